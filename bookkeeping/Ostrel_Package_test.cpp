@@ -10,6 +10,8 @@
 
 // Grows with the unit list: every unit must start, and shut down leaving the
 // registry as it found it.
+namespace Ostrel_Package_test {
+
 TEST(OstrelPackageTest, UnitListStartsAndShutsDownCleanly) {
   fw::teste::VerificarPacoteLimpo(*nPacoteInfo(), "Ostrel");
 }
@@ -61,3 +63,5 @@ TEST(OstrelDictionaryTest, TransactionColumnsNameTheirValueLists) {
         << v;
   EXPECT_EQ(versao->nomesValores.Itens().size(), static_cast<std::size_t>(fw::EnumToValue(fw::kVersaoLeiauteAtual) + 1));
 }
+
+}  // namespace Ostrel_Package_test

@@ -18,9 +18,10 @@
 #include "platform/payroll/nRegrasExclusaoPeriodo_U.h"
 
 namespace corvane {
+namespace nExclusaoPeriodoCalculo_U_test {
 
 using namespace fw;
-using teste::Data;
+using fw::teste::Data;
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr const char* kConfirmacao =
 
 // The demo company as of May 2025 (its periods of March and April, the
 // calculated March one paid before April's), plus the periods a case adds.
-class ExclusaoPeriodoCalculoTeste : public teste::TnTesteModulo {
+class ExclusaoPeriodoCalculoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -451,7 +452,7 @@ TEST_P(ExclusaoPeriodoCalculoTeste, LimpezaDoFGTSPeloTipoDoPeriodo) {
                           {"CODIGOIMPOSTO", 115},
                           {"VARIACAOIMPOSTO", 1},
                           {"DATALCTOCTR", Data(compet)},
-                          {"VALORDEBITO", teste::Dec("80")},
+                          {"VALORDEBITO", fw::teste::Dec("80")},
                           {"SITUACAODEBITO", 1},
                           {"CHAVEORIGEM", std::string("RUV-FGTS")}});
     Semear("DEBITOFGTSFUNC", {{"CODIGOEMPRESA", 1},
@@ -475,4 +476,5 @@ TEST_P(ExclusaoPeriodoCalculoTeste, LimpezaDoFGTSPeloTipoDoPeriodo) {
 
 TAVIREL_NOS_DOIS_MOTORES(ExclusaoPeriodoCalculoTeste);
 
+}  // namespace nExclusaoPeriodoCalculo_U_test
 }  // namespace corvane

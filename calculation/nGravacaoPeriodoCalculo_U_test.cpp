@@ -18,6 +18,7 @@
 #include "platform/payroll/nRegrasPeriodoCalculo_U.h"
 
 namespace corvane {
+namespace nGravacaoPeriodoCalculo_U_test {
 
 using namespace fw;
 
@@ -26,7 +27,7 @@ namespace {
 // The demo company (1) as of May 2025 (its periods of March and April),
 // and two more companies whose head offices are active since 2020:
 // company 7 already has a period 12, company 8 has no period.
-class GravacaoPeriodoCalculoTeste : public teste::TnTesteModulo {
+class GravacaoPeriodoCalculoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -38,21 +39,21 @@ class GravacaoPeriodoCalculoTeste : public teste::TnTesteModulo {
       Semear("ESTAB", {{"CODIGOEMPRESA", empresa},
                        {"CODIGOESTAB", 1},
                        {"NOMEESTAB", TnValor("Matriz " + std::to_string(empresa))},
-                       {"DATAINICIOATIV", teste::Data("01/01/2020")}});
+                       {"DATAINICIOATIV", fw::teste::Data("01/01/2020")}});
     }
     Periodo(7, 12, 1, "01/03/2025", "05/04/2025");
   }
 
   void Periodo(int empresa, int codigo, int tipo, const char* compet, const char* pgto) {
-    const TnData c = teste::Data(compet);
+    const TnData c = fw::teste::Data(compet);
     Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", empresa},
                               {"CODIGOPERCALCULO", codigo},
                               {"CODIGOTIPOCALC", tipo},
                               {"COMPET", c},
                               {"DATAINICIALFOLHA", c},
                               {"DATAFINALFOLHA", c.FimDoMes()},
-                              {"DATAPGTO", teste::Data(pgto)},
-                              {"DATAPGTODIRET", teste::Data(pgto)}});
+                              {"DATAPGTO", fw::teste::Data(pgto)},
+                              {"DATAPGTODIRET", fw::teste::Data(pgto)}});
   }
 
   TnRuvDMPeriodoCalculo& Modulo() { return Abrir<TnRuvDMPeriodoCalculo>("TnRuvDMPeriodoCalculo"); }
@@ -80,11 +81,11 @@ class GravacaoPeriodoCalculoTeste : public teste::TnTesteModulo {
         "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, DATAHORALCTO, "
         "CODIGOUSUARIO, OPERACAO, EVENTO, TIPOENVIO, STATUS, TIPOAMBIENTE, ORIGEMDADO) "
         "VALUES (1, 990001, 1, :D, :H, 1, 1, 'S-1299', 3, 8, 2, 1)",
-        {{"D", teste::Data("01/05/2025")}, {"H", TnDataHora::DeComponentes(2025, 6, 10, 9, 0)}});
+        {{"D", fw::teste::Data("01/05/2025")}, {"H", TnDataHora::DeComponentes(2025, 6, 10, 9, 0)}});
     Conexao().Executar(
         "INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO, TRANSDCTFWEB) "
         "VALUES (1, 990001, :C, 1, '1')",
-        {{"C", teste::Data("01/05/2025")}});
+        {{"C", fw::teste::Data("01/05/2025")}});
   }
 
   static std::vector<std::string> Textos(const TnInterlocutorRoteiro& roteiro) {
@@ -120,7 +121,7 @@ TEST(GravacaoPeriodoCalculoDatas, DatasDaFolhaEDoPagamento) {
   for (const Caso& c : casos) {
     std::string erro;
     try {
-      ChecarDatasPeriodo(teste::Data(c.inicio), teste::Data(c.fim), teste::Data(c.pgto));
+      ChecarDatasPeriodo(fw::teste::Data(c.inicio), fw::teste::Data(c.fim), fw::teste::Data(c.pgto));
     } catch (const EnField& e) {
       erro = e.NomeCampo() + ": " + e.what();
     }
@@ -132,7 +133,7 @@ TEST(GravacaoPeriodoCalculoDatas, DatasDaFolhaEDoPagamento) {
 }
 
 TEST(GravacaoPeriodoCalculoDatas, CompetenciaESocialDaReclamatoria) {
-  const TnData compet = teste::Data("01/03/2025"), pgto = teste::Data("20/05/2025");
+  const TnData compet = fw::teste::Data("01/03/2025"), pgto = fw::teste::Data("20/05/2025");
   struct Caso {
     int tipo, tipoDcto;
     bool reclamatoria;
@@ -140,7 +141,7 @@ TEST(GravacaoPeriodoCalculoDatas, CompetenciaESocialDaReclamatoria) {
   for (const Caso c : {Caso{7, 3, true}, Caso{5, 3, true}, Caso{9, 3, true}, Caso{7, 1, false}, Caso{1, 3, false}}) {
     EXPECT_EQ(EhComplementarReclamatoria(c.tipo, c.tipoDcto), c.reclamatoria) << c.tipo << "/" << c.tipoDcto;
     EXPECT_EQ(CompetenciaESocialPeriodo(c.tipo, c.tipoDcto, compet, pgto),
-              c.reclamatoria ? teste::Data("01/05/2025") : compet);
+              c.reclamatoria ? fw::teste::Data("01/05/2025") : compet);
   }
   EXPECT_EQ(IndApuracaoPeriodo(21), 2);
   EXPECT_EQ(IndApuracaoPeriodo(7), 1);
@@ -235,13 +236,13 @@ class GravacaoPeriodoCalculoPgtoTeste : public GravacaoPeriodoCalculoTeste {
     for (const Func f : {Func{1, 1, "01", "05/04/2025"}, Func{2, 1, "02", "05/04/2025"}, Func{3, 2, "01", "05/04/2025"},
                          Func{4, 1, "01", "07/04/2025"}, Func{5, 1, "01", "05/04/2025"}}) {
       Semear("FUNCCONTRATO", {{"CODIGOEMPRESA", 7}, {"CODIGOFUNCCONTR", f.contrato}, {"CODIGOTIPOCONTR", f.tipoContr}});
-      Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 7}, {"CODIGOFUNCCONTR", f.contrato}, {"DATATRANSF", teste::Data("01/02/2025")},
+      Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 7}, {"CODIGOFUNCCONTR", f.contrato}, {"DATATRANSF", fw::teste::Data("01/02/2025")},
                            {"CODIGOESTAB", 1}, {"CLASSIFORGAN", TnValor(f.contrato == 5 ? "02" : f.unidade)}});
       if (f.contrato == 5)
-        Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 7}, {"CODIGOFUNCCONTR", 5}, {"DATATRANSF", teste::Data("01/03/2025")},
+        Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 7}, {"CODIGOFUNCCONTR", 5}, {"DATATRANSF", fw::teste::Data("01/03/2025")},
                              {"CODIGOESTAB", 1}, {"CLASSIFORGAN", TnValor(f.unidade)}});
       Semear("FUNCPERCALCULO", {{"CODIGOEMPRESA", 7}, {"CODIGOPERCALCULO", 12}, {"CODIGOFUNCCONTR", f.contrato},
-                                {"DATAPGTOFOLHA", teste::Data(f.pgto)}});
+                                {"DATAPGTOFOLHA", fw::teste::Data(f.pgto)}});
     }
   }
 
@@ -252,12 +253,12 @@ class GravacaoPeriodoCalculoPgtoTeste : public GravacaoPeriodoCalculoTeste {
 };
 
 TEST_P(GravacaoPeriodoCalculoPgtoTeste, DataDaFolhaEDosDiretores) {
-  AtualizarDataPagamentoFuncionarios(Conexao(), 7, 12, 1, 0, teste::Data("06/04/2025"), teste::Data("05/04/2025"));
+  AtualizarDataPagamentoFuncionarios(Conexao(), 7, 12, 1, 0, fw::teste::Data("06/04/2025"), fw::teste::Data("05/04/2025"));
   EXPECT_EQ(DatasFuncionarios(), "1,06/04/2025;2,05/04/2025;3,05/04/2025;4,07/04/2025;5,06/04/2025;");
-  AtualizarDataPagamentoFuncionarios(Conexao(), 7, 12, 1, 1, teste::Data("08/04/2025"), teste::Data("05/04/2025"));
+  AtualizarDataPagamentoFuncionarios(Conexao(), 7, 12, 1, 1, fw::teste::Data("08/04/2025"), fw::teste::Data("05/04/2025"));
   EXPECT_EQ(DatasFuncionarios(), "1,06/04/2025;2,05/04/2025;3,08/04/2025;4,07/04/2025;5,06/04/2025;");
   // An advance (type 8) follows the advance's day: unit 02 has none.
-  AtualizarDataPagamentoFuncionarios(Conexao(), 7, 12, 8, 0, teste::Data("09/04/2025"), teste::Data("05/04/2025"));
+  AtualizarDataPagamentoFuncionarios(Conexao(), 7, 12, 8, 0, fw::teste::Data("09/04/2025"), fw::teste::Data("05/04/2025"));
   EXPECT_EQ(DatasFuncionarios(), "1,06/04/2025;2,09/04/2025;3,08/04/2025;4,07/04/2025;5,06/04/2025;");
 }
 
@@ -266,10 +267,10 @@ TEST_P(GravacaoPeriodoCalculoPgtoTeste, FalhaDesfazPeriodoEFuncionarios) {
   TnDMConexao& conexao = Conexao();
   conexao.StartTransaction(1);
   conexao.Executar("UPDATE PERIODOCALCULO SET DATAPGTO = :D WHERE CODIGOEMPRESA = 7 AND CODIGOPERCALCULO = 12",
-                   {{"D", teste::Data("06/04/2025")}});
+                   {{"D", fw::teste::Data("06/04/2025")}});
   std::string erro;
   try {
-    AtualizarDataPagamentoFuncionarios(conexao, 7, 12, 1, 0, TnData::DeDias(INT_MAX), teste::Data("05/04/2025"));
+    AtualizarDataPagamentoFuncionarios(conexao, 7, 12, 1, 0, TnData::DeDias(INT_MAX), fw::teste::Data("05/04/2025"));
   } catch (const std::exception& e) {
     erro = e.what();
   }
@@ -291,12 +292,12 @@ TEST_P(GravacaoPeriodoCalculoPgtoTeste, PeriodoCalculadoNaoMudaOPagamento) {
   const auto mudarPagamento = [&](const char* data) {
     EXPECT_TRUE(dm.nClientDataSet().Locate("CODIGOPERCALCULO", {TnValor(2)}));
     dm.nClientDataSet().Edit();
-    dm.nClientDataSet().FieldByName("DATAPGTO").DefinirValor(teste::Data(data));
+    dm.nClientDataSet().FieldByName("DATAPGTO").DefinirValor(fw::teste::Data(data));
     return Erro(dm, [&] { dm.Gravar(); });
   };
   EXPECT_EQ(mudarPagamento("07/05/2025"), "");
   Semear("FUNCPERCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 2}, {"CODIGOFUNCCONTR", 1},
-                            {"DATAPGTOFOLHA", teste::Data("07/05/2025")}});
+                            {"DATAPGTOFOLHA", fw::teste::Data("07/05/2025")}});
   EXPECT_EQ(mudarPagamento("08/05/2025"), kMsgPeriodoJaCalculado);
   EXPECT_EQ(Linhas("SELECT DATAPGTO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2"),
             "07/05/2025;");
@@ -321,7 +322,7 @@ TEST_P(GravacaoPeriodoCalculoTeste, PagamentoParcialDesligadoExcluiAsParcelas) {
                        {{"P", TnValor(c.antes)}});
     Esvaziar({"PERIODOCALCULOPARC"});
     for (const char* data : {"05/05/2025", "20/05/2025"})
-      Semear("PERIODOCALCULOPARC", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 2}, {"DATAPGTO", teste::Data(data)}});
+      Semear("PERIODOCALCULOPARC", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 2}, {"DATAPGTO", fw::teste::Data(data)}});
     auto& dm = Modulo();
     dm.Refresh();
     Responder();
@@ -338,7 +339,7 @@ TEST_P(GravacaoPeriodoCalculoTeste, PagamentoParcialDesligadoExcluiAsParcelas) {
 // The competence of the payment month (05/2025) is closed in eSocial.
 TEST_P(GravacaoPeriodoCalculoTeste, ReclamatoriaEmCompetenciaFechadaReabre) {
   FecharMaio();
-  const TnData maio = teste::Data("01/05/2025");
+  const TnData maio = fw::teste::Data("01/05/2025");
   EXPECT_EQ(TnRuveSocialGravarEventoS1299::PegarEventoFechamentoCompetencia(Conexao(), 1, maio, maio, 1,
                                                                              kColunaCodigoTransacao)
                 .size(),
@@ -358,7 +359,7 @@ TEST_P(GravacaoPeriodoCalculoTeste, ReclamatoriaEmCompetenciaFechadaReabre) {
 // through the module: the notice once with discount type 3, nothing with 1.
 TEST_P(GravacaoPeriodoCalculoTeste, ReclamatoriaSalvaNoModuloReabreACompetencia) {
   FecharMaio();
-  const TnData maio = teste::Data("01/05/2025");
+  const TnData maio = fw::teste::Data("01/05/2025");
   struct Caso {
     const char* tipoDcto;
     std::size_t avisos;
@@ -390,4 +391,5 @@ TAVIREL_NOS_DOIS_MOTORES(GravacaoPeriodoCalculoTeste);
 TAVIREL_NOS_DOIS_MOTORES(GravacaoPeriodoCalculoPgtoTeste);
 
 }  // namespace
+}  // namespace nGravacaoPeriodoCalculo_U_test
 }  // namespace corvane

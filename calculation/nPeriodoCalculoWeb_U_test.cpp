@@ -21,6 +21,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nPeriodoCalculoWeb_U_test {
 
 using namespace fw;
 using json = nlohmann::json;
@@ -29,7 +30,7 @@ namespace {
 
 // The demo as of May 2025 (its periods of March and April only): the next
 // monthly period is 05/2025, paid by the fifth business day of June.
-class PeriodoCalculoWebTeste : public teste::TnTesteModulo {
+class PeriodoCalculoWebTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -53,13 +54,13 @@ class PeriodoCalculoWebTeste : public teste::TnTesteModulo {
         "CODIGOUSUARIO, OPERACAO, EVENTO, TIPOENVIO, STATUS, TIPOAMBIENTE, ORIGEMDADO) "
         "VALUES (1, :T, 1, :D, :H, 1, 1, 'S-1299', 3, :S, 2, 1)",
         {{"T", transacao},
-         {"D", teste::Data(compet)},
+         {"D", fw::teste::Data(compet)},
          {"H", TnDataHora::DeComponentes(2025, 5, 10, 9, 0)},
          {"S", status}});
     Conexao().Executar(
         "INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO, TRANSDCTFWEB) "
         "VALUES (1, :T, :C, :I, '1')",
-        {{"T", transacao}, {"C", teste::Data(compet)}, {"I", indApuracao}});
+        {{"T", transacao}, {"C", fw::teste::Data(compet)}, {"I", indApuracao}});
   }
 
   std::string Chamar(TnDM& dm, const char* metodo, const json& argumentos) {
@@ -191,7 +192,7 @@ TEST_P(PeriodoCalculoWebTeste, CloudOnExitCompetenciaFalhaSemDeixarLinha) {
       "SELECT CODIGOEMPRESA, 40, 21, :C, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, DATAPGTODIRET, 40, "
       "TIPOINTEGRACAO, POSSUIPARCELAMENTO, FECHADO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = "
       "2",
-      {{"C", teste::Data("01/11/2024")}});
+      {{"C", fw::teste::Data("01/11/2024")}});
   auto& dm = Modulo();
   const int antes = dm.nClientDataSet().RecordCount();
   EXPECT_EQ(Erro([&] { CloudOnExitCompetencia(dm, 1, 0, kTipoCalc13Integral); }),
@@ -234,12 +235,12 @@ TEST_P(PeriodoCalculoWebTeste, StatusFechamentoEReciboNoResultado) {
   EXPECT_EQ(dm.Recibo, ". Recibo: 1.2.3");
   // Type 21 asks the annual closing, which this monthly one is not.
   const TnStatusFechamentoCloud anual =
-      ConfigurarLabelStatusCloud(dm, 1, kTipoCalc13Integral, teste::Data("01/04/2025"));
+      ConfigurarLabelStatusCloud(dm, 1, kTipoCalc13Integral, fw::teste::Data("01/04/2025"));
   EXPECT_FALSE(anual.fechado);
   EXPECT_EQ(dm.Recibo, "");
   Fechamento("01/12/2025", kIndApuracaoAnual, 990002);
-  EXPECT_TRUE(ConfigurarLabelStatusCloud(dm, 1, kTipoCalc13Integral, teste::Data("01/12/2025")).fechado);
-  EXPECT_FALSE(ConfigurarLabelStatusCloud(dm, 1, kTipoCalcMensal, teste::Data("01/12/2025")).fechado);
+  EXPECT_TRUE(ConfigurarLabelStatusCloud(dm, 1, kTipoCalc13Integral, fw::teste::Data("01/12/2025")).fechado);
+  EXPECT_FALSE(ConfigurarLabelStatusCloud(dm, 1, kTipoCalcMensal, fw::teste::Data("01/12/2025")).fechado);
 }
 
 TEST_P(PeriodoCalculoWebTeste, StatusDCTFWebSoDeCompetenciaFechada) {
@@ -254,7 +255,7 @@ TEST_P(PeriodoCalculoWebTeste, StatusDCTFWebSoDeCompetenciaFechada) {
             R"({"ProcessouDCTFWeb":"DCTFWeb Transmitida","Result":true})");
   EXPECT_EQ(dm.ProcessouDCTFWeb, kStatusDCTFWebTransmitida);
   // Type 21 asks the annual closing.
-  EXPECT_FALSE(ConfigurarLabelStatusDCTFWebCloud(dm, 1, kTipoCalc13Integral, teste::Data("01/04/2025")).transmitida);
+  EXPECT_FALSE(ConfigurarLabelStatusDCTFWebCloud(dm, 1, kTipoCalc13Integral, fw::teste::Data("01/04/2025")).transmitida);
   EXPECT_EQ(dm.ProcessouDCTFWeb, "");
 }
 
@@ -325,4 +326,5 @@ TEST_P(PeriodoCalculoWebTeste, BotaoDoProcessoSoComOProcessoEParcelamentoForaDaN
 
 TAVIREL_NOS_DOIS_MOTORES(PeriodoCalculoWebTeste);
 
+}  // namespace nPeriodoCalculoWeb_U_test
 }  // namespace corvane

@@ -15,6 +15,7 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
 namespace corvane {
+namespace nRuvCursorTabelasSemFeriados_U_test {
 
 using namespace fw;
 
@@ -31,7 +32,7 @@ TnData D(int dia, int mes, int ano) { return TnData::DeAnoMesDia(ano, mes, dia);
 //   company 5: 1 on 12 ending on 02/03/2025
 //   company 6: 1 on 10
 //   companies 7, 8 and 9 (a processing group): 7 and 9 on 20, 8 on 21
-class TabelasSemFeriadosTeste : public teste::TnTesteBanco {
+class TabelasSemFeriadosTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -210,4 +211,5 @@ TEST_P(TabelasSemFeriadosTeste, FalhaAoGerarLimpaEDesfaz) {
 TAVIREL_NOS_DOIS_MOTORES(TabelasSemFeriadosTeste);
 
 }  // namespace
+}  // namespace nRuvCursorTabelasSemFeriados_U_test
 }  // namespace corvane

@@ -9,11 +9,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDCTipoCalculoIntermitente_U_test {
 
 using namespace fw;
 namespace {
 
-class TipoCalculoIntermitenteTeste : public teste::TnTesteModulo {};
+class TipoCalculoIntermitenteTeste : public fw::teste::TnTesteModulo {};
 
 // The intermittent lookup offers only the types 1 and 7, the automated one
 // only 1, 8, 20 and 21, each with its description and the description order.
@@ -43,4 +44,5 @@ TEST_P(TipoCalculoIntermitenteTeste, TiposOferecidos) {
 TAVIREL_NOS_DOIS_MOTORES(TipoCalculoIntermitenteTeste);
 
 }  // namespace
+}  // namespace nRuvDCTipoCalculoIntermitente_U_test
 }  // namespace corvane

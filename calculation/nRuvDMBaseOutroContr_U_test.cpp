@@ -14,6 +14,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMBaseOutroContr_U_test {
 
 using namespace fw;
 namespace {
@@ -22,7 +23,7 @@ namespace {
 // and April (period 2) of 2025: the monthly IRRF (71, structure 98.03.01),
 // the vacation IRRF base (168, 98.03.02) and the 13th-salary IRRF (73,
 // 98.03.03), each with a base of its own.
-class BaseOutroContrTeste : public teste::TnTesteModulo {
+class BaseOutroContrTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -34,17 +35,17 @@ class BaseOutroContrTeste : public teste::TnTesteModulo {
   void SemearEventos() {
     for (int periodo : {1, 2}) {
       Semear("CALCULOEVENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", periodo}, {"CODIGOFUNCCONTR", 1},
-                               {"CODIGOEVENTO", 71}, {"BASEEVENTO", teste::Dec("3000.00")}, {"ORIGEMDADO", 1}});
+                               {"CODIGOEVENTO", 71}, {"BASEEVENTO", fw::teste::Dec("3000.00")}, {"ORIGEMDADO", 1}});
       Semear("CALCULOEVENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", periodo}, {"CODIGOFUNCCONTR", 1},
-                               {"CODIGOEVENTO", 168}, {"BASEEVENTO", teste::Dec("100.00")}, {"ORIGEMDADO", 1}});
+                               {"CODIGOEVENTO", 168}, {"BASEEVENTO", fw::teste::Dec("100.00")}, {"ORIGEMDADO", 1}});
       Semear("CALCULOEVENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", periodo}, {"CODIGOFUNCCONTR", 1},
-                               {"CODIGOEVENTO", 73}, {"BASEEVENTO", teste::Dec("200.00")}, {"ORIGEMDADO", 1}});
+                               {"CODIGOEVENTO", 73}, {"BASEEVENTO", fw::teste::Dec("200.00")}, {"ORIGEMDADO", 1}});
     }
   }
   void SemearBase(int contrato, const char* inicial, const char* final_, const char* irrfMensal = "0") {
     Semear("BASEOUTROCONTR", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato},
-                              {"COMPETINICIAL", teste::Data(inicial)}, {"COMPETFINAL", teste::Data(final_)},
-                              {"IRRFBASEMENSAL", teste::Dec(irrfMensal)}, {"ORIGEMDADO", 2}});
+                              {"COMPETINICIAL", fw::teste::Data(inicial)}, {"COMPETFINAL", fw::teste::Data(final_)},
+                              {"IRRFBASEMENSAL", fw::teste::Dec(irrfMensal)}, {"ORIGEMDADO", 2}});
   }
   // The bases of events 71, 73 and 168 in one period.
   std::string Bases(int periodo) {
@@ -58,7 +59,7 @@ class BaseOutroContrTeste : public teste::TnTesteModulo {
   static bool Ir(TnDMClientDataSet& dm, int contrato, const char* inicial) {
     dm.AtualizarRegistro("");
     return dm.nClientDataSet().Locate("CODIGOFUNCCONTR;COMPETINICIAL",
-                                      {TnValor(contrato), TnValor(teste::Data(inicial))});
+                                      {TnValor(contrato), TnValor(fw::teste::Data(inicial))});
   }
   static std::string Inserir(TnRuvDMBaseOutroContr& dm, const TnParesCampo& campos) {
     return Erro(dm, [&] {
@@ -111,8 +112,8 @@ TEST_P(BaseOutroContrTeste, OrdemDosRanges) {
   // The earlier range now ends in May; the previous row of the screen shows it.
   EXPECT_EQ(Ranges(), "1,01/04/2025,01/05/2025;1,01/06/2025,01/06/2025;");
   ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOFUNCCONTR;COMPETINICIAL",
-                                         {TnValor(1), TnValor(teste::Data("01/04/2025"))}));
-  EXPECT_EQ(dm.nClientDataSet().FieldByName("COMPETFINAL").ComoData(), teste::Data("01/05/2025"));
+                                         {TnValor(1), TnValor(fw::teste::Data("01/04/2025"))}));
+  EXPECT_EQ(dm.nClientDataSet().FieldByName("COMPETFINAL").ComoData(), fw::teste::Data("01/05/2025"));
   // A range that a later one follows is not edited.
   EXPECT_EQ(Alterar(dm, {{"COMPETFINAL", "07/2025"}}), kMsgCompetenciaMenorUltima);
   EXPECT_EQ(Ranges(), "1,01/04/2025,01/05/2025;1,01/06/2025,01/06/2025;");
@@ -207,18 +208,18 @@ TEST_P(BaseOutroContrTeste, ContagemEAjusteDosEventos) {
     std::int64_t eventos;
   } casos[] = {{"01/03/2025", "01/03/2025", 3}, {"01/03/2025", "01/04/2025", 6}, {"01/05/2025", "01/12/2025", 0}};
   for (const auto& c : casos)
-    EXPECT_EQ(ContarEventosIRRFBaseOutroContr(1, 1, teste::Data(c.de), teste::Data(c.ate)), c.eventos) << c.de;
-  EXPECT_EQ(ContarEventosIRRFBaseOutroContr(1, 2, teste::Data("01/03/2025"), teste::Data("01/04/2025")), 0);
-  AjustarBaseEventosIRRFBaseOutroContr(1, 1, teste::Data("01/04/2025"), teste::Data("01/04/2025"), "98.03.02",
-                                       teste::Dec("12.34"), -1);
+    EXPECT_EQ(ContarEventosIRRFBaseOutroContr(1, 1, fw::teste::Data(c.de), fw::teste::Data(c.ate)), c.eventos) << c.de;
+  EXPECT_EQ(ContarEventosIRRFBaseOutroContr(1, 2, fw::teste::Data("01/03/2025"), fw::teste::Data("01/04/2025")), 0);
+  AjustarBaseEventosIRRFBaseOutroContr(1, 1, fw::teste::Data("01/04/2025"), fw::teste::Data("01/04/2025"), "98.03.02",
+                                       fw::teste::Dec("12.34"), -1);
   EXPECT_EQ(Bases(1), "71,3000.00;73,200.00;168,100.00;");
   EXPECT_EQ(Bases(2), "71,3000.00;73,200.00;168,87.66;");
   // Positional, in the order of the named statements.
   SemearBase(1, "01/03/2025", "01/12/2025");
-  EXPECT_EQ(ExecutarSQL(kSQLBaseOutroContr02, TnParametros{1, 1, teste::Data("01/02/2025")})->RecordCount(), 1);
-  EXPECT_EQ(ExecutarSQL(kSQLBaseOutroContr02, TnParametros{1, 1, teste::Data("01/03/2025")})->RecordCount(), 0);
-  ExecutarSQLDireto(kSQLBaseOutroContrUpd, TnParametros{teste::Data("01/05/2025"), 1, 1, teste::Data("01/12/2025"),
-                                                        teste::Data("01/06/2025")});
+  EXPECT_EQ(ExecutarSQL(kSQLBaseOutroContr02, TnParametros{1, 1, fw::teste::Data("01/02/2025")})->RecordCount(), 1);
+  EXPECT_EQ(ExecutarSQL(kSQLBaseOutroContr02, TnParametros{1, 1, fw::teste::Data("01/03/2025")})->RecordCount(), 0);
+  ExecutarSQLDireto(kSQLBaseOutroContrUpd, TnParametros{fw::teste::Data("01/05/2025"), 1, 1, fw::teste::Data("01/12/2025"),
+                                                        fw::teste::Data("01/06/2025")});
   EXPECT_EQ(Ranges(), "1,01/03/2025,01/05/2025;");
 }
 
@@ -227,7 +228,7 @@ TAVIREL_NOS_DOIS_MOTORES(BaseOutroContrTeste);
 // The demo's worker with another contract has its bases from 04/2025: INSS
 // 1.000,00 with 75,00 withheld (7,5%, the first 2025 bracket), the vacation
 // INSS the same.
-class BaseOutroContrDemoTeste : public teste::TnTesteModulo {};
+class BaseOutroContrDemoTeste : public fw::teste::TnTesteModulo {};
 
 TEST_P(BaseOutroContrDemoTeste, DemoTemBaseDoOutroContrato) {
   EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, COMPETINICIAL, INSSBASEMENSAL, INSSRETIDOMENSAL, INSSBASEFERIAS, "
@@ -238,4 +239,5 @@ TEST_P(BaseOutroContrDemoTeste, DemoTemBaseDoOutroContrato) {
 TAVIREL_NOS_DOIS_MOTORES(BaseOutroContrDemoTeste);
 
 }  // namespace
+}  // namespace nRuvDMBaseOutroContr_U_test
 }  // namespace corvane

@@ -16,11 +16,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMCalculoEventoDif_U_test {
 
 using namespace fw;
 namespace {
 
-class CalculoEventoDifTeste : public teste::TnTesteModulo {
+class CalculoEventoDifTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -160,4 +161,5 @@ TEST_P(CalculoEventoDifTeste, Consulta) {
 TAVIREL_NOS_DOIS_MOTORES(CalculoEventoDifTeste);
 
 }  // namespace
+}  // namespace nRuvDMCalculoEventoDif_U_test
 }  // namespace corvane

@@ -12,11 +12,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMCalculoIrrf_U_test {
 
 using namespace fw;
 namespace {
 
-class RuvIrrfTeste : public teste::TnTesteModulo {
+class RuvIrrfTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -123,4 +124,5 @@ TEST_P(RuvIrrfTeste, RescisaoComplementarEChave) {
 TAVIREL_NOS_DOIS_MOTORES(RuvIrrfTeste);
 
 }  // namespace
+}  // namespace nRuvDMCalculoIrrf_U_test
 }  // namespace corvane

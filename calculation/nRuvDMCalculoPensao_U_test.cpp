@@ -13,13 +13,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMCalculoPensao_U_test {
 
 using namespace fw;
 namespace {
 
 // Carla (contract 3) pays judicial alimony to Beatriz (beneficiary 1) from
 // April 2025 on.
-class CalculoPensaoTeste : public teste::TnTesteModulo {
+class CalculoPensaoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -212,4 +213,5 @@ TEST_P(CalculoPensaoTeste, Selecao) {
 TAVIREL_NOS_DOIS_MOTORES(CalculoPensaoTeste);
 
 }  // namespace
+}  // namespace nRuvDMCalculoPensao_U_test
 }  // namespace corvane

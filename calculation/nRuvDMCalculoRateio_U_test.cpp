@@ -14,13 +14,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMCalculoRateio_U_test {
 
 using namespace fw;
 namespace {
 
 // The demo's March period (1): the cases type the shares of Ana's (contract
 // 1) calculated pay items, under the company's apportionment switches.
-class CalculoRateioTeste : public teste::TnTesteModulo {
+class CalculoRateioTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -131,4 +132,5 @@ TEST_P(CalculoRateioTeste, ValoresAutomaticos) {
 TAVIREL_NOS_DOIS_MOTORES(CalculoRateioTeste);
 
 }  // namespace
+}  // namespace nRuvDMCalculoRateio_U_test
 }  // namespace corvane

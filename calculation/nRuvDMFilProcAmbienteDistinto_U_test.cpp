@@ -14,11 +14,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFilProcAmbienteDistinto_U_test {
 
 using namespace fw;
 namespace {
 
-class FilProcAmbienteDistintoTeste : public teste::TnTesteModulo {
+class FilProcAmbienteDistintoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -121,4 +122,5 @@ TEST_P(FilProcAmbienteDistintoTeste, GerarTransacao) {
 TAVIREL_NOS_DOIS_MOTORES(FilProcAmbienteDistintoTeste);
 
 }  // namespace
+}  // namespace nRuvDMFilProcAmbienteDistinto_U_test
 }  // namespace corvane

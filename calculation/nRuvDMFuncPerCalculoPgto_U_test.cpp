@@ -9,11 +9,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncPerCalculoPgto_U_test {
 
 using namespace fw;
 namespace {
 
-class FuncPerCalculoPgtoTeste : public teste::TnTesteModulo {
+class FuncPerCalculoPgtoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -56,4 +57,5 @@ TEST_P(FuncPerCalculoPgtoTeste, PagamentoDigitado) {
 TAVIREL_NOS_DOIS_MOTORES(FuncPerCalculoPgtoTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncPerCalculoPgto_U_test
 }  // namespace corvane

@@ -20,6 +20,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncPerCalculo_U_test {
 
 using namespace fw;
 using ::testing::HasSubstr;
@@ -28,7 +29,7 @@ namespace {
 // The demo company: period 1 (03/2025, paid 04/04/2025) and period 2
 // (04/2025, paid 07/05/2025), contracts 1 to 3 calculated in period 1,
 // contract 50 a director (contract type kind "04") admitted on 01/04/2025.
-class FuncPerCalculoTeste : public teste::TnTesteModulo {
+class FuncPerCalculoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -65,11 +66,11 @@ class FuncPerCalculoTeste : public teste::TnTesteModulo {
     Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", 1},
                               {"CODIGOPERCALCULO", 40},
                               {"CODIGOTIPOCALC", 23},
-                              {"COMPET", teste::Data("01/03/2025")},
-                              {"DATAINICIALFOLHA", teste::Data("01/03/2025")},
-                              {"DATAFINALFOLHA", teste::Data("31/03/2025")},
-                              {"DATAPGTO", teste::Data("04/04/2025")},
-                              {"DATAPGTODIRET", teste::Data("04/04/2025")}});
+                              {"COMPET", fw::teste::Data("01/03/2025")},
+                              {"DATAINICIALFOLHA", fw::teste::Data("01/03/2025")},
+                              {"DATAFINALFOLHA", fw::teste::Data("31/03/2025")},
+                              {"DATAPGTO", fw::teste::Data("04/04/2025")},
+                              {"DATAPGTODIRET", fw::teste::Data("04/04/2025")}});
     Conexao().Executar(
         "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, DATACARGO, DATAESCALA, "
         "DATALOCAL, DATASALARIO, DATAPGTOFOLHA, EMITEENVEL, SEQCALCULO, CODIGOUSUARIO, DATAHORALCTO, ORIGEMDADO, "
@@ -81,7 +82,7 @@ class FuncPerCalculoTeste : public teste::TnTesteModulo {
                              {"CODIGOPERCALCULO", 40},
                              {"CODIGOFUNCCONTR", 1},
                              {"CODIGOEVENTO", 4900},
-                             {"VALOREVENTO", teste::Dec("100")}});
+                             {"VALOREVENTO", fw::teste::Dec("100")}});
     Selecionar(1, 40, "01/03/2025", "31/03/2025");
   }
 };
@@ -146,7 +147,7 @@ TEST_P(FuncPerCalculoTeste, NovaFichaTomaDatasDosHistoricosEDoPeriodo) {
     SCOPED_TRACE(c.pgtoDiret);
     ApagarFicha(2, 50);
     Conexao().Executar("UPDATE PERIODOCALCULO SET DATAPGTODIRET = :D WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2",
-                       {{"D", *c.pgtoDiret ? TnValor(teste::Data(c.pgtoDiret)) : TnValor(TnData())}});
+                       {{"D", *c.pgtoDiret ? TnValor(fw::teste::Data(c.pgtoDiret)) : TnValor(TnData())}});
     auto& abril = Ficha();
     EXPECT_EQ(Erro(abril, [&] {
                 // The director has no job-title or schedule rows: typed first, they stay.
@@ -166,7 +167,7 @@ TEST_P(FuncPerCalculoTeste, NovaFichaTomaDatasDosHistoricosEDoPeriodo) {
 // Editing a saved row never computes its dates again.
 TEST_P(FuncPerCalculoTeste, EditarNaoRecalculaAsDatas) {
   Conexao().Executar("UPDATE FUNCPERCALCULO SET DATACARGO = :D WHERE CODIGOFUNCCONTR = 2 AND CODIGOPERCALCULO = 1",
-                     {{"D", teste::Data("01/01/2025")}});
+                     {{"D", fw::teste::Data("01/01/2025")}});
   auto& dm = Ficha();
   IrPara(dm, 2);
   EXPECT_EQ(Erro(dm, [&] {
@@ -201,7 +202,7 @@ TEST_P(FuncPerCalculoTeste, SequenciaDoCalculo) {
           "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, DATACARGO, DATAESCALA, "
           "DATALOCAL, DATASALARIO, DATAPGTOFOLHA, EMITEENVEL, SEQCALCULO, CODIGOUSUARIO, DATAHORALCTO, ORIGEMDADO, "
           "GERARESOCIAL, SEQFUNCSALARIO) VALUES (1, 30, 3, :D, :D, :D, :D, :D, '1', 0, 1, CURRENT_TIMESTAMP, 1, 1, 1)",
-          {{"D", teste::Data("17/03/2025")}});
+          {{"D", fw::teste::Data("17/03/2025")}});
     auto& dm = Ficha();
     dm.SetImportacao(c.importacao);
     EXPECT_EQ(Erro(dm, [&] {
@@ -291,20 +292,20 @@ class FuncPerCalculoExclusaoTeste : public FuncPerCalculoTeste {
                              {"CODIGOFUNCCONTR", contrato},
                              {"CODIGOPERCALCULO", 1},
                              {"SITUACAODEBITO", 1}});
-      Semear("CALCCONTRSIND", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"COMPET", teste::Data("01/03/2025")}});
+      Semear("CALCCONTRSIND", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"COMPET", fw::teste::Data("01/03/2025")}});
       Semear("VALEPARCELA", {{"CODIGOEMPRESA", 1},
                              {"CODIGOFUNCCONTR", contrato},
-                             {"DATAVALE", teste::Data("10/01/2025")},
+                             {"DATAVALE", fw::teste::Data("10/01/2025")},
                              {"SEQ", 1},
-                             {"COMPET", teste::Data("01/03/2025")},
+                             {"COMPET", fw::teste::Data("01/03/2025")},
                              {"TIPODESCONTO", 3},
-                             {"VALORPARCELA", teste::Dec("10")},
-                             {"VALORPAGO", teste::Dec("10")},
+                             {"VALORPARCELA", fw::teste::Dec("10")},
+                             {"VALORPAGO", fw::teste::Dec("10")},
                              {"CODIGOPERCALCULO", 1}});
       Semear("FUNCCONTRINTERMHSCALC", {{"CODIGOEMPRESA", 1},
                                        {"CODIGOFUNCCONTR", contrato},
                                        {"CODIGOCONVOCACAO", 1},
-                                       {"COMPET", teste::Data("01/03/2025")},
+                                       {"COMPET", fw::teste::Data("01/03/2025")},
                                        {"STATUS", 2},
                                        {"CODIGOPERCALCULO", 1}});
     }
@@ -357,7 +358,7 @@ TEST_P(FuncPerCalculoExclusaoTeste, ContribuicoesPeloTipoDoPeriodoDaLinha) {
       "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, DATACARGO, DATAESCALA, DATALOCAL, "
       "DATASALARIO, DATAPGTOFOLHA, EMITEENVEL, SEQCALCULO, CODIGOUSUARIO, DATAHORALCTO, ORIGEMDADO, GERARESOCIAL, "
       "SEQFUNCSALARIO) VALUES (1, 30, 2, :D, :D, :D, :D, :D, '1', 1, 1, CURRENT_TIMESTAMP, 1, 1, 1)",
-      {{"D", teste::Data("03/06/2024")}});
+      {{"D", fw::teste::Data("03/06/2024")}});
   Selecionar(1, 30, "01/03/2025", "31/03/2025");
   Contexto().SetarValorExternalVar("gCodigoPerCalculo", "1");
   auto& dm = Ficha();
@@ -477,7 +478,7 @@ TEST_P(FuncPerCalculoTeste, InstanciaExclusaoDissidioLeTodosOsPeriodos) {
 TEST_P(FuncPerCalculoTeste, AtualizarDatasDaNuvem) {
   SelecionarAbril();
   Conexao().Executar("UPDATE PERIODOCALCULO SET DATAPGTODIRET = :D WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2",
-                     {{"D", teste::Data("10/05/2025")}});
+                     {{"D", fw::teste::Data("10/05/2025")}});
   auto& dm = Abrir<TnRuvDMFuncPerCalculoCloud>("TnRuvDMFuncPerCalculoCloud");
   auto& cloud = dynamic_cast<TnRuvDMFuncPerCalculoCloud&>(dm);
   const struct {
@@ -571,4 +572,5 @@ TAVIREL_NOS_DOIS_MOTORES(FuncPerCalculoTeste);
 TAVIREL_NOS_DOIS_MOTORES(FuncPerCalculoExclusaoTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncPerCalculo_U_test
 }  // namespace corvane

@@ -1,8 +1,8 @@
 #include "nRuvDMFuncRateioCompet_U.h"
 
-#include "frame/nCategoriasMenu_U.h"
 #include "nRuvDMFuncRateio_U.h"
 #include "nRuvDMValeParcela_U.h"
+#include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"

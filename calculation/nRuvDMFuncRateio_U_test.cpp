@@ -18,6 +18,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncRateio_U_test {
 
 using namespace fw;
 
@@ -27,7 +28,7 @@ namespace {
 // active period's competence); other company 5 has cost centre 77 as its
 // default, 6 none, 8 is a construction site; cost centres 77 and 78 are
 // analytic, 70 is not.
-class FuncRateioTeste : public teste::TnTesteModulo {
+class FuncRateioTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -43,7 +44,7 @@ class FuncRateioTeste : public teste::TnTesteModulo {
     for (auto [centro, tipo] : {std::pair{77, 2}, std::pair{78, 2}, std::pair{70, kTipoCentroCustoSintetico}})
       Semear("CENTROCUSTO", {{"CODIGOEMPRESA", 1}, {"CODIGOCENTROCUSTO", std::int64_t{centro}}, {"TIPOCENTROCUSTO", tipo}});
   }
-  static TnData kMarco() { return teste::Data("01/03/2025"); }
+  static TnData kMarco() { return fw::teste::Data("01/03/2025"); }
 
   void OutraEmpresa(int codigo, int tipo, std::int64_t centroPadrao) {
     ExecutarSQLDireto("DELETE FROM OUTRAEMPEMP WHERE CODIGOEMPRESA = 1 AND CODIGOOUTEMP = :O", {{"O", codigo}});
@@ -55,7 +56,7 @@ class FuncRateioTeste : public teste::TnTesteModulo {
   }
   void Linha(int seq, const char* percentual, std::optional<int> tipoAula = std::nullopt) {
     std::map<std::string, TnValor> l{{"CODIGOEMPRESA", 1},       {"CODIGOFUNCCONTR", 1}, {"COMPETINICIAL", kMarco()},
-                                     {"SEQ", seq},               {"PERCENTUAL", teste::Dec(percentual)},
+                                     {"SEQ", seq},               {"PERCENTUAL", fw::teste::Dec(percentual)},
                                      {"ORIGEMDADO", 2}};
     if (tipoAula) l["CODIGOPROFTIPOAULA"] = *tipoAula;
     Semear("FUNCRATEIO", l);
@@ -275,7 +276,7 @@ TEST_P(FuncRateioTeste, LinhaSalvaPorOutraConexaoContaNaGravacao) {
   Digitar(dm, {{"CODIGOFUNCCONTR", "1"}, {"COMPETINICIAL", "03/2025"}, {"PERCENTUAL", "60"}});
   auto outra = OutraConexao();
   outra->StartTransaction();
-  ChecarTotalRateioTravado(*outra, {1, 1, kMarco()}, std::nullopt, std::nullopt, teste::Dec("50"));
+  ChecarTotalRateioTravado(*outra, {1, 1, kMarco()}, std::nullopt, std::nullopt, fw::teste::Dec("50"));
   outra->Executar("INSERT INTO FUNCRATEIO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPETINICIAL, SEQ, PERCENTUAL) "
                   "VALUES (1, 1, :D, 9, 50)",
                   {{"D", kMarco()}});
@@ -293,7 +294,7 @@ TEST_P(FuncRateioTeste, DuasConexoesNaoPassamDe100Juntas) {
   auto salvar = [&](TnDMConexao& c, int seq, const char* percentual) {
     try {
       c.StartTransaction();
-      ChecarTotalRateioTravado(c, {1, 1, kMarco()}, std::nullopt, std::nullopt, teste::Dec(percentual));
+      ChecarTotalRateioTravado(c, {1, 1, kMarco()}, std::nullopt, std::nullopt, fw::teste::Dec(percentual));
       c.Executar("INSERT INTO FUNCRATEIO (CODIGOEMPRESA, CODIGOFUNCCONTR, COMPETINICIAL, SEQ, PERCENTUAL) "
                  "VALUES (1, 1, :D, :S, :P)",
                  {{"D", kMarco()}, {"S", seq}, {"P", std::string(percentual)}});
@@ -356,4 +357,5 @@ TEST_P(FuncRateioTeste, ExcecaoCentroCustoPadrao) {
 TAVIREL_NOS_DOIS_MOTORES(FuncRateioTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncRateio_U_test
 }  // namespace corvane

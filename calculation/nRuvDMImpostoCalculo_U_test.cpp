@@ -12,13 +12,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMImpostoCalculo_U_test {
 
 using namespace fw;
 namespace {
 
 // The demo's March period (1) as the engine calculated it: Ana (contract 1)
 // earned 3.000,00, whose FGTS is 8% (Law 8.036/1990 art. 15), 240,00.
-class ImpostoCalculoTeste : public teste::TnTesteModulo {
+class ImpostoCalculoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -122,4 +123,5 @@ TEST_P(ImpostoCalculoTeste, NovaLinha) {
 TAVIREL_NOS_DOIS_MOTORES(ImpostoCalculoTeste);
 
 }  // namespace
+}  // namespace nRuvDMImpostoCalculo_U_test
 }  // namespace corvane

@@ -19,6 +19,7 @@
 #include "platform/payroll/nRuvUtilMultiplosVinculos_U.h"
 
 namespace corvane {
+namespace nRuvDMMultiploVinculo_U_test {
 
 using namespace fw;
 namespace {
@@ -29,7 +30,7 @@ constexpr const char* kCPFTerceiro = "141.421.356-51";
 
 // The demo's people: Ana (contract 1), Bruno (contract 2) and the third
 // party Jorge (50), now allowed multiple links; no link recorded.
-class MultiploVinculoTeste : public teste::TnTesteModulo {
+class MultiploVinculoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -45,19 +46,19 @@ class MultiploVinculoTeste : public teste::TnTesteModulo {
   void SemearFunc(const char* cpf, int tipoVinculo, int contrato, const char* inicio, int tipo = 1) {
     Semear("MULTIPLOVINCULOFUNC", {{"TIPOMULTVINCULO", tipo}, {"INSCRFEDERAL", std::string(cpf)},
                                    {"TIPOVINCULO", tipoVinculo}, {"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato},
-                                   {"COMPETINI", teste::Data(inicio)}, {"ORDEMCALCULO", 1}});
+                                   {"COMPETINI", fw::teste::Data(inicio)}, {"ORDEMCALCULO", 1}});
   }
   void SemearFora(const char* cpf, int outEmp, const char* inicio, const char* fim = nullptr, int tipo = 1) {
     std::map<std::string, TnValor> c{{"TIPOMULTVINCULO", tipo},          {"INSCRFEDERAL", std::string(cpf)},
-                                     {"CODIGOOUTEMP", outEmp},           {"DATAINICIAL", teste::Data(inicio)},
+                                     {"CODIGOOUTEMP", outEmp},           {"DATAINICIAL", fw::teste::Data(inicio)},
                                      {"CATEGESOCIAL", 101},              {"ORDEMCALCULO", 2}};
-    if (fim) c["DATAFINAL"] = teste::Data(fim);
+    if (fim) c["DATAFINAL"] = fw::teste::Data(fim);
     Semear("MULTIPLOVINCFORATAVIREL", c);
   }
   void SemearBase(const char* cpf, int outEmp, const char* contrato, const char* de, const char* ate, int tipo = 1) {
     Semear("MULTVINCFORATAVIRELBASE", {{"TIPOMULTVINCULO", tipo}, {"INSCRFEDERAL", std::string(cpf)},
-                                       {"CODIGOOUTEMP", outEmp}, {"DATAINICIAL", teste::Data(contrato)},
-                                       {"COMPETINICIAL", teste::Data(de)}, {"COMPETFINAL", teste::Data(ate)}});
+                                       {"CODIGOOUTEMP", outEmp}, {"DATAINICIAL", fw::teste::Data(contrato)},
+                                       {"COMPETINICIAL", fw::teste::Data(de)}, {"COMPETFINAL", fw::teste::Data(ate)}});
   }
   static std::string Inserir(TnDMClientDataSet& dm, const TnParesCampo& campos) {
     return Erro(dm, [&] {
@@ -250,7 +251,7 @@ TEST_P(MultiploVinculoTeste, ContratoForaTavirel) {
     EXPECT_EQ(Inserir(dm, linha(c.outEmp, c.ini, c.fim)), c.erro);
   }
   // Editing a contract without moving its start does not meet itself.
-  ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOOUTEMP;DATAINICIAL", {TnValor(60), TnValor(teste::Data("01/03/2025"))}));
+  ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOOUTEMP;DATAINICIAL", {TnValor(60), TnValor(fw::teste::Data("01/03/2025"))}));
   EXPECT_EQ(Erro(dm, [&] {
               dm.nClientDataSet().Edit();
               DigitarCampo(dm, "DATAFINAL", "31/07/2025");
@@ -263,7 +264,7 @@ TEST_P(MultiploVinculoTeste, ContratoForaTavirel) {
 
 // The overlap rule on its own, as the snapshot gives the stored rows.
 TEST_P(MultiploVinculoTeste, VigenciaContemplada) {
-  const auto d = [](const char* t) { return t ? teste::Data(t) : TnData(); };
+  const auto d = [](const char* t) { return t ? fw::teste::Data(t) : TnData(); };
   const std::vector<TnContratoForaTavirel> salvos = {{1, kCPFAna, 60, d("01/03/2025"), d("30/06/2025")},
                                                      {1, kCPFAna, 60, d("01/09/2025"), TnData()}};
   const struct {
@@ -313,19 +314,19 @@ TEST_P(MultiploVinculoTeste, BasesDoContratoFora) {
     EXPECT_EQ(Inserir(dm, linha(c.de, c.ate)), c.erro);
   }
   TnClientDataSet& ds = dm.nClientDataSet();
-  ASSERT_TRUE(ds.Locate("COMPETINICIAL", {TnValor(teste::Data("01/03/2025"))}));
-  EXPECT_EQ(ds.FieldByName("COMPETINICIALOLD").ComoData(), teste::Data("01/03/2025"));
+  ASSERT_TRUE(ds.Locate("COMPETINICIAL", {TnValor(fw::teste::Data("01/03/2025"))}));
+  EXPECT_EQ(ds.FieldByName("COMPETINICIALOLD").ComoData(), fw::teste::Data("01/03/2025"));
   // Saved twice in a row: each save leaves the saved range as the last
   // saved one, and the range never meets itself.
   for (const char* ate : {"07/2025", "06/2025"}) {
-    ASSERT_TRUE(ds.Locate("COMPETINICIAL", {TnValor(teste::Data("01/03/2025"))}));
+    ASSERT_TRUE(ds.Locate("COMPETINICIAL", {TnValor(fw::teste::Data("01/03/2025"))}));
     EXPECT_EQ(Erro(dm, [&] {
                 ds.Edit();
                 DigitarCampo(dm, "COMPETFINAL", ate);
                 dm.Gravar();
               }),
               "");
-    ASSERT_TRUE(ds.Locate("COMPETINICIAL", {TnValor(teste::Data("01/03/2025"))}));
+    ASSERT_TRUE(ds.Locate("COMPETINICIAL", {TnValor(fw::teste::Data("01/03/2025"))}));
     EXPECT_EQ(ds.FieldByName("COMPETFINALOLD").ComoData(), ds.FieldByName("COMPETFINAL").ComoData()) << ate;
   }
   EXPECT_EQ(Linhas("SELECT COMPETINICIAL, COMPETFINAL, INSSBASEMENSAL FROM MULTVINCFORATAVIRELBASE ORDER BY 1"),
@@ -345,7 +346,7 @@ TEST_P(MultiploVinculoTeste, ExclusaoDaPessoa) {
     SemearBase(kCPFAna, 10, "01/03/2025", "01/03/2025", "01/12/2025", tipo);
   }
   Semear("MULTIPLOVINCULOTERC", {{"TIPOMULTVINCULO", 1}, {"INSCRFEDERAL", std::string(kCPFAna)}, {"TIPOVINCULO", 1},
-                                 {"CODIGOEMPRESA", 1}, {"CODIGOTERC", 50}, {"COMPETINI", teste::Data("01/01/2025")},
+                                 {"CODIGOEMPRESA", 1}, {"CODIGOTERC", 50}, {"COMPETINI", fw::teste::Data("01/01/2025")},
                                  {"ORDEMCALCULO", 3}});
   const auto contagem = [&] {
     std::string r;
@@ -414,7 +415,7 @@ TAVIREL_NOS_DOIS_MOTORES(MultiploVinculoTeste);
 
 // The demo's Ana: her contract as the link of kind 2 and one outside
 // contract with its bases of 2025.
-class MultiploVinculoDemoTeste : public teste::TnTesteModulo {};
+class MultiploVinculoDemoTeste : public fw::teste::TnTesteModulo {};
 
 TEST_P(MultiploVinculoDemoTeste, DemoTemAnaComContratoFora) {
   EXPECT_EQ(Linhas("SELECT TIPOMULTVINCULO, INSCRFEDERAL FROM MULTIPLOVINCULO"), "1,123.456.789-09;");
@@ -427,4 +428,5 @@ TEST_P(MultiploVinculoDemoTeste, DemoTemAnaComContratoFora) {
 TAVIREL_NOS_DOIS_MOTORES(MultiploVinculoDemoTeste);
 
 }  // namespace
+}  // namespace nRuvDMMultiploVinculo_U_test
 }  // namespace corvane

@@ -10,6 +10,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMPeriodoCalculoOutInf_U_test {
 
 using namespace fw;
 
@@ -20,7 +21,7 @@ namespace {
 // integration type: period 61 integrates as type 1 ... period 65 as type 5.
 // Period 66 is a complementary payroll of salary differences (discount
 // type 1), for which the note is not required.
-class PeriodoCalculoOutInfTeste : public teste::TnTesteModulo {
+class PeriodoCalculoOutInfTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -35,11 +36,11 @@ class PeriodoCalculoOutInfTeste : public teste::TnTesteModulo {
     Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", 1},
                               {"CODIGOPERCALCULO", codigo},
                               {"CODIGOTIPOCALC", tipo},
-                              {"COMPET", teste::Data("01/03/2025")},
-                              {"DATAINICIALFOLHA", teste::Data("01/03/2025")},
-                              {"DATAFINALFOLHA", teste::Data("31/03/2025")},
-                              {"DATAPGTO", teste::Data("10/04/2025")},
-                              {"DATAPGTODIRET", teste::Data("10/04/2025")},
+                              {"COMPET", fw::teste::Data("01/03/2025")},
+                              {"DATAINICIALFOLHA", fw::teste::Data("01/03/2025")},
+                              {"DATAFINALFOLHA", fw::teste::Data("31/03/2025")},
+                              {"DATAPGTO", fw::teste::Data("10/04/2025")},
+                              {"DATAPGTODIRET", fw::teste::Data("10/04/2025")},
                               {"TIPODCTOCOMPL", tipoDcto},
                               {"TIPOINTEGRACAO", integracao}});
   }
@@ -150,4 +151,5 @@ TEST_P(PeriodoCalculoOutInfTeste, SemFormularioESemPeriodo) {
 TAVIREL_NOS_DOIS_MOTORES(PeriodoCalculoOutInfTeste);
 
 }  // namespace
+}  // namespace nRuvDMPeriodoCalculoOutInf_U_test
 }  // namespace corvane

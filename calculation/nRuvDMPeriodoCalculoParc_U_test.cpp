@@ -11,6 +11,7 @@
 #include "platform/payroll/nRuvUtilPeriodoCalculoParcelamento_U.h"
 
 namespace corvane {
+namespace nRuvDMPeriodoCalculoParc_U_test {
 
 using namespace fw;
 
@@ -20,7 +21,7 @@ namespace {
 // two instalments: 07/05/2025, paying the monthly salary (item 1) for
 // everybody, and 20/05/2025, which pays the balance. Period 1 (03/2025,
 // paid 04/04/2025) has none.
-class PeriodoCalculoParcTeste : public teste::TnTesteModulo {
+class PeriodoCalculoParcTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -178,7 +179,7 @@ TEST_P(PeriodoCalculoParcTeste, GravarAtualizaOsEventosEAvisaOControlador) {
   int avisos = 0;
   Util().Observadores().Attach(this, [&] { ++avisos; });
   Semear("PERIODOCALCULOPARCEVENTO",
-         {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 2}, {"DATAPGTO", teste::Data("20/05/2025")}, {"CODIGOEVENTO", 10}});
+         {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 2}, {"DATAPGTO", fw::teste::Data("20/05/2025")}, {"CODIGOEVENTO", 10}});
   EXPECT_FALSE(outraLista.nClientDataSet().Locate("CODIGOEVENTO", {TnValor(10)}));
 
   auto& parcelas = Parcelas(Periodo(2));
@@ -189,7 +190,7 @@ TEST_P(PeriodoCalculoParcTeste, GravarAtualizaOsEventosEAvisaOControlador) {
   EXPECT_NE(Erro(parcelas, [&] { Digitar(parcelas, {{"DATAPGTO", "27/06/2025"}}); parcelas.Gravar(); }), "");
   EXPECT_EQ(avisos, 1);
 
-  ASSERT_TRUE(parcelas.nClientDataSet().Locate("DATAPGTO", {TnValor(teste::Data("27/05/2025"))}));
+  ASSERT_TRUE(parcelas.nClientDataSet().Locate("DATAPGTO", {TnValor(fw::teste::Data("27/05/2025"))}));
   TnDMClientDataSet& eventos = *parcelas.DetalheEventos();
   EXPECT_EQ(Erro(eventos, [&] { Digitar(eventos, {{"CODIGOEVENTO", "11"}}); eventos.Gravar(); }), "");
   EXPECT_EQ(avisos, 2);
@@ -200,4 +201,5 @@ TEST_P(PeriodoCalculoParcTeste, GravarAtualizaOsEventosEAvisaOControlador) {
 TAVIREL_NOS_DOIS_MOTORES(PeriodoCalculoParcTeste);
 
 }  // namespace
+}  // namespace nRuvDMPeriodoCalculoParc_U_test
 }  // namespace corvane

@@ -17,6 +17,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMPeriodoCalculo_U_test {
 
 using namespace fw;
 
@@ -28,7 +29,7 @@ namespace {
 // term), the head office keeps the national holidays. The demo's
 // complementary payroll of March (30), there for the variable entries, is
 // left out: these cases count the others.
-class RuvDMPeriodoCalculoTeste : public teste::TnTesteModulo {
+class RuvDMPeriodoCalculoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -75,11 +76,11 @@ class RuvDMPeriodoCalculoTeste : public teste::TnTesteModulo {
         "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, DATAHORALCTO, "
         "CODIGOUSUARIO, OPERACAO, EVENTO, TIPOENVIO, STATUS, TIPOAMBIENTE, ORIGEMDADO) "
         "VALUES (1, :T, 1, :D, :H, 1, 1, 'S-1299', 3, 8, 2, 1)",
-        {{"T", transacao}, {"D", teste::Data(compet)}, {"H", TnDataHora::DeComponentes(2025, 5, 10, 9, 0)}});
+        {{"T", transacao}, {"D", fw::teste::Data(compet)}, {"H", TnDataHora::DeComponentes(2025, 5, 10, 9, 0)}});
     Conexao().Executar(
         "INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO, TRANSDCTFWEB) "
         "VALUES (1, :T, :C, :I, '1')",
-        {{"T", transacao}, {"C", teste::Data(compet)}, {"I", indApuracao}});
+        {{"T", transacao}, {"C", fw::teste::Data(compet)}, {"I", indApuracao}});
   }
 };
 
@@ -231,11 +232,11 @@ TEST_P(RuvDMPeriodoCalculoTeste, PeriodoComplementadoEAgrupador) {
   Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", TnValor(1)},
                             {"CODIGOPERCALCULO", TnValor(6)},
                             {"CODIGOTIPOCALC", TnValor(9)},
-                            {"COMPET", TnValor(teste::Data("01/06/2025"))},
-                            {"DATAINICIALFOLHA", TnValor(teste::Data("01/06/2025"))},
-                            {"DATAFINALFOLHA", TnValor(teste::Data("30/06/2025"))},
-                            {"DATAPGTO", TnValor(teste::Data("10/07/2025"))},
-                            {"DATAPGTODIRET", TnValor(teste::Data("11/07/2025"))},
+                            {"COMPET", TnValor(fw::teste::Data("01/06/2025"))},
+                            {"DATAINICIALFOLHA", TnValor(fw::teste::Data("01/06/2025"))},
+                            {"DATAFINALFOLHA", TnValor(fw::teste::Data("30/06/2025"))},
+                            {"DATAPGTO", TnValor(fw::teste::Data("10/07/2025"))},
+                            {"DATAPGTODIRET", TnValor(fw::teste::Data("11/07/2025"))},
                             {"TIPODCTOCOMPL", TnValor(3)},
                             {"TIPOINTEGRACAO", TnValor(2)}});
   auto& dm = Modulo();
@@ -288,7 +289,7 @@ TEST_P(RuvDMPeriodoCalculoTeste, ExistePeriodoConflitanteLatestOuEarliest) {
     dm.DefinirCadastroRetroativo(c.retroativo);
     bool conflito = false;
     const std::string erro = Erro([&] {
-      conflito = dm.ExistePeriodoConflitante(c.tipo, teste::Data(c.compet), c.modo, c.modo == kModoMaior);
+      conflito = dm.ExistePeriodoConflitante(c.tipo, fw::teste::Data(c.compet), c.modo, c.modo == kModoMaior);
     });
     EXPECT_EQ(erro.empty() ? (conflito ? "sim" : "não") : erro, c.esperado) << c.tipo << " " << c.compet;
   }
@@ -297,14 +298,14 @@ TEST_P(RuvDMPeriodoCalculoTeste, ExistePeriodoConflitanteLatestOuEarliest) {
   // The pending operation names itself: a stored row edited, or deleted.
   dm.nClientDataSet().First();
   dm.SetCodigoEmpresaPeriodo(1);
-  EXPECT_EQ(Erro([&] { dm.ExistePeriodoConflitante(1, teste::Data("01/03/2025"), kModoMaior, true); }),
+  EXPECT_EQ(Erro([&] { dm.ExistePeriodoConflitante(1, fw::teste::Data("01/03/2025"), kModoMaior, true); }),
             "Já existe um período mensal com competência maior! Não é possível deletar");
   dm.nClientDataSet().Edit();
-  EXPECT_EQ(Erro([&] { dm.VerificarConflitoPeriodo(1, teste::Data("01/03/2025"), 1); }),
+  EXPECT_EQ(Erro([&] { dm.VerificarConflitoPeriodo(1, fw::teste::Data("01/03/2025"), 1); }),
             "Já existe um período mensal com competência maior! Não é possível editar");
   dm.Cancelar();
   // An advance must not come before the latest monthly period either.
-  EXPECT_EQ(Erro([&] { dm.VerificarConflitoPeriodo(1, teste::Data("01/03/2025"), 8); }),
+  EXPECT_EQ(Erro([&] { dm.VerificarConflitoPeriodo(1, fw::teste::Data("01/03/2025"), 8); }),
             "Já existe um período mensal com competência maior! Não é possível deletar");
 }
 
@@ -321,7 +322,7 @@ TEST_P(RuvDMPeriodoCalculoTeste, CopiaConfereComAProposta) {
       {"01/05/2025", "02/05/2025", kMsgDuplicarIncompativel},
   };
   for (const auto& c : casos)
-    EXPECT_EQ(Erro([&] { dm.SugerirDatasPeriodo(1, 1, teste::Data(c.compet), teste::Data(c.inicio), true); }),
+    EXPECT_EQ(Erro([&] { dm.SugerirDatasPeriodo(1, 1, fw::teste::Data(c.compet), fw::teste::Data(c.inicio), true); }),
               c.esperado)
         << c.compet << " " << c.inicio;
   EXPECT_EQ(Datas(dm), "  ");  // a copy's check writes nothing
@@ -336,18 +337,18 @@ TEST_P(RuvDMPeriodoCalculoTeste, PeriodoComFolhaComplementar) {
                             {"CODIGOTIPOCALC", TnValor(7)},
                             {"CODIGOEMPRESACOMPL", TnValor(1)},
                             {"CODIGOPERCALCCOMPL", TnValor(2)},
-                            {"COMPET", TnValor(teste::Data("01/04/2025"))},
-                            {"DATAINICIALFOLHA", TnValor(teste::Data("01/04/2025"))},
-                            {"DATAFINALFOLHA", TnValor(teste::Data("30/04/2025"))},
-                            {"DATAPGTO", TnValor(teste::Data("07/05/2025"))},
-                            {"DATAPGTODIRET", TnValor(teste::Data("07/05/2025"))}});
+                            {"COMPET", TnValor(fw::teste::Data("01/04/2025"))},
+                            {"DATAINICIALFOLHA", TnValor(fw::teste::Data("01/04/2025"))},
+                            {"DATAFINALFOLHA", TnValor(fw::teste::Data("30/04/2025"))},
+                            {"DATAPGTO", TnValor(fw::teste::Data("07/05/2025"))},
+                            {"DATAPGTODIRET", TnValor(fw::teste::Data("07/05/2025"))}});
   auto& dm = Modulo();
   TnClientDataSet& ds = dm.nClientDataSet();
   ASSERT_TRUE(ds.Locate("CODIGOPERCALCULO", {TnValor(2)}));
-  EXPECT_EQ(Erro([&] { dm.VerificarConflitoPeriodo(1, teste::Data("01/04/2025"), 1); }),
+  EXPECT_EQ(Erro([&] { dm.VerificarConflitoPeriodo(1, fw::teste::Data("01/04/2025"), 1); }),
             "Esse período tem folha complementar!");
   ASSERT_TRUE(ds.Locate("CODIGOPERCALCULO", {TnValor(1)}));
-  EXPECT_EQ(Erro([&] { dm.VerificarConflitoPeriodo(1, teste::Data("01/03/2025"), 20); }), "");
+  EXPECT_EQ(Erro([&] { dm.VerificarConflitoPeriodo(1, fw::teste::Data("01/03/2025"), 20); }), "");
   auto complementados = ExecutarSQL(Conexao(), kSQLPeriodoCalculo06, {{"CODIGOEMPRESA", 1}});
   EXPECT_EQ(complementados->RecordCount(), 1);
   EXPECT_EQ(complementados->FieldByName("CODIGOPERCALCULO").ComoInteger(), 2);
@@ -384,7 +385,7 @@ TEST_P(RuvDMPeriodoCalculoTeste, CodigoTomadoPorOutroUsuario) {
   outra->Executar(
       "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
       "DATAFINALFOLHA, DATAPGTO, DATAPGTODIRET) VALUES (1, 6, 20, :D, :D, :D, :D, :D)",
-      {{"D", teste::Data("01/11/2025")}});
+      {{"D", fw::teste::Data("01/11/2025")}});
   EXPECT_EQ(Erro([&] { dm.Gravar(); }), "");
   EXPECT_EQ(Linhas("SELECT CODIGOPERCALCULO, CODIGOTIPOCALC FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND "
                    "CODIGOPERCALCULO > 5 ORDER BY CODIGOPERCALCULO"),
@@ -405,11 +406,11 @@ void Preencher(TnRuvDMPeriodoCalculo& dm, int tipo, const char* compet, const ch
   TnClientDataSet& ds = dm.nClientDataSet();
   ds.Append();
   ds.FieldByName("CODIGOTIPOCALC").DefinirValor(tipo);
-  ds.FieldByName("COMPET").DefinirValor(teste::Data(compet));
-  ds.FieldByName("DATAINICIALFOLHA").DefinirValor(teste::Data(compet));
-  ds.FieldByName("DATAFINALFOLHA").DefinirValor(teste::Data(compet).FimDoMes());
-  ds.FieldByName("DATAPGTO").DefinirValor(teste::Data(pgto));
-  ds.FieldByName("DATAPGTODIRET").DefinirValor(teste::Data(pgto));
+  ds.FieldByName("COMPET").DefinirValor(fw::teste::Data(compet));
+  ds.FieldByName("DATAINICIALFOLHA").DefinirValor(fw::teste::Data(compet));
+  ds.FieldByName("DATAFINALFOLHA").DefinirValor(fw::teste::Data(compet).FimDoMes());
+  ds.FieldByName("DATAPGTO").DefinirValor(fw::teste::Data(pgto));
+  ds.FieldByName("DATAPGTODIRET").DefinirValor(fw::teste::Data(pgto));
 }
 
 // The calculation types only the system uses are refused; 80 is not one.
@@ -479,11 +480,11 @@ TEST_P(RuvDMPeriodoCalculoTeste, ValidarComplementar) {
   Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", TnValor(1)},
                             {"CODIGOPERCALCULO", TnValor(6)},
                             {"CODIGOTIPOCALC", TnValor(8)},
-                            {"COMPET", TnValor(teste::Data("01/12/2026"))},
-                            {"DATAINICIALFOLHA", TnValor(teste::Data("01/12/2026"))},
-                            {"DATAFINALFOLHA", TnValor(teste::Data("31/12/2026"))},
-                            {"DATAPGTO", TnValor(teste::Data("20/12/2026"))},
-                            {"DATAPGTODIRET", TnValor(teste::Data("20/12/2026"))}});
+                            {"COMPET", TnValor(fw::teste::Data("01/12/2026"))},
+                            {"DATAINICIALFOLHA", TnValor(fw::teste::Data("01/12/2026"))},
+                            {"DATAFINALFOLHA", TnValor(fw::teste::Data("31/12/2026"))},
+                            {"DATAPGTO", TnValor(fw::teste::Data("20/12/2026"))},
+                            {"DATAPGTODIRET", TnValor(fw::teste::Data("20/12/2026"))}});
   auto& dm = Modulo();
   Novo(dm, {{"CODIGOTIPOCALC", "7"}, {"CODIGOPERCALCCOMPL", "6"}, {"DATAPGTO", "21/12/2026"}});
   EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), std::string("CODIGOPERCALCCOMPL: ") + kMsgComplementarSoDoMensal);
@@ -508,11 +509,11 @@ TEST_P(RuvDMPeriodoCalculoTeste, ValidarAdiantamentoNoAnoDoIntegral) {
   Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", TnValor(1)},
                             {"CODIGOPERCALCULO", TnValor(6)},
                             {"CODIGOTIPOCALC", TnValor(21)},
-                            {"COMPET", TnValor(teste::Data("01/12/2027"))},
-                            {"DATAINICIALFOLHA", TnValor(teste::Data("01/12/2027"))},
-                            {"DATAFINALFOLHA", TnValor(teste::Data("31/12/2027"))},
-                            {"DATAPGTO", TnValor(teste::Data("20/12/2027"))},
-                            {"DATAPGTODIRET", TnValor(teste::Data("20/12/2027"))}});
+                            {"COMPET", TnValor(fw::teste::Data("01/12/2027"))},
+                            {"DATAINICIALFOLHA", TnValor(fw::teste::Data("01/12/2027"))},
+                            {"DATAFINALFOLHA", TnValor(fw::teste::Data("31/12/2027"))},
+                            {"DATAPGTO", TnValor(fw::teste::Data("20/12/2027"))},
+                            {"DATAPGTODIRET", TnValor(fw::teste::Data("20/12/2027"))}});
   const std::string kRecusado = std::string("DATAPGTO: ") + kMsgJaExiste13Integral;
   const struct {
     const char *compet, *pgto;
@@ -535,8 +536,8 @@ TEST_P(RuvDMPeriodoCalculoTeste, ValidarAdiantamentoNoAnoDoIntegral) {
 TEST_P(RuvDMPeriodoCalculoTeste, ValidarImportacaoSemPerguntas) {
   Semear("EVENTOVARIAVELSALVO", {{"CODIGOEMPRESA", TnValor(1)},
                                  {"CODIGOTIPOCALC", TnValor(1)},
-                                 {"COMPET", TnValor(teste::Data("01/01/2028"))},
-                                 {"DATAPGTO", TnValor(teste::Data("05/02/2028"))},
+                                 {"COMPET", TnValor(fw::teste::Data("01/01/2028"))},
+                                 {"DATAPGTO", TnValor(fw::teste::Data("05/02/2028"))},
                                  {"SEQ", TnValor(1)},
                                  {"CODIGOFUNCCONTR", TnValor(1)},
                                  {"CODIGOEVENTO", TnValor(1)}});
@@ -563,8 +564,8 @@ TEST_P(RuvDMPeriodoCalculoTeste, ValidarImportacaoSemPerguntas) {
 TEST_P(RuvDMPeriodoCalculoTeste, ValidarGuardaDecisaoDoBackup) {
   Semear("EVENTOVARIAVELSALVO", {{"CODIGOEMPRESA", TnValor(1)},
                                  {"CODIGOTIPOCALC", TnValor(10)},
-                                 {"COMPET", TnValor(teste::Data("01/12/2026"))},
-                                 {"DATAPGTO", TnValor(teste::Data("21/12/2026"))},
+                                 {"COMPET", TnValor(fw::teste::Data("01/12/2026"))},
+                                 {"DATAPGTO", TnValor(fw::teste::Data("21/12/2026"))},
                                  {"SEQ", TnValor(1)},
                                  {"CODIGOFUNCCONTR", TnValor(1)},
                                  {"CODIGOEVENTO", TnValor(1)}});
@@ -733,8 +734,8 @@ TEST_P(RuvDMPeriodoCalculoTeste, StatusFechamentoEDCTFWeb) {
 TEST_P(RuvDMPeriodoCalculoTeste, ListaDeBackup) {
   Semear("EVENTOVARIAVELSALVO", {{"CODIGOEMPRESA", TnValor(1)},
                                  {"CODIGOTIPOCALC", TnValor(1)},
-                                 {"COMPET", TnValor(teste::Data("01/12/2026"))},
-                                 {"DATAPGTO", TnValor(teste::Data("07/01/2027"))},
+                                 {"COMPET", TnValor(fw::teste::Data("01/12/2026"))},
+                                 {"DATAPGTO", TnValor(fw::teste::Data("07/01/2027"))},
                                  {"SEQ", TnValor(1)},
                                  {"CODIGOFUNCCONTR", TnValor(1)},
                                  {"CODIGOEVENTO", TnValor(1)}});
@@ -755,4 +756,5 @@ TEST_P(RuvDMPeriodoCalculoTeste, ListaDeBackup) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMPeriodoCalculoTeste);
 
 }  // namespace
+}  // namespace nRuvDMPeriodoCalculo_U_test
 }  // namespace corvane

@@ -16,6 +16,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMProvisao13_U_test {
 
 using namespace fw;
 
@@ -23,12 +24,12 @@ namespace {
 
 // The demo's two typed rows of contract 1 (02/2025 and 03/2025, 250,00 a
 // month and FGTS 20,00), seen from February to March.
-class ProvisaoTeste : public teste::TnTesteModulo {
+class ProvisaoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
-    Selecionar(teste::kEmpresaDemo, teste::kPeriodoDemo, "01/01/2025", "31/12/2025");
+    Selecionar(fw::teste::kEmpresaDemo, fw::teste::kPeriodoDemo, "01/01/2025", "31/12/2025");
   }
 
   TnRuvDMProvisao13& Provisao13() { return Abrir<TnRuvDMProvisao13>(kClasseProvisao13); }
@@ -36,7 +37,7 @@ class ProvisaoTeste : public teste::TnTesteModulo {
 
   static void IrPara(TnDMClientDataSet& dm, const char* compet) {
     ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPET",
-                                           {TnValor(1), TnValor(1), TnValor(teste::Data(compet))}));
+                                           {TnValor(1), TnValor(1), TnValor(fw::teste::Data(compet))}));
   }
 
   static std::string Exibido(TnDMClientDataSet& dm, const char* campo) {
@@ -177,7 +178,7 @@ TEST_P(ProvisaoTeste, ChecagensAoGravar) {
 TEST_P(ProvisaoTeste, OrigemECarimbo) {
   Semear("PROVISAO13", {{"CODIGOEMPRESA", 1},
                         {"CODIGOFUNCCONTR", 2},
-                        {"COMPET", teste::Data("01/03/2025")},
+                        {"COMPET", fw::teste::Data("01/03/2025")},
                         {"MES", *TnDecimal::LerMaquina("100.00")},
                         {"ORIGEMDADO", 1}});
   auto& dm = Provisao13();
@@ -187,7 +188,7 @@ TEST_P(ProvisaoTeste, OrigemECarimbo) {
             }),
             "");
   ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPET",
-                                         {TnValor(1), TnValor(2), TnValor(teste::Data("01/03/2025"))}));
+                                         {TnValor(1), TnValor(2), TnValor(fw::teste::Data("01/03/2025"))}));
   dm.nClientDataSet().Edit();
   DigitarCampo(dm, "AJUSTE", "5,00");
   dm.Gravar();
@@ -281,7 +282,7 @@ TEST_P(ProvisaoTeste, GradeDeValores) {
 // The balances before a competence, with bound parameters.
 TEST_P(ProvisaoTeste, SaldosAnterioresPorSQL) {
   auto saldo13 = [](const char* compet) {
-    auto ds = ExecutarSQL(kSQLProvisao1301, TnParametros(TnValores{TnValor(1), TnValor(1), TnValor(teste::Data(compet))}));
+    auto ds = ExecutarSQL(kSQLProvisao1301, TnParametros(TnValores{TnValor(1), TnValor(1), TnValor(fw::teste::Data(compet))}));
     return ds->IsEmpty() ? std::string("-") : ds->FieldByName("Saldo").ComoString() + "/" +
                                                   ds->FieldByName("SaldoFGTS").ComoString();
   };
@@ -293,15 +294,15 @@ TEST_P(ProvisaoTeste, SaldosAnterioresPorSQL) {
     for (const char* compet : {"01/01/2025", "01/02/2025"})
       Semear("PROVISAOFERIAS", {{"CODIGOEMPRESA", 1},
                                 {"CODIGOFUNCCONTR", 1},
-                                {"DATAINICIAL", teste::Data(inicial)},
-                                {"COMPET", teste::Data(compet)},
+                                {"DATAINICIAL", fw::teste::Data(inicial)},
+                                {"COMPET", fw::teste::Data(compet)},
                                 {"SALDO", *TnDecimal::LerMaquina(std::string(compet) == "01/01/2025" ? "10.00" : "20.00")},
                                 {"SALDO1TERC", *TnDecimal::LerMaquina("3.33")},
                                 {"ORIGEMDADO", 1}});
   auto saldoFerias = [](const char* inicial, const char* compet) {
     auto ds = ExecutarSQL(kSQLProvisaoFerias01,
-                          TnParametros(TnValores{TnValor(1), TnValor(1), TnValor(teste::Data(inicial)),
-                                                 TnValor(teste::Data(compet))}));
+                          TnParametros(TnValores{TnValor(1), TnValor(1), TnValor(fw::teste::Data(inicial)),
+                                                 TnValor(fw::teste::Data(compet))}));
     return ds->IsEmpty() ? std::string("-") : ds->FieldByName("Saldo").ComoString() + "/" +
                                                   ds->FieldByName("Saldo1Terc").ComoString();
   };
@@ -313,7 +314,7 @@ TEST_P(ProvisaoTeste, SaldosAnterioresPorSQL) {
   // And the vacation module shows them.
   auto& dm = ProvisaoFerias();
   ASSERT_TRUE(dm.nClientDataSet().Locate("DATAINICIAL;COMPET",
-                                         {TnValor(teste::Data("01/02/2024")), TnValor(teste::Data("01/02/2025"))}));
+                                         {TnValor(fw::teste::Data("01/02/2024")), TnValor(fw::teste::Data("01/02/2025"))}));
   EXPECT_EQ(Exibido(dm, "SALDOANTERIOR"), "10,00");
   EXPECT_EQ(Exibido(dm, "SALDOANTERIOR13"), "3,33");
   EXPECT_EQ(Exibido(dm, "SALDOANTERIORPIS"), "0,00");
@@ -323,4 +324,5 @@ TEST_P(ProvisaoTeste, SaldosAnterioresPorSQL) {
 
 TAVIREL_NOS_DOIS_MOTORES(ProvisaoTeste);
 
+}  // namespace nRuvDMProvisao13_U_test
 }  // namespace corvane

@@ -19,6 +19,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMProvisaoFeriasEmDias_U_test {
 
 using namespace fw;
 
@@ -26,7 +27,7 @@ namespace {
 
 // Two provision rows of Ana's running period (02 and 03/2025) and one
 // apportionment row of March, on the demo company.
-class ProvisaoFeriasEmDiasTeste : public teste::TnTesteModulo {
+class ProvisaoFeriasEmDiasTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -34,19 +35,19 @@ class ProvisaoFeriasEmDiasTeste : public teste::TnTesteModulo {
     Esvaziar({"PROVISAOFERIASEMDIASRATEIO", "PROVISAOFERIASEMDIAS"});
     for (const char* compet : {"01/02/2025", "01/03/2025"})
       Semear("PROVISAOFERIASEMDIAS", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"CODIGOFUNCCONTR", 1},
-                                      {"DATAINICIAL", teste::Data("01/02/2025")}, {"COMPET", teste::Data(compet)}});
+                                      {"DATAINICIAL", fw::teste::Data("01/02/2025")}, {"COMPET", fw::teste::Data(compet)}});
     Semear("PROVISAOFERIASEMDIASRATEIO",
-           {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", teste::Data("01/02/2025")},
-            {"COMPET", teste::Data("01/03/2025")}, {"SEQ", 1}, {"ORIGEMDADO", 1}, {"CODIGOUSUARIO", 7},
+           {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", fw::teste::Data("01/02/2025")},
+            {"COMPET", fw::teste::Data("01/03/2025")}, {"SEQ", 1}, {"ORIGEMDADO", 1}, {"CODIGOUSUARIO", 7},
             {"DATAHORALCTO", TnDataHora::DeComponentes(2025, 4, 1, 8, 0, 0)},
-            {"PROVISAOMESREMUNERACAO", teste::Dec("250")}, {"PROVISAOMESTERCOFERIAS", teste::Dec("83.33")},
-            {"PROVISAOMESINSS", teste::Dec("0")}, {"PROVISAOMESFGTS", teste::Dec("0")}, {"PROVISAOMESPIS", teste::Dec("0")},
-            {"PAGOREMUNERACAO", teste::Dec("0")}, {"PAGOTERCOFERIAS", teste::Dec("0")}, {"PAGOINSS", teste::Dec("0")},
-            {"PAGOFGTS", teste::Dec("0")}, {"PAGOPIS", teste::Dec("0")}, {"AJUSTEREMUNERACAO", teste::Dec("0")},
-            {"AJUSTETERCOFERIAS", teste::Dec("0")}, {"AJUSTEINSS", teste::Dec("0")}, {"AJUSTEFGTS", teste::Dec("0")},
-            {"AJUSTEPIS", teste::Dec("0")}, {"DIFERENCAPAGAMENTOREMUNERACAO", teste::Dec("0")},
-            {"DIFERENCAPAGAMENTOTERCOFERIAS", teste::Dec("0")}, {"DIFERENCAPAGAMENTOINSS", teste::Dec("0")},
-            {"DIFERENCAPAGAMENTOFGTS", teste::Dec("0")}, {"DIFERENCAPAGAMENTOPIS", teste::Dec("0")}});
+            {"PROVISAOMESREMUNERACAO", fw::teste::Dec("250")}, {"PROVISAOMESTERCOFERIAS", fw::teste::Dec("83.33")},
+            {"PROVISAOMESINSS", fw::teste::Dec("0")}, {"PROVISAOMESFGTS", fw::teste::Dec("0")}, {"PROVISAOMESPIS", fw::teste::Dec("0")},
+            {"PAGOREMUNERACAO", fw::teste::Dec("0")}, {"PAGOTERCOFERIAS", fw::teste::Dec("0")}, {"PAGOINSS", fw::teste::Dec("0")},
+            {"PAGOFGTS", fw::teste::Dec("0")}, {"PAGOPIS", fw::teste::Dec("0")}, {"AJUSTEREMUNERACAO", fw::teste::Dec("0")},
+            {"AJUSTETERCOFERIAS", fw::teste::Dec("0")}, {"AJUSTEINSS", fw::teste::Dec("0")}, {"AJUSTEFGTS", fw::teste::Dec("0")},
+            {"AJUSTEPIS", fw::teste::Dec("0")}, {"DIFERENCAPAGAMENTOREMUNERACAO", fw::teste::Dec("0")},
+            {"DIFERENCAPAGAMENTOTERCOFERIAS", fw::teste::Dec("0")}, {"DIFERENCAPAGAMENTOINSS", fw::teste::Dec("0")},
+            {"DIFERENCAPAGAMENTOFGTS", fw::teste::Dec("0")}, {"DIFERENCAPAGAMENTOPIS", fw::teste::Dec("0")}});
     Chaves("0", "0");
   }
   void Chaves(const char* utilRateio, const char* rateioGerencial) {
@@ -111,12 +112,12 @@ TEST_P(ProvisaoFeriasEmDiasTeste, CompetenciasEntreOsLimites) {
   };
   for (const Caso& c : {Caso{"01/02/2025", "31/03/2025", 2}, Caso{"01/03/2025", "31/03/2025", 1},
                         Caso{"01/04/2025", "31/12/2025", 0}}) {
-    Selecionar(teste::kEmpresaDemo, teste::kPeriodoDemo, c.de, c.ate);
+    Selecionar(fw::teste::kEmpresaDemo, fw::teste::kPeriodoDemo, c.de, c.ate);
     auto& dm = Abrir("TnRuvDMProvisaoFeriasEmDias");
     EXPECT_EQ(Linhas(dm), c.linhas) << c.de << " a " << c.ate;
     InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMProvisaoFeriasEmDias");
   }
-  EXPECT_NE(Erro([&] { Selecionar(teste::kEmpresaDemo, teste::kPeriodoDemo, "01/04/2025", "01/02/2025"); }), "");
+  EXPECT_NE(Erro([&] { Selecionar(fw::teste::kEmpresaDemo, fw::teste::kPeriodoDemo, "01/04/2025", "01/02/2025"); }), "");
 }
 
 // One row caption for the balance table; the other amounts' columns blank;
@@ -203,11 +204,11 @@ TEST_P(ProvisaoFeriasEmDiasTeste, RateioPorCompetenciaEParcelas) {
   Esvaziar({"FUNCRATEIO", "FUNCRATEIOMESTRE"});
   for (auto [contrato, compet] : {std::pair{1, "01/01/2023"}, std::pair{1, "01/06/2024"}, std::pair{2, "01/06/2024"}})
     Semear("FUNCRATEIOMESTRE",
-           {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"COMPETINICIAL", teste::Data(compet)}});
+           {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"COMPETINICIAL", fw::teste::Data(compet)}});
   auto& compet = Abrir("TnRuvDMFuncRateioCompet");
   EXPECT_EQ(Linhas(compet), 2);
   for (compet.nClientDataSet().First(); !compet.nClientDataSet().Eof(); compet.nClientDataSet().Next())
-    EXPECT_EQ(compet.nClientDataSet().FieldByName("COMPETINICIAL").ComoData(), teste::Data("01/06/2024"));
+    EXPECT_EQ(compet.nClientDataSet().FieldByName("COMPETINICIAL").ComoData(), fw::teste::Data("01/06/2024"));
   ASSERT_EQ(compet.InfoDetalhes().size(), 1u);
   EXPECT_EQ(compet.InfoDetalhes()[0].nome, "_Aux");
   EXPECT_EQ(compet.FatosClasse()->caption, "Rateios por Competência");
@@ -221,4 +222,5 @@ TEST_P(ProvisaoFeriasEmDiasTeste, RateioPorCompetenciaEParcelas) {
 TAVIREL_NOS_DOIS_MOTORES(ProvisaoFeriasEmDiasTeste);
 
 }  // namespace
+}  // namespace nRuvDMProvisaoFeriasEmDias_U_test
 }  // namespace corvane

@@ -12,6 +12,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMProvisaoRateio_U_test {
 
 using namespace fw;
 
@@ -23,7 +24,7 @@ const char* const kValores13[] = {"AJUSTE",     "MES",        "PAGO",     "DIFER
 const char* const kValoresTerco[] = {"AJUSTE1TERC", "MES1TERC", "PAGO1TERC"};
 
 // The demo's contract 1 (Ana) in March 2025, the competence selected.
-class ProvisaoRateioTeste : public teste::TnTesteModulo {
+class ProvisaoRateioTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -194,4 +195,5 @@ TEST_P(ProvisaoRateioTeste, LinhasDigitadasNumeradasECarimbadas) {
 
 TAVIREL_NOS_DOIS_MOTORES(ProvisaoRateioTeste);
 
+}  // namespace nRuvDMProvisaoRateio_U_test
 }  // namespace corvane

@@ -7,11 +7,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMTipoCalculo_U_test {
 
 using namespace fw;
 namespace {
 
-class TipoCalculoTeste : public teste::TnTesteModulo {};
+class TipoCalculoTeste : public fw::teste::TnTesteModulo {};
 
 TEST_P(TipoCalculoTeste, CodigoEDescricao) {
   auto& dm = Abrir<TnRuvDMTipoCalculo>("TnRuvDMTipoCalculo");
@@ -59,4 +60,5 @@ TEST_P(TipoCalculoTeste, CodigoEDescricao) {
 TAVIREL_NOS_DOIS_MOTORES(TipoCalculoTeste);
 
 }  // namespace
+}  // namespace nRuvDMTipoCalculo_U_test
 }  // namespace corvane

@@ -8,6 +8,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMTipoVale_U_test {
 
 using namespace fw;
 
@@ -15,7 +16,7 @@ namespace {
 
 // The demo's pay items 60 (rubric nature 9209) and 100 (none), and 906, a
 // payroll-loan discount of nature 9253.
-class TipoValeTeste : public teste::TnTesteModulo {
+class TipoValeTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -26,7 +27,7 @@ class TipoValeTeste : public teste::TnTesteModulo {
                       {"DESCREVENTO", "Desconto eConsignado"},
                       {"CODIGOESTRUT", "01.02.05"},
                       {"CODIGOEVENTOESOCIAL", kNaturezaRubricaEConsignado},
-                      {"DATAINICIAL", teste::Data("01/01/2020")}});
+                      {"DATAINICIAL", fw::teste::Data("01/01/2020")}});
   }
 
   TnRuvDMTipoVale& Modulo() { return Abrir<TnRuvDMTipoVale>("TnRuvDMTipoVale"); }
@@ -129,4 +130,5 @@ TEST_P(TipoValeTeste, EConsignadoFixaRescisaoEIRRF) {
 TAVIREL_NOS_DOIS_MOTORES(TipoValeTeste);
 
 }  // namespace
+}  // namespace nRuvDMTipoVale_U_test
 }  // namespace corvane

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "frame/nCategoriasMenu_U.h"
 #include "nRuvUtilValeBase_U.h"
+#include "frame/nCategoriasMenu_U.h"
 #include "platform/framework/datasets/nEscritaProtegida_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"

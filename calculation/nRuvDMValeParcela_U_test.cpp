@@ -14,6 +14,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMValeParcela_U_test {
 
 using namespace fw;
 
@@ -23,7 +24,7 @@ namespace {
 // discounted from January to April, the first two instalments paid;
 // contract 2 a payroll loan of 05/02/2025 (type 2) whose discount starts in
 // March, with its March instalment.
-class ValeParcelaTeste : public teste::TnTesteModulo {
+class ValeParcelaTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -44,19 +45,19 @@ class ValeParcelaTeste : public teste::TnTesteModulo {
                         {"POSSUIIRRF", "0"}});
     Semear("VALE", {{"CODIGOEMPRESA", 1},
                     {"CODIGOFUNCCONTR", 1},
-                    {"DATAVALE", teste::Data("10/01/2025")},
+                    {"DATAVALE", fw::teste::Data("10/01/2025")},
                     {"SEQ", 1},
                     {"CODIGOTIPOVALE", 1},
-                    {"VALORLIQUIDO", teste::Dec("350.50")},
+                    {"VALORLIQUIDO", fw::teste::Dec("350.50")},
                     {"NUMEROPARCELA", 4},
-                    {"COMPETINICIAL", teste::Data("01/01/2025")}});
+                    {"COMPETINICIAL", fw::teste::Data("01/01/2025")}});
     Semear("VALE", {{"CODIGOEMPRESA", 1},
                     {"CODIGOFUNCCONTR", 2},
-                    {"DATAVALE", teste::Data("05/02/2025")},
+                    {"DATAVALE", fw::teste::Data("05/02/2025")},
                     {"SEQ", 1},
                     {"CODIGOTIPOVALE", 2},
-                    {"COMPETINICIAL", teste::Data("05/02/2025")},
-                    {"COMPETENCIAINICIODESCONTO", teste::Data("01/03/2025")},
+                    {"COMPETINICIAL", fw::teste::Data("05/02/2025")},
+                    {"COMPETENCIAINICIODESCONTO", fw::teste::Data("01/03/2025")},
                     {"EHECONSIGNADO", 1}});
     const char* valores[] = {"100.00", "100.00", "100.00", "50.50"};
     for (int i = 0; i < 4; ++i)
@@ -68,12 +69,12 @@ class ValeParcelaTeste : public teste::TnTesteModulo {
                int origem = 2) {
     Semear("VALEPARCELA", {{"CODIGOEMPRESA", 1},
                            {"CODIGOFUNCCONTR", contrato},
-                           {"DATAVALE", teste::Data(dataVale)},
+                           {"DATAVALE", fw::teste::Data(dataVale)},
                            {"SEQ", 1},
                            {"NROPARCELA", numero},
-                           {"COMPET", teste::Data(compet.c_str())},
+                           {"COMPET", fw::teste::Data(compet.c_str())},
                            {"TIPODESCONTO", status},
-                           {"VALORPARCELA", teste::Dec(valor)},
+                           {"VALORPARCELA", fw::teste::Dec(valor)},
                            {"ORIGEMDADO", origem}});
   }
 
@@ -82,7 +83,7 @@ class ValeParcelaTeste : public teste::TnTesteModulo {
   // The advance's instalment of the competence becomes the current row.
   static void IrPara(TnRuvDMValeParcela& dm, int contrato, const char* compet) {
     ASSERT_TRUE(
-        dm.nClientDataSet().Locate("CODIGOFUNCCONTR;COMPET", {TnValor(contrato), TnValor(teste::Data(compet))}));
+        dm.nClientDataSet().Locate("CODIGOFUNCCONTR;COMPET", {TnValor(contrato), TnValor(fw::teste::Data(compet))}));
   }
 
   static std::string Status(TnRuvDMValeParcela& dm, const char* nome) { return TextoStatus(dm, nome).texto; }
@@ -234,14 +235,14 @@ TEST_P(ValeParcelaTeste, ExclusaoGuardadaPelosCalculos) {
   Semear("EVENTO", {{"CODIGOEVENTO", 905},
                     {"DESCREVENTO", "Desconto de Vale"},
                     {"CODIGOESTRUT", "01.02.05"},
-                    {"DATAINICIAL", teste::Data("01/01/2020")}});
+                    {"DATAINICIAL", fw::teste::Data("01/01/2020")}});
   Semear("RESCISAO",
-         {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"COMPLEMENTAR", 1}, {"DATARESC", teste::Data("20/06/2025")}});
+         {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"COMPLEMENTAR", 1}, {"DATARESC", fw::teste::Data("20/06/2025")}});
   Semear("RESCISAOEVENTO", {{"CODIGOEMPRESA", 1},
                             {"CODIGOFUNCCONTR", 1},
                             {"COMPLEMENTAR", 1},
                             {"CODIGOEVENTO", 905},
-                            {"VALOREVENTO", teste::Dec("100")}});
+                            {"VALOREVENTO", fw::teste::Dec("100")}});
   Parcela(1, "10/01/2025", 5, "01/05/2025", 1, "10.00");
   auto& dm = Modulo();
   IrPara(dm, 1, "01/05/2025");
@@ -322,10 +323,10 @@ TEST_P(ValeParcelaTeste, MetodosPublicadosSoDaEmpresaSelecionada) {
   // Another company than the one selected is not read.
   Semear("VALE", {{"CODIGOEMPRESA", 2},
                   {"CODIGOFUNCCONTR", 1},
-                  {"DATAVALE", teste::Data("10/01/2025")},
+                  {"DATAVALE", fw::teste::Data("10/01/2025")},
                   {"SEQ", 1},
                   {"CODIGOTIPOVALE", 1},
-                  {"COMPETINICIAL", teste::Data("01/01/2025")}});
+                  {"COMPETINICIAL", fw::teste::Data("01/01/2025")}});
   for (const auto* metodo : {&*totais, &*alteracao})
     EXPECT_EQ(Erro([&] {
                 (*metodo)(dm, R"({"ACodigoEmpresa": 2, "ACodigoFuncContr": 1, "ASeq": 1, "ADataVale": "10/01/2025"})");
@@ -336,4 +337,5 @@ TEST_P(ValeParcelaTeste, MetodosPublicadosSoDaEmpresaSelecionada) {
 TAVIREL_NOS_DOIS_MOTORES(ValeParcelaTeste);
 
 }  // namespace
+}  // namespace nRuvDMValeParcela_U_test
 }  // namespace corvane

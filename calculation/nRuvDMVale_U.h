@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "nRuvDMValeParcela_U.h"
 #include "nRuvUtilValeBase_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 
@@ -46,7 +47,6 @@ inline constexpr const char* kMsgDiferencaParcelasValorLiquido =
     "Existe diferença entre o Valor das Parcelas com o Valor Líquido. Verifique!";
 
 // ---- The instalment module shown under an advance, opened by class name.
-inline constexpr const char* kClasseValeParcela = "TnRuvDMValeParcela";
 inline constexpr const char* kCamposLigacaoValeParcela = "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAVALE;SEQ";
 inline constexpr const char* kTituloValeParcela = "Parcelas";
 
@@ -58,7 +58,6 @@ inline constexpr const char* kCaptionConferirParcelas = "Conferir Parcelas";
 // ---- Status texts: the row's origin beside SEQ, the instalments' last
 // change beside NUMEROPARCELA.
 inline constexpr const char* kStatusOrigemDado = "OrigemDado";
-inline constexpr const char* kStatusUltimaAlteracao = "UltimaAlteracao";
 
 // ---- Field-expression functions this unit registers.
 inline constexpr const char* kFuncaoVerificaTipoValeEConsignado = "VERIFICATIPOVALEECONSIGNADO";

@@ -17,6 +17,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMVale_U_test {
 
 using namespace fw;
 
@@ -26,7 +27,7 @@ namespace {
 // three instalments from 04/2025) and its calculated payroll of 03/2025.
 // The cases add the types they need: 5 a normal advance with income tax,
 // 98 a vacation advance without it, 40 a payroll loan (eConsignado).
-class RuvDMValeTeste : public teste::TnTesteModulo {
+class RuvDMValeTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -50,27 +51,27 @@ class RuvDMValeTeste : public teste::TnTesteModulo {
   void Vale(int contrato, const char* data, int seq, int tipo, const char* liquido, int origem = 2) {
     Semear("VALE", {{"CODIGOEMPRESA", 1},
                     {"CODIGOFUNCCONTR", contrato},
-                    {"DATAVALE", teste::Data(data)},
+                    {"DATAVALE", fw::teste::Data(data)},
                     {"SEQ", seq},
                     {"CODIGOTIPOVALE", tipo},
                     {"ORIGEMDADO", origem},
-                    {"VALORBRUTO", teste::Dec(liquido)},
-                    {"DESCONTOIR", teste::Dec("0")},
-                    {"VALORLIQUIDO", teste::Dec(liquido)},
+                    {"VALORBRUTO", fw::teste::Dec(liquido)},
+                    {"DESCONTOIR", fw::teste::Dec("0")},
+                    {"VALORLIQUIDO", fw::teste::Dec(liquido)},
                     {"NUMEROPARCELA", 1},
-                    {"COMPETINICIAL", teste::Data(data).InicioDoMes()},
+                    {"COMPETINICIAL", fw::teste::Data(data).InicioDoMes()},
                     {"EMPRESTIMOGARANTIAFGTS", "0"},
                     {"EHECONSIGNADO", tipo == 40 ? 1 : 0}});
   }
   void Parcela(int contrato, const char* data, int seq, const char* compet, const char* valor, int status = 1) {
     Semear("VALEPARCELA", {{"CODIGOEMPRESA", 1},
                            {"CODIGOFUNCCONTR", contrato},
-                           {"DATAVALE", teste::Data(data)},
+                           {"DATAVALE", fw::teste::Data(data)},
                            {"SEQ", seq},
                            {"NROPARCELA", 1},
-                           {"COMPET", teste::Data(compet)},
+                           {"COMPET", fw::teste::Data(compet)},
                            {"TIPODESCONTO", status},
-                           {"VALORPARCELA", teste::Dec(valor)},
+                           {"VALORPARCELA", fw::teste::Dec(valor)},
                            {"ORIGEMDADO", 2}});
   }
   // A calculated advance discount (structure 01.02.05) in the period of
@@ -81,7 +82,7 @@ class RuvDMValeTeste : public teste::TnTesteModulo {
                              {"CODIGOPERCALCULO", 2},
                              {"CODIGOFUNCCONTR", 1},
                              {"CODIGOEVENTO", 990},
-                             {"VALOREVENTO", teste::Dec("33.33")}});
+                             {"VALOREVENTO", fw::teste::Dec("33.33")}});
   }
 
   // "estab contract movement date seq value situation origin;" of the
@@ -113,7 +114,7 @@ class RuvDMValeTeste : public teste::TnTesteModulo {
   }
   static void Localizar(TnRuvDMVale& dm, int contrato, const char* data, int seq) {
     ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOEMPRESA;CODIGOFUNCCONTR;DATAVALE;SEQ",
-                                           {TnValor(1), TnValor(contrato), TnValor(teste::Data(data)), TnValor(seq)}));
+                                           {TnValor(1), TnValor(contrato), TnValor(fw::teste::Data(data)), TnValor(seq)}));
   }
   static std::string Texto(TnDMClientDataSet& dm, const char* campo) {
     const TnField& f = dm.nClientDataSet().FieldByName(campo);
@@ -128,7 +129,7 @@ class RuvDMValeTeste : public teste::TnTesteModulo {
     auto r = Conexao().Abrir(
         "SELECT COMPET, VALORPARCELA, TIPODESCONTO, NROPARCELA FROM VALEPARCELA WHERE CODIGOEMPRESA = 1 AND "
         "CODIGOFUNCCONTR = :C AND DATAVALE = :D AND SEQ = :S ORDER BY COMPET",
-        {{"C", contrato}, {"D", teste::Data(data)}, {"S", seq}});
+        {{"C", contrato}, {"D", fw::teste::Data(data)}, {"S", seq}});
     for (; !r->Eof(); r->Next())
       s += r->Fields(0).ComoData().ParaTextoMesAno() + " " + r->Fields(1).ComoDecimal().Arredondar(2).ParaTexto() +
            " " + r->Fields(2).ComoString() + " " + r->Fields(3).ComoString() + ";";
@@ -296,8 +297,8 @@ TEST_P(RuvDMValeTeste, BancoDeAteTresDigitos) {
 
 // From November to February: four instalments of 250,00 for the service.
 TEST_P(RuvDMValeTeste, EmprestimoDeNovembroAFevereiro) {
-  EXPECT_EQ(MesesDoEmprestimo(teste::Data("01/11/2025"), teste::Data("01/02/2026")), 4);
-  EXPECT_EQ(MesesDoEmprestimo(teste::Data("01/03/2025"), teste::Data("01/03/2025")), 1);
+  EXPECT_EQ(MesesDoEmprestimo(fw::teste::Data("01/11/2025"), fw::teste::Data("01/02/2026")), 4);
+  EXPECT_EQ(MesesDoEmprestimo(fw::teste::Data("01/03/2025"), fw::teste::Data("01/03/2025")), 1);
   auto& dm = Modulo();
   Novo(dm, {{"CODIGOFUNCCONTR", "1"},
             {"CODIGOTIPOVALE", "40"},
@@ -310,9 +311,9 @@ TEST_P(RuvDMValeTeste, EmprestimoDeNovembroAFevereiro) {
     EXPECT_FALSE(dm.CampoEditavel(campo)) << campo;
   const auto p = dm.ParametrosVale();
   EXPECT_EQ(p->NumeroParcela(), 4);
-  EXPECT_EQ(p->ValorLiquido(), teste::Dec("1000.00"));
-  EXPECT_EQ(p->CompetInicial(), teste::Data("01/11/2025"));
-  EXPECT_EQ(p->CompetFinal(), teste::Data("01/02/2026"));
+  EXPECT_EQ(p->ValorLiquido(), fw::teste::Dec("1000.00"));
+  EXPECT_EQ(p->CompetInicial(), fw::teste::Data("01/11/2025"));
+  EXPECT_EQ(p->CompetFinal(), fw::teste::Data("01/02/2026"));
   dm.Cancelar();
 }
 
@@ -328,7 +329,7 @@ TEST_P(RuvDMValeTeste, OperacaoDoImpostoDeRenda) {
       {false, "15.00", "20.00", TIRVale::irNenhum}, {false, "0", "0", TIRVale::irNenhum},
   };
   for (const Caso& c : casos)
-    EXPECT_EQ(DecidirOperacaoIRVale(c.inserindo, teste::Dec(c.antigo), teste::Dec(c.novo)), c.esperado)
+    EXPECT_EQ(DecidirOperacaoIRVale(c.inserindo, fw::teste::Dec(c.antigo), fw::teste::Dec(c.novo)), c.esperado)
         << c.inserindo << " " << c.antigo << " " << c.novo;
   // Edits of a saved advance, each against what the last one stored.
   Esvaziar({"FUNCPERCALCULO"});
@@ -532,8 +533,8 @@ TEST_P(RuvDMValeTeste, RecusaDoServicoDepoisDeGravar) {
 // goes); otherwise its instalments and open payroll debts go with it.
 TEST_P(RuvDMValeTeste, ExclusaoGuardadaELimpaDebitos) {
   Semear("DEBITOFOLHA", {{"CHAVEDEBITOFOLHA", 990001}, {"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1},
-                         {"TIPOMOVIMENTO", 4}, {"DATAVALE", teste::Data("10/04/2025")}, {"SEQVALE", 1},
-                         {"VALORDEBITO", teste::Dec("100.00")}, {"SITUACAODEBITO", 1}});
+                         {"TIPOMOVIMENTO", 4}, {"DATAVALE", fw::teste::Data("10/04/2025")}, {"SEQVALE", 1},
+                         {"VALORDEBITO", fw::teste::Dec("100.00")}, {"SITUACAODEBITO", 1}});
   DescontoCalculadoEmAbril();
   auto& dm = Modulo();
   Localizar(dm, 1, "10/04/2025", 1);
@@ -619,14 +620,14 @@ TEST_P(RuvDMValeTeste, NovoValeGravaSeuDebito) {
 
 // The establishment is the one of the latest transfer on or before the date.
 TEST_P(RuvDMValeTeste, EstabelecimentoDaData) {
-  Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATATRANSF", teste::Data("01/06/2025")},
+  Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATATRANSF", fw::teste::Data("01/06/2025")},
                        {"CODIGOESTAB", 2}, {"CLASSIFORGAN", "1"}, {"CODIGOMOTIVO", 1}, {"ORIGEMDADO", 2}});
   struct Caso {
     const char* data;
     int estab;
   } casos[] = {{"31/01/2024", 0}, {"01/02/2024", 1}, {"31/05/2025", 1}, {"01/06/2025", 2}, {"10/10/2025", 2}};
-  for (const Caso& c : casos) EXPECT_EQ(PegarEstabelecimentoFuncionario(1, 1, teste::Data(c.data)), c.estab) << c.data;
-  EXPECT_EQ(PegarEstabelecimentoFuncionario(1, 999, teste::Data("01/06/2025")), 0);
+  for (const Caso& c : casos) EXPECT_EQ(PegarEstabelecimentoFuncionario(1, 1, fw::teste::Data(c.data)), c.estab) << c.data;
+  EXPECT_EQ(PegarEstabelecimentoFuncionario(1, 999, fw::teste::Data("01/06/2025")), 0);
 }
 
 // The income tax withheld from an advance is its row of origin 4: written
@@ -702,7 +703,7 @@ TEST_P(RuvDMValeTeste, AfastamentoDoValeDeFerias) {
     EXPECT_EQ(AfastamentosDoVale(2), p.afastamentos) << p.campo << " " << p.valor;
   }
   // A leave the person typed on the same day stays, and numbers the next.
-  Semear("AFASTAMENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 3}, {"DATAAFAST", teste::Data("05/07/2025")},
+  Semear("AFASTAMENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 3}, {"DATAAFAST", fw::teste::Data("05/07/2025")},
                          {"SEQ", 1}, {"CODIGOSIT", 16}, {"ORIGEMDADO", 2}});
   ASSERT_EQ(Erro(dm, [&] {
               Digitar(dm, {{"CODIGOFUNCCONTR", "3"}, {"CODIGOTIPOVALE", "98"}, {"DATAVALE", "05/07/2025"},
@@ -771,4 +772,5 @@ TEST_P(RuvDMValeTeste, ValeDaDemonstracaoTemSeuDebito) {
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMValeTeste);
 
+}  // namespace nRuvDMVale_U_test
 }  // namespace corvane

@@ -8,6 +8,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDPCalculoFolha_U_test {
 
 using namespace fw;
 using ::testing::HasSubstr;
@@ -17,7 +18,7 @@ namespace {
 // The demo company's March 2025 (platform/payroll/nDemoCalculo_U_test.cpp has
 // its arithmetic), calculated through the process as the web client and
 // `tavirel run` do.
-class RuvDPCalculoFolhaTeste : public teste::TnTesteModulo {
+class RuvDPCalculoFolhaTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -69,4 +70,5 @@ TEST_P(RuvDPCalculoFolhaTeste, CalculoRecusadoMostraAMensagem) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDPCalculoFolhaTeste);
 
 }  // namespace
+}  // namespace nRuvDPCalculoFolha_U_test
 }  // namespace corvane

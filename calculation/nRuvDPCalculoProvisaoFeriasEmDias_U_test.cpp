@@ -12,6 +12,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDPCalculoProvisaoFeriasEmDias_U_test {
 
 using namespace fw;
 using ::testing::HasSubstr;
@@ -24,7 +25,7 @@ namespace {
 // (contract 2) is apportioned 60% to the client company from 01/2025; Carla
 // (contract 3) was admitted on 17/03/2025. Without the March payroll no
 // average of variable pay enters.
-class CalculoProvisaoFeriasTeste : public teste::TnTesteModulo {
+class CalculoProvisaoFeriasTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -90,9 +91,9 @@ TEST_P(CalculoProvisaoFeriasTeste, UmMesDeSalarioSemFaltas) {
 // opens with the final balances it left.
 TEST_P(CalculoProvisaoFeriasTeste, SubstituiAsLinhasDaCompetencia) {
   Semear("PROVISAOFERIASEMDIAS", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"CODIGOFUNCCONTR", 1},
-                                  {"DATAINICIAL", teste::Data("01/02/2023")}, {"COMPET", teste::Data("01/03/2025")}});
+                                  {"DATAINICIAL", fw::teste::Data("01/02/2023")}, {"COMPET", fw::teste::Data("01/03/2025")}});
   Semear("PROVISAOFERIASEMDIAS", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"CODIGOFUNCCONTR", 1},
-                                  {"DATAINICIAL", teste::Data("01/02/2023")}, {"COMPET", teste::Data("01/01/2025")}});
+                                  {"DATAINICIAL", fw::teste::Data("01/02/2023")}, {"COMPET", fw::teste::Data("01/01/2025")}});
   const std::string contagem =
       "SELECT COMPET, COUNT(*) FROM PROVISAOFERIASEMDIAS WHERE CODIGOFUNCCONTR = 1 GROUP BY COMPET ORDER BY COMPET";
   EXPECT_THAT(Rodar("03/2025", "1"), HasSubstr("1 substituída(s)"));
@@ -101,9 +102,9 @@ TEST_P(CalculoProvisaoFeriasTeste, SubstituiAsLinhasDaCompetencia) {
   EXPECT_EQ(Linhas(contagem), "01/01/2025,1;01/03/2025,2;");
 
   // April: a raise to 3.300,00 is the adjustment of what was provisioned.
-  Semear("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", teste::Data("01/04/2025")},
-                         {"SEQ", 1}, {"CODIGOMOTIVO", 1}, {"TIPOSALARIO", 1}, {"VALORSAL", teste::Dec("3300.00")},
-                         {"SALCARNE", teste::Dec("0")}, {"ORIGEMDADO", 2}, {"CODIGOUSUARIO", 0},
+  Semear("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", fw::teste::Data("01/04/2025")},
+                         {"SEQ", 1}, {"CODIGOMOTIVO", 1}, {"TIPOSALARIO", 1}, {"VALORSAL", fw::teste::Dec("3300.00")},
+                         {"SALCARNE", fw::teste::Dec("0")}, {"ORIGEMDADO", 2}, {"CODIGOUSUARIO", 0},
                          {"DATAHORALCTO", TnDataHora::Agora()}});
   Rodar("04/2025", "1");
   EXPECT_EQ(Coluna("SALDOANTERIORREMUNERACAO, PROVISAOMESREMUNERACAO, AJUSTEREMUNERACAO, SALDOFINALREMUNERACAO", 1,
@@ -141,4 +142,5 @@ TEST_P(CalculoProvisaoFeriasTeste, ContratoQueFalhaEUmaLinhaDeErro) {
 TAVIREL_NOS_DOIS_MOTORES(CalculoProvisaoFeriasTeste);
 
 }  // namespace
+}  // namespace nRuvDPCalculoProvisaoFeriasEmDias_U_test
 }  // namespace corvane

@@ -11,6 +11,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDPReajusteSalConf_U_test {
 
 using namespace fw;
 namespace {
@@ -49,7 +50,7 @@ TEST(ReajusteSalConf, Ordenacao) {
   for (const auto& c : casos) EXPECT_EQ(SQLOrderBy(c.ordenar), c.ordem);
 }
 
-class ReajusteSalConfTeste : public teste::TnTesteModulo {
+class ReajusteSalConfTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -117,4 +118,5 @@ TEST_P(ReajusteSalConfTeste, LinhaDigitadaListada) {
 TAVIREL_NOS_DOIS_MOTORES(ReajusteSalConfTeste);
 
 }  // namespace
+}  // namespace nRuvDPReajusteSalConf_U_test
 }  // namespace corvane

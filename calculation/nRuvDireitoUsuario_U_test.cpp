@@ -12,6 +12,7 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 
 namespace corvane {
+namespace nRuvDireitoUsuario_U_test {
 
 using namespace fw;
 namespace {
@@ -91,4 +92,5 @@ TEST(RuvDireitoUsuarioModulo, TabelaPorModulo) {
 }
 
 }  // namespace
+}  // namespace nRuvDireitoUsuario_U_test
 }  // namespace corvane

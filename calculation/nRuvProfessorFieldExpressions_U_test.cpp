@@ -11,6 +11,7 @@
 #include "platform/payroll/nDadosRescisao_U.h"
 
 namespace corvane {
+namespace nRuvProfessorFieldExpressions_U_test {
 
 using namespace fw;
 namespace {
@@ -44,7 +45,7 @@ TEST(ProfessorFieldExpressions, MinutosComoHoras) {
   EXPECT_EQ(MinutosParaHoras(-90, "%hh:%mm"), "-01:30");
 }
 
-class ProfessorFieldExpressionsTeste : public teste::TnTesteModulo {
+class ProfessorFieldExpressionsTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -87,4 +88,5 @@ TEST_P(ProfessorFieldExpressionsTeste, LeiturasDoProfessor) {
 TAVIREL_NOS_DOIS_MOTORES(ProfessorFieldExpressionsTeste);
 
 }  // namespace
+}  // namespace nRuvProfessorFieldExpressions_U_test
 }  // namespace corvane

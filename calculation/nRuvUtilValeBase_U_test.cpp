@@ -13,6 +13,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvUtilValeBase_U_test {
 
 using namespace fw;
 
@@ -37,7 +38,7 @@ TEST(UtilValeGeracao, ValoresDasParcelas) {
   };
   for (const auto& c : casos) {
     TnRuvUtilValeParams p;
-    p.ValorLiquido(D(c.liquido)).NumeroParcela(c.n).CompetInicial(teste::Data("01/03/2025"));
+    p.ValorLiquido(D(c.liquido)).NumeroParcela(c.n).CompetInicial(fw::teste::Data("01/03/2025"));
     const auto parcelas = TnRuvUtilValeBase::GerarParcelas(p, {});
     ASSERT_EQ(parcelas.size(), c.valores.size()) << c.liquido << " em " << c.n;
     TnDecimal soma;
@@ -66,12 +67,12 @@ TEST(UtilValeGeracao, CompetenciasEStatus) {
   };
   for (const auto& c : casos) {
     TnRuvUtilValeParams p;
-    p.ValorLiquido(D("100")).NumeroParcela(4).CompetInicial(teste::Data("01/03/2025")).DescontarValeEmFolha(c.descontar);
-    const TnData ultimo = *c.ultimoCalculado ? teste::Data(c.ultimoCalculado) : TnData();
+    p.ValorLiquido(D("100")).NumeroParcela(4).CompetInicial(fw::teste::Data("01/03/2025")).DescontarValeEmFolha(c.descontar);
+    const TnData ultimo = *c.ultimoCalculado ? fw::teste::Data(c.ultimoCalculado) : TnData();
     const auto parcelas = TnRuvUtilValeBase::GerarParcelas(p, ultimo);
     ASSERT_EQ(parcelas.size(), 4u);
     for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(parcelas[i].Compet, teste::Data("01/03/2025").SomarMeses(i));
+      EXPECT_EQ(parcelas[i].Compet, fw::teste::Data("01/03/2025").SomarMeses(i));
       EXPECT_EQ(parcelas[i].TipoDesconto, c.status[i]) << c.descontar << " " << c.ultimoCalculado << " " << i;
     }
   }
@@ -84,7 +85,7 @@ TEST(UtilValeGeracao, NumeroDaParcela) {
   } casos[] = {{"01/03/2025", 1}, {"01/04/2025", 2}, {"01/05/2025", 3}, {"01/06/2025", 4},
                {"01/03/2026", 13}, {"01/01/2025", 1}};
   for (const auto& c : casos)
-    EXPECT_EQ(TnRuvUtilValeBase::NumeroDaParcela(teste::Data(c.compet), teste::Data("01/03/2025")), c.numero)
+    EXPECT_EQ(TnRuvUtilValeBase::NumeroDaParcela(fw::teste::Data(c.compet), fw::teste::Data("01/03/2025")), c.numero)
         << c.compet;
 }
 
@@ -106,7 +107,7 @@ constexpr int kEventoVale = 4901;   // structure 01.02.05
 constexpr int kEventoOutro = 4902;  // another structure
 constexpr int kTipoVale = 91;
 
-class UtilValeTeste : public teste::TnTesteModulo {
+class UtilValeTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -127,7 +128,7 @@ class UtilValeTeste : public teste::TnTesteModulo {
   }
 
   void Periodo(int codigo, int tipo, const char* compet) {
-    const TnData c = teste::Data(compet);
+    const TnData c = fw::teste::Data(compet);
     Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", kEmpresa},
                               {"CODIGOPERCALCULO", codigo},
                               {"CODIGOTIPOCALC", tipo},
@@ -142,10 +143,10 @@ class UtilValeTeste : public teste::TnTesteModulo {
     auto p = TnRuvUtilValeParams::New();
     p->CodigoEmpresa(kEmpresa)
         .CodigoFuncContr(kContrato)
-        .DataVale(teste::Data("10/02/2025"))
+        .DataVale(fw::teste::Data("10/02/2025"))
         .Sequencia(1)
         .OrigemDado(kOrigemDigitado)
-        .CompetInicial(teste::Data(competInicial))
+        .CompetInicial(fw::teste::Data(competInicial))
         .NumeroParcela(n)
         .ValorLiquido(D(liquido))
         .DescontarValeEmFolha(descontar)
@@ -157,19 +158,19 @@ class UtilValeTeste : public teste::TnTesteModulo {
   void SemearVale(const char* liquido, const char* competInicial) {
     Semear("VALE", {{"CODIGOEMPRESA", kEmpresa},
                     {"CODIGOFUNCCONTR", kContrato},
-                    {"DATAVALE", teste::Data("10/02/2025")},
+                    {"DATAVALE", fw::teste::Data("10/02/2025")},
                     {"SEQ", 1},
                     {"CODIGOTIPOVALE", kTipoVale},
                     {"VALORLIQUIDO", D(liquido)},
-                    {"COMPETINICIAL", teste::Data(competInicial)}});
+                    {"COMPETINICIAL", fw::teste::Data(competInicial)}});
   }
 
   void SemearParcela(const char* compet, int status, const char* valor, TnValor periodo = {}) {
     Semear("VALEPARCELA", {{"CODIGOEMPRESA", kEmpresa},
                            {"CODIGOFUNCCONTR", kContrato},
-                           {"DATAVALE", teste::Data("10/02/2025")},
+                           {"DATAVALE", fw::teste::Data("10/02/2025")},
                            {"SEQ", 1},
-                           {"COMPET", teste::Data(compet)},
+                           {"COMPET", fw::teste::Data(compet)},
                            {"TIPODESCONTO", status},
                            {"VALORPARCELA", D(valor)},
                            {"CODIGOPERCALCULO", periodo}});
@@ -204,10 +205,10 @@ TEST_P(UtilValeTeste, CadaComandoRodaNosDoisMotores) {
                            {"CODIGOPERCALCULO", 1},
                            {"CODIGOFUNCCONTR", kContrato},
                            {"CODIGOEVENTO", kEventoVale}});
-  const TnData marco = teste::Data("01/03/2025");
+  const TnData marco = fw::teste::Data("01/03/2025");
   const TnParametros vale{{"pCODIGOEMPRESA", kEmpresa},
                           {"pCODIGOFUNCCONTR", kContrato},
-                          {"pDATAVALE", teste::Data("10/02/2025")},
+                          {"pDATAVALE", fw::teste::Data("10/02/2025")},
                           {"pSEQ", 1}};
   auto linhas = [&](const std::string& sql, const TnParametros& p) {
     std::string s;
@@ -219,11 +220,11 @@ TEST_P(UtilValeTeste, CadaComandoRodaNosDoisMotores) {
   };
   EXPECT_EQ(linhas(TnRuvUtilValeSQL::SQLCarregarHistCalculo(), {{"pCodigoEmpresa", kEmpresa},
                                                                  {"pCodigoFuncContr", kContrato},
-                                                                 {"pDataFim", teste::Data("01/07/2025")},
+                                                                 {"pDataFim", fw::teste::Data("01/07/2025")},
                                                                  {"pDataIni", marco}}),
             "01/04/2025;");
   EXPECT_EQ(linhas(TnRuvUtilValeSQL::SQLConfirmarDescontarValeEmFolha(),
-                   {{"pCodigoEmpresa", kEmpresa}, {"pCompetVale", teste::Data("01/04/2025")}}),
+                   {{"pCodigoEmpresa", kEmpresa}, {"pCompetVale", fw::teste::Data("01/04/2025")}}),
             "9,3,10,01/05/2025,01/05/2025,31/05/2025;9,2,10,01/04/2025,01/04/2025,30/04/2025;");
   EXPECT_EQ(linhas(TnRuvUtilValeSQL::SQLExisteEventoValeNaCompet(),
                    {{"pCODIGOEMPRESA", kEmpresa}, {"pCODIGOFUNCCONTR", kContrato}, {"pCOMPET", marco}}),
@@ -231,7 +232,7 @@ TEST_P(UtilValeTeste, CadaComandoRodaNosDoisMotores) {
   EXPECT_EQ(linhas(TnRuvUtilValeSQL::SQLParcela(), vale), "01/03/2025,2;01/04/2025,1;");
   EXPECT_EQ(linhas(TnRuvUtilValeSQL::SQLValidarCalculoSemDescontoFolha(), {{"pCODIGOEMPRESA", kEmpresa},
                                                                             {"pCODIGOFUNCCONTR", kContrato},
-                                                                            {"pDATAVALE", teste::Data("10/02/2025")},
+                                                                            {"pDATAVALE", fw::teste::Data("10/02/2025")},
                                                                             {"pCOMPET", marco}}),
             "10/02/2025,01/03/2025,50.00;");
   EXPECT_EQ(linhas(TnRuvUtilValeSQL::SQLValorDetalhamentoIgualMaster(), vale), "100.00,100.00;");
@@ -258,16 +259,16 @@ TEST_P(UtilValeTeste, UltimaAlteracaoEhAMaisRecente) {
   for (const auto& p : parcelas)
     Semear("VALEPARCELA", {{"CODIGOEMPRESA", kEmpresa},
                            {"CODIGOFUNCCONTR", kContrato},
-                           {"DATAVALE", teste::Data("10/02/2025")},
+                           {"DATAVALE", fw::teste::Data("10/02/2025")},
                            {"SEQ", 1},
-                           {"COMPET", teste::Data(p.compet)},
+                           {"COMPET", fw::teste::Data(p.compet)},
                            {"VALORPARCELA", D("25")},
                            {"CODIGOUSUARIO", p.usuario},
                            {"DATAHORALCTO", p.momento}});
   auto r = Conexao().Abrir(TnRuvUtilValeSQL::SQLCarregarUltAlteracao(),
                            {{"pCODIGOEMPRESA", kEmpresa},
                             {"pCODIGOFUNCCONTR", kContrato},
-                            {"pDATAVALE", teste::Data("10/02/2025")},
+                            {"pDATAVALE", fw::teste::Data("10/02/2025")},
                             {"pSEQ", 1}});
   ASSERT_EQ(r->RecordCount(), 1);
   EXPECT_EQ(r->FieldByName("CODIGOUSUARIO").ComoInteger(), 5);
@@ -325,7 +326,7 @@ TEST_P(UtilValeTeste, RegerarRecusadaNaoGravaNada) {
 
   // A payroll of April discounted an advance of the contract: April's
   // instalment is not rewritten.
-  Conexao().Executar("UPDATE VALEPARCELA SET TIPODESCONTO = 4 WHERE COMPET = :C", {{"C", teste::Data("01/03/2025")}});
+  Conexao().Executar("UPDATE VALEPARCELA SET TIPODESCONTO = 4 WHERE COMPET = :C", {{"C", fw::teste::Data("01/03/2025")}});
   Semear("CALCULOEVENTO", {{"CODIGOEMPRESA", kEmpresa},
                            {"CODIGOPERCALCULO", 2},
                            {"CODIGOFUNCCONTR", kContrato},
@@ -379,7 +380,7 @@ TEST_P(UtilValeTeste, ValorDetalhamentoIgualMaster) {
     Esvaziar({"VALE", "VALEPARCELA"});
     SemearVale(c.liquido, "01/03/2025");
     for (std::size_t i = 0; i < c.parcelas.size(); ++i)
-      SemearParcela(teste::Data("01/03/2025").SomarMeses(static_cast<int>(i)).ParaTextoBR().c_str(), 1,
+      SemearParcela(fw::teste::Data("01/03/2025").SomarMeses(static_cast<int>(i)).ParaTextoBR().c_str(), 1,
                     c.parcelas[i]);
     EXPECT_EQ(Servico()->SetarParametros(Vale(c.liquido, 0, "01/03/2025")).ValorDetalhamentoIgualMaster(), c.igual)
         << c.liquido << " em " << c.parcelas.size();
@@ -392,7 +393,7 @@ TEST_P(UtilValeTeste, GuardasDeCalculo) {
   Semear("RESCISAO", {{"CODIGOEMPRESA", kEmpresa},
                       {"CODIGOFUNCCONTR", kContrato},
                       {"COMPLEMENTAR", 0},
-                      {"DATARESC", teste::Data("15/06/2025")}});
+                      {"DATARESC", fw::teste::Data("15/06/2025")}});
   Semear("RESCISAOEVENTO",
          {{"CODIGOEMPRESA", kEmpresa}, {"CODIGOFUNCCONTR", kContrato}, {"COMPLEMENTAR", 0}, {"CODIGOEVENTO", kEventoVale}});
   Semear("CALCULOEVENTO", {{"CODIGOEMPRESA", kEmpresa},
@@ -427,9 +428,9 @@ TEST_P(UtilValeTeste, GuardasDeCalculo) {
   for (const auto& c : semRescisao) {
     auto servico = Servico();
     servico->SetarParametros(Vale("100.00", 1, "01/05/2025"));
-    EXPECT_EQ(Recusa([&] { servico->ValidarCalculoCompetencia(teste::Data(c.competencia)); }), c.mensagem)
+    EXPECT_EQ(Recusa([&] { servico->ValidarCalculoCompetencia(fw::teste::Data(c.competencia)); }), c.mensagem)
         << c.competencia;
-    EXPECT_EQ(servico->Parametros().CompetInicial(), teste::Data("01/05/2025"));
+    EXPECT_EQ(servico->Parametros().CompetInicial(), fw::teste::Data("01/05/2025"));
   }
   EXPECT_EQ(Recusa([&] { Servico()->SetarParametros(Vale("1", 1, "01/05/2025")).ValidarCalculoCompetencia({}); }),
             kMsgCompetenciaParcelaInvalida);
@@ -452,7 +453,7 @@ TEST_P(UtilValeTeste, GuardasDeExclusao) {
   };
   for (const auto& c : casos) {
     auto p = Vale("400.00", 4, "01/03/2025");
-    p->Competencia(teste::Data(c.compet)).TipoDesconto(c.status);
+    p->Competencia(fw::teste::Data(c.compet)).TipoDesconto(c.status);
     auto servico = Servico();
     servico->SetarParametros(std::move(p));
     EXPECT_EQ(Recusa([&] { servico->ValidarDeleteParcela(); }), c.mensagem) << c.compet;
@@ -460,7 +461,7 @@ TEST_P(UtilValeTeste, GuardasDeExclusao) {
 
   EXPECT_EQ(Recusa([&] { Servico()->SetarParametros(Vale("400.00", 4, "01/03/2025")).VerificarValeParcelasCalculadas(); }),
             "");
-  Conexao().Executar("UPDATE VALEPARCELA SET CODIGOPERCALCULO = 1 WHERE COMPET = :C", {{"C", teste::Data("01/03/2025")}});
+  Conexao().Executar("UPDATE VALEPARCELA SET CODIGOPERCALCULO = 1 WHERE COMPET = :C", {{"C", fw::teste::Data("01/03/2025")}});
   EXPECT_EQ(Recusa([&] { Servico()->SetarParametros(Vale("400.00", 4, "01/03/2025")).VerificarValeParcelasCalculadas(); }),
             kMsgExisteCalculoMensal);
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM VALEPARCELA"), "3;");  // the guards change nothing
@@ -476,14 +477,14 @@ class UtilValeImportacaoTeste : public UtilValeTeste {
         .CodigoFuncContr(kContrato)
         .NomeFuncContr("Ana Souza")
         .CodigoTipoVale(kTipoVale)
-        .DataVale(teste::Data("10/02/2025"))
+        .DataVale(fw::teste::Data("10/02/2025"))
         .OrigemDado(kOrigemImportado)
-        .CompetInicial(teste::Data("01/03/2025"))
-        .CompetFinal(teste::Data("01/02/2026"))
+        .CompetInicial(fw::teste::Data("01/03/2025"))
+        .CompetFinal(fw::teste::Data("01/02/2026"))
         .InstFinanc("001")
         .NrDoc(nrDoc)
-        .DataInicioContrat(teste::Data("10/02/2025"))
-        .DataFimContrato(teste::Data("10/02/2026"))
+        .DataInicioContrat(fw::teste::Data("10/02/2025"))
+        .DataFimContrato(fw::teste::Data("10/02/2026"))
         .TotalParcelas(12)
         .ValorParcela(D(valorParcela))
         .ValorEmprestimo(D("1800.00"))
@@ -500,7 +501,7 @@ class UtilValeImportacaoTeste : public UtilValeTeste {
     servico->PrepararPersistencia(true);
     for (auto& linha : linhas) {
       servico->SetarParametros(std::move(linha));
-      servico->Parametros().CompetenciaInformada(teste::Data(competencia)).DescontarValeEmFolha(descontar);
+      servico->Parametros().CompetenciaInformada(fw::teste::Data(competencia)).DescontarValeEmFolha(descontar);
       servico->AdicionarBlock();
     }
     servico->ExecutarBlocoComandos();
@@ -576,12 +577,12 @@ TEST_P(UtilValeImportacaoTeste, ParcelaPagaNaCompetenciaImportada) {
     auto servico = Servico();
     servico->PrepararPersistencia(true);
     servico->SetarParametros(Emprestimo("C1", "170.00"));
-    servico->Parametros().Avisos(&avisos).CompetenciaInformada(teste::Data("01/05/2025")).PeriodoCalculado(
+    servico->Parametros().Avisos(&avisos).CompetenciaInformada(fw::teste::Data("01/05/2025")).PeriodoCalculado(
         c.periodoCalculado);
     EXPECT_TRUE(servico->ConferirPeriodoComParcelaCalculada());
     // Another loan of the worker has none.
     servico->SetarParametros(Emprestimo("C9"));
-    servico->Parametros().Avisos(&avisos).CompetenciaInformada(teste::Data("01/05/2025"));
+    servico->Parametros().Avisos(&avisos).CompetenciaInformada(fw::teste::Data("01/05/2025"));
     EXPECT_FALSE(servico->ConferirPeriodoComParcelaCalculada());
     servico->ExecutarBlocoComandos();
 
@@ -604,4 +605,5 @@ TAVIREL_NOS_DOIS_MOTORES(UtilValeTeste);
 TAVIREL_NOS_DOIS_MOTORES(UtilValeImportacaoTeste);
 
 }  // namespace
+}  // namespace nRuvUtilValeBase_U_test
 }  // namespace corvane

@@ -1,5 +1,12 @@
 # Helpers shared by every folder's CMakeLists.
 
+# A test program's files compile in batches: a batch parses the test headers
+# and instantiates gtest's templates once for all its files, a third of the
+# time they took one by one. Each test file keeps its helpers and cases in a
+# namespace named after the file (nFoo_U_test), so that the anonymous
+# namespaces of the files of a batch do not meet.
+set(TAVIREL_TEST_UNITY_BATCH 16 CACHE STRING "Test files per batch of a test program (1: one by one)")
+
 # tavirel_test_compile(TARGET)
 # A test program is glue over the libraries it tests: its own sources are
 # compiled with light optimisation and line tables only (the libraries keep
@@ -42,6 +49,10 @@ function(tavirel_test name)
     return()  # a folder without tests yet
   endif()
   add_executable(${name} ${T_SOURCES})
+  if(TAVIREL_TEST_UNITY_BATCH GREATER 1)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+                          UNITY_BUILD_BATCH_SIZE ${TAVIREL_TEST_UNITY_BATCH})
+  endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} tavirel_testsupport GTest::gtest GTest::gmock)
   tavirel_test_compile(${name})
   set(shards ${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake)

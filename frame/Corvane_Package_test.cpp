@@ -11,6 +11,8 @@
 
 // Grows with the unit list: every unit must start, and shut down leaving the
 // registry as it found it.
+namespace Corvane_Package_test {
+
 TEST(CorvanePackageTest, UnitListStartsAndShutsDownCleanly) {
   fw::teste::VerificarPacoteLimpo(*nPacoteInfo(), "Corvane");
 }
@@ -61,3 +63,5 @@ TEST_P(CorvaneClassesTest, EveryShownFieldHasACaption) {
 }
 
 TAVIREL_NOS_DOIS_MOTORES(CorvaneClassesTest);
+
+}  // namespace Corvane_Package_test

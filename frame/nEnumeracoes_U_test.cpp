@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace corvane {
+namespace nEnumeracoes_U_test {
 namespace {
 
 TEST(Enumeracoes, NaoSimEOrigemDado) {
@@ -110,4 +111,5 @@ TEST(Enumeracoes, MotivoDesligamentoOrdinalEhCodigoMenosUm) {
 }
 
 }  // namespace
+}  // namespace nEnumeracoes_U_test
 }  // namespace corvane

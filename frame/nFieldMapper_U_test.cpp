@@ -5,6 +5,7 @@
 #include <array>
 
 namespace corvane {
+namespace nFieldMapper_U_test {
 
 using namespace fw;
 namespace {
@@ -90,4 +91,5 @@ TEST_F(FieldMapperTeste, MapearFieldsLigaDeNovoNoutroDataSet) {
 }
 
 }  // namespace
+}  // namespace nFieldMapper_U_test
 }  // namespace corvane

@@ -8,6 +8,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane {
+namespace nPirlPilha_U_test {
 
 using namespace fw;
 namespace {
@@ -68,7 +69,7 @@ TABLE TSTPILHA
 SEQUENCE GEN_TSTPILHA
 )");
 
-class PirlPilhaBanco : public teste::TnTesteBanco {
+class PirlPilhaBanco : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -135,4 +136,5 @@ TEST_P(PirlPilhaBanco, CodigosDaTabelaSaoUmaSequenciaLivre) {
 TAVIREL_NOS_DOIS_MOTORES(PirlPilhaBanco);
 
 }  // namespace
+}  // namespace nPirlPilha_U_test
 }  // namespace corvane

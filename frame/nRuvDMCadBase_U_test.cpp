@@ -9,6 +9,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane {
+namespace nRuvDMCadBase_U_test {
 
 using namespace fw;
 namespace {
@@ -27,7 +28,7 @@ class TstDMCadBase : public TnRuvDMCadBase {
   std::string TabelaPrincipal() const override { return "TSTCADBASE"; }
 };
 
-class RuvDMCadBaseTeste : public teste::TnTesteBanco {
+class RuvDMCadBaseTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -87,4 +88,5 @@ TEST_P(RuvDMCadBaseTeste, ChecagensDaChave) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMCadBaseTeste);
 
 }  // namespace
+}  // namespace nRuvDMCadBase_U_test
 }  // namespace corvane

@@ -12,6 +12,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane {
+namespace nRuvDMRelacaoGenerator_U_test {
 
 using namespace fw;
 namespace {
@@ -60,7 +61,7 @@ TEST(RelacaoGeneratorUnidade, FinalizarRemoveAsClasses) {
   EXPECT_EQ(nFindClass("TnRuvDCRelacaoGenerator"), nullptr);
 }
 
-class RelacaoGeneratorBanco : public teste::TnTesteBanco {
+class RelacaoGeneratorBanco : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -143,4 +144,5 @@ TEST_P(RelacaoGeneratorBanco, MesmaTabelaEGeneratorNaoSeRepetem) {
 TAVIREL_NOS_DOIS_MOTORES(RelacaoGeneratorBanco);
 
 }  // namespace
+}  // namespace nRuvDMRelacaoGenerator_U_test
 }  // namespace corvane

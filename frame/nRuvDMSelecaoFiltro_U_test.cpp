@@ -17,6 +17,7 @@
 #include "nRuvDireitos_U.h"
 
 namespace corvane {
+namespace nRuvDMSelecaoFiltro_U_test {
 
 using namespace fw;
 namespace {
@@ -71,7 +72,7 @@ class TstJanela : public ITnJanelaPrincipal {
 
 // Company 1 is configured for payroll with periods 0, 1 and 2; company 2
 // only in the company manager; company 3 has no head office.
-class SelecaoFiltroTeste : public teste::TnTesteBanco {
+class SelecaoFiltroTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -380,4 +381,5 @@ TEST_P(SelecaoFiltroTeste, ChavesDeCategoriaNoMenuDoHost) {
 TAVIREL_NOS_DOIS_MOTORES(SelecaoFiltroTeste);
 
 }  // namespace
+}  // namespace nRuvDMSelecaoFiltro_U_test
 }  // namespace corvane

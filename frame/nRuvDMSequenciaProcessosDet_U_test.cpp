@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace corvane {
+namespace nRuvDMSequenciaProcessosDet_U_test {
 
 using namespace fw;
 namespace {
@@ -23,4 +24,5 @@ TEST(RuvEstatusSequencia, RecalcularAlcancaOsExecutandoSeguintesDaMesmaSequencia
 }
 
 }  // namespace
+}  // namespace nRuvDMSequenciaProcessosDet_U_test
 }  // namespace corvane

@@ -20,6 +20,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane {
+namespace nRuvDMSequenciaProcessos_U_test {
 
 using namespace fw;
 namespace {
@@ -73,7 +74,7 @@ const TnMetaClasseDe<TstDPPassoMarca> kMetaMarca("TstDPPassoMarca");
 const TnMetaClasseDe<TstDPPassoGravaDepois> kMetaGravaDepois("TstDPPassoGravaDepois");
 const TnMetaClasseDe<TstDPPassoFalha> kMetaFalha("TstDPPassoFalha");
 
-class SequenciaProcessosTeste : public teste::TnTesteBanco {
+class SequenciaProcessosTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -541,4 +542,5 @@ TEST_P(SequenciaProcessosTeste, AcoesDeMenuDasClasses) {
 TAVIREL_NOS_DOIS_MOTORES(SequenciaProcessosTeste);
 
 }  // namespace
+}  // namespace nRuvDMSequenciaProcessos_U_test
 }  // namespace corvane

@@ -6,6 +6,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 
 namespace corvane {
+namespace nRuvDPSequenciaProcessosParams_U_test {
 
 using namespace fw;
 namespace {
@@ -80,4 +81,5 @@ TEST(RuvParamsSequencia, EditorCopiaOpcionalCarregaEGrava) {
 }
 
 }  // namespace
+}  // namespace nRuvDPSequenciaProcessosParams_U_test
 }  // namespace corvane

@@ -9,6 +9,7 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 
 namespace corvane {
+namespace nRuvDireitos_U_test {
 
 using namespace fw;
 namespace {
@@ -131,4 +132,5 @@ TEST(RuvDireitos, RegistradoNaPartidaEntraNoMenuDoHostSemItem) {
 }
 
 }  // namespace
+}  // namespace nRuvDireitos_U_test
 }  // namespace corvane

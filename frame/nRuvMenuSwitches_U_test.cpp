@@ -16,6 +16,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane {
+namespace nRuvMenuSwitches_U_test {
 
 using namespace fw;
 namespace {
@@ -78,7 +79,7 @@ struct TnEsperado {
   std::optional<bool> visible = std::nullopt;
 };
 
-class MenuSwitchesTeste : public teste::TnTesteBanco {
+class MenuSwitchesTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -414,4 +415,5 @@ TEST_P(MenuSwitchesTeste, ErroDaConsultaChegaAoChamador) {
 TAVIREL_NOS_DOIS_MOTORES(MenuSwitchesTeste);
 
 }  // namespace
+}  // namespace nRuvMenuSwitches_U_test
 }  // namespace corvane

@@ -10,6 +10,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane {
+namespace nSQLDataSetMap_U_test {
 
 using namespace fw;
 namespace {
@@ -63,7 +64,7 @@ class TstSqlMapaChave : public TstSqlMapa {
   TnParamSQL* ConfigurarCampoAutoNumeracao() override { return &SQLDataSet().ParamByName("CODIGO"); }
 };
 
-class SQLDataSetMapTeste : public teste::TnTesteBanco {
+class SQLDataSetMapTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -78,7 +79,7 @@ class SQLDataSetMapTeste : public teste::TnTesteBanco {
 
 TEST_P(SQLDataSetMapTeste, InsereEAtualizaPelaChaveComOTextoDoMotor) {
   TstSqlMapa mapa;
-  EXPECT_NE(mapa.SQLDataSet().Texto().find(TipoCon() == teste::kPostgreSQL ? "ON CONFLICT" : "MERGE INTO"),
+  EXPECT_NE(mapa.SQLDataSet().Texto().find(TipoCon() == fw::teste::kPostgreSQL ? "ON CONFLICT" : "MERGE INTO"),
             std::string::npos);
 
   EXPECT_EQ(mapa.Executar([](TstParMapa& p) {
@@ -253,4 +254,5 @@ TEST_P(SQLDataSetMapTeste, TabelaDoDownloadPelaOpcaoDoHost) {
 TAVIREL_NOS_DOIS_MOTORES(SQLDataSetMapTeste);
 
 }  // namespace
+}  // namespace nSQLDataSetMap_U_test
 }  // namespace corvane

@@ -9,11 +9,12 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane {
+namespace nUtilSalario_U_test {
 
 using namespace fw;
 namespace {
 
-class UtilSalarioTeste : public teste::TnTesteBanco {
+class UtilSalarioTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -114,4 +115,5 @@ TEST_P(UtilSalarioTeste, IntervaloInvalidoRecusaSemTocarNoSQL) {
 TAVIREL_NOS_DOIS_MOTORES(UtilSalarioTeste);
 
 }  // namespace
+}  // namespace nUtilSalario_U_test
 }  // namespace corvane

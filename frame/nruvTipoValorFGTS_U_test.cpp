@@ -12,6 +12,7 @@
 #include "platform/framework/values/nValor_U.h"
 
 namespace corvane {
+namespace nruvTipoValorFGTS_U_test {
 namespace {
 
 // The tpValor codes the official S-5003 layout (S-1.3) lists, in its order.
@@ -72,4 +73,5 @@ TEST(TipoValorFGTS, DescricoesEConversoes) {
 }
 
 }  // namespace
+}  // namespace nruvTipoValorFGTS_U_test
 }  // namespace corvane

@@ -13,9 +13,10 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nGravarEventoS2230_U_test {
 
 using namespace fw;
-using teste::Data;
+using fw::teste::Data;
 namespace {
 
 using ::testing::HasSubstr;
@@ -26,7 +27,7 @@ using ::testing::Not;
 // Situations 3 (sickness, motive 03), 6 (maternity, 17), 2 (vacation, 15) and
 // 8 (marriage, none) are the system's; 814, 821, 822 and 824 are seeded with
 // the motives 14, 21, 22 and 24.
-class GravarEventoS2230Teste : public teste::TnTesteModulo {
+class GravarEventoS2230Teste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
@@ -42,7 +43,7 @@ class GravarEventoS2230Teste : public teste::TnTesteModulo {
                           {"DIMINUIVALETRANSP", TnValor("0")}, {"PAGAADTOSAL", TnValor("1")},
                           {"GERAESTABIL", TnValor("0")}, {"PRORROGACONTRATOEXP", TnValor("0")}});
     controle_.SetCodigoEmpresa(1);
-    controle_.SetAssinador(std::make_shared<teste::TnAssinadorFormal>());
+    controle_.SetAssinador(std::make_shared<fw::teste::TnAssinadorFormal>());
   }
   // The leave of contract 1 starting on the day, with its columns.
   void SemearAfastamento(const char* inicio, int situacao, std::map<std::string, TnValor> mais) {
@@ -233,4 +234,5 @@ TEST_P(GravarEventoS2230Teste, EventoQuebradoNomeiaOCampo) {
 TAVIREL_NOS_DOIS_MOTORES(GravarEventoS2230Teste);
 
 }  // namespace
+}  // namespace nGravarEventoS2230_U_test
 }  // namespace corvane

@@ -17,14 +17,15 @@
 #include "platform/payroll/nSingletonCursorSituacao_U.h"
 
 namespace corvane {
+namespace nRuvDMAfastamentoCampos_U_test {
 
 using namespace fw;
-using teste::Data;
+using fw::teste::Data;
 namespace {
 
 // The demo company's Ana (contract 1, a woman) and Bruno (contract 2, a
 // man), and the situations of the types the delivered codes lack.
-class AfastamentoCamposTeste : public teste::TnTesteModulo {
+class AfastamentoCamposTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -394,4 +395,5 @@ TEST_P(AfastamentoCamposTeste, CamposSeguemALinhaAtual) {
 TAVIREL_NOS_DOIS_MOTORES(AfastamentoCamposTeste);
 
 }  // namespace
+}  // namespace nRuvDMAfastamentoCampos_U_test
 }  // namespace corvane

@@ -19,16 +19,17 @@
 #include "platform/payroll/nValidaDataEscala_U.h"
 
 namespace corvane {
+namespace nRuvDMAfastamentoChecagens_U_test {
 
 using namespace fw;
-using teste::Data;
-using teste::kEmpresaDemo;
+using fw::teste::Data;
+using fw::teste::kEmpresaDemo;
 namespace {
 
 // Demo contract 1: admitted on 01/02/2024, on schedule 1 (no listed days:
 // the calendar) since then. Situations of the shipped list: 1 "01", 2 "02",
 // 5 Faltas "99", 7 "07", 10 Licença Médica "10" (motive 3), 17 Suspensão "27".
-class RuvDMAfastamentoChecagensTeste : public teste::TnTesteModulo {
+class RuvDMAfastamentoChecagensTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -478,4 +479,5 @@ TEST(AfastamentoChecagens, CompatibilidadeDoMotivoComACategoria) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMAfastamentoChecagensTeste);
 
 }  // namespace
+}  // namespace nRuvDMAfastamentoChecagens_U_test
 }  // namespace corvane

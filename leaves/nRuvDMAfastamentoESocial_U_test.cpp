@@ -19,15 +19,16 @@
 #include "platform/payroll/nSingletonCursorTipoContrato_U.h"
 
 namespace corvane {
+namespace nRuvDMAfastamentoESocial_U_test {
 
 using namespace fw;
-using teste::Data;
+using fw::teste::Data;
 namespace {
 
 // The demo company's leaves of contract 1 (an employee: contract type 1,
 // VINCULO 1), saved with the eSocial layer that records for real. The
 // company's eSocial cut-off is 01/03/2026.
-class AfastamentoESocialTeste : public teste::TnTesteModulo {
+class AfastamentoESocialTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
@@ -383,4 +384,5 @@ TEST_P(AfastamentoESocialTeste, AcaoSegueOFaseamento) {
 TAVIREL_NOS_DOIS_MOTORES(AfastamentoESocialTeste);
 
 }  // namespace
+}  // namespace nRuvDMAfastamentoESocial_U_test
 }  // namespace corvane

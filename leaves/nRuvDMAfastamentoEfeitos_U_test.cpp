@@ -16,10 +16,11 @@
 #include "platform/payroll/nSingletonCursorSituacao_U.h"
 
 namespace corvane {
+namespace nRuvDMAfastamentoEfeitos_U_test {
 
 using namespace fw;
-using teste::Data;
-using teste::kEmpresaDemo;
+using fw::teste::Data;
+using fw::teste::kEmpresaDemo;
 namespace {
 
 // Situations the cases seed: a paid leave of more than thirty days (type
@@ -35,7 +36,7 @@ constexpr int kSitFaltas = 5;
 
 // Demo contract 1, admitted on 01/01/2024 for the cases, with the periods
 // 2024 and 2025 open, each limit one year after its end less 30 days.
-class RuvDMAfastamentoEfeitosTeste : public teste::TnTesteModulo {
+class RuvDMAfastamentoEfeitosTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -628,4 +629,5 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, FalhaNaRecontagemLevaONomeDoPasso) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMAfastamentoEfeitosTeste);
 
 }  // namespace
+}  // namespace nRuvDMAfastamentoEfeitos_U_test
 }  // namespace corvane

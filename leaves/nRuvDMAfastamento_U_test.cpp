@@ -18,13 +18,14 @@
 #include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {
+namespace nRuvDMAfastamento_U_test {
 
 using namespace fw;
-using teste::Data;
-using teste::kEmpresaDemo;
+using fw::teste::Data;
+using fw::teste::kEmpresaDemo;
 namespace {
 
-class RuvDMAfastamentoTeste : public teste::TnTesteModulo {
+class RuvDMAfastamentoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -133,7 +134,7 @@ TEST_P(RuvDMAfastamentoTeste, TipoEstabilidadeETerminoDaLinha) {
 
 // Saved through the module; the refresh of modules not installed passes.
 TEST_P(RuvDMAfastamentoTeste, GravaEAtualizaOsModulosAusentes) {
-  teste::TnGravarExportacao exportacao;
+  fw::teste::TnGravarExportacao exportacao;
   auto& dm = Afastamentos();
   EXPECT_EQ(Erro(dm, [&] {
               Digitar(dm, Licenca("05/05/2025", "8", {{"DATATERMINO", "07/05/2025"}, {"OBSERV", "Casamento"}}));
@@ -371,4 +372,5 @@ TEST_P(RuvDMAfastamentoTeste, ImprimirSoComORelatorioInstalado) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMAfastamentoTeste);
 
 }  // namespace
+}  // namespace nRuvDMAfastamento_U_test
 }  // namespace corvane

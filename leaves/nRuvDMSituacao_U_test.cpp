@@ -11,6 +11,7 @@
 #include "platform/payroll/nVersaoEvento_U.h"
 
 namespace corvane {
+namespace nRuvDMSituacao_U_test {
 
 using namespace fw;
 namespace {
@@ -26,7 +27,7 @@ TnParesCampo NovaSituacao(const char* codigo, const char* tipo, TnParesCampo mai
   return pares;
 }
 
-class RuvDMSituacaoTeste : public teste::TnTesteModulo {
+class RuvDMSituacaoTeste : public fw::teste::TnTesteModulo {
  protected:
   // These cases start from the shipped codes alone: the demo office's own
   // codes (above 20) are left out.
@@ -298,4 +299,5 @@ TEST_P(RuvDMSituacaoTeste, ConsultaListaOsCodigosPorCodigoEDescricao) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMSituacaoTeste);
 
 }  // namespace
+}  // namespace nRuvDMSituacao_U_test
 }  // namespace corvane

@@ -9,6 +9,7 @@
 #include "platform/payroll/nSingletonCursorSituacao_U.h"
 
 namespace corvane {
+namespace nRuvFieldExpressionsAfastamento_U_test {
 
 using namespace fw;
 namespace {
@@ -23,7 +24,7 @@ class TnLinhaTeste : public ITnLinhaExpressao {
   std::string estado = "dsEdit";
 };
 
-class RuvFieldExpressionsAfastamentoTeste : public teste::TnTesteModulo {
+class RuvFieldExpressionsAfastamentoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -129,7 +130,7 @@ TEST_P(RuvFieldExpressionsAfastamentoTeste, ResultadosPorSituacaoEDatas) {
 TEST_P(RuvFieldExpressionsAfastamentoTeste, EstabilidadeDoSindicato) {
   Esvaziar({"FUNCSINDICATO", "SINDESTABIL"});
   Semear("FUNCSINDICATO", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(1)},
-                           {"DATAINICIAL", TnValor(teste::Data("01/01/2024"))}, {"CODIGOSIND", TnValor(1)},
+                           {"DATAINICIAL", TnValor(fw::teste::Data("01/01/2024"))}, {"CODIGOSIND", TnValor(1)},
                            {"SINDICALIZADO", TnValor("1")}, {"DESCMENSSIND", TnValor("0")},
                            {"DESCTAXAASSIST", TnValor("0")}});
   Semear("SINDESTABIL", {{"CODIGOSIND", TnValor(1)}, {"CODIGOSIT", TnValor(4)}, {"CODIGOESTABIL", TnValor(2)},
@@ -155,4 +156,5 @@ TEST_P(RuvFieldExpressionsAfastamentoTeste, NomesRemovidosNoDesligamento) {
 TAVIREL_NOS_DOIS_MOTORES(RuvFieldExpressionsAfastamentoTeste);
 
 }  // namespace
+}  // namespace nRuvFieldExpressionsAfastamento_U_test
 }  // namespace corvane

@@ -9,6 +9,7 @@
 #include "platform/framework/sql/nSQLNomeado_U.h"
 
 namespace corvane {
+namespace nRuvSQLAfastamentosNomeados_U_test {
 namespace {
 
 // The name an earlier folder runs is the leave statements' own insert, for
@@ -24,4 +25,5 @@ TEST(SQLAfastamentosNomeados, InsercaoPeloNome) {
 }
 
 }  // namespace
+}  // namespace nRuvSQLAfastamentosNomeados_U_test
 }  // namespace corvane

@@ -8,10 +8,11 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvSQLAfastamentos_U_test {
 
 using namespace fw;
-using teste::Data;
-using teste::kEmpresaDemo;
+using fw::teste::Data;
+using fw::teste::kEmpresaDemo;
 namespace {
 
 constexpr int kContrato = 1;  // a demo contract
@@ -28,7 +29,7 @@ struct TnLinhaAfast {
 
 TnValor DataOuNulo(const char* br) { return br ? TnValor(Data(br)) : TnValor(); }
 
-class RuvSQLAfastamentosTeste : public teste::TnTesteModulo {
+class RuvSQLAfastamentosTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -180,4 +181,5 @@ TEST(RuvSQLAfastamentosTexto, DataSemTerminoSoParaOAberto) {
 TAVIREL_NOS_DOIS_MOTORES(RuvSQLAfastamentosTeste);
 
 }  // namespace
+}  // namespace nRuvSQLAfastamentos_U_test
 }  // namespace corvane

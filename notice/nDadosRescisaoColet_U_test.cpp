@@ -8,6 +8,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nDadosRescisaoColet_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -106,4 +107,5 @@ TEST_P(DadosRescisaoColetTeste, ListaDeContratosSoDeCodigos) {
 TAVIREL_NOS_DOIS_MOTORES(DadosRescisaoColetTeste);
 
 }  // namespace
+}  // namespace nDadosRescisaoColet_U_test
 }  // namespace corvane

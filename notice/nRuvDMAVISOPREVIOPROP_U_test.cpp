@@ -15,6 +15,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMAVISOPREVIOPROP_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -164,4 +165,5 @@ TEST_P(AvisoPrevioPropTeste, ConsultaDasFaixasPorTabelaEItem) {
 TAVIREL_NOS_DOIS_MOTORES(AvisoPrevioPropTeste);
 
 }  // namespace
+}  // namespace nRuvDMAVISOPREVIOPROP_U_test
 }  // namespace corvane

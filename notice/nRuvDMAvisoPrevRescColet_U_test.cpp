@@ -15,6 +15,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMAvisoPrevRescColet_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -150,4 +151,5 @@ TEST_P(LotesColetivosTeste, ConsultasPorChave) {
 TAVIREL_NOS_DOIS_MOTORES(LotesColetivosTeste);
 
 }  // namespace
+}  // namespace nRuvDMAvisoPrevRescColet_U_test
 }  // namespace corvane

@@ -15,6 +15,7 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMFUNCAVISOPREVIO_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -318,4 +319,5 @@ TEST_P(AvisoPrevioTeste, RotulosDoLoteEDoCancelamento) {
 TAVIREL_NOS_DOIS_MOTORES(AvisoPrevioTeste);
 
 }  // namespace
+}  // namespace nRuvDMFUNCAVISOPREVIO_U_test
 }  // namespace corvane

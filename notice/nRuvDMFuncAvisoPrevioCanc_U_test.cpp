@@ -15,6 +15,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncAvisoPrevioCanc_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -230,4 +231,5 @@ TEST_P(CancelamentoAvisoPrevioTeste, AvisosTrabalhadosPorLote) {
 TAVIREL_NOS_DOIS_MOTORES(CancelamentoAvisoPrevioTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncAvisoPrevioCanc_U_test
 }  // namespace corvane

@@ -17,6 +17,7 @@
 #include "terminations/nRuvDMRescisao_U.h"
 
 namespace corvane {
+namespace nRuvDPAvisoPrevRescColetLimpeza_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -326,4 +327,5 @@ TEST_P(LimpezaColetTeste, RecalculaAFolhaDoMesDaRescisao) {
 TAVIREL_NOS_DOIS_MOTORES(LimpezaColetTeste);
 
 }  // namespace
+}  // namespace nRuvDPAvisoPrevRescColetLimpeza_U_test
 }  // namespace corvane

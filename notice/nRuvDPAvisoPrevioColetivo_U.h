@@ -25,7 +25,9 @@
 #include <string>
 #include <vector>
 
+#include "nColetivosComuns_U.h"
 #include "frame/nFieldMapper_U.h"
+#include "frame/nMensagensComuns_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -69,10 +71,7 @@ inline constexpr const char* kTabWizard = "Wizard";
 inline constexpr const char* kMsgLoteComRescisao = "Atenção, Lote informado possui Rescisão Cadastrada.";
 inline constexpr const char* kMsgLoteInexistente = "Lote de Aviso Prévio Coletivo não encontrado.";
 inline constexpr const char* kMsgNenhumFuncionario = "Nenhum Funcionário Selecionado.";
-inline constexpr const char* kMsgFuncionarioJaLancado = "Funcionário já Lançado";
-inline constexpr const char* kMsgFuncionarioInvalido = "Funcionário Inválido";
 inline constexpr const char* kMsgFuncionarioComAviso = "Funcionário possui Aviso Prévio Cadastrado";
-inline constexpr const char* kMsgFuncionarioComRescisao = "Funcionário possui Rescisão Cadastrada";
 inline constexpr const char* kPerguntaExcluirFuncionario = "Excluir registro";
 inline constexpr const char* kMsgTipoAvisoColetivo = "Tipo do Aviso Prévio não permitido para Aviso Prévio Coletivo";
 inline constexpr const char* kMsgCalculoNoMesColetivo =
@@ -83,14 +82,12 @@ inline constexpr const char* kMsgFuncionarioPodeTerAviso =
     "Verifique, Funcionário pode estar com Aviso Prévio Cadastrado.";
 inline constexpr const char* kMsgGravacaoComErros = "Gravação com Erros.";
 inline constexpr const char* kMsgAvisoComProblemas = "Aviso Prévio com problemas! Verifique.";
-inline constexpr const char* kMsgNenhumaNotificacao = "Nenhuma notificação encontrada.";
 inline constexpr const char* kPerguntaDescartarWizard =
     "Esta ação irá descartar as alterações caso ainda não foram gravadas.\r\nEstá certo disso?";
 inline constexpr const char* kTextoConfirmacaoColetivo =
     "Dados para Gravação do Aviso Prévio Coletivo preparados com sucesso.\r\nPróximo passo fará a gravação dos "
     "Funcionários para o Aviso Prévio.\r\n\r\nClique em Avançar para iniciar o Processo de Gravação.";
 // ---- The notification report.
-inline constexpr const char* kRelatorioNotificacao = "nPellRRNotificacao";
 inline constexpr const char* kCaptionBotaoRelatorio = "Relatório";
 inline constexpr const char* kCaptionBotaoTabelas = "Tabelas";
 inline constexpr const char* kCaptionBotaoSalvarXML = "Salvar XML";

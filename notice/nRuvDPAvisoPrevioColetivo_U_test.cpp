@@ -18,6 +18,7 @@
 #include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {
+namespace nRuvDPAvisoPrevioColetivo_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -462,4 +463,5 @@ TEST_P(AvisoPrevioColetivoTeste, GerenteDoRelatorioPorChave) {
 TAVIREL_NOS_DOIS_MOTORES(AvisoPrevioColetivoTeste);
 
 }  // namespace
+}  // namespace nRuvDPAvisoPrevioColetivo_U_test
 }  // namespace corvane

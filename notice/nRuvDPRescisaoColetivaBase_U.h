@@ -25,7 +25,9 @@
 #include <utility>
 #include <vector>
 
+#include "nColetivosComuns_U.h"
 #include "frame/nFieldMapper_U.h"
+#include "frame/nMensagensComuns_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -70,16 +72,12 @@ inline constexpr char kOpcaoTermoSimulado = '3';
 inline constexpr const char* kMsgContratosComAvisoPrevio =
     "Há contratos na seleção que possuem Aviso Prévio cadastrado e não podem ser calculados";
 inline constexpr const char* kMsgNenhumFuncionarioSelecionado = "Nenhum Funcionário Selecionado.";
-inline constexpr const char* kMsgFuncionarioInvalido = "Funcionário Inválido";
-inline constexpr const char* kMsgFuncionarioJaLancado = "Funcionário já Lançado";
 inline constexpr const char* kMsgExcluirRegistro = "Excluir registro";
 inline constexpr const char* kMsgDescartarAssistente =
     "Esta ação irá descartar as alterações caso ainda não foram gravadas.\r\nEstá certo disso?";
-inline constexpr const char* kMsgNenhumaNotificacao = "Nenhuma notificação encontrada.";
 inline constexpr const char* kMsg32Dias =
     "Data Inicial e Final entre a Rescisão e o inicio do último período de cálculo não podem ter mais de 32 dias "
     "de diferença!";
-inline constexpr const char* kRelatorioNotificacao = "nPellRRNotificacao";
 inline constexpr const char* kCaptionConferido = "Conferido";
 // "Lote para <process> não encontrado."
 std::string MensagemLoteNaoEncontrado(const std::string& processo);

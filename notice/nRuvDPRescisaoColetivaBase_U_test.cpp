@@ -18,6 +18,7 @@
 #include "terminations/nRuvDMRescisao_U.h"
 
 namespace corvane {
+namespace nRuvDPRescisaoColetivaBase_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -852,4 +853,5 @@ TEST_P(RescisaoColetivaBaseTeste, AdmitidoNoMesContaDiasDesdeAAdmissao) {
 
 TAVIREL_NOS_DOIS_MOTORES(RescisaoColetivaBaseTeste);
 
+}  // namespace nRuvDPRescisaoColetivaBase_U_test
 }  // namespace corvane

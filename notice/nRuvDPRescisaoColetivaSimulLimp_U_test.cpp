@@ -14,6 +14,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDPRescisaoColetivaSimulLimp_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -346,4 +347,5 @@ TEST_P(SimulLimpTeste, PerguntaDeCadaOpcao) {
 TAVIREL_NOS_DOIS_MOTORES(SimulLimpTeste);
 
 }  // namespace
+}  // namespace nRuvDPRescisaoColetivaSimulLimp_U_test
 }  // namespace corvane

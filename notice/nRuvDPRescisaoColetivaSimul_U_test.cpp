@@ -14,6 +14,7 @@
 #include "terminations/nRuvDMRescisao_U.h"
 
 namespace corvane {
+namespace nRuvDPRescisaoColetivaSimul_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -371,4 +372,5 @@ TEST_P(RescisaoColetivaSimulTeste, ComplementarDeLoteRealGeraLoteDeSimulacao) {
 
 TAVIREL_NOS_DOIS_MOTORES(RescisaoColetivaSimulTeste);
 
+}  // namespace nRuvDPRescisaoColetivaSimul_U_test
 }  // namespace corvane

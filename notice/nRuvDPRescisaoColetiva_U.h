@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "nRuvDPRescisaoColetivaBase_U.h"
+#include "frame/nMensagensComuns_U.h"
 
 namespace corvane {
 
@@ -32,7 +33,6 @@ inline constexpr const char* kCaptionRescisaoColetiva = "Rescisão Coletiva";
 inline constexpr const char* kMsgLotesDiferentes = "Não é permitido processar funcionários de lotes diferentes.";
 inline constexpr const char* kMsgLoteNaoPermitido = "Lote informado não permitido para calcular este Tipo de Rescisão";
 inline constexpr const char* kMsgFuncionarioComAvisoPrevio = "Funcionário possui Aviso Prévio Cadastrado";
-inline constexpr const char* kMsgFuncionarioComRescisao = "Funcionário possui Rescisão Cadastrada";
 inline constexpr const char* kRelatorioTermoRescisao = "nruvRRTermoRescisaoCtroTrab";
 inline constexpr const char* kRelatorioDemonstRescisao = "nruvRRDemonstRescisao";
 

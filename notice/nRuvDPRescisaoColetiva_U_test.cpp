@@ -23,6 +23,7 @@
 #include "terminations/nRuvDMRescisao_U.h"
 
 namespace corvane {
+namespace nRuvDPRescisaoColetiva_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -628,4 +629,5 @@ TEST_P(RescisaoColetivaTeste, RescisaoDoLoteDeSimulacao) {
 
 TAVIREL_NOS_DOIS_MOTORES(RescisaoColetivaTeste);
 
+}  // namespace nRuvDPRescisaoColetiva_U_test
 }  // namespace corvane

@@ -15,6 +15,7 @@
 #include "terminations/nRuvDmRescisaoBase_U.h"
 
 namespace corvane {
+namespace nRuvExpressoesAvisoPrevio_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -442,4 +443,5 @@ TEST_P(ExpressoesAvisoPrevioTeste, ConfiguracaoNaWeb) {
 TAVIREL_NOS_DOIS_MOTORES(ExpressoesAvisoPrevioTeste);
 
 }  // namespace
+}  // namespace nRuvExpressoesAvisoPrevio_U_test
 }  // namespace corvane

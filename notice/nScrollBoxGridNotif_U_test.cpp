@@ -11,6 +11,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nScrollBoxGridNotif_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -121,4 +122,5 @@ TEST_P(GradesNotificacaoTeste, SalvarXLM) {
 TAVIREL_NOS_DOIS_MOTORES(GradesNotificacaoTeste);
 
 }  // namespace
+}  // namespace nScrollBoxGridNotif_U_test
 }  // namespace corvane

@@ -10,11 +10,12 @@
 #include "platform/payroll/nVersaoEvento_U.h"
 
 namespace corvane {
+namespace nDMDetalheEvento_U_test {
 
 using namespace fw;
 namespace {
 
-class DetalheEventoTeste : public teste::TnTesteModulo {};
+class DetalheEventoTeste : public fw::teste::TnTesteModulo {};
 
 // Each detail refuses a code below 1 (or one its lookup does not know) with
 // its own message, and each row it saves moves the catalogue's version on.
@@ -69,4 +70,5 @@ TEST_P(DetalheEventoTeste, CodigosDosDetalhesEVersaoDoCatalogo) {
 TAVIREL_NOS_DOIS_MOTORES(DetalheEventoTeste);
 
 }  // namespace
+}  // namespace nDMDetalheEvento_U_test
 }  // namespace corvane

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/nMensagensComuns_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
@@ -31,8 +32,6 @@ inline constexpr const char* kMsgRateadoValorZero =
     "Empresa / Centro Custo e então informe o evento em Cálculo / Rateio / Exceção";
 inline constexpr const char* kMsgCentroCustoAnalitico =
     "Centro de Custo inválido!\n\rO centro de custo informado deve ser do tipo analítico!";
-inline constexpr const char* kMsgCentroCustoEOutraEmpresa =
-    "Deve-se preencher Centro de Custo e Outra Empresa ou nenhum deles";
 inline constexpr const char* kMsgTipoAulaObrigatorio = "Tipo Aula deve ser preenchido";
 inline constexpr const char* kMsgSemContratoTipoAula =
     "Funcionário não possui Contrato configurado para este Tipo de Aula";

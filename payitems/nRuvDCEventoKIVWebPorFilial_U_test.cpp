@@ -7,14 +7,15 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDCEventoKIVWebPorFilial_U_test {
 
 using namespace fw;
 namespace {
 
-class EventoKIVWebPorFilialTeste : public teste::TnTesteModulo {
+class EventoKIVWebPorFilialTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    teste::TnTesteModulo::SetUp();
+    fw::teste::TnTesteModulo::SetUp();
     Esvaziar({"EVENTOKIV"});
   }
 
@@ -77,4 +78,5 @@ TEST_P(EventoKIVWebPorFilialTeste, ColunasOrdensEMenu) {
 TAVIREL_NOS_DOIS_MOTORES(EventoKIVWebPorFilialTeste);
 
 }  // namespace
+}  // namespace nRuvDCEventoKIVWebPorFilial_U_test
 }  // namespace corvane

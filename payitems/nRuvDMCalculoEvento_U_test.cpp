@@ -10,12 +10,13 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMCalculoEvento_U_test {
 
 using namespace fw;
 namespace {
 
 // The demo's March period, as the engine calculated it: Ana is contract 1.
-class CalculoEventoTeste : public teste::TnTesteModulo {
+class CalculoEventoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -152,4 +153,5 @@ TEST_P(CalculoEventoTeste, ConsultaNomeiaOsEventos) {
 TAVIREL_NOS_DOIS_MOTORES(CalculoEventoTeste);
 
 }  // namespace
+}  // namespace nRuvDMCalculoEvento_U_test
 }  // namespace corvane

@@ -7,13 +7,14 @@
 #include "registries/company/nRuvAcoesCadastro_U.h"
 
 namespace corvane {
+namespace nRuvDMEmpresaSelecao_U_test {
 
 using namespace fw;
 namespace {
 
 // Company selections 2 and 3, a worker selection 4 and a union selection 6;
 // the demo company is selected and belongs to none of them yet.
-class EmpresaSelecaoTeste : public teste::TnTesteModulo {
+class EmpresaSelecaoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -84,8 +85,8 @@ TEST_P(EmpresaSelecaoTeste, AlterarNaoEncontraAPropriaLinha) {
   Semear("EMPRESASELECAO", {{"CODIGOEMPRESA", 2},
                             {"CODIGOSELECAO", 2},
                             {"SEQ", 1},
-                            {"COMPETINICIAL", teste::Data("01/01/2025")},
-                            {"COMPETFINAL", teste::Data("01/12/2025")}});
+                            {"COMPETINICIAL", fw::teste::Data("01/01/2025")},
+                            {"COMPETFINAL", fw::teste::Data("01/12/2025")}});
   auto& dm = Abrir("TnRuvDMEmpresaSelecao");
   ASSERT_EQ(Incluir(dm, "2", "", "01/01/2025", "01/12/2025"), "");
   EXPECT_EQ(Erro(dm,
@@ -128,8 +129,8 @@ TEST_P(EmpresaSelecaoTeste, ConsultaDaEmpresaSelecionada) {
     Semear("EMPRESASELECAO", {{"CODIGOEMPRESA", empresa},
                               {"CODIGOSELECAO", 2},
                               {"SEQ", 1},
-                              {"COMPETINICIAL", teste::Data("01/01/2025")},
-                              {"COMPETFINAL", teste::Data("01/12/2025")}});
+                              {"COMPETINICIAL", fw::teste::Data("01/01/2025")},
+                              {"COMPETFINAL", fw::teste::Data("01/12/2025")}});
   auto& dc = Abrir("TnRuvDCEmpresaSelecao");
   const TnClientDataSet& ds = dc.nClientDataSet();
   ASSERT_EQ(ds.RecordCount(), 1);
@@ -141,4 +142,5 @@ TEST_P(EmpresaSelecaoTeste, ConsultaDaEmpresaSelecionada) {
 TAVIREL_NOS_DOIS_MOTORES(EmpresaSelecaoTeste);
 
 }  // namespace
+}  // namespace nRuvDMEmpresaSelecao_U_test
 }  // namespace corvane

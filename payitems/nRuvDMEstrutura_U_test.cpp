@@ -16,11 +16,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMEstrutura_U_test {
 
 using namespace fw;
 namespace {
 
-class EstruturaTeste : public teste::TnTesteModulo {
+class EstruturaTeste : public fw::teste::TnTesteModulo {
  protected:
   TnDMClientDataSet& NovaEstruturaImportada() {
     auto& dm = Abrir("TnRuvDMEstrutura");
@@ -127,10 +128,10 @@ TAVIREL_NOS_DOIS_MOTORES(EstruturaTeste);
 
 // The structure catalogue as `db init` delivers it, and what `db upgrade`
 // adds to an older database.
-class EstruturasEntreguesTeste : public teste::TnTesteBanco {
+class EstruturasEntreguesTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
-    teste::TnTesteBanco::SetUp();
+    fw::teste::TnTesteBanco::SetUp();
     if (!IsSkipped()) CriarOuAtualizarEsquema(Conexao());
   }
   std::string Estrutura(const std::string& codigo) {
@@ -206,4 +207,5 @@ TEST_P(EstruturasEntreguesTeste, UpgradeAcrescentaOsCodigosQueOBancoNuncaTeve) {
 TAVIREL_NOS_DOIS_MOTORES(EstruturasEntreguesTeste);
 
 }  // namespace
+}  // namespace nRuvDMEstrutura_U_test
 }  // namespace corvane

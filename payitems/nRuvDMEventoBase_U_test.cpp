@@ -10,6 +10,7 @@
 #include "platform/payroll/nVersaoEvento_U.h"
 
 namespace corvane {
+namespace nRuvDMEventoBase_U_test {
 
 using namespace fw;
 namespace {
@@ -21,10 +22,10 @@ constexpr int kHorasNormais = 200;  // a pay item of hours with an hour structur
 constexpr int kIRRFProprio = 201;   // a tax procedure
 constexpr int kInNatura = 202;      // an in-kind pay item
 
-class EventoBaseTeste : public teste::TnTesteModulo {
+class EventoBaseTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    teste::TnTesteModulo::SetUp();
+    fw::teste::TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     Semear("EVENTO", {{"CODIGOEVENTO", kHorasNormais},
                       {"DESCREVENTO", "Horas Normais"},
@@ -191,4 +192,5 @@ TEST_P(EventoBaseTeste, OrdemDosEventosPendenteDeOutroUsuario) {
 TAVIREL_NOS_DOIS_MOTORES(EventoBaseTeste);
 
 }  // namespace
+}  // namespace nRuvDMEventoBase_U_test
 }  // namespace corvane

@@ -10,11 +10,12 @@
 #include "platform/payroll/nRegrasEventoEmpresa_U.h"
 
 namespace corvane {
+namespace nRuvDMEventoEmp_U_test {
 
 using namespace fw;
 namespace {
 
-class EventoEmpTeste : public teste::TnTesteModulo {
+class EventoEmpTeste : public fw::teste::TnTesteModulo {
  protected:
   // Types the row as a person does and saves it.
   static void Salvar(TnDMClientDataSet& dm, const TnParesCampo& campos) {
@@ -47,7 +48,7 @@ class EventoEmpTeste : public teste::TnTesteModulo {
            " " + (rateio.EhNulo() ? std::string("(nulo)") : rateio.ComoString());
   }
   void Guardado(int evento, int status, const char* tabela) {
-    Semear("EVENTOEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOEVENTO", evento}, {"DATAINICIAL", teste::Data("01/01/2025")},
+    Semear("EVENTOEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOEVENTO", evento}, {"DATAINICIAL", fw::teste::Data("01/01/2025")},
                          {"STATUS", status}, {"IDETABRUBREXTERIOR", std::string(tabela)}});
   }
 };
@@ -206,7 +207,7 @@ TEST_P(EventoEmpTeste, InstrucoesDoGemeo) {
   TnDMConexao& con = Contexto().Conexao();
   TnParametros linha;
   linha.Adicionar("CODIGOEMPRESA", 1).Adicionar("CODIGOEVENTO", 4999);
-  linha.Tipado("DATAINICIAL", teste::Data("01/05/2025"), TnTipoCampo::Date);
+  linha.Tipado("DATAINICIAL", fw::teste::Data("01/05/2025"), TnTipoCampo::Date);
   linha.Tipado("STATUS", 1, TnTipoCampo::SmallInt);
   linha.Tipado("RATEIOTIPOAULA", TnValor(), TnTipoCampo::FixedChar);
   con.StartTransaction(1);
@@ -225,4 +226,5 @@ TEST_P(EventoEmpTeste, InstrucoesDoGemeo) {
 TAVIREL_NOS_DOIS_MOTORES(EventoEmpTeste);
 
 }  // namespace
+}  // namespace nRuvDMEventoEmp_U_test
 }  // namespace corvane

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "nRegrasGradeLancamento_U.h"
+#include "frame/nMensagensComuns_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 
@@ -34,7 +35,6 @@ namespace corvane {
 using namespace fw;
 
 inline constexpr const char* kCaptionEventoEmpresa = "Eventos Fixos Por Empresa";
-inline constexpr const char* kMsgCompetenciaJaVinculada = "Competência Inicial/Final, já vinculada em outra seleção.";
 inline constexpr const char* kMsgPrevidenciaPorFuncionario =
     "Para lançamento de valores de Previdência Complementar ou FAPI é necessário lançar pela rotina de Eventos "
     "Fixos por Funcionário ou Eventos Variáveis por Funcionário.";

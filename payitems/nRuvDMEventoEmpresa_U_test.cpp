@@ -11,11 +11,12 @@
 #include "platform/payroll/nRegrasFolha_U.h"
 
 namespace corvane {
+namespace nRuvDMEventoEmpresa_U_test {
 
 using namespace fw;
 namespace {
 
-class EventoEmpresaTeste : public teste::TnTesteModulo {
+class EventoEmpresaTeste : public fw::teste::TnTesteModulo {
  protected:
   // Types the row as a person does and saves it.
   static void Salvar(TnDMClientDataSet& dm, const TnParesCampo& campos) {
@@ -39,8 +40,8 @@ class EventoEmpresaTeste : public teste::TnTesteModulo {
   }
   void Guardado(int seq, int evento, const char* inicial, const char* final, const char* referencia = "0") {
     Semear("EVENTOEMPRESA", {{"CODIGOEMPRESA", 1}, {"SEQ", seq}, {"CODIGOEVENTO", evento},
-                             {"REFEREVENTO", teste::Dec(referencia)}, {"VALOREVENTO", teste::Dec("10")},
-                             {"COMPETINICIAL", teste::Data(inicial)}, {"COMPETFINAL", teste::Data(final)}});
+                             {"REFEREVENTO", fw::teste::Dec(referencia)}, {"VALOREVENTO", fw::teste::Dec("10")},
+                             {"COMPETINICIAL", fw::teste::Data(inicial)}, {"COMPETFINAL", fw::teste::Data(final)}});
   }
   void Chaves(const char* rateio, const char* gerencial) {
     Contexto().SetarValorExternalVar("gUtilRateio", rateio);
@@ -110,7 +111,7 @@ TEST_P(EventoEmpresaTeste, GravaComReferenciaEValorVaziosComoZero) {
   ASSERT_EQ(Erro(dm, [&] { Salvar(dm, Campos("4999")); }), "");
   EXPECT_EQ(PegarValorCampo("EVENTOEMPRESA", "VALOREVENTO").ComoDecimal(), TnDecimal());
   EXPECT_EQ(PegarValorCampo("EVENTOEMPRESA", "REFEREVENTO").ComoDecimal(), TnDecimal());
-  EXPECT_EQ(PegarValorCampo("EVENTOEMPRESA", "COMPETFINAL").ComoData(), teste::Data("01/12/2025"));
+  EXPECT_EQ(PegarValorCampo("EVENTOEMPRESA", "COMPETFINAL").ComoData(), fw::teste::Data("01/12/2025"));
 }
 
 // Ranges of the same item meet when a bound is shared; another item or a
@@ -259,9 +260,9 @@ TEST_P(EventoEmpresaTeste, EventosDeOutrasRotinas) {
 // An item inactive in the company: the lookup no longer offers it, and a row
 // that names it anyway (an import) is refused at the save.
 TEST_P(EventoEmpresaTeste, EventoInativoNaEmpresa) {
-  Semear("EVENTOEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOEVENTO", 4997}, {"DATAINICIAL", teste::Data("01/01/2024")},
+  Semear("EVENTOEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOEVENTO", 4997}, {"DATAINICIAL", fw::teste::Data("01/01/2024")},
                        {"STATUS", 2}, {"IDETABRUBREXTERIOR", std::string("N")}});
-  Semear("EVENTOEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOEVENTO", 4999}, {"DATAINICIAL", teste::Data("01/01/2024")},
+  Semear("EVENTOEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOEVENTO", 4999}, {"DATAINICIAL", fw::teste::Data("01/01/2024")},
                        {"STATUS", 1}, {"IDETABRUBREXTERIOR", std::string("N")}});
   auto& dm = Modulo();
   EXPECT_EQ(Erro(dm, [&] { Salvar(dm, Campos("4997", {{"VALOREVENTO", "5"}})); }),
@@ -307,9 +308,9 @@ TEST_P(EventoEmpresaTeste, TipoOutraEmpresaDeLocacao) {
 // when normal hours are the apportionment criterion.
 TEST_P(EventoEmpresaTeste, RateioDaEmpresaPropostoNaInclusao) {
   Evento(4995, 1, "01.01");
-  Semear("FUNCRATEIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 0}, {"COMPETINICIAL", teste::Data("01/01/2025")},
+  Semear("FUNCRATEIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 0}, {"COMPETINICIAL", fw::teste::Data("01/01/2025")},
                         {"SEQ", 1}, {"CODIGOOUTEMP", 5}, {"CODIGOCENTROCUSTO", std::int64_t{71}},
-                        {"PERCENTUAL", teste::Dec("100")}});
+                        {"PERCENTUAL", fw::teste::Dec("100")}});
   for (const char* criterio : {"0", "1"}) {
     Chaves("1", "1");
     Contexto().SetarValorExternalVar("gHoraNormalCritRat", criterio);
@@ -333,7 +334,7 @@ TEST_P(EventoEmpresaTeste, RateioDaEmpresaPropostoNaInclusao) {
 TAVIREL_NOS_DOIS_MOTORES(EventoEmpresaTeste);
 
 // The demo company's fixed pay item.
-class EventoEmpresaDemoTeste : public teste::TnTesteModulo {};
+class EventoEmpresaDemoTeste : public fw::teste::TnTesteModulo {};
 
 TEST_P(EventoEmpresaDemoTeste, DemoTemUmEventoFixoDaEmpresa) {
   SelecionarDemo();
@@ -346,4 +347,5 @@ TEST_P(EventoEmpresaDemoTeste, DemoTemUmEventoFixoDaEmpresa) {
 TAVIREL_NOS_DOIS_MOTORES(EventoEmpresaDemoTeste);
 
 }  // namespace
+}  // namespace nRuvDMEventoEmpresa_U_test
 }  // namespace corvane

@@ -19,12 +19,13 @@
 #include "platform/payroll/nRegrasFolha_U.h"
 
 namespace corvane {
+namespace nRuvDMEventoFixoPai_U_test {
 
 using namespace fw;
 namespace {
 
 // Ana is contract 1, Bruno 2, Carla 3; the active period 1 is March 2025.
-class EventoFixoPaiTeste : public teste::TnTesteModulo {
+class EventoFixoPaiTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -175,8 +176,8 @@ TEST_P(EventoFixoPaiTeste, OutraEmpresaDeObraPrecisaDeLocacaoNoPeriodo) {
     for (const Caso& c : casos) {
       Esvaziar({"EVENTOFIXO", "FUNCOUTRAEMP"});
       if (c.inicio)
-        Semear("FUNCOUTRAEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", teste::Data(c.inicio)},
-                                {"DATAFINAL", teste::Data(c.fim)}, {"CODIGOOUTEMP", 6}});
+        Semear("FUNCOUTRAEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", fw::teste::Data(c.inicio)},
+                                {"DATAFINAL", fw::teste::Data(c.fim)}, {"CODIGOOUTEMP", 6}});
       EXPECT_EQ(Incluir(porFuncionario, {{"CODIGOOUTEMP", c.outra}, {"VALOREVENTO", "10"}}), c.erro)
           << NomeVista(porFuncionario) << ": " << c.nome;
       EXPECT_EQ(Quantos(), c.erro.empty() ? 1 : 0) << NomeVista(porFuncionario) << ": " << c.nome;
@@ -218,7 +219,7 @@ TEST_P(EventoFixoPaiTeste, LancamentoIgualSoComOMesmoCentroDeCusto) {
 // Typed, an inactive item is refused by its lookup, which offers none; an
 // import, which passes the lookup, is refused by the save.
 TEST_P(EventoFixoPaiTeste, EventoInativoNaEmpresaRecusado) {
-  Semear("EVENTOEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOEVENTO", 4999}, {"DATAINICIAL", teste::Data("01/01/2024")},
+  Semear("EVENTOEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOEVENTO", 4999}, {"DATAINICIAL", fw::teste::Data("01/01/2024")},
                        {"STATUS", 2}});
   for (bool porFuncionario : kVistas) {
     struct Caso {
@@ -245,7 +246,7 @@ TEST_P(EventoFixoPaiTeste, GravaComCompetenciasEOrigem) {
     EXPECT_EQ(PegarValorCampo("EVENTOFIXO", "CODIGOFUNCCONTR").ComoInteger(), 1);
     EXPECT_EQ(PegarValorCampo("EVENTOFIXO", "CODIGOEVENTO").ComoInteger(), 4999);
     EXPECT_EQ(PegarValorCampo("EVENTOFIXO", "ORIGEMDADO").ComoInteger(), 2);
-    EXPECT_EQ(PegarValorCampo("EVENTOFIXO", "COMPETINICIAL").ComoData(), teste::Data("01/04/2025"));
+    EXPECT_EQ(PegarValorCampo("EVENTOFIXO", "COMPETINICIAL").ComoData(), fw::teste::Data("01/04/2025"));
     EXPECT_TRUE(PegarValorCampo("EVENTOFIXO", "COMPETFINAL").EhNulo());
   }
 }
@@ -311,4 +312,5 @@ TEST_P(EventoFixoPaiTeste, ConsultaPorEventoComOsDadosESocial) {
 TAVIREL_NOS_DOIS_MOTORES(EventoFixoPaiTeste);
 
 }  // namespace
+}  // namespace nRuvDMEventoFixoPai_U_test
 }  // namespace corvane

@@ -18,11 +18,12 @@
 #include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {
+namespace nRuvDMEventoFixo_U_test {
 
 using namespace fw;
 namespace {
 
-class EventoFixoTeste : public teste::TnTesteModulo {
+class EventoFixoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -396,7 +397,7 @@ TEST_P(EventoFixoTeste, RateioDoContratoPropostoNaInclusao) {
   for (int outra : {5, 6, 7}) OutraEmpresa(outra, 2);
   Esvaziar({"FUNCRATEIO", "FUNCOUTRAEMP"});
   const auto rateio = [&](int contrato, const char* compet, int seq, int outra, std::int64_t centro) {
-    Semear("FUNCRATEIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"COMPETINICIAL", teste::Data(compet)},
+    Semear("FUNCRATEIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"COMPETINICIAL", fw::teste::Data(compet)},
                           {"SEQ", seq}, {"CODIGOOUTEMP", outra}, {"CODIGOCENTROCUSTO", centro},
                           {"PERCENTUAL", TnDecimal(50)}});
   };
@@ -404,8 +405,8 @@ TEST_P(EventoFixoTeste, RateioDoContratoPropostoNaInclusao) {
   rateio(1, "01/01/2025", 1, 5, 50);
   rateio(1, "01/01/2025", 2, 6, 60);
   const auto alocacao = [&](int contrato, const char* de, const char* ate, int outra, std::int64_t centro) {
-    Semear("FUNCOUTRAEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", teste::Data(de)},
-                            {"DATAFINAL", teste::Data(ate)}, {"CODIGOOUTEMP", outra}, {"CODIGOCENTROCUSTO", centro}});
+    Semear("FUNCOUTRAEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", fw::teste::Data(de)},
+                            {"DATAFINAL", fw::teste::Data(ate)}, {"CODIGOOUTEMP", outra}, {"CODIGOCENTROCUSTO", centro}});
   };
   alocacao(1, "01/03/2025", "31/03/2025", 7, 70);
   alocacao(2, "01/01/2025", "15/03/2025", 6, 60);
@@ -492,9 +493,9 @@ TEST_P(EventoFixoTeste, LookupDoEventoSemOsInternos) {
   std::string filtro;
   dm.DepoisCriarFiltro(evento, filtro);
   EXPECT_EQ(filtro, "CODIGOEVENTO < 5000");
-  Semear("EVENTOEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOEVENTO", 10}, {"DATAINICIAL", teste::Data("01/01/2024")},
+  Semear("EVENTOEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOEVENTO", 10}, {"DATAINICIAL", fw::teste::Data("01/01/2024")},
                        {"STATUS", 1}});
-  Semear("EVENTOEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOEVENTO", 11}, {"DATAINICIAL", teste::Data("01/01/2024")},
+  Semear("EVENTOEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOEVENTO", 11}, {"DATAINICIAL", fw::teste::Data("01/01/2024")},
                        {"STATUS", 2}});
   filtro = "TIPOEVENTO = 1";
   dm.DepoisCriarFiltro(evento, filtro);
@@ -507,4 +508,5 @@ TEST_P(EventoFixoTeste, LookupDoEventoSemOsInternos) {
 TAVIREL_NOS_DOIS_MOTORES(EventoFixoTeste);
 
 }  // namespace
+}  // namespace nRuvDMEventoFixo_U_test
 }  // namespace corvane

@@ -17,6 +17,7 @@
 #include "platform/payroll/nVersaoEvento_U.h"
 
 namespace corvane {
+namespace nRuvDMEventoFormula_U_test {
 
 using namespace fw;
 namespace {
@@ -27,7 +28,7 @@ constexpr const char* kFormulaDemo = "EventoValor(1) * 10 / 100";
 constexpr int kContratoAna = 1;
 constexpr int kPeriodoAbril = 2;
 
-class EventoFormulaTeste : public teste::TnTesteModulo {
+class EventoFormulaTeste : public fw::teste::TnTesteModulo {
  protected:
   TnRuvDMEventoFormula& Formulas() { return Abrir<TnRuvDMEventoFormula>(kClasseEventoFormula); }
   // The module again, as a new opening configures it (the user's mark read anew).
@@ -208,7 +209,7 @@ TEST_P(EventoFormulaTeste, GravarMarcaAOrdemEAVersaoDosEventos) {
 // The demo's formula for Ana in April, where her gratification applies:
 // 10% of her 3.000,00.
 TEST_P(EventoFormulaTeste, TesteDaFormulaDoDemoParaAnaEmAbril) {
-  Selecionar(teste::kEmpresaDemo, kPeriodoAbril, "01/04/2025", "30/04/2025");
+  Selecionar(fw::teste::kEmpresaDemo, kPeriodoAbril, "01/04/2025", "30/04/2025");
   auto& dm = Formulas();
   IrParaDemo(dm);
   EXPECT_EQ(Erro([&] { EXPECT_EQ(Testar(dm, kContratoAna), "Resultado: 300"); }), "");
@@ -220,7 +221,7 @@ TEST_P(EventoFormulaTeste, TesteDaFormulaDoDemoParaAnaEmAbril) {
 }
 
 TEST_P(EventoFormulaTeste, TesteSemLinhaNadaFazENovaLinhaSemTipoPedeOCampo) {
-  Selecionar(teste::kEmpresaDemo, kPeriodoAbril, "01/04/2025", "30/04/2025");
+  Selecionar(fw::teste::kEmpresaDemo, kPeriodoAbril, "01/04/2025", "30/04/2025");
   Esvaziar({"EVENTOFORMULA"});
   auto& dm = Formulas();
   EXPECT_EQ(Erro([&] { EXPECT_EQ(Testar(dm, kContratoAna), ""); }), "");
@@ -237,7 +238,7 @@ TEST_P(EventoFormulaTeste, TesteSemLinhaNadaFazENovaLinhaSemTipoPedeOCampo) {
 // A row being typed is saved before the test; the engine's refusal reaches
 // the person as it comes (here: no active period).
 TEST_P(EventoFormulaTeste, TesteGravaAntesEOMotorFalaPorSi) {
-  Selecionar(teste::kEmpresaDemo, kPeriodoAbril, "01/04/2025", "30/04/2025");
+  Selecionar(fw::teste::kEmpresaDemo, kPeriodoAbril, "01/04/2025", "30/04/2025");
   auto& dm = Formulas();
   IrParaDemo(dm);
   DigitarCampo(dm, "FORMULA", "EventoValor(1) * 20 / 100");
@@ -269,4 +270,5 @@ TEST(EventoFormulaResultado, TextoDoValor) {
 TAVIREL_NOS_DOIS_MOTORES(EventoFormulaTeste);
 
 }  // namespace
+}  // namespace nRuvDMEventoFormula_U_test
 }  // namespace corvane

@@ -10,6 +10,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMEventoGrupoDuplicar_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -177,4 +178,5 @@ TEST_P(EventoGrupoDuplicarTeste, ConsultasDosGrupos) {
 
 TAVIREL_NOS_DOIS_MOTORES(EventoGrupoDuplicarTeste);
 
+}  // namespace nRuvDMEventoGrupoDuplicar_U_test
 }  // namespace corvane

@@ -12,16 +12,17 @@
 #include "platform/payroll/nIncidenciasESocial_U.h"
 
 namespace corvane {
+namespace nRuvDMEventoHistorico_U_test {
 
 using namespace fw;
 namespace {
 
 // The demo's pay item 100 starts with its single 01/01/1900 version; the
 // demo company is on a layout that reports PIS/PASEP.
-class EventoHistoricoTeste : public teste::TnTesteModulo {
+class EventoHistoricoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    teste::TnTesteModulo::SetUp();
+    fw::teste::TnTesteModulo::SetUp();
     SelecionarDemo();
   }
   TnRuvDMEventoHistorico& Historico() { return Abrir<TnRuvDMEventoHistorico>(kClasseEventoHistorico); }
@@ -144,7 +145,7 @@ TEST_P(EventoHistoricoTeste, CorrecaoDaUltimaVersaoCopiaADeOutraNao) {
 // The functions the entries' expressions call, on a row held in memory.
 TEST_P(EventoHistoricoTeste, FuncoesDasExpressoes) {
   Semear("EVENTOHISTORICO", {{"CODIGOEVENTO", TnValor(std::int16_t{100})},
-                             {"DATAINICIAL", TnValor(teste::Data("01/03/2025"))},
+                             {"DATAINICIAL", TnValor(fw::teste::Data("01/03/2025"))},
                              {"SEQUENCIA", TnValor(std::int16_t{4})},
                              {"DESCREVENTO", TnValor("Gratificação")}});
   Contexto().DefinirUsuario(7, "maria");
@@ -196,4 +197,5 @@ TEST_P(EventoHistoricoTeste, LeiauteSemPisPasepEscondeOCampoEFixa00) {
 TAVIREL_NOS_DOIS_MOTORES(EventoHistoricoTeste);
 
 }  // namespace
+}  // namespace nRuvDMEventoHistorico_U_test
 }  // namespace corvane

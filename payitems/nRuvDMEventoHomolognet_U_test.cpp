@@ -8,6 +8,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMEventoHomolognet_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -158,4 +159,5 @@ TEST_P(EventoHomolognetTeste, ConsultaChamaOPreenchimentoDeItensMarcados) {
 
 TAVIREL_NOS_DOIS_MOTORES(EventoHomolognetTeste);
 
+}  // namespace nRuvDMEventoHomolognet_U_test
 }  // namespace corvane

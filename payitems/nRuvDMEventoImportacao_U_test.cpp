@@ -12,12 +12,13 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMEventoImportacao_U_test {
 
 using namespace fw;
 namespace {
 
 // Imported rows of the demo company's March period and of Ana (contract 1).
-class EventoImportacaoTeste : public teste::TnTesteModulo {
+class EventoImportacaoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -27,8 +28,8 @@ class EventoImportacaoTeste : public teste::TnTesteModulo {
   void SemearFerias(std::int64_t codigo, const char* valor, int empresa = 1) {
     Semear("FERIASEVENTOIMPORTACAO", {{"CODIGOEMPRESA", empresa},
                                       {"CODIGOFUNCCONTR", 1},
-                                      {"DATAINICIAL", teste::Data("01/01/2024")},
-                                      {"DATAINICIALFERIAS", teste::Data("01/02/2025")},
+                                      {"DATAINICIAL", fw::teste::Data("01/01/2024")},
+                                      {"DATAINICIALFERIAS", fw::teste::Data("01/02/2025")},
                                       {"SEQRECIBOFERIAS", 1},
                                       {"CODIGOEVENTOOUTRO", codigo},
                                       {"VALOREVENTO", TnDecimal::DeTexto(valor)},
@@ -180,4 +181,5 @@ TEST_P(EventoImportacaoTeste, CalculoGravaComoDigitado) {
 TAVIREL_NOS_DOIS_MOTORES(EventoImportacaoTeste);
 
 }  // namespace
+}  // namespace nRuvDMEventoImportacao_U_test
 }  // namespace corvane

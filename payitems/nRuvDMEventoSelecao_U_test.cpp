@@ -13,6 +13,7 @@
 #include "platform/payroll/nVersaoEvento_U.h"
 
 namespace corvane {
+namespace nRuvDMEventoSelecao_U_test {
 
 using namespace fw;
 namespace {
@@ -27,10 +28,10 @@ constexpr int kOutrosFuncionarios = 15;  // kind 1 too
 const std::string kCombinacao = std::string("CODIGOSELECAO: ") + kMsgSelecaoFuncionarioSemCombinacao;
 const std::string kDuplicada = std::string("CODIGOSELECAO: ") + kMsgTipoSelecaoJaCadastrada;
 
-class EventoSelecaoTeste : public teste::TnTesteModulo {
+class EventoSelecaoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    teste::TnTesteModulo::SetUp();
+    fw::teste::TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     Esvaziar({"EVENTOSELECAO"});
     for (auto [codigo, tipo] : std::vector<std::pair<int, int>>{
@@ -250,4 +251,5 @@ TEST_P(EventoSelecaoTeste, ItensDeMenu) {
 TAVIREL_NOS_DOIS_MOTORES(EventoSelecaoTeste);
 
 }  // namespace
+}  // namespace nRuvDMEventoSelecao_U_test
 }  // namespace corvane

@@ -7,13 +7,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMEventoTipoCalc_U_test {
 
 using namespace fw;
 namespace {
 
 constexpr int kEventoRescisao = 300;  // of the termination structure "01.01.16.05"
 
-class EventoTipoCalcTeste : public teste::TnTesteModulo {};
+class EventoTipoCalcTeste : public fw::teste::TnTesteModulo {};
 
 TEST_P(EventoTipoCalcTeste, EstruturaDaRescisaoETiposForaDaConsulta) {
   Semear("EVENTO", {{"CODIGOEVENTO", kEventoRescisao},
@@ -69,4 +70,5 @@ TEST_P(EventoTipoCalcTeste, EstruturaDaRescisaoETiposForaDaConsulta) {
 TAVIREL_NOS_DOIS_MOTORES(EventoTipoCalcTeste);
 
 }  // namespace
+}  // namespace nRuvDMEventoTipoCalc_U_test
 }  // namespace corvane

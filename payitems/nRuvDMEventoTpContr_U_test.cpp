@@ -7,11 +7,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMEventoTpContr_U_test {
 
 using namespace fw;
 namespace {
 
-class EventoTpContrTeste : public teste::TnTesteModulo {
+class EventoTpContrTeste : public fw::teste::TnTesteModulo {
  protected:
   static std::string Mostradas(TnDMClientDataSet& dm) {
     std::string r;
@@ -43,4 +44,5 @@ TEST_P(EventoTpContrTeste, SoTiposDeContratoExistentesAparecem) {
 TAVIREL_NOS_DOIS_MOTORES(EventoTpContrTeste);
 
 }  // namespace
+}  // namespace nRuvDMEventoTpContr_U_test
 }  // namespace corvane

@@ -19,6 +19,7 @@
 #include "platform/payroll/nRegrasComplementar_U.h"
 
 namespace corvane {
+namespace nRuvDMEventoVarPaiFunc_U_test {
 
 using namespace fw;
 namespace {
@@ -26,7 +27,7 @@ namespace {
 // Demo period 1 is March 2025 (calculated: Bruno, contract 2, has 600
 // minutes of overtime, item 10).
 // Ana is contract 1, Bruno 2, Carla 3, Diego 4.
-class EntradaPorSeletorTeste : public teste::TnTesteModulo {
+class EntradaPorSeletorTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -251,9 +252,9 @@ TEST_P(EntradaPorSeletorTeste, ConferenciaDoDissidioTomaOPeriodoDoCabecalho) {
   Esvaziar({"EVENTOVARIAVEL"});
   Semear("FUNCPERCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 2}, {"CODIGOFUNCCONTR", 1}});
   Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 6}, {"CODIGOTIPOCALC", 7},
-                            {"COMPET", teste::Data("01/03/2025")}, {"DATAINICIALFOLHA", teste::Data("01/03/2025")},
-                            {"DATAFINALFOLHA", teste::Data("31/03/2025")}, {"DATAPGTO", teste::Data("10/04/2025")},
-                            {"DATAPGTODIRET", teste::Data("10/04/2025")}});
+                            {"COMPET", fw::teste::Data("01/03/2025")}, {"DATAINICIALFOLHA", fw::teste::Data("01/03/2025")},
+                            {"DATAFINALFOLHA", fw::teste::Data("31/03/2025")}, {"DATAPGTO", fw::teste::Data("10/04/2025")},
+                            {"DATAPGTODIRET", fw::teste::Data("10/04/2025")}});
   auto& dm = dynamic_cast<TnRuvDMEventoVarPaiFunc&>(PorFuncionario());
   dm.AbrirNaConferenciaDissidio(1, 6, 2);
   EXPECT_EQ(dm.CodigoSeletor(), 2);
@@ -328,10 +329,10 @@ class ComplementarTeste : public EntradaPorSeletorTeste {
   void SetUp() override {
     EntradaPorSeletorTeste::SetUp();
     Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 6}, {"CODIGOTIPOCALC", 7},
-                              {"COMPET", teste::Data("01/03/2025")}, {"DATAINICIALFOLHA", teste::Data("01/03/2025")},
-                              {"DATAFINALFOLHA", teste::Data("31/03/2025")}, {"DATAPGTO", teste::Data("10/04/2025")},
-                              {"DATAPGTODIRET", teste::Data("10/04/2025")}});
-    Selecionar(1, 6, teste::kCompetDemoDe, teste::kCompetDemoAte);
+                              {"COMPET", fw::teste::Data("01/03/2025")}, {"DATAINICIALFOLHA", fw::teste::Data("01/03/2025")},
+                              {"DATAFINALFOLHA", fw::teste::Data("31/03/2025")}, {"DATAPGTO", fw::teste::Data("10/04/2025")},
+                              {"DATAPGTODIRET", fw::teste::Data("10/04/2025")}});
+    Selecionar(1, 6, fw::teste::kCompetDemoDe, fw::teste::kCompetDemoAte);
     Esvaziar({"EVENTOVARIAVEL"});
     ExecutarSQLDireto("DELETE FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = 1");
     Semear("CALCULOEVENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 2},
@@ -440,4 +441,5 @@ TEST(RegrasComplementar, CampoComparadoPorTipoDeReferencia) {
 TAVIREL_NOS_DOIS_MOTORES(EntradaPorSeletorTeste);
 TAVIREL_NOS_DOIS_MOTORES(ComplementarTeste);
 
+}  // namespace nRuvDMEventoVarPaiFunc_U_test
 }  // namespace corvane

@@ -12,13 +12,14 @@
 #include "platform/payroll/nRegrasEventoVariavel_U.h"
 
 namespace corvane {
+namespace nRuvDMEventoVariavel_U_test {
 
 using namespace fw;
 namespace {
 
 // Demo period 1 is March 2025 (paid 04/04/2025), period 2 April 2025 (paid
 // 07/05/2025); Ana is contract 1, Bruno 2.
-class EventoVariavelTeste : public teste::TnTesteModulo {
+class EventoVariavelTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -125,15 +126,15 @@ TEST_P(EventoVariavelTeste, PassosDoSalvar) {
   const auto credor = [&] {
     Semear("TIPOVALE", {{"CODIGOTIPOVALE", 40}, {"DESCRTIPOVALE", "Consignado"}, {"TPDESC", 1}, {"CODIGOEVENTO", 4999},
                         {"DESCONTARESCISAO", 1}, {"POSSUIIRRF", "0"}});
-    Semear("VALE", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAVALE", teste::Data("10/01/2025")}, {"SEQ", 1},
-                    {"CODIGOTIPOVALE", 40}, {"COMPETINICIAL", teste::Data("01/02/2025")}});
-    Semear("VALEPARCELA", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAVALE", teste::Data("10/01/2025")},
-                           {"SEQ", 1}, {"COMPET", teste::Data("01/03/2025")}, {"TIPODESCONTO", 1},
+    Semear("VALE", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAVALE", fw::teste::Data("10/01/2025")}, {"SEQ", 1},
+                    {"CODIGOTIPOVALE", 40}, {"COMPETINICIAL", fw::teste::Data("01/02/2025")}});
+    Semear("VALEPARCELA", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAVALE", fw::teste::Data("10/01/2025")},
+                           {"SEQ", 1}, {"COMPET", fw::teste::Data("01/03/2025")}, {"TIPODESCONTO", 1},
                            {"VALORPARCELA", TnDecimal(100)}});
   };
   const auto locado = [&] {
-    Semear("FUNCOUTRAEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", teste::Data("20/03/2025")},
-                            {"DATAFINAL", teste::Data("30/06/2025")}, {"CODIGOOUTEMP", 6}});
+    Semear("FUNCOUTRAEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", fw::teste::Data("20/03/2025")},
+                            {"DATAFINAL", fw::teste::Data("30/06/2025")}, {"CODIGOOUTEMP", 6}});
   };
   const std::vector<Caso> casos = {
       {"rateado sem valor", nada, {{"CODIGOOUTEMP", "5"}}, "0",
@@ -246,10 +247,10 @@ TEST_P(EventoVariavelTeste, LimiteLegalDaParticipacaoNosLucros) {
   for (const auto& [codigo, pagamento] : {std::pair{20, "10/02/2025"}, std::pair{21, "20/07/2025"},
                                           std::pair{22, "15/01/2026"}})
     Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", codigo}, {"CODIGOTIPOCALC", 12},
-                              {"COMPET", teste::Data(pagamento).InicioDoMes()},
-                              {"DATAINICIALFOLHA", teste::Data(pagamento).InicioDoMes()},
-                              {"DATAFINALFOLHA", teste::Data(pagamento).FimDoMes()},
-                              {"DATAPGTO", teste::Data(pagamento)}, {"DATAPGTODIRET", teste::Data(pagamento)}});
+                              {"COMPET", fw::teste::Data(pagamento).InicioDoMes()},
+                              {"DATAINICIALFOLHA", fw::teste::Data(pagamento).InicioDoMes()},
+                              {"DATAFINALFOLHA", fw::teste::Data(pagamento).FimDoMes()},
+                              {"DATAPGTO", fw::teste::Data(pagamento)}, {"DATAPGTODIRET", fw::teste::Data(pagamento)}});
   const std::string doisNoAno =
       "CODIGOEVENTO: A participação nos lucros ou resultados só pode ser paga duas vezes no mesmo ano civil (Lei "
       "10.101/2000, art. 3º, § 2º). O funcionário já a recebe em 2025 nos períodos 20, 21.";
@@ -297,8 +298,8 @@ TEST_P(EventoVariavelTeste, LocacaoECreditoNaCompetenciaDoPeriodo) {
   for (const Locacao& l : {Locacao{"01/01/2025", "28/02/2025", 6, false}, Locacao{"31/03/2025", "30/04/2025", 6, true},
                            Locacao{"01/01/2025", "31/12/2025", 5, false}, Locacao{"01/04/2025", "30/04/2025", 6, false}}) {
     Esvaziar({"FUNCOUTRAEMP"});
-    Semear("FUNCOUTRAEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", teste::Data(l.de)},
-                            {"DATAFINAL", teste::Data(l.ate)}, {"CODIGOOUTEMP", l.outra}});
+    Semear("FUNCOUTRAEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", fw::teste::Data(l.de)},
+                            {"DATAFINAL", fw::teste::Data(l.ate)}, {"CODIGOOUTEMP", l.outra}});
     EXPECT_EQ(ExisteHistoricoRateiroNoPeriodo(1, 1, 1, 6), l.existe) << l.de << " " << l.outra;
   }
   EXPECT_FALSE(ExisteHistoricoRateiroNoPeriodo(1, 99, 1, 6));
@@ -312,11 +313,11 @@ TEST_P(EventoVariavelTeste, LocacaoECreditoNaCompetenciaDoPeriodo) {
     Esvaziar({"VALEPARCELA", "VALE", "TIPOVALE"});
     Semear("TIPOVALE", {{"CODIGOTIPOVALE", 40}, {"DESCRTIPOVALE", "Vale"}, {"TPDESC", c.tpDesc}, {"CODIGOEVENTO", 4999},
                         {"DESCONTARESCISAO", 1}, {"POSSUIIRRF", "0"}});
-    Semear("VALE", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAVALE", teste::Data("10/01/2025")}, {"SEQ", 1},
-                    {"CODIGOTIPOVALE", 40}, {"COMPETINICIAL", teste::Data("01/02/2025")},
+    Semear("VALE", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAVALE", fw::teste::Data("10/01/2025")}, {"SEQ", 1},
+                    {"CODIGOTIPOVALE", 40}, {"COMPETINICIAL", fw::teste::Data("01/02/2025")},
                     {"EHECONSIGNADO", c.eConsignado}});
-    Semear("VALEPARCELA", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAVALE", teste::Data("10/01/2025")},
-                           {"SEQ", 1}, {"COMPET", teste::Data(c.compet)}, {"TIPODESCONTO", 1},
+    Semear("VALEPARCELA", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAVALE", fw::teste::Data("10/01/2025")},
+                           {"SEQ", 1}, {"COMPET", fw::teste::Data(c.compet)}, {"TIPODESCONTO", 1},
                            {"VALORPARCELA", TnDecimal(100)}});
     EXPECT_EQ(ExisteCreditoTrabalhadorFuncContrato(1, 1, 1), c.existe) << c.tpDesc << c.eConsignado << c.compet;
     EXPECT_FALSE(ExisteCreditoTrabalhadorFuncContrato(1, 2, 1));
@@ -381,4 +382,5 @@ TEST_P(EventoVariavelTeste, ConsultaComNomeEDadosDoEvento) {
 TAVIREL_NOS_DOIS_MOTORES(EventoVariavelTeste);
 
 }  // namespace
+}  // namespace nRuvDMEventoVariavel_U_test
 }  // namespace corvane

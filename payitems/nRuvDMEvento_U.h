@@ -21,6 +21,7 @@
 #include <optional>
 #include <vector>
 
+#include "nRuvDCEventoMenor1000_U.h"
 #include "nRuvORelacEventoIncid_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/payroll/nOrdenarEventos_U.h"
@@ -30,7 +31,6 @@ namespace corvane {
 using namespace fw;
 
 inline constexpr int kUltimoEventoUsuario = 4999;
-inline constexpr int kPrimeiroEventoSistema = 5000;
 inline constexpr const char* kMascaraEstrutura = "99.99.99.99.99.99.99";
 inline constexpr const char* kMsgNenhumaEstrutura = "Nenhuma estrutura localizada!";
 inline constexpr const char* kSemProcessoPersonalizado = "Nenhum Processo Personalizado Encontrado = 0";

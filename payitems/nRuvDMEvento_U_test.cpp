@@ -20,6 +20,7 @@
 #include "platform/payroll/nIncidenciasESocial_U.h"
 
 namespace corvane {
+namespace nRuvDMEvento_U_test {
 
 using namespace fw;
 namespace {
@@ -34,7 +35,7 @@ constexpr const char* kCamposDoGravar[] = {
     "CODIGOEVENTOESOCIAL", "CODIGOEVENTOESOCIALDOMESTMEI", "INCIDESOCIALCP", "INCIDESOCIALFGTS",
     "INCIDESOCIALIRRF", "CODINCPISPASEP"};
 
-class EventoTeste : public teste::TnTesteModulo {
+class EventoTeste : public fw::teste::TnTesteModulo {
  protected:
   TnRuvDMEvento& Novo() {
     auto& dm = Abrir<TnRuvDMEvento>("TnRuvDMEvento");
@@ -600,4 +601,5 @@ TAVIREL_NOS_DOIS_MOTORES(GravacaoEventoTeste);
 TAVIREL_NOS_DOIS_MOTORES(EventoTeste);
 
 }  // namespace
+}  // namespace nRuvDMEvento_U_test
 }  // namespace corvane

@@ -9,12 +9,13 @@
 #include "platform/payroll/nRegrasEventoEmpresa_U.h"
 
 namespace corvane {
+namespace nRuvDMHistEventoEmpresa_U_test {
 
 using namespace fw;
 namespace {
 
 // The company history of the demo company's period 1 (March 2025).
-class HistEventoEmpresaTeste : public teste::TnTesteModulo {
+class HistEventoEmpresaTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -100,7 +101,7 @@ TEST_P(HistEventoEmpresaTeste, ReferenciaEValorVaziosGravadosComoZero) {
 TEST_P(HistEventoEmpresaTeste, NovoEventoDeHorasNormaisTomaORateioDaEmpresa) {
   Semear("EVENTO", {{"CODIGOEVENTO", 4995}, {"DESCREVENTO", "Horas normais"}, {"CODIGOPROCED", 1},
                     {"REFEREVENTO", 1}, {"CODIGOESTRUT", "01.01"}});
-  Semear("FUNCRATEIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 0}, {"COMPETINICIAL", teste::Data("01/01/2025")},
+  Semear("FUNCRATEIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 0}, {"COMPETINICIAL", fw::teste::Data("01/01/2025")},
                         {"SEQ", 1}, {"CODIGOOUTEMP", 7}, {"CODIGOCENTROCUSTO", std::int64_t{70}},
                         {"CODIGOPROFTIPOAULA", 3}, {"PERCENTUAL", TnDecimal(100)}});
   for (const char* chave : {"gUtilRateio", "gRateioGerencial", "gUtilCalcProf"})
@@ -128,4 +129,5 @@ TEST_P(HistEventoEmpresaTeste, NovoEventoDeHorasNormaisTomaORateioDaEmpresa) {
 TAVIREL_NOS_DOIS_MOTORES(HistEventoEmpresaTeste);
 
 }  // namespace
+}  // namespace nRuvDMHistEventoEmpresa_U_test
 }  // namespace corvane

@@ -9,11 +9,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMHistEventoFixoPadrao_U_test {
 
 using namespace fw;
 namespace {
 
-class HistEventoFixoPadraoTeste : public teste::TnTesteModulo {
+class HistEventoFixoPadraoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -59,8 +60,8 @@ TEST_P(HistEventoFixoPadraoTeste, CampoDeEntradaPeloEvento) {
 TEST_P(HistEventoFixoPadraoTeste, UmaLinhaPorEventoEPeriodo) {
   auto& dm = Modulo();
   ASSERT_EQ(Erro(dm, [&] { Salvar(dm, {{"CODIGOEVENTO", "4999"}, {"VALOREVENTO", "12,50"}}); }), "");
-  EXPECT_EQ(PegarValorCampo("HISTEVENTOFIXOPADRAO", "CODIGOPERCALCULO").ComoInteger(), teste::kPeriodoDemo);
-  EXPECT_EQ(PegarValorCampo("HISTEVENTOFIXOPADRAO", "CODIGOEMPRESA").ComoInteger(), teste::kEmpresaDemo);
+  EXPECT_EQ(PegarValorCampo("HISTEVENTOFIXOPADRAO", "CODIGOPERCALCULO").ComoInteger(), fw::teste::kPeriodoDemo);
+  EXPECT_EQ(PegarValorCampo("HISTEVENTOFIXOPADRAO", "CODIGOEMPRESA").ComoInteger(), fw::teste::kEmpresaDemo);
   EXPECT_TRUE(PegarValorCampo("HISTEVENTOFIXOPADRAO", "REFEREVENTO").ComoDecimal().EhZero());
   EXPECT_EQ(Erro(dm, [&] { Salvar(dm, {{"CODIGOEVENTO", "4999"}, {"VALOREVENTO", "1"}}); }),
             std::string("CODIGOEVENTO: ") + kMsgHistEventoFixoPadraoDuplicado);
@@ -72,7 +73,7 @@ TEST_P(HistEventoFixoPadraoTeste, UmaLinhaPorEventoEPeriodo) {
   ASSERT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
   EXPECT_EQ(PegarValorCampo("HISTEVENTOFIXOPADRAO", "VALOREVENTO").ComoDecimal(), TnDecimal(13));
 
-  Selecionar(teste::kEmpresaDemo, 2, "01/04/2025", "30/04/2025");
+  Selecionar(fw::teste::kEmpresaDemo, 2, "01/04/2025", "30/04/2025");
   InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMHistEventoFixoPadrao");
   auto& outro = Modulo();
   EXPECT_TRUE(outro.nClientDataSet().IsEmpty());
@@ -92,8 +93,8 @@ TEST_P(HistEventoFixoPadraoTeste, EventoInterno) {
 
 // The item's rubric must be in force at the period's competence (03/2025).
 TEST_P(HistEventoFixoPadraoTeste, RubricaESocialNaCompetenciaDoPeriodo) {
-  Semear("ESOCIALEVENTO", {{"CODIGOEVENTOESOCIAL", 9901}, {"DATAINICIAL", teste::Data("01/01/2020")},
-                           {"DATAFINAL", teste::Data("31/12/2024")}});
+  Semear("ESOCIALEVENTO", {{"CODIGOEVENTOESOCIAL", 9901}, {"DATAINICIAL", fw::teste::Data("01/01/2020")},
+                           {"DATAFINAL", fw::teste::Data("31/12/2024")}});
   ExecutarSQLDireto("UPDATE EVENTO SET GERARESOCIAL = '1', CODIGOEVENTOESOCIAL = 9901 WHERE CODIGOEVENTO = 4999");
   auto& dm = Modulo();
   const std::string erro = Erro(dm, [&] { Salvar(dm, {{"CODIGOEVENTO", "4999"}, {"VALOREVENTO", "1"}}); });
@@ -115,4 +116,5 @@ TEST_P(HistEventoFixoPadraoTeste, ConsultaSomenteLeitura) {
 TAVIREL_NOS_DOIS_MOTORES(HistEventoFixoPadraoTeste);
 
 }  // namespace
+}  // namespace nRuvDMHistEventoFixoPadrao_U_test
 }  // namespace corvane

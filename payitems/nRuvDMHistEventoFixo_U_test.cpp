@@ -14,13 +14,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMHistEventoFixo_U_test {
 
 using namespace fw;
 namespace {
 
 // The histories of the demo company's period 1 (March 2025); period 2 is
 // April.
-class HistEventoFixoTeste : public teste::TnTesteModulo {
+class HistEventoFixoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -280,4 +281,5 @@ TEST(HistoricoEventosFixosMenu, AcoesComCategoriaELegenda) {
 TAVIREL_NOS_DOIS_MOTORES(HistEventoFixoTeste);
 
 }  // namespace
+}  // namespace nRuvDMHistEventoFixo_U_test
 }  // namespace corvane

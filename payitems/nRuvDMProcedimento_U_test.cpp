@@ -18,6 +18,7 @@
 #include "platform/payroll/nCatalogoProcedimento_U.h"
 
 namespace corvane {
+namespace nRuvDMProcedimento_U_test {
 
 using namespace fw;
 namespace {
@@ -171,7 +172,7 @@ TEST(ProcedimentoInserirRegra, LinhaPartidaEmVoltaDoNomeECursorDepoisDele) {
 
 // ---------------------------------------------------------------- the module
 
-class ProcedimentoTeste : public teste::TnTesteModulo {
+class ProcedimentoTeste : public fw::teste::TnTesteModulo {
  protected:
   TnDMClientDataSet& Modulo() { return Abrir("TnRuvDMProcedimento"); }
 
@@ -377,4 +378,5 @@ TEST_P(ProcedimentoTeste, AcaoDoMenu) {
 TAVIREL_NOS_DOIS_MOTORES(ProcedimentoTeste);
 
 }  // namespace
+}  // namespace nRuvDMProcedimento_U_test
 }  // namespace corvane

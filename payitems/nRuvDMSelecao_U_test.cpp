@@ -9,13 +9,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMSelecao_U_test {
 
 using namespace fw;
 namespace {
 
 // The selections start empty, and so do their members of every kind; the
 // demo company is selected.
-class SelecaoTeste : public teste::TnTesteModulo {
+class SelecaoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -39,26 +40,26 @@ class SelecaoTeste : public teste::TnTesteModulo {
                                {"CODIGOFUNCCONTR", 1},
                                {"CODIGOSELECAO", selecao},
                                {"SEQ", 1},
-                               {"COMPETINICIAL", teste::Data("01/01/2025")},
-                               {"COMPETFINAL", teste::Data("01/12/2025")}});
+                               {"COMPETINICIAL", fw::teste::Data("01/01/2025")},
+                               {"COMPETFINAL", fw::teste::Data("01/12/2025")}});
         break;
       case 2:
         Semear("EMPRESASELECAO", {{"CODIGOEMPRESA", 1},
                                   {"CODIGOSELECAO", selecao},
                                   {"SEQ", 1},
-                                  {"COMPETINICIAL", teste::Data("01/01/2025")},
-                                  {"COMPETFINAL", teste::Data("01/12/2025")}});
+                                  {"COMPETINICIAL", fw::teste::Data("01/01/2025")},
+                                  {"COMPETFINAL", fw::teste::Data("01/12/2025")}});
         break;
       case 3:
         Semear("SINDSELECAO", {{"CODIGOSIND", 1},
                                {"CODIGOSELECAO", selecao},
                                {"SEQ", 1},
-                               {"COMPETINICIAL", teste::Data("01/01/2025")},
-                               {"COMPETFINAL", teste::Data("01/12/2025")}});
+                               {"COMPETINICIAL", fw::teste::Data("01/01/2025")},
+                               {"COMPETFINAL", fw::teste::Data("01/12/2025")}});
         break;
       case 4:
         Semear("CARGO", {{"CODIGOCARGO", 900},
-                         {"DATAINICIAL", teste::Data("01/01/2025")},
+                         {"DATAINICIAL", fw::teste::Data("01/01/2025")},
                          {"DESCRCARGO", "Cargo"},
                          {"CBO", "252105"},
                          {"CODIGOSELECAO", selecao}});
@@ -236,4 +237,5 @@ TEST_P(SelecaoTeste, MenusDasSelecoes) {
 TAVIREL_NOS_DOIS_MOTORES(SelecaoTeste);
 
 }  // namespace
+}  // namespace nRuvDMSelecao_U_test
 }  // namespace corvane

@@ -8,6 +8,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMeSocialEvento_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -70,4 +71,5 @@ TEST_P(ESocialEventoTeste, NovaNaturezaPrecisaDoNome) {
 
 TAVIREL_NOS_DOIS_MOTORES(ESocialEventoTeste);
 
+}  // namespace nRuvDMeSocialEvento_U_test
 }  // namespace corvane

@@ -10,12 +10,13 @@
 #include "platform/payroll/nIncidenciasESocial_U.h"
 
 namespace corvane {
+namespace nRuvDPGravarEdicaoEventoHistorico_U_test {
 
 using namespace fw;
 namespace {
 
 // The demo's pay item 100 starts with its single 01/01/1900 version.
-class GravarEdicaoEventoHistoricoTeste : public teste::TnTesteModulo {
+class GravarEdicaoEventoHistoricoTeste : public fw::teste::TnTesteModulo {
  protected:
   // The item's new values as the registry gives them, with the motive and dates.
   static TnParamsVersaoEvento Parametros(const char* motivo, const char* dataHistorico = "",
@@ -40,7 +41,7 @@ class GravarEdicaoEventoHistoricoTeste : public teste::TnTesteModulo {
   }
   void Versao(const char* data, int sequencia) {
     Semear("EVENTOHISTORICO", {{"CODIGOEVENTO", TnValor(std::int16_t{100})},
-                               {"DATAINICIAL", TnValor(teste::Data(data))},
+                               {"DATAINICIAL", TnValor(fw::teste::Data(data))},
                                {"SEQUENCIA", TnValor(static_cast<std::int16_t>(sequencia))},
                                {"DESCREVENTO", TnValor("Gratificação")},
                                {"EVENTOMOTIVOALTERACAO", TnValor("3")}});
@@ -180,4 +181,5 @@ TEST_P(GravarEdicaoEventoHistoricoTeste, PrimeiraVersaoSoSemVersaoEExclusaoDoHis
 TAVIREL_NOS_DOIS_MOTORES(GravarEdicaoEventoHistoricoTeste);
 
 }  // namespace
+}  // namespace nRuvDPGravarEdicaoEventoHistorico_U_test
 }  // namespace corvane

@@ -7,15 +7,16 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDPListaEstrutura_U_test {
 
 using namespace fw;
 namespace {
 
 // A small catalogue of its own: the searches do not follow the delivered one.
-class ListaEstruturaTeste : public teste::TnTesteModulo {
+class ListaEstruturaTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    teste::TnTesteModulo::SetUp();
+    fw::teste::TnTesteModulo::SetUp();
     Esvaziar({"ESTRUTURA"});
     struct Linha {
       const char* codigo;
@@ -87,4 +88,5 @@ TEST_P(ListaEstruturaTeste, EstruturaDigitadaComoTextoEAUnicaAchadaOuRecusada) {
 TAVIREL_NOS_DOIS_MOTORES(ListaEstruturaTeste);
 
 }  // namespace
+}  // namespace nRuvDPListaEstrutura_U_test
 }  // namespace corvane

@@ -11,6 +11,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvOEventosFixoVariavel_U_test {
 
 using namespace fw;
 namespace {
@@ -39,7 +40,7 @@ TEST(DecidirCamposEntrada, PeloProcedimentoETipoDeReferencia) {
   }
 }
 
-class EventosFixoVariavelTeste : public teste::TnTesteModulo {
+class EventosFixoVariavelTeste : public fw::teste::TnTesteModulo {
  protected:
   static constexpr int kEvento = 100;
   TnDMClientDataSet& Modulo() {
@@ -174,4 +175,5 @@ TEST_P(EventosFixoVariavelTeste, PensaoJudicialExigeBeneficiarioDesdeOLeiaute) {
 TAVIREL_NOS_DOIS_MOTORES(EventosFixoVariavelTeste);
 
 }  // namespace
+}  // namespace nRuvOEventosFixoVariavel_U_test
 }  // namespace corvane

@@ -7,11 +7,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvORelacEventoIncid_U_test {
 
 using namespace fw;
 namespace {
 
-class RelacEventoIncidTeste : public teste::TnTesteModulo {
+class RelacEventoIncidTeste : public fw::teste::TnTesteModulo {
  protected:
   // "CP/FGTS/IRRF/PIS" suggested for a new pay item typed with these fields.
   std::string Sugestoes(const TnParesCampo& campos) {
@@ -93,4 +94,5 @@ TEST_P(RelacEventoIncidTeste, DivergentesSeparadosPorVirgula) {
 TAVIREL_NOS_DOIS_MOTORES(RelacEventoIncidTeste);
 
 }  // namespace
+}  // namespace nRuvORelacEventoIncid_U_test
 }  // namespace corvane

@@ -11,11 +11,12 @@
 #include "platform/payroll/nRuvUtilPrevidenciaComplementar_U.h"
 
 namespace corvane {
+namespace nruvDMEventoFixoPadrao_U_test {
 
 using namespace fw;
 namespace {
 
-class EventoFixoPadraoTeste : public teste::TnTesteModulo {
+class EventoFixoPadraoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -35,9 +36,9 @@ class EventoFixoPadraoTeste : public teste::TnTesteModulo {
                       {"CODIGOESTRUT", std::string(estrutura)}});
   }
   void Guardado(int evento, const char* inicial, const char* final, const char* valor = "10") {
-    Semear("EVENTOFIXOPADRAO", {{"CODIGOEVENTO", evento}, {"COMPETINICIAL", teste::Data(inicial)},
-                                {"COMPETFINAL", teste::Data(final)}, {"REFEREVENTO", TnDecimal()},
-                                {"VALOREVENTO", teste::Dec(valor)}});
+    Semear("EVENTOFIXOPADRAO", {{"CODIGOEVENTO", evento}, {"COMPETINICIAL", fw::teste::Data(inicial)},
+                                {"COMPETFINAL", fw::teste::Data(final)}, {"REFEREVENTO", TnDecimal()},
+                                {"VALOREVENTO", fw::teste::Dec(valor)}});
   }
   TnruvDMEventoFixoPadrao& Modulo() { return Abrir<TnruvDMEventoFixoPadrao>("TnruvDMEventoFixoPadrao"); }
   void Fechar() { InstanciasDM(Contexto()).DestruirDMDefinitivo("TnruvDMEventoFixoPadrao"); }
@@ -86,11 +87,11 @@ TEST_P(EventoFixoPadraoTeste, EdicaoSemTesteDeSobreposicao) {
   ds.Edit();
   DigitarCampo(dm, "VALOREVENTO", "25,50");
   ASSERT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
-  EXPECT_EQ(PegarValorCampo("EVENTOFIXOPADRAO", "VALOREVENTO").ComoDecimal(), teste::Dec("25.50"));
+  EXPECT_EQ(PegarValorCampo("EVENTOFIXOPADRAO", "VALOREVENTO").ComoDecimal(), fw::teste::Dec("25.50"));
   ds.Edit();
   EXPECT_NE(Erro(dm, [&] { DigitarCampo(dm, "COMPETFINAL", "12/2024"); }), "");
   dm.Cancelar();
-  EXPECT_EQ(PegarValorCampo("EVENTOFIXOPADRAO", "COMPETFINAL").ComoData(), teste::Data("01/06/2024"));
+  EXPECT_EQ(PegarValorCampo("EVENTOFIXOPADRAO", "COMPETFINAL").ComoData(), fw::teste::Data("01/06/2024"));
 }
 
 // From 5000 up: cleared the moment it is typed and refused, outside an import.
@@ -130,8 +131,8 @@ TEST_P(EventoFixoPadraoTeste, EventosDeOutrasRotinas) {
 
 // The item's rubric must be in force at the last competence.
 TEST_P(EventoFixoPadraoTeste, RubricaESocialNaCompetenciaFinal) {
-  Semear("ESOCIALEVENTO", {{"CODIGOEVENTOESOCIAL", 9901}, {"DATAINICIAL", teste::Data("01/01/2020")},
-                           {"DATAFINAL", teste::Data("31/12/2024")}});
+  Semear("ESOCIALEVENTO", {{"CODIGOEVENTOESOCIAL", 9901}, {"DATAINICIAL", fw::teste::Data("01/01/2020")},
+                           {"DATAFINAL", fw::teste::Data("31/12/2024")}});
   ExecutarSQLDireto("UPDATE EVENTO SET GERARESOCIAL = '1', CODIGOEVENTOESOCIAL = 9901 WHERE CODIGOEVENTO = 4999");
   struct Caso {
     const char* final;
@@ -187,7 +188,7 @@ TEST_P(EventoFixoPadraoTeste, NaNuvemGuardaZeroNoCampoQueOEventoNaoUsa) {
   auto& dm = Modulo();
   ASSERT_NE(dm.GetDefinicao("REFEREVENTO").Expressao(TnSlotExpressao::Enabled), "");
   dm.nClientDataSet().Append();
-  dm.nClientDataSet().FieldByName("REFEREVENTO").DefinirValor(teste::Dec("3"));
+  dm.nClientDataSet().FieldByName("REFEREVENTO").DefinirValor(fw::teste::Dec("3"));
   EXPECT_EQ(Erro(dm, [&] {
               for (const auto& [campo, texto] : TnParesCampo{{"CODIGOEVENTO", "4995"},
                                                              {"COMPETINICIAL", "01/2025"},
@@ -204,7 +205,7 @@ TEST_P(EventoFixoPadraoTeste, NaNuvemGuardaZeroNoCampoQueOEventoNaoUsa) {
 TAVIREL_NOS_DOIS_MOTORES(EventoFixoPadraoTeste);
 
 // The demo's standard fixed entry.
-class EventoFixoPadraoDemoTeste : public teste::TnTesteModulo {};
+class EventoFixoPadraoDemoTeste : public fw::teste::TnTesteModulo {};
 
 TEST_P(EventoFixoPadraoDemoTeste, DemoTemUmEventoFixoPadrao) {
   SelecionarDemo();
@@ -220,4 +221,5 @@ TEST_P(EventoFixoPadraoDemoTeste, DemoTemUmEventoFixoPadrao) {
 TAVIREL_NOS_DOIS_MOTORES(EventoFixoPadraoDemoTeste);
 
 }  // namespace
+}  // namespace nruvDMEventoFixoPadrao_U_test
 }  // namespace corvane

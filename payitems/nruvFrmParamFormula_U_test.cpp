@@ -13,6 +13,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace corvane {
+namespace nruvFrmParamFormula_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -185,4 +186,5 @@ TEST_F(DialogoParamFormula, SemArgumentos) {
 }
 
 }  // namespace
+}  // namespace nruvFrmParamFormula_U_test
 }  // namespace corvane

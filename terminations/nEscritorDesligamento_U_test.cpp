@@ -11,6 +11,7 @@
 #include "platform/bookkeeping/testsupport/nAssinadorFormalTeste_U.h"
 
 namespace corvane {
+namespace nEscritorDesligamento_U_test {
 
 using namespace fw;
 namespace {
@@ -28,7 +29,7 @@ class EscritorDesligamentoTeste : public teste::TnTesteRescisaoESocial {
     auto& dm = AbrirRescisoes();
     ASSERT_EQ(GravarRescisao(dm), "");
     controle_.SetCodigoEmpresa(1);
-    controle_.SetAssinador(std::make_shared<teste::TnAssinadorFormal>());
+    controle_.SetAssinador(std::make_shared<fw::teste::TnAssinadorFormal>());
   }
   static std::vector<TnCampoOperacao> Chave(int contrato = 51, int complementar = 1) {
     return {{"CODIGOFUNCCONTR", TnValor(contrato)}, {"COMPLEMENTAR", TnValor(complementar)}};
@@ -209,4 +210,5 @@ TEST(EscritorDesligamento, FimProjetadoDoAvisoIndenizado) {
 }
 
 }  // namespace
+}  // namespace nEscritorDesligamento_U_test
 }  // namespace corvane

@@ -16,6 +16,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDCRescisao_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -199,4 +200,5 @@ TEST_P(ConsultaRescisaoTeste, DissidioSoComOsDoDissidio) {
 TAVIREL_NOS_DOIS_MOTORES(ConsultaRescisaoTeste);
 
 }  // namespace
+}  // namespace nRuvDCRescisao_U_test
 }  // namespace corvane

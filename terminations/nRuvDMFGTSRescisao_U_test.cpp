@@ -13,6 +13,7 @@
 #include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {
+namespace nRuvDMFGTSRescisao_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -143,4 +144,5 @@ TEST_P(FGTSRescisaoTeste, RelatorioPeloNome) {
 TAVIREL_NOS_DOIS_MOTORES(FGTSRescisaoTeste);
 
 }  // namespace
+}  // namespace nRuvDMFGTSRescisao_U_test
 }  // namespace corvane

@@ -18,6 +18,7 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncContrReintegracao_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -353,4 +354,5 @@ TEST_P(ReintegracaoTeste, ComandosDeCopiaPorNome) {
 TAVIREL_NOS_DOIS_MOTORES(ReintegracaoTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncContrReintegracao_U_test
 }  // namespace corvane

@@ -11,6 +11,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMRescisaoAuxiliares_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -157,4 +158,5 @@ TEST_P(RescisaoAuxiliaresTeste, DiasDoFimAntecipadoPelaCausaESindicato) {
 TAVIREL_NOS_DOIS_MOTORES(RescisaoAuxiliaresTeste);
 
 }  // namespace
+}  // namespace nRuvDMRescisaoAuxiliares_U_test
 }  // namespace corvane

@@ -16,6 +16,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMRescisaoCalculoCasos_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -398,4 +399,5 @@ TEST_P(RescisaoNaFolhaDoMesTeste, SimulacaoNaoGravaNada) {
 TAVIREL_NOS_DOIS_MOTORES(RescisaoNaFolhaDoMesTeste);
 
 }  // namespace
+}  // namespace nRuvDMRescisaoCalculoCasos_U_test
 }  // namespace corvane

@@ -18,6 +18,7 @@
 #include "platform/payroll/nFGTSRescisao_U.h"
 
 namespace corvane {
+namespace nRuvDMRescisaoCalculo_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -391,4 +392,5 @@ TEST_P(RescisaoCalculoTeste, ComplementarCalculaSoAsDiferencas) {
 TAVIREL_NOS_DOIS_MOTORES(RescisaoCalculoTeste);
 
 }  // namespace
+}  // namespace nRuvDMRescisaoCalculo_U_test
 }  // namespace corvane

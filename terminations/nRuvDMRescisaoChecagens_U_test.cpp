@@ -22,6 +22,7 @@
 #include "registries/histories/contract/nRuvDMFuncLocalOutraEmp_U.h"
 
 namespace corvane {
+namespace nRuvDMRescisaoChecagens_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -537,4 +538,5 @@ TEST_P(RescisaoChecagensTeste, MotorOcupadoRecusaComAMensagemDoMotor) {
 TAVIREL_NOS_DOIS_MOTORES(RescisaoChecagensTeste);
 
 }  // namespace
+}  // namespace nRuvDMRescisaoChecagens_U_test
 }  // namespace corvane

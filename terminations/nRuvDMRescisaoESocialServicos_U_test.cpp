@@ -14,6 +14,7 @@
 #include "platform/payroll/nCalculoPatronalRescisao_U.h"
 
 namespace corvane {
+namespace nRuvDMRescisaoESocialServicos_U_test {
 
 using namespace fw;
 namespace {
@@ -48,7 +49,7 @@ class RescisaoESocialServicosTeste : public teste::TnTesteRescisaoESocial {
         .substr(0, 14);
   }
   void Transacao(std::int64_t codigo, const char* evento, int status, const char* recibo) {
-    teste::InserirTransacao(Conexao(), 1, codigo, evento, status, recibo);
+    fw::teste::InserirTransacao(Conexao(), 1, codigo, evento, status, recibo);
   }
   void PagamentoProcessado(std::int64_t codigo, TnData compet) {
     Transacao(codigo, "S-1210", kStatusProcessado, "1.1.0000000000000000031");
@@ -241,4 +242,5 @@ TEST_P(RescisaoESocialServicosTeste, SemCalculoPatronalNemCalculoPreparadoNadaAc
 TAVIREL_NOS_DOIS_MOTORES(RescisaoESocialServicosTeste);
 
 }  // namespace
+}  // namespace nRuvDMRescisaoESocialServicos_U_test
 }  // namespace corvane

@@ -13,6 +13,7 @@
 #include "platform/payroll/nSingletonCursorTipoContrato_U.h"
 
 namespace corvane {
+namespace nRuvDMRescisaoESocial_U_test {
 
 using namespace fw;
 namespace {
@@ -160,4 +161,5 @@ TEST_P(RescisaoESocialTeste, AcaoeSocialPeloFaseamentoDaDataDePagamento) {
 TAVIREL_NOS_DOIS_MOTORES(RescisaoESocialTeste);
 
 }  // namespace
+}  // namespace nRuvDMRescisaoESocial_U_test
 }  // namespace corvane

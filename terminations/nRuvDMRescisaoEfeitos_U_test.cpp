@@ -12,6 +12,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMRescisaoEfeitos_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -468,4 +469,5 @@ TEST(RescisaoAuxiliares, LimiteDoPeriodoInserido) {
 }
 
 }  // namespace
+}  // namespace nRuvDMRescisaoEfeitos_U_test
 }  // namespace corvane

@@ -21,6 +21,7 @@
 #include "platform/payroll/nRegrasFolha_U.h"
 
 namespace corvane {
+namespace nRuvDMRescisaoEvento_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -473,4 +474,5 @@ TEST_P(RescisaoEventoTeste, DetalharProfessoresSemOModuloDosProfessores) {
 TAVIREL_NOS_DOIS_MOTORES(RescisaoEventoTeste);
 
 }  // namespace
+}  // namespace nRuvDMRescisaoEvento_U_test
 }  // namespace corvane

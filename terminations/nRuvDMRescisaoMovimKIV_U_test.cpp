@@ -17,6 +17,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMRescisaoMovimKIV_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -162,4 +163,5 @@ TEST_P(RescisaoMovimKIVTeste, ConsultaPelaDataDaRescisao) {
 
 TAVIREL_NOS_DOIS_MOTORES(RescisaoMovimKIVTeste);
 
+}  // namespace nRuvDMRescisaoMovimKIV_U_test
 }  // namespace corvane

@@ -25,6 +25,7 @@
 #include "platform/payroll/nRuvOMascEvento_U.h"
 
 namespace corvane {
+namespace nRuvDMRescisaoMovim_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -396,4 +397,5 @@ TEST_P(RescisaoMovimTeste, MovimentoDaTelaEntraNoCalculoAoFechar) {
 
 TAVIREL_NOS_DOIS_MOTORES(RescisaoMovimTeste);
 
+}  // namespace nRuvDMRescisaoMovim_U_test
 }  // namespace corvane

@@ -13,6 +13,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMRescisaoOut_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -164,4 +165,5 @@ TEST_P(RescisaoOutTeste, GravarAtualizaAsTelasDeRescisao) {
 TAVIREL_NOS_DOIS_MOTORES(RescisaoOutTeste);
 
 }  // namespace
+}  // namespace nRuvDMRescisaoOut_U_test
 }  // namespace corvane

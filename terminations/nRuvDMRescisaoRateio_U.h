@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/nMensagensComuns_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 
 namespace corvane {
@@ -21,8 +22,6 @@ inline constexpr const char* kIndiceNomeRescisaoRateio = "Nome";
 // which goes through the worker's locations.
 inline constexpr const char* kFiltroOutraEmpresaRateio = " TIPOOUTEMP <> 1";
 inline constexpr int kTipoOutraEmpresaObra = 1;
-inline constexpr const char* kMsgCentroCustoEOutraEmpresa =
-    "Deve-se preencher Centro de Custo e Outra Empresa ou nenhum deles";
 inline constexpr const char* kMsgTipoOutraEmpresaRateio =
     "Tipo Outra Empresa inválido para está rotina.\r\nUtilize a rotina Funcionário\\Históricos\\Locais-Filiais-"
     "Tomadores de Serviço  ou \r\nUtilitários\\Locação de Mão de Obra.";

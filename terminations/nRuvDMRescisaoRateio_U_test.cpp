@@ -14,6 +14,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMRescisaoRateio_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -226,4 +227,5 @@ TEST_P(RescisaoRateioTeste, AcaoDaRescisaoAbreORateioDaRescisao) {
 TAVIREL_NOS_DOIS_MOTORES(RescisaoRateioTeste);
 
 }  // namespace
+}  // namespace nRuvDMRescisaoRateio_U_test
 }  // namespace corvane

@@ -19,6 +19,7 @@
 #include "terminations/nRescisaoDemoTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMRescisaoWeb_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -277,4 +278,5 @@ TEST_P(RescisaoWebTeste, ChamadasRecusadas) {
 TAVIREL_NOS_DOIS_MOTORES(RescisaoWebTeste);
 
 }  // namespace
+}  // namespace nRuvDMRescisaoWeb_U_test
 }  // namespace corvane

@@ -21,6 +21,7 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMRescisao_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -675,4 +676,5 @@ TAVIREL_NOS_DOIS_MOTORES(RescisaoExclusaoTeste);
 
 
 }  // namespace
+}  // namespace nRuvDMRescisao_U_test
 }  // namespace corvane

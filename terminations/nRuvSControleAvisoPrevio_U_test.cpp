@@ -9,6 +9,7 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
 namespace corvane {
+namespace nRuvSControleAvisoPrevio_U_test {
 namespace {
 
 TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
@@ -32,7 +33,7 @@ TEST(AvisoPrevio, TipoDemissaoPelaCausa) {
 // Union 1: kind-1 rows 0 -> 30, 5 -> 45, 10 -> 60. Union 2: kind-1 rows from
 // 2 years. Union 3: none (the general table of 9999 decides, kind 1 only).
 // Union 4: kind-2 rows only. The worker was admitted 01/06/2021.
-class AvisoPrevioBanco : public teste::TnTesteBanco {
+class AvisoPrevioBanco : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -40,7 +41,7 @@ class AvisoPrevioBanco : public teste::TnTesteBanco {
     CriarTabelas({"SINDAVISO", "CAUSADEMISSAO"});
     int seq = 0;
     auto linha = [&](int sind, int tipo, int anos, int dias) {
-      teste::InserirLinhaMinima(Conexao(), "SINDAVISO",
+      fw::teste::InserirLinhaMinima(Conexao(), "SINDAVISO",
                                 {{"CODIGOSIND", sind}, {"SEQ", ++seq}, {"TIPOAVISO", tipo}, {"ANOSTRAB", anos},
                                  {"DIAS", dias}});
     };
@@ -52,7 +53,7 @@ class AvisoPrevioBanco : public teste::TnTesteBanco {
     linha(9999, 1, 3, 40);
     linha(4, 2, 0, 31);
     for (auto [causa, homolognet] : {std::pair{1, "SJ2"}, {2, "SJ1"}, {3, "I5"}})
-      teste::InserirLinhaMinima(Conexao(), "CAUSADEMISSAO",
+      fw::teste::InserirLinhaMinima(Conexao(), "CAUSADEMISSAO",
                                 {{"CODIGOCAUSA", causa}, {"CAUSAAFASTHOMOLOGNET", homolognet}});
   }
 };
@@ -154,4 +155,5 @@ TEST_P(AvisoPrevioBanco, DiasSugeridos) {
 TAVIREL_NOS_DOIS_MOTORES(AvisoPrevioBanco);
 
 }  // namespace
+}  // namespace nRuvSControleAvisoPrevio_U_test
 }  // namespace corvane

@@ -13,6 +13,7 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
 namespace corvane {
+namespace nValidacoesRescisao_U_test {
 namespace {
 
 TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
@@ -255,7 +256,7 @@ TEST(ValidacoesRescisao, AvisoPrevioProporcional) {
 // Contract 1 admitted 01/06/2021 (category 101), contract 2 a director (721).
 // Causes: 1 dismissal with proportional notice (I1, reason 2), 2 death (S2),
 // 3 agreement (I5), 4 another agreement, 5 contractual grouping (reason 44).
-class ValidacoesRescisaoBanco : public teste::TnTesteBanco {
+class ValidacoesRescisaoBanco : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -273,15 +274,15 @@ class ValidacoesRescisaoBanco : public teste::TnTesteBanco {
     };
     for (const Causa& c : {Causa{1, "I1", "1", 2}, {2, "S2", "0", 10}, {3, "I5", "0", 33}, {4, "I5", "0", 33},
                            {5, "I1", "0", 44}})
-      teste::InserirLinhaMinima(Conexao(), "CAUSADEMISSAO",
+      fw::teste::InserirLinhaMinima(Conexao(), "CAUSADEMISSAO",
                                 {{"CODIGOCAUSA", c.codigo}, {"TIPOAFASTSEFIP", c.sefip}, {"AVISOPREVIOPROP", c.prop},
                                  {"CODIGOMOTIVODESLIG", c.motivo}});
     for (auto [sit, tipo] : {std::pair{7, "07"}, {10, "10"}, {4, "02"}})
-      teste::InserirLinhaMinima(Conexao(), "SITUACAO", {{"CODIGOSIT", sit}, {"TIPOSIT", tipo}});
-    teste::InserirLinhaMinima(Conexao(), "FUNCCONTRATO",
+      fw::teste::InserirLinhaMinima(Conexao(), "SITUACAO", {{"CODIGOSIT", sit}, {"TIPOSIT", tipo}});
+    fw::teste::InserirLinhaMinima(Conexao(), "FUNCCONTRATO",
                               {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAADM", Dia(1, 6, 2021)},
                                {"CATEGESOCIAL", 101}});
-    teste::InserirLinhaMinima(Conexao(), "FUNCCONTRATO",
+    fw::teste::InserirLinhaMinima(Conexao(), "FUNCCONTRATO",
                               {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"DATAADM", Dia(1, 6, 2021)},
                                {"CATEGESOCIAL", 721}});
   }
@@ -294,7 +295,7 @@ class ValidacoesRescisaoBanco : public teste::TnTesteBanco {
   }
   bool iniciado_ = false;
   void Afastamento(int seq, TnData inicio, std::optional<TnData> termino, int sit) {
-    teste::InserirLinhaMinima(Conexao(), "AFASTAMENTO",
+    fw::teste::InserirLinhaMinima(Conexao(), "AFASTAMENTO",
                               {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAAFAST", inicio}, {"SEQ", seq},
                                {"CODIGOSIT", sit}, {"DATATERMINO", termino ? TnValor(*termino) : TnValor()}});
   }
@@ -391,10 +392,10 @@ TEST_P(ValidacoesRescisaoBanco, CausaDeAcordo) {
 }
 
 TEST_P(ValidacoesRescisaoBanco, Dissidio) {
-  teste::InserirLinhaMinima(Conexao(), "PERIODOCALCULO",
+  fw::teste::InserirLinhaMinima(Conexao(), "PERIODOCALCULO",
                             {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 50}, {"CODIGOTIPOCALC", 7},
                              {"CODIGOSINDDISSIDIOEMP", 8}});
-  teste::InserirLinhaMinima(Conexao(), "SINDDISSIDIOCALCULOPARC",
+  fw::teste::InserirLinhaMinima(Conexao(), "SINDDISSIDIOCALCULOPARC",
                             {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULODISSIDIO", 50}, {"CODIGOFUNCCONTR", 1},
                              {"CODIGOSINDDISSIDIOEMP", 8}, {"NUMPARCELA", 1}, {"PAGTO", Dia(5, 4, 2025)}});
   TnEscopoRoteiro escopo(Contexto(), {"Sim", "Não"});
@@ -446,4 +447,5 @@ TEST_P(ValidacoesRescisaoBanco, FuncoesDeExpressao) {
 TAVIREL_NOS_DOIS_MOTORES(ValidacoesRescisaoBanco);
 
 }  // namespace
+}  // namespace nValidacoesRescisao_U_test
 }  // namespace corvane

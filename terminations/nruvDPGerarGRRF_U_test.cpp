@@ -19,6 +19,7 @@
 #include "platform/payroll/nRuvSFuncoes_U.h"
 
 namespace corvane {
+namespace nruvDPGerarGRRF_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -461,4 +462,5 @@ TEST_P(GerarGRRFTeste, SemResponsavelNadaEGravado) {
 TAVIREL_NOS_DOIS_MOTORES(GerarGRRFTeste);
 
 }  // namespace
+}  // namespace nruvDPGerarGRRF_U_test
 }  // namespace corvane

@@ -11,6 +11,7 @@
 #include "registries/company/nCadastrosGeraisTeste_U.h"
 
 namespace corvane {
+namespace nDemoReciboFerias_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -102,4 +103,5 @@ TEST_P(DemoReciboFeriasTeste, LinhaDeComandoSimulaEmJson) {
 TAVIREL_NOS_DOIS_MOTORES(DemoReciboFeriasTeste);
 
 }  // namespace
+}  // namespace nDemoReciboFerias_U_test
 }  // namespace corvane

@@ -19,6 +19,7 @@
 #include "registries/company/nCadastrosGeraisTeste_U.h"
 
 namespace corvane {
+namespace nEfeitosReciboFerias_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -726,4 +727,5 @@ TEST_P(CorrecaoPerAquisSuspensaoTeste, PeloNomeDaClasse) {
 TAVIREL_NOS_DOIS_MOTORES(CorrecaoPerAquisSuspensaoTeste);
 
 }  // namespace
+}  // namespace nEfeitosReciboFerias_U_test
 }  // namespace corvane

@@ -14,6 +14,7 @@
 #include "nRecibosFeriasTeste_U.h"
 
 namespace corvane {
+namespace nRegrasReciboFerias_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -379,4 +380,5 @@ TEST_P(RegrasReciboFeriasTeste, ReciboDaAnaAbreComOResumo) {
 TAVIREL_NOS_DOIS_MOTORES(RegrasReciboFeriasTeste);
 
 }  // namespace
+}  // namespace nRegrasReciboFerias_U_test
 }  // namespace corvane

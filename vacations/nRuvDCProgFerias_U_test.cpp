@@ -13,6 +13,7 @@
 #include "registries/company/nCadastrosGeraisTeste_U.h"
 
 namespace corvane {
+namespace nRuvDCProgFerias_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -179,4 +180,5 @@ TEST_P(ConsultaProgFeriasTeste, ValoresParaORecibo) {
 TAVIREL_NOS_DOIS_MOTORES(ConsultaProgFeriasTeste);
 
 }  // namespace
+}  // namespace nRuvDCProgFerias_U_test
 }  // namespace corvane

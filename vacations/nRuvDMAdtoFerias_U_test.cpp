@@ -14,6 +14,7 @@
 #include "registries/company/nCadastrosGeraisTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMAdtoFerias_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -275,4 +276,5 @@ TEST_P(AdtoFeriasTeste, FiltroDeDataMantemPeriodosAbertos) {
 TAVIREL_NOS_DOIS_MOTORES(AdtoFeriasTeste);
 
 }  // namespace
+}  // namespace nRuvDMAdtoFerias_U_test
 }  // namespace corvane

@@ -10,6 +10,7 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMDirFeriasDet_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -25,7 +26,7 @@ TEST(DireitoFeriasMenu, AcoesComCategoriaLegendaOrdemEDireito) {
   });
 }
 
-class DireitoFeriasTeste : public teste::TnTesteModulo {};
+class DireitoFeriasTeste : public fw::teste::TnTesteModulo {};
 
 // The CLT table comes with the official rows, and the demo's contract types name it.
 TEST_P(DireitoFeriasTeste, TabelaDaCLTEntregueEUsadaPelosTiposDoDemo) {
@@ -112,4 +113,5 @@ TEST_P(DireitoFeriasTeste, NovaTabelaComDetalhe) {
 TAVIREL_NOS_DOIS_MOTORES(DireitoFeriasTeste);
 
 }  // namespace
+}  // namespace nRuvDMDirFeriasDet_U_test
 }  // namespace corvane

@@ -11,6 +11,7 @@
 #include "registries/company/nCadastrosGeraisTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMEventoAntecipFerias_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -127,4 +128,5 @@ TEST_P(EventoAntecipFeriasTeste, InclusaoNaAba) {
 TAVIREL_NOS_DOIS_MOTORES(EventoAntecipFeriasTeste);
 
 }  // namespace
+}  // namespace nRuvDMEventoAntecipFerias_U_test
 }  // namespace corvane

@@ -15,6 +15,7 @@
 #include "registries/company/nSindicatosTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMFeriasAmpliada_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -240,4 +241,5 @@ TEST_P(FeriasAmpliadasDemoTeste, RegraDoSindicatoDosEmpregados) {
 TAVIREL_NOS_DOIS_MOTORES(FeriasAmpliadasDemoTeste);
 
 }  // namespace
+}  // namespace nRuvDMFeriasAmpliada_U_test
 }  // namespace corvane

@@ -13,6 +13,7 @@
 #include "registries/company/nCadastrosGeraisTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMFeriasEvDcto_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -138,4 +139,5 @@ TEST_P(FeriasEvDctoTeste, ConsultaComNomeEDescricao) {
 TAVIREL_NOS_DOIS_MOTORES(FeriasEvDctoTeste);
 
 }  // namespace
+}  // namespace nRuvDMFeriasEvDcto_U_test
 }  // namespace corvane

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/nMensagensComuns_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
@@ -90,8 +91,6 @@ inline constexpr const char* kMembroLiquido = "LIQUIDO";
 inline constexpr const char* kMsgEmpresaInvalidaFerias = "Código da Empresa inválido!";
 inline constexpr const char* kMsgEventoInvalidoFerias = "Código do Evento Inválido!";
 inline constexpr const char* kMsgContratoInvalidoFerias = "Código de Contrato Inválido!";
-inline constexpr const char* kMsgDataInicialVazia = "Data Inicial não pode ser vazia!";
-inline constexpr const char* kMsgDataInicialFeriasVazia = "Data Inicial das Férias não pode ser vazia!";
 inline constexpr const char* kMsgOrigemDadoInvalidaFerias = "Origem do Dado Inválida!";
 inline constexpr const char* kMsgFalhaDataPagamentoRecibo = "Falha ao buscar data pagamento recibo.";
 

@@ -21,6 +21,7 @@
 #include "registries/company/nCadastrosGeraisTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMFeriasEvento_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -397,4 +398,5 @@ TEST_P(FeriasEventoTeste, NaNuvemOComandoJaFiltra) {
 TAVIREL_NOS_DOIS_MOTORES(FeriasEventoTeste);
 
 }  // namespace
+}  // namespace nRuvDMFeriasEvento_U_test
 }  // namespace corvane

@@ -20,6 +20,7 @@
 #include "registries/company/nCadastrosGeraisTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMFeriasMovim_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -346,4 +347,5 @@ TEST_P(FeriasMovimTeste, ExpressoesDaNuvem) {
 TAVIREL_NOS_DOIS_MOTORES(FeriasMovimTeste);
 
 }  // namespace
+}  // namespace nRuvDMFeriasMovim_U_test
 }  // namespace corvane

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/nMensagensComuns_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 
@@ -19,8 +20,6 @@ namespace corvane {
 
 using namespace fw;
 
-inline constexpr const char* kMsgDataFinalMenorInicial = "Data final não pode ser menor que a data inicial!";
-inline constexpr const char* kMsgDataInicialVazia = "Data Inicial não pode ser vazia!";
 inline constexpr const char* kMsgDataInicialAntesAdmissao =
     "Data Inicial do Histórico deve ser maior que a data de admissão do funcionário!";
 inline constexpr const char* kMsgDataInicialAntesAdmissaoCedente =

@@ -11,6 +11,7 @@
 #include "nRecibosFeriasTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMPeriodoAquis_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -218,4 +219,5 @@ TEST_P(PeriodoAquisTeste, ChamadasDoClienteWeb) {
 TAVIREL_NOS_DOIS_MOTORES(PeriodoAquisTeste);
 
 }  // namespace
+}  // namespace nRuvDMPeriodoAquis_U_test
 }  // namespace corvane

@@ -13,6 +13,7 @@
 #include "registries/company/nCadastrosGeraisTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMProgFeriasDiasDescon_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -174,4 +175,5 @@ TEST_P(DiasDesconsiderarProgTeste, MapaDaProgramacao) {
 TAVIREL_NOS_DOIS_MOTORES(DiasDesconsiderarProgTeste);
 
 }  // namespace
+}  // namespace nRuvDMProgFeriasDiasDescon_U_test
 }  // namespace corvane

@@ -19,6 +19,7 @@
 #include "registries/company/nCadastrosGeraisTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMProgFerias_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -343,4 +344,5 @@ TEST_P(ProgFeriasTeste, ExpressoesDoWebClientEmModoCloud) {
 TAVIREL_NOS_DOIS_MOTORES(ProgFeriasTeste);
 
 }  // namespace
+}  // namespace nRuvDMProgFerias_U_test
 }  // namespace corvane

@@ -10,6 +10,7 @@
 #include "registries/company/nCadastrosGeraisTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMReciboFeriasAnteriores_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -255,4 +256,5 @@ TEST_P(ReciboFeriasAnterioresTeste, DiasPeloTipoEAbono) {
 TAVIREL_NOS_DOIS_MOTORES(ReciboFeriasAnterioresTeste);
 
 }  // namespace
+}  // namespace nRuvDMReciboFeriasAnteriores_U_test
 }  // namespace corvane

@@ -18,6 +18,7 @@
 #include "nRecibosFeriasTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMReciboFeriasDiasDescon_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -258,4 +259,5 @@ TEST_P(DiasDesconsiderarTeste, ConsultaDosRecibosNormaisEColetivos) {
 TAVIREL_NOS_DOIS_MOTORES(DiasDesconsiderarTeste);
 
 }  // namespace
+}  // namespace nRuvDMReciboFeriasDiasDescon_U_test
 }  // namespace corvane

@@ -15,6 +15,7 @@
 #include "registries/company/nCadastrosGeraisTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMReciboFeriasResc_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -156,4 +157,5 @@ TEST_P(ReciboFeriasRescTeste, ExclusaoLevaOsEventos) {
 TAVIREL_NOS_DOIS_MOTORES(ReciboFeriasRescTeste);
 
 }  // namespace
+}  // namespace nRuvDMReciboFeriasResc_U_test
 }  // namespace corvane

@@ -32,6 +32,7 @@
 #include "registries/histories/health/nPeriodoFechadoTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMReciboFerias_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -1154,4 +1155,5 @@ TEST_P(ProgramacaoReciboTeste, NoCalculoDasProgramadasSemGrade) {
 TAVIREL_NOS_DOIS_MOTORES(ProgramacaoReciboTeste);
 
 }  // namespace
+}  // namespace nRuvDMReciboFerias_U_test
 }  // namespace corvane

@@ -13,6 +13,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDPAreaTrabalhoFerias_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -196,4 +197,5 @@ TEST_P(AreaTrabalhoFeriasTeste, ItensAbremSuaClassePorNome) {
 TAVIREL_NOS_DOIS_MOTORES(AreaTrabalhoFeriasTeste);
 
 }  // namespace
+}  // namespace nRuvDPAreaTrabalhoFerias_U_test
 }  // namespace corvane

@@ -17,6 +17,7 @@
 #include "registries/company/nCadastrosGeraisTeste_U.h"
 
 namespace corvane {
+namespace nRuvDPCalcFerColet_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -189,4 +190,5 @@ TEST_P(CalcFerColetTeste, ValidacaoDoPainel) {
 TAVIREL_NOS_DOIS_MOTORES(CalcFerColetTeste);
 
 }  // namespace
+}  // namespace nRuvDPCalcFerColet_U_test
 }  // namespace corvane

@@ -20,6 +20,7 @@
 #include "registries/histories/health/nPeriodoFechadoTeste_U.h"
 
 namespace corvane {
+namespace nRuvDPCalculoProgFerias_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -487,4 +488,5 @@ INSTANTIATE_TEST_SUITE_P(Motores, CalculoProgFeriasDuasEmpresasTeste, ::testing:
                          ::fw::teste::NomeDoMotor);
 
 }  // namespace
+}  // namespace nRuvDPCalculoProgFerias_U_test
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace corvane {
+namespace nRuvExpressoesHelper_U_test {
 namespace {
 
 TEST(RuvExpressoesHelper, CadeiaDosCincoSetters) {
@@ -32,4 +33,5 @@ TEST(RuvExpressoesHelper, SegundoTextoSubstituiEVazioLimpa) {
 }
 
 }  // namespace
+}  // namespace nRuvExpressoesHelper_U_test
 }  // namespace corvane

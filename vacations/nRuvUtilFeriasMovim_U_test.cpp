@@ -6,6 +6,7 @@
 #include "registries/company/nCadastrosGeraisTeste_U.h"
 
 namespace corvane {
+namespace nRuvUtilFeriasMovim_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -89,4 +90,5 @@ TEST_P(UtilFeriasMovimTeste, PercentualDoRecibo) {
 TAVIREL_NOS_DOIS_MOTORES(UtilFeriasMovimTeste);
 
 }  // namespace
+}  // namespace nRuvUtilFeriasMovim_U_test
 }  // namespace corvane

@@ -9,6 +9,7 @@
 #include "registries/company/nCadastrosGeraisTeste_U.h"
 
 namespace corvane {
+namespace nSQLFeriasMultiplosPagamentos_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -117,4 +118,5 @@ TEST_P(SQLFeriasMultiplosPagamentosTeste, InclusoesPorParametro) {
 TAVIREL_NOS_DOIS_MOTORES(SQLFeriasMultiplosPagamentosTeste);
 
 }  // namespace
+}  // namespace nSQLFeriasMultiplosPagamentos_U_test
 }  // namespace corvane

@@ -17,6 +17,7 @@
 #include "registries/company/nCadastrosGeraisTeste_U.h"
 
 namespace corvane {
+namespace nValidacaoProgFerias_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -528,4 +529,5 @@ TEST_P(ValidacaoNoModuloProgFeriasTeste, MenosDeDezDiasPerguntadoNoModulo) {
 TAVIREL_NOS_DOIS_MOTORES(ValidacaoNoModuloProgFeriasTeste);
 
 }  // namespace
+}  // namespace nValidacaoProgFerias_U_test
 }  // namespace corvane

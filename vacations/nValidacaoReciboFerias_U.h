@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/nMensagensComuns_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
@@ -35,7 +36,6 @@ inline constexpr const char* kMsgCompetenciaInvalida = "Competência Inválida!"
 inline constexpr const char* kMsgDataInicialFeriasMaiorFinal =
     "Data Inicial das Férias não pode ser maior que Data Final das Férias!";
 inline constexpr const char* kMsgDataInicialPeriodoVazia = "Data Inicial não pode ser vazia!";
-inline constexpr const char* kMsgDataInicialFeriasVazia = "Data Inicial das Férias não pode ser vazia!";
 inline constexpr const char* kMsgDataPgtoVazia = "Data do Pagamento não pode ser vazia!";
 inline constexpr const char* kMsgFormaGeracaoInvalida = "Forma de Geração das Férias Inválida!";
 inline constexpr const char* kMsgNumeroParcelasZero = "Número de Parcelas deve ser maior que Zero!";

@@ -19,6 +19,7 @@
 #include "registries/histories/health/nPeriodoFechadoTeste_U.h"
 
 namespace corvane {
+namespace nValidacaoReciboFerias_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -635,4 +636,5 @@ TEST_P(ValidacaoReciboTeste, AvisoDeCompetenciaFechada) {
 TAVIREL_NOS_DOIS_MOTORES(ValidacaoReciboTeste);
 
 }  // namespace
+}  // namespace nValidacaoReciboFerias_U_test
 }  // namespace corvane

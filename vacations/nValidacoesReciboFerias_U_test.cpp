@@ -17,6 +17,7 @@
 #include "registries/histories/health/nPeriodoFechadoTeste_U.h"
 
 namespace corvane {
+namespace nValidacoesReciboFerias_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -279,4 +280,5 @@ TEST_P(ValidacoesReciboTeste, DataLimiteDePagamento) {
 TAVIREL_NOS_DOIS_MOTORES(ValidacoesReciboTeste);
 
 }  // namespace
+}  // namespace nValidacoesReciboFerias_U_test
 }  // namespace corvane

@@ -15,6 +15,7 @@
 #include "platform/payroll/nRegrasFerias_U.h"
 
 namespace corvane {
+namespace nRuvSincronizaKivFerias_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -244,4 +245,5 @@ TEST_P(SincronizaKivFeriasTeste, LoteDoReciboFilaEEnviaComoOLoteDoPortal) {
 TAVIREL_NOS_DOIS_MOTORES(SincronizaKivFeriasTeste);
 
 }  // namespace
+}  // namespace nRuvSincronizaKivFerias_U_test
 }  // namespace corvane

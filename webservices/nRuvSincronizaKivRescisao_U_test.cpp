@@ -14,6 +14,7 @@
 #include "terminations/nRuvDMRescisao_U.h"
 
 namespace corvane {
+namespace nRuvSincronizaKivRescisao_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -182,4 +183,5 @@ TEST_P(RescisaoKivTeste, RetornoComFalhaAvisaEGravaMesmoAssim) {
 TAVIREL_NOS_DOIS_MOTORES(RescisaoKivTeste);
 
 }  // namespace
+}  // namespace nRuvSincronizaKivRescisao_U_test
 }  // namespace corvane

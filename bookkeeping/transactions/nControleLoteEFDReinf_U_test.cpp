@@ -14,11 +14,12 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace ostrel {
+namespace nControleLoteEFDReinf_U_test {
 namespace {
 
-using teste::RetornoEventoReinfTeste;
-using teste::RetornoLoteReinfTeste;
-using teste::TnOcorrenciaReinfTeste;
+using fw::teste::RetornoEventoReinfTeste;
+using fw::teste::RetornoLoteReinfTeste;
+using fw::teste::TnOcorrenciaReinfTeste;
 
 constexpr const char* kProtocoloReinf = "2.202405.123456";
 constexpr const char* kReciboReinf1 = "12345-01-1234-2405-12345";
@@ -222,4 +223,5 @@ TEST_P(ControleLoteEFDReinfTeste, FabricasEscolhemPeloTipoDoLoteEPelaEscrituraca
 TAVIREL_NOS_DOIS_MOTORES(ControleLoteEFDReinfTeste);
 
 }  // namespace
+}  // namespace nControleLoteEFDReinf_U_test
 }  // namespace ostrel

@@ -13,11 +13,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace ostrel {
+namespace nDemoLotesESocial_U_test {
 namespace {
 
 using namespace fw;
 
-class DemoLotesTeste : public teste::TnTesteModulo {
+class DemoLotesTeste : public fw::teste::TnTesteModulo {
  protected:
   struct TnLoteDemo {
     std::int64_t lote = 0;
@@ -77,4 +78,5 @@ TEST_P(DemoLotesTeste, EmpresaDemonstracaoTemSeusDoisLotesProcessados) {
 TAVIREL_NOS_DOIS_MOTORES(DemoLotesTeste);
 
 }  // namespace
+}  // namespace nDemoLotesESocial_U_test
 }  // namespace ostrel

@@ -18,10 +18,11 @@
 #include "platform/framework/testsupport/nServidorHTTPSTeste_U.h"
 
 namespace ostrel {
+namespace nEtapasLoteeSocial_U_test {
 namespace {
 
 namespace fs = std::filesystem;
-using teste::TnRespostaTeste;
+using fw::teste::TnRespostaTeste;
 
 std::string LerArquivo(const std::string& caminho) {
   std::ifstream in(caminho, std::ios::binary);
@@ -31,8 +32,8 @@ std::string LerArquivo(const std::string& caminho) {
 }
 
 // The company's certificate, made once for the program.
-const teste::TnCertificadoTeste& CertificadoEmpresa() {
-  static const teste::TnCertificadoTeste c = teste::CriarCertificadoTeste(
+const fw::teste::TnCertificadoTeste& CertificadoEmpresa() {
+  static const fw::teste::TnCertificadoTeste c = fw::teste::CriarCertificadoTeste(
       (fs::path(::testing::TempDir()) / ("etapaslote_" + std::to_string(::getpid())) / "empresa").string(),
       "senha-da-empresa");
   return c;
@@ -56,7 +57,7 @@ class EtapasLoteeSocialTeste : public TnTesteLoteeSocial {
     GravarXMLTransacao(Conexao(), 1, kLote, Envelope({1, 2}));
     const std::string pasta =
         (fs::path(::testing::TempDir()) / ("etapaslote_" + std::to_string(::getpid())) / "servidor").string();
-    servidor_ = std::make_unique<teste::TnServidorHTTPSTeste>(pasta, CertificadoEmpresa().pem);
+    servidor_ = std::make_unique<fw::teste::TnServidorHTTPSTeste>(pasta, CertificadoEmpresa().pem);
     transporte_ = std::make_unique<TnTransporteHTTPS>(LerArquivo(CertificadoEmpresa().pfx), CertificadoEmpresa().senha);
     transporte_->SetAutoridadesConfiaveis(servidor_->CertificadoPEM());
     TnEnderecosServicos enderecos;
@@ -71,12 +72,12 @@ class EtapasLoteeSocialTeste : public TnTesteLoteeSocial {
     TnTesteLoteeSocial::TearDown();
   }
   void Responder(const std::string& operacao, const std::string& documento) {
-    servidor_->Enfileirar({200, teste::RespostaSOAPTeste(operacao, documento, true)});
+    servidor_->Enfileirar({200, fw::teste::RespostaSOAPTeste(operacao, documento, true)});
   }
   TnResultadoEtapaLote Enviar() { return EnviarLoteeSocial(Contexto(), *servico_, 1, kLote, kMomento); }
   TnResultadoEtapaLote Consultar() { return ConsultarLoteeSocial(Contexto(), *servico_, 1, kLote, kMomento); }
   TnResultadoEtapaLote EnviarComProtocolo() {
-    Responder("EnviarLoteEventos", teste::RetornoEnvioTeste(201, kProtocolo));
+    Responder("EnviarLoteEventos", fw::teste::RetornoEnvioTeste(201, kProtocolo));
     return Enviar();
   }
   struct TnLinhaLote {
@@ -95,12 +96,12 @@ class EtapasLoteeSocialTeste : public TnTesteLoteeSocial {
             l->Fields(2).Valor().EhNulo() ? -1 : l->Fields(2).Valor().ComoInteger(), l->Fields(3).Valor().ComoInteger()};
   }
   std::string ProcessamentoDoisEventos() {
-    return teste::RetornoProcessamentoTeste(
-        201, {{Id(1), teste::RetornoEventoTeste(201, kRecibo1)},
-              {Id(2), teste::RetornoEventoTeste(202, kRecibo2, {{202, "Aviso do campo", 2, "/eSocial/evt"}})}});
+    return fw::teste::RetornoProcessamentoTeste(
+        201, {{Id(1), fw::teste::RetornoEventoTeste(201, kRecibo1)},
+              {Id(2), fw::teste::RetornoEventoTeste(202, kRecibo2, {{202, "Aviso do campo", 2, "/eSocial/evt"}})}});
   }
   const TnDataHora kMomento = TnDataHora::DeComponentes(2024, 5, 6, 7, 8, 9);
-  std::unique_ptr<teste::TnServidorHTTPSTeste> servidor_;
+  std::unique_ptr<fw::teste::TnServidorHTTPSTeste> servidor_;
   std::unique_ptr<TnTransporteHTTPS> transporte_;
   std::unique_ptr<TnWebServiceeSocial> servico_;
 };
@@ -121,7 +122,7 @@ TEST_P(EtapasLoteeSocialTeste, SendAnswered201GivesStatus4AndTheProtocol) {
 
 TEST_P(EtapasLoteeSocialTeste, QueryAnswered101KeepsStatus4AndAddsTheWaitingOccurrence) {
   EnviarComProtocolo();
-  Responder("ConsultarLoteEventos", teste::RetornoProcessamentoTeste(101, {}));
+  Responder("ConsultarLoteEventos", fw::teste::RetornoProcessamentoTeste(101, {}));
   const TnResultadoEtapaLote r = Consultar();
   EXPECT_FALSE(r.processado);
   EXPECT_EQ(LinhaLote(), (TnLinhaLote{kStatusValidada, kProtocolo, 101, 2}));
@@ -174,9 +175,9 @@ TEST_P(EtapasLoteeSocialTeste, FailingServiceRaisesWithItsTextAndChangesNothing)
     std::string esperado;
   };
   const Caso casos[] = {
-      {"HTTP 500", {500, teste::FalhaSOAPTeste("Falha interna do servico")}, "Falha interna do servico"},
+      {"HTTP 500", {500, fw::teste::FalhaSOAPTeste("Falha interna do servico")}, "Falha interna do servico"},
       {"corpo malformado", {200, "<s:Envelope><s:Body>"}, "não se lê"},
-      {"tempo esgotado", {200, teste::RespostaSOAPTeste("ConsultarLoteEventos", ProcessamentoDoisEventos()),
+      {"tempo esgotado", {200, fw::teste::RespostaSOAPTeste("ConsultarLoteEventos", ProcessamentoDoisEventos()),
                           "text/xml", std::chrono::seconds(5)},
        kMsgHTTPTempoEsgotado},
   };
@@ -233,4 +234,5 @@ TEST_P(EtapasLoteeSocialTeste, OlderControllerRefusesWhatIsNotThisLots) {
 TAVIREL_NOS_DOIS_MOTORES(EtapasLoteeSocialTeste);
 
 }  // namespace
+}  // namespace nEtapasLoteeSocial_U_test
 }  // namespace ostrel

@@ -10,6 +10,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace ostrel {
+namespace nFrmVincularRecibosTransacoes_U_test {
 namespace {
 
 using namespace fw;
@@ -165,4 +166,5 @@ TEST_F(FormVincularRecibos, FormularioNaoRegistradoDeixaADisposicaoPadrao) {
 }
 
 }  // namespace
+}  // namespace nFrmVincularRecibosTransacoes_U_test
 }  // namespace ostrel

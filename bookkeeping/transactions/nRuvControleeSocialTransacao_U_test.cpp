@@ -32,6 +32,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace ostrel {
+namespace nRuvControleeSocialTransacao_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -98,7 +99,7 @@ class TnFonteGrade : public ITnFonteDataSet {
 
 constexpr const char* kAvisoAlgumas = "A ação não pôde ser executada para algumas transações.\n";
 
-class ControleeSocialTransacaoTeste : public teste::TnTesteExclusao {
+class ControleeSocialTransacaoTeste : public fw::teste::TnTesteExclusao {
  protected:
   void SetUp() override {
     TnTesteExclusao::SetUp();
@@ -112,7 +113,7 @@ class ControleeSocialTransacaoTeste : public teste::TnTesteExclusao {
   }
 
   void Linha(int empresa, std::int64_t codigo, const std::string& evento, int status, int operacao = 1) {
-    teste::InserirTransacao(Conexao(), empresa, codigo, evento, status, nullptr, operacao);
+    fw::teste::InserirTransacao(Conexao(), empresa, codigo, evento, status, nullptr, operacao);
   }
   // The grid over the rows of the codes, in code order; a work area's grid
   // carries SITUACAOEVENTO (its STATUS then is a display bucket, 99 here).
@@ -398,7 +399,7 @@ TEST_P(ControleeSocialTransacaoTeste, ExclusaoNaoProcessadaReinf) {
 }
 
 TEST_P(ControleeSocialTransacaoTeste, ExclusaoDeEventoReinfGravaR9000EMarcaExcluido) {
-  teste::InserirTransacao(Conexao(), 1, 10, "R-4010", kStatusProcessado, "12345-01-2024-0001-9");
+  fw::teste::InserirTransacao(Conexao(), 1, 10, "R-4010", kStatusProcessado, "12345-01-2024-0001-9");
   Linha(1, 11, "R-1000", kStatusProcessado);
   Linha(1, 12, "R-2010", kStatusAgendada);
   Grade(true, "10,11,12");
@@ -588,7 +589,7 @@ TAVIREL_NOS_DOIS_MOTORES(ControleeSocialTransacaoTeste);
 
 // Over the demonstration database, whose S-1000 lot was processed from
 // stored answers.
-class ControleeSocialTransacaoLoteDemoTeste : public teste::TnTesteModulo {
+class ControleeSocialTransacaoLoteDemoTeste : public fw::teste::TnTesteModulo {
  protected:
   std::int64_t LoteS1000() {
     auto l = Conexao().Abrir("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND "
@@ -678,8 +679,8 @@ TEST_P(ControleeSocialTransacaoLoteDemoTeste, XMLGeradoAssinadoEOferecidoPorTran
   EXPECT_TRUE(XmlComAssinatura(arquivo.conteudo));
 
   // Three ticked rows, one of which cannot make its event: two files, its error shown.
-  for (std::int64_t codigo : {900001, 900002}) teste::InserirTransacao(Conexao(), 1, codigo, "S-1000", 0);
-  teste::InserirTransacao(Conexao(), 1, 900003, "S-1005", 0);
+  for (std::int64_t codigo : {900001, 900002}) fw::teste::InserirTransacao(Conexao(), 1, codigo, "S-1000", 0);
+  fw::teste::InserirTransacao(Conexao(), 1, 900003, "S-1005", 0);
   Conexao().Executar("INSERT INTO ESOCIALDADOSS1005 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOESTAB) "
                      "VALUES (1, 900003, 999)");
   auto tres = Conexao().Abrir("SELECT CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, OPERACAO, "
@@ -805,4 +806,5 @@ TAVIREL_NOS_DOIS_MOTORES(ControleeSocialTransacaoLoteDemoTeste);
 TAVIREL_NOS_DOIS_MOTORES(ControleeSocialTransacaoProcessadosTeste);
 
 }  // namespace
+}  // namespace nRuvControleeSocialTransacao_U_test
 }  // namespace ostrel

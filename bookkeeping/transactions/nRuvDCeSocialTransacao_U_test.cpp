@@ -14,6 +14,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace ostrel {
+namespace nRuvDCeSocialTransacao_U_test {
 namespace {
 
 using namespace fw;
@@ -145,4 +146,5 @@ TEST_P(TransacoesConsultaTeste, AcoesDeMenuPorModuloDoHost) {
 TAVIREL_NOS_DOIS_MOTORES(TransacoesConsultaTeste);
 
 }  // namespace
+}  // namespace nRuvDCeSocialTransacao_U_test
 }  // namespace ostrel

@@ -7,6 +7,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace ostrel {
+namespace nRuvDMeSocialAlteracaoSistema_U_test {
 namespace {
 
 class AlteracaoSistemaTeste : public fw::teste::TnTesteModulo {};
@@ -26,4 +27,5 @@ TEST_P(AlteracaoSistemaTeste, ListaAsOrigensSemEdicao) {
 TAVIREL_NOS_DOIS_MOTORES(AlteracaoSistemaTeste);
 
 }  // namespace
+}  // namespace nRuvDMeSocialAlteracaoSistema_U_test
 }  // namespace ostrel

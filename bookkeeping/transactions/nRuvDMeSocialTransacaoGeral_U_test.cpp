@@ -11,6 +11,7 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace ostrel {
+namespace nRuvDMeSocialTransacaoGeral_U_test {
 namespace {
 
 class TransacaoGeralTeste : public fw::teste::TnTesteModulo {
@@ -75,4 +76,5 @@ TEST_P(TransacaoGeralTeste, ContaCadaStatusNaJanelaDaCompetencia) {
 TAVIREL_NOS_DOIS_MOTORES(TransacaoGeralTeste);
 
 }  // namespace
+}  // namespace nRuvDMeSocialTransacaoGeral_U_test
 }  // namespace ostrel

@@ -22,6 +22,7 @@
 #include "platform/report/nRuvGerenciadorSelecionador_U.h"
 
 namespace ostrel {
+namespace nRuvDMeSocialTransacaoLote_U_test {
 namespace {
 
 using fw::teste::kEmpresaDemo;
@@ -201,4 +202,5 @@ TEST_P(LoteListaTeste, FatosDasClasses) {
 TAVIREL_NOS_DOIS_MOTORES(LoteListaTeste);
 
 }  // namespace
+}  // namespace nRuvDMeSocialTransacaoLote_U_test
 }  // namespace ostrel

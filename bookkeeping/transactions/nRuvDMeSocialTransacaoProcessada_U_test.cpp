@@ -19,6 +19,7 @@
 #include "platform/report/nRuvGerenciadorSelecionador_U.h"
 
 namespace ostrel {
+namespace nRuvDMeSocialTransacaoProcessada_U_test {
 namespace {
 
 class ProcessadaListaTeste : public TnTesteListaTransacao {};
@@ -294,4 +295,5 @@ TEST_P(ProcessadaListaTeste, FatosDasClasses) {
 TAVIREL_NOS_DOIS_MOTORES(ProcessadaListaTeste);
 
 }  // namespace
+}  // namespace nRuvDMeSocialTransacaoProcessada_U_test
 }  // namespace ostrel

@@ -21,6 +21,7 @@
 #include "platform/report/nDMPowerParam_U.h"
 
 namespace ostrel {
+namespace nRuvDMeSocialTransacaoRetorno_U_test {
 namespace {
 
 constexpr int kEmpresa = fw::teste::kEmpresaDemo;
@@ -358,4 +359,5 @@ TEST_P(TransacaoRetornoTeste, CamposDeclaradosNaTabela) {
 TAVIREL_NOS_DOIS_MOTORES(TransacaoRetornoTeste);
 
 }  // namespace
+}  // namespace nRuvDMeSocialTransacaoRetorno_U_test
 }  // namespace ostrel

@@ -27,6 +27,7 @@
 #include "platform/report/nRuvGerenciadorSelecionador_U.h"
 
 namespace ostrel {
+namespace nRuvDMeSocialTransacaoStatus_U_test {
 namespace {
 
 using fw::teste::kEmpresaDemo;
@@ -460,4 +461,5 @@ TEST_P(TransacaoListaTeste, FatosDasClasses) {
 TAVIREL_NOS_DOIS_MOTORES(TransacaoListaTeste);
 
 }  // namespace
+}  // namespace nRuvDMeSocialTransacaoStatus_U_test
 }  // namespace ostrel

@@ -19,6 +19,7 @@
 #include "platform/framework/values/nTexto_U.h"
 
 namespace ostrel {
+namespace nRuvDMeSocialTransacao_U_test {
 namespace {
 
 using fw::teste::kEmpresaDemo;
@@ -257,4 +258,5 @@ TEST_P(TransacaoAgendadaTeste, DomesticoMeiUsaOControleDoPortal) {
 TAVIREL_NOS_DOIS_MOTORES(TransacaoAgendadaTeste);
 
 }  // namespace
+}  // namespace nRuvDMeSocialTransacao_U_test
 }  // namespace ostrel

@@ -23,6 +23,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace ostrel {
+namespace nRuvDMeSocialXML_U_test {
 namespace {
 
 using namespace fw;
@@ -372,4 +373,5 @@ TEST_P(EditorXMLTeste, MenuSemEntradaEAcoesDoFormulario) {
 TAVIREL_NOS_DOIS_MOTORES(EditorXMLTeste);
 
 }  // namespace
+}  // namespace nRuvDMeSocialXML_U_test
 }  // namespace ostrel

@@ -11,6 +11,7 @@
 #include "platform/report/nDMPowerParam_U.h"
 
 namespace ostrel {
+namespace nRuvDPEFDReinfIncluirReciboCloud_U_test {
 namespace {
 
 using namespace fw;
@@ -68,4 +69,5 @@ TEST_P(IncluirReciboReinfTeste, ReciboDigitadoGravadoNaTransacao) {
 TAVIREL_NOS_DOIS_MOTORES(IncluirReciboReinfTeste);
 
 }  // namespace
+}  // namespace nRuvDPEFDReinfIncluirReciboCloud_U_test
 }  // namespace ostrel

@@ -14,6 +14,7 @@
 #include "platform/report/nDMPowerParam_U.h"
 
 namespace ostrel {
+namespace nRuvDPReagendarLoteeSocial_U_test {
 namespace {
 
 constexpr const char* kSucesso = "Reagendando eventos para reenvio com o mesmo conteúdo concluído com sucesso.";
@@ -122,4 +123,5 @@ TEST_P(ReagendarLoteTeste, FatosDasClasses) {
 TAVIREL_NOS_DOIS_MOTORES(ReagendarLoteTeste);
 
 }  // namespace
+}  // namespace nRuvDPReagendarLoteeSocial_U_test
 }  // namespace ostrel

@@ -13,6 +13,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace ostrel {
+namespace nRuvDPeSocialTransacaoAcoes_U_test {
 namespace {
 
 class RuvDPeSocialTransacaoAcoesTeste : public fw::teste::TnTesteModulo {
@@ -85,4 +86,5 @@ TEST_P(RuvDPeSocialTransacaoAcoesTeste, BotaoAgeNasMarcadasEReleAGrade) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDPeSocialTransacaoAcoesTeste);
 
 }  // namespace
+}  // namespace nRuvDPeSocialTransacaoAcoes_U_test
 }  // namespace ostrel

@@ -26,6 +26,7 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace ostrel {
+namespace nRuvDPeSocial_U_test {
 namespace {
 
 using fw::TnData;
@@ -468,4 +469,5 @@ TEST(RuvDPeSocialMenuTeste, OferecidoSoComAsChavesDaInstalacao) {
 }
 
 }  // namespace
+}  // namespace nRuvDPeSocial_U_test
 }  // namespace ostrel

@@ -15,6 +15,7 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 
 namespace ostrel {
+namespace nRuvReciboTransacaoInterfaces_U_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -29,7 +30,7 @@ class TnRuvDMListaTeste : public TnDM {
   static inline int atualizacoes = 0;
 };
 
-class ReciboTransacaoTeste : public teste::TnTesteExclusao {
+class ReciboTransacaoTeste : public fw::teste::TnTesteExclusao {
  protected:
   void SetUp() override {
     TnTesteExclusao::SetUp();
@@ -162,7 +163,7 @@ class TnValidarManualmenteEspiao : public TnRuvDPeSocialValidarManualmente {
   static inline std::string visto;
 };
 
-class ReciboESocialDaGradeTeste : public teste::TnTesteExclusao {
+class ReciboESocialDaGradeTeste : public fw::teste::TnTesteExclusao {
  protected:
   void SetUp() override {
     TnTesteExclusao::SetUp();
@@ -184,7 +185,7 @@ TEST_P(ReciboESocialDaGradeTeste, ALinhaDaGradeChegaInteiraAValidacao) {
   // A code beyond 32 bits, in company 2, with its layout version: the values
   // go as the lists hand them over, from the grid's current row.
   const std::int64_t codigo = 5000000001LL;
-  teste::InserirTransacao(Conexao(), 2, codigo, "S-1000", kStatusRejeitada);
+  fw::teste::InserirTransacao(Conexao(), 2, codigo, "S-1000", kStatusRejeitada);
   Conexao().Executar("UPDATE ESOCIALTRANSACAO SET VERSAOLEIAUTEESOCIAL = 11");
   auto grade = Conexao().Abrir(
       "SELECT CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, VERSAOLEIAUTEESOCIAL FROM ESOCIALTRANSACAO");
@@ -204,4 +205,5 @@ TEST_P(ReciboESocialDaGradeTeste, ALinhaDaGradeChegaInteiraAValidacao) {
 TAVIREL_NOS_DOIS_MOTORES(ReciboESocialDaGradeTeste);
 
 }  // namespace
+}  // namespace nRuvReciboTransacaoInterfaces_U_test
 }  // namespace ostrel

@@ -18,11 +18,12 @@
 #include "platform/payroll/nRotinasDebito_U.h"
 
 namespace corvane {
+namespace nRuvDPLimparDebitoBase_U_test {
 
 using namespace fw;
 using namespace limpeza;
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 
 namespace {
 
@@ -603,4 +604,5 @@ TEST(RotinasDebito, TempoDecorridoEmHorasMinutosESegundos) {
 }
 
 }  // namespace
+}  // namespace nRuvDPLimparDebitoBase_U_test
 }  // namespace corvane

@@ -10,6 +10,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane::teste {
+namespace nRuvDPLimparDebitoGPS_U_test {
 namespace {
 
 using namespace limpeza;
@@ -229,4 +230,5 @@ TEST_P(RuvDPLimparDebitoGPSTeste, OMembroDeFuncionariosPeloProprioMenu) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDPLimparDebitoGPSTeste);
 
 }  // namespace
+}  // namespace nRuvDPLimparDebitoGPS_U_test
 }  // namespace corvane::teste

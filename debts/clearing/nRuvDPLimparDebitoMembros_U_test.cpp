@@ -12,6 +12,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane::teste {
+namespace nRuvDPLimparDebitoMembros_U_test {
 namespace {
 
 using namespace limpeza;
@@ -231,4 +232,5 @@ TAVIREL_NOS_DOIS_MOTORES(RuvDPLimparDebitoMembrosTeste);
 TAVIREL_NOS_DOIS_MOTORES(RuvDPLimparDebitoFGTSTeste);
 
 }  // namespace
+}  // namespace nRuvDPLimparDebitoMembros_U_test
 }  // namespace corvane::teste

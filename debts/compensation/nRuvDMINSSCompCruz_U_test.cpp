@@ -12,10 +12,11 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMINSSCompCruz_U_test {
 
 using namespace fw;
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 namespace {
 
 TEST(CondicaoCompetenciaCruzada, TrocaAFaixaDeCompetenciaSemCaixa) {
@@ -218,4 +219,5 @@ TEST_P(RuvDMINSSCompCruzTeste, NaNuvemUsosFicamComoOFrameworkDeixou) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMINSSCompCruzTeste);
 
 }  // namespace
+}  // namespace nRuvDMINSSCompCruz_U_test
 }  // namespace corvane

@@ -19,10 +19,11 @@
 #include "platform/payroll/nCorrecaoSelic_U.h"
 
 namespace corvane {
+namespace nRuvOGPSConsolidadaPassagens_U_test {
 
 using namespace fw;
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 namespace {
 
 // A unit of the company: establishment, organogram classification, other
@@ -41,7 +42,7 @@ constexpr TUnidade E1{1, "", 0}, E2{2, "", 0}, E3{3, "", 0}, E1Org{1, "9.1", 0},
 
 using TPasso = void (TnRuvOGPSConsolidada::*)();
 
-class PassagensGPSTeste : public teste::TnTesteModulo {
+class PassagensGPSTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -351,24 +352,24 @@ TEST_P(PassagensGPSTeste, TabelaContabilDoGrupo) {
 // released after the month. The demo's cross-compensation credit (of
 // establishment 1) pays a GPS debt of the demo company's establishment 2,
 // corrected by the delivered SELIC months.
-class ConsolidacaoDemoTeste : public teste::TnTesteModulo {};
+class ConsolidacaoDemoTeste : public fw::teste::TnTesteModulo {};
 
 TEST_P(ConsolidacaoDemoTeste, CreditoDaDemonstracaoCompensado) {
   const TnValor credito = PegarValorCampo("INSSCOMP", "CODIGOINSSCOMP", "CODIGOEMPRESA = :E AND OBS = :O",
-                                          {{"E", teste::kEmpresaDemo},
+                                          {{"E", fw::teste::kEmpresaDemo},
                                            {"O", std::string(kObsCreditoCruzadoDemonstracao)}});
   ASSERT_FALSE(credito.EhNulo());
-  Semear("DEBITOGPS", {{"CHAVEDEBITOGPS", 900001},           {"CODIGOEMPRESA", teste::kEmpresaDemo},
+  Semear("DEBITOGPS", {{"CHAVEDEBITOGPS", 900001},           {"CODIGOEMPRESA", fw::teste::kEmpresaDemo},
                        {"CODIGOESTAB", 2},                   {"TIPOGPS", 1},
                        {"CODIGOIMPOSTO", 2100},              {"VARIACAOIMPOSTO", 0},
                        {"DATALCTOCTR", Data("01/03/2025")},  {"VALORDEBITO", Dec("300.00")},
                        {"VALORCOMPENSACAO", Dec("0")},       {"FORMADEBITO", 0},
                        {"SITUACAODEBITO", 1}});
   std::vector<std::string> registro;
-  for (int empresa : {teste::kEmpresaDemo, 999}) {
+  for (int empresa : {fw::teste::kEmpresaDemo, 999}) {
     auto o = TnSingleton<TnRuvOGPSConsolidada>::GetInstance();
     o->CodigoEmpresa = empresa;
-    o->CodigoPerCalculo = teste::kPeriodoDemo;
+    o->CodigoPerCalculo = fw::teste::kPeriodoDemo;
     o->DataInicial = Data("01/03/2025");
     o->DataFinal = Data("31/03/2025");
     o->Compet = Data("01/03/2025");
@@ -396,4 +397,5 @@ TAVIREL_NOS_DOIS_MOTORES(PassagensGPSTeste);
 TAVIREL_NOS_DOIS_MOTORES(ConsolidacaoDemoTeste);
 
 }  // namespace
+}  // namespace nRuvOGPSConsolidadaPassagens_U_test
 }  // namespace corvane

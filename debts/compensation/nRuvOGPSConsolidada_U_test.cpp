@@ -15,10 +15,11 @@
 #include "platform/payroll/nCorrecaoSelic_U.h"
 
 namespace corvane {
+namespace nRuvOGPSConsolidada_U_test {
 
 using namespace fw;
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 namespace {
 
 // Two credit codes whose low 32 bits coincide.
@@ -64,7 +65,7 @@ TEST(CalcularSaldoCorrigido, SaldoDoMesDoCredito) {
   }
 }
 
-class RuvOGPSConsolidadaTeste : public teste::TnTesteModulo {
+class RuvOGPSConsolidadaTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -250,7 +251,7 @@ TEST_P(RuvOGPSConsolidadaTeste, CompetenciaDoTipoGPSPeloPeriodo) {
 TAVIREL_NOS_DOIS_MOTORES(RuvOGPSConsolidadaTeste);
 
 // A pair's writes and its debt's update, on both engines.
-class GravarCompensacaoTeste : public teste::TnTesteModulo {
+class GravarCompensacaoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -495,7 +496,7 @@ TEST_P(GravarCompensacaoTeste, UmDebitoPagoPorUmCredito) {
 TAVIREL_NOS_DOIS_MOTORES(GravarCompensacaoTeste);
 
 // The demo database holds the delivered rates.
-class SelicDemoTeste : public teste::TnTesteModulo {};
+class SelicDemoTeste : public fw::teste::TnTesteModulo {};
 
 TEST_P(SelicDemoTeste, TaxasEntregues) {
   EXPECT_EQ(PegarCotacao(Data("01/01/2024"), kFormaCorrecaoSelic), Dec("0.97"));
@@ -506,4 +507,5 @@ TEST_P(SelicDemoTeste, TaxasEntregues) {
 TAVIREL_NOS_DOIS_MOTORES(SelicDemoTeste);
 
 }  // namespace
+}  // namespace nRuvOGPSConsolidada_U_test
 }  // namespace corvane

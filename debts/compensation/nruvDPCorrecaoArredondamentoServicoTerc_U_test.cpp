@@ -9,15 +9,16 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nruvDPCorrecaoArredondamentoServicoTerc_U_test {
 
 using namespace fw;
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 namespace {
 
 constexpr const char* kCompet = "01/03/2025";
 
-class CorrecaoArredondamentoTeste : public teste::TnTesteModulo {
+class CorrecaoArredondamentoTeste : public fw::teste::TnTesteModulo {
  protected:
   std::string_view UltimaUnidade() const override { return "nRuvDMINSSCompCruz_U"; }
   void SetUp() override {
@@ -182,4 +183,5 @@ TEST_P(CorrecaoArredondamentoTeste, UmObjetoPorContextoNoRegistroDeUtilitarios) 
 TAVIREL_NOS_DOIS_MOTORES(CorrecaoArredondamentoTeste);
 
 }  // namespace
+}  // namespace nruvDPCorrecaoArredondamentoServicoTerc_U_test
 }  // namespace corvane

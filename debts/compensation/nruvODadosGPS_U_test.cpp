@@ -13,10 +13,11 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nruvODadosGPS_U_test {
 
 using namespace fw;
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 namespace {
 
 // Each cache with the number of its trips to the database.
@@ -29,7 +30,7 @@ struct TnContado : C {
   }
 };
 
-class DadosGPSTeste : public teste::TnTesteModulo {
+class DadosGPSTeste : public fw::teste::TnTesteModulo {
  protected:
   std::string_view UltimaUnidade() const override { return "nRuvDMINSSCompCruz_U"; }
   void SetUp() override {
@@ -197,4 +198,5 @@ TEST_P(DadosGPSTeste, UmPorContextoNoRegistroDeUtilitarios) {
 TAVIREL_NOS_DOIS_MOTORES(DadosGPSTeste);
 
 }  // namespace
+}  // namespace nruvODadosGPS_U_test
 }  // namespace corvane

@@ -15,10 +15,11 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDPGerarDebitoGPSEmpresa_U_test {
 
 using namespace fw;
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 namespace {
 
 // 04/2025 by hand: three workers with company bases 3.000,00, 2.378,85 and
@@ -53,7 +54,7 @@ TEST(ValoresGPSEmpresa, TiposDaEmpresaDoTexto) {
   }
 }
 
-class RuvDPGerarDebitoGPSEmpresaTeste : public teste::TnTesteModulo {
+class RuvDPGerarDebitoGPSEmpresaTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -371,4 +372,5 @@ TEST_P(RuvDPGerarDebitoGPSEmpresaTeste, CriadoPeloNomeComAInterface) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDPGerarDebitoGPSEmpresaTeste);
 
 }  // namespace
+}  // namespace nRuvDPGerarDebitoGPSEmpresa_U_test
 }  // namespace corvane

@@ -13,15 +13,16 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDPGerarDebitoGPSFunc_U_test {
 
 using namespace fw;
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 namespace {
 
 // A worker (contract 900) and a third party (900) of their own, paying
 // their own GPS; the establishment keeps the national holidays.
-class RuvDPGerarDebitoGPSContribuintesTeste : public teste::TnTesteModulo {
+class RuvDPGerarDebitoGPSContribuintesTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -213,4 +214,5 @@ TEST_P(RuvDPGerarDebitoGPSContribuintesTeste, AcoesSemMenuComDireito) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDPGerarDebitoGPSContribuintesTeste);
 
 }  // namespace
+}  // namespace nRuvDPGerarDebitoGPSFunc_U_test
 }  // namespace corvane

@@ -13,10 +13,11 @@
 #include "platform/payroll/nChaveOrigemGPS_U.h"
 
 namespace corvane {
+namespace nRuvDPGerarDebitoGPS_U_test {
 
 using namespace fw;
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 namespace {
 
 // The base staged through a generator whose undue credit is given.
@@ -45,7 +46,7 @@ std::string Dump(TnClientDataSet& ds, std::initializer_list<const char*> campos)
   return r;
 }
 
-class RuvDPGerarDebitoGPSTeste : public teste::TnTesteModulo {
+class RuvDPGerarDebitoGPSTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -259,4 +260,5 @@ TEST(ChaveOrigemGPS, ComecaPorRUV) {
 }
 
 }  // namespace
+}  // namespace nRuvDPGerarDebitoGPS_U_test
 }  // namespace corvane

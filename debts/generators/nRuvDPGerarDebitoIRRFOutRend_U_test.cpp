@@ -19,10 +19,11 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDPGerarDebitoIRRFOutRend_U_test {
 
 using namespace fw;
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 namespace {
 
 // A generator in whose run another connection takes a key first.
@@ -44,7 +45,7 @@ std::string SemUltimo(std::string linhas) {
   return linhas;
 }
 
-class RuvDPGerarDebitoIRRFOutRendTeste : public teste::TnTesteModulo {
+class RuvDPGerarDebitoIRRFOutRendTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -309,4 +310,5 @@ TEST_P(RuvDPGerarDebitoIRRFOutRendDemoTeste, DebitoDoFreteDeMarcoDe2025) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDPGerarDebitoIRRFOutRendDemoTeste);
 
 }  // namespace
+}  // namespace nRuvDPGerarDebitoIRRFOutRend_U_test
 }  // namespace corvane

@@ -12,10 +12,11 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDPGerarDebitoIRRF_U_test {
 
 using namespace fw;
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 namespace {
 
 constexpr const char* kOrigemTeste = "RUV-IRRFTESTE";
@@ -64,7 +65,7 @@ std::string Janelas(TnClientDataSet& d) {
   return r;
 }
 
-class RuvDPGerarDebitoIRRFTeste : public teste::TnTesteModulo {
+class RuvDPGerarDebitoIRRFTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -209,4 +210,5 @@ TEST_P(RuvDPGerarDebitoIRRFTeste, RegerarApagaOsAbertosDaJanelaELiberaOQueTomara
 TAVIREL_NOS_DOIS_MOTORES(RuvDPGerarDebitoIRRFTeste);
 
 }  // namespace
+}  // namespace nRuvDPGerarDebitoIRRF_U_test
 }  // namespace corvane

@@ -13,16 +13,17 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDPGerarDebitoPIS_U_test {
 
 using namespace fw;
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 namespace {
 
 // The competence's periods: 60 normal of 02/2025, 61 a complementary one
 // of 01/2025 grouped into 62 (12/2024), homologated on 15/02/2025, 63 normal
 // of 04/2025.
-class RuvDPGerarDebitoPISTeste : public teste::TnTesteModulo {
+class RuvDPGerarDebitoPISTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -222,4 +223,5 @@ TEST_P(RuvDPGerarDebitoPISTeste, AcaoSemMenuComDireito) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDPGerarDebitoPISTeste);
 
 }  // namespace
+}  // namespace nRuvDPGerarDebitoPIS_U_test
 }  // namespace corvane

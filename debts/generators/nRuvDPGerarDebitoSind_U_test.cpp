@@ -17,15 +17,16 @@
 #include "platform/payroll/nVeskDPContabilizacao_U.h"
 
 namespace corvane {
+namespace nRuvDPGerarDebitoSind_U_test {
 
 using namespace fw;
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 namespace {
 
 // The demo company's calculated period 1 (03/2025) is the run's; the
 // employers' union is 2, the workers' union 1.
-class GerarDebitoSindicalTeste : public teste::TnTesteModulo {
+class GerarDebitoSindicalTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -422,4 +423,5 @@ TEST_P(GerarDebitoSindicalTeste, ContabilizacaoSoComTabelaContabil) {
 TAVIREL_NOS_DOIS_MOTORES(GerarDebitoSindicalTeste);
 
 }  // namespace
+}  // namespace nRuvDPGerarDebitoSind_U_test
 }  // namespace corvane

@@ -12,6 +12,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane::teste {
+namespace nRuvConstSqlGPS_U_test {
 namespace {
 
 using namespace fw;
@@ -143,4 +144,5 @@ TEST_P(RuvConstSqlGPSTeste, DataDeHomologacaoDoDissidioDoPeriodo) {
 TAVIREL_NOS_DOIS_MOTORES(RuvConstSqlGPSTeste);
 
 }  // namespace
+}  // namespace nRuvConstSqlGPS_U_test
 }  // namespace corvane::teste

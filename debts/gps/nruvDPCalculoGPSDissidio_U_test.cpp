@@ -17,6 +17,7 @@
 #include "platform/payroll/nCalcAutoEtapaEmp_U.h"
 
 namespace corvane::teste {
+namespace nruvDPCalculoGPSDissidio_U_test {
 namespace {
 
 using namespace calculogps;
@@ -287,4 +288,5 @@ TEST_P(RuvDPCalculoGPSDissidioTeste, OGeradorDoSistemaGeraAGPSComplementar) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDPCalculoGPSDissidioTeste);
 
 }  // namespace
+}  // namespace nruvDPCalculoGPSDissidio_U_test
 }  // namespace corvane::teste

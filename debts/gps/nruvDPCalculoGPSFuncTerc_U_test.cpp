@@ -14,6 +14,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane::teste {
+namespace nruvDPCalculoGPSFuncTerc_U_test {
 namespace {
 
 using namespace calculogps;
@@ -298,4 +299,5 @@ TEST_P(RuvDPCalculoGPSContribuintesDemoTeste, GeraEGuardaAsChavesParaAImpressao)
 TAVIREL_NOS_DOIS_MOTORES(RuvDPCalculoGPSContribuintesDemoTeste);
 
 }  // namespace
+}  // namespace nruvDPCalculoGPSFuncTerc_U_test
 }  // namespace corvane::teste

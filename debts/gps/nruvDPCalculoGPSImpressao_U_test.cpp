@@ -18,6 +18,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane::teste {
+namespace nruvDPCalculoGPSImpressao_U_test {
 namespace {
 
 using namespace calculogps;
@@ -275,4 +276,5 @@ TEST_P(RuvDPCalculoGPSImpressaoTeste, DepoisDaExecucao) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDPCalculoGPSImpressaoTeste);
 
 }  // namespace
+}  // namespace nruvDPCalculoGPSImpressao_U_test
 }  // namespace corvane::teste

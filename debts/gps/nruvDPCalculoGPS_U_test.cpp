@@ -20,6 +20,7 @@
 #include "platform/payroll/nIGerarDebitoGPSEmpresa_U.h"
 
 namespace corvane::teste {
+namespace nruvDPCalculoGPS_U_test {
 namespace {
 
 using namespace calculogps;
@@ -617,4 +618,5 @@ TEST_P(RuvDPCalculoGPSDemoTeste, GPSDeMarcoDaEmpresaDeDemonstracao) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDPCalculoGPSDemoTeste);
 
 }  // namespace
+}  // namespace nruvDPCalculoGPS_U_test
 }  // namespace corvane::teste

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace corvane {
+namespace nCodigoBarrasArrecadacao_U_test {
 namespace {
 
 // The check digits worked by hand: weights from the right, module 11 with
@@ -151,4 +152,5 @@ TEST(CodigoBarrasArrecadacao, Intercalado2de5) {
 }
 
 }  // namespace
+}  // namespace nCodigoBarrasArrecadacao_U_test
 }  // namespace corvane

@@ -13,6 +13,7 @@
 #include "platform/payroll/nControleImposto_U.h"
 
 namespace corvane::teste {
+namespace nDurnRRDebitoFederal_U_test {
 namespace {
 
 using namespace debitofederal;
@@ -121,4 +122,5 @@ TEST_P(DurnRRDebitoFederalTeste, NadaSelecionadoOuDataInvalida) {
 TAVIREL_NOS_DOIS_MOTORES(DurnRRDebitoFederalTeste);
 
 }  // namespace
+}  // namespace nDurnRRDebitoFederal_U_test
 }  // namespace corvane::teste

@@ -13,6 +13,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace corvane::teste {
+namespace nDurnRRDebitoGPS_U_test {
 namespace {
 
 using namespace debitogps;
@@ -179,4 +180,5 @@ TEST_P(DurnRRDebitoGPSTeste, SemTotalNaoHaCodigoDeBarrasEDataInvalidaERecusada) 
 TAVIREL_NOS_DOIS_MOTORES(DurnRRDebitoGPSTeste);
 
 }  // namespace
+}  // namespace nDurnRRDebitoGPS_U_test
 }  // namespace corvane::teste

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace corvane {
+namespace nDurnRRDebitoSindical_U_test {
 namespace {
 
 using namespace fw;
@@ -52,4 +53,5 @@ TEST(DebitoSindicalRelatorio, TextoPorFilialESindicatoComTotal) {
 }
 
 }  // namespace
+}  // namespace nDurnRRDebitoSindical_U_test
 }  // namespace corvane

@@ -6,11 +6,12 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMFGTSFuncCompet_U_test {
 
 using namespace fw;
 namespace {
 
-class FGTSFuncCompetTeste : public teste::TnTesteModulo {
+class FGTSFuncCompetTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -74,10 +75,10 @@ TEST_P(FGTSFuncCompetTeste, CompetenciaPropoeVencimentoEPagamento) {
 
 // A stored payment date stays while rows are browsed or another value is edited.
 TEST_P(FGTSFuncCompetTeste, NavegarNaoMudaAsDatas) {
-  Semear("FGTSFUNCCOMPET", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"COMPET", teste::Data("01/01/2024")},
-                            {"DATAVCTOFGTS", teste::Data("07/02/2024")}, {"DATAPGTOFGTS", teste::Data("01/03/2024")},
+  Semear("FGTSFUNCCOMPET", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"COMPET", fw::teste::Data("01/01/2024")},
+                            {"DATAVCTOFGTS", fw::teste::Data("07/02/2024")}, {"DATAPGTOFGTS", fw::teste::Data("01/03/2024")},
                             {"ORIGEMDADO", 2}});
-  Semear("FGTSFUNCCOMPET", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"COMPET", teste::Data("01/03/2024")},
+  Semear("FGTSFUNCCOMPET", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"COMPET", fw::teste::Data("01/03/2024")},
                             {"ORIGEMDADO", 1}});
   auto& dm = Abrir("TnRuvDMFGTSFuncCompet");
   TnClientDataSet& ds = dm.nClientDataSet();
@@ -136,4 +137,5 @@ TEST_P(FGTSFuncCompetTeste, SaquesComValorRotulado) {
 TAVIREL_NOS_DOIS_MOTORES(FGTSFuncCompetTeste);
 
 }  // namespace
+}  // namespace nRuvDMFGTSFuncCompet_U_test
 }  // namespace corvane

@@ -10,11 +10,12 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMGRCS_U_test {
 
 using namespace fw;
 namespace {
 
-class GRCSTeste : public teste::TnTesteModulo {
+class GRCSTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -135,7 +136,7 @@ TEST_P(GRCSTeste, ConsultaDoEstabelecimentoSoOAtivo) {
 
 TEST_P(GRCSTeste, ConsultaComNomeDoFuncionarioEOrdemPorNome) {
   Semear("GRCS", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 1}, {"TIPOGRCS", 1},
-                  {"CODIGOESTAB", 1}, {"VALORCONTRIB", teste::Dec("30.00")}, {"ORIGEMDADO", 1}});
+                  {"CODIGOESTAB", 1}, {"VALORCONTRIB", fw::teste::Dec("30.00")}, {"ORIGEMDADO", 1}});
   auto& dm = Abrir("TnRuvDCGRCS");
   const TnClientDataSet& ds = dm.nClientDataSet();
   ASSERT_EQ(ds.RecordCount(), 1);
@@ -192,4 +193,5 @@ TEST_P(GRCSTeste, ChavesDosCreditosIndevidos) {
 TAVIREL_NOS_DOIS_MOTORES(GRCSTeste);
 
 }  // namespace
+}  // namespace nRuvDMGRCS_U_test
 }  // namespace corvane

@@ -11,10 +11,11 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMINSSComp_U_test {
 
 using namespace fw;
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 namespace {
 
 class RuvDMINSSCompTeste : public TnTesteINSSComp {
@@ -371,4 +372,5 @@ TEST_P(RuvDMINSSCompTeste, MesesDaCompensacaoCruzadaMostramOsUsos) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMINSSCompTeste);
 
 }  // namespace
+}  // namespace nRuvDMINSSComp_U_test
 }  // namespace corvane

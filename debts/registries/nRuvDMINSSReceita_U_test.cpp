@@ -10,12 +10,13 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMINSSReceita_U_test {
 
 using namespace fw;
-using teste::Data;
+using fw::teste::Data;
 namespace {
 
-class ReceitasTeste : public teste::TnTesteModulo {
+class ReceitasTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -139,7 +140,7 @@ TEST_P(ReceitasTeste, SimplesSomaOsAnexosEMarcaDigitacao) {
 
 TEST_P(ReceitasTeste, SimplesImportandoSemTotal) {
   Semear("GPSRECEITASIMPLES", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"COMPET", Data("01/04/2025")},
-                               {"RECEITAANEXOOUTRAS", teste::Dec("500")}, {"RECEITAANEXOIV", teste::Dec("1000")}});
+                               {"RECEITAANEXOOUTRAS", fw::teste::Dec("500")}, {"RECEITAANEXOIV", fw::teste::Dec("1000")}});
   auto& dm = Abrir("TnRuvDMGPSRECEITASIMPLES");
   ASSERT_FALSE(dm.nClientDataSet().IsEmpty());
   EXPECT_EQ(dm.nClientDataSet().FieldByName("RECEITATOTAL").ComoDecimal().ParaTexto(), "1500.00");
@@ -171,4 +172,5 @@ TEST_P(ReceitasTeste, MenuSegueAConfiguracaoESocial) {
 TAVIREL_NOS_DOIS_MOTORES(ReceitasTeste);
 
 }  // namespace
+}  // namespace nRuvDMINSSReceita_U_test
 }  // namespace corvane

@@ -8,13 +8,14 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 
 namespace corvane {
+namespace nRuvDMIRRFFolhaInfoProcRet_U_test {
 
 using namespace fw;
 namespace {
 
 constexpr const char* kProcesso = "0001234-56.2024.4.03";
 
-class IRRFFolhaInfoProcRetTeste : public teste::TnTesteModulo {
+class IRRFFolhaInfoProcRetTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -125,9 +126,9 @@ TEST_P(IRRFFolhaInfoProcRetTeste, DeducoesSuspensas) {
   const std::string cnpj = std::string("CNPJENTIDPC: ") + kMsgCNPJInvalido;
   // The deduction's value is open once the process holds an amount with suspended exigibility.
   Semear("IRRFFOLHAINFOPROCRETINFVLR", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1},
-                                        {"DATAPGTO", teste::Data("05/03/2025")}, {"TPPROCRET", 2},
+                                        {"DATAPGTO", fw::teste::Data("05/03/2025")}, {"TPPROCRET", 2},
                                         {"NRPROCRET", kProcesso}, {"CODSUSP", 5}, {"INDAPURACAO", 1},
-                                        {"VLRNRETIDO", teste::Dec("80.00")}, {"VLRRENDSUSP", teste::Dec("50.00")}});
+                                        {"VLRNRETIDO", fw::teste::Dec("80.00")}, {"VLRRENDSUSP", fw::teste::Dec("50.00")}});
   const Caso casos[] = {
       {{{"INDTPDEDUCAO", "2"}, {"CNPJENTIDPC", "00.000.000/0000-00"}}, cnpj},
       {{{"INDTPDEDUCAO", "2"}, {"CNPJENTIDPC", "11.222.333/0001-80"}}, cnpj},
@@ -175,4 +176,5 @@ TEST_P(IRRFFolhaInfoProcRetTeste, BeneficiariosDaDeducao) {
 TAVIREL_NOS_DOIS_MOTORES(IRRFFolhaInfoProcRetTeste);
 
 }  // namespace
+}  // namespace nRuvDMIRRFFolhaInfoProcRet_U_test
 }  // namespace corvane

@@ -7,11 +7,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMIRRFFolha_U_test {
 
 using namespace fw;
 namespace {
 
-class IRRFFolhaTeste : public teste::TnTesteModulo {
+class IRRFFolhaTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -76,8 +77,8 @@ TEST_P(IRRFFolhaTeste, ImpostoDoGrupoIRRF) {
 // A convocation must have an intermittent receipt in the row's competence.
 TEST_P(IRRFFolhaTeste, ConvocacaoSemReciboNaCompetencia) {
   Semear("RECIBOINTERMITENTE", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"CODIGOCONVOCACAO", 7},
-                                {"COMPET", teste::Data("01/02/2025")}, {"DIASCALCULO", 5},
-                                {"DATAPGTO", teste::Data("05/03/2025")}});
+                                {"COMPET", fw::teste::Data("01/02/2025")}, {"DIASCALCULO", 5},
+                                {"DATAPGTO", fw::teste::Data("05/03/2025")}});
   auto& dm = Abrir("TnRuvDMIRRFFolha");
   EXPECT_EQ(Erro(dm, [&] { DigitarLinha(dm, {{"CODIGOCONVOCACAO", "7"}}); }),
             "Código de convocação (7) inexistente para:\n\nEmpresa: 1\nFuncionário: 2\nCompet: 01/03/2025");
@@ -88,4 +89,5 @@ TEST_P(IRRFFolhaTeste, ConvocacaoSemReciboNaCompetencia) {
 TAVIREL_NOS_DOIS_MOTORES(IRRFFolhaTeste);
 
 }  // namespace
+}  // namespace nRuvDMIRRFFolha_U_test
 }  // namespace corvane

@@ -10,13 +10,14 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMIntegracaoFAP_U_test {
 
 using namespace fw;
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 namespace {
 
-class IntegracaoFAPTeste : public teste::TnTesteModulo {
+class IntegracaoFAPTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -220,4 +221,5 @@ TEST_P(IntegracaoFAPTeste, FatorComDuasCasasNaWeb) {
 TAVIREL_NOS_DOIS_MOTORES(IntegracaoFAPTeste);
 
 }  // namespace
+}  // namespace nRuvDMIntegracaoFAP_U_test
 }  // namespace corvane

@@ -6,12 +6,13 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMListaGuiaAutomatizada_U_test {
 
 using namespace fw;
-using teste::Data;
+using fw::teste::Data;
 namespace {
 
-class ListaGuiaAutomatizadaTeste : public teste::TnTesteModulo {
+class ListaGuiaAutomatizadaTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -73,4 +74,5 @@ TEST_P(ListaGuiaAutomatizadaTeste, ProcessaReinfSoSimOuNao) {
 TAVIREL_NOS_DOIS_MOTORES(ListaGuiaAutomatizadaTeste);
 
 }  // namespace
+}  // namespace nRuvDMListaGuiaAutomatizada_U_test
 }  // namespace corvane

@@ -5,18 +5,19 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMRendRecebAcumDepend_U_test {
 
 using namespace fw;
 namespace {
 
-class RendRecebAcumDependTeste : public teste::TnTesteModulo {
+class RendRecebAcumDependTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     Esvaziar({"RENDRTPARRA", "RENDRECEBACUMDEPEND", "RENDRECEBACUMDET", "RENDRECEBACUM", "PENSAOJUDEV", "PENSAOJUD"});
     SelecionarDemo();
-    Semear("RENDRECEBACUM", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"ANOBASE", teste::Data("01/01/2023")},
+    Semear("RENDRECEBACUM", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"ANOBASE", fw::teste::Data("01/01/2023")},
                              {"SEQ", 1}, {"TIPOINSCRADV", 1}, {"INSCRFEDERALADV", "529.982.247-25"},
                              {"TEMMOLESTIA", "0"}});
   }
@@ -32,7 +33,7 @@ TEST_P(RendRecebAcumDependTeste, BeneficiarioTrazNascimentoEParentescoDirf) {
   const Caso casos[] = {{1, "11", "6"}, {2, "01", "4"}, {3, "16", "3"}, {4, "03", "8"}, {5, "07", "10"}};
   for (const Caso& c : casos)
     Semear("PENSAOJUD", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOBENEF", c.beneficiario},
-                         {"NOMEBENEF", "Beneficiário"}, {"DATANASC", teste::Data("15/08/2010")},
+                         {"NOMEBENEF", "Beneficiário"}, {"DATANASC", fw::teste::Data("15/08/2010")},
                          {"PARENTESCO", c.parentesco}});
   auto& entrada = Abrir("TnRuvDMRendRecebAcum");
   TnDMClientDataSet& dm = entrada.CriarDetalhe(entrada.InfoDetalhes()[1]);
@@ -62,4 +63,5 @@ TEST_P(RendRecebAcumDependTeste, MesesDoBeneficiarioSemChaveNemNomes) {
 TAVIREL_NOS_DOIS_MOTORES(RendRecebAcumDependTeste);
 
 }  // namespace
+}  // namespace nRuvDMRendRecebAcumDepend_U_test
 }  // namespace corvane

@@ -5,18 +5,19 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMRendRecebAcumDet_U_test {
 
 using namespace fw;
 namespace {
 
-class RendRecebAcumDetTeste : public teste::TnTesteModulo {
+class RendRecebAcumDetTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     Esvaziar({"RENDRTPARRA", "RENDRECEBACUMDEPEND", "RENDRECEBACUMDET", "RENDRECEBACUM"});
     SelecionarDemo();
-    Semear("RENDRECEBACUM", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"ANOBASE", teste::Data("01/01/2023")},
+    Semear("RENDRECEBACUM", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"ANOBASE", fw::teste::Data("01/01/2023")},
                              {"SEQ", 1}, {"TIPOINSCRADV", 1}, {"INSCRFEDERALADV", "529.982.247-25"},
                              {"TEMMOLESTIA", "0"}});
   }
@@ -61,4 +62,5 @@ TEST_P(RendRecebAcumDetTeste, DeducoesEQuantidadeDeMeses) {
 TAVIREL_NOS_DOIS_MOTORES(RendRecebAcumDetTeste);
 
 }  // namespace
+}  // namespace nRuvDMRendRecebAcumDet_U_test
 }  // namespace corvane

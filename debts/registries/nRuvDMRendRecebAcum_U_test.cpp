@@ -7,11 +7,12 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMRendRecebAcum_U_test {
 
 using namespace fw;
 namespace {
 
-class RendRecebAcumTeste : public teste::TnTesteModulo {
+class RendRecebAcumTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -154,4 +155,5 @@ TEST_P(RendRecebAcumTeste, MolestiaGraveExigeLaudoEMostraIsencao) {
 TAVIREL_NOS_DOIS_MOTORES(RendRecebAcumTeste);
 
 }  // namespace
+}  // namespace nRuvDMRendRecebAcum_U_test
 }  // namespace corvane

@@ -5,11 +5,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMTabelaSaque_U_test {
 
 using namespace fw;
 namespace {
 
-class TabelaSaqueTeste : public teste::TnTesteModulo {
+class TabelaSaqueTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -46,4 +47,5 @@ TEST_P(TabelaSaqueTeste, CodigoPrimeiroDepoisDescricao) {
 TAVIREL_NOS_DOIS_MOTORES(TabelaSaqueTeste);
 
 }  // namespace
+}  // namespace nRuvDMTabelaSaque_U_test
 }  // namespace corvane

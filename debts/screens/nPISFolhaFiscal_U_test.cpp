@@ -11,6 +11,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane::teste {
+namespace nPISFolhaFiscal_U_test {
 namespace {
 
 using namespace pisfiscal;
@@ -158,4 +159,5 @@ TEST_P(PISFolhaFiscalTeste, InicioNoMeioDoMesGravaOMesDesdeOPrimeiroDia) {
 TAVIREL_NOS_DOIS_MOTORES(PISFolhaFiscalTeste);
 
 }  // namespace
+}  // namespace nPISFolhaFiscal_U_test
 }  // namespace corvane::teste

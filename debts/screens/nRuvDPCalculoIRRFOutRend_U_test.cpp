@@ -12,6 +12,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane::teste {
+namespace nRuvDPCalculoIRRFOutRend_U_test {
 namespace {
 
 using namespace calculoirrf;
@@ -100,4 +101,5 @@ TEST_P(RuvDPCalculoIRRFOutRendTeste, DARFDoDebitoGeradoQuandoPedido) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDPCalculoIRRFOutRendTeste);
 
 }  // namespace
+}  // namespace nRuvDPCalculoIRRFOutRend_U_test
 }  // namespace corvane::teste

@@ -11,6 +11,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace corvane::teste {
+namespace nruvDPCalculoGRCSEmp_U_test {
 namespace {
 
 using namespace calculogrcsemp;
@@ -169,4 +170,5 @@ TEST_P(RuvDPCalculoGRCSEmpTeste, OGuiaEscolhidoDepoisDaGeracao) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDPCalculoGRCSEmpTeste);
 
 }  // namespace
+}  // namespace nruvDPCalculoGRCSEmp_U_test
 }  // namespace corvane::teste

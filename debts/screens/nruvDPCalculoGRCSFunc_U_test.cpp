@@ -14,6 +14,7 @@
 #include "platform/payroll/nRuvDPGerarDebito_U.h"
 
 namespace corvane::teste {
+namespace nruvDPCalculoGRCSFunc_U_test {
 namespace {
 
 using namespace calculogrcsfunc;
@@ -226,4 +227,5 @@ TEST_P(RuvDPCalculoGRCSFuncTeste, OGuiaEscolhidoDepoisDaGeracao) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDPCalculoGRCSFuncTeste);
 
 }  // namespace
+}  // namespace nruvDPCalculoGRCSFunc_U_test
 }  // namespace corvane::teste

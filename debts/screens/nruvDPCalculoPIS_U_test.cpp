@@ -18,6 +18,7 @@
 #include "platform/payroll/nRuvDPGerarDebito_U.h"
 
 namespace corvane::teste {
+namespace nruvDPCalculoPIS_U_test {
 namespace {
 
 using namespace calculopis;
@@ -271,4 +272,5 @@ TEST_P(CalculoPISDemoTeste, OMesCalculadoTemOPISEGeraODebito) {
 TAVIREL_NOS_DOIS_MOTORES(CalculoPISDemoTeste);
 
 }  // namespace
+}  // namespace nruvDPCalculoPIS_U_test
 }  // namespace corvane::teste

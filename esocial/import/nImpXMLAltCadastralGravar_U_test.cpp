@@ -16,6 +16,7 @@
 #include "platform/framework/values/nValorPequeno_U.h"
 
 namespace corvane {
+namespace nImpXMLAltCadastralGravar_U_test {
 
 using namespace fw;
 
@@ -27,7 +28,7 @@ constexpr const char* kCpfAna = "12345678909";
 
 TnValor Dia(int ano, int mes, int dia) { return TnValor(TnData::DeAnoMesDia(ano, mes, dia)); }
 
-class AltCadastralGravarTeste : public teste::TnTesteModulo {
+class AltCadastralGravarTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -198,4 +199,5 @@ TEST_P(AltCadastralGravarTeste, TheWizardShowsAndHidesThePages) {
 TAVIREL_NOS_DOIS_MOTORES(AltCadastralGravarTeste);
 
 }  // namespace
+}  // namespace nImpXMLAltCadastralGravar_U_test
 }  // namespace corvane

@@ -8,12 +8,13 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nImpXMLLinhasPadrao_U_test {
 
 using namespace fw;
 
 namespace {
 
-class ImpXMLLinhasPadraoTeste : public teste::TnTesteModulo {
+class ImpXMLLinhasPadraoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -63,4 +64,5 @@ TEST_P(ImpXMLLinhasPadraoTeste, RowsStayWhenTheCallersWorkIsUndone) {
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLLinhasPadraoTeste);
 
 }  // namespace
+}  // namespace nImpXMLLinhasPadrao_U_test
 }  // namespace corvane

@@ -10,12 +10,13 @@
 #include "platform/payroll/nValidarGerarEsocialFuncPerCalculo_U.h"
 
 namespace corvane {
+namespace nRedefinirGerarEsocialFuncPerCalculo_U_test {
 
 using namespace fw;
 
 namespace {
 
-class RedefinirGerarEsocialTeste : public teste::TnTesteModulo {
+class RedefinirGerarEsocialTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -81,4 +82,5 @@ TEST_P(RedefinirGerarEsocialTeste, RefusedInputChangesNothing) {
 TAVIREL_NOS_DOIS_MOTORES(RedefinirGerarEsocialTeste);
 
 }  // namespace
+}  // namespace nRedefinirGerarEsocialFuncPerCalculo_U_test
 }  // namespace corvane

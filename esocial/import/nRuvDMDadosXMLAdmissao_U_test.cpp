@@ -7,12 +7,13 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMDadosXMLAdmissao_U_test {
 
 using namespace fw;
 
 namespace {
 
-class DadosXMLAdmissaoTeste : public teste::TnTesteModulo {
+class DadosXMLAdmissaoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -62,4 +63,5 @@ TEST_P(DadosXMLAdmissaoTeste, ProvisionalJobTitleCodeAndOccupation) {
 TAVIREL_NOS_DOIS_MOTORES(DadosXMLAdmissaoTeste);
 
 }  // namespace
+}  // namespace nRuvDMDadosXMLAdmissao_U_test
 }  // namespace corvane

@@ -12,12 +12,13 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMImpPortaleSocialEtapas_U_test {
 
 using namespace fw;
 
 namespace {
 
-class ImpPortaleSocialTeste : public teste::TnTesteModulo {
+class ImpPortaleSocialTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -164,4 +165,5 @@ TEST_P(ImpPortaleSocialTeste, EmpregadorComSimNaoValidado) {
 TAVIREL_NOS_DOIS_MOTORES(ImpPortaleSocialTeste);
 
 }  // namespace
+}  // namespace nRuvDMImpPortaleSocialEtapas_U_test
 }  // namespace corvane

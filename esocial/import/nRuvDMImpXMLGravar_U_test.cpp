@@ -19,6 +19,7 @@
 #include "platform/framework/values/nValorPequeno_U.h"
 
 namespace corvane {
+namespace nRuvDMImpXMLGravar_U_test {
 
 using namespace fw;
 
@@ -32,7 +33,7 @@ constexpr const char* kCpfBruno = "98765432100";
 TnValor Empresa(int codigo) { return TnValor(static_cast<std::int16_t>(codigo)); }
 TnData Dia(int ano, int mes, int dia) { return TnData::DeAnoMesDia(ano, mes, dia); }
 
-class ImpXMLGravarTeste : public teste::TnTesteModulo {
+class ImpXMLGravarTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -424,4 +425,5 @@ TEST_P(ImpXMLGravarTeste, DemoStepStagesTheWrittenAdmissionsAlterations) {
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLGravarTeste);
 
 }  // namespace
+}  // namespace nRuvDMImpXMLGravar_U_test
 }  // namespace corvane

@@ -16,6 +16,7 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 
 namespace corvane {
+namespace nRuvDMImpXMLPagamentos_U_test {
 
 using namespace fw;
 using ::testing::HasSubstr;
@@ -26,7 +27,7 @@ constexpr const char* kRecibo = "1.1.0000000000000000071";
 
 // A staged payment of the demo company's first worker (found by CPF), and
 // one of a CPF no person has.
-class ImpXMLPagamentosTeste : public teste::TnTesteModulo {
+class ImpXMLPagamentosTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -181,4 +182,5 @@ TEST_P(ImpXMLPagamentosTeste, WritersNameTheMissingValues) {
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLPagamentosTeste);
 
 }  // namespace
+}  // namespace nRuvDMImpXMLPagamentos_U_test
 }  // namespace corvane

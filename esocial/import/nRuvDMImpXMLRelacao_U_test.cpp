@@ -23,12 +23,13 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMImpXMLRelacao_U_test {
 
 using namespace fw;
 
 namespace {
 
-class ImpXMLRelacaoTeste : public teste::TnTesteModulo {
+class ImpXMLRelacaoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -330,7 +331,7 @@ TEST_P(ImpXMLRelacaoTeste, WizardComAsTresRelacoes) {
 
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLRelacaoTeste);
 
-class RelacoesDemoTeste : public teste::TnTesteModulo {};
+class RelacoesDemoTeste : public fw::teste::TnTesteModulo {};
 
 // The demo import leaves its relation rows; one job title and one union
 // were related by hand through their screens.
@@ -367,4 +368,5 @@ TEST_P(RelacoesDemoTeste, AEscalaDaAdmissaoRelacionadaAMaoPelaCargaSemanal) {
 TAVIREL_NOS_DOIS_MOTORES(RelacoesDemoTeste);
 
 }  // namespace
+}  // namespace nRuvDMImpXMLRelacao_U_test
 }  // namespace corvane

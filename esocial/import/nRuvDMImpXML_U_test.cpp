@@ -21,6 +21,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMImpXML_U_test {
 
 using namespace fw;
 using ::testing::HasSubstr;
@@ -30,7 +31,7 @@ namespace {
 constexpr const char* kMarcosJaneiro = "CPF = '54285716917' AND DATAADM = '2025-04-07'";
 constexpr const char* kPaulo = "CPF = '37492651864'";
 
-class ImpXMLAreaTrabalhoTeste : public teste::TnTesteModulo {
+class ImpXMLAreaTrabalhoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -195,4 +196,5 @@ TEST_P(ImpXMLAreaTrabalhoTeste, TheWorkAreaShowsItsInformationBanner) {
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLAreaTrabalhoTeste);
 
 }  // namespace
+}  // namespace nRuvDMImpXML_U_test
 }  // namespace corvane

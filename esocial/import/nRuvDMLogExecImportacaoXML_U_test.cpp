@@ -17,13 +17,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMLogExecImportacaoXML_U_test {
 
 using namespace fw;
 namespace {
 
 namespace fs = std::filesystem;
 
-class ModulosLogImportacaoXMLTeste : public teste::TnTesteModulo {
+class ModulosLogImportacaoXMLTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -103,4 +104,5 @@ TEST_P(ModulosLogImportacaoXMLTeste, ARunWithoutArchiveSaysSoOnDownload) {
 TAVIREL_NOS_DOIS_MOTORES(ModulosLogImportacaoXMLTeste);
 
 }  // namespace
+}  // namespace nRuvDMLogExecImportacaoXML_U_test
 }  // namespace corvane

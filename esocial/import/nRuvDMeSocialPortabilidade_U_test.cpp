@@ -14,6 +14,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMeSocialPortabilidade_U_test {
 
 using namespace fw;
 
@@ -27,7 +28,7 @@ constexpr int kOutroVinculo = 903;
 // Company 77's contracts, each of its own person: the admission dates around
 // the layout change, the admission events in their statuses, a future
 // admission.
-class PortabilidadeTeste : public teste::TnTesteModulo {
+class PortabilidadeTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -172,4 +173,5 @@ TEST_P(PortabilidadeTeste, ListingReadsTheLatestAdmissionTransaction) {
 TAVIREL_NOS_DOIS_MOTORES(PortabilidadeTeste);
 
 }  // namespace
+}  // namespace nRuvDMeSocialPortabilidade_U_test
 }  // namespace corvane

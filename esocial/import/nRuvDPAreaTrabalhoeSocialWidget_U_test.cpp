@@ -16,6 +16,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDPAreaTrabalhoeSocialWidget_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -328,4 +329,5 @@ TEST_P(AreaTrabalhoeSocialTeste, ReconstruirOMenuRecarregaOsDetalhes) {
 TAVIREL_NOS_DOIS_MOTORES(AreaTrabalhoeSocialTeste);
 
 }  // namespace
+}  // namespace nRuvDPAreaTrabalhoeSocialWidget_U_test
 }  // namespace corvane

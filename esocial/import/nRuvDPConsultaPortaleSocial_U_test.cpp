@@ -15,6 +15,7 @@
 #include "platform/report/testsupport/nNavegadorFalso_U.h"
 
 namespace corvane {
+namespace nRuvDPConsultaPortaleSocial_U_test {
 
 using namespace fw;
 using ::testing::HasSubstr;
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kRecibo = "1.2.0000000000000000201";
 
-class ConsultaPortalTeste : public teste::TnTesteModulo {
+class ConsultaPortalTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -49,7 +50,7 @@ class ConsultaPortalTeste : public teste::TnTesteModulo {
 };
 
 TEST_P(ConsultaPortalTeste, SemCertificadoParaAntesDoNavegador) {
-  teste::TnInstalacaoNavegadorFalso instalacao;
+  fw::teste::TnInstalacaoNavegadorFalso instalacao;
   EXPECT_EQ(Rodar(), "Recusado: Certificado digital não encontrado \r");
   EXPECT_EQ(instalacao.Criados(), 0);
 }
@@ -71,8 +72,8 @@ TEST_P(ConsultaPortalTeste, OutorgaDecideAsAcoesEOsDadosSaoGravados) {
     Conexao().Executar("DELETE FROM ESOCIALCONSULTARECIBO");
     bool trocouPerfil = false;
     bool naGestao = false;
-    teste::TnInstalacaoNavegadorFalso instalacao([&](teste::TnNavegadorFalso& n) {
-      n.aoScript = [&](const std::string& s, teste::TnNavegadorFalso& nav) {
+    fw::teste::TnInstalacaoNavegadorFalso instalacao([&](fw::teste::TnNavegadorFalso& n) {
+      n.aoScript = [&](const std::string& s, fw::teste::TnNavegadorFalso& nav) {
         if (s.find("#login-acoes") != std::string::npos) nav.Carregar("/portal/Home/Inicial");
         if (s.find(".alterar-perfil") != std::string::npos) {
           trocouPerfil = true;
@@ -99,8 +100,8 @@ TEST_P(ConsultaPortalTeste, OutorgaDecideAsAcoesEOsDadosSaoGravados) {
 TEST_P(ConsultaPortalTeste, FormularioFechadoGravaOColetado) {
   RegistrarCertificado();
   auto& roteiro = Responder();
-  teste::TnInstalacaoNavegadorFalso instalacao([&](teste::TnNavegadorFalso& n) {
-    n.aoScript = [](const std::string& s, teste::TnNavegadorFalso& nav) {
+  fw::teste::TnInstalacaoNavegadorFalso instalacao([&](fw::teste::TnNavegadorFalso& n) {
+    n.aoScript = [](const std::string& s, fw::teste::TnNavegadorFalso& nav) {
       if (s.find("#login-acoes") != std::string::npos) {
         nav.Notificar("DADOSADMISSAO|" + std::string(kRecibo) + "|529.982.247-25|MARIA|NULL|01/03/2024|15/03/2024");
         nav.Carregar("/fechou");
@@ -117,4 +118,5 @@ TEST_P(ConsultaPortalTeste, FormularioFechadoGravaOColetado) {
 TAVIREL_NOS_DOIS_MOTORES(ConsultaPortalTeste);
 
 }  // namespace
+}  // namespace nRuvDPConsultaPortaleSocial_U_test
 }  // namespace corvane

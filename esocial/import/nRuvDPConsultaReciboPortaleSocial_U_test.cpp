@@ -15,6 +15,7 @@
 #include "platform/report/testsupport/nNavegadorFalso_U.h"
 
 namespace corvane {
+namespace nRuvDPConsultaReciboPortaleSocial_U_test {
 
 using namespace fw;
 using ::testing::ElementsAre;
@@ -42,10 +43,10 @@ struct TnPortalSimulado {
   std::string cpfAtual;
   std::string paginaAtual;
 
-  void Preparar(teste::TnNavegadorFalso& n) {
-    n.aoScript = [this](const std::string& s, teste::TnNavegadorFalso& nav) { Responder(s, nav); };
+  void Preparar(fw::teste::TnNavegadorFalso& n) {
+    n.aoScript = [this](const std::string& s, fw::teste::TnNavegadorFalso& nav) { Responder(s, nav); };
   }
-  void Responder(const std::string& s, teste::TnNavegadorFalso& nav) {
+  void Responder(const std::string& s, fw::teste::TnNavegadorFalso& nav) {
     const std::string portal = kPortal;
     if (!nav.visitados.empty()) paginaAtual = nav.visitados.back();
     std::smatch m;
@@ -82,7 +83,7 @@ std::string Admissao(const std::string& recibo, const std::string& cpf) {
   return "DADOSADMISSAO|" + recibo + "|" + cpf + "|MARIA|NULL|01/03/2024|15/03/2024";
 }
 
-class ConsultaReciboPortalTeste : public teste::TnTesteModulo {
+class ConsultaReciboPortalTeste : public fw::teste::TnTesteModulo {
  protected:
   static constexpr int kPrimeiro = 9001;
 
@@ -143,7 +144,7 @@ TEST_P(ConsultaReciboPortalTeste, FilaDeCPFs) {
   Contrato(9004, "222.333.444-05", TnData::DeAnoMesDia(2023, 12, 31));
   Contrato(9005, "000.000.000-00");
   Contrato(9006, "5299822472");
-  teste::TnInstalacaoNavegadorFalso instalacao([&](teste::TnNavegadorFalso& n) { portal_.Preparar(n); });
+  fw::teste::TnInstalacaoNavegadorFalso instalacao([&](fw::teste::TnNavegadorFalso& n) { portal_.Preparar(n); });
   auto& walk = Walk();
   Percorrer(walk);
   EXPECT_THAT(portal_.pesquisados, ElementsAre(kCPFB, kCPFA));
@@ -161,7 +162,7 @@ TEST_P(ConsultaReciboPortalTeste, PerfilDeProcuradorSoQuandoNaFila) {
   };
   for (const Caso& caso : {Caso{"GestaoEmpregados;", false}, Caso{"SelecionaOutorga;GestaoEmpregados;", true}}) {
     portal_ = {};
-    teste::TnInstalacaoNavegadorFalso instalacao([&](teste::TnNavegadorFalso& n) { portal_.Preparar(n); });
+    fw::teste::TnInstalacaoNavegadorFalso instalacao([&](fw::teste::TnNavegadorFalso& n) { portal_.Preparar(n); });
     auto& walk = Walk(caso.acoes);
     Percorrer(walk);
     EXPECT_TRUE(walk.FinalizouImportacao()) << caso.acoes;
@@ -187,7 +188,7 @@ TEST_P(ConsultaReciboPortalTeste, PercorreOsLinksDoTrabalhador) {
   portal_.links[kCPFB] = "";
   portal_.paginas["/portal/Admissao/AdmissaoCompleto/Visualizar?id=1"] = Admissao(kReciboA, "529.982.247-25");
   portal_.paginas["/portal/Admissao/AdmissaoCompleto/Visualizar?id=3"] = Admissao(kReciboB, "529.982.247-25");
-  teste::TnInstalacaoNavegadorFalso instalacao([&](teste::TnNavegadorFalso& n) { portal_.Preparar(n); });
+  fw::teste::TnInstalacaoNavegadorFalso instalacao([&](fw::teste::TnNavegadorFalso& n) { portal_.Preparar(n); });
   auto& walk = Walk();
   Percorrer(walk);
   EXPECT_TRUE(walk.FinalizouImportacao());
@@ -222,7 +223,7 @@ TEST_P(ConsultaReciboPortalTeste, LinhasRecusadasNaoParamOPercurso) {
       "DADOSAFASTAMENTO|AFASTAMENTO|" + std::string(kReciboB) + "|Doença|10/01/2024|NULL|MARIA|15/01/2024";
   portal_.paginas["/portal/Admissao/AdmissaoCompleto/Visualizar?id=4"] = Admissao(kReciboA, "529.982.247-25");
   auto& roteiro = Responder();
-  teste::TnInstalacaoNavegadorFalso instalacao([&](teste::TnNavegadorFalso& n) { portal_.Preparar(n); });
+  fw::teste::TnInstalacaoNavegadorFalso instalacao([&](fw::teste::TnNavegadorFalso& n) { portal_.Preparar(n); });
   auto& walk = Walk();
   Percorrer(walk);
   EXPECT_TRUE(walk.FinalizouImportacao());
@@ -241,7 +242,7 @@ TEST_P(ConsultaReciboPortalTeste, FormularioFechadoAntesDoFim) {
   Contrato(9001, "529.982.247-25");
   portal_.links[kCPFA] = "/portal/Admissao/AdmissaoCompleto/Visualizar?id=1|/portal/Afastamento/X?id=2|";
   portal_.paginas["/portal/Admissao/AdmissaoCompleto/Visualizar?id=1"] = Admissao(kReciboA, "529.982.247-25");
-  teste::TnInstalacaoNavegadorFalso instalacao([&](teste::TnNavegadorFalso& n) {
+  fw::teste::TnInstalacaoNavegadorFalso instalacao([&](fw::teste::TnNavegadorFalso& n) {
     portal_.Preparar(n);
     n.fecharEm = [](const std::string& endereco) { return endereco.find("/portal/Afastamento/") != std::string::npos; };
   });
@@ -283,4 +284,5 @@ TEST(RetirarDaFilaTeste, TiraOItemETodasAsSuasRepeticoes) {
 TAVIREL_NOS_DOIS_MOTORES(ConsultaReciboPortalTeste);
 
 }  // namespace
+}  // namespace nRuvDPConsultaReciboPortaleSocial_U_test
 }  // namespace corvane

@@ -9,6 +9,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDPDownloadXMLeSocialConfig_U_test {
 
 using namespace fw;
 using ::testing::HasSubstr;
@@ -60,7 +61,7 @@ TEST(StatusDownloadXMLeSocial, ValorEhOOrdinal) {
   EXPECT_EQ(TnStatusDownloadXMLeSocialEnum::GetName(TnStatusDownloadXMLeSocial::sVerificar), "Verificar");
 }
 
-class DPDownloadXMLeSocialConfigTeste : public teste::TnTesteModulo {
+class DPDownloadXMLeSocialConfigTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -157,4 +158,5 @@ TEST_P(DPDownloadXMLeSocialConfigTeste, PainelEAvisoDaTela) {
 
 TAVIREL_NOS_DOIS_MOTORES(DPDownloadXMLeSocialConfigTeste);
 
+}  // namespace nRuvDPDownloadXMLeSocialConfig_U_test
 }  // namespace corvane

@@ -20,6 +20,7 @@
 #include "platform/report/npqPowerParam_U.h"
 
 namespace corvane {
+namespace nRuvDPDownloadXMLeSocialControle_U_test {
 
 using namespace fw;
 using ::testing::HasSubstr;
@@ -100,7 +101,7 @@ TEST(ArquivoDownloadPeriodo, NomesNoDesktopENaNuvem) {
 // The service played by the loopback server: a token for the key, queues
 // numbered from 10 whose periods get 100 + code, scripted queue states and
 // archives served by period to the token only.
-class DPDownloadXMLeSocialControleTeste : public teste::TnTesteModulo {
+class DPDownloadXMLeSocialControleTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -112,12 +113,12 @@ class DPDownloadXMLeSocialControleTeste : public teste::TnTesteModulo {
     Semear("ESOCIALCFG", {{"CODIGOEMPRESA", TnValor(std::int16_t{7})}, {"DATAINICIAL", TnValor(D("01/01/2018"))}});
     pasta_ = fs::path(::testing::TempDir()) / ("dlxml_" + std::to_string(::getpid()));
     fs::remove_all(pasta_);
-    servidor_ = std::make_unique<teste::TnServidorHTTPSTeste>((pasta_ / "servidor").string());
+    servidor_ = std::make_unique<fw::teste::TnServidorHTTPSTeste>((pasta_ / "servidor").string());
     std::ofstream(pasta_ / "ca.pem") << servidor_->CertificadoPEM();
     ::setenv(kConfigUrlFilaDownload, servidor_->Endereco("/api").c_str(), 1);
     ::setenv(kConfigChaveFilaDownload, "chave-instalacao", 1);
     ::setenv(kConfigCAFilaDownload, (pasta_ / "ca.pem").c_str(), 1);
-    servidor_->Responder([this](const teste::TnPedidoRecebidoTeste& p) { return ResponderServico(p); });
+    servidor_->Responder([this](const fw::teste::TnPedidoRecebidoTeste& p) { return ResponderServico(p); });
   }
   void TearDown() override {
     ::unsetenv(kConfigUrlFilaDownload);
@@ -129,11 +130,11 @@ class DPDownloadXMLeSocialControleTeste : public teste::TnTesteModulo {
     TnTesteModulo::TearDown();
   }
 
-  teste::TnRespostaTeste ResponderServico(const teste::TnPedidoRecebidoTeste& p) {
-    const auto json200 = [](const json& j) { return teste::TnRespostaTeste{200, j.dump(), "application/json"}; };
+  fw::teste::TnRespostaTeste ResponderServico(const fw::teste::TnPedidoRecebidoTeste& p) {
+    const auto json200 = [](const json& j) { return fw::teste::TnRespostaTeste{200, j.dump(), "application/json"}; };
     if (p.caminho == "/api/token")
       return json::parse(p.corpo).value("chave", "") == "chave-instalacao" ? json200({{"token", "tk-1"}})
-                                                                            : teste::TnRespostaTeste{401, ""};
+                                                                            : fw::teste::TnRespostaTeste{401, ""};
     const auto auth = p.cabecalhos.find("authorization");
     if (auth == p.cabecalhos.end() || auth->second != "Bearer tk-1") return {401, ""};
     if (p.metodo == "POST" && p.caminho == "/api/filas") {
@@ -188,15 +189,15 @@ class DPDownloadXMLeSocialControleTeste : public teste::TnTesteModulo {
   std::string Status() {
     return Linhas("SELECT CODIGOEMPRESA, CODIGO, STATUS FROM DOWNLOADXMLESOCIAL ORDER BY CODIGOEMPRESA, CODIGO");
   }
-  std::vector<teste::TnPedidoRecebidoTeste> PedidosA(const std::string& caminho) {
-    std::vector<teste::TnPedidoRecebidoTeste> r;
+  std::vector<fw::teste::TnPedidoRecebidoTeste> PedidosA(const std::string& caminho) {
+    std::vector<fw::teste::TnPedidoRecebidoTeste> r;
     for (const auto& p : servidor_->Pedidos())
       if (p.caminho.starts_with(caminho)) r.push_back(p);
     return r;
   }
 
   fs::path pasta_;
-  std::unique_ptr<teste::TnServidorHTTPSTeste> servidor_;
+  std::unique_ptr<fw::teste::TnServidorHTTPSTeste> servidor_;
   int proximaFila_ = 10;
   std::map<std::string, json> estadosFila_;
   std::map<std::string, std::string> arquivos_;
@@ -428,4 +429,5 @@ TEST_P(DPDownloadXMLeSocialControleTeste, TelaEntregaOsMarcadosAConclusao) {
 
 TAVIREL_NOS_DOIS_MOTORES(DPDownloadXMLeSocialControleTeste);
 
+}  // namespace nRuvDPDownloadXMLeSocialControle_U_test
 }  // namespace corvane

@@ -12,6 +12,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDPDuplicaConfigXML_U_test {
 
 using namespace fw;
 using ::testing::HasSubstr;
@@ -21,7 +22,7 @@ namespace {
 constexpr int kOrigem = 1;
 constexpr int kDestino = 2;
 
-class DPDuplicaConfigXMLTeste : public teste::TnTesteModulo {
+class DPDuplicaConfigXMLTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -219,4 +220,5 @@ TEST_P(DPDuplicaConfigXMLTeste, OperacaoInvalidaRecusada) {
 TAVIREL_NOS_DOIS_MOTORES(DPDuplicaConfigXMLTeste);
 
 }  // namespace
+}  // namespace nRuvDPDuplicaConfigXML_U_test
 }  // namespace corvane

@@ -10,6 +10,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDPImpXMLExecutar_U_test {
 
 using namespace fw;
 using ::testing::HasSubstr;
@@ -18,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DPImpXMLExecutarTeste : public teste::TnTesteModulo {
+class DPImpXMLExecutarTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -98,4 +99,5 @@ TEST_P(DPImpXMLExecutarTeste, CentralSemConsultasDizQueNaoHaNada) {
 TAVIREL_NOS_DOIS_MOTORES(DPImpXMLExecutarTeste);
 
 }  // namespace
+}  // namespace nRuvDPImpXMLExecutar_U_test
 }  // namespace corvane

@@ -8,12 +8,13 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDPImportacaoeSocialXMLSaneamentoAdmissao_U_test {
 
 using namespace fw;
 
 namespace {
 
-class SaneamentoAdmissaoTeste : public teste::TnTesteModulo {
+class SaneamentoAdmissaoTeste : public fw::teste::TnTesteModulo {
  protected:
   TnRuvDPImportacaoeSocialXMLSaneamentoAdmissao& Rodar(const std::string& empresa) {
     Contexto().SetarValorExternalVar("gCodigoEmpresa", empresa);
@@ -98,4 +99,5 @@ TEST_P(SaneamentoAdmissaoTeste, ImportarAlteracoesChangesNoTable) {
 TAVIREL_NOS_DOIS_MOTORES(SaneamentoAdmissaoTeste);
 
 }  // namespace
+}  // namespace nRuvDPImportacaoeSocialXMLSaneamentoAdmissao_U_test
 }  // namespace corvane

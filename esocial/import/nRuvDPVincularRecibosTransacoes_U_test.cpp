@@ -7,6 +7,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDPVincularRecibosTransacoes_U_test {
 
 using namespace fw;
 
@@ -80,7 +81,7 @@ TEST(DescricaoComparavel, ApararEMaiusculasSoNasLetrasASCII) {
 constexpr const char* kReciboEstab = "1.1.0000000000000070001";
 constexpr const char* kReciboSemPar = "1.1.0000000000000070002";
 
-class VincularRecibosTeste : public teste::TnTesteModulo {
+class VincularRecibosTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -252,4 +253,5 @@ TEST_P(VincularRecibosTeste, ReciboDigitadoGravadoPelaConsultaDoTipo) {
 TAVIREL_NOS_DOIS_MOTORES(VincularRecibosTeste);
 
 }  // namespace
+}  // namespace nRuvDPVincularRecibosTransacoes_U_test
 }  // namespace corvane

@@ -13,12 +13,13 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDPWizardImpXMLGravarDados_U_test {
 
 using namespace fw;
 
 namespace {
 
-class WizardGravarDadosTeste : public teste::TnTesteModulo {};
+class WizardGravarDadosTeste : public fw::teste::TnTesteModulo {};
 
 // Six pages in the order the alterations are reviewed, no title, and its
 // menu item in the import's work area.
@@ -57,4 +58,5 @@ TEST_P(WizardGravarDadosTeste, TheWorkAreaOpensIt) {
 TAVIREL_NOS_DOIS_MOTORES(WizardGravarDadosTeste);
 
 }  // namespace
+}  // namespace nRuvDPWizardImpXMLGravarDados_U_test
 }  // namespace corvane

@@ -17,6 +17,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvImpXMLPersistencia_U_test {
 
 using namespace fw;
 using ::testing::HasSubstr;
@@ -30,7 +31,7 @@ constexpr const char* kRenata = "24681357928";
 // The sample import of the demo company, its job titles, schedules and
 // union related, the statuses recomputed, and a valid certificate: every
 // admission whose category has a contract type is ready (2).
-class ImpXMLPersistenciaTeste : public teste::TnTesteModulo {
+class ImpXMLPersistenciaTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -359,4 +360,5 @@ TEST_P(ImpXMLPersistenciaTeste, ACodeTakenMeanwhileIsTriedAgain) {
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLPersistenciaTeste);
 
 }  // namespace
+}  // namespace nRuvImpXMLPersistencia_U_test
 }  // namespace corvane

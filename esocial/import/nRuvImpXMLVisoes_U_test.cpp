@@ -17,11 +17,12 @@
 #include "platform/framework/values/nTexto_U.h"
 
 namespace corvane {
+namespace nRuvImpXMLVisoes_U_test {
 
 using namespace fw;
 namespace {
 
-class VisoesImpXMLTeste : public teste::TnTesteModulo {
+class VisoesImpXMLTeste : public fw::teste::TnTesteModulo {
  protected:
   // Opens the class on the demo company with these further selection values.
   TnDMClientDataSet& Modulo(std::string_view classe, const TnParesCampo& selecao = {}) {
@@ -154,7 +155,7 @@ TEST_P(VisoesImpXMLFatosTeste, ColunasDasVisoesExistemNasTabelas) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Firebird, VisoesImpXMLFatosTeste, ::testing::Values(teste::kFirebird), teste::NomeDoMotor);
+INSTANTIATE_TEST_SUITE_P(Firebird, VisoesImpXMLFatosTeste, ::testing::Values(fw::teste::kFirebird), fw::teste::NomeDoMotor);
 
 // Each class opens with its columns in order, the twins without the columns
 // they leave out, and the table's key columns a view does not list read
@@ -292,4 +293,5 @@ TEST_P(VisoesImpXMLTeste, AjusteDePeriodoAnteriorExigeOEvento) {
 TAVIREL_NOS_DOIS_MOTORES(VisoesImpXMLTeste);
 
 }  // namespace
+}  // namespace nRuvImpXMLVisoes_U_test
 }  // namespace corvane

@@ -8,12 +8,13 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvLocalizarRelacaoXML_U_test {
 
 using namespace fw;
 
 namespace {
 
-class LocalizarRelacaoXMLTeste : public teste::TnTesteModulo {
+class LocalizarRelacaoXMLTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -113,4 +114,5 @@ TEST_P(LocalizarRelacaoXMLTeste, Sindicato) {
 TAVIREL_NOS_DOIS_MOTORES(LocalizarRelacaoXMLTeste);
 
 }  // namespace
+}  // namespace nRuvLocalizarRelacaoXML_U_test
 }  // namespace corvane

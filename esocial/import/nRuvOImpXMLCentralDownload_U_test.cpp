@@ -28,6 +28,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvOImpXMLCentralDownload_U_test {
 
 using namespace fw;
 using ::testing::HasSubstr;
@@ -71,7 +72,7 @@ std::string DocumentoDoPedido(const std::string& corpo) {
 // The government's services played by the loopback server: the employer's
 // S-1200 identifiers of January 2023 are two events, nothing else has any;
 // each download answers the ids asked for.
-class CentralDownloadTeste : public teste::TnTesteModulo {
+class CentralDownloadTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -80,9 +81,9 @@ class CentralDownloadTeste : public teste::TnTesteModulo {
     pasta_ = fs::path(::testing::TempDir()) / ("central_" + std::to_string(::getpid()));
     fs::remove_all(pasta_);
     ::setenv("TAVIREL_CENTRAL_DOWNLOAD", (pasta_ / "arquivos").c_str(), 1);
-    certificado_ = teste::CriarCertificadoTeste((pasta_ / "empresa").string(), "senha-empresa");
-    servidor_ = std::make_unique<teste::TnServidorHTTPSTeste>((pasta_ / "servidor").string(), certificado_.pem);
-    servidor_->Responder([this](const teste::TnPedidoRecebidoTeste& p) { return Responder(p); });
+    certificado_ = fw::teste::CriarCertificadoTeste((pasta_ / "empresa").string(), "senha-empresa");
+    servidor_ = std::make_unique<fw::teste::TnServidorHTTPSTeste>((pasta_ / "servidor").string(), certificado_.pem);
+    servidor_->Responder([this](const fw::teste::TnPedidoRecebidoTeste& p) { return Responder(p); });
   }
   void TearDown() override {
     ::unsetenv("TAVIREL_CENTRAL_DOWNLOAD");
@@ -93,8 +94,8 @@ class CentralDownloadTeste : public teste::TnTesteModulo {
     TnTesteModulo::TearDown();
   }
 
-  teste::TnRespostaTeste Responder(const teste::TnPedidoRecebidoTeste& p) {
-    if (falhar_) return {200, teste::RespostaSOAPTeste("ConsultarIdentificadoresEventosEmpregador",
+  fw::teste::TnRespostaTeste Responder(const fw::teste::TnPedidoRecebidoTeste& p) {
+    if (falhar_) return {200, fw::teste::RespostaSOAPTeste("ConsultarIdentificadoresEventosEmpregador",
                                                         std::string("<eSocial xmlns=\"") + kNsRetornoIds +
                                                             "\"><retornoConsultaIdentificadoresEvts>" + Status(500) +
                                                             "</retornoConsultaIdentificadoresEvts></eSocial>",
@@ -106,7 +107,7 @@ class CentralDownloadTeste : public teste::TnTesteModulo {
         arquivos += "<arquivo>" + Status(200) + "<evt><eSocial xmlns=\"urn:evento\"><evtRemun Id=\"" + id +
                     "\"/></eSocial></evt></arquivo>";
       }
-      return {200, teste::RespostaSOAPTeste("SolicitarDownloadEventosPorId",
+      return {200, fw::teste::RespostaSOAPTeste("SolicitarDownloadEventosPorId",
                                             std::string("<eSocial xmlns=\"") + kNsRetornoDownload + "\"><download>" +
                                                 Status(200) + "<retornoSolicDownloadEvts><arquivos>" + arquivos +
                                                 "</arquivos></retornoSolicDownloadEvts></download></eSocial>",
@@ -119,7 +120,7 @@ class CentralDownloadTeste : public teste::TnTesteModulo {
         ids += std::string("<identificadorEvt><id>") + id + "</id><nrRec>1.1.0000000000000000001</nrRec></identificadorEvt>";
     const std::string operacao = empregador ? "ConsultarIdentificadoresEventosEmpregador"
                                             : "ConsultarIdentificadoresEventosTrabalhador";
-    return {200, teste::RespostaSOAPTeste(operacao, std::string("<eSocial xmlns=\"") + kNsRetornoIds +
+    return {200, fw::teste::RespostaSOAPTeste(operacao, std::string("<eSocial xmlns=\"") + kNsRetornoIds +
                                                         "\"><retornoConsultaIdentificadoresEvts>" + Status(200) +
                                                         "<retornoIdentificadoresEvts><qtdeTotEvtsConsulta>" +
                                                         std::to_string(ids.empty() ? 0 : 2) +
@@ -166,8 +167,8 @@ class CentralDownloadTeste : public teste::TnTesteModulo {
   }
 
   fs::path pasta_;
-  teste::TnCertificadoTeste certificado_;
-  std::unique_ptr<teste::TnServidorHTTPSTeste> servidor_;
+  fw::teste::TnCertificadoTeste certificado_;
+  std::unique_ptr<fw::teste::TnServidorHTTPSTeste> servidor_;
   std::vector<std::string> variaveis_;
   bool falhar_ = false;
 };
@@ -344,4 +345,5 @@ TEST_P(CentralDownloadTeste, ExecutorNovaGeracaoSolicitaEAtualizaTodas) {
 
 TAVIREL_NOS_DOIS_MOTORES(CentralDownloadTeste);
 
+}  // namespace nRuvOImpXMLCentralDownload_U_test
 }  // namespace corvane

@@ -25,6 +25,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvOImpXMLExecutar_U_test {
 
 using namespace fw;
 using ::testing::HasSubstr;
@@ -43,7 +44,7 @@ std::string Ler(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(e), {});
 }
 
-class ImpXMLExecutarTeste : public teste::TnTesteModulo {
+class ImpXMLExecutarTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -694,7 +695,7 @@ TEST_P(ImpXMLExecutarTeste, ExclusaoRemoveOEncenadoDeCadaEvento) {
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLExecutarTeste);
 
 // The demo database holds one run of the demo company over the samples.
-class ImpXMLDemoTeste : public teste::TnTesteModulo {};
+class ImpXMLDemoTeste : public fw::teste::TnTesteModulo {};
 
 TEST_P(ImpXMLDemoTeste, DemoTemUmaImportacaoDasAmostras) {
   EXPECT_EQ(Linhas("SELECT QTDARQUIVOSIMPORTADOS, QTDARQUIVOSERROS FROM LOGEXECIMPORTACAOXML WHERE CODIGOEMPRESA = 1"),
@@ -741,4 +742,5 @@ TEST_P(ImpXMLDemoTeste, DemoGravaAsAdmissoesProntasAntesDoS1210EDasAlteracoes) {
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLDemoTeste);
 
 }  // namespace
+}  // namespace nRuvOImpXMLExecutar_U_test
 }  // namespace corvane

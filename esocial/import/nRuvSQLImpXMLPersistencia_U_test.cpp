@@ -11,6 +11,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvSQLImpXMLPersistencia_U_test {
 
 using namespace fw;
 
@@ -24,7 +25,7 @@ constexpr const char* kPaulo = "37492651864";
 TnValor Empresa(int codigo) { return TnValor(static_cast<std::int16_t>(codigo)); }
 TnData Dia(int ano, int mes, int dia) { return TnData::DeAnoMesDia(ano, mes, dia); }
 
-class ImpXMLPersistenciaSQLTeste : public teste::TnTesteModulo {
+class ImpXMLPersistenciaSQLTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -150,4 +151,5 @@ TEST_P(ImpXMLPersistenciaSQLTeste, IssuingBodiesAndKnownPersons) {
 TAVIREL_NOS_DOIS_MOTORES(ImpXMLPersistenciaSQLTeste);
 
 }  // namespace
+}  // namespace nRuvSQLImpXMLPersistencia_U_test
 }  // namespace corvane

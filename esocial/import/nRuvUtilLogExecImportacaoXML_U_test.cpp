@@ -11,13 +11,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvUtilLogExecImportacaoXML_U_test {
 
 using namespace fw;
 namespace {
 
 namespace fs = std::filesystem;
 
-class LogImportacaoXMLTeste : public teste::TnTesteModulo {
+class LogImportacaoXMLTeste : public fw::teste::TnTesteModulo {
  protected:
   static constexpr int kEmpresa = 1;
 
@@ -168,4 +169,5 @@ TEST_P(LogImportacaoXMLTeste, SequencesNumberTheRunsOfADate) {
 TAVIREL_NOS_DOIS_MOTORES(LogImportacaoXMLTeste);
 
 }  // namespace
+}  // namespace nRuvUtilLogExecImportacaoXML_U_test
 }  // namespace corvane

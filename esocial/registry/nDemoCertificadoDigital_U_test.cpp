@@ -11,11 +11,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nDemoCertificadoDigital_U_test {
 
 using namespace fw;
 namespace {
 
-class DemoCertificadoTeste : public teste::TnTesteModulo {};
+class DemoCertificadoTeste : public fw::teste::TnTesteModulo {};
 
 // The demo company signs with its own e-CNPJ: its name and CNPJ, years of
 // validity; a second run keeps it, and one that no longer opens is replaced.
@@ -48,4 +49,5 @@ TEST_P(DemoCertificadoTeste, EmpresaDemoAssinaComSeuECNPJ) {
 TAVIREL_NOS_DOIS_MOTORES(DemoCertificadoTeste);
 
 }  // namespace
+}  // namespace nDemoCertificadoDigital_U_test
 }  // namespace corvane

@@ -6,11 +6,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nDemoRetornosESocial_U_test {
 
 using namespace fw;
 namespace {
 
-class DemoRetornosTeste : public teste::TnTesteModulo {
+class DemoRetornosTeste : public fw::teste::TnTesteModulo {
  protected:
   // One column of the demo's March S-1200 answered with returns, by CPF.
   std::string PorTrabalhador(const std::string& coluna, const std::string& tabela) {
@@ -52,7 +53,7 @@ TEST_P(DemoRetornosTeste, FGTSDeMarcoPorTrabalhadorEDoEmpregador) {
   EXPECT_EQ(Linhas("SELECT SUM(BASEFGTSNORM) FROM IMPOSTOCALCULO I JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = "
                    "I.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = I.CODIGOFUNCCONTR JOIN FUNCPESSOA P ON "
                    "P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE I.CODIGOEMPRESA = 1 AND P.CPFFUNC = '987.654.321-00' "
-                   "AND I.CODIGOPERCALCULO = " + std::to_string(teste::kPeriodoDemo)),
+                   "AND I.CODIGOPERCALCULO = " + std::to_string(fw::teste::kPeriodoDemo)),
             "2378.85;");
   // Each worker group names its payroll contract by its registration and category.
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALRET5003INFOTRABFGTS I JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = "
@@ -74,4 +75,5 @@ TEST_P(DemoRetornosTeste, FGTSDeMarcoPorTrabalhadorEDoEmpregador) {
 TAVIREL_NOS_DOIS_MOTORES(DemoRetornosTeste);
 
 }  // namespace
+}  // namespace nDemoRetornosESocial_U_test
 }  // namespace corvane

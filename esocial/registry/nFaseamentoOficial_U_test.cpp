@@ -10,11 +10,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nFaseamentoOficial_U_test {
 
 using namespace fw;
 namespace {
 
-class FaseamentoOficialTeste : public teste::TnTesteModulo {};
+class FaseamentoOficialTeste : public fw::teste::TnTesteModulo {};
 
 TEST_P(FaseamentoOficialTeste, DatasDosAtosPorGrupoETipoDeEvento) {
   struct Caso {
@@ -33,7 +34,7 @@ TEST_P(FaseamentoOficialTeste, DatasDosAtosPorGrupoETipoDeEvento) {
       {1, 9, kTipoEventoTabela, "01/01/2025", false},       {1, 1, 7, "01/01/2025", false},
   };
   for (const Caso& c : casos)
-    EXPECT_EQ(TnUtilDataFaseamentoeSocial::AtendeFaseamento(c.ambiente, c.grupo, teste::Data(c.data), c.tipo), c.atende)
+    EXPECT_EQ(TnUtilDataFaseamentoeSocial::AtendeFaseamento(c.ambiente, c.grupo, fw::teste::Data(c.data), c.tipo), c.atende)
         << c.ambiente << "/" << c.grupo << "/" << c.tipo << " " << c.data;
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALFASEAMENTO"), "32;");
   const auto envio = PegarValorCampo("ESOCIALFASEAMENTO", "DATAENVIO",
@@ -43,12 +44,13 @@ TEST_P(FaseamentoOficialTeste, DatasDosAtosPorGrupoETipoDeEvento) {
 
 // The demo company is in group 1 of the restricted production.
 TEST_P(FaseamentoOficialTeste, EmpresaPelaSuaConfiguracao) {
-  EXPECT_TRUE(EmpresaAtendeFaseamento(1, teste::Data("01/04/2025"), kTipoEventoNaoPeriodico));
-  EXPECT_FALSE(EmpresaAtendeFaseamento(1, teste::Data("01/02/2018"), kTipoEventoNaoPeriodico));
-  EXPECT_FALSE(EmpresaAtendeFaseamento(77, teste::Data("01/04/2025"), kTipoEventoNaoPeriodico)) << "no configuration";
+  EXPECT_TRUE(EmpresaAtendeFaseamento(1, fw::teste::Data("01/04/2025"), kTipoEventoNaoPeriodico));
+  EXPECT_FALSE(EmpresaAtendeFaseamento(1, fw::teste::Data("01/02/2018"), kTipoEventoNaoPeriodico));
+  EXPECT_FALSE(EmpresaAtendeFaseamento(77, fw::teste::Data("01/04/2025"), kTipoEventoNaoPeriodico)) << "no configuration";
 }
 
 TAVIREL_NOS_DOIS_MOTORES(FaseamentoOficialTeste);
 
 }  // namespace
+}  // namespace nFaseamentoOficial_U_test
 }  // namespace corvane

@@ -7,6 +7,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvConstsAudIncidIRRF_U_test {
 
 using namespace fw;
 namespace {
@@ -72,7 +73,7 @@ const CasoRegra kCasos[] = {
     {"BasesRescisaoFicaComOInicial", "99.06.01", 7, 0, true, true, 0, 0, 0, 0, false, 0, kInicial},
 };
 
-class RegrasIRRFTeste : public teste::TnTesteModulo {
+class RegrasIRRFTeste : public fw::teste::TnTesteModulo {
  protected:
   int proximo_ = 4100;
 
@@ -146,4 +147,5 @@ TEST(RegrasIRRF, NomesEObservacoesNaOrdem) {
 TAVIREL_NOS_DOIS_MOTORES(RegrasIRRFTeste);
 
 }  // namespace
+}  // namespace nRuvConstsAudIncidIRRF_U_test
 }  // namespace corvane

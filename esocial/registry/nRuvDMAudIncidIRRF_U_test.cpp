@@ -12,11 +12,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMAudIncidIRRF_U_test {
 
 using namespace fw;
 namespace {
 
-class AuditoriaIRRFTeste : public teste::TnTesteModulo {
+class AuditoriaIRRFTeste : public fw::teste::TnTesteModulo {
  protected:
   static TnValor Sh(int v) { return TnValor(static_cast<std::int16_t>(v)); }
 
@@ -190,4 +191,5 @@ TEST_P(AuditoriaIRRFTeste, ConsultaMostraASugestaoComoLocalDirf) {
 TAVIREL_NOS_DOIS_MOTORES(AuditoriaIRRFTeste);
 
 }  // namespace
+}  // namespace nRuvDMAudIncidIRRF_U_test
 }  // namespace corvane

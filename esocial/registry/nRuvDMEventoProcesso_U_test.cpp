@@ -16,16 +16,17 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMEventoProcesso_U_test {
 
 using namespace fw;
 namespace {
 
 constexpr const char* kIncidencias[] = {"INCIDMENSAL", "INCID13", "INCIDFERIAS", "INCIDLUCRO"};
 
-class EventoProcessoTeste : public teste::TnTesteModulo {
+class EventoProcessoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    teste::TnTesteModulo::SetUp();
+    fw::teste::TnTesteModulo::SetUp();
     Esvaziar({"EVENTOPROCESSODET", "EVENTOPROCESSO"});
     // Processes of the demo company by subject: 1 tax, 2 FGTS only, 7 tax and FGTS.
     for (const auto& [processo, materia] : std::vector<std::pair<int, int>>{{41, 1}, {42, 2}, {47, 7}})
@@ -283,4 +284,5 @@ TEST_P(EventoProcessoTeste, AcoesESingletonLiberadoAoFecharODetalhe) {
 TAVIREL_NOS_DOIS_MOTORES(EventoProcessoTeste);
 
 }  // namespace
+}  // namespace nRuvDMEventoProcesso_U_test
 }  // namespace corvane

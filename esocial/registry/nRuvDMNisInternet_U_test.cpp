@@ -12,11 +12,12 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMNisInternet_U_test {
 
 using namespace fw;
 namespace {
 
-class NisInternetTeste : public teste::TnTesteModulo {
+class NisInternetTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     chave_ = (std::filesystem::temp_directory_path() /
@@ -24,12 +25,12 @@ class NisInternetTeste : public teste::TnTesteModulo {
                  .string();
     std::filesystem::remove(chave_);
     ::setenv("TAVIREL_CHAVE_LOCAL", chave_.c_str(), 1);
-    teste::TnTesteModulo::SetUp();
+    fw::teste::TnTesteModulo::SetUp();
     Esvaziar({"NISINTERNETEMPRESA", "NISINTERNET"});
     SelecionarDemo();
   }
   void TearDown() override {
-    teste::TnTesteModulo::TearDown();
+    fw::teste::TnTesteModulo::TearDown();
     ::unsetenv("TAVIREL_CHAVE_LOCAL");
     std::filesystem::remove(chave_);
   }
@@ -130,4 +131,5 @@ TEST_P(NisInternetTeste, Acoes) {
 TAVIREL_NOS_DOIS_MOTORES(NisInternetTeste);
 
 }  // namespace
+}  // namespace nRuvDMNisInternet_U_test
 }  // namespace corvane

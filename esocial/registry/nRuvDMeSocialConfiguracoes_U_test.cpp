@@ -19,13 +19,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMeSocialConfiguracoes_U_test {
 
 using namespace fw;
 namespace {
 
 TnValor Sh(int v) { return TnValor(static_cast<std::int16_t>(v)); }
 
-class ConfiguracoesESocialTeste : public teste::TnTesteModulo {
+class ConfiguracoesESocialTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     chave_ = (std::filesystem::temp_directory_path() /
@@ -33,13 +34,13 @@ class ConfiguracoesESocialTeste : public teste::TnTesteModulo {
                  .string();
     std::filesystem::remove(chave_);
     ::setenv("TAVIREL_CHAVE_LOCAL", chave_.c_str(), 1);
-    teste::TnTesteModulo::SetUp();
+    fw::teste::TnTesteModulo::SetUp();
     Esvaziar(
         {"ESOCIALCFGSITE", "ESOCIALRELACEVENTO13FORADEZ", "REGRAENCARGOESOCIAL", "ESOCIALISENTAS", "PROCESSOCRITICO"});
     SelecionarDemo();
   }
   void TearDown() override {
-    teste::TnTesteModulo::TearDown();
+    fw::teste::TnTesteModulo::TearDown();
     ::unsetenv("TAVIREL_CHAVE_LOCAL");
     std::filesystem::remove(chave_);
   }
@@ -332,4 +333,5 @@ TEST_P(ConfiguracoesESocialTeste, ProcessoCriticoGuardaOUsuario) {
 TAVIREL_NOS_DOIS_MOTORES(ConfiguracoesESocialTeste);
 
 }  // namespace
+}  // namespace nRuvDMeSocialConfiguracoes_U_test
 }  // namespace corvane

@@ -13,6 +13,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMeSocialDados_U_test {
 
 using namespace fw;
 namespace {
@@ -85,7 +86,7 @@ std::string CaptionEsperada(const CasoTabela& c, bool cadastro) {
   return (cadastro ? "Cadastro " : "Consulta ") + e;
 }
 
-class ChavesESocialTeste : public teste::TnTesteModulo {
+class ChavesESocialTeste : public fw::teste::TnTesteModulo {
  protected:
   template <class T = TnDMClientDataSet>
   T& Modulo(const char* classe) {
@@ -158,8 +159,8 @@ TEST_P(ChavesESocialFatosTeste, OsModulosSeletivosLevamAEmpresaNaAcao) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Firebird, ChavesESocialFatosTeste, ::testing::Values(teste::kFirebird),
-                         teste::NomeDoMotor);
+INSTANTIATE_TEST_SUITE_P(Firebird, ChavesESocialFatosTeste, ::testing::Values(fw::teste::kFirebird),
+                         fw::teste::NomeDoMotor);
 
 // Every class opens on the demo company with its table's key; a twin is read only.
 TEST_P(ChavesESocialTeste, CadaClasseAbreComAChaveDaSuaTabela) {
@@ -354,4 +355,5 @@ TEST_P(ChavesESocialTeste, ADemonstracaoTemTransacoesDasTabelas) {
 TAVIREL_NOS_DOIS_MOTORES(ChavesESocialTeste);
 
 }  // namespace
+}  // namespace nRuvDMeSocialDados_U_test
 }  // namespace corvane

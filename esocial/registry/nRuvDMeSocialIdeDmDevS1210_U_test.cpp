@@ -12,6 +12,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMeSocialIdeDmDevS1210_U_test {
 
 using namespace fw;
 namespace {
@@ -19,7 +20,7 @@ namespace {
 constexpr const char* kMsgJaPossui =
     "O funcionário já possui evento S-1210 na competência do pagamento. Não será possível editar o IdeDmDev.";
 
-class IdeDmDevS1210Teste : public teste::TnTesteModulo {
+class IdeDmDevS1210Teste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -133,4 +134,5 @@ TEST_P(IdeDmDevS1210Teste, AcoesEChaves) {
 TAVIREL_NOS_DOIS_MOTORES(IdeDmDevS1210Teste);
 
 }  // namespace
+}  // namespace nRuvDMeSocialIdeDmDevS1210_U_test
 }  // namespace corvane

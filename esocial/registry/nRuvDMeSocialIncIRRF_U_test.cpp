@@ -10,6 +10,7 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMeSocialIncIRRF_U_test {
 
 using namespace fw;
 namespace {
@@ -50,7 +51,7 @@ const CasoSuspensas kCasosSuspensas[] = {
 INSTANTIATE_TEST_SUITE_P(Casos, SemSuspensas, ::testing::ValuesIn(kCasosSuspensas),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-class TabelasESocialTeste : public teste::TnTesteModulo {
+class TabelasESocialTeste : public fw::teste::TnTesteModulo {
  protected:
   void SemearIncidencias() {
     Esvaziar({"ESOCIALINCIRRF"});
@@ -197,4 +198,5 @@ TEST(TabelasESocialMenu, SemMenuEOTipoDoFaseamento) {
 }
 
 }  // namespace
+}  // namespace nRuvDMeSocialIncIRRF_U_test
 }  // namespace corvane

@@ -11,14 +11,15 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMeSocialQualif_U_test {
 
 using namespace fw;
 namespace {
 
-class QualificacaoCadastralTeste : public teste::TnTesteModulo {
+class QualificacaoCadastralTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    teste::TnTesteModulo::SetUp();
+    fw::teste::TnTesteModulo::SetUp();
     Esvaziar({"ESOCIALQUALIF", "ESOCIALQUALIFTERC"});
   }
   void SemearPessoa(int pessoa, std::initializer_list<int> empresas) {
@@ -31,7 +32,7 @@ class QualificacaoCadastralTeste : public teste::TnTesteModulo {
   }
   void SemearResultado(const char* tabela, const char* chave, int codigo, int status, int codNis = 0) {
     Semear(tabela, {{chave, TnValor(std::int32_t{codigo})},
-                    {"DATA", TnValor(teste::Data("10/03/2025"))},
+                    {"DATA", TnValor(fw::teste::Data("10/03/2025"))},
                     {"STATUS", TnValor(static_cast<std::int16_t>(status))},
                     {"CODNISINV", TnValor(std::int32_t{codNis})},
                     {"CODCPFINV", TnValor(std::int32_t{0})}});
@@ -120,4 +121,5 @@ TEST_P(QualificacaoCadastralTeste, MenuDosResultadosSoComItensOcultosDoESocial) 
 TAVIREL_NOS_DOIS_MOTORES(QualificacaoCadastralTeste);
 
 }  // namespace
+}  // namespace nRuvDMeSocialQualif_U_test
 }  // namespace corvane

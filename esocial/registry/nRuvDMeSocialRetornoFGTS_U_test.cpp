@@ -12,6 +12,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMeSocialRetornoFGTS_U_test {
 
 using namespace fw;
 namespace {
@@ -39,7 +40,7 @@ const char* const kClasses[] = {
     "TnRuvDMeSocialRet5503IdeEstab", "TnRuvDCeSocialRet5503IdeEstab", "TnRuvDMeSocialRet5503BasePerRef",
     "TnRuvDCeSocialRet5503BasePerRef"};
 
-class RetornosFGTSTeste : public teste::TnTesteModulo {
+class RetornosFGTSTeste : public fw::teste::TnTesteModulo {
  protected:
   TnDMClientDataSet& Modulo(std::string_view classe) {
     SelecionarDemo();
@@ -178,4 +179,5 @@ TEST_P(RetornosFGTSTeste, OrdemPelaChaveOuADoBanco) {
 TAVIREL_NOS_DOIS_MOTORES(RetornosFGTSTeste);
 
 }  // namespace
+}  // namespace nRuvDMeSocialRetornoFGTS_U_test
 }  // namespace corvane

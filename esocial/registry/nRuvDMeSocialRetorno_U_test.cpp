@@ -15,11 +15,12 @@
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 
 namespace corvane {
+namespace nRuvDMeSocialRetorno_U_test {
 
 using namespace fw;
 namespace {
 
-class RetornosESocialTeste : public teste::TnTesteModulo {
+class RetornosESocialTeste : public fw::teste::TnTesteModulo {
  protected:
   TnDMClientDataSet& Modulo(std::string_view classe) {
     SelecionarDemo();
@@ -169,8 +170,8 @@ TEST_P(RetornosESocialFatosTeste, ColunasDasDescricoesExistemNasTabelas) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Firebird, RetornosESocialFatosTeste, ::testing::Values(teste::kFirebird),
-                         teste::NomeDoMotor);
+INSTANTIATE_TEST_SUITE_P(Firebird, RetornosESocialFatosTeste, ::testing::Values(fw::teste::kFirebird),
+                         fw::teste::NomeDoMotor);
 
 // Every module opens with its columns in the statement's order and its declared key.
 TEST_P(RetornosESocialTeste, CadaModuloAbreComSuasColunasEChave) {
@@ -326,4 +327,5 @@ TEST_P(RetornosESocialTeste, CodigoDeReceitaUnicoPorGrupoComplementarETwinsSemLo
 TAVIREL_NOS_DOIS_MOTORES(RetornosESocialTeste);
 
 }  // namespace
+}  // namespace nRuvDMeSocialRetorno_U_test
 }  // namespace corvane

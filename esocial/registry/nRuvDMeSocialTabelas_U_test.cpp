@@ -10,6 +10,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMeSocialTabelas_U_test {
 
 using namespace fw;
 using ::testing::HasSubstr;
@@ -17,10 +18,10 @@ namespace {
 
 // The code tables and the standard pay items' eSocial data as `db init`
 // delivers them, and what `db upgrade` adds to an older database.
-class CodigosOficiaisTeste : public teste::TnTesteBanco {
+class CodigosOficiaisTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
-    teste::TnTesteBanco::SetUp();
+    fw::teste::TnTesteBanco::SetUp();
     if (!IsSkipped()) CriarOuAtualizarEsquema(Conexao());
   }
 };
@@ -91,4 +92,5 @@ TEST_P(CodigosOficiaisTeste, UpgradeAcrescentaOQueFaltaSemTocarNoDoUsuario) {
 TAVIREL_NOS_DOIS_MOTORES(CodigosOficiaisTeste);
 
 }  // namespace
+}  // namespace nRuvDMeSocialTabelas_U_test
 }  // namespace corvane

@@ -16,6 +16,7 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDPConsultaFGTSTrabalhador_U_test {
 
 using namespace fw;
 namespace {
@@ -35,7 +36,7 @@ TEST(ConsultaFGTSTrabalhadorMenu, AcaoSemMenuDaAreaTrabalho) {
 
 // The demo company's 03/2025: Ana (1) and Carla (3) returned as calculated,
 // Bruno (2) returned with a lower base.
-class ConsultaFGTSTrabalhadorTeste : public teste::TnTesteModulo {
+class ConsultaFGTSTrabalhadorTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -135,7 +136,7 @@ TEST_P(ConsultaFGTSTrabalhadorTeste, SomenteFolhaDepositoImplicitoEAnalitica) {
 // 10/03/2025; a transfer after the month does not count.
 TEST_P(ConsultaFGTSTrabalhadorTeste, FilialEmVigorNoFimDaCompetencia) {
   const auto transferir = [&](int contrato, const char* data, int estab) {
-    Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"DATATRANSF", teste::Data(data)},
+    Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"DATATRANSF", fw::teste::Data(data)},
                          {"CODIGOESTAB", estab}, {"CLASSIFORGAN", std::string("1")}, {"CODIGOMOTIVO", 1},
                          {"TIPOADMRAIS", 1}, {"TIPOADMCAGED", std::string("10")}});
   };
@@ -184,4 +185,5 @@ TEST_P(ConsultaFGTSTrabalhadorTeste, SoLeiauteSimplificado) {
 TAVIREL_NOS_DOIS_MOTORES(ConsultaFGTSTrabalhadorTeste);
 
 }  // namespace
+}  // namespace nRuvDPConsultaFGTSTrabalhador_U_test
 }  // namespace corvane

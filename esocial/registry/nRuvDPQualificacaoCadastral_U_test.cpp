@@ -13,6 +13,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDPQualificacaoCadastral_U_test {
 
 using namespace fw;
 namespace {
@@ -45,10 +46,10 @@ TEST(RegrasQualificacaoCadastral, CodigosDeStatusPendentesEPercentual) {
   EXPECT_EQ(MontarChaveQualificacao(" Ana ", TnData::DeAnoMesDia(1990, 5, 14), "1", "2"), "Ana|14/05/1990|1|2");
 }
 
-class QualificacaoCadastralTelaTeste : public teste::TnTesteModulo {
+class QualificacaoCadastralTelaTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    teste::TnTesteModulo::SetUp();
+    fw::teste::TnTesteModulo::SetUp();
     Esvaziar({"ESOCIALQUALIF", "ESOCIALQUALIFTERC"});
     Semear("EMPRESA", {{"CODIGOEMPRESA", Empresa()}, {"NOMEEMPRESA", TnValor("Empresa Qualificação")}});
   }
@@ -56,7 +57,7 @@ class QualificacaoCadastralTelaTeste : public teste::TnTesteModulo {
   void SemearPessoa(int pessoa, const char* nome, const char* cpf = kCpfValido, const char* pis = kPisValido) {
     Semear("FUNCPESSOA", {{"CODIGOFUNCPESSOA", TnValor(std::int32_t{pessoa})},
                           {"NOMEFUNC", TnValor(nome)},
-                          {"DATANASC", TnValor(teste::Data("14/05/1990"))},
+                          {"DATANASC", TnValor(fw::teste::Data("14/05/1990"))},
                           {"CPFFUNC", TnValor(cpf)},
                           {"PISFUNC", TnValor(pis)}});
   }
@@ -65,18 +66,18 @@ class QualificacaoCadastralTelaTeste : public teste::TnTesteModulo {
     std::map<std::string, TnValor> c{{"CODIGOEMPRESA", Empresa()},
                                      {"CODIGOFUNCCONTR", TnValor(std::int32_t{contrato})},
                                      {"CODIGOFUNCPESSOA", TnValor(std::int32_t{pessoa})}};
-    if (demissao) c["DATADEM"] = TnValor(teste::Data(demissao));
+    if (demissao) c["DATADEM"] = TnValor(fw::teste::Data(demissao));
     Semear("FUNCCONTRATO", c);
     if (!semLocal)
       Semear("FUNCLOCAL", {{"CODIGOEMPRESA", Empresa()},
                            {"CODIGOFUNCCONTR", TnValor(std::int32_t{contrato})},
-                           {"DATATRANSF", TnValor(teste::Data("01/01/2020"))},
+                           {"DATATRANSF", TnValor(fw::teste::Data("01/01/2020"))},
                            {"CODIGOESTAB", TnValor(std::int16_t{1})},
                            {"CLASSIFORGAN", TnValor("01")}});
   }
   void SemearResultado(int pessoa, int status, const char* data = "10/03/2025") {
     Semear("ESOCIALQUALIF", {{"CODIGOFUNCPESSOA", TnValor(std::int32_t{pessoa})},
-                             {"DATA", TnValor(teste::Data(data))},
+                             {"DATA", TnValor(fw::teste::Data(data))},
                              {"STATUS", TnValor(static_cast<std::int16_t>(status))},
                              {"CODNISINV", TnValor(std::int32_t{0})},
                              {"CODCNISDN", TnValor(std::int32_t{0})},  // a name past 25 characters
@@ -280,13 +281,13 @@ TEST_P(QualificacaoCadastralTelaTeste, TerceirosPelosPagamentosDaEmpresa) {
   auto terceiro = [&](int codigo, const char* nome) {
     Semear("TERCEIRO", {{"CODIGOTERC", TnValor(std::int32_t{codigo})}, {"NOMETERC", TnValor(nome)},
                         {"CPFTERC", TnValor(kCpfValido)}, {"PISTERC", TnValor(kPisValido)},
-                        {"DATANASC", TnValor(teste::Data("14/05/1990"))}});
+                        {"DATANASC", TnValor(fw::teste::Data("14/05/1990"))}});
   };
   auto pagamento = [&](int codigo, int estab, const char* data) {
     Semear("TERCEIROPGTO", {{"CODIGOEMPRESA", Empresa()}, {"CODIGOTERC", TnValor(std::int32_t{codigo})},
-                            {"COMPET", TnValor(teste::Data(data))}, {"SEQ", TnValor(std::int16_t{1})},
+                            {"COMPET", TnValor(fw::teste::Data(data))}, {"SEQ", TnValor(std::int16_t{1})},
                             {"CODIGOESTAB", TnValor(static_cast<std::int16_t>(estab))},
-                            {"CLASSIFORGAN", TnValor("01")}, {"DATAPGTO", TnValor(teste::Data(data))}});
+                            {"CLASSIFORGAN", TnValor("01")}, {"DATAPGTO", TnValor(fw::teste::Data(data))}});
   };
   terceiro(990061, "Terceiro Qualificado");
   terceiro(990062, "Terceiro Antigo");
@@ -294,7 +295,7 @@ TEST_P(QualificacaoCadastralTelaTeste, TerceirosPelosPagamentosDaEmpresa) {
   pagamento(990061, 2, "10/03/2025");
   pagamento(990062, 1, "10/01/2023");
   Semear("ESOCIALQUALIFTERC", {{"CODIGOTERC", TnValor(std::int32_t{990061})},
-                               {"DATA", TnValor(teste::Data("10/03/2025"))},
+                               {"DATA", TnValor(fw::teste::Data("10/03/2025"))},
                                {"STATUS", TnValor(static_cast<std::int16_t>(1))},
                                {"CODCNISDN", TnValor(std::int32_t{0})}});
   struct Caso {
@@ -342,4 +343,5 @@ TEST_P(QualificacaoCadastralTelaTeste, MenuSoComItensOcultos) {
 TAVIREL_NOS_DOIS_MOTORES(QualificacaoCadastralTelaTeste);
 
 }  // namespace
+}  // namespace nRuvDPQualificacaoCadastral_U_test
 }  // namespace corvane

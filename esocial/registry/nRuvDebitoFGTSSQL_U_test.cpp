@@ -12,11 +12,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDebitoFGTSSQL_U_test {
 
 using namespace fw;
 namespace {
 
-class DebitoFGTSSQLTeste : public teste::TnTesteModulo {
+class DebitoFGTSSQLTeste : public fw::teste::TnTesteModulo {
  protected:
   std::string Lado(int lado, TnTipoConsulta tipo = TnTipoConsulta::Sintetica, const char* contratos = "",
                    TnIndicativoConsulta indicativo = TnIndicativoConsulta::Mensal) {
@@ -25,7 +26,7 @@ class DebitoFGTSSQLTeste : public teste::TnTesteModulo {
         .Categoria(0)
         .Indicativo(indicativo)
         .TipoConsulta(tipo)
-        .Competencia(teste::Data("15/03/2025"))
+        .Competencia(fw::teste::Data("15/03/2025"))
         .Contratos(contratos)
         .Lado(lado);
     return Linhas("SELECT CODIGOFUNCCONTR, MATRICULA, DESCTPVALOR, TPVALOR, BASETAVIREL, BASERETORNO, BASEDIFERENCA, "
@@ -58,7 +59,7 @@ TEST_P(DebitoFGTSSQLTeste, RetornoRetificadoFicaDeFora) {
   const std::string bruno = Linhas("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALEVENTORETORNO5003 WHERE CPFTRAB = "
                                    "'98765432100'");
   const std::string codigo = bruno.substr(0, bruno.size() - 1);
-  teste::InserirTransacao(Conexao(), 1, 9100, "S-1200", 0);
+  fw::teste::InserirTransacao(Conexao(), 1, 9100, "S-1200", 0);
   ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET CODIGOESOCIALTRANSACAORETIF = " + codigo +
                     " WHERE CODIGOESOCIALTRANSACAO = 9100");
   EXPECT_EQ(Lado(kLadoRetorno, TnTipoConsulta::Sintetica, "2"), "");
@@ -69,4 +70,5 @@ TEST_P(DebitoFGTSSQLTeste, RetornoRetificadoFicaDeFora) {
 TAVIREL_NOS_DOIS_MOTORES(DebitoFGTSSQLTeste);
 
 }  // namespace
+}  // namespace nRuvDebitoFGTSSQL_U_test
 }  // namespace corvane

@@ -17,6 +17,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvRetornoFGTSProcessado_U_test {
 
 using namespace fw;
 namespace {
@@ -37,7 +38,7 @@ std::string Evento(const std::string& leiaute, const std::string& id, const std:
   const std::string xml = "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/" + leiaute +
                           "/v_S_01_03_00\"><" + leiaute + " Id=\"" + id + "\">" + corpo + "</" + leiaute +
                           "></eSocial>";
-  return teste::TnAssinadorFormal().Assinar(xml, id);
+  return fw::teste::TnAssinadorFormal().Assinar(xml, id);
 }
 
 std::string Periodo(const std::string& perApur) {
@@ -175,10 +176,10 @@ std::string S5503(const std::string& id, const std::string& cpf, const std::stri
                 "</basePerRef></ideEstab></infoFGTSProcTrab></infoTrabFGTS>");
 }
 
-class RetornoFGTSProcessadoTeste : public teste::TnTesteModulo {
+class RetornoFGTSProcessadoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    teste::TnTesteModulo::SetUp();
+    fw::teste::TnTesteModulo::SetUp();
     Esvaziar({"ESOCIALEVENTORETORNO", "ESOCIALEVENTORETORNO5003", "ESOCIALRET5003IDEESTABLOT",
               "ESOCIALRET5003INFOTRABFGTS", "ESOCIALRET5003BASEPERAPUR", "ESOCIALRET5003DETRUBRSUSPAP",
               "ESOCIALRET5003IDEPROCFGTSAP", "ESOCIALRET5003INFBPERANTE", "ESOCIALRET5003BASEPERANTE",
@@ -204,8 +205,8 @@ class RetornoFGTSProcessadoTeste : public teste::TnTesteModulo {
   }
   // The reply to the answered event `id` with its totalisers.
   static std::string Lote(const char* id, std::vector<std::pair<std::string, std::string>> totalizadores) {
-    return teste::RetornoProcessamentoTeste(
-        201, {{id, teste::RetornoEventoTeste(201, "1.2.0000000000000000099"), std::move(totalizadores)}});
+    return fw::teste::RetornoProcessamentoTeste(
+        201, {{id, fw::teste::RetornoEventoTeste(201, "1.2.0000000000000000099"), std::move(totalizadores)}});
   }
   TnResultadoEventoRetorno Processar(const std::string& lote) {
     TnResultadoEventoRetorno r = TControleEventoRetorno(Conexao(), 1).Executar(lote);
@@ -375,4 +376,5 @@ TEST_P(RetornoFGTSProcessadoTeste, S5501ES5503DoProcessoTrabalhista) {
 TAVIREL_NOS_DOIS_MOTORES(RetornoFGTSProcessadoTeste);
 
 }  // namespace
+}  // namespace nRuvRetornoFGTSProcessado_U_test
 }  // namespace corvane

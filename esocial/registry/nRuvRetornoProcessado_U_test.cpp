@@ -18,6 +18,7 @@
 #include "platform/framework/values/nTexto_U.h"
 
 namespace corvane {
+namespace nRuvRetornoProcessado_U_test {
 
 using namespace fw;
 namespace {
@@ -125,10 +126,10 @@ std::string Lote(std::vector<std::pair<std::string, std::string>> totalizadores)
   return MontarRetornoProcessamentoLoteESocial(201, {{kIdS1200, retorno, std::move(totalizadores)}}, {});
 }
 
-class RetornoProcessadoTeste : public teste::TnTesteModulo {
+class RetornoProcessadoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    teste::TnTesteModulo::SetUp();
+    fw::teste::TnTesteModulo::SetUp();
     Esvaziar({"ESOCIALEVENTORETORNO", "ESOCIALEVENTORETORNO5001", "ESOCIALRET5001PROCJUDTRAB",
               "ESOCIALRET5001INFOCPCALC", "ESOCIALRET5001IDEESTABLOT", "ESOCIALRET5001INFOCATEGINCID",
               "ESOCIALRET5001INFOBASECS", "ESOCIALRET5001CALCTERC", "ESOCIALRET5001INFOPERREF",
@@ -340,4 +341,5 @@ TEST_P(RetornoProcessadoTeste, OMapaDosRetornosNomeiaTabelasEColunasDeclaradas) 
 TAVIREL_NOS_DOIS_MOTORES(RetornoProcessadoTeste);
 
 }  // namespace
+}  // namespace nRuvRetornoProcessado_U_test
 }  // namespace corvane

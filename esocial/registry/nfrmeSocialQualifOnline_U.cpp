@@ -27,7 +27,7 @@ bool TfrmeSocialQualifOnline::Executar(const std::vector<TnPessoaQualif>& pessoa
   totalEtapas_ = CalcularTotalEtapas(static_cast<int>(pessoas.size()));
   while (enviados_ < static_cast<int>(pessoas.size()))
     if (!IniciarEtapa()) return false;
-  Mostrar(kMsgProcessoConcluido);
+  Mostrar(kMsgQualificacaoConcluida);
   return true;
 }
 

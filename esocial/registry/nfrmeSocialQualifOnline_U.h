@@ -35,7 +35,7 @@ inline constexpr const char* kMsgSemPessoasQualif =
 inline constexpr const char* kMsgSemConexao = "Sem conexão com a Internet!";
 inline constexpr const char* kMsgSitesComErro = "Erro ao carregar o site pricipal e o secundário do eSocial!";
 inline constexpr const char* kMsgDigiteCodigo = "Por favor, digite os caracteres da imagem neste campo!";
-inline constexpr const char* kMsgProcessoConcluido = "Processo concluído";
+inline constexpr const char* kMsgQualificacaoConcluida = "Processo concluído";
 
 // The picture code typed by the person for the picture (PNG); nullopt when
 // the person pressed Cancel.

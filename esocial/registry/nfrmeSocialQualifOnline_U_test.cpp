@@ -11,6 +11,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nfrmeSocialQualifOnline_U_test {
 
 using namespace fw;
 namespace {
@@ -91,16 +92,16 @@ class TnPaginaFalsa : public ITnPaginaWeb {
   std::string linhas_, erro_, codigo_;
 };
 
-class QualificacaoOnlineTeste : public teste::TnTesteModulo {
+class QualificacaoOnlineTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    teste::TnTesteModulo::SetUp();
+    fw::teste::TnTesteModulo::SetUp();
     Esvaziar({"ESOCIALQUALIF", "ESOCIALQUALIFTERC"});
   }
   static std::vector<TnPessoaQualif> Pessoas(int n) {
     std::vector<TnPessoaQualif> v;
     for (int i = 1; i <= n; ++i)
-      v.push_back({1, 990000 + i, "Pessoa " + std::to_string(i), teste::Data("14/05/1990"),
+      v.push_back({1, 990000 + i, "Pessoa " + std::to_string(i), fw::teste::Data("14/05/1990"),
                    "CPF" + std::to_string(i), "PIS" + std::to_string(i)});
     return v;
   }
@@ -131,7 +132,7 @@ TEST_P(QualificacaoOnlineTeste, EtapasDeNoMaximoDezPessoas) {
       EXPECT_EQ(form.Etapas()[e], "Etapa da Qualificação " + std::to_string(e + 1) + " de " +
                                       std::to_string(c.porEtapa.size()));
     }
-    EXPECT_EQ(form.Mensagens().back(), kMsgProcessoConcluido);
+    EXPECT_EQ(form.Mensagens().back(), kMsgQualificacaoConcluida);
   }
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALQUALIF WHERE CODIGOFUNCPESSOA = 990011"), "1;");
 }
@@ -198,10 +199,10 @@ TEST_P(QualificacaoOnlineTeste, RespostasFataisDaPagina) {
 
 TEST_P(QualificacaoOnlineTeste, MesmoDiaGuardaUmaLinhaESemProcessando) {
   Semear("ESOCIALQUALIF", {{"CODIGOFUNCPESSOA", TnValor(std::int32_t{990001})},
-                           {"DATA", TnValor(teste::Data("01/02/2024"))},
+                           {"DATA", TnValor(fw::teste::Data("01/02/2024"))},
                            {"STATUS", TnValor(std::int16_t{3})}});
   Semear("ESOCIALQUALIF", {{"CODIGOFUNCPESSOA", TnValor(std::int32_t{990001})},
-                           {"DATA", TnValor(teste::Data("01/03/2024"))},
+                           {"DATA", TnValor(fw::teste::Data("01/03/2024"))},
                            {"STATUS", TnValor(std::int16_t{2})}});
   for (int vez = 0; vez < 2; ++vez) {
     TnPaginaFalsa p;
@@ -224,4 +225,5 @@ TEST_P(QualificacaoOnlineTeste, ErroAoGravarDesfazAEtapa) {
 TAVIREL_NOS_DOIS_MOTORES(QualificacaoOnlineTeste);
 
 }  // namespace
+}  // namespace nfrmeSocialQualifOnline_U_test
 }  // namespace corvane

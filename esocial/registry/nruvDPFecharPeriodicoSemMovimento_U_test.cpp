@@ -16,6 +16,7 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nruvDPFecharPeriodicoSemMovimento_U_test {
 
 using namespace fw;
 namespace {
@@ -46,7 +47,7 @@ TEST(FecharPeriodicoSemMovimentoMenu, AcaoSobCalculoComAreaTrabalhoESwitch) {
 
 // The demo company (eSocial on layout S-1.3 since 2024) has no calculation
 // period in 11/2025 or 12/2025.
-class FecharPeriodicoSemMovimentoTeste : public teste::TnTesteModulo {
+class FecharPeriodicoSemMovimentoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -83,7 +84,7 @@ class FecharPeriodicoSemMovimentoTeste : public teste::TnTesteModulo {
     for (int e = 2; e <= 5; ++e) {
       Semear("EMPRESA", {{"CODIGOEMPRESA", e}, {"NOMEEMPRESA", "Empresa " + std::to_string(e)}});
       Semear("ESOCIALCFG", {{"CODIGOEMPRESA", e},
-                            {"DATAINICIAL", teste::Data("01/01/2024")},
+                            {"DATAINICIAL", fw::teste::Data("01/01/2024")},
                             {"CLASSIFTRIB", 99},
                             {"TIPOINSC", 1},
                             {"INSCRFEDERAL", std::string(cnpjs[e])},
@@ -130,11 +131,11 @@ TEST_P(FecharPeriodicoSemMovimentoTeste, FalhaNaTerceiraEmpresaDesfazTudo) {
   Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", 3},
                             {"CODIGOPERCALCULO", 32767},
                             {"CODIGOTIPOCALC", 1},
-                            {"COMPET", teste::Data("01/01/2025")},
-                            {"DATAINICIALFOLHA", teste::Data("01/01/2025")},
-                            {"DATAFINALFOLHA", teste::Data("31/01/2025")},
-                            {"DATAPGTO", teste::Data("05/02/2025")},
-                            {"DATAPGTODIRET", teste::Data("05/02/2025")}});
+                            {"COMPET", fw::teste::Data("01/01/2025")},
+                            {"DATAINICIALFOLHA", fw::teste::Data("01/01/2025")},
+                            {"DATAFINALFOLHA", fw::teste::Data("31/01/2025")},
+                            {"DATAPGTO", fw::teste::Data("05/02/2025")},
+                            {"DATAPGTODIRET", fw::teste::Data("05/02/2025")}});
   const std::string erro = Fechar("11/2025", "1-5");
   EXPECT_EQ(erro.rfind(kMsgFalhaGeracaoS1299, 0), 0u) << erro;
   EXPECT_GT(erro.size(), std::string(kMsgFalhaGeracaoS1299).size());
@@ -172,15 +173,15 @@ TEST_P(FecharPeriodicoSemMovimentoTeste, GrupoExcluiEmpresas) {
 
 // A termination belongs to the remuneration of its dismissal month.
 TEST_P(FecharPeriodicoSemMovimentoTeste, DesligamentoContaNaRemuneracaoDoMes) {
-  const TnData novembro = teste::Data("01/11/2025");
+  const TnData novembro = fw::teste::Data("01/11/2025");
   EXPECT_FALSE(LerFlagsFechamento(Conexao(), 1, novembro, kIndApuracaoMensal).remuneracao);
   ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = '2025-11-20' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");
-  teste::InserirTransacao(Conexao(), 1, 9001, "S-2299", kStatusAgendada);
+  fw::teste::InserirTransacao(Conexao(), 1, 9001, "S-2299", kStatusAgendada);
   ExecutarSQLDireto("INSERT INTO ESOCIALDADOSS2299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, "
                     "COMPLEMENTAR) VALUES (1, 9001, 2, 0)");
   EXPECT_TRUE(LerFlagsFechamento(Conexao(), 1, novembro, kIndApuracaoMensal).remuneracao);
-  EXPECT_FALSE(LerFlagsFechamento(Conexao(), 1, teste::Data("01/10/2025"), kIndApuracaoMensal).remuneracao);
-  EXPECT_FALSE(LerFlagsFechamento(Conexao(), 1, teste::Data("01/12/2025"), kIndApuracaoAnual).remuneracao);
+  EXPECT_FALSE(LerFlagsFechamento(Conexao(), 1, fw::teste::Data("01/10/2025"), kIndApuracaoMensal).remuneracao);
+  EXPECT_FALSE(LerFlagsFechamento(Conexao(), 1, fw::teste::Data("01/12/2025"), kIndApuracaoAnual).remuneracao);
   ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 9 WHERE CODIGOESOCIALTRANSACAO = 9001");
   EXPECT_FALSE(LerFlagsFechamento(Conexao(), 1, novembro, kIndApuracaoMensal).remuneracao);
 }
@@ -206,4 +207,5 @@ TEST_P(FecharPeriodicoSemMovimentoTeste, NaNuvemPorExpressoes) {
 TAVIREL_NOS_DOIS_MOTORES(FecharPeriodicoSemMovimentoTeste);
 
 }  // namespace
+}  // namespace nruvDPFecharPeriodicoSemMovimento_U_test
 }  // namespace corvane

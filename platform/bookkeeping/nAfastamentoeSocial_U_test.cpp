@@ -11,6 +11,7 @@
 #include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
 
 namespace fw {
+namespace nAfastamentoeSocial_U_test {
 namespace {
 
 // Situation 16 is no eSocial leave (motive 0), 30 is a paid leave (16);
@@ -87,4 +88,5 @@ TEST_P(AfastamentoeSocialTeste, ObrigatoriedadePorMotivoEDuracao) {
 TAVIREL_NOS_DOIS_MOTORES(AfastamentoeSocialTeste);
 
 }  // namespace
+}  // namespace nAfastamentoeSocial_U_test
 }  // namespace fw

@@ -11,6 +11,7 @@
 #include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
 
 namespace fw {
+namespace nAssinaXMLeSocial_U_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -179,4 +180,5 @@ TEST_F(AssinaXMLeSocialTeste, RecusaOQueNaoPodeAssinar) {
 }
 
 }  // namespace
+}  // namespace nAssinaXMLeSocial_U_test
 }  // namespace fw

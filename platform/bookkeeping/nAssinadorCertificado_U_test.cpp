@@ -13,6 +13,7 @@
 #include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
 
 namespace fw {
+namespace nAssinadorCertificado_U_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -89,4 +90,5 @@ TEST_P(AssinadorCertificadoTeste, EmpresaSemCertificadoOuComArquivoPerdido) {
 TAVIREL_NOS_DOIS_MOTORES(AssinadorCertificadoTeste);
 
 }  // namespace
+}  // namespace nAssinadorCertificado_U_test
 }  // namespace fw

@@ -10,6 +10,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 
 namespace fw {
+namespace nAtualizarRecibos_U_test {
 namespace {
 
 TEST(ReciboValido, FormaOficialDeCadaEscrituracao) {
@@ -96,4 +97,5 @@ TEST_P(AtualizarRecibosTeste, FalhaDentroDaTransacaoDoChamadorDesfazTudo) {
 TAVIREL_NOS_DOIS_MOTORES(AtualizarRecibosTeste);
 
 }  // namespace
+}  // namespace nAtualizarRecibos_U_test
 }  // namespace fw

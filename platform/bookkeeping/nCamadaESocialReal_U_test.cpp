@@ -14,6 +14,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
+namespace nCamadaESocialReal_U_test {
 namespace {
 
 const TnRegistroDeclaracoes kTabelasTeste("platform/bookkeeping", "tests/camadareal.tbl", R"(
@@ -197,4 +198,5 @@ TEST_P(CamadaESocialRealTeste, AlteracaoMarcadaComoRetificacaoRetifica) {
 TAVIREL_NOS_DOIS_MOTORES(CamadaESocialRealTeste);
 
 }  // namespace
+}  // namespace nCamadaESocialReal_U_test
 }  // namespace fw

@@ -10,6 +10,7 @@
 #include <sstream>
 
 namespace fw {
+namespace nCatalogoEventos_U_test {
 namespace {
 
 TEST(CatalogoEventos, FatosDeAlgunsEventos) {
@@ -119,4 +120,5 @@ TEST(CatalogoEventos, RaizesDosLeiautesOficiais) {
 }
 
 }  // namespace
+}  // namespace nCatalogoEventos_U_test
 }  // namespace fw

@@ -7,6 +7,7 @@
 #include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
 
 namespace fw {
+namespace nCertificadoAutoAssinado_U_test {
 namespace {
 
 TEST(CertificadoAutoAssinado, AbreComASenhaEAssinaEventos) {
@@ -46,4 +47,5 @@ TEST(CertificadoAutoAssinado, SenhaErradaRecusada) {
 }
 
 }  // namespace
+}  // namespace nCertificadoAutoAssinado_U_test
 }  // namespace fw

@@ -14,6 +14,7 @@
 #include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
 
 namespace fw {
+namespace nCertificadoDigital_U_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -219,4 +220,5 @@ TEST_P(ControleCertificadoTeste, AutoAssinadoGravadoNaPastaDosCertificados) {
 TAVIREL_NOS_DOIS_MOTORES(ControleCertificadoTeste);
 
 }  // namespace
+}  // namespace nCertificadoDigital_U_test
 }  // namespace fw

@@ -8,6 +8,7 @@
 #include <fstream>
 
 namespace fw {
+namespace nCofreLocal_U_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -71,4 +72,5 @@ TEST_F(CofreLocalTeste, RecusaChaveLegivelPorOutrosOuDanificada) {
 }
 
 }  // namespace
+}  // namespace nCofreLocal_U_test
 }  // namespace fw

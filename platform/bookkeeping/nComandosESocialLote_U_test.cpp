@@ -8,6 +8,7 @@
 #include "platform/bookkeeping/testsupport/nRetornosTeste_U.h"
 
 namespace fw {
+namespace nComandosESocialLote_U_test {
 namespace {
 
 std::string Escrito(const std::string& xml) {
@@ -40,4 +41,5 @@ TEST(RetornoLoteLinhaComando, OutroDocumentoRecusado) {
 }
 
 }  // namespace
+}  // namespace nComandosESocialLote_U_test
 }  // namespace fw

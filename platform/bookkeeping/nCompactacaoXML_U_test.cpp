@@ -8,6 +8,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
+namespace nCompactacaoXML_U_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -136,4 +137,5 @@ TEST_P(ArmazenamentoXMLTeste, ValorVazioNaoGravaNadaEFalhaDesfazTudo) {
 TAVIREL_NOS_DOIS_MOTORES(ArmazenamentoXMLTeste);
 
 }  // namespace
+}  // namespace nCompactacaoXML_U_test
 }  // namespace fw

@@ -6,6 +6,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nConsultaPortaleSocial_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -137,4 +138,5 @@ TEST_P(ConsultaPortaleSocialBancoTeste, GravaAsLinhasDaEmpresa) {
 TAVIREL_NOS_DOIS_MOTORES(ConsultaPortaleSocialBancoTeste);
 
 }  // namespace
+}  // namespace nConsultaPortaleSocial_U_test
 }  // namespace fw

@@ -14,6 +14,7 @@
 #include "platform/bookkeeping/testsupport/nExclusaoTeste_U.h"
 
 namespace fw {
+namespace nControleEventoExclusao_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -145,4 +146,5 @@ TEST_P(ControleEventoExclusaoTeste, TransacaoQueNaoSeExcluiNaoGravaNada) {
 TAVIREL_NOS_DOIS_MOTORES(ControleEventoExclusaoTeste);
 
 }  // namespace
+}  // namespace nControleEventoExclusao_U_test
 }  // namespace fw

@@ -13,6 +13,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
+namespace nControleEventoS3000_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -246,4 +247,5 @@ TEST_P(ControleEventoS3000Teste, GeracaoSemDadosOuComExcluidoInvalido) {
 TAVIREL_NOS_DOIS_MOTORES(ControleEventoS3000Teste);
 
 }  // namespace
+}  // namespace nControleEventoS3000_U_test
 }  // namespace fw

@@ -15,6 +15,7 @@
 #include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
 
 namespace fw {
+namespace nControleEventoeSocial_U_test {
 namespace {
 
 constexpr const char* kRecibo = "1.2.0000000000000000042";
@@ -182,4 +183,5 @@ TEST_P(ControleEventoTeste, RetornoIlegivelNadaGrava) {
 TAVIREL_NOS_DOIS_MOTORES(ControleEventoTeste);
 
 }  // namespace
+}  // namespace nControleEventoeSocial_U_test
 }  // namespace fw

@@ -9,6 +9,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nControleLote_U_test {
 namespace {
 
 TEST(OcorrenciaServidor, CodigosDoServidorAusenteLidoComoZero) {
@@ -88,4 +89,5 @@ TEST_P(SqlLoteTeste, StatusDasTransacoesListadas) {
 TAVIREL_NOS_DOIS_MOTORES(SqlLoteTeste);
 
 }  // namespace
+}  // namespace nControleLote_U_test
 }  // namespace fw

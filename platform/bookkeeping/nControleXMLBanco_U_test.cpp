@@ -17,6 +17,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nControleXMLBanco_U_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -142,4 +143,5 @@ TEST(CarregarCursoresEventos, UmaTransacao) {
 }
 
 }  // namespace
+}  // namespace nControleXMLBanco_U_test
 }  // namespace fw

@@ -11,6 +11,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace fw {
+namespace nControleXMLeSocial_U_test {
 namespace {
 
 using ::testing::EndsWith;
@@ -201,4 +202,5 @@ TEST(ControleXML, AssinaOElementoDoEventoPeloIdEAceitaXMLJaAssinado) {
 }
 
 }  // namespace
+}  // namespace nControleXMLeSocial_U_test
 }  // namespace fw

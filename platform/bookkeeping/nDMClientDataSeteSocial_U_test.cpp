@@ -11,6 +11,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
+namespace nDMClientDataSeteSocial_U_test {
 namespace {
 
 // A job-title table whose rows record eSocial operations, and the table
@@ -192,4 +193,5 @@ TEST_P(DMClientDataSeteSocialTeste, SemCamadaInstaladaNadaRegistraEAvisaUmaVez) 
 TAVIREL_NOS_DOIS_MOTORES(DMClientDataSeteSocialTeste);
 
 }  // namespace
+}  // namespace nDMClientDataSeteSocial_U_test
 }  // namespace fw

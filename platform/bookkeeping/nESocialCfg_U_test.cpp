@@ -7,6 +7,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
+namespace nESocialCfg_U_test {
 namespace {
 
 TEST(VersaoLeiaute, LeOsTextosQueAConfiguracaoGuarda) {
@@ -152,4 +153,5 @@ TEST_P(ESocialCfgTeste, ConfiguracaoDoServico) {
 TAVIREL_NOS_DOIS_MOTORES(ESocialCfgTeste);
 
 }  // namespace
+}  // namespace nESocialCfg_U_test
 }  // namespace fw

@@ -16,6 +16,7 @@
 #include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
 
 namespace fw {
+namespace nESocialFechamento_U_test {
 namespace {
 
 const TnData kMarco = TnData::DeAnoMesDia(2025, 3, 1);
@@ -130,4 +131,5 @@ TEST_P(FechamentoCompetenciaTeste, IndicadorInvalidoNaoRegistraNada) {
 TAVIREL_NOS_DOIS_MOTORES(FechamentoCompetenciaTeste);
 
 }  // namespace
+}  // namespace nESocialFechamento_U_test
 }  // namespace fw

@@ -10,6 +10,7 @@
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace fw {
+namespace nESocialLabelStatus_U_test {
 namespace {
 
 // A module whose dataset holds one row in memory.
@@ -113,4 +114,5 @@ TEST_F(EsocialLabelStatusTeste, DestruidoSaiDoFormulario) {
 }
 
 }  // namespace
+}  // namespace nESocialLabelStatus_U_test
 }  // namespace fw

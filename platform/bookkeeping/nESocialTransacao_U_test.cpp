@@ -11,6 +11,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
+namespace nESocialTransacao_U_test {
 namespace {
 
 TEST(EmpresaNaLista, FormasDaLista) {
@@ -254,4 +255,5 @@ TEST_P(ESocialTransacaoTeste, PrecedenciaDaAdmissaoAindaAgendada) {
 TAVIREL_NOS_DOIS_MOTORES(ESocialTransacaoTeste);
 
 }  // namespace
+}  // namespace nESocialTransacao_U_test
 }  // namespace fw

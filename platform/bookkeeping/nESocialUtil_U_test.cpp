@@ -14,6 +14,7 @@
 #include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
 
 namespace fw {
+namespace nESocialUtil_U_test {
 namespace {
 
 const TnData kAbril = TnData::DeAnoMesDia(2025, 4, 1);
@@ -146,4 +147,5 @@ TEST_P(PeriodoApuracaoTeste, APerguntaDoPeriodoFechado) {
 TAVIREL_NOS_DOIS_MOTORES(PeriodoApuracaoTeste);
 
 }  // namespace
+}  // namespace nESocialUtil_U_test
 }  // namespace fw

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace fw {
+namespace nESocialXmlRetorno_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -182,4 +183,5 @@ TEST(XmlRetorno, IdentificadorConfiguravel) {
 }
 
 }  // namespace
+}  // namespace nESocialXmlRetorno_U_test
 }  // namespace fw

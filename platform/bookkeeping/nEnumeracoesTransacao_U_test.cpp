@@ -8,6 +8,7 @@
 #include "platform/framework/dictionary/nEntradaDicionario_U.h"
 
 namespace fw {
+namespace nEnumeracoesTransacao_U_test {
 namespace {
 
 // Every member's stored value reads back as the member, and the values and
@@ -71,4 +72,5 @@ TEST(EnumeracoesTransacao, UnknownValuesAndSQL) {
 }
 
 }  // namespace
+}  // namespace nEnumeracoesTransacao_U_test
 }  // namespace fw

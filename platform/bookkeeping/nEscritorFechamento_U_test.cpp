@@ -10,6 +10,7 @@
 #include "platform/bookkeeping/testsupport/nExclusaoTeste_U.h"
 
 namespace fw {
+namespace nEscritorFechamento_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -117,4 +118,5 @@ TEST_P(EscritorFechamentoTeste, IndicadoresDaChave) {
 TAVIREL_NOS_DOIS_MOTORES(EscritorFechamentoTeste);
 
 }  // namespace
+}  // namespace nEscritorFechamento_U_test
 }  // namespace fw

@@ -12,6 +12,7 @@
 #include "platform/bookkeeping/testsupport/nAssinadorFormalTeste_U.h"
 
 namespace fw {
+namespace nEscritoresTabelas_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -198,4 +199,5 @@ TEST(EscritoresTabelas, InscricoesDaSuiteNoESocial) {
 }
 
 }  // namespace
+}  // namespace nEscritoresTabelas_U_test
 }  // namespace fw

@@ -8,6 +8,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nEstruturaConsultaRecibo_U_test {
 namespace {
 
 // The rows of a dataset as "A,B;C,D;" over the fields named.
@@ -107,4 +108,5 @@ TEST_P(EstruturaConsultaReciboTeste, ReplicadorAcrescentaPorNome) {
 TAVIREL_NOS_DOIS_MOTORES(EstruturaConsultaReciboTeste);
 
 }  // namespace
+}  // namespace nEstruturaConsultaRecibo_U_test
 }  // namespace fw

@@ -16,6 +16,7 @@
 #include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
 
 namespace fw {
+namespace nEventoESocial_U_test {
 namespace {
 
 TEST(ESocialFabrica, EventoDeCadaCodigoDoCatalogo) {
@@ -230,4 +231,5 @@ TEST_P(EventoESocialSQLTeste, SentencasDaTransacaoEDaExclusao) {
 TAVIREL_NOS_DOIS_MOTORES(EventoESocialSQLTeste);
 
 }  // namespace
+}  // namespace nEventoESocial_U_test
 }  // namespace fw

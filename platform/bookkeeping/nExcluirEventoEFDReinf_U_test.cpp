@@ -9,6 +9,7 @@
 #include "platform/bookkeeping/testsupport/nExclusaoTeste_U.h"
 
 namespace fw {
+namespace nExcluirEventoEFDReinf_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -89,4 +90,5 @@ TEST_P(ExcluirEventoEFDReinfTeste, ExcluidoSemCompetenciaNaoGera) {
 TAVIREL_NOS_DOIS_MOTORES(ExcluirEventoEFDReinfTeste);
 
 }  // namespace
+}  // namespace nExcluirEventoEFDReinf_U_test
 }  // namespace fw

@@ -10,6 +10,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nFuncoesLeiauteESocial_U_test {
 namespace {
 
 class TnLinhaVazia : public ITnLinhaExpressao {
@@ -89,4 +90,5 @@ TEST_P(FuncoesLeiauteESocialTeste, CompetenciaValidaDoLeiaute) {
 
 TAVIREL_NOS_DOIS_MOTORES(FuncoesLeiauteESocialTeste);
 
+}  // namespace nFuncoesLeiauteESocial_U_test
 }  // namespace fw

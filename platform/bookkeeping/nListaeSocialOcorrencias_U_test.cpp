@@ -9,6 +9,7 @@
 #include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
 
 namespace fw {
+namespace nListaeSocialOcorrencias_U_test {
 namespace {
 
 TneSocialOcorrencia Ocorrencia(std::int64_t transacao, std::string codigo, int tipo = kTipoOcorrenciaErro,
@@ -101,4 +102,5 @@ TEST_P(OcorrenciasTeste, GravarSubstituiAsLinhasDaTransacaoEmOrdem) {
 TAVIREL_NOS_DOIS_MOTORES(OcorrenciasTeste);
 
 }  // namespace
+}  // namespace nListaeSocialOcorrencias_U_test
 }  // namespace fw

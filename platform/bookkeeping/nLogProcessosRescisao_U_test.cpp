@@ -7,6 +7,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace fw {
+namespace nLogProcessosRescisao_U_test {
 namespace {
 
 struct EnErroProprio : std::logic_error {
@@ -72,4 +73,5 @@ TEST_F(LogProcessosRescisao, UmLogPorContextoComLimite) {
 }
 
 }  // namespace
+}  // namespace nLogProcessosRescisao_U_test
 }  // namespace fw

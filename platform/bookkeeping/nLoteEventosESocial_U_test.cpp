@@ -21,6 +21,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nLoteEventosESocial_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -305,4 +306,5 @@ TEST_P(LoteEventosTeste, GravarLoteLigaEventosEGuardaOEnvelope) {
 TAVIREL_NOS_DOIS_MOTORES(LoteEventosTeste);
 
 }  // namespace
+}  // namespace nLoteEventosESocial_U_test
 }  // namespace fw

@@ -11,6 +11,7 @@
 #include "platform/bookkeeping/testsupport/nExclusaoTeste_U.h"
 
 namespace fw {
+namespace nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -76,4 +77,5 @@ TEST_P(GerarOperacaoValidadeTeste, OMesmoCodigoDeOutraEmpresaNuncaMuda) {
 TAVIREL_NOS_DOIS_MOTORES(GerarOperacaoValidadeTeste);
 
 }  // namespace
+}  // namespace nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U_test
 }  // namespace fw

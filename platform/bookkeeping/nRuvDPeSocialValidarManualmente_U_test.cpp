@@ -10,6 +10,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 
 namespace fw {
+namespace nRuvDPeSocialValidarManualmente_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -77,4 +78,5 @@ TEST_P(ValidarManualmenteTeste, ReciboForaDaFormaOuTransacaoInexistenteNaoGravaN
 TAVIREL_NOS_DOIS_MOTORES(ValidarManualmenteTeste);
 
 }  // namespace
+}  // namespace nRuvDPeSocialValidarManualmente_U_test
 }  // namespace fw

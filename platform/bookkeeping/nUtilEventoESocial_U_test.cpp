@@ -10,6 +10,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
+namespace nUtilEventoESocial_U_test {
 namespace {
 
 TEST(UtilEventoESocial, TabelaDeChavesDoEvento) {
@@ -79,4 +80,5 @@ TEST_P(UtilEventoESocialTeste, NomeDoEventoDaTransacao) {
 TAVIREL_NOS_DOIS_MOTORES(UtilEventoESocialTeste);
 
 }  // namespace
+}  // namespace nUtilEventoESocial_U_test
 }  // namespace fw

@@ -5,6 +5,7 @@
 #include <string>
 
 namespace fw {
+namespace nUtileSocialErrosSolucoes_U_test {
 namespace {
 
 TEST(UtileSocialErrosSolucoes, ChaveDoLocalOuDaDescricao) {
@@ -45,4 +46,5 @@ TEST(UtileSocialErrosSolucoes, EnderecoDaPaginaSoEmHttps) {
 }
 
 }  // namespace
+}  // namespace nUtileSocialErrosSolucoes_U_test
 }  // namespace fw

@@ -17,6 +17,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nValidacaoCertificado_U_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -163,4 +164,5 @@ TEST(ValidacaoCertificado, CaminhoDaPastaDeCertificados) {
 }
 
 }  // namespace
+}  // namespace nValidacaoCertificado_U_test
 }  // namespace fw

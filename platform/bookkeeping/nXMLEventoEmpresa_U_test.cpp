@@ -16,6 +16,7 @@
 #include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
 
 namespace fw {
+namespace nXMLEventoEmpresa_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -114,4 +115,5 @@ TEST_P(XMLEventoEmpresaCertificadoTeste, S1000ES1005AssinadosVerificamNoXmlsec1)
 TAVIREL_NOS_DOIS_MOTORES(XMLEventoEmpresaCertificadoTeste);
 
 }  // namespace
+}  // namespace nXMLEventoEmpresa_U_test
 }  // namespace fw

@@ -15,6 +15,7 @@
 #include "platform/framework/values/nDecimal_U.h"
 
 namespace host {
+namespace nApiGRRFWeb_U_test {
 namespace {
 
 using json = nlohmann::json;
@@ -114,4 +115,5 @@ TEST_F(ApiGRRFWebTest, ArquivoOferecidoABaixarPelaSessao) {
 }
 
 }  // namespace
+}  // namespace nApiGRRFWeb_U_test
 }  // namespace host

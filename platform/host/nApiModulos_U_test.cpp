@@ -39,6 +39,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace host {
+namespace nApiModulos_U_test {
 namespace {
 
 using nlohmann::json;
@@ -1397,9 +1398,11 @@ INSTANTIATE_TEST_SUITE_P(Motores, RegistroAtualTest,
                          ::testing::Values(fw::teste::kFirebird, fw::teste::kPostgreSQL), fw::teste::NomeDoMotor);
 
 }  // namespace
+}  // namespace nApiModulos_U_test
 }  // namespace host
 
 namespace host {
+namespace nApiModulos_U_test {
 namespace {
 
 // A label that names the dataset's state, beside the cargo's name.
@@ -1727,9 +1730,11 @@ TEST_F(SincronizacaoWebTest, GravacaoNomeiaAConsultaMantidaEmDia) {
 }
 
 }  // namespace
+}  // namespace nApiModulos_U_test
 }  // namespace host
 
 namespace host {
+namespace nApiModulos_U_test {
 namespace {
 
 // The cargos with what the form carries beyond their fields: a group of
@@ -2038,4 +2043,5 @@ TEST_F(EditorTextoWebTest, DicaESaltoPelaApi) {
 }
 
 }  // namespace
+}  // namespace nApiModulos_U_test
 }  // namespace host

@@ -13,6 +13,7 @@
 #include "platform/framework/interface/nAction_U.h"
 
 namespace host {
+namespace nApiRescisaoWeb_U_test {
 namespace {
 
 using json = nlohmann::json;
@@ -87,4 +88,5 @@ TEST_F(ApiRescisaoWebTest, UsuarioSemODireitoDaRescisaoRecusado) {
 }
 
 }  // namespace
+}  // namespace nApiRescisaoWeb_U_test
 }  // namespace host

@@ -19,6 +19,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 
 namespace host {
+namespace nApiWizardGrade_U_test {
 namespace {
 
 using json = nlohmann::json;
@@ -255,4 +256,5 @@ TEST_F(LinhaDeComandoWizardGradeTest, IncluiNaGradeAntesDoAvancar) {
 }
 
 }  // namespace
+}  // namespace nApiWizardGrade_U_test
 }  // namespace host

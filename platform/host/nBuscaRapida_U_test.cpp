@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace host {
+namespace nBuscaRapida_U_test {
 namespace {
 
 TEST(BuscaRapida, DobraCaixaAcentosEAgrupamento) {
@@ -37,4 +38,5 @@ TEST(BuscaRapida, AchaOTextoComoAGradeOMostra) {
 }
 
 }  // namespace
+}  // namespace nBuscaRapida_U_test
 }  // namespace host

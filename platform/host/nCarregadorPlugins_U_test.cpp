@@ -14,6 +14,7 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 
 namespace host {
+namespace nCarregadorPlugins_U_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -138,4 +139,5 @@ TEST(PastaPluginsTest, SettingElseTheExecutablesFolder) {
 }
 
 }  // namespace
+}  // namespace nCarregadorPlugins_U_test
 }  // namespace host

@@ -8,6 +8,7 @@
 #include "nRescisaoDemoHostTeste_U.h"
 
 namespace host {
+namespace nComandosAcaoRescisao_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -56,4 +57,5 @@ TEST_F(ComandoCalculoRescisaoTest, CalculaDanielEMostraOsItensComOsTotais) {
 }
 
 }  // namespace
+}  // namespace nComandosAcaoRescisao_U_test
 }  // namespace host

@@ -26,6 +26,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace host {
+namespace nComandosAcao_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -444,5 +445,6 @@ TEST_F(ComandoAcaoRescisaoTest, DebitoFGTSECalculoPeloComando) {
 }
 
 }  // namespace
+}  // namespace nComandosAcao_U_test
 }  // namespace host
 

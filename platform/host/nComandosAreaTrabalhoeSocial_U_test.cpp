@@ -8,6 +8,7 @@
 #include "platform/framework/interface/nAction_U.h"
 
 namespace host {
+namespace nComandosAreaTrabalhoeSocial_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -138,4 +139,5 @@ TEST_F(AreaTrabalhoeSocialWebTest, AbreComOCabecalho) {
 }
 
 }  // namespace
+}  // namespace nComandosAreaTrabalhoeSocial_U_test
 }  // namespace host

@@ -9,6 +9,7 @@
 #include "platform/framework/dictionary/nVerificacaoEntradas_U.h"
 
 namespace host {
+namespace nComandosBanco_U_test {
 namespace {
 
 // Every declaration the host sees, with both libraries loaded as `tavirel db
@@ -28,4 +29,5 @@ TEST(DeclaracoesDoProjetoTest, EntradasSaoSolidasComAsBibliotecasCarregadas) {
 }
 
 }  // namespace
+}  // namespace nComandosBanco_U_test
 }  // namespace host

@@ -18,6 +18,7 @@
 #include "platform/payroll/nTabelasOficiaisTeste_U.h"
 
 namespace host {
+namespace nComandosCalculo_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -165,4 +166,5 @@ TEST_F(ComandosCalculoTest, DecimoTerceiroDaDemonstracao) {
 }
 
 }  // namespace
+}  // namespace nComandosCalculo_U_test
 }  // namespace host

@@ -17,6 +17,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace host {
+namespace nComandosCertificado_U_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -115,4 +116,5 @@ TEST_P(ComandosCertificadoTeste, OutorgadoEVerificacao) {
 TAVIREL_NOS_DOIS_MOTORES(ComandosCertificadoTeste);
 
 }  // namespace
+}  // namespace nComandosCertificado_U_test
 }  // namespace host

@@ -8,6 +8,7 @@
 #include "nRescisaoDemoHostTeste_U.h"
 
 namespace host {
+namespace nComandosConsultaFGTS_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -38,4 +39,5 @@ TEST_F(ComandoConsultaFGTSTest, ValoresFormatadosESomasEmLinhas) {
 }
 
 }  // namespace
+}  // namespace nComandosConsultaFGTS_U_test
 }  // namespace host

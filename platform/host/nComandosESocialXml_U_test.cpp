@@ -17,6 +17,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace host {
+namespace nComandosESocialXml_U_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -128,4 +129,5 @@ TEST_P(ComandosESocialXmlTeste, ErrosClaros) {
 TAVIREL_NOS_DOIS_MOTORES(ComandosESocialXmlTeste);
 
 }  // namespace
+}  // namespace nComandosESocialXml_U_test
 }  // namespace host

@@ -11,6 +11,7 @@
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
 
 namespace host {
+namespace nComandosESocial_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -46,4 +47,5 @@ TEST(ComandosESocial, PelaLinhaDeComando) {
 }
 
 }  // namespace
+}  // namespace nComandosESocial_U_test
 }  // namespace host

@@ -19,6 +19,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace host {
+namespace nComandosEditorTexto_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -156,4 +157,5 @@ TEST_F(ComandosEditorTextoTest, DicaESaltoDoScript) {
 }
 
 }  // namespace
+}  // namespace nComandosEditorTexto_U_test
 }  // namespace host

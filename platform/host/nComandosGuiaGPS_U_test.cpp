@@ -14,6 +14,7 @@
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 
 namespace host {
+namespace nComandosGuiaGPS_U_test {
 namespace {
 
 using json = nlohmann::json;
@@ -91,4 +92,5 @@ TEST_F(GuiaGPSNaWebTeste, GuiaDeMarcoOferecidaComoArquivo) {
 }
 
 }  // namespace
+}  // namespace nComandosGuiaGPS_U_test
 }  // namespace host

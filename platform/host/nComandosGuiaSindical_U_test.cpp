@@ -13,6 +13,7 @@
 #include "nHostEmTeste_U.h"
 
 namespace host {
+namespace nComandosGuiaSindical_U_test {
 namespace {
 
 using json = nlohmann::json;
@@ -105,4 +106,5 @@ TEST_F(GuiaSindicalNaWebTeste, ContratosESindicatosSeguemAsEmpresas) {
 }
 
 }  // namespace
+}  // namespace nComandosGuiaSindical_U_test
 }  // namespace host

@@ -8,6 +8,7 @@
 #include "nRescisaoDemoHostTeste_U.h"
 
 namespace host {
+namespace nComandosInsertAvisoPrevio_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -41,4 +42,5 @@ TEST_F(ComandoInsertAvisoPrevioTest, InsertDeixaAvisoERescisaoCalculadaEDepoisRe
 }
 
 }  // namespace
+}  // namespace nComandosInsertAvisoPrevio_U_test
 }  // namespace host

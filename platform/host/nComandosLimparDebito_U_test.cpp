@@ -14,6 +14,7 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace host {
+namespace nComandosLimparDebito_U_test {
 namespace {
 
 using json = nlohmann::json;
@@ -185,4 +186,5 @@ TEST_F(LimparDebitoGPSNaWebTeste, ListaDeTiposComTitulosEGrupos) {
 }
 
 }  // namespace
+}  // namespace nComandosLimparDebito_U_test
 }  // namespace host

@@ -8,6 +8,7 @@
 #include "nRescisaoDemoHostTeste_U.h"
 
 namespace host {
+namespace nComandosLimpezaColet_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -51,4 +52,5 @@ TEST_F(ComandoLimpezaColetTest, LoteInexistenteRecusadoELoteLimpo) {
 }
 
 }  // namespace
+}  // namespace nComandosLimpezaColet_U_test
 }  // namespace host

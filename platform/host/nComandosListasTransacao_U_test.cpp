@@ -8,6 +8,7 @@
 #include "nRescisaoDemoHostTeste_U.h"
 
 namespace host {
+namespace nComandosListasTransacao_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -112,4 +113,5 @@ TEST_F(ComandoListasTransacaoTest, OcorrenciasDaTransacaoPelaLinhaDeComando) {
 }
 
 }  // namespace
+}  // namespace nComandosListasTransacao_U_test
 }  // namespace host

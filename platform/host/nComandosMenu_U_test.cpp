@@ -18,6 +18,7 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 
 namespace host {
+namespace nComandosMenu_U_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -188,4 +189,5 @@ TEST_F(ComandosMenuTest, ExtraArgumentsAreRefused) {
 }
 
 }  // namespace
+}  // namespace nComandosMenu_U_test
 }  // namespace host

@@ -30,6 +30,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace host {
+namespace nComandosModulo_U_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -881,4 +882,5 @@ TEST_P(DireitoEmprestadoDoDemoTeste, CalculoDeEventosPeloDireitoDaFicha) {
 TAVIREL_NOS_DOIS_MOTORES(DireitoEmprestadoDoDemoTeste);
 
 }  // namespace
+}  // namespace nComandosModulo_U_test
 }  // namespace host

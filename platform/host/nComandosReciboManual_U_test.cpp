@@ -7,6 +7,7 @@
 #include "nRescisaoDemoHostTeste_U.h"
 
 namespace host {
+namespace nComandosReciboManual_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -77,4 +78,5 @@ TEST_F(ComandoReciboManualTest, OperacaoEValidadeSoDoEventoDeTabelaAgendado) {
 }
 
 }  // namespace
+}  // namespace nComandosReciboManual_U_test
 }  // namespace host

@@ -8,6 +8,7 @@
 #include "nRescisaoDemoHostTeste_U.h"
 
 namespace host {
+namespace nComandosRescisaoColetiva_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -85,4 +86,5 @@ TEST_F(ComandoRescisaoColetivaTest, ConferidoPeloSetGuardaOuRecalculaOSaldo) {
 }
 
 }  // namespace
+}  // namespace nComandosRescisaoColetiva_U_test
 }  // namespace host

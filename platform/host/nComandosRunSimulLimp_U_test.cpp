@@ -9,6 +9,7 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace host {
+namespace nComandosRunSimulLimp_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -61,4 +62,5 @@ TEST_F(ComandoRunSimulLimpTest, RunPerguntaELimpaASimulacao) {
 }
 
 }  // namespace
+}  // namespace nComandosRunSimulLimp_U_test
 }  // namespace host

@@ -6,6 +6,7 @@
 #include "nRescisaoDemoHostTeste_U.h"
 
 namespace host {
+namespace nComandosRunSimul_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -59,4 +60,5 @@ TEST_F(ComandoRunSimulTest, ComplementarDeLoteDeSimulacaoRecusada) {
 }
 
 }  // namespace
+}  // namespace nComandosRunSimul_U_test
 }  // namespace host

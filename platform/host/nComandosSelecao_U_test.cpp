@@ -23,6 +23,7 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 
 namespace host {
+namespace nComandosSelecao_U_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -340,4 +341,5 @@ TEST_P(SelecaoUsuarioComandoTeste, CadastroDesligadoPelaEmpresaRecusadoPeloNome)
 TAVIREL_NOS_DOIS_MOTORES(SelecaoUsuarioComandoTeste);
 
 }  // namespace
+}  // namespace nComandosSelecao_U_test
 }  // namespace host

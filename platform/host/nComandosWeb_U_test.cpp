@@ -21,6 +21,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace host {
+namespace nComandosWeb_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -281,4 +282,5 @@ TEST(EnderecoEscutaTest, ReadsHostAndPort) {
 }
 
 }  // namespace
+}  // namespace nComandosWeb_U_test
 }  // namespace host

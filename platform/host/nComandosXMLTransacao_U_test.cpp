@@ -8,6 +8,7 @@
 #include "platform/bookkeeping/nCompactacaoXML_U.h"
 
 namespace host {
+namespace nComandosXMLTransacao_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -93,4 +94,5 @@ TEST_F(ComandoXMLTransacaoTest, ReciboReinfDigitadoEConsultaDaReinf) {
 }
 
 }  // namespace
+}  // namespace nComandosXMLTransacao_U_test
 }  // namespace host

@@ -10,6 +10,7 @@
 #include <sstream>
 
 namespace host {
+namespace nExportacaoGrade_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -78,4 +79,5 @@ TEST(ExportacaoGrade, XLSXComNumerosComoNumerosEOsTextosDaGrade) {
 }
 
 }  // namespace
+}  // namespace nExportacaoGrade_U_test
 }  // namespace host

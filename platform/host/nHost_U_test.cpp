@@ -17,6 +17,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace host {
+namespace nHost_U_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -226,4 +227,5 @@ TEST_F(HostTest, ACommandNoLibraryHasStillGetsTheHostsError) {
 }
 
 }  // namespace
+}  // namespace nHost_U_test
 }  // namespace host

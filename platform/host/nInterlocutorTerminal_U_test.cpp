@@ -13,6 +13,7 @@
 #include "platform/framework/interface/nProgresso_U.h"
 
 namespace host {
+namespace nInterlocutorTerminal_U_test {
 namespace {
 
 // The command line's streams, with or without a person at the terminal.
@@ -149,4 +150,5 @@ TEST(InterlocutorTerminal, FieldErrorText) {
 }
 
 }  // namespace
+}  // namespace nInterlocutorTerminal_U_test
 }  // namespace host

@@ -22,6 +22,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace host {
+namespace nJanelaPrincipalHost_U_test {
 namespace {
 
 using nlohmann::json;
@@ -217,4 +218,5 @@ TEST_P(JanelaPrincipalWebTeste, ASelecaoDeCadaUsuarioVoltaNaEntradaSeguinte) {
 TAVIREL_NOS_DOIS_MOTORES(JanelaPrincipalWebTeste);
 
 }  // namespace
+}  // namespace nJanelaPrincipalHost_U_test
 }  // namespace host

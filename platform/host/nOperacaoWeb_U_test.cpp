@@ -18,6 +18,7 @@
 #include "platform/framework/interface/nProgresso_U.h"
 
 namespace host {
+namespace nOperacaoWeb_U_test {
 namespace {
 
 using nlohmann::json;
@@ -257,4 +258,5 @@ TEST_F(OperacoesWebTest, EncerrarOContextoCancelaAPerguntaEAFila) {
 }
 
 }  // namespace
+}  // namespace nOperacaoWeb_U_test
 }  // namespace host

@@ -28,6 +28,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace host {
+namespace nRotasApi_U_test {
 namespace {
 
 using nlohmann::json;
@@ -567,4 +568,5 @@ TEST_F(RotasApiLimiteTest, PerguntaSemRespostaNoLimiteCancelaEDesfaz) {
 }
 
 }  // namespace
+}  // namespace nRotasApi_U_test
 }  // namespace host

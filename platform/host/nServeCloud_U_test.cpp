@@ -13,6 +13,7 @@
 #include "platform/framework/modules/nModosHost_U.h"
 
 namespace host {
+namespace nServeCloud_U_test {
 namespace {
 
 using json = nlohmann::json;
@@ -85,4 +86,5 @@ TEST_F(ServeCloudTest, RescisaoRespondeComAsExpressoesWeb) {
 }
 
 }  // namespace
+}  // namespace nServeCloud_U_test
 }  // namespace host

@@ -11,6 +11,7 @@
 #include "nServeDemoHostTeste_U.h"
 
 namespace host {
+namespace nServeImportacaoXML_U_test {
 namespace {
 
 using json = nlohmann::json;
@@ -43,4 +44,5 @@ TEST_F(ShowImportacaoXMLTest, ShowPrintsTheBannerUnderTheRows) {
 }
 
 }  // namespace
+}  // namespace nServeImportacaoXML_U_test
 }  // namespace host

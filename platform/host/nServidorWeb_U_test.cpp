@@ -28,6 +28,7 @@
 #include "nUsuariosWeb_U.h"
 
 namespace host {
+namespace nServidorWeb_U_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -799,4 +800,5 @@ TEST(CaminhoEstaticoTest, StaysInsideTheFolder) {
 }
 
 }  // namespace
+}  // namespace nServidorWeb_U_test
 }  // namespace host

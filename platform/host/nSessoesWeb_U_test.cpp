@@ -12,6 +12,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace host {
+namespace nSessoesWeb_U_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -203,4 +204,5 @@ TEST(SessoesWebFimTest, HookRunsBeforeTheContextIsFreed) {
 }
 
 }  // namespace
+}  // namespace nSessoesWeb_U_test
 }  // namespace host

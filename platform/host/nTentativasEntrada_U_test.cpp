@@ -5,6 +5,7 @@
 #include <string>
 
 namespace host {
+namespace nTentativasEntrada_U_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -109,4 +110,5 @@ TEST_F(TentativasEntradaTest, MemoryStaysWithinItsBoundWhateverNamesCome) {
 }
 
 }  // namespace
+}  // namespace nTentativasEntrada_U_test
 }  // namespace host

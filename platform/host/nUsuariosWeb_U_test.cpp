@@ -13,6 +13,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace host {
+namespace nUsuariosWeb_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -437,4 +438,5 @@ TEST(DireitosWebTest, InstalledCheckAnswersForTheContext) {
 }
 
 }  // namespace
+}  // namespace nUsuariosWeb_U_test
 }  // namespace host

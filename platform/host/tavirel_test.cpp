@@ -24,6 +24,7 @@
 #include "nHost_U.h"
 
 namespace host {
+namespace tavirel_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -284,4 +285,5 @@ TEST_F(TavirelTest, DbInitAndUpgradeOnPostgreSQL) {
 }
 
 }  // namespace
+}  // namespace tavirel_test
 }  // namespace host

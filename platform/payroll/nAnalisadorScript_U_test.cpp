@@ -7,6 +7,7 @@
 #include "nScriptTeste_U.h"
 
 namespace fw::folha {
+namespace nAnalisadorScript_U_test {
 namespace {
 
 using namespace teste;
@@ -62,4 +63,5 @@ TEST(AnalisadorScript, ErrosTrazemProcedimentoLinhaEColuna) {
 }
 
 }  // namespace
+}  // namespace nAnalisadorScript_U_test
 }  // namespace fw::folha

@@ -12,6 +12,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nCalcAutoEtapaEmp_U_test {
 namespace {
 
 class TnCalcAutoFalso : public ITnCalcAutoFolha {
@@ -109,4 +110,5 @@ TEST_P(CalcAutoEtapaEmpTeste, EmpresaForaDaExecucaoOuRejeitadaNaoSegue) {
 TAVIREL_NOS_DOIS_MOTORES(CalcAutoEtapaEmpTeste);
 
 }  // namespace
+}  // namespace nCalcAutoEtapaEmp_U_test
 }  // namespace fw

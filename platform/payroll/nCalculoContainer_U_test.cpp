@@ -14,6 +14,7 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
 namespace fw::folha {
+namespace nCalculoContainer_U_test {
 namespace {
 
 TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
@@ -22,9 +23,9 @@ TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
 // 03/06/2024, stability to 30/06/2026, union 1), Carla (3), Diego (4,
 // admitted 01/03/2026) and Daniel (51, dismissed on 28/02/2025), looked at
 // on 15/03/2026.
-class NotificacaoDemo : public teste::TnTesteBanco {
+class NotificacaoDemo : public fw::teste::TnTesteBanco {
  protected:
-  std::optional<std::string> NovoBanco() override { return teste::BancoDemoTemporario(TipoCon()); }
+  std::optional<std::string> NovoBanco() override { return fw::teste::BancoDemoTemporario(TipoCon()); }
 
   static TnParametrosContainer Marco(std::string funcs = "1;2;3;4;51") {
     return {.empresa = 1,
@@ -77,27 +78,27 @@ class NotificacaoDemo : public teste::TnTesteBanco {
     for (const char* tabela : {"AVISOPREVRESCCOLETFUNC", "AVISOPREVRESCCOLET", "FUNCAVISOPREVIO"})
       ExecutarSQLDireto(std::string("DELETE FROM ") + tabela);
     ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DIACONTREXP = 20 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 4");
-    teste::InserirLinhaMinima(Conexao(), "SINDDISSIDIO",
+    fw::teste::InserirLinhaMinima(Conexao(), "SINDDISSIDIO",
                               {{"CODIGOSINDDISSIDIO", 901}, {"CODIGOSINDICATO", 1}, {"DESCRICAO", "Convenção 2025"},
                                {"DATABASECALC", Dia(1, 4, 2025)}});
-    teste::InserirLinhaMinima(Conexao(), "EXAMEMEDICO",
+    fw::teste::InserirLinhaMinima(Conexao(), "EXAMEMEDICO",
                               {{"CODIGOEXAMEMED", 901}, {"DESCREXAMEMED", "Periódico"}, {"MESESRENOV", 12}});
-    teste::InserirLinhaMinima(Conexao(), "FUNCEXAMEMED",
+    fw::teste::InserirLinhaMinima(Conexao(), "FUNCEXAMEMED",
                               {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 3}, {"CODIGOEXAMEMED", 901},
                                {"DATAEXAME", Dia(1, 4, 2025)}, {"DATAREALIZADO", Dia(1, 4, 2025)}});
-    teste::InserirLinhaMinima(Conexao(), "AFASTAMENTO",
+    fw::teste::InserirLinhaMinima(Conexao(), "AFASTAMENTO",
                               {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAAFAST", Dia(2, 3, 2026)}, {"SEQ", 1},
                                {"CODIGOSIT", 10}, {"DATATERMINO", Dia(20, 3, 2026)}});
-    teste::InserirLinhaMinima(Conexao(), "FUNCAVISOPREVIO",
+    fw::teste::InserirLinhaMinima(Conexao(), "FUNCAVISOPREVIO",
                               {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 3}, {"COMPLEMENTAR", 1}, {"SEQ", 1},
                                {"AVISOPREVIO", 1}, {"DATAAVPREVIO", Dia(10, 3, 2026)}, {"DATARESC", Dia(8, 4, 2026)},
                                {"DATAPGTORESC", Dia(18, 4, 2026)}});
     // Daniel's notice before his calculated termination of 28/02/2025.
-    teste::InserirLinhaMinima(Conexao(), "FUNCAVISOPREVIO",
+    fw::teste::InserirLinhaMinima(Conexao(), "FUNCAVISOPREVIO",
                               {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"COMPLEMENTAR", 1}, {"SEQ", 1},
                                {"AVISOPREVIO", 2}, {"DATAAVPREVIO", Dia(28, 1, 2025)}, {"DATARESC", Dia(28, 2, 2025)},
                                {"DATAPGTORESC", Dia(10, 3, 2025)}});
-    teste::InserirLinhaMinima(Conexao(), "PROGFERIAS",
+    fw::teste::InserirLinhaMinima(Conexao(), "PROGFERIAS",
                               {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"DATAINICIAL", Dia(3, 6, 2024)},
                                {"INICPROGFERIAS", Dia(6, 4, 2026)}, {"DIASFERIAS", 30}});
   }
@@ -279,4 +280,5 @@ TEST_P(NotificacaoDemo, SemLinhaDeConfiguracaoNenhumaChecagem) {
 TAVIREL_NOS_DOIS_MOTORES(NotificacaoDemo);
 
 }  // namespace
+}  // namespace nCalculoContainer_U_test
 }  // namespace fw::folha

@@ -9,6 +9,7 @@
 #include "nTabelasOficiaisTeste_U.h"
 
 namespace fw::folha {
+namespace nCalculoContrato_U_test {
 namespace {
 
 using namespace teste;
@@ -354,4 +355,5 @@ TEST(CalculoContrato, PensaoJudicialSobreOLiquido) {
 }
 
 }  // namespace
+}  // namespace nCalculoContrato_U_test
 }  // namespace fw::folha

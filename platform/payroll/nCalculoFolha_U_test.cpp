@@ -18,6 +18,7 @@
 #include "nTravaCalculo_U.h"
 
 namespace fw::folha {
+namespace nCalculoFolha_U_test {
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -30,7 +31,7 @@ using TnLinha = std::map<std::string, TnValor>;
 // type with FGTS at 8% and a small pay-item set: salary, overtime, family
 // allowance, INSS, IRRF, FGTS (5030). No procedure has a script, so the
 // engine's own rules price them.
-class CalculoFolhaTeste : public teste::TnTesteBanco {
+class CalculoFolhaTeste : public fw::teste::TnTesteBanco {
  protected:
 
   void SetUp() override {
@@ -82,7 +83,7 @@ class CalculoFolhaTeste : public teste::TnTesteBanco {
   // A row with the given columns; the other required columns without a
   // default get a neutral value of their type.
   void Inserir(const std::string& tabela, const TnLinha& valores) {
-    teste::InserirLinhaMinima(Conexao(), tabela, valores);
+    fw::teste::InserirLinhaMinima(Conexao(), tabela, valores);
   }
   // The official rows the system delivers for these tables, in place of the
   // fixture's own.
@@ -831,4 +832,5 @@ TEST_P(CalculoFolhaTeste, PensaoGravadaPorBeneficiario) {
 TAVIREL_NOS_DOIS_MOTORES(CalculoFolhaTeste);
 
 }  // namespace
+}  // namespace nCalculoFolha_U_test
 }  // namespace fw::folha

@@ -9,6 +9,7 @@
 #include "nTipoCalculoTeste_U.h"
 
 namespace fw::folha {
+namespace nCalculoPorTipo_U_test {
 namespace {
 
 using T = TnTipoCalculoFolha;
@@ -463,4 +464,5 @@ TEST_P(CalculoPorTipoTeste, PISSobreAFolhaDaEmpresaComAliquota) {
 TAVIREL_NOS_DOIS_MOTORES(CalculoPorTipoTeste);
 
 }  // namespace
+}  // namespace nCalculoPorTipo_U_test
 }  // namespace fw::folha

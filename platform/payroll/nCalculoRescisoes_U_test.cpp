@@ -14,9 +14,10 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace fw::folha {
+namespace nCalculoRescisoes_U_test {
 namespace {
 
-using teste::Data;
+using fw::teste::Data;
 
 // What a calculation writes of the two workers: their calculated items and
 // the RESCISAO columns it fills.
@@ -46,7 +47,7 @@ constexpr const char* kEfeitos[] = {
 // saves it: Daniel Rocha (51, admitted 06/2021) and contract 2 (06/2024);
 // the suggested payment date is kept.
 constexpr const char* kNaoAlterarData = "Não Alterar - A Data Está Correta";
-class CalculoRescisoesTeste : public teste::TnTesteModulo {
+class CalculoRescisoesTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -55,7 +56,7 @@ class CalculoRescisoesTeste : public teste::TnTesteModulo {
       Conexao().Executar(std::string("DELETE FROM ") + tabela + " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
     // Contract 2 without the demo's leave of June 2025, after the termination.
     Conexao().Executar("DELETE FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");
-    Selecionar(teste::kEmpresaDemo, teste::kPeriodoDemo, "01/01/2025", "31/12/2025");
+    Selecionar(fw::teste::kEmpresaDemo, fw::teste::kPeriodoDemo, "01/01/2025", "31/12/2025");
     auto& dm = Abrir("TnRuvDMRescisao");
     for (const char* contrato : {"51", "2"}) {
       Responder({kNaoAlterarData});
@@ -260,7 +261,7 @@ TAVIREL_NOS_DOIS_MOTORES(CalculoRescisoesTeste);
 // covers (the monthly period holding the termination, else its month's
 // first day, never before the latest admission) at most 32 days before the
 // termination, both counted.
-class DataInicialColetivaTeste : public teste::TnTesteModulo {
+class DataInicialColetivaTeste : public fw::teste::TnTesteModulo {
  protected:
   // The demo's March 2025 payroll (period 1, to 31/03/2025) starting on `inicio`.
   void InicioDeMarco(const char* inicio) {
@@ -304,14 +305,14 @@ TEST_P(DataInicialColetivaTeste, PensaoJudicial) {
   Conexao().Executar("DELETE FROM PENSAOJUD WHERE CODIGOEMPRESA = 1");
   Conexao().Executar("DELETE FROM RESCISAOMOVIM WHERE CODIGOEMPRESA = 1");
   Conexao().Executar("UPDATE EVENTO SET CODIGOESTRUT = '97.02.01' WHERE CODIGOEVENTO = 75");
-  teste::InserirLinhaMinima(Conexao(), "PENSAOJUD",
+  fw::teste::InserirLinhaMinima(Conexao(), "PENSAOJUD",
                             {{"CODIGOEMPRESA", TnValor(1)},
                              {"CODIGOFUNCCONTR", TnValor(51)},
                              {"CODIGOBENEF", TnValor(1)},
                              {"DATAINICIAL", TnValor(Data("01/01/2024"))},
                              {"DATAFINAL", TnValor(Data("31/12/2030"))}});
   auto movimento = [&](int contrato, int complementar) {
-    teste::InserirLinhaMinima(Conexao(), "RESCISAOMOVIM",
+    fw::teste::InserirLinhaMinima(Conexao(), "RESCISAOMOVIM",
                               {{"CODIGOEMPRESA", TnValor(1)},
                                {"CODIGOFUNCCONTR", TnValor(contrato)},
                                {"COMPLEMENTAR", TnValor(complementar)},
@@ -373,4 +374,5 @@ TEST_P(DataInicialColetivaTeste, FolhaMensalDoMesTiraOsDemitidos) {
 TAVIREL_NOS_DOIS_MOTORES(DataInicialColetivaTeste);
 
 }  // namespace
+}  // namespace nCalculoRescisoes_U_test
 }  // namespace fw::folha

@@ -12,6 +12,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 
 namespace fw::folha {
+namespace nCargaFeriasNoMes_U_test {
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -23,7 +24,7 @@ using TnLinha = std::map<std::string, TnValor>;
 // 3 (01/2025); contract 1, admitted 01/06/2024, and contract 2, admitted
 // 01/12/2023, both on 3.000,00 a month and 220 hours, without dependants;
 // the vacation situation 2, whose leave days are no salary days.
-class FeriasNoMesBanco : public teste::TnTesteBancoFerias {
+class FeriasNoMesBanco : public fw::teste::TnTesteBancoFerias {
  protected:
   void SetUp() override {
     TnTesteBancoFerias::SetUp();
@@ -246,4 +247,5 @@ TEST_P(FeriasNoMesBanco, ComplementarDoMesComFeriasSemDiferenca) {
 TAVIREL_NOS_DOIS_MOTORES(FeriasNoMesBanco);
 
 }  // namespace
+}  // namespace nCargaFeriasNoMes_U_test
 }  // namespace fw::folha

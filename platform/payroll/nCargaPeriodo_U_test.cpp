@@ -16,6 +16,7 @@
 #include "nGravacaoCalculo_U.h"
 
 namespace fw::folha {
+namespace nCargaPeriodo_U_test {
 namespace {
 
 TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
@@ -24,7 +25,7 @@ using TnLinha = std::map<std::string, TnValor>;
 
 // Company 1, period 1 of 05/2025, read for several contracts at once:
 // each contract must get its own rows, never a neighbour's.
-class CargaPeriodoTeste : public teste::TnTesteBanco {
+class CargaPeriodoTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -54,7 +55,7 @@ class CargaPeriodoTeste : public teste::TnTesteBanco {
 
   // A row with the given columns; other required columns get neutral values.
   void Inserir(const std::string& tabela, const TnLinha& valores) {
-    teste::InserirLinhaMinima(Conexao(), tabela, valores);
+    fw::teste::InserirLinhaMinima(Conexao(), tabela, valores);
   }
 
 
@@ -347,4 +348,5 @@ TEST_P(CargaPeriodoTeste, GravacaoRepetidaSubstituiAsLinhas) {
 TAVIREL_NOS_DOIS_MOTORES(CargaPeriodoTeste);
 
 }  // namespace
+}  // namespace nCargaPeriodo_U_test
 }  // namespace fw::folha

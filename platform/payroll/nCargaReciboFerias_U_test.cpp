@@ -19,6 +19,7 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
 namespace fw::folha {
+namespace nCargaReciboFerias_U_test {
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -30,7 +31,7 @@ constexpr int kReferenciaValorTeste = 2;  // EVENTO.REFEREVENTO "Valor"
 
 // The vacation fixture with contract 1: salary 3.000,00 from 01/06/2024,
 // 220 hours, CPF given.
-class ReciboFeriasBanco : public teste::TnTesteBancoFerias {
+class ReciboFeriasBanco : public fw::teste::TnTesteBancoFerias {
  protected:
   void SetUp() override {
     TnTesteBancoFerias::SetUp();
@@ -541,4 +542,5 @@ TEST_P(ReciboFeriasBanco, ReciboDeUmTercoPagaOsMovimentos) {
 TAVIREL_NOS_DOIS_MOTORES(ReciboFeriasBanco);
 
 }  // namespace
+}  // namespace nCargaReciboFerias_U_test
 }  // namespace fw::folha

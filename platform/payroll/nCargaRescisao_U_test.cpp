@@ -19,6 +19,7 @@
 #include "nRescisaoBancoTeste_U.h"
 
 namespace fw::folha {
+namespace nCargaRescisao_U_test {
 namespace {
 
 using teste::D;
@@ -361,4 +362,5 @@ TEST_P(RescisaoDemo, MovimentoPelaReferencia) {
 TAVIREL_NOS_DOIS_MOTORES(RescisaoDemo);
 
 }  // namespace
+}  // namespace nCargaRescisao_U_test
 }  // namespace fw::folha

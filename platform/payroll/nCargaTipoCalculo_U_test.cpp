@@ -5,6 +5,7 @@
 #include "nCalculoContratoTeste_U.h"
 
 namespace fw::folha {
+namespace nCargaTipoCalculo_U_test {
 namespace {
 
 using teste::Dia;
@@ -47,4 +48,5 @@ TEST(CargaTipoCalculo, MesesDosAvosDo13) {
 }
 
 }  // namespace
+}  // namespace nCargaTipoCalculo_U_test
 }  // namespace fw::folha

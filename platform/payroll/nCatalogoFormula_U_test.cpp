@@ -10,6 +10,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw::folha {
+namespace nCatalogoFormula_U_test {
 namespace {
 
 std::vector<std::string> NomesDoGrupo(TnGrupoFormula grupo) {
@@ -120,7 +121,7 @@ TEST(CatalogoFormula, AlvosDosTiposAcrescentar) {
   for (auto [tipo, alvos] : casos) EXPECT_EQ(AlvosAcrescimo(tipo), alvos) << tipo;
 }
 
-class CatalogoFormulaBanco : public teste::TnTesteBanco {};
+class CatalogoFormulaBanco : public fw::teste::TnTesteBanco {};
 
 TEST_P(CatalogoFormulaBanco, PersonalizadosDaTabela) {
   ExecutarSQLDireto(Conexao(), SQLCriarTabela(TnDicionario::Instancia()->PegarTabela("EVENTOFORMULACAMPO"), GetParam()));
@@ -135,7 +136,8 @@ TEST_P(CatalogoFormulaBanco, PersonalizadosDaTabela) {
   EXPECT_EQ(itens[0].grupo, TnGrupoFormula::Personalizados);
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, CatalogoFormulaBanco, ::testing::Values(teste::kFirebird), teste::NomeDoMotor);
+INSTANTIATE_TEST_SUITE_P(Motores, CatalogoFormulaBanco, ::testing::Values(fw::teste::kFirebird), fw::teste::NomeDoMotor);
 
 }  // namespace
+}  // namespace nCatalogoFormula_U_test
 }  // namespace fw::folha

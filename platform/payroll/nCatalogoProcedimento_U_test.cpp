@@ -5,6 +5,7 @@
 #include "nScriptProcedimento_U.h"
 
 namespace fw::folha {
+namespace nCatalogoProcedimento_U_test {
 namespace {
 
 TEST(CatalogoProcedimento, Crc32DoPadraoIEEE) {
@@ -58,4 +59,5 @@ TEST(CatalogoProcedimento, CadaFuncaoGeralCompilaNoScript) {
 }
 
 }  // namespace
+}  // namespace nCatalogoProcedimento_U_test
 }  // namespace fw::folha

@@ -7,6 +7,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 
 namespace fw::folha {
+namespace nCfgMascaraOrg_U_test {
 namespace {
 
 class CfgMascaraOrgTeste : public ::testing::Test {
@@ -62,4 +63,5 @@ TEST_F(CfgMascaraOrgTeste, SemMascara) {
 }
 
 }  // namespace
+}  // namespace nCfgMascaraOrg_U_test
 }  // namespace fw::folha

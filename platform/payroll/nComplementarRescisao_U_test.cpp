@@ -13,6 +13,7 @@
 #include "nRescisaoBancoTeste_U.h"
 
 namespace fw::folha {
+namespace nComplementarRescisao_U_test {
 namespace {
 
 using teste::D;
@@ -286,4 +287,5 @@ TEST(RescisaoComplementarImpostos, CompetenciaDosImpostos) {
 TAVIREL_NOS_DOIS_MOTORES(RescisaoComplementarDemo);
 
 }  // namespace
+}  // namespace nComplementarRescisao_U_test
 }  // namespace fw::folha

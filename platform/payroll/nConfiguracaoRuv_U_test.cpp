@@ -10,6 +10,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
+namespace nConfiguracaoRuv_U_test {
 namespace {
 
 class ConfiguracaoRuvTeste : public teste::TnTesteBanco {
@@ -118,4 +119,5 @@ TEST_P(ConfiguracaoRuvTeste, CompensacaoCruzadaAPartirDaData) {
 TAVIREL_NOS_DOIS_MOTORES(ConfiguracaoRuvTeste);
 
 }  // namespace
+}  // namespace nConfiguracaoRuv_U_test
 }  // namespace fw

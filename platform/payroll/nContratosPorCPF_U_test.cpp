@@ -12,6 +12,7 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
+namespace nContratosPorCPF_U_test {
 namespace {
 
 // One person kept with the CPF's mask, one kept as bare digits; the first
@@ -68,4 +69,5 @@ TEST_P(ContratosPorCPFTeste, ContractsOfTheCompanysWorkerByCPFMaskedOrBare) {
 TAVIREL_NOS_DOIS_MOTORES(ContratosPorCPFTeste);
 
 }  // namespace
+}  // namespace nContratosPorCPF_U_test
 }  // namespace fw

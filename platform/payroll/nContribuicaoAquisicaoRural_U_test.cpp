@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fw {
+namespace nContribuicaoAquisicaoRural_U_test {
 namespace {
 
 TnDecimal D(const char* t) { return TnDecimal::DeTexto(t); }
@@ -40,4 +41,5 @@ TEST(ContribuicaoAquisicaoRural, ValorExatoParaQuemArredonda) {
 }
 
 }  // namespace
+}  // namespace nContribuicaoAquisicaoRural_U_test
 }  // namespace fw

@@ -8,6 +8,7 @@
 #include "platform/framework/values/nValor_U.h"
 
 namespace fw {
+namespace nControleImposto_U_test {
 namespace {
 
 class ControleImpostoTeste : public teste::TnTesteBanco {
@@ -82,4 +83,5 @@ TEST_P(ControleImpostoTeste, ValidaOParDosCamposLigados) {
 TAVIREL_NOS_DOIS_MOTORES(ControleImpostoTeste);
 
 }  // namespace
+}  // namespace nControleImposto_U_test
 }  // namespace fw

@@ -11,6 +11,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nCorrecaoSelic_U_test {
 namespace {
 
 TnData Mes(int ano, int mes, int dia = 1) { return TnData::DeAnoMesDia(ano, mes, dia); }
@@ -73,4 +74,5 @@ TEST_P(CorrecaoSelicTeste, IndiceDoSaldoDoMes) {
 TAVIREL_NOS_DOIS_MOTORES(CorrecaoSelicTeste);
 
 }  // namespace
+}  // namespace nCorrecaoSelic_U_test
 }  // namespace fw

@@ -9,6 +9,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nCursorPeriodoCalculo_U_test {
 namespace {
 
 // Company 1: monthly periods of 02 to 04/2025, two of them sharing 04/2025
@@ -82,4 +83,5 @@ TEST_P(CursorPeriodoCalculoTeste, PeriodoDaLinhaFicaDeFora) {
 TAVIREL_NOS_DOIS_MOTORES(CursorPeriodoCalculoTeste);
 
 }  // namespace
+}  // namespace nCursorPeriodoCalculo_U_test
 }  // namespace fw

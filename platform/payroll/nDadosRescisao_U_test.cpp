@@ -12,6 +12,7 @@
 #include "platform/payroll/nCargaPeriodo_U.h"
 
 namespace fw::folha {
+namespace nDadosRescisao_U_test {
 namespace {
 
 TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
@@ -110,7 +111,7 @@ TEST(DadosRescisao, DataDePagamento) {
 
 // Company 1, contract 10 admitted 01/06/2021 at establishment 1 (holiday
 // table 5), FGTS option from admission.
-class DadosRescisaoBanco : public teste::TnTesteBanco {
+class DadosRescisaoBanco : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -126,7 +127,7 @@ class DadosRescisaoBanco : public teste::TnTesteBanco {
     Linha("FERIADO", {{"CODIGOTABFERIADO", 5}, {"DATAFERIADO", Dia(10, 3, 2025)}});
   }
   void Linha(const char* tabela, const std::map<std::string, TnValor>& valores) {
-    teste::InserirLinhaMinima(Conexao(), tabela, valores);
+    fw::teste::InserirLinhaMinima(Conexao(), tabela, valores);
   }
 };
 
@@ -269,4 +270,5 @@ TEST_P(DadosRescisaoBanco, VigenciaDoMotivoDeDesligamento) {
 TAVIREL_NOS_DOIS_MOTORES(DadosRescisaoBanco);
 
 }  // namespace
+}  // namespace nDadosRescisao_U_test
 }  // namespace fw::folha

@@ -5,6 +5,7 @@
 #include <string>
 
 namespace fw {
+namespace nDataExperienciaFuncionario_U_test {
 namespace {
 
 TnData D(const char* br) { return *TnData::LerBR(br); }
@@ -55,4 +56,5 @@ TEST(DataExperienciaFuncionario, NoventaDiasNoTotal) {
 }
 
 }  // namespace
+}  // namespace nDataExperienciaFuncionario_U_test
 }  // namespace fw

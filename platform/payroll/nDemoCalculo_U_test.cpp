@@ -11,9 +11,10 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 
 namespace fw::folha {
+namespace nDemoCalculo_U_test {
 namespace {
 
-class DemoCalculo : public teste::TnTesteBanco {
+class DemoCalculo : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -90,7 +91,8 @@ TEST_P(DemoCalculo, DecimoTerceiroDe2026) {
             "2500.00,500.00,50.00,145.00,25.00;");
 }
 
-INSTANTIATE_TEST_SUITE_P(Firebird, DemoCalculo, ::testing::Values(teste::kFirebird), teste::NomeDoMotor);
+INSTANTIATE_TEST_SUITE_P(Firebird, DemoCalculo, ::testing::Values(fw::teste::kFirebird), fw::teste::NomeDoMotor);
 
 }  // namespace
+}  // namespace nDemoCalculo_U_test
 }  // namespace fw::folha

@@ -9,6 +9,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nDependenteControle_U_test {
 namespace {
 
 class DependenteControleTeste : public teste::TnTesteBanco {
@@ -100,4 +101,5 @@ TEST_P(DependenteControleTeste, FlagDoIRRecalculado) {
 TAVIREL_NOS_DOIS_MOTORES(DependenteControleTeste);
 
 }  // namespace
+}  // namespace nDependenteControle_U_test
 }  // namespace fw

@@ -8,6 +8,7 @@
 #include "nCalculoContratoTeste_U.h"
 
 namespace fw::folha {
+namespace nDiasSalario_U_test {
 namespace {
 
 using namespace teste;
@@ -107,4 +108,5 @@ TEST(DiasSalario, SalarioAlteradoNoPeriodoPorDiasDeCada) {
 }
 
 }  // namespace
+}  // namespace nDiasSalario_U_test
 }  // namespace fw::folha

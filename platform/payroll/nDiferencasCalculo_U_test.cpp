@@ -7,6 +7,7 @@
 #include "nTabelasOficiaisTeste_U.h"
 
 namespace fw::folha {
+namespace nDiferencasCalculo_U_test {
 namespace {
 
 using teste::D;
@@ -95,4 +96,5 @@ TEST(DiferencasCalculo, ItemQueSaiEItemIgual) {
 }
 
 }  // namespace
+}  // namespace nDiferencasCalculo_U_test
 }  // namespace fw::folha

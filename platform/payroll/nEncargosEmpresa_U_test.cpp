@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fw::folha {
+namespace nEncargosEmpresa_U_test {
 namespace {
 
 TnDecimal D(const char* t) { return TnDecimal::DeTexto(t); }
@@ -74,4 +75,5 @@ TEST(EncargosEmpresa, EntidadesDaListaOficial) {
 }
 
 }  // namespace
+}  // namespace nEncargosEmpresa_U_test
 }  // namespace fw::folha

@@ -11,6 +11,7 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
 namespace fw {
+namespace nEstabelecimentosEmpresa_U_test {
 namespace {
 
 // Company 1 with two establishments (kept out of code order, one name with
@@ -63,4 +64,5 @@ TEST_P(EstabelecimentosEmpresaTeste, EstablishmentsOfOneCompanyByCode) {
 TAVIREL_NOS_DOIS_MOTORES(EstabelecimentosEmpresaTeste);
 
 }  // namespace
+}  // namespace nEstabelecimentosEmpresa_U_test
 }  // namespace fw

@@ -20,6 +20,7 @@
 #include "nTabelasOficiaisTeste_U.h"
 
 namespace fw::folha {
+namespace nEventosPadrao_U_test {
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -276,7 +277,7 @@ TEST(EventosPadrao, ProcedimentosCalculamOQueALeiManda) {
 
 // ---- The delivered set in a database ----
 
-class EventosPadraoBanco : public teste::TnTesteBanco {};
+class EventosPadraoBanco : public fw::teste::TnTesteBanco {};
 
 // The delivered ORDEMCALCULO is the order the ordering gives the set, so a
 // new database calculates right before anyone reorders.
@@ -304,7 +305,8 @@ TEST_P(EventosPadraoBanco, OrdemEntregueEAQueOrdenarDa) {
   EXPECT_EQ(daExecucao, entregue);
 }
 
-INSTANTIATE_TEST_SUITE_P(Firebird, EventosPadraoBanco, ::testing::Values(teste::kFirebird), teste::NomeDoMotor);
+INSTANTIATE_TEST_SUITE_P(Firebird, EventosPadraoBanco, ::testing::Values(fw::teste::kFirebird), fw::teste::NomeDoMotor);
 
 }  // namespace
+}  // namespace nEventosPadrao_U_test
 }  // namespace fw::folha

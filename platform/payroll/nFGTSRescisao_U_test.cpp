@@ -12,6 +12,7 @@
 #include "platform/payroll/nRegrasFolha_U.h"
 
 namespace fw::folha {
+namespace nFGTSRescisao_U_test {
 namespace {
 
 TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
@@ -43,7 +44,7 @@ TEST(FGTSDigital, InicioEmMarcoDe2024) {
 // Company 1, contract 51 at establishment 2; Daniel's normal termination of
 // 28/02/2025 paid on 10/03/2025 and a complementary one (sequence 2) paid in
 // April.
-class GerarFGTSRescisaoBanco : public teste::TnTesteBanco {
+class GerarFGTSRescisaoBanco : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -56,7 +57,7 @@ class GerarFGTSRescisaoBanco : public teste::TnTesteBanco {
     Rescisao(2, 2, "0", "12.00", "0", "4.80");
   }
   void Linha(const char* tabela, const std::map<std::string, TnValor>& valores) {
-    teste::InserirLinhaMinima(Conexao(), tabela, valores);
+    fw::teste::InserirLinhaMinima(Conexao(), tabela, valores);
   }
   void Rescisao(int seq, int tipo, const char* mesAnt, const char* mes, const char* inden, const char* multa) {
     Linha("RESCISAO", {{"CODIGOEMPRESA", 1},
@@ -150,4 +151,5 @@ TEST_P(GerarFGTSRescisaoBanco, JuntaSeATransacaoDoChamador) {
 TAVIREL_NOS_DOIS_MOTORES(GerarFGTSRescisaoBanco);
 
 }  // namespace
+}  // namespace nFGTSRescisao_U_test
 }  // namespace fw::folha

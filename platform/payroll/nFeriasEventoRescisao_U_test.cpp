@@ -7,6 +7,7 @@
 #include "nReciboFerias_U.h"
 
 namespace fw::folha {
+namespace nFeriasEventoRescisao_U_test {
 namespace {
 
 TnData D(const char* br) { return *TnData::LerBR(br); }
@@ -73,4 +74,5 @@ TEST(FeriasEventoRescisao, ItensPorRecibo) {
 }
 
 }  // namespace
+}  // namespace nFeriasEventoRescisao_U_test
 }  // namespace fw::folha

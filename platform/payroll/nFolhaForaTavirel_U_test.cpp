@@ -6,6 +6,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nFolhaForaTavirel_U_test {
 namespace {
 
 TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
@@ -55,4 +56,5 @@ TEST_P(FolhaForaTavirelTeste, PelaFilialEmVigorNaData) {
 TAVIREL_NOS_DOIS_MOTORES(FolhaForaTavirelTeste);
 
 }  // namespace
+}  // namespace nFolhaForaTavirel_U_test
 }  // namespace fw

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fw {
+namespace nFormatTime_U_test {
 namespace {
 
 TEST(FormatTimeTeste, HorasEMinutosOuCentesimos) {
@@ -25,4 +26,5 @@ TEST(FormatTimeTeste, HorasEMinutosOuCentesimos) {
 }
 
 }  // namespace
+}  // namespace nFormatTime_U_test
 }  // namespace fw

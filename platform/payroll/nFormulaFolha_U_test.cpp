@@ -12,6 +12,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw::folha {
+namespace nFormulaFolha_U_test {
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -435,7 +436,7 @@ TEST(CacheFormulas, CompilaUmaVezENomeiaEventoETipo) {
   EXPECT_EQ(cache.EventosReferidos(7), (std::set<int>{1, 2, 3}));
 }
 
-class CacheFormulasBanco : public teste::TnTesteBanco {
+class CacheFormulasBanco : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -469,7 +470,8 @@ TEST_P(CacheFormulasBanco, TipoQueNaoENumeroNomeiaOEvento) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, CacheFormulasBanco, ::testing::Values(teste::kFirebird), teste::NomeDoMotor);
+INSTANTIATE_TEST_SUITE_P(Motores, CacheFormulasBanco, ::testing::Values(fw::teste::kFirebird), fw::teste::NomeDoMotor);
 
 }  // namespace
+}  // namespace nFormulaFolha_U_test
 }  // namespace fw::folha

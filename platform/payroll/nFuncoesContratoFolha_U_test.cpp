@@ -11,6 +11,7 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
 namespace fw {
+namespace nFuncoesContratoFolha_U_test {
 namespace {
 
 // Contract types: 1 fixed-term, 2 indefinite, 4 director, 5 intern with a grant,
@@ -116,4 +117,5 @@ TEST_P(FuncoesContratoBanco, DesregistrarEsqueceTodas) {
 TAVIREL_NOS_DOIS_MOTORES(FuncoesContratoBanco);
 
 }  // namespace
+}  // namespace nFuncoesContratoFolha_U_test
 }  // namespace fw

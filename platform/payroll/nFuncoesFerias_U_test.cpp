@@ -13,6 +13,7 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
 namespace fw {
+namespace nFuncoesFerias_U_test {
 namespace {
 
 TnData D(const char* br) { return *TnData::LerBR(br); }
@@ -90,4 +91,5 @@ TEST_P(FuncoesFeriasBanco, FuncoesDasTelasDeFerias) {
 TAVIREL_NOS_DOIS_MOTORES(FuncoesFeriasBanco);
 
 }  // namespace
+}  // namespace nFuncoesFerias_U_test
 }  // namespace fw

@@ -8,6 +8,7 @@
 #include "nScriptTeste_U.h"
 
 namespace fw::folha {
+namespace nFuncoesScript_U_test {
 namespace {
 
 using namespace teste;
@@ -68,4 +69,5 @@ TEST(FuncoesScript, ErrosTrazemProcedimentoLinhaEColuna) {
 }
 
 }  // namespace
+}  // namespace nFuncoesScript_U_test
 }  // namespace fw::folha

@@ -12,6 +12,7 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
 namespace fw {
+namespace nFuncoesSindicatoFolha_U_test {
 namespace {
 
 // Contracts of company 1 admitted on the dates of the cases; union 1 asks the
@@ -96,4 +97,5 @@ TEST_P(FuncoesSindicatoBanco, NomesRemovidosNoDesligamento) {
 TAVIREL_NOS_DOIS_MOTORES(FuncoesSindicatoBanco);
 
 }  // namespace
+}  // namespace nFuncoesSindicatoFolha_U_test
 }  // namespace fw

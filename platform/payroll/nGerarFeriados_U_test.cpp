@@ -12,6 +12,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw::folha {
+namespace nGerarFeriados_U_test {
 namespace {
 
 TnData D(int dia, int mes, int ano) { return TnData::DeAnoMesDia(ano, mes, dia); }
@@ -84,13 +85,13 @@ TEST(FeriadosNacionais, DomingoDePascoaGregoriano) {
 
 // The delivered national table 1 (schema/oficial_feriados.tbl) and a company
 // table 7 with a local holiday.
-class GerarFeriadosTeste : public teste::TnTesteBanco {
+class GerarFeriadosTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"TABELAFERIADO", "FERIADO"});
-    teste::GravarLinhasEntregues(Conexao(), {"TABELAFERIADO", "FERIADO"});
+    fw::teste::GravarLinhasEntregues(Conexao(), {"TABELAFERIADO", "FERIADO"});
     ExecutarSQLDireto("INSERT INTO TABELAFERIADO (CODIGOTABFERIADO, DETALHAFERIADO) VALUES (7, '1')");
     ExecutarSQLDireto("INSERT INTO FERIADO (CODIGOTABFERIADO, DATAFERIADO) VALUES (7, :D)",
                       TnParametros{{"D", D(22, 5, 2025)}});
@@ -151,4 +152,5 @@ TEST_P(GerarFeriadosTeste, TabelaNaoCadastradaNaoGeraNada) {
 TAVIREL_NOS_DOIS_MOTORES(GerarFeriadosTeste);
 
 }  // namespace
+}  // namespace nGerarFeriados_U_test
 }  // namespace fw::folha

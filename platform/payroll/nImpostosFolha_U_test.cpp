@@ -8,6 +8,7 @@
 #include "nTabelasOficiaisTeste_U.h"
 
 namespace fw::folha {
+namespace nImpostosFolha_U_test {
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -305,4 +306,5 @@ TEST_F(FuncaoImpostoTeste, ErrosDizemAFuncaoEOQueFaltou) {
 }
 
 }  // namespace
+}  // namespace nImpostosFolha_U_test
 }  // namespace fw::folha

@@ -5,6 +5,7 @@
 #include "nScriptTeste_U.h"
 
 namespace fw::folha {
+namespace nLexicoScript_U_test {
 namespace {
 
 using namespace teste;
@@ -30,4 +31,5 @@ TEST(LexicoScript, ErrosTrazemProcedimentoLinhaEColuna) {
 }
 
 }  // namespace
+}  // namespace nLexicoScript_U_test
 }  // namespace fw::folha

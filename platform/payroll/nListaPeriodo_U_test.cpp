@@ -5,6 +5,7 @@
 #include <string>
 
 namespace fw {
+namespace nListaPeriodo_U_test {
 namespace {
 
 TnData D(const char* t) { return *TnData::LerBR(t); }
@@ -59,4 +60,5 @@ TEST(ListaPeriodo, OrdemEMarcaDeLimpeza) {
 }
 
 }  // namespace
+}  // namespace nListaPeriodo_U_test
 }  // namespace fw

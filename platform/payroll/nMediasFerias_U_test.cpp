@@ -17,6 +17,7 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
 namespace fw::folha {
+namespace nMediasFerias_U_test {
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -36,7 +37,7 @@ constexpr int kSindicato = 7;
 // Contract 1 of company 1, period 01/06/2024 to 31/05/2025, monthly periods
 // 1 to 13 for the competences 06/2024 (month 1) to 06/2025 (month 13). The
 // hourly wage at the start: 3.000,00 / 220 h = 13,6363636364.
-class MediasFerias : public teste::TnTesteBanco {
+class MediasFerias : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -45,7 +46,7 @@ class MediasFerias : public teste::TnTesteBanco {
                   "FUNCSINDICATO", "SINDEXCECAOMEDIA", "SINDEXCECAOMEDIADET", "SINDEXCECAOMEDIAEVENTO",
                   "IMPOSTOCALCULO", "FUNCPERCALCULO", "MEMORIACALCULO", "CALCULOPENSAO", "FERIASEVDCTO",
                   "CFGEMPRESARUV"});
-    teste::GravarLinhasEntregues(Conexao(), {"EVENTO", "PROCEDIMENTO", "ESTRUTURA"});
+    fw::teste::GravarLinhasEntregues(Conexao(), {"EVENTO", "PROCEDIMENTO", "ESTRUTURA"});
     auto evento = [&](int codigo, const char* nome, int referencia, TnLinha extras) {
       TnLinha r{{"CODIGOEVENTO", codigo}, {"DESCREVENTO", nome},      {"CODIGOPROCED", kProcValorInformado},
                 {"CODIGOESTRUT", "01.01"}, {"REFEREVENTO", referencia}, {"TIPOEVENTO", 1}};
@@ -65,7 +66,7 @@ class MediasFerias : public teste::TnTesteBanco {
   // The cases' data (their lambdas take the fixture).
  public:
   void Inserir(const std::string& tabela, const TnLinha& valores) {
-    teste::InserirLinhaMinima(Conexao(), tabela, valores);
+    fw::teste::InserirLinhaMinima(Conexao(), tabela, valores);
   }
   static TnData Mes(int i) { return Dia(1, 6, 2024).SomarMeses(i - 1); }
 
@@ -351,7 +352,7 @@ TAVIREL_NOS_DOIS_MOTORES(MediasFerias);
 // The remuneration a receipt reads (CarregarRecibo): salary 3.000,00 from
 // 01/06/2024 at 220 hours, and one fixed entry of an item marked as
 // additional salary, priced as the monthly payroll prices an entry.
-class RemuneracaoReciboFerias : public teste::TnTesteBancoFerias {
+class RemuneracaoReciboFerias : public fw::teste::TnTesteBancoFerias {
  protected:
   void SetUp() override {
     TnTesteBancoFerias::SetUp();
@@ -428,4 +429,5 @@ TEST_P(RemuneracaoReciboFerias, AdicionaisFixosNaRemuneracao) {
 TAVIREL_NOS_DOIS_MOTORES(RemuneracaoReciboFerias);
 
 }  // namespace
+}  // namespace nMediasFerias_U_test
 }  // namespace fw::folha

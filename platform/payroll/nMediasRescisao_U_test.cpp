@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fw::folha {
+namespace nMediasRescisao_U_test {
 namespace {
 
 TnData D(const char* br) { return *TnData::LerBR(br); }
@@ -53,4 +54,5 @@ TEST(MediasRescisao, TiposDeContratoSemPrazoDaCLT) {
 }
 
 }  // namespace
+}  // namespace nMediasRescisao_U_test
 }  // namespace fw::folha

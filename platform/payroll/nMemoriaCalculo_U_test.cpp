@@ -5,6 +5,7 @@
 #include "nTabelasOficiaisTeste_U.h"
 
 namespace fw::folha {
+namespace nMemoriaCalculo_U_test {
 namespace {
 
 TnDecimal D(const char* t) { return TnDecimal::DeTexto(t); }
@@ -53,4 +54,5 @@ TEST(MemoriaCalculo, RegimesEReducaoDoIRRF) {
 }
 
 }  // namespace
+}  // namespace nMemoriaCalculo_U_test
 }  // namespace fw::folha

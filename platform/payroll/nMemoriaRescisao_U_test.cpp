@@ -8,6 +8,7 @@
 #include "nRescisaoDanielTeste_U.h"
 
 namespace fw::folha {
+namespace nMemoriaRescisao_U_test {
 namespace {
 
 class MemoriaRescisaoDaniel : public teste::TnTesteRescisaoDaniel {
@@ -91,4 +92,5 @@ TEST(MemoriaPedidaNaRescisao, PeloCampoDaLinha) {
 TAVIREL_NOS_DOIS_MOTORES(MemoriaRescisaoDaniel);
 
 }  // namespace
+}  // namespace nMemoriaRescisao_U_test
 }  // namespace fw::folha

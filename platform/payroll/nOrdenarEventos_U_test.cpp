@@ -18,6 +18,7 @@
 #include "platform/framework/sql/nParametrosSQL_U.h"
 
 namespace fw::folha {
+namespace nOrdenarEventos_U_test {
 namespace {
 
 // ---- The order alone ----
@@ -104,7 +105,7 @@ class TstExtrator : public ITnExtratorReferencias {
   }
 };
 
-class OrdenarEventosBanco : public teste::TnTesteBanco {
+class OrdenarEventosBanco : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -297,7 +298,7 @@ TEST_P(OrdenarEventosBanco, PendenteDoModulo) {
   EXPECT_EQ(Marca(), "1,;");
 }
 
-INSTANTIATE_TEST_SUITE_P(Firebird, OrdenarEventosBanco, ::testing::Values(teste::kFirebird), teste::NomeDoMotor);
+INSTANTIATE_TEST_SUITE_P(Firebird, OrdenarEventosBanco, ::testing::Values(fw::teste::kFirebird), fw::teste::NomeDoMotor);
 
 // Two users at once on the server: the second's conditional update waits
 // for the first's save and then finds the mark taken.
@@ -336,8 +337,9 @@ TEST_P(OrdemEventosConcorrencia, VersaoDoCatalogoSoComOCommit) {
   EXPECT_EQ(LerVersaoEvento(*outra), antes + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(PostgreSQL, OrdemEventosConcorrencia, ::testing::Values(teste::kPostgreSQL),
-                         teste::NomeDoMotor);
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, OrdemEventosConcorrencia, ::testing::Values(fw::teste::kPostgreSQL),
+                         fw::teste::NomeDoMotor);
 
 }  // namespace
+}  // namespace nOrdenarEventos_U_test
 }  // namespace fw::folha

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fw {
+namespace nParentescoDirf_U_test {
 namespace {
 
 TEST(ParentescoDirf, CodigosDoFuncionarioParaOsDaDirf) {
@@ -21,4 +22,5 @@ TEST(ParentescoDirf, CodigosDoFuncionarioParaOsDaDirf) {
 }
 
 }  // namespace
+}  // namespace nParentescoDirf_U_test
 }  // namespace fw

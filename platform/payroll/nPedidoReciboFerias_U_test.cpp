@@ -6,6 +6,7 @@
 #include "nUtilCalculo_U.h"
 
 namespace fw::folha {
+namespace nPedidoReciboFerias_U_test {
 namespace {
 
 // The request of a receipt: the kind by the receipt's type, the vacation's
@@ -48,4 +49,5 @@ TEST(PedidoReciboFerias, RequisicaoDoRecibo) {
 }
 
 }  // namespace
+}  // namespace nPedidoReciboFerias_U_test
 }  // namespace fw::folha

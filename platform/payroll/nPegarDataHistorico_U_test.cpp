@@ -14,6 +14,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nPegarDataHistorico_U_test {
 namespace {
 
 // The demo company: Bruno (contract 2) joined on 03/06/2024 and had a new
@@ -148,4 +149,5 @@ TEST(RegrasExclusaoFuncPerCalculo, TiposQueMantemContribuicao) {
 TAVIREL_NOS_DOIS_MOTORES(PegarDataHistoricoTeste);
 
 }  // namespace
+}  // namespace nPegarDataHistorico_U_test
 }  // namespace fw

@@ -10,6 +10,7 @@
 #include "nTabelasOficiaisTeste_U.h"
 
 namespace fw::folha {
+namespace nPensaoJudicial_U_test {
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -118,4 +119,5 @@ TEST(PensaoJudicial, PercentualSemEventosDeBaseEErro) {
 }
 
 }  // namespace
+}  // namespace nPensaoJudicial_U_test
 }  // namespace fw::folha

@@ -5,6 +5,7 @@
 #include "nCalculoContrato_U.h"
 
 namespace fw::folha {
+namespace nPrecoLancamento_U_test {
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -36,4 +37,5 @@ TEST(PrecoLancamento, CadaTipoDeReferencia) {
 }
 
 }  // namespace
+}  // namespace nPrecoLancamento_U_test
 }  // namespace fw::folha

@@ -5,6 +5,7 @@
 #include <string>
 
 namespace fw {
+namespace nQualificacaoOnline_U_test {
 namespace {
 
 TEST(QualificacaoOnlineTest, EtapasDeDezPessoas) {
@@ -79,4 +80,5 @@ TEST(QualificacaoOnlineTest, TabelaDeResultadosLida) {
 }
 
 }  // namespace
+}  // namespace nQualificacaoOnline_U_test
 }  // namespace fw

@@ -12,6 +12,7 @@
 #include "nRescisaoDanielTeste_U.h"
 
 namespace fw::folha {
+namespace nRateioRescisao_U_test {
 namespace {
 
 TnDecimal D(const char* t) { return TnDecimal::DeTexto(t); }
@@ -140,4 +141,5 @@ TEST_P(RateioRescisaoDaniel, SubstituidoACadaCalculo) {
 TAVIREL_NOS_DOIS_MOTORES(RateioRescisaoDaniel);
 
 }  // namespace
+}  // namespace nRateioRescisao_U_test
 }  // namespace fw::folha

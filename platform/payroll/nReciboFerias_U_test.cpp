@@ -8,6 +8,7 @@
 #include "nTabelasOficiaisTeste_U.h"
 
 namespace fw::folha {
+namespace nReciboFerias_U_test {
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -284,4 +285,5 @@ TEST(ReciboFerias, SemDiasOuSemTabelaFalha) {
 }
 
 }  // namespace
+}  // namespace nReciboFerias_U_test
 }  // namespace fw::folha

@@ -10,6 +10,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nRegimeFiscal_U_test {
 namespace {
 
 TnData D(int ano, int mes, int dia) { return TnData::DeAnoMesDia(ano, mes, dia); }
@@ -95,4 +96,5 @@ TEST_P(RegimeFiscalTeste, ApuracaoDoMesPorTipoEEstabelecimento) {
 TAVIREL_NOS_DOIS_MOTORES(RegimeFiscalTeste);
 
 }  // namespace
+}  // namespace nRegimeFiscal_U_test
 }  // namespace fw

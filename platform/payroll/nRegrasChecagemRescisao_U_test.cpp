@@ -12,6 +12,7 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
 namespace fw::folha {
+namespace nRegrasChecagemRescisao_U_test {
 namespace {
 
 TnData Dia(const char* br) { return *TnData::LerBR(br); }
@@ -51,31 +52,31 @@ TEST(RegrasChecagemRescisao, DataProjetadaPeloAvisoIndenizado) {
 // Contract 1 has a stability period from 10/03/2025 to 09/04/2025; contract
 // 2 none. Union 7 (contract 1's from 01/01/2020, contract 3's too) has its
 // base date on 1 May; union 8 (contract 4's) on 29 February.
-class RegrasChecagemRescisaoTeste : public teste::TnTesteBanco {
+class RegrasChecagemRescisaoTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"FUNCESTABIL", "FUNCSINDICATO", "SINDDISSIDIO", "PERIODOCALCULO", "FUNCCONTRATO"});
-    teste::InserirLinhaMinima(Conexao(), "FUNCESTABIL",
+    fw::teste::InserirLinhaMinima(Conexao(), "FUNCESTABIL",
                               {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Dia("10/03/2025")},
                                {"DATAFINAL", Dia("09/04/2025")}});
     for (auto [contrato, sind] : std::initializer_list<std::pair<int, int>>{{1, 7}, {3, 7}, {4, 8}})
-      teste::InserirLinhaMinima(Conexao(), "FUNCSINDICATO",
+      fw::teste::InserirLinhaMinima(Conexao(), "FUNCSINDICATO",
                                 {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato},
                                  {"DATAINICIAL", Dia("01/01/2020")}, {"CODIGOSIND", sind}});
     Dissidio(1, 7, "01/05/2023");
     Dissidio(2, 7, "01/05/2024");
     Dissidio(3, 8, "29/02/2024");
-    teste::InserirLinhaMinima(Conexao(), "PERIODOCALCULO",
+    fw::teste::InserirLinhaMinima(Conexao(), "PERIODOCALCULO",
                               {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 12}, {"CODIGOTIPOCALC", 7},
                                {"COMPET", Dia("01/03/2025")}});
-    teste::InserirLinhaMinima(Conexao(), "FUNCCONTRATO",
+    fw::teste::InserirLinhaMinima(Conexao(), "FUNCCONTRATO",
                               {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CATEGESOCIAL", 721}});
-    teste::InserirLinhaMinima(Conexao(), "FUNCCONTRATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}});
+    fw::teste::InserirLinhaMinima(Conexao(), "FUNCCONTRATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}});
   }
   void Dissidio(int codigo, int sind, const char* base) {
-    teste::InserirLinhaMinima(Conexao(), "SINDDISSIDIO",
+    fw::teste::InserirLinhaMinima(Conexao(), "SINDDISSIDIO",
                               {{"CODIGOSINDDISSIDIO", codigo}, {"CODIGOSINDICATO", sind},
                                {"DATABASECALC", Dia(base)}});
   }
@@ -143,4 +144,5 @@ TEST_P(RegrasChecagemRescisaoTeste, CompetenciaDoPeriodoECategoriaDoContrato) {
 TAVIREL_NOS_DOIS_MOTORES(RegrasChecagemRescisaoTeste);
 
 }  // namespace
+}  // namespace nRegrasChecagemRescisao_U_test
 }  // namespace fw::folha

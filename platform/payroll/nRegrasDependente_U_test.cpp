@@ -11,6 +11,7 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
 namespace fw::folha {
+namespace nRegrasDependente_U_test {
 namespace {
 
 TnData Dia(const char* br) { return *TnData::LerBR(br); }
@@ -99,17 +100,17 @@ TEST(RegrasDependente, InRangeComoNumerosOuComoTextos) {
 
 // Company 1 controls vaccination and day care, company 2 neither; contract 1
 // of company 1 has dependant 1 excluded from income tax in this month.
-class RegrasDependenteBanco : public teste::TnTesteBanco {
+class RegrasDependenteBanco : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"CFGEMPRESARUV", "DEPENDPERIR"});
-    teste::InserirLinhaMinima(Conexao(), "CFGEMPRESARUV",
+    fw::teste::InserirLinhaMinima(Conexao(), "CFGEMPRESARUV",
                               {{"CODIGOEMPRESA", 1}, {"VACINFREQ", "1"}, {"CONTROLECRECHE", "1"}});
-    teste::InserirLinhaMinima(Conexao(), "CFGEMPRESARUV", {{"CODIGOEMPRESA", 2}});
+    fw::teste::InserirLinhaMinima(Conexao(), "CFGEMPRESARUV", {{"CODIGOEMPRESA", 2}});
     const TnData mes = TnData::Hoje().InicioDoMes();
-    teste::InserirLinhaMinima(Conexao(), "DEPENDPERIR",
+    fw::teste::InserirLinhaMinima(Conexao(), "DEPENDPERIR",
                               {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGODEPEND", 1},
                                {"DATAINICIAL", mes}, {"DATAFINAL", mes}});
     RegistrarFuncoesDependente();
@@ -119,7 +120,7 @@ class RegrasDependenteBanco : public teste::TnTesteBanco {
     TnTesteBanco::TearDown();
   }
   static std::string Chamar(const char* nome, const std::vector<std::string>& args) {
-    return teste::ChamarFuncaoExpressao(nome, args);
+    return fw::teste::ChamarFuncaoExpressao(nome, args);
   }
 };
 
@@ -178,4 +179,5 @@ TEST_P(RegrasDependenteBanco, ExclusaoCobreOMesDaData) {
 
 TAVIREL_NOS_DOIS_MOTORES(RegrasDependenteBanco);
 
+}  // namespace nRegrasDependente_U_test
 }  // namespace fw::folha

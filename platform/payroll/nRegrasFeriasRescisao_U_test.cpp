@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace fw::folha {
+namespace nRegrasFeriasRescisao_U_test {
 namespace {
 
 TnData D(const char* t) { return *TnData::LerBR(t); }
@@ -106,4 +107,5 @@ TEST(RegrasFeriasRescisao, DiasAcimaDeTrintaPassamUmaVezAoProximoPeriodo) {
 }
 
 }  // namespace
+}  // namespace nRegrasFeriasRescisao_U_test
 }  // namespace fw::folha

@@ -14,6 +14,7 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
 namespace fw::folha {
+namespace nRegrasFerias_U_test {
 namespace {
 
 TnData D(const char* br) { return *TnData::LerBR(br); }
@@ -23,7 +24,7 @@ TnDecimal Dec(const char* texto) { return TnDecimal::DeTexto(texto); }
 // 01/02/2024, no periods yet. 11: type 2 (by day), union 5 whose agreement
 // counts calendar months with 20 days a twelfth from 2025. 12: with a period
 // to 31/01/2025 and a military-service leave in the next one.
-class RegrasFeriasBanco : public teste::TnTesteBanco {
+class RegrasFeriasBanco : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -53,7 +54,7 @@ class RegrasFeriasBanco : public teste::TnTesteBanco {
     Afastamento(12, "01/03/2025", 5, "20/03/2025");  // 20 days added to the period
   }
   void Linha(const char* tabela, const std::map<std::string, TnValor>& valores) {
-    teste::InserirLinhaMinima(Conexao(), tabela, valores);
+    fw::teste::InserirLinhaMinima(Conexao(), tabela, valores);
   }
   void Afastamento(int contrato, const char* inicio, int situacao, const char* fim) {
     Linha("AFASTAMENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"DATAAFAST", D(inicio)},
@@ -324,4 +325,5 @@ TEST(RegrasFerias, JanelasDoUmTercoEmSeparado) {
 TAVIREL_NOS_DOIS_MOTORES(RegrasFeriasBanco);
 
 }  // namespace
+}  // namespace nRegrasFerias_U_test
 }  // namespace fw::folha

@@ -14,6 +14,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 
 namespace fw::folha {
+namespace nRegrasFolha_U_test {
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -231,7 +232,7 @@ TEST(RegrasFolha, DiasEmDobroAposOPeriodoConcessivo) {
 // Company 1. Contract 10: type 1 (entitlement table 1, absence rows),
 // admitted 01/02/2024, on scale 1 from that day. 11: type 2, no vacations,
 // no scale. 12: dismissed. 13: type 3 (table 2, no absence rows).
-class RegrasFolhaBanco : public teste::TnTesteBanco {
+class RegrasFolhaBanco : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -252,7 +253,7 @@ class RegrasFolhaBanco : public teste::TnTesteBanco {
       Linha("DIRFERIASDET", {{"CODIGODIRFERIAS", 1}, {"DIASFALTAS", faltas}, {"DIASDIREITO", dias}});
   }
   void Linha(const char* tabela, const std::map<std::string, TnValor>& valores) {
-    teste::InserirLinhaMinima(Conexao(), tabela, valores);
+    fw::teste::InserirLinhaMinima(Conexao(), tabela, valores);
   }
   void TipoContrato(int codigo, int direito) {
     Linha("TIPOCONTRATO", {{"CODIGOTIPOCONTR", codigo},
@@ -530,4 +531,5 @@ TEST_P(RegrasFolhaBanco, InicioDoMesDaRescisao) {
 TAVIREL_NOS_DOIS_MOTORES(RegrasFolhaBanco);
 
 }  // namespace
+}  // namespace nRegrasFolha_U_test
 }  // namespace fw::folha

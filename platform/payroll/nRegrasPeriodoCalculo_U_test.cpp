@@ -12,6 +12,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nRegrasPeriodoCalculo_U_test {
 namespace {
 
 const TnData kAbril = TnData::DeAnoMesDia(2025, 4, 1);
@@ -193,4 +194,5 @@ TAVIREL_NOS_DOIS_MOTORES(RegrasPeriodoCalculoTeste);
 TAVIREL_NOS_DOIS_MOTORES(ImportarEventoVariavelSalvoTeste);
 
 }  // namespace
+}  // namespace nRegrasPeriodoCalculo_U_test
 }  // namespace fw

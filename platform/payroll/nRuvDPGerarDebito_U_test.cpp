@@ -15,6 +15,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nRuvDPGerarDebito_U_test {
 namespace {
 
 TnData D(int dia, int mes, int ano) { return TnData::DeAnoMesDia(ano, mes, dia); }
@@ -226,4 +227,5 @@ TEST_P(GerarDebitoTeste, FalhaDepoisDeGravarDesfazOPeriodoInteiro) {
 TAVIREL_NOS_DOIS_MOTORES(GerarDebitoTeste);
 
 }  // namespace
+}  // namespace nRuvDPGerarDebito_U_test
 }  // namespace fw

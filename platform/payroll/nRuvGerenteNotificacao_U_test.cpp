@@ -11,6 +11,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace fw::folha {
+namespace nRuvGerenteNotificacao_U_test {
 namespace {
 
 // A check of contracts left out of a run, with the caption of each column.
@@ -141,4 +142,5 @@ TEST(GerenteNotificacao, SalvarXMLOfereceOArquivoPelaSessao) {
 }
 
 }  // namespace
+}  // namespace nRuvGerenteNotificacao_U_test
 }  // namespace fw::folha

@@ -6,6 +6,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nRuvOPrazoPgtoMensal_U_test {
 namespace {
 
 TnData Dia(const char* br) { return *TnData::LerBR(br); }
@@ -82,4 +83,5 @@ TEST(PrazoPgtoMensalRegra, DomingosEFeriadosNaoContam) {
 TAVIREL_NOS_DOIS_MOTORES(PrazoPgtoMensalTeste);
 
 }  // namespace
+}  // namespace nRuvOPrazoPgtoMensal_U_test
 }  // namespace fw

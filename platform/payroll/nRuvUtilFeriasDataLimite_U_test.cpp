@@ -6,6 +6,7 @@
 #include <string>
 
 namespace fw {
+namespace nRuvUtilFeriasDataLimite_U_test {
 namespace {
 
 TnData D(const char* br) { return *TnData::LerBR(br); }
@@ -104,4 +105,5 @@ TEST(RuvUtilFeriasDataLimite, PeriodoSemInicioOuInvertidoERecusado) {
 }
 
 }  // namespace
+}  // namespace nRuvUtilFeriasDataLimite_U_test
 }  // namespace fw

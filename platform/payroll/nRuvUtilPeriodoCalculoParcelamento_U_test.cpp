@@ -9,6 +9,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nRuvUtilPeriodoCalculoParcelamento_U_test {
 namespace {
 
 // The demo company's monthly period 2 (04/2025, paid 07/05/2025).
@@ -109,4 +110,5 @@ TEST_P(ParcelamentoPeriodoTeste, DatasetsDaTelaAteElaFechar) {
 TAVIREL_NOS_DOIS_MOTORES(ParcelamentoPeriodoTeste);
 
 }  // namespace
+}  // namespace nRuvUtilPeriodoCalculoParcelamento_U_test
 }  // namespace fw

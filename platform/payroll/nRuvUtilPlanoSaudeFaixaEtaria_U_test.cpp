@@ -9,6 +9,7 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
 namespace fw {
+namespace nRuvUtilPlanoSaudeFaixaEtaria_U_test {
 namespace {
 
 TnData D(const char* br) { return *TnData::LerBR(br); }
@@ -110,4 +111,5 @@ TEST_P(PlanoSaudeFaixaEtariaTeste, ValoresNegativos) {
 TAVIREL_NOS_DOIS_MOTORES(PlanoSaudeFaixaEtariaTeste);
 
 }  // namespace
+}  // namespace nRuvUtilPlanoSaudeFaixaEtaria_U_test
 }  // namespace fw

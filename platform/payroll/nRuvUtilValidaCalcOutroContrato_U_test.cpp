@@ -10,6 +10,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace fw {
+namespace nRuvUtilValidaCalcOutroContrato_U_test {
 namespace {
 
 using teste::Data;
@@ -94,4 +95,5 @@ TEST_P(RuvUtilValidaCalcOutroContratoTeste, CriticaQuandoOOutroVinculoDoMesNaoFo
 TAVIREL_NOS_DOIS_MOTORES(RuvUtilValidaCalcOutroContratoTeste);
 
 }  // namespace
+}  // namespace nRuvUtilValidaCalcOutroContrato_U_test
 }  // namespace fw

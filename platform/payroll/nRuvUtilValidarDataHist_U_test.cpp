@@ -10,6 +10,7 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
 namespace fw {
+namespace nRuvUtilValidarDataHist_U_test {
 namespace {
 
 TnData D(const char* br) { return *TnData::LerBR(br); }
@@ -77,4 +78,5 @@ TEST_P(ValidarDataHistTeste, HistoricoNaoDeclaradoEhErroDeQuemChama) {
 TAVIREL_NOS_DOIS_MOTORES(ValidarDataHistTeste);
 
 }  // namespace
+}  // namespace nRuvUtilValidarDataHist_U_test
 }  // namespace fw

@@ -10,10 +10,11 @@
 #include "nOrdenarEventos_U.h"
 
 namespace fw::folha {
+namespace nSaidaCalculo_U_test {
 namespace {
 
 // The demo company's March 2025 (nDemoCalculo_U_test.cpp has its arithmetic).
-class SaidaCalculo : public teste::TnTesteBanco {
+class SaidaCalculo : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -100,7 +101,7 @@ TEST_P(SaidaCalculo, PedidoGravaOuSimulaESaiComFalhaQuandoAlgumContratoFalha) {
   EXPECT_THROW(ExecutarPedidoCalculo(Conexao(), pedido, saida, erros), EnCalculoFolha);
 }
 
-INSTANTIATE_TEST_SUITE_P(Firebird, SaidaCalculo, ::testing::Values(teste::kFirebird), teste::NomeDoMotor);
+INSTANTIATE_TEST_SUITE_P(Firebird, SaidaCalculo, ::testing::Values(fw::teste::kFirebird), fw::teste::NomeDoMotor);
 
 // The receipt the command line names: CONTRACT:DD/MM/AAAA[:SEQ].
 TEST(SaidaCalculoRecibo, ReciboDoPedido) {
@@ -126,4 +127,5 @@ TEST(SaidaCalculoRecibo, ReciboDoPedido) {
 }
 
 }  // namespace
+}  // namespace nSaidaCalculo_U_test
 }  // namespace fw::folha

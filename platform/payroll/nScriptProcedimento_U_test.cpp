@@ -12,6 +12,7 @@
 #include "nScriptTeste_U.h"
 
 namespace fw::folha {
+namespace nScriptProcedimento_U_test {
 namespace {
 
 using namespace teste;
@@ -281,4 +282,5 @@ TEST(ScriptProcedimento, TextoQualquerDaResultadoOuErroDoScript) {
 }
 
 }  // namespace
+}  // namespace nScriptProcedimento_U_test
 }  // namespace fw::folha

@@ -14,6 +14,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
+namespace nSelecaoPeriodo_U_test {
 namespace {
 
 // Company 1: head office and payroll configuration; 2: only its EMPRESA
@@ -130,4 +131,5 @@ TEST_F(NotificacaoSelecao, ComAvisosRodaAConsultaDeHojeELibera) {
 TAVIREL_NOS_DOIS_MOTORES(SelecaoPeriodoTeste);
 
 }  // namespace
+}  // namespace nSelecaoPeriodo_U_test
 }  // namespace fw

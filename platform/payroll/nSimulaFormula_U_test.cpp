@@ -5,6 +5,7 @@
 #include "nCatalogoFormula_U.h"
 
 namespace fw::folha {
+namespace nSimulaFormula_U_test {
 namespace {
 
 TEST(SimulaFormula, NomeiaUmaFormulaERecebeOResultado) {
@@ -25,4 +26,5 @@ TEST(SimulaFormula, NomeiaUmaFormulaERecebeOResultado) {
 }
 
 }  // namespace
+}  // namespace nSimulaFormula_U_test
 }  // namespace fw::folha

@@ -10,6 +10,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nSingletonCursorEvento_U_test {
 namespace {
 
 // The demo database's pay items (1 Salário Mensal, 60 Faltas (Dias), ...).
@@ -95,4 +96,5 @@ TEST_P(SingletonCursorEventoTeste, VersaoMudadaPorOutroProcessoRelerACopia) {
 TAVIREL_NOS_DOIS_MOTORES(SingletonCursorEventoTeste);
 
 }  // namespace
+}  // namespace nSingletonCursorEvento_U_test
 }  // namespace fw

@@ -6,6 +6,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nSingletonCursorPeriodoCalculo_U_test {
 namespace {
 
 class SingletonCursorPeriodoCalculoTeste : public teste::TnTesteBanco {
@@ -41,4 +42,5 @@ TEST_P(SingletonCursorPeriodoCalculoTeste, RecarregaDepoisDeLiberar) {
 TAVIREL_NOS_DOIS_MOTORES(SingletonCursorPeriodoCalculoTeste);
 
 }  // namespace
+}  // namespace nSingletonCursorPeriodoCalculo_U_test
 }  // namespace fw

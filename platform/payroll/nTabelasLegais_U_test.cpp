@@ -9,6 +9,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 
 namespace fw::folha {
+namespace nTabelasLegais_U_test {
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -17,7 +18,7 @@ TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
 // Two INSS sets of table 1 (2024 and 2025), a 2025 set of another table,
 // the IRRF of 02/2024 and 05/2025 with the brackets of profit sharing beside
 // them, and a reduction from 2026.
-class TabelasLegaisTeste : public teste::TnTesteBanco {
+class TabelasLegaisTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -226,4 +227,5 @@ TEST_P(TabelasLegaisTeste, TabelaDeAnoAnteriorAvisa) {
 TAVIREL_NOS_DOIS_MOTORES(TabelasLegaisTeste);
 
 }  // namespace
+}  // namespace nTabelasLegais_U_test
 }  // namespace fw::folha

@@ -5,6 +5,7 @@
 #include "nCalculoContrato_U.h"
 
 namespace fw::folha {
+namespace nTipoCalculo_U_test {
 namespace {
 
 TEST(TipoCalculo, RegimeDeCadaTipo) {
@@ -65,4 +66,5 @@ TEST(TipoCalculo, PapeisAutomaticosPorRegime) {
 }
 
 }  // namespace
+}  // namespace nTipoCalculo_U_test
 }  // namespace fw::folha

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fw {
+namespace nTiposAfastamento_U_test {
 namespace {
 
 TEST(TiposAfastamentoTeste, CodigosDeDesligamentoDeCadaArquivo) {
@@ -26,4 +27,5 @@ TEST(TiposAfastamentoTeste, CodigosDeDesligamentoDeCadaArquivo) {
 }
 
 }  // namespace
+}  // namespace nTiposAfastamento_U_test
 }  // namespace fw

@@ -15,6 +15,7 @@
 #include "nSimulaFormula_U.h"
 
 namespace fw::folha {
+namespace nTiposFormula_U_test {
 namespace {
 
 using namespace teste;
@@ -219,4 +220,5 @@ TEST(TiposFormula, FalhaNomeiaOEvento) {
 }
 
 }  // namespace
+}  // namespace nTiposFormula_U_test
 }  // namespace fw::folha

@@ -16,12 +16,13 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw::folha {
+namespace nTravaCalculo_U_test {
 namespace {
 
 using namespace std::chrono_literals;
 
 // Two connections to one database stand for two users or processes.
-class TravaCalculoTeste : public teste::TnTesteBanco {
+class TravaCalculoTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -191,7 +192,7 @@ TEST_P(TravaCalculoTeste, DetentorRenovaERecebeAPerda) {
 // calculation (PostgreSQL only: an embedded Firebird file opens in one
 // process at a time).
 TEST_P(TravaCalculoTeste, OutroProcessoSoRetomaDeUmDetentorMorto) {
-  if (TipoCon() != teste::kPostgreSQL) GTEST_SKIP() << "dois processos só no servidor";
+  if (TipoCon() != fw::teste::kPostgreSQL) GTEST_SKIP() << "dois processos só no servidor";
   // A live holder whose run began long ago but renews its row is refused.
   TnTravaCalculo a(Conexao(), 1, 1, "ana");
   a.DefinirIntervaloRenovacao(20ms);
@@ -222,4 +223,5 @@ TEST_P(TravaCalculoTeste, OutroProcessoSoRetomaDeUmDetentorMorto) {
 TAVIREL_NOS_DOIS_MOTORES(TravaCalculoTeste);
 
 }  // namespace
+}  // namespace nTravaCalculo_U_test
 }  // namespace fw::folha

@@ -8,13 +8,14 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 
 namespace fw::folha {
+namespace nUtilCalculo_U_test {
 namespace {
 
 TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
 
 // Company 1: monthly periods of 04/2025 (closed) and 05/2025 (open);
 // 2: ended its activities on 31/03/2025; 3: no period at all.
-class UtilCalculoTeste : public teste::TnTesteBanco {
+class UtilCalculoTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -109,4 +110,5 @@ TEST_P(UtilCalculoTeste, IntervaloInvalidoNaoViraSQL) {
 TAVIREL_NOS_DOIS_MOTORES(UtilCalculoTeste);
 
 }  // namespace
+}  // namespace nUtilCalculo_U_test
 }  // namespace fw::folha

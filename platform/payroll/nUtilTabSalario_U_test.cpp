@@ -7,6 +7,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
+namespace nUtilTabSalario_U_test {
 namespace {
 
 class UtilTabSalarioTeste : public teste::TnTesteBanco {
@@ -66,4 +67,5 @@ TEST_P(UtilTabSalarioTeste, EstruturaDaEmpresaECodigoSemPeriodos) {
 TAVIREL_NOS_DOIS_MOTORES(UtilTabSalarioTeste);
 
 }  // namespace
+}  // namespace nUtilTabSalario_U_test
 }  // namespace fw

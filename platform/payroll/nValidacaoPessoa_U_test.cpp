@@ -11,6 +11,7 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
+namespace nValidacaoPessoa_U_test {
 namespace {
 
 // A person's row with the fields the rules read; only the values given are filled.
@@ -138,4 +139,5 @@ TEST(NumerosESocialTest, SoOsDigitos) {
 }
 
 }  // namespace
+}  // namespace nValidacaoPessoa_U_test
 }  // namespace fw

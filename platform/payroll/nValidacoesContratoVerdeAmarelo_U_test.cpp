@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace fw {
+namespace nValidacoesContratoVerdeAmarelo_U_test {
 namespace {
 
 TnData D(int dia, int mes, int ano) { return TnData::DeAnoMesDia(ano, mes, dia); }
@@ -155,4 +156,5 @@ TEST(ValidacoesContratoVerdeAmarelo, CategoriasDeNaoEmpregadosEDeTransferidos) {
 }
 
 }  // namespace
+}  // namespace nValidacoesContratoVerdeAmarelo_U_test
 }  // namespace fw

@@ -13,6 +13,7 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
+namespace nValidarGerarEsocialFuncPerCalculo_U_test {
 namespace {
 
 TnData D(const char* br) { return *TnData::LerBR(br); }
@@ -121,4 +122,5 @@ TEST_P(ValidarGerarEsocialTeste, ContextInstanceUsesTheContextConnection) {
 TAVIREL_NOS_DOIS_MOTORES(ValidarGerarEsocialTeste);
 
 }  // namespace
+}  // namespace nValidarGerarEsocialFuncPerCalculo_U_test
 }  // namespace fw

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace fw::folha {
+namespace nValoresFolha_U_test {
 namespace {
 
 TEST(ValoresFolha, CadaTipoOuErroComOValor) {
@@ -44,4 +45,5 @@ TEST(ValoresFolha, CentavosMeioParaCima) {
 }
 
 }  // namespace
+}  // namespace nValoresFolha_U_test
 }  // namespace fw::folha

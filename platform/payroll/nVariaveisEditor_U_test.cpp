@@ -9,6 +9,7 @@
 #include "nCalculoContratoTeste_U.h"
 
 namespace fw::folha {
+namespace nVariaveisEditor_U_test {
 namespace {
 
 using namespace teste;
@@ -74,4 +75,5 @@ TEST(VariaveisEditor, IdadeECargaDiaria) {
 }
 
 }  // namespace
+}  // namespace nVariaveisEditor_U_test
 }  // namespace fw::folha

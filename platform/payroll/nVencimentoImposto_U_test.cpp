@@ -9,6 +9,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nVencimentoImposto_U_test {
 namespace {
 
 TnData D(int dia, int mes, int ano) { return TnData::DeAnoMesDia(ano, mes, dia); }
@@ -101,4 +102,5 @@ TEST_P(VencimentoImpostoTeste, MinimoDoDarfVemDaTabelaDoIRRFVigente) {
 TAVIREL_NOS_DOIS_MOTORES(VencimentoImpostoTeste);
 
 }  // namespace
+}  // namespace nVencimentoImposto_U_test
 }  // namespace fw

@@ -8,6 +8,7 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 
 namespace fw {
+namespace nDMPowerParamAreaTrabalho_U_test {
 namespace {
 
 using ::testing::IsEmpty;
@@ -93,4 +94,5 @@ TEST_F(AreaTrabalhoTeste, MenuCriadoNaCriacaoEDetalhePorNome) {
 }
 
 }  // namespace
+}  // namespace nDMPowerParamAreaTrabalho_U_test
 }  // namespace fw

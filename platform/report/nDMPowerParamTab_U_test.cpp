@@ -7,6 +7,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace fw {
+namespace nDMPowerParamTab_U_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -63,4 +64,5 @@ TEST(ProcessoComAbas, CadaExecucaoRecomecaAsAbas) {
 }
 
 }  // namespace
+}  // namespace nDMPowerParamTab_U_test
 }  // namespace fw

@@ -6,6 +6,7 @@
 #include "platform/report/testsupport/nNavegadorFalso_U.h"
 
 namespace fw {
+namespace nDMPowerParamWebChrome_U_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -88,4 +89,5 @@ TEST(DMPowerParamWebChromeTeste, CamposDaNotificacao) {
 }
 
 }  // namespace
+}  // namespace nDMPowerParamWebChrome_U_test
 }  // namespace fw

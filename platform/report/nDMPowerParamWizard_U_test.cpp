@@ -13,6 +13,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
+namespace nDMPowerParamWizard_U_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -172,4 +173,5 @@ TEST_P(WizardTeste, PaginasLiberadasComOAssistente) {
 TAVIREL_NOS_DOIS_MOTORES(WizardTeste);
 
 }  // namespace
+}  // namespace nDMPowerParamWizard_U_test
 }  // namespace fw

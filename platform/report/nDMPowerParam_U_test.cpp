@@ -15,6 +15,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
+namespace nDMPowerParam_U_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -232,4 +233,5 @@ TEST(Processo, OPainelEALegendaPelaInterfaceDoFramework) {
 }
 
 }  // namespace
+}  // namespace nDMPowerParam_U_test
 }  // namespace fw

@@ -12,6 +12,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace fw {
+namespace nDMPowerParamcxGrid_U_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -287,4 +288,5 @@ TEST_F(CelulasDaGrade, RecusasDeixamACelulaComoEstava) {
 }
 
 }  // namespace
+}  // namespace nDMPowerParamcxGrid_U_test
 }  // namespace fw

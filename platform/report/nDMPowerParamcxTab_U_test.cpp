@@ -9,6 +9,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace fw {
+namespace nDMPowerParamcxTab_U_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -91,4 +92,5 @@ TEST_F(ProcessoGradeResultado, ColunasDosCamposComFormato) {
 }
 
 }  // namespace
+}  // namespace nDMPowerParamcxTab_U_test
 }  // namespace fw

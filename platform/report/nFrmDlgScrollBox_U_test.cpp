@@ -11,6 +11,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace fw {
+namespace nFrmDlgScrollBox_U_test {
 namespace {
 
 // A dialog whose OK is refused while "Quantidade" is below 1.
@@ -78,4 +79,5 @@ TEST_F(DlgScrollBox, TamanhoMaximoDaEntrada) {
 }
 
 }  // namespace
+}  // namespace nFrmDlgScrollBox_U_test
 }  // namespace fw

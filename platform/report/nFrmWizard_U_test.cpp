@@ -12,6 +12,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace fw {
+namespace nFrmWizard_U_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -344,4 +345,5 @@ TEST(FrmWizardGrade, AlterarEExcluir) {
 }
 
 }  // namespace
+}  // namespace nFrmWizard_U_test
 }  // namespace fw

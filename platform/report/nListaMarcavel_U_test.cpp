@@ -11,6 +11,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 
 namespace fw {
+namespace nListaMarcavel_U_test {
 namespace {
 
 std::string ErroDe(TnpqPowerParam& p, const char* texto, bool validar) {
@@ -95,4 +96,5 @@ TEST(BaixaOcorrencias, SubprocessoUsaAListaDeQuemODirige) {
 }
 
 }  // namespace
+}  // namespace nListaMarcavel_U_test
 }  // namespace fw

@@ -13,6 +13,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nRelatorioProcesso_U_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -147,4 +148,5 @@ TEST_P(RelatorioPorNomeTeste, SemNadaParaImprimirAvisaNaArvoreDoProcesso) {
 TAVIREL_NOS_DOIS_MOTORES(RelatorioPorNomeTeste);
 
 }  // namespace
+}  // namespace nRelatorioProcesso_U_test
 }  // namespace fw

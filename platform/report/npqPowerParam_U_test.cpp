@@ -9,6 +9,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 
 namespace fw {
+namespace npqPowerParam_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -263,4 +264,5 @@ TEST(PainelParametros, SenhaInvalidaNaoApareceNaMensagem) {
 }
 
 }  // namespace
+}  // namespace npqPowerParam_U_test
 }  // namespace fw

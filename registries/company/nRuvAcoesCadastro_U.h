@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "frame/nCategoriasMenu_U.h"
+#include "frame/nMensagensComuns_U.h"
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
@@ -50,8 +51,6 @@ std::optional<int> TipoDaSelecao(TnDMClientDataSet& dm);
 void RestringirTipoSelecao(std::string& filtro, int tipo);
 
 inline constexpr const char* kMsgRegistroDuplicidade = "Registro em duplicidade";
-inline constexpr const char* kMsgCompetenciaJaVinculada =
-    "Competência Inicial/Final, já vinculada em outra seleção.";
 // A membership of a selection over a range of competences (the row's
 // COMPETINICIAL and COMPETFINAL: a union's, a worker's) against the other
 // rows of its owner and selection, `outras` (a condition on `tabela`, with

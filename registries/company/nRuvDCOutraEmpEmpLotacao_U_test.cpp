@@ -6,6 +6,7 @@
 #include "nRuvDMAlocacaoMaoObra_U.h"
 
 namespace corvane {
+namespace nRuvDCOutraEmpEmpLotacao_U_test {
 
 using namespace fw;
 namespace {
@@ -20,7 +21,7 @@ class RuvDCOutraEmpEmpLotacaoTeste : public teste::TnTesteCadastrosGerais {
     for (int empresa : {1, 2})
       Semear("OUTRAEMPEMPLOTACAO", {{"CODIGOEMPRESA", empresa}, {"CODIGOOUTEMP", 3}, {"ORIGEMLOTACAO", 2},
                                     {"CODIGOFPAS", 507}, {"TIPOLOTACAO", 2}, {"CODIGOLOTACAO", 12},
-                                    {"COMPETINICIAL", teste::Data("01/01/2025")}});
+                                    {"COMPETINICIAL", fw::teste::Data("01/01/2025")}});
   }
 };
 
@@ -41,9 +42,9 @@ TEST_P(RuvDCOutraEmpEmpLotacaoTeste, LotacoesDaEmpresaComADescricaoDaLotacao) {
 TEST_P(RuvDCOutraEmpEmpLotacaoTeste, OrganogramaEAlocacaoSemMenu) {
   Semear("ORGANOGRAMALOTACAO", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"CLASSIFORGAN", "01"},
                                 {"ORIGEMLOTACAO", 1}, {"CODIGOFPAS", 507}, {"TIPOLOTACAO", 1},
-                                {"CODIGOLOTACAO", 12}, {"COMPETINICIAL", teste::Data("01/01/2025")}});
-  Semear("ALOCACAOMAOOBRA", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATATRANSF", teste::Data("01/02/2025")},
-                             {"DATAINICIAL", teste::Data("01/02/2025")}, {"CODIGOOUTEMP", 3}});
+                                {"CODIGOLOTACAO", 12}, {"COMPETINICIAL", fw::teste::Data("01/01/2025")}});
+  Semear("ALOCACAOMAOOBRA", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATATRANSF", fw::teste::Data("01/02/2025")},
+                             {"DATAINICIAL", fw::teste::Data("01/02/2025")}, {"CODIGOOUTEMP", 3}});
   EXPECT_EQ(Abrir("TnRuvDCOrganogramaLotacao").nClientDataSet().FieldByName("ATIVIDADESIMPLES").ComoInteger(), 1);
   for (const char* classe : {"TnRuvDMAlocacaoMaoObra", "TnRuvDCAlocacaoMaoObra"}) {
     auto& dm = Abrir(classe);
@@ -55,4 +56,5 @@ TEST_P(RuvDCOutraEmpEmpLotacaoTeste, OrganogramaEAlocacaoSemMenu) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDCOutraEmpEmpLotacaoTeste);
 
 }  // namespace
+}  // namespace nRuvDCOutraEmpEmpLotacao_U_test
 }  // namespace corvane

@@ -5,11 +5,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMAcrescimoSAT_U_test {
 
 using namespace fw;
 namespace {
 
-class AcrescimoSATTeste : public teste::TnTesteModulo {
+class AcrescimoSATTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -55,4 +56,5 @@ TEST_P(AcrescimoSATTeste, CompetenciaDigitadaComoMesEAno) {
 TAVIREL_NOS_DOIS_MOTORES(AcrescimoSATTeste);
 
 }  // namespace
+}  // namespace nRuvDMAcrescimoSAT_U_test
 }  // namespace corvane

@@ -6,13 +6,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMAliquotaINSS_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Dec;
+using fw::teste::Dec;
 
-class AliquotaINSSTeste : public teste::TnTesteModulo {
+class AliquotaINSSTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -104,4 +105,5 @@ TEST_P(AliquotaINSSTeste, ConsultaLeAsSeteColunas) {
 TAVIREL_NOS_DOIS_MOTORES(AliquotaINSSTeste);
 
 }  // namespace
+}  // namespace nRuvDMAliquotaINSS_U_test
 }  // namespace corvane

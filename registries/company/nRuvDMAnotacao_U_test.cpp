@@ -9,6 +9,7 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMAnotacao_U_test {
 
 using namespace fw;
 namespace {
@@ -124,4 +125,5 @@ TEST_P(RuvDMAnotacaoTeste, LinhaDeTransporteComLetraSoForaDaCategoria0) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMAnotacaoTeste);
 
 }  // namespace
+}  // namespace nRuvDMAnotacao_U_test
 }  // namespace corvane

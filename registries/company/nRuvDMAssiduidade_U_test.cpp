@@ -12,6 +12,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMAssiduidade_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -250,4 +251,5 @@ TEST_P(RuvDMAssiduidadeTeste, FaixasSaoDetalheEmGradeDaCompetencia) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMAssiduidadeTeste);
 
 }  // namespace
+}  // namespace nRuvDMAssiduidade_U_test
 }  // namespace corvane

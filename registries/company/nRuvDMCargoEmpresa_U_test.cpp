@@ -8,6 +8,7 @@
 #include "nCargosContratosTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMCargoEmpresa_U_test {
 
 using namespace fw;
 namespace {
@@ -158,4 +159,5 @@ TEST_P(RuvDMCopiaEmpresaTeste, CodigoDaEmpresaECodigoRelativoNaMatriz) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMCopiaEmpresaTeste);
 
 }  // namespace
+}  // namespace nRuvDMCargoEmpresa_U_test
 }  // namespace corvane

@@ -5,6 +5,7 @@
 #include "nCargosContratosTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMCargoLei_U_test {
 
 using namespace fw;
 namespace {
@@ -154,4 +155,5 @@ TEST_P(RuvDMCargoLeiTeste, SemSelecaoAsLeisDeOutroCargoNaoContam) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMCargoLeiTeste);
 
 }  // namespace
+}  // namespace nRuvDMCargoLei_U_test
 }  // namespace corvane

@@ -12,6 +12,7 @@
 #include "nCargosContratosTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMCargo_U_test {
 
 using namespace fw;
 namespace {
@@ -200,4 +201,5 @@ TEST_P(RuvDMCargoTeste, AcoesDoMenuSoComAFolha) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMCargoTeste);
 
 }  // namespace
+}  // namespace nRuvDMCargo_U_test
 }  // namespace corvane

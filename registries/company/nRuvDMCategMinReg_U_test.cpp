@@ -8,6 +8,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMCategMinReg_U_test {
 
 using namespace fw;
 namespace {
@@ -46,4 +47,5 @@ TEST(CadastrosDeValoresMenu, AcoesComCategoriaLegendaOrdemEDireito) {
 }
 
 }  // namespace
+}  // namespace nRuvDMCategMinReg_U_test
 }  // namespace corvane

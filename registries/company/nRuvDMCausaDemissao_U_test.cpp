@@ -7,6 +7,7 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMCausaDemissao_U_test {
 
 using namespace fw;
 namespace {
@@ -129,4 +130,5 @@ TEST_P(RuvDMCausaDemissaoTeste, Motivo9999NaoSeAlteraEMotivo1DeAlteracaoNemSeGra
 TAVIREL_NOS_DOIS_MOTORES(RuvDMCausaDemissaoTeste);
 
 }  // namespace
+}  // namespace nRuvDMCausaDemissao_U_test
 }  // namespace corvane

@@ -6,6 +6,7 @@
 #include "nRuvDMLOTACAOEMPRESA_U.h"
 
 namespace corvane {
+namespace nRuvDMCopiasGeraisEmpresa_U_test {
 
 using namespace fw;
 namespace {
@@ -65,4 +66,5 @@ TEST_P(RuvDMCopiasGeraisEmpresaTeste, LotacaoDaEmpresaSoComCodigoRelativoQuandoA
 TAVIREL_NOS_DOIS_MOTORES(RuvDMCopiasGeraisEmpresaTeste);
 
 }  // namespace
+}  // namespace nRuvDMCopiasGeraisEmpresa_U_test
 }  // namespace corvane

@@ -12,6 +12,7 @@
 #include "platform/payroll/nRegistroEmpresa_U.h"
 
 namespace corvane {
+namespace nRuvDMEscala_U_test {
 
 using namespace fw;
 namespace {
@@ -41,8 +42,8 @@ TEST(CargaHorariaEscala, DiariaArredondadaEExataETextoEmHoras) {
   EXPECT_EQ(TextoMinutosEmHoras(360, true), "006,00");
   EXPECT_EQ(TextoMinutosEmHoras(13200, false), "220:00");
   EXPECT_EQ(TextoMinutosEmHoras(60005, false), "1000:05");
-  EXPECT_EQ(NomeDiaSemana(teste::Data("01/01/2001")), "segunda-feira");
-  EXPECT_EQ(NomeDiaSemana(teste::Data("07/01/2001")), "domingo");
+  EXPECT_EQ(NomeDiaSemana(fw::teste::Data("01/01/2001")), "segunda-feira");
+  EXPECT_EQ(NomeDiaSemana(fw::teste::Data("07/01/2001")), "domingo");
 }
 
 // Night and day scales alike: the weekly load is a fifth, the daily one a
@@ -160,14 +161,14 @@ TEST_P(RuvDMEscalaTeste, DiasDaEscalaSeguemOUltimoGravado) {
             "");
   EXPECT_EQ(ds.FieldByName("DIASEMANA").ComoString(), "segunda-feira");
   ds.Append();
-  EXPECT_EQ(ds.FieldByName("DATA").ComoData(), teste::Data("02/01/2001"));
+  EXPECT_EQ(ds.FieldByName("DATA").ComoData(), fw::teste::Data("02/01/2001"));
   EXPECT_FALSE(dias.CampoEditavel("DATA"));
   EXPECT_NE(Erro([&] { DigitarCampo(dias, "DATA", "05/01/2001"); }), "");
   DigitarCampo(dias, "CODIGOHORARIO", "1");
   ds.Post();
   // Still only in the grid: the next one is proposed after the stored day again.
   ds.Append();
-  EXPECT_EQ(ds.FieldByName("DATA").ComoData(), teste::Data("02/01/2001"));
+  EXPECT_EQ(ds.FieldByName("DATA").ComoData(), fw::teste::Data("02/01/2001"));
   dias.Cancelar();
 
   // A day from 2003 on asks; "Não" cancels it silently.
@@ -208,7 +209,7 @@ TEST_P(RuvDMEscalaTeste, DiaDigitadoForaDaEscalaSegueOsDiasDela) {
   NovoHorario(1);
   NovaEscala(1);
   NovaEscala(2);
-  Semear("ESCALADETALHE", {{"CODIGOESCALA", 1}, {"DATA", teste::Data("07/01/2001")}, {"CODIGOHORARIO", 1}});
+  Semear("ESCALADETALHE", {{"CODIGOESCALA", 1}, {"DATA", fw::teste::Data("07/01/2001")}, {"CODIGOHORARIO", 1}});
   auto& dias = Abrir<TnRuvDMEscalaDetalhe>("TnRuvDMEscalaDetalhe");
   Responder();
   EXPECT_EQ(Erro(dias, [&] {
@@ -272,4 +273,5 @@ TEST_P(RuvDMEscalaTeste, AcoesNoMenuEConsultas) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMEscalaTeste);
 
 }  // namespace
+}  // namespace nRuvDMEscala_U_test
 }  // namespace corvane

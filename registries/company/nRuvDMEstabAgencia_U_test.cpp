@@ -8,6 +8,7 @@
 #include "nRuvDMOutraEmpresaAgenciaBanco_U.h"
 
 namespace corvane {
+namespace nRuvDMEstabAgencia_U_test {
 
 using namespace fw;
 namespace {
@@ -134,4 +135,5 @@ TEST_P(RuvDMEstabAgenciaTeste, CedulaMaiorQueZero) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMEstabAgenciaTeste);
 
 }  // namespace
+}  // namespace nRuvDMEstabAgencia_U_test
 }  // namespace corvane

@@ -12,6 +12,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane {
+namespace nRuvDMEstrutSalarial_U_test {
 
 using namespace fw;
 namespace {
@@ -157,4 +158,5 @@ TEST_P(EstrutSalarialTeste, AcoesDoMenuComCategoriaLegendaEDireitos) {
 TAVIREL_NOS_DOIS_MOTORES(EstrutSalarialTeste);
 
 }  // namespace
+}  // namespace nRuvDMEstrutSalarial_U_test
 }  // namespace corvane

@@ -8,11 +8,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFPAS_U_test {
 
 using namespace fw;
 namespace {
 
-class FPASTeste : public teste::TnTesteModulo {};
+class FPASTeste : public fw::teste::TnTesteModulo {};
 
 struct TnFPASPublicado {
   int codigo;
@@ -97,4 +98,5 @@ TEST_P(FPASTeste, DireitoControladoSoComCalculoPatronal) {
 TAVIREL_NOS_DOIS_MOTORES(FPASTeste);
 
 }  // namespace
+}  // namespace nRuvDMFPAS_U_test
 }  // namespace corvane

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/nMensagensComuns_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/values/nDecimal_U.h"
@@ -25,7 +26,6 @@ using namespace fw;
 
 
 inline constexpr const char* kMsgLimiteInvertido = "Limite Inferior não pode ser maior que Limite Superior!";
-inline constexpr const char* kMsgLimitesConflitam = "Limites Informados Conflitam com Limites já Existentes!";
 inline constexpr const char* kMsgExcluirLancadoSistema =
     "Não é possível excluir este registro pois o mesmo foi lançado automaticamente pelo sistema!";
 

@@ -13,12 +13,13 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane {
+namespace nRuvDMFaixaBase_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 
 // A bracket module with the group and value fields of one of its rows.
 struct TnModuloFaixa {
@@ -36,7 +37,7 @@ const TnModuloFaixa kModulos[] = {
     {"TnRuvDMFaixaIRRFPLR", {{"DATAINICIAL", "01/02/2024"}}, {{"ALIQUOTA", "7,50"}, {"DEDUZIR", "0"}}, true},
 };
 
-class FaixaTeste : public teste::TnTesteModulo {
+class FaixaTeste : public fw::teste::TnTesteModulo {
  protected:
   // The official INSS table 1 of 2024 and IRRF table of 01/02/2024 only,
   // without brackets.
@@ -241,4 +242,5 @@ TEST_P(FaixaTeste, AliquotaForaDeZeroACemRecusada) {
 TAVIREL_NOS_DOIS_MOTORES(FaixaTeste);
 
 }  // namespace
+}  // namespace nRuvDMFaixaBase_U_test
 }  // namespace corvane

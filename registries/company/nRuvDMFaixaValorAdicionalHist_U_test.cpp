@@ -5,11 +5,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFaixaValorAdicionalHist_U_test {
 
 using namespace fw;
 namespace {
 
-class FaixaValorAdicionalHistTeste : public teste::TnTesteModulo {
+class FaixaValorAdicionalHistTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -52,4 +53,5 @@ TEST_P(FaixaValorAdicionalHistTeste, EfeitoNaoPassaDaCompetenciaInicial) {
 TAVIREL_NOS_DOIS_MOTORES(FaixaValorAdicionalHistTeste);
 
 }  // namespace
+}  // namespace nRuvDMFaixaValorAdicionalHist_U_test
 }  // namespace corvane

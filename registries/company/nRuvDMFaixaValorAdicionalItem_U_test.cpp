@@ -7,14 +7,15 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFaixaValorAdicionalItem_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 
-class FaixaValorAdicionalItemTeste : public teste::TnTesteModulo {
+class FaixaValorAdicionalItemTeste : public fw::teste::TnTesteModulo {
  protected:
   // Range set 1 valid from 01/2024 and from 01/2025, without ranges.
   void SetUp() override {
@@ -107,4 +108,5 @@ TEST_P(FaixaValorAdicionalItemTeste, FaixaDeVigenciaInexistenteRecusada) {
 TAVIREL_NOS_DOIS_MOTORES(FaixaValorAdicionalItemTeste);
 
 }  // namespace
+}  // namespace nRuvDMFaixaValorAdicionalItem_U_test
 }  // namespace corvane

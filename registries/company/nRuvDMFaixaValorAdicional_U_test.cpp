@@ -6,13 +6,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFaixaValorAdicional_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
+using fw::teste::Data;
 
-class FaixaValorAdicionalTeste : public teste::TnTesteModulo {
+class FaixaValorAdicionalTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -74,4 +75,5 @@ TEST_P(FaixaValorAdicionalTeste, ExclusaoDeFaixaUsadaPorAnuidadeNomeiaAAnuidade)
 TAVIREL_NOS_DOIS_MOTORES(FaixaValorAdicionalTeste);
 
 }  // namespace
+}  // namespace nRuvDMFaixaValorAdicional_U_test
 }  // namespace corvane

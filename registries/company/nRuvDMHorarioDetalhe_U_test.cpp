@@ -7,6 +7,7 @@
 #include "platform/framework/interface/nInterlocutor_U.h"
 
 namespace corvane {
+namespace nRuvDMHorarioDetalhe_U_test {
 
 using namespace fw;
 namespace {
@@ -113,4 +114,5 @@ TEST_P(RuvDMHorarioDetalheTeste, AvisoDeIntraJornadaECloud) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMHorarioDetalheTeste);
 
 }  // namespace
+}  // namespace nRuvDMHorarioDetalhe_U_test
 }  // namespace corvane

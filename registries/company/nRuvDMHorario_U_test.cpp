@@ -11,6 +11,7 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 
 namespace corvane {
+namespace nRuvDMHorario_U_test {
 
 using namespace fw;
 namespace {
@@ -96,7 +97,7 @@ TEST_P(RuvDMHorarioTeste, HorarioDaEmpresaEmUsoNaoEInativado) {
   InstalarCamadaESocialReal(Contexto());
   // On the simplified layout: no S-1050 is recorded.
   Semear("ESOCIALCFG", {{"CODIGOEMPRESA", 1},
-                        {"DATAINICIAL", teste::Data("01/01/2020")},
+                        {"DATAINICIAL", fw::teste::Data("01/01/2020")},
                         {"TIPOAMBIENTE", 2},
                         {"BLOQUEIOESOCIAL", 1},
                         {"TIPOINSC", 1},
@@ -105,12 +106,12 @@ TEST_P(RuvDMHorarioTeste, HorarioDaEmpresaEmUsoNaoEInativado) {
   NovoHorario(1);
   NovoHorario(2);
   NovaEscala(1);
-  Semear("ESCALADETALHE", {{"CODIGOESCALA", 1}, {"DATA", teste::Data("01/01/2001")}, {"CODIGOHORARIO", 1}});
+  Semear("ESCALADETALHE", {{"CODIGOESCALA", 1}, {"DATA", fw::teste::Data("01/01/2001")}, {"CODIGOHORARIO", 1}});
   Esvaziar({"FUNCCONTRATO"});
   Semear("FUNCCONTRATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}});
   Semear("FUNCESCALA", {{"CODIGOEMPRESA", 1},
                         {"CODIGOFUNCCONTR", 1},
-                        {"DATAINICIAL", teste::Data("01/01/2024")},
+                        {"DATAINICIAL", fw::teste::Data("01/01/2024")},
                         {"CODIGOESCALA", 1}});
   auto& dm = Abrir<TnRuvDMHorarioEmpresa>("TnRuvDMHorarioEmpresa");
   struct Caso {
@@ -166,4 +167,5 @@ TEST_P(RuvDMHorarioTeste, AcoesNoMenuEConsultas) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMHorarioTeste);
 
 }  // namespace
+}  // namespace nRuvDMHorario_U_test
 }  // namespace corvane

@@ -4,13 +4,13 @@
 // periods of one state and category never overlap.
 #include <memory>
 
+#include "frame/nMensagensComuns_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace corvane {
 
 using namespace fw;
 
-inline constexpr const char* kMsgDataFinalMenorInicial = "Data final não pode ser menor que a data inicial!";
 inline constexpr const char* kMsgPeriodoConflita = "Período Informado Conflita com um Período já Existente!";
 
 // The periods of a state and category (:SIGLAESTADO, :CODIGOCATEG) that

@@ -7,13 +7,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMSalarioMinReg_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
+using fw::teste::Data;
 
-class SalarioMinRegTeste : public teste::TnTesteModulo {
+class SalarioMinRegTeste : public fw::teste::TnTesteModulo {
  protected:
   // Two categories of PR and one of SC, without periods.
   void SetUp() override {
@@ -26,7 +27,7 @@ class SalarioMinRegTeste : public teste::TnTesteModulo {
   }
   void Periodo(const char* uf, int categoria, const char* de, const char* ate) {
     Semear("SALARIOMINREG", {{"SIGLAESTADO", uf}, {"CODIGOCATEG", categoria}, {"DATAINICIAL", Data(de)},
-                             {"DATAFINAL", Data(ate)}, {"VALORSALREG", teste::Dec("1984.16")}});
+                             {"DATAFINAL", Data(ate)}, {"VALORSALREG", fw::teste::Dec("1984.16")}});
   }
 };
 
@@ -135,4 +136,5 @@ TEST_P(SalarioMinRegTeste, CategoriaComEstadoDaListaETwinComSeuIndice) {
 TAVIREL_NOS_DOIS_MOTORES(SalarioMinRegTeste);
 
 }  // namespace
+}  // namespace nRuvDMSalarioMinReg_U_test
 }  // namespace corvane

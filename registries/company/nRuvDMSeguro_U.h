@@ -3,6 +3,7 @@
 // non-overlapping ranges of the insurance's limit unit, each with the
 // percentage or value that applies inside it. The ranges are compared as
 // numbers over the classes the module holds, saved or not.
+#include "frame/nMensagensComuns_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace corvane {
@@ -10,7 +11,6 @@ namespace corvane {
 using namespace fw;
 
 inline constexpr const char* kMsgLimiteInferiorMaior = "Limite Inferior não pode ser maior que Limite Superior!";
-inline constexpr const char* kMsgLimitesConflitam = "Limites Informados Conflitam com Limites já Existentes!";
 
 class TnRuvDMSeguro : public TnDMClientDataSet {
  public:

@@ -7,6 +7,7 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMSeguro_U_test {
 
 using namespace fw;
 namespace {
@@ -38,21 +39,21 @@ TEST_P(RuvDMSeguroTeste, NovaClasseComecaOndeAUltimaTermina) {
   ds.Cancel();
   Digitar(dm, Classe("0", "1000"));
   ds.Append();
-  EXPECT_EQ(ds.FieldByName("LIMITEDE").ComoDecimal(), teste::Dec("1000.01"));  // a pending class counts
+  EXPECT_EQ(ds.FieldByName("LIMITEDE").ComoDecimal(), fw::teste::Dec("1000.01"));  // a pending class counts
   ds.Cancel();
   dm.Gravar();
   // Another insurance's classes are not this one's.
-  Semear("SEGUROCLASSE", {{"CODIGOSEGURO", 2}, {"LIMITEDE", teste::Dec("0")}, {"LIMITEATE", teste::Dec("9000")},
-                          {"PERCVALOR", teste::Dec("1")}});
+  Semear("SEGUROCLASSE", {{"CODIGOSEGURO", 2}, {"LIMITEDE", fw::teste::Dec("0")}, {"LIMITEATE", fw::teste::Dec("9000")},
+                          {"PERCVALOR", fw::teste::Dec("1")}});
   ds.Append();
-  EXPECT_EQ(ds.FieldByName("LIMITEDE").ComoDecimal(), teste::Dec("1000.01"));
+  EXPECT_EQ(ds.FieldByName("LIMITEDE").ComoDecimal(), fw::teste::Dec("1000.01"));
   ds.Cancel();
 }
 
 // Limits are numbers: 1.000,00 against 999,00 is the larger, whatever the text.
 TEST_P(RuvDMSeguroTeste, ClassesNaoSeSobrepoem) {
-  Semear("SEGUROCLASSE", {{"CODIGOSEGURO", 1}, {"LIMITEDE", teste::Dec("1000.01")},
-                          {"LIMITEATE", teste::Dec("2000")}, {"PERCVALOR", teste::Dec("1")}});
+  Semear("SEGUROCLASSE", {{"CODIGOSEGURO", 1}, {"LIMITEDE", fw::teste::Dec("1000.01")},
+                          {"LIMITEATE", fw::teste::Dec("2000")}, {"PERCVALOR", fw::teste::Dec("1")}});
   auto& dm = Classes();
   struct Caso {
     const char *de, *ate, *erro;
@@ -75,12 +76,12 @@ TEST_P(RuvDMSeguroTeste, ClassesNaoSeSobrepoem) {
             "500.00,1000.00;1000.01,2000.00;2000.01,2000.01;");
   // Changing a class's upper limit compares it with the others only.
   auto& ds = dm.nClientDataSet();
-  ASSERT_TRUE(ds.Locate("LIMITEDE", {TnValor(teste::Dec("500"))}));
+  ASSERT_TRUE(ds.Locate("LIMITEDE", {TnValor(fw::teste::Dec("500"))}));
   ds.Edit();
   DigitarCampo(dm, "LIMITEATE", "900");
   EXPECT_EQ(Erro(dm, [&] { ds.Post(); }), "");
   // A deleted class frees its range.
-  ASSERT_TRUE(ds.Locate("LIMITEDE", {TnValor(teste::Dec("1000.01"))}));
+  ASSERT_TRUE(ds.Locate("LIMITEDE", {TnValor(fw::teste::Dec("1000.01"))}));
   ds.Delete();
   EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Classe("1500", "1600")); }), "");
   dm.Gravar();
@@ -136,4 +137,5 @@ TEST_P(RuvDMSeguroTeste, EmpresasDoGrupoGravadasNaTabela) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMSeguroTeste);
 
 }  // namespace
+}  // namespace nRuvDMSeguro_U_test
 }  // namespace corvane

@@ -4,13 +4,13 @@
 // service (SERVICOPROCESSODET). A new period closes the open one before it
 // and starts with the default percentages.
 #include "nRuvDMDaEmpresa_U.h"
+#include "frame/nMensagensComuns_U.h"
 #include "platform/bookkeeping/nESocialUtil_U.h"
 
 namespace corvane {
 
 using namespace fw;
 
-inline constexpr const char* kMsgDataFinalMenorInicial = "Data final não pode ser menor que a data inicial!";
 inline constexpr const char* kMsgIndicativoMateriaProcesso =
     "Os processos que alteram \"Tributação dos Serviços\" somente serão aceitos pelo eSocial se o Indicativo da "
     "Matéria for igual \"1-Exclusivamente tributária ou tributária e FGTS\". Revise.";

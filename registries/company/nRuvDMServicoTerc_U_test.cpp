@@ -8,6 +8,7 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMServicoTerc_U_test {
 
 using namespace fw;
 namespace {
@@ -105,10 +106,10 @@ TEST_P(RuvDMServicoTercTeste, ServicosDoSistemaNaoSaoExcluidosEAlgunsNemAlterado
 
 TEST_P(RuvDMServicoTercTeste, NovoPeriodoFechaOAnteriorECriaPercentuaisPadrao) {
   Semear("SERVICOPROCESSO", {{"CODIGOEMPRESA", 1}, {"CODIGOPROCESSOJUDADM", 5}, {"CODIGOTERC", 7},
-                             {"DATAINICIAL", teste::Data("01/01/2025")}});
+                             {"DATAINICIAL", fw::teste::Data("01/01/2025")}});
   // Another third party's open period stays open.
   Semear("SERVICOPROCESSO", {{"CODIGOEMPRESA", 1}, {"CODIGOPROCESSOJUDADM", 5}, {"CODIGOTERC", 8},
-                             {"DATAINICIAL", teste::Data("01/01/2025")}});
+                             {"DATAINICIAL", fw::teste::Data("01/01/2025")}});
   Semear("PROCESSOJUDADM", {{"CODIGOEMPRESA", 1}, {"CODIGOPROCESSOJUDADM", 5}, {"NUMEROPROC", "1"}, {"MATPROC", 1}});
   auto& dm = Abrir<TnRuvDMServicoProcesso>("TnRuvDMServicoProcesso");
   Digitar(dm, {{"CODIGOPROCESSOJUDADM", "5"}, {"CODIGOTERC", "7"}, {"DATAINICIAL", "01/03/2025"}});
@@ -120,7 +121,7 @@ TEST_P(RuvDMServicoTercTeste, NovoPeriodoFechaOAnteriorECriaPercentuaisPadrao) {
             padrao);
   // Saving the period again creates nothing.
   auto& ds = dm.nClientDataSet();
-  ASSERT_TRUE(ds.Locate("CODIGOTERC;DATAINICIAL", {TnValor(7), TnValor(teste::Data("01/03/2025"))}));
+  ASSERT_TRUE(ds.Locate("CODIGOTERC;DATAINICIAL", {TnValor(7), TnValor(fw::teste::Data("01/03/2025"))}));
   ds.Edit();
   DigitarCampo(dm, "DATAFINAL", "31/12/2025");
   ds.Post();
@@ -158,4 +159,5 @@ TEST_P(RuvDMServicoTercTeste, DataFinalNaoAntesDaInicialEMateriaDoProcessoSoInfo
 TAVIREL_NOS_DOIS_MOTORES(RuvDMServicoTercTeste);
 
 }  // namespace
+}  // namespace nRuvDMServicoTerc_U_test
 }  // namespace corvane

@@ -9,6 +9,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane {
+namespace nRuvDMSindExcecaoMedia_U_test {
 
 using namespace fw;
 namespace {
@@ -179,4 +180,5 @@ TEST_P(SindExcecaoMediaTeste, FuncaoDaQuantidadeDeEventos) {
 TAVIREL_NOS_DOIS_MOTORES(SindExcecaoMediaTeste);
 
 }  // namespace
+}  // namespace nRuvDMSindExcecaoMedia_U_test
 }  // namespace corvane

@@ -9,12 +9,13 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane {
+namespace nRuvDMSindNormativo_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 
 // The wizard's side of a page: its shared values only.
 class TnControleWizardTeste : public IWizardControl {
@@ -187,4 +188,5 @@ TEST_P(SindNormativoTeste, ValoresDoCabecalhoParaAsPaginasWeb) {
 TAVIREL_NOS_DOIS_MOTORES(SindNormativoTeste);
 
 }  // namespace
+}  // namespace nRuvDMSindNormativo_U_test
 }  // namespace corvane

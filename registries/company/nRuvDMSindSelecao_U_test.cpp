@@ -9,6 +9,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane {
+namespace nRuvDMSindSelecao_U_test {
 
 using namespace fw;
 namespace {
@@ -94,7 +95,7 @@ TEST_P(SindSelecaoTeste, LookupDaSelecaoSoDeSindicatos) {
 
 TEST_P(SindSelecaoTeste, ConsultaTrazNomesDoSindicatoEDaSelecao) {
   Semear("SINDSELECAO", {{"CODIGOSIND", 5}, {"CODIGOSELECAO", 2}, {"SEQ", 1},
-                         {"COMPETINICIAL", teste::Data("01/01/2020")}, {"COMPETFINAL", teste::Data("01/12/2020")}});
+                         {"COMPETINICIAL", fw::teste::Data("01/01/2020")}, {"COMPETFINAL", fw::teste::Data("01/12/2020")}});
   auto& dc = Abrir("TnRuvDCSindSelecao");
   EXPECT_EQ(dc.ChavePrimaria(), "CODIGOSIND;CODIGOSELECAO");
   const TnClientDataSet& ds = dc.nClientDataSet();
@@ -124,4 +125,5 @@ TEST_P(SindSelecaoTeste, AvisoNumeraPorSindicatoEDuplicarEsperaOProcesso) {
 TAVIREL_NOS_DOIS_MOTORES(SindSelecaoTeste);
 
 }  // namespace
+}  // namespace nRuvDMSindSelecao_U_test
 }  // namespace corvane

@@ -12,11 +12,12 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 
 namespace corvane {
+namespace nRuvDMSindicato_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
+using fw::teste::Data;
 
 class SindicatoTeste : public teste::TnTesteSindicatos {
  protected:
@@ -259,4 +260,5 @@ TEST(SindicatosMenu, AcoesComCategoriaLegendaOrdemEDireito) {
 TAVIREL_NOS_DOIS_MOTORES(SindicatoTeste);
 
 }  // namespace
+}  // namespace nRuvDMSindicato_U_test
 }  // namespace corvane

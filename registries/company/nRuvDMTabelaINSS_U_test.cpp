@@ -10,14 +10,15 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane {
+namespace nRuvDMTabelaINSS_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 
-class TabelaINSSTeste : public teste::TnTesteModulo {
+class TabelaINSSTeste : public fw::teste::TnTesteModulo {
  protected:
   // The official table 1 with its 2024 period only, without brackets.
   void SetUp() override {
@@ -167,4 +168,5 @@ TEST(TabelasLegaisMenu, AcoesComCategoriaLegendaOrdemEDireito) {
 TAVIREL_NOS_DOIS_MOTORES(TabelaINSSTeste);
 
 }  // namespace
+}  // namespace nRuvDMTabelaINSS_U_test
 }  // namespace corvane

@@ -10,13 +10,14 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane {
+namespace nRuvDMTabelaIRRF_U_test {
 
 using namespace fw;
 namespace {
 
 using ::testing::HasSubstr;
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 
 TnParesCampo TabelaIRRF(const char* data, const char* minimo13 = "0") {
   return {{"DATAINICIAL", data},
@@ -30,7 +31,7 @@ TnParesCampo TabelaIRRF(const char* data, const char* minimo13 = "0") {
           {"VARIACAOIMPOSTOCOOP", "1"}};
 }
 
-class TabelaIRRFTeste : public teste::TnTesteModulo {
+class TabelaIRRFTeste : public fw::teste::TnTesteModulo {
  protected:
   // The official IRRF table of 01/02/2024 only, without brackets, and a GPS
   // tax beside the IRRF ones.
@@ -172,7 +173,7 @@ TEST_P(TabelaIRRFTeste, PrimeiraTabelaNaoTemDeOndeCopiarEExcluirLevaAsFaixas) {
 TAVIREL_NOS_DOIS_MOTORES(TabelaIRRFTeste);
 
 // A fresh database gets the official tables from `db init`.
-class TabelasOficiaisTeste : public teste::TnTesteBanco {};
+class TabelasOficiaisTeste : public fw::teste::TnTesteBanco {};
 
 TEST_P(TabelasOficiaisTeste, DbInitCarregaAsTabelasOficiais) {
   CriarOuAtualizarEsquema(Conexao());
@@ -238,4 +239,5 @@ TEST_P(TabelasOficiaisTeste, DbInitCarregaAsTabelasOficiais) {
 TAVIREL_NOS_DOIS_MOTORES(TabelasOficiaisTeste);
 
 }  // namespace
+}  // namespace nRuvDMTabelaIRRF_U_test
 }  // namespace corvane

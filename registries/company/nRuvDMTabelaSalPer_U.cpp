@@ -1,9 +1,10 @@
 #include "nRuvDMTabelaSalPer_U.h"
 
+#include "nRuvUtilSalarial_U.h"
 #include "frame/nCategoriasMenu_U.h"
+#include "frame/nMensagensComuns_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
-#include "nRuvUtilSalarial_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
@@ -14,7 +15,6 @@ using namespace fw;
 namespace {
 
 constexpr const char* kMsgCodigoMotivoInvalido = "Código do Motivo Inválido!";
-constexpr const char* kMsgDataInicialVazia = "Data Inicial não pode ser vazia!";
 
 // The periods of a salary table that is not analytic (a title, which holds
 // no salary values) must not be edited: a row here says so.

@@ -9,6 +9,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane {
+namespace nRuvDMTabelaSalPer_U_test {
 
 using namespace fw;
 namespace {
@@ -101,4 +102,5 @@ TEST_P(TabelaSalPerTeste, ConsultaLeTodasAsColunas) {
 TAVIREL_NOS_DOIS_MOTORES(TabelaSalPerTeste);
 
 }  // namespace
+}  // namespace nRuvDMTabelaSalPer_U_test
 }  // namespace corvane

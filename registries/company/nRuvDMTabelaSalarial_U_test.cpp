@@ -9,6 +9,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane {
+namespace nRuvDMTabelaSalarial_U_test {
 
 using namespace fw;
 namespace {
@@ -178,4 +179,5 @@ TEST_P(TabelaSalarialTeste, ConsultaLeATabelaComSeuIndice) {
 TAVIREL_NOS_DOIS_MOTORES(TabelaSalarialTeste);
 
 }  // namespace
+}  // namespace nRuvDMTabelaSalarial_U_test
 }  // namespace corvane

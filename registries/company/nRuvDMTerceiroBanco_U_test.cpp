@@ -7,6 +7,7 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMTerceiroBanco_U_test {
 
 using namespace fw;
 namespace {
@@ -92,7 +93,7 @@ TEST_P(RuvDMTerceiroBancoTeste, ExclusaoSoConfirmada) {
   TnDMClientDataSet& dm = Bancos();
   auto& ds = dm.nClientDataSet();
   auto& roteiro = Responder({"Cancelar", "OK"});
-  EXPECT_EQ(Erro(dm, [&] { ds.Delete(); }), teste::TnTesteModulo::kCancelado);
+  EXPECT_EQ(Erro(dm, [&] { ds.Delete(); }), fw::teste::TnTesteModulo::kCancelado);
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TERCEIROBANCO"), "1;");
   ASSERT_FALSE(ds.IsEmpty());
   ds.Delete();
@@ -118,7 +119,7 @@ TEST_P(RuvDMTerceiroBancoTeste, BaseIRRFVemDaBaseINSSMenosOINSS) {
     if (*c.baseIRRF) DigitarCampo(dm, "BASEIRRF", c.baseIRRF);
     DigitarCampo(dm, "BASEINSS", "3000");
     DigitarCampo(dm, "VALORINSS", "330");
-    EXPECT_EQ(ds.FieldByName("BASEIRRF").ComoDecimal(), teste::Dec(c.esperado));
+    EXPECT_EQ(ds.FieldByName("BASEIRRF").ComoDecimal(), fw::teste::Dec(c.esperado));
     ds.Cancel();
   }
   Digitar(dm, {{"CODIGOTERC", "7"}, {"COMPET", "01/03/2025"}, {"BASEINSS", "3000"}, {"VALORINSS", "330"},
@@ -131,4 +132,5 @@ TEST_P(RuvDMTerceiroBancoTeste, BaseIRRFVemDaBaseINSSMenosOINSS) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMTerceiroBancoTeste);
 
 }  // namespace
+}  // namespace nRuvDMTerceiroBanco_U_test
 }  // namespace corvane

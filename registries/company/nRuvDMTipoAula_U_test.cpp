@@ -10,6 +10,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMTipoAula_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -203,4 +204,5 @@ TEST_P(RuvDMTipoAulaTeste, ConsultasMostramAsDescricoes) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMTipoAulaTeste);
 
 }  // namespace
+}  // namespace nRuvDMTipoAula_U_test
 }  // namespace corvane

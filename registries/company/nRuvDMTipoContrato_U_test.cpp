@@ -10,6 +10,7 @@
 #include "platform/payroll/nSingletonCursorTipoContrato_U.h"
 
 namespace corvane {
+namespace nRuvDMTipoContrato_U_test {
 
 using namespace fw;
 namespace {
@@ -215,4 +216,5 @@ TEST_P(RuvDMTipoContratoTeste, FiltroDosRegistrosPorEmpresa) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMTipoContratoTeste);
 
 }  // namespace
+}  // namespace nRuvDMTipoContrato_U_test
 }  // namespace corvane

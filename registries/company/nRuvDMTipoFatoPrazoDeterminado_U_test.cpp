@@ -6,11 +6,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMTipoFatoPrazoDeterminado_U_test {
 
 using namespace fw;
 namespace {
 
-class TipoFatoPrazoDeterminadoTeste : public teste::TnTesteModulo {
+class TipoFatoPrazoDeterminadoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -66,4 +67,5 @@ TEST_P(TipoFatoPrazoDeterminadoTeste, OutrosFatosComoQualquerRegistro) {
 TAVIREL_NOS_DOIS_MOTORES(TipoFatoPrazoDeterminadoTeste);
 
 }  // namespace
+}  // namespace nRuvDMTipoFatoPrazoDeterminado_U_test
 }  // namespace corvane

@@ -22,6 +22,7 @@
 #include "platform/bookkeeping/testsupport/nAssinadorFormalTeste_U.h"
 
 namespace corvane {
+namespace nEscritoresTrabalhador_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -48,7 +49,7 @@ class EscritoresTrabalhadorTeste : public TnTesteModulo {
              {"NUMEROENDER", 100}, {"BAIRROFUNC", "Centro"}, {"CEPFUNC", "01.001-000"}, {"SIGLAESTADO", "SP"},
              {"CODIGOMUNIC", 1}});
     controle_.SetCodigoEmpresa(1);
-    controle_.SetAssinador(std::make_shared<teste::TnAssinadorFormal>());
+    controle_.SetAssinador(std::make_shared<fw::teste::TnAssinadorFormal>());
   }
 
   // UPDATE tabela SET colunas WHERE chave = valor, bound.
@@ -583,4 +584,5 @@ TEST_P(EscritoresTrabalhadorTeste, EventosAssinadosComOCertificadoValidam) {
 TAVIREL_NOS_DOIS_MOTORES(EscritoresTrabalhadorTeste);
 
 }  // namespace
+}  // namespace nEscritoresTrabalhador_U_test
 }  // namespace corvane

@@ -21,6 +21,7 @@
 #include "platform/bookkeeping/testsupport/nAssinadorFormalTeste_U.h"
 
 namespace corvane {
+namespace nEscritoresVinculo_U_test {
 
 using namespace fw;
 namespace {
@@ -31,14 +32,14 @@ using ::testing::Not;
 // The demo company's contracts: Ana (1, analyst, 3.000,00 a month, 44 hours,
 // the head office, the employees' union) and Bruno (2, his raise from
 // 04/2025, the client he serves).
-class EscritoresVinculoTeste : public teste::TnTesteModulo {
+class EscritoresVinculoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     controle_.SetCodigoEmpresa(1);
-    controle_.SetAssinador(std::make_shared<teste::TnAssinadorFormal>());
+    controle_.SetAssinador(std::make_shared<fw::teste::TnAssinadorFormal>());
   }
   static std::vector<TnCampoOperacao> Chave(int contrato, const char* dataISO = nullptr) {
     std::vector<TnCampoOperacao> chave{{"CODIGOFUNCCONTR", contrato}};
@@ -340,7 +341,7 @@ TEST_P(EscritoresVinculoTeste, RetificacaoLevaOReciboDoEventoRetificado) {
 TEST_P(EscritoresVinculoTeste, S2206AssinadoComCertificadoValidaEVerifica) {
   namespace fs = std::filesystem;
   const std::string pasta = (fs::path(::testing::TempDir()) / ("vinculo_" + std::to_string(::getpid()))).string();
-  const teste::TnCertificadoTeste certificado = teste::CriarCertificadoTeste(pasta, "senha-teste");
+  const fw::teste::TnCertificadoTeste certificado = fw::teste::CriarCertificadoTeste(pasta, "senha-teste");
   controle_.SetAssinador(CriarAssinadorCertificado(TnCertificadoDigital::DeArquivoPKCS12(certificado.pfx, certificado.senha)));
   Gerar("S-2206", Chave(1, "2024-06-01"));
   std::string erro;
@@ -498,4 +499,5 @@ TEST(EscritoresVinculo, TerminoDoContratoPorPrazo) {
 }
 
 }  // namespace
+}  // namespace nEscritoresVinculo_U_test
 }  // namespace corvane

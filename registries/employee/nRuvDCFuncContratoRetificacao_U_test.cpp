@@ -10,6 +10,7 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDCFuncContratoRetificacao_U_test {
 
 using namespace fw;
 namespace {
@@ -52,4 +53,5 @@ TEST_P(RuvDCFuncContratoRetificacaoTeste, ContratosDaEmpresaComOsEncerrados) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDCFuncContratoRetificacaoTeste);
 
 }  // namespace
+}  // namespace nRuvDCFuncContratoRetificacao_U_test
 }  // namespace corvane

@@ -11,6 +11,7 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDCFuncPessoaContratoAtivo_U_test {
 
 using namespace fw;
 namespace {
@@ -65,4 +66,5 @@ TEST_P(RuvDCFuncPessoaContratoAtivoTeste, OutraEmpresaSelecionada) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDCFuncPessoaContratoAtivoTeste);
 
 }  // namespace
+}  // namespace nRuvDCFuncPessoaContratoAtivo_U_test
 }  // namespace corvane

@@ -13,6 +13,7 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDCFuncPessoaTodos_U_test {
 
 using namespace fw;
 namespace {
@@ -80,4 +81,5 @@ TEST_P(RuvDCFuncPessoaTodosTeste, ListasDePessoasExigemDireito) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDCFuncPessoaTodosTeste);
 
 }  // namespace
+}  // namespace nRuvDCFuncPessoaTodos_U_test
 }  // namespace corvane

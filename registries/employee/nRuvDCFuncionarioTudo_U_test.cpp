@@ -8,13 +8,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDCFuncionarioTudo_U_test {
 
 using namespace fw;
-using teste::Data;
+using fw::teste::Data;
 namespace {
 
 // The demo's four workers of company 1, and Ana in company 2 as well.
-class RuvDCFuncionarioTudoTeste : public teste::TnTesteModulo {
+class RuvDCFuncionarioTudoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -90,4 +91,5 @@ TEST_P(RuvDCFuncionarioTudoTeste, EnderecosDaEmpresaSelecionada) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDCFuncionarioTudoTeste);
 
 }  // namespace
+}  // namespace nRuvDCFuncionarioTudo_U_test
 }  // namespace corvane

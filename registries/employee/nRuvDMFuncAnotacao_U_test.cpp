@@ -8,9 +8,10 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncAnotacao_U_test {
 
 using namespace fw;
-using teste::Data;
+using fw::teste::Data;
 namespace {
 
 TEST(ContarLinhasAnotacao, QuebrasDeLinha) {
@@ -32,7 +33,7 @@ TEST(ContarLinhasAnotacao, QuebrasDeLinha) {
 }
 
 // Ana (contract 1) admitted on 01/02/2024; note kind 1 of the demo.
-class RuvDMFuncAnotacaoTeste : public teste::TnTesteModulo {
+class RuvDMFuncAnotacaoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -115,4 +116,5 @@ TEST_P(RuvDMFuncAnotacaoTeste, ConsultaComNomeEDescricao) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncAnotacaoTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncAnotacao_U_test
 }  // namespace corvane

@@ -8,12 +8,13 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncCompl_U_test {
 
 using namespace fw;
 namespace {
 
 // The demo holds Bruno's (contract 2) complementary data.
-class RuvDMFuncComplTeste : public teste::TnTesteModulo {
+class RuvDMFuncComplTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -73,4 +74,5 @@ TEST_P(RuvDMFuncComplTeste, ConsultaComONome) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncComplTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncCompl_U_test
 }  // namespace corvane

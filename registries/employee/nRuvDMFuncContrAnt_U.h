@@ -8,6 +8,7 @@
 // touched. Each period takes the next free SEQ of its contract and start date.
 #include <string>
 
+#include "frame/nMensagensComuns_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 
@@ -21,7 +22,6 @@ inline constexpr const char* kMsgPeriodoConflitante = "Período Informado Confli
 inline constexpr const char* kMsgEmpresaInvalida = "Código da Empresa inválido!";
 inline constexpr const char* kMsgContratoInvalido = "Código de Contrato Inválido!";
 inline constexpr const char* kMsgDataFinalMenor = "Data final não pode ser menor que a data inicial!";
-inline constexpr const char* kMsgDataInicialVazia = "Data Inicial não pode ser vazia!";
 inline constexpr const char* kMsgNomeEmpresaNulo = "Nome da Empresa não pode ser nulo!";
 inline constexpr const char* kMsgRegimeAtividadeInvalido = "Regime da Atividade Inválido!";
 inline constexpr const char* kMsgCGCLeiauteSimplificado =

@@ -9,14 +9,15 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncContrAnt_U_test {
 
 using namespace fw;
-using teste::Data;
+using fw::teste::Data;
 namespace {
 
 // The demo company (simplified layout) and its contract 1, whose location
 // history starts on 01/02/2024 in establishment 1.
-class RuvDMFuncContrAntTeste : public teste::TnTesteModulo {
+class RuvDMFuncContrAntTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -200,4 +201,5 @@ TEST(RuvDMFuncContrAnt, AcoesDoMenu) {
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncContrAntTeste);
 
+}  // namespace nRuvDMFuncContrAnt_U_test
 }  // namespace corvane

@@ -19,12 +19,13 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncContratoCompleto_U_test {
 
 using namespace fw;
 namespace {
 
 // The demo company and its four contracts.
-class RuvDMFuncContratoCompletoTeste : public teste::TnTesteModulo {
+class RuvDMFuncContratoCompletoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
@@ -159,4 +160,5 @@ TEST_P(RuvDMFuncContratoCompletoTeste, AcaoDeDetalheSemItemDeMenu) {
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncContratoCompletoTeste);
 
+}  // namespace nRuvDMFuncContratoCompleto_U_test
 }  // namespace corvane

@@ -12,6 +12,7 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncContratoDef_U_test {
 
 using namespace fw;
 namespace {
@@ -190,4 +191,5 @@ TEST_P(RuvDMFuncContratoDefTeste, AdmissaoNoESocialPrendeAPessoa) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncContratoDefTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncContratoDef_U_test
 }  // namespace corvane

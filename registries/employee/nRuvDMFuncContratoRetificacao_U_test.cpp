@@ -27,12 +27,13 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncContratoRetificacao_U_test {
 
 using namespace fw;
 namespace {
 
 // The demo company's four contracts, one person each.
-class RuvDMFuncContratoRetificacaoTeste : public teste::TnTesteModulo {
+class RuvDMFuncContratoRetificacaoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
@@ -144,8 +145,8 @@ TEST_P(RuvDMFuncContratoRetificacaoTeste, RetificacaoPeloClienteWebGravaMarcaERe
   ExecutarSQLDireto("UPDATE FUNCPESSOA SET PISFUNC = '120.34567.89.9', TIPOALTERACAOESOCIAL = 2");
   ExecutarSQLDireto("UPDATE FUNCCONTRATO SET TIPOALTERACAOESOCIAL = 2, DATADEM = NULL");
   for (int contrato : {2, 3})
-    Semear("FUNCCONTRANT", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", teste::Data("01/01/2015")},
-                            {"SEQ", 1}, {"DATAFINAL", teste::Data("31/12/2015")}, {"MATRICULA", "X"},
+    Semear("FUNCCONTRANT", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", fw::teste::Data("01/01/2015")},
+                            {"SEQ", 1}, {"DATAFINAL", fw::teste::Data("31/12/2015")}, {"MATRICULA", "X"},
                             {"NOMEEMP", "Anterior"}, {"REGIMEATIV", 1}, {"TIPOALTERACAOESOCIAL", 2}});
   const std::string nomeAntigo = Linhas("SELECT NOMEFUNC FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = 2");
   auto& dm = NoContrato(2);
@@ -200,9 +201,9 @@ TEST_P(RuvDMFuncContratoRetificacaoTeste, PISCorrigidoGravadoComAlteracaoSefip) 
 // partner lacks, nor its partnership's start as an admission.
 TEST_P(RuvDMFuncContratoRetificacaoTeste, CopiaDeSocioNaInclusaoSemInventarONascimento) {
   Semear("SOCIO", {{"CODIGOEMPRESA", 1}, {"CODIGOSOCIO", 1}, {"NOMESOCIO", "Paula Sócia"}, {"TIPOINSCR", 1},
-                   {"INSCRFEDERAL", "529.982.247-25"}, {"DATAINICIOSOCIO", teste::Data("01/02/2020")}});
+                   {"INSCRFEDERAL", "529.982.247-25"}, {"DATAINICIOSOCIO", fw::teste::Data("01/02/2020")}});
   Semear("SOCIO", {{"CODIGOEMPRESA", 1}, {"CODIGOSOCIO", 2}, {"NOMESOCIO", "Rui Sócio"}, {"TIPOINSCR", 1},
-                   {"DATANASC", teste::Data("05/06/1970")}});
+                   {"DATANASC", fw::teste::Data("05/06/1970")}});
   TnInterlocutorRoteiro& roteiro = Responder();
   NoContrato(1).ClicarBotaoCampo("NOMEFUNC");
   EXPECT_TRUE(roteiro.Perguntas().empty());
@@ -328,7 +329,7 @@ class RuvDMFuncContratoRetificacaoTreinamentosTeste : public RuvDMFuncContratoRe
   }
 
   // Before the screen opens: it declares the tabs of the classes installed.
-  const teste::TnClasseSubstituta<TnTreinamentosTeste> treinamentos_{kClasseTreinamentosRetificacao};
+  const fw::teste::TnClasseSubstituta<TnTreinamentosTeste> treinamentos_{kClasseTreinamentosRetificacao};
 };
 
 // The trainings tab lists those begun on or before the contract's admission,
@@ -382,4 +383,5 @@ TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncContratoRetificacaoTeste);
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncContratoRetificacaoTreinamentosTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncContratoRetificacao_U_test
 }  // namespace corvane

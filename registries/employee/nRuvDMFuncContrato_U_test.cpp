@@ -31,6 +31,7 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncContrato_U_test {
 
 using namespace fw;
 using json = nlohmann::json;
@@ -50,7 +51,7 @@ class TnCadastroCompletoTeste : public TnDMClientDataSet {
 constexpr TnFatosClasse kFatosCadastroCompletoTeste{.tabela = "FUNCCONTRATO"};
 
 // The demo company (on the simplified layout S-1.3) and its four contracts.
-class RuvDMFuncContratoTeste : public teste::TnTesteModulo {
+class RuvDMFuncContratoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();  // the eSocial registration number reads them
@@ -303,10 +304,10 @@ TEST_P(RuvDMFuncContratoTeste, ChecagensAoGravarComMensagensEPerguntas) {
 
 TEST_P(RuvDMFuncContratoTeste, AdiantamentoConferidoComODaFilial) {
   // The new contract (code 5) is in establishment 1, which pays 40%.
-  Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 5}, {"DATATRANSF", teste::Data("01/04/2026")},
+  Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 5}, {"DATATRANSF", fw::teste::Data("01/04/2026")},
                        {"CODIGOESTAB", 1}});
   const std::string divergencia = kMsgDivergenciaAdiantamento;
-  const std::string percentual = PerguntaPercentualAdiantamento(teste::Dec("40"));
+  const std::string percentual = PerguntaPercentualAdiantamento(fw::teste::Dec("40"));
   struct Caso {
     TnParesCampo campos;
     std::vector<std::string> respostas;
@@ -334,12 +335,12 @@ TEST_P(RuvDMFuncContratoTeste, AdiantamentoConferidoComODaFilial) {
 // Leaving the advance fields asks before the save refuses; "Não" stops the
 // typing, with a message on the web.
 TEST_P(RuvDMFuncContratoTeste, AdiantamentoPerguntadoAoSairDoCampo) {
-  Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 5}, {"DATATRANSF", teste::Data("01/04/2026")},
+  Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 5}, {"DATATRANSF", fw::teste::Data("01/04/2026")},
                        {"CODIGOESTAB", 1}});  // establishment 1 pays 40%
   const std::string divergencia = kPerguntaDivergenciaAdiantamento;
-  const std::string percentual = PerguntaPercentualAdiantamentoAoSair(teste::Dec("40"));
+  const std::string percentual = PerguntaPercentualAdiantamentoAoSair(fw::teste::Dec("40"));
   const std::string salvar = kMsgDivergenciaAdiantamento;
-  const std::string salvarPercentual = PerguntaPercentualAdiantamento(teste::Dec("40"));
+  const std::string salvarPercentual = PerguntaPercentualAdiantamento(fw::teste::Dec("40"));
   EXPECT_EQ(percentual, "O Percentual de Adiantamento está diferente do previsto nas Configurações da Filial, que é "
                         "de 40%. Continuar?");
   struct Caso {
@@ -742,7 +743,7 @@ TEST_P(RuvDMFuncContratoTeste, CodigoTomadoPorOutroUsuarioPassaAoProximoLivre) {
     for (const auto& [campo, texto] : Novo(matricula.c_str())) DigitarCampo(dm, campo, texto);
     // Another user saves a contract under the same code meanwhile.
     Semear("FUNCCONTRATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", tomado}, {"MATRICULAESOCIAL", "X" + std::to_string(tomado)},
-                            {"CODIGOFUNCPESSOA", 2}, {"CODIGOTIPOCONTR", 1}, {"DATAADM", teste::Data("01/01/2026")}});
+                            {"CODIGOFUNCPESSOA", 2}, {"CODIGOTIPOCONTR", 1}, {"DATAADM", fw::teste::Data("01/01/2026")}});
     ds.Post();
     dm.Gravar();
     EXPECT_EQ(ds.FieldByName("CODIGOFUNCCONTR").ComoInteger(), tomado + 1);
@@ -786,7 +787,7 @@ TEST_P(RuvDMFuncContratoTeste, DoisUsuariosIncluindoAoMesmoTempoTemCodigosDistin
 
 TEST_P(RuvDMFuncContratoTeste, UltimoContratoDoFuncionario) {
   Semear("FUNCCONTRATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 12}, {"MATRICULAESOCIAL", "12"},
-                          {"CODIGOFUNCPESSOA", 2}, {"CODIGOTIPOCONTR", 1}, {"DATAADM", teste::Data("01/01/2026")}});
+                          {"CODIGOFUNCPESSOA", 2}, {"CODIGOTIPOCONTR", 1}, {"DATAADM", fw::teste::Data("01/01/2026")}});
   struct Caso {
     int empresa, contrato;
     const char* json;
@@ -855,7 +856,7 @@ TEST_P(RuvDMFuncContratoTeste, AlteracaoGravadaRegistraOEventoNaDataEmQueVale) {
 
 TEST_P(RuvDMFuncContratoTeste, ContratoVizinhoNoPeriodoDeCalculo) {
   Esvaziar({"FUNCPERCALCULO", "FUNCLOCAL"});
-  const TnData local = teste::Data("01/03/2025");
+  const TnData local = fw::teste::Data("01/03/2025");
   for (int contrato : {1, 2, 4}) {
     Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"DATATRANSF", local},
                          {"CODIGOESTAB", 1}});
@@ -978,9 +979,9 @@ TEST_P(RuvDMFuncContratoTeste, FormaDeTributacaoSoParaQuemMoraNoExterior) {
 }
 
 TEST_P(RuvDMFuncContratoTeste, PessoaDigitadaPeloCodigoCPFOuNome) {
-  Semear("FUNCPESSOA", {{"CODIGOFUNCPESSOA", 7}, {"NOMEFUNC", "Bruno Lima"}, {"DATANASC", teste::Data("01/01/1990")}});
+  Semear("FUNCPESSOA", {{"CODIGOFUNCPESSOA", 7}, {"NOMEFUNC", "Bruno Lima"}, {"DATANASC", fw::teste::Data("01/01/1990")}});
   Semear("FUNCPESSOA", {{"CODIGOFUNCPESSOA", 8}, {"NOMEFUNC", "Sem Contrato"}, {"CPFFUNC", "52998224725"},
-                        {"DATANASC", teste::Data("01/01/1990")}});
+                        {"DATANASC", fw::teste::Data("01/01/1990")}});
   struct Caso {
     const char* digitado;
     const char* codigo;  // nullptr: refused
@@ -1239,7 +1240,7 @@ class TnProfessorTeste : public TnDMClientDataSet {
 // The teacher page of the contract ("Vigentes") shows only where the company
 // calculates teachers, for a contract calculated as a teacher's.
 TEST_P(RuvDMFuncContratoTeste, PaginaDoProfessorSoParaQuemCalculaComoProfessor) {
-  const teste::TnClasseSubstituta<TnProfessorTeste> professor(kClasseFuncContratoProf);
+  const fw::teste::TnClasseSubstituta<TnProfessorTeste> professor(kClasseFuncContratoProf);
   struct Caso {
     const char* calcProf;
     int forma;
@@ -1291,10 +1292,10 @@ TEST_P(RuvDMFuncContratoTeste, RetificarAlteracaoContratualValeUmSalvamento) {
 TEST_P(RuvDMFuncContratoTeste, ContratoVerdeEAmareloConferidoAoGravar) {
   // The worker's other demo contracts would be earlier jobs.
   ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CODIGOFUNCPESSOA = 2 WHERE CODIGOFUNCPESSOA = 1");
-  ExecutarSQLDireto("UPDATE FUNCPESSOA SET DATANASC = :D WHERE CODIGOFUNCPESSOA = 1", {{"D", teste::Data("15/01/2000")}});
+  ExecutarSQLDireto("UPDATE FUNCPESSOA SET DATANASC = :D WHERE CODIGOFUNCPESSOA = 1", {{"D", fw::teste::Data("15/01/2000")}});
   ExecutarSQLDireto("UPDATE FUNCCONTRATO SET CODIGOFUNCPESSOA = 1, CATEGESOCIAL = 107, DATADEM = :D "
                     "WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2",
-                    {{"D", teste::Data("01/03/2021")}});
+                    {{"D", fw::teste::Data("01/03/2021")}});
   struct Caso {
     TnParesCampo campos;
     std::string erro;
@@ -1323,7 +1324,7 @@ TEST_P(RuvDMFuncContratoTeste, ContratoVerdeEAmareloConferidoAoGravar) {
     InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
   }
   // Thirty years old at the admission.
-  ExecutarSQLDireto("UPDATE FUNCPESSOA SET DATANASC = :D WHERE CODIGOFUNCPESSOA = 1", {{"D", teste::Data("01/10/1991")}});
+  ExecutarSQLDireto("UPDATE FUNCPESSOA SET DATANASC = :D WHERE CODIGOFUNCPESSOA = 1", {{"D", fw::teste::Data("01/10/1991")}});
   auto& dm = Contratos();
   EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Novo("V9", va("01/10/2021", "45", "45"))); }),
             std::string("CODIGOTIPOCONTR: ") + kMsgVerdeAmareloIdade);
@@ -1360,4 +1361,5 @@ TEST_P(RuvDMFuncContratoTeste, ModalidadeDoAprendizConferidaAoGravar) {
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncContratoTeste);
 
+}  // namespace nRuvDMFuncContrato_U_test
 }  // namespace corvane

@@ -9,13 +9,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncOutroContr_U_test {
 
 using namespace fw;
-using teste::Data;
+using fw::teste::Data;
 namespace {
 
 // The demo company's contracts, and contract 1 of company 2 (Ana again).
-class RuvDMFuncOutroContrTeste : public teste::TnTesteModulo {
+class RuvDMFuncOutroContrTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -137,4 +138,5 @@ TEST_P(RuvDMFuncOutroContrTeste, ConsultaComOsDoisNomes) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncOutroContrTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncOutroContr_U_test
 }  // namespace corvane

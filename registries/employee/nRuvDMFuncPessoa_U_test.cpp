@@ -29,6 +29,7 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncPessoa_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -491,7 +492,7 @@ TEST_P(RuvDMFuncPessoaTeste, ConsultasExternasSoPeloServidorEQuandoHaServico) {
   EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "ConsultarCEP"); }), "CEPFUNC: Informe o CEP.");
   Mudar(dm.nClientDataSet(), {{"CEPFUNC", "01310-100"}});
   EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "ConsultarCEP"); }), kMsgServicoCEPIndisponivel);
-  InstalarServicoCEP(std::make_unique<teste::TnServicoCEPPaulista>());
+  InstalarServicoCEP(std::make_unique<fw::teste::TnServicoCEPPaulista>());
   EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "ConsultarCEP"); }), "");
   EXPECT_EQ(dm.nClientDataSet().FieldByName("ENDERFUNC").ComoString(), "Avenida Paulista");
   EXPECT_EQ(dm.nClientDataSet().FieldByName("BAIRROFUNC").ComoString(), "Bela Vista");
@@ -645,4 +646,5 @@ TEST_P(RuvDMFuncPessoaTeste, DetSemFotoEncaminhaAsInclusoes) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncPessoaTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncPessoa_U_test
 }  // namespace corvane

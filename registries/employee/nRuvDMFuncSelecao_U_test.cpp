@@ -8,13 +8,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncSelecao_U_test {
 
 using namespace fw;
-using teste::Data;
+using fw::teste::Data;
 namespace {
 
 // Worker selections 1 and 3, company selection 2.
-class RuvDMFuncSelecaoTeste : public teste::TnTesteModulo {
+class RuvDMFuncSelecaoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -115,4 +116,5 @@ TEST_P(RuvDMFuncSelecaoTeste, ConsultaComNomeEDescricao) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncSelecaoTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncSelecao_U_test
 }  // namespace corvane

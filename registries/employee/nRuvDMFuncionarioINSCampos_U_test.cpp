@@ -9,6 +9,7 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 
 namespace corvane::teste {
+namespace nRuvDMFuncionarioINSCampos_U_test {
 namespace {
 
 using namespace fw;
@@ -437,4 +438,5 @@ TEST_P(RuvDMFuncionarioINSCamposTeste, TelaVaziaNaoTemLinhaParaConfigurar) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncionarioINSCamposTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncionarioINSCampos_U_test
 }  // namespace corvane::teste

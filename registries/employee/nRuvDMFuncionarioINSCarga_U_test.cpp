@@ -6,6 +6,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane::teste {
+namespace nRuvDMFuncionarioINSCarga_U_test {
 namespace {
 
 using namespace fw;
@@ -258,4 +259,5 @@ TEST_P(RuvDMFuncionarioINSCargaTeste, BotaoCarregarContrato) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncionarioINSCargaTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncionarioINSCarga_U_test
 }  // namespace corvane::teste

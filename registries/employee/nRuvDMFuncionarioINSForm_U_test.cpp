@@ -15,6 +15,7 @@
 #include "platform/payroll/nServicosCadastro_U.h"
 
 namespace corvane::teste {
+namespace nRuvDMFuncionarioINSForm_U_test {
 namespace {
 
 using namespace fw;
@@ -371,4 +372,5 @@ TEST_P(RuvDMFuncionarioINSFormTeste, BuscaNaReceitaPreencheONome) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncionarioINSFormTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncionarioINSForm_U_test
 }  // namespace corvane::teste

@@ -10,6 +10,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane::teste {
+namespace nRuvDMFuncionarioINSGravacao_U_test {
 namespace {
 
 using namespace fw;
@@ -230,4 +231,5 @@ TEST_P(FuncionarioINSGravacaoTeste, AdmissaoGravadaGeraOS2200DoLeiaute) {
 TAVIREL_NOS_DOIS_MOTORES(FuncionarioINSGravacaoTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncionarioINSGravacao_U_test
 }  // namespace corvane::teste

@@ -9,6 +9,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 
 namespace corvane::teste {
+namespace nRuvDMFuncionarioINSHistoricos_U_test {
 namespace {
 
 using namespace fw;
@@ -316,4 +317,5 @@ TEST_P(RuvDMFuncionarioINSHistoricosTeste, FalhaNaoDeixaNadaGravado) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncionarioINSHistoricosTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncionarioINSHistoricos_U_test
 }  // namespace corvane::teste

@@ -11,6 +11,7 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 
 namespace corvane::teste {
+namespace nRuvDMFuncionarioINSPaginas_U_test {
 namespace {
 
 using namespace fw;
@@ -266,4 +267,5 @@ TEST_P(RuvDMFuncionarioINSPaginasTeste, CamposExigidosPelaOrigemEPelaAdmissao) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncionarioINSPaginasTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncionarioINSPaginas_U_test
 }  // namespace corvane::teste

@@ -10,6 +10,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane::teste {
+namespace nRuvDMFuncionarioINSPreliminar_U_test {
 namespace {
 
 using namespace fw;
@@ -357,4 +358,5 @@ TEST_P(RuvDMFuncionarioINSPreliminarTeste, CancelarENovaLinhaRecomecam) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncionarioINSPreliminarTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncionarioINSPreliminar_U_test
 }  // namespace corvane::teste

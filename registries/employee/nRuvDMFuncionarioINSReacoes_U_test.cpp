@@ -8,6 +8,7 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 
 namespace corvane::teste {
+namespace nRuvDMFuncionarioINSReacoes_U_test {
 namespace {
 
 using namespace fw;
@@ -413,4 +414,5 @@ TEST_P(RuvDMFuncionarioINSReacoesTeste, ValoresCopiadosNaoReagem) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncionarioINSReacoesTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncionarioINSReacoes_U_test
 }  // namespace corvane::teste

@@ -7,6 +7,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane::teste {
+namespace nRuvDMFuncionarioINSValidacao_U_test {
 namespace {
 
 using namespace fw;
@@ -220,4 +221,5 @@ TEST_P(FuncionarioINSValidacaoTeste, ConvocacaoDoIntermitente) {
 TAVIREL_NOS_DOIS_MOTORES(FuncionarioINSValidacaoTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncionarioINSValidacao_U_test
 }  // namespace corvane::teste

@@ -3,6 +3,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane::teste {
+namespace nRuvDMFuncionarioINS_U_test {
 namespace {
 
 using namespace fw;
@@ -55,4 +56,5 @@ TEST_P(RuvDMFuncionarioINSTeste, NovoFuncionarioDigitadoDoComecoAoFim) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncionarioINSTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncionarioINS_U_test
 }  // namespace corvane::teste

@@ -10,6 +10,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvFuncionarioInsSQLPessoa_U_test {
 
 using namespace fw;
 using namespace fw::teste;
@@ -46,4 +47,5 @@ TEST_P(FuncionarioInsSQLPessoaTeste, InsereEReleAPessoaPorParametrosDeCadaColuna
 TAVIREL_NOS_DOIS_MOTORES(FuncionarioInsSQLPessoaTeste);
 
 }  // namespace
+}  // namespace nRuvFuncionarioInsSQLPessoa_U_test
 }  // namespace corvane

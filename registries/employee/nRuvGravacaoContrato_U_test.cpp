@@ -14,9 +14,10 @@
 #include "platform/payroll/nRuvUtilFeriasDataLimite_U.h"
 
 namespace corvane {
+namespace nRuvGravacaoContrato_U_test {
 
 using namespace fw;
-using teste::Data;
+using fw::teste::Data;
 namespace {
 
 TEST(InicioPeriodoAquisitivoAtual, AniversarioDaAdmissaoNoAnoCorrente) {
@@ -48,10 +49,10 @@ TEST(TextoPeriodosAntesAdmissao, UmEspacoAFrentePorPeriodo) {
 }
 
 TEST(PerguntaPercentualAdiantamento, OPercentualComoNumero) {
-  EXPECT_EQ(PerguntaPercentualAdiantamento(teste::Dec("40.0000")),
+  EXPECT_EQ(PerguntaPercentualAdiantamento(fw::teste::Dec("40.0000")),
             "O Percentual de Adiantamento está diferente do previsto nas Configurações da Filial, que é 40%. "
             "Confirma a inclusão?");
-  EXPECT_EQ(PerguntaPercentualAdiantamento(teste::Dec("12.5000")),
+  EXPECT_EQ(PerguntaPercentualAdiantamento(fw::teste::Dec("12.5000")),
             "O Percentual de Adiantamento está diferente do previsto nas Configurações da Filial, que é 12,5%. "
             "Confirma a inclusão?");
 }
@@ -59,7 +60,7 @@ TEST(PerguntaPercentualAdiantamento, OPercentualComoNumero) {
 // The demo company's contracts: 1 (Ana, admitted 01/02/2024, a type without
 // vacation rule) and 2 (Bruno, 03/06/2024), each with its salary and schedule
 // from the admission; periods 1 (03/2025) and 2 (04/2025).
-class RuvGravacaoContratoTeste : public teste::TnTesteModulo {
+class RuvGravacaoContratoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -104,9 +105,9 @@ class RuvGravacaoContratoTeste : public teste::TnTesteModulo {
   // Salary rows, union, stability, provisions and period rows of contract 1.
   void SemearHistoricos() {
     Semear("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Data("01/01/2025")},
-                           {"SEQ", 1}, {"VALORSAL", teste::Dec("3300")}});
+                           {"SEQ", 1}, {"VALORSAL", fw::teste::Dec("3300")}});
     Semear("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Data("01/06/2025")},
-                           {"SEQ", 1}, {"VALORSAL", teste::Dec("3600")}});
+                           {"SEQ", 1}, {"VALORSAL", fw::teste::Dec("3600")}});
     Semear("FUNCSINDICATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Data("01/02/2024")}});
     Semear("FUNCESTABIL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Data("01/02/2024")},
                            {"DATAFINAL", Data("30/06/2024")}});
@@ -402,4 +403,5 @@ TEST_P(RuvGravacaoContratoTeste, DocumentosDaAdmissaoGeradosUmaVez) {
 
 TAVIREL_NOS_DOIS_MOTORES(RuvGravacaoContratoTeste);
 
+}  // namespace nRuvGravacaoContrato_U_test
 }  // namespace corvane

@@ -15,11 +15,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvStatusESocial_U_test {
 
 using namespace fw;
 namespace {
 
-class StatusESocialTeste : public teste::TnTesteModulo {
+class StatusESocialTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -99,4 +100,5 @@ TEST_P(StatusESocialTeste, AfastamentoSemRotuloNosModosWeb) {
 TAVIREL_NOS_DOIS_MOTORES(StatusESocialTeste);
 
 }  // namespace
+}  // namespace nRuvStatusESocial_U_test
 }  // namespace corvane

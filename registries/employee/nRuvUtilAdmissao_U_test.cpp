@@ -12,6 +12,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane {
+namespace nRuvUtilAdmissao_U_test {
 
 using namespace fw;
 namespace {
@@ -20,7 +21,7 @@ namespace {
 class TnOpcoesSistemaTeste : public TnDM {};
 
 // Company 1 on layout 2.5, company 2 on the simplified S-1.3.
-class RuvUtilAdmissaoTeste : public teste::TnTesteModulo {
+class RuvUtilAdmissaoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -123,9 +124,9 @@ TEST_P(RuvUtilAdmissaoTeste, DataLimiteDoPeriodoAquisitivo) {
                         Caso{0, 0, 0, 10, "01/03/2026", "28/02/2027", "10/02/2028"},
                         Caso{0, 0, 10, 0, "01/03/2026", "28/02/2027", "06/02/2028"},
                         Caso{10, 10, 0, 0, "01/03/2026", "28/02/2027", "20/02/2028"}}) {
-    const TnData fim = *c.fim ? teste::Data(c.fim) : TnData();
+    const TnData fim = *c.fim ? fw::teste::Data(c.fim) : TnData();
     EXPECT_EQ(util.PegarDataLimiteFeriasPerAquis(1, 4, c.ferias, c.abono, c.faltas, c.servMilitar,
-                                                 teste::Data(c.inicio), fim)
+                                                 fw::teste::Data(c.inicio), fim)
                   .ParaTextoBR(),
               c.limite)
         << c.inicio << " " << c.fim << " militar " << c.servMilitar << " faltas " << c.faltas;
@@ -137,4 +138,5 @@ TEST_P(RuvUtilAdmissaoTeste, DataLimiteDoPeriodoAquisitivo) {
 
 TAVIREL_NOS_DOIS_MOTORES(RuvUtilAdmissaoTeste);
 
+}  // namespace nRuvUtilAdmissao_U_test
 }  // namespace corvane

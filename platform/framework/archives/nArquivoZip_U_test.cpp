@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 namespace fw {
+namespace nArquivoZip_U_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -172,4 +173,5 @@ TEST_F(ArquivoZipTest, WhatIsNotAnArchiveIsUnreadable) {
 }
 
 }  // namespace
+}  // namespace nArquivoZip_U_test
 }  // namespace fw

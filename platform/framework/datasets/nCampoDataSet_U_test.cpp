@@ -7,6 +7,7 @@
 #include "platform/framework/testsupport/nDataSetReciboTeste_U.h"
 
 namespace fw {
+namespace nCampoDataSet_U_test {
 namespace {
 
 class CampoDataSetTeste : public teste::TnTesteDataSetRecibo {};
@@ -96,4 +97,5 @@ TEST_F(CampoDataSetTeste, CodigoDaChaveNegativoSoComFaixaDeclarada) {
 }
 
 }  // namespace
+}  // namespace nCampoDataSet_U_test
 }  // namespace fw

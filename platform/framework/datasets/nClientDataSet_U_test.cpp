@@ -8,6 +8,7 @@
 #include "platform/framework/testsupport/nDataSetReciboTeste_U.h"
 
 namespace fw {
+namespace nClientDataSet_U_test {
 namespace {
 
 class ClientDataSetTeste : public teste::TnTesteDataSetRecibo {};
@@ -401,4 +402,5 @@ TEST(ClientDataSetFonte, AbreAtualizaERecarregaORegistro) {
 }
 
 }  // namespace
+}  // namespace nClientDataSet_U_test
 }  // namespace fw

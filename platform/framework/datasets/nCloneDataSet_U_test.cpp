@@ -5,6 +5,7 @@
 #include "platform/framework/testsupport/nDataSetReciboTeste_U.h"
 
 namespace fw {
+namespace nCloneDataSet_U_test {
 namespace {
 
 class CloneDataSetTeste : public teste::TnTesteDataSetRecibo {};
@@ -57,4 +58,5 @@ TEST_F(CloneDataSetTeste, MestreDetalhePorListaDeCampos) {
 }
 
 }  // namespace
+}  // namespace nCloneDataSet_U_test
 }  // namespace fw

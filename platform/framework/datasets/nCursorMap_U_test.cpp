@@ -12,6 +12,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nCursorMap_U_test {
 namespace {
 
 // AUSENTE names no column of the rows below.
@@ -335,4 +336,5 @@ TEST_P(CursorMapSQL, ConstrutoresRefreshEErro) {
 TAVIREL_NOS_DOIS_MOTORES(CursorMapSQL);
 
 }  // namespace
+}  // namespace nCursorMap_U_test
 }  // namespace fw

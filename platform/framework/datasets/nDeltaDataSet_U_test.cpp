@@ -6,6 +6,7 @@
 #include "platform/framework/testsupport/nDataSetReciboTeste_U.h"
 
 namespace fw {
+namespace nDeltaDataSet_U_test {
 namespace {
 
 class DeltaDataSetTeste : public teste::TnTesteDataSetRecibo {};
@@ -50,4 +51,5 @@ TEST_F(DeltaDataSetTeste, DeltaComValoresAntigosENovosECancelUpdates) {
 }
 
 }  // namespace
+}  // namespace nDeltaDataSet_U_test
 }  // namespace fw

@@ -5,6 +5,7 @@
 #include "nClientDataSet_U.h"
 
 namespace fw {
+namespace nEscritaProtegida_U_test {
 namespace {
 
 TEST(EscritaProtegida, EscreveEMantemSomenteLeitura) {
@@ -24,4 +25,5 @@ TEST(EscritaProtegida, EscreveEMantemSomenteLeitura) {
 }
 
 }  // namespace
+}  // namespace nEscritaProtegida_U_test
 }  // namespace fw

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fw {
+namespace nFieldDefinicao_U_test {
 namespace {
 
 constexpr std::string_view kDeclaracoes = R"X(ENTRY DICVALOR NUMERIC(18,2) "Valor" FORMAT "#,##0.00" END
@@ -257,4 +258,5 @@ TEST(TnFormatacaoTest, TextoCabeNaMascara) {
 }
 
 }  // namespace
+}  // namespace nFieldDefinicao_U_test
 }  // namespace fw

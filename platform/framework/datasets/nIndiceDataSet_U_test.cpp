@@ -6,6 +6,7 @@
 #include "platform/framework/testsupport/nDataSetReciboTeste_U.h"
 
 namespace fw {
+namespace nIndiceDataSet_U_test {
 namespace {
 
 class IndiceDataSetTeste : public teste::TnTesteDataSetRecibo {};
@@ -58,4 +59,5 @@ TEST_F(IndiceDataSetTeste, LocateExatoParcialELookup) {
 }
 
 }  // namespace
+}  // namespace nIndiceDataSet_U_test
 }  // namespace fw

@@ -9,6 +9,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
+namespace nProvider_U_test {
 namespace {
 
 // Job titles of a company and a history table a save also writes.
@@ -263,4 +264,5 @@ TEST_P(ProviderTeste, SegundaGravacaoSobreOMesmoCampoEhRecusada) {
 TAVIREL_NOS_DOIS_MOTORES(ProviderTeste);
 
 }  // namespace
+}  // namespace nProvider_U_test
 }  // namespace fw

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace fw {
+namespace nDDL_U_test {
 namespace {
 
 constexpr int kFirebird = 0;
@@ -130,4 +131,5 @@ TEST(TnDDLTest, ChaveDeTabelaDeNomeLongoUsaNomeDerivado) {
 }
 
 }  // namespace
+}  // namespace nDDL_U_test
 }  // namespace fw

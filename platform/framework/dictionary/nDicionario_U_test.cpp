@@ -5,6 +5,7 @@
 #include "platform/framework/testsupport/nDicionarioTeste_U.h"
 
 namespace fw {
+namespace nDicionario_U_test {
 namespace {
 
 TEST(TnDicionarioTest, ChaveTornaColunasObrigatoriasEConsultaIgnoraCaixa) {
@@ -38,4 +39,5 @@ TEST(TnDicionarioTest, NomeDerivadoCabeEmTrintaEUmCaracteres) {
 }
 
 }  // namespace
+}  // namespace nDicionario_U_test
 }  // namespace fw

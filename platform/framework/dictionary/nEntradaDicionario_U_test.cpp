@@ -8,6 +8,7 @@
 #include "platform/framework/testsupport/nDicionarioTeste_U.h"
 
 namespace fw {
+namespace nEntradaDicionario_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -205,4 +206,5 @@ TEST(TnEntradaDicionarioTest, EntradasEmbutidas) {
 }
 
 }  // namespace
+}  // namespace nEntradaDicionario_U_test
 }  // namespace fw

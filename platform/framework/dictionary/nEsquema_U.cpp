@@ -132,9 +132,7 @@ constexpr const char* kPgColunas =
     "CAST(c.data_type AS VARCHAR(63)), CAST(COALESCE(c.character_maximum_length, 0) AS INTEGER), "
     "CAST(COALESCE(c.numeric_precision, 0) AS INTEGER), CAST(COALESCE(c.numeric_scale, 0) AS INTEGER), "
     "CASE WHEN c.is_nullable = 'NO' THEN 1 ELSE 0 END "
-    "FROM information_schema.columns c JOIN information_schema.tables t "
-    "ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
-    "WHERE c.table_schema = current_schema() AND t.table_type = 'BASE TABLE'";
+    "FROM information_schema.columns c WHERE c.table_schema = current_schema()";
 constexpr const char* kPgIndices =
     "SELECT CAST(indexname AS VARCHAR(63)) FROM pg_indexes WHERE schemaname = current_schema()";
 constexpr const char* kPgChaves =
@@ -149,7 +147,10 @@ void LerCatalogoPostgres(TnDMConexao& con, TnCatalogoBanco& c) {
     if (Inteiro(ds, 1) == 1) c.views.insert(Texto(ds, 0));
     else c.tabelas[Texto(ds, 0)];
   });
+  // The views' columns come too: joined with information_schema.tables on
+  // the server, to leave them out, the read took seconds on a full schema.
   ParaCadaLinha(con, kPgColunas, [&](const TnClientDataSet& ds) {
+    if (c.views.count(Texto(ds, 0))) return;
     TnColunaBanco col{TipoPostgres(Texto(ds, 2), Inteiro(ds, 3), Inteiro(ds, 4), Inteiro(ds, 5)), Inteiro(ds, 6) == 1};
     c.tabelas[Texto(ds, 0)].colunas[Texto(ds, 1)] = col;
   });

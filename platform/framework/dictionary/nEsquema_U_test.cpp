@@ -8,6 +8,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 
 namespace fw {
+namespace nEsquema_U_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -394,4 +395,5 @@ TEST_P(TnEntregaOficialTest, UmaVigenciaEntregueNuncaEEscritaDeNovo) {
 TAVIREL_NOS_DOIS_MOTORES(TnEntregaOficialTest);
 
 }  // namespace
+}  // namespace nEsquema_U_test
 }  // namespace fw

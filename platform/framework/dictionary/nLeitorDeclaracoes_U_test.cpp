@@ -6,6 +6,7 @@
 #include "platform/framework/testsupport/nDicionarioTeste_U.h"
 
 namespace fw {
+namespace nLeitorDeclaracoes_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -148,4 +149,5 @@ TEST(TnLeitorDeclaracoesTest, ColunaChamadaDemoNaoAbreBloco) {
 }
 
 }  // namespace
+}  // namespace nLeitorDeclaracoes_U_test
 }  // namespace fw

@@ -6,6 +6,7 @@
 #include "platform/framework/testsupport/nDicionarioTeste_U.h"
 
 namespace fw {
+namespace nMontadorDicionario_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -43,4 +44,5 @@ TEST(TnMontadorDicionarioTest, TabelaDeclaradaEmDoisArquivosNomeiaOsDois) {
 }
 
 }  // namespace
+}  // namespace nMontadorDicionario_U_test
 }  // namespace fw

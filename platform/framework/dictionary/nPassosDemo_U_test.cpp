@@ -12,6 +12,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nPassosDemo_U_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -47,4 +48,5 @@ TEST(PassosDemoTest, StepsRunInOrderAndSayWhatTheyDid) {
 }
 
 }  // namespace
+}  // namespace nPassosDemo_U_test
 }  // namespace fw

@@ -5,6 +5,7 @@
 #include "nDicionario_U.h"
 
 namespace fw {
+namespace nRegistroDeclaracoes_U_test {
 namespace {
 
 TEST(TnRegistroDeclaracoesTest, ArquivosRegistradosEntramESaemDoDicionario) {
@@ -31,4 +32,5 @@ TEST(TnRegistroDeclaracoesTest, TabelasDaSuiteEmbutidas) {
 }
 
 }  // namespace
+}  // namespace nRegistroDeclaracoes_U_test
 }  // namespace fw

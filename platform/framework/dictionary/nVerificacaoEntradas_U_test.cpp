@@ -7,6 +7,7 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 
 namespace fw {
+namespace nVerificacaoEntradas_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -170,4 +171,5 @@ TABLE U3
 }
 
 }  // namespace
+}  // namespace nVerificacaoEntradas_U_test
 }  // namespace fw

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fw {
+namespace nExpressaoCampo_U_test {
 namespace {
 
 TnData D(int dia, int mes, int ano) { return TnData::DeAnoMesDia(ano, mes, dia); }
@@ -293,4 +294,5 @@ TEST(CamposReferenciados, NamesEachFieldOnceInOrderOfMention) {
 }
 
 }  // namespace
+}  // namespace nExpressaoCampo_U_test
 }  // namespace fw

@@ -7,6 +7,7 @@
 #include <random>
 
 namespace fw {
+namespace nFiltroDataSet_U_test {
 namespace {
 
 TnData D(int dia, int mes, int ano) { return TnData::DeAnoMesDia(ano, mes, dia); }
@@ -409,4 +410,5 @@ TEST(FiltroDataSetRestringir, CondicaoValeSobreTodoOFiltro) {
 }
 
 }  // namespace
+}  // namespace nFiltroDataSet_U_test
 }  // namespace fw

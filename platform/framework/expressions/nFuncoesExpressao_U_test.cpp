@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fw {
+namespace nFuncoesExpressao_U_test {
 namespace {
 
 TnFuncaoExpressao Constante(TnValor v) {
@@ -106,4 +107,5 @@ TEST(TnEstadoFuncoesExpressao, ARowWithoutAStoreSaysSo) {
 }
 
 }  // namespace
+}  // namespace nFuncoesExpressao_U_test
 }  // namespace fw

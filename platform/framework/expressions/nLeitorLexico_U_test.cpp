@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace fw {
+namespace nLeitorLexico_U_test {
 namespace {
 
 struct EnTeste {
@@ -195,4 +196,5 @@ TEST(LeitorLexico, LancarNaPosicaoNomeiaTextoEPosicaoEmCaracteres) {
 }
 
 }  // namespace
+}  // namespace nLeitorLexico_U_test
 }  // namespace fw

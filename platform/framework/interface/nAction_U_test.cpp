@@ -8,6 +8,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace fw {
+namespace nAction_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -161,4 +162,5 @@ TEST(ToolButtonTest, EachFormButtonKindIsOneDatasetAction) {
 }
 
 }  // namespace
+}  // namespace nAction_U_test
 }  // namespace fw

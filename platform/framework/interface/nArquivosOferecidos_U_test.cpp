@@ -7,6 +7,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace fw {
+namespace nArquivosOferecidos_U_test {
 namespace {
 
 TEST(NomeArquivoSeguro, DeixaSoUmNomeSemCaminhoNemCaracteresPerigosos) {
@@ -94,4 +95,5 @@ TEST(EnderecosOferecidos, SoHttpsSeguroEOsMaisNovos) {
 }
 
 }  // namespace
+}  // namespace nArquivosOferecidos_U_test
 }  // namespace fw

@@ -7,6 +7,7 @@
 #include "nInterlocutor_U.h"
 
 namespace fw {
+namespace nAviso_U_test {
 namespace {
 
 // An import's messages: a heading per company, lines under it, a closing line.
@@ -68,4 +69,5 @@ TEST(AvisoTeste, OverAProcessTreeItemsGoInAsTheyCome) {
 }
 
 }  // namespace
+}  // namespace nAviso_U_test
 }  // namespace fw

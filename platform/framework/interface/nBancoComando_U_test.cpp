@@ -17,6 +17,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nBancoComando_U_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -81,4 +82,5 @@ TEST_F(BancoComandoTest, AnExistingDatabaseOpensAsTheContextsConnectionPrepared)
 }
 
 }  // namespace
+}  // namespace nBancoComando_U_test
 }  // namespace fw

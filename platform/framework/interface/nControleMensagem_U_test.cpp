@@ -5,6 +5,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace fw {
+namespace nControleMensagem_U_test {
 namespace {
 
 TEST(TipoMensagem, OrdinalsAreFixed) {
@@ -131,4 +132,5 @@ TEST(ControleMensagemTeste, SharedControllerFollowsTheBoundTree) {
 }
 
 }  // namespace
+}  // namespace nControleMensagem_U_test
 }  // namespace fw

@@ -13,6 +13,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace fw {
+namespace nDialogoEntradas_U_test {
 namespace {
 
 
@@ -103,4 +104,5 @@ TEST_F(DialogoEntradas, SemQuemRespondaNaoHaResposta) {
 }
 
 }  // namespace
+}  // namespace nDialogoEntradas_U_test
 }  // namespace fw

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace fw {
+namespace nEntradaTerminal_U_test {
 namespace {
 
 TEST(EntradaTerminalTest, ASecretFromAPipeIsItsFirstLineWithoutTheLineEnd) {
@@ -33,4 +34,5 @@ TEST(EntradaTerminalTest, AtATerminalThePromptAndALineBreakGoToTheEcho) {
 }
 
 }  // namespace
+}  // namespace nEntradaTerminal_U_test
 }  // namespace fw

@@ -11,6 +11,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace fw {
+namespace nEscolhaArquivo_U_test {
 namespace {
 
 // A face that uploads the file itself (the web client).
@@ -68,4 +69,5 @@ TEST(EscolhaArquivo, FaceQueEnviaOArquivoRecebeTituloEFiltro) {
 }
 
 }  // namespace
+}  // namespace nEscolhaArquivo_U_test
 }  // namespace fw

@@ -6,6 +6,7 @@
 #include "nControleMensagem_U.h"
 
 namespace fw {
+namespace nInterlocutor_U_test {
 namespace {
 
 class RoteiroTeste : public ::testing::Test {
@@ -106,4 +107,5 @@ TEST(Legendas, ExactMatchWinsOverNormalized) {
 }
 
 }  // namespace
+}  // namespace nInterlocutor_U_test
 }  // namespace fw

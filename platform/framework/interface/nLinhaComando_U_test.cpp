@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace fw {
+namespace nLinhaComando_U_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -203,4 +204,5 @@ TEST(LinhaComandoTest, TableRefusesCommandsThatWouldBeAmbiguous) {
 }
 
 }  // namespace
+}  // namespace nLinhaComando_U_test
 }  // namespace fw

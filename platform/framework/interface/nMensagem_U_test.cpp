@@ -9,6 +9,7 @@
 #include "platform/framework/values/nLog_U.h"
 
 namespace fw {
+namespace nMensagem_U_test {
 namespace {
 
 class NMessageDlgTeste : public ::testing::Test {
@@ -105,4 +106,5 @@ TEST(Excecoes, CarryTheirNamesAndTexts) {
 }
 
 }  // namespace
+}  // namespace nMensagem_U_test
 }  // namespace fw

@@ -10,6 +10,7 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 
 namespace fw {
+namespace nMenu_U_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -207,4 +208,5 @@ TEST(MontarActionsTest, HooksRunOnceInOrderAndAFailureIsPassedOver) {
 }
 
 }  // namespace
+}  // namespace nMenu_U_test
 }  // namespace fw

@@ -7,6 +7,7 @@
 #include "platform/framework/values/nValor_U.h"
 
 namespace fw {
+namespace nMetodosCloud_U_test {
 namespace {
 
 TEST(ArgumentosCloudTest, CodigosEDatasPorNome) {
@@ -41,4 +42,5 @@ TEST(ArgumentosCloudTest, ArgumentosInvalidos) {
 }
 
 }  // namespace
+}  // namespace nMetodosCloud_U_test
 }  // namespace fw

@@ -6,6 +6,7 @@
 #include "nMensagem_U.h"
 
 namespace fw {
+namespace nPerguntaDigitada_U_test {
 namespace {
 
 TEST(PerguntaDigitada, RoteiroRespondeOTextoOuCancela) {
@@ -35,4 +36,5 @@ TEST(PerguntaDigitada, SemInterlocutorOuSemRespostaDigitadaNaoHaResposta) {
 }
 
 }  // namespace
+}  // namespace nPerguntaDigitada_U_test
 }  // namespace fw

@@ -7,6 +7,7 @@
 #include "nControleMensagem_U.h"
 
 namespace fw {
+namespace nProgresso_U_test {
 namespace {
 
 using ::testing::_;
@@ -97,4 +98,5 @@ TEST(ProgressoTeste, WithoutContextNothingBreaks) {
 }
 
 }  // namespace
+}  // namespace nProgresso_U_test
 }  // namespace fw

@@ -11,6 +11,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 
 namespace fw {
+namespace nRegistroComandos_U_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -60,4 +61,5 @@ TEST(RegistroComandosTest, CommandsComeAndGoWithTheirRegistrationListedByName) {
 }
 
 }  // namespace
+}  // namespace nRegistroComandos_U_test
 }  // namespace fw

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 namespace fw {
+namespace nWidgetContainer_U_test {
 namespace {
 
 using W = TnWidgetContainer::TnWidget;
@@ -50,4 +51,5 @@ TEST(WidgetContainer, PublicadoComoCartoesDaTela) {
 }
 
 }  // namespace
+}  // namespace nWidgetContainer_U_test
 }  // namespace fw

@@ -9,6 +9,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
+namespace nClassification_U_test {
 namespace {
 
 // ---------------------------------------------------------------- codes
@@ -208,4 +209,5 @@ TEST_P(ClassificationTeste, ChaveLocalPropriaEPrimeiroNivelDeUmDigito) {
 TAVIREL_NOS_DOIS_MOTORES(ClassificationTeste);
 
 }  // namespace
+}  // namespace nClassification_U_test
 }  // namespace fw

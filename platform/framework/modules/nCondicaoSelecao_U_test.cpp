@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fw {
+namespace nCondicaoSelecao_U_test {
 namespace {
 
 TEST(CondicaoSelecao, NomesViramCondicoesNoAliasDaPrimeiraTabela) {
@@ -48,4 +49,5 @@ TEST(CondicaoSelecao, CondicaoEntraNoWhereDoNivelDeFora) {
 }
 
 }  // namespace
+}  // namespace nCondicaoSelecao_U_test
 }  // namespace fw

@@ -13,6 +13,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nConsultaModal_U_test {
 namespace {
 
 const TnRegistroDeclaracoes kTabelas("platform/framework", "tests/consultamodal.tbl", R"(
@@ -94,4 +95,5 @@ TEST_P(ConsultaModalTeste, FiltroTituloECancelamento) {
 TAVIREL_NOS_DOIS_MOTORES(ConsultaModalTeste);
 
 }  // namespace
+}  // namespace nConsultaModal_U_test
 }  // namespace fw

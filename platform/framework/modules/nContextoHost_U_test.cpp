@@ -7,6 +7,7 @@
 #include <thread>
 
 namespace fw {
+namespace nContextoHost_U_test {
 namespace {
 
 TEST(ContextoHostTest, GlobalParametersAreTextsByNameWithoutRegardToCase) {
@@ -61,6 +62,7 @@ TEST(ContextoHostTest, WithoutContextOrConnectionTheCallFailsClearly) {
 }
 
 }  // namespace
+}  // namespace nContextoHost_U_test
 }  // namespace fw
 
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nControleConexao_U_test {
 namespace {
 
 class ControleConexaoTeste : public teste::TnTesteBanco {};
@@ -51,4 +52,5 @@ TEST(ControleConexaoSemConexao, NadaAMudar) {
 TAVIREL_NOS_DOIS_MOTORES(ControleConexaoTeste);
 
 }  // namespace
+}  // namespace nControleConexao_U_test
 }  // namespace fw

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 namespace fw {
+namespace nControleMemCalc_U_test {
 namespace {
 
 TEST(ControleMemCalc, EstadosDoTexto) {
@@ -19,4 +20,5 @@ TEST(ControleMemCalc, EstadosDoTexto) {
 }
 
 }  // namespace
+}  // namespace nControleMemCalc_U_test
 }  // namespace fw

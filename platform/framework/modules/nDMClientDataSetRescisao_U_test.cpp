@@ -10,6 +10,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
+namespace nDMClientDataSetRescisao_U_test {
 namespace {
 
 // Contracts, their terminations and three kinds of worker tables: one
@@ -169,4 +170,5 @@ TEST_P(DMClientDataSetRescisaoTeste, DataInvalidaNaSelecaoEhUmErroClaro) {
 TAVIREL_NOS_DOIS_MOTORES(DMClientDataSetRescisaoTeste);
 
 }  // namespace
+}  // namespace nDMClientDataSetRescisao_U_test
 }  // namespace fw

@@ -24,6 +24,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
+namespace nDMClientDataSet_U_test {
 namespace {
 
 // A job-title registry of the tests' own, with its salary bands as a
@@ -747,4 +748,5 @@ TEST_P(DMClientDataSetTeste, ConsultaSemAcoesDeEdicaoELookupSoDeClasseInstalada)
 TAVIREL_NOS_DOIS_MOTORES(DMClientDataSetTeste);
 
 }  // namespace
+}  // namespace nDMClientDataSet_U_test
 }  // namespace fw

@@ -7,6 +7,7 @@
 #include "nRegistroClasse_U.h"
 
 namespace fw {
+namespace nDMSelecao_U_test {
 namespace {
 
 TnData D(int a, int m, int d) { return TnData::DeAnoMesDia(a, m, d); }
@@ -208,4 +209,5 @@ TEST_F(ClasseSelecao, ClasseQueNaoESelecaoERecusada) {
 }
 
 }  // namespace
+}  // namespace nDMSelecao_U_test
 }  // namespace fw

@@ -10,6 +10,7 @@
 #include "nRegistroClasse_U.h"
 
 namespace fw {
+namespace nDescricoesLookup_U_test {
 namespace {
 
 const TnRegistroDeclaracoes kTabelas("platform/framework", "tests/descricoeslookup.tbl", R"(
@@ -140,4 +141,5 @@ TEST_P(DescricoesLookupTeste, SemDescricaoQuandoJaLidaOuSemAClasse) {
 TAVIREL_NOS_DOIS_MOTORES(DescricoesLookupTeste);
 
 }  // namespace
+}  // namespace nDescricoesLookup_U_test
 }  // namespace fw

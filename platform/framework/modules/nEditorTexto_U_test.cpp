@@ -13,6 +13,7 @@
 #include "nRegistroClasse_U.h"
 
 namespace fw {
+namespace nEditorTexto_U_test {
 namespace {
 
 const TnRegistroDeclaracoes kTabelas("platform/framework", "tests/editortexto.tbl", R"(
@@ -205,4 +206,5 @@ TEST_P(EditorTextoTeste, DicaESaltoPelasFuncoesDoModulo) {
 TAVIREL_NOS_DOIS_MOTORES(EditorTextoTeste);
 
 }  // namespace
+}  // namespace nEditorTexto_U_test
 }  // namespace fw

@@ -7,6 +7,7 @@
 #include "platform/framework/values/nValor_U.h"
 
 namespace fw {
+namespace nEnumTipo_U_test {
 namespace {
 
 // Stored codes that are not positions, with names and descriptions.
@@ -242,4 +243,5 @@ TEST(EnumTipo, DividirIdentificadores) {
 }
 
 }  // namespace
+}  // namespace nEnumTipo_U_test
 }  // namespace fw

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fw {
+namespace nFatosClasse_U_test {
 namespace {
 
 constexpr TnCategoriaMenu kCategoria{"08 Utilitários"};
@@ -59,4 +60,5 @@ TEST(FatosClasseTest, UmaActionForaDaListaTomaOMesmoDireito) {
 }
 
 }  // namespace
+}  // namespace nFatosClasse_U_test
 }  // namespace fw

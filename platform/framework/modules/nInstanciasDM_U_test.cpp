@@ -12,6 +12,7 @@
 #include "nRegistroClasse_U.h"
 
 namespace fw {
+namespace nInstanciasDM_U_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -258,9 +259,11 @@ TEST(InstanciasDMProcessoTest, TheSystemNamesWorkOnTheCurrentContextsOwnInstance
 }
 
 }  // namespace
+}  // namespace nInstanciasDM_U_test
 }  // namespace fw
 
 namespace fw {
+namespace nInstanciasDM_U_test {
 namespace {
 
 class TnDMTesteX : public TnDMTeste {};
@@ -277,4 +280,5 @@ TEST_F(InstanciasDMTest, AnInstanceOfAnotherClassWithTheSameNameIsNotReused) {
 }
 
 }  // namespace
+}  // namespace nInstanciasDM_U_test
 }  // namespace fw

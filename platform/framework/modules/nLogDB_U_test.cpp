@@ -10,6 +10,7 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace fw {
+namespace nLogDB_U_test {
 namespace {
 
 class LogDBTeste : public teste::TnTesteBanco {
@@ -75,4 +76,5 @@ TEST_P(LogDBTeste, TextoLongoCortado) {
 TAVIREL_NOS_DOIS_MOTORES(LogDBTeste);
 
 }  // namespace
+}  // namespace nLogDB_U_test
 }  // namespace fw

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fw {
+namespace nMenuTela_U_test {
 namespace {
 
 TEST(MenuTela, CaminhoDigitadoComBarras) {
@@ -41,4 +42,5 @@ TEST(MenuTela, EntradaPeloCaminho) {
 }
 
 }  // namespace
+}  // namespace nMenuTela_U_test
 }  // namespace fw

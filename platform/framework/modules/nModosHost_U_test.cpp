@@ -7,6 +7,7 @@
 #include "nContextoHost_U.h"
 
 namespace fw {
+namespace nModosHost_U_test {
 namespace {
 
 TEST(ModosHostTest, WithoutAContextTheDefaultsAnswer) {
@@ -88,4 +89,5 @@ TEST(ModosHostTest, ModulesMeetWhenTheyShareOne) {
 }
 
 }  // namespace
+}  // namespace nModosHost_U_test
 }  // namespace fw

@@ -5,6 +5,7 @@
 #include <string>
 
 namespace fw {
+namespace nObserverControl_U_test {
 namespace {
 
 TEST(ObserverControl, AvisaNaOrdemEDesliga) {
@@ -27,4 +28,5 @@ TEST(ObserverControl, AvisaNaOrdemEDesliga) {
 }
 
 }  // namespace
+}  // namespace nObserverControl_U_test
 }  // namespace fw

@@ -8,6 +8,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 
 namespace fw {
+namespace nOperacoesModulo_U_test {
 namespace {
 
 // What typing a field may raise: a field's own refusal, an abort, a
@@ -33,4 +34,5 @@ TEST(NoCampoDigitadoTest, FalhasDaDigitacaoSaoDoCampo) {
 }
 
 }  // namespace
+}  // namespace nOperacoesModulo_U_test
 }  // namespace fw

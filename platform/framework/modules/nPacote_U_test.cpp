@@ -11,6 +11,7 @@
 #include "nRegistroClasse_U.h"
 
 namespace fw {
+namespace nPacote_U_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -167,4 +168,5 @@ TEST(ValidarPacoteTest, RefusesMissingAndRepeatedNames) {
 }
 
 }  // namespace
+}  // namespace nPacote_U_test
 }  // namespace fw

@@ -11,6 +11,7 @@
 #include "nPersonalizacao_U.h"
 
 namespace fw {
+namespace nPastaTemporaria_U_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -52,4 +53,5 @@ TEST(PersonalizacaoTest, CustomerCodeFromTheHostSetting) {
 }
 
 }  // namespace
+}  // namespace nPastaTemporaria_U_test
 }  // namespace fw

@@ -10,6 +10,7 @@
 #include "nContextoHost_U.h"
 
 namespace fw {
+namespace nPreparoContexto_U_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -32,4 +33,5 @@ TEST(PreparoContextoTest, EveryLoadedPreparationRunsOnTheContextInTheOrderRegist
 }
 
 }  // namespace
+}  // namespace nPreparoContexto_U_test
 }  // namespace fw

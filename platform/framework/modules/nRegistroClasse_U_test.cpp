@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace fw {
+namespace nRegistroClasse_U_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -100,9 +101,11 @@ TEST(RegistroProcessoTest, SystemCallsReachTheOneProcessRegistry) {
 }
 
 }  // namespace
+}  // namespace nRegistroClasse_U_test
 }  // namespace fw
 
 namespace fw {
+namespace nRegistroClasse_U_test {
 namespace {
 
 // A class with every class operation, and one with none.
@@ -170,6 +173,7 @@ TEST(MetaClasseTest, ANameOnlyClassCreatesNothing) {
 }
 
 }  // namespace
+}  // namespace nRegistroClasse_U_test
 }  // namespace fw
 
 TEST(RegistroClasseLista, RegistraNaOrdemERemoveAoContrario) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 namespace fw {
+namespace nSingleton_U_test {
 namespace {
 
 // Counts its constructions and destructions.
@@ -98,4 +99,5 @@ TEST_F(SingletonTeste, ClasseComCreatePropria) {
 TEST(Singleton, SemContextoRecusa) { EXPECT_THROW(Servico::GetInstance(), std::logic_error); }
 
 }  // namespace
+}  // namespace nSingleton_U_test
 }  // namespace fw

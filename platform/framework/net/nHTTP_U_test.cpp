@@ -11,6 +11,8 @@
 #include "platform/framework/testsupport/nServidorHTTPSTeste_U.h"
 #include "platform/framework/values/nLog_U.h"
 
+namespace nHTTP_U_test {
+
 using namespace fw;
 namespace fs = std::filesystem;
 
@@ -26,16 +28,16 @@ std::string LerArquivo(const std::string& caminho) {
 // One client certificate and its server for the suite (openssl is slow enough to share).
 struct TnAmbienteHTTP {
   std::string pasta;
-  teste::TnCertificadoTeste cliente;
-  teste::TnCertificadoTeste estranho;  // a certificate the server does not trust
+  fw::teste::TnCertificadoTeste cliente;
+  fw::teste::TnCertificadoTeste estranho;  // a certificate the server does not trust
 };
 
 const TnAmbienteHTTP& Ambiente() {
   static const TnAmbienteHTTP a = [] {
     TnAmbienteHTTP r;
     r.pasta = (fs::path(::testing::TempDir()) / ("http_" + std::to_string(::getpid()))).string();
-    r.cliente = teste::CriarCertificadoTeste(r.pasta + "/cliente", "s3nh@-cliente", "CLIENTE TESTE:12345678000199");
-    r.estranho = teste::CriarCertificadoTeste(r.pasta + "/estranho", "outra", "ESTRANHO:11222333000181");
+    r.cliente = fw::teste::CriarCertificadoTeste(r.pasta + "/cliente", "s3nh@-cliente", "CLIENTE TESTE:12345678000199");
+    r.estranho = fw::teste::CriarCertificadoTeste(r.pasta + "/estranho", "outra", "ESTRANHO:11222333000181");
     return r;
   }();
   return a;
@@ -47,7 +49,7 @@ class HTTP : public ::testing::Test {
     http_.SetAutoridadesConfiaveis(servidor_.CertificadoPEM());
     http_.SetCertificadoCliente(LerArquivo(Ambiente().cliente.pfx), Ambiente().cliente.senha);
   }
-  teste::TnServidorHTTPSTeste servidor_;
+  fw::teste::TnServidorHTTPSTeste servidor_;
   TnHTTP http_;
 };
 
@@ -159,7 +161,7 @@ TEST_F(HTTP, TimeoutIsRecognisable) {
 TEST(HTTPSemServidor, RefusedConnectionIsRecognisable) {
   int porta = 0;
   {
-    teste::TnServidorHTTPSTeste fechado(Ambiente().pasta + "/fechado");
+    fw::teste::TnServidorHTTPSTeste fechado(Ambiente().pasta + "/fechado");
     porta = fechado.Porta();
   }  // closed: nothing listens there now
   TnHTTP http;
@@ -181,3 +183,5 @@ TEST(HTTPSemServidor, OnlyHttpsAndCleanHeadersAreAccepted) {
 }
 
 }  // namespace
+
+}  // namespace nHTTP_U_test

@@ -8,6 +8,7 @@
 #include "nErroBanco_U.h"
 
 namespace fw {
+namespace nBlocoComando_U_test {
 namespace {
 
 class BlocoComandoTeste : public teste::TnTesteBanco {
@@ -94,4 +95,5 @@ TEST_P(BlocoComandoTeste, AutoExecutaAoEncher) {
 TAVIREL_NOS_DOIS_MOTORES(BlocoComandoTeste);
 
 }  // namespace
+}  // namespace nBlocoComando_U_test
 }  // namespace fw

@@ -13,6 +13,7 @@
 #include "nUtilSQL_U.h"
 
 namespace fw {
+namespace nCodigoLivre_U_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -246,4 +247,5 @@ TAVIREL_NOS_DOIS_MOTORES(CodigoLivreTeste);
 TAVIREL_NOS_DOIS_MOTORES(CodigoConsecutivoTeste);
 
 }  // namespace
+}  // namespace nCodigoLivre_U_test
 }  // namespace fw

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fw {
+namespace nConversaoBanco_U_test {
 namespace {
 
 TEST(DecimalDoTextoBanco, ExatoNaEscalaDoTexto) {
@@ -78,4 +79,5 @@ TEST(ConversaoBanco, TextosQueOsMotoresLeem) {
 }
 
 }  // namespace
+}  // namespace nConversaoBanco_U_test
 }  // namespace fw

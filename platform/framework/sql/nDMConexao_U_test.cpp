@@ -9,6 +9,7 @@
 #include "nErroBanco_U.h"
 
 namespace fw {
+namespace nDMConexao_U_test {
 namespace {
 
 class ConexaoTeste : public teste::TnTesteTabelaCliente {
@@ -221,4 +222,5 @@ TEST(ConexaoSemBanco, CriarBancoFirebirdCriaAPastaEUmBancoVazio) {
 }
 
 }  // namespace
+}  // namespace nDMConexao_U_test
 }  // namespace fw

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fw {
+namespace nEnderecoBanco_U_test {
 namespace {
 
 TEST(EnderecoBanco, MotorPeloNome) {
@@ -47,4 +48,5 @@ TEST(EnderecoBanco, RecusaOQueNaoSeExprimeComSeguranca) {
 }
 
 }  // namespace
+}  // namespace nEnderecoBanco_U_test
 }  // namespace fw

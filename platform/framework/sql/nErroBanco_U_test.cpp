@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fw {
+namespace nErroBanco_U_test {
 namespace {
 
 TEST(ErroBanco, ClassificaPorCodigoEstadoOuTexto) {
@@ -76,4 +77,5 @@ TEST(ResumirComando, EncurtaSemPartirCaracteres) {
 }
 
 }  // namespace
+}  // namespace nErroBanco_U_test
 }  // namespace fw

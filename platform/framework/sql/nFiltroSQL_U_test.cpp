@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fw {
+namespace nFiltroSQL_U_test {
 namespace {
 
 using T = TnTipoCampo;
@@ -280,4 +281,5 @@ TEST(TrocarColunaFiltro, TrocaOMarcadorForaDosTextos) {
 }
 
 }  // namespace
+}  // namespace nFiltroSQL_U_test
 }  // namespace fw

@@ -7,6 +7,7 @@
 #include "nDMConexao_U.h"
 
 namespace fw {
+namespace nLeituraLinhas_U_test {
 namespace {
 
 class LeituraLinhasTeste : public teste::TnTesteTabelaCliente {};
@@ -95,4 +96,5 @@ TEST_P(LeituraLinhasTeste, LimiteDeLinhasENomesEmMaiusculas) {
 TAVIREL_NOS_DOIS_MOTORES(LeituraLinhasTeste);
 
 }  // namespace
+}  // namespace nLeituraLinhas_U_test
 }  // namespace fw

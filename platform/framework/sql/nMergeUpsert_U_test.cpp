@@ -14,6 +14,7 @@
 #include "nTraducaoSQL_U.h"
 
 namespace fw {
+namespace nMergeUpsert_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -244,4 +245,5 @@ TEST_P(MergeUpsertNoBanco, FalhaDentroDaTransacaoNaoGravaNada) {
 TAVIREL_NOS_DOIS_MOTORES(MergeUpsertNoBanco);
 
 }  // namespace
+}  // namespace nMergeUpsert_U_test
 }  // namespace fw

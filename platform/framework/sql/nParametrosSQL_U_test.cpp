@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fw {
+namespace nParametrosSQL_U_test {
 namespace {
 
 std::string Nomes(const TnAnaliseParametros& a) {
@@ -79,4 +80,5 @@ TEST(EhIdentificadorSQL, AceitaSoNomesSimples) {
 }
 
 }  // namespace
+}  // namespace nParametrosSQL_U_test
 }  // namespace fw

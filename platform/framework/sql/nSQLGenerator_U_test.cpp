@@ -10,6 +10,7 @@
 #include "nDMConexao_U.h"
 
 namespace fw {
+namespace nSQLGenerator_U_test {
 namespace {
 
 using T = TnTipoCampo;
@@ -138,4 +139,5 @@ TEST_P(SQLGeneratorBanco, GravaAlteraEExcluiNoBloco) {
 TAVIREL_NOS_DOIS_MOTORES(SQLGeneratorBanco);
 
 }  // namespace
+}  // namespace nSQLGenerator_U_test
 }  // namespace fw

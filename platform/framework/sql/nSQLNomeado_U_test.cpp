@@ -11,6 +11,7 @@
 #include "nTraducaoSQL_U.h"
 
 namespace fw {
+namespace nSQLNomeado_U_test {
 namespace {
 
 using ::testing::AllOf;
@@ -135,4 +136,5 @@ TEST(SQLNomeadoDoProcesso, FuncoesDoSistemaUsamORepositorioUnico) {
 }
 
 }  // namespace
+}  // namespace nSQLNomeado_U_test
 }  // namespace fw

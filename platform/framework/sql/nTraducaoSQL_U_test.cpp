@@ -12,6 +12,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 
 namespace fw {
+namespace nTraducaoSQL_U_test {
 namespace {
 
 using ::testing::AllOf;
@@ -284,4 +285,5 @@ TEST_P(TraducaoNoBanco, ListaAgregadaJuntaOsValoresDoGrupo) {
 TAVIREL_NOS_DOIS_MOTORES(TraducaoNoBanco);
 
 }  // namespace
+}  // namespace nTraducaoSQL_U_test
 }  // namespace fw

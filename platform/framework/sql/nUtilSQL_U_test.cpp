@@ -7,6 +7,7 @@
 #include "nErroBanco_U.h"
 
 namespace fw {
+namespace nUtilSQL_U_test {
 namespace {
 
 // A registry keyed by company and code, as the system's tables are.
@@ -138,4 +139,5 @@ TEST_P(UtilSQLTeste, ExecutarSQLDiretoDaAsLinhasAfetadas) {
 TAVIREL_NOS_DOIS_MOTORES(UtilSQLTeste);
 
 }  // namespace
+}  // namespace nUtilSQL_U_test
 }  // namespace fw

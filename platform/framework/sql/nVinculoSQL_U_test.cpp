@@ -9,6 +9,7 @@
 #include "nSQLNomeado_U.h"
 
 namespace fw {
+namespace nVinculoSQL_U_test {
 namespace {
 
 class VinculoSQLTeste : public teste::TnTesteTabelaCliente {};
@@ -120,4 +121,5 @@ TEST_P(VinculoSQLTeste, NuloTipadoOndeOMotorNaoDeduzOTipo) {
 TAVIREL_NOS_DOIS_MOTORES(VinculoSQLTeste);
 
 }  // namespace
+}  // namespace nVinculoSQL_U_test
 }  // namespace fw

@@ -1,5 +1,6 @@
 #include "nBancoTeste_U.h"
 
+#include <ibase.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -17,6 +19,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/dictionary/nDDL_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/sql/nFirebirdEmbarcado_U.h"
 #include "nModeloDemoTeste_U.h"
 
 namespace fw::teste {
@@ -159,6 +162,51 @@ std::string NomeUnico(const std::string& prefixo) {
          std::to_string(++gSequencia);
 }
 
+// A test database need not survive a crash of the machine: without forced
+// writes the engine leaves the flushing to the system, and a case that
+// writes runs three times as fast (the header keeps the setting, so the
+// copies of a file inherit it).
+void DesligarEscritaForcada(const std::string& arquivo) {
+  PrepararFirebirdEmbarcado();
+  std::string dpb(1, static_cast<char>(isc_dpb_version1));
+  dpb += static_cast<char>(isc_dpb_user_name);
+  dpb += static_cast<char>(6);
+  dpb += "SYSDBA";
+  dpb += static_cast<char>(isc_dpb_force_write);
+  dpb += static_cast<char>(1);
+  dpb += static_cast<char>(0);
+  ISC_STATUS_ARRAY status{};
+  isc_db_handle banco = 0;
+  if (isc_attach_database(status, 0, arquivo.c_str(), &banco, static_cast<short>(dpb.size()), dpb.data())) {
+    char texto[512] = {};
+    const ISC_STATUS* vetor = status;
+    fb_interpret(texto, sizeof texto, &vetor);
+    throw std::runtime_error("Escrita forçada não desligada em " + arquivo + ": " + texto);
+  }
+  isc_detach_database(status, &banco);
+}
+
+// The process's own copy of a Firebird file, made once, without forced
+// writes; the cases copy it. An empty origin: a new empty database.
+std::filesystem::path ModeloDoProcesso(const std::string& origem) {
+  static std::mutex mutex;
+  static std::map<std::string, std::filesystem::path> modelos;
+  std::lock_guard trava(mutex);
+  auto& modelo = modelos[origem];
+  if (modelo.empty()) {
+    const std::filesystem::path arquivo = Limpeza().Pasta() / NomeUnico(origem.empty() ? "vazio_" : "modelo_");
+    if (origem.empty())
+      TnDMConexao::CriarBanco(arquivo.string());
+    else
+      std::filesystem::copy_file(origem, arquivo);
+    std::filesystem::permissions(arquivo, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    DesligarEscritaForcada(arquivo.string());
+    modelo = arquivo;
+  }
+  return modelo;
+}
+
 }  // namespace
 
 std::string UriComBanco(const std::string& servidor, const std::string& nome) {
@@ -174,11 +222,7 @@ void TerminarCasoBancos() { Limpeza().TerminarCaso(); }
 std::string BancoFirebirdTemporario() {
   const std::filesystem::path arquivo = Limpeza().Pasta() / (NomeUnico("banco_") + ".fdb");
   Limpeza().RegistrarArquivo(arquivo);
-  const std::string modelo = Ambiente("TAVIREL_TEST_TEMPLATE");
-  if (modelo.empty())
-    TnDMConexao::CriarBanco(arquivo.string());
-  else
-    std::filesystem::copy_file(modelo, arquivo);
+  std::filesystem::copy_file(ModeloDoProcesso(Ambiente("TAVIREL_TEST_TEMPLATE")), arquivo);
   return arquivo.string();
 }
 
@@ -200,9 +244,7 @@ std::optional<std::string> BancoDemoTemporario(int tipoCon) {
   if (tipoCon != kPostgreSQL) {
     const std::filesystem::path arquivo = Limpeza().Pasta() / (NomeUnico("demo_") + ".fdb");
     Limpeza().RegistrarArquivo(arquivo);
-    std::filesystem::copy_file(ModeloDemoFirebird(), arquivo);
-    std::filesystem::permissions(arquivo, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add);
+    std::filesystem::copy_file(ModeloDoProcesso(ModeloDemoFirebird()), arquivo);
     return arquivo.string();
   }
   const std::string servidor = Ambiente("TAVIREL_TEST_PG");

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 namespace fw {
+namespace nData_U_test {
 namespace {
 
 struct CasoDia {
@@ -165,4 +166,5 @@ TEST(TnDataHora, LeTextos) {
 }
 
 }  // namespace
+}  // namespace nData_U_test
 }  // namespace fw

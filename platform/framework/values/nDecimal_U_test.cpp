@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 namespace fw {
+namespace nDecimal_U_test {
 namespace {
 
 TnDecimal D(std::string_view texto) { return TnDecimal::DeTexto(texto); }
@@ -228,4 +229,5 @@ TEST(TnDecimal, DeDoubleUsaOTextoMaisCurto) {
 }
 
 }  // namespace
+}  // namespace nDecimal_U_test
 }  // namespace fw

@@ -6,6 +6,7 @@
 #include <utility>
 
 namespace fw {
+namespace nDigitoVerificador_U_test {
 namespace {
 
 struct TnCaso {
@@ -110,4 +111,5 @@ TEST(DigitoVerificadorTest, MascararCPFMostraSoOsDoisUltimos) {
 }
 
 }  // namespace
+}  // namespace nDigitoVerificador_U_test
 }  // namespace fw

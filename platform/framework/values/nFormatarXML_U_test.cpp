@@ -6,6 +6,7 @@
 #include <string>
 
 namespace fw {
+namespace nFormatarXML_U_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -70,4 +71,5 @@ TEST(FormatarXML, NaoLeEntidadesExternas) {
 }
 
 }  // namespace
+}  // namespace nFormatarXML_U_test
 }  // namespace fw

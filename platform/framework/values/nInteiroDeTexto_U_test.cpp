@@ -5,6 +5,7 @@
 #include <utility>
 
 namespace fw {
+namespace nInteiroDeTexto_U_test {
 namespace {
 
 TEST(InteiroDeTextoTest, SoUmNumeroInteiroValeOQueDiz) {
@@ -14,4 +15,5 @@ TEST(InteiroDeTextoTest, SoUmNumeroInteiroValeOQueDiz) {
 }
 
 }  // namespace
+}  // namespace nInteiroDeTexto_U_test
 }  // namespace fw

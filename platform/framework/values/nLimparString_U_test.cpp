@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fw {
+namespace nLimparString_U_test {
 namespace {
 
 TEST(LimparStringTest, CadaOpcaoTiraOSeu) {
@@ -32,4 +33,5 @@ TEST(LimparStringTest, SoLetrasEDigitosASCII) {
 }
 
 }  // namespace
+}  // namespace nLimparString_U_test
 }  // namespace fw

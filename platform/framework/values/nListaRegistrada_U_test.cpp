@@ -7,6 +7,7 @@
 #include <string>
 
 namespace fw {
+namespace nListaRegistrada_U_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -30,4 +31,5 @@ TEST(ListaRegistradaTest, AnItemStaysForItsRegistrationsLifeAndTheOthersKeepThei
 }
 
 }  // namespace
+}  // namespace nListaRegistrada_U_test
 }  // namespace fw

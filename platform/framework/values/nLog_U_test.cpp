@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace fw {
+namespace nLog_U_test {
 namespace {
 
 using ::testing::AllOf;
@@ -229,4 +230,5 @@ TEST(ConfigLogPadraoTest, FileFromTheSettingElseUnderTheWorkingFolder) {
 }
 
 }  // namespace
+}  // namespace nLog_U_test
 }  // namespace fw

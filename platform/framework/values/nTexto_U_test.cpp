@@ -8,6 +8,7 @@
 #include <string>
 
 namespace fw {
+namespace nTexto_U_test {
 namespace {
 
 TEST(TextoTest, CaseFoldingTouchesAsciiLettersOnly) {
@@ -57,6 +58,7 @@ TEST(TextoTest, PadsOnTheLeftToACharacterCount) {
 }
 
 }  // namespace
+}  // namespace nTexto_U_test
 }  // namespace fw
 
 TEST(SepararLista, ApararEDescartarVazios) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace fw {
+namespace nTipoCampo_U_test {
 namespace {
 
 struct CasoDef {
@@ -56,4 +57,5 @@ TEST(TnDefTipo, NomeDoTipo) {
 }
 
 }  // namespace
+}  // namespace nTipoCampo_U_test
 }  // namespace fw

@@ -7,6 +7,7 @@
 #include "nValor_U.h"
 
 namespace fw {
+namespace nValorJSON_U_test {
 namespace {
 
 using nlohmann::json;
@@ -45,4 +46,5 @@ TEST(ValorJSON, DecimalVoltaAoMesmoValor) {
 }
 
 }  // namespace
+}  // namespace nValorJSON_U_test
 }  // namespace fw

@@ -5,6 +5,7 @@
 #include <functional>
 
 namespace fw {
+namespace nValor_U_test {
 namespace {
 
 using T = TnTipoCampo;
@@ -279,4 +280,5 @@ TEST(TnValor, IgualdadeEntreLargurasEEscalas) {
 }
 
 }  // namespace
+}  // namespace nValor_U_test
 }  // namespace fw

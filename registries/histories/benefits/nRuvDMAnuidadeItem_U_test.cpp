@@ -10,6 +10,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMAnuidadeItem_U_test {
 
 using namespace fw;
 namespace {
@@ -17,7 +18,7 @@ namespace {
 // The demo's table 1 (percentages) has three items in 01/2025. Table 5 pays
 // by salary bands and has one item in 01/2025; table 6 is of values and has
 // no item; table 7 pays by bands and has no item.
-class RuvDMAnuidadeItemTeste : public teste::TnTesteModulo {
+class RuvDMAnuidadeItemTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -28,17 +29,17 @@ class RuvDMAnuidadeItemTeste : public teste::TnTesteModulo {
     Tabela(6, "Valores", "0", "2");
     Tabela(7, "Faixas novas", "0", "2");
     Conexao().Executar("UPDATE ANUIDADE SET CONSIDERAFAIXASALARIAL = '1' WHERE CODIGOANUIDADE = 7");
-    Semear("ANUIDADEITEM", {{"CODIGOANUIDADE", 5}, {"DATAINICIAL", teste::Data("01/01/2025")}, {"QTDEANOS", 1},
+    Semear("ANUIDADEITEM", {{"CODIGOANUIDADE", 5}, {"DATAINICIAL", fw::teste::Data("01/01/2025")}, {"QTDEANOS", 1},
                             {"QTDMES", 6}, {"ANUIDADES", std::string("2")}, {"CODIGOFAIXASALARIO", 1},
-                            {"OPVLRFAIXASALANUIDADE", std::string("2")}, {"FATORMULTIPLICADOR", teste::Dec("1.50")}});
+                            {"OPVLRFAIXASALANUIDADE", std::string("2")}, {"FATORMULTIPLICADOR", fw::teste::Dec("1.50")}});
   }
   void Tabela(int codigo, const char* descricao, const char* faixas, const char* tipo) {
     Semear("ANUIDADE", {{"CODIGOANUIDADE", codigo}, {"DESCRANUIDADE", std::string(descricao)},
                         {"CONSANUIDADE", std::string("1")}, {"PAGARANUIDADE", std::string("1")},
                         {"TEMPOSERVICO", std::string("0")}, {"CONSIDERAFAIXASALARIAL", std::string(faixas)},
                         {"TIPOANUIDADE", std::string(tipo)}, {"PGTOHORISTA", std::string("1")}});
-    Semear("ANUIDADEHIST", {{"CODIGOANUIDADE", codigo}, {"DATAINICIAL", teste::Data("01/01/2025")},
-                            {"DATAEFEITO", teste::Data("01/01/2025")}});
+    Semear("ANUIDADEHIST", {{"CODIGOANUIDADE", codigo}, {"DATAINICIAL", fw::teste::Data("01/01/2025")},
+                            {"DATAEFEITO", fw::teste::Data("01/01/2025")}});
   }
   std::string Gravar(TnDMClientDataSet& dm, const TnParesCampo& campos) {
     return Erro(dm, [&] {
@@ -117,7 +118,7 @@ TEST_P(RuvDMAnuidadeItemTeste, TabelaPorFaixasExigeFaixaOpcaoEFator) {
   DigitarCampo(dm, "CODIGOANUIDADE", "5");
   DigitarCampo(dm, "DATAINICIAL", "01/2025");
   EXPECT_EQ(dm.nClientDataSet().FieldByName("OPVLRFAIXASALANUIDADE").ComoString(), "1");
-  EXPECT_EQ(dm.nClientDataSet().FieldByName("FATORMULTIPLICADOR").ComoDecimal(), teste::Dec("1"));
+  EXPECT_EQ(dm.nClientDataSet().FieldByName("FATORMULTIPLICADOR").ComoDecimal(), fw::teste::Dec("1"));
   EXPECT_FALSE(dm.EstadoCampo("PERCVALOR").enabled);
   EXPECT_FALSE(dm.EstadoCampo("VALORMINIMO").enabled);
   EXPECT_TRUE(dm.EstadoCampo("CODIGOFAIXASALARIO").enabled);
@@ -143,12 +144,12 @@ TEST_P(RuvDMAnuidadeItemTeste, DuplicaOsItensDaUltimaCompetencia) {
 // A change of the competence still being typed is kept, not dropped, when
 // its items are copied.
 TEST_P(RuvDMAnuidadeItemTeste, CompetenciaEmEdicaoEhMantida) {
-  Semear("ANUIDADEHIST", {{"CODIGOANUIDADE", 1}, {"DATAINICIAL", teste::Data("01/02/2026")},
-                          {"DATAEFEITO", teste::Data("01/02/2026")}});
+  Semear("ANUIDADEHIST", {{"CODIGOANUIDADE", 1}, {"DATAINICIAL", fw::teste::Data("01/02/2026")},
+                          {"DATAEFEITO", fw::teste::Data("01/02/2026")}});
   auto& tabelas = Abrir("TnRuvDMAnuidade");
   ASSERT_TRUE(tabelas.nClientDataSet().Locate("CODIGOANUIDADE", {TnValor(1)}));
   TnDMClientDataSet& competencias = tabelas.CriarDetalhe("TnRuvDMAnuidadeHist");
-  ASSERT_TRUE(competencias.nClientDataSet().Locate("DATAINICIAL", {TnValor(teste::Data("01/02/2026"))}));
+  ASSERT_TRUE(competencias.nClientDataSet().Locate("DATAINICIAL", {TnValor(fw::teste::Data("01/02/2026"))}));
   TnDMClientDataSet& itens = competencias.CriarDetalhe("TnRuvDMAnuidadeItem");
   competencias.nClientDataSet().Edit();
   DigitarCampo(competencias, "DATAEFEITO", "12/2025");
@@ -201,4 +202,5 @@ TEST_P(RuvDMAnuidadeItemTeste, CopiaDeFaixasCompletaOuNenhuma) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMAnuidadeItemTeste);
 
 }  // namespace
+}  // namespace nRuvDMAnuidadeItem_U_test
 }  // namespace corvane

@@ -8,11 +8,12 @@
 #include "registries/company/nRuvDMFaixaValorAdicionalHist_U.h"
 
 namespace corvane {
+namespace nRuvDMAnuidade_U_test {
 
 using namespace fw;
 namespace {
 
-class RuvDMAnuidadeTeste : public teste::TnTesteModulo {
+class RuvDMAnuidadeTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -121,4 +122,5 @@ TEST_P(RuvDMAnuidadeTeste, CompetenciaDeEfeitoNaoPassaDaInicial) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMAnuidadeTeste);
 
 }  // namespace
+}  // namespace nRuvDMAnuidade_U_test
 }  // namespace corvane

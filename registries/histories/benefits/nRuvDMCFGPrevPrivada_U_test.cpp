@@ -11,6 +11,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMCFGPrevPrivada_U_test {
 
 using namespace fw;
 namespace {
@@ -33,7 +34,7 @@ class JanelaTeste : public ITnJanelaPrincipal {
 
 // The demo has plan 1 configured for company 1; these cases start with no
 // configuration.
-class RuvDMCFGPrevPrivadaTeste : public teste::TnTesteModulo {
+class RuvDMCFGPrevPrivadaTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -164,4 +165,5 @@ TEST_P(RuvDMCFGPrevPrivadaTeste, AcoesDoMenu) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMCFGPrevPrivadaTeste);
 
 }  // namespace
+}  // namespace nRuvDMCFGPrevPrivada_U_test
 }  // namespace corvane

@@ -11,11 +11,12 @@
 #include "platform/payroll/nFuncoesProximoCodigo_U.h"
 
 namespace corvane {
+namespace nRuvDMDOCUMENTO_U_test {
 
 using namespace fw;
 namespace {
 
-class RuvDMDOCUMENTOTeste : public teste::TnTesteModulo {
+class RuvDMDOCUMENTOTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -91,4 +92,5 @@ TEST_P(RuvDMDOCUMENTOTeste, Menu) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMDOCUMENTOTeste);
 
 }  // namespace
+}  // namespace nRuvDMDOCUMENTO_U_test
 }  // namespace corvane

@@ -9,15 +9,16 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFUNCDOCUMENTO_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
+using fw::teste::Data;
 
 // The demo's checklist of Ana (contract 1) of 01/02/2024 holds the types 1,
 // 2 and 3; the test adds a later one of hers with type 1 and one of Bruno's.
-class RuvDMFUNCDOCUMENTOTeste : public teste::TnTesteModulo {
+class RuvDMFUNCDOCUMENTOTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -112,4 +113,5 @@ TEST_P(RuvDMFUNCDOCUMENTOTeste, Menu) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFUNCDOCUMENTOTeste);
 
 }  // namespace
+}  // namespace nRuvDMFUNCDOCUMENTO_U_test
 }  // namespace corvane

@@ -11,6 +11,7 @@
 #include "platform/payroll/nSingletonCursorEvento_U.h"
 
 namespace corvane {
+namespace nRuvDMFaixaRemun_U_test {
 
 using namespace fw;
 namespace {
@@ -18,7 +19,7 @@ namespace {
 // Carla (contract 3) was admitted on 17/03/2025. The demo's pay items: 10
 // overtime (kind 1, "01.01.02.01"), 40 holidays ("01.01.14.01"), 31 13th
 // salary ("04.02.01"), 60 absences (kind 3), 100 a bonus of structure "01.03".
-class RuvDMFaixaRemunTeste : public teste::TnTesteModulo {
+class RuvDMFaixaRemunTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -51,7 +52,7 @@ class RuvDMFaixaRemunTeste : public teste::TnTesteModulo {
                       {"DESCREVENTO", "Importado"},
                       {"TIPOEVENTO", tipo},
                       {"CODIGOESTRUT", estrutura},
-                      {"DATAINICIAL", teste::Data("01/01/2025")}});
+                      {"DATAINICIAL", fw::teste::Data("01/01/2025")}});
   }
 };
 
@@ -155,4 +156,5 @@ TEST_P(RuvDMFaixaRemunTeste, MenuEChave) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFaixaRemunTeste);
 
 }  // namespace
+}  // namespace nRuvDMFaixaRemun_U_test
 }  // namespace corvane

@@ -8,11 +8,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncAnuidade_U_test {
 
 using namespace fw;
 namespace {
 
-class RuvDMFuncAnuidadeTeste : public teste::TnTesteModulo {
+class RuvDMFuncAnuidadeTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -21,8 +22,8 @@ class RuvDMFuncAnuidadeTeste : public teste::TnTesteModulo {
     SelecionarDemo();
   }
   void Regra(int contrato, const char* inicio) {
-    Semear("FUNCANUIDADE", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"INICIOANUIDADE", teste::Data(inicio)},
-                            {"TIPOANUIDADE", 1}, {"PERCANUIDADE", teste::Dec("1.00")}, {"NUMEROANOS", 1},
+    Semear("FUNCANUIDADE", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"INICIOANUIDADE", fw::teste::Data(inicio)},
+                            {"TIPOANUIDADE", 1}, {"PERCANUIDADE", fw::teste::Dec("1.00")}, {"NUMEROANOS", 1},
                             {"CONSIDANUIDADE", 1}});
   }
 };
@@ -85,4 +86,5 @@ TEST_P(RuvDMFuncAnuidadeTeste, SelecaoDaDataMostraARegraEmVigor) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncAnuidadeTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncAnuidade_U_test
 }  // namespace corvane

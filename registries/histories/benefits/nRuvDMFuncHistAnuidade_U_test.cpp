@@ -7,13 +7,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncHistAnuidade_U_test {
 
 using namespace fw;
 namespace {
 
 // Ana's (contract 1) entries, typed from an empty history. The demo's
 // seniority table 1 serves as add-on table and as length-of-service table.
-class RuvDMFuncHistAnuidadeTeste : public teste::TnTesteModulo {
+class RuvDMFuncHistAnuidadeTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -66,7 +67,7 @@ TEST_P(RuvDMFuncHistAnuidadeTeste, TrilhasDeAnuidadeETempoDeServico) {
   }
   // The open add-on entry gets its end: editing it is no clash with itself.
   TnClientDataSet& ds = dm.nClientDataSet();
-  ASSERT_TRUE(ds.Locate("DATAINICIO;ANUIDADE", {TnValor(teste::Data("01/01/2024")), TnValor(std::string("1"))}));
+  ASSERT_TRUE(ds.Locate("DATAINICIO;ANUIDADE", {TnValor(fw::teste::Data("01/01/2024")), TnValor(std::string("1"))}));
   EXPECT_EQ(Erro(dm, [&] {
               ds.Edit();
               DigitarCampo(dm, "DATAFIM", "31/05/2024");
@@ -107,4 +108,5 @@ TEST_P(RuvDMFuncHistAnuidadeTeste, SituacaoNaoPossuiBloqueiaATrilha) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncHistAnuidadeTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncHistAnuidade_U_test
 }  // namespace corvane

@@ -8,15 +8,16 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncPrevPrivada_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Dec;
+using fw::teste::Dec;
 
 // Company 1 has plan 1 configured; Bruno (contract 2) is enrolled since
 // 01/2025 with a 5% regular contribution; Ana (contract 1) is not.
-class RuvDMFuncPrevPrivadaTeste : public teste::TnTesteModulo {
+class RuvDMFuncPrevPrivadaTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -66,7 +67,7 @@ TEST_P(RuvDMFuncPrevPrivadaTeste, HistoricoDoContratoDoPlano) {
   ASSERT_TRUE(plano.nClientDataSet().Locate("CODIGOFUNCCONTR", {TnValor(2)}));
   TnDMClientDataSet& historico = plano.CriarDetalhe(plano.InfoDetalhes()[0]);
   EXPECT_EQ(historico.nClientDataSet().RecordCount(), 1);
-  EXPECT_EQ(historico.nClientDataSet().FieldByName("PERCENTUALREG").ComoDecimal(), teste::Dec("5.00"));
+  EXPECT_EQ(historico.nClientDataSet().FieldByName("PERCENTUALREG").ComoDecimal(), fw::teste::Dec("5.00"));
   EXPECT_EQ(Erro(historico, [&] {
               Digitar(historico, {{"DATA", "01/06/2025"}, {"OPERACAO", "C"}, {"PERCENTUALREG", "6,5"}});
               plano.Gravar();
@@ -111,4 +112,5 @@ TEST_P(RuvDMFuncPrevPrivadaTeste, AtualizacaoDasVariaveisMantemATelaEODigitado) 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncPrevPrivadaTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncPrevPrivada_U_test
 }  // namespace corvane

@@ -8,17 +8,18 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncPrevidCompl_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Dec;
+using fw::teste::Dec;
 
 // Bruno (contract 2) takes part in the demo's plan 1 since 01/2025, still
 // open. Here item 4998 is a pension item; his fixed entries are the pension
 // from 01/2025 (SEQ 1), the demo's bonus item 100 from 01/2025 (SEQ 2) and the
 // pension again from 09/2025 (SEQ 3), all open.
-class RuvDMFuncPrevidComplTeste : public teste::TnTesteModulo {
+class RuvDMFuncPrevidComplTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -88,4 +89,5 @@ TEST_P(RuvDMFuncPrevidComplTeste, PlanoEContratoConferidos) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncPrevidComplTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncPrevidCompl_U_test
 }  // namespace corvane

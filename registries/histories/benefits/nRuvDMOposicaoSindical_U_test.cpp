@@ -12,15 +12,16 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMOposicaoSindical_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
+using fw::teste::Data;
 
 // The demo's contracts 1 (Ana) and 2 (Bruno) belong to union 1 (their union
 // history); union 2 is the employers'.
-class RuvDMOposicaoSindicalTeste : public teste::TnTesteModulo {
+class RuvDMOposicaoSindicalTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -224,4 +225,5 @@ TEST_P(RuvDMOposicaoSindicalTeste, MenuSoComOInterruptor) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMOposicaoSindicalTeste);
 
 }  // namespace
+}  // namespace nRuvDMOposicaoSindical_U_test
 }  // namespace corvane

@@ -8,12 +8,13 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 
 namespace corvane {
+namespace nRuvDMPrevPrivada_U_test {
 
 using namespace fw;
 namespace {
 
 // The demo's plan 1 has the CNPJ 11.222.333/0001-81.
-class RuvDMPrevPrivadaTeste : public teste::TnTesteModulo {
+class RuvDMPrevPrivadaTeste : public fw::teste::TnTesteModulo {
  protected:
   // The CNPJ is typed first: a refusal on leaving it stops the typing there.
   std::string Incluir(const char* cnpj) {
@@ -79,4 +80,5 @@ TEST_P(RuvDMPrevPrivadaTeste, CodigoSeguinteEConsulta) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMPrevPrivadaTeste);
 
 }  // namespace
+}  // namespace nRuvDMPrevPrivada_U_test
 }  // namespace corvane

@@ -11,16 +11,17 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMQuebraCaixaEmpresa_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 
 // The company's periods and a contract's exceptions keep the same chain,
 // each with its own wording; the cases start with neither.
-class RuvDMQuebraCaixaTeste : public teste::TnTesteModulo {
+class RuvDMQuebraCaixaTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -114,4 +115,5 @@ TEST_P(RuvDMQuebraCaixaTeste, ExcecoesPorContrato) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMQuebraCaixaTeste);
 
 }  // namespace
+}  // namespace nRuvDMQuebraCaixaEmpresa_U_test
 }  // namespace corvane

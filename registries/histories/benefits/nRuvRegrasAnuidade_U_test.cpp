@@ -10,13 +10,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvRegrasAnuidade_U_test {
 
 using namespace fw;
 namespace {
 
 // The company, union and contract rules of the demo company: the same
 // rule, typed at each level from empty tables.
-class RegrasAnuidadeTeste : public teste::TnTesteModulo {
+class RegrasAnuidadeTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -113,8 +114,8 @@ TEST_P(RegrasAnuidadeTeste, FuncoesDaTabelaDeAnuidade) {
                       {"PAGARANUIDADE", std::string("1")}, {"TEMPOSERVICO", std::string("0")},
                       {"CONSIDERAFAIXASALARIAL", std::string("1")}, {"TIPOANUIDADE", std::string("2")},
                       {"PGTOHORISTA", std::string("1")}});
-  Semear("ANUIDADEHIST", {{"CODIGOANUIDADE", 7}, {"DATAINICIAL", teste::Data("01/02/2025")},
-                          {"DATAEFEITO", teste::Data("01/02/2025")}});
+  Semear("ANUIDADEHIST", {{"CODIGOANUIDADE", 7}, {"DATAINICIAL", fw::teste::Data("01/02/2025")},
+                          {"DATAEFEITO", fw::teste::Data("01/02/2025")}});
   auto faixas = FieldExpressionFunctions().PegarFuncao("CONSIDERAFAIXASALARIAL");
   auto tipo = FieldExpressionFunctions().PegarFuncao("PEGARTIPOANUIDADE");
   ASSERT_TRUE(faixas && tipo);
@@ -146,4 +147,5 @@ TEST_P(RegrasAnuidadeTeste, FuncoesDaTabelaDeAnuidade) {
 TAVIREL_NOS_DOIS_MOTORES(RegrasAnuidadeTeste);
 
 }  // namespace
+}  // namespace nRuvRegrasAnuidade_U_test
 }  // namespace corvane

@@ -11,6 +11,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDCFuncLocalOutraEmp_U_test {
 
 using namespace fw;
 namespace {
@@ -19,7 +20,7 @@ namespace {
 // from 03/06/2024 serving taker 10 (CNPJ 98.765.432/0001-98) from that
 // day, Carla (3) from 17/03/2025. Ana gets an allocation of her own here,
 // on a day without a workplace row.
-class RuvDCFuncLocalOutraEmpTeste : public teste::TnTesteModulo {
+class RuvDCFuncLocalOutraEmpTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -53,7 +54,7 @@ TEST_P(RuvDCFuncLocalOutraEmpTeste, UmaLinhaPorDataDeCadaHistorico) {
   EXPECT_EQ(Grade(dm),
             "1 01/02/2024:1/1//;1 10/01/2025://10/;2 03/06/2024:1/1/10/98.765.432/0001-98;3 17/03/2025:1/1//;");
   TnClientDataSet& ds = dm.nClientDataSet();
-  ASSERT_TRUE(ds.Locate("CODIGOFUNCCONTR;DATATRANSF", {TnValor(1), TnValor(teste::Data("10/01/2025"))}));
+  ASSERT_TRUE(ds.Locate("CODIGOFUNCCONTR;DATATRANSF", {TnValor(1), TnValor(fw::teste::Data("10/01/2025"))}));
   EXPECT_TRUE(ds.FieldByName("CODIGOESTAB").EhNulo());
   EXPECT_EQ(ds.FieldByName("INSCRFEDERAL").Valor().ComoString(), "");
   EXPECT_EQ(ds.FieldByName("CODIGOMOTIVO").ComoInteger(), 1);
@@ -122,4 +123,5 @@ TEST_P(RuvDCFuncLocalOutraEmpTeste, TelaMantemAConsultaEmDia) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDCFuncLocalOutraEmpTeste);
 
 }  // namespace
+}  // namespace nRuvDCFuncLocalOutraEmp_U_test
 }  // namespace corvane

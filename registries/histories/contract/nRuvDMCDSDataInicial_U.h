@@ -14,9 +14,10 @@
 #include <string>
 #include <string_view>
 
+#include "frame/nMensagensComuns_U.h"
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
-#include "platform/framework/interface/nConfirmacao_U.h"
 #include "platform/bookkeeping/nESocialLabelStatus_U.h"
+#include "platform/framework/interface/nConfirmacao_U.h"
 
 namespace corvane {
 
@@ -30,7 +31,6 @@ inline constexpr const char* kSelecaoHistorico = "CodigoEmpresa;DataDem_MAIORIGU
 inline constexpr const char* kMsgEmpresaInvalida = "Código da Empresa inválido!";
 inline constexpr const char* kMsgContratoInvalido = "Código de Contrato Inválido!";
 inline constexpr const char* kMsgMotivoInvalido = "Código do Motivo Inválido!";
-inline constexpr const char* kMsgDataInicialVazia = "Data Inicial não pode ser vazia!";
 inline constexpr const char* kMsgDataInicialAntesAdmissao =
     "Data Inicial do Histórico deve ser maior que a data de admissão do funcionário!";
 inline constexpr const char* kMsgHistoricoDaAdmissao =

@@ -10,6 +10,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMCDSDataInicial_U_test {
 
 using namespace fw;
 namespace {
@@ -42,7 +43,7 @@ TEST(CondicaoSelecaoVigenciaTeste, SoOInicioDeUmHistoricoDoContrato) {
 
 // Salary rows of two contracts on the demo company: the list from a date
 // keeps, per contract, the row in force on the date and the later ones.
-class RuvDMCDSDataInicialTeste : public teste::TnTesteModulo {
+class RuvDMCDSDataInicialTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -54,8 +55,8 @@ class RuvDMCDSDataInicialTeste : public teste::TnTesteModulo {
   }
   void Linha(int contrato, const char* data) {
     Semear("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", *TnData::LerISO(data)},
-                           {"SEQ", 1}, {"CODIGOMOTIVO", 1}, {"TIPOSALARIO", 1}, {"VALORSAL", teste::Dec("1000.00")},
-                           {"SALCARNE", teste::Dec("0.00")}});
+                           {"SEQ", 1}, {"CODIGOMOTIVO", 1}, {"TIPOSALARIO", 1}, {"VALORSAL", fw::teste::Dec("1000.00")},
+                           {"SALCARNE", fw::teste::Dec("0.00")}});
   }
   // "contrato dd/mm/aaaa;..." of what the class lists from the date.
   std::string Lista(const char* classe, const char* desde) {
@@ -113,4 +114,5 @@ TEST_P(RuvDMCDSDataInicialTeste, AdmissaoEDemissaoSoDaEmpresaSelecionada) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMCDSDataInicialTeste);
 
 }  // namespace
+}  // namespace nRuvDMCDSDataInicial_U_test
 }  // namespace corvane

@@ -10,11 +10,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFUNCCTPS_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
+using fw::teste::Data;
 
 TEST(SerieCTPSTeste, CincoLetrasOuDigitos) {
   struct Caso {
@@ -26,7 +27,7 @@ TEST(SerieCTPSTeste, CincoLetrasOuDigitos) {
 
 // Ana (contract 1, admitted on 01/02/2024, CPF 123.456.789-09) lives in
 // Paraná here; Bruno (contract 2) has neither CPF nor state.
-class RuvDMFUNCCTPSTeste : public teste::TnTesteModulo {
+class RuvDMFUNCCTPSTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -197,4 +198,5 @@ TEST_P(RuvDMFUNCCTPSTeste, FuncoesDoCartaoDigital) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFUNCCTPSTeste);
 
 }  // namespace
+}  // namespace nRuvDMFUNCCTPS_U_test
 }  // namespace corvane

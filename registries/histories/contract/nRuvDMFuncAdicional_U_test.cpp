@@ -10,6 +10,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncAdicional_U_test {
 
 using namespace fw;
 namespace {
@@ -37,7 +38,7 @@ TEST(PercentuaisDaCLTTeste, ValoresLegais) {
 
 // Ana (contract 1) admitted on 01/02/2024; the demo gives her no additional
 // pay row.
-class RuvDMFuncAdicionalTeste : public teste::TnTesteModulo {
+class RuvDMFuncAdicionalTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -134,9 +135,9 @@ TEST_P(RuvDMFuncAdicionalTeste, SoALinhaDaAdmissaoNaoSeExclui) {
   ASSERT_EQ(Erro(dm, [&] { Digitar(dm, Linha("PERCINSALUB", "20", "01/02/2024")); dm.Gravar(); }), "");
   ASSERT_EQ(Erro(dm, [&] { Digitar(dm, Linha("PERCINSALUB", "40", "01/03/2025")); dm.Gravar(); }), "");
   auto& ds = dm.nClientDataSet();
-  ASSERT_TRUE(ds.Locate("DATAINICIAL", {TnValor(teste::Data("01/02/2024"))}));
+  ASSERT_TRUE(ds.Locate("DATAINICIAL", {TnValor(fw::teste::Data("01/02/2024"))}));
   EXPECT_EQ(Erro(dm, [&] { ds.Delete(); dm.Gravar(); }), kMsgHistoricoDaAdmissao);
-  ASSERT_TRUE(ds.Locate("DATAINICIAL", {TnValor(teste::Data("01/03/2025"))}));
+  ASSERT_TRUE(ds.Locate("DATAINICIAL", {TnValor(fw::teste::Data("01/03/2025"))}));
   EXPECT_EQ(Erro(dm, [&] { ds.Delete(); dm.Gravar(); }), "");
   EXPECT_EQ(Linhas("SELECT DATAINICIAL FROM FUNCADICIONAL WHERE CODIGOFUNCCONTR = 1"), "01/02/2024;");
 }
@@ -146,7 +147,7 @@ TEST_P(RuvDMFuncAdicionalTeste, DataInicialPropostaEAAdmissao) {
   auto& ds = dm.nClientDataSet();
   ds.Append();
   DigitarCampo(dm, "CODIGOFUNCCONTR", "1");
-  EXPECT_EQ(ds.FieldByName("DATAINICIAL").ComoData(), teste::Data("01/02/2024"));
+  EXPECT_EQ(ds.FieldByName("DATAINICIAL").ComoData(), fw::teste::Data("01/02/2024"));
   dm.Cancelar();
 }
 
@@ -155,7 +156,7 @@ TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncAdicionalTeste);
 // The CNAE history lists every contract of the company; as a tab of a
 // contract it hides the contract, offers no deletion and proposes the
 // admission date.
-class RuvDMFuncLegaisTeste : public teste::TnTesteModulo {
+class RuvDMFuncLegaisTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -194,11 +195,12 @@ TEST_P(RuvDMFuncLegaisTeste, ComoDetalheDoContrato) {
   auto& ds = dm.nClientDataSet();
   ds.Append();
   dm.EntrarCampo("DATAINICIAL");
-  EXPECT_EQ(ds.FieldByName("DATAINICIAL").ComoData(), teste::Data("01/02/2024"));
+  EXPECT_EQ(ds.FieldByName("DATAINICIAL").ComoData(), fw::teste::Data("01/02/2024"));
   dm.Cancelar();
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncLegaisTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncAdicional_U_test
 }  // namespace corvane

@@ -14,11 +14,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncAnotacaoCTPSDigital_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
+using fw::teste::Data;
 
 TEST(AvisoCTPSDigitalTeste, TextoDoFormularioEDaPergunta) {
   EXPECT_EQ(TextoAvisoCTPSDigital(),
@@ -35,7 +36,7 @@ TEST(AvisoCTPSDigitalTeste, TextoDoFormularioEDaPergunta) {
 }
 
 // Ana's (contract 1) annotations in force from 01/03/2025.
-class RuvDMFuncAnotacaoCTPSDigitalTeste : public teste::TnTesteModulo {
+class RuvDMFuncAnotacaoCTPSDigitalTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -187,4 +188,5 @@ TEST_P(RuvDMFuncAnotacaoCTPSDigitalTeste, MenuSoComOInterruptor) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncAnotacaoCTPSDigitalTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncAnotacaoCTPSDigital_U_test
 }  // namespace corvane

@@ -10,15 +10,16 @@
 #include "registries/company/nRuvDMTipoAula_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncAula_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
+using fw::teste::Data;
 
 // An old class value of Ana (contract 1, admitted on 01/02/2024) for the
 // demo's class type 1 and an old Monday timetable of hers.
-class RuvDMFuncAulaTeste : public teste::TnTesteModulo {
+class RuvDMFuncAulaTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -27,7 +28,7 @@ class RuvDMFuncAulaTeste : public teste::TnTesteModulo {
     // Every old row.
     Contexto().SetarValorExternalVar("pDataInicial_MAIORIGUAL", "01/01/2000");
     Semear("FUNCAULA", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOTIPOAULA", 1},
-                        {"DATAINICIAL", Data("01/02/2024")}, {"VALORHORA", teste::Dec("30.00")}});
+                        {"DATAINICIAL", Data("01/02/2024")}, {"VALORHORA", fw::teste::Dec("30.00")}});
     Semear("FUNCHORPROF", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Data("01/02/2024")},
                            {"DIASEMANA", 2}, {"CODIGOHORPROF", 1}, {"NUMEROHORAS", std::int64_t{300}},
                            {"CODIGOEVENTO", 1}});
@@ -138,4 +139,5 @@ TEST(FuncAulaMenu, AcoesDosProfessores) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncAulaTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncAula_U_test
 }  // namespace corvane

@@ -10,21 +10,22 @@
 #include "platform/payroll/nExportacaoVexTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncCargo_U_test {
 
 using namespace fw;
 namespace {
 
 // Ana (contract 1) holds job title 3 (CBO 212405) since her admission on
 // 01/02/2024; job title 6 is added here with the same CBO.
-class RuvDMFuncCargoTeste : public teste::TnTesteModulo {
+class RuvDMFuncCargoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     SelecionarDemo();
-    Semear("CARGO", {{"CODIGOCARGO", 6}, {"DATAINICIAL", teste::Data("01/01/2024")}, {"DESCRCARGO", "Analista Pleno"},
+    Semear("CARGO", {{"CODIGOCARGO", 6}, {"DATAINICIAL", fw::teste::Data("01/01/2024")}, {"DESCRCARGO", "Analista Pleno"},
                      {"CBO", "212405"}, {"CARGOPUBLICO", "0"}});
-    Semear("CARGOEMPRESA", {{"CODIGOEMPRESA", 1}, {"CODIGOCARGO", 6}, {"DATAINICIAL", teste::Data("01/01/2024")},
+    Semear("CARGOEMPRESA", {{"CODIGOEMPRESA", 1}, {"CODIGOCARGO", 6}, {"DATAINICIAL", fw::teste::Data("01/01/2024")},
                             {"STATUS", 1}});
     Esvaziar({"ALTERACAOSEFIP"});
   }
@@ -38,7 +39,7 @@ class RuvDMFuncCargoTeste : public teste::TnTesteModulo {
 };
 
 TEST_P(RuvDMFuncCargoTeste, ExportadorSabeDaOperacaoEDaGravacao) {
-  teste::TnGravarExportacao exportacao;
+  fw::teste::TnGravarExportacao exportacao;
   auto& dm = Cargos();
   EXPECT_EQ(exportacao.Passos(), "dataset;config;");
   EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Linha("01/04/2025", "6")); dm.Gravar(); }), "");
@@ -46,7 +47,7 @@ TEST_P(RuvDMFuncCargoTeste, ExportadorSabeDaOperacaoEDaGravacao) {
   auto& ds = dm.nClientDataSet();
   for (ds.First(); !ds.Eof(); ds.Next())
     if (ds.FieldByName("CODIGOFUNCCONTR").ComoInteger() == 1 &&
-        ds.FieldByName("DATAINICIAL").ComoData() == teste::Data("01/04/2025"))
+        ds.FieldByName("DATAINICIAL").ComoData() == fw::teste::Data("01/04/2025"))
       break;
   ASSERT_FALSE(ds.Eof());
   EXPECT_EQ(Erro(dm, [&] { ds.Delete(); dm.Gravar(); }), "");
@@ -191,4 +192,5 @@ TEST_P(RuvDMFuncCargoTeste, ExclusaoDaLinhaDaAdmissaoRecusada) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncCargoTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncCargo_U_test
 }  // namespace corvane

@@ -14,6 +14,7 @@
 #include "platform/payroll/nValidaCategESocialVsVinculoHorario_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncEscala_U_test {
 
 using namespace fw;
 namespace {
@@ -81,7 +82,7 @@ TEST(DescricaoJornadaTeste, DiasDaSemanaEHorarios) {
 
 // Ana (contract 1, category 101) on schedule 1 since 01/02/2024; the demo
 // company is on the simplified layout.
-class RuvDMFuncEscalaTeste : public teste::TnTesteModulo {
+class RuvDMFuncEscalaTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -203,4 +204,5 @@ TEST_P(RuvDMFuncEscalaTeste, MesmaEscalaDoHistoricoAnteriorPergunta) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncEscalaTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncEscala_U_test
 }  // namespace corvane

@@ -15,16 +15,17 @@
 #include "platform/payroll/nRegistroEmpresa_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncEstabil_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
+using fw::teste::Data;
 
 // The demo's stability kinds: 1 Acidente de Trabalho (365 days), 2 Gestante
 // (150 days); motive 5 Acidente de Trabalho. Ana (contract 1) was admitted
 // on 01/02/2024, Bruno (contract 2) on 03/06/2024.
-class RuvDMFuncEstabilTeste : public teste::TnTesteModulo {
+class RuvDMFuncEstabilTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -267,4 +268,5 @@ TEST_P(RuvDMFuncEstabilTeste, AcoesDoMenu) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncEstabilTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncEstabil_U_test
 }  // namespace corvane

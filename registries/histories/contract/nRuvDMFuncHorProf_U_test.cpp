@@ -8,11 +8,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncHorProf_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
+using fw::teste::Data;
 
 TEST(HorarioProfessorTeste, MinutosTextoECodigo) {
   EXPECT_EQ(MinutosHorarioProfessor(1320, 360), 480);  // 22:00 to 06:00
@@ -41,7 +42,7 @@ TEST(HorarioProfessorTeste, MinutosTextoECodigo) {
 // Ana's (contract 1) and Bruno's (contract 2) old timetables; the demo's
 // timetables 1 (07:00-12:00) and 2 (19:00-22:00), and 3 (22:00-06:00)
 // seeded here.
-class RuvDMFuncHorProfTeste : public teste::TnTesteModulo {
+class RuvDMFuncHorProfTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -161,4 +162,5 @@ TEST_P(RuvDMFuncHorProfTeste, SelecaoDesdeOPrimeiroDoMesDaVersao) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncHorProfTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncHorProf_U_test
 }  // namespace corvane

@@ -15,16 +15,17 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncLocalCtb_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
+using fw::teste::Data;
 
 // Every demo contract has one row on its admission, under location 0 and
 // apportionment 1: Ana (contract 1) from 01/02/2024, Bruno (2) from
 // 03/06/2024.
-class RuvDMFuncLocalCtbTeste : public teste::TnTesteModulo {
+class RuvDMFuncLocalCtbTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -185,7 +186,7 @@ TEST_P(RuvDMFuncLocalCtbTeste, ConsultaAtualizacaoEDatasDoContrato) {
   Semear("FUNCLOCALCTB", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 3}, {"DATAOPCAO", Data("01/05/2025")},
                           {"CODIGOLOCALCTB", 0}, {"LOCALCTBRATEIO", 1}, {"ORIGEMDADO", 2}});
   for (const char* classe : {"TnRuvDMFuncLocalCtb", "TnRuvDCFuncLocalCtb"})
-    EXPECT_EQ(InstanciasDM(Contexto()).AtualizarDM(classe, {}, teste::kEmpresaDemo), 1) << classe;
+    EXPECT_EQ(InstanciasDM(Contexto()).AtualizarDM(classe, {}, fw::teste::kEmpresaDemo), 1) << classe;
   EXPECT_EQ(ds.RecordCount(), antes + 1);
   EXPECT_EQ(historico.nClientDataSet().RecordCount(), antes + 1);
   const auto metodo = MetodoCloud("TnRuvDMFuncLocalCtb", "BuscarAdmissaoEDemissaoCloudAjax");
@@ -222,4 +223,5 @@ TEST_P(RuvDMFuncLocalCtbTeste, AcoesDoMenu) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncLocalCtbTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncLocalCtb_U_test
 }  // namespace corvane

@@ -13,6 +13,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncLocalOutraEmp_U_test {
 
 using namespace fw;
 namespace {
@@ -20,14 +21,14 @@ namespace {
 // The demo's workers: Ana (contract 1) placed in the head office (1) on
 // 01/02/2024; Bruno (2) on 03/06/2024, serving taker 10 from that day; Carla
 // (3) on 17/03/2025. Establishment 2 is a branch added here.
-class RuvDMFuncLocalOutraEmpTeste : public teste::TnTesteModulo {
+class RuvDMFuncLocalOutraEmpTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     SelecionarDemo();
     Esvaziar({"TRANSFFUNCSAIDA"});
-    teste::IncluirFilialDemo(Conexao());
+    fw::teste::IncluirFilialDemo(Conexao());
     Rateio(true);
   }
   void Rateio(bool utiliza, bool sincroniza = false) {
@@ -38,17 +39,17 @@ class RuvDMFuncLocalOutraEmpTeste : public teste::TnTesteModulo {
   // Ana's branch transfer to establishment 2 on 01/03/2025, with the
   // allocation to taker 10 starting that day and its exit row.
   void TransferirAna() {
-    Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATATRANSF", teste::Data("01/03/2025")},
+    Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATATRANSF", fw::teste::Data("01/03/2025")},
                          {"CODIGOESTAB", 2}, {"CLASSIFORGAN", "1"}, {"CODIGOMOTIVO", 1},
                          {"DATAHORACADAST", TnDataHora::Agora()}, {"TIPOADMRAIS", 4}, {"TIPOADMCAGED", "70"},
                          {"TIPOTRANSF", 1}, {"ORIGEMDADO", 2}, {"CODIGOUSUARIO", 0}, {"DATAHORALCTO", TnDataHora::Agora()}});
     AlocarAna("01/03/2025", "31/12/2100");
-    Semear("TRANSFFUNCSAIDA", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATATRANSF", teste::Data("01/03/2025")},
+    Semear("TRANSFFUNCSAIDA", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATATRANSF", fw::teste::Data("01/03/2025")},
                                {"CODIGOESTAB", 1}, {"TIPOAFASTSEFIP", "N1"}});
   }
   void AlocarAna(const char* inicio, const char* fim) {
-    Semear("FUNCOUTRAEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", teste::Data(inicio)},
-                            {"DATAFINAL", teste::Data(fim)}, {"CODIGOOUTEMP", 10}, {"CODIGOMOTIVO", 1},
+    Semear("FUNCOUTRAEMP", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", fw::teste::Data(inicio)},
+                            {"DATAFINAL", fw::teste::Data(fim)}, {"CODIGOOUTEMP", 10}, {"CODIGOMOTIVO", 1},
                             {"ORIGEMDADO", 2}, {"CODIGOUSUARIO", 0}, {"DATAHORALCTO", TnDataHora::Agora()}});
   }
   // The screen's rows of a contract, "date:establishment/taker;".
@@ -96,7 +97,7 @@ TEST_P(RuvDMFuncLocalOutraEmpTeste, TomadorSemLocalNaMesmaData) {
 // one exit row, from the establishment in force the day before.
 TEST_P(RuvDMFuncLocalOutraEmpTeste, TransferenciaDeFilialGravaAsDuasPartesEASaida) {
   InstalarCamadaESocialReal(Contexto());
-  Semear("TRANSFFUNCSAIDA", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATATRANSF", teste::Data("01/04/2025")},
+  Semear("TRANSFFUNCSAIDA", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATATRANSF", fw::teste::Data("01/04/2025")},
                              {"CODIGOESTAB", 2}, {"TIPOAFASTSEFIP", "N2"}});
   EXPECT_EQ(Incluir({{"CODIGOFUNCCONTR", "1"}, {"DATATRANSF", "01/04/2025"}, {"CODIGOESTAB", "2"},
                      {"CLASSIFORGAN", "1"}, {"CODIGOMOTIVO", "1"}, {"CODIGOOUTEMP", "10"},
@@ -304,4 +305,5 @@ TEST_P(RuvDMFuncLocalOutraEmpTeste, EventoS2206SoParaTransferenciaDeFilial) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncLocalOutraEmpTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncLocalOutraEmp_U_test
 }  // namespace corvane

@@ -17,6 +17,7 @@
 #include "platform/payroll/nExportacaoVexTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncLocal_U_test {
 
 using namespace fw;
 namespace {
@@ -30,14 +31,14 @@ TEST(TiposAdmissaoTeste, ValoresAceitos) {
 
 // Ana (contract 1) admitted on 01/02/2024. Establishment 2 is a second one
 // of the demo company, with its first registration card 500.
-class RuvDMFuncLocalTeste : public teste::TnTesteModulo {
+class RuvDMFuncLocalTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     SelecionarDemo();
     Esvaziar({"FUNCLOCAL", "TRANSFFUNCSAIDA"});
-    teste::IncluirFilialDemo(Conexao());
+    fw::teste::IncluirFilialDemo(Conexao());
   }
   TnRuvDMFuncLocal& Locais() { return Abrir<TnRuvDMFuncLocal>("TnRuvDMFuncLocal"); }
   static TnParesCampo Linha(const char* data, const char* estab, const char* organ = "1") {
@@ -112,11 +113,11 @@ TEST_P(RuvDMFuncLocalTeste, TiposDeAdmissaoSoNaPrimeiraLinha) {
   auto& ds = dm.nClientDataSet();
   dm.Cancelar();
   ds.Refresh();
-  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(teste::Data("01/02/2024"))}));
+  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(fw::teste::Data("01/02/2024"))}));
   EXPECT_TRUE(dm.CampoEditavel("TIPOADMRAIS"));
   ASSERT_EQ(Gravar(Linha("01/04/2025", "2")), "");
   ds.Refresh();
-  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(teste::Data("01/04/2025"))}));
+  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(fw::teste::Data("01/04/2025"))}));
   EXPECT_FALSE(dm.CampoEditavel("TIPOADMRAIS"));
   EXPECT_FALSE(dm.CampoEditavel("TIPOADMCAGED"));
 }
@@ -130,17 +131,17 @@ TEST_P(RuvDMFuncLocalTeste, SaidaDaFilialDeixada) {
   EXPECT_EQ(Linhas("SELECT CODIGOESTAB, TIPOAFASTSEFIP, DATATRANSF FROM TRANSFFUNCSAIDA"), "1,N1,01/04/2025;");
   auto& dm = Locais();
   auto& ds = dm.nClientDataSet();
-  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(teste::Data("01/04/2025"))}));
+  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(fw::teste::Data("01/04/2025"))}));
   EXPECT_EQ(Erro(dm, [&] { ds.Edit(); DigitarCampo(dm, "LIVROREG", "3"); dm.Gravar(); }), "");
   EXPECT_EQ(Linhas("SELECT CODIGOESTAB, TIPOAFASTSEFIP FROM TRANSFFUNCSAIDA"), "1,N1;");
-  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(teste::Data("01/04/2025"))}));
+  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(fw::teste::Data("01/04/2025"))}));
   EXPECT_EQ(Erro(dm, [&] { ds.Edit(); DigitarCampo(dm, "TIPOTRANSF", "2"); dm.Gravar(); }),
             kMsgDeveSerFilial);
   Conexao().Executar("UPDATE FUNCLOCAL SET TIPOTRANSF = 2 WHERE DATATRANSF = '2025-04-01'");
   auto& outro = Locais();
   auto& ods = outro.nClientDataSet();
   ods.Refresh();
-  ASSERT_TRUE(ods.Locate("DATATRANSF", {TnValor(teste::Data("01/04/2025"))}));
+  ASSERT_TRUE(ods.Locate("DATATRANSF", {TnValor(fw::teste::Data("01/04/2025"))}));
   outro.SetImportacao(true);
   EXPECT_EQ(Erro(outro, [&] { ods.Edit(); DigitarCampo(outro, "LIVROREG", "4"); outro.Gravar(); }), "");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TRANSFFUNCSAIDA"), "0;");
@@ -221,7 +222,7 @@ TEST_P(RuvDMFuncLocalTeste, CategoriaDoMinimoRegionalEscolhida) {
   EXPECT_EQ(minimo(), "SP,2;");
   auto& dm = Locais();
   auto& ds = dm.nClientDataSet();
-  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(teste::Data("01/03/2025"))}));
+  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(fw::teste::Data("01/03/2025"))}));
   EXPECT_EQ(Erro(dm, [&] { ds.Edit(); DigitarCampo(dm, "LIVROREG", "3"); dm.Gravar(); }), "");
   EXPECT_EQ(minimo(), "SP,2;");
   // A category of no state's list is refused; a branch transfer takes the
@@ -235,7 +236,7 @@ TEST_P(RuvDMFuncLocalTeste, CategoriaDoMinimoRegionalEscolhida) {
   auto& outro = Locais();
   auto& ods = outro.nClientDataSet();
   ods.Refresh();
-  ASSERT_TRUE(ods.Locate("DATATRANSF", {TnValor(teste::Data("01/04/2025"))}));
+  ASSERT_TRUE(ods.Locate("DATATRANSF", {TnValor(fw::teste::Data("01/04/2025"))}));
   ASSERT_EQ(Erro(outro, [&] { ods.Delete(); outro.Gravar(); }), "");
   EXPECT_EQ(minimo(), "SP,;");
 }
@@ -293,7 +294,7 @@ TEST_P(RuvDMFuncLocalTeste, ExclusaoLevaSoOsTomadoresDaLinha) {
     auto& dm = Locais();
     auto& ds = dm.nClientDataSet();
     ds.Refresh();
-    ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(teste::Data("01/04/2025"))}));
+    ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(fw::teste::Data("01/04/2025"))}));
     if (listaAberta) {
       TnDMClientDataSet& tomadores = dm.CriarDetalhe("TnRuvDMFuncOutraEmp");
       EXPECT_EQ(tomadores.nClientDataSet().RecordCount(), 2);
@@ -317,7 +318,7 @@ TEST_P(RuvDMFuncLocalTeste, ExclusaoLevaOTomadorQueAListaNaoMostra) {
   auto& dm = Locais();
   auto& ds = dm.nClientDataSet();
   ds.Refresh();
-  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(teste::Data("01/04/2025"))}));
+  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(fw::teste::Data("01/04/2025"))}));
   TnClientDataSet& tomadores = dm.CriarDetalhe("TnRuvDMFuncOutraEmp").nClientDataSet();
   tomadores.SetFilter("CODIGOMOTIVO = 2");
   tomadores.SetFiltered(true);
@@ -394,7 +395,7 @@ TEST_P(RuvDMFuncLocalTeste, ExclusaoUsadaPorPeriodoListaOsPeriodos) {
     esperado += (esperado.empty() ? "" : ", ") + ds0->Fields(0).ComoString();
   auto& dm = Locais();
   auto& ds = dm.nClientDataSet();
-  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(teste::Data("01/02/2024"))}));
+  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(fw::teste::Data("01/02/2024"))}));
   EXPECT_EQ(Erro(dm, [&] { ds.Delete(); dm.Gravar(); }),
             std::string(kMsgPeriodoUtilizando) + "\n" + esperado + "\n" + kMsgExcluirFichaFinanceira);
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCLOCAL"), "1;");
@@ -418,7 +419,7 @@ TEST_P(RuvDMFuncLocalTeste, SelecaoDesdeUmaDataMantemALinhaEmVigor) {
   auto& dm = Locais();
   const TnNomeSelecao nome{"DataTransf_MAIORIGUAL", "DataTransf", ">="};
   TnParametros p;
-  p.Adicionar("DataTransf_MAIORIGUAL", teste::Data("01/03/2025"));
+  p.Adicionar("DataTransf_MAIORIGUAL", fw::teste::Data("01/03/2025"));
   auto linhas = Conexao().Abrir("SELECT T.DATATRANSF FROM FUNCLOCAL T WHERE " + *dm.CondicaoSelecao(nome, "T") +
                                     " ORDER BY 1",
                                 p);
@@ -428,7 +429,7 @@ TEST_P(RuvDMFuncLocalTeste, SelecaoDesdeUmaDataMantemALinhaEmVigor) {
 // The staff-platform exporter hears of each insert, edit and deletion and of
 // each save.
 TEST_P(RuvDMFuncLocalTeste, ExportadorAcompanhaAsOperacoes) {
-  teste::TnGravarExportacao gravar;
+  fw::teste::TnGravarExportacao gravar;
   ASSERT_EQ(Primeira(), "");
   const std::string inclusao = gravar.Passos();
   EXPECT_NE(inclusao.find("op0;"), std::string::npos) << inclusao;
@@ -436,7 +437,7 @@ TEST_P(RuvDMFuncLocalTeste, ExportadorAcompanhaAsOperacoes) {
   ASSERT_EQ(Gravar(Linha("01/04/2025", "2")), "");
   auto& dm = Locais();
   auto& ds = dm.nClientDataSet();
-  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(teste::Data("01/04/2025"))}));
+  ASSERT_TRUE(ds.Locate("DATATRANSF", {TnValor(fw::teste::Data("01/04/2025"))}));
   gravar.Passos();
   ASSERT_EQ(Erro(dm, [&] { ds.Delete(); dm.Gravar(); }), "");
   EXPECT_NE(gravar.Passos().find("op2;"), std::string::npos);
@@ -473,4 +474,5 @@ TEST_P(RuvDMFuncLocalTeste, TransferenciaDeFilialRegistraAlteracaoContratual) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncLocalTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncLocal_U_test
 }  // namespace corvane

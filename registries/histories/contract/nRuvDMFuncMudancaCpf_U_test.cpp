@@ -12,15 +12,16 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncMudancaCpf_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
-using teste::kEmpresaDemo;
+using fw::teste::Data;
+using fw::teste::kEmpresaDemo;
 
 // Bruno's CPF was replaced on 10/01/2025: contract 2 moved to contract 7.
-class RuvDMFuncMudancaCpfTeste : public teste::TnTesteModulo {
+class RuvDMFuncMudancaCpfTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -109,4 +110,5 @@ TEST_P(RuvDMFuncMudancaCpfTeste, ConsultaEMenus) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncMudancaCpfTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncMudancaCpf_U_test
 }  // namespace corvane

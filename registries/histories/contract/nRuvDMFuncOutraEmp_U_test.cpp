@@ -7,6 +7,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncOutraEmp_U_test {
 
 using namespace fw;
 namespace {
@@ -24,7 +25,7 @@ TEST(TomadorServicoTeste, DataDeCorteDoTemporario) {
 // The demo company (establishment 1, CNPJ 12.345.678/0001-95) apportions;
 // Carla (contract 3) is the worker allocated. Other company 10 is a service
 // taker (kind 2), 21 has the employer's own CNPJ, 30 is a provider (kind 3).
-class RuvDMFuncOutraEmpTeste : public teste::TnTesteModulo {
+class RuvDMFuncOutraEmpTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -81,7 +82,7 @@ TEST_P(RuvDMFuncOutraEmpTeste, TemporarioNaoVaiParaAPropriaInscricao) {
     Conexao().Executar("UPDATE ESOCIALCFG SET TIPOAMBIENTE = " + std::to_string(c.ambiente));
     Conexao().Executar(std::string("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 106, DATAADM = '") + c.admissao +
                        "' WHERE CODIGOFUNCCONTR = 3");
-    Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 3}, {"DATATRANSF", teste::Data("01/01/2023")},
+    Semear("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 3}, {"DATATRANSF", fw::teste::Data("01/01/2023")},
                          {"CODIGOESTAB", 1}, {"CLASSIFORGAN", "1"}, {"CODIGOMOTIVO", 1}, {"TIPOADMRAIS", 1},
                          {"TIPOADMCAGED", "10"}, {"TIPOTRANSF", 1}, {"ORIGEMDADO", 2}, {"CODIGOUSUARIO", 0},
                          {"DATAHORALCTO", TnDataHora::Agora()}});
@@ -146,7 +147,7 @@ TEST_P(RuvDMFuncOutraEmpTeste, LinhasSeSucedem) {
   EXPECT_EQ(Gravar(Linha("01/05/2025", "31/05/2025")), kMsgTomadorAnteriorAoUltimo);
   auto& dm = Tomadores();
   auto& ds = dm.nClientDataSet();
-  ASSERT_TRUE(ds.Locate("DATAINICIAL", {TnValor(teste::Data("01/04/2025"))}));
+  ASSERT_TRUE(ds.Locate("DATAINICIAL", {TnValor(fw::teste::Data("01/04/2025"))}));
   EXPECT_EQ(Erro(dm, [&] { ds.Edit(); DigitarCampo(dm, "CODIGOMOTIVO", "2"); dm.Gravar(); }), "");
   EXPECT_EQ(Linhas("SELECT CODIGOMOTIVO FROM FUNCOUTRAEMP ORDER BY DATAINICIAL"), "2;1;");
 }
@@ -179,7 +180,7 @@ TEST_P(RuvDMFuncOutraEmpTeste, FimEmAbertoSempreListado) {
   auto& dm = Tomadores();
   TnParametros p;
   std::string sql = "SELECT T.* FROM FUNCOUTRAEMP T WHERE " + *dm.CondicaoSelecao(nome, "T");
-  p.Adicionar("DataFinal_MAIORIGUAL", teste::Data("01/06/2025"));
+  p.Adicionar("DataFinal_MAIORIGUAL", fw::teste::Data("01/06/2025"));
   auto ds = Conexao().Abrir(sql, p);
   EXPECT_EQ(ds->RecordCount(), 1);
 }
@@ -187,4 +188,5 @@ TEST_P(RuvDMFuncOutraEmpTeste, FimEmAbertoSempreListado) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncOutraEmpTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncOutraEmp_U_test
 }  // namespace corvane

@@ -14,13 +14,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncPix_U_test {
 
 using namespace fw;
 namespace {
 
 // Ana (contract 1) is paid by PIX transfer to her e-mail key; Bruno
 // (contract 2) has no PIX row.
-class RuvDMFuncPixTeste : public teste::TnTesteModulo {
+class RuvDMFuncPixTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -142,4 +143,5 @@ TEST_P(RuvDMFuncPixTeste, ConsultaEMenus) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncPixTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncPix_U_test
 }  // namespace corvane

@@ -12,16 +12,17 @@
 #include "registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncProcesso_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
+using fw::teste::Data;
 
 // The demo's process 3 is valid through 2025 and binds Ana (contract 1) for
 // the income tax; process 8 is seeded here without validity. The demo
 // company is on the simplified eSocial layout.
-class RuvDMFuncProcessoTeste : public teste::TnTesteModulo {
+class RuvDMFuncProcessoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -139,4 +140,5 @@ TEST(FuncProcessoMenu, AcoesDosProcessos) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncProcessoTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncProcesso_U_test
 }  // namespace corvane

@@ -7,13 +7,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncQualif_U_test {
 
 using namespace fw;
 namespace {
 
 // Ana (contract 1) admitted on 01/02/2024; Bruno (2) is a contract of the
 // same company that can be the institution.
-class RuvDMFuncQualifTeste : public teste::TnTesteModulo {
+class RuvDMFuncQualifTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -100,7 +101,7 @@ TEST_P(RuvDMFuncQualifTeste, SoAsQualificacoesDaEmpresaSaoOferecidas) {
 // A detail shown read only (a course's skills, which every worker of the
 // course shares) is neither editable nor deleted with the master's row.
 TEST_P(RuvDMFuncQualifTeste, DetalheSomenteLeituraNaoSeExcluiComOMestre) {
-  Semear("FUNCADICIONAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", teste::Data("01/02/2024")},
+  Semear("FUNCADICIONAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", fw::teste::Data("01/02/2024")},
                            {"AGENTENOCIVO", "00"}, {"JAEXPOSTO", "0"}, {"ORIGEMDADO", 2}, {"CODIGOUSUARIO", 0},
                            {"DATAHORALCTO", TnDataHora::Agora()}});
   auto& dm = Qualificacoes();
@@ -130,4 +131,5 @@ TEST_P(RuvDMFuncQualifTeste, SemOsModulosDoCursoAbreSemDetalhes) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncQualifTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncQualif_U_test
 }  // namespace corvane

@@ -14,6 +14,7 @@
 #include "platform/payroll/nRegrasHistorico_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncSalario_U_test {
 
 using namespace fw;
 namespace {
@@ -26,7 +27,7 @@ TEST(PercentualAumentoTeste, SemBaseOAumentoEhZero) {
                         {"3000.00", "0.00", "0.000000"},    {"3000.00", "-1.00", "0.000000"},
                         {"1000.00", "3000.00", "-66.666667"}};
   for (const Caso& c : casos)
-    EXPECT_EQ(fw::CalcularPercentualAumento(teste::Dec(c.novo), teste::Dec(c.anterior)).ParaTexto(), c.esperado)
+    EXPECT_EQ(fw::CalcularPercentualAumento(fw::teste::Dec(c.novo), fw::teste::Dec(c.anterior)).ParaTexto(), c.esperado)
         << c.novo << " sobre " << c.anterior;
 }
 
@@ -34,7 +35,7 @@ TEST(PercentualAumentoTeste, SemBaseOAumentoEhZero) {
 // schedule) and Bruno (contract 2, 2.200,00 from 03/06/2024, 2.420,00 from
 // 01/04/2025) of the demo company, here without a salary structure (the
 // demo's is its own case).
-class RuvDMFuncSalarioTeste : public teste::TnTesteModulo {
+class RuvDMFuncSalarioTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -192,13 +193,13 @@ TEST_P(RuvDMFuncSalarioTeste, ExclusaoDaLinhaDaAdmissaoOuDeUmaLinhaCalculada) {
     return false;
   };
   // The admission row is refused before the period check, though a period points at it.
-  Semear("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", teste::Data("01/06/2025")},
-                         {"SEQ", 1}, {"CODIGOMOTIVO", 4}, {"TIPOSALARIO", 1}, {"VALORSAL", teste::Dec("3300.00")},
-                         {"SALCARNE", teste::Dec("0.00")}});
+  Semear("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", fw::teste::Data("01/06/2025")},
+                         {"SEQ", 1}, {"CODIGOMOTIVO", 4}, {"TIPOSALARIO", 1}, {"VALORSAL", fw::teste::Dec("3300.00")},
+                         {"SALCARNE", fw::teste::Dec("0.00")}});
   for (int periodo : {7, 8, 9})
     Semear("FUNCPERCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", periodo}, {"CODIGOFUNCCONTR", 1},
-                              {"DATASALARIO", teste::Data(periodo == 7 ? "01/02/2024" : "01/06/2025")},
-                              {"DATACARGO", teste::Data("01/02/2024")}, {"DATAESCALA", teste::Data("01/02/2024")}});
+                              {"DATASALARIO", fw::teste::Data(periodo == 7 ? "01/02/2024" : "01/06/2025")},
+                              {"DATACARGO", fw::teste::Data("01/02/2024")}, {"DATAESCALA", fw::teste::Data("01/02/2024")}});
   dm.Refresh();
   ASSERT_TRUE(posicionar(1, "01/02/2024"));
   EXPECT_EQ(Erro(dm, [&] { ds.Delete(); dm.Gravar(); }), kMsgHistoricoDaAdmissao);
@@ -226,16 +227,16 @@ TEST_P(RuvDMFuncSalarioTeste, ExclusaoAvisaDoEventoDeExclusaoQuandoEnviado) {
                         {"01/09/2025", -1, false}};
   std::int64_t transacao = 0;
   for (const Caso& c : casos) {
-    Semear("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", teste::Data(c.data)},
-                           {"SEQ", 1}, {"CODIGOMOTIVO", 4}, {"TIPOSALARIO", 1}, {"VALORSAL", teste::Dec("3300.00")},
-                           {"SALCARNE", teste::Dec("0.00")}});
+    Semear("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", fw::teste::Data(c.data)},
+                           {"SEQ", 1}, {"CODIGOMOTIVO", 4}, {"TIPOSALARIO", 1}, {"VALORSAL", fw::teste::Dec("3300.00")},
+                           {"SALCARNE", fw::teste::Dec("0.00")}});
     if (c.status < 0) continue;
     ExecutarSQLDireto("INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, "
                       "DATAHORALCTO, CODIGOUSUARIO, EVENTO, TIPOENVIO, STATUS, TIPOAMBIENTE, ORIGEMDADO) VALUES "
                       "(1, :T, 1, :D, :H, 1, 'S2206', 1, :S, 2, 1)",
-                      {{"T", ++transacao}, {"D", teste::Data(c.data)}, {"H", TnDataHora::Agora()}, {"S", c.status}});
+                      {{"T", ++transacao}, {"D", fw::teste::Data(c.data)}, {"H", TnDataHora::Agora()}, {"S", c.status}});
     Semear("ESOCIALDADOSS2206", {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", transacao},
-                                 {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", teste::Data(c.data)}});
+                                 {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", fw::teste::Data(c.data)}});
   }
   auto& dm = Salarios();
   dm.Refresh();
@@ -246,7 +247,7 @@ TEST_P(RuvDMFuncSalarioTeste, ExclusaoAvisaDoEventoDeExclusaoQuandoEnviado) {
     bool achou = false;
     for (ds.First(); !ds.Eof(); ds.Next())
       if ((achou = ds.FieldByName("CODIGOFUNCCONTR").ComoInteger() == 1 &&
-                   ds.FieldByName("DATAINICIAL").ComoData() == teste::Data(c.data)))
+                   ds.FieldByName("DATAINICIAL").ComoData() == fw::teste::Data(c.data)))
         break;
     ASSERT_TRUE(achou);
     EXPECT_EQ(Erro(dm, [&] { ds.Delete(); dm.Gravar(); }), "");
@@ -284,17 +285,17 @@ TEST_P(RuvDMFuncSalarioTeste, AjusteDeDissidioIndisponivel) {
 
 TEST_P(RuvDMFuncSalarioTeste, ProfessorSoComCalculoFormaEContratoAtivo) {
   Contexto().SetarValorExternalVar("gUtilCalcProf", "1");
-  EXPECT_FALSE(BuscarProfCloudAjax(1, 1, teste::Data("01/04/2025"))) << "calculated as an ordinary worker";
+  EXPECT_FALSE(BuscarProfCloudAjax(1, 1, fw::teste::Data("01/04/2025"))) << "calculated as an ordinary worker";
   ExecutarSQLDireto("UPDATE FUNCCONTRATO SET FORMACALCULO = 2 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
-  EXPECT_FALSE(BuscarProfCloudAjax(1, 1, teste::Data("01/04/2025"))) << "no teacher contract";
+  EXPECT_FALSE(BuscarProfCloudAjax(1, 1, fw::teste::Data("01/04/2025"))) << "no teacher contract";
   Semear("FUNCCONTRATOPROF", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOPROFTIPOAULA", 1},
-                              {"DATAINICIAL", teste::Data("01/03/2025")}, {"DATAFINAL", teste::Data("30/06/2025")},
+                              {"DATAINICIAL", fw::teste::Data("01/03/2025")}, {"DATAFINAL", fw::teste::Data("30/06/2025")},
                               {"CODIGOMOTIVO", 1}});
-  EXPECT_TRUE(BuscarProfCloudAjax(1, 1, teste::Data("01/04/2025")));
-  EXPECT_FALSE(BuscarProfCloudAjax(1, 1, teste::Data("01/07/2025"))) << "after the teacher contract";
-  EXPECT_FALSE(BuscarProfCloudAjax(2, 1, teste::Data("01/04/2025"))) << "another company than the selected";
+  EXPECT_TRUE(BuscarProfCloudAjax(1, 1, fw::teste::Data("01/04/2025")));
+  EXPECT_FALSE(BuscarProfCloudAjax(1, 1, fw::teste::Data("01/07/2025"))) << "after the teacher contract";
+  EXPECT_FALSE(BuscarProfCloudAjax(2, 1, fw::teste::Data("01/04/2025"))) << "another company than the selected";
   Contexto().SetarValorExternalVar("gUtilCalcProf", "0");
-  EXPECT_FALSE(BuscarProfCloudAjax(1, 1, teste::Data("01/04/2025")));
+  EXPECT_FALSE(BuscarProfCloudAjax(1, 1, fw::teste::Data("01/04/2025")));
 }
 
 // Ana as a teacher: her 01/02/2024 row holds two class values.
@@ -307,9 +308,9 @@ class RuvDMFuncSalarioProfTeste : public RuvDMFuncSalarioTeste {
     Contexto().SetarValorExternalVar("gUtilCalcProf", "1");
     ExecutarSQLDireto("UPDATE FUNCCONTRATO SET FORMACALCULO = 2 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
     for (int tipo : {1, 2})
-      Semear("FUNCSALARIOPROF", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", teste::Data("01/02/2024")},
+      Semear("FUNCSALARIOPROF", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", fw::teste::Data("01/02/2024")},
                                  {"SEQFUNCSALARIO", 1}, {"CODIGOPROFTIPOAULA", tipo},
-                                 {"VALORAULA", teste::Dec(tipo == 1 ? "45.00" : "52.50")}, {"ORIGEMDADO", 2},
+                                 {"VALORAULA", fw::teste::Dec(tipo == 1 ? "45.00" : "52.50")}, {"ORIGEMDADO", 2},
                                  {"CODIGOUSUARIO", 1}, {"DATAHORALCTO", TnDataHora::Agora()}});
   }
   std::string ValoresAula(const char* data) {
@@ -345,9 +346,9 @@ TEST_P(RuvDMFuncSalarioProfTeste, NaoOuCalculoComumNaoCopia) {
 TEST_P(RuvDMFuncSalarioProfTeste, GravacaoQueFalhaNaoDeixaValoresDeAula) {
   auto& dm = Salarios();
   // Another session wrote SEQ 1 of the date meanwhile: this row's write fails.
-  Semear("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", teste::Data("01/04/2025")},
-                         {"SEQ", 1}, {"CODIGOMOTIVO", 4}, {"TIPOSALARIO", 1}, {"VALORSAL", teste::Dec("3100.00")},
-                         {"SALCARNE", teste::Dec("0.00")}});
+  Semear("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", fw::teste::Data("01/04/2025")},
+                         {"SEQ", 1}, {"CODIGOMOTIVO", 4}, {"TIPOSALARIO", 1}, {"VALORSAL", fw::teste::Dec("3100.00")},
+                         {"SALCARNE", fw::teste::Dec("0.00")}});
   auto& roteiro = Responder({"Sim"});
   EXPECT_NE(Erro(dm, [&] { Digitar(dm, Linha("1", "01/04/2025", "3300,00", "1", {{"SEQ", "1"}})); dm.Gravar(); }), "");
   ASSERT_FALSE(roteiro.Perguntas().empty());
@@ -361,4 +362,5 @@ TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncSalarioTeste);
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncSalarioProfTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncSalario_U_test
 }  // namespace corvane

@@ -12,16 +12,17 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncSeguro_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
+using fw::teste::Data;
 
 // The demo's plan 1 (Seguro de Vida em Grupo) covers Ana since her admission
 // on 01/02/2024; Bruno (contract 2) was admitted on 03/06/2024. The contracts
 // the XML import wrote (52 to 54) start both histories without a plan.
-class RuvDMFuncSeguroTeste : public teste::TnTesteModulo {
+class RuvDMFuncSeguroTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -138,4 +139,5 @@ TEST_P(RuvDMFuncSeguroTeste, ConsultasEMenus) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncSeguroTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncSeguro_U_test
 }  // namespace corvane

@@ -13,6 +13,7 @@
 #include "registries/employee/nRuvDMFuncContratoRetificacao_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncSindicato_U_test {
 
 using namespace fw;
 namespace {
@@ -23,14 +24,14 @@ std::string Lista(const char* periodos) { return std::string(kRotuloPeriodosCalc
 // admission and, here, to union 2 from 01/01/2025. Periods 10 to 16 end in
 // 2025; 10 is a late complement, paid last; 15 and 16 are paid the same day;
 // 17 ended in 2024; 18, paid after all, is here union 1's.
-class RuvDMFuncSindicatoTeste : public teste::TnTesteModulo {
+class RuvDMFuncSindicatoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     SelecionarDemo();
     Esvaziar({"FUNCPERCALCULO", "SINDCONTRIB"});
-    Semear("FUNCSINDICATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", teste::Data("01/01/2025")},
+    Semear("FUNCSINDICATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", fw::teste::Data("01/01/2025")},
                              {"CODIGOSIND", 2}, {"DESCANOADMISSAO", "1"}, {"MESCONTRIBSIND", 3}, {"ORIGEMDADO", 2}});
     struct Periodo {
       int codigo;
@@ -42,7 +43,7 @@ class RuvDMFuncSindicatoTeste : public teste::TnTesteModulo {
                              {16, "30/06/2025", "04/07/2025"}, {17, "31/12/2024", "06/01/2025"},
                              {18, "30/09/2025", "06/10/2025"}})
       Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", p.codigo},
-                                {"DATAFINALFOLHA", teste::Data(p.fim)}, {"DATAPGTO", teste::Data(p.pagamento)}});
+                                {"DATAFINALFOLHA", fw::teste::Data(p.fim)}, {"DATAPGTO", fw::teste::Data(p.pagamento)}});
   }
   // The contract's per-employee data of the periods name the union.
   void Vincular(std::initializer_list<int> periodos, int sindicato = 2, int contrato = 1) {
@@ -92,8 +93,8 @@ TEST_P(RuvDMFuncSindicatoTeste, ListaDePeriodosDoSindicato) {
     Esvaziar({"FUNCPERCALCULO"});
     Vincular(c.periodos);
     Vincular({18}, 1);
-    EXPECT_EQ(dm.PegarFuncPerCalculo(TnValor(2), TnValor(teste::Data("01/01/2025"))), c.lista);
-    EXPECT_EQ(consulta.PegarFuncPerCalculo(TnValor(2), TnValor(teste::Data("01/01/2025"))), c.lista);
+    EXPECT_EQ(dm.PegarFuncPerCalculo(TnValor(2), TnValor(fw::teste::Data("01/01/2025"))), c.lista);
+    EXPECT_EQ(consulta.PegarFuncPerCalculo(TnValor(2), TnValor(fw::teste::Data("01/01/2025"))), c.lista);
   }
 }
 
@@ -279,7 +280,7 @@ TEST_P(RuvDMFuncSindicatoTeste, NovaLinhaPropoeAdmissaoEMarco) {
 // admission; else it is the admission's month.
 TEST_P(RuvDMFuncSindicatoTeste, MesDaTaxaAssistencial) {
   ExecutarSQLDireto("DELETE FROM FUNCSINDICATO WHERE CODIGOFUNCCONTR = 3");
-  Semear("SINDCONTRIB", {{"CODIGOSIND", 2}, {"CONTRIBSIND", 2}, {"DATAINICIAL", teste::Data("01/01/2025")},
+  Semear("SINDCONTRIB", {{"CODIGOSIND", 2}, {"CONTRIBSIND", 2}, {"DATAINICIAL", fw::teste::Data("01/01/2025")},
                          {"DESCONTADMASSISTENCIAL", "2"}});
   auto& dm = Sindicatos();
   auto& ds = dm.nClientDataSet();
@@ -366,4 +367,5 @@ TEST_P(RuvDMFuncSindicatoTeste, SelecaoPelaEmpresa) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncSindicatoTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncSindicato_U_test
 }  // namespace corvane

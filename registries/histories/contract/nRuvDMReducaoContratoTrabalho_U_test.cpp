@@ -11,15 +11,16 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMReducaoContratoTrabalho_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
-using teste::kEmpresaDemo;
+using fw::teste::Data;
+using fw::teste::kEmpresaDemo;
 
 // Agreements of Bruno (contract 2, admitted on 03/06/2024).
-class RuvDMReducaoContratoTrabalhoTeste : public teste::TnTesteModulo {
+class RuvDMReducaoContratoTrabalhoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -200,4 +201,5 @@ TEST_P(RuvDMReducaoContratoTrabalhoTeste, ConsultaEMenus) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMReducaoContratoTrabalhoTeste);
 
 }  // namespace
+}  // namespace nRuvDMReducaoContratoTrabalho_U_test
 }  // namespace corvane

@@ -11,13 +11,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMTabSalIntervalo_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Dec;
+using fw::teste::Dec;
 
-class RuvDMTabSalIntervaloTeste : public teste::TnTesteModulo {
+class RuvDMTabSalIntervaloTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -128,4 +129,5 @@ TEST_P(RuvDMTabSalIntervaloTeste, SoEmMemoria) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMTabSalIntervaloTeste);
 
 }  // namespace
+}  // namespace nRuvDMTabSalIntervalo_U_test
 }  // namespace corvane

@@ -10,20 +10,21 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMTransferenciaSaidaOutraEmpresa_U_test {
 
 using namespace fw;
 namespace {
 
 // Ana (contract 1) works in the head office (1) from 01/02/2024; the branch
 // (2) is added here.
-class RuvDMTransferenciaSaidaTeste : public teste::TnTesteModulo {
+class RuvDMTransferenciaSaidaTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     SelecionarDemo();
     Esvaziar({"TRANSFFUNCSAIDA"});
-    teste::IncluirFilialDemo(Conexao());
+    fw::teste::IncluirFilialDemo(Conexao());
   }
 };
 
@@ -62,4 +63,5 @@ TEST_P(RuvDMTransferenciaSaidaTeste, TransferenciaDeFilialSubstituiALinhaDigitad
 TAVIREL_NOS_DOIS_MOTORES(RuvDMTransferenciaSaidaTeste);
 
 }  // namespace
+}  // namespace nRuvDMTransferenciaSaidaOutraEmpresa_U_test
 }  // namespace corvane

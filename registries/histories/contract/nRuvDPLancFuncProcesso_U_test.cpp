@@ -10,6 +10,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDPLancFuncProcesso_U_test {
 
 using namespace fw;
 namespace {
@@ -17,7 +18,7 @@ namespace {
 // The demo company's contracts; Ana (contract 1) is bound to the demo's
 // process 3 (valid through 2025) for the income tax. Process 8 has no
 // validity.
-class RuvDPLancFuncProcessoTeste : public teste::TnTesteModulo {
+class RuvDPLancFuncProcessoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -85,8 +86,8 @@ TEST_P(RuvDPLancFuncProcessoTeste, ParametroVazioParaAExecucao) {
 // Without contracts every contract of the active company is listed once,
 // also one already bound to processes; a choice narrows the list.
 TEST_P(RuvDPLancFuncProcessoTeste, GradeDosContratosDaEmpresa) {
-  Semear("FUNCPROCESSO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", teste::Data("01/01/2025")},
-                          {"DATAFINAL", teste::Data("31/12/2025")}, {"ABRANGENCIADECISAO", 2},
+  Semear("FUNCPROCESSO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", fw::teste::Data("01/01/2025")},
+                          {"DATAFINAL", fw::teste::Data("31/12/2025")}, {"ABRANGENCIADECISAO", 2},
                           {"CODIGOPROCESSOJUDADM", 3}});
   auto& tela = Tela();
   ASSERT_EQ(Executar(tela, Parametros("")), "");
@@ -122,8 +123,8 @@ TEST_P(RuvDPLancFuncProcessoTeste, AbrangenciaDoLeiauteSimplificado) {
 // same key updated), each named in the message tree, and ends with the
 // success line; the grid stays on its row.
 TEST_P(RuvDPLancFuncProcessoTeste, GravarUmVinculoPorLinha) {
-  Semear("FUNCPROCESSO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"DATAINICIAL", teste::Data("01/01/2024")},
-                          {"DATAFINAL", teste::Data("31/12/2024")}, {"ABRANGENCIADECISAO", 2},
+  Semear("FUNCPROCESSO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"DATAINICIAL", fw::teste::Data("01/01/2024")},
+                          {"DATAFINAL", fw::teste::Data("31/12/2024")}, {"ABRANGENCIADECISAO", 2},
                           {"CODIGOPROCESSOJUDADM", 8}, {"ORIGEMDADO", 3}});
   auto& tela = Tela();
   ASSERT_EQ(Executar(tela, Parametros("1-2")), "");
@@ -131,7 +132,7 @@ TEST_P(RuvDPLancFuncProcessoTeste, GravarUmVinculoPorLinha) {
   g.Last();
   g.Edit();
   EXPECT_TRUE(tela.TemAlteracoes());
-  g.FieldByName("DATAFINAL").DefinirValor(teste::Data("30/04/2025"));
+  g.FieldByName("DATAFINAL").DefinirValor(fw::teste::Data("30/04/2025"));
   g.Post();
   EXPECT_EQ(tela.CorCelula(kGradeFuncProcesso, 1, "DATAFINAL"), "green");
   EXPECT_EQ(tela.CorCelula(kGradeFuncProcesso, 0, "DATAFINAL"), "");
@@ -153,8 +154,8 @@ TEST_P(RuvDPLancFuncProcessoTeste, FalhaNaoGravaNadaECancelarDescarta) {
   TnClientDataSet& g = tela.Grade();
   g.First();
   g.Edit();
-  g.FieldByName("DATAINICIAL").DefinirValor(teste::Data("01/01/2025"));
-  g.FieldByName("DATAFINAL").DefinirValor(teste::Data("31/12/2025"));
+  g.FieldByName("DATAINICIAL").DefinirValor(fw::teste::Data("01/01/2025"));
+  g.FieldByName("DATAFINAL").DefinirValor(fw::teste::Data("31/12/2025"));
   g.Post();
   tela.Gravar();
   EXPECT_EQ(tela.Mensagens().EmTexto(), "[info] Ana Souza3\n[info] Bruno Lima3\n[erro] " +
@@ -165,7 +166,7 @@ TEST_P(RuvDPLancFuncProcessoTeste, FalhaNaoGravaNadaECancelarDescarta) {
   EXPECT_EQ(g.FieldByName("ALTERADO").ComoInteger(), 1);
   tela.ExecutarFerramenta(kFerramentaCancelar);
   g.First();
-  EXPECT_EQ(g.FieldByName("DATAINICIAL").ComoData(), teste::Data("01/03/2025"));
+  EXPECT_EQ(g.FieldByName("DATAINICIAL").ComoData(), fw::teste::Data("01/03/2025"));
   EXPECT_EQ(g.FieldByName("ALTERADO").ComoInteger(), 0);
 }
 
@@ -223,4 +224,5 @@ TEST_P(RuvDPLancFuncProcessoTeste, CelulasDigitadasEGravadas) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDPLancFuncProcessoTeste);
 
 }  // namespace
+}  // namespace nRuvDPLancFuncProcesso_U_test
 }  // namespace corvane

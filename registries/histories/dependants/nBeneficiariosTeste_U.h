@@ -17,7 +17,7 @@ inline std::string NascidoHa(int anos) { return TnData::Hoje().SomarMeses(-1).So
 
 // The demo company's layout is S-1.3: a CPF is asked of any age; the cases of
 // the CPF age 8 move it to S-1.2 (Leiaute("S_01_02_00")).
-class TnTesteBeneficiarios : public teste::TnTesteModulo {
+class TnTesteBeneficiarios : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();

@@ -14,13 +14,14 @@
 #include "registries/histories/contract/nRuvDMCDSDataInicial_U.h"
 
 namespace corvane {
+namespace nRuvDMDependEduc_U_test {
 
 using namespace fw;
 namespace {
 
 // Carla's (contract 3) son Davi (dependant 1) brought his school attendance
 // of 05/2025 (the demo's record).
-class RuvDMDependEducTeste : public teste::TnTesteModulo {
+class RuvDMDependEducTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -113,4 +114,5 @@ TEST_P(RuvDMDependEducTeste, ConsultaEMenus) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMDependEducTeste);
 
 }  // namespace
+}  // namespace nRuvDMDependEduc_U_test
 }  // namespace corvane

@@ -16,16 +16,17 @@
 #include "registries/histories/contract/nRuvDMCDSDataInicial_U.h"
 
 namespace corvane {
+namespace nRuvDMDependPerIR_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
+using fw::teste::Data;
 
 // Carla (contract 3) has two children: Davi (dependant 1, born 01/09/2019)
 // and Elisa (2). Davi gets the age limits of a child, so that he counts for
 // income tax today unless an exclusion period covers this month.
-class RuvDMDependPerIRTeste : public teste::TnTesteModulo {
+class RuvDMDependPerIRTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -218,4 +219,5 @@ TEST_P(RuvDMDependPerIRTeste, ConsultaEMenus) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMDependPerIRTeste);
 
 }  // namespace
+}  // namespace nRuvDMDependPerIR_U_test
 }  // namespace corvane

@@ -22,6 +22,7 @@
 #include "registries/employee/nRuvDMFuncContratoCompleto_U.h"
 
 namespace corvane {
+namespace nRuvDMDependente_U_test {
 
 using namespace fw;
 namespace {
@@ -194,7 +195,7 @@ TEST_P(RuvDMDependenteTeste, CamposDeFilhoLimpos) {
                      ds.FieldByName(campo).DefinirValor(std::string("X"));
                    ds.FieldByName("IDADELIMSALFAM").DefinirValor(std::int16_t{14});
                    ds.FieldByName("CONTROLEVACIN").DefinirValor(std::int16_t{1});
-                   ds.FieldByName("DATAVACIN").DefinirValor(teste::Data("01/01/2020"));
+                   ds.FieldByName("DATAVACIN").DefinirValor(fw::teste::Data("01/01/2020"));
                    dm.Gravar();
                  }),
             "");
@@ -269,7 +270,7 @@ TEST_P(RuvDMDependenteTeste, CompetenciaDaCertidao) {
 TEST_P(RuvDMDependenteTeste, ObitoComPlanoDeSaudeOuPensaoAtivos) {
   ASSERT_EQ(Gravar(Dependente("1", "01/01/2015", "01", {{"CPFDEPEND", kCPF1}})), "");
   const std::string codigo = Linhas("SELECT CODIGODEPEND FROM DEPENDENTE WHERE CODIGOFUNCCONTR = 1").substr(0, 1);
-  const TnData inicio = teste::Data("01/01/2025");
+  const TnData inicio = fw::teste::Data("01/01/2025");
   auto plano = [&](const TnValor& fim) {
     Esvaziar({"FUNCPLANOSAUDEDEPEND", "FUNCPLANOSAUDE"});
     Semear("FUNCPLANOSAUDE", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOOUTEMP", 10},
@@ -280,7 +281,7 @@ TEST_P(RuvDMDependenteTeste, ObitoComPlanoDeSaudeOuPensaoAtivos) {
   auto pensao = [&](const char* cpf, const char* fim) {
     Esvaziar({"PENSAOJUDEV", "PENSAOJUD"});
     Semear("PENSAOJUD", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOBENEF", 1}, {"NOMEBENEF", "Filho"},
-                         {"CPFBENEF", cpf}, {"DATAINICIAL", inicio}, {"DATAFINAL", teste::Data(fim)}});
+                         {"CPFBENEF", cpf}, {"DATAINICIAL", inicio}, {"DATAFINAL", fw::teste::Data(fim)}});
   };
   auto nenhum = [&] { Esvaziar({"FUNCPLANOSAUDEDEPEND", "FUNCPLANOSAUDE", "PENSAOJUDEV", "PENSAOJUD"}); };
   const std::string recusa = Campo("DATABAIXA", kMsgObitoComCadastrosAtivos);
@@ -291,8 +292,8 @@ TEST_P(RuvDMDependenteTeste, ObitoComPlanoDeSaudeOuPensaoAtivos) {
   };
   const Caso casos[] = {
       {"plano sem fim", [&] { plano(TnValor()); }, recusa},
-      {"plano até depois", [&] { plano(teste::Data("30/06/2025")); }, recusa},
-      {"plano até o óbito", [&] { plano(teste::Data("10/06/2025")); }, ""},
+      {"plano até depois", [&] { plano(fw::teste::Data("30/06/2025")); }, recusa},
+      {"plano até o óbito", [&] { plano(fw::teste::Data("10/06/2025")); }, ""},
       {"pensão até depois", [&] { nenhum(); pensao(kCPF1, "31/12/2025"); }, recusa},
       {"pensão até o óbito", [&] { pensao(kCPF1, "10/06/2025"); }, ""},
       {"pensão de outro CPF", [&] { pensao(kCPF2, "31/12/2025"); }, ""},
@@ -399,7 +400,7 @@ TEST_P(RuvDMDependenteTeste, FilhoNovoDeduzNaBaseDoIRRF) {
   auto base = [&] {
     folha::TCalculoFolha calculo;
     calculo.Empresas = "1";
-    calculo.CodigoPerCalculo = teste::kPeriodoDemo;
+    calculo.CodigoPerCalculo = fw::teste::kPeriodoDemo;
     calculo.Contratos = "2";
     calculo.Simulado = true;
     calculo.ExecutarCalculo(Conexao());
@@ -442,7 +443,7 @@ TEST_P(RuvDMDependenteTeste, InstanciaDaImportacaoDoPortal) {
   ds.Append();
   ds.FieldByName("CODIGOFUNCCONTR").DefinirValor(1);
   ds.FieldByName("NOMEDEPEND").DefinirValor(std::string("Gabriel Souza"));
-  ds.FieldByName("DATANASC").DefinirValor(teste::Data("05/05/2020"));
+  ds.FieldByName("DATANASC").DefinirValor(fw::teste::Data("05/05/2020"));
   ds.FieldByName("PARENTESCO").DefinirValor(std::string("01"));
   ds.FieldByName("CPFDEPEND").DefinirValor(std::string(kCPF3));
   EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
@@ -545,4 +546,5 @@ TAVIREL_NOS_DOIS_MOTORES(RuvDMDependenteTeste);
 TAVIREL_NOS_DOIS_MOTORES(RuvDMDependenteAbasTeste);
 
 }  // namespace
+}  // namespace nRuvDMDependente_U_test
 }  // namespace corvane

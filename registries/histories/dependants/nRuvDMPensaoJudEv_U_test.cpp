@@ -11,6 +11,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMPensaoJudEv_U_test {
 
 using namespace fw;
 namespace {
@@ -40,7 +41,7 @@ constexpr TnEventoIRRF kEventosIRRF[] = {{611, "96.01.03"}, {612, "96.01.04"}, {
 
 // Carla's alimony (contract 3, beneficiary 1) with its one normal-payroll
 // item; its other pages are empty.
-class RuvDMPensaoJudEvTeste : public teste::TnTesteModulo {
+class RuvDMPensaoJudEvTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -56,7 +57,7 @@ class RuvDMPensaoJudEvTeste : public teste::TnTesteModulo {
     Semear("EVENTO", {{"CODIGOEVENTO", codigo},
                       {"DESCREVENTO", std::string("Evento ") + std::to_string(codigo)},
                       {"CODIGOESTRUT", std::string(estrutura)},
-                      {"DATAINICIAL", teste::Data("01/01/1900")}});
+                      {"DATAINICIAL", fw::teste::Data("01/01/1900")}});
   }
   TnDMClientDataSet& Pensao() {
     auto& dm = Abrir<TnRuvDMPensaoJud>("TnRuvDMPensaoJud");
@@ -197,4 +198,5 @@ TEST_P(RuvDMPensaoJudEvTeste, ConsultaMostraOsSeteTipos) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMPensaoJudEvTeste);
 
 }  // namespace
+}  // namespace nRuvDMPensaoJudEv_U_test
 }  // namespace corvane

@@ -20,6 +20,7 @@
 #include "platform/payroll/nServicosCadastro_U.h"
 
 namespace corvane {
+namespace nRuvDMPensaoJud_U_test {
 
 using namespace fw;
 namespace {
@@ -220,7 +221,7 @@ TEST_P(RuvDMPensaoJudTeste, EnderecoPeloCEPNoServidor) {
   ds.Edit();
   DigitarCampo(dm, "CEPBENEF", "01310100");
   EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "ConsultarCEP"); }), kMsgServicoCEPIndisponivel);
-  InstalarServicoCEP(std::make_unique<teste::TnServicoCEPPaulista>());
+  InstalarServicoCEP(std::make_unique<fw::teste::TnServicoCEPPaulista>());
   EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "ConsultarCEP"); }), "");
   EXPECT_EQ(ds.FieldByName("ENDERBENEF").ComoString(), "Avenida Paulista");
   EXPECT_EQ(ds.FieldByName("BAIRROBENEF").ComoString(), "Bela Vista");
@@ -234,4 +235,5 @@ TEST_P(RuvDMPensaoJudTeste, EnderecoPeloCEPNoServidor) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMPensaoJudTeste);
 
 }  // namespace
+}  // namespace nRuvDMPensaoJud_U_test
 }  // namespace corvane

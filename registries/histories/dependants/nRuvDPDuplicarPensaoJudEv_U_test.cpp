@@ -11,13 +11,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDPDuplicarPensaoJudEv_U_test {
 
 using namespace fw;
 namespace {
 
 // Carla's alimony (3/1) is the source: its demo normal-payroll item and two
 // more of other kinds. Ana's new alimony (1/1) is the destination.
-class RuvDPDuplicarPensaoJudEvTeste : public teste::TnTesteModulo {
+class RuvDPDuplicarPensaoJudEvTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -25,8 +26,8 @@ class RuvDPDuplicarPensaoJudEvTeste : public teste::TnTesteModulo {
     SelecionarDemo();
     Semear("PENSAOJUD", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOBENEF", 1},
                          {"NOMEBENEF", std::string("Destino")}, {"CPFBENEF", std::string("529.982.247-25")},
-                         {"DATANASC", teste::Data("10/05/1990")}, {"DATAINICIAL", teste::Data("01/04/2025")},
-                         {"DATAFINAL", teste::Data("31/12/2026")}});
+                         {"DATANASC", fw::teste::Data("10/05/1990")}, {"DATAINICIAL", fw::teste::Data("01/04/2025")},
+                         {"DATAFINAL", fw::teste::Data("31/12/2026")}});
     Item(3, 2, 1, -1, 100);
     Item(3, 5, 1, 1, 100);
   }
@@ -109,4 +110,5 @@ TEST_P(RuvDPDuplicarPensaoJudEvTeste, BotaoDaPensaoComODireitoDoProcesso) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDPDuplicarPensaoJudEvTeste);
 
 }  // namespace
+}  // namespace nRuvDPDuplicarPensaoJudEv_U_test
 }  // namespace corvane

@@ -10,17 +10,18 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMCalculoFuncPlanoSaude_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 
 // Carla's (contract 3) plan discounted on 31/03/2025 by the demo's
 // calculated period (1, 03/2025); a typed line of the period is added or
 // changed as the cases say.
-class RuvDMCalculoFuncPlanoSaudeTeste : public teste::TnTesteModulo {
+class RuvDMCalculoFuncPlanoSaudeTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -100,4 +101,5 @@ TEST_P(RuvDMCalculoFuncPlanoSaudeTeste, ExecutavelWebConfereAlteracaoEExclusao) 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMCalculoFuncPlanoSaudeTeste);
 
 }  // namespace
+}  // namespace nRuvDMCalculoFuncPlanoSaude_U_test
 }  // namespace corvane

@@ -10,6 +10,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMEmpOperadoraPlanoSaude_U_test {
 
 using namespace fw;
 namespace {
@@ -17,7 +18,7 @@ namespace {
 // The demo company has four other companies: 10 a service taker (kind 2),
 // 20 a benefit supplier (kind 9), 50 a health-plan operator (kind 7),
 // already among its operators, and 51 the XML import's own (kind 17).
-class RuvDMEmpOperadoraPlanoSaudeTeste : public teste::TnTesteModulo {
+class RuvDMEmpOperadoraPlanoSaudeTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -147,4 +148,5 @@ TEST_P(RuvDMEmpOperadoraPlanoSaudeTeste, AcoesDoMenu) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMEmpOperadoraPlanoSaudeTeste);
 
 }  // namespace
+}  // namespace nRuvDMEmpOperadoraPlanoSaude_U_test
 }  // namespace corvane

@@ -10,18 +10,19 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncPlanoSaudeDepend_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 
 // Carla (contract 3) holds the demo's plan of operator 50 from 01/04/2025,
 // her son Davi (dependant 1, with CPF) covered; Bruno (contract 2) a plan
 // from 01/01/2025 and another from 01/02/2025, his mother Maria
 // (dependant 1) on none yet.
-class RuvDMFuncPlanoSaudeDependTeste : public teste::TnTesteModulo {
+class RuvDMFuncPlanoSaudeDependTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -165,4 +166,5 @@ TEST_P(RuvDMFuncPlanoSaudeDependTeste, LookupDosDependentesDoContrato) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncPlanoSaudeDependTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncPlanoSaudeDepend_U_test
 }  // namespace corvane

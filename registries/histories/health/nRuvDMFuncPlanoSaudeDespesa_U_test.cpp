@@ -19,18 +19,19 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncPlanoSaudeDespesa_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 
 // The demo's operator 50 in 03/2025, the demo's competence. Carla (contract
 // 3) holds a plan from 17/03/2025 covering her son Davi (dependant 1), not
 // her daughter Elisa (2); Ana's (contract 1) ended on 15/03/2025; Bruno
 // (contract 2) has none.
-class RuvDMFuncPlanoSaudeDespesaTeste : public teste::TnTesteModulo {
+class RuvDMFuncPlanoSaudeDespesaTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -345,4 +346,5 @@ TEST_P(RuvDMFuncPlanoSaudeDespesaTeste, PeriodoESocialFechado) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncPlanoSaudeDespesaTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncPlanoSaudeDespesa_U_test
 }  // namespace corvane

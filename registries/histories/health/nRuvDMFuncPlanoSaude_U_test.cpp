@@ -14,17 +14,18 @@
 #include "registries/histories/health/nRuvDMOperTPPlanoSaudeDet_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncPlanoSaude_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 
 // The demo's operator 50 (kind 7) prices plan type 1 from 01/2025; other
 // company 70 is a service taker of company 1 (51 is the XML import's own).
 // Bruno (contract 2) holds plans here, starting from an empty history.
-class RuvDMFuncPlanoSaudeTeste : public teste::TnTesteModulo {
+class RuvDMFuncPlanoSaudeTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -325,4 +326,5 @@ TEST_P(RuvDMFuncPlanoSaudeTeste, FormaDeEnvioPelaData) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncPlanoSaudeTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncPlanoSaude_U_test
 }  // namespace corvane

@@ -9,13 +9,14 @@
 #include "platform/payroll/nRuvUtilPlanoSaudeFaixaEtaria_U.h"
 
 namespace corvane {
+namespace nRuvDMOperTPPlanoSaudeDet_U_test {
 
 using namespace fw;
 namespace {
 
 // The demo's operator 50 prices its plan type 1 from 01/2025; the brackets
 // are typed here, from an empty table.
-class RuvDMOperTPPlanoSaudeDetTeste : public teste::TnTesteModulo {
+class RuvDMOperTPPlanoSaudeDetTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -149,4 +150,5 @@ TEST_P(RuvDMOperTPPlanoSaudeDetTeste, PercentuaisAteCem) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMOperTPPlanoSaudeDetTeste);
 
 }  // namespace
+}  // namespace nRuvDMOperTPPlanoSaudeDet_U_test
 }  // namespace corvane

@@ -8,13 +8,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMOperadoraTipoPlanoSaude_U_test {
 
 using namespace fw;
 namespace {
 
 // The demo's operator 50 of company 1, without plan types; plan type 2 is
 // added to the demo's 1.
-class RuvDMOperadoraTipoPlanoSaudeTeste : public teste::TnTesteModulo {
+class RuvDMOperadoraTipoPlanoSaudeTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -78,4 +79,5 @@ TEST_P(RuvDMOperadoraTipoPlanoSaudeTeste, TipoDePlanoDoCadastro) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMOperadoraTipoPlanoSaudeTeste);
 
 }  // namespace
+}  // namespace nRuvDMOperadoraTipoPlanoSaude_U_test
 }  // namespace corvane

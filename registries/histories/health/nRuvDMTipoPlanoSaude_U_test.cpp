@@ -7,11 +7,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMTipoPlanoSaude_U_test {
 
 using namespace fw;
 namespace {
 
-class RuvDMTipoPlanoSaudeTeste : public teste::TnTesteModulo {};
+class RuvDMTipoPlanoSaudeTeste : public fw::teste::TnTesteModulo {};
 
 // A new type takes the next code after the demo's 1; a code typed as 0 is
 // refused.
@@ -35,4 +36,5 @@ TEST_P(RuvDMTipoPlanoSaudeTeste, CodigoDoTipo) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMTipoPlanoSaudeTeste);
 
 }  // namespace
+}  // namespace nRuvDMTipoPlanoSaude_U_test
 }  // namespace corvane

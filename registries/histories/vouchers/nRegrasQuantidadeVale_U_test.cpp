@@ -12,11 +12,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRegrasQuantidadeVale_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
+using fw::teste::Data;
 
 std::string ErroDe(TnData compet, TnData data) {
   try {
@@ -56,7 +57,7 @@ TEST(RegrasQuantidadeVale, PeriodoDeNoMaximo32Dias) {
 
 // On the demo: company 1's monthly period of 03/2025 (1), the quantity rows
 // of contract 1 on scale 1 in 03/2024.
-class RegrasQuantidadeValeTeste : public teste::TnTesteModulo {
+class RegrasQuantidadeValeTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -122,4 +123,5 @@ TEST_P(RegrasQuantidadeValeTeste, TotaisDaLinhaMestre) {
 TAVIREL_NOS_DOIS_MOTORES(RegrasQuantidadeValeTeste);
 
 }  // namespace
+}  // namespace nRegrasQuantidadeVale_U_test
 }  // namespace corvane

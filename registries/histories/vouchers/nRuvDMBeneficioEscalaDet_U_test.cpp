@@ -8,17 +8,18 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMBeneficioEscalaDet_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 
 // Company 1 buys from the demo's supplier 20 a food benefit (type 1)
 // configured from 01/01/2023 and again from 01/05/2024, and a fuel benefit
 // (type 3) from 01/03/2024; scale 1 is the demo's.
-class RuvDMBeneficioEscalaDetTeste : public teste::TnTesteModulo {
+class RuvDMBeneficioEscalaDetTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -155,4 +156,5 @@ TEST_P(RuvDMBeneficioEscalaDetTeste, Consulta) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMBeneficioEscalaDetTeste);
 
 }  // namespace
+}  // namespace nRuvDMBeneficioEscalaDet_U_test
 }  // namespace corvane

@@ -7,13 +7,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMBeneficioEscala_U_test {
 
 using namespace fw;
 namespace {
 
 // The demo keeps scale 1 with one line of the food benefit of supplier 20,
 // configured from 01/01/2025.
-class RuvDMBeneficioEscalaTeste : public teste::TnTesteModulo {
+class RuvDMBeneficioEscalaTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -58,4 +59,5 @@ TEST_P(RuvDMBeneficioEscalaTeste, CodigoDaEscala) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMBeneficioEscalaTeste);
 
 }  // namespace
+}  // namespace nRuvDMBeneficioEscala_U_test
 }  // namespace corvane

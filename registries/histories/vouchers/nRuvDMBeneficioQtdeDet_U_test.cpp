@@ -11,17 +11,18 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMBeneficioQtdeDet_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 
 // Company 1 buys from supplier 20 a food benefit (type 1) configured from
 // 01/01/2023 and from 01/04/2025; Ana (contract 1) has a quantity master for
 // 03/2025, the demo's calculated period, and one for 04/2025.
-class RuvDMBeneficioQtdeDetTeste : public teste::TnTesteModulo {
+class RuvDMBeneficioQtdeDetTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -122,4 +123,5 @@ TEST_P(RuvDMBeneficioQtdeDetTeste, TotaisDoMestre) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMBeneficioQtdeDetTeste);
 
 }  // namespace
+}  // namespace nRuvDMBeneficioQtdeDet_U_test
 }  // namespace corvane

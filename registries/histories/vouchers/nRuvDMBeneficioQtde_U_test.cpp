@@ -9,11 +9,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMBeneficioQtde_U_test {
 
 using namespace fw;
 namespace {
 
-class RuvDMBeneficioQtdeTeste : public teste::TnTesteModulo {
+class RuvDMBeneficioQtdeTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -70,4 +71,5 @@ TEST_P(RuvDMBeneficioQtdeTeste, BotaoDoCalculo) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMBeneficioQtdeTeste);
 
 }  // namespace
+}  // namespace nRuvDMBeneficioQtde_U_test
 }  // namespace corvane

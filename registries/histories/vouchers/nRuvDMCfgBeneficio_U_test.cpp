@@ -7,13 +7,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMCfgBeneficio_U_test {
 
 using namespace fw;
 namespace {
 
 // The demo's supplier 20 is a benefit supplier (kind 9) of company 1; its
 // client 10 is a service taker (kind 2).
-class RuvDMCfgBeneficioTeste : public teste::TnTesteModulo {
+class RuvDMCfgBeneficioTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -92,10 +93,10 @@ TEST_P(RuvDMCfgBeneficioTeste, FornecedorSoDeBeneficios) {
 TEST_P(RuvDMCfgBeneficioTeste, ConsultaDescreveOTipo) {
   for (int tipo = 1; tipo <= 5; ++tipo)
     Semear("CFGBENEFICIO", {{"CODIGOEMPRESA", 1},
-                            {"DATAINICIAL", teste::Data("01/01/2024")},
+                            {"DATAINICIAL", fw::teste::Data("01/01/2024")},
                             {"CODIGOOUTEMP", 20},
                             {"TIPOBENEFICIO", tipo},
-                            {"VALOR", teste::Dec("10.00")}});
+                            {"VALOR", fw::teste::Dec("10.00")}});
   auto& consulta = Abrir("TnRuvDCCfgBeneficioTipo");
   TnClientDataSet& ds = consulta.nClientDataSet();
   std::string descricoes;
@@ -115,4 +116,5 @@ TEST_P(RuvDMCfgBeneficioTeste, ConsultaDescreveOTipo) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMCfgBeneficioTeste);
 
 }  // namespace
+}  // namespace nRuvDMCfgBeneficio_U_test
 }  // namespace corvane

@@ -8,13 +8,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMEscalaVTDet_U_test {
 
 using namespace fw;
 namespace {
 
 // The demo's scale 1 with line 101 by the days of the schedule; line 2 is
 // another line of the demo's means.
-class EscalaVTDetTeste : public teste::TnTesteModulo {
+class EscalaVTDetTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -105,4 +106,5 @@ TEST_P(EscalaVTDetTeste, ConsultaComNomeDaLinha) {
 TAVIREL_NOS_DOIS_MOTORES(EscalaVTDetTeste);
 
 }  // namespace
+}  // namespace nRuvDMEscalaVTDet_U_test
 }  // namespace corvane

@@ -9,19 +9,20 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncBeneficio_U_test {
 
 using namespace fw;
 namespace {
 
 // The demo binds Ana (contract 1) to benefit scale 1 from 01/01/2025; Bruno
 // (contract 2) is terminated here on 30/04/2025.
-class RuvDMFuncBeneficioTeste : public teste::TnTesteModulo {
+class RuvDMFuncBeneficioTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = :D WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2",
-                      {{"D", teste::Data("30/04/2025")}});
+                      {{"D", fw::teste::Data("30/04/2025")}});
     SelecionarDemo();
   }
 };
@@ -85,4 +86,5 @@ TEST_P(RuvDMFuncBeneficioTeste, Consulta) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncBeneficioTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncBeneficio_U_test
 }  // namespace corvane

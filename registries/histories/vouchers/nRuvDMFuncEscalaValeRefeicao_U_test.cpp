@@ -9,14 +9,15 @@
 #include "platform/payroll/nRuvUtilValidarDataHist_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncEscalaValeRefeicao_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
+using fw::teste::Data;
 
 // Ana (contract 1) was admitted on 01/02/2024; meal scales 1 to 3 exist.
-class RuvDMFuncEscalaValeRefeicaoTeste : public teste::TnTesteModulo {
+class RuvDMFuncEscalaValeRefeicaoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -142,4 +143,5 @@ TEST_P(RuvDMFuncEscalaValeRefeicaoTeste, ComoAbaDoContratoEConsulta) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncEscalaValeRefeicaoTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncEscalaValeRefeicao_U_test
 }  // namespace corvane

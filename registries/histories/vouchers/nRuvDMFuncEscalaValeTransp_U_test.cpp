@@ -7,13 +7,14 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMFuncEscalaValeTransp_U_test {
 
 using namespace fw;
 namespace {
 
 // Ana (contract 1, admitted 01/02/2024) bound to scale 3 for March 2024,
 // whose quantities for that month were calculated; scale 4 is another one.
-class FuncEscalaValeTranspTeste : public teste::TnTesteModulo {
+class FuncEscalaValeTranspTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -24,21 +25,21 @@ class FuncEscalaValeTranspTeste : public teste::TnTesteModulo {
     Semear("FUNCESCALAVALETRANSP", Vinculo("01/03/2024", "31/03/2024"));
     Semear("FUNCESCALAVALETRANSP", Vinculo("01/04/2024", nullptr));
     Semear("QTDEVTRANSP", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOESCVT", 3},
-                           {"COMPET", teste::Data("01/03/2024")}, {"DATAINICIAL", teste::Data("01/03/2024")},
-                           {"DATAFINAL", teste::Data("31/03/2024")}, {"SALDOCARTAO", teste::Dec("0")},
+                           {"COMPET", fw::teste::Data("01/03/2024")}, {"DATAINICIAL", fw::teste::Data("01/03/2024")},
+                           {"DATAFINAL", fw::teste::Data("31/03/2024")}, {"SALDOCARTAO", fw::teste::Dec("0")},
                            {"DIASFALTA", 0}});
   }
   static std::map<std::string, TnValor> Vinculo(const char* inicio, const char* fim) {
     std::map<std::string, TnValor> linha{{"CODIGOEMPRESA", 1},  {"CODIGOFUNCCONTR", 1},
-                                         {"DATAINICIAL", teste::Data(inicio)}, {"CODIGOESCVT", 3},
+                                         {"DATAINICIAL", fw::teste::Data(inicio)}, {"CODIGOESCVT", 3},
                                          {"ORIGEMDADO", 2},    {"CODIGOUSUARIO", 0},
                                          {"DATAHORALCTO", TnDataHora::Agora()}};
-    if (fim) linha["DATAFINAL"] = teste::Data(fim);
+    if (fim) linha["DATAFINAL"] = fw::teste::Data(fim);
     return linha;
   }
   static TnClientDataSet& NaLinha(TnDMClientDataSet& dm, const char* inicio) {
     TnClientDataSet& ds = dm.nClientDataSet();
-    EXPECT_TRUE(ds.Locate("DATAINICIAL", {TnValor(teste::Data(inicio))}));
+    EXPECT_TRUE(ds.Locate("DATAINICIAL", {TnValor(fw::teste::Data(inicio))}));
     return ds;
   }
   static std::string MudarEscala(TnDMClientDataSet& dm, const char* inicio) {
@@ -133,4 +134,5 @@ TEST_P(FuncEscalaValeTranspTeste, ComoDetalheDoContrato) {
 TAVIREL_NOS_DOIS_MOTORES(FuncEscalaValeTranspTeste);
 
 }  // namespace
+}  // namespace nRuvDMFuncEscalaValeTransp_U_test
 }  // namespace corvane

@@ -7,11 +7,12 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMMeioTransp_U_test {
 
 using namespace fw;
 namespace {
 
-class MeioTranspTeste : public teste::TnTesteModulo {
+class MeioTranspTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -39,4 +40,5 @@ TEST_P(MeioTranspTeste, CodigoPositivo) {
 TAVIREL_NOS_DOIS_MOTORES(MeioTranspTeste);
 
 }  // namespace
+}  // namespace nRuvDMMeioTransp_U_test
 }  // namespace corvane

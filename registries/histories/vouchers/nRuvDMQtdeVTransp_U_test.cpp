@@ -16,13 +16,14 @@
 #include "platform/report/nDMPowerParam_U.h"
 
 namespace corvane {
+namespace nRuvDMQtdeVTransp_U_test {
 
 using namespace fw;
 namespace {
 
 // Ana's passes of the demo's scale 1 for the competence 03/2024, whose
 // window runs from 01/02/2024 to 30/04/2024.
-class QtdeVTranspTeste : public teste::TnTesteModulo {
+class QtdeVTranspTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -97,7 +98,7 @@ TEST_P(QtdeVTranspTeste, DiasDaQuantidade) {
   EXPECT_EQ(Linhas("SELECT DATA, QTDEPASSE, ORIGEMDADO FROM QTDEVTRANSPDET ORDER BY 1"),
             "05/03/2024,2,2;30/04/2024,2,2;");
   TnClientDataSet& ds = dm.nClientDataSet();
-  ASSERT_TRUE(ds.Locate("DATA", {TnValor(teste::Data("05/03/2024"))}));
+  ASSERT_TRUE(ds.Locate("DATA", {TnValor(fw::teste::Data("05/03/2024"))}));
   EXPECT_EQ(ds.FieldByName("ValorPasseTotal").DisplayText(), "11,00");
   EXPECT_EQ(ds.FieldByName("CATEGORIAVALETRANSPORTE").ComoInteger(), 0);
 }
@@ -137,8 +138,8 @@ class TstCalculoVtNP : public TnDMPowerParam {
 
 TEST_P(QtdeVTranspTeste, BotaoSemOCalculoInstalado) {
   Semear("QTDEVTRANSP", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOESCVT", 1},
-                         {"COMPET", teste::Data("01/03/2024")}, {"DATAINICIAL", teste::Data("01/03/2024")},
-                         {"DATAFINAL", teste::Data("31/03/2024")}, {"SALDOCARTAO", teste::Dec("0")}, {"DIASFALTA", 0}});
+                         {"COMPET", fw::teste::Data("01/03/2024")}, {"DATAINICIAL", fw::teste::Data("01/03/2024")},
+                         {"DATAFINAL", fw::teste::Data("31/03/2024")}, {"SALDOCARTAO", fw::teste::Dec("0")}, {"DIASFALTA", 0}});
   auto& dm = Abrir("TnRuvDMQtdeVTransp");
   TnAction* botao = dm.ActionsDataSet().FindAction("actCalcularValeTransporte");
   ASSERT_NE(botao, nullptr);
@@ -165,8 +166,8 @@ class QtdeVTranspComCalculoTeste : public QtdeVTranspTeste {
 // The demo's competence, which the selection shows.
 TEST_P(QtdeVTranspComCalculoTeste, BotaoAbreOCalculoComOsCamposDaLinha) {
   Semear("QTDEVTRANSP", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOESCVT", 1},
-                         {"COMPET", teste::Data("01/03/2025")}, {"DATAINICIAL", teste::Data("01/03/2025")},
-                         {"DATAFINAL", teste::Data("31/03/2025")}, {"SALDOCARTAO", teste::Dec("0")}, {"DIASFALTA", 0}});
+                         {"COMPET", fw::teste::Data("01/03/2025")}, {"DATAINICIAL", fw::teste::Data("01/03/2025")},
+                         {"DATAFINAL", fw::teste::Data("31/03/2025")}, {"SALDOCARTAO", fw::teste::Dec("0")}, {"DIASFALTA", 0}});
   auto& dm = Abrir("TnRuvDMQtdeVTransp");
   TnAction* botao = dm.ActionsDataSet().FindAction("actCalcularValeTransporte");
   ASSERT_NE(botao, nullptr);
@@ -184,4 +185,5 @@ TAVIREL_NOS_DOIS_MOTORES(QtdeVTranspComCalculoTeste);
 TAVIREL_NOS_DOIS_MOTORES(QtdeVTranspTeste);
 
 }  // namespace
+}  // namespace nRuvDMQtdeVTransp_U_test
 }  // namespace corvane

@@ -7,12 +7,13 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMRefeicaoEscalaDet_U_test {
 
 using namespace fw;
 namespace {
 
 // Scale 1 with lines of meal type 1 at the demo's other company 10.
-class RuvDMRefeicaoEscalaDetTeste : public teste::TnTesteModulo {
+class RuvDMRefeicaoEscalaDetTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -54,7 +55,7 @@ TEST_P(RuvDMRefeicaoEscalaDetTeste, QuantidadesConformeOTipo) {
     Esvaziar({"REFEICAOESCALADET"});
     auto& dm = Abrir("TnRuvDMRefeicaoEscalaDet");
     const TnClientDataSet& ds = dm.nClientDataSet();
-    EXPECT_EQ(teste::TnTesteModulo::Erro([&] {
+    EXPECT_EQ(fw::teste::TnTesteModulo::Erro([&] {
                 Digitar(dm, c.linha);
                 dm.Gravar();
               }),
@@ -93,4 +94,5 @@ TEST_P(RuvDMRefeicaoEscalaDetTeste, LinhasSobAEscala) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMRefeicaoEscalaDetTeste);
 
 }  // namespace
+}  // namespace nRuvDMRefeicaoEscalaDet_U_test
 }  // namespace corvane

@@ -15,11 +15,12 @@
 #include "platform/report/nDMPowerParam_U.h"
 
 namespace corvane {
+namespace nRuvDMRefeicaoQtde_U_test {
 
 using namespace fw;
 namespace {
 
-using teste::Data;
+using fw::teste::Data;
 
 const std::string kAntes = "COMPETREFEICAO: " + MensagemJanelaCompetencia("inicial", "antes");
 const std::string kDepois = "COMPETREFEICAO: " + MensagemJanelaCompetencia("final", "depois");
@@ -31,7 +32,7 @@ class TstCalculoRefeicao : public TnDMPowerParam {};
 
 // The demo's meal scale 1 (lunch from supplier 20) and Ana (contract 1);
 // company 1's monthly period 1 is the competence 03/2025.
-class RuvDMRefeicaoQtdeTeste : public teste::TnTesteModulo {
+class RuvDMRefeicaoQtdeTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -113,7 +114,7 @@ TEST_P(RuvDMRefeicaoQtdeTeste, CompetenciaFechada) {
   EXPECT_EQ(Erro(dm,
                  [&] {
                    dm.nClientDataSet().Edit();
-                   dm.nClientDataSet().FieldByName("SALDOCARTAO").DefinirValor(teste::Dec("10.00"));
+                   dm.nClientDataSet().FieldByName("SALDOCARTAO").DefinirValor(fw::teste::Dec("10.00"));
                    dm.Gravar();
                  }),
             fechada);
@@ -182,4 +183,5 @@ TEST_P(RuvDMRefeicaoQtdeTeste, BotaoDoCalculo) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMRefeicaoQtdeTeste);
 
 }  // namespace
+}  // namespace nRuvDMRefeicaoQtde_U_test
 }  // namespace corvane

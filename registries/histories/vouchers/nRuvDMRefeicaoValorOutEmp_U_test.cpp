@@ -7,12 +7,13 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+namespace nRuvDMRefeicaoValorOutEmp_U_test {
 
 using namespace fw;
 namespace {
 
 // Meal types and their prices at the demo's other company 10.
-class RuvDMRefeicaoValorTeste : public teste::TnTesteModulo {
+class RuvDMRefeicaoValorTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -73,4 +74,5 @@ TEST_P(RuvDMRefeicaoValorTeste, PrecosPorFornecedorTipoEData) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMRefeicaoValorTeste);
 
 }  // namespace
+}  // namespace nRuvDMRefeicaoValorOutEmp_U_test
 }  // namespace corvane

@@ -8,11 +8,12 @@
 #include "registries/company/nRuvDMLinhaTransp_U.h"
 
 namespace corvane {
+namespace nRuvDMValorLinTransp_U_test {
 
 using namespace fw;
 namespace {
 
-class ValorLinTranspTeste : public teste::TnTesteModulo {
+class ValorLinTranspTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -53,4 +54,5 @@ TEST_P(ValorLinTranspTeste, LinhaEDataObrigatorias) {
 TAVIREL_NOS_DOIS_MOTORES(ValorLinTranspTeste);
 
 }  // namespace
+}  // namespace nRuvDMValorLinTransp_U_test
 }  // namespace corvane
