@@ -168,7 +168,7 @@ void TnRuvDPGerarDebitoGPSEmpresa::AntesGeracao() {
 
 void TnRuvDPGerarDebitoGPSEmpresa::ValidarCTR() {
   const bool complementar = std::any_of(tipos_.begin(), tipos_.end(), [](int t) { return t == 9 || t == 10; });
-  if (complementar && codigoPerCalculo_ <= 0) throw std::runtime_error(kMsgPeriodoComplementar);
+  if (complementar && codigoPerCalculo_ <= 0) throw std::runtime_error(kMsgInformePeriodoComplementar);
 }
 
 std::string TnRuvDPGerarDebitoGPSEmpresa::TextoTipos() const {

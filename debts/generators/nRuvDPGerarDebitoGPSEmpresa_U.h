@@ -67,7 +67,7 @@ inline constexpr const char* kParamTipoInscr = "pTipoInscr";
 
 inline constexpr const char* kMsgEmpresaSemConfiguracao = "Configuração da folha não cadastrada para a empresa: ";
 inline constexpr const char* kMsgSemTabelaGPS = "Tabela GPS não cadastrada ou sem vigência para a filial: ";
-inline constexpr const char* kMsgPeriodoComplementar = "Informe o período de cálculo complementar.";
+inline constexpr const char* kMsgInformePeriodoComplementar = "Informe o período de cálculo complementar.";
 
 // The shares of one GPS unit's debt.
 struct TnValoresGPSEmpresa {

@@ -185,7 +185,7 @@ TEST_P(RuvDPGerarDebitoGPSEmpresaTeste, ComplementarComImpostoEVencimentoDados) 
   EXPECT_EQ(Linhas("SELECT TIPOGPS, VALORSEGURADO, VALORREAL FROM DEBITOGPS ORDER BY 1"),
             "1,75.00,353.00;10,80.00,358.00;");
   EXPECT_EQ(Linhas("SELECT DATAVENCIMENTO FROM DEBITOGPS WHERE TIPOGPS = 10"), "15/04/2025;");
-  EXPECT_EQ(Erro([&] { Gerar("01/03/2025", "10"); }), kMsgPeriodoComplementar);
+  EXPECT_EQ(Erro([&] { Gerar("01/03/2025", "10"); }), kMsgInformePeriodoComplementar);
   EXPECT_EQ(Erro([&] { Gerar("01/03/2025", "10", {{kParamCodigoPerCalculo, "30"}, {kParamImpostoVenc, "31/02"}}); }),
             "Data de vencimento inválida: 31/02");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM DEBITOGPS"), "2;");  // a refused run writes nothing
