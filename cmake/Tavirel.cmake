@@ -1,11 +1,12 @@
 # Helpers shared by every folder's CMakeLists.
 
 # A test program's files compile in batches: a batch parses the test headers
-# and instantiates gtest's templates once for all its files, a third of the
-# time they took one by one. Each test file keeps its helpers and cases in a
-# namespace named after the file (nFoo_U_test), so that the anonymous
-# namespaces of the files of a batch do not meet.
-set(TAVIREL_TEST_UNITY_BATCH 16 CACHE STRING "Test files per batch of a test program (1: one by one)")
+# and instantiates gtest's templates once for all its files. Sixteen files
+# took a third of the time they took one by one, thirty-two a seventh less
+# again. Each test file keeps its helpers and cases in a namespace named after
+# the file (nFoo_U_test), so that the anonymous namespaces of the files of a
+# batch do not meet.
+set(TAVIREL_TEST_UNITY_BATCH 32 CACHE STRING "Test files per batch of a test program (1: one by one)")
 
 # tavirel_test_compile(TARGET)
 # A test program is glue over the libraries it tests: its own sources are
