@@ -54,7 +54,7 @@ constexpr const char* kTextoFuncionariosPeriodoAntes =
 constexpr const char* kTextoFuncionariosPeriodoDepois =
     " AND FL.DATATRANSF = (SELECT MAX(DATATRANSF) FROM FUNCLOCAL FF WHERE FF.CODIGOEMPRESA = FL.CODIGOEMPRESA AND "
     "FF.CodigoFuncContr = FL.CodigoFuncContr)";
-constexpr const char* kTextoFuncPerCalculoUpd =
+constexpr const char* kTextoFuncPerCalculoUpdGravacaoPeriodoCalculo =
     "UPDATE FUNCPERCALCULO SET DATAPGTOFOLHA = :pDATAPGTO WHERE CODIGOEMPRESA = :pCODIGOEMPRESA AND "
     "CODIGOPERCALCULO = :pCODIGOPERCALCULO AND CodigoFuncContr = :pCodigoFuncContr AND DATAPGTOFOLHA = "
     ":pDATAPGTOFOLHA";
@@ -164,7 +164,7 @@ void AtualizarDataPagamentoFuncionarios(TnDMConexao& conexao, int codigoEmpresa,
            funcionarios->FieldByName("CLASSIFORGAN").Valor()},
           coluna);
       if (dia.empty() || !dia[0].EhNulo()) continue;
-      conexao.Executar(kTextoFuncPerCalculoUpd, {{"pDATAPGTO", novaData},
+      conexao.Executar(kTextoFuncPerCalculoUpdGravacaoPeriodoCalculo, {{"pDATAPGTO", novaData},
                                                  {"pCODIGOEMPRESA", codigoEmpresa},
                                                  {"pCODIGOPERCALCULO", codigoPerCalculo},
                                                  {"pCodigoFuncContr", funcionarios->FieldByName("CODIGOFUNCCONTR").Valor()},

@@ -542,7 +542,7 @@ void TnRuvDCFuncPerCalculo::DepoisConfigurar() {
 
 namespace {
 
-void AoIniciar() { RegistrarFuncaoDataFolhaPeriodoCalc(); }
+void AoIniciarFuncPerCalculo() { RegistrarFuncaoDataFolhaPeriodoCalc(); }
 
 }  // namespace
 
@@ -551,7 +551,7 @@ void AoIniciar() { RegistrarFuncaoDataFolhaPeriodoCalc(); }
 namespace nRuvDMFuncPerCalculo_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade(
-    {.sqls = {{corvane::kSQLFuncPerCalculo07, corvane::kTextoFuncPerCalculo07}}, .aoIniciar = corvane::AoIniciar},
+    {.sqls = {{corvane::kSQLFuncPerCalculo07, corvane::kTextoFuncPerCalculo07}}, .aoIniciar = corvane::AoIniciarFuncPerCalculo},
     fw::Classe<corvane::TnRuvDMFuncPerCalculo>(corvane::kFatosFuncPerCalculo),
     fw::Classe<corvane::TnRuvDCFuncPerCalculo>(corvane::kFatosConsultaFuncPerCalculo));
 }  // namespace

@@ -94,7 +94,7 @@ constexpr const char* kSelecaoSozinho = "CODIGOEMPRESA;CODIGOPERCALCULO";
 constexpr const char* kSelecaoComMestre = "CODIGOEMPRESA";
 
 
-bool TemLinha(const TnClientDataSet& ds) { return ds.Active() && (!ds.IsEmpty() || ds.EmEdicao()); }
+bool TemLinhaPeriodoCalculoParc(const TnClientDataSet& ds) { return ds.Active() && (!ds.IsEmpty() || ds.EmEdicao()); }
 
 // A column of the row a provider writes: the new value, or the stored one
 // of a deleted row.
@@ -191,12 +191,12 @@ TnDMClientDataSet* TnRuvDMPeriodoCalculoParc::DetalheFuncEventos() const {
 }
 
 std::pair<int, int> TnRuvDMPeriodoCalculoParc::PeriodoMostrado() const {
-  if (const TnDMClientDataSet* mestre = DmMaster(); mestre && TemLinha(mestre->nClientDataSet())) {
+  if (const TnDMClientDataSet* mestre = DmMaster(); mestre && TemLinhaPeriodoCalculoParc(mestre->nClientDataSet())) {
     const TnClientDataSet& m = mestre->nClientDataSet();
     return {InteiroOuZero(m.FieldByName("CODIGOEMPRESA")), InteiroOuZero(m.FieldByName("CODIGOPERCALCULO"))};
   }
   const TnClientDataSet& ds = nClientDataSet();
-  if (!TemLinha(ds)) return {0, 0};
+  if (!TemLinhaPeriodoCalculoParc(ds)) return {0, 0};
   return {InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")), InteiroOuZero(ds.FieldByName("CODIGOPERCALCULO"))};
 }
 
@@ -237,7 +237,7 @@ void TnRuvDMPeriodoCalculoParc::ValidarDado() {
 // without the period there is no payment month to compare with.
 void TnRuvDMPeriodoCalculoParc::ChecarMesDaParcela() {
   const TnDMClientDataSet* mestre = DmMaster();
-  if (!mestre || !TemLinha(mestre->nClientDataSet())) return;
+  if (!mestre || !TemLinhaPeriodoCalculoParc(mestre->nClientDataSet())) return;
   const TnField& doPeriodo = mestre->nClientDataSet().FieldByName("DATAPGTO");
   TnField& daParcela = nClientDataSet().FieldByName("DATAPGTO");
   if (doPeriodo.EhNulo() || daParcela.EhNulo()) return;

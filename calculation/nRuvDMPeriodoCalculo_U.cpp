@@ -66,7 +66,7 @@ constexpr int kEstabMatriz = 1;
 constexpr int kDezembro = 12;
 constexpr int kTipoDctoDiferencaFolha = 1;
 constexpr int kTipoDctoAdiantamento = 2;
-constexpr int kTipoDctoReclamatoria = 3;
+constexpr int kTipoDctoReclamatoriaPeriodoCalculo = 3;
 constexpr int kTipoIntegracaoNormal = 1;
 
 // The period's detail modules, opened by class name when installed.
@@ -263,7 +263,7 @@ void TnRuvDMPeriodoCalculo::AtualizarEstadoCampos() {
       EdEnabledField("TIPOREGRATRIBCOMPL", false);
     }
     if (tipo == kTipoCalcAgrupador || tipo == kTipoCalcAbono) {
-      DefinirSeDiferente("TIPODCTOCOMPL", tipo == kTipoCalcAgrupador ? kTipoDctoReclamatoria : kTipoDctoAdiantamento);
+      DefinirSeDiferente("TIPODCTOCOMPL", tipo == kTipoCalcAgrupador ? kTipoDctoReclamatoriaPeriodoCalculo : kTipoDctoAdiantamento);
       EdEnabledField("COMPET", true);
       for (const char* nome : {"TIPODCTOCOMPL", "CODIGOPERCALCCOMPL", "DATAINICIALFOLHA", "DATAFINALFOLHA"})
         EdEnabledField(nome, false);
@@ -274,7 +274,7 @@ void TnRuvDMPeriodoCalculo::AtualizarEstadoCampos() {
   EdEnabledField("POSSUIPARCELAMENTO", tipo == kTipoCalcMensal);
   const bool apuracaoAnterior =
       tipo == kTipoCalcAgrupador ||
-      (tipo == kTipoCalcComplementar && InteiroOuZero(ds.FieldByName("TIPODCTOCOMPL")) == kTipoDctoReclamatoria);
+      (tipo == kTipoCalcComplementar && InteiroOuZero(ds.FieldByName("TIPODCTOCOMPL")) == kTipoDctoReclamatoriaPeriodoCalculo);
   EdEnabledField("TIPOAPURACAOANTERIOR", apuracaoAnterior);
   EdRequiredField("TIPOAPURACAOANTERIOR", apuracaoAnterior);
   AvaliarControlesGrupo();
@@ -418,7 +418,7 @@ void TnRuvDMPeriodoCalculo::SairTipoCalculo() {
     case kTipoCalcAgrupador:
     case kTipoCalcAbono:
       ds.FieldByName("CODIGOEMPRESACOMPL").DefinirValor(empresa);
-      DefinirSeDiferente("TIPODCTOCOMPL", tipo == kTipoCalcAgrupador ? kTipoDctoReclamatoria : kTipoDctoAdiantamento);
+      DefinirSeDiferente("TIPODCTOCOMPL", tipo == kTipoCalcAgrupador ? kTipoDctoReclamatoriaPeriodoCalculo : kTipoDctoAdiantamento);
       break;
     default:
       for (const char* nome : kCamposComplementar)
@@ -777,7 +777,7 @@ void TnRuvDMPeriodoCalculo::ValidarDado() {
 
   if (EhUm(tipo, {kTipoCalcDifSalariais, kTipoCalcComplementar, kTipoCalcAgrupador, kTipoCalcAbono})) {
     if (!EhUm(InteiroOuZero(ds.FieldByName("TIPODCTOCOMPL")),
-              {kTipoDctoDiferencaFolha, kTipoDctoAdiantamento, kTipoDctoReclamatoria}))
+              {kTipoDctoDiferencaFolha, kTipoDctoAdiantamento, kTipoDctoReclamatoriaPeriodoCalculo}))
       throw std::runtime_error(kMsgTipoDctoComplInvalido);
   } else {
     for (const char* nome : {"TIPODCTOCOMPL", "TIPOINTEGRACAO", "TIPOAPURACAOANTERIOR"})
@@ -928,7 +928,7 @@ bool TnRuvDMPeriodoCalculo::PosicionarNaSelecao() {
 bool TnRuvDMPeriodoCalculo::OutrasInformacoesVisivel() const {
   const TnClientDataSet& ds = nClientDataSet();
   if (ds.IsEmpty() && !ds.EmEdicao()) return false;
-  return InteiroOuZero(ds.FieldByName("TIPODCTOCOMPL")) == kTipoDctoReclamatoria &&
+  return InteiroOuZero(ds.FieldByName("TIPODCTOCOMPL")) == kTipoDctoReclamatoriaPeriodoCalculo &&
          InteiroOuZero(ds.FieldByName("CODIGOPERCALCULOAGRUPADOR")) == 0;
 }
 

@@ -10,18 +10,18 @@ using namespace fw;
 // ---------------------------------------------------------------- class facts
 
 namespace {
-constexpr const char* kVerificaSelecao = "CodigoEmpresa;Compet_MAIORIGUAL;DataDem_MAIORIGUAL";
+constexpr const char* kVerificaSelecaoProvisaoFerRat = "CodigoEmpresa;Compet_MAIORIGUAL;DataDem_MAIORIGUAL";
 
 // No menu item of its own: it opens under its provision row, with its right.
-constexpr TnFatosClasse kFatosRateio{
+constexpr TnFatosClasse kFatosRateioProvisaoFerRat{
     .categoria = menu::kFuncionariosProvisoes,
     .caption = kCaptionProvisaoFerRat,
     .direito = TnDireitoClasse::EmprestadoDe,
     .direitoDe = kClasseProvisaoFerias,
     .tabela = "PROVISAOFERRAT",
     .sql = "SELECT T.* FROM PROVISAOFERRAT T ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATAINICIAL, T.COMPET, T.SEQ"};
-constexpr TnFatosClasse kFatosConsultaRateio =
-    ConsultaDe(kFatosRateio,
+constexpr TnFatosClasse kFatosConsultaRateioProvisaoFerRat =
+    ConsultaDe(kFatosRateioProvisaoFerRat,
                {.categoria = menu::kConsultaFuncionariosProvisoes,
                 .caption = kCaptionConsultaProvisaoFerRat,
                 .direito = TnDireitoClasse::NaoControlado,
@@ -29,16 +29,16 @@ constexpr TnFatosClasse kFatosConsultaRateio =
                        "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATAINICIAL, T.COMPET, T.SEQ"});
 }  // namespace
 
-std::string TnRuvDMProvisaoFerRat::PegarVerificaSelecao() const { return kVerificaSelecao; }
+std::string TnRuvDMProvisaoFerRat::PegarVerificaSelecao() const { return kVerificaSelecaoProvisaoFerRat; }
 
-std::string TnRuvDCProvisaoFerRat::PegarVerificaSelecao() const { return kVerificaSelecao; }
+std::string TnRuvDCProvisaoFerRat::PegarVerificaSelecao() const { return kVerificaSelecaoProvisaoFerRat; }
 
 }  // namespace corvane
 
 namespace nRuvDMProvisaoFerRat_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMProvisaoFerRat>(corvane::kFatosRateio),
-                                   fw::Classe<corvane::TnRuvDCProvisaoFerRat>(corvane::kFatosConsultaRateio));
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMProvisaoFerRat>(corvane::kFatosRateioProvisaoFerRat),
+                                   fw::Classe<corvane::TnRuvDCProvisaoFerRat>(corvane::kFatosConsultaRateioProvisaoFerRat));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMProvisaoFerRat_U

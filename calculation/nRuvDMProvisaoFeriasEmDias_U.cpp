@@ -65,7 +65,7 @@ constexpr std::array<const char*, 7> kLinhasSaldo = {"Saldo Anterior",      "Pro
                                                      "Ajuste",              "Diferença Pagamento", "Transferência Filial",
                                                      "Saldo Final"};
 
-bool SwitchLigado(std::string_view nome) { return ApararEspacos(PegarValorExternalVar(nome)) == "1"; }
+bool SwitchLigadoProvisaoFeriasEmDias(std::string_view nome) { return ApararEspacos(PegarValorExternalVar(nome)) == "1"; }
 
 bool ComecaCom(std::string_view texto, std::string_view prefixo) { return texto.substr(0, prefixo.size()) == prefixo; }
 
@@ -83,7 +83,7 @@ const char* PaginaDoCampo(std::string_view campo) {
 
 }  // namespace
 
-bool TemConfiguracaoRateio() { return SwitchLigado("gUtilRateio") || SwitchLigado("gRateioGerencial"); }
+bool TemConfiguracaoRateio() { return SwitchLigadoProvisaoFeriasEmDias("gUtilRateio") || SwitchLigadoProvisaoFeriasEmDias("gRateioGerencial"); }
 
 // ---------------------------------------------------------------- TnRuvDMProvisaoFeriasEmDias
 

@@ -40,16 +40,16 @@ constexpr int kPerdeSeisMeses = 1, kPerdeTrintaDias = 2, kPerdeAcrescimo = 3;
 // The period's new row of "PeriodoAquisIns" (the contract's own insert).
 constexpr const char* kSQLPeriodoAquisIns = "PeriodoAquisIns";
 
-TnData DataDe(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
-int InteiroDe(const TnValor& v) { return v.EhNulo() ? 0 : v.ComoInteger(); }
-int DiasEntre(TnData de, TnData ate) { return ate.Dias() - de.Dias(); }
+TnData DataDeAfastamentoPeriodos(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
+int InteiroDeAfastamentoPeriodos(const TnValor& v) { return v.EhNulo() ? 0 : v.ComoInteger(); }
+int DiasEntreAfastamentoPeriodos(TnData de, TnData ate) { return ate.Dias() - de.Dias(); }
 
 // The payment limit of a period ending on `fim`: one year later less 30 days.
 TnData LimitePagamento(TnData fim) { return fim.SomarAnos(1).SomarDias(-30); }
 // A period at its normal length: one year less a day.
 TnData FimNormal(TnData inicio) { return inicio.SomarAnos(1).SomarDias(-1); }
 
-TnValor Usuario() {
+TnValor UsuarioAfastamentoPeriodos() {
   const int u = TnContextoHost::Atual().CodigoUsuario();
   return TnValor(u < 0 ? 0 : u);
 }
@@ -62,8 +62,8 @@ struct TnLicencaLida {
 };
 
 TnLicencaLida LerLicenca(const TnClientDataSet& ds) {
-  TnLicencaLida l{DataDe(ds.FieldByName("DATAAFAST").Valor()), DataDe(ds.FieldByName("DATATERMINO").Valor())};
-  if (const TnField* f = ds.FindField("DIASLICMEDICA")) l.diasLicMedica = InteiroDe(f->Valor());
+  TnLicencaLida l{DataDeAfastamentoPeriodos(ds.FieldByName("DATAAFAST").Valor()), DataDeAfastamentoPeriodos(ds.FieldByName("DATATERMINO").Valor())};
+  if (const TnField* f = ds.FindField("DIASLICMEDICA")) l.diasLicMedica = InteiroDeAfastamentoPeriodos(f->Valor());
   return l;
 }
 
@@ -75,13 +75,13 @@ int Sobreposicao(TnData de, TnData fimLicenca, const TnRuvDMAfastamento::TnPerio
   const bool terminaDentro = !fimLicenca.EhZero() && fimLicenca <= p.fim;
   if (dentro) *dentro = terminaDentro;
   const TnData ultimo = terminaDentro ? fimLicenca : p.fim;
-  return std::max(0, DiasEntre(primeiro, ultimo) + 1);
+  return std::max(0, DiasEntreAfastamentoPeriodos(primeiro, ultimo) + 1);
 }
 
 // A leave crosses the period when it starts in time and has no end or runs
 // more than 183 days past the period's end.
 bool Cruza(const TnLicencaLida& l, const TnRuvDMAfastamento::TnPeriodoLido& p) {
-  return l.inicio <= p.fim && (l.fim.EhZero() || DiasEntre(p.fim.SomarDias(1), l.fim) > kDiasSeisMeses);
+  return l.inicio <= p.fim && (l.fim.EhZero() || DiasEntreAfastamentoPeriodos(p.fim.SomarDias(1), l.fim) > kDiasSeisMeses);
 }
 
 // The start a six-month or thirty-day leave counts from: after its days of
@@ -90,14 +90,14 @@ TnData InicioContado(const TnLicencaLida& l) { return l.inicio.SomarDias(l.diasL
 
 TnRuvDMAfastamento::TnPeriodoLido LerPeriodo(const TnClientDataSet& ds) {
   TnRuvDMAfastamento::TnPeriodoLido p;
-  p.inicio = DataDe(ds.FieldByName("DATAINICIAL").Valor());
-  p.fim = DataDe(ds.FieldByName("DATAFINAL").Valor());
-  p.limite = DataDe(ds.FieldByName("DATALIMPGTO").Valor());
-  p.situacao = InteiroDe(ds.FieldByName("SITPERIODO").Valor());
-  p.faltas = InteiroDe(ds.FieldByName("DIASFALTAS").Valor());
-  p.afast = InteiroDe(ds.FieldByName("DIASAFAST").Valor());
-  p.licRem = InteiroDe(ds.FieldByName("DIASLICREM").Valor());
-  p.servMilit = InteiroDe(ds.FieldByName("DIASSERVMILIT").Valor());
+  p.inicio = DataDeAfastamentoPeriodos(ds.FieldByName("DATAINICIAL").Valor());
+  p.fim = DataDeAfastamentoPeriodos(ds.FieldByName("DATAFINAL").Valor());
+  p.limite = DataDeAfastamentoPeriodos(ds.FieldByName("DATALIMPGTO").Valor());
+  p.situacao = InteiroDeAfastamentoPeriodos(ds.FieldByName("SITPERIODO").Valor());
+  p.faltas = InteiroDeAfastamentoPeriodos(ds.FieldByName("DIASFALTAS").Valor());
+  p.afast = InteiroDeAfastamentoPeriodos(ds.FieldByName("DIASAFAST").Valor());
+  p.licRem = InteiroDeAfastamentoPeriodos(ds.FieldByName("DIASLICREM").Valor());
+  p.servMilit = InteiroDeAfastamentoPeriodos(ds.FieldByName("DIASSERVMILIT").Valor());
   return p;
 }
 
@@ -109,7 +109,7 @@ struct TnValoresPeriodo {
 void GravarPeriodo(int empresa, int contrato, TnData inicio, const TnValoresPeriodo& v) {
   ExecutarSQLDireto(kSQLPeriodoAquisUpd1,
                     TnValores{TnValor(v.situacao), TnValor(v.faltas), TnValor(v.afast), TnValor(v.licRem),
-                              TnValor(v.servMilit), TnValor(v.fim), TnValor(v.limite), Usuario(), Agora(), TnValor(1),
+                              TnValor(v.servMilit), TnValor(v.fim), TnValor(v.limite), UsuarioAfastamentoPeriodos(), Agora(), TnValor(1),
                               TnValor(empresa), TnValor(contrato), TnValor(inicio)});
 }
 
@@ -188,7 +188,7 @@ int DiasAcrescidos(TnClientDataSet& licencas) {
   int dias = 0;
   for (licencas.First(); !licencas.Eof(); licencas.Next()) {
     const TnLicencaLida a = LerLicenca(licencas);
-    if (!a.fim.EhZero()) dias += DiasEntre(a.inicio, a.fim) + 1;
+    if (!a.fim.EhZero()) dias += DiasEntreAfastamentoPeriodos(a.inicio, a.fim) + 1;
   }
   return dias;
 }
@@ -213,17 +213,17 @@ TnRuvDMAfastamento::TnLinhaEfeito TnRuvDMAfastamento::LinhaDoDelta(const TnDelta
     return i < 0 ? TnValor() : delta.OldValue(i);
   };
   TnLinhaEfeito l;
-  l.empresa = InteiroDe(PegarValorDelta(delta, "CODIGOEMPRESA"));
-  l.contrato = InteiroDe(PegarValorDelta(delta, "CODIGOFUNCCONTR"));
-  l.seq = InteiroDe(PegarValorDelta(delta, "SEQ"));
-  l.codigoSit = InteiroDe(PegarValorDelta(delta, "CODIGOSIT"));
-  l.diasLicMedica = InteiroDe(PegarValorDelta(delta, "DIASLICMEDICA"));
-  l.inicio = DataDe(PegarValorDelta(delta, "DATAAFAST"));
+  l.empresa = InteiroDeAfastamentoPeriodos(PegarValorDelta(delta, "CODIGOEMPRESA"));
+  l.contrato = InteiroDeAfastamentoPeriodos(PegarValorDelta(delta, "CODIGOFUNCCONTR"));
+  l.seq = InteiroDeAfastamentoPeriodos(PegarValorDelta(delta, "SEQ"));
+  l.codigoSit = InteiroDeAfastamentoPeriodos(PegarValorDelta(delta, "CODIGOSIT"));
+  l.diasLicMedica = InteiroDeAfastamentoPeriodos(PegarValorDelta(delta, "DIASLICMEDICA"));
+  l.inicio = DataDeAfastamentoPeriodos(PegarValorDelta(delta, "DATAAFAST"));
   l.termino = PegarDataTerminoDelta(delta);
-  l.inicioAntigo = DataDe(antigo("DATAAFAST"));
+  l.inicioAntigo = DataDeAfastamentoPeriodos(antigo("DATAAFAST"));
   l.terminoAntigo =
       DataTerminoEfetiva(antigo("ENVIARDATATERMINOESOCIAL"), antigo("DATATERMINO"), antigo("DATAPREVTERMINO"));
-  l.dataTerminoAntiga = DataDe(antigo("DATATERMINO"));
+  l.dataTerminoAntiga = DataDeAfastamentoPeriodos(antigo("DATATERMINO"));
   return l;
 }
 
@@ -292,11 +292,11 @@ void TnRuvDMAfastamento::RederivarAcrescimoInsercao(const TnLinhaEfeito& l) {
     const TnData novoInicio = corte.EhZero() ? p.inicio : corte.SomarDias(1);
     if (FaltaDataTermino()) throw EnField("DATATERMINO", kMsgTerminoInformado);
     if (FaltaDataPrevTermino()) throw EnField("DATAPREVTERMINO", kMsgPrevTerminoInformado);
-    const int duracao = l.termino.EhZero() ? 0 : DiasEntre(l.inicio, l.termino) + 1;
+    const int duracao = l.termino.EhZero() ? 0 : DiasEntreAfastamentoPeriodos(l.inicio, l.termino) + 1;
     corte = p.fim.SomarDias(duracao);
     ExecutarSQLDireto(TnRuvSQLAfastamentos::SQLGetUpdatePeriodoAquisitivo(),
                       TnValores{TnValor(kAberto), TnValor(p.faltas), TnValor(p.afast), TnValor(p.licRem),
-                                TnValor(duracao), TnValor(corte), TnValor(p.limite.SomarDias(duracao)), Usuario(),
+                                TnValor(duracao), TnValor(corte), TnValor(p.limite.SomarDias(duracao)), UsuarioAfastamentoPeriodos(),
                                 Agora(), TnValor(1), TnValor(novoInicio), TnValor(l.empresa), TnValor(l.contrato),
                                 TnValor(p.inicio)});
     ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
@@ -306,7 +306,7 @@ void TnRuvDMAfastamento::RederivarAcrescimoInsercao(const TnLinhaEfeito& l) {
 void TnRuvDMAfastamento::RederivarAcrescimoAlteracao(const TnLinhaEfeito& l) {
   TnClientDataSet& periodos =
       Reabrir(cPeriodoAquis_, kSQLPeriodoAquis04, TnValores{TnValor(l.empresa), TnValor(l.contrato), TnValor(l.inicio)});
-  const int duracao = l.termino.EhZero() ? 0 : DiasEntre(l.inicio, l.termino) + 1;
+  const int duracao = l.termino.EhZero() ? 0 : DiasEntreAfastamentoPeriodos(l.inicio, l.termino) + 1;
   for (periodos.First(); !periodos.Eof(); periodos.Next()) {
     const TnPeriodoLido p = LerPeriodo(periodos);
     if (p.situacao != kAberto) continue;
@@ -377,12 +377,12 @@ void TnRuvDMAfastamento::RederivarSeisMesesAlteracao(const TnLinhaEfeito& l) {
         } else {
           int quantos = 0;
           for (posteriores.First(); !posteriores.Eof(); posteriores.Next(), ++quantos) {
-            const TnData fim = p.fim.SomarDias(InteiroDe(posteriores.FieldByName("DIASSERVMILIT").Valor()));
+            const TnData fim = p.fim.SomarDias(InteiroDeAfastamentoPeriodos(posteriores.FieldByName("DIASSERVMILIT").Valor()));
             GravarPeriodo(l.empresa, l.contrato, p.inicio,
-                          {kAberto, p.faltas + InteiroDe(posteriores.FieldByName("DIASFALTAS").Valor()),
-                           contados + InteiroDe(posteriores.FieldByName("DIASAFAST").Valor()),
-                           p.licRem + InteiroDe(posteriores.FieldByName("DIASLICREM").Valor()),
-                           p.servMilit + InteiroDe(posteriores.FieldByName("DIASSERVMILIT").Valor()), fim,
+                          {kAberto, p.faltas + InteiroDeAfastamentoPeriodos(posteriores.FieldByName("DIASFALTAS").Valor()),
+                           contados + InteiroDeAfastamentoPeriodos(posteriores.FieldByName("DIASAFAST").Valor()),
+                           p.licRem + InteiroDeAfastamentoPeriodos(posteriores.FieldByName("DIASLICREM").Valor()),
+                           p.servMilit + InteiroDeAfastamentoPeriodos(posteriores.FieldByName("DIASSERVMILIT").Valor()), fim,
                            LimitePagamento(fim)});
           }
           if (quantos > 1) {
@@ -465,7 +465,7 @@ void TnRuvDMAfastamento::AjustarPeriodoSeguinte(bool continuar) {
     if (!x.EhZero() && rv_.existe) {
       // The period after the leave's period becomes the settled stretch of the leave.
       if (x == p.fim.SomarDias(1) && x != e && !e.EhZero()) {
-        GravarPeriodo(empresa, contrato, x, {kQuitadoAfastamento, 0, DiasEntre(x, e) + 1, 0, 0, e, LimitePagamento(e)});
+        GravarPeriodo(empresa, contrato, x, {kQuitadoAfastamento, 0, DiasEntreAfastamentoPeriodos(x, e) + 1, 0, 0, e, LimitePagamento(e)});
         ExcluirPeriodosPosteriores(empresa, contrato, e);
         ExcluirReciboFeriasAfastamento(empresa, contrato, x);
         InserirReciboAfastamentoSeisMeses(empresa, contrato, x, rv_.terminoLinha.EhZero() ? e : rv_.terminoLinha);
@@ -483,7 +483,7 @@ void TnRuvDMAfastamento::AjustarPeriodoSeguinte(bool continuar) {
     ExecutarSQLDireto(kSQLPeriodoAquisIns,
                       TnValores{TnValor(empresa), TnValor(contrato), TnValor(inicio), TnValor(fim), TnValor(situacao),
                                 TnValor(0), TnValor(0), TnValor(0), TnValor(0), TnValor(0), TnValor(0),
-                                TnValor(acrescidos), TnValor(limite), Usuario(), Agora(), TnValor(1)});
+                                TnValor(acrescidos), TnValor(limite), UsuarioAfastamentoPeriodos(), Agora(), TnValor(1)});
   };
   if (e.EhZero()) {
     const TnData inicio = x.SomarDias(1);
@@ -506,9 +506,9 @@ bool TnRuvDMAfastamento::PrepararExclusaoPeriodosPosteriores(int codigoEmpresa, 
                                    TnValores{TnValor(codigoEmpresa), TnValor(codigoFuncContr), TnValor(data)});
     if (!posteriores->IsEmpty()) {
       posteriores->First();
-      primeiro = DataDe(posteriores->FieldByName("DATAINICIAL").Valor());
+      primeiro = DataDeAfastamentoPeriodos(posteriores->FieldByName("DATAINICIAL").Valor());
       posteriores->Last();
-      ultimo = DataDe(posteriores->FieldByName("DATAINICIAL").Valor());
+      ultimo = DataDeAfastamentoPeriodos(posteriores->FieldByName("DATAINICIAL").Valor());
     }
   }
   const TnValores faixa{TnValor(codigoEmpresa), TnValor(codigoFuncContr), TnValor(primeiro), TnValor(ultimo)};
@@ -522,7 +522,7 @@ bool TnRuvDMAfastamento::PrepararExclusaoPeriodosPosteriores(int codigoEmpresa, 
     if (!provisoes->IsEmpty()) {
       mensagem = "Provisões de férias excluídas:\r\n";
       for (provisoes->First(); !provisoes->Eof(); provisoes->Next())
-        mensagem += "Competência: " + DataDe(provisoes->FieldByName("COMPET").Valor()).ParaTextoMesAno() + "\r\n";
+        mensagem += "Competência: " + DataDeAfastamentoPeriodos(provisoes->FieldByName("COMPET").Valor()).ParaTextoMesAno() + "\r\n";
     }
     if (!mensagem.empty()) mensagem += "Haverá problema no fechamento da contabilização devido a exclusão das provisões";
     ExecutarSQLDireto(TnRuvSQLAfastamentos::GetSQLDeleteProvisaoFeriasEmDias(), faixa);
@@ -565,7 +565,7 @@ void TnRuvDMAfastamento::AbrirPeriodoSeguinte(int codigoEmpresa, int codigoFuncC
   ExecutarSQLDireto(kSQLPeriodoAquisIns,
                     TnValores{TnValor(codigoEmpresa), TnValor(codigoFuncContr), TnValor(inicio), TnValor(fim),
                               TnValor(kAberto), TnValor(0), TnValor(0), TnValor(0), TnValor(0), TnValor(0), TnValor(0),
-                              TnValor(0), TnValor(LimitePagamento(fim)), Usuario(), Agora(), TnValor(1)});
+                              TnValor(0), TnValor(LimitePagamento(fim)), UsuarioAfastamentoPeriodos(), Agora(), TnValor(1)});
 }
 
 TnData TnRuvDMAfastamento::PegarDataFinalNovoPeriodo(TnData data) const {
@@ -573,7 +573,7 @@ TnData TnRuvDMAfastamento::PegarDataFinalNovoPeriodo(TnData data) const {
   auto r = ExecutarSQL(TnRuvSQLAfastamentos::GetSQLBuscarDataFinalPeriodoAquis(),
                        TnValores{TnValor(InteiroDaLinha(ds, "CODIGOEMPRESA")),
                                  TnValor(InteiroDaLinha(ds, "CODIGOFUNCCONTR")), TnValor(data)});
-  return r->IsEmpty() ? data : DataDe(r->FieldByName("DATAFINAL").Valor()).SomarAnos(1);
+  return r->IsEmpty() ? data : DataDeAfastamentoPeriodos(r->FieldByName("DATAFINAL").Valor()).SomarAnos(1);
 }
 
 TnData TnRuvDMAfastamento::PegarDataLimiteFerias(int codigoEmpresa, int codigoFuncContr, int dias, TnData inicio,
@@ -641,20 +641,20 @@ void TnRuvDMAfastamento::RecontarAcrescimo(const TnLinhaEfeito& l, bool restaura
   TnClientDataSet& periodos =
       Reabrir(cPeriodoAquis_, kSQLPeriodoAquis04, TnValores{TnValor(l.empresa), TnValor(l.contrato), TnValor(l.inicio)});
   if (fim.EhZero() && !restauracao) return;
-  const int duracao = fim.EhZero() ? 0 : DiasEntre(l.inicio, fim) + 1;
+  const int duracao = fim.EhZero() ? 0 : DiasEntreAfastamentoPeriodos(l.inicio, fim) + 1;
   for (periodos.First(); !periodos.Eof(); periodos.Next()) {
     const TnPeriodoLido p = LerPeriodo(periodos);
     if (p.situacao != kAberto) continue;
     if (restauracao) {
       ExecutarSQLDireto(kSQLPeriodoAquisUpd4,
                         TnValores{TnValor(kAberto), TnValor(p.fim.SomarDias(-duracao)),
-                                  TnValor(p.limite.SomarDias(-duracao)), Usuario(), Agora(), TnValor(1),
+                                  TnValor(p.limite.SomarDias(-duracao)), UsuarioAfastamentoPeriodos(), Agora(), TnValor(1),
                                   TnValor(l.empresa), TnValor(l.contrato), TnValor(p.inicio)});
       ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
     } else {
       ExecutarSQLDireto(kSQLPeriodoAquisUpd5,
                         TnValores{TnValor(kAberto), TnValor(p.fim.SomarDias(-duracao)),
-                                  TnValor(p.limite.SomarDias(-duracao)), TnValor(p.servMilit), Usuario(), Agora(),
+                                  TnValor(p.limite.SomarDias(-duracao)), TnValor(p.servMilit), UsuarioAfastamentoPeriodos(), Agora(),
                                   TnValor(1), TnValor(l.empresa), TnValor(l.contrato), TnValor(p.inicio)});
     }
   }

@@ -56,7 +56,7 @@ std::string GravarSimulacaoRescisaoColetivaDemonstracao(TnDMConexao& conexao) {
 namespace {
 
 // After the demo's collective notice (105), whose workers it simulates.
-const TnRegistroPassoDemo kPasso({.nome = "Simulação de rescisões de demonstração", .ordem = 106,
+const TnRegistroPassoDemo kPassoDemoSimulacaoRescisaoColetiva({.nome = "Simulação de rescisões de demonstração", .ordem = 106,
                                   .executar = GravarSimulacaoRescisaoColetivaDemonstracao});
 
 }  // namespace

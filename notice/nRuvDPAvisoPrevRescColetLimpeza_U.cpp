@@ -395,7 +395,7 @@ void TnRuvDPAvisoPrevRescColetLimpeza::ExcluirLote() {
     Falhar(kErroLote, e);
   }
   if (quantidade == 0)
-    aviso_->AddAviso(kMsgLoteInexistente);
+    aviso_->AddAviso(kMsgLoteLimpezaInexistente);
   else
     aviso_->AddConfirmacao(kMsgLoteRemovido);
 }

@@ -45,7 +45,7 @@ constexpr TnFatosClasse kFatosAvisoPrevioColetivo{.categoria = menu::kRescisoes,
 using B = TnBotaoWizard;
 
 // The workers of a batch: its members, with their admission and name.
-constexpr const char* kSQLRescisaoColetivaLote =
+constexpr const char* kSQLRescisaoColetivaLoteAvisoPrevioColetivo =
     "SELECT F.CODIGOFUNCCONTR, F.DATAADM, P.NOMEFUNC FROM AVISOPREVRESCCOLETFUNC L JOIN FUNCCONTRATO F ON "
     "F.CODIGOEMPRESA = L.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = L.CODIGOFUNCCONTR JOIN FUNCPESSOA P ON "
     "P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA WHERE L.CODIGOEMPRESA = :E AND L.LOTEAVPREVRESCCOLET = :L "
@@ -61,7 +61,7 @@ constexpr const char* kSQLAvisoDoLote =
     "SELECT A.* FROM FUNCAVISOPREVIO A WHERE A.CODIGOEMPRESA = :E AND A.CODIGOFUNCCONTR = :C AND EXISTS (SELECT 1 "
     "FROM LOTERESCISAO L WHERE L.CODIGOEMPRESA = A.CODIGOEMPRESA AND L.CODIGOFUNCCONTR = A.CODIGOFUNCCONTR AND "
     "L.TIPORESCISAO = 0 AND L.LOTE = :L) ORDER BY A.COMPLEMENTAR, A.SEQ";
-constexpr const char* kSQLLote =
+constexpr const char* kSQLLoteAvisoPrevioColetivo =
     "SELECT ORIGEM, ESTADO FROM AVISOPREVRESCCOLET WHERE CODIGOEMPRESA = :E AND LOTEAVPREVRESCCOLET = :L";
 
 // The fields each worker keeps of his own when the template is copied: the
@@ -277,7 +277,7 @@ void TnRuvDPAvisoPrevioColetivo::PreencherListaFuncionarios() {
   std::unique_ptr<TnClientDataSet> funcs;
   TnDMConexao& con = Contexto().Conexao();
   if (FLote != 0) {
-    funcs = con.Abrir(kSQLRescisaoColetivaLote, {{"E", FCodigoEmpresa}, {"L", FLote}});
+    funcs = con.Abrir(kSQLRescisaoColetivaLoteAvisoPrevioColetivo, {{"E", FCodigoEmpresa}, {"L", FLote}});
   } else {
     TnParametros p;
     std::string sql =
@@ -339,7 +339,7 @@ std::string TnRuvDPAvisoPrevioColetivo::JuntarFuncionarios() const {
 // ---------------------------------------------------------------- the run of the panel
 
 int TnRuvDPAvisoPrevioColetivo::EstadoDoLote(int lote) {
-  auto ds = Contexto().Conexao().Abrir(kSQLLote, {{"E", Param(kParamEmpresa).AsInteger()}, {"L", lote}});
+  auto ds = Contexto().Conexao().Abrir(kSQLLoteAvisoPrevioColetivo, {{"E", Param(kParamEmpresa).AsInteger()}, {"L", lote}});
   if (ds->IsEmpty()) return -1;
   if (ds->FieldByName("ESTADO").ComoInteger() > 0) return ds->FieldByName("ESTADO").ComoInteger();
   return ds->FieldByName("ORIGEM").ComoInteger() == kOrigemLoteAvisoPrevio ? 0 : -1;

@@ -119,7 +119,7 @@ std::string SelecaoDadosLote() {
          lista + " FROM RESCISAO F WHERE F.CODIGOEMPRESA = :E AND F.CODIGOFUNCCONTR = :C";
 }
 
-std::string Substituir(std::string texto, const std::string& de, const std::string& para) {
+std::string SubstituirRescisaoColetivaSimul(std::string texto, const std::string& de, const std::string& para) {
   for (std::size_t pos = texto.find(de); pos != std::string::npos; pos = texto.find(de, pos + para.size()))
     texto.replace(pos, de.size(), para);
   return texto;
@@ -144,7 +144,7 @@ std::string MontarSQLDadosLoteSimulacao(int tipo, int tipoRescisao, int lote) {
   std::string sql = SelecaoDadosLote();
   // A new simulation starts from the real terminations (a complementary one
   // from the workers' normal termination); an edit from its own rows.
-  if (tipo == kEditarSimulacao) sql = Substituir(sql, "FROM RESCISAO F", "FROM RESCISAOSIMUL F");
+  if (tipo == kEditarSimulacao) sql = SubstituirRescisaoColetivaSimul(sql, "FROM RESCISAO F", "FROM RESCISAOSIMUL F");
   if (tipo == kSimularRescisao ? tipoRescisao != 1 : tipoRescisao == 1) sql += " AND F.TipoRescisao = 1 ";
   if (tipo == kEditarSimulacao && tipoRescisao != 1) sql += " AND F.TipoRescisao <> 1 ";
   if (tipo == kEditarSimulacao)

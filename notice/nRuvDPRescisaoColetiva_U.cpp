@@ -68,7 +68,7 @@ constexpr const char* kSQLContratosDaFilial =
     "AND FL.DATATRANSF = (SELECT MAX(X.DATATRANSF) FROM FUNCLOCAL X WHERE X.CODIGOEMPRESA = FL.CODIGOEMPRESA "
     "AND X.CODIGOFUNCCONTR = FL.CODIGOFUNCCONTR) ORDER BY FL.CODIGOFUNCCONTR";
 
-std::string Juntar(std::string_view filtro, const std::string& condicao) {
+std::string JuntarRescisaoColetiva(std::string_view filtro, const std::string& condicao) {
   return ApararEspacos(filtro).empty() ? condicao : std::string(filtro) + " AND " + condicao;
 }
 
@@ -204,7 +204,7 @@ std::string TnRuvDPRescisaoColetiva::PegarFiltroLote() {
 }
 
 std::string TnRuvDPRescisaoColetiva::FiltroLookupLote(std::string_view filtro) {
-  return Juntar(filtro, PegarFiltroLote());
+  return JuntarRescisaoColetiva(filtro, PegarFiltroLote());
 }
 
 std::string TnRuvDPRescisaoColetiva::FiltroLookupContrato(std::string_view filtro) {
@@ -214,8 +214,8 @@ std::string TnRuvDPRescisaoColetiva::FiltroLookupContrato(std::string_view filtr
   auto ds = ExecutarSQL(kSQLContratosDaFilial, {{"E", Param(kParamColetEmpresa).AsInteger()}, {"F", filial}});
   for (ds->First(); !ds->Eof(); ds->Next()) contratos.push_back(ds->Fields(0).ComoInteger());
   // An establishment without contracts offers none.
-  if (contratos.empty()) return Juntar(filtro, "(CodigoFuncContr < 0)");
-  return Juntar(filtro, FilterInterval("CodigoFuncContr", MontarInclusion(contratos), false));
+  if (contratos.empty()) return JuntarRescisaoColetiva(filtro, "(CodigoFuncContr < 0)");
+  return JuntarRescisaoColetiva(filtro, FilterInterval("CodigoFuncContr", MontarInclusion(contratos), false));
 }
 
 bool TnRuvDPRescisaoColetiva::HaLotesDiferentes() {

@@ -28,13 +28,13 @@ constexpr TnFatosClasse kFatosConsultaHistEventoEmpresa = ConsultaDe(
      .ordem = 20,
      .direito = TnDireitoClasse::NaoControlado});
 
-constexpr const char* kVerificaSelecao = "CodigoEmpresa;CodigoPerCalculo";
+constexpr const char* kVerificaSelecaoHistEventoEmpresa = "CodigoEmpresa;CodigoPerCalculo";
 
 }  // namespace
 
 // ---------------------------------------------------------------- selection
 
-std::string TnRuvDMHistEventoEmpresa::PegarVerificaSelecao() const { return kVerificaSelecao; }
+std::string TnRuvDMHistEventoEmpresa::PegarVerificaSelecao() const { return kVerificaSelecaoHistEventoEmpresa; }
 
 int TnRuvDMHistEventoEmpresa::Periodo() const {
   const TnClientDataSet& ds = nClientDataSet();

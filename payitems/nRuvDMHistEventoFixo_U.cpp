@@ -34,14 +34,14 @@ constexpr TnFatosClasse kFatosConsultaHistEventoFixo = ConsultaDe(
      .ordem = 10,
      .direito = TnDireitoClasse::NaoControlado});
 
-constexpr const char* kVerificaSelecao = "CodigoEmpresa;CodigoPerCalculo";
+constexpr const char* kVerificaSelecaoHistEventoFixo = "CodigoEmpresa;CodigoPerCalculo";
 
 }  // namespace
 
 
 // ---------------------------------------------------------------- selection
 
-std::string TnRuvDMHistEventoFixo::PegarVerificaSelecao() const { return kVerificaSelecao; }
+std::string TnRuvDMHistEventoFixo::PegarVerificaSelecao() const { return kVerificaSelecaoHistEventoFixo; }
 
 int TnRuvDMHistEventoFixo::Periodo() const {
   const TnClientDataSet& ds = nClientDataSet();

@@ -58,8 +58,8 @@ TnValor PegaTipoSelecao(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
   return tipo ? TnValor(static_cast<std::int16_t>(*tipo)) : TnValor();
 }
 
-void AoIniciar() { FieldExpressionFunctions().RegisterFunction(kFuncaoPegaTipoSelecao, PegaTipoSelecao); }
-void AoFinalizar() { FieldExpressionFunctions().UnregisterFunction(kFuncaoPegaTipoSelecao); }
+void AoIniciarSelecao() { FieldExpressionFunctions().RegisterFunction(kFuncaoPegaTipoSelecao, PegaTipoSelecao); }
+void AoFinalizarSelecao() { FieldExpressionFunctions().UnregisterFunction(kFuncaoPegaTipoSelecao); }
 
 }  // namespace
 
@@ -149,8 +149,8 @@ const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncSelecao01, corvan
                                              {corvane::kSQLOutraEmpresaSelecao01, corvane::kTextoSemMembros},
                                              {corvane::kSQLEscalaSelecao01, corvane::kTextoEscalaSelecao01},
                                              {corvane::kSQLEventoSelecao01, corvane::kTextoEventoSelecao01}},
-                                    .aoIniciar = corvane::AoIniciar,
-                                    .aoFinalizar = corvane::AoFinalizar},
+                                    .aoIniciar = corvane::AoIniciarSelecao,
+                                    .aoFinalizar = corvane::AoFinalizarSelecao},
                                    fw::Classe<corvane::TnRuvDMSelecao>(corvane::kFatosSelecao),
                                    fw::Classe<corvane::TnRuvDCSelecao>(corvane::kFatosConsultaSelecao),
                                    fw::Classe<corvane::TnRuvDCSelecaoEmpresa>(corvane::kFatosConsultaSelecaoEmpresa));

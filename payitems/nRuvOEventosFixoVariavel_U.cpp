@@ -27,7 +27,7 @@ bool Contem(const int (&lista)[N], int valor) {
   return std::find(std::begin(lista), std::end(lista), valor) != std::end(lista);
 }
 
-std::optional<int> InteiroOuNada(const TnValor& v) {
+std::optional<int> InteiroOuNadaOEventosFixoVariavel(const TnValor& v) {
   if (v.EhNulo()) return std::nullopt;
   return v.ComoInteger();
 }
@@ -50,8 +50,8 @@ TnCamposEntrada DecidirCamposEntrada(std::optional<int> codigoProced, std::optio
 TnCamposEntrada DecidirCamposEntradaEvento(std::optional<int> codigoEvento, bool eventoFixo) {
   if (!codigoEvento) return {};
   const TnParametros p{{"E", *codigoEvento}};
-  const std::optional<int> proced = InteiroOuNada(PegarValorCampo("EVENTO", "CODIGOPROCED", "CODIGOEVENTO = :E", p));
-  const std::optional<int> tipo = InteiroOuNada(PegarValorCampo("EVENTO", "REFEREVENTO", "CODIGOEVENTO = :E", p));
+  const std::optional<int> proced = InteiroOuNadaOEventosFixoVariavel(PegarValorCampo("EVENTO", "CODIGOPROCED", "CODIGOEVENTO = :E", p));
+  const std::optional<int> tipo = InteiroOuNadaOEventosFixoVariavel(PegarValorCampo("EVENTO", "REFEREVENTO", "CODIGOEVENTO = :E", p));
   return DecidirCamposEntrada(proced, tipo, eventoFixo);
 }
 

@@ -25,13 +25,13 @@ namespace corvane {
 
 namespace {
 
-constexpr int kSeqAfastamentoRescisao = 10;
-constexpr int kSitAfastamentoRescisao = 7;
-constexpr int kOrigemCalculado = 1;
+constexpr int kSeqAfastamentoRescisaoRescisaoEfeitos = 10;
+constexpr int kSitAfastamentoRescisaoRescisaoEfeitos = 7;
+constexpr int kOrigemCalculadoRescisaoEfeitos = 1;
 // 365 / 12 to eight decimals: the days of a twelfth counted by day.
 const TnDecimal kDiasPorAvo = TnDecimal::DeUnidades(3041666667, 8);
 
-void Log(std::string_view passo) { AdicionarLogProcessosRescisao(std::string("TnRuvDMRescisao.") + std::string(passo)); }
+void LogRescisaoEfeitos(std::string_view passo) { AdicionarLogProcessosRescisao(std::string("TnRuvDMRescisao.") + std::string(passo)); }
 
 TnDecimal R2(TnDecimal x) { return x.Arredondar(2); }
 TnDecimal Dec(const TnValor& v) { return v.EhNulo() ? TnDecimal::DeUnidades(0, 2) : v.ComoDecimal(2); }
@@ -51,7 +51,7 @@ struct TnRuvDMRescisao::TnContextoAjuste {
 };
 
 void TnRuvDMRescisao::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
-  Log("nDataSetProviderAfterUpdateRecord");
+  LogRescisaoEfeitos("nDataSetProviderAfterUpdateRecord");
   TnRuvDmRescisaoBase::nDataSetProviderAfterUpdateRecord(delta, kind);
   AplicarEfeitosRescisao(delta, kind);
 }
@@ -69,14 +69,14 @@ void TnRuvDMRescisao::AplicarEfeitosRescisao(TnDelta& delta, TnUpdateKind kind) 
         Contexto().Conexao(), v.empresa, v.contrato, v.dataResc.InicioDoMes(), v.dataPgtoResc,
         PegarTipoDebitoFGTSRescisao(v.sequencia));
   } else {
-    Log("ukDelete");
+    LogRescisaoEfeitos("ukDelete");
     // Its calculated items go with it, also where no screen has them open:
     // a termination typed again later starts with nothing calculated.
     ExcluirDetalhesNaoAbertos(delta);
     DepoisExcluirRescisao(v);
   }
   if (!Importacao() && !FEhReintegracao) RemoverExameDemissional(delta, kind);
-  Log("ukInsert");
+  LogRescisaoEfeitos("ukInsert");
   if (kind == TnUpdateKind::ukInsert) AplicarPassosESocialInclusao();
 }
 
@@ -91,14 +91,14 @@ void TnRuvDMRescisao::InserirProximoPeriodoAntesDaGravacao(TnDelta& delta) {
   if (temUltimo && InteiroOuZero(ValorUltimo("SITPERIODO")) == 1) return;
   const TnData base =
       temUltimo ? DataOuVazia(ValorUltimo("DATAFINAL")) : DataOuVazia(ValorFuncionario("DATAADM")).SomarDias(-1);
-  Log("ukInsert");
+  LogRescisaoEfeitos("ukInsert");
   if (Importacao() || FEhReintegracao || base.EhZero() || v.dataResc.SomarDias(v.diasAvInden) <= base) return;
   const TnData inicio = base.SomarDias(1);
   ExecutarSQLDireto(Contexto().Conexao(), kSQLPeriodoAquisInsContrato,
                     TnParametros{v.empresa, v.contrato, TnValor(inicio), TnValor(base.SomarAnos(1)), 1, 0, 0, 0, 0, 0,
                                  0, 0, TnValor(DataLimitePeriodoInserido(inicio)),
                                  TnValor(std::max(Contexto().CodigoUsuario(), 0)), TnValor(TnDataHora::Agora()),
-                                 kOrigemCalculado});
+                                 kOrigemCalculadoRescisaoEfeitos});
 }
 
 void TnRuvDMRescisao::AjustaRescisao(TnDelta& delta, TnUpdateKind kind) { AjustaRescisao(ValoresDoDelta(delta, false), kind); }
@@ -109,10 +109,10 @@ void TnRuvDMRescisao::InserirAfastamento(int empresa, int contrato, TnData dataA
   TnValores valores = ValoresAfastamentoAutomatico({.empresa = empresa,
                                                     .contrato = contrato,
                                                     .inicio = dataAfastamento,
-                                                    .seq = kSeqAfastamentoRescisao,
-                                                    .situacao = kSitAfastamentoRescisao,
+                                                    .seq = kSeqAfastamentoRescisaoRescisaoEfeitos,
+                                                    .situacao = kSitAfastamentoRescisaoRescisaoEfeitos,
                                                     .termino = TnData(),
-                                                    .origem = kOrigemCalculado,
+                                                    .origem = kOrigemCalculadoRescisaoEfeitos,
                                                     .motivo = 0,
                                                     .enviarDataTerminoeSocial = "0",
                                                     .observacao = {},
@@ -153,8 +153,8 @@ void TnRuvDMRescisao::AjustaRescisao(const TnValoresRescisao& v, TnUpdateKind ki
       // The leave of this date goes first whatever wrote it, so that the
       // save writes it once.
       ExecutarSQLDireto(con, kSQLAfastamentoDelSeqFerias,
-                        TnParametros{v.empresa, v.contrato, TnValor(v.dataResc), kSeqAfastamentoRescisao,
-                                     kSitAfastamentoRescisao});
+                        TnParametros{v.empresa, v.contrato, TnValor(v.dataResc), kSeqAfastamentoRescisaoRescisaoEfeitos,
+                                     kSitAfastamentoRescisaoRescisaoEfeitos});
       InserirAfastamento(v.empresa, v.contrato, v.dataResc);
     }
     ExecutarSQLDireto(con, kSQLFuncContratoProfEncerrar, TnParametros{TnValor(v.dataResc), v.empresa, v.contrato});
@@ -195,7 +195,7 @@ void TnRuvDMRescisao::AjustaRescisao(const TnValoresRescisao& v, TnUpdateKind ki
       const TnData inicioUltimo = DataOuVazia(ValorUltimo("DATAINICIAL"));
       if (!(ExisteReciboAposAviso() && VerificarPeriodoAquisQuitado(inicioUltimo)))
         ExecutarSQLDireto(con, kSQLPeriodoAquisUpd3,
-                          TnParametros{3, c.usuario, TnValor(TnDataHora::Agora()), kOrigemCalculado, v.empresa,
+                          TnParametros{3, c.usuario, TnValor(TnDataHora::Agora()), kOrigemCalculadoRescisaoEfeitos, v.empresa,
                                        v.contrato, 1});
       FeriasDaRescisao(c);
       FAtualizaRecord = true;
@@ -274,7 +274,7 @@ void TnRuvDMRescisao::AjustarUltimoPeriodo(TnContextoAjuste& c) {
   auto upd4 = [&](int situacao, TnData novoFim) {
     ExecutarSQLDireto(con, kSQLPeriodoAquisUpd4Ferias,
                       TnParametros{situacao, TnValor(novoFim), TnValor(limite), c.usuario, TnValor(TnDataHora::Agora()),
-                                   kOrigemCalculado, v.empresa, v.contrato, TnValor(inicio)});
+                                   kOrigemCalculadoRescisaoEfeitos, v.empresa, v.contrato, TnValor(inicio)});
   };
   const auto servico = folha::DiasAfastamento(v.empresa, v.contrato, inicio, fim, c.proporcional, v.dataResc);
   if (c.projetada >= inicio && c.projetada <= fim) {
@@ -299,14 +299,14 @@ void TnRuvDMRescisao::AjustarUltimoPeriodo(TnContextoAjuste& c) {
   if (sit == 1)
     ExecutarSQLDireto(con, kSQLPeriodoAquisUpd2,
                       TnParametros{situacao, TnValor(novoFim), c.usuario, TnValor(TnDataHora::Agora()),
-                                   kOrigemCalculado, v.empresa, v.contrato, TnValor(inicio)});
+                                   kOrigemCalculadoRescisaoEfeitos, v.empresa, v.contrato, TnValor(inicio)});
   if (!c.separar && DiasEntre(novoFim, c.projetada) < 15) return;
   const TnAvos a = CalcularAvosPeriodo(c, inicio, fim, true, servico.faltas, servico.servicoMilitar);
   if (a.rescisao + a.aviso <= 12 || c.projetada <= novoFim) return;
   ExecutarSQLDireto(con, kSQLPeriodoAquisInsContrato,
                     TnParametros{v.empresa, v.contrato, TnValor(novoFim.SomarDias(1)), TnValor(c.projetada), 3, 0, 0,
                                  0, 0, 0, 0, 0, TnValor(DataLimitePeriodoInserido(inicio)), c.usuario,
-                                 TnValor(TnDataHora::Agora()), kOrigemCalculado});
+                                 TnValor(TnDataHora::Agora()), kOrigemCalculadoRescisaoEfeitos});
 }
 
 void TnRuvDMRescisao::ExcluirPeriodosSemDireito(TnContextoAjuste& c) {
@@ -421,11 +421,11 @@ void TnRuvDMRescisao::FeriasDaRescisao(TnContextoAjuste& c) {
                        TnValor(std::max(devidos, TnDecimal::DeUnidades(0, 2))), 0, 0, TnValor(), TnValor("0"),
                        TnValor("1"), TnValor(v.dataPgtoResc), TnValor("0"), TnValor("0"), dobro, 0, tipoRecibo,
                        TnValor(), TnValor(), TnValor(), TnValor("0"), 0, TnValor(), 0, c.usuario, agora,
-                       kOrigemCalculado, 1});
+                       kOrigemCalculadoRescisaoEfeitos, 1});
     ExecutarSQLDireto(con, kSQLPeriodoAquisUpdFerias,
                       TnParametros{situacao, cont.afastamento, cont.servicoMilitar, cont.licencaMaternidade,
                                    cont.licencaRemunerada, cont.faltas, TnValor(jaPagos), TnValor(abono), c.usuario,
-                                   agora, kOrigemCalculado,
+                                   agora, kOrigemCalculadoRescisaoEfeitos,
                                    TnValor(AtualizarDataLimite(v.empresa, v.contrato, cont.faltas, inicio)), v.empresa,
                                    v.contrato, TnValor(inicio)});
     if (devidos.Sinal() <= 0 && DiasEntre(inicio, c.projetada) < c.diasAvoFerias)
@@ -496,7 +496,7 @@ void TnRuvDMRescisao::QuitarPeriodosComFeriasGozadas(TnContextoAjuste& c) {
   }
   for (TnData inicio : quitar)
     ExecutarSQLDireto(con, kSQLPeriodoAquisUpd6,
-                      TnParametros{2, c.usuario, TnValor(TnDataHora::Agora()), kOrigemCalculado, v.empresa, v.contrato,
+                      TnParametros{2, c.usuario, TnValor(TnDataHora::Agora()), kOrigemCalculadoRescisaoEfeitos, v.empresa, v.contrato,
                                    TnValor(inicio), 1});
 }
 

@@ -23,6 +23,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/nConfiguracaoRuv_U.h"
 #include "platform/payroll/nRegrasFolha_U.h"
+#include "registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -80,7 +81,6 @@ constexpr int kOrigemImportado = 3;
 constexpr const char* kEstruturaDeducaoIRRFNormal = "98.06.01";
 constexpr const char* kEstruturaDeducaoIRRF13 = "98.06.02";
 
-TnDecimal DecimalOuZero(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
 
 TnChaveRescisaoEvento ChaveDe(const TnClientDataSet& ds) {
   return {InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")), InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),

@@ -50,7 +50,7 @@ namespace {
 constexpr const char* kLog = "TnRuvDmRescisaoBase.";
 void Log(std::string_view passo) { AdicionarLogProcessosRescisao(std::string(kLog) + std::string(passo)); }
 
-bool Eh(const TnField* campo, std::string_view nome) { return campo && IguaisSemCaixa(campo->Nome(), nome); }
+bool EhRescisaoBase(const TnField* campo, std::string_view nome) { return campo && IguaisSemCaixa(campo->Nome(), nome); }
 
 constexpr const char* kCamposValoresZero[] = {
     "SALFINAL",        "REMMESANT",       "REMMESANT13",      "VALORMESANT",      "REMMESANTRECOL",
@@ -250,32 +250,32 @@ void TnRuvDmRescisaoBase::ConfigurarCampo(TnField* campo) {
 void TnRuvDmRescisaoBase::ConfigurarCampoTratado(TnField* campo) {
   if (campo == nullptr) return;
   const TnReagindo reagindo(reagindo_);
-  if (Eh(campo, "CODIGOFUNCCONTR")) ConfiguraFuncionario();
+  if (EhRescisaoBase(campo, "CODIGOFUNCCONTR")) ConfiguraFuncionario();
   const int tipo = Int("TIPORESCISAO");
-  if (tipo <= 1 && Eh(campo, "AVISOPREVIO")) ConfigurarCampoAvisoPrevio();
+  if (tipo <= 1 && EhRescisaoBase(campo, "AVISOPREVIO")) ConfigurarCampoAvisoPrevio();
   if (!Importacao() && !FEhReintegracao) {
-    if (Eh(campo, "CODIGOFUNCCONTR")) ConfigurarLabelColetivo();
-    if (Eh(campo, "CODIGOCAUSA")) AjustarCamposAvisoPrevio(false);
+    if (EhRescisaoBase(campo, "CODIGOFUNCCONTR")) ConfigurarLabelColetivo();
+    if (EhRescisaoBase(campo, "CODIGOCAUSA")) AjustarCamposAvisoPrevio(false);
   }
   AdicionarLogProcessosRescisao("(n.Importacao)(n.EhReintegracao)");
   if (Importacao() || FEhReintegracao) return;
   if (tipo <= 1) {
-    if (Eh(campo, "DATARESC")) {
+    if (EhRescisaoBase(campo, "DATARESC")) {
       AjustarDiasTrab();
       AjustarDataPgtoResc();
       AjustarEstabilidade();
     }
     for (const char* nome : {"CODIGOCAUSA", "DIASAVISOTRAB", "DIASAVINDEN", "DIASAVREAV", "DATAAVPREVIO",
                              "AVISOPREVIO", "INICIOCONTAGEM", "DISPENSAAVPREVIO"})
-      if (Eh(campo, nome)) ConfiguraAvisoPrevio(campo);
+      if (EhRescisaoBase(campo, nome)) ConfiguraAvisoPrevio(campo);
     DefinirAvisoPrevioPelaCausa(campo);
-    if (Eh(campo, "DIASAVINDEN")) AjustarDataPgtoResc();
+    if (EhRescisaoBase(campo, "DIASAVINDEN")) AjustarDataPgtoResc();
   }
-  if (Eh(campo, "CODIGOCAUSA")) HAbilitaDesabilitaAPP();
+  if (EhRescisaoBase(campo, "CODIGOCAUSA")) HAbilitaDesabilitaAPP();
 }
 
 void TnRuvDmRescisaoBase::DefinirAvisoPrevioPelaCausa(TnField* campo) {
-  if (!(Eh(campo, "CODIGOCAUSA") || Eh(campo, "DATARESC") || Eh(campo, "DATAAVPREVIO"))) return;
+  if (!(EhRescisaoBase(campo, "CODIGOCAUSA") || EhRescisaoBase(campo, "DATARESC") || EhRescisaoBase(campo, "DATAAVPREVIO"))) return;
   if (!Nulo("AVISOPREVIO") || Nulo("TIPOAFASTSEFIP") || Nulo("DATARESC") || !Editando()) return;
   SetInt("AVISOPREVIO", 1);
   if (Texto("TIPOAFASTSEFIP") == "I3")
@@ -305,9 +305,9 @@ void TnRuvDmRescisaoBase::ConfigurarAutoValorTratado(TnField* campo) {
   }
   SetInt("ORIGEMDADO", Importacao() ? 3 : 2);
   const bool doDataSet = campo == nullptr;
-  if ((Eh(campo, "CODIGOFUNCCONTR") || doDataSet) && FColetivo == TnTipoColetivo::tnIndividual)
+  if ((EhRescisaoBase(campo, "CODIGOFUNCCONTR") || doDataSet) && FColetivo == TnTipoColetivo::tnIndividual)
     SetarSalarioFinal(campo);
-  if ((Eh(campo, "CODIGOCAUSA") || Eh(campo, "TIPORESCISAO") || doDataSet) && !Nulo("CODIGOCAUSA") &&
+  if ((EhRescisaoBase(campo, "CODIGOCAUSA") || EhRescisaoBase(campo, "TIPORESCISAO") || doDataSet) && !Nulo("CODIGOCAUSA") &&
       !TextoCausa("CODIGOCAUSA").empty()) {
     const std::string saque = TextoCausa("CODIGOSAQUE");
     F("CODIGOSAQUE").DefinirValor(saque.empty() ? TnValor() : TnValor(std::atoi(saque.c_str())));
@@ -315,7 +315,7 @@ void TnRuvDmRescisaoBase::ConfigurarAutoValorTratado(TnField* campo) {
     F("TIPOAFASTRAIS").DefinirValor(TnValor(TextoCausa("TIPOAFASTRAIS")));
     F("TIPOAFASTCAGED").DefinirValor(TnValor(TextoCausa("TIPOAFASTCAGED")));
   }
-  if (Eh(campo, "DATARESC")) {
+  if (EhRescisaoBase(campo, "DATARESC")) {
     if (!Nulo("CODIGOCAUSA")) {
       ControleHomologacao(campo);
       SetarSalarioFinal(campo);
@@ -333,8 +333,8 @@ void TnRuvDmRescisaoBase::ConfigurarAutoValorTratado(TnField* campo) {
       if (F(nome).EhNulo()) F(nome).DefinirValor(TnValor(std::string("0")));
   }
   AdicionarLogProcessosRescisao("AjustarDiasTrab");
-  if ((Eh(campo, "CODIGOCAUSA") && !Data("DATARESC").EhZero()) || Eh(campo, "DATARESC") ||
-      Eh(campo, "DATAAVPREVIO") || Eh(campo, "DISPENSAAVPREVIO") || Eh(campo, "NOVOEMPREGOAVPREVIO")) {
+  if ((EhRescisaoBase(campo, "CODIGOCAUSA") && !Data("DATARESC").EhZero()) || EhRescisaoBase(campo, "DATARESC") ||
+      EhRescisaoBase(campo, "DATAAVPREVIO") || EhRescisaoBase(campo, "DISPENSAAVPREVIO") || EhRescisaoBase(campo, "NOVOEMPREGOAVPREVIO")) {
     AjustarDiasTrab();
     AjustarDataPgtoResc();
     AjustarEstabilidade();
@@ -963,12 +963,12 @@ void TnRuvDmRescisaoBase::ConfiguraAvisoPrevio(TnField* campo) {
   FDiasAvisoPrevio = PegarDiasAvisoPrevio();
   if (!Editando()) return;
   const TnReagindo reagindo(reagindo_);
-  const bool soDatas = Int("TIPORESCISAO") > 1 || Eh(campo, "DIASAVINDEN") || Eh(campo, "DIASAVREAV");
+  const bool soDatas = Int("TIPORESCISAO") > 1 || EhRescisaoBase(campo, "DIASAVINDEN") || EhRescisaoBase(campo, "DIASAVREAV");
   if (!soDatas) {
     const bool acordo =
         BuscarRescisaoAcordoSindConvencaoDividido(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), Texto("TIPOAFASTSEFIP"), true);
     const TnDiasAvisoPrevio dias =
-        DividirDiasAvisoPrevio(Int("AVISOPREVIO"), FDiasAvisoPrevio, Int("DIASAVISOTRAB"), Eh(campo, "DIASAVISOTRAB"),
+        DividirDiasAvisoPrevio(Int("AVISOPREVIO"), FDiasAvisoPrevio, Int("DIASAVISOTRAB"), EhRescisaoBase(campo, "DIASAVISOTRAB"),
                                acordo, FDiasAvReavHabilitado, Texto("TIPOAFASTSEFIP"));
     if (Int("AVISOPREVIO") == 3) SetInt("DIASAVINDEN", 0);
     if (!Nulo("CODIGOCAUSA") && !Nulo("DATAAVPREVIO")) {

@@ -66,7 +66,7 @@ std::string GravarReciboDemonstracao(TnDMConexao& conexao) {
 
 namespace {
 
-const TnRegistroPassoDemo kPasso({.nome = "Recibo de férias de demonstração",
+const TnRegistroPassoDemo kPassoDemoReciboFerias({.nome = "Recibo de férias de demonstração",
                                   .ordem = 110,
                                   .executar = GravarReciboDemonstracao});
 

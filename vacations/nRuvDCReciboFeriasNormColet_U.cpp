@@ -26,11 +26,11 @@ constexpr TnFatosClasse kFatosConsultaReciboFeriasNormColet{
     .indice = "CodigoEmpresa;CodigoFuncContr;DataInicial;DataInicialFerias"};
 
 // The grid's columns and their labels.
-struct TnColuna {
+struct TnColunaReciboFeriasNormColet {
   const char* nome;
   const char* legenda;
 };
-constexpr TnColuna kColunas[] = {{"NOMEFUNC", "Nome"},
+constexpr TnColunaReciboFeriasNormColet kColunasNormColet[] = {{"NOMEFUNC", "Nome"},
                                  {"DATAINICIAL", "Data Inicial"},
                                  {"DATAINICIALFERIAS", "Data Inicial das Férias"},
                                  {"SEQRECIBOFERIAS", "Seq. Recibo Férias"},
@@ -42,7 +42,7 @@ constexpr TnColuna kColunas[] = {{"NOMEFUNC", "Nome"},
 void TnRuvDCReciboFeriasNormColet::DataModuleCreate() {
   TnDMConsultaRescisao::DataModuleCreate();
   TnClientDataSet& ds = nClientDataSet();
-  for (const TnColuna& c : kColunas) {
+  for (const TnColunaReciboFeriasNormColet& c : kColunasNormColet) {
     if (TnField* f = ds.FindField(c.nome)) f->DisplayLabel = c.legenda;
     if (TemDefinicao(c.nome)) GetDefinicao(c.nome).SetDisplayLabel(c.legenda);
   }

@@ -23,6 +23,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/nConfiguracaoRuv_U.h"
 #include "platform/payroll/nRegrasFolha_U.h"
+#include "registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -100,8 +101,6 @@ constexpr int kEventoOutrosProventosFerias = 5022;
 constexpr int kEventoDescontosFerias = 5023;
 constexpr int kOrigemDigitadoFerias = 2;
 
-TnData DataOuZero(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
-TnDecimal DecimalOuZero(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
 
 TnChaveReciboFerias ChaveDe(const TnClientDataSet& ds) {
   return {InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")), InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),

@@ -4,6 +4,7 @@
 
 #include "frame/nCategoriasMenu_U.h"
 #include "frame/nSingleton_U.h"
+#include "nRegrasReciboFerias_U.h"
 #include "nRuvDCEventoFeriasMovim_U.h"
 #include "nRuvUtilFeriasMovim_U.h"
 #include "payitems/nRuvOEventosFixoVariavel_U.h"
@@ -47,7 +48,6 @@ constexpr const char* kTextoFeriasMovimDuplicado =
 constexpr const char* kLookupCadastroEvento = "TnRuvDMEvento";
 
 constexpr int kOrigemCalculado = 1;
-constexpr int kOrigemImportado = 3;
 
 }  // namespace
 

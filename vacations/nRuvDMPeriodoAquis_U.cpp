@@ -68,7 +68,7 @@ constexpr TnCampoCalculado kContagens[] = {
 constexpr const char* kOcultos[] = {"DIASFALTAS",    "DIASAFAST",    "DIASLICREM", "DIASLICMATERN",
                                     "DIASSERVMILIT", "CODIGOUSUARIO", "DATAHORALCTO", "ORIGEMDADO"};
 
-constexpr std::int16_t kOrigemDigitado = 2, kOrigemImportado = 3;
+constexpr std::int16_t kOrigemDigitadoPeriodoAquis = 2, kOrigemImportadoPeriodoAquis = 3;
 
 bool Eh(const TnField* campo, const char* nome) { return campo == nullptr || IguaisSemCaixa(campo->Nome(), nome); }
 TnDecimal DecimalDe(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
@@ -257,7 +257,7 @@ void TnRuvDMPeriodoAquis::CarimbarAlteracao() {
   ds.FieldByName("CODIGOUSUARIO").DefinirValor(
       static_cast<std::int16_t>(TemContexto() ? std::max(Contexto().CodigoUsuario(), 0) : 0));
   ds.FieldByName("DATAHORALCTO").DefinirValor(TnDataHora::Agora());
-  ds.FieldByName("ORIGEMDADO").DefinirValor(Importacao() ? kOrigemImportado : kOrigemDigitado);
+  ds.FieldByName("ORIGEMDADO").DefinirValor(Importacao() ? kOrigemImportadoPeriodoAquis : kOrigemDigitadoPeriodoAquis);
 }
 
 // An open period keeps the counts it shows; the stamp of who changed it.
@@ -450,13 +450,13 @@ struct TnMetodoPeriodo {
 constexpr TnMetodoPeriodo kMetodos[] = {{"PegarDatasPeriodoAquis05", PegarDatasPeriodoAquis05},
                                         {"PegarDiasPeriodoAquisAberto", PegarDiasPeriodoAquisAberto}};
 
-void AoIniciar() {
+void AoIniciarPeriodoAquis() {
   RegistrarFuncoesFerias();
   for (const TnMetodoPeriodo& m : kMetodos)
     RegistrarMetodoCloud(kClasse, m.nome, [f = m.metodo](TnDM&, std::string_view a) { return f(a); });
 }
 
-void AoFinalizar() {
+void AoFinalizarPeriodoAquis() {
   for (const TnMetodoPeriodo& m : kMetodos) DesregistrarMetodoCloud(kClasse, m.nome);
 }
 
@@ -469,8 +469,8 @@ namespace {
 const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncionario11, corvane::kTextoFuncionario11},
                                              {fw::kSQLPeriodoAquis01, fw::kTextoPeriodoAquis01},
                                              {corvane::kSQLContratoPeriodo, corvane::kTextoContratoPeriodo}},
-                                    .aoIniciar = corvane::AoIniciar,
-                                    .aoFinalizar = corvane::AoFinalizar},
+                                    .aoIniciar = corvane::AoIniciarPeriodoAquis,
+                                    .aoFinalizar = corvane::AoFinalizarPeriodoAquis},
                                    fw::Classe<corvane::TnRuvDMPeriodoAquis>(corvane::kFatosPeriodoAquis),
                                    fw::Classe<corvane::TnRuvDCPeriodoAquis>(corvane::kFatosConsultaPeriodoAquis));
 }  // namespace

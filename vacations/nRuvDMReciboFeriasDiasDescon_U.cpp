@@ -17,7 +17,7 @@ using namespace fw;
 
 namespace {
 
-constexpr const char* kClasse = "TnRuvDMReciboFeriasDiasDescon";
+constexpr const char* kClasseReciboFeriasDiasDescon = "TnRuvDMReciboFeriasDiasDescon";
 
 constexpr TnFatosClasse kFatosReciboFeriasDiasDescon{
     .categoria = menu::kCadastros,
@@ -102,8 +102,8 @@ std::string ValidarDataDesconsiderarCloud(TnDM& instancia, std::string_view argu
 
 namespace {
 
-void AoIniciar() { RegistrarMetodoCloud(kClasse, "ValidarDataDesconsiderarCloud", ValidarDataDesconsiderarCloud); }
-void AoFinalizar() { DesregistrarMetodoCloud(kClasse, "ValidarDataDesconsiderarCloud"); }
+void AoIniciarReciboFeriasDiasDescon() { RegistrarMetodoCloud(kClasseReciboFeriasDiasDescon, "ValidarDataDesconsiderarCloud", ValidarDataDesconsiderarCloud); }
+void AoFinalizarReciboFeriasDiasDescon() { DesregistrarMetodoCloud(kClasseReciboFeriasDiasDescon, "ValidarDataDesconsiderarCloud"); }
 
 }  // namespace
 
@@ -112,7 +112,7 @@ void AoFinalizar() { DesregistrarMetodoCloud(kClasse, "ValidarDataDesconsiderarC
 namespace nRuvDMReciboFeriasDiasDescon_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade(
-    {.aoIniciar = corvane::AoIniciar, .aoFinalizar = corvane::AoFinalizar},
+    {.aoIniciar = corvane::AoIniciarReciboFeriasDiasDescon, .aoFinalizar = corvane::AoFinalizarReciboFeriasDiasDescon},
     fw::Classe<corvane::TnRuvDMReciboFeriasDiasDescon>(corvane::kFatosReciboFeriasDiasDescon),
     fw::Classe<corvane::TnRuvDCReciboFeriasDiasDescon>(corvane::kFatosConsultaReciboFeriasDiasDescon));
 }  // namespace

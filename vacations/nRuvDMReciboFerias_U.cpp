@@ -80,7 +80,7 @@ constexpr const char* kChaves[] = {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATAINIC
                                    "SEQRECIBOFERIAS"};
 
 std::string TextoDe(const TnField& f) { return f.EhNulo() ? std::string() : f.ComoString(); }
-TnDecimal DecimalDe(const TnField& f) { return f.EhNulo() ? TnDecimal::DeUnidades(0, 2) : f.ComoDecimal(); }
+TnDecimal DecimalDeReciboFerias(const TnField& f) { return f.EhNulo() ? TnDecimal::DeUnidades(0, 2) : f.ComoDecimal(); }
 
 // The five key values of the current row, as bound parameters.
 TnParametros ParametrosChave(const TnClientDataSet& ds) {
@@ -95,14 +95,14 @@ TnParametros ParametrosChave(const TnDelta& delta) {
   return p;
 }
 
-TnFabricaSincronizaKivFerias& FabricaKiv() {
+TnFabricaSincronizaKivFerias& FabricaKivReciboFerias() {
   static TnFabricaSincronizaKivFerias fabrica;
   return fabrica;
 }
 
 }  // namespace
 
-void DefinirFabricaSincronizaKivFerias(TnFabricaSincronizaKivFerias fabrica) { FabricaKiv() = std::move(fabrica); }
+void DefinirFabricaSincronizaKivFerias(TnFabricaSincronizaKivFerias fabrica) { FabricaKivReciboFerias() = std::move(fabrica); }
 
 // ---------------------------------------------------------------- menu
 
@@ -578,8 +578,8 @@ void TnRuvDMReciboFerias::GravarMovimentoUmTerco() {
                                               .contrato = InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
                                               .seqRecibo = InteiroOuZero(ds.FieldByName("SEQRECIBOFERIAS")),
                                               .pagaUmTerco = TextoDe(ds.FieldByName("PAGAUMTERCO")),
-                                              .diasFerias = DecimalDe(ds.FieldByName("DIASFERIAS")),
-                                              .diasAbono = DecimalDe(ds.FieldByName("DIASABONO")),
+                                              .diasFerias = DecimalDeReciboFerias(ds.FieldByName("DIASFERIAS")),
+                                              .diasAbono = DecimalDeReciboFerias(ds.FieldByName("DIASABONO")),
                                               .inicioPeriodo = DataOuVazia(ds.FieldByName("DATAINICIAL")),
                                               .inicioFerias = DataOuVazia(ds.FieldByName("DATAINICIALFERIAS"))};
   if (umTerco.empresa <= 0 || umTerco.contrato <= 0 || umTerco.inicioFerias.EhZero()) return;
@@ -959,8 +959,8 @@ std::optional<TnDecimal> TnRuvDMReciboFerias::BuscarDiasFeriasCloudAjax(int ACod
                               {{"CODIGOEMPRESA", ACodigoEmpresa}, {"CODIGOFUNCCONTR", ACodigoFuncContr}});
   if (aberto->IsEmpty()) return std::nullopt;
   aberto->First();
-  const TnDecimal diasPagos = DecimalDe(aberto->FieldByName("DIASJAPAGOS"));
-  const TnDecimal abonoPago = DecimalDe(aberto->FieldByName("DIASABONO"));
+  const TnDecimal diasPagos = DecimalDeReciboFerias(aberto->FieldByName("DIASJAPAGOS"));
+  const TnDecimal abonoPago = DecimalDeReciboFerias(aberto->FieldByName("DIASABONO"));
   // 2.
   const folha::TnDiasAfastamento afast =
       folha::DiasAfastamento(ACodigoEmpresa, ACodigoFuncContr, ADataInicial, ADataAfast, false, TnData());
@@ -1093,8 +1093,8 @@ void TnRuvDMReciboFerias::DefinirSincronizacaoKiv() {
 
 void TnRuvDMReciboFerias::AdicionarSincronizacaoKiv() {
   if (!FSincronizaKivFerias) {
-    if (!FabricaKiv()) return;
-    FSincronizaKivFerias = FabricaKiv()();
+    if (!FabricaKivReciboFerias()) return;
+    FSincronizaKivFerias = FabricaKivReciboFerias()();
     if (!FSincronizaKivFerias) return;
   }
   const TnClientDataSet& ds = nClientDataSet();

@@ -55,7 +55,7 @@ constexpr const char* kSQLRecibosDoInicio =
     "T.DATAINICIALFERIAS = :I ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATAINICIAL, T.DATAINICIALFERIAS, "
     "T.SEQRECIBOFERIAS";
 
-TnDecimal DecimalDe(const TnValor& v) { return v.EhNulo() ? TnDecimal() : v.ComoDecimal(2); }
+TnDecimal DecimalDeCalcFerColet(const TnValor& v) { return v.EhNulo() ? TnDecimal() : v.ComoDecimal(2); }
 
 std::string TextoDias(TnDecimal d) { return d.Arredondar(2).ParaTextoBR(2); }
 
@@ -261,8 +261,8 @@ void TnRuvDPCalcFerColet::ExecutarContrato(const TnClientDataSet& contrato) {
   if (periodo->IsEmpty()) throw std::runtime_error(kMsgSemPeriodoAberto);
   const TnData inicioPeriodo = periodo->FieldByName("DATAINICIAL").ComoData();
   TnData fimPeriodo = periodo->FieldByName("DATAFINAL").ComoData();
-  const TnDecimal pagos = DecimalDe(periodo->FieldByName("DIASJAPAGOS").Valor()) +
-                          DecimalDe(periodo->FieldByName("DIASABONO").Valor());
+  const TnDecimal pagos = DecimalDeCalcFerColet(periodo->FieldByName("DIASJAPAGOS").Valor()) +
+                          DecimalDeCalcFerColet(periodo->FieldByName("DIASABONO").Valor());
   const TnParametros chave{{"E", empresa}, {"C", codigo}, {"D", inicioPeriodo}};
 
   // Less than twelve months (art. 140): the period ends on the day before

@@ -84,7 +84,7 @@ bool TemLinha(std::string_view sql, const TnParametros& p) {
 
 // Abandons the save after an answer or a rule that says so: on the field
 // when one is named (the host focuses it), else the operation's cancel.
-[[noreturn]] void Abortar(const std::string& texto, const char* campo) {
+[[noreturn]] void AbortarValidacaoReciboFerias(const std::string& texto, const char* campo) {
   if (campo != nullptr) throw EnField(campo, texto);
   CancelarOperacao(texto);
 }
@@ -243,16 +243,16 @@ void TnValidacaoReciboFerias::ValidarDado() {
     ValidarAdiantamento13();
     if (ModoFormOuCloud() && (inicio.Mes() == 1 || inicio.Mes() == 12) && TextoDe(V("PAGAADTO13")) == "1" &&
         !Perguntar(kMsgAdto13DezembroJaneiro))
-      Abortar(kMsgAdto13DezembroJaneiro, "PAGAADTO13");
+      AbortarValidacaoReciboFerias(kMsgAdto13DezembroJaneiro, "PAGAADTO13");
     if (ModoFormOuCloud() && TextoDe(V("PAGAUMTERCO")) == "0" &&
         !folha::InicioFeriasEmJanelaUmTercoEmSeparado(inicio) && !Perguntar(kMsgUmTercoMPV))
-      Abortar(kMsgUmTercoMPV, "PAGAUMTERCO");
+      AbortarValidacaoReciboFerias(kMsgUmTercoMPV, "PAGAUMTERCO");
     // 22
     if (!validacoes_.EhSimulacaoKiv())
       validacoes_.VerificarPeriodoApuracaoeSocial(InteiroOuZero(V("CODIGOEMPRESA")), inicio, DataOuVazia(V("DATAPGTO")));
     // 23, 24, 25
     ValidarAfastamentoFerias();
-    if (!validacoes_.ConfirmarAvisoPrevio()) Abortar(kMsgAvisoPrevioCadastrado, nullptr);
+    if (!validacoes_.ConfirmarAvisoPrevio()) AbortarValidacaoReciboFerias(kMsgAvisoPrevioCadastrado, nullptr);
     if (!CalculandoProgramadas()) VerificarConflitoAbono();
   }
   // 26
@@ -300,7 +300,7 @@ void TnValidacaoReciboFerias::ValidarLimiteAbono() {
     if ((jaPagos + alterado) * tres <= total) return;
   }
   if ((jaPagos + abono) * tres > total && !Perguntar(kMsgLimiteAbonoArt143))
-    Abortar(kMsgLimiteAbonoArt143, "DIASABONO");
+    AbortarValidacaoReciboFerias(kMsgLimiteAbonoArt143, "DIASABONO");
 }
 
 void TnValidacaoReciboFerias::ValidarCompetInicial() {
@@ -332,7 +332,7 @@ void TnValidacaoReciboFerias::VerificarConflitoAbono() {
                                                      {"INICIOPERIODO", V("DATAINICIAL")},
                                                      {"SEQ", V("SEQRECIBOFERIAS")},
                                                      {"INICIOFERIAS", inicio}});
-  if (conflita && !Perguntar(kMsgConflitoAbono)) Abortar(kMsgConflitoAbono, "DATAINICIALFERIAS");
+  if (conflita && !Perguntar(kMsgConflitoAbono)) AbortarValidacaoReciboFerias(kMsgConflitoAbono, "DATAINICIALFERIAS");
 }
 
 // ---------------------------------------------------------------- C
@@ -491,7 +491,7 @@ void TnValidacaoReciboFerias::CalcularSaldoEPeriodo(const std::vector<TnData>& d
   }
   // 5
   if (!Teste() && fimAberto > inicio && validacoes_.QuestionarReciboProgramacao(1))
-    Abortar(folha::PegarMensagemReciboProgramacaoFerias(folha::TnQuestaoFerias::PeriodoNaoVencido), "DIASPREMIO");
+    AbortarValidacaoReciboFerias(folha::PegarMensagemReciboProgramacaoFerias(folha::TnQuestaoFerias::PeriodoNaoVencido), "DIASPREMIO");
   if (saldo_ <= TnDecimal::DeTexto("0.1")) saldo_ = TnDecimal();
   validacoes_.Resumo.diasSaldo = saldo_;
   // 6
@@ -503,14 +503,14 @@ void TnValidacaoReciboFerias::CalcularSaldoEPeriodo(const std::vector<TnData>& d
       regra.contrato = contrato;
       regra.inicioFerias = inicio;
       if (!regra.ValidarDataInicialFerias())
-        Abortar(regra.Mensagem().empty() ? std::string(kMsgValidacaoDataInicialFerias)
+        AbortarValidacaoReciboFerias(regra.Mensagem().empty() ? std::string(kMsgValidacaoDataInicialFerias)
                                          : std::string(kMsgValidacaoDataInicialFerias) + "\r\n" + regra.Mensagem(),
                 nullptr);
     }
     if (!Teste() && inicio.DiaDaSemana() == 6 && validacoes_.QuestionarReciboProgramacao(2))
-      Abortar(folha::PegarMensagemReciboProgramacaoFerias(folha::TnQuestaoFerias::InicioNaSexta), nullptr);
+      AbortarValidacaoReciboFerias(folha::PegarMensagemReciboProgramacaoFerias(folha::TnQuestaoFerias::InicioNaSexta), nullptr);
     if (!Teste() && dias + abono < TnDecimal(10) && validacoes_.QuestionarReciboProgramacao(3))
-      Abortar(folha::PegarMensagemReciboProgramacaoFerias(folha::TnQuestaoFerias::MenosDeDezDias), nullptr);
+      AbortarValidacaoReciboFerias(folha::PegarMensagemReciboProgramacaoFerias(folha::TnQuestaoFerias::MenosDeDezDias), nullptr);
   }
   // 7, 8
   const TnDecimal x = editando ? TnDecimal(Truncar(diasAntes)) : TnDecimal();
@@ -636,7 +636,7 @@ void TnValidacaoReciboFerias::PerguntarDescontarVale() {
   if (TextoDe(V("DESCPARVALE")) == "1" || DecimalDe(V("DIASFERIAS")).Sinal() <= 0 || inicio.EhZero()) return;
   if (!ModoFormOuCloud()) return;
   if (!TemParcelaValeNaCompetencia(InteiroOuZero(V("CODIGOEMPRESA")), InteiroOuZero(V("CODIGOFUNCCONTR")), inicio)) return;
-  if (Perguntar(kMsgDescontarVale)) Abortar(kMsgDescontarVale, "DESCPARVALE");
+  if (Perguntar(kMsgDescontarVale)) AbortarValidacaoReciboFerias(kMsgDescontarVale, "DESCPARVALE");
 }
 
 // H

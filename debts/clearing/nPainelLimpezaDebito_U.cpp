@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-using namespace limpeza;
-
 namespace {
 
 struct TnDefItemLimpeza {
@@ -30,28 +28,28 @@ constexpr TnDefTipo kLista{TnTipoCampo::String, 250};
 constexpr TnDefTipo kLogico{TnTipoCampo::Boolean};
 
 constexpr TnDefItemLimpeza kItens[] = {
-    {kCodigoFPAS, "Código FPAS", "Informe o Código FPAS", "DICNUMERICO", kInteiro, TnControleParam::Edit, false},
-    {kDataInicial, "Data Inicial", "Informe a data inicial para limpeza dos débitos", "DICDATA", {},
+    {limpeza::kCodigoFPAS, "Código FPAS", "Informe o Código FPAS", "DICNUMERICO", kInteiro, TnControleParam::Edit, false},
+    {limpeza::kDataInicial, "Data Inicial", "Informe a data inicial para limpeza dos débitos", "DICDATA", {},
      TnControleParam::Data, true},
-    {kDataFinal, "Data Final", "Informe a data final para limpeza dos débitos", "DICDATA", {}, TnControleParam::Data,
+    {limpeza::kDataFinal, "Data Final", "Informe a data final para limpeza dos débitos", "DICDATA", {}, TnControleParam::Data,
      true},
-    {kCodigoGrupoProc, "Grupo Processamento", "Código do Grupo de Processamento", nullptr, kInteiro,
+    {limpeza::kCodigoGrupoProc, "Grupo Processamento", "Código do Grupo de Processamento", nullptr, kInteiro,
      TnControleParam::Edit, false},
-    {kCodigoEmpresa, "Empresa", "Empresas", nullptr, kLista, TnControleParam::MultiSelecao, false},
-    {kCodigoEstab, "Estabelecimento", "Estabelecimentos", nullptr, kLista, TnControleParam::MultiSelecao, false},
-    {kCodigoPerCalculo, "Período de Cálculo", "Código do Período de Cálculo", "CODIGOPERCALCULO", {},
+    {limpeza::kCodigoEmpresa, "Empresa", "Empresas", nullptr, kLista, TnControleParam::MultiSelecao, false},
+    {limpeza::kCodigoEstab, "Estabelecimento", "Estabelecimentos", nullptr, kLista, TnControleParam::MultiSelecao, false},
+    {limpeza::kCodigoPerCalculo, "Período de Cálculo", "Código do Período de Cálculo", "CODIGOPERCALCULO", {},
      TnControleParam::Edit, false},
-    {kCodigoFuncContr, "Funcionário", "Contratos", nullptr, kLista, TnControleParam::MultiSelecao, false},
-    {kCodigoTerc, "Terceiro", "Terceiros", nullptr, kLista, TnControleParam::MultiSelecao, false},
-    {kValorMinimo, "Valor Mínimo", "", "DICVALOR", {}, TnControleParam::Edit, false},
-    {kValorMaximo, "Valor Máximo", "", "DICVALOR", {}, TnControleParam::Edit, false},
-    {kCodigoGrupoImposto, "Grupo de Imposto", "", nullptr, {TnTipoCampo::String, 10}, TnControleParam::Edit, false},
-    {kCodigoImposto, "Imposto", "", nullptr, kInteiro, TnControleParam::Edit, false},
-    {kVariacaoImposto, "Variação", "", nullptr, kInteiro, TnControleParam::Edit, false},
-    {kTipoGPS1, "Tipo GPS", "Tipo GPS", nullptr, kLista, TnControleParam::CheckList, true},
-    {kTipoFGTS, "Tipo FGTS", "", nullptr, kLista, TnControleParam::Oculto, false},
-    {kExecucaoExterna, "Execução Externa", "", nullptr, kLogico, TnControleParam::Oculto, false},
-    {kParamsCodigoEstab, "Estabelecimentos", "", nullptr, kLista, TnControleParam::Oculto, false},
+    {limpeza::kCodigoFuncContr, "Funcionário", "Contratos", nullptr, kLista, TnControleParam::MultiSelecao, false},
+    {limpeza::kCodigoTerc, "Terceiro", "Terceiros", nullptr, kLista, TnControleParam::MultiSelecao, false},
+    {limpeza::kValorMinimo, "Valor Mínimo", "", "DICVALOR", {}, TnControleParam::Edit, false},
+    {limpeza::kValorMaximo, "Valor Máximo", "", "DICVALOR", {}, TnControleParam::Edit, false},
+    {limpeza::kCodigoGrupoImposto, "Grupo de Imposto", "", nullptr, {TnTipoCampo::String, 10}, TnControleParam::Edit, false},
+    {limpeza::kCodigoImposto, "Imposto", "", nullptr, kInteiro, TnControleParam::Edit, false},
+    {limpeza::kVariacaoImposto, "Variação", "", nullptr, kInteiro, TnControleParam::Edit, false},
+    {limpeza::kTipoGPS1, "Tipo GPS", "Tipo GPS", nullptr, kLista, TnControleParam::CheckList, true},
+    {limpeza::kTipoFGTS, "Tipo FGTS", "", nullptr, kLista, TnControleParam::Oculto, false},
+    {limpeza::kExecucaoExterna, "Execução Externa", "", nullptr, kLogico, TnControleParam::Oculto, false},
+    {limpeza::kParamsCodigoEstab, "Estabelecimentos", "", nullptr, kLista, TnControleParam::Oculto, false},
 };
 
 const TnDefItemLimpeza& Definicao(std::string_view alias) {
@@ -76,7 +74,7 @@ void AdicionarItensLimpeza(TnpqPowerParam& painel, std::initializer_list<TnPosic
 }
 
 void DefinirTiposGPS(TnpqPowerParam& painel, const char* tipos) {
-  painel.Param(kTipoGPS1).SetNomesValores(tipos).SetAceitaOutrosValores(true);
+  painel.Param(limpeza::kTipoGPS1).SetNomesValores(tipos).SetAceitaOutrosValores(true);
 }
 
 void PrepararControleImposto(TnControleImposto& controle, std::initializer_list<const char*> grupos) {
@@ -103,11 +101,11 @@ TnData DataDoPainel(const TnpqPowerParam& painel, const char* alias) {
 }
 
 void ChecarImpostoDoPainel(const TnpqPowerParam& painel, const TnControleImposto& controle) {
-  const TnpqParamItem* codigo = painel.FindParam(kCodigoImposto);
+  const TnpqParamItem* codigo = painel.FindParam(limpeza::kCodigoImposto);
   if (!codigo || codigo->EhNulo() || ApararEspacos(codigo->Texto()).empty()) return;
-  const TnpqParamItem* variacao = painel.FindParam(kVariacaoImposto);
+  const TnpqParamItem* variacao = painel.FindParam(limpeza::kVariacaoImposto);
   if (!controle.ValidarImpostoGrupo(codigo->Valor(), variacao ? variacao->Valor() : TnValor()))
-    throw EnParam(kCodigoImposto, kMsgImpostoIncorreto);
+    throw EnParam(limpeza::kCodigoImposto, kMsgImpostoIncorreto);
 }
 
 }  // namespace corvane

@@ -22,8 +22,6 @@
 
 namespace corvane {
 
-using namespace limpeza;
-
 namespace {
 
 constexpr TnFatosClasse kFatosLimparDebitoBase{
@@ -177,31 +175,31 @@ void TnRuvDPLimparDebitoBase::ValidarDado() {
 }
 
 void TnRuvDPLimparDebitoBase::ValidarPainel() {
-  dataInicial_ = LerData(kDataInicial, std::string(ApararEspacos(Param(kDataInicial).Texto()))).InicioDoMes();
-  dataFinal_ = LerData(kDataFinal, std::string(ApararEspacos(Param(kDataFinal).Texto()))).FimDoMes();
+  dataInicial_ = LerData(limpeza::kDataInicial, std::string(ApararEspacos(Param(limpeza::kDataInicial).Texto()))).InicioDoMes();
+  dataFinal_ = LerData(limpeza::kDataFinal, std::string(ApararEspacos(Param(limpeza::kDataFinal).Texto()))).FimDoMes();
 
-  codigoGrupoProc_ = Texto(kCodigoGrupoProc);
-  const int grupo = codigoGrupoProc_.empty() ? 0 : std::stoi(LerInteiro(kCodigoGrupoProc, codigoGrupoProc_));
+  codigoGrupoProc_ = Texto(limpeza::kCodigoGrupoProc);
+  const int grupo = codigoGrupoProc_.empty() ? 0 : std::stoi(LerInteiro(limpeza::kCodigoGrupoProc, codigoGrupoProc_));
   const std::string empresas =
-      EmpresasGrupoCalculo(Contexto().Conexao(), grupo, codigoGrupoProc_.empty() ? Texto(kCodigoEmpresa) : "");
-  codigoEmpresa_ = Filtro(kCodigoEmpresa, "E.CODIGOEMPRESA", empresas);
-  codigoEstab_ = Filtro(kCodigoEstab, "S.CODIGOESTAB", Texto(kCodigoEstab));
-  codigoFuncContr_ = Filtro(kCodigoFuncContr, "F.CodigoFuncContr", Texto(kCodigoFuncContr));
-  codigoTerc_ = Filtro(kCodigoTerc, "CODIGOTERC", Texto(kCodigoTerc));
+      EmpresasGrupoCalculo(Contexto().Conexao(), grupo, codigoGrupoProc_.empty() ? Texto(limpeza::kCodigoEmpresa) : "");
+  codigoEmpresa_ = Filtro(limpeza::kCodigoEmpresa, "E.CODIGOEMPRESA", empresas);
+  codigoEstab_ = Filtro(limpeza::kCodigoEstab, "S.CODIGOESTAB", Texto(limpeza::kCodigoEstab));
+  codigoFuncContr_ = Filtro(limpeza::kCodigoFuncContr, "F.CodigoFuncContr", Texto(limpeza::kCodigoFuncContr));
+  codigoTerc_ = Filtro(limpeza::kCodigoTerc, "CODIGOTERC", Texto(limpeza::kCodigoTerc));
 
   valorMinMax_.clear();
-  if (const std::string v = Texto(kValorMinimo); !v.empty())
-    valorMinMax_ = " and D.VALORDEBITO >= " + LerValor(kValorMinimo, v);
-  if (const std::string v = Texto(kValorMaximo); !v.empty())
-    valorMinMax_ += " and D.VALORDEBITO <= " + LerValor(kValorMaximo, v);
+  if (const std::string v = Texto(limpeza::kValorMinimo); !v.empty())
+    valorMinMax_ = " and D.VALORDEBITO >= " + LerValor(limpeza::kValorMinimo, v);
+  if (const std::string v = Texto(limpeza::kValorMaximo); !v.empty())
+    valorMinMax_ += " and D.VALORDEBITO <= " + LerValor(limpeza::kValorMaximo, v);
 
   tipoGPS_.clear();
-  if (Tem(kTipoGPS1)) tipoGPS_ = Filtro(kTipoGPS1, "D.TIPOGPS", Texto(kTipoGPS1));
+  if (Tem(limpeza::kTipoGPS1)) tipoGPS_ = Filtro(limpeza::kTipoGPS1, "D.TIPOGPS", Texto(limpeza::kTipoGPS1));
 
-  codigoGrupoImposto_ = Texto(kCodigoGrupoImposto);
+  codigoGrupoImposto_ = Texto(limpeza::kCodigoGrupoImposto);
   if (!codigoGrupoImposto_.empty()) {
     if (!EhGrupoImposto(codigoGrupoImposto_))
-      throw EnParam(kCodigoGrupoImposto, "Grupo de imposto inválido: \"" + codigoGrupoImposto_ + "\"");
+      throw EnParam(limpeza::kCodigoGrupoImposto, "Grupo de imposto inválido: \"" + codigoGrupoImposto_ + "\"");
     codigoGrupoImposto_ =
         "and exists(select 1 from IMPOSTO IG where IG.CODIGOIMPOSTO = D.CODIGOIMPOSTO and IG.VARIACAOIMPOSTO = "
         "D.VARIACAOIMPOSTO and IG.CODIGOGRUPOIMPOSTO = '" +
@@ -210,29 +208,29 @@ void TnRuvDPLimparDebitoBase::ValidarPainel() {
 
   codigoImposto_.clear();
   variacaoImposto_.clear();
-  if (Tem(kCodigoImposto) && Tem(kVariacaoImposto)) {
-    if (const std::string v = Texto(kCodigoImposto); !v.empty())
-      codigoImposto_ = " and D.CODIGOIMPOSTO = " + LerInteiro(kCodigoImposto, v);
-    if (const std::string v = Texto(kVariacaoImposto); !v.empty())
-      variacaoImposto_ = " and D.VARIACAOIMPOSTO = " + LerInteiro(kVariacaoImposto, v);
+  if (Tem(limpeza::kCodigoImposto) && Tem(limpeza::kVariacaoImposto)) {
+    if (const std::string v = Texto(limpeza::kCodigoImposto); !v.empty())
+      codigoImposto_ = " and D.CODIGOIMPOSTO = " + LerInteiro(limpeza::kCodigoImposto, v);
+    if (const std::string v = Texto(limpeza::kVariacaoImposto); !v.empty())
+      variacaoImposto_ = " and D.VARIACAOIMPOSTO = " + LerInteiro(limpeza::kVariacaoImposto, v);
   }
 
-  chaveOrigem_ = Tem(kChaveOrigem) ? Filtro(kChaveOrigem, "D.CHAVEORIGEM", Texto(kChaveOrigem), true, kInclusaoTexto)
+  chaveOrigem_ = Tem(limpeza::kChaveOrigem) ? Filtro(limpeza::kChaveOrigem, "D.CHAVEORIGEM", Texto(limpeza::kChaveOrigem), true, kInclusaoTexto)
                                    : std::string();
 
   indApuracao_.clear();
-  if (Tem(kIndApuracao)) {
-    const std::string v = Texto(kIndApuracao);
-    const int ind = v.empty() ? 0 : std::stoi(LerInteiro(kIndApuracao, v));
+  if (Tem(limpeza::kIndApuracao)) {
+    const std::string v = Texto(limpeza::kIndApuracao);
+    const int ind = v.empty() ? 0 : std::stoi(LerInteiro(limpeza::kIndApuracao, v));
     indApuracao_ = ind == 1   ? " AND D.FORMAPAGAMENTO = 1 "
                    : ind == 2 ? " AND D.FORMAPAGAMENTO = 4 "
                               : " AND D.FORMAPAGAMENTO IN (1, 4) ";
   }
   // Read again by Executar; validated here so that a bad text stops the run first.
-  if (const std::string v = Texto(kCodigoPerCalculo); !v.empty()) LerInteiro(kCodigoPerCalculo, v);
-  if (const std::string v = Texto(kCodigoFPAS); !v.empty()) LerInteiro(kCodigoFPAS, v);
-  Filtro(kTipoFGTS, "DFF.TIPOFGTS", Texto(kTipoFGTS));
-  Filtro(kParamsCodigoEstab, "II.CODIGOESTAB", Texto(kParamsCodigoEstab));
+  if (const std::string v = Texto(limpeza::kCodigoPerCalculo); !v.empty()) LerInteiro(limpeza::kCodigoPerCalculo, v);
+  if (const std::string v = Texto(limpeza::kCodigoFPAS); !v.empty()) LerInteiro(limpeza::kCodigoFPAS, v);
+  Filtro(limpeza::kTipoFGTS, "DFF.TIPOFGTS", Texto(limpeza::kTipoFGTS));
+  Filtro(limpeza::kParamsCodigoEstab, "II.CODIGOESTAB", Texto(limpeza::kParamsCodigoEstab));
 }
 
 std::string TnRuvDPLimparDebitoBase::FiltroComum(bool origemEPagamento) const {
@@ -248,11 +246,11 @@ void TnRuvDPLimparDebitoBase::Executar() {
   TnDMPowerParam::Executar();
   ValidarDado();
   NaTransacao([this] {
-    for (const char* alias : {kTemCredito, kTemProtocolo, kExecucaoExterna})
+    for (const char* alias : {limpeza::kTemCredito, limpeza::kTemProtocolo, limpeza::kExecucaoExterna})
       if (!Tem(alias)) SetResultado(alias, TnValor(false));
-    const std::string periodo = Texto(kCodigoPerCalculo);
+    const std::string periodo = Texto(limpeza::kCodigoPerCalculo);
     codigoPerCalculo_ = periodo.empty() ? 0 : std::stoi(periodo);
-    debitoGPS1_ = Texto(kTipoGPS1);
+    debitoGPS1_ = Texto(limpeza::kTipoGPS1);
 
     const int tipo = GetTipoLimpeza();
     const char* sql = tipo == kLimpezaEstab       ? kSQLSujeitoEstab
@@ -267,8 +265,8 @@ void TnRuvDPLimparDebitoBase::Executar() {
       auto sujeitos = Contexto().Conexao().Abrir(Substituir(sql, selecao) + " order by 1, 2");
       const TnTempoDecorrido tempo = TempoInicio();
       for (sujeitos->First(); !sujeitos->Eof(); sujeitos->Next()) ProcessarSujeito(*sujeitos, tipo);
-      if (!Ligado(kExecucaoExterna))
-        MsgTree(TnTipoMensagem::AvisoFinal, std::string(kMsgTempoDecorrido) + TempoFinal(tempo), empItemPai_);
+      if (!Ligado(limpeza::kExecucaoExterna))
+        MsgTree(TnTipoMensagem::AvisoFinal, std::string(limpeza::kMsgTempoDecorrido) + TempoFinal(tempo), empItemPai_);
     }
   });
 }
@@ -296,7 +294,7 @@ void TnRuvDPLimparDebitoBase::Recusar(const char* mensagem) {
 // The subject's node is added with its first line, so that a subject that
 // ends without any stays out of the tree.
 void TnRuvDPLimparDebitoBase::ProcessarSujeito(const TnClientDataSet& sujeito, int tipo) {
-  const bool externa = Ligado(kExecucaoExterna);
+  const bool externa = Ligado(limpeza::kExecucaoExterna);
   const int primeiro = sujeito.Fields(0).ComoInteger();
   textoSujeito_ = Zeros4(primeiro) + " - ";
   if (tipo == kLimpezaTerceiro)
@@ -336,23 +334,23 @@ void TnRuvDPLimparDebitoBase::ProcessarSujeito(const TnClientDataSet& sujeito, i
         tipo == kLimpezaEstab ? !BitLigado(g, 1) && BitLigado(g, 2) && !BitLigado(g, 9)
         : tipo == kLimpezaFuncContr ? g.find('5') == std::string::npos && g.find('6') != std::string::npos
                                     : g.find('7') == std::string::npos && g.find('8') != std::string::npos;
-    if (so13 && !VerificarPeriodoExclusao(empresa, estab, funcContr, terc, 0)) Recusar(kMsgDebitosPosteriores);
+    if (so13 && !VerificarPeriodoExclusao(empresa, estab, funcContr, terc, 0)) Recusar(limpeza::kMsgDebitosPosteriores);
   }
-  if (!temErro_ && !VerificarPeriodoExclusao(empresa, estab, funcContr, terc, 1)) Recusar(kMsgDebitosPosteriores);
+  if (!temErro_ && !VerificarPeriodoExclusao(empresa, estab, funcContr, terc, 1)) Recusar(limpeza::kMsgDebitosPosteriores);
   if (!temErro_ && (tipo != kLimpezaEstab || !BitLigado(debitoGPS1_, 10)) &&
       VerificarPagamentoDebitos(empresa, estab, funcContr, terc)) {
-    Recusar(kMsgCreditosVinculados);
-    SetResultado(kTemCredito, TnValor(true));
+    Recusar(limpeza::kMsgCreditosVinculados);
+    SetResultado(limpeza::kTemCredito, TnValor(true));
   }
   if (!temErro_ && tipo == kLimpezaEstab && VerificarCompensacaoPosterior(empresa, estab))
-    Recusar(kMsgCompensacaoPosterior);
+    Recusar(limpeza::kMsgCompensacaoPosterior);
   if (temErro_) return;
 
   const int excluidos = Deletar(empresa, estab, funcContr, terc);
   if (excluidos >= 1) {
-    MsgTree(TnTipoMensagem::Titulo, std::string(kMsgDebitosExcluidos) + std::to_string(excluidos), NoSujeito());
+    MsgTree(TnTipoMensagem::Titulo, std::string(limpeza::kMsgDebitosExcluidos) + std::to_string(excluidos), NoSujeito());
   } else if (tipo == kLimpezaTerceiro) {
-    MsgTree(TnTipoMensagem::Titulo, kMsgNenhumDebito, NoSujeito());
+    MsgTree(TnTipoMensagem::Titulo, limpeza::kMsgNenhumDebito, NoSujeito());
   } else if (tipo == kLimpezaEstab && EhCloud()) {
     NoSujeito();  // in the cloud mode a company subject keeps its node
   }
@@ -362,7 +360,7 @@ void TnRuvDPLimparDebitoBase::ProcessarSujeito(const TnClientDataSet& sujeito, i
 // The judicial-process keys.
 
 std::string TnRuvDPLimparDebitoBase::PegarChavesDebitoProcesso(int empresa) {
-  const std::string periodo = Texto(kCodigoPerCalculo);
+  const std::string periodo = Texto(limpeza::kCodigoPerCalculo);
   auto ds = Contexto().Conexao().Abrir(
       kSQLChavesProcesso, {{"pCodigoEmpresa", empresa}, {"pCodigoPerCalculo", periodo.empty() ? 0 : std::stoi(periodo)}});
   if (ds->IsEmpty()) return {};

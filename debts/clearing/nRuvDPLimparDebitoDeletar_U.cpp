@@ -21,8 +21,6 @@
 
 namespace corvane {
 
-using namespace limpeza;
-
 struct TnRuvDPLimparDebitoBase::TnDebito {
   std::int64_t chave = 0;
   int empresa = 0;
@@ -80,19 +78,19 @@ std::string TnRuvDPLimparDebitoBase::SQLSelecaoDebitos(int tipo, int empresa, in
           ":pDataInicial and :pDataFinal and D.CHAVEORIGEM is not null and D.CHAVEORIGEM like 'RUV-%' ";
     valores = {{"pCodigoEmpresa", empresa}, {"pCodigoEstab", estab}};
     if (fgts && codigoPerCalculo_ > 0) {
-      if (const std::string tipoFGTS = Texto(kTipoFGTS); !tipoFGTS.empty())
+      if (const std::string tipoFGTS = Texto(limpeza::kTipoFGTS); !tipoFGTS.empty())
         sql += " and exists(select 1 from DEBITOFGTSFUNC DFF where DFF.CODIGOEMPRESA = D.CODIGOEMPRESA "
                "and DFF.CHAVEDEBITOFGTS = D.CHAVEDEBITOFGTS and DFF.DATALCTOCTR = D.DATALCTOCTR " +
                FilterInterval("DFF.TIPOFGTS", tipoFGTS) + " )";
       if (codigoImposto_.empty() && variacaoImposto_.empty())
         sql += " and not((D.CodigoImposto = 9000) and (D.VariacaoImposto = 71)) ";
     }
-    if (Tem(kTipoGPS1) && (BitLigado(debitoGPS1_, 9) || BitLigado(debitoGPS1_, 10))) {
+    if (Tem(limpeza::kTipoGPS1) && (BitLigado(debitoGPS1_, 9) || BitLigado(debitoGPS1_, 10))) {
       if (BitLigado(debitoGPS1_, 10)) sql += " AND D.SITUACAODEBITO <> 3 ";
       sql += PegarFiltroDebitoProcesso(empresa);
     }
     if (fgts) {
-      const std::string fpas = Texto(kCodigoFPAS);
+      const std::string fpas = Texto(limpeza::kCodigoFPAS);
       if (const int codigo = fpas.empty() ? 0 : Inteiro(fpas); codigo > 0)
         sql += " AND (D.CODIGOFPAS = " + std::to_string(codigo) + " or D.CODIGOFPAS is null) ";
     }
@@ -161,7 +159,7 @@ int TnRuvDPLimparDebitoBase::Deletar(int empresa, int estab, int funcContr, int 
   } fim{*this};
 
   if (VerificarProtocolos(debitos, empresa, estab)) {
-    SetResultado(kTemProtocolo, TnValor(true));
+    SetResultado(limpeza::kTemProtocolo, TnValor(true));
     return 0;
   }
 
@@ -179,7 +177,7 @@ int TnRuvDPLimparDebitoBase::Deletar(int empresa, int estab, int funcContr, int 
     chaves.push_back(d.chave);
   }
 
-  AtualizarDM(kClasseInformeOutRend, "", 0);
+  AtualizarDM(limpeza::kClasseInformeOutRend, "", 0);
   ExcluirCreditosIndevidos(tipo, empresa, estab, funcContr, terc);
   if (tabela == "DEBITOFGTS")
     conexao.Executar(
@@ -324,7 +322,7 @@ void TnRuvDPLimparDebitoBase::LiberarCompensacao(const TnDebito& d, int empresa,
         {{"pCodigoEmpresa", empresa}, {"pCodigoEstab", estab}, {"pCOMPETCOMP", compet}});
     for (det->First(); !det->Eof(); det->Next()) {
       const int codigo = det->FieldByName("CodigoINSSComp").ComoInteger();
-      ExecutarSQLDireto(conexao, kSQLINSSCompUpd,
+      ExecutarSQLDireto(conexao, limpeza::kSQLINSSCompUpd,
                         {{"pCompensRealiz", std::string("0")}, {"pCodigoEmpresa", empresa}, {"pCodigoINSSComp", codigo}});
       listaSeqComp_.push_back(codigo);
       conexao.Executar(
@@ -372,7 +370,7 @@ void TnRuvDPLimparDebitoBase::RecalcularCompensacoes(int empresa, int estab) {
         "select CODIGOEMPRESA ,CODIGOESTAB ,ORDEM ,CODIGOINSSCOMP ,COMPETCOMP ,TIPOGPS ,VALORCOMP ,SALDOCOMPCORRIG "
         ",SALDOCORRIG ,CHAVEORIGEM ,CODIGOOUTEMP ,ClassifOrgan from INSSCOMPDET where CODIGOEMPRESA = :pCodigoEmpresa "
         "and CODIGOESTAB = :pCodigoEstab and COMPETCOMP >= :pCompetComp " +
-            FilterInterval("CODIGOINSSCOMP", lista) + FilterInterval("TIPOGPS", Texto(kTipoGPS1)),
+            FilterInterval("CODIGOINSSCOMP", lista) + FilterInterval("TIPOGPS", Texto(limpeza::kTipoGPS1)),
         {{"pCodigoEmpresa", empresa}, {"pCodigoEstab", estab}, {"pCompetComp", dataInicial_}});
     if (det->IsEmpty()) return;
     for (det->First(); !det->Eof(); det->Next()) {
@@ -401,9 +399,9 @@ void TnRuvDPLimparDebitoBase::RecalcularCompensacoes(int empresa, int estab) {
   TnInstanciasDM& instancias = InstanciasDM(Contexto());
   TnDM* dm = nullptr;
   try {
-    dm = &instancias.CriarDMNovo(kClasseGerarDebitoGPSEmpresa);
+    dm = &instancias.CriarDMNovo(limpeza::kClasseGerarDebitoGPSEmpresa);
   } catch (const ERegistroClasse&) {
-    throw std::runtime_error(kMsgInterfaceGPSEmpresa);
+    throw std::runtime_error(limpeza::kMsgInterfaceGPSEmpresa);
   }
   struct TnLiberar {
     TnInstanciasDM& i;
@@ -412,15 +410,15 @@ void TnRuvDPLimparDebitoBase::RecalcularCompensacoes(int empresa, int estab) {
   } liberar{instancias, dm};
   auto* gerador = dynamic_cast<IGerarDebitoGPSEmpresa*>(dm);
   auto* painel = dynamic_cast<TnDMPowerParam*>(dm);
-  if (!gerador || !painel) throw std::runtime_error(kMsgInterfaceGPSEmpresa);
+  if (!gerador || !painel) throw std::runtime_error(limpeza::kMsgInterfaceGPSEmpresa);
   const auto definir = [&](const char* alias, const std::string& texto) {
     painel->Params().ParamResultado(alias).SetAsString(texto);
   };
-  definir(kCodigoEmpresa, Texto(kCodigoEmpresa));
-  definir(kCodigoEstab, Texto(kCodigoEstab));
-  definir(kDataInicial, dataInicial_.ParaTextoBR());
-  definir(kDataFinal, dataFinal_.ParaTextoBR());
-  definir(kTipoGPS1, Texto(kTipoGPS1));
+  definir(limpeza::kCodigoEmpresa, Texto(limpeza::kCodigoEmpresa));
+  definir(limpeza::kCodigoEstab, Texto(limpeza::kCodigoEstab));
+  definir(limpeza::kDataInicial, dataInicial_.ParaTextoBR());
+  definir(limpeza::kDataFinal, dataFinal_.ParaTextoBR());
+  definir(limpeza::kTipoGPS1, Texto(limpeza::kTipoGPS1));
   gerador->IniciarRecalculoCompensacao();
 
   std::unique_ptr<TnClientDataSet> compensacoes;
@@ -490,11 +488,11 @@ bool TnRuvDPLimparDebitoBase::VerificarProtocolos(const std::vector<TnDebito>& d
       if (l.baixado) {
         if (!perguntou) {
           perguntou = true;
-          parar = nMessageDlg(kMsgProtocoloBaixado, TnTipoDialogo::Erro, {kContinuar, kCancelar}) == 1;
+          parar = nMessageDlg(limpeza::kMsgProtocoloBaixado, TnTipoDialogo::Erro, {limpeza::kContinuar, limpeza::kCancelar}) == 1;
           if (parar) {
             MarcarInformacao();
           } else {
-            lista = MsgTree(TnTipoMensagem::Titulo, kMsgProtocolosVinculados, NoSujeito());
+            lista = MsgTree(TnTipoMensagem::Titulo, limpeza::kMsgProtocolosVinculados, NoSujeito());
             Mensagens().SetarIconConfirmacao(lista);
             Mensagens().SetarIconConfirmacao(empItem_);
           }

@@ -7,8 +7,6 @@
 
 namespace corvane {
 
-using namespace limpeza;
-
 namespace {
 constexpr TnFatosClasse kFatosLimparDebitoFGTSInt{.categoria = menu::kFGTS, .caption = "Limpar Débitos FGTS Interno"};
 }  // namespace
@@ -18,21 +16,21 @@ TnRuvDPLimparDebitoFGTSInt::~TnRuvDPLimparDebitoFGTSInt() = default;
 
 void TnRuvDPLimparDebitoFGTSInt::CriarParametros() {
   TnLimparDebitoFGTSComum::CriarParametros();
-  AdicionarItensLimpeza(Params(), {{kCodigoFPAS, 0},
-                                   {kDataInicial, 1},
-                                   {kDataFinal, 2},
-                                   {kCodigoGrupoProc, 3},
-                                   {kCodigoEmpresa, 4},
-                                   {kCodigoEstab, 5},
-                                   {kCodigoPerCalculo, 6},
-                                   {kCodigoFuncContr, 7},
-                                   {kValorMinimo, 8},
-                                   {kValorMaximo, 9},
-                                   {kCodigoGrupoImposto, 10},
-                                   {kCodigoImposto, 11},
-                                   {kVariacaoImposto, 12},
-                                   {kTipoFGTS, 13}});
-  Param(kCodigoPerCalculo).SetVisible(false);
+  AdicionarItensLimpeza(Params(), {{limpeza::kCodigoFPAS, 0},
+                                   {limpeza::kDataInicial, 1},
+                                   {limpeza::kDataFinal, 2},
+                                   {limpeza::kCodigoGrupoProc, 3},
+                                   {limpeza::kCodigoEmpresa, 4},
+                                   {limpeza::kCodigoEstab, 5},
+                                   {limpeza::kCodigoPerCalculo, 6},
+                                   {limpeza::kCodigoFuncContr, 7},
+                                   {limpeza::kValorMinimo, 8},
+                                   {limpeza::kValorMaximo, 9},
+                                   {limpeza::kCodigoGrupoImposto, 10},
+                                   {limpeza::kCodigoImposto, 11},
+                                   {limpeza::kVariacaoImposto, 12},
+                                   {limpeza::kTipoFGTS, 13}});
+  Param(limpeza::kCodigoPerCalculo).SetVisible(false);
 }
 
 // Checked before anything is deleted, so that a refused code leaves the
@@ -49,7 +47,7 @@ void TnRuvDPLimparDebitoFGTSInt::ChecarImpostoDaTela() {
     controleImposto_ = std::make_unique<TnControleImposto>();
     PrepararControleImposto(*controleImposto_, {TnControleImpostoConst::GrupoFGTS});
   }
-  if (!ApararEspacos(Param(kCodigoImposto).Texto()).empty())
+  if (!ApararEspacos(Param(limpeza::kCodigoImposto).Texto()).empty())
     ChecarImpostoDoPainel(dmPowerParam_->Params(), *controleImposto_);
   dmPowerParam_ = nullptr;
 }

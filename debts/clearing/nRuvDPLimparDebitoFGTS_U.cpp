@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-using namespace limpeza;
-
 namespace {
 constexpr TnFatosClasse kFatosLimparDebitoFGTS{.categoria = menu::kFGTS, .caption = "Limpar Débitos FGTS"};
 constexpr const char* kClasseInterno = "TnRuvDPLimparDebitoFGTSInt";
@@ -19,32 +17,32 @@ constexpr const char* kClasseInterno = "TnRuvDPLimparDebitoFGTSInt";
 
 void TnRuvDPLimparDebitoFGTS::CriarParametros() {
   TnLimparDebitoFGTSComum::CriarParametros();
-  AdicionarItensLimpeza(Params(), {{kDataInicial, 0},
-                                   {kDataFinal, 1},
-                                   {kCodigoGrupoProc, 2},
-                                   {kCodigoEmpresa, 3},
-                                   {kCodigoPerCalculo, 4},
-                                   {kValorMinimo, 5},
-                                   {kValorMaximo, 6},
-                                   {kCodigoGrupoImposto, 7},
-                                   {kCodigoImposto, 8},
-                                   {kVariacaoImposto, 9},
-                                   {kCodigoFPAS, 10},
-                                   {kTipoFGTS, 11}});
-  Param(kCodigoPerCalculo).SetVisible(false);
+  AdicionarItensLimpeza(Params(), {{limpeza::kDataInicial, 0},
+                                   {limpeza::kDataFinal, 1},
+                                   {limpeza::kCodigoGrupoProc, 2},
+                                   {limpeza::kCodigoEmpresa, 3},
+                                   {limpeza::kCodigoPerCalculo, 4},
+                                   {limpeza::kValorMinimo, 5},
+                                   {limpeza::kValorMaximo, 6},
+                                   {limpeza::kCodigoGrupoImposto, 7},
+                                   {limpeza::kCodigoImposto, 8},
+                                   {limpeza::kVariacaoImposto, 9},
+                                   {limpeza::kCodigoFPAS, 10},
+                                   {limpeza::kTipoFGTS, 11}});
+  Param(limpeza::kCodigoPerCalculo).SetVisible(false);
 }
 
 void TnRuvDPLimparDebitoFGTS::DataModuleCreate() {
   TnLimparDebitoFGTSComum::DataModuleCreate();
-  TnDM& dm = InstanciasDM(Contexto()).CriarDMNovo(kClasseInterno, nullptr, kSufixo);
+  TnDM& dm = InstanciasDM(Contexto()).CriarDMNovo(kClasseInterno, nullptr, limpeza::kSufixo);
   interno_ = dynamic_cast<TnRuvDPLimparDebitoFGTSInt*>(&dm);
   if (!interno_) {
     InstanciasDM(Contexto()).DestruirDM(&dm);
     throw std::logic_error(std::string("A classe ") + kClasseInterno + " não é a limpeza interna do FGTS");
   }
   PrepararControleImposto(controleImposto_, {TnControleImpostoConst::GrupoFGTS});
-  Param(kCodigoPerCalculo).Limpar();
-  Param(kTipoFGTS).Limpar();
+  Param(limpeza::kCodigoPerCalculo).Limpar();
+  Param(limpeza::kTipoFGTS).Limpar();
 }
 
 void TnRuvDPLimparDebitoFGTS::DataModuleDestroy() {
@@ -74,8 +72,8 @@ void TnRuvDPLimparDebitoFGTS::Executar() {
 // The companies and the processing group go as typed: both panels take a
 // list of codes. The FGTS detail kinds are not the screen's to pass.
 void TnRuvDPLimparDebitoFGTS::CopiarParametros() {
-  for (const char* alias : {kDataInicial, kDataFinal, kValorMinimo, kValorMaximo, kCodigoGrupoImposto, kCodigoImposto,
-                            kVariacaoImposto, kCodigoFPAS, kCodigoPerCalculo, kCodigoEmpresa, kCodigoGrupoProc})
+  for (const char* alias : {limpeza::kDataInicial, limpeza::kDataFinal, limpeza::kValorMinimo, limpeza::kValorMaximo, limpeza::kCodigoGrupoImposto, limpeza::kCodigoImposto,
+                            limpeza::kVariacaoImposto, limpeza::kCodigoFPAS, limpeza::kCodigoPerCalculo, limpeza::kCodigoEmpresa, limpeza::kCodigoGrupoProc})
     interno_->Param(alias).SetValor(Param(alias).Valor());
 }
 

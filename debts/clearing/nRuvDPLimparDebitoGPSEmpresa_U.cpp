@@ -6,8 +6,6 @@
 
 namespace corvane {
 
-using namespace limpeza;
-
 namespace {
 constexpr TnFatosClasse kFatosLimparDebitoGPSEmpresa{.categoria = menu::kImpostosINSS,
                                                      .caption = "Limpar Débito GPS Empresa"};
@@ -15,20 +13,20 @@ constexpr TnFatosClasse kFatosLimparDebitoGPSEmpresa{.categoria = menu::kImposto
 
 void TnRuvDPLimparDebitoGPSEmpresa::CriarParametros() {
   TnLimparDebitoGPSComum::CriarParametros();
-  AdicionarItensLimpeza(Params(), {{kDataInicial, 0},
-                                   {kDataFinal, 1},
-                                   {kCodigoGrupoProc, 2},
-                                   {kCodigoEmpresa, 3},
-                                   {kCodigoEstab, 4},
-                                   {kValorMinimo, 5},
-                                   {kValorMaximo, 6},
-                                   {kCodigoGrupoImposto, 7},
-                                   {kCodigoImposto, 8},
-                                   {kVariacaoImposto, 9},
-                                   {kTipoGPS1, 10},
-                                   {kCodigoPerCalculo, 11},
-                                   {kExecucaoExterna, 12},
-                                   {kParamsCodigoEstab, 13}});
+  AdicionarItensLimpeza(Params(), {{limpeza::kDataInicial, 0},
+                                   {limpeza::kDataFinal, 1},
+                                   {limpeza::kCodigoGrupoProc, 2},
+                                   {limpeza::kCodigoEmpresa, 3},
+                                   {limpeza::kCodigoEstab, 4},
+                                   {limpeza::kValorMinimo, 5},
+                                   {limpeza::kValorMaximo, 6},
+                                   {limpeza::kCodigoGrupoImposto, 7},
+                                   {limpeza::kCodigoImposto, 8},
+                                   {limpeza::kVariacaoImposto, 9},
+                                   {limpeza::kTipoGPS1, 10},
+                                   {limpeza::kCodigoPerCalculo, 11},
+                                   {limpeza::kExecucaoExterna, 12},
+                                   {limpeza::kParamsCodigoEstab, 13}});
   DefinirTiposGPS(Params(), kTiposGPSEmpresa);
 }
 

@@ -6,8 +6,6 @@
 
 namespace corvane {
 
-using namespace limpeza;
-
 namespace {
 constexpr TnFatosClasse kFatosLimparDebitoGPSFunc{.categoria = menu::kImpostosINSS,
                                                   .caption = "Limpar Débito GPS Funcionário"};
@@ -15,17 +13,17 @@ constexpr TnFatosClasse kFatosLimparDebitoGPSFunc{.categoria = menu::kImpostosIN
 
 void TnRuvDPLimparDebitoGPSFunc::CriarParametros() {
   TnLimparDebitoGPSComum::CriarParametros();
-  AdicionarItensLimpeza(Params(), {{kDataInicial, 0},
-                                   {kDataFinal, 1},
-                                   {kCodigoGrupoProc, 3},
-                                   {kCodigoEmpresa, 4},
-                                   {kCodigoFuncContr, 5},
-                                   {kValorMinimo, 6},
-                                   {kValorMaximo, 7},
-                                   {kCodigoGrupoImposto, 8},
-                                   {kCodigoImposto, 9},
-                                   {kVariacaoImposto, 10},
-                                   {kTipoGPS1, 11}});
+  AdicionarItensLimpeza(Params(), {{limpeza::kDataInicial, 0},
+                                   {limpeza::kDataFinal, 1},
+                                   {limpeza::kCodigoGrupoProc, 3},
+                                   {limpeza::kCodigoEmpresa, 4},
+                                   {limpeza::kCodigoFuncContr, 5},
+                                   {limpeza::kValorMinimo, 6},
+                                   {limpeza::kValorMaximo, 7},
+                                   {limpeza::kCodigoGrupoImposto, 8},
+                                   {limpeza::kCodigoImposto, 9},
+                                   {limpeza::kVariacaoImposto, 10},
+                                   {limpeza::kTipoGPS1, 11}});
   DefinirTiposGPS(Params(), kTiposGPSFunc);
 }
 

@@ -6,8 +6,6 @@
 
 namespace corvane {
 
-using namespace limpeza;
-
 namespace {
 constexpr TnFatosClasse kFatosLimparDebitoGPSTerc{.categoria = menu::kImpostosINSS,
                                                   .caption = "Limpar Débito GPS Terceiro"};
@@ -15,15 +13,15 @@ constexpr TnFatosClasse kFatosLimparDebitoGPSTerc{.categoria = menu::kImpostosIN
 
 void TnRuvDPLimparDebitoGPSTerc::CriarParametros() {
   TnLimparDebitoGPSComum::CriarParametros();
-  AdicionarItensLimpeza(Params(), {{kDataInicial, 0},
-                                   {kDataFinal, 1},
-                                   {kCodigoTerc, 5},
-                                   {kValorMinimo, 6},
-                                   {kValorMaximo, 7},
-                                   {kCodigoGrupoImposto, 8},
-                                   {kCodigoImposto, 9},
-                                   {kVariacaoImposto, 10},
-                                   {kTipoGPS1, 11}});
+  AdicionarItensLimpeza(Params(), {{limpeza::kDataInicial, 0},
+                                   {limpeza::kDataFinal, 1},
+                                   {limpeza::kCodigoTerc, 5},
+                                   {limpeza::kValorMinimo, 6},
+                                   {limpeza::kValorMaximo, 7},
+                                   {limpeza::kCodigoGrupoImposto, 8},
+                                   {limpeza::kCodigoImposto, 9},
+                                   {limpeza::kVariacaoImposto, 10},
+                                   {limpeza::kTipoGPS1, 11}});
   DefinirTiposGPS(Params(), kTiposGPSTerc);
 }
 

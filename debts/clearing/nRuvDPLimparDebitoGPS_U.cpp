@@ -14,9 +14,6 @@
 
 namespace corvane {
 
-using namespace limpeza;
-using namespace limpezagps;
-
 namespace {
 
 constexpr TnFatosClasse kFatosLimparDebitoGPS{.categoria = menu::kImpostosINSS, .caption = "Limpar Débitos GPS"};
@@ -30,15 +27,15 @@ constexpr TnGrupoTipos kGrupos[] = {{'1', 1, 7}, {'2', 9, 10}, {'3', 12, 13}};
 constexpr std::size_t kCabecalhos[] = {0, 8, 11};
 
 // What each member is given, as the screen holds it.
-constexpr const char* kParamsEmpresa[] = {kDataInicial,     kDataFinal,      kCodigoGrupoProc,    kCodigoEmpresa,
-                                          kCodigoEstab,     kValorMinimo,    kValorMaximo,        kCodigoGrupoImposto,
-                                          kCodigoImposto,   kVariacaoImposto, kTipoGPS1,          kCodigoPerCalculo,
+constexpr const char* kParamsEmpresa[] = {limpeza::kDataInicial,     limpeza::kDataFinal,      limpeza::kCodigoGrupoProc,    limpeza::kCodigoEmpresa,
+                                          limpeza::kCodigoEstab,     limpeza::kValorMinimo,    limpeza::kValorMaximo,        limpeza::kCodigoGrupoImposto,
+                                          limpeza::kCodigoImposto,   limpeza::kVariacaoImposto, limpeza::kTipoGPS1,          limpeza::kCodigoPerCalculo,
                                           nullptr};
-constexpr const char* kParamsFunc[] = {kDataInicial,        kDataFinal,     kCodigoGrupoProc, kCodigoEmpresa,
-                                       kCodigoFuncContr,    kValorMinimo,   kValorMaximo,     kCodigoGrupoImposto,
-                                       kCodigoImposto,      kVariacaoImposto, kTipoGPS1,      nullptr};
-constexpr const char* kParamsTerc[] = {kDataInicial,   kDataFinal,       kCodigoTerc, kValorMinimo,        kValorMaximo,
-                                       kCodigoGrupoImposto, kCodigoImposto, kVariacaoImposto, kTipoGPS1, nullptr};
+constexpr const char* kParamsFunc[] = {limpeza::kDataInicial,        limpeza::kDataFinal,     limpeza::kCodigoGrupoProc, limpeza::kCodigoEmpresa,
+                                       limpeza::kCodigoFuncContr,    limpeza::kValorMinimo,   limpeza::kValorMaximo,     limpeza::kCodigoGrupoImposto,
+                                       limpeza::kCodigoImposto,      limpeza::kVariacaoImposto, limpeza::kTipoGPS1,      nullptr};
+constexpr const char* kParamsTerc[] = {limpeza::kDataInicial,   limpeza::kDataFinal,       limpeza::kCodigoTerc, limpeza::kValorMinimo,        limpeza::kValorMaximo,
+                                       limpeza::kCodigoGrupoImposto, limpeza::kCodigoImposto, limpeza::kVariacaoImposto, limpeza::kTipoGPS1, nullptr};
 
 std::string SemPrimeiroPontoEVirgula(std::string t) {
   if (!t.empty() && t.front() == ';') t.erase(0, 1);
@@ -50,24 +47,24 @@ std::string SemPrimeiroPontoEVirgula(std::string t) {
 void TnRuvDPLimparDebitoGPS::CriarParametros() {
   TnDMPowerParam::CriarParametros();
   TnpqPowerParam& p = Params();
-  AdicionarItensLimpeza(p, {{kDataInicial, 0}, {kDataFinal, 1}});
-  p.AddItem(kLimpar, "Limpar", {TnTipoCampo::String, 10}, TnControleParam::CheckList)
+  AdicionarItensLimpeza(p, {{limpeza::kDataInicial, 0}, {limpeza::kDataFinal, 1}});
+  p.AddItem(limpezagps::kLimpar, "Limpar", {TnTipoCampo::String, 10}, TnControleParam::CheckList)
       .SetNomesValores("Empresa=1;Funcionário=2;Terceiro=3")
       .SetHint("Informe os débitos que deseja excluir")
       .SetPosicao(2);
-  AdicionarItensLimpeza(p, {{kTipoGPS1, 3},
-                            {kCodigoPerCalculo, 4},
-                            {kCodigoGrupoProc, 5},
-                            {kCodigoEmpresa, 6},
-                            {kCodigoEstab, 7},
-                            {kCodigoFuncContr, 8},
-                            {kCodigoTerc, 9},
-                            {kValorMinimo, 10},
-                            {kValorMaximo, 11},
-                            {kCodigoGrupoImposto, 12},
-                            {kCodigoImposto, 13},
-                            {kVariacaoImposto, 14}});
-  TnpqParamItem& tipos = p.Param(kTipoGPS1).SetNomesValores(kTiposGPS);
+  AdicionarItensLimpeza(p, {{limpeza::kTipoGPS1, 3},
+                            {limpeza::kCodigoPerCalculo, 4},
+                            {limpeza::kCodigoGrupoProc, 5},
+                            {limpeza::kCodigoEmpresa, 6},
+                            {limpeza::kCodigoEstab, 7},
+                            {limpeza::kCodigoFuncContr, 8},
+                            {limpeza::kCodigoTerc, 9},
+                            {limpeza::kValorMinimo, 10},
+                            {limpeza::kValorMaximo, 11},
+                            {limpeza::kCodigoGrupoImposto, 12},
+                            {limpeza::kCodigoImposto, 13},
+                            {limpeza::kVariacaoImposto, 14}});
+  TnpqParamItem& tipos = p.Param(limpeza::kTipoGPS1).SetNomesValores(limpezagps::kTiposGPS);
   for (std::size_t c : kCabecalhos) tipos.SetOpcaoCabecalho(c);
 }
 
@@ -80,15 +77,15 @@ void TnRuvDPLimparDebitoGPS::DataModuleCreate() {
 
 void TnRuvDPLimparDebitoGPS::ParamChange(const TnpqParamItem& item) {
   TnDMPowerParam::ParamChange(item);
-  if (IguaisSemCaixa(item.Alias(), kLimpar)) AplicarGrupos();
-  else if (IguaisSemCaixa(item.Alias(), kTipoGPS1)) AplicarRegraPeriodo();
+  if (IguaisSemCaixa(item.Alias(), limpezagps::kLimpar)) AplicarGrupos();
+  else if (IguaisSemCaixa(item.Alias(), limpeza::kTipoGPS1)) AplicarRegraPeriodo();
 }
 
 // A kind's entries are enabled while its digit is in pLimpar, otherwise
 // disabled and unchecked. An empty pLimpar clears every kind: all enabled.
 void TnRuvDPLimparDebitoGPS::AplicarGrupos() {
-  const std::string limpar(ApararEspacos(Param(kLimpar).Texto()));
-  TnpqParamItem& tipos = Param(kTipoGPS1);
+  const std::string limpar(ApararEspacos(Param(limpezagps::kLimpar).Texto()));
+  TnpqParamItem& tipos = Param(limpeza::kTipoGPS1);
   const auto& itens = tipos.NomesValores().Itens();
   std::vector<std::string> marcados = SepararLista(tipos.Texto());
   for (const TnGrupoTipos& g : kGrupos) {
@@ -105,15 +102,15 @@ void TnRuvDPLimparDebitoGPS::AplicarGrupos() {
 
 // The period is asked for only while kind 10 or 9 is checked.
 void TnRuvDPLimparDebitoGPS::AplicarRegraPeriodo() {
-  const std::string tipos = Param(kTipoGPS1).Texto();
+  const std::string tipos = Param(limpeza::kTipoGPS1).Texto();
   const bool complementar = BitLigado(tipos, 10) || BitLigado(tipos, 9);
-  TnpqParamItem& periodo = Param(kCodigoPerCalculo);
+  TnpqParamItem& periodo = Param(limpeza::kCodigoPerCalculo);
   periodo.SetEnabled(complementar).SetRequired(complementar);
   if (!complementar && !periodo.EhNulo()) periodo.Limpar();
 }
 
 void TnRuvDPLimparDebitoGPS::DoDepoisCriarFiltro(std::string& filtro) const {
-  FiltrarPeriodoComplementarGPS(SemPrimeiroPontoEVirgula(std::string(ApararEspacos(Params().Param(kTipoGPS1).Texto()))),
+  FiltrarPeriodoComplementarGPS(SemPrimeiroPontoEVirgula(std::string(ApararEspacos(Params().Param(limpeza::kTipoGPS1).Texto()))),
                                 filtro);
 }
 
@@ -123,11 +120,11 @@ bool TnRuvDPLimparDebitoGPS::Escolhe(char tipo) const {
 
 void TnRuvDPLimparDebitoGPS::ValidarDado() {
   TnDMPowerParam::ValidarDado();
-  dataInicial_ = DataDoPainel(Params(), kDataInicial);
-  dataFinal_ = DataDoPainel(Params(), kDataFinal);
-  limpar_ = std::string(ApararEspacos(Param(kLimpar).Texto()));
-  tipoGPS_ = SemPrimeiroPontoEVirgula(std::string(ApararEspacos(Param(kTipoGPS1).Texto())));
-  const TnpqParamItem& periodo = Param(kCodigoPerCalculo);
+  dataInicial_ = DataDoPainel(Params(), limpeza::kDataInicial);
+  dataFinal_ = DataDoPainel(Params(), limpeza::kDataFinal);
+  limpar_ = std::string(ApararEspacos(Param(limpezagps::kLimpar).Texto()));
+  tipoGPS_ = SemPrimeiroPontoEVirgula(std::string(ApararEspacos(Param(limpeza::kTipoGPS1).Texto())));
+  const TnpqParamItem& periodo = Param(limpeza::kCodigoPerCalculo);
   codigoPerCalculo_ = periodo.EhNulo() ? 0 : periodo.AsInteger();
   ChecarPeriodoComplementar();
   ChecarImpostoDoPainel(Params(), controleImposto_);
@@ -140,21 +137,21 @@ void TnRuvDPLimparDebitoGPS::ChecarPeriodoComplementar() const {
       PegarValorCampo(Contexto().Conexao(), "PERIODOCALCULO", "CODIGOTIPOCALC", "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
                       {{"E", PegarEmpresaAtiva()}, {"P", codigoPerCalculo_}});
   const int t = tipo.EhNulo() ? 0 : tipo.ComoInteger();
-  if (t != 7 && t != 9) throw EnParam(kCodigoPerCalculo, kMsgPeriodoComplementar);
+  if (t != 7 && t != 9) throw EnParam(limpeza::kCodigoPerCalculo, limpezagps::kMsgPeriodoComplementar);
 }
 
 void TnRuvDPLimparDebitoGPS::Executar() {
   TnDMPowerParam::Executar();
   LimparControleBaixaAutomaticasVesk();
-  if (Escolhe('1')) ExecutarMembro("TnRuvDPLimparDebitoGPSEmpresa", kTituloEmpresa, kParamsEmpresa);
-  if (Escolhe('2')) ExecutarMembro("TnRuvDPLimparDebitoGPSFunc", kTituloFuncionario, kParamsFunc);
-  if (Escolhe('3')) ExecutarMembro("TnRuvDPLimparDebitoGPSTerc", kTituloTerceiro, kParamsTerc);
+  if (Escolhe('1')) ExecutarMembro("TnRuvDPLimparDebitoGPSEmpresa", limpezagps::kTituloEmpresa, kParamsEmpresa);
+  if (Escolhe('2')) ExecutarMembro("TnRuvDPLimparDebitoGPSFunc", limpezagps::kTituloFuncionario, kParamsFunc);
+  if (Escolhe('3')) ExecutarMembro("TnRuvDPLimparDebitoGPSTerc", limpezagps::kTituloTerceiro, kParamsTerc);
   BaixarOcorrenciaVesk(0);
 }
 
 // The member lives for its step and is freed also when it fails.
 void TnRuvDPLimparDebitoGPS::ExecutarMembro(const char* classe, const char* titulo, const char* const* aliases) {
-  TnSubProcesso membro(classe, kSufixo);
+  TnSubProcesso membro(classe, limpeza::kSufixo);
   auto* limpeza = dynamic_cast<TnRuvDPLimparDebitoBase*>(&*membro);
   if (!limpeza) throw std::logic_error(std::string("A classe ") + classe + " não é uma limpeza de débitos");
   limpeza->SetMsgTreeExibir(true);
@@ -162,8 +159,8 @@ void TnRuvDPLimparDebitoGPS::ExecutarMembro(const char* classe, const char* titu
   limpeza->SetControleBaixaAutomatica(&BaixaAutomatica());
   limpeza->SetEmpItemPai(MsgTree(TnTipoMensagem::AvisoFinal, titulo));
   for (const char* const* a = aliases; *a; ++a) {
-    const std::string texto = IguaisSemCaixa(*a, kTipoGPS1)          ? tipoGPS_
-                              : IguaisSemCaixa(*a, kCodigoPerCalculo) ? std::to_string(codigoPerCalculo_)
+    const std::string texto = IguaisSemCaixa(*a, limpeza::kTipoGPS1)          ? tipoGPS_
+                              : IguaisSemCaixa(*a, limpeza::kCodigoPerCalculo) ? std::to_string(codigoPerCalculo_)
                                                                       : std::string(ApararEspacos(Param(*a).Texto()));
     limpeza->SetControlValues(*a, texto);
   }

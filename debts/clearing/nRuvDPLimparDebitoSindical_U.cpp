@@ -6,8 +6,6 @@
 
 namespace corvane {
 
-using namespace limpeza;
-
 namespace {
 constexpr TnFatosClasse kFatosLimparDebitoSindical{.categoria = menu::kImpostosSindicais,
                                                    .caption = "Limpar Débitos Sindicais"};
@@ -15,16 +13,16 @@ constexpr TnFatosClasse kFatosLimparDebitoSindical{.categoria = menu::kImpostosS
 
 void TnRuvDPLimparDebitoSindical::CriarParametros() {
   TnRuvDPLimparDebitoBase::CriarParametros();
-  AdicionarItensLimpeza(Params(), {{kDataInicial, 0},
-                                   {kDataFinal, 1},
-                                   {kCodigoGrupoProc, 2},
-                                   {kCodigoEmpresa, 3},
-                                   {kCodigoEstab, 4},
-                                   {kValorMinimo, 5},
-                                   {kValorMaximo, 6},
-                                   {kCodigoGrupoImposto, 7},
-                                   {kCodigoImposto, 8},
-                                   {kVariacaoImposto, 9}});
+  AdicionarItensLimpeza(Params(), {{limpeza::kDataInicial, 0},
+                                   {limpeza::kDataFinal, 1},
+                                   {limpeza::kCodigoGrupoProc, 2},
+                                   {limpeza::kCodigoEmpresa, 3},
+                                   {limpeza::kCodigoEstab, 4},
+                                   {limpeza::kValorMinimo, 5},
+                                   {limpeza::kValorMaximo, 6},
+                                   {limpeza::kCodigoGrupoImposto, 7},
+                                   {limpeza::kCodigoImposto, 8},
+                                   {limpeza::kVariacaoImposto, 9}});
 }
 
 void TnRuvDPLimparDebitoSindical::DataModuleCreate() {

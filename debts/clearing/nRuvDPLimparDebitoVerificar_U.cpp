@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-using namespace limpeza;
-
 namespace {
 
 // The first column of the only row as an integer, a null (no row matched) as 0.
@@ -92,15 +90,15 @@ bool TnRuvDPLimparDebitoBase::VerificarPagamentoDebitos(int empresa, int estab, 
   std::string filtro = " and D.DATALCTOCTR between :pDataInicial and :pDataFinal  and D.SITUACAODEBITO <> 1 " +
                        FiltroComum(true);
   // The judicial-process keys restrict kinds 9 and 10 only, as the deletion does.
-  if (Tem(kTipoGPS1) && (BitLigado(debitoGPS1_, 9) || BitLigado(debitoGPS1_, 10)))
+  if (Tem(limpeza::kTipoGPS1) && (BitLigado(debitoGPS1_, 9) || BitLigado(debitoGPS1_, 10)))
     filtro += PegarFiltroDebitoProcesso(empresa) + " ";
   sql = Formatar(sql, {credito, debito, chave, chave}) + " and D.CHAVEORIGEM like 'RUV%' " + filtro;
   return MinimoInteiro(Contexto().Conexao(), sql, valores) != 0;
 }
 
 bool TnRuvDPLimparDebitoBase::VerificarCompensacaoPosterior(int empresa, int estab) {
-  if (GetNomeTabelaDebito() != "DEBITOGPS" || !Tem(kTipoGPS1)) return false;
-  const std::string tipos = Texto(kTipoGPS1), estabs = Texto(kCodigoEstab);
+  if (GetNomeTabelaDebito() != "DEBITOGPS" || !Tem(limpeza::kTipoGPS1)) return false;
+  const std::string tipos = Texto(limpeza::kTipoGPS1), estabs = Texto(limpeza::kCodigoEstab);
   const std::string tipoI = FilterInterval("I.TIPOGPS", tipos);
   std::string tipoII = FilterInterval("II.TIPOGPS", tipos, false);
   if (!tipoII.empty()) tipoII = " AND (NOT(" + tipoII + ")";
@@ -109,7 +107,7 @@ bool TnRuvDPLimparDebitoBase::VerificarCompensacaoPosterior(int empresa, int est
   if (!estabII.empty()) estabII = (tipoII.empty() ? " AND NOT(" : " OR NOT(") + estabII + ")";
   if (!tipoII.empty()) estabII += " )";
   const std::string mesmoEstab =
-      Tem(kParamsCodigoEstab) && Texto(kParamsCodigoEstab).empty() && Ligado(kExecucaoExterna)
+      Tem(limpeza::kParamsCodigoEstab) && Texto(limpeza::kParamsCodigoEstab).empty() && Ligado(limpeza::kExecucaoExterna)
           ? " AND II.CODIGOESTAB = I.CODIGOESTAB "
           : "";
   const std::string sql =

@@ -19,6 +19,7 @@
 #include "platform/payroll/nDMControleEstab_U.h"
 #include "platform/payroll/nRuvSFuncoes_U.h"
 #include "platform/payroll/nVencimentoImposto_U.h"
+#include "registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -31,10 +32,9 @@ constexpr TnFatosClasse kFatosGerarDebitoGPSEmpresa{.categoria = menu::kInterno,
                                                     .web = false,
                                                     .criarMenu = false};
 
-TnDecimal DecimalOuZero(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
 int InteiroOuZeroCampo(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
-const TnDecimal kCem(100);
+const TnDecimal kCemGerarDebitoGPSEmpresa(100);
 
 // The calculation types a kind-1 GPS leaves out: the salary-difference
 // drafts, the agreement's and the complementary payrolls, the 13th salary's.
@@ -102,9 +102,9 @@ TnValoresGPSEmpresa CalcularValoresGPSEmpresa(TnDecimal inssRetido, TnDecimal ba
   if (fap.EhZero()) fap = TnDecimal(1);
   TnValoresGPSEmpresa v;
   v.segurado = inssRetido;
-  v.empresa = (baseEmpresa * percEmpresa).Dividir(kCem, 2);
-  v.rat = (baseEmpresa * percRAT * fap).Dividir(kCem, 2);
-  v.terceiros = (baseEmpresa * percTerceiros).Dividir(kCem, 2);
+  v.empresa = (baseEmpresa * percEmpresa).Dividir(kCemGerarDebitoGPSEmpresa, 2);
+  v.rat = (baseEmpresa * percRAT * fap).Dividir(kCemGerarDebitoGPSEmpresa, 2);
+  v.terceiros = (baseEmpresa * percTerceiros).Dividir(kCemGerarDebitoGPSEmpresa, 2);
   v.deducao = deducao;
   return v;
 }
@@ -324,7 +324,7 @@ void TnRuvDPGerarDebitoGPSEmpresa::GerarUnidade(int tipoGPS, const TnUnidade& u)
   TnValoresGPSEmpresa v;
   if (tipoGPS == 3) {  // self-employed pay (art. 22 III) and the rural purchase as the payments hold it
     v.segurado = u.inss;
-    v.empresa = (u.base * gps.PercDirAuton).Dividir(kCem, 2) + u.rural;
+    v.empresa = (u.base * gps.PercDirAuton).Dividir(kCemGerarDebitoGPSEmpresa, 2) + u.rural;
     v.terceiros = u.senar;
   } else {
     v = CalcularValoresGPSEmpresa(u.inss, u.base, u.deducao, gps.PercParteEmp, gps.PercParteSAT, gps.PercAcrescFAP,

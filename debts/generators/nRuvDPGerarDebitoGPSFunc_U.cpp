@@ -11,6 +11,7 @@
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/nChaveOrigemGPS_U.h"
+#include "registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -61,7 +62,6 @@ constexpr const char* kSQLPercDirAuton =
     "AND G.DATAINICIAL = (SELECT MAX(G2.DATAINICIAL) FROM GPS G2 WHERE G2.CODIGOEMPRESA = G.CODIGOEMPRESA "
     "AND G2.CODIGOTABGPS = G.CODIGOTABGPS AND G2.DATAINICIAL < :pData)";
 
-TnDecimal DecimalOuZero(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
 
 // 01/03/2003: from this competence a director's and a domestic worker's
 // contribution salary is the company's INSS base.

@@ -12,6 +12,7 @@
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/nChaveOrigemGPS_U.h"
+#include "registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -29,7 +30,6 @@ constexpr const char* kSQLTerc =
     ",VariacaoImposto13 ,NomeTerc ,FormaCarne ,SalCarne ,ObservTerc from TERCEIRO where (not NumeroInscrINSS is "
     "null and NumeroInscrINSS <> '000.00000.00.0') and EmitirCarne = '1' and CodigoTerc = :pCodigoTerc ";
 
-TnDecimal DecimalOuZero(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
 
 }  // namespace
 

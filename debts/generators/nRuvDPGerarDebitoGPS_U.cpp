@@ -12,6 +12,7 @@
 #include "platform/framework/values/nTextoColuna_U.h"
 #include "platform/payroll/nDMControleEstab_U.h"
 #include "platform/payroll/nVencimentoImposto_U.h"
+#include "registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -19,7 +20,6 @@ using namespace fw;
 
 namespace {
 
-TnDecimal DecimalOuZero(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
 
 const TnDefTipo kInteiro{TnTipoCampo::Integer};
 const TnDefTipo kValor{TnTipoCampo::FMTBCD, 0, 18, 2};

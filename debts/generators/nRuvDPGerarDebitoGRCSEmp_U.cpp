@@ -9,6 +9,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
+#include "registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -41,7 +42,6 @@ constexpr const char* kSQLFaixas =
 constexpr std::pair<const char*, const char*> kParametrosContabilizacao[] = {
     {"pIndividual", "0"}, {"pCorrecaoErro", "0"}, {"pGravarLctoCtb", "1"}, {"pCreditoSindical", "1"}, {"pMovimento", "D"}};
 
-TnDecimal DecimalOuZero(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
+#include "registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -43,7 +44,6 @@ constexpr const char* kSQLTotais =
     "WHERE E.CODIGOEMPRESA = :E AND E.CODIGOESTAB = :S AND E.CODIGOSIND = :U AND P.COMPET = :DI "
     "AND (C.DATATRANSFEMP IS NULL OR C.DATATRANSFEMP <= P.DATAFINALFOLHA)";
 
-TnDecimal DecimalOuZero(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "platform/framework/sql/nCodigoLivre_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
+#include "registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -83,7 +84,6 @@ const char* CamposGrupo(int tipoGeracao) {
   }
 }
 
-TnDecimal DecimalOuZero(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -38,7 +39,6 @@ int InteiroOu(const TnpqParamItem* item, int padrao) {
 
 std::string Texto(const TnpqParamItem* item) { return item ? std::string(ApararEspacos(item->AsString())) : ""; }
 
-TnDecimal DecimalOuZero(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
 
 }  // namespace
 

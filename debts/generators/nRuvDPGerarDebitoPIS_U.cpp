@@ -11,6 +11,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nDecimal_U.h"
+#include "registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -64,7 +65,6 @@ constexpr const char* kSQLImpostoCalculo =
 
 const TnDecimal kCentavo = TnDecimal::DeTexto("0.01");
 
-TnDecimal DecimalOuZero(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
 
 std::string TextoDebito(const TnDecimal& base) { return "PIS Folha BC: " + base.ParaTextoBR(2); }
 

@@ -13,6 +13,7 @@
 #include "platform/payroll/nRotinasDebito_U.h"
 #include "platform/payroll/nVencimentoImposto_U.h"
 #include "platform/payroll/nVeskDPContabilizacao_U.h"
+#include "registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -20,7 +21,6 @@ using namespace fw;
 
 namespace {
 
-TnDecimal DecimalOuZero(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
 
 // Statement 2: what the period's settled debts of the tax already paid.
 constexpr const char* kSQLPago =

@@ -18,8 +18,6 @@
 
 namespace corvane {
 
-using namespace debitofederal;
-
 namespace {
 
 // Printed by the screens that generate the debts; run on its own, it takes
@@ -97,27 +95,27 @@ std::string TextoDARF(const TnCamposDARF& c, int modelo) {
 void nDurnRRDebitoFederal::CriarParametros() {
   TnRelatorioProcesso::CriarParametros();
   TnpqPowerParam& p = Params();
-  p.AddItem(kDataInicial, "Data Inicial", {TnTipoCampo::String, 10}).SetRequired(true);
-  p.AddItem(kDataFinal, "Data Final", {TnTipoCampo::String, 10}).SetRequired(true);
-  p.AddItem(kTipoData, "Tipo Data", {TnTipoCampo::String, 1}).SetValorPadrao("1");
-  p.AddItem(kImposto, "Grupo Imposto", {TnTipoCampo::String, 10});
-  p.AddItem(kModelo, "Modelo", {TnTipoCampo::String, 1}).SetValorPadrao("1");
-  p.AddItem(kCalculaMultaJuros, "Calcula Multa e Juros", {TnTipoCampo::String, 1}).SetValorPadrao("0");
-  p.AddItem(kDataBase, "Data Base", {TnTipoCampo::String, 10});
-  p.AddItem(kCodigoEmpresa, "Empresas", {TnTipoCampo::String, 250});
-  p.AddItem(kCodigoGrupoProc, "Grupo Processamento", {TnTipoCampo::String, 10});
-  p.AddItem(kChaveDebitoFed, "Chaves dos Débitos", {TnTipoCampo::String, 4000});
+  p.AddItem(debitofederal::kDataInicial, "Data Inicial", {TnTipoCampo::String, 10}).SetRequired(true);
+  p.AddItem(debitofederal::kDataFinal, "Data Final", {TnTipoCampo::String, 10}).SetRequired(true);
+  p.AddItem(debitofederal::kTipoData, "Tipo Data", {TnTipoCampo::String, 1}).SetValorPadrao("1");
+  p.AddItem(debitofederal::kImposto, "Grupo Imposto", {TnTipoCampo::String, 10});
+  p.AddItem(debitofederal::kModelo, "Modelo", {TnTipoCampo::String, 1}).SetValorPadrao("1");
+  p.AddItem(debitofederal::kCalculaMultaJuros, "Calcula Multa e Juros", {TnTipoCampo::String, 1}).SetValorPadrao("0");
+  p.AddItem(debitofederal::kDataBase, "Data Base", {TnTipoCampo::String, 10});
+  p.AddItem(debitofederal::kCodigoEmpresa, "Empresas", {TnTipoCampo::String, 250});
+  p.AddItem(debitofederal::kCodigoGrupoProc, "Grupo Processamento", {TnTipoCampo::String, 10});
+  p.AddItem(debitofederal::kChaveDebitoFed, "Chaves dos Débitos", {TnTipoCampo::String, 4000});
 }
 
 std::vector<TnCamposDARF> nDurnRRDebitoFederal::LerDARFs() {
-  const TnData inicio = DataDoParametroGuia(*this, kDataInicial);
-  const TnData fim = DataDoParametroGuia(*this, kDataFinal);
-  const std::string coluna = ApararEspacos(GetControlValues(kTipoData)) == "2" ? "D.DATAVENCIMENTO" : "D.DATALCTOCTR";
+  const TnData inicio = DataDoParametroGuia(*this, debitofederal::kDataInicial);
+  const TnData fim = DataDoParametroGuia(*this, debitofederal::kDataFinal);
+  const std::string coluna = ApararEspacos(GetControlValues(debitofederal::kTipoData)) == "2" ? "D.DATAVENCIMENTO" : "D.DATALCTOCTR";
   TnDMConexao& con = Contexto().Conexao();
-  const std::string grupoProc(ApararEspacos(GetControlValues(kCodigoGrupoProc)));
+  const std::string grupoProc(ApararEspacos(GetControlValues(debitofederal::kCodigoGrupoProc)));
   const std::string empresas = EmpresasGrupoCalculo(con, InteiroDeTextoOuZero(grupoProc),
-                                                    GetControlValues(kCodigoEmpresa));
-  const std::string grupoImposto(ApararEspacos(GetControlValues(kImposto)));
+                                                    GetControlValues(debitofederal::kCodigoEmpresa));
+  const std::string grupoImposto(ApararEspacos(GetControlValues(debitofederal::kImposto)));
   TnParametros parametros = {{"DI", inicio}, {"DF", fim}};
   std::string sql = std::string(kSQLDebitos) + "AND " + coluna + " BETWEEN :DI AND :DF";
   if (!grupoImposto.empty()) {
@@ -125,7 +123,7 @@ std::vector<TnCamposDARF> nDurnRRDebitoFederal::LerDARFs() {
     parametros.Adicionar("G", grupoImposto);
   }
   sql += FilterInterval("D.CODIGOEMPRESA", empresas) +
-         FilterInterval("D.CHAVEDEBITOFED", GetControlValues(kChaveDebitoFed)) +
+         FilterInterval("D.CHAVEDEBITOFED", GetControlValues(debitofederal::kChaveDebitoFed)) +
          " ORDER BY D.CODIGOEMPRESA, D.CHAVEDEBITOFED";
   auto cur = con.Abrir(sql, parametros);
   std::vector<TnCamposDARF> darfs;
@@ -149,8 +147,8 @@ std::vector<TnCamposDARF> nDurnRRDebitoFederal::LerDARFs() {
 }
 
 std::vector<TnDocumentoRelatorio> nDurnRRDebitoFederal::GerarDocumentos() {
-  const int modelo = ApararEspacos(GetControlValues(kModelo)) == "2"   ? 2
-                     : ApararEspacos(GetControlValues(kModelo)) == "3" ? 3
+  const int modelo = ApararEspacos(GetControlValues(debitofederal::kModelo)) == "2"   ? 2
+                     : ApararEspacos(GetControlValues(debitofederal::kModelo)) == "3" ? 3
                                                                         : 1;
   std::vector<TnDocumentoRelatorio> docs;
   for (const TnCamposDARF& c : LerDARFs())

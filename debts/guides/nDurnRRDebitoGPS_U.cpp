@@ -18,8 +18,6 @@
 
 namespace corvane {
 
-using namespace debitogps;
-
 namespace {
 
 constexpr TnFatosClasse kFatosDebitoGPS{.categoria = menu::kImpostosINSS, .caption = "GPS - Guia da Previdência Social",
@@ -27,7 +25,7 @@ constexpr TnFatosClasse kFatosDebitoGPS{.categoria = menu::kImpostosINSS, .capti
 
 // Worker kinds of GPS (5, 6) carry the worker's NIT; third-party kinds the
 // third party's; the 13th salary's kinds (2, 6, 8) the competence 13.
-constexpr const char* kSQLDebitos =
+constexpr const char* kSQLDebitosDurnRRDebitoGPS =
     "SELECT D.CODIGOEMPRESA, D.CHAVEDEBITOGPS, D.CODIGOESTAB, D.CODIGOFUNCCONTR, D.CODIGOTERC, D.TIPOGPS, "
     "D.CODIGOIMPOSTO, D.DATALCTOCTR, D.CODIGOOUTEMP, D.VALORTERCEIRO, D.VALORDEBITO, D.VALORREMUNERACAO, "
     "D.DATAVENCIMENTO, D.OBSERVDEBITO, D.FORMADEBITO, D.PREVVALORMULTA, D.PREVVALORJUROS, "
@@ -45,11 +43,11 @@ constexpr const char* kSQLDebitos =
     "LEFT JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
     "WHERE D.DATALCTOCTR BETWEEN :DI AND :DF";
 
-std::string Dinheiro(const TnDecimal& v) { return v.Arredondar(2).ParaTextoBR(2); }
+std::string DinheiroDurnRRDebitoGPS(const TnDecimal& v) { return v.Arredondar(2).ParaTextoBR(2); }
 
 bool Ligado(const TnDMPowerParam& p, const char* alias) { return ApararEspacos(p.GetControlValues(alias)) == "1"; }
 
-int Inteiro(const TnField& f) { return f.EhNulo() ? 0 : static_cast<int>(f.ComoInt64()); }
+int InteiroDurnRRDebitoGPS(const TnField& f) { return f.EhNulo() ? 0 : static_cast<int>(f.ComoInt64()); }
 
 std::string Texto(TnClientDataSet& c, const char* campo) {
   const TnField& f = c.FieldByName(campo);
@@ -82,19 +80,19 @@ std::string OrdemDaGuia(std::string_view ordenacao) {
 // or client (another company) by its inscription; else the establishment's:
 // CNPJ, CEI/CNO, or for an employer registered by CPF its CAEPF.
 void Identificar(TnClientDataSet& c, TnCamposGPS& g) {
-  const int tipoGPS = Inteiro(c.FieldByName("TIPOGPS"));
-  if ((tipoGPS == 5 || tipoGPS == 6) && Inteiro(c.FieldByName("CODIGOFUNCCONTR")) > 0) {
+  const int tipoGPS = InteiroDurnRRDebitoGPS(c.FieldByName("TIPOGPS"));
+  if ((tipoGPS == 5 || tipoGPS == 6) && InteiroDurnRRDebitoGPS(c.FieldByName("CODIGOFUNCCONTR")) > 0) {
     g.identificador = Texto(c, "PISFUNC");
     g.tipoIdentificador = TnTipoIdentificadorGPS::NIT;
     return;
   }
-  if (Inteiro(c.FieldByName("CODIGOTERC")) > 0) {
+  if (InteiroDurnRRDebitoGPS(c.FieldByName("CODIGOTERC")) > 0) {
     g.identificador = Texto(c, "PISTERC").empty() ? Texto(c, "NUMEROINSCRINSS") : Texto(c, "PISTERC");
     g.tipoIdentificador = TnTipoIdentificadorGPS::NIT;
     return;
   }
-  const bool outra = Inteiro(c.FieldByName("CODIGOOUTEMP")) > 0 && !Texto(c, "INSCROUT").empty();
-  const int tipo = Inteiro(c.FieldByName(outra ? "TIPOINSCROUT" : "TIPOINSCR"));
+  const bool outra = InteiroDurnRRDebitoGPS(c.FieldByName("CODIGOOUTEMP")) > 0 && !Texto(c, "INSCROUT").empty();
+  const int tipo = InteiroDurnRRDebitoGPS(c.FieldByName(outra ? "TIPOINSCROUT" : "TIPOINSCR"));
   const std::string inscricao = Texto(c, outra ? "INSCROUT" : "INSCRFEDERAL");
   if (tipo == 3) {
     g.identificador = inscricao;
@@ -109,10 +107,10 @@ void Identificar(TnClientDataSet& c, TnCamposGPS& g) {
 }
 
 void Contribuinte(TnClientDataSet& c, TnCamposGPS& g, bool codigoEmpresa) {
-  const int tipoGPS = Inteiro(c.FieldByName("TIPOGPS"));
+  const int tipoGPS = InteiroDurnRRDebitoGPS(c.FieldByName("TIPOGPS"));
   if ((tipoGPS == 5 || tipoGPS == 6) && !Texto(c, "NOMEFUNC").empty()) {
     g.nomeTelefone = Texto(c, "NOMEFUNC");
-  } else if (Inteiro(c.FieldByName("CODIGOTERC")) > 0 && !Texto(c, "NOMETERC").empty()) {
+  } else if (InteiroDurnRRDebitoGPS(c.FieldByName("CODIGOTERC")) > 0 && !Texto(c, "NOMETERC").empty()) {
     g.nomeTelefone =
         NomeTelefoneGuia(Texto(c, "NOMETERC"), c.FieldByName("DDDTERC").Valor(), c.FieldByName("FONETERC").Valor());
     g.endereco = Endereco({Texto(c, "ENDERTERC"), Texto(c, "NUMTERC"), Texto(c, "COMPLTERC")}, Texto(c, "BAIRROTERC"),
@@ -154,12 +152,12 @@ std::vector<std::pair<std::string, std::string>> LinhasGPS(const TnCamposGPS& g)
           {"3 CÓDIGO DE PAGAMENTO", codigo},
           {"4 COMPETÊNCIA", g.Competencia()},
           {"5 IDENTIFICADOR", g.identificador},
-          {"6 VALOR DO INSS", Dinheiro(g.valorINSS)},
+          {"6 VALOR DO INSS", DinheiroDurnRRDebitoGPS(g.valorINSS)},
           {"7", ""},
           {"8", ""},
-          {"9 VALOR DE OUTRAS ENTIDADES", Dinheiro(g.valorOutrasEntidades)},
-          {"10 ATM, MULTA E JUROS", Dinheiro(g.valorAtmMultaJuros)},
-          {"11 TOTAL", g.imprimirTotal ? Dinheiro(g.ValorTotal()) : std::string()}};
+          {"9 VALOR DE OUTRAS ENTIDADES", DinheiroDurnRRDebitoGPS(g.valorOutrasEntidades)},
+          {"10 ATM, MULTA E JUROS", DinheiroDurnRRDebitoGPS(g.valorAtmMultaJuros)},
+          {"11 TOTAL", g.imprimirTotal ? DinheiroDurnRRDebitoGPS(g.ValorTotal()) : std::string()}};
 }
 
 std::string TextoGPS(const TnCamposGPS& g) {
@@ -174,64 +172,64 @@ std::string TextoGPS(const TnCamposGPS& g) {
 void nDurnRRDebitoGPS::CriarParametros() {
   TnRelatorioProcesso::CriarParametros();
   TnpqPowerParam& p = Params();
-  p.AddItem(kDataInicial, "Data Inicial", {TnTipoCampo::String, 10}).SetRequired(true);
-  p.AddItem(kDataFinal, "Data Final", {TnTipoCampo::String, 10}).SetRequired(true);
-  p.AddItem(kCodigoEmpresa, "Empresas", {TnTipoCampo::String, 250});
-  p.AddItem(kCodigoEstab, "Estabelecimentos", {TnTipoCampo::String, 250});
-  p.AddItem(kClassifOrgan, "Organogramas", {TnTipoCampo::String, 250});
-  p.AddItem(kCodigoOutEmp, "Outras Empresas", {TnTipoCampo::String, 250});
-  p.AddItem(kCodigoTerc, "Terceiros", {TnTipoCampo::String, 250});
-  p.AddItem(kChaveDebitoGPS, "Chaves dos Débitos", {TnTipoCampo::String, 4000});
-  p.AddItem(kCodigoGrupoProc, "Grupo Processamento", {TnTipoCampo::String, 10});
-  p.AddItem(kFiltroTipoGPS, "Tipos de GPS", {TnTipoCampo::String, 50});
-  p.AddItem(kImpCodEmp, "Imprime Código da Empresa", {TnTipoCampo::String, 1}).SetValorPadrao("0");
-  p.AddItem(kCalcularMultaJuros, "Calcula Multa e Juros", {TnTipoCampo::String, 1}).SetValorPadrao("0");
-  p.AddItem(kIgnorarOutrasEntidades, "Ignora Outras Entidades", {TnTipoCampo::String, 1}).SetValorPadrao("0");
-  p.AddItem(kDeclGFIP, "Valores Declarados", {TnTipoCampo::String, 1}).SetValorPadrao("0");
-  p.AddItem(kImpRemun, "Imprime Remuneração", {TnTipoCampo::String, 1}).SetValorPadrao("0");
-  p.AddItem(kImpGPSPaga, "Imprime GPS Paga", {TnTipoCampo::String, 1}).SetValorPadrao("0");
-  p.AddItem(kImpInferior, "Imprime GPS Inferior ao Mínimo", {TnTipoCampo::String, 1}).SetValorPadrao("0");
-  p.AddItem(kOmiteObs, "Omite Observações", {TnTipoCampo::String, 1}).SetValorPadrao("0");
-  p.AddItem(kOrdenacao, "Ordenação", {TnTipoCampo::String, 1}).SetValorPadrao("1");
-  p.AddItem(kImpValorTotal, "Imprime Valor Total", {TnTipoCampo::String, 1}).SetValorPadrao("1");
+  p.AddItem(debitogps::kDataInicial, "Data Inicial", {TnTipoCampo::String, 10}).SetRequired(true);
+  p.AddItem(debitogps::kDataFinal, "Data Final", {TnTipoCampo::String, 10}).SetRequired(true);
+  p.AddItem(debitogps::kCodigoEmpresa, "Empresas", {TnTipoCampo::String, 250});
+  p.AddItem(debitogps::kCodigoEstab, "Estabelecimentos", {TnTipoCampo::String, 250});
+  p.AddItem(debitogps::kClassifOrgan, "Organogramas", {TnTipoCampo::String, 250});
+  p.AddItem(debitogps::kCodigoOutEmp, "Outras Empresas", {TnTipoCampo::String, 250});
+  p.AddItem(debitogps::kCodigoTerc, "Terceiros", {TnTipoCampo::String, 250});
+  p.AddItem(debitogps::kChaveDebitoGPS, "Chaves dos Débitos", {TnTipoCampo::String, 4000});
+  p.AddItem(debitogps::kCodigoGrupoProc, "Grupo Processamento", {TnTipoCampo::String, 10});
+  p.AddItem(debitogps::kFiltroTipoGPS, "Tipos de GPS", {TnTipoCampo::String, 50});
+  p.AddItem(debitogps::kImpCodEmp, "Imprime Código da Empresa", {TnTipoCampo::String, 1}).SetValorPadrao("0");
+  p.AddItem(debitogps::kCalcularMultaJuros, "Calcula Multa e Juros", {TnTipoCampo::String, 1}).SetValorPadrao("0");
+  p.AddItem(debitogps::kIgnorarOutrasEntidades, "Ignora Outras Entidades", {TnTipoCampo::String, 1}).SetValorPadrao("0");
+  p.AddItem(debitogps::kDeclGFIP, "Valores Declarados", {TnTipoCampo::String, 1}).SetValorPadrao("0");
+  p.AddItem(debitogps::kImpRemun, "Imprime Remuneração", {TnTipoCampo::String, 1}).SetValorPadrao("0");
+  p.AddItem(debitogps::kImpGPSPaga, "Imprime GPS Paga", {TnTipoCampo::String, 1}).SetValorPadrao("0");
+  p.AddItem(debitogps::kImpInferior, "Imprime GPS Inferior ao Mínimo", {TnTipoCampo::String, 1}).SetValorPadrao("0");
+  p.AddItem(debitogps::kOmiteObs, "Omite Observações", {TnTipoCampo::String, 1}).SetValorPadrao("0");
+  p.AddItem(debitogps::kOrdenacao, "Ordenação", {TnTipoCampo::String, 1}).SetValorPadrao("1");
+  p.AddItem(debitogps::kImpValorTotal, "Imprime Valor Total", {TnTipoCampo::String, 1}).SetValorPadrao("1");
 }
 
 std::vector<TnCamposGPS> nDurnRRDebitoGPS::LerGPS() {
-  const TnData inicio = DataDoParametroGuia(*this, kDataInicial);
-  const TnData fim = DataDoParametroGuia(*this, kDataFinal);
+  const TnData inicio = DataDoParametroGuia(*this, debitogps::kDataInicial);
+  const TnData fim = DataDoParametroGuia(*this, debitogps::kDataFinal);
   TnDMConexao& con = Contexto().Conexao();
-  const std::string grupoProc(ApararEspacos(GetControlValues(kCodigoGrupoProc)));
+  const std::string grupoProc(ApararEspacos(GetControlValues(debitogps::kCodigoGrupoProc)));
   const std::string empresas =
-      EmpresasGrupoCalculo(con, InteiroDeTextoOuZero(grupoProc), GetControlValues(kCodigoEmpresa));
-  std::string sql = std::string(kSQLDebitos) + FilterInterval("D.CODIGOEMPRESA", empresas) +
-                    FilterInterval("D.CODIGOESTAB", GetControlValues(kCodigoEstab)) +
-                    FilterInterval("D.CLASSIFORGAN", GetControlValues(kClassifOrgan), true, kInclusaoTexto) +
-                    FilterInterval("D.CODIGOOUTEMP", GetControlValues(kCodigoOutEmp)) +
-                    FilterInterval("D.CODIGOTERC", GetControlValues(kCodigoTerc)) +
-                    FilterInterval("D.CHAVEDEBITOGPS", GetControlValues(kChaveDebitoGPS)) +
-                    FilterInterval("D.TIPOGPS", GetControlValues(kFiltroTipoGPS));
-  if (!Ligado(*this, kImpGPSPaga)) sql += " AND D.SITUACAODEBITO = 1";
-  if (!Ligado(*this, kImpInferior)) sql += " AND (D.FORMADEBITO IS NULL OR D.FORMADEBITO <> 1)";
-  sql += OrdemDaGuia(ApararEspacos(GetControlValues(kOrdenacao)));
+      EmpresasGrupoCalculo(con, InteiroDeTextoOuZero(grupoProc), GetControlValues(debitogps::kCodigoEmpresa));
+  std::string sql = std::string(kSQLDebitosDurnRRDebitoGPS) + FilterInterval("D.CODIGOEMPRESA", empresas) +
+                    FilterInterval("D.CODIGOESTAB", GetControlValues(debitogps::kCodigoEstab)) +
+                    FilterInterval("D.CLASSIFORGAN", GetControlValues(debitogps::kClassifOrgan), true, kInclusaoTexto) +
+                    FilterInterval("D.CODIGOOUTEMP", GetControlValues(debitogps::kCodigoOutEmp)) +
+                    FilterInterval("D.CODIGOTERC", GetControlValues(debitogps::kCodigoTerc)) +
+                    FilterInterval("D.CHAVEDEBITOGPS", GetControlValues(debitogps::kChaveDebitoGPS)) +
+                    FilterInterval("D.TIPOGPS", GetControlValues(debitogps::kFiltroTipoGPS));
+  if (!Ligado(*this, debitogps::kImpGPSPaga)) sql += " AND D.SITUACAODEBITO = 1";
+  if (!Ligado(*this, debitogps::kImpInferior)) sql += " AND (D.FORMADEBITO IS NULL OR D.FORMADEBITO <> 1)";
+  sql += OrdemDaGuia(ApararEspacos(GetControlValues(debitogps::kOrdenacao)));
 
-  const bool codigoEmpresa = Ligado(*this, kImpCodEmp);
-  const bool multaJuros = Ligado(*this, kCalcularMultaJuros);
-  const bool ignorarEntidades = Ligado(*this, kIgnorarOutrasEntidades);
-  const bool observacoes = !Ligado(*this, kOmiteObs);
-  const bool total = ApararEspacos(GetControlValues(kImpValorTotal)) != "0";
+  const bool codigoEmpresa = Ligado(*this, debitogps::kImpCodEmp);
+  const bool multaJuros = Ligado(*this, debitogps::kCalcularMultaJuros);
+  const bool ignorarEntidades = Ligado(*this, debitogps::kIgnorarOutrasEntidades);
+  const bool observacoes = !Ligado(*this, debitogps::kOmiteObs);
+  const bool total = ApararEspacos(GetControlValues(debitogps::kImpValorTotal)) != "0";
   auto cur = con.Abrir(sql, TnParametros{{"DI", inicio}, {"DF", fim}});
   std::vector<TnCamposGPS> guias;
   for (cur->First(); !cur->Eof(); cur->Next()) {
     TnClientDataSet& c = *cur;
     TnCamposGPS g;
-    g.codigoEmpresa = Inteiro(c.FieldByName("CODIGOEMPRESA"));
+    g.codigoEmpresa = InteiroDurnRRDebitoGPS(c.FieldByName("CODIGOEMPRESA"));
     g.chaveDebitoGPS = c.FieldByName("CHAVEDEBITOGPS").ComoInt64();
     Contribuinte(c, g, codigoEmpresa);
     Identificar(c, g);
     if (!c.FieldByName("DATAVENCIMENTO").EhNulo()) g.vencimento = c.FieldByName("DATAVENCIMENTO").ComoData();
-    g.codigoPagamento = Inteiro(c.FieldByName("CODIGOIMPOSTO"));
+    g.codigoPagamento = InteiroDurnRRDebitoGPS(c.FieldByName("CODIGOIMPOSTO"));
     const TnData competencia = c.FieldByName("DATALCTOCTR").ComoData();
-    const int tipoGPS = Inteiro(c.FieldByName("TIPOGPS"));
+    const int tipoGPS = InteiroDurnRRDebitoGPS(c.FieldByName("TIPOGPS"));
     g.anoCompetencia = competencia.Ano();
     g.mesCompetencia = tipoGPS == 2 || tipoGPS == 6 || tipoGPS == 8 ? 13 : competencia.Mes();
     // Field 9 never above what the debt leaves to pay; field 6 the rest.
@@ -246,13 +244,13 @@ std::vector<TnCamposGPS> nDurnRRDebitoGPS::LerGPS() {
           DecimalOuZero(c.FieldByName("PREVVALORMULTA")) + DecimalOuZero(c.FieldByName("PREVVALORJUROS"));
     g.imprimirTotal = total;
     if (observacoes) {
-      if (Inteiro(c.FieldByName("FORMADEBITO")) == 1)
+      if (InteiroDurnRRDebitoGPS(c.FieldByName("FORMADEBITO")) == 1)
         g.observacoes.push_back("Valor inferior ao mínimo: a recolher com a competência seguinte.");
       if (!Texto(c, "OBSERVDEBITO").empty()) g.observacoes.push_back(Texto(c, "OBSERVDEBITO"));
-      if (Ligado(*this, kDeclGFIP))
+      if (Ligado(*this, debitogps::kDeclGFIP))
         g.observacoes.push_back("Valores declarados da competência " + g.Competencia() + ".");
-      if (Ligado(*this, kImpRemun))
-        g.observacoes.push_back("Remuneração: " + Dinheiro(DecimalOuZero(c.FieldByName("VALORREMUNERACAO"))));
+      if (Ligado(*this, debitogps::kImpRemun))
+        g.observacoes.push_back("Remuneração: " + DinheiroDurnRRDebitoGPS(DecimalOuZero(c.FieldByName("VALORREMUNERACAO"))));
     }
     guias.push_back(std::move(g));
   }

@@ -14,13 +14,11 @@
 
 namespace corvane {
 
-using namespace debitosindical;
-
 namespace {
 
 constexpr TnFatosClasse kFatosDebitoSindical{.direito = TnDireitoClasse::NaoControlado, .web = false};
 
-constexpr const char* kSQLDebitos =
+constexpr const char* kSQLDebitosDurnRRDebitoSindical =
     "SELECT D.CODIGOEMPRESA, D.CODIGOESTAB, D.CODIGOSIND, D.CHAVEDEBITOSIND, D.CODIGOIMPOSTO, D.VARIACAOIMPOSTO, "
     "D.DATALCTOCTR, D.DATAVENCIMENTO, D.VALORDEBITO, S.NOMEESTAB, ST.NOMESIND FROM DEBITOSINDICAL D "
     "JOIN ESTAB S ON S.CODIGOEMPRESA = D.CODIGOEMPRESA AND S.CODIGOESTAB = D.CODIGOESTAB "
@@ -42,7 +40,7 @@ std::int64_t Inteiro(std::string_view texto, const std::string& token) {
 }  // namespace
 
 std::string TextoDebitosSindicais(const std::vector<TnLinhaDebitoSindical>& linhas) {
-  std::string t = std::string(kTitulo) + "\n";
+  std::string t = std::string(debitosindical::kTitulo) + "\n";
   TnDecimal total;
   int empresa = -1, estab = -1, sind = -1;
   for (const TnLinhaDebitoSindical& l : linhas) {
@@ -84,24 +82,24 @@ std::string CondicaoDebitosListados(const std::string& lista) {
 void nDurnRRDebitoSindical::CriarParametros() {
   TnRelatorioProcesso::CriarParametros();
   TnpqPowerParam& p = Params();
-  p.AddItem(kCompet, "Competência", {TnTipoCampo::String, 10});
-  p.AddItem(kCodigoEmpresa, "Empresas", {TnTipoCampo::String, 250});
-  p.AddItem(kCodigoEstab, "Filiais", {TnTipoCampo::String, 250});
-  p.AddItem(kCodigoSind, "Sindicatos", {TnTipoCampo::String, 250});
-  p.AddItem(kDebitos, "Débitos", {TnTipoCampo::String, 4000});
+  p.AddItem(debitosindical::kCompet, "Competência", {TnTipoCampo::String, 10});
+  p.AddItem(debitosindical::kCodigoEmpresa, "Empresas", {TnTipoCampo::String, 250});
+  p.AddItem(debitosindical::kCodigoEstab, "Filiais", {TnTipoCampo::String, 250});
+  p.AddItem(debitosindical::kCodigoSind, "Sindicatos", {TnTipoCampo::String, 250});
+  p.AddItem(debitosindical::kDebitos, "Débitos", {TnTipoCampo::String, 4000});
 }
 
 std::vector<TnLinhaDebitoSindical> nDurnRRDebitoSindical::LerDebitos() {
-  const std::string listados = CondicaoDebitosListados(GetControlValues(kDebitos));
-  std::string sql = std::string(kSQLDebitos) + listados +
-                    FilterInterval("D.CODIGOEMPRESA", ApararEspacos(GetControlValues(kCodigoEmpresa))) +
-                    FilterInterval("D.CODIGOESTAB", ApararEspacos(GetControlValues(kCodigoEstab))) +
-                    FilterInterval("D.CODIGOSIND", ApararEspacos(GetControlValues(kCodigoSind)));
+  const std::string listados = CondicaoDebitosListados(GetControlValues(debitosindical::kDebitos));
+  std::string sql = std::string(kSQLDebitosDurnRRDebitoSindical) + listados +
+                    FilterInterval("D.CODIGOEMPRESA", ApararEspacos(GetControlValues(debitosindical::kCodigoEmpresa))) +
+                    FilterInterval("D.CODIGOESTAB", ApararEspacos(GetControlValues(debitosindical::kCodigoEstab))) +
+                    FilterInterval("D.CODIGOSIND", ApararEspacos(GetControlValues(debitosindical::kCodigoSind)));
   TnParametros parametros;
   if (listados.empty()) {
-    const std::string texto(ApararEspacos(GetControlValues(kCompet)));
+    const std::string texto(ApararEspacos(GetControlValues(debitosindical::kCompet)));
     const std::optional<TnData> compet = TnData::Ler(texto);
-    if (!compet) throw EnParam(kCompet, "Data inválida: " + texto);
+    if (!compet) throw EnParam(debitosindical::kCompet, "Data inválida: " + texto);
     sql += " AND D.DATALCTOCTR BETWEEN :DI AND :DF";
     parametros.Adicionar("DI", compet->InicioDoMes());
     parametros.Adicionar("DF", compet->FimDoMes());

@@ -30,7 +30,7 @@ constexpr TnFatosClasse kFatosConsultaINSSReceita =
 // The size classes whose revenues the lookup edits.
 constexpr int kPortesEditamReceitas[] = {10, 11};
 
-TnDecimal Decimal(const TnField& f) { return f.EhNulo() ? TnDecimal(0) : f.ComoDecimal(); }
+TnDecimal DecimalINSSReceita(const TnField& f) { return f.EhNulo() ? TnDecimal(0) : f.ComoDecimal(); }
 }  // namespace
 
 // Who typed the row and when; without a signed-in user (the command line), user 0.
@@ -45,8 +45,8 @@ void TnRuvDMINSSReceita::ConfigurarAutoValor(TnField* campo) {
 void TnRuvDMINSSReceita::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
   const TnClientDataSet& ds = nClientDataSet();
-  const TnDecimal base = Decimal(ds.FieldByName("RECEITABASECALCINSS"));
-  const TnDecimal total = Decimal(ds.FieldByName("RECEITATOTAL"));
+  const TnDecimal base = DecimalINSSReceita(ds.FieldByName("RECEITABASECALCINSS"));
+  const TnDecimal total = DecimalINSSReceita(ds.FieldByName("RECEITATOTAL"));
   if (base < TnDecimal(0)) throw EnField("RECEITABASECALCINSS", kMsgReceitaBaseMenorZero);
   if (total <= TnDecimal(0)) throw EnField("RECEITATOTAL", kMsgReceitaTotalMaiorZero);
   if (base > total) throw EnField("RECEITABASECALCINSS", kMsgReceitaBaseMaiorTotal);

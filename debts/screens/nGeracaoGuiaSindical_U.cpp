@@ -18,8 +18,6 @@
 
 namespace corvane {
 
-using namespace guiasindical;
-
 std::string RotuloSindicato(int codigo, const std::string& nome) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%04d", codigo);
@@ -77,7 +75,7 @@ void AdicionarDatasGeracao(TnpqPowerParam& painel, const char* inicial, const ch
 }
 
 bool TnDPCalculoGuiaSindical::GrupoVazio() const {
-  return ApararEspacos(Params().Param(kCodigoGrupoProc).Texto()).empty();
+  return ApararEspacos(Params().Param(guiasindical::kCodigoGrupoProc).Texto()).empty();
 }
 
 std::string TnDPCalculoGuiaSindical::TextoSeHabilitado(const char* alias) const {
@@ -90,9 +88,9 @@ std::string TnDPCalculoGuiaSindical::TextoSeHabilitado(const char* alias) const 
 void TnDPCalculoGuiaSindical::Refresh() {
   TnDMPowerParam::Refresh();
   if (!GrupoVazio()) {
-    Param(kEmpresas).Limpar();
+    Param(guiasindical::kEmpresas).Limpar();
   } else if (const int ativa = PegarEmpresaAtiva(); ativa > 0) {
-    SetControlValues(kEmpresas, std::to_string(ativa));
+    SetControlValues(guiasindical::kEmpresas, std::to_string(ativa));
   }
   AplicarRegraGrupo();
 }
@@ -111,10 +109,10 @@ void TnDPCalculoGuiaSindical::HabilitarItens(bool habilitar, std::initializer_li
 }
 
 void TnDPCalculoGuiaSindical::ResolverEmpresas() {
-  const std::string grupo(ApararEspacos(Param(kCodigoGrupoProc).Texto()));
-  const int codigoGrupo = grupo.empty() ? 0 : static_cast<int>(Param(kCodigoGrupoProc).AsInteger());
+  const std::string grupo(ApararEspacos(Param(guiasindical::kCodigoGrupoProc).Texto()));
+  const int codigoGrupo = grupo.empty() ? 0 : static_cast<int>(Param(guiasindical::kCodigoGrupoProc).AsInteger());
   empresas_ = std::string(ApararEspacos(
-      EmpresasGrupoCalculo(Contexto().Conexao(), codigoGrupo, ApararEspacos(Param(kEmpresas).Texto()))));
+      EmpresasGrupoCalculo(Contexto().Conexao(), codigoGrupo, ApararEspacos(Param(guiasindical::kEmpresas).Texto()))));
 }
 
 // One unit at a time: its checks in transaction 1, then one generation per

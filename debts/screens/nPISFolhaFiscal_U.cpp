@@ -13,8 +13,6 @@
 
 namespace corvane {
 
-using namespace pisfiscal;
-
 namespace {
 
 constexpr TnRegimePISFiscal kLucroPresumido{"LucroPresumidoPisPasepFolha", "Lucro Presumido", 39};
@@ -30,7 +28,7 @@ std::string SQLTotais(const std::string& empresas) {
              "FL.CODIGOEMPRESA and FLS.CODIGOFUNCCONTR = FL.CODIGOFUNCCONTR and FLS.DATATRANSF <= P.DATAFINALFOLHA)"
              " where ((P.CODIGOTIPOCALC = 7 and P.DATAPGTO between :pDataIni and :pDataFim) OR (P.CODIGOTIPOCALC in "
              "(1, 21, 23) and P.COMPET between :pDataIni and :pDataFim)) and CE.CODIGOEVENTO in (") +
-         kEventosTotalFolha + ")" + FilterInterval("CE.CODIGOEMPRESA", empresas) +
+         pisfiscal::kEventosTotalFolha + ")" + FilterInterval("CE.CODIGOEMPRESA", empresas) +
          " group by CE.CODIGOEMPRESA, FL.CODIGOESTAB order by CE.CODIGOEMPRESA, FL.CODIGOESTAB";
 }
 
@@ -87,7 +85,7 @@ class TnMesPISFiscal {
                                            "CODIGOEMPRESA = :E AND CODIGOESTAB = :S AND PERIODO = :P",
                                            {{"E", empresa}, {"S", estab}, {"P", mes}});
     const bool existe = !origem.EhNulo();  // ORIGEMDADO is never null in a row
-    if (existe && origem.ComoInteger() != kOrigemFolha) {
+    if (existe && origem.ComoInteger() != pisfiscal::kOrigemFolha) {
       avisos_.AddAviso("Não foram geradas as informação do PIS/PASEP sobre a Folha de Pagamento para o Fiscal, pois "
                        "já existem informações no período " + mes.ParaTextoMesAno(),
                        codigo);
@@ -105,10 +103,10 @@ class TnMesPISFiscal {
     const TnParametros p = {{"pCodigoEmpresa", empresa},  {"pPeriodo", mes},
                             {"pTotalFolha", total},       {"pExclusao", total - base->first},
                             {"pBaseCalculo", base->first}, {"pAliquota", aliquota},
-                            {"pValorPisPasep", base->second}, {"pOrigemDado", kOrigemFolha},
+                            {"pValorPisPasep", base->second}, {"pOrigemDado", pisfiscal::kOrigemFolha},
                             {"pCodigoEstab", estab}};
     ExecutarSQLDireto(con_, existe ? Atualizacao(regime->tabela) : Insercao(regime->tabela), p);
-    avisos_.AddConfirmacao(kMsgSucesso, codigo);
+    avisos_.AddConfirmacao(pisfiscal::kMsgSucesso, codigo);
   }
 
  private:
@@ -166,9 +164,9 @@ void GerarPISFolhaFiscal(TnDMConexao& conexao, TnData inicial, TnData final_, co
   try {
     TnFraProgresso progresso;
     progresso.MostrarMultiplo();
-    progresso.MostrarTexto(kProgresso);
+    progresso.MostrarTexto(pisfiscal::kProgresso);
     progresso.ConfigurarProgressoTotal(MesesEntre(inicial, final_));
-    avisos.AddTituloMensagem(kTitulo);
+    avisos.AddTituloMensagem(pisfiscal::kTitulo);
     TnEstabsFiscais estabs(conexao);
     TnMesPISFiscal gravar(conexao, avisos, estabs);
     const std::string sqlTotais = SQLTotais(empresas), sqlBases = SQLBases(empresas);

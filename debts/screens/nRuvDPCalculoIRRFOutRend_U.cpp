@@ -18,8 +18,6 @@
 
 namespace corvane {
 
-using namespace calculoirrf;
-
 namespace {
 
 constexpr TnFatosClasse kFatosCalculoIRRFOutRend{.categoria = menu::kDirfAnosAnteriores,
@@ -74,12 +72,12 @@ int calculoirrf::GeraDarfDaForma(int forma) {
 void TnRuvDPCalculoIRRFOutRend::CriarParametros() {
   TnDMPowerParam::CriarParametros();
   TnpqPowerParam& p = Params();
-  p.AddItemEntrada(kDataInicial, "Data Inicial", "DICDATA").SetControle(TnControleParam::Data).SetRequired(true)
+  p.AddItemEntrada(calculoirrf::kDataInicial, "Data Inicial", "DICDATA").SetControle(TnControleParam::Data).SetRequired(true)
       .SetPosicao(0);
-  p.AddItemEntrada(kDataFinal, "Data Final", "DICDATA").SetControle(TnControleParam::Data).SetRequired(true)
+  p.AddItemEntrada(calculoirrf::kDataFinal, "Data Final", "DICDATA").SetControle(TnControleParam::Data).SetRequired(true)
       .SetPosicao(1);
-  AdicionarGrupoEEmpresas(p, kCodigoGrupoProc, kCodigoEmpresa, 2);
-  p.AddItem(kImprimirRel, "Imprimir DARF", {TnTipoCampo::String, 1}, TnControleParam::Combo)
+  AdicionarGrupoEEmpresas(p, calculoirrf::kCodigoGrupoProc, calculoirrf::kCodigoEmpresa, 2);
+  p.AddItem(calculoirrf::kImprimirRel, "Imprimir DARF", {TnTipoCampo::String, 1}, TnControleParam::Combo)
       .SetNomesValores("Não=0;Sim=1")
       .SetValorPadrao("0")
       .SetPosicao(4);
@@ -94,12 +92,12 @@ void TnRuvDPCalculoIRRFOutRend::ValidarDado() {
   TnDMConexao& con = Contexto().Conexao();
   ValidarNaTransacao(con, [&] {
     TnDMPowerParam::ValidarDado();
-    dataInicial_ = DataDoPainel(Params(), kDataInicial);
-    dataFinal_ = DataDoPainel(Params(), kDataFinal);
-    grupoProcessamento_ = std::string(ApararEspacos(Param(kCodigoGrupoProc).Texto()));
-    const int grupo = grupoProcessamento_.empty() ? 0 : static_cast<int>(Param(kCodigoGrupoProc).AsInteger());
+    dataInicial_ = DataDoPainel(Params(), calculoirrf::kDataInicial);
+    dataFinal_ = DataDoPainel(Params(), calculoirrf::kDataFinal);
+    grupoProcessamento_ = std::string(ApararEspacos(Param(calculoirrf::kCodigoGrupoProc).Texto()));
+    const int grupo = grupoProcessamento_.empty() ? 0 : static_cast<int>(Param(calculoirrf::kCodigoGrupoProc).AsInteger());
     const std::string empresas(
-        ApararEspacos(EmpresasGrupoCalculo(con, grupo, ApararEspacos(Param(kCodigoEmpresa).Texto()))));
+        ApararEspacos(EmpresasGrupoCalculo(con, grupo, ApararEspacos(Param(calculoirrf::kCodigoEmpresa).Texto()))));
     condicaoEmpresa_ = empresas.empty() ? std::string() : FilterInterval("E.CODIGOEMPRESA", empresas);
   });
 }
@@ -110,12 +108,12 @@ void TnRuvDPCalculoIRRFOutRend::ValidarDado() {
 void TnRuvDPCalculoIRRFOutRend::AntesExecutareAbrirTransacao() {
   TnDMPowerParam::AntesExecutareAbrirTransacao();
   const TnTempoDecorrido tempo = TempoInicio();
-  TnSubProcesso sub(kClasseGerador, "IRRFOutRend");
+  TnSubProcesso sub(calculoirrf::kClasseGerador, "IRRFOutRend");
   sub->SetMsgTreeLista(&Mensagens());
   sub->SetMsgTreeExibir(false);
   sub->SetControlValues("pFiltroData", std::to_string(filtrarData_));
   chaveDebitos_.clear();
-  TnNoMensagem* topo = MsgTree(TnTipoMensagem::Titulo, kTitulo, nullptr, true);
+  TnNoMensagem* topo = MsgTree(TnTipoMensagem::Titulo, calculoirrf::kTitulo, nullptr, true);
   for (const TnUnidadeDebito& u :
        LerUnidadesDebito(Contexto().Conexao(), std::string(kSQLEmpresas) + condicaoEmpresa_ + " order by E.CODIGOEMPRESA"))
     GerarEmpresa(*sub, u, topo);
@@ -125,7 +123,7 @@ void TnRuvDPCalculoIRRFOutRend::AntesExecutareAbrirTransacao() {
 void TnRuvDPCalculoIRRFOutRend::GerarEmpresa(TnDMPowerParam& gerador, const TnUnidadeDebito& u, TnNoMensagem* topo) {
   TnNoMensagem* no = MsgTree(TnTipoMensagem::Titulo, u.rotulo, topo, true);
   auto* irrf = dynamic_cast<TnRuvDPGerarDebitoFed*>(&gerador);
-  if (!irrf) throw std::logic_error(std::string("A classe ") + kClasseGerador + " não é um gerador de débitos federais");
+  if (!irrf) throw std::logic_error(std::string("A classe ") + calculoirrf::kClasseGerador + " não é um gerador de débitos federais");
   TnDMConexao& con = Contexto().Conexao();
   const std::string falha = ChecarUnidadeDebito(con, u.empresa, dataInicial_, dataFinal_, [&] {
     irrf->ValidarPerido(u.empresa, u.estab, filtrarData_, dataInicial_, dataFinal_);
@@ -139,9 +137,9 @@ void TnRuvDPCalculoIRRFOutRend::GerarEmpresa(TnDMPowerParam& gerador, const TnUn
   gerador.SetControlValues("pCodigoEstab", std::to_string(u.estab));
   gerador.SetControlValues("pFormaGeracaoDarf", std::to_string(u.formaGeracaoDarf));
   // A final date before 31/12/2005 moves to its Sunday, and stays moved.
-  dataFinal_ = FinalDaRunIRRF(dataFinal_);
-  const int geraDarf = GeraDarfDaForma(u.formaGeracaoDarf);
-  for (const auto& [inicio, fim] : FatiasIRRF(dataInicial_, dataFinal_)) {
+  dataFinal_ = calculoirrf::FinalDaRunIRRF(dataFinal_);
+  const int geraDarf = calculoirrf::GeraDarfDaForma(u.formaGeracaoDarf);
+  for (const auto& [inicio, fim] : calculoirrf::FatiasIRRF(dataInicial_, dataFinal_)) {
     if (geraDarf == 0) continue;
     gerador.SetControlValues("pGeraDarf", std::to_string(geraDarf));
     if (!ExecutarFatia(gerador, inicio, fim,
@@ -155,13 +153,13 @@ void TnRuvDPCalculoIRRFOutRend::DepoisExecutareFecharTransacao() {
   TnDMPowerParam::DepoisExecutareFecharTransacao();
   if (chaveDebitos_.empty()) return;
   chaveDebitos_ = MontarInclusion(chaveDebitos_);
-  if (ApararEspacos(GetControlValues(kImprimirRel)) != "1") return;
+  if (ApararEspacos(GetControlValues(calculoirrf::kImprimirRel)) != "1") return;
   // The DARF covers the debts due up to the month after the final date.
   ExecutarRelatorioPorNome(debitofederal::kRelatorio,
                            {{debitofederal::kDataInicial, dataInicial_.ParaTextoBR()},
                             {debitofederal::kDataFinal, dataFinal_.FimDoMes().SomarDias(1).FimDoMes().ParaTextoBR()},
-                            {debitofederal::kCodigoGrupoProc, GetControlValues(kCodigoGrupoProc)},
-                            {debitofederal::kCodigoEmpresa, GetControlValues(kCodigoEmpresa)},
+                            {debitofederal::kCodigoGrupoProc, GetControlValues(calculoirrf::kCodigoGrupoProc)},
+                            {debitofederal::kCodigoEmpresa, GetControlValues(calculoirrf::kCodigoEmpresa)},
                             {debitofederal::kChaveDebitoFed, chaveDebitos_}},
                            &Mensagens());
 }

@@ -13,9 +13,6 @@
 
 namespace corvane {
 
-using namespace calculogrcsemp;
-using namespace guiasindical;
-
 namespace {
 
 constexpr TnFatosClasse kFatosCalculoGRCSEmp{.categoria = menu::kImpostosSindicais, .caption = "Cálculo Empresas"};
@@ -36,22 +33,22 @@ constexpr const char* kSQLAgrupamento =
 void TnruvDPCalculoGRCSEmp::CriarParametros() {
   TnDPCalculoGuiaSindical::CriarParametros();
   TnpqPowerParam& p = Params();
-  p.AddItemEntrada(kCompet, "Competência", "DICDATAMESANO")
+  p.AddItemEntrada(calculogrcsemp::kCompet, "Competência", "DICDATAMESANO")
       .SetControle(TnControleParam::MesAno)
       .SetHint("Informe a competência para geração dos débitos")
       .SetRequired(true)
       .SetPosicao(0);
-  p.AddItem(kCodigoTabCtbCtr, "Tabela Contábil", {TnTipoCampo::Integer}, TnControleParam::Edit)
+  p.AddItem(calculogrcsemp::kCodigoTabCtbCtr, "Tabela Contábil", {TnTipoCampo::Integer}, TnControleParam::Edit)
       .SetHint("Informe a tabela contábil")
       .SetPosicao(1);
-  AdicionarGrupoEEmpresas(p, kCodigoGrupoProc, kEmpresas, 2);
-  p.AddItem(kEstabs, "Filiais", {TnTipoCampo::String, 250}, TnControleParam::MultiSelecao)
+  AdicionarGrupoEEmpresas(p, guiasindical::kCodigoGrupoProc, guiasindical::kEmpresas, 2);
+  p.AddItem(calculogrcsemp::kEstabs, "Filiais", {TnTipoCampo::String, 250}, TnControleParam::MultiSelecao)
       .SetHint("Códigos das Filiais")
       .SetPosicao(4);
-  p.AddItem(kSinds, "Sindicatos", {TnTipoCampo::String, 250}, TnControleParam::MultiSelecao)
+  p.AddItem(guiasindical::kSinds, "Sindicatos", {TnTipoCampo::String, 250}, TnControleParam::MultiSelecao)
       .SetHint("Códigos dos Sindicatos")
       .SetPosicao(5);
-  p.AddItem(kImprimiRel, "Imprimir Relatório", {TnTipoCampo::String, 1}, TnControleParam::Combo)
+  p.AddItem(calculogrcsemp::kImprimiRel, "Imprimir Relatório", {TnTipoCampo::String, 1}, TnControleParam::Combo)
       .SetNomesValores("Nenhum=0;GRCSU=1;GRCS=2")
       .SetValorPadrao("0")
       .SetPosicao(6);
@@ -65,27 +62,27 @@ void TnruvDPCalculoGRCSEmp::DataModuleCreate() {
 
 // The accounting table is offered; the results show as a message tree.
 void TnruvDPCalculoGRCSEmp::AntesConfigurar() {
-  Param(kCodigoTabCtbCtr).SetEnabled(true);
+  Param(calculogrcsemp::kCodigoTabCtbCtr).SetEnabled(true);
   SetMsgTreeExibir(true);
 }
 
 // The establishments and unions typed go with the companies typed: a group
 // decides them all.
-void TnruvDPCalculoGRCSEmp::AplicarRegraGrupo() { HabilitarItens(GrupoVazio(), {kEmpresas, kEstabs, kSinds}); }
+void TnruvDPCalculoGRCSEmp::AplicarRegraGrupo() { HabilitarItens(GrupoVazio(), {guiasindical::kEmpresas, calculogrcsemp::kEstabs, guiasindical::kSinds}); }
 
 void TnruvDPCalculoGRCSEmp::ValidarDado() {
   ValidarNaTransacao(Contexto().Conexao(), [&] {
     TnDPCalculoGuiaSindical::ValidarDado();
-    const TnpqParamItem& itemCompet = Param(kCompet);
+    const TnpqParamItem& itemCompet = Param(calculogrcsemp::kCompet);
     const TnData compet = itemCompet.EhNulo() ? TnData() : itemCompet.AsDate();
     dataInicial_ = compet.InicioDoMes();
     dataFinal_ = compet.FimDoMes();
-    const TnpqParamItem& tabela = Param(kCodigoTabCtbCtr);
+    const TnpqParamItem& tabela = Param(calculogrcsemp::kCodigoTabCtbCtr);
     codigoTabCtbCtr_ = tabela.EhNulo() ? 0 : tabela.AsInteger();
     ResolverEmpresas();
     codigoEmpresa_ = FilterInterval("E.CODIGOEMPRESA", empresas_);
-    codigoEstab_ = FilterInterval("E.CODIGOESTAB", TextoSeHabilitado(kEstabs));
-    codigoSind_ = FilterInterval("ES.CODIGOSIND", TextoSeHabilitado(kSinds));
+    codigoEstab_ = FilterInterval("E.CODIGOESTAB", TextoSeHabilitado(calculogrcsemp::kEstabs));
+    codigoSind_ = FilterInterval("ES.CODIGOSIND", TextoSeHabilitado(guiasindical::kSinds));
   });
 }
 
@@ -95,16 +92,16 @@ void TnruvDPCalculoGRCSEmp::ValidarDado() {
 void TnruvDPCalculoGRCSEmp::AntesExecutareAbrirTransacao() {
   TnDPCalculoGuiaSindical::AntesExecutareAbrirTransacao();
   gerou_ = false;
-  TnSubProcesso sub(kClasseGerador, "GRCSEmp");
+  TnSubProcesso sub(calculogrcsemp::kClasseGerador, "GRCSEmp");
   sub->SetMsgTreeLista(&Mensagens());
   sub->SetMsgTreeExibir(false);
   sub->SetControleBaixaAutomatica(&BaixaAutomatica());
-  sub->SetControlValues("pCodigoImposto", std::to_string(kCodigoImposto));
-  sub->SetControlValues("pVariacaoImposto", std::to_string(kVariacaoImposto));
+  sub->SetControlValues("pCodigoImposto", std::to_string(calculogrcsemp::kCodigoImposto));
+  sub->SetControlValues("pVariacaoImposto", std::to_string(calculogrcsemp::kVariacaoImposto));
   sub->SetControlValues(kParamCodigoTabCtbCtr, std::to_string(codigoTabCtbCtr_));
   chaveDebitos_.clear();
   debitos_.clear();
-  topo_ = MsgTree(TnTipoMensagem::Titulo, kTitulo, nullptr, true);
+  topo_ = MsgTree(TnTipoMensagem::Titulo, calculogrcsemp::kTitulo, nullptr, true);
   tempo_ = TempoInicio();
   const std::vector<TnUnidadeSindical> unidades = LerUnidadesSindicais(
       Contexto().Conexao(), kSQLUnidades + codigoEmpresa_ + codigoEstab_ + codigoSind_ + kSQLAgrupamento,
@@ -127,17 +124,17 @@ void TnruvDPCalculoGRCSEmp::Executar() {
 
 std::string TnruvDPCalculoGRCSEmp::RelatorioEscolhido() const {
   if (EhCloud()) return {};
-  const std::string escolha(ApararEspacos(GetControlValues(kImprimiRel)));
-  if (escolha == "1") return kRelatorioGRCSU;
-  if (escolha == "2") return kRelatorioDebitoSindical;
+  const std::string escolha(ApararEspacos(GetControlValues(calculogrcsemp::kImprimiRel)));
+  if (escolha == "1") return guiasindical::kRelatorioGRCSU;
+  if (escolha == "2") return guiasindical::kRelatorioDebitoSindical;
   return {};
 }
 
 std::vector<std::pair<std::string, std::string>> TnruvDPCalculoGRCSEmp::ParametrosRelatorio() const {
   return {{"pCompet", dataInicial_.ParaTextoBR()},
-          {"pCodigoEmpresa", std::string(ApararEspacos(GetControlValues(kEmpresas)))},
-          {"pCodigoEstab", std::string(ApararEspacos(GetControlValues(kEstabs)))},
-          {"pCodigoSind", std::string(ApararEspacos(GetControlValues(kSinds)))},
+          {"pCodigoEmpresa", std::string(ApararEspacos(GetControlValues(guiasindical::kEmpresas)))},
+          {"pCodigoEstab", std::string(ApararEspacos(GetControlValues(calculogrcsemp::kEstabs)))},
+          {"pCodigoSind", std::string(ApararEspacos(GetControlValues(guiasindical::kSinds)))},
           {"pDebitos", debitos_}};
 }
 

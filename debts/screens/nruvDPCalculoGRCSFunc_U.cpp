@@ -13,9 +13,6 @@
 
 namespace corvane {
 
-using namespace calculogrcsfunc;
-using namespace guiasindical;
-
 namespace {
 
 constexpr TnFatosClasse kFatosCalculoGRCSFunc{.categoria = menu::kImpostosSindicais,
@@ -35,25 +32,25 @@ constexpr const char* kSQLOrdem = " order by 1, 2, 5";
 void TnruvDPCalculoGRCSFunc::CriarParametros() {
   TnDPCalculoGuiaSindical::CriarParametros();
   TnpqPowerParam& p = Params();
-  AdicionarDatasGeracao(p, kDataInicial, kDataFinal, 0);
-  p.AddItemEntrada(kTipoGRCS, "Tipo da GRCS", "TIPOGRCS")
+  AdicionarDatasGeracao(p, calculogrcsfunc::kDataInicial, calculogrcsfunc::kDataFinal, 0);
+  p.AddItemEntrada(calculogrcsfunc::kTipoGRCS, "Tipo da GRCS", "TIPOGRCS")
       .SetTipo({TnTipoCampo::String, 20})
       .SetControle(TnControleParam::CheckList)
       .SetHint("Tipo da GRCS")
       .SetRequired(true)
       .SetPosicao(2);
-  AdicionarGrupoEEmpresas(p, kCodigoGrupoProc, kEmpresas, 3);
-  p.AddItem(kFuncs, "Contratos", {TnTipoCampo::String, 250}, TnControleParam::MultiSelecao)
+  AdicionarGrupoEEmpresas(p, guiasindical::kCodigoGrupoProc, guiasindical::kEmpresas, 3);
+  p.AddItem(calculogrcsfunc::kFuncs, "Contratos", {TnTipoCampo::String, 250}, TnControleParam::MultiSelecao)
       .SetHint("Código do COntrato dos Funcionários")
       .SetPosicao(5);
-  p.AddItem(kSinds, "Sindicatos", {TnTipoCampo::String, 250}, TnControleParam::MultiSelecao)
+  p.AddItem(guiasindical::kSinds, "Sindicatos", {TnTipoCampo::String, 250}, TnControleParam::MultiSelecao)
       .SetHint("Códigos dos Sindicatos")
       .SetPosicao(6);
-  p.AddItem(kImprimirRel, "Imprimir Relatório", {TnTipoCampo::String, 1}, TnControleParam::Combo)
+  p.AddItem(calculogrcsfunc::kImprimirRel, "Imprimir Relatório", {TnTipoCampo::String, 1}, TnControleParam::Combo)
       .SetNomesValores("Nenhum=0;GRCSU=1;GRCS=2;GRCC Fetag\\RS=3")
       .SetValorPadrao("0")
       .SetPosicao(7);
-  p.AddItem(kCodigoConfig, "Código da Configuração", {TnTipoCampo::Integer}, TnControleParam::Oculto).SetPosicao(8);
+  p.AddItem(calculogrcsfunc::kCodigoConfig, "Código da Configuração", {TnTipoCampo::Integer}, TnControleParam::Oculto).SetPosicao(8);
 }
 
 void TnruvDPCalculoGRCSFunc::DataModuleCreate() {
@@ -69,22 +66,22 @@ void TnruvDPCalculoGRCSFunc::AntesConfigurar() { SetMsgTreeExibir(true); }
 // no company, leaves them off.
 void TnruvDPCalculoGRCSFunc::AplicarRegraGrupo() {
   const bool semGrupo = GrupoVazio();
-  HabilitarItens(semGrupo, {kEmpresas});
-  HabilitarItens(semGrupo && !ApararEspacos(Param(kEmpresas).Texto()).empty(), {kFuncs, kSinds});
+  HabilitarItens(semGrupo, {guiasindical::kEmpresas});
+  HabilitarItens(semGrupo && !ApararEspacos(Param(guiasindical::kEmpresas).Texto()).empty(), {calculogrcsfunc::kFuncs, guiasindical::kSinds});
 }
 
 void TnruvDPCalculoGRCSFunc::ValidarDado() {
   ValidarNaTransacao(Contexto().Conexao(), [&] {
     TnDPCalculoGuiaSindical::ValidarDado();
-    digitadaInicial_ = DataDoPainel(Params(), kDataInicial);
-    digitadaFinal_ = DataDoPainel(Params(), kDataFinal);
+    digitadaInicial_ = DataDoPainel(Params(), calculogrcsfunc::kDataInicial);
+    digitadaFinal_ = DataDoPainel(Params(), calculogrcsfunc::kDataFinal);
     dataInicial_ = digitadaInicial_.InicioDoMes();
     dataFinal_ = digitadaFinal_.FimDoMes();
-    tipoGRCS_ = std::string(ApararEspacos(GetControlValues(kTipoGRCS)));
+    tipoGRCS_ = std::string(ApararEspacos(GetControlValues(calculogrcsfunc::kTipoGRCS)));
     ResolverEmpresas();
     codigoEmpresa_ = FilterInterval("G.CODIGOEMPRESA", empresas_);
-    codigoFuncContr_ = FilterInterval("F.CodigoFuncContr", TextoSeHabilitado(kFuncs));
-    codigoSind_ = FilterInterval("G.CODIGOSIND", TextoSeHabilitado(kSinds));
+    codigoFuncContr_ = FilterInterval("F.CodigoFuncContr", TextoSeHabilitado(calculogrcsfunc::kFuncs));
+    codigoSind_ = FilterInterval("G.CODIGOSIND", TextoSeHabilitado(guiasindical::kSinds));
   });
 }
 
@@ -95,22 +92,22 @@ void TnruvDPCalculoGRCSFunc::AntesExecutareAbrirTransacao() {
   TnDPCalculoGuiaSindical::AntesExecutareAbrirTransacao();
   gerou_ = false;
   LimparControleBaixaAutomaticasVesk();
-  TnSubProcesso sub(kClasseGerador, "GRCSFunc");
+  TnSubProcesso sub(calculogrcsfunc::kClasseGerador, "GRCSFunc");
   sub->SetMsgTreeLista(&Mensagens());
   sub->SetMsgTreeExibir(false);
   sub->SetControleBaixaAutomatica(&BaixaAutomatica());
   sub->SetControlValues(kParamTipoGRCS, tipoGRCS_);
   chaveDebitos_.clear();
   debitos_.clear();
-  topo_ = MsgTree(TnTipoMensagem::Titulo, kTitulo, nullptr, true);
+  topo_ = MsgTree(TnTipoMensagem::Titulo, calculogrcsfunc::kTitulo, nullptr, true);
   tempo_ = TempoInicio();
   TnRuvCalcAutoEtapaEmp& etapa = ControleCalcAutoEtapaEmp(Contexto());
   const std::vector<TnUnidadeSindical> unidades = LerUnidadesSindicais(
       Contexto().Conexao(), kSQLUnidades + codigoEmpresa_ + codigoFuncContr_ + codigoSind_ + kSQLOrdem);
   etapa.AtualizarStatusEtapaConfigTodasEmp(kEtapaCalcAutoGuiaSindicalFunc, kStatusEtapaProcessando, "");
   if (unidades.empty()) {
-    MsgTree(TnTipoMensagem::Aviso, kMsgSemGRCS, topo_);
-    etapa.AtualizarStatusEtapaConfigTodasEmp(kEtapaCalcAutoGuiaSindicalFunc, kStatusEtapaRejeitado, kMsgSemGRCS);
+    MsgTree(TnTipoMensagem::Aviso, calculogrcsfunc::kMsgSemGRCS, topo_);
+    etapa.AtualizarStatusEtapaConfigTodasEmp(kEtapaCalcAutoGuiaSindicalFunc, kStatusEtapaRejeitado, calculogrcsfunc::kMsgSemGRCS);
   }
   GerarUnidades(*sub, unidades, topo_,
                 {.inicioUsuario = digitadaInicial_,
@@ -139,17 +136,17 @@ void TnruvDPCalculoGRCSFunc::FalhaEmpresa(int empresa, const std::string& texto)
 }
 
 std::string TnruvDPCalculoGRCSFunc::RelatorioEscolhido() const {
-  const std::string escolha(ApararEspacos(GetControlValues(kImprimirRel)));
-  if (escolha == "1") return kRelatorioGRCSU;
-  if (escolha == "2") return kRelatorioDebitoSindical;
-  if (escolha == "3") return kRelatorioGRCCFetagRS;
+  const std::string escolha(ApararEspacos(GetControlValues(calculogrcsfunc::kImprimirRel)));
+  if (escolha == "1") return guiasindical::kRelatorioGRCSU;
+  if (escolha == "2") return guiasindical::kRelatorioDebitoSindical;
+  if (escolha == "3") return guiasindical::kRelatorioGRCCFetagRS;
   return {};
 }
 
 std::vector<std::pair<std::string, std::string>> TnruvDPCalculoGRCSFunc::ParametrosRelatorio() const {
   return {{"pCompet", dataInicial_.ParaTextoBR()},
-          {"pCodigoEmpresa", std::string(ApararEspacos(GetControlValues(kEmpresas)))},
-          {"pCodigoSind", std::string(ApararEspacos(GetControlValues(kSinds)))},
+          {"pCodigoEmpresa", std::string(ApararEspacos(GetControlValues(guiasindical::kEmpresas)))},
+          {"pCodigoSind", std::string(ApararEspacos(GetControlValues(guiasindical::kSinds)))},
           {"pDebitos", debitos_}};
 }
 

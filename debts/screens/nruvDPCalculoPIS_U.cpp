@@ -27,8 +27,6 @@
 
 namespace corvane {
 
-using namespace calculopis;
-
 namespace {
 
 constexpr TnFatosClasse kFatosCalculoPIS{.categoria = menu::kImpostosFederais, .caption = "Cálculo PIS"};
@@ -67,34 +65,34 @@ std::vector<std::pair<TnData, TnData>> calculopis::FatiasMensais(TnData inicial,
 void TnruvDPCalculoPIS::CriarParametros() {
   TnDMPowerParam::CriarParametros();
   TnpqPowerParam& p = Params();
-  p.AddItemEntrada(kDataInicial, "Data Inicial", "DICDATA")
+  p.AddItemEntrada(calculopis::kDataInicial, "Data Inicial", "DICDATA")
       .SetControle(TnControleParam::Data)
       .SetHint("Informe a data inicial para geração dos débitos")
       .SetRequired(true)
       .SetPosicao(0);
-  p.AddItemEntrada(kDataFinal, "Data Final", "DICDATA")
+  p.AddItemEntrada(calculopis::kDataFinal, "Data Final", "DICDATA")
       .SetControle(TnControleParam::Data)
       .SetHint("Informe a data final para geração dos débitos")
       .SetRequired(true)
       .SetPosicao(1);
-  p.AddItem(kCodigoImposto, "Código Imposto", {TnTipoCampo::Integer}, TnControleParam::Edit)
+  p.AddItem(calculopis::kCodigoImposto, "Código Imposto", {TnTipoCampo::Integer}, TnControleParam::Edit)
       .SetHint("Informe o código do imposto")
       .SetValorPadrao("8301")
       .SetRequired(true)
       .SetPosicao(2);
-  p.AddItem(kVariacaoImposto, "Variação Imposto", {TnTipoCampo::Integer}, TnControleParam::Edit)
+  p.AddItem(calculopis::kVariacaoImposto, "Variação Imposto", {TnTipoCampo::Integer}, TnControleParam::Edit)
       .SetHint("Informe a variação do imposto")
       .SetValorPadrao("2")
       .SetRequired(true)
       .SetPosicao(3);
-  AdicionarGrupoEEmpresas(p, kCodigoGrupoProc, kEmpresas, 4);
-  p.AddItem(kImprimirRel, "Imprimir Relatório", {TnTipoCampo::String, 1}, TnControleParam::Combo)
+  AdicionarGrupoEEmpresas(p, calculopis::kCodigoGrupoProc, calculopis::kEmpresas, 4);
+  p.AddItem(calculopis::kImprimirRel, "Imprimir Relatório", {TnTipoCampo::String, 1}, TnControleParam::Combo)
       .SetNomesValores("Nenhum=0;Gráfico=1;Pré Impresso=2;Contínuo=3")
       .SetValorPadrao("0")
       .SetEnabled(false)
       .SetPosicao(6);
-  p.AddItem(kHoje, "Hoje", {TnTipoCampo::String, 10}, TnControleParam::Oculto).SetPosicao(7);
-  p.AddItem(kChaveDebitoFed, "Chaves dos Débitos", {TnTipoCampo::String, 4000}, TnControleParam::Oculto)
+  p.AddItem(calculopis::kHoje, "Hoje", {TnTipoCampo::String, 10}, TnControleParam::Oculto).SetPosicao(7);
+  p.AddItem(calculopis::kChaveDebitoFed, "Chaves dos Débitos", {TnTipoCampo::String, 4000}, TnControleParam::Oculto)
       .SetPosicao(8);
 }
 
@@ -103,28 +101,28 @@ void TnruvDPCalculoPIS::DataModuleCreate() {
   TnDMPowerParam::DataModuleCreate();
   PrepararControleImposto(controleImposto_, {TnControleImpostoConst::GrupoPIS});
   // On the web client the tax code is picked among the taxes of the PIS group.
-  if (EhHttp() || EhHttpExe()) Param(kCodigoImposto).SetNomesValores(controleImposto_.NomesValoresImpostos());
+  if (EhHttp() || EhHttpExe()) Param(calculopis::kCodigoImposto).SetNomesValores(controleImposto_.NomesValoresImpostos());
   Refresh();
 }
 
 // While no group is typed the companies start as the active one.
 void TnruvDPCalculoPIS::Refresh() {
   TnDMPowerParam::Refresh();
-  if (ApararEspacos(Param(kCodigoGrupoProc).Texto()).empty() && ApararEspacos(Param(kEmpresas).Texto()).empty()) {
+  if (ApararEspacos(Param(calculopis::kCodigoGrupoProc).Texto()).empty() && ApararEspacos(Param(calculopis::kEmpresas).Texto()).empty()) {
     const int ativa = PegarEmpresaAtiva();
-    if (ativa > 0) SetControlValues(kEmpresas, std::to_string(ativa));
+    if (ativa > 0) SetControlValues(calculopis::kEmpresas, std::to_string(ativa));
   }
 }
 
 void TnruvDPCalculoPIS::ParamChange(const TnpqParamItem& item) {
   TnDMPowerParam::ParamChange(item);
-  if (IguaisSemCaixa(item.Alias(), kCodigoGrupoProc)) AplicarRegraGrupo();
+  if (IguaisSemCaixa(item.Alias(), calculopis::kCodigoGrupoProc)) AplicarRegraGrupo();
 }
 
 // A processing group decides the companies: the typed ones are cleared.
 void TnruvDPCalculoPIS::AplicarRegraGrupo() {
-  const bool semGrupo = ApararEspacos(Param(kCodigoGrupoProc).Texto()).empty();
-  TnpqParamItem& empresas = Param(kEmpresas);
+  const bool semGrupo = ApararEspacos(Param(calculopis::kCodigoGrupoProc).Texto()).empty();
+  TnpqParamItem& empresas = Param(calculopis::kEmpresas);
   empresas.SetEnabled(semGrupo);
   if (!semGrupo && !empresas.EhNulo()) empresas.Limpar();
 }
@@ -133,14 +131,14 @@ void TnruvDPCalculoPIS::ValidarDado() {
   TnDMConexao& con = Contexto().Conexao();
   ValidarNaTransacao(con, [&] {
     TnDMPowerParam::ValidarDado();
-    dataInicial_ = DataDoPainel(Params(), kDataInicial);
-    dataFinal_ = DataDoPainel(Params(), kDataFinal);
-    codigoImposto_ = InteiroOuZero(Param(kCodigoImposto).Texto());
-    variacaoImposto_ = InteiroOuZero(Param(kVariacaoImposto).Texto());
-    codigoGrupoProc_ = std::string(ApararEspacos(Param(kCodigoGrupoProc).Texto()));
-    codigoEmpresa_ = std::string(ApararEspacos(Param(kEmpresas).Texto()));
+    dataInicial_ = DataDoPainel(Params(), calculopis::kDataInicial);
+    dataFinal_ = DataDoPainel(Params(), calculopis::kDataFinal);
+    codigoImposto_ = InteiroOuZero(Param(calculopis::kCodigoImposto).Texto());
+    variacaoImposto_ = InteiroOuZero(Param(calculopis::kVariacaoImposto).Texto());
+    codigoGrupoProc_ = std::string(ApararEspacos(Param(calculopis::kCodigoGrupoProc).Texto()));
+    codigoEmpresa_ = std::string(ApararEspacos(Param(calculopis::kEmpresas).Texto()));
     if (!controleImposto_.ValidarImpostoGrupo(TnValor(codigoImposto_), TnValor(variacaoImposto_)))
-      throw EnParam(kCodigoImposto, kMsgImpostoIncorreto);
+      throw EnParam(calculopis::kCodigoImposto, kMsgImpostoIncorreto);
     empresas_ = std::string(ApararEspacos(EmpresasGrupoCalculo(con, InteiroOuZero(codigoGrupoProc_), codigoEmpresa_)));
     if (!ControleCalcAutoEtapaEmp(Contexto()).EhCalcAuto()) PerguntarPeriodoFechado();
   });
@@ -152,7 +150,7 @@ void TnruvDPCalculoPIS::PerguntarPeriodoFechado() const {
   TnDMConexao& con = Contexto().Conexao();
   for (const TnUnidadeDebito& u : LerEmpresas()) {
     if (!TneSocialUtil::EhPeriodoFechadoApuracaoeSocial(con, u.empresa, dataInicial_.InicioDoMes(), 1)) continue;
-    if (nMessageDlg(kPerguntaPeriodoFechado, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0)
+    if (nMessageDlg(calculopis::kPerguntaPeriodoFechado, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0)
       Abort();
     return;
   }
@@ -165,7 +163,7 @@ std::vector<TnUnidadeDebito> TnruvDPCalculoPIS::LerEmpresas() const {
 }
 
 bool TnruvDPCalculoPIS::DataDCTFWeb() const {
-  return dataInicial_ >= InicioDCTFWeb() || dataFinal_ >= InicioDCTFWeb();
+  return dataInicial_ >= calculopis::InicioDCTFWeb() || dataFinal_ >= calculopis::InicioDCTFWeb();
 }
 
 // Each company and month is generated in a transaction of its own (the
@@ -179,19 +177,19 @@ void TnruvDPCalculoPIS::AntesExecutareAbrirTransacao() {
     const int ativa = PegarEmpresaAtiva();
     if (TnSingletonCursorCfgEmpresaRuv::EmpresasUsamCalcPatronaleSocial(std::to_string(ativa), dataInicial_)) {
       if (!etapa.EhCalcAuto())
-        nMessageDlg(Formatar(kMsgCalculoPatronal, dataInicial_.ParaTextoMesAno()), TnTipoDialogo::Informacao, {"OK"});
+        nMessageDlg(Formatar(calculopis::kMsgCalculoPatronal, dataInicial_.ParaTextoMesAno()), TnTipoDialogo::Informacao, {"OK"});
       return;
     }
   }
   tempo_ = TempoInicio();
-  TnSubProcesso sub(kClasseGerador, "PIS");
+  TnSubProcesso sub(calculopis::kClasseGerador, "PIS");
   sub->SetMsgTreeLista(&Mensagens());
   sub->SetMsgTreeExibir(false);
-  sub->SetControlValues(kCodigoImposto, std::to_string(codigoImposto_));
-  sub->SetControlValues(kVariacaoImposto, std::to_string(variacaoImposto_));
-  SetControlValues(kHoje, TnData::Hoje().ParaTextoBR());
-  SetControlValues(kChaveDebitoFed, "");
-  TnNoMensagem* topo = MsgTree(TnTipoMensagem::Titulo, kTitulo, nullptr, true);
+  sub->SetControlValues(calculopis::kCodigoImposto, std::to_string(codigoImposto_));
+  sub->SetControlValues(calculopis::kVariacaoImposto, std::to_string(variacaoImposto_));
+  SetControlValues(calculopis::kHoje, TnData::Hoje().ParaTextoBR());
+  SetControlValues(calculopis::kChaveDebitoFed, "");
+  TnNoMensagem* topo = MsgTree(TnTipoMensagem::Titulo, calculopis::kTitulo, nullptr, true);
   etapa.AtualizarStatusEtapaConfigTodasEmp(kEtapaCalcAutoPIS, kStatusEtapaProcessando, "");
 
   std::string chaves;
@@ -199,8 +197,8 @@ void TnruvDPCalculoPIS::AntesExecutareAbrirTransacao() {
     if (!etapa.PodeIrProximaEtapaCalcAuto(u.empresa, kEtapaCalcAutoPIS)) continue;
     GerarEmpresa(*sub, u, topo, chaves);
   }
-  SetControlValues(kChaveDebitoFed, chaves);
-  Contexto().SetarValorExternalVar(kVarUltimasChaves, chaves);
+  SetControlValues(calculopis::kChaveDebitoFed, chaves);
+  Contexto().SetarValorExternalVar(calculopis::kVarUltimasChaves, chaves);
   gerou_ = true;
 }
 
@@ -229,10 +227,10 @@ void TnruvDPCalculoPIS::GerarFiguraFiscal() {
 // Whether the DARF may be printed: a model chosen and a range before the
 // DCTFWeb, which from 01/2024 declares the PIS on the payroll.
 void TnruvDPCalculoPIS::HabilitarDARF() {
-  const std::string modelo(ApararEspacos(GetControlValues(kImprimirRel)));
+  const std::string modelo(ApararEspacos(GetControlValues(calculopis::kImprimirRel)));
   if (modelo.empty() || modelo == "0") return;
   if (DataDCTFWeb())
-    MsgTree(TnTipoMensagem::Informacao, kMsgDCTFWeb);
+    MsgTree(TnTipoMensagem::Informacao, calculopis::kMsgDCTFWeb);
   else
     relatorioDARF_.SetEnabled(true);
 }
@@ -246,7 +244,7 @@ void TnruvDPCalculoPIS::GerarEmpresa(TnDMPowerParam& gerador, const TnUnidadeDeb
   if (TnSingletonCursorCfgEmpresaRuv::EmpresasUsamCalcPatronaleSocial(std::to_string(u.empresa), dataInicial_))
     return;
   auto* pis = dynamic_cast<TnRuvDPGerarDebitoFed*>(&gerador);
-  if (!pis) throw std::logic_error(std::string("A classe ") + kClasseGerador + " não é um gerador de débitos federais");
+  if (!pis) throw std::logic_error(std::string("A classe ") + calculopis::kClasseGerador + " não é um gerador de débitos federais");
   const auto falhar = [&](const std::string& texto, bool marcarTopo) {
     MarcarFalhaUnidade(Mensagens(), no, texto, marcarTopo ? topo : nullptr);
     etapa.AtualizarStatusEtapaConfig(u.empresa, kEtapaCalcAutoPIS, kStatusEtapaRejeitado, texto);
@@ -263,7 +261,7 @@ void TnruvDPCalculoPIS::GerarEmpresa(TnDMPowerParam& gerador, const TnUnidadeDeb
   gerador.SetControlValues(kParamCodigoEmpresa, std::to_string(u.empresa));
   gerador.SetControlValues("pCodigoEstab", std::to_string(u.estab));
   bool falhou = false;
-  for (const auto& [inicio, fim] : FatiasMensais(dataInicial_, dataFinal_)) {
+  for (const auto& [inicio, fim] : calculopis::FatiasMensais(dataInicial_, dataFinal_)) {
     if (!ExecutarFatia(gerador, inicio, fim, [&](const std::string& texto) { falhar(texto, true); })) {
       falhou = true;
       continue;
@@ -278,17 +276,17 @@ void TnruvDPCalculoPIS::DepoisExecutareFecharTransacao() {
   if (!gerou_) return;
   GerarFiguraFiscal();
   HabilitarDARF();
-  const std::string chaves(ApararEspacos(GetControlValues(kChaveDebitoFed)));
-  const std::string modelo(ApararEspacos(GetControlValues(kImprimirRel)));
+  const std::string chaves(ApararEspacos(GetControlValues(calculopis::kChaveDebitoFed)));
+  const std::string modelo(ApararEspacos(GetControlValues(calculopis::kImprimirRel)));
   if (chaves.empty() || EhCloud() || (modelo != "1" && modelo != "2" && modelo != "3")) return;
-  if (DataDCTFWeb()) throw std::runtime_error(kMsgDCTFWeb);
-  SetControlValues(kChaveDebitoFed, MontarInclusion(chaves));
+  if (DataDCTFWeb()) throw std::runtime_error(calculopis::kMsgDCTFWeb);
+  SetControlValues(calculopis::kChaveDebitoFed, MontarInclusion(chaves));
   // The companies the run covered: a processing group's, when one was typed.
   relatorioDARF_.Executar(*this, {{debitofederal::kCodigoEmpresa, empresas_}});
 }
 
 std::string TnruvDPCalculoPIS::PegarNumeroDebitoFederal() {
-  return MontarInclusion(PegarValorExternalVar(kVarUltimasChaves));
+  return MontarInclusion(PegarValorExternalVar(calculopis::kVarUltimasChaves));
 }
 
 }  // namespace corvane

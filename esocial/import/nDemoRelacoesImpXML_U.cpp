@@ -107,7 +107,7 @@ std::string RelacoesDemo(TnDMConexao& conexao) {
 }
 
 // After the demo import (its relation rows).
-const TnRegistroPassoDemo kPassoDemo({.nome = "Relacionamentos da importação XML de demonstração",
+const TnRegistroPassoDemo kPassoDemoDemoRelacoesImpXML({.nome = "Relacionamentos da importação XML de demonstração",
                                       .ordem = 61,
                                       .executar = RelacoesDemo});
 

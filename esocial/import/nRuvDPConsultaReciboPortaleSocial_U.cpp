@@ -20,14 +20,14 @@ using namespace fw;
 
 namespace {
 
-constexpr TnFatosClasse kFatos{.categoria = menu::kSaneamentoESocial,
+constexpr TnFatosClasse kFatosConsultaReciboPortaleSocial{.categoria = menu::kSaneamentoESocial,
                                .caption = "Importar recibos portal eSocial",
                                .direito = TnDireitoClasse::NaoControlado};
 
-constexpr const char* kEmpresa = "pCodigoEmpresa";
-constexpr const char* kDataInicial = "pDataInicial";
-constexpr const char* kContrato = "pCodigoFuncContr";
-constexpr const char* kTempo = "pTempoProcessamento";
+constexpr const char* kEmpresaConsultaReciboPortaleSocial = "pCodigoEmpresa";
+constexpr const char* kDataInicialConsultaReciboPortaleSocial = "pDataInicial";
+constexpr const char* kContratoConsultaReciboPortaleSocial = "pCodigoFuncContr";
+constexpr const char* kTempoConsultaReciboPortaleSocial = "pTempoProcessamento";
 constexpr const char* kAcoes = "pAcoes";
 constexpr const char* kGestaoEmpregados = "Gestão de Empregados";
 
@@ -155,17 +155,17 @@ const std::vector<TnRuvDPConsultaReciboPortaleSocial::TnRotaPagina>& TnRuvDPCons
 
 void TnRuvDPConsultaReciboPortaleSocial::CriarParametros() {
   TnDMPowerParamWebChrome::CriarParametros();
-  Params().AddItem(kEmpresa, "Empresa", {TnTipoCampo::String, 200}, TnControleParam::MultiSelecao).SetRequired(true);
-  Params().AddItemEntrada(kDataInicial, "Data Inicial", "DICDATA");
-  Params().AddItem(kContrato, "Contrato", {TnTipoCampo::String, 200}, TnControleParam::MultiSelecao);
-  Params().AddItem(kTempo, "tempo de espera", {TnTipoCampo::String, 20});
+  Params().AddItem(kEmpresaConsultaReciboPortaleSocial, "Empresa", {TnTipoCampo::String, 200}, TnControleParam::MultiSelecao).SetRequired(true);
+  Params().AddItemEntrada(kDataInicialConsultaReciboPortaleSocial, "Data Inicial", "DICDATA");
+  Params().AddItem(kContratoConsultaReciboPortaleSocial, "Contrato", {TnTipoCampo::String, 200}, TnControleParam::MultiSelecao);
+  Params().AddItem(kTempoConsultaReciboPortaleSocial, "tempo de espera", {TnTipoCampo::String, 20});
   Params().AddItem(kAcoes, "acoes", {TnTipoCampo::String, 200}, TnControleParam::Oculto).SetVisible(false);
 }
 
 std::string TnRuvDPConsultaReciboPortaleSocial::MontarFilaCPF() {
-  const std::string empresas = Aparado(GetControlValues(kEmpresa));
-  const std::string contratos = Aparado(GetControlValues(kContrato));
-  const TnData dataInicial = TnData::Ler(GetControlValues(kDataInicial)).value_or(TnData::DeAnoMesDia(1900, 1, 1));
+  const std::string empresas = Aparado(GetControlValues(kEmpresaConsultaReciboPortaleSocial));
+  const std::string contratos = Aparado(GetControlValues(kContratoConsultaReciboPortaleSocial));
+  const TnData dataInicial = TnData::Ler(GetControlValues(kDataInicialConsultaReciboPortaleSocial)).value_or(TnData::DeAnoMesDia(1900, 1, 1));
   std::string sql =
       "SELECT DISTINCT FP.CPFFUNC FROM FUNCCONTRATO FC "
       "JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
@@ -377,7 +377,7 @@ void TnRuvDPConsultaReciboPortaleSocial::Notificar(const std::vector<std::string
 
 namespace nRuvDPConsultaReciboPortaleSocial_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDPConsultaReciboPortaleSocial>(corvane::kFatos));
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDPConsultaReciboPortaleSocial>(corvane::kFatosConsultaReciboPortaleSocial));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDPConsultaReciboPortaleSocial_U

@@ -20,7 +20,7 @@ constexpr TnFatosClasse kFatosConcluidaIntervencao{.categoria = menu::kAreaImpor
                                                    .caption = "Download XML eSocial Concluído com Intervenção",
                                                    .direito = TnDireitoClasse::NaoControlado};
 
-constexpr const char* kEmpresa = "PEMPRESAORIGEM";
+constexpr const char* kEmpresaDownloadXMLeSocialConcluidaIntervencao = "PEMPRESAORIGEM";
 constexpr const char* kCodigo = "PCODIGO";
 constexpr const char* kObservacao = "POBSERVACAO";
 
@@ -41,7 +41,7 @@ std::vector<int> Inteiros(const std::string& lista) {
 
 void TnRuvDPDownloadXMLeSocialConcluidaIntervencao::CriarParametros() {
   TnDMPowerParam::CriarParametros();
-  Params().AddItem(kEmpresa, "Empresa", {TnTipoCampo::String, 2000}).SetVisible(false);
+  Params().AddItem(kEmpresaDownloadXMLeSocialConcluidaIntervencao, "Empresa", {TnTipoCampo::String, 2000}).SetVisible(false);
   Params().AddItem(kCodigo, "Código", {TnTipoCampo::String, 2000}).SetVisible(false);
   Params()
       .AddItem(kObservacao, "Observação", {TnTipoCampo::String, 2000}, TnControleParam::Memo)
@@ -53,7 +53,7 @@ void TnRuvDPDownloadXMLeSocialConcluidaIntervencao::ValidarDado() {
   TnDMPowerParam::ValidarDado();
   if (Caracteres(GetControlValues(kObservacao)) > kTamanhoMaximoObservacao)
     throw std::runtime_error("A observação excede 450 caracteres.");
-  if (!dados_ && Inteiros(GetControlValues(kEmpresa)).size() != Inteiros(GetControlValues(kCodigo)).size())
+  if (!dados_ && Inteiros(GetControlValues(kEmpresaDownloadXMLeSocialConcluidaIntervencao)).size() != Inteiros(GetControlValues(kCodigo)).size())
     throw std::runtime_error("Empresas e códigos dos períodos não se correspondem.");
 }
 
@@ -70,7 +70,7 @@ void TnRuvDPDownloadXMLeSocialConcluidaIntervencao::Executar() {
       concluir(dados_->FieldByName("CODIGO").ComoInteger(), dados_->FieldByName("CODIGOEMPRESA").ComoInteger());
     return;
   }
-  const std::vector<int> empresas = Inteiros(GetControlValues(kEmpresa));
+  const std::vector<int> empresas = Inteiros(GetControlValues(kEmpresaDownloadXMLeSocialConcluidaIntervencao));
   const std::vector<int> codigos = Inteiros(GetControlValues(kCodigo));
   for (std::size_t i = 0; i < codigos.size(); ++i) concluir(codigos[i], empresas[i]);
 }

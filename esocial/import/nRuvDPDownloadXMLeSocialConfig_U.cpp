@@ -21,8 +21,8 @@ constexpr TnFatosClasse kFatosDownloadXMLeSocialConfig{.categoria = menu::kPorta
                                                        .caption = "Importação Dados eSocial",
                                                        .direito = TnDireitoClasse::NaoControlado};
 
-constexpr const char* kEmpresa = "pCodigoEmpresa";
-constexpr const char* kDataInicial = "pDataInicial";
+constexpr const char* kEmpresaDownloadXMLeSocialConfig = "pCodigoEmpresa";
+constexpr const char* kDataInicialDownloadXMLeSocialConfig = "pDataInicial";
 constexpr const char* kDataFinal = "pDataFinal";
 constexpr const char* kAreaTrabalho = "pAreaTrabalhoImportacao";
 constexpr int kDuracaoPeriodo = 31;
@@ -55,11 +55,11 @@ void TnRuvDPDownloadXMLeSocialConfig::CriarParametros() {
   TnDMPowerParam::CriarParametros();
   Params().AddSeparador("Filtros");
   Params()
-      .AddItemEntrada(kEmpresa, "Código Empresa", "CODIGOEMPRESA")
+      .AddItemEntrada(kEmpresaDownloadXMLeSocialConfig, "Código Empresa", "CODIGOEMPRESA")
       .SetRequired(true)
       .SetValorPadrao(PegarValorExternalVar("gCodigoEmpresa"));
   Params()
-      .AddItemEntrada(kDataInicial, "Data Inicial", "DICDATA")
+      .AddItemEntrada(kDataInicialDownloadXMLeSocialConfig, "Data Inicial", "DICDATA")
       .SetRequired(true)
       .SetHint("Informe o Período de Apuração Inicial");
   Params()
@@ -77,7 +77,7 @@ void TnRuvDPDownloadXMLeSocialConfig::SetWizardControl(IWizardControl* controle)
 }
 
 void TnRuvDPDownloadXMLeSocialConfig::ValidarDados() {
-  const TnData inicial = DataDoPainel(GetControlValues(kDataInicial));
+  const TnData inicial = DataDoPainel(GetControlValues(kDataInicialDownloadXMLeSocialConfig));
   const TnData final = DataDoPainel(GetControlValues(kDataFinal));
   if (final < inicial) throw std::runtime_error("Período inválido");
   if (inicial < *TnData::LerBR(kInicioESocial))
@@ -91,9 +91,9 @@ void TnRuvDPDownloadXMLeSocialConfig::Executar() {
   TnDMPowerParam::Executar();
   ValidarDados();
   const auto repositorio = TnRuvRepositorioDownloadEsocial::New();
-  const int empresa = InteiroDeTextoOuZero(GetControlValues(kEmpresa));
+  const int empresa = InteiroDeTextoOuZero(GetControlValues(kEmpresaDownloadXMLeSocialConfig));
   const TListaPeriodos lista(
-      TPeriodo(DataDoPainel(GetControlValues(kDataInicial)), DataDoPainel(GetControlValues(kDataFinal))),
+      TPeriodo(DataDoPainel(GetControlValues(kDataInicialDownloadXMLeSocialConfig)), DataDoPainel(GetControlValues(kDataFinal))),
       kDuracaoPeriodo);
   for (const TPeriodo& periodo : lista.Periodos()) AgendarPeriodo(empresa, periodo, *repositorio);
   MsgTree(TnTipoMensagem::Titulo, "Geração concluída com sucesso");

@@ -411,13 +411,13 @@ namespace {
 constexpr const char* kClasseControle = "TnRuvDPDownloadXMLeSocialControle";
 
 // The cloud front end reads the cards by name.
-void AoIniciar() {
+void AoIniciarDownloadXMLeSocialControle() {
   RegistrarMetodoCloud(kClasseControle, "ContarCards", [](TnDM& dm, std::string_view argumentos) {
     return dynamic_cast<TnRuvDPDownloadXMLeSocialControle&>(dm).ContarCards(std::string(argumentos));
   });
 }
 
-void AoFinalizar() { DesregistrarMetodoCloud(kClasseControle, "ContarCards"); }
+void AoFinalizarDownloadXMLeSocialControle() { DesregistrarMetodoCloud(kClasseControle, "ContarCards"); }
 
 }  // namespace
 
@@ -425,7 +425,7 @@ void AoFinalizar() { DesregistrarMetodoCloud(kClasseControle, "ContarCards"); }
 
 namespace nRuvDPDownloadXMLeSocialControle_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({.aoIniciar = corvane::AoIniciar, .aoFinalizar = corvane::AoFinalizar},
+const fw::TnUnidadeModulo kUnidade({.aoIniciar = corvane::AoIniciarDownloadXMLeSocialControle, .aoFinalizar = corvane::AoFinalizarDownloadXMLeSocialControle},
                                    fw::Classe<corvane::TnRuvDPDownloadXMLeSocialControle>(
                                        corvane::kFatosDownloadXMLeSocialControle));
 }  // namespace

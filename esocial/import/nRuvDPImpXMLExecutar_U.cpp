@@ -20,8 +20,8 @@ namespace {
 constexpr TnFatosClasse kFatosImpXMLExecutar{
     .categoria = menu::kInterno, .caption = "Importar XML", .direito = TnDireitoClasse::NaoControlado};
 
-constexpr const char* kEmpresa = "pCodigoEmpresa";
-constexpr const char* kOrigem = "pOrigemImportacao";
+constexpr const char* kEmpresaImpXMLExecutar = "pCodigoEmpresa";
+constexpr const char* kOrigemImpXMLExecutar = "pOrigemImportacao";
 constexpr const char* kDiretorio = "pDiretorio";
 constexpr const char* kDataIni = "pDataIni";
 constexpr const char* kDataFim = "pDataFim";
@@ -64,9 +64,9 @@ void TnRuvDPImpXMLExecutar::DataModuleCreate() {
 
 void TnRuvDPImpXMLExecutar::CriarParametros() {
   TnDMPowerParam::CriarParametros();
-  Params().AddItemEntrada(kEmpresa, "Empresa", "CODIGOEMPRESA").SetRequired(true).SetPosicao(0);
+  Params().AddItemEntrada(kEmpresaImpXMLExecutar, "Empresa", "CODIGOEMPRESA").SetRequired(true).SetPosicao(0);
   Params()
-      .AddItem(kOrigem, "Origem de Importação", {TnTipoCampo::Integer}, TnControleParam::Combo)
+      .AddItem(kOrigemImpXMLExecutar, "Origem de Importação", {TnTipoCampo::Integer}, TnControleParam::Combo)
       .SetNomesValores("Central de Download XML=0;Arquivos XML Local=1")
       .SetValorPadrao("0")
       .SetRequired(true);
@@ -99,9 +99,9 @@ void TnRuvDPImpXMLExecutar::Executar() {
   const std::string diretorio = EhWeb() || EhHttp() ? PastaEnvioImportacaoXML().string() : GetControlValues(kDiretorio);
   try {
     TnRuvOImpXMLExecutar::New()
-        ->SetCodigoEmpresa(InteiroOuZero(GetControlValues(kEmpresa)))
-        ->SetOrigem(InteiroOuZero(GetControlValues(kOrigem)))
-        ->SetDiretorio(GetControlValues(kOrigem) == "1" ? diretorio : std::string())
+        ->SetCodigoEmpresa(InteiroOuZero(GetControlValues(kEmpresaImpXMLExecutar)))
+        ->SetOrigem(InteiroOuZero(GetControlValues(kOrigemImpXMLExecutar)))
+        ->SetDiretorio(GetControlValues(kOrigemImpXMLExecutar) == "1" ? diretorio : std::string())
         ->SetDataIni(DataOuZero(GetControlValues(kDataIni)))
         ->SetDataFim(DataOuZero(GetControlValues(kDataFim)))
         ->SetCPF(GetControlValues(kCPF))

@@ -25,12 +25,12 @@ constexpr TnFatosClasse kFatosSaneamentoAdmissao{.categoria = menu::kCalculoFolh
 
 constexpr const char* kFalhaCampo = "Ocorreu erro ao gravar os dados referente ao campo ";
 
-struct TnDefCartao {
+struct TnDefCartaoImportacaoeSocialXMLSaneamentoAdmissao {
   const char* nome;
   const char* texto;
   const char* estilo;
 };
-constexpr TnDefCartao kCartoes[] = {
+constexpr TnDefCartaoImportacaoeSocialXMLSaneamentoAdmissao kCartoesSaneamentoAdmissao[] = {
     {"Não Processadas", "Registros Não Processados", "indigo"},
     {"Manutenção", "Verificar Inconsistência nos Registros", "red"},
     {"Sucesso", "Registros Salvos com Sucesso", "green"},
@@ -47,7 +47,7 @@ std::string SqlSaneamentoAdmissao() {
 }
 
 void TnRuvDPImportacaoeSocialXMLSaneamentoAdmissao::DataModuleCreate() {
-  for (const TnDefCartao& c : kCartoes)
+  for (const TnDefCartaoImportacaoeSocialXMLSaneamentoAdmissao& c : kCartoesSaneamentoAdmissao)
     cartoes_.AdicionarCartao({.nome = c.nome, .texto = c.texto, .titulo = c.nome, .estilo = c.estilo, .acao = {}});
   TnDMPowerParamcxGrid::DataModuleCreate();
   SetMsgTreeExibir(true);

@@ -65,7 +65,7 @@ const std::vector<TnTabelaDuplicacao>& Tabelas() {
 
 constexpr int kReplicado = 3;
 
-TnValor Empresa(int codigo) { return TnValor(static_cast<std::int16_t>(codigo)); }
+TnValor EmpresaSqlDuplicaXML(int codigo) { return TnValor(static_cast<std::int16_t>(codigo)); }
 
 std::string Texto(TnClientDataSet& ds, const char* coluna) { return ds.FieldByName(coluna).ComoString(); }
 
@@ -138,7 +138,7 @@ InRuvSQLDuplicaXML& TnRuvSqlDuplicaXML::Executar() {
   const std::string sql =
       std::string("SELECT ") + t.colunas + " FROM " + t.tabela + " WHERE CODIGOEMPRESA = :CODIGOEMPRESA";
   const auto abrir = [&](int empresa) {
-    auto ds = conexao_.Abrir(sql, TnParametros{{"CODIGOEMPRESA", Empresa(empresa)}});
+    auto ds = conexao_.Abrir(sql, TnParametros{{"CODIGOEMPRESA", EmpresaSqlDuplicaXML(empresa)}});
     ds->SetIndexFieldNames(t.indice);
     return ds;
   };

@@ -313,7 +313,7 @@ std::string GravarRetornosDemonstracao(TnDMConexao& conexao) {
 namespace {
 
 // After the demo period's calculation.
-const TnRegistroPassoDemo kPasso({.nome = "Retornos do eSocial da empresa de demonstração",
+const TnRegistroPassoDemo kPassoDemoRetornosESocial({.nome = "Retornos do eSocial da empresa de demonstração",
                                   .ordem = 310,
                                   .executar = GravarRetornosDemonstracao});
 

@@ -25,11 +25,11 @@ namespace {
 
 using TnNotificador = TnSingleton<TnRuvNotificarDetalheSingleton>;
 
-constexpr const char* kAreaTrabalho = "TnRuvDPAreaTrabalhoeSocialWidget";
+constexpr const char* kAreaTrabalhoEventoProcesso = "TnRuvDPAreaTrabalhoeSocialWidget";
 constexpr const char* kLigacaoMestre = "CodigoEmpresa;TipoIncidencia;CODIGOPROCESSOJUDADM";
 constexpr int kLeiauteComPIS = 12;  // S-1.3: the PIS/PASEP kind and its codes
 
-constexpr int kTipoINSS = 1, kTipoINSSEmpresa = 2, kTipoFGTS = 3, kTipoIRRF = 4, kTipoPIS = 5,
+constexpr int kTipoINSSEventoProcesso = 1, kTipoINSSEmpresa = 2, kTipoFGTS = 3, kTipoIRRF = 4, kTipoPIS = 5,
               kTipoContribuicaoSindical = 6;
 constexpr int kPrimeiroTipoSindical = 6, kUltimoTipoSindical = 10;
 constexpr int kMateriaTributaria = 1, kMateriaFGTS = 7;
@@ -140,7 +140,7 @@ constexpr TnFatosClasse kFatosConsultaEventoProcessoDet =
 
 TnIncidenciaSuspensa IncidenciaSuspensaDoTipo(int k) {
   switch (k) {
-    case kTipoINSS:
+    case kTipoINSSEventoProcesso:
     case kTipoINSSEmpresa:
       return {"Contribuição Previdenciária Suspensa", kValoresContribuicao};
     case kTipoFGTS:
@@ -159,7 +159,7 @@ TnIncidenciaSuspensa IncidenciaSuspensaDoTipo(int k) {
 std::optional<std::string> AvisoEventoProcesso(int empresa, int tipo, int processo) {
   if (!TneSocialUtil::EhLeiauteSimplicado01_00_00(empresa)) return std::nullopt;
   if (tipo >= kPrimeiroTipoSindical && tipo <= kUltimoTipoSindical) return kMsgEventoProcessoSindical;
-  const bool tributaria = tipo == kTipoINSS || tipo == kTipoINSSEmpresa || tipo == kTipoIRRF ||
+  const bool tributaria = tipo == kTipoINSSEventoProcesso || tipo == kTipoINSSEmpresa || tipo == kTipoIRRF ||
                           (tipo == kTipoPIS && TneSocialUtil::ConferirVersaoLeiaute(empresa, kLeiauteComPIS));
   if (tributaria) {
     if (PegarIndicativoMateriaProcesso(empresa, processo) != kMateriaTributaria)
@@ -176,7 +176,7 @@ std::optional<std::string> AvisoEventoProcesso(int empresa, int tipo, int proces
 void TnRuvDMEventoProcesso::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                              const TnModulos& rodando) {
   if (TnAction* a = AdicionarActionDaClasse(lista, kClasseEventoProcesso, kFatosEventoProcesso, executar, rodando))
-    a->SetVerificaSelecao("CodigoEmpresa").SetClassAreaTrabalho(kAreaTrabalho);
+    a->SetVerificaSelecao("CodigoEmpresa").SetClassAreaTrabalho(kAreaTrabalhoEventoProcesso);
 }
 
 void TnRuvDMEventoProcesso::DataModuleCreate() {
@@ -282,7 +282,7 @@ void TnRuvDMEventoProcessoDet::ConfigurarColunas() {
   }
   TnFieldDefinicao& codigo = GetDefinicao("INCIDESOCIAL");
   const TnIncidenciaSuspensa suspensa = IncidenciaSuspensaDoTipo(k);
-  codigo.SetEnabled(k >= kTipoINSS && k <= kTipoContribuicaoSindical);
+  codigo.SetEnabled(k >= kTipoINSSEventoProcesso && k <= kTipoContribuicaoSindical);
   if (!EhHttpExe()) codigo.SetDisplayLabel(std::string(suspensa.caption));
   if (suspensa.valores) codigo.TrocarNomesValores(*suspensa.valores);
   ChecarConfigurarCampo(ds.FieldByName("INCIDESOCIAL"));

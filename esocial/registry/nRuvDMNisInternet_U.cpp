@@ -81,7 +81,7 @@ std::string ResponsavelNisDemo(TnDMConexao& conexao) {
   return "1 responsável NIS internet da empresa de demonstração";
 }
 
-const TnRegistroPassoDemo kPassoDemo({.nome = "Responsável NIS internet da empresa de demonstração",
+const TnRegistroPassoDemo kPassoDemoNisInternet({.nome = "Responsável NIS internet da empresa de demonstração",
                                       .ordem = 50,
                                       .executar = ResponsavelNisDemo});
 }  // namespace

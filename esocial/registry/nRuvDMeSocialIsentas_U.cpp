@@ -9,7 +9,7 @@ namespace corvane {
 using namespace fw;
 
 namespace {
-constexpr const char* kAreaTrabalho = "TnRuvDPAreaTrabalhoeSocialWidget";
+constexpr const char* kAreaTrabalhoDMeSocialIsentas = "TnRuvDPAreaTrabalhoeSocialWidget";
 
 constexpr TnFatosClasse kFatosIsentas{
     .categoria = menu::kESocialConfiguracoes,
@@ -25,7 +25,7 @@ constexpr TnFatosClasse kFatosConsultaIsentas = ConsultaDe(kFatosIsentas, {.cate
 void TnRuvDMeSocialIsentas::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                              const TnModulos& rodando) {
   if (TnAction* a = AdicionarActionDaClasse(lista, "TnRuvDMeSocialIsentas", kFatosIsentas, executar, rodando))
-    a->SetVerificaSelecao("CodigoEmpresa").SetClassAreaTrabalho(kAreaTrabalho);
+    a->SetVerificaSelecao("CodigoEmpresa").SetClassAreaTrabalho(kAreaTrabalhoDMeSocialIsentas);
 }
 
 void TnRuvDMeSocialIsentas::nClientDataSetBeforePost() {

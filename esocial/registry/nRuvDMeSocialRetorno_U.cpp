@@ -268,7 +268,7 @@ constexpr TnModuloRetornoESocial k5002DetReembDep = Cadastro(
      "nRuvDCeSocialRet5002DetReembDep"},
     kSemCategoria, "Cadastro - Retornos S-5002 - DetReembDep", 1);
 
-const TnModuloRetornoESocial kModulos[] = {
+const TnModuloRetornoESocial kModulosRetorno[] = {
     // The common header of every returned event.
     Cadastro({"TnRuvDMESOCIALEVENTORETORNO", "ESOCIALEVENTORETORNO",
               "CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, IDEVENTO, RECIBO", {}, {}, "eSocial Evento Retorno"},
@@ -465,7 +465,7 @@ class TnMetaClasseRetorno : public TnMetaClasse {
   const TnModuloRetornoESocial& modulo_;
 };
 
-TnMetaclassesRegistradas& Metaclasses() {
+TnMetaclassesRegistradas& MetaclassesDMeSocialRetorno() {
   static TnMetaclassesRegistradas lista;
   return lista;
 }
@@ -493,7 +493,7 @@ std::string ChaveDeclarada(const TnDMClientDataSet& dm, const TnModuloRetornoESo
 
 std::span<const TnModuloRetornoESocial> ModulosRetornoESocial() {
   static const std::vector<TnModuloRetornoESocial> todos = [] {
-    std::vector<TnModuloRetornoESocial> v(std::begin(kModulos), std::end(kModulos));
+    std::vector<TnModuloRetornoESocial> v(std::begin(kModulosRetorno), std::end(kModulosRetorno));
     const auto outros = ModulosRetornoFGTSEmpregadorProcessos();
     v.insert(v.end(), outros.begin(), outros.end());
     return v;
@@ -579,10 +579,10 @@ using namespace corvane;
 
 void RegistrarClasses() {
   for (const TnModuloRetornoESocial& m : ModulosRetornoESocial())
-    Metaclasses().Registrar(std::make_unique<TnMetaClasseRetorno>(m));
+    MetaclassesDMeSocialRetorno().Registrar(std::make_unique<TnMetaClasseRetorno>(m));
 }
 
-void RemoverClasses() { Metaclasses().RemoverTodas(); }
+void RemoverClasses() { MetaclassesDMeSocialRetorno().RemoverTodas(); }
 
 const fw::TnUnidadeModulo kUnidade({.aoIniciar = RegistrarClasses, .aoFinalizar = RemoverClasses});
 }  // namespace

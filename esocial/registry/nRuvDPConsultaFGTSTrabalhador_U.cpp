@@ -26,7 +26,7 @@ namespace corvane {
 
 namespace {
 
-constexpr const char* kAreaTrabalho = "TnRuvDPAreaTrabalhoeSocialWidget";
+constexpr const char* kAreaTrabalhoConsultaFGTSTrabalhador = "TnRuvDPAreaTrabalhoeSocialWidget";
 
 constexpr TnFatosClasse kFatosConsultaFGTS{.categoria = menu::kConsultasGerais,
                                            .caption = "Consulta FGTS Por Trabalhador",
@@ -153,7 +153,7 @@ TRecListaFuncionarios MontarListasFuncionarios(const std::vector<TnLinhaFGTS>& r
 void TnRuvDPConsultaFGTSTrabalhador::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                                       const TnModulos& rodando) {
   TnAction* a = AdicionarActionDaClasse(lista, "TnRuvDPConsultaFGTSTrabalhador", kFatosConsultaFGTS, executar, rodando);
-  if (a && !EhCloud()) a->SetClassAreaTrabalho(kAreaTrabalho);
+  if (a && !EhCloud()) a->SetClassAreaTrabalho(kAreaTrabalhoConsultaFGTSTrabalhador);
 }
 
 void TnRuvDPConsultaFGTSTrabalhador::DataModuleCreate() {

@@ -169,7 +169,7 @@ std::string LocaisQualificadosDemo(TnDMConexao& conexao) {
   return std::to_string(inseridos) + " locais de admissão dos empregados qualificados da demonstração";
 }
 
-const TnRegistroPassoDemo kPassoDemo({.nome = "Locais dos empregados qualificados da demonstração",
+const TnRegistroPassoDemo kPassoDemoQualificacaoCadastral({.nome = "Locais dos empregados qualificados da demonstração",
                                       .ordem = 40,
                                       .executar = LocaisQualificadosDemo});
 

@@ -23,7 +23,7 @@ using namespace fw;
 namespace {
 
 constexpr const char* kClasseCabecalho = "TnRuvDMSindNormativo";
-constexpr const char* kClasseDetalhe = "TnRuvDMNormativoDet";
+constexpr const char* kClasseDetalheSindNormativo = "TnRuvDMNormativoDet";
 constexpr const char* kProcessoDuplicar = "TnRuvDPDuplicarSalarioNormativo";
 constexpr const char* kChaveCabecalho = "CODIGOSINDDISSIDIO;CODIGOSIND;DATAINICIAL";
 
@@ -158,7 +158,7 @@ constexpr TnFatosClasse kFatosConsultaNormativoDet =
 
 void TnRuvDMSindNormativo::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
-  AddInfoDetalhe({kClasseDetalhe, kChaveCabecalho, kChaveCabecalho, "", "Detalhes Salário Normativo"});
+  AddInfoDetalhe({kClasseDetalheSindNormativo, kChaveCabecalho, kChaveCabecalho, "", "Detalhes Salário Normativo"});
   duplicar_ = &CriarBotaoDuplicarTabela(*this, kProcessoDuplicar, [this] {
     const TnClientDataSet& ds = nClientDataSet();
     return std::vector<std::pair<std::string, TnValor>>{
@@ -186,7 +186,7 @@ bool TnRuvDMSindNormativo::ConsideraCriterio(std::string_view criterio) const {
 }
 
 bool TnRuvDMSindNormativo::DetalheVisivel(const TnInfoDetalhe& info) const {
-  if (IguaisSemCaixa(info.classe, kClasseDetalhe) && !DetalheMostrado()) return false;
+  if (IguaisSemCaixa(info.classe, kClasseDetalheSindNormativo) && !DetalheMostrado()) return false;
   return TnDMClientDataSet::DetalheVisivel(info);
 }
 

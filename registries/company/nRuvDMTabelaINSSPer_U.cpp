@@ -28,7 +28,7 @@ constexpr TnFatosClasse kFatosConsultaTabelaINSSPer =
                 .sql = "SELECT T.CODIGOTABINSS, I.DESCRTABINSS, T.DATAINICIAL, T.SALARIOMINIMO, I.VALORMINRECOL "
                        "FROM TABELAINSSPER T JOIN TABELAINSS I ON I.CODIGOTABINSS = T.CODIGOTABINSS "
                        "ORDER BY T.CODIGOTABINSS, T.DATAINICIAL"});
-constexpr const char* kChavePeriodo = "CODIGOTABINSS;DATAINICIAL";
+constexpr const char* kChavePeriodoTabelaINSSPer = "CODIGOTABINSS;DATAINICIAL";
 }  // namespace
 
 std::optional<TnData> TnRuvDMTabelaINSSPer::ProximaDataInicial(const TnValor& codigoTabINSS) {
@@ -43,8 +43,8 @@ std::optional<TnData> TnRuvDMTabelaINSSPer::ProximaDataInicial(const TnValor& co
 
 void TnRuvDMTabelaINSSPer::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
-  AddInfoDetalhe({"TnRuvDMFaixaSalFam", kChavePeriodo, kChavePeriodo, "FaixaSalFam", "Faixas Salário Família"});
-  AddInfoDetalhe({"TnRuvDMFaixaINSS", kChavePeriodo, kChavePeriodo, "FaixaINSS", "Faixas INSS"});
+  AddInfoDetalhe({"TnRuvDMFaixaSalFam", kChavePeriodoTabelaINSSPer, kChavePeriodoTabelaINSSPer, "FaixaSalFam", "Faixas Salário Família"});
+  AddInfoDetalhe({"TnRuvDMFaixaINSS", kChavePeriodoTabelaINSSPer, kChavePeriodoTabelaINSSPer, "FaixaINSS", "Faixas INSS"});
 }
 
 void TnRuvDMTabelaINSSPer::DepoisConfigurar() {

@@ -1,5 +1,6 @@
 #include "nRuvDMFuncContrAnt_U.h"
 
+#include "nRuvDMFuncContratoCompleto_U.h"
 #include "nRuvUtilAdmissao_U.h"
 
 #include <cstdint>
@@ -47,7 +48,6 @@ constexpr TnFatosClasse kFatosConsultaFuncContrAnt = ConsultaDe(
             "P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA ORDER BY A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, A.SEQ, "
             "A.DATAINICIAL"});
 
-constexpr std::int16_t kTipoAlteracaoRetificacaoCadastral = 4;
 constexpr std::int16_t kTipoAlteracaoSemAlteracao = 0;
 constexpr std::int64_t kMaiorSeq = 999999999;
 

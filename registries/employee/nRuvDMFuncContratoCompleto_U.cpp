@@ -54,7 +54,7 @@ const TnPaginaCampos kGrupos[] = {
 // The master's fields that follow the contract's row.
 constexpr const char* kCamposDoMestre[] = {"CODIGOFUNCCONTR", "CODIGOFUNCPESSOA"};
 
-bool EhCampo(const TnField* campo, const char* nome) { return campo == nullptr || IguaisSemCaixa(campo->Nome(), nome); }
+bool EhCampoFuncContratoCompleto(const TnField* campo, const char* nome) { return campo == nullptr || IguaisSemCaixa(campo->Nome(), nome); }
 
 }  // namespace
 
@@ -94,7 +94,7 @@ void TnRuvDMFuncContratoCompleto::DepoisConfigurar() {
 // The contract belongs to the master's person: its codes are not shown.
 void TnRuvDMFuncContratoCompleto::ConfigurarCampo(TnField* campo) {
   TnRuvDMFuncContrato::ConfigurarCampo(campo);
-  if (EhCampo(campo, "CODIGOFUNCPESSOA")) {
+  if (EhCampoFuncContratoCompleto(campo, "CODIGOFUNCPESSOA")) {
     EdVisibleField("CODIGOFUNCCONTR", false);
     EdVisibleField("CODIGOFUNCPESSOA", false);
     EdReadOnlyField("CODIGOFUNCPESSOA", false);
@@ -117,7 +117,7 @@ void TnRuvDMFuncContratoCompleto::ConfigurarAutoValor(TnField* campo) {
   TnRuvDMFuncContrato::ConfigurarAutoValor(campo);
   TnClientDataSet& ds = nClientDataSet();
   if (!ds.EmEdicao()) return;
-  if (EhCampo(campo, "TIPOALTERACAOESOCIAL")) ds.FieldByName("TIPOALTERACAOESOCIAL").DefinirValor(TipoAlteracaoESocial());
+  if (EhCampoFuncContratoCompleto(campo, "TIPOALTERACAOESOCIAL")) ds.FieldByName("TIPOALTERACAOESOCIAL").DefinirValor(TipoAlteracaoESocial());
   if (!campo) CopiarParaMestre();
   ProporMatriculaESocial();
 }

@@ -85,7 +85,7 @@ constexpr TnRelatorioFicha kRelatorios[] = {
 // The tables whose rows of the person and contract the save marks, in order.
 constexpr const char* kTabelasMarcadas[] = {"FUNCPESSOA", "FUNCCONTRATO", "FUNCCONTRANT"};
 
-bool EhCampo(const TnField* campo, const char* nome) { return campo == nullptr || IguaisSemCaixa(campo->Nome(), nome); }
+bool EhCampoFuncContratoRetificacao(const TnField* campo, const char* nome) { return campo == nullptr || IguaisSemCaixa(campo->Nome(), nome); }
 
 std::string TextoDe(const TnField& f) { return f.EhNulo() ? std::string() : f.ComoString(); }
 
@@ -162,18 +162,18 @@ void TnRuvDMFuncContratoRetificacao::nClientDataSetBeforeInsert() {
 // button only for a running contract.
 void TnRuvDMFuncContratoRetificacao::ConfigurarCampo(TnField* campo) {
   TnDMClientDataSetRescisaoeSocial::ConfigurarCampo(campo);
-  if (EhCampo(campo, "DATAADM")) {
+  if (EhCampoFuncContratoRetificacao(campo, "DATAADM")) {
     EdVisibleField("DATAADM", false);
     EdRequiredField("DATAADM", false);
   }
-  if (EhCampo(campo, "CODIGOFUNCPESSOA")) {
+  if (EhCampoFuncContratoRetificacao(campo, "CODIGOFUNCPESSOA")) {
     EdRequiredField("CODIGOFUNCPESSOA", false);
     EdEnabledField("CODIGOFUNCPESSOA", false);
   }
-  if (EhCampo(campo, "DATADEM")) EdVisibleField("DATADEM", false);
+  if (EhCampoFuncContratoRetificacao(campo, "DATADEM")) EdVisibleField("DATADEM", false);
   const TnClientDataSet& ds = nClientDataSet();
   if (ds.IsEmpty() && ds.State() != TnDataSetState::dsInsert) return;
-  if (EhCampo(campo, "CPFFUNC")) EdEnabledField("CPFFUNC", !CPFComAdmissaoEnviada(ds.FieldByName("CPFFUNC")));
+  if (EhCampoFuncContratoRetificacao(campo, "CPFFUNC")) EdEnabledField("CPFFUNC", !CPFComAdmissaoEnviada(ds.FieldByName("CPFFUNC")));
   if (!campo) SetAcaoGerarTransacaoHabilitada(ds.FieldByName("DATADEM").EhNulo());
 }
 

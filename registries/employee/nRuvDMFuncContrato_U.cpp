@@ -99,7 +99,7 @@ constexpr const char* kChaveDataAlteracao = "DATAINICIAL";
 constexpr std::int16_t kOrigemDigitado = 2;
 constexpr std::int16_t kOrigemImportado = 3;
 
-bool EhCampo(const TnField* campo, const char* nome) { return campo == nullptr || IguaisSemCaixa(campo->Nome(), nome); }
+bool EhCampoFuncContrato(const TnField* campo, const char* nome) { return campo == nullptr || IguaisSemCaixa(campo->Nome(), nome); }
 
 
 std::int64_t ProximoCodigoContrato(TnDMConexao& conexao, const TnValor& empresa) {
@@ -241,9 +241,9 @@ std::string TnRuvDMFuncContrato::NomeUsuario(const TnField& usuario) {
 void TnRuvDMFuncContrato::ConfigurarCampo(TnField* campo) {
   TnDMClientDataSetRescisaoeSocial::ConfigurarCampo(campo);
   for (const char* nome : kOcultosComLista)
-    if (EhCampo(campo, nome))
+    if (EhCampoFuncContrato(campo, nome))
       if (TnField* f = nClientDataSet().FindField(nome)) f->Visible = false;
-  if (EhCampo(campo, "MATRICULAESOCIAL")) ConfigurarMatriculaESocial();
+  if (EhCampoFuncContrato(campo, "MATRICULAESOCIAL")) ConfigurarMatriculaESocial();
   ConfigurarParametrosGlobais(campo);
 }
 
@@ -251,10 +251,10 @@ void TnRuvDMFuncContrato::ConfigurarCampo(TnField* campo) {
 // teachers; the voucher fields open where the voucher module does not keep them.
 void TnRuvDMFuncContrato::ConfigurarParametrosGlobais(const TnField* campo) {
   if (!TemContexto()) return;
-  if (EhCampo(campo, "FORMACALCULO")) EdVisibleField("FORMACALCULO", PegarValorExternalVar("gUtilCalcProf") == "1");
+  if (EhCampoFuncContrato(campo, "FORMACALCULO")) EdVisibleField("FORMACALCULO", PegarValorExternalVar("gUtilCalcProf") == "1");
   if (Importacao() || PegarValorExternalVar("gUtilValeTransp") == "1") return;
   for (const char* nome : {"PREVTERMAFASTVT", "NUMEROCARTAOVT"})
-    if (EhCampo(campo, nome)) EdEnabledField(nome, true);
+    if (EhCampoFuncContrato(campo, nome)) EdEnabledField(nome, true);
 }
 
 void TnRuvDMFuncContrato::ConfigurarMatriculaESocial() { HabilitarMatriculaESocial(*this); }
@@ -342,7 +342,7 @@ void TnRuvDMFuncContrato::ConfigurarAutoValor(TnField* campo) {
     ds.FieldByName("DATAHORALCTO").DefinirValor(TnDataHora::Agora());
   }
   ds.FieldByName("ORIGEMDADO").DefinirValor(Importacao() ? kOrigemImportado : kOrigemDigitado);
-  if (EhCampo(campo, "NUMEROINSCRINSS") && !Importacao()) MascararInscricaoINSS();
+  if (EhCampoFuncContrato(campo, "NUMEROINSCRINSS") && !Importacao()) MascararInscricaoINSS();
   PreencherPadroes(campo);
   if (!campo) ds.FieldByName("TIPOALTERACAOESOCIAL").DefinirValor(kTipoAlteracaoESocialAlteracao);
 }
@@ -399,7 +399,7 @@ void MascararInscricaoINSS(TnClientDataSet& ds) {
 void TnRuvDMFuncContrato::PreencherPadroes(const TnField* campo) {
   TnClientDataSet& ds = nClientDataSet();
   for (const TnPadrao& p : kPadroes) {
-    if (!EhCampo(campo, p.campo)) continue;
+    if (!EhCampoFuncContrato(campo, p.campo)) continue;
     TnField& f = ds.FieldByName(p.campo);
     if (f.EhNulo() || ApararEspacos(f.ComoString()).empty()) f.DefinirValor(TnValor(p.valor).Converter(f.Tipo()));
   }
@@ -926,7 +926,7 @@ void TnRuvDMFuncContrato::InserirComCodigoLivre(TnDelta& delta) {
 void TnRuvDCFuncContrato::ConfigurarCampo(TnField* campo) {
   TnDMConsulta::ConfigurarCampo(campo);
   for (const auto& [nome, rotulo] : {std::pair{"NOMEFUNC", "Nome"}, std::pair{"CPFFUNC", "CPF"}})
-    if (EhCampo(campo, nome))
+    if (EhCampoFuncContrato(campo, nome))
       if (TnField* f = nClientDataSet().FindField(nome)) f->DisplayLabel = rotulo;
 }
 

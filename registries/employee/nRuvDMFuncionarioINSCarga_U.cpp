@@ -77,7 +77,7 @@ int InteiroDaParte(std::string_view parte) {
 }
 
 
-std::string TextoDe(const TnField& f) { return f.EhNulo() ? std::string() : f.ComoString(); }
+std::string TextoDeFuncionarioINSCarga(const TnField& f) { return f.EhNulo() ? std::string() : f.ComoString(); }
 
 // The company's first director type (kind "04") among those it may use, or
 // nullopt when it has none.
@@ -153,7 +153,7 @@ void TnRuvDMFuncionarioINS::CarregarFuncContrato() {
   const int empresa = EmpresaDoCadastro();
   const std::optional<TnLinhaConsulta> contrato = EscolherDaConsulta(
       kClasseConsultaFuncContrato, kCaptionCarregarContrato,
-      [](const TnClientDataSet& c) { return TextoDe(c.FieldByName("CODIGOFUNCCONTR")) + " - " + TextoDe(c.FieldByName("NOMEFUNC")); },
+      [](const TnClientDataSet& c) { return TextoDeFuncionarioINSCarga(c.FieldByName("CODIGOFUNCCONTR")) + " - " + TextoDeFuncionarioINSCarga(c.FieldByName("NOMEFUNC")); },
       [empresa](const TnClientDataSet& c) { return InteiroOuZero(c.FieldByName("CODIGOEMPRESA").Valor()) == empresa; });
   if (!contrato) return;
   emEdicao_ = CarregarFuncionarioCompleto(InteiroOuZero(ValorDaLinha(*contrato, "CODIGOEMPRESA")),

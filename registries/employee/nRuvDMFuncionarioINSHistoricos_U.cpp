@@ -49,7 +49,9 @@ struct TnDescricaoHistorico {
   std::vector<TnColunaHistorico> colunas;
 };
 
-const TnValor kDataAberta = TnValor(*TnData::LerBR("31/12/2099"));
+// Read when the table below is first built, never during the library's
+// static initialisation (another unit's static objects may come first).
+TnValor DataAberta() { return TnValor(*TnData::LerBR("31/12/2099")); }
 
 const std::vector<TnDescricaoHistorico>& Descricoes() {
   using T = TnTipoCampo;
@@ -82,11 +84,11 @@ const std::vector<TnDescricaoHistorico>& Descricoes() {
       {TTabela::ttFUNCESCALAVALEREFEICAO, "FuncEscalaValeRefeicaoIns", "DATAINICIAL", true, true,
        {{"CODIGOESCALAREFEICAO"}}},
       {TTabela::ttFUNCESTABIL, "FuncEstabilIns", "DATAINICIAL", true, true,
-       {{"CODIGOESTABIL"}, {"CODIGOMOTIVO"}, {"DATAFINAL", nullptr, T::Date, kDataAberta},
+       {{"CODIGOESTABIL"}, {"CODIGOMOTIVO"}, {"DATAFINAL", nullptr, T::Date, DataAberta()},
         {"DATAAFAST", nullptr, T::Date, TnValor()}, {"SEQAFAST", nullptr, T::SmallInt, TnValor()}}},
       // DATAFINAL is required by the table: the qualification stays open.
       {TTabela::ttFUNCQUALIF, "FuncQualifIns", "DATAINICIAL", true, false,
-       {{"CODIGOQUALIF"}, {"DATAFINAL", nullptr, T::Date, kDataAberta}}},
+       {{"CODIGOQUALIF"}, {"DATAFINAL", nullptr, T::Date, DataAberta()}}},
       {TTabela::ttFUNCADICIONAL, "FuncAdicionalIns", "DATAINICIAL", true, true,
        {{"AGENTENOCIVO"}, {"PERCINSALUB"}, {"PERCPERICUL"}, {"PERCTRANSF", nullptr, T::FMTBCD, TnValor(0)},
         {"PERCESPEC", nullptr, T::FMTBCD, TnValor(0)}, {"JAEXPOSTO", nullptr, T::String}}},

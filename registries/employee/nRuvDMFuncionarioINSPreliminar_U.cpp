@@ -126,7 +126,7 @@ std::string TextoData(const TnField& f) {
   return data.EhZero() ? std::string() : data.ParaTextoBR();
 }
 
-TnDecimal DecimalOuZero(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.Valor().ComoDecimal(2); }
+TnDecimal DecimalOuZeroCentavos(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.Valor().ComoDecimal(2); }
 
 // The block of one difference, empty when both agree. A number the
 // preliminary admission does not carry is no difference.
@@ -152,9 +152,9 @@ std::string Diferenca(const TnDiferenca& d, const TnField& tela, const TnField& 
       dePreliminar = std::to_string(InteiroDoCampo(preliminar));
       break;
     case TnDiferenca::Valor:
-      if (preliminar.EhNulo() || DecimalOuZero(tela) == DecimalOuZero(preliminar)) return {};
-      deTela = FormatarExibicao(TnValor(DecimalOuZero(tela)), "#,##0.00");
-      dePreliminar = FormatarExibicao(TnValor(DecimalOuZero(preliminar)), "#,##0.00");
+      if (preliminar.EhNulo() || DecimalOuZeroCentavos(tela) == DecimalOuZeroCentavos(preliminar)) return {};
+      deTela = FormatarExibicao(TnValor(DecimalOuZeroCentavos(tela)), "#,##0.00");
+      dePreliminar = FormatarExibicao(TnValor(DecimalOuZeroCentavos(preliminar)), "#,##0.00");
       moeda = "R$ ";
       break;
   }

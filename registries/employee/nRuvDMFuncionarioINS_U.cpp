@@ -31,7 +31,7 @@ namespace {
 
 constexpr const char* kClasse = "TnRuvDMFuncionarioINS";
 constexpr std::int64_t kMaiorCodigoContrato = 999999999;
-constexpr int kTipoSalarioHora = 5;
+constexpr int kTipoSalarioHoraFuncionarioINS = 5;
 
 // ---------------------------------------------------------------- class facts
 
@@ -212,7 +212,7 @@ void TnRuvDMFuncionarioINS::ConfigurarAutoFormato(const TnField* campo) {
   TnClientDataSet& ds = nClientDataSet();
   const TnField* tipo = ds.FindField("TIPOSALARIO");
   const bool temLinha = ds.Active() && (ds.EmEdicao() || !ds.IsEmpty());
-  const bool hora = tipo && temLinha && !tipo->EhNulo() && tipo->ComoInteger() == kTipoSalarioHora;
+  const bool hora = tipo && temLinha && !tipo->EhNulo() && tipo->ComoInteger() == kTipoSalarioHoraFuncionarioINS;
   for (const char* nome : {"ANTECSAL", "COMPLSAL"})
     if (TnField* f = ds.FindField(nome)) f->DisplayFormat = hora ? "#,##0.000000" : "#,##0.00";
 }

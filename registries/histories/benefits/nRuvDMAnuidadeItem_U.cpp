@@ -53,7 +53,7 @@ std::unique_ptr<TnClientDataSet> ItensUltimaCompetencia(const TnValor& codigoAnu
   return ExecutarSQL(kTextoItensUltimaCompetencia, {{"pCodigoAnuidade", codigoAnuidade}});
 }
 
-bool EmBranco(const TnField& campo) { return campo.EhNulo() || ApararEspacos(campo.ComoString()).empty(); }
+bool EmBrancoAnuidadeItem(const TnField& campo) { return campo.EhNulo() || ApararEspacos(campo.ComoString()).empty(); }
 }  // namespace
 
 // ---------------------------------------------------------------- configuration
@@ -122,8 +122,8 @@ void TnRuvDMAnuidadeItem::ChecarFaixaSalarial() {
   const TnClientDataSet& ds = nClientDataSet();
   if (!TabelaAnuidadeUsaFaixas(this, ds.FieldByName("CODIGOANUIDADE").Valor(), ds.FieldByName("DATAINICIAL").Valor()))
     return;
-  if (EmBranco(ds.FieldByName("CODIGOFAIXASALARIO"))) throw EnField("CODIGOFAIXASALARIO", kMsgFaixaSalarialObrigatoria);
-  if (EmBranco(ds.FieldByName("OPVLRFAIXASALANUIDADE")))
+  if (EmBrancoAnuidadeItem(ds.FieldByName("CODIGOFAIXASALARIO"))) throw EnField("CODIGOFAIXASALARIO", kMsgFaixaSalarialObrigatoria);
+  if (EmBrancoAnuidadeItem(ds.FieldByName("OPVLRFAIXASALANUIDADE")))
     throw EnField("OPVLRFAIXASALANUIDADE", kMsgOpcaoValorObrigatoria);
   if (DecimalOuZero(ds.FieldByName("FATORMULTIPLICADOR")) <= TnDecimal())
     throw EnField("FATORMULTIPLICADOR", kMsgFatorMultiplicadorZero);

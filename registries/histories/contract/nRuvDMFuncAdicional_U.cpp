@@ -15,7 +15,7 @@ using namespace fw;
 
 namespace {
 
-constexpr const char* kClasse = "TnRuvDMFuncAdicional";
+constexpr const char* kClasseFuncAdicional = "TnRuvDMFuncAdicional";
 
 constexpr TnFatosClasse kFatosFuncAdicional{.categoria = menu::kHistoricos,
                                             .caption = "Adicionais",
@@ -96,12 +96,12 @@ void TnRuvDMFuncAdicional::nClientDataSetBeforeDelete() {
 
 namespace {
 
-void AoIniciar() {
+void AoIniciarFuncAdicional() {
   RegistrarFuncoesHistoricoFolha();
-  PublicarMetodosHistorico(kClasse, nullptr);
+  PublicarMetodosHistorico(kClasseFuncAdicional, nullptr);
 }
 
-void AoFinalizar() { RemoverMetodosHistorico(kClasse); }
+void AoFinalizarFuncAdicional() { RemoverMetodosHistorico(kClasseFuncAdicional); }
 
 }  // namespace
 
@@ -109,7 +109,7 @@ void AoFinalizar() { RemoverMetodosHistorico(kClasse); }
 
 namespace nRuvDMFuncAdicional_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({.aoIniciar = corvane::AoIniciar, .aoFinalizar = corvane::AoFinalizar},
+const fw::TnUnidadeModulo kUnidade({.aoIniciar = corvane::AoIniciarFuncAdicional, .aoFinalizar = corvane::AoFinalizarFuncAdicional},
                                    fw::Classe<corvane::TnRuvDMFuncAdicional>(corvane::kFatosFuncAdicional),
                                    fw::Classe<corvane::TnRuvDCFuncAdicional>(corvane::kFatosConsultaFuncAdicional));
 }  // namespace

@@ -14,7 +14,7 @@ using namespace fw;
 
 namespace {
 
-constexpr const char* kClasse = "TnRuvDMFuncAnotacaoCTPSDigital";
+constexpr const char* kClasseFuncAnotacaoCTPSDigital = "TnRuvDMFuncAnotacaoCTPSDigital";
 
 constexpr TnFatosClasse kFatosAnotacao{.categoria = menu::kHistoricos,
                                        .caption = "Anotações CTPS Digital",
@@ -96,7 +96,7 @@ bool HabilitaCTPSDigital() { return ModosHostAtual().opcoes.habilitaCTPSDigital;
 
 void TnRuvDMFuncAnotacaoCTPSDigital::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                                       const TnModulos& rodando) {
-  TnAction* acao = AdicionarActionDaClasse(lista, kClasse, kFatosAnotacao, executar, rodando);
+  TnAction* acao = AdicionarActionDaClasse(lista, kClasseFuncAnotacaoCTPSDigital, kFatosAnotacao, executar, rodando);
   if (acao && !HabilitaCTPSDigital()) acao->SetCriarMenu(false).SetControlaDireito(false);
 }
 

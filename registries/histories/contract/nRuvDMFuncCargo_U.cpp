@@ -20,7 +20,7 @@ using namespace fw;
 
 namespace {
 
-constexpr const char* kClasse = "TnRuvDMFuncCargo";
+constexpr const char* kClasseFuncCargo = "TnRuvDMFuncCargo";
 
 // The job-title row in force on a date, with the columns a new row is
 // compared with.
@@ -224,14 +224,14 @@ std::string TnRuvDMFuncCargo::PegarJsonConfigExtra() const {
 
 namespace {
 
-void AoIniciar() {
+void AoIniciarFuncCargo() {
   RegistrarFuncoesHistoricoFolha();
   RegistrarSQLAlteracaoSefip();
-  PublicarMetodosHistorico(kClasse, [](TnDM& dm) { return dynamic_cast<TnRuvDMFuncCargo&>(dm).PegarJsonConfigExtra(); });
+  PublicarMetodosHistorico(kClasseFuncCargo, [](TnDM& dm) { return dynamic_cast<TnRuvDMFuncCargo&>(dm).PegarJsonConfigExtra(); });
 }
 
-void AoFinalizar() {
-  RemoverMetodosHistorico(kClasse);
+void AoFinalizarFuncCargo() {
+  RemoverMetodosHistorico(kClasseFuncCargo);
   RemoverSQLAlteracaoSefip();
 }
 
@@ -243,8 +243,8 @@ namespace nRuvDMFuncCargo_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncCargo01, corvane::kTextoFuncCargo01},
                                              {corvane::kSQLFuncPerCalculo02, corvane::kTextoFuncPerCalculo02}},
-                                    .aoIniciar = corvane::AoIniciar,
-                                    .aoFinalizar = corvane::AoFinalizar},
+                                    .aoIniciar = corvane::AoIniciarFuncCargo,
+                                    .aoFinalizar = corvane::AoFinalizarFuncCargo},
                                    fw::Classe<corvane::TnRuvDMFuncCargo>(corvane::kFatosFuncCargo),
                                    fw::Classe<corvane::TnRuvDMFuncCargoDet>(corvane::kFatosFuncCargoDet),
                                    fw::Classe<corvane::TnRuvDCFuncCargo>(corvane::kFatosConsultaFuncCargo));

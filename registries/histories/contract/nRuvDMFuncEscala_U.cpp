@@ -21,7 +21,7 @@ using namespace fw;
 
 namespace {
 
-constexpr const char* kClasse = "TnRuvDMFuncEscala";
+constexpr const char* kClasseFuncEscala = "TnRuvDMFuncEscala";
 
 // The schedule row in force on a date, with the columns a new row is
 // compared with and the workday type a new row takes.
@@ -186,14 +186,14 @@ void TnRuvDMFuncEscala::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpda
 
 namespace {
 
-void AoIniciar() {
+void AoIniciarFuncEscala() {
   RegistrarFuncoesHistoricoFolha();
   RegistrarFuncoesLeiauteESocial();
   RegistrarFuncoesEscalaJornada();
-  PublicarMetodosHistorico(kClasse, nullptr);
+  PublicarMetodosHistorico(kClasseFuncEscala, nullptr);
 }
 
-void AoFinalizar() { RemoverMetodosHistorico(kClasse); }
+void AoFinalizarFuncEscala() { RemoverMetodosHistorico(kClasseFuncEscala); }
 
 }  // namespace
 
@@ -203,8 +203,8 @@ namespace nRuvDMFuncEscala_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncEscala01, corvane::kTextoFuncEscala01},
                                              {corvane::kSQLFuncPerCalculo03, corvane::kTextoFuncPerCalculo03}},
-                                    .aoIniciar = corvane::AoIniciar,
-                                    .aoFinalizar = corvane::AoFinalizar},
+                                    .aoIniciar = corvane::AoIniciarFuncEscala,
+                                    .aoFinalizar = corvane::AoFinalizarFuncEscala},
                                    fw::Classe<corvane::TnRuvDMFuncEscala>(corvane::kFatosFuncEscala),
                                    fw::Classe<corvane::TnRuvDMFuncEscalaDet>(corvane::kFatosFuncEscalaDet),
                                    fw::Classe<corvane::TnRuvDCFuncEscala>(corvane::kFatosConsultaFuncEscala));

@@ -39,7 +39,7 @@ constexpr TnFatosClasse kFatosConsultaFuncEstabil = ConsultaDe(
             "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATAINICIAL",
      .criarMenu = false});
 
-constexpr std::int16_t kOrigemDigitado = 2;
+constexpr std::int16_t kOrigemDigitadoFuncEstabil = 2;
 
 // Codes start at 1; no value is no code.
 bool CodigoValido(const TnValor& v) { return !v.EhNulo() && v.ComoInt64() >= 1; }
@@ -183,7 +183,7 @@ void DigitarPeriodo(TnClientDataSet& ds, const TnPeriodoEstabilidade& periodo) {
   ds.FieldByName("CODIGOESTABIL").DefinirValor(static_cast<std::int16_t>(periodo.codigoEstabil));
   ds.FieldByName("DATAFINAL").DefinirValor(DataFinalEstabilidade(periodo.inicio, periodo.dias));
   ds.FieldByName("CODIGOMOTIVO").DefinirValor(static_cast<std::int16_t>(periodo.codigoMotivo));
-  ds.FieldByName("ORIGEMDADO").DefinirValor(kOrigemDigitado);
+  ds.FieldByName("ORIGEMDADO").DefinirValor(kOrigemDigitadoFuncEstabil);
   ds.FieldByName("CODIGOUSUARIO").DefinirValor(static_cast<std::int16_t>(PegarCodigoUsuario()));
   ds.FieldByName("DATAHORALCTO").DefinirValor(TnDataHora::Agora());
 }
@@ -206,12 +206,12 @@ bool AcrescentarPeriodoEstabilidade(const TnPeriodoEstabilidade& periodo) {
 
 namespace {
 
-void AoIniciar() {
+void AoIniciarFuncEstabil() {
   RegistrarFuncoesHistoricoFolha();
   RegistrarFuncoesEstabilidade();
 }
 
-void AoFinalizar() { DesregistrarFuncoesEstabilidade(); }
+void AoFinalizarFuncEstabil() { DesregistrarFuncoesEstabilidade(); }
 
 }  // namespace
 
@@ -223,8 +223,8 @@ constexpr const char* kTextoFuncEstabilDel2 =
     "DELETE FROM FUNCESTABIL WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND "
     "DATAAFAST = :DATAAFAST AND SEQAFAST = :SEQAFAST";
 const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncEstabilDel2, kTextoFuncEstabilDel2}},
-                                    .aoIniciar = corvane::AoIniciar,
-                                    .aoFinalizar = corvane::AoFinalizar},
+                                    .aoIniciar = corvane::AoIniciarFuncEstabil,
+                                    .aoFinalizar = corvane::AoFinalizarFuncEstabil},
                                    fw::Classe<corvane::TnRuvDMFuncEstabil>(corvane::kFatosFuncEstabil),
                                    fw::Classe<corvane::TnRuvDCFuncEstabil>(corvane::kFatosConsultaFuncEstabil));
 }  // namespace

@@ -42,7 +42,7 @@ constexpr TnFatosClasse kFatosConsultaFuncHorProf = ConsultaDe(
             "T.CODIGOHORPROF",
      .criarMenu = false});
 
-bool CodigoPositivo(const TnClientDataSet& ds, const char* campo) {
+bool CodigoPositivoFuncHorProf(const TnClientDataSet& ds, const char* campo) {
   const TnField& f = ds.FieldByName(campo);
   return !f.EhNulo() && f.ComoInt64() > 0;
 }
@@ -51,7 +51,7 @@ std::int64_t MinutoOuZero(const TnValores& v, std::size_t i) {
   return i < v.size() && !v[i].EhNulo() ? v[i].ComoInt64() : 0;
 }
 
-std::string Qualificado(std::string_view alias, std::string_view coluna) {
+std::string QualificadoFuncHorProf(std::string_view alias, std::string_view coluna) {
   return alias.empty() ? "FUNCHORPROF." + std::string(coluna) : std::string(alias) + "." + std::string(coluna);
 }
 
@@ -75,7 +75,7 @@ std::string CodigoDoTextoHorario(std::string_view texto) {
 }
 
 std::string CondicaoSelecaoHorarioProfessor(std::string_view alias, std::string_view parametro) {
-  auto a = [&](std::string_view c) { return Qualificado(alias, c); };
+  auto a = [&](std::string_view c) { return QualificadoFuncHorProf(alias, c); };
   const std::string p = ":" + std::string(parametro);
   // The first of the month: the date minus its day number plus one.
   const std::string primeiroDoMes = "{TIMESTAMPADD(DAY, (1 - {EXTRACT(DAY, G.DataInicial)}), G.DataInicial)}";
@@ -152,9 +152,9 @@ std::string TnRuvDMFuncHorProf::TextoHorario() {
 void TnRuvDMFuncHorProf::ValidarDado() {
   const TnClientDataSet& ds = nClientDataSet();
   ChecarEmpresaHistoricoProfessor(ds);
-  if (!CodigoPositivo(ds, "CODIGOEVENTO")) throw std::runtime_error(kMsgEventoInvalido);
+  if (!CodigoPositivoFuncHorProf(ds, "CODIGOEVENTO")) throw std::runtime_error(kMsgEventoInvalido);
   ChecarContratoHistoricoProfessor(ds);
-  if (!CodigoPositivo(ds, "CODIGOHORPROF")) throw std::runtime_error(kMsgHorarioProfessorInvalido);
+  if (!CodigoPositivoFuncHorProf(ds, "CODIGOHORPROF")) throw std::runtime_error(kMsgHorarioProfessorInvalido);
   ChecarDataInicialHistoricoProfessor(ds);
   const TnField& dia = ds.FieldByName("DIASEMANA");
   if (dia.EhNulo() || dia.ComoInt64() < kDomingo || dia.ComoInt64() > kSabado)

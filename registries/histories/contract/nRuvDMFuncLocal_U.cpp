@@ -33,8 +33,8 @@ using namespace fw;
 
 namespace {
 
-constexpr const char* kClasse = "TnRuvDMFuncLocal";
-constexpr const char* kClasseTomadores = "TnRuvDMFuncOutraEmp";
+constexpr const char* kClasseFuncLocal = "TnRuvDMFuncLocal";
+constexpr const char* kClasseTomadoresFuncLocal = "TnRuvDMFuncOutraEmp";
 constexpr const char* kTituloTomadores = "Tomadores de Serviço";
 
 constexpr TnFatosClasse kFatosFuncLocal{.categoria = menu::kHistoricos,
@@ -84,8 +84,8 @@ constexpr const char* kTextoFuncContratoUpd =
 
 constexpr const char* kPrefixoErroSaida = "TnRuvDMFuncLocalOutraEmp.GravaTransferenciaFuncionarioSaida\r\n";
 
-constexpr int kRaisPrimeiroEmprego = 1;
-constexpr int kRaisReemprego = 2;
+constexpr int kRaisPrimeiroEmpregoFuncLocal = 1;
+constexpr int kRaisReempregoFuncLocal = 2;
 
 constexpr const char* kCamposDoLivro[] = {"LIVROREG", "FOLHALIVROREG", "FICHAREG"};
 // The tag an expression names a field by ("FIELD_LIVROREG").
@@ -161,7 +161,7 @@ TnData TnRuvDMFuncLocal::DataTransf() const {
 void TnRuvDMFuncLocal::DataModuleCreate() {
   exportacao_->SetDataSet(nClientDataSet());
   TnRuvDMCDSDataInicial::DataModuleCreate();
-  AddInfoDetalhe({.classe = kClasseTomadores,
+  AddInfoDetalhe({.classe = kClasseTomadoresFuncLocal,
                   .camposMestre = "CODIGOEMPRESA;CODIGOFUNCCONTR",
                   .camposDetalhe = "CODIGOEMPRESA;CODIGOFUNCCONTR",
                   .nome = "Local",
@@ -172,7 +172,7 @@ void TnRuvDMFuncLocal::DataModuleCreate() {
 }
 
 bool TnRuvDMFuncLocal::DetalheVisivel(const TnInfoDetalhe& info) const {
-  if (IguaisSemCaixa(info.classe, kClasseTomadores) && !UtilizaRateio()) return false;
+  if (IguaisSemCaixa(info.classe, kClasseTomadoresFuncLocal) && !UtilizaRateio()) return false;
   return TnRuvDMCDSDataInicial::DetalheVisivel(info);
 }
 
@@ -292,9 +292,9 @@ void TnRuvDMFuncLocal::nClientDataSetChange(TnField& campo) {
   }
   if (!IguaisSemCaixa(campo.Nome(), "TIPOADMRAIS") || !ds.EmEdicao()) return;
   const int rais = InteiroOuZero(campo);
-  if (rais == kRaisPrimeiroEmprego || rais == kRaisReemprego)
-    ds.FieldByName("TIPOADMCAGED").DefinirValor(TnValor(std::string(rais == kRaisPrimeiroEmprego ? "10" : "20")));
-  if (rais == kRaisPrimeiroEmprego) {
+  if (rais == kRaisPrimeiroEmpregoFuncLocal || rais == kRaisReempregoFuncLocal)
+    ds.FieldByName("TIPOADMCAGED").DefinirValor(TnValor(std::string(rais == kRaisPrimeiroEmpregoFuncLocal ? "10" : "20")));
+  if (rais == kRaisPrimeiroEmpregoFuncLocal) {
     ds.FieldByName("INDICATADM").DefinirValor(std::int16_t{1});
     ds.FieldByName("TIPOADM").DefinirValor(std::int16_t{1});
   }
@@ -520,7 +520,7 @@ TnValor TnRuvDMFuncLocal::ValorChaveForaDaLinha(std::string_view campo, const st
 
 bool TnRuvDMFuncLocal::ListaMostraTomadorDaLinha() {
   for (TnDMClientDataSet* d : Detalhes()) {
-    if (!IguaisSemCaixa(d->NomeClasse(), kClasseTomadores)) continue;
+    if (!IguaisSemCaixa(d->NomeClasse(), kClasseTomadoresFuncLocal)) continue;
     return !d->nClientDataSet().ReadOnly && d->LinhasDoMestre() > 0;
   }
   return false;
@@ -608,12 +608,12 @@ TnValor ControlaValorFunLocal(const TnArgumentosExpressao& args, ITnLinhaExpress
 void AoIniciar() {
   RegistrarFuncoesHistoricoFolha();
   FieldExpressionFunctions().RegisterFunction("CONTROLAVALORFUNLOCAL", ControlaValorFunLocal);
-  PublicarMetodosHistorico(kClasse, [](TnDM& dm) { return dynamic_cast<TnRuvDMFuncLocal&>(dm).PegarJsonConfigExtra(); });
+  PublicarMetodosHistorico(kClasseFuncLocal, [](TnDM& dm) { return dynamic_cast<TnRuvDMFuncLocal&>(dm).PegarJsonConfigExtra(); });
 }
 
 void AoFinalizar() {
   FieldExpressionFunctions().UnregisterFunction("CONTROLAVALORFUNLOCAL");
-  RemoverMetodosHistorico(kClasse);
+  RemoverMetodosHistorico(kClasseFuncLocal);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ using namespace fw;
 
 namespace {
 
-constexpr const char* kClasse = "TnRuvDMFuncOutraEmp";
+constexpr const char* kClasseFuncOutraEmp = "TnRuvDMFuncOutraEmp";
 
 constexpr TnFatosClasse kFatosFuncOutraEmp{.categoria = menu::kHistoricos,
                                            .caption = "Tomadores de Serviço",

@@ -43,8 +43,8 @@ TnValor BuscaChavePix(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
                           ArgTexto(args, 1));
 }
 
-void AoIniciar() { FieldExpressionFunctions().RegisterFunction("BUSCACPFPIX", BuscaChavePix); }
-void AoFinalizar() { FieldExpressionFunctions().UnregisterFunction("BUSCACPFPIX"); }
+void AoIniciarFuncPix() { FieldExpressionFunctions().RegisterFunction("BUSCACPFPIX", BuscaChavePix); }
+void AoFinalizarFuncPix() { FieldExpressionFunctions().UnregisterFunction("BUSCACPFPIX"); }
 
 }  // namespace
 
@@ -75,8 +75,8 @@ void TnRuvDMFuncPix::ValidarTipoChavePIX() {
 namespace nRuvDMFuncPix_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncPixCelular, corvane::kTextoFuncPixCelular}},
-                                    .aoIniciar = corvane::AoIniciar,
-                                    .aoFinalizar = corvane::AoFinalizar},
+                                    .aoIniciar = corvane::AoIniciarFuncPix,
+                                    .aoFinalizar = corvane::AoFinalizarFuncPix},
                                    fw::Classe<corvane::TnRuvDMFuncPix>(corvane::kFatosFuncPix),
                                    fw::Classe<corvane::TnRuvDCFuncPix>(corvane::kFatosConsultaFuncPix));
 }  // namespace

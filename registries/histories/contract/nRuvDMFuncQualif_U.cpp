@@ -14,7 +14,7 @@ using namespace fw;
 
 namespace {
 
-constexpr const char* kClasse = "TnRuvDMFuncQualif";
+constexpr const char* kClasseFuncQualif = "TnRuvDMFuncQualif";
 
 constexpr TnFatosClasse kFatosFuncQualif{.categoria = menu::kHistoricos,
                                          .caption = "Qualificações",
@@ -140,12 +140,12 @@ void TnRuvDCFuncQualif::ConfigurarTabela() {
 }
 
 namespace {
-void AoIniciar() {
+void AoIniciarFuncQualif() {
   RegistrarFuncoesHistoricoFolha();
-  PublicarMetodosHistorico(kClasse, nullptr);
+  PublicarMetodosHistorico(kClasseFuncQualif, nullptr);
 }
 
-void AoFinalizar() { RemoverMetodosHistorico(kClasse); }
+void AoFinalizarFuncQualif() { RemoverMetodosHistorico(kClasseFuncQualif); }
 
 }  // namespace
 
@@ -153,7 +153,7 @@ void AoFinalizar() { RemoverMetodosHistorico(kClasse); }
 
 namespace nRuvDMFuncQualif_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({.aoIniciar = corvane::AoIniciar, .aoFinalizar = corvane::AoFinalizar},
+const fw::TnUnidadeModulo kUnidade({.aoIniciar = corvane::AoIniciarFuncQualif, .aoFinalizar = corvane::AoFinalizarFuncQualif},
                                    fw::Classe<corvane::TnRuvDMFuncQualif>(corvane::kFatosFuncQualif),
                                    fw::Classe<corvane::TnRuvDCFuncQualif>(corvane::kFatosConsultaFuncQualif));
 }  // namespace

@@ -27,7 +27,7 @@ using json = nlohmann::json;
 
 namespace {
 
-constexpr const char* kClasse = "TnRuvDMFuncSalario";
+constexpr const char* kClasseFuncSalario = "TnRuvDMFuncSalario";
 
 // The salary row in force on a date (the latest start on or before it, its
 // greatest SEQ) with the columns a new row is compared with.
@@ -510,10 +510,10 @@ std::string TnRuvDMFuncSalario::PegarJsonConfigExtra() const {
 
 namespace {
 
-void AoIniciar() {
+void AoIniciarFuncSalario() {
   RegistrarFuncoesHistoricoFolha();
-  PublicarMetodosHistorico(kClasse, [](TnDM& dm) { return dynamic_cast<TnRuvDMFuncSalario&>(dm).PegarJsonConfigExtra(); });
-  RegistrarMetodoCloud(kClasse, "BuscarProfCloudAjax", [](TnDM&, std::string_view a) {
+  PublicarMetodosHistorico(kClasseFuncSalario, [](TnDM& dm) { return dynamic_cast<TnRuvDMFuncSalario&>(dm).PegarJsonConfigExtra(); });
+  RegistrarMetodoCloud(kClasseFuncSalario, "BuscarProfCloudAjax", [](TnDM&, std::string_view a) {
     const json args = a.empty() ? json::object() : json::parse(a);
     auto texto = [&](const char* nome) {
       const auto it = args.find(nome);
@@ -526,9 +526,9 @@ void AoIniciar() {
   });
 }
 
-void AoFinalizar() {
-  DesregistrarMetodoCloud(kClasse, "BuscarProfCloudAjax");
-  RemoverMetodosHistorico(kClasse);
+void AoFinalizarFuncSalario() {
+  DesregistrarMetodoCloud(kClasseFuncSalario, "BuscarProfCloudAjax");
+  RemoverMetodosHistorico(kClasseFuncSalario);
 }
 
 }  // namespace
@@ -539,8 +539,8 @@ namespace nRuvDMFuncSalario_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncSalario06, corvane::kTextoFuncSalario06},
                                              {corvane::kSQLFuncPerCalculo05, corvane::kTextoFuncPerCalculo05}},
-                                    .aoIniciar = corvane::AoIniciar,
-                                    .aoFinalizar = corvane::AoFinalizar},
+                                    .aoIniciar = corvane::AoIniciarFuncSalario,
+                                    .aoFinalizar = corvane::AoFinalizarFuncSalario},
                                    fw::Classe<corvane::TnRuvDMFuncSalario>(corvane::kFatosFuncSalario),
                                    fw::Classe<corvane::TnRuvDMFuncSalarioDetalhe>(corvane::kFatosFuncSalarioDetalhe),
                                    fw::Classe<corvane::TnRuvDCFuncSalario>(corvane::kFatosConsultaFuncSalario));

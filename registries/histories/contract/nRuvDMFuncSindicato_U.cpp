@@ -21,7 +21,7 @@ using namespace fw;
 
 namespace {
 
-constexpr const char* kClasse = "TnRuvDMFuncSindicato";
+constexpr const char* kClasseFuncSindicato = "TnRuvDMFuncSindicato";
 
 // The calculation periods whose per-employee data took a union, ending on or
 // after a start date, newest payment first.
@@ -216,14 +216,14 @@ void TnRuvDMFuncSindicato::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnU
 
 namespace {
 
-void AoIniciar() {
+void AoIniciarFuncSindicato() {
   RegistrarFuncoesHistoricoFolha();
   RegistrarFuncoesSindicatoFolha();
-  PublicarMetodosHistorico(kClasse, nullptr);
+  PublicarMetodosHistorico(kClasseFuncSindicato, nullptr);
 }
 
-void AoFinalizar() {
-  RemoverMetodosHistorico(kClasse);
+void AoFinalizarFuncSindicato() {
+  RemoverMetodosHistorico(kClasseFuncSindicato);
   DesregistrarFuncoesSindicatoFolha();
 }
 
@@ -235,8 +235,8 @@ namespace nRuvDMFuncSindicato_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncSindicatoPerCalculo,
                                               corvane::kTextoFuncSindicatoPerCalculo}},
-                                    .aoIniciar = corvane::AoIniciar,
-                                    .aoFinalizar = corvane::AoFinalizar},
+                                    .aoIniciar = corvane::AoIniciarFuncSindicato,
+                                    .aoFinalizar = corvane::AoFinalizarFuncSindicato},
                                    fw::Classe<corvane::TnRuvDMFuncSindicato>(corvane::kFatosFuncSindicato),
                                    fw::Classe<corvane::TnRuvDMFuncSindicatoDet>(corvane::kFatosFuncSindicatoDet));
 }  // namespace

@@ -24,7 +24,7 @@ constexpr TnFatosClasse kFatosConsultaPensaoJud{
            "C.CODIGOFUNCPESSOA ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.CODIGOBENEF",
     .criarMenu = false};
 
-constexpr TnOrdemGrade kOrdens[] = {
+constexpr TnOrdemGrade kOrdensDCPensaoJud[] = {
     {"Func / Benef", "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOBENEF"},
     {"Nome Func / Nome Benef", "CODIGOEMPRESA;NOMEFUNC;NOMEBENEF"},
     {"Nome Func / Benef", "CODIGOEMPRESA;NOMEFUNC;CODIGOBENEF"},
@@ -37,7 +37,7 @@ std::string TnRuvDCPensaoJud::PegarVerificaSelecao() const { return kSelecaoDepe
 
 void TnRuvDCPensaoJud::ConfigurarTabela() {
   TnDMConsultaRescisao::ConfigurarTabela();
-  AdicionarOrdens(nClientDataSet(), kOrdens);
+  AdicionarOrdens(nClientDataSet(), kOrdensDCPensaoJud);
 }
 
 }  // namespace corvane

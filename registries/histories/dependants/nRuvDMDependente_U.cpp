@@ -24,6 +24,7 @@
 #include "platform/payroll/nRegrasDependente_U.h"
 #include "platform/payroll/nRegrasFolha_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
+#include "registries/company/nRuvUtilCadastro_U.h"
 #include "registries/histories/contract/nRuvDMCDSDataInicial_U.h"
 
 namespace corvane {
@@ -68,7 +69,6 @@ constexpr int kSexoFeminino = 2;
 constexpr int kParentescoPaiMae = 3;
 constexpr int kParentescoMaximo = 22;
 
-TnData DataOuZero(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
 std::string TextoDe(const TnField& f) { return f.EhNulo() ? std::string() : std::string(ApararEspacos(f.ComoString())); }
 
 // The company the host has selected (gCodigoEmpresa), 0 when not a number.

@@ -30,7 +30,7 @@ using namespace fw;
 
 namespace {
 
-constexpr const char* kClasse = "TnRuvDMPensaoJud";
+constexpr const char* kClasseDMPensaoJud = "TnRuvDMPensaoJud";
 
 constexpr TnFatosClasse kFatosPensaoJud{
     .categoria = menu::kFuncionariosCadastros,
@@ -59,8 +59,8 @@ constexpr int kModoDinheiro = 1;
 constexpr int kModoCheque = 2;
 constexpr int kModoBancario = 3;
 
-std::string TextoDe(const TnField& f) { return f.EhNulo() ? std::string() : std::string(ApararEspacos(f.ComoString())); }
-bool SemCPF(const TnField& cpf) { return cpf.EhNulo() || TextoDe(cpf).empty() || TextoDe(cpf) == kCPFNaoInformado; }
+std::string TextoDePensaoJud(const TnField& f) { return f.EhNulo() ? std::string() : std::string(ApararEspacos(f.ComoString())); }
+bool SemCPF(const TnField& cpf) { return cpf.EhNulo() || TextoDePensaoJud(cpf).empty() || TextoDePensaoJud(cpf) == kCPFNaoInformado; }
 
 void Limpar(TnField& f) {
   if (!f.EhNulo()) f.Clear();
@@ -122,8 +122,8 @@ void TnRuvDMPensaoJud::ConfigurarAutoValor(TnField* campo) {
 void TnRuvDMPensaoJud::FormatarCPF(bool doDataSet) {
   TnClientDataSet& ds = nClientDataSet();
   TnField& cpf = ds.FieldByName("CPFBENEF");
-  if (cpf.EhNulo() || TextoDe(cpf).empty() || !ds.EmEdicao()) return;
-  const std::string formatado = FormatarInscrFederal(tifCPF, TextoDe(cpf));
+  if (cpf.EhNulo() || TextoDePensaoJud(cpf).empty() || !ds.EmEdicao()) return;
+  const std::string formatado = FormatarInscrFederal(tifCPF, TextoDePensaoJud(cpf));
   if (formatado != cpf.ComoString()) cpf.DefinirValor(formatado);
   if (formatado == kCPFNaoInformado || ValidarInscrFederal(tifCPF, formatado)) return;
   if (doDataSet) throw EnField("CPFBENEF", kMsgCPFInvalido);
@@ -163,7 +163,7 @@ void TnRuvDMPensaoJud::ChecarModoPagamento() {
     return;
   }
   if (InteiroOuZero(ds.FieldByName("NUMEROAGENCIA")) < 1) throw EnField("NUMEROAGENCIA", kMsgAgenciaInvalida);
-  if (!NumeroContaInformado(TextoDe(ds.FieldByName("NUMEROCONTA")))) throw EnField("NUMEROCONTA", kMsgContaInvalida);
+  if (!NumeroContaInformado(TextoDePensaoJud(ds.FieldByName("NUMEROCONTA")))) throw EnField("NUMEROCONTA", kMsgContaInvalida);
   const int tipoConta = InteiroOuZero(ds.FieldByName("TIPOCONTA"));
   if (tipoConta < 1 || tipoConta > 6) throw EnField("TIPOCONTA", kMsgTipoContaInvalido);
 }
@@ -270,8 +270,8 @@ std::string ConfigExtra(fw::TnDM& dm, std::string_view) {
   return dynamic_cast<corvane::TnRuvDMPensaoJud&>(dm).PegarJsonConfigExtra();
 }
 
-void AoIniciar() { fw::RegistrarMetodoCloud(corvane::kClasse, "PegarJsonConfigExtra", ConfigExtra); }
-void AoFinalizar() { fw::DesregistrarMetodoCloud(corvane::kClasse, "PegarJsonConfigExtra"); }
+void AoIniciar() { fw::RegistrarMetodoCloud(corvane::kClasseDMPensaoJud, "PegarJsonConfigExtra", ConfigExtra); }
+void AoFinalizar() { fw::DesregistrarMetodoCloud(corvane::kClasseDMPensaoJud, "PegarJsonConfigExtra"); }
 
 const fw::TnUnidadeModulo kUnidade({.aoIniciar = AoIniciar, .aoFinalizar = AoFinalizar},
                                    fw::Classe<corvane::TnRuvDMPensaoJud>(corvane::kFatosPensaoJud));

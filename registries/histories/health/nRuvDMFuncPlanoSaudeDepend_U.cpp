@@ -56,7 +56,7 @@ constexpr TnCampoFaixaPlano kFaixaEmpDependente{kValorFaixaEmpDependente, "Valor
 
 constexpr const char* kCamposValor[] = {"VALOR", "VALORBENFEMP"};
 // What stands for no CPF in the dependants' registry.
-constexpr const char* kCPFNaoInformado = "000.000.000-00";
+constexpr const char* kCPFNaoInformadoFuncPlanoSaudeDepend = "000.000.000-00";
 
 int TextoParaInteiro(std::string_view texto) {
   try {
@@ -181,7 +181,7 @@ void TnRuvDMFuncPlanoSaudeDepend::ChecarCPF() {
       {{"E", InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"))},
        {"C", InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR"))},
        {"D", InteiroOuZero(ds.FieldByName("CODIGODEPEND"))},
-       {"ZERO", kCPFNaoInformado}});
+       {"ZERO", kCPFNaoInformadoFuncPlanoSaudeDepend}});
   if (nascimento.EhNulo()) return;
   if (folha::IdadeEmAnos(nascimento.ComoData(), TnData::Hoje()) >= kIdadeCPFDependentePlanoSaude)
     throw EnField("CODIGODEPEND", kMsgCPFDependentePlanoSaude);

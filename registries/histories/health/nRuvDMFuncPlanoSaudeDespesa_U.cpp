@@ -38,7 +38,7 @@ using namespace fw;
 
 namespace {
 
-constexpr const char* kClasse = "TnRuvDMFuncPlanoSaudeDespesa";
+constexpr const char* kClasseFuncPlanoSaudeDespesa = "TnRuvDMFuncPlanoSaudeDespesa";
 constexpr const char* kClasseDetalhe = "TnRuvDMFuncPlanoSaudeDespesaDet";
 constexpr const char* kVigencia = "VIGENCIA";
 
@@ -537,18 +537,18 @@ TnValor ProximaSeqDespesaMedica(const TnArgumentosExpressao& args, ITnLinhaExpre
   return TnValor(static_cast<std::int32_t>(seq + 1));
 }
 
-void RegistrarMetodos() {
+void RegistrarMetodosFuncPlanoSaudeDespesa() {
   FieldExpressionFunctions().RegisterFunction("PEGARMAXSEQDESPESAMEDICA", ProximaSeqDespesaMedica);
-  RegistrarMetodoCloud(kClasse, kMetodoTotalizadoresPlanoSaude, PegarTotalizadoresCloud);
-  RegistrarTotalizadoresCloud(kClasse, {kMetodoTotalizadoresPlanoSaude,
+  RegistrarMetodoCloud(kClasseFuncPlanoSaudeDespesa, kMetodoTotalizadoresPlanoSaude, PegarTotalizadoresCloud);
+  RegistrarTotalizadoresCloud(kClasseFuncPlanoSaudeDespesa, {kMetodoTotalizadoresPlanoSaude,
                                         {"CODIGOEMPRESA", "CODIGOOUTEMP", "COMPET"},
                                         {{"TotalEmpregado", "Totais Empregado:", "0,00"},
                                          {"TotalBeneficioEmpresa", "Benefício Empresa:", "0,00"}}});
 }
 
-void DesregistrarMetodos() {
-  DesregistrarTotalizadoresCloud(kClasse);
-  DesregistrarMetodoCloud(kClasse, kMetodoTotalizadoresPlanoSaude);
+void DesregistrarMetodosFuncPlanoSaudeDespesa() {
+  DesregistrarTotalizadoresCloud(kClasseFuncPlanoSaudeDespesa);
+  DesregistrarMetodoCloud(kClasseFuncPlanoSaudeDespesa, kMetodoTotalizadoresPlanoSaude);
   FieldExpressionFunctions().UnregisterFunction("PEGARMAXSEQDESPESAMEDICA");
 }
 
@@ -559,7 +559,7 @@ void DesregistrarMetodos() {
 namespace nRuvDMFuncPlanoSaudeDespesa_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade(
-    {.aoIniciar = corvane::RegistrarMetodos, .aoFinalizar = corvane::DesregistrarMetodos},
+    {.aoIniciar = corvane::RegistrarMetodosFuncPlanoSaudeDespesa, .aoFinalizar = corvane::DesregistrarMetodosFuncPlanoSaudeDespesa},
     fw::Classe<corvane::TnRuvDMFuncPlanoSaudeDespesa>(corvane::kFatosFuncPlanoSaudeDespesa),
     fw::Classe<corvane::TnRuvDCFuncPlanoSaudeDespesa>(corvane::kFatosConsultaFuncPlanoSaudeDespesa));
 }  // namespace

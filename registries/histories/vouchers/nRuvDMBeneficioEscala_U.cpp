@@ -10,7 +10,7 @@ using namespace fw;
 
 namespace {
 
-constexpr const char* kClasseDetalhe = "TnRuvDMBeneficioEscalaDet";
+constexpr const char* kClasseDetalheBeneficioEscala = "TnRuvDMBeneficioEscalaDet";
 
 constexpr TnFatosClasse kFatosBeneficioEscala{
     .categoria = menu::kBeneficios,
@@ -31,7 +31,7 @@ constexpr TnFatosClasse kFatosConsultaBeneficioEscala = ConsultaDe(
 
 void TnRuvDMBeneficioEscala::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
-  AddInfoDetalhe({kClasseDetalhe, "CODIGOESCALABENEFICIO", "CODIGOESCALABENEFICIO", "",
+  AddInfoDetalhe({kClasseDetalheBeneficioEscala, "CODIGOESCALABENEFICIO", "CODIGOESCALABENEFICIO", "",
                   "Detalhamento Escalas Benefício"});
 }
 

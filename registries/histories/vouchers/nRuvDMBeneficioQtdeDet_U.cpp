@@ -16,7 +16,7 @@ using namespace fw;
 
 namespace {
 
-constexpr const char* kClasse = "TnRuvDMBeneficioQtdeDet";
+constexpr const char* kClasseBeneficioQtdeDet = "TnRuvDMBeneficioQtdeDet";
 constexpr const char* kTotal = "VALORTOTALBENEFICIO";
 constexpr const char* kRotuloTotal = "Valor Total Benefício";
 
@@ -112,14 +112,14 @@ namespace nRuvDMBeneficioQtdeDet_U {
 namespace {
 void AoIniciar() {
   corvane::RegistrarTotaisQuantidade(
-      corvane::kClasse,
+      corvane::kClasseBeneficioQtdeDet,
       {corvane::kTextoTotais,
        {{"CODIGOEMPRESA", false}, {"CODIGOFUNCCONTR", false}, {"COMPET", true}},
        "QTDEBENEFICIO",
        "VALORBENEFICIO"},
       "Qtde Benefício", corvane::kRotuloTotal);
 }
-void AoFinalizar() { corvane::RemoverTotaisQuantidade(corvane::kClasse); }
+void AoFinalizar() { corvane::RemoverTotaisQuantidade(corvane::kClasseBeneficioQtdeDet); }
 const fw::TnUnidadeModulo kUnidade(
     {.aoIniciar = AoIniciar, .aoFinalizar = AoFinalizar},
     fw::Classe<corvane::TnRuvDMBeneficioQtdeDet>(corvane::kFatosBeneficioQtdeDet),

@@ -12,7 +12,7 @@ using namespace fw;
 
 namespace {
 
-constexpr const char* kClasseDetalhe = "TnRuvDMBeneficioQtdeDet";
+constexpr const char* kClasseDetalheBeneficioQtde = "TnRuvDMBeneficioQtdeDet";
 
 constexpr TnFatosClasse kFatosBeneficioQtde{
     .categoria = menu::kBeneficios,
@@ -41,7 +41,7 @@ void TnRuvDMBeneficioQtde::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
   const std::string chave = ChavePrimaria();
   // The days show under the masters' grid, following its row.
-  AddInfoDetalhe({.classe = kClasseDetalhe,
+  AddInfoDetalhe({.classe = kClasseDetalheBeneficioQtde,
                   .camposMestre = chave,
                   .camposDetalhe = chave,
                   .nome = "",

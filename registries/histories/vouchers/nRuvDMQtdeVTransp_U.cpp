@@ -15,7 +15,7 @@ namespace corvane {
 using namespace fw;
 
 namespace {
-constexpr const char* kClasseDetalhe = "TnRuvDMQtdeVTranspDet";
+constexpr const char* kClasseDetalheQtdeVTransp = "TnRuvDMQtdeVTranspDet";
 
 constexpr TnFatosClasse kFatosQtdeVTransp{
     .categoria = menu::kValeTransporte,
@@ -46,7 +46,7 @@ const TnDefAbrirProcesso kCalcularValeTransporte{
 // The passes of each day show under the row, each row's own.
 void TnRuvDMQtdeVTransp::DataModuleCreate() {
   TnDMClientDataSetRescisao::DataModuleCreate();
-  AddInfoDetalhe({.classe = kClasseDetalhe,
+  AddInfoDetalhe({.classe = kClasseDetalheQtdeVTransp,
                   .camposMestre = kChaveQtdeVTransp,
                   .camposDetalhe = kChaveQtdeVTransp,
                   .nome = "",

@@ -14,7 +14,7 @@ using namespace fw;
 
 namespace {
 
-constexpr const char* kClasse = "TnRuvDMRefeicaoQtdeDet";
+constexpr const char* kClasseRefeicaoQtdeDet = "TnRuvDMRefeicaoQtdeDet";
 
 constexpr TnFatosClasse kFatosRefeicaoQtdeDet{
     .categoria = menu::kRefeicoesConsulta,
@@ -37,7 +37,7 @@ constexpr const char* kTextoRefeicaoQtdeDetTotais =
     ":PCODIGOESCALAREFEICAO AND COMPETREFEICAO = :PCOMPETREFEICAO";
 
 void RegistrarTotais() {
-  RegistrarTotaisQuantidade(kClasse,
+  RegistrarTotaisQuantidade(kClasseRefeicaoQtdeDet,
                             {kSQLRefeicaoQtdeDetTotais,
                              {{"CODIGOEMPRESA", false},
                               {"CODIGOFUNCCONTR", false},
@@ -48,7 +48,7 @@ void RegistrarTotais() {
                             "Qtde Refeições", "Valor Refeições");
 }
 
-void RemoverTotais() { RemoverTotaisQuantidade(kClasse); }
+void RemoverTotais() { RemoverTotaisQuantidade(kClasseRefeicaoQtdeDet); }
 
 }  // namespace
 
