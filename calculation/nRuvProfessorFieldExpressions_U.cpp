@@ -28,11 +28,11 @@ constexpr const char* kCondicaoContratoProf =
     "AND I.SEQ = R.SEQ WHERE R.CODIGOEMPRESA = F.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
     "AND I.CODIGOPROFTIPOAULA = F.CODIGOPROFTIPOAULA)) AND F.DATAINICIAL <= :D";
 
-int Inteiro(const TnArgumentosExpressao& args, std::size_t i) {
+int InteiroProfessorFieldExpressions(const TnArgumentosExpressao& args, std::size_t i) {
   return InteiroDeTextoOuZero(ApararEspacos(ArgTexto(args, i)));
 }
 
-TnData Data(const TnArgumentosExpressao& args, std::size_t i) {
+TnData DataProfessorFieldExpressions(const TnArgumentosExpressao& args, std::size_t i) {
   try {
     return ArgTemValor(args, i) ? ArgData(args, i) : TnData();
   } catch (const std::exception&) {
@@ -64,9 +64,9 @@ void RegistrarFuncoes() {
 }  // namespace
 
 TnValor TnRuvProfessorFieldExpressions::AjustarDiasTrab(const TnArgumentosExpressao& args) {
-  const int empresa = Inteiro(args, 0), contrato = Inteiro(args, 1);
+  const int empresa = InteiroProfessorFieldExpressions(args, 0), contrato = InteiroProfessorFieldExpressions(args, 1);
   if (empresa == 0 || contrato == 0) return Vazio();
-  const TnData rescisao = Data(args, 2);
+  const TnData rescisao = DataProfessorFieldExpressions(args, 2);
   const TnData admissao = folha::PegarDataAdmFunc(empresa, contrato);
   TnData inicio;
   if (!rescisao.EhZero() && !admissao.EhZero())
@@ -77,8 +77,8 @@ TnValor TnRuvProfessorFieldExpressions::AjustarDiasTrab(const TnArgumentosExpres
 }
 
 TnValor TnRuvProfessorFieldExpressions::DataInicialTipoAula(const TnArgumentosExpressao& args) {
-  const int empresa = Inteiro(args, 0), contrato = Inteiro(args, 1), tipoAula = Inteiro(args, 2),
-            seq = Inteiro(args, 3);
+  const int empresa = InteiroProfessorFieldExpressions(args, 0), contrato = InteiroProfessorFieldExpressions(args, 1), tipoAula = InteiroProfessorFieldExpressions(args, 2),
+            seq = InteiroProfessorFieldExpressions(args, 3);
   if (tipoAula <= 0) return TnValor(DataInicialSemTipoAula());
   const TnValor rescisao = PegarValorCampo("RESILICAO", "DATARESILICAO",
                                            "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND SEQ = :S",
@@ -91,7 +91,7 @@ TnValor TnRuvProfessorFieldExpressions::DataInicialTipoAula(const TnArgumentosEx
 TnValor TnRuvProfessorFieldExpressions::NumeroHorasEscala(const TnArgumentosExpressao& args) {
   if (!ParamsTemValor(args)) return Vazio();
   const TnValor minutos =
-      PegarValorCampo("HORARIODETALHE", "NUMEROHORAS", "CODIGOHORARIO = :H", {{"H", Inteiro(args, 0)}});
+      PegarValorCampo("HORARIODETALHE", "NUMEROHORAS", "CODIGOHORARIO = :H", {{"H", InteiroProfessorFieldExpressions(args, 0)}});
   if (minutos.EhNulo()) return Vazio();
   return TnValor(MinutosParaHoras(minutos.ComoInt64(), kFormatoHorasEscala));
 }
@@ -100,7 +100,7 @@ TnValor TnRuvProfessorFieldExpressions::BuscaSequenciaEvMovim(const TnArgumentos
   if (!ParamsTemValor(args)) return Vazio();
   return TnValor(PegarProximoCodigoSomente(
       "RESILICAOMOVIM", "SEQEV", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND SEQ = :S AND CODIGOEVENTO = :V",
-      {{"E", Inteiro(args, 0)}, {"C", Inteiro(args, 1)}, {"S", Inteiro(args, 2)}, {"V", Inteiro(args, 3)}}, 1,
+      {{"E", InteiroProfessorFieldExpressions(args, 0)}, {"C", InteiroProfessorFieldExpressions(args, 1)}, {"S", InteiroProfessorFieldExpressions(args, 2)}, {"V", InteiroProfessorFieldExpressions(args, 3)}}, 1,
       32767));
 }
 

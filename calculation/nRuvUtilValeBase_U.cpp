@@ -49,7 +49,7 @@ void CondicoesVale(TnSQLGenerator& g, const TnRuvUtilValeParams& p) {
       .Condicao("SEQ", p.Sequencia(), TnTipoCampo::SmallInt);
 }
 
-TnParametros ParametrosVale(const TnRuvUtilValeParams& p) {
+TnParametros ParametrosValeUtilValeBase(const TnRuvUtilValeParams& p) {
   TnParametros r;
   r.Adicionar("pCODIGOEMPRESA", p.CodigoEmpresa())
       .Adicionar("pCODIGOFUNCCONTR", p.CodigoFuncContr())
@@ -66,7 +66,7 @@ struct TParcelaGravada {
 
 std::vector<TParcelaGravada> LerParcelas(TnDMConexao& conexao, const TnRuvUtilValeParams& p) {
   std::vector<TParcelaGravada> r;
-  auto ds = conexao.Abrir(TnRuvUtilValeSQL::SQLParcela(), ParametrosVale(p));
+  auto ds = conexao.Abrir(TnRuvUtilValeSQL::SQLParcela(), ParametrosValeUtilValeBase(p));
   for (ds->First(); !ds->Eof(); ds->Next())
     r.push_back({ds->FieldByName("COMPET").ComoData(), ds->FieldByName("TIPODESCONTO").ComoInteger()});
   return r;
@@ -270,7 +270,7 @@ inRuvUtilValeBase& TnRuvUtilValeBase::ValidarDeleteParcela() {
 }
 
 inRuvUtilValeBase& TnRuvUtilValeBase::VerificarValeParcelasCalculadas() {
-  if (!conexao_.Abrir(TnRuvUtilValeSQL::SQLVerificarExistenciaValeParcelasCalculadas(), ParametrosVale(Parametros()),
+  if (!conexao_.Abrir(TnRuvUtilValeSQL::SQLVerificarExistenciaValeParcelasCalculadas(), ParametrosValeUtilValeBase(Parametros()),
                       1)
            ->IsEmpty())
     throw std::runtime_error(kMsgExisteCalculoMensal);
@@ -315,7 +315,7 @@ inRuvUtilValeBase& TnRuvUtilValeBase::ValidarCalculoCompetencia(TnData competenc
 
 // K, in exact decimals at the columns' scale.
 bool TnRuvUtilValeBase::ValorDetalhamentoIgualMaster() {
-  auto ds = conexao_.Abrir(TnRuvUtilValeSQL::SQLValorDetalhamentoIgualMaster(), ParametrosVale(Parametros()), 1);
+  auto ds = conexao_.Abrir(TnRuvUtilValeSQL::SQLValorDetalhamentoIgualMaster(), ParametrosValeUtilValeBase(Parametros()), 1);
   if (ds->IsEmpty()) return true;
   ds->First();
   const TnDecimal liquido = ds->Valor(0).ComoDecimal().Arredondar(2);
@@ -528,7 +528,7 @@ bool TnRuvUtilValeBase::ConferirPeriodoComParcelaCalculada() {
       "SELECT P.COMPET FROM VALEPARCELA P WHERE P.CODIGOEMPRESA = :pCODIGOEMPRESA "
       "AND P.CODIGOFUNCCONTR = :pCODIGOFUNCCONTR AND P.DATAVALE = :pDATAVALE AND P.SEQ = :pSEQ "
       "AND P.COMPET = :pCOMPET AND P.TIPODESCONTO = 4",
-      ParametrosVale(p).Adicionar("pCOMPET", p.CompetenciaInformada()), 1);
+      ParametrosValeUtilValeBase(p).Adicionar("pCOMPET", p.CompetenciaInformada()), 1);
   if (ds->IsEmpty()) return false;
 
   if (p.Avisos())

@@ -51,7 +51,7 @@ constexpr const char* kSQLFuncEstabilIns = "FuncEstabilIns";
 // The origin of a stability row a leave wrote.
 constexpr int kOrigemEstabilidadeAfastamento = 2;
 
-TnData DataDe(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
+TnData DataDeDMAfastamentoEfeitos(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
 int InteiroDe(const TnValor& v) { return v.EhNulo() ? 0 : v.ComoInteger(); }
 std::string TextoDe(const TnValor& v) { return v.EhNulo() ? std::string() : v.ComoString(); }
 
@@ -239,7 +239,7 @@ void TnRuvDMAfastamento::RemoverExameRetorno(TnDelta& delta, TnUpdateKind kind) 
   exame.CodigoEmpresa = InteiroDe(PegarValorDelta(delta, "CODIGOEMPRESA"));
   exame.CodigoFuncContr = InteiroDe(PegarValorDelta(delta, "CODIGOFUNCCONTR"));
   if (kind == TnUpdateKind::ukDelete) {
-    exame.DataExame = DataDe(PegarValorDelta(delta, "DATATERMINO"));
+    exame.DataExame = DataDeDMAfastamentoEfeitos(PegarValorDelta(delta, "DATATERMINO"));
     exame.RemoverExameMedicoPorDataETipo();
     return;
   }
@@ -251,7 +251,7 @@ void TnRuvDMAfastamento::RemoverExameRetorno(TnDelta& delta, TnUpdateKind kind) 
   if (!moveu) return;
   const auto antigaOuAtual = [&](const char* campo) {
     const TnValor antigo = Antigo(delta, campo);
-    return antigo.EhNulo() ? DataDe(ds.FieldByName(campo).Valor()) : antigo.ComoData();
+    return antigo.EhNulo() ? DataDeDMAfastamentoEfeitos(ds.FieldByName(campo).Valor()) : antigo.ComoData();
   };
   exame.DataExame = enviar == "1" ? antigaOuAtual("DATATERMINO") : enviar == "2" ? antigaOuAtual("DATAPREVTERMINO") : TnData();
   exame.RemoverExameMedicoPorDataETipo();
@@ -260,7 +260,7 @@ void TnRuvDMAfastamento::RemoverExameRetorno(TnDelta& delta, TnUpdateKind kind) 
 void TnRuvDMAfastamento::ValidarDataAfastamentoCalculo() {
   const TnClientDataSet& ds = nClientDataSet();
   TnRuvUtilValidarDataAfastamento validacao(InteiroDaLinha(ds, "CODIGOEMPRESA"), InteiroDaLinha(ds, "CODIGOFUNCCONTR"),
-                                            "", 1, true, DataDe(ds.FieldByName("DATAAFAST").Valor()));
+                                            "", 1, true, DataDeDMAfastamentoEfeitos(ds.FieldByName("DATAAFAST").Valor()));
   validacao.CarregarDados();
   validacao.ExecutarValidacao();
 }
@@ -282,7 +282,7 @@ void TnRuvDMAfastamento::DesfazerEfeitosAfastamento(TnDelta& delta, TnUpdateKind
         DiminuirDiasContratoExperiencia(InteiroDe(PegarValorDelta(delta, "CODIGOEMPRESA")),
                                         InteiroDe(PegarValorDelta(delta, "CODIGOFUNCCONTR")),
                                         InteiroDe(PegarValorDelta(delta, "CODIGOSIT")), PegarDataTerminoDelta(delta),
-                                        DataDe(PegarValorDelta(delta, "DATAAFAST")));
+                                        DataDeDMAfastamentoEfeitos(PegarValorDelta(delta, "DATAAFAST")));
       VerificarFase("contrato");
       try {
         ExcluirVinculosTransferencia(delta);
@@ -299,7 +299,7 @@ void TnRuvDMAfastamento::DesfazerEfeitosAfastamento(TnDelta& delta, TnUpdateKind
                                         InteiroDe(Antigo(delta, "CODIGOFUNCCONTR")),
                                         InteiroDe(Antigo(delta, "CODIGOSIT")),
                                         terminoAntigo.EhNulo() ? PegarDataTerminoDelta(delta) : terminoAntigo.ComoData(),
-                                        DataDe(Antigo(delta, "DATAAFAST")));
+                                        DataDeDMAfastamentoEfeitos(Antigo(delta, "DATAAFAST")));
       }
       const int dias = ProrrogarDiasContratoExperiencia();
       if (iDias >= 0) delta.SetNewValue(iDias, TnValor(dias));
@@ -357,7 +357,7 @@ int TnRuvDMAfastamento::PegarFaseContratoExperiencia(TnData data, int codigoEmpr
                        "AND CODIGOFUNCCONTR = :C",
                        TnValores{TnValor(codigoEmpresa), TnValor(codigoFuncContr)});
   if (c->IsEmpty()) throw std::runtime_error(kMsgFaseContratoExp);
-  const TnData admissao = DataDe(c->FieldByName("DATAADM").Valor());
+  const TnData admissao = DataDeDMAfastamentoEfeitos(c->FieldByName("DATAADM").Valor());
   const int dias = InteiroDe(c->FieldByName("DIACONTREXP").Valor());
   const int prorrogacao = InteiroDe(c->FieldByName("DIAPRORROGCONTREXP").Valor());
   // A contract without an experience term has no phase.
@@ -393,9 +393,9 @@ bool ProrrogaContrato(int codigoSit) {
 int TnRuvDMAfastamento::ProrrogarDiasContratoExperiencia() {
   const TnClientDataSet& ds = nClientDataSet();
   const std::string enviar = ds.FieldByName("ENVIARDATATERMINOESOCIAL").ComoString();
-  const TnData inicio = DataDe(ds.FieldByName("DATAAFAST").Valor());
-  const TnData termino = enviar == "1" ? DataDe(ds.FieldByName("DATATERMINO").Valor())
-                         : enviar == "2" ? DataDe(ds.FieldByName("DATAPREVTERMINO").Valor())
+  const TnData inicio = DataDeDMAfastamentoEfeitos(ds.FieldByName("DATAAFAST").Valor());
+  const TnData termino = enviar == "1" ? DataDeDMAfastamentoEfeitos(ds.FieldByName("DATATERMINO").Valor())
+                         : enviar == "2" ? DataDeDMAfastamentoEfeitos(ds.FieldByName("DATAPREVTERMINO").Valor())
                                          : TnData();
   // The first 15 days of a leave do not lengthen the contract.
   if (termino.EhZero() || termino.Dias() - inicio.Dias() <= 14) return 0;

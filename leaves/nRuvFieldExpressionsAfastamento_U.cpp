@@ -33,7 +33,7 @@ bool Contem(const int (&lista)[N], int valor) {
 }
 
 // A whole number, blanks around it allowed: empty or anything else is 0.
-int Inteiro(std::string_view texto) {
+int InteiroFieldExpressionsAfastamento(std::string_view texto) {
   int n = 0;
   const auto* ini = texto.data();
   const auto* fim = texto.data() + texto.size();
@@ -42,7 +42,7 @@ int Inteiro(std::string_view texto) {
   const auto [p, erro] = std::from_chars(ini, fim, n);
   return erro == std::errc() && p == fim ? n : 0;
 }
-int ArgNumero(const TnArgumentosExpressao& a, std::size_t i) { return Inteiro(ArgTexto(a, i)); }
+int ArgNumero(const TnArgumentosExpressao& a, std::size_t i) { return InteiroFieldExpressionsAfastamento(ArgTexto(a, i)); }
 
 // The two-digit type of the code in argument i; empty for an empty or unknown code.
 std::string TipoDoArg(const TnArgumentosExpressao& a, std::size_t i) {
@@ -73,7 +73,7 @@ struct TnSituacaoESocial {
 };
 TnSituacaoESocial AbrirSituacaoESocial(std::string_view codigo) {
   auto ds = ExecutarSQL("SELECT S.AFASTAMENTOESOCIAL, S.TIPOSIT FROM SITUACAO S WHERE S.CODIGOSIT = :CODIGOSIT",
-                        TnParametros{{"CODIGOSIT", TnValor(Inteiro(codigo))}}, 1);
+                        TnParametros{{"CODIGOSIT", TnValor(InteiroFieldExpressionsAfastamento(codigo))}}, 1);
   if (ds->IsEmpty()) return {0, "0"};
   const TnField& motivo = ds->FieldByName("AFASTAMENTOESOCIAL");
   return {motivo.EhNulo() ? 0 : motivo.ComoInteger(), ds->FieldByName("TIPOSIT").ComoString()};
@@ -156,7 +156,7 @@ TnValor F::PegarCodigoSituacao010710121346(const TnArgumentosExpressao& a, ITnLi
 TnValor F::PegarCodigoSitDiasAfast(const TnArgumentosExpressao& a, ITnLinhaExpressao&) const {
   if (!ArgTemValor(a, 0)) return TnValor(false);
   const std::string tipo = TipoDoArg(a, 0);
-  return TnValor(!tipo.empty() && Contem(kTiposDiasAfast, Inteiro(tipo)));
+  return TnValor(!tipo.empty() && Contem(kTiposDiasAfast, InteiroFieldExpressionsAfastamento(tipo)));
 }
 
 TnValor F::VerificaHabilitaEstabilidade(const TnArgumentosExpressao& a, ITnLinhaExpressao&) const {
@@ -181,7 +181,7 @@ TnValor F::ValidarORequiredObserv(const TnArgumentosExpressao& a, ITnLinhaExpres
 TnValor F::PodeAtualizarDiasAfast(const TnArgumentosExpressao& a, ITnLinhaExpressao&) const {
   const TnValor tipo =
       PegarValorCampo("SITUACAO", "TIPOSIT", "CODIGOSIT = :CODIGOSIT", TnParametros{{"CODIGOSIT", TnValor(ArgNumero(a, 0))}});
-  return TnValor(!tipo.EhNulo() && Contem(kTiposDiasAfast, Inteiro(tipo.ComoString())));
+  return TnValor(!tipo.EhNulo() && Contem(kTiposDiasAfast, InteiroFieldExpressionsAfastamento(tipo.ComoString())));
 }
 
 // ---------------------------------------------------------------- dates and days
@@ -198,7 +198,7 @@ TnValor F::PegarValorDataTermino(const TnArgumentosExpressao& a, ITnLinhaExpress
   const TnData inicio = ArgData(a, 1);
   const int codigo = ArgNumero(a, 0);
   const std::string tipo = PegarTipoSituacao(codigo);
-  const int n = Inteiro(tipo);
+  const int n = InteiroFieldExpressionsAfastamento(tipo);
   if (Contem({3, 4, 5, 8, 9, 10, 11, 20, 21, 27, 37, 47, 48}, n))
     r = Data(PeloNumeroDeDias(inicio, ArgNumero(a, 3)));
   else if (n == 26 || n == 28)
@@ -215,7 +215,7 @@ TnValor F::PegarValorDataPrevTermino(const TnArgumentosExpressao& a, ITnLinhaExp
   if (!ArgTemValor(a, 0) || !ArgTemValor(a, 1) || ArgTexto(a, 4) != "2") return TextoVazio();
   const TnData inicio = ArgData(a, 1);
   const TnData peloD = PeloNumeroDeDias(inicio, ArgNumero(a, 3));
-  const int n = Inteiro(PegarTipoSituacao(ArgNumero(a, 0)));
+  const int n = InteiroFieldExpressionsAfastamento(PegarTipoSituacao(ArgNumero(a, 0)));
   if (Contem({3, 4, 5, 8, 9, 10, 11, 19, 20, 21, 27, 37, 47, 48}, n)) return Data(peloD);
   if (n == 6 || n == 14) return Data(inicio.SomarDias(119));
   if (n == 16) return Data(std::max(inicio.SomarDias(2), peloD));
@@ -228,7 +228,7 @@ TnValor F::PegarValorDataPrevTermino(const TnArgumentosExpressao& a, ITnLinhaExp
 TnValor F::PegarDiasAfast(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const {
   if (!ArgTemValor(a, 0) || !ArgTemValor(a, 1) || !ArgTemValor(a, 4)) return TnValor(0);
   const std::string tipo = TipoDoArg(a, 0);
-  if (tipo.empty() || !Contem(kTiposDiasAfast, Inteiro(tipo))) return TnValor(0);
+  if (tipo.empty() || !Contem(kTiposDiasAfast, InteiroFieldExpressionsAfastamento(tipo))) return TnValor(0);
   if (tipo == "37") return TnValor(14);  // CLT art. 395: two weeks
   const std::string enviar = ArgTexto(a, 4);
   const TnValor fim = enviar == "1" ? PegarValorDataTermino(a, l) : enviar == "2" ? PegarValorDataPrevTermino(a, l) : TnValor();
@@ -241,7 +241,7 @@ TnValor F::PegarDiasAfastConsulta(const TnArgumentosExpressao& a, ITnLinhaExpres
   const std::string enviar = ArgTexto(a, 5);
   if (!ArgTemValor(a, 0) || !ArgTemValor(a, 1) || enviar == "0") return TnValor(0);
   const std::string tipo = TipoDoArg(a, 0);
-  if (tipo.empty() || !Contem(kTiposDiasAfast, Inteiro(tipo))) return TnValor(0);
+  if (tipo.empty() || !Contem(kTiposDiasAfast, InteiroFieldExpressionsAfastamento(tipo))) return TnValor(0);
   if (tipo == "37") return TnValor(14);
   const TnData fim = ArgData(a, enviar == "2" ? 4 : 3);
   return TnValor(std::max(0, PegarDiasAfastamento(ArgData(a, 1), fim, ArgNumero(a, 0))));
@@ -287,7 +287,7 @@ TnValor F::PegarCodigoLicMat(const TnArgumentosExpressao& a, ITnLinhaExpressao&)
 TnValor F::ValidarEnabledEnviarDataTerminoESocial(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const {
   const TnSituacaoESocial s = AbrirSituacaoESocial(ArgTexto(a, 4));
   const bool bloquear = Contem(kMotivosBloqueiamTermino, s.motivo) ||
-                        ((s.motivo == 1 || s.motivo == 3) && Inteiro(s.tipo) == 10);
+                        ((s.motivo == 1 || s.motivo == 3) && InteiroFieldExpressionsAfastamento(s.tipo) == 10);
   if (bloquear) return TnValor(false);
   if (l.EstadoModulo(ArgTexto(a, 7)) == "dsInsert") return TnValor(true);
   const int ax = ArgNumero(a, 5), b = ArgNumero(a, 6);

@@ -98,14 +98,14 @@ bool AvisoPrevioEnviadoESocial(TnData dataAviso, std::string_view inicioContagem
 
 namespace {
 
-int Inteiro(const TnArgumentosExpressao& args, std::size_t i) {
+int InteiroExpressoesAvisoPrevio(const TnArgumentosExpressao& args, std::size_t i) {
   return InteiroDeTextoOuZero(ApararEspacos(ArgTexto(args, i)));
 }
-std::string Texto(const TnArgumentosExpressao& args, std::size_t i) {
+std::string TextoExpressoesAvisoPrevio(const TnArgumentosExpressao& args, std::size_t i) {
   return std::string(ApararEspacos(ArgTexto(args, i)));
 }
 TnValor DataOuNada(TnData d) { return d.EhZero() ? TnValor() : TnValor(d); }
-TnValor Numero(int n) { return TnValor(static_cast<std::int32_t>(n)); }
+TnValor NumeroExpressoesAvisoPrevio(int n) { return TnValor(static_cast<std::int32_t>(n)); }
 
 // The column named "FLD_COLUMN" (or just "COLUMN") of a row; no value for a
 // column the row lacks. The name never reaches a statement: the row is read
@@ -159,16 +159,16 @@ enum TnArgAviso : std::size_t {
 // The notice's days as the screen splits them when the notice date or the
 // cause is typed (TnRuvDmRescisaoBase::ConfiguraAvisoPrevio).
 std::optional<TnDiasAvisoPrevio> DiasAvisoDaLinha(const TnArgumentosExpressao& a) {
-  const int empresa = Inteiro(a, aEmpresa), contrato = Inteiro(a, aContrato), codigoCausa = Inteiro(a, aCausa);
+  const int empresa = InteiroExpressoesAvisoPrevio(a, aEmpresa), contrato = InteiroExpressoesAvisoPrevio(a, aContrato), codigoCausa = InteiroExpressoesAvisoPrevio(a, aCausa);
   const TnData dataAviso = ArgData(a, aDataAviso);
-  if (contrato <= 0 || !ArgTemValor(a, aCausa) || dataAviso.EhZero() || Inteiro(a, aTipoRescisao) > 1)
+  if (contrato <= 0 || !ArgTemValor(a, aCausa) || dataAviso.EhZero() || InteiroExpressoesAvisoPrevio(a, aTipoRescisao) > 1)
     return std::nullopt;
   const TnData referencia = ArgTemValor(a, aDataReferencia) ? ArgData(a, aDataReferencia) : dataAviso;
   const TnCausaDoContrato c = LerCausaDoContrato(empresa, contrato, codigoCausa, referencia);
-  const int avisoPrevio = Inteiro(a, aAvisoPrevio);
-  const std::string sefip = Texto(a, aTipoAfastSefip);
+  const int avisoPrevio = InteiroExpressoesAvisoPrevio(a, aAvisoPrevio);
+  const std::string sefip = TextoExpressoesAvisoPrevio(a, aTipoAfastSefip);
   const TnHabilitacaoAvisoPrevio h =
-      HabilitacaoAvisoPrevio(c.causaAviso, avisoPrevio, Texto(a, aDispensa) == "1", Texto(a, aNovoEmprego) == "1");
+      HabilitacaoAvisoPrevio(c.causaAviso, avisoPrevio, TextoExpressoesAvisoPrevio(a, aDispensa) == "1", TextoExpressoesAvisoPrevio(a, aNovoEmprego) == "1");
   TnPedidoDiasAvisoPrevio p;
   p.codigoEmpresa = empresa;
   p.codigoFuncContr = contrato;
@@ -178,13 +178,13 @@ std::optional<TnDiasAvisoPrevio> DiasAvisoDaLinha(const TnArgumentosExpressao& a
   p.diasAvIndenHabilitado = h.diasAvInden;
   p.diasAvReavHabilitado = h.diasAvReav;
   p.diasAvisoTrabHabilitado = h.diasAvisoTrab;
-  p.diasAvisoTrab = Inteiro(a, aDiasAvisoTrab);
-  p.diasAvInden = Inteiro(a, aDiasAvInden);
-  p.diasAvReav = Inteiro(a, aDiasAvReav);
+  p.diasAvisoTrab = InteiroExpressoesAvisoPrevio(a, aDiasAvisoTrab);
+  p.diasAvInden = InteiroExpressoesAvisoPrevio(a, aDiasAvInden);
+  p.diasAvReav = InteiroExpressoesAvisoPrevio(a, aDiasAvReav);
   p.tipoDemissao = c.causaAviso.tipoDemissao;
   p.contaAvisoNoTempo =
       InteiroOuZero(ValorConvencaoSindicato(c.contrato.codigoSind, referencia, "CONTTEMPAVISPREVNOAVISPREV")) == 1;
-  p.inicioContagemSeguinte = Texto(a, aInicioContagem) == "2";
+  p.inicioContagemSeguinte = TextoExpressoesAvisoPrevio(a, aInicioContagem) == "2";
   p.avisoPrevio = avisoPrevio;
   p.tipoAfastSefip = sefip;
   TnControleAvisoPrevio controle;
@@ -198,184 +198,184 @@ std::optional<TnDiasAvisoPrevio> DiasAvisoDaLinha(const TnArgumentosExpressao& a
 // ---------------------------------------------------------------- every build
 
 TnValor VerificaTipoDemissao(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
-  const int tipo = ArgTemValor(a, 0) ? PegarTipoDemissao(Inteiro(a, 0)) : TipoDemissaoPelaCausaHomolognet({});
-  return TnValor(tipo != Inteiro(a, 1));
+  const int tipo = ArgTemValor(a, 0) ? PegarTipoDemissao(InteiroExpressoesAvisoPrevio(a, 0)) : TipoDemissaoPelaCausaHomolognet({});
+  return TnValor(tipo != InteiroExpressoesAvisoPrevio(a, 1));
 }
 
 // The enablings of the cause, the notice kind and the two switches for a
 // contract at DATARESC (arguments company, contract, DATARESC, cause first).
 std::optional<TnHabilitacaoAvisoPrevio> HabilitacaoDaLinha(const TnArgumentosExpressao& a, int avisoPrevio,
                                                            bool dispensou, bool novoEmprego) {
-  if (Inteiro(a, 1) <= 0 || !ArgTemValor(a, 3)) return std::nullopt;
-  const TnCausaDoContrato c = LerCausaDoContrato(Inteiro(a, 0), Inteiro(a, 1), Inteiro(a, 3), ArgData(a, 2));
+  if (InteiroExpressoesAvisoPrevio(a, 1) <= 0 || !ArgTemValor(a, 3)) return std::nullopt;
+  const TnCausaDoContrato c = LerCausaDoContrato(InteiroExpressoesAvisoPrevio(a, 0), InteiroExpressoesAvisoPrevio(a, 1), InteiroExpressoesAvisoPrevio(a, 3), ArgData(a, 2));
   if (c.causa->IsEmpty()) return std::nullopt;
   return HabilitacaoAvisoPrevio(c.causaAviso, avisoPrevio, dispensou, novoEmprego);
 }
 
 TnValor HabilitaDiasAvisoIndenizado(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
-  const auto h = HabilitacaoDaLinha(a, Inteiro(a, 6), Texto(a, 7) == "1", Texto(a, 8) == "1");
+  const auto h = HabilitacaoDaLinha(a, InteiroExpressoesAvisoPrevio(a, 6), TextoExpressoesAvisoPrevio(a, 7) == "1", TextoExpressoesAvisoPrevio(a, 8) == "1");
   return TnValor(h && h->diasAvInden);
 }
 
 TnValor HabilitaDiasAvisoReavido(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
-  const auto h = HabilitacaoDaLinha(a, Inteiro(a, 6), false, false);
+  const auto h = HabilitacaoDaLinha(a, InteiroExpressoesAvisoPrevio(a, 6), false, false);
   return TnValor(h && h->diasAvReav);
 }
 
 TnValor HabilitaCamposAvisoPrevio(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
   if (!ArgTemValor(a, 3)) return TnValor(false);
   const TnData resc = ArgData(a, 2);
-  const TnData adm = Inteiro(a, 1) > 0 ? LerContratoRescisao(Inteiro(a, 0), Inteiro(a, 1), resc).dataAdm : TnData();
-  const int indice = Inteiro(a, MaisDeUmAnoDeServico(adm, resc) ? 5 : 4);
+  const TnData adm = InteiroExpressoesAvisoPrevio(a, 1) > 0 ? LerContratoRescisao(InteiroExpressoesAvisoPrevio(a, 0), InteiroExpressoesAvisoPrevio(a, 1), resc).dataAdm : TnData();
+  const int indice = InteiroExpressoesAvisoPrevio(a, MaisDeUmAnoDeServico(adm, resc) ? 5 : 4);
   if (indice < 0 || indice >= static_cast<int>(std::size(kColunasCausaAvisoPrevio))) return TnValor(false);
-  return TnValor(FlagDaCausa(*LerCausa(Inteiro(a, 3)), kColunasCausaAvisoPrevio[indice]) == 1);
+  return TnValor(FlagDaCausa(*LerCausa(InteiroExpressoesAvisoPrevio(a, 3)), kColunasCausaAvisoPrevio[indice]) == 1);
 }
 
 TnValor ControleHomologacao(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
   const TnData resc = ArgData(a, 2);
-  if (Inteiro(a, 1) <= 0 || resc.EhZero()) return TnValor(true);
-  const TnContratoRescisao c = LerContratoRescisao(Inteiro(a, 0), Inteiro(a, 1), resc);
+  if (InteiroExpressoesAvisoPrevio(a, 1) <= 0 || resc.EhZero()) return TnValor(true);
+  const TnContratoRescisao c = LerContratoRescisao(InteiroExpressoesAvisoPrevio(a, 0), InteiroExpressoesAvisoPrevio(a, 1), resc);
   const TnValor limite = ValorConvencaoSindicato(c.codigoSind, resc, "MESESHOMOLOGRESC");
   if (limite.EhNulo()) return TnValor(true);
-  return TnValor(HomologacaoHabilitada(InteiroOuZero(limite), c.dataAdm, resc, Inteiro(a, 3)));
+  return TnValor(HomologacaoHabilitada(InteiroOuZero(limite), c.dataAdm, resc, InteiroExpressoesAvisoPrevio(a, 3)));
 }
 
 TnValor HabilitaDiasAvisoPrevioProporcional(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
   if (!ArgTemValor(a, 0)) return TnValor(false);
-  return TnValor(PegarCausaRescisao(Inteiro(a, 0)).avisoPrevioProp == 1);
+  return TnValor(PegarCausaRescisao(InteiroExpressoesAvisoPrevio(a, 0)).avisoPrevioProp == 1);
 }
 
 TnValor HabilitaPensaoAlimenticia(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
-  if (Inteiro(a, 1) <= 0) return TnValor(false);
+  if (InteiroExpressoesAvisoPrevio(a, 1) <= 0) return TnValor(false);
   return TnValor(PegarTemRegistro("PENSAOJUD", "CODIGOBENEF", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
-                                  {{"E", Inteiro(a, 0)}, {"C", Inteiro(a, 1)}}));
+                                  {{"E", InteiroExpressoesAvisoPrevio(a, 0)}, {"C", InteiroExpressoesAvisoPrevio(a, 1)}}));
 }
 
 TnValor HabilitaProcessoTrabalhista(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
   if (!ArgTemValor(a, 0)) return TnValor(false);
-  return TnValor(CausaPedeProcessoTrabalhista(Inteiro(a, 0)));
+  return TnValor(CausaPedeProcessoTrabalhista(InteiroExpressoesAvisoPrevio(a, 0)));
 }
 
 TnValor EhLeiauteSimplificado0101(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
   if (!ArgTemValor(a, 0)) return TnValor(false);
-  return TnValor(TneSocialUtil::EhLeiauteSimplicado01_01_00(Inteiro(a, 0)));
+  return TnValor(TneSocialUtil::EhLeiauteSimplicado01_01_00(InteiroExpressoesAvisoPrevio(a, 0)));
 }
 
 TnValor AvisoPrevioESocialEnviado(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
-  return TnValor(std::string(AvisoPrevioEnviadoESocial(ArgData(a, 0), Texto(a, 1), TnData::Hoje()) ? "1" : "0"));
+  return TnValor(std::string(AvisoPrevioEnviadoESocial(ArgData(a, 0), TextoExpressoesAvisoPrevio(a, 1), TnData::Hoje()) ? "1" : "0"));
 }
 
 // ---------------------------------------------------------------- web build
 
 TnValor PegarValorCausaDemissao(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
   if (!ArgTemValor(a, 0)) return {};
-  return ColunaDaLinha(*LerCausa(Inteiro(a, 0)), ArgTexto(a, 1));
+  return ColunaDaLinha(*LerCausa(InteiroExpressoesAvisoPrevio(a, 0)), ArgTexto(a, 1));
 }
 
 TnValor FavPegarValorTipoAfastSefip(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
   if (!ArgTemValor(a, 0)) return {};
-  const TnCausaRescisao causa = PegarCausaRescisao(Inteiro(a, 0));
+  const TnCausaRescisao causa = PegarCausaRescisao(InteiroExpressoesAvisoPrevio(a, 0));
   if (!causa.encontrada) return {};
-  return TnValor(TipoAfastSefipRescisao(Inteiro(a, 2), causa.tipoAfastSefip));
+  return TnValor(TipoAfastSefipRescisao(InteiroExpressoesAvisoPrevio(a, 2), causa.tipoAfastSefip));
 }
 
 TnValor FavPegarValorDataResc(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
   if (!ArgTemValor(a, 2)) return {};
-  return DataOuNada(DataRescisaoPeloAviso(Inteiro(a, 0), ArgData(a, 3), Inteiro(a, 1), Texto(a, 2) == "2"));
+  return DataOuNada(DataRescisaoPeloAviso(InteiroExpressoesAvisoPrevio(a, 0), ArgData(a, 3), InteiroExpressoesAvisoPrevio(a, 1), TextoExpressoesAvisoPrevio(a, 2) == "2"));
 }
 
 TnValor FavPegarValorDiasAvisoTrab(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
   const auto dias = DiasAvisoDaLinha(a);
-  return dias ? Numero(dias->trabalhados) : TnValor();
+  return dias ? NumeroExpressoesAvisoPrevio(dias->trabalhados) : TnValor();
 }
 
 TnValor FavPegarValorDiasAvInden(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
   const auto dias = DiasAvisoDaLinha(a);
-  return dias ? Numero(dias->indenizados) : TnValor();
+  return dias ? NumeroExpressoesAvisoPrevio(dias->indenizados) : TnValor();
 }
 
 TnValor FavPegarValorDiasAvReav(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
   const auto dias = DiasAvisoDaLinha(a);
-  return dias ? Numero(dias->reavidos) : TnValor();
+  return dias ? NumeroExpressoesAvisoPrevio(dias->reavidos) : TnValor();
 }
 
 TnValor FavPegarValorDataFinalAv(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
-  return DataOuNada(DataFinalAviso(ArgData(a, 4), Inteiro(a, 0) + Inteiro(a, 1) + Inteiro(a, 2), Texto(a, 3) == "1"));
+  return DataOuNada(DataFinalAviso(ArgData(a, 4), InteiroExpressoesAvisoPrevio(a, 0) + InteiroExpressoesAvisoPrevio(a, 1) + InteiroExpressoesAvisoPrevio(a, 2), TextoExpressoesAvisoPrevio(a, 3) == "1"));
 }
 
 TnValor PegarDataPgtoResc(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
-  const int empresa = Inteiro(a, 0), contrato = Inteiro(a, 1);
+  const int empresa = InteiroExpressoesAvisoPrevio(a, 0), contrato = InteiroExpressoesAvisoPrevio(a, 1);
   const TnData resc = ArgData(a, 5);
   if (contrato <= 0 || resc.EhZero() || LerContratoRescisao(empresa, contrato, resc).dataAdm.EhZero()) return {};
   folha::TDadosRescisao dados;
   return DataOuNada(
-      CalcularDataPgtoRescisao(dados, empresa, contrato, Inteiro(a, 2), Inteiro(a, 4), Inteiro(a, 3), resc));
+      CalcularDataPgtoRescisao(dados, empresa, contrato, InteiroExpressoesAvisoPrevio(a, 2), InteiroExpressoesAvisoPrevio(a, 4), InteiroExpressoesAvisoPrevio(a, 3), resc));
 }
 
 TnValor PegarFGTSMesAnt(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
-  if (Inteiro(a, 1) <= 0) return {};
-  const auto fgts = FGTSMesAnteriorSugerido(true, false, ArgData(a, 5), 0, Inteiro(a, 3));
-  return fgts ? Numero(*fgts) : TnValor();
+  if (InteiroExpressoesAvisoPrevio(a, 1) <= 0) return {};
+  const auto fgts = FGTSMesAnteriorSugerido(true, false, ArgData(a, 5), 0, InteiroExpressoesAvisoPrevio(a, 3));
+  return fgts ? NumeroExpressoesAvisoPrevio(*fgts) : TnValor();
 }
 
 TnValor PegarSalarioFinal(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
   const TnData resc = ArgData(a, 2);
-  if (Inteiro(a, 1) <= 0 || resc.EhZero()) return {};
-  return TnValor(folha::PegarSalarioContratualFuncionario(Inteiro(a, 0), Inteiro(a, 1), resc));
+  if (InteiroExpressoesAvisoPrevio(a, 1) <= 0 || resc.EhZero()) return {};
+  return TnValor(folha::PegarSalarioContratualFuncionario(InteiroExpressoesAvisoPrevio(a, 0), InteiroExpressoesAvisoPrevio(a, 1), resc));
 }
 
 TnValor PegarDiasTrab(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
-  const int empresa = Inteiro(a, 0), contrato = Inteiro(a, 1);
+  const int empresa = InteiroExpressoesAvisoPrevio(a, 0), contrato = InteiroExpressoesAvisoPrevio(a, 1);
   const TnData resc = ArgData(a, 5);
-  if (contrato <= 0 || resc.EhZero() || !ArgTemValor(a, 4) || Inteiro(a, 3) > 1) return {};
-  const TnCausaDoContrato c = LerCausaDoContrato(empresa, contrato, Inteiro(a, 4), resc);
-  return Numero(DiasTrabRescisao({.codigoEmpresa = empresa,
+  if (contrato <= 0 || resc.EhZero() || !ArgTemValor(a, 4) || InteiroExpressoesAvisoPrevio(a, 3) > 1) return {};
+  const TnCausaDoContrato c = LerCausaDoContrato(empresa, contrato, InteiroExpressoesAvisoPrevio(a, 4), resc);
+  return NumeroExpressoesAvisoPrevio(DiasTrabRescisao({.codigoEmpresa = empresa,
                                   .codigoFuncContr = contrato,
                                   .dataResc = resc,
                                   .dataAdm = c.contrato.dataAdm,
                                   .pagaSaldo = c.causaAviso.saldoSalario,
                                   .categESocial = c.contrato.categESocial,
-                                  .cumpriuJornadaIntegral = Texto(a, 6) == "1",
-                                  .sabadoCompensado = Texto(a, 7) == "1"}));
+                                  .cumpriuJornadaIntegral = TextoExpressoesAvisoPrevio(a, 6) == "1",
+                                  .sabadoCompensado = TextoExpressoesAvisoPrevio(a, 7) == "1"}));
 }
 
 TnValor PegarSaldoFGTS(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
-  const int empresa = Inteiro(a, 0), contrato = Inteiro(a, 1);
+  const int empresa = InteiroExpressoesAvisoPrevio(a, 0), contrato = InteiroExpressoesAvisoPrevio(a, 1);
   const TnData resc = ArgData(a, 4);
   if (contrato <= 0 || resc.EhZero() || !ArgTemValor(a, 3)) return {};
   const TnContratoRescisao c = LerContratoRescisao(empresa, contrato, resc);
-  const auto saldo = SaldoFGTSRescisao(empresa, contrato, PegarCausaRescisao(Inteiro(a, 3)).emiteGRFC, Inteiro(a, 2),
+  const auto saldo = SaldoFGTSRescisao(empresa, contrato, PegarCausaRescisao(InteiroExpressoesAvisoPrevio(a, 3)).emiteGRFC, InteiroExpressoesAvisoPrevio(a, 2),
                                        c.dataAdm, c.dataOpcaoFGTS, resc);
   return saldo ? TnValor(*saldo) : TnValor();
 }
 
 TnValor PegarValorFuncContrato(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
-  if (Inteiro(a, 1) <= 0) return {};
+  if (InteiroExpressoesAvisoPrevio(a, 1) <= 0) return {};
   auto ds = ExecutarSQL("SELECT F.* FROM FUNCCONTRATO F WHERE F.CODIGOEMPRESA = :E AND F.CODIGOFUNCCONTR = :C",
-                        {{"E", Inteiro(a, 0)}, {"C", Inteiro(a, 1)}}, 1);
+                        {{"E", InteiroExpressoesAvisoPrevio(a, 0)}, {"C", InteiroExpressoesAvisoPrevio(a, 1)}}, 1);
   return ColunaDaLinha(*ds, ArgTexto(a, 2));
 }
 
 // ---------------------------------------------------------------- web build, the termination
 
 TnValor PegarDataAviso(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
-  const std::string texto = TextoDataFinalAviso(ArgData(a, 0), Inteiro(a, 1), Inteiro(a, 2), Texto(a, 3) == "1");
+  const std::string texto = TextoDataFinalAviso(ArgData(a, 0), InteiroExpressoesAvisoPrevio(a, 1), InteiroExpressoesAvisoPrevio(a, 2), TextoExpressoesAvisoPrevio(a, 3) == "1");
   return texto.empty() ? TnValor() : TnValor(texto);
 }
 
 TnValor HabilitaDiasEstabil(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
-  if (Inteiro(a, 1) <= 0 || !ArgTemValor(a, 2)) return TnValor(false);
-  const TnCausaDoContrato c = LerCausaDoContrato(Inteiro(a, 0), Inteiro(a, 1), Inteiro(a, 2), ArgData(a, 3));
+  if (InteiroExpressoesAvisoPrevio(a, 1) <= 0 || !ArgTemValor(a, 2)) return TnValor(false);
+  const TnCausaDoContrato c = LerCausaDoContrato(InteiroExpressoesAvisoPrevio(a, 0), InteiroExpressoesAvisoPrevio(a, 1), InteiroExpressoesAvisoPrevio(a, 2), ArgData(a, 3));
   return TnValor(!c.causa->IsEmpty() && c.causaAviso.estabilidade);
 }
 
 TnValor PegarEstabilidade(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
-  const int empresa = Inteiro(a, 0), contrato = Inteiro(a, 1);
+  const int empresa = InteiroExpressoesAvisoPrevio(a, 0), contrato = InteiroExpressoesAvisoPrevio(a, 1);
   const TnData resc = ArgData(a, 4);
-  if (contrato <= 0 || resc.EhZero() || !ArgTemValor(a, 3) || Inteiro(a, 2) > 1) return {};
-  const TnCausaDoContrato c = LerCausaDoContrato(empresa, contrato, Inteiro(a, 3), resc);
+  if (contrato <= 0 || resc.EhZero() || !ArgTemValor(a, 3) || InteiroExpressoesAvisoPrevio(a, 2) > 1) return {};
+  const TnCausaDoContrato c = LerCausaDoContrato(empresa, contrato, InteiroExpressoesAvisoPrevio(a, 3), resc);
   const bool estabil = !c.causa->IsEmpty() && c.causaAviso.estabilidade;
-  return Numero(estabil ? DiasEstabilidadeRescisao(empresa, contrato, resc) : 0);
+  return NumeroExpressoesAvisoPrevio(estabil ? DiasEstabilidadeRescisao(empresa, contrato, resc) : 0);
 }
 
 struct TnFuncao {

@@ -23,7 +23,7 @@ constexpr int kTipoReferenciaMisto = 4;
 constexpr int kProcedimentoReferenciaFixo = 75;
 
 template <std::size_t N>
-bool Contem(const int (&lista)[N], int valor) {
+bool ContemOEventosFixoVariavel(const int (&lista)[N], int valor) {
   return std::find(std::begin(lista), std::end(lista), valor) != std::end(lista);
 }
 
@@ -37,10 +37,10 @@ std::optional<int> InteiroOuNadaOEventosFixoVariavel(const TnValor& v) {
 TnCamposEntrada DecidirCamposEntrada(std::optional<int> codigoProced, std::optional<int> tipoReferencia,
                                      bool eventoFixo) {
   TnCamposEntrada r;
-  if (!codigoProced || !tipoReferencia || Contem(kProcedimentosAmbosCampos, *codigoProced)) return r;
+  if (!codigoProced || !tipoReferencia || ContemOEventosFixoVariavel(kProcedimentosAmbosCampos, *codigoProced)) return r;
   const bool referencia = *tipoReferencia == kTipoReferenciaHoras ||
                           (*codigoProced == kProcedimentoReferenciaFixo && eventoFixo) ||
-                          (*tipoReferencia == kTipoReferenciaMisto && Contem(kProcedimentosReferenciaTipo4, *codigoProced));
+                          (*tipoReferencia == kTipoReferenciaMisto && ContemOEventosFixoVariavel(kProcedimentosReferenciaTipo4, *codigoProced));
   r.referenciaAtivo = referencia;
   r.valorAtivo = !referencia;
   r.decidiu = true;

@@ -32,9 +32,6 @@ namespace corvane {
 
 namespace {
 
-constexpr int kSeqAfastamentoRescisao = 10;
-constexpr int kSitAfastamentoRescisao = 7;
-constexpr int kOrigemCalculado = 1;
 constexpr const char* kMsgCreditosFGTS =
     "Existem créditos de FGTS que devem ser excluídos manualmente, antes de excluir a rescisão.";
 constexpr const char* kMsgReciboPeriodoAberto =

@@ -25,9 +25,6 @@ namespace corvane {
 
 namespace {
 
-constexpr int kSeqAfastamentoRescisaoRescisaoEfeitos = 10;
-constexpr int kSitAfastamentoRescisaoRescisaoEfeitos = 7;
-constexpr int kOrigemCalculadoRescisaoEfeitos = 1;
 // 365 / 12 to eight decimals: the days of a twelfth counted by day.
 const TnDecimal kDiasPorAvo = TnDecimal::DeUnidades(3041666667, 8);
 
@@ -35,7 +32,7 @@ void LogRescisaoEfeitos(std::string_view passo) { AdicionarLogProcessosRescisao(
 
 TnDecimal R2(TnDecimal x) { return x.Arredondar(2); }
 TnDecimal Dec(const TnValor& v) { return v.EhNulo() ? TnDecimal::DeUnidades(0, 2) : v.ComoDecimal(2); }
-int Inteiro(TnDecimal d) { return static_cast<int>(d.Arredondar(0, TnArredondamento::Truncar).ParaInt64()); }
+int InteiroDMRescisaoEfeitos(TnDecimal d) { return static_cast<int>(d.Arredondar(0, TnArredondamento::Truncar).ParaInt64()); }
 int DiasEntre(TnData de, TnData ate) { return ate.Dias() - de.Dias(); }
 
 }  // namespace
@@ -98,7 +95,7 @@ void TnRuvDMRescisao::InserirProximoPeriodoAntesDaGravacao(TnDelta& delta) {
                     TnParametros{v.empresa, v.contrato, TnValor(inicio), TnValor(base.SomarAnos(1)), 1, 0, 0, 0, 0, 0,
                                  0, 0, TnValor(DataLimitePeriodoInserido(inicio)),
                                  TnValor(std::max(Contexto().CodigoUsuario(), 0)), TnValor(TnDataHora::Agora()),
-                                 kOrigemCalculadoRescisaoEfeitos});
+                                 kOrigemCalculado});
 }
 
 void TnRuvDMRescisao::AjustaRescisao(TnDelta& delta, TnUpdateKind kind) { AjustaRescisao(ValoresDoDelta(delta, false), kind); }
@@ -109,10 +106,10 @@ void TnRuvDMRescisao::InserirAfastamento(int empresa, int contrato, TnData dataA
   TnValores valores = ValoresAfastamentoAutomatico({.empresa = empresa,
                                                     .contrato = contrato,
                                                     .inicio = dataAfastamento,
-                                                    .seq = kSeqAfastamentoRescisaoRescisaoEfeitos,
-                                                    .situacao = kSitAfastamentoRescisaoRescisaoEfeitos,
+                                                    .seq = kSeqAfastamentoRescisao,
+                                                    .situacao = kSitAfastamentoRescisao,
                                                     .termino = TnData(),
-                                                    .origem = kOrigemCalculadoRescisaoEfeitos,
+                                                    .origem = kOrigemCalculado,
                                                     .motivo = 0,
                                                     .enviarDataTerminoeSocial = "0",
                                                     .observacao = {},
@@ -153,8 +150,8 @@ void TnRuvDMRescisao::AjustaRescisao(const TnValoresRescisao& v, TnUpdateKind ki
       // The leave of this date goes first whatever wrote it, so that the
       // save writes it once.
       ExecutarSQLDireto(con, kSQLAfastamentoDelSeqFerias,
-                        TnParametros{v.empresa, v.contrato, TnValor(v.dataResc), kSeqAfastamentoRescisaoRescisaoEfeitos,
-                                     kSitAfastamentoRescisaoRescisaoEfeitos});
+                        TnParametros{v.empresa, v.contrato, TnValor(v.dataResc), kSeqAfastamentoRescisao,
+                                     kSitAfastamentoRescisao});
       InserirAfastamento(v.empresa, v.contrato, v.dataResc);
     }
     ExecutarSQLDireto(con, kSQLFuncContratoProfEncerrar, TnParametros{TnValor(v.dataResc), v.empresa, v.contrato});
@@ -195,7 +192,7 @@ void TnRuvDMRescisao::AjustaRescisao(const TnValoresRescisao& v, TnUpdateKind ki
       const TnData inicioUltimo = DataOuVazia(ValorUltimo("DATAINICIAL"));
       if (!(ExisteReciboAposAviso() && VerificarPeriodoAquisQuitado(inicioUltimo)))
         ExecutarSQLDireto(con, kSQLPeriodoAquisUpd3,
-                          TnParametros{3, c.usuario, TnValor(TnDataHora::Agora()), kOrigemCalculadoRescisaoEfeitos, v.empresa,
+                          TnParametros{3, c.usuario, TnValor(TnDataHora::Agora()), kOrigemCalculado, v.empresa,
                                        v.contrato, 1});
       FeriasDaRescisao(c);
       FAtualizaRecord = true;
@@ -274,7 +271,7 @@ void TnRuvDMRescisao::AjustarUltimoPeriodo(TnContextoAjuste& c) {
   auto upd4 = [&](int situacao, TnData novoFim) {
     ExecutarSQLDireto(con, kSQLPeriodoAquisUpd4Ferias,
                       TnParametros{situacao, TnValor(novoFim), TnValor(limite), c.usuario, TnValor(TnDataHora::Agora()),
-                                   kOrigemCalculadoRescisaoEfeitos, v.empresa, v.contrato, TnValor(inicio)});
+                                   kOrigemCalculado, v.empresa, v.contrato, TnValor(inicio)});
   };
   const auto servico = folha::DiasAfastamento(v.empresa, v.contrato, inicio, fim, c.proporcional, v.dataResc);
   if (c.projetada >= inicio && c.projetada <= fim) {
@@ -299,14 +296,14 @@ void TnRuvDMRescisao::AjustarUltimoPeriodo(TnContextoAjuste& c) {
   if (sit == 1)
     ExecutarSQLDireto(con, kSQLPeriodoAquisUpd2,
                       TnParametros{situacao, TnValor(novoFim), c.usuario, TnValor(TnDataHora::Agora()),
-                                   kOrigemCalculadoRescisaoEfeitos, v.empresa, v.contrato, TnValor(inicio)});
+                                   kOrigemCalculado, v.empresa, v.contrato, TnValor(inicio)});
   if (!c.separar && DiasEntre(novoFim, c.projetada) < 15) return;
   const TnAvos a = CalcularAvosPeriodo(c, inicio, fim, true, servico.faltas, servico.servicoMilitar);
   if (a.rescisao + a.aviso <= 12 || c.projetada <= novoFim) return;
   ExecutarSQLDireto(con, kSQLPeriodoAquisInsContrato,
                     TnParametros{v.empresa, v.contrato, TnValor(novoFim.SomarDias(1)), TnValor(c.projetada), 3, 0, 0,
                                  0, 0, 0, 0, 0, TnValor(DataLimitePeriodoInserido(inicio)), c.usuario,
-                                 TnValor(TnDataHora::Agora()), kOrigemCalculadoRescisaoEfeitos});
+                                 TnValor(TnDataHora::Agora()), kOrigemCalculado});
 }
 
 void TnRuvDMRescisao::ExcluirPeriodosSemDireito(TnContextoAjuste& c) {
@@ -380,7 +377,7 @@ void TnRuvDMRescisao::FeriasDaRescisao(TnContextoAjuste& c) {
       const TnData mes = v.dataResc.InicioDoMes();
       if (((modoFaltas == 1 || modoFaltas == 2) && mes >= inicio && mes <= fim) || VerificarCalculoFaltas3() ||
           VerificarCalculoFaltas4() || VerificarCalculoFaltas5())
-        cont.faltas += Inteiro(folha::PegarDiasFaltasRescisaoMovimento(v.empresa, v.contrato, v.sequencia, v.dataResc) +
+        cont.faltas += InteiroDMRescisaoEfeitos(folha::PegarDiasFaltasRescisaoMovimento(v.empresa, v.contrato, v.sequencia, v.dataResc) +
                                folha::PegarDiasFaltasRescisaoMovimIntegCalcNormal(v.empresa, v.contrato, mes,
                                                                                   mes.FimDoMes(), v.dataResc));
     }
@@ -399,7 +396,7 @@ void TnRuvDMRescisao::FeriasDaRescisao(TnContextoAjuste& c) {
     if (v.avisoPrevio == 2 &&
         jaPagos > folha::PegarDiasDireitoFerias(direito.diasDireito, direito.base, TnDecimal(a.rescisao), direito.diasPorAvo))
       devidos = dias - TnDecimal(a.rescisao) * direito.diasPorAvo - abono;
-    const int dobro = CalcularDiasFeriasDobro(v.dataResc, fim.SomarAnos(1), Inteiro(devidos), c.indenizados);
+    const int dobro = CalcularDiasFeriasDobro(v.dataResc, fim.SomarAnos(1), InteiroDMRescisaoEfeitos(devidos), c.indenizados);
     int situacao = 3, tipoRecibo = 3;
     if (devidos.Sinal() <= 0 && c.contrato.total > 0) {
       if ((jaPagos + abono).Sinal() > 0) {
@@ -421,11 +418,11 @@ void TnRuvDMRescisao::FeriasDaRescisao(TnContextoAjuste& c) {
                        TnValor(std::max(devidos, TnDecimal::DeUnidades(0, 2))), 0, 0, TnValor(), TnValor("0"),
                        TnValor("1"), TnValor(v.dataPgtoResc), TnValor("0"), TnValor("0"), dobro, 0, tipoRecibo,
                        TnValor(), TnValor(), TnValor(), TnValor("0"), 0, TnValor(), 0, c.usuario, agora,
-                       kOrigemCalculadoRescisaoEfeitos, 1});
+                       kOrigemCalculado, 1});
     ExecutarSQLDireto(con, kSQLPeriodoAquisUpdFerias,
                       TnParametros{situacao, cont.afastamento, cont.servicoMilitar, cont.licencaMaternidade,
                                    cont.licencaRemunerada, cont.faltas, TnValor(jaPagos), TnValor(abono), c.usuario,
-                                   agora, kOrigemCalculadoRescisaoEfeitos,
+                                   agora, kOrigemCalculado,
                                    TnValor(AtualizarDataLimite(v.empresa, v.contrato, cont.faltas, inicio)), v.empresa,
                                    v.contrato, TnValor(inicio)});
     if (devidos.Sinal() <= 0 && DiasEntre(inicio, c.projetada) < c.diasAvoFerias)
@@ -496,7 +493,7 @@ void TnRuvDMRescisao::QuitarPeriodosComFeriasGozadas(TnContextoAjuste& c) {
   }
   for (TnData inicio : quitar)
     ExecutarSQLDireto(con, kSQLPeriodoAquisUpd6,
-                      TnParametros{2, c.usuario, TnValor(TnDataHora::Agora()), kOrigemCalculadoRescisaoEfeitos, v.empresa, v.contrato,
+                      TnParametros{2, c.usuario, TnValor(TnDataHora::Agora()), kOrigemCalculado, v.empresa, v.contrato,
                                    TnValor(inicio), 1});
 }
 

@@ -93,7 +93,7 @@ TnParametros ParametrosRescisao(const TnChaveRescisaoEvento& r) {
           {"PCOMPLEMENTAR", r.complementar}};
 }
 
-bool Entre(std::string_view estrutura, std::initializer_list<std::string_view> codigos) {
+bool EntreDMRescisaoEvento(std::string_view estrutura, std::initializer_list<std::string_view> codigos) {
   return std::find(codigos.begin(), codigos.end(), estrutura) != codigos.end();
 }
 
@@ -128,20 +128,20 @@ TnTotaisRescisaoEvento CalcularTotaisRescisao(const std::vector<TnLinhaRescisaoE
     const TnEventosDoRecibo::TnDados* dados = eventos.Dados(l.evento);
     const std::string_view e = dados ? std::string_view(dados->estrutura) : std::string_view();
     const TnDecimal& b = l.base;
-    if (Entre(e, {"98.02.01", "98.02.03"})) {
+    if (EntreDMRescisaoEvento(e, {"98.02.01", "98.02.03"})) {
       inssMaior = Maior(inssMaior, b);
     } else if (e == "98.02.02") {
       inssSomado = b;
-    } else if (Entre(e, {"98.02.04", "98.02.05", "98.02.06"})) {
+    } else if (EntreDMRescisaoEvento(e, {"98.02.04", "98.02.05", "98.02.06"})) {
       t.inss13 = t.inss13 + b;
-    } else if (Entre(e, {"98.01.01", "98.01.02", "98.01.03", "98.01.08", "98.01.10", "98.01.12"})) {
+    } else if (EntreDMRescisaoEvento(e, {"98.01.01", "98.01.02", "98.01.03", "98.01.08", "98.01.10", "98.01.12"})) {
       t.fgtsNormal = t.fgtsNormal + b;
-    } else if (Entre(e, {"98.01.04", "98.01.05", "98.01.06", "98.01.09", "98.01.11", "98.01.13", "98.01.14",
+    } else if (EntreDMRescisaoEvento(e, {"98.01.04", "98.01.05", "98.01.06", "98.01.09", "98.01.11", "98.01.13", "98.01.14",
                          "98.01.17"})) {
       t.fgts13 = t.fgts13 + b;
     } else if (e == "98.03.01") {
       irrfNormal = Maior(irrfNormal, b);
-    } else if (Entre(e, {"98.03.02", "98.03.04", "98.03.05"})) {
+    } else if (EntreDMRescisaoEvento(e, {"98.03.02", "98.03.04", "98.03.05"})) {
       t.irrfFerias = Maior(t.irrfFerias, b);
     } else if (e == "98.03.03") {
       irrf13 = Maior(irrf13, b);

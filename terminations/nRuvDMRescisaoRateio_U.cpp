@@ -38,7 +38,7 @@ constexpr TnFatosClasse kFatosConsultaRescisaoRateio = ConsultaDe(
 constexpr std::int16_t kOrigemDigitado = 2;
 constexpr std::int16_t kOrigemImportado = 3;
 
-bool Ligado(const char* parametro) { return ApararEspacos(PegarValorExternalVar(parametro)) == "1"; }
+bool LigadoDMRescisaoRateio(const char* parametro) { return ApararEspacos(PegarValorExternalVar(parametro)) == "1"; }
 
 bool SemValor(const TnField& f) { return f.EhNulo() || ApararEspacos(f.ComoString()).empty(); }
 
@@ -48,7 +48,7 @@ void MostrarColunasDoRateio(TnDMClientDataSet& dm) {
                                                          {"CODIGOOUTEMP", "gUtilRateio"},
                                                          {"CODIGOPROFTIPOAULA", "gUtilCalcProf"}};
   for (const auto& [campo, parametro] : colunas) {
-    const bool visivel = Ligado(parametro);
+    const bool visivel = LigadoDMRescisaoRateio(parametro);
     dm.GetDefinicao(campo).SetVisible(visivel);
     dm.EdVisibleField(campo, visivel);
   }
@@ -113,7 +113,7 @@ void TnRuvDMRescisaoRateio::ValidarDado() {
     throw;
   }
   validandoLookups_ = false;
-  if (Importacao() || !Ligado("gUtilRateio") || !Ligado("gRateioGerencial")) return;
+  if (Importacao() || !LigadoDMRescisaoRateio("gUtilRateio") || !LigadoDMRescisaoRateio("gRateioGerencial")) return;
   ChecarCentroCustoEOutraEmpresa();
 }
 

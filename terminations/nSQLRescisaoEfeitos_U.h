@@ -10,6 +10,13 @@
 
 namespace corvane {
 
+// The values the statements below bind for the termination's own rows: the
+// leave a termination opens (sequence 10, situation 7) and the origin of
+// what it calculates (ORIGEMDADO 1).
+inline constexpr int kSeqAfastamentoRescisao = 10;
+inline constexpr int kSitAfastamentoRescisao = 7;
+inline constexpr int kOrigemCalculado = 1;
+
 // (company, contract, date) the military-service leaves (situations whose
 // PERDEFERIAS is 3) starting on or after the date: DATAAFAST, DATATERMINO.
 inline constexpr const char* kSQLAfastamento26 = "Afastamento26";

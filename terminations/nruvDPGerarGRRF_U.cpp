@@ -183,7 +183,7 @@ std::string Estado(std::string_view uf) { return Alinhado(ExcluiSimb(uf, 2, fals
 std::string Final(const std::string& registro) { return Alinhado(registro, 359) + "*"; }
 
 // The whole number a decimal rounds to (ties to even).
-std::int64_t Inteiro(const TnDecimal& valor) {
+std::int64_t InteiroDPGerarGRRF(const TnDecimal& valor) {
   const TnDecimal r = valor.Arredondar(0, TnArredondamento::MeioParaPar);
   __int128 u = r.Unidades();
   for (int e = r.Escala(); e > 0; --e) u /= 10;
@@ -213,7 +213,7 @@ std::string AvisoFGTSDigitalGRRF(TnData inicio) {
 int TipoInscricaoGRRF(int tipoInscr) { return tipoInscr == 1 ? 3 : tipoInscr - 1; }
 
 std::string CentavosGRRF(const TnDecimal& valor) {
-  return Numero(Inteiro(valor * TnDecimal(100)), 15);
+  return Numero(InteiroDPGerarGRRF(valor * TnDecimal(100)), 15);
 }
 
 std::string EnderecoGRRF(const std::string& tipoLogradouro, const std::string& rua, const std::string& numero,
@@ -314,7 +314,7 @@ std::string MontarRegistro40GRRF(const TnRegistro40GRRF& r) {
   s += Numero(r.sexo, 1);
   s += Numero(r.grauInstr, 2);
   s += Data(r.dataNasc);
-  s += Numero(Inteiro(r.cargaHorMensal.Dividir(TnDecimal(300), 0, TnArredondamento::MeioParaCima)), 2);
+  s += Numero(InteiroDPGerarGRRF(r.cargaHorMensal.Dividir(TnDecimal(300), 0, TnArredondamento::MeioParaCima)), 2);
   s += "00" + Alinhado(r.cbo.substr(0, std::min<std::size_t>(r.cbo.size(), 4)), 4);
   s += Data(r.dataOpcaoFGTS);
   s += Alinhado(ApararEspacos(r.aviso.tipoAfastSefip), 2);
@@ -329,7 +329,7 @@ std::string MontarRegistro40GRRF(const TnRegistro40GRRF& r) {
   s += v3 ? std::string(15, '0') : CentavosGRRF(r.valMes);
   s += v3 ? std::string(15, '0') : CentavosGRRF(r.valInden);
   s += std::string(1, r.indicadorPensao);
-  s += Numero(Inteiro(r.percPensao * TnDecimal(100)), 5);
+  s += Numero(InteiroDPGerarGRRF(r.percPensao * TnDecimal(100)), 5);
   s += CentavosGRRF(r.valorPensao);
   s += Numero(ApararEspacos(r.cpf), 11);
   s += std::string(20, '0');

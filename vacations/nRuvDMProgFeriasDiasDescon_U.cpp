@@ -36,7 +36,7 @@ constexpr TnFatosClasse kFatosProgFeriasDiasDescon{
 constexpr const char* kCamposProgFerias[] = {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATAINICIAL", "INICPROGFERIAS"};
 
 int InteiroDe(const TnField* f) { return !f || f->EhNulo() ? 0 : f->ComoInteger(); }
-TnDecimal DecimalDe(const TnField* f) { return !f || f->EhNulo() ? TnDecimal(0) : f->ComoDecimal(); }
+TnDecimal DecimalDeDMProgFeriasDiasDescon(const TnField* f) { return !f || f->EhNulo() ? TnDecimal(0) : f->ComoDecimal(); }
 
 bool MesmoValor(const TnField& a, const TnField& b) {
   if (a.EhNulo() || b.EhNulo()) return false;
@@ -56,7 +56,7 @@ std::string MensagemDataDesconsiderarForaFerias(TnData data) {
 
 void ChecarDataDesconsiderarProgFerias(const TMapProgFerias& mapa, TnData inicio, TnData data) {
   const folha::TnJanelaFerias janela = folha::CalcularDataIniFinalFerias(
-      InteiroDe(mapa.CONCESSAOABONO), inicio, DecimalDe(mapa.DIASFERIAS), DecimalDe(mapa.DIASABONO));
+      InteiroDe(mapa.CONCESSAOABONO), inicio, DecimalDeDMProgFeriasDiasDescon(mapa.DIASFERIAS), DecimalDeDMProgFeriasDiasDescon(mapa.DIASABONO));
   if (!DataDesconsiderarValida(data, janela.inicial, janela.final))
     throw std::runtime_error(MensagemDataDesconsiderarForaFerias(data));
 }

@@ -78,7 +78,7 @@ constexpr const char* kTextoContratoProgFerias =
     "SELECT F.CODIGOFUNCCONTR FROM FUNCCONTRATO F WHERE F.CODIGOEMPRESA = :CODIGOEMPRESA "
     "AND F.CODIGOFUNCCONTR = :CODIGOFUNCCONTR";
 
-TnDecimal DecimalDe(const TnValor& v) { return v.EhNulo() ? TnDecimal::DeUnidades(0, 2) : v.ComoDecimal(); }
+TnDecimal DecimalDeDMProgFerias(const TnValor& v) { return v.EhNulo() ? TnDecimal::DeUnidades(0, 2) : v.ComoDecimal(); }
 TnValor DataOuNulo(TnData d) { return d.EhZero() ? TnValor() : TnValor(d); }
 
 struct TnAplicando {
@@ -495,8 +495,8 @@ void TnRuvDMProgFerias::AtualizarResumo() {
       RefreshSQL(*cPeriodoAquis03, p);
     if (!cPeriodoAquis03->IsEmpty()) {
       const TnClientDataSet& c = *cPeriodoAquis03;
-      resumo_.diasJaPagos = DecimalDe(c.FieldByName("DIASJAPAGOS").Valor());
-      resumo_.diasAbonoJaPagos = DecimalDe(c.FieldByName("DIASABONO").Valor());
+      resumo_.diasJaPagos = DecimalDeDMProgFerias(c.FieldByName("DIASJAPAGOS").Valor());
+      resumo_.diasAbonoJaPagos = DecimalDeDMProgFerias(c.FieldByName("DIASABONO").Valor());
       resumo_.diasFaltas = InteiroOuZero(c.FieldByName("DIASFALTAS").Valor());
       resumo_.diasAfast = InteiroOuZero(c.FieldByName("DIASAFAST").Valor());
       resumo_.diasLicRem = InteiroOuZero(c.FieldByName("DIASLICREM").Valor());

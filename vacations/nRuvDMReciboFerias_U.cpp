@@ -79,7 +79,7 @@ constexpr const char* kExprReciboNormal = "IGUAL(TIPORECIBO,1)";
 constexpr const char* kChaves[] = {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATAINICIAL", "DATAINICIALFERIAS",
                                    "SEQRECIBOFERIAS"};
 
-std::string TextoDe(const TnField& f) { return f.EhNulo() ? std::string() : f.ComoString(); }
+std::string TextoDeDMReciboFerias(const TnField& f) { return f.EhNulo() ? std::string() : f.ComoString(); }
 TnDecimal DecimalDeReciboFerias(const TnField& f) { return f.EhNulo() ? TnDecimal::DeUnidades(0, 2) : f.ComoDecimal(); }
 
 // The five key values of the current row, as bound parameters.
@@ -577,7 +577,7 @@ void TnRuvDMReciboFerias::GravarMovimentoUmTerco() {
   const folha::TnRuvUtilFeriasUmTerco umTerco{.empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
                                               .contrato = InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
                                               .seqRecibo = InteiroOuZero(ds.FieldByName("SEQRECIBOFERIAS")),
-                                              .pagaUmTerco = TextoDe(ds.FieldByName("PAGAUMTERCO")),
+                                              .pagaUmTerco = TextoDeDMReciboFerias(ds.FieldByName("PAGAUMTERCO")),
                                               .diasFerias = DecimalDeReciboFerias(ds.FieldByName("DIASFERIAS")),
                                               .diasAbono = DecimalDeReciboFerias(ds.FieldByName("DIASABONO")),
                                               .inicioPeriodo = DataOuVazia(ds.FieldByName("DATAINICIAL")),

@@ -34,7 +34,7 @@ std::string NumeroComoTexto(const TnDecimal& valor) {
 
 bool TemFracao(const TnDecimal& valor) { return valor != valor.Arredondar(0, TnArredondamento::Truncar); }
 
-TnDecimal DecimalDe(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
+TnDecimal DecimalDeValidacoesReciboFerias(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal(); }
 
 std::string Substituir(std::string texto, std::string_view marca, const std::string& valor) {
   if (auto pos = texto.find(marca); pos != std::string::npos) texto.replace(pos, marca.size(), valor);
@@ -187,7 +187,7 @@ void TnValidacoesReciboFerias::ValidarFeriasAntesPeriodoVencido() const {
   regra.inicioFerias = DataOuVazia(ds.FieldByName("DATAINICIALFERIAS"));
   // Days enjoyed and sold against what the twelfths give once the days
   // already paid and sold are counted out.
-  regra.diasFerias = DecimalDe(ds.FieldByName("DIASFERIAS")) + DecimalDe(ds.FieldByName("DIASABONO"));
+  regra.diasFerias = DecimalDeValidacoesReciboFerias(ds.FieldByName("DIASFERIAS")) + DecimalDeValidacoesReciboFerias(ds.FieldByName("DIASABONO"));
   regra.diasDireitoAvos = Resumo.diasDireitoTotal - Resumo.diasJaPagos - Resumo.diasAbonoJaPagos;
   regra.ObterDireitoInserirFeriasAntesPeriodoVencido();
 }
@@ -199,9 +199,9 @@ void TnValidacoesReciboFerias::ValidarQtdeDiasFeriasRecibo() const {
   regra.diasJaPagos = Resumo.diasJaPagos;
   regra.saldo = Resumo.diasSaldo;
   regra.abonoJaPago = Resumo.diasAbonoJaPagos;
-  regra.diasAbono = DecimalDe(ds.FieldByName("DIASABONO"));
+  regra.diasAbono = DecimalDeValidacoesReciboFerias(ds.FieldByName("DIASABONO"));
   regra.diasFerias = static_cast<int>(
-      DecimalDe(ds.FieldByName("DIASFERIAS")).Arredondar(0, TnArredondamento::Truncar).ParaInt64());
+      DecimalDeValidacoesReciboFerias(ds.FieldByName("DIASFERIAS")).Arredondar(0, TnArredondamento::Truncar).ParaInt64());
   regra.ValidarQtdeDiasFerias();
 }
 
@@ -260,7 +260,7 @@ TnValidacoesReciboFerias::TnFimPeriodoAquis TnValidacoesReciboFerias::CarregarFi
     r.achou = true;
     r.dataFinal = DataOuVazia(cur->FieldByName("DATAFINAL"));
     r.dataLimPgto = DataOuVazia(cur->FieldByName("DATALIMPGTO"));
-    r.dias = DecimalDe(cur->FieldByName("DIAS"));
+    r.dias = DecimalDeValidacoesReciboFerias(cur->FieldByName("DIAS"));
   }
   DestruirSQL(cur);
   return r;

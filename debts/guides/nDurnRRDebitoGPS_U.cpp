@@ -25,7 +25,7 @@ constexpr TnFatosClasse kFatosDebitoGPS{.categoria = menu::kImpostosINSS, .capti
 
 // Worker kinds of GPS (5, 6) carry the worker's NIT; third-party kinds the
 // third party's; the 13th salary's kinds (2, 6, 8) the competence 13.
-constexpr const char* kSQLDebitosDurnRRDebitoGPS =
+constexpr const char* kSQLDebitosGPS =
     "SELECT D.CODIGOEMPRESA, D.CHAVEDEBITOGPS, D.CODIGOESTAB, D.CODIGOFUNCCONTR, D.CODIGOTERC, D.TIPOGPS, "
     "D.CODIGOIMPOSTO, D.DATALCTOCTR, D.CODIGOOUTEMP, D.VALORTERCEIRO, D.VALORDEBITO, D.VALORREMUNERACAO, "
     "D.DATAVENCIMENTO, D.OBSERVDEBITO, D.FORMADEBITO, D.PREVVALORMULTA, D.PREVVALORJUROS, "
@@ -201,7 +201,7 @@ std::vector<TnCamposGPS> nDurnRRDebitoGPS::LerGPS() {
   const std::string grupoProc(ApararEspacos(GetControlValues(debitogps::kCodigoGrupoProc)));
   const std::string empresas =
       EmpresasGrupoCalculo(con, InteiroDeTextoOuZero(grupoProc), GetControlValues(debitogps::kCodigoEmpresa));
-  std::string sql = std::string(kSQLDebitosDurnRRDebitoGPS) + FilterInterval("D.CODIGOEMPRESA", empresas) +
+  std::string sql = std::string(kSQLDebitosGPS) + FilterInterval("D.CODIGOEMPRESA", empresas) +
                     FilterInterval("D.CODIGOESTAB", GetControlValues(debitogps::kCodigoEstab)) +
                     FilterInterval("D.CLASSIFORGAN", GetControlValues(debitogps::kClassifOrgan), true, kInclusaoTexto) +
                     FilterInterval("D.CODIGOOUTEMP", GetControlValues(debitogps::kCodigoOutEmp)) +

@@ -18,7 +18,7 @@ namespace {
 
 constexpr TnFatosClasse kFatosDebitoSindical{.direito = TnDireitoClasse::NaoControlado, .web = false};
 
-constexpr const char* kSQLDebitosDurnRRDebitoSindical =
+constexpr const char* kSQLDebitosSindical =
     "SELECT D.CODIGOEMPRESA, D.CODIGOESTAB, D.CODIGOSIND, D.CHAVEDEBITOSIND, D.CODIGOIMPOSTO, D.VARIACAOIMPOSTO, "
     "D.DATALCTOCTR, D.DATAVENCIMENTO, D.VALORDEBITO, S.NOMEESTAB, ST.NOMESIND FROM DEBITOSINDICAL D "
     "JOIN ESTAB S ON S.CODIGOEMPRESA = D.CODIGOEMPRESA AND S.CODIGOESTAB = D.CODIGOESTAB "
@@ -30,7 +30,7 @@ std::string Codigo4(long long v) {
   return buf;
 }
 
-std::int64_t Inteiro(std::string_view texto, const std::string& token) {
+std::int64_t InteiroDurnRRDebitoSindical(std::string_view texto, const std::string& token) {
   const std::string t(ApararEspacos(texto));
   if (t.empty() || t.size() > 18 || t.find_first_not_of("0123456789") != std::string::npos)
     throw std::invalid_argument("Débito inválido na lista: " + token);
@@ -68,8 +68,8 @@ std::string CondicaoDebitosListados(const std::string& lista) {
     if (ApararEspacos(token).empty()) continue;
     const auto p = token.find(':');
     if (p == std::string::npos) throw std::invalid_argument("Débito inválido na lista: " + token);
-    porEmpresa[Inteiro(std::string_view(token).substr(0, p), token)].push_back(
-        Inteiro(std::string_view(token).substr(p + 1), token));
+    porEmpresa[InteiroDurnRRDebitoSindical(std::string_view(token).substr(0, p), token)].push_back(
+        InteiroDurnRRDebitoSindical(std::string_view(token).substr(p + 1), token));
   }
   if (porEmpresa.empty()) return {};
   std::string c;
@@ -91,7 +91,7 @@ void nDurnRRDebitoSindical::CriarParametros() {
 
 std::vector<TnLinhaDebitoSindical> nDurnRRDebitoSindical::LerDebitos() {
   const std::string listados = CondicaoDebitosListados(GetControlValues(debitosindical::kDebitos));
-  std::string sql = std::string(kSQLDebitosDurnRRDebitoSindical) + listados +
+  std::string sql = std::string(kSQLDebitosSindical) + listados +
                     FilterInterval("D.CODIGOEMPRESA", ApararEspacos(GetControlValues(debitosindical::kCodigoEmpresa))) +
                     FilterInterval("D.CODIGOESTAB", ApararEspacos(GetControlValues(debitosindical::kCodigoEstab))) +
                     FilterInterval("D.CODIGOSIND", ApararEspacos(GetControlValues(debitosindical::kCodigoSind)));

@@ -82,7 +82,7 @@ constexpr TnFatosClasse kFatosINSSCompCruzada{
 constexpr const char* kOrigemCalculada = "1";
 constexpr const char* kRealizadaSomenteSefip = "2";
 
-std::string Texto(const TnClientDataSet& ds, const char* campo) {
+std::string TextoDMINSSComp(const TnClientDataSet& ds, const char* campo) {
   const TnField* f = ds.FindField(campo);
   if (!f || f->EhNulo()) return {};
   return std::string(ApararEspacos(f->ComoString()));
@@ -129,7 +129,7 @@ bool TemDetalhe(const TnClientDataSet& ds) {
 }  // namespace
 
 bool CreditoINSSCompAlteravel(const TnClientDataSet& credito) {
-  return !Protegido(Texto(credito, "ORIGEMDADO"), Texto(credito, "COMPENSREALIZ"));
+  return !Protegido(TextoDMINSSComp(credito, "ORIGEMDADO"), TextoDMINSSComp(credito, "COMPENSREALIZ"));
 }
 
 // ---------------------------------------------------------------- credits
@@ -205,7 +205,7 @@ void TnRuvDMINSSComp::ConfirmarPercentual() {
 // A centralised unit (CENTRAL 2) is not integrated into the GPS.
 void TnRuvDMINSSComp::ConfirmarOrganogramaCentralizado() {
   const TnClientDataSet& ds = nClientDataSet();
-  const std::string classif = Texto(ds, "CLASSIFORGAN");
+  const std::string classif = TextoDMINSSComp(ds, "CLASSIFORGAN");
   if (classif.empty()) return;
   const TnValor central = PegarValorCampo(
       "ORGANOGRAMA", "CENTRAL", "CODIGOEMPRESA = :E AND CODIGOESTAB = :S AND CLASSIFORGAN = :C",
@@ -299,7 +299,7 @@ void TnRuvDMINSSCompDet::ChecarCompensacaoCruzada() {
     return;
   if (Inteiro64OuZero(ds.FieldByName("CODIGOESTAB")) != Inteiro64OuZero(credito.FieldByName("CODIGOESTAB")))
     throw EnField("CODIGOESTAB", kMsgCompCruzadaFilial);
-  if (Texto(ds, "CLASSIFORGAN") != Texto(credito, "CLASSIFORGAN"))
+  if (TextoDMINSSComp(ds, "CLASSIFORGAN") != TextoDMINSSComp(credito, "CLASSIFORGAN"))
     throw EnField("CLASSIFORGAN", kMsgCompCruzadaOrganograma);
   if (Inteiro64OuZero(ds.FieldByName("CODIGOOUTEMP")) != Inteiro64OuZero(credito.FieldByName("CODIGOOUTEMP")))
     throw EnField("CODIGOOUTEMP", kMsgCompCruzadaOutraEmpresa);
@@ -324,8 +324,8 @@ void TnRuvDMINSSCompDet::AtualizarSomenteLeitura() {
   bool protegido = false;
   if (!ds.IsEmpty()) {
     const TnClientDataSet& credito = DadosCredito();
-    protegido = Texto(ds, "ORIGEMDADO") == kOrigemCalculada && !credito.IsEmpty() &&
-                Protegido(Texto(credito, "ORIGEMDADO"), Texto(credito, "COMPENSREALIZ"));
+    protegido = TextoDMINSSComp(ds, "ORIGEMDADO") == kOrigemCalculada && !credito.IsEmpty() &&
+                Protegido(TextoDMINSSComp(credito, "ORIGEMDADO"), TextoDMINSSComp(credito, "COMPENSREALIZ"));
   }
   SomenteLeitura(*this, protegido);
 }

@@ -18,7 +18,7 @@ using namespace fw;
 
 namespace {
 
-constexpr int kEmpresaDemoDemoDownloadXMLeSocial = 1;
+constexpr int kEmpresaDemoDownloadXMLeSocial = 1;
 
 void Rodar(const char* classe, const std::vector<std::pair<const char*, std::string>>& valores) {
   TnSubProcesso processo(classe);
@@ -30,22 +30,22 @@ std::string DownloadsDemo(TnDMConexao& conexao) {
   std::string feito;
   if (conexao.Abrir("SELECT CODIGO FROM DOWNLOADXMLESOCIAL WHERE CODIGOEMPRESA = 1")->IsEmpty()) {
     Rodar("TnRuvDPDownloadXMLeSocialConfig",
-          {{"pCodigoEmpresa", std::to_string(kEmpresaDemoDemoDownloadXMLeSocial)}, {"pDataInicial", "08/01/2018"}, {"pDataFinal", "31/05/2018"}});
+          {{"pCodigoEmpresa", std::to_string(kEmpresaDemoDownloadXMLeSocial)}, {"pDataInicial", "08/01/2018"}, {"pDataFinal", "31/05/2018"}});
     conexao.StartTransaction();
     try {
       const auto repositorio = TnRuvRepositorioDownloadEsocial::New();
-      repositorio->RegistrarFila(2, kEmpresaDemoDemoDownloadXMLeSocial, 1, 9002, TnStatusDownloadXMLeSocial::sProcessando);
-      repositorio->RegistrarFila(3, kEmpresaDemoDemoDownloadXMLeSocial, 2, 9003, TnStatusDownloadXMLeSocial::sVerificar);
-      repositorio->AnotarFila(2, kEmpresaDemoDemoDownloadXMLeSocial, "Certificado digital sem procuração para o empregador");
-      repositorio->RegistrarFila(4, kEmpresaDemoDemoDownloadXMLeSocial, 3, 9004, TnStatusDownloadXMLeSocial::sConcluido);
-      repositorio->RegistrarFila(5, kEmpresaDemoDemoDownloadXMLeSocial, 4, 9005, TnStatusDownloadXMLeSocial::sVerificar);
+      repositorio->RegistrarFila(2, kEmpresaDemoDownloadXMLeSocial, 1, 9002, TnStatusDownloadXMLeSocial::sProcessando);
+      repositorio->RegistrarFila(3, kEmpresaDemoDownloadXMLeSocial, 2, 9003, TnStatusDownloadXMLeSocial::sVerificar);
+      repositorio->AnotarFila(2, kEmpresaDemoDownloadXMLeSocial, "Certificado digital sem procuração para o empregador");
+      repositorio->RegistrarFila(4, kEmpresaDemoDownloadXMLeSocial, 3, 9004, TnStatusDownloadXMLeSocial::sConcluido);
+      repositorio->RegistrarFila(5, kEmpresaDemoDownloadXMLeSocial, 4, 9005, TnStatusDownloadXMLeSocial::sVerificar);
       conexao.Commit();
     } catch (...) {
       conexao.RollBack();
       throw;
     }
     Rodar("TnRuvDPDownloadXMLeSocialConcluidaIntervencao",
-          {{"PEMPRESAORIGEM", std::to_string(kEmpresaDemoDemoDownloadXMLeSocial)},
+          {{"PEMPRESAORIGEM", std::to_string(kEmpresaDemoDownloadXMLeSocial)},
            {"PCODIGO", "5"},
            {"POBSERVACAO", "Arquivos baixados manualmente no Portal do eSocial"}});
     feito += "5 períodos de download XML eSocial da empresa de demonstração";
@@ -53,13 +53,13 @@ std::string DownloadsDemo(TnDMConexao& conexao) {
   if (nFindClass("TnRuvDPImpXMLNovaConsulta") &&
       conexao.Abrir("SELECT CODIGO FROM IMPXMLCENTRALDOWNLOAD WHERE CODIGOEMPRESA = 1")->IsEmpty()) {
     Rodar("TnRuvDPImpXMLNovaConsulta",
-          {{"pEmpresa", std::to_string(kEmpresaDemoDemoDownloadXMLeSocial)}, {"pDataIni", "01/01/2023"}, {"pDataFim", "31/01/2023"}});
+          {{"pEmpresa", std::to_string(kEmpresaDemoDownloadXMLeSocial)}, {"pDataIni", "01/01/2023"}, {"pDataFim", "31/01/2023"}});
     feito += std::string(feito.empty() ? "" : "\n") + "1 consulta da Central de Download XML da empresa de demonstração";
   }
   return feito;
 }
 
-const TnRegistroPassoDemo kPassoDemoDemoDownloadXMLeSocial({.nome = "Download XML eSocial da empresa de demonstração",
+const TnRegistroPassoDemo kPassoDemoDownloadXMLeSocial({.nome = "Download XML eSocial da empresa de demonstração",
                                       .ordem = 61,
                                       .executar = DownloadsDemo});
 

@@ -63,7 +63,7 @@ std::string AdmissoesDemo(TnDMConexao& conexao) {
 // After the demo import, its relations and the company's certificate; before
 // the import's S-1210 payments (they need the contracts) and the staging of
 // the later alterations.
-const TnRegistroPassoDemo kPassoDemoDemoGravarAdmissoesImpXML({.nome = "Admissões da importação XML de demonstração gravadas",
+const TnRegistroPassoDemo kPassoDemoGravarAdmissoesImpXML({.nome = "Admissões da importação XML de demonstração gravadas",
                                       .ordem = 65,
                                       .executar = AdmissoesDemo});
 

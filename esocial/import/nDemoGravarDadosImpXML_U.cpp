@@ -57,7 +57,7 @@ std::string AlteracoesDemo(TnDMConexao& conexao) {
 }
 
 // After the demo import, its relations and the write of its ready admission.
-const TnRegistroPassoDemo kPassoDemoDemoGravarDadosImpXML({.nome = "Alterações da importação XML de demonstração preparadas",
+const TnRegistroPassoDemo kPassoDemoGravarDadosImpXML({.nome = "Alterações da importação XML de demonstração preparadas",
                                       .ordem = 69,
                                       .executar = AlteracoesDemo});
 

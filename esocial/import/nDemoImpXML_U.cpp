@@ -17,7 +17,7 @@ using namespace fw;
 
 namespace {
 
-constexpr int kEmpresaDemoDemoImpXML = 1;
+constexpr int kEmpresaDemoImpXML = 1;
 
 std::string ImportacaoDemo(TnDMConexao& conexao) {
   if (!conexao.Abrir("SELECT SEQUENCIA FROM LOGEXECIMPORTACAOXML WHERE CODIGOEMPRESA = 1")->IsEmpty()) return {};
@@ -27,14 +27,14 @@ std::string ImportacaoDemo(TnDMConexao& conexao) {
   for (const TnAmostraImpXML& a : AmostrasImpXML()) std::ofstream(pasta / a.nome, std::ios::binary) << a.conteudo;
   TnAviso avisos;
   TnRuvOImpXMLExecutar importador(conexao);
-  importador.SetCodigoEmpresa(kEmpresaDemoDemoImpXML)->SetOrigem(kOrigemArquivosLocal)->SetDiretorio(pasta.string());
+  importador.SetCodigoEmpresa(kEmpresaDemoImpXML)->SetOrigem(kOrigemArquivosLocal)->SetDiretorio(pasta.string());
   importador.SetAvisos(avisos)->Executar();
   std::filesystem::remove_all(pasta);
   if (avisos.TemErro()) throw std::runtime_error(avisos.ObterMensagensEmString("\n"));
   return "1 importação XML da empresa de demonstração (" + std::to_string(AmostrasImpXML().size()) + " arquivos)";
 }
 
-const TnRegistroPassoDemo kPassoDemoDemoImpXML({.nome = "Importação XML da empresa de demonstração",
+const TnRegistroPassoDemo kPassoDemoImpXML({.nome = "Importação XML da empresa de demonstração",
                                       .ordem = 60,
                                       .executar = ImportacaoDemo});
 

@@ -21,7 +21,7 @@ using namespace fw;
 namespace {
 
 // The first value of the statement's first row, as text; empty without one.
-std::string Primeiro(TnDMConexao& conexao, const char* sql) {
+std::string PrimeiroDemoRelacoesImpXML(TnDMConexao& conexao, const char* sql) {
   auto linhas = conexao.Abrir(sql, {}, 1);
   if (linhas->IsEmpty() || linhas->Fields(0).EhNulo()) return {};
   return linhas->Fields(0).Valor().ComoString();
@@ -41,15 +41,15 @@ bool RelacionarNaTela(const char* classe, const TnParesCampo& chave, const char*
 // import of local files, so the screen reads them as the new import's (without
 // it, it lists only schedules some contract already has).
 std::string RelacaoEscalaDemo(TnDMConexao& conexao) {
-  if (!Primeiro(conexao, "SELECT 1 FROM IMPXMLESCALARELAC WHERE CODIGOEMPRESA = 1 AND TIPORELACIONAMENTO = 2").empty())
+  if (!PrimeiroDemoRelacoesImpXML(conexao, "SELECT 1 FROM IMPXMLESCALARELAC WHERE CODIGOEMPRESA = 1 AND TIPORELACIONAMENTO = 2").empty())
     return {};
-  const std::string seq = Primeiro(conexao, "SELECT MIN(SEQ) FROM IMPXMLESCALARELAC WHERE CODIGOEMPRESA = 1");
+  const std::string seq = PrimeiroDemoRelacoesImpXML(conexao, "SELECT MIN(SEQ) FROM IMPXMLESCALARELAC WHERE CODIGOEMPRESA = 1");
   if (seq.empty()) return {};
-  std::string escala = Primeiro(conexao,
+  std::string escala = PrimeiroDemoRelacoesImpXML(conexao,
                                 "SELECT MIN(E.CODIGOESCALA) FROM ESCALA E JOIN IMPXMLESCALARELAC R "
                                 "ON E.CARGAHORSEMANAL = R.QTDHRSSEM * 60 WHERE R.CODIGOEMPRESA = 1 AND R.SEQ = "
                                 "(SELECT MIN(SEQ) FROM IMPXMLESCALARELAC WHERE CODIGOEMPRESA = 1)");
-  if (escala.empty()) escala = Primeiro(conexao, "SELECT MIN(CODIGOESCALA) FROM ESCALA");
+  if (escala.empty()) escala = PrimeiroDemoRelacoesImpXML(conexao, "SELECT MIN(CODIGOESCALA) FROM ESCALA");
   const std::string antes = PegarValorExternalVar("NovaImportacaoXML");
   SetarValorExternalVar("NovaImportacaoXML", "1");
   bool relacionada = false;
@@ -66,27 +66,27 @@ std::string RelacaoEscalaDemo(TnDMConexao& conexao) {
 
 // The imported job title and union, once.
 std::string RelacoesCargoSindicatoDemo(TnDMConexao& conexao) {
-  if (!Primeiro(conexao,
+  if (!PrimeiroDemoRelacoesImpXML(conexao,
                 "SELECT 1 FROM IMPXMLCARGORELAC WHERE CODIGOEMPRESA = 1 AND TIPORELACIONAMENTO = 2 "
                 "UNION SELECT 1 FROM IMPXMLSINDICATORELAC WHERE CODIGOEMPRESA = 1 AND TIPORELACIONAMENTO = 2")
            .empty())
     return {};
   std::string feito;
   // The imported job title taken for the job title of the same CBO, else the first one.
-  const std::string seqCargo = Primeiro(conexao, "SELECT MIN(SEQ) FROM IMPXMLCARGORELAC WHERE CODIGOEMPRESA = 1");
-  std::string cargo = Primeiro(conexao,
+  const std::string seqCargo = PrimeiroDemoRelacoesImpXML(conexao, "SELECT MIN(SEQ) FROM IMPXMLCARGORELAC WHERE CODIGOEMPRESA = 1");
+  std::string cargo = PrimeiroDemoRelacoesImpXML(conexao,
                                "SELECT MIN(C.CODIGOCARGO) FROM CARGO C JOIN IMPXMLCARGORELAC R ON R.CODIGOCBO = C.CBO "
                                "WHERE R.CODIGOEMPRESA = 1 AND R.SEQ = (SELECT MIN(SEQ) FROM IMPXMLCARGORELAC "
                                "WHERE CODIGOEMPRESA = 1)");
-  if (cargo.empty()) cargo = Primeiro(conexao, "SELECT MIN(CODIGOCARGO) FROM CARGO");
+  if (cargo.empty()) cargo = PrimeiroDemoRelacoesImpXML(conexao, "SELECT MIN(CODIGOCARGO) FROM CARGO");
   if (!seqCargo.empty() && RelacionarNaTela("TnruvDMImpXmlCargoRelac", {{"CODIGOEMPRESA", "1"}, {"SEQ", seqCargo}},
                                             "CODIGOCARGO", cargo))
     feito += "Cargo importado " + seqCargo + " relacionado ao cargo " + cargo + ".\n";
-  const std::string seqSind = Primeiro(conexao, "SELECT MIN(SEQ) FROM IMPXMLSINDICATORELAC WHERE CODIGOEMPRESA = 1");
-  std::string sindicato = Primeiro(conexao,
+  const std::string seqSind = PrimeiroDemoRelacoesImpXML(conexao, "SELECT MIN(SEQ) FROM IMPXMLSINDICATORELAC WHERE CODIGOEMPRESA = 1");
+  std::string sindicato = PrimeiroDemoRelacoesImpXML(conexao,
                                    "SELECT MIN(S.CODIGOSIND) FROM SINDICATO S JOIN IMPXMLSINDICATORELAC R "
                                    "ON R.CNPJSINDCATEGPROF = S.INSCRFEDERAL WHERE R.CODIGOEMPRESA = 1");
-  if (sindicato.empty()) sindicato = Primeiro(conexao, "SELECT MIN(CODIGOSIND) FROM SINDICATO");
+  if (sindicato.empty()) sindicato = PrimeiroDemoRelacoesImpXML(conexao, "SELECT MIN(CODIGOSIND) FROM SINDICATO");
   if (!seqSind.empty() && RelacionarNaTela("TnRuvDMImpXMLSindicatoRelac", {{"CODIGOEMPRESA", "1"}, {"SEQ", seqSind}},
                                            "CODIGOSIND", sindicato))
     feito += "Sindicato importado " + seqSind + " relacionado ao sindicato " + sindicato + ".\n";
@@ -94,7 +94,7 @@ std::string RelacoesCargoSindicatoDemo(TnDMConexao& conexao) {
 }
 
 std::string RelacoesDemo(TnDMConexao& conexao) {
-  if (Primeiro(conexao, "SELECT 1 FROM IMPXMLCARGORELAC WHERE CODIGOEMPRESA = 1 UNION "
+  if (PrimeiroDemoRelacoesImpXML(conexao, "SELECT 1 FROM IMPXMLCARGORELAC WHERE CODIGOEMPRESA = 1 UNION "
                         "SELECT 1 FROM IMPXMLESCALARELAC WHERE CODIGOEMPRESA = 1 UNION "
                         "SELECT 1 FROM IMPXMLSINDICATORELAC WHERE CODIGOEMPRESA = 1")
           .empty())
@@ -107,7 +107,7 @@ std::string RelacoesDemo(TnDMConexao& conexao) {
 }
 
 // After the demo import (its relation rows).
-const TnRegistroPassoDemo kPassoDemoDemoRelacoesImpXML({.nome = "Relacionamentos da importação XML de demonstração",
+const TnRegistroPassoDemo kPassoDemoRelacoesImpXML({.nome = "Relacionamentos da importação XML de demonstração",
                                       .ordem = 61,
                                       .executar = RelacoesDemo});
 

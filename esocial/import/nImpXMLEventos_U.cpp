@@ -24,7 +24,7 @@ constexpr std::array kCaminhosDataAdm{"vinculo.infoRegimeTrab.infoCeletista.dtAd
                                       "vinculo.infoRegimeTrab.infoEstatutario.dtExercicio", "infoTSVInicio.dtInicio"};
 
 template <std::size_t N>
-std::string Primeiro(const TnEventoImportado& e, const std::array<const char*, N>& caminhos) {
+std::string PrimeiroImpXMLEventos(const TnEventoImportado& e, const std::array<const char*, N>& caminhos) {
   for (const char* c : caminhos)
     if (std::string v = e.Valor(c); !v.empty()) return v;
   return {};
@@ -46,11 +46,11 @@ bool TemAdmissaoNoPeriodo(TnDMConexao& conexao, int empresa, const std::string& 
 }
 
 bool PassaFiltros(TnDMConexao& conexao, const TnEventoImportado& e, const TnFiltrosImportacao& f) {
-  const std::string cpf = Primeiro(e, kCaminhosCPF);
+  const std::string cpf = PrimeiroImpXMLEventos(e, kCaminhosCPF);
   if (!f.cpf.empty() && !cpf.empty() && cpf != f.cpf) return false;
   if (f.dataIni.EhZero() && f.dataFim.EhZero()) return true;
   if (EhAdmissao(e.codigo)) {
-    const auto data = TnData::LerISO(Primeiro(e, kCaminhosDataAdm));
+    const auto data = TnData::LerISO(PrimeiroImpXMLEventos(e, kCaminhosDataAdm));
     return data && DentroDoPeriodo(*data, f);
   }
   return cpf.empty() || TemAdmissaoNoPeriodo(conexao, e.codigoEmpresa, cpf, f);
@@ -58,8 +58,8 @@ bool PassaFiltros(TnDMConexao& conexao, const TnEventoImportado& e, const TnFilt
 
 // One IMPXML row per admission; an admission already there is kept.
 void GravarAdmissao(TnDMConexao& conexao, const TnEventoImportado& e) {
-  const std::string cpf = Primeiro(e, kCaminhosCPF);
-  const auto data = TnData::LerISO(Primeiro(e, kCaminhosDataAdm));
+  const std::string cpf = PrimeiroImpXMLEventos(e, kCaminhosCPF);
+  const auto data = TnData::LerISO(PrimeiroImpXMLEventos(e, kCaminhosDataAdm));
   if (cpf.empty() || !data) throw std::invalid_argument("A admissão não informa o CPF ou a data de admissão.");
   const TnParametros chave{{"CODIGOEMPRESA", Pequeno(e.codigoEmpresa)}, {"CPF", TnValor(cpf)}, {"DATAADM", TnValor(*data)}};
   if (!conexao.Abrir("SELECT CPF FROM IMPXML WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CPF = :CPF AND DATAADM = :DATAADM",

@@ -34,7 +34,7 @@ std::string Condicao(const TnRelacaoImportada& r, int codigoEmpresa, TnParametro
   return sql;
 }
 
-std::unique_ptr<TnClientDataSet> Linha(TnDMConexao& conexao, int codigoEmpresa, const TnRelacaoImportada& r) {
+std::unique_ptr<TnClientDataSet> LinhaImpXMLRelacoes(TnDMConexao& conexao, int codigoEmpresa, const TnRelacaoImportada& r) {
   TnParametros p;
   const std::string onde = Condicao(r, codigoEmpresa, p);
   return conexao.Abrir("SELECT " + std::string(r.codigoFolha) + " AS CODIGO FROM " + r.tabela + " WHERE " + onde, p);
@@ -110,7 +110,7 @@ namespace {
 TnValor Texto(const std::string& t) { return t.empty() ? TnValor::Nulo() : TnValor(t); }
 
 // The first non-empty value of the paths.
-std::string Primeiro(const TnNoXmlRetorno& no, std::initializer_list<const char*> caminhos) {
+std::string PrimeiroImpXMLRelacoes(const TnNoXmlRetorno& no, std::initializer_list<const char*> caminhos) {
   for (const char* c : caminhos)
     if (std::string v = ValorNoCaminho(no, c); !v.empty()) return v;
   return {};
@@ -148,7 +148,7 @@ std::vector<TnRelacaoImportada> RelacoesDoXML(const TnEventoImportado& e) {
     const TnNoXmlRetorno info = e.evento.Filho("infoRubrica");
     const auto valor = [&](const char* campo) {
       const std::string c(campo);
-      return Primeiro(info, {("inclusao." + c).c_str(), ("alteracao." + c).c_str()});
+      return PrimeiroImpXMLRelacoes(info, {("inclusao." + c).c_str(), ("alteracao." + c).c_str()});
     };
     const std::string tabela = valor("ideRubrica.ideTabRubr");
     const std::string codigo = valor("ideRubrica.codRubr");
@@ -185,7 +185,7 @@ void RegistrarRelacoes(TnDMConexao& conexao, int codigoEmpresa, const std::vecto
                        int seqImportacao, TnDataHora processamento) {
   const std::shared_ptr<const TnDicionario> dic = TnDicionario::Instancia();
   for (const TnRelacaoImportada& r : relacoes) {
-    if (!Linha(conexao, codigoEmpresa, r)->IsEmpty()) {
+    if (!LinhaImpXMLRelacoes(conexao, codigoEmpresa, r)->IsEmpty()) {
       Marcar(conexao, codigoEmpresa, r);
       continue;
     }
@@ -208,7 +208,7 @@ void RegistrarRelacoes(TnDMConexao& conexao, int codigoEmpresa, const std::vecto
 
 bool RelacoesCompletas(TnDMConexao& conexao, int codigoEmpresa, const std::vector<TnRelacaoImportada>& relacoes) {
   for (const TnRelacaoImportada& r : relacoes) {
-    auto ds = Linha(conexao, codigoEmpresa, r);
+    auto ds = LinhaImpXMLRelacoes(conexao, codigoEmpresa, r);
     if (ds->IsEmpty() || ds->FieldByName("CODIGO").EhNulo()) return false;
   }
   return true;

@@ -19,7 +19,7 @@ constexpr const char* kDe2300 =
 
 // The company's admissions and their groups: an event's own table aliased
 // E, the worker's CPF optional.
-std::string Onde(bool porCPF) { return porCPF ? " WHERE E.CODIGOEMPRESA = :E AND E.CPFTRAB = :CPF" : " WHERE E.CODIGOEMPRESA = :E"; }
+std::string OndeSQLImpXMLPersistencia(bool porCPF) { return porCPF ? " WHERE E.CODIGOEMPRESA = :E AND E.CPFTRAB = :CPF" : " WHERE E.CODIGOEMPRESA = :E"; }
 std::string Junta(const char* tabela, const char* alias, bool esquerda = false) {
   return std::string(esquerda ? " LEFT JOIN " : " JOIN ") + tabela + " " + alias + " ON " + alias +
          ".CODIGOEMPRESA = E.CODIGOEMPRESA AND " + alias + ".IDEVENTO = E.IDEVENTO";
@@ -27,12 +27,12 @@ std::string Junta(const char* tabela, const char* alias, bool esquerda = false) 
 std::string De2200(bool porCPF, std::initializer_list<std::pair<const char*, const char*>> grupos) {
   std::string sql = " FROM XML2200EVTADMISSAO E" + Junta("XML2200INFOCELETISTA", "L");
   for (const auto& [tabela, alias] : grupos) sql += Junta(tabela, alias, std::string(alias).size() > 1);
-  return sql + Onde(porCPF);
+  return sql + OndeSQLImpXMLPersistencia(porCPF);
 }
 std::string De2300(bool porCPF, std::initializer_list<std::pair<const char*, const char*>> grupos) {
   std::string sql = " FROM XML2300EVTTSVINICIO E" + Junta("XML2300INFOTSVINICIO", "I");
   for (const auto& [tabela, alias] : grupos) sql += Junta(tabela, alias, std::string(alias).size() > 1);
-  return sql + Onde(porCPF);
+  return sql + OndeSQLImpXMLPersistencia(porCPF);
 }
 
 // Of the worker, as both events carry it.

@@ -67,10 +67,10 @@ constexpr int kReplicado = 3;
 
 TnValor EmpresaSqlDuplicaXML(int codigo) { return TnValor(static_cast<std::int16_t>(codigo)); }
 
-std::string Texto(TnClientDataSet& ds, const char* coluna) { return ds.FieldByName(coluna).ComoString(); }
+std::string TextoSqlDuplicaXML(TnClientDataSet& ds, const char* coluna) { return ds.FieldByName(coluna).ComoString(); }
 
 bool Preenchido(TnClientDataSet& ds, const char* coluna) {
-  return !ds.FieldByName(coluna).EhNulo() && !Texto(ds, coluna).empty();
+  return !ds.FieldByName(coluna).EhNulo() && !TextoSqlDuplicaXML(ds, coluna).empty();
 }
 
 // A job title matches on its imported code read as a whole number (a code
@@ -80,14 +80,14 @@ bool CargoCorresponde(TnClientDataSet& destino, TnClientDataSet& origem) {
   if (!Preenchido(origem, "CODCARGOXML") || !Preenchido(destino, "CODCARGOXML")) return false;
   if (destino.FieldByName("CODCARGOXML").Valor().ComoInt64() != origem.FieldByName("CODCARGOXML").Valor().ComoInt64())
     return false;
-  return !Preenchido(destino, "CODIGOCBO") || Texto(destino, "CODIGOCBO") == Texto(origem, "CODIGOCBO");
+  return !Preenchido(destino, "CODIGOCBO") || TextoSqlDuplicaXML(destino, "CODIGOCBO") == TextoSqlDuplicaXML(origem, "CODIGOCBO");
 }
 
 bool Corresponde(TOperacoesDuplicacao operacao, const TnTabelaDuplicacao& t, TnClientDataSet& destino,
                  TnClientDataSet& origem) {
   if (operacao == TOperacoesDuplicacao::moCargos) return CargoCorresponde(destino, origem);
   // A row without imported code names nothing to match.
-  return Preenchido(destino, t.comparada) && Texto(destino, t.comparada) == Texto(origem, t.comparada);
+  return Preenchido(destino, t.comparada) && TextoSqlDuplicaXML(destino, t.comparada) == TextoSqlDuplicaXML(origem, t.comparada);
 }
 
 // The update of the target row from the origin row.

@@ -66,7 +66,7 @@ std::string ContextoSenha(int empresa, int codigo) {
   return "NISINTERNET.SENHA:" + std::to_string(empresa) + ":" + std::to_string(codigo);
 }
 
-std::string TextoDe(const TnField& f) { return f.EhNulo() ? std::string() : f.ComoString(); }
+std::string TextoDeDMNisInternet(const TnField& f) { return f.EhNulo() ? std::string() : f.ComoString(); }
 
 // The demo company's responsible, its password enciphered with this
 // installation's key, once.
@@ -95,7 +95,7 @@ std::string SenhaNisInternet(TnDMConexao& conexao, int empresa, int codigo) {
       "SELECT SENHA FROM NISINTERNET WHERE CODIGOEMPRESA = :EMPRESA AND CODIGONISINTERNET = :CODIGO",
       {{"EMPRESA", TnValor(static_cast<std::int16_t>(empresa))}, {"CODIGO", TnValor(std::int32_t{codigo})}});
   if (ds->IsEmpty()) return {};
-  return TnCofreLocal::DecifrarGuardado(TextoDe(ds->FieldByName("SENHA")), ContextoSenha(empresa, codigo));
+  return TnCofreLocal::DecifrarGuardado(TextoDeDMNisInternet(ds->FieldByName("SENHA")), ContextoSenha(empresa, codigo));
 }
 
 // ---------------------------------------------------------------- the responsible
@@ -141,7 +141,7 @@ void TnRuvDMNisInternet::EscolherPessoa() {
   TnClientDataSet& pessoas = consulta.nClientDataSet();
   std::vector<std::string> itens;
   for (pessoas.First(); !pessoas.Eof(); pessoas.Next())
-    itens.push_back(TextoDe(pessoas.FieldByName("NOMEFUNC")) + " - " + TextoDe(pessoas.FieldByName("PISFUNC")));
+    itens.push_back(TextoDeDMNisInternet(pessoas.FieldByName("NOMEFUNC")) + " - " + TextoDeDMNisInternet(pessoas.FieldByName("PISFUNC")));
   const int escolhida = nEscolherDaLista("Pessoa", itens);
   if (escolhida < 0) return;
   pessoas.First();

@@ -43,17 +43,17 @@ constexpr const char* kSQLInserirHistorico =
     "WHERE H.CODIGOEVENTO = E.CODIGOEVENTO AND H.DATAINICIAL = :DATA)";
 constexpr const char* kSQLExcluirAuditoria = "DELETE FROM AUDINCIDIRRF WHERE CODIGOEVENTO = :CODIGOEVENTO";
 
-int Inteiro(const TnClientDataSet& ds, const char* campo) {
+int InteiroUtilAudIncidIRRF(const TnClientDataSet& ds, const char* campo) {
   const TnField& f = ds.FieldByName(campo);
   return f.EhNulo() ? 0 : f.ComoInteger();
 }
 
 void PreencherParametros(const TnClientDataSet& ds, TnRuvAudIncidIRRFParams& p) {
-  p.CodigoEvento(Inteiro(ds, "CODIGOEVENTO"));
-  p.CodigoIncidAtual(Inteiro(ds, "CODIGOINCIRRF"));
-  p.CodigoIncidSug(Inteiro(ds, "LOCALINFORMEDIRF"));
+  p.CodigoEvento(InteiroUtilAudIncidIRRF(ds, "CODIGOEVENTO"));
+  p.CodigoIncidAtual(InteiroUtilAudIncidIRRF(ds, "CODIGOINCIRRF"));
+  p.CodigoIncidSug(InteiroUtilAudIncidIRRF(ds, "LOCALINFORMEDIRF"));
   p.GerareSocial(ds.FieldByName("GERARESOCIAL").ComoString() == "1");
-  p.TipoEvento(Inteiro(ds, "TIPOEVENTO"));
+  p.TipoEvento(InteiroUtilAudIncidIRRF(ds, "TIPOEVENTO"));
   p.CodigoEstrut(ds.FieldByName("CODIGOESTRUT").ComoString());
   p.GravarEvento(ds.FieldByName("GRAVAREVENTO").ComoString() == "1");
 }
@@ -127,10 +127,10 @@ void TnRuvUtilAudIncidIRRF::PersistirAuditoria() {
     std::unique_ptr<TnClientDataSet> revisados = ExecutarSQL(conexao_, kSQLRevisados);
     TConvBlockCommand bloco(conexao_);
     for (revisados->First(); !revisados->Eof(); revisados->Next()) {
-      const auto evento = static_cast<std::int16_t>(Inteiro(*revisados, "CODIGOEVENTO"));
+      const auto evento = static_cast<std::int16_t>(InteiroUtilAudIncidIRRF(*revisados, "CODIGOEVENTO"));
       TnParametros valores;
       valores.Adicionar("CODIGOEVENTO", TnValor(evento))
-          .Tipado("SUGESTAO", TnValor(static_cast<std::int16_t>(Inteiro(*revisados, "LOCALINFORMEDIRF"))),
+          .Tipado("SUGESTAO", TnValor(static_cast<std::int16_t>(InteiroUtilAudIncidIRRF(*revisados, "LOCALINFORMEDIRF"))),
                   TnTipoCampo::SmallInt)
           .Tipado("DATA", TnValor(kInicioIRRFeSocial), TnTipoCampo::Date);
       bloco.Adicionar(kSQLAtualizarEvento, valores);

@@ -14,7 +14,7 @@ namespace host {
 
 namespace {
 
-void CampoCSV(std::ostream& saida, const std::string& texto) {
+void CampoCSVExportacaoGrade(std::ostream& saida, const std::string& texto) {
   if (texto.find_first_of(";\"\r\n") == std::string::npos) {
     saida << texto;
     return;
@@ -27,7 +27,7 @@ void CampoCSV(std::ostream& saida, const std::string& texto) {
 void LinhaCSV(std::ostream& saida, const std::vector<std::string>& campos) {
   for (std::size_t i = 0; i < campos.size(); ++i) {
     if (i) saida << ';';
-    CampoCSV(saida, campos[i]);
+    CampoCSVExportacaoGrade(saida, campos[i]);
   }
   saida << "\r\n";
 }

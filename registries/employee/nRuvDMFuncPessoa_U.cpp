@@ -61,10 +61,10 @@ constexpr const char* kCamposEndereco[] = {"CODIGOTIPOLOGRAD", "ENDERFUNC",   "N
 const std::vector<const char*> kGrupoEndereco = {"CODIGOTIPOLOGRAD", "ENDERFUNC",   "NUMEROENDER",
                                                  "SIGLAESTADO",      "CODIGOMUNIC", "CEPFUNC"};
 
-bool EhCampo(const TnField* campo, std::string_view nome) { return campo && IguaisSemCaixa(campo->Nome(), nome); }
+bool EhCampoDMFuncPessoa(const TnField* campo, std::string_view nome) { return campo && IguaisSemCaixa(campo->Nome(), nome); }
 
 template <class Lista>
-bool EstaEm(const TnField& campo, const Lista& nomes) {
+bool EstaEmDMFuncPessoa(const TnField& campo, const Lista& nomes) {
   for (const char* n : nomes)
     if (IguaisSemCaixa(campo.Nome(), n)) return true;
   return false;
@@ -176,7 +176,7 @@ void TnRuvDMFuncPessoa::ConfigurarCampo(TnField* campo) {
   if (!campo) ConfigurarBRPDHPPP();
   ConfigurarCamposDeficiencia(campo);
   ConfigurarGruposDocumentos(campo);
-  if (!campo || EhCampo(campo, "CPFFUNC")) ConfigurarBloqueioCPF();
+  if (!campo || EhCampoDMFuncPessoa(campo, "CPFFUNC")) ConfigurarBloqueioCPF();
 }
 
 void TnRuvDMFuncPessoa::ConfigurarCamposNacionalidade() {
@@ -212,7 +212,7 @@ void TnRuvDMFuncPessoa::ConfigurarBRPDHPPP() { HabilitarBRPDHPPPPelaConfiguracao
 
 // The PPP mark follows the flags when the physical one changes.
 void TnRuvDMFuncPessoa::ConfigurarCamposDeficiencia(const TnField* campo) {
-  ConfigurarDeficiencias(*this, campo, EhCampo(campo, "DEFFISICA"));
+  ConfigurarDeficiencias(*this, campo, EhCampoDMFuncPessoa(campo, "DEFFISICA"));
 }
 
 void TnRuvDMFuncPessoa::ConfigurarGruposDocumentos(const TnField* campo) {
@@ -255,10 +255,10 @@ void TnRuvDMFuncPessoa::FormatarEChecar(const TnField* campo) {
     const TnField& f = ds.FieldByName(nome);
     return f.EhNulo() ? std::string() : f.ComoString();
   };
-  if (linha || EhCampo(campo, "TITELEIT"))
+  if (linha || EhCampoDMFuncPessoa(campo, "TITELEIT"))
     reformatar("TITELEIT", FormatarConteudoMascara(texto("TITELEIT"), kMascaraTituloPessoa).substr(0, 13));
   for (const char* documento : {"PISFUNC", "CPFFUNC"})
-    if (linha || EhCampo(campo, documento)) FormatarEChecarDocumento(ds, documento, linha);
+    if (linha || EhCampoDMFuncPessoa(campo, documento)) FormatarEChecarDocumento(ds, documento, linha);
   if (linha) ds.FieldByName("TIPOALTERACAOESOCIAL").DefinirValor(2);
 }
 
@@ -367,25 +367,25 @@ void TnRuvDMFuncPessoa::nClientDataSetChange(TnField& campo) {
       "NUMERORG",         "CODIGOORGAOEMISSORRG", "CNHFUNC", "CATEGCNH",   "VALIDCNH",    "UFCNH",
       "CODIGOCONSELHO",   "NUMEROREGIST", "RICNUMERO",      "CODIGOORGAOEMISSORRIC", "CARTRNE",
       "CODIGOORGAOEMISSORRNE"};
-  if (EhCampo(&campo, "CODIGOFUNCPESSOA")) {
+  if (EhCampoDMFuncPessoa(&campo, "CODIGOFUNCPESSOA")) {
     // Another person's code typed over a new row: the insert is dropped.
     if (!Importacao() && !ehCadastroCompleto_ && TemRegistrosCarregados() &&
         nClientDataSet().State() == TnDataSetState::dsInsert)
       nClientDataSet().Cancel();
-  } else if (EstaEm(campo, kNacionalidade)) {
+  } else if (EstaEmDMFuncPessoa(campo, kNacionalidade)) {
     if (!Importacao()) ConfigurarCamposNacionalidade();
-  } else if (EhCampo(&campo, "SEXO")) {
+  } else if (EhCampoDMFuncPessoa(&campo, "SEXO")) {
     if (!Importacao()) ConfigurarCamposReservista();
-  } else if (EstaEm(campo, kReconfigurar) || EstaEm(campo, kCamposDeficiencia)) {
+  } else if (EstaEmDMFuncPessoa(campo, kReconfigurar) || EstaEmDMFuncPessoa(campo, kCamposDeficiencia)) {
     ChecarConfigurarCampo(campo);
   }
 }
 
 void TnRuvDMFuncPessoa::nClientDataSetDefIntExit(TnField& campo) {
   TnDMClientDataSetRescisao::nClientDataSetDefIntExit(campo);
-  if (EhCampo(&campo, "CPFFUNC") || EhCampo(&campo, "PISFUNC") || EhCampo(&campo, "TITELEIT")) {
+  if (EhCampoDMFuncPessoa(&campo, "CPFFUNC") || EhCampoDMFuncPessoa(&campo, "PISFUNC") || EhCampoDMFuncPessoa(&campo, "TITELEIT")) {
     ChecarConfigurarAutoValor(campo);
-  } else if (EhCampo(&campo, "CODIGOCONSELHO")) {
+  } else if (EhCampoDMFuncPessoa(&campo, "CODIGOCONSELHO")) {
     if (!Importacao()) ConfigurarCamposConselho();
     ChecarConfigurarAutoValor(campo);
   }
@@ -654,7 +654,7 @@ void TnRuvDMFuncPessoaCompleto::ConfigurarAutoValor(TnField* campo) {
   TnRuvDMFuncPessoa::ConfigurarAutoValor(campo);
   TnClientDataSet& ds = nClientDataSet();
   if (!ds.EmEdicao()) return;
-  if (!campo || EhCampo(campo, "TIPOALTERACAOESOCIAL"))
+  if (!campo || EhCampoDMFuncPessoa(campo, "TIPOALTERACAOESOCIAL"))
     ds.FieldByName("TIPOALTERACAOESOCIAL").DefinirValor(TipoAlteracaoESocial());
   if (!campo) CopiarParaMestre();
 }
@@ -677,7 +677,7 @@ void TnRuvDMFuncPessoaCompleto::CopiarParaMestre() {
 // A new birth state runs the whole row's values again.
 void TnRuvDMFuncPessoaCompleto::nClientDataSetChange(TnField& campo) {
   TnRuvDMFuncPessoa::nClientDataSetChange(campo);
-  if (EhCampo(&campo, "SIGLAESTADONASC") && nClientDataSet().EmEdicao()) ConfigurarAutoValor(nullptr);
+  if (EhCampoDMFuncPessoa(&campo, "SIGLAESTADONASC") && nClientDataSet().EmEdicao()) ConfigurarAutoValor(nullptr);
 }
 
 // What the screen's row had pending goes with this tab's cancel.

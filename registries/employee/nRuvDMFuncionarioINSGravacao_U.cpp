@@ -70,7 +70,7 @@ std::vector<std::string> ColunasPessoa() {
   return c;
 }
 
-int Inteiro(const TnValor& v) {
+int InteiroDMFuncionarioINSGravacao(const TnValor& v) {
   try {
     return v.EhNulo() ? 0 : v.ComoInteger();
   } catch (const std::exception&) {
@@ -148,25 +148,25 @@ void TnRuvDMFuncionarioINS::GravarFuncionarioCompleto(TnDelta& delta) {
     GravarHistorico(delta, TTabela::ttFUNCESCALA, "DATAINICIAL");
     GravarHistorico(delta, TTabela::ttFUNCSALARIO, "DATAINICIAL");
     GravarDependentes(delta, emEdicao_);
-    if (const TnValor s = DoDelta(delta, "CODIGOSIND"); !s.EhNulo() && Inteiro(s) >= 0)
+    if (const TnValor s = DoDelta(delta, "CODIGOSIND"); !s.EhNulo() && InteiroDMFuncionarioINSGravacao(s) >= 0)
       GravarHistorico(delta, TTabela::ttFUNCSINDICATO, "DATAINICIAL");
     GravarHistorico(delta, TTabela::ttFUNCSEGURO, "DATAINICIAL");
     GravarHistorico(delta, TTabela::ttFUNCSEGUROPROP, "DATAINICIAL");
-    if (Inteiro(DoDelta(delta, "CODIGOESCVT")) > 0)
+    if (InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOESCVT")) > 0)
       GravarHistorico(delta, TTabela::ttFUNCESCALAVALETRANSP, "DATAINICIAL");
     GravarHistorico(delta, TTabela::ttFUNCCTPS, "DATAINICIAL");
     GravarHistorico(delta, TTabela::ttFUNCPIX, "DATAINICIAL");
-    if (EstadoCampo("CODIGOESCALAREFEICAO").enabled && Inteiro(DoDelta(delta, "CODIGOESCALAREFEICAO")) > 0)
+    if (EstadoCampo("CODIGOESCALAREFEICAO").enabled && InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOESCALAREFEICAO")) > 0)
       GravarHistorico(delta, TTabela::ttFUNCESCALAVALEREFEICAO, "DATAINICIAL");
     GravarHistorico(delta, TTabela::ttFUNCLOCALCTB, "DATAOPCAO");
     const int empresa = EmpresaDoDelta(delta), contrato = ContratoDoDelta(delta);
     if (DoDelta(delta, "DOCUMENTOSCOMPLETOS").ComoString() == "1")
       IncluirDocumentos(conexao, empresa, contrato, DataInicialHistorico(delta).ComoData());
-    if (Inteiro(DoDelta(delta, "CODIGOESTABIL")) > 0) GravarHistorico(delta, TTabela::ttFUNCESTABIL, "DATAINICIAL");
-    if (Inteiro(DoDelta(delta, "CODIGOQUALIF")) > 0) GravarHistorico(delta, TTabela::ttFUNCQUALIF, "DATAINICIAL");
+    if (InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOESTABIL")) > 0) GravarHistorico(delta, TTabela::ttFUNCESTABIL, "DATAINICIAL");
+    if (InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOQUALIF")) > 0) GravarHistorico(delta, TTabela::ttFUNCQUALIF, "DATAINICIAL");
     GravarHistorico(delta, TTabela::ttFUNCADICIONAL, "DATAINICIAL");
     GravarHistorico(delta, TTabela::ttFUNCCONTRINTERMITENTE, "CODIGOCONVOCACAO");
-    const int tipoContrato = Inteiro(DoDelta(delta, "CODIGOTIPOCONTR"));
+    const int tipoContrato = InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOTIPOCONTR"));
     if (!emEdicao_) GravarPeriodosAquisitivos(LerTipoContrato(conexao, tipoContrato).codigoDirFerias, delta);
     if (tipoContrato > 0) CadastrarNaEmpresa(conexao, empresa, "TIPOCONTRATOEMPRESA", "CODIGOTIPOCONTR", tipoContrato);
     if (!emEdicao_) RegistrarAdmissaoESocial(delta);
@@ -187,7 +187,7 @@ bool TnRuvDMFuncionarioINS::ContratoGravadoExiste(const TnDelta& delta) const {
 
 void TnRuvDMFuncionarioINS::GravarPessoa(TnDelta& delta) {
   emEdicao_ = ContratoGravadoExiste(delta);
-  if (Inteiro(DoDelta(delta, "CODIGOFUNCPESSOA")) > 0 || emEdicao_) {
+  if (InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOFUNCPESSOA")) > 0 || emEdicao_) {
     const int pessoa = PegarCodigoFuncPessoaContrato(&delta);
     TnRegistroDaGravacao registro(kClassePessoa);
     TnDMClientDataSet& dm = registro.DM();
@@ -213,9 +213,9 @@ void TnRuvDMFuncionarioINS::GravarPessoa(TnDelta& delta) {
   codigoFuncPessoa_ = static_cast<int>(codigo);
   const int empresa = EmpresaDoDelta(delta);
   TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
-  if (const int lograd = Inteiro(DoDelta(delta, "CODIGOTIPOLOGRAD")); lograd > 0)
+  if (const int lograd = InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOTIPOLOGRAD")); lograd > 0)
     CadastrarNaEmpresa(conexao, empresa, "TIPOLOGRADOUROEMPRESA", "CODIGOTIPOLOGRAD", lograd);
-  if (const int conselho = Inteiro(DoDelta(delta, "CODIGOCONSELHO")); conselho > 0)
+  if (const int conselho = InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOCONSELHO")); conselho > 0)
     CadastrarNaEmpresa(conexao, empresa, "CONSELHOPROFISEMPRESA", "CODIGOCONSELHO", conselho);
   InserirComCodigoLivre(
       sql, p, nRuvFuncionarioInsSQL::kParamCodigoFuncContrPessoa,
@@ -295,7 +295,7 @@ TnParametros TnRuvDMFuncionarioINS::ParametrosInsercao(const TnDelta& delta, std
       if (v.valor.EhNulo()) continue;
       p.Adicionar(parametro, v.valor);
     } else {
-      p.Adicionar(parametro, TnValor(Inteiro(DoDelta(delta, "CODIGOFUNCPESSOA"))));
+      p.Adicionar(parametro, TnValor(InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOFUNCPESSOA"))));
     }
     nomes += (nomes.empty() ? "" : ", ") + col->nome;
     valores += (valores.empty() ? ":" : ", :") + parametro;
@@ -361,7 +361,7 @@ void TnRuvDMFuncionarioINS::RegistrarAdmissaoESocial(const TnDelta& delta) {
   TnOperacaoESocial op;
   op.codigoEmpresa = empresa;
   op.tabela = "FUNCCONTRATO";
-  op.evento = EhCategoriaSemVinculo(Inteiro(DoDelta(delta, "CATEGESOCIAL"))) ? "S-2300" : "S-2200";
+  op.evento = EhCategoriaSemVinculo(InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CATEGESOCIAL"))) ? "S-2300" : "S-2200";
   op.tipoOperacao = kOperacaoInclusao;
   op.descricao = kDescricaoGravacaoRegistro;
   op.modulo = NomeClasse().empty() ? Nome() : NomeClasse();

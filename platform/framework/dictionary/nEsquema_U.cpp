@@ -150,7 +150,7 @@ void LerCatalogoPostgres(TnDMConexao& con, TnCatalogoBanco& c) {
   // The views' columns come too: joined with information_schema.tables on
   // the server, to leave them out, the read took seconds on a full schema.
   ParaCadaLinha(con, kPgColunas, [&](const TnClientDataSet& ds) {
-    if (c.views.count(Texto(ds, 0))) return;
+    if (c.views.contains(Texto(ds, 0))) return;
     TnColunaBanco col{TipoPostgres(Texto(ds, 2), Inteiro(ds, 3), Inteiro(ds, 4), Inteiro(ds, 5)), Inteiro(ds, 6) == 1};
     c.tabelas[Texto(ds, 0)].colunas[Texto(ds, 1)] = col;
   });

@@ -35,14 +35,6 @@ std::string CaminhoFirebird(const std::string& banco) {
   return std::filesystem::absolute(banco).lexically_normal().string();
 }
 
-std::string MensagemStatusFirebird(const ISC_STATUS* status) {
-  std::string r;
-  char linha[1024];
-  const ISC_STATUS* p = status;
-  while (fb_interpret(linha, sizeof linha, &p) > 0) r += (r.empty() ? "" : "\n") + std::string(linha);
-  return r;
-}
-
 void CriarBancoFirebird(const std::string& banco) {
   const std::string caminho = CaminhoFirebird(banco);
   if (std::filesystem::exists(caminho))

@@ -1,6 +1,8 @@
 #include "nErroBanco_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
+#include <ibase.h>
+
 #include <algorithm>
 #include <cctype>
 #include <exception>
@@ -129,6 +131,14 @@ std::vector<std::int64_t> CodigosStatusFirebird(const std::intptr_t* status, std
     if (status[i] == kCodigo) r.push_back(status[i + 1]);
     i += status[i] == kTextoComTamanho ? 3 : 2;
   }
+  return r;
+}
+
+std::string MensagemStatusFirebird(const std::intptr_t* status) {
+  std::string r;
+  char linha[1024];
+  const ISC_STATUS* p = status;
+  while (fb_interpret(linha, sizeof linha, &p) > 0) r += (r.empty() ? "" : "\n") + std::string(linha);
   return r;
 }
 

@@ -63,6 +63,8 @@ std::string ColunaDoErroBanco(const std::exception& e);
 // The error codes in a Firebird status vector (ISC_STATUS is intptr_t),
 // first the main one.
 std::vector<std::int64_t> CodigosStatusFirebird(const std::intptr_t* status, std::size_t tamanho);
+// The engine's message for a Firebird status vector, a line per entry.
+std::string MensagemStatusFirebird(const std::intptr_t* status);
 
 // Shortened statement text for messages: whitespace collapsed, at most
 // maximo characters.

@@ -19,6 +19,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/dictionary/nDDL_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/sql/nErroBanco_U.h"
 #include "platform/framework/sql/nFirebirdEmbarcado_U.h"
 #include "nModeloDemoTeste_U.h"
 
@@ -177,12 +178,9 @@ void DesligarEscritaForcada(const std::string& arquivo) {
   dpb += static_cast<char>(0);
   ISC_STATUS_ARRAY status{};
   isc_db_handle banco = 0;
-  if (isc_attach_database(status, 0, arquivo.c_str(), &banco, static_cast<short>(dpb.size()), dpb.data())) {
-    char texto[512] = {};
-    const ISC_STATUS* vetor = status;
-    fb_interpret(texto, sizeof texto, &vetor);
-    throw std::runtime_error("Escrita forçada não desligada em " + arquivo + ": " + texto);
-  }
+  if (isc_attach_database(status, 0, arquivo.c_str(), &banco, static_cast<short>(dpb.size()), dpb.data()))
+    throw EnBancoDados("Escrita forçada não desligada em " + arquivo + ": " + MensagemStatusFirebird(status), "",
+                       CodigosStatusFirebird(status, ISC_STATUS_LENGTH));
   isc_detach_database(status, &banco);
 }
 

@@ -30,7 +30,7 @@ constexpr std::int16_t kOrigemDigitado = 2;
 // TIPOCONTRATO.TIPOCONTR of a fixed-term contract.
 constexpr const char* kTipoContrPrazoDeterminado = "01";
 
-std::string Qualificado(std::string_view alias, std::string_view coluna) {
+std::string QualificadoDMCDSDataInicial(std::string_view alias, std::string_view coluna) {
   return alias.empty() ? std::string(coluna) : std::string(alias) + "." + std::string(coluna);
 }
 
@@ -63,12 +63,12 @@ std::optional<std::string> CondicaoSelecaoVigencia(const TnNomeSelecao& nome, co
   bool ehVigencia = false;
   for (const char* c : kColunasVigencia) ehVigencia = ehVigencia || IguaisSemCaixa(c, nome.campo);
   if (!ehVigencia) return std::nullopt;
-  const std::string coluna = Qualificado(alias, nome.campo);
+  const std::string coluna = QualificadoDMCDSDataInicial(alias, nome.campo);
   const std::string param = ":" + nome.nome;
-  auto f = [](std::string_view c) { return Qualificado(kAliasVigencia, c); };
+  auto f = [](std::string_view c) { return QualificadoDMCDSDataInicial(kAliasVigencia, c); };
   return "(" + coluna + ">=(SELECT MAX(" + f(nome.campo) + ") FROM " + tabela + " " + kAliasVigencia + " WHERE " +
-         f("CodigoEmpresa") + "=" + Qualificado(alias, "CodigoEmpresa") + " AND " + f("CodigoFuncContr") + "=" +
-         Qualificado(alias, "CodigoFuncContr") + " AND " + f(nome.campo) + "<=" + param + ") OR " + coluna +
+         f("CodigoEmpresa") + "=" + QualificadoDMCDSDataInicial(alias, "CodigoEmpresa") + " AND " + f("CodigoFuncContr") + "=" +
+         QualificadoDMCDSDataInicial(alias, "CodigoFuncContr") + " AND " + f(nome.campo) + "<=" + param + ") OR " + coluna +
          ">=" + param + ")";
 }
 
