@@ -494,10 +494,12 @@ async function opcoesSelecao(nome) {
   const empresa = form.company.value.trim();
   if (nome === "company" && escolhasSelecao.empresas) return escolhasSelecao.empresas;
   if (nome === "period" && escolhasSelecao.periodos.has(empresa)) return escolhasSelecao.periodos.get(empresa);
-  const q = new URLSearchParams(nome === "period" && empresa ? { company: empresa } : {});
-  const r = await operar("GET", "/api/selection/choices?" + q);
+  // Only an answer asked with the company lists its periods: the company
+  // field asks without one, also once a company is typed.
+  const porEmpresa = nome === "period" && empresa !== "";
+  const r = await operar("GET", "/api/selection/choices?" + new URLSearchParams(porEmpresa ? { company: empresa } : {}));
   escolhasSelecao.empresas = r.result.companies;
-  if (empresa) escolhasSelecao.periodos.set(empresa, r.result.periods);
+  if (porEmpresa) escolhasSelecao.periodos.set(empresa, r.result.periods);
   return nome === "company" ? r.result.companies : r.result.periods;
 }
 
