@@ -12,19 +12,25 @@
 const fs = require('fs');
 const path = require('path');
 
-// The building order of the system folders, each library apart: a folder may
-// include its own and the earlier folders of its library (CMakeLists.txt).
-const CORVANE = ['frame', 'registries/company', 'registries/employee', 'registries/histories', 'payitems',
-  'calculation', 'vacations', 'terminations', 'notice', 'leaves', 'debts', 'esocial/registry', 'esocial/import',
-  'admission', 'raise', 'thirdparties', 'contracts', 'health', 'lawsuits', 'webservices', 'guides', 'domestic',
-  'accounting', 'reports'];
-const OSTREL = ['bookkeeping', 'bookkeeping/transactions', 'bookkeeping/transmission', 'bookkeeping/workareas',
-  'bookkeeping/reinf'];
-const PLATFORM_LAYERS = ['platform/report', 'platform/bookkeeping', 'platform/payroll'];
+// The tree's folders, each library's in its building order, from the one list
+// CMakeLists.txt also reads (cmake/Folders.txt): a system folder may include
+// its own and the earlier folders of its library.
+function readFolders(root) {
+  const kinds = new Map();
+  for (const line of fs.readFileSync(path.join(root, 'cmake/Folders.txt'), 'utf8').split('\n')) {
+    const m = /^([A-Za-z]+)\s+(\S+)/.exec(line);
+    if (!m) continue;
+    if (!kinds.has(m[1])) kinds.set(m[1], []);
+    kinds.get(m[1]).push(m[2]);
+  }
+  return kinds;
+}
 const FREE = ['tests', 'bench'];  // test and benchmark programs may include anything
+let PLATFORM_LAYERS = [];
+let LIBRARIES = [];
 
 function owner(file) {
-  const candidates = ['platform/framework', ...PLATFORM_LAYERS, 'platform/host', ...CORVANE, ...OSTREL, ...FREE];
+  const candidates = ['platform/framework', ...PLATFORM_LAYERS, 'platform/host', ...LIBRARIES.flat(), ...FREE];
   let best = null;
   for (const c of candidates)
     if ((file === c || file.startsWith(c + '/')) && (!best || c.length > best.length)) best = c;
@@ -41,7 +47,7 @@ function refusal(from, to) {
   }
   if (to === 'platform/host') return 'system code never includes the host';
   if (to.startsWith('platform/')) return null;
-  for (const library of [CORVANE, OSTREL]) {
+  for (const library of LIBRARIES) {
     if (!library.includes(from)) continue;
     if (!library.includes(to)) return 'the two libraries reach each other only by class name';
     if (library.indexOf(to) > library.indexOf(from)) return `${from} comes before ${to} in the building order`;
@@ -61,6 +67,9 @@ function walk(root, dir, out) {
 }
 
 function scan(root) {
+  const kinds = readFolders(root);
+  PLATFORM_LAYERS = (kinds.get('platform') || []).filter((f) => f !== 'platform/framework' && f !== 'platform/host');
+  LIBRARIES = [...kinds.entries()].filter(([k]) => k !== 'platform').map(([, folders]) => folders);
   const files = [];
   walk(root, '', files);
   const byName = new Map();

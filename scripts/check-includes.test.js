@@ -14,28 +14,31 @@ function write(file, ...includes) {
   fs.writeFileSync(path.join(root, file), includes.map((i) => `#include "${i}"\n`).join(''));
 }
 try {
+  // The planted tree keeps the repository's folder list.
+  fs.mkdirSync(path.join(root, 'cmake'));
+  fs.copyFileSync(path.join(__dirname, '..', 'cmake', 'Folders.txt'), path.join(root, 'cmake', 'Folders.txt'));
   write('platform/framework/nBase_U.h');
   write('platform/host/nHost_U.h', 'platform/framework/nBase_U.h');
-  write('frame/nFrame_U.h', 'platform/framework/nBase_U.h');
-  write('registries/company/nCargo_U.cpp', 'frame/nFrame_U.h', 'nCargo_U.h');
-  write('registries/company/nCargo_U.h');
+  write('corvane/frame/nFrame_U.h', 'platform/framework/nBase_U.h');
+  write('corvane/registries/company/nCargo_U.cpp', 'corvane/frame/nFrame_U.h', 'nCargo_U.h');
+  write('corvane/registries/company/nCargo_U.h');
   assert.deepStrictEqual(scan(root), [], 'a tree whose includes point down is clean');
 
   const cases = [
-    ['frame/nVolta_U.cpp', 'registries/company/nCargo_U.h',
-      'frame/nVolta_U.cpp:1: "registries/company/nCargo_U.h": frame comes before registries/company in the building order'],
-    ['platform/framework/nSobe_U.cpp', 'frame/nFrame_U.h',
-      'platform/framework/nSobe_U.cpp:1: "frame/nFrame_U.h": the framework includes only itself'],
-    ['platform/payroll/nSobe_U.cpp', 'frame/nFrame_U.h',
-      'platform/payroll/nSobe_U.cpp:1: "frame/nFrame_U.h": platform never includes system code'],
-    ['registries/company/nHostDaqui_U.cpp', 'platform/host/nHost_U.h',
-      'registries/company/nHostDaqui_U.cpp:1: "platform/host/nHost_U.h": system code never includes the host'],
-    ['bookkeeping/transactions/nOutra_U.cpp', 'frame/nFrame_U.h',
-      'bookkeeping/transactions/nOutra_U.cpp:1: "frame/nFrame_U.h": the two libraries reach each other only by class name'],
-    ['registries/company/nRelativo_U.cpp', '../../frame/nFrame_U.h',
-      'registries/company/nRelativo_U.cpp:1: "../../frame/nFrame_U.h": name the path from the repository root'],
-    ['registries/company/nNu_U.cpp', 'nFrame_U.h',
-      'registries/company/nNu_U.cpp:1: "nFrame_U.h": outside registries/company, name it "frame/nFrame_U.h"'],
+    ['corvane/frame/nVolta_U.cpp', 'corvane/registries/company/nCargo_U.h',
+      'corvane/frame/nVolta_U.cpp:1: "corvane/registries/company/nCargo_U.h": corvane/frame comes before corvane/registries/company in the building order'],
+    ['platform/framework/nSobe_U.cpp', 'corvane/frame/nFrame_U.h',
+      'platform/framework/nSobe_U.cpp:1: "corvane/frame/nFrame_U.h": the framework includes only itself'],
+    ['platform/payroll/nSobe_U.cpp', 'corvane/frame/nFrame_U.h',
+      'platform/payroll/nSobe_U.cpp:1: "corvane/frame/nFrame_U.h": platform never includes system code'],
+    ['corvane/registries/company/nHostDaqui_U.cpp', 'platform/host/nHost_U.h',
+      'corvane/registries/company/nHostDaqui_U.cpp:1: "platform/host/nHost_U.h": system code never includes the host'],
+    ['ostrel/transactions/nOutra_U.cpp', 'corvane/frame/nFrame_U.h',
+      'ostrel/transactions/nOutra_U.cpp:1: "corvane/frame/nFrame_U.h": the two libraries reach each other only by class name'],
+    ['corvane/registries/company/nRelativo_U.cpp', '../../frame/nFrame_U.h',
+      'corvane/registries/company/nRelativo_U.cpp:1: "../../frame/nFrame_U.h": name the path from the repository root'],
+    ['corvane/registries/company/nNu_U.cpp', 'nFrame_U.h',
+      'corvane/registries/company/nNu_U.cpp:1: "nFrame_U.h": outside corvane/registries/company, name it "corvane/frame/nFrame_U.h"'],
     ['platform/framework/sql/nVizinho_U.cpp', 'nBase_U.h',
       'platform/framework/sql/nVizinho_U.cpp:1: "nBase_U.h": outside platform/framework/sql, name it "platform/framework/nBase_U.h"'],
   ];

@@ -20,7 +20,7 @@ class AfastamentoeSocialTeste : public teste::TnTesteBanco {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
-    teste::RegistrarDeclaracoesDoFonte("leaves", "SITUACAO", "situacao.tbl");
+    teste::RegistrarDeclaracoesDoFonte("corvane/leaves", "SITUACAO", "situacao.tbl");
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"ESOCIALCFG", "ESOCIALCFGSERVICO", "SITUACAO"});

@@ -29,7 +29,7 @@ class FechamentoCompetenciaTeste : public teste::TnTesteBanco {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
-    teste::RegistrarDeclaracoesDoFonte("esocial/registry", "ESOCIALDADOSS1299", "keytables.tbl");
+    teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "ESOCIALDADOSS1299", "keytables.tbl");
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"ESOCIALCFG", "ESOCIALTRANSACAO", "ESOCIALDADOS", "ESOCIALDADOSS1298", "ESOCIALDADOSS1299"});

@@ -24,7 +24,7 @@ class EscritorFechamentoTeste : public teste::TnTesteExclusao {
   // The terminations count by the contract's dismissal date.
   static void SetUpTestSuite() {
     TnTesteExclusao::SetUpTestSuite();
-    teste::RegistrarDeclaracoesDoFonte("registries/employee", "FUNCCONTRATO", "contrato.tbl");
+    teste::RegistrarDeclaracoesDoFonte("corvane/registries/employee", "FUNCCONTRATO", "contrato.tbl");
   }
   std::int64_t Fechar(TnData compet, int indApuracao, int exclusaoS1250 = 0, int dctf = 0) {
     return TnRuveSocialGravarEventoS1299::GravarEventoS1299(Conexao(), 1, compet, kOperacaoInclusao, indApuracao,

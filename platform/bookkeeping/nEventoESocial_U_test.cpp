@@ -167,8 +167,8 @@ class EventoESocialSQLTeste : public teste::TnTesteBanco {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
-    teste::RegistrarDeclaracoesDoFonte("esocial/registry", "ESOCIALDADOSS1000", "keytables.tbl");
-    teste::RegistrarDeclaracoesDoFonte("bookkeeping/reinf", "ESOCIALDADOSR2010", "reinfdados.tbl");
+    teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "ESOCIALDADOSS1000", "keytables.tbl");
+    teste::RegistrarDeclaracoesDoFonte("ostrel/reinf", "ESOCIALDADOSR2010", "reinfdados.tbl");
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"ESOCIALTRANSACAO", "ESOCIALDADOS"});

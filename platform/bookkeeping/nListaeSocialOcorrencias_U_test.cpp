@@ -27,7 +27,7 @@ class OcorrenciasTeste : public teste::TnTesteBanco {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
-    teste::RegistrarDeclaracoesDoFonte("esocial/registry", "MENSAGEMSISTEMAESOCIAL", "reference.tbl");
+    teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "MENSAGEMSISTEMAESOCIAL", "reference.tbl");
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"ESOCIALTRANSACAORETORNO", "MENSAGEMSISTEMAESOCIAL"});

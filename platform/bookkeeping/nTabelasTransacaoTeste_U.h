@@ -9,9 +9,9 @@
 namespace fw::teste {
 
 inline void GarantirTabelasTransacao() {
-  RegistrarDeclaracoesDoFonte("bookkeeping/transactions", "ESOCIALTRANSACAO");
-  RegistrarDeclaracoesDoFonte("bookkeeping/transmission", "ESOCIALCFGSERVICO");
-  RegistrarDeclaracoesDoFonte("registries/company", "GPS", "gps.tbl");
+  RegistrarDeclaracoesDoFonte("ostrel/transactions", "ESOCIALTRANSACAO");
+  RegistrarDeclaracoesDoFonte("ostrel/transmission", "ESOCIALCFGSERVICO");
+  RegistrarDeclaracoesDoFonte("corvane/registries/company", "GPS", "gps.tbl");
 }
 
 }  // namespace fw::teste

@@ -35,7 +35,7 @@ class UtilEventoESocialTeste : public teste::TnTesteBanco {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
-    teste::RegistrarDeclaracoesDoFonte("esocial/registry", "ESOCIALFASEAMENTO", "reference.tbl");
+    teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "ESOCIALFASEAMENTO", "reference.tbl");
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"ESOCIALCFG", "ESOCIALTRANSACAO", "ESOCIALFASEAMENTO"});

@@ -40,7 +40,7 @@
 
 namespace fw::folha {
 
-// ---- the termination's own pay items (payitems/schema/oficial_eventos.tbl) ----
+// ---- the termination's own pay items (corvane/payitems/schema/oficial_eventos.tbl) ----
 // Items of the standard set a termination also pays: the salary balance is
 // its own item, the notice is item 50, the 13th salary items 31/32, the due
 // vacation items 170 to 174, family allowance 20, the 13th advance discount

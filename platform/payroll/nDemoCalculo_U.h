@@ -14,7 +14,7 @@ class TnDMConexao;
 namespace fw::folha {
 
 // The demo company and its period of competence 03/2025 (platform/framework/
-// schema/suite_demo.tbl, calculation/schema/periods.tbl); its periods of
+// schema/suite_demo.tbl, corvane/calculation/schema/periods.tbl); its periods of
 // 11/2026 (monthly, and the 13th salary's first instalment) and of the 13th
 // salary of 12/2026.
 inline constexpr int kEmpresaDemonstracao = 1;

@@ -1,5 +1,5 @@
 #pragma once
-// The standard pay-item set the system delivers (payitems/schema/
+// The standard pay-item set the system delivers (corvane/payitems/schema/
 // oficial_eventos.tbl, ORIGEMDADO 1): the codes of its pay items and of the
 // procedures they run, and what those procedures ask of the calculation.
 // The catalogue is shared by every company, so the set serves each new

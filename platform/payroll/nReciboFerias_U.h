@@ -27,7 +27,7 @@
 
 namespace fw::folha {
 
-// ---- the standard vacation pay items (payitems/schema/oficial_eventos.tbl) ----
+// ---- the standard vacation pay items (corvane/payitems/schema/oficial_eventos.tbl) ----
 inline constexpr int kEventoFeriasDias = 150;
 inline constexpr int kEventoFeriasMediaHoras = 151;
 inline constexpr int kEventoFeriasMediaValores = 152;

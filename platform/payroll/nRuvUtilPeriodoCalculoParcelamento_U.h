@@ -6,7 +6,7 @@
 // RuvUtilPeriodoCalculoParcelamento(); the screens that show a period attach
 // to its observer list and are told when a configuration changes.
 //
-// The instalment screen (calculation/nRuvDMPeriodoCalculoParc_U) hands the
+// The instalment screen (corvane/calculation/nRuvDMPeriodoCalculoParc_U) hands the
 // object the period it shows and its three datasets (the instalments, the
 // pay items of each instalment for everybody and per employee): once per
 // company and period shown, again whenever a screen is built, and it takes

@@ -12,7 +12,7 @@ using T = TnTipoCalculoFolha;
 
 int Codigo(T t) { return static_cast<int>(t); }
 
-// The delivered rows' descriptions (calculation/schema/periods.tbl).
+// The delivered rows' descriptions (corvane/calculation/schema/periods.tbl).
 const std::map<int, std::string>& Descricoes() {
   static const std::map<int, std::string> d{
       {Codigo(T::tcMensal), "Folha Mensal"},

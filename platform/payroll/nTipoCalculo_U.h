@@ -1,6 +1,6 @@
 #pragma once
 // The calculation types of the periods (TIPOCALCULO.CODIGOTIPOCALC, delivered
-// in calculation/schema/periods.tbl) and what the engine makes of each: the
+// in corvane/calculation/schema/periods.tbl) and what the engine makes of each: the
 // run it is (nCalculoPorTipo_U), the pay items it adds by itself and the
 // entries it takes. Vacation, termination, intermittent and profit-sharing
 // types come with their own calculations and are refused here.

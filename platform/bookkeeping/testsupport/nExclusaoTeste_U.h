@@ -25,9 +25,9 @@ class TnTesteExclusao : public TnTesteBanco {
  protected:
   static void SetUpTestSuite() {
     GarantirTabelasTransacao();
-    RegistrarDeclaracoesDoFonte("esocial/registry", "ESOCIALDADOSS1000", "keytables.tbl");
-    RegistrarDeclaracoesDoFonte("bookkeeping/reinf", "ESOCIALDADOSR2010", "reinfdados.tbl");
-    RegistrarDeclaracoesDoFonte("esocial/registry", "MENSAGEMSISTEMAESOCIAL", "reference.tbl");
+    RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "ESOCIALDADOSS1000", "keytables.tbl");
+    RegistrarDeclaracoesDoFonte("ostrel/reinf", "ESOCIALDADOSR2010", "reinfdados.tbl");
+    RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "MENSAGEMSISTEMAESOCIAL", "reference.tbl");
   }
   void SetUp() override {
     TnTesteBanco::SetUp();

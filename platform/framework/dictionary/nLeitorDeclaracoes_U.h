@@ -59,7 +59,7 @@
 // (rows also take 'dd/mm/yyyy'). Key columns are required even when not marked.
 // A line beginning TABLE, SEQUENCE, VIEW, ROWS, DEMO ROWS, ENTRY or END opens or
 // closes a block, so no column bears those names (they are reserved anyway).
-// Errors name the file and line: "registries/company/schema/x.tbl:12: ...".
+// Errors name the file and line: "corvane/registries/company/schema/x.tbl:12: ...".
 #include <stdexcept>
 #include <string>
 #include <string_view>

@@ -35,7 +35,7 @@ inline constexpr const char* kEntradaPacote = "nPacoteInfo";
 #define FW_EXPORTAR extern "C" __attribute__((visibility("default")))
 
 // A library keeps its unit order in one list, a macro naming each unit once
-// (frame/Corvane_Unidades.h):
+// (corvane/frame/Corvane_Unidades.h):
 //   #define CORVANE_UNIDADES(U)  U(nRuvDMSelecaoFiltro_U) U(nRuvDMRescisao_U) ...
 // The package declares and lists them from it,
 //   CORVANE_UNIDADES(FW_DECLARAR_UNIDADE)

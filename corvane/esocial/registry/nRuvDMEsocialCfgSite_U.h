@@ -1,0 +1,69 @@
+#pragma once
+// A domestic employer's access to the government portal (ESOCIALCFGSITE):
+// the employer's CPF, whether a digital certificate is used, and else the
+// portal's access code, with the password created there. The access code and
+// the password are credentials: stored enciphered with the installation's
+// local key, bound to their row, and no screen, grid or lookup ever carries
+// them, in clear or enciphered: they show a fixed mask. Rows saved in clear
+// before are read and enciphered the next time they are saved.
+#include <optional>
+#include <string>
+
+#include "platform/framework/modules/nFatosClasse_U.h"
+#include "corvane/registries/company/nRuvDMDaEmpresa_U.h"
+
+namespace fw {
+class TnDMConexao;
+}
+
+namespace corvane {
+
+using namespace fw;
+
+// What every screen shows in place of a stored credential.
+inline constexpr const char* kMascaraCredencialSite = "******";
+
+// The key of an access row.
+struct TnChaveCfgSite {
+  int empresa = 0;
+  std::string cpfEmpregador;
+  std::string usaCertificado;
+};
+
+// The stored form of a credential column ("CODIGOACESSO", "SENHA") of the row.
+std::string CifrarCredencialSite(const TnChaveCfgSite& chave, std::string_view coluna, const std::string& claro);
+
+// The credentials in clear, for the portal sender's login only; nullopt when
+// there is no such row. A column empty in the database is empty here.
+struct TnAcessoPortalDomestico {
+  std::string codigoAcesso;
+  std::string senha;
+};
+std::optional<TnAcessoPortalDomestico> AcessoPortalDomestico(TnDMConexao& conexao, const TnChaveCfgSite& chave);
+
+class TnRuvDMEsocialCfgSite : public TnDMDaEmpresa {
+ public:
+  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  void DepoisConfigurar() override;
+  void nClientDataSetAfterScroll() override;
+  void nClientDataSetNewRecord() override;
+  void nClientDataSetChange(TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+
+ private:
+  // With a certificate the portal's access code is not asked for.
+  void ConfigurarCodigoAcesso();
+  // The partner lookup of the company manager: the partner's CPF and name.
+  void EscolherSocio();
+  void GravarCredenciais(TnDelta& delta, TnUpdateKind kind);
+};
+
+class TnRuvDCEsocialCfgSite : public TnDMConsultaDaEmpresa {};
+
+}  // namespace corvane
+
+namespace nRuvDMEsocialCfgSite_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMEsocialCfgSite_U

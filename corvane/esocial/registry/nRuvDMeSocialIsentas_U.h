@@ -1,0 +1,25 @@
+#pragma once
+// The exemption certificates of an exempt or philanthropic company
+// (ESOCIALISENTAS), date-effective: the data the employer event carries for
+// such entities. A row whose data already went out to eSocial is not changed.
+#include "platform/framework/modules/nFatosClasse_U.h"
+#include "corvane/registries/company/nRuvDMDaEmpresa_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+class TnRuvDMeSocialIsentas : public TnDMDaEmpresa {
+ public:
+  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  void nClientDataSetBeforePost() override;
+};
+
+class TnRuvDCeSocialIsentas : public TnDMConsultaDaEmpresa {};
+
+}  // namespace corvane
+
+namespace nRuvDMeSocialIsentas_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMeSocialIsentas_U

@@ -1,0 +1,300 @@
+// The leave's eSocial event (S-2230): the worker's start event that must
+// exist first, the confirmation of the situation types eSocial does not
+// require, the two status columns of the row (STATUSENVIOESOCIAL and
+// ENVIOUAFASTAMENTOESOCIAL), the guards on changing the end of a leave whose
+// S-2230 exists, and the module's eSocial action.
+//
+// STATUSENVIOESOCIAL as this module moves it: 1 a forecast-end leave that was
+// in course on the company's eSocial cut-off date, 2 a later one; 5 once the
+// end of a leave given 1 or 2 is typed, 3 when it is typed again; the status
+// rule of the eSocial layer (TRuveSocialS2230StatusEnvio) gives the others.
+// 4 is a leave whose start and end eSocial processed.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "nRuvDMAfastamento_U.h"
+#include "platform/bookkeeping/nAfastamentoeSocial_U.h"
+#include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/bookkeeping/nESocialTransacao_U.h"
+#include "platform/bookkeeping/nGravarEventoInicioContrato_U.h"
+#include "platform/bookkeeping/nGravarEventoS2230_U.h"
+#include "platform/bookkeeping/nUtilDataFaseamentoeSocial_U.h"
+#include "platform/framework/interface/nConfirmacao_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/nSingletonCursorTipoContrato_U.h"
+#include "corvane/registries/company/nRuvUtilCadastro_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+namespace {
+
+// STATUSENVIOESOCIAL written here.
+constexpr int kStatusEnvioNaDataCorte = 1;
+constexpr int kStatusEnvioPrevisao = 2;
+constexpr int kStatusEnvioTerminoRedigitado = 3;
+constexpr int kStatusEnvioProcessado = 4;
+constexpr int kStatusEnvioTerminoDigitado = 5;
+
+// TIPOCONTRATO.VINCULO: the eSocial kind of a contract type.
+constexpr int kVinculoSemVinculo = 0;
+constexpr int kVinculoComVinculo = 1;
+
+constexpr const char* kMsgOpcaoNaoAplicavel =
+    "Opção Não Aplicável é inválida para o campo Enviar Data de Término no eSocial. Revise!";
+constexpr const char* kMsgS2230ProcessadoComTermino =
+    "Identificamos um evento S-2230 processado com data de término (Transação %d) relativa a este cadastro.\r\n"
+    "Orientamos incluir um novo afastamento com a Data de Término desejada.";
+constexpr const char* kMsgS2230Gerado =
+    "Identificamos um evento S-2230 gerado (Transação %d) relativo a este cadastro.\r\n"
+    "Orientamos transmitir este evento.\r\n"
+    "Sendo a alteração da data de término futura, incluir um novo afastamento.\r\n"
+    "Sendo a data de término retroativa, será gerada uma retificação da data fim afastamento.";
+constexpr const char* kMsgEnvioTerminoProcessado =
+    "Para afastamento já processado com datas de Início e Término no eSocial o campo: \"Enviar Data de Término no "
+    "eSocial\" deve ser \"SIM\"";
+constexpr const char* kMsgSituacaoNaoObrigatoria =
+    "A situação do afastamento selecionado é do tipo não obrigatório para o eSocial. Deseja realmente gerar o S-2230?";
+
+// A transaction the guard on the end refuses while it stands: scheduled, on
+// demand, rejected, validated, waiting on registrations, sent, rescheduled
+// after a communication failure, server error.
+bool TransacaoGeradaNaoProcessada(int status) {
+  switch (status) {
+    case kStatusAgendada:
+    case kStatusSobDemanda:
+    case kStatusRejeitada:
+    case kStatusValidada:
+    case kStatusPendenteCadastros:
+    case kStatusEnviada:
+    case kStatusFalhaComunicacao:
+    case kStatusErroServidor: return true;
+  }
+  return false;
+}
+
+std::string ComTransacao(const char* texto, std::int64_t transacao) {
+  std::string s = texto;
+  s.replace(s.find("%d"), 2, std::to_string(transacao));
+  return s;
+}
+
+std::string Opcao(const TnClientDataSet& ds) {
+  return std::string(ApararEspacos(ds.FieldByName("ENVIARDATATERMINOESOCIAL").ComoString()));
+}
+
+// The end field the flag reports: DATATERMINO for "1", DATAPREVTERMINO for
+// "2"; none for any other flag.
+const char* CampoTerminoSinalizado(const TnClientDataSet& ds) {
+  const std::string opcao = Opcao(ds);
+  if (opcao == "1") return "DATATERMINO";
+  if (opcao == "2") return "DATAPREVTERMINO";
+  return nullptr;
+}
+
+struct TnChaveLeave {
+  int empresa, contrato, seq;
+  TnData inicio;
+};
+
+TnChaveLeave ChaveDaLinha(const TnClientDataSet& ds) {
+  return {InteiroDaLinha(ds, "CODIGOEMPRESA"), InteiroDaLinha(ds, "CODIGOFUNCCONTR"), InteiroDaLinha(ds, "SEQ"),
+          DataOuZero(ds.FieldByName("DATAAFAST"))};
+}
+
+bool TemS2230(const TnClientDataSet& ds) {
+  const TnChaveLeave c = ChaveDaLinha(ds);
+  return TnRuveSocialGravarEventoS2230::JaExisteTransacaoS2230Gerada(c.empresa, c.contrato, c.inicio, c.seq);
+}
+
+std::unique_ptr<TnClientDataSet> TransacoesS2230(const TnClientDataSet& ds) {
+  const TnChaveLeave c = ChaveDaLinha(ds);
+  return TnRuveSocialGravarEventoS2230::PegarTransacaoS2230(c.empresa, c.contrato, c.inicio, c.seq);
+}
+
+int StatusEnvio(const TnClientDataSet& ds) { return InteiroOuZero(ds.FieldByName("STATUSENVIOESOCIAL")); }
+
+}  // namespace
+
+bool TnRuvDMAfastamento::AntesDaDataCorteeSocial(int codigoEmpresa, TnData data) {
+  if (!eSocialRuv().TemCFGEmpresa(codigoEmpresa)) return false;
+  const TnCFGEmpresa& cfg = eSocialRuv().PegarCFGEmpresa(codigoEmpresa, data);
+  return cfg.dataCorte && data <= *cfg.dataCorte;
+}
+
+// ---------------------------------------------------------------- recording
+
+// The contract's start event by the eSocial kind of its type: S-2300 for a
+// worker without an employment contract, S-2200 for an employee; neither for
+// an undefined kind. Then the leave's own S-2230, the base's way.
+void TnRuvDMAfastamento::GerarTransacaoeSocial(int codigoEmpresa) {
+  const TnOperacaoESocial afastamento = MontarOperacao(codigoEmpresa);
+  const TnValor* contrato = ValorCampoOperacao(afastamento.campos, "CODIGOFUNCCONTR");
+  const int codigoFuncContr = contrato && !contrato->EhNulo() ? contrato->ComoInteger() : 0;
+  const TnValor tipo =
+      PegarValorCampo(Contexto().Conexao(), "FUNCCONTRATO", "CODIGOTIPOCONTR",
+                      "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C", {{"E", codigoEmpresa}, {"C", codigoFuncContr}});
+  const TnValor vinculo = PegarValorTipoContrato(tipo.EhNulo() ? 0 : tipo.ComoInteger(), "VINCULO");
+  switch (vinculo.EhNulo() ? -1 : vinculo.ComoInteger()) {
+    case kVinculoSemVinculo:
+      if (!TnRuveSocialGravarEventoS2300::JaExisteTransacaoS2300Gerada(codigoEmpresa, codigoFuncContr))
+        TnRuveSocialGravarEventoS2300::GravarEventoS2300(Contexto(), afastamento, codigoFuncContr);
+      break;
+    case kVinculoComVinculo:
+      if (!TnRuveSocialGravarEventoS2200::JaExisteTransacaoS2200Gerada(codigoEmpresa, codigoFuncContr))
+        TnRuveSocialGravarEventoS2200::GravarEventoS2200(Contexto(), afastamento, codigoFuncContr);
+      break;
+    default:
+      break;
+  }
+  TnDMClientDataSetRescisaoeSocial::GerarTransacaoeSocial(codigoEmpresa);
+}
+
+void TnRuvDMAfastamento::actGerarTransacaoeSocial() {
+  if (!nClientDataSet().IsEmpty() &&
+      TnTipoSituacaoEnum::EstaNoArray(PegaTipoSit(), {TnTipoSituacao::ts07, TnTipoSituacao::ts16}))
+    ConfirmarOuCancelar(kMsgSituacaoNaoObrigatoria, true);
+  TnDMClientDataSetRescisaoeSocial::actGerarTransacaoeSocial();
+}
+
+// No table 18 motive, no event (0 is no code of the table). A leave eSocial
+// does not require records nothing on saving until one was recorded by the
+// action; a deletion records when the leave had one.
+bool TnRuvDMAfastamento::GerarTransacaoParaRegistro(const TnDelta& delta, TnUpdateKind kind) {
+  if (!TnDMClientDataSetRescisaoeSocial::GerarTransacaoParaRegistro(delta, kind)) return false;
+  const TnValor situacao = PegarValorDelta(delta, "CODIGOSIT");
+  if (situacao.EhNulo() || TneSocialUtil::PegarAfastamentoeSocial(situacao.ComoInteger()) == 0) return false;
+  const TnValor status = PegarValorDelta(delta, "STATUSENVIOESOCIAL");
+  const bool exigido = status.EhNulo() || status.ComoInteger() != kStatusS2230Facultativo;
+  if (exigido && kind != TnUpdateKind::ukDelete) return true;
+  const auto valor = [&](const char* campo) { return PegarValorDelta(delta, campo); };
+  const TnValor empresa = valor("CODIGOEMPRESA"), contrato = valor("CODIGOFUNCCONTR"), inicio = valor("DATAAFAST"),
+                seq = valor("SEQ");
+  if (empresa.EhNulo() || contrato.EhNulo() || inicio.EhNulo() || seq.EhNulo()) return false;
+  return TnRuveSocialGravarEventoS2230::JaExisteTransacaoS2230Gerada(empresa.ComoInteger(), contrato.ComoInteger(),
+                                                                     inicio.ComoData(), seq.ComoInteger());
+}
+
+// ---------------------------------------------------------------- action
+
+// The action follows the company's phase-in of the non-periodic events on
+// the leave's effective end (its start while it has none: an open leave is
+// reported all the same).
+void TnRuvDMAfastamento::HabilitarAcaoeSocial() {
+  if (!actGerarTransacao_)
+    actGerarTransacao_ = &CriarToolButton(ActionsDataSet(), kAcaoGerarTransacaoeSocial, kCaptionGerarTransacaoeSocial,
+                                          {.onExecute = [this](TnAction&) { actGerarTransacaoeSocial(); }});
+  const TnClientDataSet& ds = nClientDataSet();
+  bool habilitada = false;
+  if (ds.Active() && (ds.EmEdicao() || !ds.IsEmpty()) && !ds.FieldByName("DATAAFAST").EhNulo()) {
+    TnData data = PegarDataTermino();
+    if (data.EhZero()) data = ds.FieldByName("DATAAFAST").ComoData();
+    habilitada = EmpresaAtendeFaseamento(InteiroDaLinha(ds, "CODIGOEMPRESA"), data, kTipoEventoNaoPeriodico);
+  }
+  SetAcaoGerarTransacaoHabilitada(habilitada);
+  actGerarTransacao_->SetEnabled(habilitada);
+}
+
+void TnRuvDMAfastamento::AtualizarAcoesModulo() {
+  TnDMClientDataSetRescisaoeSocial::AtualizarAcoesModulo();
+  HabilitarAcaoeSocial();
+}
+
+// ---------------------------------------------------------------- status steps
+
+void TnRuvDMAfastamento::ValidarOpcaoEnvioTermino() {
+  TnClientDataSet& ds = nClientDataSet();
+  const TnDataSetState estado = ds.State();
+  if (estado != TnDataSetState::dsInsert && estado != TnDataSetState::dsEdit) return;
+  const std::string opcao = Opcao(ds);
+  if (opcao == "2" && (estado == TnDataSetState::dsInsert || !TemS2230(ds))) {
+    const bool naDataCorte = AntesDaDataCorteeSocial(InteiroDaLinha(ds, "CODIGOEMPRESA"),
+                                                     DataOuZero(ds.FieldByName("DATAAFAST")));
+    ds.FieldByName("STATUSENVIOESOCIAL").DefinirValor(TnValor(naDataCorte ? kStatusEnvioNaDataCorte : kStatusEnvioPrevisao));
+    return;
+  }
+  if (opcao == "0") throw EnField("ENVIARDATATERMINOESOCIAL", kMsgOpcaoNaoAplicavel);
+}
+
+// Once set to "1" the column never goes back: eSocial has been told.
+void TnRuvDMAfastamento::AtualizarEnviouAfastamentoeSocial() {
+  TnClientDataSet& ds = nClientDataSet();
+  const char* campo = CampoTerminoSinalizado(ds);
+  if (ds.FieldByName("DATAAFAST").EhNulo() || !campo || ds.FieldByName(campo).EhNulo()) return;
+  const TnData inicio = ds.FieldByName("DATAAFAST").ComoData(), fim = ds.FieldByName(campo).ComoData();
+  TnField& enviou = ds.FieldByName("ENVIOUAFASTAMENTOESOCIAL");
+  if (fim == inicio || fim <= TnData::Hoje())
+    enviou.DefinirValor(TnValor("1"));
+  else if (ApararEspacos(enviou.ComoString()) != "1")
+    enviou.DefinirValor(TnValor("0"));
+}
+
+void TnRuvDMAfastamento::AtualizarStatusEnvioeSocial() {
+  TnClientDataSet& ds = nClientDataSet();
+  TnField& status = ds.FieldByName("STATUSENVIOESOCIAL");
+  if (!status.EhNulo() && status.ComoInteger() == 0) return;
+  const char* campo = CampoTerminoSinalizado(ds);
+  if (!campo || ds.FieldByName(campo).EhNulo()) return;
+  if (ds.State() == TnDataSetState::dsEdit && !TransacoesS2230(ds)->IsEmpty()) return;
+  status.DefinirValor(TnValor(PegarStatusEnvioeSocial()));
+}
+
+int TnRuvDMAfastamento::PegarStatusEnvioeSocial() const {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (Opcao(ds) == "2" && !TemS2230(ds)) return kStatusEnvioPrevisao;
+  const TnChaveLeave c = ChaveDaLinha(ds);
+  const int motivo = TneSocialUtil::PegarAfastamentoeSocial(InteiroDaLinha(ds, "CODIGOSIT"));
+  return TRuveSocialS2230StatusEnvio(c.empresa, c.inicio, PegarDataTermino(), motivo).ObterStatusEnvio();
+}
+
+// The leave's S-2230 transactions from the last: the latest that stands
+// decides whether the end may still change here.
+void TnRuvDMAfastamento::ValidarAlteracaoTerminoS2230() {
+  TnClientDataSet& ds = nClientDataSet();
+  if (ds.State() != TnDataSetState::dsEdit) return;
+  const char* campo = CampoTerminoSinalizado(ds);
+  if (!campo) return;
+  const TnField& termino = ds.FieldByName(campo);
+  if (termino.Valor() == termino.OldValue()) return;
+  std::vector<std::pair<std::int64_t, int>> transacoes;
+  {
+    auto t = TransacoesS2230(ds);
+    for (t->First(); !t->Eof(); t->Next())
+      transacoes.emplace_back(t->FieldByName("CODIGOESOCIALTRANSACAO").ComoInt64(),
+                              InteiroOuZero(t->FieldByName("STATUS")));
+  }
+  const TnField& fim = ds.FieldByName("DATATERMINO");
+  const bool fimFuturo = !fim.EhNulo() && fim.ComoData() > TnData::Hoje();
+  const bool enviou = ApararEspacos(ds.FieldByName("ENVIOUAFASTAMENTOESOCIAL").ComoString()) == "1";
+  const bool statusZero = !ds.FieldByName("STATUSENVIOESOCIAL").EhNulo() && StatusEnvio(ds) == 0;
+  for (auto it = transacoes.rbegin(); it != transacoes.rend(); ++it) {
+    const auto [codigo, status] = *it;
+    if ((status == kStatusProcessado || status == kStatusProcessadoAdvertencia) && fimFuturo && enviou && statusZero)
+      throw EnField(campo, ComTransacao(kMsgS2230ProcessadoComTermino, codigo));
+    if (TransacaoGeradaNaoProcessada(status)) throw EnField(campo, ComTransacao(kMsgS2230Gerado, codigo));
+  }
+}
+
+void TnRuvDMAfastamento::ValidarEnvioTerminoProcessado() {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (StatusEnvio(ds) == kStatusEnvioProcessado && Opcao(ds) == "2" && TemS2230(ds))
+    throw EDatabaseError(kMsgEnvioTerminoProcessado);
+}
+
+void TnRuvDMAfastamento::AjustarStatusEnvioEdicao() {
+  TnClientDataSet& ds = nClientDataSet();
+  if (ds.State() != TnDataSetState::dsEdit || Opcao(ds) != "1") return;
+  const int status = StatusEnvio(ds);
+  if (status == kStatusEnvioNaDataCorte || status == kStatusEnvioPrevisao)
+    ds.FieldByName("STATUSENVIOESOCIAL").DefinirValor(TnValor(kStatusEnvioTerminoDigitado));
+  else if (status == kStatusEnvioTerminoDigitado)
+    ds.FieldByName("STATUSENVIOESOCIAL").DefinirValor(TnValor(kStatusEnvioTerminoRedigitado));
+}
+
+}  // namespace corvane

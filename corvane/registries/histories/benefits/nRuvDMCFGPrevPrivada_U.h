@@ -1,0 +1,48 @@
+#pragma once
+// A company's private-pension plans (CFGPREVPRIVADA): per plan of
+// PREVPRIVADA the sponsor and paying-body codes, the plan of the operator's
+// list, the payroll-loan margin and the sixteen contribution codes (regular,
+// optional, special and extra; each for normal pay and the 13th salary, each
+// with its difference).
+//
+// A configuration row of the active company is what switches the employee
+// side on (the contracts' plans, their variable entries and the export):
+// the selection's menu switches read it, and saving or deleting a row asks
+// the host's main window for a menu refresh once the change is committed, so
+// that the menus (the web client's too) follow without selecting the company
+// again.
+//
+// The configuration and the employee plan screens have a menu entry only in
+// installations that show the hidden complementary-pension entries
+// (TnOpcoesHost::habilitaPrevidenciaComplementarOcultos); without it their
+// actions still exist, with their rights, for whoever opens them by name.
+#include <string_view>
+
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nFatosClasse_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "corvane/registries/company/nRuvDMDaEmpresa_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+// The class's main action from its facts, its menu entry only with the
+// installation's switch of the hidden complementary-pension entries.
+TnAction* AdicionarActionPlanoPrevidencia(TnActionList& lista, std::string_view classe, const TnFatosClasse& fatos,
+                                          const TnExecutarAction& executar, const TnModulos& rodando);
+
+class TnRuvDMCFGPrevPrivada : public TnDMDaEmpresa {
+ public:
+  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+};
+
+class TnRuvDCCFGPREVPRIVADA : public TnDMConsulta {};
+
+}  // namespace corvane
+
+namespace nRuvDMCFGPrevPrivada_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMCFGPrevPrivada_U

@@ -1,0 +1,60 @@
+#pragma once
+// The lines of a benefit scale (BENEFICIOESCALADET): for the selected
+// company, a configured benefit (supplier, type and the configuration's
+// start) and how it is counted (CONFORME): a quantity per working day with
+// Saturdays, Sundays and holidays apart, a fixed quantity a month, or the
+// configured value itself.
+#include <string>
+
+#include "corvane/registries/company/nRuvDMDaEmpresa_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+inline constexpr int kConformeDiaUtil = 1;
+inline constexpr int kConformeQuantidadeFixa = 2;
+
+// The caption of VALOR for a CONFORME (empty: none chosen yet) on the
+// desktop, or on the web host.
+std::string RotuloValorEscalaBeneficio(int conforme, bool cloud);
+
+// The start of the latest configuration of a company's benefit type at a
+// supplier, of those starting on or before `ate` when it is given; null
+// when there is none.
+TnValor InicioUltimaConfiguracaoBeneficio(const TnValor& empresa, const TnValor& fornecedor, const TnValor& tipo,
+                                          TnData ate = {});
+// A benefit row names the configuration it prices against by DATAINICIAL,
+// hidden, beside its company, supplier and type: a start that names one of
+// them (one picked in the lookup) stays; an empty one, or one left by
+// another supplier or type, becomes the latest start of that supplier and
+// type (on or before `ate` when given), empty when there is none. Nothing
+// while supplier or type is missing or the row is not being edited.
+void PreencherInicioConfiguracaoBeneficio(TnClientDataSet& ds, TnData ate = {});
+// Whether the field is one that names the configuration.
+bool EhCampoDaConfiguracaoBeneficio(const TnField& campo);
+
+class TnRuvDMBeneficioEscalaDet : public TnDMDaEmpresa {
+ public:
+  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarAutoValor(TnField* campo) override;
+  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetBeforePost() override;
+
+ private:
+  void RotularValor();
+};
+
+class TnRuvDCBeneficioEscalaDet : public TnDMConsultaDaEmpresa {
+ public:
+  void ConfigurarTabela() override;
+  void ConfigurarCampo(TnField* campo) override;
+};
+
+}  // namespace corvane
+
+namespace nRuvDMBeneficioEscalaDet_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMBeneficioEscalaDet_U
