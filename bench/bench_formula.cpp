@@ -8,7 +8,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/payroll/nFormulaFolha_U.h"
+#include "platform/payroll/formulas/nFormulaFolha_U.h"
 
 namespace {
 

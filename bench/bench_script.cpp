@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "platform/payroll/nScriptProcedimento_U.h"
-#include "platform/payroll/nValoresFolha_U.h"
+#include "platform/payroll/formulas/nScriptProcedimento_U.h"
+#include "platform/payroll/formulas/nValoresFolha_U.h"
 
 namespace {
 

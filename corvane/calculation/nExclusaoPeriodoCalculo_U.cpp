@@ -22,9 +22,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRegrasExclusaoPeriodo_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
-#include "platform/payroll/nRegrasPeriodoCalculo_U.h"
+#include "platform/payroll/rules/nRegrasExclusaoPeriodo_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nRegrasPeriodoCalculo_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 
 namespace corvane {

@@ -15,7 +15,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRegrasExclusaoPeriodo_U.h"
+#include "platform/payroll/rules/nRegrasExclusaoPeriodo_U.h"
 
 namespace corvane {
 namespace nExclusaoPeriodoCalculo_U_test {

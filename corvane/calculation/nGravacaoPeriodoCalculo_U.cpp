@@ -17,9 +17,9 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRegrasPeriodoCalculo_U.h"
-#include "platform/payroll/nRotinasDebito_U.h"
-#include "platform/payroll/nSelecaoPeriodo_U.h"
+#include "platform/payroll/rules/nRegrasPeriodoCalculo_U.h"
+#include "platform/payroll/debts/nRotinasDebito_U.h"
+#include "platform/payroll/rules/nSelecaoPeriodo_U.h"
 
 namespace corvane {
 

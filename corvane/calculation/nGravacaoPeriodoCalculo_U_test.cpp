@@ -15,7 +15,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRegrasPeriodoCalculo_U.h"
+#include "platform/payroll/rules/nRegrasPeriodoCalculo_U.h"
 
 namespace corvane {
 namespace nGravacaoPeriodoCalculo_U_test {

@@ -17,7 +17,7 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRegrasPeriodoCalculo_U.h"
+#include "platform/payroll/rules/nRegrasPeriodoCalculo_U.h"
 
 namespace corvane {
 

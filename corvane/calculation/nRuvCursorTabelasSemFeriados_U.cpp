@@ -8,7 +8,7 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nGerarFeriados_U.h"
+#include "platform/payroll/rules/nGerarFeriados_U.h"
 
 namespace corvane {
 

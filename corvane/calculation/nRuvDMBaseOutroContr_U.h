@@ -15,7 +15,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 #include "platform/framework/values/nValor_U.h"
-#include "platform/payroll/nRegrasEventoEmpresa_U.h"
+#include "platform/payroll/rules/nRegrasEventoEmpresa_U.h"
 
 namespace corvane {
 

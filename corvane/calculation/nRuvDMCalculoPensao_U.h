@@ -21,7 +21,7 @@
 #include <string_view>
 
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
-#include "platform/payroll/nCfgMascaraOrg_U.h"
+#include "platform/payroll/rules/nCfgMascaraOrg_U.h"
 
 namespace corvane {
 

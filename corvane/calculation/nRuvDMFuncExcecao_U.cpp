@@ -13,7 +13,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nOrigemDado_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRegistroEmpresa_U.h"
+#include "platform/payroll/rules/nRegistroEmpresa_U.h"
 
 namespace corvane {
 

@@ -18,12 +18,12 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nOrigemDado_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nControleUsuario_U.h"
-#include "platform/payroll/nFuncaoDataFolhaPeriodo_U.h"
-#include "platform/payroll/nPegarDataHistorico_U.h"
-#include "platform/payroll/nRegrasExclusaoFuncPerCalculo_U.h"
-#include "platform/payroll/nRegrasExclusaoPeriodo_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nControleUsuario_U.h"
+#include "platform/payroll/rules/nFuncaoDataFolhaPeriodo_U.h"
+#include "platform/payroll/rules/nPegarDataHistorico_U.h"
+#include "platform/payroll/rules/nRegrasExclusaoFuncPerCalculo_U.h"
+#include "platform/payroll/rules/nRegrasExclusaoPeriodo_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
 
 namespace corvane {
 

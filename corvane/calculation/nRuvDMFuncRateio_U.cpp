@@ -19,7 +19,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nOrigemDado_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRegrasLancamento_U.h"
+#include "platform/payroll/rules/nRegrasLancamento_U.h"
 
 namespace corvane {
 

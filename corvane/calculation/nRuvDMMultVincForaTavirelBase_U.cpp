@@ -6,8 +6,8 @@
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
-#include "platform/payroll/nRuvUtilMultiplosVinculos_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nRuvUtilMultiplosVinculos_U.h"
 
 namespace corvane {
 

@@ -5,7 +5,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
 
 namespace corvane {
 

@@ -11,7 +11,7 @@
 
 #include "platform/framework/datasets/nDeltaDataSet_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
-#include "platform/payroll/nRuvUtilMultiplosVinculos_U.h"
+#include "platform/payroll/rules/nRuvUtilMultiplosVinculos_U.h"
 
 namespace corvane {
 

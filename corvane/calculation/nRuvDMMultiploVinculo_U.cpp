@@ -11,7 +11,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRuvUtilMultiplosVinculos_U.h"
+#include "platform/payroll/rules/nRuvUtilMultiplosVinculos_U.h"
 
 namespace corvane {
 

@@ -16,7 +16,7 @@
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRuvUtilMultiplosVinculos_U.h"
+#include "platform/payroll/rules/nRuvUtilMultiplosVinculos_U.h"
 
 namespace corvane {
 namespace nRuvDMMultiploVinculo_U_test {

@@ -6,7 +6,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/values/nData_U.h"
-#include "platform/payroll/nFuncaoDataFolhaPeriodo_U.h"
+#include "platform/payroll/rules/nFuncaoDataFolhaPeriodo_U.h"
 
 namespace corvane {
 

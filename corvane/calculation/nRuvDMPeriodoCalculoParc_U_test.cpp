@@ -8,7 +8,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRuvUtilPeriodoCalculoParcelamento_U.h"
+#include "platform/payroll/rules/nRuvUtilPeriodoCalculoParcelamento_U.h"
 
 namespace corvane {
 namespace nRuvDMPeriodoCalculoParc_U_test {

@@ -19,10 +19,10 @@
 #include "platform/framework/modules/nExtrasFormulario_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
-#include "platform/payroll/nRegrasPeriodoCalculo_U.h"
-#include "platform/payroll/nRotinasDebito_U.h"
-#include "platform/payroll/nRuvUtilPeriodoCalculoParcelamento_U.h"
-#include "platform/payroll/nSelecaoPeriodo_U.h"
+#include "platform/payroll/rules/nRegrasPeriodoCalculo_U.h"
+#include "platform/payroll/debts/nRotinasDebito_U.h"
+#include "platform/payroll/rules/nRuvUtilPeriodoCalculoParcelamento_U.h"
+#include "platform/payroll/rules/nSelecaoPeriodo_U.h"
 #include "platform/framework/interface/nAviso_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -32,9 +32,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nCursorPeriodoCalculo_U.h"
-#include "platform/payroll/nRuvOPrazoPgtoMensal_U.h"
-#include "platform/payroll/nSingletonCursorPeriodoCalculo_U.h"
+#include "platform/payroll/rules/nCursorPeriodoCalculo_U.h"
+#include "platform/payroll/rules/nRuvOPrazoPgtoMensal_U.h"
+#include "platform/payroll/rules/nSingletonCursorPeriodoCalculo_U.h"
 
 namespace corvane {
 

@@ -13,8 +13,8 @@
 #include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nProvisaoFeriasDias_U.h"
-#include "platform/payroll/nSituacaoFuncionario_U.h"
+#include "platform/payroll/engine/nProvisaoFeriasDias_U.h"
+#include "platform/payroll/rules/nSituacaoFuncionario_U.h"
 
 namespace corvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The calculation types (TIPOCALCULO) that calculation periods and pay items
 // refer to by code. The system delivers its own types (schema/periods.tbl);
-// what the engine makes of each is in platform/payroll/nTipoCalculo_U.h.
+// what the engine makes of each is in platform/payroll/engine/nTipoCalculo_U.h.
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace corvane {

@@ -7,9 +7,9 @@
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
-#include "platform/payroll/nCalculoFolha_U.h"
-#include "platform/payroll/nEventosPadrao_U.h"
-#include "platform/payroll/nSaidaCalculo_U.h"
+#include "platform/payroll/engine/nCalculoFolha_U.h"
+#include "platform/payroll/rules/nEventosPadrao_U.h"
+#include "platform/payroll/engine/nSaidaCalculo_U.h"
 
 namespace corvane {
 

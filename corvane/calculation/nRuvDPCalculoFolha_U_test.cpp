@@ -15,7 +15,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-// The demo company's March 2025 (platform/payroll/nDemoCalculo_U_test.cpp has
+// The demo company's March 2025 (platform/payroll/engine/nDemoCalculo_U_test.cpp has
 // its arithmetic), calculated through the process as the web client and
 // `tavirel run` do.
 class RuvDPCalculoFolhaTeste : public fw::teste::TnTesteModulo {

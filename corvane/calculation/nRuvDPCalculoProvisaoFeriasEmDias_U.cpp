@@ -12,7 +12,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nProvisaoFeriasDias_U.h"
+#include "platform/payroll/engine/nProvisaoFeriasDias_U.h"
 
 namespace corvane {
 

@@ -15,9 +15,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nCalculoFolha_U.h"
-#include "platform/payroll/nEventosPadrao_U.h"
-#include "platform/payroll/nSaidaCalculo_U.h"
+#include "platform/payroll/engine/nCalculoFolha_U.h"
+#include "platform/payroll/rules/nEventosPadrao_U.h"
+#include "platform/payroll/engine/nSaidaCalculo_U.h"
 
 namespace corvane {
 

@@ -2,7 +2,7 @@
 
 #include "platform/framework/interface/nDireitoUsuarioModulos_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
-#include "platform/payroll/nLeaPermissoes_U.h"
+#include "platform/payroll/rules/nLeaPermissoes_U.h"
 
 namespace nRuvDireitoUsuario_U {
 

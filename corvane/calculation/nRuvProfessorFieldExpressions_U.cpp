@@ -9,8 +9,8 @@
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTempoDecorrido_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nDadosRescisao_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
+#include "platform/payroll/engine/nDadosRescisao_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
 
 namespace corvane {
 

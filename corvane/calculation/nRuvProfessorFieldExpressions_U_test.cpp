@@ -8,7 +8,7 @@
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/framework/values/nTempoDecorrido_U.h"
-#include "platform/payroll/nDadosRescisao_U.h"
+#include "platform/payroll/engine/nDadosRescisao_U.h"
 
 namespace corvane {
 namespace nRuvProfessorFieldExpressions_U_test {

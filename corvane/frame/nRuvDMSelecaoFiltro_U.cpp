@@ -5,7 +5,7 @@
 
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
@@ -15,7 +15,7 @@
 #include "nRuvDireitos_U.h"
 #include "nRuvMenuSwitches_U.h"
 #include "platform/framework/sql/nSQLNomeado_U.h"
-#include "platform/payroll/nSelecaoPeriodo_U.h"
+#include "platform/payroll/rules/nSelecaoPeriodo_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 

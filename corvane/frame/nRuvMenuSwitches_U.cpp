@@ -6,7 +6,7 @@
 
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/interface/nMenu_U.h"

@@ -23,8 +23,8 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nCursorEstabilidade_U.h"
-#include "platform/payroll/nSingletonCursorSituacao_U.h"
+#include "platform/payroll/rules/nCursorEstabilidade_U.h"
+#include "platform/payroll/rules/nSingletonCursorSituacao_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {

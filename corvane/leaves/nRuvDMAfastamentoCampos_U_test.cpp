@@ -14,7 +14,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "nSituacoesTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nSingletonCursorSituacao_U.h"
+#include "platform/payroll/rules/nSingletonCursorSituacao_U.h"
 
 namespace corvane {
 namespace nRuvDMAfastamentoCampos_U_test {

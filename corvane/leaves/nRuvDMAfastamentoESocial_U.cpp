@@ -26,7 +26,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nSingletonCursorTipoContrato_U.h"
+#include "platform/payroll/rules/nSingletonCursorTipoContrato_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {

@@ -16,7 +16,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nSingletonCursorTipoContrato_U.h"
+#include "platform/payroll/rules/nSingletonCursorTipoContrato_U.h"
 
 namespace corvane {
 namespace nRuvDMAfastamentoESocial_U_test {

@@ -12,8 +12,8 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
-#include "platform/payroll/nSingletonCursorSituacao_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nSingletonCursorSituacao_U.h"
 
 namespace corvane {
 namespace nRuvDMAfastamentoEfeitos_U_test {

@@ -14,7 +14,7 @@
 #include "corvane/calculation/nRuvDMProvisaoFerias_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 #include "corvane/registries/employee/nRuvUtilAdmissao_U.h"
 #include "corvane/terminations/nSQLRescisaoEfeitos_U.h"

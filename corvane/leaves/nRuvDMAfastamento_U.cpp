@@ -20,9 +20,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nLog_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
-#include "platform/payroll/nSingletonCursorSituacao_U.h"
-#include "platform/payroll/nRegrasHistorico_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
+#include "platform/payroll/rules/nSingletonCursorSituacao_U.h"
+#include "platform/payroll/rules/nRegrasHistorico_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 

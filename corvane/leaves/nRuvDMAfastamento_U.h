@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/payroll/nAfastamentoFolha_U.h"
-#include "platform/payroll/nExportacaoVex_U.h"
+#include "platform/payroll/rules/nAfastamentoFolha_U.h"
+#include "platform/payroll/rules/nExportacaoVex_U.h"
 #include "corvane/frame/nEnumeracoes_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"

@@ -12,9 +12,9 @@
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nCursorEstabilidade_U.h"
-#include "platform/payroll/nSingletonCursorSituacao_U.h"
-#include "platform/payroll/nExportacaoVexTeste_U.h"
+#include "platform/payroll/rules/nCursorEstabilidade_U.h"
+#include "platform/payroll/rules/nSingletonCursorSituacao_U.h"
+#include "platform/payroll/testsupport/nExportacaoVexTeste_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {

@@ -10,8 +10,8 @@
 #include "nRuvESocialTabRelacaoSituacaoAfastamento_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
-#include "platform/payroll/nSingletonCursorSituacao_U.h"
-#include "platform/payroll/nVersaoEvento_U.h"
+#include "platform/payroll/rules/nSingletonCursorSituacao_U.h"
+#include "platform/payroll/rules/nVersaoEvento_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {

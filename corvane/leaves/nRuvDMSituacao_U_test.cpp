@@ -7,8 +7,8 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nSingletonCursorSituacao_U.h"
-#include "platform/payroll/nVersaoEvento_U.h"
+#include "platform/payroll/rules/nSingletonCursorSituacao_U.h"
+#include "platform/payroll/rules/nVersaoEvento_U.h"
 
 namespace corvane {
 namespace nRuvDMSituacao_U_test {

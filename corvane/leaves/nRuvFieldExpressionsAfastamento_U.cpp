@@ -8,8 +8,8 @@
 #include "nRuvDMAfastamento_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nAfastamentoFolha_U.h"
-#include "platform/payroll/nSingletonCursorSituacao_U.h"
+#include "platform/payroll/rules/nAfastamentoFolha_U.h"
+#include "platform/payroll/rules/nSingletonCursorSituacao_U.h"
 
 namespace corvane {
 

@@ -6,7 +6,7 @@
 
 #include "nSituacoesTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nSingletonCursorSituacao_U.h"
+#include "platform/payroll/rules/nSingletonCursorSituacao_U.h"
 
 namespace corvane {
 namespace nRuvFieldExpressionsAfastamento_U_test {

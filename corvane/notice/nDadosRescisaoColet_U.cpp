@@ -7,7 +7,7 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nCalculoFolha_U.h"
+#include "platform/payroll/engine/nCalculoFolha_U.h"
 
 namespace corvane {
 

@@ -9,7 +9,7 @@
 #include "platform/framework/dictionary/nPassosDemo_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
-#include "platform/payroll/nDemoCalculo_U.h"
+#include "platform/payroll/engine/nDemoCalculo_U.h"
 #include "corvane/terminations/nRuvDMRescisao_U.h"
 
 namespace corvane {

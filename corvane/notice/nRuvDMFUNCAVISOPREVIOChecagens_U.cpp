@@ -11,7 +11,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nRegrasChecagemRescisao_U.h"
+#include "platform/payroll/rules/nRegrasChecagemRescisao_U.h"
 
 namespace corvane {
 

@@ -21,7 +21,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
-#include "platform/payroll/nRegrasFerias_U.h"
+#include "platform/payroll/rules/nRegrasFerias_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {

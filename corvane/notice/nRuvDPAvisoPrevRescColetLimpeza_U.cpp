@@ -22,9 +22,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nCalculoFolha_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
-#include "platform/payroll/nOrdenarEventos_U.h"
+#include "platform/payroll/engine/nCalculoFolha_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
+#include "platform/payroll/engine/nOrdenarEventos_U.h"
 #include "corvane/terminations/nRuvDMRescisao_U.h"
 
 namespace corvane {

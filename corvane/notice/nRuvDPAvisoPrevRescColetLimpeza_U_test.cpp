@@ -12,7 +12,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nCalculoFolha_U.h"
+#include "platform/payroll/engine/nCalculoFolha_U.h"
 #include "corvane/registries/company/nAcoesMenuTeste_U.h"
 #include "corvane/terminations/nRuvDMRescisao_U.h"
 

@@ -22,12 +22,12 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nCalculoContainer_U.h"
-#include "platform/payroll/nChaveGerenteNotificacao_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
-#include "platform/payroll/nRegrasFerias_U.h"
-#include "platform/payroll/nRotinasDebito_U.h"
-#include "platform/payroll/nSituacaoFuncionario_U.h"
+#include "platform/payroll/engine/nCalculoContainer_U.h"
+#include "platform/payroll/engine/nChaveGerenteNotificacao_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
+#include "platform/payroll/rules/nRegrasFerias_U.h"
+#include "platform/payroll/debts/nRotinasDebito_U.h"
+#include "platform/payroll/rules/nSituacaoFuncionario_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {

@@ -14,7 +14,7 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nChaveGerenteNotificacao_U.h"
+#include "platform/payroll/engine/nChaveGerenteNotificacao_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {

@@ -11,7 +11,7 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nSituacaoFuncionario_U.h"
+#include "platform/payroll/rules/nSituacaoFuncionario_U.h"
 
 namespace corvane {
 

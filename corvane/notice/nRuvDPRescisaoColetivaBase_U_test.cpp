@@ -11,10 +11,10 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nChaveGerenteNotificacao_U.h"
+#include "platform/payroll/engine/nChaveGerenteNotificacao_U.h"
 #include "corvane/terminations/nRuvDMRescisaoMovim_U.h"
-#include "platform/payroll/nCalculoFolha_U.h"
-#include "platform/payroll/nDadosRescisao_U.h"
+#include "platform/payroll/engine/nCalculoFolha_U.h"
+#include "platform/payroll/engine/nDadosRescisao_U.h"
 #include "corvane/terminations/nRuvDMRescisao_U.h"
 
 namespace corvane {

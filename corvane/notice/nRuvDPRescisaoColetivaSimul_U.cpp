@@ -16,7 +16,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
 
 namespace corvane {
 

@@ -18,7 +18,7 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nDadosRescisao_U.h"
+#include "platform/payroll/engine/nDadosRescisao_U.h"
 #include "corvane/terminations/nRuvDMRescisaoMovim_U.h"
 #include "corvane/terminations/nRuvDMRescisao_U.h"
 

@@ -16,7 +16,7 @@
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
-#include "platform/payroll/nRegrasFerias_U.h"
+#include "platform/payroll/rules/nRegrasFerias_U.h"
 #include "corvane/terminations/nRuvDmRescisaoBase_U.h"
 #include "corvane/terminations/nRuvFieldExpressionsRescisao_U.h"
 #include "corvane/terminations/nRuvSControleAvisoPrevio_U.h"

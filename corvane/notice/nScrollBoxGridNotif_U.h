@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/framework/modules/nExtrasFormulario_U.h"
-#include "platform/payroll/nRuvGerenteNotificacao_U.h"
+#include "platform/payroll/engine/nRuvGerenteNotificacao_U.h"
 
 namespace fw {
 class TnClientDataSet;

@@ -7,7 +7,7 @@
 #include "nRuvDMEventoTipoCalc_U.h"
 #include "nRuvDMEventoTpContr_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nVersaoEvento_U.h"
+#include "platform/payroll/rules/nVersaoEvento_U.h"
 
 namespace corvane {
 namespace nDMDetalheEvento_U_test {

@@ -9,10 +9,10 @@
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nFuncoesConsultaFolha_U.h"
-#include "platform/payroll/nRegrasHistorico_U.h"
-#include "platform/payroll/nRegrasLancamento_U.h"
-#include "platform/payroll/nRuvUtilEventoCodBenef_U.h"
+#include "platform/payroll/rules/nFuncoesConsultaFolha_U.h"
+#include "platform/payroll/rules/nRegrasHistorico_U.h"
+#include "platform/payroll/rules/nRegrasLancamento_U.h"
+#include "platform/payroll/rules/nRuvUtilEventoCodBenef_U.h"
 
 namespace corvane {
 

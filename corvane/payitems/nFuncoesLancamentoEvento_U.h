@@ -20,7 +20,7 @@
 //   UTILCALCPROF()                  the active company calculates teachers by
 //                                   class type (gUtilCalcProf "1")
 //   UTILRATEIO(), UTILIZRATEIOGERENCIAL()   the apportionment switches
-//                                   (platform/payroll/nFuncoesConsultaFolha_U.h)
+//                                   (platform/payroll/rules/nFuncoesConsultaFolha_U.h)
 // Arguments the calls add beyond these (the item, for the switches) are
 // ignored.
 namespace corvane {

@@ -11,8 +11,8 @@
 #include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
-#include "platform/payroll/nRegrasEventoVariavel_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
+#include "platform/payroll/rules/nRegrasEventoVariavel_U.h"
 
 namespace corvane {
 

@@ -9,7 +9,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/values/nOrigemDado_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRegrasDependente_U.h"
+#include "platform/payroll/rules/nRegrasDependente_U.h"
 
 namespace corvane {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "nDMDetalheEvento_U.h"
-#include "platform/payroll/nOrdenarEventos_U.h"
+#include "platform/payroll/engine/nOrdenarEventos_U.h"
 
 namespace corvane {
 

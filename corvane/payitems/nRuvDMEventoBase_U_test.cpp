@@ -7,7 +7,7 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nVersaoEvento_U.h"
+#include "platform/payroll/rules/nVersaoEvento_U.h"
 
 namespace corvane {
 namespace nRuvDMEventoBase_U_test {

@@ -9,7 +9,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRegrasEventoEmpresa_U.h"
+#include "platform/payroll/rules/nRegrasEventoEmpresa_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {

@@ -7,7 +7,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRegrasEventoEmpresa_U.h"
+#include "platform/payroll/rules/nRegrasEventoEmpresa_U.h"
 
 namespace corvane {
 namespace nRuvDMEventoEmp_U_test {

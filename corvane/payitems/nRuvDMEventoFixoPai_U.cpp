@@ -2,9 +2,9 @@
 
 #include "nRuvDMEventoFixo_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRegrasEventoVariavel_U.h"
-#include "platform/payroll/nRuvUtilPrevidenciaComplementar_U.h"
-#include "platform/payroll/nRuvUtilRubricaESocial_U.h"
+#include "platform/payroll/rules/nRegrasEventoVariavel_U.h"
+#include "platform/payroll/rules/nRuvUtilPrevidenciaComplementar_U.h"
+#include "platform/payroll/rules/nRuvUtilRubricaESocial_U.h"
 
 namespace corvane {
 

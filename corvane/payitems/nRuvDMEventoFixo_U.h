@@ -29,7 +29,7 @@
 #include "nRuvOEventosFixoVariavel_U.h"
 #include "platform/framework/modules/nCoresGrade_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
-#include "platform/payroll/nRegrasEventoEmpresa_U.h"  // kMsgTipoOutraEmpresa
+#include "platform/payroll/rules/nRegrasEventoEmpresa_U.h"  // kMsgTipoOutraEmpresa
 
 namespace corvane {
 

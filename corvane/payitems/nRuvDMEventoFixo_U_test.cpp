@@ -13,8 +13,8 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRegrasLancamento_U.h"
-#include "platform/payroll/nRuvUtilPrevidenciaComplementar_U.h"
+#include "platform/payroll/rules/nRegrasLancamento_U.h"
+#include "platform/payroll/rules/nRuvUtilPrevidenciaComplementar_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {

@@ -12,10 +12,10 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nCalculoFolha_U.h"
-#include "platform/payroll/nCatalogoFormula_U.h"
-#include "platform/payroll/nSimulaFormula_U.h"
-#include "platform/payroll/nVersaoEvento_U.h"
+#include "platform/payroll/engine/nCalculoFolha_U.h"
+#include "platform/payroll/formulas/nCatalogoFormula_U.h"
+#include "platform/payroll/engine/nSimulaFormula_U.h"
+#include "platform/payroll/rules/nVersaoEvento_U.h"
 
 namespace corvane {
 

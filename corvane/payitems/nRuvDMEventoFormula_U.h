@@ -7,7 +7,7 @@
 // What the form carries beside the fields:
 // - the "Fórmulas" menu on FORMULA: the formula language's functions and
 //   variables in eight groups, from the vocabulary of the engine
-//   (platform/payroll/nCatalogoFormula_U.h) and the custom fields of
+//   (platform/payroll/formulas/nCatalogoFormula_U.h) and the custom fields of
 //   EVENTOFORMULACAMPO as the table stands when the menu is shown; an item
 //   replaces the selection at the caret, the button itself inserts nothing;
 // - DESCRICAOFORMULA open to a privileged user only (the host's
@@ -24,7 +24,7 @@
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nEditorTexto_U.h"
-#include "platform/payroll/nOrdenarEventos_U.h"
+#include "platform/payroll/engine/nOrdenarEventos_U.h"
 
 namespace fw::folha {
 class TnSimulaFormula;

@@ -13,8 +13,8 @@
 #include "platform/framework/modules/nExtrasFormulario_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nOrdenarEventos_U.h"
-#include "platform/payroll/nVersaoEvento_U.h"
+#include "platform/payroll/engine/nOrdenarEventos_U.h"
+#include "platform/payroll/rules/nVersaoEvento_U.h"
 
 namespace corvane {
 namespace nRuvDMEventoFormula_U_test {

@@ -9,7 +9,7 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nIncidenciasESocial_U.h"
+#include "platform/payroll/rules/nIncidenciasESocial_U.h"
 
 namespace corvane {
 namespace nRuvDMEventoHistorico_U_test {

@@ -10,7 +10,7 @@
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nVersaoEvento_U.h"
+#include "platform/payroll/rules/nVersaoEvento_U.h"
 
 namespace corvane {
 namespace nRuvDMEventoSelecao_U_test {

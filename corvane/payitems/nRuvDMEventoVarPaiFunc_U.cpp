@@ -15,8 +15,8 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nIncidenciasESocial_U.h"
-#include "platform/payroll/nRegrasComplementar_U.h"
+#include "platform/payroll/rules/nIncidenciasESocial_U.h"
+#include "platform/payroll/rules/nRegrasComplementar_U.h"
 
 namespace corvane {
 

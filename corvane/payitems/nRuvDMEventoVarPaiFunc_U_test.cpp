@@ -16,7 +16,7 @@
 #include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRegrasComplementar_U.h"
+#include "platform/payroll/rules/nRegrasComplementar_U.h"
 
 namespace corvane {
 namespace nRuvDMEventoVarPaiFunc_U_test {

@@ -8,7 +8,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRegrasEventoVariavel_U.h"
+#include "platform/payroll/rules/nRegrasEventoVariavel_U.h"
 
 namespace corvane {
 

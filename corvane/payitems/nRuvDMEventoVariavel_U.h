@@ -32,7 +32,7 @@
 #include "nRegrasGradeLancamento_U.h"
 #include "platform/framework/modules/nCoresGrade_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
-#include "platform/payroll/nRegrasEventoVariavel_U.h"  // kMsgOutraEmpresaObraSemLocacao
+#include "platform/payroll/rules/nRegrasEventoVariavel_U.h"  // kMsgOutraEmpresaObraSemLocacao
 
 namespace corvane {
 

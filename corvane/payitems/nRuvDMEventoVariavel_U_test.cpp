@@ -9,7 +9,7 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRegrasEventoVariavel_U.h"
+#include "platform/payroll/rules/nRegrasEventoVariavel_U.h"
 
 namespace corvane {
 namespace nRuvDMEventoVariavel_U_test {

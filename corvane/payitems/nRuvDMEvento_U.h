@@ -24,7 +24,7 @@
 #include "nRuvDCEventoMenor1000_U.h"
 #include "nRuvORelacEventoIncid_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
-#include "platform/payroll/nOrdenarEventos_U.h"
+#include "platform/payroll/engine/nOrdenarEventos_U.h"
 
 namespace corvane {
 

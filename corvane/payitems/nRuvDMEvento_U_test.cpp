@@ -17,7 +17,7 @@
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nIncidenciasESocial_U.h"
+#include "platform/payroll/rules/nIncidenciasESocial_U.h"
 
 namespace corvane {
 namespace nRuvDMEvento_U_test {

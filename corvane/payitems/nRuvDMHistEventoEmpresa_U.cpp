@@ -5,8 +5,8 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRegrasEventoEmpresa_U.h"
-#include "platform/payroll/nRuvUtilRubricaESocial_U.h"
+#include "platform/payroll/rules/nRegrasEventoEmpresa_U.h"
+#include "platform/payroll/rules/nRuvUtilRubricaESocial_U.h"
 
 namespace corvane {
 

@@ -6,7 +6,7 @@
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRegrasEventoEmpresa_U.h"
+#include "platform/payroll/rules/nRegrasEventoEmpresa_U.h"
 
 namespace corvane {
 namespace nRuvDMHistEventoEmpresa_U_test {

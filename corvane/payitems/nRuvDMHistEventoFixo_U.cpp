@@ -10,9 +10,9 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRegrasEventoEmpresa_U.h"
-#include "platform/payroll/nRuvUtilEventoCodBenef_U.h"
-#include "platform/payroll/nRuvUtilRubricaESocial_U.h"
+#include "platform/payroll/rules/nRegrasEventoEmpresa_U.h"
+#include "platform/payroll/rules/nRuvUtilEventoCodBenef_U.h"
+#include "platform/payroll/rules/nRuvUtilRubricaESocial_U.h"
 
 namespace corvane {
 

@@ -11,8 +11,8 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nCatalogoProcedimento_U.h"
-#include "platform/payroll/nScriptProcedimento_U.h"
+#include "platform/payroll/formulas/nCatalogoProcedimento_U.h"
+#include "platform/payroll/formulas/nScriptProcedimento_U.h"
 
 namespace corvane {
 

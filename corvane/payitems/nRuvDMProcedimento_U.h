@@ -3,7 +3,7 @@
 // items name in CODIGOPROCED and the calculation runs. The script
 // (DETALHPROCED) is edited as program text: Pascal colouring, the completion
 // words and the rules of the procedure catalogue
-// (platform/payroll/nCatalogoProcedimento_U.h), a parameter hint and a jump
+// (platform/payroll/formulas/nCatalogoProcedimento_U.h), a parameter hint and a jump
 // between matching "begin" and "end", the last two answered by the free
 // functions below so that every face gets the same answer.
 //

@@ -15,7 +15,7 @@
 #include "platform/framework/sql/nSQLNomeado_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nCatalogoProcedimento_U.h"
+#include "platform/payroll/formulas/nCatalogoProcedimento_U.h"
 
 namespace corvane {
 namespace nRuvDMProcedimento_U_test {

@@ -7,7 +7,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nIncidenciasESocial_U.h"
+#include "platform/payroll/rules/nIncidenciasESocial_U.h"
 
 namespace corvane {
 namespace nRuvDPGravarEdicaoEventoHistorico_U_test {

@@ -5,7 +5,7 @@
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nEventosPadrao_U.h"
+#include "platform/payroll/rules/nEventosPadrao_U.h"
 
 namespace corvane {
 

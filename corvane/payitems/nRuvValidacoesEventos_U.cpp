@@ -2,7 +2,7 @@
 
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nRuvUtilEventoCodBenef_U.h"
+#include "platform/payroll/rules/nRuvUtilEventoCodBenef_U.h"
 
 namespace corvane {
 

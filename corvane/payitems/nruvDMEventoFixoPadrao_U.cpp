@@ -8,9 +8,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRegrasEventoEmpresa_U.h"
-#include "platform/payroll/nRuvUtilPrevidenciaComplementar_U.h"
-#include "platform/payroll/nRuvUtilRubricaESocial_U.h"
+#include "platform/payroll/rules/nRegrasEventoEmpresa_U.h"
+#include "platform/payroll/rules/nRuvUtilPrevidenciaComplementar_U.h"
+#include "platform/payroll/rules/nRuvUtilRubricaESocial_U.h"
 
 namespace corvane {
 

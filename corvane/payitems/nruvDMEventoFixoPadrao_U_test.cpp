@@ -8,7 +8,7 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRuvUtilPrevidenciaComplementar_U.h"
+#include "platform/payroll/rules/nRuvUtilPrevidenciaComplementar_U.h"
 
 namespace corvane {
 namespace nruvDMEventoFixoPadrao_U_test {

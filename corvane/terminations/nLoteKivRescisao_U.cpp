@@ -9,7 +9,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
-#include "platform/payroll/nRegrasFerias_U.h"
+#include "platform/payroll/rules/nRegrasFerias_U.h"
 
 namespace corvane {
 

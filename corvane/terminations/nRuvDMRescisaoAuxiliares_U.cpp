@@ -11,10 +11,10 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
-#include "platform/payroll/nExameMedicoContrato_U.h"
-#include "platform/payroll/nRegrasFerias_U.h"
-#include "platform/payroll/nRegrasFeriasRescisao_U.h"
-#include "platform/payroll/nRuvUtilFeriasDataLimite_U.h"
+#include "platform/payroll/rules/nExameMedicoContrato_U.h"
+#include "platform/payroll/rules/nRegrasFerias_U.h"
+#include "platform/payroll/rules/nRegrasFeriasRescisao_U.h"
+#include "platform/payroll/rules/nRuvUtilFeriasDataLimite_U.h"
 
 namespace corvane {
 

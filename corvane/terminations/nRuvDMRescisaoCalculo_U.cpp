@@ -31,11 +31,11 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nFGTSRescisao_U.h"
-#include "platform/payroll/nMemoriaRescisao_U.h"
-#include "platform/payroll/nOrdenarEventos_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
-#include "platform/payroll/nRegrasRescisaoColetiva_U.h"
+#include "platform/payroll/debts/nFGTSRescisao_U.h"
+#include "platform/payroll/engine/nMemoriaRescisao_U.h"
+#include "platform/payroll/engine/nOrdenarEventos_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nRegrasRescisaoColetiva_U.h"
 
 namespace corvane {
 

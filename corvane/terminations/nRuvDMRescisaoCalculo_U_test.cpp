@@ -15,7 +15,7 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nFGTSRescisao_U.h"
+#include "platform/payroll/debts/nFGTSRescisao_U.h"
 
 namespace corvane {
 namespace nRuvDMRescisaoCalculo_U_test {
@@ -359,7 +359,7 @@ TEST_P(RescisaoCalculoTeste, MemoriaDeCalculoPedida) {
 // item; overtime 1.000,00. INSS of the joined 5.500,00: 579,597 → 579,60,
 // less the normal's 439,60 = 140,00; IRRF of 5.500,00 − 579,60 = 4.920,40 ×
 // 27,5% − 896,00 = 457,11, less the normal's 222,65 = 234,46 (arithmetic in
-// platform/payroll/nComplementarRescisao_U_test.cpp). The normal stays.
+// platform/payroll/engine/nComplementarRescisao_U_test.cpp). The normal stays.
 TEST_P(RescisaoCalculoTeste, ComplementarCalculaSoAsDiferencas) {
   Conexao().Executar("UPDATE RESCISAO SET DATAPGTORESC = '2025-02-27'" + kOndeDaniel);
   SemearComplementarDaniel("28/02/2025");

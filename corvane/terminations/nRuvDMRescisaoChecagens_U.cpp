@@ -22,10 +22,10 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
-#include "platform/payroll/nCalculoFolha_U.h"
-#include "platform/payroll/nFolhaForaTavirel_U.h"
-#include "platform/payroll/nRegrasChecagemRescisao_U.h"
-#include "platform/payroll/nRegrasFerias_U.h"
+#include "platform/payroll/engine/nCalculoFolha_U.h"
+#include "platform/payroll/rules/nFolhaForaTavirel_U.h"
+#include "platform/payroll/rules/nRegrasChecagemRescisao_U.h"
+#include "platform/payroll/rules/nRegrasFerias_U.h"
 #include "corvane/registries/histories/contract/nRuvDMFuncLocalOutraEmp_U.h"
 
 namespace corvane {

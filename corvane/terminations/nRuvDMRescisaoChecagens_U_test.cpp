@@ -18,7 +18,7 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nCalculoFolha_U.h"
+#include "platform/payroll/engine/nCalculoFolha_U.h"
 #include "corvane/registries/histories/contract/nRuvDMFuncLocalOutraEmp_U.h"
 
 namespace corvane {

@@ -28,11 +28,11 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/bookkeeping/nLogProcessosRescisao_U.h"
-#include "platform/payroll/nCalculoFolha_U.h"
-#include "platform/payroll/nCalculoPatronalRescisao_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
-#include "platform/payroll/nDataExperienciaFuncionario_U.h"
-#include "platform/payroll/nOrdenarEventos_U.h"
+#include "platform/payroll/engine/nCalculoFolha_U.h"
+#include "platform/payroll/rules/nCalculoPatronalRescisao_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
+#include "platform/payroll/rules/nDataExperienciaFuncionario_U.h"
+#include "platform/payroll/engine/nOrdenarEventos_U.h"
 
 namespace corvane {
 

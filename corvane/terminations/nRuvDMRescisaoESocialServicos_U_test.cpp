@@ -11,7 +11,7 @@
 #include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
-#include "platform/payroll/nCalculoPatronalRescisao_U.h"
+#include "platform/payroll/rules/nCalculoPatronalRescisao_U.h"
 
 namespace corvane {
 namespace nRuvDMRescisaoESocialServicos_U_test {

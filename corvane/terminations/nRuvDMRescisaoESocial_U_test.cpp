@@ -10,7 +10,7 @@
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
-#include "platform/payroll/nSingletonCursorTipoContrato_U.h"
+#include "platform/payroll/rules/nSingletonCursorTipoContrato_U.h"
 
 namespace corvane {
 namespace nRuvDMRescisaoESocial_U_test {

@@ -17,9 +17,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
-#include "platform/payroll/nRegrasExclusaoPeriodo_U.h"
-#include "platform/payroll/nRegrasFeriasRescisao_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nRegrasExclusaoPeriodo_U.h"
+#include "platform/payroll/rules/nRegrasFeriasRescisao_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
 
 namespace corvane {
 

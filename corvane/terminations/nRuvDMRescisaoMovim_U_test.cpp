@@ -21,8 +21,8 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
-#include "platform/payroll/nRuvOMascEvento_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nRuvOMascEvento_U.h"
 
 namespace corvane {
 namespace nRuvDMRescisaoMovim_U_test {

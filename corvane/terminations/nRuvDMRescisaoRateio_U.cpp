@@ -12,7 +12,7 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRuvUtilOutraEmpresa_U.h"
+#include "platform/payroll/rules/nRuvUtilOutraEmpresa_U.h"
 
 namespace corvane {
 

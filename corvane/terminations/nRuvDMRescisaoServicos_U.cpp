@@ -10,7 +10,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
-#include "platform/payroll/nDadosRescisao_U.h"
+#include "platform/payroll/engine/nDadosRescisao_U.h"
 
 namespace corvane {
 

@@ -25,9 +25,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/values/nValorJSON_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
-#include "platform/payroll/nHashMovimentacao_U.h"
-#include "platform/payroll/nSituacaoFuncionario_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
+#include "platform/payroll/rules/nHashMovimentacao_U.h"
+#include "platform/payroll/rules/nSituacaoFuncionario_U.h"
 
 namespace corvane {
 

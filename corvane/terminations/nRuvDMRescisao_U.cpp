@@ -13,7 +13,7 @@
 #include "platform/bookkeeping/nGravarEventoInicioContrato_U.h"
 #include "platform/bookkeeping/nLogProcessosRescisao_U.h"
 #include "platform/bookkeeping/nUtilDataFaseamentoeSocial_U.h"
-#include "platform/payroll/nSingletonCursorTipoContrato_U.h"
+#include "platform/payroll/rules/nSingletonCursorTipoContrato_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -28,9 +28,9 @@
 #include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
-#include "platform/payroll/nCalculoFolha_U.h"
-#include "platform/payroll/nRegrasFerias_U.h"
-#include "platform/payroll/nUtilCalculo_U.h"
+#include "platform/payroll/engine/nCalculoFolha_U.h"
+#include "platform/payroll/rules/nRegrasFerias_U.h"
+#include "platform/payroll/engine/nUtilCalculo_U.h"
 
 namespace corvane {
 

@@ -25,7 +25,7 @@
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
-#include "platform/payroll/nDadosRescisao_U.h"
+#include "platform/payroll/engine/nDadosRescisao_U.h"
 
 namespace corvane {
 

@@ -7,7 +7,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nDadosRescisao_U.h"
+#include "platform/payroll/engine/nDadosRescisao_U.h"
 
 namespace corvane {
 

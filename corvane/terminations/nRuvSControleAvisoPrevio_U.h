@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/framework/values/nData_U.h"
-#include "platform/payroll/nAvisoPrevioLegal_U.h"
+#include "platform/payroll/engine/nAvisoPrevioLegal_U.h"
 
 namespace corvane {
 

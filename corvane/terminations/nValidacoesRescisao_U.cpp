@@ -9,8 +9,8 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nVencimentoImposto_U.h"
-#include "platform/payroll/nDadosRescisao_U.h"
+#include "platform/payroll/debts/nVencimentoImposto_U.h"
+#include "platform/payroll/engine/nDadosRescisao_U.h"
 
 namespace corvane {
 

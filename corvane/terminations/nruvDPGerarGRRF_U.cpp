@@ -21,10 +21,10 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nFileStreamNotUnicode_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nFGTSRescisao_U.h"
-#include "platform/payroll/nRotinasDebito_U.h"
-#include "platform/payroll/nRuvDPGerarDebitoFGTS_U.h"
-#include "platform/payroll/nRuvSFuncoes_U.h"
+#include "platform/payroll/debts/nFGTSRescisao_U.h"
+#include "platform/payroll/debts/nRotinasDebito_U.h"
+#include "platform/payroll/debts/nRuvDPGerarDebitoFGTS_U.h"
+#include "platform/payroll/debts/nRuvSFuncoes_U.h"
 
 namespace corvane {
 

@@ -16,7 +16,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/framework/values/nFileStreamNotUnicode_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRuvSFuncoes_U.h"
+#include "platform/payroll/debts/nRuvSFuncoes_U.h"
 
 namespace corvane {
 namespace nruvDPGerarGRRF_U_test {

@@ -6,7 +6,7 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nRegrasFerias_U.h"
+#include "platform/payroll/rules/nRegrasFerias_U.h"
 
 #include "nRegrasReciboFerias_U.h"
 

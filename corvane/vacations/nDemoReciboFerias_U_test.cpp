@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/framework/modules/nOperacoesModulo_U.h"
-#include "platform/payroll/nCalculoFolha_U.h"
-#include "platform/payroll/nSaidaCalculo_U.h"
+#include "platform/payroll/engine/nCalculoFolha_U.h"
+#include "platform/payroll/engine/nSaidaCalculo_U.h"
 #include "corvane/registries/company/nCadastrosGeraisTeste_U.h"
 
 namespace corvane {

@@ -17,7 +17,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nEstabilidadeFuncionario_U.h"
+#include "platform/payroll/rules/nEstabilidadeFuncionario_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 #include "corvane/registries/histories/contract/nRuvDMFuncEstabil_U.h"
 

@@ -15,7 +15,7 @@
 #include "platform/framework/sql/nSQLNomeado_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRuvDPCorrecaoPerAquisSuspensao_U.h"
+#include "platform/payroll/rules/nRuvDPCorrecaoPerAquisSuspensao_U.h"
 #include "corvane/registries/company/nCadastrosGeraisTeste_U.h"
 
 namespace corvane {

@@ -6,9 +6,9 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nFuncoesFerias_U.h"
-#include "platform/payroll/nRegrasFerias_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nFuncoesFerias_U.h"
+#include "platform/payroll/rules/nRegrasFerias_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
 #include "corvane/registries/company/nRuvDMTipoContrato_U.h"
 
 namespace corvane {

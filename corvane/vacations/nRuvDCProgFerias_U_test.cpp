@@ -9,7 +9,7 @@
 #include "nSelecaoProgFerias_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
 #include "corvane/registries/company/nCadastrosGeraisTeste_U.h"
 
 namespace corvane {

@@ -20,7 +20,7 @@
 #include "platform/framework/sql/nSQLNomeado_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
 
 #include "nRuvExpressoesHelper_U.h"
 

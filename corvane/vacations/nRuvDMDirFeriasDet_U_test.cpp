@@ -6,7 +6,7 @@
 
 #include "nRuvDMDireitoFerias_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
 #include "corvane/registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {

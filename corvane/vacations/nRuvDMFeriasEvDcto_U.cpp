@@ -6,7 +6,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
-#include "platform/payroll/nRegistroEmpresa_U.h"
+#include "platform/payroll/rules/nRegistroEmpresa_U.h"
 
 namespace corvane {
 

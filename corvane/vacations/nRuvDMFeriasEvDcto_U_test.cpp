@@ -8,7 +8,7 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRegistroEmpresa_U.h"
+#include "platform/payroll/rules/nRegistroEmpresa_U.h"
 #include "corvane/registries/company/nAcoesMenuTeste_U.h"
 #include "corvane/registries/company/nCadastrosGeraisTeste_U.h"
 

@@ -17,7 +17,7 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nReciboFerias_U.h"
+#include "platform/payroll/engine/nReciboFerias_U.h"
 #include "corvane/registries/company/nCadastrosGeraisTeste_U.h"
 
 namespace corvane {

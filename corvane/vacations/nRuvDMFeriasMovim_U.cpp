@@ -14,10 +14,10 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRegistroEmpresa_U.h"
-#include "platform/payroll/nRuvUtilEventoCodBenef_U.h"
-#include "platform/payroll/nRuvUtilPrevidenciaComplementar_U.h"
-#include "platform/payroll/nRuvUtilRubricaESocial_U.h"
+#include "platform/payroll/rules/nRegistroEmpresa_U.h"
+#include "platform/payroll/rules/nRuvUtilEventoCodBenef_U.h"
+#include "platform/payroll/rules/nRuvUtilPrevidenciaComplementar_U.h"
+#include "platform/payroll/rules/nRuvUtilRubricaESocial_U.h"
 
 namespace corvane {
 

@@ -15,7 +15,7 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nIncidenciasESocial_U.h"
+#include "platform/payroll/rules/nIncidenciasESocial_U.h"
 #include "corvane/registries/company/nAcoesMenuTeste_U.h"
 #include "corvane/registries/company/nCadastrosGeraisTeste_U.h"
 

@@ -12,10 +12,10 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
-#include "platform/payroll/nFuncoesFerias_U.h"
-#include "platform/payroll/nRegrasFerias_U.h"
-#include "platform/payroll/nRuvUtilFeriasDataLimite_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
+#include "platform/payroll/rules/nFuncoesFerias_U.h"
+#include "platform/payroll/rules/nRegrasFerias_U.h"
+#include "platform/payroll/rules/nRuvUtilFeriasDataLimite_U.h"
 
 namespace corvane {
 

@@ -9,7 +9,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
 
 namespace corvane {
 

@@ -7,7 +7,7 @@
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
 
 namespace corvane {
 

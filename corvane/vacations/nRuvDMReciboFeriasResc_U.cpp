@@ -13,10 +13,10 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
-#include "platform/payroll/nCalculoFolha_U.h"
-#include "platform/payroll/nOrdenarEventos_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
-#include "platform/payroll/nUtilCalculo_U.h"
+#include "platform/payroll/engine/nCalculoFolha_U.h"
+#include "platform/payroll/engine/nOrdenarEventos_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
+#include "platform/payroll/engine/nUtilCalculo_U.h"
 
 #include "nRuvDMFeriasEvento_U.h"
 

@@ -9,8 +9,8 @@
 #include "platform/framework/modules/nControleConexao_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nEventosPadrao_U.h"
-#include "platform/payroll/nReciboFerias_U.h"
+#include "platform/payroll/rules/nEventosPadrao_U.h"
+#include "platform/payroll/engine/nReciboFerias_U.h"
 #include "corvane/registries/company/nAcoesMenuTeste_U.h"
 #include "corvane/registries/company/nCadastrosGeraisTeste_U.h"
 

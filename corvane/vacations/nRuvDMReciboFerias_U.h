@@ -10,7 +10,7 @@
 // "Executar Cálculo" calculates the receipt through the payroll engine
 // (Calcular): after the closed-period, instalment and collective one-third
 // checks, the engine's receipt run with the request every vacation receipt
-// is calculated with (platform/payroll/nPedidoReciboFerias_U.h).
+// is calculated with (platform/payroll/engine/nPedidoReciboFerias_U.h).
 // A receipt may take a row of the vacation schedule over (ImportaDadosProgFerias):
 // chosen through "Buscar Programação de Férias", offered to a person typing
 // a receipt for a period with a pending row, or driven by the scheduled

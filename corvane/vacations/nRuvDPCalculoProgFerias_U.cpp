@@ -20,12 +20,12 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nCalculoFolha_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
-#include "platform/payroll/nOrdenarEventos_U.h"
-#include "platform/payroll/nRotinasDebito_U.h"
-#include "platform/payroll/nRuvGerenteNotificacao_U.h"
-#include "platform/payroll/nUtilCalculo_U.h"
+#include "platform/payroll/engine/nCalculoFolha_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
+#include "platform/payroll/engine/nOrdenarEventos_U.h"
+#include "platform/payroll/debts/nRotinasDebito_U.h"
+#include "platform/payroll/engine/nRuvGerenteNotificacao_U.h"
+#include "platform/payroll/engine/nUtilCalculo_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {

@@ -1,6 +1,6 @@
 #include "nSQLFeriasMultiplosPagamentos_U.h"
 
-#include "platform/payroll/nRegrasFerias_U.h"
+#include "platform/payroll/rules/nRegrasFerias_U.h"
 
 namespace corvane {
 

@@ -10,8 +10,8 @@
 #include "nValidacoesReciboFerias_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nRegrasFerias_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nRegrasFerias_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
 
 namespace corvane {
 

@@ -14,7 +14,7 @@
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRegrasFerias_U.h"
+#include "platform/payroll/rules/nRegrasFerias_U.h"
 #include "corvane/registries/company/nCadastrosGeraisTeste_U.h"
 #include "corvane/registries/histories/health/nPeriodoFechadoTeste_U.h"
 

@@ -8,9 +8,9 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nRegrasFerias_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
-#include "platform/payroll/nRuvUtilFeriasDataLimite_U.h"
+#include "platform/payroll/rules/nRegrasFerias_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nRuvUtilFeriasDataLimite_U.h"
 
 namespace corvane {
 

@@ -11,7 +11,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRegrasFerias_U.h"
+#include "platform/payroll/rules/nRegrasFerias_U.h"
 #include "corvane/registries/company/nCadastrosGeraisTeste_U.h"
 #include "nRecibosFeriasTeste_U.h"
 #include "corvane/registries/histories/health/nPeriodoFechadoTeste_U.h"

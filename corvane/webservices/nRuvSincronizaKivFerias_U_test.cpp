@@ -12,7 +12,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRegrasFerias_U.h"
+#include "platform/payroll/rules/nRegrasFerias_U.h"
 
 namespace corvane {
 namespace nRuvSincronizaKivFerias_U_test {

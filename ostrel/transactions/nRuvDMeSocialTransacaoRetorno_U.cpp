@@ -24,7 +24,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nCamposTabela_U.h"
+#include "platform/payroll/rules/nCamposTabela_U.h"
 #include "platform/report/nDMPowerParamAreaTrabalho_U.h"
 
 namespace ostrel {

@@ -17,7 +17,7 @@
 #include "platform/framework/modules/nPedidosTela_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nCamposTabela_U.h"
+#include "platform/payroll/rules/nCamposTabela_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 
 namespace ostrel {

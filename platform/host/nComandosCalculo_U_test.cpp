@@ -1,5 +1,5 @@
 // `tavirel calc`, which the payroll layer registers, run by the host.
-#include "platform/payroll/nComandosCalculo_U.h"
+#include "platform/payroll/engine/nComandosCalculo_U.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "nHostEmTeste_U.h"
 #include "nHost_U.h"
-#include "platform/payroll/nTabelasNoBancoTeste_U.h"
-#include "platform/payroll/nTabelasOficiaisTeste_U.h"
+#include "platform/payroll/testsupport/nTabelasNoBancoTeste_U.h"
+#include "platform/payroll/testsupport/nTabelasOficiaisTeste_U.h"
 
 namespace host {
 namespace nComandosCalculo_U_test {

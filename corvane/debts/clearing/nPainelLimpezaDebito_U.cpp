@@ -7,7 +7,7 @@
 #include "nRuvDPLimparDebitoBase_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRotinasDebito_U.h"
+#include "platform/payroll/debts/nRotinasDebito_U.h"
 
 namespace corvane {
 

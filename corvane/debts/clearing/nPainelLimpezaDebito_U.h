@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/framework/values/nData_U.h"
-#include "platform/payroll/nControleImposto_U.h"
+#include "platform/payroll/debts/nControleImposto_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 
 namespace corvane {

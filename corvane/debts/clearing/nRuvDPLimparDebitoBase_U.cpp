@@ -16,9 +16,9 @@
 #include "platform/framework/values/nLog_U.h"
 #include "platform/framework/values/nTempoDecorrido_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
-#include "platform/payroll/nControleUsuario_U.h"
-#include "platform/payroll/nRotinasDebito_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
+#include "platform/payroll/rules/nControleUsuario_U.h"
+#include "platform/payroll/debts/nRotinasDebito_U.h"
 
 namespace corvane {
 

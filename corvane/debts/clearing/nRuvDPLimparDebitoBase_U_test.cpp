@@ -14,8 +14,8 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/framework/values/nTempoDecorrido_U.h"
-#include "platform/payroll/nIGerarDebitoGPSEmpresa_U.h"
-#include "platform/payroll/nRotinasDebito_U.h"
+#include "platform/payroll/debts/nIGerarDebitoGPSEmpresa_U.h"
+#include "platform/payroll/debts/nRotinasDebito_U.h"
 
 namespace corvane {
 namespace nRuvDPLimparDebitoBase_U_test {

@@ -16,8 +16,8 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nIGerarDebitoGPSEmpresa_U.h"
-#include "platform/payroll/nRotinasDebito_U.h"
+#include "platform/payroll/debts/nIGerarDebitoGPSEmpresa_U.h"
+#include "platform/payroll/debts/nRotinasDebito_U.h"
 
 namespace corvane {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "nLimparDebitoFGTSComum_U.h"
-#include "platform/payroll/nControleImposto_U.h"
+#include "platform/payroll/debts/nControleImposto_U.h"
 
 namespace corvane {
 

@@ -4,7 +4,7 @@
 // internal FGTS clearing with the same parameters, and the occurrences of
 // that pass reopened.
 #include "nLimparDebitoFGTSComum_U.h"
-#include "platform/payroll/nControleImposto_U.h"
+#include "platform/payroll/debts/nControleImposto_U.h"
 
 namespace corvane {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "nRuvDPLimparDebitoBase_U.h"
-#include "platform/payroll/nControleImposto_U.h"
+#include "platform/payroll/debts/nControleImposto_U.h"
 
 namespace corvane {
 

@@ -7,7 +7,7 @@
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
-#include "platform/payroll/nRotinasDebito_U.h"
+#include "platform/payroll/debts/nRotinasDebito_U.h"
 
 namespace corvane {
 

@@ -16,7 +16,7 @@
 #include "platform/framework/modules/nUtilitarios_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nCorrecaoSelic_U.h"
+#include "platform/payroll/legal/nCorrecaoSelic_U.h"
 
 namespace corvane {
 namespace nRuvOGPSConsolidadaPassagens_U_test {

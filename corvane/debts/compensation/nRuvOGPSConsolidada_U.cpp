@@ -18,12 +18,12 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
-#include "platform/payroll/nCorrecaoSelic_U.h"
-#include "platform/payroll/nRegrasPeriodoCalculo_U.h"
-#include "platform/payroll/nRotinasDebito_U.h"
-#include "platform/payroll/nVencimentoImposto_U.h"
-#include "platform/payroll/nValoresFolha_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
+#include "platform/payroll/legal/nCorrecaoSelic_U.h"
+#include "platform/payroll/rules/nRegrasPeriodoCalculo_U.h"
+#include "platform/payroll/debts/nRotinasDebito_U.h"
+#include "platform/payroll/debts/nVencimentoImposto_U.h"
+#include "platform/payroll/formulas/nValoresFolha_U.h"
 
 namespace corvane {
 

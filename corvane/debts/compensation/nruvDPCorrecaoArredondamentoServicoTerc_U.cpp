@@ -8,7 +8,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nArredondarValor_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
-#include "platform/payroll/nContribuicaoAquisicaoRural_U.h"
+#include "platform/payroll/legal/nContribuicaoAquisicaoRural_U.h"
 
 namespace corvane {
 

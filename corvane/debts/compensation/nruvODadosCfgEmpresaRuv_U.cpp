@@ -4,7 +4,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
-#include "platform/payroll/nRuvSFuncoes_U.h"
+#include "platform/payroll/debts/nRuvSFuncoes_U.h"
 
 namespace corvane {
 

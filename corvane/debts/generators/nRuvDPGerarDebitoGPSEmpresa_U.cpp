@@ -15,10 +15,10 @@
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nChaveOrigemGPS_U.h"
-#include "platform/payroll/nDMControleEstab_U.h"
-#include "platform/payroll/nRuvSFuncoes_U.h"
-#include "platform/payroll/nVencimentoImposto_U.h"
+#include "platform/payroll/debts/nChaveOrigemGPS_U.h"
+#include "platform/payroll/debts/nDMControleEstab_U.h"
+#include "platform/payroll/debts/nRuvSFuncoes_U.h"
+#include "platform/payroll/debts/nVencimentoImposto_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {

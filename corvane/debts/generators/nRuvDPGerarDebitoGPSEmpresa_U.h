@@ -46,7 +46,7 @@
 #include <vector>
 
 #include "nRuvDPGerarDebitoGPS_U.h"
-#include "platform/payroll/nIGerarDebitoGPSEmpresa_U.h"
+#include "platform/payroll/debts/nIGerarDebitoGPSEmpresa_U.h"
 
 namespace corvane {
 

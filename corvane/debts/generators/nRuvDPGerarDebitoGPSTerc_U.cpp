@@ -11,7 +11,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nChaveOrigemGPS_U.h"
+#include "platform/payroll/debts/nChaveOrigemGPS_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {

@@ -10,8 +10,8 @@
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/values/nTextoColuna_U.h"
-#include "platform/payroll/nDMControleEstab_U.h"
-#include "platform/payroll/nVencimentoImposto_U.h"
+#include "platform/payroll/debts/nDMControleEstab_U.h"
+#include "platform/payroll/debts/nVencimentoImposto_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {

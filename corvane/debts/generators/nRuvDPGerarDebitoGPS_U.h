@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/payroll/nRuvDPGerarDebito_U.h"
+#include "platform/payroll/debts/nRuvDPGerarDebito_U.h"
 
 namespace corvane {
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/payroll/nRuvDPGerarDebito_U.h"
+#include "platform/payroll/debts/nRuvDPGerarDebito_U.h"
 
 namespace corvane {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/payroll/nRuvDPGerarDebito_U.h"
+#include "platform/payroll/debts/nRuvDPGerarDebito_U.h"
 
 namespace corvane {
 

@@ -10,9 +10,9 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRotinasDebito_U.h"
-#include "platform/payroll/nVencimentoImposto_U.h"
-#include "platform/payroll/nVeskDPContabilizacao_U.h"
+#include "platform/payroll/debts/nRotinasDebito_U.h"
+#include "platform/payroll/debts/nVencimentoImposto_U.h"
+#include "platform/payroll/debts/nVeskDPContabilizacao_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {

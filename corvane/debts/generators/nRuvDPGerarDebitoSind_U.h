@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/framework/sql/nDMConexao_U.h"
-#include "platform/payroll/nRuvDPGerarDebito_U.h"
+#include "platform/payroll/debts/nRuvDPGerarDebito_U.h"
 
 namespace corvane {
 

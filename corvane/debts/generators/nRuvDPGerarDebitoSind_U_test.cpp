@@ -14,7 +14,7 @@
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nVeskDPContabilizacao_U.h"
+#include "platform/payroll/debts/nVeskDPContabilizacao_U.h"
 
 namespace corvane {
 namespace nRuvDPGerarDebitoSind_U_test {

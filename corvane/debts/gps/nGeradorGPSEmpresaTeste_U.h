@@ -4,7 +4,7 @@
 // says what its runs and validations write down.
 #include <string>
 
-#include "platform/payroll/nIGerarDebitoGPSEmpresa_U.h"
+#include "platform/payroll/debts/nIGerarDebitoGPSEmpresa_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 
 namespace corvane::teste {

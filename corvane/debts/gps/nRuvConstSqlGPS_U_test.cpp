@@ -8,7 +8,7 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRotinasGPS_U.h"
+#include "platform/payroll/debts/nRotinasGPS_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane::teste {

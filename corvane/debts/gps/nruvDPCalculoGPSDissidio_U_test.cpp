@@ -14,7 +14,7 @@
 #include "platform/framework/testsupport/nClasseSubstituta_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nCalcAutoEtapaEmp_U.h"
+#include "platform/payroll/debts/nCalcAutoEtapaEmp_U.h"
 
 namespace corvane::teste {
 namespace nruvDPCalculoGPSDissidio_U_test {

@@ -23,7 +23,7 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRuvUtilValidaCalcOutroContrato_U.h"
+#include "platform/payroll/debts/nRuvUtilValidaCalcOutroContrato_U.h"
 
 namespace corvane {
 

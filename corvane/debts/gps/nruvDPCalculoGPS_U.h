@@ -12,8 +12,8 @@
 
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nTempoDecorrido_U.h"
-#include "platform/payroll/nControleImposto_U.h"
-#include "platform/payroll/nListaPeriodo_U.h"
+#include "platform/payroll/debts/nControleImposto_U.h"
+#include "platform/payroll/debts/nListaPeriodo_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 
 namespace fw {

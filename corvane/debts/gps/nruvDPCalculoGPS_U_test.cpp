@@ -16,8 +16,8 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nCalcAutoEtapaEmp_U.h"
-#include "platform/payroll/nIGerarDebitoGPSEmpresa_U.h"
+#include "platform/payroll/debts/nCalcAutoEtapaEmp_U.h"
+#include "platform/payroll/debts/nIGerarDebitoGPSEmpresa_U.h"
 
 namespace corvane::teste {
 namespace nruvDPCalculoGPS_U_test {

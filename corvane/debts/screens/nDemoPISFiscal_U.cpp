@@ -7,8 +7,8 @@
 #include "platform/framework/dictionary/nPassosDemo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nDemoCalculo_U.h"
-#include "platform/payroll/nRegimeFiscal_U.h"
+#include "platform/payroll/engine/nDemoCalculo_U.h"
+#include "platform/payroll/debts/nRegimeFiscal_U.h"
 
 namespace corvane {
 

@@ -7,8 +7,8 @@
 #include "platform/framework/interface/nControleMensagem_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
-#include "platform/payroll/nControleUsuario_U.h"
-#include "platform/payroll/nRuvDPGerarDebito_U.h"
+#include "platform/payroll/rules/nControleUsuario_U.h"
+#include "platform/payroll/debts/nRuvDPGerarDebito_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 #include "platform/report/npqPowerParam_U.h"
 

@@ -13,7 +13,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nEmpresasGrupo_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRuvDPGerarDebito_U.h"
+#include "platform/payroll/debts/nRuvDPGerarDebito_U.h"
 #include "platform/report/nRelatorioProcesso_U.h"
 
 namespace corvane {

@@ -9,7 +9,7 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDecimal_U.h"
-#include "platform/payroll/nRegimeFiscal_U.h"
+#include "platform/payroll/debts/nRegimeFiscal_U.h"
 
 namespace corvane {
 

@@ -12,8 +12,8 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/values/nTempoDecorrido_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRotinasDebito_U.h"
-#include "platform/payroll/nRuvDPGerarDebito_U.h"
+#include "platform/payroll/debts/nRotinasDebito_U.h"
+#include "platform/payroll/debts/nRuvDPGerarDebito_U.h"
 #include "platform/report/nRelatorioProcesso_U.h"
 
 namespace corvane {

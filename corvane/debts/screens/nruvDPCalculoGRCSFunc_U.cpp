@@ -9,7 +9,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nCalcAutoEtapaEmp_U.h"
+#include "platform/payroll/debts/nCalcAutoEtapaEmp_U.h"
 
 namespace corvane {
 

@@ -10,8 +10,8 @@
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nCalcAutoEtapaEmp_U.h"
-#include "platform/payroll/nRuvDPGerarDebito_U.h"
+#include "platform/payroll/debts/nCalcAutoEtapaEmp_U.h"
+#include "platform/payroll/debts/nRuvDPGerarDebito_U.h"
 
 namespace corvane::teste {
 namespace nruvDPCalculoGRCSFunc_U_test {

@@ -20,10 +20,10 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTempoDecorrido_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nCalcAutoEtapaEmp_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
-#include "platform/payroll/nRotinasDebito_U.h"
-#include "platform/payroll/nRuvDPGerarDebito_U.h"
+#include "platform/payroll/debts/nCalcAutoEtapaEmp_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
+#include "platform/payroll/debts/nRotinasDebito_U.h"
+#include "platform/payroll/debts/nRuvDPGerarDebito_U.h"
 
 namespace corvane {
 

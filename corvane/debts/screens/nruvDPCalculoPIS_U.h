@@ -12,7 +12,7 @@
 #include "nGeracaoDebitoTela_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nTempoDecorrido_U.h"
-#include "platform/payroll/nControleImposto_U.h"
+#include "platform/payroll/debts/nControleImposto_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 #include "platform/report/nRelatorioProcesso_U.h"
 

@@ -13,9 +13,9 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nCalcAutoEtapaEmp_U.h"
-#include "platform/payroll/nControleImposto_U.h"
-#include "platform/payroll/nRuvDPGerarDebito_U.h"
+#include "platform/payroll/debts/nCalcAutoEtapaEmp_U.h"
+#include "platform/payroll/debts/nControleImposto_U.h"
+#include "platform/payroll/debts/nRuvDPGerarDebito_U.h"
 
 namespace corvane::teste {
 namespace nruvDPCalculoPIS_U_test {

@@ -10,7 +10,7 @@
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nControleImposto_U.h"
+#include "platform/payroll/debts/nControleImposto_U.h"
 
 namespace corvane::teste {
 namespace nDurnRRDebitoFederal_U_test {

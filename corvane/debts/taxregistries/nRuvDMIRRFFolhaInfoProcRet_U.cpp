@@ -8,7 +8,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
-#include "platform/payroll/nFuncoesProcessoJudAdm_U.h"
+#include "platform/payroll/rules/nFuncoesProcessoJudAdm_U.h"
 #include "corvane/frame/nCategoriasMenu_U.h"
 
 namespace corvane {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
-#include "platform/payroll/nControleImposto_U.h"
+#include "platform/payroll/debts/nControleImposto_U.h"
 
 namespace corvane {
 

@@ -6,7 +6,7 @@
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nParentescoDirf_U.h"
+#include "platform/payroll/rules/nParentescoDirf_U.h"
 
 namespace corvane {
 

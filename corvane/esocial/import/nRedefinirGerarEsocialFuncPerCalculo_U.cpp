@@ -4,7 +4,7 @@
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "corvane/frame/nSingleton_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
-#include "platform/payroll/nValidarGerarEsocialFuncPerCalculo_U.h"
+#include "platform/payroll/rules/nValidarGerarEsocialFuncPerCalculo_U.h"
 
 namespace corvane {
 

@@ -3,7 +3,7 @@
 // periods of a competence range, of the chosen companies, contracts and
 // processing group, for their S-1200 and S-1210 to be generated again. The
 // work is the context's generation validator's
-// (platform/payroll/nValidarGerarEsocialFuncPerCalculo_U.h).
+// (platform/payroll/rules/nValidarGerarEsocialFuncPerCalculo_U.h).
 #include <string>
 
 #include "platform/framework/modules/nFatosClasse_U.h"

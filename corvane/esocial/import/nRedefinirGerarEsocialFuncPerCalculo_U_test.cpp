@@ -7,7 +7,7 @@
 #include "corvane/frame/nSingleton_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nValidarGerarEsocialFuncPerCalculo_U.h"
+#include "platform/payroll/rules/nValidarGerarEsocialFuncPerCalculo_U.h"
 
 namespace corvane {
 namespace nRedefinirGerarEsocialFuncPerCalculo_U_test {

@@ -13,7 +13,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nContratosPorCPF_U.h"
+#include "platform/payroll/rules/nContratosPorCPF_U.h"
 
 namespace corvane {
 

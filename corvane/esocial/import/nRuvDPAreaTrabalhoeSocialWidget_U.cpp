@@ -11,7 +11,7 @@
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nLog_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
 
 namespace corvane {
 

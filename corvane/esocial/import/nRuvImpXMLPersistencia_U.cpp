@@ -24,9 +24,9 @@
 #include "platform/framework/sql/nSQLGenerator_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
-#include "platform/payroll/nContratosPorCPF_U.h"
-#include "platform/payroll/nEstabelecimentosEmpresa_U.h"
-#include "platform/payroll/nRuvUtilFeriasDataLimite_U.h"
+#include "platform/payroll/rules/nContratosPorCPF_U.h"
+#include "platform/payroll/rules/nEstabelecimentosEmpresa_U.h"
+#include "platform/payroll/rules/nRuvUtilFeriasDataLimite_U.h"
 #include "corvane/registries/employee/nRuvDMFuncionarioINS_U.h"
 #include "platform/framework/values/nValorPequeno_U.h"
 

@@ -11,7 +11,7 @@
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
-#include "platform/payroll/nDemoCalculo_U.h"
+#include "platform/payroll/engine/nDemoCalculo_U.h"
 
 namespace corvane {
 

@@ -15,8 +15,8 @@
 #include "platform/framework/dictionary/nPassosDemo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nData_U.h"
-#include "platform/payroll/nDemoCalculo_U.h"
-#include "platform/payroll/nEventosPadrao_U.h"
+#include "platform/payroll/engine/nDemoCalculo_U.h"
+#include "platform/payroll/rules/nEventosPadrao_U.h"
 
 namespace corvane {
 

@@ -12,7 +12,7 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
-#include "platform/payroll/nValidacaoPessoa_U.h"
+#include "platform/payroll/rules/nValidacaoPessoa_U.h"
 
 namespace corvane {
 

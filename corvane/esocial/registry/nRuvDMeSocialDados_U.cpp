@@ -10,7 +10,7 @@
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/dictionary/nPassosDemo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
-#include "platform/payroll/nDemoCalculo_U.h"
+#include "platform/payroll/engine/nDemoCalculo_U.h"
 #include "platform/framework/modules/nMetaclassesRegistradas_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"

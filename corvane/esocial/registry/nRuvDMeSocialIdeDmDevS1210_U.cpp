@@ -8,7 +8,7 @@
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
-#include "platform/payroll/nDataPgtoPeriodo_U.h"
+#include "platform/payroll/rules/nDataPgtoPeriodo_U.h"
 
 namespace corvane {
 

@@ -12,7 +12,7 @@
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nValor_U.h"
-#include "platform/payroll/nRuvDebitoFGTSSQL_U.h"
+#include "platform/payroll/debts/nRuvDebitoFGTSSQL_U.h"
 #include "platform/report/nDMPowerParamcxTab_U.h"
 
 namespace corvane {

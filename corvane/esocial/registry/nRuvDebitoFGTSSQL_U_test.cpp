@@ -1,7 +1,7 @@
 // The FGTS conference's statements on the demo company's 03/2025: Ana (1),
 // Bruno (2) and Carla (3) calculated by the payroll, each with the S-5003
 // the government returned for her S-1200.
-#include "platform/payroll/nRuvDebitoFGTSSQL_U.h"
+#include "platform/payroll/debts/nRuvDebitoFGTSSQL_U.h"
 
 #include <gtest/gtest.h>
 

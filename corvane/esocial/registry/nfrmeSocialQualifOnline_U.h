@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/framework/values/nData_U.h"
-#include "platform/payroll/nQualificacaoOnline_U.h"
+#include "platform/payroll/rules/nQualificacaoOnline_U.h"
 
 namespace fw {
 class TnDMConexao;

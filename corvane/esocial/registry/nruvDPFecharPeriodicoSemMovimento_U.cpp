@@ -19,8 +19,8 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nCriarPeriodoCalculo_U.h"
-#include "platform/payroll/nRegrasExclusaoPeriodo_U.h"
+#include "platform/payroll/rules/nCriarPeriodoCalculo_U.h"
+#include "platform/payroll/rules/nRegrasExclusaoPeriodo_U.h"
 
 namespace corvane {
 

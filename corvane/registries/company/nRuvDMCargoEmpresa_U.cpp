@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
-#include "platform/payroll/nFuncionariosCargo_U.h"
+#include "platform/payroll/rules/nFuncionariosCargo_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "nAcoesMenuTeste_U.h"
-#include "platform/payroll/nAlteracaoSefip_U.h"
+#include "platform/payroll/rules/nAlteracaoSefip_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/sql/nErroBanco_U.h"
 #include "platform/framework/interface/nMensagem_U.h"

@@ -9,7 +9,7 @@
 #include "nRuvUtilCadastro_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/values/nData_U.h"
-#include "platform/payroll/nTiposAfastamento_U.h"
+#include "platform/payroll/rules/nTiposAfastamento_U.h"
 
 namespace corvane {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/payroll/nCodigoRelativoMatriz_U.h"
+#include "platform/payroll/rules/nCodigoRelativoMatriz_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/values/nTexto_U.h"

@@ -12,7 +12,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nFuncoesConsultaFolha_U.h"
+#include "platform/payroll/rules/nFuncoesConsultaFolha_U.h"
 #include "nRuvDMFaixaBase_U.h"
 
 namespace corvane {

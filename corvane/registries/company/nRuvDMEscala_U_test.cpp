@@ -9,7 +9,7 @@
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
-#include "platform/payroll/nRegistroEmpresa_U.h"
+#include "platform/payroll/rules/nRegistroEmpresa_U.h"
 
 namespace corvane {
 namespace nRuvDMEscala_U_test {

@@ -2,7 +2,7 @@
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
-#include "platform/payroll/nFuncionariosCargo_U.h"
+#include "platform/payroll/rules/nFuncionariosCargo_U.h"
 
 namespace corvane {
 

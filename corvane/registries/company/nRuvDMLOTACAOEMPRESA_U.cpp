@@ -5,7 +5,7 @@
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
-#include "platform/payroll/nCodigoRelativoMatriz_U.h"
+#include "platform/payroll/rules/nCodigoRelativoMatriz_U.h"
 
 namespace corvane {
 

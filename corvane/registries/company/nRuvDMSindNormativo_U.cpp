@@ -14,7 +14,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nDissidioNormativo_U.h"
+#include "platform/payroll/rules/nDissidioNormativo_U.h"
 
 namespace corvane {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/payroll/nControleImposto_U.h"
+#include "platform/payroll/debts/nControleImposto_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "nRuvDMFaixaBase_U.h"
 

@@ -5,9 +5,9 @@
 #include "nCargosContratosTeste_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
-#include "platform/payroll/nRegistroEmpresa_U.h"
+#include "platform/payroll/rules/nRegistroEmpresa_U.h"
 #include "nRuvDMTipoContratoEmpresa_U.h"
-#include "platform/payroll/nSingletonCursorTipoContrato_U.h"
+#include "platform/payroll/rules/nSingletonCursorTipoContrato_U.h"
 
 namespace corvane {
 namespace nRuvDMTipoContrato_U_test {

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
-#include "platform/payroll/nQualificacaoOnline_U.h"
+#include "platform/payroll/rules/nQualificacaoOnline_U.h"
 
 namespace corvane {
 

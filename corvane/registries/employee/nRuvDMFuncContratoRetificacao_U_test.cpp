@@ -22,7 +22,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nClasseSubstituta_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nValidacaoPessoa_U.h"
+#include "platform/payroll/rules/nValidacaoPessoa_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 

@@ -16,7 +16,7 @@
 #include "platform/bookkeeping/nESocialLabelStatus_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/values/nDecimal_U.h"
-#include "platform/payroll/nControleImposto_U.h"
+#include "platform/payroll/debts/nControleImposto_U.h"
 #include "nRetificarAlteracao_U.h"
 #include "nRuvGravacaoContrato_U.h"
 

@@ -11,7 +11,7 @@
 
 #include "platform/bookkeeping/nCamadaESocialReal_U.h"
 #include "platform/bookkeeping/nESocialValidarCampo_U.h"
-#include "platform/payroll/nValidacoesContratoVerdeAmarelo_U.h"
+#include "platform/payroll/rules/nValidacoesContratoVerdeAmarelo_U.h"
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/expressions/nExpressaoCampo_U.h"

@@ -6,7 +6,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
-#include "platform/payroll/nOutroContratoFolha_U.h"
+#include "platform/payroll/rules/nOutroContratoFolha_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {

@@ -25,11 +25,11 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nAlteracaoSefip_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
-#include "platform/payroll/nQualificacaoOnline_U.h"
-#include "platform/payroll/nServicosCadastro_U.h"
-#include "platform/payroll/nValidacaoPessoa_U.h"
+#include "platform/payroll/rules/nAlteracaoSefip_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
+#include "platform/payroll/rules/nQualificacaoOnline_U.h"
+#include "platform/payroll/rules/nServicosCadastro_U.h"
+#include "platform/payroll/rules/nValidacaoPessoa_U.h"
 
 namespace corvane {
 

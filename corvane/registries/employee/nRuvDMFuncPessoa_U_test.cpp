@@ -22,10 +22,10 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nAlteracaoSefip_U.h"
-#include "platform/payroll/nQualificacaoOnline_U.h"
-#include "platform/payroll/nServicosCadastroTeste_U.h"
-#include "platform/payroll/nServicosCadastro_U.h"
+#include "platform/payroll/rules/nAlteracaoSefip_U.h"
+#include "platform/payroll/rules/nQualificacaoOnline_U.h"
+#include "platform/payroll/testsupport/nServicosCadastroTeste_U.h"
+#include "platform/payroll/rules/nServicosCadastro_U.h"
 #include "corvane/registries/company/nAcoesMenuTeste_U.h"
 
 namespace corvane {

@@ -17,9 +17,9 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
-#include "platform/payroll/nFuncoesContratoFolha_U.h"
-#include "platform/payroll/nFuncoesPessoaFolha_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
+#include "platform/payroll/rules/nFuncoesContratoFolha_U.h"
+#include "platform/payroll/rules/nFuncoesPessoaFolha_U.h"
 
 namespace corvane {
 

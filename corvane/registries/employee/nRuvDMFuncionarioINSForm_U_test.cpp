@@ -12,7 +12,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nServicosCadastro_U.h"
+#include "platform/payroll/rules/nServicosCadastro_U.h"
 
 namespace corvane::teste {
 namespace nRuvDMFuncionarioINSForm_U_test {

@@ -27,9 +27,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nAlteracaoSefip_U.h"
-#include "platform/payroll/nDocumentosAdmissao_U.h"
-#include "platform/payroll/nRegrasHistorico_U.h"
+#include "platform/payroll/rules/nAlteracaoSefip_U.h"
+#include "platform/payroll/rules/nDocumentosAdmissao_U.h"
+#include "platform/payroll/rules/nRegrasHistorico_U.h"
 
 namespace corvane {
 

@@ -17,9 +17,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nFuncoesContratoFolha_U.h"
-#include "platform/payroll/nRegrasHistorico_U.h"
-#include "platform/payroll/nValidaCategESocialVsVinculoHorario_U.h"
+#include "platform/payroll/rules/nFuncoesContratoFolha_U.h"
+#include "platform/payroll/rules/nRegrasHistorico_U.h"
+#include "platform/payroll/rules/nValidaCategESocialVsVinculoHorario_U.h"
 
 namespace corvane {
 

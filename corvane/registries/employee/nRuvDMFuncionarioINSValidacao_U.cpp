@@ -19,10 +19,10 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nLimparString_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nFuncoesPessoaFolha_U.h"
-#include "platform/payroll/nRegrasHistorico_U.h"
-#include "platform/payroll/nValidacaoPessoa_U.h"
-#include "platform/payroll/nValidacoesContratoVerdeAmarelo_U.h"
+#include "platform/payroll/rules/nFuncoesPessoaFolha_U.h"
+#include "platform/payroll/rules/nRegrasHistorico_U.h"
+#include "platform/payroll/rules/nValidacaoPessoa_U.h"
+#include "platform/payroll/rules/nValidacoesContratoVerdeAmarelo_U.h"
 
 namespace corvane {
 

@@ -19,9 +19,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
-#include "platform/payroll/nControleImposto_U.h"
-#include "platform/payroll/nRegistroEmpresa_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
+#include "platform/payroll/debts/nControleImposto_U.h"
+#include "platform/payroll/rules/nRegistroEmpresa_U.h"
 
 namespace corvane {
 

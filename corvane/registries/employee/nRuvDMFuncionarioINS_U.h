@@ -42,8 +42,8 @@
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/values/nDecimal_U.h"
-#include "platform/payroll/nControleImposto_U.h"
-#include "platform/payroll/nRegrasJornada_U.h"
+#include "platform/payroll/debts/nControleImposto_U.h"
+#include "platform/payroll/rules/nRegrasJornada_U.h"
 #include "nRuvGravacaoContrato_U.h"
 
 namespace corvane {

@@ -7,7 +7,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
-#include "platform/payroll/nRuvUtilFeriasDataLimite_U.h"
+#include "platform/payroll/rules/nRuvUtilFeriasDataLimite_U.h"
 
 namespace corvane {
 

@@ -10,8 +10,8 @@
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nAlteracaoSefip_U.h"
-#include "platform/payroll/nRuvUtilFeriasDataLimite_U.h"
+#include "platform/payroll/rules/nAlteracaoSefip_U.h"
+#include "platform/payroll/rules/nRuvUtilFeriasDataLimite_U.h"
 
 namespace corvane {
 namespace nRuvGravacaoContrato_U_test {

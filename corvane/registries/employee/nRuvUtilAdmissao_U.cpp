@@ -9,7 +9,7 @@
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRuvUtilFeriasDataLimite_U.h"
+#include "platform/payroll/rules/nRuvUtilFeriasDataLimite_U.h"
 
 namespace corvane {
 

@@ -2,7 +2,7 @@
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
-#include "platform/payroll/nFuncoesProximoCodigo_U.h"
+#include "platform/payroll/rules/nFuncoesProximoCodigo_U.h"
 
 namespace corvane {
 

@@ -8,7 +8,7 @@
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nFuncoesProximoCodigo_U.h"
+#include "platform/payroll/rules/nFuncoesProximoCodigo_U.h"
 
 namespace corvane {
 namespace nRuvDMDOCUMENTO_U_test {

@@ -4,7 +4,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nSingletonCursorEvento_U.h"
+#include "platform/payroll/rules/nSingletonCursorEvento_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 #include "corvane/registries/histories/contract/nRuvDMCDSDataInicial_U.h"
 

@@ -8,7 +8,7 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nSingletonCursorEvento_U.h"
+#include "platform/payroll/rules/nSingletonCursorEvento_U.h"
 
 namespace corvane {
 namespace nRuvDMFaixaRemun_U_test {

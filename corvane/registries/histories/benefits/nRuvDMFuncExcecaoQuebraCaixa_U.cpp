@@ -5,7 +5,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
-#include "platform/payroll/nRuvUtilValidaCargoSelecao_U.h"
+#include "platform/payroll/rules/nRuvUtilValidaCargoSelecao_U.h"
 #include "corvane/registries/histories/contract/nRuvDMCDSDataInicial_U.h"
 
 namespace corvane {

@@ -3,7 +3,7 @@
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
-#include "platform/payroll/nRuvUtilPrevidenciaComplementar_U.h"
+#include "platform/payroll/rules/nRuvUtilPrevidenciaComplementar_U.h"
 
 namespace corvane {
 

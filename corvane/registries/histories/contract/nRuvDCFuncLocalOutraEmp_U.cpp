@@ -9,7 +9,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nFuncoesConsultaFolha_U.h"
+#include "platform/payroll/rules/nFuncoesConsultaFolha_U.h"
 
 namespace corvane {
 

@@ -11,9 +11,9 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
-#include "platform/payroll/nRegrasComplementar_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nRegrasComplementar_U.h"
 
 namespace corvane {
 

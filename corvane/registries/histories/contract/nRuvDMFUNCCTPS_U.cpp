@@ -4,8 +4,8 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/values/nLimparString_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nFuncoesCTPSFolha_U.h"
-#include "platform/payroll/nFuncoesHistoricoFolha_U.h"
+#include "platform/payroll/rules/nFuncoesCTPSFolha_U.h"
+#include "platform/payroll/rules/nFuncoesHistoricoFolha_U.h"
 
 namespace corvane {
 

@@ -7,7 +7,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nFuncoesHistoricoFolha_U.h"
+#include "platform/payroll/rules/nFuncoesHistoricoFolha_U.h"
 
 namespace corvane {
 

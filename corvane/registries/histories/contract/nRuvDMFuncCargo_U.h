@@ -7,7 +7,7 @@
 #include <string>
 
 #include "nRuvDMCDSDataInicial_U.h"
-#include "platform/payroll/nExportacaoVex_U.h"
+#include "platform/payroll/rules/nExportacaoVex_U.h"
 
 namespace corvane {
 

@@ -7,7 +7,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nExportacaoVexTeste_U.h"
+#include "platform/payroll/testsupport/nExportacaoVexTeste_U.h"
 
 namespace corvane {
 namespace nRuvDMFuncCargo_U_test {

@@ -8,12 +8,12 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
-#include "platform/payroll/nEscalaJornada_U.h"
-#include "platform/payroll/nFuncoesHistoricoFolha_U.h"
-#include "platform/payroll/nRegistroEmpresa_U.h"
-#include "platform/payroll/nRegrasHistorico_U.h"
-#include "platform/payroll/nValidaCategESocialVsVinculoHorario_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
+#include "platform/payroll/rules/nEscalaJornada_U.h"
+#include "platform/payroll/rules/nFuncoesHistoricoFolha_U.h"
+#include "platform/payroll/rules/nRegistroEmpresa_U.h"
+#include "platform/payroll/rules/nRegrasHistorico_U.h"
+#include "platform/payroll/rules/nValidaCategESocialVsVinculoHorario_U.h"
 
 namespace corvane {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "nRuvDMCDSDataInicial_U.h"
-#include "platform/payroll/nRegrasJornada_U.h"
+#include "platform/payroll/rules/nRegrasJornada_U.h"
 
 namespace corvane {
 

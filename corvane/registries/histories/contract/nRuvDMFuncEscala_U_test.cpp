@@ -10,8 +10,8 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nEscalaJornada_U.h"
-#include "platform/payroll/nValidaCategESocialVsVinculoHorario_U.h"
+#include "platform/payroll/rules/nEscalaJornada_U.h"
+#include "platform/payroll/rules/nValidaCategESocialVsVinculoHorario_U.h"
 
 namespace corvane {
 namespace nRuvDMFuncEscala_U_test {

@@ -9,9 +9,9 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nEstabilidadeFuncionario_U.h"
-#include "platform/payroll/nFuncoesHistoricoFolha_U.h"
-#include "platform/payroll/nRegistroEmpresa_U.h"
+#include "platform/payroll/rules/nEstabilidadeFuncionario_U.h"
+#include "platform/payroll/rules/nFuncoesHistoricoFolha_U.h"
+#include "platform/payroll/rules/nRegistroEmpresa_U.h"
 
 namespace corvane {
 

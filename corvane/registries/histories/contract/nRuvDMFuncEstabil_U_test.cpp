@@ -11,8 +11,8 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nEstabilidadeFuncionario_U.h"
-#include "platform/payroll/nRegistroEmpresa_U.h"
+#include "platform/payroll/rules/nEstabilidadeFuncionario_U.h"
+#include "platform/payroll/rules/nRegistroEmpresa_U.h"
 
 namespace corvane {
 namespace nRuvDMFuncEstabil_U_test {

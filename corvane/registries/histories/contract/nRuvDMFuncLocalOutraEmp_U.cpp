@@ -27,9 +27,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nOrigemDado_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nFolhaForaTavirel_U.h"
-#include "platform/payroll/nFuncoesConsultaFolha_U.h"
-#include "platform/payroll/nSituacaoContrato_U.h"
+#include "platform/payroll/rules/nFolhaForaTavirel_U.h"
+#include "platform/payroll/rules/nFuncoesConsultaFolha_U.h"
+#include "platform/payroll/rules/nSituacaoContrato_U.h"
 #include "corvane/registries/company/nRuvDMCategMinReg_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 

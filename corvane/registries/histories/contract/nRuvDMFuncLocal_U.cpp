@@ -19,12 +19,12 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nFuncoesContratoFolha_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
-#include "platform/payroll/nFuncoesConsultaFolha_U.h"
-#include "platform/payroll/nFuncoesHistoricoFolha_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
-#include "platform/payroll/nSituacaoContrato_U.h"
+#include "platform/payroll/rules/nFuncoesContratoFolha_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
+#include "platform/payroll/rules/nFuncoesConsultaFolha_U.h"
+#include "platform/payroll/rules/nFuncoesHistoricoFolha_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nSituacaoContrato_U.h"
 #include "corvane/registries/company/nRuvDMCategMinReg_U.h"
 
 namespace corvane {

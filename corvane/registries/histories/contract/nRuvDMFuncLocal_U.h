@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "nRuvDMCDSDataInicial_U.h"
-#include "platform/payroll/nExportacaoVex_U.h"
+#include "platform/payroll/rules/nExportacaoVex_U.h"
 
 namespace corvane {
 

@@ -14,7 +14,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nExportacaoVexTeste_U.h"
+#include "platform/payroll/testsupport/nExportacaoVexTeste_U.h"
 
 namespace corvane {
 namespace nRuvDMFuncLocal_U_test {

@@ -11,8 +11,8 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nFuncoesConsultaFolha_U.h"
-#include "platform/payroll/nFuncoesHistoricoFolha_U.h"
+#include "platform/payroll/rules/nFuncoesConsultaFolha_U.h"
+#include "platform/payroll/rules/nFuncoesHistoricoFolha_U.h"
 
 namespace corvane {
 

@@ -9,16 +9,16 @@
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/report/nDMPowerParam_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nFuncoesHistoricoFolha_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
-#include "platform/payroll/nRegrasHistorico_U.h"
-#include "platform/payroll/nUtilTabSalario_U.h"
+#include "platform/payroll/rules/nFuncoesHistoricoFolha_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nRegrasHistorico_U.h"
+#include "platform/payroll/rules/nUtilTabSalario_U.h"
 
 namespace corvane {
 

@@ -11,7 +11,7 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRegrasHistorico_U.h"
+#include "platform/payroll/rules/nRegrasHistorico_U.h"
 
 namespace corvane {
 namespace nRuvDMFuncSalario_U_test {

@@ -9,11 +9,11 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nFuncoesHistoricoFolha_U.h"
-#include "platform/payroll/nFuncoesSindicatoFolha_U.h"
-#include "platform/payroll/nRegistroEmpresa_U.h"
-#include "platform/payroll/nRegrasFolha_U.h"
-#include "platform/payroll/nRegrasHistorico_U.h"
+#include "platform/payroll/rules/nFuncoesHistoricoFolha_U.h"
+#include "platform/payroll/rules/nFuncoesSindicatoFolha_U.h"
+#include "platform/payroll/rules/nRegistroEmpresa_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nRegrasHistorico_U.h"
 
 namespace corvane {
 

@@ -5,7 +5,7 @@
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nDependenteControle_U.h"
+#include "platform/payroll/rules/nDependenteControle_U.h"
 #include "corvane/registries/histories/contract/nRuvDMCDSDataInicial_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 

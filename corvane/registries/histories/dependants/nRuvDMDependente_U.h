@@ -5,7 +5,7 @@
 // school attendance). The registry decides when a CPF is due, refuses a
 // death date while a health plan or an alimony still uses the dependant,
 // and keeps the income-tax flag and its end date in step through the field
-// expressions (platform/payroll/nRegrasDependente_U.h). Saving records no
+// expressions (platform/payroll/rules/nRegrasDependente_U.h). Saving records no
 // eSocial transaction; the row keeps the alteration kind of its last edit.
 //
 // The form shows the school-attendance records and the income-tax exclusion

@@ -17,8 +17,8 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nCalculoFolha_U.h"
-#include "platform/payroll/nEventosPadrao_U.h"
+#include "platform/payroll/engine/nCalculoFolha_U.h"
+#include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "corvane/registries/employee/nRuvDMFuncContratoCompleto_U.h"
 
 namespace corvane {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
-#include "platform/payroll/nOrdenarEventos_U.h"
+#include "platform/payroll/engine/nOrdenarEventos_U.h"
 
 namespace corvane {
 

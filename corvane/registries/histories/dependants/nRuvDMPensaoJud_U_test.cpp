@@ -16,8 +16,8 @@
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nServicosCadastroTeste_U.h"
-#include "platform/payroll/nServicosCadastro_U.h"
+#include "platform/payroll/testsupport/nServicosCadastroTeste_U.h"
+#include "platform/payroll/rules/nServicosCadastro_U.h"
 
 namespace corvane {
 namespace nRuvDMPensaoJud_U_test {

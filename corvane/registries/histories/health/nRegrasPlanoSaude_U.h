@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
-#include "platform/payroll/nRuvOPlanoSaudeFaixa_U.h"
+#include "platform/payroll/rules/nRuvOPlanoSaudeFaixa_U.h"
 
 namespace corvane {
 

@@ -11,7 +11,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nVariaveisEditor_U.h"
+#include "platform/payroll/engine/nVariaveisEditor_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 #include "corvane/registries/histories/contract/nRuvDMCDSDataInicial_U.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/payroll/nRuvOPlanoSaudeFaixa_U.h"
+#include "platform/payroll/rules/nRuvOPlanoSaudeFaixa_U.h"
 #include "corvane/registries/company/nRuvDMDaEmpresa_U.h"
 
 namespace corvane {

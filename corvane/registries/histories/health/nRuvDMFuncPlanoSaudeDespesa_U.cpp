@@ -27,7 +27,7 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nOrigemDado_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {

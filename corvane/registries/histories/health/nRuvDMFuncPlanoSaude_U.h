@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 
-#include "platform/payroll/nRuvOPlanoSaudeFaixa_U.h"
+#include "platform/payroll/rules/nRuvOPlanoSaudeFaixa_U.h"
 #include "nRegrasPlanoSaude_U.h"
 #include "corvane/registries/company/nRuvDMDaEmpresa_U.h"
 

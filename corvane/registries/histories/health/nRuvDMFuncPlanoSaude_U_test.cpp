@@ -9,8 +9,8 @@
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRuvOPlanoSaudeFaixa_U.h"
-#include "platform/payroll/nRuvUtilPlanoSaudeExcluirFuncPlanoSaude_U.h"
+#include "platform/payroll/rules/nRuvOPlanoSaudeFaixa_U.h"
+#include "platform/payroll/rules/nRuvUtilPlanoSaudeExcluirFuncPlanoSaude_U.h"
 #include "corvane/registries/histories/health/nRuvDMOperTPPlanoSaudeDet_U.h"
 
 namespace corvane {

@@ -6,7 +6,7 @@
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
-#include "platform/payroll/nRuvUtilPlanoSaudeFaixaEtaria_U.h"
+#include "platform/payroll/rules/nRuvUtilPlanoSaudeFaixaEtaria_U.h"
 #include "corvane/registries/company/nRuvDMFaixaBase_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 

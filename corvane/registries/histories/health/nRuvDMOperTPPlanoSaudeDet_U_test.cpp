@@ -6,7 +6,7 @@
 
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRuvUtilPlanoSaudeFaixaEtaria_U.h"
+#include "platform/payroll/rules/nRuvUtilPlanoSaudeFaixaEtaria_U.h"
 
 namespace corvane {
 namespace nRuvDMOperTPPlanoSaudeDet_U_test {

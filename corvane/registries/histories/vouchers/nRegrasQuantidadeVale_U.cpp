@@ -10,8 +10,8 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/nConfiguracaoRuv_U.h"
-#include "platform/payroll/nControleUsuario_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
+#include "platform/payroll/rules/nControleUsuario_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {

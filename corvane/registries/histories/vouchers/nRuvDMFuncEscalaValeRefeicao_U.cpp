@@ -6,7 +6,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/nRuvUtilValidarDataHist_U.h"
+#include "platform/payroll/rules/nRuvUtilValidarDataHist_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 #include "corvane/registries/histories/contract/nRuvDMCDSDataInicial_U.h"

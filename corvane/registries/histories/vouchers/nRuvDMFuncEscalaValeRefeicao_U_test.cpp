@@ -6,7 +6,7 @@
 
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/nRuvUtilValidarDataHist_U.h"
+#include "platform/payroll/rules/nRuvUtilValidarDataHist_U.h"
 
 namespace corvane {
 namespace nRuvDMFuncEscalaValeRefeicao_U_test {

@@ -4,7 +4,7 @@
 // it is (editing module and lookup twin alike), and a binding starts between
 // the admission and the termination.
 #include "platform/framework/modules/nDMClientDataSet_U.h"
-#include "platform/payroll/nRuvUtilValidarDataHist_U.h"
+#include "platform/payroll/rules/nRuvUtilValidarDataHist_U.h"
 
 namespace corvane {
 

@@ -1,0 +1,413 @@
+#pragma once
+// The calculation of one contract in one period: the pay items that apply,
+// each one's reference, base and value in calculation order, the tax bases
+// their incidences form, the legal taxes and the totalisers. Pure arithmetic
+// over data already read (nDadosCalculo_U reads it, nGravacaoCalculo_U
+// writes the result), so that a failure never leaves anything half-written.
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nDecimal_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/formulas/nFormulaFolha_U.h"
+#include "platform/payroll/legal/nImpostosFolha_U.h"
+#include "platform/payroll/legal/nEncargosEmpresa_U.h"
+#include "nPensaoJudicial_U.h"
+#include "platform/payroll/formulas/nScriptProcedimento_U.h"
+#include "nTipoCalculo_U.h"
+#include "platform/payroll/formulas/nValoresFolha_U.h"
+
+namespace fw::folha {
+
+// Monthly hours when the contract has no schedule: 220 hours, in minutes.
+inline constexpr std::int64_t kCargaHorariaPadraoMinutos = 220 * 60;
+
+// What the engine knows a pay item to be, by its procedure (the standard
+// set's procedure codes): the automatic items of each calculation type
+// (nTipoCalculo_U says which), the alimony the income tax deducts, and the rest.
+enum class TnPapelEvento {
+  Comum, Salario, SalarioFamilia, INSS, IRRF, PensaoAlimenticia, FGTS,
+  Adiantamento13, Decimo13, Medias13, DescontoAdiantamento13, INSS13, IRRF13, FGTS13,
+  AdiantamentoSalarial, DescontoAdiantamentoSalarial,
+  // A vacation receipt taken into the month: its share of the vacation and
+  // of the one third, and the deduction of what the receipt already paid.
+  FeriasNoMes, TercoFeriasNoMes, FeriasPagasNoMes,
+};
+TnPapelEvento PapelDoProcedimento(int codigoProced);
+
+// EVENTO.REFEREVENTO and TIPOEVENTO as the calculation uses them.
+enum TnReferenciaEvento : int { refHora = 1, refValor = 2, refPercentual = 3, refDia = 4, refUnidade = 5 };
+enum TnTipoEvento : int {
+  tpProvento = 1, tpVantagem = 2, tpDesconto = 3, tpOutros = 4, tpOutrosProventos = 5, tpOutrosDescontos = 6
+};
+
+// A row of the pay item's bases (EVENTOBASE): the pay item used, its sign
+// (SINALEVENTO 1 adds, -1 subtracts) and the kind of contribution (TIPO as
+// a number: 1 to BsCalcVlr, 16 to BsCalcVlrHora).
+struct TnBaseEvento {
+  int codigoEvento = 0;
+  int sinal = 1;
+  int tipo = 0;
+};
+
+// A pay item of the catalogue. Incidences: 1 adds, -1 subtracts, 0 ignores.
+struct TnEventoCalculo {
+  int codigo = 0;
+  std::string descricao;
+  int codigoProced = 0;
+  std::string codigoEstrut;
+  int tipoReferencia = refValor;
+  int tipoEvento = tpProvento;
+  int ordem = 0;
+  TnDecimal valorCalculo, valorMin, valorMax;
+  int incideINSS = 0, incideIRRF = 0, incideFGTS = 0, baseSalFamilia = 0;
+  int incideINSS13 = 0, incideIRRF13 = 0, incideFGTS13 = 0;  // the 13th salary's switches
+  int incideINSSEmpresa = 0, incideINSS13Empresa = 0;         // the employer's base
+  // The vacation receipt's and the profit sharing's switches (INSSFERIAS,
+  // IRRFFERIAS, FGTSFERIAS, IRRFLUCRO): only the ordering reads them here.
+  int incideINSSFerias = 0, incideIRRFFerias = 0, incideFGTSFerias = 0, incideIRRFLucro = 0;
+  int remuneracao = 0;  // REMUNERACAO: 1 the item is pay (a variable one enters the 13th's average)
+  std::vector<int> tiposCalculo;  // EVENTOTIPOCALC: the only types it is considered in; empty: all
+  bool gravar = true;
+  std::vector<TnBaseEvento> bases;  // EVENTOBASE rows, in SEQ order
+  TnPapelEvento Papel() const { return PapelDoProcedimento(codigoProced); }
+  // "Evento 5 - Salário", the prefix of every message about the item.
+  std::string Nome() const;
+};
+
+// A fixed or variable entry of the period. Hour references are minutes.
+struct TnLancamento {
+  int codigoEvento = 0;
+  TnDecimal referencia, valor;
+  bool variavel = false;  // EVENTOVARIAVEL, else a fixed entry
+};
+
+struct TnAfastamentoPeriodo {
+  int codigoSit = 0;
+  TnData inicio, fim;        // inside the period
+  bool contaComoTrabalhado = false;  // SITUACAO.CONSIDDIASSALDOSAL
+  bool perdeDSR = false;  // an absence or suspension (types 99, 27) whose leave loses the week's rest (PERDEDSR)
+  bool ferias = false;    // a vacation leave (type "02")
+  // The enjoyed days of a calculated vacation receipt the month takes in
+  // (nCargaFeriasNoMes_U): they are no salary days, and replace the leave.
+  bool gozoRecibo = false;
+};
+
+// A vacation receipt the month's payroll takes in: its enjoyed days in the
+// payroll window and the competence's share of its pay items that the INSS
+// and FGTS take (FERIASEVDCTO: the rows the user typed for the period, else
+// the receipt's calculated items by enjoyed days).
+struct TnFeriasNoMes {
+  TnData inicioPeriodo, inicioFerias;  // the receipt's key with the contract
+  int seq = 1;
+  TnData inicioGozo, fimGozo;          // enjoyed span inside the payroll window
+  std::vector<TnData> desconsiderar;   // dates of it that are no vacation days (RECIBOFERIASDIASDESCON)
+  int Dias() const;                    // the vacation days of the span
+  std::vector<std::pair<int, TnDecimal>> itens;  // receipt pay item, its share in the competence
+  std::optional<TnDecimal> inss;  // the receipt's INSS of the competence the user typed; none: the month's table on the share
+  bool digitado = false;          // the share comes from rows the user typed
+};
+
+// A receipt's pay item the month deducted as already paid, written to
+// FERIASEVDCTO with ORIGEMDADO 1.
+struct TnEventoDescontadoFerias {
+  TnData inicioPeriodo, inicioFerias;
+  int seq = 1;
+  int codigoEvento = 0;
+  TnDecimal referencia, base, valor;
+};
+
+// A salary of the history (FUNCSALARIO) in force from `inicio`.
+struct TnSalarioPeriodo {
+  TnData inicio;
+  TnDecimal valor;
+  int tipoSalario = 1;  // 1 monthly, 4 daily, 5 hourly
+};
+
+// A leave of the competence's year, cut to 1 January .. the period's end and
+// to the contract: what the formula editor's yearly variables count.
+struct TnAfastamentoAno {
+  int codigoSit = 0;
+  int tipoSit = 0;  // SITUACAO.TIPOSIT as a number: 3 sickness benefit, 6 maternity, 99 absences...
+  TnData inicio, fim;
+  std::int64_t minutosFalta = 0;  // QTDEHORAFALTA: an absence of so many minutes rather than whole days
+};
+
+// A custom formula field's value for the contract, or why it has none.
+using TnValorCampoPersonalizado = std::variant<TnDecimal, std::string>;
+
+// The contract's data in the period.
+struct TnDadosContrato {
+  int empresa = 0;
+  int contrato = 0;
+  int codigoEstab = 0;
+  TnData dataAdm, dataDem;  // dataDem zero: not dismissed
+  TnData compet, inicioFolha, fimFolha, dataPgto;
+  std::optional<TnDecimal> salario;  // none: no salary history in force
+  int tipoSalario = 1;               // 1 monthly, 4 daily, 5 hourly
+  TnData dataSalario;
+  int seqSalario = 0;
+  // The salaries in force in the contract's days of the period, by start,
+  // the last one `salario`; none or one: one salary for the whole period.
+  std::vector<TnSalarioPeriodo> salarios;
+  std::int64_t cargaHorariaMensal = kCargaHorariaPadraoMinutos;  // minutes
+  std::int64_t cargaHorariaDiaria = 0;                           // minutes
+  bool temEscala = false;
+  int codigoTabFeriado = 0;  // the schedule's holiday table; 0: the establishment's or the company's
+  TnData dataEscala;
+  bool calculaINSS = true, calculaIRRF = true, calculaFGTS = true;  // TIPOCONTRATO
+  bool calculaPIS = true;  // TIPOCONTRATO.CALCULAPIS: the company's PIS on the payroll counts the contract
+  TnDecimal percFGTS = TnDecimal(8);
+  int codigoTabINSS = 0;
+  TnData dataCargo, dataLocal;
+  int dependentesIRRF = 0;
+  int filhosSalarioFamilia = 0;
+  std::vector<TnAfastamentoPeriodo> afastamentos;
+  // Holidays of the contract's holiday table inside the period and the six
+  // days around it (the weeks that cross its ends).
+  std::vector<TnData> feriados;
+  std::vector<TnLancamento> lancamentos;  // fixed then variable entries
+  // What the formula editor's variables read besides: the worker's birth
+  // date, the leaves of the competence's year and the custom fields of
+  // EVENTOFORMULACAMPO by name.
+  TnData nascimento;
+  std::vector<TnAfastamentoAno> afastamentosAno;
+  std::map<std::string, TnValorCampoPersonalizado, TnMenorSemCaixa> camposPersonalizados;
+  // The calculation type whose pay items apply (the complemented month's for
+  // its differences) and what the type takes from outside the period.
+  int tipoCalc = static_cast<int>(TnTipoCalculoFolha::tcMensal);
+  TnDadosTipoCalculo doTipo;
+  bool calculaINSSEmpresa = true;  // TIPOCONTRATO.CALCULAINSSEMP
+  TnAliquotasEmpresa aliquotasEmpresa;
+  std::vector<TnPensaoJudicial> pensoes;  // the judicial alimonies this payroll deducts
+  std::vector<TnFeriasNoMes> ferias;      // the vacation receipts a monthly payroll takes in
+};
+
+// The legal tables in force for the contract; an absent table is an error
+// only when a pay item needs it.
+struct TnTabelasCalculo {
+  std::optional<TnTabelaINSS> inss;
+  std::optional<TnTabelaIRRF> irrf;
+  std::vector<TnFaixaReducaoIRRF> reducoesIRRF;
+  std::vector<TnFaixaSalFamilia> salarioFamilia;
+  // Names for messages: "Tabela de INSS não cadastrada para a competência 05/2025".
+  std::string erroINSS, erroIRRF;
+  // Tables applied to a year later than their newest rows (once per run).
+  std::vector<std::string> avisos;
+};
+
+struct TnItemCalculado {
+  int codigo = 0;
+  std::string descricao;
+  TnDecimal referencia, base, valor;
+  int tipoEvento = tpOutros;
+  bool gravar = true;
+  // The figures the averages of vacations, 13th salary and notice take from
+  // this month (formulas 61 and 71); none: they take the reference and value.
+  std::optional<TnDecimal> horaMedia, valorMedia;
+};
+
+struct TnImpostosContrato {
+  TnDecimal remuneracao, baseINSS, valorINSS, baseIRRF, valorIRRF, baseFGTS, valorFGTS;
+  TnDecimal baseINSS13, valorINSS13, baseIRRF13, valorIRRF13, baseFGTS13, valorFGTS13;
+  TnDecimal salarioFamilia;
+  TnEncargosEmpresa encargos;  // on the month's or (encargos13) the 13th salary's base
+  bool encargos13 = false;
+};
+
+struct TnLinhaMemoria {
+  int codigoEvento = 0;
+  TnDecimal valor;
+  std::string descricao;  // "INSS: 1.518,00 x 7,5% = 113,85"
+};
+
+struct TnResultadoContrato {
+  int empresa = 0;
+  int contrato = 0;
+  std::vector<TnItemCalculado> itens;  // in calculation order, totalisers last
+  TnImpostosContrato impostos;
+  std::vector<TnLinhaMemoria> memoria;
+  std::vector<TnPensaoCalculada> pensoes;  // each beneficiary's judicial alimony
+  std::vector<TnEventoDescontadoFerias> feriasDescontadas;  // the receipts' items the month deducted
+  std::vector<std::string> avisos;  // the contract's failure, or notes (a variable counted 0)
+  bool falhou = false;
+  const TnItemCalculado* Item(int codigo) const;
+};
+
+// A contract that cannot be calculated; the text names the pay item, table
+// or field.
+struct EnCalculoContrato : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The figures of a pay item while it is calculated.
+struct TnFigurasEvento {
+  TnDecimal referencia, base, valor;
+};
+
+// The pay-item catalogue of a run: the pay items, their procedures' scripts
+// and their formulas, each compiled once for all contracts.
+class TnCatalogoCalculo {
+ public:
+  std::vector<TnEventoCalculo> eventos;
+  std::map<int, std::string> procedimentos;  // CODIGOPROCED -> DETALHPROCED
+  TnCacheFormulas formulas;
+
+  const TnEventoCalculo* Evento(int codigo) const;  // nullptr when not in the catalogue
+  // Adds a row of EVENTOBASE to the pay item codigoEventoRef; a row of a pay
+  // item the catalogue lacks is ignored.
+  void AdicionarBase(int codigoEventoRef, const TnBaseEvento& base);
+  // Adds a row of EVENTOTIPOCALC: the pay item is considered in that type
+  // (and in the others of its rows only); ignored for an unknown pay item.
+  void RestringirTipo(int codigoEvento, int codigoTipoCalc);
+  // nullptr when the procedure has no script; throws EnScript when it does
+  // not compile (the failure is kept, so later contracts hear it at once).
+  const TnScriptProcedimento* Script(int codigoProced) const;
+
+ private:
+  mutable std::map<int, std::size_t> indice_;  // code -> position in eventos, built on first use
+  mutable std::map<int, std::optional<TnScriptProcedimento>> scripts_;
+  mutable std::map<int, EnScript> erros_;
+};
+
+// The signed sum of the values of the items whose switch (one of the
+// TnEventoCalculo incidences) adds or subtracts them; alimony excepted (the
+// income tax deducts it on its own) and items the catalogue lacks.
+TnDecimal SomaIncidencia(const std::vector<TnItemCalculado>& itens, const TnCatalogoCalculo& catalogo,
+                         int TnEventoCalculo::*incidencia);
+
+class TnSimulaFormula;
+
+// The calculation of one contract. It is the context every formula and
+// procedure script of the contract's pay items runs against.
+class TnCalculoContrato : public ITnContextoCalculo {
+ public:
+  // `simulador`: the formula test; its formula's value is registered there.
+  TnCalculoContrato(const TnDadosContrato& dados, const TnCatalogoCalculo& catalogo, const TnTabelasCalculo& tabelas,
+                    bool gerarMemoria, TnSimulaFormula* simulador = nullptr);
+
+  // Throws EnCalculoContrato, naming the contract and the pay item, table or field.
+  TnResultadoContrato Calcular();
+
+  // ---- ITnContextoCalculo ----
+  // The variables of the standard procedures (nEventosPadrao_U) and of the
+  // formula editor that the period data answers (nVariaveisEditor_U); the
+  // editor's others count 0 with a note in the result's avisos; nullopt for
+  // any other name.
+  std::optional<TnDecimal> Variavel(std::string_view nome) override;
+  // A field of EVENTOFORMULACAMPO: the contract's column of its name, else
+  // its person's (nCargaPeriodo_U); nullopt for a name not registered there.
+  std::optional<TnDecimal> CampoPersonalizado(std::string_view nome) override;
+  TnDecimal EventoValor(int codigoEvento) override;
+  TnDecimal EventoBase(int codigoEvento) override;
+  TnDecimal EventoReferencia(int codigoEvento) override;
+  // That pay item's value when it is of TIPOEVENTO tipo, else 0.
+  TnDecimal EventoTipo(int codigoEvento, int tipo) override;
+  // Leave minutes of the situation in the period: the schedule's daily load
+  // per day of leave (day and night hours are not told apart: all are day).
+  TnDecimal HorasDiurnasSituacao(int codigoSituacao) override;
+  TnDecimal HorasNoturnasSituacao(int codigoSituacao) override;
+  // Days of leave of the situation in the competence's year, up to the
+  // period's end.
+  TnDecimal DiasAfastamentoNoAno(int codigoSituacao) override;
+  // BsCalcVlr: the sum of the values of the pay items in the current pay
+  // item's bases of type 01, each with its sign; BsCalcVlrHora: the same of
+  // type 16 over the monthly hours (the salary counts its monthly figure).
+  // A pay item without bases of the type takes the salary in force and the
+  // hourly wage. EstruturaEvento (the current pay item's structure code) or
+  // EstruturaEvento(E) (pay item E's; '' when none), and the tax functions
+  // of FuncaoImposto; nullopt when unknown.
+  std::optional<TnValorCalculo> Funcao(std::string_view nome, std::span<const TnValorCalculo> argumentos) override;
+  // A formula's note joins the result's avisos, naming the pay item and the formula.
+  void Avisar(const std::string& aviso) override;
+
+  const TnDadosContrato& Dados() const { return dados_; }
+  // Salary days of the period in a 30-day month: 30 for the whole month;
+  // a month entered or left in the middle counts its calendar days (never
+  // more than 30); days of unpaid leave and the rest days absences cost
+  // (nDiasSalario_U) come off.
+  int DiasTrabalhados() const { return diasTrabalhados_; }
+  int DiasMes() const { return dados_.fimFolha.Dias() - dados_.inicioFolha.Dias() + 1; }
+  TnDecimal SalarioHora() const;
+
+ private:
+  std::vector<const TnEventoCalculo*> EventosQueSeAplicam() const;
+  bool Calcula(TnPapelEvento papel) const;
+  void CalcularEvento(const TnEventoCalculo& evento);
+  TnFigurasEvento AplicarFormulas(const TnEventoCalculo& evento, TnFigurasEvento figuras, bool depoisDoProcedimento);
+  void FigurasParaMedia(const TnEventoCalculo& evento);
+  std::optional<TnDecimal> SomaBases(int tipo) const;
+  TnDecimal BaseCalculoValor() const;
+  TnDecimal BaseCalculoValorHora() const;
+  std::string EstruturaEvento(std::span<const TnValorCalculo> argumentos) const;
+  std::optional<TnDecimal> AvaliarFormula(const TnEventoCalculo& evento, int tipo);
+  TnFigurasEvento RegraPropria(const TnEventoCalculo& evento, const TnFigurasEvento& inicial);
+  TnFigurasEvento FigurasComuns(const TnEventoCalculo& evento, const TnFigurasEvento& inicial) const;
+  TnFigurasEvento CalcularSalario(const TnEventoCalculo& evento);
+  TnFigurasEvento CalcularINSS(const TnEventoCalculo& evento);
+  TnFigurasEvento CalcularIRRF(const TnEventoCalculo& evento);
+  TnFigurasEvento CalcularFGTS(const TnEventoCalculo& evento);
+  TnFigurasEvento CalcularSalarioFamilia(const TnEventoCalculo& evento);
+  // The legal taxes on a sum of incidences (the month's or the 13th salary's).
+  TnFigurasEvento FigurasINSS(const TnEventoCalculo& evento, const TnDecimal& soma, const char* rotulo);
+  TnFigurasEvento FigurasIRRF(const TnEventoCalculo& evento, const TnDecimal& rendimentos, const TnDecimal& inss,
+                              const char* rotulo);
+  TnFigurasEvento FigurasFGTS(const TnEventoCalculo& evento, const TnDecimal& soma, const char* rotulo);
+  // The month's share of its vacation receipts (nullopt: the item's own
+  // figures stand), and the INSS less what the receipts withheld.
+  std::optional<TnFigurasEvento> FigurasFeriasNoMes(const TnEventoCalculo& evento);
+  TnFigurasEvento DescontarINSSFerias(const TnEventoCalculo& evento, TnFigurasEvento figuras);
+  bool IntegraFerias() const;
+  TnDecimal INSSFeriasNoMes(const TnFeriasNoMes& ferias) const;
+  void DescontadosFerias();
+  TnFigurasEvento AcrescentarPensoesJudiciais(const TnEventoCalculo& evento, TnFigurasEvento figuras);
+  const TnEventoCalculo* EventoPensaoJudicial() const;
+  void RegistrarImposto(const TnEventoCalculo& evento, const TnFigurasEvento& figuras);
+  // The calculation types' own variables and rules (13th salary, advances).
+  TnRegimeCalculo Regime() const { return RegimeDoTipo(dados_.tipoCalc); }
+  std::optional<TnDecimal> VariavelDoTipoCalculo(std::string_view nome);
+  std::optional<TnFigurasEvento> RegraDoTipo(const TnEventoCalculo& evento);
+  void MemoriaDoPapel(const TnEventoCalculo& evento);
+  void MemoriaFuncaoImposto(std::string_view nome, std::span<const TnValorCalculo> argumentos);
+  TnDecimal SomaIncidencia(int TnEventoCalculo::*incidencia) const;
+  TnDecimal SomaPensao() const;
+  TnDecimal SomaTipos(std::initializer_list<int> tipos) const;
+  void AcrescentarTotalizadores();
+  void Memoria(int codigoEvento, const TnDecimal& valor, std::string texto);
+  const TnItemCalculado* Calculado(int codigoEvento) const;
+  TnTabelasImposto TabelasImposto() const;
+  const TnTabelaIRRF* TabelaIRRFDoItem() const;
+  TnDecimal Salario() const;  // monthly figure of the salary in force
+  int Avos13() const;
+
+  const TnDadosContrato& dados_;
+  const TnCatalogoCalculo& catalogo_;
+  const TnTabelasCalculo& tabelas_;
+  bool gerarMemoria_;
+  TnSimulaFormula* simulador_;
+  const TnEventoCalculo* atual_ = nullptr;  // the pay item being calculated
+  int diasTrabalhados_ = 0;
+  std::vector<TnData> dsrPerdidos_;  // rest days the absences cost
+  TnDecimal pensaoNaoDeduzida_;      // judicial alimony the IRRF does not deduct
+  int formulaAtual_ = 0;             // the type of the formula being evaluated
+  const TnEventoCalculo* eventoPensao_ = nullptr;  // takes the register's alimonies; none without them
+  std::map<int, TnFigurasEvento> lancado_;  // entries per pay item
+  std::map<int, bool> lancadoVariavel_;     // pay item -> has a variable entry
+  std::map<int, std::size_t> indice_;       // pay item -> position in resultado_.itens
+  TnResultadoContrato resultado_;
+  mutable std::optional<TnTabelaIRRF> irrf13_;  // the IRRF table with the 13th salary's minimum
+};
+
+// "1.518,00", the way the memory shows amounts.
+std::string TextoValor(const TnDecimal& valor);
+
+}  // namespace fw::folha

@@ -1,0 +1,216 @@
+#include "nCalculoPorTipo_U.h"
+
+#include "nCargaPeriodo_U.h"
+#include "nCargaTipoCalculo_U.h"
+#include "platform/payroll/legal/nMemoriaCalculo_U.h"
+#include "platform/payroll/legal/nTabelasLegais_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nFiltroSQL_U.h"
+
+namespace fw::folha {
+
+namespace {
+
+constexpr int kTipoComplementar = static_cast<int>(TnTipoCalculoFolha::tcComplementar);
+
+// TIPOINTEGRACAO of a grouping: 2 and 3 pay its sum as one complementary
+// payroll; 4 and 5 take the differences into the monthly payroll.
+bool AgrupadorPagaASoma(int integracao) { return integracao == 2 || integracao == 3; }
+bool IntegraNaFolhaMensal(int integracao) { return integracao == 4 || integracao == 5; }
+
+// TIPODCTOCOMPL 3: a labour claim, prior conciliation or collective agreement.
+constexpr int kDescontoReclamatoria = 3;
+
+int Inteiro(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
+
+bool MesmoMes(TnData a, TnData b) { return a.Ano() == b.Ano() && a.Mes() == b.Mes(); }
+
+}  // namespace
+
+TnCalculoPorTipo::TnCalculoPorTipo(TnDMConexao& conexao, const TnPeriodoFolha& periodo)
+    : con_(conexao), periodo_(periodo), dados_(periodo), regime_(RegimeDoTipo(periodo.tipoCalc)) {
+  if (regime_ == TnRegimeCalculo::Recusado)
+    throw EnTipoCalculo("Período de cálculo " + std::to_string(periodo.periodo) + ": " +
+                        MensagemTipoNaoCalculado('1', periodo.tipoCalc));
+  if (regime_ == TnRegimeCalculo::Complementar || regime_ == TnRegimeCalculo::Agrupador) LerComplemento();
+}
+
+TnCalculoPorTipo::~TnCalculoPorTipo() = default;
+
+void TnCalculoPorTipo::LerComplemento() {
+  auto ds = con_.Abrir(
+      "SELECT P.CODIGOPERCALCCOMPL, P.TIPODCTOCOMPL, P.CODIGOPERCALCULOAGRUPADOR, P.TIPOINTEGRACAO, "
+      "A.TIPOINTEGRACAO AS INTEGRACAOAGRUPADOR FROM PERIODOCALCULO P LEFT JOIN PERIODOCALCULO A ON "
+      "A.CODIGOEMPRESA = P.CODIGOEMPRESA AND A.CODIGOPERCALCULO = P.CODIGOPERCALCULOAGRUPADOR "
+      "WHERE P.CODIGOEMPRESA = :E AND P.CODIGOPERCALCULO = :P",
+      {{"E", periodo_.empresa}, {"P", periodo_.periodo}});
+  if (ds->IsEmpty()) return;
+  const std::string nome = "Período de cálculo " + std::to_string(periodo_.periodo);
+  if (regime_ == TnRegimeCalculo::Agrupador) {
+    integracaoAgrupador_ = Inteiro(ds->FieldByName("TIPOINTEGRACAO"));
+    if (IntegraNaFolhaMensal(integracaoAgrupador_))
+      throw EnTipoCalculo(nome + ": o agrupador integra as diferenças na folha mensal (tipo de integração " +
+                          std::to_string(integracaoAgrupador_) + ") e não tem cálculo próprio");
+    return;
+  }
+  codigoComplementado_ = Inteiro(ds->FieldByName("CODIGOPERCALCCOMPL"));
+  tipoDesconto_ = Inteiro(ds->FieldByName("TIPODCTOCOMPL"));
+  agrupador_ = Inteiro(ds->FieldByName("CODIGOPERCALCULOAGRUPADOR"));
+  integracaoAgrupador_ = Inteiro(ds->FieldByName("INTEGRACAOAGRUPADOR"));
+  if (codigoComplementado_ == 0)
+    throw EnTipoCalculo(nome + ": informe o período de cálculo mensal que ele complementa");
+  dados_ = CarregarPeriodoFolha(con_, periodo_.empresa, codigoComplementado_);
+  if (RegimeDoTipo(dados_.tipoCalc) != TnRegimeCalculo::Mensal)
+    throw EnTipoCalculo(nome + ": Período de cálculo complementar só pode referenciar períodos de cálculo do tipo mensal");
+}
+
+std::vector<int> TnCalculoPorTipo::Contratos(std::string_view intervalo) const {
+  if (regime_ != TnRegimeCalculo::Agrupador) return ContratosDoPeriodo(con_, dados_, intervalo);
+  // Who has differences in the grouping's complementary periods, dismissed or not.
+  auto ds = con_.Abrir(
+      std::string("SELECT DISTINCT CE.CODIGOFUNCCONTR") + kItensDosPeriodos +
+          " WHERE CE.CODIGOEMPRESA = :E AND P.CODIGOPERCALCULOAGRUPADOR = :G AND P.CODIGOTIPOCALC = :T" +
+          FilterInterval("CE.CODIGOFUNCCONTR", intervalo, true, kInclusaoInteiro, con_.PegarTipoCon()) +
+          " ORDER BY CE.CODIGOFUNCCONTR",
+      {{"E", periodo_.empresa}, {"G", periodo_.periodo}, {"T", kTipoComplementar}});
+  std::vector<int> r;
+  for (ds->First(); !ds->Eof(); ds->Next()) r.push_back(ds->Fields(0).ComoInteger());
+  return r;
+}
+
+void TnCalculoPorTipo::Preparar(const TnCatalogoCalculo& catalogo, const std::vector<int>& contratos) {
+  carga_ = std::make_unique<TnCargaTipoCalculo>(con_, dados_, catalogo, contratos);
+  avisos_ = carga_->Avisos();
+  if (contratos.empty()) return;
+  if (regime_ == TnRegimeCalculo::Complementar || regime_ == TnRegimeCalculo::Agrupador) LerPagos(contratos);
+  if (regime_ == TnRegimeCalculo::Complementar) LerLancamentosDoPeriodo(contratos);
+}
+
+// Complementary: what the month and its complementary periods before this
+// one paid. Grouping: what its complementary periods paid.
+void TnCalculoPorTipo::LerPagos(const std::vector<int>& contratos) {
+  const auto [primeiro, ultimo] = FaixaDosContratos(contratos);
+  const std::string soma =
+      std::string("SELECT CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO, SUM(CE.REFEREVENTO), SUM(CE.BASEEVENTO), "
+                  "SUM(CE.VALOREVENTO)") +
+      kItensDosPeriodos + " WHERE CE.CODIGOEMPRESA = :E AND CE.CODIGOFUNCCONTR BETWEEN :CI AND :CF AND ";
+  const std::string porContrato = " GROUP BY CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO";
+  TnParametros p{{"E", periodo_.empresa}, {"CI", primeiro}, {"CF", ultimo}, {"T", kTipoComplementar},
+                 {"P", periodo_.periodo}};
+  std::unique_ptr<TnClientDataSet> ds;
+  if (regime_ == TnRegimeCalculo::Agrupador) {
+    ds = con_.Abrir(soma + "P.CODIGOPERCALCULOAGRUPADOR = :P AND P.CODIGOTIPOCALC = :T" + porContrato, p);
+  } else {
+    p.Adicionar("M", codigoComplementado_);
+    ds = con_.Abrir(soma +
+                        "(P.CODIGOPERCALCULO = :M OR (P.CODIGOTIPOCALC = :T AND P.CODIGOPERCALCCOMPL = :M AND "
+                        "P.CODIGOPERCALCULO < :P))" + porContrato,
+                    p);
+  }
+  for (ds->First(); !ds->Eof(); ds->Next())
+    pagos_[ds->Fields(0).ComoInteger()][ds->Fields(1).ComoInteger()] = {
+        DecimalDoCampo(ds->Fields(2)), DecimalDoCampo(ds->Fields(3)), DecimalDoCampo(ds->Fields(4))};
+}
+
+void TnCalculoPorTipo::LerLancamentosDoPeriodo(const std::vector<int>& contratos) {
+  const auto [primeiro, ultimo] = FaixaDosContratos(contratos);
+  auto ds = con_.Abrir(
+      "SELECT CODIGOFUNCCONTR, CODIGOEVENTO, REFEREVENTO, VALOREVENTO FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR BETWEEN :CI AND :CF ORDER BY CODIGOFUNCCONTR, SEQ",
+      {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"CI", primeiro}, {"CF", ultimo}});
+  for (ds->First(); !ds->Eof(); ds->Next())
+    lancamentosPeriodo_[ds->Fields(0).ComoInteger()].push_back(
+        {ds->Fields(1).ComoInteger(), DecimalDoCampo(ds->Fields(2)), DecimalDoCampo(ds->Fields(3)), true});
+}
+
+// Where the differences' IRRF is owed: in the grouping that pays them, on
+// their own for a labour claim or agreement or when paid in another month
+// than the complemented payroll, else as the whole month's less what it withheld.
+TnTributacaoIRRF TnCalculoPorTipo::Tributacao() const {
+  if (agrupador_ > 0 && AgrupadorPagaASoma(integracaoAgrupador_)) return TnTributacaoIRRF::NoAgrupador;
+  if (tipoDesconto_ == kDescontoReclamatoria) return TnTributacaoIRRF::Propria;
+  return MesmoMes(periodo_.dataPgto, dados_.dataPgto) ? TnTributacaoIRRF::Diferenca : TnTributacaoIRRF::Propria;
+}
+
+TnResultadoContrato TnCalculoPorTipo::Calcular(TnDadosContrato& dados, const TnCatalogoCalculo& catalogo,
+                                               TnCacheTabelasLegais& tabelas, bool memoria, TnSimulaFormula* simulador,
+                                               std::vector<std::string>& avisosDasTabelas) const {
+  if (carga_) carga_->Completar(dados);
+  static const TnPagosContrato kNada;
+  const auto pagos = pagos_.find(dados.contrato);
+  const TnPagosContrato& pago = pagos == pagos_.end() ? kNada : pagos->second;
+  // The IRRF of the period's payment date, for differences taxed on their own.
+  const auto irrfDoPagamento = [&]() -> std::pair<const TnTabelaIRRF*, std::span<const TnFaixaReducaoIRRF>> {
+    try {
+      return {&tabelas.TabelaIRRF(periodo_.dataPgto), tabelas.ReducaoIRRF(periodo_.dataPgto)};
+    } catch (const EnTabelaLegal& e) {
+      throw EnCalculoContrato("Contrato " + std::to_string(dados.contrato) + ": " + e.what());
+    }
+  };
+  const auto tabelasDoContrato = [&] {
+    TnTabelasCalculo t = TabelasDoContrato(tabelas, dados);
+    avisosDasTabelas.insert(avisosDasTabelas.end(), t.avisos.begin(), t.avisos.end());
+    return t;
+  };
+  TnResultadoContrato r;
+  if (regime_ == TnRegimeCalculo::Agrupador) {
+    r = ResultadoDasFiguras(dados.empresa, dados.contrato, pago, catalogo);
+    if (memoria)
+      for (const auto& i : r.itens)
+        r.memoria.push_back({i.codigo, i.valor,
+                             "Soma das complementares do evento " + std::to_string(i.codigo) + " - " + i.descricao +
+                                 " = " + TextoMemoria(i.valor)});
+    const auto [irrf, reducoes] = irrfDoPagamento();
+    TributarIRRF(r, catalogo, TnTributacaoIRRF::Propria, irrf, reducoes, memoria);
+    ImpostosDosItens(r, catalogo);
+    // The INSS, the FGTS and the employer's part are owed by competence, in
+    // the complementary periods; the grouping withholds only the IRRF.
+    const TnImpostosContrato soma = r.impostos;
+    r.impostos = {};
+    r.impostos.remuneracao = soma.remuneracao;
+    r.impostos.baseIRRF = soma.baseIRRF;
+    r.impostos.valorIRRF = soma.valorIRRF;
+    return r;
+  }
+  if (regime_ == TnRegimeCalculo::Complementar) {
+    if (auto it = lancamentosPeriodo_.find(dados.contrato); it != lancamentosPeriodo_.end())
+      dados.lancamentos.insert(dados.lancamentos.end(), it->second.begin(), it->second.end());
+    const TnTabelasCalculo t = tabelasDoContrato();
+    const TnResultadoContrato mes = TnCalculoContrato(dados, catalogo, t, memoria, simulador).Calcular();
+    r = Diferencas(mes, pago, catalogo, memoria);
+    if (pago.empty())
+      r.avisos.push_back("Contrato " + std::to_string(dados.contrato) + " sem cálculo no período " +
+                         std::to_string(codigoComplementado_) + " que o complementar complementa: as diferenças são o mês inteiro");
+    const TnTributacaoIRRF tributacao = Tributacao();
+    if (tributacao == TnTributacaoIRRF::Propria) {
+      const auto [irrf, reducoes] = irrfDoPagamento();
+      TributarIRRF(r, catalogo, tributacao, irrf, reducoes, memoria);
+    } else {
+      TributarIRRF(r, catalogo, tributacao, nullptr, {}, memoria);
+    }
+    ImpostosDosItens(r, catalogo);
+  } else {
+    const TnTabelasCalculo t = tabelasDoContrato();
+    r = TnCalculoContrato(dados, catalogo, t, memoria, simulador).Calcular();
+  }
+  ApurarEncargos(r, catalogo, dados, memoria);
+  return r;
+}
+
+// On the base the employer's switches form: the 13th salary's in its runs,
+// the month's otherwise.
+void TnCalculoPorTipo::ApurarEncargos(TnResultadoContrato& r, const TnCatalogoCalculo& catalogo,
+                                      const TnDadosContrato& dados, bool memoria) const {
+  if (!dados.calculaINSSEmpresa || !dados.aliquotasEmpresa.definidas) return;
+  const bool do13 = EhDecimoTerceiro(regime_);
+  const TnDecimal base =
+      SomaIncidencia(r.itens, catalogo, do13 ? &TnEventoCalculo::incideINSS13Empresa : &TnEventoCalculo::incideINSSEmpresa);
+  r.impostos.encargos = CalcularEncargos(dados.aliquotasEmpresa, base, memoria);
+  r.impostos.encargos13 = do13;
+  if (memoria)
+    for (const std::string& linha : r.impostos.encargos.memoria)
+      r.memoria.push_back({0, TnDecimal(), "Encargos da empresa - " + linha});
+}
+
+}  // namespace fw::folha

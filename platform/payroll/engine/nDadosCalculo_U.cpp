@@ -1,0 +1,177 @@
+#include "nDadosCalculo_U.h"
+
+#include <string>
+
+#include "nCargaPeriodo_U.h"
+#include "platform/payroll/formulas/nCatalogoFormula_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nFiltroSQL_U.h"
+#include "platform/payroll/legal/nTabelasLegais_U.h"
+
+namespace fw::folha {
+TnPeriodoFolha CarregarPeriodoFolha(TnDMConexao& con, int empresa, int periodo) {
+  auto ds = con.Abrir(
+      "SELECT CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, DATAPGTODIRET, FECHADO "
+      "FROM PERIODOCALCULO "
+      "WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
+      {{"E", empresa}, {"P", periodo}});
+  if (ds->IsEmpty())
+    throw EnCalculoContrato("Período de cálculo " + std::to_string(periodo) + " da empresa " + std::to_string(empresa) +
+                            " não cadastrado (PERIODOCALCULO)");
+  TnPeriodoFolha p;
+  p.empresa = empresa;
+  p.periodo = periodo;
+  p.tipoCalc = ds->FieldByName("CODIGOTIPOCALC").ComoInteger();
+  p.compet = DataDoCampo(ds->FieldByName("COMPET"));
+  p.inicio = DataDoCampo(ds->FieldByName("DATAINICIALFOLHA"));
+  p.fim = DataDoCampo(ds->FieldByName("DATAFINALFOLHA"));
+  p.dataPgto = DataDoCampo(ds->FieldByName("DATAPGTO"));
+  p.dataPgtoDiretores = DataDoCampo(ds->FieldByName("DATAPGTODIRET"));
+  p.fechado = SimDoCampo(ds->FieldByName("FECHADO"));
+  return p;
+}
+
+int PeriodoDaCompetencia(TnDMConexao& con, int empresa, TnData competencia, int tipoCalc) {
+  auto ds = con.Abrir(
+      "SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND COMPET = :C AND CODIGOTIPOCALC = :T "
+      "ORDER BY CODIGOPERCALCULO",
+      {{"E", empresa}, {"C", competencia.InicioDoMes()}, {"T", tipoCalc}}, 1);
+  return ds->IsEmpty() ? 0 : ds->FieldByName("CODIGOPERCALCULO").ComoInteger();
+}
+
+std::vector<int> EmpresasDoIntervalo(TnDMConexao& con, std::string_view intervalo) {
+  auto ds = con.Abrir("SELECT DISTINCT CODIGOEMPRESA FROM PERIODOCALCULO WHERE 1 = 1" +
+                      FilterInterval("CODIGOEMPRESA", intervalo, true, kInclusaoInteiro, con.PegarTipoCon()) +
+                      " ORDER BY CODIGOEMPRESA");
+  std::vector<int> r;
+  for (ds->First(); !ds->Eof(); ds->Next()) r.push_back(ds->FieldByName("CODIGOEMPRESA").ComoInteger());
+  return r;
+}
+
+namespace {
+
+std::unique_ptr<TnClientDataSet> ContratosPorDemissao(TnDMConexao& con, const TnPeriodoFolha& p,
+                                                      std::string_view intervalo, const char* condicao) {
+  return con.Abrir(std::string("SELECT CODIGOFUNCCONTR, DATADEM FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND "
+                               "DATAADM <= :FIM AND ") +
+                       condicao +
+                       FilterInterval("CODIGOFUNCCONTR", intervalo, true, kInclusaoInteiro, con.PegarTipoCon()) +
+                       " ORDER BY CODIGOFUNCCONTR",
+                   {{"E", p.empresa}, {"FIM", p.fim}, {"INI", p.inicio}});
+}
+
+}  // namespace
+
+std::vector<int> ContratosDoPeriodo(TnDMConexao& con, const TnPeriodoFolha& p, std::string_view intervalo) {
+  auto ds = ContratosPorDemissao(con, p, intervalo, "(DATADEM IS NULL OR DATADEM > :FIM)");
+  std::vector<int> r;
+  for (ds->First(); !ds->Eof(); ds->Next()) r.push_back(ds->FieldByName("CODIGOFUNCCONTR").ComoInteger());
+  return r;
+}
+
+std::vector<TnContratoDemitido> ContratosDemitidosNoPeriodo(TnDMConexao& con, const TnPeriodoFolha& p,
+                                                            std::string_view intervalo) {
+  auto ds = ContratosPorDemissao(con, p, intervalo, "DATADEM BETWEEN :INI AND :FIM");
+  std::vector<TnContratoDemitido> r;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    r.push_back({ds->FieldByName("CODIGOFUNCCONTR").ComoInteger(), DataDoCampo(ds->FieldByName("DATADEM"))});
+  return r;
+}
+
+TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& con) {
+  TnCatalogoCalculo c;
+  auto ds = con.Abrir(
+      "SELECT CODIGOEVENTO, DESCREVENTO, CODIGOPROCED, CODIGOESTRUT, REFEREVENTO, TIPOEVENTO, ORDEMCALCULO, "
+      "VALORCALCULO, VALORMIN, VALORMAX, INSSMENSAL, IRRFMENSAL, FGTSMENSAL, BASESALFAMILIA, GRAVAREVENTO, "
+      "INSS13, IRRF13, FGTS13, INSSMENSALEMP, INSS13EMP, REMUNERACAO, INSSFERIAS, IRRFFERIAS, FGTSFERIAS, IRRFLUCRO "
+      "FROM EVENTO ORDER BY CODIGOEVENTO");
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    TnEventoCalculo e;
+    e.codigo = ds->FieldByName("CODIGOEVENTO").ComoInteger();
+    e.descricao = ds->FieldByName("DESCREVENTO").ComoString();
+    e.codigoProced = ds->FieldByName("CODIGOPROCED").ComoInteger();
+    e.codigoEstrut = ds->FieldByName("CODIGOESTRUT").ComoString();
+    e.tipoReferencia = ds->FieldByName("REFEREVENTO").ComoInteger();
+    e.tipoEvento = ds->FieldByName("TIPOEVENTO").ComoInteger();
+    e.ordem = ds->FieldByName("ORDEMCALCULO").ComoInteger();
+    e.valorCalculo = DecimalDoCampo(ds->FieldByName("VALORCALCULO"));
+    e.valorMin = DecimalDoCampo(ds->FieldByName("VALORMIN"));
+    e.valorMax = DecimalDoCampo(ds->FieldByName("VALORMAX"));
+    e.incideINSS = ds->FieldByName("INSSMENSAL").ComoInteger();
+    e.incideIRRF = ds->FieldByName("IRRFMENSAL").ComoInteger();
+    e.incideFGTS = ds->FieldByName("FGTSMENSAL").ComoInteger();
+    e.baseSalFamilia = ds->FieldByName("BASESALFAMILIA").ComoInteger();
+    e.gravar = ds->FieldByName("GRAVAREVENTO").ComoString() != "0";
+    e.incideINSS13 = ds->FieldByName("INSS13").ComoInteger();
+    e.incideIRRF13 = ds->FieldByName("IRRF13").ComoInteger();
+    e.incideFGTS13 = ds->FieldByName("FGTS13").ComoInteger();
+    e.incideINSSEmpresa = ds->FieldByName("INSSMENSALEMP").ComoInteger();
+    e.incideINSS13Empresa = ds->FieldByName("INSS13EMP").ComoInteger();
+    e.remuneracao = ds->FieldByName("REMUNERACAO").ComoInteger();
+    const auto inteiro = [&](const char* campo) {
+      const TnField& f = ds->FieldByName(campo);
+      return f.EhNulo() ? 0 : f.ComoInteger();
+    };
+    e.incideINSSFerias = inteiro("INSSFERIAS");
+    e.incideIRRFFerias = inteiro("IRRFFERIAS");
+    e.incideFGTSFerias = inteiro("FGTSFERIAS");
+    e.incideIRRFLucro = inteiro("IRRFLUCRO");
+    c.eventos.push_back(std::move(e));
+  }
+  // The calculation types a pay item is restricted to.
+  auto tipos = con.Abrir("SELECT CODIGOEVENTO, CODIGOTIPOCALC FROM EVENTOTIPOCALC ORDER BY CODIGOEVENTO, CODIGOTIPOCALC");
+  for (tipos->First(); !tipos->Eof(); tipos->Next())
+    c.RestringirTipo(tipos->Fields(0).ComoInteger(), tipos->Fields(1).ComoInteger());
+  auto proc = con.Abrir("SELECT CODIGOPROCED, DETALHPROCED FROM PROCEDIMENTO");
+  for (proc->First(); !proc->Eof(); proc->Next())
+    c.procedimentos[proc->FieldByName("CODIGOPROCED").ComoInteger()] = proc->FieldByName("DETALHPROCED").ComoString();
+  // The pay items each one's bases sum (BsCalcVlr type 01, BsCalcVlrHora type 16).
+  auto bases = con.Abrir(
+      "SELECT CODIGOEVENTOREF, SINALEVENTO, CODIGOEVENTOUTIL, TIPO FROM EVENTOBASE ORDER BY CODIGOEVENTOREF, SEQ");
+  for (bases->First(); !bases->Eof(); bases->Next())
+    if (const auto tipo = LerTipoFormula(bases->FieldByName("TIPO").ComoString()))
+      c.AdicionarBase(bases->FieldByName("CODIGOEVENTOREF").ComoInteger(),
+                      {.codigoEvento = bases->FieldByName("CODIGOEVENTOUTIL").ComoInteger(),
+                       .sinal = bases->FieldByName("SINALEVENTO").ComoInteger(),
+                       .tipo = *tipo});
+  c.formulas = TnCacheFormulas::Carregar(con);
+  return c;
+}
+
+TnDadosContrato CarregarDadosContrato(TnDMConexao& con, const TnPeriodoFolha& p, int contrato) {
+  return TnCargaPeriodo(con, p, {contrato}).Retirar(contrato);
+}
+
+TnTabelasCalculo TabelasDoContrato(TnCacheTabelasLegais& cache, const TnDadosContrato& d) {
+  TnTabelasCalculo t;
+  const auto avisar = [&](TnTabelaLegal tabela, TnData data, int codigo) {
+    if (std::string aviso = cache.AvisoDesatualizada(tabela, data, codigo); !aviso.empty())
+      t.avisos.push_back(std::move(aviso));
+  };
+  try {
+    const int tabela = d.codigoTabINSS > 0 ? d.codigoTabINSS : cache.CodigoTabINSS();
+    t.inss = cache.TabelaINSS(tabela, d.compet);
+    if (d.calculaINSS) avisar(TnTabelaLegal::INSS, d.compet, tabela);
+    // Without brackets in force nobody is owed the allowance.
+    if (d.filhosSalarioFamilia > 0) {
+      try {
+        t.salarioFamilia = cache.SalarioFamilia(tabela, d.compet);
+        avisar(TnTabelaLegal::SalarioFamilia, d.compet, tabela);
+      } catch (const EnTabelaLegal&) {
+      }
+    }
+  } catch (const EnTabelaLegal& e) {
+    t.erroINSS = e.what();
+  }
+  try {
+    t.irrf = cache.TabelaIRRF(d.dataPgto);
+    t.reducoesIRRF = cache.ReducaoIRRF(d.dataPgto);
+    if (d.calculaIRRF) avisar(TnTabelaLegal::IRRF, d.dataPgto, 0);
+  } catch (const EnTabelaLegal& e) {
+    t.erroIRRF = e.what();
+  }
+  return t;
+}
+
+}  // namespace fw::folha

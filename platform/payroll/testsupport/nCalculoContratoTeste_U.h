@@ -1,0 +1,47 @@
+#pragma once
+// Small builders the engine's tests share: decimals and dates from text, a
+// pay item, a contract in a month of May, an item's value as the payslip
+// shows it.
+#include <string>
+
+#include "platform/payroll/engine/nCalculoContrato_U.h"
+
+namespace fw::folha::teste {
+
+inline TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
+inline TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
+
+inline TnEventoCalculo Evento(int codigo, const char* descricao, int proced, int tipo, int inss, int irrf, int fgts) {
+  TnEventoCalculo e;
+  e.codigo = codigo;
+  e.descricao = descricao;
+  e.codigoProced = proced;
+  e.tipoEvento = tipo;
+  e.incideINSS = inss;
+  e.incideIRRF = irrf;
+  e.incideFGTS = fgts;
+  return e;
+}
+
+// Contract 9 of company 1, admitted in 2020, for the whole of May of that
+// year, paid on 5 June; 220 hours a month unless changed.
+inline TnDadosContrato Dados(int ano, const char* salario) {
+  TnDadosContrato d;
+  d.empresa = 1;
+  d.contrato = 9;
+  d.compet = Dia(1, 5, ano);
+  d.inicioFolha = d.compet;
+  d.fimFolha = d.compet.FimDoMes();
+  d.dataPgto = Dia(5, 6, ano);
+  d.dataAdm = Dia(1, 1, 2020);
+  d.salario = D(salario);
+  return d;
+}
+
+// "1500,00", or "-" when the item is not in the result.
+inline std::string Valor(const TnResultadoContrato& r, int evento) {
+  const TnItemCalculado* i = r.Item(evento);
+  return i ? i->valor.ParaTextoBR(2, false) : "-";
+}
+
+}  // namespace fw::folha::teste
