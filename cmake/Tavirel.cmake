@@ -8,6 +8,9 @@
 # batch do not meet.
 set(TAVIREL_TEST_UNITY_BATCH 32 CACHE STRING "Test files per batch of a test program (1: one by one)")
 
+# The libraries' units: TAVIREL_UNITY_BATCH per batch (CMakeLists.txt).
+set(TAVIREL_UNITY_BATCH 16 CACHE STRING "Units per batch of a batched target")
+
 # tavirel_test_compile(TARGET)
 # A test program is glue over the libraries it tests: its own sources are
 # compiled with light optimisation and line tables only (the libraries keep
@@ -103,6 +106,27 @@ function(tavirel_schema target owner)
   endforeach()
 endfunction()
 
+# tavirel_unity_groups(LIBRARY sources...)
+# A library's units compile in batches of TAVIREL_UNITY_BATCH units of one
+# folder (UNITY_GROUP "<folder>_<n>"): a unit added to a folder changes the
+# batches of that folder only, so the helpers of two units of different
+# folders never meet in a batch.
+function(tavirel_unity_groups library)
+  set_property(TARGET ${library} PROPERTY TAVIREL_GROUPED ON)
+  set(dirs)
+  foreach(src ${ARGN})
+    get_filename_component(dir ${src} DIRECTORY)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+    string(MAKE_C_IDENTIFIER "${rel}" id)
+    if(NOT DEFINED count_${id})
+      set(count_${id} 0)
+    endif()
+    math(EXPR chunk "${count_${id}} / ${TAVIREL_UNITY_BATCH}")
+    math(EXPR count_${id} "${count_${id}} + 1")
+    set_source_files_properties(${src} PROPERTIES UNITY_GROUP ${id}_${chunk})
+  endforeach()
+endfunction()
+
 # tavirel_subsystem(LIBRARY folder)
 # A subsystem folder of a plug-in library: its units (*.cpp, also in
 # subfolders) go into LIBRARY, its table declarations (schema/*.tbl) are
@@ -113,6 +137,7 @@ function(tavirel_subsystem library folder)
   list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
   if(sources)
     target_sources(${library} PRIVATE ${sources})
+    tavirel_unity_groups(${library} ${sources})
   endif()
   file(GLOB_RECURSE tables CONFIGURE_DEPENDS ${dir}/schema/*.tbl)
   if(tables)

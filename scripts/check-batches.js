@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // The batch scan: a batched target compiles its units sixteen to a compiler
-// run (CMake's Unity/unity_N_cxx.cxx files), so the helpers two units of a
+// run (CMake's Unity/unity_*_cxx.cxx files), so the helpers two units of a
 // batch define in anonymous namespaces meet. A second definition of one
 // signature is refused by the compiler, but one of another signature only
 // joins the overload set, and a call of the other unit may bind to it
@@ -57,7 +57,7 @@ function batches(build) {
     for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
       const p = path.join(dir, e.name);
       if (e.isDirectory()) walk(p);
-      else if (/^unity_\d+_cxx\.cxx$/.test(e.name) && path.basename(dir) === 'Unity') out.push(p);
+      else if (/^unity_.+_cxx\.cxx$/.test(e.name) && path.basename(dir) === 'Unity') out.push(p);
     }
   })(build);
   return out.sort();
