@@ -1,11 +1,10 @@
-// The collective-agreement run of the GPS calculation: when the normal
-// company payroll is chosen, the complementary GPS of the companies whose
-// agreement was homologated in the range, with the agreement rows' tax and
-// calculation period and a due date from the establishment's holiday table.
+// The collective-agreement rules of the GPS calculation (nGPSDissidio_U.h).
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "nGPSDissidio_U.h"
 
 #include "corvane/debts/screens/nGeracaoDebitoTela_U.h"
 #include "nRuvConstSqlGPS_U.h"
@@ -33,61 +32,27 @@ namespace {
 
 // The due date of the agreement's GPS is that of the company's normal GPS.
 constexpr int kImpostoVencimento = 2100, kVariacaoVencimento = 51;
-constexpr const char* kTituloGeracaoDissidio = "Geração do Cálculo GPS Dissídio";
-constexpr const char* kTituloEmpresaDissidio = "Geração GPS Empresa Dissídio ";
-constexpr const char* kTituloDebitosDissidio = "Geração dos Débitos Período Dissídio";
 constexpr const char* kMsgSemTabelaFeriado = "Nenhuma Tabela de Feriado encontrada para a Filial: ";
-
-
-
 }  // namespace
 
-bool TnruvDPCalculoGPS::EmDissidio() const {
-  return SoDissidio() && BitLigado(std::string(ApararEspacos(Params().Param(kTipoGPS1).Texto())), 1);
-}
-
-void TnruvDPCalculoGPS::GerarGPSDissidio() {
-  if (FCalcular.find('1') == std::string::npos || !Escolhido(1) || Escolhido(9)) return;
-  struct TnLiberar {
-    TnruvDPCalculoGPS& t;
-    ~TnLiberar() {
-      t.FListaPeriodo.reset();
-      t.FcurGPSEmpresa.clear();
-    }
-  } liberar{*this};
-  CarregarCursorDissidio();
-  if (FcurGPSEmpresa.empty()) return;
-  tempo_ = TempoInicio();
-  FTipoGPS = "9";
-  IGerarDebitoGPSEmpresa* interface = nullptr;
-  const std::unique_ptr<TnSubProcesso> sub = CriarGeradorEmpresa(interface);
-  TnDMPowerParam& gerador = **sub;
-  ValidarEmpresas(gerador, *interface);
-  // One period from the agreement's first competence of the row the
-  // validation ended on.
-  FListaPeriodo = std::make_unique<TListaPeriodo>();
-  FListaPeriodo->AddPeriodo(FcurGPSEmpresa.empty() ? FDataInicial : FcurGPSEmpresa.back().menorCompet, FDataFinal);
-  LimparDebitosEmpresa(*interface, true);
-  GerarDebitosDissidio(gerador, *interface);
-  MsgTree(TnTipoMensagem::AvisoFinal, std::string(kTempoDecorrido) + TempoFinal(tempo_), FProcessoItem);
-}
+namespace gpsdissidio {
 
 // The agreement rows of the range, without the companies that have no
 // monthly period in the first month.
-void TnruvDPCalculoGPS::CarregarCursorDissidio() {
-  TnDMConexao& con = Contexto().Conexao();
-  const std::string filtro = FilterInterval("E.CODIGOEMPRESA", FEmpresas, true, kInclusaoInteiro, con.PegarTipoCon()) +
-                             FilterInterval("S.CODIGOESTAB", FCodigoEstab, true, kInclusaoInteiro, con.PegarTipoCon());
-  FcurGPSEmpresa.clear();
+std::vector<TnLinhaGPSEmpresa> LerLinhasDissidio(const TnruvDPCalculoGPS& calculo) {
+  TnDMConexao& con = calculo.Contexto().Conexao();
+  const std::string filtro = FilterInterval("E.CODIGOEMPRESA", calculo.Empresas(), true, kInclusaoInteiro, con.PegarTipoCon()) +
+                             FilterInterval("S.CODIGOESTAB", calculo.CodigoEstab(), true, kInclusaoInteiro, con.PegarTipoCon());
+  std::vector<TnLinhaGPSEmpresa> linhas;
   auto ds = ExecutarSQL(con, ComFiltroGPS(TnRuvConstSqlGPS::GetSqlEmpresaGpsComDissidio(), filtro),
-                        TnParametros{{"pDataInicial", FDataInicial}, {"pDataFinal", FDataFinal}});
+                        TnParametros{{"pDataInicial", calculo.DataInicial()}, {"pDataFinal", calculo.DataFinal()}});
   std::map<int, bool> temMensal;
   for (ds->First(); !ds->Eof(); ds->Next()) {
     TnLinhaGPSEmpresa l = LerLinhaGPSEmpresa(*ds);
     auto [it, novo] = temMensal.try_emplace(l.empresa, false);
     if (novo)
       it->second = !ExecutarSQL(con, TnRuvConstSqlGPS::GetSqlCalculoMensalNaCompetGPS(),
-                                TnParametros{{"pDataInicial", FDataInicial}, {"pCodigoEmpresa", l.empresa}})
+                                TnParametros{{"pDataInicial", calculo.DataInicial()}, {"pCodigoEmpresa", l.empresa}})
                         ->IsEmpty();
     if (!it->second) continue;
     l.codigoPerCalculo = Inteiro(ds->Fields(8));
@@ -99,85 +64,60 @@ void TnruvDPCalculoGPS::CarregarCursorDissidio() {
     l.codigoImposto = Texto(ds->Fields(14));
     l.variacaoImposto = Texto(ds->Fields(15));
     l.menorCompet = Data(ds->Fields(16));
-    FcurGPSEmpresa.push_back(std::move(l));
+    linhas.push_back(std::move(l));
   }
+  return linhas;
 }
 
-// A new heading at each change of agreement in the cursor's order; the
-// generator always starts at the range's first month.
-void TnruvDPCalculoGPS::GerarDebitosDissidio(TnDMPowerParam& gerador, IGerarDebitoGPSEmpresa& interface) {
-  MsgTree(TnTipoMensagem::Titulo, kTituloGeracaoDissidio, FProcessoItem);
-  FListaPeriodo->OrdenarPeriodo(0);
-  int anterior = 0;
-  for (const TPeriodo& periodo : FListaPeriodo->GetListarPeriodo()) {
-    for (const TnLinhaGPSEmpresa& l : FcurGPSEmpresa) {
-      if (l.codigoSindDissidio != anterior) {
-        FProcessoItem = MsgTree(TnTipoMensagem::Titulo,
-                                kTituloEmpresaDissidio + std::to_string(l.codigoSindDissidio) + " - " + l.descricao);
-        MsgTree(TnTipoMensagem::Titulo, kTituloDebitosDissidio + TextoPeriodo(periodo), FProcessoItem);
-        anterior = l.codigoSindDissidio;
-      }
-      PassarImpostoDissidio(gerador, FProcessoItem, l);
-      if (!periodo.Limpo) continue;
-      if (!l.dataEncerAtiv.EhZero() && l.dataEncerAtiv < periodo.DataInicial) continue;
-      gerador.SetControlValues("pDataFinal", periodo.DataFinal.ParaTextoBR());
-      TnNoMensagem* item =
-          MsgTree(TnTipoMensagem::Titulo, RotuloUnidadeDebito(l.empresa, l.nomeEstab, l.apelidoEstab), FProcessoItem);
-      // Whatever the period's start, the agreement's GPS is that of the
-      // range's first month.
-      GerarDebitoEmpresa(gerador, interface, l, item, periodo,
-                         [&] { gerador.SetControlValues("pDataInicial", FDataInicial.ParaTextoBR()); });
-    }
-  }
-}
 
-void TnruvDPCalculoGPS::CalcularVencimentoImposto(TnNoMensagem* no, const TnLinhaGPSEmpresa* linha) {
-  if (!EmDissidio() || !ApararEspacos(GetControlValues(kImpostoVenc)).empty()) return;
+void CalcularVencimentoImposto(TnruvDPCalculoGPS& calculo, TnNoMensagem* no, const TnLinhaGPSEmpresa* linha,
+                               TnNoMensagem* processoItem) {
+  if (!calculo.EmDissidio() || !ApararEspacos(calculo.GetControlValues(kImpostoVenc)).empty()) return;
   int tabela = 0;
   if (linha) {
-    auto ds = ExecutarSQL(Contexto().Conexao(), TnRuvConstSqlGPS::GetSqlCoditoTabFeriadoFilial(),
+    auto ds = ExecutarSQL(calculo.Contexto().Conexao(), TnRuvConstSqlGPS::GetSqlCoditoTabFeriadoFilial(),
                           TnParametros{{"pCODIGOEMPRESA", linha->empresa}, {"PCODIGOESTAB", linha->estab}});
     if (!ds->IsEmpty()) tabela = Inteiro(ds->Fields(0));
   }
   const TnData vencimento =
-      CalcularDataVencimento(tabela, kImpostoVencimento, kVariacaoVencimento, FDataInicial, false, 1);
-  SetControlValues(kImpostoVenc, vencimento.ParaTextoBR());
+      CalcularDataVencimento(tabela, kImpostoVencimento, kVariacaoVencimento, calculo.DataInicial(), false, 1);
+  calculo.SetControlValues(kImpostoVenc, vencimento.ParaTextoBR());
   if (tabela != 0) return;
   const std::string texto = std::string(kMsgSemTabelaFeriado) + std::to_string(linha ? linha->estab : 0) + " - " +
                             (linha ? linha->nomeEstab : std::string());
-  MsgTree(TnTipoMensagem::Erro, texto, FProcessoItem);
-  if (no) Mensagens().SetarIconErro(no);
-  if (FProcessoItem) Mensagens().SetarIconErro(FProcessoItem);
-  ControleCalcAutoEtapaEmp(Contexto())
+  calculo.MsgTree(TnTipoMensagem::Erro, texto, processoItem);
+  if (no) calculo.Mensagens().SetarIconErro(no);
+  if (processoItem) calculo.Mensagens().SetarIconErro(processoItem);
+  ControleCalcAutoEtapaEmp(calculo.Contexto())
       .AtualizarStatusEtapaConfigTodasEmp(kEtapaCalcAutoGPS, kStatusEtapaRejeitado, texto);
 }
 
-void TnruvDPCalculoGPS::PassarImpostoDissidio(TnDMPowerParam& gerador, TnNoMensagem* no,
-                                              const TnLinhaGPSEmpresa& linha) {
-  CalcularVencimentoImposto(no, &linha);
+void PassarImpostoDissidio(TnruvDPCalculoGPS& calculo, TnDMPowerParam& gerador, TnNoMensagem* no,
+                           const TnLinhaGPSEmpresa& linha, TnNoMensagem* processoItem) {
+  CalcularVencimentoImposto(calculo, no, &linha, processoItem);
   const std::pair<const char*, std::string> agreement[] = {{kCodigoImpostoCompl, linha.codigoImposto},
                                                            {kVariacaoImpostoCompl, linha.variacaoImposto},
                                                            {kCodigoPerCalculo, std::to_string(linha.codigoPerCalculo)}};
   for (const auto& [alias, valor] : agreement) {
-    SetControlValues(alias, valor);
+    calculo.SetControlValues(alias, valor);
     gerador.SetControlValues(alias, valor);
   }
   gerador.SetControlValues(kCodigoEmpresa, std::to_string(linha.empresa));
   gerador.SetControlValues(kCodigoEstab, std::to_string(linha.estab));
   gerador.SetControlValues("pCompensacaoGPS", linha.compensacaoGPS);
   gerador.SetControlValues("pTipoInscr", std::to_string(linha.tipoInscr));
-  gerador.SetControlValues(kImpostoVenc, std::string(ApararEspacos(GetControlValues(kImpostoVenc))));
+  gerador.SetControlValues(kImpostoVenc, std::string(ApararEspacos(calculo.GetControlValues(kImpostoVenc))));
 }
 
 // In the agreement run the cursor stands on its first row when the generator
 // is filled.
-void TnruvDPCalculoGPS::PassarPainelDissidio() {
-  const TnLinhaGPSEmpresa* primeira = FcurGPSEmpresa.empty() ? nullptr : &FcurGPSEmpresa.front();
-  CalcularVencimentoImposto(nullptr, primeira);
-  if (!EmDissidio() || !primeira) return;
-  SetControlValues(kCodigoImpostoCompl, primeira->codigoImposto);
-  SetControlValues(kVariacaoImpostoCompl, primeira->variacaoImposto);
-  SetControlValues(kCodigoPerCalculo, std::to_string(primeira->codigoPerCalculo));
+void PassarPainelDissidio(TnruvDPCalculoGPS& calculo, const TnLinhaGPSEmpresa* primeira, TnNoMensagem* processoItem) {
+  CalcularVencimentoImposto(calculo, nullptr, primeira, processoItem);
+  if (!calculo.EmDissidio() || !primeira) return;
+  calculo.SetControlValues(kCodigoImpostoCompl, primeira->codigoImposto);
+  calculo.SetControlValues(kVariacaoImpostoCompl, primeira->variacaoImposto);
+  calculo.SetControlValues(kCodigoPerCalculo, std::to_string(primeira->codigoPerCalculo));
 }
 
+}  // namespace gpsdissidio
 }  // namespace corvane
