@@ -9,6 +9,7 @@
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "nRuvFieldExpressionsAfastamento_U.h"
 #include "nRuvSQLAfastamentos_U.h"
+#include "platform/framework/interface/nConfirmacao_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
@@ -220,23 +221,43 @@ void TnRuvDMAfastamento::DepoisConfigurar() {
 
 void TnRuvDMAfastamento::nClientDataSetBeforePost() {
   TnDMClientDataSetRescisaoeSocial::nClientDataSetBeforePost();
-  ChecarLancamento();
+  checagens_.ChecarLancamento();
 }
 
 void TnRuvDMAfastamento::nClientDataSetBeforeDelete() {
   TnDMClientDataSetRescisaoeSocial::nClientDataSetBeforeDelete();
-  ConfirmarExclusao();
+  checagens_.ConfirmarExclusao();
+  exportacao_->SetOperacao(kOperacaoVexExclusao);
+}
+
+// The sending flag is checked before the base's validation.
+void TnRuvDMAfastamento::ValidarDado() {
+  esocial_.ValidarOpcaoEnvioTermino();
+  TnDMClientDataSetRescisaoeSocial::ValidarDado();
+  checagens_.ValidarLinha();
 }
 
 void TnRuvDMAfastamento::nClientDataSetBeforeApplyUpdates() {
   TnDMClientDataSetRescisaoeSocial::nClientDataSetBeforeApplyUpdates();
-  linhasInacabadas_ = 0;
+  efeitos_.IniciarAplicacao();
+}
+
+void TnRuvDMAfastamento::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+  efeitos_.LinhaIniciada();
+  TnDMClientDataSetRescisaoeSocial::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
+  efeitos_.DesfazerEfeitosAfastamento(delta, kind);
+}
+
+void TnRuvDMAfastamento::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
+  TnDMClientDataSetRescisaoeSocial::nDataSetProviderAfterUpdateRecord(delta, kind);
+  efeitos_.AplicarEfeitosAfastamento(delta, kind);
+  efeitos_.LinhaConcluida();
 }
 
 void TnRuvDMAfastamento::nClientDataSetAfterApplyUpdates() {
   TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterApplyUpdates();
   // A failed apply was undone: its own failure reaches the person.
-  if (linhasInacabadas_ > 0) return;
+  if (efeitos_.AplicacaoFalhou()) return;
   exportacao_->AfterApplyUpdates();
   if (Importacao()) return;
   AtualizarModulosDoAfastamento(CodigoEmpresaDaLinha());
@@ -304,6 +325,71 @@ TnClientDataSet& TnRuvDMAfastamento::AbrirPeriodoAquisPosterior(TnData data) {
   return AbrirOuReexecutar(cPeriodoAquisPosterior_, TnRuvSQLAfastamentos::GetSQLPeriodoAquisitivoPosterior(),
                            TnValores{TnValor(InteiroDaLinha(ds, "CODIGOEMPRESA")),
                                      TnValor(InteiroDaLinha(ds, "CODIGOFUNCCONTR")), TnValor(data)});
+}
+
+// ---------------------------------------------------------------- field behaviour
+
+void TnRuvDMAfastamento::ConfigurarTabela() {
+  TnDMClientDataSetRescisaoeSocial::ConfigurarTabela();
+  campos_.ConfigurarTabela();
+}
+
+void TnRuvDMAfastamento::ConfigurarCampo(TnField* campo) {
+  TnDMClientDataSetRescisaoeSocial::ConfigurarCampo(campo);
+  campos_.ConfigurarCampo(campo);
+}
+
+void TnRuvDMAfastamento::ConfigurarAutoValor(TnField* campo) {
+  TnDMClientDataSetRescisaoeSocial::ConfigurarAutoValor(campo);
+  campos_.ConfigurarAutoValor(campo);
+}
+
+void TnRuvDMAfastamento::nClientDataSetChange(TnField& campo) {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetChange(campo);
+  campos_.AoMudar(campo);
+}
+
+void TnRuvDMAfastamento::nClientDataSetDefIntEnter(TnField& campo) {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetDefIntEnter(campo);
+  campos_.AoEntrar(campo);
+}
+
+void TnRuvDMAfastamento::nClientDataSetDefIntExit(TnField& campo) {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetDefIntExit(campo);
+  campos_.AoSair(campo);
+}
+
+// ---------------------------------------------------------------- eSocial
+
+void TnRuvDMAfastamento::GerarTransacaoeSocial(int codigoEmpresa) {
+  esocial_.GravarEventoInicioContrato(MontarOperacao(codigoEmpresa), codigoEmpresa);
+  TnDMClientDataSetRescisaoeSocial::GerarTransacaoeSocial(codigoEmpresa);
+}
+
+void TnRuvDMAfastamento::actGerarTransacaoeSocial() {
+  if (!nClientDataSet().IsEmpty() &&
+      TnTipoSituacaoEnum::EstaNoArray(PegaTipoSit(), {TnTipoSituacao::ts07, TnTipoSituacao::ts16}))
+    ConfirmarOuCancelar(kMsgSituacaoNaoObrigatoria, true);
+  TnDMClientDataSetRescisaoeSocial::actGerarTransacaoeSocial();
+}
+
+bool TnRuvDMAfastamento::GerarTransacaoParaRegistro(const TnDelta& delta, TnUpdateKind kind) {
+  return TnDMClientDataSetRescisaoeSocial::GerarTransacaoParaRegistro(delta, kind) &&
+         TnESocialAfastamento::RegistroGeraS2230(delta, kind);
+}
+
+void TnRuvDMAfastamento::HabilitarAcaoeSocial() {
+  if (!actGerarTransacao_)
+    actGerarTransacao_ = &CriarToolButton(ActionsDataSet(), kAcaoGerarTransacaoeSocial, kCaptionGerarTransacaoeSocial,
+                                          {.onExecute = [this](TnAction&) { actGerarTransacaoeSocial(); }});
+  const bool habilitada = esocial_.AcaoHabilitada();
+  SetAcaoGerarTransacaoHabilitada(habilitada);
+  actGerarTransacao_->SetEnabled(habilitada);
+}
+
+void TnRuvDMAfastamento::AtualizarAcoesModulo() {
+  TnDMClientDataSetRescisaoeSocial::AtualizarAcoesModulo();
+  HabilitarAcaoeSocial();
 }
 
 int TnRuvDMAfastamento::CodigoEmpresaDaLinha() const { return InteiroDaLinha(nClientDataSet(), "CODIGOEMPRESA"); }

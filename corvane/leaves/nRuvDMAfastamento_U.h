@@ -8,12 +8,15 @@
 // The selection keeps a leave when its end is on or after the chosen date or
 // open (with no forecast end), when its forecast end is on or after the date
 // or open (with no end), or when both ends are filled.
-#include <cstdint>
-#include <functional>
+//
+// The module's hooks call the rule groups it owns, each a unit of its own:
+// the field behaviour (TnCamposAfastamento), the checks
+// (TnChecagensAfastamento), the eSocial event and status
+// (TnESocialAfastamento), the apply's effects (TnEfeitosAfastamento) and the
+// acquisition periods they re-derive (TnPeriodosAfastamento).
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/payroll/rules/nAfastamentoFolha_U.h"
 #include "platform/payroll/rules/nExportacaoVex_U.h"
@@ -22,6 +25,11 @@
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
 #include "platform/bookkeeping/nESocialLabelStatus_U.h"
 #include "platform/framework/values/nData_U.h"
+#include "nCamposAfastamento_U.h"
+#include "nChecagensAfastamento_U.h"
+#include "nEfeitosAfastamento_U.h"
+#include "nESocialAfastamento_U.h"
+#include "nPeriodosAfastamento_U.h"
 
 namespace corvane {
 
@@ -103,12 +111,38 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   void nClientDataSetAfterInsert() override;
   void nClientDataSetAfterEdit() override;
   void nClientDataSetAfterScroll() override;
+  // The checks before a post and a deletion (TnChecagensAfastamento).
   void nClientDataSetBeforePost() override;
   void nClientDataSetBeforeDelete() override;
+  void ValidarDado() override;
   // After the save or deletion: the refresh, then the message and the
   // acquisition-period warning, when any.
   void nClientDataSetAfterApplyUpdates() override;
   void nClientDataSetBeforeApplyUpdates() override;
+
+  // ---- field behaviour (TnCamposAfastamento): the fields enabled, required
+  // and filled by the situation's type.
+  void ConfigurarTabela() override;
+  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarAutoValor(TnField* campo) override;
+  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetDefIntEnter(TnField& campo) override;
+  void nClientDataSetDefIntExit(TnField& campo) override;
+
+  // ---- eSocial event (TnESocialAfastamento)
+  // The worker's start event (S-2300 or S-2200) first when missing, then
+  // the leave's S-2230.
+  void GerarTransacaoeSocial(int codigoEmpresa) override;
+  // The situation types eSocial does not require ("07", "16") ask first.
+  void actGerarTransacaoeSocial() override;
+  bool GerarTransacaoParaRegistro(const TnDelta& delta, TnUpdateKind kind) override;
+  // The eSocial action on while the company's phase-in covers the leave.
+  void HabilitarAcaoeSocial();
+  void AtualizarAcoesModulo() override;
+
+  // ---- effects of the apply (TnEfeitosAfastamento, TnPeriodosAfastamento)
+  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
 
   // ---- on the current row
   TnTipoSituacao PegaTipoSit() const;
@@ -120,65 +154,13 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   bool FaltaDataPrevTermino() const;
   // The contract has a termination.
   bool FuncionarioDemitido() const;
+  // The acquisition-period warning for the row's contract and start.
+  void VerificarPeriodoAquisDaLinha();
 
   // ---- on a saved row's delta
   TnData PegarDataTerminoDelta(const TnDelta& delta) const;
   // The effective end before the edit (the row's flag, the delta's old date).
   TnData PegarDataTerminoAnterior(const TnDelta& delta) const;
-
-  // ---- field behaviour (nRuvDMAfastamentoCampos_U.cpp): the fields enabled,
-  // required and filled by the situation's type. Outside cloud mode they run
-  // as code; in cloud mode the module installs the field expressions instead.
-  // DIASAFAST is the leave-days control: the leave's length in days, shown
-  // and typed, never stored.
-  void ConfigurarTabela() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntEnter(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
-  // The situation's type counts the leave's days.
-  bool UsaDiasAfast() const;
-  // The leave-days control refreshed from the dates.
-  void AtualizarDiasAfast();
-  // Both ends cleared and proposed again from the situation and the start.
-  void AtualizarDatasPadrao();
-  // The stability period proposed on entering its start.
-  void SugerirEstabilidade();
-  // A change of the stability fields (not stored in AFASTAMENTO) makes the row modified.
-  void MarcarAlteracaoEstabilidade();
-  // The days of sickness leave (type "10") of the contract's other leaves in
-  // the month of this one's start, for a short sickness or accident leave.
-  int DiasAfastAuxDoencaMes();
-
-  // ---- eSocial steps of the checks (validation and posting)
-  // Flag 0 refused; the sending status of a forecast-end leave by the
-  // company's cut-off date.
-  void ValidarOpcaoEnvioTermino();
-  // ENVIOUAFASTAMENTOESOCIAL from the flagged end (never back from "1").
-  void AtualizarEnviouAfastamentoeSocial();
-  void AtualizarStatusEnvioeSocial();
-  // Changing the end of a leave whose S-2230 exists is refused.
-  void ValidarAlteracaoTerminoS2230();
-  void ValidarEnvioTerminoProcessado();
-  void AjustarStatusEnvioEdicao();
-
-  // ---- eSocial event (nRuvDMAfastamentoESocial_U.cpp)
-  // The worker's start event (S-2300 or S-2200) first when missing, then
-  // the leave's S-2230.
-  void GerarTransacaoeSocial(int codigoEmpresa) override;
-  // The situation types eSocial does not require ("07", "16") ask first.
-  void actGerarTransacaoeSocial() override;
-  // A saved leave records its S-2230 only when its situation has a table 18
-  // motive and eSocial requires it (or one was already recorded).
-  bool GerarTransacaoParaRegistro(const TnDelta& delta, TnUpdateKind kind) override;
-  // The eSocial action on while the company's phase-in covers the leave.
-  void HabilitarAcaoeSocial();
-  void AtualizarAcoesModulo() override;
-  // The status the row is given before posting (AtualizarStatusEnvioeSocial).
-  int PegarStatusEnvioeSocial() const;
-  // Whether the company's eSocial cut-off date is on or after the date.
-  static bool AntesDaDataCorteeSocial(int codigoEmpresa, TnData data);
 
   // The company's maternity-extension switch for the web client.
   std::string PegarJsonConfigExtra() const;
@@ -194,53 +176,6 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   // (kept open, re-run on the next call).
   TnClientDataSet& AbrirPeriodoAquisPosterior(TnData data);
 
-  // ---- effects of the apply (nRuvDMAfastamentoEfeitos_U.cpp): before the
-  // row reaches the database the old values' effects are undone (a change),
-  // the links the row made removed (a deletion) and the experience-contract
-  // days written; after it, the new values' effects applied or the periods
-  // recounted without the deleted row. Neither opens a transaction: all runs
-  // inside the row's apply.
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
-  void AplicarEfeitosAfastamento(TnDelta& delta, TnUpdateKind kind);
-  void DesfazerEfeitosAfastamento(TnDelta& delta, TnUpdateKind kind);
-  // The experience contract's term (DIACONTREXP, then DIAPRORROGCONTREXP)
-  // lengthened by the current row's days beyond its first 15, when its
-  // situation extends the contract and it starts inside a term; the days added.
-  int ProrrogarDiasContratoExperiencia();
-  void DiminuirDiasContratoExperiencia(int codigoEmpresa, int codigoFuncContr, int codigoSit, TnData termino,
-                                       TnData inicio);
-  // 1 inside the first term, 2 inside the extension term, else 0.
-  static int PegarFaseContratoExperiencia(TnData data, int codigoEmpresa, int codigoFuncContr);
-  // A check run after each phase of the apply, with the phase's name (the
-  // tests fail a phase through it).
-  void DefinirVerificacaoFase(std::function<void(std::string_view)> verificacao) {
-    verificacaoFase_ = std::move(verificacao);
-  }
-
-  // ---- acquisition periods (nRuvDMAfastamentoPeriodos_U.cpp)
-  // The four families a leave re-derives the periods by.
-  enum class TnFamiliaPeriodo { Nenhuma, Faltas, Acrescimo, SeisMeses, TrintaDias };
-  // An acquisition period as a loop read it.
-  struct TnPeriodoLido {
-    TnData inicio, fim, limite;
-    int situacao = 0, faltas = 0, afast = 0, licRem = 0, servMilit = 0;
-  };
-  // The later periods after a saved leave's period, re-cut (the running
-  // values of the call).
-  void AjustarPeriodoSeguinte(bool continuar);
-  // Whether the periods after the date may go: not while one holds a vacation
-  // receipt; their provisions are deleted and listed in `mensagem`.
-  bool PrepararExclusaoPeriodosPosteriores(int codigoEmpresa, int codigoFuncContr, TnData data, std::string& mensagem);
-  // The end of the period ending on the date plus one year; else the date.
-  TnData PegarDataFinalNovoPeriodo(TnData data) const;
-  static TnData PegarDataLimiteFerias(int codigoEmpresa, int codigoFuncContr, int dias, TnData inicio, TnData fim);
-  // The contract's periods after the date removed, refused with the check's
-  // message while one of them holds a vacation receipt (its provisions go
-  // and are listed in the module's message).
-  // How many went.
-  std::int64_t ExcluirPeriodosPosteriores(int codigoEmpresa, int codigoFuncContr, TnData data);
-
   // The text shown to the person after the save or deletion, then cleared.
   void AcrescentarMensagem(const std::string& texto);
   const std::string& Mensagem() const { return mensagem_; }
@@ -254,72 +189,23 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   static void InserirReciboLicRemunerada(int codigoEmpresa, int codigoFuncContr, TnData periodo, TnData data);
   static void ExcluirReciboFeriasAfastamento(int codigoEmpresa, int codigoFuncContr, TnData periodo);
 
+  // ---- the rule groups the module owns
+  TnCamposAfastamento& Campos() { return campos_; }
+  TnChecagensAfastamento& Checagens() { return checagens_; }
+  TnESocialAfastamento& ESocial() { return esocial_; }
+  TnEfeitosAfastamento& Efeitos() { return efeitos_; }
+  TnPeriodosAfastamento& Periodos() { return periodos_; }
+
  private:
   int CodigoEmpresaDaLinha() const;
-  void VerificarPeriodoAquisDaLinha();
   void MostrarMensagemEAviso();
   void AbrirPeriodosAquisitivos();
 
-  // ---- the apply's phases and the period families' state
-  // The applied row's values (the deleted row's for a deletion) and its
-  // values before a change.
-  struct TnLinhaEfeito {
-    int empresa = 0, contrato = 0, seq = 0, codigoSit = 0, diasLicMedica = 0;
-    TnData inicio, termino;                      // start, effective end
-    TnData inicioAntigo, terminoAntigo;          // the same before the change
-    TnData dataTerminoAntiga;                    // the stored DATATERMINO before the change
-  };
-  TnLinhaEfeito LinhaDoDelta(const TnDelta& delta) const;
-  void VerificarFase(std::string_view fase);
-  TnFamiliaPeriodo FamiliaPeriodo(TnDelta& delta, bool valorAntigo) const;
-  void GravarProrrogacaoLicenca(TnDelta& delta);
-  void ExcluirProrrogacaoLicenca(TnDelta& delta);
-  void GravarEstabilidade(TnDelta& delta);
-  void SubstituirEstabilidade(TnDelta& delta);
-  void AtualizarContratoTransferencia(TnDelta& delta);
-  void RemoverExameRetorno(TnDelta& delta, TnUpdateKind kind);
-  void ValidarDataAfastamentoCalculo();
-  void ExcluirVinculosTransferencia(TnDelta& delta);
-  void ExcluirVinculosMudancaCPF(TnDelta& delta);
-  // Insert and change, the recount after a deletion, and the restore of a change.
-  void RederivarPeriodos(TnDelta& delta, TnUpdateKind kind, TnFamiliaPeriodo familia);
-  void RecontarPeriodosExclusao(TnDelta& delta, TnFamiliaPeriodo familia);
-  void RestaurarPeriodos(TnDelta& delta, TnFamiliaPeriodo familia);
-  void RederivarFaltas(const TnLinhaEfeito& l);
-  void RederivarAcrescimoInsercao(const TnLinhaEfeito& l);
-  void RederivarAcrescimoAlteracao(const TnLinhaEfeito& l);
-  void RederivarSeisMesesInsercao(const TnLinhaEfeito& l);
-  void RederivarSeisMesesAlteracao(const TnLinhaEfeito& l);
-  void RederivarTrintaDias(const TnLinhaEfeito& l, bool insercao);
-  void MarcarCruzamento(bool cruza, TnData fimCruzamento, bool& cruzamento);
-  void AbrirPeriodoSeguinte(int codigoEmpresa, int codigoFuncContr, TnData fimReaberto);
-  void RecontarFaltas(const TnLinhaEfeito& l, bool restauracao);
-  void RecontarAcrescimo(const TnLinhaEfeito& l, bool restauracao);
-  void RecontarSeisMeses(const TnLinhaEfeito& l, bool restauracao);
-  void RecontarTrintaDias(const TnLinhaEfeito& l, bool restauracao);
-  // The running values one call shares with the follow-up.
-  struct TnValoresCorrentes {
-    int empresa = 0;
-    int contrato = 0;
-    TnData terminoLinha;  // the saved row's effective end
-    TnData corte;
-    TnData fimCruzamento;
-    int diasAcrescidos = 0;
-    bool existe = false;
-    TnPeriodoLido periodo;  // the period the loop stands on
-  };
-  TnValoresCorrentes rv_;
-  std::unique_ptr<TnClientDataSet> cPeriodoAquis_;
-  std::unique_ptr<TnClientDataSet> cPeriodoAquis10_;
-  std::unique_ptr<TnClientDataSet> cAfastamento10_;
-  std::unique_ptr<TnClientDataSet> cAfastamento11_;
-  std::unique_ptr<TnClientDataSet> cAfastamento12_;
-  std::unique_ptr<TnClientDataSet> cAfastamento13_;
-  std::function<void(std::string_view)> verificacaoFase_;
-  // Rows of the apply whose before step ran and whose after step did not
-  // end: above 0 the apply failed and was undone, and nothing after it may
-  // read the database or tell the person of a save.
-  int linhasInacabadas_ = 0;
+  TnCamposAfastamento campos_{*this};
+  TnChecagensAfastamento checagens_{*this};
+  TnESocialAfastamento esocial_{*this};
+  TnPeriodosAfastamento periodos_{*this};
+  TnEfeitosAfastamento efeitos_{*this};
 
   TnPeriodoAquisitivo alterarPeriodoAquis_;
   std::unique_ptr<TnClientDataSet> cPeriodoAquis05_;
@@ -329,46 +215,6 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   std::shared_ptr<IExportacaoVex> exportacao_ = TnRuvExportacaoVex::New();
   // Beside DATAAFAST, outside the web modes.
   std::unique_ptr<TneSocialLabelStatus> statusEsocial_;
-
-  // ---- checks: before a deletion, before a post, the validation
- public:
-  void ValidarDado() override;
-  // The other leaves of the row's contract against its dates; with
-  // `verificarTermino` its end too.
-  void VerificaDatas(bool verificarTermino);
-
- private:
-  void ConfirmarExclusao();
-  void ChecarLancamento();
-  void ValidarEscalaDaFalta(TnTipoSituacao tipo);
-  void ValidarMotivoeSocial();
-  void ValidarEstabilidadeSindicato();
-  TnData DataAdmissao() const;
-  TnTipoSituacao FTipoSit = TnTipoSituacao::tsNenhum;
-  int FPerdeFeriasSit = 0;
-  // ---- field behaviour's state
-  void ConfigurarCamposPorTipo(const std::string& sender, const std::string& tipo);
-  void ConfigurarCamposMotivoESocial();
-  void HabilitarEstabilidade();
-  void LerEstabilidadeSindicato(TnData inicio);
-  void AoMudarDiasAfast();
-  void AplicarDiasNoTermino();
-  void SairEnviarDataTermino();
-  void SairDataTermino(TnField& campo);
-  void SairDataInicialEstabil();
-  void SairCodigoEstabil();
-  void SairDiasLicMedica();
-  void InstalarExpressoesCloud();
-  bool FAlterouEstabilidade = false;
-  // Set while the module writes the days itself: the control's change rule
-  // is the person's only, and a clearing keeps the value just written.
-  bool silencioDiasAfast_ = false;
-  // Set while the module writes the stability fields itself.
-  bool passivoEstabilidade_ = false;
-  // The field the person is in (entered and not yet left).
-  std::string campoAtivo_;
-  TnEstabilSind FDadosEstabil;
-  std::unique_ptr<TnClientDataSet> cTipoContrato_;
   // The row's eSocial action ("Gerar Transação eSocial").
   TnAction* actGerarTransacao_ = nullptr;
 };

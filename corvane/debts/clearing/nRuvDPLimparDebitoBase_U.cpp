@@ -334,19 +334,19 @@ void TnRuvDPLimparDebitoBase::ProcessarSujeito(const TnClientDataSet& sujeito, i
         tipo == kLimpezaEstab ? !BitLigado(g, 1) && BitLigado(g, 2) && !BitLigado(g, 9)
         : tipo == kLimpezaFuncContr ? g.find('5') == std::string::npos && g.find('6') != std::string::npos
                                     : g.find('7') == std::string::npos && g.find('8') != std::string::npos;
-    if (so13 && !VerificarPeriodoExclusao(empresa, estab, funcContr, terc, 0)) Recusar(limpeza::kMsgDebitosPosteriores);
+    if (so13 && !verificacao_.VerificarPeriodoExclusao(empresa, estab, funcContr, terc, 0)) Recusar(limpeza::kMsgDebitosPosteriores);
   }
-  if (!temErro_ && !VerificarPeriodoExclusao(empresa, estab, funcContr, terc, 1)) Recusar(limpeza::kMsgDebitosPosteriores);
+  if (!temErro_ && !verificacao_.VerificarPeriodoExclusao(empresa, estab, funcContr, terc, 1)) Recusar(limpeza::kMsgDebitosPosteriores);
   if (!temErro_ && (tipo != kLimpezaEstab || !BitLigado(debitoGPS1_, 10)) &&
-      VerificarPagamentoDebitos(empresa, estab, funcContr, terc)) {
+      verificacao_.VerificarPagamentoDebitos(empresa, estab, funcContr, terc)) {
     Recusar(limpeza::kMsgCreditosVinculados);
     SetResultado(limpeza::kTemCredito, TnValor(true));
   }
-  if (!temErro_ && tipo == kLimpezaEstab && VerificarCompensacaoPosterior(empresa, estab))
+  if (!temErro_ && tipo == kLimpezaEstab && verificacao_.VerificarCompensacaoPosterior(empresa, estab))
     Recusar(limpeza::kMsgCompensacaoPosterior);
   if (temErro_) return;
 
-  const int excluidos = Deletar(empresa, estab, funcContr, terc);
+  const int excluidos = exclusao_.Deletar(empresa, estab, funcContr, terc);
   if (excluidos >= 1) {
     MsgTree(TnTipoMensagem::Titulo, std::string(limpeza::kMsgDebitosExcluidos) + std::to_string(excluidos), NoSujeito());
   } else if (tipo == kLimpezaTerceiro) {

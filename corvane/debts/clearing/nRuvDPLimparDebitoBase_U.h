@@ -5,24 +5,24 @@
 // A run walks its subjects (establishments of the selected companies, worker
 // contracts or third parties: GetTipoLimpeza), refuses a subject when later
 // debts, credits linked to its debts or a later INSS compensation sequence
-// stand (the three Verificar... checks), and otherwise deletes its generated
-// debts of the period ("RUV-" origin keys) with everything hanging on them
-// (Deletar: absorbed debts, undue credits, income-statement lines, INSS
-// compensation, protocol items, union guides). Every subject is a node of the
-// run's message tree. The whole run happens in one transaction 1: a failure
-// anywhere leaves every subject as it was.
+// stand (the checks of TnVerificacaoLimpezaDebito), and otherwise deletes
+// its generated debts of the period ("RUV-" origin keys) with everything
+// hanging on them (TnExclusaoDebitosLimpeza: absorbed debts, undue credits,
+// income-statement lines, INSS compensation, protocol items, union guides).
+// Every subject is a node of the run's message tree. The whole run happens
+// in one transaction 1: a failure anywhere leaves every subject as it was.
 //
 // Callers create a concrete clearing by class name (suffix "Limpar"), hang it
 // under a node of their own tree (EmpItemPai), set the panel by alias and call
 // Executar, which validates the panel first.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
+#include "nExclusaoDebitosLimpeza_U.h"
+#include "nVerificacaoLimpezaDebito_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
@@ -90,11 +90,6 @@ struct TRecCompDet {
   std::string ChaveOrigem, ClassifOrgan;
 };
 
-// A protocol item to cancel: company, establishment, protocol, item, tax, variation.
-using TKeyProtocolo = std::tuple<int, int, std::int64_t, int, int, int>;
-// A protocol line already reported: company, establishment, protocol, tax, variation, debt.
-using TKeyProtocoloMsg = std::tuple<int, int, std::int64_t, int, int, std::int64_t>;
-
 class TnRuvDPLimparDebitoBase : public TnDMPowerParam {
  public:
   TnRuvDPLimparDebitoBase();
@@ -115,14 +110,6 @@ class TnRuvDPLimparDebitoBase : public TnDMPowerParam {
   virtual std::string GetCampoChaveDebito() const;
   virtual int GetTipoLimpeza() const { return kLimpezaEstab; }
 
-  // The checks: true when the subject may be cleared / credits are linked /
-  // a later compensation sequence exists.
-  bool VerificarPeriodoExclusao(int empresa, int estab, int funcContr, int terc, int tipoGPS);
-  bool VerificarPagamentoDebitos(int empresa, int estab, int funcContr, int terc);
-  bool VerificarCompensacaoPosterior(int empresa, int estab);
-  // Deletes the subject's generated debts of the period with everything
-  // hanging on them; the number of debts deleted.
-  int Deletar(int empresa, int estab, int funcContr, int terc);
   // The GPS debts of the run's period calculated with a judicial process,
   // as a condition on D.CHAVEDEBITOGPS ("" without calculated taxes), and
   // that condition applied to GPS kinds 9 and 10 only.
@@ -149,10 +136,19 @@ class TnRuvDPLimparDebitoBase : public TnDMPowerParam {
   TnNoMensagem* EmpItemPai() const { return empItemPai_; }
   void SetEmpItemPai(TnNoMensagem* no) { empItemPai_ = no; }
 
+  // What the checks and the deletion read of the run: the panel's texts (""
+  // when it lacks the alias), the filter every debt query shares, the run's
+  // node and the current subject's (added on first use), with the
+  // information icon on it (also when it is added later).
+  std::string Texto(const char* alias) const;
+  bool Tem(const char* alias) const { return Params().TemParam(alias); }
+  bool Ligado(const char* alias) const;
+  std::string FiltroComum(bool origemEPagamento) const;
+  TnNoMensagem* EmpItem() const { return empItem_; }
+  TnNoMensagem* NoSujeito();
+  void MarcarInformacao();
+
  protected:
-  // The compensation codes released by the GPS debts of the current subject,
-  // ";"-joined.
-  std::string PegarListaSeqComp() const;
   // Transaction 1 of the connection around the work: committed at the end,
   // rolled back (and the error passed on) when the work throws.
   void NaTransacao(const std::function<void()>& trabalho);
@@ -161,31 +157,13 @@ class TnRuvDPLimparDebitoBase : public TnDMPowerParam {
   void AtualizarAbertos(const std::vector<const char*>& classes);
 
  private:
-  struct TnDebito;
-  // Texts of the panel, "" when it lacks the alias.
-  std::string Texto(const char* alias) const;
-  bool Tem(const char* alias) const { return Params().TemParam(alias); }
-  bool Ligado(const char* alias) const;
   void ValidarPainel();
-  std::string FiltroComum(bool origemEPagamento) const;
   void ProcessarSujeito(const TnClientDataSet& sujeito, int tipo);
   void Recusar(const char* mensagem);
-  // The current subject's node, added on first use.
-  TnNoMensagem* NoSujeito();
-  // The information icon on the subject's node, also when it is added later.
-  void MarcarInformacao();
 
-  // Deletar's steps.
-  std::string SQLSelecaoDebitos(int tipo, int empresa, int estab, int funcContr, int terc, TnParametros& valores);
-  bool VerificarProtocolos(const std::vector<TnDebito>& debitos, int empresa, int estab);
-  void LiberarAbsorvidos(int tipo, const TnDebito& d, int empresa, int estab, int funcContr, int terc);
-  void LiberarCreditosIndevidos(int tipo, const TnDebito& d, int empresa, int estab, int funcContr, int terc);
-  void LiberarCompensacao(const TnDebito& d, int empresa, int estab);
-  TnData PegarCompetenciaCompensacao(TnData lancto, int empresa, int periodo, int tipoGPS);
-  void DesvincularInformeRendimento(int empresa, std::int64_t chave);
-  void ExcluirCreditosIndevidos(int tipo, int empresa, int estab, int funcContr, int terc);
-  void RecalcularCompensacoes(int empresa, int estab);
-  void CancelarProtocolos();
+  // The subject's checks and the deletion of its debts.
+  TnVerificacaoLimpezaDebito verificacao_{*this};
+  TnExclusaoDebitosLimpeza exclusao_{*this};
 
   TnData dataInicial_;
   TnData dataFinal_;
@@ -198,13 +176,6 @@ class TnRuvDPLimparDebitoBase : public TnDMPowerParam {
   bool temErro_ = false;
   std::string textoSujeito_;
   bool iconeInformacao_ = false;
-
-  // Working state of one Deletar.
-  std::vector<int> listaSeqComp_;
-  std::vector<int> listaSeqCompSujeito_;
-  std::map<TKeyProtocolo, bool> listaProtocolo_;
-  std::map<TKeyProtocoloMsg, int> listaProtocoloMsg_;
-  std::unique_ptr<TnClientDataSet> curPeriodoCalculo_;
 };
 
 }  // namespace corvane

@@ -1,5 +1,8 @@
 #include "nruvDPCalculoGPS_U.h"
 
+#include "nGPSDissidio_U.h"
+#include "nGeracaoGPSFuncTerc_U.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -51,6 +54,11 @@ using namespace calculogps;
 using namespace calculogps::campos;
 
 namespace {
+
+// The agreement run's headings.
+constexpr const char* kTituloGeracaoDissidio = "Geração do Cálculo GPS Dissídio";
+constexpr const char* kTituloEmpresaDissidio = "Geração GPS Empresa Dissídio ";
+constexpr const char* kTituloDebitosDissidio = "Geração dos Débitos Período Dissídio";
 
 constexpr TnFatosClasse kFatosCalculoGPS{.categoria = menu::kImpostosINSS, .caption = "Cálculo GPS"};
 
@@ -429,8 +437,8 @@ void TnruvDPCalculoGPS::ExecutarEtapas() {
   FImprimir = Inteiro(GetControlValues(kImprimir));
   FChaveDebitos.clear();
   if (FCalcular.empty() || FCalcular.find('1') != std::string::npos) GerarGPSEmpresa();
-  if (FCalcular.empty() || FCalcular.find('2') != std::string::npos) GerarGPSFuncionario();
-  if (FCalcular.empty() || FCalcular.find('3') != std::string::npos) GerarGPSTerceiro();
+  if (FCalcular.empty() || FCalcular.find('2') != std::string::npos) gpsfuncterc::GerarGPSFuncionario(*this);
+  if (FCalcular.empty() || FCalcular.find('3') != std::string::npos) gpsfuncterc::GerarGPSTerceiro(*this);
   GerarGPSDissidio();
   FCurEmpresasSemPeriodo13Integral.reset();
 }
@@ -542,7 +550,7 @@ std::unique_ptr<TnSubProcesso> TnruvDPCalculoGPS::CriarGeradorEmpresa(IGerarDebi
 }
 
 void TnruvDPCalculoGPS::PassarParametrosGerador(TnDMPowerParam& gerador) {
-  PassarPainelDissidio();
+  gpsdissidio::PassarPainelDissidio(*this, FcurGPSEmpresa.empty() ? nullptr : &FcurGPSEmpresa.front(), FProcessoItem);
   gerador.SetControlValues("pGPSRecebIndiv", std::to_string(FGPSRecebIndiv));
   gerador.SetControlValues("pTipoGPS1", FTipoGPS);
   for (const char* alias : {kCodigoImpostoCompl, kVariacaoImpostoCompl, kImpostoVenc})
@@ -597,7 +605,7 @@ void TnruvDPCalculoGPS::ValidarEmpresas(TnDMPowerParam& gerador, IGerarDebitoGPS
   const std::string filtroEstab(ApararEspacos(GetControlValues(kCodigoEstab)));
   std::vector<TnLinhaGPSEmpresa> validas;
   for (const TnLinhaGPSEmpresa& l : FcurGPSEmpresa) {
-    if (EmDissidio()) PassarImpostoDissidio(gerador, titulo, l);
+    if (EmDissidio()) gpsdissidio::PassarImpostoDissidio(*this, gerador, titulo, l, FProcessoItem);
     if (SemPeriodo13(l.empresa) || !etapa.PodeIrProximaEtapaCalcAuto(l.empresa, kEtapaCalcAutoGPS) ||
         UsaCalculoPatronal(l.empresa, false))
       continue;
@@ -736,6 +744,66 @@ void TnruvDPCalculoGPS::GerarDebitoEmpresa(TnDMPowerParam& gerador, IGerarDebito
     FalhaEmpresa(l.empresa, e.what(), item, {FProcessoItem});
   }
   QualificarMultivinculos(periodo.DataInicial.InicioDoMes(), l.empresa);
+}
+
+// ---------------------------------------------------------------- the agreement run
+
+bool TnruvDPCalculoGPS::EmDissidio() const {
+  return SoDissidio() && BitLigado(std::string(ApararEspacos(Params().Param(kTipoGPS1).Texto())), 1);
+}
+
+void TnruvDPCalculoGPS::GerarGPSDissidio() {
+  if (FCalcular.find('1') == std::string::npos || !Escolhido(1) || Escolhido(9)) return;
+  struct TnLiberar {
+    TnruvDPCalculoGPS& t;
+    ~TnLiberar() {
+      t.FListaPeriodo.reset();
+      t.FcurGPSEmpresa.clear();
+    }
+  } liberar{*this};
+  FcurGPSEmpresa = gpsdissidio::LerLinhasDissidio(*this);
+  if (FcurGPSEmpresa.empty()) return;
+  tempo_ = TempoInicio();
+  FTipoGPS = "9";
+  IGerarDebitoGPSEmpresa* interface = nullptr;
+  const std::unique_ptr<TnSubProcesso> sub = CriarGeradorEmpresa(interface);
+  TnDMPowerParam& gerador = **sub;
+  ValidarEmpresas(gerador, *interface);
+  // One period from the agreement's first competence of the row the
+  // validation ended on.
+  FListaPeriodo = std::make_unique<TListaPeriodo>();
+  FListaPeriodo->AddPeriodo(FcurGPSEmpresa.empty() ? FDataInicial : FcurGPSEmpresa.back().menorCompet, FDataFinal);
+  LimparDebitosEmpresa(*interface, true);
+  GerarDebitosDissidio(gerador, *interface);
+  MsgTree(TnTipoMensagem::AvisoFinal, std::string(kTempoDecorrido) + TempoFinal(tempo_), FProcessoItem);
+}
+
+// A new heading at each change of agreement in the cursor's order; the
+// generator always starts at the range's first month.
+void TnruvDPCalculoGPS::GerarDebitosDissidio(TnDMPowerParam& gerador, IGerarDebitoGPSEmpresa& interface) {
+  MsgTree(TnTipoMensagem::Titulo, kTituloGeracaoDissidio, FProcessoItem);
+  FListaPeriodo->OrdenarPeriodo(0);
+  int anterior = 0;
+  for (const TPeriodo& periodo : FListaPeriodo->GetListarPeriodo()) {
+    for (const TnLinhaGPSEmpresa& l : FcurGPSEmpresa) {
+      if (l.codigoSindDissidio != anterior) {
+        FProcessoItem = MsgTree(TnTipoMensagem::Titulo,
+                                kTituloEmpresaDissidio + std::to_string(l.codigoSindDissidio) + " - " + l.descricao);
+        MsgTree(TnTipoMensagem::Titulo, kTituloDebitosDissidio + TextoPeriodo(periodo), FProcessoItem);
+        anterior = l.codigoSindDissidio;
+      }
+      gpsdissidio::PassarImpostoDissidio(*this, gerador, FProcessoItem, l, FProcessoItem);
+      if (!periodo.Limpo) continue;
+      if (!l.dataEncerAtiv.EhZero() && l.dataEncerAtiv < periodo.DataInicial) continue;
+      gerador.SetControlValues("pDataFinal", periodo.DataFinal.ParaTextoBR());
+      TnNoMensagem* item =
+          MsgTree(TnTipoMensagem::Titulo, RotuloUnidadeDebito(l.empresa, l.nomeEstab, l.apelidoEstab), FProcessoItem);
+      // Whatever the period's start, the agreement's GPS is that of the
+      // range's first month.
+      GerarDebitoEmpresa(gerador, interface, l, item, periodo,
+                         [&] { gerador.SetControlValues("pDataInicial", FDataInicial.ParaTextoBR()); });
+    }
+  }
 }
 
 void TnruvDPCalculoGPS::AcumularChavesDebito(TnDMPowerParam& gerador) {

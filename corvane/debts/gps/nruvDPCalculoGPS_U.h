@@ -168,6 +168,17 @@ class TnruvDPCalculoGPS : public TnDMPowerParam {
   // Printing after the run (nruvDPCalculoGPSImpressao_U.cpp).
   void DepoisExecutareFecharTransacao() override;
 
+  // What the runs of the workers, third parties and agreements
+  // (nGeracaoGPSFuncTerc_U, nGPSDissidio_U) call back. A company's failure:
+  // the error line under its node, the nodes given marked failed, and the
+  // step's status 3 with the text.
+  void FalhaEmpresa(int empresa, const std::string& texto, TnNoMensagem* item,
+                    std::initializer_list<TnNoMensagem*> titulos);
+  // The generator's debt keys added to the run's (ChaveDebitos).
+  void AcumularChavesDebito(TnDMPowerParam& gerador);
+  // Kinds exactly "9" while the panel keeps the normal payroll checked.
+  bool EmDissidio() const;
+
  private:
   void HabilitarImpostoComplementar(bool ligado);
   void CarregarPeriodoSelecao();
@@ -194,27 +205,13 @@ class TnruvDPCalculoGPS : public TnDMPowerParam {
   void CarregarCursores();
   void GerarDebitosEmpresa(TnDMPowerParam& gerador, IGerarDebitoGPSEmpresa& interface);
   void GerarCompensacaoCruzada(IGerarDebitoGPSEmpresa& interface, TnData inicio, TnData fim);
-  void AcumularChavesDebito(TnDMPowerParam& gerador);
   void QualificarMultivinculos(TnData compet, int empresa);
-  // A company's failure: the error line under its node, the nodes given
-  // marked failed, and the step's status 3 with the text.
-  void FalhaEmpresa(int empresa, const std::string& texto, TnNoMensagem* item,
-                    std::initializer_list<TnNoMensagem*> titulos);
   void ExecutarEtapas();
   void FecharEtapa(const std::string* falha);
 
-  // The collective-agreement run (and what it shares with the company run).
+  // The collective-agreement run (its rules: gpsdissidio, nGPSDissidio_U).
   void GerarGPSDissidio();
   void GerarDebitosDissidio(TnDMPowerParam& gerador, IGerarDebitoGPSEmpresa& interface);
-  // The due date of the agreement's GPS, once, while the panel's is blank;
-  // `linha` is the row whose establishment names the holiday table.
-  void CalcularVencimentoImposto(TnNoMensagem* no, const TnLinhaGPSEmpresa* linha);
-  void PassarImpostoDissidio(TnDMPowerParam& gerador, TnNoMensagem* no, const TnLinhaGPSEmpresa& linha);
-  // The panel's due date and agreement data before the generator takes them.
-  void PassarPainelDissidio();
-  // Kinds exactly "9" while the panel keeps the normal payroll checked.
-  bool EmDissidio() const;
-  void CarregarCursorDissidio();
   // The company generator by its class name, filled from the panel.
   std::unique_ptr<TnSubProcesso> CriarGeradorEmpresa(IGerarDebitoGPSEmpresa*& interface);
   // The generator's run for one establishment and period, after `antes`.
@@ -249,17 +246,6 @@ class TnruvDPCalculoGPS : public TnDMPowerParam {
   std::set<int> concluidas_, falhas_;
   bool executou_ = false;
   TnTempoDecorrido tempo_;
-
-  // The employees' and third parties' runs.
-  struct TnLinhaGPSFunc {
-    int empresa = 0, contrato = 0;
-    std::string nomeEmpresa, nomeFunc;
-  };
-  void GerarGPSFuncionario();
-  void GerarGPSTerceiro();
-  std::vector<TnLinhaGPSFunc> LerFuncionariosGPS();
-  void CarregarCriticasOutroContrato();
-  void ExibirCriticaOutroContrato(const TnLinhaGPSFunc& linha);
 };
 
 }  // namespace corvane

@@ -2,6 +2,8 @@
 // the rate of art. 8º II) and is taxed on presumed profit, its establishment
 // configured in the fiscal module, so that the PIS of a calculated month and
 // its figures for the fiscal module can be generated from the PIS screen.
+#include "nDemoPISFiscal_U.h"
+
 #include <string>
 
 #include "platform/framework/dictionary/nPassosDemo_U.h"
@@ -13,8 +15,6 @@
 namespace corvane {
 
 using namespace fw;
-
-namespace {
 
 std::string ConfigurarPISFiscalDemonstracao(TnDMConexao& conexao) {
   const TnParametros empresa = {{"E", folha::kEmpresaDemonstracao}};
@@ -42,6 +42,8 @@ std::string ConfigurarPISFiscalDemonstracao(TnDMConexao& conexao) {
   if (!feito.empty()) feito.pop_back();
   return feito;
 }
+
+namespace {
 
 const TnRegistroPassoDemo kPasso({.nome = "Configuração do PIS e do fiscal de demonstração",
                                   .ordem = 98,

@@ -1,6 +1,8 @@
 // Receipts of the demo company as the portal walk collects them: its
 // employer, its first establishment and the admission of its first worker,
 // so that the receipt-linking screen has rows to link.
+#include "nDemoConsultaPortal_U.h"
+
 #include <string>
 
 #include "platform/bookkeeping/nConsultaPortaleSocial_U.h"
@@ -22,7 +24,9 @@ std::string Primeiro(TnDMConexao& conexao, const std::string& sql, const std::st
   return ds->IsEmpty() ? std::string() : ds->FieldByName(coluna).ComoString();
 }
 
-std::string ConsultaPortalDemo(TnDMConexao& conexao) {
+}  // namespace
+
+std::string GravarRecibosPortalDemonstracao(TnDMConexao& conexao) {
   if (!conexao.Abrir("SELECT 1 FROM ESOCIALCONSULTARECIBO WHERE CODIGOEMPRESA = 1", {}, 1)->IsEmpty()) return {};
   const std::string empresa = Primeiro(conexao, "SELECT NOMEEMPRESA FROM EMPRESA WHERE CODIGOEMPRESA = :E", "NOMEEMPRESA");
   const std::string estab =
@@ -55,9 +59,11 @@ std::string ConsultaPortalDemo(TnDMConexao& conexao) {
   return std::to_string(gravados) + " recibos do portal eSocial da empresa de demonstração";
 }
 
+namespace {
+
 const TnRegistroPassoDemo kPassoDemo({.nome = "Recibos do portal eSocial da empresa de demonstração",
                                       .ordem = 60,
-                                      .executar = ConsultaPortalDemo});
+                                      .executar = GravarRecibosPortalDemonstracao});
 
 }  // namespace
 }  // namespace corvane

@@ -2,6 +2,8 @@
 // "Importação Dados eSocial", moved on as the download service moves them,
 // one concluded with intervention on its own screen; and one query of the
 // central download scheduled on "Agendamento de Download".
+#include "nDemoDownloadXMLeSocial_U.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -26,7 +28,9 @@ void Rodar(const char* classe, const std::vector<std::pair<const char*, std::str
   if (!processo->ExecutarProcesso()) throw std::runtime_error(std::string(classe) + " não concluiu");
 }
 
-std::string DownloadsDemo(TnDMConexao& conexao) {
+}  // namespace
+
+std::string AgendarDownloadsXMLeSocialDemonstracao(TnDMConexao& conexao) {
   std::string feito;
   if (conexao.Abrir("SELECT CODIGO FROM DOWNLOADXMLESOCIAL WHERE CODIGOEMPRESA = 1")->IsEmpty()) {
     Rodar("TnRuvDPDownloadXMLeSocialConfig",
@@ -59,9 +63,11 @@ std::string DownloadsDemo(TnDMConexao& conexao) {
   return feito;
 }
 
+namespace {
+
 const TnRegistroPassoDemo kPassoDemoDownloadXMLeSocial({.nome = "Download XML eSocial da empresa de demonstração",
                                       .ordem = 61,
-                                      .executar = DownloadsDemo});
+                                      .executar = AgendarDownloadsXMLeSocialDemonstracao});
 
 }  // namespace
 }  // namespace corvane

@@ -2,6 +2,8 @@
 // contracts as the person does it: "ATUALIZAR" in the import's work area, then
 // "GRAVAR ADMISSÕES". Admissions still waiting for their relations stay; a
 // second run writes nothing again.
+#include "nDemoGravarAdmissoesImpXML_U.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -40,7 +42,9 @@ bool HaPendentes(TnDMConexao& conexao) {
               ->IsEmpty();
 }
 
-std::string AdmissoesDemo(TnDMConexao& conexao) {
+}  // namespace
+
+std::string GravarAdmissoesImpXMLDemonstracao(TnDMConexao& conexao) {
   if (!HaPendentes(conexao)) return {};
   const std::vector<std::string> antes = Gravadas(conexao);
   // No answer is scripted: a check that stops the write (configuration,
@@ -60,12 +64,14 @@ std::string AdmissoesDemo(TnDMConexao& conexao) {
   return feito;
 }
 
+namespace {
+
 // After the demo import, its relations and the company's certificate; before
 // the import's S-1210 payments (they need the contracts) and the staging of
 // the later alterations.
 const TnRegistroPassoDemo kPassoDemoGravarAdmissoesImpXML({.nome = "Admissões da importação XML de demonstração gravadas",
                                       .ordem = 65,
-                                      .executar = AdmissoesDemo});
+                                      .executar = GravarAdmissoesImpXMLDemonstracao});
 
 }  // namespace
 }  // namespace corvane

@@ -2,6 +2,8 @@
 // person does it: "ATUALIZAR" in the import's work area, then each page of
 // the "Gravar Dados" wizard shown. Alterations of admissions not written yet
 // stage nothing; a second run stages nothing again.
+#include "nDemoGravarDadosImpXML_U.h"
+
 #include <string>
 #include <vector>
 
@@ -38,7 +40,9 @@ std::int64_t Linhas(TnDMConexao& conexao, const char* tabela) {
   return ds->Fields(0).Valor().ComoInt64();
 }
 
-std::string AlteracoesDemo(TnDMConexao& conexao) {
+}  // namespace
+
+std::string PrepararAlteracoesImpXMLDemonstracao(TnDMConexao& conexao) {
   auto prontas = conexao.Abrir("SELECT COUNT(*) FROM IMPXML WHERE CODIGOEMPRESA = 1 AND ADMISSAO = 4");
   if (prontas->Fields(0).Valor().ComoInt64() == 0) return {};
   TnEscopoRoteiro roteiro(TnContextoHost::Atual(), std::vector<std::string>{});
@@ -56,10 +60,12 @@ std::string AlteracoesDemo(TnDMConexao& conexao) {
   return feito;
 }
 
+namespace {
+
 // After the demo import, its relations and the write of its ready admission.
 const TnRegistroPassoDemo kPassoDemoGravarDadosImpXML({.nome = "Alterações da importação XML de demonstração preparadas",
                                       .ordem = 69,
-                                      .executar = AlteracoesDemo});
+                                      .executar = PrepararAlteracoesImpXMLDemonstracao});
 
 }  // namespace
 }  // namespace corvane

@@ -1,4 +1,6 @@
 // The demo company's import run over the sample event files, with its log.
+#include "nDemoImpXML_U.h"
+
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -19,7 +21,9 @@ namespace {
 
 constexpr int kEmpresaDemoImpXML = 1;
 
-std::string ImportacaoDemo(TnDMConexao& conexao) {
+}  // namespace
+
+std::string ImportarXMLDemonstracao(TnDMConexao& conexao) {
   if (!conexao.Abrir("SELECT SEQUENCIA FROM LOGEXECIMPORTACAOXML WHERE CODIGOEMPRESA = 1")->IsEmpty()) return {};
   const std::filesystem::path pasta = PastaTemporariaAtual() / "ImportacaoXMLDemo";
   std::filesystem::remove_all(pasta);
@@ -34,9 +38,11 @@ std::string ImportacaoDemo(TnDMConexao& conexao) {
   return "1 importação XML da empresa de demonstração (" + std::to_string(AmostrasImpXML().size()) + " arquivos)";
 }
 
+namespace {
+
 const TnRegistroPassoDemo kPassoDemoImpXML({.nome = "Importação XML da empresa de demonstração",
                                       .ordem = 60,
-                                      .executar = ImportacaoDemo});
+                                      .executar = ImportarXMLDemonstracao});
 
 }  // namespace
 }  // namespace corvane

@@ -2,6 +2,8 @@
 // S-1210 payments recorded as processed transactions ("Gerar Transação
 // 1210"), two admissions the previous system sent and one provisional job
 // title of an imported S-1030, all typed through their screens.
+#include "nDemoPortabilidade_U.h"
+
 #include <string>
 #include <vector>
 
@@ -26,7 +28,9 @@ std::int64_t Contar(TnDMConexao& conexao, const char* sql) {
   return ds->Eof() || ds->Fields(0).EhNulo() ? 0 : ds->Fields(0).ComoInt64();
 }
 
-std::string TransacoesPagamentos(TnDMConexao& conexao) {
+}  // namespace
+
+std::string RegistrarPagamentosImpXMLDemonstracao(TnDMConexao& conexao) {
   const std::int64_t pendentes = Contar(
       conexao, "SELECT COUNT(*) FROM IMPXMLPAGAMENTOS WHERE CODIGOEMPRESA = 1 AND "
                "(CODIGOTRANSACAO IS NULL OR CODIGOTRANSACAO <= 0)");
@@ -52,9 +56,10 @@ std::string TransacoesPagamentos(TnDMConexao& conexao) {
   return feito;
 }
 
+
 // Two admissions of demo workers as the previous system sent them, and one
 // provisional job title.
-std::string DadosSistemaAnterior(TnDMConexao& conexao) {
+std::string GravarDadosSistemaAnteriorDemonstracao(TnDMConexao& conexao) {
   std::string feito;
   folha::SelecionarEmpresaDemonstracao();
   TnEscopoRoteiro roteiro(TnContextoHost::Atual(), std::vector<std::string>{});
@@ -89,15 +94,17 @@ std::string DadosSistemaAnterior(TnDMConexao& conexao) {
   return feito;
 }
 
+namespace {
+
 // After the demo import (its staged payments) and the write of its
 // admissions (the payments' contracts).
 const TnRegistroPassoDemo kPassoPagamentos({.nome = "Transações S-1210 da importação de demonstração",
                                             .ordem = 66,
-                                            .executar = TransacoesPagamentos});
+                                            .executar = RegistrarPagamentosImpXMLDemonstracao});
 // After the demo import and its relations.
 const TnRegistroPassoDemo kPassoPortabilidade({.nome = "Dados do sistema anterior da empresa de demonstração",
                                                .ordem = 62,
-                                               .executar = DadosSistemaAnterior});
+                                               .executar = GravarDadosSistemaAnteriorDemonstracao});
 
 }  // namespace
 }  // namespace corvane

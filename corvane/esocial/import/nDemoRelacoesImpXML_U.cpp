@@ -1,6 +1,8 @@
 // The demo company's imported job title, union and work schedule related by
 // hand to the payroll's own, through the relation screens, after the demo
 // import.
+#include "nDemoRelacoesImpXML_U.h"
+
 #include <string>
 #include <vector>
 
@@ -93,7 +95,9 @@ std::string RelacoesCargoSindicatoDemo(TnDMConexao& conexao) {
   return feito;
 }
 
-std::string RelacoesDemo(TnDMConexao& conexao) {
+}  // namespace
+
+std::string RelacionarImpXMLDemonstracao(TnDMConexao& conexao) {
   if (PrimeiroDemoRelacoesImpXML(conexao, "SELECT 1 FROM IMPXMLCARGORELAC WHERE CODIGOEMPRESA = 1 UNION "
                         "SELECT 1 FROM IMPXMLESCALARELAC WHERE CODIGOEMPRESA = 1 UNION "
                         "SELECT 1 FROM IMPXMLSINDICATORELAC WHERE CODIGOEMPRESA = 1")
@@ -106,10 +110,12 @@ std::string RelacoesDemo(TnDMConexao& conexao) {
   return feito;
 }
 
+namespace {
+
 // After the demo import (its relation rows).
 const TnRegistroPassoDemo kPassoDemoRelacoesImpXML({.nome = "Relacionamentos da importação XML de demonstração",
                                       .ordem = 61,
-                                      .executar = RelacoesDemo});
+                                      .executar = RelacionarImpXMLDemonstracao});
 
 }  // namespace
 }  // namespace corvane

@@ -103,7 +103,4 @@ inline constexpr TnCategoriaMenu kConsultaRet = menu::kConsultaRetornosESocial;
 // The action of a module reached only by name, under no category.
 inline constexpr TnCategoriaMenu kSemCategoria = {};
 
-// The modules of the S-5003, S-5011, S-5012, S-5013, S-5501 and S-5503 returns.
-std::span<const TnModuloRetornoESocial> ModulosRetornoFGTSEmpregadorProcessos();
-
 }  // namespace corvane::retornos

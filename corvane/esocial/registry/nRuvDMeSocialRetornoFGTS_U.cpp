@@ -2,6 +2,8 @@
 // employer (S-5013), the employer's contributions and income tax (S-5011,
 // S-5012) and the labour-lawsuit returns (S-5501, S-5503): one description
 // per table, in the form nDescricaoRetornoESocial_U.h gives.
+#include "nRuvDMeSocialRetornoFGTS_U.h"
+
 #include "nDescricaoRetornoESocial_U.h"
 
 namespace corvane::retornos {

@@ -1,6 +1,7 @@
 #include "nRuvDMeSocialRetorno_U.h"
 
 #include "nDescricaoRetornoESocial_U.h"
+#include "nRuvDMeSocialRetornoFGTS_U.h"
 
 #include <algorithm>
 #include <memory>

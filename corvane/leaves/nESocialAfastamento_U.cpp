@@ -1,22 +1,14 @@
-// The leave's eSocial event (S-2230): the worker's start event that must
-// exist first, the confirmation of the situation types eSocial does not
-// require, the two status columns of the row (STATUSENVIOESOCIAL and
-// ENVIOUAFASTAMENTOESOCIAL), the guards on changing the end of a leave whose
-// S-2230 exists, and the module's eSocial action.
-//
-// STATUSENVIOESOCIAL as this module moves it: 1 a forecast-end leave that was
-// in course on the company's eSocial cut-off date, 2 a later one; 5 once the
-// end of a leave given 1 or 2 is typed, 3 when it is typed again; the status
-// rule of the eSocial layer (TRuveSocialS2230StatusEnvio) gives the others.
-// 4 is a leave whose start and end eSocial processed.
+// The leave's eSocial rules (nESocialAfastamento_U.h).
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "nESocialAfastamento_U.h"
 #include "nRuvDMAfastamento_U.h"
 #include "platform/bookkeeping/nAfastamentoeSocial_U.h"
+#include "platform/bookkeeping/nCamadaESocial_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nGravarEventoInicioContrato_U.h"
@@ -59,8 +51,6 @@ constexpr const char* kMsgS2230Gerado =
 constexpr const char* kMsgEnvioTerminoProcessado =
     "Para afastamento já processado com datas de Início e Término no eSocial o campo: \"Enviar Data de Término no "
     "eSocial\" deve ser \"SIM\"";
-constexpr const char* kMsgSituacaoNaoObrigatoria =
-    "A situação do afastamento selecionado é do tipo não obrigatório para o eSocial. Deseja realmente gerar o S-2230?";
 
 // A transaction the guard on the end refuses while it stands: scheduled, on
 // demand, rejected, validated, waiting on registrations, sent, rescheduled
@@ -122,7 +112,7 @@ int StatusEnvio(const TnClientDataSet& ds) { return InteiroOuZero(ds.FieldByName
 
 }  // namespace
 
-bool TnRuvDMAfastamento::AntesDaDataCorteeSocial(int codigoEmpresa, TnData data) {
+bool TnESocialAfastamento::AntesDaDataCorteeSocial(int codigoEmpresa, TnData data) {
   if (!eSocialRuv().TemCFGEmpresa(codigoEmpresa)) return false;
   const TnCFGEmpresa& cfg = eSocialRuv().PegarCFGEmpresa(codigoEmpresa, data);
   return cfg.dataCorte && data <= *cfg.dataCorte;
@@ -130,44 +120,31 @@ bool TnRuvDMAfastamento::AntesDaDataCorteeSocial(int codigoEmpresa, TnData data)
 
 // ---------------------------------------------------------------- recording
 
-// The contract's start event by the eSocial kind of its type: S-2300 for a
-// worker without an employment contract, S-2200 for an employee; neither for
-// an undefined kind. Then the leave's own S-2230, the base's way.
-void TnRuvDMAfastamento::GerarTransacaoeSocial(int codigoEmpresa) {
-  const TnOperacaoESocial afastamento = MontarOperacao(codigoEmpresa);
+void TnESocialAfastamento::GravarEventoInicioContrato(const TnOperacaoESocial& afastamento, int codigoEmpresa) {
   const TnValor* contrato = ValorCampoOperacao(afastamento.campos, "CODIGOFUNCCONTR");
   const int codigoFuncContr = contrato && !contrato->EhNulo() ? contrato->ComoInteger() : 0;
   const TnValor tipo =
-      PegarValorCampo(Contexto().Conexao(), "FUNCCONTRATO", "CODIGOTIPOCONTR",
+      PegarValorCampo(dm_.Contexto().Conexao(), "FUNCCONTRATO", "CODIGOTIPOCONTR",
                       "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C", {{"E", codigoEmpresa}, {"C", codigoFuncContr}});
   const TnValor vinculo = PegarValorTipoContrato(tipo.EhNulo() ? 0 : tipo.ComoInteger(), "VINCULO");
   switch (vinculo.EhNulo() ? -1 : vinculo.ComoInteger()) {
     case kVinculoSemVinculo:
       if (!TnRuveSocialGravarEventoS2300::JaExisteTransacaoS2300Gerada(codigoEmpresa, codigoFuncContr))
-        TnRuveSocialGravarEventoS2300::GravarEventoS2300(Contexto(), afastamento, codigoFuncContr);
+        TnRuveSocialGravarEventoS2300::GravarEventoS2300(dm_.Contexto(), afastamento, codigoFuncContr);
       break;
     case kVinculoComVinculo:
       if (!TnRuveSocialGravarEventoS2200::JaExisteTransacaoS2200Gerada(codigoEmpresa, codigoFuncContr))
-        TnRuveSocialGravarEventoS2200::GravarEventoS2200(Contexto(), afastamento, codigoFuncContr);
+        TnRuveSocialGravarEventoS2200::GravarEventoS2200(dm_.Contexto(), afastamento, codigoFuncContr);
       break;
     default:
       break;
   }
-  TnDMClientDataSetRescisaoeSocial::GerarTransacaoeSocial(codigoEmpresa);
-}
-
-void TnRuvDMAfastamento::actGerarTransacaoeSocial() {
-  if (!nClientDataSet().IsEmpty() &&
-      TnTipoSituacaoEnum::EstaNoArray(PegaTipoSit(), {TnTipoSituacao::ts07, TnTipoSituacao::ts16}))
-    ConfirmarOuCancelar(kMsgSituacaoNaoObrigatoria, true);
-  TnDMClientDataSetRescisaoeSocial::actGerarTransacaoeSocial();
 }
 
 // No table 18 motive, no event (0 is no code of the table). A leave eSocial
 // does not require records nothing on saving until one was recorded by the
 // action; a deletion records when the leave had one.
-bool TnRuvDMAfastamento::GerarTransacaoParaRegistro(const TnDelta& delta, TnUpdateKind kind) {
-  if (!TnDMClientDataSetRescisaoeSocial::GerarTransacaoParaRegistro(delta, kind)) return false;
+bool TnESocialAfastamento::RegistroGeraS2230(const TnDelta& delta, TnUpdateKind kind) {
   const TnValor situacao = PegarValorDelta(delta, "CODIGOSIT");
   if (situacao.EhNulo() || TneSocialUtil::PegarAfastamentoeSocial(situacao.ComoInteger()) == 0) return false;
   const TnValor status = PegarValorDelta(delta, "STATUSENVIOESOCIAL");
@@ -186,30 +163,18 @@ bool TnRuvDMAfastamento::GerarTransacaoParaRegistro(const TnDelta& delta, TnUpda
 // The action follows the company's phase-in of the non-periodic events on
 // the leave's effective end (its start while it has none: an open leave is
 // reported all the same).
-void TnRuvDMAfastamento::HabilitarAcaoeSocial() {
-  if (!actGerarTransacao_)
-    actGerarTransacao_ = &CriarToolButton(ActionsDataSet(), kAcaoGerarTransacaoeSocial, kCaptionGerarTransacaoeSocial,
-                                          {.onExecute = [this](TnAction&) { actGerarTransacaoeSocial(); }});
-  const TnClientDataSet& ds = nClientDataSet();
-  bool habilitada = false;
-  if (ds.Active() && (ds.EmEdicao() || !ds.IsEmpty()) && !ds.FieldByName("DATAAFAST").EhNulo()) {
-    TnData data = PegarDataTermino();
-    if (data.EhZero()) data = ds.FieldByName("DATAAFAST").ComoData();
-    habilitada = EmpresaAtendeFaseamento(InteiroDaLinha(ds, "CODIGOEMPRESA"), data, kTipoEventoNaoPeriodico);
-  }
-  SetAcaoGerarTransacaoHabilitada(habilitada);
-  actGerarTransacao_->SetEnabled(habilitada);
-}
-
-void TnRuvDMAfastamento::AtualizarAcoesModulo() {
-  TnDMClientDataSetRescisaoeSocial::AtualizarAcoesModulo();
-  HabilitarAcaoeSocial();
+bool TnESocialAfastamento::AcaoHabilitada() const {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
+  if (!ds.Active() || (!ds.EmEdicao() && ds.IsEmpty()) || ds.FieldByName("DATAAFAST").EhNulo()) return false;
+  TnData data = dm_.PegarDataTermino();
+  if (data.EhZero()) data = ds.FieldByName("DATAAFAST").ComoData();
+  return EmpresaAtendeFaseamento(InteiroDaLinha(ds, "CODIGOEMPRESA"), data, kTipoEventoNaoPeriodico);
 }
 
 // ---------------------------------------------------------------- status steps
 
-void TnRuvDMAfastamento::ValidarOpcaoEnvioTermino() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnESocialAfastamento::ValidarOpcaoEnvioTermino() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const TnDataSetState estado = ds.State();
   if (estado != TnDataSetState::dsInsert && estado != TnDataSetState::dsEdit) return;
   const std::string opcao = Opcao(ds);
@@ -223,8 +188,8 @@ void TnRuvDMAfastamento::ValidarOpcaoEnvioTermino() {
 }
 
 // Once set to "1" the column never goes back: eSocial has been told.
-void TnRuvDMAfastamento::AtualizarEnviouAfastamentoeSocial() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnESocialAfastamento::AtualizarEnviouAfastamentoeSocial() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const char* campo = CampoTerminoSinalizado(ds);
   if (ds.FieldByName("DATAAFAST").EhNulo() || !campo || ds.FieldByName(campo).EhNulo()) return;
   const TnData inicio = ds.FieldByName("DATAAFAST").ComoData(), fim = ds.FieldByName(campo).ComoData();
@@ -235,8 +200,8 @@ void TnRuvDMAfastamento::AtualizarEnviouAfastamentoeSocial() {
     enviou.DefinirValor(TnValor("0"));
 }
 
-void TnRuvDMAfastamento::AtualizarStatusEnvioeSocial() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnESocialAfastamento::AtualizarStatusEnvioeSocial() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   TnField& status = ds.FieldByName("STATUSENVIOESOCIAL");
   if (!status.EhNulo() && status.ComoInteger() == 0) return;
   const char* campo = CampoTerminoSinalizado(ds);
@@ -245,18 +210,18 @@ void TnRuvDMAfastamento::AtualizarStatusEnvioeSocial() {
   status.DefinirValor(TnValor(PegarStatusEnvioeSocial()));
 }
 
-int TnRuvDMAfastamento::PegarStatusEnvioeSocial() const {
-  const TnClientDataSet& ds = nClientDataSet();
+int TnESocialAfastamento::PegarStatusEnvioeSocial() const {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   if (Opcao(ds) == "2" && !TemS2230(ds)) return kStatusEnvioPrevisao;
   const TnChaveLeave c = ChaveDaLinha(ds);
   const int motivo = TneSocialUtil::PegarAfastamentoeSocial(InteiroDaLinha(ds, "CODIGOSIT"));
-  return TRuveSocialS2230StatusEnvio(c.empresa, c.inicio, PegarDataTermino(), motivo).ObterStatusEnvio();
+  return TRuveSocialS2230StatusEnvio(c.empresa, c.inicio, dm_.PegarDataTermino(), motivo).ObterStatusEnvio();
 }
 
 // The leave's S-2230 transactions from the last: the latest that stands
 // decides whether the end may still change here.
-void TnRuvDMAfastamento::ValidarAlteracaoTerminoS2230() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnESocialAfastamento::ValidarAlteracaoTerminoS2230() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   if (ds.State() != TnDataSetState::dsEdit) return;
   const char* campo = CampoTerminoSinalizado(ds);
   if (!campo) return;
@@ -281,14 +246,14 @@ void TnRuvDMAfastamento::ValidarAlteracaoTerminoS2230() {
   }
 }
 
-void TnRuvDMAfastamento::ValidarEnvioTerminoProcessado() {
-  const TnClientDataSet& ds = nClientDataSet();
+void TnESocialAfastamento::ValidarEnvioTerminoProcessado() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   if (StatusEnvio(ds) == kStatusEnvioProcessado && Opcao(ds) == "2" && TemS2230(ds))
     throw EDatabaseError(kMsgEnvioTerminoProcessado);
 }
 
-void TnRuvDMAfastamento::AjustarStatusEnvioEdicao() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnESocialAfastamento::AjustarStatusEnvioEdicao() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   if (ds.State() != TnDataSetState::dsEdit || Opcao(ds) != "1") return;
   const int status = StatusEnvio(ds);
   if (status == kStatusEnvioNaDataCorte || status == kStatusEnvioPrevisao)

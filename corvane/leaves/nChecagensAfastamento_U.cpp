@@ -1,14 +1,12 @@
-// The leave's checks, in the order they run: the questions before a
-// deletion, the posting checks, the validation of the row (ValidarDado) and
-// the walk over the contract's other leaves (VerificaDatas).
-//
-// A declined question cancels: in the web modes with its text (a web page
-// cannot tell a silent cancel from a save), silently elsewhere.
+// The leave's checks (nChecagensAfastamento_U.h).
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "nChecagensAfastamento_U.h"
 #include "nRuvDMAfastamento_U.h"
+#include "nCamposAfastamento_U.h"
+#include "nESocialAfastamento_U.h"
 #include "nRuvSQLAfastamentos_U.h"
 #include "platform/bookkeeping/nAfastamentoeSocial_U.h"
 #include "platform/bookkeeping/nESocialUtil_U.h"
@@ -74,17 +72,17 @@ TnData Dia(int dia, int mes, int ano) { return TnData::DeAnoMesDia(ano, mes, dia
 
 }  // namespace
 
-TnData TnRuvDMAfastamento::DataAdmissao() const {
-  const TnClientDataSet& ds = nClientDataSet();
+TnData TnChecagensAfastamento::DataAdmissao() const {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   return folha::PegarDataAdmFunc(InteiroDaLinha(ds, "CODIGOEMPRESA"), InteiroDaLinha(ds, "CODIGOFUNCCONTR"));
 }
 
 // ---------------------------------------------------------------- deletion
 
-void TnRuvDMAfastamento::ConfirmarExclusao() {
-  const TnClientDataSet& ds = nClientDataSet();
-  const Tipo t = PegaTipoSit();
-  if (FuncionarioDemitido()) {
+void TnChecagensAfastamento::ConfirmarExclusao() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
+  const Tipo t = dm_.PegaTipoSit();
+  if (dm_.FuncionarioDemitido()) {
     if (t == Tipo::ts07) {
       const std::string texto =
           "Afastamento vinculado ao cadastro da rescisão. Para excluir este afastamento é necessário excluir a "
@@ -104,36 +102,35 @@ void TnRuvDMAfastamento::ConfirmarExclusao() {
                         "Deseja excluir mesmo assim?",
                         true);
   FTipoSit = t;
-  VerificarPeriodoAquisDaLinha();
+  dm_.VerificarPeriodoAquisDaLinha();
   FPerdeFeriasSit = SituacaoPerdeFerias(InteiroDaLinha(ds, "CODIGOSIT"));
-  exportacao_->SetOperacao(kOperacaoVexExclusao);
 }
 
 // ---------------------------------------------------------------- posting
 
-void TnRuvDMAfastamento::ChecarLancamento() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnChecagensAfastamento::ChecarLancamento() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const int empresa = InteiroDaLinha(ds, "CODIGOEMPRESA"), contrato = InteiroDaLinha(ds, "CODIGOFUNCCONTR");
   const int codigoSit = InteiroDaLinha(ds, "CODIGOSIT");
   const TnData inicio = DataDoCampo(ds.FieldByName("DATAAFAST"));
 
-  FTipoSit = PegaTipoSit();
+  FTipoSit = dm_.PegaTipoSit();
   const Tipo t = FTipoSit;
   if (t == Tipo::ts01) throw EnField("CODIGOSIT", "Não pode gerar o afastamento com esta Situação!");
   if (TipoEm(t, {Tipo::ts02, Tipo::ts07})) throw EnField("CODIGOSIT", "Não pode alterar o afastamento com esta Situação!");
   if (t == Tipo::ts09 && SemEspacosFinais(ds.FieldByName("OBSERV").ComoString()) == "Férias Coletivas")
     throw EnField("CODIGOSIT", "Não pode alterar o afastamento de Licença Remunerada referente Férias Coletivas!");
   if (TipoEm(t, {Tipo::ts27, Tipo::ts99})) {
-    if (FaltaDataTermino())
+    if (dm_.FaltaDataTermino())
       throw EnField("DATATERMINO", "Data de Término não pode ser vazia nas Faltas e Suspensões!");
-    if (FaltaDataPrevTermino())
+    if (dm_.FaltaDataPrevTermino())
       throw EnField("DATAPREVTERMINO", "Data de Previsão de Término não pode ser vazia nas Faltas e Suspensões!");
   }
 
   FPerdeFeriasSit = SituacaoPerdeFerias(codigoSit);
   if (FPerdeFeriasSit == 3 || TipoEm(t, {Tipo::ts06, Tipo::ts14, Tipo::ts18, Tipo::ts26, Tipo::ts28})) {
-    if (FaltaDataTermino()) throw EnField("DATATERMINO", kMsgTerminoInformado);
-    if (FaltaDataPrevTermino()) throw EnField("DATAPREVTERMINO", kMsgPrevTerminoInformado);
+    if (dm_.FaltaDataTermino()) throw EnField("DATATERMINO", kMsgTerminoInformado);
+    if (dm_.FaltaDataPrevTermino()) throw EnField("DATAPREVTERMINO", kMsgPrevTerminoInformado);
   }
 
   const TnData admissao = DataAdmissao();
@@ -143,7 +140,7 @@ void TnRuvDMAfastamento::ChecarLancamento() {
   const TnValor seq = ds.FieldByName("SEQ").Valor();
   auto sobrepostos = ExecutarSQL(TnRuvSQLAfastamentos::SQLGetAfastamento05(),
                                  TnValores{TnValor(empresa), TnValor(contrato), TnValor(inicio),
-                                           DataTerminoSobreposicao(PegarDataTermino()), seq},
+                                           DataTerminoSobreposicao(dm_.PegarDataTermino()), seq},
                                  1);
   if (!sobrepostos->IsEmpty()) throw EnField("DATAAFAST", kMsgConflitoPeriodo);
 
@@ -160,7 +157,7 @@ void TnRuvDMAfastamento::ChecarLancamento() {
       throw EnField("HORAAFAST", kMsgConflitoPeriodo);
   }
 
-  if (!Importacao() && !ds.FieldByName("DATAINICIALESTABIL").EhNulo()) {
+  if (!dm_.Importacao() && !ds.FieldByName("DATAINICIALESTABIL").EhNulo()) {
     const TnData inicioEstabil = DataDoCampo(ds.FieldByName("DATAINICIALESTABIL"));
     const TnData fimEstabil = DataDoCampo(ds.FieldByName("DATAFINALESTABIL"));
     auto estaveis = ExecutarSQL(kSQLFuncEstabil06,
@@ -174,25 +171,23 @@ void TnRuvDMAfastamento::ChecarLancamento() {
     if (InteiroDaLinha(ds, "CODIGOMOTIVO") < 1) throw EnField("CODIGOMOTIVO", "Código do Motivo Inválido!");
   }
 
-  if (!EhHttp() && !EhHttpExe() && !EhCloud()) VerificarPeriodoAquisDaLinha();
+  if (!EhHttp() && !EhHttpExe() && !EhCloud()) dm_.VerificarPeriodoAquisDaLinha();
 
-  if (!EstadoCampo("PERDEVALETRANSP").enabled) {
+  if (!dm_.EstadoCampo("PERDEVALETRANSP").enabled) {
     ds.FieldByName("PERDEVALETRANSP").DefinirValor(TnValor("0"));
     ds.FieldByName("QTDEVALETRANSP").DefinirValor(TnValor(0));
   }
 
-  AtualizarDiasAfast();
-  AtualizarEnviouAfastamentoeSocial();
-  AtualizarStatusEnvioeSocial();
+  dm_.Campos().AtualizarDiasAfast();
+  dm_.ESocial().AtualizarEnviouAfastamentoeSocial();
+  dm_.ESocial().AtualizarStatusEnvioeSocial();
 }
 
 // ---------------------------------------------------------------- validation
 
-void TnRuvDMAfastamento::ValidarDado() {
-  TnClientDataSet& ds = nClientDataSet();
-  ValidarOpcaoEnvioTermino();
-  TnDMClientDataSetRescisaoeSocial::ValidarDado();
-  const Tipo t = PegaTipoSit();
+void TnChecagensAfastamento::ValidarLinha() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
+  const Tipo t = dm_.PegaTipoSit();
   const int empresa = InteiroDaLinha(ds, "CODIGOEMPRESA"), contrato = InteiroDaLinha(ds, "CODIGOFUNCCONTR");
   const TnData inicio = DataDoCampo(ds.FieldByName("DATAAFAST"));
   const TnData termino = DataDoCampo(ds.FieldByName("DATATERMINO"));
@@ -204,8 +199,8 @@ void TnRuvDMAfastamento::ValidarDado() {
     throw EDatabaseError("Funcionário vinculado a filial configurada com Folha Fora do Tavirel. Verifique!");
 
   if (TipoEm(t, {Tipo::ts05, Tipo::ts08, Tipo::ts16, Tipo::ts17, Tipo::ts18, Tipo::ts19, Tipo::ts20, Tipo::ts21})) {
-    if (FaltaDataTermino()) throw EnField("DATATERMINO", kMsgTerminoInformado);
-    if (FaltaDataPrevTermino()) throw EnField("DATAPREVTERMINO", kMsgPrevTerminoInformado);
+    if (dm_.FaltaDataTermino()) throw EnField("DATATERMINO", kMsgTerminoInformado);
+    if (dm_.FaltaDataPrevTermino()) throw EnField("DATAPREVTERMINO", kMsgPrevTerminoInformado);
   }
 
   if (EhFaltaOuSuspensao(t) && (inserindo || ds.State() == TnDataSetState::dsEdit)) ValidarEscalaDaFalta(t);
@@ -221,8 +216,8 @@ void TnRuvDMAfastamento::ValidarDado() {
     if (fim.Dias() - inicio.Dias() >= kDiasAfastamentoEstouro) throw EnField(campo, kMsgPeriodoMuitoLongo);
     if (fim < inicio) throw EnField(campo, antesDoInicio);
   };
-  checarFim("DATATERMINO", FaltaDataTermino(), termino, "Data do Término não pode ser menor que a data do Afastamento!");
-  checarFim("DATAPREVTERMINO", FaltaDataPrevTermino(), previsao,
+  checarFim("DATATERMINO", dm_.FaltaDataTermino(), termino, "Data do Término não pode ser menor que a data do Afastamento!");
+  checarFim("DATAPREVTERMINO", dm_.FaltaDataPrevTermino(), previsao,
             "Data de Previsão do Término não pode ser menor que a data do Afastamento!");
 
   // Stamped after the validation when empty (CarimbarRegistro).
@@ -242,7 +237,7 @@ void TnRuvDMAfastamento::ValidarDado() {
   }
 
   const bool prorrogaLicMat = PegarValorExternalVar("gProrrogaLicMat") == "1";
-  if (t == Tipo::ts26 && !prorrogaLicMat && !Importacao())
+  if (t == Tipo::ts26 && !prorrogaLicMat && !dm_.Importacao())
     throw EnField("CODIGOSITPRORROGALICMAT",
                   "Prorrogação da licença maternidade não está habilitada para esta empresa!");
   if (t == Tipo::ts28 && !prorrogaLicMat)
@@ -251,15 +246,15 @@ void TnRuvDMAfastamento::ValidarDado() {
 
   VerificaDatas(true);
 
-  if (Importacao()) {
+  if (dm_.Importacao()) {
     for (const char* campo : {"DATATERMINO", "DATAPREVTERMINO"})
-      if (EstadoCampo(campo).enabled && ds.FieldByName(campo).EhNulo())
+      if (dm_.EstadoCampo(campo).enabled && ds.FieldByName(campo).EhNulo())
         ds.FieldByName(campo).DefinirValor(TnValor(Dia(31, 12, 2100)));
   }
 
   ValidarMotivoeSocial();
-  if (GerarEstabilidade()) ValidarEstabilidadeSindicato();
-  ValidarAlteracaoTerminoS2230();
+  if (dm_.GerarEstabilidade()) ValidarEstabilidadeSindicato();
+  dm_.ESocial().ValidarAlteracaoTerminoS2230();
 
   const int motivo = TneSocialUtil::PegarAfastamentoeSocial(InteiroDaLinha(ds, "CODIGOSIT"));
   if (!TnUtilCompatibMotivoAfastComCategTrab().ValidarCategeSocial(
@@ -271,14 +266,14 @@ void TnRuvDMAfastamento::ValidarDado() {
     ConfirmarOuCancelar("A utilização desta situação encerrou sua vigência em 30/06/2020\r\nDeseja Continuar?",
                         kMsgLancamentoCancelado);
 
-  if (const TnData fim = PegarDataTermino(); !fim.EhZero())
-    TneSocialUtil::ValidarPeriodoApuracaoeSocial(Contexto().Conexao(), empresa, fim, kIndApuracaoMensal,
+  if (const TnData fim = dm_.PegarDataTermino(); !fim.EhZero())
+    TneSocialUtil::ValidarPeriodoApuracaoeSocial(dm_.Contexto().Conexao(), empresa, fim, kIndApuracaoMensal,
                                                  TnPeriodoFechado::Recusar);
 
   if (EhCloud() && t == Tipo::ts10) ds.FieldByName("DIASLICMEDICA").DefinirValor(TnValor(0));
 
-  ValidarEnvioTerminoProcessado();
-  AjustarStatusEnvioEdicao();
+  dm_.ESocial().ValidarEnvioTerminoProcessado();
+  dm_.ESocial().AjustarStatusEnvioEdicao();
 
   constexpr int kMotivoProrrogacaoZika = 43, kProrrogacaoZika = 6;
   if (motivo == kMotivoProrrogacaoZika && InteiroDaLinha(ds, "TIPOPRORROG") != kProrrogacaoZika)
@@ -288,23 +283,23 @@ void TnRuvDMAfastamento::ValidarDado() {
 
 // Absences and suspensions: the ends against the admission, then the days
 // the schedule gives off asked about.
-void TnRuvDMAfastamento::ValidarEscalaDaFalta(Tipo /*tipo*/) {
-  TnClientDataSet& ds = nClientDataSet();
+void TnChecagensAfastamento::ValidarEscalaDaFalta(Tipo /*tipo*/) {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const int empresa = InteiroDaLinha(ds, "CODIGOEMPRESA"), contrato = InteiroDaLinha(ds, "CODIGOFUNCCONTR");
   const std::string flag = ds.FieldByName("ENVIARDATATERMINOESOCIAL").ComoString();
   const TnData termino = DataDoCampo(ds.FieldByName("DATATERMINO"));
   const TnData previsao = DataDoCampo(ds.FieldByName("DATAPREVTERMINO"));
   if (const TnData admissao = DataAdmissao(); !admissao.EhZero()) {
-    if (FaltaDataTermino() || (flag == "1" && termino < admissao))
+    if (dm_.FaltaDataTermino() || (flag == "1" && termino < admissao))
       throw EnField("DATATERMINO", "Data de Término não pode ser menor que a data de Admissão!");
-    if (FaltaDataPrevTermino() || (flag == "2" && previsao < admissao))
+    if (dm_.FaltaDataPrevTermino() || (flag == "2" && previsao < admissao))
       throw EnField("DATAPREVTERMINO", "Data de Previsão de Término não pode ser menor que a data de Admissão!");
   }
-  const TnData fim = PegarDataTermino();
+  const TnData fim = dm_.PegarDataTermino();
   const int tabela = folha::PegarTabelaFeriado(empresa, contrato, fim);
   const int escala = folha::PegarCodigoEscala(empresa, contrato, fim);
   if (escala == 0) throw EDatabaseError("Escala não encontrada para funcionário!");
-  if (Importacao()) return;
+  if (dm_.Importacao()) return;
   const TnData inicio = DataDoCampo(ds.FieldByName("DATAAFAST"));
   std::string dias;
   for (const TnData d : folha::TnValidaDataEscala().DiasSemJornada(escala, tabela, inicio, fim))
@@ -322,8 +317,8 @@ void TnRuvDMAfastamento::ValidarEscalaDaFalta(Tipo /*tipo*/) {
 
 // The situation's eSocial motive must be in force on the leave's start; the
 // table's first rows (from 01/01/2014, open) always are.
-void TnRuvDMAfastamento::ValidarMotivoeSocial() {
-  const TnClientDataSet& ds = nClientDataSet();
+void TnChecagensAfastamento::ValidarMotivoeSocial() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   const int motivo = TneSocialUtil::PegarAfastamentoeSocial(InteiroDaLinha(ds, "CODIGOSIT"));
   auto vigencia = ExecutarSQL("SELECT DATAINICIO, DATATERMINO FROM ESOCIALMOTIVOAFASTAMENTO WHERE "
                               "CODIGOMOTIVOAFASTAMENTO = :M",
@@ -338,8 +333,8 @@ void TnRuvDMAfastamento::ValidarMotivoeSocial() {
 }
 
 // The stability typed against what the union gives for the situation.
-void TnRuvDMAfastamento::ValidarEstabilidadeSindicato() {
-  const TnClientDataSet& ds = nClientDataSet();
+void TnChecagensAfastamento::ValidarEstabilidadeSindicato() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   const TnData inicioEstabil = DataDoCampo(ds.FieldByName("DATAINICIALESTABIL"));
   const TnEstabilSind sindicato =
       PegarEstabilSindicato(InteiroDaLinha(ds, "CODIGOEMPRESA"), InteiroDaLinha(ds, "CODIGOFUNCCONTR"), 0,
@@ -362,17 +357,17 @@ void TnRuvDMAfastamento::ValidarEstabilidadeSindicato() {
 // known by its key now and, when editing, as it was read. Each leave's own
 // bound is its effective end, so that one that carries only a forecast end
 // is not taken for an open one.
-void TnRuvDMAfastamento::VerificaDatas(bool verificarTermino) {
-  const TnClientDataSet& ds = nClientDataSet();
+void TnChecagensAfastamento::VerificaDatas(bool verificarTermino) {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   const int empresa = InteiroDaLinha(ds, "CODIGOEMPRESA"), contrato = InteiroDaLinha(ds, "CODIGOFUNCCONTR");
   const TnData inicio = DataDoCampo(ds.FieldByName("DATAAFAST"));
-  const TnData fim = PegarDataTermino();
+  const TnData fim = dm_.PegarDataTermino();
   const std::string flag = ds.FieldByName("ENVIARDATATERMINOESOCIAL").ComoString();
   const int seq = InteiroDaLinha(ds, "SEQ");
   const bool editando = ds.State() == TnDataSetState::dsEdit;
   const TnValor inicioLido = editando ? ds.FieldByName("DATAAFAST").OldValue() : TnValor();
   const TnValor seqLida = editando ? ds.FieldByName("SEQ").OldValue() : TnValor();
-  const bool faltaFim = FaltaDataTermino() || FaltaDataPrevTermino();
+  const bool faltaFim = dm_.FaltaDataTermino() || dm_.FaltaDataPrevTermino();
 
   auto outros = ExecutarSQL(TnRuvSQLAfastamentos::GetSQLAfastamento(),
                             {{"CodigoEmpresa", empresa}, {"CodigoFuncContr", contrato}});

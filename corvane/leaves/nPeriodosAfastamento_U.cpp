@@ -1,14 +1,10 @@
-// What a saved, changed or deleted leave does to the contract's vacation
-// acquisition periods (PERIODOAQUIS) and their marker receipts: the four
-// families (absences, leaves that add their days to the period, leaves of
-// more than six months, paid leaves of more than thirty days), the follow-up
-// that re-cuts the periods after a settled one, and the guarded removal of
-// later periods. Everything runs inside the row's apply.
+// The leave's effects on the acquisition periods (nPeriodosAfastamento_U.h).
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
+#include "nPeriodosAfastamento_U.h"
 #include "nRuvDMAfastamento_U.h"
 #include "nRuvSQLAfastamentos_U.h"
 #include "corvane/calculation/nRuvDMProvisaoFerias_U.h"
@@ -70,7 +66,7 @@ TnLicencaLida LerLicenca(const TnClientDataSet& ds) {
 // The leave's days inside the period counted from `de`; `dentro` tells
 // whether the leave ends inside it. Never below 0 (medical-leave days that
 // pass the period's end).
-int Sobreposicao(TnData de, TnData fimLicenca, const TnRuvDMAfastamento::TnPeriodoLido& p, bool* dentro = nullptr) {
+int Sobreposicao(TnData de, TnData fimLicenca, const TnPeriodosAfastamento::TnPeriodoLido& p, bool* dentro = nullptr) {
   const TnData primeiro = p.inicio > de ? p.inicio : de;
   const bool terminaDentro = !fimLicenca.EhZero() && fimLicenca <= p.fim;
   if (dentro) *dentro = terminaDentro;
@@ -80,7 +76,7 @@ int Sobreposicao(TnData de, TnData fimLicenca, const TnRuvDMAfastamento::TnPerio
 
 // A leave crosses the period when it starts in time and has no end or runs
 // more than 183 days past the period's end.
-bool Cruza(const TnLicencaLida& l, const TnRuvDMAfastamento::TnPeriodoLido& p) {
+bool Cruza(const TnLicencaLida& l, const TnPeriodosAfastamento::TnPeriodoLido& p) {
   return l.inicio <= p.fim && (l.fim.EhZero() || DiasEntreAfastamentoPeriodos(p.fim.SomarDias(1), l.fim) > kDiasSeisMeses);
 }
 
@@ -88,8 +84,8 @@ bool Cruza(const TnLicencaLida& l, const TnRuvDMAfastamento::TnPeriodoLido& p) {
 // medical leave at the employer's charge (Lei 8.213/91 art. 60).
 TnData InicioContado(const TnLicencaLida& l) { return l.inicio.SomarDias(l.diasLicMedica); }
 
-TnRuvDMAfastamento::TnPeriodoLido LerPeriodo(const TnClientDataSet& ds) {
-  TnRuvDMAfastamento::TnPeriodoLido p;
+TnPeriodosAfastamento::TnPeriodoLido LerPeriodo(const TnClientDataSet& ds) {
+  TnPeriodosAfastamento::TnPeriodoLido p;
   p.inicio = DataDeAfastamentoPeriodos(ds.FieldByName("DATAINICIAL").Valor());
   p.fim = DataDeAfastamentoPeriodos(ds.FieldByName("DATAFINAL").Valor());
   p.limite = DataDeAfastamentoPeriodos(ds.FieldByName("DATALIMPGTO").Valor());
@@ -124,7 +120,7 @@ int DireitoFeriasFaltas(int empresa, int contrato, int faltas, TnData inicio) {
 // A cut for a settling leave without an end: the period's start plus the
 // days it bears, or the counted start plus them when that is later, less the
 // days of the leaves that ended inside the period.
-TnData CorteSemTermino(const TnRuvDMAfastamento::TnPeriodoLido& p, TnData inicioContado, int dias, int diasDentro) {
+TnData CorteSemTermino(const TnPeriodosAfastamento::TnPeriodoLido& p, TnData inicioContado, int dias, int diasDentro) {
   const TnData peloPeriodo = p.inicio.SomarDias(dias);
   return (peloPeriodo > inicioContado ? peloPeriodo : inicioContado.SomarDias(dias)).SomarDias(-diasDentro);
 }
@@ -137,7 +133,7 @@ TnClientDataSet& Reabrir(std::unique_ptr<TnClientDataSet>& cursor, std::string_v
   return *cursor;
 }
 
-TnValores ValoresFaixa(int empresa, int contrato, const TnRuvDMAfastamento::TnPeriodoLido& p) {
+TnValores ValoresFaixa(int empresa, int contrato, const TnPeriodosAfastamento::TnPeriodoLido& p) {
   return TnValores{TnValor(empresa), TnValor(contrato), TnValor(p.fim), TnValor(p.inicio), TnValor(p.fim),
                    TnValor(p.inicio)};
 }
@@ -145,7 +141,7 @@ TnValores ValoresFaixa(int empresa, int contrato, const TnRuvDMAfastamento::TnPe
 // The leaves of a family inside the period (the statement's range values,
 // then `mais`), kept in `cursor`.
 TnClientDataSet& LicencasDoPeriodo(std::unique_ptr<TnClientDataSet>& cursor, const std::string& sql, int empresa,
-                                   int contrato, const TnRuvDMAfastamento::TnPeriodoLido& p, const TnValores& mais) {
+                                   int contrato, const TnPeriodosAfastamento::TnPeriodoLido& p, const TnValores& mais) {
   TnValores valores = ValoresFaixa(empresa, contrato, p);
   valores.insert(valores.end(), mais.begin(), mais.end());
   return Reabrir(cursor, sql, valores);
@@ -162,7 +158,7 @@ struct TnContagemPeriodo {
 };
 
 // `descontarLicMedica`: counted from after the medical-leave days.
-TnContagemPeriodo Contar(TnClientDataSet& licencas, const TnRuvDMAfastamento::TnPeriodoLido& p,
+TnContagemPeriodo Contar(TnClientDataSet& licencas, const TnPeriodosAfastamento::TnPeriodoLido& p,
                          bool descontarLicMedica) {
   TnContagemPeriodo c;
   for (licencas.First(); !licencas.Eof(); licencas.Next()) {
@@ -199,7 +195,7 @@ int DiasAcrescidos(TnClientDataSet& licencas) {
 
 // A crossing leave sets the crossing flag; one with an end makes the day
 // after the period the cut and its end the crossing end.
-void TnRuvDMAfastamento::MarcarCruzamento(bool cruza, TnData fimCruzamento, bool& cruzamento) {
+void TnPeriodosAfastamento::MarcarCruzamento(bool cruza, TnData fimCruzamento, bool& cruzamento) {
   if (!cruza) return;
   cruzamento = true;
   if (fimCruzamento.EhZero()) return;
@@ -207,7 +203,7 @@ void TnRuvDMAfastamento::MarcarCruzamento(bool cruza, TnData fimCruzamento, bool
   rv_.fimCruzamento = fimCruzamento;
 }
 
-TnRuvDMAfastamento::TnLinhaEfeito TnRuvDMAfastamento::LinhaDoDelta(const TnDelta& delta) const {
+TnPeriodosAfastamento::TnLinhaEfeito TnPeriodosAfastamento::LinhaDoDelta(const TnDelta& delta) const {
   const auto antigo = [&](const char* campo) {
     const int i = delta.IndiceCampo(campo);
     return i < 0 ? TnValor() : delta.OldValue(i);
@@ -219,7 +215,7 @@ TnRuvDMAfastamento::TnLinhaEfeito TnRuvDMAfastamento::LinhaDoDelta(const TnDelta
   l.codigoSit = InteiroDeAfastamentoPeriodos(PegarValorDelta(delta, "CODIGOSIT"));
   l.diasLicMedica = InteiroDeAfastamentoPeriodos(PegarValorDelta(delta, "DIASLICMEDICA"));
   l.inicio = DataDeAfastamentoPeriodos(PegarValorDelta(delta, "DATAAFAST"));
-  l.termino = PegarDataTerminoDelta(delta);
+  l.termino = dm_.PegarDataTerminoDelta(delta);
   l.inicioAntigo = DataDeAfastamentoPeriodos(antigo("DATAAFAST"));
   l.terminoAntigo =
       DataTerminoEfetiva(antigo("ENVIARDATATERMINOESOCIAL"), antigo("DATATERMINO"), antigo("DATAPREVTERMINO"));
@@ -229,7 +225,7 @@ TnRuvDMAfastamento::TnLinhaEfeito TnRuvDMAfastamento::LinhaDoDelta(const TnDelta
 
 // ---------------------------------------------------------------- insert and change
 
-void TnRuvDMAfastamento::RederivarPeriodos(TnDelta& delta, TnUpdateKind kind, TnFamiliaPeriodo familia) {
+void TnPeriodosAfastamento::RederivarPeriodos(TnDelta& delta, TnUpdateKind kind, TnFamiliaPeriodo familia) {
   const TnLinhaEfeito l = LinhaDoDelta(delta);
   rv_ = {};
   rv_.empresa = l.empresa;
@@ -257,7 +253,7 @@ void TnRuvDMAfastamento::RederivarPeriodos(TnDelta& delta, TnUpdateKind kind, Tn
 
 // Absences (CLT art. 130): a period whose absences take the right away is
 // settled by absences with its marker receipt.
-void TnRuvDMAfastamento::RederivarFaltas(const TnLinhaEfeito& l) {
+void TnPeriodosAfastamento::RederivarFaltas(const TnLinhaEfeito& l) {
   TnClientDataSet& periodos =
       Reabrir(cPeriodoAquis_, kSQLPeriodoAquis04, TnValores{TnValor(l.empresa), TnValor(l.contrato), TnValor(l.inicio)});
   for (periodos.First(); !periodos.Eof(); periodos.Next()) {
@@ -271,8 +267,8 @@ void TnRuvDMAfastamento::RederivarFaltas(const TnLinhaEfeito& l) {
       if (DireitoFeriasFaltas(l.empresa, l.contrato, contados, p.inicio) == 0) {
         GravarPeriodo(l.empresa, l.contrato, p.inicio,
                       {kQuitadoFaltas, contados, p.afast, p.licRem, p.servMilit, p.fim, p.limite});
-        ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
-        InserirReciboFaltas(l.empresa, l.contrato, p.inicio, l.inicio);
+        TnRuvDMAfastamento::ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
+        TnRuvDMAfastamento::InserirReciboFaltas(l.empresa, l.contrato, p.inicio, l.inicio);
       }
     }
     AjustarPeriodoSeguinte(false);
@@ -282,7 +278,7 @@ void TnRuvDMAfastamento::RederivarFaltas(const TnLinhaEfeito& l) {
 // A leave that adds its time (military service): the open period that holds
 // it grows by its length and every later open period moves to start after
 // its predecessor's new end.
-void TnRuvDMAfastamento::RederivarAcrescimoInsercao(const TnLinhaEfeito& l) {
+void TnPeriodosAfastamento::RederivarAcrescimoInsercao(const TnLinhaEfeito& l) {
   TnClientDataSet& periodos =
       Reabrir(cPeriodoAquis_, kSQLPeriodoAquis04, TnValores{TnValor(l.empresa), TnValor(l.contrato), TnValor(l.inicio)});
   TnData corte;
@@ -290,8 +286,8 @@ void TnRuvDMAfastamento::RederivarAcrescimoInsercao(const TnLinhaEfeito& l) {
     const TnPeriodoLido p = LerPeriodo(periodos);
     if (p.situacao != kAberto) continue;
     const TnData novoInicio = corte.EhZero() ? p.inicio : corte.SomarDias(1);
-    if (FaltaDataTermino()) throw EnField("DATATERMINO", kMsgTerminoInformado);
-    if (FaltaDataPrevTermino()) throw EnField("DATAPREVTERMINO", kMsgPrevTerminoInformado);
+    if (dm_.FaltaDataTermino()) throw EnField("DATATERMINO", kMsgTerminoInformado);
+    if (dm_.FaltaDataPrevTermino()) throw EnField("DATAPREVTERMINO", kMsgPrevTerminoInformado);
     const int duracao = l.termino.EhZero() ? 0 : DiasEntreAfastamentoPeriodos(l.inicio, l.termino) + 1;
     corte = p.fim.SomarDias(duracao);
     ExecutarSQLDireto(TnRuvSQLAfastamentos::SQLGetUpdatePeriodoAquisitivo(),
@@ -299,11 +295,11 @@ void TnRuvDMAfastamento::RederivarAcrescimoInsercao(const TnLinhaEfeito& l) {
                                 TnValor(duracao), TnValor(corte), TnValor(p.limite.SomarDias(duracao)), UsuarioAfastamentoPeriodos(),
                                 Agora(), TnValor(1), TnValor(novoInicio), TnValor(l.empresa), TnValor(l.contrato),
                                 TnValor(p.inicio)});
-    ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
+    TnRuvDMAfastamento::ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
   }
 }
 
-void TnRuvDMAfastamento::RederivarAcrescimoAlteracao(const TnLinhaEfeito& l) {
+void TnPeriodosAfastamento::RederivarAcrescimoAlteracao(const TnLinhaEfeito& l) {
   TnClientDataSet& periodos =
       Reabrir(cPeriodoAquis_, kSQLPeriodoAquis04, TnValores{TnValor(l.empresa), TnValor(l.contrato), TnValor(l.inicio)});
   const int duracao = l.termino.EhZero() ? 0 : DiasEntreAfastamentoPeriodos(l.inicio, l.termino) + 1;
@@ -313,12 +309,12 @@ void TnRuvDMAfastamento::RederivarAcrescimoAlteracao(const TnLinhaEfeito& l) {
     GravarPeriodo(l.empresa, l.contrato, p.inicio,
                   {kAberto, p.faltas, p.afast, p.licRem, duracao, p.fim.SomarDias(duracao),
                    p.limite.SomarDias(duracao)});
-    ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
+    TnRuvDMAfastamento::ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
   }
 }
 
 // Leaves with benefits of more than six months (CLT art. 133 IV).
-void TnRuvDMAfastamento::RederivarSeisMesesInsercao(const TnLinhaEfeito& l) {
+void TnPeriodosAfastamento::RederivarSeisMesesInsercao(const TnLinhaEfeito& l) {
   TnClientDataSet& periodos =
       Reabrir(cPeriodoAquis_, kSQLPeriodoAquis04, TnValores{TnValor(l.empresa), TnValor(l.contrato), TnValor(l.inicio)});
   bool cruzamento = false, continuar = false;
@@ -343,8 +339,8 @@ void TnRuvDMAfastamento::RederivarSeisMesesInsercao(const TnLinhaEfeito& l) {
         GravarPeriodo(l.empresa, l.contrato, p.inicio,
                       {kQuitadoAfastamento, p.faltas, contados, p.licRem, p.servMilit, rv_.corte,
                        LimitePagamento(rv_.corte)});
-        ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
-        InserirReciboAfastamentoSeisMeses(l.empresa, l.contrato, p.inicio, semTermino ? rv_.corte : l.termino);
+        TnRuvDMAfastamento::ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
+        TnRuvDMAfastamento::InserirReciboAfastamentoSeisMeses(l.empresa, l.contrato, p.inicio, semTermino ? rv_.corte : l.termino);
         if (semTermino) rv_.corte = {};
       }
     }
@@ -352,7 +348,7 @@ void TnRuvDMAfastamento::RederivarSeisMesesInsercao(const TnLinhaEfeito& l) {
   }
 }
 
-void TnRuvDMAfastamento::RederivarSeisMesesAlteracao(const TnLinhaEfeito& l) {
+void TnPeriodosAfastamento::RederivarSeisMesesAlteracao(const TnLinhaEfeito& l) {
   TnClientDataSet& periodos =
       Reabrir(cPeriodoAquis_, kSQLPeriodoAquis04, TnValores{TnValor(l.empresa), TnValor(l.contrato), TnValor(l.inicio)});
   bool cruzamento = false, continuar = false;
@@ -368,9 +364,9 @@ void TnRuvDMAfastamento::RederivarSeisMesesAlteracao(const TnLinhaEfeito& l) {
       if (!c.fimDentro.EhZero()) ultimoFim = c.fimDentro;
       MarcarCruzamento(c.cruza, c.fimCruzamento, cruzamento);
       if (contados > kDiasSeisMeses || cruzamento) continuar = true;
-      ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
+      TnRuvDMAfastamento::ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
       if (contados <= kDiasSeisMeses) {
-        TnClientDataSet& posteriores = AbrirPeriodoAquisPosterior(p.inicio);
+        TnClientDataSet& posteriores = dm_.AbrirPeriodoAquisPosterior(p.inicio);
         if (posteriores.IsEmpty()) {
           GravarPeriodo(l.empresa, l.contrato, p.inicio,
                         {kAberto, p.faltas, contados, p.licRem, p.servMilit, p.fim, p.limite});
@@ -388,12 +384,12 @@ void TnRuvDMAfastamento::RederivarSeisMesesAlteracao(const TnLinhaEfeito& l) {
           if (quantos > 1) {
             std::string mensagem;
             if (!PrepararExclusaoPeriodosPosteriores(l.empresa, l.contrato, p.fim, mensagem)) {
-              const std::string enviar = nClientDataSet().FieldByName("ENVIARDATATERMINOESOCIAL").ComoString();
+              const std::string enviar = dm_.nClientDataSet().FieldByName("ENVIARDATATERMINOESOCIAL").ComoString();
               if (enviar == "1") throw EnField("DATATERMINO", mensagem);
               if (enviar == "2") throw EnField("DATAPREVTERMINO", mensagem);
               throw std::runtime_error(mensagem);
             }
-            AcrescentarMensagem(mensagem);
+            dm_.AcrescentarMensagem(mensagem);
             ExecutarSQLDireto(kSQLPeriodoAquisDel, TnValores{TnValor(l.empresa), TnValor(l.contrato), TnValor(p.fim)});
           }
         }
@@ -411,7 +407,7 @@ void TnRuvDMAfastamento::RederivarSeisMesesAlteracao(const TnLinhaEfeito& l) {
                        LimitePagamento(rv_.corte)});
         const TnData cortado = rv_.corte;
         if (ultimoFim.EhZero()) rv_.corte = {};
-        InserirReciboAfastamentoSeisMeses(l.empresa, l.contrato, p.inicio, l.termino.EhZero() ? cortado : l.termino);
+        TnRuvDMAfastamento::InserirReciboAfastamentoSeisMeses(l.empresa, l.contrato, p.inicio, l.termino.EhZero() ? cortado : l.termino);
       }
     }
     AjustarPeriodoSeguinte(continuar);
@@ -419,7 +415,7 @@ void TnRuvDMAfastamento::RederivarSeisMesesAlteracao(const TnLinhaEfeito& l) {
 }
 
 // Paid leave of more than thirty days (CLT art. 133 II).
-void TnRuvDMAfastamento::RederivarTrintaDias(const TnLinhaEfeito& l, bool insercao) {
+void TnPeriodosAfastamento::RederivarTrintaDias(const TnLinhaEfeito& l, bool insercao) {
   TnClientDataSet& periodos =
       Reabrir(cPeriodoAquis_, kSQLPeriodoAquis04, TnValores{TnValor(l.empresa), TnValor(l.contrato), TnValor(l.inicio)});
   bool cruzamento = false, continuar = false;
@@ -434,7 +430,7 @@ void TnRuvDMAfastamento::RederivarTrintaDias(const TnLinhaEfeito& l, bool inserc
       if (c.maiorFim > ultimoFim) ultimoFim = c.maiorFim;
       if (c.cruza) cruzamento = true;
       if (contados > kDiasTrinta || cruzamento) continuar = true;
-      ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
+      TnRuvDMAfastamento::ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
       if (contados > kDiasTrinta) {
         const TnData semFim = CorteSemTermino(p, InicioContado({l.inicio, {}, l.diasLicMedica}), kDiasTrinta, dentro);
         const TnData corte = insercao ? (l.termino.EhZero() ? semFim : l.termino) : (ultimoFim.EhZero() ? semFim : ultimoFim);
@@ -445,7 +441,7 @@ void TnRuvDMAfastamento::RederivarTrintaDias(const TnLinhaEfeito& l, bool inserc
         GravarPeriodo(l.empresa, l.contrato, p.inicio,
                       {kQuitadoLicRemunerada, p.faltas, p.afast, contados, p.servMilit, corte, LimitePagamento(corte)});
         if ((insercao && l.termino.EhZero()) || (!insercao && ultimoFim.EhZero())) rv_.corte = {};
-        InserirReciboLicRemunerada(l.empresa, l.contrato, p.inicio, l.inicio);
+        TnRuvDMAfastamento::InserirReciboLicRemunerada(l.empresa, l.contrato, p.inicio, l.inicio);
       }
     }
     AjustarPeriodoSeguinte(continuar);
@@ -454,7 +450,7 @@ void TnRuvDMAfastamento::RederivarTrintaDias(const TnLinhaEfeito& l, bool inserc
 
 // ---------------------------------------------------------------- follow-up
 
-void TnRuvDMAfastamento::AjustarPeriodoSeguinte(bool continuar) {
+void TnPeriodosAfastamento::AjustarPeriodoSeguinte(bool continuar) {
   const TnPeriodoLido& p = rv_.periodo;
   const TnData x = rv_.corte, e = rv_.fimCruzamento;
   const int empresa = rv_.empresa, contrato = rv_.contrato;
@@ -467,8 +463,8 @@ void TnRuvDMAfastamento::AjustarPeriodoSeguinte(bool continuar) {
       if (x == p.fim.SomarDias(1) && x != e && !e.EhZero()) {
         GravarPeriodo(empresa, contrato, x, {kQuitadoAfastamento, 0, DiasEntreAfastamentoPeriodos(x, e) + 1, 0, 0, e, LimitePagamento(e)});
         ExcluirPeriodosPosteriores(empresa, contrato, e);
-        ExcluirReciboFeriasAfastamento(empresa, contrato, x);
-        InserirReciboAfastamentoSeisMeses(empresa, contrato, x, rv_.terminoLinha.EhZero() ? e : rv_.terminoLinha);
+        TnRuvDMAfastamento::ExcluirReciboFeriasAfastamento(empresa, contrato, x);
+        TnRuvDMAfastamento::InserirReciboAfastamentoSeisMeses(empresa, contrato, x, rv_.terminoLinha.EhZero() ? e : rv_.terminoLinha);
       }
     } else if (x.EhZero()) {
       ExcluirPeriodosPosteriores(empresa, contrato, p.fim);
@@ -496,7 +492,7 @@ void TnRuvDMAfastamento::AjustarPeriodoSeguinte(bool continuar) {
   }
 }
 
-bool TnRuvDMAfastamento::PrepararExclusaoPeriodosPosteriores(int codigoEmpresa, int codigoFuncContr, TnData data,
+bool TnPeriodosAfastamento::PrepararExclusaoPeriodosPosteriores(int codigoEmpresa, int codigoFuncContr, TnData data,
                                                             std::string& mensagem) {
   mensagem.clear();
   bool resultado = true;
@@ -534,7 +530,7 @@ bool TnRuvDMAfastamento::PrepararExclusaoPeriodosPosteriores(int codigoEmpresa, 
 // fails while any is there, as the database's own refusal would, and goes on
 // only once the check agreed (the provisions deleted and listed in the
 // module's message). A refusal is always raised, whatever the message held.
-std::int64_t TnRuvDMAfastamento::ExcluirPeriodosPosteriores(int codigoEmpresa, int codigoFuncContr, TnData data) {
+std::int64_t TnPeriodosAfastamento::ExcluirPeriodosPosteriores(int codigoEmpresa, int codigoFuncContr, TnData data) {
   const TnValores chave{TnValor(codigoEmpresa), TnValor(codigoFuncContr), TnValor(data)};
   const char* kDependentes = "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAINICIAL > :D";
   const bool dependentes = PegarTemRegistro("RECIBOFERIAS", "CODIGOEMPRESA", kDependentes, chave) ||
@@ -550,14 +546,14 @@ std::int64_t TnRuvDMAfastamento::ExcluirPeriodosPosteriores(int codigoEmpresa, i
   std::string mensagem;
   if (!PrepararExclusaoPeriodosPosteriores(codigoEmpresa, codigoFuncContr, data, mensagem))
     throw std::runtime_error(mensagem);
-  AcrescentarMensagem(mensagem);
+  dm_.AcrescentarMensagem(mensagem);
   return ExecutarSQLDireto(kSQLPeriodoAquisDel, chave);
 }
 
 // A period opened again at its year's length lost the periods after it: the
 // next one starts the day after its end, so that the contract keeps
 // acquiring.
-void TnRuvDMAfastamento::AbrirPeriodoSeguinte(int codigoEmpresa, int codigoFuncContr, TnData fimReaberto) {
+void TnPeriodosAfastamento::AbrirPeriodoSeguinte(int codigoEmpresa, int codigoFuncContr, TnData fimReaberto) {
   const TnData inicio = fimReaberto.SomarDias(1), fim = FimNormal(inicio);
   if (PegarTemRegistro("PERIODOAQUIS", "CODIGOEMPRESA", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAINICIAL = :D",
                        TnValores{TnValor(codigoEmpresa), TnValor(codigoFuncContr), TnValor(inicio)}))
@@ -568,15 +564,15 @@ void TnRuvDMAfastamento::AbrirPeriodoSeguinte(int codigoEmpresa, int codigoFuncC
                               TnValor(0), TnValor(LimitePagamento(fim)), UsuarioAfastamentoPeriodos(), Agora(), TnValor(1)});
 }
 
-TnData TnRuvDMAfastamento::PegarDataFinalNovoPeriodo(TnData data) const {
-  const TnClientDataSet& ds = nClientDataSet();
+TnData TnPeriodosAfastamento::PegarDataFinalNovoPeriodo(TnData data) const {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   auto r = ExecutarSQL(TnRuvSQLAfastamentos::GetSQLBuscarDataFinalPeriodoAquis(),
                        TnValores{TnValor(InteiroDaLinha(ds, "CODIGOEMPRESA")),
                                  TnValor(InteiroDaLinha(ds, "CODIGOFUNCCONTR")), TnValor(data)});
   return r->IsEmpty() ? data : DataDeAfastamentoPeriodos(r->FieldByName("DATAFINAL").Valor()).SomarAnos(1);
 }
 
-TnData TnRuvDMAfastamento::PegarDataLimiteFerias(int codigoEmpresa, int codigoFuncContr, int dias, TnData inicio,
+TnData TnPeriodosAfastamento::PegarDataLimiteFerias(int codigoEmpresa, int codigoFuncContr, int dias, TnData inicio,
                                                  TnData fim) {
   TnRuvUtilAdmissao admissao;
   admissao.Form = nullptr;
@@ -585,7 +581,7 @@ TnData TnRuvDMAfastamento::PegarDataLimiteFerias(int codigoEmpresa, int codigoFu
 
 // ---------------------------------------------------------------- deletion and restore
 
-void TnRuvDMAfastamento::RecontarPeriodosExclusao(TnDelta& delta, TnFamiliaPeriodo familia) {
+void TnPeriodosAfastamento::RecontarPeriodosExclusao(TnDelta& delta, TnFamiliaPeriodo familia) {
   const TnLinhaEfeito l = LinhaDoDelta(delta);
   switch (familia) {
     case TnFamiliaPeriodo::Faltas: RecontarFaltas(l, false); break;
@@ -598,7 +594,7 @@ void TnRuvDMAfastamento::RecontarPeriodosExclusao(TnDelta& delta, TnFamiliaPerio
 
 // A change takes the old values' effects off before the new ones apply. The
 // leave is left out by its start before the change, where its old row is.
-void TnRuvDMAfastamento::RestaurarPeriodos(TnDelta& delta, TnFamiliaPeriodo familia) {
+void TnPeriodosAfastamento::RestaurarPeriodos(TnDelta& delta, TnFamiliaPeriodo familia) {
   TnLinhaEfeito l = LinhaDoDelta(delta);
   if (!l.inicioAntigo.EhZero()) l.inicio = l.inicioAntigo;
   switch (familia) {
@@ -612,7 +608,7 @@ void TnRuvDMAfastamento::RestaurarPeriodos(TnDelta& delta, TnFamiliaPeriodo fami
 
 // The periods the leave settled by absences, counted without it: open again
 // with no absences while a right is left, else settled with the new count.
-void TnRuvDMAfastamento::RecontarFaltas(const TnLinhaEfeito& l, bool /*restauracao*/) {
+void TnPeriodosAfastamento::RecontarFaltas(const TnLinhaEfeito& l, bool /*restauracao*/) {
   TnClientDataSet& periodos =
       Reabrir(cPeriodoAquis_, kSQLPeriodoAquis04, TnValores{TnValor(l.empresa), TnValor(l.contrato), TnValor(l.inicio)});
   for (periodos.First(); !periodos.Eof(); periodos.Next()) {
@@ -623,20 +619,20 @@ void TnRuvDMAfastamento::RecontarFaltas(const TnLinhaEfeito& l, bool /*restaurac
                                 p, false)
                              .contados;
     const int direito = DireitoFeriasFaltas(l.empresa, l.contrato, contados, p.inicio);
-    ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
+    TnRuvDMAfastamento::ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
     if (direito != 0) {
       GravarPeriodo(l.empresa, l.contrato, p.inicio, {kAberto, 0, p.afast, p.licRem, p.servMilit, p.fim, p.limite});
     } else {
       GravarPeriodo(l.empresa, l.contrato, p.inicio,
                     {kQuitadoFaltas, contados, p.afast, p.licRem, p.servMilit, p.fim, p.limite});
-      InserirReciboFaltas(l.empresa, l.contrato, p.inicio, l.inicio);
+      TnRuvDMAfastamento::InserirReciboFaltas(l.empresa, l.contrato, p.inicio, l.inicio);
     }
   }
 }
 
 // The open periods lose the days the leave added; a leave without an end
 // added none.
-void TnRuvDMAfastamento::RecontarAcrescimo(const TnLinhaEfeito& l, bool restauracao) {
+void TnPeriodosAfastamento::RecontarAcrescimo(const TnLinhaEfeito& l, bool restauracao) {
   const TnData fim = restauracao ? l.terminoAntigo : (l.terminoAntigo.EhZero() ? l.termino : l.terminoAntigo);
   TnClientDataSet& periodos =
       Reabrir(cPeriodoAquis_, kSQLPeriodoAquis04, TnValores{TnValor(l.empresa), TnValor(l.contrato), TnValor(l.inicio)});
@@ -650,7 +646,7 @@ void TnRuvDMAfastamento::RecontarAcrescimo(const TnLinhaEfeito& l, bool restaura
                         TnValores{TnValor(kAberto), TnValor(p.fim.SomarDias(-duracao)),
                                   TnValor(p.limite.SomarDias(-duracao)), UsuarioAfastamentoPeriodos(), Agora(), TnValor(1),
                                   TnValor(l.empresa), TnValor(l.contrato), TnValor(p.inicio)});
-      ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
+      TnRuvDMAfastamento::ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
     } else {
       ExecutarSQLDireto(kSQLPeriodoAquisUpd5,
                         TnValores{TnValor(kAberto), TnValor(p.fim.SomarDias(-duracao)),
@@ -663,7 +659,7 @@ void TnRuvDMAfastamento::RecontarAcrescimo(const TnLinhaEfeito& l, bool restaura
 // The periods the leave settled for more than six months, counted without
 // it: still settled to the latest end of the others, or open again at a
 // year's length without the periods after them.
-void TnRuvDMAfastamento::RecontarSeisMeses(const TnLinhaEfeito& l, bool restauracao) {
+void TnPeriodosAfastamento::RecontarSeisMeses(const TnLinhaEfeito& l, bool restauracao) {
   TnClientDataSet& periodos =
       Reabrir(cPeriodoAquis10_, kSQLPeriodoAquis10,
               TnValores{TnValor(l.empresa), TnValor(l.contrato), TnValor(l.inicio),
@@ -678,14 +674,14 @@ void TnRuvDMAfastamento::RecontarSeisMeses(const TnLinhaEfeito& l, bool restaura
                                        p, true);
     const int contados = c.contados;
     if (c.maiorFim > ultimoFim) ultimoFim = c.maiorFim;
-    if (restauracao) ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
+    if (restauracao) TnRuvDMAfastamento::ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
     if (contados > kDiasSeisMeses) {
       // Open-ended others keep the period's end.
       const TnData fim = ultimoFim.EhZero() ? p.fim : ultimoFim;
       GravarPeriodo(l.empresa, l.contrato, p.inicio,
                     {kQuitadoAfastamento, p.faltas, contados, p.licRem, p.servMilit, fim, LimitePagamento(fim)});
-      if (!restauracao) ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
-      InserirReciboAfastamentoSeisMeses(l.empresa, l.contrato, p.inicio, l.termino.EhZero() ? fim : l.termino);
+      if (!restauracao) TnRuvDMAfastamento::ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
+      TnRuvDMAfastamento::InserirReciboAfastamentoSeisMeses(l.empresa, l.contrato, p.inicio, l.termino.EhZero() ? fim : l.termino);
     } else {
       const TnData fim = FimNormal(p.inicio);
       const bool removidos = (!restauracao || (l.dataTerminoAntiga == p.fim && l.inicioAntigo < p.inicio)) &&
@@ -693,14 +689,14 @@ void TnRuvDMAfastamento::RecontarSeisMeses(const TnLinhaEfeito& l, bool restaura
       GravarPeriodo(l.empresa, l.contrato, p.inicio,
                     {kAberto, p.faltas, 0, p.licRem, p.servMilit, fim, LimitePagamento(fim)});
       if (removidos) AbrirPeriodoSeguinte(l.empresa, l.contrato, fim);
-      if (!restauracao) ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
+      if (!restauracao) TnRuvDMAfastamento::ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
       if (!restauracao) ultimoFim = fim;
     }
   }
 }
 
 // The periods the paid leave settled, counted without it.
-void TnRuvDMAfastamento::RecontarTrintaDias(const TnLinhaEfeito& l, bool /*restauracao*/) {
+void TnPeriodosAfastamento::RecontarTrintaDias(const TnLinhaEfeito& l, bool /*restauracao*/) {
   TnClientDataSet& periodos =
       Reabrir(cPeriodoAquis_, kSQLPeriodoAquis04, TnValores{TnValor(l.empresa), TnValor(l.contrato), TnValor(l.inicio)});
   TnData ultimoFim;
@@ -712,12 +708,12 @@ void TnRuvDMAfastamento::RecontarTrintaDias(const TnLinhaEfeito& l, bool /*resta
                                        p, true);
     const int contados = c.contados;
     if (c.maiorFim > ultimoFim) ultimoFim = c.maiorFim;
-    ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
+    TnRuvDMAfastamento::ExcluirReciboFeriasAfastamento(l.empresa, l.contrato, p.inicio);
     if (contados > kDiasTrinta) {
       const TnData fim = ultimoFim.EhZero() ? p.fim : ultimoFim;
       GravarPeriodo(l.empresa, l.contrato, p.inicio,
                     {kQuitadoLicRemunerada, p.faltas, p.afast, contados, p.servMilit, fim, LimitePagamento(fim)});
-      InserirReciboLicRemunerada(l.empresa, l.contrato, p.inicio, l.inicio);
+      TnRuvDMAfastamento::InserirReciboLicRemunerada(l.empresa, l.contrato, p.inicio, l.inicio);
     } else {
       const TnData fim = FimNormal(p.inicio);
       const bool removidos = ExcluirPeriodosPosteriores(l.empresa, l.contrato, p.fim) > 0;

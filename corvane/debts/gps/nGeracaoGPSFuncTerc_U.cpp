@@ -1,12 +1,12 @@
-// The GPS calculation's runs for the workers and the third parties who pay
-// their own GPS: each walks its list, refuses who has debts launched after
-// the range, and generates month by month; the third parties' months are
-// first cleared, latest first, and only the months cleared are generated.
+// The GPS calculation's runs for the workers and the third parties
+// (nGeracaoGPSFuncTerc_U.h).
 #include <exception>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "nGeracaoGPSFuncTerc_U.h"
 
 #include "corvane/debts/clearing/nRuvDPLimparDebitoBase_U.h"
 #include "corvane/debts/generators/nRuvDPGerarDebitoGPSFunc_U.h"
@@ -77,6 +77,11 @@ bool PeriodoValido(TnDMConexao& con, const std::function<void()>& checagem,
 // A start month closing a quarter also takes the quarter's dismissals.
 bool FechaTrimestre(TnData d) { return d.Mes() % 3 == 0; }
 
+struct TnLinhaGPSFunc {
+  int empresa = 0, contrato = 0;
+  std::string nomeEmpresa, nomeFunc;
+};
+
 struct TnLinhaTerceiro {
   int codigo = 0;
   std::string nome;
@@ -84,16 +89,18 @@ struct TnLinhaTerceiro {
 
 }  // namespace
 
-std::vector<TnruvDPCalculoGPS::TnLinhaGPSFunc> TnruvDPCalculoGPS::LerFuncionariosGPS() {
-  TnDMConexao& con = Contexto().Conexao();
-  const bool trimestre = FechaTrimestre(FDataInicial);
+namespace gpsfuncterc {
+
+std::vector<TnLinhaGPSFunc> LerFuncionariosGPS(TnruvDPCalculoGPS& calculo) {
+  TnDMConexao& con = calculo.Contexto().Conexao();
+  const bool trimestre = FechaTrimestre(calculo.DataInicial());
   const std::string filtro =
-      FilterInterval("E.CODIGOEMPRESA", FEmpresas, true, kInclusaoInteiro, con.PegarTipoCon()) +
-      FilterInterval("F.CodigoFuncContr", FCodigoFuncContr, true, kInclusaoInteiro, con.PegarTipoCon());
+      FilterInterval("E.CODIGOEMPRESA", calculo.Empresas(), true, kInclusaoInteiro, con.PegarTipoCon()) +
+      FilterInterval("F.CodigoFuncContr", calculo.CodigoFuncContr(), true, kInclusaoInteiro, con.PegarTipoCon());
   // The filter goes into each part of the union.
   const std::string sql = ComFiltroGPS(ComFiltroGPS(TnRuvConstSqlGPS::GetSqlFuncionarioGps(trimestre), filtro), filtro);
-  TnParametros datas{{"pDataIni", FDataInicial}, {"pDatafin", FDataFinal}};
-  if (trimestre) datas.Adicionar("pDataIniTrimestre", FDataInicial.SomarMeses(-2));
+  TnParametros datas{{"pDataIni", calculo.DataInicial()}, {"pDatafin", calculo.DataFinal()}};
+  if (trimestre) datas.Adicionar("pDataIniTrimestre", calculo.DataInicial().SomarMeses(-2));
   std::vector<TnLinhaGPSFunc> linhas;
   ValidarNaTransacao(con, [&] {
     auto ds = ExecutarSQL(con, sql, datas);
@@ -104,132 +111,130 @@ std::vector<TnruvDPCalculoGPS::TnLinhaGPSFunc> TnruvDPCalculoGPS::LerFuncionario
   return linhas;
 }
 
-void TnruvDPCalculoGPS::CarregarCriticasOutroContrato() {
+void CarregarCriticasOutroContrato(TnruvDPCalculoGPS& calculo) {
   const auto validador = TnValidaOutroContrato::GetInstance();
-  validador->SetDataInicial(FDataInicial);
-  validador->SetDataFinal(FDataFinal);
-  validador->CarregaCriticas(Contexto().Conexao(), FEmpresas, FCodigoFuncContr);
+  validador->SetDataInicial(calculo.DataInicial());
+  validador->SetDataFinal(calculo.DataFinal());
+  validador->CarregaCriticas(calculo.Contexto().Conexao(), calculo.Empresas(), calculo.CodigoFuncContr());
 }
 
-void TnruvDPCalculoGPS::ExibirCriticaOutroContrato(const TnLinhaGPSFunc& l) {
+void ExibirCriticaOutroContrato(TnruvDPCalculoGPS& calculo, const TnLinhaGPSFunc& l) {
   const std::string critica = TnValidaOutroContrato::GetInstance()->ExecutarCritica(l.empresa, l.contrato);
   if (critica.empty()) return;
-  TnNoMensagem* no = MsgTree(TnTipoMensagem::Aviso, critica);
-  MsgTree(TnTipoMensagem::Aviso, RotuloUnidadeDebito(l.empresa, l.nomeEmpresa, l.nomeFunc), no);
+  TnNoMensagem* no = calculo.MsgTree(TnTipoMensagem::Aviso, critica);
+  calculo.MsgTree(TnTipoMensagem::Aviso, RotuloUnidadeDebito(l.empresa, l.nomeEmpresa, l.nomeFunc), no);
 }
 
-void TnruvDPCalculoGPS::GerarGPSFuncionario() {
+void GerarGPSFuncionario(TnruvDPCalculoGPS& calculo) {
   TnSubProcesso sub(kClasseGeradorFunc, kInstanciaGeradorFunc);
-  auto& gerador = GeradorDaRodada<TnRuvDPGerarDebitoGPSFunc>(sub, kClasseGeradorFunc, FTipoGPS);
-  TnNoMensagem* titulo = MsgTree(TnTipoMensagem::Titulo, kTituloFuncionario);
+  auto& gerador = GeradorDaRodada<TnRuvDPGerarDebitoGPSFunc>(sub, kClasseGeradorFunc, calculo.TipoGPS());
+  TnNoMensagem* titulo = calculo.MsgTree(TnTipoMensagem::Titulo, kTituloFuncionario);
   const TnTempoDecorrido tempo = TempoInicio();
   // The validator lives for this run only, also when the run fails.
   struct TnLiberarValidador {
     ~TnLiberarValidador() { TnValidaOutroContrato::ReleaseInstance(); }
   } liberar;
-  const std::vector<TnLinhaGPSFunc> lista = LerFuncionariosGPS();
-  CarregarCriticasOutroContrato();
-  TnDMConexao& con = Contexto().Conexao();
+  const std::vector<TnLinhaGPSFunc> lista = LerFuncionariosGPS(calculo);
+  CarregarCriticasOutroContrato(calculo);
+  TnDMConexao& con = calculo.Contexto().Conexao();
   for (const TnLinhaGPSFunc& l : lista) {
-    TnNoMensagem* item = MsgTree(TnTipoMensagem::Titulo, RotuloUnidadeDebito(l.empresa, l.nomeEmpresa, l.nomeFunc), titulo);
+    TnNoMensagem* item = calculo.MsgTree(TnTipoMensagem::Titulo, RotuloUnidadeDebito(l.empresa, l.nomeEmpresa, l.nomeFunc), titulo);
     gerador.SetEmpItem(item);
-    gerador.SetMsgTreeLista(&Mensagens());
+    gerador.SetMsgTreeLista(&calculo.Mensagens());
     if (!PeriodoValido(
-            con, [&] { gerador.ValidarPerido(l.empresa, l.contrato, FDataFinal); },
-            [&](const std::string& texto) { FalhaEmpresa(l.empresa, texto, gerador.EmpItem(), {}); }))
+            con, [&] { gerador.ValidarPerido(l.empresa, l.contrato, calculo.DataFinal()); },
+            [&](const std::string& texto) { calculo.FalhaEmpresa(l.empresa, texto, gerador.EmpItem(), {}); }))
       continue;
     gerador.SetControlValues("pCodigoEmpresa", std::to_string(l.empresa));
     gerador.SetControlValues("pCodigoFuncContr", std::to_string(l.contrato));
     TListaPeriodo periodos;
-    periodos.MontarPeriodo(FDataInicial, FDataFinal, TnData());
+    periodos.MontarPeriodo(calculo.DataInicial(), calculo.DataFinal(), TnData());
     periodos.OrdenarPeriodo(0);
     // A month that fails is told and the worker's next month still runs.
     for (const TPeriodo& p : periodos.GetListarPeriodo())
       if (ExecutarFatia(gerador, p.DataInicial, p.DataFinal, [&](const std::string& texto) {
-            FalhaEmpresa(l.empresa, texto, gerador.EmpItem(), {titulo});
+            calculo.FalhaEmpresa(l.empresa, texto, gerador.EmpItem(), {titulo});
           }))
-        AcumularChavesDebito(gerador);
-    ExibirCriticaOutroContrato(l);
+        calculo.AcumularChavesDebito(gerador);
+    ExibirCriticaOutroContrato(calculo, l);
   }
-  MsgTree(TnTipoMensagem::AvisoFinal, std::string(kTempoDecorrido) + TempoFinal(tempo), titulo);
+  calculo.MsgTree(TnTipoMensagem::AvisoFinal, std::string(kTempoDecorrido) + TempoFinal(tempo), titulo);
 }
 
-void TnruvDPCalculoGPS::GerarGPSTerceiro() {
+void GerarGPSTerceiro(TnruvDPCalculoGPS& calculo) {
   TnSubProcesso sub(kClasseGeradorTerc, kInstanciaGeradorTerc);
-  auto& gerador = GeradorDaRodada<TnRuvDPGerarDebitoGPSTerc>(sub, kClasseGeradorTerc, FTipoGPS);
-  TnNoMensagem* titulo = MsgTree(TnTipoMensagem::Titulo, kTituloTerceiro);
+  auto& gerador = GeradorDaRodada<TnRuvDPGerarDebitoGPSTerc>(sub, kClasseGeradorTerc, calculo.TipoGPS());
+  TnNoMensagem* titulo = calculo.MsgTree(TnTipoMensagem::Titulo, kTituloTerceiro);
   const TnTempoDecorrido tempo = TempoInicio();
-  TnDMConexao& con = Contexto().Conexao();
+  TnDMConexao& con = calculo.Contexto().Conexao();
   std::vector<TnLinhaTerceiro> lista;
   ValidarNaTransacao(con, [&] {
     auto ds = ExecutarSQL(con, ComFiltroGPS(TnRuvConstSqlGPS::GetSqlTerceiroGps(),
-                                            FilterInterval("T.CODIGOTERC", FCodigoTerc, true, kInclusaoInteiro,
+                                            FilterInterval("T.CODIGOTERC", calculo.CodigoTerc(), true, kInclusaoInteiro,
                                                            con.PegarTipoCon())));
     for (ds->First(); !ds->Eof(); ds->Next()) lista.push_back({ds->Fields(0).ComoInteger(), Texto(ds->Fields(1))});
   });
   // Failures of this run are told in the tree only: a third party belongs
   // to no company's automated run.
   const auto falhar = [&](const std::string& texto) {
-    MsgTree(TnTipoMensagem::Erro, texto, gerador.EmpItem());
-    Mensagens().SetarIconErro(gerador.EmpItem());
+    calculo.MsgTree(TnTipoMensagem::Erro, texto, gerador.EmpItem());
+    calculo.Mensagens().SetarIconErro(gerador.EmpItem());
   };
   for (const TnLinhaTerceiro& t : lista) {
-    TnNoMensagem* item = MsgTree(TnTipoMensagem::Titulo, PreencherEsquerda(std::to_string(t.codigo), 4) + " - " + t.nome, titulo);
+    TnNoMensagem* item = calculo.MsgTree(TnTipoMensagem::Titulo, PreencherEsquerda(std::to_string(t.codigo), 4) + " - " + t.nome, titulo);
     gerador.SetEmpItem(item);
-    gerador.SetMsgTreeLista(&Mensagens());
-    if (!PeriodoValido(con, [&] { gerador.ValidarPerido(t.codigo, FDataFinal); }, falhar)) continue;
+    gerador.SetMsgTreeLista(&calculo.Mensagens());
+    if (!PeriodoValido(con, [&] { gerador.ValidarPerido(t.codigo, calculo.DataFinal()); }, falhar)) continue;
     try {
-      MsgTree(TnTipoMensagem::Aviso, kLinhaLimpezaTerceiro, gerador.EmpItem());
-      Mensagens().SetarIconConfirmacao(gerador.EmpItem());
-      Mensagens().SetarIconConfirmacao(titulo);
-      FListaPeriodo = std::make_unique<TListaPeriodo>();
-      FListaPeriodo->MontarPeriodo(FDataInicial, FDataFinal, TnData());
+      calculo.MsgTree(TnTipoMensagem::Aviso, kLinhaLimpezaTerceiro, gerador.EmpItem());
+      calculo.Mensagens().SetarIconConfirmacao(gerador.EmpItem());
+      calculo.Mensagens().SetarIconConfirmacao(titulo);
+      TListaPeriodo periodos;
+      periodos.MontarPeriodo(calculo.DataInicial(), calculo.DataFinal(), TnData());
       // Latest first, until credits linked to a month stop the clearing:
       // that month and the earlier ones stay as they are.
-      FListaPeriodo->OrdenarPeriodo(1);
-      for (TPeriodo& p : FListaPeriodo->GetListarPeriodo()) {
+      periodos.OrdenarPeriodo(1);
+      for (TPeriodo& p : periodos.GetListarPeriodo()) {
         TnSubProcesso modulo(kClasseLimpezaTerc, kInstanciaLimpezaTerc);
         auto* limpezaTerc = dynamic_cast<TnRuvDPLimparDebitoBase*>(&*modulo);
         if (!limpezaTerc) throw std::logic_error(std::string("A classe ") + kClasseLimpezaTerc + " não é uma limpeza de débitos");
         TnRuvDPLimparDebitoBase& limpeza = *limpezaTerc;
         limpeza.SetMsgTreeExibir(false);
         limpeza.SetEmpItemPai(gerador.EmpItem());
-        limpeza.SetMsgTreeLista(&Mensagens());
+        limpeza.SetMsgTreeLista(&calculo.Mensagens());
         limpeza.SetControlValues(limpeza::kDataInicial, p.DataInicial.ParaTextoBR());
         limpeza.SetControlValues(limpeza::kDataFinal, p.DataFinal.ParaTextoBR());
         limpeza.SetControlValues(limpeza::kCodigoTerc, std::to_string(t.codigo));
-        limpeza.SetControlValues(limpeza::kTipoGPS1, FTipoGPS);
+        limpeza.SetControlValues(limpeza::kTipoGPS1, calculo.TipoGPS());
         limpeza.Executar();
         limpeza.SetMsgTreeLista(nullptr);
         if (!limpeza.Resultado(limpeza::kTemCredito).ComoBoolean()) {
           p.Limpo = true;
           continue;
         }
-        MsgTree(TnTipoMensagem::Erro, kMsgCreditosTerceiro, gerador.EmpItem());
-        Mensagens().SetarIconErro(gerador.EmpItem());
-        Mensagens().SetarIconErro(titulo);
+        calculo.MsgTree(TnTipoMensagem::Erro, kMsgCreditosTerceiro, gerador.EmpItem());
+        calculo.Mensagens().SetarIconErro(gerador.EmpItem());
+        calculo.Mensagens().SetarIconErro(titulo);
         break;
       }
-      FListaPeriodo->OrdenarPeriodo(0);
-      for (const TPeriodo& p : FListaPeriodo->GetListarPeriodo()) {
+      periodos.OrdenarPeriodo(0);
+      for (const TPeriodo& p : periodos.GetListarPeriodo()) {
         if (!p.Limpo) continue;
         gerador.SetControlValues("pDataInicial", p.DataInicial.ParaTextoBR());
         gerador.SetControlValues("pDataFinal", p.DataFinal.ParaTextoBR());
         gerador.SetControlValues("pCodigoTerc", std::to_string(t.codigo));
         gerador.Executar();
-        AcumularChavesDebito(gerador);
+        calculo.AcumularChavesDebito(gerador);
       }
-      FListaPeriodo.reset();
     } catch (const EAbort&) {
-      FListaPeriodo.reset();
       throw;
     } catch (const std::exception& e) {
-      FListaPeriodo.reset();
       falhar(e.what());
-      Mensagens().SetarIconErro(titulo);
+      calculo.Mensagens().SetarIconErro(titulo);
     }
   }
-  MsgTree(TnTipoMensagem::AvisoFinal, std::string(kTempoDecorrido) + TempoFinal(tempo), titulo);
+  calculo.MsgTree(TnTipoMensagem::AvisoFinal, std::string(kTempoDecorrido) + TempoFinal(tempo), titulo);
 }
 
+}  // namespace gpsfuncterc
 }  // namespace corvane

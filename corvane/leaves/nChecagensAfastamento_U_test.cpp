@@ -19,7 +19,7 @@
 #include "platform/payroll/rules/nValidaDataEscala_U.h"
 
 namespace corvane {
-namespace nRuvDMAfastamentoChecagens_U_test {
+namespace nChecagensAfastamento_U_test {
 
 using namespace fw;
 using fw::teste::Data;
@@ -328,7 +328,7 @@ TEST_P(RuvDMAfastamentoChecagensTeste, PeriodoDosOutrosPeloTerminoEfetivo) {
     for (const auto& [campo, valor] : Licenca(inicio, "904", {{"SEQ", "2"}, {"ENVIARDATATERMINOESOCIAL", flag}}))
       DigitarCampo(dm, campo, valor);
     if (termino) DigitarCampo(dm, std::string(flag) == "2" ? "DATAPREVTERMINO" : "DATATERMINO", termino);
-    std::string erro = Erro([&] { dm.VerificaDatas(true); });
+    std::string erro = Erro([&] { dm.Checagens().VerificaDatas(true); });
     ds.Cancel();
     return erro;
   };
@@ -479,5 +479,5 @@ TEST(AfastamentoChecagens, CompatibilidadeDoMotivoComACategoria) {
 TAVIREL_NOS_DOIS_MOTORES(RuvDMAfastamentoChecagensTeste);
 
 }  // namespace
-}  // namespace nRuvDMAfastamentoChecagens_U_test
+}  // namespace nChecagensAfastamento_U_test
 }  // namespace corvane

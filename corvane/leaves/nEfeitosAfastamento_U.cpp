@@ -1,15 +1,13 @@
-// The pair of provider steps of a leave's apply. Before the row reaches the
-// database: the old values' effects go (a change), the links the row made go
-// (a deletion), the experience-contract days are written. After it: the
-// maternity or paternity extension row, the stability row, the contract of a
-// transfer or CPF change, the acquisition periods, the return-to-work exam
-// and the calculation's check of the date. Neither step opens a transaction:
-// a failure anywhere fails the row's apply and leaves every table as it was.
+// The pair of provider steps of a leave's apply (nEfeitosAfastamento_U.h).
 #include <charconv>
 #include <stdexcept>
 #include <string>
 
+#include "nEfeitosAfastamento_U.h"
 #include "nRuvDMAfastamento_U.h"
+#include "nCamposAfastamento_U.h"
+#include "nChecagensAfastamento_U.h"
+#include "nPeriodosAfastamento_U.h"
 #include "nRuvSQLAfastamentos_U.h"
 #include "platform/bookkeeping/nAfastamentoeSocial_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
@@ -89,41 +87,35 @@ bool TemProrrogacao(const TnDelta& delta) {
 
 }  // namespace
 
-void TnRuvDMAfastamento::VerificarFase(std::string_view fase) {
+void TnEfeitosAfastamento::VerificarFase(std::string_view fase) {
   if (verificacaoFase_) verificacaoFase_(fase);
 }
 
-TnRuvDMAfastamento::TnFamiliaPeriodo TnRuvDMAfastamento::FamiliaPeriodo(TnDelta& delta, bool valorAntigo) const {
-  if (EhTipo(FTipoSit, {TnTipoSituacao::ts27, TnTipoSituacao::ts99})) {
+TnPeriodosAfastamento::TnFamiliaPeriodo TnEfeitosAfastamento::FamiliaPeriodo(TnDelta& delta, bool valorAntigo) const {
+  if (EhTipo(dm_.Checagens().TipoSituacaoVerificada(), {TnTipoSituacao::ts27, TnTipoSituacao::ts99})) {
     const TnValor perde = valorAntigo ? Antigo(delta, "PERDEFERIAS") : PegarValorDelta(delta, "PERDEFERIAS");
-    return TextoDe(perde) == "1" ? TnFamiliaPeriodo::Faltas : TnFamiliaPeriodo::Nenhuma;
+    return TextoDe(perde) == "1" ? TnPeriodosAfastamento::TnFamiliaPeriodo::Faltas : TnPeriodosAfastamento::TnFamiliaPeriodo::Nenhuma;
   }
-  switch (FPerdeFeriasSit) {
-    case 3: return TnFamiliaPeriodo::Acrescimo;
-    case 1: return TnFamiliaPeriodo::SeisMeses;
-    case 2: return TnFamiliaPeriodo::TrintaDias;
-    default: return TnFamiliaPeriodo::Nenhuma;
+  switch (dm_.Checagens().PerdeFeriasSituacao()) {
+    case 3: return TnPeriodosAfastamento::TnFamiliaPeriodo::Acrescimo;
+    case 1: return TnPeriodosAfastamento::TnFamiliaPeriodo::SeisMeses;
+    case 2: return TnPeriodosAfastamento::TnFamiliaPeriodo::TrintaDias;
+    default: return TnPeriodosAfastamento::TnFamiliaPeriodo::Nenhuma;
   }
 }
 
 // ---------------------------------------------------------------- after the row
 
-void TnRuvDMAfastamento::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
-  TnDMClientDataSetRescisaoeSocial::nDataSetProviderAfterUpdateRecord(delta, kind);
-  AplicarEfeitosAfastamento(delta, kind);
-  --linhasInacabadas_;
-}
-
-void TnRuvDMAfastamento::AplicarEfeitosAfastamento(TnDelta& delta, TnUpdateKind kind) {
-  rv_ = {};
-  if (kind != TnUpdateKind::ukDelete && EhTipo(FTipoSit, {TnTipoSituacao::ts14, TnTipoSituacao::ts18})) {
+void TnEfeitosAfastamento::AplicarEfeitosAfastamento(TnDelta& delta, TnUpdateKind kind) {
+  dm_.Periodos().Reiniciar();
+  if (kind != TnUpdateKind::ukDelete && EhTipo(dm_.Checagens().TipoSituacaoVerificada(), {TnTipoSituacao::ts14, TnTipoSituacao::ts18})) {
     GravarProrrogacaoLicenca(delta);
     VerificarFase("prorrogacao");
   }
   switch (kind) {
     case TnUpdateKind::ukDelete:
       try {
-        RecontarPeriodosExclusao(delta, FamiliaPeriodo(delta, true));
+        dm_.Periodos().RecontarPeriodosExclusao(delta, FamiliaPeriodo(delta, true));
         VerificarFase("periodos");
       } catch (const std::exception& e) {
         throw std::runtime_error(kPrefixoDepois + std::string(e.what()));
@@ -133,17 +125,17 @@ void TnRuvDMAfastamento::AplicarEfeitosAfastamento(TnDelta& delta, TnUpdateKind 
       GravarEstabilidade(delta);
       AtualizarContratoTransferencia(delta);
       VerificarFase("estabilidade");
-      RederivarPeriodos(delta, kind, FamiliaPeriodo(delta, false));
+      dm_.Periodos().RederivarPeriodos(delta, kind, FamiliaPeriodo(delta, false));
       VerificarFase("periodos");
       break;
     case TnUpdateKind::ukModify:
       SubstituirEstabilidade(delta);
       VerificarFase("estabilidade");
-      RederivarPeriodos(delta, kind, FamiliaPeriodo(delta, false));
+      dm_.Periodos().RederivarPeriodos(delta, kind, FamiliaPeriodo(delta, false));
       VerificarFase("periodos");
       break;
   }
-  if (Importacao() || EhCloud()) return;
+  if (dm_.Importacao() || EhCloud()) return;
   if (kind != TnUpdateKind::ukInsert) {
     RemoverExameRetorno(delta, kind);
     VerificarFase("exame");
@@ -157,9 +149,9 @@ void TnRuvDMAfastamento::AplicarEfeitosAfastamento(TnDelta& delta, TnUpdateKind 
 // The extended-leave programme's row (Lei 11.770/2008; paternity Lei
 // 13.257/2016): from the day after the leave's effective end, for the days of
 // its kind, sequence 1 of that date. Written with bound values.
-void TnRuvDMAfastamento::GravarProrrogacaoLicenca(TnDelta& delta) {
+void TnEfeitosAfastamento::GravarProrrogacaoLicenca(TnDelta& delta) {
   if (!TemProrrogacao(delta)) return;
-  const TnData termino = PegarDataTerminoDelta(delta);
+  const TnData termino = dm_.PegarDataTerminoDelta(delta);
   if (termino.EhZero()) return;
   const int dias = PegarDiasProrrogacao(InteiroDe(PegarValorDelta(delta, "TIPOPRORROG")));
   const TnData inicio = termino.SomarDias(1), fim = termino.SomarDias(dias);
@@ -194,8 +186,8 @@ void TnRuvDMAfastamento::GravarProrrogacaoLicenca(TnDelta& delta) {
 }
 
 // The stability typed on the leave's form, as a row of the stability history.
-void TnRuvDMAfastamento::GravarEstabilidade(TnDelta& delta) {
-  const TnClientDataSet& ds = nClientDataSet();
+void TnEfeitosAfastamento::GravarEstabilidade(TnDelta& delta) {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   const TnField& inicio = ds.FieldByName("DATAINICIALESTABIL");
   const int codigo = NumeroDoTexto(ds.FieldByName("CODIGOESTABIL"));
   if (inicio.EhNulo() || codigo <= 0) return;
@@ -213,17 +205,17 @@ void TnRuvDMAfastamento::GravarEstabilidade(TnDelta& delta) {
                                  {"DATAHORALCTO", TnValor(TnDataHora::Agora())}});
 }
 
-void TnRuvDMAfastamento::SubstituirEstabilidade(TnDelta& delta) {
-  const TnClientDataSet& ds = nClientDataSet();
+void TnEfeitosAfastamento::SubstituirEstabilidade(TnDelta& delta) {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   ExecutarSQLDireto(kSQLFuncEstabilDel2,
                     TnValores{TnValor(InteiroDaLinha(ds, "CODIGOEMPRESA")), TnValor(InteiroDaLinha(ds, "CODIGOFUNCCONTR")),
                               ds.FieldByName("DATAAFAST").Valor(), ds.FieldByName("SEQ").Valor()});
-  if (!passivoEstabilidade_) GravarEstabilidade(delta);
+  if (!dm_.Campos().EscrevendoEstabilidade()) GravarEstabilidade(delta);
 }
 
 // A transfer to another branch or a CPF change ends the contract on the
 // leave's date (alteration kind 2), as a termination does.
-void TnRuvDMAfastamento::AtualizarContratoTransferencia(TnDelta& delta) {
+void TnEfeitosAfastamento::AtualizarContratoTransferencia(TnDelta& delta) {
   const TnTipoSituacao tipo = corvane::PegaTipoSit(InteiroDe(PegarValorDelta(delta, "CODIGOSIT")));
   if (!EhTipo(tipo, {TnTipoSituacao::ts12, TnTipoSituacao::ts46})) return;
   ExecutarSQLDireto(kSQLFuncContratoUpd1,
@@ -233,7 +225,7 @@ void TnRuvDMAfastamento::AtualizarContratoTransferencia(TnDelta& delta) {
 
 // The return-to-work exam of the leave's end goes when the leave goes, or
 // when its end or situation changed.
-void TnRuvDMAfastamento::RemoverExameRetorno(TnDelta& delta, TnUpdateKind kind) {
+void TnEfeitosAfastamento::RemoverExameRetorno(TnDelta& delta, TnUpdateKind kind) {
   TnRuvOFuncExameMed exame;
   exame.TipoExame = kExameMedRetornoTrabalho;
   exame.CodigoEmpresa = InteiroDe(PegarValorDelta(delta, "CODIGOEMPRESA"));
@@ -243,7 +235,7 @@ void TnRuvDMAfastamento::RemoverExameRetorno(TnDelta& delta, TnUpdateKind kind) 
     exame.RemoverExameMedicoPorDataETipo();
     return;
   }
-  const TnClientDataSet& ds = nClientDataSet();
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   const std::string enviar = ds.FieldByName("ENVIARDATATERMINOESOCIAL").ComoString();
   const auto mudou = [&](const char* campo) { return !(Antigo(delta, campo) == PegarValorDelta(delta, campo)); };
   const bool moveu = (enviar == "1" && mudou("DATATERMINO")) || (enviar == "2" && mudou("DATAPREVTERMINO")) ||
@@ -257,8 +249,8 @@ void TnRuvDMAfastamento::RemoverExameRetorno(TnDelta& delta, TnUpdateKind kind) 
   exame.RemoverExameMedicoPorDataETipo();
 }
 
-void TnRuvDMAfastamento::ValidarDataAfastamentoCalculo() {
-  const TnClientDataSet& ds = nClientDataSet();
+void TnEfeitosAfastamento::ValidarDataAfastamentoCalculo() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   TnRuvUtilValidarDataAfastamento validacao(InteiroDaLinha(ds, "CODIGOEMPRESA"), InteiroDaLinha(ds, "CODIGOFUNCCONTR"),
                                             "", 1, true, DataDeDMAfastamentoEfeitos(ds.FieldByName("DATAAFAST").Valor()));
   validacao.CarregarDados();
@@ -267,13 +259,7 @@ void TnRuvDMAfastamento::ValidarDataAfastamentoCalculo() {
 
 // ---------------------------------------------------------------- before the row
 
-void TnRuvDMAfastamento::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
-  ++linhasInacabadas_;
-  TnDMClientDataSetRescisaoeSocial::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
-  DesfazerEfeitosAfastamento(delta, kind);
-}
-
-void TnRuvDMAfastamento::DesfazerEfeitosAfastamento(TnDelta& delta, TnUpdateKind kind) {
+void TnEfeitosAfastamento::DesfazerEfeitosAfastamento(TnDelta& delta, TnUpdateKind kind) {
   if (kind != TnUpdateKind::ukInsert) ExcluirProrrogacaoLicenca(delta);
   const int iDias = delta.IndiceCampo("DIASPRORROGCONTREXP");
   switch (kind) {
@@ -281,7 +267,7 @@ void TnRuvDMAfastamento::DesfazerEfeitosAfastamento(TnDelta& delta, TnUpdateKind
       if (InteiroDe(PegarValorDelta(delta, "DIASPRORROGCONTREXP")) > 0)
         DiminuirDiasContratoExperiencia(InteiroDe(PegarValorDelta(delta, "CODIGOEMPRESA")),
                                         InteiroDe(PegarValorDelta(delta, "CODIGOFUNCCONTR")),
-                                        InteiroDe(PegarValorDelta(delta, "CODIGOSIT")), PegarDataTerminoDelta(delta),
+                                        InteiroDe(PegarValorDelta(delta, "CODIGOSIT")), dm_.PegarDataTerminoDelta(delta),
                                         DataDeDMAfastamentoEfeitos(PegarValorDelta(delta, "DATAAFAST")));
       VerificarFase("contrato");
       try {
@@ -298,13 +284,13 @@ void TnRuvDMAfastamento::DesfazerEfeitosAfastamento(TnDelta& delta, TnUpdateKind
         DiminuirDiasContratoExperiencia(InteiroDe(Antigo(delta, "CODIGOEMPRESA")),
                                         InteiroDe(Antigo(delta, "CODIGOFUNCCONTR")),
                                         InteiroDe(Antigo(delta, "CODIGOSIT")),
-                                        terminoAntigo.EhNulo() ? PegarDataTerminoDelta(delta) : terminoAntigo.ComoData(),
+                                        terminoAntigo.EhNulo() ? dm_.PegarDataTerminoDelta(delta) : terminoAntigo.ComoData(),
                                         DataDeDMAfastamentoEfeitos(Antigo(delta, "DATAAFAST")));
       }
       const int dias = ProrrogarDiasContratoExperiencia();
       if (iDias >= 0) delta.SetNewValue(iDias, TnValor(dias));
       VerificarFase("contrato");
-      RestaurarPeriodos(delta, FamiliaPeriodo(delta, true));
+      dm_.Periodos().RestaurarPeriodos(delta, FamiliaPeriodo(delta, true));
       VerificarFase("restauracao");
       break;
     }
@@ -320,8 +306,8 @@ void TnRuvDMAfastamento::DesfazerEfeitosAfastamento(TnDelta& delta, TnUpdateKind
 
 // The extension row the after step wrote from the day after the old
 // effective end.
-void TnRuvDMAfastamento::ExcluirProrrogacaoLicenca(TnDelta& delta) {
-  if (!EhTipo(FTipoSit, {TnTipoSituacao::ts14, TnTipoSituacao::ts18}) || !TemProrrogacao(delta)) return;
+void TnEfeitosAfastamento::ExcluirProrrogacaoLicenca(TnDelta& delta) {
+  if (!EhTipo(dm_.Checagens().TipoSituacaoVerificada(), {TnTipoSituacao::ts14, TnTipoSituacao::ts18}) || !TemProrrogacao(delta)) return;
   const TnData fimAntigo = DataTerminoEfetiva(Antigo(delta, "ENVIARDATATERMINOESOCIAL"), Antigo(delta, "DATATERMINO"),
                                               Antigo(delta, "DATAPREVTERMINO"));
   if (fimAntigo.EhZero()) return;
@@ -330,7 +316,7 @@ void TnRuvDMAfastamento::ExcluirProrrogacaoLicenca(TnDelta& delta) {
                               TnValor(fimAntigo.SomarDias(1)), TnValor(1), Antigo(delta, "CODIGOSITPRORROGALICMAT")});
 }
 
-void TnRuvDMAfastamento::ExcluirVinculosTransferencia(TnDelta& delta) {
+void TnEfeitosAfastamento::ExcluirVinculosTransferencia(TnDelta& delta) {
   if (InteiroDe(PegarValorDelta(delta, "CODIGOSIT")) != kSitTransferencia) return;
   const TnValor empresa = PegarValorDelta(delta, "CODIGOEMPRESA"), contrato = PegarValorDelta(delta, "CODIGOFUNCCONTR"),
                 data = PegarValorDelta(delta, "DATAAFAST");
@@ -340,7 +326,7 @@ void TnRuvDMAfastamento::ExcluirVinculosTransferencia(TnDelta& delta) {
 
 // Only a deleted CPF-change leave takes its termination (the cause of motive
 // 36) and transfer-out row of its date with it.
-void TnRuvDMAfastamento::ExcluirVinculosMudancaCPF(TnDelta& delta) {
+void TnEfeitosAfastamento::ExcluirVinculosMudancaCPF(TnDelta& delta) {
   if (corvane::PegaTipoSit(InteiroDe(PegarValorDelta(delta, "CODIGOSIT"))) != TnTipoSituacao::ts46) return;
   const TnValor causa = PegarValorCampo("CAUSADEMISSAO", "CODIGOCAUSA", "CODIGOMOTIVODESLIG = :M",
                                         TnValores{TnValor(kMotivoMudancaCPF)});
@@ -352,7 +338,7 @@ void TnRuvDMAfastamento::ExcluirVinculosMudancaCPF(TnDelta& delta) {
 
 // ---------------------------------------------------------------- experience contract
 
-int TnRuvDMAfastamento::PegarFaseContratoExperiencia(TnData data, int codigoEmpresa, int codigoFuncContr) {
+int TnEfeitosAfastamento::PegarFaseContratoExperiencia(TnData data, int codigoEmpresa, int codigoFuncContr) {
   auto c = ExecutarSQL("SELECT DATAADM, DIACONTREXP, DIAPRORROGCONTREXP FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E "
                        "AND CODIGOFUNCCONTR = :C",
                        TnValores{TnValor(codigoEmpresa), TnValor(codigoFuncContr)});
@@ -390,8 +376,8 @@ bool ProrrogaContrato(int codigoSit) {
 
 }  // namespace
 
-int TnRuvDMAfastamento::ProrrogarDiasContratoExperiencia() {
-  const TnClientDataSet& ds = nClientDataSet();
+int TnEfeitosAfastamento::ProrrogarDiasContratoExperiencia() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   const std::string enviar = ds.FieldByName("ENVIARDATATERMINOESOCIAL").ComoString();
   const TnData inicio = DataDeDMAfastamentoEfeitos(ds.FieldByName("DATAAFAST").Valor());
   const TnData termino = enviar == "1" ? DataDeDMAfastamentoEfeitos(ds.FieldByName("DATATERMINO").Valor())
@@ -409,7 +395,7 @@ int TnRuvDMAfastamento::ProrrogarDiasContratoExperiencia() {
   return dias;
 }
 
-void TnRuvDMAfastamento::DiminuirDiasContratoExperiencia(int codigoEmpresa, int codigoFuncContr, int codigoSit,
+void TnEfeitosAfastamento::DiminuirDiasContratoExperiencia(int codigoEmpresa, int codigoFuncContr, int codigoSit,
                                                          TnData termino, TnData inicio) {
   if (PegarValorSituacao(codigoSit, "CODIGOSIT").EhNulo()) return;
   const int fase = PegarFaseContratoExperiencia(inicio, codigoEmpresa, codigoFuncContr);

@@ -1,10 +1,11 @@
-// The deletion of the clearing (TnRuvDPLimparDebitoBase::Deletar): the
+// The deletion of the clearing (TnExclusaoDebitosLimpeza::Deletar): the
 // subject's generated debts of the period go, and with them what hangs on
 // them; the debts themselves are deleted last, after every unlinking step.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include "nExclusaoDebitosLimpeza_U.h"
 #include "nRuvDPLimparDebitoBase_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
@@ -21,7 +22,7 @@
 
 namespace corvane {
 
-struct TnRuvDPLimparDebitoBase::TnDebito {
+struct TnExclusaoDebitosLimpeza::TnDebito {
   std::int64_t chave = 0;
   int empresa = 0;
   bool temAcum = false;
@@ -59,15 +60,18 @@ std::vector<std::string> PartesChave(const std::string& chave) {
 
 }  // namespace
 
-std::string TnRuvDPLimparDebitoBase::PegarListaSeqComp() const {
+TnExclusaoDebitosLimpeza::TnExclusaoDebitosLimpeza(TnRuvDPLimparDebitoBase& limpeza) : l_(limpeza) {}
+TnExclusaoDebitosLimpeza::~TnExclusaoDebitosLimpeza() = default;
+
+std::string TnExclusaoDebitosLimpeza::PegarListaSeqComp() const {
   std::string lista;
   for (int c : listaSeqCompSujeito_) lista += (lista.empty() ? "" : ";") + std::to_string(c);
   return lista;
 }
 
-std::string TnRuvDPLimparDebitoBase::SQLSelecaoDebitos(int tipo, int empresa, int estab, int funcContr, int terc,
+std::string TnExclusaoDebitosLimpeza::SQLSelecaoDebitos(int tipo, int empresa, int estab, int funcContr, int terc,
                                                        TnParametros& valores) {
-  const std::string tabela = GetNomeTabelaDebito(), chave = GetCampoChaveDebito();
+  const std::string tabela = l_.GetNomeTabelaDebito(), chave = l_.GetCampoChaveDebito();
   std::string sql;
   if (tipo == kLimpezaEstab) {
     const bool fgts = tabela == "DEBITOFGTS";
@@ -77,20 +81,20 @@ std::string TnRuvDPLimparDebitoBase::SQLSelecaoDebitos(int tipo, int empresa, in
           " D where D.CODIGOEMPRESA = :pCodigoEmpresa and D.CODIGOESTAB = :pCodigoEstab and D.DATALCTOCTR between "
           ":pDataInicial and :pDataFinal and D.CHAVEORIGEM is not null and D.CHAVEORIGEM like 'RUV-%' ";
     valores = {{"pCodigoEmpresa", empresa}, {"pCodigoEstab", estab}};
-    if (fgts && codigoPerCalculo_ > 0) {
-      if (const std::string tipoFGTS = Texto(limpeza::kTipoFGTS); !tipoFGTS.empty())
+    if (fgts && l_.CodigoPerCalculo() > 0) {
+      if (const std::string tipoFGTS = l_.Texto(limpeza::kTipoFGTS); !tipoFGTS.empty())
         sql += " and exists(select 1 from DEBITOFGTSFUNC DFF where DFF.CODIGOEMPRESA = D.CODIGOEMPRESA "
                "and DFF.CHAVEDEBITOFGTS = D.CHAVEDEBITOFGTS and DFF.DATALCTOCTR = D.DATALCTOCTR " +
                FilterInterval("DFF.TIPOFGTS", tipoFGTS) + " )";
-      if (codigoImposto_.empty() && variacaoImposto_.empty())
+      if (l_.CodigoImposto().empty() && l_.VariacaoImposto().empty())
         sql += " and not((D.CodigoImposto = 9000) and (D.VariacaoImposto = 71)) ";
     }
-    if (Tem(limpeza::kTipoGPS1) && (BitLigado(debitoGPS1_, 9) || BitLigado(debitoGPS1_, 10))) {
-      if (BitLigado(debitoGPS1_, 10)) sql += " AND D.SITUACAODEBITO <> 3 ";
-      sql += PegarFiltroDebitoProcesso(empresa);
+    if (l_.Tem(limpeza::kTipoGPS1) && (BitLigado(l_.DebitoGPS1(), 9) || BitLigado(l_.DebitoGPS1(), 10))) {
+      if (BitLigado(l_.DebitoGPS1(), 10)) sql += " AND D.SITUACAODEBITO <> 3 ";
+      sql += l_.PegarFiltroDebitoProcesso(empresa);
     }
     if (fgts) {
-      const std::string fpas = Texto(limpeza::kCodigoFPAS);
+      const std::string fpas = l_.Texto(limpeza::kCodigoFPAS);
       if (const int codigo = fpas.empty() ? 0 : Inteiro(fpas); codigo > 0)
         sql += " AND (D.CODIGOFPAS = " + std::to_string(codigo) + " or D.CODIGOFPAS is null) ";
     }
@@ -107,14 +111,14 @@ std::string TnRuvDPLimparDebitoBase::SQLSelecaoDebitos(int tipo, int empresa, in
           "D.CHAVEORIGEM is not null  and D.CHAVEORIGEM like 'RUV-%' ";
     valores = {{"pCodigoTerc", terc}};
   }
-  valores.Adicionar("pDataInicial", dataInicial_).Adicionar("pDataFinal", dataFinal_);
-  return sql + FiltroComum(true) + " Order By  D.DATALCTOCTR Desc ,D." + chave + " Desc ";
+  valores.Adicionar("pDataInicial", l_.DataInicial()).Adicionar("pDataFinal", l_.DataFinal());
+  return sql + l_.FiltroComum(true) + " Order By  D.DATALCTOCTR Desc ,D." + chave + " Desc ";
 }
 
-int TnRuvDPLimparDebitoBase::Deletar(int empresa, int estab, int funcContr, int terc) {
-  TnDMConexao& conexao = Contexto().Conexao();
-  const int tipo = GetTipoLimpeza();
-  const std::string tabela = GetNomeTabelaDebito(), chave = GetCampoChaveDebito();
+int TnExclusaoDebitosLimpeza::Deletar(int empresa, int estab, int funcContr, int terc) {
+  TnDMConexao& conexao = l_.Contexto().Conexao();
+  const int tipo = l_.GetTipoLimpeza();
+  const std::string tabela = l_.GetNomeTabelaDebito(), chave = l_.GetCampoChaveDebito();
 
   TnParametros valores;
   const std::string sql = SQLSelecaoDebitos(tipo, empresa, estab, funcContr, terc, valores);
@@ -136,7 +140,7 @@ int TnRuvDPLimparDebitoBase::Deletar(int empresa, int estab, int funcContr, int 
       d.variacao = ds->FieldByName("VARIACAOIMPOSTO").ComoInteger();
       d.vencimento = ds->FieldByName("DATAVENCIMENTO").ComoData();
       if (indevido && !indevido->EhNulo()) d.indevido = indevido->ComoDecimal();
-      d.lancto = lancto ? lancto->ComoData() : dataInicial_;
+      d.lancto = lancto ? lancto->ComoData() : l_.DataInicial();
       d.tipoGPS = tipoGPS && !tipoGPS->EhNulo() ? tipoGPS->ComoInteger() : 0;
       debitos.push_back(d);
     }
@@ -148,7 +152,7 @@ int TnRuvDPLimparDebitoBase::Deletar(int empresa, int estab, int funcContr, int 
   listaSeqCompSujeito_.clear();
   curPeriodoCalculo_.reset();
   struct TnFim {
-    TnRuvDPLimparDebitoBase& p;
+    TnExclusaoDebitosLimpeza& p;
     ~TnFim() {
       p.curPeriodoCalculo_.reset();
       p.listaSeqComp_.clear();
@@ -159,7 +163,7 @@ int TnRuvDPLimparDebitoBase::Deletar(int empresa, int estab, int funcContr, int 
   } fim{*this};
 
   if (VerificarProtocolos(debitos, empresa, estab)) {
-    SetResultado(limpeza::kTemProtocolo, TnValor(true));
+    l_.SetResultado(limpeza::kTemProtocolo, TnValor(true));
     return 0;
   }
 
@@ -183,10 +187,10 @@ int TnRuvDPLimparDebitoBase::Deletar(int empresa, int estab, int funcContr, int 
     conexao.Executar(
         "delete from DEBITOFGTSFUNC where CODIGOEMPRESA = :pCodigoEmpresa and DATALCTOCTR between :pDataLctoCtr and "
         ":pDataFinal and CHAVEDEBITOFGTS is null ",
-        {{"pCodigoEmpresa", empresa}, {"pDataLctoCtr", dataInicial_}, {"pDataFinal", dataFinal_}});
+        {{"pCodigoEmpresa", empresa}, {"pDataLctoCtr", l_.DataInicial()}, {"pDataFinal", l_.DataFinal()}});
   RecalcularCompensacoes(empresa, estab);
   CancelarProtocolos();
-  if (tabela == "DEBITOSINDICAL") SetarParaNullChaveDebitoGRCS(conexao, dataInicial_, dataFinal_, empresa, chaves);
+  if (tabela == "DEBITOSINDICAL") SetarParaNullChaveDebitoGRCS(conexao, l_.DataInicial(), l_.DataFinal(), empresa, chaves);
 
   const bool porEmpresa = TemColuna(tabela, "CODIGOEMPRESA") && tabela != "DEBITOGPS";
   for (const TnDebito& d : debitos) {
@@ -194,7 +198,7 @@ int TnRuvDPLimparDebitoBase::Deletar(int empresa, int estab, int funcContr, int 
     if (porEmpresa) p.Adicionar("E", d.empresa);
     conexao.Executar("delete from " + tabela + " where " + chave + " = :K" + (porEmpresa ? " and CODIGOEMPRESA = :E" : ""),
                      p);
-    AddFiltroOcorrenciaVesk(
+    l_.AddFiltroOcorrenciaVesk(
         (porEmpresa ? "CODIGOEMPRESA = " + std::to_string(d.empresa) + " AND " : std::string()) + chave + " = " +
             std::to_string(d.chave),
         tabela);
@@ -202,9 +206,9 @@ int TnRuvDPLimparDebitoBase::Deletar(int empresa, int estab, int funcContr, int 
   return static_cast<int>(debitos.size());
 }
 
-void TnRuvDPLimparDebitoBase::LiberarAbsorvidos(int tipo, const TnDebito& d, int empresa, int estab, int funcContr,
+void TnExclusaoDebitosLimpeza::LiberarAbsorvidos(int tipo, const TnDebito& d, int empresa, int estab, int funcContr,
                                                 int terc) {
-  const std::string tabela = GetNomeTabelaDebito();
+  const std::string tabela = l_.GetNomeTabelaDebito();
   const std::string acum =
       tabela == "DEBITOGPS" ? std::to_string(d.chave) : std::to_string(d.empresa) + "|" + std::to_string(d.chave);
   TnParametros p;
@@ -220,11 +224,11 @@ void TnRuvDPLimparDebitoBase::LiberarAbsorvidos(int tipo, const TnDebito& d, int
     p = {{"pCodigoTerc", terc}};
   }
   sql += "CHAVEACUM = :pChaveAcum and DATALCTOCTR < :pDataLctoCtr ";
-  p.Adicionar("pChaveAcum", acum).Adicionar("pDataLctoCtr", dataInicial_);
-  Contexto().Conexao().Executar(sql, p);
+  p.Adicionar("pChaveAcum", acum).Adicionar("pDataLctoCtr", l_.DataInicial());
+  l_.Contexto().Conexao().Executar(sql, p);
 }
 
-void TnRuvDPLimparDebitoBase::LiberarCreditosIndevidos(int tipo, const TnDebito& d, int empresa, int estab,
+void TnExclusaoDebitosLimpeza::LiberarCreditosIndevidos(int tipo, const TnDebito& d, int empresa, int estab,
                                                        int funcContr, int terc) {
   TnParametros p;
   std::string sql = " update CREDITOINDEVFEDERAL set CHAVEDEBITOFED = null where ";
@@ -239,15 +243,15 @@ void TnRuvDPLimparDebitoBase::LiberarCreditosIndevidos(int tipo, const TnDebito&
     p = {{"pCodigoTerc", terc}};
   }
   sql += "and DATALCTOCTR = :pDataLctoCtr and CODIGOIMPOSTO = :pCodigoImposto and VARIACAOIMPOSTO = :pVariacaoImposto ";
-  p.Adicionar("pDataLctoCtr", dataInicial_.SomarMeses(-1))
+  p.Adicionar("pDataLctoCtr", l_.DataInicial().SomarMeses(-1))
       .Adicionar("pCodigoImposto", d.imposto)
       .Adicionar("pVariacaoImposto", d.variacao);
-  TnDMConexao& conexao = Contexto().Conexao();
+  TnDMConexao& conexao = l_.Contexto().Conexao();
   conexao.Executar(sql, p);
   // The kind's own undue credits that the debt consumed point at it by its key.
-  const std::string indev = GetNomeTabelaCreditoIndev(), chave = GetCampoChaveDebito();
+  const std::string indev = l_.GetNomeTabelaCreditoIndev(), chave = l_.GetCampoChaveDebito();
   if (indev.empty() || indev == "CREDITOINDEVFEDERAL" || !TemColuna(indev, chave.c_str())) return;
-  const bool porEmpresa = TemColuna(indev, "CODIGOEMPRESA") && GetNomeTabelaDebito() != "DEBITOGPS";
+  const bool porEmpresa = TemColuna(indev, "CODIGOEMPRESA") && l_.GetNomeTabelaDebito() != "DEBITOGPS";
   TnParametros k{{"K", d.chave}};
   if (porEmpresa) k.Adicionar("E", d.empresa);
   conexao.Executar("update " + indev + " set " + chave + " = null where " + chave + " = :K" +
@@ -255,8 +259,8 @@ void TnRuvDPLimparDebitoBase::LiberarCreditosIndevidos(int tipo, const TnDebito&
                    k);
 }
 
-void TnRuvDPLimparDebitoBase::ExcluirCreditosIndevidos(int tipo, int empresa, int estab, int funcContr, int terc) {
-  const std::string indev = GetNomeTabelaCreditoIndev();
+void TnExclusaoDebitosLimpeza::ExcluirCreditosIndevidos(int tipo, int empresa, int estab, int funcContr, int terc) {
+  const std::string indev = l_.GetNomeTabelaCreditoIndev();
   if (indev.empty()) return;
   TnParametros p;
   std::string sql = " delete from " + indev + " D where ";
@@ -271,12 +275,12 @@ void TnRuvDPLimparDebitoBase::ExcluirCreditosIndevidos(int tipo, int empresa, in
     p = {{"pCodigoTerc", terc}};
   }
   sql += "and D.DATALCTOCTR between :pDataInicial and :pDataFinal ";
-  p.Adicionar("pDataInicial", dataInicial_).Adicionar("pDataFinal", dataFinal_);
-  Contexto().Conexao().Executar(sql, p);
+  p.Adicionar("pDataInicial", l_.DataInicial()).Adicionar("pDataFinal", l_.DataFinal());
+  l_.Contexto().Conexao().Executar(sql, p);
 }
 
-void TnRuvDPLimparDebitoBase::DesvincularInformeRendimento(int empresa, std::int64_t chave) {
-  Contexto().Conexao().Executar(
+void TnExclusaoDebitosLimpeza::DesvincularInformeRendimento(int empresa, std::int64_t chave) {
+  l_.Contexto().Conexao().Executar(
       "UPDATE INFORMERENDIMENTOOUTREND SET  CHAVEDEBITOFED = NULL  WHERE CHAVEDEBITOFED = :CHAVEDEBITOFED  AND "
       "CODIGOEMPRESA = :CODIGOEMPRESA ",
       {{"CHAVEDEBITOFED", chave}, {"CODIGOEMPRESA", empresa}});
@@ -285,11 +289,11 @@ void TnRuvDPLimparDebitoBase::DesvincularInformeRendimento(int empresa, std::int
 // ---------------------------------------------------------------------------
 // INSS compensation.
 
-TnData TnRuvDPLimparDebitoBase::PegarCompetenciaCompensacao(TnData lancto, int empresa, int periodo, int tipoGPS) {
+TnData TnExclusaoDebitosLimpeza::PegarCompetenciaCompensacao(TnData lancto, int empresa, int periodo, int tipoGPS) {
   const TnParametros p{{"pCodigoEmpresa", empresa}, {"pCodigoPerCalculo", periodo}};
   if (!curPeriodoCalculo_)
     curPeriodoCalculo_ = ExecutarSQL(
-        Contexto().Conexao(),
+        l_.Contexto().Conexao(),
         "Select PC.CodigoEmpresa, PC.CodigoPercalculo, PC.CodigoTipoCalc, PC.TipoDctoCompl, PCOI.DataHomolg From "
         "PeriodoCalculo PC Join PeriodoCalculoOutInf PCOI on PCOI.CodigoEmpresa = PC.CodigoEmpresa And "
         "PCOI.CodigoPerCalculo = PC.CodigoPerCalculo Where PC.CodigoEmpresa = :pCodigoEmpresa And PC.CodigoPerCalculo "
@@ -309,10 +313,10 @@ TnData TnRuvDPLimparDebitoBase::PegarCompetenciaCompensacao(TnData lancto, int e
   return lancto;
 }
 
-void TnRuvDPLimparDebitoBase::LiberarCompensacao(const TnDebito& d, int empresa, int estab) {
-  TnDMConexao& conexao = Contexto().Conexao();
+void TnExclusaoDebitosLimpeza::LiberarCompensacao(const TnDebito& d, int empresa, int estab) {
+  TnDMConexao& conexao = l_.Contexto().Conexao();
   listaSeqComp_.clear();
-  const TnData compet = PegarCompetenciaCompensacao(d.lancto, empresa, codigoPerCalculo_, d.tipoGPS);
+  const TnData compet = PegarCompetenciaCompensacao(d.lancto, empresa, l_.CodigoPerCalculo(), d.tipoGPS);
   {
     auto det = conexao.Abrir(
         "select CODIGOEMPRESA ,CODIGOESTAB ,ORDEM ,CodigoINSSComp ,COMPETCOMP ,TIPOGPS from INSSCOMPDET where "
@@ -360,18 +364,18 @@ void TnRuvDPLimparDebitoBase::LiberarCompensacao(const TnDebito& d, int empresa,
       listaSeqCompSujeito_.push_back(c);
 }
 
-void TnRuvDPLimparDebitoBase::RecalcularCompensacoes(int empresa, int estab) {
+void TnExclusaoDebitosLimpeza::RecalcularCompensacoes(int empresa, int estab) {
   const std::string lista = PegarListaSeqComp();
   if (lista.empty()) return;
-  TnDMConexao& conexao = Contexto().Conexao();
+  TnDMConexao& conexao = l_.Contexto().Conexao();
   std::vector<TRecCompDet> detalhes;
   {
     auto det = conexao.Abrir(
         "select CODIGOEMPRESA ,CODIGOESTAB ,ORDEM ,CODIGOINSSCOMP ,COMPETCOMP ,TIPOGPS ,VALORCOMP ,SALDOCOMPCORRIG "
         ",SALDOCORRIG ,CHAVEORIGEM ,CODIGOOUTEMP ,ClassifOrgan from INSSCOMPDET where CODIGOEMPRESA = :pCodigoEmpresa "
         "and CODIGOESTAB = :pCodigoEstab and COMPETCOMP >= :pCompetComp " +
-            FilterInterval("CODIGOINSSCOMP", lista) + FilterInterval("TIPOGPS", Texto(limpeza::kTipoGPS1)),
-        {{"pCodigoEmpresa", empresa}, {"pCodigoEstab", estab}, {"pCompetComp", dataInicial_}});
+            FilterInterval("CODIGOINSSCOMP", lista) + FilterInterval("TIPOGPS", l_.Texto(limpeza::kTipoGPS1)),
+        {{"pCodigoEmpresa", empresa}, {"pCodigoEstab", estab}, {"pCompetComp", l_.DataInicial()}});
     if (det->IsEmpty()) return;
     for (det->First(); !det->Eof(); det->Next()) {
       TRecCompDet r;
@@ -396,7 +400,7 @@ void TnRuvDPLimparDebitoBase::RecalcularCompensacoes(int empresa, int estab) {
         "and TIPOGPS = :T",
         {{"E", r.CodigoEmpresa}, {"C", r.CodigoINSSComp}, {"P", r.CompetComp}, {"O", r.Ordem}, {"T", r.TipoGPS}});
 
-  TnInstanciasDM& instancias = InstanciasDM(Contexto());
+  TnInstanciasDM& instancias = InstanciasDM(l_.Contexto());
   TnDM* dm = nullptr;
   try {
     dm = &instancias.CriarDMNovo(limpeza::kClasseGerarDebitoGPSEmpresa);
@@ -414,17 +418,17 @@ void TnRuvDPLimparDebitoBase::RecalcularCompensacoes(int empresa, int estab) {
   const auto definir = [&](const char* alias, const std::string& texto) {
     painel->Params().ParamResultado(alias).SetAsString(texto);
   };
-  definir(limpeza::kCodigoEmpresa, Texto(limpeza::kCodigoEmpresa));
-  definir(limpeza::kCodigoEstab, Texto(limpeza::kCodigoEstab));
-  definir(limpeza::kDataInicial, dataInicial_.ParaTextoBR());
-  definir(limpeza::kDataFinal, dataFinal_.ParaTextoBR());
-  definir(limpeza::kTipoGPS1, Texto(limpeza::kTipoGPS1));
+  definir(limpeza::kCodigoEmpresa, l_.Texto(limpeza::kCodigoEmpresa));
+  definir(limpeza::kCodigoEstab, l_.Texto(limpeza::kCodigoEstab));
+  definir(limpeza::kDataInicial, l_.DataInicial().ParaTextoBR());
+  definir(limpeza::kDataFinal, l_.DataFinal().ParaTextoBR());
+  definir(limpeza::kTipoGPS1, l_.Texto(limpeza::kTipoGPS1));
   gerador->IniciarRecalculoCompensacao();
 
   std::unique_ptr<TnClientDataSet> compensacoes;
   for (const TRecCompDet& r : detalhes) {
     const TnParametros p{{"CodigoEmpresa", r.CodigoEmpresa}, {"CodigoINSSComp", r.CodigoINSSComp},
-                         {"Compet", dataInicial_}};
+                         {"Compet", l_.DataInicial()}};
     if (!compensacoes)
       compensacoes = ExecutarSQL(
           conexao,
@@ -442,7 +446,7 @@ void TnRuvDPLimparDebitoBase::RecalcularCompensacoes(int empresa, int estab) {
     const int parte5 = partes.size() > 4 ? Inteiro(std::string(ApararEspacos(partes[4]))) : 0;
     const int parte6 = partes.size() > 5 ? Inteiro(std::string(ApararEspacos(partes[5]))) : 0;
     gerador->RecalcularCompensacaoDetalhe(r.TipoGPS, r.CodigoEmpresa, r.CodigoINSSComp, r.CodigoEstab, r.CodigoOutEmp,
-                                          r.ClassifOrgan, dataInicial_, *compensacoes, parte5, parte6, r.ValorComp);
+                                          r.ClassifOrgan, l_.DataInicial(), *compensacoes, parte5, parte6, r.ValorComp);
   }
   gerador->ConcluirRecalculoCompensacao();
 }
@@ -450,9 +454,9 @@ void TnRuvDPLimparDebitoBase::RecalcularCompensacoes(int empresa, int estab) {
 // ---------------------------------------------------------------------------
 // Protocols.
 
-bool TnRuvDPLimparDebitoBase::VerificarProtocolos(const std::vector<TnDebito>& debitos, int empresa, int estab) {
-  TnDMConexao& conexao = Contexto().Conexao();
-  const std::string tabela = GetNomeTabelaDebito(), chave = GetCampoChaveDebito();
+bool TnExclusaoDebitosLimpeza::VerificarProtocolos(const std::vector<TnDebito>& debitos, int empresa, int estab) {
+  TnDMConexao& conexao = l_.Contexto().Conexao();
+  const std::string tabela = l_.GetNomeTabelaDebito(), chave = l_.GetCampoChaveDebito();
   if (!ExisteCampoTabela(conexao, tabela, "CodigoProtocolo")) return false;
   struct TnLinha {
     std::int64_t debito, protocolo;
@@ -490,16 +494,16 @@ bool TnRuvDPLimparDebitoBase::VerificarProtocolos(const std::vector<TnDebito>& d
           perguntou = true;
           parar = nMessageDlg(limpeza::kMsgProtocoloBaixado, TnTipoDialogo::Erro, {limpeza::kContinuar, limpeza::kCancelar}) == 1;
           if (parar) {
-            MarcarInformacao();
+            l_.MarcarInformacao();
           } else {
-            lista = MsgTree(TnTipoMensagem::Titulo, limpeza::kMsgProtocolosVinculados, NoSujeito());
-            Mensagens().SetarIconConfirmacao(lista);
-            Mensagens().SetarIconConfirmacao(empItem_);
+            lista = l_.MsgTree(TnTipoMensagem::Titulo, limpeza::kMsgProtocolosVinculados, l_.NoSujeito());
+            l_.Mensagens().SetarIconConfirmacao(lista);
+            l_.Mensagens().SetarIconConfirmacao(l_.EmpItem());
           }
         }
         const TKeyProtocoloMsg chaveMsg{empresa, estab, l.protocolo, l.imposto, l.variacao, l.debito};
         if (!parar && !listaProtocoloMsg_.contains(chaveMsg)) {
-          MsgTree(TnTipoMensagem::Titulo,
+          l_.MsgTree(TnTipoMensagem::Titulo,
                   "Protocolo: " + std::to_string(l.protocolo) + ", N° Debito: " + std::to_string(l.debito) +
                       ", Imposto: " + std::to_string(l.imposto) + ", Variação: " + std::to_string(l.variacao) +
                       ", Vencimento: " + (l.vencimento.EhZero() ? std::string() : l.vencimento.ParaTextoBR()),
@@ -513,9 +517,9 @@ bool TnRuvDPLimparDebitoBase::VerificarProtocolos(const std::vector<TnDebito>& d
   return parar;
 }
 
-void TnRuvDPLimparDebitoBase::CancelarProtocolos() {
-  TnDMConexao& conexao = Contexto().Conexao();
-  const int usuario = Contexto().CodigoUsuario();
+void TnExclusaoDebitosLimpeza::CancelarProtocolos() {
+  TnDMConexao& conexao = l_.Contexto().Conexao();
+  const int usuario = l_.Contexto().CodigoUsuario();
   for (const auto& [k, _] : listaProtocolo_) {
     const auto& [empresa, estab, protocolo, seq, imposto, variacao] = k;
     conexao.Executar(

@@ -17,7 +17,7 @@
 #include "platform/payroll/rules/nSingletonCursorSituacao_U.h"
 
 namespace corvane {
-namespace nRuvDMAfastamentoCampos_U_test {
+namespace nCamposAfastamento_U_test {
 
 using namespace fw;
 using fw::teste::Data;
@@ -395,5 +395,5 @@ TEST_P(AfastamentoCamposTeste, CamposSeguemALinhaAtual) {
 TAVIREL_NOS_DOIS_MOTORES(AfastamentoCamposTeste);
 
 }  // namespace
-}  // namespace nRuvDMAfastamentoCampos_U_test
+}  // namespace nCamposAfastamento_U_test
 }  // namespace corvane

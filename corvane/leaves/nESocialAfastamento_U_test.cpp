@@ -19,7 +19,7 @@
 #include "platform/payroll/rules/nSingletonCursorTipoContrato_U.h"
 
 namespace corvane {
-namespace nRuvDMAfastamentoESocial_U_test {
+namespace nESocialAfastamento_U_test {
 
 using namespace fw;
 using fw::teste::Data;
@@ -127,7 +127,7 @@ TEST_P(AfastamentoESocialTeste, OpcaoDeEnvioDoTerminoEDataDeCorte) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.inicio) + " " + c.situacao + " " + c.opcao);
     Incluir(dm, c.inicio, c.situacao, {{"ENVIARDATATERMINOESOCIAL", c.opcao}});
-    EXPECT_EQ(Erro([&] { dm.ValidarOpcaoEnvioTermino(); }), c.erro);
+    EXPECT_EQ(Erro([&] { dm.ESocial().ValidarOpcaoEnvioTermino(); }), c.erro);
     EXPECT_EQ(Texto(dm, "STATUSENVIOESOCIAL"), c.status);
     dm.nClientDataSet().Cancel();
   }
@@ -135,7 +135,7 @@ TEST_P(AfastamentoESocialTeste, OpcaoDeEnvioDoTerminoEDataDeCorte) {
   SemearAfastamento("10/03/2026", 6, "2", nullptr, "07/07/2026", 7);
   SemearS2230(1001, "10/03/2026", kStatusAgendada);
   auto& editado = Editar("10/03/2026");
-  editado.ValidarOpcaoEnvioTermino();
+  editado.ESocial().ValidarOpcaoEnvioTermino();
   EXPECT_EQ(Texto(editado, "STATUSENVIOESOCIAL"), "7");
   editado.nClientDataSet().Cancel();
 }
@@ -165,7 +165,7 @@ TEST_P(AfastamentoESocialTeste, EnviouAfastamentoPeloTerminoSinalizado) {
     if (!c.termino.empty()) ds.FieldByName("DATATERMINO").DefinirTexto(c.termino);
     if (!c.previsao.empty()) ds.FieldByName("DATAPREVTERMINO").DefinirTexto(c.previsao);
     ds.FieldByName("ENVIOUAFASTAMENTOESOCIAL").DefinirTexto(c.antes);
-    dm.AtualizarEnviouAfastamentoeSocial();
+    dm.ESocial().AtualizarEnviouAfastamentoeSocial();
     EXPECT_EQ(Texto(dm, "ENVIOUAFASTAMENTOESOCIAL"), c.esperado);
     ds.Cancel();
   }
@@ -198,7 +198,7 @@ TEST_P(AfastamentoESocialTeste, StatusDeEnvioAntesDeGravar) {
     if (c.termino) ds.FieldByName("DATATERMINO").DefinirTexto(c.termino);
     if (c.previsao) ds.FieldByName("DATAPREVTERMINO").DefinirTexto(c.previsao);
     ds.FieldByName("STATUSENVIOESOCIAL").DefinirTexto(c.antes);
-    dm.AtualizarStatusEnvioeSocial();
+    dm.ESocial().AtualizarStatusEnvioeSocial();
     EXPECT_EQ(Texto(dm, "STATUSENVIOESOCIAL"), c.esperado);
     ds.Cancel();
   }
@@ -206,7 +206,7 @@ TEST_P(AfastamentoESocialTeste, StatusDeEnvioAntesDeGravar) {
   SemearAfastamento("10/03/2026", 3, "1", "20/04/2026", nullptr, 8);
   SemearS2230(1001, "10/03/2026", kStatusProcessado);
   auto& editado = Editar("10/03/2026");
-  editado.AtualizarStatusEnvioeSocial();
+  editado.ESocial().AtualizarStatusEnvioeSocial();
   EXPECT_EQ(Texto(editado, "STATUSENVIOESOCIAL"), "8");
   editado.nClientDataSet().Cancel();
 }
@@ -253,7 +253,7 @@ TEST_P(AfastamentoESocialTeste, AlteracaoDoTerminoComS2230) {
       ds.FieldByName("DATATERMINO").DefinirValor(TnData::Hoje().SomarDias(45));
     else
       ds.FieldByName("OBSERV").DefinirTexto("Retorno confirmado");
-    EXPECT_EQ(Erro([&] { dm.ValidarAlteracaoTerminoS2230(); }), c.erro);
+    EXPECT_EQ(Erro([&] { dm.ESocial().ValidarAlteracaoTerminoS2230(); }), c.erro);
     ds.Cancel();
   }
 }
@@ -263,11 +263,11 @@ TEST_P(AfastamentoESocialTeste, TerminoProcessadoEStatusNaEdicao) {
   SemearAfastamento("10/03/2026", 6, "2", nullptr, "07/07/2026", 4);
   SemearS2230(1001, "10/03/2026", kStatusProcessado);
   auto& dm = Editar("10/03/2026");
-  EXPECT_EQ(Erro([&] { dm.ValidarEnvioTerminoProcessado(); }),
+  EXPECT_EQ(Erro([&] { dm.ESocial().ValidarEnvioTerminoProcessado(); }),
             "Para afastamento já processado com datas de Início e Término no eSocial o campo: \"Enviar Data de "
             "Término no eSocial\" deve ser \"SIM\"");
   dm.nClientDataSet().FieldByName("ENVIARDATATERMINOESOCIAL").DefinirTexto("1");
-  EXPECT_EQ(Erro([&] { dm.ValidarEnvioTerminoProcessado(); }), "");
+  EXPECT_EQ(Erro([&] { dm.ESocial().ValidarEnvioTerminoProcessado(); }), "");
   dm.nClientDataSet().Cancel();
 
   const std::pair<const char*, const char*> edicao[] = {{"1", "5"}, {"2", "5"}, {"5", "3"}, {"3", "3"}, {"4", "4"}};
@@ -277,18 +277,18 @@ TEST_P(AfastamentoESocialTeste, TerminoProcessadoEStatusNaEdicao) {
     TnClientDataSet& ds = e.nClientDataSet();
     ds.FieldByName("ENVIARDATATERMINOESOCIAL").DefinirTexto("1");
     ds.FieldByName("STATUSENVIOESOCIAL").DefinirTexto(antes);
-    e.AjustarStatusEnvioEdicao();
+    e.ESocial().AjustarStatusEnvioEdicao();
     EXPECT_EQ(Texto(e, "STATUSENVIOESOCIAL"), depois);
     // With the flag "2" nothing moves.
     ds.FieldByName("ENVIARDATATERMINOESOCIAL").DefinirTexto("2");
     ds.FieldByName("STATUSENVIOESOCIAL").DefinirTexto(antes);
-    e.AjustarStatusEnvioEdicao();
+    e.ESocial().AjustarStatusEnvioEdicao();
     EXPECT_EQ(Texto(e, "STATUSENVIOESOCIAL"), antes);
     ds.Cancel();
   }
   // A new leave keeps its status.
   Incluir(dm, "01/04/2026", "3", {{"STATUSENVIOESOCIAL", "1"}});
-  dm.AjustarStatusEnvioEdicao();
+  dm.ESocial().AjustarStatusEnvioEdicao();
   EXPECT_EQ(Texto(dm, "STATUSENVIOESOCIAL"), "1");
   dm.nClientDataSet().Cancel();
 }
@@ -328,8 +328,8 @@ TEST_P(AfastamentoESocialTeste, GravacaoRegistraInicioDoTrabalhadorEAfastamento)
     }
     auto& dm = Afastamentos();
     Incluir(dm, "01/03/2026", c.situacao, {{"ENVIARDATATERMINOESOCIAL", "1"}, {"DATATERMINO", c.termino}});
-    dm.AtualizarEnviouAfastamentoeSocial();
-    dm.AtualizarStatusEnvioeSocial();
+    dm.ESocial().AtualizarEnviouAfastamentoeSocial();
+    dm.ESocial().AtualizarStatusEnvioeSocial();
     ASSERT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
     EXPECT_EQ(EventosGravados(), c.eventos);
     EXPECT_EQ(Linhas("SELECT ENVIOUAFASTAMENTOESOCIAL FROM AFASTAMENTO"), "1;");
@@ -384,5 +384,5 @@ TEST_P(AfastamentoESocialTeste, AcaoSegueOFaseamento) {
 TAVIREL_NOS_DOIS_MOTORES(AfastamentoESocialTeste);
 
 }  // namespace
-}  // namespace nRuvDMAfastamentoESocial_U_test
+}  // namespace nESocialAfastamento_U_test
 }  // namespace corvane

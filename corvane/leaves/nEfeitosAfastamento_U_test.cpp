@@ -16,7 +16,7 @@
 #include "platform/payroll/rules/nSingletonCursorSituacao_U.h"
 
 namespace corvane {
-namespace nRuvDMAfastamentoEfeitos_U_test {
+namespace nEfeitosAfastamento_U_test {
 
 using namespace fw;
 using fw::teste::Data;
@@ -573,7 +573,7 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, FalhaEmQualquerFaseDesfazTudo) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.operacao) + " " + c.fase);
-    dm.DefinirVerificacaoFase({});
+    dm.Efeitos().DefinirVerificacaoFase({});
     Esvaziar({"AFASTAMENTO"});
     ExecutarSQLDireto("DELETE FROM PERIODOAQUIS WHERE CODIGOFUNCCONTR = 1");
     ExecutarSQLDireto("DELETE FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR = 1");
@@ -596,7 +596,7 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, FalhaEmQualquerFaseDesfazTudo) {
     const std::string antes =
         Estado() + "|" + Linhas("SELECT DATAEXAME FROM FUNCEXAMEMED WHERE CODIGOFUNCCONTR = 1 AND CODIGOEXAMEMED = 93");
     if (std::string(c.operacao) != "insert") EXPECT_NE(antes.find("|229,45,"), std::string::npos) << antes;
-    dm.DefinirVerificacaoFase([&](std::string_view fase) {
+    dm.Efeitos().DefinirVerificacaoFase([&](std::string_view fase) {
       if (fase == c.fase) throw std::runtime_error("falha injetada");
     });
     Responder({"Sim", "Sim", "Sim"});
@@ -608,7 +608,7 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, FalhaEmQualquerFaseDesfazTudo) {
     else
       erro = Excluir(dm, "10/01/2024");
     EXPECT_NE(erro.find("falha injetada"), std::string::npos) << erro;
-    dm.DefinirVerificacaoFase({});
+    dm.Efeitos().DefinirVerificacaoFase({});
     EXPECT_EQ(Estado() + "|" +
                   Linhas("SELECT DATAEXAME FROM FUNCEXAMEMED WHERE CODIGOFUNCCONTR = 1 AND CODIGOEXAMEMED = 93"),
               antes);
@@ -619,15 +619,15 @@ TEST_P(RuvDMAfastamentoEfeitosTeste, FalhaEmQualquerFaseDesfazTudo) {
 TEST_P(RuvDMAfastamentoEfeitosTeste, FalhaNaRecontagemLevaONomeDoPasso) {
   auto& dm = Afastamentos();
   ASSERT_EQ(Lancar(dm, "01/03/2024", kSitFaltas, {{"DATATERMINO", "02/04/2024"}, {"PERDEFERIAS", "1"}}), "");
-  dm.DefinirVerificacaoFase([](std::string_view fase) {
+  dm.Efeitos().DefinirVerificacaoFase([](std::string_view fase) {
     if (fase == "periodos") throw std::runtime_error("falha injetada");
   });
   EXPECT_EQ(Excluir(dm, "01/03/2024"), "TnRuvDMAfastamento.nDataSetProviderAfterUpdateRecord\r\nfalha injetada");
-  dm.DefinirVerificacaoFase({});
+  dm.Efeitos().DefinirVerificacaoFase({});
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMAfastamentoEfeitosTeste);
 
 }  // namespace
-}  // namespace nRuvDMAfastamentoEfeitos_U_test
+}  // namespace nEfeitosAfastamento_U_test
 }  // namespace corvane

@@ -2,6 +2,7 @@
 // linked to the debts, later INSS compensation sequences.
 #include <string>
 
+#include "nVerificacaoLimpezaDebito_U.h"
 #include "nRuvDPLimparDebitoBase_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
@@ -36,13 +37,13 @@ bool TemEmpresa(const std::string& tabela) {
 
 }  // namespace
 
-bool TnRuvDPLimparDebitoBase::VerificarPeriodoExclusao(int empresa, int estab, int funcContr, int terc, int tipoGPS) {
+bool TnVerificacaoLimpezaDebito::VerificarPeriodoExclusao(int empresa, int estab, int funcContr, int terc, int tipoGPS) {
   const bool posterior = tipoGPS == 1;
   const char* op = posterior ? ">" : "=";
   std::string sql;
   TnParametros valores;
-  const TnData referencia = dataFinal_.InicioDoMes();
-  const int tipo = GetTipoLimpeza();
+  const TnData referencia = l_.DataFinal().InicioDoMes();
+  const int tipo = l_.GetTipoLimpeza();
   if (tipo == kLimpezaEstab) {
     sql = std::string(" select min(D.CODIGOEMPRESA) from %s D where D.CODIGOEMPRESA = :pCodigoEmpresa and "
                       "D.CODIGOESTAB = :pCodigoEstab and D.DATALCTOCTR ") +
@@ -58,14 +59,14 @@ bool TnRuvDPLimparDebitoBase::VerificarPeriodoExclusao(int empresa, int estab, i
           op + " :pDataLctoCtr and D.CHAVEORIGEM is not null " + (posterior ? "" : "and D.TIPOGPS = 7 ");
     valores = {{"pCodigoTerc", terc}, {"pDataLctoCtr", referencia}};
   }
-  sql += valorMinMax_ + codigoGrupoImposto_ + codigoImposto_ + variacaoImposto_;
-  if (tipoGPS == 1 || tipoGPS == 10) sql += tipoGPS_;
-  sql = Formatar(sql, {GetNomeTabelaDebito()}) + " and D.CHAVEORIGEM like 'RUV-%' ";
-  return MinimoInteiro(Contexto().Conexao(), sql, valores) == 0;
+  sql += l_.ValorMinMax() + l_.CodigoGrupoImposto() + l_.CodigoImposto() + l_.VariacaoImposto();
+  if (tipoGPS == 1 || tipoGPS == 10) sql += l_.TipoGPS();
+  sql = Formatar(sql, {l_.GetNomeTabelaDebito()}) + " and D.CHAVEORIGEM like 'RUV-%' ";
+  return MinimoInteiro(l_.Contexto().Conexao(), sql, valores) == 0;
 }
 
-bool TnRuvDPLimparDebitoBase::VerificarPagamentoDebitos(int empresa, int estab, int funcContr, int terc) {
-  const std::string credito = GetNomeTabelaCredito(), debito = GetNomeTabelaDebito(), chave = GetCampoChaveDebito();
+bool TnVerificacaoLimpezaDebito::VerificarPagamentoDebitos(int empresa, int estab, int funcContr, int terc) {
+  const std::string credito = l_.GetNomeTabelaCredito(), debito = l_.GetNomeTabelaDebito(), chave = l_.GetCampoChaveDebito();
   // The credit tables carry the debt's key (and its company when the debt is
   // keyed within the company), never its establishment: the subject is the debt's.
   const std::string juncao = " D.%s = C.%s" + std::string(TemEmpresa(credito) && TemEmpresa(debito)
@@ -73,7 +74,7 @@ bool TnRuvDPLimparDebitoBase::VerificarPagamentoDebitos(int empresa, int estab, 
                                                               : " ");
   std::string sql;
   TnParametros valores;
-  const int tipo = GetTipoLimpeza();
+  const int tipo = l_.GetTipoLimpeza();
   if (tipo == kLimpezaEstab) {
     sql = " select min(D.CODIGOEMPRESA) from %s C join %s D on" + juncao +
           "where D.CODIGOEMPRESA = :pCodigoEmpresa and D.CODIGOESTAB = :pCodigoEstab ";
@@ -86,19 +87,19 @@ bool TnRuvDPLimparDebitoBase::VerificarPagamentoDebitos(int empresa, int estab, 
     sql = " select min(D.CODIGOTERC) from %s C join %s D on" + juncao + "where D.CODIGOTERC = :pCodigoTerc ";
     valores = {{"pCodigoTerc", terc}};
   }
-  valores.Adicionar("pDataInicial", dataInicial_).Adicionar("pDataFinal", dataFinal_);
+  valores.Adicionar("pDataInicial", l_.DataInicial()).Adicionar("pDataFinal", l_.DataFinal());
   std::string filtro = " and D.DATALCTOCTR between :pDataInicial and :pDataFinal  and D.SITUACAODEBITO <> 1 " +
-                       FiltroComum(true);
+                       l_.FiltroComum(true);
   // The judicial-process keys restrict kinds 9 and 10 only, as the deletion does.
-  if (Tem(limpeza::kTipoGPS1) && (BitLigado(debitoGPS1_, 9) || BitLigado(debitoGPS1_, 10)))
-    filtro += PegarFiltroDebitoProcesso(empresa) + " ";
+  if (l_.Tem(limpeza::kTipoGPS1) && (BitLigado(l_.DebitoGPS1(), 9) || BitLigado(l_.DebitoGPS1(), 10)))
+    filtro += l_.PegarFiltroDebitoProcesso(empresa) + " ";
   sql = Formatar(sql, {credito, debito, chave, chave}) + " and D.CHAVEORIGEM like 'RUV%' " + filtro;
-  return MinimoInteiro(Contexto().Conexao(), sql, valores) != 0;
+  return MinimoInteiro(l_.Contexto().Conexao(), sql, valores) != 0;
 }
 
-bool TnRuvDPLimparDebitoBase::VerificarCompensacaoPosterior(int empresa, int estab) {
-  if (GetNomeTabelaDebito() != "DEBITOGPS" || !Tem(limpeza::kTipoGPS1)) return false;
-  const std::string tipos = Texto(limpeza::kTipoGPS1), estabs = Texto(limpeza::kCodigoEstab);
+bool TnVerificacaoLimpezaDebito::VerificarCompensacaoPosterior(int empresa, int estab) {
+  if (l_.GetNomeTabelaDebito() != "DEBITOGPS" || !l_.Tem(limpeza::kTipoGPS1)) return false;
+  const std::string tipos = l_.Texto(limpeza::kTipoGPS1), estabs = l_.Texto(limpeza::kCodigoEstab);
   const std::string tipoI = FilterInterval("I.TIPOGPS", tipos);
   std::string tipoII = FilterInterval("II.TIPOGPS", tipos, false);
   if (!tipoII.empty()) tipoII = " AND (NOT(" + tipoII + ")";
@@ -107,7 +108,7 @@ bool TnRuvDPLimparDebitoBase::VerificarCompensacaoPosterior(int empresa, int est
   if (!estabII.empty()) estabII = (tipoII.empty() ? " AND NOT(" : " OR NOT(") + estabII + ")";
   if (!tipoII.empty()) estabII += " )";
   const std::string mesmoEstab =
-      Tem(limpeza::kParamsCodigoEstab) && Texto(limpeza::kParamsCodigoEstab).empty() && Ligado(limpeza::kExecucaoExterna)
+      l_.Tem(limpeza::kParamsCodigoEstab) && l_.Texto(limpeza::kParamsCodigoEstab).empty() && l_.Ligado(limpeza::kExecucaoExterna)
           ? " AND II.CODIGOESTAB = I.CODIGOESTAB "
           : "";
   const std::string sql =
@@ -126,12 +127,12 @@ bool TnRuvDPLimparDebitoBase::VerificarCompensacaoPosterior(int empresa, int est
       " )AND exists(select 1 from INSSCOMP D join CfgEmpresaRuv cfg on Cfg.codigoEmpresa = D.CodigoEmpresa where "
       "D.CodigoEmpresa = I.CodigoEmpresa and D.CodigoINSSComp = I.CodigoINSSComp and D.Compet >= "
       "cfg.DataCompensacaoCruzada) ";
-  return !Contexto()
+  return !l_.Contexto()
               .Conexao()
               .Abrir(sql, {{"PCODIGOEMPRESA", empresa},
                            {"PCODIGOESTAB", estab},
-                           {"pDataInicial", dataInicial_},
-                           {"pDataFinal", dataFinal_}})
+                           {"pDataInicial", l_.DataInicial()},
+                           {"pDataFinal", l_.DataFinal()}})
               ->IsEmpty();
 }
 

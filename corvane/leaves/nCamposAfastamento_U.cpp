@@ -1,18 +1,11 @@
-// The leave's field behaviour: which fields apply to the row's situation
-// type, the values proposed while the person types (the ends, the leave's
-// days, the maternity extension, the stability period) and the questions
-// asked on the way. Outside cloud mode the rules run here; in cloud mode the
-// field expressions below stand for them (the leave field functions).
-//
-// Our host has no focus hint: where the rules would move the focus to the
-// next field the person fills (hours, extension kind, medical days, the
-// days, the forecast end), the person moves on by themselves.
+// The leave's field behaviour (nCamposAfastamento_U.h).
 #include <algorithm>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <tuple>
 
+#include "nCamposAfastamento_U.h"
 #include "nRuvDMAfastamento_U.h"
 #include "nRuvSQLAfastamentos_U.h"
 #include "platform/bookkeeping/nAfastamentoeSocial_U.h"
@@ -120,8 +113,8 @@ TnData DataDaLinha(const TnClientDataSet& ds, std::string_view campo) {
 
 // ---------------------------------------------------------------- the row's facts
 
-bool TnRuvDMAfastamento::UsaDiasAfast() const {
-  const TnClientDataSet& ds = nClientDataSet();
+bool TnCamposAfastamento::UsaDiasAfast() const {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   if (!ds.EmEdicao() && ds.IsEmpty()) return false;
   const TnField& sit = ds.FieldByName("CODIGOSIT");
   if (Nulo(sit)) return false;
@@ -131,22 +124,21 @@ bool TnRuvDMAfastamento::UsaDiasAfast() const {
 
 // ---------------------------------------------------------------- A. the table
 
-void TnRuvDMAfastamento::ConfigurarTabela() {
-  TnDMClientDataSetRescisaoeSocial::ConfigurarTabela();
+void TnCamposAfastamento::ConfigurarTabela() {
   // The transport voucher is the benefit module's when the company uses it.
   const bool valeTransporte = PegarValorExternalVar("gUtilValeTransp") != "1";
-  for (const char* campo : {"PERDEVALETRANSP", "QTDEVALETRANSP"}) GetDefinicao(campo).SetEnabled(valeTransporte);
+  for (const char* campo : {"PERDEVALETRANSP", "QTDEVALETRANSP"}) dm_.GetDefinicao(campo).SetEnabled(valeTransporte);
   // The days and the stability are typed on the row, though another table
   // (or none) keeps them.
   for (const char* campo : {"DIASAFAST", "DATAINICIALESTABIL", "CODIGOESTABIL", "CODIGOMOTIVO", "DATAFINALESTABIL"})
-    if (nClientDataSet().FindField(campo)) GetDefinicao(campo).SetReadOnly(false);
-  if (Cloud() || EhCloud()) InstalarExpressoesCloud();
+    if (dm_.nClientDataSet().FindField(campo)) dm_.GetDefinicao(campo).SetReadOnly(false);
+  if (dm_.Cloud() || EhCloud()) InstalarExpressoesCloud();
 }
 
 // C. The rules of step B as the framework's expressions, the values forced.
-void TnRuvDMAfastamento::InstalarExpressoesCloud() {
+void TnCamposAfastamento::InstalarExpressoesCloud() {
   const auto definir = [this](const char* campo, TnSlotExpressao slot, std::string texto) {
-    TnFieldDefinicao& def = GetDefinicao(campo);
+    TnFieldDefinicao& def = dm_.GetDefinicao(campo);
     def.SetExpressao(slot, std::move(texto));
     // Forced: rewritten whenever a field it reads changes. The person may
     // still type over it (an end of their own, a forecast instead of the end,
@@ -187,10 +179,9 @@ void TnRuvDMAfastamento::InstalarExpressoesCloud() {
 
 // ---------------------------------------------------------------- B. the fields by type
 
-void TnRuvDMAfastamento::ConfigurarCampo(TnField* campo) {
-  TnDMClientDataSetRescisaoeSocial::ConfigurarCampo(campo);
-  if (Cloud() || EhCloud()) return;
-  TnClientDataSet& ds = nClientDataSet();
+void TnCamposAfastamento::ConfigurarCampo(TnField* campo) {
+  if (dm_.Cloud() || EhCloud()) return;
+  TnClientDataSet& ds = dm_.nClientDataSet();
   if (!ds.Active()) return;
   const std::string sender = campo ? campo->Nome() : std::string();
   const bool porDataSet = campo == nullptr;
@@ -198,32 +189,32 @@ void TnRuvDMAfastamento::ConfigurarCampo(TnField* campo) {
   if (Eh(sender, "DATAPARTO")) {
     HabilitarEstabilidade();
   } else if (Eh(sender, "TIPOPRORROG")) {
-    EdEnabledField("CODIGOSITPRORROGALICMAT", Em(tipo, kTiposSitProrrogacao) && InteiroDaLinha(ds, "TIPOPRORROG") > 0);
+    dm_.EdEnabledField("CODIGOSITPRORROGALICMAT", Em(tipo, kTiposSitProrrogacao) && InteiroDaLinha(ds, "TIPOPRORROG") > 0);
     if (ds.EmEdicao()) AtualizarDatasPadrao();
   }
   if (porDataSet || Eh(sender, "CODIGOSIT") || Eh(sender, "ENVIARDATATERMINOESOCIAL"))
     ConfigurarCamposPorTipo(sender, tipo);
   if (porDataSet || Eh(sender, "PERDEVALETRANSP")) {
-    EdEnabledField("QTDEVALETRANSP", TextoDaLinha(ds, "PERDEVALETRANSP") == "1");
+    dm_.EdEnabledField("QTDEVALETRANSP", TextoDaLinha(ds, "PERDEVALETRANSP") == "1");
     AtualizarDiasAfast();
   }
   const int codigo = InteiroDaLinha(ds, "CODIGOSIT");
-  EdEnabledField("NUMEROBENEFICIO", codigo == 3 || codigo == 4 || codigo == 6);
+  dm_.EdEnabledField("NUMEROBENEFICIO", codigo == 3 || codigo == 4 || codigo == 6);
   if (porDataSet || Eh(sender, "CODIGOSIT")) ConfigurarCamposMotivoESocial();
   if (porDataSet || Eh(sender, "ORIGEMRETIFICACAO") || Eh(sender, "CODIGOSIT")) {
     const int origem = InteiroDaLinha(ds, "ORIGEMRETIFICACAO");
-    EdEnabledField("CODIGOPROCESSOJUDADM", origem == 2 || origem == 3);
-    EdRequiredField("CODIGOPROCESSOJUDADM", origem == 2 || origem == 3);
+    dm_.EdEnabledField("CODIGOPROCESSOJUDADM", origem == 2 || origem == 3);
+    dm_.EdRequiredField("CODIGOPROCESSOJUDADM", origem == 2 || origem == 3);
   }
 }
 
 // B2: the record, the situation or the end-date option.
-void TnRuvDMAfastamento::ConfigurarCamposPorTipo(const std::string& sender, const std::string& tipo) {
-  TnClientDataSet& ds = nClientDataSet();
+void TnCamposAfastamento::ConfigurarCamposPorTipo(const std::string& sender, const std::string& tipo) {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const bool fixa = Em(tipo, kTiposSituacaoFixa);
-  for (const char* campo : {"CODIGOSIT", "DATATERMINO", "DATAPREVTERMINO"}) EdEnabledField(campo, !fixa);
+  for (const char* campo : {"CODIGOSIT", "DATATERMINO", "DATAPREVTERMINO"}) dm_.EdEnabledField(campo, !fixa);
   const bool semTermino = Em(tipo, kTiposSemTermino);
-  EdEnabledField("ENVIARDATATERMINOESOCIAL", !semTermino);
+  dm_.EdEnabledField("ENVIARDATATERMINOESOCIAL", !semTermino);
   if (ds.State() == TnDataSetState::dsInsert) {
     TnField& enviar = ds.FieldByName("ENVIARDATATERMINOESOCIAL");
     if (fixa && Texto(enviar) != "0") enviar.DefinirValor(TnValor("0"));
@@ -234,62 +225,61 @@ void TnRuvDMAfastamento::ConfigurarCamposPorTipo(const std::string& sender, cons
       TnRegistroClasse::Processo().Registrada(kClasseAfastamentoProf) &&
       ExibirDetalheAfastamentoProfessor(InteiroDaLinha(ds, "CODIGOEMPRESA"), InteiroDaLinha(ds, "CODIGOFUNCCONTR"),
                                         InteiroDaLinha(ds, "CODIGOSIT"), DataDaLinha(ds, "DATAAFAST"));
-  EdEnabledField("QTDEHORAFALTA", ausencia && !paginaProfessor);
+  dm_.EdEnabledField("QTDEHORAFALTA", ausencia && !paginaProfessor);
   for (const char* campo : {"PERDE13", "PERDEVALETRANSP", "QTDEVALETRANSP", "PERDEDSR", "PERDEFERIAS"})
-    EdEnabledField(campo, ausencia);
-  EdEnabledField("TIPOPRORROG", Em(tipo, kTiposTipoProrrogacao) && PegarValorExternalVar("gProrrogaLicMat") == "1");
-  EdEnabledField("CODIGOSITPRORROGALICMAT", Em(tipo, kTiposSitProrrogacao) && InteiroDaLinha(ds, "TIPOPRORROG") > 0);
-  EdEnabledField("DIASLICMEDICA", Em(tipo, kTiposDiasLicMedica));
+    dm_.EdEnabledField(campo, ausencia);
+  dm_.EdEnabledField("TIPOPRORROG", Em(tipo, kTiposTipoProrrogacao) && PegarValorExternalVar("gProrrogaLicMat") == "1");
+  dm_.EdEnabledField("CODIGOSITPRORROGALICMAT", Em(tipo, kTiposSitProrrogacao) && InteiroDaLinha(ds, "TIPOPRORROG") > 0);
+  dm_.EdEnabledField("DIASLICMEDICA", Em(tipo, kTiposDiasLicMedica));
   // A type "10" leave always reports its end (the option locked at "Sim"):
   // its end stays to be typed, as on the web form.
   if (fixa || InteiroDaLinha(ds, "CODIGOSIT") == kSituacaoTransferencia) {
-    for (const char* campo : {"DATATERMINO", "DATAPREVTERMINO", "EXAMERETORNO"}) EdEnabledField(campo, false);
+    for (const char* campo : {"DATATERMINO", "DATAPREVTERMINO", "EXAMERETORNO"}) dm_.EdEnabledField(campo, false);
   } else {
     const std::string flag = TextoDaLinha(ds, "ENVIARDATATERMINOESOCIAL");
-    EdEnabledField("DATATERMINO", flag == "1");
-    EdEnabledField("DATAPREVTERMINO", flag == "2");
-    EdEnabledField("EXAMERETORNO", true);
+    dm_.EdEnabledField("DATATERMINO", flag == "1");
+    dm_.EdEnabledField("DATAPREVTERMINO", flag == "2");
+    dm_.EdEnabledField("EXAMERETORNO", true);
   }
-  EdEnabledField("DATAPARTO", Em(tipo, kTiposMaternidade));
+  dm_.EdEnabledField("DATAPARTO", Em(tipo, kTiposMaternidade));
   HabilitarEstabilidade();
   if (ds.EmEdicao() && Eh(sender, "CODIGOSIT")) AtualizarDatasPadrao();
-  const bool termino = EstadoCampo("DATATERMINO").enabled, previsao = EstadoCampo("DATAPREVTERMINO").enabled;
-  EdRequiredField("DATATERMINO", termino);
-  EdRequiredField("DATAPREVTERMINO", previsao);
+  const bool termino = dm_.EstadoCampo("DATATERMINO").enabled, previsao = dm_.EstadoCampo("DATAPREVTERMINO").enabled;
+  dm_.EdRequiredField("DATATERMINO", termino);
+  dm_.EdRequiredField("DATAPREVTERMINO", previsao);
   const bool dias = (termino || previsao) && UsaDiasAfast();
-  EdEnabledField("DIASAFAST", dias);
+  dm_.EdEnabledField("DIASAFAST", dias);
   if (!dias && ds.EmEdicao() && !silencioDiasAfast_) Limpar(ds.FieldByName("DIASAFAST"));
 }
 
 // B2.11: the stability the leave gives, on a form.
-void TnRuvDMAfastamento::HabilitarEstabilidade() {
-  if (SemForm()) return;
-  const bool gera = GerarEstabilidade();
+void TnCamposAfastamento::HabilitarEstabilidade() {
+  if (dm_.SemForm()) return;
+  const bool gera = dm_.GerarEstabilidade();
   for (const char* campo : kCamposEstabilidade)
-    if (nClientDataSet().FindField(campo)) EdEnabledField(campo, gera);
+    if (dm_.nClientDataSet().FindField(campo)) dm_.EdEnabledField(campo, gera);
 }
 
 // B5: the groups of the situation's eSocial leave motive (table 18).
-void TnRuvDMAfastamento::ConfigurarCamposMotivoESocial() {
-  const int m = TneSocialUtil::PegarAfastamentoeSocial(InteiroDaLinha(nClientDataSet(), "CODIGOSIT"));
+void TnCamposAfastamento::ConfigurarCamposMotivoESocial() {
+  const int m = TneSocialUtil::PegarAfastamentoeSocial(InteiroDaLinha(dm_.nClientDataSet(), "CODIGOSIT"));
   const bool acidente = m == 1 || m == 3;
   for (const char* campo : {"TIPOACIDENTETRANSITO", "CODIGOCORPOCLINICO", "AFASTAMENTODECORRENTEMOTANT"})
-    EdEnabledField(campo, acidente);
-  EdRequiredField("CODIGOCORPOCLINICO", false);
-  for (const char* campo : {"ONUSCESSAO", "CNPJCESSAO", "RAZAOSOCIALCESSAO"}) EdEnabledField(campo, m == 14);
+    dm_.EdEnabledField(campo, acidente);
+  dm_.EdRequiredField("CODIGOCORPOCLINICO", false);
+  for (const char* campo : {"ONUSCESSAO", "CNPJCESSAO", "RAZAOSOCIALCESSAO"}) dm_.EdEnabledField(campo, m == 14);
   for (const char* campo : {"ONUSMANDATOSINDICAL", "CODIGOSIND"}) {
-    EdEnabledField(campo, m == 24);
-    EdRequiredField(campo, m == 24);
+    dm_.EdEnabledField(campo, m == 24);
+    dm_.EdRequiredField(campo, m == 24);
   }
-  EdEnabledField("CODIGOCID", acidente || m == 17 || m == 18 || m == 19 || m == 20 || m == 33);
-  EdRequiredField("CODIGOCID", false);
+  dm_.EdEnabledField("CODIGOCID", acidente || m == 17 || m == 18 || m == 19 || m == 20 || m == 33);
+  dm_.EdRequiredField("CODIGOCID", false);
 }
 
 // ---------------------------------------------------------------- D. automatic values
 
-void TnRuvDMAfastamento::ConfigurarAutoValor(TnField* campo) {
-  TnDMClientDataSetRescisaoeSocial::ConfigurarAutoValor(campo);
-  TnClientDataSet& ds = nClientDataSet();
+void TnCamposAfastamento::ConfigurarAutoValor(TnField* campo) {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   if (!ds.EmEdicao()) return;
   const std::string sender = campo ? campo->Nome() : std::string();
   const int codigo = InteiroDaLinha(ds, "CODIGOSIT");
@@ -310,7 +300,7 @@ void TnRuvDMAfastamento::ConfigurarAutoValor(TnField* campo) {
   if ((Eh(sender, "TIPOPRORROG") && (tipo == "26" || tipo == "28")) || Eh(sender, "DATAAFAST") ||
       Eh(sender, "DATAPARTO"))
     AtualizarDatasPadrao();
-  if (!SemForm() && tipo == "37") ds.FieldByName("DIASAFAST").DefinirValor(TnValor(kDiasAborto));
+  if (!dm_.SemForm() && tipo == "37") ds.FieldByName("DIASAFAST").DefinirValor(TnValor(kDiasAborto));
   // Proposed once the situation is known: a new row's empty one would
   // otherwise always start as "Não".
   TnField& perde13 = ds.FieldByName("PERDE13");
@@ -329,8 +319,8 @@ void TnRuvDMAfastamento::ConfigurarAutoValor(TnField* campo) {
 
 // ---------------------------------------------------------------- E. the default ends
 
-void TnRuvDMAfastamento::AtualizarDatasPadrao() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnCamposAfastamento::AtualizarDatasPadrao() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   if (!ds.EmEdicao()) return;
   const int codigo = InteiroDaLinha(ds, "CODIGOSIT");
   const std::string tipo = PegarTipoSituacao(codigo);
@@ -359,7 +349,7 @@ void TnRuvDMAfastamento::AtualizarDatasPadrao() {
   const bool temEstabilidade = ds.FindField("DATAINICIALESTABIL") != nullptr;
   const bool inserindo = ds.State() == TnDataSetState::dsInsert;
   if (Em(tipo, kTiposMaternidade)) {
-    if (GerarEstabilidade() && inserindo && temEstabilidade) {
+    if (dm_.GerarEstabilidade() && inserindo && temEstabilidade) {
       DefinirData(ds.FieldByName("DATAINICIALESTABIL"), DataDaLinha(ds, "DATAPARTO").SomarDias(1));
       LerEstabilidadeSindicato(DataDaLinha(ds, "DATAINICIALESTABIL"));
     }
@@ -387,15 +377,15 @@ void TnRuvDMAfastamento::AtualizarDatasPadrao() {
     } else {
       Limpar(prorrogacao);
     }
-  } else if (!tipo.empty() && temEstabilidade && !Nulo(ds.FieldByName("DATAINICIALESTABIL")) && GerarEstabilidade() &&
+  } else if (!tipo.empty() && temEstabilidade && !Nulo(ds.FieldByName("DATAINICIALESTABIL")) && dm_.GerarEstabilidade() &&
              inserindo) {
     LerEstabilidadeSindicato(DataDaLinha(ds, "DATAINICIALESTABIL"));
   }
 }
 
 // The union's stability for the leave from `inicio`: its kind, reason and end.
-void TnRuvDMAfastamento::LerEstabilidadeSindicato(TnData inicio) {
-  TnClientDataSet& ds = nClientDataSet();
+void TnCamposAfastamento::LerEstabilidadeSindicato(TnData inicio) {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const TnBandeira passivo(passivoEstabilidade_);
   FDadosEstabil = PegarEstabilSindicato(InteiroDaLinha(ds, "CODIGOEMPRESA"), InteiroDaLinha(ds, "CODIGOFUNCCONTR"),
                                         InteiroDaLinha(ds, "CODIGOESTABIL"), InteiroDaLinha(ds, "CODIGOSIT"), inicio);
@@ -406,8 +396,8 @@ void TnRuvDMAfastamento::LerEstabilidadeSindicato(TnData inicio) {
 
 // ---------------------------------------------------------------- F. the leave's days
 
-void TnRuvDMAfastamento::AtualizarDiasAfast() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnCamposAfastamento::AtualizarDiasAfast() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   // The control is the row's field: it shows the days of the row being typed.
   if (!ds.EmEdicao() || !ds.FindField("DIASAFAST")) return;
   TnField& dias = ds.FieldByName("DIASAFAST");
@@ -415,19 +405,19 @@ void TnRuvDMAfastamento::AtualizarDiasAfast() {
   const TnBandeira escrevendo(silencioDiasAfast_);
   if (!silencio) Limpar(dias);
   if (!UsaDiasAfast()) return;
-  const int n = PegarDiasAfastamento(DataDaLinha(ds, "DATAAFAST"), PegarDataTermino(), InteiroDaLinha(ds, "CODIGOSIT"));
+  const int n = PegarDiasAfastamento(DataDaLinha(ds, "DATAAFAST"), dm_.PegarDataTermino(), InteiroDaLinha(ds, "CODIGOSIT"));
   if (n > 0) dias.DefinirValor(TnValor(n));
 }
 
 // The person typed the days: the flagged end follows them.
-void TnRuvDMAfastamento::AoMudarDiasAfast() {
+void TnCamposAfastamento::AoMudarDiasAfast() {
   if (!silencioDiasAfast_) AplicarDiasNoTermino();
 }
 
 // The end the leave-days control gives (start + days - 1) in the end the
 // option names, the other end cleared; nothing without a start or days.
-void TnRuvDMAfastamento::AplicarDiasNoTermino() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnCamposAfastamento::AplicarDiasNoTermino() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   if (!ds.EmEdicao() || Nulo(ds.FieldByName("DATAAFAST"))) return;
   const int dias = Inteiro(ds.FieldByName("DIASAFAST"));
   if (dias < 1 || !UsaDiasAfast()) return;
@@ -451,16 +441,16 @@ void TnRuvDMAfastamento::AplicarDiasNoTermino() {
 
 // ---------------------------------------------------------------- G. stability
 
-void TnRuvDMAfastamento::SugerirEstabilidade() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnCamposAfastamento::SugerirEstabilidade() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   if (!ds.EmEdicao() || !ds.FindField("DATAINICIALESTABIL")) return;
   const std::string tipo = PegarTipoSituacao(InteiroDaLinha(ds, "CODIGOSIT"));
-  const bool gera = GerarEstabilidade();
+  const bool gera = dm_.GerarEstabilidade();
   TnData inicio;
   if (Em(tipo, kTiposMaternidade) && gera) {
     inicio = DataDaLinha(ds, "DATAPARTO").SomarDias(1);
   } else {
-    const TnData fim = PegarDataTermino();
+    const TnData fim = dm_.PegarDataTermino();
     if (!fim.EhZero()) inicio = fim.SomarDias(1);
   }
   const TnBandeira passivo(passivoEstabilidade_);
@@ -474,9 +464,9 @@ void TnRuvDMAfastamento::SugerirEstabilidade() {
   DefinirData(ds.FieldByName("DATAFINALESTABIL"), inicio.SomarDias(dias));
 }
 
-void TnRuvDMAfastamento::MarcarAlteracaoEstabilidade() {
+void TnCamposAfastamento::MarcarAlteracaoEstabilidade() {
   if (!FAlterouEstabilidade) return;
-  TnClientDataSet& ds = nClientDataSet();
+  TnClientDataSet& ds = dm_.nClientDataSet();
   if (!ds.EmEdicao()) ds.Edit();
   TnField& obs = ds.FieldByName("OBSERV");
   std::string texto = Texto(obs);
@@ -485,8 +475,8 @@ void TnRuvDMAfastamento::MarcarAlteracaoEstabilidade() {
   obs.DefinirValor(TnValor(texto + " "));
 }
 
-void TnRuvDMAfastamento::SairDataInicialEstabil() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnCamposAfastamento::SairDataInicialEstabil() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   TnField& inicioCampo = ds.FieldByName("DATAINICIALESTABIL");
   if (Nulo(inicioCampo)) return;
   const TnData d = inicioCampo.ComoData();
@@ -503,7 +493,7 @@ void TnRuvDMAfastamento::SairDataInicialEstabil() {
   const int e = InteiroDaLinha(ds, "CODIGOESTABIL");
   if (e <= 0 || !ds.EmEdicao()) return;
   TnEstabilSind sind;
-  if (GerarEstabilidade()) {
+  if (dm_.GerarEstabilidade()) {
     sind = PegarEstabilSindicato(empresa, contrato, e, sit, d);
     if (sind.dias > 0) DefinirData(ds.FieldByName("DATAFINALESTABIL"), d.SomarDias(sind.dias));
   }
@@ -514,12 +504,12 @@ void TnRuvDMAfastamento::SairDataInicialEstabil() {
   DefinirData(inicioCampo, d);
 }
 
-void TnRuvDMAfastamento::SairCodigoEstabil() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnCamposAfastamento::SairCodigoEstabil() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   if (!ds.EmEdicao()) return;
   const int a = InteiroDaLinha(ds, "CODIGOESTABIL");
   const TnData inicio = DataDaLinha(ds, "DATAINICIALESTABIL");
-  const bool gera = GerarEstabilidade();
+  const bool gera = dm_.GerarEstabilidade();
   const TnBandeira passivo(passivoEstabilidade_);
   TnEstabilSind sind;
   int diasCache = 0;
@@ -547,13 +537,13 @@ void TnRuvDMAfastamento::SairCodigoEstabil() {
 
 // ---------------------------------------------------------------- H, I, J. leaving a field
 
-void TnRuvDMAfastamento::SairEnviarDataTermino() {
-  ConfigurarCampo(&nClientDataSet().FieldByName("ENVIARDATATERMINOESOCIAL"));
+void TnCamposAfastamento::SairEnviarDataTermino() {
+  ConfigurarCampo(&dm_.nClientDataSet().FieldByName("ENVIARDATATERMINOESOCIAL"));
   AplicarDiasNoTermino();
 }
 
-void TnRuvDMAfastamento::SairDataTermino(TnField& campo) {
-  TnClientDataSet& ds = nClientDataSet();
+void TnCamposAfastamento::SairDataTermino(TnField& campo) {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const std::string flag = TextoDaLinha(ds, "ENVIARDATATERMINOESOCIAL");
   const bool confere = (Eh(campo.Nome(), "DATATERMINO") && flag == "1") || (Eh(campo.Nome(), "DATAPREVTERMINO") && flag == "2");
   const bool mudou = ds.State() == TnDataSetState::dsInsert ||
@@ -564,14 +554,14 @@ void TnRuvDMAfastamento::SairDataTermino(TnField& campo) {
     const int dias = DiasEntre(DataDaLinha(ds, "DATAAFAST"), campo.ComoData());
     if ((codigo == 3 || codigo == 4) && dias + DiasAfastAuxDoencaMes() + 1 <= 15) nShowMessage(kMsgAfastamentoAte15Dias);
   }
-  if (!passivoEstabilidade_ && ds.FindField("DATAINICIALESTABIL") && EstadoCampo("DATAINICIALESTABIL").enabled) {
+  if (!passivoEstabilidade_ && ds.FindField("DATAINICIALESTABIL") && dm_.EstadoCampo("DATAINICIALESTABIL").enabled) {
     FAlterouEstabilidade = false;
     SugerirEstabilidade();
   }
 }
 
-void TnRuvDMAfastamento::SairDiasLicMedica() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnCamposAfastamento::SairDiasLicMedica() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   if (ds.EmEdicao()) {
     const TnValores contrato{TnValor(InteiroDaLinha(ds, "CODIGOEMPRESA")), TnValor(InteiroDaLinha(ds, "CODIGOFUNCCONTR"))};
     if (cTipoContrato_)
@@ -587,13 +577,13 @@ void TnRuvDMAfastamento::SairDiasLicMedica() {
     else if (diretor && dias > 0)
       nMessageDlg(kPerguntaLicMedicaDiretor, TnTipoDialogo::Confirmacao, {"Sim", "Não"});
   }
-  ChecarConfigurarCampo(ds.FieldByName("DIASLICMEDICA"));
+  dm_.ChecarConfigurarCampo(ds.FieldByName("DIASLICMEDICA"));
 }
 
-int TnRuvDMAfastamento::DiasAfastAuxDoencaMes() {
-  const TnClientDataSet& ds = nClientDataSet();
+int TnCamposAfastamento::DiasAfastAuxDoencaMes() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   const TnData inicio = DataDaLinha(ds, "DATAAFAST");
-  const TnData fim = PegarDataTermino();
+  const TnData fim = dm_.PegarDataTermino();
   const std::string flag = TextoDaLinha(ds, "ENVIARDATATERMINOESOCIAL");
   const int tipo = ComoNumero(PegarTipoSituacao(InteiroDaLinha(ds, "CODIGOSIT")));
   if (inicio.EhZero() || fim.EhZero() || DiasEntre(inicio, fim) >= 15 || (tipo != 3 && tipo != 4)) return 0;
@@ -620,47 +610,44 @@ int TnRuvDMAfastamento::DiasAfastAuxDoencaMes() {
 
 // ---------------------------------------------------------------- the field events
 
-void TnRuvDMAfastamento::nClientDataSetChange(TnField& campo) {
-  TnDMClientDataSetRescisaoeSocial::nClientDataSetChange(campo);
-  if (Cloud() || EhCloud()) return;
+void TnCamposAfastamento::AoMudar(TnField& campo) {
+  if (dm_.Cloud() || EhCloud()) return;
   const std::string& nome = campo.Nome();
   if (Eh(nome, "DIASAFAST")) {
-    if (!Importacao()) AoMudarDiasAfast();
+    if (!dm_.Importacao()) AoMudarDiasAfast();
   } else if (Eh(nome, "TIPOPRORROG") || Eh(nome, "PERDEVALETRANSP")) {
     // The person's choice, not the module's own zero for an empty kind.
-    if (Eh(campoAtivo_, nome)) ChecarConfigurarCampo(campo);
+    if (Eh(campoAtivo_, nome)) dm_.ChecarConfigurarCampo(campo);
   } else if (Eh(nome, "ORIGEMRETIFICACAO")) {
-    ConfigurarCampo(&campo);
+    dm_.ConfigurarCampo(&campo);
   } else if (Eh(nome, "DATAINICIALESTABIL") || Eh(nome, "CODIGOESTABIL") || Eh(nome, "DATAFINALESTABIL") ||
              Eh(nome, "CODIGOMOTIVO")) {
-    FAlterouEstabilidade = !Importacao() && !passivoEstabilidade_ && Eh(campoAtivo_, nome);
+    FAlterouEstabilidade = !dm_.Importacao() && !passivoEstabilidade_ && Eh(campoAtivo_, nome);
   }
 }
 
-void TnRuvDMAfastamento::nClientDataSetDefIntEnter(TnField& campo) {
-  TnDMClientDataSetRescisaoeSocial::nClientDataSetDefIntEnter(campo);
+void TnCamposAfastamento::AoEntrar(TnField& campo) {
   campoAtivo_ = campo.Nome();
-  if (Cloud() || EhCloud()) return;
+  if (dm_.Cloud() || EhCloud()) return;
   if (Eh(campo.Nome(), "DATAINICIALESTABIL")) SugerirEstabilidade();
 }
 
-void TnRuvDMAfastamento::nClientDataSetDefIntExit(TnField& campo) {
-  TnDMClientDataSetRescisaoeSocial::nClientDataSetDefIntExit(campo);
+void TnCamposAfastamento::AoSair(TnField& campo) {
   campoAtivo_.clear();
-  if (Cloud() || EhCloud()) return;
-  TnClientDataSet& ds = nClientDataSet();
+  if (dm_.Cloud() || EhCloud()) return;
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const std::string& nome = campo.Nome();
   if (Eh(nome, "CODIGOSIT")) {
     // The situation's defaults first, then its own values (the medical days,
     // the two weeks of a type "37" leave with the end they give).
-    ChecarConfigurarCampo(campo);
-    ChecarConfigurarAutoValor(campo);
-    EdEnabledField("DIASAFAST", UsaDiasAfast() && (EstadoCampo("DATATERMINO").enabled || EstadoCampo("DATAPREVTERMINO").enabled));
+    dm_.ChecarConfigurarCampo(campo);
+    dm_.ChecarConfigurarAutoValor(campo);
+    dm_.EdEnabledField("DIASAFAST", UsaDiasAfast() && (dm_.EstadoCampo("DATATERMINO").enabled || dm_.EstadoCampo("DATAPREVTERMINO").enabled));
   } else if (Eh(nome, "DATAAFAST")) {
-    ChecarConfigurarAutoValor(campo);
+    dm_.ChecarConfigurarAutoValor(campo);
   } else if (Eh(nome, "DATAPARTO")) {
-    ChecarConfigurarCampo(campo);
-    ChecarConfigurarAutoValor(campo);
+    dm_.ChecarConfigurarCampo(campo);
+    dm_.ChecarConfigurarAutoValor(campo);
   } else if (Eh(nome, "ENVIARDATATERMINOESOCIAL")) {
     SairEnviarDataTermino();
   } else if (Eh(nome, "DATATERMINO") || Eh(nome, "DATAPREVTERMINO")) {
