@@ -8,6 +8,8 @@
 
 #include "nGravacaoPeriodoCalculo_U.h"
 #include "nRuvConstSqlPeriodoCalculo_U.h"
+#include "nRuvDMPeriodoCalculo_U.h"
+#include "nSelecaoPeriodoCalculo_U.h"
 #include "platform/bookkeeping/nEmTransacao_U.h"
 #include "platform/bookkeeping/nESocialFechamento_U.h"
 #include "platform/bookkeeping/nGravarEventoS1200_U.h"
@@ -15,6 +17,7 @@
 #include "platform/framework/interface/nAviso_U.h"
 #include "platform/framework/interface/nControleMensagem_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
@@ -421,5 +424,52 @@ void ReabrirCompetenciaPeriodoExcluido(TnDMConexao& conexao, const TnPeriodoExcl
   TnRuveSocialGravarEventoS1298::ExcluirEventosPeriodicosCompetencia(conexao, p.empresa, compet.InicioDoMes(),
                                                                      IndApuracaoPeriodo(p.tipo));
 }
+
+// ---------------------------------------------------------------- the module's delete
+
+TnExclusaoPeriodoCalculo::TnExclusaoPeriodoCalculo(TnRuvDMPeriodoCalculo& dm) : dm_(dm) {}
+TnExclusaoPeriodoCalculo::~TnExclusaoPeriodoCalculo() = default;
+
+void TnExclusaoPeriodoCalculo::AntesDeExcluir(const std::string& titulo) {
+  if (dm_.Importacao()) return;
+  const std::string pergunta = dm_.PerguntaExclusao(titulo);
+  if (nMessageDlg(pergunta, TnTipoDialogo::Confirmacao) != 0) Abort();
+  ChecarExclusaoPeriodo(dm_.Contexto().Conexao(), TnPeriodoExcluido::DaLinha(dm_.nClientDataSet()), cursorRescisoes_);
+}
+
+void TnExclusaoPeriodoCalculo::ExcluirNaTransacao(const TnDelta& delta) {
+  aplicada_ = false;
+  TnDMConexao& conexao = dm_.Contexto().Conexao();
+  const TnPeriodoExcluido periodo = TnPeriodoExcluido::DoDelta(delta);
+  TnAviso avisos;
+  try {
+    LimparPeriodoExcluido(conexao, periodo, avisos);
+    DesmarcarEnvioESocialPeriodo(conexao, periodo);
+  } catch (...) {
+    avisos.Listar();
+    throw;
+  }
+  avisos.Listar();
+}
+
+void TnExclusaoPeriodoCalculo::DepoisDeExcluirLinha(const TnDelta& delta) {
+  ReabrirCompetenciaPeriodoExcluido(dm_.Contexto().Conexao(), TnPeriodoExcluido::DoDelta(delta));
+  aplicada_ = true;
+}
+
+// The grid already shows the row gone (its change log is merged once the
+// apply commits).
+void TnExclusaoPeriodoCalculo::DepoisDeConfirmar() {
+  if (!aplicada_) return;
+  aplicada_ = false;
+  if (dm_.Cloud() || EhCloud()) return;
+  const TnClientDataSet& ds = dm_.nClientDataSet();
+  if (!ds.IsEmpty() && !ds.EmEdicao())
+    selecaoperiodocalculo::SelecionarPeriodo(dm_, dm_.EmpresaAtiva(), InteiroOuZero(ds.FieldByName("CODIGOPERCALCULO")),
+                                             false);
+  ReconfigurarDM("CODIGOPERCALCULO");
+}
+
+void TnExclusaoPeriodoCalculo::Descartar() { cursorRescisoes_.reset(); }
 
 }  // namespace corvane

@@ -3,7 +3,10 @@
 // changes, the clean-up of what the period's calculation produced (run with
 // the row's own delete, in one transaction), the eSocial marks of the
 // competence cleared when the delete is applied and the competence's
-// periodic events reopened once the row is gone.
+// periodic events reopened once the row is gone. TnExclusaoPeriodoCalculo
+// runs them from the period module's delete and apply hooks (it reads the
+// module's row or the delta applied); the free functions read and write
+// the tables named.
 #include <memory>
 #include <string>
 
@@ -103,5 +106,38 @@ void DesmarcarEnvioESocialPeriodo(fw::TnDMConexao& conexao, const TnPeriodoExclu
 // Once the row is gone: the competence's periodic events reopened (the
 // eSocial competence and indicator of the period's type).
 void ReabrirCompetenciaPeriodoExcluido(fw::TnDMConexao& conexao, const TnPeriodoExcluido& p);
+
+class TnRuvDMPeriodoCalculo;
+
+// The module's delete, hook by hook. Owned by the period module; keeps the
+// terminations cursor for the next attempt.
+class TnExclusaoPeriodoCalculo {
+ public:
+  explicit TnExclusaoPeriodoCalculo(TnRuvDMPeriodoCalculo& dm);
+  ~TnExclusaoPeriodoCalculo();
+  TnExclusaoPeriodoCalculo(const TnExclusaoPeriodoCalculo&) = delete;
+  TnExclusaoPeriodoCalculo& operator=(const TnExclusaoPeriodoCalculo&) = delete;
+
+  // Before the row leaves the grid: the person confirms first (the module's
+  // own question, `titulo` its caption, so the framework asks no other),
+  // then the checks and questions, which change nothing.
+  void AntesDeExcluir(const std::string& titulo);
+  // The clean-up and the eSocial marks run in the apply's transaction, just
+  // before the row's own delete: a refused delete leaves all of it as it
+  // was. The warning list is shown whether the clean-up stood or not.
+  void ExcluirNaTransacao(const fw::TnDelta& delta);
+  // Once the row is gone: the competence's periodic events reopened.
+  void DepoisDeExcluirLinha(const fw::TnDelta& delta);
+  // Once the apply is committed: the row now current becomes the active
+  // period and the open modules that read it follow.
+  void DepoisDeConfirmar();
+  // The module goes: the cursor is dropped.
+  void Descartar();
+
+ private:
+  TnRuvDMPeriodoCalculo& dm_;
+  std::unique_ptr<fw::TnClientDataSet> cursorRescisoes_;
+  bool aplicada_ = false;
+};
 
 }  // namespace corvane

@@ -5,9 +5,16 @@
 #include <memory>
 #include <stdexcept>
 
+#include "nBackupPeriodoCalculo_U.h"
+#include "nEntradasGrupoPeriodoCalculo_U.h"
+#include "nRuvCursorTabelasSemFeriados_U.h"
 #include "nRuvDMPeriodoCalculo_U.h"
+#include "nSelecaoPeriodoCalculo_U.h"
+#include "nStatusPeriodoCalculo_U.h"
+#include "nValidacaoPeriodoCalculo_U.h"
 #include "platform/bookkeeping/nESocialFechamento_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/datasets/nInsercaoCodigoLivre_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nProgresso_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -20,6 +27,7 @@
 #include "platform/payroll/rules/nRegrasPeriodoCalculo_U.h"
 #include "platform/payroll/debts/nRotinasDebito_U.h"
 #include "platform/payroll/rules/nSelecaoPeriodo_U.h"
+#include "platform/payroll/rules/nSingletonCursorPeriodoCalculo_U.h"
 
 namespace corvane {
 
@@ -316,8 +324,8 @@ bool CriarPeriodosGrupo(TnRuvDMPeriodoCalculo& dm, const TnDelta& delta, std::st
       anterior = c;
       try {
         if (!EmpresaPodeReceberPeriodo(conexao, c, delta, erros)) continue;
-        dm.VerificarConflitoPeriodo(c, compet, tipo);
-        dm.SugerirDatasPeriodo(c, tipo, compet, fronteira, true);
+        dm.Proposta().VerificarConflitoPeriodo(c, compet, tipo);
+        dm.Proposta().SugerirDatasPeriodo(c, tipo, compet, fronteira, true);
         insercao.Tipado("CodigoEmpresa", c, TnTipoCampo::SmallInt);
         if (temComplementado)
           insercao.Tipado("CodigoEmpresaCompl", c, TnTipoCampo::SmallInt);
@@ -338,7 +346,7 @@ bool CriarPeriodosGrupo(TnRuvDMPeriodoCalculo& dm, const TnDelta& delta, std::st
     erros.push_back(MensagemErroEmpresa(0, e.what()));
   }
   // The module's reference cursors describe the active company again.
-  if (empresaAtiva > 0) dm.SetCodigoEmpresaPeriodo(empresaAtiva);
+  if (empresaAtiva > 0) dm.Proposta().SetCodigoEmpresaPeriodo(empresaAtiva);
 
   if (!erros.empty()) erros.push_back(kMsgPeriodosNaoGerados);
   mensagemErro = Juntar(erros);
@@ -377,6 +385,200 @@ bool ReabrirCompetenciaReclamatoria(TnDMConexao& conexao, int codigoEmpresa, TnD
   nMessageDlg(kMsgPeriodoReaberto, TnTipoDialogo::Informacao, {kLegendaOkReabertura});
   TnRuveSocialGravarEventoS1298::ExcluirEventosPeriodicosCompetencia(conexao, codigoEmpresa, compet, indApuracao);
   return true;
+}
+
+// ---------------------------------------------------------------- the module's save
+
+namespace {
+constexpr int kMaiorCodigoPeriodo = 9999;
+}  // namespace
+
+// What one apply carries from a hook to the next.
+struct TnGravacaoPeriodoCalculo::TnEstado {
+  std::optional<TnUpdateKind> tipo;  // of the row being applied
+  bool postado = false;              // a row was posted since the last apply
+  // The typed row left unwritten (the active company is not in the group):
+  // its company and code.
+  std::optional<std::pair<TnValor, TnValor>> naoGravada;
+  // The row written, for the steps after the apply.
+  struct TnGravado {
+    int empresa = 0, periodo = 0, tipo = 1;
+    TnData compet;
+  };
+  std::optional<TnGravado> gravado;
+};
+
+TnGravacaoPeriodoCalculo::TnGravacaoPeriodoCalculo(TnRuvDMPeriodoCalculo& dm) : dm_(dm) {}
+TnGravacaoPeriodoCalculo::~TnGravacaoPeriodoCalculo() = default;
+
+TnGravacaoPeriodoCalculo::TnEstado& TnGravacaoPeriodoCalculo::Estado() {
+  if (!estado_) estado_ = std::make_unique<TnEstado>();
+  return *estado_;
+}
+
+std::optional<TnUpdateKind> TnGravacaoPeriodoCalculo::TipoEmAplicacao() const {
+  return estado_ ? estado_->tipo : std::nullopt;
+}
+
+void TnGravacaoPeriodoCalculo::Descartar() { estado_.reset(); }
+
+void TnGravacaoPeriodoCalculo::DepoisDePostar() {
+  Estado() = TnEstado{};
+  Estado().postado = !dm_.Importacao();
+}
+
+void TnGravacaoPeriodoCalculo::AntesDaEscrita(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+  Estado().tipo = kind;
+  if (kind == TnUpdateKind::ukDelete) return;
+  if (!dm_.Importacao()) {
+    ChecarDatasPeriodo(PegarValorDelta(delta, "DATAINICIALFOLHA"), PegarValorDelta(delta, "DATAFINALFOLHA"),
+                       PegarValorDelta(delta, "DATAPGTO"));
+    if (kind == TnUpdateKind::ukInsert) {
+      if (dm_.nClientDataSet().State() == TnDataSetState::dsInsert)
+        dm_.Proposta().VerificarConflitoPeriodo(dm_.EmpresaAtiva(), PegarValorDelta(delta, "COMPET").ComoData(),
+                                                PegarValorDelta(delta, "CODIGOTIPOCALC").ComoInteger());
+      CriarParaGrupo(delta, aplicado);
+    } else {
+      ChecarPagamentoPeriodoCalculado(dm_.Contexto().Conexao(), delta);
+    }
+  }
+  if (kind == TnUpdateKind::ukModify) PropagarDataPagamento(delta);
+}
+
+// A new period for each company of the processing group and the typed list
+// (copies through "PeriodoCalculoIns"); the typed row itself is written
+// only when the active company is one of them.
+void TnGravacaoPeriodoCalculo::CriarParaGrupo(TnDelta& delta, bool& aplicado) {
+  const int empresaDaLinha = PegarValorDelta(delta, "CODIGOEMPRESA").ComoInteger();
+  const TnEntradasGrupoPeriodo& grupo = dm_.Grupo();
+  const std::string lista = ListaEmpresasPeriodo(dm_.Contexto().Conexao(), !dm_.SemForm(), grupo.GrupoProcessamento(),
+                                                 grupo.EmpresasGrupo(), empresaDaLinha);
+  if (lista.empty()) return;
+  const int ativa = dm_.EmpresaAtiva();
+  if (CriarPeriodosGrupo(dm_, delta, lista, ativa, grupo.PermiteErro(), dm_.MensagemErro)) return;
+  aplicado = true;
+  Estado().naoGravada.emplace(PegarValorDelta(delta, "CODIGOEMPRESA"), PegarValorDelta(delta, "CODIGOPERCALCULO"));
+}
+
+// A changed payment date goes to the employees calculated in the period.
+void TnGravacaoPeriodoCalculo::PropagarDataPagamento(const TnDelta& delta) {
+  const int empresa = PegarValorDelta(delta, "CODIGOEMPRESA").ComoInteger();
+  const int periodo = PegarValorDelta(delta, "CODIGOPERCALCULO").ComoInteger();
+  const TnValor tipo = PegarValorDelta(delta, "CODIGOTIPOCALC");
+  const std::pair<const char*, int> datas[] = {{"DATAPGTO", 0}, {"DATAPGTODIRET", 1}};
+  for (const auto& [campo, diretores] : datas) {
+    const int i = delta.IndiceCampo(campo);
+    if (i < 0) continue;
+    const TnValor antes = delta.OldValue(i), depois = delta.NewValue(i);
+    if (antes.EhNulo() || depois.EhNulo() || antes.ComoData() == depois.ComoData()) continue;
+    AtualizarDataPagamentoFuncionarios(dm_.Contexto().Conexao(), empresa, periodo,
+                                       tipo.EhNulo() ? 1 : tipo.ComoInteger(), diretores, depois.ComoData(),
+                                       antes.ComoData());
+  }
+}
+
+void TnGravacaoPeriodoCalculo::GravarComCodigoLivre(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+  if (kind != TnUpdateKind::ukInsert || aplicado || dm_.Importacao()) return;
+  TnDMConexao& conexao = dm_.Contexto().Conexao();
+  const TnParametros empresa{{"CODIGOEMPRESA", PegarValorDelta(delta, "CODIGOEMPRESA")}};
+  GravarInsercaoComCodigoLivre(
+      dm_.nProvider(), delta, conexao, "CODIGOPERCALCULO",
+      [&] {
+        return PegarProximoCodigo(conexao, "PERIODOCALCULO", "CODIGOPERCALCULO", "CODIGOEMPRESA = :CODIGOEMPRESA",
+                                  empresa, 1, kMaiorCodigoPeriodo);
+      },
+      kMsgSemCodigoPeriodoCalculo);
+  aplicado = true;
+}
+
+void TnGravacaoPeriodoCalculo::DepoisDaEscrita(const TnDelta& delta, TnUpdateKind kind) {
+  TnEstado& estado = Estado();
+  const bool naoGravada = kind == TnUpdateKind::ukInsert && estado.naoGravada.has_value();
+  if (kind != TnUpdateKind::ukDelete && !naoGravada) {
+    TnDMConexao& conexao = dm_.Contexto().Conexao();
+    const auto inteiro = [&delta](const char* campo, int padrao) {
+      const TnValor v = PegarValorDelta(delta, campo);
+      return v.EhNulo() ? padrao : v.ComoInteger();
+    };
+    const int empresa = inteiro("CODIGOEMPRESA", 0), periodo = inteiro("CODIGOPERCALCULO", 0);
+    const int tipo = inteiro("CODIGOTIPOCALC", 1), tipoDcto = inteiro("TIPODCTOCOMPL", 1);
+    const TnValor compet = PegarValorDelta(delta, "COMPET"), pgto = PegarValorDelta(delta, "DATAPGTO");
+    if (kind == TnUpdateKind::ukModify) {
+      const int i = delta.IndiceCampo("POSSUIPARCELAMENTO");
+      if (i >= 0 && delta.Alterado(i) && !delta.NewValue(i).EhNulo() && delta.NewValue(i).ComoString() == "0")
+        ExcluirParcelamentoPeriodo(conexao, empresa, periodo);
+    }
+    if (kind == TnUpdateKind::ukInsert && EhComplementarReclamatoria(tipo, tipoDcto) && !pgto.EhNulo())
+      ReabrirCompetenciaReclamatoria(
+          conexao, empresa,
+          CompetenciaESocialPeriodo(tipo, tipoDcto, compet.EhNulo() ? TnData() : compet.ComoData(), pgto.ComoData()),
+          IndApuracaoPeriodo(tipo));
+    estado.gravado = TnEstado::TnGravado{
+        .empresa = empresa, .periodo = periodo, .tipo = tipo, .compet = compet.EhNulo() ? TnData() : compet.ComoData()};
+  }
+  AtualizarDM(kClasseConsultaPeriodoCalculo2);
+}
+
+void TnGravacaoPeriodoCalculo::DepoisDeConfirmar() {
+  if (!estado_) return;
+  TnEstado estado = std::move(*estado_);
+  *estado_ = TnEstado{};
+  LiberarCursorPeriodoCalculo();
+  TnClientDataSet& ds = dm_.nClientDataSet();
+  // The typed row of a group that left out the active company: only its
+  // copies exist, and it leaves the grid.
+  if (estado.naoGravada) {
+    for (ds.First(); !ds.Eof(); ds.Next())
+      if (ds.UpdateStatus() == TnUpdateStatus::usInserted &&
+          ds.FieldByName("CODIGOEMPRESA").Valor().ComoString() == estado.naoGravada->first.ComoString() &&
+          ds.FieldByName("CODIGOPERCALCULO").Valor().ComoString() == estado.naoGravada->second.ComoString()) {
+        ds.RevertRecord();
+        break;
+      }
+  }
+  TnBackupPeriodoCalculo& backup = dm_.Backup();
+  const TnDecisaoBackup decisao = backup.Decisao();
+  backup.LimparDecisao();
+  if (estado.gravado)
+    backup.ImportarNoPeriodo(decisao, estado.gravado->empresa, estado.gravado->periodo, estado.gravado->tipo,
+                             estado.gravado->compet);
+  // The holiday tables the check found cover the group's copies too.
+  if (estado.gravado || estado.naoGravada)
+    GerarFeriadosDoPeriodo();
+  else if (dm_.Validacao().TemChecagemFeriados())
+    dm_.Validacao().ChecagemFeriados().Limpar();
+  if (!estado.postado) return;
+  if (!dm_.MensagemErro.empty()) {
+    const std::string texto = MensagemErrosDuplicacao(dm_.MensagemErro);
+    dm_.MensagemErro.clear();
+    nShowMessage(texto);
+  }
+  if (estado.gravado) selecaoperiodocalculo::SelecionarPeriodo(dm_, dm_.EmpresaAtiva(), estado.gravado->periodo, false);
+  if (!dm_.SemForm()) {
+    dm_.Grupo().Limpar();
+    backup.EsconderPainel();
+  }
+  dm_.Status().Mostrar();
+}
+
+// The holiday tables the validation found empty, when the person chose to
+// generate them. A failure there is shown and leaves the period saved.
+void TnGravacaoPeriodoCalculo::GerarFeriadosDoPeriodo() {
+  if (!dm_.Validacao().TemChecagemFeriados()) return;
+  TnDMConexao& conexao = dm_.Contexto().Conexao();
+  const bool emTransacao = conexao.InTransaction(1);
+  constexpr const char* kPonto = "GERARFERIADOSPERIODO";
+  if (emTransacao) conexao.CriarPontoSalvamento(kPonto);
+  try {
+    dm_.Validacao().ChecagemFeriados().AposAplicar();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    if (emTransacao) conexao.DesfazerAtePonto(kPonto);
+    nShowMessage(e.what());
+    return;
+  }
+  if (emTransacao) conexao.LiberarPonto(kPonto);
 }
 
 }  // namespace corvane

@@ -1,12 +1,16 @@
 #pragma once
 // Saving a calculation period: what the period module's provider and apply
-// hooks run around the write of a PERIODOCALCULO row. The payroll and
+// hooks run around the write of a PERIODOCALCULO row (TnGravacaoPeriodoCalculo
+// reads the module's delta, row, group inputs and the validation's
+// decisions; the free functions read the tables named). The payroll and
 // payment dates are checked once more, a period already calculated keeps
 // its payment dates, a changed payment date is carried to the employees
 // calculated in the period, the same period can be created for a group of
 // companies in one go, switching partial payment off removes the
 // instalment dates, and a labour-claim complementary added to a closed
 // eSocial competence reopens it.
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +51,8 @@ inline constexpr const char* kMsgInserindoPeriodos = "Inserindo períodos de cá
 inline constexpr const char* kMsgPeriodoReaberto =
     "Este período foi reaberto. \r\nApós gerar a rescisão complementar, deve ser FECHADO esta competência!";
 inline constexpr const char* kLegendaOkReabertura = "ok";
+inline constexpr const char* kMsgSemCodigoPeriodoCalculo =
+    "Não foi possível gerar um código de período de cálculo que não esteja em uso.";
 
 // The named insert of a period copied for another company; its parameters,
 // in order: CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet,
@@ -126,5 +132,52 @@ fw::TnData CompetenciaESocialPeriodo(int codigoTipoCalc, int tipoDctoCompl, fw::
 // When the competence has closing events: kMsgPeriodoReaberto and the
 // competence's periodic events reopened. Answers whether it reopened.
 bool ReabrirCompetenciaReclamatoria(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData compet, int indApuracao);
+
+// ---- The module's save, hook by hook.
+// Owned by the period module; carries one apply's state from a hook to the
+// next.
+class TnGravacaoPeriodoCalculo {
+ public:
+  explicit TnGravacaoPeriodoCalculo(TnRuvDMPeriodoCalculo& dm);
+  ~TnGravacaoPeriodoCalculo();
+  TnGravacaoPeriodoCalculo(const TnGravacaoPeriodoCalculo&) = delete;
+  TnGravacaoPeriodoCalculo& operator=(const TnGravacaoPeriodoCalculo&) = delete;
+
+  // After the post: what follows it (the copies' errors, the active period,
+  // the group inputs cleared) waits for the apply that writes the row and
+  // its copies. A save that failed earlier left nothing for this one.
+  void DepoisDePostar();
+  // Before the row is written: the dates checked again, a new period's
+  // conflicts, its copies for the group's companies, a calculated period's
+  // payment dates kept, a changed payment date carried to the employees.
+  void AntesDaEscrita(TnDelta& delta, TnUpdateKind kind, bool& aplicado);
+  // The code proposed on the new row is the company's next free one when
+  // the row was opened; another person may have saved a period under it
+  // since. The row is then written under the next code still free.
+  // Imported periods keep the codes they came with.
+  void GravarComCodigoLivre(TnDelta& delta, TnUpdateKind kind, bool& aplicado);
+  // After the row is written: the instalment dates of a period no longer
+  // paid in parts, a labour-claim complementary's competence reopened.
+  void DepoisDaEscrita(const TnDelta& delta, TnUpdateKind kind);
+  // Once the apply is committed: the typed row a group left out, the
+  // backup taken back or dropped, the holidays generated, the errors of the
+  // copies, the active period and the group inputs cleared.
+  void DepoisDeConfirmar();
+  // The module goes: the state of an apply left unfinished is dropped.
+  void Descartar();
+  // The update kind of the row being applied (the dataset is then back in
+  // browse); none outside an apply.
+  std::optional<TnUpdateKind> TipoEmAplicacao() const;
+
+ private:
+  struct TnEstado;
+  TnEstado& Estado();
+  void CriarParaGrupo(TnDelta& delta, bool& aplicado);
+  void PropagarDataPagamento(const TnDelta& delta);
+  void GerarFeriadosDoPeriodo();
+
+  TnRuvDMPeriodoCalculo& dm_;
+  std::unique_ptr<TnEstado> estado_;
+};
 
 }  // namespace corvane

@@ -64,9 +64,9 @@ class GravacaoPeriodoCalculoTeste : public fw::teste::TnTesteModulo {
     dm.nClientDataSet().Append();
     DigitarCampo(dm, "CODIGOTIPOCALC", "1");
     DigitarCampo(dm, "CODIGOPERCALCULO", "12");
-    dm.SetGrupoProcessamento(0);
-    dm.SetEmpresasGrupo(empresas);
-    dm.SetPermiteErro(permiteErro);
+    dm.Grupo().SetGrupoProcessamento(0);
+    dm.Grupo().SetEmpresasGrupo(empresas);
+    dm.Grupo().SetPermiteErro(permiteErro);
   }
 
   std::string Periodos12() {
@@ -187,7 +187,7 @@ TEST_P(GravacaoPeriodoCalculoTeste, GrupoComErroPermitidoGravaAsOutrasEMostraDep
                    "CODIGOEMPRESACOMPL FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 8"),
             "1,01/05/2025,31/05/2025,0,0,;");
   // The group inputs are cleared after the post, the period is the active one.
-  EXPECT_EQ(dm.EmpresasGrupo(), "");
+  EXPECT_EQ(dm.Grupo().EmpresasGrupo(), "");
   EXPECT_EQ(Contexto().PegarValorExternalVar("gCodigoPerCalculo"), "12");
   const auto& progresso = roteiro.TextosProgresso();
   EXPECT_NE(std::find(progresso.begin(), progresso.end(), kMsgInserindoPeriodos), progresso.end());

@@ -213,7 +213,7 @@ TnPropostaPeriodo ProporPeriodoCalculo(TnRuvDMPeriodoCalculo& dm, const TnEntrad
       if (entrada.tipo == kTipoCalcMensal) {
         ds.FieldByName("DATAPGTO").Clear();
         ds.FieldByName("DATAPGTODIRET").Clear();
-        dm.CalcularDataPagamento();
+        dm.Proposta().CalcularDataPagamento();
       }
     }
     if (entrada.periodoComplementado > 0) {
@@ -269,7 +269,7 @@ TnStatusDCTFWebCloud ConfigurarLabelStatusDCTFWebCloud(TnRuvDMPeriodoCalculo& dm
   const std::vector<TnEventoFechamentoCompetencia> eventos =
       TnRuveSocialGravarEventoS1299::PegarEventoFechamentoCompetencia(dm.Contexto().Conexao(), empresa, compet, compet,
                                                                       IndApuracaoPeriodo(tipo), "RECIBO");
-  const bool transmitida = !eventos.empty() && dm.DCTFWebTransmitida(empresa, eventos.front());
+  const bool transmitida = !eventos.empty() && dm.Status().DCTFWebTransmitida(empresa, eventos.front());
   if (transmitida) dm.ProcessouDCTFWeb = kStatusDCTFWebTransmitida;
   return {.transmitida = transmitida, .processouDCTFWeb = dm.ProcessouDCTFWeb};
 }

@@ -221,7 +221,7 @@ TEST_P(RuvDMPeriodoCalculoTeste, SairDoTipoAjustaComplementares) {
     EXPECT_EQ(dm.CampoEditavel("POSSUIPARCELAMENTO"), c.parcelamento) << tipo;
     EXPECT_EQ(dm.CampoEditavel("TIPOAPURACAOANTERIOR"), c.apuracaoAnterior) << tipo;
     EXPECT_EQ(dm.nClientDataSet().FieldByName("TIPOAPURACAOANTERIOR").Required, c.apuracaoAnterior) << tipo;
-    EXPECT_TRUE(dm.PerguntarForcar());
+    EXPECT_TRUE(dm.Proposta().PerguntarForcar());
     dm.Cancelar();
   }
 }
@@ -284,12 +284,12 @@ TEST_P(RuvDMPeriodoCalculoTeste, ExistePeriodoConflitanteLatestOuEarliest) {
       {1, "01/03/2025", kModoIgual, true, "sim"},
   };
   dm.nClientDataSet().Append();
-  dm.SetCodigoEmpresaPeriodo(1);
+  dm.Proposta().SetCodigoEmpresaPeriodo(1);
   for (const Caso& c : casos) {
     dm.DefinirCadastroRetroativo(c.retroativo);
     bool conflito = false;
     const std::string erro = Erro([&] {
-      conflito = dm.ExistePeriodoConflitante(c.tipo, fw::teste::Data(c.compet), c.modo, c.modo == kModoMaior);
+      conflito = dm.Proposta().ExistePeriodoConflitante(c.tipo, fw::teste::Data(c.compet), c.modo, c.modo == kModoMaior);
     });
     EXPECT_EQ(erro.empty() ? (conflito ? "sim" : "não") : erro, c.esperado) << c.tipo << " " << c.compet;
   }
@@ -297,15 +297,15 @@ TEST_P(RuvDMPeriodoCalculoTeste, ExistePeriodoConflitanteLatestOuEarliest) {
   dm.DefinirCadastroRetroativo(false);
   // The pending operation names itself: a stored row edited, or deleted.
   dm.nClientDataSet().First();
-  dm.SetCodigoEmpresaPeriodo(1);
-  EXPECT_EQ(Erro([&] { dm.ExistePeriodoConflitante(1, fw::teste::Data("01/03/2025"), kModoMaior, true); }),
+  dm.Proposta().SetCodigoEmpresaPeriodo(1);
+  EXPECT_EQ(Erro([&] { dm.Proposta().ExistePeriodoConflitante(1, fw::teste::Data("01/03/2025"), kModoMaior, true); }),
             "Já existe um período mensal com competência maior! Não é possível deletar");
   dm.nClientDataSet().Edit();
-  EXPECT_EQ(Erro([&] { dm.VerificarConflitoPeriodo(1, fw::teste::Data("01/03/2025"), 1); }),
+  EXPECT_EQ(Erro([&] { dm.Proposta().VerificarConflitoPeriodo(1, fw::teste::Data("01/03/2025"), 1); }),
             "Já existe um período mensal com competência maior! Não é possível editar");
   dm.Cancelar();
   // An advance must not come before the latest monthly period either.
-  EXPECT_EQ(Erro([&] { dm.VerificarConflitoPeriodo(1, fw::teste::Data("01/03/2025"), 8); }),
+  EXPECT_EQ(Erro([&] { dm.Proposta().VerificarConflitoPeriodo(1, fw::teste::Data("01/03/2025"), 8); }),
             "Já existe um período mensal com competência maior! Não é possível deletar");
 }
 
@@ -322,7 +322,7 @@ TEST_P(RuvDMPeriodoCalculoTeste, CopiaConfereComAProposta) {
       {"01/05/2025", "02/05/2025", kMsgDuplicarIncompativel},
   };
   for (const auto& c : casos)
-    EXPECT_EQ(Erro([&] { dm.SugerirDatasPeriodo(1, 1, fw::teste::Data(c.compet), fw::teste::Data(c.inicio), true); }),
+    EXPECT_EQ(Erro([&] { dm.Proposta().SugerirDatasPeriodo(1, 1, fw::teste::Data(c.compet), fw::teste::Data(c.inicio), true); }),
               c.esperado)
         << c.compet << " " << c.inicio;
   EXPECT_EQ(Datas(dm), "  ");  // a copy's check writes nothing
@@ -345,10 +345,10 @@ TEST_P(RuvDMPeriodoCalculoTeste, PeriodoComFolhaComplementar) {
   auto& dm = Modulo();
   TnClientDataSet& ds = dm.nClientDataSet();
   ASSERT_TRUE(ds.Locate("CODIGOPERCALCULO", {TnValor(2)}));
-  EXPECT_EQ(Erro([&] { dm.VerificarConflitoPeriodo(1, fw::teste::Data("01/04/2025"), 1); }),
+  EXPECT_EQ(Erro([&] { dm.Proposta().VerificarConflitoPeriodo(1, fw::teste::Data("01/04/2025"), 1); }),
             "Esse período tem folha complementar!");
   ASSERT_TRUE(ds.Locate("CODIGOPERCALCULO", {TnValor(1)}));
-  EXPECT_EQ(Erro([&] { dm.VerificarConflitoPeriodo(1, fw::teste::Data("01/03/2025"), 20); }), "");
+  EXPECT_EQ(Erro([&] { dm.Proposta().VerificarConflitoPeriodo(1, fw::teste::Data("01/03/2025"), 20); }), "");
   auto complementados = ExecutarSQL(Conexao(), kSQLPeriodoCalculo06, {{"CODIGOEMPRESA", 1}});
   EXPECT_EQ(complementados->RecordCount(), 1);
   EXPECT_EQ(complementados->FieldByName("CODIGOPERCALCULO").ComoInteger(), 2);
@@ -556,7 +556,7 @@ TEST_P(RuvDMPeriodoCalculoTeste, ValidarImportacaoSemPerguntas) {
   dm.nClientDataSet().FieldByName("CODIGOEMPRESA").DefinirValor(1);
   dm.nClientDataSet().FieldByName("CODIGOPERCALCULO").DefinirValor(40);
   EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
-  EXPECT_EQ(dm.DecisaoBackup(), TnDecisaoBackup::Nenhuma);
+  EXPECT_EQ(dm.Backup().Decisao(), TnDecisaoBackup::Nenhuma);
   EXPECT_EQ(Linhas("SELECT SEQ FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 40"), "40;");
 }
 
@@ -575,9 +575,9 @@ TEST_P(RuvDMPeriodoCalculoTeste, ValidarGuardaDecisaoDoBackup) {
     Preencher(dm, 10, "01/12/2026", "21/12/2026");
     Responder({resposta});
     dm.ValidarDado();
-    EXPECT_EQ(dm.DecisaoBackup(), decisao) << resposta;
-    ASSERT_NE(dm.CursorBackup(), nullptr);
-    EXPECT_EQ(dm.CursorBackup()->RecordCount(), 1);
+    EXPECT_EQ(dm.Backup().Decisao(), decisao) << resposta;
+    ASSERT_NE(dm.Backup().Cursor(), nullptr);
+    EXPECT_EQ(dm.Backup().Cursor()->RecordCount(), 1);
     dm.Cancelar();
   }
 }
@@ -671,7 +671,7 @@ TEST_P(RuvDMPeriodoCalculoTeste, BotoesRetroativoESelecionarPeriodo) {
 
 TEST_P(RuvDMPeriodoCalculoTeste, DetalhesVisiveisEGrupo) {
   auto& dm = Modulo();
-  EXPECT_FALSE(dm.GrupoHabilitado());
+  EXPECT_FALSE(dm.Grupo().GrupoHabilitado());
   Preencher(dm, 7, "01/11/2026", "21/12/2026");
   TnClientDataSet& ds = dm.nClientDataSet();
   ds.FieldByName("TIPODCTOCOMPL").DefinirValor(3);
@@ -685,29 +685,29 @@ TEST_P(RuvDMPeriodoCalculoTeste, DetalhesVisiveisEGrupo) {
   Preencher(dm, 1, "01/12/2026", "06/01/2027");
   ds.FieldByName("POSSUIPARCELAMENTO").DefinirValor("1");
   EXPECT_TRUE(dm.DetalheVisivel(Detalhe("TnRuvDMPeriodoCalculoParc")));
-  EXPECT_EQ(dm.AtualizarStatusParcelamento(), (TnTextoStatus{kStatusParcelamentoSemParcelas, TnCorStatus::Vermelho}));
+  EXPECT_EQ(dm.Status().AtualizarStatusParcelamento(), (TnTextoStatus{kStatusParcelamentoSemParcelas, TnCorStatus::Vermelho}));
   ds.FieldByName("POSSUIPARCELAMENTO").DefinirValor("0");
   EXPECT_FALSE(dm.ParcelamentoVisivel());
-  EXPECT_EQ(dm.AtualizarStatusParcelamento(), (TnTextoStatus{"", TnCorStatus::Verde}));
+  EXPECT_EQ(dm.Status().AtualizarStatusParcelamento(), (TnTextoStatus{"", TnCorStatus::Verde}));
 
   // The group inputs while a period is inserted.
   dm.AtualizarEstadoCampos();
-  EXPECT_TRUE(dm.GrupoHabilitado());
-  EXPECT_TRUE(dm.EmpresasHabilitadas());
-  EXPECT_FALSE(dm.PermiteErroHabilitado());
-  EXPECT_TRUE(dm.PermiteErro());
-  dm.SetGrupoProcessamento(1);
-  EXPECT_FALSE(dm.EmpresasHabilitadas());
-  EXPECT_TRUE(dm.PermiteErroHabilitado());
-  dm.SetGrupoProcessamento(0);
-  EXPECT_TRUE(dm.EmpresasHabilitadas());
-  EXPECT_FALSE(dm.PermiteErroHabilitado());
-  dm.SetEmpresasGrupo("1-3");
-  EXPECT_TRUE(dm.PermiteErroHabilitado());
+  EXPECT_TRUE(dm.Grupo().GrupoHabilitado());
+  EXPECT_TRUE(dm.Grupo().EmpresasHabilitadas());
+  EXPECT_FALSE(dm.Grupo().PermiteErroHabilitado());
+  EXPECT_TRUE(dm.Grupo().PermiteErro());
+  dm.Grupo().SetGrupoProcessamento(1);
+  EXPECT_FALSE(dm.Grupo().EmpresasHabilitadas());
+  EXPECT_TRUE(dm.Grupo().PermiteErroHabilitado());
+  dm.Grupo().SetGrupoProcessamento(0);
+  EXPECT_TRUE(dm.Grupo().EmpresasHabilitadas());
+  EXPECT_FALSE(dm.Grupo().PermiteErroHabilitado());
+  dm.Grupo().SetEmpresasGrupo("1-3");
+  EXPECT_TRUE(dm.Grupo().PermiteErroHabilitado());
   dm.Cancelar();
-  EXPECT_EQ(dm.GrupoProcessamento(), 0);
-  EXPECT_EQ(dm.EmpresasGrupo(), "");
-  EXPECT_FALSE(dm.GrupoHabilitado() || dm.EmpresasHabilitadas() || dm.PermiteErroHabilitado());
+  EXPECT_EQ(dm.Grupo().GrupoProcessamento(), 0);
+  EXPECT_EQ(dm.Grupo().EmpresasGrupo(), "");
+  EXPECT_FALSE(dm.Grupo().GrupoHabilitado() || dm.Grupo().EmpresasHabilitadas() || dm.Grupo().PermiteErroHabilitado());
 }
 
 // The closing state of the row's competence (the 13th salary's is the
@@ -716,18 +716,18 @@ TEST_P(RuvDMPeriodoCalculoTeste, StatusFechamentoEDCTFWeb) {
   auto& dm = Modulo();
   TnClientDataSet& ds = dm.nClientDataSet();
   ASSERT_TRUE(ds.Locate("CODIGOPERCALCULO", {TnValor(3)}));
-  EXPECT_EQ(dm.AtualizarStatusFechamento(), (TnTextoStatus{kStatusPeriodoAberto, TnCorStatus::Verde}));
-  EXPECT_EQ(dm.AtualizarStatusDCTFWeb(), (TnTextoStatus{}));
+  EXPECT_EQ(dm.Status().AtualizarStatusFechamento(), (TnTextoStatus{kStatusPeriodoAberto, TnCorStatus::Verde}));
+  EXPECT_EQ(dm.Status().AtualizarStatusDCTFWeb(), (TnTextoStatus{}));
   FecharCompetencia("01/11/2026", kIndApuracaoMensal);
-  EXPECT_EQ(dm.AtualizarStatusFechamento(), (TnTextoStatus{"Período Fechado", TnCorStatus::Vermelho}));
-  EXPECT_EQ(dm.AtualizarStatusDCTFWeb(), (TnTextoStatus{}));
+  EXPECT_EQ(dm.Status().AtualizarStatusFechamento(), (TnTextoStatus{"Período Fechado", TnCorStatus::Vermelho}));
+  EXPECT_EQ(dm.Status().AtualizarStatusDCTFWeb(), (TnTextoStatus{}));
   Conexao().Executar("UPDATE ESOCIALDADOSS1299 SET PROCESSOUTRANSDCTFWEB = '1' WHERE CODIGOESOCIALTRANSACAO = 990001");
   Conexao().Executar("UPDATE ESOCIALTRANSACAO SET RECIBO = '1.2.3' WHERE CODIGOESOCIALTRANSACAO = 990001");
-  EXPECT_EQ(dm.AtualizarStatusFechamento(), (TnTextoStatus{"Período Fechado. Recibo: 1.2.3", TnCorStatus::Vermelho}));
-  EXPECT_EQ(dm.AtualizarStatusDCTFWeb(), (TnTextoStatus{kStatusDCTFWebTransmitida, TnCorStatus::Vermelho}));
+  EXPECT_EQ(dm.Status().AtualizarStatusFechamento(), (TnTextoStatus{"Período Fechado. Recibo: 1.2.3", TnCorStatus::Vermelho}));
+  EXPECT_EQ(dm.Status().AtualizarStatusDCTFWeb(), (TnTextoStatus{kStatusDCTFWebTransmitida, TnCorStatus::Vermelho}));
   ASSERT_TRUE(ds.Locate("CODIGOPERCALCULO", {TnValor(5)}));  // 12/2026's annual assessment stays open
   FecharCompetencia("01/12/2026", kIndApuracaoMensal, 990002);
-  EXPECT_EQ(dm.AtualizarStatusFechamento(), (TnTextoStatus{kStatusPeriodoAberto, TnCorStatus::Verde}));
+  EXPECT_EQ(dm.Status().AtualizarStatusFechamento(), (TnTextoStatus{kStatusPeriodoAberto, TnCorStatus::Verde}));
 }
 
 // The backups a new period of the company, type and competence would offer.
@@ -741,16 +741,16 @@ TEST_P(RuvDMPeriodoCalculoTeste, ListaDeBackup) {
                                  {"CODIGOEVENTO", TnValor(1)}});
   auto& dm = Modulo();
   Novo(dm, {{"CODIGOTIPOCALC", "8"}});
-  ASSERT_NE(dm.ListaBackup(), nullptr);
-  EXPECT_TRUE(dm.ListaBackup()->IsEmpty());
-  EXPECT_FALSE(dm.PainelBackupVisivel());
+  ASSERT_NE(dm.Backup().Lista(), nullptr);
+  EXPECT_TRUE(dm.Backup().Lista()->IsEmpty());
+  EXPECT_FALSE(dm.Backup().PainelVisivel());
   dm.Cancelar();
   Novo(dm, {{"CODIGOTIPOCALC", "1"}});
-  EXPECT_EQ(dm.ListaBackup()->RecordCount(), 1);
-  EXPECT_EQ(dm.ListaBackup()->FieldByName("COMPET").Rotulo(), kCaptionBackupCompetencia);
-  EXPECT_TRUE(dm.PainelBackupVisivel());
+  EXPECT_EQ(dm.Backup().Lista()->RecordCount(), 1);
+  EXPECT_EQ(dm.Backup().Lista()->FieldByName("COMPET").Rotulo(), kCaptionBackupCompetencia);
+  EXPECT_TRUE(dm.Backup().PainelVisivel());
   dm.Cancelar();
-  EXPECT_FALSE(dm.PainelBackupVisivel());
+  EXPECT_FALSE(dm.Backup().PainelVisivel());
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMPeriodoCalculoTeste);
