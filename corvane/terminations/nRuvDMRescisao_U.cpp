@@ -177,13 +177,6 @@ void TnRuvDMRescisao::CriarAcoes() {
     a.EmprestarDireitoDe(std::string("act") + kClasseRescisao);
     return a;
   };
-  auto abrir = [this](const char* classe) {
-    return [this, classe](TnAction& a) {
-      ChecarDireito(a);
-      if (!nFindClass(classe)) throw EAction(MensagemProcessoIndisponivel(classe));
-      ShowForm(classe);
-    };
-  };
   FActCalcular = &daForm(CriarToolButton(lista, kActCalcularRescisao, kCaptionCalcularRescisao,
                                          {.imageIndex = 48, .shortCut = "F9", .onExecute = [this](TnAction& a) {
                                             ChecarDireito(a);
