@@ -195,7 +195,7 @@ void TnAuxiliaresRescisao::AjustarRecibosFeriasRescisao(int empresa, int contrat
 
 void TnAuxiliaresRescisao::RemoverExameDemissional(TnDelta& delta, TnUpdateKind kind) {
   if (kind == TnUpdateKind::ukInsert || modulo_.FSimulado != 0) return;
-  const TnValoresRescisao v = ValoresDoDelta(delta, kind == TnUpdateKind::ukModify);
+  const TnValoresRescisao v = TnRuvDMRescisao::ValoresDoDelta(delta, kind == TnUpdateKind::ukModify);
   if (v.tipoRescisao != 1 || v.dataResc.EhZero()) return;
   RemoverExameMedicoPorDataETipo(modulo_.Contexto().Conexao(), v.empresa, v.contrato, v.dataResc, kExameDemissional);
 }

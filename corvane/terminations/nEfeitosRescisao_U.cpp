@@ -270,7 +270,7 @@ void TnEfeitosRescisao::AjustarUltimoPeriodo(TnContextoAjuste& c) {
       if (reciboAposAviso || quitado)
         upd4(2, fim);
       else
-        upd4(3, novoFim = std::max(c.projetada, modulo_.FDataFinalAV));
+        upd4(3, novoFim = std::max(c.projetada, modulo_.DataFinalAV()));
     } else if ((c.reavidos > 0 && c.somarReav) || c.indenizados > 0) {
       const TnAvos a = CalcularAvosPeriodo(c, inicio, fim, true, servico.faltas, servico.servicoMilitar);
       if (a.aviso > 0 && !travado) upd4(sit, novoFim = c.projetada);
@@ -280,7 +280,7 @@ void TnEfeitosRescisao::AjustarUltimoPeriodo(TnContextoAjuste& c) {
     ExecutarSQLDireto(con, kSQLPeriodoAquisDel, TnParametros{v.empresa, v.contrato, TnValor(novoFim)});
     return;
   }
-  TnData novoFim = std::max(c.projetada, modulo_.FDataFinalAV);
+  TnData novoFim = std::max(c.projetada, modulo_.DataFinalAV());
   if (novoFim > v.dataResc) novoFim = c.separar && fim > v.dataResc && !travado ? v.dataResc : fim;
   const int situacao = reciboAposAviso || quitado ? 2 : 3;
   if (sit == 1)

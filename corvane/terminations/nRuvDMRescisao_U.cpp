@@ -11,6 +11,7 @@
 #include "nEfeitosRescisao_U.h"
 #include "nFormMovimentoRescisao_U.h"
 #include "nRuvDCRescisao_U.h"
+#include "nRuvDMRescisaoMovim_U.h"
 #include "nServicosESocialRescisao_U.h"
 #include "nServicosRescisao_U.h"
 #include "nRuvFieldExpressionsRescisao_U.h"
@@ -18,6 +19,7 @@
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
+#include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nGravarEventoInicioContrato_U.h"
 #include "platform/bookkeeping/nLogProcessosRescisao_U.h"
 #include "platform/bookkeeping/nUtilDataFaseamentoeSocial_U.h"
