@@ -67,7 +67,7 @@ std::string GravarAvisoPrevioPropDemonstracao(TnDMConexao& conexao) {
 namespace {
 
 // A registry of no company: before the demo period's steps.
-const TnRegistroPassoDemo kPasso({.nome = "Aviso prévio proporcional de demonstração", .ordem = 90,
+const TnRegistroPassoDemo kPassoDemoAvisoPrevioProp({.nome = "Aviso prévio proporcional de demonstração", .ordem = 90,
                                   .executar = GravarAvisoPrevioPropDemonstracao});
 
 }  // namespace

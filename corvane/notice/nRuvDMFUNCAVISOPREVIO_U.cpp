@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "nCalculoAvisoPrevio_U.h"
+#include "nChecagensAvisoPrevio_U.h"
 #include "nRuvDMAvisoPrevRescColet_U.h"
 #include "nRuvExpressoesAvisoPrevio_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
@@ -80,6 +82,11 @@ void TnRuvDMFUNCAVISOPREVIO::GerarPrincAction(TnActionList& lista, const TnExecu
     action->SetClassAreaTrabalho(kAreaTrabalhoRescisao);
 }
 
+TnRuvDMFUNCAVISOPREVIO::TnRuvDMFUNCAVISOPREVIO()
+    : checagens_(std::make_unique<TnChecagensAvisoPrevio>(*this)),
+      calculo_(std::make_unique<TnCalculoAvisoPrevio>(*this, *checagens_)) {}
+TnRuvDMFUNCAVISOPREVIO::~TnRuvDMFUNCAVISOPREVIO() = default;
+
 void TnRuvDMFUNCAVISOPREVIO::DataModuleCreate() {
   TnRuvDmRescisaoBase::DataModuleCreate();
   LogEvento("DataModuleCreate");
@@ -89,6 +96,22 @@ void TnRuvDMFUNCAVISOPREVIO::DataModuleCreate() {
   // The first open ran before the hooks: its rows have no notice end yet.
   if (nClientDataSet().Active() && !nClientDataSet().IsEmpty()) nClientDataSet().Refresh();
 }
+
+void TnRuvDMFUNCAVISOPREVIO::ValidarDado() {
+  AdicionarLogProcessosRescisao("TnRuvDMFUNCAVISOPREVIO.ValidarDado");
+  TnRuvDmRescisaoBase::ValidarDado();
+  TnChecagensAvisoPrevio& c = *checagens_;
+  c.ValidarTipoAviso();
+  c.ValidarDiasAvisoSindicato();
+  c.ValidarPeriodosApuracao();
+  c.DescartarDataAvisoSemUso();
+  c.ValidarAdmissao();
+  c.QuestionarEstabilidade();
+  c.QuestionarDataBase();
+  c.ValidarPeriodoDoAviso();
+}
+
+void TnRuvDMFUNCAVISOPREVIO::CalcularAvisoPrevio() { calculo_->Calcular(); }
 
 void TnRuvDMFUNCAVISOPREVIO::DataModuleDestroy() {
   LogEvento("DataModuleDestroy");
@@ -319,7 +342,7 @@ void TnRuvDMFUNCAVISOPREVIO::nClientDataSetBeforePost() {
   TnRuvDmRescisaoBase::nClientDataSetBeforePost();
   NumerarSequencia();
   DefinirSincronizacaoKIV();
-  if (Individual() && PossuiRescisaoCadastrada()) throw EnField("CODIGOFUNCCONTR", kMsgAvisoComRescisaoAlterar);
+  if (Individual() && checagens_->PossuiRescisaoCadastrada()) throw EnField("CODIGOFUNCCONTR", kMsgAvisoComRescisaoAlterar);
 }
 
 void TnRuvDMFUNCAVISOPREVIO::nClientDataSetAfterPost() {
@@ -343,8 +366,8 @@ void TnRuvDMFUNCAVISOPREVIO::Gravar() {
 void TnRuvDMFUNCAVISOPREVIO::nClientDataSetBeforeDelete() {
   LogEvento("nClientDataSetBeforeDelete");
   TnRuvDmRescisaoBase::nClientDataSetBeforeDelete();
-  RecusarSeNoLote();
-  if (PossuiRescisaoCadastrada()) throw EDatabaseError(kMsgAvisoComRescisaoExcluir);
+  checagens_->RecusarSeNoLote();
+  if (checagens_->PossuiRescisaoCadastrada()) throw EDatabaseError(kMsgAvisoComRescisaoExcluir);
 }
 
 void TnRuvDMFUNCAVISOPREVIO::nClientDataSetDefIntExit(TnField& campo) {
@@ -353,9 +376,9 @@ void TnRuvDMFUNCAVISOPREVIO::nClientDataSetDefIntExit(TnField& campo) {
     NumerarSequencia();
     SairDoContrato();
   } else if (Eh(campo, "DATAAVPREVIO")) {
-    QuestionarEstabilidade();
+    checagens_->QuestionarEstabilidade();
   } else if (Eh(campo, "DATARESC") || Eh(campo, "DIASAVINDEN")) {
-    QuestionarDataBase();
+    checagens_->QuestionarDataBase();
   } else if (Eh(campo, "DATAPGTORESC")) {
     MarcarPagamentoRevisado();
   } else if (Eh(campo, "CODIGOCAUSA") || Eh(campo, "QUARENTENAREMUNERADA")) {
@@ -364,7 +387,7 @@ void TnRuvDMFUNCAVISOPREVIO::nClientDataSetDefIntExit(TnField& campo) {
 }
 
 void TnRuvDMFUNCAVISOPREVIO::SairDoContrato() {
-  if (Editando() && !Nulo("CODIGOFUNCCONTR") && PossuiRescisaoCadastrada())
+  if (Editando() && !Nulo("CODIGOFUNCCONTR") && checagens_->PossuiRescisaoCadastrada())
     throw EnField("CODIGOFUNCCONTR", kMsgAvisoComRescisao);
 }
 

@@ -76,8 +76,15 @@ const char* CartaAvisoDoCodigoSefip(const std::string& codigoSefip);
 // indemnified notice does.
 bool OferecerCartaAviso(const std::string& codigoSefip, bool reav1, bool reav2, bool inden1, bool inden2);
 
+class TnChecagensAvisoPrevio;
+class TnCalculoAvisoPrevio;
+
+// The notice module: its hooks, what its faces call and the two
+// collaborators it owns (the checks of a save, the notice's calculation).
 class TnRuvDMFUNCAVISOPREVIO : public TnRuvDmRescisaoBase {
  public:
+  TnRuvDMFUNCAVISOPREVIO();
+  ~TnRuvDMFUNCAVISOPREVIO() override;
   static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   std::string ChavePrimaria() const override { return kChaveFuncAvisoPrevio; }
   std::string PegarVerificaSelecao() const override { return kSelecaoFuncAvisoPrevio; }
@@ -117,37 +124,24 @@ class TnRuvDMFUNCAVISOPREVIO : public TnRuvDmRescisaoBase {
   std::string LoteColetivoDoFuncionario();
   // The cancellation label's text ("" when the notice is not cancelled).
   std::string TextoCancelamento();
-  // The letter the cause of the notice at the cursor has.
-  std::string CartaDoAviso();
-  // The letter is offered after a calculation (single-worker use only).
-  bool OferecerRelatorio();
-  // The contract of the row has a termination of any sequence.
-  bool PossuiRescisaoCadastrada();
-  // A type-1 calculation of the termination month holds items of the contract.
-  bool ExisteCalculoMesRescisao();
+  // The collaborators: the checks of a save and the notice's calculation.
+  TnChecagensAvisoPrevio& Checagens() { return *checagens_; }
+  TnCalculoAvisoPrevio& Calculo() { return *calculo_; }
+  // What the collaborators read besides the row.
+  using TnRuvDmRescisaoBase::Data;
+  using TnRuvDmRescisaoBase::F;
+  using TnRuvDmRescisaoBase::Int;
+  using TnRuvDmRescisaoBase::Interativo;
+  using TnRuvDmRescisaoBase::Nulo;
+  using TnRuvDmRescisaoBase::TemLinha;
+  using TnRuvDmRescisaoBase::Texto;
 
  private:
   bool Individual() const { return FColetivo == TnTipoColetivo::tnIndividual; }
   bool EhWebBuild() const { return Cloud() || EhCloud(); }
-  bool PodeQuestionar() const;
-  void Questionar(const std::string& texto, const char* campo);
-  // ---- The checks (ValidarDado, in their order).
-  void ValidarTipoAviso();
-  void ValidarDiasAvisoSindicato();
-  void ValidarPeriodosApuracao();
-  TnData DataReferenciaPeriodo() const;
-  bool SepararHorasApt() const;
-  void ValidarAdmissao();
-  bool CausaDaEstabilidade();
-  void QuestionarEstabilidade();
-  void QuestionarDataBase();
-  void RecusarSeNoLote();
   void SairDoContrato();
   void NumerarSequencia();
   void MarcarPagamentoRevisado();
-  // ---- The calculation's steps.
-  void CopiarParaRescisao(TnDMClientDataSet& rescisao);
-  void EmitirCartaAviso();
   // ---- The form.
   void CriarAcaoCalculo();
   void AtualizarLabelCancelamento();
@@ -164,6 +158,8 @@ class TnRuvDMFUNCAVISOPREVIO : public TnRuvDmRescisaoBase {
   bool FEhParaSincronizarKivRescisao = false;
   bool calcularAposGravar_ = false;
   std::unique_ptr<TneSocialLabelStatus> FStatusEsocial;
+  std::unique_ptr<TnChecagensAvisoPrevio> checagens_;
+  std::unique_ptr<TnCalculoAvisoPrevio> calculo_;
 };
 
 }  // namespace corvane

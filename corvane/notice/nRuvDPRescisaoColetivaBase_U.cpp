@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "nExecucaoRescisaoColetiva_U.h"
+#include "nGradeRescisaoColetiva_U.h"
 #include "nScrollBoxGridNotif_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nProgresso_U.h"
@@ -20,6 +22,7 @@
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 #include "corvane/terminations/nRuvDMRescisaoMovim_U.h"
 #include "corvane/terminations/nRuvDMRescisao_U.h"
+#include "corvane/terminations/nAuxiliaresRescisao_U.h"
 
 namespace corvane {
 
@@ -69,7 +72,14 @@ std::string DescricaoTipoColetivo(int tipo) {
 
 // ---------------------------------------------------------------- the class
 
-TnRuvDPRescisaoColetivaBase::TnRuvDPRescisaoColetivaBase() = default;
+TnRuvDPRescisaoColetivaBase::TnRuvDPRescisaoColetivaBase()
+    : execucao_(std::make_unique<TnExecucaoRescisaoColetiva>(*this)) {}
+
+TnClientDataSet& TnRuvDPRescisaoColetivaBase::nClientDataSet() { return grade_->Dados(); }
+bool TnRuvDPRescisaoColetivaBase::InserindoNaGrade() const { return grade_->Inserindo(); }
+void TnRuvDPRescisaoColetivaBase::ConfigurarGradeFuncionarios() { grade_->Configurar(); }
+void TnRuvDPRescisaoColetivaBase::CarregarFuncionarios() { grade_->Carregar(); }
+void TnRuvDPRescisaoColetivaBase::ExecutarGravacaoECalculo() { execucao_->Executar(); }
 
 TnRuvDPRescisaoColetivaBase::~TnRuvDPRescisaoColetivaBase() { LiberarAssistente(); }
 
@@ -80,7 +90,7 @@ void TnRuvDPRescisaoColetivaBase::GerarPrincAction(TnActionList& lista, const Tn
 
 void TnRuvDPRescisaoColetivaBase::DataModuleCreate() {
   TnDMPowerParamTab::DataModuleCreate();
-  CriarGrade();
+  grade_ = std::make_unique<TnGradeRescisaoColetiva>(*this);
   FImportar = false;
   SetTemAlteracoes(false);
   // Page 0 is the panel; the wizard lives on the second page.
@@ -154,7 +164,7 @@ void TnRuvDPRescisaoColetivaBase::Executar() {
     TnDMPowerParamTab::Executar();
     progresso.MostrarTexto("Criando Rescisão Coletiva ...");
     LerParametros();
-    FGrade->EmptyDataSet();
+    nClientDataSet().EmptyDataSet();
     FFrmWizard = std::make_unique<TnFrmWizard>(this);
     FFrmWizard->maximizado = true;
     FFrmWizard->larguraPainelLateral = 230;
@@ -207,16 +217,16 @@ void TnRuvDPRescisaoColetivaBase::Executar() {
 
 void TnRuvDPRescisaoColetivaBase::CriarPaginaFuncionarios() {
   TnPaginaWizard& pagina = FFrmWizard->InsertInNewPage(
-      TnConteudoWizard::Grade(*FGrade),
+      TnConteudoWizard::Grade(nClientDataSet()),
       TnItem("Funcionários", Titulo("Funcionários para " + PegarDescricaoTipo()),
              "Funconários selecionados pelo lote."),
       {}, {B::Next});
   pagina.OnEnterPage = [this] {
-    FGrade->FieldByName("Situacao").Visible = true;
+    nClientDataSet().FieldByName("Situacao").Visible = true;
     ConfigurarGradeFuncionarios();
   };
   pagina.OnNextButtonClick = [this](bool& parar) {
-    if (FGrade->IsEmpty()) {
+    if (nClientDataSet().IsEmpty()) {
       parar = true;
       throw std::runtime_error(kMsgNenhumFuncionarioSelecionado);
     }
@@ -254,11 +264,11 @@ void TnRuvDPRescisaoColetivaBase::MostrarPaginaDados() {
   if (!ds.IsEmpty() || ds.EmEdicao()) return;
   FDataRescOrig = {};
   FDataPgtoRescOrig = {};
-  FFuncs = ContratosDaGrade();
-  FDMResc->AdicionarFuncionariosOrigem(FFuncs, true);
-  FGrade->First();
-  const int contrato = FGrade->FieldByName("CodigoFuncContr").ComoInteger();
-  const int empresa = FGrade->FieldByName("CodigoEmpresa").ComoInteger();
+  FFuncs = grade_->Contratos();
+  FDMResc->Auxiliares().AdicionarFuncionariosOrigem(FFuncs, true);
+  nClientDataSet().First();
+  const int contrato = nClientDataSet().FieldByName("CodigoFuncContr").ComoInteger();
+  const int empresa = nClientDataSet().FieldByName("CodigoEmpresa").ComoInteger();
   IniciarInclusao(*FDMResc);
   ds.FieldByName("CODIGOEMPRESA").DefinirValor(FCodigoEmpresa);
   ds.FieldByName("CODIGOFUNCCONTR").DefinirValor(contrato);
@@ -314,8 +324,8 @@ void TnRuvDPRescisaoColetivaBase::ValidarDataInicialCalculo() {
       fimFolha = mapa.DataFinalFolha->ComoData();
     }
   }
-  FDataInicialCalc = folha::CalcularDataInicialRescisao(FGrade->FieldByName("CodigoEmpresa").ComoInteger(),
-                                                        FGrade->FieldByName("CodigoFuncContr").ComoInteger(),
+  FDataInicialCalc = folha::CalcularDataInicialRescisao(nClientDataSet().FieldByName("CodigoEmpresa").ComoInteger(),
+                                                        nClientDataSet().FieldByName("CodigoFuncContr").ComoInteger(),
                                                         FDataRescisao, admissao)
                          .inicio;
   FCompetRescIgualFechMes = inicioMes == compet && (FDataRescisao < inicioFolha || FDataRescisao > fimFolha);
@@ -324,7 +334,7 @@ void TnRuvDPRescisaoColetivaBase::ValidarDataInicialCalculo() {
 
 void TnRuvDPRescisaoColetivaBase::CriarPaginaSaldoFGTS() {
   TnPaginaWizard& pagina = FFrmWizard->InsertInNewPage(
-      TnConteudoWizard::Grade(*FGrade),
+      TnConteudoWizard::Grade(nClientDataSet()),
       TnItem("Saldo FGTS", Titulo("Saldo do FGTS dos Funcionários Selecionados"), "Permitido alterar o saldo do FGTS"),
       {}, {B::Back, B::Next});
   // An edited batch brings its own balances: kept unless the person clears it.
@@ -335,10 +345,10 @@ void TnRuvDPRescisaoColetivaBase::CriarPaginaSaldoFGTS() {
 }
 
 void TnRuvDPRescisaoColetivaBase::MostrarPaginaSaldoFGTS() {
-  TnClientDataSet& grade = *FGrade;
+  TnClientDataSet& grade = nClientDataSet();
   if (grade.EmEdicao()) grade.Cancel();
   grade.FieldByName("Situacao").Visible = false;
-  FInserirNaGrade = false;
+  grade_->PermitirInsercao(false);
   FPermitirValidacoesBeforePost = false;
   grade.FieldByName("SaldoFGTS").Visible = true;
   grade.FieldByName("Salario").Visible = true;
@@ -383,7 +393,7 @@ void TnRuvDPRescisaoColetivaBase::CriarPaginaEventos() {
   if (!FDMRescMovim) throw std::logic_error("O módulo de movimentos da rescisão não foi aberto");
   FDMRescMovim->FControlarCampos = true;
   // The movement rows follow the worker chosen in the employee grid.
-  FDMRescMovim->nClientDataSet().DefinirMestre(FGrade.get(), "CodigoEmpresa;CodigoFuncContr;Complementar",
+  FDMRescMovim->nClientDataSet().DefinirMestre(&nClientDataSet(), "CodigoEmpresa;CodigoFuncContr;Complementar",
                                                "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR");
   TnPaginaWizard& pagina = FFrmWizard->InsertInNewPage(
       TnConteudoWizard::Formulario(*FDMRescMovim),
@@ -395,8 +405,8 @@ void TnRuvDPRescisaoColetivaBase::CriarPaginaEventos() {
 void TnRuvDPRescisaoColetivaBase::MostrarPaginaEventos() {
   CarregarDadosRescisaoMovimento(FDMRescMovim->nClientDataSet());
   FDMRescMovim->FDataRescisao = FDataRescisao;
-  FGrade->FieldByName("SaldoFGTS").Visible = false;
-  FGrade->FieldByName("Salario").Visible = false;
+  nClientDataSet().FieldByName("SaldoFGTS").Visible = false;
+  nClientDataSet().FieldByName("Salario").Visible = false;
 }
 
 void TnRuvDPRescisaoColetivaBase::CriarPaginaConfirmacao() {
@@ -532,7 +542,7 @@ void TnRuvDPRescisaoColetivaBase::PrepararRelatorioTermoSimulado() {
   r.nome = PegarRelatorioTermoSimulado(lista);
   const std::string contratos = lista.size() > 1 ? lista[1] : std::string();
   const std::string empresaLinha =
-      FGrade->IsEmpty() ? std::string() : TextoNumero(FGrade->FieldByName("CodigoEmpresa").ComoInteger());
+      nClientDataSet().IsEmpty() ? std::string() : TextoNumero(nClientDataSet().FieldByName("CodigoEmpresa").ComoInteger());
   r.parametros = {{"pEmpresaAtiva", TextoNumero(FCodigoEmpresa)},
                   {"pComLote", "0"},
                   {"pLote", ""},

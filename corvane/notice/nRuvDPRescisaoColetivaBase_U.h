@@ -43,6 +43,8 @@ using namespace fw;
 class TnRuvDMRescisao;
 class TnRuvDMRescisaoMovim;
 class TnScrollBoxGridNotif;
+class TnGradeRescisaoColetiva;
+class TnExecucaoRescisaoColetiva;
 
 inline constexpr const char* kClasseRescisaoColetivaBase = "TnRuvDPRescisaoColetivaBase";
 inline constexpr const char* kCaptionRescisaoColetivaBase = "Recisão Coletiva Base";
@@ -184,25 +186,21 @@ class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
   // The grid's current row typed by the person; raises to refuse it.
   virtual void ValidarFuncionarioIncluido() = 0;
 
-  // The execution page's work: the save and the calculation of every
-  // worker's termination in one transaction 1, its summary on the page; the
-  // transaction is rolled back on any failure and otherwise left to
-  // DepoisExecutar (nRuvDPRescisaoColetivaBaseExecucao_U.cpp).
+  // The execution page's work (TnExecucaoRescisaoColetiva): the save and
+  // the calculation of every worker's termination in one transaction 1, its
+  // summary on the page; the transaction is rolled back on any failure and
+  // otherwise left to DepoisExecutar.
   virtual void ExecutarGravacaoECalculo();
-  // One termination per grid row through a private instance of the
-  // termination module, then the typed pay items; "Gravação com Erros." when
-  // a worker failed (each listed in the summary with his cause).
-  void GravarRescisoes();
-  // One engine run for the grid's contracts (types 60 and 61).
-  void CalcularRescisoes();
-  // The batch writers of the concrete processes' DepoisExecutar: a new
-  // batch (FLote) with the grid's contracts, or the header of batch FLote.
-  void GerarLote(int origem, int estado);
-  void AtualizarLote(int estado);
 
   // ---- The run's state.
   void LerParametros();
-  TnClientDataSet& nClientDataSet() { return *FGrade; }
+  TnClientDataSet& nClientDataSet();
+  // The collaborators: the employee grid and the execution page's work.
+  TnGradeRescisaoColetiva& Grade() { return *grade_; }
+  // It also holds the batch writers of the concrete processes' DepoisExecutar.
+  TnExecucaoRescisaoColetiva& Execucao() { return *execucao_; }
+  // The execution page, while the wizard shows it (null before).
+  TnPaginaWizard* PaginaExecucao() { return FPaginaExecucao; }
   TnFrmWizard* Wizard() { return FFrmWizard.get(); }
   TnRuvDMRescisao* ModuloRescisao() { return FDMResc; }
   TnRuvDMRescisaoMovim* ModuloMovimento() { return FDMRescMovim; }
@@ -225,7 +223,7 @@ class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
 
   // The grid's modes.
   void ConfigurarGradeFuncionarios();
-  bool InserindoNaGrade() const { return FInserirNaGrade; }
+  bool InserindoNaGrade() const;
 
   // The members the concrete processes and the run share.
   TnData FDataPgtoResc, FDataRescisao, FDataPgtoRescOrig, FDataRescOrig, FDataInicialCalc;
@@ -269,24 +267,10 @@ class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
   void PrepararRelatorioTermo();
   void PrepararRelatorioTermoSimulado();
 
-  // ---- The employee grid (nRuvDPRescisaoColetivaBaseGrade_U.cpp).
-  void CriarGrade();
-  void LigarEventosGrade();
-  void GradeBeforeInsert();
-  void GradeBeforePost();
-  void GradeBeforeDelete();
-  void PreencherSituacao();
-  // The selection's contracts with a notice, listed in the summary; the
-  // refusal when no other contract is left.
-  void ListarContratosComAviso(TnClientDataSet& comAviso, bool semOutros);
-  void CalcularComplementar(TnClientDataSet& funcionarios);
-  std::string ContratosDaGrade();
-
   void LiberarAssistente();
-  // The month's normal payroll of the contracts, calculated again after a real run.
-  void RecalcularFolhaNormal(TnData compet);
 
-  std::unique_ptr<TnClientDataSet> FGrade;
+  std::unique_ptr<TnGradeRescisaoColetiva> grade_;
+  std::unique_ptr<TnExecucaoRescisaoColetiva> execucao_;
   std::unique_ptr<TnFrmWizard> FFrmWizard;
   std::unique_ptr<TnScrollBoxGridNotif> FScrollBoxNotif;
   TnRelatorioColetivo FFrmReportResc, FFrmReportDemonstRescisao, FFrmReportTermoRescisorioSimulacao,
@@ -295,7 +279,6 @@ class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
   // The FGTS page's check box, while the wizard lasts.
   TnCaixaWizard* FCheckConferido = nullptr;
   int FPaginaSaldoFGTS = -1;
-  bool FInserirNaGrade = false;
   bool FRelatorioNotifVisivel = false;
   std::string chaveGerente_;  // the manager's key in the user's context
   // The summary lines written before the execution page exists (the notice contracts).

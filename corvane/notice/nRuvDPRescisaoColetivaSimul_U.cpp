@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "nExecucaoRescisaoColetiva_U.h"
 #include "nRuvDMAvisoPrevRescColet_U.h"
 #include "nSimulacaoRescisao_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
@@ -436,7 +437,7 @@ void TnRuvDPRescisaoColetivaSimul::DepoisExecutar() {
   } fim{*this};
   TnDMConexao& con = Contexto().Conexao();
   const int lote = FLote;
-  if (FNovoLote) GerarLote(kOrigemLoteSimulacao, FTipoRescisao);
+  if (FNovoLote) Execucao().GerarLote(kOrigemLoteSimulacao, FTipoRescisao);
   CarregarDadosCalculados();
   // The terminations, their effects and the batch above are undone.
   while (con.InTransaction(1)) con.RollBack(1);
@@ -446,7 +447,7 @@ void TnRuvDPRescisaoColetivaSimul::DepoisExecutar() {
     if (FNovoLote)
       GerarLoteSimulacao();
     else
-      AtualizarLote(FTipoRescisao);
+      Execucao().AtualizarLote(FTipoRescisao);
     if (FTipo == kEditarSimulacao) ExcluirSimulacaoLote();
     GravarTabelasSimulacao();
     con.Commit(1);
@@ -491,7 +492,7 @@ void TnRuvDPRescisaoColetivaSimul::GerarLoteSimulacao() {
   AdicionarResumo(normal ? "Gerando Lote para Simulação de Rescisões Normal..."
                          : "Gerando Lote para Simulação de Rescisões Complementar...",
                   TnCorResumo::Padrao, true);
-  GerarLote(kOrigemLoteSimulacao, FTipoRescisao);
+  Execucao().GerarLote(kOrigemLoteSimulacao, FTipoRescisao);
   AdicionarResumo(normal ? "Lote da Simulação de Rescisões Normal gerado com sucesso"
                          : "Lote da Simulação de Rescisões Complementares gerado com sucesso");
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "nExecucaoRescisaoColetiva_U.h"
 #include "nRuvDMAvisoPrevRescColet_U.h"
 #include "platform/framework/datasets/nEscritaProtegida_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
@@ -387,12 +388,12 @@ void TnRuvDPRescisaoColetiva::DepoisExecutar() {
   if (FNovoLote) {
     AdicionarResumo("");
     AdicionarResumo("Gerando lote rescisão coletiva...", TnCorResumo::Padrao, true);
-    GerarLote(kOrigemLoteRescisao, FTipoRescisao);
+    Execucao().GerarLote(kOrigemLoteRescisao, FTipoRescisao);
     AdicionarResumo("Lote rescisão coletiva gerado com sucesso");
   } else if (FTipo == 2) {
     AdicionarResumo("");
     AdicionarResumo("Atualizando lote rescisão coletiva...", TnCorResumo::Padrao, true);
-    AtualizarLote(FTipoRescisao);
+    Execucao().AtualizarLote(FTipoRescisao);
     AdicionarResumo("Lote rescisão coletiva atualizado com sucesso");
   }
   Contexto().Conexao().Commit(1);

@@ -1,4 +1,5 @@
 #include "nRuvDMRescisao_U.h"
+#include "nAuxiliaresRescisao_U.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +59,8 @@ TEST_P(RescisaoAuxiliaresTeste, FaltasDoMesDaRescisaoPeloModo) {
     Semear("PERIODOAQUIS", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(51)},
                             {"DATAINICIAL", TnValor(Data(c.inicio))}, {"DATAFINAL", TnValor(Data(c.fim))},
                             {"SITPERIODO", TnValor(kSituacao)}});
-  dm.CarregarPeriodoAquis(1, 51, kSituacao);
-  TnClientDataSet* periodos = dm.CurPeriodoAquis();
+  dm.Auxiliares().CarregarPeriodoAquis(1, 51, kSituacao);
+  TnClientDataSet* periodos = dm.Auxiliares().CurPeriodoAquis();
   ASSERT_NE(periodos, nullptr);
   ASSERT_EQ(periodos->RecordCount(), static_cast<int>(casos.size()));
   for (const char* modo : {"0", "1", "2", "3", "4", "5", "6", "x", ""}) {
@@ -71,9 +72,9 @@ TEST_P(RescisaoAuxiliaresTeste, FaltasDoMesDaRescisaoPeloModo) {
         if (inicio == k.inicio) c = &k;
       ASSERT_NE(c, nullptr) << inicio;
       const std::string m = modo;
-      EXPECT_EQ(dm.VerificarCalculoFaltas3(), m == "3" && c->modo3) << "modo " << m << " " << inicio;
-      EXPECT_EQ(dm.VerificarCalculoFaltas4(), m == "4" && c->modo4) << "modo " << m << " " << inicio;
-      EXPECT_EQ(dm.VerificarCalculoFaltas5(), m == "5" && c->modo5) << "modo " << m << " " << inicio;
+      EXPECT_EQ(dm.Auxiliares().VerificarCalculoFaltas3(), m == "3" && c->modo3) << "modo " << m << " " << inicio;
+      EXPECT_EQ(dm.Auxiliares().VerificarCalculoFaltas4(), m == "4" && c->modo4) << "modo " << m << " " << inicio;
+      EXPECT_EQ(dm.Auxiliares().VerificarCalculoFaltas5(), m == "5" && c->modo5) << "modo " << m << " " << inicio;
     }
   }
 }
@@ -111,7 +112,7 @@ TEST_P(RescisaoAuxiliaresTeste, DiasEmDobroPeloModo) {
   auto& dm = AbrirDaniel();
   for (const Caso& c : casos) {
     Conexao().Executar("UPDATE OPCAOSISTEMA SET FORMACALCMULTADOBROFERIASRESC = " + std::to_string(c.modo));
-    EXPECT_EQ(dm.CalcularDiasFeriasDobro(Data(c.a), Data(c.b), c.n, c.e), c.dobro)
+    EXPECT_EQ(dm.Auxiliares().CalcularDiasFeriasDobro(Data(c.a), Data(c.b), c.n, c.e), c.dobro)
         << "modo " << c.modo << " " << c.a << " " << c.n << "+" << c.e;
   }
 }
@@ -149,7 +150,7 @@ TEST_P(RescisaoAuxiliaresTeste, DiasDoFimAntecipadoPelaCausaESindicato) {
     dm.nClientDataSet().Refresh();
     ASSERT_TRUE(LocalizarPorChave(dm.nClientDataSet(), kChaveDaniel));
     dm.SetCurSindicato(kSindicatoDaniel, dia);
-    EXPECT_EQ(dm.PegarDiasFimContratoAntecipado(c.dias), c.esperado)
+    EXPECT_EQ(dm.Auxiliares().PegarDiasFimContratoAntecipado(c.dias), c.esperado)
         << "sindicato " << c.sindicato << " empregado " << c.empregado << " empregador " << c.empregador
         << " aviso " << c.aviso << " dias " << c.dias;
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "nRuvDMRescisao_U.h"
+#include "nCalculoRescisao_U.h"
 #include "platform/bookkeeping/nLogProcessosRescisao_U.h"
 #include "platform/framework/interface/nAviso_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
@@ -227,8 +228,8 @@ TEST_P(RescisaoCalculoTeste, DataAlteradaSemGravarUsaAsDatasGravadas) {
   Responder({});
   IniciarAlteracao(dm);
   dm.nClientDataSet().FieldByName("DATARESC").DefinirValor(TnValor(Data("27/02/2025")));
-  ASSERT_TRUE(dm.DataRescisaoFoiAlterada());
-  EXPECT_EQ(Erro([&] { dm.actMCalcularRescisao(nullptr, false); }), "");
+  ASSERT_TRUE(dm.Calculo().DataRescisaoFoiAlterada());
+  EXPECT_EQ(Erro([&] { dm.Calculo().actMCalcularRescisao(nullptr, false); }), "");
   EXPECT_EQ(dm.FDadosRescisao.DataRescisao(), Data("28/02/2025"));
   EXPECT_EQ(dm.FDataPgtoResc, Data("10/03/2025"));
   EXPECT_EQ(Linhas("SELECT DIASSALDOSALARIO, DATARESC" + kRescisaoDanielSQL), "0,28/02/2025;");
@@ -242,11 +243,11 @@ TEST_P(RescisaoCalculoTeste, InstanciasColetivasNaoCalculam) {
   Responder({});
   for (const TnTipoColetivo coletivo : {TnTipoColetivo::tnColetivo, TnTipoColetivo::tnColetivoIndividual}) {
     dm.SetColetivo(coletivo);
-    EXPECT_EQ(Erro([&] { dm.actMCalcularRescisao(nullptr, false); }), "");
+    EXPECT_EQ(Erro([&] { dm.Calculo().actMCalcularRescisao(nullptr, false); }), "");
   }
   dm.SetColetivo(TnTipoColetivo::tnIndividual);
   dm.FEhComplDissidio = true;
-  EXPECT_EQ(Erro([&] { dm.actMCalcularRescisao(nullptr, false); }), "");
+  EXPECT_EQ(Erro([&] { dm.Calculo().actMCalcularRescisao(nullptr, false); }), "");
   dm.FEhComplDissidio = false;
   EXPECT_EQ(dm.FDadosRescisao.Empresa(), 0);
   EXPECT_EQ(Linhas("SELECT DIASSALDOSALARIO" + kRescisaoDanielSQL), "0;");
@@ -325,11 +326,11 @@ TEST_P(RescisaoCalculoTeste, MemoriaDeCalculoPedida) {
     if (c.controle) {
       controle.emplace(dm);
       controle->SetEstado(*c.controle);
-      dm.setFControleMemCalc(&*controle);
+      dm.Calculo().setFControleMemCalc(&*controle);
     }
     Responder({});
     const std::string erro = Calcular(dm);
-    dm.setFControleMemCalc(nullptr);
+    dm.Calculo().setFControleMemCalc(nullptr);
     ModosHost(Contexto()).httpExe = false;
     EXPECT_EQ(erro, "");
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MEMORIACALCULO" + kOndeDaniel +
@@ -341,12 +342,12 @@ TEST_P(RescisaoCalculoTeste, MemoriaDeCalculoPedida) {
   auto& dm = AbrirDaniel();
   TnControleMemCalc controle(dm);
   controle.SetEstado(TnEstadoMemCalc::Memoria);
-  dm.setFControleMemCalc(&controle);
+  dm.Calculo().setFControleMemCalc(&controle);
   Responder({});
   ASSERT_EQ(Calcular(dm), "");
   const std::string memoria = "SELECT COUNT(*) FROM MEMORIACALCULO" + kOndeDaniel + " AND COMPLEMENTAR = 1";
   EXPECT_NE(Linhas(memoria), "0;");
-  dm.setFControleMemCalc(nullptr);
+  dm.Calculo().setFControleMemCalc(nullptr);
   Responder({});
   ASSERT_EQ(Calcular(dm), "");
   EXPECT_EQ(Linhas(memoria), "0;");

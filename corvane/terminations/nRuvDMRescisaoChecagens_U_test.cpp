@@ -1,6 +1,8 @@
 #include "nMensagensRescisao_U.h"
 #include "nRescisaoDemoTeste_U.h"
 #include "nRuvDMRescisao_U.h"
+#include "nChecagensRescisao_U.h"
+#include "nServicosRescisao_U.h"
 #include "nValidacoesRescisao_U.h"
 
 #include <gtest/gtest.h>
@@ -471,23 +473,23 @@ TEST_P(RescisaoChecagensTeste, ServicosDaLinha) {
   auto& dm = AbrirRescisoes();
   Responder({});
   DigitarSemGravar(dm, kNormal);
-  EXPECT_TRUE(dm.ExisteReciboFaltas(1, 51, Data("01/06/2023")));
-  EXPECT_FALSE(dm.ExisteReciboFaltas(1, 51, Data("01/06/2024")));
-  EXPECT_FALSE(dm.ExisteReciboAposAviso());
-  EXPECT_TRUE(dm.TemDissidioNoMesDaRescisao());
-  EXPECT_FALSE(dm.EhComplementarOutrasVerbas());
-  EXPECT_FALSE(dm.EhComplementarDissidio());
-  EXPECT_FALSE(dm.PagamentoNoMesDaRescisao());  // paid on 10/03/2025
-  EXPECT_EQ(dm.PegarDataPgtoDissidio(), TnData());  // no agreement on the row
+  EXPECT_TRUE(dm.Servicos().ExisteReciboFaltas(1, 51, Data("01/06/2023")));
+  EXPECT_FALSE(dm.Servicos().ExisteReciboFaltas(1, 51, Data("01/06/2024")));
+  EXPECT_FALSE(dm.Servicos().ExisteReciboAposAviso());
+  EXPECT_TRUE(dm.Servicos().TemDissidioNoMesDaRescisao());
+  EXPECT_FALSE(dm.Servicos().EhComplementarOutrasVerbas());
+  EXPECT_FALSE(dm.Servicos().EhComplementarDissidio());
+  EXPECT_FALSE(dm.Servicos().PagamentoNoMesDaRescisao());  // paid on 10/03/2025
+  EXPECT_EQ(dm.Servicos().PegarDataPgtoDissidio(), TnData());  // no agreement on the row
   dm.nClientDataSet().FieldByName("CODIGOSINDDISSIDIOEMP").DefinirValor(TnValor(901));
-  EXPECT_EQ(dm.PegarDataPgtoDissidio(), Data("20/02/2025"));
+  EXPECT_EQ(dm.Servicos().PegarDataPgtoDissidio(), Data("20/02/2025"));
   dm.nClientDataSet().FieldByName("DATAPGTORESC").DefinirValor(TnValor(Data("28/02/2025")));
-  EXPECT_TRUE(dm.PagamentoNoMesDaRescisao());
+  EXPECT_TRUE(dm.Servicos().PagamentoNoMesDaRescisao());
   dm.nClientDataSet().FieldByName("DATARESC").DefinirValor(TnValor(Data("03/03/2025")));
-  EXPECT_FALSE(dm.TemDissidioNoMesDaRescisao());  // March: no agreement of the month
-  EXPECT_FALSE(dm.EhComplDissidioWizard());
-  EXPECT_FALSE(dm.EhInclusaoComplDissidio());
-  EXPECT_TRUE(dm.EhModuloRescisao());
+  EXPECT_FALSE(dm.Servicos().TemDissidioNoMesDaRescisao());  // March: no agreement of the month
+  EXPECT_FALSE(dm.Servicos().EhComplDissidioWizard());
+  EXPECT_FALSE(dm.Servicos().EhInclusaoComplDissidio());
+  EXPECT_TRUE(dm.Checagens().EhModuloRescisao());
   dm.Cancelar();
 }
 

@@ -6,6 +6,7 @@
 
 #include "nRescisaoESocialTeste_U.h"
 #include "nRuvDMRescisao_U.h"
+#include "nServicosESocialRescisao_U.h"
 #include "platform/bookkeeping/nCamadaESocialReal_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
@@ -121,7 +122,7 @@ TEST_P(RescisaoESocialServicosTeste, ExclusaoDoS1210DoMes) {
     if (c.comPagamento) PagamentoProcessado(500, TnData::DeAnoMesDia(2025, 2, 1));
     Alterar(dm, c.alteracao);
     auto& roteiro = Responder(std::vector<std::string>(c.perguntas.size(), TnRescisao::kBotaoOkAviso));
-    dm.GerarExclusaoS1210();
+    dm.ServicosESocial().GerarExclusaoS1210();
     EXPECT_EQ(Exclusoes(), c.exclusoes);
     EXPECT_EQ(Perguntas(roteiro), c.perguntas);
     EXPECT_EQ(roteiro.RespostasRestantes(), 0u);
@@ -131,8 +132,8 @@ TEST_P(RescisaoESocialServicosTeste, ExclusaoDoS1210DoMes) {
   PagamentoProcessado(500, TnData::DeAnoMesDia(2025, 2, 1));
   Alterar(dm, "TIPORESCISAO = 5, DATAPGTORESC = '2025-02-10'");
   Responder({TnRescisao::kBotaoOkAviso, TnRescisao::kBotaoOkAviso});
-  dm.GerarExclusaoS1210();
-  dm.GerarExclusaoS1210();
+  dm.ServicosESocial().GerarExclusaoS1210();
+  dm.ServicosESocial().GerarExclusaoS1210();
   EXPECT_EQ(Linhas("SELECT CODIGOESOCIALTRANSACAOEXC, CPFFUNC FROM ESOCIALDADOSS3000"), "500," + CPFDaniel() + ";");
 }
 
@@ -167,7 +168,7 @@ TEST_P(RescisaoESocialServicosTeste, ExclusaoDoS2206ComPergunta) {
     Esvaziar({"ESOCIALTRANSACAO", "ESOCIALDADOSS2206", "ESOCIALDADOSS3000"});
     c.preparar();
     auto& roteiro = Responder(c.respostas);
-    dm.GerarExclusaoS2206();
+    dm.ServicosESocial().GerarExclusaoS2206();
     EXPECT_EQ(Exclusoes(), c.exclusoes);
     EXPECT_EQ(Perguntas(roteiro), std::vector<std::string>(c.respostas.size(), TnRescisao::kPerguntaExclusaoS2206));
     EXPECT_EQ(roteiro.RespostasRestantes(), 0u);
@@ -213,7 +214,7 @@ TEST_P(RescisaoESocialServicosTeste, PassosDaInclusao) {
     Alterar(dm, c.alteracao);
     c.modo(dm);
     auto& roteiro = Responder(c.respostas);
-    dm.AplicarPassosESocialInclusao();
+    dm.ServicosESocial().AplicarPassosESocialInclusao();
     dm.SetImportacao(false);
     dm.SetEhReintegracao(false);
     EXPECT_EQ(Perguntas(roteiro), c.perguntas);
@@ -233,8 +234,8 @@ TEST_P(RescisaoESocialServicosTeste, SemCalculoPatronalNemCalculoPreparadoNadaAc
   auto& dm = Rescisao();
   ASSERT_EQ(nFindClass(folha::kClasseCalculoPatronaleSocial), nullptr);
   auto& roteiro = Responder();
-  EXPECT_NO_THROW(dm.ExecutarCalculoPatronaleSocial());
-  EXPECT_NO_THROW(dm.IntegrarRescisaoCalculoMensal());
+  EXPECT_NO_THROW(dm.ServicosESocial().ExecutarCalculoPatronaleSocial());
+  EXPECT_NO_THROW(dm.ServicosESocial().IntegrarRescisaoCalculoMensal());
   EXPECT_TRUE(roteiro.Perguntas().empty());
   EXPECT_TRUE(roteiro.Mensagens().empty());
 }

@@ -1,4 +1,6 @@
 #include "nRuvDMRescisao_U.h"
+#include "nAuxiliaresRescisao_U.h"
+#include "nDesfazerRescisao_U.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -374,7 +376,7 @@ TEST_P(RescisaoEfeitosTeste, ServicoMilitarEmpurraOsPeriodosAbertos) {
   for (const Caso& c : casos) {
     Conexao().StartTransaction(1);
     SemearAfastamentos(c.afastamentos);
-    EXPECT_EQ(Erro([&] { dm.CorrigirPeriodosAquisitivos(1, 51, Data(c.limite)); }), "") << c.nota;
+    EXPECT_EQ(Erro([&] { dm.Desfazer().CorrigirPeriodosAquisitivos(1, 51, Data(c.limite)); }), "") << c.nota;
     EXPECT_EQ(Linhas(kPeriodosDesde2023), c.periodos) << c.nota;
     Conexao().RollBack(1);
   }
@@ -465,7 +467,7 @@ TEST(RescisaoAuxiliares, LimiteDoPeriodoInserido) {
   const std::vector<std::pair<const char*, const char*>> casos = {{"01/03/2024", "29/01/2026"},
                                                                   {"01/06/2024", "01/05/2026"}};
   for (const auto& [inicio, limite] : casos)
-    EXPECT_EQ(TnRuvDMRescisao::DataLimitePeriodoInserido(*TnData::LerBR(inicio)).ParaTextoBR(), limite) << inicio;
+    EXPECT_EQ(TnAuxiliaresRescisao::DataLimitePeriodoInserido(*TnData::LerBR(inicio)).ParaTextoBR(), limite) << inicio;
 }
 
 }  // namespace

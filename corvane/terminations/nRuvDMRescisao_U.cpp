@@ -4,12 +4,22 @@
 #include <iterator>
 #include <utility>
 
+#include "nAuxiliaresRescisao_U.h"
+#include "nCalculoRescisao_U.h"
+#include "nChecagensRescisao_U.h"
+#include "nDesfazerRescisao_U.h"
+#include "nEfeitosRescisao_U.h"
+#include "nFormMovimentoRescisao_U.h"
 #include "nRuvDCRescisao_U.h"
+#include "nRuvDMRescisaoMovim_U.h"
+#include "nServicosESocialRescisao_U.h"
+#include "nServicosRescisao_U.h"
 #include "nRuvFieldExpressionsRescisao_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
+#include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nGravarEventoInicioContrato_U.h"
 #include "platform/bookkeeping/nLogProcessosRescisao_U.h"
 #include "platform/bookkeeping/nUtilDataFaseamentoeSocial_U.h"
@@ -104,8 +114,19 @@ constexpr const char* kFixosComplementar[] = {"CODIGOCAUSA", "AVISOPREVIO", "DAT
 constexpr const char* kAbertosComplementar[] = {"DATAPGTORESC", "DATAHOMOLOGRESC", "LOCALHOMOLOGRESC", "FGTSMESANT",
                                                 "SALDOFGTS"};
 
-
 }  // namespace
+
+TnRuvDMRescisao::TnRuvDMRescisao()
+    : auxiliares_(std::make_unique<TnAuxiliaresRescisao>(*this)),
+      servicos_(std::make_unique<TnServicosRescisao>(*this)),
+      checagens_(std::make_unique<TnChecagensRescisao>(*this)),
+      efeitos_(std::make_unique<TnEfeitosRescisao>(*this)),
+      servicosESocial_(std::make_unique<TnServicosESocialRescisao>(*this)),
+      calculo_(std::make_unique<TnCalculoRescisao>(*this)),
+      formMovimento_(std::make_unique<TnFormMovimentoRescisao>(*this)),
+      desfazer_(std::make_unique<TnDesfazerRescisao>(*this)) {}
+
+TnRuvDMRescisao::~TnRuvDMRescisao() = default;
 
 // Normal terminations by their date, complementary ones by their payment date.
 std::optional<std::string> TnRuvDMRescisao::CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) {
@@ -177,22 +198,15 @@ void TnRuvDMRescisao::CriarAcoes() {
     a.EmprestarDireitoDe(std::string("act") + kClasseRescisao);
     return a;
   };
-  auto abrir = [this](const char* classe) {
-    return [this, classe](TnAction& a) {
-      ChecarDireito(a);
-      if (!nFindClass(classe)) throw EAction(MensagemProcessoIndisponivel(classe));
-      ShowForm(classe);
-    };
-  };
   FActCalcular = &daForm(CriarToolButton(lista, kActCalcularRescisao, kCaptionCalcularRescisao,
                                          {.imageIndex = 48, .shortCut = "F9", .onExecute = [this](TnAction& a) {
                                             ChecarDireito(a);
-                                            nActCalcularRescisaoExecute(&a);
+                                            Calculo().nActCalcularRescisaoExecute(&a);
                                           }}));
   FActReprocessar = &daForm(CriarToolButton(lista, kActReprocessarDebitoFGTS, kCaptionReprocessarDebitoFGTS,
                                             {.onExecute = [this](TnAction& a) {
                                               ChecarDireito(a);
-                                              nActReprocessarFGTSRescisaoExecute(&a);
+                                              Calculo().nActReprocessarFGTSRescisaoExecute(&a);
                                             }}));
   // The apportionment opens on the termination the person stands on.
   FActRateio = &daForm(CriarToolButton(lista, kActRateioRescisao, kCaptionRateioRescisao,
@@ -210,7 +224,7 @@ void TnRuvDMRescisao::CriarAcoes() {
   FActMovimento = &daForm(CriarToolButton(lista, kActMovimentoRescisao, kCaptionMovimentoRescisao,
                                           {.shortCut = "Ctrl+M", .onExecute = [this](TnAction& a) {
                                              ChecarDireito(a);
-                                             AbrirMovimentoRescisao();
+                                             FormMovimento().AbrirMovimentoRescisao();
                                            }}));
 }
 
@@ -798,7 +812,7 @@ void TnRuvDMRescisao::nClientDataSetAfterApplyUpdates() {
   TnRuvDmRescisaoBase::nClientDataSetAfterApplyUpdates();
   SincronizarRescisaoKIV();
   if (std::exchange(integrarAposExclusao_, false)) {
-    IntegrarRescisaoCalculoMensal();
+    ServicosESocial().IntegrarRescisaoCalculoMensal();
     FDadosRescisao.SetCalculoNormal(nullptr);
   }
   if (atualizarCalculosAposExclusao_) AtualizarCalculosAposExclusao();
@@ -826,9 +840,9 @@ void TnRuvDMRescisao::AtualizarCalculosAposExclusao() {
 void TnRuvDMRescisao::CalcularRescisaoAutomatica(bool antesDeGravar) {
   if (!FActCalcular || FRegravandoRescisaoAntesCalculo) return;
   if (FColetivo != TnTipoColetivo::tnIndividual || Cloud() || EhCloud()) return;
-  if (!TemEventosCalculados()) return;
+  if (!Calculo().TemEventosCalculados()) return;
   if (antesDeGravar) {
-    if (!DataRescisaoFoiAlterada()) return;
+    if (!Calculo().DataRescisaoFoiAlterada()) return;
   } else if (FCalculando || ModoTeste() || fw::ModoTeste() || FEhReintegracao) {
     return;
   }
@@ -858,6 +872,88 @@ void TnRuvDMRescisao::AdicionarRescisaoSincronizacaoKIV() {
 // batch leaves the module in every case.
 void TnRuvDMRescisao::SincronizarRescisaoKIV() {
   if (SincronizarKivAoConfirmar(std::move(FSincronizaKivRescisao))) FEhParaSincronizarKiv = false;
+}
+
+// ---------------------------------------------------------------- the applied row
+
+TnRuvDMRescisao::TnValoresRescisao TnRuvDMRescisao::ValoresDoDelta(const TnDelta& delta, bool antigos) {
+  auto valor = [&](const char* campo) {
+    if (!antigos) return PegarValorDelta(delta, campo);
+    const int i = delta.IndiceCampo(campo);
+    return i < 0 ? TnValor() : delta.OldValue(i);
+  };
+  return {.empresa = InteiroOuZero(valor("CODIGOEMPRESA")),
+          .contrato = InteiroOuZero(valor("CODIGOFUNCCONTR")),
+          .sequencia = InteiroOuZero(valor("COMPLEMENTAR")),
+          .tipoRescisao = InteiroOuZero(valor("TIPORESCISAO")),
+          .codigoCausa = InteiroOuZero(valor("CODIGOCAUSA")),
+          .dataResc = DataOuVazia(valor("DATARESC")),
+          .dataPgtoResc = DataOuVazia(valor("DATAPGTORESC")),
+          .diasAvInden = InteiroOuZero(valor("DIASAVINDEN")),
+          .diasAvReav = InteiroOuZero(valor("DIASAVREAV")),
+          .avisoPrevio = InteiroOuZero(valor("AVISOPREVIO"))};
+}
+
+TnRuvDMRescisao::TnValoresRescisao TnRuvDMRescisao::ValoresDaLinha() const {
+  return {.empresa = Int("CODIGOEMPRESA"),
+          .contrato = Int("CODIGOFUNCCONTR"),
+          .sequencia = Int("COMPLEMENTAR"),
+          .tipoRescisao = Int("TIPORESCISAO"),
+          .codigoCausa = Int("CODIGOCAUSA"),
+          .dataResc = Data("DATARESC"),
+          .dataPgtoResc = Data("DATAPGTORESC"),
+          .diasAvInden = Int("DIASAVINDEN"),
+          .diasAvReav = Int("DIASAVREAV"),
+          .avisoPrevio = Int("AVISOPREVIO")};
+}
+
+// ---------------------------------------------------------------- the hooks the rule units serve
+
+void TnRuvDMRescisao::ValidarDado() {
+  LogEvento("ValidarDado");
+  try {
+    Checagens().ExecutarValidacoesRescisao();
+  } catch (const std::exception& e) {
+    GravarLogProcessosRescisao("ValidarDado.Exception", e.what(), {}, true);
+  }
+}
+
+void TnRuvDMRescisao::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
+  LogEvento("nDataSetProviderAfterUpdateRecord");
+  TnRuvDmRescisaoBase::nDataSetProviderAfterUpdateRecord(delta, kind);
+  Efeitos().AplicarEfeitosRescisao(delta, kind);
+}
+
+void TnRuvDMRescisao::DepoisCriarDetalhe(TnDMClientDataSet& detalhe, const TnInfoDetalhe& info) {
+  TnRuvDmRescisaoBase::DepoisCriarDetalhe(detalhe, info);
+  auto* movimento = dynamic_cast<TnRuvDMRescisaoMovim*>(&detalhe);
+  if (!movimento) return;
+  FAlterouMovim = false;
+  movimento->FAlterado = false;
+  const TnField& data = nClientDataSet().FieldByName("DATARESC");
+  movimento->FDataRescisao = data.EhNulo() ? TnData() : data.ComoData();
+  movimento->AoGravarComoDetalhe(this, [this, movimento] {
+    if (movimento->FAlterado) FAlterouMovim = true;
+    movimento->FAlterado = false;
+    if (!FormMovimento().Modal()) FormMovimento().FinalizarFormTool();
+  });
+}
+
+// The provider's step before a row is written: the next period of an
+// insertion, the undo of a modification or deletion, then the alteration
+// kind. The leave and FGTS withdrawal of a transfer or a reinstatement's
+// cause go inside the same apply (the base's step).
+void TnRuvDMRescisao::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+  LogEvento("nDataSetProviderBeforeUpdateRecord");
+  TnRuvDmRescisaoBase::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
+  if (kind == TnUpdateKind::ukInsert)
+    Efeitos().InserirProximoPeriodoAntesDaGravacao(delta);
+  else
+    Desfazer().DesfazerAjusteRescisao(delta, kind);
+  LogEvento("GravarTipoAlteracaoNaoPeriodicos");
+  TAlteracaoRetificacao::GravarTipoAlteracaoNaoPeriodicos(delta, NomeClasse());
+  if (kind != TnUpdateKind::ukDelete || !excluirAfastamentoSaque_) return;
+  ExcluirAfastamentoESaqueDaCausa(delta);
 }
 
 }  // namespace corvane

@@ -79,7 +79,48 @@ inline constexpr const char* kClasseRescisaoMovim = "TnRuvDMRescisaoMovim";
 inline constexpr const char* kAcaoGerarTransacaoRescisao = "GerarTransacaoeSocial";
 inline constexpr const char* kCaptionGerarTransacaoRescisao = "Gerar Transação eSocial";
 
+class TnAuxiliaresRescisao;
+class TnServicosRescisao;
+class TnChecagensRescisao;
+class TnEfeitosRescisao;
+class TnServicosESocialRescisao;
+class TnCalculoRescisao;
+class TnFormMovimentoRescisao;
+class TnDesfazerRescisao;
+
+// The termination module: its hooks, what its faces call and the
+// collaborators that hold its rules (each unit says what it reads and
+// what it answers or writes).
 class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
+ public:
+  TnRuvDMRescisao();
+  ~TnRuvDMRescisao() override;
+
+  // ---- The collaborators that hold the module's rules.
+  TnAuxiliaresRescisao& Auxiliares() { return *auxiliares_; }
+  TnServicosRescisao& Servicos() { return *servicos_; }
+  TnChecagensRescisao& Checagens() { return *checagens_; }
+  TnEfeitosRescisao& Efeitos() { return *efeitos_; }
+  TnServicosESocialRescisao& ServicosESocial() { return *servicosESocial_; }
+  TnCalculoRescisao& Calculo() { return *calculo_; }
+  TnFormMovimentoRescisao& FormMovimento() { return *formMovimento_; }
+  TnDesfazerRescisao& Desfazer() { return *desfazer_; }
+
+  // ---- What the rule units read and set besides the row's public state.
+  using TnRuvDmRescisaoBase::Data;
+  using TnRuvDmRescisaoBase::Editando;
+  using TnRuvDmRescisaoBase::F;
+  using TnRuvDmRescisaoBase::Inserindo;
+  using TnRuvDmRescisaoBase::Int;
+  using TnRuvDmRescisaoBase::Interativo;
+  using TnRuvDmRescisaoBase::Nulo;
+  using TnRuvDmRescisaoBase::TemLinha;
+  using TnRuvDmRescisaoBase::Texto;
+  // The calculation's action (null before the form's actions exist).
+  TnAction* AcaoCalcular() const { return FActCalcular; }
+  void ValidarLoteRescisao();
+  std::string MontarFiltroContrato() const;
+
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DataResc_MAIORIGUAL;DataResc_MENORIGUAL"; }
   std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
@@ -133,12 +174,6 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   // A change saved there is taken into the termination's effects and, when
   // it was calculated, its calculation as the form closes.
   void DepoisCriarDetalhe(TnDMClientDataSet& detalhe, const TnInfoDetalhe& info) override;
-  TnDMClientDataSet& CriarFormTool();
-  void AbrirMovimentoRescisao();
-  void FinalizarFormTool();
-
- private:
-  bool formMovimentoModal_ = false;  // the movement form is shown modally
 
   // ---- The web build (nRuvDMRescisaoWeb_U.cpp): the field expressions that
   // stand for the desktop's field handlers, and the calls the web client
@@ -158,8 +193,6 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   static std::string MontarExpressaoAviso(std::string_view funcao);
   void ExigirAcessoWeb(int codigoEmpresa) const;
 
- private:
-  void ValidarLoteRescisao();
   void ConfigurarDadosRescisaoExclusao(TnData dataRescisao, TnData dataAnterior);
   void DefinirSincronizacaoKIV();
   void AdicionarRescisaoSincronizacaoKIV();
@@ -168,7 +201,6 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   void AtualizarCalculosAposExclusao();
   // Set by the post: the automatic calculation waits until the save is stored.
   bool FCalcularAposGravar = false;
-  std::string MontarFiltroContrato() const;
   bool FValidarExclusao = false;
   bool FEhParaSincronizarKiv = false;
   std::unique_ptr<ITnSincronizaKivRescisao> FSincronizaKivRescisao;
@@ -238,29 +270,8 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   static constexpr const char* kDescricaoExclusaoRescisao = "Exclusão Manual Pela Rescisão";
   static constexpr const char* kTextoLogIntegracaoRescisao = "Integração Rescisão no Cálculo Mensal";
   static constexpr const char* kDescricaoCalculoMensal = "Folha Mensal";
-  // A complementary collective-agreement termination paid in its own month:
-  // the month's processed S-1210 of the worker is excluded.
-  void GerarExclusaoS1210();
-  // A termination at the end of the first experience term whose extension
-  // went out as S-2206: asks whether that S-2206 is excluded.
-  void GerarExclusaoS2206();
-  // The employer-contribution calculation of the termination, when the
-  // company uses it and the process is installed; nothing otherwise.
-  void ExecutarCalculoPatronaleSocial();
-  // The month's payroll run again with the termination, when the engine
-  // prepared it (FDadosRescisao); nothing otherwise.
-  void IntegrarRescisaoCalculoMensal();
-  void AvisarCompetenciaReaberta();
-  void AvisarGerarS1210();
-  // After an inserted row is applied: the warning and the reopening of the
-  // month of a complementary termination of the same month (type 2), the
-  // S-2206 exclusion of cause 12. Only for a person at the screen.
-  void AplicarPassosESocialInclusao();
 
  private:
-  // The S-3000 of a processed transaction of the termination's worker.
-  void ExcluirTransacaoAnterior(std::int64_t codigo, const char* evento, const std::string& cpf);
-  std::string CPFFuncionario() const;
   // ---- The termination's own checks before a save (ValidarDado, in their
   // order) and the module's services they and the save's effects call.
  public:
@@ -273,56 +284,7 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   bool FRegravandoRescisaoAntesCalculo = false;
   std::string FFormChamador;
 
-  void ValidarExistenciaAfastamentoParaDATARESC();
-  void ValidarExistenciaDissidioColetivo();
-  void ValidarObservacao();
-  void ValidarMotivoDesligamentoeSocial();
-  void ValidarFolhaForaTavirel();
-  void ValidarNumeroProcessoTrabalhista();
-  void ValidarNumeroCertidaoObito();
-  void ValidarCompetenciaPeriodoComplementar();
-  void ValidarPeriodoComplementarPosterior();
-  void ValidarReciboFeriasSuperior();
-  void ValidarParcelamentoFerias(bool AAbortar);
-  void ValidarDissidioJaUtilizado();
-  void ValidarRemuneracaoAposDesligamento();
-  bool EhModuloRescisao() const;
-  bool TemEstabilidadeNaCausa();
-  // The payment date of the company's collective-agreement period (type 7)
-  // of the row's CODIGOSINDDISSIDIOEMP; the zero date when none.
-  TnData PegarDataPgtoDissidio();
-
-  bool TemDissidioNoMesDaRescisao();
-  bool ExisteComplementarComissaoNoMes();
-  bool ExisteReciboAposAviso();
-  bool ExisteReciboFaltas(int empresa, int contrato, fw::TnData inicioPeriodo);
-  bool EhComplementarOutrasVerbas() const;
-  bool EhComplementarDissidio() const;
-  bool PagamentoNoMesDaRescisao() const;
-  bool EhComplDissidioWizard() const;
-  bool EhInclusaoComplDissidio() const;
-
  private:
-  bool FJaExecutouSimulacao = false;
-  bool EmModoTeste() const;
-  // Whoever drives the save can be asked: the web build, the form, or an
-  // interlocutor (the command line's --answer, the web client's dialogs).
-  bool PodeQuestionar() const;
-  // "Sim" goes on; "Não" gives the save up with the text, on the field.
-  void Questionar(const std::string& texto, const char* campo);
-  void Informar(const std::string& texto, bool lista);
-  std::string ContratosDoAvisoComEstabilidade();
-  // The contract's terminations, sequence 1 on, as the clone holds them.
-  std::vector<std::pair<int, TnLinhaCloneRescisao>> SequenciasDoContrato();
-  void ExecutarValidacoesRescisao();
-  void ValidarDataPagamentoPorTipo();
-  void ValidarSequencias();
-  void ValidarPodeCalcular();
-  void ValidarTipoPeriodoComplementar();
-  void ValidarTipoESequencia();
-  void MostrarLembretes();
-  void ValidarPeriodoApuracao();
-  void ValidarVencimentosImposto11571();
   // ---- What saving, changing and deleting a termination does to the
   // contract, its leaves, acquisition periods, vacation receipts, provisions
   // and debts (the undo before the row is written, the effects after it).
@@ -341,86 +303,21 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   // stored (old) values, so that what the save applied is what goes.
   static TnValoresRescisao ValoresDoDelta(const TnDelta& delta, bool antigos);
   TnValoresRescisao ValoresDaLinha() const;
+  // The applied row while the undo or the effects run (empty otherwise).
+  std::optional<TnValoresRescisao>& ValoresAplicados() { return FValoresAplicados; }
 
   void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
-  void AplicarEfeitosRescisao(TnDelta& delta, TnUpdateKind kind);
-  // The effects of one saved termination inside transaction 1 (joining an
-  // enclosing save, wizard or simulation): the delta's, or the module's own
-  // row after its movement changed.
-  void AjustaRescisao(TnDelta& delta, TnUpdateKind kind);
-  void AjustaRescisao(TnUpdateKind kind);
-  void DesfazerAjusteRescisao(TnDelta& delta, TnUpdateKind kind);
-  void ReabrirPeriodosAquisRescisao(int empresa, int contrato, TnData referencia, TnUpdateKind kind);
-  void ExcluirDebitosFGTSRescisao(int empresa, int contrato, int tipoRescisao, int sequencia);
-  void CorrigirPeriodosAquisitivos(int empresa, int contrato, TnData limite);
-  bool PeriodoAbertoSemRecibo(int empresa, int contrato);
-  void InserirAfastamento(int empresa, int contrato, TnData dataAfastamento);
 
   // ---- Helpers.
   static int PegarTipoDebitoFGTSRescisao(int sequencia) { return sequencia < 2 ? 7 : 8; }
-  bool VerificarRescisaoNoPeriodoAquis();
-  bool VerificarFimPeriodoAquisNoMes();
-  // The office's mode of the termination month's absences (the host's
-  // "gCalculoFaltas"; 0 when not a number).
-  static int ModoCalculoFaltas();
-  bool VerificarCalculoFaltas3();
-  bool VerificarCalculoFaltas4();
-  bool VerificarCalculoFaltas5();
-  bool VerificarPeriodoAquisAposRescisao();
-  void CarregarAfastServMilit(int empresa, int contrato, TnData data);
-  void CarregarImpostoCalculo(int empresa, TnData de, TnData ate, int contrato);
-  void CarregarPeriodoAquis(int empresa, int contrato, int situacao);
-  void CarregarTipoContrato(int codigoTipoContr);
-  void CarregarPeriodoAquisUltimo(int empresa, int contrato);
-  TnData AtualizarDataLimite(int empresa, int contrato, int diasFaltas, TnData inicioPeriodo);
-  bool VerificarPeriodoAquisQuitado(TnData data);
-  int CalcularDiasFeriasDobro(TnData a, TnData b, int dias, int diasExtras);
-  int PegarDiasFimContratoAntecipado(int dias);
-  void AjustarRecibosFeriasRescisao(int empresa, int contrato, int sequencia, TnData rescisao, TnData projetada);
-  void RemoverExameDemissional(TnDelta& delta, TnUpdateKind kind);
-  std::string PegarFiltroFuncionarios();
-  void AdicionarFuncionariosOrigem(const std::string& funcionarios, bool origemColetivo);
-  // The limit date of a period a termination's undo or repair inserts: the
-  // vacation is due within the twelve months after the period (CLT art. 134).
-  static TnData DataLimitePeriodoInserido(TnData inicio);
-  // The SQL conversion of the statements the module runs itself.
-  std::string PegarSQLAfastServMilitar() const;
 
   bool FAlterouPeriodoAquis = false;
   TnData FDataRescisao;
   int FAvosFeriasProp = 0;
   std::string FRemunUlt6Meses;
-  // The rows of the cursors the helpers read (null: not loaded).
-  TnClientDataSet* CurPeriodoAquis() const { return curPeriodoAquis.get(); }
-  TnClientDataSet* CurPeriodoAquisUltimo() const { return curPeriodoAquisUltimo.get(); }
-  TnClientDataSet* CurTipoContrato() const { return curTipoContrato.get(); }
 
  private:
-  // The twelfths of one computation (CalcularAvosPeriodo).
-  struct TnAvos {
-    int rescisao = 0, aviso = 0, total = 0;
-  };
-  // What AjustaRescisao works on for one termination.
-  struct TnContextoAjuste;
-  void AjustaRescisao(const TnValoresRescisao& v, TnUpdateKind kind);
-  void AjustarUltimoPeriodo(TnContextoAjuste& c);
-  void FeriasDaRescisao(TnContextoAjuste& c);
-  TnAvos CalcularAvosPeriodo(TnContextoAjuste& c, TnData inicio, TnData fim, bool comAviso, int faltas,
-                             int diasServMilitar);
-  void ExcluirPeriodosSemDireito(TnContextoAjuste& c);
-  void QuitarPeriodosComFeriasGozadas(TnContextoAjuste& c);
-  bool RescisaoAposPeriodo();
-  void InserirProximoPeriodoAntesDaGravacao(TnDelta& delta);
-  void DepoisExcluirRescisao(const TnValoresRescisao& v);
-  void AvisarPeriodosAquisAlterados(int empresa, int contrato);
-  void ExecutarFuncContratoUpd2(int empresa, int contrato);
-  int DiasExtras31(const TnContextoAjuste& c) const;
   void ExcluirAfastamentoESaqueDaCausa(TnDelta& delta);
-  TnValor ValorUltimo(std::string_view campo) const;
-  std::unique_ptr<TnClientDataSet> curPeriodoAquis, curAfastServMilit, cImpostoCalculo, curTipoContrato,
-      curPeriodoAquisUltimo;
-  std::string FFuncionariosOrigem;
-  bool FOrigemColetivo = false;
   std::optional<TnValoresRescisao> FValoresAplicados;
 
   // ---- The termination's calculation: the action and its refusals, the
@@ -440,43 +337,21 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   static constexpr const char* kMsgRescisaoNaoCalculada = "O cálculo da rescisão não foi executado.";
   static constexpr const char* kPassoCalcular = "TnRuvDMRescisao.nActCalcularRescisaoExecute";
   static constexpr const char* kPassoReprocessarFGTS = "TnRuvDMRescisao.nActReprocessarFGTSRescisaoExecute";
-
-  void nActCalcularRescisaoExecute(TnAction* sender);
-  void nActReprocessarFGTSRescisaoExecute(TnAction* sender);
-  // The calculation of the row at the cursor; raises on a refusal, having
-  // undone what it wrote before the engine ran.
-  void actMCalcularRescisao(TnAction* sender, bool AEhExecucaoPeloAvisoPrevio);
-  void actDebitoFGTS(TnAction* sender);
-  // Saves the row again (DIASSALDOSALARIO + 1) so that its effects are
-  // applied again before the engine runs; a failure raises.
-  void RegravarRescisaoParaAjuste();
-  // The caller's calculation-memory control (it keeps owning it).
-  void setFControleMemCalc(TnControleMemCalc* AControleMemCalc);
-  TnControleMemCalc* ControleMemCalc() const { return FControleMemCalc; }
-  // The row holds a termination date changed and not yet saved.
-  bool DataRescisaoFoiAlterada() const;
-  // The row has calculated pay items (RESCISAOEVENTO).
-  bool TemEventosCalculados();
-  // After the movement form changed the row's movement: its effects again,
-  // then the calculation when the row was already calculated.
-  void CalcularRescisaoAposMovimento();
   // The instance is the collective-agreement complementary module.
   bool FEhComplDissidio = false;
   TnData FDataPgtoResc;
 
  private:
-  bool EhCalculoSimulado() const;
-  int PegarTipoDctoComplPeriodo();
-  void GerarDebitosFGTSRescisao();
-  // What actMCalcularRescisao does from the dates on (steps inside the
-  // calculation's transaction and the engine run).
-  void CalcularRescisaoNaTransacao(TnTransacaoCalculoRescisao& transacao, TnAction* sender, bool alterada,
-                                   bool AEhExecucaoPeloAvisoPrevio);
-  void PrepararCalculoRescisao(bool alterada);
-  void ExecutarCalculoRescisao(bool alterada, bool porAviso);
-  void FinalizarCalculoRescisao(TnAction* sender, bool alterada);
-  TnControleMemCalc* FControleMemCalc = nullptr;
-  bool FDestruirControleMemCalc = true;
+
+ private:
+  std::unique_ptr<TnAuxiliaresRescisao> auxiliares_;
+  std::unique_ptr<TnServicosRescisao> servicos_;
+  std::unique_ptr<TnChecagensRescisao> checagens_;
+  std::unique_ptr<TnEfeitosRescisao> efeitos_;
+  std::unique_ptr<TnServicosESocialRescisao> servicosESocial_;
+  std::unique_ptr<TnCalculoRescisao> calculo_;
+  std::unique_ptr<TnFormMovimentoRescisao> formMovimento_;
+  std::unique_ptr<TnDesfazerRescisao> desfazer_;
 };
 
 }  // namespace corvane

@@ -1,17 +1,9 @@
-// Taking a termination's effects back: before a changed or deleted row is
-// written its debts, FGTS debts, provisions (complementary), CAGED
-// remuneration, the contract's dismissal date, the termination leave, the
-// voucher instalments, the exit transfer, the teacher contracts and the
-// acquisition periods and termination receipts go back to what they were
-// before the save; after a deletion the contract is refreshed for a
-// complementary termination and the person is pointed to the periods.
-//
-// Everything runs in the row's apply on transaction 1 of the host
-// connection and commits nothing itself: a failed save, wizard or simulation
-// rolls all of it back.
+#include "nDesfazerRescisao_U.h"
+
 #include <algorithm>
 
-#include "nRuvDMRescisao_U.h"
+#include "nAuxiliaresRescisao_U.h"
+#include "nServicosRescisao_U.h"
 #include "nSQLRescisaoEfeitos_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nLogProcessosRescisao_U.h"
@@ -46,34 +38,17 @@ void Log(std::string_view passo) { AdicionarLogProcessosRescisao(std::string("Tn
 
 }  // namespace
 
-// The provider's step before a row is written: the next period of an
-// insertion, the undo of a modification or deletion, then the alteration
-// kind. The leave and FGTS withdrawal of a transfer or a reinstatement's
-// cause go inside the same apply (the base's step).
-void TnRuvDMRescisao::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
-  Log("nDataSetProviderBeforeUpdateRecord");
-  TnRuvDmRescisaoBase::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
-  if (kind == TnUpdateKind::ukInsert)
-    InserirProximoPeriodoAntesDaGravacao(delta);
-  else
-    DesfazerAjusteRescisao(delta, kind);
-  Log("GravarTipoAlteracaoNaoPeriodicos");
-  TAlteracaoRetificacao::GravarTipoAlteracaoNaoPeriodicos(delta, NomeClasse());
-  if (kind != TnUpdateKind::ukDelete || !excluirAfastamentoSaque_) return;
-  ExcluirAfastamentoESaqueDaCausa(delta);
-}
-
-void TnRuvDMRescisao::DesfazerAjusteRescisao(TnDelta& delta, TnUpdateKind kind) {
-  FAlterouPeriodoAquis = false;
+void TnDesfazerRescisao::DesfazerAjusteRescisao(TnDelta& delta, TnUpdateKind kind) {
+  modulo_.FAlterouPeriodoAquis = false;
   // What the save applied: the stored values of a modified row.
-  const TnValoresRescisao v = ValoresDoDelta(delta, kind == TnUpdateKind::ukModify);
-  FValoresAplicados = v;
+  const TnValoresRescisao v = TnRuvDMRescisao::ValoresDoDelta(delta, kind == TnUpdateKind::ukModify);
+  modulo_.ValoresAplicados() = v;
   struct TnLimpar {
     std::optional<TnValoresRescisao>& alvo;
     ~TnLimpar() { alvo.reset(); }
-  } limpar{FValoresAplicados};
-  TnDMConexao& con = Contexto().Conexao();
-  const TnValor usuario(std::max(Contexto().CodigoUsuario(), 0));
+  } limpar{modulo_.ValoresAplicados()};
+  TnDMConexao& con = modulo_.Contexto().Conexao();
+  const TnValor usuario(std::max(modulo_.Contexto().CodigoUsuario(), 0));
   folha::TnFiltroDebitoFolha debitos;
   debitos.empresa = v.empresa;
   debitos.contrato = v.contrato;
@@ -81,7 +56,7 @@ void TnRuvDMRescisao::DesfazerAjusteRescisao(TnDelta& delta, TnUpdateKind kind) 
   folha::LimparDebitoFolha(debitos);
   ExcluirDebitosFGTSRescisao(v.empresa, v.contrato, v.tipoRescisao, v.sequencia);
   TnRuvUtilImpostoFederal::ExcluirDebitosImpostoFGTSRescisaoCalculoPatronal(
-      con, v.empresa, v.contrato, v.dataResc.InicioDoMes(), v.dataPgtoResc, PegarTipoDebitoFGTSRescisao(v.sequencia));
+      con, v.empresa, v.contrato, v.dataResc.InicioDoMes(), v.dataPgtoResc, modulo_.PegarTipoDebitoFGTSRescisao(v.sequencia));
   if (v.tipoRescisao != 1) {
     const TnData compet = v.dataPgtoResc.SomarMeses(-1).InicioDoMes();
     for (const char* sql : {kSQLProvisao13DelRescisao, kSQLProvisaoFeriasDelRescisao})
@@ -90,11 +65,11 @@ void TnRuvDMRescisao::DesfazerAjusteRescisao(TnDelta& delta, TnUpdateKind kind) 
   }
   // The provisions the save took away are the provision calculation's to
   // make again.
-  FAvisos.push_back("As provisões de 13º salário e férias do contrato " + std::to_string(v.contrato) + " a partir de " +
+  modulo_.FAvisos.push_back("As provisões de 13º salário e férias do contrato " + std::to_string(v.contrato) + " a partir de " +
                     v.dataResc.ParaTextoMesAno() + " não foram restauradas: calcule as provisões novamente.");
   const TnData mes = v.dataResc.InicioDoMes();
   ExecutarSQLDireto(con, kSQLCagedRemunDel, TnParametros{v.empresa, v.contrato, TnValor(mes)});
-  SetCurFuncionario(v.empresa, v.contrato, v.dataResc);
+  modulo_.SetCurFuncionario(v.empresa, v.contrato, v.dataResc);
   ExecutarSQLDireto(con, kSQLFuncContratoDemissaoDel, TnParametros{v.empresa, v.contrato});
   // Whatever the cause, the leave the save wrote.
   ExecutarSQLDireto(con, kSQLAfastamentoDelSeqFerias,
@@ -103,61 +78,61 @@ void TnRuvDMRescisao::DesfazerAjusteRescisao(TnDelta& delta, TnUpdateKind kind) 
   ExecutarSQLDireto(con, kSQLCalcUpValeParcela2, TnParametros{v.empresa, v.contrato, TnValor(mes)});
   ExecutarSQLDireto(con, kSQLTransfFuncSaidaDelRescisao, TnParametros{v.empresa, v.contrato, TnValor(v.dataResc)});
   ExecutarSQLDireto(con, kSQLFuncContratoProfReabrir, TnParametros{TnValor(v.dataResc), v.empresa, v.contrato});
-  CarregarTipoContrato(InteiroOuZero(ValorFuncionario("CODIGOTIPOCONTR")));
-  if (!curTipoContrato || curTipoContrato->IsEmpty() ||
-      InteiroOuZero(curTipoContrato->FieldByName("CODIGODIRFERIAS").Valor()) <= 0)
+  modulo_.Auxiliares().CarregarTipoContrato(InteiroOuZero(modulo_.ValorFuncionario("CODIGOTIPOCONTR")));
+  if (!modulo_.Auxiliares().CurTipoContrato() || modulo_.Auxiliares().CurTipoContrato()->IsEmpty() ||
+      InteiroOuZero(modulo_.Auxiliares().CurTipoContrato()->FieldByName("CODIGODIRFERIAS").Valor()) <= 0)
     return;
-  SetCurSindicato(InteiroOuZero(ValorFuncionario("CODIGOSIND")), v.dataResc);
-  const int reavidos = ValorSindicato("SOMARREAVFERIAS13").ComoString() == "1" ? v.diasAvReav : 0;
+  modulo_.SetCurSindicato(InteiroOuZero(modulo_.ValorFuncionario("CODIGOSIND")), v.dataResc);
+  const int reavidos = modulo_.ValorSindicato("SOMARREAVFERIAS13").ComoString() == "1" ? v.diasAvReav : 0;
   const std::string homologacao =
       PegarValorCampo(con, "CAUSADEMISSAO", "CAUSAAFASTHOMOLOGNET", "CODIGOCAUSA = :C", {{"C", v.codigoCausa}})
           .ComoString();
-  const TnData admissao = DataOuVazia(ValorFuncionario("DATAADM"));
+  const TnData admissao = DataOuVazia(modulo_.ValorFuncionario("DATAADM"));
   const int termino = folha::PegarDiasTerminoContrato(
-      admissao, v.dataResc, InteiroOuZero(ValorFuncionario("DIACONTREXP")),
-      InteiroOuZero(ValorFuncionario("DIAPRORROGCONTREXP")), InteiroOuZero(ValorSindicato("RESCISAOFIMANTECIPADO")),
-      homologacao, InteiroOuZero(ValorFuncionario("TIPOCONTR")));
-  FAlterouPeriodoAquis = PegarTemRegistro(con, "PERIODOAQUIS", "DATAINICIAL",
+      admissao, v.dataResc, InteiroOuZero(modulo_.ValorFuncionario("DIACONTREXP")),
+      InteiroOuZero(modulo_.ValorFuncionario("DIAPRORROGCONTREXP")), InteiroOuZero(modulo_.ValorSindicato("RESCISAOFIMANTECIPADO")),
+      homologacao, InteiroOuZero(modulo_.ValorFuncionario("TIPOCONTR")));
+  modulo_.FAlterouPeriodoAquis = PegarTemRegistro(con, "PERIODOAQUIS", "DATAINICIAL",
                                           "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND SITPERIODO IN (3, 8)",
                                           {{"E", v.empresa}, {"C", v.contrato}});
   const TnData projetada = v.dataResc.SomarDias(v.diasAvInden + reavidos + termino);
   ReabrirPeriodosAquisRescisao(v.empresa, v.contrato, v.dataResc, kind);
   ExecutarSQLDireto(con, kSQLPeriodoAquisDel1Ferias, TnParametros{v.empresa, v.contrato, TnValor(v.dataResc)});
-  CarregarPeriodoAquisUltimo(v.empresa, v.contrato);
-  const bool temUltimo = curPeriodoAquisUltimo && !curPeriodoAquisUltimo->IsEmpty();
-  const int sitUltimo = InteiroOuZero(ValorUltimo("SITPERIODO"));
-  if (!(temUltimo && (sitUltimo == 1 || sitUltimo == 8)) && !Importacao() && !FEhReintegracao) {
-    const TnData fimUltimo = DataOuVazia(ValorUltimo("DATAFINAL"));
+  modulo_.Auxiliares().CarregarPeriodoAquisUltimo(v.empresa, v.contrato);
+  const bool temUltimo = modulo_.Auxiliares().CurPeriodoAquisUltimo() && !modulo_.Auxiliares().CurPeriodoAquisUltimo()->IsEmpty();
+  const int sitUltimo = InteiroOuZero(modulo_.Auxiliares().ValorUltimo("SITPERIODO"));
+  if (!(temUltimo && (sitUltimo == 1 || sitUltimo == 8)) && !modulo_.Importacao() && !modulo_.EhReintegracao()) {
+    const TnData fimUltimo = DataOuVazia(modulo_.Auxiliares().ValorUltimo("DATAFINAL"));
     const TnData base = temUltimo ? fimUltimo : admissao.SomarDias(-1);
     const bool quitado = temUltimo && (sitUltimo == 2 || sitUltimo == 4);
     if (!quitado || projetada > fimUltimo) {
       const TnData inicio = base.SomarDias(1);
       ExecutarSQLDireto(con, kSQLPeriodoAquisInsContrato,
                         TnParametros{v.empresa, v.contrato, TnValor(inicio), TnValor(base.SomarAnos(1)), 1, 0, 0, 0,
-                                     0, 0, 0, 0, TnValor(DataLimitePeriodoInserido(inicio)), usuario,
+                                     0, 0, 0, 0, TnValor(modulo_.Auxiliares().DataLimitePeriodoInserido(inicio)), usuario,
                                      TnValor(TnDataHora::Agora()), kOrigemCalculado});
     }
-    CarregarPeriodoAquisUltimo(v.empresa, v.contrato);
+    modulo_.Auxiliares().CarregarPeriodoAquisUltimo(v.empresa, v.contrato);
   }
-  if (!curPeriodoAquisUltimo || curPeriodoAquisUltimo->IsEmpty()) return;
-  const TnData inicio = DataOuVazia(ValorUltimo("DATAINICIAL"));
+  if (!modulo_.Auxiliares().CurPeriodoAquisUltimo() || modulo_.Auxiliares().CurPeriodoAquisUltimo()->IsEmpty()) return;
+  const TnData inicio = DataOuVazia(modulo_.Auxiliares().ValorUltimo("DATAINICIAL"));
   if (inicio > projetada) return;
-  CarregarAfastServMilit(v.empresa, v.contrato, inicio);
+  modulo_.Auxiliares().CarregarAfastServMilit(v.empresa, v.contrato, inicio);
   const int diasServMilitar =
-      folha::DiasAfastamento(v.empresa, v.contrato, inicio, TnData::Hoje(), true, DataOuVazia(ValorFuncionario("DATADEM")))
+      folha::DiasAfastamento(v.empresa, v.contrato, inicio, TnData::Hoje(), true, DataOuVazia(modulo_.ValorFuncionario("DATADEM")))
           .servicoMilitar;
-  if (ExisteReciboAposAviso() && VerificarPeriodoAquisQuitado(inicio)) return;
+  if (modulo_.Servicos().ExisteReciboAposAviso() && modulo_.Auxiliares().VerificarPeriodoAquisQuitado(inicio)) return;
   ExecutarSQLDireto(con, kSQLPeriodoAquisUpd4Ferias,
-                    TnParametros{ValorUltimo("SITPERIODO"), TnValor(inicio.SomarAnos(1).SomarDias(diasServMilitar - 1)),
-                                 TnValor(AtualizarDataLimite(v.empresa, v.contrato, 0, inicio)), usuario,
+                    TnParametros{modulo_.Auxiliares().ValorUltimo("SITPERIODO"), TnValor(inicio.SomarAnos(1).SomarDias(diasServMilitar - 1)),
+                                 TnValor(modulo_.Auxiliares().AtualizarDataLimite(v.empresa, v.contrato, 0, inicio)), usuario,
                                  TnValor(TnDataHora::Agora()), kOrigemCalculado, v.empresa, v.contrato,
                                  TnValor(inicio)});
 }
 
-void TnRuvDMRescisao::ReabrirPeriodosAquisRescisao(int empresa, int contrato, TnData referencia,
+void TnDesfazerRescisao::ReabrirPeriodosAquisRescisao(int empresa, int contrato, TnData referencia,
                                                    TnUpdateKind kind) {
-  TnDMConexao& con = Contexto().Conexao();
-  const TnValor usuario(std::max(Contexto().CodigoUsuario(), 0));
+  TnDMConexao& con = modulo_.Contexto().Conexao();
+  const TnValor usuario(std::max(modulo_.Contexto().CodigoUsuario(), 0));
   ExecutarSQLDireto(con, kSQLIRRFFolhaDelRecibosRescisao, TnParametros{empresa, contrato, empresa, contrato});
   folha::ApagarFeriasEventoRescisao(con, empresa, contrato);
   ExecutarSQLDireto(con, kSQLReciboFeriasDelRescisao, TnParametros{empresa, contrato});
@@ -169,10 +144,10 @@ void TnRuvDMRescisao::ReabrirPeriodosAquisRescisao(int empresa, int contrato, Tn
                                  TnValor(referencia)});
 }
 
-void TnRuvDMRescisao::ExcluirDebitosFGTSRescisao(int empresa, int contrato, int tipoRescisao, int sequencia) {
-  if (FEhReintegracao) return;
+void TnDesfazerRescisao::ExcluirDebitosFGTSRescisao(int empresa, int contrato, int tipoRescisao, int sequencia) {
+  if (modulo_.EhReintegracao()) return;
   try {
-    ExecutarSQLDireto(Contexto().Conexao(), kSQLDebitoFGTSDelRescisao,
+    ExecutarSQLDireto(modulo_.Contexto().Conexao(), kSQLDebitoFGTSDelRescisao,
                       TnParametros{empresa, contrato, tipoRescisao == 1 ? 3 : 4, sequencia});
   } catch (const std::exception& e) {
     GravarLogProcessosRescisao("TnRuvDMRescisao.ExcluirDebitosFGTSRescisao.Exception", e.what(), {}, false);
@@ -180,8 +155,8 @@ void TnRuvDMRescisao::ExcluirDebitosFGTSRescisao(int empresa, int contrato, int 
   }
 }
 
-bool TnRuvDMRescisao::PeriodoAbertoSemRecibo(int empresa, int contrato) {
-  return !PegarTemRegistro(Contexto().Conexao(),
+bool TnDesfazerRescisao::PeriodoAbertoSemRecibo(int empresa, int contrato) {
+  return !PegarTemRegistro(modulo_.Contexto().Conexao(),
                            "PERIODOAQUIS P JOIN RECIBOFERIAS R ON R.CODIGOEMPRESA = P.CODIGOEMPRESA AND "
                            "R.CODIGOFUNCCONTR = P.CODIGOFUNCCONTR AND R.DATAINICIAL = P.DATAINICIAL",
                            "P.DATAINICIAL",
@@ -193,17 +168,17 @@ bool TnRuvDMRescisao::PeriodoAbertoSemRecibo(int empresa, int contrato) {
 // The open periods nobody touched yet follow one another from the first of
 // them, each a year long pushed by the military service inside it; then
 // periods are added up to the limit.
-void TnRuvDMRescisao::CorrigirPeriodosAquisitivos(int empresa, int contrato, TnData limite) {
+void TnDesfazerRescisao::CorrigirPeriodosAquisitivos(int empresa, int contrato, TnData limite) {
   if (!PeriodoAbertoSemRecibo(empresa, contrato)) throw EDatabaseError(kMsgReciboPeriodoAberto);
-  TnDMConexao& con = Contexto().Conexao();
-  const TnValor usuario(std::max(Contexto().CodigoUsuario(), 0));
+  TnDMConexao& con = modulo_.Contexto().Conexao();
+  const TnValor usuario(std::max(modulo_.Contexto().CodigoUsuario(), 0));
   auto abertos = ExecutarSQL(con, kSQLPeriodoAquisAbertosIntocados, TnParametros{empresa, contrato, empresa, contrato});
-  auto servico = ExecutarSQL(con, PegarSQLAfastServMilitar(), {{"CodigoEmpresa", empresa}, {"CodigoFuncContr", contrato}});
+  auto servico = ExecutarSQL(con, modulo_.Auxiliares().PegarSQLAfastServMilitar(), {{"CodigoEmpresa", empresa}, {"CodigoFuncContr", contrato}});
   TnData proximo;
   if (abertos->IsEmpty()) {
-    CarregarPeriodoAquisUltimo(empresa, contrato);
-    proximo = curPeriodoAquisUltimo && !curPeriodoAquisUltimo->IsEmpty()
-                  ? DataOuVazia(ValorUltimo("DATAFINAL")).SomarDias(1)
+    modulo_.Auxiliares().CarregarPeriodoAquisUltimo(empresa, contrato);
+    proximo = modulo_.Auxiliares().CurPeriodoAquisUltimo() && !modulo_.Auxiliares().CurPeriodoAquisUltimo()->IsEmpty()
+                  ? DataOuVazia(modulo_.Auxiliares().ValorUltimo("DATAFINAL")).SomarDias(1)
                   : folha::PegarDataAdmFunc(empresa, contrato);
   } else {
     abertos->First();
@@ -226,19 +201,19 @@ void TnRuvDMRescisao::CorrigirPeriodosAquisitivos(int empresa, int contrato, TnD
   for (; !proximo.EhZero() && limite >= proximo; proximo = proximo.SomarAnos(1))
     ExecutarSQLDireto(con, kSQLPeriodoAquisInsContrato,
                       TnParametros{empresa, contrato, TnValor(proximo), TnValor(proximo.SomarAnos(1).SomarDias(-1)), 1,
-                                   0, 0, 0, 0, 0, 0, 0, TnValor(DataLimitePeriodoInserido(proximo)), usuario,
+                                   0, 0, 0, 0, 0, 0, 0, TnValor(modulo_.Auxiliares().DataLimitePeriodoInserido(proximo)), usuario,
                                    TnValor(TnDataHora::Agora()), kOrigemCalculado});
 }
 
 // After the row is gone: the contract of a complementary termination, the
 // warning about the periods and the periods' screen.
-void TnRuvDMRescisao::DepoisExcluirRescisao(const TnValoresRescisao& v) {
+void TnDesfazerRescisao::DepoisExcluirRescisao(const TnValoresRescisao& v) {
   if (v.tipoRescisao != 1) ExecutarFuncContratoUpd2(v.empresa, v.contrato);
-  if (FAlterouPeriodoAquis) AvisarPeriodosAquisAlterados(v.empresa, v.contrato);
+  if (modulo_.FAlterouPeriodoAquis) AvisarPeriodosAquisAlterados(v.empresa, v.contrato);
 }
 
-void TnRuvDMRescisao::ExecutarFuncContratoUpd2(int empresa, int contrato) {
-  TnDMConexao& con = Contexto().Conexao();
+void TnDesfazerRescisao::ExecutarFuncContratoUpd2(int empresa, int contrato) {
+  TnDMConexao& con = modulo_.Contexto().Conexao();
   con.StartTransaction(1);
   try {
     ExecutarSQLDireto(con, kSQLFuncContratoUpd2, TnParametros{empresa, contrato});
@@ -251,13 +226,13 @@ void TnRuvDMRescisao::ExecutarFuncContratoUpd2(int empresa, int contrato) {
 
 // Only on the web client's form of one worker, outside imports,
 // reinstatements and tests.
-void TnRuvDMRescisao::AvisarPeriodosAquisAlterados(int empresa, int contrato) {
-  if (SemForm() || FColetivo != TnTipoColetivo::tnColetivoIndividual || Importacao() || FEhReintegracao ||
-      ModoTeste() || fw::ModoTeste())
+void TnDesfazerRescisao::AvisarPeriodosAquisAlterados(int empresa, int contrato) {
+  if (modulo_.SemForm() || modulo_.Coletivo() != TnTipoColetivo::tnColetivoIndividual || modulo_.Importacao() || modulo_.EhReintegracao() ||
+      modulo_.ModoTeste() || fw::ModoTeste())
     return;
   nMessageDlg(kMsgVerificarPeriodos, TnTipoDialogo::Informacao, {"OK"});
   if (!nFindClass(kClassePeriodoAquis)) return;
-  CarregarPeriodoAquisUltimo(empresa, contrato);
+  modulo_.Auxiliares().CarregarPeriodoAquisUltimo(empresa, contrato);
   auto* periodos = dynamic_cast<TnDMClientDataSet*>(&fw::ShowForm(kClassePeriodoAquis));
   if (!periodos) return;
   TnClientDataSet& ds = periodos->nClientDataSet();
@@ -265,9 +240,9 @@ void TnRuvDMRescisao::AvisarPeriodosAquisAlterados(int empresa, int contrato) {
     ds.Refresh();
   else
     ds.Open();
-  if (curPeriodoAquisUltimo && !curPeriodoAquisUltimo->IsEmpty())
+  if (modulo_.Auxiliares().CurPeriodoAquisUltimo() && !modulo_.Auxiliares().CurPeriodoAquisUltimo()->IsEmpty())
     ds.Locate("CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL",
-              {TnValor(empresa), TnValor(contrato), ValorUltimo("DATAINICIAL")});
+              {TnValor(empresa), TnValor(contrato), modulo_.Auxiliares().ValorUltimo("DATAINICIAL")});
 }
 
 }  // namespace corvane

@@ -1,23 +1,14 @@
-// The termination's calculation from the module: the action "Calcular
-// Rescisão" and what a process calls directly (actMCalcularRescisao), with
-// its refusals in their order; the re-save of the row that applies its
-// effects again before the engine runs; the regeneration of the
-// termination's FGTS debts; and what the notice module, the collective
-// processes and the collective-agreement calculations hand the module.
-//
-// Everything written before the engine runs (the re-save, the engine's
-// preparation of the month, the exclusion of S-1210) shares one transaction:
-// a refusal undoes all of it, and it is committed just before the engine's
-// run. The engine is reached through its termination data (FDadosRescisao),
-// which wait a bounded time for the calculation lock and refuse with the
-// engine's message while another run still holds it.
+#include "nCalculoRescisao_U.h"
+
 #include <cstddef>
 #include <exception>
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "nRuvDMRescisao_U.h"
+#include "nChecagensRescisao_U.h"
+#include "nEfeitosRescisao_U.h"
+#include "nServicosESocialRescisao_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nLogProcessosRescisao_U.h"
 #include "platform/framework/interface/nAviso_U.h"
@@ -106,38 +97,38 @@ constexpr const char* kTextoFuncContratoUpd3 =
 // ---------------------------------------------------------------- action
 // handlers
 
-void TnRuvDMRescisao::nActCalcularRescisaoExecute(TnAction* sender) {
-  AdicionarLogProcessosRescisao(kPassoCalcular);
+void TnCalculoRescisao::nActCalcularRescisaoExecute(TnAction* sender) {
+  AdicionarLogProcessosRescisao(modulo_.kPassoCalcular);
   actMCalcularRescisao(sender, false);
 }
 
-void TnRuvDMRescisao::nActReprocessarFGTSRescisaoExecute(TnAction* sender) {
-  AdicionarLogProcessosRescisao(kPassoReprocessarFGTS);
+void TnCalculoRescisao::nActReprocessarFGTSRescisaoExecute(TnAction* sender) {
+  AdicionarLogProcessosRescisao(modulo_.kPassoReprocessarFGTS);
   actDebitoFGTS(sender);
 }
 
 // ---------------------------------------------------------------- small
 // services
 
-bool TnRuvDMRescisao::EhCalculoSimulado() const {
-  if (FControleMemCalc) {
+bool TnCalculoRescisao::EhCalculoSimulado() const {
+  if (controleMemCalc_) {
     try {
-      return FControleMemCalc->Estado() == TnEstadoMemCalc::Simulacao;
+      return controleMemCalc_->Estado() == TnEstadoMemCalc::Simulacao;
     } catch (const std::exception&) {
       return false;
     }
   }
-  return FSimulado != 0;
+  return modulo_.FSimulado != 0;
 }
 
-int TnRuvDMRescisao::PegarTipoDctoComplPeriodo() {
-  const int empresa = Int("CODIGOEMPRESA");
+int TnCalculoRescisao::PegarTipoDctoComplPeriodo() {
+  const int empresa = modulo_.Int("CODIGOEMPRESA");
   TnValor valor;
-  const std::string periodo = Texto("CODIGOPERCALCULO");
+  const std::string periodo = modulo_.Texto("CODIGOPERCALCULO");
   if (!periodo.empty() && periodo != "0") {
     valor = PegarValorCampo("PERIODOCALCULO", "TIPODCTOCOMPL", "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
                             {{"E", empresa}, {"P", InteiroDeTextoOuZero(periodo)}});
-  } else if (const std::string dissidio = Texto("CODIGOSINDDISSIDIOEMP"); !dissidio.empty()) {
+  } else if (const std::string dissidio = modulo_.Texto("CODIGOSINDDISSIDIOEMP"); !dissidio.empty()) {
     valor = PegarValorCampo("PERIODOCALCULO", "TIPODCTOCOMPL",
                             "CODIGOEMPRESA = :E AND CODIGOSINDDISSIDIOEMP = :D AND CODIGOTIPOCALC = :T",
                             {{"E", empresa}, {"D", InteiroDeTextoOuZero(dissidio)}, {"T", 9}});
@@ -145,31 +136,31 @@ int TnRuvDMRescisao::PegarTipoDctoComplPeriodo() {
   return valor.EhNulo() ? 0 : InteiroDeTextoOuZero(ApararEspacos(valor.ComoString()));
 }
 
-bool TnRuvDMRescisao::DataRescisaoFoiAlterada() const {
-  if (!Editando() || Inserindo()) return false;
-  const TnField& data = F("DATARESC");
+bool TnCalculoRescisao::DataRescisaoFoiAlterada() const {
+  if (!modulo_.Editando() || modulo_.Inserindo()) return false;
+  const TnField& data = modulo_.F("DATARESC");
   return data.OldValue() != data.Valor();
 }
 
-bool TnRuvDMRescisao::TemEventosCalculados() {
-  if (!TemLinha() || Nulo("CODIGOFUNCCONTR")) return false;
+bool TnCalculoRescisao::TemEventosCalculados() {
+  if (!modulo_.TemLinha() || modulo_.Nulo("CODIGOFUNCCONTR")) return false;
   return !ExecutarSQL(
               "select E.CODIGOEMPRESA from RESCISAOEVENTO E where E.CODIGOEMPRESA = :E and E.CODIGOFUNCCONTR = :C and "
               "E.COMPLEMENTAR = :S",
-              {{"E", Int("CODIGOEMPRESA")}, {"C", Int("CODIGOFUNCCONTR")}, {"S", Int("COMPLEMENTAR")}})
+              {{"E", modulo_.Int("CODIGOEMPRESA")}, {"C", modulo_.Int("CODIGOFUNCCONTR")}, {"S", modulo_.Int("COMPLEMENTAR")}})
               ->IsEmpty();
 }
 
-void TnRuvDMRescisao::setFControleMemCalc(TnControleMemCalc* AControleMemCalc) {
-  FDestruirControleMemCalc = false;
-  FControleMemCalc = AControleMemCalc;
+void TnCalculoRescisao::setFControleMemCalc(TnControleMemCalc* AControleMemCalc) {
+  destruirControleMemCalc_ = false;
+  controleMemCalc_ = AControleMemCalc;
 }
 
-void TnRuvDMRescisao::CalcularRescisaoAposMovimento() {
-  if (!FAlterouMovim) return;
-  FAlterouMovim = false;
-  AjustaRescisao(TnUpdateKind::ukModify);
-  if (!FEhComplDissidio && TemEventosCalculados() && FActCalcular) FActCalcular->Execute();
+void TnCalculoRescisao::CalcularRescisaoAposMovimento() {
+  if (!modulo_.FAlterouMovim) return;
+  modulo_.FAlterouMovim = false;
+  modulo_.Efeitos().AjustaRescisao(TnUpdateKind::ukModify);
+  if (!modulo_.FEhComplDissidio && TemEventosCalculados() && modulo_.AcaoCalcular()) modulo_.AcaoCalcular()->Execute();
 }
 
 // ---------------------------------------------------------------- re-save
@@ -177,38 +168,38 @@ void TnRuvDMRescisao::CalcularRescisaoAposMovimento() {
 // Saved through the module as a person saves it, so that the undo and the
 // effects of the save run again. A save that fails is undone and stops the
 // calculation with its reason.
-void TnRuvDMRescisao::RegravarRescisaoParaAjuste() {
+void TnCalculoRescisao::RegravarRescisaoParaAjuste() {
   struct TnRegravando {
     bool& flag;
     explicit TnRegravando(bool& f) : flag(f) { flag = true; }
     ~TnRegravando() { flag = false; }
-  } regravando(FRegravandoRescisaoAntesCalculo);
-  TnClientDataSet& ds = nClientDataSet();
+  } regravando(modulo_.FRegravandoRescisaoAntesCalculo);
+  TnClientDataSet& ds = modulo_.nClientDataSet();
   if (!ds.Filtered()) ds.RefreshRecord();
   try {
     ds.Edit();
     if (TnField* tipo = ds.FindField("TIPOALTERACAOESOCIAL"))
-      tipo->DefinirValor(TnValor(TAlteracaoRetificacao::PegarTipoAlteracaoEventos(ds, NomeClasse())));
-    F("DIASSALDOSALARIO").DefinirValor(TnValor(InteiroOuZero(F("DIASSALDOSALARIO").Valor()) + 1));
-    Gravar();
+      tipo->DefinirValor(TnValor(TAlteracaoRetificacao::PegarTipoAlteracaoEventos(ds, modulo_.NomeClasse())));
+    modulo_.F("DIASSALDOSALARIO").DefinirValor(TnValor(InteiroOuZero(modulo_.F("DIASSALDOSALARIO").Valor()) + 1));
+    modulo_.Gravar();
   } catch (const EAbort&) {
-    if (Editando()) Cancelar();
+    if (modulo_.Editando()) modulo_.Cancelar();
     throw;
   } catch (const std::exception& e) {
-    if (Editando()) Cancelar();
+    if (modulo_.Editando()) modulo_.Cancelar();
     GravarLogProcessosRescisao("TnRuvDMRescisao.RegravarRescisaoParaAjuste.Exception", e.what(), {}, false);
-    throw EDatabaseError(kMsgRegravacaoAntesCalculo + std::string(e.what()));
+    throw EDatabaseError(modulo_.kMsgRegravacaoAntesCalculo + std::string(e.what()));
   }
 }
 
 // ---------------------------------------------------------------- calculation
 
-void TnRuvDMRescisao::actMCalcularRescisao(TnAction* sender, bool AEhExecucaoPeloAvisoPrevio) {
-  if (FColetivo == TnTipoColetivo::tnColetivo || FColetivo == TnTipoColetivo::tnColetivoIndividual) return;
-  if (FEhComplDissidio) return;
-  if (!TemLinha() || Nulo("CODIGOFUNCCONTR")) return;
-  ValidarParcelamentoFerias(true);
-  TnTransacaoCalculoRescisao transacao(Contexto().Conexao());
+void TnCalculoRescisao::actMCalcularRescisao(TnAction* sender, bool AEhExecucaoPeloAvisoPrevio) {
+  if (modulo_.Coletivo() == TnTipoColetivo::tnColetivo || modulo_.Coletivo() == TnTipoColetivo::tnColetivoIndividual) return;
+  if (modulo_.FEhComplDissidio) return;
+  if (!modulo_.TemLinha() || modulo_.Nulo("CODIGOFUNCCONTR")) return;
+  modulo_.Checagens().ValidarParcelamentoFerias(true);
+  TnTransacaoCalculoRescisao transacao(modulo_.Contexto().Conexao());
   const bool alterada = DataRescisaoFoiAlterada();
   try {
     CalcularRescisaoNaTransacao(transacao, sender, alterada, AEhExecucaoPeloAvisoPrevio);
@@ -216,8 +207,8 @@ void TnRuvDMRescisao::actMCalcularRescisao(TnAction* sender, bool AEhExecucaoPel
     // A refusal before the engine ran: what was written is undone and the
     // row shows what is stored again.
     transacao.Desfazer();
-    TnClientDataSet& ds = nClientDataSet();
-    if (!alterada && !Editando() && !ds.Filtered() && ds.Active() && !ds.IsEmpty()) {
+    TnClientDataSet& ds = modulo_.nClientDataSet();
+    if (!alterada && !modulo_.Editando() && !ds.Filtered() && ds.Active() && !ds.IsEmpty()) {
       try {
         ds.RefreshRecord();
       } catch (const std::exception& e) {
@@ -228,27 +219,27 @@ void TnRuvDMRescisao::actMCalcularRescisao(TnAction* sender, bool AEhExecucaoPel
   }
 }
 
-void TnRuvDMRescisao::CalcularRescisaoNaTransacao(TnTransacaoCalculoRescisao& transacao, TnAction* sender,
+void TnCalculoRescisao::CalcularRescisaoNaTransacao(TnTransacaoCalculoRescisao& transacao, TnAction* sender,
                                                   bool alterada, bool AEhExecucaoPeloAvisoPrevio) {
   if (alterada) {
-    const TnValor dataAntiga = F("DATARESC").OldValue(), pgtoAntigo = F("DATAPGTORESC").OldValue();
-    FDataRescisao = dataAntiga.EhNulo() ? TnData() : dataAntiga.ComoData();
-    FDataPgtoResc = pgtoAntigo.EhNulo() ? TnData() : pgtoAntigo.ComoData();
+    const TnValor dataAntiga = modulo_.F("DATARESC").OldValue(), pgtoAntigo = modulo_.F("DATAPGTORESC").OldValue();
+    modulo_.FDataRescisao = dataAntiga.EhNulo() ? TnData() : dataAntiga.ComoData();
+    modulo_.FDataPgtoResc = pgtoAntigo.EhNulo() ? TnData() : pgtoAntigo.ComoData();
   } else {
-    FDataRescisao = Data("DATARESC");
-    FDataPgtoResc = Data("DATAPGTORESC");
+    modulo_.FDataRescisao = modulo_.Data("DATARESC");
+    modulo_.FDataPgtoResc = modulo_.Data("DATAPGTORESC");
     // A simulation writes nothing, not even the row's own save.
     if (!EhCalculoSimulado()) RegravarRescisaoParaAjuste();
   }
-  folha::TnOrdenarEventos(Contexto().Conexao()).Processar();
+  folha::TnOrdenarEventos(modulo_.Contexto().Conexao()).Processar();
   std::optional<TnConexaoSemControle> semControle(std::in_place);
-  ValidarLoteRescisao();
-  if (Int("CODIGOCAUSA") == 99) throw EDatabaseError(kMsgCausa99NaoCalcula);
-  FCalculando = true;
-  DesabilitaAcao();
+  modulo_.ValidarLoteRescisao();
+  if (modulo_.Int("CODIGOCAUSA") == 99) throw EDatabaseError(modulo_.kMsgCausa99NaoCalcula);
+  modulo_.FCalculando = true;
+  modulo_.DesabilitaAcao();
   try {
     PrepararCalculoRescisao(alterada);
-    if (!EhCalculoSimulado()) GerarExclusaoS1210();
+    if (!EhCalculoSimulado()) modulo_.ServicosESocial().GerarExclusaoS1210();
     transacao.Confirmar();
     ExecutarCalculoRescisao(alterada, AEhExecucaoPeloAvisoPrevio);
   } catch (...) {
@@ -257,88 +248,88 @@ void TnRuvDMRescisao::CalcularRescisaoNaTransacao(TnTransacaoCalculoRescisao& tr
   }
   FinalizarCalculoRescisao(sender, alterada);
   semControle.reset();
-  ExecutarCalculoPatronaleSocial();
-  if (!NomeDeDissidio(Nome())) PublicarSelecaoRescisao();
+  modulo_.ServicosESocial().ExecutarCalculoPatronaleSocial();
+  if (!NomeDeDissidio(modulo_.Nome())) modulo_.PublicarSelecaoRescisao();
 }
 
 // The checks of the dates and the engine's preparation of the month.
-void TnRuvDMRescisao::PrepararCalculoRescisao(bool /*alterada*/) {
-  const int empresa = Int("CODIGOEMPRESA"), contrato = Int("CODIGOFUNCCONTR"), tipo = Int("TIPORESCISAO");
-  TnData d = FDataRescisao;
+void TnCalculoRescisao::PrepararCalculoRescisao(bool /*alterada*/) {
+  const int empresa = modulo_.Int("CODIGOEMPRESA"), contrato = modulo_.Int("CODIGOFUNCCONTR"), tipo = modulo_.Int("TIPORESCISAO");
+  TnData d = modulo_.FDataRescisao;
   if (!EhCalculoSimulado()) {
     if (tipo != 1) {
-      const bool outroMes = FDataRescisao.InicioDoMes() != FDataPgtoResc.InicioDoMes();
+      const bool outroMes = modulo_.FDataRescisao.InicioDoMes() != modulo_.FDataPgtoResc.InicioDoMes();
       if (outroMes &&
           !PegarTemRegistro("PERIODOCALCULO", "CODIGOPERCALCULO", "CODIGOEMPRESA = :E AND DATAINICIALFOLHA = :D",
-                            {{"E", empresa}, {"D", FDataRescisao.InicioDoMes()}}))
-        throw EDatabaseError(kMsgComplementarAntesCalculoNormal);
-      d = FDataPgtoResc;
+                            {{"E", empresa}, {"D", modulo_.FDataRescisao.InicioDoMes()}}))
+        throw EDatabaseError(modulo_.kMsgComplementarAntesCalculoNormal);
+      d = modulo_.FDataPgtoResc;
     }
-    FDadosRescisao.Configurar(empresa, contrato, Int("AVISOPREVIO"), Int("CODIGOPERCALCULO"), tipo, d, FEhReintegracao);
-    FDadosRescisao.ConfigurarSequencia(Int("COMPLEMENTAR"));
-    FDadosRescisao.PodeCalcular();
-    FDadosRescisao.CriarCalculo();
+    modulo_.FDadosRescisao.Configurar(empresa, contrato, modulo_.Int("AVISOPREVIO"), modulo_.Int("CODIGOPERCALCULO"), tipo, d, modulo_.EhReintegracao());
+    modulo_.FDadosRescisao.ConfigurarSequencia(modulo_.Int("COMPLEMENTAR"));
+    modulo_.FDadosRescisao.PodeCalcular();
+    modulo_.FDadosRescisao.CriarCalculo();
   } else {
     // A simulation prepares no monthly calculation; the engine still needs
     // to know which termination it calculates.
-    FDadosRescisao.Configurar(empresa, contrato, Int("AVISOPREVIO"), Int("CODIGOPERCALCULO"), tipo, d, FEhReintegracao);
-    FDadosRescisao.ConfigurarSequencia(Int("COMPLEMENTAR"));
+    modulo_.FDadosRescisao.Configurar(empresa, contrato, modulo_.Int("AVISOPREVIO"), modulo_.Int("CODIGOPERCALCULO"), tipo, d, modulo_.EhReintegracao());
+    modulo_.FDadosRescisao.ConfigurarSequencia(modulo_.Int("COMPLEMENTAR"));
   }
-  TnData inicio = folha::CalcularDataInicialRescisao(empresa, contrato, FDataRescisao, FDataAdm).inicio;
-  const bool semLimite = FHeAvisoPrevio || FSimulado != 0 || EhCalculoSimulado();
-  if (!semLimite && folha::ExcedeLimiteDiasCalculoRescisao(inicio, FDataRescisao)) throw EDatabaseError(kMsgMais32Dias);
+  TnData inicio = folha::CalcularDataInicialRescisao(empresa, contrato, modulo_.FDataRescisao, modulo_.FDataAdm).inicio;
+  const bool semLimite = modulo_.HeAvisoPrevio() || modulo_.FSimulado != 0 || EhCalculoSimulado();
+  if (!semLimite && folha::ExcedeLimiteDiasCalculoRescisao(inicio, modulo_.FDataRescisao)) throw EDatabaseError(modulo_.kMsgMais32Dias);
 }
 
 // The engine's run and what the person sees of it.
-void TnRuvDMRescisao::ExecutarCalculoRescisao(bool alterada, bool /*porAviso*/) {
+void TnCalculoRescisao::ExecutarCalculoRescisao(bool alterada, bool /*porAviso*/) {
   TnAviso avisos;
-  avisos.DefinirEmpresa(Texto("CODIGOEMPRESA"));
-  avisos.DefinirContrato(Texto("CODIGOFUNCCONTR"));
+  avisos.DefinirEmpresa(modulo_.Texto("CODIGOEMPRESA"));
+  avisos.DefinirContrato(modulo_.Texto("CODIGOFUNCCONTR"));
   // A simulation computes without writing and prepares no monthly run.
-  FDadosRescisao.simulado = EhCalculoSimulado();
+  modulo_.FDadosRescisao.simulado = EhCalculoSimulado();
   // The memory the run keeps: the row asks for it on the web executable,
   // the calculation-memory control elsewhere; without one, none.
-  if (HttpExe() || EhHttpExe())
-    FDadosRescisao.memoria = folha::MemoriaPedidaNaRescisao(Texto("USAMEMCALC"));
+  if (modulo_.HttpExe() || EhHttpExe())
+    modulo_.FDadosRescisao.memoria = folha::MemoriaPedidaNaRescisao(modulo_.Texto("USAMEMCALC"));
   else
-    FDadosRescisao.memoria = FControleMemCalc && FControleMemCalc->Estado() != TnEstadoMemCalc::Desligado;
-  const bool calculou = FDadosRescisao.CalcularRescisao(&avisos);
-  const bool dissidio = NomeDeDissidio(Nome());
-  if (Cloud() || EhCloud()) {
+    modulo_.FDadosRescisao.memoria = controleMemCalc_ && controleMemCalc_->Estado() != TnEstadoMemCalc::Desligado;
+  const bool calculou = modulo_.FDadosRescisao.CalcularRescisao(&avisos);
+  const bool dissidio = NomeDeDissidio(modulo_.Nome());
+  if (modulo_.Cloud() || EhCloud()) {
     if (!avisos.Vazio()) nShowMessage(LinhasEmHtml(avisos.ObterMensagensEmString()));
   } else if (!dissidio) {
     avisos.Listar();
   }
-  if (!calculou) throw EDatabaseError(kMsgRescisaoNaoCalculada);
-  if (FDadosRescisao.CalculoNormal()) {
+  if (!calculou) throw EDatabaseError(modulo_.kMsgRescisaoNaoCalculada);
+  if (modulo_.FDadosRescisao.CalculoNormal()) {
     if (alterada)
-      ExecutarSQLDireto(Contexto().Conexao(), kTextoFuncContratoUpd3,
-                        TnParametros{2, Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR")});
-    IntegrarRescisaoCalculoMensal();
-    if (!Cloud() && !EhCloud()) {
-      AtualizarDM("TnRuvDMCalculoEvento", "_FichaFin", Int("CODIGOEMPRESA"));
-      AtualizarDM("TnRuvDMCalculoRateio", "_FichaFin", Int("CODIGOEMPRESA"));
+      ExecutarSQLDireto(modulo_.Contexto().Conexao(), kTextoFuncContratoUpd3,
+                        TnParametros{2, modulo_.Int("CODIGOEMPRESA"), modulo_.Int("CODIGOFUNCCONTR")});
+    modulo_.ServicosESocial().IntegrarRescisaoCalculoMensal();
+    if (!modulo_.Cloud() && !EhCloud()) {
+      AtualizarDM("TnRuvDMCalculoEvento", "_FichaFin", modulo_.Int("CODIGOEMPRESA"));
+      AtualizarDM("TnRuvDMCalculoRateio", "_FichaFin", modulo_.Int("CODIGOEMPRESA"));
     }
   }
-  if (!EhCalculoSimulado() && !Cloud() && !EhCloud()) {
-    const std::string filtro = MontarFiltroContrato();
+  if (!EhCalculoSimulado() && !modulo_.Cloud() && !EhCloud()) {
+    const std::string filtro = modulo_.MontarFiltroContrato();
     for (const char* classe : {"TnRuvDMRescisaoEvento", kClasseRescisaoRateio, "TnRuvDCRescisaoRateio"})
       AtualizarDMRecord(classe, filtro);
   }
 }
 
 // The closing steps, whatever happened.
-void TnRuvDMRescisao::FinalizarCalculoRescisao(TnAction* /*sender*/, bool alterada) {
-  FCalculando = false;
+void TnCalculoRescisao::FinalizarCalculoRescisao(TnAction* /*sender*/, bool alterada) {
+  modulo_.FCalculando = false;
   try {
-    HabilitaAcao();
-    TnClientDataSet& ds = nClientDataSet();
-    if (!alterada && !ds.Filtered() && ds.Active() && !ds.IsEmpty() && !Editando()) ds.RefreshRecord();
-    if (!Cloud() && !EhCloud()) {
-      const std::string filtro = MontarFiltroContrato();
+    modulo_.HabilitaAcao();
+    TnClientDataSet& ds = modulo_.nClientDataSet();
+    if (!alterada && !ds.Filtered() && ds.Active() && !ds.IsEmpty() && !modulo_.Editando()) ds.RefreshRecord();
+    if (!modulo_.Cloud() && !EhCloud()) {
+      const std::string filtro = modulo_.MontarFiltroContrato();
       for (const char* instancia : {"TnRuvDMRescisaoOut", "TnRuvDMReciboFeriasResc", "TnRuvDMFeriasEventoResc"})
         AtualizarDMRecord(instancia, filtro);
-      AtualizarDM("TnRuvDMRescisaoEventoProf", Int("CODIGOEMPRESA"));
+      AtualizarDM("TnRuvDMRescisaoEventoProf", modulo_.Int("CODIGOEMPRESA"));
     }
   } catch (const std::exception& e) {
     GravarLogProcessosRescisao("TnRuvDMRescisao.actMCalcularRescisao.Finalizar", e.what(), {}, false);
@@ -347,21 +338,21 @@ void TnRuvDMRescisao::FinalizarCalculoRescisao(TnAction* /*sender*/, bool altera
 
 // ---------------------------------------------------------------- FGTS debts
 
-void TnRuvDMRescisao::actDebitoFGTS(TnAction* /*sender*/) {
-  if (!TemLinha() || Nulo("CODIGOFUNCCONTR")) return;
-  if (!EhHttp()) FAvisos.clear();
-  ExecutarCalculoPatronaleSocial();
+void TnCalculoRescisao::actDebitoFGTS(TnAction* /*sender*/) {
+  if (!modulo_.TemLinha() || modulo_.Nulo("CODIGOFUNCCONTR")) return;
+  if (!EhHttp()) modulo_.FAvisos.clear();
+  modulo_.ServicosESocial().ExecutarCalculoPatronaleSocial();
   GerarDebitosFGTSRescisao();
 }
 
-void TnRuvDMRescisao::GerarDebitosFGTSRescisao() {
+void TnCalculoRescisao::GerarDebitosFGTSRescisao() {
   const folha::TnRuvUtilFGTSDigital utilitario;
   const folha::iFGTSDigital& fgtsDigital = utilitario;
-  const TnData dataResc = Data("DATARESC");
+  const TnData dataResc = modulo_.Data("DATARESC");
   if (!fgtsDigital.RescisaoNoFGTSDigital(dataResc)) return;
   TnAviso avisos;  // what the generation has to say besides its success
-  folha::TnRuvGerarFGTSRescisao gerador(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), Int("COMPLEMENTAR"),
-                                        dataResc.InicioDoMes(), Data("DATAPGTORESC"), &avisos);
+  folha::TnRuvGerarFGTSRescisao gerador(modulo_.Int("CODIGOEMPRESA"), modulo_.Int("CODIGOFUNCCONTR"), modulo_.Int("COMPLEMENTAR"),
+                                        dataResc.InicioDoMes(), modulo_.Data("DATAPGTORESC"), &avisos);
   try {
     gerador.Executar();
   } catch (const folha::EnRegraFolha& e) {
@@ -370,7 +361,7 @@ void TnRuvDMRescisao::GerarDebitosFGTSRescisao() {
   if (!EhHttp() && !avisos.Vazio())
     avisos.Listar();
   else
-    nShowMessage(kMsgDebitosFGTSRescisaoAtualizados);
+    nShowMessage(modulo_.kMsgDebitosFGTSRescisaoAtualizados);
 }
 
 }  // namespace corvane

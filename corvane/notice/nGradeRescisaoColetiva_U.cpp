@@ -1,10 +1,10 @@
-// The employee grid of the collective termination wizard: its fields, its
-// rules for rows the person types, and its loading from a batch or from the
-// panel's selection.
+#include "nGradeRescisaoColetiva_U.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 #include "nRuvDPRescisaoColetivaBase_U.h"
+#include "platform/report/nFrmWizard_U.h"
 #include "platform/framework/datasets/nEscritaProtegida_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nProgresso_U.h"
@@ -45,9 +45,9 @@ std::string MontarSelecaoFuncionarios(const std::string& sqlConcreto, const std:
   return sql + " order by F.CodigoFuncContr";
 }
 
-void TnRuvDPRescisaoColetivaBase::CriarGrade() {
-  FGrade = std::make_unique<TnClientDataSet>();
-  TnClientDataSet& g = *FGrade;
+TnGradeRescisaoColetiva::TnGradeRescisaoColetiva(TnRuvDPRescisaoColetivaBase& processo)
+    : processo_(processo), grade_(std::make_unique<TnClientDataSet>()) {
+  TnClientDataSet& g = *grade_;
   g.Name = "Recisão Coletiva Base ";
   g.AdicionarCampo("CodigoEmpresa", Inteiro()).DisplayLabel = "Empresa";
   g.AdicionarCampo("CodigoFuncContr", Inteiro()).DisplayLabel = "Contrato do Empregado";
@@ -70,29 +70,34 @@ void TnRuvDPRescisaoColetivaBase::CriarGrade() {
   g.AddIndex("CHAVE", "CodigoEmpresa;CodigoFuncContr", unico);
   g.SetIndexName("CHAVE");
   g.SetnLogChanges(true);
-  LigarEventosGrade();
+  LigarEventos();
 }
 
-void TnRuvDPRescisaoColetivaBase::LigarEventosGrade() {
-  TnClientDataSet& g = *FGrade;
-  g.BeforeInsert += [this](TnClientDataSet&) { GradeBeforeInsert(); };
-  g.AfterInsert += [this](TnClientDataSet& ds) { ds.FieldByName("CodigoEmpresa").DefinirValor(FCodigoEmpresa); };
-  g.BeforePost += [this](TnClientDataSet&) { GradeBeforePost(); };
-  g.AfterPost += [this](TnClientDataSet& ds) {
-    const int contrato = ds.FieldByName("CodigoFuncContr").ComoInteger();
-    if (std::find(FListaFuncs.begin(), FListaFuncs.end(), contrato) == FListaFuncs.end())
-      FListaFuncs.push_back(contrato);
+TnGradeRescisaoColetiva::~TnGradeRescisaoColetiva() = default;
+
+void TnGradeRescisaoColetiva::LigarEventos() {
+  TnClientDataSet& g = *grade_;
+  g.BeforeInsert += [this](TnClientDataSet&) { AntesInserir(); };
+  g.AfterInsert += [this](TnClientDataSet& ds) {
+    ds.FieldByName("CodigoEmpresa").DefinirValor(processo_.FCodigoEmpresa);
   };
-  g.BeforeDelete += [this](TnClientDataSet&) { GradeBeforeDelete(); };
+  g.BeforePost += [this](TnClientDataSet&) { AntesGravar(); };
+  g.AfterPost += [this](TnClientDataSet& ds) {
+    auto& lista = processo_.FListaFuncs;
+    const int contrato = ds.FieldByName("CodigoFuncContr").ComoInteger();
+    if (std::find(lista.begin(), lista.end(), contrato) == lista.end()) lista.push_back(contrato);
+  };
+  g.BeforeDelete += [this](TnClientDataSet&) { AntesExcluir(); };
 }
 
-void TnRuvDPRescisaoColetivaBase::GradeBeforeInsert() {
-  if (!FInserirNaGrade) Abort();
+void TnGradeRescisaoColetiva::AntesInserir() {
+  if (!inserir_) Abort();
 }
 
-void TnRuvDPRescisaoColetivaBase::GradeBeforePost() {
-  if (!FPermitirValidacoesBeforePost) return;
-  TnClientDataSet& g = *FGrade;
+void TnGradeRescisaoColetiva::AntesGravar() {
+  if (!processo_.FPermitirValidacoesBeforePost) return;
+  TnClientDataSet& g = *grade_;
+  const auto& lista = processo_.FListaFuncs;
   const TnField& codigo = g.FieldByName("CodigoFuncContr");
   const bool nova = g.State() == TnDataSetState::dsInsert;
   if (codigo.EhNulo() || codigo.ComoInteger() == 0) {
@@ -101,7 +106,7 @@ void TnRuvDPRescisaoColetivaBase::GradeBeforePost() {
   }
   const int contrato = codigo.ComoInteger();
   const bool mudou = nova || codigo.OldValue().EhNulo() || codigo.OldValue().ComoInteger() != contrato;
-  if (mudou && std::find(FListaFuncs.begin(), FListaFuncs.end(), contrato) != FListaFuncs.end()) {
+  if (mudou && std::find(lista.begin(), lista.end(), contrato) != lista.end()) {
     // The contract is on the grid already: the first row stays, and the cursor goes to it.
     const int empresa = g.FieldByName("CodigoEmpresa").ComoInteger();
     g.Cancel();
@@ -114,7 +119,7 @@ void TnRuvDPRescisaoColetivaBase::GradeBeforePost() {
   DefinirValorProtegido(g.FieldByName("NomeFunc"), funcionario);
   if (funcionario.EhNulo() || ApararEspacos(funcionario.ComoString()).empty())
     throw std::runtime_error(kMsgFuncionarioInvalido);
-  ValidarFuncionarioIncluido();
+  processo_.ValidarFuncionarioIncluido();
   const TnValor admissao =
       PegarValorCampo(kSQLNomeFuncionario, "DATAADM", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
                       {{"E", g.FieldByName("CodigoEmpresa").Valor()}, {"C", contrato}});
@@ -122,8 +127,8 @@ void TnRuvDPRescisaoColetivaBase::GradeBeforePost() {
   PreencherSituacao();
 }
 
-void TnRuvDPRescisaoColetivaBase::PreencherSituacao() {
-  TnClientDataSet& g = *FGrade;
+void TnGradeRescisaoColetiva::PreencherSituacao() {
+  TnClientDataSet& g = *grade_;
   const TnSituacaoFuncionario situacao = PegarSituacaoFuncionario(g.FieldByName("CodigoEmpresa").ComoInteger(),
                                                                   g.FieldByName("CodigoFuncContr").ComoInteger());
   DefinirValorProtegido(g.FieldByName("Situacao"),
@@ -131,17 +136,19 @@ void TnRuvDPRescisaoColetivaBase::PreencherSituacao() {
   g.FieldByName("Color").DefinirValor(situacao.cor);
 }
 
-void TnRuvDPRescisaoColetivaBase::GradeBeforeDelete() {
+void TnGradeRescisaoColetiva::AntesExcluir() {
   if (nMessageDlg(kMsgExcluirRegistro, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0) Abort();
-  const int contrato = FGrade->FieldByName("CodigoFuncContr").ComoInteger();
-  const auto it = std::find(FListaFuncs.begin(), FListaFuncs.end(), contrato);
-  if (it != FListaFuncs.end()) FListaFuncs.erase(it);
+  auto& lista = processo_.FListaFuncs;
+  const int contrato = grade_->FieldByName("CodigoFuncContr").ComoInteger();
+  const auto it = std::find(lista.begin(), lista.end(), contrato);
+  if (it != lista.end()) lista.erase(it);
 }
 
-void TnRuvDPRescisaoColetivaBase::ConfigurarGradeFuncionarios() {
-  TnClientDataSet& g = *FGrade;
-  FInserirNaGrade = FNovoLote;
-  FPermitirValidacoesBeforePost = FNovoLote;
+void TnGradeRescisaoColetiva::Configurar() {
+  TnClientDataSet& g = *grade_;
+  const bool novoLote = processo_.FNovoLote;
+  inserir_ = novoLote;
+  processo_.FPermitirValidacoesBeforePost = novoLote;
   g.FieldByName("SaldoFGTS").Visible = false;
   g.FieldByName("Salario").Visible = false;
   g.FieldByName("DataAdm").ReadOnly = true;
@@ -149,99 +156,102 @@ void TnRuvDPRescisaoColetivaBase::ConfigurarGradeFuncionarios() {
   g.FieldByName("CodigoFuncContr").ReadOnly = false;
   g.FieldByName("CodigoEmpresa").ReadOnly = false;
   // The faces type workers in and take them out as the desktop grid does.
-  if (FFrmWizard && FFrmWizard->QuantidadePaginas() > 0)
-    FFrmWizard->Pagina(0).SetEdicaoGrade({.inserir = FNovoLote, .alterar = FNovoLote, .excluir = FNovoLote});
+  if (TnFrmWizard* wizard = processo_.Wizard(); wizard && wizard->QuantidadePaginas() > 0)
+    wizard->Pagina(0).SetEdicaoGrade({.inserir = novoLote, .alterar = novoLote, .excluir = novoLote});
 }
 
-std::string TnRuvDPRescisaoColetivaBase::ContratosDaGrade() {
+std::string TnGradeRescisaoColetiva::Contratos() {
+  TnClientDataSet& g = *grade_;
   std::string contratos;
-  const TnBookmark marca = FGrade->GetBookmark();
-  FGrade->First();
-  while (!FGrade->Eof()) {
+  const TnBookmark marca = g.GetBookmark();
+  g.First();
+  while (!g.Eof()) {
     if (!contratos.empty()) contratos += ";";
-    contratos += std::to_string(FGrade->FieldByName("CodigoFuncContr").ComoInteger());
-    FGrade->Next();
+    contratos += std::to_string(g.FieldByName("CodigoFuncContr").ComoInteger());
+    g.Next();
   }
-  if (FGrade->BookmarkValid(marca)) FGrade->GotoBookmark(marca);
+  if (g.BookmarkValid(marca)) g.GotoBookmark(marca);
   return contratos;
 }
 
 // ---------------------------------------------------------------- loading
 
-void TnRuvDPRescisaoColetivaBase::ListarContratosComAviso(TnClientDataSet& comAviso, bool semOutros) {
-  AdicionarResumo(std::string(kMsgContratosComAvisoPrevio) + ":", TnCorResumo::Vermelho, true);
+void TnGradeRescisaoColetiva::ListarContratosComAviso(TnClientDataSet& comAviso, bool semOutros) {
+  processo_.AdicionarResumo(std::string(kMsgContratosComAvisoPrevio) + ":", TnCorResumo::Vermelho, true);
   std::string lista;
   comAviso.First();
   while (!comAviso.Eof()) {
     const int contrato = comAviso.FieldByName("CodigoFuncContr").ComoInteger();
     const TnValor nome = PegarValorCampo(kSQLNomeFuncionario, "NOMEFUNC", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
-                                         {{"E", FCodigoEmpresa}, {"C", contrato}});
+                                         {{"E", processo_.FCodigoEmpresa}, {"C", contrato}});
     const std::string linha = std::to_string(contrato) + " - " + nome.ComoString();
-    AdicionarResumo(linha);
+    processo_.AdicionarResumo(linha);
     lista += linha + "\r\n";
     comAviso.Next();
   }
-  AdicionarResumo("");
+  processo_.AdicionarResumo("");
   if (semOutros) throw std::runtime_error(std::string(kMsgContratosComAvisoPrevio) + ".\r\n" + lista);
 }
 
-void TnRuvDPRescisaoColetivaBase::CalcularComplementar(TnClientDataSet& funcionarios) {
-  FComplementar = 1;
+void TnGradeRescisaoColetiva::CalcularComplementar(TnClientDataSet& funcionarios) {
+  TnRuvDPRescisaoColetivaBase& p = processo_;
+  p.FComplementar = 1;
   if (funcionarios.IsEmpty()) return;
   funcionarios.First();
   const int contrato = PegarMapa<TFuncMap>(funcionarios).CodigoFuncContr->ComoInteger();
-  const char* tabela = UsarTabelasSimulacao() ? "RESCISAOSIMUL" : "RESCISAO";
-  const TnParametros chave{{"E", FCodigoEmpresa}, {"C", contrato}};
+  const char* tabela = p.UsarTabelasSimulacao() ? "RESCISAOSIMUL" : "RESCISAO";
+  const TnParametros chave{{"E", p.FCodigoEmpresa}, {"C", contrato}};
   const char* condicao = "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C";
-  if (FTipo == 1) {
-    FComplementar = static_cast<std::int16_t>(PegarProximoCodigoSomente(tabela, "COMPLEMENTAR", condicao, chave));
+  if (p.FTipo == 1) {
+    p.FComplementar = static_cast<std::int16_t>(PegarProximoCodigoSomente(tabela, "COMPLEMENTAR", condicao, chave));
   } else {
     const TnValor maior = PegarValorCampo(tabela, "MAX(COMPLEMENTAR)", condicao, chave);
-    FComplementar = static_cast<std::int16_t>(maior.EhNulo() ? 1 : maior.ComoInteger());
+    p.FComplementar = static_cast<std::int16_t>(maior.EhNulo() ? 1 : maior.ComoInteger());
   }
 }
 
-void TnRuvDPRescisaoColetivaBase::CarregarFuncionarios() {
-  TnClientDataSet& g = *FGrade;
+void TnGradeRescisaoColetiva::Carregar() {
+  TnRuvDPRescisaoColetivaBase& p = processo_;
+  TnClientDataSet& g = *grade_;
   TnFraProgresso progresso;
   struct TnFimCarga {
     TnRuvDPRescisaoColetivaBase& p;
+    TnClientDataSet& grade;
     ~TnFimCarga() {
-      TnClientDataSet& grade = *p.FGrade;
       grade.First();
       grade.EnableControls();
       grade.FieldByName("DataAdm").ReadOnly = true;
       p.FPermitirValidacoesBeforePost = true;
       p.FFinalizou = grade.IsEmpty();
     }
-  } fim{*this};
+  } fim{p, g};
   progresso.MostrarSimples();
   std::unique_ptr<TnClientDataSet> funcionarios;
-  if (FLote != 0) {
-    funcionarios = ExecutarSQL(kSQLRescisaoColetivaLote, {{"CODIGOEMPRESA", FCodigoEmpresa}, {"LOTE", FLote}});
+  if (p.FLote != 0) {
+    funcionarios = ExecutarSQL(kSQLRescisaoColetivaLote, {{"CODIGOEMPRESA", p.FCodigoEmpresa}, {"LOTE", p.FLote}});
   } else {
-    const int tipoRescisao = Param(kParamColetTipoRescisao).AsInteger();
+    const int tipoRescisao = p.Param(kParamColetTipoRescisao).AsInteger();
     const auto selecao = [&](bool comAviso) {
-      return ExecutarSQL(MontarSelecaoFuncionarios(PegarSQLFuncionarios(), GetControlValues(kParamColetEstab),
-                                                   GetControlValues(kParamColetClassifOrgan),
-                                                   GetControlValues(kParamColetSindicato),
-                                                   GetControlValues(kParamColetContratos), tipoRescisao, comAviso),
-                         {{"CODIGOEMPRESA", FCodigoEmpresa}});
+      return ExecutarSQL(MontarSelecaoFuncionarios(p.PegarSQLFuncionarios(), p.GetControlValues(kParamColetEstab),
+                                                     p.GetControlValues(kParamColetClassifOrgan),
+                                                     p.GetControlValues(kParamColetSindicato),
+                                                     p.GetControlValues(kParamColetContratos), tipoRescisao, comAviso),
+                           {{"CODIGOEMPRESA", p.FCodigoEmpresa}});
     };
     funcionarios = selecao(false);
-    if (!FEhResicaoColetivaSimulacao && !IguaisSemCaixa(Nome(), kComponenteRescisaoColetivaSimul)) {
+    if (!p.FEhResicaoColetivaSimulacao && !IguaisSemCaixa(p.Nome(), kComponenteRescisaoColetivaSimul)) {
       auto comAviso = selecao(true);
       if (!comAviso->IsEmpty()) ListarContratosComAviso(*comAviso, funcionarios->IsEmpty());
     }
   }
   CalcularComplementar(*funcionarios);
   for (int i = 0; i < g.FieldCount(); ++i) g.Fields(i).ReadOnly = false;
-  FInserirNaGrade = true;
+  inserir_ = true;
   g.EmptyDataSet();
-  FListaFuncs.clear();
-  FPermitirValidacoesBeforePost = false;
+  p.FListaFuncs.clear();
+  p.FPermitirValidacoesBeforePost = false;
   g.DisableControls();
-  auto saldos = ExecutarSQL(PegarSQLSaldosLote(), {{"CODIGOEMPRESA", FCodigoEmpresa}, {"LOTE", FLote}});
+  auto saldos = ExecutarSQL(p.PegarSQLSaldosLote(), {{"CODIGOEMPRESA", p.FCodigoEmpresa}, {"LOTE", p.FLote}});
   progresso.ConfigurarProgressoTotal(funcionarios->RecordCount());
   const TFuncMap& func = PegarMapa<TFuncMap>(*funcionarios);
   funcionarios->First();
@@ -249,16 +259,16 @@ void TnRuvDPRescisaoColetivaBase::CarregarFuncionarios() {
     progresso.IncProgressoTotal("Carregando Funcionários ...");
     const int contrato = func.CodigoFuncContr->ComoInteger();
     g.Append();
-    g.FieldByName("CodigoEmpresa").DefinirValor(FCodigoEmpresa);
+    g.FieldByName("CodigoEmpresa").DefinirValor(p.FCodigoEmpresa);
     g.FieldByName("CodigoFuncContr").DefinirValor(contrato);
-    g.FieldByName("Complementar").DefinirValor(static_cast<int>(FComplementar));
+    g.FieldByName("Complementar").DefinirValor(static_cast<int>(p.FComplementar));
     if (func.DataAdm) g.FieldByName("DataAdm").DefinirValor(func.DataAdm->Valor());
     if (func.DataOpcaoFGTS) g.FieldByName("DataSaldoFGTS").DefinirValor(func.DataOpcaoFGTS->Valor());
     g.FieldByName("NomeFunc").DefinirValor(
         func.NomeFunc ? func.NomeFunc->Valor()
                       : PegarValorCampo(kSQLNomeFuncionario, "NOMEFUNC", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
-                                        {{"E", FCodigoEmpresa}, {"C", contrato}}));
-    if (saldos->Locate("CodigoEmpresa;CodigoFuncContr", {TnValor(FCodigoEmpresa), TnValor(contrato)})) {
+                                        {{"E", p.FCodigoEmpresa}, {"C", contrato}}));
+    if (saldos->Locate("CodigoEmpresa;CodigoFuncContr", {TnValor(p.FCodigoEmpresa), TnValor(contrato)})) {
       const TFuncMap& saldo = PegarMapa<TFuncMap>(*saldos);
       if (saldo.SaldoFGTS) g.FieldByName("SaldoFGTS").DefinirValor(saldo.SaldoFGTS->Valor());
       if (saldo.SalFinal) g.FieldByName("Salario").DefinirValor(saldo.SalFinal->Valor());

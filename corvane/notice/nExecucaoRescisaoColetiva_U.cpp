@@ -1,10 +1,5 @@
-// The execution page of the collective termination wizard: every worker's
-// termination saved through one private instance of the termination module,
-// the typed pay items applied, one engine run for the list and, when the
-// month's normal payroll of these contracts is calculated, that payroll
-// calculated again; all of it in one transaction 1 that the concrete
-// process's DepoisExecutar ends. The batch writers the concrete processes
-// call are here too.
+#include "nExecucaoRescisaoColetiva_U.h"
+
 #include <charconv>
 #include <exception>
 #include <optional>
@@ -31,6 +26,7 @@
 #include "platform/payroll/rules/nRegrasRescisaoColetiva_U.h"
 #include "corvane/terminations/nRuvDMRescisaoMovim_U.h"
 #include "corvane/terminations/nRuvDMRescisao_U.h"
+#include "corvane/terminations/nEfeitosRescisao_U.h"
 
 namespace corvane {
 
@@ -67,29 +63,30 @@ std::string TextoFuncionarioNaoEncontradoRescisao(int contrato, const std::strin
 
 // ---------------------------------------------------------------- the run
 
-void TnRuvDPRescisaoColetivaBase::ExecutarGravacaoECalculo() {
+void TnExecucaoRescisaoColetiva::Executar() {
+  TnRuvDPRescisaoColetivaBase& p = processo_;
   {
-    folha::TnOrdenarEventos ordenar(Contexto().Conexao());
+    folha::TnOrdenarEventos ordenar(p.Contexto().Conexao());
     ordenar.Processar();
   }
-  TnContextoHost& contexto = Contexto();
+  TnContextoHost& contexto = p.Contexto();
   const bool controleAntes = ControleConexaoLigado(contexto);
   ControleConexao(contexto, false);
   TnDMConexao& con = contexto.Conexao();
-  TnPaginaWizard* pagina = FPaginaExecucao;
+  TnPaginaWizard* pagina = p.PaginaExecucao();
   con.StartTransaction(1);
   try {
     // Whether the month's normal payroll is calculated again is read before
     // the terminations change the contracts' periods.
     const std::optional<TnData> folhaNormal =
-        FEhResicaoColetivaSimulacao || FTipoRescisao != 1
+        p.FEhResicaoColetivaSimulacao || p.FTipoRescisao != 1
             ? std::nullopt
-            : CompetenciaFolhaNormalARecalcular(FCodigoEmpresa, FDataRescisao, FFuncs);
-    AdicionarResumo("Gerando Rescisão para...", TnCorResumo::Padrao, true);
+            : CompetenciaFolhaNormalARecalcular(p.FCodigoEmpresa, p.FDataRescisao, p.FFuncs);
+    p.AdicionarResumo("Gerando Rescisão para...", TnCorResumo::Padrao, true);
     GravarRescisoes();
-    AdicionarResumo(PegarDescricaoProcesso() + " Gravada com sucesso", TnCorResumo::Verde, true);
-    AdicionarResumo("");
-    AdicionarResumo("Calculando Rescisão...", TnCorResumo::Padrao, true);
+    p.AdicionarResumo(p.PegarDescricaoProcesso() + " Gravada com sucesso", TnCorResumo::Verde, true);
+    p.AdicionarResumo("");
+    p.AdicionarResumo("Calculando Rescisão...", TnCorResumo::Padrao, true);
     CalcularRescisoes();
     if (folhaNormal) RecalcularFolhaNormal(*folhaNormal);
     if (pagina) {
@@ -97,10 +94,10 @@ void TnRuvDPRescisaoColetivaBase::ExecutarGravacaoECalculo() {
       pagina->SetHabilitado(TnBotaoWizard::Finish, true);
       pagina->SetHabilitado(TnBotaoWizard::Back, false);
     }
-    FFinalizou = !FExibirNotificacoes && !FExibirRelatorio && !FExibirTermoRescisorioSimulacao &&
-                 !FExibirDemonstRescisao;
-    DepoisExecutar();
-    AdicionarResumo(PegarDescricaoProcesso() + " Calculada com sucesso", TnCorResumo::Verde, true);
+    p.FFinalizou = !p.FExibirNotificacoes && !p.FExibirRelatorio && !p.FExibirTermoRescisorioSimulacao &&
+                 !p.FExibirDemonstRescisao;
+    p.DepoisExecutar();
+    p.AdicionarResumo(p.PegarDescricaoProcesso() + " Calculada com sucesso", TnCorResumo::Verde, true);
   } catch (const std::exception& e) {
     if (con.InTransaction(1)) con.RollBack(1);
     if (pagina) {
@@ -108,14 +105,14 @@ void TnRuvDPRescisaoColetivaBase::ExecutarGravacaoECalculo() {
       pagina->SetHabilitado(TnBotaoWizard::Finish, false);
       pagina->SetHabilitado(TnBotaoWizard::Back, true);
     }
-    FFinalizou = false;
-    AdicionarResumo("");
-    Resumo().Adicionar(PegarDescricaoProcesso() + " Abortada! Verifique.", TnCorResumo::Vermelho, true, true);
-    AdicionarResumo("Motivo:", TnCorResumo::Padrao, true);
-    AdicionarResumo(e.what());
+    p.FFinalizou = false;
+    p.AdicionarResumo("");
+    p.Resumo().Adicionar(p.PegarDescricaoProcesso() + " Abortada! Verifique.", TnCorResumo::Vermelho, true, true);
+    p.AdicionarResumo("Motivo:", TnCorResumo::Padrao, true);
+    p.AdicionarResumo(e.what());
   }
   for (const char* classe : kClassesAtualizadas) try {
-      AtualizarDM(classe, "", FCodigoEmpresa);
+      AtualizarDM(classe, "", p.FCodigoEmpresa);
     } catch (...) {
     }
   ControleConexao(contexto, controleAntes);
@@ -123,10 +120,11 @@ void TnRuvDPRescisaoColetivaBase::ExecutarGravacaoECalculo() {
 
 // ---------------------------------------------------------------- saving
 
-void TnRuvDPRescisaoColetivaBase::GravarRescisoes() {
-  TnInstanciasDM& instancias = InstanciasDM(Contexto());
+void TnExecucaoRescisaoColetiva::GravarRescisoes() {
+  TnRuvDPRescisaoColetivaBase& p = processo_;
+  TnInstanciasDM& instancias = InstanciasDM(p.Contexto());
   auto* dm = dynamic_cast<TnRuvDMRescisao*>(
-      &instancias.PrepararDM(kClasseRescisaoGravar, std::string(Nome()) + kSufixoGravar));
+      &instancias.PrepararDM(kClasseRescisaoGravar, std::string(p.Nome()) + kSufixoGravar));
   if (!dm) throw std::logic_error("O módulo de rescisões não foi aberto");
   TnFraProgresso progresso;
   struct TnFinal {
@@ -142,24 +140,24 @@ void TnRuvDPRescisaoColetivaBase::GravarRescisoes() {
     }
   } final{instancias, dm, progresso};
   // The instance holds the terminations of the run only (none yet for a new normal run).
-  TnParametros p;
-  p.Adicionar("E", FCodigoEmpresa);
-  p.Adicionar("C", static_cast<int>(FComplementar));
+  TnParametros parametros;
+  parametros.Adicionar("E", p.FCodigoEmpresa);
+  parametros.Adicionar("C", static_cast<int>(p.FComplementar));
   dm->AbrirComSQL("SELECT T.* FROM RESCISAO T WHERE T.CODIGOEMPRESA = :E AND T.COMPLEMENTAR = :C" +
-                      FilterInterval("T.CODIGOFUNCCONTR", FFuncs) +
+                      FilterInterval("T.CODIGOFUNCCONTR", p.FFuncs) +
                       " ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.COMPLEMENTAR",
-                  p);
+                  parametros);
   dm->SetColetivo(TnTipoColetivo::tnColetivoIndividual);
   dm->SetEhSimulacao(false);
   TnClientDataSet& ds = dm->nClientDataSet();
-  const TnClientDataSet& comum = FDMResc->nClientDataSet();
-  TnClientDataSet& grade = *FGrade;
-  AdicionarResumo((FTipo == 1 ? "Inserindo " : "Atualizando ") + PegarDescricaoProcesso() + " (Total " +
+  const TnClientDataSet& comum = p.ModuloRescisao()->nClientDataSet();
+  TnClientDataSet& grade = p.nClientDataSet();
+  p.AdicionarResumo((p.FTipo == 1 ? "Inserindo " : "Atualizando ") + p.PegarDescricaoProcesso() + " (Total " +
                   std::to_string(grade.RecordCount()) + " Registros)");
   progresso.MostrarSimples();
   progresso.ConfigurarProgressoTotal(grade.RecordCount());
-  const TnData inicioMesResc = FDataRescisao.InicioDoMes();
-  const bool incluir = FTipo == 1 || SempreIncluirRescisao();
+  const TnData inicioMesResc = p.FDataRescisao.InicioDoMes();
+  const bool incluir = p.FTipo == 1 || p.SempreIncluirRescisao();
   bool falhou = false;
   for (grade.First(); !grade.Eof(); grade.Next()) {
     const int empresa = grade.FieldByName("CodigoEmpresa").ComoInteger();
@@ -200,7 +198,7 @@ void TnRuvDPRescisaoColetivaBase::GravarRescisoes() {
         if (campo.Calculado() || CampoDoFuncionario(campo.Nome())) continue;
         TnValor valor;
         if (admitidoNoMes && IguaisSemCaixa(campo.Nome(), "DIASTRAB")) {
-          valor = TnValor(FDataRescisao.Dias() - adm.ComoData().Dias() + 1);
+          valor = TnValor(p.FDataRescisao.Dias() - adm.ComoData().Dias() + 1);
         } else {
           const TnField* origem = comum.FindField(campo.Nome());
           if (!origem || origem->Calculado()) continue;
@@ -213,13 +211,13 @@ void TnRuvDPRescisaoColetivaBase::GravarRescisoes() {
         const std::string erro = dm->nProvider().UltimoErro();
         throw std::runtime_error(erro.empty() ? "Erro ao gravar a rescisão." : erro);
       }
-      AdicionarResumo("ok - " + quem);
+      p.AdicionarResumo("ok - " + quem);
     } catch (const std::exception& e) {
       // Nothing of this worker stays for the next one.
       if (ds.EmEdicao()) ds.Cancel();
       if (ds.ChangeCount() > 0) ds.CancelUpdates();
-      AdicionarResumo("Erro - Funcionário " + quem);
-      AdicionarResumo(std::string("* Causa: ") + e.what());
+      p.AdicionarResumo("Erro - Funcionário " + quem);
+      p.AdicionarResumo(std::string("* Causa: ") + e.what());
       falhou = true;
     }
   }
@@ -229,8 +227,8 @@ void TnRuvDPRescisaoColetivaBase::GravarRescisoes() {
   // The pay items typed on the movement page.
   progresso.MostrarSimples();
   progresso.MostrarTexto("Gravando Eventos do Movimento Rescisão Coletiva)");
-  if (FDMRescMovim) {
-    TnClientDataSet& movim = FDMRescMovim->nClientDataSet();
+  if (p.ModuloMovimento()) {
+    TnClientDataSet& movim = p.ModuloMovimento()->nClientDataSet();
     if (movim.EmEdicao()) movim.Cancel();
     // Every worker's items, whichever worker the grid shows last.
     if (movim.ChangeCount() > 0 && movim.ApplyUpdates(-1) > 0)
@@ -243,17 +241,18 @@ void TnRuvDPRescisaoColetivaBase::GravarRescisoes() {
     if (!ds.Locate("CODIGOEMPRESA;CODIGOFUNCCONTR", {TnValor(empresa), TnValor(contrato)})) continue;
     dm->FAlterouMovim = PegarTemRegistro("RESCISAOMOVIM", "CODIGOFUNCCONTR",
                                          "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND COMPLEMENTAR = :S",
-                                         {{"E", empresa}, {"C", contrato}, {"S", static_cast<int>(FComplementar)}});
-    if (dm->FAlterouMovim) dm->AjustaRescisao(TnUpdateKind::ukModify);
+                                         {{"E", empresa}, {"C", contrato}, {"S", static_cast<int>(p.FComplementar)}});
+    if (dm->FAlterouMovim) dm->Efeitos().AjustaRescisao(TnUpdateKind::ukModify);
   }
   grade.Last();
 }
 
 // ---------------------------------------------------------------- calculating
 
-void TnRuvDPRescisaoColetivaBase::CalcularRescisoes() {
-  TnClientDataSet& grade = *FGrade;
-  const TnClientDataSet& comum = FDMResc->nClientDataSet();
+void TnExecucaoRescisaoColetiva::CalcularRescisoes() {
+  TnRuvDPRescisaoColetivaBase& p = processo_;
+  TnClientDataSet& grade = p.nClientDataSet();
+  const TnClientDataSet& comum = p.ModuloRescisao()->nClientDataSet();
   const int empresa = grade.FieldByName("CodigoEmpresa").ComoInteger();
   const int contrato = grade.FieldByName("CodigoFuncContr").ComoInteger();
   int periodo = comum.FieldByName("CODIGOPERCALCULO").EhNulo() ? 0 : comum.FieldByName("CODIGOPERCALCULO").ComoInteger();
@@ -264,71 +263,74 @@ void TnRuvDPRescisaoColetivaBase::CalcularRescisoes() {
       periodo = 0;
   }
   folha::TDadosRescisao dados;
-  dados.Configurar(empresa, contrato, FAvisoPrevio, periodo, comum.FieldByName("TIPORESCISAO").ComoInteger(),
-                   FDataRescisao, false);
-  if (FTipoRescisao > 1 && FDataRescisao.Mes() != FDataPgtoResc.Mes() &&
+  dados.Configurar(empresa, contrato, p.FAvisoPrevio, periodo, comum.FieldByName("TIPORESCISAO").ComoInteger(),
+                   p.FDataRescisao, false);
+  if (p.FTipoRescisao > 1 && p.FDataRescisao.Mes() != p.FDataPgtoResc.Mes() &&
       !PegarTemRegistro("PERIODOCALCULO", "CODIGOPERCALCULO", "CODIGOEMPRESA = :E AND DATAINICIALFOLHA = :D",
-                        {{"E", empresa}, {"D", FDataRescisao.InicioDoMes()}}))
+                        {{"E", empresa}, {"D", p.FDataRescisao.InicioDoMes()}}))
     throw std::runtime_error(
         "Não é possível calcular a Rescisão Complementar até que o cálculo do período da Rescisão Normal seja "
         "efetuado.");
   dados.CriarCalculo();
   folha::TCalculoFolha calculo;
-  calculo.CodigoTipoCalc = FTipoRescisao == 1 ? 60 : 61;
-  calculo.Competencia = FDataRescisao.InicioDoMes();
-  calculo.DataInicial = FDataInicialCalc.EhZero() ? FDataRescisao : FDataInicialCalc;
-  calculo.DataFinal = FDataRescisao;
-  calculo.DataPgto = calculo.DataPgtoCalculo = FDataPgtoResc;
+  calculo.CodigoTipoCalc = p.FTipoRescisao == 1 ? 60 : 61;
+  calculo.Competencia = p.FDataRescisao.InicioDoMes();
+  calculo.DataInicial = p.FDataInicialCalc.EhZero() ? p.FDataRescisao : p.FDataInicialCalc;
+  calculo.DataFinal = p.FDataRescisao;
+  calculo.DataPgto = calculo.DataPgtoCalculo = p.FDataPgtoResc;
   calculo.Empresas = std::to_string(empresa);
-  calculo.Contratos = FFuncs;
-  calculo.IndicadorRescisao = FCompetRescIgualFechMes;
-  calculo.Complementar = FComplementar;
-  calculo.TipoRescisao = FTipoRescisao;
+  calculo.Contratos = p.FFuncs;
+  calculo.IndicadorRescisao = p.FCompetRescIgualFechMes;
+  calculo.Complementar = p.FComplementar;
+  calculo.TipoRescisao = p.FTipoRescisao;
   calculo.IntegrarMensal = false;
   calculo.Descricao = "Rescisão Coletiva";
   calculo.IndicadorA = calculo.IndicadorB = true;
   calculo.IndicadorC = false;
   calculo.ValorA = 0;
-  if (FExibirNotificacoes && FScrollBoxNotif) calculo.DefinirNotificacoes(&FScrollBoxNotif->GerenteNotificacao());
-  calculo.ExecutarCalculo(Contexto().Conexao(), FEhResicaoColetivaSimulacao ? folha::TnIntegrando::inRescisaoPeloAviso
+  if (p.FExibirNotificacoes && p.Notificacoes()) calculo.DefinirNotificacoes(&p.Notificacoes()->GerenteNotificacao());
+  calculo.ExecutarCalculo(p.Contexto().Conexao(), p.FEhResicaoColetivaSimulacao ? folha::TnIntegrando::inRescisaoPeloAviso
                                                                            : folha::TnIntegrando::inRecibo);
-  if (const std::string avisos = calculo.Avisos().ObterMensagensEmString(); !avisos.empty()) AdicionarResumo(avisos);
-  if (!ModoTeste()) {
+  if (const std::string avisos = calculo.Avisos().ObterMensagensEmString(); !avisos.empty()) p.AdicionarResumo(avisos);
+  if (!p.ModoTeste()) {
     const std::vector<std::string> pensao = folha::AvisoPensaoJudicial(
-        folha::ContarMovimentosPensaoJudicial(empresa, FFuncs, FDataRescisao));
-    for (std::size_t i = 0; i < pensao.size(); ++i) AdicionarResumo(pensao[i], TnCorResumo::Azul, i == 0);
+        folha::ContarMovimentosPensaoJudicial(empresa, p.FFuncs, p.FDataRescisao));
+    for (std::size_t i = 0; i < pensao.size(); ++i) p.AdicionarResumo(pensao[i], TnCorResumo::Azul, i == 0);
   }
 }
 
 // The month's normal payroll of these contracts must no longer pay what
 // their terminations pay: calculated again in the run's transaction. A
 // simulation leaves it alone (its run is rolled back).
-void TnRuvDPRescisaoColetivaBase::RecalcularFolhaNormal(TnData compet) {
-  AdicionarResumo(RecalcularFolhaNormalColetiva(
-      FCodigoEmpresa, compet, FFuncs,
-      [this] { AdicionarResumo(kTituloCalculoNormalColet, TnCorResumo::Padrao, true); }));
+void TnExecucaoRescisaoColetiva::RecalcularFolhaNormal(TnData compet) {
+  TnRuvDPRescisaoColetivaBase& p = processo_;
+  p.AdicionarResumo(RecalcularFolhaNormalColetiva(
+      p.FCodigoEmpresa, compet, p.FFuncs,
+      [&p] { p.AdicionarResumo(kTituloCalculoNormalColet, TnCorResumo::Padrao, true); }));
 }
 
 // ---------------------------------------------------------------- the batch
 
-void TnRuvDPRescisaoColetivaBase::GerarLote(int origem, int estado) {
-  TnNovoLoteColetivo lote{.empresa = FCodigoEmpresa,
+void TnExecucaoRescisaoColetiva::GerarLote(int origem, int estado) {
+  TnRuvDPRescisaoColetivaBase& p = processo_;
+  TnNovoLoteColetivo lote{.empresa = p.FCodigoEmpresa,
                           .origem = origem,
                           .estado = estado,
-                          .dataResc = FDataRescisao,
-                          .dataPgtoResc = TnValor(FDataPgtoResc),
+                          .dataResc = p.FDataRescisao,
+                          .dataPgtoResc = TnValor(p.FDataPgtoResc),
                           .contratos = {}};
-  TnClientDataSet& grade = *FGrade;
+  TnClientDataSet& grade = p.nClientDataSet();
   for (grade.First(); !grade.Eof(); grade.Next()) lote.contratos.push_back(grade.FieldByName("CodigoFuncContr").ComoInteger());
   grade.First();
-  FLote = GravarNovoLoteColetivo(Contexto().Conexao(), lote);
+  p.FLote = GravarNovoLoteColetivo(p.Contexto().Conexao(), lote);
 }
 
-void TnRuvDPRescisaoColetivaBase::AtualizarLote(int estado) {
-  Contexto().Conexao().Executar(
+void TnExecucaoRescisaoColetiva::AtualizarLote(int estado) {
+  TnRuvDPRescisaoColetivaBase& p = processo_;
+  p.Contexto().Conexao().Executar(
       "UPDATE AVISOPREVRESCCOLET SET ESTADO = :S, DATARESC = :R, DATAPGTORESC = :P WHERE CODIGOEMPRESA = :E AND "
       "LOTEAVPREVRESCCOLET = :L",
-      {{"S", estado}, {"R", FDataRescisao}, {"P", FDataPgtoResc}, {"E", FCodigoEmpresa}, {"L", FLote}});
+      {{"S", estado}, {"R", p.FDataRescisao}, {"P", p.FDataPgtoResc}, {"E", p.FCodigoEmpresa}, {"L", p.FLote}});
 }
 
 }  // namespace corvane

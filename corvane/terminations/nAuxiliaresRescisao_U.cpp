@@ -1,11 +1,7 @@
-// The termination module's small operations that its checks, its effects
-// and its undo share: the acquisition-period tests by the absence mode, the
-// cursors, the payment limit, the double days, the early end's days, the
-// closing of the period of a termination with holiday-pay items, the
-// dismissal examination and the employee filter.
+#include "nAuxiliaresRescisao_U.h"
+
 #include <algorithm>
 
-#include "nRuvDMRescisao_U.h"
 #include "nSQLRescisaoEfeitos_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -34,53 +30,22 @@ TnData DataDe(const TnClientDataSet* ds, std::string_view campo) {
 
 }  // namespace
 
-TnRuvDMRescisao::TnValoresRescisao TnRuvDMRescisao::ValoresDoDelta(const TnDelta& delta, bool antigos) {
-  auto valor = [&](const char* campo) {
-    if (!antigos) return PegarValorDelta(delta, campo);
-    const int i = delta.IndiceCampo(campo);
-    return i < 0 ? TnValor() : delta.OldValue(i);
-  };
-  return {.empresa = InteiroOuZero(valor("CODIGOEMPRESA")),
-          .contrato = InteiroOuZero(valor("CODIGOFUNCCONTR")),
-          .sequencia = InteiroOuZero(valor("COMPLEMENTAR")),
-          .tipoRescisao = InteiroOuZero(valor("TIPORESCISAO")),
-          .codigoCausa = InteiroOuZero(valor("CODIGOCAUSA")),
-          .dataResc = DataOuVazia(valor("DATARESC")),
-          .dataPgtoResc = DataOuVazia(valor("DATAPGTORESC")),
-          .diasAvInden = InteiroOuZero(valor("DIASAVINDEN")),
-          .diasAvReav = InteiroOuZero(valor("DIASAVREAV")),
-          .avisoPrevio = InteiroOuZero(valor("AVISOPREVIO"))};
-}
-
-TnRuvDMRescisao::TnValoresRescisao TnRuvDMRescisao::ValoresDaLinha() const {
-  return {.empresa = Int("CODIGOEMPRESA"),
-          .contrato = Int("CODIGOFUNCCONTR"),
-          .sequencia = Int("COMPLEMENTAR"),
-          .tipoRescisao = Int("TIPORESCISAO"),
-          .codigoCausa = Int("CODIGOCAUSA"),
-          .dataResc = Data("DATARESC"),
-          .dataPgtoResc = Data("DATAPGTORESC"),
-          .diasAvInden = Int("DIASAVINDEN"),
-          .diasAvReav = Int("DIASAVREAV"),
-          .avisoPrevio = Int("AVISOPREVIO")};
-}
-
 // ---------------------------------------------------------------- periods against the date
 
-bool TnRuvDMRescisao::VerificarRescisaoNoPeriodoAquis() {
-  const TnData resc = Linha().dataResc;
+bool TnAuxiliaresRescisao::VerificarRescisaoNoPeriodoAquis() {
+  const TnData resc = modulo_.Linha().dataResc;
   return DataDe(curPeriodoAquis.get(), "DATAINICIAL") < resc && DataDe(curPeriodoAquis.get(), "DATAFINAL") >= resc;
 }
 
-bool TnRuvDMRescisao::VerificarFimPeriodoAquisNoMes() {
-  const TnData resc = Linha().dataResc;
+bool TnAuxiliaresRescisao::VerificarFimPeriodoAquisNoMes() {
+  const TnData resc = modulo_.Linha().dataResc;
   const TnData inicio = DataDe(curPeriodoAquis.get(), "DATAINICIAL"), fim = DataDe(curPeriodoAquis.get(), "DATAFINAL");
   if (resc.EhZero() || inicio.EhZero()) return false;
   const TnData mes = resc.InicioDoMes();
   return (fim >= mes && fim < resc) || (inicio < mes && fim >= resc);
 }
 
-int TnRuvDMRescisao::ModoCalculoFaltas() {
+int TnAuxiliaresRescisao::ModoCalculoFaltas() {
   const std::string v = TnContextoHost::Atual().PegarValorExternalVar("gCalculoFaltas");
   try {
     return v.empty() ? 0 : std::stoi(v);
@@ -89,57 +54,57 @@ int TnRuvDMRescisao::ModoCalculoFaltas() {
   }
 }
 
-bool TnRuvDMRescisao::VerificarCalculoFaltas3() {
+bool TnAuxiliaresRescisao::VerificarCalculoFaltas3() {
   return ModoCalculoFaltas() == 3 && VerificarRescisaoNoPeriodoAquis();
 }
 
-bool TnRuvDMRescisao::VerificarCalculoFaltas4() { return ModoCalculoFaltas() == 4 && VerificarFimPeriodoAquisNoMes(); }
+bool TnAuxiliaresRescisao::VerificarCalculoFaltas4() { return ModoCalculoFaltas() == 4 && VerificarFimPeriodoAquisNoMes(); }
 
-bool TnRuvDMRescisao::VerificarCalculoFaltas5() {
+bool TnAuxiliaresRescisao::VerificarCalculoFaltas5() {
   if (ModoCalculoFaltas() != 5) return false;
   return DataDe(curPeriodoAquis.get(), "DATAINICIAL").Dia() <= 15 ? VerificarRescisaoNoPeriodoAquis()
                                                                   : VerificarFimPeriodoAquisNoMes();
 }
 
-bool TnRuvDMRescisao::VerificarPeriodoAquisAposRescisao() {
-  return DataDe(curPeriodoAquis.get(), "DATAINICIAL") > Linha().dataResc;
+bool TnAuxiliaresRescisao::VerificarPeriodoAquisAposRescisao() {
+  return DataDe(curPeriodoAquis.get(), "DATAINICIAL") > modulo_.Linha().dataResc;
 }
 
-bool TnRuvDMRescisao::RescisaoAposPeriodo() { return Linha().dataResc > DataDe(curPeriodoAquis.get(), "DATAFINAL"); }
+bool TnAuxiliaresRescisao::RescisaoAposPeriodo() { return modulo_.Linha().dataResc > DataDe(curPeriodoAquis.get(), "DATAFINAL"); }
 
 // ---------------------------------------------------------------- cursors
 
-void TnRuvDMRescisao::CarregarAfastServMilit(int empresa, int contrato, TnData data) {
+void TnAuxiliaresRescisao::CarregarAfastServMilit(int empresa, int contrato, TnData data) {
   AbrirOuRefrescarSQLNomeado(curAfastServMilit, kSQLAfastamento26, TnParametros{empresa, contrato, TnValor(data)});
 }
 
-void TnRuvDMRescisao::CarregarImpostoCalculo(int empresa, TnData de, TnData ate, int contrato) {
+void TnAuxiliaresRescisao::CarregarImpostoCalculo(int empresa, TnData de, TnData ate, int contrato) {
   AbrirOuRefrescarSQLNomeado(cImpostoCalculo, kSQLImpostoCalculo06,
                              TnParametros{empresa, TnValor(de), TnValor(ate), contrato});
 }
 
-void TnRuvDMRescisao::CarregarPeriodoAquis(int empresa, int contrato, int situacao) {
+void TnAuxiliaresRescisao::CarregarPeriodoAquis(int empresa, int contrato, int situacao) {
   AbrirOuRefrescarSQLNomeado(curPeriodoAquis, kSQLPeriodoAquis06, TnParametros{empresa, contrato, situacao});
   if (curPeriodoAquis) curPeriodoAquis->First();
 }
 
-void TnRuvDMRescisao::CarregarTipoContrato(int codigoTipoContr) {
+void TnAuxiliaresRescisao::CarregarTipoContrato(int codigoTipoContr) {
   AbrirOuRefrescarSQLNomeado(curTipoContrato, kSQLTipoContratoFerias, TnParametros{codigoTipoContr});
 }
 
-void TnRuvDMRescisao::CarregarPeriodoAquisUltimo(int empresa, int contrato) {
+void TnAuxiliaresRescisao::CarregarPeriodoAquisUltimo(int empresa, int contrato) {
   AbrirOuRefrescarSQLNomeado(curPeriodoAquisUltimo, kSQLPeriodoAquisUltimo,
                              TnParametros{empresa, contrato, empresa, contrato});
 }
 
-TnValor TnRuvDMRescisao::ValorUltimo(std::string_view campo) const {
+TnValor TnAuxiliaresRescisao::ValorUltimo(std::string_view campo) const {
   if (!curPeriodoAquisUltimo || curPeriodoAquisUltimo->IsEmpty()) return {};
   return curPeriodoAquisUltimo->FieldByName(campo).Valor();
 }
 
 // ---------------------------------------------------------------- dates and days
 
-TnData TnRuvDMRescisao::AtualizarDataLimite(int empresa, int contrato, int diasFaltas, TnData inicioPeriodo) {
+TnData TnAuxiliaresRescisao::AtualizarDataLimite(int empresa, int contrato, int diasFaltas, TnData inicioPeriodo) {
   TnRuvUtilFeriasDataLimite calc;
   calc.CodigoEmpresa = empresa;
   calc.CodigoFuncContr = contrato;
@@ -149,10 +114,10 @@ TnData TnRuvDMRescisao::AtualizarDataLimite(int empresa, int contrato, int diasF
   return calc.DataLimite();
 }
 
-TnData TnRuvDMRescisao::DataLimitePeriodoInserido(TnData inicio) { return inicio.SomarAnos(2).SomarDias(-31); }
+TnData TnAuxiliaresRescisao::DataLimitePeriodoInserido(TnData inicio) { return inicio.SomarAnos(2).SomarDias(-31); }
 
-bool TnRuvDMRescisao::VerificarPeriodoAquisQuitado(TnData data) {
-  const int empresa = Linha().empresa, contrato = Linha().contrato;
+bool TnAuxiliaresRescisao::VerificarPeriodoAquisQuitado(TnData data) {
+  const int empresa = modulo_.Linha().empresa, contrato = modulo_.Linha().contrato;
   auto recibos = ExecutarSQL(
       "SELECT P.DATAINICIAL, P.DATAFINAL, R.DIASFERIAS, R.DIASABONO FROM RECIBOFERIAS R JOIN PERIODOAQUIS P ON "
       "P.CODIGOEMPRESA = R.CODIGOEMPRESA AND P.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND P.DATAINICIAL = R.DATAINICIAL "
@@ -167,7 +132,7 @@ bool TnRuvDMRescisao::VerificarPeriodoAquisQuitado(TnData data) {
   return dias.diasSaldo.Sinal() <= 0;
 }
 
-int TnRuvDMRescisao::CalcularDiasFeriasDobro(TnData a, TnData b, int dias, int diasExtras) {
+int TnAuxiliaresRescisao::CalcularDiasFeriasDobro(TnData a, TnData b, int dias, int diasExtras) {
   const TnValor opcao = PegarValorCampo("OPCAOSISTEMA", "FORMACALCMULTADOBROFERIASRESC");
   const int modo = opcao.EhNulo() || opcao.ComoString().empty() ? 1 : InteiroOuZero(opcao);
   if (modo == 2) a = a.SomarDias(diasExtras);
@@ -178,13 +143,13 @@ int TnRuvDMRescisao::CalcularDiasFeriasDobro(TnData a, TnData b, int dias, int d
   return 0;
 }
 
-int TnRuvDMRescisao::PegarDiasFimContratoAntecipado(int dias) {
-  const TnValoresRescisao linha = Linha();
+int TnAuxiliaresRescisao::PegarDiasFimContratoAntecipado(int dias) {
+  const TnValoresRescisao linha = modulo_.Linha();
   auto flag = [&](const char* coluna) {
     return InteiroOuZero(PegarValorCampo("CAUSADEMISSAO", coluna, "CODIGOCAUSA = :C", {{"C", linha.codigoCausa}}));
   };
   const int funcionario = flag("FIMCONTRANTECFUNC1"), empregador = flag("FIMCONTRANTECEMP1");
-  const int u = InteiroOuZero(ValorSindicato("RESCISAOFIMANTECIPADO"));
+  const int u = InteiroOuZero(modulo_.ValorSindicato("RESCISAOFIMANTECIPADO"));
   if (dias > 0 && linha.avisoPrevio == 3 && (u == 1 || u == 2) && empregador == 1) return dias;
   if ((u == 1 || u == 3) && funcionario == 1) return dias;
   return 0;
@@ -192,7 +157,7 @@ int TnRuvDMRescisao::PegarDiasFimContratoAntecipado(int dias) {
 
 // ---------------------------------------------------------------- receipts and examination
 
-void TnRuvDMRescisao::AjustarRecibosFeriasRescisao(int empresa, int contrato, int /*sequencia*/, TnData rescisao,
+void TnAuxiliaresRescisao::AjustarRecibosFeriasRescisao(int empresa, int contrato, int /*sequencia*/, TnData rescisao,
                                                    TnData projetada) {
   std::vector<int> eventos;
   for (const char* estrutura : kEstruturasFeriasMovimento)
@@ -214,10 +179,10 @@ void TnRuvDMRescisao::AjustarRecibosFeriasRescisao(int empresa, int contrato, in
   TnData fim = DataOuVazia(periodo->Valor(1));
   if (!projetada.EhZero() && fim > projetada) fim = projetada;
   const TnData limite = AtualizarDataLimite(empresa, contrato, 0, inicio);
-  TnDMConexao& con = Contexto().Conexao();
+  TnDMConexao& con = modulo_.Contexto().Conexao();
   ExecutarSQLDireto(con, kSQLPeriodoAquisUpd4Ferias,
                     TnParametros{TnValor(kSitQuitadoFaltasRescisao), TnValor(fim), TnValor(limite),
-                                 TnValor(std::max(Contexto().CodigoUsuario(), 0)), TnValor(TnDataHora::Agora()),
+                                 TnValor(std::max(modulo_.Contexto().CodigoUsuario(), 0)), TnValor(TnDataHora::Agora()),
                                  TnValor(1), TnValor(empresa), TnValor(contrato), TnValor(inicio)});
   ExecutarSQLDireto(con,
                     "UPDATE RECIBOFERIAS SET TIPORECIBO = 5, DATAINICIALFERIAS = :F1, DATAFINALFERIAS = :F2 WHERE "
@@ -228,27 +193,27 @@ void TnRuvDMRescisao::AjustarRecibosFeriasRescisao(int empresa, int contrato, in
                      {"R2", rescisao}});
 }
 
-void TnRuvDMRescisao::RemoverExameDemissional(TnDelta& delta, TnUpdateKind kind) {
-  if (kind == TnUpdateKind::ukInsert || FSimulado != 0) return;
-  const TnValoresRescisao v = ValoresDoDelta(delta, kind == TnUpdateKind::ukModify);
+void TnAuxiliaresRescisao::RemoverExameDemissional(TnDelta& delta, TnUpdateKind kind) {
+  if (kind == TnUpdateKind::ukInsert || modulo_.FSimulado != 0) return;
+  const TnValoresRescisao v = TnRuvDMRescisao::ValoresDoDelta(delta, kind == TnUpdateKind::ukModify);
   if (v.tipoRescisao != 1 || v.dataResc.EhZero()) return;
-  RemoverExameMedicoPorDataETipo(Contexto().Conexao(), v.empresa, v.contrato, v.dataResc, kExameDemissional);
+  RemoverExameMedicoPorDataETipo(modulo_.Contexto().Conexao(), v.empresa, v.contrato, v.dataResc, kExameDemissional);
 }
 
 // ---------------------------------------------------------------- filters
 
-void TnRuvDMRescisao::AdicionarFuncionariosOrigem(const std::string& funcionarios, bool origemColetivo) {
-  FFuncionariosOrigem = funcionarios;
-  FOrigemColetivo = origemColetivo;
+void TnAuxiliaresRescisao::AdicionarFuncionariosOrigem(const std::string& funcionarios, bool origemColetivo) {
+  funcionariosOrigem_ = funcionarios;
+  origemColetivo_ = origemColetivo;
 }
 
-std::string TnRuvDMRescisao::PegarFiltroFuncionarios() {
-  if (FOrigemColetivo && !FFuncionariosOrigem.empty()) return FFuncionariosOrigem;
-  return Texto("CODIGOFUNCCONTR");
+std::string TnAuxiliaresRescisao::PegarFiltroFuncionarios() {
+  if (origemColetivo_ && !funcionariosOrigem_.empty()) return funcionariosOrigem_;
+  return modulo_.Texto("CODIGOFUNCCONTR");
 }
 
-std::string TnRuvDMRescisao::PegarSQLAfastServMilitar() const {
-  return corvane::PegarSQLAfastServMilitar(Contexto().Conexao().PegarTipoCon());
+std::string TnAuxiliaresRescisao::PegarSQLAfastServMilitar() const {
+  return corvane::PegarSQLAfastServMilitar(modulo_.Contexto().Conexao().PegarTipoCon());
 }
 
 }  // namespace corvane

@@ -1,16 +1,13 @@
-// The termination's own checks before a save, around the shared checks of
-// the base: quarantine and director first, the notice against stability
-// periods and the union's base date, then type, payment date and sequence,
-// the calculation's availability, the eSocial reason and period, vacation
-// receipts and the agreement used. Each refusal names its field; a question
-// answered "Não" gives the save up.
+#include "nChecagensRescisao_U.h"
+
 #include <algorithm>
 #include <exception>
 #include <iterator>
 #include <string>
 
+#include "nAuxiliaresRescisao_U.h"
+#include "nServicosRescisao_U.h"
 #include "nMensagensRescisao_U.h"
-#include "nRuvDMRescisao_U.h"
 #include "nValidacoesRescisao_U.h"
 #include "platform/bookkeeping/nESocialUtil_U.h"
 #include "platform/bookkeeping/nLogProcessosRescisao_U.h"
@@ -108,31 +105,22 @@ bool Contem(const Lista& lista, int valor) {
 
 // ---------------------------------------------------------------- the order of the checks
 
-void TnRuvDMRescisao::ValidarDado() {
-  LogPasso("ValidarDado");
-  try {
-    ExecutarValidacoesRescisao();
-  } catch (const std::exception& e) {
-    GravarLogProcessosRescisao("ValidarDado.Exception", e.what(), {}, true);
-  }
-}
-
-void TnRuvDMRescisao::ExecutarValidacoesRescisao() {
-  const int empresa = Int("CODIGOEMPRESA"), contrato = Int("CODIGOFUNCCONTR");
-  if (Texto("QUARENTENAREMUNERADA") == "1" && !Nulo("DATAQUARENTENA") && Data("DATARESC") > Data("DATAQUARENTENA"))
+void TnChecagensRescisao::ExecutarValidacoesRescisao() {
+  const int empresa = modulo_.Int("CODIGOEMPRESA"), contrato = modulo_.Int("CODIGOFUNCCONTR");
+  if (modulo_.Texto("QUARENTENAREMUNERADA") == "1" && !modulo_.Nulo("DATAQUARENTENA") && modulo_.Data("DATARESC") > modulo_.Data("DATAQUARENTENA"))
     throw EnField("DATAQUARENTENA", kMsgQuarentenaAntesRescisao);
-  if (Nulo("MOTIVODESLIGAMENTODIRETOR") && folha::PegarCategoriaeSocialFunc(empresa, contrato) == kCategoriaDiretorComFGTS)
+  if (modulo_.Nulo("MOTIVODESLIGAMENTODIRETOR") && folha::PegarCategoriaeSocialFunc(empresa, contrato) == kCategoriaDiretorComFGTS)
     throw EnField("MOTIVODESLIGAMENTODIRETOR", kMsgMotivoDesligamentoDiretor);
-  if (FEhReintegracao) return;
+  if (modulo_.EhReintegracao()) return;
 
-  if (FFormChamador == kFormSimulaRescisao) {
-    if (FJaExecutouSimulacao) return;
-    FJaExecutouSimulacao = true;
+  if (modulo_.FFormChamador == kFormSimulaRescisao) {
+    if (jaExecutouSimulacao_) return;
+    jaExecutouSimulacao_ = true;
     ValidarExistenciaAfastamentoParaDATARESC();
     ValidarExistenciaDissidioColetivo();
-    if (!Cloud() && !EhCloud() && !FAvisos.empty()) {
+    if (!modulo_.Cloud() && !EhCloud() && !modulo_.FAvisos.empty()) {
       std::string lista;
-      for (const std::string& aviso : FAvisos) lista += (lista.empty() ? "" : "\r\n") + aviso;
+      for (const std::string& aviso : modulo_.FAvisos) lista += (lista.empty() ? "" : "\r\n") + aviso;
       Informar(lista, true);
     }
     return;
@@ -140,21 +128,21 @@ void TnRuvDMRescisao::ExecutarValidacoesRescisao() {
 
   ValidarExistenciaAfastamentoParaDATARESC();
   ValidarExistenciaDissidioColetivo();
-  AdicionarFuncionariosOrigem("", false);
+  modulo_.Auxiliares().AdicionarFuncionariosOrigem("", false);
   LogPasso("FRegravandoRescisaoAntesCalculo");
-  if (FRegravandoRescisaoAntesCalculo) return;
+  if (modulo_.FRegravandoRescisaoAntesCalculo) return;
 
-  if (FCodigoSind > 0 && Editando() && !EmModoTeste() && Int("AVISOPREVIO") == folha::kAvisoTrabalhadoParcial &&
-      Int("DIASAVISOTRAB") != InteiroOuZero(ValorSindicato("DIASAVISOTRAB")))
+  if (modulo_.FCodigoSind > 0 && modulo_.Editando() && !EmModoTeste() && modulo_.Int("AVISOPREVIO") == folha::kAvisoTrabalhadoParcial &&
+      modulo_.Int("DIASAVISOTRAB") != InteiroOuZero(modulo_.ValorSindicato("DIASAVISOTRAB")))
     Questionar(kPerguntaDiasAvisoTrabSindicato, "DIASAVISOTRAB");
-  if (FColetivo == TnTipoColetivo::tnIndividual && !Importacao() && PodeQuestionar() && !EmModoTeste() &&
-      TemDissidioNoMesDaRescisao())
+  if (modulo_.Coletivo() == TnTipoColetivo::tnIndividual && !modulo_.Importacao() && PodeQuestionar() && !EmModoTeste() &&
+      modulo_.Servicos().TemDissidioNoMesDaRescisao())
     Questionar(kPerguntaDissidioSemFGTS, "SALDOFGTS");
 
   ValidarObservacao();
   LogPasso("ValidarObservacao");
   ValidarMotivoDesligamentoeSocial();
-  TnRuvDmRescisaoBase::ValidarDado();
+  modulo_.TnRuvDmRescisaoBase::ValidarDado();
   ValidarFolhaForaTavirel();
   ValidarDataPagamentoPorTipo();
   LogPasso("inherited");
@@ -182,45 +170,45 @@ void TnRuvDMRescisao::ExecutarValidacoesRescisao() {
 
 // The host's test mode only: the command line and the web client run with
 // it off, so every question reaches them.
-bool TnRuvDMRescisao::EmModoTeste() const { return ModoTeste() || fw::ModoTeste(); }
+bool TnChecagensRescisao::EmModoTeste() const { return modulo_.ModoTeste() || fw::ModoTeste(); }
 
-bool TnRuvDMRescisao::PodeQuestionar() const {
-  return Cloud() || EhCloud() || Interativo() || InterlocutorDe(Contexto()) != nullptr;
+bool TnChecagensRescisao::PodeQuestionar() const {
+  return modulo_.Cloud() || EhCloud() || modulo_.Interativo() || InterlocutorDe(modulo_.Contexto()) != nullptr;
 }
 
-void TnRuvDMRescisao::Questionar(const std::string& texto, const char* campo) {
+void TnChecagensRescisao::Questionar(const std::string& texto, const char* campo) {
   if (EmModoTeste()) return;
   if (nMessageDlg(texto, PegarTipoDialogTypeWarning(false), {"Sim", "Não"}) != 0) AbortarRotina(texto, campo);
 }
 
 // One "OK": shown to whoever drives the save, logged when nobody does.
-void TnRuvDMRescisao::Informar(const std::string& texto, bool lista) {
-  if (ITnInterlocutor* interlocutor = InterlocutorDe(Contexto())) {
+void TnChecagensRescisao::Informar(const std::string& texto, bool lista) {
+  if (ITnInterlocutor* interlocutor = InterlocutorDe(modulo_.Contexto())) {
     interlocutor->Mostrar(texto, PegarTipoDialogTypeWarning(lista));
     return;
   }
   nShowMessage(texto);
 }
 
-std::vector<std::pair<int, TnLinhaCloneRescisao>> TnRuvDMRescisao::SequenciasDoContrato() {
+std::vector<std::pair<int, TnLinhaCloneRescisao>> TnChecagensRescisao::SequenciasDoContrato() {
   std::vector<std::pair<int, TnLinhaCloneRescisao>> linhas;
-  const int empresa = Int("CODIGOEMPRESA"), contrato = Int("CODIGOFUNCCONTR");
+  const int empresa = modulo_.Int("CODIGOEMPRESA"), contrato = modulo_.Int("CODIGOFUNCCONTR");
   // A contract's sequences have no gaps: a deletion takes the highest
   // first and an insertion the next free one.
-  for (int seq = 1; FindKeyClone(empresa, contrato, seq); ++seq)
-    if (const TnLinhaCloneRescisao* linha = LinhaClone(empresa, contrato, seq)) linhas.emplace_back(seq, *linha);
+  for (int seq = 1; modulo_.FindKeyClone(empresa, contrato, seq); ++seq)
+    if (const TnLinhaCloneRescisao* linha = modulo_.LinhaClone(empresa, contrato, seq)) linhas.emplace_back(seq, *linha);
   return linhas;
 }
 
 // ---------------------------------------------------------------- the notice
 
-bool TnRuvDMRescisao::TemEstabilidadeNaCausa() {
-  ConfiguraFuncionario();
-  return FlagCausaPeloTempo("ESTABILRESC", "ESTABILRESC2").value_or(false);
+bool TnChecagensRescisao::TemEstabilidadeNaCausa() {
+  modulo_.ConfiguraFuncionario();
+  return modulo_.FlagCausaPeloTempo("ESTABILRESC", "ESTABILRESC2").value_or(false);
 }
 
-bool TnRuvDMRescisao::EhModuloRescisao() const {
-  const std::string nome = EmMaiusculas(Cloud() || EhCloud() ? NomeClasse() : Nome());
+bool TnChecagensRescisao::EhModuloRescisao() const {
+  const std::string nome = EmMaiusculas(modulo_.Cloud() || EhCloud() ? modulo_.NomeClasse() : modulo_.Nome());
   for (const char* modulo : {"nRuvDMRescisao", "nRuvDPRescisaoColetivaSimul", "NRUVDMRESCISAOCOMPLDISSIDIOWizardAreaTrabalho"})
     if (nome.find(EmMaiusculas(modulo)) != std::string::npos) return true;
   return false;
@@ -229,63 +217,63 @@ bool TnRuvDMRescisao::EhModuloRescisao() const {
 // The contracts the two notice checks look at (","-separated): none unless
 // the screen terminates one worker whose notice is worked and whose cause
 // gives stability or is an agreement.
-std::string TnRuvDMRescisao::ContratosDoAvisoComEstabilidade() {
-  if (FColetivo != TnTipoColetivo::tnIndividual || !folha::VerificarAvisoPrevioTrabalhado(Int("AVISOPREVIO")) ||
-      !(TemEstabilidadeNaCausa() || BuscarCausaAcordo(Int("CODIGOCAUSA"))))
+std::string TnChecagensRescisao::ContratosDoAvisoComEstabilidade() {
+  if (modulo_.Coletivo() != TnTipoColetivo::tnIndividual || !folha::VerificarAvisoPrevioTrabalhado(modulo_.Int("AVISOPREVIO")) ||
+      !(TemEstabilidadeNaCausa() || BuscarCausaAcordo(modulo_.Int("CODIGOCAUSA"))))
     return {};
-  std::string contratos = PegarFiltroFuncionarios();
+  std::string contratos = modulo_.Auxiliares().PegarFiltroFuncionarios();
   std::replace(contratos.begin(), contratos.end(), ';', ',');
   return contratos;
 }
 
 // A worked notice of a dismissal with stability, or by agreement, that
 // falls inside a stability period of the contract.
-void TnRuvDMRescisao::ValidarExistenciaAfastamentoParaDATARESC() {
+void TnChecagensRescisao::ValidarExistenciaAfastamentoParaDATARESC() {
   const std::string contratos = ContratosDoAvisoComEstabilidade();
   if (contratos.empty()) return;
-  const TnData aviso = Data("DATAAVPREVIO");
-  if (!folha::VerificarDataExistenteEmAfastamento(Int("CODIGOEMPRESA"), contratos, aviso,
-                                                   aviso.EhZero() ? aviso : aviso.SomarDias(Int("DIASAVISOTRAB"))))
+  const TnData aviso = modulo_.Data("DATAAVPREVIO");
+  if (!folha::VerificarDataExistenteEmAfastamento(modulo_.Int("CODIGOEMPRESA"), contratos, aviso,
+                                                   aviso.EhZero() ? aviso : aviso.SomarDias(modulo_.Int("DIASAVISOTRAB"))))
     return;
-  if (FSimulado == 0 && EhModuloRescisao())
+  if (modulo_.FSimulado == 0 && EhModuloRescisao())
     Questionar(kPerguntaAvisoEmEstabilidade, "DATAAVPREVIO");
-  else if (Nome() == kInstanciaRescisaoSimulKIV)
-    FAvisos.emplace_back(kInfoAvisoEmEstabilidade);
+  else if (modulo_.Nome() == kInstanciaRescisaoSimulKIV)
+    modulo_.FAvisos.emplace_back(kInfoAvisoEmEstabilidade);
 }
 
 // The 30 days before the union's base date (Lei 7.238/1984 art. 9).
-void TnRuvDMRescisao::ValidarExistenciaDissidioColetivo() {
+void TnChecagensRescisao::ValidarExistenciaDissidioColetivo() {
   const std::string contratos = ContratosDoAvisoComEstabilidade();
   if (contratos.empty()) return;
-  if (!folha::VerificarDataExistenteDissidioColetivo(Int("CODIGOEMPRESA"), Data("DATAAVPREVIO"), Data("DATARESC"),
-                                                     Int("AVISOPREVIO"), Int("DIASAVINDEN"), Int("DIASAVISOTRAB"),
+  if (!folha::VerificarDataExistenteDissidioColetivo(modulo_.Int("CODIGOEMPRESA"), modulo_.Data("DATAAVPREVIO"), modulo_.Data("DATARESC"),
+                                                     modulo_.Int("AVISOPREVIO"), modulo_.Int("DIASAVINDEN"), modulo_.Int("DIASAVISOTRAB"),
                                                      contratos))
     return;
-  const bool pergunta = (FSimulado == 0 && EhModuloRescisao()) ||
-                        ((FSimulado == 0 || FSimulado == 1 || FSimulado == 5) && Int("COMPLEMENTAR") == 1);
+  const bool pergunta = (modulo_.FSimulado == 0 && EhModuloRescisao()) ||
+                        ((modulo_.FSimulado == 0 || modulo_.FSimulado == 1 || modulo_.FSimulado == 5) && modulo_.Int("COMPLEMENTAR") == 1);
   if (pergunta) {
-    if (!Importacao()) Questionar(kPerguntaTrintidioDataBase, "DATARESC");
-  } else if (Nome() == kInstanciaRescisaoSimulKIV) {
-    FAvisos.emplace_back(kInfoTrintidioDataBase);
+    if (!modulo_.Importacao()) Questionar(kPerguntaTrintidioDataBase, "DATARESC");
+  } else if (modulo_.Nome() == kInstanciaRescisaoSimulKIV) {
+    modulo_.FAvisos.emplace_back(kInfoTrintidioDataBase);
   }
 }
 
 // ---------------------------------------------------------------- type, reason and payment
 
-void TnRuvDMRescisao::ValidarObservacao() {
-  const std::string observacao = Nulo("OBSERVACAO") ? std::string() : Texto("OBSERVACAO");
-  if (EhComplementarOutrasVerbas() && ApararEspacos(observacao).empty())
+void TnChecagensRescisao::ValidarObservacao() {
+  const std::string observacao = modulo_.Nulo("OBSERVACAO") ? std::string() : modulo_.Texto("OBSERVACAO");
+  if (modulo_.Servicos().EhComplementarOutrasVerbas() && ApararEspacos(observacao).empty())
     throw EnField("OBSERVACAO", kMsgObservacaoOutrasVerbas);
 }
 
 // The cause's eSocial reason against the worker's category, by the codes of
 // the eSocial tables (reasons: table 19; categories: table 1).
-void TnRuvDMRescisao::ValidarMotivoDesligamentoeSocial() {
-  const int categoria = folha::PegarCategoriaeSocialFunc(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"));
-  auto causa = ExecutarSQL(kTextoMotivoDaCausa, {{"Causa", Int("CODIGOCAUSA")}});
+void TnChecagensRescisao::ValidarMotivoDesligamentoeSocial() {
+  const int categoria = folha::PegarCategoriaeSocialFunc(modulo_.Int("CODIGOEMPRESA"), modulo_.Int("CODIGOFUNCCONTR"));
+  auto causa = ExecutarSQL(kTextoMotivoDaCausa, {{"Causa", modulo_.Int("CODIGOCAUSA")}});
   const int motivo = causa->IsEmpty() ? 0 : InteiroOuZero(causa->Fields(0).Valor());
   if (motivo == 0) CancelarOperacao(kMsgMotivoDesligamentoSemInformacao);
-  const TnData resc = Data("DATARESC");
+  const TnData resc = modulo_.Data("DATARESC");
   const bool simplificado = !resc.EhZero() && resc >= folha::DataAmbienteProducaoSimplificado();
   const bool domestico = categoria == kCategoriaDomestico;
   if (motivo == kMotivoRetiradoNoSimplificado && simplificado && domestico)
@@ -307,57 +295,57 @@ void TnRuvDMRescisao::ValidarMotivoDesligamentoeSocial() {
   }
 }
 
-void TnRuvDMRescisao::ValidarFolhaForaTavirel() {
-  if (Editando() && GetFilialCfgEventoForaTavirel(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), Data("DATARESC")))
+void TnChecagensRescisao::ValidarFolhaForaTavirel() {
+  if (modulo_.Editando() && GetFilialCfgEventoForaTavirel(modulo_.Int("CODIGOEMPRESA"), modulo_.Int("CODIGOFUNCCONTR"), modulo_.Data("DATARESC")))
     CancelarOperacao(kMsgFolhaForaTavirel);
 }
 
-void TnRuvDMRescisao::ValidarDataPagamentoPorTipo() {
-  if (FColetivo == TnTipoColetivo::tnColetivoIndividual || EmModoTeste()) return;
-  const int tipo = Int("TIPORESCISAO");
-  const TnData resc = Data("DATARESC"), pagamento = Data("DATAPGTORESC");
+void TnChecagensRescisao::ValidarDataPagamentoPorTipo() {
+  if (modulo_.Coletivo() == TnTipoColetivo::tnColetivoIndividual || EmModoTeste()) return;
+  const int tipo = modulo_.Int("TIPORESCISAO");
+  const TnData resc = modulo_.Data("DATARESC"), pagamento = modulo_.Data("DATAPGTORESC");
   if (tipo == 2 && !MesmoMes(pagamento, resc)) CancelarOperacao(kMsgPagamentoForaMesRescisao);
   if ((tipo == 3 || tipo == 4) && MesmoMes(pagamento, resc)) CancelarOperacao(kMsgPagamentoNoMesRescisao);
-  if ((tipo == 3 || tipo == 5) && Int("CODIGOPERCALCULO") > 0) {
-    auto periodo = ExecutarSQL(kTextoPeriodoCalculo, {{"E", Int("CODIGOEMPRESA")}, {"P", Int("CODIGOPERCALCULO")}});
+  if ((tipo == 3 || tipo == 5) && modulo_.Int("CODIGOPERCALCULO") > 0) {
+    auto periodo = ExecutarSQL(kTextoPeriodoCalculo, {{"E", modulo_.Int("CODIGOEMPRESA")}, {"P", modulo_.Int("CODIGOPERCALCULO")}});
     const TnData pgtoPeriodo = periodo->IsEmpty() ? TnData() : DataOuVazia(periodo->FieldByName("DATAPGTO").Valor());
     if (!MesmoMes(pagamento, pgtoPeriodo)) throw EnField("DATAPGTORESC", kMsgPagamentoForaCompetPeriodo);
   }
 }
 
-void TnRuvDMRescisao::ValidarSequencias() {
-  if (FColetivo != TnTipoColetivo::tnIndividual || EmModoTeste()) return;
-  const int empresa = Int("CODIGOEMPRESA"), contrato = Int("CODIGOFUNCCONTR"), seq = Int("COMPLEMENTAR");
+void TnChecagensRescisao::ValidarSequencias() {
+  if (modulo_.Coletivo() != TnTipoColetivo::tnIndividual || EmModoTeste()) return;
+  const int empresa = modulo_.Int("CODIGOEMPRESA"), contrato = modulo_.Int("CODIGOFUNCCONTR"), seq = modulo_.Int("COMPLEMENTAR");
   // The sequences as the database holds them now: another save, or a
   // deletion on this same screen, may have changed them since the clone
   // was read (while a row is typed the clone reads each key afresh).
-  CarregarCloneCurRescisao();
-  if (Inserindo() && FindKeyClone(empresa, contrato, 1) && Int("TIPORESCISAO") == 1)
+  modulo_.CarregarCloneCurRescisao();
+  if (modulo_.Inserindo() && modulo_.FindKeyClone(empresa, contrato, 1) && modulo_.Int("TIPORESCISAO") == 1)
     throw EnField("TIPORESCISAO", kMsgJaExisteRescisaoNormal);
-  if (FindKeyClone(empresa, contrato, seq + 1)) CancelarOperacao(kMsgComplementarPosterior);
-  const TnData pagamento = Data("DATAPGTORESC");
+  if (modulo_.FindKeyClone(empresa, contrato, seq + 1)) CancelarOperacao(kMsgComplementarPosterior);
+  const TnData pagamento = modulo_.Data("DATAPGTORESC");
   for (const auto& [outra, linha] : SequenciasDoContrato())
     if (outra != seq && linha.dataPgtoResc > pagamento) throw EnField("TIPORESCISAO", kMsgComplementarPagaDepois);
-  if (ExisteComplementarComissaoNoMes()) throw EnField("TIPORESCISAO", kMsgComplementarComissaoNoMes);
+  if (modulo_.Servicos().ExisteComplementarComissaoNoMes()) throw EnField("TIPORESCISAO", kMsgComplementarComissaoNoMes);
 }
 
 // Whether the calculation may run for the termination's month: the engine
 // is asked within its bounded wait for another run's lock; a lock still
 // held refuses the save with the engine's message. The check only asks:
 // the locks it took are given back at once.
-void TnRuvDMRescisao::ValidarPodeCalcular() {
-  if (Nulo("DATARESC") || FColetivo != TnTipoColetivo::tnIndividual || Importacao()) return;
-  const int tipo = Int("TIPORESCISAO");
+void TnChecagensRescisao::ValidarPodeCalcular() {
+  if (modulo_.Nulo("DATARESC") || modulo_.Coletivo() != TnTipoColetivo::tnIndividual || modulo_.Importacao()) return;
+  const int tipo = modulo_.Int("TIPORESCISAO");
   const char* campo = tipo == 1 ? "DATARESC" : "DATAPGTORESC";
-  TnData referencia = Data(campo);
-  if (nClientDataSet().State() == TnDataSetState::dsEdit) {
-    const TnData anterior = DataOuVazia(F(campo).OldValue());
+  TnData referencia = modulo_.Data(campo);
+  if (modulo_.nClientDataSet().State() == TnDataSetState::dsEdit) {
+    const TnData anterior = DataOuVazia(modulo_.F(campo).OldValue());
     if (!anterior.EhZero() && anterior < referencia) referencia = anterior;
   }
-  const int empresa = Int("CODIGOEMPRESA");
-  FDadosRescisao.Configurar(empresa, Int("CODIGOFUNCCONTR"), Int("AVISOPREVIO"), Int("CODIGOPERCALCULO"), tipo,
+  const int empresa = modulo_.Int("CODIGOEMPRESA");
+  modulo_.FDadosRescisao.Configurar(empresa, modulo_.Int("CODIGOFUNCCONTR"), modulo_.Int("AVISOPREVIO"), modulo_.Int("CODIGOPERCALCULO"), tipo,
                             referencia, false);
-  folha::TCalculoFolha* calculo = FDadosRescisao.CalculoNormal();
+  folha::TCalculoFolha* calculo = modulo_.FDadosRescisao.CalculoNormal();
   if (!calculo) return;
   struct TnLiberar {
     folha::TCalculoFolha& calculo;
@@ -366,121 +354,121 @@ void TnRuvDMRescisao::ValidarPodeCalcular() {
   calculo->AguardarPodeCalcular(std::to_string(empresa));
 }
 
-void TnRuvDMRescisao::ValidarTipoPeriodoComplementar() {
-  if (Int("TIPORESCISAO") != 3) return;
-  auto periodo = ExecutarSQL(kTextoPeriodoCalculo, {{"E", Int("CODIGOEMPRESA")}, {"P", Int("CODIGOPERCALCULO")}});
+void TnChecagensRescisao::ValidarTipoPeriodoComplementar() {
+  if (modulo_.Int("TIPORESCISAO") != 3) return;
+  auto periodo = ExecutarSQL(kTextoPeriodoCalculo, {{"E", modulo_.Int("CODIGOEMPRESA")}, {"P", modulo_.Int("CODIGOPERCALCULO")}});
   const int tipoCalc = periodo->IsEmpty() ? 0 : InteiroOuZero(periodo->FieldByName("CODIGOTIPOCALC").Valor());
   if (tipoCalc != kTipoCalcComplementarRescisao && tipoCalc != kTipoCalcComplementarDissidio)
     throw EnField("CODIGOPERCALCULO", kMsgTipoPeriodoComplementar);
 }
 
-void TnRuvDMRescisao::ValidarTipoESequencia() {
-  const int seq = Int("COMPLEMENTAR"), tipo = Int("TIPORESCISAO");
+void TnChecagensRescisao::ValidarTipoESequencia() {
+  const int seq = modulo_.Int("COMPLEMENTAR"), tipo = modulo_.Int("TIPORESCISAO");
   if (seq == 1 && tipo != 1) throw EnField("TIPORESCISAO", kMsgSequenciaComplementar);
   if (seq != 1 && tipo == 1) throw EnField("TIPORESCISAO", kMsgSequenciaNormal);
 }
 
-void TnRuvDMRescisao::MostrarLembretes() {
-  if (FColetivo != TnTipoColetivo::tnIndividual || Importacao() || !PodeQuestionar() || EmModoTeste()) return;
-  const int tipo = Int("TIPORESCISAO");
+void TnChecagensRescisao::MostrarLembretes() {
+  if (modulo_.Coletivo() != TnTipoColetivo::tnIndividual || modulo_.Importacao() || !PodeQuestionar() || EmModoTeste()) return;
+  const int tipo = modulo_.Int("TIPORESCISAO");
   std::string linhas;
-  const bool cloud = Cloud() || EhCloud();
-  if (cloud ? tipo == 1 : EstadoCampo("DATAHOMOLOGRESC").enabled) linhas += kLembreteHomologacao;
+  const bool cloud = modulo_.Cloud() || EhCloud();
+  if (cloud ? tipo == 1 : modulo_.EstadoCampo("DATAHOMOLOGRESC").enabled) linhas += kLembreteHomologacao;
   if (tipo == 2 || tipo == 3 || tipo == 5) linhas += kLembreteSaldoFGTSComplementar;
   if (!linhas.empty()) Informar(std::string(kMsgVerificarInformacoes) + linhas, true);
 }
 
-void TnRuvDMRescisao::ValidarNumeroProcessoTrabalhista() {
-  const std::string texto = Nulo("NUMPROCTRAB") ? std::string() : Texto("NUMPROCTRAB");
+void TnChecagensRescisao::ValidarNumeroProcessoTrabalhista() {
+  const std::string texto = modulo_.Nulo("NUMPROCTRAB") ? std::string() : modulo_.Texto("NUMPROCTRAB");
   const std::string_view numero = ApararEspacos(texto);
   if (!numero.empty() && numero.size() < 20) throw EnField("NUMPROCTRAB", kMsgNumeroProcessoTrabalhista);
 }
 
-void TnRuvDMRescisao::ValidarNumeroCertidaoObito() {
-  const std::string numero = Nulo("NUMCERTOBITO") ? std::string() : Texto("NUMCERTOBITO");
+void TnChecagensRescisao::ValidarNumeroCertidaoObito() {
+  const std::string numero = modulo_.Nulo("NUMCERTOBITO") ? std::string() : modulo_.Texto("NUMCERTOBITO");
   if (!numero.empty() && numero.size() != 32) throw EnField("NUMCERTOBITO", kMsgNumeroCertidaoObito);
 }
 
 // The month the termination's events go to eSocial in: the termination's,
 // or the payment's for a complementary termination of other items or of a
 // collective agreement paid in another month.
-void TnRuvDMRescisao::ValidarPeriodoApuracao() {
-  if (Int("TIPORESCISAO") == 2) return;
-  const bool mesDaRescisao = PagamentoNoMesDaRescisao() || (!EhComplementarOutrasVerbas() && !EhComplementarDissidio());
-  const TnData data = mesDaRescisao ? Data("DATARESC") : Data("DATAPGTORESC");
+void TnChecagensRescisao::ValidarPeriodoApuracao() {
+  if (modulo_.Int("TIPORESCISAO") == 2) return;
+  const bool mesDaRescisao = modulo_.Servicos().PagamentoNoMesDaRescisao() || (!modulo_.Servicos().EhComplementarOutrasVerbas() && !modulo_.Servicos().EhComplementarDissidio());
+  const TnData data = mesDaRescisao ? modulo_.Data("DATARESC") : modulo_.Data("DATAPGTORESC");
   if (data.EhZero()) return;
-  TneSocialUtil::ValidarPeriodoApuracaoeSocial(Contexto().Conexao(), Int("CODIGOEMPRESA"), data.InicioDoMes(), kIndApuracaoMensal,
+  TneSocialUtil::ValidarPeriodoApuracaoeSocial(modulo_.Contexto().Conexao(), modulo_.Int("CODIGOEMPRESA"), data.InicioDoMes(), kIndApuracaoMensal,
                                 TnPeriodoFechado::Recusar);
 }
 
-void TnRuvDMRescisao::ValidarCompetenciaPeriodoComplementar() {
-  const int tipo = Int("TIPORESCISAO");
-  if ((tipo != 3 && tipo != 5) || Int("CODIGOPERCALCULO") < 1) return;
-  const TnData compet = folha::PegarCompetPeriodoCalculo(Int("CODIGOEMPRESA"), Int("CODIGOPERCALCULO"));
-  if (!MesmoMes(compet, Data("DATARESC"))) throw EnField("CODIGOPERCALCULO", kMsgCompetPeriodoComplementar);
+void TnChecagensRescisao::ValidarCompetenciaPeriodoComplementar() {
+  const int tipo = modulo_.Int("TIPORESCISAO");
+  if ((tipo != 3 && tipo != 5) || modulo_.Int("CODIGOPERCALCULO") < 1) return;
+  const TnData compet = folha::PegarCompetPeriodoCalculo(modulo_.Int("CODIGOEMPRESA"), modulo_.Int("CODIGOPERCALCULO"));
+  if (!MesmoMes(compet, modulo_.Data("DATARESC"))) throw EnField("CODIGOPERCALCULO", kMsgCompetPeriodoComplementar);
 }
 
-void TnRuvDMRescisao::ValidarPeriodoComplementarPosterior() {
-  if (Nulo("DATAPGTORESC")) return;
+void TnChecagensRescisao::ValidarPeriodoComplementarPosterior() {
+  if (modulo_.Nulo("DATAPGTORESC")) return;
   const std::string texto =
       "select F.CODIGOPERCALCULO from FUNCPERCALCULO F join PERIODOCALCULO P on P.CODIGOEMPRESA = F.CODIGOEMPRESA "
       "and P.CODIGOPERCALCULO = F.CODIGOPERCALCULO where F.CODIGOEMPRESA = :E and F.CODIGOFUNCCONTR = :C" +
       FilterInterval("P.CODIGOTIPOCALC", kTiposCalcComplementares) + " and F.DATAPGTOFOLHA > :D";
-  if (!ExecutarSQL(texto, {{"E", Int("CODIGOEMPRESA")}, {"C", Int("CODIGOFUNCCONTR")}, {"D", Data("DATAPGTORESC")}})
+  if (!ExecutarSQL(texto, {{"E", modulo_.Int("CODIGOEMPRESA")}, {"C", modulo_.Int("CODIGOFUNCCONTR")}, {"D", modulo_.Data("DATAPGTORESC")}})
            ->IsEmpty())
     throw EnField("CODIGOPERCALCULO", kMsgPeriodoComplementarPosterior);
 }
 
 // ---------------------------------------------------------------- vacations, agreement and remuneration
 
-void TnRuvDMRescisao::ValidarReciboFeriasSuperior() {
-  if (Importacao() || !PodeQuestionar() || !ExisteReciboAposAviso()) return;
+void TnChecagensRescisao::ValidarReciboFeriasSuperior() {
+  if (modulo_.Importacao() || !PodeQuestionar() || !modulo_.Servicos().ExisteReciboAposAviso()) return;
   Questionar(kPerguntaReciboFeriasSuperior, "CODIGOFUNCCONTR");
 }
 
 // A vacation in instalments not all calculated, or paid after the
 // termination, keeps the termination from being calculated.
-void TnRuvDMRescisao::ValidarParcelamentoFerias(bool AAbortar) {
-  if (!PodeQuestionar() || FSimulacaoRescisao == 5 || Nulo("CODIGOFUNCCONTR")) return;
-  const bool aberto = !ExecutarSQL(kTextoParcelamentoFeriasAberto, {{"E", Int("CODIGOEMPRESA")},
-                                                                     {"C", Int("CODIGOFUNCCONTR")},
+void TnChecagensRescisao::ValidarParcelamentoFerias(bool AAbortar) {
+  if (!PodeQuestionar() || modulo_.FSimulacaoRescisao == 5 || modulo_.Nulo("CODIGOFUNCCONTR")) return;
+  const bool aberto = !ExecutarSQL(kTextoParcelamentoFeriasAberto, {{"E", modulo_.Int("CODIGOEMPRESA")},
+                                                                     {"C", modulo_.Int("CODIGOFUNCCONTR")},
                                                                      {"TipoDiretor", kTipoContrDiretor},
                                                                      {"Terco", std::string(folha::kEstruturaUmTercoFerias)},
                                                                      {"TercoAbono", std::string(folha::kEstruturaUmTercoAbono)},
-                                                                     {"DataPgtoResc", Data("DATAPGTORESC")}})
+                                                                     {"DataPgtoResc", modulo_.Data("DATAPGTORESC")}})
                            ->IsEmpty();
   if (!aberto) return;
-  const bool web = EhWebOrHttp() || Web();
+  const bool web = EhWebOrHttp() || modulo_.Web();
   if (!web) Informar(kMsgParcelamentoFeriasAberto, false);
   if (!AAbortar) return;
   if (web) throw EnField("CODIGOFUNCCONTR", kMsgParcelamentoFeriasAberto);
   AbortarRotina(kMsgParcelamentoFeriasAberto, "CODIGOFUNCCONTR");
 }
 
-void TnRuvDMRescisao::ValidarDissidioJaUtilizado() {
-  if (!nClientDataSet().FindField("CODIGOSINDDISSIDIOEMP") || Int("CODIGOSINDDISSIDIOEMP") <= 0) return;
-  if (!ExecutarSQL(kTextoDissidioUsado, {{"E", Int("CODIGOEMPRESA")},
-                                         {"C", Int("CODIGOFUNCCONTR")},
-                                         {"D", Int("CODIGOSINDDISSIDIOEMP")},
-                                         {"S", Int("COMPLEMENTAR")}})
+void TnChecagensRescisao::ValidarDissidioJaUtilizado() {
+  if (!modulo_.nClientDataSet().FindField("CODIGOSINDDISSIDIOEMP") || modulo_.Int("CODIGOSINDDISSIDIOEMP") <= 0) return;
+  if (!ExecutarSQL(kTextoDissidioUsado, {{"E", modulo_.Int("CODIGOEMPRESA")},
+                                         {"C", modulo_.Int("CODIGOFUNCCONTR")},
+                                         {"D", modulo_.Int("CODIGOSINDDISSIDIOEMP")},
+                                         {"S", modulo_.Int("COMPLEMENTAR")}})
            ->IsEmpty())
     throw EnField("CODIGOSINDDISSIDIOEMP", kMsgDissidioJaUtilizado);
 }
 
 // A worker without employment link (TSVE: TIPOCONTRATO.VINCULO 0) has no
 // remuneration after dismissal of kind 3.
-void TnRuvDMRescisao::ValidarRemuneracaoAposDesligamento() {
-  if (Int("REMUNAPOSDESLIG") != 3) return;
-  auto tipo = ExecutarSQL(kTextoVinculoContrato, {{"E", Int("CODIGOEMPRESA")}, {"C", Int("CODIGOFUNCCONTR")}});
+void TnChecagensRescisao::ValidarRemuneracaoAposDesligamento() {
+  if (modulo_.Int("REMUNAPOSDESLIG") != 3) return;
+  auto tipo = ExecutarSQL(kTextoVinculoContrato, {{"E", modulo_.Int("CODIGOEMPRESA")}, {"C", modulo_.Int("CODIGOFUNCCONTR")}});
   const TnValor vinculo = tipo->IsEmpty() ? TnValor() : tipo->Fields(0).Valor();
   if (!vinculo.EhNulo() && vinculo.ComoInt64() == 0) CancelarOperacao(kMsgRemuneracaoAposDesligamentoTSVE);
 }
 
 // The web build collects the termination's FGTS by the due dates of tax
 // 115, variation 71: the month before the termination's must have them.
-void TnRuvDMRescisao::ValidarVencimentosImposto11571() {
-  if ((!Cloud() && !EhCloud()) || Nulo("DATARESC")) return;
-  if (ExecutarSQL(kTextoVencimento11571, {{"D", Data("DATARESC").InicioDoMes().SomarDias(-1)}})->IsEmpty())
+void TnChecagensRescisao::ValidarVencimentosImposto11571() {
+  if ((!modulo_.Cloud() && !EhCloud()) || modulo_.Nulo("DATARESC")) return;
+  if (ExecutarSQL(kTextoVencimento11571, {{"D", modulo_.Data("DATARESC").InicioDoMes().SomarDias(-1)}})->IsEmpty())
     CancelarOperacao(kMsgVencimentosImposto11571);
 }
 

@@ -1,16 +1,9 @@
-// "Calcular Aviso Prévio": the notice at the cursor becomes the worker's
-// termination. A termination module of its own ("_AvisoPrevio") receives a
-// copy of the notice as a normal termination of the notice's sequence,
-// posts it with the termination's own rules, applies it (its effects on the
-// contract, periods and receipts) and calculates it, in notice mode.
-//
-// The copy, its effects and its calculation are one piece of work in
-// transaction 1: their own transaction, or a savepoint of the caller's when
-// one is open, so that the caller's work is never committed here and a
-// failure at any step leaves nothing of the copy behind.
+#include "nCalculoAvisoPrevio_U.h"
+
 #include <exception>
 #include <string>
 
+#include "nChecagensAvisoPrevio_U.h"
 #include "nRuvDMFUNCAVISOPREVIO_U.h"
 #include "platform/bookkeeping/nESocialUtil_U.h"
 #include "platform/bookkeeping/nLogProcessosRescisao_U.h"
@@ -22,6 +15,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
 #include "corvane/terminations/nRuvDMRescisao_U.h"
+#include "corvane/terminations/nCalculoRescisao_U.h"
 
 namespace corvane {
 
@@ -83,15 +77,16 @@ struct TnRescisaoDoAviso {
 
 }  // namespace
 
-void TnRuvDMFUNCAVISOPREVIO::CalcularAvisoPrevio() {
+void TnCalculoAvisoPrevio::Calcular() {
+  TnRuvDMFUNCAVISOPREVIO& m = modulo_;
   AdicionarLogProcessosRescisao("TnRuvDMFUNCAVISOPREVIO.CalcularAvisoPrevio");
-  if (!TemLinha() || Nulo("CODIGOFUNCCONTR")) return;
-  if (ExisteCalculoMesRescisao()) throw EnField("DATARESC", kMsgAvisoCalculoNoMes);
-  if (PossuiRescisaoCadastrada()) throw EDatabaseError(kMsgAvisoRecalcular);
-  TnDMConexao& conexao = Contexto().Conexao();
-  const int empresa = Int("CODIGOEMPRESA");
-  const TnData resc = Data("DATARESC");
-  if (!resc.EhZero() && EmpresaAtendeFaseamento(empresa, resc, kTipoEventoPeriodico) && SepararHorasApt())
+  if (!m.TemLinha() || m.Nulo("CODIGOFUNCCONTR")) return;
+  if (checagens_.ExisteCalculoMesRescisao()) throw EnField("DATARESC", kMsgAvisoCalculoNoMes);
+  if (checagens_.PossuiRescisaoCadastrada()) throw EDatabaseError(kMsgAvisoRecalcular);
+  TnDMConexao& conexao = m.Contexto().Conexao();
+  const int empresa = m.Int("CODIGOEMPRESA");
+  const TnData resc = m.Data("DATARESC");
+  if (!resc.EhZero() && EmpresaAtendeFaseamento(empresa, resc, kTipoEventoPeriodico) && checagens_.SepararHorasApt())
     TneSocialUtil::ValidarPeriodoApuracaoeSocial(conexao, empresa, resc.InicioDoMes(), kIndApuracaoMensal,
                                                  TnPeriodoFechado::Recusar);
   TnRescisaoDoAviso rescisao{dynamic_cast<TnRuvDMRescisao*>(&PrepararDM(kClasseRescisao, kSufixoRescisaoDoAviso))};
@@ -101,7 +96,7 @@ void TnRuvDMFUNCAVISOPREVIO::CalcularAvisoPrevio() {
     TnTrabalhoAvisoPrevio trabalho(conexao);
     try {
       CopiarParaRescisao(*rescisao.dm);
-      rescisao.dm->actMCalcularRescisao(nullptr, true);
+      rescisao.dm->Calculo().actMCalcularRescisao(nullptr, true);
       trabalho.Confirmar();
     } catch (const EAbort&) {
       trabalho.Desfazer();
@@ -113,16 +108,16 @@ void TnRuvDMFUNCAVISOPREVIO::CalcularAvisoPrevio() {
     }
   }
   EmitirCartaAviso();
-  if (Individual()) AtualizarDMAlterados();
+  if (m.Coletivo() == TnTipoColetivo::tnIndividual) m.AtualizarDMAlterados();
 }
 
 // The notice's fields the termination has, a normal termination of the
 // notice's sequence; posted by the termination's own rules, then applied
 // and (by the caller) calculated in notice mode.
-void TnRuvDMFUNCAVISOPREVIO::CopiarParaRescisao(TnDMClientDataSet& modulo) {
+void TnCalculoAvisoPrevio::CopiarParaRescisao(TnDMClientDataSet& modulo) {
   auto& rescisao = dynamic_cast<TnRuvDMRescisao&>(modulo);
   TnClientDataSet& destino = rescisao.nClientDataSet();
-  const TnClientDataSet& origem = nClientDataSet();
+  const TnClientDataSet& origem = modulo_.nClientDataSet();
   if (!destino.Active()) destino.Open();
   destino.SetIndexFieldNames("CODIGOEMPRESA;CodigoFuncContr;COMPLEMENTAR");
   destino.Append();
@@ -153,20 +148,21 @@ void TnRuvDMFUNCAVISOPREVIO::CopiarParaRescisao(TnDMClientDataSet& modulo) {
   }
 }
 
-std::string TnRuvDMFUNCAVISOPREVIO::CartaDoAviso() { return CartaAvisoDoCodigoSefip(TextoCausa("TIPOAFASTSEFIP")); }
+std::string TnCalculoAvisoPrevio::CartaDoAviso() { return CartaAvisoDoCodigoSefip(modulo_.TextoCausa("TIPOAFASTSEFIP")); }
 
-bool TnRuvDMFUNCAVISOPREVIO::OferecerRelatorio() {
-  if (!Individual() || Nulo("CODIGOCAUSA")) return false;
-  return OferecerCartaAviso(TextoCausa("TIPOAFASTSEFIP"), FlagCausa("AVISOPREVREAV1") == 1,
-                            FlagCausa("AVISOPREVREAV2") == 1, FlagCausa("AVISOPREVINDEN1") == 1,
-                            FlagCausa("AVISOPREVINDEN2") == 1);
+bool TnCalculoAvisoPrevio::OferecerRelatorio() {
+  TnRuvDMFUNCAVISOPREVIO& m = modulo_;
+  if (m.Coletivo() != TnTipoColetivo::tnIndividual || m.Nulo("CODIGOCAUSA")) return false;
+  return OferecerCartaAviso(m.TextoCausa("TIPOAFASTSEFIP"), m.FlagCausa("AVISOPREVREAV1") == 1,
+                            m.FlagCausa("AVISOPREVREAV2") == 1, m.FlagCausa("AVISOPREVINDEN1") == 1,
+                            m.FlagCausa("AVISOPREVINDEN2") == 1);
 }
 
 // "Sim" opens the letter of the cause, when it is installed.
-void TnRuvDMFUNCAVISOPREVIO::EmitirCartaAviso() {
-  if (!OferecerRelatorio() || !PodeQuestionar()) return;
+void TnCalculoAvisoPrevio::EmitirCartaAviso() {
+  if (!OferecerRelatorio() || !checagens_.PodeQuestionar()) return;
   if (nMessageDlg(kPerguntaRelatorioAviso, PegarTipoDialogTypeWarning(true), {"Sim", "Não"}) != 0) return;
-  AbrirRelatorioPorNome(CartaDoAviso(), *this);
+  AbrirRelatorioPorNome(CartaDoAviso(), modulo_);
 }
 
 }  // namespace corvane

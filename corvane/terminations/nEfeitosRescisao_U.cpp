@@ -1,15 +1,11 @@
-// What a saved termination does: the contract's dismissal date, the
-// provisions of the month, the teacher contracts, the termination leave,
-// the voucher instalments and the acquisition periods up to the end of the
-// notice projection, with one termination receipt for every period that
-// still has days due, and the row's vacation twelfths. A complementary
-// termination touches only the contract, provisions and debts.
-//
-// Every write joins transaction 1 of the host connection: the outermost
-// save, wizard or simulation commits or rolls all of it back.
+#include "nEfeitosRescisao_U.h"
+
 #include <algorithm>
 
-#include "nRuvDMRescisao_U.h"
+#include "nAuxiliaresRescisao_U.h"
+#include "nDesfazerRescisao_U.h"
+#include "nServicosESocialRescisao_U.h"
+#include "nServicosRescisao_U.h"
 #include "nSQLRescisaoEfeitos_U.h"
 #include "platform/bookkeeping/nAfastamentoeSocial_U.h"
 #include "platform/bookkeeping/nLogProcessosRescisao_U.h"
@@ -37,7 +33,7 @@ int DiasEntre(TnData de, TnData ate) { return ate.Dias() - de.Dias(); }
 
 }  // namespace
 
-struct TnRuvDMRescisao::TnContextoAjuste {
+struct TnEfeitosRescisao::TnContextoAjuste {
   TnValoresRescisao v;
   bool separar = false, proporcional = false, somarReav = false;
   int reavidos = 0, termino = 0, indenizados = 0, extras = 0, formaAvos = 0, contrPerAquis = 1, diasAvoFerias = 15;
@@ -47,62 +43,56 @@ struct TnRuvDMRescisao::TnContextoAjuste {
   TnValor usuario;
 };
 
-void TnRuvDMRescisao::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
-  LogRescisaoEfeitos("nDataSetProviderAfterUpdateRecord");
-  TnRuvDmRescisaoBase::nDataSetProviderAfterUpdateRecord(delta, kind);
-  AplicarEfeitosRescisao(delta, kind);
-}
-
-void TnRuvDMRescisao::AplicarEfeitosRescisao(TnDelta& delta, TnUpdateKind kind) {
-  const TnValoresRescisao v = ValoresDoDelta(delta, kind == TnUpdateKind::ukDelete);
-  FAtualizaRecord = false;
+void TnEfeitosRescisao::AplicarEfeitosRescisao(TnDelta& delta, TnUpdateKind kind) {
+  const TnValoresRescisao v = TnRuvDMRescisao::ValoresDoDelta(delta, kind == TnUpdateKind::ukDelete);
+  modulo_.FAtualizaRecord = false;
   if (kind != TnUpdateKind::ukDelete) {
     AjustaRescisao(v, kind);
     const int emite = InteiroOuZero(
         PegarValorCampo("CAUSADEMISSAO", "EMITEGRFC", "CODIGOCAUSA = :C", {{"C", v.codigoCausa}}));
     if (emite == 0 || v.tipoRescisao == 4 || v.tipoRescisao == 5)
-      ExcluirDebitosFGTSRescisao(v.empresa, v.contrato, v.tipoRescisao, v.sequencia);
+      modulo_.Desfazer().ExcluirDebitosFGTSRescisao(v.empresa, v.contrato, v.tipoRescisao, v.sequencia);
     TnRuvUtilImpostoFederal::ExcluirDebitosImpostoFGTSRescisaoCalculoPatronal(
-        Contexto().Conexao(), v.empresa, v.contrato, v.dataResc.InicioDoMes(), v.dataPgtoResc,
-        PegarTipoDebitoFGTSRescisao(v.sequencia));
+        modulo_.Contexto().Conexao(), v.empresa, v.contrato, v.dataResc.InicioDoMes(), v.dataPgtoResc,
+        modulo_.PegarTipoDebitoFGTSRescisao(v.sequencia));
   } else {
     LogRescisaoEfeitos("ukDelete");
     // Its calculated items go with it, also where no screen has them open:
     // a termination typed again later starts with nothing calculated.
-    ExcluirDetalhesNaoAbertos(delta);
-    DepoisExcluirRescisao(v);
+    modulo_.ExcluirDetalhesNaoAbertos(delta);
+    modulo_.Desfazer().DepoisExcluirRescisao(v);
   }
-  if (!Importacao() && !FEhReintegracao) RemoverExameDemissional(delta, kind);
+  if (!modulo_.Importacao() && !modulo_.EhReintegracao()) modulo_.Auxiliares().RemoverExameDemissional(delta, kind);
   LogRescisaoEfeitos("ukInsert");
-  if (kind == TnUpdateKind::ukInsert) AplicarPassosESocialInclusao();
+  if (kind == TnUpdateKind::ukInsert) modulo_.ServicosESocial().AplicarPassosESocialInclusao();
 }
 
 // An insertion whose indemnified notice passes the latest closed period
 // gets the next one before the row is written.
-void TnRuvDMRescisao::InserirProximoPeriodoAntesDaGravacao(TnDelta& delta) {
-  const TnValoresRescisao v = ValoresDoDelta(delta, false);
+void TnEfeitosRescisao::InserirProximoPeriodoAntesDaGravacao(TnDelta& delta) {
+  const TnValoresRescisao v = TnRuvDMRescisao::ValoresDoDelta(delta, false);
   if (v.tipoRescisao != 1) return;
-  SetCurFuncionario(v.empresa, v.contrato, v.dataResc);
-  CarregarPeriodoAquisUltimo(v.empresa, v.contrato);
-  const bool temUltimo = curPeriodoAquisUltimo && !curPeriodoAquisUltimo->IsEmpty();
-  if (temUltimo && InteiroOuZero(ValorUltimo("SITPERIODO")) == 1) return;
+  modulo_.SetCurFuncionario(v.empresa, v.contrato, v.dataResc);
+  modulo_.Auxiliares().CarregarPeriodoAquisUltimo(v.empresa, v.contrato);
+  const bool temUltimo = modulo_.Auxiliares().CurPeriodoAquisUltimo() && !modulo_.Auxiliares().CurPeriodoAquisUltimo()->IsEmpty();
+  if (temUltimo && InteiroOuZero(modulo_.Auxiliares().ValorUltimo("SITPERIODO")) == 1) return;
   const TnData base =
-      temUltimo ? DataOuVazia(ValorUltimo("DATAFINAL")) : DataOuVazia(ValorFuncionario("DATAADM")).SomarDias(-1);
+      temUltimo ? DataOuVazia(modulo_.Auxiliares().ValorUltimo("DATAFINAL")) : DataOuVazia(modulo_.ValorFuncionario("DATAADM")).SomarDias(-1);
   LogRescisaoEfeitos("ukInsert");
-  if (Importacao() || FEhReintegracao || base.EhZero() || v.dataResc.SomarDias(v.diasAvInden) <= base) return;
+  if (modulo_.Importacao() || modulo_.EhReintegracao() || base.EhZero() || v.dataResc.SomarDias(v.diasAvInden) <= base) return;
   const TnData inicio = base.SomarDias(1);
-  ExecutarSQLDireto(Contexto().Conexao(), kSQLPeriodoAquisInsContrato,
+  ExecutarSQLDireto(modulo_.Contexto().Conexao(), kSQLPeriodoAquisInsContrato,
                     TnParametros{v.empresa, v.contrato, TnValor(inicio), TnValor(base.SomarAnos(1)), 1, 0, 0, 0, 0, 0,
-                                 0, 0, TnValor(DataLimitePeriodoInserido(inicio)),
-                                 TnValor(std::max(Contexto().CodigoUsuario(), 0)), TnValor(TnDataHora::Agora()),
+                                 0, 0, TnValor(modulo_.Auxiliares().DataLimitePeriodoInserido(inicio)),
+                                 TnValor(std::max(modulo_.Contexto().CodigoUsuario(), 0)), TnValor(TnDataHora::Agora()),
                                  kOrigemCalculado});
 }
 
-void TnRuvDMRescisao::AjustaRescisao(TnDelta& delta, TnUpdateKind kind) { AjustaRescisao(ValoresDoDelta(delta, false), kind); }
+void TnEfeitosRescisao::AjustaRescisao(TnDelta& delta, TnUpdateKind kind) { AjustaRescisao(TnRuvDMRescisao::ValoresDoDelta(delta, false), kind); }
 
-void TnRuvDMRescisao::AjustaRescisao(TnUpdateKind kind) { AjustaRescisao(ValoresDaLinha(), kind); }
+void TnEfeitosRescisao::AjustaRescisao(TnUpdateKind kind) { AjustaRescisao(modulo_.ValoresDaLinha(), kind); }
 
-void TnRuvDMRescisao::InserirAfastamento(int empresa, int contrato, TnData dataAfastamento) {
+void TnEfeitosRescisao::InserirAfastamento(int empresa, int contrato, TnData dataAfastamento) {
   TnValores valores = ValoresAfastamentoAutomatico({.empresa = empresa,
                                                     .contrato = contrato,
                                                     .inicio = dataAfastamento,
@@ -116,37 +106,37 @@ void TnRuvDMRescisao::InserirAfastamento(int empresa, int contrato, TnData dataA
                                                     .enviouAfastamentoeSocial = "1",
                                                     .statusEnvioeSocial = 99});
   valores[8] = TnValor();  // DATATERMINO: open
-  ExecutarSQLDireto(Contexto().Conexao(), kSQLAfastamentoInsLeaves, TnParametros(valores));
+  ExecutarSQLDireto(modulo_.Contexto().Conexao(), kSQLAfastamentoInsLeaves, TnParametros(valores));
 }
 
-void TnRuvDMRescisao::AjustaRescisao(const TnValoresRescisao& v, TnUpdateKind kind) {
-  TnDMConexao& con = Contexto().Conexao();
-  FValoresAplicados = v;
+void TnEfeitosRescisao::AjustaRescisao(const TnValoresRescisao& v, TnUpdateKind kind) {
+  TnDMConexao& con = modulo_.Contexto().Conexao();
+  modulo_.ValoresAplicados() = v;
   con.StartTransaction(1);
   try {
     TnContextoAjuste c;
     c.v = v;
-    c.usuario = TnValor(std::max(Contexto().CodigoUsuario(), 0));
+    c.usuario = TnValor(std::max(modulo_.Contexto().CodigoUsuario(), 0));
     c.separar = PegarValorCampo(con, "CFGEMPRESARUV", "SEPARARFERIASIND", "CODIGOEMPRESA = :E", {{"E", v.empresa}})
                     .ComoString() == "1";
-    if (FDataRescisao.Dias() <= 0) FDataRescisao = v.dataResc;
-    const bool semEfeitosFerias = Importacao() || FEhReintegracao;
+    if (modulo_.FDataRescisao.Dias() <= 0) modulo_.FDataRescisao = v.dataResc;
+    const bool semEfeitosFerias = modulo_.Importacao() || modulo_.EhReintegracao();
     if (v.tipoRescisao != 1) {
-      ExecutarFuncContratoUpd2(v.empresa, v.contrato);
+      modulo_.Desfazer().ExecutarFuncContratoUpd2(v.empresa, v.contrato);
       if (!semEfeitosFerias)
         for (const char* sql : {kSQLProvisao13DelRescisao, kSQLProvisaoFeriasDelRescisao})
           ExecutarSQLDireto(con, sql, TnParametros{v.empresa, v.contrato, TnValor(v.dataPgtoResc.InicioDoMes())});
       con.Commit(1);
-      FValoresAplicados.reset();
+      modulo_.ValoresAplicados().reset();
       return;
     }
-    SetCurFuncionario(v.empresa, v.contrato, v.dataResc);
+    modulo_.SetCurFuncionario(v.empresa, v.contrato, v.dataResc);
     if (!semEfeitosFerias)
       for (const char* sql : {kSQLProvisao13DelRescisao, kSQLProvisaoFeriasDelRescisao})
         ExecutarSQLDireto(con, sql, TnParametros{v.empresa, v.contrato, TnValor(v.dataResc.InicioDoMes())});
     ExecutarSQLDireto(con, kSQLFuncContratoUpd1, TnParametros{TnValor(v.dataResc), 2, v.empresa, v.contrato});
     ExecutarSQLDireto(con, kSQLCalcUpValeParcela2, TnParametros{v.empresa, v.contrato, TnValor(v.dataResc.InicioDoMes())});
-    if (!FEhSimulacao) {
+    if (!modulo_.EhSimulacao()) {
       // The leave of this date goes first whatever wrote it, so that the
       // save writes it once.
       ExecutarSQLDireto(con, kSQLAfastamentoDelSeqFerias,
@@ -157,67 +147,67 @@ void TnRuvDMRescisao::AjustaRescisao(const TnValoresRescisao& v, TnUpdateKind ki
     ExecutarSQLDireto(con, kSQLFuncContratoProfEncerrar, TnParametros{TnValor(v.dataResc), v.empresa, v.contrato});
     if (semEfeitosFerias) {
       con.Commit(1);
-      FValoresAplicados.reset();
+      modulo_.ValoresAplicados().reset();
       return;
     }
-    CarregarTipoContrato(InteiroOuZero(ValorFuncionario("CODIGOTIPOCONTR")));
-    const bool temDireito = curTipoContrato && !curTipoContrato->IsEmpty() &&
-                            InteiroOuZero(curTipoContrato->FieldByName("CODIGODIRFERIAS").Valor()) > 0;
+    modulo_.Auxiliares().CarregarTipoContrato(InteiroOuZero(modulo_.ValorFuncionario("CODIGOTIPOCONTR")));
+    const bool temDireito = modulo_.Auxiliares().CurTipoContrato() && !modulo_.Auxiliares().CurTipoContrato()->IsEmpty() &&
+                            InteiroOuZero(modulo_.Auxiliares().CurTipoContrato()->FieldByName("CODIGODIRFERIAS").Valor()) > 0;
     if (temDireito) {
-      c.proporcional = curTipoContrato->FieldByName("PROPORCCALCULOFERIASDIA").ComoString() == "1";
+      c.proporcional = modulo_.Auxiliares().CurTipoContrato()->FieldByName("PROPORCCALCULOFERIASDIA").ComoString() == "1";
       c.divisor = c.proporcional ? kDiasPorAvo : TnDecimal(1);
-      SetCurSindicato(InteiroOuZero(ValorFuncionario("CODIGOSIND")), v.dataResc);
-      c.somarReav = ValorSindicato("SOMARREAVFERIAS13").ComoString() == "1";
+      modulo_.SetCurSindicato(InteiroOuZero(modulo_.ValorFuncionario("CODIGOSIND")), v.dataResc);
+      c.somarReav = modulo_.ValorSindicato("SOMARREAVFERIAS13").ComoString() == "1";
       c.reavidos = c.somarReav ? v.diasAvReav : 0;
-      c.contrPerAquis = InteiroOuZero(ValorSindicato("CONTRPERAQUIS"));
-      c.diasAvoFerias = ValorSindicato("DIASAVOFERIAS").EhNulo() ? 15 : InteiroOuZero(ValorSindicato("DIASAVOFERIAS"));
+      c.contrPerAquis = InteiroOuZero(modulo_.ValorSindicato("CONTRPERAQUIS"));
+      c.diasAvoFerias = modulo_.ValorSindicato("DIASAVOFERIAS").EhNulo() ? 15 : InteiroOuZero(modulo_.ValorSindicato("DIASAVOFERIAS"));
       const std::string homologacao =
           PegarValorCampo(con, "CAUSADEMISSAO", "CAUSAAFASTHOMOLOGNET", "CODIGOCAUSA = :C", {{"C", v.codigoCausa}})
               .ComoString();
       c.termino = folha::PegarDiasTerminoContrato(
-          DataOuVazia(ValorFuncionario("DATAADM")), v.dataResc, InteiroOuZero(ValorFuncionario("DIACONTREXP")),
-          InteiroOuZero(ValorFuncionario("DIAPRORROGCONTREXP")),
-          InteiroOuZero(ValorSindicato("RESCISAOFIMANTECIPADO")), homologacao,
-          InteiroOuZero(ValorFuncionario("TIPOCONTR")));
-      c.indenizados = v.diasAvInden + PegarDiasFimContratoAntecipado(c.termino);
+          DataOuVazia(modulo_.ValorFuncionario("DATAADM")), v.dataResc, InteiroOuZero(modulo_.ValorFuncionario("DIACONTREXP")),
+          InteiroOuZero(modulo_.ValorFuncionario("DIAPRORROGCONTREXP")),
+          InteiroOuZero(modulo_.ValorSindicato("RESCISAOFIMANTECIPADO")), homologacao,
+          InteiroOuZero(modulo_.ValorFuncionario("TIPOCONTR")));
+      c.indenizados = v.diasAvInden + modulo_.Auxiliares().PegarDiasFimContratoAntecipado(c.termino);
       c.projetada = v.dataResc.SomarDias(v.diasAvInden + c.reavidos + c.termino);
       c.formaAvos = InteiroOuZero(PegarValorCampo(con, "OPCAOSISTEMA", "FORMACALCFER13SAL"));
-      ReabrirPeriodosAquisRescisao(v.empresa, v.contrato, c.projetada, kind);
-      CorrigirPeriodosAquisitivos(v.empresa, v.contrato, c.projetada);
+      modulo_.Desfazer().ReabrirPeriodosAquisRescisao(v.empresa, v.contrato, c.projetada, kind);
+      modulo_.Desfazer().CorrigirPeriodosAquisitivos(v.empresa, v.contrato, c.projetada);
       ExecutarSQLDireto(con, kSQLPeriodoAquisDel1Ferias, TnParametros{v.empresa, v.contrato, TnValor(c.projetada)});
-      CarregarPeriodoAquisUltimo(v.empresa, v.contrato);
-      if (curPeriodoAquisUltimo && !curPeriodoAquisUltimo->IsEmpty()) AjustarUltimoPeriodo(c);
+      modulo_.Auxiliares().CarregarPeriodoAquisUltimo(v.empresa, v.contrato);
+      if (modulo_.Auxiliares().CurPeriodoAquisUltimo() && !modulo_.Auxiliares().CurPeriodoAquisUltimo()->IsEmpty()) AjustarUltimoPeriodo(c);
       QuitarPeriodosComFeriasGozadas(c);
-      CarregarPeriodoAquisUltimo(v.empresa, v.contrato);
-      const TnData inicioUltimo = DataOuVazia(ValorUltimo("DATAINICIAL"));
-      if (!(ExisteReciboAposAviso() && VerificarPeriodoAquisQuitado(inicioUltimo)))
+      modulo_.Auxiliares().CarregarPeriodoAquisUltimo(v.empresa, v.contrato);
+      const TnData inicioUltimo = DataOuVazia(modulo_.Auxiliares().ValorUltimo("DATAINICIAL"));
+      if (!(modulo_.Servicos().ExisteReciboAposAviso() && modulo_.Auxiliares().VerificarPeriodoAquisQuitado(inicioUltimo)))
         ExecutarSQLDireto(con, kSQLPeriodoAquisUpd3,
                           TnParametros{3, c.usuario, TnValor(TnDataHora::Agora()), kOrigemCalculado, v.empresa,
                                        v.contrato, 1});
       FeriasDaRescisao(c);
-      FAtualizaRecord = true;
+      modulo_.FAtualizaRecord = true;
     }
     if (kind == TnUpdateKind::ukInsert) {
-      if (FColetivo == TnTipoColetivo::tnIndividual)
+      if (modulo_.Coletivo() == TnTipoColetivo::tnIndividual)
         folha::ImportarEvFixVarParaRescisaoMovim(con, v.empresa, v.contrato, v.dataResc, v.sequencia);
-      AjustarRecibosFeriasRescisao(v.empresa, v.contrato, v.sequencia, v.dataResc, temDireito ? c.projetada : TnData());
+      modulo_.Auxiliares().AjustarRecibosFeriasRescisao(v.empresa, v.contrato, v.sequencia, v.dataResc, temDireito ? c.projetada : TnData());
     }
     con.Commit(1);
   } catch (...) {
-    FValoresAplicados.reset();
+    modulo_.ValoresAplicados().reset();
     con.RollBack(1);
     throw;
   }
-  FValoresAplicados.reset();
+  modulo_.ValoresAplicados().reset();
 }
 
-int TnRuvDMRescisao::DiasExtras31(const TnContextoAjuste& c) const {
-  if (ValorSindicato("DESCONSDIA31INDENFERIAS").ComoString() != "1") return 0;
+int TnEfeitosRescisao::DiasExtras31(const TnContextoAjuste& c) const {
+  if (modulo_.ValorSindicato("DESCONSDIA31INDENFERIAS").ComoString() != "1") return 0;
   return folha::QtdadeDia(c.v.dataResc.SomarDias(1), c.v.dataResc.SomarDias(c.indenizados + c.reavidos + c.termino),
                           31);
 }
 
-TnRuvDMRescisao::TnAvos TnRuvDMRescisao::CalcularAvosPeriodo(TnContextoAjuste& c, TnData inicio, TnData fim,
+TnEfeitosRescisao::TnAvos TnEfeitosRescisao::CalcularAvosPeriodo(TnContextoAjuste& c, TnData inicio, TnData fim,
                                                              bool comAviso, int faltas, int diasServMilitar) {
   const TnData resc = c.v.dataResc;
   auto avos = [&](TnData ate, bool fracao) {
@@ -258,16 +248,16 @@ TnRuvDMRescisao::TnAvos TnRuvDMRescisao::CalcularAvosPeriodo(TnContextoAjuste& c
   return a;
 }
 
-void TnRuvDMRescisao::AjustarUltimoPeriodo(TnContextoAjuste& c) {
-  TnDMConexao& con = Contexto().Conexao();
+void TnEfeitosRescisao::AjustarUltimoPeriodo(TnContextoAjuste& c) {
+  TnDMConexao& con = modulo_.Contexto().Conexao();
   const TnValoresRescisao& v = c.v;
-  const TnData inicio = DataOuVazia(ValorUltimo("DATAINICIAL")), fim = DataOuVazia(ValorUltimo("DATAFINAL"));
-  const int sit = InteiroOuZero(ValorUltimo("SITPERIODO"));
-  AtualizaDataFinalAvPrev();
-  const bool reciboAposAviso = ExisteReciboAposAviso();
-  const bool quitado = VerificarPeriodoAquisQuitado(inicio);
+  const TnData inicio = DataOuVazia(modulo_.Auxiliares().ValorUltimo("DATAINICIAL")), fim = DataOuVazia(modulo_.Auxiliares().ValorUltimo("DATAFINAL"));
+  const int sit = InteiroOuZero(modulo_.Auxiliares().ValorUltimo("SITPERIODO"));
+  modulo_.AtualizaDataFinalAvPrev();
+  const bool reciboAposAviso = modulo_.Servicos().ExisteReciboAposAviso();
+  const bool quitado = modulo_.Auxiliares().VerificarPeriodoAquisQuitado(inicio);
   const bool travado = reciboAposAviso && quitado;
-  const TnData limite = AtualizarDataLimite(v.empresa, v.contrato, 0, inicio);
+  const TnData limite = modulo_.Auxiliares().AtualizarDataLimite(v.empresa, v.contrato, 0, inicio);
   auto upd4 = [&](int situacao, TnData novoFim) {
     ExecutarSQLDireto(con, kSQLPeriodoAquisUpd4Ferias,
                       TnParametros{situacao, TnValor(novoFim), TnValor(limite), c.usuario, TnValor(TnDataHora::Agora()),
@@ -280,7 +270,7 @@ void TnRuvDMRescisao::AjustarUltimoPeriodo(TnContextoAjuste& c) {
       if (reciboAposAviso || quitado)
         upd4(2, fim);
       else
-        upd4(3, novoFim = std::max(c.projetada, FDataFinalAV));
+        upd4(3, novoFim = std::max(c.projetada, modulo_.DataFinalAV()));
     } else if ((c.reavidos > 0 && c.somarReav) || c.indenizados > 0) {
       const TnAvos a = CalcularAvosPeriodo(c, inicio, fim, true, servico.faltas, servico.servicoMilitar);
       if (a.aviso > 0 && !travado) upd4(sit, novoFim = c.projetada);
@@ -290,7 +280,7 @@ void TnRuvDMRescisao::AjustarUltimoPeriodo(TnContextoAjuste& c) {
     ExecutarSQLDireto(con, kSQLPeriodoAquisDel, TnParametros{v.empresa, v.contrato, TnValor(novoFim)});
     return;
   }
-  TnData novoFim = std::max(c.projetada, FDataFinalAV);
+  TnData novoFim = std::max(c.projetada, modulo_.DataFinalAV());
   if (novoFim > v.dataResc) novoFim = c.separar && fim > v.dataResc && !travado ? v.dataResc : fim;
   const int situacao = reciboAposAviso || quitado ? 2 : 3;
   if (sit == 1)
@@ -302,20 +292,20 @@ void TnRuvDMRescisao::AjustarUltimoPeriodo(TnContextoAjuste& c) {
   if (a.rescisao + a.aviso <= 12 || c.projetada <= novoFim) return;
   ExecutarSQLDireto(con, kSQLPeriodoAquisInsContrato,
                     TnParametros{v.empresa, v.contrato, TnValor(novoFim.SomarDias(1)), TnValor(c.projetada), 3, 0, 0,
-                                 0, 0, 0, 0, 0, TnValor(DataLimitePeriodoInserido(inicio)), c.usuario,
+                                 0, 0, 0, 0, 0, TnValor(modulo_.Auxiliares().DataLimitePeriodoInserido(inicio)), c.usuario,
                                  TnValor(TnDataHora::Agora()), kOrigemCalculado});
 }
 
-void TnRuvDMRescisao::ExcluirPeriodosSemDireito(TnContextoAjuste& c) {
-  TnDMConexao& con = Contexto().Conexao();
+void TnEfeitosRescisao::ExcluirPeriodosSemDireito(TnContextoAjuste& c) {
+  TnDMConexao& con = modulo_.Contexto().Conexao();
   folha::TnDiasFeriasRescisao estado;
   bool contratoTomado = false;
   std::vector<TnData> excluir;
-  const int total = curPeriodoAquis ? curPeriodoAquis->RecordCount() : 0;
+  const int total = modulo_.Auxiliares().CurPeriodoAquis() ? modulo_.Auxiliares().CurPeriodoAquis()->RecordCount() : 0;
   int i = 0;
-  for (curPeriodoAquis->First(); !curPeriodoAquis->Eof(); curPeriodoAquis->Next(), ++i) {
-    const TnData inicio = DataOuVazia(curPeriodoAquis->FieldByName("DATAINICIAL").Valor());
-    const TnData fim = DataOuVazia(curPeriodoAquis->FieldByName("DATAFINAL").Valor());
+  for (modulo_.Auxiliares().CurPeriodoAquis()->First(); !modulo_.Auxiliares().CurPeriodoAquis()->Eof(); modulo_.Auxiliares().CurPeriodoAquis()->Next(), ++i) {
+    const TnData inicio = DataOuVazia(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DATAINICIAL").Valor());
+    const TnData fim = DataOuVazia(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DATAFINAL").Valor());
     auto contagem = folha::DiasAfastamento(c.v.empresa, c.v.contrato, inicio, fim, c.proporcional, c.v.dataResc);
     const auto direito = folha::DiasDirFerias(c.v.empresa, c.v.contrato, contagem.faltas, inicio);
     c.extras = DiasExtras31(c);
@@ -327,56 +317,56 @@ void TnRuvDMRescisao::ExcluirPeriodosSemDireito(TnContextoAjuste& c) {
       contratoTomado = true;
     }
     const TnDecimal dias = estado.DiasDoPeriodo(direito, a.rescisao, a.aviso, c.divisor);
-    const TnDecimal devidos = dias - Dec(curPeriodoAquis->FieldByName("DIASJAPAGOS").Valor()) -
-                              Dec(curPeriodoAquis->FieldByName("DIASABONO").Valor());
+    const TnDecimal devidos = dias - Dec(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DIASJAPAGOS").Valor()) -
+                              Dec(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DIASABONO").Valor());
     if (devidos.Sinal() <= 0 && DiasEntre(inicio, c.projetada) < c.diasAvoFerias) excluir.push_back(inicio);
   }
   for (TnData inicio : excluir)
     ExecutarSQLDireto(con, kSQLPeriodoAquisDel3, TnParametros{c.v.empresa, c.v.contrato, TnValor(inicio)});
 }
 
-void TnRuvDMRescisao::FeriasDaRescisao(TnContextoAjuste& c) {
-  TnDMConexao& con = Contexto().Conexao();
+void TnEfeitosRescisao::FeriasDaRescisao(TnContextoAjuste& c) {
+  TnDMConexao& con = modulo_.Contexto().Conexao();
   const TnValoresRescisao& v = c.v;
-  CarregarPeriodoAquis(v.empresa, v.contrato, 3);
-  if (!curPeriodoAquis || curPeriodoAquis->IsEmpty()) return;
+  modulo_.Auxiliares().CarregarPeriodoAquis(v.empresa, v.contrato, 3);
+  if (!modulo_.Auxiliares().CurPeriodoAquis() || modulo_.Auxiliares().CurPeriodoAquis()->IsEmpty()) return;
   // Six months of remuneration: the five monthly calculations before the month.
   const TnData t1 = v.dataResc.InicioDoMes().SomarMeses(-1), t2 = t1.SomarMeses(-4);
-  CarregarImpostoCalculo(v.empresa, t2, t1, v.contrato);
-  const std::string seisMeses = cImpostoCalculo && cImpostoCalculo->RecordCount() == 5 ? "1" : "0";
+  modulo_.Auxiliares().CarregarImpostoCalculo(v.empresa, t2, t1, v.contrato);
+  const std::string seisMeses = modulo_.Auxiliares().CurImpostoCalculo() && modulo_.Auxiliares().CurImpostoCalculo()->RecordCount() == 5 ? "1" : "0";
   // The whole contract's twelfths, from the period the termination falls in.
-  curPeriodoAquis->First();
-  while (!curPeriodoAquis->Eof() && DataOuVazia(curPeriodoAquis->FieldByName("DATAFINAL").Valor()) < v.dataResc)
-    curPeriodoAquis->Next();
-  if (curPeriodoAquis->Eof()) curPeriodoAquis->Last();
-  const TnData s = DataOuVazia(curPeriodoAquis->FieldByName("DATAINICIAL").Valor());
-  curPeriodoAquis->Last();
-  const TnData e = DataOuVazia(curPeriodoAquis->FieldByName("DATAFINAL").Valor());
+  modulo_.Auxiliares().CurPeriodoAquis()->First();
+  while (!modulo_.Auxiliares().CurPeriodoAquis()->Eof() && DataOuVazia(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DATAFINAL").Valor()) < v.dataResc)
+    modulo_.Auxiliares().CurPeriodoAquis()->Next();
+  if (modulo_.Auxiliares().CurPeriodoAquis()->Eof()) modulo_.Auxiliares().CurPeriodoAquis()->Last();
+  const TnData s = DataOuVazia(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DATAINICIAL").Valor());
+  modulo_.Auxiliares().CurPeriodoAquis()->Last();
+  const TnData e = DataOuVazia(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DATAFINAL").Valor());
   auto contagem = folha::DiasAfastamento(v.empresa, v.contrato, s, e, c.proporcional, v.dataResc);
   c.extras = DiasExtras31(c);
   c.contrato = CalcularAvosPeriodo(c, s, e, true, contagem.faltas, contagem.servicoMilitar);
-  FAvosFeriasProp = c.contrato.total - c.contrato.aviso;
-  FRemunUlt6Meses = seisMeses;
+  modulo_.FAvosFeriasProp = c.contrato.total - c.contrato.aviso;
+  modulo_.FRemunUlt6Meses = seisMeses;
   ExecutarSQLDireto(con, kSQLRescisaoUpd1,
-                    TnParametros{FAvosFeriasProp, TnValor(seisMeses), c.contrato.aviso, v.empresa, v.contrato,
+                    TnParametros{modulo_.FAvosFeriasProp, TnValor(seisMeses), c.contrato.aviso, v.empresa, v.contrato,
                                  v.sequencia});
   ExcluirPeriodosSemDireito(c);
-  CarregarPeriodoAquis(v.empresa, v.contrato, 3);
+  modulo_.Auxiliares().CarregarPeriodoAquis(v.empresa, v.contrato, 3);
   folha::TnDiasFeriasRescisao estado;
-  const int modoFaltas = ModoCalculoFaltas();
-  const int total = curPeriodoAquis->RecordCount();
+  const int modoFaltas = modulo_.Auxiliares().ModoCalculoFaltas();
+  const int total = modulo_.Auxiliares().CurPeriodoAquis()->RecordCount();
   int i = 0;
-  for (curPeriodoAquis->First(); !curPeriodoAquis->Eof(); curPeriodoAquis->Next(), ++i) {
+  for (modulo_.Auxiliares().CurPeriodoAquis()->First(); !modulo_.Auxiliares().CurPeriodoAquis()->Eof(); modulo_.Auxiliares().CurPeriodoAquis()->Next(), ++i) {
     const bool ultimo = i == total - 1;
-    const TnData inicio = DataOuVazia(curPeriodoAquis->FieldByName("DATAINICIAL").Valor());
-    const TnData fim = DataOuVazia(curPeriodoAquis->FieldByName("DATAFINAL").Valor());
-    const TnDecimal jaPagos = Dec(curPeriodoAquis->FieldByName("DIASJAPAGOS").Valor());
-    const TnDecimal abono = Dec(curPeriodoAquis->FieldByName("DIASABONO").Valor());
+    const TnData inicio = DataOuVazia(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DATAINICIAL").Valor());
+    const TnData fim = DataOuVazia(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DATAFINAL").Valor());
+    const TnDecimal jaPagos = Dec(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DIASJAPAGOS").Valor());
+    const TnDecimal abono = Dec(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DIASABONO").Valor());
     auto cont = folha::DiasAfastamento(v.empresa, v.contrato, inicio, fim, c.proporcional, v.dataResc);
-    if (!VerificarPeriodoAquisAposRescisao()) {
+    if (!modulo_.Auxiliares().VerificarPeriodoAquisAposRescisao()) {
       const TnData mes = v.dataResc.InicioDoMes();
-      if (((modoFaltas == 1 || modoFaltas == 2) && mes >= inicio && mes <= fim) || VerificarCalculoFaltas3() ||
-          VerificarCalculoFaltas4() || VerificarCalculoFaltas5())
+      if (((modoFaltas == 1 || modoFaltas == 2) && mes >= inicio && mes <= fim) || modulo_.Auxiliares().VerificarCalculoFaltas3() ||
+          modulo_.Auxiliares().VerificarCalculoFaltas4() || modulo_.Auxiliares().VerificarCalculoFaltas5())
         cont.faltas += InteiroDMRescisaoEfeitos(folha::PegarDiasFaltasRescisaoMovimento(v.empresa, v.contrato, v.sequencia, v.dataResc) +
                                folha::PegarDiasFaltasRescisaoMovimIntegCalcNormal(v.empresa, v.contrato, mes,
                                                                                   mes.FimDoMes(), v.dataResc));
@@ -396,13 +386,13 @@ void TnRuvDMRescisao::FeriasDaRescisao(TnContextoAjuste& c) {
     if (v.avisoPrevio == 2 &&
         jaPagos > folha::PegarDiasDireitoFerias(direito.diasDireito, direito.base, TnDecimal(a.rescisao), direito.diasPorAvo))
       devidos = dias - TnDecimal(a.rescisao) * direito.diasPorAvo - abono;
-    const int dobro = CalcularDiasFeriasDobro(v.dataResc, fim.SomarAnos(1), InteiroDMRescisaoEfeitos(devidos), c.indenizados);
+    const int dobro = modulo_.Auxiliares().CalcularDiasFeriasDobro(v.dataResc, fim.SomarAnos(1), InteiroDMRescisaoEfeitos(devidos), c.indenizados);
     int situacao = 3, tipoRecibo = 3;
     if (devidos.Sinal() <= 0 && c.contrato.total > 0) {
       if ((jaPagos + abono).Sinal() > 0) {
         situacao = 3;
         tipoRecibo = 3;
-      } else if (ExisteReciboFaltas(v.empresa, v.contrato, inicio)) {
+      } else if (modulo_.Servicos().ExisteReciboFaltas(v.empresa, v.contrato, inicio)) {
         situacao = 4;
         tipoRecibo = 5;
       } else {
@@ -423,7 +413,7 @@ void TnRuvDMRescisao::FeriasDaRescisao(TnContextoAjuste& c) {
                       TnParametros{situacao, cont.afastamento, cont.servicoMilitar, cont.licencaMaternidade,
                                    cont.licencaRemunerada, cont.faltas, TnValor(jaPagos), TnValor(abono), c.usuario,
                                    agora, kOrigemCalculado,
-                                   TnValor(AtualizarDataLimite(v.empresa, v.contrato, cont.faltas, inicio)), v.empresa,
+                                   TnValor(modulo_.Auxiliares().AtualizarDataLimite(v.empresa, v.contrato, cont.faltas, inicio)), v.empresa,
                                    v.contrato, TnValor(inicio)});
     if (devidos.Sinal() <= 0 && DiasEntre(inicio, c.projetada) < c.diasAvoFerias)
       ExecutarSQLDireto(con, kSQLPeriodoAquisDel3, TnParametros{v.empresa, v.contrato, TnValor(inicio)});
@@ -432,19 +422,19 @@ void TnRuvDMRescisao::FeriasDaRescisao(TnContextoAjuste& c) {
 
 // Open periods whose vacation was all taken before the termination are
 // settled normally.
-void TnRuvDMRescisao::QuitarPeriodosComFeriasGozadas(TnContextoAjuste& c) {
-  TnDMConexao& con = Contexto().Conexao();
+void TnEfeitosRescisao::QuitarPeriodosComFeriasGozadas(TnContextoAjuste& c) {
+  TnDMConexao& con = modulo_.Contexto().Conexao();
   const TnValoresRescisao& v = c.v;
   const int tipoContr = InteiroOuZero(
       PegarValorCampo(con, "FUNCCONTRATO", "CODIGOTIPOCONTR", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
                       {{"E", v.empresa}, {"C", v.contrato}}));
-  CarregarPeriodoAquis(v.empresa, v.contrato, 1);
+  modulo_.Auxiliares().CarregarPeriodoAquis(v.empresa, v.contrato, 1);
   std::vector<TnData> quitar;
-  for (curPeriodoAquis->First(); !curPeriodoAquis->Eof(); curPeriodoAquis->Next()) {
-    const TnData inicio = DataOuVazia(curPeriodoAquis->FieldByName("DATAINICIAL").Valor());
-    const TnData fim = DataOuVazia(curPeriodoAquis->FieldByName("DATAFINAL").Valor());
-    const TnDecimal jaPagos = Dec(curPeriodoAquis->FieldByName("DIASJAPAGOS").Valor());
-    const TnDecimal abono = Dec(curPeriodoAquis->FieldByName("DIASABONO").Valor());
+  for (modulo_.Auxiliares().CurPeriodoAquis()->First(); !modulo_.Auxiliares().CurPeriodoAquis()->Eof(); modulo_.Auxiliares().CurPeriodoAquis()->Next()) {
+    const TnData inicio = DataOuVazia(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DATAINICIAL").Valor());
+    const TnData fim = DataOuVazia(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DATAFINAL").Valor());
+    const TnDecimal jaPagos = Dec(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DIASJAPAGOS").Valor());
+    const TnDecimal abono = Dec(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DIASABONO").Valor());
     auto recibos = ExecutarSQL(con,
                                "SELECT DATAINICIALFERIAS, DIASFERIAS, DIASABONO FROM RECIBOFERIAS WHERE CODIGOEMPRESA "
                                "= :E AND CODIGOFUNCCONTR = :C AND DATAINICIAL = :D ORDER BY DATAINICIALFERIAS",
@@ -488,7 +478,7 @@ void TnRuvDMRescisao::QuitarPeriodosComFeriasGozadas(TnContextoAjuste& c) {
       acumulado = acumulado + r;
       saldo = (saldo.Sinal() < 0 ? -saldo : saldo) + R2(r - jaPagos - abono);
     }
-    if ((saldo.Sinal() < 0 && fim >= FDataRescisao) || (saldo.Sinal() == 0 && acumulado >= TnDecimal(d)))
+    if ((saldo.Sinal() < 0 && fim >= modulo_.FDataRescisao) || (saldo.Sinal() == 0 && acumulado >= TnDecimal(d)))
       quitar.push_back(inicio);
   }
   for (TnData inicio : quitar)

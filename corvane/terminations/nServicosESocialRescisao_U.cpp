@@ -1,15 +1,11 @@
-// The termination module's eSocial and calculation services: the exclusions
-// of the events a termination makes wrong (the month's S-1210 of a
-// complementary collective-agreement termination, the S-2206 of an
-// experience extension the termination at the first term's end undoes), the
-// employer-contribution calculation, the integration into the month's
-// payroll and the eSocial steps of an inserted termination.
+#include "nServicosESocialRescisao_U.h"
+
 #include <exception>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "nRuvDMRescisao_U.h"
+#include "nServicosRescisao_U.h"
 #include "platform/bookkeeping/nControleEventoExclusao_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialEventoS2206_U.h"
@@ -50,16 +46,16 @@ constexpr int kIndApuracaoMensalRescisao = 1;
 
 }  // namespace
 
-std::string TnRuvDMRescisao::CPFFuncionario() const {
+std::string TnServicosESocialRescisao::CPFFuncionario() const {
   auto ds = ExecutarSQL(kTextoCPFContrato,
-                        {{"CodigoEmpresa", Int("CODIGOEMPRESA")}, {"CodigoFuncContr", Int("CODIGOFUNCCONTR")}});
+                        {{"CodigoEmpresa", modulo_.Int("CODIGOEMPRESA")}, {"CodigoFuncContr", modulo_.Int("CODIGOFUNCCONTR")}});
   return ds->IsEmpty() ? std::string() : ds->Fields(0).ComoString();
 }
 
-void TnRuvDMRescisao::ExcluirTransacaoAnterior(std::int64_t codigo, const char* evento, const std::string& cpf) {
-  const int empresa = Int("CODIGOEMPRESA");
-  const TnData dataRescisao = Data("DATARESC");
-  TnESocial& esocial = eSocialRuv(Contexto());
+void TnServicosESocialRescisao::ExcluirTransacaoAnterior(std::int64_t codigo, const char* evento, const std::string& cpf) {
+  const int empresa = modulo_.Int("CODIGOEMPRESA");
+  const TnData dataRescisao = modulo_.Data("DATARESC");
+  TnESocial& esocial = eSocialRuv(modulo_.Contexto());
   TnTransacaoAnterior anterior;
   anterior.codigoESocialTransacao = codigo;
   anterior.status = kStatusProcessado;
@@ -72,51 +68,51 @@ void TnRuvDMRescisao::ExcluirTransacaoAnterior(std::int64_t codigo, const char* 
   if (esocial.TemCFGEmpresa(empresa))
     anterior.versaoLeiaute = EnumToValue(esocial.PegarCFGEmpresa(empresa).versaoLeiauteESocial);
   TnOperacaoESocial operacao =
-      CriarOperacao(empresa, kTabelaOperacaoExclusao, kDescricaoExclusaoRescisao, nClientDataSet(), kOperacaoExclusao);
-  operacao.modulo = NomeClasse();
-  operacao.instancia = Nome();
+      CriarOperacao(empresa, modulo_.kTabelaOperacaoExclusao, modulo_.kDescricaoExclusaoRescisao, modulo_.nClientDataSet(), kOperacaoExclusao);
+  operacao.modulo = modulo_.NomeClasse();
+  operacao.instancia = modulo_.Nome();
   TnRuveSocialControleEventoExclusao::New(operacao, anterior)->Executar(esocial);
 }
 
-void TnRuvDMRescisao::GerarExclusaoS1210() {
-  if (!EhComplementarDissidio() || !PagamentoNoMesDaRescisao()) return;
+void TnServicosESocialRescisao::GerarExclusaoS1210() {
+  if (!modulo_.Servicos().EhComplementarDissidio() || !modulo_.Servicos().PagamentoNoMesDaRescisao()) return;
   const std::string cpf = CPFFuncionario();
   const std::int64_t codigo = TnRuveSocialGravarEventoS1210::PegarTransacao1210(
-      Contexto().Conexao(), Int("CODIGOEMPRESA"), cpf, Data("DATARESC"));
+      modulo_.Contexto().Conexao(), modulo_.Int("CODIGOEMPRESA"), cpf, modulo_.Data("DATARESC"));
   if (codigo == 0) return;
   ExcluirTransacaoAnterior(codigo, "S-1210", cpf);
   AvisarGerarS1210();
 }
 
-void TnRuvDMRescisao::GerarExclusaoS2206() {
-  const int empresa = Int("CODIGOEMPRESA"), contrato = Int("CODIGOFUNCCONTR");
+void TnServicosESocialRescisao::GerarExclusaoS2206() {
+  const int empresa = modulo_.Int("CODIGOEMPRESA"), contrato = modulo_.Int("CODIGOFUNCCONTR");
   auto ds = ExecutarSQL(kTextoExperienciaContrato, {{"CodigoEmpresa", empresa}, {"CodigoFuncContr", contrato}});
   if (ds->IsEmpty() || ds->FieldByName("ENVIOUPRORROGESOCIAL").ComoString() != "1") return;
   const TnDataExperienciaFuncionario experiencia(ds->FieldByName("DIACONTREXP").ComoInteger(),
                                                  ds->FieldByName("DIAPRORROGCONTREXP").ComoInteger(),
                                                  ds->FieldByName("DATAADM").ComoData());
   const TnData fimPrimeiro = experiencia.PegarDataExeperiencia1();
-  if (fimPrimeiro.EhZero() || fimPrimeiro != Data("DATARESC")) return;
+  if (fimPrimeiro.EhZero() || fimPrimeiro != modulo_.Data("DATARESC")) return;
   // The extension takes effect from the first term's last day or the day after.
-  const std::int64_t codigo = TnRuveSocialGravarEventoS2206::PegarTransacao2206(Contexto().Conexao(), empresa, contrato,
+  const std::int64_t codigo = TnRuveSocialGravarEventoS2206::PegarTransacao2206(modulo_.Contexto().Conexao(), empresa, contrato,
                                                                                  fimPrimeiro, fimPrimeiro.SomarDias(1));
   if (codigo == 0) return;
-  if (nMessageDlg(kPerguntaExclusaoS2206, TnTipoDialogo::Confirmacao, {kBotaoSim, kBotaoNao}) != 0) return;
+  if (nMessageDlg(modulo_.kPerguntaExclusaoS2206, TnTipoDialogo::Confirmacao, {kBotaoSim, kBotaoNao}) != 0) return;
   ExcluirTransacaoAnterior(codigo, "S-2206", CPFFuncionario());
 }
 
-void TnRuvDMRescisao::ExecutarCalculoPatronaleSocial() {
-  const int empresa = Int("CODIGOEMPRESA");
-  if (!TnSingletonCursorCfgEmpresaRuv::EmpresasUsamCalcPatronaleSocial(std::to_string(empresa), Data("DATARESC")))
+void TnServicosESocialRescisao::ExecutarCalculoPatronaleSocial() {
+  const int empresa = modulo_.Int("CODIGOEMPRESA");
+  if (!TnSingletonCursorCfgEmpresaRuv::EmpresasUsamCalcPatronaleSocial(std::to_string(empresa), modulo_.Data("DATARESC")))
     return;
   // The calculation belongs to a later subsystem: not installed, nothing to run.
   if (!nFindClass(folha::kClasseCalculoPatronaleSocial)) return;
-  if (!Cloud() && !EhCloud() && !FAvisos.empty()) {
+  if (!modulo_.Cloud() && !EhCloud() && !modulo_.FAvisos.empty()) {
     TnAviso avisos;
-    for (const std::string& a : FAvisos) avisos.AddAviso(a);
+    for (const std::string& a : modulo_.FAvisos) avisos.AddAviso(a);
     avisos.Listar();
   }
-  TnInstanciasDM& instancias = InstanciasDM(Contexto());
+  TnInstanciasDM& instancias = InstanciasDM(modulo_.Contexto());
   TnDM& dm = instancias.CriarDMNovo(folha::kClasseCalculoPatronaleSocial);
   const std::string instancia = dm.Nome();
   try {
@@ -127,12 +123,12 @@ void TnRuvDMRescisao::ExecutarCalculoPatronaleSocial() {
                              " não é o cálculo patronal que a rescisão executa.");
     calculo->DefinirOrigemRescisao();
     processo->DefinirParametro("Empresas", std::to_string(empresa));
-    processo->DefinirParametro("Compet", Data("DATARESC").InicioDoMes().ParaTextoBR());
-    processo->DefinirParametro("Funcs", std::to_string(Int("CODIGOFUNCCONTR")));
+    processo->DefinirParametro("Compet", modulo_.Data("DATARESC").InicioDoMes().ParaTextoBR());
+    processo->DefinirParametro("Funcs", std::to_string(modulo_.Int("CODIGOFUNCCONTR")));
     processo->DefinirParametro("CodigoGrupoProc", "");
     processo->DefinirParametro("FuncTerc", "3");
-    processo->DefinirParametro("Complementar", std::to_string(Int("COMPLEMENTAR")));
-    calculo->ExecutarCalculo(FAvisos);
+    processo->DefinirParametro("Complementar", std::to_string(modulo_.Int("COMPLEMENTAR")));
+    calculo->ExecutarCalculo(modulo_.FAvisos);
   } catch (...) {
     instancias.DestruirDMDefinitivo(folha::kClasseCalculoPatronaleSocial, instancia);
     throw;
@@ -140,58 +136,58 @@ void TnRuvDMRescisao::ExecutarCalculoPatronaleSocial() {
   instancias.DestruirDMDefinitivo(folha::kClasseCalculoPatronaleSocial, instancia);
 }
 
-void TnRuvDMRescisao::IntegrarRescisaoCalculoMensal() {
-  folha::TCalculoFolha* calculo = FDadosRescisao.CalculoNormal();
+void TnServicosESocialRescisao::IntegrarRescisaoCalculoMensal() {
+  folha::TCalculoFolha* calculo = modulo_.FDadosRescisao.CalculoNormal();
   if (!calculo) return;
-  folha::TnOrdenarEventos(Contexto().Conexao()).Processar();
-  TnContextoHost& contexto = Contexto();
+  folha::TnOrdenarEventos(modulo_.Contexto().Conexao()).Processar();
+  TnContextoHost& contexto = modulo_.Contexto();
   const bool conexaoLigada = ControleConexaoLigado(contexto);
   ControleConexao(contexto, false);
-  const bool logar = LogarDB(*this);
-  if (logar) LogDB(*this, true, 0, kTextoLogIntegracaoRescisao, kTipoLogDBCalculo);
-  const bool dissidio = Nome().find("_Dissidio") != std::string::npos;
+  const bool logar = LogarDB(modulo_);
+  if (logar) LogDB(modulo_, true, 0, modulo_.kTextoLogIntegracaoRescisao, kTipoLogDBCalculo);
+  const bool dissidio = modulo_.Nome().find("_Dissidio") != std::string::npos;
   try {
-    calculo->Descricao = kDescricaoCalculoMensal;
+    calculo->Descricao = modulo_.kDescricaoCalculoMensal;
     calculo->ExecutarCalculo(contexto.Conexao(), folha::TnIntegrando::inRescisaoNaFolha);
     // The run's warnings reach the person; a collective-agreement run
     // collects them per termination itself.
-    if (!Cloud() && !EhCloud() && !dissidio && !ModoTeste() && !fw::ModoTeste()) calculo->Avisos().Listar();
-    if (logar) LogDB(*this, false, kResultadoLogDBConcluido, kTextoLogIntegracaoRescisao, kTipoLogDBCalculo);
+    if (!modulo_.Cloud() && !EhCloud() && !dissidio && !modulo_.ModoTeste() && !fw::ModoTeste()) calculo->Avisos().Listar();
+    if (logar) LogDB(modulo_, false, kResultadoLogDBConcluido, modulo_.kTextoLogIntegracaoRescisao, kTipoLogDBCalculo);
   } catch (const std::exception& e) {
-    if (logar) LogDB(*this, false, kResultadoLogDBFalha, std::string(kTextoLogIntegracaoRescisao) + ": " + e.what(),
+    if (logar) LogDB(modulo_, false, kResultadoLogDBFalha, std::string(modulo_.kTextoLogIntegracaoRescisao) + ": " + e.what(),
                      kTipoLogDBCalculo);
     ControleConexao(contexto, conexaoLigada);
     throw;
   }
   ControleConexao(contexto, conexaoLigada);
-  if (!Cloud() && !EhCloud()) {
-    AtualizarDM("TnRuvDPFichaFinancEvento", {}, Int("CODIGOEMPRESA"));
-    AtualizarDM("TnRuvDPFichaFinancRateio", {}, Int("CODIGOEMPRESA"));
+  if (!modulo_.Cloud() && !EhCloud()) {
+    AtualizarDM("TnRuvDPFichaFinancEvento", {}, modulo_.Int("CODIGOEMPRESA"));
+    AtualizarDM("TnRuvDPFichaFinancRateio", {}, modulo_.Int("CODIGOEMPRESA"));
   }
 }
 
-void TnRuvDMRescisao::AvisarCompetenciaReaberta() {
-  nMessageDlg(kMsgCompetenciaReaberta, TnTipoDialogo::Informacao, {kBotaoOkAviso});
+void TnServicosESocialRescisao::AvisarCompetenciaReaberta() {
+  nMessageDlg(modulo_.kMsgCompetenciaReaberta, TnTipoDialogo::Informacao, {modulo_.kBotaoOkAviso});
 }
 
-void TnRuvDMRescisao::AvisarGerarS1210() {
-  nMessageDlg(kMsgGerarNovamenteS1210, TnTipoDialogo::Informacao, {kBotaoOkAviso});
+void TnServicosESocialRescisao::AvisarGerarS1210() {
+  nMessageDlg(modulo_.kMsgGerarNovamenteS1210, TnTipoDialogo::Informacao, {modulo_.kBotaoOkAviso});
 }
 
-void TnRuvDMRescisao::AplicarPassosESocialInclusao() {
-  if (Importacao() || FEhReintegracao || SemForm() || ModoTeste() || fw::ModoTeste()) return;
-  if (Int("TIPORESCISAO") == 2) {
+void TnServicosESocialRescisao::AplicarPassosESocialInclusao() {
+  if (modulo_.Importacao() || modulo_.EhReintegracao() || modulo_.SemForm() || modulo_.ModoTeste() || fw::ModoTeste()) return;
+  if (modulo_.Int("TIPORESCISAO") == 2) {
     AvisarGerarS1210();
-    const int empresa = Int("CODIGOEMPRESA");
-    const TnData pagamento = Data("DATAPGTORESC");
-    TnDMConexao& conexao = Contexto().Conexao();
+    const int empresa = modulo_.Int("CODIGOEMPRESA");
+    const TnData pagamento = modulo_.Data("DATAPGTORESC");
+    TnDMConexao& conexao = modulo_.Contexto().Conexao();
     const auto fechamentos = TnRuveSocialGravarEventoS1299::PegarEventoFechamentoCompetencia(
         conexao, empresa, pagamento, pagamento, kIndApuracaoMensalRescisao, kColunaCodigoTransacao);
     if (!fechamentos.empty()) AvisarCompetenciaReaberta();
     TnRuveSocialGravarEventoS1298::ReabrirCompetencia(conexao, empresa, pagamento.InicioDoMes(),
                                                       kIndApuracaoMensalRescisao, "RESCISAO");
   }
-  if (Int("CODIGOCAUSA") == 12) GerarExclusaoS2206();
+  if (modulo_.Int("CODIGOCAUSA") == 12) GerarExclusaoS2206();
 }
 
 }  // namespace corvane

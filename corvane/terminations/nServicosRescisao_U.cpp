@@ -1,11 +1,8 @@
-// The termination module's small services: what kind of complementary
-// termination the row is and when it is paid, the collective agreement of
-// the termination's month, the vacation receipts around the notice and the
-// payment date of an agreement's period. The checks before a save, the
-// save's effects and the calculation call them.
+#include "nServicosRescisao_U.h"
+
 #include <string>
 
-#include "nRuvDMRescisao_U.h"
+#include "nChecagensRescisao_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -48,32 +45,32 @@ bool MesmoMesDe(TnData a, TnData b) { return !a.EhZero() && !b.EhZero() && a.Ini
 
 }  // namespace
 
-bool TnRuvDMRescisao::EhComplementarOutrasVerbas() const {
-  return TemLinha() && Int("TIPORESCISAO") == kTipoComplementarOutrasVerbas;
+bool TnServicosRescisao::EhComplementarOutrasVerbas() const {
+  return modulo_.TemLinha() && modulo_.Int("TIPORESCISAO") == kTipoComplementarOutrasVerbas;
 }
 
-bool TnRuvDMRescisao::EhComplementarDissidio() const {
-  return TemLinha() && Int("TIPORESCISAO") == kTipoComplementarDissidio;
+bool TnServicosRescisao::EhComplementarDissidio() const {
+  return modulo_.TemLinha() && modulo_.Int("TIPORESCISAO") == kTipoComplementarDissidio;
 }
 
-bool TnRuvDMRescisao::PagamentoNoMesDaRescisao() const {
-  return MesmoMesDe(Data("DATAPGTORESC"), Data("DATARESC"));
+bool TnServicosRescisao::PagamentoNoMesDaRescisao() const {
+  return MesmoMesDe(modulo_.Data("DATAPGTORESC"), modulo_.Data("DATARESC"));
 }
 
-bool TnRuvDMRescisao::EhComplDissidioWizard() const {
-  const std::string nome = EmMaiusculas(Cloud() || EhCloud() ? NomeClasse() : Nome());
+bool TnServicosRescisao::EhComplDissidioWizard() const {
+  const std::string nome = EmMaiusculas(modulo_.Cloud() || EhCloud() ? modulo_.NomeClasse() : modulo_.Nome());
   return nome.find(EmMaiusculas(kNomeWizardComplDissidio)) != std::string::npos;
 }
 
-bool TnRuvDMRescisao::EhInclusaoComplDissidio() const { return EhComplDissidioWizard() && Inserindo(); }
+bool TnServicosRescisao::EhInclusaoComplDissidio() const { return EhComplDissidioWizard() && modulo_.Inserindo(); }
 
 // Another complementary termination of other items (commissions) of the
 // contract paid in the row's payment month.
-bool TnRuvDMRescisao::ExisteComplementarComissaoNoMes() {
+bool TnServicosRescisao::ExisteComplementarComissaoNoMes() {
   if (!EhComplementarOutrasVerbas()) return false;
-  const int seq = Int("COMPLEMENTAR");
-  const TnData pagamento = Data("DATAPGTORESC");
-  for (const auto& [outra, linha] : SequenciasDoContrato())
+  const int seq = modulo_.Int("COMPLEMENTAR");
+  const TnData pagamento = modulo_.Data("DATAPGTORESC");
+  for (const auto& [outra, linha] : modulo_.Checagens().SequenciasDoContrato())
     if (outra != seq && linha.tipoRescisao == kTipoComplementarOutrasVerbas && MesmoMesDe(linha.dataPgtoResc, pagamento))
       return true;
   return false;
@@ -83,9 +80,9 @@ bool TnRuvDMRescisao::ExisteComplementarComissaoNoMes() {
 // plus the days taken back when none is indemnified.
 // Read from the row being applied while the undo or the effects run (the
 // dataset may stand elsewhere then), else from the current row.
-bool TnRuvDMRescisao::ExisteReciboAposAviso() {
-  if (!FValoresAplicados && (!TemLinha() || Nulo("CODIGOFUNCCONTR") || Nulo("DATARESC"))) return false;
-  const TnValoresRescisao linha = Linha();
+bool TnServicosRescisao::ExisteReciboAposAviso() {
+  if (!modulo_.ValoresAplicados() && (!modulo_.TemLinha() || modulo_.Nulo("CODIGOFUNCCONTR") || modulo_.Nulo("DATARESC"))) return false;
+  const TnValoresRescisao linha = modulo_.Linha();
   const TnData aviso = linha.dataResc.SomarDias(linha.diasAvInden >= 1 ? linha.diasAvInden : linha.diasAvReav);
   return !ExecutarSQL(kTextoReciboAposAviso, {{"E", linha.empresa},
                                               {"C", linha.contrato},
@@ -95,7 +92,7 @@ bool TnRuvDMRescisao::ExisteReciboAposAviso() {
               ->IsEmpty();
 }
 
-bool TnRuvDMRescisao::ExisteReciboFaltas(int empresa, int contrato, fw::TnData inicioPeriodo) {
+bool TnServicosRescisao::ExisteReciboFaltas(int empresa, int contrato, fw::TnData inicioPeriodo) {
   return !ExecutarSQL(kTextoReciboFaltas,
                       {{"E", empresa}, {"C", contrato}, {"Inicio", inicioPeriodo}, {"Faltas", kReciboFaltas}})
               ->IsEmpty();
@@ -103,10 +100,10 @@ bool TnRuvDMRescisao::ExisteReciboFaltas(int empresa, int contrato, fw::TnData i
 
 // A normal termination in the month a collective agreement of the contract
 // was homologated in, the agreement's FGTS not left owing.
-bool TnRuvDMRescisao::TemDissidioNoMesDaRescisao() {
-  if (!TemLinha() || Int("TIPORESCISAO") != 1 || Nulo("DATARESC")) return false;
-  const int empresa = Int("CODIGOEMPRESA"), contrato = Int("CODIGOFUNCCONTR");
-  const TnData resc = Data("DATARESC");
+bool TnServicosRescisao::TemDissidioNoMesDaRescisao() {
+  if (!modulo_.TemLinha() || modulo_.Int("TIPORESCISAO") != 1 || modulo_.Nulo("DATARESC")) return false;
+  const int empresa = modulo_.Int("CODIGOEMPRESA"), contrato = modulo_.Int("CODIGOFUNCCONTR");
+  const TnData resc = modulo_.Data("DATARESC");
   auto dissidio = ExecutarSQL(kTextoDissidioNoMes,
                               {{"E", empresa}, {"C", contrato}, {"Inicio", resc.InicioDoMes()}, {"Fim", resc.FimDoMes()}});
   if (dissidio->IsEmpty()) return false;
@@ -114,9 +111,9 @@ bool TnRuvDMRescisao::TemDissidioNoMesDaRescisao() {
   return !folha::ExisteDebitoFGTSSemQuitar(empresa, contrato, kTipoFGTSDissidio, mes);
 }
 
-TnData TnRuvDMRescisao::PegarDataPgtoDissidio() {
-  if (!TemLinha() || !nClientDataSet().FindField("CODIGOSINDDISSIDIOEMP") || Nulo("CODIGOSINDDISSIDIOEMP")) return {};
-  auto datas = ExecutarSQL(kTextoDataPgtoDissidio, {{"E", Int("CODIGOEMPRESA")}, {"D", Int("CODIGOSINDDISSIDIOEMP")}});
+TnData TnServicosRescisao::PegarDataPgtoDissidio() {
+  if (!modulo_.TemLinha() || !modulo_.nClientDataSet().FindField("CODIGOSINDDISSIDIOEMP") || modulo_.Nulo("CODIGOSINDDISSIDIOEMP")) return {};
+  auto datas = ExecutarSQL(kTextoDataPgtoDissidio, {{"E", modulo_.Int("CODIGOEMPRESA")}, {"D", modulo_.Int("CODIGOSINDDISSIDIOEMP")}});
   return datas->IsEmpty() ? TnData() : DataOuVazia(datas->Fields(0).Valor());
 }
 
