@@ -24,7 +24,8 @@ constexpr TnFatosClasse kFatosProvisao13{
     .caption = "Provisão 13º Salário",
     .ordem = 6,
     .tabela = "PROVISAO13",
-    .sql = "SELECT T.* FROM PROVISAO13 T ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.COMPET"};
+    .sql = "SELECT T.* FROM PROVISAO13 T ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.COMPET",
+    .areaTrabalho = kClasseAreaTrabalhoProvisao};
 constexpr TnFatosClasse kFatosConsultaProvisao13 = ConsultaDe(
     kFatosProvisao13,
     {.categoria = menu::kAreaProvisoes,
@@ -86,12 +87,6 @@ constexpr TnColunaProvisao13 kColunas13[] = {
 TnRuvDMProvisao13::TnRuvDMProvisao13() : TnRuvDMProvisaoBase(kPerfilProvisao13) {}
 
 // Listed under the provisions work area, which owns it.
-void TnRuvDMProvisao13::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                         const TnModulos& rodando) {
-  if (TnAction* acao = AdicionarActionDaClasse(lista, kClasseProvisao13, kFatosProvisao13, executar, rodando))
-    acao->SetClassAreaTrabalho(kClasseAreaTrabalhoProvisao);
-}
-
 void TnRuvDMProvisao13::PreencherExibicao(TnClientDataSet& ds, const TnClientDataSet* saldos) {
   Exibir(ds, "PROVISAOREMUN",
          Valor(ds, "SALBASE") + Valor(ds, "ADICIONAL") + Valor(ds, "MEDIAHORAEXTRA") + Valor(ds, "MEDIAVALORVAR"));

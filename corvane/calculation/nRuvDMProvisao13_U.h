@@ -24,7 +24,6 @@ inline constexpr const char* kSQLProvisao1301 = "Provisao1301";
 class TnRuvDMProvisao13 : public TnRuvDMProvisaoBase {
  public:
   TnRuvDMProvisao13();
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
 
  protected:
   void PreencherExibicao(TnClientDataSet& ds, const TnClientDataSet* saldos) override;

@@ -30,7 +30,8 @@ constexpr TnFatosClasse kFatosProvisaoFeriasEmDias{
     .ordem = 2,
     .tabela = "PROVISAOFERIASEMDIAS",
     .sql = "SELECT T.* FROM PROVISAOFERIASEMDIAS T ORDER BY T.CODIGOEMPRESA, T.CODIGOESTAB, T.CODIGOFUNCCONTR, "
-           "T.DATAINICIAL, T.COMPET"};
+           "T.DATAINICIAL, T.COMPET",
+    .areaTrabalho = kClasseAreaTrabalhoProvisao};
 constexpr TnFatosClasse kFatosConsultaProvisaoFeriasEmDias = ConsultaDe(
     kFatosProvisaoFeriasEmDias,
     {.categoria = menu::kAreaProvisoes,
@@ -49,7 +50,8 @@ constexpr TnFatosClasse kFatosProvisaoFeriasEmDiasRateio{
     .tabela = "PROVISAOFERIASEMDIASRATEIO",
     .sql = "SELECT T.* FROM PROVISAOFERIASEMDIASRATEIO T ORDER BY T.CODIGOEMPRESA, T.CODIGOESTAB, T.CODIGOFUNCCONTR, "
            "T.DATAINICIAL, T.COMPET, T.SEQ",
-    .criarMenu = false};
+    .criarMenu = false,
+    .areaTrabalho = kClasseAreaTrabalhoProvisao};
 constexpr TnFatosClasse kFatosConsultaProvisaoFeriasEmDiasRateio =
     ConsultaDe(kFatosProvisaoFeriasEmDiasRateio, {.categoria = menu::kAreaProvisoes,
                                                   .caption = "Consulta Férias em Dias Rateio",
@@ -88,13 +90,6 @@ bool TemConfiguracaoRateio() { return SwitchLigadoProvisaoFeriasEmDias("gUtilRat
 // ---------------------------------------------------------------- TnRuvDMProvisaoFeriasEmDias
 
 // Listed under the provisions work area, which owns it.
-void TnRuvDMProvisaoFeriasEmDias::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                   const TnModulos& rodando) {
-  if (TnAction* acao = AdicionarActionDaClasse(lista, kClasseProvisaoFeriasEmDias, kFatosProvisaoFeriasEmDias,
-                                               executar, rodando))
-    acao->SetClassAreaTrabalho(kClasseAreaTrabalhoProvisao);
-}
-
 void TnRuvDMProvisaoFeriasEmDias::DataModuleCreate() {
   TnDMClientDataSetRescisao::DataModuleCreate();
   // "Executar Processo": the calculation asks its own parameters.
@@ -164,13 +159,6 @@ void TnRuvDMProvisaoFeriasEmDias::AtualizarLabelsFuncionario() {
 }
 
 // ---------------------------------------------------------------- the apportionment
-
-void TnRuvDMProvisaoFeriasEmDiasRateio::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                         const TnModulos& rodando) {
-  if (TnAction* acao = AdicionarActionDaClasse(lista, kClasseProvisaoFeriasEmDiasRateio,
-                                               kFatosProvisaoFeriasEmDiasRateio, executar, rodando))
-    acao->SetClassAreaTrabalho(kClasseAreaTrabalhoProvisao);
-}
 
 void TnRuvDCProvisaoFeriasEmDiasRateio::DepoisConfigurar() {
   TnDMConsultaRescisao::DepoisConfigurar();

@@ -58,7 +58,6 @@ bool TemConfiguracaoRateio();
 class TnRuvDMProvisaoFeriasEmDias : public TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoProvisaoFeriasEmDias; }
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
 
   void DataModuleCreate() override;
   void ConfigurarCampo(TnField* campo) override;
@@ -80,7 +79,6 @@ class TnRuvDCProvisaoFeriasEmDias : public TnDMConsultaRescisao {
 class TnRuvDMProvisaoFeriasEmDiasRateio : public TnDMProvisaoRateio {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoProvisaoFeriasEmDiasRateio; }
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
 
  protected:
   bool TemDataInicial() const override { return true; }

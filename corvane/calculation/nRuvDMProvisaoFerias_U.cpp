@@ -84,7 +84,7 @@ TnRuvDMProvisaoFerias::TnRuvDMProvisaoFerias() : TnRuvDMProvisaoBase(kPerfilProv
 // A menu item only while the installation keeps the old vacation provision.
 void TnRuvDMProvisaoFerias::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                              const TnModulos& rodando) {
-  TnAction* acao = AdicionarActionDaClasse(lista, kClasseProvisaoFerias, kFatosProvisaoFerias, executar, rodando);
+  TnAction* acao = AdicionarActionDe<TnRuvDMProvisaoFerias>(lista, kFatosProvisaoFerias, executar, rodando);
   if (acao && !UsarProvisaoFeriasAntiga()) acao->SetCriarMenu(false);
 }
 

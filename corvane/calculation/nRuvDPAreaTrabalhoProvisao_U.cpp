@@ -15,7 +15,8 @@ namespace {
 // ---------------------------------------------------------------- class facts
 
 constexpr TnFatosClasse kFatosAreaTrabalhoProvisao{
-    .categoria = menu::kAreasTrabalho, .caption = kTituloAreaProvisoes, .ordem = 7};
+    .categoria = menu::kAreasTrabalho, .caption = kTituloAreaProvisoes, .ordem = 7,
+    .direitoPadrao = kDireitoPadraoAreaProvisoes};
 
 // The classes and reports the menu names that live elsewhere.
 constexpr const char* kClasseConsultaContabil = "TnRuvDPConsultaContabil";
@@ -25,13 +26,6 @@ constexpr const char* kRelatorioProvisao13Rateio = "nRuvRRProvisao13Rat";
 constexpr const char* kRelatorioContabil = "nruvRRContab";
 
 }  // namespace
-
-void TnRuvDPAreaTrabalhoProvisao::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                   const TnModulos& rodando) {
-  if (TnAction* acao = AdicionarActionDaClasse(lista, "TnRuvDPAreaTrabalhoProvisao", kFatosAreaTrabalhoProvisao,
-                                               executar, rodando))
-    acao->SetDireitoPadrao(kDireitoPadraoAreaProvisoes);
-}
 
 std::string TnRuvDPAreaTrabalhoProvisao::GetEnderecoAjuda() const {
   return EnderecoConfigurado(EhWebOrHttp() ? kVarAjudaAreaProvisoesWeb : kVarAjudaAreaProvisoes, "");

@@ -31,8 +31,6 @@ inline constexpr int kCorMenuAreaProvisoes = 52 << 16 | 93 << 8 | 220;
 
 class TnRuvDPAreaTrabalhoProvisao : public TnDMPowerParamAreaTrabalho {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
   std::string GetTituloArea() const override { return kTituloAreaProvisoes; }
   int GetMenuColor() const override { return kCorMenuAreaProvisoes; }
   std::string GetDescricaoArea() const override { return kDescricaoAreaProvisoes; }

@@ -22,7 +22,8 @@ namespace {
 
 constexpr TnFatosClasse kFatosCalculoProvisaoFeriasEmDias{.categoria = menu::kAreaProvisoes,
                                                           .caption = kCaptionCalculoProvisaoFeriasEmDias,
-                                                          .ordem = 1};
+                                                          .ordem = 1,
+                                                          .areaTrabalho = kClasseAreaTrabalhoProvisao};
 
 int EmpresaSelecionada(TnContextoHost& contexto) {
   const std::string texto(ApararEspacos(contexto.PegarValorExternalVar("gCodigoEmpresa")));
@@ -38,13 +39,6 @@ int EmpresaSelecionada(TnContextoHost& contexto) {
 }  // namespace
 
 // Listed under the provisions work area, which owns it.
-void TnRuvDPCalculoProvisaoFeriasEmDias::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                          const TnModulos& rodando) {
-  if (TnAction* acao = AdicionarActionDaClasse(lista, kClasseCalculoProvisaoFeriasEmDias,
-                                               kFatosCalculoProvisaoFeriasEmDias, executar, rodando))
-    acao->SetClassAreaTrabalho(kClasseAreaTrabalhoProvisao);
-}
-
 void TnRuvDPCalculoProvisaoFeriasEmDias::CriarParametros() {
   TnDMPowerParam::CriarParametros();
   Params().AddItem(kParamCompetProvisao, "Competência", {TnTipoCampo::Date}, TnControleParam::MesAno).SetRequired(true);

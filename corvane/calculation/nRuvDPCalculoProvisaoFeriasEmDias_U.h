@@ -21,7 +21,6 @@ inline constexpr const char* kParamContratosProvisao = "pContratos";
 
 class TnRuvDPCalculoProvisaoFeriasEmDias : public TnDMPowerParam {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   void CriarParametros() override;
   void Executar() override;
 };

@@ -168,6 +168,12 @@ void TnRuvDMSequenciaProcessosDet::nClientDataSetAfterScroll() {
   if (gerarParams_) MostrarParamsPasso();
 }
 
+// ACTION's button picks the process or report of a new step.
+void TnRuvDMSequenciaProcessosDet::nClientDataSetDefIntButtonClick(TnField& campo) {
+  TnDMClientDataSet::nClientDataSetDefIntButtonClick(campo);
+  if (campo.Nome() == "ACTION") EscolherProcesso();
+}
+
 void TnRuvDMSequenciaProcessosDet::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
   editor_ = std::make_unique<TnRuvDPSequenciaProcessosParams>();
@@ -178,7 +184,6 @@ void TnRuvDMSequenciaProcessosDet::DataModuleCreate() {
     ds.FieldByName("PARAMS").DefinirValor(texto);
     ds.Post();
   });
-  EventosDefinicao("ACTION").DefIntButtonClick += [this](TnField&) { EscolherProcesso(); };
   CriarAcoes();
   // The first open ran before the hooks: its rows have no description or
   // status yet.

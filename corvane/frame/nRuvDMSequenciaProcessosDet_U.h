@@ -58,6 +58,7 @@ class TnRuvDMSequenciaProcessosDet : public TnDMClientDataSet, public ITnCoresGr
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetAfterDelete() override;
   void nClientDataSetAfterScroll() override;
+  void nClientDataSetDefIntButtonClick(TnField& campo) override;
 
   // Appends a step running the registered process or report and posts it;
   // ACTION is locked again whatever happens.

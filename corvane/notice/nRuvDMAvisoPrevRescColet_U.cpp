@@ -45,7 +45,9 @@ constexpr TnFatosClasse kFatosAvisoPrevRescColet{
     .tabela = "AVISOPREVRESCCOLET",
     .sql = "SELECT T.* FROM AVISOPREVRESCCOLET T ORDER BY T.CODIGOEMPRESA, T.LOTEAVPREVRESCCOLET",
     .indice = kChaveAvisoPrevRescColet,
-    .separador = true};
+    .separador = true,
+    .areaTrabalho = kAreaTrabalhoRescisao,
+    .areaTrabalhoNaNuvem = false};
 
 constexpr TnFatosClasse kFatosConsultaAvisoPrevRescColet =
     ConsultaDe(kFatosAvisoPrevRescColet, {.categoria = menu::kConsultaRescisoesColetivas,
@@ -61,13 +63,6 @@ const std::vector<TnDataSetAction> kAcoesDesligadasLote = {TnDataSetAction::Inse
 }  // namespace
 
 // ---------------------------------------------------------------- the batch
-
-void TnRuvDMAvisoPrevRescColet::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                 const TnModulos& rodando) {
-  TnAction* action =
-      AdicionarActionDaClasse(lista, kClasseAvisoPrevRescColet, kFatosAvisoPrevRescColet, executar, rodando);
-  if (action && !EhCloud()) action->SetClassAreaTrabalho(kAreaTrabalhoRescisao);
-}
 
 void TnRuvDMAvisoPrevRescColet::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();

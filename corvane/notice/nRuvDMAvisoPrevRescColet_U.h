@@ -53,7 +53,6 @@ inline constexpr int kOrigemLoteSimulacao = -1;
 
 class TnRuvDMAvisoPrevRescColet : public TnDMClientDataSet {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   std::string ChavePrimaria() const override { return kChaveAvisoPrevRescColet; }
   std::string PegarVerificaSelecao() const override { return kSelecaoAvisoPrevRescColet; }
   int PegarTipoObjeto() const override { return 1; }

@@ -31,7 +31,9 @@ constexpr TnFatosClasse kFatosFuncAvisoPrevioCanc{
     .sql = "SELECT T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.COMPLEMENTAR, T.SEQ, T.DATAAVPREVIO, T.DATACANC, "
            "T.OBSERVACAO, T.MOTIVOCANC FROM FUNCAVISOPREVIOCANC T "
            "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.COMPLEMENTAR, T.SEQ",
-    .indice = kChaveFuncAvisoPrevioCanc};
+    .indice = kChaveFuncAvisoPrevioCanc,
+    .areaTrabalho = kAreaTrabalhoRescisao,
+    .areaTrabalhoNaNuvem = false};
 
 constexpr TnFatosClasse kFatosConsultaFuncAvisoPrevioCanc =
     ConsultaDe(kFatosFuncAvisoPrevioCanc, {.categoria = menu::kConsultaRescisoes,
@@ -54,13 +56,6 @@ bool EhCampoDaChaveDoAviso(const TnField& campo) {
 }  // namespace
 
 // ---------------------------------------------------------------- the cancellation
-
-void TnRuvDMFuncAvisoPrevioCanc::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                  const TnModulos& rodando) {
-  TnAction* action =
-      AdicionarActionDaClasse(lista, kClasseFuncAvisoPrevioCanc, kFatosFuncAvisoPrevioCanc, executar, rodando);
-  if (action && !EhCloud()) action->SetClassAreaTrabalho(kAreaTrabalhoRescisao);
-}
 
 void TnRuvDMFuncAvisoPrevioCanc::ConfigurarAutoValor(TnField* campo) {
   TnDMClientDataSet::ConfigurarAutoValor(campo);

@@ -36,7 +36,6 @@ inline constexpr const char* kHistoricoAvisoPrevio = "FUNCAVISOPREVIOHS";
 
 class TnRuvDMFuncAvisoPrevioCanc : public TnDMClientDataSet {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   std::string ChavePrimaria() const override { return kChaveFuncAvisoPrevioCanc; }
   std::string PegarVerificaSelecao() const override { return kSelecaoFuncAvisoPrevioCanc; }
 

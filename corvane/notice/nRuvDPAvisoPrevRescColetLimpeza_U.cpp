@@ -37,7 +37,9 @@ namespace {
 // ---------------------------------------------------------------- class facts
 
 constexpr TnFatosClasse kFatosAvisoPrevRescColetLimpeza{
-    .categoria = menu::kRescisoes, .caption = kCaptionAvisoPrevRescColetLimpeza, .ordem = 140};
+    .categoria = menu::kRescisoes, .caption = kCaptionAvisoPrevRescColetLimpeza, .ordem = 140,
+    .areaTrabalho = kAreaTrabalhoRescisao,
+    .areaTrabalhoNaNuvem = false};
 
 constexpr int kTipoRescisaoNormal = 1;
 
@@ -121,13 +123,6 @@ std::string FiltroLookupLoteLimpeza(const std::string& filtro) {
 
 TnRuvDPAvisoPrevRescColetLimpeza::TnRuvDPAvisoPrevRescColetLimpeza() = default;
 TnRuvDPAvisoPrevRescColetLimpeza::~TnRuvDPAvisoPrevRescColetLimpeza() = default;
-
-void TnRuvDPAvisoPrevRescColetLimpeza::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                        const TnModulos& rodando) {
-  TnAction* action = AdicionarActionDaClasse(lista, kClasseAvisoPrevRescColetLimpeza,
-                                             kFatosAvisoPrevRescColetLimpeza, executar, rodando);
-  if (action && !EhCloud()) action->SetClassAreaTrabalho(kAreaTrabalhoRescisao);
-}
 
 void TnRuvDPAvisoPrevRescColetLimpeza::DataModuleCreate() {
   TnDMPowerParam::DataModuleCreate();

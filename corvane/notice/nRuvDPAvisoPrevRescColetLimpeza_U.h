@@ -103,7 +103,6 @@ class TnRuvDPAvisoPrevRescColetLimpeza : public TnDMPowerParam {
   TnRuvDPAvisoPrevRescColetLimpeza();
   ~TnRuvDPAvisoPrevRescColetLimpeza() override;
 
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   std::string PegarVerificaSelecao() const { return "CodigoEmpresa"; }
 
   void DataModuleCreate() override;

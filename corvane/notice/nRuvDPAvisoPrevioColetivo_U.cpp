@@ -40,7 +40,8 @@ namespace {
 
 constexpr TnFatosClasse kFatosAvisoPrevioColetivo{.categoria = menu::kRescisoes,
                                                   .caption = kCaptionAvisoPrevioColetivo,
-                                                  .ordem = 20};
+                                                  .ordem = 20,
+                                                  .areaTrabalho = kAreaTrabalhoRescisao};
 
 using B = TnBotaoWizard;
 
@@ -114,13 +115,6 @@ std::string TextoSucessoColetivo(bool novoLote) {
 
 TnRuvDPAvisoPrevioColetivo::TnRuvDPAvisoPrevioColetivo() = default;
 TnRuvDPAvisoPrevioColetivo::~TnRuvDPAvisoPrevioColetivo() { Desmontar(); }
-
-void TnRuvDPAvisoPrevioColetivo::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                  const TnModulos& rodando) {
-  if (TnAction* action =
-          AdicionarActionDaClasse(lista, kClasseAvisoPrevioColetivo, kFatosAvisoPrevioColetivo, executar, rodando))
-    action->SetClassAreaTrabalho(kAreaTrabalhoRescisao);
-}
 
 void TnRuvDPAvisoPrevioColetivo::DataModuleCreate() {
   TnDMPowerParamTab::DataModuleCreate();

@@ -115,7 +115,6 @@ class TnRuvDPAvisoPrevioColetivo : public TnDMPowerParamTab {
   TnRuvDPAvisoPrevioColetivo();
   ~TnRuvDPAvisoPrevioColetivo() override;
 
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   std::string PegarVerificaSelecao() const { return "CodigoEmpresa"; }
 
   void DataModuleCreate() override;

@@ -30,7 +30,9 @@ namespace {
 
 constexpr TnFatosClasse kFatosRescisaoColetivaSimulLimp{.categoria = menu::kRescisoes,
                                                         .caption = kCaptionRescisaoColetivaSimulLimp,
-                                                        .ordem = 150};
+                                                        .ordem = 150,
+                                                        .areaTrabalho = kAreaTrabalhoRescisao,
+                                                        .areaTrabalhoNaNuvem = false};
 
 // The screens that show the batches, read again after a clearing.
 constexpr const char* kClassesLote[] = {kClasseAvisoPrevRescColet, kClasseConsultaAvisoPrevRescColet,
@@ -83,13 +85,6 @@ std::string Substituir(std::string texto, std::string_view marca, const std::str
 }  // namespace
 
 // ---------------------------------------------------------------- life cycle
-
-void TnRuvDPRescisaoColetivaSimulLimp::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                        const TnModulos& rodando) {
-  TnAction* action = AdicionarActionDaClasse(lista, kClasseRescisaoColetivaSimulLimp,
-                                             kFatosRescisaoColetivaSimulLimp, executar, rodando);
-  if (action && !EhCloud()) action->SetClassAreaTrabalho(kAreaTrabalhoRescisao);
-}
 
 void TnRuvDPRescisaoColetivaSimulLimp::DataModuleCreate() {
   TnDMPowerParam::DataModuleCreate();

@@ -55,7 +55,6 @@ inline constexpr const char* kMsgNenhumRegistroExcluido = "Nenhum Registro foi e
 
 class TnRuvDPRescisaoColetivaSimulLimp : public TnDMPowerParam {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   std::string PegarVerificaSelecao() const { return "CODIGOEMPRESA"; }
 
   void DataModuleCreate() override;

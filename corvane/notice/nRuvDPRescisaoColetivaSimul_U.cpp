@@ -27,7 +27,9 @@ namespace {
 
 constexpr TnFatosClasse kFatosRescisaoColetivaSimul{.categoria = menu::kRescisoes,
                                                     .caption = kCaptionRescisaoColetivaSimul,
-                                                    .ordem = 60};
+                                                    .ordem = 60,
+                                                    .areaTrabalho = kAreaTrabalhoRescisao,
+                                                    .areaTrabalhoNaNuvem = false};
 
 constexpr const char* kHintTipo =
     "Informe se deseja Simular Rescisão Coletiva ou Editar a Simulação da Rescisão Coletiva.";
@@ -180,11 +182,10 @@ TnInsertSimulacao MontarInsertSimulacao(const std::string& tabela, const TnClien
 TnRuvDPRescisaoColetivaSimul::TnRuvDPRescisaoColetivaSimul() = default;
 TnRuvDPRescisaoColetivaSimul::~TnRuvDPRescisaoColetivaSimul() { LiberarCursores(); }
 
+// Its own, so as not to inherit the base's (which names the base).
 void TnRuvDPRescisaoColetivaSimul::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                                     const TnModulos& rodando) {
-  TnAction* action =
-      AdicionarActionDaClasse(lista, kClasseRescisaoColetivaSimul, kFatosRescisaoColetivaSimul, executar, rodando);
-  if (action && !EhCloud()) action->SetClassAreaTrabalho(kAreaTrabalhoRescisao);
+  AdicionarActionDe<TnRuvDPRescisaoColetivaSimul>(lista, kFatosRescisaoColetivaSimul, executar, rodando);
 }
 
 void TnRuvDPRescisaoColetivaSimul::DataModuleCreate() {

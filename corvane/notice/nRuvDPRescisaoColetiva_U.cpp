@@ -28,7 +28,11 @@ namespace {
 // ---------------------------------------------------------------- class facts
 
 constexpr TnFatosClasse kFatosRescisaoColetiva{
-    .categoria = menu::kRescisoes, .caption = kCaptionRescisaoColetiva, .ordem = 50};
+    .categoria = menu::kRescisoes,
+    .caption = kCaptionRescisaoColetiva,
+    .ordem = 50,
+    .areaTrabalho = kAreaTrabalhoRescisao,
+    .areaTrabalhoNaNuvem = false};
 
 constexpr int kTipoRescisaoNormal = 1;
 constexpr int kExecutarRescisao = 1;
@@ -131,11 +135,10 @@ std::string MontarSQLDadosLoteColetivo(int tipo, int tipoRescisao, int origem) {
 TnRuvDPRescisaoColetiva::TnRuvDPRescisaoColetiva() = default;
 TnRuvDPRescisaoColetiva::~TnRuvDPRescisaoColetiva() = default;
 
+// Its own, so as not to inherit the base's (which names the base).
 void TnRuvDPRescisaoColetiva::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                                const TnModulos& rodando) {
-  TnAction* action =
-      AdicionarActionDaClasse(lista, kClasseRescisaoColetiva, kFatosRescisaoColetiva, executar, rodando);
-  if (action && !EhCloud()) action->SetClassAreaTrabalho(kAreaTrabalhoRescisao);
+  AdicionarActionDe<TnRuvDPRescisaoColetiva>(lista, kFatosRescisaoColetiva, executar, rodando);
 }
 
 void TnRuvDPRescisaoColetiva::DataModuleCreate() {

@@ -39,6 +39,8 @@ constexpr const char* kColunasReintegracao =
     "T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.TIPOREINTEGRACAO, T.NUMEROPROCESSO, T.LEIANISTIA, T.DATARETORNO, "
     "T.DATAEFEITO, T.PAGAMENTOJUIZO, T.TIPOALTERACAOESOCIAL, T.ORIGEMDADO, T.CODIGOUSUARIO, T.DATAHORALCTO";
 
+// The work area the desktop opens the screen in.
+constexpr const char* kAreaTrabalhoRescisao = "TnRuvDPAreaTrabalhoRescisao";
 constexpr TnFatosClasse kFatosFuncContrReintegracao{
     .categoria = menu::kRescisoes,
     .caption = kCaptionReintegracao,
@@ -47,7 +49,9 @@ constexpr TnFatosClasse kFatosFuncContrReintegracao{
     .sql = "SELECT T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.TIPOREINTEGRACAO, T.NUMEROPROCESSO, T.LEIANISTIA, "
            "T.DATARETORNO, T.DATAEFEITO, T.PAGAMENTOJUIZO, T.TIPOALTERACAOESOCIAL, T.ORIGEMDADO, T.CODIGOUSUARIO, "
            "T.DATAHORALCTO FROM FUNCCONTRREINTEGRACAO T ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR",
-    .indice = "CodigoEmpresa;CodigoFuncContr"};
+    .indice = "CodigoEmpresa;CodigoFuncContr",
+    .areaTrabalho = kAreaTrabalhoRescisao,
+    .areaTrabalhoNaNuvem = false};
 constexpr TnFatosClasse kFatosConsultaFuncContrReintegracao =
     ConsultaDe(kFatosFuncContrReintegracao,
                {.categoria = menu::kConsultaRescisoes,
@@ -58,8 +62,6 @@ constexpr TnFatosClasse kFatosConsultaFuncContrReintegracao =
                        "T.PAGAMENTOJUIZO FROM FUNCCONTRREINTEGRACAO T ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR",
                 .indice = "CodigoEmpresa;CodigoFuncContr"});
 
-// The work area the desktop opens the screen in.
-constexpr const char* kAreaTrabalhoRescisao = "TnRuvDPAreaTrabalhoRescisao";
 constexpr std::size_t kTamanhoNumeroProcesso = 20;
 constexpr std::size_t kMinimoLeiAnistia = 5;
 constexpr int kIndApuracaoMensalReintegracao = 1;
@@ -207,13 +209,6 @@ int PegarGrupoNatJur(const std::string& naturezaJuridica) {
 
 TnRuvDMFuncContrReintegracao::TnRuvDMFuncContrReintegracao() = default;
 TnRuvDMFuncContrReintegracao::~TnRuvDMFuncContrReintegracao() = default;
-
-void TnRuvDMFuncContrReintegracao::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                    const TnModulos& rodando) {
-  TnAction* action = AdicionarActionDaClasse(lista, kClasseFuncContrReintegracao, kFatosFuncContrReintegracao,
-                                             executar, rodando);
-  if (action && !EhCloud()) action->SetClassAreaTrabalho(kAreaTrabalhoRescisao);
-}
 
 // The eSocial label beside the kind follows the form's state.
 void TnRuvDMFuncContrReintegracao::DepoisConfigurar() {

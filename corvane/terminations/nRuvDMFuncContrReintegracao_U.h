@@ -67,8 +67,6 @@ class TnRuvDMFuncContrReintegracao : public TnDMDaEmpresa {
   TnRuvDMFuncContrReintegracao();
   ~TnRuvDMFuncContrReintegracao() override;
 
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
   void DepoisConfigurar() override;
   void DataModuleDestroy() override;
   void ConfigurarAutoValor(TnField* campo) override;

@@ -34,8 +34,12 @@ namespace {
 
 // ---------------------------------------------------------------- class facts
 
-constexpr TnFatosClasse kFatosGerarGRRF{.categoria = menu::kArquivos, .caption = kCaptionGerarGRRF, .ordem = 10};
 constexpr const char* kAreaTrabalhoRescisaoGRRF = "TnRuvDPAreaTrabalhoRescisao";
+constexpr TnFatosClasse kFatosGerarGRRF{.categoria = menu::kArquivos,
+                                        .caption = kCaptionGerarGRRF,
+                                        .ordem = 10,
+                                        .areaTrabalho = kAreaTrabalhoRescisaoGRRF,
+                                        .areaTrabalhoNaNuvem = false};
 
 // The named statements.
 constexpr const char* kSQLFuncEscala05 = "FuncEscala05";
@@ -401,12 +405,6 @@ TnDecimal Soma(TnDMConexao& con, const char* sql, const TnParametros& p) {
 }
 
 }  // namespace
-
-void TnruvDPGerarGRRF::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                        const TnModulos& rodando) {
-  TnAction* action = AdicionarActionDaClasse(lista, kClasseGerarGRRF, kFatosGerarGRRF, executar, rodando);
-  if (action && !EhCloud()) action->SetClassAreaTrabalho(kAreaTrabalhoRescisaoGRRF);
-}
 
 void TnruvDPGerarGRRF::DataModuleCreate() {
   TnDMPowerParam::DataModuleCreate();

@@ -162,8 +162,6 @@ std::string MontarRegistro90GRRF();
 
 class TnruvDPGerarGRRF : public TnDMPowerParam {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
   void DataModuleCreate() override;
   void CriarParametros() override;
   void ParamChange(const TnpqParamItem& item) override;

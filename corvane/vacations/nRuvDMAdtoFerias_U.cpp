@@ -35,7 +35,8 @@ constexpr TnFatosClasse kFatosAdtoFerias{
     .caption = kCaptionAdtoFerias,
     .ordem = 50,
     .tabela = "ADTOFERIAS",
-    .sql = "SELECT T.* FROM ADTOFERIAS T ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATAINICIAL, T.DATAADTO"};
+    .sql = "SELECT T.* FROM ADTOFERIAS T ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATAINICIAL, T.DATAADTO",
+    .areaTrabalho = kAreaTrabalhoFeriasAdto};
 
 // ---------------------------------------------------------------- statements
 
@@ -142,12 +143,6 @@ TnData CalcularDataVctoIRRF(TnData d, int empresa, int estab, const std::set<std
 }
 
 // ---------------------------------------------------------------- menu and life cycle
-
-void TnRuvDMAdtoFerias::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                         const TnModulos& rodando) {
-  if (TnAction* action = AdicionarActionDaClasse(lista, kClasseAdtoFerias, kFatosAdtoFerias, executar, rodando))
-    action->SetClassAreaTrabalho(kAreaTrabalhoFeriasAdto);
-}
 
 TnRuvDMAdtoFerias::TnRuvDMAdtoFerias() = default;
 TnRuvDMAdtoFerias::~TnRuvDMAdtoFerias() = default;

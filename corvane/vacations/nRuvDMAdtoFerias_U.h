@@ -71,7 +71,6 @@ class TnRuvDMAdtoFerias : public TnDMClientDataSetRescisao {
   TnRuvDMAdtoFerias();
   ~TnRuvDMAdtoFerias() override;
 
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   std::string ChavePrimaria() const override { return kChaveAdtoFerias; }
   std::string PegarVerificaSelecao() const override { return kSelecaoAdtoFerias; }
 

@@ -22,7 +22,8 @@ constexpr TnFatosClasse kFatosFeriasEvDcto{
     .ordem = 70,
     .tabela = "FERIASEVDCTO",
     .sql = "SELECT T.* FROM FERIASEVDCTO T ORDER BY T.CODIGOEMPRESA, T.CODIGOPERCALCULO, T.CODIGOFUNCCONTR, "
-           "T.DATAINICIAL, T.DATAINICIALFERIAS, T.CODIGOEVENTO, T.SEQRECIBOFERIAS, T.SEQ"};
+           "T.DATAINICIAL, T.DATAINICIALFERIAS, T.CODIGOEVENTO, T.SEQRECIBOFERIAS, T.SEQ",
+    .areaTrabalho = kAreaTrabalhoFeriasEvDcto};
 
 // A code field that holds no positive code.
 bool SemCodigo(const TnField& f) { return f.EhNulo() || f.ComoInteger() <= 0; }
@@ -34,12 +35,6 @@ void ZeroSeVazio(TnField& f, int casas) {
 }  // namespace
 
 // ---------------------------------------------------------------- menu
-
-void TnRuvDMFeriasEvDcto::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                           const TnModulos& rodando) {
-  if (TnAction* action = AdicionarActionDaClasse(lista, kClasseFeriasEvDcto, kFatosFeriasEvDcto, executar, rodando))
-    action->SetClassAreaTrabalho(kAreaTrabalhoFeriasEvDcto);
-}
 
 // ---------------------------------------------------------------- configuration
 

@@ -35,7 +35,6 @@ inline constexpr const char* kExprBaseEventoEvDcto =
 
 class TnRuvDMFeriasEvDcto : public TnDMClientDataSet {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   std::string ChavePrimaria() const override { return kChaveFeriasEvDcto; }
   std::string PegarVerificaSelecao() const override { return kSelecaoFeriasEvDcto; }
 

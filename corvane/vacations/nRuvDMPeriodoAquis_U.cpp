@@ -44,7 +44,8 @@ constexpr TnFatosClasse kFatosPeriodoAquis{
     .sql = "SELECT T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATAINICIAL, T.DATAFINAL, T.SITPERIODO, T.DIASJAPAGOS, "
            "T.DIASABONO, T.DIASFALTAS, T.DIASAFAST, T.DIASLICREM, T.DIASLICMATERN, T.DIASSERVMILIT, T.DATALIMPGTO, "
            "T.CODIGOUSUARIO, T.DATAHORALCTO, T.ORIGEMDADO FROM PERIODOAQUIS T "
-           "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATAINICIAL"};
+           "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATAINICIAL",
+    .areaTrabalho = kAreaTrabalhoFerias};
 // Company, contract, start, end, situation and limit date.
 constexpr TnFatosClasse kFatosConsultaPeriodoAquis = ConsultaDe(
     kFatosPeriodoAquis,
@@ -87,12 +88,6 @@ folha::TnDiasPeriodoAquis Figuras(int empresa, int contrato, TnData inicio, TnDa
 }  // namespace
 
 // ---------------------------------------------------------------- menu
-
-void TnRuvDMPeriodoAquis::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                           const TnModulos& rodando) {
-  if (TnAction* action = AdicionarActionDaClasse(lista, kClasse, kFatosPeriodoAquis, executar, rodando))
-    action->SetClassAreaTrabalho(kAreaTrabalhoFerias);
-}
 
 std::string TnRuvDMPeriodoAquis::PegarVerificaSelecao() const {
   return "CodigoEmpresa;DataFinal_MAIORIGUAL;DataDem_MAIORIGUAL";

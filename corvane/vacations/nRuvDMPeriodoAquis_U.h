@@ -38,7 +38,6 @@ inline constexpr int kCategESocialSemAdmissao = 410;
 class TnRuvDMPeriodoAquis : public TnDMClientDataSetRescisao {
  public:
   ~TnRuvDMPeriodoAquis() override;
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   std::string PegarVerificaSelecao() const override;
   void DataModuleCreate() override;
   void DataModuleDestroy() override;

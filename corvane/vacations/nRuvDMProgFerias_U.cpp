@@ -45,7 +45,8 @@ constexpr TnFatosClasse kFatosProgFerias{
            "T.DESCONTPARCELA, T.NUMEROPARCELA, T.COMPETINICIAL, T.DIASDOBROFERIAS, T.DIASDOBROABONO "
            "FROM PROGFERIAS T ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATAINICIAL, T.INICPROGFERIAS",
     .indice = kIndiceProgFerias,
-    .separador = true};
+    .separador = true,
+    .areaTrabalho = kAreaTrabalhoProgFerias};
 
 // The union in force at the end of the vacation's month and the contract type.
 constexpr const char* kSQLSindicatoTipoContrato = "ProgFeriasSindicatoTipoContrato";
@@ -155,12 +156,6 @@ std::string BuscarFimProgFeriasCloudAjax(TnDM& /*instancia*/, std::string_view a
 }
 
 // ---------------------------------------------------------------- menu
-
-void TnRuvDMProgFerias::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                         const TnModulos& rodando) {
-  if (TnAction* action = AdicionarActionDaClasse(lista, kClasseProgFerias, kFatosProgFerias, executar, rodando))
-    action->SetClassAreaTrabalho(kAreaTrabalhoProgFerias);
-}
 
 TnParametros TnRuvDMProgFerias::PegarParamRelatorios(const std::string& relatorio) {
   TnParametros p = TnDMClientDataSetRescisao::PegarParamRelatorios(relatorio);

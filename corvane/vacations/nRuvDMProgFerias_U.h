@@ -85,7 +85,6 @@ class TnRuvDMProgFerias : public TnDMClientDataSetRescisao {
   TnRuvDMProgFerias();
   ~TnRuvDMProgFerias() override;
 
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   std::string ChavePrimaria() const override { return kChaveProgFerias; }
   std::string CamposPesquisaChave() const { return kPesquisaChaveProgFerias; }
   std::string PegarVerificaSelecao() const override { return kSelecaoProgFerias; }

@@ -36,7 +36,8 @@ constexpr TnFatosClasse kFatosReciboFeriasResc{
     .sql = "Select t_t.CodigoEmpresa, t_t.CodigoFuncContr, t_t.DataInicial, t_t.DataInicialFerias, "
            "T_T.SEQRECIBOFERIAS, t_t.DiasFerias, t_t.DataPgto, t_t.TipoRecibo, t_t.CodigoUsuario, t_t.DataHoraLcto, "
            "t_t.OrigemDado from RECIBOFERIAS t_t where t_t.TipoRecibo = 3 order by t_t.CodigoEmpresa, "
-           "t_t.CodigoFuncContr, t_t.DataInicial, t_t.DataInicialFerias, t_t.SEQRECIBOFERIAS"};
+           "t_t.CodigoFuncContr, t_t.DataInicial, t_t.DataInicialFerias, t_t.SEQRECIBOFERIAS",
+    .areaTrabalho = kAreaTrabalhoFeriasResc};
 
 constexpr TnFatosClasse kFatosConsultaReciboFeriasResc{
     .categoria = menu::kConsultaFerias,
@@ -82,17 +83,9 @@ void Rotular(TnDMClientDataSet& dm, const TnColuna (&colunas)[N]) {
   }
 }
 
-
 }  // namespace
 
 // ---------------------------------------------------------------- menu
-
-void TnRuvDMReciboFeriasResc::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                               const TnModulos& rodando) {
-  if (TnAction* action =
-          AdicionarActionDaClasse(lista, kClasseReciboFeriasResc, kFatosReciboFeriasResc, executar, rodando))
-    action->SetClassAreaTrabalho(kAreaTrabalhoFeriasResc);
-}
 
 // ---------------------------------------------------------------- life cycle
 

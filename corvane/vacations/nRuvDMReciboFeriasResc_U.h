@@ -31,7 +31,6 @@ inline constexpr const char* kMsgNaoPermitidoAlterarResc = "Não é permitido al
 
 class TnRuvDMReciboFeriasResc : public TnDMClientDataSetRescisao {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   std::string ChavePrimaria() const override { return kChaveReciboFeriasResc; }
   std::string PegarVerificaSelecao() const override { return kSelecaoReciboFeriasResc; }
 

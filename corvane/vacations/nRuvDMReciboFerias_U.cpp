@@ -57,7 +57,8 @@ constexpr TnFatosClasse kFatosReciboFerias{
     .tabela = "RECIBOFERIAS",
     .sql = "SELECT T.* FROM RECIBOFERIAS T WHERE T.TIPORECIBO IN (1, 2) "
            "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATAINICIAL, T.DATAINICIALFERIAS, T.SEQRECIBOFERIAS",
-    .shortCut = kAtalhoReciboFerias};
+    .shortCut = kAtalhoReciboFerias,
+    .areaTrabalho = kAreaTrabalhoFeriasRecibo};
 
 constexpr const char* kSQLReciboFeriasEventos = "ReciboFeriasPossuiEventos";
 constexpr const char* kTextoReciboFeriasEventos =
@@ -105,12 +106,6 @@ TnFabricaSincronizaKivFerias& FabricaKivReciboFerias() {
 void DefinirFabricaSincronizaKivFerias(TnFabricaSincronizaKivFerias fabrica) { FabricaKivReciboFerias() = std::move(fabrica); }
 
 // ---------------------------------------------------------------- menu
-
-void TnRuvDMReciboFerias::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                           const TnModulos& rodando) {
-  if (TnAction* action = AdicionarActionDaClasse(lista, kClasseReciboFerias, kFatosReciboFerias, executar, rodando))
-    action->SetClassAreaTrabalho(kAreaTrabalhoFeriasRecibo);
-}
 
 // ---------------------------------------------------------------- life cycle
 

@@ -161,7 +161,6 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
   TnRuvDMReciboFerias();
   ~TnRuvDMReciboFerias() override;
 
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   std::string ChavePrimaria() const override { return kChaveReciboFerias; }
   std::string PegarVerificaSelecao() const override { return kSelecaoReciboFerias; }
   // The fields a search by key names.

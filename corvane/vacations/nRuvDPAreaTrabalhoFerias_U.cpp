@@ -11,19 +11,12 @@ using namespace fw;
 // ---------------------------------------------------------------- class facts
 
 namespace {
+constexpr int kDireitoPadraoAreaTrabalho = 56;
 constexpr TnFatosClasse kFatosAreaTrabalhoFerias{.categoria = menu::kAreasTrabalho,
                                                  .caption = kTituloAreaTrabalhoFerias,
-                                                 .ordem = 4};
-constexpr const char* kClasseAreaTrabalhoFerias = "TnRuvDPAreaTrabalhoFerias";
-constexpr int kDireitoPadraoAreaTrabalho = 56;
+                                                 .ordem = 4,
+                                                 .direitoPadrao = kDireitoPadraoAreaTrabalho};
 }  // namespace
-
-void TnRuvDPAreaTrabalhoFerias::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                 const TnModulos& rodando) {
-  if (TnAction* action =
-          AdicionarActionDaClasse(lista, kClasseAreaTrabalhoFerias, kFatosAreaTrabalhoFerias, executar, rodando))
-    action->SetDireitoPadrao(kDireitoPadraoAreaTrabalho);
-}
 
 // ---------------------------------------------------------------- life cycle
 

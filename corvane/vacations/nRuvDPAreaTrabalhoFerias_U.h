@@ -29,8 +29,6 @@ inline constexpr const char* kAjudaFeriasPadrao = "/ajuda/areas-de-trabalho/feri
 
 class TnRuvDPAreaTrabalhoFerias : public TnDMPowerParamAreaTrabalho {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
   void DataModuleCreate() override;
   std::string GetTituloArea() const override { return kTituloAreaTrabalhoFerias; }
   int GetMenuColor() const override { return kCorMenuAreaTrabalhoFerias; }

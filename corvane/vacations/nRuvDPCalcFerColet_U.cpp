@@ -31,7 +31,8 @@ namespace {
 
 constexpr TnFatosClasse kFatosCalcFerColet{.categoria = menu::kDireitoFerias,
                                            .caption = kCaptionFeriasColetivas,
-                                           .ordem = 102};
+                                           .ordem = 102,
+                                           .areaTrabalho = kAreaTrabalhoFeriasRecibo};
 
 
 // The contract's earliest open period that started by the vacation's start.
@@ -102,12 +103,6 @@ TnComandoSQL MontarSelecaoColetivas(const TnParametrosColetivas& par) {
 
 TnRuvDPCalcFerColet::TnRuvDPCalcFerColet() = default;
 TnRuvDPCalcFerColet::~TnRuvDPCalcFerColet() = default;
-
-void TnRuvDPCalcFerColet::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                           const TnModulos& rodando) {
-  if (TnAction* action = AdicionarActionDaClasse(lista, kClasseCalcFerColet, kFatosCalcFerColet, executar, rodando))
-    action->SetClassAreaTrabalho(kAreaTrabalhoFeriasRecibo);
-}
 
 void TnRuvDPCalcFerColet::DataModuleCreate() {
   TnDMPowerParam::DataModuleCreate();

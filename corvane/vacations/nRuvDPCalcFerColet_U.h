@@ -87,8 +87,6 @@ class TnRuvDPCalcFerColet : public TnDMPowerParam {
   TnRuvDPCalcFerColet();
   ~TnRuvDPCalcFerColet() override;
 
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
   void DataModuleCreate() override;
   void CriarParametros() override;
   // The intervals read strictly, the days from 1 to 30, the company's

@@ -36,7 +36,8 @@ namespace {
 
 constexpr TnFatosClasse kFatosCalculoProgFerias{.categoria = menu::kDireitoFerias,
                                                 .caption = kCaptionCalculoProgFerias,
-                                                .ordem = 101};
+                                                .ordem = 101,
+                                                .areaTrabalho = kAreaTrabalhoCalculoProgFerias};
 
 constexpr const char* kChaveRecibo = "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;DATAINICIALFERIAS";
 constexpr const char* kChaveSelecao = "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;INICPROGFERIAS";
@@ -263,13 +264,6 @@ TnComandoSQL MontarSelecaoProgFerias(const TParametroExecucao& par, std::optiona
 
 TnRuvDPCalculoProgFerias::TnRuvDPCalculoProgFerias() = default;
 TnRuvDPCalculoProgFerias::~TnRuvDPCalculoProgFerias() = default;
-
-void TnRuvDPCalculoProgFerias::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                const TnModulos& rodando) {
-  if (TnAction* action =
-          AdicionarActionDaClasse(lista, kClasseCalculoProgFerias, kFatosCalculoProgFerias, executar, rodando))
-    action->SetClassAreaTrabalho(kAreaTrabalhoCalculoProgFerias);
-}
 
 void TnRuvDPCalculoProgFerias::DataModuleCreate() { TnDMPowerParamcxGrid::DataModuleCreate(); }
 

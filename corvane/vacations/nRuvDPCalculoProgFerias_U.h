@@ -143,7 +143,6 @@ class TnRuvDPCalculoProgFerias : public TnDMPowerParamcxGrid {
   TnRuvDPCalculoProgFerias();
   ~TnRuvDPCalculoProgFerias() override;
 
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   std::string PegarVerificaSelecao() const { return "CODIGOEMPRESA"; }
 
   void DataModuleCreate() override;

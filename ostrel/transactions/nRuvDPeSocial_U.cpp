@@ -169,7 +169,7 @@ void TnRuvDPeSocial::GerarPrincAction(TnActionList& lista, const TnExecutarActio
                                       const TnModulos& rodando) {
   if (!UtilitariosOferecidos()) return;
   const TnFatosClasse& fatos = ModulosAtendem({kModuloFolha}, rodando) ? kFatosFolha : kFatosFiscal;
-  AdicionarActionDaClasse(lista, NomeDoTipo<TnRuvDPeSocial>(), fatos, executar, rodando);
+  AdicionarActionDe<TnRuvDPeSocial>(lista, fatos, executar, rodando);
 }
 
 void TnRuvDPeSocial::CriarParametros() {

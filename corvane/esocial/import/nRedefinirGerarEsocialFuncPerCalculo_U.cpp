@@ -28,8 +28,8 @@ constexpr const char* kDataFinal = "pDataFinal";
 
 void TnRedefinirGerarEsocialFuncPerCalculo::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                                              const TnModulos& rodando) {
-  TnAction* acao = AdicionarActionDaClasse(lista, NomeDoTipo<TnRedefinirGerarEsocialFuncPerCalculo>(),
-                                           kFatosRedefinirGerarEsocial, executar, rodando);
+  TnAction* acao =
+      AdicionarActionDe<TnRedefinirGerarEsocialFuncPerCalculo>(lista, kFatosRedefinirGerarEsocial, executar, rodando);
   if (acao) acao->SetAjusteBooleano(HabilitaEsocialOcultos());
 }
 

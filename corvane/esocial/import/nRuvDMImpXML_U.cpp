@@ -30,7 +30,10 @@ constexpr TnFatosClasse kFatosImpXML{
     .indice = "CODIGOEMPRESA;CPF;DATAADM"};
 constexpr TnFatosClasse kFatosConsultaImpXML = ConsultaDe(
     kFatosImpXML,
-    {.categoria = menu::kAreaImportacaoXML, .caption = "Importação XML", .direito = TnDireitoClasse::NaoControlado});
+    {.categoria = menu::kAreaImportacaoXML,
+     .caption = "Importação XML",
+     .direito = TnDireitoClasse::NaoControlado,
+     .areaTrabalho = kClasseAreaTrabalhoImportacaoXML});
 
 constexpr const char* kTituloBanner = "Importações XML - Admissões e Histórico";
 constexpr const char* kTextoBanner =
@@ -94,13 +97,6 @@ void TnRuvDMImpXML::GravarAdmissao() {
   if (!status.EhNulo() && status.ComoInteger() == 4) throw std::runtime_error("Essa admissão já foi gravada.");
   TnRuvImpXMLPersistencia::New()->EhPersistenciaUnica().SetarDataSet(ds).PersistirAdmissao();
   Refresh();
-}
-
-void TnRuvDCImpXMLCon::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                        const TnModulos& rodando) {
-  if (TnAction* acao = AdicionarActionDaClasse(lista, NomeDoTipo<TnRuvDCImpXMLCon>(), kFatosConsultaImpXML,
-                                               executar, rodando))
-    acao->SetClassAreaTrabalho(kClasseAreaTrabalhoImportacaoXML);
 }
 
 }  // namespace corvane

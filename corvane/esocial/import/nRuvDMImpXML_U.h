@@ -27,11 +27,7 @@ class TnRuvDMImpXML : public TnDMDaEmpresa {
   TnCartoesTela cartoes_{this};  // the information banner
 };
 
-class TnRuvDCImpXMLCon : public TnDMConsultaDaEmpresa {
- public:
-  // Its menu item, under the import's work area.
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-};
+class TnRuvDCImpXMLCon : public TnDMConsultaDaEmpresa {};
 
 }  // namespace corvane
 

@@ -26,20 +26,14 @@ constexpr TnFatosClasse kFatosPortabilidade{
     .ordem = 12,
     .tabela = "ESOCIALPORTABILIDADE",
     .sql = "SELECT T.* FROM ESOCIALPORTABILIDADE T ORDER BY T.CODIGOEMPRESA, T.CPF, T.DATAADM",
-    .separador = true};
+    .separador = true,
+    .areaTrabalho = kClasseAreaTrabalhoeSocial};
 
 constexpr const char* kClasse = "TnRuvDMeSocialPortabilidade";
 constexpr const char* kHintCarregar = "Carregar Dados para Gerar Eventos S-2200 e S-2300";
 constexpr int kImagemCarregar = 374;
 
 }  // namespace
-
-void TnRuvDMeSocialPortabilidade::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                   const TnModulos& rodando) {
-  TnAction* acao = AdicionarActionDaClasse(lista, NomeDoTipo<TnRuvDMeSocialPortabilidade>(), kFatosPortabilidade,
-                                           executar, rodando);
-  if (acao) acao->SetClassAreaTrabalho(kClasseAreaTrabalhoeSocial);
-}
 
 void TnRuvDMeSocialPortabilidade::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();

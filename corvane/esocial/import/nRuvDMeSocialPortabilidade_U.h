@@ -17,9 +17,6 @@ inline constexpr const char* kClasseAreaTrabalhoeSocial = "TnRuvDPAreaTrabalhoeS
 
 class TnRuvDMeSocialPortabilidade : public fw::TnDMClientDataSet {
  public:
-  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar,
-                               const fw::TnModulos& rodando);
-
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
   void ConfigurarAutoValor(fw::TnField* campo) override;

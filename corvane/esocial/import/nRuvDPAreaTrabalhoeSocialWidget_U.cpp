@@ -20,24 +20,22 @@ using namespace fw;
 // ---------------------------------------------------------------- class facts
 
 namespace {
+constexpr int kOrdemAreaTrabalhoeSocialCloud = 1;
+constexpr int kDireitoPadraoAreaTrabalhoeSocial = 56;
 constexpr TnFatosClasse kFatosAreaTrabalhoeSocial{.categoria = menu::kAreaTrabalhoESocial,
                                                   .caption = "Áreas de Trabalho - Nova",
                                                   .ordem = 4,
-                                                  .imageIndex = 284};
-constexpr int kOrdemAreaTrabalhoeSocialCloud = 1;
-constexpr int kDireitoPadraoAreaTrabalhoeSocial = 56;
+                                                  .imageIndex = 284,
+                                                  .direitoPadrao = kDireitoPadraoAreaTrabalhoeSocial};
 }  // namespace
 
 void TnRuvDPAreaTrabalhoeSocialWidget::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                                         const TnModulos& rodando) {
-  TnAction* action = AdicionarActionDaClasse(lista, NomeDoTipo<TnRuvDPAreaTrabalhoeSocialWidget>(),
-                                             kFatosAreaTrabalhoeSocial, executar, rodando);
+  TnAction* action =
+      AdicionarActionDe<TnRuvDPAreaTrabalhoeSocialWidget>(lista, kFatosAreaTrabalhoeSocial, executar, rodando);
   if (!action) return;
   if (EhCloud()) action->SetOrdem(kOrdemAreaTrabalhoeSocialCloud);
-  action->SetCriarHTTP(true)
-      .SetControlaDireito(true)
-      .SetDireitoPadrao(kDireitoPadraoAreaTrabalhoeSocial)
-      .SetAjusteBooleano(true);
+  action->SetCriarHTTP(true).SetControlaDireito(true).SetAjusteBooleano(true);
 }
 
 // ---------------------------------------------------------------- life cycle

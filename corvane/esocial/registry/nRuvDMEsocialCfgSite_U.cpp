@@ -32,7 +32,8 @@ constexpr TnFatosClasse kFatosCfgSite{
     .tabela = "ESOCIALCFGSITE",
     .sql = "SELECT T.CODIGOEMPRESA, T.CPFEMPREGADOR, T.USACERTIFICADO, T.NOME, " CFGSITE_CREDENCIAIS_MASCARADAS
            ", T.TIPOCERTIFICADO, T.FORMAENVIO FROM ESOCIALCFGSITE T ORDER BY T.CODIGOEMPRESA, T.CPFEMPREGADOR, "
-           "T.USACERTIFICADO"};
+           "T.USACERTIFICADO",
+    .verificaSelecao = "CodigoEmpresa"};
 constexpr TnFatosClasse kFatosConsultaCfgSite =
     ConsultaDe(kFatosCfgSite, {.categoria = menu::kConsultaESocialConfiguracoesDetalhe,
                                .caption = "Consulta Código Acesso Doméstico",
@@ -96,10 +97,8 @@ std::optional<TnAcessoPortalDomestico> AcessoPortalDomestico(TnDMConexao& conexa
 // The eSocial work area offers it only where the hidden eSocial items show.
 void TnRuvDMEsocialCfgSite::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                              const TnModulos& rodando) {
-  TnAction* a = AdicionarActionDaClasse(lista, "TnRuvDMEsocialCfgSite", kFatosCfgSite, executar, rodando);
-  if (!a) return;
-  a->SetVerificaSelecao("CodigoEmpresa");
-  if (HabilitaEsocialOcultos()) a->SetClassAreaTrabalho(kAreaTrabalho);
+  TnAction* a = AdicionarActionDe<TnRuvDMEsocialCfgSite>(lista, kFatosCfgSite, executar, rodando);
+  if (a && HabilitaEsocialOcultos()) a->SetClassAreaTrabalho(kAreaTrabalho);
 }
 
 void TnRuvDMEsocialCfgSite::DepoisConfigurar() {

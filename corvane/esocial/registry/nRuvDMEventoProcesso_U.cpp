@@ -107,7 +107,9 @@ constexpr TnFatosClasse kFatosEventoProcesso{
     .ordem = 60,
     .imageIndex = 72,
     .tabela = "EVENTOPROCESSO",
-    .sql = "SELECT T.* FROM EVENTOPROCESSO T ORDER BY T.CODIGOEMPRESA, T.TIPOINCIDENCIA, T.CODIGOPROCESSOJUDADM"};
+    .sql = "SELECT T.* FROM EVENTOPROCESSO T ORDER BY T.CODIGOEMPRESA, T.TIPOINCIDENCIA, T.CODIGOPROCESSOJUDADM",
+    .areaTrabalho = kAreaTrabalhoEventoProcesso,
+    .verificaSelecao = "CodigoEmpresa"};
 constexpr TnFatosClasse kFatosConsultaEventoProcesso = ConsultaDe(
     kFatosEventoProcesso,
     {.categoria = menu::kConsultaEventos,
@@ -172,12 +174,6 @@ std::optional<std::string> AvisoEventoProcesso(int empresa, int tipo, int proces
 }
 
 // ---------------------------------------------------------------- the master
-
-void TnRuvDMEventoProcesso::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                             const TnModulos& rodando) {
-  if (TnAction* a = AdicionarActionDaClasse(lista, kClasseEventoProcesso, kFatosEventoProcesso, executar, rodando))
-    a->SetVerificaSelecao("CodigoEmpresa").SetClassAreaTrabalho(kAreaTrabalhoEventoProcesso);
-}
 
 void TnRuvDMEventoProcesso::DataModuleCreate() {
   TnDMDaEmpresa::DataModuleCreate();

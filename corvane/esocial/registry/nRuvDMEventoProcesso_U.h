@@ -58,7 +58,6 @@ std::optional<std::string> AvisoEventoProcesso(int empresa, int tipoIncidencia, 
 
 class TnRuvDMEventoProcesso : public TnDMDaEmpresa {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
   void ValidarDado() override;

@@ -61,7 +61,7 @@ int VariacaoImpostoDCTFWeb(const TnValor& codigo, const TnValor& variacao) {
 // calculation that reads these rules.
 void TnRuvDMRegraEncargoESocial::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                                   const TnModulos& rodando) {
-  if (TnAction* a = AdicionarActionDaClasse(lista, "TnRuvDMRegraEncargoESocial", kFatosRegraEncargo, executar, rodando))
+  if (TnAction* a = AdicionarActionDe<TnRuvDMRegraEncargoESocial>(lista, kFatosRegraEncargo, executar, rodando))
     a->SetControlaDireito(ModosHostAtual().opcoes.usarCalculoPatronaleSocial);
 }
 

@@ -25,10 +25,16 @@ constexpr TnFatosClasse kFatosIdeDmDev{
     .ordem = 11,
     .tabela = "ESOCIALIDEDMDEVS1210",
     .sql = "SELECT T.* FROM ESOCIALIDEDMDEVS1210 T ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.CODIGOPERCALCULO",
-    .separador = true};
+    .separador = true,
+    .areaTrabalho = kAreaTrabalho,
+    .verificaSelecao = kSelecao};
 constexpr TnFatosClasse kFatosConsultaIdeDmDev = ConsultaDe(
     kFatosIdeDmDev,
-    {.categoria = menu::kConsultaUtilitariosIdeDmDev, .caption = "Cadastro IdeDmDev", .ordem = 11, .criarMenu = false});
+    {.categoria = menu::kConsultaUtilitariosIdeDmDev,
+     .caption = "Cadastro IdeDmDev",
+     .ordem = 11,
+     .criarMenu = false,
+     .verificaSelecao = kSelecao});
 
 // Whether a person drives the module: imports and other modules' runs save
 // its rows without one, and skip the check.
@@ -38,12 +44,6 @@ bool ComUsuario() {
 }
 
 }  // namespace
-
-void TnRuvDMeSocialIdeDmDevS1210::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                   const TnModulos& rodando) {
-  if (TnAction* a = AdicionarActionDaClasse(lista, "TnRuvDMeSocialIdeDmDevS1210", kFatosIdeDmDev, executar, rodando))
-    a->SetVerificaSelecao(kSelecao).SetClassAreaTrabalho(kAreaTrabalho);
-}
 
 std::string TnRuvDMeSocialIdeDmDevS1210::PegarVerificaSelecao() const { return kSelecao; }
 
@@ -84,13 +84,6 @@ void TnRuvDMeSocialIdeDmDevS1210::ChecarPagamentoJaInformado() {
   const bool jaExiste = FeSocialS1210->JaExisteTransacao1210(empresa, cpf, 0);
   if (EhHttpExe()) FeSocialS1210.reset();
   if (jaExiste) throw std::runtime_error(kMsgJaPossuiS1210);
-}
-
-void TnRuvDCeSocialIdeDmDevS1210::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                   const TnModulos& rodando) {
-  if (TnAction* a =
-          AdicionarActionDaClasse(lista, "TnRuvDCeSocialIdeDmDevS1210", kFatosConsultaIdeDmDev, executar, rodando))
-    a->SetVerificaSelecao(kSelecao);
 }
 
 std::string TnRuvDCeSocialIdeDmDevS1210::PegarVerificaSelecao() const { return kSelecao; }

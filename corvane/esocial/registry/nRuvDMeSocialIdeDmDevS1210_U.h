@@ -16,7 +16,6 @@ using namespace fw;
 
 class TnRuvDMeSocialIdeDmDevS1210 : public TnDMClientDataSet {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   std::string PegarVerificaSelecao() const override;
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
@@ -31,7 +30,6 @@ class TnRuvDMeSocialIdeDmDevS1210 : public TnDMClientDataSet {
 
 class TnRuvDCeSocialIdeDmDevS1210 : public TnDMConsulta {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   std::string PegarVerificaSelecao() const override;
   std::string ChavePrimaria() const override;
 };

@@ -16,17 +16,13 @@ constexpr TnFatosClasse kFatosIsentas{
     .caption = "eSocial - Isentas",
     .ordem = 20,
     .tabela = "ESOCIALISENTAS",
-    .sql = "SELECT T.* FROM ESOCIALISENTAS T ORDER BY T.CODIGOEMPRESA, T.DATAINICIAL"};
+    .sql = "SELECT T.* FROM ESOCIALISENTAS T ORDER BY T.CODIGOEMPRESA, T.DATAINICIAL",
+    .areaTrabalho = kAreaTrabalhoDMeSocialIsentas,
+    .verificaSelecao = "CodigoEmpresa"};
 constexpr TnFatosClasse kFatosConsultaIsentas = ConsultaDe(kFatosIsentas, {.categoria = menu::kConsultaCadastros02,
                                                                            .caption = "eSocial - Isentas",
                                                                            .direito = TnDireitoClasse::NaoControlado});
 }  // namespace
-
-void TnRuvDMeSocialIsentas::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                             const TnModulos& rodando) {
-  if (TnAction* a = AdicionarActionDaClasse(lista, "TnRuvDMeSocialIsentas", kFatosIsentas, executar, rodando))
-    a->SetVerificaSelecao("CodigoEmpresa").SetClassAreaTrabalho(kAreaTrabalhoDMeSocialIsentas);
-}
 
 void TnRuvDMeSocialIsentas::nClientDataSetBeforePost() {
   TnDMDaEmpresa::nClientDataSetBeforePost();

@@ -11,7 +11,6 @@ using namespace fw;
 
 class TnRuvDMeSocialIsentas : public TnDMDaEmpresa {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   void nClientDataSetBeforePost() override;
 };
 

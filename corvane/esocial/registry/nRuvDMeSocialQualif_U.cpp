@@ -87,13 +87,12 @@ std::string TnDMResultadoQualif::CorDaLinha(int linha) const {
 
 void TnRuvDMeSocialQualif::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                             const TnModulos& rodando) {
-  MenuSoComEsocialOcultos(AdicionarActionDaClasse(lista, NomeDoTipo<TnRuvDMeSocialQualif>(), kFatosQualif, executar, rodando));
+  MenuSoComEsocialOcultos(AdicionarActionDe<TnRuvDMeSocialQualif>(lista, kFatosQualif, executar, rodando));
 }
 
 void TnRuvDMeSocialQualifTerc::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                                 const TnModulos& rodando) {
-  MenuSoComEsocialOcultos(
-      AdicionarActionDaClasse(lista, NomeDoTipo<TnRuvDMeSocialQualifTerc>(), kFatosQualifTerc, executar, rodando));
+  MenuSoComEsocialOcultos(AdicionarActionDe<TnRuvDMeSocialQualifTerc>(lista, kFatosQualifTerc, executar, rodando));
 }
 
 std::optional<std::string> TnRuvDMeSocialQualif::CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) {

@@ -32,7 +32,9 @@ constexpr TnFatosClasse kFatosConsultaFGTS{.categoria = menu::kConsultasGerais,
                                            .caption = "Consulta FGTS Por Trabalhador",
                                            .ordem = 80,
                                            .imageIndex = 397,
-                                           .criarMenu = false};
+                                           .criarMenu = false,
+                                           .areaTrabalho = kAreaTrabalhoConsultaFGTSTrabalhador,
+                                           .areaTrabalhoNaNuvem = false};
 
 struct TnColuna {
   const char* nome;
@@ -148,12 +150,6 @@ TRecListaFuncionarios MontarListasFuncionarios(const std::vector<TnLinhaFGTS>& r
       if (!ValorDe(l, "DATADEM").EhNulo()) demitidos.insert(Int(l, "CODIGOFUNCCONTR"));
     }
   return {Juntar(demitidos), Juntar(geral)};
-}
-
-void TnRuvDPConsultaFGTSTrabalhador::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                      const TnModulos& rodando) {
-  TnAction* a = AdicionarActionDaClasse(lista, "TnRuvDPConsultaFGTSTrabalhador", kFatosConsultaFGTS, executar, rodando);
-  if (a && !EhCloud()) a->SetClassAreaTrabalho(kAreaTrabalhoConsultaFGTSTrabalhador);
 }
 
 void TnRuvDPConsultaFGTSTrabalhador::DataModuleCreate() {

@@ -47,8 +47,6 @@ TRecListaFuncionarios MontarListasFuncionarios(const std::vector<TnLinhaFGTS>& r
 
 class TnRuvDPConsultaFGTSTrabalhador : public TnDMPowerParamcxTab {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
   void DataModuleCreate() override;
   void CriarParametros() override;
   void AntesConfigurar() override;

@@ -219,8 +219,8 @@ void DefinirFabricaPaginaQualif(TnFabricaPaginaQualif fabrica) { FabricaPagina()
 
 void TnRuvDPQualificacaoCadastral::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                                     const TnModulos& rodando) {
-  MenuSoComEsocialOcultos(AdicionarActionDaClasse(lista, NomeDoTipo<TnRuvDPQualificacaoCadastral>(),
-                                                  kFatosQualificacaoCadastral, executar, rodando));
+  MenuSoComEsocialOcultos(
+      AdicionarActionDe<TnRuvDPQualificacaoCadastral>(lista, kFatosQualificacaoCadastral, executar, rodando));
 }
 
 void TnRuvDPQualificacaoCadastral::CriarParametros() {

@@ -35,7 +35,8 @@ constexpr int kNenhumPeriodoExcluido = 0;
 constexpr TnFatosClasse kFatosFecharPeriodico{.categoria = menu::kCalculoFolha,
                                               .caption = kCaptionFecharPeriodicoSemMovimento,
                                               .ordem = 26,
-                                              .imageIndex = 250};
+                                              .imageIndex = 250,
+                                              .areaTrabalho = kAreaTrabalho};
 
 void AtualizarConfiguracoes() { eSocialRuv().AtualizarEmpresas(kAmbienteTodasEmpresas, 0, kUltimaEmpresa); }
 
@@ -57,10 +58,8 @@ bool MenuFecharPeriodicosLigado() {
 void TnruvDPFecharPeriodicoSemMovimento::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                                           const TnModulos& rodando) {
   TnAction* a =
-      AdicionarActionDaClasse(lista, "TnruvDPFecharPeriodicoSemMovimento", kFatosFecharPeriodico, executar, rodando);
-  if (!a) return;
-  a->SetClassAreaTrabalho(kAreaTrabalho);
-  if (!MenuFecharPeriodicosLigado()) a->SetCriarMenu(false);
+      AdicionarActionDe<TnruvDPFecharPeriodicoSemMovimento>(lista, kFatosFecharPeriodico, executar, rodando);
+  if (a && !MenuFecharPeriodicosLigado()) a->SetCriarMenu(false);
 }
 
 void TnruvDPFecharPeriodicoSemMovimento::DataModuleCreate() {

@@ -31,8 +31,7 @@ constexpr TnFatosClasse kFatosConsultaFPASImposto = ConsultaDe(
 
 void TnRuvDMFPASImposto::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                           const TnModulos& rodando) {
-  AjustarDireitoCalculoPatronal(
-      AdicionarActionDaClasse(lista, "TnRuvDMFPASImposto", kFatosFPASImposto, executar, rodando));
+  AjustarDireitoCalculoPatronal(AdicionarActionDe<TnRuvDMFPASImposto>(lista, kFatosFPASImposto, executar, rodando));
 }
 
 void TnRuvDMFPASImposto::nClientDataSetBeforePost() {

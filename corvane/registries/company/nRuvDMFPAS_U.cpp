@@ -31,7 +31,7 @@ void AjustarDireitoCalculoPatronal(TnAction* acao) {
 }
 
 void TnRuvDMFPAS::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando) {
-  AjustarDireitoCalculoPatronal(AdicionarActionDaClasse(lista, "TnRuvDMFPAS", kFatosFPAS, executar, rodando));
+  AjustarDireitoCalculoPatronal(AdicionarActionDe<TnRuvDMFPAS>(lista, kFatosFPAS, executar, rodando));
 }
 
 void TnRuvDMFPAS::DataModuleCreate() {

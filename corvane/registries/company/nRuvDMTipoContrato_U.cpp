@@ -104,13 +104,25 @@ void TnRuvDMTipoContrato::NormalizarDoisDigitos(TnField& campo) {
 
 void TnRuvDMTipoContrato::ConfigurarAutoValor(TnField* campo) {
   TnDMClientDataSet::ConfigurarAutoValor(campo);
-  TnClientDataSet& ds = nClientDataSet();
-  if (!ds.EmEdicao()) return;
+  if (!nClientDataSet().EmEdicao()) return;
+  LimparSemDireito();
+  PreencherPadroes();
+}
+
+// No vacation entitlement without a kind that gives one; no FGTS rates
+// without the FGTS.
+void TnRuvDMTipoContrato::LimparSemDireito() {
+  const TnClientDataSet& ds = nClientDataSet();
   if (!TemDireitoFerias(ds.FieldByName("TIPOCONTR").ComoString())) EdClearField("CODIGODIRFERIAS");
   if (ds.FieldByName("CALCULAFGTS").ComoString() == "0") {
     EdClearField("PERCFGTS");
     EdClearField("PERCADICFGTS");
   }
+}
+
+// What a new type starts with where nothing was typed.
+void TnRuvDMTipoContrato::PreencherPadroes() {
+  TnClientDataSet& ds = nClientDataSet();
   PreencherSeNulo(ds.FieldByName("CATEGESOCIAL"), TnValor(static_cast<std::int16_t>(kCategESocialPadrao)));
   PreencherSeNulo(ds.FieldByName("TIPOCONTR"), TnValor(kTipoContrPadrao));
   PreencherSeNulo(ds.FieldByName("CATEGORIA"), TnValor(kCategoriaPadrao));

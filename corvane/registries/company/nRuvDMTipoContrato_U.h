@@ -45,6 +45,8 @@ class TnRuvDMTipoContrato : public TnDMClientDataSet {
 
  private:
   void NormalizarDoisDigitos(TnField& campo);
+  void LimparSemDireito();
+  void PreencherPadroes();
   void ChecarDireitoFerias();
   void ConfirmarCategoriaDescontinuada();
   void ChecarVinculo();

@@ -18,14 +18,18 @@ namespace {
 class RuvDMTipoContratoTeste : public teste::TnTesteCargosContratos {
  protected:
   TnRuvDMTipoContrato& Tipos() { return Abrir<TnRuvDMTipoContrato>("TnRuvDMTipoContrato"); }
-  // A new type with what the defaults leave open filled.
-  static void NovoTipo(TnClientDataSet& ds, const char* descricao) {
-    ds.Append();
-    ds.FieldByName("DESCRTIPOCONTR").DefinirValor(std::string(descricao));
-    ds.FieldByName("CODIGOTABINSS").DefinirValor(1);
-    ds.FieldByName("PROPORCCALCULO13DIA").DefinirValor(std::string("0"));
-    ds.FieldByName("PROPORCCALCULOFERIASDIA").DefinirValor(std::string("0"));
-    ds.FieldByName("VINCULO").DefinirValor(1);
+  // Types each value as a person does, in order, on the row being edited.
+  static void Digitando(TnDMClientDataSet& dm, const TnParesCampo& campos) {
+    for (const auto& [campo, texto] : campos) DigitarCampo(dm, campo, texto);
+  }
+  // A new type with what the defaults leave open typed in.
+  static void NovoTipo(TnRuvDMTipoContrato& dm, const char* descricao) {
+    dm.nClientDataSet().Append();
+    Digitando(dm, {{"DESCRTIPOCONTR", descricao},
+                   {"CODIGOTABINSS", "1"},
+                   {"PROPORCCALCULO13DIA", "0"},
+                   {"PROPORCCALCULOFERIASDIA", "0"},
+                   {"VINCULO", "1"}});
   }
 };
 
@@ -44,25 +48,28 @@ TEST_P(RuvDMTipoContratoTeste, NovoTipoTemTipoECategoriaDeDoisDigitos) {
   ds.Cancel();
 
   // A kind or category typed with one digit is stored with its zero.
-  NovoTipo(ds, "Diretor");
-  ds.FieldByName("TIPOCONTR").DefinirValor(std::string("4"));
-  ds.FieldByName("CATEGORIA").DefinirTexto("5");
+  NovoTipo(dm, "Diretor");
+  Digitando(dm, {{"TIPOCONTR", "4"}, {"CATEGORIA", "5"}});
   EXPECT_EQ(ds.FieldByName("TIPOCONTR").ComoString(), "04");
   ds.Post();
   dm.Gravar();
   EXPECT_EQ(Linhas("SELECT TIPOCONTR, CATEGORIA FROM TIPOCONTRATO"), "04,05;");
   // A kind outside the list is refused.
-  NovoTipo(ds, "Inválido");
-  ds.FieldByName("TIPOCONTR").DefinirValor(std::string("13"));
-  EXPECT_THROW(ds.Post(), EnField);
+  NovoTipo(dm, "Inválido");
+  EXPECT_THROW(
+      {
+        DigitarCampo(dm, "TIPOCONTR", "13");
+        ds.Post();
+      },
+      EnField);
   dm.Cancelar();
 }
 
 TEST_P(RuvDMTipoContratoTeste, DireitoDeFeriasEFGTSSeguemOTipoEOFGTS) {
   TnRuvDMTipoContrato& dm = Tipos();
   auto& ds = dm.nClientDataSet();
-  NovoTipo(ds, "Empregado");
-  ds.FieldByName("TIPOCONTR").DefinirValor(std::string("02"));
+  NovoTipo(dm, "Empregado");
+  DigitarCampo(dm, "TIPOCONTR", "02");
   try {
     ds.Post();
     ADD_FAILURE() << "saved without vacation entitlement";
@@ -70,18 +77,14 @@ TEST_P(RuvDMTipoContratoTeste, DireitoDeFeriasEFGTSSeguemOTipoEOFGTS) {
     EXPECT_EQ(e.NomeCampo(), "CODIGODIRFERIAS");
     EXPECT_STREQ(e.what(), kMsgDireitoFeriasInvalido);
   }
-  ds.FieldByName("CODIGODIRFERIAS").DefinirValor(1);
-  ds.FieldByName("CALCULAFGTS").DefinirValor(std::string("1"));
-  ds.FieldByName("PERCFGTS").DefinirValor(TnDecimal::DeTexto("8"));
-  ds.FieldByName("PERCADICFGTS").DefinirValor(TnDecimal::DeTexto("0.5"));
+  Digitando(dm, {{"CODIGODIRFERIAS", "1"}, {"CALCULAFGTS", "1"}, {"PERCFGTS", "8"}, {"PERCADICFGTS", "0,5"}});
   EXPECT_TRUE(dm.EstadoCampo("PERCFGTS").enabled);
-  ds.FieldByName("CALCULAFGTS").DefinirValor(std::string("0"));  // rates go with the FGTS
+  DigitarCampo(dm, "CALCULAFGTS", "0");  // rates go with the FGTS
   EXPECT_TRUE(ds.FieldByName("PERCFGTS").EhNulo());
   EXPECT_TRUE(ds.FieldByName("PERCADICFGTS").EhNulo());
   // Director and cooperative kinds keep no entitlement, and it is not asked.
   for (const char* tipo : {"04", "09"}) {
-    ds.FieldByName("CODIGODIRFERIAS").DefinirValor(1);
-    ds.FieldByName("TIPOCONTR").DefinirValor(std::string(tipo));
+    Digitando(dm, {{"TIPOCONTR", "02"}, {"CODIGODIRFERIAS", "1"}, {"TIPOCONTR", tipo}});
     EXPECT_TRUE(ds.FieldByName("CODIGODIRFERIAS").EhNulo()) << tipo;
   }
   EXPECT_NO_THROW(ds.Post());
@@ -112,10 +115,10 @@ TEST_P(RuvDMTipoContratoTeste, CategoriaDescontinuadaPerguntaEVinculoDeveCasar) 
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.categoria);
     auto& roteiro = Responder(c.resposta ? std::vector<std::string>{c.resposta} : std::vector<std::string>{});
-    NovoTipo(ds, "Tipo");
-    ds.FieldByName("TIPOCONTR").DefinirValor(std::string("04"));
-    ds.FieldByName("CATEGESOCIAL").DefinirValor(c.categoria);
-    ds.FieldByName("VINCULO").DefinirValor(c.vinculo);
+    NovoTipo(dm, "Tipo");
+    Digitando(dm, {{"TIPOCONTR", "04"},
+                   {"CATEGESOCIAL", std::to_string(c.categoria)},
+                   {"VINCULO", std::to_string(c.vinculo)}});
     std::string resultado;
     try {
       ds.Post();
@@ -148,8 +151,7 @@ TEST_P(RuvDMTipoContratoTeste, SalvarRenovaOCursorDosTiposEmTodosOsContextos) {
   }
   TnRuvDMTipoContrato& dm = Tipos();
   auto& ds = dm.nClientDataSet();
-  ds.Edit();
-  ds.FieldByName("DESCRTIPOCONTR").DefinirValor(std::string("Novo"));
+  DigitarCampo(dm, "DESCRTIPOCONTR", "Novo");
   ds.Post();
   dm.Gravar();
   EXPECT_FALSE(TemSingletonCursorTipoContrato());
@@ -179,11 +181,8 @@ TEST_P(RuvDMTipoContratoTeste, TipoPorEmpresaSoDeEmpresaValidaETipoExistente) {
   const Caso casos[] = {{0, 1, "CODIGOEMPRESA"}, {10000, 1, "CODIGOEMPRESA"}, {1, 5, "CODIGOTIPOCONTR"}, {1, 1, ""}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.empresa) + "/" + std::to_string(c.tipo));
-    ds.Append();
-    ds.FieldByName("CODIGOEMPRESA").DefinirValor(c.empresa);
-    ds.FieldByName("CODIGOTIPOCONTR").DefinirValor(c.tipo);
     try {
-      ds.Post();
+      Digitar(dm, {{"CODIGOEMPRESA", std::to_string(c.empresa)}, {"CODIGOTIPOCONTR", std::to_string(c.tipo)}});
       EXPECT_STREQ(c.campo, "");
     } catch (const EnField& e) {
       EXPECT_EQ(e.NomeCampo(), c.campo);

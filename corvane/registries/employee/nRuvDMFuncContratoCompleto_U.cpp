@@ -60,11 +60,6 @@ bool EhCampoFuncContratoCompleto(const TnField* campo, const char* nome) { retur
 
 const TnFatosClasse& FatosFuncContratoCompleto() { return kFatosFuncContratoCompleto; }
 
-void TnRuvDMFuncContratoCompleto::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                   const TnModulos& rodando) {
-  AdicionarActionDaClasse(lista, kClasseFuncContratoCompleto, kFatosFuncContratoCompleto, executar, rodando);
-}
-
 // ---------------------------------------------------------------- pages
 
 void TnRuvDMFuncContratoCompleto::ConfigurarTabela() {

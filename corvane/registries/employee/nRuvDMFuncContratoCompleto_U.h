@@ -24,8 +24,6 @@ inline constexpr std::int16_t kTipoAlteracaoRetificacaoCadastral = 4;
 class TnRuvDMFuncContratoCompleto : public TnRuvDMFuncContrato {
  public:
   TnRuvDMFuncContratoCompleto() { ehCadastroCompleto_ = true; }
-  // A detail action: no menu item, the retification's right.
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
 
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;

@@ -146,7 +146,7 @@ TEST_P(RuvDMFuncContratoCompletoTeste, AcaoESocialOcultaNaRetificacao) {
 
 TEST_P(RuvDMFuncContratoCompletoTeste, AcaoDeDetalheSemItemDeMenu) {
   TnActionList lista;
-  TnRuvDMFuncContratoCompleto::GerarPrincAction(lista, {}, ModulosRodando());
+  nFindClass("TnRuvDMFuncContratoCompleto")->GerarPrincAction(lista, {}, ModulosRodando());
   const TnAction* a = lista.FindAction("actTnRuvDMFuncContratoCompleto");
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->Categoria(), "02 Funcionários\\010 Cadastros");

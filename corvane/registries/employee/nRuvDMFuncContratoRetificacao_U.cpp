@@ -146,7 +146,12 @@ void TnRuvDMFuncContratoRetificacao::DepoisConfigurar() {
                      BuscarDadosRFB(nClientDataSet());
                    }});
   for (const TnRelatorioFicha& r : kRelatorios) CriarAcaoImprimir(*this, r.nome, r.acao, r.caption);
-  EventosDefinicao("NOMEFUNC").DefIntButtonClick += [this](TnField&) { CopiarSocioOuFuncionario(); };
+}
+
+// NOMEFUNC's button copies a partner's or another worker's person.
+void TnRuvDMFuncContratoRetificacao::nClientDataSetDefIntButtonClick(TnField& campo) {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetDefIntButtonClick(campo);
+  if (campo.Nome() == "NOMEFUNC") CopiarSocioOuFuncionario();
 }
 
 void TnRuvDMFuncContratoRetificacao::nClientDataSetBeforeInsert() {

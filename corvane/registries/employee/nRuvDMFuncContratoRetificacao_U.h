@@ -39,6 +39,7 @@ class TnRuvDMFuncContratoRetificacao : public TnDMClientDataSetRescisaoeSocial {
   void ConfigurarCampo(TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetDefIntButtonClick(TnField& campo) override;
   bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
   void nClientDataSetChange(TnField& campo) override;
   void nClientDataSetBeforeInsert() override;

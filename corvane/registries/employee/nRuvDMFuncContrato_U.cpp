@@ -65,7 +65,8 @@ constexpr TnFatosClasse kFatosFuncContrato{.categoria = menu::kFuncionariosCadas
                                            .imageIndex = 19,
                                            .tabela = "FUNCCONTRATO",
                                            .sql = "SELECT T.* FROM FUNCCONTRATO T ORDER BY T.CODIGOEMPRESA, "
-                                                  "T.CODIGOFUNCCONTR"};
+                                                  "T.CODIGOFUNCCONTR",
+                                           .shortCut = "Ctrl+Shift+U"};
 constexpr TnFatosClasse kFatosConsultaFuncContrato = ConsultaDe(
     kFatosFuncContrato,
     {.sql = "SELECT T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, P.NOMEFUNC, P.CPFFUNC, T.MATRICULAESOCIAL, T.DATAADM, "
@@ -79,7 +80,8 @@ constexpr TnFatosClasse kFatosFuncContratoDet{.categoria = menu::kFuncionariosCa
                                               .direitoDe = "TnRuvDMFuncContratoRetificacao",
                                               .imageIndex = 19,
                                               .tabela = kFatosFuncContrato.tabela,
-                                              .sql = kFatosFuncContrato.sql};
+                                              .sql = kFatosFuncContrato.sql,
+                                              .shortCut = "Ctrl+Shift+U"};
 
 // A new row's defaults, each given only to an empty field, in this order.
 struct TnPadrao {
@@ -101,7 +103,6 @@ constexpr std::int16_t kOrigemImportado = 3;
 
 bool EhCampoFuncContrato(const TnField* campo, const char* nome) { return campo == nullptr || IguaisSemCaixa(campo->Nome(), nome); }
 
-
 std::int64_t ProximoCodigoContrato(TnDMConexao& conexao, const TnValor& empresa) {
   TnParametros p;
   p.Adicionar("CODIGOEMPRESA", empresa);
@@ -112,18 +113,6 @@ std::int64_t ProximoCodigoContrato(TnDMConexao& conexao, const TnValor& empresa)
 }  // namespace
 
 // ---------------------------------------------------------------- menu
-
-void TnRuvDMFuncContrato::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                           const TnModulos& rodando) {
-  if (TnAction* action = AdicionarActionDaClasse(lista, kClasse, kFatosFuncContrato, executar, rodando))
-    action->SetShortCut("Ctrl+Shift+U");
-}
-
-void TnRuvDMFuncContratoDet::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                              const TnModulos& rodando) {
-  if (TnAction* action = AdicionarActionDaClasse(lista, "TnRuvDMFuncContratoDet", kFatosFuncContratoDet, executar, rodando))
-    action->SetShortCut("Ctrl+Shift+U");
-}
 
 // ---------------------------------------------------------------- displays
 

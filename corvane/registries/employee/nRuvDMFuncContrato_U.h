@@ -139,9 +139,6 @@ std::string DadosContratoAjax(std::string_view argumentosJSON);
 // only on the row are the FUNCCONTRATO entries of schema/contrato.tbl.
 class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
  public:
-  // The menu item, with its shortcut.
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void DataModuleCreate() override;
   void AntesConfigurar() override;
@@ -238,7 +235,6 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
 // detail of the person: the registry itself, its right the retification's.
 class TnRuvDMFuncContratoDet : public TnRuvDMFuncContrato {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
 };
 
 // The lookup twin: the company's contracts with the person's name and CPF.

@@ -1051,7 +1051,7 @@ TEST_P(RuvDMFuncContratoTeste, TiposDeContratoDaEmpresaNaConsulta) {
 
 TEST_P(RuvDMFuncContratoTeste, AcaoDoMenuComAtalho) {
   TnActionList lista;
-  TnRuvDMFuncContrato::GerarPrincAction(lista, {}, ModulosRodando());
+  nFindClass("TnRuvDMFuncContrato")->GerarPrincAction(lista, {}, ModulosRodando());
   const TnAction* action = lista.FindAction("actTnRuvDMFuncContrato");
   ASSERT_NE(action, nullptr);
   EXPECT_EQ(action->Categoria(), "02 Funcionários\\010 Cadastros");
@@ -1062,7 +1062,7 @@ TEST_P(RuvDMFuncContratoTeste, AcaoDoMenuComAtalho) {
 
   // The retification's detail: the same shortcut, no menu item, the retification's right.
   TnActionList detalhe;
-  TnRuvDMFuncContratoDet::GerarPrincAction(detalhe, {}, ModulosRodando());
+  nFindClass("TnRuvDMFuncContratoDet")->GerarPrincAction(detalhe, {}, ModulosRodando());
   const TnAction* det = detalhe.FindAction("actTnRuvDMFuncContratoDet");
   ASSERT_NE(det, nullptr);
   EXPECT_EQ(det->ShortCut(), "Ctrl+Shift+U");

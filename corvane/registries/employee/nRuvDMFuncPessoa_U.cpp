@@ -104,7 +104,6 @@ void TnRuvDMFuncPessoa::DepoisConfigurar() {
     CriarToolButton(lista, "ConsultarCEP", "Consultar CEP",
                     {.onExecute = [this](TnAction&) { ConsultarCEP(); }});
   }
-  EventosDefinicao("NOMEFUNC").DefIntButtonClick += [this](TnField&) { CopiarSocioOuFuncionario(); };
   if (!Importacao()) ConfigurarCamposNacionalidade();
   statusEsocial_ = std::make_unique<TneSocialLabelStatus>(*this, "NOMESOCIAL", [this] { return RetificarAlteracao(); });
 }
@@ -389,6 +388,12 @@ void TnRuvDMFuncPessoa::nClientDataSetDefIntExit(TnField& campo) {
     if (!Importacao()) ConfigurarCamposConselho();
     ChecarConfigurarAutoValor(campo);
   }
+}
+
+// NOMEFUNC's button copies a partner's or another worker's person.
+void TnRuvDMFuncPessoa::nClientDataSetDefIntButtonClick(TnField& campo) {
+  TnDMClientDataSetRescisao::nClientDataSetDefIntButtonClick(campo);
+  if (EhCampoDMFuncPessoa(&campo, "NOMEFUNC")) CopiarSocioOuFuncionario();
 }
 
 // ---------------------------------------------------------------- retify option

@@ -67,6 +67,7 @@ class TnRuvDMFuncPessoa : public TnDMClientDataSetRescisao {
   void nClientDataSetAfterCancel() override;
   void nClientDataSetChange(TnField& campo) override;
   void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetDefIntButtonClick(TnField& campo) override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
   void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
 

@@ -652,7 +652,9 @@ void TnDMClientDataSet::SairCampo(std::string_view campo) {
   EventosDefinicao(campo).DefIntExit(f);
 }
 void TnDMClientDataSet::ClicarBotaoCampo(std::string_view campo) {
-  EventosDefinicao(campo).DefIntButtonClick(cds_.FieldByName(campo));
+  TnField& f = cds_.FieldByName(campo);
+  nClientDataSetDefIntButtonClick(f);
+  EventosDefinicao(campo).DefIntButtonClick(f);
 }
 
 // Re-evaluates the slots of the fields that read `mudou` (all, when null).

@@ -29,7 +29,9 @@
 //              (a failed post; the action is the framework's to decide)
 //   field      Change(field) after the framework's expressions ran,
 //              DefIntEnter / DefIntExit(field) as the person enters and
-//              leaves it, SetText(field, text) -> true when the module typed it
+//              leaves it, DefIntButtonClick(field) as the person presses its
+//              button (the ellipsis of a lookup or a picker),
+//              SetText(field, text) -> true when the module typed it
 //   provider   BeforeUpdateRecord(delta, kind, applied) and
 //              AfterUpdateRecord(delta, kind), for each delta row written
 // The first open happens during DataModuleCreate, before the hooks are
@@ -238,6 +240,7 @@ class TnDMClientDataSet : public TnDM {
   virtual void nClientDataSetChange(TnField& campo) { (void)campo; }
   virtual void nClientDataSetDefIntEnter(TnField& campo) { (void)campo; }
   virtual void nClientDataSetDefIntExit(TnField& campo) { (void)campo; }
+  virtual void nClientDataSetDefIntButtonClick(TnField& campo) { (void)campo; }
   // True when the module set the field from the text itself.
   virtual bool nClientDataSetSetText(TnField& campo, std::string_view texto) {
     (void)campo;

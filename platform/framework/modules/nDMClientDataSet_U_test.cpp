@@ -95,6 +95,10 @@ class TstDMCargoBase : public TnDMClientDataSet {
     TnDMClientDataSet::ValidarDado();
     Passo("base.ValidarDado");
   }
+  void nClientDataSetDefIntButtonClick(TnField& campo) override {
+    TnDMClientDataSet::nClientDataSetDefIntButtonClick(campo);
+    Passo("base.botao:" + campo.Nome());
+  }
 };
 
 class TstDMCargo : public TstDMCargoBase {
@@ -117,6 +121,10 @@ class TstDMCargo : public TstDMCargoBase {
   void ConfigurarTabela() override {
     TstDMCargoBase::ConfigurarTabela();
     Passo("ConfigurarTabela");
+  }
+  void nClientDataSetDefIntButtonClick(TnField& campo) override {
+    TstDMCargoBase::nClientDataSetDefIntButtonClick(campo);
+    if (campo.Nome() == "NOMECARGO") Passo("botao:NOMECARGO");
   }
   void ValidarDado() override {
     TstDMCargoBase::ValidarDado();
@@ -278,6 +286,18 @@ TEST_P(DMClientDataSetTeste, EventosDaDefinicaoDoCampo) {
   dm.nClientDataSet().Cancel();
   EXPECT_EQ(vistos, (std::vector<std::string>{"enter:NOMECARGO", "change:Analista Sênior", "exit"}));
   EXPECT_THROW(dm.EventosDefinicao("NAOEXISTE"), EDatabaseError);
+}
+
+// A field's button runs the module's hook, its base first, before the
+// listeners of the definition's event.
+TEST_P(DMClientDataSetTeste, BotaoDoCampoChamaOGanchoAntesDosOuvintes) {
+  TstDMCargo& dm = Cargo();
+  dm.EventosDefinicao("NOMECARGO").DefIntButtonClick += [&](TnField& f) { passos.push_back("ouvinte:" + f.Nome()); };
+  passos.clear();
+  dm.ClicarBotaoCampo("NOMECARGO");
+  dm.ClicarBotaoCampo("SITUACAO");
+  EXPECT_EQ(passos, (std::vector<std::string>{"base.botao:NOMECARGO", "botao:NOMECARGO", "ouvinte:NOMECARGO",
+                                              "base.botao:SITUACAO"}));
 }
 
 TEST_P(DMClientDataSetTeste, SelecaoDefinicoesEValoresAutomaticos) {

@@ -25,6 +25,10 @@ TnAction* AdicionarActionDaClasse(TnActionList& lista, std::string_view classe, 
                     .SetCriarHTTP(fatos.web && fatos.criarMenu)
                     .SetClasseDM(std::string(classe))
                     .SetOnExecute(executar);
+  if (!fatos.areaTrabalho.empty() && (fatos.areaTrabalhoNaNuvem || !EhCloud()))
+    a.SetClassAreaTrabalho(std::string(fatos.areaTrabalho));
+  if (!fatos.verificaSelecao.empty()) a.SetVerificaSelecao(std::string(fatos.verificaSelecao));
+  if (fatos.direitoPadrao != 0) a.SetDireitoPadrao(fatos.direitoPadrao);
   AplicarDireitoDaClasse(a, fatos);
   // A detail opens from its master's screen, never from a menu.
   if (fatos.direito == TnDireitoClasse::EmprestadoDe) a.SetSemMenu(true).SetCriarMenu(false);

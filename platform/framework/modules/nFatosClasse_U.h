@@ -2,7 +2,8 @@
 // The facts the host reads of a registered class, given to its metaclass as
 // data: the menu item of its main action (category, caption, order, image),
 // how its right is checked, the product module and mode it needs, its kind
-// and the table and statement it edits. The class name is written once, in
+// the table and statement it edits, and what its action carries: the work
+// area it opens in, the selection it needs filled, its default right. The class name is written once, in
 // the class itself: the metaclass takes it from the type (NomeDoTipo) and the
 // main action is "act" + that name.
 //
@@ -59,6 +60,12 @@ struct TnFatosClasse {
   std::string_view shortCut = {};  // "Ctrl+Shift+E"
   bool separador = false;          // a separator before its menu item
   bool criarMenu = true;           // false: the action exists (rights, by name) but no menu shows it
+  // The work area its action opens in (the class of a TnDMPowerParamAreaTrabalho);
+  // empty: none. areaTrabalhoNaNuvem = false: none in the cloud host either.
+  std::string_view areaTrabalho = {};
+  bool areaTrabalhoNaNuvem = true;
+  std::string_view verificaSelecao = {};  // the selection names its action needs filled, ";"-joined
+  int direitoPadrao = 0;                  // the right a new user is given on its action; 0: none
 
   // A main action at all: a caption in a category, or a borrowed right.
   constexpr bool TemAction() const {
@@ -95,6 +102,17 @@ void AplicarDireitoDaClasse(TnAction& action, const TnFatosClasse& fatos);
 TnAction* AdicionarActionDaClasse(TnActionList& lista, std::string_view classe, const TnFatosClasse& fatos,
                                   const TnExecutarAction& executar, const TnModulos& rodando);
 
+// The main action of class T from its facts, its name written once, in T:
+// for a class whose static GerarPrincAction adds to what the facts say
+// (a condition of the host's options) or adds other actions beside it.
+//   static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando) {
+//     TnAction* acao = AdicionarActionDe<TnRuvDMX>(lista, kFatosX, executar, rodando);
+//     if (acao && !ModosHostAtual().opcoes.usoInterno) acao->SetCriarMenu(false);
+//   }
+template <class T>
+TnAction* AdicionarActionDe(TnActionList& lista, const TnFatosClasse& fatos, const TnExecutarAction& executar,
+                            const TnModulos& rodando);
+
 // The unqualified name of a type as the compiler spells it
 // ("fw::TnRuvDMCargo" -> "TnRuvDMCargo").
 template <class T>
@@ -105,6 +123,12 @@ constexpr std::string_view NomeDoTipo() {
   constexpr std::string_view qualificado = resto.substr(0, resto.find_first_of(";]"));
   constexpr std::size_t separador = qualificado.rfind("::");
   return separador == std::string_view::npos ? qualificado : qualificado.substr(separador + 2);
+}
+
+template <class T>
+TnAction* AdicionarActionDe(TnActionList& lista, const TnFatosClasse& fatos, const TnExecutarAction& executar,
+                            const TnModulos& rodando) {
+  return AdicionarActionDaClasse(lista, NomeDoTipo<T>(), fatos, executar, rodando);
 }
 
 }  // namespace fw

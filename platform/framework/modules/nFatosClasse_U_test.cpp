@@ -59,6 +59,37 @@ TEST(FatosClasseTest, UmaActionForaDaListaTomaOMesmoDireito) {
   EXPECT_FALSE((TnFatosClasse{.categoria = kCategoria, .caption = "Outro"}).EmprestaDireito());
 }
 
+// What the action carries beside its menu item: the work area it opens in,
+// the selection it needs and the right a new user is given; the typed helper
+// names the action after the type.
+struct TnTstComArea {};
+TEST(FatosClasseTest, AActionLevaAreaSelecaoEDireitoPadrao) {
+  constexpr TnFatosClasse kFatos{.categoria = kCategoria,
+                                 .caption = "Com área",
+                                 .areaTrabalho = "TnTstAreaTrabalho",
+                                 .verificaSelecao = "CodigoEmpresa;CodigoPerCalculo",
+                                 .direitoPadrao = 56};
+  TnActionList lista;
+  TnAction* a = AdicionarActionDe<TnTstComArea>(lista, kFatos, {}, {kModuloFolha});
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Nome(), "actTnTstComArea");
+  EXPECT_EQ(a->ClassAreaTrabalho(), "TnTstAreaTrabalho");
+  EXPECT_EQ(a->VerificaSelecao(), "CodigoEmpresa;CodigoPerCalculo");
+  EXPECT_EQ(a->DireitoPadrao(), "56");
+  // Off the cloud host, a work area kept from the cloud still opens.
+  TnFatosClasse semNuvem = kFatos;
+  semNuvem.areaTrabalhoNaNuvem = false;
+  TnActionList outra;
+  EXPECT_EQ(AdicionarActionDaClasse(outra, "TnTstSemNuvem", semNuvem, {}, {kModuloFolha})->ClassAreaTrabalho(),
+            "TnTstAreaTrabalho");
+  TnActionList nenhuma;
+  TnAction* b = AdicionarActionDaClasse(nenhuma, "TnTstSemArea", {.categoria = kCategoria, .caption = "Sem"}, {},
+                                        {kModuloFolha});
+  EXPECT_EQ(b->ClassAreaTrabalho(), "");
+  EXPECT_EQ(b->VerificaSelecao(), "");
+  EXPECT_EQ(b->DireitoPadrao(), "");
+}
+
 }  // namespace
 }  // namespace nFatosClasse_U_test
 }  // namespace fw

@@ -43,17 +43,13 @@ constexpr TnFatosClasse kFatosConsultaCFGPrevPrivada =
 #undef COLUNAS_CFGPREVPRIVADA
 }  // namespace
 
-TnAction* AdicionarActionPlanoPrevidencia(TnActionList& lista, std::string_view classe, const TnFatosClasse& fatos,
-                                          const TnExecutarAction& executar, const TnModulos& rodando) {
-  TnAction* acao = AdicionarActionDaClasse(lista, classe, fatos, executar, rodando);
+void MenuSoComPrevidenciaOcultos(TnAction* acao) {
   if (acao && !ModosHostAtual().opcoes.habilitaPrevidenciaComplementarOcultos) acao->SetCriarMenu(false);
-  return acao;
 }
 
 void TnRuvDMCFGPrevPrivada::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                              const TnModulos& rodando) {
-  AdicionarActionPlanoPrevidencia(lista, NomeDoTipo<TnRuvDMCFGPrevPrivada>(), kFatosCFGPrevPrivada, executar,
-                                  rodando);
+  MenuSoComPrevidenciaOcultos(AdicionarActionDe<TnRuvDMCFGPrevPrivada>(lista, kFatosCFGPrevPrivada, executar, rodando));
 }
 
 // ---------------------------------------------------------------- saving

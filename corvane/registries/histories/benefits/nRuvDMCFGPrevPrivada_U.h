@@ -27,10 +27,9 @@ namespace corvane {
 
 using namespace fw;
 
-// The class's main action from its facts, its menu entry only with the
-// installation's switch of the hidden complementary-pension entries.
-TnAction* AdicionarActionPlanoPrevidencia(TnActionList& lista, std::string_view classe, const TnFatosClasse& fatos,
-                                          const TnExecutarAction& executar, const TnModulos& rodando);
+// Keeps a class's main action (when there is one) out of the menu unless the
+// installation switches on the hidden complementary-pension entries.
+void MenuSoComPrevidenciaOcultos(TnAction* acao);
 
 class TnRuvDMCFGPrevPrivada : public TnDMDaEmpresa {
  public:

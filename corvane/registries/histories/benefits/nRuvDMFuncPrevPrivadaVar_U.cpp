@@ -29,8 +29,8 @@ constexpr TnFatosClasse kFatosConsultaFuncPrevPrivadaVar =
 
 void TnRuvDMFuncPrevPrivadaVar::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                                  const TnModulos& rodando) {
-  AdicionarActionPlanoPrevidencia(lista, NomeDoTipo<TnRuvDMFuncPrevPrivadaVar>(), kFatosFuncPrevPrivadaVar,
-                                  executar, rodando);
+  MenuSoComPrevidenciaOcultos(
+      AdicionarActionDe<TnRuvDMFuncPrevPrivadaVar>(lista, kFatosFuncPrevPrivadaVar, executar, rodando));
 }
 
 }  // namespace corvane

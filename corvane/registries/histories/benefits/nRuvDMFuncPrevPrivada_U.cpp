@@ -46,8 +46,8 @@ constexpr const char* kLigacaoContrato = "CODIGOEMPRESA;CODIGOFUNCCONTR";
 
 void TnRuvDMFuncPrevPrivada::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                               const TnModulos& rodando) {
-  AdicionarActionPlanoPrevidencia(lista, NomeDoTipo<TnRuvDMFuncPrevPrivada>(), kFatosFuncPrevPrivada, executar,
-                                  rodando);
+  MenuSoComPrevidenciaOcultos(
+      AdicionarActionDe<TnRuvDMFuncPrevPrivada>(lista, kFatosFuncPrevPrivada, executar, rodando));
 }
 
 // The history of the plan row's contract shows under it.

@@ -94,7 +94,7 @@ bool HabilitaOposicaoSindical() { return ModosHostAtual().opcoes.habilitaOposica
 
 void TnRuvDMOposicaoSindical::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                                const TnModulos& rodando) {
-  TnAction* acao = AdicionarActionDaClasse(lista, kClasseOposicaoSindical, kFatosOposicao, executar, rodando);
+  TnAction* acao = AdicionarActionDe<TnRuvDMOposicaoSindical>(lista, kFatosOposicao, executar, rodando);
   if (acao && !HabilitaOposicaoSindical()) acao->SetCriarMenu(false).SetControlaDireito(false);
 }
 
@@ -140,7 +140,7 @@ void TnRuvDMOposicaoSindical::nClientDataSetBeforePost() {
 
 void TnRuvDMOposicaoSindicalDet::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                                   const TnModulos& rodando) {
-  TnAction* acao = AdicionarActionDaClasse(lista, kClasseOposicaoSindicalDet, kFatosOposicaoDet, executar, rodando);
+  TnAction* acao = AdicionarActionDe<TnRuvDMOposicaoSindicalDet>(lista, kFatosOposicaoDet, executar, rodando);
   if (acao) acao->SetCriarHTTP(true);
 }
 

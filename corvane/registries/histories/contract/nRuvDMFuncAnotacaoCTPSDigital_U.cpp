@@ -14,8 +14,6 @@ using namespace fw;
 
 namespace {
 
-constexpr const char* kClasseFuncAnotacaoCTPSDigital = "TnRuvDMFuncAnotacaoCTPSDigital";
-
 constexpr TnFatosClasse kFatosAnotacao{.categoria = menu::kHistoricos,
                                        .caption = "Anotações CTPS Digital",
                                        .ordem = 11,
@@ -96,7 +94,7 @@ bool HabilitaCTPSDigital() { return ModosHostAtual().opcoes.habilitaCTPSDigital;
 
 void TnRuvDMFuncAnotacaoCTPSDigital::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                                       const TnModulos& rodando) {
-  TnAction* acao = AdicionarActionDaClasse(lista, kClasseFuncAnotacaoCTPSDigital, kFatosAnotacao, executar, rodando);
+  TnAction* acao = AdicionarActionDe<TnRuvDMFuncAnotacaoCTPSDigital>(lista, kFatosAnotacao, executar, rodando);
   if (acao && !HabilitaCTPSDigital()) acao->SetCriarMenu(false).SetControlaDireito(false);
 }
 
