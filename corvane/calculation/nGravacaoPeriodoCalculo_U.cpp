@@ -28,6 +28,7 @@
 #include "platform/payroll/debts/nRotinasDebito_U.h"
 #include "platform/payroll/rules/nSelecaoPeriodo_U.h"
 #include "platform/payroll/rules/nSingletonCursorPeriodoCalculo_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -59,9 +60,12 @@ constexpr const char* kTextoFuncionariosPeriodoAntes =
     "FUNCLOCAL FL ON FP.CODIGOEMPRESA = FL.CODIGOEMPRESA AND FP.CodigoFuncContr = FL.CodigoFuncContr JOIN "
     "FUNCCONTRATO F ON FP.CODIGOEMPRESA = F.CODIGOEMPRESA AND FP.CodigoFuncContr = F.CodigoFuncContr WHERE "
     "FP.CODIGOEMPRESA = :pCODIGOEMPRESA AND FP.CODIGOPERCALCULO = :pCODIGOPERCALCULO AND F.CODIGOTIPOCONTR ";
-constexpr const char* kTextoFuncionariosPeriodoDepois =
-    " AND FL.DATATRANSF = (SELECT MAX(DATATRANSF) FROM FUNCLOCAL FF WHERE FF.CODIGOEMPRESA = FL.CODIGOEMPRESA AND "
-    "FF.CodigoFuncContr = FL.CodigoFuncContr)";
+const std::string kTextoFuncionariosPeriodoDepois =
+    " AND " + CondicaoVigente({.tabela = "FUNCLOCAL",
+                               .coluna = "DATATRANSF",
+                               .linha = "FL",
+                               .sub = "FF",
+                               .chaves = ChavesContrato("FL")});
 constexpr const char* kTextoFuncPerCalculoUpdGravacaoPeriodoCalculo =
     "UPDATE FUNCPERCALCULO SET DATAPGTOFOLHA = :pDATAPGTO WHERE CODIGOEMPRESA = :pCODIGOEMPRESA AND "
     "CODIGOPERCALCULO = :pCODIGOPERCALCULO AND CodigoFuncContr = :pCodigoFuncContr AND DATAPGTOFOLHA = "
@@ -132,7 +136,7 @@ void ChecarDatasPeriodo(const TnValor& dataInicialFolha, const TnValor& dataFina
   if (!dataPgto.EhNulo() && dataPgto.ComoData() < inicio) throw EnField("DATAPGTO", kMsgPgtoAntesDoInicio);
   if (dataFinalFolha.EhNulo()) return;
   const TnData fim = dataFinalFolha.ComoData();
-  if (!(inicio < fim)) throw EnField("DATAFINALFOLHA", kMsgFinalMenorQueInicial);
+  if (!(inicio < fim)) throw EnField("DATAFINALFOLHA", kMsgDataFinalMenorInicial);
   if (fim.Dias() - inicio.Dias() > kMaxDiasFolha) throw EnField("DATAFINALFOLHA", MensagemMaisDe32Dias(kTextoDaFolha));
 }
 

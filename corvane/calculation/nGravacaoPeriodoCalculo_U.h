@@ -18,6 +18,7 @@
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nValor_U.h"
+#include "corvane/frame/nMensagensComuns_U.h"
 
 namespace fw {
 class TnDMConexao;
@@ -30,7 +31,6 @@ class TnRuvDMPeriodoCalculo;
 // ---- Messages.
 inline constexpr const char* kMsgPgtoAntesDoInicio =
     "A data de pagamento deve ser igual ou maior que a data de início do período!";
-inline constexpr const char* kMsgFinalMenorQueInicial = "Data final não pode ser menor que a data inicial!";
 inline constexpr const char* kFmtMaisDe32Dias = "Data Inicial e Final %0:s não podem ter mais de 32 dias de diferença!";
 inline constexpr const char* kTextoDaFolha = "da Folha";
 inline constexpr const char* kMsgPeriodoJaCalculado =

@@ -10,6 +10,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/framework/values/nOrigemDado_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -24,16 +25,22 @@ constexpr const char* kTextoBaseOutroContr02 =
     "ORDER BY B.COMPETINICIAL";
 // The earlier range is the contract's last one starting before the row (and
 // not after its end).
-constexpr const char* kTextoBaseOutroContrUpd =
-    "UPDATE BASEOUTROCONTR SET COMPETFINAL = :COMPETFINALANTERIOR WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
-    "CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND COMPETINICIAL = (SELECT MAX(A.COMPETINICIAL) FROM BASEOUTROCONTR A "
-    "WHERE A.CODIGOEMPRESA = :CODIGOEMPRESA AND A.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND "
-    "A.COMPETINICIAL <= :COMPETFINAL AND A.COMPETINICIAL < :COMPETINICIAL)";
+// The contract's range starting last before the row's start (and, when
+// `extra` says so, not after its end).
+std::string RangeAnteriorBaseOutroContr(const char* extra) {
+  return "CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND " +
+         CondicaoVigente({.tabela = "BASEOUTROCONTR",
+                          .coluna = "COMPETINICIAL",
+                          .sub = "A",
+                          .chaves = ChavesContrato(":CODIGOEMPRESA", ":CODIGOFUNCCONTR"),
+                          .data = ":COMPETINICIAL",
+                          .extra = extra,
+                          .comparacao = "<"});
+}
+const std::string kTextoBaseOutroContrUpd = "UPDATE BASEOUTROCONTR SET COMPETFINAL = :COMPETFINALANTERIOR WHERE " +
+                                            RangeAnteriorBaseOutroContr("A.COMPETINICIAL <= :COMPETFINAL");
 // The earlier range as the statement above finds it.
-constexpr const char* kCondicaoRangeAnterior =
-    "CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND COMPETINICIAL = "
-    "(SELECT MAX(A.COMPETINICIAL) FROM BASEOUTROCONTR A WHERE A.CODIGOEMPRESA = :CODIGOEMPRESA AND "
-    "A.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND A.COMPETINICIAL < :COMPETINICIAL)";
+const std::string kCondicaoRangeAnterior = RangeAnteriorBaseOutroContr("");
 }  // namespace
 
 const char* const kTextoContarEventosIRRFBaseOutroContr =
@@ -302,7 +309,7 @@ namespace nRuvDMBaseOutroContr_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade(
     {.sqls = {{corvane::kSQLBaseOutroContr02, corvane::kTextoBaseOutroContr02},
-              {corvane::kSQLBaseOutroContrUpd, corvane::kTextoBaseOutroContrUpd}}},
+              {corvane::kSQLBaseOutroContrUpd, corvane::kTextoBaseOutroContrUpd.c_str()}}},
     fw::Classe<corvane::TnRuvDMBaseOutroContr>(corvane::kFatosBaseOutroContr),
     fw::Classe<corvane::TnRuvDCBaseOutroContr>(corvane::kFatosConsultaBaseOutroContr));
 }  // namespace

@@ -3,6 +3,7 @@
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -11,11 +12,16 @@ using namespace fw;
 namespace {
 
 // The row of the latest competence before the given one.
-constexpr const char* kTextoProvisao1301 =
+const std::string kTextoProvisao1301 =
     "SELECT P.SALDO AS Saldo, P.SALDOINSS AS SaldoINSS, P.SALDOFGTS AS SaldoFGTS, P.SALDOPIS AS SaldoPIS "
-    "FROM PROVISAO13 P WHERE P.CODIGOEMPRESA = :PCODIGOEMPRESA AND P.CODIGOFUNCCONTR = :PCODIGOFUNCCONTR "
-    "AND P.COMPET = (SELECT MAX(Q.COMPET) FROM PROVISAO13 Q WHERE Q.CODIGOEMPRESA = :PCODIGOEMPRESA "
-    "AND Q.CODIGOFUNCCONTR = :PCODIGOFUNCCONTR AND Q.COMPET < :PCOMPET)";
+    "FROM PROVISAO13 P WHERE P.CODIGOEMPRESA = :PCODIGOEMPRESA AND P.CODIGOFUNCCONTR = :PCODIGOFUNCCONTR AND " +
+    CondicaoVigente({.tabela = "PROVISAO13",
+                     .coluna = "COMPET",
+                     .linha = "P",
+                     .sub = "Q",
+                     .chaves = ChavesContrato(":PCODIGOEMPRESA", ":PCODIGOFUNCCONTR"),
+                     .data = ":PCOMPET",
+                     .comparacao = "<"});
 
 // ---------------------------------------------------------------- class facts
 
@@ -111,7 +117,7 @@ void TnRuvDCProvisao13::DepoisConfigurar() {
 
 namespace nRuvDMProvisao13_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLProvisao1301, corvane::kTextoProvisao1301}}},
+const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLProvisao1301, corvane::kTextoProvisao1301.c_str()}}},
                                    fw::Classe<corvane::TnRuvDMProvisao13>(corvane::kFatosProvisao13),
                                    fw::Classe<corvane::TnRuvDCProvisao13>(corvane::kFatosConsultaProvisao13));
 }  // namespace

@@ -90,7 +90,7 @@ void TnRuvDMProvisaoBase::nClientDataSetBeforeOpen() {
 void TnRuvDMProvisaoBase::ValidarDado() {
   const TnClientDataSet& ds = nClientDataSet();
   if (InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")) <= 0)
-    throw EnField("CODIGOEMPRESA", kMsgProvisaoEmpresaInvalida);
+    throw EnField("CODIGOEMPRESA", kMsgEmpresaInvalida);
   if (InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")) <= 0)
     throw EnField("CODIGOFUNCCONTR", kMsgProvisaoContratoInvalido);
   const TnField& compet = ds.FieldByName("COMPET");

@@ -19,6 +19,7 @@
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "corvane/frame/nMensagensComuns_U.h"
 
 namespace corvane {
 
@@ -26,7 +27,6 @@ using namespace fw;
 
 inline constexpr const char* kSelecaoProvisao = "CodigoEmpresa;Compet_MAIORIGUAL;Compet_MENORIGUAL;DataDem_MAIORIGUAL";
 
-inline constexpr const char* kMsgProvisaoEmpresaInvalida = "Código da Empresa inválido!";
 inline constexpr const char* kMsgProvisaoContratoInvalido = "Código de Contrato Inválido!";
 inline constexpr const char* kMsgProvisaoCompetenciaInvalida = "Competência Inválida!";
 inline constexpr const char* kMsgProvisaoDataInicialVazia = "Data Inicial não pode ser vazia!";

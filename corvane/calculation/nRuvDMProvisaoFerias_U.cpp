@@ -4,6 +4,7 @@
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -12,12 +13,19 @@ using namespace fw;
 namespace {
 
 // The acquisition period's row of the latest competence before the given one.
-constexpr const char* kTextoProvisaoFerias01 =
+const std::string kTextoProvisaoFerias01 =
     "SELECT P.SALDO AS Saldo, P.SALDO1TERC AS Saldo1Terc, P.SALDOINSS AS SaldoINSS, P.SALDOFGTS AS SaldoFGTS, "
     "P.SALDOPIS AS SaldoPIS FROM PROVISAOFERIAS P WHERE P.CODIGOEMPRESA = :PCODIGOEMPRESA "
-    "AND P.CODIGOFUNCCONTR = :PCODIGOFUNCCONTR AND P.DATAINICIAL = :PDATAINICIAL "
-    "AND P.COMPET = (SELECT MAX(Q.COMPET) FROM PROVISAOFERIAS Q WHERE Q.CODIGOEMPRESA = :PCODIGOEMPRESA "
-    "AND Q.CODIGOFUNCCONTR = :PCODIGOFUNCCONTR AND Q.DATAINICIAL = :PDATAINICIAL AND Q.COMPET < :PCOMPET)";
+    "AND P.CODIGOFUNCCONTR = :PCODIGOFUNCCONTR AND P.DATAINICIAL = :PDATAINICIAL AND " +
+    CondicaoVigente({.tabela = "PROVISAOFERIAS",
+                     .coluna = "COMPET",
+                     .linha = "P",
+                     .sub = "Q",
+                     .chaves = {{"CODIGOEMPRESA", ":PCODIGOEMPRESA"},
+                                {"CODIGOFUNCCONTR", ":PCODIGOFUNCCONTR"},
+                                {"DATAINICIAL", ":PDATAINICIAL"}},
+                     .data = ":PCOMPET",
+                     .comparacao = "<"});
 
 // ---------------------------------------------------------------- class facts
 
@@ -112,7 +120,7 @@ namespace {
 constexpr const char* kTextoProvisaoFeriasUpd =
     "UPDATE PROVISAOFERIAS SET DATAHORALCTO = CURRENT_TIMESTAMP WHERE DATAINICIAL = :DATAINICIAL AND CODIGOEMPRESA = "
     ":CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR";
-const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLProvisaoFerias01, corvane::kTextoProvisaoFerias01},
+const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLProvisaoFerias01, corvane::kTextoProvisaoFerias01.c_str()},
                                              {corvane::kSQLProvisaoFeriasUpd, kTextoProvisaoFeriasUpd}}},
                                    fw::Classe<corvane::TnRuvDMProvisaoFerias>(corvane::kFatosProvisaoFerias),
                                    fw::Classe<corvane::TnRuvDCProvisaoFerias>(corvane::kFatosConsultaProvisaoFerias));

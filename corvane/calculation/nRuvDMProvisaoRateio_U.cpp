@@ -78,7 +78,7 @@ void TnDMProvisaoRateio::ValidarDado() {
 
 void TnDMProvisaoRateio::ChecarChave() {
   const TnClientDataSet& ds = nClientDataSet();
-  if (InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")) <= 0) throw std::runtime_error(kMsgEmpresaInvalidaRateio);
+  if (InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")) <= 0) throw std::runtime_error(kMsgEmpresaInvalida);
   if (InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")) <= 0) throw std::runtime_error(kMsgContratoInvalidoRateio);
   if (ds.FieldByName("COMPET").EhNulo()) throw std::runtime_error(kMsgCompetenciaInvalidaRateio);
   if (TemDataInicial() && ds.FieldByName("DATAINICIAL").EhNulo()) throw std::runtime_error(kMsgDataInicialVaziaRateio);

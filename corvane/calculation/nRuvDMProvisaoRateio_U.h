@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
+#include "corvane/frame/nMensagensComuns_U.h"
 
 namespace corvane {
 
@@ -43,7 +44,6 @@ inline constexpr const char* kCaptionConsultaProvisaoFerRat = "Provisões Féria
 inline constexpr const char* kRelatorioProvisao13Rat = "nruvRRProvisao13Rat";
 inline constexpr const char* kRelatorioProvisaoFerRat = "nruvRRProvisaoFeriasRat";
 
-inline constexpr const char* kMsgEmpresaInvalidaRateio = "Código da Empresa inválido!";
 inline constexpr const char* kMsgContratoInvalidoRateio = "Código de Contrato Inválido!";
 inline constexpr const char* kMsgCompetenciaInvalidaRateio = "Competência Inválida!";
 inline constexpr const char* kMsgDataInicialVaziaRateio = "Data Inicial não pode ser vazia!";

@@ -144,7 +144,7 @@ TEST_P(ProvisaoRateioTeste, ChecagensDaLinha) {
     std::string erro;
   };
   const Caso casos[] = {
-      {false, {{"CODIGOEMPRESA", "0"}}, kMsgEmpresaInvalidaRateio},
+      {false, {{"CODIGOEMPRESA", "0"}}, kMsgEmpresaInvalida},
       {false, {{"CODIGOFUNCCONTR", "0"}}, kMsgContratoInvalidoRateio},
       {false, {{"COMPET", ""}}, kMsgCompetenciaInvalidaRateio},
       {false, {{"ORIGEMDADO", "4"}}, kMsgOrigemInvalidaRateio},

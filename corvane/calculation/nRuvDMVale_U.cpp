@@ -27,6 +27,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -706,8 +707,12 @@ TnParametros ChaveDoVale(const TnValor& empresa, const TnValor& contrato, const 
 int PegarEstabelecimentoFuncionario(int codigoEmpresa, int codigoFuncContr, TnData data) {
   const TnValor estab = PegarValorCampo(
       "FUNCLOCAL L", "L.CODIGOESTAB",
-      "L.CODIGOEMPRESA = :E AND L.CODIGOFUNCCONTR = :C AND L.DATATRANSF = (SELECT MAX(X.DATATRANSF) FROM FUNCLOCAL X "
-      "WHERE X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :C AND X.DATATRANSF <= :D)",
+      "L.CODIGOEMPRESA = :E AND L.CODIGOFUNCCONTR = :C AND " +
+          CondicaoVigente({.tabela = "FUNCLOCAL",
+                           .coluna = "DATATRANSF",
+                           .linha = "L",
+                           .chaves = ChavesContrato(":E", ":C"),
+                           .data = ":D"}),
       {{"E", codigoEmpresa}, {"C", codigoFuncContr}, {"D", data}});
   return Inteiro(estab);
 }

@@ -10,6 +10,7 @@
 #include "platform/payroll/engine/nCalculoFolha_U.h"
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/payroll/engine/nSaidaCalculo_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -87,12 +88,16 @@ namespace {
 // The contract's latest apportionment lines (FUNCRATEIO of its latest first
 // competence): the entry screens propose their other company, cost centre
 // and class type.
-constexpr const char* kTextoFuncRateio04 =
+const std::string kTextoFuncRateio04 =
     "SELECT T.CODIGOOUTEMP, T.CODIGOCENTROCUSTO, T.CODIGOPROFTIPOAULA FROM FUNCRATEIO T WHERE "
-    "T.CODIGOEMPRESA = :CODIGOEMPRESA AND T.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND T.COMPETINICIAL = "
-    "(SELECT MAX(U.COMPETINICIAL) FROM FUNCRATEIO U WHERE U.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
-    "U.CODIGOFUNCCONTR = T.CODIGOFUNCCONTR) ORDER BY T.SEQ";
-const fw::TnUnidadeModulo kUnidade({.sqls = {{"FuncRateio04", kTextoFuncRateio04}}},
+    "T.CODIGOEMPRESA = :CODIGOEMPRESA AND T.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND " +
+    fw::CondicaoVigente({.tabela = "FUNCRATEIO",
+                         .coluna = "COMPETINICIAL",
+                         .linha = "T",
+                         .sub = "U",
+                         .chaves = fw::ChavesContrato("T")}) +
+    " ORDER BY T.SEQ";
+const fw::TnUnidadeModulo kUnidade({.sqls = {{"FuncRateio04", kTextoFuncRateio04.c_str()}}},
                                    fw::Classe<corvane::TnRuvDPCalculoFolha>(corvane::kFatosCalculoFolha));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)

@@ -13,5 +13,6 @@ inline constexpr const char* kMsgCentroCustoEOutraEmpresa =
     "Deve-se preencher Centro de Custo e Outra Empresa ou nenhum deles";
 inline constexpr const char* kMsgFuncionarioInvalido = "Funcionário Inválido";
 inline constexpr const char* kMsgFuncionarioComRescisao = "Funcionário possui Rescisão Cadastrada";
+inline constexpr const char* kMsgEmpresaInvalida = "Código da Empresa inválido!";
 
 }  // namespace corvane

@@ -26,6 +26,7 @@
 #include "platform/payroll/rules/nConfiguracaoRuv_U.h"
 #include "platform/payroll/engine/nOrdenarEventos_U.h"
 #include "corvane/terminations/nRuvDMRescisao_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -54,15 +55,16 @@ constexpr const char* kSQLContratosDoLote =
     "ORDER BY CODIGOFUNCCONTR";
 // The batch's contracts with their current union and place (either may be
 // missing: the filters on them then leave the contract out).
-constexpr const char* kSQLFuncionariosFiltros =
+const std::string kSQLFuncionariosFiltros =
     "SELECT F.CODIGOFUNCCONTR FROM FUNCCONTRATO F "
     "LEFT JOIN FUNCSINDICATO FS ON FS.CODIGOEMPRESA = F.CODIGOEMPRESA AND FS.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
-    "AND FS.DATAINICIAL = (SELECT MAX(S.DATAINICIAL) FROM FUNCSINDICATO S WHERE S.CODIGOEMPRESA = F.CODIGOEMPRESA "
-    "AND S.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR) "
-    "LEFT JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = F.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
-    "AND FL.DATATRANSF = (SELECT MAX(L.DATATRANSF) FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = F.CODIGOEMPRESA AND "
-    "L.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR) "
-    "WHERE F.CODIGOEMPRESA = :pCodigoEmpresa AND EXISTS (SELECT 1 FROM AVISOPREVRESCCOLETFUNC A WHERE "
+    "AND " +
+    CondicaoVigente(
+        {.tabela = "FUNCSINDICATO", .coluna = "DATAINICIAL", .linha = "FS", .sub = "S", .chaves = ChavesContrato("F")}) +
+    " LEFT JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = F.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND " +
+    CondicaoVigente(
+        {.tabela = "FUNCLOCAL", .coluna = "DATATRANSF", .linha = "FL", .sub = "L", .chaves = ChavesContrato("F")}) +
+    " WHERE F.CODIGOEMPRESA = :pCodigoEmpresa AND EXISTS (SELECT 1 FROM AVISOPREVRESCCOLETFUNC A WHERE "
     "A.CODIGOEMPRESA = F.CODIGOEMPRESA AND A.LOTEAVPREVRESCCOLET = :pLote AND A.CODIGOFUNCCONTR = "
     "F.CODIGOFUNCCONTR)";
 

@@ -29,6 +29,7 @@
 #include "platform/payroll/debts/nRotinasDebito_U.h"
 #include "platform/payroll/rules/nSituacaoFuncionario_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -277,11 +278,17 @@ void TnRuvDPAvisoPrevioColetivo::PreencherListaFuncionarios() {
     std::string sql =
         "SELECT F.CODIGOFUNCCONTR, F.DATAADM, F.DATAOPCAOFGTS, P.NOMEFUNC FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON "
         "P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA LEFT JOIN FUNCSINDICATO FS ON FS.CODIGOEMPRESA = F.CODIGOEMPRESA "
-        "AND FS.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND FS.DATAINICIAL = (SELECT MAX(S2.DATAINICIAL) FROM "
-        "FUNCSINDICATO S2 WHERE S2.CODIGOEMPRESA = F.CODIGOEMPRESA AND S2.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR) "
-        "LEFT JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = F.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
-        "AND FL.DATATRANSF = (SELECT MAX(L2.DATATRANSF) FROM FUNCLOCAL L2 WHERE L2.CODIGOEMPRESA = F.CODIGOEMPRESA "
-        "AND L2.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR) LEFT JOIN ESTAB E ON E.CODIGOEMPRESA = FL.CODIGOEMPRESA AND "
+        "AND FS.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND " +
+        CondicaoVigente({.tabela = "FUNCSINDICATO",
+                         .coluna = "DATAINICIAL",
+                         .linha = "FS",
+                         .sub = "S2",
+                         .chaves = ChavesContrato("F")}) +
+        " LEFT JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = F.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
+        "AND " +
+        CondicaoVigente(
+            {.tabela = "FUNCLOCAL", .coluna = "DATATRANSF", .linha = "FL", .sub = "L2", .chaves = ChavesContrato("F")}) +
+        " LEFT JOIN ESTAB E ON E.CODIGOEMPRESA = FL.CODIGOEMPRESA AND "
         "E.CODIGOESTAB = FL.CODIGOESTAB WHERE F.CODIGOEMPRESA = :pEmpresa AND F.DATADEM IS NULL AND NOT EXISTS "
         "(SELECT 1 FROM FUNCAVISOPREVIO A WHERE A.CODIGOEMPRESA = F.CODIGOEMPRESA AND A.CODIGOFUNCCONTR = "
         "F.CODIGOFUNCCONTR)";

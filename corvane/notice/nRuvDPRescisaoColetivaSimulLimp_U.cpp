@@ -19,6 +19,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/rules/nConfiguracaoRuv_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -56,10 +57,15 @@ constexpr const char* kSQLLocalAtual =
     "L.CODIGOFUNCCONTR = FL.CODIGOFUNCCONTR)";
 
 // The contract's union in force at the batch's termination date.
-constexpr const char* kSQLSindicatoNaRescisao =
+const std::string kSQLSindicatoNaRescisao =
     " AND EXISTS (SELECT 1 FROM FUNCSINDICATO FS WHERE FS.CODIGOEMPRESA = F.CODIGOEMPRESA AND FS.CODIGOFUNCCONTR = "
-    "F.CODIGOFUNCCONTR AND FS.DATAINICIAL = (SELECT MAX(S.DATAINICIAL) FROM FUNCSINDICATO S WHERE S.CODIGOEMPRESA = "
-    "FS.CODIGOEMPRESA AND S.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR AND S.DATAINICIAL <= A.DATARESC)";
+    "F.CODIGOFUNCCONTR AND " +
+    CondicaoVigente({.tabela = "FUNCSINDICATO",
+                     .coluna = "DATAINICIAL",
+                     .linha = "FS",
+                     .sub = "S",
+                     .chaves = ChavesContrato("FS"),
+                     .data = "A.DATARESC"});
 
 constexpr const char* kSQLExcluirLotesVazios =
     "DELETE FROM AVISOPREVRESCCOLET A WHERE A.CODIGOEMPRESA = :pCodigoEmpresa AND A.ORIGEM = -1 AND NOT EXISTS "

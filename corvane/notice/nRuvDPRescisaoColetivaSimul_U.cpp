@@ -18,6 +18,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/rules/nConfiguracaoRuv_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -43,16 +44,16 @@ constexpr std::size_t kEntradaTermoSimulado = 3;
 
 // The company's contracts with their current union and place (a contract
 // without a place is offered while no place is asked for).
-constexpr const char* kSQLFuncionarios =
+const std::string kSQLFuncionarios =
     "select F.CodigoFuncContr, F.DataAdm, F.DataOpcaoFGTS from FuncContrato F "
-    "left join FuncLocal FL on FL.CodigoEmpresa = F.CodigoEmpresa and FL.CodigoFuncContr = F.CodigoFuncContr "
-    "and FL.DataTransf = (select max(X.DataTransf) from FuncLocal X where X.CodigoEmpresa = F.CodigoEmpresa "
-    "and X.CodigoFuncContr = F.CodigoFuncContr) "
-    "left join Estab E on E.CodigoEmpresa = FL.CodigoEmpresa and E.CodigoEstab = FL.CodigoEstab "
+    "left join FuncLocal FL on FL.CodigoEmpresa = F.CodigoEmpresa and FL.CodigoFuncContr = F.CodigoFuncContr and " +
+    CondicaoVigente({.tabela = "FUNCLOCAL", .coluna = "DATATRANSF", .linha = "FL", .chaves = ChavesContrato("F")}) +
+    " left join Estab E on E.CodigoEmpresa = FL.CodigoEmpresa and E.CodigoEstab = FL.CodigoEstab "
     "left join FuncSindicato FS on FS.CodigoEmpresa = F.CodigoEmpresa and FS.CodigoFuncContr = "
-    "F.CodigoFuncContr and FS.DataInicial = (select max(Y.DataInicial) from FuncSindicato Y where "
-    "Y.CodigoEmpresa = F.CodigoEmpresa and Y.CodigoFuncContr = F.CodigoFuncContr) "
-    "where F.CodigoEmpresa = :CODIGOEMPRESA";
+    "F.CodigoFuncContr and " +
+    CondicaoVigente(
+        {.tabela = "FUNCSINDICATO", .coluna = "DATAINICIAL", .linha = "FS", .sub = "Y", .chaves = ChavesContrato("F")}) +
+    " where F.CodigoEmpresa = :CODIGOEMPRESA";
 // The same contracts with a normal termination registered.
 constexpr const char* kCondicaoRescisaoNormal =
     " and exists(select 1 from Rescisao R where R.CodigoEmpresa = F.CodigoEmpresa and R.CodigoFuncContr = "

@@ -20,6 +20,7 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/rules/nConfiguracaoRuv_U.h"
 #include "platform/payroll/rules/nRegrasFeriasRescisao_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -38,14 +39,15 @@ constexpr int kTipoRescisaoNormal = 1;
 constexpr int kExecutarRescisao = 1;
 
 // The company's contracts (F) with their current location (FL) and union (FS).
-constexpr const char* kContratosLocalSindicato =
+const std::string kContratosLocalSindicato =
     "from FuncContrato F "
-    "left join FuncLocal FL on FL.CodigoEmpresa = F.CodigoEmpresa and FL.CodigoFuncContr = F.CodigoFuncContr "
-    "and FL.DataTransf = (select max(X.DataTransf) from FuncLocal X where X.CodigoEmpresa = F.CodigoEmpresa "
-    "and X.CodigoFuncContr = F.CodigoFuncContr) "
-    "left join FuncSindicato FS on FS.CodigoEmpresa = F.CodigoEmpresa and FS.CodigoFuncContr = F.CodigoFuncContr "
-    "and FS.DataInicial = (select max(Y.DataInicial) from FuncSindicato Y where Y.CodigoEmpresa = F.CodigoEmpresa "
-    "and Y.CodigoFuncContr = F.CodigoFuncContr) ";
+    "left join FuncLocal FL on FL.CodigoEmpresa = F.CodigoEmpresa and FL.CodigoFuncContr = F.CodigoFuncContr and " +
+    CondicaoVigente({.tabela = "FUNCLOCAL", .coluna = "DATATRANSF", .linha = "FL", .chaves = ChavesContrato("F")}) +
+    " left join FuncSindicato FS on FS.CodigoEmpresa = F.CodigoEmpresa and FS.CodigoFuncContr = F.CodigoFuncContr "
+    "and " +
+    CondicaoVigente(
+        {.tabela = "FUNCSINDICATO", .coluna = "DATAINICIAL", .linha = "FS", .sub = "Y", .chaves = ChavesContrato("F")}) +
+    " ";
 
 // The balances of the batch's contracts from their terminations, the latest first.
 constexpr const char* kSQLSaldosLote =
@@ -68,10 +70,10 @@ constexpr const char* kSQLMovimentoSimulado =
     "AND M.COMPLEMENTAR = :S AND M.DATARESC = :R AND M.DATAPGTORESC = :P ORDER BY M.CODIGOEVENTO, M.SEQ";
 
 // The current location's establishment of the company's contracts.
-constexpr const char* kSQLContratosDaFilial =
-    "SELECT FL.CODIGOFUNCCONTR FROM FUNCLOCAL FL WHERE FL.CODIGOEMPRESA = :E AND FL.CODIGOESTAB = :F "
-    "AND FL.DATATRANSF = (SELECT MAX(X.DATATRANSF) FROM FUNCLOCAL X WHERE X.CODIGOEMPRESA = FL.CODIGOEMPRESA "
-    "AND X.CODIGOFUNCCONTR = FL.CODIGOFUNCCONTR) ORDER BY FL.CODIGOFUNCCONTR";
+const std::string kSQLContratosDaFilial =
+    "SELECT FL.CODIGOFUNCCONTR FROM FUNCLOCAL FL WHERE FL.CODIGOEMPRESA = :E AND FL.CODIGOESTAB = :F AND " +
+    CondicaoVigente({.tabela = "FUNCLOCAL", .coluna = "DATATRANSF", .linha = "FL", .chaves = ChavesContrato("FL")}) +
+    " ORDER BY FL.CODIGOFUNCCONTR";
 
 std::string JuntarRescisaoColetiva(std::string_view filtro, const std::string& condicao) {
   return ApararEspacos(filtro).empty() ? condicao : std::string(filtro) + " AND " + condicao;

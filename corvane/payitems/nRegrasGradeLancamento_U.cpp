@@ -34,7 +34,6 @@ using namespace fw;
 
 namespace {
 
-constexpr int kProcedProporRateio = 1;
 constexpr int kTipoCentroCustoSintetico = 1;
 constexpr int kStatusContratoProfBaixado = 2;
 constexpr int kProcedPrevidenciaPrivada = 69;
@@ -47,7 +46,7 @@ bool Ligado(std::string_view nome) { return ApararEspacos(PegarValorExternalVar(
 
 std::string MensagemEventoInterno() {
   char texto[160];
-  std::snprintf(texto, sizeof texto, kMsgEventoInterno, kPrimeiroEventoInterno);
+  std::snprintf(texto, sizeof texto, kMsgEventoInterno, folha::kPrimeiroEventoSistema);
   return texto;
 }
 
@@ -184,7 +183,7 @@ void TnRegrasGradeLancamento::ProporRateioDaEmpresa(TnData inicio, TnData fim) {
 void TnRegrasGradeLancamento::CopiarRateio(int contrato, TnData inicio, TnData fim, bool algumRateio, bool tipoAula) {
   TnClientDataSet& ds = dm_.nClientDataSet();
   if (ds.State() != TnDataSetState::dsInsert || !chaves_.horaNormalCritRat || !algumRateio) return;
-  if (Inteiro("CODIGOEVENTO") == 0 || CodigoProced() != kProcedProporRateio) return;
+  if (Inteiro("CODIGOEVENTO") == 0 || CodigoProced() != folha::kProcSalario) return;
   const TnValor empresa = ds.FieldByName("CODIGOEMPRESA").Valor();
   TnClientDataSet* origem = nullptr;
   if (AbrirOuRefrescarSQLNomeado(cursorRateio_, "FuncRateio04",
@@ -296,7 +295,7 @@ void TnRegrasGradeLancamento::ZerarCampoInativo(bool eventoFixo) {
 
 void TnRegrasGradeLancamento::ChecarEventoInterno() {
   TnField& evento = dm_.nClientDataSet().FieldByName("CODIGOEVENTO");
-  if (dm_.Importacao() || evento.EhNulo() || evento.ComoInteger() < kPrimeiroEventoInterno) return;
+  if (dm_.Importacao() || evento.EhNulo() || !folha::EhEventoSistema(evento.ComoInteger())) return;
   evento.Clear();
   throw EnField("CODIGOEVENTO", MensagemEventoInterno());
 }

@@ -16,12 +16,12 @@
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
+#include "platform/payroll/rules/nEventosPadrao_U.h"
 
 namespace corvane {
 
 using namespace fw;
 
-inline constexpr int kPrimeiroEventoInterno = 5000;
 inline constexpr const char* kMsgEventoInterno =
     "Os Eventos acima de %d não podem ser incluídos! São internos do Sistema.";
 inline constexpr const char* kPerguntaLancamentoIgual =

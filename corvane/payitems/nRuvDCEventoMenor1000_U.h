@@ -3,12 +3,11 @@
 // 5000 (its caption is older than the ceiling), with their incidences,
 // nature, structure, reference and kind.
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/payroll/rules/nEventosPadrao_U.h"
 
 namespace corvane {
 
 using namespace fw;
-
-inline constexpr int kPrimeiroEventoSistema = 5000;
 
 // The suite's adjustment of a pay-item statement before its rows are
 // posted; the catalogue's statements need none today, so it changes nothing.

@@ -381,7 +381,7 @@ void TnRuvDMCadEventoBase::ChecarSeletorNaInclusao() {
   }
   if (!PegarTemRegistro("EVENTO", "CODIGOEVENTO", "CODIGOEVENTO = :V", {{"V", codigo}}))
     throw EnField(NomeSeletor(), kMsgEventoNaoCadastrado);
-  if (codigo >= kPrimeiroEventoInterno) throw EnField(NomeSeletor(), MensagemEventoInterno());
+  if (folha::EhEventoSistema(codigo)) throw EnField(NomeSeletor(), MensagemEventoInterno());
 }
 
 // Exactly the same keys; an empty cost centre, other company or class type

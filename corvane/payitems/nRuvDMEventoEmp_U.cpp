@@ -49,8 +49,8 @@ void MostrarRateioTipoAula(TnDMClientDataSet& dm, const TnField* campo, bool vis
 }  // namespace
 
 bool EventoVinculavelEmpresa(int codigoEvento, std::string_view codigoEstrut) {
-  if (codigoEvento < kEventoTotalizador) return true;
-  if (codigoEvento == kEventoTotalizador) return false;
+  if (!folha::EhEventoSistema(codigoEvento)) return true;
+  if (codigoEvento == folha::kPrimeiroEventoSistema) return false;
   return ApararEspacos(codigoEstrut) == kEstruturaTotalizadorVinculavel;
 }
 
@@ -111,7 +111,7 @@ void TnRuvDMEventoEmp::ChecarInativacao() {
 void TnRuvDMEventoEmp::ChecarTotalizador() {
   const TnField& evento = nClientDataSet().FieldByName("CODIGOEVENTO");
   const int codigo = evento.EhNulo() ? 0 : evento.ComoInteger();
-  if (codigo < kEventoTotalizador) return;
+  if (!folha::EhEventoSistema(codigo)) return;
   const TnValor estrutura = PegarValorCampo("EVENTO", "CODIGOESTRUT", "CODIGOEVENTO = :E", {{"E", codigo}});
   if (!EventoVinculavelEmpresa(codigo, estrutura.EhNulo() ? std::string() : estrutura.ComoString()))
     throw EnField("CODIGOEVENTO", kMsgEventoTotalizador);

@@ -13,6 +13,7 @@
 // structure 99.02.01.02.025).
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/payroll/rules/nEventosPadrao_U.h"
 
 namespace corvane {
 
@@ -25,7 +26,6 @@ inline constexpr const char* kMsgEventoJaCalculado =
 inline constexpr const char* kMsgEventoTotalizador = "Não é possível vincular eventos de totalizadores";
 // The one structure above the totaliser whose items may have a status.
 inline constexpr const char* kEstruturaTotalizadorVinculavel = "99.02.01.02.025";
-inline constexpr int kEventoTotalizador = 5000;
 
 inline constexpr const char* kTabelaRubricaNacional = "N";
 inline constexpr const char* kTabelaRubricaExterior = "E";

@@ -19,6 +19,7 @@
 #include "platform/payroll/rules/nRegrasLancamento_U.h"
 #include "platform/payroll/rules/nRuvUtilPrevidenciaComplementar_U.h"
 #include "platform/payroll/rules/nRuvUtilRubricaESocial_U.h"
+#include "platform/payroll/rules/nEventosPadrao_U.h"
 
 namespace corvane {
 
@@ -33,7 +34,6 @@ constexpr TnFatosClasse kFatosEventoEmpresa{.categoria = menu::kConfiguracoesGer
                                             .sql = "SELECT T.* FROM EVENTOEMPRESA T ORDER BY T.CODIGOEMPRESA, T.SEQ"};
 
 // The procedure whose items take the company's default apportionment.
-constexpr int kProcedProporRateio = 1;
 
 }  // namespace
 
@@ -102,7 +102,7 @@ void TnRuvDMEventoEmpresa::ProporRateio() {
   if (ds.State() != TnDataSetState::dsInsert || !chaves.horaNormalCritRat ||
       !(chaves.utilRateio || chaves.rateioGerencial))
     return;
-  if (Inteiro("CODIGOEVENTO") == 0 || regras_.CodigoProced() != kProcedProporRateio) return;
+  if (Inteiro("CODIGOEVENTO") == 0 || regras_.CodigoProced() != folha::kProcSalario) return;
   const TnValor empresa = ds.FieldByName("CODIGOEMPRESA").Valor();
   TnClientDataSet* origem = nullptr;
   if (AbrirOuRefrescarSQLNomeado(cursorRateio_, "FuncRateio04", {{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", 0}}))

@@ -246,7 +246,7 @@ bool SoDigitos(std::string_view texto) {
 }  // namespace
 
 bool EventoEditavel(int codigoEvento, int codigoProced, std::string_view codigoEstrut) {
-  if (codigoEvento > kUltimoEventoUsuario) return false;
+  if (folha::EhEventoSistema(codigoEvento)) return false;
   if (codigoProced == kProcedAntecipacaoFerias && codigoEstrut == kEstruturaAntecipacaoProced79) return false;
   return std::find(std::begin(kEstruturasAntecipacaoFerias), std::end(kEstruturasAntecipacaoFerias), codigoEstrut) ==
          std::end(kEstruturasAntecipacaoFerias);
@@ -742,9 +742,9 @@ void TnRuvDMEvento::nClientDataSetBeforePost() {
   if (InteiroOuZero(ds.FieldByName("CODIGOPROCED")) == 33 &&
       PegarTemRegistro("EVENTOBASE", "CODIGOEVENTOUTIL", "CODIGOEVENTOUTIL = :E", {{"E", codigo}}))
     throw std::runtime_error(kMsgInNaturaNaBase);
-  if (inclusao && codigo > kUltimoEventoUsuario) {
+  if (inclusao && folha::EhEventoSistema(codigo)) {
     char texto[128];
-    std::snprintf(texto, sizeof texto, kMsgEventosInternos, kPrimeiroEventoSistema);
+    std::snprintf(texto, sizeof texto, kMsgEventosInternos, folha::kPrimeiroEventoSistema);
     throw std::runtime_error(texto);
   }
   if (inclusao && !Importacao()) PerguntarTabelaContabil();
@@ -754,7 +754,7 @@ void TnRuvDMEvento::nClientDataSetBeforePost() {
 
 void TnRuvDMEvento::nClientDataSetBeforeDelete() {
   TnDMClientDataSet::nClientDataSetBeforeDelete();
-  if (InteiroOuZero(nClientDataSet().FieldByName("CODIGOEVENTO")) > kUltimoEventoUsuario)
+  if (folha::EhEventoSistema(InteiroOuZero(nClientDataSet().FieldByName("CODIGOEVENTO"))))
     throw std::runtime_error(kMsgExcluirEventoInterno);
 }
 

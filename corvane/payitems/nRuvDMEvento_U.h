@@ -30,7 +30,6 @@ namespace corvane {
 
 using namespace fw;
 
-inline constexpr int kUltimoEventoUsuario = 4999;
 inline constexpr const char* kMascaraEstrutura = "99.99.99.99.99.99.99";
 inline constexpr const char* kMsgNenhumaEstrutura = "Nenhuma estrutura localizada!";
 inline constexpr const char* kSemProcessoPersonalizado = "Nenhum Processo Personalizado Encontrado = 0";

@@ -80,7 +80,7 @@ TEST_P(EventoTeste, NovoEventoRecebePadroesEDeixaClassificacaoVazia) {
   for (const char* c : kCamposClassificacao) EXPECT_EQ(Texto(dm, c), "(vazio)") << c;
   const int codigo = dm.nClientDataSet().FieldByName("CODIGOEVENTO").ComoInteger();
   EXPECT_GT(codigo, 0);
-  EXPECT_LE(codigo, kUltimoEventoUsuario);
+  EXPECT_LT(codigo, folha::kPrimeiroEventoSistema);
 }
 
 // Items 10 and 11 share a structure: the lower code is the model.

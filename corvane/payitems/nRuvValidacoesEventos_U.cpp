@@ -3,6 +3,7 @@
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/rules/nRuvUtilEventoCodBenef_U.h"
+#include "platform/payroll/rules/nEventosPadrao_U.h"
 
 namespace corvane {
 
@@ -14,7 +15,7 @@ bool TValidacoesEventos::ValidarProcedimentoPensaoAlimenticia(int codigoEmpresa,
   codigoBenef_ = codigoBenef;
   if (!TneSocialUtil::ConferirVersaoLeiaute(codigoEmpresa_, kVersaoLeiautePensaoBeneficiario)) return true;
   const TnValor proced = PegarValorCampo("EVENTO", "CODIGOPROCED", "CODIGOEVENTO = :E", {{"E", codigoEvento_}});
-  if (proced.EhNulo() || proced.ComoInteger() != kProcedPensaoJudicial) return true;
+  if (proced.EhNulo() || proced.ComoInteger() != folha::kProcPensaoAlimenticia) return true;
   return codigoBenef_ > 0;
 }
 

@@ -70,11 +70,6 @@ constexpr const char* kTextoDataPgtoRescisao =
     "SELECT R.DATAPGTORESC FROM RESCISAO R WHERE R.CODIGOEMPRESA = :PCODIGOEMPRESA AND R.CODIGOFUNCCONTR = "
     ":PCODIGOFUNCCONTR AND R.COMPLEMENTAR = :PCOMPLEMENTAR";
 
-constexpr int kPrimeiroTotalizador = 5000;
-constexpr int kEventoLiquido = 5020;
-constexpr int kEventoProventos = 5021;
-constexpr int kEventoOutrosProventos = 5022;
-constexpr int kEventoDescontos = 5023;
 constexpr int kOrigemDigitado = 2;
 constexpr int kOrigemImportado = 3;
 
@@ -122,9 +117,9 @@ TnTotaisRescisaoEvento CalcularTotaisRescisao(const std::vector<TnLinhaRescisaoE
   TnTotaisRescisaoEvento t;
   TnDecimal inssMaior, inssSomado, irrfNormal, irrf13;
   for (const TnLinhaRescisaoEvento& l : linhas) {
-    if (l.evento == kEventoLiquido) t.liquido = l.valor;
-    if (l.evento == kEventoProventos || l.evento == kEventoOutrosProventos) t.proventos = t.proventos + l.valor;
-    if (l.evento == kEventoDescontos) t.descontos = l.valor;
+    if (l.evento == folha::kEventoLiquido) t.liquido = l.valor;
+    if (l.evento == folha::kEventoTotalProventos || l.evento == folha::kEventoTotalOutrosProventos) t.proventos = t.proventos + l.valor;
+    if (l.evento == folha::kEventoTotalDescontos) t.descontos = l.valor;
     const TnEventosDoRecibo::TnDados* dados = eventos.Dados(l.evento);
     const std::string_view e = dados ? std::string_view(dados->estrutura) : std::string_view();
     const TnDecimal& b = l.base;
@@ -156,7 +151,7 @@ TnTotaisRescisaoEvento CalcularTotaisRescisao(const std::vector<TnLinhaRescisaoE
       if (l.evento == evento) return &l;
     return nullptr;
   };
-  const TnLinhaRescisaoEvento* liquido = linhaDe(kEventoLiquido);
+  const TnLinhaRescisaoEvento* liquido = linhaDe(folha::kEventoLiquido);
   const TnDecimal dependentes =
       liquido ? (liquido->base * deducaoPorDependente).Arredondar(2) : TnDecimal();
   auto deducao = [&](const char* estrutura) {
@@ -191,26 +186,6 @@ std::optional<std::string> TnRuvDMRescisaoEvento::CondicaoSelecao(const TnNomeSe
                                                                   const std::string& alias) {
   if (IguaisSemCaixa(nome.campo, "DataResc")) return CondicaoDataRescisaoDoEvento(nome, alias);
   return TnDMClientDataSetRescisao::CondicaoSelecao(nome, alias);
-}
-
-void TnRuvDMRescisaoEvento::AntesConfigurar() {
-  TnDMClientDataSetRescisao::AntesConfigurar();
-  AdicionarProventosDescontos(nClientDataSet());
-}
-
-// Who wrote a row and when are this database's own: an import never gives them.
-void TnRuvDMRescisaoEvento::ConfigurarTabela() {
-  TnDMClientDataSetRescisao::ConfigurarTabela();
-  GetDefinicao("CODIGOUSUARIO").SetNaoImportar(true);
-}
-
-void TnRuvDMRescisaoEvento::DataModuleCreate() {
-  TnDMClientDataSetRescisao::DataModuleCreate();
-  TnClientDataSet& ds = nClientDataSet();
-  ds.SetFiltroModulo(kFiltroEventosRescisao);
-  // The first open ran before the hooks: its rows have no earnings and
-  // deductions yet, and the totals are still to be made.
-  if (ds.Active()) ds.Refresh();
 }
 
 void TnRuvDMRescisaoEvento::DataModuleDestroy() {
@@ -252,7 +227,7 @@ void TnRuvDMRescisaoEvento::ConfigurarDetalhe(TnClientDataSet& ds) {
     TnClientDataSet& ds;
     TnValores chave;
     ~TnRestaurar() {
-      ds.SetFiltroModulo(kFiltroEventosRescisao);
+      ds.SetFiltroModulo(kFiltroEventosCalculados);
       ds.SetFiltered(true);
       if (!chave.empty()) ds.Locate(kChaveRescisaoEvento, chave);
       ds.EnableControls();

@@ -57,7 +57,6 @@ inline constexpr const char* kSelecaoConsultaRescisaoEvento =
 inline constexpr const char* kCaptionEventosRescisao = "Eventos da Rescisão";
 inline constexpr const char* kCaptionConsultaEventosRescisao = "Eventos Rescisão";
 inline constexpr const char* kIndiceNomeRescisaoEvento = "Nome";
-inline constexpr const char* kFiltroEventosRescisao = "CodigoEvento < 5000 and ValorEvento > 0";
 
 // The web client's call by name and the members of its answer, which are
 // also the detail's cards.
@@ -109,17 +108,14 @@ std::string CondicaoDataRescisaoDoEvento(const TnNomeSelecao& nome, const std::s
 // it is new or changed, and its origin (3 imported, else 2 typed).
 void CarimbarLinhaRescisao(TnDMClientDataSet& dm);
 
-class TnRuvDMRescisaoEvento : public TnDMClientDataSetRescisao {
+class TnRuvDMRescisaoEvento : public TnDMEventosCalculados {
  public:
   std::string ChavePrimaria() const override { return kChaveRescisaoEvento; }
   std::string PegarVerificaSelecao() const override { return kSelecaoRescisaoEvento; }
   int PegarTipoObjeto() const override { return 1; }
   std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
 
-  void DataModuleCreate() override;
   void DataModuleDestroy() override;
-  void AntesConfigurar() override;
-  void ConfigurarTabela() override;
   void DepoisConfigurar() override;
   void Refresh() override;
   void ConfigurarAutoValor(TnField* campo) override;

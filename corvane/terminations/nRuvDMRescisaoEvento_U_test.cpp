@@ -233,7 +233,7 @@ TEST_P(RescisaoEventoTeste, RescisaoDoDanielComOsTotais) {
   dm.ConfigurarDetalhe(ds);
   EXPECT_EQ(Texto(dm.Totais()), kTotaisDaniel);
   EXPECT_EQ(ds.FieldByName("CODIGOEVENTO").ComoInteger(), 1);  // the row stays
-  EXPECT_EQ(ds.FiltroModulo(), kFiltroEventosRescisao);
+  EXPECT_EQ(ds.FiltroModulo(), kFiltroEventosCalculados);
   const nlohmann::json documento = nlohmann::json::parse(Chamar(dm, Args()));
   EXPECT_EQ(documento["IRRFNormal"], "3.935,20");
   EXPECT_EQ(documento["Liquido"], "21.728,37");

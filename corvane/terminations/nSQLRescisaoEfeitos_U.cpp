@@ -1,6 +1,7 @@
 #include "nSQLRescisaoEfeitos_U.h"
 
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -19,11 +20,13 @@ constexpr const char* kTextoPeriodoAquis06 =
     "SELECT P.DATAINICIAL, P.DATAFINAL, P.SITPERIODO, P.DATALIMPGTO, P.DIASJAPAGOS, P.DIASFALTAS, P.DIASABONO, "
     "P.DIASAFAST, P.DIASLICREM, P.DIASLICMATERN, P.DIASSERVMILIT FROM PERIODOAQUIS P WHERE P.CODIGOEMPRESA = "
     ":CODIGOEMPRESA AND P.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND P.SITPERIODO = :SITPERIODO ORDER BY P.DATAINICIAL";
-constexpr const char* kTextoPeriodoAquisUltimo =
+const std::string kTextoPeriodoAquisUltimo =
     "SELECT P.CODIGOEMPRESA, P.CODIGOFUNCCONTR, P.DATAINICIAL, P.DATAFINAL, P.DATALIMPGTO, P.SITPERIODO FROM "
-    "PERIODOAQUIS P WHERE P.CODIGOEMPRESA = :CODIGOEMPRESA AND P.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND "
-    "P.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM PERIODOAQUIS X WHERE X.CODIGOEMPRESA = :CODIGOEMPRESAX AND "
-    "X.CODIGOFUNCCONTR = :CODIGOFUNCCONTRX)";
+    "PERIODOAQUIS P WHERE P.CODIGOEMPRESA = :CODIGOEMPRESA AND P.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND " +
+    CondicaoVigente({.tabela = "PERIODOAQUIS",
+                     .coluna = "DATAINICIAL",
+                     .linha = "P",
+                     .chaves = ChavesContrato(":CODIGOEMPRESAX", ":CODIGOFUNCCONTRX")});
 constexpr const char* kChaveContrato = " WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR";
 const std::string kTextoFuncContratoUpd1 =
     std::string("UPDATE FUNCCONTRATO SET DATADEM = :DATADEM, TIPOALTERACAOESOCIAL = :TIPOALTERACAOESOCIAL") +
@@ -138,7 +141,7 @@ const fw::TnUnidadeModulo kUnidade({.sqls = {
                                         {kSQLAfastamento26, kTextoAfastamento26},
                                         {kSQLImpostoCalculo06, kTextoImpostoCalculo06},
                                         {kSQLPeriodoAquis06, kTextoPeriodoAquis06},
-                                        {kSQLPeriodoAquisUltimo, kTextoPeriodoAquisUltimo},
+                                        {kSQLPeriodoAquisUltimo, kTextoPeriodoAquisUltimo.c_str()},
                                         {kSQLFuncContratoUpd1, kTextoFuncContratoUpd1.c_str()},
                                         {kSQLFuncContratoUpd2, kTextoFuncContratoUpd2.c_str()},
                                         {kSQLRescisaoDel, kTextoRescisaoDel.c_str()},

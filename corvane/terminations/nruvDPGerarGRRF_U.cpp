@@ -25,6 +25,7 @@
 #include "platform/payroll/debts/nRotinasDebito_U.h"
 #include "platform/payroll/debts/nRuvDPGerarDebitoFGTS_U.h"
 #include "platform/payroll/debts/nRuvSFuncoes_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -43,24 +44,27 @@ constexpr TnFatosClasse kFatosGerarGRRF{.categoria = menu::kArquivos,
 
 // The named statements.
 constexpr const char* kSQLFuncEscala05 = "FuncEscala05";
-constexpr const char* kTextoFuncEscala05 =
+// The contract's row in force at :DATA of a history aliased F.
+std::string EmVigorGRRF(const char* tabela) {
+  return CondicaoVigente(
+      {.tabela = tabela, .coluna = "DATAINICIAL", .linha = "F", .chaves = ChavesContrato("F"), .data = ":DATA"});
+}
+const std::string kTextoFuncEscala05 =
     "SELECT E.CARGAHORMENSAL FROM FUNCESCALA F JOIN ESCALA E ON E.CODIGOESCALA = F.CODIGOESCALA WHERE "
-    "F.CODIGOEMPRESA = :CODIGOEMPRESA AND F.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND F.DATAINICIAL = (SELECT "
-    "MAX(X.DATAINICIAL) FROM FUNCESCALA X WHERE X.CODIGOEMPRESA = F.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = "
-    "F.CODIGOFUNCCONTR AND X.DATAINICIAL <= :DATA)";
+    "F.CODIGOEMPRESA = :CODIGOEMPRESA AND F.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND " +
+    EmVigorGRRF("FUNCESCALA");
 constexpr const char* kSQLFuncCargo10 = "FuncCargo10";
-constexpr const char* kTextoFuncCargo10 =
+const std::string kTextoFuncCargo10 =
     "SELECT C.CBO FROM FUNCCARGO F JOIN CARGO C ON C.CODIGOCARGO = F.CODIGOCARGO WHERE F.CODIGOEMPRESA = "
-    ":CODIGOEMPRESA AND F.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND F.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM "
-    "FUNCCARGO X WHERE X.CODIGOEMPRESA = F.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND "
-    "X.DATAINICIAL <= :DATA)";
+    ":CODIGOEMPRESA AND F.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND " +
+    EmVigorGRRF("FUNCCARGO");
 constexpr const char* kSQLPensaoJud03 = "PensaoJud03";
 constexpr const char* kTextoPensaoJud03 =
     "SELECT P.CODIGOBENEF, P.TIPOPGTO, P.PERCVALOR FROM PENSAOJUD P WHERE P.CODIGOEMPRESA = :CODIGOEMPRESA AND "
     "P.CODIGOFUNCCONTR = :CODIGOFUNCCONTR ORDER BY P.CODIGOBENEF";
 
 // The terminations of the run: %WHERE the date, mode and filter conditions.
-constexpr const char* kSQLRescisoes =
+const std::string kSQLRescisoes =
     "SELECT E.TIPOINSCR, E.INSCRFEDERAL, P.PISFUNC, P.NOMEFUNC, P.SEXO, P.GRAUINSTR, P.DATANASC, P.CPFFUNC, "
     "C.DATAADM, C.CATEGORIA, C.DATAOPCAOFGTS, C.MATRICULAESOCIAL, C.CATEGESOCIAL, L.CODIGOEMPRESA, "
     "L.CODIGOFUNCCONTR, L.CODIGOESTAB, CT.NUMEROCTPS, CT.SERIECTPS, R.CODIGOFPAS, R.CODIGOOUTEMP, R.DATARESC, "
@@ -78,17 +82,23 @@ constexpr const char* kSQLRescisoes =
     "JOIN CAUSADEMISSAO CD ON CD.CODIGOCAUSA = R.CODIGOCAUSA AND CD.EMITEGRFC = '1' "
     "JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = R.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR "
     "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
-    "JOIN FUNCLOCAL L ON L.CODIGOEMPRESA = R.CODIGOEMPRESA AND L.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND "
-    "L.DATATRANSF = (SELECT MAX(X.DATATRANSF) FROM FUNCLOCAL X WHERE X.CODIGOEMPRESA = R.CODIGOEMPRESA AND "
-    "X.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND X.DATATRANSF <= :pDataFinal) "
-    "JOIN ESTAB E ON E.CODIGOEMPRESA = L.CODIGOEMPRESA AND E.CODIGOESTAB = L.CODIGOESTAB "
-    "JOIN FUNCSINDICATO S ON S.CODIGOEMPRESA = R.CODIGOEMPRESA AND S.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND "
-    "S.DATAINICIAL = (SELECT MAX(Y.DATAINICIAL) FROM FUNCSINDICATO Y WHERE Y.CODIGOEMPRESA = R.CODIGOEMPRESA AND "
-    "Y.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND Y.DATAINICIAL <= :pDataFinal) "
-    "LEFT JOIN FUNCCTPS CT ON CT.CODIGOEMPRESA = R.CODIGOEMPRESA AND CT.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND "
-    "CT.DATAINICIAL = (SELECT MAX(Z.DATAINICIAL) FROM FUNCCTPS Z WHERE Z.CODIGOEMPRESA = R.CODIGOEMPRESA AND "
-    "Z.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR) "
-    "LEFT JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = R.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = R.CODIGOPERCALCULO "
+    "JOIN FUNCLOCAL L ON L.CODIGOEMPRESA = R.CODIGOEMPRESA AND L.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND " +
+    CondicaoVigente({.tabela = "FUNCLOCAL",
+                     .coluna = "DATATRANSF",
+                     .linha = "L",
+                     .chaves = ChavesContrato("R"),
+                     .data = ":pDataFinal"}) +
+    " JOIN ESTAB E ON E.CODIGOEMPRESA = L.CODIGOEMPRESA AND E.CODIGOESTAB = L.CODIGOESTAB "
+    "JOIN FUNCSINDICATO S ON S.CODIGOEMPRESA = R.CODIGOEMPRESA AND S.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND " +
+    CondicaoVigente({.tabela = "FUNCSINDICATO",
+                     .coluna = "DATAINICIAL",
+                     .linha = "S",
+                     .sub = "Y",
+                     .chaves = ChavesContrato("R"),
+                     .data = ":pDataFinal"}) +
+    " LEFT JOIN FUNCCTPS CT ON CT.CODIGOEMPRESA = R.CODIGOEMPRESA AND CT.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND " +
+    CondicaoVigente({.tabela = "FUNCCTPS", .coluna = "DATAINICIAL", .linha = "CT", .sub = "Z", .chaves = ChavesContrato("R")}) +
+    " LEFT JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = R.CODIGOEMPRESA AND PC.CODIGOPERCALCULO = R.CODIGOPERCALCULO "
     "LEFT JOIN PERIODOCALCULOOUTINF PO ON PO.CODIGOEMPRESA = PC.CODIGOEMPRESA AND PO.CODIGOPERCALCULO = "
     "PC.CODIGOPERCALCULO "
     "LEFT JOIN PERIODOCALCULOOUTINF PA ON PA.CODIGOEMPRESA = PC.CODIGOEMPRESAAGRUPADOR AND PA.CODIGOPERCALCULO = "
@@ -800,8 +810,8 @@ void TnruvDPGerarGRRF::Executar() {
 
 namespace nruvDPGerarGRRF_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncEscala05, corvane::kTextoFuncEscala05},
-                                             {corvane::kSQLFuncCargo10, corvane::kTextoFuncCargo10},
+const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncEscala05, corvane::kTextoFuncEscala05.c_str()},
+                                             {corvane::kSQLFuncCargo10, corvane::kTextoFuncCargo10.c_str()},
                                              {corvane::kSQLPensaoJud03, corvane::kTextoPensaoJud03}}},
                                    fw::Classe<corvane::TnruvDPGerarGRRF>(corvane::kFatosGerarGRRF));
 }  // namespace

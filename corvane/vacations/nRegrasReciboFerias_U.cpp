@@ -10,6 +10,7 @@
 #include "platform/payroll/rules/nRegrasFerias_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 #include "corvane/registries/company/nRuvDMTipoContrato_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -24,14 +25,21 @@ constexpr const char* kTextoPeriodoAquis03 =
     "COALESCE(T.DIASJAPAGOS, 0) + COALESCE(T.DIASABONO, 0) AS DIAS FROM PERIODOAQUIS T "
     "WHERE T.CODIGOEMPRESA = :CODIGOEMPRESA AND T.CODIGOFUNCCONTR = :CODIGOFUNCCONTR "
     "AND T.DATAINICIAL = :DATAINICIAL";
-constexpr const char* kTextoConvencao01 =
-    "SELECT C.* FROM SINDCONVENCAO C WHERE C.CODIGOSIND = :CODIGOSIND AND C.DATAINICIAL = "
-    "(SELECT MAX(X.DATAINICIAL) FROM SINDCONVENCAO X WHERE X.CODIGOSIND = :CODIGOSINDX AND X.DATAINICIAL <= :DATA)";
+const std::string kTextoConvencao01 = "SELECT C.* FROM SINDCONVENCAO C WHERE C.CODIGOSIND = :CODIGOSIND AND " +
+                                      CondicaoVigente({.tabela = "SINDCONVENCAO",
+                                                       .coluna = "DATAINICIAL",
+                                                       .linha = "C",
+                                                       .chaves = {{"CODIGOSIND", ":CODIGOSINDX"}},
+                                                       .data = ":DATA"});
 constexpr const char* kSQLSindicatoFuncionario = "ReciboFeriasSindicato";
-constexpr const char* kTextoSindicatoFuncionario =
+const std::string kTextoSindicatoFuncionario =
     "SELECT S.CODIGOSIND FROM FUNCSINDICATO S WHERE S.CODIGOEMPRESA = :CODIGOEMPRESA "
-    "AND S.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND S.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCSINDICATO X "
-    "WHERE X.CODIGOEMPRESA = :CODIGOEMPRESAX AND X.CODIGOFUNCCONTR = :CODIGOFUNCCONTRX AND X.DATAINICIAL <= :DATA)";
+    "AND S.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND " +
+    CondicaoVigente({.tabela = "FUNCSINDICATO",
+                     .coluna = "DATAINICIAL",
+                     .linha = "S",
+                     .chaves = ChavesContrato(":CODIGOEMPRESAX", ":CODIGOFUNCCONTRX"),
+                     .data = ":DATA"});
 constexpr const char* kSQLTipoContratoFuncionario = "ReciboFeriasTipoContrato";
 constexpr const char* kTextoTipoContratoFuncionario =
     "SELECT F.CODIGOTIPOCONTR FROM FUNCCONTRATO F WHERE F.CODIGOEMPRESA = :CODIGOEMPRESA "
@@ -765,8 +773,8 @@ void TnRegrasReciboFerias::ConfigurarFaseamentoeSocial() {
 namespace nRegrasReciboFerias_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLPeriodoAquis03, corvane::kTextoPeriodoAquis03},
-                                             {corvane::kSQLConvencao01, corvane::kTextoConvencao01},
-                                             {corvane::kSQLSindicatoFuncionario, corvane::kTextoSindicatoFuncionario},
+                                             {corvane::kSQLConvencao01, corvane::kTextoConvencao01.c_str()},
+                                             {corvane::kSQLSindicatoFuncionario, corvane::kTextoSindicatoFuncionario.c_str()},
                                              {corvane::kSQLTipoContratoFuncionario,
                                               corvane::kTextoTipoContratoFuncionario},
                                              {corvane::kSQLEstabilidadeSindicato,

@@ -23,6 +23,7 @@
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 
 #include "nRuvExpressoesHelper_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -40,10 +41,11 @@ constexpr TnFatosClasse kFatosAdtoFerias{
 
 // ---------------------------------------------------------------- statements
 
-constexpr const char* kTextoFuncLocal11 =
+const std::string kTextoFuncLocal11 =
     "SELECT L.CODIGOESTAB FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = :CODIGOEMPRESA AND L.CODIGOFUNCCONTR = "
-    ":CODIGOFUNCCONTR AND L.DATATRANSF = (SELECT MAX(X.DATATRANSF) FROM FUNCLOCAL X WHERE X.CODIGOEMPRESA = "
-    "L.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = L.CODIGOFUNCCONTR AND X.DATATRANSF <= :DATA)";
+    ":CODIGOFUNCCONTR AND " +
+    CondicaoVigente(
+        {.tabela = "FUNCLOCAL", .coluna = "DATATRANSF", .linha = "L", .chaves = ChavesContrato("L"), .data = ":DATA"});
 constexpr const char* kTextoFeriado04 =
     "SELECT F.DATAFERIADO FROM FERIADO F JOIN ESTAB E ON E.CODIGOTABFERIADO = F.CODIGOTABFERIADO WHERE "
     "E.CODIGOEMPRESA = :CODIGOEMPRESA AND E.CODIGOESTAB = :CODIGOESTAB AND F.DATAFERIADO BETWEEN :DATAINICIAL AND "
@@ -192,7 +194,7 @@ void TnRuvDMAdtoFerias::ValidarDado() {
   TnDMClientDataSetRescisao::ValidarDado();
   const TnClientDataSet& ds = nClientDataSet();
   auto valor = [&ds](const char* campo) { return ds.FieldByName(campo).Valor(); };
-  if (Inteiro(valor("CODIGOEMPRESA")) <= 0) throw std::runtime_error(kMsgAdtoEmpresaInvalida);
+  if (Inteiro(valor("CODIGOEMPRESA")) <= 0) throw std::runtime_error(kMsgEmpresaInvalida);
   if (Inteiro(valor("CODIGOFUNCCONTR")) <= 0) throw std::runtime_error(kMsgAdtoContratoInvalido);
   if (Data(valor("DATAINICIAL")).EhZero()) throw std::runtime_error(kMsgAdtoDataInicialVazia);
   const int origem = Inteiro(valor("ORIGEMDADO"));
@@ -370,7 +372,7 @@ void TnRuvDMAdtoFerias::AtualizarIRRF(const TnDelta& delta) {
 
 namespace nRuvDMAdtoFerias_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncLocal11, corvane::kTextoFuncLocal11},
+const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncLocal11, corvane::kTextoFuncLocal11.c_str()},
                                              {corvane::kSQLFeriado04, corvane::kTextoFeriado04},
                                              {corvane::kSQLDebitoFolhaUpd1, corvane::kTextoDebitoFolhaUpd1},
                                              {corvane::kSQLDebitoFolhaDel1, corvane::kTextoDebitoFolhaDel1},

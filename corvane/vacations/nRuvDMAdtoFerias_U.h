@@ -16,6 +16,7 @@
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/values/nData_U.h"
+#include "corvane/frame/nMensagensComuns_U.h"
 
 namespace corvane {
 
@@ -29,7 +30,6 @@ inline constexpr const char* kChaveAdtoFerias = "CODIGOEMPRESA;CODIGOFUNCCONTR;D
 inline constexpr const char* kSelecaoAdtoFerias = "CodigoEmpresa;DataAdto_MAIORIGUAL;DataDem_MAIORIGUAL";
 
 // The row's checks.
-inline constexpr const char* kMsgAdtoEmpresaInvalida = "Código da Empresa inválido!";
 inline constexpr const char* kMsgAdtoContratoInvalido = "Código de Contrato Inválido!";
 inline constexpr const char* kMsgAdtoDataInicialVazia = "Data Inicial não pode ser vazia!";
 inline constexpr const char* kMsgAdtoOrigemInvalida = "Origem do Dado Inválida!";

@@ -82,7 +82,7 @@ void TnRuvDMFeriasEvDcto::ValidarDado() {
     bool falha;
     const char* mensagem;
   } checagens[] = {
-      {"CODIGOEMPRESA", SemCodigo(ds.FieldByName("CODIGOEMPRESA")), kMsgEmpresaInvalidaEvDcto},
+      {"CODIGOEMPRESA", SemCodigo(ds.FieldByName("CODIGOEMPRESA")), kMsgEmpresaInvalida},
       {"CODIGOEVENTO", SemCodigo(ds.FieldByName("CODIGOEVENTO")), kMsgEventoInvalidoEvDcto},
       {"CODIGOFUNCCONTR", SemCodigo(ds.FieldByName("CODIGOFUNCCONTR")), kMsgContratoInvalidoEvDcto},
       {"CODIGOPERCALCULO", SemCodigo(ds.FieldByName("CODIGOPERCALCULO")), kMsgPeriodoCalculoInvalido},

@@ -8,6 +8,7 @@
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
+#include "corvane/frame/nMensagensComuns_U.h"
 
 namespace corvane {
 
@@ -19,7 +20,6 @@ inline constexpr const char* kChaveFeriasEvDcto =
 inline constexpr const char* kSelecaoFeriasEvDcto = "CodigoEmpresa;CodigoPerCalculo";
 
 // The row checks, in the order they run.
-inline constexpr const char* kMsgEmpresaInvalidaEvDcto = "Código da Empresa inválido!";
 inline constexpr const char* kMsgEventoInvalidoEvDcto = "Código do Evento Inválido!";
 inline constexpr const char* kMsgContratoInvalidoEvDcto = "Código de Contrato Inválido!";
 inline constexpr const char* kMsgPeriodoCalculoInvalido = "Código do Período de Cálculo Inválido!";

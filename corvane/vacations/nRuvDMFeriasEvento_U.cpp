@@ -95,10 +95,6 @@ constexpr const char* kLookupEvento = "nRuvDCEvento";
 constexpr const char* kCampoChaveLookupEvento = "CodigoEvento";
 constexpr const char* kTabelaEvento = "EVENTO";
 
-constexpr int kEventoLiquidoFerias = 5020;
-constexpr int kEventoProventosFerias = 5021;
-constexpr int kEventoOutrosProventosFerias = 5022;
-constexpr int kEventoDescontosFerias = 5023;
 constexpr int kOrigemDigitadoFerias = 2;
 
 
@@ -199,7 +195,7 @@ void CalcularProventosDescontos(TnClientDataSet& ds, TnEventosDoRecibo& eventos)
   TnField* descontos = ds.FindField(kCampoDescontos);
   if (!proventos || !descontos) return;
   const int evento = InteiroOuZero(ds.FieldByName("CODIGOEVENTO"));
-  if (evento <= 0 || evento >= kPrimeiroEventoTotalizador) return;
+  if (evento <= 0 || folha::EhEventoSistema(evento)) return;
   const TnEventosDoRecibo::TnDados* dados = eventos.Dados(evento);
   const int t = dados ? dados->tipo : 0;
   const TnValor valor = ds.FieldByName("VALOREVENTO").Valor();
@@ -231,22 +227,24 @@ std::string TnRuvDMFeriasEvento::TextoSQL() const {
   return TnDMClientDataSetRescisao::TextoSQL();
 }
 
+// ---------------------------------------------------------------- a receipt's calculated pay items
+
 // The two calculated columns are there from the first open.
-void TnRuvDMFeriasEvento::AntesConfigurar() {
+void TnDMEventosCalculados::AntesConfigurar() {
   TnDMClientDataSetRescisao::AntesConfigurar();
   AdicionarProventosDescontos(nClientDataSet());
 }
 
 // Who wrote a row and when are this database's own: an import never gives them.
-void TnRuvDMFeriasEvento::ConfigurarTabela() {
+void TnDMEventosCalculados::ConfigurarTabela() {
   TnDMClientDataSetRescisao::ConfigurarTabela();
   GetDefinicao("CODIGOUSUARIO").SetNaoImportar(true);
 }
 
-void TnRuvDMFeriasEvento::DataModuleCreate() {
+void TnDMEventosCalculados::DataModuleCreate() {
   TnDMClientDataSetRescisao::DataModuleCreate();
   TnClientDataSet& ds = nClientDataSet();
-  ds.SetFiltroModulo(kFiltroEventosFerias);
+  ds.SetFiltroModulo(kFiltroEventosCalculados);
   // The first open ran before the hooks: its rows have no earnings and
   // deductions yet, and the totals are still to be made.
   if (ds.Active()) ds.Refresh();
@@ -326,7 +324,7 @@ TnTotaisFeriasEvento TnRuvDMFeriasEvento::CalcularTotais(TnClientDataSet& ds, co
     if (!(ChaveDe(ds) == recibo)) continue;
     TnLinhaTotal l{InteiroOuZero(ds.FieldByName("CODIGOEVENTO")), DecimalOuZero(ds.FieldByName("BASEEVENTO")),
                    DecimalOuZero(ds.FieldByName("VALOREVENTO")), {}};
-    if (l.evento < kPrimeiroEventoTotalizador) {
+    if (!folha::EhEventoSistema(l.evento)) {
       if (proprio) {
         const TnEventosDoRecibo::TnDados* dados = eventos_.Dados(l.evento);
         l.estrutura = dados ? dados->estrutura : std::string();
@@ -346,17 +344,17 @@ TnTotaisFeriasEvento TnRuvDMFeriasEvento::CalcularTotais(TnClientDataSet& ds, co
     if (!deducoes) {
       const int eventoDeducao = EventoDaEstrutura(kEstruturaDeducaoIRRFFerias);
       const TnLinhaTotal* deducao = eventoDeducao > 0 ? linhaDe(eventoDeducao) : nullptr;
-      const TnLinhaTotal* liquido = linhaDe(kEventoLiquidoFerias);
+      const TnLinhaTotal* liquido = linhaDe(folha::kEventoLiquido);
       deducoes = DeducoesIRRF(recibo, deducao ? deducao->valor : TnDecimal(), liquido ? liquido->base : TnDecimal());
     }
     return *deducoes;
   };
   TnTotaisFeriasEvento t;
   for (const TnLinhaTotal& l : linhas) {
-    if (l.evento == kEventoLiquidoFerias) t.liquido = l.valor;
-    if (l.evento == kEventoProventosFerias || l.evento == kEventoOutrosProventosFerias)
+    if (l.evento == folha::kEventoLiquido) t.liquido = l.valor;
+    if (l.evento == folha::kEventoTotalProventos || l.evento == folha::kEventoTotalOutrosProventos)
       t.proventos = t.proventos + l.valor;
-    if (l.evento == kEventoDescontosFerias) t.descontos = l.valor;
+    if (l.evento == folha::kEventoTotalDescontos) t.descontos = l.valor;
     if (EhEstruturaBaseIRRF(l.estrutura) && l.base > t.baseIRRF) {
       const TnDecimal base = l.base - deducoesDoRecibo();
       t.baseIRRF = base.Sinal() < 0 ? TnDecimal() : base;
@@ -379,7 +377,7 @@ void TnRuvDMFeriasEvento::LoadValues(TnClientDataSet& ds) {
     TnValores chave;
     ~TnRestaurar() {
       ds.SetFiltered(filtrado);
-      ds.SetFiltroModulo(kFiltroEventosFerias);
+      ds.SetFiltroModulo(kFiltroEventosCalculados);
       if (!chave.empty()) ds.Locate(kChaveFeriasEvento, chave);
       ds.EnableControls();
     }
@@ -516,7 +514,7 @@ void TnRuvDMFeriasEvento::ChecarLinha() {
   const TnClientDataSet& ds = nClientDataSet();
   const int empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"));
   const int evento = InteiroOuZero(ds.FieldByName("CODIGOEVENTO"));
-  if (empresa < 1) throw std::runtime_error(kMsgEmpresaInvalidaFerias);
+  if (empresa < 1) throw std::runtime_error(kMsgEmpresaInvalida);
   if (evento < 1) throw std::runtime_error(kMsgEventoInvalidoFerias);
   if (InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")) < 1) throw std::runtime_error(kMsgContratoInvalidoFerias);
   if (ds.FieldByName("DATAINICIAL").EhNulo()) throw std::runtime_error(kMsgDataInicialVazia);

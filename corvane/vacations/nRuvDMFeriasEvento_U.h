@@ -27,6 +27,7 @@
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
+#include "platform/payroll/rules/nEventosPadrao_U.h"
 
 namespace fw {
 class TnAction;
@@ -49,9 +50,9 @@ inline constexpr const char* kChaveReciboDoEvento =
 inline constexpr const char* kSelecaoFeriasEvento = "CodigoEmpresa;DataDem_MAIORIGUAL";
 inline constexpr const char* kCaptionEventosFerias = "Eventos";
 
-// The grid shows the ordinary pay items with a value.
-inline constexpr int kPrimeiroEventoTotalizador = 5000;
-inline constexpr const char* kFiltroEventosFerias = "CodigoEvento < 5000 and ValorEvento > 0";
+// The grids of calculated pay items (a receipt's, a termination's) show the
+// ordinary pay items (below folha::kPrimeiroEventoSistema) with a value.
+inline constexpr const char* kFiltroEventosCalculados = "CodigoEvento < 5000 and ValorEvento > 0";
 
 // The structure codes the totals read.
 inline constexpr const char* kEstruturaBaseINSSFerias = "98.02.03";
@@ -88,7 +89,6 @@ inline constexpr const char* kMembroDescontos = "DESCONTOS";
 inline constexpr const char* kMembroLiquido = "LIQUIDO";
 
 // The row checks, in the order they run.
-inline constexpr const char* kMsgEmpresaInvalidaFerias = "Código da Empresa inválido!";
 inline constexpr const char* kMsgEventoInvalidoFerias = "Código do Evento Inválido!";
 inline constexpr const char* kMsgContratoInvalidoFerias = "Código de Contrato Inválido!";
 inline constexpr const char* kMsgOrigemDadoInvalidaFerias = "Origem do Dado Inválida!";
@@ -182,7 +182,18 @@ class TnDetalheProfessores {
   TnDM* modulo_ = nullptr;  // the breakdown, made on first use
 };
 
-class TnRuvDMFeriasEvento : public TnDMClientDataSetRescisao {
+// The module of the pay items a calculation wrote for one receipt (a
+// vacation receipt's, a termination's): filtered to kFiltroEventosCalculados,
+// with the earnings and deductions columns from the first open, and who
+// wrote a row and when kept out of an import (they are this database's own).
+class TnDMEventosCalculados : public TnDMClientDataSetRescisao {
+ public:
+  void DataModuleCreate() override;
+  void AntesConfigurar() override;
+  void ConfigurarTabela() override;
+};
+
+class TnRuvDMFeriasEvento : public TnDMEventosCalculados {
  public:
   TnRuvDMFeriasEvento();
   ~TnRuvDMFeriasEvento() override;
@@ -194,10 +205,7 @@ class TnRuvDMFeriasEvento : public TnDMClientDataSetRescisao {
   // with a value (the totals come from the cloud call).
   std::string TextoSQL() const override;
 
-  void DataModuleCreate() override;
   void DataModuleDestroy() override;
-  void AntesConfigurar() override;
-  void ConfigurarTabela() override;
   void DepoisConfigurar() override;
   void Refresh() override;
   void ConfigurarAutoValor(TnField* campo) override;

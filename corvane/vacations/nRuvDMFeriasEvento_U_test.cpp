@@ -208,7 +208,7 @@ TEST_P(FeriasEventoTeste, TotaisDasLinhasDoRecibo) {
   dm.Refresh();
   EXPECT_EQ(dm.Totais().TextoCloud(), "3.247,41;4.000,00;4.000,00;466,36;3.533,64");
   // The grid keeps the ordinary items with a value, on the same filter.
-  EXPECT_EQ(dm.nClientDataSet().FiltroModulo(), kFiltroEventosFerias);
+  EXPECT_EQ(dm.nClientDataSet().FiltroModulo(), kFiltroEventosCalculados);
 }
 
 // The payment date of the IRRF table: a main receipt whose payment went to
@@ -284,7 +284,7 @@ TEST_P(FeriasEventoTeste, InclusaoSoNaImportacaoComAsVerificacoes) {
     std::string erro;
   };
   const std::vector<Caso> casos = {
-      {"CODIGOEMPRESA", TnValor(static_cast<std::int16_t>(0)), kMsgEmpresaInvalidaFerias},
+      {"CODIGOEMPRESA", TnValor(static_cast<std::int16_t>(0)), kMsgEmpresaInvalida},
       {"CODIGOFUNCCONTR", TnValor(0), kMsgContratoInvalidoFerias},
       {"CODIGOEVENTO", TnValor(static_cast<std::int16_t>(0)), kMsgEventoInvalidoFerias},
       {"DATAINICIAL", TnValor(), kMsgDataInicialVazia},

@@ -192,7 +192,7 @@ TnData TnRuvDMFeriasMovim::Data(std::string_view campo) const {
 }
 
 void TnRuvDMFeriasMovim::ChecarCamposObrigatorios() {
-  if (Inteiro("CODIGOEMPRESA") < 1) throw EnField("CODIGOEMPRESA", kMsgFeriasMovimEmpresaInvalida);
+  if (Inteiro("CODIGOEMPRESA") < 1) throw EnField("CODIGOEMPRESA", kMsgEmpresaInvalida);
   if (Inteiro("CODIGOEVENTO") < 1) throw EnField("CODIGOEVENTO", kMsgFeriasMovimEventoInvalido);
   if (Inteiro("CODIGOFUNCCONTR") < 1) throw EnField("CODIGOFUNCCONTR", kMsgFeriasMovimContratoInvalido);
   if (Data("DATAINICIAL").EhZero()) throw EnField("DATAINICIAL", kMsgFeriasMovimDataInicialVazia);

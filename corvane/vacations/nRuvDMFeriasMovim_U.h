@@ -28,6 +28,7 @@
 
 #include "corvane/payitems/nRegrasGradeLancamento_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
+#include "corvane/frame/nMensagensComuns_U.h"
 
 namespace corvane {
 
@@ -40,7 +41,6 @@ inline constexpr const char* kChaveFeriasMovim =
 inline constexpr const char* kLigacaoFeriasMovim =
     "CodigoEmpresa;CodigoFuncContr;DataInicial;DataInicialFerias;SeqReciboFerias";
 
-inline constexpr const char* kMsgFeriasMovimEmpresaInvalida = "Código da Empresa inválido!";
 inline constexpr const char* kMsgFeriasMovimEventoInvalido = "Código do Evento Inválido!";
 inline constexpr const char* kMsgFeriasMovimContratoInvalido = "Código de Contrato Inválido!";
 inline constexpr const char* kMsgFeriasMovimDataInicialVazia = "Data Inicial não pode ser vazia!";

@@ -26,6 +26,7 @@
 
 #include "nRuvExpressoesHelper_U.h"
 #include "nSelecaoProgFerias_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -50,12 +51,16 @@ constexpr TnFatosClasse kFatosProgFerias{
 
 // The union in force at the end of the vacation's month and the contract type.
 constexpr const char* kSQLSindicatoTipoContrato = "ProgFeriasSindicatoTipoContrato";
-constexpr const char* kTextoSindicatoTipoContrato =
+const std::string kTextoSindicatoTipoContrato =
     "Select FC.CodigoTipoContr, FS.CodigoSind from FuncContrato FC join FuncSindicato FS on FS.CodigoEmpresa = "
-    "FC.CodigoEmpresa and FS.CodigoFuncContr = FC.CodigoFuncContr and FS.DataInicial = (Select Max(FSa.DataInicial) "
-    "from FuncSindicato FSa where FSa.CodigoEmpresa = FC.CodigoEmpresa and FSa.CodigoFuncContr = FC.CodigoFuncContr "
-    "and FSa.DataInicial <= :pDataInicial) where FS.CodigoEmpresa = :CodigoEmpresa and FS.CodigoFuncContr = "
-    ":CodigoFuncContr ";
+    "FC.CodigoEmpresa and FS.CodigoFuncContr = FC.CodigoFuncContr and " +
+    CondicaoVigente({.tabela = "FUNCSINDICATO",
+                     .coluna = "DATAINICIAL",
+                     .linha = "FS",
+                     .sub = "FSa",
+                     .chaves = ChavesContrato("FC"),
+                     .data = ":pDataInicial"}) +
+    " where FS.CodigoEmpresa = :CodigoEmpresa and FS.CodigoFuncContr = :CodigoFuncContr ";
 constexpr const char* kSQLDatasProgFerias = "ProgFeriasDiasDescon";
 constexpr const char* kTextoDatasProgFerias =
     "select Data from PROGFERIASDIASDESCON where CodigoEmpresa = :CodigoEmpresa and CodigoFuncContr = "
@@ -981,7 +986,7 @@ void AoFinalizar() {
   FieldExpressionFunctions().UnregisterFunction(corvane::kFuncaoDataAbonoProgFerias);
 }
 
-const TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLSindicatoTipoContrato, corvane::kTextoSindicatoTipoContrato},
+const TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLSindicatoTipoContrato, corvane::kTextoSindicatoTipoContrato.c_str()},
                                          {corvane::kSQLDatasProgFerias, corvane::kTextoDatasProgFerias},
                                          {corvane::kSQLContarDatasProgFerias, corvane::kTextoContarDatasProgFerias},
                                          {corvane::kSQLContratoProgFerias, corvane::kTextoContratoProgFerias}},

@@ -20,6 +20,7 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/rules/nConfiguracaoRuv_U.h"
 #include "corvane/registries/employee/nRuvGravacaoContrato_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -84,9 +85,14 @@ TnComandoSQL MontarSelecaoColetivas(const TnParametrosColetivas& par) {
       "P.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA ";
   if (!std::string(ApararEspacos(par.estabelecimentos)).empty())
     sql += "JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR " +
-           CondicaoIntervalo("FL.CODIGOESTAB", par.estabelecimentos, kInclusaoInteiro, "pCodigoEstab", p) +
-           " AND FL.DATATRANSF = (SELECT MAX(FLL.DATATRANSF) FROM FUNCLOCAL FLL WHERE FLL.CODIGOEMPRESA = "
-           "FC.CODIGOEMPRESA AND FLL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND FLL.DATATRANSF <= :pInicioLocal) ";
+           CondicaoIntervalo("FL.CODIGOESTAB", par.estabelecimentos, kInclusaoInteiro, "pCodigoEstab", p) + " AND " +
+           CondicaoVigente({.tabela = "FUNCLOCAL",
+                            .coluna = "DATATRANSF",
+                            .linha = "FL",
+                            .sub = "FLL",
+                            .chaves = ChavesContrato("FC"),
+                            .data = ":pInicioLocal"}) +
+           " ";
   sql += "WHERE FC.CODIGOEMPRESA = :pEmpresa AND FC.DATAADM < :pInicio AND (FC.DATADEM IS NULL OR FC.DATADEM >= "
          ":pInicioDem) " +
          CondicaoIntervalo("FC.CODIGOFUNCCONTR", par.contratos, kInclusaoInteiro, "pCodigoFuncContr", p) +

@@ -27,6 +27,7 @@
 #include "platform/payroll/engine/nRuvGerenteNotificacao_U.h"
 #include "platform/payroll/engine/nUtilCalculo_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -225,10 +226,15 @@ TnComandoSQL MontarSelecaoProgFerias(const TParametroExecucao& par, std::optiona
       return Juntar(c, " ");
     };
     sql += "JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = P.CODIGOEMPRESA  AND FL.CODIGOFUNCCONTR = P.CodigoFuncContr  " +
-           condicoes("FL") +
-           " AND FL.DATATRANSF = (SELECT MAX(FLL.DATATRANSF) FROM FUNCLOCAL FLL WHERE FLL.CODIGOEMPRESA = "
-           "P.CODIGOEMPRESA AND FLL.CODIGOFUNCCONTR = P.CodigoFuncContr " +
-           condicoes("FLL") + " AND FLL.DATATRANSF <= :pCompetIni) ";
+           condicoes("FL") + " AND " +
+           CondicaoVigente({.tabela = "FUNCLOCAL",
+                            .coluna = "DATATRANSF",
+                            .linha = "FL",
+                            .sub = "FLL",
+                            .chaves = ChavesContrato("P"),
+                            .data = ":pCompetIni",
+                            .extra = condicoes("FLL")}) +
+           " ";
   }
   const bool contratos = !Aparado(par.CodigoFuncContr).empty(), tipos = !Aparado(par.CodigoTipoContr).empty();
   if (contratos || tipos) {
@@ -242,11 +248,16 @@ TnComandoSQL MontarSelecaoProgFerias(const TParametroExecucao& par, std::optiona
   }
   if (!Aparado(par.CodigoSind).empty()) {
     sql += "JOIN FUNCSINDICATO FS ON FS.CODIGOEMPRESA = P.CODIGOEMPRESA AND FS.CODIGOFUNCCONTR = P.CODIGOFUNCCONTR " +
-           CondicaoIntervalo("FS.CODIGOSIND", par.CodigoSind, kInclusaoInteiro, "pCodigoSind", p) +
-           " AND FS.DATAINICIAL = (SELECT MAX(FSS.DATAINICIAL) FROM FUNCSINDICATO FSS "
-           "WHERE FSS.CODIGOEMPRESA = FS.CODIGOEMPRESA AND FSS.CODIGOFUNCCONTR = FS.CODIGOFUNCCONTR " +
-           CondicaoIntervalo("FSS.CODIGOSIND", par.CodigoSind, kInclusaoInteiro, "pCodigoSind", p) +
-           " AND FSS.DATAINICIAL <= :pCompetIni) ";
+           CondicaoIntervalo("FS.CODIGOSIND", par.CodigoSind, kInclusaoInteiro, "pCodigoSind", p) + " AND " +
+           CondicaoVigente({.tabela = "FUNCSINDICATO",
+                            .coluna = "DATAINICIAL",
+                            .linha = "FS",
+                            .sub = "FSS",
+                            .chaves = ChavesContrato("FS"),
+                            .data = ":pCompetIni",
+                            .extra = CondicaoIntervalo("FSS.CODIGOSIND", par.CodigoSind, kInclusaoInteiro,
+                                                       "pCodigoSind", p)}) +
+           " ";
   }
   std::string filtro = CondicaoIntervalo("P.CODIGOEMPRESA", par.Empresas, kInclusaoInteiro, "pEmpresa", p);
   if (comCondicaoRecibo && (opcao == TnOpcao::opInc || opcao == TnOpcao::opIncCalc))

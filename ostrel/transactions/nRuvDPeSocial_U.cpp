@@ -33,6 +33,7 @@
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/report/npqPowerParam_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace ostrel {
 
@@ -93,22 +94,34 @@ constexpr const char* kTextoContarPreDados = "SELECT COUNT(*) AS TOTAL FROM ORDE
 // to the end of the payroll period; no unit when the option does not split
 // the GPS by unit.
 constexpr const char* kSqlDiagnosticoGPS = "RUVDPESOCIAL_DIAGNOSTICO_GPS";
-constexpr const char* kTextoDiagnosticoGPS =
+const std::string kTextoDiagnosticoGPS =
     "SELECT P.CODIGOEMPRESA, P.COMPET, O.PORTEEMP, O.DATAOPCAO, FO.CODIGOOUTEMP, C.DATADEM, C.CODIGOFUNCCONTR, "
     "C.CATEGESOCIAL, L.CODIGOESTAB, CASE WHEN O.QUEBRAGPS = 1 THEN NULL ELSE L.CLASSIFORGAN END AS CLASSIFORGAN "
     "FROM PERIODOCALCULO P "
     "JOIN FUNCPERCALCULO F ON F.CODIGOEMPRESA = P.CODIGOEMPRESA AND F.CODIGOPERCALCULO = P.CODIGOPERCALCULO "
     "JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = F.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
-    "JOIN FUNCLOCAL L ON L.CODIGOEMPRESA = C.CODIGOEMPRESA AND L.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR "
-    "AND L.DATATRANSF = (SELECT MAX(L2.DATATRANSF) FROM FUNCLOCAL L2 WHERE L2.CODIGOEMPRESA = C.CODIGOEMPRESA "
-    "AND L2.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR AND L2.DATATRANSF <= P.DATAFINALFOLHA) "
-    "LEFT JOIN CFGEMPRESARUVOPCAO O ON O.CODIGOEMPRESA = P.CODIGOEMPRESA "
-    "AND O.DATAOPCAO = (SELECT MAX(O2.DATAOPCAO) FROM CFGEMPRESARUVOPCAO O2 WHERE O2.CODIGOEMPRESA = P.CODIGOEMPRESA "
-    "AND O2.DATAOPCAO <= P.COMPET) "
-    "LEFT JOIN FUNCOUTRAEMP FO ON FO.CODIGOEMPRESA = C.CODIGOEMPRESA AND FO.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR "
-    "AND FO.DATAINICIAL = (SELECT MAX(FO2.DATAINICIAL) FROM FUNCOUTRAEMP FO2 WHERE FO2.CODIGOEMPRESA = C.CODIGOEMPRESA "
-    "AND FO2.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR AND FO2.DATAINICIAL <= P.DATAFINALFOLHA) "
-    "WHERE P.CODIGOEMPRESA = :CODIGOEMPRESA AND P.COMPET = :COMPET "
+    "JOIN FUNCLOCAL L ON L.CODIGOEMPRESA = C.CODIGOEMPRESA AND L.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR AND " +
+    fw::CondicaoVigente({.tabela = "FUNCLOCAL",
+                         .coluna = "DATATRANSF",
+                         .linha = "L",
+                         .sub = "L2",
+                         .chaves = fw::ChavesContrato("C"),
+                         .data = "P.DATAFINALFOLHA"}) +
+    " LEFT JOIN CFGEMPRESARUVOPCAO O ON O.CODIGOEMPRESA = P.CODIGOEMPRESA AND " +
+    fw::CondicaoVigente({.tabela = "CFGEMPRESARUVOPCAO",
+                         .coluna = "DATAOPCAO",
+                         .linha = "O",
+                         .sub = "O2",
+                         .chaves = {{"CODIGOEMPRESA", "P.CODIGOEMPRESA"}},
+                         .data = "P.COMPET"}) +
+    " LEFT JOIN FUNCOUTRAEMP FO ON FO.CODIGOEMPRESA = C.CODIGOEMPRESA AND FO.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR AND " +
+    fw::CondicaoVigente({.tabela = "FUNCOUTRAEMP",
+                         .coluna = "DATAINICIAL",
+                         .linha = "FO",
+                         .sub = "FO2",
+                         .chaves = fw::ChavesContrato("C"),
+                         .data = "P.DATAFINALFOLHA"}) +
+    " WHERE P.CODIGOEMPRESA = :CODIGOEMPRESA AND P.COMPET = :COMPET "
     "ORDER BY C.CODIGOFUNCCONTR";
 // The company and competence the payroll-routine diagnostic looks at.
 constexpr int kEmpresaDiagnostico = 165;
@@ -579,7 +592,7 @@ const fw::TnUnidadeModulo kUnidade({.sqls = {{ostrel::kSqlZerarAmbienteEmpresa, 
                                              {ostrel::kSqlServico, ostrel::kTextoServico},
                                              {ostrel::kSqlContarHistorico, ostrel::kTextoContarHistorico},
                                              {ostrel::kSqlContarPreDados, ostrel::kTextoContarPreDados},
-                                             {ostrel::kSqlDiagnosticoGPS, ostrel::kTextoDiagnosticoGPS}}},
+                                             {ostrel::kSqlDiagnosticoGPS, ostrel::kTextoDiagnosticoGPS.c_str()}}},
                                    fw::Classe<ostrel::TnRuvDPeSocial>(ostrel::kFatosFolha));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)

@@ -5,6 +5,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace fw {
 
@@ -99,8 +100,12 @@ bool TnESocialEventoS2206::GeraEvento(TnDMConexao& conexao, const TnOperacaoESoc
   if (contrato.EhNulo() || data.EhNulo() || estab.EhNulo()) return false;
   auto anterior = conexao.Abrir(
       "SELECT L.CODIGOESTAB FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = :CODIGOEMPRESA AND "
-      "L.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND L.DATATRANSF = (SELECT MAX(X.DATATRANSF) FROM FUNCLOCAL X "
-      "WHERE X.CODIGOEMPRESA = L.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = L.CODIGOFUNCCONTR AND X.DATATRANSF <= :DIA)",
+      "L.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND " +
+          CondicaoVigente({.tabela = "FUNCLOCAL",
+                           .coluna = "DATATRANSF",
+                           .linha = "L",
+                           .chaves = ChavesContrato("L"),
+                           .data = ":DIA"}),
       {{"CODIGOEMPRESA", empresa_}, {"CODIGOFUNCCONTR", contrato}, {"DIA", data.ComoData().SomarDias(-1)}});
   if (anterior->IsEmpty()) return false;
   return anterior->FieldByName("CODIGOESTAB").Valor().ComoInteger() != estab.ComoInteger();

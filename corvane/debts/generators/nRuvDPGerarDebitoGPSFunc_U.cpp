@@ -12,6 +12,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/debts/nChaveOrigemGPS_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -36,31 +37,51 @@ constexpr const char* kTextoImpostoCalculo15 =
 // The contract with the establishment and the salary in force at the end
 // date, when it pays its own GPS and was not dismissed before the period (in
 // the last month of a quarter, not before the quarter).
-constexpr const char* kSQLFunc =
+const std::string kSQLFunc =
     "SELECT C.CODIGOEMPRESA, C.CODIGOFUNCCONTR, L.CODIGOESTAB, C.CODIGOTIPOCONTR, C.NUMEROINSCRINSS, "
     "C.CODIGOIMPOSTO, C.VARIACAOIMPOSTO, C.CODIGOIMPOSTO13, C.VARIACAOIMPOSTO13, S.SALCARNE, S.VALORSAL "
     "FROM FUNCCONTRATO C "
-    "JOIN FUNCLOCAL L ON L.CODIGOEMPRESA = C.CODIGOEMPRESA AND L.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR "
-    "AND L.DATATRANSF = (SELECT MAX(L2.DATATRANSF) FROM FUNCLOCAL L2 WHERE L2.CODIGOEMPRESA = C.CODIGOEMPRESA "
-    "AND L2.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR AND L2.TIPOTRANSF = 1 AND L2.DATATRANSF <= :pDataFinal) "
-    "LEFT JOIN FUNCSALARIO S ON S.CODIGOEMPRESA = C.CODIGOEMPRESA AND S.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR "
-    "AND S.DATAINICIAL = (SELECT MAX(S2.DATAINICIAL) FROM FUNCSALARIO S2 WHERE S2.CODIGOEMPRESA = C.CODIGOEMPRESA "
-    "AND S2.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR AND S2.DATAINICIAL <= :pDataFinal) "
-    "AND S.SEQ = (SELECT MAX(S3.SEQ) FROM FUNCSALARIO S3 WHERE S3.CODIGOEMPRESA = S.CODIGOEMPRESA "
+    "JOIN FUNCLOCAL L ON L.CODIGOEMPRESA = C.CODIGOEMPRESA AND L.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR AND " +
+    CondicaoVigente({.tabela = "FUNCLOCAL",
+                     .coluna = "DATATRANSF",
+                     .linha = "L",
+                     .sub = "L2",
+                     .chaves = ChavesContrato("C"),
+                     .data = ":pDataFinal",
+                     .extra = "L2.TIPOTRANSF = 1"}) +
+    " LEFT JOIN FUNCSALARIO S ON S.CODIGOEMPRESA = C.CODIGOEMPRESA AND S.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR AND " +
+    CondicaoVigente({.tabela = "FUNCSALARIO",
+                     .coluna = "DATAINICIAL",
+                     .linha = "S",
+                     .sub = "S2",
+                     .chaves = ChavesContrato("C"),
+                     .data = ":pDataFinal"}) +
+    " AND S.SEQ = (SELECT MAX(S3.SEQ) FROM FUNCSALARIO S3 WHERE S3.CODIGOEMPRESA = S.CODIGOEMPRESA "
     "AND S3.CODIGOFUNCCONTR = S.CODIGOFUNCCONTR AND S3.DATAINICIAL = S.DATAINICIAL) "
     "WHERE C.CODIGOEMPRESA = :pCodigoEmpresa AND C.CODIGOFUNCCONTR = :pCodigoFuncContr "
     "AND C.NUMEROINSCRINSS IS NOT NULL AND C.NUMEROINSCRINSS <> '000.00000.00.0' AND C.EMITIRCARNE = '1' "
     "AND (C.DATADEM IS NULL OR C.DATADEM >= :pDataDemissao)";
 
-constexpr const char* kSQLPercDirAuton =
+const std::string kSQLPercDirAuton =
     "SELECT G.PERCDIRAUTON FROM FUNCLOCAL FL "
     "JOIN CFGESTABRUV CEF ON CEF.CODIGOEMPRESA = FL.CODIGOEMPRESA AND CEF.CODIGOESTAB = FL.CODIGOESTAB "
     "JOIN GPS G ON G.CODIGOEMPRESA = CEF.CODIGOEMPRESA AND G.CODIGOTABGPS = CEF.CODIGOTABGPS "
-    "WHERE FL.CODIGOEMPRESA = :pCodigoEmpresa AND FL.CODIGOFUNCCONTR = :pCodigoFuncContr "
-    "AND FL.DATATRANSF = (SELECT MAX(F2.DATATRANSF) FROM FUNCLOCAL F2 WHERE F2.CODIGOEMPRESA = FL.CODIGOEMPRESA "
-    "AND F2.CODIGOFUNCCONTR = FL.CODIGOFUNCCONTR AND F2.DATATRANSF < :pData) "
-    "AND G.DATAINICIAL = (SELECT MAX(G2.DATAINICIAL) FROM GPS G2 WHERE G2.CODIGOEMPRESA = G.CODIGOEMPRESA "
-    "AND G2.CODIGOTABGPS = G.CODIGOTABGPS AND G2.DATAINICIAL < :pData)";
+    "WHERE FL.CODIGOEMPRESA = :pCodigoEmpresa AND FL.CODIGOFUNCCONTR = :pCodigoFuncContr AND " +
+    CondicaoVigente({.tabela = "FUNCLOCAL",
+                     .coluna = "DATATRANSF",
+                     .linha = "FL",
+                     .sub = "F2",
+                     .chaves = ChavesContrato("FL"),
+                     .data = ":pData",
+                     .comparacao = "<"}) +
+    " AND " +
+    CondicaoVigente({.tabela = "GPS",
+                     .coluna = "DATAINICIAL",
+                     .linha = "G",
+                     .sub = "G2",
+                     .chaves = {{"CODIGOEMPRESA", "G.CODIGOEMPRESA"}, {"CODIGOTABGPS", "G.CODIGOTABGPS"}},
+                     .data = ":pData",
+                     .comparacao = "<"});
 
 
 // 01/03/2003: from this competence a director's and a domestic worker's

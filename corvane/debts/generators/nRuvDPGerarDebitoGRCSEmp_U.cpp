@@ -10,6 +10,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -26,16 +27,24 @@ constexpr TnFatosClasse kFatosGRCSEmp{.categoria = menu::kInterno,
 
 // The establishment's capital for the union at the period start and the band
 // of the union's table in force then that holds it.
-constexpr const char* kSQLFaixas =
+const std::string kSQLFaixas =
     "SELECT S.CODIGOEMPRESA, S.CODIGOESTAB, S.CODIGOSIND, F.ALIQUOTA, F.PARCELAADIC, F.LIMITEDE, F.LIMITEATE, "
     "SUM(S.CAPITALSOCIAL) AS CAPITAL FROM ESTABSIND S "
-    "JOIN FAIXAPATRONAL F ON F.CODIGOTABELAPATRONAL = S.CODIGOTABELAPATRONAL "
-    "AND F.DATAINICIAL = (SELECT MAX(F2.DATAINICIAL) FROM FAIXAPATRONAL F2 "
-    "WHERE F2.CODIGOTABELAPATRONAL = S.CODIGOTABELAPATRONAL AND F2.DATAINICIAL <= :DI) "
-    "WHERE S.CODIGOEMPRESA = :E AND S.CODIGOESTAB = :S AND S.CODIGOSIND = :U "
-    "AND S.DATAINICIAL = (SELECT MAX(S2.DATAINICIAL) FROM ESTABSIND S2 WHERE S2.CODIGOEMPRESA = S.CODIGOEMPRESA "
-    "AND S2.CODIGOESTAB = S.CODIGOESTAB AND S2.DATAINICIAL <= :DI) "
-    "GROUP BY S.CODIGOEMPRESA, S.CODIGOESTAB, S.CODIGOSIND, F.ALIQUOTA, F.PARCELAADIC, F.LIMITEDE, F.LIMITEATE "
+    "JOIN FAIXAPATRONAL F ON F.CODIGOTABELAPATRONAL = S.CODIGOTABELAPATRONAL AND " +
+    CondicaoVigente({.tabela = "FAIXAPATRONAL",
+                     .coluna = "DATAINICIAL",
+                     .linha = "F",
+                     .sub = "F2",
+                     .chaves = {{"CODIGOTABELAPATRONAL", "S.CODIGOTABELAPATRONAL"}},
+                     .data = ":DI"}) +
+    " WHERE S.CODIGOEMPRESA = :E AND S.CODIGOESTAB = :S AND S.CODIGOSIND = :U AND " +
+    CondicaoVigente({.tabela = "ESTABSIND",
+                     .coluna = "DATAINICIAL",
+                     .linha = "S",
+                     .sub = "S2",
+                     .chaves = {{"CODIGOEMPRESA", "S.CODIGOEMPRESA"}, {"CODIGOESTAB", "S.CODIGOESTAB"}},
+                     .data = ":DI"}) +
+    " GROUP BY S.CODIGOEMPRESA, S.CODIGOESTAB, S.CODIGOSIND, F.ALIQUOTA, F.PARCELAADIC, F.LIMITEDE, F.LIMITEATE "
     "HAVING SUM(S.CAPITALSOCIAL) BETWEEN F.LIMITEDE AND F.LIMITEATE ORDER BY S.CODIGOEMPRESA, S.CODIGOESTAB";
 
 // What every union debt sends to the accounting process besides its own figures.

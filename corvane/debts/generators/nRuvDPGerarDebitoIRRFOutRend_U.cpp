@@ -14,6 +14,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -47,9 +48,14 @@ std::string SQLLinhas(const std::string& filtroContratos) {
          "JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = I.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = I.CODIGOFUNCCONTR "
          "JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "
          "LEFT JOIN FUNCLOCAL L ON L.CODIGOEMPRESA = I.CODIGOEMPRESA AND L.CODIGOFUNCCONTR = I.CODIGOFUNCCONTR "
-         "AND L.DATATRANSF = (SELECT MAX(L2.DATATRANSF) FROM FUNCLOCAL L2 WHERE L2.CODIGOEMPRESA = I.CODIGOEMPRESA "
-         "AND L2.CODIGOFUNCCONTR = I.CODIGOFUNCCONTR AND L2.DATATRANSF <= I.DATAPGTO) "
-         "LEFT JOIN ESTAB E ON E.CODIGOEMPRESA = I.CODIGOEMPRESA AND E.CODIGOESTAB = L.CODIGOESTAB " +
+         "AND " +
+         CondicaoVigente({.tabela = "FUNCLOCAL",
+                          .coluna = "DATATRANSF",
+                          .linha = "L",
+                          .sub = "L2",
+                          .chaves = ChavesContrato("I"),
+                          .data = "I.DATAPGTO"}) +
+         " LEFT JOIN ESTAB E ON E.CODIGOEMPRESA = I.CODIGOEMPRESA AND E.CODIGOESTAB = L.CODIGOESTAB " +
          imposto + "WHERE " + filtro +
          "AND I.TIPO = 1 AND (I.DATAPGTO >= F.DATATRANSFEMP OR F.DATATRANSFEMP IS NULL)" + filtroContratos +
          " UNION ALL "

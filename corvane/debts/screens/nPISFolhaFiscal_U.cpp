@@ -10,6 +10,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/payroll/debts/nRegimeFiscal_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -24,10 +25,15 @@ std::string SQLTotais(const std::string& empresas) {
              "select CE.CODIGOEMPRESA, FL.CODIGOESTAB, sum(CE.VALOREVENTO) TOTAL from CALCULOEVENTO CE join "
              "PERIODOCALCULO P on CE.CODIGOEMPRESA = P.CODIGOEMPRESA and CE.CODIGOPERCALCULO = P.CODIGOPERCALCULO"
              " join FUNCLOCAL FL on FL.CODIGOEMPRESA = CE.CODIGOEMPRESA and FL.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR "
-             "and FL.DATATRANSF = (select max(FLS.DATATRANSF) from FUNCLOCAL FLS where FLS.CODIGOEMPRESA = "
-             "FL.CODIGOEMPRESA and FLS.CODIGOFUNCCONTR = FL.CODIGOFUNCCONTR and FLS.DATATRANSF <= P.DATAFINALFOLHA)"
-             " where ((P.CODIGOTIPOCALC = 7 and P.DATAPGTO between :pDataIni and :pDataFim) OR (P.CODIGOTIPOCALC in "
-             "(1, 21, 23) and P.COMPET between :pDataIni and :pDataFim)) and CE.CODIGOEVENTO in (") +
+             "and ") +
+         CondicaoVigente({.tabela = "FUNCLOCAL",
+                          .coluna = "DATATRANSF",
+                          .linha = "FL",
+                          .sub = "FLS",
+                          .chaves = ChavesContrato("FL"),
+                          .data = "P.DATAFINALFOLHA"}) +
+         " where ((P.CODIGOTIPOCALC = 7 and P.DATAPGTO between :pDataIni and :pDataFim) OR (P.CODIGOTIPOCALC in "
+         "(1, 21, 23) and P.COMPET between :pDataIni and :pDataFim)) and CE.CODIGOEVENTO in (" +
          pisfiscal::kEventosTotalFolha + ")" + FilterInterval("CE.CODIGOEMPRESA", empresas) +
          " group by CE.CODIGOEMPRESA, FL.CODIGOESTAB order by CE.CODIGOEMPRESA, FL.CODIGOESTAB";
 }

@@ -10,6 +10,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -19,12 +20,16 @@ constexpr TnFatosClasse kFatosCalculoGRCSEmp{.categoria = menu::kImpostosSindica
 
 // One row per establishment and union assigned to it in the contribution
 // period in force on the competence's first day.
-constexpr const char* kSQLUnidades =
+const std::string kSQLUnidades =
     "select E.CODIGOEMPRESA ,E.CODIGOESTAB ,E.NOMEESTAB ,E.APELIDOESTAB ,ES.CODIGOSIND ,ST.NOMESIND from ESTAB E "
     "join ESTABSIND ES on ES.CODIGOEMPRESA = E.CODIGOEMPRESA and ES.CODIGOESTAB = E.CODIGOESTAB join SINDICATO ST "
-    "on ES.CODIGOSIND = ST.CODIGOSIND where ES.DataInicial = (Select MAX(DataInicial) from ESTABCONTRIBSINDPER EC1 "
-    "where EC1.CodigoEmpresa = ES.CodigoEmpresa and EC1.CodigoEstab = ES.CodigoEstab and EC1.DataInicial <= "
-    ":pDataInicial) ";
+    "on ES.CODIGOSIND = ST.CODIGOSIND where ES.DataInicial = (" +
+    ConsultaDataVigente({.tabela = "ESTABCONTRIBSINDPER",
+                         .coluna = "DATAINICIAL",
+                         .sub = "EC1",
+                         .chaves = {{"CODIGOEMPRESA", "ES.CodigoEmpresa"}, {"CODIGOESTAB", "ES.CodigoEstab"}},
+                         .data = ":pDataInicial"}) +
+    ") ";
 constexpr const char* kSQLAgrupamento =
     " group by  E.CODIGOEMPRESA ,E.CODIGOESTAB ,E.NOMEESTAB ,E.APELIDOESTAB ,ES.CODIGOSIND ,ST.NOMESIND order by 1, 2";
 

@@ -12,6 +12,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/rules/nConfiguracaoRuv_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -50,8 +51,14 @@ std::int64_t CopiarValoresFAPAnteriores(const TnValoresFAP& v, int empresa, TnDa
       ", PERCENTUALFAP, CODIGOPROCESSOJUDADMFAP, CODIGOPROCESSOJUDADMRAT, PERCENTUALRAT) "
       "SELECT A.CODIGOEMPRESA, CAST(:COMPETNOVA AS DATE), A." + chave +
       ", A.PERCENTUALFAP, A.CODIGOPROCESSOJUDADMFAP, A.CODIGOPROCESSOJUDADMRAT, A.PERCENTUALRAT FROM " + tabela +
-      " A WHERE A.CODIGOEMPRESA = :EMPRESA AND A.COMPET = (SELECT MAX(B.COMPET) FROM " + tabela +
-      " B WHERE B.CODIGOEMPRESA = :EMPRESAANT AND B.COMPET < :COMPETLIMITE)";
+      " A WHERE A.CODIGOEMPRESA = :EMPRESA AND " +
+      CondicaoVigente({.tabela = tabela,
+                       .coluna = "COMPET",
+                       .linha = "A",
+                       .sub = "B",
+                       .chaves = {{"CODIGOEMPRESA", ":EMPRESAANT"}},
+                       .data = ":COMPETLIMITE",
+                       .comparacao = "<"});
   TnDMConexao& con = TnContextoHost::Atual().Conexao();
   con.StartTransaction();
   std::int64_t copiadas = 0;

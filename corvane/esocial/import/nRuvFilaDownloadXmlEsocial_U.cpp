@@ -10,6 +10,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/net/nHTTP_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -70,8 +71,12 @@ TnRuvCursorDownloadXmlEsocial::TnRuvCursorDownloadXmlEsocial(const TnCondicaoDow
           "CFG.INSCRFEDERAL INSCRFEDERALCERTIFICADO, DXML.CODIGOPERIODO "
           "FROM DOWNLOADXMLESOCIAL DXML "
           "LEFT JOIN ESTAB ES ON ES.CODIGOEMPRESA = DXML.CODIGOEMPRESA AND ES.CODIGOESTAB = 1 "
-          "LEFT JOIN ESOCIALCFG CFG ON CFG.CODIGOEMPRESA = DXML.CODIGOEMPRESA AND CFG.DATAINICIAL = "
-          "(SELECT MAX(C2.DATAINICIAL) FROM ESOCIALCFG C2 WHERE C2.CODIGOEMPRESA = DXML.CODIGOEMPRESA)" +
+          "LEFT JOIN ESOCIALCFG CFG ON CFG.CODIGOEMPRESA = DXML.CODIGOEMPRESA AND " +
+              CondicaoVigente({.tabela = "ESOCIALCFG",
+                               .coluna = "DATAINICIAL",
+                               .linha = "CFG",
+                               .sub = "C2",
+                               .chaves = {{"CODIGOEMPRESA", "DXML.CODIGOEMPRESA"}}}) +
               Onde(condicao.texto) + " ORDER BY DXML.CODIGOEMPRESA, DXML.CODIGO",
           condicao.valores) {}
 

@@ -21,6 +21,7 @@
 #include "platform/framework/modules/nPastaTemporaria_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -368,7 +369,10 @@ TnServicosCentralDownload ServicosCentralDownloadDaEmpresa(int codigoEmpresa) {
   TnContextoHost& contexto = TnContextoHost::Atual();
   const TnValor ambiente = PegarValorCampo(
       "ESOCIALCFG", "TIPOAMBIENTE",
-      "CODIGOEMPRESA = :E AND DATAINICIAL = (SELECT MAX(C.DATAINICIAL) FROM ESOCIALCFG C WHERE C.CODIGOEMPRESA = :E)",
+      "CODIGOEMPRESA = :E AND " + CondicaoVigente({.tabela = "ESOCIALCFG",
+                                                    .coluna = "DATAINICIAL",
+                                                    .sub = "C",
+                                                    .chaves = {{"CODIGOEMPRESA", ":E"}}}),
       TnParametros{{"E", TnValor(static_cast<std::int16_t>(codigoEmpresa))}});
   std::shared_ptr<TnTransporteHTTPS> transporte = TransporteDaEmpresa(contexto, codigoEmpresa);
   struct TnWebServiceComTransporte : TnWebServiceeSocial {

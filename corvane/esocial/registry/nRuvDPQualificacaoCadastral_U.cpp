@@ -24,6 +24,7 @@
 #include "platform/payroll/rules/nConfiguracaoRuv_U.h"
 #include "platform/payroll/debts/nRotinasDebito_U.h"
 #include "platform/payroll/rules/nValidacaoPessoa_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -130,20 +131,32 @@ std::string Intervalo(const char* alias, std::string_view coluna, std::string_vi
 }
 
 // The latest result of the person (employees) or third party.
-constexpr const char* kUltimoFuncionario =
-    " AND Q.DATA = (SELECT MAX(Q2.DATA) FROM ESOCIALQUALIF Q2 WHERE Q2.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA)";
-constexpr const char* kUltimoTerceiro =
-    " AND Q.DATA = (SELECT MAX(Q2.DATA) FROM ESOCIALQUALIFTERC Q2 WHERE Q2.CODIGOTERC = T.CODIGOTERC)";
-// The contract's current location row.
-constexpr const char* kLocalAtual =
-    " JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR"
-    " AND FL.DATATRANSF = (SELECT MAX(FL2.DATATRANSF) FROM FUNCLOCAL FL2 WHERE FL2.CODIGOEMPRESA = FC.CODIGOEMPRESA"
-    " AND FL2.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR)";
+const std::string kUltimoFuncionario =
+    " AND " + CondicaoVigente({.tabela = "ESOCIALQUALIF",
+                               .coluna = "DATA",
+                               .linha = "Q",
+                               .sub = "Q2",
+                               .chaves = {{"CODIGOFUNCPESSOA", "FC.CODIGOFUNCPESSOA"}}});
+const std::string kUltimoTerceiro =
+    " AND " + CondicaoVigente({.tabela = "ESOCIALQUALIFTERC",
+                               .coluna = "DATA",
+                               .linha = "Q",
+                               .sub = "Q2",
+                               .chaves = {{"CODIGOTERC", "T.CODIGOTERC"}}});
+// The contract's location row in force at `data` (empty: the current one).
+std::string LocalQualificacao(const char* data) {
+  return " JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR"
+         " AND " +
+         CondicaoVigente({.tabela = "FUNCLOCAL",
+                          .coluna = "DATATRANSF",
+                          .linha = "FL",
+                          .sub = "FL2",
+                          .chaves = ChavesContrato("FC"),
+                          .data = data});
+}
+const std::string kLocalAtual = LocalQualificacao("");
 // The location in force at the result's date.
-constexpr const char* kLocalNaData =
-    " JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = FC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR"
-    " AND FL.DATATRANSF = (SELECT MAX(FL2.DATATRANSF) FROM FUNCLOCAL FL2 WHERE FL2.CODIGOEMPRESA = FC.CODIGOEMPRESA"
-    " AND FL2.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR AND FL2.DATATRANSF <= Q.DATA)";
+const std::string kLocalNaData = LocalQualificacao("Q.DATA");
 constexpr const char* kSelecaoFuncionario =
     "SELECT 0 AS SELECIONADO, 1 AS CODIGOTIPOCONTRATO, CAST('Contrato de Funcionário' AS VARCHAR(70)) AS TIPOCONTRATO,"
     " FC.CODIGOFUNCPESSOA AS CODIGOPESSOA, FC.CODIGOFUNCCONTR AS CODIGOCONTRATO, FP.NOMEFUNC AS NOME,"

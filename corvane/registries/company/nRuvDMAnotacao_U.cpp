@@ -59,7 +59,7 @@ void TnRuvDMEmpAnotacao::ValidarDado() {
   const TnClientDataSet& ds = nClientDataSet();
   if (InteiroOuZero(ds.FieldByName("CODIGOANOT")) < 1) throw EnField("CODIGOANOT", kMsgCodigoAnotacaoInvalido);
   if (InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")) < 1)
-    throw EnField("CODIGOEMPRESA", kMsgCodigoEmpresaAnotacaoInvalido);
+    throw EnField("CODIGOEMPRESA", kMsgEmpresaInvalida);
   const TnField& data = ds.FieldByName("DATAANOT");
   if (data.EhNulo() || data.ComoData().Dias() == 0) throw EnField("DATAANOT", kMsgDataAnotacaoVazia);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "nRuvDMDaEmpresa_U.h"
+#include "corvane/frame/nMensagensComuns_U.h"
 
 namespace corvane {
 
@@ -14,7 +15,6 @@ inline constexpr const char* kMsgAnotacaoPPP = "Esta Anotação deve ser utiliza
 inline constexpr const char* kMsgAnotacaoInforme =
     "Esta Anotação deve ser utilizada somente para o Informe de Rendimentos";
 inline constexpr const char* kMsgCodigoAnotacaoInvalido = "Código da Anotação Inválido!";
-inline constexpr const char* kMsgCodigoEmpresaAnotacaoInvalido = "Código da Empresa inválido!";
 inline constexpr const char* kMsgDataAnotacaoVazia = "Data da Anotação não pode ser vazia!";
 
 class TnRuvDMAnotacao : public TnDMClientDataSet {

@@ -53,7 +53,7 @@ TEST_P(RuvDMAnotacaoTeste, AnotacaoDaEmpresaChecadaNaOrdem) {
   };
   const Caso casos[] = {
       {"0", "0", "01/03/2025", std::string("CODIGOANOT: ") + kMsgCodigoAnotacaoInvalido},  // before the company
-      {"0", "1", "01/03/2025", std::string("CODIGOEMPRESA: ") + kMsgCodigoEmpresaAnotacaoInvalido},
+      {"0", "1", "01/03/2025", std::string("CODIGOEMPRESA: ") + kMsgEmpresaInvalida},
       {"1", "1", "", std::string("DATAANOT: ") + kMsgDataAnotacaoVazia},
       {"1", "1", "01/03/2025", ""},
   };

@@ -94,7 +94,7 @@ void TnRuvDMGrupoEmpresa::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
   const TnClientDataSet& ds = nClientDataSet();
   if (InteiroOuZero(ds.FieldByName("CODIGOEMPRESAPROC")) < 1)
-    throw EnField("CODIGOEMPRESAPROC", kMsgCodigoEmpresaGrupoInvalido);
+    throw EnField("CODIGOEMPRESAPROC", kMsgEmpresaInvalida);
   ChecarCodigoGrupo(ds);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "corvane/frame/nMensagensComuns_U.h"
 
 namespace corvane {
 
@@ -17,7 +18,6 @@ inline constexpr int kMaiorCodigoGrupo = 999;
 
 inline constexpr const char* kMsgCodigoGrupoInvalido = "Código do Grupo de Processamento Inválido!";
 inline constexpr const char* kMsgDescricaoGrupoNula = "Descrição do Grupo de Processamento não pode ser nula!";
-inline constexpr const char* kMsgCodigoEmpresaGrupoInvalido = "Código da Empresa inválido!";
 
 class TnRuvDMGrupoProcessam : public TnDMClientDataSet {
  public:

@@ -126,7 +126,7 @@ TEST_P(RuvDMSeguroTeste, EmpresasDoGrupoGravadasNaTabela) {
   auto& grupos = Abrir<TnRuvDMGrupoProcessam>("TnRuvDMGrupoProcessam");
   auto& membros = grupos.CriarDetalhe("TnRuvDMGrupoEmpresa");
   EXPECT_EQ(Erro(membros, [&] { Digitar(membros, {{"CODIGOEMPRESAPROC", "0"}}); }),
-            std::string("CODIGOEMPRESAPROC: ") + kMsgCodigoEmpresaGrupoInvalido);
+            std::string("CODIGOEMPRESAPROC: ") + kMsgEmpresaInvalida);
   Digitar(membros, {{"CODIGOEMPRESAPROC", "1"}});
   Digitar(membros, {{"CODIGOEMPRESAPROC", "2"}});
   grupos.Gravar();

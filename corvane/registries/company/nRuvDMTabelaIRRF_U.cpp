@@ -6,6 +6,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -15,11 +16,16 @@ namespace {
 
 // The previous table's brackets, both kinds, under the new date; their
 // origin goes with them, so delivered rows stay delivered.
-constexpr const char* kSQLCopiarFaixas =
+const std::string kSQLCopiarFaixas =
     "INSERT INTO FAIXAIRRF (TIPOALIQUOTA, DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA, ORIGEMDADO, DEDUZIR) "
     "SELECT F.TIPOALIQUOTA, CAST(:DATANOVA AS DATE), F.LIMITEDE, F.LIMITEATE, F.ALIQUOTA, F.ORIGEMDADO, F.DEDUZIR "
-    "FROM TABELAIRRF T JOIN FAIXAIRRF F ON F.DATAINICIAL = T.DATAINICIAL "
-    "WHERE T.DATAINICIAL = (SELECT MAX(A.DATAINICIAL) FROM TABELAIRRF A WHERE A.DATAINICIAL < :DATALIMITE)";
+    "FROM TABELAIRRF T JOIN FAIXAIRRF F ON F.DATAINICIAL = T.DATAINICIAL WHERE " +
+    CondicaoVigente({.tabela = "TABELAIRRF",
+                     .coluna = "DATAINICIAL",
+                     .linha = "T",
+                     .sub = "A",
+                     .data = ":DATALIMITE",
+                     .comparacao = "<"});
 constexpr const char* kLookupWebImpostoIRRF = "nPellDCImpostoGrupoIRRF";
 constexpr const char* kClassesFaixas[] = {"TnRuvDMFaixaIRRF", "TnRuvDMFaixaIRRFPLR", "TnRuvDCFaixaIRRF",
                                           "TnRuvDCFaixaIRRFPLR"};

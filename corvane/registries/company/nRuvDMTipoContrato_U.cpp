@@ -11,6 +11,7 @@
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/payroll/rules/nValidacoesContratoVerdeAmarelo_U.h"
 
 namespace corvane {
 
@@ -58,7 +59,7 @@ bool TemDireitoFerias(const std::string& tipoContr) {
 }
 
 std::string DataDescontinuacaoCategESocial(int categESocial) {
-  if (categESocial == 107 || categESocial == 108) return "31/12/2022";
+  if (EhCategoriaVerdeAmarelo(categESocial)) return "31/12/2022";
   if (categESocial == 308) return "25/04/2023";
   return {};
 }

@@ -79,7 +79,7 @@ void TnRuvDMFuncAnotacao::ValidarDado() {
   const TnClientDataSet& ds = nClientDataSet();
   if (InteiroOuZero(ds.FieldByName("CODIGOANOT")) < 1) throw EnField("CODIGOANOT", kMsgCodigoAnotacaoInvalido);
   if (InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")) < 1)
-    throw EnField("CODIGOEMPRESA", kMsgCodigoEmpresaAnotacaoInvalido);
+    throw EnField("CODIGOEMPRESA", kMsgEmpresaInvalida);
   if (InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")) < 1)
     throw EnField("CODIGOFUNCCONTR", kMsgContratoAnotacaoInvalido);
   if (DataOuZero(ds.FieldByName("DATAANOT")).EhZero()) throw EnField("DATAANOT", kMsgDataAnotacaoVazia);

@@ -187,7 +187,7 @@ void TnRuvDMFuncContrAnt::ValidarDado() {
   const TnField& inicial = ds.FieldByName("DATAINICIAL");
   const TnField& final = ds.FieldByName("DATAFINAL");
   if (!inicial.EhNulo() && !final.EhNulo() && inicial.ComoData() > final.ComoData())
-    throw EnField("DATAINICIAL", kMsgDataFinalMenor);
+    throw EnField("DATAINICIAL", kMsgDataFinalMenorInicial);
   if (inicial.EhNulo() || inicial.ComoData().EhZero()) throw EnField("DATAINICIAL", kMsgDataInicialVazia);
   if (ApararEspacos(ds.FieldByName("NOMEEMP").ComoString()).empty()) throw EnField("NOMEEMP", kMsgNomeEmpresaNulo);
   const int regime = InteiroOuZero(ds.FieldByName("REGIMEATIV"));

@@ -19,9 +19,7 @@ using namespace fw;
 inline constexpr const char* kMsgInscricaoDaDeclarante =
     "A Inscrição Federal informada é a mesma inscrição da empresa Declarante.";
 inline constexpr const char* kMsgPeriodoConflitante = "Período Informado Conflita com um Período já Existente!";
-inline constexpr const char* kMsgEmpresaInvalida = "Código da Empresa inválido!";
 inline constexpr const char* kMsgContratoInvalido = "Código de Contrato Inválido!";
-inline constexpr const char* kMsgDataFinalMenor = "Data final não pode ser menor que a data inicial!";
 inline constexpr const char* kMsgNomeEmpresaNulo = "Nome da Empresa não pode ser nulo!";
 inline constexpr const char* kMsgRegimeAtividadeInvalido = "Regime da Atividade Inválido!";
 inline constexpr const char* kMsgCGCLeiauteSimplificado =

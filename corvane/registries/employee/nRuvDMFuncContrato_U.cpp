@@ -503,7 +503,7 @@ void TnRuvDMFuncContrato::AplicarCategoria() {
 
 bool AplicarCategoriaContrato(TnClientDataSet& ds, const std::function<std::string()>& pisDaPessoa) {
   const int categoria = InteiroOuZero(ds.FieldByName("CATEGESOCIAL"));
-  const std::string clausula = categoria == 107 || categoria == 108 ? "1" : "0";
+  const std::string clausula = EhCategoriaVerdeAmarelo(categoria) ? "1" : "0";
   if (ds.FieldByName("CLAUSULAASSEGRESC").ComoString() != clausula)
     ds.FieldByName("CLAUSULAASSEGRESC").DefinirValor(clausula);
   if (categoria != 902) return false;
@@ -691,7 +691,7 @@ namespace {
 // The worker's latest Verde e Amarelo contract that ended, other than this one.
 constexpr const char* kSQLContratoVerdeAmarelo =
     "SELECT {LIMIT(0, 1)} C.DATADEM FROM FUNCCONTRATO C JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
-    "WHERE C.CODIGOEMPRESA = :E AND P.CPFFUNC = :CPF AND C.CATEGESOCIAL IN (107, 108) AND C.CODIGOFUNCCONTR <> :C "
+    "WHERE C.CODIGOEMPRESA = :E AND P.CPFFUNC = :CPF AND C.CATEGESOCIAL IN (:V1, :V2) AND C.CODIGOFUNCCONTR <> :C "
     "AND C.DATADEM IS NOT NULL ORDER BY C.DATADEM DESC";
 
 // Every other contract of the CPF in the base, and whether it came by a
@@ -732,7 +732,12 @@ void ConfirmarVerdeAmarelo(const std::string& pergunta) {
 
 void CarregarContratosAnterioresVerdeAmarelo(TnValidacoesContratoVerdeAmarelo& validacoes, TnDMConexao& conexao,
                                              int empresa, int contrato, const std::string& cpf) {
-  auto anterior = conexao.Abrir(kSQLContratoVerdeAmarelo, {{"E", empresa}, {"CPF", cpf}, {"C", contrato}}, 1);
+  const TnParametros parametros{{"E", empresa},
+                                {"CPF", cpf},
+                                {"C", contrato},
+                                {"V1", kCategoriaVerdeAmareloSemAntecipacao},
+                                {"V2", kCategoriaVerdeAmareloComAntecipacao}};
+  auto anterior = conexao.Abrir(kSQLContratoVerdeAmarelo, parametros, 1);
   if (!anterior->IsEmpty()) validacoes.SetDataDemissaoContratoAnterior(anterior->FieldByName("DATADEM").ComoData());
   validacoes.SetOutrosContratos(OutrosContratosCPF(conexao, cpf, empresa, contrato));
 }

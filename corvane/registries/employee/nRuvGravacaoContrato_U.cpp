@@ -8,6 +8,7 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/payroll/rules/nRuvUtilFeriasDataLimite_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -54,7 +55,12 @@ std::string DoContratoEm(const char* tabela, const char* apelido) {
 std::string TextoDel(const TnHistorico& h) {
   const std::string c = h.coluna;
   return std::string("DELETE FROM ") + h.tabela + kDoContrato + " AND " + c + " < :DataTransf AND " + c +
-         " < (SELECT MAX(X." + c + ")" + DoContratoEm(h.tabela, "X") + " AND X." + c + " <= :DataTransf)";
+         " < (" +
+         ConsultaDataVigente({.tabela = h.tabela,
+                              .coluna = c,
+                              .chaves = ChavesContrato(":CodigoEmpresa", ":CodigoFuncContr"),
+                              .data = ":DataTransf"}) +
+         ")";
 }
 
 // The first remaining row starts on the new date.

@@ -7,6 +7,7 @@
 #include "platform/framework/interface/nAviso_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace fw::folha {
 
@@ -32,8 +33,13 @@ TnDecimal DecimalOuZero(const TnValor& v) { return v.EhNulo() ? TnDecimal() : v.
 // none.
 TnValor EstabelecimentoNaData(TnDMConexao& con, int empresa, int contrato, TnData data) {
   auto ds = con.Abrir(
-      "SELECT L.CODIGOESTAB FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = :E AND L.CODIGOFUNCCONTR = :C AND L.DATATRANSF = "
-      "(SELECT MAX(DATATRANSF) FROM FUNCLOCAL WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATATRANSF <= :D)",
+      "SELECT L.CODIGOESTAB FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = :E AND L.CODIGOFUNCCONTR = :C AND " +
+          CondicaoVigente({.tabela = "FUNCLOCAL",
+                           .coluna = "DATATRANSF",
+                           .linha = "L",
+                           .sub = "",
+                           .chaves = ChavesContrato(":E", ":C"),
+                           .data = ":D"}),
       {{"E", empresa}, {"C", contrato}, {"D", data}}, 1);
   return ds->IsEmpty() ? TnValor() : ds->Valor(0);
 }

@@ -12,6 +12,7 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nSQLNomeado_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace fw::folha {
 
@@ -20,13 +21,17 @@ namespace fw::folha {
 namespace {
 
 // The worker, his current union and the experience-contract terms.
-constexpr const char* kTextoFuncionario =
+const std::string kTextoFuncionario =
     "SELECT F.CODIGOEMPRESA, F.CODIGOFUNCCONTR, P.NOMEFUNC, F.DATAADM, F.DATADEM, F.DIACONTREXP, "
     "F.DIAPRORROGCONTREXP, "
     "(SELECT MAX(S.CODIGOSIND) FROM FUNCSINDICATO S WHERE S.CODIGOEMPRESA = F.CODIGOEMPRESA "
-    "AND S.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND S.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCSINDICATO X "
-    "WHERE X.CODIGOEMPRESA = F.CODIGOEMPRESA AND X.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
-    "AND X.DATAINICIAL <= :DATAREF)) AS CODIGOSIND "
+    "AND S.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND " +
+    CondicaoVigente({.tabela = "FUNCSINDICATO",
+                     .coluna = "DATAINICIAL",
+                     .linha = "S",
+                     .chaves = ChavesContrato("F"),
+                     .data = ":DATAREF"}) +
+    ") AS CODIGOSIND "
     "FROM FUNCCONTRATO F JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "
     "WHERE F.CODIGOEMPRESA = :CODIGOEMPRESA AND %0:s ORDER BY F.CODIGOEMPRESA, F.CODIGOFUNCCONTR";
 
@@ -94,12 +99,15 @@ constexpr const char* kTextoAfastTempoServ =
     "AND %0:s ORDER BY F.CODIGOEMPRESA, F.CODIGOFUNCCONTR, F.DATAAFAST, F.SEQ";
 
 // The job in force at the date.
-constexpr const char* kTextoFuncCargo =
+const std::string kTextoFuncCargo =
     "SELECT F.CODIGOEMPRESA, F.CODIGOFUNCCONTR, F.DATAINICIAL, F.CODIGOCARGO, C.DESCRCARGO FROM FUNCCARGO F "
-    "LEFT JOIN CARGO C ON C.CODIGOCARGO = F.CODIGOCARGO WHERE F.CODIGOEMPRESA = :CODIGOEMPRESA AND %0:s "
-    "AND F.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCCARGO X WHERE X.CODIGOEMPRESA = F.CODIGOEMPRESA "
-    "AND X.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND X.DATAINICIAL <= :DATAFIM) "
-    "ORDER BY F.CODIGOEMPRESA, F.CODIGOFUNCCONTR";
+    "LEFT JOIN CARGO C ON C.CODIGOCARGO = F.CODIGOCARGO WHERE F.CODIGOEMPRESA = :CODIGOEMPRESA AND %0:s AND " +
+    CondicaoVigente({.tabela = "FUNCCARGO",
+                     .coluna = "DATAINICIAL",
+                     .linha = "F",
+                     .chaves = ChavesContrato("F"),
+                     .data = ":DATAFIM"}) +
+    " ORDER BY F.CODIGOEMPRESA, F.CODIGOFUNCCONTR";
 
 constexpr const char* kTextoFuncDoc =
     "SELECT F.CODIGOEMPRESA, F.CODIGOFUNCCONTR, F.DATAINICIAL, F.DESCRICAO FROM FUNCDOCUMENTO F "
@@ -129,7 +137,7 @@ struct TnSQLNotificacao {
 const TnSQLNotificacao kSQLsNotificacao[] = {
     {kSQLRuvNotificacaoCfgEmpresaRuv,
      "SELECT C.CODIGOEMPRESA, C.CODIGOPERCALCULO FROM CFGEMPRESARUV C WHERE C.CODIGOEMPRESA = :CODIGOEMPRESA"},
-    {kSQLRuvNotificacaoFuncionario, kTextoFuncionario},
+    {kSQLRuvNotificacaoFuncionario, kTextoFuncionario.c_str()},
     {kSQLRuvNotificacaoEmp, "SELECT A.CODIGOEMPRESA, A.NOMEEMPRESA FROM EMPRESA A WHERE %0:s"},
     {kSQLRuvNotificacaoFuncEstabil, kTextoFuncEstabil},
     {kSQLSindicato06, kTextoSindicato06},
@@ -140,7 +148,7 @@ const TnSQLNotificacao kSQLsNotificacao[] = {
     {kSQLRuvNotificacaoProgFerias, kTextoProgFerias},
     {kSQLRuvNotificacaoFuncExameMedico, kTextoFuncExameMedico},
     {kSQLRuvNotificacaoAfastTempoServ, kTextoAfastTempoServ},
-    {kSQLRuvNotificacaoFuncCargo, kTextoFuncCargo},
+    {kSQLRuvNotificacaoFuncCargo, kTextoFuncCargo.c_str()},
     {kSQLRuvNotificacaoFuncDoc, kTextoFuncDoc},
     {kSQLRuvNotificacaoNotEvento, kTextoNotEvento},
 };

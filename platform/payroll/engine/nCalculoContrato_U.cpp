@@ -614,7 +614,7 @@ TnDecimal TnCalculoContrato::SomaPensao() const {
 TnDecimal TnCalculoContrato::SomaTipos(std::initializer_list<int> tipos) const {
   TnDecimal soma;
   for (const auto& item : resultado_.itens)
-    if (item.codigo < 5000 && std::find(tipos.begin(), tipos.end(), item.tipoEvento) != tipos.end())
+    if (!EhEventoSistema(item.codigo) && std::find(tipos.begin(), tipos.end(), item.tipoEvento) != tipos.end())
       soma = soma + item.valor;
   return soma;
 }

@@ -193,7 +193,7 @@ void TnCargaTipoCalculo::LerVariaveisDoAno() {
   for (ds->First(); !ds->Eof(); ds->Next()) {
     TnDoContrato* c = DoContrato(ds->Fields(0).ComoInteger());
     const TnEventoCalculo* e = catalogo_.Evento(ds->Fields(1).ComoInteger());
-    if (!c || !e || e->codigo >= 5000 || e->remuneracao != 1 || e->Papel() != TnPapelEvento::Comum ||
+    if (!c || !e || EhEventoSistema(e->codigo) || e->remuneracao != 1 || e->Papel() != TnPapelEvento::Comum ||
         (e->tipoEvento != tpProvento && e->tipoEvento != tpVantagem))
       continue;
     c->variaveisAno[e->codigo] = DecimalDoCampo(ds->Fields(2));

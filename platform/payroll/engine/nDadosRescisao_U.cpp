@@ -15,6 +15,7 @@
 #include "nRateioRescisao_U.h"
 #include "nTipoCalculo_U.h"
 #include "platform/payroll/debts/nVencimentoImposto_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace fw::folha {
 
@@ -254,8 +255,13 @@ int CalcularTempoServicoEmDias(int /*empresa*/, int /*contrato*/, TnData dataAdm
 int PegarTabelaFeriado(int empresa, int contrato, TnData data) {
   auto ds = Con().Abrir(
       "SELECT E.CODIGOTABFERIADO FROM FUNCLOCAL L JOIN ESTAB E ON E.CODIGOEMPRESA = L.CODIGOEMPRESA "
-      "AND E.CODIGOESTAB = L.CODIGOESTAB WHERE L.CODIGOEMPRESA = :E AND L.CODIGOFUNCCONTR = :C AND L.DATATRANSF = "
-      "(SELECT MAX(DATATRANSF) FROM FUNCLOCAL WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATATRANSF <= :D)",
+      "AND E.CODIGOESTAB = L.CODIGOESTAB WHERE L.CODIGOEMPRESA = :E AND L.CODIGOFUNCCONTR = :C AND " +
+          CondicaoVigente({.tabela = "FUNCLOCAL",
+                           .coluna = "DATATRANSF",
+                           .linha = "L",
+                           .sub = "",
+                           .chaves = ChavesContrato(":E", ":C"),
+                           .data = ":D"}),
       {{"E", empresa}, {"C", contrato}, {"D", data}}, 1);
   return ds->IsEmpty() || ds->Valor(0).EhNulo() ? 0 : ds->Valor(0).ComoInteger();
 }

@@ -10,6 +10,7 @@
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace fw::folha {
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kReferenciaHora = 1;
 constexpr int kMesesDoAno = 12;
-constexpr int kPrimeiroTotalizador = 5000;
 
 // Months of the period up to the day before the vacation (a period ended
 // early by a termination or a collective vacation has fewer), at most 12.
@@ -60,9 +60,13 @@ void EventosComFormulaDeMedia(TnDMConexao& con, std::set<int>& hora, std::set<in
 // The union of the contract's history in force on the vacation's first day; 0: none.
 int SindicatoNoInicio(TnDMConexao& con, const TnChaveRecibo& c) {
   auto ds = con.Abrir(
-      "SELECT F.CODIGOSIND FROM FUNCSINDICATO F WHERE F.CODIGOEMPRESA = :E AND F.CODIGOFUNCCONTR = :C AND "
-      "F.DATAINICIAL = (SELECT MAX(G.DATAINICIAL) FROM FUNCSINDICATO G WHERE G.CODIGOEMPRESA = :E AND "
-      "G.CODIGOFUNCCONTR = :C AND G.DATAINICIAL <= :I)",
+      "SELECT F.CODIGOSIND FROM FUNCSINDICATO F WHERE F.CODIGOEMPRESA = :E AND F.CODIGOFUNCCONTR = :C AND " +
+          CondicaoVigente({.tabela = "FUNCSINDICATO",
+                           .coluna = "DATAINICIAL",
+                           .linha = "F",
+                           .sub = "G",
+                           .chaves = ChavesContrato(":E", ":C"),
+                           .data = ":I"}),
       {{"E", c.empresa}, {"C", c.contrato}, {"I", c.inicioFerias}});
   return ds->Eof() ? 0 : InteiroOuZero(ds->Fields(0));
 }
@@ -172,7 +176,7 @@ class TnLeituraMedias {
         "P.CODIGOTIPOCALC = 1 AND P.COMPET BETWEEN :I AND :F AND C.CODIGOEVENTO < :T GROUP BY C.CODIGOEVENTO, "
         "P.COMPET, E.REFEREVENTO, E.CODIGOPROCED, E.VALORCALCULO, E.SALHORAEXTRA, E.SALCOMIS, E.SALADIC "
         "ORDER BY C.CODIGOEVENTO, P.COMPET",
-        {{"E", c_.empresa}, {"C", c_.contrato}, {"I", de}, {"F", ate}, {"T", kPrimeiroTotalizador}});
+        {{"E", c_.empresa}, {"C", c_.contrato}, {"I", de}, {"F", ate}, {"T", folha::kPrimeiroEventoSistema}});
     for (ds->First(); !ds->Eof(); ds->Next()) {
       const int codigo = ds->Fields(0).ComoInteger();
       const bool marcado = InteiroOuZero(ds->Fields(5)) == 1 || InteiroOuZero(ds->Fields(6)) == 1 ||

@@ -14,6 +14,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace fw::folha {
 
@@ -287,8 +288,14 @@ void TnCalculoProvisao::Anterior(int contrato, TnData inicioPeriodo, int estab, 
 std::vector<TnParteRateioProvisao> TnCalculoProvisao::Rateio(int contrato) {
   auto ds = con_.Abrir(
       "SELECT R.SEQ, R.CODIGOOUTEMP, R.CODIGOCENTROCUSTO, R.PERCENTUAL FROM FUNCRATEIO R WHERE R.CODIGOEMPRESA = :E "
-      "AND R.CODIGOFUNCCONTR = :C AND R.COMPETINICIAL = (SELECT MAX(M.COMPETINICIAL) FROM FUNCRATEIOMESTRE M WHERE "
-      "M.CODIGOEMPRESA = :E AND M.CODIGOFUNCCONTR = :C AND M.COMPETINICIAL <= :F) ORDER BY R.SEQ",
+      "AND R.CODIGOFUNCCONTR = :C AND " +
+          CondicaoVigente({.tabela = "FUNCRATEIOMESTRE",
+                           .coluna = "COMPETINICIAL",
+                           .linha = "R",
+                           .sub = "M",
+                           .chaves = ChavesContrato(":E", ":C"),
+                           .data = ":F"}) +
+          " ORDER BY R.SEQ",
       {{"E", empresa_}, {"C", contrato}, {"F", compet_.FimDoMes()}});
   std::vector<TnParteRateioProvisao> r;
   for (ds->First(); !ds->Eof(); ds->Next()) {

@@ -8,6 +8,7 @@
 #include "nCargaRescisao_U.h"
 #include "platform/payroll/rules/nRegrasComplementar_U.h"
 #include "platform/payroll/formulas/nValoresFolha_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace fw::folha {
 
@@ -36,9 +37,14 @@ std::vector<TnDecimal> RatearValor(const TnDecimal& total, std::span<const TnPar
 std::vector<TnParteRateioRescisao> LerRateioContrato(TnDMConexao& con, int empresa, int contrato, TnData compet) {
   auto ds = con.Abrir(
       "SELECT R.CODIGOOUTEMP, R.CODIGOCENTROCUSTO, R.CODIGOPROFTIPOAULA, R.PERCENTUAL FROM FUNCRATEIO R WHERE "
-      "R.CODIGOEMPRESA = :E AND R.CODIGOFUNCCONTR = :C AND R.COMPETINICIAL = (SELECT MAX(M.COMPETINICIAL) FROM "
-      "FUNCRATEIOMESTRE M WHERE M.CODIGOEMPRESA = :E AND M.CODIGOFUNCCONTR = :C AND M.COMPETINICIAL <= :F) ORDER BY "
-      "R.SEQ",
+      "R.CODIGOEMPRESA = :E AND R.CODIGOFUNCCONTR = :C AND " +
+          CondicaoVigente({.tabela = "FUNCRATEIOMESTRE",
+                           .coluna = "COMPETINICIAL",
+                           .linha = "R",
+                           .sub = "M",
+                           .chaves = ChavesContrato(":E", ":C"),
+                           .data = ":F"}) +
+          " ORDER BY R.SEQ",
       {{"E", empresa}, {"C", contrato}, {"F", compet.FimDoMes()}});
   std::vector<TnParteRateioRescisao> partes;
   for (ds->First(); !ds->Eof(); ds->Next())

@@ -5,6 +5,7 @@
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace fw::folha {
 
@@ -12,31 +13,38 @@ namespace {
 
 // The brackets of the table in force: one statement, the date of the set
 // chosen by the subquery.
-const char* const kSQLFaixaINSS =
-    "SELECT DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR FROM FAIXAINSS "
-    "WHERE CODIGOTABINSS = :TAB AND DATAINICIAL = (SELECT MAX(DATAINICIAL) FROM FAIXAINSS "
-    "WHERE CODIGOTABINSS = :TAB AND DATAINICIAL <= :DATA) ORDER BY LIMITEDE";
+// The set in force at :DATA of a table without alias, of the keys given.
+std::string DataDoConjuntoLegal(const char* tabela, TnChavesVigencia chaves, const char* comparacao = "<=") {
+  return CondicaoVigente({.tabela = tabela,
+                          .coluna = "DATAINICIAL",
+                          .sub = "",
+                          .chaves = std::move(chaves),
+                          .data = ":DATA",
+                          .comparacao = comparacao});
+}
 
-const char* const kSQLFaixaSalFam =
-    "SELECT LIMITEDE, LIMITEATE, VALORSALFAM FROM FAIXASALFAM "
-    "WHERE CODIGOTABINSS = :TAB AND DATAINICIAL = (SELECT MAX(DATAINICIAL) FROM FAIXASALFAM "
-    "WHERE CODIGOTABINSS = :TAB AND DATAINICIAL <= :DATA) ORDER BY LIMITEDE";
+const std::string kSQLFaixaINSS = "SELECT DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR FROM FAIXAINSS "
+                                  "WHERE CODIGOTABINSS = :TAB AND " +
+                                  DataDoConjuntoLegal("FAIXAINSS", {{"CODIGOTABINSS", ":TAB"}}) + " ORDER BY LIMITEDE";
 
-const char* const kSQLTabelaIRRF =
+const std::string kSQLFaixaSalFam = "SELECT LIMITEDE, LIMITEATE, VALORSALFAM FROM FAIXASALFAM "
+                                    "WHERE CODIGOTABINSS = :TAB AND " +
+                                    DataDoConjuntoLegal("FAIXASALFAM", {{"CODIGOTABINSS", ":TAB"}}) + " ORDER BY LIMITEDE";
+
+const std::string kSQLTabelaIRRF =
     "SELECT DATAINICIAL, DEDUCAODEPEND, DEDUCAOSIMPLIFICADA, VALORMINRECOL, VALORMINRECOL13 FROM TABELAIRRF "
-    "WHERE DATAINICIAL = (SELECT MAX(DATAINICIAL) FROM TABELAIRRF WHERE DATAINICIAL <= :DATA)";
+    "WHERE " +
+    DataDoConjuntoLegal("TABELAIRRF", {});
 
 // Kind 1: the monthly IRRF brackets (2 is profit sharing).
-const char* const kSQLFaixaIRRF =
-    "SELECT DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR FROM FAIXAIRRF "
-    "WHERE TIPOALIQUOTA = 1 AND DATAINICIAL = (SELECT MAX(DATAINICIAL) FROM FAIXAIRRF "
-    "WHERE TIPOALIQUOTA = 1 AND DATAINICIAL <= :DATA) ORDER BY LIMITEDE";
+const std::string kSQLFaixaIRRF = "SELECT DATAINICIAL, LIMITEDE, LIMITEATE, ALIQUOTA, DEDUZIR FROM FAIXAIRRF "
+                                  "WHERE TIPOALIQUOTA = 1 AND " +
+                                  DataDoConjuntoLegal("FAIXAIRRF", {{"TIPOALIQUOTA", "1"}}) + " ORDER BY LIMITEDE";
 
 // DATAINICIAL is a timestamp: anything before the next day is in force on the date.
-const char* const kSQLReducaoIRRF =
-    "SELECT LIMITEINFERIOR, LIMITESUPERIOR, VALORREDUCAO, FATOR FROM FAIXAIRRFREDUCAO "
-    "WHERE DATAINICIAL = (SELECT MAX(DATAINICIAL) FROM FAIXAIRRFREDUCAO WHERE DATAINICIAL < :DATA) "
-    "ORDER BY LIMITEINFERIOR";
+const std::string kSQLReducaoIRRF = "SELECT LIMITEINFERIOR, LIMITESUPERIOR, VALORREDUCAO, FATOR FROM FAIXAIRRFREDUCAO "
+                                    "WHERE " +
+                                    DataDoConjuntoLegal("FAIXAIRRFREDUCAO", {}, "<") + " ORDER BY LIMITEINFERIOR";
 
 // The newest start of each table's rows; for the income tax the newest of
 // its three tables (a new reduction beside the old brackets is a new table).

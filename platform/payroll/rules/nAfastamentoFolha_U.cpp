@@ -1,6 +1,7 @@
 #include "nAfastamentoFolha_U.h"
 
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace fw {
 
@@ -17,9 +18,14 @@ TnEstabilSind PegarEstabilSindicato(int codigoEmpresa, int codigoFuncContr, int 
       "SELECT E.CODIGOESTABIL, E.CODIGOMOTIVO, E.DIAS FROM SINDESTABIL E WHERE E.CODIGOSIT = :CODIGOSIT "
       "AND (CAST(:CODIGOESTABIL AS INTEGER) <= 0 OR E.CODIGOESTABIL = :CODIGOESTABIL) AND E.CODIGOSIND = "
       "(SELECT F.CODIGOSIND FROM FUNCSINDICATO F WHERE F.CODIGOEMPRESA = :CODIGOEMPRESA "
-      "AND F.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND F.DATAINICIAL = (SELECT MAX(G.DATAINICIAL) FROM FUNCSINDICATO G "
-      "WHERE G.CODIGOEMPRESA = F.CODIGOEMPRESA AND G.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
-      "AND G.DATAINICIAL <= CAST(:INICIO AS DATE))) ORDER BY E.CODIGOESTABIL",
+      "AND F.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND " +
+          CondicaoVigente({.tabela = "FUNCSINDICATO",
+                           .coluna = "DATAINICIAL",
+                           .linha = "F",
+                           .sub = "G",
+                           .chaves = ChavesContrato("F"),
+                           .data = "CAST(:INICIO AS DATE)"}) +
+          ") ORDER BY E.CODIGOESTABIL",
       TnParametros{{"CODIGOSIT", TnValor(codigoSit)},
                    {"CODIGOESTABIL", TnValor(codigoEstabil)},
                    {"CODIGOEMPRESA", TnValor(codigoEmpresa)},

@@ -11,6 +11,7 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace fw {
 
@@ -89,8 +90,11 @@ int PegarCfgEmpresaOpcao(std::string_view opcao, int codigoEmpresa, TnData data)
   // The name comes from the dictionary, never from the caller's text.
   const TnValor valor = PegarValorCampo(
       "CFGEMPRESARUVOPCAO", coluna->nome,
-      "CODIGOEMPRESA = :E AND DATAOPCAO = (SELECT MAX(O.DATAOPCAO) FROM CFGEMPRESARUVOPCAO O "
-      "WHERE O.CODIGOEMPRESA = :EMPRESA AND O.DATAOPCAO <= :DATA)",
+      "CODIGOEMPRESA = :E AND " + CondicaoVigente({.tabela = "CFGEMPRESARUVOPCAO",
+                                                    .coluna = "DATAOPCAO",
+                                                    .sub = "O",
+                                                    .chaves = {{"CODIGOEMPRESA", ":EMPRESA"}},
+                                                    .data = ":DATA"}),
       TnParametros{{"E", codigoEmpresa}, {"EMPRESA", codigoEmpresa}, {"DATA", data}});
   return valor.EhNulo() ? 0 : valor.ComoInteger();
 }

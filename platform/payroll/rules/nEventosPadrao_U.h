@@ -123,7 +123,9 @@ inline constexpr int kEventoINSS13 = 72;
 inline constexpr int kEventoIRRF13 = 73;
 inline constexpr int kEventoPensaoAlimenticia = 75;  // takes the judicial alimonies of the register
 // The system's own items (5000 and up: written by the calculation, never
-// typed nor shown in the entry grids).
+// typed nor shown in the entry grids); the users' items are 1 to 4999.
+inline constexpr int kPrimeiroEventoSistema = 5000;
+constexpr bool EhEventoSistema(int codigoEvento) { return codigoEvento >= kPrimeiroEventoSistema; }
 inline constexpr int kEventoLiquido = 5020;          // net; its base: the IRRF dependants
 inline constexpr int kEventoTotalProventos = 5021;   // earnings (types 1, 2)
 inline constexpr int kEventoTotalOutrosProventos = 5022;  // other earnings (type 5)

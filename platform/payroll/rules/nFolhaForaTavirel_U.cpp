@@ -2,16 +2,21 @@
 
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace fw {
 
 namespace {
 
-constexpr const char* kTextoFilialEmVigor =
+const std::string kTextoFilialEmVigor =
     "SELECT C.FOLHAFORATAVIREL FROM FUNCLOCAL L JOIN CFGESTABRUV C ON C.CODIGOEMPRESA = L.CODIGOEMPRESA AND "
-    "C.CODIGOESTAB = L.CODIGOESTAB WHERE L.CODIGOEMPRESA = :E AND L.CODIGOFUNCCONTR = :C AND L.DATATRANSF = "
-    "(SELECT MAX(M.DATATRANSF) FROM FUNCLOCAL M WHERE M.CODIGOEMPRESA = :E AND M.CODIGOFUNCCONTR = :C AND "
-    "M.DATATRANSF <= :D)";
+    "C.CODIGOESTAB = L.CODIGOESTAB WHERE L.CODIGOEMPRESA = :E AND L.CODIGOFUNCCONTR = :C AND " +
+    CondicaoVigente({.tabela = "FUNCLOCAL",
+                     .coluna = "DATATRANSF",
+                     .linha = "L",
+                     .sub = "M",
+                     .chaves = ChavesContrato(":E", ":C"),
+                     .data = ":D"});
 
 }  // namespace
 

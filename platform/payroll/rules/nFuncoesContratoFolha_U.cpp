@@ -7,6 +7,7 @@
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/rules/nValidacoesContratoVerdeAmarelo_U.h"
 
 namespace fw {
 
@@ -61,7 +62,7 @@ const std::vector<TnFuncaoContrato>& Funcoes() {
        }},
       {"PEGARTIPOCONTDOMESTICA", TipoCom(0, "TIPOCONTR", {"06"})},
       {"PEGARVALORTIPOCONTDOMESTICA", InscricaoSefipDoArgumento},
-      {"EHCATEGVERDEAMARELO", Categorias({107, 108})},
+      {"EHCATEGVERDEAMARELO", Categorias({kCategoriaVerdeAmareloSemAntecipacao, kCategoriaVerdeAmareloComAntecipacao})},
       {"EHTRABALHOTEMPORARIOPRORROGADO", Categorias({106})},
       {"PEGARTIPOCONTRESTAGIO", Categorias({901, 902, 903})},
       {"EHESTAGIARIOTIPOCONTR", Categorias({901})},

@@ -6,16 +6,22 @@
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace fw {
 
 namespace {
 
-constexpr const char* kTextoSalarioEmVigor =
+const std::string kTextoSalarioEmVigor =
     "SELECT {LIMIT(0, 1)} S.CODIGOMOTIVO, S.TIPOSALARIO, S.VALORSAL, S.COMPLSAL, S.ANTECSAL FROM FUNCSALARIO S "
-    "WHERE S.CODIGOEMPRESA = :E AND S.CODIGOFUNCCONTR = :C AND S.DATAINICIAL = (SELECT MAX(M.DATAINICIAL) "
-    "FROM FUNCSALARIO M WHERE M.CODIGOEMPRESA = :E AND M.CODIGOFUNCCONTR = :C AND M.DATAINICIAL <= :D) "
-    "ORDER BY S.SEQ DESC";
+    "WHERE S.CODIGOEMPRESA = :E AND S.CODIGOFUNCCONTR = :C AND " +
+    CondicaoVigente({.tabela = "FUNCSALARIO",
+                     .coluna = "DATAINICIAL",
+                     .linha = "S",
+                     .sub = "M",
+                     .chaves = ChavesContrato(":E", ":C"),
+                     .data = ":D"}) +
+    " ORDER BY S.SEQ DESC";
 
 TnParametros EmpresaContrato(const TnArgumentosExpressao& args) {
   return {{"E", ArgInteiro(args, 0)}, {"C", ArgInteiro(args, 1)}};

@@ -8,6 +8,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw {
@@ -34,10 +35,13 @@ TnData TnPegarDataHistorico::PegarDataInicial(TnDMConexao& conexao) {
   if (!coluna || !def->Coluna("CODIGOEMPRESA") || !def->Coluna("CODIGOFUNCCONTR"))
     throw std::invalid_argument("Coluna " + CampoData + " não declarada em " + tabela);
   if (Data.EhZero()) return {};
-  const TnValor inicio = PegarValorCampo(conexao, def->nome, "MAX(" + coluna->nome + ")",
-                                         "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND " + coluna->nome + " <= :D",
-                                         {{"E", CodigoEmpresa}, {"C", CodigoFuncContr}, {"D", Data}});
-  return inicio.EhNulo() ? TnData() : inicio.ComoData();
+  auto ds = conexao.Abrir(ConsultaDataVigente({.tabela = def->nome,
+                                               .coluna = coluna->nome,
+                                               .chaves = ChavesContrato(":E", ":C"),
+                                               .data = ":D"}),
+                          {{"E", CodigoEmpresa}, {"C", CodigoFuncContr}, {"D", Data}});
+  const TnField* inicio = ds->IsEmpty() ? nullptr : &ds->Fields(0);
+  return !inicio || inicio->EhNulo() ? TnData() : inicio->ComoData();
 }
 
 }  // namespace fw

@@ -6,6 +6,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace fw::folha {
 
@@ -19,9 +20,11 @@ TnDecimal DecimalOuZero(const TnValor& v) { return v.EhNulo() ? TnDecimal::DeUni
 constexpr int kDiasFracaoSemAvo = 14;
 
 // The pay item's row in force at a date: its procedure is that row's.
-constexpr const char* kEventoEmVigor =
-    "E.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM EVENTO X WHERE X.CODIGOEVENTO = E.CODIGOEVENTO AND "
-    "X.DATAINICIAL <= :pData)";
+const std::string kEventoEmVigor = CondicaoVigente({.tabela = "EVENTO",
+                                                    .coluna = "DATAINICIAL",
+                                                    .linha = "E",
+                                                    .chaves = {{"CODIGOEVENTO", "E.CODIGOEVENTO"}},
+                                                    .data = ":pData"});
 
 }  // namespace
 
@@ -75,9 +78,12 @@ int QtdadeDia(TnData de, TnData ate, int dia) {
 
 int PegaCodigoSind(int empresa, int contrato, TnData data) {
   auto ds = Con().Abrir(
-      "SELECT S.CODIGOSIND FROM FUNCSINDICATO S WHERE S.CODIGOEMPRESA = :E AND S.CODIGOFUNCCONTR = :C AND "
-      "S.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCSINDICATO X WHERE X.CODIGOEMPRESA = :E AND "
-      "X.CODIGOFUNCCONTR = :C AND X.DATAINICIAL <= :D)",
+      "SELECT S.CODIGOSIND FROM FUNCSINDICATO S WHERE S.CODIGOEMPRESA = :E AND S.CODIGOFUNCCONTR = :C AND " +
+          CondicaoVigente({.tabela = "FUNCSINDICATO",
+                           .coluna = "DATAINICIAL",
+                           .linha = "S",
+                           .chaves = ChavesContrato(":E", ":C"),
+                           .data = ":D"}),
       {{"E", empresa}, {"C", contrato}, {"D", data}});
   return ds->IsEmpty() || ds->Valor(0).EhNulo() ? 0 : ds->Valor(0).ComoInteger();
 }
@@ -92,7 +98,7 @@ TnDecimal PegarDiasFaltasRescisaoMovimento(int empresa, int contrato, int sequen
                          {"pEmpresa", empresa},
                          {"pContrato", contrato},
                          {"pSeq", sequencia},
-                         {"pProced", kProcedimentoFaltasDias}});
+                         {"pProced", kProcFaltasDias}});
   return ds->IsEmpty() ? TnDecimal::DeUnidades(0, 2) : DecimalOuZero(ds->Valor(0));
 }
 
@@ -109,7 +115,7 @@ TnDecimal PegarDiasFaltasRescisaoMovimIntegCalcNormal(int empresa, int contrato,
                          {"pEmpresa", empresa},
                          {"pContrato", contrato},
                          {"pCompet", inicioMes.InicioDoMes()},
-                         {"pProced", kProcedimentoFaltasDias}});
+                         {"pProced", kProcFaltasDias}});
   return ds->IsEmpty() ? TnDecimal::DeUnidades(0, 2) : DecimalOuZero(ds->Valor(0));
 }
 

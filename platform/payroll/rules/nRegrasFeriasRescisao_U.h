@@ -52,8 +52,6 @@ struct TnDiasFeriasRescisao {
 // The union of the contract in force at a date (FUNCSINDICATO); 0 when none.
 int PegaCodigoSind(int empresa, int contrato, TnData data);
 
-// The pay-item procedure of absences counted in days.
-inline constexpr int kProcedimentoFaltasDias = 36;
 // The absence days typed in the termination's movement (RESCISAOMOVIM of
 // the sequence, items of the absence procedure).
 TnDecimal PegarDiasFaltasRescisaoMovimento(int empresa, int contrato, int sequencia, TnData rescisao);

@@ -12,6 +12,7 @@
 #include "platform/framework/sql/nMergeUpsert_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/payroll/formulas/nValoresFolha_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace fw::folha {
 
@@ -36,11 +37,19 @@ TnRegraAvos PegarRegraAvos(int empresa, int contrato, TnData data) {
   // The agreement in force of the union the worker belongs to at the date.
   auto convencao = Con().Abrir(
       "SELECT C.CONTRPERAQUIS, C.DIASAVOFERIAS FROM FUNCSINDICATO S JOIN SINDCONVENCAO C "
-      "ON C.CODIGOSIND = S.CODIGOSIND WHERE S.CODIGOEMPRESA = :E AND S.CODIGOFUNCCONTR = :C "
-      "AND S.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCSINDICATO X WHERE X.CODIGOEMPRESA = :E "
-      "AND X.CODIGOFUNCCONTR = :C AND X.DATAINICIAL <= :D) "
-      "AND C.DATAINICIAL = (SELECT MAX(Y.DATAINICIAL) FROM SINDCONVENCAO Y WHERE Y.CODIGOSIND = S.CODIGOSIND "
-      "AND Y.DATAINICIAL <= :D)",
+      "ON C.CODIGOSIND = S.CODIGOSIND WHERE S.CODIGOEMPRESA = :E AND S.CODIGOFUNCCONTR = :C AND " +
+          CondicaoVigente({.tabela = "FUNCSINDICATO",
+                           .coluna = "DATAINICIAL",
+                           .linha = "S",
+                           .chaves = ChavesContrato(":E", ":C"),
+                           .data = ":D"}) +
+          " AND " +
+          CondicaoVigente({.tabela = "SINDCONVENCAO",
+                           .coluna = "DATAINICIAL",
+                           .linha = "C",
+                           .sub = "Y",
+                           .chaves = {{"CODIGOSIND", "S.CODIGOSIND"}},
+                           .data = ":D"}),
       {{"E", empresa}, {"C", contrato}, {"D", data}});
   if (tipo->IsEmpty() || convencao->IsEmpty()) return regra;
   regra.contrPerAquis = convencao->Valor(0).EhNulo() ? 1 : convencao->Valor(0).ComoInteger();
@@ -261,9 +270,13 @@ bool TemConfigNaoVanta() {
 
 TnDecimal PegarSalarioContratualFuncionario(int empresa, int contrato, TnData data) {
   auto ds = Con().Abrir(
-      "SELECT S.VALORSAL FROM FUNCSALARIO S WHERE S.CODIGOEMPRESA = :E AND S.CODIGOFUNCCONTR = :C "
-      "AND S.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCSALARIO X WHERE X.CODIGOEMPRESA = :E "
-      "AND X.CODIGOFUNCCONTR = :C AND X.DATAINICIAL <= :D) ORDER BY S.SEQ DESC",
+      "SELECT S.VALORSAL FROM FUNCSALARIO S WHERE S.CODIGOEMPRESA = :E AND S.CODIGOFUNCCONTR = :C AND " +
+          CondicaoVigente({.tabela = "FUNCSALARIO",
+                           .coluna = "DATAINICIAL",
+                           .linha = "S",
+                           .chaves = ChavesContrato(":E", ":C"),
+                           .data = ":D"}) +
+          " ORDER BY S.SEQ DESC",
       {{"E", empresa}, {"C", contrato}, {"D", data}}, 1);
   return ds->IsEmpty() || ds->Valor(0).EhNulo() ? TnDecimal::DeUnidades(0, 2) : ds->Valor(0).ComoDecimal();
 }

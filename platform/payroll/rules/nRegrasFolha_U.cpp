@@ -11,6 +11,7 @@
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/payroll/engine/nCargaPeriodo_U.h"
 #include "platform/payroll/formulas/nValoresFolha_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace fw::folha {
 
@@ -195,9 +196,12 @@ int PegarOpcaoDiaPgtoFerias() {
 
 int PegarCodigoEscala(int empresa, int contrato, TnData data) {
   auto ds = Con().Abrir(
-      "SELECT CODIGOESCALA FROM FUNCESCALA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAINICIAL = "
-      "(SELECT MAX(DATAINICIAL) FROM FUNCESCALA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C "
-      "AND DATAINICIAL <= :D)",
+      "SELECT CODIGOESCALA FROM FUNCESCALA WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND " +
+          CondicaoVigente({.tabela = "FUNCESCALA",
+                           .coluna = "DATAINICIAL",
+                           .sub = "",
+                           .chaves = ChavesContrato(":E", ":C"),
+                           .data = ":D"}),
       {{"E", empresa}, {"C", contrato}, {"D", data}});
   return ds->IsEmpty() || ds->Valor(0).EhNulo() ? 0 : ds->Valor(0).ComoInteger();
 }
@@ -360,9 +364,8 @@ TnValor PegarCampoTabelaIRRF(std::string_view campo, TnData data) {
   const TnColunaDef* coluna = TnDicionario::Instancia()->PegarTabela("TABELAIRRF").Coluna(campo);
   if (!coluna) throw EnRegraFolha("Campo " + std::string(campo) + " não existe na Tabela IRRF");
   // The name comes from the dictionary, never from the caller's text.
-  auto ds = Con().Abrir("SELECT " + coluna->nome +
-                            " FROM TABELAIRRF WHERE DATAINICIAL = (SELECT MAX(DATAINICIAL) FROM TABELAIRRF "
-                            "WHERE DATAINICIAL <= :D)",
+  auto ds = Con().Abrir("SELECT " + coluna->nome + " FROM TABELAIRRF WHERE " +
+                            CondicaoVigente({.tabela = "TABELAIRRF", .coluna = "DATAINICIAL", .sub = "", .data = ":D"}),
                         {{"D", data}});
   return ds->IsEmpty() ? TnValor() : ds->Valor(0);
 }
@@ -415,9 +418,14 @@ std::set<std::int32_t> FeriadosDoLocal(int empresa, int contrato, TnData de, TnD
   auto ds = Con().Abrir(
       "SELECT F.DATAFERIADO FROM FUNCLOCAL L JOIN ESTAB E ON E.CODIGOEMPRESA = L.CODIGOEMPRESA "
       "AND E.CODIGOESTAB = L.CODIGOESTAB JOIN FERIADO F ON F.CODIGOTABFERIADO = E.CODIGOTABFERIADO "
-      "WHERE L.CODIGOEMPRESA = :E AND L.CODIGOFUNCCONTR = :C AND L.DATATRANSF = (SELECT MAX(DATATRANSF) "
-      "FROM FUNCLOCAL WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATATRANSF <= :A) "
-      "AND F.DATAFERIADO BETWEEN :A AND :B",
+      "WHERE L.CODIGOEMPRESA = :E AND L.CODIGOFUNCCONTR = :C AND " +
+          CondicaoVigente({.tabela = "FUNCLOCAL",
+                           .coluna = "DATATRANSF",
+                           .linha = "L",
+                           .sub = "",
+                           .chaves = ChavesContrato(":E", ":C"),
+                           .data = ":A"}) +
+          " AND F.DATAFERIADO BETWEEN :A AND :B",
       {{"E", empresa}, {"C", contrato}, {"A", de}, {"B", ate}});
   std::set<std::int32_t> feriados;
   for (ds->First(); !ds->Eof(); ds->Next()) feriados.insert(ds->Valor(0).ComoData().Dias());

@@ -7,6 +7,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/rules/nEventosPadrao_U.h"
 
 namespace fw {
 
@@ -58,7 +59,7 @@ namespace {
 
 // The overtime minutes the contract already has in the period.
 TnDecimal HorasExtrasLancadas(int empresa, int contrato, int periodo, TnData compet) {
-  const TnParametros p{{"E", empresa}, {"C", contrato}, {"P", periodo}, {"D", compet}, {"X", kProcedHorasExtras}};
+  const TnParametros p{{"E", empresa}, {"C", contrato}, {"P", periodo}, {"D", compet}, {"X", folha::kProcHoraExtra}};
   const TnValor variaveis = PegarValorCampo(
       "EVENTOVARIAVEL V JOIN EVENTO E ON E.CODIGOEVENTO = V.CODIGOEVENTO", "SUM(V.REFEREVENTO)",
       "V.CODIGOEMPRESA = :E AND V.CODIGOFUNCCONTR = :C AND V.CODIGOPERCALCULO = :P AND E.CODIGOPROCED = :X", p);
@@ -76,7 +77,7 @@ bool ValidarEventoHoraExtra(int codigoEmpresa, int codigoFuncContr, int codigoEv
                             const TnDecimal& minutos, std::vector<std::string>* mensagens) {
   if (codigoFuncContr == 0 || codigoPerCalculo == 0) return true;
   const TnValor proced = PegarValorCampo("EVENTO", "CODIGOPROCED", "CODIGOEVENTO = :E", {{"E", codigoEvento}});
-  if (proced.EhNulo() || proced.ComoInteger() != kProcedHorasExtras) return true;
+  if (proced.EhNulo() || proced.ComoInteger() != folha::kProcHoraExtra) return true;
   auto periodo = ExecutarSQL(
       "SELECT P.COMPET, P.DATAINICIALFOLHA, P.DATAFINALFOLHA, C.DATAADM, C.DATADEM FROM PERIODOCALCULO P "
       "JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = P.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = :C "

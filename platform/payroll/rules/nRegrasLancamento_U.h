@@ -41,7 +41,6 @@ TnCondicaoSQL MontarFiltroFuncContrProf(int codigoEmpresa, int codigoFuncContr, 
 // contract in a period is 120 minutes for each working day (Monday to
 // Saturday) of the period's payroll dates that the contract runs
 // (admission to dismissal).
-inline constexpr int kProcedHorasExtras = 4;
 inline constexpr int kMinutosExtrasPorDia = 120;
 inline constexpr const char* kPerguntaLimiteHorasExtras =
     "O lançamento ultrapassa o limite legal de horas extras (2 horas por dia útil: %s no período). Confirmar o "

@@ -5,13 +5,14 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/rules/nEventosPadrao_U.h"
 
 namespace fw {
 
 namespace {
 
 bool UsaCodigoBenef(const TnValor& proced, const TnValor& estrutura) {
-  return (!proced.EhNulo() && proced.ComoInteger() == kProcedPensaoJudicial) ||
+  return (!proced.EhNulo() && proced.ComoInteger() == folha::kProcPensaoAlimenticia) ||
          (!estrutura.EhNulo() && EhEstruturaPensaoAlimenticia(ApararEspacos(estrutura.ComoString())));
 }
 

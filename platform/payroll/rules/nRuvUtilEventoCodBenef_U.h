@@ -15,7 +15,6 @@
 
 namespace fw {
 
-inline constexpr int kProcedPensaoJudicial = 55;
 inline constexpr std::string_view kEstruturasPensaoAlimenticia[] = {"97.02.01", "97.02.02", "97.02.03", "97.02.04",
                                                                      "97.02.05", "97.02.06", "96.02.01"};
 

@@ -14,7 +14,7 @@ constexpr int kDiasMinimosRecontratacao = 181;
 bool EhEmpregado(int categoria) { return categoria >= 101 && categoria <= 199; }
 // Apprentice, Verde e Amarelo, intermittent.
 bool EhExcecaoPrimeiroEmprego(int categoria) {
-  return categoria == 103 || categoria == 107 || categoria == 108 || categoria == 111;
+  return categoria == 103 || EhCategoriaVerdeAmarelo(categoria) || categoria == 111;
 }
 
 std::string Juntar(const std::set<int>& categorias) {

@@ -15,6 +15,14 @@
 
 namespace fw {
 
+// The eSocial categories of the Verde e Amarelo contract: without and with
+// the monthly advance of the FGTS termination fine.
+inline constexpr int kCategoriaVerdeAmareloSemAntecipacao = 107;
+inline constexpr int kCategoriaVerdeAmareloComAntecipacao = 108;
+constexpr bool EhCategoriaVerdeAmarelo(int categoria) {
+  return categoria == kCategoriaVerdeAmareloSemAntecipacao || categoria == kCategoriaVerdeAmareloComAntecipacao;
+}
+
 // Shown by the checker when the worker still holds another contract.
 inline constexpr const char* kMsgVerdeAmareloAtivoEmExperiencia =
     "Atenção - Este CPF encontra-se Ativo, em Contrato de Experiência, na Empresa.: ";
@@ -46,7 +54,7 @@ class TnValidacoesContratoVerdeAmarelo {
   // one was found and ended.
   void SetDataDemissaoContratoAnterior(std::optional<TnData> data) { demissaoAnterior_ = data; }
 
-  bool EhCategoriaContratoVerdeAmarelo() const { return categoria_ == 107 || categoria_ == 108; }
+  bool EhCategoriaContratoVerdeAmarelo() const { return EhCategoriaVerdeAmarelo(categoria_); }
   // True when the admission lies in the modality's period.
   bool ValidarCategoriaEPeriodoContratoVerdeAmarelo() const;
   // True when the worker's age at the admission is out of 18..29 (unknown

@@ -12,6 +12,7 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 #include "corvane/registries/histories/contract/nRuvDMCDSDataInicial_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -43,11 +44,16 @@ constexpr const char* kCamposZeradosSeVazios[] = {"VALORMINIMO", "VALORMAXIMO", 
 
 // The items of the table's latest competence that has items, with their
 // bands: a band table's copy needs them as much as its own items do.
-constexpr const char* kTextoItensUltimaCompetencia =
+const std::string kTextoItensUltimaCompetencia =
     "SELECT AI.QTDEANOS, AI.QTDMES, AI.ANUIDADES, AI.PERCVALOR, AI.VALORMINIMO, AI.VALORMAXIMO, "
     "AI.CODIGOFAIXASALARIO, AI.OPVLRFAIXASALANUIDADE, AI.FATORMULTIPLICADOR FROM ANUIDADEITEM AI "
-    "WHERE AI.CODIGOANUIDADE = :pCodigoAnuidade AND AI.DATAINICIAL = (SELECT MAX(AI2.DATAINICIAL) FROM "
-    "ANUIDADEITEM AI2 WHERE AI2.CODIGOANUIDADE = AI.CODIGOANUIDADE) ORDER BY AI.QTDEANOS, AI.QTDMES, AI.ANUIDADES";
+    "WHERE AI.CODIGOANUIDADE = :pCodigoAnuidade AND " +
+    CondicaoVigente({.tabela = "ANUIDADEITEM",
+                     .coluna = "DATAINICIAL",
+                     .linha = "AI",
+                     .sub = "AI2",
+                     .chaves = {{"CODIGOANUIDADE", "AI.CODIGOANUIDADE"}}}) +
+    " ORDER BY AI.QTDEANOS, AI.QTDMES, AI.ANUIDADES";
 
 std::unique_ptr<TnClientDataSet> ItensUltimaCompetencia(const TnValor& codigoAnuidade) {
   return ExecutarSQL(kTextoItensUltimaCompetencia, {{"pCodigoAnuidade", codigoAnuidade}});

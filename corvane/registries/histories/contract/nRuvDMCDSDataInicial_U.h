@@ -28,7 +28,6 @@ inline constexpr const char* kClasseRetificacaoContrato = "TnRuvDMFuncContratoRe
 
 inline constexpr const char* kSelecaoHistorico = "CodigoEmpresa;DataDem_MAIORIGUAL;DataInicial_MAIORIGUAL";
 
-inline constexpr const char* kMsgEmpresaInvalida = "Código da Empresa inválido!";
 inline constexpr const char* kMsgContratoInvalido = "Código de Contrato Inválido!";
 inline constexpr const char* kMsgMotivoInvalido = "Código do Motivo Inválido!";
 inline constexpr const char* kMsgDataInicialAntesAdmissao =

@@ -90,7 +90,7 @@ void TnRuvDMFuncEstabil::ChecarCodigos() const {
 // such, whatever its start.
 void TnRuvDMFuncEstabil::ChecarPeriodo() const {
   const TnData inicio = DataInicial(), fim = DataDoCampo(nClientDataSet().FieldByName("DATAFINAL"));
-  if (!fim.EhZero() && inicio > fim) throw EnField("DATAINICIAL", kMsgDataFinalMenorQueInicial);
+  if (!fim.EhZero() && inicio > fim) throw EnField("DATAINICIAL", kMsgDataFinalMenorInicial);
   ChecarDataInicialAdmissao();
 }
 

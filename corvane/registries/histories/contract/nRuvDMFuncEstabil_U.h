@@ -9,6 +9,7 @@
 #include <string>
 
 #include "nRuvDMCDSDataInicial_U.h"
+#include "corvane/frame/nMensagensComuns_U.h"
 
 namespace corvane {
 
@@ -20,7 +21,6 @@ inline constexpr const char* kSQLFuncEstabilDel2 = "FuncEstabilDel2";
 inline constexpr const char* kClasseConsultaFuncEstabil = "TnRuvDCFuncEstabil";
 
 inline constexpr const char* kMsgEstabilidadeInvalida = "Código da Estabilidade Inválido!";
-inline constexpr const char* kMsgDataFinalMenorQueInicial = "Data final não pode ser menor que a data inicial!";
 
 class TnRuvDMFuncEstabil : public TnRuvDMCDSDataInicial {
  public:

@@ -13,6 +13,7 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/rules/nFuncoesConsultaFolha_U.h"
 #include "platform/payroll/rules/nFuncoesHistoricoFolha_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -46,7 +47,7 @@ constexpr TnFatosClasse kFatosConsultaFuncOutraEmp = ConsultaDe(
             "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATAINICIAL",
      .criarMenu = false});
 
-constexpr const char* kTextoTemporarioMesmaInscricao =
+const std::string kTextoTemporarioMesmaInscricao =
     "SELECT FL.CODIGOFUNCCONTR, P.NOMEFUNC, FL.CODIGOESTAB, E.INSCRFEDERAL AS INSCRESTAB, "
     "O.INSCRFEDERAL AS INSCROUTEMP FROM FUNCLOCAL FL "
     "JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = FL.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = FL.CODIGOFUNCCONTR "
@@ -55,8 +56,12 @@ constexpr const char* kTextoTemporarioMesmaInscricao =
     "JOIN OUTRAEMPRESA O ON O.CODIGOOUTEMP = :CODIGOOUTEMP "
     "WHERE FL.CODIGOEMPRESA = :CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = :CODIGOFUNCCONTR "
     "AND C.DATAADM >= :DATACORTE AND C.CATEGESOCIAL = 106 AND E.INSCRFEDERAL = O.INSCRFEDERAL "
-    "AND FL.DATATRANSF = (SELECT MAX(X.DATATRANSF) FROM FUNCLOCAL X WHERE X.CODIGOEMPRESA = FL.CODIGOEMPRESA "
-    "AND X.CODIGOFUNCCONTR = FL.CODIGOFUNCCONTR AND X.DATATRANSF <= :DATAFINAL)";
+    "AND " +
+    CondicaoVigente({.tabela = "FUNCLOCAL",
+                     .coluna = "DATATRANSF",
+                     .linha = "FL",
+                     .chaves = ChavesContrato("FL"),
+                     .data = ":DATAFINAL"});
 // The contract's allocations that start after a date.
 constexpr const char* kSQLFuncOutraEmp03 = "FuncOutraEmp03";
 constexpr const char* kTextoFuncOutraEmp03 =
@@ -215,7 +220,7 @@ void TnRuvDMFuncOutraEmp::ChecarTemporarioMesmaInscricao() const {
 void TnRuvDMFuncOutraEmp::ChecarDatas() const {
   const TnField& fim = nClientDataSet().FieldByName("DATAFINAL");
   const TnData inicio = DataInicial();
-  if (!inicio.EhZero() && !fim.EhNulo() && inicio > fim.ComoData()) throw EnField("DATAINICIAL", kMsgDataFinalMenor);
+  if (!inicio.EhZero() && !fim.EhNulo() && inicio > fim.ComoData()) throw EnField("DATAINICIAL", kMsgDataFinalMenorInicial);
   ChecarDataInicialAdmissao();
 }
 
@@ -277,7 +282,7 @@ void AoIniciar() {
   fw::RegistrarFuncoesHistoricoFolha();
 }
 const fw::TnUnidadeModulo kUnidade(
-    {.sqls = {{corvane::kSQLTemporarioMesmaInscricao, corvane::kTextoTemporarioMesmaInscricao},
+    {.sqls = {{corvane::kSQLTemporarioMesmaInscricao, corvane::kTextoTemporarioMesmaInscricao.c_str()},
               {corvane::kSQLFuncOutraEmp03, corvane::kTextoFuncOutraEmp03},
               {corvane::kSQLFuncOutraEmpUpd, corvane::kTextoFuncOutraEmpUpd},
               {corvane::kSQLFuncOutraEmp04, corvane::kTextoFuncOutraEmp04}},

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "nRuvDMCDSDataInicial_U.h"
+#include "corvane/frame/nMensagensComuns_U.h"
 
 namespace corvane {
 
@@ -20,7 +21,6 @@ inline constexpr const char* kMsgTemporarioMesmaInscricao =
     "Os funcionários com categoria do eSocial 106 - Trabalhador temporário devem ser alocados em CNPJ/CPF "
     "diferente da própria empresa. Revise.";
 inline constexpr const char* kMsgOutraEmpresaInvalida = "Código da Outra Empresa/Tomador Serviço Inválido!";
-inline constexpr const char* kMsgDataFinalMenor = "Data final não pode ser menor que a data inicial!";
 inline constexpr const char* kMsgCentroCustoAnalitico =
     "Centro de Custo inválido!\n\rO centro de custo informado deve ser do tipo analítico!";
 inline constexpr const char* kMsgTipoTomadorInvalido = "Tipo da Outra Empresa Inválida para Tomador de Serviço!";

@@ -19,6 +19,7 @@
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 #include "platform/payroll/rules/nRegrasHistorico_U.h"
 #include "platform/payroll/rules/nUtilTabSalario_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -31,12 +32,17 @@ constexpr const char* kClasseFuncSalario = "TnRuvDMFuncSalario";
 
 // The salary row in force on a date (the latest start on or before it, its
 // greatest SEQ) with the columns a new row is compared with.
-constexpr const char* kTextoFuncSalario06 =
+const std::string kTextoFuncSalario06 =
     "SELECT {LIMIT(0, 1)} S.DATAINICIAL, S.SEQ, S.TIPOSALARIO, S.VALORSAL, S.CODIGOESTRUTSAL, S.CODIGOTABSAL, "
     "S.COMPLSAL, S.ANTECSAL, S.SALCARNE FROM FUNCSALARIO S WHERE S.CODIGOEMPRESA = :CODIGOEMPRESA AND "
-    "S.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND S.DATAINICIAL = (SELECT MAX(M.DATAINICIAL) FROM FUNCSALARIO M "
-    "WHERE M.CODIGOEMPRESA = :CODIGOEMPRESA AND M.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND "
-    "M.DATAINICIAL <= :DATAINICIAL) ORDER BY S.SEQ DESC";
+    "S.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND " +
+    CondicaoVigente({.tabela = "FUNCSALARIO",
+                     .coluna = "DATAINICIAL",
+                     .linha = "S",
+                     .sub = "M",
+                     .chaves = ChavesContrato(":CODIGOEMPRESA", ":CODIGOFUNCCONTR"),
+                     .data = ":DATAINICIAL"}) +
+    " ORDER BY S.SEQ DESC";
 // The calculation periods whose per-employee data took this salary row.
 constexpr const char* kTextoFuncPerCalculo05 =
     "SELECT DISTINCT FP.CODIGOPERCALCULO FROM FUNCPERCALCULO FP WHERE FP.CODIGOEMPRESA = :CODIGOEMPRESA AND "
@@ -368,8 +374,12 @@ void TnRuvDMFuncSalario::CalcularPercentualAumento() {
         (tipoNovo == kTipoSalarioMensal || tipoAnterior == kTipoSalarioMensal)) {
       const TnValor minutos = PegarValorCampo(
           "FUNCESCALA FE JOIN ESCALA E ON E.CODIGOESCALA = FE.CODIGOESCALA", "E.CARGAHORMENSAL",
-          "FE.CODIGOEMPRESA = :E AND FE.CODIGOFUNCCONTR = :C AND FE.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM "
-          "FUNCESCALA X WHERE X.CODIGOEMPRESA = :E AND X.CODIGOFUNCCONTR = :C AND X.DATAINICIAL <= :D)",
+          "FE.CODIGOEMPRESA = :E AND FE.CODIGOFUNCCONTR = :C AND " +
+              CondicaoVigente({.tabela = "FUNCESCALA",
+                               .coluna = "DATAINICIAL",
+                               .linha = "FE",
+                               .chaves = ChavesContrato(":E", ":C"),
+                               .data = ":D"}),
           {{"E", Empresa()}, {"C", Contrato()}, {"D", DataInicial()}});
       const TnDecimal horas =
           minutos.EhNulo() ? TnDecimal() : minutos.ComoDecimal().Dividir(TnDecimal(60), 6);
@@ -537,7 +547,7 @@ void AoFinalizarFuncSalario() {
 
 namespace nRuvDMFuncSalario_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncSalario06, corvane::kTextoFuncSalario06},
+const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncSalario06, corvane::kTextoFuncSalario06.c_str()},
                                              {corvane::kSQLFuncPerCalculo05, corvane::kTextoFuncPerCalculo05}},
                                     .aoIniciar = corvane::AoIniciarFuncSalario,
                                     .aoFinalizar = corvane::AoFinalizarFuncSalario},

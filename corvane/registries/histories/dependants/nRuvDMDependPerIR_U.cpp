@@ -67,7 +67,7 @@ void TnRuvDMDependPerIR::ChecarPeriodo() const {
   const TnClientDataSet& ds = nClientDataSet();
   ChecarCodigosDependente(ds);
   const TnData inicial = DataOuZero(ds.FieldByName("DATAINICIAL"));
-  if (DataOuZero(ds.FieldByName("DATAFINAL")) < inicial) throw std::runtime_error(kMsgDataFinalMenor);
+  if (DataOuZero(ds.FieldByName("DATAFINAL")) < inicial) throw std::runtime_error(kMsgDataFinalMenorInicial);
   if (inicial.EhZero()) throw std::runtime_error(kMsgDataInicialVazia);
 }
 

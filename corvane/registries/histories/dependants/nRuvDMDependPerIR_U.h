@@ -10,13 +10,13 @@
 
 #include "nRuvDMDependente_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
+#include "corvane/frame/nMensagensComuns_U.h"
 
 namespace corvane {
 
 using namespace fw;
 
 inline constexpr const char* kMsgPeriodoIRConflitante = "Período Informado Conflita com um Período já Existente!";
-inline constexpr const char* kMsgDataFinalMenor = "Data final não pode ser menor que a data inicial!";
 
 // The registry's rows, as its lookup twin lists them too.
 inline constexpr const char* kSQLListaDependPerIR =

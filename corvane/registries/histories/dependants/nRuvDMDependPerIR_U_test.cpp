@@ -74,8 +74,8 @@ TEST_P(RuvDMDependPerIRTeste, ChecagensDoPeriodo) {
       {Periodo("0", "05/2024", "06/2024"), kMsgDependenteInvalido},
       {{{"CODIGOFUNCCONTR", "0"}, {"CODIGODEPEND", "1"}, {"DATAINICIAL", "05/2024"}, {"DATAFINAL", "06/2024"}},
        kMsgContratoInvalido},
-      {Periodo("1", "05/2024", "04/2024"), kMsgDataFinalMenor},
-      {Periodo("1", "05/2024", ""), kMsgDataFinalMenor},
+      {Periodo("1", "05/2024", "04/2024"), kMsgDataFinalMenorInicial},
+      {Periodo("1", "05/2024", ""), kMsgDataFinalMenorInicial},
       {Periodo("1", "", "05/2024"), kMsgDataInicialVazia},
       {Periodo("1", "05/2024", "05/2024"), ""},
   };

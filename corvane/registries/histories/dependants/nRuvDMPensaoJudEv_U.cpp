@@ -143,7 +143,7 @@ void TnRuvDMPensaoJudEvBase::ValidarDado() {
   TnDMClientDataSet* mestre = DmMaster();
   const TnField* descontaIRRF = mestre ? mestre->nClientDataSet().FindField("DESCONTAIRRF") : nullptr;
   if (descontaIRRF && !descontaIRRF->EhNulo() && ApararEspacos(descontaIRRF->ComoString()) == "3" &&
-      evento >= kPrimeiroTotalizador)
+      folha::EhEventoSistema(evento))
     throw EnField("CODIGOEVENTO", kMsgTotalizadorPensao);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "nRuvDMOrdemEventosPensao_U.h"
+#include "platform/payroll/rules/nEventosPadrao_U.h"
 
 namespace corvane {
 
@@ -32,7 +33,6 @@ inline constexpr const char* kMsgIRRFNaBasePensao =
 
 inline constexpr const char* kEstruturaPLR = "01.01.12.03";
 inline constexpr int kDescontarPLR = 5;
-inline constexpr int kPrimeiroTotalizador = 5000;
 
 // The income-tax items' structures: "96.01.03", "96.01.04", "96.01.05" and
 // every one beginning "98.03".

@@ -29,6 +29,7 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/rules/nConfiguracaoRuv_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -64,9 +65,26 @@ constexpr TnFatosClasse kFatosConsultaFuncPlanoSaudeDespesa =
                        "ORDER BY T.CODIGOEMPRESA, T.CODIGOOUTEMP, T.COMPET, T.CODIGOFUNCCONTR, T.SEQ",
                 .criarMenu = false});
 
+// The contract's latest plan row at the operator started by the limit day.
+const std::string kPlanoEmVigorDespesa = CondicaoVigente({.tabela = "FUNCPLANOSAUDE",
+                                                          .coluna = "DATAINICIAL",
+                                                          .linha = "P",
+                                                          .chaves = {{"CODIGOEMPRESA", "P.CODIGOEMPRESA"},
+                                                                     {"CODIGOFUNCCONTR", "P.CODIGOFUNCCONTR"},
+                                                                     {"CODIGOOUTEMP", "P.CODIGOOUTEMP"}},
+                                                          .data = ":DATAFINAL"});
+// The plan row in force in the month.
+const std::string kSubPlanoDoMesDespesa = "(" + ConsultaDataVigente({.tabela = "FUNCPLANOSAUDE",
+                                                                     .coluna = "DATAINICIAL",
+                                                                     .chaves = {{"CODIGOEMPRESA", ":E"},
+                                                                                {"CODIGOOUTEMP", ":O"},
+                                                                                {"CODIGOFUNCCONTR", ":C"}},
+                                                                     .data = ":LIMITE"}) +
+                                          ")";
+
 // Per contract, its latest plan row at the operator started by the limit
 // day, as the holder's line and one line per dependant of that row.
-constexpr const char* kTextoPlanosEmVigor =
+const std::string kTextoPlanosEmVigor =
     "SELECT P.CODIGOFUNCCONTR, CAST(NULL AS SMALLINT) AS CODIGODEPEND, CAST('T' AS CHAR(1)) AS TIPO, "
     "CAST(FP.NOMEFUNC AS VARCHAR(70)) AS NOMEDEPEND, P.DATAINICIAL, P.DATAFINAL, P.VALOR, P.VALORBENFEMP, "
     "P.CODIGOOUTEMP, O.NOMEOUTEMP "
@@ -75,9 +93,7 @@ constexpr const char* kTextoPlanosEmVigor =
     "JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
     "LEFT JOIN OUTRAEMPRESA O ON O.CODIGOOUTEMP = P.CODIGOOUTEMP "
     "WHERE P.CODIGOEMPRESA = :CODIGOEMPRESA AND P.CODIGOOUTEMP = :CODIGOOUTEMP "
-    "AND P.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCPLANOSAUDE X WHERE X.CODIGOEMPRESA = P.CODIGOEMPRESA "
-    "AND X.CODIGOFUNCCONTR = P.CODIGOFUNCCONTR AND X.CODIGOOUTEMP = P.CODIGOOUTEMP AND X.DATAINICIAL <= :DATAFINAL) "
-    "UNION ALL "
+    "AND " + kPlanoEmVigorDespesa + " UNION ALL "
     "SELECT P.CODIGOFUNCCONTR, D.CODIGODEPEND, CAST('D' AS CHAR(1)) AS TIPO, "
     "CAST(DP.NOMEDEPEND AS VARCHAR(70)) AS NOMEDEPEND, P.DATAINICIAL, P.DATAFINAL, D.VALOR, D.VALORBENFEMP, "
     "P.CODIGOOUTEMP, O.NOMEOUTEMP "
@@ -88,25 +104,22 @@ constexpr const char* kTextoPlanosEmVigor =
     "AND DP.CODIGODEPEND = D.CODIGODEPEND "
     "LEFT JOIN OUTRAEMPRESA O ON O.CODIGOOUTEMP = P.CODIGOOUTEMP "
     "WHERE P.CODIGOEMPRESA = :CODIGOEMPRESA AND P.CODIGOOUTEMP = :CODIGOOUTEMP "
-    "AND P.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCPLANOSAUDE X WHERE X.CODIGOEMPRESA = P.CODIGOEMPRESA "
-    "AND X.CODIGOFUNCCONTR = P.CODIGOFUNCCONTR AND X.CODIGOOUTEMP = P.CODIGOOUTEMP AND X.DATAINICIAL <= :DATAFINAL)";
+    "AND " + kPlanoEmVigorDespesa;
 
 constexpr const char* kTextoDespesasDoContrato =
     "SELECT CAST(SUM(VALOR) AS NUMERIC(18,2)), CAST(SUM(VALORBENFEMP) AS NUMERIC(18,2)) FROM FUNCPLANOSAUDEDESPESA "
     "WHERE CODIGOEMPRESA = :E AND CODIGOOUTEMP = :O AND CODIGOFUNCCONTR = :C AND COMPET = :COMPET";
 
 // The plan row in force in the month with its dependants' rows.
-constexpr const char* kTextoValoresDoPlano =
+const std::string kTextoValoresDoPlano =
     "SELECT CAST(SUM(L.VALOR) AS NUMERIC(18,2)), CAST(SUM(L.VALORBENFEMP) AS NUMERIC(18,2)) FROM ("
     "SELECT P.VALOR, P.VALORBENFEMP FROM FUNCPLANOSAUDE P "
-    "WHERE P.CODIGOEMPRESA = :E AND P.CODIGOOUTEMP = :O AND P.CODIGOFUNCCONTR = :C AND P.DATAINICIAL = "
-    "(SELECT MAX(X.DATAINICIAL) FROM FUNCPLANOSAUDE X WHERE X.CODIGOEMPRESA = :E AND X.CODIGOOUTEMP = :O "
-    "AND X.CODIGOFUNCCONTR = :C AND X.DATAINICIAL <= :LIMITE) "
-    "UNION ALL "
+    "WHERE P.CODIGOEMPRESA = :E AND P.CODIGOOUTEMP = :O AND P.CODIGOFUNCCONTR = :C AND P.DATAINICIAL = " +
+    kSubPlanoDoMesDespesa +
+    " UNION ALL "
     "SELECT D.VALOR, D.VALORBENFEMP FROM FUNCPLANOSAUDEDEPEND D "
-    "WHERE D.CODIGOEMPRESA = :E AND D.CODIGOOUTEMP = :O AND D.CODIGOFUNCCONTR = :C AND D.DATAINICIAL = "
-    "(SELECT MAX(X.DATAINICIAL) FROM FUNCPLANOSAUDE X WHERE X.CODIGOEMPRESA = :E AND X.CODIGOOUTEMP = :O "
-    "AND X.CODIGOFUNCCONTR = :C AND X.DATAINICIAL <= :LIMITE)) L";
+    "WHERE D.CODIGOEMPRESA = :E AND D.CODIGOOUTEMP = :O AND D.CODIGOFUNCCONTR = :C AND D.DATAINICIAL = " +
+    kSubPlanoDoMesDespesa + ") L";
 
 constexpr const char* kTextoNomeFuncionario =
     "SELECT P.NOMEFUNC FROM FUNCCONTRATO C JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "

@@ -24,6 +24,7 @@
 #include "platform/payroll/rules/nRuvUtilOutraEmpresa_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 #include "corvane/registries/histories/contract/nRuvDMCDSDataInicial_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -275,9 +276,15 @@ void TnRuvDMFuncPlanoSaude::EncadearNovoPlano(const TnDelta& delta) {
   auto dependentes = ExecutarSQL(
       conexao,
       "SELECT PD.CODIGODEPEND, PD.DESCRICAO, PD.VALOR, PD.VALORBENFEMP FROM FUNCPLANOSAUDEDEPEND PD "
-      "WHERE PD.CODIGOEMPRESA = :E AND PD.CODIGOFUNCCONTR = :C AND PD.CODIGOOUTEMP = :O AND PD.DATAINICIAL = "
-      "(SELECT MAX(P.DATAINICIAL) FROM FUNCPLANOSAUDE P WHERE P.CODIGOEMPRESA = :E2 AND P.CODIGOFUNCCONTR = :C2 "
-      "AND P.CODIGOOUTEMP = :O2 AND P.DATAINICIAL < :D) ORDER BY PD.CODIGODEPEND",
+      "WHERE PD.CODIGOEMPRESA = :E AND PD.CODIGOFUNCCONTR = :C AND PD.CODIGOOUTEMP = :O AND " +
+          CondicaoVigente({.tabela = "FUNCPLANOSAUDE",
+                           .coluna = "DATAINICIAL",
+                           .linha = "PD",
+                           .sub = "P",
+                           .chaves = {{"CODIGOEMPRESA", ":E2"}, {"CODIGOFUNCCONTR", ":C2"}, {"CODIGOOUTEMP", ":O2"}},
+                           .data = ":D",
+                           .comparacao = "<"}) +
+          " ORDER BY PD.CODIGODEPEND",
       [&] {
         TnParametros p = anterior;
         p.Adicionar("E2", k.empresa).Adicionar("C2", k.contrato).Adicionar("O2", k.operadora);

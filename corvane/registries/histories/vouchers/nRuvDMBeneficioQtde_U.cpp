@@ -62,7 +62,7 @@ void TnRuvDMBeneficioQtde::ValidarDado() {
   const TnField& inicio = ds.FieldByName("DATAINICIAL");
   const TnField& fim = ds.FieldByName("DATAFINAL");
   if (!inicio.EhNulo() && !fim.EhNulo() && fim.ComoData() < inicio.ComoData())
-    throw EnField("DATAINICIAL", kMsgDataFinalAntesDaInicial);
+    throw EnField("DATAINICIAL", kMsgDataFinalMenorInicial);
 }
 
 }  // namespace corvane

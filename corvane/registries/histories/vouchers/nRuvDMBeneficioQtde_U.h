@@ -6,12 +6,12 @@
 #include <string>
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "corvane/frame/nMensagensComuns_U.h"
 
 namespace corvane {
 
 using namespace fw;
 
-inline constexpr const char* kMsgDataFinalAntesDaInicial = "Data final não pode ser menor que a data inicial!";
 
 class TnRuvDMBeneficioQtde : public TnDMClientDataSet {
  public:

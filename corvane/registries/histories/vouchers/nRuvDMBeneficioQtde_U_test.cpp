@@ -33,7 +33,7 @@ TEST_P(RuvDMBeneficioQtdeTeste, PeriodoNaoTerminaAntesDeComecar) {
   auto& dm = Abrir("TnRuvDMBeneficioQtde");
   EXPECT_EQ(dm.PegarVerificaSelecao(), "CodigoEmpresa;Compet_MAIORIGUAL;Compet_MENORIGUAL");
   EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Mestre("10/03/2025", "09/03/2025")); }),
-            std::string("DATAINICIAL: ") + kMsgDataFinalAntesDaInicial);
+            std::string("DATAINICIAL: ") + kMsgDataFinalMenorInicial);
   EXPECT_EQ(Erro(dm, [&] {
               Digitar(dm, Mestre("10/03/2025", "10/03/2025"));
               dm.Gravar();

@@ -84,7 +84,7 @@ void TnRuvDMQtdeVTransp::ValidarDado() {
   if (inicial.EhNulo()) throw EnField("DATAINICIAL", kMsgDataInicialVazia);
   if (final_.EhNulo()) return;  // required: the framework asks for it
   const TnData inicio = inicial.ComoData(), fim = final_.ComoData();
-  if (fim < inicio) throw EnField("DATAINICIAL", kMsgDataFinalAntesInicialQtde);
+  if (fim < inicio) throw EnField("DATAINICIAL", kMsgDataFinalMenorInicial);
   ChecarLimite32Dias(inicio, fim, "do Vale Transporte", "DATAINICIAL");
   ChecarJanelaCompetencia(compet.ComoData(), inicio, "COMPET");
   ChecarJanelaCompetencia(compet.ComoData(), fim, "COMPET");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
+#include "corvane/frame/nMensagensComuns_U.h"
 
 namespace corvane {
 
@@ -17,7 +18,6 @@ inline constexpr const char* kSelecaoQtdeVTransp = "CodigoEmpresa;Compet_MAIORIG
 inline constexpr const char* kChaveQtdeVTransp = "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESCVT;COMPET";
 
 inline constexpr const char* kMsgCompetenciaInvalida = "Competência Inválida!";
-inline constexpr const char* kMsgDataFinalAntesInicialQtde = "Data final não pode ser menor que a data inicial!";
 
 class TnRuvDMQtdeVTransp : public TnDMClientDataSetRescisao {
  public:

@@ -68,7 +68,7 @@ void TnRuvDMRefeicaoQtde::ChecarPeriodo() const {
   const TnData fim = DataOuZero(ds.FieldByName("DATAFINALREFEICAO"));
   const TnData compet = DataOuZero(ds.FieldByName("COMPETREFEICAO"));
   if (!inicio.EhZero() && !fim.EhZero() && fim < inicio)
-    throw EnField("DATAINICIALREFEICAO", kMsgQtdeRefeicaoFimAntesInicio);
+    throw EnField("DATAINICIALREFEICAO", kMsgDataFinalMenorInicial);
   ChecarLimite32Dias(inicio, fim, kComplementoValeRefeicao, "DATAINICIALREFEICAO");
   ChecarJanelaCompetencia(compet, inicio, "COMPETREFEICAO");
   ChecarJanelaCompetencia(compet, fim, "COMPETREFEICAO");

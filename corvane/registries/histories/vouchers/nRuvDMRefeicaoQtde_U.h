@@ -8,6 +8,7 @@
 
 #include "nRuvDMConsultaVale_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
+#include "corvane/frame/nMensagensComuns_U.h"
 
 namespace corvane {
 
@@ -17,7 +18,6 @@ inline constexpr const char* kClasseRefeicaoQtde = "TnRuvDMRefeicaoQtde";
 inline constexpr const char* kSelecaoQtdeRefeicao =
     "CodigoEmpresa;CompetRefeicao_MAIORIGUAL;CompetRefeicao_MENORIGUAL;DataDem_MAIORIGUAL";
 
-inline constexpr const char* kMsgQtdeRefeicaoFimAntesInicio = "Data final não pode ser menor que a data inicial!";
 inline constexpr const char* kComplementoValeRefeicao = "do Vale Refeição";
 
 // The button that opens the meal-voucher calculation for the row.

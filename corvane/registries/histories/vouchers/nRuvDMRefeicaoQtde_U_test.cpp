@@ -75,7 +75,7 @@ TEST_P(RuvDMRefeicaoQtdeTeste, PeriodoDaCompetencia) {
       {Mestre("03/2024", "15/04/2024", "01/05/2024"), kDepois},
       {Mestre("03/2024", "01/04/2024", "30/04/2024"), ""},
       {Mestre("06/2024", "10/06/2024", "09/06/2024"),
-       std::string("DATAINICIALREFEICAO: ") + kMsgQtdeRefeicaoFimAntesInicio},
+       std::string("DATAINICIALREFEICAO: ") + kMsgDataFinalMenorInicial},
       {Mestre("07/2024", "01/07/2024", "31/07/2024", "0"), "CODIGOFUNCCONTR: Código de Contrato Inválido!"},
       {Mestre("07/2024", "01/07/2024", "31/07/2024", "0"), "CODIGOFUNCCONTR: Código de Contrato Inválido!", true},
   };
