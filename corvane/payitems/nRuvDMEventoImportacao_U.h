@@ -28,10 +28,6 @@ inline constexpr const char* kCaptionRescisaoEventoImportacao = "Eventos de Resc
 inline constexpr const char* kSelecaoCalculoEventoImportacao = "CODIGOEMPRESA;CODIGOPERCALCULO";
 inline constexpr const char* kSelecaoEventoImportacaoEmpresa = "CODIGOEMPRESA";
 
-// The first code of the system's internal pay items, which the vacation and
-// termination twins leave out.
-inline constexpr int kPrimeiroCodigoEventoInterno = 5000;
-
 class TnRuvDMCalculoEventoImportacao : public TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override;
