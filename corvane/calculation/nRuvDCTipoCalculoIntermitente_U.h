@@ -12,8 +12,6 @@ using namespace fw;
 
 inline constexpr const char* kCaptionTipoCalculoIntermitente = "Tipo de Cálculo Intermitente";
 inline constexpr const char* kCaptionTipoCalculoAutomatizado = "Tipo de Cálculo";
-inline constexpr const char* kTituloFormTipoCalculoIntermitente = "Tipo de Cálculo";
-inline constexpr const char* kTituloFormTipoCalculoAutomatizado = "Tipo de Cálculo Automatizado";
 inline constexpr const char* kLegendaDescrTipoCalculo = "Descrição Tipo Cálculo";
 inline constexpr const char* kOrdemDescricaoTipoCalculo = "Descrição";
 // The data dictionary's entry of their code.

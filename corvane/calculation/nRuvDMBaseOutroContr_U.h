@@ -23,7 +23,6 @@ using namespace fw;
 
 inline constexpr const char* kCaptionBaseOutroContr = "Base Outro Contrato";
 inline constexpr const char* kCaptionConsultaBaseOutroContr = "Base de Cálculo de Outro Contrato de Trabalho";
-inline constexpr const char* kRelatorioBaseOutroContr = "nruvRRBaseOutroContr";
 inline constexpr const char* kOrdemNomeBaseOutroContr = "Nome";
 
 inline constexpr const char* kMsgCompetenciaMenorUltima = "Competência menor que a última informada.";

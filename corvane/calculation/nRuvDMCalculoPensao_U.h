@@ -29,7 +29,6 @@ using namespace fw;
 
 inline constexpr const char* kCaptionCalculoPensao = "Detalhamento Pensão Judicial Funcionário";
 inline constexpr const char* kCaptionConsultaCalculoPensao = "Detalhamento Pensões a Pagar";
-inline constexpr const char* kRelatorioCalculoPensao = "nruvRRCalculoPensao";
 inline constexpr const char* kVerificaSelecaoCalculoPensao = "CodigoEmpresa;DataPgto_MAIORIGUAL;DataDem_MAIORIGUAL";
 // The structure mask the pension's structure is typed with.
 inline constexpr const char* kMascaraEstruturaPensao = folha::kMascaraEstruturaEvento;

@@ -24,8 +24,6 @@ inline constexpr const char* kClasseFuncExcecaoDet = "TnRuvDMFuncExcecaoDet";
 inline constexpr const char* kCamposMestreExcecao = "CodigoEmpresa;CodigoFuncContr;CompetInicial;CodigoEvento";
 inline constexpr const char* kCaptionFuncExcecao = "Exceções de Rateios por Evento";
 inline constexpr const char* kCaptionFuncExcecaoDet = "Percentuais de Exceções Rateios";
-inline constexpr const char* kCaptionConsultaFuncExcecao = "Exceções Rateios";
-inline constexpr const char* kRelatorioFuncExcecao = "nRuvRRFuncExcecao";
 inline constexpr int kSeqCabecalhoExcecao = 1;
 
 class TnRuvDMFuncExcecao : public TnDMClientDataSetRescisao {

@@ -48,10 +48,6 @@ inline constexpr const char* kMsgGerarESocialSemConversao =
     "recalcule o período.";
 inline constexpr const char* kPergExcluirFuncPerCalculo =
     "Atenção, todos os dados deste Cálculo do Funcionário serão \"Excluídos\"!";
-inline constexpr const char* kAjudaFuncPerCalculo =
-    "Visando somar facilidades na usabilidade deste cadastro, são oferecidas três ações que melhoram a "
-    "navegabilidade no mesmo. A opção 'CTRL+1' direciona o foco para a parte mestre do cadastro. A opção 'CTRL+2' "
-    "direciona o foco para o detalhe dos Eventos e a opçãp 'CTRL+3', direciona o foco para o detalhe dos Rateios.";
 
 // The 13th-salary advance items that a type-23 period must have converted
 // before its pay goes out as S-1200.

@@ -19,7 +19,6 @@ namespace corvane {
 using namespace fw;
 
 inline constexpr const char* kCaptionFuncRateioCompet = "Rateios por Competência";
-inline constexpr const char* kTituloFuncRateioCompet = "Rateio por Competência";
 inline constexpr const char* kSufixoFuncRateioDetCompet = "_Aux";
 inline constexpr const char* kCamposFuncRateioCompetDoDetalhe = "CodigoEmpresa;CodigoFuncContr;CompetInicial";
 

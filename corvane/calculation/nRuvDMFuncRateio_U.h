@@ -42,8 +42,6 @@ inline constexpr const char* kCamposMestreRateio = "CodigoEmpresa;CodigoFuncCont
 
 inline constexpr const char* kCaptionFuncRateio = "Rateios por Funcionário";
 inline constexpr const char* kCaptionFuncRateioDet = "Percentuais de Rateios";
-inline constexpr const char* kCaptionConsultaFuncRateio = "Rateio";
-inline constexpr const char* kRelatorioFuncRateio = "nruvRRFuncRateio";
 
 // The messages of the apportionment lines (the exceptions share the last
 // four).

@@ -15,7 +15,6 @@ using namespace fw;
 
 inline constexpr const char* kCaptionHistCalculoMensal = "Histórico Cálculo";
 inline constexpr const char* kCaptionConsultaHistCalculoMensal = "Histórico Calculo Mensal";
-inline constexpr const char* kTituloFormHistCalculoMensal = "Cadastro Histórico Calculo Mensal";
 inline constexpr const char* kVerificaSelecaoHistCalculoMensal = "CodigoEmpresa;CodigoPerCalculo";
 
 class TnRuvDMHistCalculoMensal : public TnDMClientDataSet {

@@ -12,8 +12,6 @@ using namespace fw;
 
 inline constexpr const char* kCaptionMemoriaCalculoCad = "Cadastro da Memória de Cálculo";
 inline constexpr const char* kCaptionConsultaMemoriaCalculoCad = "Consulta da Memória de Cálculo";
-inline constexpr const char* kTituloFormMemoriaCalculoCad = "Cadastro da Memória de Cálculo ";
-inline constexpr const char* kTituloFormConsultaMemoriaCalculoCad = "Consulta da Memória de Cálculo ";
 
 class TnRuvDMMemoriaCalculoCad : public TnDMClientDataSet {};
 

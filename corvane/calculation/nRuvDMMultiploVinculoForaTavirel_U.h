@@ -55,8 +55,6 @@ class TnruvDMMultiploVinculoForaTavirel : public TnDMClientDataSet {
   void nClientDataSetAfterDelete() override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
 
-  const std::vector<TnContratoForaTavirel>& ContratosSalvos() const { return fCurMultiploVinculoForaTavirel_; }
-
  private:
   void ChecarVinculoForaTavirel();
   void ChecarVigencia();

@@ -40,9 +40,6 @@ inline constexpr const char* kCaptionProvisao13Rat = "Provisão 13º Salário Ra
 inline constexpr const char* kCaptionConsultaProvisao13Rat = "Consulta 13º Salário Rateio";
 inline constexpr const char* kCaptionProvisaoFerRat = "Provisões Férias Rateio";
 inline constexpr const char* kCaptionConsultaProvisaoFerRat = "Provisões Férias Rateio";
-// The reports of the editing modules (their layouts live with the reports).
-inline constexpr const char* kRelatorioProvisao13Rat = "nruvRRProvisao13Rat";
-inline constexpr const char* kRelatorioProvisaoFerRat = "nruvRRProvisaoFeriasRat";
 
 inline constexpr const char* kMsgContratoInvalidoRateio = "Código de Contrato Inválido!";
 inline constexpr const char* kMsgCompetenciaInvalidaRateio = "Competência Inválida!";

@@ -28,8 +28,6 @@ inline constexpr const char* kClasseValeParcela = "TnRuvDMValeParcela";
 inline constexpr const char* kClasseParcelaRateio = "TnRuvDMParcelaRateio";
 // The advance module, whose right the instalments borrow.
 inline constexpr const char* kClasseVale = "TnRuvDMVale";
-// The advance's key, by which the instalments follow it.
-inline constexpr const char* kCamposValeDaParcela = "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAVALE;SEQ";
 inline constexpr const char* kCamposParcelaDoRateio = "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAVALE;SEQ;COMPET";
 
 inline constexpr const char* kMsgValorParcelaNaoPositivo = "Valor da Parcela dever ser maior que Zero!";
@@ -43,7 +41,6 @@ inline constexpr const char* kStatusUltimaAlteracao = "UltimaAlteracao";
 inline constexpr const char* kCaptionTotalParcelas = "Total das Parcelas";
 inline constexpr const char* kCaptionTotalDescontado = "Total Descontado";
 inline constexpr const char* kCaptionUltimaAlteracao = "Última alteração por";
-inline constexpr const char* kTextoTotalSemParcelas = "0,00";
 inline constexpr const char* kTextoAlteracaoIndisponivel = "Indisponível";
 
 // The methods the web client calls by name.

@@ -18,9 +18,6 @@ namespace corvane {
 
 using namespace fw;
 
-template <class M>
-using TnCampoMapa = fw::TnCampoMapeado<M>;
-
 #define FW_CAMPO_MAPA(Classe, Membro) FW_CAMPO_MAPEADO(Classe, Membro)
 
 class TnFieldMapper {

@@ -48,7 +48,6 @@ class TnRuvDMSequenciaProcessos : public TnDMClientDataSet, public ITnOpcoesModu
 
   // "Filtro Processos/Relatórios": only filters the process picker.
   TnPermissao FiltroProcessos() const { return filtro_; }
-  void SetFiltroProcessos(TnPermissao v) { filtro_ = v; }
   // The filter as the form's drop-down after USARPARAMS.
   std::vector<TnOpcaoModulo> OpcoesModulo() const override;
   void DefinirOpcaoModulo(std::string_view nome, std::string_view valor) override;

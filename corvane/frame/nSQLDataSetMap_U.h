@@ -43,7 +43,6 @@ namespace corvane {
 
 using namespace fw;
 
-
 class EnSQLDataSetMap : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -92,7 +91,6 @@ class TnComandoSQL {
   // Runs the statement with the parameters' values: rows affected. Database
   // errors pass unchanged (EnBancoDados).
   std::int64_t Executar();
-  std::int64_t RowsAffected() const { return linhas_; }
 
  private:
   TnDMConexao& conexao_;

@@ -1,6 +1,5 @@
 #include "nRuvSQLAfastamentos_U.h"
 
-#include <cctype>
 #include <string_view>
 
 namespace corvane {
@@ -32,29 +31,6 @@ std::string FaixaPerdeFerias(bool comDiasLicMedica, std::string_view condicao, b
 
 constexpr std::string_view kPerdeFeriasDaSituacao = " AND S.PERDEFERIAS = :PERDEFERIAS";
 constexpr std::string_view kFaltasESuspensoes = " AND S.TIPOSIT IN ('27', '99') AND A.PERDEFERIAS = '1'";
-
-// The parameters of SQLGetAfastamentoIns2 in column order (DATAHORALCTO has none).
-constexpr std::string_view kParametrosIns2[] = {
-    ":CODIGOEMPRESA",  ":CODIGOFUNCCONTR", ":DATAAFAST",      ":SEQ",           ":QTDEHORAFALTA",
-    ":HORAAFAST",      ":CODIGOSIT",       ":DIASLICMEDICA",  ":DATATERMINO",   ":HORATERMINO",
-    ":DATAPREVTERMINO", ":PERDEVALETRANSP", ":QTDEVALETRANSP", ":PERDEDSR",      ":PERDEFERIAS",
-    ":EXAMERETORNO",   ":OBSERV",          ":ORIGEMDADO",     ":TIPOPRORROG",   ":STATUSENVIOESOCIAL",
-    ":ENVIARDATATERMINOESOCIAL"};
-
-// The first occurrence of `nome` in `texto` not followed by another letter
-// of a name, regardless of case; npos when none.
-std::size_t ProcurarParametro(const std::string& texto, std::string_view nome, std::size_t de = 0) {
-  for (std::size_t i = de; i + nome.size() <= texto.size(); ++i) {
-    bool igual = true;
-    for (std::size_t k = 0; k < nome.size() && igual; ++k)
-      igual = std::toupper(static_cast<unsigned char>(texto[i + k])) == std::toupper(static_cast<unsigned char>(nome[k]));
-    if (!igual) continue;
-    const std::size_t fim = i + nome.size();
-    if (fim < texto.size() && (std::isalnum(static_cast<unsigned char>(texto[fim])) || texto[fim] == '_')) continue;
-    return i;
-  }
-  return std::string::npos;
-}
 
 }  // namespace
 
@@ -161,18 +137,6 @@ std::string TnRuvSQLAfastamentos::SQLGetAfastamentoIns() {
          "CAST(:ENVIARDATATERMINOESOCIAL AS CHAR(1)))";
 }
 
-std::string TnRuvSQLAfastamentos::SQLGetAfastamentoIns1() {
-  return "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, QTDEHORAFALTA, HORAAFAST, "
-         "CODIGOSIT, DIASLICMEDICA, DATATERMINO, HORATERMINO, DATAPREVTERMINO, PERDEVALETRANSP, QTDEVALETRANSP, "
-         "PERDEDSR, PERDEFERIAS, EXAMERETORNO, OBSERV, ORIGEMDADO, DATAHORALCTO, STATUSENVIOESOCIAL, "
-         "ENVIARDATATERMINOESOCIAL) SELECT CAST(:CODIGOEMPRESADEST AS INTEGER), CAST(:CODIGOFUNCCONTRDEST AS INTEGER), "
-         "A.DATAAFAST, A.SEQ, A.QTDEHORAFALTA, A.HORAAFAST, A.CODIGOSIT, A.DIASLICMEDICA, A.DATATERMINO, "
-         "A.HORATERMINO, A.DATAPREVTERMINO, CAST(A.PERDEVALETRANSP AS CHAR(1)), A.QTDEVALETRANSP, A.PERDEDSR, "
-         "A.PERDEFERIAS, A.EXAMERETORNO, A.OBSERV, A.ORIGEMDADO, CURRENT_TIMESTAMP, A.STATUSENVIOESOCIAL, "
-         "A.ENVIARDATATERMINOESOCIAL FROM AFASTAMENTO A WHERE A.CODIGOEMPRESA = :CODIGOEMPRESAORIG "
-         "AND A.CODIGOFUNCCONTR = :CODIGOFUNCCONTRORIG";
-}
-
 std::string TnRuvSQLAfastamentos::SQLGetAfastamentoIns2() {
   return "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, QTDEHORAFALTA, HORAAFAST, "
          "CODIGOSIT, DIASLICMEDICA, DATATERMINO, HORATERMINO, DATAPREVTERMINO, PERDEVALETRANSP, QTDEVALETRANSP, "
@@ -181,19 +145,6 @@ std::string TnRuvSQLAfastamentos::SQLGetAfastamentoIns2() {
          ":HORAAFAST, :CODIGOSIT, :DIASLICMEDICA, :DATATERMINO, :HORATERMINO, :DATAPREVTERMINO, :PERDEVALETRANSP, "
          ":QTDEVALETRANSP, :PERDEDSR, :PERDEFERIAS, :EXAMERETORNO, :OBSERV, :ORIGEMDADO, :TIPOPRORROG, "
          "CURRENT_TIMESTAMP, :STATUSENVIOESOCIAL, :ENVIARDATATERMINOESOCIAL)";
-}
-
-std::string TnRuvSQLAfastamentos::SQLGetAfastamentoIns2Format() {
-  std::string sql = SQLGetAfastamentoIns2();
-  // After the column list, so that each reference is the value's.
-  std::size_t de = sql.find("VALUES");
-  for (std::string_view parametro : kParametrosIns2) {
-    const std::size_t i = ProcurarParametro(sql, parametro, de);
-    if (i == std::string::npos) continue;
-    sql.replace(i, parametro.size(), "%s");
-    de = i + 2;
-  }
-  return sql;
 }
 
 std::string TnRuvSQLAfastamentos::SQLGetUpdatePeriodoAquisitivo() {

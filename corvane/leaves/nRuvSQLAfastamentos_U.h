@@ -71,14 +71,8 @@ class TnRuvSQLAfastamentos {
   // parameters in column order (DATAHORALCTO is the current timestamp);
   // every optional value may be null.
   static std::string SQLGetAfastamentoIns();
-  // (CODIGOEMPRESADEST, CODIGOFUNCCONTRDEST, CODIGOEMPRESAORIG,
-  // CODIGOFUNCCONTRORIG) copies one contract's leaves to another.
-  static std::string SQLGetAfastamentoIns1();
   // One leave row with a parameter per column.
   static std::string SQLGetAfastamentoIns2();
-  // SQLGetAfastamentoIns2 with its 21 parameter references as "%s", in
-  // column order: a template for already formatted SQL values.
-  static std::string SQLGetAfastamentoIns2Format();
   // Sets one acquisition period's counts and dates.
   static std::string SQLGetUpdatePeriodoAquisitivo();
   // (PCODIGOEMPRESA, PCODIGOFUNCCONTR, PDATAINICIAL, PDATAFINAL) deletes the

@@ -162,17 +162,6 @@ TEST_P(RuvSQLAfastamentosTeste, LeiturasDeFaixa) {
   EXPECT_EQ(ler(TnRuvSQLAfastamentos::SQLGetAfastamento13(), {TnValor(Data("21/03/2025"))}), "");
 }
 
-TEST(RuvSQLAfastamentosTexto, Ins2FormatTem21MarcadoresENenhumParametro) {
-  const std::string sql = TnRuvSQLAfastamentos::SQLGetAfastamentoIns2Format();
-  int marcadores = 0;
-  for (std::size_t i = sql.find("%s"); i != std::string::npos; i = sql.find("%s", i + 2)) ++marcadores;
-  EXPECT_EQ(marcadores, 21);
-  EXPECT_EQ(sql.find(':'), std::string::npos) << sql;
-  EXPECT_NE(sql.find("CURRENT_TIMESTAMP, %s, %s)"), std::string::npos) << sql;
-  // The column list is left as it is.
-  EXPECT_EQ(sql.substr(0, 60), TnRuvSQLAfastamentos::SQLGetAfastamentoIns2().substr(0, 60));
-}
-
 TEST(RuvSQLAfastamentosTexto, DataSemTerminoSoParaOAberto) {
   EXPECT_EQ(DataTerminoSobreposicao(TnData()).ComoData(), TnData::DeAnoMesDia(1900, 1, 1));
   EXPECT_EQ(DataTerminoSobreposicao(Data("20/06/2025")).ComoData(), Data("20/06/2025"));

@@ -13,7 +13,6 @@ namespace corvane {
 using namespace fw;
 
 inline constexpr const char* kClasseAvisoPrevioPropItens = "TnRuvDMAVISOPREVIOPROPITENS";
-inline constexpr const char* kClasseConsultaAvisoPrevioPropItens = "TnRuvDCAVISOPREVIOPROPITENS";
 inline constexpr const char* kCaptionAvisoPrevioPropItens = "Aviso Previo";
 inline constexpr const char* kChaveAvisoPrevioPropItens = "CODIGOAVISOPREVIO;ITEM";
 // The lookup's index of the key.

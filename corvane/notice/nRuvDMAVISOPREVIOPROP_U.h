@@ -12,7 +12,6 @@ namespace corvane {
 using namespace fw;
 
 inline constexpr const char* kClasseAvisoPrevioProp = "TnRuvDMAVISOPREVIOPROP";
-inline constexpr const char* kClasseConsultaAvisoPrevioProp = "TnRuvDCAVISOPREVIOPROP";
 inline constexpr const char* kCaptionAvisoPrevioProp = "Aviso Prévio Proporcional";
 inline constexpr const char* kChaveAvisoPrevioProp = "CODIGOAVISOPREVIO";
 

@@ -16,7 +16,6 @@ namespace corvane {
 using namespace fw;
 
 inline constexpr const char* kClasseFuncAvisoPrevioCanc = "TnRuvDMFuncAvisoPrevioCanc";
-inline constexpr const char* kClasseConsultaFuncAvisoPrevioCanc = "TnRuvDCFuncAvisoPrevioCanc";
 inline constexpr const char* kCaptionFuncAvisoPrevioCanc = "Cancelamento Aviso Prévio";
 inline constexpr const char* kChaveFuncAvisoPrevioCanc = "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;SEQ";
 inline constexpr const char* kSelecaoFuncAvisoPrevioCanc = "CodigoEmpresa";

@@ -163,15 +163,6 @@ int TnRuvDPAvisoPrevRescColetLimpeza::Opcao() const {
 int TnRuvDPAvisoPrevRescColetLimpeza::Empresa() const { return Params().Param(kEmpresa).AsInteger(); }
 int TnRuvDPAvisoPrevRescColetLimpeza::NumeroLote() const { return Params().Param(kLote).AsInteger(); }
 
-std::string TnRuvDPAvisoPrevRescColetLimpeza::FiltroLookupContratos(const std::string& filtro) {
-  auto ds = Contexto().Conexao().Abrir(kSQLContratosDoLote, {{"E", Empresa()}, {"L", NumeroLote()}});
-  std::vector<std::string> codigos;
-  for (ds->First(); !ds->Eof(); ds->Next()) codigos.push_back(ds->Fields(0).ComoString());
-  if (codigos.empty()) return filtro;
-  const std::string condicao = FilterInterval("CodigoFuncContr", Juntar(codigos), false, kInclusaoInteiro);
-  return ApararEspacos(filtro).empty() ? condicao : filtro + " AND " + condicao;
-}
-
 TnLoteLimpeza TnRuvDPAvisoPrevRescColetLimpeza::LerLote() const {
   TnLoteLimpeza lote;
   auto ds = Contexto().Conexao().Abrir(kSQLLote, {{"E", Empresa()}, {"L", NumeroLote()}});

@@ -117,8 +117,6 @@ class TnRuvDPAvisoPrevRescColetLimpeza : public TnDMPowerParam {
   // (after the transaction closed, also when the run failed).
   void MostrarMensagens() override;
 
-  // The contract lookup's filter: the contracts of the chosen batch.
-  std::string FiltroLookupContratos(const std::string& filtro);
   // The chosen contracts of the batch, ";"-joined ("0" when none); read at
   // the first use of a run and kept for the rest of it.
   const std::string& FuncionariosFiltros();

@@ -76,7 +76,6 @@ TnRuvDPRescisaoColetivaBase::TnRuvDPRescisaoColetivaBase()
     : execucao_(std::make_unique<TnExecucaoRescisaoColetiva>(*this)) {}
 
 TnClientDataSet& TnRuvDPRescisaoColetivaBase::nClientDataSet() { return grade_->Dados(); }
-bool TnRuvDPRescisaoColetivaBase::InserindoNaGrade() const { return grade_->Inserindo(); }
 void TnRuvDPRescisaoColetivaBase::ConfigurarGradeFuncionarios() { grade_->Configurar(); }
 void TnRuvDPRescisaoColetivaBase::CarregarFuncionarios() { grade_->Carregar(); }
 void TnRuvDPRescisaoColetivaBase::ExecutarGravacaoECalculo() { execucao_->Executar(); }

@@ -206,8 +206,6 @@ class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
   TnRuvDMRescisaoMovim* ModuloMovimento() { return FDMRescMovim; }
   TnScrollBoxGridNotif* Notificacoes() { return FScrollBoxNotif.get(); }
   const TnRelatorioColetivo& RelatorioTermo() const { return FFrmReportResc; }
-  const TnRelatorioColetivo& RelatorioDemonstrativo() const { return FFrmReportDemonstRescisao; }
-  const TnRelatorioColetivo& RelatorioTermoSimulado() const { return FFrmReportTermoRescisorioSimulacao; }
   const TnRelatorioColetivo& RelatorioNotificacao() const { return FFormReportNotif; }
   // The summary of the execution page (AdicionarResumo writes it).
   TnResumoWizard& Resumo();
@@ -218,12 +216,9 @@ class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
   void DestruirAssistente();
   // The FGTS page's "Conferido" (kept balances when checked).
   bool Conferido() const { return FCheckConferido && FCheckConferido->marcada; }
-  // The notification page's "Relatório"/"Tabelas" state: true while the report shows.
-  bool MostrandoRelatorioNotificacao() const { return FRelatorioNotifVisivel; }
 
   // The grid's modes.
   void ConfigurarGradeFuncionarios();
-  bool InserindoNaGrade() const;
 
   // The members the concrete processes and the run share.
   TnData FDataPgtoResc, FDataRescisao, FDataPgtoRescOrig, FDataRescOrig, FDataInicialCalc;

@@ -46,16 +46,9 @@ inline constexpr const char* kMsgSelecioneFuncionario = "É necessário selecion
 inline constexpr const char* kMsgSelecioneEvento = "É necessário selecionar um evento!";
 inline constexpr const char* kMsgFuncionarioNaoCadastrado = "Funcionário não cadastrado.";
 inline constexpr const char* kMsgEventoNaoCadastrado = "Evento não cadastrado.";
-inline constexpr const char* kMsgFeriasNosVariaveis =
-    "Eventos de férias não podem ser lançados nos Eventos Variáveis. Efetue o lançamento diretamente no Movimento "
-    "de Férias.";
 inline constexpr const char* kMsgFeriasNosFixos =
     "Eventos de férias não podem ser lançados nos Eventos Fixos. Efetue o lançamento diretamente no Movimento de "
     "Férias.";
-inline constexpr const char* kMsgPeriodoAtivoBloqueado = "Período de cálculo ativo não permite alterações.";
-inline constexpr const char* kMsgPeriodoSuperiorBloqueia =
-    "Existe Período de Cálculo com data de pagamento superior ao período ativo.\r\nPeríodo de cálculo ativo não "
-    "pode ser alterado.";
 
 // The selector: its input's name (the module parameter a caller gives),
 // caption, and the dismissal text beside it.
@@ -82,9 +75,6 @@ inline constexpr const char* kOrigemConferenciaDissidio = "ConferenciaCalcDissid
 
 class TnRuvDMCadEventoBase : public TnDMClientDataSetRescisao, public ITnCoresGrade {
  public:
-  bool EhFixo() const { return ehFixo_; }
-  bool EhFuncionario() const { return ehFuncionario_; }
-
   std::string CorDaLinha(int linha) const override { return regras_.CorDaLinha(linha); }
   std::string PegarVerificaSelecao() const override;
   void DataModuleCreate() override;
@@ -130,8 +120,6 @@ class TnRuvDMCadEventoBase : public TnDMClientDataSetRescisao, public ITnCoresGr
   // The process that opened the screen (kOrigemConferenciaDissidio).
   const std::string& OrigemDM() const { return origemDM_; }
   void DefinirOrigemDM(std::string origem) { origemDM_ = std::move(origem); }
-  // The grouping period of the active one (0: none).
-  int CodPerCalculoAgrupador() const { return codPerCalculoAgrupador_; }
   // The header's company and period: the active ones, or those a caller
   // fixed (the collective raise's conference).
   int CodigoEmpresaCabecalho() const { return codigoEmpresa_; }

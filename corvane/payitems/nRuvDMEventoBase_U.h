@@ -24,7 +24,6 @@ inline constexpr const char* kMsgEventoInNaturaNaBase =
     "Evento com procedimento In-Natura (33) não pode estar na base e outro evento!";
 inline constexpr const char* kMsgTipoEventoInvalido = "Tipo do Evento Inválido!";
 inline constexpr const char* kMsgTipoEventoInvalidoProcedimento = "Tipo do Evento Inválido para este Procedimento!";
-inline constexpr const char* kPerguntaEventoJaNaBase = "Atenção, o evento %d  já está na base do evento %d.";
 inline constexpr const char* kPerguntaConfirmaInclusao = "Confirma inclusão mesmo assim?";
 
 // The procedure of the in-kind pay items, which never enter another's base.

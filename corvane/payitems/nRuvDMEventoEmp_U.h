@@ -28,7 +28,6 @@ inline constexpr const char* kMsgEventoTotalizador = "Não é possível vincular
 inline constexpr const char* kEstruturaTotalizadorVinculavel = "99.02.01.02.025";
 
 inline constexpr const char* kTabelaRubricaNacional = "N";
-inline constexpr const char* kTabelaRubricaExterior = "E";
 
 // The twin's statements, bound.
 inline constexpr const char* kSQLEventoEmpGemeoSel =

@@ -13,8 +13,6 @@ namespace corvane {
 
 using namespace fw;
 
-inline constexpr const char* kClasseEventoVariavelEve = "TnRuvDMEventoVariavelEve";
-
 class TnRuvDMEventoVariavelEve : public TnRuvDMCadEventoBase {
  public:
   TnRuvDMEventoVariavelEve() : TnRuvDMCadEventoBase(false, false) {}

@@ -30,7 +30,6 @@ using namespace fw;
 
 inline constexpr const char* kCaptionHistEventoEmpresa = "Evento Empresa";
 inline constexpr const char* kCaptionConsultaHistEventoEmpresa = "Histórico Evento Empresa";
-inline constexpr const char* kTituloHistEventoEmpresa = "Cadastro Histórico Evento Empresa";
 inline constexpr const char* kMsgEventoJaNoPeriodo = "Período de Calculo, já vinculada em outra seleção.";
 
 class TnRuvDMHistEventoEmpresa : public TnDMClientDataSet {

@@ -36,7 +36,6 @@ using namespace fw;
 
 inline constexpr const char* kCaptionHistEventoFixo = "Evento Fixo";
 inline constexpr const char* kCaptionConsultaHistEventoFixo = "Histórico Evento Fixo";
-inline constexpr const char* kTituloHistEventoFixo = "Cadastro Histórico Evento Fixo";
 // The origin of an imported row.
 inline constexpr int kOrigemDadoImportado = 3;
 

@@ -21,7 +21,6 @@ class TValidacoesEventos {
   bool ValidarProcedimentoPensao(int codigoEmpresa, int codigoEvento, int codigoBenef);
 
   std::string MensagemBeneficiarioObrigatorio() const { return kMsgBeneficiarioObrigatorio; }
-  std::string MensagemEventoPensaoInvalido() const { return kMsgEventoPensaoInvalido; }
 
  private:
   int codigoEmpresa_ = 0;

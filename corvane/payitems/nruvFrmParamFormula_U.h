@@ -20,8 +20,6 @@ using namespace fw;
 inline constexpr const char* kCaptionParamFormula = "Argumentos da Função";
 // The argument that is the layout field's fill character.
 inline constexpr const char* kArgumentoPreencher = "pPrencher";
-// The button of the message of an empty required argument.
-inline constexpr const char* kLegendaOkParamFormula = "Ok";
 
 // "Valor do campo <legenda> não pode ser Nulo!"
 std::string MsgValorCampoNulo(const std::string& legenda);
@@ -49,11 +47,8 @@ class TnruvFrmParamFormula : public TnFrmDlgScrollBox {
 
   const std::string& Formula() const { return formula_; }
   void SetFormula(std::string v) { formula_ = std::move(v); }
-  const std::string& AjudaFormula() const { return ajudaFormula_; }
   void SetAjudaFormula(std::string v) { ajudaFormula_ = std::move(v); }
-  int TipoCampo() const { return tipoCampo_; }
   void SetTipoCampo(int v) { tipoCampo_ = v; }
-  bool EstaAlterandoFormula() const { return alterandoFormula_; }
   void SetEstaAlterandoFormula(bool v) { alterandoFormula_ = v; }
   // The composed token; empty until GerarFormula runs.
   const std::string& FormulaComposta() const { return formulaComposta_; }

@@ -13,7 +13,6 @@ namespace corvane {
 
 using namespace fw;
 
-inline constexpr const char* kClasseConsultaRescisao = "TnRuvDCRescisao";
 inline constexpr const char* kCaptionConsultaRescisao = "Rescisão Funcionário";
 inline constexpr const char* kSelecaoConsultaRescisao = "CodigoEmpresa;DataResc_MAIORIGUAL;DataDem_MAIORIGUAL";
 inline constexpr const char* kChaveConsultaRescisao = "CODIGOEMPRESA;CodigoFuncContr;COMPLEMENTAR";

@@ -27,7 +27,6 @@ struct TnLinhaGradeFGTS {
   const char* caption;
   std::array<const char*, 4> campos;
 };
-inline constexpr const char* kColunasGradeFGTS[] = {"Mês Anterior", "Mês", "Indenização", "Multa"};
 inline constexpr TnLinhaGradeFGTS kGradeFGTSRescisao[] = {
     {"Remuneração", {"REMMESANT", "REMMES", "REMINDEN", "REMMULTA"}},
     {"Rem. Recolhido", {"REMMESANTRECOL", "REMMESRECOL", "REMINDENRECOL", "REMMULTARECOL"}},

@@ -44,7 +44,6 @@ namespace corvane {
 using namespace fw;
 
 inline constexpr const char* kClasseRescisaoEventoDM = "TnRuvDMRescisaoEvento";
-inline constexpr const char* kClasseConsultaRescisaoEvento = "TnRuvDCRescisaoEvento";
 // The teachers' breakdown per class type, opened by class name.
 inline constexpr const char* kClasseRescisaoEventoProf = "TnRuvDMRescisaoEventoProf";
 

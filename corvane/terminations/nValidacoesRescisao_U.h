@@ -120,10 +120,6 @@ inline constexpr const char* kMsgDissidio1 =
     "Existe uma diferença dissídio com data de pagamento prevista para: Data de pagamento ";
 inline constexpr const char* kMsgDissidio2 = "Deseja imprimir junto com o recibo da Rescisão?";
 
-// The module's component name of the simulation instance: some questions
-// are not asked there.
-inline constexpr const char* kNomeRescisaoSimulKiv = "nRuvDMRescisaoSimulKIV";
-
 // ---- the leave statements kept by name (this unit registers them) ----
 
 // Company, contract, first and last day of a month: the worker's leaves that
@@ -191,7 +187,6 @@ struct TnCausaRescisao {
   int fimContrAntecFunc1 = 0, fimContrAntecFunc2 = 0, fimContrAntecEmp1 = 0, fimContrAntecEmp2 = 0;
   std::string tipoAfastSefip;
   int codigoMotivoDeslig = 0;
-  int FimAntecipado() const { return fimContrAntecFunc1 + fimContrAntecFunc2 + fimContrAntecEmp1 + fimContrAntecEmp2; }
   // "S2" or "S3": the worker's death.
   bool CausaObito() const { return tipoAfastSefip == "S2" || tipoAfastSefip == "S3"; }
 };

@@ -76,7 +76,6 @@ inline constexpr const char* kMsgSemS2299GRRF =
 inline constexpr const char* kMsgDiferencaFGTSDigitalGRRF =
     "Foram encontrados Empregados com diferença de valores apurados.";
 inline constexpr const char* kPrefixoFuncionarioGRRF = "Funcionário: ";
-inline constexpr const char* kPrefixoProgressoGRRF = "Gerando GRRF empresa ";
 
 // The FGTS Digital notice for its start date.
 std::string AvisoFGTSDigitalGRRF(TnData inicio);
@@ -169,10 +168,6 @@ class TnruvDPGerarGRRF : public TnDMPowerParam {
   // folder, before anything is read or written.
   void ValidarDado() override;
   void Executar() override;
-
-  // The full name of the file the last run wrote (empty: none); in the web
-  // host the bare name offered.
-  const std::string& ArquivoGerado() const { return arquivoGerado_; }
 
  private:
   struct TnRun;

@@ -54,10 +54,6 @@ inline constexpr const char* kCapDiasLicMatern = "Dias de Licença Maternidade";
 inline constexpr const char* kCapDiasServMilit = "Dias de Serviço Militar";
 inline constexpr const char* kCapDiasSaldo = "Dias de Saldo";
 
-// The grid of the dates to disregard.
-inline constexpr const char* kCapGradeDatasDesconsiderar = "Datas Desconsiderar";
-inline constexpr const char* kHintGradeDatasDesconsiderar = "Datas a serem desconsideradas";
-
 // ORIGEMDADO
 inline constexpr int kOrigemAutomatico = 1, kOrigemDigitado = 2, kOrigemImportado = 3, kOrigemAjusteManual = 4;
 // TIPORECIBO
@@ -198,9 +194,6 @@ class TnRegrasReciboFerias {
   };
   void SetModos(const TnModos& modos) { modosFixos_ = modos; }
   TnModos Modos() const;
-  // In import mode the summary is counted only while the base configures
-  // the fields of an import (off: not counted).
-  void SetResumoNaImportacao(bool ligado) { resumoNaImportacao_ = ligado; }
   // The base module's FCalculandoProgramadas.
   void SetCalculandoProgramadas(bool ligado) { calculandoProgramadas_ = ligado; }
   bool CalculandoProgramadas() const { return calculandoProgramadas_; }
@@ -218,12 +211,9 @@ class TnRegrasReciboFerias {
   void SetValidarSaldo(std::function<bool()> validar) { validarSaldo_ = std::move(validar); }
   // The calculation and movement actions (HabilitarAcoesCalculo).
   void SetHabilitarAcoes(std::function<void()> habilitar) { habilitarAcoes_ = std::move(habilitar); }
-  // The eSocial phasing of the end date handed to the base (form mode).
-  void SetConfigurarFaseamentoeSocial(std::function<void()> f) { faseamento_ = std::move(f); }
 
   int CodigoSind() const { return codigoSind_; }
   int DiasDireitoTotal() const { return diasDireitoTotal_; }
-  int DiasEstabil() const { return diasEstabil_; }
   int CodigoEstabil() const { return codigoEstabil_; }
   int CodigoMotivo() const { return codigoMotivo_; }
   TnData DataFimPerAquisAlterada() const { return dataFimPerAquisAlterada_; }

@@ -13,7 +13,6 @@ using namespace fw;
 inline constexpr const char* kCaptionConsultaProgFeriasRecibo = "Recibo Programação de Férias";
 inline constexpr const char* kChaveConsultaProgFeriasRecibo = "CODIGOEMPRESA;CodigoFuncContr;DATAINICIAL;INICPROGFERIAS";
 inline constexpr const char* kIndiceConsultaProgFeriasRecibo = "CodigoEmpresa;CodigoFuncContr;DataInicial;InicProgFerias";
-inline constexpr const char* kLegendaIndiceConsultaProgFeriasRecibo = "Nome";
 
 inline constexpr const char* kSQLConsultaProgFeriasRecibo =
     "Select T_T.CodigoEmpresa,T_T.CodigoFuncContr,TAB_1.NomeFunc NomeFunc,T_T.DataInicial,T_T.InicProgFerias,"

@@ -19,7 +19,6 @@ inline constexpr const char* kCaptionConsultaProgFerias = "Programação de Fér
 inline constexpr const char* kChaveConsultaProgFerias = "CODIGOEMPRESA;CodigoFuncContr;DATAINICIAL;INICPROGFERIAS;SEQRECIBOFERIAS";
 inline constexpr const char* kSelecaoConsultaProgFerias = "CodigoEmpresa;FimProgFerias_MAIORIGUAL;DataDem_MAIORIGUAL";
 inline constexpr const char* kIndiceConsultaProgFerias = "CodigoEmpresa;NomeFunc;DataInicial;InicProgFerias";
-inline constexpr const char* kLegendaIndiceConsultaProgFerias = "Funcionário";
 
 // The statuses as the lookup writes them, and as the schedule shows them.
 inline constexpr const char* kComRecibo = "Com Recibo";

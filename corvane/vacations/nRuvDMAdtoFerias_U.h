@@ -24,7 +24,6 @@ using namespace fw;
 
 inline constexpr const char* kClasseAdtoFerias = "TnRuvDMAdtoFerias";
 inline constexpr const char* kCaptionAdtoFerias = "Adiantamento";
-inline constexpr const char* kCaptionDataSetAdtoFerias = "Adiantamento de Férias";
 inline constexpr const char* kAreaTrabalhoFeriasAdto = "TnRuvDPAreaTrabalhoFerias";
 inline constexpr const char* kChaveAdtoFerias = "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;DATAADTO;SEQRECIBOFERIAS";
 inline constexpr const char* kSelecaoAdtoFerias = "CodigoEmpresa;DataAdto_MAIORIGUAL;DataDem_MAIORIGUAL";

@@ -97,7 +97,6 @@ constexpr const char* kTabelaEvento = "EVENTO";
 
 constexpr int kOrigemDigitadoFerias = 2;
 
-
 TnChaveReciboFerias ChaveDe(const TnClientDataSet& ds) {
   return {InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")), InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
           DataOuZero(ds.FieldByName("DATAINICIAL")), DataOuZero(ds.FieldByName("DATAINICIALFERIAS")),
@@ -301,10 +300,7 @@ TnChaveReciboFerias TnRuvDMFeriasEvento::ReciboCorrente() const {
 }
 
 int TnRuvDMFeriasEvento::GetCodigoEmpresa() const { return ReciboCorrente().codigoEmpresa; }
-int TnRuvDMFeriasEvento::GetCodigoFuncContr() const { return ReciboCorrente().codigoFuncContr; }
 TnData TnRuvDMFeriasEvento::GetDataInicial() const { return ReciboCorrente().dataInicial; }
-TnData TnRuvDMFeriasEvento::GetDataInicialFerias() const { return ReciboCorrente().dataInicialFerias; }
-int TnRuvDMFeriasEvento::GetSeqReciboFerias() const { return ReciboCorrente().seqReciboFerias; }
 
 // The IRRF deductions of the receipt: its row of the deduction pay item
 // (structure 98.06.03) and the dependants the net's base counts times the

@@ -63,7 +63,6 @@ inline constexpr const char* kEstruturaDeducaoIRRFFerias = "98.06.03";
 inline constexpr const char* kCampoProventos = "PROVENTOS";
 inline constexpr const char* kCampoDescontos = "DESCONTOS";
 inline constexpr const char* kFormatoTotaisFerias = "#,##0.00";
-inline constexpr const char* kTituloTotaisFerias = "\r\n   Férias";
 inline constexpr const char* kCaptionBaseIRRF = "Base IRRF";
 inline constexpr const char* kCaptionBaseINSS = "Base INSS";
 inline constexpr const char* kCaptionProventos = "Proventos";
@@ -222,7 +221,6 @@ class TnRuvDMFeriasEvento : public TnDMEventosCalculados {
   void LoadValues(TnClientDataSet& ds);
   // The totals the last LoadValues kept ("0,00" each before any).
   const TnTotaisFeriasEvento& Totais() const { return totais_; }
-  std::array<std::string, 5> TextosTotais() const { return totais_.Textos(); }
 
   // The cloud call: the totals of one receipt read from the database, as
   // "base IRRF;base INSS;earnings;deductions;net".
@@ -238,10 +236,7 @@ class TnRuvDMFeriasEvento : public TnDMEventosCalculados {
   // The receipt: in cloud mode the one the last totals call named,
   // otherwise the current row's.
   int GetCodigoEmpresa() const;
-  int GetCodigoFuncContr() const;
   TnData GetDataInicial() const;
-  TnData GetDataInicialFerias() const;
-  int GetSeqReciboFerias() const;
 
   // The breakdown button (null before the form is configured).
   TnAction* ActionDetProf() const { return detalheProf_.Botao(); }

@@ -16,7 +16,6 @@ namespace corvane {
 using namespace fw;
 
 inline constexpr const char* kCaptionDiasDesconsiderarProgramado = "Dias a Desconsiderar Programado";
-inline constexpr const char* kCaptionGradeDiasDesconsiderarProg = "Dias a desconsiderar";
 inline constexpr const char* kLegendaDataDesconsiderarProg = "Data Desconsiderar";
 inline constexpr const char* kChaveProgFeriasDiasDescon =
     "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;INICPROGFERIAS;DATA;SEQRECIBOFERIAS";

@@ -38,7 +38,6 @@ inline constexpr const char* kIndiceProgFerias = "CodigoEmpresa;CodigoFuncContr;
 // The detail of the dates to disregard and the lookup twin that tells the
 // receipt status; both are declared by their own unit, used by name.
 inline constexpr const char* kClasseProgFeriasDiasDescon = "TnRuvDMProgFeriasDiasDescon";
-inline constexpr const char* kClasseConsultaProgFerias = "TnRuvDCProgFerias";
 inline constexpr const char* kCamposDetalheProgFerias =
     "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;INICPROGFERIAS;SEQRECIBOFERIAS";
 inline constexpr const char* kTituloDetalheProgFerias = "Dias a Desconsiderar";
@@ -117,7 +116,6 @@ class TnRuvDMProgFerias : public TnDMClientDataSetRescisao {
   // The form is gone: the summary controls and the grid reference are
   // dropped; values are still computed, nothing is shown.
   void DoFormDestroy();
-  bool TemForm() const { return formulario_; }
 
   // The period summary of the current row (steps 1 to 10).
   void AtualizarResumo();

@@ -21,7 +21,6 @@ namespace corvane {
 
 using namespace fw;
 
-inline constexpr const char* kClasseReciboFeriasAnteriores = "TnRuvDMReciboFeriasAnteriores";
 inline constexpr const char* kCaptionReciboFeriasAnteriores = "Recibo de Férias Anteriores";
 inline constexpr const char* kChaveReciboFeriasAnteriores = "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;DATAINICIALFERIAS";
 // The origin of a previous receipt (ORIGEMDADO).

@@ -34,7 +34,6 @@ class TnRuvDMReciboFeriasBase : public TnDMClientDataSetRescisaoeSocial {
   // On while the collective-vacation run creates its receipts: the save
   // keeps the paid-leave days (DIASREMUN) the run gives, which a receipt
   // typed by a person never has.
-  bool CalculandoColetivas() const { return FCalculandoColetivas; }
   void SetCalculandoColetivas(bool v) { FCalculandoColetivas = v; }
 
  protected:

@@ -18,7 +18,6 @@ inline constexpr const char* kLegendaDataDesconsiderar = "Datas Desconsiderar";
 inline constexpr const char* kLegendaConsultaDataDesconsiderar = "Data Desconsiderar";
 inline constexpr const char* kChaveDiasDesconsiderar =
     "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;DATAINICIALFERIAS;SEQRECIBOFERIAS;DATA";
-inline constexpr const char* kIndiceConsultaDiasDesconsiderar = "Código Tipo Movimento";
 inline constexpr const char* kCamposIndiceConsultaDiasDesconsiderar =
     "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;DATAINICIALFERIAS;DATA";
 // The member of ValidarDataDesconsiderarCloud's answer and its two values.

@@ -17,8 +17,6 @@ inline constexpr const char* kClasseReciboFeriasResc = "TnRuvDMReciboFeriasResc"
 inline constexpr const char* kChaveReciboFeriasResc =
     "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;DATAINICIALFERIAS;SEQRECIBOFERIAS";
 inline constexpr const char* kSelecaoReciboFeriasResc = "CodigoEmpresa;DataDem_MAIORIGUAL";
-inline constexpr const char* kCaptionReciboFeriasResc = "Férias na Rescisão";
-inline constexpr const char* kCaptionConsultaReciboFeriasResc = "Recibo de Férias";
 
 // The tool button.
 inline constexpr const char* kActCalcularReciboFeriasResc = "CalcularReciboFeriasResc";
@@ -50,7 +48,6 @@ class TnRuvDMReciboFeriasResc : public TnDMClientDataSetRescisao {
   // engine's warnings.
   void CalcularFeriasVencidasRescisao();
 
-  TnAction* ActionCalculoReciboFerias() const { return FActionCalculoReciboFerias; }
   // "True" once a row was deleted.
   const std::string& FeriasRescisao() const { return gFeriasRescisao; }
 

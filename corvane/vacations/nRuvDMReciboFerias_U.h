@@ -67,7 +67,6 @@ void DefinirFabricaSincronizaKivFerias(TnFabricaSincronizaKivFerias fabrica);
 
 inline constexpr const char* kClasseReciboFerias = "TnRuvDMReciboFerias";
 inline constexpr const char* kCaptionReciboFerias = "Recibo Normal / Coletiva";
-inline constexpr const char* kCaptionDataSetReciboFerias = "Recibo de Férias";
 inline constexpr const char* kAreaTrabalhoFeriasRecibo = "TnRuvDPAreaTrabalhoFerias";
 inline constexpr const char* kAtalhoReciboFerias = "Shift+Ctrl+F";
 inline constexpr const char* kChaveReciboFerias =
@@ -80,16 +79,10 @@ inline constexpr const char* kNomeSimulacaoKiv = "nRuvDMReciboFeriasSimulKIV";
 // Messages and questions.
 inline constexpr const char* kMsgConfirmarRecalculo =
     "Recibo de férias já calculada, deseja executar o recalculo neste momento?";
-inline constexpr const char* kMsgFeriasMovimentoNaoAlterar = "Férias Movimento não pode ser alterado.";
-inline constexpr const char* kMsgMovimentoComProtocolo =
-    "Funcionário possui recibo já baixado ou com Protocolo.\r\nPara alterar o movimento deste recibo de férias é "
-    "necessário excluir a baixa do recibo e o protocolo";
-inline constexpr const char* kMsgSincronizandoKiv = "Sincronizando Tavirel Kiv (Férias), Aguarde...";
 inline constexpr const char* kMsgRetornoSincronizacaoKiv = "Sincronização Tavirel Kiv (Férias).\r\n";
 // The warning a failed reply gives: kMsgRetornoSincronizacaoKiv, the reply
 // text, then each message after "\r\n".
 std::string TextoFalhaSincronizacaoKiv(const std::string& retorno, const std::vector<std::string>& mensagens);
-inline constexpr const char* kMsgExcluindo = "Excluindo...";
 // The calculation's refusals.
 inline constexpr const char* kMsgParcelamentoRecalculo =
     "Atenção! \r\nRecibo de férias com parcelamento, para recalculo é necessário excluir os recibos das parcelas "
@@ -152,9 +145,6 @@ std::string TextoContratoForaDaEmpresa(int contrato, int empresa);
 
 // The table of the receipt's eSocial record: a leave of absence.
 inline constexpr const char* kTabelaeSocialReciboFerias = "AFASTAMENTO";
-// The contractual salary shown beside the key (VALORSAL): the rule of this
-// registered function.
-inline constexpr const char* kFuncaoSalarioContratual = "PEGARSALARIOCONTRATUAL";
 
 class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
  public:

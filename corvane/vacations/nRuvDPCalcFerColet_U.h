@@ -97,8 +97,6 @@ class TnRuvDPCalcFerColet : public TnDMPowerParam {
   // The contracts done, each in its own transaction.
   void DepoisExecutareFecharTransacao() override;
 
-  const TnParametrosColetivas& ParametrosExecucao() const { return par_; }
-
  protected:
   // One contract inside its own transaction (the cursor on it).
   virtual void ProcessarContrato(const TnClientDataSet& contrato);

@@ -76,11 +76,9 @@ inline constexpr const char* kFerramentaLimparSelecao = "LimparSelecao";
 inline constexpr const char* kFerramentaInverterSelecao = "InverterSelecao";
 inline constexpr const char* kFerramentaImprimir = "Imprimir";
 inline constexpr const char* kCaptionCalcular = "Calcular";
-inline constexpr const char* kHintCalcular = "Calcular Férias Programadas";
 inline constexpr const char* kCaptionMarcarTodos = "Marcar Todos os Lançamentos";
 inline constexpr const char* kCaptionLimparSelecao = "Limpar Seleção";
 inline constexpr const char* kCaptionInverterSelecao = "Inverter Seleção";
-inline constexpr const char* kCaptionAlterarRegistroAtual = "Alterar Registro Atual";
 inline constexpr const char* kCaptionImprimir = "Imprimir";
 inline constexpr const char* kHintImprimir = "Imprimir Recibo de Férias";
 inline constexpr const char* kRelatorioRecibosFerias = "nruvRRReciboFeriasGraf";
@@ -161,7 +159,6 @@ class TnRuvDPCalculoProgFerias : public TnDMPowerParamcxGrid {
   // ---- the grid
   TnClientDataSet& Grade() const { return Tab(kGradeSelecao); }
   std::optional<TnOpcao> Opcao() const { return opcao_; }
-  const TParametroExecucao& ParametrosExecucao() const { return FParExecucao; }
   const std::string& Filtro() const { return FFiltro; }
   // Marking by the option's rules; a tick of the faces is the space key's
   // toggle of each row (a heading row takes its company's rows along).

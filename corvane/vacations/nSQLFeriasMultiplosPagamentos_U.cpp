@@ -104,10 +104,6 @@ std::string TnSQLFeriasMultiplosPagamentos::BuscarSQLRecibosParcelado(const std:
          " ORDER BY RF.CODIGOEMPRESA, RF.CODIGOFUNCCONTR, RF.DATAINICIAL, RF.SEQRECIBOFERIAS, RF.DATAINICIALFERIAS";
 }
 
-std::string TnSQLFeriasMultiplosPagamentos::SQLAlterarDataPgtoNULLReciboFerias() {
-  return std::string("UPDATE RECIBOFERIAS SET DATAPGTO = NULL") + kChaveFerias + " AND SEQRECIBOFERIAS = 1";
-}
-
 std::string TnSQLFeriasMultiplosPagamentos::SQLDeleteDebitoFolha() {
   return std::string("DELETE FROM DEBITOFOLHA") + kChaveDebito + kParcelas;
 }

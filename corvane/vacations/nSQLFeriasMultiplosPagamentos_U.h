@@ -39,8 +39,6 @@ class TnSQLFeriasMultiplosPagamentos {
   static std::string BuscarSQLRecibosPrincipais(const std::string& condicao = {});
   // The same for the instalment receipts.
   static std::string BuscarSQLRecibosParcelado(const std::string& condicao = {});
-  // Clears DATAPGTO of the main receipt (its payment moved to the instalments).
-  static std::string SQLAlterarDataPgtoNULLReciboFerias();
   // The payroll debts still open (neither settled nor in a protocol) of the
   // instalments / of one of them.
   static std::string SQLDeleteDebitoFolha();

@@ -74,9 +74,4 @@ void InstalarCamadaESocial(TnContextoHost& contexto, std::unique_ptr<ITnCamadaES
   contexto.Servico<TnSlotCamadaESocial>().instalada = std::move(camada);
 }
 
-bool TemCamadaESocialInstalada(const TnContextoHost& contexto) {
-  const auto* slot = contexto.ServicoSeExiste<TnSlotCamadaESocial>();
-  return slot && slot->instalada;
-}
-
 }  // namespace fw

@@ -65,6 +65,5 @@ int TipoOperacaoPadrao(TnUpdateKind kind);
 ITnCamadaESocial& CamadaESocial(TnContextoHost& contexto);
 // Installs the context's layer; nullptr puts the default back.
 void InstalarCamadaESocial(TnContextoHost& contexto, std::unique_ptr<ITnCamadaESocial> camada);
-bool TemCamadaESocialInstalada(const TnContextoHost& contexto);
 
 }  // namespace fw

@@ -14,7 +14,6 @@ namespace fw {
 
 // ideStatus/cdRetorno of an EFD-Reinf event's return.
 inline constexpr int kRetornoReinfSucesso = 0;
-inline constexpr int kRetornoReinfErro = 1;
 inline constexpr int kRetornoReinfEmProcessamento = 2;
 // regOcorrs/tpOcorr of a warning.
 inline constexpr int kTipoOcorrenciaReinfAviso = 2;

@@ -286,11 +286,6 @@ void InstalarFonteAssinador(TnContextoHost& contexto, TnFonteAssinador fonte) {
   contexto.Servico<TnFonteAssinadorContexto>().fonte = std::move(fonte);
 }
 
-bool TemFonteAssinador(TnContextoHost& contexto) {
-  auto* f = contexto.ServicoSeExiste<TnFonteAssinadorContexto>();
-  return f != nullptr && static_cast<bool>(f->fonte);
-}
-
 std::string PastaVersaoESocial(std::string_view versao) {
   if (versao.rfind("v_S_", 0) != 0) return {};
   std::string pasta = "S-";
@@ -490,11 +485,6 @@ void TnControleXMLBase::SetXML(std::string xml) {
 }
 
 bool TnControleXMLBase::XmlComAssinatura() const { return fw::XmlComAssinatura(xml_); }
-
-void TnControleXMLBase::SetXMLAssinado(std::string xml) {
-  xmlAssinado_ = std::move(xml);
-  validado_ = false;
-}
 
 std::string TnControleXMLBase::IdDoElementoAssinado() const {
   const TnDocXML doc = LerDocumentoControleXMLeSocial(xml_);

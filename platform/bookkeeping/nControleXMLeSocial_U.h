@@ -112,7 +112,6 @@ class ITnAssinadorXML {
 // company has none. Installed per context by the certificate unit.
 using TnFonteAssinador = std::function<std::shared_ptr<ITnAssinadorXML>(int codigoEmpresa, const std::string& evento)>;
 void InstalarFonteAssinador(TnContextoHost& contexto, TnFonteAssinador fonte);
-bool TemFonteAssinador(TnContextoHost& contexto);
 
 // The namespace of an eSocial event: "http://www.esocial.gov.br/schema/evt/"
 // + the event's element + the layout ("S_01_03_00", "S-1.3" or
@@ -154,8 +153,6 @@ class TnControleXMLBase {
 
   void SetCodigoEmpresa(int codigo) { codigoEmpresa_ = codigo; }
   int GetCodigoEmpresa() const { return codigoEmpresa_; }
-  // The connection the writers read; the default: the context's.
-  void SetConexao(TnDMConexao* conexao) { conexao_ = conexao; }
   void SetContexto(TnContextoHost* contexto) { contexto_ = contexto; }
   // The key of the next event generated (CODIGOESTAB of an S-1005).
   void SetChaveEvento(std::vector<TnCampoOperacao> chave) { chave_ = std::move(chave); }
@@ -175,7 +172,6 @@ class TnControleXMLBase {
   // Signs the XML; the XML already signed is taken as it is.
   void AssinarXML(const std::string& evento);
   bool XmlComAssinatura() const;
-  void SetXMLAssinado(std::string xml);
   const std::string& XMLAssinado() const { return xmlAssinado_; }
 
   // Validates the signed XML (else the XML); raises EnValidacaoXML.

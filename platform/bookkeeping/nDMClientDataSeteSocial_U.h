@@ -64,11 +64,6 @@ class TnDMeSocialDe : public TBase {
   // Raised by the action when the event is not enabled (a module's message).
   std::function<void()> AoRecusarEvento;
 
-  // While GerarTransacaoeSocial runs from a save: the row and its kind
-  // (nullptr and ukInsert from the action).
-  const TnDelta* DeltaAtual() const { return delta_; }
-  TnUpdateKind UpdateKindAtual() const { return kind_; }
-
  protected:
   // The operation GerarTransacaoeSocial hands the layer.
   TnOperacaoESocial MontarOperacao(int codigoEmpresa);

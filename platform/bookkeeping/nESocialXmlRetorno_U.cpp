@@ -100,8 +100,6 @@ std::string TnNoXmlRetorno::Valor() const {
 
 std::string TnNoXmlRetorno::Atributo(std::string_view nome) const { return no_ ? ValorAtributo(NoESocialXmlRetorno(no_), nome) : ""; }
 
-bool TnNoXmlRetorno::TemAtributo(std::string_view nome) const { return no_ && TemAtributoNo(NoESocialXmlRetorno(no_), nome); }
-
 TnNoXmlRetorno TnNoXmlRetorno::Filho(std::string_view nome) const {
   return no_ ? TnNoXmlRetorno(PrimeiroFilho(NoESocialXmlRetorno(no_), nome)) : TnNoXmlRetorno();
 }

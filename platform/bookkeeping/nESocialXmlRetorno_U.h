@@ -38,7 +38,6 @@ class TnNoXmlRetorno {
   // The text inside, trimmed of surrounding whitespace.
   std::string Valor() const;
   std::string Atributo(std::string_view nome) const;
-  bool TemAtributo(std::string_view nome) const;
   // The first child element of that local name.
   TnNoXmlRetorno Filho(std::string_view nome) const;
   // The value of that child; empty when missing.

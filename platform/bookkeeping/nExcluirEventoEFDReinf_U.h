@@ -10,7 +10,6 @@ namespace fw {
 
 class TnESocial;
 
-inline constexpr const char* kEventoExclusaoReinf = "R-9000";
 inline constexpr const char* kTabelaExclusaoReinf = "AGENDA9000";
 
 // The events R-9000 excludes: the periodic EFD-Reinf ones.

@@ -39,7 +39,6 @@ class TnMarcasEnvioESocial {
   // is refused (std::invalid_argument): the payments are chosen by code.
   void AtualizarTerceiroPgtoEnviadaEsocial(int codigoEmpresa, TnData compet, int codigoTerc, std::string_view cpf);
 
-  TBlockCommand& ComandoBloco() { return bloco_; }
   // Runs the queue in the connection's transaction 1 (joining an open one):
   // the rows changed in all.
   std::int64_t ExecutarComandoBloco() { return bloco_.ExecutarTodos(); }

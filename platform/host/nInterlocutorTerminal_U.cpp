@@ -52,11 +52,6 @@ std::string TextoParaTerminal(const std::string& texto) {
 TnInterlocutorTerminal::TnInterlocutorTerminal(std::vector<std::string> respostas, TnTerminal terminal)
     : respostas_(std::move(respostas)), terminal_(terminal) {}
 
-std::unique_ptr<TnInterlocutorTerminal> TnInterlocutorTerminal::DoProcesso(std::vector<std::string> respostas) {
-  TnTerminal terminal{std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) == 1, isatty(STDERR_FILENO) == 1};
-  return std::make_unique<TnInterlocutorTerminal>(std::move(respostas), terminal);
-}
-
 bool TnInterlocutorTerminal::PodePerguntar() const {
   return RespostasRestantes() > 0 || terminal_.entradaEhTerminal;
 }

@@ -31,8 +31,6 @@ class TnInterlocutorTerminal : public fw::ITnInterlocutor, public fw::ITnRespost
   };
 
   TnInterlocutorTerminal(std::vector<std::string> respostas, TnTerminal terminal);
-  // On the process's standard streams, their terminals as they are.
-  static std::unique_ptr<TnInterlocutorTerminal> DoProcesso(std::vector<std::string> respostas);
 
   std::size_t RespostasRestantes() const { return respostas_.size() - proxima_; }
 

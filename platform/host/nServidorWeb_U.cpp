@@ -238,10 +238,6 @@ TnRespostaWeb RespostaErro(int status, std::string_view mensagem) {
   return RespostaJSON(json{{"error", mensagem}}.dump(), status);
 }
 
-TnAcaoDaRota AcaoFixa(std::string nomeAction) {
-  return [nome = std::move(nomeAction)](const TnPedidoWeb&) { return nome; };
-}
-
 fs::path CaminhoEstatico(const fs::path& pasta, std::string_view caminhoURL) {
   if (caminhoURL.starts_with("/")) caminhoURL.remove_prefix(1);
   if (caminhoURL.empty()) caminhoURL = "index.html";

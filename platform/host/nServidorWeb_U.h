@@ -101,7 +101,6 @@ struct TnRotaWeb {
 
   bool ExigeCSRF() const { return exigeSessao && (alteraEstado || metodo != "GET"); }
 };
-TnAcaoDaRota AcaoFixa(std::string nomeAction);
 
 // Where the Debian package of the code editor puts it, and the URL prefix
 // its files are served under.

@@ -113,7 +113,6 @@ class TnSessoesWeb {
   size_t RemoverOciosas();
   size_t Quantidade() const;
   size_t QuantidadeDoUsuario(int codigoUsuario) const;
-  std::chrono::steady_clock::duration Ociosidade() const { return regras_.ociosidade; }
   // True at most once an interval for a session, and marks it checked: time
   // to see whether its user may still sign in.
   bool VerificacaoDevida(TnSessaoWeb& sessao, std::chrono::steady_clock::duration intervalo);

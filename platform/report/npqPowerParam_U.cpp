@@ -223,13 +223,6 @@ void TnpqParamItem::SetAsString(std::string_view texto) {
   SetValor(valor);
 }
 
-void TnpqParamItem::SetAsBoolean(bool v) {
-  if (tipo_.tipo == TnTipoCampo::Boolean || tipo_.tipo == TnTipoCampo::Nulo)
-    SetValor(TnValor(v));
-  else
-    SetAsString(v ? "1" : "0");
-}
-
 void TnpqParamItem::Limpar() { SetValor(ConverterTexto(valorPadrao_)); }
 
 std::string TnpqParamItem::Texto() const {

@@ -135,8 +135,6 @@ class TnpqParamItem {
   void SetAsString(std::string_view texto);
   void SetAsDate(TnData data) { SetValor(TnValor(data)); }
   void SetAsInteger(std::int64_t v) { SetValor(TnValor(v)); }
-  void SetAsDecimal(TnDecimal v) { SetValor(TnValor(v)); }
-  void SetAsBoolean(bool v);
   void Limpar();  // back to the default, else no value
   bool EhNulo() const { return valor_.EhNulo(); }
 
@@ -226,7 +224,6 @@ class TnpqPowerParam : public ITnLinhaExpressao {
   void Validar() const;
   // No item is required any more (a caller that fills only some values).
   void TornarTodosOpcionais() { todosOpcionais_ = true; }
-  bool TodosOpcionais() const { return todosOpcionais_; }
 
   // Shown items (result parameters and separators left out unless asked).
   std::vector<TnDescricaoParam> Descrever(bool incluirOcultos = false) const;

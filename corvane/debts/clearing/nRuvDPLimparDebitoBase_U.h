@@ -128,7 +128,6 @@ class TnRuvDPLimparDebitoBase : public TnDMPowerParam {
   const std::string& CodigoGrupoImposto() const { return codigoGrupoImposto_; }
   const std::string& CodigoImposto() const { return codigoImposto_; }
   const std::string& VariacaoImposto() const { return variacaoImposto_; }
-  const std::string& DebitoGPS1() const { return debitoGPS1_; }
   const std::string& ChaveOrigem() const { return chaveOrigem_; }
   int CodigoPerCalculo() const { return codigoPerCalculo_; }
   const std::string& IndApuracao() const { return indApuracao_; }

@@ -20,7 +20,6 @@ class TnRuvDPLimparDebitoFGTS : public TnLimparDebitoFGTSComum {
   void Executar() override;
 
   TnRuvDPLimparDebitoFGTSInt& Interno() const { return *interno_; }
-  const TnControleImposto& ControleImposto() const { return controleImposto_; }
 
  private:
   void CopiarParametros();

@@ -47,7 +47,6 @@ class TnRuvDPLimparDebitoGPS : public TnDMPowerParam {
   const std::string& Limpar() const { return limpar_; }
   const std::string& TipoGPS() const { return tipoGPS_; }
   int CodigoPerCalculo() const { return codigoPerCalculo_; }
-  const TnControleImposto& ControleImposto() const { return controleImposto_; }
 
  private:
   void AplicarGrupos();

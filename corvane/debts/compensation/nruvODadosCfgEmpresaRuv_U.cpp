@@ -17,11 +17,6 @@ int TnDadosCfgEmpresaRuv::QuebraGPS() {
   return quebraGPS_;
 }
 
-int TnDadosCfgEmpresaRuv::GPSCompensarPrim() {
-  Verificar();
-  return gpsCompensarPrim_;
-}
-
 int TnDadosCfgEmpresaRuv::PorteEmp() {
   Verificar();
   return porteEmp_;

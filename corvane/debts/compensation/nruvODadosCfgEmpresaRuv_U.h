@@ -16,7 +16,6 @@ class TnDadosCfgEmpresaRuv : public TnDadosConfiguracaoGPS {
 
   // These load when company or date changed since the last load.
   int QuebraGPS();        // of the first day of the month after Data
-  int GPSCompensarPrim();  // 0 when null
   int PorteEmp();          // of the last day of Data's month
   TnData DataOpcao();
   void GetDados() override;
@@ -24,7 +23,6 @@ class TnDadosCfgEmpresaRuv : public TnDadosConfiguracaoGPS {
   // As last loaded, without a load of their own.
   bool UtilRateio() const { return utilRateio_; }
   bool CompetPerAgrupador() const { return competPerAgrupador_; }
-  TnData DataCompensacaoTerceiros() const { return dataCompensacaoTerceiros_; }
   // Whether third parties' compensation applies on the date (loads nothing).
   bool CompensarTerceiros(TnData data) const;
 

@@ -110,8 +110,6 @@ class TnRuvDPGerarDebitoGPSEmpresa : public TnRuvDPGerarDebitoGPS, public IGerar
                                     TnDecimal valorComp) override;
   void ConcluirRecalculoCompensacao() override;
 
-  const std::vector<int>& TiposEmpresa() const { return tipos_; }
-
  protected:
   TnData VencimentoDebito(const TnDadosDebitoGPS& d) override;
   TnClientDataSet* PagoDebitoPorImposto() override { return curPago_.get(); }

@@ -92,7 +92,6 @@ class TnRuvDPGerarDebitoGPS : public TnRuvDPGerarDebito {
   void SetCodigoFuncContr(int v) { codigoFuncContr_ = v; }
   const std::string& TipoGPS() const { return tipoGPS_; }
   void SetTipoGPS(std::string v) { tipoGPS_ = std::move(v); }
-  TnData DataVencimentoCompl() const { return dataVencimentoCompl_; }
   void SetDataVencimentoCompl(TnData v) { dataVencimentoCompl_ = v; }
 
   TnPagoDebitoGPS& PagoDebito() { return pago_; }

@@ -46,8 +46,6 @@ class TnRuvDPGerarDebitoIRRFOutRend : public TnRuvDPGerarDebitoIRRF {
   // Refuses a period when lines paid after it already went into debts.
   void ValidarPerido(int codigoEmpresa, int codigoEstab, int tipo, TnData dataInicial, TnData dataFinal) override;
 
-  const std::vector<TnDadosOutRend>& FListaRegistros() const { return listaRegistros_; }
-
  protected:
   void CriarCamposDebito(TnClientDataSet& debito) override;
   bool RepetirCodigoDado() const override { return true; }

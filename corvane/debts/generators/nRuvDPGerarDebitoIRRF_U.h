@@ -56,32 +56,17 @@ class TnRuvDPGerarDebitoIRRF : public TnRuvDPGerarDebitoFed {
   TnClientDataSet& cdsTotal() { return *cdsTotal_; }
   // The run's payment windows: DataPgtoInicial, DataPgtoFinal.
   TnClientDataSet& cdsData() { return *cdsData_; }
-  // The company's unabsorbed small debts with their in-memory mark
-  // ACUMULADO (0 free, 1 absorbed into a group, 2 by the per-worker rule);
-  // null until GerarDebito opens it.
-  TnClientDataSet* curDebitoAcum() { return curDebitoAcum_.get(); }
-
   // The run's state, read from the panel by AntesGeracao.
-  int FiltrarData() const { return filtrarData_; }
   int FormaGeracaoDarf() const { return formaGeracaoDarf_; }
   int TipoGeracao() const { return tipoGeracao_; }
-  const std::string& IRRFGerado() const { return irrfGerado_; }
   const std::string& Gerado() const { return gerado_; }
   const std::string& OrigemIRRF() const { return origemIRRF_; }
   const std::string& TipoIRRF() const { return tipoIRRF_; }
   const std::string& CodigoFuncContrFiltro() const { return codigoFuncContr_; }
-  const std::string& DarfAcumular() const { return darfAcumular_; }
   TnDecimal ValorMinimoRecolhimento() const { return valorMinimo_; }
 
   void SetFiltrarData(int v) { filtrarData_ = v; }
-  void SetFormaGeracaoDarf(int v) { formaGeracaoDarf_ = v; }
   void SetTipoGeracao(int v) { tipoGeracao_ = v; }
-  void SetIRRFGerado(std::string v) { irrfGerado_ = std::move(v); }
-  void SetGerado(std::string v) { gerado_ = std::move(v); }
-  void SetOrigemIRRF(std::string v) { origemIRRF_ = std::move(v); }
-  void SetTipoIRRF(std::string v) { tipoIRRF_ = std::move(v); }
-  void SetCodigoFuncContrFiltro(std::string v) { codigoFuncContr_ = std::move(v); }
-  void SetDarfAcumular(std::string v) { darfAcumular_ = std::move(v); }
   void SetValorMinimoRecolhimento(TnDecimal v) { valorMinimo_ = v; }
 
  protected:

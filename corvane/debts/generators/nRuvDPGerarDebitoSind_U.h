@@ -88,8 +88,6 @@ class TnRuvDPGerarDebitoSind : public TnRuvDPGerarDebito {
   TnDecimal PegarValorIndevido(int codigoEmpresa, int codigoEstab, int codigoSind, int codigoImposto,
                                int variacaoImposto, TnData dataLancto);
 
-  void SetCodigoTabCtbCtr(int v) { codigoTabCtbCtr_ = v; }
-  void SetCodigoSind(int v) { codigoSind_ = v; }
   void SetTipoGRCS(std::string v);
   int CodigoTabCtbCtr() const { return codigoTabCtbCtr_; }
   int CodigoSind() const { return codigoSind_; }

@@ -27,9 +27,6 @@ inline constexpr const char* kTituloPaginaContribuicoes = "Cálculo de Contribui
 // pImprimir: 1 the GPS report, 2 the bar-code emission.
 inline constexpr int kImprimirRelatorio = 1;
 inline constexpr int kImprimirCodigoBarras = 2;
-// The GPS debts of the contributions that employers registered by CPF
-// calculate on the federal revenue's page (from 2019 on).
-inline constexpr int kImpostosPagina[] = {2615, 2712};
 inline constexpr int kTipoInscricaoPagina = 2;
 inline constexpr int kClassificacoesPagina[] = {7, 21};
 }  // namespace calculogps

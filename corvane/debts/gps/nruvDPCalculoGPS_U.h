@@ -152,17 +152,13 @@ class TnruvDPCalculoGPS : public TnDMPowerParam {
   TnData DataInicial() const { return FDataInicial; }
   TnData DataFinal() const { return FDataFinal; }
   const std::string& TipoGPS() const { return FTipoGPS; }
-  int GPSRecebIndiv() const { return FGPSRecebIndiv; }
-  int CompensacaoGPS() const { return FGPSRecebIndiv; }
   const std::string& CodigoGrupoProc() const { return FCodigoGrupoProc; }
   const std::string& CodigoEmpresa() const { return FCodigoEmpresa; }
   const std::string& CodigoEstab() const { return FCodigoEstab; }
   const std::string& CodigoFuncContr() const { return FCodigoFuncContr; }
   const std::string& CodigoTerc() const { return FCodigoTerc; }
   const std::string& Calcular() const { return FCalcular; }
-  bool CompProdRural() const { return FCompProdRural; }
   const std::string& Empresas() const { return FEmpresas; }
-  bool PodeArredondarValores() const { return FPodeArredondarValores; }
   const std::string& ChaveDebitos() const { return FChaveDebitos; }
 
   // Printing after the run (nruvDPCalculoGPSImpressao_U.cpp).

@@ -74,8 +74,6 @@ class TnDPCalculoGuiaSindical : public TnDMPowerParam {
   const std::string& ChaveDebitos() const { return chaveDebitos_; }
   // The same as "company:key;...", what the guide is printed for.
   const std::string& Debitos() const { return debitos_; }
-  // The companies the run covers (an interval text; the group's when given).
-  const std::string& EmpresasResolvidas() const { return empresas_; }
 
   // The report the panel's choice names ("" for none) and its parameters.
   virtual std::string RelatorioEscolhido() const = 0;

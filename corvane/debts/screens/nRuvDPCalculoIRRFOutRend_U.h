@@ -46,11 +46,7 @@ class TnRuvDPCalculoIRRFOutRend : public TnDMPowerParam {
   void SetFiltrarData(int v) { filtrarData_ = v; }
   // Carried for callers, not used by the run.
   void SetTipoGeracao(std::string v) { tipoGeracao_ = std::move(v); }
-  void SetIRRFGerado(std::string v) { irrfGerado_ = std::move(v); }
-  void SetTipoIRRF(std::string v) { tipoIRRF_ = std::move(v); }
-  void SetOrigemIRRF(std::string v) { origemIRRF_ = std::move(v); }
   void SetCodigoFuncContr(std::string v) { codigoFuncContr_ = std::move(v); }
-  void SetDarfAcumular(std::string v) { darfAcumular_ = std::move(v); }
 
   const std::string& ChaveDebitos() const { return chaveDebitos_; }
   // The company condition ValidarDado built ("" for all companies).

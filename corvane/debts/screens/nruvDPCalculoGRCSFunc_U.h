@@ -44,7 +44,6 @@ class TnruvDPCalculoGRCSFunc : public TnDPCalculoGuiaSindical {
   const std::string& TipoGRCS() const { return tipoGRCS_; }
   // The conditions ValidarDado built ("" when the list is empty).
   const std::string& CondicaoEmpresa() const { return codigoEmpresa_; }
-  const std::string& CondicaoFuncContr() const { return codigoFuncContr_; }
   const std::string& CondicaoSind() const { return codigoSind_; }
 
  protected:

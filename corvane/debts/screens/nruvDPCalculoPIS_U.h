@@ -20,8 +20,6 @@ namespace corvane {
 
 using namespace fw;
 
-
-
 namespace calculopis {
 inline constexpr const char* kDataInicial = "pDataInicial";
 inline constexpr const char* kDataFinal = "pDataFinal";
@@ -71,10 +69,6 @@ class TnruvDPCalculoPIS : public TnDMPowerParam {
 
   TnData DataInicial() const { return dataInicial_; }
   TnData DataFinal() const { return dataFinal_; }
-  // The companies the run covers (an interval text; the group's when given).
-  const std::string& EmpresasResolvidas() const { return empresas_; }
-  // The DARF of the run's debts, enabled by a run that may print it.
-  const TnActExecuteRelatorioDepoisProcesso& RelatorioDARF() const { return relatorioDARF_; }
 
  private:
   void AplicarRegraGrupo();

@@ -34,7 +34,6 @@ inline constexpr TnLinhaValoresFGTS kGradeValoresFGTS[] = {
     {"Base Devida", "BASENORMDEVIDA", "BASE13DEVIDA"},
     {"Base Recolhida", "BASENORMRECOL", "BASE13RECOL"},
 };
-inline constexpr const char* kColunasGradeValoresFGTS[] = {"Mensal", "13º"};
 
 }  // namespace corvane
 

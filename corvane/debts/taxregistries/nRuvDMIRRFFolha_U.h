@@ -38,8 +38,6 @@ class TnRuvDMIRRFFolha : public TnDMClientDataSetRescisao {
   void nClientDataSetAfterInsert() override;
   void nClientDataSetDefIntExit(TnField& campo) override;
 
-  const TnControleImposto& ControleImposto() const { return *controle_; }
-
  private:
   void LigarControle();
   void CriarBotaoExecutar();

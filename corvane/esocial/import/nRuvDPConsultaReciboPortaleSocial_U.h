@@ -44,12 +44,10 @@ class TnRuvDPConsultaReciboPortaleSocial : public fw::TnDMPowerParamWebChrome {
   void AbrirBowser(const std::string& endereco, bool abrir = true);
 
   void SetDadosEventos(TnDadosEventosPortal* dados) { dadosEventos_ = dados; }
-  TnDadosEventosPortal* DadosEventos() const { return dadosEventos_; }
   void SetCodigoEmpresa(int codigo) { codigoEmpresa_ = codigo; }
   int CodigoEmpresa() const { return codigoEmpresa_; }
   bool FinalizouImportacao() const { return finalizouImportacao_; }
   void SetEnderecos(TnEnderecosPortaleSocial enderecos) { enderecos_ = std::move(enderecos); }
-  const std::string& FilaCPF() const { return filaCPF_; }
   const std::string& Acoes() const { return acoes_; }
 
  private:

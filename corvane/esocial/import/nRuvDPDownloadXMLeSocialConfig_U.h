@@ -23,7 +23,6 @@ class TnRuvDPDownloadXMLeSocialConfig : public fw::TnDMPowerParam, public fw::IW
   void SetWizardControl(fw::IWizardControl* controle) override;
   void Show() override {}
   void Hide() override {}
-  const std::string& AreaTrabalhoImportacao() const { return areaTrabalhoImportacao_; }
 
  private:
   void AgendarPeriodo(int empresa, const class TPeriodo& periodo, class TnRuvRepositorioDownloadEsocial& repositorio);

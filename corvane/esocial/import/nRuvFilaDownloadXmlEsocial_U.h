@@ -111,7 +111,6 @@ class TnRuvServicoFilaDownloadXml : public ITnServicoDownloadXml {
   static std::unique_ptr<TnRuvServicoFilaDownloadXml> New() { return std::make_unique<TnRuvServicoFilaDownloadXml>(); }
   // The rows of the cursor, all of one company.
   void Enviardados(fw::TnCursorMap<TMapDownloadXmlEsocial>& cursor);
-  bool TemDados() const { return !periodos_.empty(); }
 
   std::string Metodo() const override { return "POST"; }
   std::string Caminho() const override { return "/filas"; }

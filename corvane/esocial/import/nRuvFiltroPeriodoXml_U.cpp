@@ -35,7 +35,6 @@ TnRuvFiltroPeriodoXml& TnRuvFiltroPeriodoXml::Status(TnStatusDownloadXMLeSocial 
   status_ = filtrar ? status : TnStatusDownloadXMLeSocial::sTodos;
   return *this;
 }
-TnRuvFiltroPeriodoXml& TnRuvFiltroPeriodoXml::LimparCompetencia() { return Competencia(TPeriodo()); }
 TnRuvFiltroPeriodoXml& TnRuvFiltroPeriodoXml::LimparEmpresa() { return Empresa(0); }
 TnRuvFiltroPeriodoXml& TnRuvFiltroPeriodoXml::LimparStatus() { return Status(TnStatusDownloadXMLeSocial::sTodos, false); }
 

@@ -37,7 +37,6 @@ class TnRuvFiltroPeriodoXml {
   TnRuvFiltroPeriodoXml& Empresa(int empresa);
   // filtrar false: the status is cleared (Todos).
   TnRuvFiltroPeriodoXml& Status(TnStatusDownloadXMLeSocial status, bool filtrar = true);
-  TnRuvFiltroPeriodoXml& LimparCompetencia();
   TnRuvFiltroPeriodoXml& LimparEmpresa();
   TnRuvFiltroPeriodoXml& LimparStatus();
 

@@ -42,7 +42,6 @@ class TnRuvControleFiltroAud : public iFiltroAssunto {
   iFiltroAssunto& AdicionarObservador(iFiltroObservador& observador) override;
   iFiltroAssunto& RemoverObservador(iFiltroObservador& observador) override;
   void Executar() override;
-  const TValorCards& ValorCards() const { return valorCards_; }
 
  private:
   fw::TnDMConexao& conexao_;

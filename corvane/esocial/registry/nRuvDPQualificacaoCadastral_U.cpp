@@ -226,8 +226,6 @@ std::string MontarChaveQualificacao(std::string_view nome, const std::optional<T
          std::string(cpf) + "|" + std::string(pis);
 }
 
-void DefinirFabricaPaginaQualif(TnFabricaPaginaQualif fabrica) { FabricaPagina() = std::move(fabrica); }
-
 // ---------------------------------------------------------------- configuration
 
 void TnRuvDPQualificacaoCadastral::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,

@@ -54,7 +54,6 @@ std::string MontarChaveQualificacao(std::string_view nome, const std::optional<T
 // The installation's page driver for the online form; none here, so that a
 // run ends at its first navigation (tests install a fake).
 using TnFabricaPaginaQualif = std::function<std::unique_ptr<ITnPaginaWeb>()>;
-void DefinirFabricaPaginaQualif(TnFabricaPaginaQualif fabrica);
 
 class TnRuvDPQualificacaoCadastral : public TnDMPowerParamcxGrid {
  public:
@@ -83,10 +82,6 @@ class TnRuvDPQualificacaoCadastral : public TnDMPowerParamcxGrid {
     std::string nomeEmpresa;
     TnPessoaQualif pessoa;
   };
-  struct TnAvisoQualif {
-    TnNoMensagem* empresa = nullptr;
-  };
-
   void LerParametros();
   bool IncluiFuncionarios() const;
   bool IncluiTerceiros() const;

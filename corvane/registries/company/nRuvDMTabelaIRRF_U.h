@@ -55,8 +55,6 @@ class TnRuvDMTabelaIRRF : public TnDMClientDataSet {
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
   void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
 
-  const TnControleImposto& ControleImposto(std::size_t par) const { return *controles_.at(par); }
-
   // Copies to the date the brackets (both kinds) of the latest IRRF table
   // before it; the rows copied.
   static std::int64_t CopiarFaixasAnteriores(const TnData& dataInicial);

@@ -363,16 +363,6 @@ void TnRuvDMFuncContratoRetificacao::GuardarQualificacao(const TeSocialQualifica
 
 // ---------------------------------------------------------------- person
 
-std::string TnRuvDMFuncContratoRetificacao::PegarCPFPessoa() const {
-  return TextoDe(nClientDataSet().FieldByName("CPFFUNC"));
-}
-
-TnValor TnRuvDMFuncContratoRetificacao::PegarDataNasc() const { return nClientDataSet().FieldByName("DATANASC").Valor(); }
-
-std::string TnRuvDMFuncContratoRetificacao::PegarPISFunc() const {
-  return TextoDe(nClientDataSet().FieldByName("PISFUNC"));
-}
-
 }  // namespace corvane
 
 namespace nRuvDMFuncContratoRetificacao_U {

@@ -58,10 +58,6 @@ class TnRuvDMFuncContratoRetificacao : public TnDMClientDataSetRescisaoeSocial {
   // employee's person, copied in.
   void CopiarSocioOuFuncionario();
 
-  // The record's person for the eSocial layer.
-  std::string PegarCPFPessoa() const;
-  TnValor PegarDataNasc() const;
-  std::string PegarPISFunc() const;
   // The update kind of the last row applied: 0 modification, 1 insert, 2 deletion.
   int StateClientDataSet() const { return stateClientDataSet_; }
 

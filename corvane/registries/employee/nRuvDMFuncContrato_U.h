@@ -119,8 +119,6 @@ void AcompanharOpcaoFGTS(TnClientDataSet& ds, bool contratoNovo, const TnValor& 
 // category and category, and the 13th salary, which directors, interns and
 // the self-employed (kinds "04", "05", "08", "11") do not receive.
 void PreencherDoTipoContrato(TnClientDataSet& ds, const TnTipoContratoLido& tipo);
-// The tax group of the individual social-security guide's taxes.
-inline constexpr const char* kGrupoImpostoGPSIndividual = "4.02";
 
 // Published by the class, called by name: a JSON document with CODIGOEMPRESA
 // and CODIGOFUNCCONTR, the given contract when the company has it, else the

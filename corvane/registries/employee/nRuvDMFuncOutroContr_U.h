@@ -14,9 +14,7 @@ namespace corvane {
 using namespace fw;
 
 // TIPOOUTRO.
-inline constexpr int kOutroContratoTavirelINSSeIRRF = 1;
 inline constexpr int kOutroContratoForaTavirel = 2;
-inline constexpr int kOutroContratoTavirelSomenteINSS = 3;
 // TIPOINSCR of a contract outside this system.
 inline constexpr int kInscricaoOutroCPF = 1;
 inline constexpr int kInscricaoOutroCNPJ = 2;

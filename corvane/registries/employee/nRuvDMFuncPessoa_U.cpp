@@ -712,12 +712,6 @@ void TnRuvDMFuncPessoaCompleto::GravarQualificacao(const TnDelta& delta) {
   qualificacao.Gravar(Contexto().Conexao(), TnCadastrosQualificacaoCadastral::Pessoa);
 }
 
-std::string TnRuvDMFuncPessoaCompleto::GetFiltroDMRefresh() const {
-  const TnClientDataSet& ds = nClientDataSet();
-  const TnValor pessoa = ds.Active() && !ds.IsEmpty() ? ds.FieldByName("CODIGOFUNCPESSOA").Valor() : TnValor();
-  return "CodigoFuncPessoa = " + ValorParaSQL(pessoa, Contexto().Conexao().PegarTipoCon());
-}
-
 void TnRuvDMFuncPessoaDet::ConfigurarTabela() {
   TnRuvDMFuncPessoa::ConfigurarTabela();
   OcultarCampo(*this, "FOTOFUNC");

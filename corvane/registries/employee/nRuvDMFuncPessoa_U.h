@@ -44,10 +44,6 @@ inline constexpr const char* kClasseFuncPessoaDet = "TnRuvDMFuncPessoaDet";
 inline constexpr const char* kClasseCadastroFuncionario = "TnRuvDMFuncionarioINS";
 inline constexpr const char* kClasseAreaTrabalhoContratos = "TnRuvDPAreaTrabalhoContratos";
 
-// The tool buttons.
-inline constexpr const char* kAcaoBuscaRFB = "actBuscaDadosRFB";
-inline constexpr const char* kAcaoConsultarCEP = "actConsultarCEP";
-
 class TnRuvDMFuncPessoa : public TnDMClientDataSetRescisao {
  public:
   void DataModuleCreate() override;
@@ -75,7 +71,6 @@ class TnRuvDMFuncPessoa : public TnDMClientDataSetRescisao {
   // writes TIPOALTERACAOESOCIAL 3 instead of 2.
   bool RetificarAlteracao() const { return retificar_.Ligado(); }
   void AlternarRetificarAlteracao();
-  bool EhCadastroCompleto() const { return ehCadastroCompleto_; }
 
   // The person's data from the federal revenue (needs the birth date) and
   // the address of CEPFUNC, through the server's services.
@@ -157,9 +152,6 @@ class TnRuvDMFuncPessoaCompleto : public TnRuvDMFuncPessoa {
   void nClientDataSetChange(TnField& campo) override;
   void nClientDataSetAfterCancel() override;
   void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
-
-  // "CodigoFuncPessoa = <code>": the record a refresh of the open tabs reads again.
-  std::string GetFiltroDMRefresh() const;
 
  private:
   std::int16_t TipoAlteracaoESocial() const;

@@ -154,9 +154,6 @@ FW_CLASSE_CAMPO(TnFMTBCDField)
 FW_CLASSE_CAMPO(TnBooleanField)
 #undef FW_CLASSE_CAMPO
 
-// The earlier name of the field class, kept for the SQL routines' callers.
-using TnCampo = TnField;
-
 // The field object of the definition's type (TnIntegerField, ...).
 std::unique_ptr<TnField> NovoCampo(TnClientDataSet& ds, int indice, TnCampoDef def);
 

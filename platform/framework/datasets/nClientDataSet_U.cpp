@@ -448,21 +448,6 @@ void TnClientDataSet::Prior() {
   });
 }
 
-int TnClientDataSet::MoveBy(int distancia) {
-  int movidas = 0;
-  while (distancia > 0 && !Eof()) {
-    Next();
-    if (!Eof()) ++movidas;
-    --distancia;
-  }
-  while (distancia < 0 && !Bof()) {
-    Prior();
-    if (!Bof()) --movidas;
-    ++distancia;
-  }
-  return movidas;
-}
-
 bool TnClientDataSet::Eof() const {
   if (!Active()) return true;
   if (estado_ == TnDataSetState::dsInsert) return false;
@@ -515,13 +500,6 @@ void TnClientDataSet::GotoBookmark(const TnBookmark& b) {
     eof_ = false;
     bof_ = cursor_ == 0;
   });
-}
-
-void TnClientDataSet::ForEach(const std::function<void(TnClientDataSet&)>& f) {
-  while (!Eof()) {
-    f(*this);
-    Next();
-  }
 }
 
 TnValor TnClientDataSet::Valor(int campo) const { return ValorCampo(Fields(campo)); }

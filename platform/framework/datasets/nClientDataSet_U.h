@@ -171,7 +171,6 @@ class TnClientDataSet {
   void Next();
   void Prior();
   void Last();
-  int MoveBy(int distancia);
   bool Eof() const;
   bool Bof() const;
   int RecNo() const;
@@ -181,8 +180,6 @@ class TnClientDataSet {
   TnBookmark GetBookmark() const;
   bool BookmarkValid(const TnBookmark& b) const;
   void GotoBookmark(const TnBookmark& b);
-  // Runs f on the current row and each after it, moving the cursor.
-  void ForEach(const std::function<void(TnClientDataSet&)>& f);
   void DisableControls() { ++controlesDesligados_; }
   void EnableControls() { if (controlesDesligados_ > 0) --controlesDesligados_; }
   bool ControlsDisabled() const { return controlesDesligados_ > 0; }

@@ -74,7 +74,6 @@ class TConcreteIterator {
   }
   // The cursor's map object, the same on every step, bound to the current row.
   T& GetCurrent() const { return *mapa_; }
-  T& Current() const { return *mapa_; }
 
  private:
   int contador_ = -1;

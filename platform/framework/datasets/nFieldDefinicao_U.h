@@ -64,18 +64,14 @@ class TnFieldDefinicao {
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool v) { Fixar("ReadOnly", readOnly_, v); }
   bool Oculto() const { return oculto_; }  // never shown, not even as a grid column
-  void SetOculto(bool v) { Fixar("Oculto", oculto_, v); }
   bool NaoImportar() const { return naoImportar_; }
   void SetNaoImportar(bool v) { Fixar("NaoImportar", naoImportar_, v); }
   // Whether a saved row's key may still change (key columns: no).
   bool PodeAlterarChave() const { return podeAlterarChave_; }
   void SetPodeAlterarChave(bool v) { Fixar("PodeAlterarChave", podeAlterarChave_, v); }
-  int Size() const { return tipo_.tamanho; }
-  int Scale() const { return tipo_.escala; }
   int MaxLength() const { return maxLength_; }
   void SetMaxLength(int v) { Fixar("MaxLength", maxLength_, v); }
   bool UpperCase() const { return upperCase_; }
-  void SetUpperCase(bool v) { Fixar("UpperCase", upperCase_, v); }
   const std::string& DisplayFormat() const { return displayFormat_; }
   void SetDisplayFormat(std::string v) { Fixar("DisplayFormat", displayFormat_, std::move(v)); }
   const std::string& EditMask() const { return editMask_; }
@@ -103,7 +99,6 @@ class TnFieldDefinicao {
   void SetValorPadrao(std::string texto, bool ehExpressao = false);
 
   const TnAutoIncremento& AutoIncrementar() const { return autoIncremento_; }
-  void SetAutoIncrementar(TnAutoIncremento v) { Fixar("AutoIncrementar", autoIncremento_, v); }
 
   const std::string& LinkLookupCadastro() const { return lookup_.cadastro; }
   void SetLinkLookupCadastro(std::string v) { Fixar("LinkLookupCadastro", lookup_.cadastro, std::move(v)); }
@@ -153,7 +148,6 @@ class TnFieldDefinicao {
   void SetExpressoes(bool v) { Fixar("Expressoes", expressoesAtivas_, v); }
 
   // The properties a re-application of the dictionary leaves alone.
-  const TnListaPropriedades& DicListaProperty() const { return fixas_; }
   bool EhFixa(std::string_view propriedade) const { return fixas_.count(propriedade) > 0; }
   void SetDicLista(std::string_view propriedade) { fixas_.emplace(propriedade); }
   void RemoverDicLista(std::string_view propriedade);

@@ -69,7 +69,6 @@ class TnDataSetProvider : public ITnProvedor {
   // The last failure of the last apply: its text and the exception itself
   // (an EnField keeps its field, an EAbort is a silent cancel).
   const std::string& UltimoErro() const { return ultimoErro_; }
-  std::exception_ptr UltimaExcecao() const { return ultimaExcecao_; }
   // Rethrows the last failure, if any.
   void RelancarUltimoErro() const;
 

@@ -62,7 +62,6 @@ std::vector<std::string_view> Partes(std::string_view texto) {
 
 }  // namespace
 
-std::string_view NomeTipoControle(TnTipoControle tipo) { return NomeDe(kControles, tipo); }
 std::optional<TnTipoControle> LerTipoControle(std::string_view palavra) { return ValorDe(kControles, palavra); }
 std::string_view NomeSlotExpressao(TnSlotExpressao slot) { return NomeDe(kSlots, slot); }
 std::optional<TnSlotExpressao> LerSlotExpressao(std::string_view palavra) { return ValorDe(kSlots, palavra); }

@@ -20,9 +20,8 @@ namespace fw {
 enum class TnTipoControle : std::uint8_t {
   Padrao, Edit, LinkEdit, Data, MesAno, Memo, Imagem, CheckBox, CheckList, Combo
 };
-// The declaration word (EDIT, LINKEDIT, DATE, MONTHYEAR, MEMO, IMAGE,
-// CHECKBOX, CHECKLIST, COMBO) and back; nullopt for an unknown word.
-std::string_view NomeTipoControle(TnTipoControle tipo);
+// The control of a declaration word (EDIT, LINKEDIT, DATE, MONTHYEAR, MEMO,
+// IMAGE, CHECKBOX, CHECKLIST, COMBO); nullopt for an unknown word.
 std::optional<TnTipoControle> LerTipoControle(std::string_view palavra);
 
 // The expression slots of a field (texts in the language of nExpressaoCampo_U.h).

@@ -34,7 +34,6 @@ class TnNoMensagem {
   const std::string& Texto() const { return texto_; }
   void DefinirTexto(std::string texto) { texto_ = std::move(texto); }
   const std::string& Chave() const { return chave_; }
-  bool EhTitulo() const { return titulo_; }
   TnNoMensagem* Pai() const { return pai_; }
   std::size_t QuantidadeFilhos() const { return filhos_.size(); }
   const TnNoMensagem& Filho(std::size_t i) const { return *filhos_.at(i); }

@@ -290,12 +290,6 @@ void TnClassification::CheckDelete(const TnValores& chaveEstrangeira, const TnVa
   if (TemSubordinadas(Arvore(chaveEstrangeira), *no)) throw EnClassification(mensagens_.contaComSubordinadas);
 }
 
-void TnClassification::AdicionarNo(std::string_view classificacao, int tipo, const TnValores& chaveEstrangeira,
-                                   const TnValor& chaveLocal) {
-  CheckInsert(classificacao, tipo, chaveEstrangeira, chaveLocal);
-  SincroInserir(classificacao, tipo, chaveEstrangeira, chaveLocal);
-}
-
 void TnClassification::SincroInserir(std::string_view classificacao, int tipo, const TnValores& chaveEstrangeira,
                                      const TnValor& chaveLocal) {
   if (!ativo_) return;

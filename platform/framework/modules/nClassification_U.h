@@ -71,17 +71,12 @@ class TnClassification {
   void SetChaveEstrangeira(std::string campos);  // ";"-joined; may be empty (one tree)
   void SetChaveLocal(std::string campo);
   const std::string& Tabela() const { return tabela_; }
-  const std::string& CampoClassificacao() const { return campoClassificacao_; }
-  const std::string& CampoTipoConta() const { return campoTipoConta_; }
   const std::vector<std::string>& ChaveEstrangeira() const { return chaveEstrangeira_; }
-  const std::string& ChaveLocal() const { return chaveLocal_; }
 
   // The first level is the classification's first character alone, whatever
   // the mask says: "1" is the parent of "101" under "999.999".
-  bool PrimeiroNivel1() const { return primeiroNivel1_; }
   void SetPrimeiroNivel1(bool v) { primeiroNivel1_ = v; }
   // First-level accounts may be analytic.
-  bool PrimeiroNivelAnalitico() const { return primeiroNivelAnalitico_; }
   void SetPrimeiroNivelAnalitico(bool v) { primeiroNivelAnalitico_ = v; }
 
   // One mask for every tree, or a source that gives each tree's own.
@@ -111,9 +106,6 @@ class TnClassification {
   void CheckDelete(const TnValores& chaveEstrangeira, const TnValor& chaveLocal) const;
 
   // ---- Keeping the tree in step with what the module wrote.
-  // CheckInsert, then the node joins the tree.
-  void AdicionarNo(std::string_view classificacao, int tipo, const TnValores& chaveEstrangeira,
-                   const TnValor& chaveLocal = {});
   void SincroInserir(std::string_view classificacao, int tipo, const TnValores& chaveEstrangeira,
                      const TnValor& chaveLocal = {});
   void SincroAlterar(std::string_view classificacao, int tipo, const TnValores& chaveEstrangeira,

@@ -189,7 +189,6 @@ class TnDMSelecao : public TnDM {
  public:
   TnDMSelecao() = default;
 
-  TnSelecao& nSelecao() { return selecao_; }
   TnParamsSelecao& Params() { return selecao_.GetParams(); }
   const TnParamsSelecao& Params() const { return selecao_.GetParams(); }
 

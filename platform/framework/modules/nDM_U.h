@@ -89,7 +89,6 @@ class TnDM {
   bool Headless() const { return modos_.headless; }
   void SetCloud(bool v) { modos_.cloud = v; }
   bool Cloud() const { return modos_.cloud; }
-  void SetHttpExe(bool v) { modos_.httpExe = v; }
   bool HttpExe() const { return modos_.httpExe; }
   void SetModoTeste(bool v) { modos_.modoTeste = v; }
   bool ModoTeste() const { return modos_.modoTeste; }

@@ -44,7 +44,6 @@ class TnRotuloStatus {
   const std::string& Texto() const { return texto_; }
   void SetTexto(std::string texto) { texto_ = std::move(texto); }
   TnCorStatus Cor() const { return cor_; }
-  void SetCor(TnCorStatus cor) { cor_ = cor; }
 
  protected:
   // The dataset's state changed: the label redraws from it.

@@ -16,14 +16,7 @@ std::set<const void*>& Objetos() { return *TnContextoHost::Atual().Servico<TnUti
 
 void RegistrarUtilitarios(const void* objeto) { Objetos().insert(objeto); }
 
-void DesRegistrarUtilitarios(const void* objeto) {
-  if (auto* contexto = TnContextoHost::AtualOuNulo())
-    if (auto* u = contexto->ServicoSeExiste<TnUtilitariosContexto>()) u->objetos->erase(objeto);
-}
-
 bool UtilitarioRegistrado(const void* objeto) { return Objetos().contains(objeto); }
-
-std::size_t QuantidadeUtilitarios() { return Objetos().size(); }
 
 TnRegistroUtilitario::TnRegistroUtilitario(const void* objeto)
     : registro_(TnContextoHost::Atual().Servico<TnUtilitariosContexto>().objetos), objeto_(objeto) {

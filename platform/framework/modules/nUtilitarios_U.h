@@ -10,10 +10,7 @@
 namespace fw {
 
 void RegistrarUtilitarios(const void* objeto);
-// Nothing happens for an object that is not registered.
-void DesRegistrarUtilitarios(const void* objeto);
 bool UtilitarioRegistrado(const void* objeto);
-std::size_t QuantidadeUtilitarios();
 
 // A member that registers its owner for its life in the context current at
 // its making, and takes it off again even when it outlives that context's

@@ -54,11 +54,9 @@ class TnHTTP {
   // The authorities the server's certificate is checked against, in PEM;
   // empty: the system's own store.
   void SetAutoridadesConfiaveis(std::string pem) { autoridades_ = std::move(pem); }
-  void SetTempoConexao(std::chrono::milliseconds tempo) { tempoConexao_ = tempo; }
   // The whole request's limit.
   void SetTempoLimite(std::chrono::milliseconds tempo) { tempoLimite_ = tempo; }
   void AdicionarCabecalho(std::string nome, std::string valor);
-  void LimparCabecalhos() { cabecalhos_.clear(); }
 
   // Only https:// addresses are accepted (std::invalid_argument otherwise);
   // an answer of any HTTP status is returned, a transport failure raises EnHTTP.

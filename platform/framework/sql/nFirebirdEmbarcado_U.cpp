@@ -139,9 +139,4 @@ void PrepararFirebirdEmbarcado() {
 
 std::string RaizFirebirdInstalada() { return RaizInstalada().string(); }
 
-std::string RaizFirebirdEmbarcado() {
-  PrepararFirebirdEmbarcado();
-  return Raiz();
-}
-
 }  // namespace fw

@@ -16,10 +16,6 @@ namespace fw {
 // user's folder cannot be made safely.
 void PrepararFirebirdEmbarcado();
 
-// The root the engine was given: this user's folder, or empty when left as
-// installed (FIREBIRD set, or no safe folder).
-std::string RaizFirebirdEmbarcado();
-
 // The installed root (where the client library's engine finds its plugins
 // and its firebird.conf), or empty when not found.
 std::string RaizFirebirdInstalada();

@@ -116,7 +116,7 @@ TEST_P(UtilSQLTeste, RefreshSQLRodaDeNovoComNovosValores) {
   Cargos(1, {1, 2, 3});
   Cargos(2, {1});
   auto ds = ExecutarSQL("SELECT NOMECARGO FROM CARGO WHERE CODIGOEMPRESA = :EMPRESA ORDER BY CODIGOCARGO", TnValores{1});
-  const TnCampo& nome = ds->FieldByName("NOMECARGO");
+  const TnField& nome = ds->FieldByName("NOMECARGO");
   EXPECT_EQ(ds->RecordCount(), 3);
   RefreshSQL(*ds, TnValores{2});
   EXPECT_EQ(ds->RecordCount(), 1);

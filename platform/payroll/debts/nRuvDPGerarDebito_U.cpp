@@ -259,12 +259,6 @@ std::vector<TnRuvDPGerarDebito::TnDebitoAcumulado> TnRuvDPGerarDebito::CarregarD
   return acumulados;
 }
 
-void TnRuvDPGerarDebito::StageDebito(int codigoEstab, int codigoImposto, int variacaoImposto, TnData dataLancto,
-                                     TnData dataFinal, TnDecimal valorDebito, TnDecimal valorReal, int formaDebito) {
-  AnexarDebito(codigoEstab, codigoImposto, variacaoImposto, dataLancto, dataFinal, valorDebito, valorReal, formaDebito);
-  cdsDebito_->Post();
-}
-
 void TnRuvDPGerarDebito::AnexarDebito(int codigoEstab, int codigoImposto, int variacaoImposto, TnData dataLancto,
                                       TnData dataFinal, TnDecimal valorDebito, TnDecimal valorReal, int formaDebito) {
   TnClientDataSet& d = *cdsDebito_;

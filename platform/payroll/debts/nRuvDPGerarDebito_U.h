@@ -90,20 +90,9 @@ class TnRuvDPGerarDebito : public TnDMPowerParam {
   // CriarCamposDebito. Fields that are no column of the table are not written.
   TnClientDataSet& cdsDebito() { return *cdsDebito_; }
   TnClientDataSet& cdsCreditoIndev() { return *cdsCreditoIndev_; }
-  // The settled debts of the scope by CODIGOIMPOSTO, VARIACAOIMPOSTO,
-  // CODIGOOUTEMP: 0-2 the key, 3 the settled debt value, 4 the real value;
-  // open only while ControlarPagoDebito.
-  TnClientDataSet* cdsPagoDebito() { return cdsPagoDebito_.get(); }
   // The amount of the scope's debts already settled (CarregarPagoDebito).
   TnDecimal ValorPagoDebito() const { return valorPagoDebito_; }
-  std::int64_t UltimoCodigoCredito() const { return ultimoCodigoCredito_; }
-  const std::string& SQLInsertDebito() const { return sqlInsertDebito_; }
-  const std::string& SQLInsertCreditoIndev() const { return sqlInsertCredito_; }
 
-  // Stages a debt of the run's company with the run's user and time, open,
-  // due as the tax's rule says (when it has one).
-  void StageDebito(int codigoEstab, int codigoImposto, int variacaoImposto, TnData dataLancto, TnData dataFinal,
-                   TnDecimal valorDebito, TnDecimal valorReal, int formaDebito);
   // The open form-1 debts of the origin key launched before the period that
   // no debt absorbed yet: the keys are kept for the form-2 debt GravarOutros
   // links them to (the staged row marked by MarcarAbsorvente).

@@ -175,10 +175,6 @@ void GarantirSQLNotificacao() {
 
 }  // namespace
 
-void RegistrarSQLNotificacao() {
-  for (const TnSQLNotificacao& s : kSQLsNotificacao) RegistrarSQL(s.nome, s.texto);
-}
-
 void RemoverSQLNotificacao() {
   for (const TnSQLNotificacao& s : kSQLsNotificacao) RemoverSQL(s.nome);
 }
@@ -247,11 +243,6 @@ TnClientDataSet& TCalculoContainer::Funcionarios() const {
   TnClientDataSet* ds = DataSet(kSQLRuvNotificacaoFuncionario);
   if (!ds) throw std::logic_error("O contêiner de notificações não foi aberto");
   return *ds;
-}
-
-TnClientDataSet& TCalculoContainer::ExamesPorData() const {
-  if (!examesPorData_) throw std::logic_error("O contêiner de notificações não foi aberto");
-  return *examesPorData_;
 }
 
 bool TCalculoContainer::LocalizarFuncionario(int empresa, int contrato) const {

@@ -52,9 +52,8 @@ inline constexpr const char* kSQLRuvNotificacaoNotEvento = "RuvNotificacaoNotEve
 // The dataset of the office's settings row(s), by this name.
 inline constexpr const char* kDataSetRuvNotificacao = "RUVNOTIFICACAO";
 
-// Registers (and removes) the statements above; the container registers
-// them itself when they are missing.
-void RegistrarSQLNotificacao();
+// Removes the statements above; the container registers them itself when
+// they are missing.
 void RemoverSQLNotificacao();
 
 inline constexpr const char* kMsgFuncionarioNaoEncontrado = "Funcionário não encontrado";
@@ -113,9 +112,6 @@ class TCalculoContainer {
   // The worker dataset (RuvNotificacaoFuncionario), sorted by company and
   // contract; std::logic_error before Abrir.
   TnClientDataSet& Funcionarios() const;
-  // The exams by company, contract and date done: a clone of the exams'
-  // dataset.
-  TnClientDataSet& ExamesPorData() const;
 
   void SetContratoAtual(int contrato) { contratoAtual_ = contrato; }
   int ContratoAtual() const { return contratoAtual_; }

@@ -26,8 +26,6 @@ struct TnRescisaoLida {
 
 // TIPORESCISAO of the normal termination (2 to 5: complementary ones).
 inline constexpr int kTipoRescisaoNormal = 1;
-// The cause whose termination is a company transfer without burden: never calculated.
-inline constexpr int kCausaTransferenciaSemOnus = 99;
 
 // EnRegraFolha when the termination row or its contract is missing.
 TnRescisaoLida CarregarRescisao(TnDMConexao& conexao, int empresa, int contrato, int sequencia);

@@ -139,10 +139,6 @@ TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& con) {
   return c;
 }
 
-TnDadosContrato CarregarDadosContrato(TnDMConexao& con, const TnPeriodoFolha& p, int contrato) {
-  return TnCargaPeriodo(con, p, {contrato}).Retirar(contrato);
-}
-
 TnTabelasCalculo TabelasDoContrato(TnCacheTabelasLegais& cache, const TnDadosContrato& d) {
   TnTabelasCalculo t;
   const auto avisar = [&](TnTabelaLegal tabela, TnData data, int codigo) {

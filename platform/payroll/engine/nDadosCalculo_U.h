@@ -49,10 +49,6 @@ std::vector<TnContratoDemitido> ContratosDemitidosNoPeriodo(TnDMConexao& conexao
 // Pay items, procedures and formulas.
 TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& conexao);
 
-// One contract's data in the period; dataPgto is the payment date in force
-// for the run. EnCalculoContrato when the contract does not exist.
-TnDadosContrato CarregarDadosContrato(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato);
-
 // The contract's legal tables through the run's cache; a missing table is
 // kept as its message (the contract fails only when a pay item needs it),
 // and a table applied to a year later than its newest rows adds its warning

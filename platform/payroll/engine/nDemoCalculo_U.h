@@ -19,7 +19,6 @@ namespace fw::folha {
 // salary of 12/2026.
 inline constexpr int kEmpresaDemonstracao = 1;
 inline constexpr int kPeriodoDemonstracao = 1;
-inline constexpr int kPeriodoDemonstracaoNovembro = 3;
 inline constexpr int kPeriodoDemonstracaoAdiantamento13 = 4;
 inline constexpr int kPeriodoDemonstracao13 = 5;
 

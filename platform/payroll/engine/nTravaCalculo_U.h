@@ -45,7 +45,6 @@ class TnTravaCalculo {
   bool AguardarPodeCalcular(std::chrono::milliseconds limite,
                             std::chrono::milliseconds intervalo = std::chrono::milliseconds(200));
   void Liberar();
-  bool Detida() const { return detida_; }
   // The row was taken over or removed while we held it (we stalled past the
   // validity): whoever calculates under this lock must stop.
   bool Perdida() const { return perdida_; }
@@ -53,7 +52,6 @@ class TnTravaCalculo {
   // Renews the row now; the holder's own thread does it every
   // IntervaloRenovacao while the lock is held.
   void Renovar();
-  std::chrono::milliseconds IntervaloRenovacao() const { return intervalo_; }
   // Before taking the lock (tests renew quicker).
   void DefinirIntervaloRenovacao(std::chrono::milliseconds intervalo) { intervalo_ = intervalo; }
 

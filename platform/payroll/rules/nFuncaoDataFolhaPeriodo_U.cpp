@@ -36,8 +36,4 @@ void RegistrarFuncaoDataFolhaPeriodoCalc() {
   FieldExpressionFunctions().RegisterFunction(kFuncaoDataFolhaPeriodoCalc, DataFolhaPeriodo);
 }
 
-void DesregistrarFuncaoDataFolhaPeriodoCalc() {
-  FieldExpressionFunctions().UnregisterFunction(kFuncaoDataFolhaPeriodoCalc);
-}
-
 }  // namespace fw

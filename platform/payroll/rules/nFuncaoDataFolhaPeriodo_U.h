@@ -17,7 +17,6 @@ class TnDMConexao;
 inline constexpr const char* kFuncaoDataFolhaPeriodoCalc = "PEGARDATAFOLHAPERIODOCALC";
 
 void RegistrarFuncaoDataFolhaPeriodoCalc();
-void DesregistrarFuncaoDataFolhaPeriodoCalc();
 
 // What it reads: DATAINICIALFOLHA (final false) or DATAFINALFOLHA (true) of
 // the company's period; nullopt when the period or its date is missing.

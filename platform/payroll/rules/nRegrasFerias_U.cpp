@@ -281,7 +281,6 @@ TnDecimal PegarSalarioContratualFuncionario(int empresa, int contrato, TnData da
   return ds->IsEmpty() || ds->Valor(0).EhNulo() ? TnDecimal::DeUnidades(0, 2) : ds->Valor(0).ComoDecimal();
 }
 
-int PegarCodigoAssiduidade(int, int) { return 0; }
 bool PagarAssiduidadeRetornoFerias(int, int, TnData) { return false; }
 TnDecimal PegarPremioAssiduidade(int, int, TnData) { return TnDecimal::DeUnidades(0, 2); }
 

@@ -165,8 +165,7 @@ bool TemConfigNaoVanta();
 TnDecimal PegarSalarioContratualFuncionario(int empresa, int contrato, TnData data);
 
 // The attendance bonus of a contract on its return from vacation: no column
-// ties a contract to a bonus yet, so none is paid (code 0, no, zero).
-int PegarCodigoAssiduidade(int empresa, int contrato);
+// ties a contract to a bonus yet, so none is paid (no, zero).
 bool PagarAssiduidadeRetornoFerias(int empresa, int contrato, TnData inicioFerias);
 TnDecimal PegarPremioAssiduidade(int empresa, int contrato, TnData inicioFerias);
 

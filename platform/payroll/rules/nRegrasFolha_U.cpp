@@ -548,12 +548,6 @@ TnLimpezaDebito LimparDebitoFolha(const TnFiltroDebitoFolha& filtro) {
   return r;
 }
 
-bool TemDebitoBaixado(const TnFiltroDebitoFolha& filtro) {
-  TnParametros p;
-  std::string condicao = CondicaoDebito(filtro, p);
-  return ContarBaixados(Con(), condicao, p) > 0;
-}
-
 std::int64_t DebitosBaixadosReciboOuMes(int empresa, int contrato, TnData inicioFerias, TnData competencia) {
   TnFiltroDebitoFolha filtro;
   filtro.empresa = empresa;

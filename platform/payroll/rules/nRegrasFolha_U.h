@@ -266,8 +266,6 @@ struct TnLimpezaDebito {
 // Removes the open payroll debts (DEBITOFOLHA) of the filter; settled ones
 // stay and are counted, for the caller's notice.
 TnLimpezaDebito LimparDebitoFolha(const TnFiltroDebitoFolha& filtro);
-// Whether a debt of the filter is settled (another SITUACAODEBITO than 1, or a protocol).
-bool TemDebitoBaixado(const TnFiltroDebitoFolha& filtro);
 // The settled debts of a vacation receipt (found by its start) and, with a
 // competence, of the contract's normal monthly payroll of that competence
 // (its periods of calculation type 1).

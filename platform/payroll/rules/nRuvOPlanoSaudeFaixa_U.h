@@ -42,12 +42,8 @@ class TnRuvOPlanoSaudeFaixa {
 
   void LocalizarFaixaPlanoSaude();
 
-  TnTipoBuscaPlanoSaudeFaixa TipoBusca() const { return tipoBusca_; }
-  bool Encontrou() const { return encontrou_; }
   // The competence and age limits of the bracket found.
   TnData Compet() const { return compet_; }
-  int IdadeInicio() const { return idadeInicio_; }
-  int IdadeFim() const { return idadeFim_; }
   // The beneficiary's age in full years on Data (0 without birth date).
   int Idade() const { return idade_; }
   const TnDecimal& ValorTitular() const { return valorTitular_; }

@@ -23,8 +23,6 @@ class TnRuvUtilValidarDataAfastamento {
   // Refuses nothing.
   void ExecutarValidacao() const;
 
-  bool DadosCarregados() const { return carregado_; }
-
  private:
   int codigoEmpresa_;
   int codigoFuncContr_;

@@ -491,12 +491,6 @@ void TnRuvDMFuncPlanoSaudeDespesa::nDataSetProviderBeforeUpdateRecord(TnDelta& d
   TneSocialUtil::ValidarPeriodoApuracaoeSocial(Contexto().Conexao(), empresa.ComoInteger(), compet.ComoData());
 }
 
-void TnRuvDMFuncPlanoSaudeDespesa::TotalizarValores(TnTotalizadores& totalizador, int codigoEmpresa,
-                                                    int codigoOutEmp, int codigoFuncContr, TnData compet) {
-  TotalizarValoresPlanoSaude(Contexto().Conexao(), totalizador, codigoEmpresa, codigoOutEmp, codigoFuncContr,
-                             compet);
-}
-
 // ---------------------------------------------------------------- web method and expression function
 
 // The arguments by the method's own names or by the key fields the totals

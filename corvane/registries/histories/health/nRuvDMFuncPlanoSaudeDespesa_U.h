@@ -99,9 +99,6 @@ class TnRuvDMFuncPlanoSaudeDespesa : public TnDMDaEmpresa {
   TnClientDataSet& CarregarPlanos(int codigoEmpresa = 0, int codigoOutEmp = 0, TnData data = {});
   const TnClientDataSet* Planos() const { return planos_.get(); }
 
-  void TotalizarValores(TnTotalizadores& totalizador, int codigoEmpresa, int codigoOutEmp, int codigoFuncContr,
-                        TnData compet);
-
  private:
   void RestringirAoContrato();
   void ChecarPlanoEmVigor();

@@ -1,4 +1,0 @@
-#pragma once
-namespace fw::escrituracao {
-const char* NomeBiblioteca();
-}  // namespace fw::escrituracao

@@ -1,4 +1,0 @@
-#pragma once
-namespace fw::folha {
-const char* NomeBiblioteca();
-}  // namespace fw::folha

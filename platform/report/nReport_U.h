@@ -1,4 +1,0 @@
-#pragma once
-namespace fw::report {
-const char* NomeBiblioteca();
-}  // namespace fw::report
