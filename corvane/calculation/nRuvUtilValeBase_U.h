@@ -25,6 +25,7 @@
 
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
+#include "corvane/frame/nOrigemRegistro_U.h"
 
 namespace fw {
 class TnAviso;
@@ -65,9 +66,6 @@ inline constexpr int kParcelaQuitadaAntecipadamente = 3;
 inline constexpr int kParcelaPaga = 4;
 
 // ---- Origin of a row (ORIGEMDADO).
-inline constexpr int kOrigemCalculado = 1;
-inline constexpr int kOrigemDigitado = 2;
-inline constexpr int kOrigemImportado = 3;
 inline constexpr int kOrigemImportadoAlterado = 4;
 
 // The pay-item structure codes (ESTRUTURA.CODIGOESTRUT) whose calculated

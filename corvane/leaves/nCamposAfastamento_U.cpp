@@ -35,7 +35,6 @@ constexpr std::string_view kTiposDiasLicMedica[] = {"03", "04", "37", "47"};
 constexpr std::string_view kTiposSemTermino[] = {"01", "07", "10", "12", "13", "46"};
 constexpr std::string_view kTiposSituacaoFixa[] = {"01", "07", "12", "13", "46"};
 // The types whose leaves count their days (TIPOSIT read as a number).
-constexpr int kTiposDiasAfast[] = {3, 4, 5, 8, 9, 10, 11, 16, 17, 18, 19, 20, 21, 27, 37, 47, 48};
 // The contract-type kinds of a company's directors.
 constexpr std::string_view kTiposContratoDiretor[] = {"04", "08", "11"};
 // The transfer to another establishment: no end, whatever its type.

@@ -24,6 +24,9 @@
 
 namespace corvane {
 
+// The situation types whose leave counts its days of absence.
+inline constexpr int kTiposDiasAfast[] = {3, 4, 5, 8, 9, 10, 11, 16, 17, 18, 19, 20, 21, 27, 37, 47, 48};
+
 class TnRuvDMAfastamento;
 
 class TnCamposAfastamento {

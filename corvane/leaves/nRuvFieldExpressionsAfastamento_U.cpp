@@ -10,6 +10,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/rules/nAfastamentoFolha_U.h"
 #include "platform/payroll/rules/nSingletonCursorSituacao_U.h"
+#include "nCamposAfastamento_U.h"
 
 namespace corvane {
 
@@ -20,7 +21,6 @@ namespace {
 using F = TnRuvFieldExpressionsAfastamento;
 
 // The types whose leaves count their days.
-constexpr int kTiposDiasAfast[] = {3, 4, 5, 8, 9, 10, 11, 16, 17, 18, 19, 20, 21, 27, 37, 47, 48};
 // The eSocial motives whose end the leave always reports.
 constexpr int kMotivosBloqueiamTermino[] = {7, 8, 15, 16, 17, 18, 19, 20, 27, 30, 33, 35, 36, 37};
 

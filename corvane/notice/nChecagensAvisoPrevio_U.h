@@ -55,7 +55,7 @@ class TnChecagensAvisoPrevio {
 
  private:
   bool Individual() const;
-  TnData DataReferenciaPeriodo() const;
+  fw::TnData DataReferenciaPeriodo() const;
   bool CausaDaEstabilidade();
 
   TnRuvDMFUNCAVISOPREVIO& modulo_;

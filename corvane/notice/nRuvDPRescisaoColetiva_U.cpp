@@ -35,7 +35,7 @@ constexpr TnFatosClasse kFatosRescisaoColetiva{
     .areaTrabalho = kAreaTrabalhoRescisao,
     .areaTrabalhoNaNuvem = false};
 
-constexpr int kTipoRescisaoNormal = 1;
+constexpr int kTipoRescisaoNormalColetiva = 1;
 constexpr int kExecutarRescisao = 1;
 
 // The company's contracts (F) with their current location (FL) and union (FS).
@@ -92,8 +92,8 @@ int NumeroOuZero(std::string_view texto) {
 
 bool LoteRecusadoRescisaoColetiva(int tipo, int tipoRescisao, int origem, int estado) {
   if (tipo != kExecutarRescisao) return false;
-  if (origem == kOrigemLoteSimulacao) return (estado == 0 && tipoRescisao != kTipoRescisaoNormal) || estado > 1;
-  if (origem == kOrigemLoteAvisoPrevio) return tipoRescisao != kTipoRescisaoNormal;
+  if (origem == kOrigemLoteSimulacao) return (estado == 0 && tipoRescisao != kTipoRescisaoNormalColetiva) || estado > 1;
+  if (origem == kOrigemLoteAvisoPrevio) return tipoRescisao != kTipoRescisaoNormalColetiva;
   if (origem == kOrigemLoteRescisao) return estado != 1 || tipoRescisao < 2;
   return false;
 }
@@ -102,13 +102,13 @@ bool LoteRecusadoRescisaoColetiva(int tipo, int tipoRescisao, int origem, int es
 // beside the batches in state 1.
 std::string CondicaoLoteRescisaoColetiva(int tipo, int tipoRescisao) {
   if (tipo != kExecutarRescisao) return "(Origem = 1)";
-  if (tipoRescisao == kTipoRescisaoNormal) return " ((Estado = 1) or ((Origem = 0) and (Estado = 0))) ";
+  if (tipoRescisao == kTipoRescisaoNormalColetiva) return " ((Estado = 1) or ((Origem = 0) and (Estado = 0))) ";
   return "((Estado = 1) and (Origem = 1))";
 }
 
 std::string MontarSQLDadosLoteColetivo(int tipo, int tipoRescisao, int origem) {
   const char* tabela = origem == kOrigemLoteSimulacao ? "RESCISAOSIMUL"
-                       : tipo == kExecutarRescisao && tipoRescisao == kTipoRescisaoNormal ? "FUNCAVISOPREVIO"
+                       : tipo == kExecutarRescisao && tipoRescisao == kTipoRescisaoNormalColetiva ? "FUNCAVISOPREVIO"
                                                                                            : "RESCISAO";
   // The key first, then every other column of the table under its own name
   // (a simulation row leads with its dates: they are copied too).
@@ -122,7 +122,7 @@ std::string MontarSQLDadosLoteColetivo(int tipo, int tipoRescisao, int origem) {
   if (tipo == kExecutarRescisao)
     sql += origem == kOrigemLoteAvisoPrevio ? " AND F.TIPORESCISAO = 0" : " AND F.TIPORESCISAO = 1";
   else
-    sql += tipoRescisao == kTipoRescisaoNormal ? " AND F.TIPORESCISAO = 1" : " AND F.TIPORESCISAO <> 1";
+    sql += tipoRescisao == kTipoRescisaoNormalColetiva ? " AND F.TIPORESCISAO = 1" : " AND F.TIPORESCISAO <> 1";
   if (origem != kSemLote) {
     sql += " AND EXISTS (SELECT 1 FROM LOTERESCISAO L WHERE L.CODIGOEMPRESA = F.CODIGOEMPRESA AND "
            "L.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND L.TIPORESCISAO = F.TIPORESCISAO AND L.LOTE = :LOTE";

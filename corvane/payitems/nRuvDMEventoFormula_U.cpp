@@ -16,6 +16,7 @@
 #include "platform/payroll/formulas/nCatalogoFormula_U.h"
 #include "platform/payroll/engine/nSimulaFormula_U.h"
 #include "platform/payroll/rules/nVersaoEvento_U.h"
+#include "corvane/registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -39,7 +40,6 @@ constexpr TnFatosClasse kFatosConsultaEventoFormula =
                                      .sql = "SELECT T.* FROM EVENTOFORMULA T ORDER BY T.CODIGOEVENTO",
                                      .indice = "CODIGOEVENTO"});
 
-std::string Aparado(const TnField& f) { return f.EhNulo() ? std::string() : std::string(ApararEspacos(f.ComoString())); }
 
 int InteiroDoCampo(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 

@@ -34,6 +34,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/report/nDMPowerParam_U.h"
+#include "corvane/registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {
 
@@ -210,7 +211,6 @@ bool Contem(const auto& lista, std::string_view valor) {
   return std::find(std::begin(lista), std::end(lista), valor) != std::end(lista);
 }
 
-std::string Aparado(const TnField& f) { return f.EhNulo() ? std::string() : std::string(ApararEspacos(f.ComoString())); }
 
 bool Mudou(const TnField& f) { return !(f.Valor() == f.OldValue()); }
 

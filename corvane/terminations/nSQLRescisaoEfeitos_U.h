@@ -7,6 +7,7 @@
 // "AfastamentoDelSeq"), as are the contract's "PeriodoAquisIns" and the
 // contract types' "TipoContrato03"/"TipoContrato04".
 #include <string>
+#include "corvane/frame/nOrigemRegistro_U.h"
 
 namespace corvane {
 
@@ -15,7 +16,6 @@ namespace corvane {
 // what it calculates (ORIGEMDADO 1).
 inline constexpr int kSeqAfastamentoRescisao = 10;
 inline constexpr int kSitAfastamentoRescisao = 7;
-inline constexpr int kOrigemCalculado = 1;
 
 // (company, contract, date) the military-service leaves (situations whose
 // PERDEFERIAS is 3) starting on or after the date: DATAAFAST, DATATERMINO.

@@ -24,6 +24,7 @@
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
+#include "corvane/frame/nOrigemRegistro_U.h"
 
 namespace corvane {
 
@@ -55,7 +56,7 @@ inline constexpr const char* kCapDiasServMilit = "Dias de Serviço Militar";
 inline constexpr const char* kCapDiasSaldo = "Dias de Saldo";
 
 // ORIGEMDADO
-inline constexpr int kOrigemAutomatico = 1, kOrigemDigitado = 2, kOrigemImportado = 3, kOrigemAjusteManual = 4;
+inline constexpr int kOrigemAutomatico = kOrigemCalculado, kOrigemAjusteManual = 4;
 // TIPORECIBO
 inline constexpr int kReciboNormal = 1, kReciboColetivo = 2;
 // CONCESSAOABONO: the sold days at the start, at the end, none.

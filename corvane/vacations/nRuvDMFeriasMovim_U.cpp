@@ -47,7 +47,6 @@ constexpr const char* kTextoFeriasMovimDuplicado =
 
 constexpr const char* kLookupCadastroEvento = "TnRuvDMEvento";
 
-constexpr int kOrigemCalculado = 1;
 
 }  // namespace
 

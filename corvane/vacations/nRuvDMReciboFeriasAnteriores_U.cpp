@@ -97,9 +97,9 @@ constexpr const char* kCamposOcultos[] = {"PAGAADTO13",     "DESCADTO",        "
                                           "NUMEROPARCELA",  "DIASPREMIO",      "CODIGOUSUARIO",  "DATAHORALCTO",
                                           "ORIGEMDADO"};
 
-int Inteiro(const TnValor& v) { return v.EhNulo() ? 0 : v.ComoInteger(); }
-TnDecimal Decimal(const TnValor& v) { return v.EhNulo() ? TnDecimal::DeUnidades(0, 2) : v.ComoDecimal(2); }
-TnData Data(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
+int InteiroAnterior(const TnValor& v) { return v.EhNulo() ? 0 : v.ComoInteger(); }
+TnDecimal DecimalAnterior(const TnValor& v) { return v.EhNulo() ? TnDecimal::DeUnidades(0, 2) : v.ComoDecimal(2); }
+TnData DataAnterior(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
 int DiasInteiros(const TnDecimal& d) { return static_cast<int>(d.Arredondar(0, TnArredondamento::Truncar).ParaInt64()); }
 TnValor Antigo(const TnDelta& delta, const char* campo) {
   const int i = delta.IndiceCampo(campo);
@@ -273,20 +273,20 @@ void TnRuvDMReciboFeriasAnteriores::nClientDataSetChange(TnField& campo) {
 void TnRuvDMReciboFeriasAnteriores::CalcularDatas() {
   TnClientDataSet& ds = nClientDataSet();
   if (!ds.EmEdicao()) return;
-  const TnData inicio = Data(ds.FieldByName("DATAINICIALFERIAS").Valor());
+  const TnData inicio = DataAnterior(ds.FieldByName("DATAINICIALFERIAS").Valor());
   TnField& fim = ds.FieldByName("DATAFINALFERIAS");
   TnField& pgto = ds.FieldByName("DATAPGTO");
   if (inicio.EhZero()) {
     if (!pgto.EhNulo()) pgto.Clear();
     return;
   }
-  const TnDecimal abono = Decimal(ds.FieldByName("DIASABONO").Valor());
-  const int dias = DiasInteiros(Decimal(ds.FieldByName("DIASFERIAS").Valor())) - 1 +
+  const TnDecimal abono = DecimalAnterior(ds.FieldByName("DIASABONO").Valor());
+  const int dias = DiasInteiros(DecimalAnterior(ds.FieldByName("DIASFERIAS").Valor())) - 1 +
                    (abono > TnDecimal() ? DiasInteiros(abono) : 0);
   const TnData novoFim = inicio.SomarDias(dias);
-  if (fim.EhNulo() || Data(fim.Valor()) != novoFim) fim.DefinirValor(novoFim);
+  if (fim.EhNulo() || DataAnterior(fim.Valor()) != novoFim) fim.DefinirValor(novoFim);
   const TnData novoPgto = inicio.SomarDias(-kDiasPagamentoAntes);
-  if (pgto.EhNulo() || Data(pgto.Valor()) != novoPgto) pgto.DefinirValor(novoPgto);
+  if (pgto.EhNulo() || DataAnterior(pgto.Valor()) != novoPgto) pgto.DefinirValor(novoPgto);
 }
 
 void TnRuvDMReciboFeriasAnteriores::nClientDataSetDefIntEnter(TnField& campo) {
@@ -307,17 +307,17 @@ void TnRuvDMReciboFeriasAnteriores::nClientDataSetDefIntExit(TnField& campo) {
 void TnRuvDMReciboFeriasAnteriores::AplicarRegraAbono() {
   TnClientDataSet& ds = nClientDataSet();
   TnField& concessao = ds.FieldByName("CONCESSAOABONO");
-  const bool comAbono = !Decimal(ds.FieldByName("DIASABONO").Valor()).EhZero() &&
-                        Inteiro(ds.FieldByName("TIPORECIBO").Valor()) == static_cast<int>(TnTipoReciboFerias::Normal);
+  const bool comAbono = !DecimalAnterior(ds.FieldByName("DIASABONO").Valor()).EhZero() &&
+                        InteiroAnterior(ds.FieldByName("TIPORECIBO").Valor()) == static_cast<int>(TnTipoReciboFerias::Normal);
   if (!comAbono) {
-    if (Inteiro(concessao.Valor()) != folha::kSemAbono || concessao.EhNulo()) concessao.DefinirValor(folha::kSemAbono);
+    if (InteiroAnterior(concessao.Valor()) != folha::kSemAbono || concessao.EhNulo()) concessao.DefinirValor(folha::kSemAbono);
     return;
   }
-  const TnData inicio = Data(ds.FieldByName("DATAINICIALFERIAS").Valor());
+  const TnData inicio = DataAnterior(ds.FieldByName("DATAINICIALFERIAS").Valor());
   if (inicio.EhZero()) return;
-  if (Inteiro(concessao.Valor()) == folha::kSemAbono) concessao.DefinirValor(folha::kAbonoNoFim);
-  const TnData fimGozo = inicio.SomarDias(DiasInteiros(Decimal(ds.FieldByName("DIASFERIAS").Valor())));
-  ds.FieldByName("DATAABONO").DefinirValor(Inteiro(concessao.Valor()) == folha::kAbonoNoFim ? fimGozo : inicio);
+  if (InteiroAnterior(concessao.Valor()) == folha::kSemAbono) concessao.DefinirValor(folha::kAbonoNoFim);
+  const TnData fimGozo = inicio.SomarDias(DiasInteiros(DecimalAnterior(ds.FieldByName("DIASFERIAS").Valor())));
+  ds.FieldByName("DATAABONO").DefinirValor(InteiroAnterior(concessao.Valor()) == folha::kAbonoNoFim ? fimGozo : inicio);
 }
 
 // A collective receipt takes fractional days; the others whole days.
@@ -329,7 +329,7 @@ void TnRuvDMReciboFeriasAnteriores::FormatarDiasPeloTipo() {
 }
 
 bool TnRuvDMReciboFeriasAnteriores::EhColetiva() const {
-  return Inteiro(nClientDataSet().FieldByName("TIPORECIBO").Valor()) ==
+  return InteiroAnterior(nClientDataSet().FieldByName("TIPORECIBO").Valor()) ==
          static_cast<int>(TnTipoReciboFerias::Coletiva);
 }
 
@@ -347,10 +347,10 @@ bool TnRuvDMReciboFeriasAnteriores::nClientDataSetSetText(TnField& campo, std::s
 // A new vacation start proposes the days the period still owes.
 void TnRuvDMReciboFeriasAnteriores::ProporDiasFerias() {
   TnClientDataSet& ds = nClientDataSet();
-  if (!Decimal(ds.FieldByName("DIASFERIAS").Valor()).EhZero()) return;
-  const int empresa = Inteiro(ds.FieldByName("CODIGOEMPRESA").Valor());
-  const int contrato = Inteiro(ds.FieldByName("CODIGOFUNCCONTR").Valor());
-  const TnData inicio = Data(ds.FieldByName("DATAINICIAL").Valor());
+  if (!DecimalAnterior(ds.FieldByName("DIASFERIAS").Valor()).EhZero()) return;
+  const int empresa = InteiroAnterior(ds.FieldByName("CODIGOEMPRESA").Valor());
+  const int contrato = InteiroAnterior(ds.FieldByName("CODIGOFUNCCONTR").Valor());
+  const TnData inicio = DataAnterior(ds.FieldByName("DATAINICIAL").Valor());
   if (contrato == 0 || inicio.EhZero()) return;
   const TnDecimal pagos = DiasJaPagos(empresa, contrato, inicio);
   const TnDireitoReciboAnterior d = CalcularDiasDireitoSaldo(empresa, contrato, inicio, pagos);
@@ -365,8 +365,8 @@ TnDecimal TnRuvDMReciboFeriasAnteriores::DiasJaPagos(int empresa, int contrato, 
   if (!curDiasPagos_->Locate("CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL",
                              {TnValor(empresa), TnValor(contrato), TnValor(inicioPeriodo)}))
     return TnDecimal::DeUnidades(0, 2);
-  return Decimal(curDiasPagos_->FieldByName("DIASJAPAGOS").Valor()) +
-         Decimal(curDiasPagos_->FieldByName("DIASABONO").Valor());
+  return DecimalAnterior(curDiasPagos_->FieldByName("DIASJAPAGOS").Valor()) +
+         DecimalAnterior(curDiasPagos_->FieldByName("DIASABONO").Valor());
 }
 
 TnDireitoReciboAnterior TnRuvDMReciboFeriasAnteriores::CalcularDiasDireitoSaldo(int empresa, int contrato,
@@ -382,7 +382,7 @@ TnDireitoReciboAnterior TnRuvDMReciboFeriasAnteriores::CalcularDiasDireitoSaldo(
   }
   r.achou = true;
   r.inicio = inicioPeriodo;
-  r.fim = Data(periodo->FieldByName("DATAFINAL").Valor());
+  r.fim = DataAnterior(periodo->FieldByName("DATAFINAL").Valor());
   const TnData hoje = TnData::Hoje();
   const TnData limite = r.fim.EhZero() || r.fim > hoje ? hoje : r.fim;
   const folha::TnDiasAfastamento afast = folha::DiasAfastamento(empresa, contrato, inicioPeriodo, limite, false, {});
@@ -423,8 +423,8 @@ void TnRuvDMReciboFeriasAnteriores::ValidarDado() {
   ValidarDiasDireito();
   ValidarReciboAnteriorCalculado();
   const TnClientDataSet& ds = nClientDataSet();
-  if (Decimal(ds.FieldByName("DIASABONO").Valor()) > TnDecimal() &&
-      Inteiro(ds.FieldByName("CONCESSAOABONO").Valor()) == folha::kSemAbono)
+  if (DecimalAnterior(ds.FieldByName("DIASABONO").Valor()) > TnDecimal() &&
+      InteiroAnterior(ds.FieldByName("CONCESSAOABONO").Valor()) == folha::kSemAbono)
     throw std::runtime_error(kMsgConcessaoAbonoInvalida);
 }
 
@@ -433,17 +433,17 @@ void TnRuvDMReciboFeriasAnteriores::ValidarDado() {
 // the refusal, so that saving again succeeds.
 void TnRuvDMReciboFeriasAnteriores::ValidarDiasDireito() {
   TnClientDataSet& ds = nClientDataSet();
-  const int empresa = Inteiro(ds.FieldByName("CODIGOEMPRESA").Valor());
-  const int contrato = Inteiro(ds.FieldByName("CODIGOFUNCCONTR").Valor());
-  const TnData inicio = Data(ds.FieldByName("DATAINICIAL").Valor());
+  const int empresa = InteiroAnterior(ds.FieldByName("CODIGOEMPRESA").Valor());
+  const int contrato = InteiroAnterior(ds.FieldByName("CODIGOFUNCCONTR").Valor());
+  const TnData inicio = DataAnterior(ds.FieldByName("DATAINICIAL").Valor());
   TnDecimal pagos = DiasJaPagos(empresa, contrato, inicio);
   // A change counts the row's stored days as paid already: they are given again.
   if (ds.State() == TnDataSetState::dsEdit)
-    pagos = pagos - Decimal(ds.FieldByName("DIASFERIAS").OldValue()) - Decimal(ds.FieldByName("DIASABONO").OldValue());
+    pagos = pagos - DecimalAnterior(ds.FieldByName("DIASFERIAS").OldValue()) - DecimalAnterior(ds.FieldByName("DIASABONO").OldValue());
   const TnDecimal direito(CalcularDiasDireitoSaldo(empresa, contrato, inicio, pagos).diasDireitoTabela);
   if (direito > TnDecimal() && pagos >= direito) throw std::runtime_error(kMsgDiasJaGozadosMaiorDireito);
   TnField& dias = ds.FieldByName("DIASFERIAS");
-  if (Decimal(dias.Valor()) + pagos <= direito) return;
+  if (DecimalAnterior(dias.Valor()) + pagos <= direito) return;
   const TnDecimal resta = std::max(direito - pagos, TnDecimal::DeUnidades(0, 2));
   dias.DefinirValor(resta);
   throw EnField("DIASFERIAS", TextoDireitoFeriasInteiro(resta));
@@ -451,8 +451,8 @@ void TnRuvDMReciboFeriasAnteriores::ValidarDiasDireito() {
 
 void TnRuvDMReciboFeriasAnteriores::ValidarReciboAnteriorCalculado() {
   const TnClientDataSet& ds = nClientDataSet();
-  const TnData inicio = Data(ds.FieldByName("DATAINICIALFERIAS").Valor());
-  const TnData fim = Data(ds.FieldByName("DATAFINALFERIAS").Valor());
+  const TnData inicio = DataAnterior(ds.FieldByName("DATAINICIALFERIAS").Valor());
+  const TnData fim = DataAnterior(ds.FieldByName("DATAFINALFERIAS").Valor());
   TnParametros p{{"CODIGOEMPRESA", ds.FieldByName("CODIGOEMPRESA").Valor()},
                  {"CODIGOFUNCCONTR", ds.FieldByName("CODIGOFUNCCONTR").Valor()},
                  {"INICIO", inicio},
@@ -466,7 +466,7 @@ void TnRuvDMReciboFeriasAnteriores::ValidarReciboAnteriorCalculado() {
     p.Adicionar("SEQPROPRIO", ds.FieldByName("SEQRECIBOFERIAS").OldValue());
   }
   auto cur = ExecutarSQL(sql, p);
-  const bool achou = Inteiro(cur->Fields(0).Valor()) > 0;
+  const bool achou = InteiroAnterior(cur->Fields(0).Valor()) > 0;
   DestruirSQL(cur);
   if (achou)
     throw std::runtime_error(std::string(kMsgReciboAnteriorCalculado1) + "\r" + kMsgReciboAnteriorCalculado2);
@@ -497,19 +497,19 @@ void TnRuvDMReciboFeriasAnteriores::nDataSetProviderAfterUpdateRecord(TnDelta& d
 // first, its prize days, its paid-leave days) go before the row changes.
 void TnRuvDMReciboFeriasAnteriores::ExcluirAfastamentosAntigos(const TnDelta& delta) {
   const TnValor empresa = Antigo(delta, "CODIGOEMPRESA"), contrato = Antigo(delta, "CODIGOFUNCCONTR");
-  const TnData inicioFerias = Data(Antigo(delta, "DATAINICIALFERIAS"));
-  const TnDecimal abono = Decimal(Antigo(delta, "DIASABONO"));
+  const TnData inicioFerias = DataAnterior(Antigo(delta, "DATAINICIALFERIAS"));
+  const TnDecimal abono = DecimalAnterior(Antigo(delta, "DIASABONO"));
   TnData inicio = inicioFerias;
-  if (!abono.EhZero() && inicioFerias == Data(Antigo(delta, "DATAABONO"))) inicio = inicioFerias.SomarDias(DiasInteiros(abono));
+  if (!abono.EhZero() && inicioFerias == DataAnterior(Antigo(delta, "DATAABONO"))) inicio = inicioFerias.SomarDias(DiasInteiros(abono));
   auto excluir = [&](TnData data, int situacao) {
     ExecutarSQLDireto(kSQLAfastamentoDelSeq, TnParametros{empresa, contrato, TnValor(data), TnValor(1), TnValor(situacao)});
   };
   excluir(inicio, kSitAfastamentoFerias);
-  if (Inteiro(Antigo(delta, "DIASPREMIO")) > 0)
-    excluir(inicio.SomarDias(DiasInteiros(Decimal(Antigo(delta, "DIASFERIAS")))), kSitAfastamentoPremioFerias);
-  if (Decimal(Antigo(delta, "DIASREMUN")) > TnDecimal()) {
+  if (InteiroAnterior(Antigo(delta, "DIASPREMIO")) > 0)
+    excluir(inicio.SomarDias(DiasInteiros(DecimalAnterior(Antigo(delta, "DIASFERIAS")))), kSitAfastamentoPremioFerias);
+  if (DecimalAnterior(Antigo(delta, "DIASREMUN")) > TnDecimal()) {
     if (const int sit = SituacaoLicRemColetivas(); sit != 0) {
-      const TnData fim = Data(Antigo(delta, "DATAFINALFERIAS"));
+      const TnData fim = DataAnterior(Antigo(delta, "DATAFINALFERIAS"));
       excluir(fim, sit);
       excluir(fim.SomarDias(1), sit);
     }
@@ -519,15 +519,15 @@ void TnRuvDMReciboFeriasAnteriores::ExcluirAfastamentosAntigos(const TnDelta& de
 // A deleted receipt reopens its period with the standard end; the limit is
 // the period's own, counting what its other receipts still give.
 void TnRuvDMReciboFeriasAnteriores::ReabrirPeriodo(const TnDelta& delta) {
-  const int empresa = Inteiro(Antigo(delta, "CODIGOEMPRESA")), contrato = Inteiro(Antigo(delta, "CODIGOFUNCCONTR"));
-  const TnData inicio = Data(Antigo(delta, "DATAINICIAL"));
-  const TnDecimal dias = Decimal(Antigo(delta, "DIASFERIAS")), abono = Decimal(Antigo(delta, "DIASABONO"));
+  const int empresa = InteiroAnterior(Antigo(delta, "CODIGOEMPRESA")), contrato = InteiroAnterior(Antigo(delta, "CODIGOFUNCCONTR"));
+  const TnData inicio = DataAnterior(Antigo(delta, "DATAINICIAL"));
+  const TnDecimal dias = DecimalAnterior(Antigo(delta, "DIASFERIAS")), abono = DecimalAnterior(Antigo(delta, "DIASABONO"));
   // The deleted row is still stored: the period's other receipts are the totals less it.
   TnDecimal restantes = TnDecimal::DeUnidades(0, 2);
   if (AbrirOuRefrescarSQLNomeado(curReciboFerias01_, kSQLReciboFerias01,
                                  TnParametros{TnValor(empresa), TnValor(contrato), TnValor(inicio)}))
-    restantes = Decimal(curReciboFerias01_->FieldByName("DIASFERIAS").Valor()) +
-                Decimal(curReciboFerias01_->FieldByName("DIASABONO").Valor()) - dias - abono;
+    restantes = DecimalAnterior(curReciboFerias01_->FieldByName("DIASFERIAS").Valor()) +
+                DecimalAnterior(curReciboFerias01_->FieldByName("DIASABONO").Valor()) - dias - abono;
   const TnDireitoReciboAnterior direito = CalcularDiasDireitoSaldo(empresa, contrato, inicio, restantes);
   TnValor limite;
   if (direito.achou) limite = TnValor(TnDataHora(CalcularDataLimitePagamento(empresa, contrato, direito, dias, DiasInteiros(abono))));
@@ -543,17 +543,17 @@ void TnRuvDMReciboFeriasAnteriores::ReabrirPeriodo(const TnDelta& delta) {
 void TnRuvDMReciboFeriasAnteriores::AtualizarPeriodo(const TnDelta& delta, TnUpdateKind kind) {
   const bool exclusao = kind == TnUpdateKind::ukDelete;
   auto valor = [&](const char* campo) { return exclusao ? Antigo(delta, campo) : Aplicado(delta, campo); };
-  const int empresa = Inteiro(valor("CODIGOEMPRESA")), contrato = Inteiro(valor("CODIGOFUNCCONTR"));
-  const TnData inicio = Data(valor("DATAINICIAL"));
+  const int empresa = InteiroAnterior(valor("CODIGOEMPRESA")), contrato = InteiroAnterior(valor("CODIGOFUNCCONTR"));
+  const TnData inicio = DataAnterior(valor("DATAINICIAL"));
   const bool temRecibos = AbrirOuRefrescarSQLNomeado(curReciboFerias01_, kSQLReciboFerias01,
                                                      TnParametros{TnValor(empresa), TnValor(contrato), TnValor(inicio)});
   if (!temRecibos && !exclusao) return;
   const TnDecimal zero = TnDecimal::DeUnidades(0, 2);
-  const TnDecimal dias = temRecibos ? Decimal(curReciboFerias01_->FieldByName("DIASFERIAS").Valor()) : zero;
-  const TnDecimal abono = temRecibos ? Decimal(curReciboFerias01_->FieldByName("DIASABONO").Valor()) : zero;
+  const TnDecimal dias = temRecibos ? DecimalAnterior(curReciboFerias01_->FieldByName("DIASFERIAS").Valor()) : zero;
+  const TnDecimal abono = temRecibos ? DecimalAnterior(curReciboFerias01_->FieldByName("DIASABONO").Valor()) : zero;
   const TnDireitoReciboAnterior direito = CalcularDiasDireitoSaldo(empresa, contrato, inicio, dias + abono);
   if (!direito.achou) return;
-  const int situacao = exclusao ? kSitAberto : PegarSituacaoPeriodo(Inteiro(valor("TIPORECIBO")), direito.saldo);
+  const int situacao = exclusao ? kSitAberto : PegarSituacaoPeriodo(InteiroAnterior(valor("TIPORECIBO")), direito.saldo);
   const TnData limite = CalcularDataLimitePagamento(empresa, contrato, direito, dias, DiasInteiros(abono));
   ExecutarSQLDireto(kSQLPeriodoAquisUpd,
                     TnParametros{TnValor(situacao), TnValor(0), TnValor(0), TnValor(0), TnValor(0), TnValor(0),
@@ -566,21 +566,21 @@ void TnRuvDMReciboFeriasAnteriores::AtualizarPeriodo(const TnDelta& delta, TnUpd
 // after the sold days when they came first, before them otherwise. A
 // receipt paid inside a termination has its leave from the termination.
 void TnRuvDMReciboFeriasAnteriores::GravarAfastamento(const TnDelta& delta, TnUpdateKind kind) {
-  const TnDecimal dias = Decimal(Aplicado(delta, "DIASFERIAS"));
+  const TnDecimal dias = DecimalAnterior(Aplicado(delta, "DIASFERIAS"));
   if (dias <= TnDecimal()) return;
   if (kind == TnUpdateKind::ukInsert &&
-      Inteiro(Aplicado(delta, "TIPORECIBO")) == static_cast<int>(TnTipoReciboFerias::Rescisao))
+      InteiroAnterior(Aplicado(delta, "TIPORECIBO")) == static_cast<int>(TnTipoReciboFerias::Rescisao))
     return;
-  const TnData inicioFerias = Data(Aplicado(delta, "DATAINICIALFERIAS"));
-  TnData inicio = inicioFerias, fim = Data(Aplicado(delta, "DATAFINALFERIAS"));
-  const TnDecimal abono = Decimal(Aplicado(delta, "DIASABONO"));
+  const TnData inicioFerias = DataAnterior(Aplicado(delta, "DATAINICIALFERIAS"));
+  TnData inicio = inicioFerias, fim = DataAnterior(Aplicado(delta, "DATAFINALFERIAS"));
+  const TnDecimal abono = DecimalAnterior(Aplicado(delta, "DIASABONO"));
   if (abono > TnDecimal()) {
-    if (inicioFerias == Data(Aplicado(delta, "DATAABONO")))
+    if (inicioFerias == DataAnterior(Aplicado(delta, "DATAABONO")))
       inicio = inicio.SomarDias(DiasInteiros(abono));
     else
       fim = fim.SomarDias(-DiasInteiros(abono));
   }
-  const int empresa = Inteiro(Aplicado(delta, "CODIGOEMPRESA")), contrato = Inteiro(Aplicado(delta, "CODIGOFUNCCONTR"));
+  const int empresa = InteiroAnterior(Aplicado(delta, "CODIGOEMPRESA")), contrato = InteiroAnterior(Aplicado(delta, "CODIGOFUNCCONTR"));
   const TnValores valores = ValoresAfastamentoAutomatico({.empresa = empresa,
                                                           .contrato = contrato,
                                                           .inicio = inicio,

@@ -18,7 +18,7 @@ using namespace fw;
 
 namespace {
 
-constexpr const char* kSQLFimPeriodoAquis =
+constexpr const char* kSQLFimPeriodoAquisValidacao =
     "select DATAFINAL, DATALIMPGTO, COALESCE(DIASJAPAGOS, 0) + COALESCE(DIASABONO, 0) AS DIAS from PERIODOAQUIS "
     "where CODIGOEMPRESA = :CODIGOEMPRESA and CODIGOFUNCCONTR = :CODIGOFUNCCONTR and DATAINICIAL = :DATAINICIAL";
 
@@ -254,7 +254,7 @@ TnValidacoesReciboFerias::TnFimPeriodoAquis TnValidacoesReciboFerias::CarregarFi
     int empresa, int contrato, TnData inicioPeriodoAquis) const {
   TnFimPeriodoAquis r;
   std::unique_ptr<TnClientDataSet> cur = ExecutarSQL(
-      kSQLFimPeriodoAquis,
+      kSQLFimPeriodoAquisValidacao,
       TnParametros{{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", inicioPeriodoAquis}});
   if (!cur->IsEmpty()) {
     r.achou = true;

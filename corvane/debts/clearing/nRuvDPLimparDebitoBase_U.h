@@ -124,6 +124,7 @@ class TnRuvDPLimparDebitoBase : public TnDMPowerParam {
   const std::string& CodigoEstab() const { return codigoEstab_; }
   const std::string& CodigoFuncContr() const { return codigoFuncContr_; }
   const std::string& CodigoTerc() const { return codigoTerc_; }
+  const std::string& DebitoGPS1() const { return debitoGPS1_; }
   const std::string& ValorMinMax() const { return valorMinMax_; }
   const std::string& CodigoGrupoImposto() const { return codigoGrupoImposto_; }
   const std::string& CodigoImposto() const { return codigoImposto_; }

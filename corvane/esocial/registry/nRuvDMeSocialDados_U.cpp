@@ -253,7 +253,7 @@ std::string RegistrarTransacoesDemo(TnDMConexao& conexao) {
   return std::to_string(gravadas) + " transações do eSocial da empresa de demonstração";
 }
 
-const TnRegistroPassoDemo kPassoDemo({.nome = "Transações do eSocial da empresa de demonstração",
+const TnRegistroPassoDemo kPassoDemoeSocialDados({.nome = "Transações do eSocial da empresa de demonstração",
                                       .ordem = 50,
                                       .executar = RegistrarTransacoesDemo});
 

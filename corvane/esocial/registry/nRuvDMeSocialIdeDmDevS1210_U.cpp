@@ -15,7 +15,7 @@ namespace corvane {
 namespace {
 
 constexpr const char* kSelecao = "CodigoEmpresa;CodigoPerCalculo";
-constexpr const char* kAreaTrabalho = "TnRuvDPAreaTrabalhoeSocialWidget";
+constexpr const char* kAreaTrabalhoIdeDmDev = "TnRuvDPAreaTrabalhoeSocialWidget";
 constexpr const char* kMsgJaPossuiS1210 =
     "O funcionário já possui evento S-1210 na competência do pagamento. Não será possível editar o IdeDmDev.";
 
@@ -26,7 +26,7 @@ constexpr TnFatosClasse kFatosIdeDmDev{
     .tabela = "ESOCIALIDEDMDEVS1210",
     .sql = "SELECT T.* FROM ESOCIALIDEDMDEVS1210 T ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.CODIGOPERCALCULO",
     .separador = true,
-    .areaTrabalho = kAreaTrabalho,
+    .areaTrabalho = kAreaTrabalhoIdeDmDev,
     .verificaSelecao = kSelecao};
 constexpr TnFatosClasse kFatosConsultaIdeDmDev = ConsultaDe(
     kFatosIdeDmDev,

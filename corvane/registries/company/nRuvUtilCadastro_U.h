@@ -8,6 +8,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace corvane {
 
@@ -18,6 +19,10 @@ using namespace fw;
 inline TnData DataOuZero(const TnField& campo) { return campo.EhNulo() ? TnData() : campo.ComoData(); }
 // An empty amount reads as zero.
 inline TnDecimal DecimalOuZero(const TnField& campo) { return campo.EhNulo() ? TnDecimal() : campo.ComoDecimal(); }
+// A text field's value without the blanks around it ("" when null).
+inline std::string Aparado(const TnField& campo) {
+  return campo.EhNulo() ? std::string() : std::string(ApararEspacos(campo.ComoString()));
+}
 
 // The current row's integer field, 0 while the dataset has no row (a screen
 // opened on an empty table configures its fields all the same).

@@ -17,7 +17,7 @@ constexpr TnFatosClasse kFatosFuncionario{
            "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR",
     .indice = "CODIGOEMPRESA;CODIGOFUNCCONTR"};
 
-constexpr std::pair<const char*, const char*> kRotulos[] = {
+constexpr std::pair<const char*, const char*> kRotulosDCFuncionario[] = {
     {"CODIGOEMPRESA", "Empresa"}, {"CODIGOFUNCCONTR", "Contrato"}, {"NOMEFUNC", "Nome"},
     {"CPFFUNC", "CPF"},           {"DATAADM", "Data de Admissão"}, {"DATADEM", "Data de Demissão"}};
 
@@ -25,7 +25,7 @@ constexpr std::pair<const char*, const char*> kRotulos[] = {
 
 void TnRuvDCFuncionario::DepoisConfigurar() {
   TnDMConsultaRescisao::DepoisConfigurar();
-  for (const auto& [campo, rotulo] : kRotulos)
+  for (const auto& [campo, rotulo] : kRotulosDCFuncionario)
     if (TnField* f = nClientDataSet().FindField(campo)) f->DisplayLabel = rotulo;
 }
 

@@ -34,7 +34,7 @@ constexpr const char* kTextoFuncHistAnuidadeOutros =
     "WHERE CODIGOEMPRESA = :pCODIGOEMPRESA AND CODIGOFUNCCONTR = :pCodigoFuncContr AND "
     "(DATAINICIO <> :pDATAINICIO OR SEQ <> :pSEQ) ORDER BY 1";
 
-constexpr const char* kTipoPercentual = "1";
+constexpr const char* kTipoPercentualHistAnuidade = "1";
 constexpr const char* kSituacaoNaoPossui = "0";
 
 std::string TextoDe(const TnField& f) { return f.EhNulo() ? std::string() : std::string(ApararEspacos(f.ComoString())); }
@@ -72,7 +72,7 @@ void TnRuvDMFuncHistAnuidade::RotularValor() {
   TnField* valor = ds.FindField("PERCGARANTIDO");
   if (!valor) return;
   const bool linha = ds.Active() && (ds.EmEdicao() || !ds.IsEmpty());
-  const bool percentual = linha && TextoDe(ds.FieldByName("TIPOANUIDADE")) == kTipoPercentual;
+  const bool percentual = linha && TextoDe(ds.FieldByName("TIPOANUIDADE")) == kTipoPercentualHistAnuidade;
   valor->DisplayLabel = percentual ? "Percentual" : "Valor R$";
 }
 

@@ -12,7 +12,7 @@ using namespace fw;
 
 namespace {
 
-constexpr const char* kClasse = "TnRuvDMFuncLocalCtb";
+constexpr const char* kClasseLocalCtb = "TnRuvDMFuncLocalCtb";
 
 constexpr TnFatosClasse kFatosFuncLocalCtb{.categoria = menu::kHistoricoLocalContabil,
                                            .caption = "Local",
@@ -98,8 +98,8 @@ void TnRuvDMFuncLocalCtb::nClientDataSetBeforeDelete() {
 namespace nRuvDMFuncLocalCtb_U {
 namespace {
 
-void AoIniciar() { corvane::PublicarMetodosHistorico(corvane::kClasse, nullptr); }
-void AoFinalizar() { corvane::RemoverMetodosHistorico(corvane::kClasse); }
+void AoIniciar() { corvane::PublicarMetodosHistorico(corvane::kClasseLocalCtb, nullptr); }
+void AoFinalizar() { corvane::RemoverMetodosHistorico(corvane::kClasseLocalCtb); }
 
 const fw::TnUnidadeModulo kUnidade({.aoIniciar = AoIniciar, .aoFinalizar = AoFinalizar},
                                    fw::Classe<corvane::TnRuvDMFuncLocalCtb>(corvane::kFatosFuncLocalCtb));

@@ -5,13 +5,12 @@
 // of each kind for a supplier and type. Edited under the scale, whose right
 // it borrows.
 #include "nRuvDMConsultaVale_U.h"
+#include "nRuvDMEscalaVTDet_U.h"
 
 namespace corvane {
 
 using namespace fw;
 
-inline constexpr int kConformeDiasEscala = 1;
-inline constexpr int kConformeQtdeFixa = 2;
 
 inline constexpr const char* kMsgQtdeFixaRefeicoes = "Quantidade Fixa de Refeições deve ser maior que Zero!";
 inline constexpr const char* kMsgQtdeRefeicoesPorDia =
