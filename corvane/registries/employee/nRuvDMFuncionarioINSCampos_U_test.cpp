@@ -212,7 +212,7 @@ TEST_P(RuvDMFuncionarioINSCamposTeste, SituacaoDaConvocacaoDecideOsStatusOfereci
   EXPECT_EQ(Valor(dm, "STATUS"), "(nulo)");  // Calculado is not offered
   EXPECT_FALSE(Aberto(dm, "DATASITUACAO"));
   Tecla(dm, "SITUACAO", "0");  // Aceito
-  EXPECT_EQ(dm.TrocarNomesValores(), "Recebido=2");
+  EXPECT_EQ(dm.Campos().TrocarNomesValores(), "Recebido=2");
   EXPECT_TRUE(Aberto(dm, "DATASITUACAO"));
   EXPECT_TRUE(Exigido(dm, "DATASITUACAO"));
   // A convocation typed makes the rest of it required.
@@ -318,16 +318,16 @@ TEST_P(RuvDMFuncionarioINSCamposTeste, PrimeiroPeriodoAquisitivoComecaNaAdmissao
   auto& dm = Novo();
   Tecla(dm, "DATAADM", "02/03/2026");
   Tecla(dm, "CODIGOTIPOCONTR", "1");
-  dm.ConfigurarPrimeiroPeriodoAquisitivo();
+  dm.Campos().ConfigurarPrimeiroPeriodoAquisitivo();
   EXPECT_EQ(dm.nClientDataSet().FieldByName("DATAINPERAQUIS").ComoData(), Data("02/03/2026"));
   EXPECT_TRUE(Aberto(dm, "DATAINPERAQUIS"));
   EXPECT_TRUE(Exigido(dm, "DATAINPERAQUIS"));
-  EXPECT_EQ(dm.TipoContr(), "02");
+  EXPECT_EQ(dm.Campos().TipoContr(), "02");
   Tecla(dm, "CODIGOTIPOCONTR", "3");  // a director has no vacation entitlement
-  dm.ConfigurarPrimeiroPeriodoAquisitivo();
+  dm.Campos().ConfigurarPrimeiroPeriodoAquisitivo();
   EXPECT_FALSE(Aberto(dm, "DATAINPERAQUIS"));
   EXPECT_FALSE(Exigido(dm, "DATAINPERAQUIS"));
-  EXPECT_EQ(dm.TipoContr(), "04");
+  EXPECT_EQ(dm.Campos().TipoContr(), "04");
   dm.Cancelar();
 }
 
@@ -369,10 +369,10 @@ TEST_P(RuvDMFuncionarioINSCamposTeste, TrabalhadorTemporarioInformaOMotivo) {
 
 TEST_P(RuvDMFuncionarioINSCamposTeste, ChaveDoContratoProtegidaDepoisDeGravada) {
   auto& dm = Novo();
-  dm.ProtegerChaveContrato(true);
+  dm.Campos().ProtegerChaveContrato(true);
   EXPECT_FALSE(dm.CampoEditavel("CODIGOFUNCCONTR"));
   EXPECT_FALSE(Aberto(dm, "CODIGOFUNCPESSOA"));
-  dm.ProtegerChaveContrato(false);
+  dm.Campos().ProtegerChaveContrato(false);
   EXPECT_TRUE(dm.CampoEditavel("CODIGOFUNCCONTR"));
   EXPECT_TRUE(Aberto(dm, "CODIGOFUNCPESSOA"));
   dm.Cancelar();
@@ -390,7 +390,7 @@ TEST_P(RuvDMFuncionarioINSCamposTeste, TreinamentosSoComVinculo) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.tipo);
     Tecla(dm, "CODIGOTIPOCONTR", c.tipo);
-    dm.ConfigurarCadastraTreiCap();
+    dm.Campos().ConfigurarCadastraTreiCap();
     EXPECT_EQ(Valor(dm, "CADASTRATREICAP"), c.cadastra);
   }
   dm.Cancelar();
@@ -424,15 +424,15 @@ TEST_P(RuvDMFuncionarioINSCamposTeste, TelaVaziaNaoTemLinhaParaConfigurar) {
   auto& dm = Cadastro();
   EXPECT_EQ(Erro([&] {
               dm.ConfigurarCampo(nullptr);
-              dm.ConfigurarCampoIntermitente(nullptr);
-              dm.ConfigurarCamposCaged();
-              dm.ConfigurarCamposTipoContrato();
-              dm.ConfigurarPrimeiroPeriodoAquisitivo();
-              dm.ConfigurarCadastraTreiCap();
+              dm.Campos().ConfigurarCampoIntermitente(nullptr);
+              dm.Campos().ConfigurarCamposCaged();
+              dm.Campos().ConfigurarCamposTipoContrato();
+              dm.Campos().ConfigurarPrimeiroPeriodoAquisitivo();
+              dm.Campos().ConfigurarCadastraTreiCap();
             }),
             "");
-  EXPECT_EQ(dm.TipoContr(), "");
-  EXPECT_FALSE(dm.DescrTipoJornadaEditavel());
+  EXPECT_EQ(dm.Campos().TipoContr(), "");
+  EXPECT_FALSE(dm.Campos().DescrTipoJornadaEditavel());
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncionarioINSCamposTeste);

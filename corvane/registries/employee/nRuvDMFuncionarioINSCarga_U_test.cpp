@@ -55,7 +55,7 @@ TEST_P(RuvDMFuncionarioINSCargaTeste, CarregarRegistroPelaChave) {
     EXPECT_EQ(dm.EmEdicao(), c.carregou);
     EXPECT_TRUE(dm.nClientDataSet().EmEdicao());
     EXPECT_EQ(Texto(dm, "NOMEFUNCGRAVA"), c.nome);
-    EXPECT_EQ(&dm.GetDataInicial(), &dm.nClientDataSet().FieldByName(c.carregou ? "DATAHORACADAST" : "DATAADM"));
+    EXPECT_EQ(&dm.Carga().GetDataInicial(), &dm.nClientDataSet().FieldByName(c.carregou ? "DATAHORACADAST" : "DATAADM"));
     dm.Cancelar();
   }
 }
@@ -66,7 +66,7 @@ TEST_P(RuvDMFuncionarioINSCargaTeste, CarregaContratoPessoaEUltimosHistoricos) {
                          {"SEQ", 1}, {"CODIGOMOTIVO", 1}, {"TIPOSALARIO", 1}, {"VALORSAL", Dec("2500.00")},
                          {"ORIGEMDADO", 2}});
   auto& dm = Cadastro();
-  ASSERT_TRUE(dm.CarregarFuncionarioCompleto(1, 2));
+  ASSERT_TRUE(dm.Carga().CarregarFuncionarioCompleto(1, 2));
   const std::pair<const char*, const char*> esperados[] = {
       {"CODIGOEMPRESA", "1"},          {"CODIGOFUNCCONTR", "2"}, {"CODIGOFUNCPESSOA", "2"},
       {"NOMEFUNCGRAVA", "Bruno Lima"}, {"CPFFUNC", "987.654.321-00"}, {"MATRICULAESOCIAL", "DEMO0002"},
@@ -84,7 +84,7 @@ TEST_P(RuvDMFuncionarioINSCargaTeste, ContratoSemHistoricosCarregaVazios) {
   Semear("FUNCCONTRATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 950}, {"CODIGOFUNCPESSOA", 1},
                           {"CODIGOTIPOCONTR", 1}, {"DATAADM", Data("01/04/2026")}, {"MATRICULAESOCIAL", "M950"}});
   auto& dm = Cadastro();
-  ASSERT_TRUE(dm.CarregarFuncionarioCompleto(1, 950));
+  ASSERT_TRUE(dm.Carga().CarregarFuncionarioCompleto(1, 950));
   EXPECT_EQ(Texto(dm, "NOMEFUNCGRAVA"), "Ana Souza");
   for (const char* campo : {"CODIGOCARGO", "CODIGOESTAB", "CODIGOESCALA", "VALORSAL", "CODIGOSIND", "CODIGOSEGURO",
                             "NUMEROCTPS", "CODIGOLOCALCTB", "CODIGOQUALIF", "AGENTENOCIVO", "PAI", "MAE"})
@@ -102,13 +102,13 @@ TEST_P(RuvDMFuncionarioINSCargaTeste, PessoaPeloCodigoEJSONSemForm) {
   dm.Cancelar();
 
   auto& novo = NovoCadastro();
-  EXPECT_EQ(novo.CarregarPessoa(TnValor(4)), std::nullopt);
+  EXPECT_EQ(novo.Carga().CarregarPessoa(TnValor(4)), std::nullopt);
   EXPECT_EQ(Texto(novo, "NOMEFUNCGRAVA"), "Diego Martins");
   novo.Cancelar();
 
   novo.nClientDataSet().Append();
   novo.SetSemForm(true);
-  const std::optional<std::string> documento = novo.CarregarPessoa(TnValor(1));
+  const std::optional<std::string> documento = novo.Carga().CarregarPessoa(TnValor(1));
   novo.SetSemForm(false);
   ASSERT_TRUE(documento.has_value());
   const nlohmann::json pessoa = nlohmann::json::parse(*documento);
@@ -117,17 +117,17 @@ TEST_P(RuvDMFuncionarioINSCargaTeste, PessoaPeloCodigoEJSONSemForm) {
   EXPECT_EQ(pessoa.at("CPFFUNC"), "123.456.789-09");
   EXPECT_EQ(Texto(novo, "NOMEFUNCGRAVA"), "(nulo)");
   novo.SetSemForm(true);
-  EXPECT_EQ(novo.CarregarPessoa(TnValor(999)), "{}");
+  EXPECT_EQ(novo.Carga().CarregarPessoa(TnValor(999)), "{}");
   novo.SetSemForm(false);
   novo.Cancelar();
 }
 
 TEST_P(RuvDMFuncionarioINSCargaTeste, PessoaDoContrato) {
   auto& dm = Cadastro();
-  dm.CarregarFuncionarioCompleto(1, 3);
-  EXPECT_EQ(dm.PegarCodigoFuncPessoaContrato(nullptr), 3);
+  dm.Carga().CarregarFuncionarioCompleto(1, 3);
+  EXPECT_EQ(dm.Carga().PegarCodigoFuncPessoaContrato(nullptr), 3);
   dm.nClientDataSet().FieldByName("CODIGOFUNCCONTR").DefinirValor(77);
-  EXPECT_EQ(dm.PegarCodigoFuncPessoaContrato(nullptr), -1);
+  EXPECT_EQ(dm.Carga().PegarCodigoFuncPessoaContrato(nullptr), -1);
   dm.Cancelar();
 }
 

@@ -108,7 +108,7 @@ TEST_P(RuvDMFuncionarioINSHistoricosTeste, CadaHistoricoGravaSuaPrimeiraLinha) {
   };
   Conexao().StartTransaction();
   for (const auto& c : casos) {
-    EXPECT_EQ(Erro([&] { dm.GravarHistorico(Delta(), c.tipo, c.chave); }), "") << TabelaToStr(c.tipo);
+    EXPECT_EQ(Erro([&] { dm.Historicos().GravarHistorico(Delta(), c.tipo, c.chave); }), "") << TabelaToStr(c.tipo);
     EXPECT_EQ(DoContrato(TabelaToStr(c.tipo), c.colunas), c.esperado) << TabelaToStr(c.tipo);
   }
   // The job title and the schedule the row names become the company's.
@@ -125,21 +125,21 @@ TEST_P(RuvDMFuncionarioINSHistoricosTeste, ParametroLigadoDoCampo) {
   auto& dm = Registrado();
   Delta().SetNewValue(Delta().IndiceCampo("NUMEROPROCESSO"), TnValor(""));
   TnParametros p;
-  dm.AtribuirParametro(p, "NOME", Delta(), "NOMEFUNCGRAVA");
+  dm.Historicos().AtribuirParametro(p, "NOME", Delta(), "NOMEFUNCGRAVA");
   EXPECT_EQ(p.Procurar("NOME")->valor.ComoString(), "Fernanda Alves");
-  dm.AtribuirParametro(p, "PROC", Delta(), "NUMEROPROCESSO");
+  dm.Historicos().AtribuirParametro(p, "PROC", Delta(), "NUMEROPROCESSO");
   EXPECT_TRUE(p.Procurar("PROC")->valor.EhNulo());
   EXPECT_EQ(p.Procurar("PROC")->tipo, TnTipoCampo::String);
-  dm.AtribuirParametro(p, "PAI", Delta(), "PAI");
+  dm.Historicos().AtribuirParametro(p, "PAI", Delta(), "PAI");
   EXPECT_TRUE(p.Procurar("PAI")->valor.EhNulo());
-  dm.AtribuirParametro(p, "ESCALA", Delta(), "CODIGOESCALA", TnTipoCampo::Integer);
+  dm.Historicos().AtribuirParametro(p, "ESCALA", Delta(), "CODIGOESCALA", TnTipoCampo::Integer);
   EXPECT_EQ(p.Procurar("ESCALA")->valor, TnValor(2));
-  EXPECT_EQ(Erro([&] { dm.AtribuirParametro(p, "X", Delta(), "NOMEFUNCGRAVA", TnTipoCampo::Integer); }),
+  EXPECT_EQ(Erro([&] { dm.Historicos().AtribuirParametro(p, "X", Delta(), "NOMEFUNCGRAVA", TnTipoCampo::Integer); }),
             std::string("NOMEFUNCGRAVA: \"Fernanda Alves\"") + kMsgValorNaoConverteINS);
   // A field the screen clears is bound as a null of its type.
   const int i = Delta().IndiceCampo("CODIGOESCALA");
   Delta().SetNewValue(i, TnValor());
-  dm.AtribuirParametro(p, "ESCALA", Delta(), "CODIGOESCALA");
+  dm.Historicos().AtribuirParametro(p, "ESCALA", Delta(), "CODIGOESCALA");
   EXPECT_TRUE(p.Procurar("ESCALA")->valor.EhNulo());
   EXPECT_EQ(p.Procurar("ESCALA")->tipo, dm.nClientDataSet().FieldByName("CODIGOESCALA").DataType());
 }
@@ -148,10 +148,10 @@ TEST_P(RuvDMFuncionarioINSHistoricosTeste, UpdateSoDasColunasLigadas) {
   TnParametros p;
   p.Adicionar("CODIGOEMPRESA", 1).Adicionar("CODIGOFUNCCONTR", 2).Adicionar("DATAINICIAL", Data("02/03/2026"));
   p.Adicionar("CODIGOCARGO", 3).Adicionar("ORIGEMDADO", 2);
-  EXPECT_EQ(TnRuvDMFuncionarioINS::MontarUpdateHistorico(TTabela::ttFUNCCARGO, "DATAINICIAL", p),
+  EXPECT_EQ(TnHistoricosFuncionarioCompleto::MontarUpdateHistorico(TTabela::ttFUNCCARGO, "DATAINICIAL", p),
             "UPDATE FUNCCARGO SET CODIGOCARGO = :CODIGOCARGO, ORIGEMDADO = :ORIGEMDADO WHERE CODIGOEMPRESA = "
             ":CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND DATAINICIAL = :DATAINICIAL");
-  EXPECT_EQ(TnRuvDMFuncionarioINS::MontarUpdateHistorico(TTabela::ttFUNCPIX, "", p),
+  EXPECT_EQ(TnHistoricosFuncionarioCompleto::MontarUpdateHistorico(TTabela::ttFUNCPIX, "", p),
             "UPDATE FUNCPIX SET DATAINICIAL = :DATAINICIAL, CODIGOCARGO = :CODIGOCARGO, ORIGEMDADO = :ORIGEMDADO "
             "WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR");
 }
@@ -166,7 +166,7 @@ TEST_P(RuvDMFuncionarioINSHistoricosTeste, AtualizacaoMudaSoOQueATelaLiga) {
                          {"CODIGOCARGO", 1}, {"CODIGOFUNCAO", 0}, {"CODIGOMOTIVO", 0}, {"MOTIVOALTERACAO", 5},
                          {"TIPOALTERACAOESOCIAL", 1}, {"ORIGEMDADO", 1}});
   Conexao().StartTransaction();
-  EXPECT_EQ(Erro([&] { dm.GravarHistoricoTabela(Delta(), TTabela::ttFUNCCARGO, true); }), "");
+  EXPECT_EQ(Erro([&] { dm.Historicos().GravarHistoricoTabela(Delta(), TTabela::ttFUNCCARGO, true); }), "");
   EXPECT_EQ(DoContrato("FUNCCARGO", "DATAINICIAL, CODIGOCARGO, MOTIVOALTERACAO, TIPOALTERACAOESOCIAL, ORIGEMDADO",
                        "DATAINICIAL"),
             "01/01/2026,1,5,1,1;02/03/2026,3,5,1,2;");
@@ -184,14 +184,14 @@ TEST_P(RuvDMFuncionarioINSHistoricosTeste, PixDoContratoInseridoESubstituido) {
   Semear("FUNCPIX", {{"CODIGOEMPRESA", kEmpresaDemo}, {"CODIGOFUNCCONTR", outro}, {"TIPOPIX", 2},
                      {"CHAVEPIX", "outra"}});
   Conexao().StartTransaction();
-  EXPECT_EQ(Erro([&] { dm.GravarHistorico(Delta(), TTabela::ttFUNCPIX, ""); }), "");
+  EXPECT_EQ(Erro([&] { dm.Historicos().GravarHistorico(Delta(), TTabela::ttFUNCPIX, ""); }), "");
   EXPECT_EQ(DoContrato("FUNCPIX", "TIPOPIX, TIPOCHAVEPIX, CHAVEPIX"), "1,01,52998224725;");
   Delta().SetNewValue(Delta().IndiceCampo("CHAVEPIX"), TnValor("fernanda@exemplo.com"));
-  EXPECT_EQ(Erro([&] { dm.GravarHistorico(Delta(), TTabela::ttFUNCPIX, ""); }), "");
+  EXPECT_EQ(Erro([&] { dm.Historicos().GravarHistorico(Delta(), TTabela::ttFUNCPIX, ""); }), "");
   EXPECT_EQ(DoContrato("FUNCPIX", "TIPOPIX, TIPOCHAVEPIX, CHAVEPIX"), "1,01,fernanda@exemplo.com;");
   // A cleared type takes the key away.
   Delta().SetNewValue(Delta().IndiceCampo("TIPOPIX"), TnValor());
-  EXPECT_EQ(Erro([&] { dm.GravarHistorico(Delta(), TTabela::ttFUNCPIX, ""); }), "");
+  EXPECT_EQ(Erro([&] { dm.Historicos().GravarHistorico(Delta(), TTabela::ttFUNCPIX, ""); }), "");
   EXPECT_EQ(DoContrato("FUNCPIX", "COUNT(*)"), "0;");
   EXPECT_EQ(Linhas("SELECT CHAVEPIX FROM FUNCPIX WHERE CODIGOFUNCCONTR = " + std::to_string(outro)), "outra;");
   Conexao().RollBack();
@@ -203,12 +203,12 @@ TEST_P(RuvDMFuncionarioINSHistoricosTeste, PaisComoDependentes) {
   auto& dm = Registrado();
   const std::string colunas = "CODIGODEPEND, NOMEDEPEND, PARENTESCO, SEXO, DATANASC";
   Conexao().StartTransaction();
-  EXPECT_EQ(Erro([&] { dm.GravarDependentes(Delta(), false); }), "");
+  EXPECT_EQ(Erro([&] { dm.Historicos().GravarDependentes(Delta(), false); }), "");
   EXPECT_EQ(DoContrato("DEPENDENTE", colunas, "CODIGODEPEND"), "1,Maria Alves,03,2,01/01/1900;");
   Conexao().RollBack();
   Delta().SetNewValue(Delta().IndiceCampo("PAI"), TnValor("  José Alves "));
   Conexao().StartTransaction();
-  EXPECT_EQ(Erro([&] { dm.GravarDependentes(Delta(), false); }), "");
+  EXPECT_EQ(Erro([&] { dm.Historicos().GravarDependentes(Delta(), false); }), "");
   EXPECT_EQ(DoContrato("DEPENDENTE", colunas, "CODIGODEPEND"),
             "1,Maria Alves,03,2,01/01/1900;2,José Alves,03,1,01/01/1900;");
   Conexao().RollBack();
@@ -234,7 +234,7 @@ TEST_P(RuvDMFuncionarioINSHistoricosTeste, ConvocacaoDoIntermitente) {
     mudancas["CATEGESOCIAL"] = c.categoria;
     ComoAplicada(dm.nClientDataSet(), mudancas, true);
     Conexao().StartTransaction();
-    EXPECT_EQ(Erro([&] { dm.GravarHistorico(Delta(), TTabela::ttFUNCCONTRINTERMITENTE, "CodigoConvocacao"); }), "");
+    EXPECT_EQ(Erro([&] { dm.Historicos().GravarHistorico(Delta(), TTabela::ttFUNCCONTRINTERMITENTE, "CodigoConvocacao"); }), "");
     EXPECT_EQ(DoContrato("FUNCCONTRINTERMITENTE",
                          "CODIGOCONVOCACAO, LOGRADOURO, CODIGOTIPOLOGRAD, SIGLAESTADO, CODIGOMUNIC, ORIGEMDADO"),
               c.esperado)
@@ -251,7 +251,7 @@ TEST_P(RuvDMFuncionarioINSHistoricosTeste, SalarioDoIntermitentePergunta) {
   for (const auto& [resposta, esperado] : {std::pair{"Não", std::string(kCancelado)}, {"Sim", std::string()}}) {
     auto& roteiro = Responder({resposta});
     Conexao().StartTransaction();
-    EXPECT_EQ(Erro([&] { dm.GravarHistoricoTabela(Delta(), TTabela::ttFUNCSALARIO, false); }), esperado);
+    EXPECT_EQ(Erro([&] { dm.Historicos().GravarHistoricoTabela(Delta(), TTabela::ttFUNCSALARIO, false); }), esperado);
     ASSERT_EQ(roteiro.Perguntas().size(), 1u);
     EXPECT_EQ(roteiro.Perguntas()[0].texto, kPerguntaTipoSalarioIntermitente);
     EXPECT_EQ(DoContrato("FUNCSALARIO", "COUNT(*)"), esperado.empty() ? "1;" : "0;") << resposta;
@@ -267,7 +267,7 @@ TEST_P(RuvDMFuncionarioINSHistoricosTeste, ContratoExistenteSoGravaOQueMudou) {
   Semear("FUNCCARGO", {{"CODIGOEMPRESA", kEmpresaDemo}, {"CODIGOFUNCCONTR", 2}, {"DATAINICIAL", Data("01/01/2020")},
                        {"CODIGOCARGO", 99}, {"CODIGOFUNCAO", 0}, {"CODIGOMOTIVO", 0}, {"ORIGEMDADO", 1}});
   auto& dm = Cadastro();
-  ASSERT_TRUE(dm.CarregarFuncionarioCompleto(kEmpresaDemo, 2));
+  ASSERT_TRUE(dm.Carga().CarregarFuncionarioCompleto(kEmpresaDemo, 2));
   contrato_ = "2";
   const std::string cargos = DoContrato("FUNCCARGO", "DATAINICIAL, CODIGOCARGO", "DATAINICIAL");
   const std::string escalas = DoContrato("FUNCESCALA", "DATAINICIAL, CODIGOESCALA", "DATAINICIAL");
@@ -279,13 +279,13 @@ TEST_P(RuvDMFuncionarioINSHistoricosTeste, ContratoExistenteSoGravaOQueMudou) {
                false);
   TnDelta& delta = Delta();
   Conexao().StartTransaction();
-  EXPECT_EQ(Erro([&] { dm.GravarHistorico(delta, TTabela::ttFUNCCARGO, "CODIGOCARGO"); }), "");
+  EXPECT_EQ(Erro([&] { dm.Historicos().GravarHistorico(delta, TTabela::ttFUNCCARGO, "CODIGOCARGO"); }), "");
   EXPECT_EQ(DoContrato("FUNCCARGO", "DATAINICIAL, CODIGOCARGO", "DATAINICIAL"), cargos);
-  EXPECT_EQ(Erro([&] { dm.GravarHistorico(delta, TTabela::ttFUNCESCALA, "DATAINICIAL"); }), "");
+  EXPECT_EQ(Erro([&] { dm.Historicos().GravarHistorico(delta, TTabela::ttFUNCESCALA, "DATAINICIAL"); }), "");
   EXPECT_EQ(DoContrato("FUNCESCALA", "DATAINICIAL, CODIGOESCALA", "DATAINICIAL"),
             escalas + cadastro + ",2;");
   // Saved again: the latest row is the screen's now, nothing is written.
-  EXPECT_EQ(Erro([&] { dm.GravarHistorico(delta, TTabela::ttFUNCESCALA, "DATAINICIAL"); }), "");
+  EXPECT_EQ(Erro([&] { dm.Historicos().GravarHistorico(delta, TTabela::ttFUNCESCALA, "DATAINICIAL"); }), "");
   EXPECT_EQ(DoContrato("FUNCESCALA", "DATAINICIAL, CODIGOESCALA", "DATAINICIAL"),
             escalas + cadastro + ",2;");
   Conexao().RollBack();
@@ -299,10 +299,10 @@ TEST_P(RuvDMFuncionarioINSHistoricosTeste, FalhaNaoDeixaNadaGravado) {
                      TnParametros{{"E", kEmpresaDemo}});
   Conexao().StartTransaction();
   const std::string erro = Erro([&] {
-    dm.GravarHistorico(Delta(), TTabela::ttFUNCCARGO, "CODIGOCARGO");
-    dm.GravarHistorico(Delta(), TTabela::ttFUNCLOCALCTB, "DataOpcao");
+    dm.Historicos().GravarHistorico(Delta(), TTabela::ttFUNCCARGO, "CODIGOCARGO");
+    dm.Historicos().GravarHistorico(Delta(), TTabela::ttFUNCLOCALCTB, "DataOpcao");
     // The same first row again: the key refuses it.
-    dm.GravarHistoricoTabela(Delta(), TTabela::ttFUNCCARGO, false);
+    dm.Historicos().GravarHistoricoTabela(Delta(), TTabela::ttFUNCCARGO, false);
   });
   EXPECT_NE(erro, "");
   EXPECT_TRUE(Conexao().InTransaction());

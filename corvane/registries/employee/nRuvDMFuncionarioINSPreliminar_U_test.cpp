@@ -18,7 +18,7 @@ using namespace fw::teste;
 
 // The demo's preliminary admission: Elisa, contract 90, admitted on 01/04/2026.
 constexpr const char* kCPFElisa = "456.123.789-55";
-using Tela = TnRuvDMFuncionarioINS;
+using Tela = TnPreliminarFuncionarioCompleto;
 const std::string kErroMesmosDados = std::string("DATANASC: ") + Tela::kMsgMesmosDadosPreliminar;
 
 class RuvDMFuncionarioINSPreliminarTeste : public TnFuncionarioINSTeste {
@@ -165,7 +165,7 @@ TEST_P(RuvDMFuncionarioINSPreliminarTeste, ValorNuloDoPreliminarNaoApagaODaTela)
   // Nor does it count as a difference from what was sent.
   EnviarPreliminar(900, 12);
   auto& roteiro = Responder();
-  EXPECT_EQ(Erro([&] { dm.ChecarDivergenciaPreliminar(); }), "");
+  EXPECT_EQ(Erro([&] { dm.Preliminar().ChecarDivergenciaPreliminar(); }), "");
   EXPECT_TRUE(roteiro.Perguntas().empty());
   dm.Cancelar();
 }
@@ -239,14 +239,14 @@ TEST_P(RuvDMFuncionarioINSPreliminarTeste, DivergenciasDoPreliminarEnviado) {
     auto& dm = ElisaImportada();
     for (const auto& [campo, texto] : c.digitar) Teclar(dm, {{campo, texto}});
     auto& roteiro = Responder(c.respostas);
-    EXPECT_EQ(Erro([&] { dm.ChecarDivergenciaPreliminar(); }), c.erro);
+    EXPECT_EQ(Erro([&] { dm.Preliminar().ChecarDivergenciaPreliminar(); }), c.erro);
     std::vector<std::string> perguntas;
     for (const auto& p : roteiro.Perguntas()) perguntas.push_back(p.texto);
     std::vector<std::string> esperadas;
     if (!c.blocos.empty()) esperadas.push_back(Divergencia(c.blocos));
     if (c.foraDoPrazo) esperadas.push_back(Tela::kPerguntaForaDoPrazo);
     EXPECT_EQ(perguntas, esperadas);
-    EXPECT_EQ(dm.ExclusaoPreliminarPendente(), c.exclusao);
+    EXPECT_EQ(dm.Preliminar().ExclusaoPreliminarPendente(), c.exclusao);
     // Nothing is sent to eSocial before the save.
     EXPECT_EQ(Linhas("SELECT CODIGOESOCIALTRANSACAOEXC FROM ESOCIALDADOSS3000"), "");
     dm.Cancelar();
@@ -259,17 +259,17 @@ TEST_P(RuvDMFuncionarioINSPreliminarTeste, DivergenciasDoPreliminarEnviado) {
 TEST_P(RuvDMFuncionarioINSPreliminarTeste, ExclusaoDoPreliminarGravadaPelaGravacao) {
   EnviarPreliminar(900, 12);
   auto& dm = ElisaImportada();
-  EXPECT_FALSE(dm.ExcluirContratoPreliminar());  // none due
+  EXPECT_FALSE(dm.Preliminar().ExcluirContratoPreliminar());  // none due
   Teclar(dm, {{"MATRICULAESOCIAL", "E77"}});
   Responder({"Sim", "Sim"});
-  dm.ChecarDivergenciaPreliminar();
-  ASSERT_TRUE(dm.ExclusaoPreliminarPendente());
-  EXPECT_TRUE(dm.ExcluirContratoPreliminar());
+  dm.Preliminar().ChecarDivergenciaPreliminar();
+  ASSERT_TRUE(dm.Preliminar().ExclusaoPreliminarPendente());
+  EXPECT_TRUE(dm.Preliminar().ExcluirContratoPreliminar());
   EXPECT_EQ(Linhas("SELECT D.CODIGOESOCIALTRANSACAOEXC, T.EVENTO FROM ESOCIALDADOSS3000 D JOIN ESOCIALTRANSACAO T "
                    "ON T.CODIGOEMPRESA = D.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO"),
             "900,S-3000;");
   EXPECT_TRUE(dm.ExcluiuContratoPreliminar());
-  EXPECT_FALSE(dm.ExclusaoPreliminarPendente());
+  EXPECT_FALSE(dm.Preliminar().ExclusaoPreliminarPendente());
   EXPECT_EQ(dm.CPFContratoPreliminar(), "");
   // A new row starts without it.
   dm.Cancelar();
@@ -285,7 +285,7 @@ TEST_P(RuvDMFuncionarioINSPreliminarTeste, ContratoExistenteNaoEConferido) {
   ASSERT_TRUE(dm.CarregarRegistro("CODIGOEMPRESA=1;CODIGOFUNCCONTR=1"));
   auto& roteiro = Responder();
   Teclar(dm, {{"CPFFUNC", kCPFElisa}});
-  EXPECT_EQ(Erro([&] { dm.ChecarDivergenciaPreliminar(); }), "");
+  EXPECT_EQ(Erro([&] { dm.Preliminar().ChecarDivergenciaPreliminar(); }), "");
   EXPECT_TRUE(roteiro.Perguntas().empty());
   dm.Cancelar();
 }

@@ -318,7 +318,7 @@ TEST_P(RuvDMFuncionarioINSReacoesTeste, SalarioDaTabelaSalarial) {
     ds.FieldByName("CODIGOESTRUTSAL").DefinirValor(1);
     ds.FieldByName("CODIGOTABSAL").DefinirValor(std::string("T9"));
     ds.FieldByName("DATAADM").DefinirValor(Data(c.admissao));
-    dm.CarregarSalarioTabela();
+    dm.Reacoes().CarregarSalarioTabela();
     EXPECT_EQ(Valor(dm, "TIPOSALARIO"), "1");
     EXPECT_EQ(ds.FieldByName("VALORSAL").ComoDecimal(), Dec(c.valor));
     EXPECT_EQ(ds.FieldByName("COMPLSAL").ComoDecimal(), Dec("10.12"));
@@ -331,7 +331,7 @@ TEST_P(RuvDMFuncionarioINSReacoesTeste, SalarioDaTabelaSalarial) {
   ds.FieldByName("CODIGOTABSAL").DefinirValor(std::string("SEMVALOR"));
   ds.FieldByName("DATAADM").DefinirValor(Data("15/03/2025"));
   ds.FieldByName("VALORSAL").DefinirValor(Dec("1500"));
-  EXPECT_EQ(Erro([&] { dm.CarregarSalarioTabela(); }), kMsgTabelaSalarialSemValores);
+  EXPECT_EQ(Erro([&] { dm.Reacoes().CarregarSalarioTabela(); }), kMsgTabelaSalarialSemValores);
   EXPECT_EQ(ds.FieldByName("VALORSAL").ComoDecimal(), Dec("1500"));
   dm.Cancelar();
 }
@@ -348,7 +348,7 @@ TEST_P(RuvDMFuncionarioINSReacoesTeste, SalarioHoraMantemAsCasas) {
   ds.FieldByName("CODIGOESTRUTSAL").DefinirValor(1);
   ds.FieldByName("CODIGOTABSAL").DefinirValor(std::string("H1"));
   ds.FieldByName("DATAADM").DefinirValor(Data("15/03/2025"));
-  dm.CarregarSalarioTabela();
+  dm.Reacoes().CarregarSalarioTabela();
   EXPECT_EQ(Valor(dm, "TIPOSALARIO"), "5");
   EXPECT_EQ(ds.FieldByName("COMPLSAL").ComoDecimal(), Dec("1.123456"));
   EXPECT_EQ(ds.FieldByName("ANTECSAL").ComoDecimal(), Dec("0.000001"));
@@ -383,7 +383,7 @@ TEST_P(RuvDMFuncionarioINSReacoesTeste, ValoresCopiadosNaoReagem) {
   Teclar(dm, {{"CPFFUNC", kCPF}});
   TnClientDataSet& ds = dm.nClientDataSet();
   {
-    const TnRuvDMFuncionarioINS::TnReacoesSuspensas copia(dm);
+    const TnReacoesSuspensas copia(dm);
     ds.FieldByName("DIACONTREXP").DefinirValor(60);
     ds.FieldByName("NUMEROCTPS").DefinirValor(std::string("7654321"));
     ds.FieldByName("SERIECTPS").DefinirValor(std::string("00321"));
@@ -401,7 +401,7 @@ TEST_P(RuvDMFuncionarioINSReacoesTeste, ValoresCopiadosNaoReagem) {
   // A copied FGTS option on the copied admission follows the admission's change.
   auto& copiado = NovoCadastro();
   {
-    const TnRuvDMFuncionarioINS::TnReacoesSuspensas copia(copiado);
+    const TnReacoesSuspensas copia(copiado);
     copiado.nClientDataSet().FieldByName("OPTANTEFGTS").DefinirValor(std::string("0"));
     copiado.nClientDataSet().FieldByName("DATAADM").DefinirValor(Data("02/01/2025"));
     copiado.nClientDataSet().FieldByName("DATAOPCAOFGTS").DefinirValor(Data("02/01/2025"));

@@ -95,7 +95,7 @@ void TnRuvDMFuncionarioINS::PrepararSQL(std::string& /*sql*/, TnParametros& /*pa
 
 void TnRuvDMFuncionarioINS::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
-  emEdicao_ = false;
+  estado_.emEdicao = false;
 }
 
 void TnRuvDMFuncionarioINS::DataModuleDestroy() {
@@ -124,13 +124,13 @@ void TnRuvDMFuncionarioINS::ConfigurarTabela() {
   const bool livroManual = PegarValorExternalVar("gRegistroInformat") == "0";
   for (const char* nome : {"LIVROREG", "FOLHALIVROREG", "FICHAREG", "DATAHORACADAST"})
     EdEnabledField(nome, livroManual);
-  DistribuirPaginas();
+  paginas_->DistribuirPaginas();
 }
 
 void TnRuvDMFuncionarioINS::DepoisConfigurar() {
   TnDMClientDataSet::DepoisConfigurar();
-  importandoPreliminar_ = false;
-  codigoEmpresa_ = InteiroDoParametro("gCodigoEmpresa");
+  estado_.importandoPreliminar = false;
+  estado_.codigoEmpresa = InteiroDoParametro("gCodigoEmpresa");
   TnClientDataSet& ds = nClientDataSet();
 
   controleImposto_ = std::make_unique<TnControleImposto>(this);
@@ -153,7 +153,7 @@ void TnRuvDMFuncionarioINS::DepoisConfigurar() {
                            "CODIGOCURSOFORM"})
     EdEnabledField(nome, false);
   EdRequiredField("TIPOINSCRSEFIP", true);
-  EdEnabledField("CODIGOATIVFEDERAL", DiversasAtividadesCNAE(codigoEmpresa_));
+  EdEnabledField("CODIGOATIVFEDERAL", DiversasAtividadesCNAE(estado_.codigoEmpresa));
   if (PegarValorExternalVar("gUtilFuncao") == "0") EdEnabledField("CODIGOFUNCAO", false);
   ConfigurarAutoFormato(nullptr);
 
@@ -164,11 +164,11 @@ void TnRuvDMFuncionarioINS::DepoisConfigurar() {
   EventosDefinicao("CLASSIFORGAN").DefIntExit += [this](TnField&) { SairClassifOrgan(); };
 
   statusEsocial_ = std::make_unique<TneSocialLabelStatus>(*this, "CODIGOFUNCCONTR");
-  excluiuContratoPreliminar_ = false;
-  cpfContratoPreliminar_.clear();
+  estado_.excluiuContratoPreliminar = false;
+  estado_.cpfContratoPreliminar.clear();
   CriarBotoesFormulario();
-  LigarBotoesCarga();
-  CriarBotoesCarga();
+  carga_->LigarBotoesCarga();
+  carga_->CriarBotoesCarga();
 }
 
 // The web client and a module without a form have no buttons of their own.
@@ -197,7 +197,7 @@ void TnRuvDMFuncionarioINS::CriarBotoesFormulario() {
 void TnRuvDMFuncionarioINS::DepoisCriarFiltro(const TnField& campo, std::string& filtro) {
   TnDMClientDataSet::DepoisCriarFiltro(campo, filtro);
   for (const TnFiltroEmpresa& f : kFiltrosEmpresa)
-    if (IguaisSemCaixa(campo.Nome(), f.campo)) filtro = f.filtrar(codigoEmpresa_, filtro);
+    if (IguaisSemCaixa(campo.Nome(), f.campo)) filtro = f.filtrar(estado_.codigoEmpresa, filtro);
   for (const TnFiltroOutraEmpresa& f : kFiltrosOutraEmpresa)
     if (IguaisSemCaixa(campo.Nome(), f.campo)) {
       const std::string_view atual = ApararEspacos(filtro);
@@ -239,11 +239,11 @@ void TnRuvDMFuncionarioINS::ExecutarInsercao() {
 }
 
 void TnRuvDMFuncionarioINS::NovoFuncionarioDoTipo(bool diretor) {
-  codigoFuncContrImport_ = -1;
+  estado_.codigoFuncContrImport = -1;
   const TnValor maior = PegarValorCampo(
       "FUNCCONTRATO F JOIN TIPOCONTRATO T ON T.CODIGOTIPOCONTR = F.CODIGOTIPOCONTR", "MAX(F.CODIGOFUNCCONTR)",
       "F.CODIGOEMPRESA = :E AND (CASE WHEN T.TIPOCONTR IN ('04', '08') THEN 2 ELSE 1 END) = :K",
-      {{"E", codigoEmpresa_}, {"K", diretor ? 2 : 1}});
+      {{"E", estado_.codigoEmpresa}, {"K", diretor ? 2 : 1}});
   TnClientDataSet& ds = nClientDataSet();
   if (ds.EmEdicao()) ds.Cancel();
   if (maior.EhNulo() || maior.ComoInt64() <= 0) {
@@ -254,8 +254,8 @@ void TnRuvDMFuncionarioINS::NovoFuncionarioDoTipo(bool diretor) {
   const std::int64_t codigo = maior.ComoInt64() + 1;
   ds.FieldByName("CODIGOFUNCCONTR").DefinirValor(codigo);
   std::string matricula = std::to_string(codigo);
-  if (TneSocialUtil::ExisteMatriculaeSocial(codigoEmpresa_, matricula))
-    matricula = std::to_string(TneSocialUtil::PegarProximaMatriculaeSocial(codigoEmpresa_));
+  if (TneSocialUtil::ExisteMatriculaeSocial(estado_.codigoEmpresa, matricula))
+    matricula = std::to_string(TneSocialUtil::PegarProximaMatriculaeSocial(estado_.codigoEmpresa));
   ds.FieldByName("MATRICULAESOCIAL").DefinirValor(matricula);
   // The code after the kind's highest may belong to a contract of the other kind.
   AjustarCodigoContrato();
@@ -295,7 +295,7 @@ void TnRuvDMFuncionarioINS::ConfigurarAutoValor(TnField* campo) {
 
 // Called with the CPF or the admission date typed; the preliminary admission
 // (S-2190) of the CPF is taken over from here.
-void TnRuvDMFuncionarioINS::OferecerCadastroPreliminar(const TnField* /*campo*/) { ImportarCadastroPreliminar(); }
+void TnRuvDMFuncionarioINS::OferecerCadastroPreliminar(const TnField* /*campo*/) { preliminar_->ImportarCadastroPreliminar(); }
 
 void TnRuvDMFuncionarioINS::PreencherPadroesContrato(const TnField* campo) {
   TnClientDataSet& ds = nClientDataSet();
@@ -305,10 +305,10 @@ void TnRuvDMFuncionarioINS::PreencherPadroesContrato(const TnField* campo) {
   };
   padrao("CODIGOFUNCAO", 0);
   padrao("ESOCIALSITUACAO", 1);
-  if (codigoEmpresa_ > 0) padrao("CODIGOEMPCONTRATAAPRENDIZ", codigoEmpresa_);
+  if (estado_.codigoEmpresa > 0) padrao("CODIGOEMPCONTRATAAPRENDIZ", estado_.codigoEmpresa);
   if (EhLeiauteSimplificadoEmpresa() && (EhCampo(campo, "DESCRTIPOJORNADA") || EhCampo(campo, "CODIGOESCALA") ||
                                          ds.FieldByName("TIPOJORNADA").EhNulo()))
-    PreencherDescrTipoJornada();
+    reacoes_->PreencherDescrTipoJornada();
   // Kind 1 left the simplified layout: there the person picks the kind.
   if (!EhLeiauteSimplificadoEmpresa()) padrao("TIPOJORNADA", 1);
   padrao("TIPOADMCAGED", 10);
@@ -330,8 +330,8 @@ void TnRuvDMFuncionarioINS::PreencherMatriculaESocial() {
   const TnField& codigo = ds.FieldByName("CODIGOFUNCCONTR");
   if (!Vazio(matricula) || codigo.EhNulo()) return;
   std::string numero = codigo.ComoString();
-  if (TneSocialUtil::ExisteMatriculaeSocial(codigoEmpresa_, numero, codigo.ComoInteger()))
-    numero = std::to_string(TneSocialUtil::PegarProximaMatriculaeSocial(codigoEmpresa_));
+  if (TneSocialUtil::ExisteMatriculaeSocial(estado_.codigoEmpresa, numero, codigo.ComoInteger()))
+    numero = std::to_string(TneSocialUtil::PegarProximaMatriculaeSocial(estado_.codigoEmpresa));
   matricula.DefinirValor(numero);
 }
 
@@ -345,7 +345,7 @@ void TnRuvDMFuncionarioINS::AjustarCodigoContrato() {
     if ((EhHttp() || EhHttpExe()) && !Web()) return;
     // A loaded contract keeps its own code, though its row is a new one
     // on this screen (the screen opens empty).
-    if (emEdicao_ || ds.State() != TnDataSetState::dsInsert || !ContratoJaExiste()) return;
+    if (estado_.emEdicao || ds.State() != TnDataSetState::dsInsert || !ContratoJaExiste()) return;
   }
   AtribuirProximoCodigoContrato();
 }
@@ -354,7 +354,7 @@ bool TnRuvDMFuncionarioINS::ContratoJaExiste() const {
   const TnField& codigo = nClientDataSet().FieldByName("CODIGOFUNCCONTR");
   if (codigo.EhNulo()) return false;
   return PegarTemRegistro("FUNCCONTRATO", "CODIGOFUNCCONTR", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
-                          {{"E", codigoEmpresa_}, {"C", codigo.Valor()}});
+                          {{"E", estado_.codigoEmpresa}, {"C", codigo.Valor()}});
 }
 
 // The registration number that followed the old code gets a number of its own.
@@ -365,16 +365,16 @@ void TnRuvDMFuncionarioINS::AtribuirProximoCodigoContrato() {
   const bool matriculaSegue = !codigo.EhNulo() && !Vazio(matricula) &&
                               ApararEspacos(matricula.ComoString()) == codigo.ComoString();
   const std::int64_t proximo = PegarProximoCodigo("FUNCCONTRATO", "CODIGOFUNCCONTR", "CODIGOEMPRESA = :E",
-                                                  {{"E", codigoEmpresa_}}, 1, kMaiorCodigoContrato);
+                                                  {{"E", estado_.codigoEmpresa}}, 1, kMaiorCodigoContrato);
   codigo.DefinirValor(proximo);
   if (matriculaSegue)
-    matricula.DefinirValor(std::to_string(TneSocialUtil::PegarProximaMatriculaeSocial(codigoEmpresa_)));
+    matricula.DefinirValor(std::to_string(TneSocialUtil::PegarProximaMatriculaeSocial(estado_.codigoEmpresa)));
 }
 
 void TnRuvDMFuncionarioINS::AtribuirPessoaContrato() {
   TnField& pessoa = nClientDataSet().FieldByName("CODIGOFUNCPESSOA");
   if (!pessoa.EhNulo() && pessoa.ComoInteger() > 0) return;
-  const int doContrato = PegarCodigoFuncPessoaContrato(nullptr);
+  const int doContrato = carga_->PegarCodigoFuncPessoaContrato(nullptr);
   if (doContrato > 0) pessoa.DefinirValor(doContrato);
 }
 
@@ -414,14 +414,82 @@ bool TnRuvDMFuncionarioINS::AbertoPelaIntegracaoCadastros() const { return Nome(
 // being inserted or edited stays, a loaded contract is read again.
 void TnRuvDMFuncionarioINS::Refresh() {
   TnClientDataSet& ds = nClientDataSet();
-  if (ds.Active() && !ds.EmEdicao() && ds.ChangeCount() == 0 && !ds.IsEmpty() && emEdicao_) {
+  if (ds.Active() && !ds.EmEdicao() && ds.ChangeCount() == 0 && !ds.IsEmpty() && estado_.emEdicao) {
     const TnField& empresa = ds.FieldByName("CODIGOEMPRESA");
     const TnField& contrato = ds.FieldByName("CODIGOFUNCCONTR");
     if (!empresa.EhNulo() && !contrato.EhNulo() &&
-        CarregarFuncionarioCompleto(empresa.ComoInteger(), contrato.ComoInteger()))
+        carga_->CarregarFuncionarioCompleto(empresa.ComoInteger(), contrato.ComoInteger()))
       return;
   }
   TnDMClientDataSet::Refresh();
+}
+
+// ---------------------------------------------------------------- the hooks, each the list of its rules
+
+void TnRuvDMFuncionarioINS::ConfigurarCampo(TnField* campo) {
+  TnDMClientDataSet::ConfigurarCampo(campo);
+  campos_->Configurar(campo);
+}
+
+void TnRuvDMFuncionarioINS::nClientDataSetChange(TnField& campo) {
+  TnDMClientDataSet::nClientDataSetChange(campo);
+  reacoes_->AoMudar(campo);
+}
+
+void TnRuvDMFuncionarioINS::nClientDataSetDefIntExit(TnField& campo) {
+  TnDMClientDataSet::nClientDataSetDefIntExit(campo);
+  reacoes_->AoSair(campo);
+}
+
+bool TnRuvDMFuncionarioINS::nClientDataSetSetText(TnField& campo, std::string_view texto) {
+  if (TnDMClientDataSet::nClientDataSetSetText(campo, texto)) return true;
+  return reacoes_->AoDigitarTexto(campo, texto);
+}
+
+void TnRuvDMFuncionarioINS::nClientDataSetBeforeInsert() {
+  TnDMClientDataSet::nClientDataSetBeforeInsert();
+  paginas_->AntesDeInserir();
+}
+
+void TnRuvDMFuncionarioINS::nClientDataSetAfterInsert() {
+  TnDMClientDataSet::nClientDataSetAfterInsert();
+  paginas_->DepoisDeInserir();
+}
+
+void TnRuvDMFuncionarioINS::nClientDataSetAfterScroll() {
+  TnDMClientDataSet::nClientDataSetAfterScroll();
+  paginas_->DepoisDeRolar();
+}
+
+void TnRuvDMFuncionarioINS::nClientDataSetAfterCancel() {
+  TnDMClientDataSet::nClientDataSetAfterCancel();
+  paginas_->DepoisDeCancelar();
+}
+
+void TnRuvDMFuncionarioINS::nClientDataSetAfterPost() {
+  TnDMClientDataSet::nClientDataSetAfterPost();
+  paginas_->DepoisDePostar();
+}
+
+void TnRuvDMFuncionarioINS::nClientDataSetBeforePost() {
+  TnDMClientDataSet::nClientDataSetBeforePost();
+  reacoes_->AntesDePostar();
+}
+
+void TnRuvDMFuncionarioINS::nClientDataSetBeforeScroll() {
+  TnDMClientDataSet::nClientDataSetBeforeScroll();
+  reacoes_->AntesDeRolar();
+}
+
+// The row's checks run before the base's.
+void TnRuvDMFuncionarioINS::ValidarDado() {
+  checagens_->Validar();
+  TnDMClientDataSet::ValidarDado();
+}
+
+void TnRuvDMFuncionarioINS::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+  TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
+  gravacao_->AntesDeAplicar(delta, kind, aplicado);
 }
 
 std::vector<TnSQLDaUnidade> SQLsFuncionarioINSForm() { return {}; }

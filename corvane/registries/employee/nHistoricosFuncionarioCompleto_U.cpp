@@ -1,6 +1,8 @@
 // The first row of each history of the complete registration, written by
 // statement, and the parents recorded as dependants. Everything here runs in
 // the save's transaction 1: nothing commits, a failure reaches the save.
+#include "nHistoricosFuncionarioCompleto_U.h"
+
 #include "nRuvDMFuncionarioINS_U.h"
 
 #include <algorithm>
@@ -216,12 +218,12 @@ std::int64_t InteiroValidoOuZero(const TnValor& v) {
 
 // ---------------------------------------------------------------- binding
 
-void TnRuvDMFuncionarioINS::AtribuirParametro(TnParametros& p, std::string_view parametro, const TnDelta& delta,
+void TnHistoricosFuncionarioCompleto::AtribuirParametro(TnParametros& p, std::string_view parametro, const TnDelta& delta,
                                               std::string_view campo, TnTipoCampo tipo) const {
   // A null in the row is the row's own value: a field cleared on the screen
   // clears the column instead of keeping what was there.
   const bool doDelta = delta.IndiceCampo(campo) >= 0;
-  const TnField& f = doDelta ? delta.Field(delta.IndiceCampo(campo)) : nClientDataSet().FieldByName(campo);
+  const TnField& f = doDelta ? delta.Field(delta.IndiceCampo(campo)) : dm_.nClientDataSet().FieldByName(campo);
   if (tipo == TnTipoCampo::Nulo) tipo = f.DataType();
   const TnValor v = ValorParaGravar(doDelta ? PegarValorDelta(delta, campo) : f.Valor(), tipo, f.Nome());
   if (v.EhNulo())
@@ -230,11 +232,11 @@ void TnRuvDMFuncionarioINS::AtribuirParametro(TnParametros& p, std::string_view 
     p.Adicionar(parametro, v);
 }
 
-void TnRuvDMFuncionarioINS::LimparParametro(TnParametros& p, std::string_view parametro, TnTipoCampo tipo) {
+void TnHistoricosFuncionarioCompleto::LimparParametro(TnParametros& p, std::string_view parametro, TnTipoCampo tipo) {
   p.Nulo(parametro, tipo == TnTipoCampo::Nulo ? TnTipoCampo::String : tipo);
 }
 
-std::string TnRuvDMFuncionarioINS::MontarUpdateHistorico(TTabela tipo, std::string_view colunaLinha,
+std::string TnHistoricosFuncionarioCompleto::MontarUpdateHistorico(TTabela tipo, std::string_view colunaLinha,
                                                          const TnParametros& p) {
   // Only what the writer binds is set: the columns the screen does not carry
   // keep what another screen put there.
@@ -255,19 +257,19 @@ std::string TnRuvDMFuncionarioINS::MontarUpdateHistorico(TTabela tipo, std::stri
   return sql;
 }
 
-TnValor TnRuvDMFuncionarioINS::DataInicialHistorico(const TnDelta& delta) {
-  const std::string campo = GetDataInicial().Nome();
+TnValor TnHistoricosFuncionarioCompleto::DataInicialHistorico(const TnDelta& delta) {
+  const std::string campo = dm_.Carga().GetDataInicial().Nome();
   const TnValor v = delta.IndiceCampo(campo) >= 0 ? PegarValorDelta(delta, campo)
-                                                  : nClientDataSet().FieldByName(campo).Valor();
+                                                  : dm_.nClientDataSet().FieldByName(campo).Valor();
   if (v.EhNulo()) throw EnField(campo, kMsgDataInicialHistoricoINS);
   return TnValor(v.ComoData());
 }
 
-int TnRuvDMFuncionarioINS::EmpresaDoDelta(const TnDelta& delta) const {
+int TnHistoricosFuncionarioCompleto::EmpresaDoDelta(const TnDelta& delta) const {
   return static_cast<int>(InteiroValidoOuZero(ValorDoDelta(delta, "CODIGOEMPRESA")));
 }
 
-int TnRuvDMFuncionarioINS::ContratoDoDelta(const TnDelta& delta) const {
+int TnHistoricosFuncionarioCompleto::ContratoDoDelta(const TnDelta& delta) const {
   return static_cast<int>(InteiroValidoOuZero(ValorDoDelta(delta, "CODIGOFUNCCONTR")));
 }
 
@@ -275,7 +277,7 @@ int TnRuvDMFuncionarioINS::ContratoDoDelta(const TnDelta& delta) const {
 
 // Only the columns the screen gives count: the audit stamps the post puts on
 // the row, and what other screens keep in the history, are no change.
-bool TnRuvDMFuncionarioINS::HistoricoAlterado(TTabela tipo, const TnClientDataSet& ultimo,
+bool TnHistoricosFuncionarioCompleto::HistoricoAlterado(TTabela tipo, const TnClientDataSet& ultimo,
                                               const TnDelta& delta) const {
   static const char* const kIgnoradas[] = {"CODIGOEMPRESA",  "CODIGOFUNCCONTR", "DATAINICIAL", "DATATRANSF",
                                            "TIPOALTERACAOESOCIAL", "DATAHORACADAST", "INDICATADM", "TIPOADM"};
@@ -299,7 +301,7 @@ bool TnRuvDMFuncionarioINS::HistoricoAlterado(TTabela tipo, const TnClientDataSe
   return false;
 }
 
-bool TnRuvDMFuncionarioINS::MesmaDataHistorico(const TnClientDataSet& ultimo, const TnDelta& delta,
+bool TnHistoricosFuncionarioCompleto::MesmaDataHistorico(const TnClientDataSet& ultimo, const TnDelta& delta,
                                                std::string_view coluna) {
   const TnField& h = ultimo.FieldByName(coluna);
   if (h.EhNulo()) return false;
@@ -308,8 +310,8 @@ bool TnRuvDMFuncionarioINS::MesmaDataHistorico(const TnClientDataSet& ultimo, co
   return InteiroValidoOuZero(h.Valor()) == InteiroValidoOuZero(ValorDoDelta(delta, coluna));
 }
 
-void TnRuvDMFuncionarioINS::GravarHistorico(TnDelta& delta, TTabela tipo, std::string_view colunaChave) {
-  if (tipo == TTabela::ttDEPENDENTE) return GravarDependentes(delta, emEdicao_);
+void TnHistoricosFuncionarioCompleto::GravarHistorico(TnDelta& delta, TTabela tipo, std::string_view colunaChave) {
+  if (tipo == TTabela::ttDEPENDENTE) return GravarDependentes(delta, dm_.Estado().emEdicao);
   const auto& d = Descricao(tipo);
   // The job titles' latest row is the latest by start date, not by code.
   std::string coluna = tipo == TTabela::ttFUNCCARGO ? "DATAINICIAL" : std::string(colunaChave);
@@ -324,7 +326,7 @@ void TnRuvDMFuncionarioINS::GravarHistorico(TnDelta& delta, TTabela tipo, std::s
       sql, TnParametros{{"CODIGOEMPRESA", EmpresaDoDelta(delta)}, {"CODIGOFUNCCONTR", ContratoDoDelta(delta)}});
   // The PIX key is one row per contract: it is replaced when there is one.
   if (tipo == TTabela::ttFUNCPIX) return GravarFuncPix(delta, !ultimo->IsEmpty());
-  if (!emEdicao_ || ultimo->IsEmpty()) return GravarHistoricoTabela(delta, tipo, false);
+  if (!dm_.Estado().emEdicao || ultimo->IsEmpty()) return GravarHistoricoTabela(delta, tipo, false);
   ultimo->First();
   if (!HistoricoAlterado(tipo, *ultimo, delta)) return;
   GravarHistoricoTabela(delta, tipo, MesmaDataHistorico(*ultimo, delta, d.colunaLinha ? d.colunaLinha : coluna));
@@ -332,7 +334,7 @@ void TnRuvDMFuncionarioINS::GravarHistorico(TnDelta& delta, TTabela tipo, std::s
 
 // ---------------------------------------------------------------- the writers
 
-void TnRuvDMFuncionarioINS::GravarHistoricoTabela(TnDelta& delta, TTabela tipo, bool atualizar) {
+void TnHistoricosFuncionarioCompleto::GravarHistoricoTabela(TnDelta& delta, TTabela tipo, bool atualizar) {
   if (tipo == TTabela::ttDEPENDENTE) return GravarDependentes(delta, atualizar);
   if (tipo == TTabela::ttFUNCPIX) return GravarFuncPix(delta, atualizar);
   if (tipo == TTabela::ttFUNCLOCALCTB) return GravarFuncLocalContabil(delta, atualizar);
@@ -371,7 +373,7 @@ void TnRuvDMFuncionarioINS::GravarHistoricoTabela(TnDelta& delta, TTabela tipo, 
     std::int64_t ficha = InteiroValidoOuZero(ValorDoDelta(delta, "FICHAREG"));
     const bool informatizado = PegarValorExternalVar("gRegistroInformat") == "1";
     if (informatizado) {
-      const std::string tipoContr = TipoContr();
+      const std::string tipoContr = dm_.Campos().TipoContr();
       if (EhTipoSemFichaRegistro(tipoContr)) {
         ficha = 0;
       } else {
@@ -430,7 +432,7 @@ void TnRuvDMFuncionarioINS::GravarHistoricoTabela(TnDelta& delta, TTabela tipo, 
   }
 }
 
-void TnRuvDMFuncionarioINS::GravarFuncPix(TnDelta& delta, bool atualizar) {
+void TnHistoricosFuncionarioCompleto::GravarFuncPix(TnDelta& delta, bool atualizar) {
   const auto& d = Descricao(TTabela::ttFUNCPIX);
   TnParametros p;
   p.Adicionar("CODIGOEMPRESA", static_cast<std::int16_t>(EmpresaDoDelta(delta)));
@@ -448,7 +450,7 @@ void TnRuvDMFuncionarioINS::GravarFuncPix(TnDelta& delta, bool atualizar) {
       atualizar ? MontarUpdateHistorico(TTabela::ttFUNCPIX, "", p) : std::string(d.insercao), p);
 }
 
-void TnRuvDMFuncionarioINS::GravarFuncLocalContabil(TnDelta& delta, bool atualizar) {
+void TnHistoricosFuncionarioCompleto::GravarFuncLocalContabil(TnDelta& delta, bool atualizar) {
   TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
   const int empresa = EmpresaDoDelta(delta);
   // The history names accounting location 0 when the company has no
@@ -477,7 +479,7 @@ void TnRuvDMFuncionarioINS::GravarFuncLocalContabil(TnDelta& delta, bool atualiz
 
 // ---------------------------------------------------------------- dependants
 
-void TnRuvDMFuncionarioINS::GravarDependentes(TnDelta& delta, bool atualizar) {
+void TnHistoricosFuncionarioCompleto::GravarDependentes(TnDelta& delta, bool atualizar) {
   TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
   const int empresa = EmpresaDoDelta(delta), contrato = ContratoDoDelta(delta);
   auto nome = [&](const char* campo) {
@@ -489,10 +491,10 @@ void TnRuvDMFuncionarioINS::GravarDependentes(TnDelta& delta, bool atualizar) {
   struct TnConsumirImport {
     int& contrato;
     ~TnConsumirImport() { contrato = -1; }
-  } consumir{codigoFuncContrImport_};
+  } consumir{dm_.Estado().codigoFuncContrImport};
 
-  const int empresaOrigem = atualizar ? empresa : codigoEmpresaImport_;
-  const int contratoOrigem = atualizar ? contrato : codigoFuncContrImport_;
+  const int empresaOrigem = atualizar ? empresa : dm_.Estado().codigoEmpresaImport;
+  const int contratoOrigem = atualizar ? contrato : dm_.Estado().codigoFuncContrImport;
   bool achouPai = false, achouMae = false;
   if (contratoOrigem > 0) {
     std::string colunas;
@@ -541,7 +543,7 @@ void TnRuvDMFuncionarioINS::GravarDependentes(TnDelta& delta, bool atualizar) {
   if (!achouPai) InserirDependentePai(pai, "03", 1, delta);
 }
 
-void TnRuvDMFuncionarioINS::InserirDependentePai(const std::string& nome, const char* parentesco, int sexo,
+void TnHistoricosFuncionarioCompleto::InserirDependentePai(const std::string& nome, const char* parentesco, int sexo,
                                                  const TnDelta& delta) {
   if (nome.empty()) return;
   TnDMConexao& conexao = TnContextoHost::Atual().Conexao();

@@ -2,6 +2,8 @@
 // is left, is typed or its button is pressed, and the before-post step.
 // Each hook reads as the list of its rules; a rule that only switches fields
 // asks the field configuration again for the field that changed.
+#include "nReacoesFuncionarioCompleto_U.h"
+
 #include "nRuvDMFuncionarioINS_U.h"
 
 #include <algorithm>
@@ -33,7 +35,7 @@ using namespace fw;
 
 namespace {
 
-constexpr std::int16_t kOrigemDigitado = 2;
+constexpr std::int16_t kOrigemDigitadoReacao = 2;
 constexpr int kTipoSalarioHora = 5;
 
 // The fields whose change only asks the field configuration again for them.
@@ -53,7 +55,7 @@ constexpr const char* kCamposSindicais[] = {"SINDICALIZADO",   "DESCMENSSIND",  
 
 bool Eh(const TnField& campo, const char* nome) { return IguaisSemCaixa(campo.Nome(), nome); }
 
-TnValor DataOuNula(const TnData& data) { return data.EhZero() ? TnValor() : TnValor(data); }
+TnValor DataOuNulaDaReacao(const TnData& data) { return data.EhZero() ? TnValor() : TnValor(data); }
 
 // The minute of the day now (0 to 1439), as the convocation's hours keep it.
 std::int64_t MinutoAtual() { return TnDataHora::Agora().MilissegundosDoDia() / 60000; }
@@ -69,19 +71,18 @@ int ValorConvencao(int codigoSind, const char* coluna) {
 
 }  // namespace
 
-bool TnRuvDMFuncionarioINS::Inserindo() const {
-  return nClientDataSet().State() == TnDataSetState::dsInsert && !emEdicao_;
+bool TnReacoesFuncionarioCompleto::Inserindo() const {
+  return dm_.nClientDataSet().State() == TnDataSetState::dsInsert && !dm_.Estado().emEdicao;
 }
 
-int TnRuvDMFuncionarioINS::EmpresaDaLinha() const {
-  const int daLinha = InteiroDoCampo(nClientDataSet().FieldByName("CODIGOEMPRESA"));
-  return daLinha != 0 ? daLinha : codigoEmpresa_;
+int TnReacoesFuncionarioCompleto::EmpresaDaLinha() const {
+  const int daLinha = InteiroDoCampo(dm_.nClientDataSet().FieldByName("CODIGOEMPRESA"));
+  return daLinha != 0 ? daLinha : dm_.Estado().codigoEmpresa;
 }
 
 // ---------------------------------------------------------------- change
 
-void TnRuvDMFuncionarioINS::nClientDataSetChange(TnField& campo) {
-  TnDMClientDataSet::nClientDataSetChange(campo);
+void TnReacoesFuncionarioCompleto::AoMudar(TnField& campo) {
   if (reacoesSuspensas_ > 0) {
     // A copied admission is the one a later change moves the FGTS option from.
     if (Eh(campo, "DATAADM")) admissaoAnterior_ = campo.Valor();
@@ -92,20 +93,20 @@ void TnRuvDMFuncionarioINS::nClientDataSetChange(TnField& campo) {
   if (nome == "CATEGESOCIAL") AplicarCategoriaESocial();
   if (nome == "SIGLAESTADO" || nome == "UTILIZACARTEIRADIGITAL") ReagirCarteiraDigital(campo);
   if (nome == "CPFFUNC") AcompanharCPF(campo);
-  if (nome == "OPTANTEFGTS") AcompanharOpcaoFGTS(nClientDataSet(), Inserindo(), TnValor());
+  if (nome == "OPTANTEFGTS") AcompanharOpcaoFGTS(dm_.nClientDataSet(), Inserindo(), TnValor());
   if (nome == "AGENTENOCIVO") HabilitarJaExposto();
   if (nome == "TIPOADMRAIS") AplicarTipoAdmRais();
-  if (nome == "TIPOJORNADA") ChecarConfigurarAutoValor(nClientDataSet().FieldByName("DESCRTIPOJORNADA"));
+  if (nome == "TIPOJORNADA") dm_.ChecarConfigurarAutoValor(dm_.nClientDataSet().FieldByName("DESCRTIPOJORNADA"));
   if (nome == "DATACONVOCACAO") MarcarHoraSeVazia("HORACONVOCACAO");
   if (nome == "DATASITUACAO") MarcarHoraSeVazia("HORASITUACAO");
-  if (nome == "NACIONALIDADE" || ((nome == "TIPOVISTO" || nome == "TMPRESID") && !Importacao()))
-    ConfigurarCamposEstrangeiro();
-  if (nome == "EMITIRCARNE" && !Importacao()) ConfigurarCamposImposto();
+  if (nome == "NACIONALIDADE" || ((nome == "TIPOVISTO" || nome == "TMPRESID") && !dm_.Importacao()))
+    dm_.Campos().ConfigurarCamposEstrangeiro();
+  if (nome == "EMITIRCARNE" && !dm_.Importacao()) dm_.Campos().ConfigurarCamposImposto();
   if (nome == "TIPOSALARIO") {
-    ConfigurarAutoFormato(&campo);
-    ChecarConfigurarCampo(campo);
+    dm_.ConfigurarAutoFormato(&campo);
+    dm_.ChecarConfigurarCampo(campo);
   }
-  if (nome == "TIPOADMCAGED") ConfigurarCamposCaged();
+  if (nome == "TIPOADMCAGED") dm_.Campos().ConfigurarCamposCaged();
   if (nome == "CODIGOESTAB") AplicarEstabelecimento();
   if (nome == "CODIGOTIPOCONTR") AplicarTipoContrato();
   if (nome == "DATAADM") AplicarDataAdmissao();
@@ -118,10 +119,10 @@ void TnRuvDMFuncionarioINS::nClientDataSetChange(TnField& campo) {
   if (nome == "DATATRANSFEMP") ChecarDataTransferencia();
 }
 
-void TnRuvDMFuncionarioINS::ConfigurarSeReage(TnField& campo) {
+void TnReacoesFuncionarioCompleto::ConfigurarSeReage(TnField& campo) {
   for (const char* nome : kReconfiguramAoMudar)
     if (Eh(campo, nome)) {
-      ChecarConfigurarCampo(campo);
+      dm_.ChecarConfigurarCampo(campo);
       return;
     }
 }
@@ -130,34 +131,34 @@ void TnRuvDMFuncionarioINS::ConfigurarSeReage(TnField& campo) {
 // clause; a resident doctor's INSS inscription is the PIS typed on the row,
 // not typed again. For the other categories the contract kind, which the
 // configuration just applied, decides whether it is typed.
-void TnRuvDMFuncionarioINS::AplicarCategoriaESocial() {
-  if (!nClientDataSet().EmEdicao()) return;
+void TnReacoesFuncionarioCompleto::AplicarCategoriaESocial() {
+  if (!dm_.nClientDataSet().EmEdicao()) return;
   const bool residente = AplicarCategoriaContrato(
-      nClientDataSet(), [this] { return TextoAparadoDoCampo(nClientDataSet().FieldByName("PISFUNC")); });
-  if (residente) EdEnabledField("NUMEROINSCRINSS", false);
+      dm_.nClientDataSet(), [this] { return TextoAparadoDoCampo(dm_.nClientDataSet().FieldByName("PISFUNC")); });
+  if (residente) dm_.EdEnabledField("NUMEROINSCRINSS", false);
 }
 
 // Someone already exposed only when no harmful agent is declared ("00").
-void TnRuvDMFuncionarioINS::HabilitarJaExposto() {
-  EdEnabledField("JAEXPOSTO", Inserindo() && TextoAparadoDoCampo(nClientDataSet().FieldByName("AGENTENOCIVO")) == "00");
+void TnReacoesFuncionarioCompleto::HabilitarJaExposto() {
+  dm_.EdEnabledField("JAEXPOSTO", Inserindo() && TextoAparadoDoCampo(dm_.nClientDataSet().FieldByName("AGENTENOCIVO")) == "00");
 }
 
 // A first job is a first job for CAGED too; a re-employment likewise.
-void TnRuvDMFuncionarioINS::AplicarTipoAdmRais() {
+void TnReacoesFuncionarioCompleto::AplicarTipoAdmRais() {
   if (!Inserindo()) return;
-  const int tipo = InteiroDoCampo(nClientDataSet().FieldByName("TIPOADMRAIS"));
-  if (tipo == 1) nClientDataSet().FieldByName("TIPOADMCAGED").DefinirValor(std::string("10"));
-  if (tipo == 2) nClientDataSet().FieldByName("TIPOADMCAGED").DefinirValor(std::string("20"));
+  const int tipo = InteiroDoCampo(dm_.nClientDataSet().FieldByName("TIPOADMRAIS"));
+  if (tipo == 1) dm_.nClientDataSet().FieldByName("TIPOADMCAGED").DefinirValor(std::string("10"));
+  if (tipo == 2) dm_.nClientDataSet().FieldByName("TIPOADMCAGED").DefinirValor(std::string("20"));
 }
 
-void TnRuvDMFuncionarioINS::MarcarHoraSeVazia(const char* campoHora) {
-  TnField& hora = nClientDataSet().FieldByName(campoHora);
+void TnReacoesFuncionarioCompleto::MarcarHoraSeVazia(const char* campoHora) {
+  TnField& hora = dm_.nClientDataSet().FieldByName(campoHora);
   if (hora.EhNulo()) hora.DefinirValor(MinutoAtual());
 }
 
 // The CPF of a preliminary admission stops counting once another is typed.
-void TnRuvDMFuncionarioINS::AcompanharCPF(TnField& campo) {
-  if (!cpfContratoPreliminar_.empty() && TextoAparadoDoCampo(campo) != cpfContratoPreliminar_) cpfContratoPreliminar_.clear();
+void TnReacoesFuncionarioCompleto::AcompanharCPF(TnField& campo) {
+  if (!dm_.Estado().cpfContratoPreliminar.empty() && TextoAparadoDoCampo(campo) != dm_.Estado().cpfContratoPreliminar) dm_.Estado().cpfContratoPreliminar.clear();
   ReagirCarteiraDigital(campo);
 }
 
@@ -165,8 +166,8 @@ void TnRuvDMFuncionarioINS::AcompanharCPF(TnField& campo) {
 
 // Directors, interns and non-employee directors have no regional minimum
 // wage nor a record sheet.
-void TnRuvDMFuncionarioINS::AplicarEstabelecimento() {
-  const std::string tipo = TipoContr();
+void TnReacoesFuncionarioCompleto::AplicarEstabelecimento() {
+  const std::string tipo = dm_.Campos().TipoContr();
   if (!Inserindo() || tipo == "04" || tipo == "05" || tipo == "08") return;
   ConfigurarCategoriaMinimoRegional();
   PreencherFichaRegistro();
@@ -174,11 +175,11 @@ void TnRuvDMFuncionarioINS::AplicarEstabelecimento() {
 
 // The regional minimum wage is the worker's address state's, else the
 // establishment's.
-void TnRuvDMFuncionarioINS::ConfigurarCategoriaMinimoRegional() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnReacoesFuncionarioCompleto::ConfigurarCategoriaMinimoRegional() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const std::string estadoEndereco = TextoAparadoDoCampo(ds.FieldByName("SIGLAESTADO"));
   if (!estadoEndereco.empty()) {
-    EdEnabledField("CODIGOCATEG", !ExecutarSQL(kSQLCategMinReg02, {{"SIGLAESTADO", estadoEndereco}}, 1)->IsEmpty());
+    dm_.EdEnabledField("CODIGOCATEG", !ExecutarSQL(kSQLCategMinReg02, {{"SIGLAESTADO", estadoEndereco}}, 1)->IsEmpty());
     ds.FieldByName("SIGLAESTADOMINREG").DefinirValor(estadoEndereco);
     return;
   }
@@ -189,13 +190,13 @@ void TnRuvDMFuncionarioINS::ConfigurarCategoriaMinimoRegional() {
   if (estabelecimento->IsEmpty()) throw std::runtime_error(kMsgPreencherFilialPrimeiro);
   const std::string estado = TextoAparadoDoCampo(estabelecimento->FieldByName("SIGLAESTADO"));
   const bool temCategorias = !ExecutarSQL(kSQLCategMinReg02, {{"SIGLAESTADO", estado}}, 1)->IsEmpty();
-  EdEnabledField("CODIGOCATEG", temCategorias);
+  dm_.EdEnabledField("CODIGOCATEG", temCategorias);
   if (temCategorias) ds.FieldByName("SIGLAESTADOMINREG").DefinirValor(estado);
 }
 
 // A computerised registration book proposes the establishment's next sheet.
-void TnRuvDMFuncionarioINS::PreencherFichaRegistro() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnReacoesFuncionarioCompleto::PreencherFichaRegistro() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const int empresa = EmpresaDaLinha();
   const int estab = InteiroDoCampo(ds.FieldByName("CODIGOESTAB"));
   if (empresa <= 0 || estab <= 0) return;
@@ -214,8 +215,8 @@ void TnRuvDMFuncionarioINS::PreencherFichaRegistro() {
 
 // PAT participation is the establishment's: the contract follows it and may
 // be switched only where the establishment takes part.
-void TnRuvDMFuncionarioINS::AplicarParticipacaoPAT() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnReacoesFuncionarioCompleto::AplicarParticipacaoPAT() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const int empresa = EmpresaDaLinha();
   const int estab = InteiroDoCampo(ds.FieldByName("CODIGOESTAB"));
   if (empresa == 0 || estab == 0 || !ds.EmEdicao()) return;
@@ -223,40 +224,40 @@ void TnRuvDMFuncionarioINS::AplicarParticipacaoPAT() {
                                        {{"E", empresa}, {"F", estab}});
   const std::string participa = lido.EhNulo() ? std::string() : std::string(ApararEspacos(lido.ComoString()));
   particPat_ = participa == "1" ? participa : std::string("0");
-  EdEnabledField("PARTICPAT", particPat_ == "1");
+  dm_.EdEnabledField("PARTICPAT", particPat_ == "1");
   ds.FieldByName("PARTICPAT").DefinirValor(particPat_);
 }
 
 // ---------------------------------------------------------------- contract type
 
-void TnRuvDMFuncionarioINS::AplicarTipoContrato() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnReacoesFuncionarioCompleto::AplicarTipoContrato() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   TnField& tipoContrato = ds.FieldByName("CODIGOTIPOCONTR");
   if (Inserindo()) {
-    const TnTipoContratoLido& tipo = TipoContratoDaLinha();
+    const TnTipoContratoLido& tipo = dm_.Campos().TipoContratoDaLinha();
     if (tipo.achado) PreencherDoTipoContrato(ds, tipo);
   }
   if (ds.EmEdicao()) {
     ConfigurarSindicatoDoTipo();
-    ChecarConfigurarCampo(ds.FieldByName("TIPOJORNADA"));
+    dm_.ChecarConfigurarCampo(ds.FieldByName("TIPOJORNADA"));
   }
-  ConfigurarPrimeiroPeriodoAquisitivo();
-  ConfigurarCamposTipoContrato();
-  ConfigurarCadastraTreiCap();
-  ChecarConfigurarCampo(tipoContrato);
-  ChecarConfigurarAutoValor(tipoContrato);
+  dm_.Campos().ConfigurarPrimeiroPeriodoAquisitivo();
+  dm_.Campos().ConfigurarCamposTipoContrato();
+  dm_.Campos().ConfigurarCadastraTreiCap();
+  dm_.ChecarConfigurarCampo(tipoContrato);
+  dm_.ChecarConfigurarAutoValor(tipoContrato);
 }
 
 // Directors are not unionised: no union fields, no union contribution. An
 // employee's contribution is deducted only with the written authorisation
 // the law asks since 2017: the type leaves what was typed (not deducted
 // unless the person says so).
-void TnRuvDMFuncionarioINS::ConfigurarSindicatoDoTipo() {
-  TnClientDataSet& ds = nClientDataSet();
-  const bool diretor = EhTipoDiretor(TipoContr());
+void TnReacoesFuncionarioCompleto::ConfigurarSindicatoDoTipo() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
+  const bool diretor = EhTipoDiretor(dm_.Campos().TipoContr());
   for (const char* nome : kCamposSindicais) {
-    EdEnabledField(nome, !diretor);
-    EdRequiredField(nome, !diretor);
+    dm_.EdEnabledField(nome, !diretor);
+    dm_.EdRequiredField(nome, !diretor);
   }
   if (!diretor) return;
   ds.FieldByName("DESCCONTRIBSIND").DefinirValor(std::string("0"));
@@ -264,54 +265,54 @@ void TnRuvDMFuncionarioINS::ConfigurarSindicatoDoTipo() {
 }
 
 // A director's salary with no salary structure is also the carnet's.
-void TnRuvDMFuncionarioINS::AplicarSalarioCarne() {
-  TnClientDataSet& ds = nClientDataSet();
-  if (!Inserindo() || InteiroDoCampo(ds.FieldByName("CODIGOESTRUTSAL")) != 0 || !EhTipoGPSIndividual(TipoContr()))
+void TnReacoesFuncionarioCompleto::AplicarSalarioCarne() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
+  if (!Inserindo() || InteiroDoCampo(ds.FieldByName("CODIGOESTRUTSAL")) != 0 || !EhTipoGPSIndividual(dm_.Campos().TipoContr()))
     return;
   ds.FieldByName("SALCARNE").DefinirValor(ds.FieldByName("VALORSAL").Valor());
 }
 
 // ---------------------------------------------------------------- admission and experience
 
-void TnRuvDMFuncionarioINS::AplicarDataAdmissao() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnReacoesFuncionarioCompleto::AplicarDataAdmissao() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   if (!ds.EmEdicao()) return;
   AcompanharOpcaoFGTS(ds, Inserindo(), admissaoAnterior_);
   admissaoAnterior_ = ds.FieldByName("DATAADM").Valor();
-  ConfigurarPrimeiroPeriodoAquisitivo();
+  dm_.Campos().ConfigurarPrimeiroPeriodoAquisitivo();
   RecalcularFinsExperiencia(false);
 }
 
 // An end date without its days would show a term that no longer exists.
-void TnRuvDMFuncionarioINS::RecalcularFinsExperiencia(bool soProrrogacao) {
-  TnClientDataSet& ds = nClientDataSet();
+void TnReacoesFuncionarioCompleto::RecalcularFinsExperiencia(bool soProrrogacao) {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   if (!ds.EmEdicao()) return;
   const TnField& adm = ds.FieldByName("DATAADM");
   const TnDataExperienciaFuncionario experiencia(InteiroDoCampo(ds.FieldByName("DIACONTREXP")),
                                                  InteiroDoCampo(ds.FieldByName("DIAPRORROGCONTREXP")),
                                                  adm.EhNulo() ? TnData() : adm.ComoData());
-  if (!soProrrogacao) ds.FieldByName("DATACONTREXP1").DefinirValor(DataOuNula(experiencia.PegarDataExeperiencia1()));
-  ds.FieldByName("DATACONTREXP2").DefinirValor(DataOuNula(experiencia.PegarDataExeperiencia2()));
+  if (!soProrrogacao) ds.FieldByName("DATACONTREXP1").DefinirValor(DataOuNulaDaReacao(experiencia.PegarDataExeperiencia1()));
+  ds.FieldByName("DATACONTREXP2").DefinirValor(DataOuNulaDaReacao(experiencia.PegarDataExeperiencia2()));
 }
 
 // Days other than the union convention's are asked; "Não" puts the
 // convention's back and abandons the change.
-void TnRuvDMFuncionarioINS::ConferirDiasConvencao(TnField& campo) {
-  if (!nClientDataSet().EmEdicao() || Importacao()) return;
+void TnReacoesFuncionarioCompleto::ConferirDiasConvencao(TnField& campo) {
+  if (!dm_.nClientDataSet().EmEdicao() || dm_.Importacao()) return;
   const bool prorrogacao = Eh(campo, "DIAPRORROGCONTREXP");
-  const int sindicato = InteiroDoCampo(nClientDataSet().FieldByName("CODIGOSIND"));
+  const int sindicato = InteiroDoCampo(dm_.nClientDataSet().FieldByName("CODIGOSIND"));
   const int convencao = prorrogacao ? DiasProrrogContrExpConvencao(sindicato) : DiasContrExpConvencao(sindicato);
   if (convencao == 0 || convencao == InteiroDoCampo(campo)) return;
   if (nMessageDlg(prorrogacao ? kPerguntaDiasProrrogacaoConvencao : kPerguntaDiasExperienciaConvencao,
                   TnTipoDialogo::Confirmacao, {"Sim", "Não"}) == 0)
     return;
   campo.DefinirValor(convencao);
-  CancelarOperacao();
+  dm_.CancelarOperacao();
 }
 
 // The end typed instead of the days: the days that give that end.
-void TnRuvDMFuncionarioINS::AplicarFimExperienciaDigitado(bool prorrogacao) {
-  TnClientDataSet& ds = nClientDataSet();
+void TnReacoesFuncionarioCompleto::AplicarFimExperienciaDigitado(bool prorrogacao) {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const TnField& fim = ds.FieldByName(prorrogacao ? "DATACONTREXP2" : "DATACONTREXP1");
   if (!ds.EmEdicao() || fim.EhNulo()) return;
   const TnField& inicio = ds.FieldByName(prorrogacao ? "DATACONTREXP1" : "DATAADM");
@@ -327,31 +328,31 @@ void TnRuvDMFuncionarioINS::AplicarFimExperienciaDigitado(bool prorrogacao) {
   ds.FieldByName("DIACONTREXP").DefinirValor(dias);
 }
 
-int TnRuvDMFuncionarioINS::DiasContrExpConvencao(int codigoSind) const {
+int TnReacoesFuncionarioCompleto::DiasContrExpConvencao(int codigoSind) const {
   return ValorConvencao(codigoSind, "DIACONTREXP");
 }
 
-int TnRuvDMFuncionarioINS::DiasProrrogContrExpConvencao(int codigoSind) const {
+int TnReacoesFuncionarioCompleto::DiasProrrogContrExpConvencao(int codigoSind) const {
   return ValorConvencao(codigoSind, "DIAPRORROGCONTREXP");
 }
 
 // A new union brings its convention's experience term, unless the row took
 // over a preliminary admission whose days came with it (same CPF).
-void TnRuvDMFuncionarioINS::AplicarDiasSindicato(TnField& campo) {
-  TnClientDataSet& ds = nClientDataSet();
+void TnReacoesFuncionarioCompleto::AplicarDiasSindicato(TnField& campo) {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const bool preliminar =
-      !cpfContratoPreliminar_.empty() && TextoAparadoDoCampo(ds.FieldByName("CPFFUNC")) == cpfContratoPreliminar_;
-  if (!preliminar && ds.EmEdicao() && !AbertoPelaIntegracaoCadastros()) {
+      !dm_.Estado().cpfContratoPreliminar.empty() && TextoAparadoDoCampo(ds.FieldByName("CPFFUNC")) == dm_.Estado().cpfContratoPreliminar;
+  if (!preliminar && ds.EmEdicao() && !dm_.AbertoPelaIntegracaoCadastros()) {
     const int sindicato = InteiroDoCampo(campo);
     ds.FieldByName("DIACONTREXP").DefinirValor(DiasContrExpConvencao(sindicato));
     ds.FieldByName("DIAPRORROGCONTREXP").DefinirValor(DiasProrrogContrExpConvencao(sindicato));
   }
-  ChecarConfigurarCampo(campo);
+  dm_.ChecarConfigurarCampo(campo);
 }
 
 // A transfer entry comes after the admission, never on the same day.
-void TnRuvDMFuncionarioINS::ChecarDataTransferencia() {
-  const TnClientDataSet& ds = nClientDataSet();
+void TnReacoesFuncionarioCompleto::ChecarDataTransferencia() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   const TnField& transferencia = ds.FieldByName("DATATRANSFEMP");
   const TnField& adm = ds.FieldByName("DATAADM");
   if (!transferencia.EhNulo() && !adm.EhNulo() && transferencia.ComoData() <= adm.ComoData())
@@ -360,14 +361,14 @@ void TnRuvDMFuncionarioINS::ChecarDataTransferencia() {
 
 // ---------------------------------------------------------------- work card
 
-bool TnRuvDMFuncionarioINS::UsaCarteiraDigital() const {
-  return TextoAparadoDoCampo(nClientDataSet().FieldByName("UTILIZACARTEIRADIGITAL")) == "1";
+bool TnReacoesFuncionarioCompleto::UsaCarteiraDigital() const {
+  return TextoAparadoDoCampo(dm_.nClientDataSet().FieldByName("UTILIZACARTEIRADIGITAL")) == "1";
 }
 
 // The digital work card is numbered after the CPF: its first seven digits,
 // then the next four as the series.
-void TnRuvDMFuncionarioINS::PreencherCTPSDigital() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnReacoesFuncionarioCompleto::PreencherCTPSDigital() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const std::string digitos = PreencherEsquerda(SomenteDigitos(TextoAparadoDoCampo(ds.FieldByName("CPFFUNC"))), 11);
   auto seVazio = [&](const char* nome, const TnValor& valor) {
     TnField& f = ds.FieldByName(nome);
@@ -378,14 +379,14 @@ void TnRuvDMFuncionarioINS::PreencherCTPSDigital() {
   seVazio("SIGLAESTADOCTPS", ds.FieldByName("SIGLAESTADO").Valor());
 }
 
-void TnRuvDMFuncionarioINS::LimparCTPS() {
+void TnReacoesFuncionarioCompleto::LimparCTPS() {
   for (const char* nome : {"NUMEROCTPS", "SERIECTPS", "SIGLAESTADOCTPS"})
-    if (!nClientDataSet().FieldByName(nome).EhNulo()) nClientDataSet().FieldByName(nome).Clear();
+    if (!dm_.nClientDataSet().FieldByName(nome).EhNulo()) dm_.nClientDataSet().FieldByName(nome).Clear();
 }
 
 // A CPF of zeros numbers no card.
-void TnRuvDMFuncionarioINS::ReagirCarteiraDigital(const TnField& campo) {
-  const TnClientDataSet& ds = nClientDataSet();
+void TnReacoesFuncionarioCompleto::ReagirCarteiraDigital(const TnField& campo) {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   if (!ds.EmEdicao() && ds.State() != TnDataSetState::dsSetKey) return;
   const std::string cpf = SomenteDigitos(TextoAparadoDoCampo(ds.FieldByName("CPFFUNC")));
   if (cpf.find_first_not_of('0') == std::string::npos) return;
@@ -396,31 +397,30 @@ void TnRuvDMFuncionarioINS::ReagirCarteiraDigital(const TnField& campo) {
 }
 
 // A paper card's series is kept as five letters or digits.
-void TnRuvDMFuncionarioINS::CompletarSerieCTPS() {
-  TnField& serie = nClientDataSet().FieldByName("SERIECTPS");
-  if (!nClientDataSet().EmEdicao() || UsaCarteiraDigital() || TextoAparadoDoCampo(serie).empty()) return;
+void TnReacoesFuncionarioCompleto::CompletarSerieCTPS() {
+  TnField& serie = dm_.nClientDataSet().FieldByName("SERIECTPS");
+  if (!dm_.nClientDataSet().EmEdicao() || UsaCarteiraDigital() || TextoAparadoDoCampo(serie).empty()) return;
   const std::string completa = PreencherEsquerda(LimparStrToAlphaNumeric(serie.ComoString()), 5);
   if (completa != serie.ComoString()) serie.DefinirValor(completa);
 }
 
 // ---------------------------------------------------------------- exit
 
-void TnRuvDMFuncionarioINS::nClientDataSetDefIntExit(TnField& campo) {
-  TnDMClientDataSet::nClientDataSetDefIntExit(campo);
-  TnClientDataSet& ds = nClientDataSet();
+void TnReacoesFuncionarioCompleto::AoSair(TnField& campo) {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const std::string nome = EmMaiusculas(campo.Nome());
-  if (nome == "SIGLAESTADO" || nome == "CODIGOESCVT") ChecarConfigurarCampo(campo);
+  if (nome == "SIGLAESTADO" || nome == "CODIGOESCVT") dm_.ChecarConfigurarCampo(campo);
   if (!ds.EmEdicao()) return;
   if (nome == "DATAADM" || nome == "CPFFUNC") {
-    ChecarConfigurarAutoValor(campo);
-    ChecarConfigurarCampo(campo);
+    dm_.ChecarConfigurarAutoValor(campo);
+    dm_.ChecarConfigurarCampo(campo);
   }
-  if (nome == "PISFUNC" || nome == "NUMEROINSCRINSS") ChecarConfigurarAutoValor(campo);
+  if (nome == "PISFUNC" || nome == "NUMEROINSCRINSS") dm_.ChecarConfigurarAutoValor(campo);
   if (nome == "CODIGOCONSELHO") {
-    ConfigurarCamposConselho();
-    ChecarConfigurarAutoValor(campo);
+    dm_.Campos().ConfigurarCamposConselho();
+    dm_.ChecarConfigurarAutoValor(campo);
   }
-  if (nome == "CODIGOESCALA") ChecarConfigurarAutoValor(ds.FieldByName("DESCRTIPOJORNADA"));
+  if (nome == "CODIGOESCALA") dm_.ChecarConfigurarAutoValor(ds.FieldByName("DESCRTIPOJORNADA"));
   if (nome == "DATACONTREXP1" || nome == "DATACONTREXP2") AplicarFimExperienciaDigitado(nome == "DATACONTREXP2");
   if (nome == "CLASSIFORGAN") ChecarContaAnalitica("CLASSIFORGAN", true);
   if (nome == "CODIGOTABSAL") {
@@ -429,19 +429,19 @@ void TnRuvDMFuncionarioINS::nClientDataSetDefIntExit(TnField& campo) {
   }
   if (nome == "CNPJORIGEM") FormatarCNPJOrigem();
   if (nome == "CODIGOESTAB") AplicarParticipacaoPAT();
-  if (nome == "CODIGOFUNCPESSOA" && !emEdicao_ && !campo.EhNulo()) CarregarPessoa(campo.Valor());
+  if (nome == "CODIGOFUNCPESSOA" && !dm_.Estado().emEdicao && !campo.EhNulo()) dm_.Carga().CarregarPessoa(campo.Valor());
   if (nome == "SERIECTPS") CompletarSerieCTPS();
-  if ((nome == "RECEBEADTO" || nome == "PERCADTO") && !Importacao()) AvisarAdiantamento(campo);
+  if ((nome == "RECEBEADTO" || nome == "PERCADTO") && !dm_.Importacao()) AvisarAdiantamento(campo);
 }
 
 // Only analytic accounts take postings. The organisation chart is read
 // within the establishment: without one, the establishment's own check
 // speaks first.
-void TnRuvDMFuncionarioINS::ChecarContaAnalitica(const char* campo, bool erroDeCampo) {
-  TnClientDataSet& ds = nClientDataSet();
+void TnReacoesFuncionarioCompleto::ChecarContaAnalitica(const char* campo, bool erroDeCampo) {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   if (TextoAparadoDoCampo(ds.FieldByName(campo)).empty()) return;
   if (erroDeCampo && TextoAparadoDoCampo(ds.FieldByName("CODIGOESTAB")).empty()) return;
-  const TnValores tipo = EdFindValueDataSetLookup(campo, "TIPOCONTA");
+  const TnValores tipo = dm_.EdFindValueDataSetLookup(campo, "TIPOCONTA");
   if (tipo.empty() || (!tipo[0].EhNulo() && tipo[0].ComoInteger() == kTipoContaAnalitica)) return;
   if (erroDeCampo) throw EnField(campo, kMsgContaAnalitica);
   throw std::runtime_error(kMsgContaAnalitica);
@@ -449,12 +449,12 @@ void TnRuvDMFuncionarioINS::ChecarContaAnalitica(const char* campo, bool erroDeC
 
 // The salary of the table typed, in force at admission; a table without
 // periods leaves what was typed.
-void TnRuvDMFuncionarioINS::CarregarTabelaSalarialDigitada() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnReacoesFuncionarioCompleto::CarregarTabelaSalarialDigitada() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const std::string tabela = TextoAparadoDoCampo(ds.FieldByName("CODIGOTABSAL"));
   if (tabela.empty()) return;
   const TnField& adm = ds.FieldByName("DATAADM");
-  TnUtilTabSalario util(&Contexto().Conexao());
+  TnUtilTabSalario util(&dm_.Contexto().Conexao());
   util.CodigoEstrutSal = InteiroDoCampo(ds.FieldByName("CODIGOESTRUTSAL"));
   util.CodigoTabSal = tabela;
   util.DataReferencia = adm.EhNulo() ? TnData() : adm.ComoData();
@@ -466,8 +466,8 @@ void TnRuvDMFuncionarioINS::CarregarTabelaSalarialDigitada() {
 }
 
 // The origin's CNPJ is shown in its mask; an empty one is left alone.
-void TnRuvDMFuncionarioINS::FormatarCNPJOrigem() {
-  TnField& cnpj = nClientDataSet().FieldByName("CNPJORIGEM");
+void TnReacoesFuncionarioCompleto::FormatarCNPJOrigem() {
+  TnField& cnpj = dm_.nClientDataSet().FieldByName("CNPJORIGEM");
   const std::string digitado = TextoAparadoDoCampo(cnpj);
   if (digitado.empty()) return;
   const std::string formatado = FormatarInscrFederal(tifCNPJ, digitado);
@@ -476,8 +476,8 @@ void TnRuvDMFuncionarioINS::FormatarCNPJOrigem() {
 }
 
 // The warnings only ask: "Não" sends the person back to the field.
-void TnRuvDMFuncionarioINS::AvisarAdiantamento(const TnField& campo) {
-  const TnClientDataSet& ds = nClientDataSet();
+void TnReacoesFuncionarioCompleto::AvisarAdiantamento(const TnField& campo) {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   const TnDecimal percentual = PegarPercAdiantamentoFilial();
   const bool recebe = Eh(campo, "RECEBEADTO");
   const bool diverge = recebe ? AdiantamentoDivergeDaFilial(percentual, ds.FieldByName("RECEBEADTO"))
@@ -485,43 +485,41 @@ void TnRuvDMFuncionarioINS::AvisarAdiantamento(const TnField& campo) {
   if (!diverge) return;
   const std::string pergunta =
       recebe ? std::string(kPerguntaDivergenciaAdiantamento) : PerguntaPercentualAdiantamentoAoSair(percentual);
-  if (nMessageDlg(pergunta, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0) EntrarCampo(campo.Nome());
+  if (nMessageDlg(pergunta, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0) dm_.EntrarCampo(campo.Nome());
 }
 
-TnDecimal TnRuvDMFuncionarioINS::PegarPercAdiantamentoFilial() const {
-  return PercentualAdiantamentoEstab(Contexto().Conexao(), EmpresaDaLinha(),
-                                     InteiroDoCampo(nClientDataSet().FieldByName("CODIGOESTAB")));
+TnDecimal TnReacoesFuncionarioCompleto::PegarPercAdiantamentoFilial() const {
+  return PercentualAdiantamentoEstab(dm_.Contexto().Conexao(), EmpresaDaLinha(),
+                                     InteiroDoCampo(dm_.nClientDataSet().FieldByName("CODIGOESTAB")));
 }
 
 // ---------------------------------------------------------------- typed text
 
-bool TnRuvDMFuncionarioINS::nClientDataSetSetText(TnField& campo, std::string_view texto) {
-  if (TnDMClientDataSet::nClientDataSetSetText(campo, texto)) return true;
+bool TnReacoesFuncionarioCompleto::AoDigitarTexto(TnField& campo, std::string_view texto) {
   if (!Eh(campo, "CODIGOFUNCPESSOA")) return false;
   ResolverPessoaDigitada(campo, texto);
   return true;
 }
 
 // The person is typed by code, CPF or name; the name shown follows.
-void TnRuvDMFuncionarioINS::ResolverPessoaDigitada(TnField& campo, std::string_view texto) {
+void TnReacoesFuncionarioCompleto::ResolverPessoaDigitada(TnField& campo, std::string_view texto) {
   CODIGOFUNCPESSOASetText(campo, texto);
   if (campo.EhNulo()) return;
   const TnValor nome = PegarValorCampo("FUNCPESSOA", "NOMEFUNC", "CODIGOFUNCPESSOA = :P", {{"P", campo.Valor()}});
-  if (!nome.EhNulo()) nClientDataSet().FieldByName("NOMEFUNCGRAVA").DefinirValor(nome);
+  if (!nome.EhNulo()) dm_.nClientDataSet().FieldByName("NOMEFUNCGRAVA").DefinirValor(nome);
 }
 
 // ---------------------------------------------------------------- before post and scroll
 
-void TnRuvDMFuncionarioINS::nClientDataSetBeforePost() {
-  TnDMClientDataSet::nClientDataSetBeforePost();
-  TnClientDataSet& ds = nClientDataSet();
+void TnReacoesFuncionarioCompleto::AntesDePostar() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   NumerarSequenciaSalario();
-  if (!emEdicao_ && EstadoCampo("CODIGOTABSAL").enabled && !TextoAparadoDoCampo(ds.FieldByName("CODIGOTABSAL")).empty() &&
+  if (!dm_.Estado().emEdicao && dm_.EstadoCampo("CODIGOTABSAL").enabled && !TextoAparadoDoCampo(ds.FieldByName("CODIGOTABSAL")).empty() &&
       !ds.FieldByName("DATAADM").EhNulo())
     CarregarSalarioTabela();
   ds.FieldByName("CODIGOUSUARIO").DefinirValor(static_cast<std::int16_t>(PegarCodigoUsuario()));
   ds.FieldByName("DATAHORALCTO").DefinirValor(TnDataHora::Agora());
-  ds.FieldByName("ORIGEMDADO").DefinirValor(kOrigemDigitado);
+  ds.FieldByName("ORIGEMDADO").DefinirValor(kOrigemDigitadoReacao);
   ArredondarFracoesSalario();
   CompletarSindicatoSemVinculo();
   for (const char* seguro : {"CODIGOSEGURO", "CODIGOSEGUROPROP"})
@@ -533,11 +531,11 @@ void TnRuvDMFuncionarioINS::nClientDataSetBeforePost() {
 
 // The salary row the save writes is numbered after those of its start date
 // (a new contract's first is 1), so that it never takes an existing number.
-void TnRuvDMFuncionarioINS::NumerarSequenciaSalario() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnReacoesFuncionarioCompleto::NumerarSequenciaSalario() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const int empresa = InteiroDoCampo(ds.FieldByName("CODIGOEMPRESA"));
   const int contrato = InteiroDoCampo(ds.FieldByName("CODIGOFUNCCONTR"));
-  const TnField& inicio = GetDataInicial();
+  const TnField& inicio = dm_.Carga().GetDataInicial();
   int sequencia = 1;
   if (!inicio.EhNulo()) {
     const TnData data = inicio.ComoData();
@@ -550,8 +548,8 @@ void TnRuvDMFuncionarioINS::NumerarSequenciaSalario() {
 }
 
 // Complement and advance are in cents, except for an hourly salary.
-void TnRuvDMFuncionarioINS::ArredondarFracoesSalario() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnReacoesFuncionarioCompleto::ArredondarFracoesSalario() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   if (PegarTipoSalario() == kTipoSalarioHora) return;
   for (const char* nome : {"ANTECSAL", "COMPLSAL"}) {
     TnField& f = ds.FieldByName(nome);
@@ -562,9 +560,9 @@ void TnRuvDMFuncionarioINS::ArredondarFracoesSalario() {
 }
 
 // A director without union is saved with union 0 and no contribution.
-void TnRuvDMFuncionarioINS::CompletarSindicatoSemVinculo() {
-  TnClientDataSet& ds = nClientDataSet();
-  if (!ds.FieldByName("CODIGOSIND").EhNulo() || !EhTipoDiretor(TipoContr())) return;
+void TnReacoesFuncionarioCompleto::CompletarSindicatoSemVinculo() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
+  if (!ds.FieldByName("CODIGOSIND").EhNulo() || !EhTipoDiretor(dm_.Campos().TipoContr())) return;
   ds.FieldByName("CODIGOSIND").DefinirValor(0);
   for (const char* nome : kCamposSindicais)
     if (!IguaisSemCaixa(nome, "MESCONTRIBSIND")) ds.FieldByName(nome).DefinirValor(std::string("0"));
@@ -574,17 +572,16 @@ void TnRuvDMFuncionarioINS::CompletarSindicatoSemVinculo() {
   ds.FieldByName("MESTAXAASSISTENCIAL").Clear();
 }
 
-void TnRuvDMFuncionarioINS::nClientDataSetBeforeScroll() {
-  TnDMClientDataSet::nClientDataSetBeforeScroll();
+void TnReacoesFuncionarioCompleto::AntesDeRolar() {
   admissaoAnterior_ = TnValor();
 }
 
 // ---------------------------------------------------------------- salary table
 
-void TnRuvDMFuncionarioINS::CarregarSalarioTabela() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnReacoesFuncionarioCompleto::CarregarSalarioTabela() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const TnField& adm = ds.FieldByName("DATAADM");
-  TnUtilTabSalario util(&Contexto().Conexao());
+  TnUtilTabSalario util(&dm_.Contexto().Conexao());
   util.CodigoEstrutSal = InteiroDoCampo(ds.FieldByName("CODIGOESTRUTSAL"));
   util.CodigoTabSal = TextoAparadoDoCampo(ds.FieldByName("CODIGOTABSAL"));
   util.DataReferencia = adm.EhNulo() ? TnData() : adm.ComoData();
@@ -598,8 +595,8 @@ void TnRuvDMFuncionarioINS::CarregarSalarioTabela() {
 
 // ---------------------------------------------------------------- routines others call
 
-void TnRuvDMFuncionarioINS::PreencherDescrTipoJornada() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnReacoesFuncionarioCompleto::PreencherDescrTipoJornada() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const std::int64_t escala = ds.FieldByName("CODIGOESCALA").EhNulo() ? 0 : ds.FieldByName("CODIGOESCALA").ComoInt64();
   if (escala <= 0 || (!ds.EmEdicao() && ds.State() != TnDataSetState::dsSetKey)) return;
   const TnEscalaJornada jornada{.codigoEscala = escala, .tipoJornada = InteiroDoCampo(ds.FieldByName("TIPOJORNADA"))};
@@ -609,14 +606,18 @@ void TnRuvDMFuncionarioINS::PreencherDescrTipoJornada() {
   ds.FieldByName("DESCRTIPOJORNADA").DefinirValor(lista.PegarDescricao(jornada));
 }
 
-int TnRuvDMFuncionarioINS::PegarTipoSalario() const {
-  return InteiroDoCampo(nClientDataSet().FieldByName("TIPOSALARIO"));
+int TnReacoesFuncionarioCompleto::PegarTipoSalario() const {
+  return InteiroDoCampo(dm_.nClientDataSet().FieldByName("TIPOSALARIO"));
 }
 
-int TnRuvDMFuncionarioINS::PegarCategESocial() const {
-  return InteiroDoCampo(nClientDataSet().FieldByName("CATEGESOCIAL"));
+int TnReacoesFuncionarioCompleto::PegarCategESocial() const {
+  return InteiroDoCampo(dm_.nClientDataSet().FieldByName("CATEGESOCIAL"));
 }
 
 std::vector<TnSQLDaUnidade> SQLsFuncionarioINSReacoes() { return {}; }
+
+TnReacoesSuspensas::TnReacoesSuspensas(TnRuvDMFuncionarioINS& dm) : reacoes_(dm.Reacoes()) { ++reacoes_.reacoesSuspensas_; }
+
+TnReacoesSuspensas::~TnReacoesSuspensas() { --reacoes_.reacoesSuspensas_; }
 
 }  // namespace corvane

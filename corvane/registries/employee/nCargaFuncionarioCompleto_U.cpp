@@ -1,5 +1,7 @@
 // Loading a contract or a person into the complete registration, and
 // copying a partner or an employee into a new one.
+#include "nCargaFuncionarioCompleto_U.h"
+
 #include "nRuvDMFuncionarioINS_U.h"
 
 #include <charconv>
@@ -100,39 +102,39 @@ bool CalculaProfessores(int codigoEmpresa) {
 
 }  // namespace
 
-int TnRuvDMFuncionarioINS::EmpresaDoCadastro() const {
-  return codigoEmpresa_ != 0 ? codigoEmpresa_ : PegarEmpresaAtiva();
+int TnCargaFuncionarioCompleto::EmpresaDoCadastro() const {
+  return dm_.Estado().codigoEmpresa != 0 ? dm_.Estado().codigoEmpresa : PegarEmpresaAtiva();
 }
 
 // ---------------------------------------------------------------- loading a contract
 
-bool TnRuvDMFuncionarioINS::CarregarRegistro(std::string_view chave) {
+bool TnCargaFuncionarioCompleto::CarregarRegistro(std::string_view chave) {
   const std::vector<std::string> partes = SepararLista(chave, ';');
   const int empresa = partes.size() > 0 ? InteiroDaParte(partes[0]) : 0;
   const int contrato = partes.size() > 1 ? InteiroDaParte(partes[1]) : 0;
-  TnClientDataSet& ds = nClientDataSet();
+  TnClientDataSet& ds = dm_.nClientDataSet();
   if (!ds.EmEdicao() && ds.Locate("CODIGOEMPRESA;CODIGOFUNCCONTR", {TnValor(empresa), TnValor(contrato)})) {
     ds.Edit();
-    emEdicao_ = true;
+    dm_.Estado().emEdicao = true;
   } else {
-    emEdicao_ = CarregarFuncionarioCompleto(empresa, contrato);
+    dm_.Estado().emEdicao = CarregarFuncionarioCompleto(empresa, contrato);
   }
-  emEdicaoExterno_ = emEdicao_;
-  return emEdicao_;
+  dm_.Estado().emEdicaoExterno = dm_.Estado().emEdicao;
+  return dm_.Estado().emEdicao;
 }
 
-bool TnRuvDMFuncionarioINS::CarregarFuncionarioCompleto(int codigoEmpresa, int codigoFuncContr) {
+bool TnCargaFuncionarioCompleto::CarregarFuncionarioCompleto(int codigoEmpresa, int codigoFuncContr) {
   const auto linha = ExecutarSQL(kSQLCarregarFuncionarioINS,
                                  {{"CODIGOEMPRESA", codigoEmpresa}, {"CODIGOFUNCCONTR", codigoFuncContr}}, 1);
-  TnClientDataSet& ds = nClientDataSet();
+  TnClientDataSet& ds = dm_.nClientDataSet();
   if (!ds.EmEdicao()) ds.Edit();
   if (linha->IsEmpty()) return false;
   // From here the row is that contract: what reacts to the copied values
   // must not take it for a new one (a code of its own, defaults).
-  emEdicao_ = true;
+  dm_.Estado().emEdicao = true;
   {
     // The contract's own values, not what their reactions would derive.
-    const TnReacoesSuspensas copia(*this);
+    const TnReacoesSuspensas copia(dm_);
     for (int i = 0; i < linha->FieldCount(); ++i) {
       const TnField& coluna = linha->Fields(i);
       DefinirValorProtegido(ds.FieldByName(coluna.Nome()), coluna.Valor());
@@ -141,7 +143,7 @@ bool TnRuvDMFuncionarioINS::CarregarFuncionarioCompleto(int codigoEmpresa, int c
     if (codigoFuncContr != 0) DefinirValorProtegido(ds.FieldByName("CODIGOFUNCCONTR"), codigoFuncContr);
     TnRuvDependenteControle().BuscarDadosDependentesPais(ds, codigoEmpresa, codigoFuncContr);
   }
-  ConfigurarCampo(nullptr);
+  dm_.ConfigurarCampo(nullptr);
   // The trainings are asked for on admission: a contract saved again opens none.
   if (TnField& treinamentos = ds.FieldByName("CADASTRATREICAP"); treinamentos.EhNulo())
     treinamentos.DefinirValor(std::int16_t{0});
@@ -149,21 +151,21 @@ bool TnRuvDMFuncionarioINS::CarregarFuncionarioCompleto(int codigoEmpresa, int c
 }
 
 // The company's contracts, picked by code and name.
-void TnRuvDMFuncionarioINS::CarregarFuncContrato() {
+void TnCargaFuncionarioCompleto::CarregarFuncContrato() {
   const int empresa = EmpresaDoCadastro();
   const std::optional<TnLinhaConsulta> contrato = EscolherDaConsulta(
       kClasseConsultaFuncContrato, kCaptionCarregarContrato,
       [](const TnClientDataSet& c) { return TextoDeFuncionarioINSCarga(c.FieldByName("CODIGOFUNCCONTR")) + " - " + TextoDeFuncionarioINSCarga(c.FieldByName("NOMEFUNC")); },
       [empresa](const TnClientDataSet& c) { return InteiroOuZero(c.FieldByName("CODIGOEMPRESA").Valor()) == empresa; });
   if (!contrato) return;
-  emEdicao_ = CarregarFuncionarioCompleto(InteiroOuZero(ValorDaLinha(*contrato, "CODIGOEMPRESA")),
+  dm_.Estado().emEdicao = CarregarFuncionarioCompleto(InteiroOuZero(ValorDaLinha(*contrato, "CODIGOEMPRESA")),
                                           InteiroOuZero(ValorDaLinha(*contrato, "CODIGOFUNCCONTR")));
 }
 
 // ---------------------------------------------------------------- loading a person
 
-std::optional<std::string> TnRuvDMFuncionarioINS::CarregarPessoa(const TnValor& codigoFuncPessoa) {
-  if (!(EhHttp() || EhHttpExe() || SemForm())) {
+std::optional<std::string> TnCargaFuncionarioCompleto::CarregarPessoa(const TnValor& codigoFuncPessoa) {
+  if (!(EhHttp() || EhHttpExe() || dm_.SemForm())) {
     PreencherPessoa(codigoFuncPessoa);
     return std::nullopt;
   }
@@ -178,22 +180,22 @@ std::optional<std::string> TnRuvDMFuncionarioINS::CarregarPessoa(const TnValor& 
   return documento.dump();
 }
 
-void TnRuvDMFuncionarioINS::PreencherPessoa(const TnValor& codigoFuncPessoa) {
+void TnCargaFuncionarioCompleto::PreencherPessoa(const TnValor& codigoFuncPessoa) {
   const auto pessoa = ExecutarSQL("SELECT P.* FROM FUNCPESSOA P WHERE P.CODIGOFUNCPESSOA = :CODIGOFUNCPESSOA",
                                   {{"CODIGOFUNCPESSOA", codigoFuncPessoa}}, 1);
   if (pessoa->IsEmpty()) return;
-  TnClientDataSet& ds = nClientDataSet();
+  TnClientDataSet& ds = dm_.nClientDataSet();
   if (!ds.EmEdicao()) ds.Edit();
   for (int i = 0; i < pessoa->FieldCount(); ++i)
     DefinirValorProtegido(ds.FieldByName(pessoa->Fields(i).Nome()), pessoa->Fields(i).Valor());
   DefinirValorProtegido(ds.FieldByName("NOMEFUNCGRAVA"), pessoa->FieldByName("NOMEFUNC").Valor());
 }
 
-TnField& TnRuvDMFuncionarioINS::GetDataInicial() {
-  return nClientDataSet().FieldByName(emEdicao_ ? "DATAHORACADAST" : "DATAADM");
+TnField& TnCargaFuncionarioCompleto::GetDataInicial() {
+  return dm_.nClientDataSet().FieldByName(dm_.Estado().emEdicao ? "DATAHORACADAST" : "DATAADM");
 }
 
-int TnRuvDMFuncionarioINS::PegarCodigoFuncPessoaContrato(const TnDelta* delta) {
+int TnCargaFuncionarioCompleto::PegarCodigoFuncPessoaContrato(const TnDelta* delta) {
   int empresa = 0, contrato = 0;
   if (delta) {
     const int pessoa = InteiroOuZero(PegarValorDelta(*delta, "CODIGOFUNCPESSOA"));
@@ -201,7 +203,7 @@ int TnRuvDMFuncionarioINS::PegarCodigoFuncPessoaContrato(const TnDelta* delta) {
     empresa = InteiroOuZero(PegarValorDelta(*delta, "CODIGOEMPRESA"));
     contrato = InteiroOuZero(PegarValorDelta(*delta, "CODIGOFUNCCONTR"));
   } else {
-    const TnClientDataSet& ds = nClientDataSet();
+    const TnClientDataSet& ds = dm_.nClientDataSet();
     empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA").Valor());
     contrato = InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR").Valor());
   }
@@ -212,18 +214,18 @@ int TnRuvDMFuncionarioINS::PegarCodigoFuncPessoaContrato(const TnDelta* delta) {
 
 // ---------------------------------------------------------------- copying a partner or an employee
 
-void TnRuvDMFuncionarioINS::CopiarSocioFuncionario() {
-  if (emEdicao_) return;
-  corvane::CopiarSocioOuFuncionario(*this, "NOMEFUNCGRAVA", [this] { CopiarDeSocio(); },
+void TnCargaFuncionarioCompleto::CopiarSocioFuncionario() {
+  if (dm_.Estado().emEdicao) return;
+  corvane::CopiarSocioOuFuncionario(dm_, "NOMEFUNCGRAVA", [this] { CopiarDeSocio(); },
                                     [this] { CopiarDeFuncionario(); });
 }
 
 // A partner comes in as a director, under the company's own director type;
 // a company without one keeps the type and link typed.
-void TnRuvDMFuncionarioINS::CopiarDeSocio() {
+void TnCargaFuncionarioCompleto::CopiarDeSocio() {
   const std::optional<TnLinhaConsulta> socio = EscolherSocio();
   if (!socio) return;
-  TnClientDataSet& ds = nClientDataSet();
+  TnClientDataSet& ds = dm_.nClientDataSet();
   CopiarSocio(ds, *socio, "NOMEFUNCGRAVA");
   if (const std::optional<int> diretor = TipoContratoDiretor(EmpresaDoCadastro())) {
     ds.FieldByName("CODIGOTIPOCONTR").DefinirValor(*diretor);
@@ -233,32 +235,32 @@ void TnRuvDMFuncionarioINS::CopiarDeSocio() {
 
 // The employee's person, bound to the new contract, with what of the old
 // contract carries over; the contract stays the active company's.
-void TnRuvDMFuncionarioINS::CopiarDeFuncionario() {
+void TnCargaFuncionarioCompleto::CopiarDeFuncionario() {
   const std::optional<TnLinhaConsulta> funcionario = EscolherFuncionario();
   if (!funcionario) return;
-  TnClientDataSet& ds = nClientDataSet();
+  TnClientDataSet& ds = dm_.nClientDataSet();
   if (!ds.EmEdicao()) ds.Edit();
   TnField& pessoa = ds.FieldByName("CODIGOFUNCPESSOA");
   const TnValor codigo = ValorDaLinha(*funcionario, "CODIGOFUNCPESSOA");
   pessoa.DefinirTexto(codigo.EhNulo() ? std::string() : codigo.ComoString());
   PreencherPessoa(pessoa.Valor());
-  codigoFuncContrImport_ = InteiroOuZero(ValorDaLinha(*funcionario, "CODIGOFUNCCONTR"));
-  codigoEmpresaImport_ = InteiroOuZero(ValorDaLinha(*funcionario, "CODIGOEMPRESA"));
+  dm_.Estado().codigoFuncContrImport = InteiroOuZero(ValorDaLinha(*funcionario, "CODIGOFUNCCONTR"));
+  dm_.Estado().codigoEmpresaImport = InteiroOuZero(ValorDaLinha(*funcionario, "CODIGOEMPRESA"));
   const int empresa = EmpresaDoCadastro();
   ds.FieldByName("CODIGOEMPRESA").DefinirValor(empresa);
   const TnValor tipoConta = ValorDaLinha(*funcionario, "TIPOCONTA");
   if (InteiroOuZero(tipoConta) != 0) ds.FieldByName("TIPOCONTA").DefinirValor(tipoConta);
   ds.FieldByName("FORMACALCULO")
       .DefinirValor(CalculaProfessores(empresa) ? ValorDaLinha(*funcionario, "FORMACALCULO") : TnValor(1));
-  CarregarPaisDependentes(codigoEmpresaImport_, codigoFuncContrImport_);
+  CarregarPaisDependentes(dm_.Estado().codigoEmpresaImport, dm_.Estado().codigoFuncContrImport);
 }
 
 // The parents as registered dependants of the copied contract (a parent not
 // registered leaves what was typed), the register book as the mother's; the
 // record sheet is the new contract's own.
-void TnRuvDMFuncionarioINS::CarregarPaisDependentes(int codigoEmpresa, int codigoFuncContr) {
+void TnCargaFuncionarioCompleto::CarregarPaisDependentes(int codigoEmpresa, int codigoFuncContr) {
   const TnPaisDependentes pais = TnRuvDependenteControle::PegarPais(codigoEmpresa, codigoFuncContr);
-  TnClientDataSet& ds = nClientDataSet();
+  TnClientDataSet& ds = dm_.nClientDataSet();
   auto definir = [&ds](const char* campo, const TnValor& valor) {
     if (valor.EhNulo()) return;
     try {
@@ -277,17 +279,17 @@ void TnRuvDMFuncionarioINS::CarregarPaisDependentes(int codigoEmpresa, int codig
 
 // ---------------------------------------------------------------- the form's buttons
 
-void TnRuvDMFuncionarioINS::CriarBotoesCarga() {
-  CriarToolButton(ActionsDataSet(), kBotaoCarregarFuncContrato, kCaptionCarregarContrato,
+void TnCargaFuncionarioCompleto::CriarBotoesCarga() {
+  CriarToolButton(dm_.ActionsDataSet(), kBotaoCarregarFuncContrato, kCaptionCarregarContrato,
                   {.onExecute = [this](TnAction&) { CarregarFuncContrato(); }});
 }
 
-void TnRuvDMFuncionarioINS::LigarBotoesCarga() {
-  EventosDefinicao("NOMEFUNCGRAVA").DefIntButtonClick += [this](TnField&) { CopiarSocioFuncionario(); };
+void TnCargaFuncionarioCompleto::LigarBotoesCarga() {
+  dm_.EventosDefinicao("NOMEFUNCGRAVA").DefIntButtonClick += [this](TnField&) { CopiarSocioFuncionario(); };
   // A known person's code fills the person on every face (the web client
   // types through the same exit).
-  EventosDefinicao("CODIGOFUNCPESSOA").DefIntExit += [this](TnField& campo) {
-    if (!emEdicao_ && !campo.EhNulo()) PreencherPessoa(campo.Valor());
+  dm_.EventosDefinicao("CODIGOFUNCPESSOA").DefIntExit += [this](TnField& campo) {
+    if (!dm_.Estado().emEdicao && !campo.EhNulo()) PreencherPessoa(campo.Valor());
   };
 }
 

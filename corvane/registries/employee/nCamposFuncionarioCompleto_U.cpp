@@ -1,5 +1,7 @@
 // The field configuration of the complete registration: what is enabled,
 // required or cleared, for the whole row or the one field that changed.
+#include "nCamposFuncionarioCompleto_U.h"
+
 #include "nRuvDMFuncionarioINS_U.h"
 
 #include "nCopiaSocioFuncionario_U.h"
@@ -92,30 +94,29 @@ constexpr int kCategoriaTemporario = 106;
 
 }  // namespace
 
-bool TnRuvDMFuncionarioINS::TemLinhaConfiguravel() const {
-  const TnClientDataSet& ds = nClientDataSet();
-  return TemContexto() && ds.Active() && (ds.EmEdicao() || !ds.IsEmpty());
+bool TnCamposFuncionarioCompleto::TemLinhaConfiguravel() const {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
+  return dm_.TemContexto() && ds.Active() && (ds.EmEdicao() || !ds.IsEmpty());
 }
 
 // ---------------------------------------------------------------- the contract type of the row
 
-const TnTipoContratoLido& TnRuvDMFuncionarioINS::TipoContratoDaLinha() const {
+const TnTipoContratoLido& TnCamposFuncionarioCompleto::TipoContratoDaLinha() const {
   static const TnTipoContratoLido nenhum;
   if (!TemLinhaConfiguravel()) return nenhum;
-  const TnField& tipo = nClientDataSet().FieldByName("CODIGOTIPOCONTR");
+  const TnField& tipo = dm_.nClientDataSet().FieldByName("CODIGOTIPOCONTR");
   if (tipo.EhNulo()) return nenhum;
   const int codigo = tipo.ComoInteger();
   if (!tipoContratoLido_ || tipoContratoLido_->first != codigo)
-    tipoContratoLido_.emplace(codigo, LerTipoContrato(Contexto().Conexao(), codigo));
+    tipoContratoLido_.emplace(codigo, LerTipoContrato(dm_.Contexto().Conexao(), codigo));
   return tipoContratoLido_->second;
 }
 
-std::string TnRuvDMFuncionarioINS::TipoContr() const { return TipoContratoDaLinha().tipoContr; }
+std::string TnCamposFuncionarioCompleto::TipoContr() const { return TipoContratoDaLinha().tipoContr; }
 
 // ---------------------------------------------------------------- the whole configuration
 
-void TnRuvDMFuncionarioINS::ConfigurarCampo(TnField* campo) {
-  TnDMClientDataSet::ConfigurarCampo(campo);
+void TnCamposFuncionarioCompleto::Configurar(TnField* campo) {
   if (!TemLinhaConfiguravel()) return;
   ConfigurarCamposTipoContrato();
   ConfigurarMatriculaESocial();
@@ -124,16 +125,16 @@ void TnRuvDMFuncionarioINS::ConfigurarCampo(TnField* campo) {
   ConfigurarCamposConselho();
   ConfigurarPagamento();
   if (Para(campo, {"CODIGOTIPOCONTR"})) ConfigurarSwitchesTipoContrato();
-  const TnClientDataSet& ds = nClientDataSet();
-  EdEnabledField("PERCADTO", EhUm(Inteiro(ds, "RECEBEADTO"), {1, 2, 4}));
-  Habilitar(*this, {"DATAOPCAOFGTS", "CONTAFGTS"}, Texto(ds, "OPTANTEFGTS") == "1");
-  HabilitarReservista(*this);
+  const TnClientDataSet& ds = dm_.nClientDataSet();
+  dm_.EdEnabledField("PERCADTO", EhUm(Inteiro(ds, "RECEBEADTO"), {1, 2, 4}));
+  Habilitar(dm_, {"DATAOPCAOFGTS", "CONTAFGTS"}, Texto(ds, "OPTANTEFGTS") == "1");
+  HabilitarReservista(dm_);
   ConfigurarCamposEstrangeiro();
   // One PPP mark, from all seven flags, whichever of them changed.
-  ConfigurarDeficiencias(*this, campo, campo != nullptr);
+  ConfigurarDeficiencias(dm_, campo, campo != nullptr);
   ConfigurarCamposEmpresa();
   // Never typed here: the mark follows the deficiency flags.
-  EdEnabledField("BRPDHPPP", false);
+  dm_.EdEnabledField("BRPDHPPP", false);
   ConfigurarValeTransporte();
   if (Para(campo, {"DESCCONTRIBSIND", "CODIGOTIPOCONTR"})) ConfigurarMesContribuicaoSindical();
   if (Para(campo, {"CODIGOSIND", "DESCTAXAASSIST"})) ConfigurarTaxaAssistencial();
@@ -154,82 +155,82 @@ void TnRuvDMFuncionarioINS::ConfigurarCampo(TnField* campo) {
 
 // The bank account for a bank payment, the bank for a cheque too; the PIX
 // key for a bank payment; the foreign tax id for an address abroad.
-void TnRuvDMFuncionarioINS::ConfigurarPagamento() {
-  const TnClientDataSet& ds = nClientDataSet();
+void TnCamposFuncionarioCompleto::ConfigurarPagamento() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   const int modo = Inteiro(ds, "MODOPGTO");
-  Habilitar(*this, {"TIPOCONTA", "NUMEROAGENCIA", "NUMEROCONTA", "DIGITOCONTA"}, modo == 3);
-  EdEnabledField("CODIGOBANCO", modo == 2 || modo == 3);
-  Habilitar(*this, {"TIPOPIX", "TIPOCHAVEPIX", "CHAVEPIX", "CHAVEPIXQRCODE"}, modo == 3);
+  Habilitar(dm_, {"TIPOCONTA", "NUMEROAGENCIA", "NUMEROCONTA", "DIGITOCONTA"}, modo == 3);
+  dm_.EdEnabledField("CODIGOBANCO", modo == 2 || modo == 3);
+  Habilitar(dm_, {"TIPOPIX", "TIPOCHAVEPIX", "CHAVEPIX", "CHAVEPIXQRCODE"}, modo == 3);
   const bool exterior = EmMaiusculas(Texto(ds, "SIGLAESTADO")) == kSiglaEstadoExterior;
-  EdEnabledField("INDNUMEROIDENTFISCAL", exterior);
-  EdEnabledField("NUMEROIDENTFISCAL", exterior && Inteiro(ds, "INDNUMEROIDENTFISCAL") == 1);
+  dm_.EdEnabledField("INDNUMEROIDENTFISCAL", exterior);
+  dm_.EdEnabledField("NUMEROIDENTFISCAL", exterior && Inteiro(ds, "INDNUMEROIDENTFISCAL") == 1);
 }
 
 // Directors have no union nor wage category; vacations follow the type's
 // entitlement; the carnet salary is typed on admission of those who pay
 // their own social security.
-void TnRuvDMFuncionarioINS::ConfigurarSwitchesTipoContrato() {
+void TnCamposFuncionarioCompleto::ConfigurarSwitchesTipoContrato() {
   const TnTipoContratoLido& tipo = TipoContratoDaLinha();
   const std::string& k = tipo.tipoContr;
-  EdEnabledField("CODIGOCATEG", !EhTipoDiretor(k));
-  HabilitarEExigir(*this, {"CODIGOSIND"}, !EhTipoDiretor(k));
+  dm_.EdEnabledField("CODIGOCATEG", !EhTipoDiretor(k));
+  HabilitarEExigir(dm_, {"CODIGOSIND"}, !EhTipoDiretor(k));
   const bool semFerias = EhTipoDiretor(k) || k == "11";
   const bool ferias = tipo.achado && !semFerias ? tipo.temDireitoFerias : !semFerias;
   // The first acquisition period is a new contract's: one loaded for editing
   // has its periods already.
-  HabilitarEExigir(*this, {"DATAINPERAQUIS"}, ferias && !emEdicao_);
-  EdEnabledField("SALCARNE", nClientDataSet().State() == TnDataSetState::dsInsert && EhTipoGPSIndividual(k));
+  HabilitarEExigir(dm_, {"DATAINPERAQUIS"}, ferias && !dm_.Estado().emEdicao);
+  dm_.EdEnabledField("SALCARNE", dm_.nClientDataSet().State() == TnDataSetState::dsInsert && EhTipoGPSIndividual(k));
 }
 
-void TnRuvDMFuncionarioINS::ConfigurarValeTransporte() {
-  if (Global(*this, "gUtilValeTransp") == "1") return;
-  Habilitar(*this, {"PREVTERMAFASTVT", "NUMEROCARTAOVT"}, Preenchido(nClientDataSet(), "CODIGOESCVT"));
+void TnCamposFuncionarioCompleto::ConfigurarValeTransporte() {
+  if (Global(dm_, "gUtilValeTransp") == "1") return;
+  Habilitar(dm_, {"PREVTERMAFASTVT", "NUMEROCARTAOVT"}, Preenchido(dm_.nClientDataSet(), "CODIGOESCVT"));
 }
 
 // The month of the union contribution: a director whose contribution is not
 // deducted gives none; anyone else does.
-void TnRuvDMFuncionarioINS::ConfigurarMesContribuicaoSindical() {
-  EdRequiredField("MESCONTRIBSIND", !(EhTipoDiretor(TipoContr()) && Texto(nClientDataSet(), "DESCCONTRIBSIND") != "1"));
+void TnCamposFuncionarioCompleto::ConfigurarMesContribuicaoSindical() {
+  dm_.EdRequiredField("MESCONTRIBSIND", !(EhTipoDiretor(TipoContr()) && Texto(dm_.nClientDataSet(), "DESCCONTRIBSIND") != "1"));
 }
 
 // The union's latest assistance-fee rule says whether the fee is deducted
 // on admission in a month of the worker's choice ("2"); otherwise it is the
 // admission month.
-void TnRuvDMFuncionarioINS::ConfigurarTaxaAssistencial() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnCamposFuncionarioCompleto::ConfigurarTaxaAssistencial() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   std::string desconto = "1";
   if (const TnField& sind = ds.FieldByName("CODIGOSIND"); !sind.EhNulo()) {
-    const TnValor v = PegarValorCampo(Contexto().Conexao(), "SINDCONTRIB", "DESCONTADMASSISTENCIAL",
+    const TnValor v = PegarValorCampo(dm_.Contexto().Conexao(), "SINDCONTRIB", "DESCONTADMASSISTENCIAL",
                                       "CODIGOSIND = :S AND CONTRIBSIND = 2 AND DATAINICIAL = (SELECT MAX(X.DATAINICIAL) "
                                       "FROM SINDCONTRIB X WHERE X.CODIGOSIND = :S2 AND X.CONTRIBSIND = 2)",
                                       {{"S", sind.Valor()}, {"S2", sind.Valor()}});
     if (!v.EhNulo() && !ApararEspacos(v.ComoString()).empty()) desconto = ApararEspacos(v.ComoString());
   }
   const bool escolhido = desconto == "2";
-  HabilitarEExigir(*this, {"MESTAXAASSISTENCIAL"}, escolhido);
+  HabilitarEExigir(dm_, {"MESTAXAASSISTENCIAL"}, escolhido);
   const TnField& admissao = ds.FieldByName("DATAADM");
   if (!escolhido && ds.State() == TnDataSetState::dsInsert && !admissao.EhNulo())
     Atribuir(ds, "MESTAXAASSISTENCIAL", TnValor(admissao.ComoData().Mes()));
 }
 
-void TnRuvDMFuncionarioINS::ConfigurarDescricoes(const TnField* campo) {
-  const TnClientDataSet& ds = nClientDataSet();
+void TnCamposFuncionarioCompleto::ConfigurarDescricoes(const TnField* campo) {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   if (Para(campo, {"DESCRSAL", "TIPOSALARIO"}))
-    HabilitarEExigir(*this, {"DESCRSAL"}, EhUm(Inteiro(ds, "TIPOSALARIO"), {2, 6}));
+    HabilitarEExigir(dm_, {"DESCRSAL"}, EhUm(Inteiro(ds, "TIPOSALARIO"), {2, 6}));
   if (Para(campo, {"DESCRTIPOJORNADA", "TIPOJORNADA"})) {
-    HabilitarEExigir(*this, {"DESCRTIPOJORNADA"}, DescrTipoJornadaEditavel());
-    if (LimparDescrTipoJornada()) EdClearField("DESCRTIPOJORNADA");
+    HabilitarEExigir(dm_, {"DESCRTIPOJORNADA"}, DescrTipoJornadaEditavel());
+    if (LimparDescrTipoJornada()) dm_.EdClearField("DESCRTIPOJORNADA");
   }
-  if (Para(campo, {"MOTIVOCONTRAT"})) EdEnabledField("CODIGOFUNCCONTRSUBST", Inteiro(ds, "MOTIVOCONTRAT") == 1);
-  if (Para(campo, {"POSSUIALVARA"})) EdEnabledField("CODIGOPROCESSOJUDADM", Texto(ds, "POSSUIALVARA") == "1");
+  if (Para(campo, {"MOTIVOCONTRAT"})) dm_.EdEnabledField("CODIGOFUNCCONTRSUBST", Inteiro(ds, "MOTIVOCONTRAT") == 1);
+  if (Para(campo, {"POSSUIALVARA"})) dm_.EdEnabledField("CODIGOPROCESSOJUDADM", Texto(ds, "POSSUIALVARA") == "1");
 }
 
 // The union contribution of the admission year: admitted up to 1 March the
 // worker pays it in March here; in March the person says whether it was
 // paid elsewhere; from April on it was, unless the person says otherwise,
 // and a worker admitted in December pays it in December or January.
-void TnRuvDMFuncionarioINS::ConfigurarContribuicaoSindicalAdmissao(const TnField& campo) {
-  TnClientDataSet& ds = nClientDataSet();
+void TnCamposFuncionarioCompleto::ConfigurarContribuicaoSindicalAdmissao(const TnField& campo) {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const TnField& admissao = ds.FieldByName("DATAADM");
   if (admissao.EhNulo()) return;
   const TnData d = admissao.ComoData();
@@ -243,14 +244,14 @@ void TnRuvDMFuncionarioINS::ConfigurarContribuicaoSindicalAdmissao(const TnField
       Atribuir(ds, "DESCANOADMISSAO", TnValor(std::string(ateMarco || marco ? "0" : "1")));
       Atribuir(ds, "MESCONTRIBSIND", TnValor(kMarco));
     }
-    EdEnabledField("DESCANOADMISSAO", !ateMarco);
-    EdEnabledField("MESCONTRIBSIND", marco);
+    dm_.EdEnabledField("DESCANOADMISSAO", !ateMarco);
+    dm_.EdEnabledField("MESCONTRIBSIND", marco);
     return;
   }
   if (!editando) return;
   const bool descontou = Texto(ds, "DESCANOADMISSAO") != "0";
   if (IguaisSemCaixa(campo.Nome(), "DESCANOADMISSAO")) {
-    EdEnabledField("MESCONTRIBSIND", !descontou);
+    dm_.EdEnabledField("MESCONTRIBSIND", !descontou);
     if (descontou)
       Atribuir(ds, "MESCONTRIBSIND", TnValor(kMarco));
     else if (dezembro)
@@ -261,12 +262,12 @@ void TnRuvDMFuncionarioINS::ConfigurarContribuicaoSindicalAdmissao(const TnField
   }
   if (!IguaisSemCaixa(campo.Nome(), "MESCONTRIBSIND") || !dezembro) return;
   if (descontou) {
-    EdEnabledField("DESCANOADMISSAO", true);
-    EdEnabledField("MESCONTRIBSIND", false);
+    dm_.EdEnabledField("DESCANOADMISSAO", true);
+    dm_.EdEnabledField("MESCONTRIBSIND", false);
     Atribuir(ds, "MESCONTRIBSIND", TnValor(kMarco));
     return;
   }
-  EdEnabledField("MESCONTRIBSIND", true);
+  dm_.EdEnabledField("MESCONTRIBSIND", true);
   const int mes = Inteiro(ds, "MESCONTRIBSIND");
   if (mes == 1 || mes == 12) return;
   Atribuir(ds, "MESCONTRIBSIND", TnValor(std::int16_t{12}));
@@ -274,126 +275,126 @@ void TnRuvDMFuncionarioINS::ConfigurarContribuicaoSindicalAdmissao(const TnField
 }
 
 // The work card and the identity documents are given whole or not at all.
-void TnRuvDMFuncionarioINS::ConfigurarDocumentos(const TnField* campo) {
-  ExigirGrupoDocumentos(*this, kGrupoCTPS, campo);
+void TnCamposFuncionarioCompleto::ConfigurarDocumentos(const TnField* campo) {
+  ExigirGrupoDocumentos(dm_, kGrupoCTPS, campo);
   // The nationality rule already asks a foreigner's RNE whole; the group
   // rule would release it while both fields are still empty.
-  ExigirDocumentosPessoais(*this, campo, EhLeiauteSimplificadoEmpresa(), !RNEExigidoPelaNacionalidade());
+  ExigirDocumentosPessoais(dm_, campo, dm_.EhLeiauteSimplificadoEmpresa(), !RNEExigidoPelaNacionalidade());
 }
 
-void TnRuvDMFuncionarioINS::ConfigurarAprendiz(const TnField* campo) {
+void TnCamposFuncionarioCompleto::ConfigurarAprendiz(const TnField* campo) {
   const bool aprendiz = TipoContratoDaLinha().categESocial == 103;
-  if (Para(campo, {"EMPCONTRATAPRENDIZ", "CODIGOTIPOCONTR"})) EdEnabledField("EMPCONTRATAPRENDIZ", aprendiz);
-  if (Para(campo, {"CODIGOCURSOFORM", "CODIGOTIPOCONTR"})) EdEnabledField("CODIGOCURSOFORM", aprendiz);
+  if (Para(campo, {"EMPCONTRATAPRENDIZ", "CODIGOTIPOCONTR"})) dm_.EdEnabledField("EMPCONTRATAPRENDIZ", aprendiz);
+  if (Para(campo, {"CODIGOCURSOFORM", "CODIGOTIPOCONTR"})) dm_.EdEnabledField("CODIGOCURSOFORM", aprendiz);
 }
 
 // A fixed-term type states its fact and the early-termination clause,
 // except a Verde Amarelo one, which may anticipate the 13th and vacations.
-void TnRuvDMFuncionarioINS::ConfigurarPrazoDeterminado(const TnField* campo) {
+void TnCamposFuncionarioCompleto::ConfigurarPrazoDeterminado(const TnField* campo) {
   const TnTipoContratoLido& tipo = TipoContratoDaLinha();
   const bool verdeAmarelo = tipo.categESocial == 107 || tipo.categESocial == 108;
   const bool prazo = tipo.tipoContr == "01" && !verdeAmarelo;
-  if (Para(campo, {"CODIGOTIPOCONTR"})) HabilitarEExigir(*this, {"CODIGOTIPOFATO", "CLAUSULAASSEGRESC"}, prazo);
-  if (Para(campo, {"CODIGOTIPOCONTR", "CATEGESOCIAL"})) EdEnabledField("ANTECIPDECIMOTERCEIROEFERIAS", verdeAmarelo);
+  if (Para(campo, {"CODIGOTIPOCONTR"})) HabilitarEExigir(dm_, {"CODIGOTIPOFATO", "CLAUSULAASSEGRESC"}, prazo);
+  if (Para(campo, {"CODIGOTIPOCONTR", "CATEGESOCIAL"})) dm_.EdEnabledField("ANTECIPDECIMOTERCEIROEFERIAS", verdeAmarelo);
 }
 
 // A temporary worker states why and how the contract was made, and whom
 // the worker replaces.
-void TnRuvDMFuncionarioINS::ConfigurarTrabalhoTemporario() {
-  const TnClientDataSet& ds = nClientDataSet();
+void TnCamposFuncionarioCompleto::ConfigurarTrabalhoTemporario() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   const bool temporario = Inteiro(ds, "CATEGESOCIAL") == kCategoriaTemporario;
-  HabilitarEExigir(*this, {"MOTIVOCONTRAT", "JUSTCONTR"}, temporario);
-  HabilitarEExigir(*this, {"TPINCLCONTR"}, temporario && !EhLeiauteSimplificadoEmpresa());
-  HabilitarEExigir(*this, {"CODIGOFUNCCONTRSUBST"}, temporario && Inteiro(ds, "MOTIVOCONTRAT") == 1);
+  HabilitarEExigir(dm_, {"MOTIVOCONTRAT", "JUSTCONTR"}, temporario);
+  HabilitarEExigir(dm_, {"TPINCLCONTR"}, temporario && !dm_.EhLeiauteSimplificadoEmpresa());
+  HabilitarEExigir(dm_, {"CODIGOFUNCCONTRSUBST"}, temporario && Inteiro(ds, "MOTIVOCONTRAT") == 1);
 }
 
-void TnRuvDMFuncionarioINS::ConfigurarHabilitacaoIntermitente() {
-  const bool intermitente = Inteiro(nClientDataSet(), "CATEGESOCIAL") == kCategoriaIntermitente;
+void TnCamposFuncionarioCompleto::ConfigurarHabilitacaoIntermitente() {
+  const bool intermitente = Inteiro(dm_.nClientDataSet(), "CATEGESOCIAL") == kCategoriaIntermitente;
   static constexpr std::initializer_list<const char*> kConvocacao = {
       "CODIGOCONVOCACAO", "DATACONVOCACAO", "HORACONVOCACAO", "DATAPAGAMENTO",
       "SITUACAO",         "DATASITUACAO",   "HORASITUACAO",   "STATUS"};
-  Habilitar(*this, kConvocacao, intermitente);
-  EdEnabledField("INDICATIVOLOCAL", intermitente);
-  Exigir(*this, kConvocacao, false);
+  Habilitar(dm_, kConvocacao, intermitente);
+  dm_.EdEnabledField("INDICATIVOLOCAL", intermitente);
+  Exigir(dm_, kConvocacao, false);
   HabilitaCamposLocalTrabalho();
 }
 
 // An intern is a grant holder (Bolsista) of an internship category.
-void TnRuvDMFuncionarioINS::ConfigurarEstagio() {
-  const int categoria = Inteiro(nClientDataSet(), "CATEGESOCIAL");
+void TnCamposFuncionarioCompleto::ConfigurarEstagio() {
+  const int categoria = Inteiro(dm_.nClientDataSet(), "CATEGESOCIAL");
   const bool estagiario = TipoContratoDaLinha().bolsista && EhUm(categoria, {901, 902, 903});
-  Habilitar(*this, {"AREAATUACAO", "INSTITUICAOENSINO", "AGENTEINTEGRACAO", "CODIGOSUPERVISORESTAGIO"}, estagiario);
-  EdRequiredField("INSTITUICAOENSINO", estagiario);
-  HabilitarEExigir(*this, {"NATUREZAESTAGIO", "NIVELESTAGIO"}, categoria == 901);
+  Habilitar(dm_, {"AREAATUACAO", "INSTITUICAOENSINO", "AGENTEINTEGRACAO", "CODIGOSUPERVISORESTAGIO"}, estagiario);
+  dm_.EdRequiredField("INSTITUICAOENSINO", estagiario);
+  HabilitarEExigir(dm_, {"NATUREZAESTAGIO", "NIVELESTAGIO"}, categoria == 901);
 }
 
 // ---------------------------------------------------------------- intermittent worker and work card
 
-void TnRuvDMFuncionarioINS::ConfigurarCampoIntermitente(const TnField* campo) {
+void TnCamposFuncionarioCompleto::ConfigurarCampoIntermitente(const TnField* campo) {
   if (!TemLinhaConfiguravel()) return;
-  const TnClientDataSet& ds = nClientDataSet();
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   if (Inteiro(ds, "CATEGESOCIAL") != kCategoriaIntermitente) return;
   if (Para(campo, {"DATACONVOCACAO"})) ActiveRequiredIntermitente();
   if (campo && IguaisSemCaixa(campo->Nome(), "SITUACAO")) {
     TrocarListaStatus();
     const TnField& situacao = ds.FieldByName("SITUACAO");
     const bool respondida = !situacao.EhNulo() && EhUm(InteiroDoCampo(situacao), {0, 2});
-    Habilitar(*this, {"DATASITUACAO", "HORASITUACAO"}, respondida);
-    EdRequiredField("DATASITUACAO", respondida);
+    Habilitar(dm_, {"DATASITUACAO", "HORASITUACAO"}, respondida);
+    dm_.EdRequiredField("DATASITUACAO", respondida);
   }
   if (campo && IguaisSemCaixa(campo->Nome(), "CODIGOCONVOCACAO") && ds.FieldByName("DATACONVOCACAO").EhNulo())
     PreencherDataConvocacao();
   if (Para(campo, {"INDICATIVOLOCAL"})) HabilitaCamposLocalTrabalho();
 }
 
-void TnRuvDMFuncionarioINS::TrocarListaStatus() {
+void TnCamposFuncionarioCompleto::TrocarListaStatus() {
   const std::string lista = TrocarNomesValores();
-  GetDefinicao("STATUS").TrocarNomesValores(lista);
-  TnClientDataSet& ds = nClientDataSet();
+  dm_.GetDefinicao("STATUS").TrocarNomesValores(lista);
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const TnField& status = ds.FieldByName("STATUS");
   if (ds.EmEdicao() && !status.EhNulo() && !TnNomesValores::Ler(lista).ContemValor(status.ComoString()))
     ds.FieldByName("STATUS").Clear();
 }
 
-void TnRuvDMFuncionarioINS::PreencherDataConvocacao() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnCamposFuncionarioCompleto::PreencherDataConvocacao() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const TnField& convocacao = ds.FieldByName("CODIGOCONVOCACAO");
   if (!ds.EmEdicao() || convocacao.EhNulo()) return;
   const TnField& empresa = ds.FieldByName("CODIGOEMPRESA");
   const TnValor inicio =
-      PegarValorCampo(Contexto().Conexao(), "CONVOCACAOINTERMITENTE", "DATAINICIAL",
+      PegarValorCampo(dm_.Contexto().Conexao(), "CONVOCACAOINTERMITENTE", "DATAINICIAL",
                       "CODIGOEMPRESA = :E AND CODIGOCONVOCACAO = :C",
-                      {{"E", empresa.EhNulo() ? TnValor(CodigoEmpresa()) : empresa.Valor()}, {"C", convocacao.Valor()}});
+                      {{"E", empresa.EhNulo() ? TnValor(dm_.CodigoEmpresa()) : empresa.Valor()}, {"C", convocacao.Valor()}});
   if (inicio.EhNulo()) return;
   ds.FieldByName("DATACONVOCACAO").DefinirValor(inicio.ComoData().SomarDias(-4));
 }
 
-void TnRuvDMFuncionarioINS::ConfigurarCampoCTPS(const TnField* campo) {
+void TnCamposFuncionarioCompleto::ConfigurarCampoCTPS(const TnField* campo) {
   if (!TemLinhaConfiguravel()) return;
   if (!Para(campo, {"UTILIZACARTEIRADIGITAL", "NUMEROCTPS", "SERIECTPS", "SIGLAESTADOCTPS"})) return;
-  Exigir(*this, {"NUMEROCTPS", "SERIECTPS", "SIGLAESTADOCTPS"}, CampoPreenchido(nClientDataSet().FieldByName("NUMEROCTPS")));
+  Exigir(dm_, {"NUMEROCTPS", "SERIECTPS", "SIGLAESTADOCTPS"}, CampoPreenchido(dm_.nClientDataSet().FieldByName("NUMEROCTPS")));
 }
 
-void TnRuvDMFuncionarioINS::ActiveRequiredIntermitente() {
+void TnCamposFuncionarioCompleto::ActiveRequiredIntermitente() {
   if (!TemLinhaConfiguravel()) return;
-  const TnClientDataSet& ds = nClientDataSet();
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   if (ds.FieldByName("CODIGOCONVOCACAO").EhNulo() && ds.FieldByName("DATACONVOCACAO").EhNulo()) return;
-  Exigir(*this, {"CODIGOCONVOCACAO", "DATACONVOCACAO", "DATAPAGAMENTO", "SITUACAO", "STATUS"}, true);
+  Exigir(dm_, {"CODIGOCONVOCACAO", "DATACONVOCACAO", "DATAPAGAMENTO", "SITUACAO", "STATUS"}, true);
   const TnField& situacao = ds.FieldByName("SITUACAO");
-  EdRequiredField("DATASITUACAO", !situacao.EhNulo() && EhUm(InteiroDoCampo(situacao), {0, 2}));
+  dm_.EdRequiredField("DATASITUACAO", !situacao.EhNulo() && EhUm(InteiroDoCampo(situacao), {0, 2}));
 }
 
-void TnRuvDMFuncionarioINS::HabilitaCamposLocalTrabalho() {
+void TnCamposFuncionarioCompleto::HabilitaCamposLocalTrabalho() {
   if (!TemLinhaConfiguravel()) return;
-  Habilitar(*this,
+  Habilitar(dm_,
             {"CODIGOTIPOLOGRADLOCAL", "LOGRADOURO", "NUMERO", "COMPLEMENTO", "BAIRRO", "CEP", "SIGLAESTADOLOCAL",
              "CODIGOMUNICLOCAL"},
-            Inteiro(nClientDataSet(), "INDICATIVOLOCAL") == 1);
+            Inteiro(dm_.nClientDataSet(), "INDICATIVOLOCAL") == 1);
 }
 
-std::string TnRuvDMFuncionarioINS::TrocarNomesValores() const {
+std::string TnCamposFuncionarioCompleto::TrocarNomesValores() const {
   if (!TemLinhaConfiguravel()) return "Recebido=2";
-  const TnField& situacao = nClientDataSet().FieldByName("SITUACAO");
+  const TnField& situacao = dm_.nClientDataSet().FieldByName("SITUACAO");
   const int s = InteiroDoCampo(situacao);
   if (situacao.EhNulo() || EhUm(s, {0, 2, 3})) return "Recebido=2";
   if (s == 1) return "Novo=0\nEnviado=1";
@@ -402,13 +403,13 @@ std::string TnRuvDMFuncionarioINS::TrocarNomesValores() const {
 
 // ---------------------------------------------------------------- contract kind, tax and CAGED
 
-void TnRuvDMFuncionarioINS::ConfigurarCamposTipoContrato() {
+void TnCamposFuncionarioCompleto::ConfigurarCamposTipoContrato() {
   if (!TemLinhaConfiguravel()) return;
   const std::string k = TipoContr();
-  EdEnabledField("NUMEROINSCRINSS", EhUm(k, {"06", "09", "99"}));
-  EdEnabledField("TIPOINSCRSEFIP", EhUm(k, {"06", "99"}));
-  EdEnabledField("EMITIRCARNE", EhTipoGPSIndividual(k));
-  TnClientDataSet& ds = nClientDataSet();
+  dm_.EdEnabledField("NUMEROINSCRINSS", EhUm(k, {"06", "09", "99"}));
+  dm_.EdEnabledField("TIPOINSCRSEFIP", EhUm(k, {"06", "99"}));
+  dm_.EdEnabledField("EMITIRCARNE", EhTipoGPSIndividual(k));
+  TnClientDataSet& ds = dm_.nClientDataSet();
   if (!ds.EmEdicao()) return;
   // Those without PIS of their own are registered in the INSS under it.
   if (EhUm(k, {"04", "08", "09"}))
@@ -416,54 +417,54 @@ void TnRuvDMFuncionarioINS::ConfigurarCamposTipoContrato() {
   Atribuir(ds, "TIPOINSCRSEFIP", TnValor(InscricaoSefipDoTipo(k)));
 }
 
-void TnRuvDMFuncionarioINS::ConfigurarCamposImposto() {
+void TnCamposFuncionarioCompleto::ConfigurarCamposImposto() {
   if (!TemLinhaConfiguravel()) return;
-  const bool carne = EhTipoGPSIndividual(TipoContr()) && Texto(nClientDataSet(), "EMITIRCARNE") == "1";
-  Habilitar(*this, {"CODIGOIMPOSTO", "VARIACAOIMPOSTO", "CODIGOIMPOSTO13", "VARIACAOIMPOSTO13", "INSSFOLHA"}, carne);
+  const bool carne = EhTipoGPSIndividual(TipoContr()) && Texto(dm_.nClientDataSet(), "EMITIRCARNE") == "1";
+  Habilitar(dm_, {"CODIGOIMPOSTO", "VARIACAOIMPOSTO", "CODIGOIMPOSTO13", "VARIACAOIMPOSTO13", "INSSFOLHA"}, carne);
 }
 
 // A first job or a transfer in gets no unemployment insurance; a transfer
 // states its date.
-void TnRuvDMFuncionarioINS::ConfigurarCamposCaged() {
+void TnCamposFuncionarioCompleto::ConfigurarCamposCaged() {
   if (!TemLinhaConfiguravel()) return;
-  TnClientDataSet& ds = nClientDataSet();
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const std::string texto = Texto(ds, "TIPOADMCAGED");
   int tipo = 10;
   if (int lido = 0; !texto.empty() && std::from_chars(texto.data(), texto.data() + texto.size(), lido).ptr ==
                                            texto.data() + texto.size())
     tipo = lido;
-  HabilitarEExigir(*this, {"DATATRANSFEMP"}, tipo == 70);
+  HabilitarEExigir(dm_, {"DATATRANSFEMP"}, tipo == 70);
   const bool semSeguro = tipo == 10 || tipo == 70;
   if (semSeguro && ds.EmEdicao()) Atribuir(ds, "RECEBSEGURODESEMPREGO", TnValor(std::string("0")));
-  HabilitarEExigir(*this, {"RECEBSEGURODESEMPREGO"}, !semSeguro);
+  HabilitarEExigir(dm_, {"RECEBSEGURODESEMPREGO"}, !semSeguro);
 }
 
-void TnRuvDMFuncionarioINS::ConfigurarMatriculaESocial() { HabilitarMatriculaESocial(*this); }
+void TnCamposFuncionarioCompleto::ConfigurarMatriculaESocial() { HabilitarMatriculaESocial(dm_); }
 
-void TnRuvDMFuncionarioINS::ConfigurarCadastraTreiCap() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnCamposFuncionarioCompleto::ConfigurarCadastraTreiCap() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   if (!TemLinhaConfiguravel() || !ds.EmEdicao() || Inteiro(ds, "CODIGOTIPOCONTR") <= 0) return;
   const TnTipoContratoLido& tipo = TipoContratoDaLinha();
   if (!tipo.achado) return;
   // Trainings are recorded of employees only.
   if (tipo.vinculo != 0)
-    EdClearField("CADASTRATREICAP");
+    dm_.EdClearField("CADASTRATREICAP");
   else
     Atribuir(ds, "CADASTRATREICAP", TnValor(std::int16_t{0}));
 }
 
-void TnRuvDMFuncionarioINS::ProtegerChaveContrato(bool proteger) {
-  EdReadOnlyField("CODIGOFUNCCONTR", proteger);
-  EdEnabledField("CODIGOFUNCPESSOA", !proteger);
+void TnCamposFuncionarioCompleto::ProtegerChaveContrato(bool proteger) {
+  dm_.EdReadOnlyField("CODIGOFUNCCONTR", proteger);
+  dm_.EdEnabledField("CODIGOFUNCPESSOA", !proteger);
 }
 
 // ---------------------------------------------------------------- internship, origin and ceded workers
 
-void TnRuvDMFuncionarioINS::ConfigurarSupervisorEstagio(const TnField* campo) {
+void TnCamposFuncionarioCompleto::ConfigurarSupervisorEstagio(const TnField* campo) {
   if (!TemLinhaConfiguravel()) return;
   if (!Para(campo, {"INSTITUICAOENSINO", "AGENTEINTEGRACAO"})) return;
-  const TnClientDataSet& ds = nClientDataSet();
-  EdEnabledField("CODIGOSUPERVISORESTAGIO", Inteiro(ds, "AGENTEINTEGRACAO") > 0 || Inteiro(ds, "INSTITUICAOENSINO") > 0);
+  const TnClientDataSet& ds = dm_.nClientDataSet();
+  dm_.EdEnabledField("CODIGOSUPERVISORESTAGIO", Inteiro(ds, "AGENTEINTEGRACAO") > 0 || Inteiro(ds, "INSTITUICAOENSINO") > 0);
 }
 
 namespace {
@@ -480,91 +481,91 @@ void ConfigurarCamposDaCategoria(TnDMClientDataSet& dm, int categoria, std::init
 
 }  // namespace
 
-void TnRuvDMFuncionarioINS::ConfigurarCamposCategOrigem(const TnField* campo) {
+void TnCamposFuncionarioCompleto::ConfigurarCamposCategOrigem(const TnField* campo) {
   if (TemLinhaConfiguravel() && Para(campo, {"CATEGESOCIAL"}))
-    ConfigurarCamposDaCategoria(*this, 401, {"CATEGORIG", "CNPJORIGEM", "DATAADMORIG", "MATRICORIG"});
+    ConfigurarCamposDaCategoria(dm_, 401, {"CATEGORIG", "CNPJORIGEM", "DATAADMORIG", "MATRICORIG"});
 }
 
-void TnRuvDMFuncionarioINS::ConfigurarCamposCedido(const TnField* campo) {
+void TnCamposFuncionarioCompleto::ConfigurarCamposCedido(const TnField* campo) {
   if (TemLinhaConfiguravel() && Para(campo, {"CATEGESOCIAL"}))
-    ConfigurarCamposDaCategoria(*this, 410, {"CATEGORIGCEDIDO", "CNPJCEDNT", "MATRICCED", "DTADMCED", "INFONUS"});
+    ConfigurarCamposDaCategoria(dm_, 410, {"CATEGORIGCEDIDO", "CNPJCEDNT", "MATRICCED", "DTADMCED", "INFONUS"});
 }
 
 // ---------------------------------------------------------------- person
 
-void TnRuvDMFuncionarioINS::ConfigurarCamposConselho() {
-  if (TemLinhaConfiguravel()) HabilitarRegistroConselho(*this);
+void TnCamposFuncionarioCompleto::ConfigurarCamposConselho() {
+  if (TemLinhaConfiguravel()) HabilitarRegistroConselho(dm_);
 }
 
-bool TnRuvDMFuncionarioINS::RNEExigidoPelaNacionalidade() {
-  const TnField& n = nClientDataSet().FieldByName("NACIONALIDADE");
-  return !n.EhNulo() && !EhUm(InteiroDoCampo(n), {10, 15, 20}) && !EhLeiauteSimplificadoEmpresa();
+bool TnCamposFuncionarioCompleto::RNEExigidoPelaNacionalidade() {
+  const TnField& n = dm_.nClientDataSet().FieldByName("NACIONALIDADE");
+  return !n.EhNulo() && !EhUm(InteiroDoCampo(n), {10, 15, 20}) && !dm_.EhLeiauteSimplificadoEmpresa();
 }
 
 // NACIONALIDADE: 10 Brazilian, 15 Brazilian born abroad, 20 naturalised;
 // any other code is a foreigner.
-void TnRuvDMFuncionarioINS::ConfigurarCamposEstrangeiro() {
+void TnCamposFuncionarioCompleto::ConfigurarCamposEstrangeiro() {
   if (!TemLinhaConfiguravel()) return;
-  const TnClientDataSet& ds = nClientDataSet();
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   const TnField& nacionalidade = ds.FieldByName("NACIONALIDADE");
   const int n = InteiroDoCampo(nacionalidade);
   const bool estrangeiro = !nacionalidade.EhNulo() && n != 10 && n != 15;
-  Habilitar(*this,
+  Habilitar(dm_,
             {"DATACHEGADA", "TIPOVISTO", "CASADOBR", "FILHOSBR", "VALIDRNE", "EXPEDICAORNE", "TMPRESID",
              "CODIGOORGAOEMISSORRNE", "CARTRNE"},
             estrangeiro);
-  ExigirDadosEstrangeiro(*this, estrangeiro, EhLeiauteSimplificadoEmpresa());
+  ExigirDadosEstrangeiro(dm_, estrangeiro, dm_.EhLeiauteSimplificadoEmpresa());
   const TnField& admissao = ds.FieldByName("DATAADM");
-  EdRequiredField("TMPRESID", estrangeiro && TneSocialUtil::EhLeiauteSimplicado01_00_00(PegarEmpresaAtiva()) &&
+  dm_.EdRequiredField("TMPRESID", estrangeiro && TneSocialUtil::EhLeiauteSimplicado01_00_00(PegarEmpresaAtiva()) &&
                                   !admissao.EhNulo() && admissao.ComoData() >= InicioProducaoSimplificado());
-  Exigir(*this, {"CARTRNE", "CODIGOORGAOEMISSORRNE"}, RNEExigidoPelaNacionalidade());
-  ConfigurarNaturalizacao(*this, n);
+  Exigir(dm_, {"CARTRNE", "CODIGOORGAOEMISSORRNE"}, RNEExigidoPelaNacionalidade());
+  ConfigurarNaturalizacao(dm_, n);
 }
 
 // ---------------------------------------------------------------- company switches
 
-void TnRuvDMFuncionarioINS::ConfigurarCamposEmpresa() {
-  if (!TemContexto()) return;
-  HabilitarBRPDHPPPPelaConfiguracao(*this);
-  EdVisibleField("FORMACALCULO", Global(*this, "gUtilCalcProf") == "1");
-  Habilitar(*this, {"CODIGOSIT", "JUSTPRORROG"}, false);
-  EdEnabledField("CODIGOESCALAREFEICAO", Global(*this, "gUtilRefeicao") != "1");
+void TnCamposFuncionarioCompleto::ConfigurarCamposEmpresa() {
+  if (!dm_.TemContexto()) return;
+  HabilitarBRPDHPPPPelaConfiguracao(dm_);
+  dm_.EdVisibleField("FORMACALCULO", Global(dm_, "gUtilCalcProf") == "1");
+  Habilitar(dm_, {"CODIGOSIT", "JUSTPRORROG"}, false);
+  dm_.EdEnabledField("CODIGOESCALAREFEICAO", Global(dm_, "gUtilRefeicao") != "1");
   // With the salary structure the amounts come from the salary table.
-  const bool estrutura = Global(*this, "gUtilEstrutSal") == "1";
-  Habilitar(*this, {"TIPOSALARIO", "VALORSAL", "COMPLSAL", "ANTECSAL"}, !estrutura);
-  EdEnabledField("CODIGOTABSAL", estrutura);
-  const std::string contabiliza = Global(*this, "gContabiliza");
-  HabilitarEExigir(*this, {"CODIGOLOCALCTB", "LOCALCTBRATEIO"}, contabiliza == "1" || contabiliza == "2");
-  const bool temSeguro = PegarTemRegistro(Contexto().Conexao(), "SEGURO", "CODIGOSEGURO", "CODIGOSEGURO <> 0");
-  Exigir(*this, {"CODIGOSEGURO", "CODIGOSEGUROPROP"}, temSeguro);
+  const bool estrutura = Global(dm_, "gUtilEstrutSal") == "1";
+  Habilitar(dm_, {"TIPOSALARIO", "VALORSAL", "COMPLSAL", "ANTECSAL"}, !estrutura);
+  dm_.EdEnabledField("CODIGOTABSAL", estrutura);
+  const std::string contabiliza = Global(dm_, "gContabiliza");
+  HabilitarEExigir(dm_, {"CODIGOLOCALCTB", "LOCALCTBRATEIO"}, contabiliza == "1" || contabiliza == "2");
+  const bool temSeguro = PegarTemRegistro(dm_.Contexto().Conexao(), "SEGURO", "CODIGOSEGURO", "CODIGOSEGURO <> 0");
+  Exigir(dm_, {"CODIGOSEGURO", "CODIGOSEGUROPROP"}, temSeguro);
 }
 
 // ---------------------------------------------------------------- journey description
 
-bool TnRuvDMFuncionarioINS::DescrTipoJornadaEditavel() const {
+bool TnCamposFuncionarioCompleto::DescrTipoJornadaEditavel() const {
   if (!TemLinhaConfiguravel()) return false;
-  const bool outras = Inteiro(nClientDataSet(), "TIPOJORNADA") == 9;
-  return EhLeiauteSimplificadoEmpresa() ? !outras : outras;
+  const bool outras = Inteiro(dm_.nClientDataSet(), "TIPOJORNADA") == 9;
+  return dm_.EhLeiauteSimplificadoEmpresa() ? !outras : outras;
 }
 
-bool TnRuvDMFuncionarioINS::LimparDescrTipoJornada() const {
+bool TnCamposFuncionarioCompleto::LimparDescrTipoJornada() const {
   if (!TemLinhaConfiguravel()) return false;
-  return !EhLeiauteSimplificadoEmpresa() && Inteiro(nClientDataSet(), "TIPOJORNADA") != 9;
+  return !dm_.EhLeiauteSimplificadoEmpresa() && Inteiro(dm_.nClientDataSet(), "TIPOJORNADA") != 9;
 }
 
 // ---------------------------------------------------------------- first acquisition period
 
 // The period starts on admission for a type entitled to vacations; it is
 // typed only then.
-void TnRuvDMFuncionarioINS::ConfigurarPrimeiroPeriodoAquisitivo() {
-  HabilitarEExigir(*this, {"DATAINPERAQUIS"}, false);
-  TnClientDataSet& ds = nClientDataSet();
-  if (!TemLinhaConfiguravel() || ds.State() != TnDataSetState::dsInsert || emEdicao_) return;
+void TnCamposFuncionarioCompleto::ConfigurarPrimeiroPeriodoAquisitivo() {
+  HabilitarEExigir(dm_, {"DATAINPERAQUIS"}, false);
+  TnClientDataSet& ds = dm_.nClientDataSet();
+  if (!TemLinhaConfiguravel() || ds.State() != TnDataSetState::dsInsert || dm_.Estado().emEdicao) return;
   const TnTipoContratoLido& tipo = TipoContratoDaLinha();
   if (!tipo.achado || tipo.codigoDirFerias <= 0) return;
   if (const TnField& admissao = ds.FieldByName("DATAADM"); !admissao.EhNulo())
     Atribuir(ds, "DATAINPERAQUIS", TnValor(admissao.ComoData()));
-  HabilitarEExigir(*this, {"DATAINPERAQUIS"}, true);
+  HabilitarEExigir(dm_, {"DATAINPERAQUIS"}, true);
 }
 
 std::vector<TnSQLDaUnidade> SQLsFuncionarioINSCampos() { return {}; }

@@ -2,6 +2,8 @@
 // of each history and the acquisition periods in one transaction 1, and the
 // admission event of a new contract. The row is the view FUNCIONARIO's,
 // which is never written: every table is written here.
+#include "nGravacaoFuncionarioCompleto_U.h"
+
 #include "nRuvDMFuncionarioINS_U.h"
 
 #include <chrono>
@@ -125,77 +127,76 @@ class TnRegistroDaGravacao {
 
 // ---------------------------------------------------------------- the provider's step
 
-void TnRuvDMFuncionarioINS::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
-  TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
+void TnGravacaoFuncionarioCompleto::AntesDeAplicar(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
   if (kind == TnUpdateKind::ukDelete) throw std::runtime_error(kMsgExclusaoFuncionarioINS);
   GravarFuncionarioCompleto(delta);
   aplicado = true;
 }
 
-void TnRuvDMFuncionarioINS::GravarFuncionarioCompleto(TnDelta& delta) {
+void TnGravacaoFuncionarioCompleto::GravarFuncionarioCompleto(TnDelta& delta) {
   TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
   conexao.StartTransaction(1);
   try {
     GravarPessoa(delta);
-    GravarContrato(emEdicao_, delta);
+    GravarContrato(dm_.Estado().emEdicao, delta);
     // The preliminary admission sent with other data is excluded now, in the
     // save that replaces it; one that agrees is taken over.
-    if (ExclusaoPreliminarPendente()) ExcluirContratoPreliminar();
+    if (dm_.Preliminar().ExclusaoPreliminarPendente()) dm_.Preliminar().ExcluirContratoPreliminar();
     IntegrarCadastroPreliminar(1, delta);
-    GravarHistorico(delta, TTabela::ttFUNCCARGO, "CODIGOCARGO");
-    GravarHistorico(delta, TTabela::ttFUNCLEGAIS, "DATAINICIAL");
-    GravarHistorico(delta, TTabela::ttFUNCLOCAL, "DATATRANSF");
-    GravarHistorico(delta, TTabela::ttFUNCESCALA, "DATAINICIAL");
-    GravarHistorico(delta, TTabela::ttFUNCSALARIO, "DATAINICIAL");
-    GravarDependentes(delta, emEdicao_);
+    dm_.Historicos().GravarHistorico(delta, TTabela::ttFUNCCARGO, "CODIGOCARGO");
+    dm_.Historicos().GravarHistorico(delta, TTabela::ttFUNCLEGAIS, "DATAINICIAL");
+    dm_.Historicos().GravarHistorico(delta, TTabela::ttFUNCLOCAL, "DATATRANSF");
+    dm_.Historicos().GravarHistorico(delta, TTabela::ttFUNCESCALA, "DATAINICIAL");
+    dm_.Historicos().GravarHistorico(delta, TTabela::ttFUNCSALARIO, "DATAINICIAL");
+    dm_.Historicos().GravarDependentes(delta, dm_.Estado().emEdicao);
     if (const TnValor s = DoDelta(delta, "CODIGOSIND"); !s.EhNulo() && InteiroDMFuncionarioINSGravacao(s) >= 0)
-      GravarHistorico(delta, TTabela::ttFUNCSINDICATO, "DATAINICIAL");
-    GravarHistorico(delta, TTabela::ttFUNCSEGURO, "DATAINICIAL");
-    GravarHistorico(delta, TTabela::ttFUNCSEGUROPROP, "DATAINICIAL");
+      dm_.Historicos().GravarHistorico(delta, TTabela::ttFUNCSINDICATO, "DATAINICIAL");
+    dm_.Historicos().GravarHistorico(delta, TTabela::ttFUNCSEGURO, "DATAINICIAL");
+    dm_.Historicos().GravarHistorico(delta, TTabela::ttFUNCSEGUROPROP, "DATAINICIAL");
     if (InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOESCVT")) > 0)
-      GravarHistorico(delta, TTabela::ttFUNCESCALAVALETRANSP, "DATAINICIAL");
-    GravarHistorico(delta, TTabela::ttFUNCCTPS, "DATAINICIAL");
-    GravarHistorico(delta, TTabela::ttFUNCPIX, "DATAINICIAL");
-    if (EstadoCampo("CODIGOESCALAREFEICAO").enabled && InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOESCALAREFEICAO")) > 0)
-      GravarHistorico(delta, TTabela::ttFUNCESCALAVALEREFEICAO, "DATAINICIAL");
-    GravarHistorico(delta, TTabela::ttFUNCLOCALCTB, "DATAOPCAO");
-    const int empresa = EmpresaDoDelta(delta), contrato = ContratoDoDelta(delta);
+      dm_.Historicos().GravarHistorico(delta, TTabela::ttFUNCESCALAVALETRANSP, "DATAINICIAL");
+    dm_.Historicos().GravarHistorico(delta, TTabela::ttFUNCCTPS, "DATAINICIAL");
+    dm_.Historicos().GravarHistorico(delta, TTabela::ttFUNCPIX, "DATAINICIAL");
+    if (dm_.EstadoCampo("CODIGOESCALAREFEICAO").enabled && InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOESCALAREFEICAO")) > 0)
+      dm_.Historicos().GravarHistorico(delta, TTabela::ttFUNCESCALAVALEREFEICAO, "DATAINICIAL");
+    dm_.Historicos().GravarHistorico(delta, TTabela::ttFUNCLOCALCTB, "DATAOPCAO");
+    const int empresa = dm_.Historicos().EmpresaDoDelta(delta), contrato = dm_.Historicos().ContratoDoDelta(delta);
     if (DoDelta(delta, "DOCUMENTOSCOMPLETOS").ComoString() == "1")
-      IncluirDocumentos(conexao, empresa, contrato, DataInicialHistorico(delta).ComoData());
-    if (InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOESTABIL")) > 0) GravarHistorico(delta, TTabela::ttFUNCESTABIL, "DATAINICIAL");
-    if (InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOQUALIF")) > 0) GravarHistorico(delta, TTabela::ttFUNCQUALIF, "DATAINICIAL");
-    GravarHistorico(delta, TTabela::ttFUNCADICIONAL, "DATAINICIAL");
-    GravarHistorico(delta, TTabela::ttFUNCCONTRINTERMITENTE, "CODIGOCONVOCACAO");
+      IncluirDocumentos(conexao, empresa, contrato, dm_.Historicos().DataInicialHistorico(delta).ComoData());
+    if (InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOESTABIL")) > 0) dm_.Historicos().GravarHistorico(delta, TTabela::ttFUNCESTABIL, "DATAINICIAL");
+    if (InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOQUALIF")) > 0) dm_.Historicos().GravarHistorico(delta, TTabela::ttFUNCQUALIF, "DATAINICIAL");
+    dm_.Historicos().GravarHistorico(delta, TTabela::ttFUNCADICIONAL, "DATAINICIAL");
+    dm_.Historicos().GravarHistorico(delta, TTabela::ttFUNCCONTRINTERMITENTE, "CODIGOCONVOCACAO");
     const int tipoContrato = InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOTIPOCONTR"));
-    if (!emEdicao_) GravarPeriodosAquisitivos(LerTipoContrato(conexao, tipoContrato).codigoDirFerias, delta);
+    if (!dm_.Estado().emEdicao) GravarPeriodosAquisitivos(LerTipoContrato(conexao, tipoContrato).codigoDirFerias, delta);
     if (tipoContrato > 0) CadastrarNaEmpresa(conexao, empresa, "TIPOCONTRATOEMPRESA", "CODIGOTIPOCONTR", tipoContrato);
-    if (!emEdicao_) RegistrarAdmissaoESocial(delta);
+    if (!dm_.Estado().emEdicao) RegistrarAdmissaoESocial(delta);
     conexao.Commit(1);
   } catch (...) {
     if (conexao.InTransaction(1)) conexao.RollBack(1);
     throw;
   }
-  if (!EhHttp() && !EhHttpExe() && !SemForm()) AtualizarModulosGravados(EmpresaDoDelta(delta));
+  if (!EhHttp() && !EhHttpExe() && !dm_.SemForm()) AtualizarModulosGravados(dm_.Historicos().EmpresaDoDelta(delta));
 }
 
 // ---------------------------------------------------------------- person and contract
 
-bool TnRuvDMFuncionarioINS::ContratoGravadoExiste(const TnDelta& delta) const {
-  const auto consulta = nRuvFuncionarioInsSQL::GetDadoContratoAtual(EmpresaDoDelta(delta), ContratoDoDelta(delta));
+bool TnGravacaoFuncionarioCompleto::ContratoGravadoExiste(const TnDelta& delta) const {
+  const auto consulta = nRuvFuncionarioInsSQL::GetDadoContratoAtual(dm_.Historicos().EmpresaDoDelta(delta), dm_.Historicos().ContratoDoDelta(delta));
   return !TnContextoHost::Atual().Conexao().Abrir(consulta.sql, consulta.parametros, 1)->IsEmpty();
 }
 
-void TnRuvDMFuncionarioINS::GravarPessoa(TnDelta& delta) {
-  emEdicao_ = ContratoGravadoExiste(delta);
-  if (InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOFUNCPESSOA")) > 0 || emEdicao_) {
-    const int pessoa = PegarCodigoFuncPessoaContrato(&delta);
+void TnGravacaoFuncionarioCompleto::GravarPessoa(TnDelta& delta) {
+  dm_.Estado().emEdicao = ContratoGravadoExiste(delta);
+  if (InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOFUNCPESSOA")) > 0 || dm_.Estado().emEdicao) {
+    const int pessoa = dm_.Carga().PegarCodigoFuncPessoaContrato(&delta);
     TnRegistroDaGravacao registro(kClassePessoa);
     TnDMClientDataSet& dm = registro.DM();
     if (dm.TemDefinicao("CODIGOFUNCPESSOA")) dm.GetDefinicao("CODIGOFUNCPESSOA").SetDicLista("DepoisConfigurar");
     dm.AbrirComSQL(nRuvFuncionarioInsSQL::GetCadastroFuncPessoa(pessoa));
     TnClientDataSet& ds = dm.nClientDataSet();
     if (pessoa <= 0 || !ds.Locate("CODIGOFUNCPESSOA", {TnValor(pessoa)}))
-      throw std::runtime_error(kMsgPessoaNaoEncontradaINS + std::to_string(ContratoDoDelta(delta)));
+      throw std::runtime_error(kMsgPessoaNaoEncontradaINS + std::to_string(dm_.Historicos().ContratoDoDelta(delta)));
     ds.Edit();
     // Twice: a value a rule of the person screen changed while a later
     // field was set is set again.
@@ -210,8 +211,8 @@ void TnRuvDMFuncionarioINS::GravarPessoa(TnDelta& delta) {
   TnParametros p = ParametrosInsercao(delta, "FUNCPESSOA", colunas, sql);
   const std::int64_t codigo = PegarProximoCodigo("FUNCPESSOA", "CODIGOFUNCPESSOA");
   p.Adicionar(nRuvFuncionarioInsSQL::kParamCodigoFuncContrPessoa, static_cast<std::int32_t>(codigo));
-  codigoFuncPessoa_ = static_cast<int>(codigo);
-  const int empresa = EmpresaDoDelta(delta);
+  dm_.Estado().codigoFuncPessoa = static_cast<int>(codigo);
+  const int empresa = dm_.Historicos().EmpresaDoDelta(delta);
   TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
   if (const int lograd = InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOTIPOLOGRAD")); lograd > 0)
     CadastrarNaEmpresa(conexao, empresa, "TIPOLOGRADOUROEMPRESA", "CODIGOTIPOLOGRAD", lograd);
@@ -220,22 +221,22 @@ void TnRuvDMFuncionarioINS::GravarPessoa(TnDelta& delta) {
   InserirComCodigoLivre(
       sql, p, nRuvFuncionarioInsSQL::kParamCodigoFuncContrPessoa,
       [] { return PegarProximoCodigo("FUNCPESSOA", "CODIGOFUNCPESSOA"); },
-      [this](std::int64_t novo) { codigoFuncPessoa_ = static_cast<int>(novo); }, kMsgCodigoPessoaINS);
-  TrocarNoDelta(delta, "CODIGOFUNCPESSOA", TnValor(codigoFuncPessoa_));
+      [this](std::int64_t novo) { dm_.Estado().codigoFuncPessoa = static_cast<int>(novo); }, kMsgCodigoPessoaINS);
+  TrocarNoDelta(delta, "CODIGOFUNCPESSOA", TnValor(dm_.Estado().codigoFuncPessoa));
 }
 
-void TnRuvDMFuncionarioINS::GravarContrato(bool atualizar, TnDelta& delta) {
-  const int empresa = EmpresaDoDelta(delta);
+void TnGravacaoFuncionarioCompleto::GravarContrato(bool atualizar, TnDelta& delta) {
+  const int empresa = dm_.Historicos().EmpresaDoDelta(delta);
   if (atualizar) {
     TnRegistroDaGravacao registro(kClasseContrato);
     TnDMClientDataSet& dm = registro.DM();
     dm.AbrirComSQL(
         "SELECT * FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR "
         "ORDER BY 1",
-        TnParametros{{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", ContratoDoDelta(delta)}});
+        TnParametros{{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", dm_.Historicos().ContratoDoDelta(delta)}});
     TnClientDataSet& ds = dm.nClientDataSet();
     if (ds.IsEmpty())
-      throw std::runtime_error(kMsgContratoNaoEncontradoINS + nClientDataSet().FieldByName("CODIGOFUNCCONTR").ComoString());
+      throw std::runtime_error(kMsgContratoNaoEncontradoINS + dm_.nClientDataSet().FieldByName("CODIGOFUNCCONTR").ComoString());
     for (int i = 1; i < ds.FieldCount(); ++i) ds.Fields(i).Required = false;
     ds.Edit();
     CopiarParaRegistro(ds, delta);
@@ -244,7 +245,7 @@ void TnRuvDMFuncionarioINS::GravarContrato(bool atualizar, TnDelta& delta) {
   }
   // The admission is the rows' start date; what the screen cannot give has
   // a value of its own.
-  TnParametros fixos{{"pDATAADM", DataInicialHistorico(delta)},
+  TnParametros fixos{{"pDATAADM", dm_.Historicos().DataInicialHistorico(delta)},
                      {"pSTATUSSINCKIV", static_cast<std::int16_t>(0)},
                      {"pSTATUSSINCKIVII", static_cast<std::int16_t>(0)},
                      {"pENVIOUPRORROGESOCIAL", std::string("0")}};
@@ -253,7 +254,7 @@ void TnRuvDMFuncionarioINS::GravarContrato(bool atualizar, TnDelta& delta) {
   if (const TnParametro* adto = p.Procurar("pPERCADTO"); adto && !adto->valor.EhNulo())
     p.Adicionar("pPERCADTO", adto->valor.Converter(TnDefTipo{.tipo = TnTipoCampo::FMTBCD}));
   const std::string matricula(ApararEspacos(DoDelta(delta, "MATRICULAESOCIAL").ComoString()));
-  const bool matriculaSegue = matricula == std::to_string(ContratoDoDelta(delta));
+  const bool matriculaSegue = matricula == std::to_string(dm_.Historicos().ContratoDoDelta(delta));
   InserirComCodigoLivre(
       sql, p, "pCODIGOFUNCCONTR",
       [empresa] {
@@ -268,11 +269,11 @@ void TnRuvDMFuncionarioINS::GravarContrato(bool atualizar, TnDelta& delta) {
       },
       kMsgCodigoContratoINS);
   const TnData hoje = TnData::Hoje();
-  InserirAlteracaoSefip(TnContextoHost::Atual().Conexao(), empresa, ContratoDoDelta(delta),
+  InserirAlteracaoSefip(TnContextoHost::Atual().Conexao(), empresa, dm_.Historicos().ContratoDoDelta(delta),
                         hoje.SomarDias(1 - hoje.Dia()), kAlteracaoSefipCadastroNovo, kConteudoSefipCadastroNovo, 1);
 }
 
-TnParametros TnRuvDMFuncionarioINS::ParametrosInsercao(const TnDelta& delta, std::string_view tabela,
+TnParametros TnGravacaoFuncionarioCompleto::ParametrosInsercao(const TnDelta& delta, std::string_view tabela,
                                                        const std::vector<std::string>& colunas, std::string& sql,
                                                        const TnParametros& fixos) const {
   const TnTabelaDef& def = TnDicionario::Instancia()->PegarTabela(tabela);
@@ -288,9 +289,9 @@ TnParametros TnRuvDMFuncionarioINS::ParametrosInsercao(const TnDelta& delta, std
       p.Adicionar(parametro, fixo->valor);
     } else if (!codigoPessoa) {
       const std::string campo = IguaisSemCaixa(coluna, "NOMEFUNC") ? "NOMEFUNCGRAVA" : col->nome;
-      if (delta.IndiceCampo(campo) < 0 && !nClientDataSet().FindField(campo)) continue;
+      if (delta.IndiceCampo(campo) < 0 && !dm_.nClientDataSet().FindField(campo)) continue;
       TnParametros valor;
-      AtribuirParametro(valor, parametro, delta, campo, col->tipo.tipo);
+      dm_.Historicos().AtribuirParametro(valor, parametro, delta, campo, col->tipo.tipo);
       const TnParametro& v = valor.Nomeados().front();
       if (v.valor.EhNulo()) continue;
       p.Adicionar(parametro, v.valor);
@@ -306,7 +307,7 @@ TnParametros TnRuvDMFuncionarioINS::ParametrosInsercao(const TnDelta& delta, std
 
 // Each attempt under a savepoint, so that a refused insert leaves the
 // transaction usable on every engine.
-void TnRuvDMFuncionarioINS::InserirComCodigoLivre(std::string& sql, TnParametros& p, std::string_view parametroCodigo,
+void TnGravacaoFuncionarioCompleto::InserirComCodigoLivre(std::string& sql, TnParametros& p, std::string_view parametroCodigo,
                                                   const std::function<std::int64_t()>& proximo,
                                                   const std::function<void(std::int64_t)>& aoTrocar,
                                                   const char* mensagem) {
@@ -332,31 +333,31 @@ void TnRuvDMFuncionarioINS::InserirComCodigoLivre(std::string& sql, TnParametros
 
 // ---------------------------------------------------------------- after the contract
 
-void TnRuvDMFuncionarioINS::GravarPeriodosAquisitivos(int tabelaFerias, const TnDelta& delta) {
+void TnGravacaoFuncionarioCompleto::GravarPeriodosAquisitivos(int tabelaFerias, const TnDelta& delta) {
   if (tabelaFerias <= 0) return;
   TnValor inicio = DoDelta(delta, "DATAINPERAQUIS");
-  if (inicio.EhNulo()) inicio = DataInicialHistorico(delta);
-  InserirPeriodosAquisitivos(TnContextoHost::Atual().Conexao(), EmpresaDoDelta(delta), ContratoDoDelta(delta),
+  if (inicio.EhNulo()) inicio = dm_.Historicos().DataInicialHistorico(delta);
+  InserirPeriodosAquisitivos(TnContextoHost::Atual().Conexao(), dm_.Historicos().EmpresaDoDelta(delta), dm_.Historicos().ContratoDoDelta(delta),
                              inicio.ComoData(), TnData::Hoje());
 }
 
-void TnRuvDMFuncionarioINS::IntegrarCadastroPreliminar(int valor, const TnDelta& delta) {
-  if (excluiuContratoPreliminar_) return;
+void TnGravacaoFuncionarioCompleto::IntegrarCadastroPreliminar(int valor, const TnDelta& delta) {
+  if (dm_.Estado().excluiuContratoPreliminar) return;
   const std::string cpf(ApararEspacos(DoDelta(delta, "CPFFUNC").ComoString()));
   if (cpf.empty()) return;
   TnContextoHost::Atual().Conexao().Executar(
       "UPDATE FUNCCONTRATOPRE SET INTEGRADOFUNCCONTRATO = :VALOR WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
       "CPFFUNC IN (:CPFFUNC, :CPFDIGITOS) AND INTEGRADOFUNCCONTRATO = '0'",
       TnParametros{{"VALOR", std::to_string(valor)},
-                   {"CODIGOEMPRESA", EmpresaDoDelta(delta)},
+                   {"CODIGOEMPRESA", dm_.Historicos().EmpresaDoDelta(delta)},
                    {"CPFFUNC", cpf},
                    {"CPFDIGITOS", SomenteDigitos(cpf)}});
 }
 
-void TnRuvDMFuncionarioINS::RegistrarAdmissaoESocial(const TnDelta& delta) {
+void TnGravacaoFuncionarioCompleto::RegistrarAdmissaoESocial(const TnDelta& delta) {
   TnContextoHost& contexto = TnContextoHost::Atual();
   ITnCamadaESocial& camada = CamadaESocial(contexto);
-  const int empresa = EmpresaDoDelta(delta);
+  const int empresa = dm_.Historicos().EmpresaDoDelta(delta);
   if (!camada.EventoHabilitado(empresa, "FUNCCONTRATO")) return;
   TnOperacaoESocial op;
   op.codigoEmpresa = empresa;
@@ -364,14 +365,14 @@ void TnRuvDMFuncionarioINS::RegistrarAdmissaoESocial(const TnDelta& delta) {
   op.evento = EhCategoriaSemVinculo(InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CATEGESOCIAL"))) ? "S-2300" : "S-2200";
   op.tipoOperacao = kOperacaoInclusao;
   op.descricao = kDescricaoGravacaoRegistro;
-  op.modulo = NomeClasse().empty() ? Nome() : NomeClasse();
-  op.instancia = Nome();
+  op.modulo = dm_.NomeClasse().empty() ? dm_.Nome() : dm_.NomeClasse();
+  op.instancia = dm_.Nome();
   op.campos = CamposDoDelta(delta);
-  op.chave = {{"CODIGOEMPRESA", TnValor(empresa)}, {"CODIGOFUNCCONTR", TnValor(ContratoDoDelta(delta))}};
+  op.chave = {{"CODIGOEMPRESA", TnValor(empresa)}, {"CODIGOFUNCCONTR", TnValor(dm_.Historicos().ContratoDoDelta(delta))}};
   camada.GravarOperacao(contexto.Conexao(), op);
 }
 
-void TnRuvDMFuncionarioINS::AtualizarModulosGravados(int codigoEmpresa) {
+void TnGravacaoFuncionarioCompleto::AtualizarModulosGravados(int codigoEmpresa) {
   for (const char* classe : {"TnRuvDMFuncPessoa", "TnRuvDCFuncPessoa"}) AtualizarDM(classe, 0);
   for (const char* classe : {"TnRuvDMFuncContrato", "TnRuvDCFuncContrato"}) AtualizarDM(classe, codigoEmpresa);
 }

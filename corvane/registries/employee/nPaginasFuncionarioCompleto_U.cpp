@@ -1,6 +1,8 @@
 // The pages of the complete registration and the head fields pinned above
 // them. The view FUNCIONARIO lists its columns in this same order, which is
 // the order the form shows them in.
+#include "nPaginasFuncionarioCompleto_U.h"
+
 #include "nRuvDMFuncionarioINS_U.h"
 
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
@@ -189,55 +191,53 @@ std::optional<int> NumeroDoParametro(std::string_view nome) {
 
 }  // namespace
 
-void TnRuvDMFuncionarioINS::DistribuirPaginas() {
-  fw::DistribuirPaginas(*this, kPaginas);
-  FixarCampos(*this, kPaginas[0].campos);
-  TomarListasDasOrigens(*this);
+void TnPaginasFuncionarioCompleto::DistribuirPaginas() {
+  fw::DistribuirPaginas(dm_, kPaginas);
+  FixarCampos(dm_, kPaginas[0].campos);
+  TomarListasDasOrigens(dm_);
 }
 
 // ---------------------------------------------------------------- dataset events
 
-void TnRuvDMFuncionarioINS::nClientDataSetBeforeInsert() {
-  TnDMClientDataSet::nClientDataSetBeforeInsert();
+void TnPaginasFuncionarioCompleto::AntesDeInserir() {
   RestaurarSQL();
-  codigoFuncContrImport_ = -1;
-  excluiuContratoPreliminar_ = false;
-  exclusaoPreliminar_.reset();
-  cpfContratoPreliminar_.clear();
-  if (AbertoPelaIntegracaoCadastros()) ProtegerChaveContrato(false);
+  dm_.Estado().codigoFuncContrImport = -1;
+  dm_.Estado().excluiuContratoPreliminar = false;
+  dm_.Estado().exclusaoPreliminar.reset();
+  dm_.Estado().cpfContratoPreliminar.clear();
+  if (dm_.AbertoPelaIntegracaoCadastros()) dm_.Campos().ProtegerChaveContrato(false);
 }
 
-void TnRuvDMFuncionarioINS::nClientDataSetAfterInsert() {
-  TnDMClientDataSet::nClientDataSetAfterInsert();
-  TnClientDataSet& ds = nClientDataSet();
-  if (codigoEmpresa_ > 0) Definir(ds.FieldByName("CODIGOEMPRESA"), codigoEmpresa_);
-  // A screen that keeps its rows (web, external edit, no form) was checked
+void TnPaginasFuncionarioCompleto::DepoisDeInserir() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
+  if (dm_.Estado().codigoEmpresa > 0) Definir(ds.FieldByName("CODIGOEMPRESA"), dm_.Estado().codigoEmpresa);
+  // A screen that keeps its dm_.rows (web, external edit, no form) was checked
   // when its first row came.
   if (ds.IsEmpty()) ChecarConfiguracaoEmpresa();
   PreencherPadroesNovaLinha();
-  ConfigurarCampo(nullptr);
+  dm_.ConfigurarCampo(nullptr);
   HabilitarCamposInclusao();
 }
 
 // Without an establishment configured for payroll, or an analytic unit of
 // the organisation chart, no worker can be placed: the insert is refused.
-void TnRuvDMFuncionarioINS::ChecarConfiguracaoEmpresa() {
-  const int empresa = EmpresaDaLinha();
+void TnPaginasFuncionarioCompleto::ChecarConfiguracaoEmpresa() {
+  const int empresa = dm_.Reacoes().EmpresaDaLinha();
   const char* falta = nullptr;
   if (ExecutarSQL(kSQLCfgEstabRuvEmpresa, {{"CODIGOEMPRESA", empresa}}, 1)->IsEmpty())
     falta = kMsgNenhumaFilialConfigurada;
   else if (ExecutarSQL(kSQLOrganogramaAnalitico, {{"CODIGOEMPRESA", empresa}}, 1)->IsEmpty())
     falta = kMsgNenhumOrganogramaAnalitico;
   if (!falta) return;
-  nClientDataSet().Cancel();
+  dm_.nClientDataSet().Cancel();
   throw std::runtime_error(falta);
 }
 
 // The defaults are the row's own values, not a person's typing: the whole
 // row is configured once they are in.
-void TnRuvDMFuncionarioINS::PreencherPadroesNovaLinha() {
-  TnClientDataSet& ds = nClientDataSet();
-  const TnReacoesSuspensas padroes(*this);
+void TnPaginasFuncionarioCompleto::PreencherPadroesNovaLinha() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
+  const TnReacoesSuspensas padroes(dm_);
   for (const TnPadraoNovaLinha& p : kPadroesNovaLinha) {
     TnField& f = ds.FieldByName(p.campo);
     if (f.EhNulo()) Definir(f, p.valor);
@@ -249,49 +249,46 @@ void TnRuvDMFuncionarioINS::PreencherPadroesNovaLinha() {
   TnField& estruturaSal = ds.FieldByName("CODIGOESTRUTSAL");
   if (estrutura && PegarValorExternalVar("gUtilEstrutSal") == "1" && estruturaSal.EhNulo())
     Definir(estruturaSal, *estrutura);
-  if (!ds.FieldByName("DATACONVOCACAO").EhNulo()) MarcarHoraSeVazia("HORACONVOCACAO");
-  if (!ds.FieldByName("DATASITUACAO").EhNulo()) MarcarHoraSeVazia("HORASITUACAO");
+  if (!ds.FieldByName("DATACONVOCACAO").EhNulo()) dm_.Reacoes().MarcarHoraSeVazia("HORACONVOCACAO");
+  if (!ds.FieldByName("DATASITUACAO").EhNulo()) dm_.Reacoes().MarcarHoraSeVazia("HORASITUACAO");
   for (const TnPadraoNovaLinha& p : kValoresNovaLinha) Definir(ds.FieldByName(p.campo), p.valor);
   for (const char* nome : kLimposNovaLinha)
     if (!ds.FieldByName(nome).EhNulo()) ds.FieldByName(nome).Clear();
 }
 
-void TnRuvDMFuncionarioINS::HabilitarCamposInclusao() {
-  const TnClientDataSet& ds = nClientDataSet();
+void TnPaginasFuncionarioCompleto::HabilitarCamposInclusao() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   for (const char* nome : kCamposInclusao)
-    if (Existe(ds, nome)) EdEnabledField(nome, true);
+    if (Existe(ds, nome)) dm_.EdEnabledField(nome, true);
   // The eSocial layer keeps the registration's situation.
-  EdEnabledField("ESOCIALSITUACAO", false);
+  dm_.EdEnabledField("ESOCIALSITUACAO", false);
   // As the form has it: the company that does not use functions says so.
-  EdEnabledField("CODIGOFUNCAO", PegarValorExternalVar("gUtilFuncao") != "0");
+  dm_.EdEnabledField("CODIGOFUNCAO", PegarValorExternalVar("gUtilFuncao") != "0");
 }
 
 // A cancel on a screen that keeps no row leaves nothing of the contract it
 // held; one that keeps its rows still shows that contract, which stays the
 // contract being edited.
-void TnRuvDMFuncionarioINS::nClientDataSetAfterCancel() {
-  TnDMClientDataSet::nClientDataSetAfterCancel();
+void TnPaginasFuncionarioCompleto::DepoisDeCancelar() {
   RestaurarSQL();
-  if (!nClientDataSet().IsEmpty()) return;
-  emEdicao_ = false;
-  emEdicaoExterno_ = false;
-  codigoFuncPessoa_ = 0;
+  if (!dm_.nClientDataSet().IsEmpty()) return;
+  dm_.Estado().emEdicao = false;
+  dm_.Estado().emEdicaoExterno = false;
+  dm_.Estado().codigoFuncPessoa = 0;
 }
 
-void TnRuvDMFuncionarioINS::nClientDataSetAfterPost() {
-  TnDMClientDataSet::nClientDataSetAfterPost();
-  if (AbertoPelaIntegracaoCadastros()) ProtegerChaveContrato(true);
+void TnPaginasFuncionarioCompleto::DepoisDePostar() {
+  if (dm_.AbertoPelaIntegracaoCadastros()) dm_.Campos().ProtegerChaveContrato(true);
 }
 
-void TnRuvDMFuncionarioINS::RestaurarSQL() {
-  if (EhHttp() || EhHttpExe() || emEdicaoExterno_ || SemForm()) return;
-  TnClientDataSet& ds = nClientDataSet();
+void TnPaginasFuncionarioCompleto::RestaurarSQL() {
+  if (EhHttp() || EhHttpExe() || dm_.Estado().emEdicaoExterno || dm_.SemForm()) return;
+  TnClientDataSet& ds = dm_.nClientDataSet();
   if (ds.State() == TnDataSetState::dsBrowse && !ds.IsEmpty() && ds.ChangeCount() == 0) ds.EmptyDataSet();
 }
 
-void TnRuvDMFuncionarioINS::nClientDataSetAfterScroll() {
-  TnDMClientDataSet::nClientDataSetAfterScroll();
-  if (!nClientDataSet().IsEmpty()) ConfigurarCampo(nullptr);
+void TnPaginasFuncionarioCompleto::DepoisDeRolar() {
+  if (!dm_.nClientDataSet().IsEmpty()) dm_.ConfigurarCampo(nullptr);
 }
 
 std::vector<TnSQLDaUnidade> SQLsFuncionarioINSPaginas() {

@@ -5,6 +5,8 @@
 // A preliminary admission is the admission's first step (FUNCCONTRATOPRE),
 // free while no contract took it over (INTEGRADOFUNCCONTRATO '0'); it was
 // sent when a processed S-2190 transaction names it (ESOCIALDADOSS2190).
+#include "nPreliminarFuncionarioCompleto_U.h"
+
 #include "nRuvDMFuncionarioINS_U.h"
 
 #include <string>
@@ -192,13 +194,13 @@ class TnImportando {
 
 }  // namespace
 
-bool TnRuvDMFuncionarioINS::FaltamDadosBasicos() const {
-  const TnClientDataSet& ds = nClientDataSet();
+bool TnPreliminarFuncionarioCompleto::FaltamDadosBasicos() const {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   return TextoAparadoDoCampo(ds.FieldByName("NOMEFUNCGRAVA")).empty() || DataOuZero(ds.FieldByName("DATANASC")).EhZero() ||
          DataOuZero(ds.FieldByName("DATAADM")).EhZero();
 }
 
-bool TnRuvDMFuncionarioINS::PreliminarEnviadoLeiauteAntigo(int codigoEmpresa, const std::string& cpf) const {
+bool TnPreliminarFuncionarioCompleto::PreliminarEnviadoLeiauteAntigo(int codigoEmpresa, const std::string& cpf) const {
   TnParametros p = ParametrosCPF(codigoEmpresa, cpf);
   AdicionarStatusProcessado(p);
   p.Adicionar("SIMPLIFICADO", EnumToValue(TneSocialVersaoLeiaute::nvlS01_00_00));
@@ -209,12 +211,12 @@ bool TnRuvDMFuncionarioINS::PreliminarEnviadoLeiauteAntigo(int codigoEmpresa, co
 
 // A copy of the row into the screen (a contract loaded) is not the person
 // typing a CPF: nothing is offered then.
-void TnRuvDMFuncionarioINS::ImportarCadastroPreliminar() {
-  TnClientDataSet& ds = nClientDataSet();
-  if (importandoPreliminar_ || reacoesSuspensas_ > 0 || !ds.EmEdicao() || !FaltamDadosBasicos()) return;
+void TnPreliminarFuncionarioCompleto::ImportarCadastroPreliminar() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
+  if (dm_.Estado().importandoPreliminar || dm_.Reacoes().Suspensas() || !ds.EmEdicao() || !FaltamDadosBasicos()) return;
   const std::string cpf = TextoAparadoDoCampo(ds.FieldByName("CPFFUNC"));
   if (SomenteDigitos(cpf).empty()) return;
-  const int empresa = EmpresaDaLinha();
+  const int empresa = dm_.Reacoes().EmpresaDaLinha();
   TnParametros p = ParametrosCPF(empresa, cpf);
   const TnData admissao = DataOuZero(ds.FieldByName("DATAADM"));
   const bool comData = !admissao.EhZero();
@@ -222,11 +224,11 @@ void TnRuvDMFuncionarioINS::ImportarCadastroPreliminar() {
   const auto preliminar = ExecutarSQL(comData ? kSQLPreliminarLivreNaData : kSQLPreliminarLivre, p, 1);
   if (preliminar->IsEmpty()) return;
 
-  const TnImportando importando(importandoPreliminar_);
+  const TnImportando importando(dm_.Estado().importandoPreliminar);
   if (!Confirmou(kPerguntaImportarPreliminar)) return;
   const auto coluna = [&preliminar](const char* nome) -> const TnField& { return preliminar->FieldByName(nome); };
   // The union's days no longer move the term of the CPF's preliminary admission.
-  cpfContratoPreliminar_ = cpf;
+  dm_.Estado().cpfContratoPreliminar = cpf;
   TomarSeDado(ds.FieldByName("DATANASC"), coluna("DATANASC"));
   TomarSeDado(ds.FieldByName("DATAADM"), coluna("DATAADM"));
   if (TneSocialUtil::EhLeiauteSimplicado01_00_00(empresa)) {
@@ -239,11 +241,11 @@ void TnRuvDMFuncionarioINS::ImportarCadastroPreliminar() {
     {
       // The term as it was sent: neither the union's convention is asked
       // about nor its ends worked out again from the days.
-      const TnReacoesSuspensas prazo(*this);
+      const TnReacoesSuspensas prazo(dm_);
       for (const char* nome : kCamposPrazoPreliminar) TomarSeDado(ds.FieldByName(nome), coluna(nome));
     }
-    RecalcularFinsExperiencia(false);
-    const TnReacoesSuspensas fins(*this);
+    dm_.Reacoes().RecalcularFinsExperiencia(false);
+    const TnReacoesSuspensas fins(dm_);
     for (const char* nome : kCamposFimPrazoPreliminar) TomarSeDado(ds.FieldByName(nome), coluna(nome));
   }
   TomarSeDado(ds.FieldByName("NOMEFUNCGRAVA"), coluna("NOMEFUNC"));
@@ -256,13 +258,13 @@ void TnRuvDMFuncionarioINS::ImportarCadastroPreliminar() {
 // what identifies the worker ask for the preliminary event's exclusion,
 // which the save records: recorded here, a save that fails afterwards would
 // leave an exclusion of an event nothing replaces.
-void TnRuvDMFuncionarioINS::ChecarDivergenciaPreliminar() {
-  exclusaoPreliminar_.reset();
-  const TnClientDataSet& ds = nClientDataSet();
-  if (Importacao() || !Inserindo()) return;
+void TnPreliminarFuncionarioCompleto::ChecarDivergenciaPreliminar() {
+  dm_.Estado().exclusaoPreliminar.reset();
+  const TnClientDataSet& ds = dm_.nClientDataSet();
+  if (dm_.Importacao() || !dm_.Reacoes().Inserindo()) return;
   const std::string cpf = TextoAparadoDoCampo(ds.FieldByName("CPFFUNC"));
   if (SomenteDigitos(cpf).empty()) return;
-  const int empresa = EmpresaDaLinha();
+  const int empresa = dm_.Reacoes().EmpresaDaLinha();
   TnParametros p = ParametrosCPF(empresa, cpf);
   AdicionarStatusProcessado(p);
   const auto enviado = ExecutarSQL(kSQLPreliminarEnviado, p, 1);
@@ -287,29 +289,29 @@ void TnRuvDMFuncionarioINS::ChecarDivergenciaPreliminar() {
   const TnField& admissao = ds.FieldByName("DATAADM");
   // Today counts: the admission is reported on time only before it starts.
   if (!admissao.EhNulo() && admissao.ComoData() <= TnData::Hoje() && !Confirmou(kPerguntaForaDoPrazo)) recusar();
-  exclusaoPreliminar_ = TnPreliminarEnviado{enviado->FieldByName("CPFFUNC").ComoString(),
+  dm_.Estado().exclusaoPreliminar = TnRuvDMFuncionarioINS::TnPreliminarEnviado{enviado->FieldByName("CPFFUNC").ComoString(),
                                             TextoAparadoDoCampo(enviado->FieldByName("MATRICULAESOCIAL")),
                                             InteiroDoCampo(enviado->FieldByName("CODIGOFUNCCONTR"))};
 }
 
 // The transactions are those of the preliminary admission as it was sent
 // (its own registration and contract, which the screen may have changed).
-bool TnRuvDMFuncionarioINS::ExcluirContratoPreliminar() {
-  if (!exclusaoPreliminar_) return false;
-  const TnPreliminarEnviado enviado = *exclusaoPreliminar_;
+bool TnPreliminarFuncionarioCompleto::ExcluirContratoPreliminar() {
+  if (!dm_.Estado().exclusaoPreliminar) return false;
+  const TnRuvDMFuncionarioINS::TnPreliminarEnviado enviado = *dm_.Estado().exclusaoPreliminar;
   TnESocial& esocial = eSocialRuv();
   auto transacoes = TnRuveSocialGravarEventoS2190::PegarDataSetTransacaoS2190Processado(
-      esocial.Conexao(), EmpresaDaLinha(), enviado.cpf, enviado.matricula, enviado.contrato);
+      esocial.Conexao(), dm_.Reacoes().EmpresaDaLinha(), enviado.cpf, enviado.matricula, enviado.contrato);
   if (transacoes->IsEmpty()) {
-    exclusaoPreliminar_.reset();
+    dm_.Estado().exclusaoPreliminar.reset();
     return false;
   }
   TnRuveSocialControleEventoS3000 s3000(esocial);
   // One exclusion per transaction sent (each the list's current row in turn).
   for (transacoes->First(); !transacoes->Eof(); transacoes->Next()) s3000.PrepararEventoS3000Manualmente(*transacoes);
-  exclusaoPreliminar_.reset();
-  excluiuContratoPreliminar_ = true;
-  cpfContratoPreliminar_.clear();
+  dm_.Estado().exclusaoPreliminar.reset();
+  dm_.Estado().excluiuContratoPreliminar = true;
+  dm_.Estado().cpfContratoPreliminar.clear();
   return true;
 }
 
@@ -318,6 +320,10 @@ std::vector<TnSQLDaUnidade> SQLsFuncionarioINSPreliminar() {
           {kSQLPreliminarLivreNaData, kTextoPreliminarLivreNaData},
           {kSQLPreliminarEnviado, kTextoPreliminarEnviado},
           {kSQLPreliminarLeiauteAntigo, kTextoPreliminarLeiauteAntigo}};
+}
+
+bool TnPreliminarFuncionarioCompleto::ExclusaoPreliminarPendente() const {
+  return dm_.Estado().exclusaoPreliminar.has_value();
 }
 
 }  // namespace corvane

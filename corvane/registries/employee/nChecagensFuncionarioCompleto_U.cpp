@@ -1,5 +1,7 @@
 // The checks of the complete registration's row before it is posted, the
 // admission checks, and the preliminary admission taken over.
+#include "nChecagensFuncionarioCompleto_U.h"
+
 #include "nRuvDMFuncionarioINS_U.h"
 
 #include <cstdint>
@@ -31,7 +33,7 @@ using namespace fw;
 namespace {
 
 constexpr int kCategoriaDomestico = 104;
-constexpr int kCategoriaIntermitente = 111;
+constexpr int kCategoriaIntermitenteChecagem = 111;
 constexpr int kTipoAdmTransferenciaDomestico = 5;
 
 bool EhUmDe(int valor, std::initializer_list<int> valores) {
@@ -41,7 +43,7 @@ bool EhUmDe(int valor, std::initializer_list<int> valores) {
 }
 
 
-int Inteiro(const TnClientDataSet& ds, const char* campo) { return InteiroDoCampo(ds.FieldByName(campo)); }
+int InteiroDaChecagem(const TnClientDataSet& ds, const char* campo) { return InteiroDoCampo(ds.FieldByName(campo)); }
 
 TnData PrimeiraDataAceita() { return TnData::DeAnoMesDia(1890, 1, 1); }
 
@@ -65,24 +67,24 @@ bool RegimeIncompativel(int categoria, int regime) {
 
 // ---------------------------------------------------------------- the row's checks, in order
 
-void TnRuvDMFuncionarioINS::ValidarDado() {
-  TnClientDataSet& ds = nClientDataSet();
-  if (ds.State() == TnDataSetState::dsInsert && SemForm()) AjustarCodigoContrato();
+void TnChecagensFuncionarioCompleto::Validar() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
+  if (ds.State() == TnDataSetState::dsInsert && dm_.SemForm()) dm_.AjustarCodigoContrato();
   ChecarCedidoDeCedido();
   // The row's user, time and origin are stamped by the before-post step.
   ChecarImpostos();
   ValidarDadoFuncPessoa(ds);
   ValidarContrato();
   ValidarMatricula();
-  CompletarSerieCTPS();
+  dm_.Reacoes().CompletarSerieCTPS();
   ChecarPercentuaisCLT();
-  if (!Importacao()) {
+  if (!dm_.Importacao()) {
     ChecarAdiantamento();
     ChecarCPF();
     ChecarDatasAntigas("DATANASC", kMsgNascimentoAntesDe1890);
     ChecarNacionalidade();
-    LimparCamposCategoriaSemUso(ds, TipoContratoDaLinha().bolsista &&
-                                        EhUmDe(Inteiro(ds, "CATEGESOCIAL"), {901, 902, 903}));
+    LimparCamposCategoriaSemUso(ds, dm_.Campos().TipoContratoDaLinha().bolsista &&
+                                        EhUmDe(InteiroDaChecagem(ds, "CATEGESOCIAL"), {901, 902, 903}));
     ChecarCNPJsOrigem();
     ValidarTempoParcial();
     ChecarTipoAdmDomestico();
@@ -90,39 +92,38 @@ void TnRuvDMFuncionarioINS::ValidarDado() {
     ChecarInativosEmpresa();
     ChecarSociedadeContaParticipacao();
     ChecarBanco33();
-    if (!EstadoCampo("CODIGOTIPOFATO").enabled && !ds.FieldByName("CODIGOTIPOFATO").EhNulo())
+    if (!dm_.EstadoCampo("CODIGOTIPOFATO").enabled && !ds.FieldByName("CODIGOTIPOFATO").EhNulo())
       ds.FieldByName("CODIGOTIPOFATO").Clear();
-    ChecarDivergenciaPreliminar();
+    dm_.Preliminar().ChecarDivergenciaPreliminar();
     ChecarDatasAntigas("DTADMCED", kMsgAdmissaoCedenteAntesDe1890);
     ValidarTipoJornada();
     ValidarRegimePrevidencia();
     ValidarContratoVerdeAmarelo();
   }
-  TnDMClientDataSet::ValidarDado();
 }
 
-void TnRuvDMFuncionarioINS::ConfirmarOuCancelar(const std::string& pergunta) {
-  if (nMessageDlg(pergunta, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0) CancelarOperacao();
+void TnChecagensFuncionarioCompleto::ConfirmarOuCancelar(const std::string& pergunta) {
+  if (nMessageDlg(pergunta, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0) dm_.CancelarOperacao();
 }
 
 // A ceded worker's origin is never itself a ceded worker: stopped before
 // anything else, in every mode.
-void TnRuvDMFuncionarioINS::ChecarCedidoDeCedido() {
-  if (Inteiro(nClientDataSet(), "CATEGORIGCEDIDO") != 410) return;
+void TnChecagensFuncionarioCompleto::ChecarCedidoDeCedido() {
+  if (InteiroDaChecagem(dm_.nClientDataSet(), "CATEGORIGCEDIDO") != 410) return;
   nMessageDlg(kMsgCategoria410Cedido, TnTipoDialogo::Informacao, {"OK"});
-  CancelarOperacao();
+  dm_.CancelarOperacao();
 }
 
 // The GPS taxes belong to their controller's groups, the 13th salary's too.
-void TnRuvDMFuncionarioINS::ChecarImpostos() {
-  const TnClientDataSet& ds = nClientDataSet();
+void TnChecagensFuncionarioCompleto::ChecarImpostos() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   struct TnImposto {
     const char* codigo;
     const char* variacao;
     const TnControleImposto* controle;
   };
-  for (const TnImposto& i : {TnImposto{"CODIGOIMPOSTO", "VARIACAOIMPOSTO", controleImposto_.get()},
-                             TnImposto{"CODIGOIMPOSTO13", "VARIACAOIMPOSTO13", controleImposto13_.get()}}) {
+  for (const TnImposto& i : {TnImposto{"CODIGOIMPOSTO", "VARIACAOIMPOSTO", dm_.ControleImpostoGPS(false)},
+                             TnImposto{"CODIGOIMPOSTO13", "VARIACAOIMPOSTO13", dm_.ControleImpostoGPS(true)}}) {
     const TnField& codigo = ds.FieldByName(i.codigo);
     if (i.controle && CampoPreenchido(codigo) &&
         !i.controle->ValidarImpostoGrupo(codigo.Valor(), ds.FieldByName(i.variacao).Valor()))
@@ -133,13 +134,13 @@ void TnRuvDMFuncionarioINS::ChecarImpostos() {
 // The contract code is new: neither a contract nor a preliminary one holds
 // it, unless this registration took that preliminary contract over. An
 // existing contract loaded for editing keeps its own code.
-void TnRuvDMFuncionarioINS::ValidarContrato() {
-  const TnClientDataSet& ds = nClientDataSet();
-  if (emEdicao_ || ds.State() != TnDataSetState::dsInsert) return;
-  if (!cpfContratoPreliminar_.empty() && ds.FieldByName("CPFFUNC").ComoString() == cpfContratoPreliminar_) return;
+void TnChecagensFuncionarioCompleto::ValidarContrato() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
+  if (dm_.Estado().emEdicao || ds.State() != TnDataSetState::dsInsert) return;
+  if (!dm_.Estado().cpfContratoPreliminar.empty() && ds.FieldByName("CPFFUNC").ComoString() == dm_.Estado().cpfContratoPreliminar) return;
   const TnField& codigo = ds.FieldByName("CODIGOFUNCCONTR");
   if (codigo.EhNulo()) return;
-  const TnParametros chave{{"E", EmpresaDaLinha()}, {"C", codigo.Valor()}};
+  const TnParametros chave{{"E", dm_.Reacoes().EmpresaDaLinha()}, {"C", codigo.Valor()}};
   const bool existe = !PegarValorCampo("FUNCCONTRATO", "CODIGOFUNCCONTR", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
                                        chave).EhNulo() ||
                       !PegarValorCampo("FUNCCONTRATOPRE", "CODIGOFUNCCONTR",
@@ -149,11 +150,11 @@ void TnRuvDMFuncionarioINS::ValidarContrato() {
 
 // Another contract of the company holding the number: the contract's own
 // code is offered in its place.
-void TnRuvDMFuncionarioINS::ValidarMatricula() {
-  TnClientDataSet& ds = nClientDataSet();
+void TnChecagensFuncionarioCompleto::ValidarMatricula() {
+  TnClientDataSet& ds = dm_.nClientDataSet();
   const std::string matricula = TextoAparadoDoCampo(ds.FieldByName("MATRICULAESOCIAL"));
-  const int contrato = Inteiro(ds, "CODIGOFUNCCONTR");
-  if (matricula.empty() || !TneSocialUtil::ExisteMatriculaeSocial(EmpresaDaLinha(), matricula, contrato)) return;
+  const int contrato = InteiroDaChecagem(ds, "CODIGOFUNCCONTR");
+  if (matricula.empty() || !TneSocialUtil::ExisteMatriculaeSocial(dm_.Reacoes().EmpresaDaLinha(), matricula, contrato)) return;
   const std::string codigo = TextoAparadoDoCampo(ds.FieldByName("CODIGOFUNCCONTR"));
   if (matricula == codigo ||
       nMessageDlg(kPerguntaMatriculaDoContrato, TnTipoDialogo::Aviso, {"Sim", "Não"}) != 0)
@@ -163,8 +164,8 @@ void TnRuvDMFuncionarioINS::ValidarMatricula() {
 }
 
 // The percentages of unhealthy and dangerous work the labour law sets.
-void TnRuvDMFuncionarioINS::ChecarPercentuaisCLT() {
-  const TnClientDataSet& ds = nClientDataSet();
+void TnChecagensFuncionarioCompleto::ChecarPercentuaisCLT() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   auto percentual = [&](const char* campo) {
     const TnField& f = ds.FieldByName(campo);
     return f.EhNulo() ? TnDecimal(0) : f.ComoDecimal();
@@ -178,8 +179,8 @@ void TnRuvDMFuncionarioINS::ChecarPercentuaisCLT() {
   if (!um(percentual("PERCPERICUL"), {0, 30})) ConfirmarOuCancelar(kPerguntaPericulosidadeForaDaCLT);
 }
 
-void TnRuvDMFuncionarioINS::ChecarAdiantamento() {
-  const TnClientDataSet& ds = nClientDataSet();
+void TnChecagensFuncionarioCompleto::ChecarAdiantamento() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   const TnDecimal percentual = PegarPercAdiantamentoEstab();
   if (AdiantamentoDivergeDaFilial(percentual, ds.FieldByName("RECEBEADTO")))
     ConfirmarOuCancelar(kMsgDivergenciaAdiantamento);
@@ -189,8 +190,8 @@ void TnRuvDMFuncionarioINS::ChecarAdiantamento() {
 
 // A CPF is eleven digits, not all zero; letters make it invalid, they are
 // never read as a number.
-void TnRuvDMFuncionarioINS::ChecarCPF() {
-  const std::string cpf = LimparStrToAlphaNumeric(nClientDataSet().FieldByName("CPFFUNC").ComoString());
+void TnChecagensFuncionarioCompleto::ChecarCPF() {
+  const std::string cpf = LimparStrToAlphaNumeric(dm_.nClientDataSet().FieldByName("CPFFUNC").ComoString());
   bool soDigitos = !cpf.empty(), algumNaoZero = false;
   for (char c : cpf) {
     if (c < '0' || c > '9') soDigitos = false;
@@ -199,46 +200,46 @@ void TnRuvDMFuncionarioINS::ChecarCPF() {
   if (!soDigitos || !algumNaoZero) throw EnField("CPFFUNC", kMsgCPFInvalidoINS);
 }
 
-void TnRuvDMFuncionarioINS::ChecarDatasAntigas(const char* campo, const char* mensagem) {
-  const TnField& data = nClientDataSet().FieldByName(campo);
+void TnChecagensFuncionarioCompleto::ChecarDatasAntigas(const char* campo, const char* mensagem) {
+  const TnField& data = dm_.nClientDataSet().FieldByName(campo);
   if (!data.EhNulo() && data.ComoData() < PrimeiraDataAceita()) throw EnField(campo, mensagem);
 }
 
 // Born in a Brazilian state is Brazilian (NACIONALIDADE 10), and the
 // reverse; "EX" is the state of those born abroad.
-void TnRuvDMFuncionarioINS::ChecarNacionalidade() {
-  if (SemForm()) return;
-  const TnClientDataSet& ds = nClientDataSet();
+void TnChecagensFuncionarioCompleto::ChecarNacionalidade() {
+  if (dm_.SemForm()) return;
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   const std::string estado = TextoAparadoDoCampo(ds.FieldByName("SIGLAESTADONASC"));
   const bool brasileiro = !estado.empty() && estado != kSiglaEstadoExterior;
   if (brasileiro != (TextoAparadoDoCampo(ds.FieldByName("NACIONALIDADE")) == "10"))
     throw EnField("NACIONALIDADE", kMsgNacionalidadeEstadoNascimento);
 }
 
-void TnRuvDMFuncionarioINS::ChecarCNPJsOrigem() {
-  const TnClientDataSet& ds = nClientDataSet();
-  const int categoria = Inteiro(ds, "CATEGESOCIAL");
+void TnChecagensFuncionarioCompleto::ChecarCNPJsOrigem() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
+  const int categoria = InteiroDaChecagem(ds, "CATEGESOCIAL");
   const char* campo = categoria == 401 ? "CNPJORIGEM" : categoria == 410 ? "CNPJCEDNT" : nullptr;
   if (campo && !ValidarCNPJ(RemoveEditFormat(ds.FieldByName(campo).ComoString())))
     throw EnField(campo, kMsgCNPJInvalido);
 }
 
-void TnRuvDMFuncionarioINS::ValidarTempoParcial() {
-  const TnClientDataSet& ds = nClientDataSet();
-  const std::string erro = ChecarTempoParcialCategoria(Inteiro(ds, "CATEGESOCIAL"), Inteiro(ds, "TEMPOPARCIAL"), "\r\n");
+void TnChecagensFuncionarioCompleto::ValidarTempoParcial() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
+  const std::string erro = ChecarTempoParcialCategoria(InteiroDaChecagem(ds, "CATEGESOCIAL"), InteiroDaChecagem(ds, "TEMPOPARCIAL"), "\r\n");
   if (!erro.empty()) throw std::runtime_error(erro);
 }
 
 // Judged by the category the row carries: a new contract has no stored one.
-void TnRuvDMFuncionarioINS::ChecarTipoAdmDomestico() {
-  const TnClientDataSet& ds = nClientDataSet();
-  if (Inteiro(ds, "TIPOADM") == kTipoAdmTransferenciaDomestico && Inteiro(ds, "CATEGESOCIAL") != kCategoriaDomestico)
+void TnChecagensFuncionarioCompleto::ChecarTipoAdmDomestico() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
+  if (InteiroDaChecagem(ds, "TIPOADM") == kTipoAdmTransferenciaDomestico && InteiroDaChecagem(ds, "CATEGESOCIAL") != kCategoriaDomestico)
     throw std::runtime_error(kMsgTipoAdmDomestico);
 }
 
 // An intermittent worker's first convocation, once its fields are required.
-void TnRuvDMFuncionarioINS::ValidarIntermitente() {
-  const TnClientDataSet& ds = nClientDataSet();
+void TnChecagensFuncionarioCompleto::ValidarIntermitente() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   if (!ds.FieldByName("CODIGOCONVOCACAO").Required || !ds.FieldByName("DATACONVOCACAO").Required) return;
   const TnField& convocada = ds.FieldByName("DATACONVOCACAO");
   const TnField& admissao = ds.FieldByName("DATAADM");
@@ -246,12 +247,12 @@ void TnRuvDMFuncionarioINS::ValidarIntermitente() {
     throw EnField("DATACONVOCACAO", kMsgConvocacaoAntesAdmissao);
   const TnValor inicio =
       PegarValorCampo("CONVOCACAOINTERMITENTE", "DATAINICIAL", "CODIGOEMPRESA = :E AND CODIGOCONVOCACAO = :C",
-                      {{"E", EmpresaDaLinha()}, {"C", ds.FieldByName("CODIGOCONVOCACAO").Valor()}});
+                      {{"E", dm_.Reacoes().EmpresaDaLinha()}, {"C", ds.FieldByName("CODIGOCONVOCACAO").Valor()}});
   const TnField& pagamento = ds.FieldByName("DATAPAGAMENTO");
   if (!inicio.EhNulo() && !pagamento.EhNulo() && pagamento.ComoData() < inicio.ComoData() &&
       nMessageDlg(kPerguntaPagamentoAntesInicio, TnTipoDialogo::Confirmacao, {"Sim", "Não"}, 1) != 0)
     throw EnField("DATAPAGAMENTO", kMsgPagamentoAntesInicio);
-  if (Inteiro(ds, "CATEGESOCIAL") != kCategoriaIntermitente) throw std::runtime_error(kMsgNaoIntermitente);
+  if (InteiroDaChecagem(ds, "CATEGESOCIAL") != kCategoriaIntermitenteChecagem) throw std::runtime_error(kMsgNaoIntermitente);
   const TnField& situacao = ds.FieldByName("SITUACAO");
   if (!situacao.EhNulo() && EhUmDe(situacao.ComoInteger(), {0, 2}) && ds.FieldByName("DATASITUACAO").EhNulo())
     throw EnField("DATASITUACAO", kMsgDataSituacaoVazia);
@@ -259,9 +260,9 @@ void TnRuvDMFuncionarioINS::ValidarIntermitente() {
     throw EnField("DATACONVOCACAO", kMsgConvocacaoAposInicio + inicio.ComoData().ParaTextoBR());
 }
 
-void TnRuvDMFuncionarioINS::ChecarInativosEmpresa() {
-  const TnClientDataSet& ds = nClientDataSet();
-  const int empresa = EmpresaDaLinha();
+void TnChecagensFuncionarioCompleto::ChecarInativosEmpresa() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
+  const int empresa = dm_.Reacoes().EmpresaDaLinha();
   struct TnInativo {
     const char* campo;
     bool (*inativo)(int, std::int64_t);
@@ -275,19 +276,19 @@ void TnRuvDMFuncionarioINS::ChecarInativosEmpresa() {
   }
 }
 
-void TnRuvDMFuncionarioINS::ChecarSociedadeContaParticipacao() {
-  const TnField& estab = nClientDataSet().FieldByName("CODIGOESTAB");
+void TnChecagensFuncionarioCompleto::ChecarSociedadeContaParticipacao() {
+  const TnField& estab = dm_.nClientDataSet().FieldByName("CODIGOESTAB");
   if (estab.EhNulo()) return;
   const TnValor scp = PegarValorCampo("ESTAB", "SOCIEDADECONTAPARTICIPACAO", "CODIGOEMPRESA = :E AND CODIGOESTAB = :F",
-                                      {{"E", EmpresaDaLinha()}, {"F", estab.Valor()}});
+                                      {{"E", dm_.Reacoes().EmpresaDaLinha()}, {"F", estab.Valor()}});
   if (!scp.EhNulo() && ApararEspacos(scp.ComoString()) == "1")
     throw EnField("CODIGOESTAB", kMsgFilialSociedadeContaParticipacao);
 }
 
 // "Sim" goes back to the account type; "Não" keeps it as typed.
-void TnRuvDMFuncionarioINS::ChecarBanco33() {
-  const TnClientDataSet& ds = nClientDataSet();
-  if (Inteiro(ds, "CODIGOBANCO") == 33 && !EhUmDe(Inteiro(ds, "TIPOCONTA"), {1, 2}) &&
+void TnChecagensFuncionarioCompleto::ChecarBanco33() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
+  if (InteiroDaChecagem(ds, "CODIGOBANCO") == 33 && !EhUmDe(InteiroDaChecagem(ds, "TIPOCONTA"), {1, 2}) &&
       nMessageDlg(kMsgBanco33TipoConta, TnTipoDialogo::Confirmacao, {"Sim", "Não"}, 1) == 0)
     throw EnField("TIPOCONTA", kMsgCanceladoPeloUsuarioBanco);
 }
@@ -295,36 +296,36 @@ void TnRuvDMFuncionarioINS::ChecarBanco33() {
 // ---------------------------------------------------------------- the admission checks
 
 // The journey types the company's eSocial layout takes.
-void TnRuvDMFuncionarioINS::ValidarTipoJornada() {
-  if (Importacao()) return;
-  const int tipo = Inteiro(nClientDataSet(), "TIPOJORNADA");
-  ChecarTipoJornadaLeiaute(tipo, false, (tipo == 1 || tipo == 7) && EhLeiauteSimplificadoEmpresa());
+void TnChecagensFuncionarioCompleto::ValidarTipoJornada() {
+  if (dm_.Importacao()) return;
+  const int tipo = InteiroDaChecagem(dm_.nClientDataSet(), "TIPOJORNADA");
+  ChecarTipoJornadaLeiaute(tipo, false, (tipo == 1 || tipo == 7) && dm_.EhLeiauteSimplificadoEmpresa());
 }
 
-void TnRuvDMFuncionarioINS::ValidarRegimePrevidencia() {
-  const TnClientDataSet& ds = nClientDataSet();
-  if (RegimeIncompativel(Inteiro(ds, "CATEGESOCIAL"), Inteiro(ds, "REGIMEPREV")))
+void TnChecagensFuncionarioCompleto::ValidarRegimePrevidencia() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
+  if (RegimeIncompativel(InteiroDaChecagem(ds, "CATEGESOCIAL"), InteiroDaChecagem(ds, "REGIMEPREV")))
     throw EnField("REGIMEPREV", kMsgRegimePrevCategoria);
 }
 
 // The Verde e Amarelo contract (categories 107 and 108): its period, age,
 // term, first job and readmission, and the CPF's other contracts.
-void TnRuvDMFuncionarioINS::ValidarContratoVerdeAmarelo() {
-  const TnClientDataSet& ds = nClientDataSet();
+void TnChecagensFuncionarioCompleto::ValidarContratoVerdeAmarelo() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
   TnValidacoesContratoVerdeAmarelo v;
-  v.SetCategoriaEsocial(Inteiro(ds, "CATEGESOCIAL"));
+  v.SetCategoriaEsocial(InteiroDaChecagem(ds, "CATEGESOCIAL"));
   if (!v.EhCategoriaContratoVerdeAmarelo()) return;
-  const int empresa = EmpresaDaLinha();
-  const int contrato = emEdicao_ ? Inteiro(ds, "CODIGOFUNCCONTR") : 0;
+  const int empresa = dm_.Reacoes().EmpresaDaLinha();
+  const int contrato = dm_.Estado().emEdicao ? InteiroDaChecagem(ds, "CODIGOFUNCCONTR") : 0;
   const TnField& nascimento = ds.FieldByName("DATANASC");
   const TnField& admissao = ds.FieldByName("DATAADM");
   v.SetEmpresa(empresa);
   if (!nascimento.EhNulo()) v.SetDataNascimento(nascimento.ComoData());
   v.SetDataAdmissao(admissao.EhNulo() ? TnData() : admissao.ComoData());
-  v.SetDiaContrExp(Inteiro(ds, "DIACONTREXP"));
-  v.SetDiaProrrogContrExp(Inteiro(ds, "DIAPRORROGCONTREXP"));
+  v.SetDiaContrExp(InteiroDaChecagem(ds, "DIACONTREXP"));
+  v.SetDiaProrrogContrExp(InteiroDaChecagem(ds, "DIAPRORROGCONTREXP"));
   if (const std::string cpf = ds.FieldByName("CPFFUNC").ComoString(); !TextoAparadoDoCampo(ds.FieldByName("CPFFUNC")).empty())
-    CarregarContratosAnterioresVerdeAmarelo(v, Contexto().Conexao(), empresa, contrato, cpf);
+    CarregarContratosAnterioresVerdeAmarelo(v, dm_.Contexto().Conexao(), empresa, contrato, cpf);
 
   if (!v.ValidarCategoriaEPeriodoContratoVerdeAmarelo()) throw EnField("DATAADM", kMsgVerdeAmareloPeriodo);
   if (v.ValidarCategoriaPeriodoIdadeContratoVerdeAmarelo()) throw EnField("DATANASC", kMsgVerdeAmareloIdade);
@@ -350,5 +351,9 @@ void TnRuvDMFuncionarioINS::ValidarContratoVerdeAmarelo() {
 }
 
 std::vector<TnSQLDaUnidade> SQLsFuncionarioINSValidacao() { return {}; }
+
+TnDecimal TnChecagensFuncionarioCompleto::PegarPercAdiantamentoEstab() const {
+  return dm_.Reacoes().PegarPercAdiantamentoFilial();
+}
 
 }  // namespace corvane

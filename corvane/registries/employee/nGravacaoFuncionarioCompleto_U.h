@@ -1,0 +1,100 @@
+#pragma once
+// The save of the complete registration (TnRuvDMFuncionarioINS), in one
+// transaction 1: the person, the contract, the preliminary admission taken
+// over, the first histories, dependants, PIX, accounting location,
+// acquisition periods, the company's copies and, for a new contract, its
+// SEFIP alteration and admission event. A taken code is retried with the
+// next free one.
+//
+// Reads the delta being applied, the module's row and state, and the contract
+// type. Writes FUNCPESSOA, FUNCCONTRATO and the tables the histories'
+// collaborator writes; answers the new person's code through the module's
+// state.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "corvane/frame/nEnumeracoes_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/values/nDecimal_U.h"
+#include "nRuvGravacaoContrato_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+class TnRuvDMFuncionarioINS;
+
+inline constexpr const char* kMsgPessoaNaoEncontradaINS =
+    "Cadastro de Pessoa não mais encontrado para o contrato código: ";
+inline constexpr const char* kMsgContratoNaoEncontradoINS = "Contrato não encontrado. Código: ";
+inline constexpr const char* kMsgCodigoPessoaINS =
+    "Não foi possível gerar um código que não está sendo utilizado no Cadastro Geral.";
+inline constexpr const char* kMsgCodigoContratoINS =
+    "Não foi possível gerar um código que não está sendo utilizado no Contrato.";
+// A worker leaves through the contract's own registry, never from here.
+inline constexpr const char* kMsgExclusaoFuncionarioINS =
+    "O Funcionário Completo não exclui funcionários: exclua o contrato no cadastro de Contratos.";
+inline constexpr const char* kConteudoSefipCadastroNovo = "Cadastro Novo";
+// A taken code is tried again with the next free one this many times.
+inline constexpr int kTentativasCodigoINS = 10;
+
+class TnGravacaoFuncionarioCompleto {
+ public:
+  explicit TnGravacaoFuncionarioCompleto(TnRuvDMFuncionarioINS& dm) : dm_(dm) {}
+
+  // The provider's step: the row is the view's, so the save writes every
+  // table itself and tells the provider the row is applied. A deletion is
+  // refused.
+  void AntesDeAplicar(TnDelta& delta, TnUpdateKind kind, bool& aplicado);
+  // The save, in one transaction 1: person, contract, the preliminary
+  // admission taken over, the histories, dependants, PIX, accounting
+  // location, acquisition periods, the company's copies and, for a new
+  // contract, its SEFIP alteration and admission event. Any failure rolls all
+  // of it back and reaches the caller.
+  void GravarFuncionarioCompleto(TnDelta& delta);
+  // The person: updated through the person registry (an existing person or
+  // contract), else inserted with the next free code.
+  void GravarPessoa(TnDelta& delta);
+  // The contract: updated through the contract registry, else inserted with
+  // the next free code of the company.
+  void GravarContrato(bool atualizar, TnDelta& delta);
+  // A new contract's acquisition periods up to today, by the contract
+  // type's vacation rule (none without one).
+  void GravarPeriodosAquisitivos(int tabelaFerias, const TnDelta& delta);
+  // The company's preliminary admission of the CPF marked taken over (unless
+  // its exclusion was prepared instead).
+  void IntegrarCadastroPreliminar(int valor, const TnDelta& delta);
+
+ private:
+  TnRuvDMFuncionarioINS& dm_;
+  // The contract is already in FUNCCONTRATO.
+  bool ContratoGravadoExiste(const TnDelta& delta) const;
+  // Binds the columns of `tabela` that `colunas` names from the row's fields
+  // of the same names ("p" + column), or from `fixos` by parameter name; a
+  // field the row lacks, or a null, is left to the column's default.
+  TnParametros ParametrosInsercao(const TnDelta& delta, std::string_view tabela,
+                                  const std::vector<std::string>& colunas, std::string& sql,
+                                  const TnParametros& fixos = {}) const;
+  // Runs the insert; a code someone else took meanwhile is replaced by the
+  // next free one (`proximo`) up to kTentativasCodigoINS times, then
+  // `mensagem`. Other errors reach the caller at once.
+  void InserirComCodigoLivre(std::string& sql, TnParametros& p, std::string_view parametroCodigo,
+                             const std::function<std::int64_t()>& proximo,
+                             const std::function<void(std::int64_t)>& aoTrocar, const char* mensagem);
+  // A new contract's admission event: S-2200, or S-2300 for a category
+  // without employment contract.
+  void RegistrarAdmissaoESocial(const TnDelta& delta);
+  // The open person and contract screens read the saved worker again.
+  void AtualizarModulosGravados(int codigoEmpresa);
+};
+
+// The named statements of this unit, listed by the module's tail.
+std::vector<TnSQLDaUnidade> SQLsFuncionarioINSGravacao();
+
+}  // namespace corvane
