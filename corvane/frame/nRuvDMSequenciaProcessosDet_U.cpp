@@ -176,6 +176,7 @@ void TnRuvDMSequenciaProcessosDet::nClientDataSetDefIntButtonClick(TnField& camp
 
 void TnRuvDMSequenciaProcessosDet::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
+  DeclararBotaoCampo("ACTION");
   editor_ = std::make_unique<TnRuvDPSequenciaProcessosParams>();
   editor_->AfterConstruction();
   editor_->SetOnSaveParams([this](const std::string& texto) {

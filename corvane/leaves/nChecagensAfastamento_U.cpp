@@ -42,11 +42,11 @@ constexpr int kDiasAfastamentoEstouro = 32767;
 
 using Tipo = TnTipoSituacao;
 
-bool TipoEm(Tipo t, std::initializer_list<Tipo> tipos) { return TnTipoSituacaoEnum::EstaNoArray(t, tipos); }
+bool TipoEmChecagem(Tipo t, std::initializer_list<Tipo> tipos) { return TnTipoSituacaoEnum::EstaNoArray(t, tipos); }
 
 // Absences and suspensions, and the enumeration's two members after "99"
 // that no situation code offers, taken as absences.
-bool EhFaltaOuSuspensao(Tipo t) { return TipoEm(t, {Tipo::ts27, Tipo::ts99, Tipo::tsReservado1, Tipo::tsReservado2}); }
+bool EhFaltaOuSuspensao(Tipo t) { return TipoEmChecagem(t, {Tipo::ts27, Tipo::ts99, Tipo::tsReservado1, Tipo::tsReservado2}); }
 
 TnData DataDoCampo(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
 
@@ -97,7 +97,7 @@ void TnChecagensAfastamento::ConfirmarExclusao() {
   }
   if (t == Tipo::ts02)
     ConfirmarOuCancelar("Afastamentos Atenção, Afastamento de Férias! Deseja excluir mesmo assim?", true);
-  else if (TipoEm(t, {Tipo::ts09, Tipo::ts27}))
+  else if (TipoEmChecagem(t, {Tipo::ts09, Tipo::ts27}))
     ConfirmarOuCancelar("Afastamentos Atenção, Afastamento de Licença Remunerada referente Férias Coletivas! "
                         "Deseja excluir mesmo assim?",
                         true);
@@ -117,10 +117,10 @@ void TnChecagensAfastamento::ChecarLancamento() {
   FTipoSit = dm_.PegaTipoSit();
   const Tipo t = FTipoSit;
   if (t == Tipo::ts01) throw EnField("CODIGOSIT", "Não pode gerar o afastamento com esta Situação!");
-  if (TipoEm(t, {Tipo::ts02, Tipo::ts07})) throw EnField("CODIGOSIT", "Não pode alterar o afastamento com esta Situação!");
+  if (TipoEmChecagem(t, {Tipo::ts02, Tipo::ts07})) throw EnField("CODIGOSIT", "Não pode alterar o afastamento com esta Situação!");
   if (t == Tipo::ts09 && SemEspacosFinais(ds.FieldByName("OBSERV").ComoString()) == "Férias Coletivas")
     throw EnField("CODIGOSIT", "Não pode alterar o afastamento de Licença Remunerada referente Férias Coletivas!");
-  if (TipoEm(t, {Tipo::ts27, Tipo::ts99})) {
+  if (TipoEmChecagem(t, {Tipo::ts27, Tipo::ts99})) {
     if (dm_.FaltaDataTermino())
       throw EnField("DATATERMINO", "Data de Término não pode ser vazia nas Faltas e Suspensões!");
     if (dm_.FaltaDataPrevTermino())
@@ -128,7 +128,7 @@ void TnChecagensAfastamento::ChecarLancamento() {
   }
 
   FPerdeFeriasSit = SituacaoPerdeFerias(codigoSit);
-  if (FPerdeFeriasSit == 3 || TipoEm(t, {Tipo::ts06, Tipo::ts14, Tipo::ts18, Tipo::ts26, Tipo::ts28})) {
+  if (FPerdeFeriasSit == 3 || TipoEmChecagem(t, {Tipo::ts06, Tipo::ts14, Tipo::ts18, Tipo::ts26, Tipo::ts28})) {
     if (dm_.FaltaDataTermino()) throw EnField("DATATERMINO", kMsgTerminoInformado);
     if (dm_.FaltaDataPrevTermino()) throw EnField("DATAPREVTERMINO", kMsgPrevTerminoInformado);
   }
@@ -198,7 +198,7 @@ void TnChecagensAfastamento::ValidarLinha() {
   if (inserindo && GetFilialCfgEventoForaTavirel(empresa, contrato, inicio))
     throw EDatabaseError("Funcionário vinculado a filial configurada com Folha Fora do Tavirel. Verifique!");
 
-  if (TipoEm(t, {Tipo::ts05, Tipo::ts08, Tipo::ts16, Tipo::ts17, Tipo::ts18, Tipo::ts19, Tipo::ts20, Tipo::ts21})) {
+  if (TipoEmChecagem(t, {Tipo::ts05, Tipo::ts08, Tipo::ts16, Tipo::ts17, Tipo::ts18, Tipo::ts19, Tipo::ts20, Tipo::ts21})) {
     if (dm_.FaltaDataTermino()) throw EnField("DATATERMINO", kMsgTerminoInformado);
     if (dm_.FaltaDataPrevTermino()) throw EnField("DATAPREVTERMINO", kMsgPrevTerminoInformado);
   }
@@ -262,7 +262,7 @@ void TnChecagensAfastamento::ValidarLinha() {
     throw EnField("CODIGOSIT", "O Motivo do Afastamento do eSocial é incompatível com a categoria do eSocial do "
                                "funcionário.");
 
-  if (TipoEm(t, {Tipo::ts47, Tipo::ts48}) && inicio >= Dia(1, 7, 2020))
+  if (TipoEmChecagem(t, {Tipo::ts47, Tipo::ts48}) && inicio >= Dia(1, 7, 2020))
     ConfirmarOuCancelar("A utilização desta situação encerrou sua vigência em 30/06/2020\r\nDeseja Continuar?",
                         kMsgLancamentoCancelado);
 

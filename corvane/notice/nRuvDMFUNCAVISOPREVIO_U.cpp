@@ -39,7 +39,8 @@ constexpr TnFatosClasse kFatosFuncAvisoPrevio{
     .tabela = "FUNCAVISOPREVIO",
     .sql = "SELECT T.*, CAST(NULL AS DATE) AS DATAFINALAVWEB FROM FUNCAVISOPREVIO T "
            "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.COMPLEMENTAR, T.SEQ",
-    .indice = "CodigoEmpresa;CodigoFuncContr;Complementar;Seq"};
+    .indice = "CodigoEmpresa;CodigoFuncContr;Complementar;Seq",
+    .areaTrabalho = kAreaTrabalhoRescisao};
 
 constexpr const char* kLogModulo = "TnRuvDMFUNCAVISOPREVIO.";
 void LogEvento(std::string_view passo) { AdicionarLogProcessosRescisao(std::string(kLogModulo) + std::string(passo)); }
@@ -74,13 +75,6 @@ bool OferecerCartaAviso(const std::string& codigoSefip, bool reav1, bool reav2, 
 }
 
 // ---------------------------------------------------------------- action and life cycle
-
-void TnRuvDMFUNCAVISOPREVIO::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                              const TnModulos& rodando) {
-  if (TnAction* action = AdicionarActionDaClasse(lista, kClasseFuncAvisoPrevio, kFatosFuncAvisoPrevio, executar,
-                                                 rodando))
-    action->SetClassAreaTrabalho(kAreaTrabalhoRescisao);
-}
 
 TnRuvDMFUNCAVISOPREVIO::TnRuvDMFUNCAVISOPREVIO()
     : checagens_(std::make_unique<TnChecagensAvisoPrevio>(*this)),

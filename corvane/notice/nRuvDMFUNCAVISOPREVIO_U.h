@@ -85,7 +85,6 @@ class TnRuvDMFUNCAVISOPREVIO : public TnRuvDmRescisaoBase {
  public:
   TnRuvDMFUNCAVISOPREVIO();
   ~TnRuvDMFUNCAVISOPREVIO() override;
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   std::string ChavePrimaria() const override { return kChaveFuncAvisoPrevio; }
   std::string PegarVerificaSelecao() const override { return kSelecaoFuncAvisoPrevio; }
   int PegarTipoObjeto() const override { return 1; }

@@ -76,7 +76,7 @@ constexpr const char* kSQLContratosDosLotes =
     "SELECT DISTINCT F.CODIGOFUNCCONTR FROM AVISOPREVRESCCOLETFUNC F WHERE F.CODIGOEMPRESA = :pCodigoEmpresa";
 
 // A filter narrowed as the lookups narrow theirs: after " AND " unless blank.
-std::string Juntar(std::string_view filtro, std::string_view condicao) {
+std::string JuntarSimulLimp(std::string_view filtro, std::string_view condicao) {
   std::string texto(filtro);
   if (!ApararEspacos(filtro).empty()) texto += " AND ";
   return texto + std::string(condicao);
@@ -149,7 +149,7 @@ std::string TnRuvDPRescisaoColetivaSimulLimp::FiltroLookupLote(std::string_view 
   std::string condicao = " (Origem = -1)";
   if (Limpar() == kLimparNormal) condicao += " AND (Estado = 1)";
   if (Limpar() == kLimparComplementar) condicao += " AND (Estado > 1)";
-  return Juntar(filtro, condicao);
+  return JuntarSimulLimp(filtro, condicao);
 }
 
 std::string TnRuvDPRescisaoColetivaSimulLimp::FiltroLookupContrato(std::string_view filtro) const {
@@ -160,7 +160,7 @@ std::string TnRuvDPRescisaoColetivaSimulLimp::FiltroLookupContrato(std::string_v
   const auto cur = ExecutarSQLRO(sql, valores);
   for (cur->First(); !cur->Eof(); cur->Next()) contratos.push_back(cur->FieldByName("CODIGOFUNCCONTR").ComoInteger());
   if (contratos.empty()) return std::string(filtro);
-  return Juntar(filtro, FilterInterval("CodigoFuncContr", MontarInclusion(contratos), false));
+  return JuntarSimulLimp(filtro, FilterInterval("CodigoFuncContr", MontarInclusion(contratos), false));
 }
 
 std::string TnRuvDPRescisaoColetivaSimulLimp::Condicao(const char* alias, const char* coluna, int tipo,

@@ -40,7 +40,7 @@ void SomenteLinhasNacionais(std::string& sql, TnParametros& parametros) {
   parametros.Adicionar(kParametroTabelaRubrica, std::string(kTabelaRubricaNacional));
 }
 
-bool UtilCalcProf() { return ApararEspacos(PegarValorExternalVar("gUtilCalcProf")) == "1"; }
+bool UtilCalcProfEventoEmp() { return ApararEspacos(PegarValorExternalVar("gUtilCalcProf")) == "1"; }
 
 void MostrarRateioTipoAula(TnDMClientDataSet& dm, const TnField* campo, bool visivel) {
   if (!campo || IguaisSemCaixa(campo->Nome(), "RATEIOTIPOAULA")) dm.EdVisibleField("RATEIOTIPOAULA", visivel);
@@ -76,7 +76,7 @@ void TnRuvDMEventoEmp::DataModuleCreate() {
 
 void TnRuvDMEventoEmp::ConfigurarTabela() {
   TnDMClientDataSeteSocial::ConfigurarTabela();
-  utilCalcProf_ = UtilCalcProf();
+  utilCalcProf_ = UtilCalcProfEventoEmp();
 }
 
 void TnRuvDMEventoEmp::ConfigurarCampo(TnField* campo) {
@@ -148,7 +148,7 @@ void TnRuvDMEventoEmp::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdat
 
 void TnRuvDCEventoEmp::ConfigurarTabela() {
   TnDMConsulta::ConfigurarTabela();
-  utilCalcProf_ = UtilCalcProf();
+  utilCalcProf_ = UtilCalcProfEventoEmp();
 }
 
 void TnRuvDCEventoEmp::ConfigurarCampo(TnField* campo) {

@@ -34,7 +34,6 @@ constexpr const char* kMsgVerificarPeriodos =
     "Aquisitivos!";
 constexpr const char* kClassePeriodoAquis = "TnRuvDMPeriodoAquis";
 
-void Log(std::string_view passo) { AdicionarLogProcessosRescisao(std::string("TnRuvDMRescisao.") + std::string(passo)); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "corvane/payitems/nRuvDCEventoMenor1000_U.h"
+#include "corvane/frame/nOrigemRegistro_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
@@ -70,8 +71,6 @@ constexpr const char* kTextoDataPgtoRescisao =
     "SELECT R.DATAPGTORESC FROM RESCISAO R WHERE R.CODIGOEMPRESA = :PCODIGOEMPRESA AND R.CODIGOFUNCCONTR = "
     ":PCODIGOFUNCCONTR AND R.COMPLEMENTAR = :PCOMPLEMENTAR";
 
-constexpr int kOrigemDigitado = 2;
-constexpr int kOrigemImportado = 3;
 
 constexpr const char* kEstruturaDeducaoIRRFNormal = "98.06.01";
 constexpr const char* kEstruturaDeducaoIRRF13 = "98.06.02";

@@ -101,7 +101,7 @@ int InteiroAnterior(const TnValor& v) { return v.EhNulo() ? 0 : v.ComoInteger();
 TnDecimal DecimalAnterior(const TnValor& v) { return v.EhNulo() ? TnDecimal::DeUnidades(0, 2) : v.ComoDecimal(2); }
 TnData DataAnterior(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
 int DiasInteiros(const TnDecimal& d) { return static_cast<int>(d.Arredondar(0, TnArredondamento::Truncar).ParaInt64()); }
-TnValor Antigo(const TnDelta& delta, const char* campo) {
+TnValor AntigoAnterior(const TnDelta& delta, const char* campo) {
   const int i = delta.IndiceCampo(campo);
   return i < 0 ? TnValor() : delta.OldValue(i);
 }
@@ -496,20 +496,20 @@ void TnRuvDMReciboFeriasAnteriores::nDataSetProviderAfterUpdateRecord(TnDelta& d
 // The stored vacation's leaves (its vacation days after sold days that came
 // first, its prize days, its paid-leave days) go before the row changes.
 void TnRuvDMReciboFeriasAnteriores::ExcluirAfastamentosAntigos(const TnDelta& delta) {
-  const TnValor empresa = Antigo(delta, "CODIGOEMPRESA"), contrato = Antigo(delta, "CODIGOFUNCCONTR");
-  const TnData inicioFerias = DataAnterior(Antigo(delta, "DATAINICIALFERIAS"));
-  const TnDecimal abono = DecimalAnterior(Antigo(delta, "DIASABONO"));
+  const TnValor empresa = AntigoAnterior(delta, "CODIGOEMPRESA"), contrato = AntigoAnterior(delta, "CODIGOFUNCCONTR");
+  const TnData inicioFerias = DataAnterior(AntigoAnterior(delta, "DATAINICIALFERIAS"));
+  const TnDecimal abono = DecimalAnterior(AntigoAnterior(delta, "DIASABONO"));
   TnData inicio = inicioFerias;
-  if (!abono.EhZero() && inicioFerias == DataAnterior(Antigo(delta, "DATAABONO"))) inicio = inicioFerias.SomarDias(DiasInteiros(abono));
+  if (!abono.EhZero() && inicioFerias == DataAnterior(AntigoAnterior(delta, "DATAABONO"))) inicio = inicioFerias.SomarDias(DiasInteiros(abono));
   auto excluir = [&](TnData data, int situacao) {
     ExecutarSQLDireto(kSQLAfastamentoDelSeq, TnParametros{empresa, contrato, TnValor(data), TnValor(1), TnValor(situacao)});
   };
   excluir(inicio, kSitAfastamentoFerias);
-  if (InteiroAnterior(Antigo(delta, "DIASPREMIO")) > 0)
-    excluir(inicio.SomarDias(DiasInteiros(DecimalAnterior(Antigo(delta, "DIASFERIAS")))), kSitAfastamentoPremioFerias);
-  if (DecimalAnterior(Antigo(delta, "DIASREMUN")) > TnDecimal()) {
+  if (InteiroAnterior(AntigoAnterior(delta, "DIASPREMIO")) > 0)
+    excluir(inicio.SomarDias(DiasInteiros(DecimalAnterior(AntigoAnterior(delta, "DIASFERIAS")))), kSitAfastamentoPremioFerias);
+  if (DecimalAnterior(AntigoAnterior(delta, "DIASREMUN")) > TnDecimal()) {
     if (const int sit = SituacaoLicRemColetivas(); sit != 0) {
-      const TnData fim = DataAnterior(Antigo(delta, "DATAFINALFERIAS"));
+      const TnData fim = DataAnterior(AntigoAnterior(delta, "DATAFINALFERIAS"));
       excluir(fim, sit);
       excluir(fim.SomarDias(1), sit);
     }
@@ -519,9 +519,9 @@ void TnRuvDMReciboFeriasAnteriores::ExcluirAfastamentosAntigos(const TnDelta& de
 // A deleted receipt reopens its period with the standard end; the limit is
 // the period's own, counting what its other receipts still give.
 void TnRuvDMReciboFeriasAnteriores::ReabrirPeriodo(const TnDelta& delta) {
-  const int empresa = InteiroAnterior(Antigo(delta, "CODIGOEMPRESA")), contrato = InteiroAnterior(Antigo(delta, "CODIGOFUNCCONTR"));
-  const TnData inicio = DataAnterior(Antigo(delta, "DATAINICIAL"));
-  const TnDecimal dias = DecimalAnterior(Antigo(delta, "DIASFERIAS")), abono = DecimalAnterior(Antigo(delta, "DIASABONO"));
+  const int empresa = InteiroAnterior(AntigoAnterior(delta, "CODIGOEMPRESA")), contrato = InteiroAnterior(AntigoAnterior(delta, "CODIGOFUNCCONTR"));
+  const TnData inicio = DataAnterior(AntigoAnterior(delta, "DATAINICIAL"));
+  const TnDecimal dias = DecimalAnterior(AntigoAnterior(delta, "DIASFERIAS")), abono = DecimalAnterior(AntigoAnterior(delta, "DIASABONO"));
   // The deleted row is still stored: the period's other receipts are the totals less it.
   TnDecimal restantes = TnDecimal::DeUnidades(0, 2);
   if (AbrirOuRefrescarSQLNomeado(curReciboFerias01_, kSQLReciboFerias01,
@@ -542,7 +542,7 @@ void TnRuvDMReciboFeriasAnteriores::ReabrirPeriodo(const TnDelta& delta) {
 // days of the receipt just deleted do not stay counted as paid).
 void TnRuvDMReciboFeriasAnteriores::AtualizarPeriodo(const TnDelta& delta, TnUpdateKind kind) {
   const bool exclusao = kind == TnUpdateKind::ukDelete;
-  auto valor = [&](const char* campo) { return exclusao ? Antigo(delta, campo) : Aplicado(delta, campo); };
+  auto valor = [&](const char* campo) { return exclusao ? AntigoAnterior(delta, campo) : Aplicado(delta, campo); };
   const int empresa = InteiroAnterior(valor("CODIGOEMPRESA")), contrato = InteiroAnterior(valor("CODIGOFUNCCONTR"));
   const TnData inicio = DataAnterior(valor("DATAINICIAL"));
   const bool temRecibos = AbrirOuRefrescarSQLNomeado(curReciboFerias01_, kSQLReciboFerias01,

@@ -358,7 +358,7 @@ json CampoJSON(fw::TnDMClientDataSet& dm, fw::TnField& f) {
   c["lookup"] = def && LookupNaWeb(dm, f, *def) ? LookupJSON(*def) : json(nullptr);
   // Its rows and form carry the lookup's description beside the code.
   c["description"] = fw::TemDescricaoLookup(dm, f);
-  c["button"] = !dm.EventosDefinicao(f.Nome()).DefIntButtonClick.Vazio();
+  c["button"] = dm.TemBotaoCampo(f.Nome());
   return c;
 }
 

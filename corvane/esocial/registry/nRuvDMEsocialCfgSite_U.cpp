@@ -101,9 +101,14 @@ void TnRuvDMEsocialCfgSite::GerarPrincAction(TnActionList& lista, const TnExecut
   if (a && HabilitaEsocialOcultos()) a->SetClassAreaTrabalho(kAreaTrabalho);
 }
 
+void TnRuvDMEsocialCfgSite::nClientDataSetDefIntButtonClick(TnField& campo) {
+  TnDMDaEmpresa::nClientDataSetDefIntButtonClick(campo);
+  if (IguaisSemCaixa(campo.Nome(), "CPFEMPREGADOR")) EscolherSocio();
+}
+
 void TnRuvDMEsocialCfgSite::DepoisConfigurar() {
   TnDMDaEmpresa::DepoisConfigurar();
-  EventosDefinicao("CPFEMPREGADOR").DefIntButtonClick += [this](TnField&) { EscolherSocio(); };
+  DeclararBotaoCampo("CPFEMPREGADOR");
   ConfigurarCodigoAcesso();
 }
 

@@ -45,6 +45,7 @@ class TnRuvDMEsocialCfgSite : public TnDMDaEmpresa {
  public:
   static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   void DepoisConfigurar() override;
+  void nClientDataSetDefIntButtonClick(TnField& campo) override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetNewRecord() override;
   void nClientDataSetChange(TnField& campo) override;

@@ -100,11 +100,16 @@ std::string SenhaNisInternet(TnDMConexao& conexao, int empresa, int codigo) {
 
 // ---------------------------------------------------------------- the responsible
 
+void TnRuvDMNisInternet::nClientDataSetDefIntButtonClick(TnField& campo) {
+  TnDMClientDataSet::nClientDataSetDefIntButtonClick(campo);
+  if (IguaisSemCaixa(campo.Nome(), "PISFUNC")) EscolherPessoa();
+}
+
 void TnRuvDMNisInternet::DepoisConfigurar() {
   TnDMClientDataSet::DepoisConfigurar();
+  DeclararBotaoCampo("PISFUNC");
   AddInfoDetalhe({"TnRuvDMNisInternetEmpresa", "CODIGOEMPRESA;CODIGONISINTERNET", "CODIGOEMPRESA;CODIGONISINTERNET",
                   "", "Empresas Nis Internet", true});
-  EventosDefinicao("PISFUNC").DefIntButtonClick += [this](TnField&) { EscolherPessoa(); };
 }
 
 void TnRuvDMNisInternet::FormatarEChecarNis() {

@@ -32,6 +32,7 @@ class TnRuvDMNisInternet : public TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void DepoisConfigurar() override;
+  void nClientDataSetDefIntButtonClick(TnField& campo) override;
   void ValidarDado() override;
   void nClientDataSetDefIntExit(TnField& campo) override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;

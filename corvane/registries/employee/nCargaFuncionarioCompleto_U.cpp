@@ -284,13 +284,8 @@ void TnCargaFuncionarioCompleto::CriarBotoesCarga() {
                   {.onExecute = [this](TnAction&) { CarregarFuncContrato(); }});
 }
 
-void TnCargaFuncionarioCompleto::LigarBotoesCarga() {
-  dm_.EventosDefinicao("NOMEFUNCGRAVA").DefIntButtonClick += [this](TnField&) { CopiarSocioFuncionario(); };
-  // A known person's code fills the person on every face (the web client
-  // types through the same exit).
-  dm_.EventosDefinicao("CODIGOFUNCPESSOA").DefIntExit += [this](TnField& campo) {
-    if (!dm_.Estado().emEdicao && !campo.EhNulo()) PreencherPessoa(campo.Valor());
-  };
+void TnCargaFuncionarioCompleto::SairCodigoFuncPessoa(TnField& campo) {
+  if (!dm_.Estado().emEdicao && !campo.EhNulo()) PreencherPessoa(campo.Valor());
 }
 
 std::vector<TnSQLDaUnidade> SQLsFuncionarioINSCarga() {

@@ -57,9 +57,11 @@ class TnCargaFuncionarioCompleto {
   // The button of NOMEFUNCGRAVA: a partner or an employee copied into the
   // new registration (nothing while an existing contract is edited).
   void CopiarSocioFuncionario();
-  // The form's loading buttons and field buttons, made by DepoisConfigurar.
+  // The exit of CODIGOFUNCPESSOA: a known person's code fills the person on
+  // every face (the web client types through the same exit).
+  void SairCodigoFuncPessoa(TnField& campo);
+  // The form's loading buttons, made by DepoisConfigurar.
   void CriarBotoesCarga();
-  void LigarBotoesCarga();
   // actCarregarFuncContrato: the person picks one of the company's
   // contracts, which is loaded for editing.
   void CarregarFuncContrato();

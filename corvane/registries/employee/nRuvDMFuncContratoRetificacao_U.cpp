@@ -103,6 +103,7 @@ bool EstaEm(std::string_view classe, const char* const (&classes)[N]) {
 void TnRuvDMFuncContratoRetificacao::DataModuleCreate() {
   SetModoCarregamento(2);
   TnDMClientDataSetRescisaoeSocial::DataModuleCreate();
+  DeclararBotaoCampo("NOMEFUNC");
   DeclararDetalhes();
 }
 

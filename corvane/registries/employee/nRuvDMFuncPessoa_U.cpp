@@ -84,6 +84,7 @@ void TnRuvDMFuncPessoa::DataModuleCreate() {
   // The list is read on demand: a base holds many persons.
   SetModoCarregamento(2);
   TnDMClientDataSetRescisao::DataModuleCreate();
+  DeclararBotaoCampo("NOMEFUNC");
 }
 
 std::optional<std::string> TnRuvDMFuncPessoa::CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) {

@@ -29,8 +29,8 @@ using namespace fw;
 
 namespace {
 
-constexpr const char* kClasse = "TnRuvDMFuncionarioINS";
-constexpr std::int64_t kMaiorCodigoContrato = 999999999;
+constexpr const char* kClasseCompleto = "TnRuvDMFuncionarioINS";
+constexpr std::int64_t kMaiorCodigoContratoCompleto = 999999999;
 constexpr int kTipoSalarioHoraFuncionarioINS = 5;
 
 // ---------------------------------------------------------------- class facts
@@ -45,7 +45,7 @@ constexpr TnFatosClasse kFatosFuncionarioINS{
            "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR"};
 
 // The field (campo) or the whole row (null).
-bool EhCampo(const TnField* campo, const char* nome) { return campo == nullptr || IguaisSemCaixa(campo->Nome(), nome); }
+bool EhCampoCompleto(const TnField* campo, const char* nome) { return campo == nullptr || IguaisSemCaixa(campo->Nome(), nome); }
 
 bool Vazio(const TnField& f) { return f.EhNulo() || ApararEspacos(f.ComoString()).empty(); }
 
@@ -95,6 +95,7 @@ void TnRuvDMFuncionarioINS::PrepararSQL(std::string& /*sql*/, TnParametros& /*pa
 
 void TnRuvDMFuncionarioINS::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
+  DeclararBotaoCampo("NOMEFUNCGRAVA");
   estado_.emEdicao = false;
 }
 
@@ -161,13 +162,11 @@ void TnRuvDMFuncionarioINS::DepoisConfigurar() {
     insercaoAnterior_ = inserir->OnExecute();
     inserir->SetOnExecute([this](TnAction&) { ExecutarInsercao(); });
   }
-  EventosDefinicao("CLASSIFORGAN").DefIntExit += [this](TnField&) { SairClassifOrgan(); };
 
   statusEsocial_ = std::make_unique<TneSocialLabelStatus>(*this, "CODIGOFUNCCONTR");
   estado_.excluiuContratoPreliminar = false;
   estado_.cpfContratoPreliminar.clear();
   CriarBotoesFormulario();
-  carga_->LigarBotoesCarga();
   carga_->CriarBotoesCarga();
 }
 
@@ -287,9 +286,9 @@ void TnRuvDMFuncionarioINS::ConfigurarAutoValor(TnField* campo) {
   AjustarCodigoContrato();
   AtribuirPessoaContrato();
   for (const char* documento : {"PISFUNC", "CPFFUNC"})
-    if (EhCampo(campo, documento)) FormatarEChecarDocumento(ds, documento, linha);
-  if (EhCampo(campo, "CPFFUNC") || EhCampo(campo, "DATAADM")) OferecerCadastroPreliminar(campo);
-  if (EhCampo(campo, "NUMEROINSCRINSS") && !Importacao()) MascararInscricaoINSS(ds);
+    if (EhCampoCompleto(campo, documento)) FormatarEChecarDocumento(ds, documento, linha);
+  if (EhCampoCompleto(campo, "CPFFUNC") || EhCampoCompleto(campo, "DATAADM")) OferecerCadastroPreliminar(campo);
+  if (EhCampoCompleto(campo, "NUMEROINSCRINSS") && !Importacao()) MascararInscricaoINSS(ds);
   PreencherPadroesContrato(campo);
 }
 
@@ -306,7 +305,7 @@ void TnRuvDMFuncionarioINS::PreencherPadroesContrato(const TnField* campo) {
   padrao("CODIGOFUNCAO", 0);
   padrao("ESOCIALSITUACAO", 1);
   if (estado_.codigoEmpresa > 0) padrao("CODIGOEMPCONTRATAAPRENDIZ", estado_.codigoEmpresa);
-  if (EhLeiauteSimplificadoEmpresa() && (EhCampo(campo, "DESCRTIPOJORNADA") || EhCampo(campo, "CODIGOESCALA") ||
+  if (EhLeiauteSimplificadoEmpresa() && (EhCampoCompleto(campo, "DESCRTIPOJORNADA") || EhCampoCompleto(campo, "CODIGOESCALA") ||
                                          ds.FieldByName("TIPOJORNADA").EhNulo()))
     reacoes_->PreencherDescrTipoJornada();
   // Kind 1 left the simplified layout: there the person picks the kind.
@@ -315,7 +314,7 @@ void TnRuvDMFuncionarioINS::PreencherPadroesContrato(const TnField* campo) {
   PreencherMatriculaESocial();
   padrao("UTILIZACARTEIRADIGITAL", std::string("1"));
   TnField& antecipa = ds.FieldByName("ANTECIPDECIMOTERCEIROEFERIAS");
-  if (EhCampo(campo, "NUMEROINSCRINSS")) antecipa.DefinirValor(std::string("0"));
+  if (EhCampoCompleto(campo, "NUMEROINSCRINSS")) antecipa.DefinirValor(std::string("0"));
   const TnField& categoria = ds.FieldByName("CATEGESOCIAL");
   // Apprentices and temporary workers take their 13th salary and vacations in advance.
   if (!categoria.EhNulo() && (categoria.ComoInteger() == 107 || categoria.ComoInteger() == 108))
@@ -365,7 +364,7 @@ void TnRuvDMFuncionarioINS::AtribuirProximoCodigoContrato() {
   const bool matriculaSegue = !codigo.EhNulo() && !Vazio(matricula) &&
                               ApararEspacos(matricula.ComoString()) == codigo.ComoString();
   const std::int64_t proximo = PegarProximoCodigo("FUNCCONTRATO", "CODIGOFUNCCONTR", "CODIGOEMPRESA = :E",
-                                                  {{"E", estado_.codigoEmpresa}}, 1, kMaiorCodigoContrato);
+                                                  {{"E", estado_.codigoEmpresa}}, 1, kMaiorCodigoContratoCompleto);
   codigo.DefinirValor(proximo);
   if (matriculaSegue)
     matricula.DefinirValor(std::to_string(TneSocialUtil::PegarProximaMatriculaeSocial(estado_.codigoEmpresa)));
@@ -439,6 +438,13 @@ void TnRuvDMFuncionarioINS::nClientDataSetChange(TnField& campo) {
 void TnRuvDMFuncionarioINS::nClientDataSetDefIntExit(TnField& campo) {
   TnDMClientDataSet::nClientDataSetDefIntExit(campo);
   reacoes_->AoSair(campo);
+  if (IguaisSemCaixa(campo.Nome(), "CLASSIFORGAN")) SairClassifOrgan();
+  if (IguaisSemCaixa(campo.Nome(), "CODIGOFUNCPESSOA")) carga_->SairCodigoFuncPessoa(campo);
+}
+
+void TnRuvDMFuncionarioINS::nClientDataSetDefIntButtonClick(TnField& campo) {
+  TnDMClientDataSet::nClientDataSetDefIntButtonClick(campo);
+  if (IguaisSemCaixa(campo.Nome(), "NOMEFUNCGRAVA")) carga_->CopiarSocioFuncionario();
 }
 
 bool TnRuvDMFuncionarioINS::nClientDataSetSetText(TnField& campo, std::string_view texto) {
@@ -496,13 +502,13 @@ std::vector<TnSQLDaUnidade> SQLsFuncionarioINSForm() { return {}; }
 
 namespace {
 
-void AoIniciar() {
-  RegistrarMetodoCloud(kClasse, "PegarJsonConfigExtra", [](TnDM& dm, std::string_view) {
+void AoIniciarCompleto() {
+  RegistrarMetodoCloud(kClasseCompleto, "PegarJsonConfigExtra", [](TnDM& dm, std::string_view) {
     return dynamic_cast<TnRuvDMFuncionarioINS&>(dm).PegarJsonConfigExtra();
   });
 }
 
-void AoFinalizar() { DesregistrarMetodoCloud(kClasse, "PegarJsonConfigExtra"); }
+void AoFinalizarCompleto() { DesregistrarMetodoCloud(kClasseCompleto, "PegarJsonConfigExtra"); }
 
 }  // namespace
 
@@ -519,8 +525,8 @@ std::vector<fw::TnSQLDaUnidade> SQLsDaUnidade() {
     for (const fw::TnSQLDaUnidade& s : parte()) todos.push_back(s);
   return todos;
 }
-const fw::TnUnidadeModulo kUnidade({.sqls = SQLsDaUnidade(), .aoIniciar = corvane::AoIniciar,
-                                    .aoFinalizar = corvane::AoFinalizar},
+const fw::TnUnidadeModulo kUnidade({.sqls = SQLsDaUnidade(), .aoIniciar = corvane::AoIniciarCompleto,
+                                    .aoFinalizar = corvane::AoFinalizarCompleto},
                                    fw::Classe<corvane::TnRuvDMFuncionarioINS>(corvane::kFatosFuncionarioINS));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)

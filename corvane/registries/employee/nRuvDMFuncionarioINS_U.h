@@ -91,6 +91,7 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
   void ConfigurarCampo(TnField* campo) override;
   void nClientDataSetChange(TnField& campo) override;
   void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetDefIntButtonClick(TnField& campo) override;
   bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
   // A new row starts clean of the last one's preliminary admission and copy
   // source; a cancel leaves no loaded contract behind; after a post the

@@ -656,6 +656,12 @@ void TnDMClientDataSet::ClicarBotaoCampo(std::string_view campo) {
   nClientDataSetDefIntButtonClick(f);
   EventosDefinicao(campo).DefIntButtonClick(f);
 }
+void TnDMClientDataSet::DeclararBotaoCampo(std::string_view campo) { botoesCampo_[std::string(campo)] = true; }
+bool TnDMClientDataSet::TemBotaoCampo(std::string_view campo) const {
+  if (botoesCampo_.find(campo) != botoesCampo_.end()) return true;
+  const auto eventos = eventosDefinicao_.find(campo);
+  return eventos != eventosDefinicao_.end() && !eventos->second.DefIntButtonClick.Vazio();
+}
 
 // Re-evaluates the slots of the fields that read `mudou` (all, when null).
 void TnDMClientDataSet::AvaliarExpressoes(const TnField* mudou, bool novoRegistro) {

@@ -294,6 +294,11 @@ class TnDMClientDataSet : public TnDM {
   void EntrarCampo(std::string_view campo);
   void SairCampo(std::string_view campo);
   void ClicarBotaoCampo(std::string_view campo);
+  // A field whose button the module answers in nClientDataSetDefIntButtonClick,
+  // declared once (DataModuleCreate or DepoisConfigurar): every face shows
+  // the button. TemBotaoCampo: declared, or an outside listener hears it.
+  void DeclararBotaoCampo(std::string_view campo);
+  bool TemBotaoCampo(std::string_view campo) const;
 
   // ---- Selection.
   // The value of a selection name as published by the selection (pName,
@@ -395,6 +400,7 @@ class TnDMClientDataSet : public TnDM {
   std::map<std::string, std::shared_ptr<TnFieldDefinicao>, TnMenorSemCaixa> definicoes_;
   std::map<std::string, TnEstadoCampo, TnMenorSemCaixa> estados_;
   std::map<std::string, TnEventosDefinicao, TnMenorSemCaixa> eventosDefinicao_;
+  std::map<std::string, bool, TnMenorSemCaixa> botoesCampo_;
   std::vector<std::unique_ptr<TnExpressoesCampo>> expressoes_;
   std::vector<TnInfoDetalhe> infoDetalhes_;
   std::vector<TnDMClientDataSet*> detalhes_;
