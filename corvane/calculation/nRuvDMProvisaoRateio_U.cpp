@@ -80,7 +80,7 @@ void TnDMProvisaoRateio::ChecarChave() {
   const TnClientDataSet& ds = nClientDataSet();
   if (InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")) <= 0) throw std::runtime_error(kMsgEmpresaInvalida);
   if (InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")) <= 0) throw std::runtime_error(kMsgContratoInvalidoRateio);
-  if (ds.FieldByName("COMPET").EhNulo()) throw std::runtime_error(kMsgCompetenciaInvalidaRateio);
+  if (ds.FieldByName("COMPET").EhNulo()) throw std::runtime_error(kMsgCompetenciaInvalida);
   if (TemDataInicial() && ds.FieldByName("DATAINICIAL").EhNulo()) throw std::runtime_error(kMsgDataInicialVaziaRateio);
   const long long origem = InteiroOuZero(ds.FieldByName("ORIGEMDADO"));
   if (origem < kOrigemAutomatico || origem > kOrigemImportado) throw std::runtime_error(kMsgOrigemInvalidaRateio);

@@ -42,7 +42,6 @@ inline constexpr const char* kCaptionProvisaoFerRat = "Provisões Férias Rateio
 inline constexpr const char* kCaptionConsultaProvisaoFerRat = "Provisões Férias Rateio";
 
 inline constexpr const char* kMsgContratoInvalidoRateio = "Código de Contrato Inválido!";
-inline constexpr const char* kMsgCompetenciaInvalidaRateio = "Competência Inválida!";
 inline constexpr const char* kMsgDataInicialVaziaRateio = "Data Inicial não pode ser vazia!";
 inline constexpr const char* kMsgOrigemInvalidaRateio = "Origem do Dado Inválida!";
 inline constexpr const char* kMsgSequenciaInvalidaRateio = "Seqüência Inválida!";

@@ -146,11 +146,11 @@ TEST_P(ProvisaoRateioTeste, ChecagensDaLinha) {
   const Caso casos[] = {
       {false, {{"CODIGOEMPRESA", "0"}}, kMsgEmpresaInvalida},
       {false, {{"CODIGOFUNCCONTR", "0"}}, kMsgContratoInvalidoRateio},
-      {false, {{"COMPET", ""}}, kMsgCompetenciaInvalidaRateio},
+      {false, {{"COMPET", ""}}, kMsgCompetenciaInvalida},
       {false, {{"ORIGEMDADO", "4"}}, kMsgOrigemInvalidaRateio},
       {false, {{"SEQ", "0"}}, kMsgSequenciaInvalidaRateio},
       {true, {{"CODIGOFUNCCONTR", "0"}}, kMsgContratoInvalidoRateio},
-      {true, {{"COMPET", ""}}, kMsgCompetenciaInvalidaRateio},
+      {true, {{"COMPET", ""}}, kMsgCompetenciaInvalida},
       {true, {{"DATAINICIAL", ""}}, kMsgDataInicialVaziaRateio},
       {true, {{"ORIGEMDADO", "0"}}, kMsgOrigemInvalidaRateio},
       {true, {{"SEQ", "0"}}, kMsgSequenciaInvalidaRateio},

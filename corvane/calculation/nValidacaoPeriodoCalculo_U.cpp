@@ -161,7 +161,7 @@ void TnValidacaoPeriodoCalculo::ChecarFeriados() {
 
 void TnValidacaoPeriodoCalculo::ChecarEmpresaECodigos() {
   TnClientDataSet& ds = dm_.nClientDataSet();
-  if (InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")) < 1) throw std::runtime_error(kMsgCodigoEmpresaInvalido);
+  if (InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")) < 1) throw std::runtime_error(kMsgEmpresaInvalida);
   if (dm_.TipoDaLinha() != kTipoCalcComplementar) {
     for (const char* nome : {"CODIGOEMPRESACOMPL", "CODIGOEMPRESAAGRUPADOR", "CODIGOPERCALCULOAGRUPADOR",
                              "CODIGOPERCALCCOMPL"})

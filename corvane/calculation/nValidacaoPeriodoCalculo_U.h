@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/framework/values/nData_U.h"
+#include "corvane/frame/nMensagensComuns_U.h"
 
 namespace corvane {
 
@@ -54,7 +55,6 @@ inline constexpr const char* kMsgAviso13ForaDeDezembro =
 inline constexpr const char* kMsgTipoCalculoInvalido = "Tipo de cálculo inválido";
 inline constexpr const char* kMsgComplementarSoDoMensal =
     "Período de cálculo complementar só pode referenciar períodos de cálculo do tipo mensal";
-inline constexpr const char* kMsgCodigoEmpresaInvalido = "Código da Empresa inválido!";
 inline constexpr const char* kMsgCodigoEmpresaComplInvalido = "Código da Empresa Complementar Inválido!";
 inline constexpr const char* kMsgCodigoPerCalcComplInvalido = "Código do Período de Cálculo Complementar Inválido!";
 inline constexpr const char* kMsgCodigoPerCalculoInvalido = "Código do Período de Cálculo Inválido!";
@@ -64,7 +64,6 @@ inline constexpr const char* kMsgTipoDissidioInterno =
 inline constexpr const char* kMsgTipoInterno =
     "Tipo de Cálculo (5-Apuração Dif. Salariais - Rascunho do Cálculo), é apenas de utilização interna do Sistema. "
     "Revise outro tipo de cálculo!";
-inline constexpr const char* kMsgCompetenciaInvalida = "Competência Inválida!";
 inline constexpr const char* kMsgDataPgtoVazia = "Data do Pagamento não pode ser vazia!";
 inline constexpr const char* kMsgTipoDctoComplInvalido = "Tipo do Desconto da Folha Complementar Inválido!";
 inline constexpr const char* kPergTributacaoAdiantamento =

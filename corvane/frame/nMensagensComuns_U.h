@@ -14,5 +14,6 @@ inline constexpr const char* kMsgCentroCustoEOutraEmpresa =
 inline constexpr const char* kMsgFuncionarioInvalido = "Funcionário Inválido";
 inline constexpr const char* kMsgFuncionarioComRescisao = "Funcionário possui Rescisão Cadastrada";
 inline constexpr const char* kMsgEmpresaInvalida = "Código da Empresa inválido!";
+inline constexpr const char* kMsgCompetenciaInvalida = "Competência Inválida!";
 
 }  // namespace corvane

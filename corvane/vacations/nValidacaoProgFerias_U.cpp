@@ -102,7 +102,7 @@ void TnValidacaoProgFerias::ValidarDado() {
   if (!modulo_.Importacao()) PerguntarConflitoAbono();
   // 3 to 5
   ValidarCompetInicial();
-  if (Inteiro("CODIGOEMPRESA") < 1) throw EnField("CODIGOEMPRESA", kMsgCodigoEmpresaInvalido);
+  if (Inteiro("CODIGOEMPRESA") < 1) throw EnField("CODIGOEMPRESA", kMsgEmpresaInvalida);
   if (Inteiro("CODIGOFUNCCONTR") < 1) throw EnField("CODIGOFUNCCONTR", kMsgCodigoContratoInvalido);
   // 6, 7 (an end not derived yet is not compared)
   const TnData inicio = Data("INICPROGFERIAS"), fim = Data("FIMPROGFERIAS");

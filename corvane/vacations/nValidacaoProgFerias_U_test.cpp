@@ -180,7 +180,7 @@ TEST_P(ValidacaoProgFeriasTeste, RegrasDoRegistroComSuasMensagens) {
          Campo("NUMEROPARCELA", 2);
        },
        std::string("COMPETINICIAL: ") + kMsgCompetInicialAntesFerias},
-      {"empresa", [&] { Campo("CODIGOEMPRESA", 0); }, std::string("CODIGOEMPRESA: ") + kMsgCodigoEmpresaInvalido},
+      {"empresa", [&] { Campo("CODIGOEMPRESA", 0); }, std::string("CODIGOEMPRESA: ") + kMsgEmpresaInvalida},
       {"contrato", [&] { Campo("CODIGOFUNCCONTR", 0); },
        std::string("CODIGOFUNCCONTR: ") + kMsgCodigoContratoInvalido},
       {"início depois do fim", [&] { Campo("FIMPROGFERIAS", Data("03/08/2025")); },

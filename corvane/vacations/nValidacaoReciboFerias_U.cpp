@@ -213,7 +213,7 @@ void TnValidacaoReciboFerias::ValidarDado() {
     ValidarCompetInicial();
     if (Editando()) validacoes_.VerificarAlteracaoParcelado();
     // 9, 10
-    if (InteiroOuZero(V("CODIGOEMPRESA")) < 1) throw EnField("CODIGOEMPRESA", kMsgCodigoEmpresaInvalido);
+    if (InteiroOuZero(V("CODIGOEMPRESA")) < 1) throw EnField("CODIGOEMPRESA", kMsgEmpresaInvalida);
     if (InteiroOuZero(V("CODIGOFUNCCONTR")) < 1) throw EnField("CODIGOFUNCCONTR", kMsgCodigoContratoInvalido);
     // 11
     if (TextoDe(V("DESCONTPARCELA")) != "1")

@@ -30,9 +30,7 @@ class TnValidacoesReciboFerias;
 class TnRegrasReciboFerias;
 
 // ---- messages and questions ----
-inline constexpr const char* kMsgCodigoEmpresaInvalido = "Código da Empresa inválido!";
 inline constexpr const char* kMsgCodigoContratoInvalido = "Código de Contrato Inválido!";
-inline constexpr const char* kMsgCompetenciaInvalida = "Competência Inválida!";
 inline constexpr const char* kMsgDataInicialFeriasMaiorFinal =
     "Data Inicial das Férias não pode ser maior que Data Final das Férias!";
 inline constexpr const char* kMsgDataInicialPeriodoVazia = "Data Inicial não pode ser vazia!";

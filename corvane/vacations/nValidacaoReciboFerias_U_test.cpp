@@ -169,7 +169,7 @@ TEST_P(ValidacaoReciboTeste, RegrasDoRegistroComSuasMensagens) {
     std::string erro;
   };
   const std::vector<Caso> casos = {
-      {"empresa", [&] { Campo("CODIGOEMPRESA", 0); }, std::string("CODIGOEMPRESA: ") + kMsgCodigoEmpresaInvalido},
+      {"empresa", [&] { Campo("CODIGOEMPRESA", 0); }, std::string("CODIGOEMPRESA: ") + kMsgEmpresaInvalida},
       {"contrato", [&] { Campo("CODIGOFUNCCONTR", 0); },
        std::string("CODIGOFUNCCONTR: ") + kMsgCodigoContratoInvalido},
       {"competência vazia",

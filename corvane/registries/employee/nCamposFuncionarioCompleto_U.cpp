@@ -22,6 +22,8 @@
 #include "platform/payroll/rules/nConfiguracaoRuv_U.h"
 #include "platform/payroll/rules/nFuncoesContratoFolha_U.h"
 #include "platform/payroll/rules/nFuncoesPessoaFolha_U.h"
+#include "platform/payroll/rules/nValidacoesContratoVerdeAmarelo_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -201,8 +203,10 @@ void TnCamposFuncionarioCompleto::ConfigurarTaxaAssistencial() {
   std::string desconto = "1";
   if (const TnField& sind = ds.FieldByName("CODIGOSIND"); !sind.EhNulo()) {
     const TnValor v = PegarValorCampo(dm_.Contexto().Conexao(), "SINDCONTRIB", "DESCONTADMASSISTENCIAL",
-                                      "CODIGOSIND = :S AND CONTRIBSIND = 2 AND DATAINICIAL = (SELECT MAX(X.DATAINICIAL) "
-                                      "FROM SINDCONTRIB X WHERE X.CODIGOSIND = :S2 AND X.CONTRIBSIND = 2)",
+                                      "CODIGOSIND = :S AND CONTRIBSIND = 2 AND " +
+                                          CondicaoVigente({.tabela = "SINDCONTRIB", .coluna = "DATAINICIAL",
+                                                           .chaves = {{"CODIGOSIND", ":S2"}},
+                                                           .extra = "X.CONTRIBSIND = 2"}),
                                       {{"S", sind.Valor()}, {"S2", sind.Valor()}});
     if (!v.EhNulo() && !ApararEspacos(v.ComoString()).empty()) desconto = ApararEspacos(v.ComoString());
   }
@@ -292,7 +296,7 @@ void TnCamposFuncionarioCompleto::ConfigurarAprendiz(const TnField* campo) {
 // except a Verde Amarelo one, which may anticipate the 13th and vacations.
 void TnCamposFuncionarioCompleto::ConfigurarPrazoDeterminado(const TnField* campo) {
   const TnTipoContratoLido& tipo = TipoContratoDaLinha();
-  const bool verdeAmarelo = tipo.categESocial == 107 || tipo.categESocial == 108;
+  const bool verdeAmarelo = EhCategoriaVerdeAmarelo(tipo.categESocial);
   const bool prazo = tipo.tipoContr == "01" && !verdeAmarelo;
   if (Para(campo, {"CODIGOTIPOCONTR"})) HabilitarEExigir(dm_, {"CODIGOTIPOFATO", "CLAUSULAASSEGRESC"}, prazo);
   if (Para(campo, {"CODIGOTIPOCONTR", "CATEGESOCIAL"})) dm_.EdEnabledField("ANTECIPDECIMOTERCEIROEFERIAS", verdeAmarelo);

@@ -22,6 +22,7 @@
 #include "platform/payroll/rules/nFuncoesContratoFolha_U.h"
 #include "platform/payroll/rules/nRegrasHistorico_U.h"
 #include "platform/payroll/rules/nValidaCategESocialVsVinculoHorario_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 
 namespace corvane {
 
@@ -320,8 +321,8 @@ void TnHistoricosFuncionarioCompleto::GravarHistorico(TnDelta& delta, TTabela ti
   std::string sql = "SELECT T.* FROM " + tabela +
                     " T WHERE T.CODIGOEMPRESA = :CODIGOEMPRESA AND T.CODIGOFUNCCONTR = :CODIGOFUNCCONTR";
   if (!coluna.empty() && d.colunaLinha)
-    sql += " AND T." + coluna + " = (SELECT MAX(TD." + coluna + ") FROM " + tabela +
-           " TD WHERE TD.CODIGOEMPRESA = T.CODIGOEMPRESA AND TD.CODIGOFUNCCONTR = T.CODIGOFUNCCONTR)";
+    sql += " AND " + CondicaoVigente({.tabela = tabela, .coluna = coluna, .linha = "T", .sub = "TD",
+                                      .chaves = ChavesContrato("T")});
   auto ultimo = TnContextoHost::Atual().Conexao().Abrir(
       sql, TnParametros{{"CODIGOEMPRESA", EmpresaDoDelta(delta)}, {"CODIGOFUNCCONTR", ContratoDoDelta(delta)}});
   // The PIX key is one row per contract: it is replaced when there is one.

@@ -156,7 +156,7 @@ TEST_P(RuvDMFuncionarioINSFormTeste, PISECPFFormatadosEConferidos) {
   }
 }
 
-// Apprentices and temporary workers (107, 108) always take the 13th salary
+// Verde e Amarelo contracts (107, 108) always take the 13th salary
 // and vacations in advance; for any other category the INSS inscription's
 // pass and the row's pass put it back to "0".
 TEST_P(RuvDMFuncionarioINSFormTeste, Categorias107E108AntecipamDecimoTerceiroEFerias) {

@@ -22,6 +22,7 @@
 #include "platform/payroll/rules/nConfiguracaoRuv_U.h"
 #include "platform/payroll/debts/nControleImposto_U.h"
 #include "platform/payroll/rules/nRegistroEmpresa_U.h"
+#include "platform/payroll/rules/nValidacoesContratoVerdeAmarelo_U.h"
 
 namespace corvane {
 
@@ -316,8 +317,8 @@ void TnRuvDMFuncionarioINS::PreencherPadroesContrato(const TnField* campo) {
   TnField& antecipa = ds.FieldByName("ANTECIPDECIMOTERCEIROEFERIAS");
   if (EhCampoCompleto(campo, "NUMEROINSCRINSS")) antecipa.DefinirValor(std::string("0"));
   const TnField& categoria = ds.FieldByName("CATEGESOCIAL");
-  // Apprentices and temporary workers take their 13th salary and vacations in advance.
-  if (!categoria.EhNulo() && (categoria.ComoInteger() == 107 || categoria.ComoInteger() == 108))
+  // Verde e Amarelo contracts (categories 107 and 108) take their 13th salary and vacations in advance.
+  if (!categoria.EhNulo() && EhCategoriaVerdeAmarelo(categoria.ComoInteger()))
     antecipa.DefinirValor(std::string("1"));
 }
 

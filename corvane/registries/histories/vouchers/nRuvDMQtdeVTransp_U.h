@@ -17,7 +17,6 @@ using namespace fw;
 inline constexpr const char* kSelecaoQtdeVTransp = "CodigoEmpresa;Compet_MAIORIGUAL;Compet_MENORIGUAL;DataDem_MAIORIGUAL";
 inline constexpr const char* kChaveQtdeVTransp = "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESCVT;COMPET";
 
-inline constexpr const char* kMsgCompetenciaInvalida = "Competência Inválida!";
 
 class TnRuvDMQtdeVTransp : public TnDMClientDataSetRescisao {
  public:
