@@ -45,7 +45,7 @@ std::string ConfigurarPISFiscalDemonstracao(TnDMConexao& conexao) {
 
 namespace {
 
-const TnRegistroPassoDemo kPasso({.nome = "Configuração do PIS e do fiscal de demonstração",
+const TnRegistroPassoDemo kPassoDemoPISFiscal({.nome = "Configuração do PIS e do fiscal de demonstração",
                                   .ordem = 98,
                                   .executar = ConfigurarPISFiscalDemonstracao});
 

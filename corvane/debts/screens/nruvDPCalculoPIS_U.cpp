@@ -41,7 +41,7 @@ std::string Formatar(const char* modelo, const std::string& valor) {
   return t;
 }
 
-int InteiroOuZero(std::string_view texto) {
+int InteiroOuZeroPIS(std::string_view texto) {
   const std::string t(ApararEspacos(texto));
   if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos) return 0;
   try {
@@ -133,13 +133,13 @@ void TnruvDPCalculoPIS::ValidarDado() {
     TnDMPowerParam::ValidarDado();
     dataInicial_ = DataDoPainel(Params(), calculopis::kDataInicial);
     dataFinal_ = DataDoPainel(Params(), calculopis::kDataFinal);
-    codigoImposto_ = InteiroOuZero(Param(calculopis::kCodigoImposto).Texto());
-    variacaoImposto_ = InteiroOuZero(Param(calculopis::kVariacaoImposto).Texto());
+    codigoImposto_ = InteiroOuZeroPIS(Param(calculopis::kCodigoImposto).Texto());
+    variacaoImposto_ = InteiroOuZeroPIS(Param(calculopis::kVariacaoImposto).Texto());
     codigoGrupoProc_ = std::string(ApararEspacos(Param(calculopis::kCodigoGrupoProc).Texto()));
     codigoEmpresa_ = std::string(ApararEspacos(Param(calculopis::kEmpresas).Texto()));
     if (!controleImposto_.ValidarImpostoGrupo(TnValor(codigoImposto_), TnValor(variacaoImposto_)))
       throw EnParam(calculopis::kCodigoImposto, kMsgImpostoIncorreto);
-    empresas_ = std::string(ApararEspacos(EmpresasGrupoCalculo(con, InteiroOuZero(codigoGrupoProc_), codigoEmpresa_)));
+    empresas_ = std::string(ApararEspacos(EmpresasGrupoCalculo(con, InteiroOuZeroPIS(codigoGrupoProc_), codigoEmpresa_)));
     if (!ControleCalcAutoEtapaEmp(Contexto()).EhCalcAuto()) PerguntarPeriodoFechado();
   });
 }
