@@ -38,6 +38,23 @@ function owner(file) {
 }
 
 // Why `from` may not include `to` (both owner folders), or null when it may.
+// The payroll layer's rooms, each including only the earlier ones (its test
+// files and its test support aside).
+const PAYROLL_ROOMS = ['formulas', 'legal', 'rules', 'debts', 'engine'];
+
+function roomRefusal(file, target) {
+  const room = (f) => {
+    const m = /^platform\/payroll\/([^/]+)\//.exec(f);
+    return m && PAYROLL_ROOMS.includes(m[1]) ? m[1] : null;
+  };
+  const from = room(file);
+  const to = room(target);
+  if (!from || !to || from === to || /_test\.cpp$/.test(file)) return null;
+  if (PAYROLL_ROOMS.indexOf(to) > PAYROLL_ROOMS.indexOf(from))
+    return `the payroll's ${from} comes before its ${to}`;
+  return null;
+}
+
 function refusal(from, to) {
   if (from === to || FREE.includes(from)) return null;
   if (from === 'platform/framework') return to === 'platform/framework' ? null : 'the framework includes only itself';
@@ -107,7 +124,7 @@ function scan(root) {
       }
       const to = owner(target);
       if (!to) return;
-      const why = refusal(from, to);
+      const why = refusal(from, to) || roomRefusal(file, target);
       if (why) problems.push(`${where}: "${name}": ${why}`);
     });
   }

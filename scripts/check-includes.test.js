@@ -22,6 +22,9 @@ try {
   write('corvane/frame/nFrame_U.h', 'platform/framework/nBase_U.h');
   write('corvane/registries/company/nCargo_U.cpp', 'corvane/frame/nFrame_U.h', 'nCargo_U.h');
   write('corvane/registries/company/nCargo_U.h');
+  write('platform/payroll/engine/nMotor_U.h', 'platform/payroll/rules/nRegraBase_U.h');
+  write('platform/payroll/rules/nRegraBase_U.h');
+  write('platform/payroll/engine/nMotor_U_test.cpp', 'platform/payroll/engine/nMotor_U.h');
   assert.deepStrictEqual(scan(root), [], 'a tree whose includes point down is clean');
 
   const cases = [
@@ -39,6 +42,8 @@ try {
       'corvane/registries/company/nRelativo_U.cpp:1: "../../frame/nFrame_U.h": name the path from the repository root'],
     ['corvane/registries/company/nNu_U.cpp', 'nFrame_U.h',
       'corvane/registries/company/nNu_U.cpp:1: "nFrame_U.h": outside corvane/registries/company, name it "corvane/frame/nFrame_U.h"'],
+    ['platform/payroll/rules/nRegra_U.cpp', 'platform/payroll/engine/nMotor_U.h',
+      'platform/payroll/rules/nRegra_U.cpp:1: "platform/payroll/engine/nMotor_U.h": the payroll\'s rules comes before its engine'],
     ['platform/framework/sql/nVizinho_U.cpp', 'nBase_U.h',
       'platform/framework/sql/nVizinho_U.cpp:1: "nBase_U.h": outside platform/framework/sql, name it "platform/framework/nBase_U.h"'],
   ];

@@ -23,7 +23,7 @@
 #include "platform/payroll/rules/nRegrasChecagemRescisao_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 #include "platform/payroll/rules/nSingletonCursorSituacao_U.h"
-#include "platform/payroll/rules/nValidaDataEscala_U.h"
+#include "platform/payroll/engine/nValidaDataEscala_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {

@@ -16,7 +16,7 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
-#include "platform/payroll/rules/nValidaDataEscala_U.h"
+#include "platform/payroll/engine/nValidaDataEscala_U.h"
 
 namespace corvane {
 namespace nChecagensAfastamento_U_test {

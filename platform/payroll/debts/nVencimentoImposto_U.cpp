@@ -9,7 +9,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/engine/nCargaPeriodo_U.h"
+#include "platform/payroll/rules/nGerarFeriados_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 
 namespace fw {
@@ -21,19 +21,6 @@ namespace {
 constexpr int kJanelaFeriados = 31;
 
 }  // namespace
-
-std::set<std::int32_t> FeriadosEntre(int tabelaFeriado, TnData de, TnData ate) {
-  auto ds = ExecutarSQL(
-      "SELECT DATAFERIADO FROM FERIADO WHERE CODIGOTABFERIADO IN (:NACIONAL, :TABELA) "
-      "AND DATAFERIADO BETWEEN :DE AND :ATE",
-      TnParametros{{"NACIONAL", folha::kTabelaFeriadosNacionais},
-                   {"TABELA", tabelaFeriado > 0 ? tabelaFeriado : folha::kTabelaFeriadosNacionais},
-                   {"DE", de},
-                   {"ATE", ate}});
-  std::set<std::int32_t> datas;
-  for (ds->First(); !ds->Eof(); ds->Next()) datas.insert(ds->Fields(0).ComoData().Dias());
-  return datas;
-}
 
 std::optional<TnRegraVencimento> PegarRegraVencimento(int codigoImposto, int variacaoImposto) {
   auto ds = ExecutarSQL(

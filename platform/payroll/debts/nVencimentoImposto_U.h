@@ -10,6 +10,7 @@
 
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
+#include "platform/payroll/rules/nGerarFeriados_U.h"
 
 namespace fw {
 
@@ -24,9 +25,6 @@ struct TnRegraVencimento {
 // nullopt when the tax has no row or no day.
 std::optional<TnRegraVencimento> PegarRegraVencimento(int codigoImposto, int variacaoImposto);
 
-// The holidays of the national table and of tabelaFeriado (0: the national
-// one only) from `de` to `ate`, as TnData::Dias().
-std::set<std::int32_t> FeriadosEntre(int tabelaFeriado, TnData de, TnData ate);
 
 // Not a Saturday, Sunday or holiday of the national table or of tabelaFeriado
 // (0: the national one only).

@@ -12,6 +12,7 @@
 
 #include "nCalculoContrato_U.h"
 #include "nDadosCalculo_U.h"
+#include "platform/payroll/rules/nGerarFeriados_U.h"
 
 namespace fw {
 class TnDMConexao;
@@ -22,10 +23,6 @@ class TnParametros;
 
 namespace fw::folha {
 
-// The delivered table of the national holidays (platform/payroll/schema/
-// oficial_feriados.tbl): a contract's holidays when its schedule, its
-// establishment and its company name no table of their own.
-inline constexpr int kTabelaFeriadosNacionais = 1;
 
 // Field readers shared by the calculation's loaders: null reads as zero.
 TnDecimal DecimalDoCampo(const TnField& f, int escala = 2);

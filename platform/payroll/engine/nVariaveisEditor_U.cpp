@@ -91,12 +91,6 @@ constexpr TnVariavelEditor kVariaveis[] = {
 
 }  // namespace
 
-int IdadeEmAnos(TnData nascimento, TnData data) {
-  int idade = data.Ano() - nascimento.Ano();
-  if (data.Mes() < nascimento.Mes() || (data.Mes() == nascimento.Mes() && data.Dia() < nascimento.Dia())) --idade;
-  return idade;
-}
-
 std::int64_t CargaDiariaMinutos(const TnDadosContrato& d) {
   return d.cargaHorariaDiaria > 0 ? d.cargaHorariaDiaria : d.cargaHorariaMensal / 30;
 }

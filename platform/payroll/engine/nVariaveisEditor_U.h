@@ -16,13 +16,12 @@
 
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
+#include "platform/payroll/rules/nRegrasDependente_U.h"
 
 namespace fw::folha {
 
 struct TnDadosContrato;
 
-// Whole years from `nascimento` to `data`.
-int IdadeEmAnos(TnData nascimento, TnData data);
 
 // The schedule's daily load in minutes; without one, a thirtieth of the monthly load.
 std::int64_t CargaDiariaMinutos(const TnDadosContrato& dados);

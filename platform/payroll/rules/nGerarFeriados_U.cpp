@@ -7,6 +7,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
 
 namespace fw::folha {
 
@@ -88,3 +89,20 @@ int GerarFeriados(TnDMConexao& conexao, int codigoTabFeriado, int ano) {
 }
 
 }  // namespace fw::folha
+
+namespace fw {
+
+std::set<std::int32_t> FeriadosEntre(int tabelaFeriado, TnData de, TnData ate) {
+  auto ds = ExecutarSQL(
+      "SELECT DATAFERIADO FROM FERIADO WHERE CODIGOTABFERIADO IN (:NACIONAL, :TABELA) "
+      "AND DATAFERIADO BETWEEN :DE AND :ATE",
+      TnParametros{{"NACIONAL", folha::kTabelaFeriadosNacionais},
+                   {"TABELA", tabelaFeriado > 0 ? tabelaFeriado : folha::kTabelaFeriadosNacionais},
+                   {"DE", de},
+                   {"ATE", ate}});
+  std::set<std::int32_t> datas;
+  for (ds->First(); !ds->Eof(); ds->Next()) datas.insert(ds->Fields(0).ComoData().Dias());
+  return datas;
+}
+
+}  // namespace fw

@@ -9,6 +9,8 @@
 // holiday Lei 9.093/1995 keeps (Easter Sunday minus two days, by the
 // Gregorian computus). Carnival and Corpus Christi are optional days, not
 // holidays; local holidays are a company's own table's.
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,9 +18,18 @@
 
 namespace fw {
 class TnDMConexao;
+
+// The holidays of the national table and of tabelaFeriado (0: the national
+// one only) from `de` to `ate`, as TnData::Dias().
+std::set<std::int32_t> FeriadosEntre(int tabelaFeriado, TnData de, TnData ate);
 }
 
 namespace fw::folha {
+
+// The delivered table of the national holidays (platform/payroll/schema/
+// oficial_feriados.tbl): a contract's holidays when its schedule, its
+// establishment and its company name no table of their own.
+inline constexpr int kTabelaFeriadosNacionais = 1;
 
 struct TnFeriadoNacional {
   TnData data;

@@ -6,12 +6,18 @@
 #include <string>
 
 #include "nConfiguracaoRuv_U.h"
-#include "platform/payroll/engine/nVariaveisEditor_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace fw::folha {
+
+int IdadeEmAnos(TnData nascimento, TnData data) {
+  int idade = data.Ano() - nascimento.Ano();
+  if (data.Mes() < nascimento.Mes() || (data.Mes() == nascimento.Mes() && data.Dia() < nascimento.Dia())) --idade;
+  return idade;
+}
+
 
 namespace {
 

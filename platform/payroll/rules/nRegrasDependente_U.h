@@ -22,6 +22,9 @@
 
 namespace fw::folha {
 
+// Whole years from `nascimento` to `data`.
+int IdadeEmAnos(TnData nascimento, TnData data);
+
 // FORMACONTROLEIR: the income-tax age limit is counted by month or by year.
 inline constexpr int kControleIRPorMes = 1;
 inline constexpr int kControleIRPorAno = 2;

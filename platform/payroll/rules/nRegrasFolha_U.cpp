@@ -9,7 +9,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
-#include "platform/payroll/engine/nCargaPeriodo_U.h"
+#include "platform/payroll/rules/nGerarFeriados_U.h"
 #include "platform/payroll/formulas/nValoresFolha_U.h"
 #include "platform/framework/sql/nLinhaVigente_U.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/payroll/engine/nVariaveisEditor_U.h"
+#include "platform/payroll/rules/nRegrasDependente_U.h"
 
 namespace fw {
 

@@ -1,6 +1,6 @@
 #include "nRuvOPrazoPgtoMensal_U.h"
 
-#include "platform/payroll/debts/nVencimentoImposto_U.h"
+#include "platform/payroll/rules/nGerarFeriados_U.h"
 
 namespace fw {
 

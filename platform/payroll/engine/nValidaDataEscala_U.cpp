@@ -5,7 +5,7 @@
 #include <map>
 
 #include "platform/payroll/engine/nDiasSalario_U.h"
-#include "nRegrasFolha_U.h"
+#include "platform/payroll/rules/nRegrasFolha_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace fw::folha {
