@@ -28,11 +28,6 @@ namespace corvane {
 
 namespace {
 
-constexpr TnFatosClasse kFatosRescisaoColetivaBase{.categoria = menu::kInterno,
-                                                   .caption = kCaptionRescisaoColetivaBase,
-                                                   .ordem = 1,
-                                                   .direito = TnDireitoClasse::NaoControlado};
-
 // The fields the data page leaves out: they are each worker's, or the wizard's.
 constexpr const char* kCamposOcultosDados[] = {"CODIGOFUNCCONTR", "SALDOFGTS",     "CODIGOSAQUE",
                                                "TIPOAFASTSEFIP",  "TIPOAFASTRAIS", "TIPOAFASTCAGED",
@@ -81,11 +76,6 @@ void TnRuvDPRescisaoColetivaBase::CarregarFuncionarios() { grade_->Carregar(); }
 void TnRuvDPRescisaoColetivaBase::ExecutarGravacaoECalculo() { execucao_->Executar(); }
 
 TnRuvDPRescisaoColetivaBase::~TnRuvDPRescisaoColetivaBase() { LiberarAssistente(); }
-
-void TnRuvDPRescisaoColetivaBase::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                   const TnModulos& rodando) {
-  AdicionarActionDaClasse(lista, kClasseRescisaoColetivaBase, kFatosRescisaoColetivaBase, executar, rodando);
-}
 
 void TnRuvDPRescisaoColetivaBase::DataModuleCreate() {
   TnDMPowerParamTab::DataModuleCreate();

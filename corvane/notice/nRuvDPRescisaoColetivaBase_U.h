@@ -46,8 +46,6 @@ class TnScrollBoxGridNotif;
 class TnGradeRescisaoColetiva;
 class TnExecucaoRescisaoColetiva;
 
-inline constexpr const char* kClasseRescisaoColetivaBase = "TnRuvDPRescisaoColetivaBase";
-inline constexpr const char* kCaptionRescisaoColetivaBase = "Recisão Coletiva Base";
 // The simulation's component name: its selection keeps the notice contracts.
 inline constexpr const char* kComponenteRescisaoColetivaSimul = "nRuvDPRescisaoColetivaSimul";
 // A batch's contracts (company, batch) with CodigoFuncContr, DataAdm and DataOpcaoFGTS.
@@ -140,8 +138,6 @@ class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
   TnRuvDPRescisaoColetivaBase();
   ~TnRuvDPRescisaoColetivaBase() override;
 
-  // "00 Interno", never offered by itself: the concrete processes replace it.
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   std::string PegarVerificaSelecao() const { return "CODIGOEMPRESA"; }
 
   void DataModuleCreate() override;

@@ -183,12 +183,6 @@ TnInsertSimulacao MontarInsertSimulacao(const std::string& tabela, const TnClien
 TnRuvDPRescisaoColetivaSimul::TnRuvDPRescisaoColetivaSimul() = default;
 TnRuvDPRescisaoColetivaSimul::~TnRuvDPRescisaoColetivaSimul() { LiberarCursores(); }
 
-// Its own, so as not to inherit the base's (which names the base).
-void TnRuvDPRescisaoColetivaSimul::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                                    const TnModulos& rodando) {
-  AdicionarActionDe<TnRuvDPRescisaoColetivaSimul>(lista, kFatosRescisaoColetivaSimul, executar, rodando);
-}
-
 void TnRuvDPRescisaoColetivaSimul::DataModuleCreate() {
   TnRuvDPRescisaoColetivaBase::DataModuleCreate();
   FEhResicaoColetivaSimulacao = true;

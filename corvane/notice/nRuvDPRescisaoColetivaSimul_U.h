@@ -72,8 +72,6 @@ class TnRuvDPRescisaoColetivaSimul : public TnRuvDPRescisaoColetivaBase {
   TnRuvDPRescisaoColetivaSimul();
   ~TnRuvDPRescisaoColetivaSimul() override;
 
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-
   void DataModuleCreate() override;
   void CriarParametros() override;
   // The run's COMPLEMENTAR after the base has loaded the workers: a new

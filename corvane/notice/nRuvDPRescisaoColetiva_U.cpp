@@ -137,12 +137,6 @@ std::string MontarSQLDadosLoteColetivo(int tipo, int tipoRescisao, int origem) {
 TnRuvDPRescisaoColetiva::TnRuvDPRescisaoColetiva() = default;
 TnRuvDPRescisaoColetiva::~TnRuvDPRescisaoColetiva() = default;
 
-// Its own, so as not to inherit the base's (which names the base).
-void TnRuvDPRescisaoColetiva::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
-                                               const TnModulos& rodando) {
-  AdicionarActionDe<TnRuvDPRescisaoColetiva>(lista, kFatosRescisaoColetiva, executar, rodando);
-}
-
 void TnRuvDPRescisaoColetiva::DataModuleCreate() {
   TnRuvDPRescisaoColetivaBase::DataModuleCreate();
   TnpqParamItem& empresa = Param(kParamColetEmpresa);

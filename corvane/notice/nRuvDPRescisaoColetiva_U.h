@@ -58,7 +58,6 @@ class TnRuvDPRescisaoColetiva : public TnRuvDPRescisaoColetivaBase {
   TnRuvDPRescisaoColetiva();
   ~TnRuvDPRescisaoColetiva() override;
 
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
   std::string PegarVerificaSelecao() const { return "CodigoEmpresa"; }
 
   void DataModuleCreate() override;
