@@ -656,9 +656,9 @@ void TnDMClientDataSet::ClicarBotaoCampo(std::string_view campo) {
   nClientDataSetDefIntButtonClick(f);
   EventosDefinicao(campo).DefIntButtonClick(f);
 }
-void TnDMClientDataSet::DeclararBotaoCampo(std::string_view campo) { botoesCampo_[std::string(campo)] = true; }
+void TnDMClientDataSet::DeclararBotaoCampo(std::string_view campo) { botoesCampo_.emplace(campo); }
 bool TnDMClientDataSet::TemBotaoCampo(std::string_view campo) const {
-  if (botoesCampo_.find(campo) != botoesCampo_.end()) return true;
+  if (botoesCampo_.count(campo) > 0) return true;
   const auto eventos = eventosDefinicao_.find(campo);
   return eventos != eventosDefinicao_.end() && !eventos->second.DefIntButtonClick.Vazio();
 }

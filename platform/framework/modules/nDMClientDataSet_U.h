@@ -43,6 +43,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -400,7 +401,7 @@ class TnDMClientDataSet : public TnDM {
   std::map<std::string, std::shared_ptr<TnFieldDefinicao>, TnMenorSemCaixa> definicoes_;
   std::map<std::string, TnEstadoCampo, TnMenorSemCaixa> estados_;
   std::map<std::string, TnEventosDefinicao, TnMenorSemCaixa> eventosDefinicao_;
-  std::map<std::string, bool, TnMenorSemCaixa> botoesCampo_;
+  std::set<std::string, TnMenorSemCaixa> botoesCampo_;
   std::vector<std::unique_ptr<TnExpressoesCampo>> expressoes_;
   std::vector<TnInfoDetalhe> infoDetalhes_;
   std::vector<TnDMClientDataSet*> detalhes_;
