@@ -34,9 +34,6 @@ class TnEntradasGrupoPeriodo {
   void SetEmpresasGrupo(std::string empresas);
   bool PermiteErro() const { return permiteErro_; }
   void SetPermiteErro(bool v);
-  bool GrupoHabilitado() const { return grupoHabilitado_; }
-  bool EmpresasHabilitadas() const { return empresasHabilitadas_; }
-  bool PermiteErroHabilitado() const { return permiteErroHabilitado_; }
 
   // The group and the typed companies open while a row is inserted.
   void AvaliarControles();

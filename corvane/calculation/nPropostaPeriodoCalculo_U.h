@@ -104,7 +104,6 @@ class TnPropostaPeriodoCalculo {
   void SetCodigoEmpresaPeriodo(int empresa);
   // Set when the calculation type is left.
   bool PerguntarForcar() const { return perguntarForcar_; }
-  void SetPerguntarForcar(bool v) { perguntarForcar_ = v; }
 
   // ---- What leaving a field writes into the row.
   // The type: its complementary links and kinds, the proposal and, for a

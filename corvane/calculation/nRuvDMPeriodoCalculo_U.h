@@ -111,9 +111,6 @@ class TnRuvDMPeriodoCalculo : public TnDMClientDataSet {
   // -1 while the retroactive mode of the form is on, else 1 (always 1 with
   // no form shown).
   int FlagCadastroRetroativo() const { return retroativo_ && !SemForm() ? -1 : 1; }
-  // The form's toggle of the retroactive mode.
-  void DefinirCadastroRetroativo(bool ligado) { retroativo_ = ligado; }
-  bool CadastroRetroativoLigado() const { return retroativo_; }
   // "inserir", "editar" or "deletar": what the row being typed or applied is
   // for, as the conflict messages say it.
   std::string OperacaoPendente() const;
@@ -126,7 +123,6 @@ class TnRuvDMPeriodoCalculo : public TnDMClientDataSet {
   void AtualizarEstadoCampos();
   bool OutrasInformacoesVisivel() const;
   bool ParcelamentoVisivel() const;
-  static const char* TextoConfirmacaoExclusao() { return kMsgConfirmarExclusaoPeriodo; }
   // The web status texts (the last answers of ConfigurarLabelStatusCloud and
   // ConfigurarLabelStatusDCTFWebCloud, which also give them in their results)
   // and the errors of a period created for a group of companies.

@@ -11,7 +11,9 @@
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nExtrasFormulario_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
+#include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -43,6 +45,17 @@ class RuvDMPeriodoCalculoTeste : public fw::teste::TnTesteModulo {
   void SoMarcoEAbril() { Conexao().Executar("DELETE FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO > 2"); }
 
   TnRuvDMPeriodoCalculo& Modulo() { return Abrir<TnRuvDMPeriodoCalculo>("TnRuvDMPeriodoCalculo"); }
+
+  // The retroactive mode as the person sets it: the form's toggle.
+  static void Retroativo(TnRuvDMPeriodoCalculo& dm, bool ligado) {
+    if (AcaoDoModulo(dm, kBotaoCadastroRetroativo).Checked() != ligado) ExecutarAcaoModulo(dm, kBotaoCadastroRetroativo);
+  }
+  // A status text of the row as the form shows it, drawn again.
+  static TnTextoStatus StatusDaLinha(TnRuvDMPeriodoCalculo& dm, const char* nome) {
+    dm.Status().Mostrar();
+    const TnTextoRotulo rotulo = TextoStatus(dm, nome);
+    return {rotulo.texto, rotulo.cor};
+  }
 
   // A new row with the values typed in order (not posted).
   static void Novo(TnRuvDMPeriodoCalculo& dm, const TnParesCampo& campos) {
@@ -149,7 +162,7 @@ TEST_P(RuvDMPeriodoCalculoTeste, PropostaPeloUltimoDoTipo) {
 TEST_P(RuvDMPeriodoCalculoTeste, RetroativoAntesDoPrimeiro) {
   SoMarcoEAbril();
   auto& dm = Modulo();
-  dm.DefinirCadastroRetroativo(true);
+  Retroativo(dm, true);
   EXPECT_EQ(dm.FlagCadastroRetroativo(), -1);
   Novo(dm, {{"CODIGOTIPOCALC", "1"}});
   EXPECT_EQ(Datas(dm), "01/02/2025 01/02/2025 28/02/2025");
@@ -286,7 +299,7 @@ TEST_P(RuvDMPeriodoCalculoTeste, ExistePeriodoConflitanteLatestOuEarliest) {
   dm.nClientDataSet().Append();
   dm.Proposta().SetCodigoEmpresaPeriodo(1);
   for (const Caso& c : casos) {
-    dm.DefinirCadastroRetroativo(c.retroativo);
+    Retroativo(dm, c.retroativo);
     bool conflito = false;
     const std::string erro = Erro([&] {
       conflito = dm.Proposta().ExistePeriodoConflitante(c.tipo, fw::teste::Data(c.compet), c.modo, c.modo == kModoMaior);
@@ -294,7 +307,7 @@ TEST_P(RuvDMPeriodoCalculoTeste, ExistePeriodoConflitanteLatestOuEarliest) {
     EXPECT_EQ(erro.empty() ? (conflito ? "sim" : "não") : erro, c.esperado) << c.tipo << " " << c.compet;
   }
   dm.Cancelar();
-  dm.DefinirCadastroRetroativo(false);
+  Retroativo(dm, false);
   // The pending operation names itself: a stored row edited, or deleted.
   dm.nClientDataSet().First();
   dm.Proposta().SetCodigoEmpresaPeriodo(1);
@@ -656,7 +669,7 @@ TEST_P(RuvDMPeriodoCalculoTeste, BotoesRetroativoESelecionarPeriodo) {
   ExecutarAcaoModulo(dm, kBotaoCadastroRetroativo);
   flags.push_back(dm.FlagCadastroRetroativo());
   EXPECT_EQ(flags, (std::vector<int>{1, -1, 1}));
-  EXPECT_FALSE(dm.CadastroRetroativoLigado());
+  EXPECT_FALSE(retroativo.Checked());
 
   const std::string antes = Contexto().PegarValorExternalVar("gCodigoPerCalculo");
   ExecutarAcaoModulo(dm, kBotaoSelecionarPeriodo);  // typing: nothing
@@ -671,7 +684,7 @@ TEST_P(RuvDMPeriodoCalculoTeste, BotoesRetroativoESelecionarPeriodo) {
 
 TEST_P(RuvDMPeriodoCalculoTeste, DetalhesVisiveisEGrupo) {
   auto& dm = Modulo();
-  EXPECT_FALSE(dm.Grupo().GrupoHabilitado());
+  EXPECT_FALSE(EntradaLivreHabilitada(dm, kEntradaGrupoProcessamento));
   Preencher(dm, 7, "01/11/2026", "21/12/2026");
   TnClientDataSet& ds = dm.nClientDataSet();
   ds.FieldByName("TIPODCTOCOMPL").DefinirValor(3);
@@ -692,22 +705,23 @@ TEST_P(RuvDMPeriodoCalculoTeste, DetalhesVisiveisEGrupo) {
 
   // The group inputs while a period is inserted.
   dm.AtualizarEstadoCampos();
-  EXPECT_TRUE(dm.Grupo().GrupoHabilitado());
-  EXPECT_TRUE(dm.Grupo().EmpresasHabilitadas());
-  EXPECT_FALSE(dm.Grupo().PermiteErroHabilitado());
+  EXPECT_TRUE(EntradaLivreHabilitada(dm, kEntradaGrupoProcessamento));
+  EXPECT_TRUE(EntradaLivreHabilitada(dm, kEntradaEmpresasGrupo));
+  EXPECT_FALSE(EntradaLivreHabilitada(dm, kEntradaPermiteErro));
   EXPECT_TRUE(dm.Grupo().PermiteErro());
   dm.Grupo().SetGrupoProcessamento(1);
-  EXPECT_FALSE(dm.Grupo().EmpresasHabilitadas());
-  EXPECT_TRUE(dm.Grupo().PermiteErroHabilitado());
+  EXPECT_FALSE(EntradaLivreHabilitada(dm, kEntradaEmpresasGrupo));
+  EXPECT_TRUE(EntradaLivreHabilitada(dm, kEntradaPermiteErro));
   dm.Grupo().SetGrupoProcessamento(0);
-  EXPECT_TRUE(dm.Grupo().EmpresasHabilitadas());
-  EXPECT_FALSE(dm.Grupo().PermiteErroHabilitado());
+  EXPECT_TRUE(EntradaLivreHabilitada(dm, kEntradaEmpresasGrupo));
+  EXPECT_FALSE(EntradaLivreHabilitada(dm, kEntradaPermiteErro));
   dm.Grupo().SetEmpresasGrupo("1-3");
-  EXPECT_TRUE(dm.Grupo().PermiteErroHabilitado());
+  EXPECT_TRUE(EntradaLivreHabilitada(dm, kEntradaPermiteErro));
   dm.Cancelar();
   EXPECT_EQ(dm.Grupo().GrupoProcessamento(), 0);
   EXPECT_EQ(dm.Grupo().EmpresasGrupo(), "");
-  EXPECT_FALSE(dm.Grupo().GrupoHabilitado() || dm.Grupo().EmpresasHabilitadas() || dm.Grupo().PermiteErroHabilitado());
+  EXPECT_FALSE(EntradaLivreHabilitada(dm, kEntradaGrupoProcessamento) || EntradaLivreHabilitada(dm, kEntradaEmpresasGrupo) ||
+               EntradaLivreHabilitada(dm, kEntradaPermiteErro));
 }
 
 // The closing state of the row's competence (the 13th salary's is the
@@ -716,18 +730,18 @@ TEST_P(RuvDMPeriodoCalculoTeste, StatusFechamentoEDCTFWeb) {
   auto& dm = Modulo();
   TnClientDataSet& ds = dm.nClientDataSet();
   ASSERT_TRUE(ds.Locate("CODIGOPERCALCULO", {TnValor(3)}));
-  EXPECT_EQ(dm.Status().AtualizarStatusFechamento(), (TnTextoStatus{kStatusPeriodoAberto, TnCorStatus::Verde}));
-  EXPECT_EQ(dm.Status().AtualizarStatusDCTFWeb(), (TnTextoStatus{}));
+  EXPECT_EQ(StatusDaLinha(dm, kStatusTextoFechamento), (TnTextoStatus{kStatusPeriodoAberto, TnCorStatus::Verde}));
+  EXPECT_EQ(StatusDaLinha(dm, kStatusTextoDCTFWeb), (TnTextoStatus{}));
   FecharCompetencia("01/11/2026", kIndApuracaoMensal);
-  EXPECT_EQ(dm.Status().AtualizarStatusFechamento(), (TnTextoStatus{"Período Fechado", TnCorStatus::Vermelho}));
-  EXPECT_EQ(dm.Status().AtualizarStatusDCTFWeb(), (TnTextoStatus{}));
+  EXPECT_EQ(StatusDaLinha(dm, kStatusTextoFechamento), (TnTextoStatus{"Período Fechado", TnCorStatus::Vermelho}));
+  EXPECT_EQ(StatusDaLinha(dm, kStatusTextoDCTFWeb), (TnTextoStatus{}));
   Conexao().Executar("UPDATE ESOCIALDADOSS1299 SET PROCESSOUTRANSDCTFWEB = '1' WHERE CODIGOESOCIALTRANSACAO = 990001");
   Conexao().Executar("UPDATE ESOCIALTRANSACAO SET RECIBO = '1.2.3' WHERE CODIGOESOCIALTRANSACAO = 990001");
-  EXPECT_EQ(dm.Status().AtualizarStatusFechamento(), (TnTextoStatus{"Período Fechado. Recibo: 1.2.3", TnCorStatus::Vermelho}));
-  EXPECT_EQ(dm.Status().AtualizarStatusDCTFWeb(), (TnTextoStatus{kStatusDCTFWebTransmitida, TnCorStatus::Vermelho}));
+  EXPECT_EQ(StatusDaLinha(dm, kStatusTextoFechamento), (TnTextoStatus{"Período Fechado. Recibo: 1.2.3", TnCorStatus::Vermelho}));
+  EXPECT_EQ(StatusDaLinha(dm, kStatusTextoDCTFWeb), (TnTextoStatus{kStatusDCTFWebTransmitida, TnCorStatus::Vermelho}));
   ASSERT_TRUE(ds.Locate("CODIGOPERCALCULO", {TnValor(5)}));  // 12/2026's annual assessment stays open
   FecharCompetencia("01/12/2026", kIndApuracaoMensal, 990002);
-  EXPECT_EQ(dm.Status().AtualizarStatusFechamento(), (TnTextoStatus{kStatusPeriodoAberto, TnCorStatus::Verde}));
+  EXPECT_EQ(StatusDaLinha(dm, kStatusTextoFechamento), (TnTextoStatus{kStatusPeriodoAberto, TnCorStatus::Verde}));
 }
 
 // The backups a new period of the company, type and competence would offer.

@@ -27,12 +27,6 @@ std::vector<TnEventoFechamentoCompetencia> TnStatusPeriodoCalculo::EventosFecham
       IndApuracaoPeriodo(dm_.TipoDaLinha()), "RECIBO");
 }
 
-const TnTextoStatus& TnStatusPeriodoCalculo::AtualizarStatusFechamento() {
-  const TnClientDataSet& ds = dm_.nClientDataSet();
-  if (dm_.SemForm() || (ds.IsEmpty() && !ds.EmEdicao())) return fechamento_;
-  return StatusFechamentoDe(EventosFechamentoDaLinha());
-}
-
 const TnTextoStatus& TnStatusPeriodoCalculo::StatusFechamentoDe(
     const std::vector<TnEventoFechamentoCompetencia>& eventos) {
   if (eventos.empty()) {
@@ -44,12 +38,6 @@ const TnTextoStatus& TnStatusPeriodoCalculo::StatusFechamentoDe(
                    TnCorStatus::Vermelho};
   }
   return fechamento_;
-}
-
-const TnTextoStatus& TnStatusPeriodoCalculo::AtualizarStatusDCTFWeb() {
-  const TnClientDataSet& ds = dm_.nClientDataSet();
-  if (dm_.SemForm() || (ds.IsEmpty() && !ds.EmEdicao())) return dctfWeb_;
-  return StatusDCTFWebDe(EventosFechamentoDaLinha());
 }
 
 const TnTextoStatus& TnStatusPeriodoCalculo::StatusDCTFWebDe(const std::vector<TnEventoFechamentoCompetencia>& eventos) {

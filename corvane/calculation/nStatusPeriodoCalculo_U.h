@@ -55,12 +55,9 @@ class TnStatusPeriodoCalculo {
   TnStatusPeriodoCalculo& operator=(const TnStatusPeriodoCalculo&) = delete;
 
   // The status texts of the row (kept until computed again).
-  const TnTextoStatus& AtualizarStatusFechamento();
-  const TnTextoStatus& AtualizarStatusDCTFWeb();
   const TnTextoStatus& AtualizarStatusParcelamento();
   const TnTextoStatus& StatusFechamento() const { return fechamento_; }
   const TnTextoStatus& StatusDCTFWeb() const { return dctfWeb_; }
-  const TnTextoStatus& StatusParcelamento() const { return parcelamento_; }
   // Whether the closing event's DCTFWeb was transmitted.
   bool DCTFWebTransmitida(int empresa, const TnEventoFechamentoCompetencia& evento);
 
