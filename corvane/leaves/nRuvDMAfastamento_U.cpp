@@ -440,15 +440,6 @@ TnData TnRuvDMAfastamento::PegarDataTerminoDelta(const TnDelta& delta) const {
                             PegarValorDelta(delta, "DATAPREVTERMINO"));
 }
 
-TnData TnRuvDMAfastamento::PegarDataTerminoAnterior(const TnDelta& delta) const {
-  const auto antigo = [&](const char* campo) {
-    const int i = delta.IndiceCampo(campo);
-    return i < 0 ? TnValor() : delta.OldValue(i);
-  };
-  return DataTerminoEfetiva(nClientDataSet().FieldByName("ENVIARDATATERMINOESOCIAL").Valor(), antigo("DATATERMINO"),
-                            antigo("DATAPREVTERMINO"));
-}
-
 std::string TnRuvDMAfastamento::PegarJsonConfigExtra() const {
   return nlohmann::json{{"gProrrogaLicMat", PegarValorExternalVar("gProrrogaLicMat")}}.dump();
 }

@@ -159,8 +159,6 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
 
   // ---- on a saved row's delta
   TnData PegarDataTerminoDelta(const TnDelta& delta) const;
-  // The effective end before the edit (the row's flag, the delta's old date).
-  TnData PegarDataTerminoAnterior(const TnDelta& delta) const;
 
   // The company's maternity-extension switch for the web client.
   std::string PegarJsonConfigExtra() const;

@@ -22,7 +22,6 @@
 namespace corvane {
 
 inline constexpr const char* kClasseFuncAvisoPrevio = "TnRuvDMFUNCAVISOPREVIO";
-inline constexpr const char* kClasseConsultaFuncAvisoPrevio = "TnRuvDCFUNCAVISOPREVIO";
 inline constexpr const char* kCaptionFuncAvisoPrevio = "Aviso Prévio";
 inline constexpr const char* kChaveFuncAvisoPrevio = "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;SEQ";
 inline constexpr const char* kSelecaoFuncAvisoPrevio = "CodigoEmpresa;DataResc_MAIORIGUAL;DataDem_MAIORIGUAL";

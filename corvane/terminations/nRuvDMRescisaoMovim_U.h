@@ -49,8 +49,6 @@ using namespace fw;
 inline constexpr const char* kCaptionRescisaoMovim = "Movimento Rescisão";
 inline constexpr const char* kChaveRescisaoMovim = "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;CODIGOEVENTO;SEQ";
 inline constexpr const char* kSelecaoRescisaoMovim = "CodigoEmpresa;DataResc_MAIORIGUAL;DataDem_MAIORIGUAL";
-// The termination a movement belongs to: the detail's link to it.
-inline constexpr const char* kLigacaoRescisaoMovim = "CodigoEmpresa;CodigoFuncContr;Complementar";
 // The portal's simulation instance (instance name), which takes its pay
 // items as they come.
 inline constexpr const char* kNomeSimulacaoKivRescisaoMovim = "nRuvDMRescisaoMovimSimulKIV";

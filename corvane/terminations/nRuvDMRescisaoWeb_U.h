@@ -13,8 +13,6 @@ inline constexpr const char* kMetodoAvisoPrevio = "CarregarAvisoPrevioAjax";
 inline constexpr const char* kMetodoPerCalc = "BuscarPerCalcCloudAjax";
 inline constexpr const char* kMetodoDadosMovim = "PegarDadosRescisaoMovimAjax";
 inline constexpr const char* kMetodoLabelData = "ConfigurarLabelDataCloudAjax";
-inline constexpr const char* kMetodosRescisaoWeb[] = {kMetodoCamposComplementares, kMetodoAvisoPrevio, kMetodoPerCalc,
-                                                      kMetodoDadosMovim, kMetodoLabelData};
 
 // The answer of BuscarPerCalcCloudAjax.
 inline constexpr const char* kMembroPerCalc = "APercalc";

@@ -259,6 +259,8 @@ TEST_P(RescisaoWebTeste, AvisoPeriodoMovimentoESituacao) {
 // selected, or a user without the termination's right, is refused by each
 // call, and nothing is read.
 TEST_P(RescisaoWebTeste, ChamadasRecusadas) {
+  const char* const kMetodosRescisaoWeb[] = {kMetodoCamposComplementares, kMetodoAvisoPrevio, kMetodoPerCalc,
+                                             kMetodoDadosMovim, kMetodoLabelData};
   auto& dm = AbrirRescisoes();
   const json empresa2 = {{"ACodigoEmpresa", 2}, {"ACodigoFuncContr", 51}, {"AComplementar", 1},
                          {"ADataResc", "28/02/2025"}};

@@ -115,7 +115,6 @@ void TnRuvDmRescisaoBase::DepoisConfigurar() {
     ConfiguraDiasTrab();
     HAbilitaDesabilitaAPP();
   }
-  AtualizarDatasAvisoPrevio();
 }
 
 // ---------------------------------------------------------------- cursors
@@ -921,7 +920,6 @@ void TnRuvDmRescisaoBase::AjustarCamposAvisoPrevio(bool validando) {
   EdEnabledField("DISPENSAAVPREVIO", h.dispensaAvPrevio);
   EdEnabledField("NOVOEMPREGOAVPREVIO", h.novoEmpregoAvPrevio);
   EdEnabledField("DIASAVISOTRAB", h.diasAvisoTrab);
-  AtualizarDatasAvisoPrevio();
 }
 
 int TnRuvDmRescisaoBase::PegarDiasAvisoPrevio() {
@@ -994,18 +992,6 @@ void TnRuvDmRescisaoBase::AtualizaDataFinalAvPrev() {
   FDataFinalAV = temChave && FDiasAvIndenHabilitado
                      ? DataFinalAviso(Data("DATAAVPREVIO"), dias, Texto("INICIOCONTAGEM") == "1")
                      : TnData();
-  AtualizarDatasAvisoPrevio();
-}
-
-void TnRuvDmRescisaoBase::AtualizarDatasAvisoPrevio() {
-  AdicionarLogProcessosRescisao("AtualizarDatasAvisoPrevio");
-  textoDataAvisoInden_.clear();
-  textoDataAvisoReav_.clear();
-  if (nClientDataSet().IsEmpty() && !Editando()) return;
-  const TnData aviso = Data("DATAAVPREVIO");
-  const bool doDia = Texto("INICIOCONTAGEM") == "1";
-  textoDataAvisoInden_ = TextoDataFinalAviso(aviso, Int("DIASAVINDEN"), Int("DIASAVISOTRAB"), doDia);
-  textoDataAvisoReav_ = TextoDataFinalAviso(aviso, Int("DIASAVREAV"), Int("DIASAVISOTRAB"), doDia);
 }
 
 std::string TextoDataFinalAviso(TnData dataAviso, int dias, int diasAvisoTrab, bool contaDoDiaDoAviso) {
@@ -1038,10 +1024,6 @@ void TnRuvDmRescisaoBase::ConfigurarCampoAvisoPrevio() {
 }
 
 // ---------------------------------------------------------------- label and refresh
-
-bool TnRuvDmRescisaoBase::LabelColetivoCriado() const {
-  return FColetivo == TnTipoColetivo::tnIndividual && Interativo();
-}
 
 bool TnRuvDmRescisaoBase::NaoEhColetivo() const { return !IguaisSemCaixa(Nome(), kInstanciaAvisoPrevioColetivo); }
 

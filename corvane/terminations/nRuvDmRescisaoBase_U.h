@@ -195,16 +195,10 @@ class TnRuvDmRescisaoBase : public TnDMClientDataSetRescisaoeSocial {
   bool BuscarRescisaoAcordoSindConvencaoDividido(int codigoEmpresa, int codigoFuncContr,
                                                  std::string_view tipoAfastSefip, bool ehIndenizado);
   void AtualizaDataFinalAvPrev();
-  void AtualizarDatasAvisoPrevio();
   void ConfigurarCampoAvisoPrevio();
   void HabilitarDesabilitarCampoAvisoPrevio();
-  // The end dates shown beside DIASAVINDEN and DIASAVREAV ("dd/mm/yyyy -
-  // dddd"; empty below one day).
-  const std::string& TextoDataAvisoInden() const { return textoDataAvisoInden_; }
-  const std::string& TextoDataAvisoReav() const { return textoDataAvisoReav_; }
 
-  // ---- Collective label.
-  bool LabelColetivoCriado() const;
+  // ---- The row is not the collective notice's instance.
   bool NaoEhColetivo() const;
 
   // The checks before a row is posted, in their order (the derived modules
@@ -295,7 +289,6 @@ class TnRuvDmRescisaoBase : public TnDMClientDataSetRescisaoeSocial {
   void ValidarMaeCadastrada();
   void ValidarMotivoEDatas();
 
-  std::string textoDataAvisoInden_, textoDataAvisoReav_;
   int reagindo_ = 0;  // the base is writing fields: their changes do not cascade
 };
 

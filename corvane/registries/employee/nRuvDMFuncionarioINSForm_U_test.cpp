@@ -13,6 +13,7 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/rules/nServicosCadastro_U.h"
+#include "platform/payroll/rules/nValidacaoPessoa_U.h"
 
 namespace corvane::teste {
 namespace nRuvDMFuncionarioINSForm_U_test {
@@ -130,7 +131,7 @@ TEST_P(RuvDMFuncionarioINSFormTeste, PISECPFFormatadosEConferidos) {
   };
   const Caso casos[] = {
       {"PISFUNC", "12056712344", false, "", "120.56712.34.4"},
-      {"PISFUNC", "12056712345", false, kMsgPISInvalidoINS, nullptr},
+      {"PISFUNC", "12056712345", false, kMsgPISInvalido, nullptr},
       {"PISFUNC", "12056712345", true, "PISFUNC: Número do PIS inválido!", nullptr},
       {"CPFFUNC", "52998224725", false, "", "529.982.247-25"},
       {"CPFFUNC", "52998224726", false, kMsgCPFInvalidoINS, nullptr},

@@ -52,7 +52,6 @@ TEST_P(FuncionarioINSGravacaoTeste, NovoFuncionarioAdmitidoNumaGravacao) {
   auto& dm = Cadastro();
   DigitarNovoFuncionario(dm);
   ASSERT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
-  EXPECT_EQ(dm.CodigoFuncPessoaGravado(), pessoa);
   EXPECT_EQ(Linhas("SELECT NOMEFUNC, CPFFUNC FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA = " + std::to_string(pessoa)),
             "Fernanda Alves,529.982.247-25;");
   EXPECT_EQ(Linhas("SELECT CODIGOFUNCPESSOA, MATRICULAESOCIAL, CATEGESOCIAL FROM FUNCCONTRATO WHERE "

@@ -53,14 +53,12 @@ namespace corvane {
 using namespace fw;
 
 inline constexpr const char* kCaptionFuncionarioINS = "Funcionários Completo";
-inline constexpr const char* kTituloFuncionarioINS = "Funcionário Completo";
 // The name the document-portal registration integration opens it under.
 inline constexpr const char* kNomeIntegracaoCadastros = "frmnPellDPIntegrarCadastrosVanta";
 
 // ---------------------------------------------------------------- messages: form, hooks, automatic values
 inline constexpr const char* kMsgFilialNaoInformada = "Filial não foi informada.";
 inline constexpr const char* kMsgCanceladoPeloUsuarioINS = "Cancelado pelo usuário";
-inline constexpr const char* kMsgPISInvalidoINS = "Número do PIS inválido!";
 inline constexpr const char* kMsgCPFInvalidoINS = "CPF inválido!";
 // The three tool buttons of the form (actions "act" + name).
 inline constexpr const char* kBotaoNovoFuncDiretor = "NovoFuncDiretor";
@@ -177,8 +175,6 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
   const std::string& CPFContratoPreliminar() const { return estado_.cpfContratoPreliminar; }
   void SetCPFContratoPreliminar(std::string cpf) { estado_.cpfContratoPreliminar = std::move(cpf); }
   bool ExcluiuContratoPreliminar() const { return estado_.excluiuContratoPreliminar; }
-  // The code given to a new person by the last save (0 after a cancel).
-  int CodigoFuncPessoaGravado() const { return estado_.codigoFuncPessoa; }
 
   // ---- the collaborators
   TnCargaFuncionarioCompleto& Carga() { return *carga_; }
