@@ -961,8 +961,8 @@ void TnRuvDMRescisao::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdat
 namespace nRuvDMRescisao_U {
 namespace {
 using namespace fw;
-const TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLRescisaoBaseFuncionario, corvane::kTextoRescisaoBaseFuncionario},
-                                         {corvane::kSQLRescisaoBaseSindicato, corvane::kTextoRescisaoBaseSindicato},
+const TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLRescisaoBaseFuncionario, corvane::TextoRescisaoBaseFuncionario().c_str()},
+                                         {corvane::kSQLRescisaoBaseSindicato, corvane::TextoRescisaoBaseSindicato().c_str()},
                                          {corvane::kSQLRescisaoBaseCausas, corvane::kTextoRescisaoBaseCausas},
                                          {corvane::kSQLRescisaoBaseChave, corvane::kTextoRescisaoBaseChave},
                                          {corvane::kSQLRescisaoBaseEstabilidade, corvane::kTextoRescisaoBaseEstabilidade},

@@ -10,6 +10,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -20,23 +21,33 @@
 
 namespace corvane {
 
-const char* const kTextoRescisaoBaseFuncionario =
-    "select FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FS.CODIGOSIND, FC.DATAADM, FC.DATADEM, FC.CODIGOTIPOCONTR, "
-    "FP.DATANASC, FC.CATEGORIA, FC.DIACONTREXP, FC.DIAPRORROGCONTREXP, FC.FORMACALCULO, FC.DATAPGTORESCCOMPL, "
-    "FC.DATAOPCAOFGTS, TC.TIPOCONTR, FC.CATEGESOCIAL from FUNCCONTRATO FC "
-    "join FUNCPESSOA FP on FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
-    "join TIPOCONTRATO TC on TC.CODIGOTIPOCONTR = FC.CODIGOTIPOCONTR "
-    "left join FUNCSINDICATO FS on FS.CODIGOEMPRESA = FC.CODIGOEMPRESA and FS.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
-    "and FS.DATAINICIAL = (select max(X.DATAINICIAL) from FUNCSINDICATO X where X.CODIGOEMPRESA = FC.CODIGOEMPRESA "
-    "and X.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR and X.DATAINICIAL <= :DataRes) "
-    "where FC.CODIGOEMPRESA = :CodigoEmpresa and FC.CODIGOFUNCCONTR = :CodigoFuncContr "
-    "order by FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR";
-const char* const kTextoRescisaoBaseSindicato =
-    "select SC.CONTRPERAQUIS, SC.SOMARREAVFERIAS13, SC.DIASAVOFERIAS, SC.DESCONSDIA31INDENFERIAS, "
-    "SC.RESCISAOFIMANTECIPADO, SC.MESESHOMOLOGRESC, SC.DIASAVISOTRAB, SC.CONTTEMPAVISPREVNOAVISPREV, "
-    "SC.RESCISAOACORDO from SINDICATO S join SINDCONVENCAO SC on SC.CODIGOSIND = S.CODIGOSIND "
-    "where S.CODIGOSIND = :CodigoSind and SC.DATAINICIAL = (select max(X.DATAINICIAL) from SINDCONVENCAO X "
-    "where X.CODIGOSIND = S.CODIGOSIND and X.DATAINICIAL <= :DataResc) order by SC.CONTRPERAQUIS";
+// Built once, on the first start-up that lists them.
+const std::string& TextoRescisaoBaseFuncionario() {
+  static const std::string texto =
+      "select FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR, FS.CODIGOSIND, FC.DATAADM, FC.DATADEM, FC.CODIGOTIPOCONTR, "
+      "FP.DATANASC, FC.CATEGORIA, FC.DIACONTREXP, FC.DIAPRORROGCONTREXP, FC.FORMACALCULO, FC.DATAPGTORESCCOMPL, "
+      "FC.DATAOPCAOFGTS, TC.TIPOCONTR, FC.CATEGESOCIAL from FUNCCONTRATO FC "
+      "join FUNCPESSOA FP on FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
+      "join TIPOCONTRATO TC on TC.CODIGOTIPOCONTR = FC.CODIGOTIPOCONTR "
+      "left join FUNCSINDICATO FS on FS.CODIGOEMPRESA = FC.CODIGOEMPRESA and FS.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR "
+      "and " +
+      CondicaoVigente({.tabela = "FUNCSINDICATO", .coluna = "DATAINICIAL", .linha = "FS",
+                       .chaves = ChavesContrato("FC"), .data = ":DataRes"}) +
+      " where FC.CODIGOEMPRESA = :CodigoEmpresa and FC.CODIGOFUNCCONTR = :CodigoFuncContr "
+      "order by FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR";
+  return texto;
+}
+const std::string& TextoRescisaoBaseSindicato() {
+  static const std::string texto =
+      "select SC.CONTRPERAQUIS, SC.SOMARREAVFERIAS13, SC.DIASAVOFERIAS, SC.DESCONSDIA31INDENFERIAS, "
+      "SC.RESCISAOFIMANTECIPADO, SC.MESESHOMOLOGRESC, SC.DIASAVISOTRAB, SC.CONTTEMPAVISPREVNOAVISPREV, "
+      "SC.RESCISAOACORDO from SINDICATO S join SINDCONVENCAO SC on SC.CODIGOSIND = S.CODIGOSIND "
+      "where S.CODIGOSIND = :CodigoSind and " +
+      CondicaoVigente({.tabela = "SINDCONVENCAO", .coluna = "DATAINICIAL", .linha = "SC",
+                       .chaves = {{"CODIGOSIND", "S.CODIGOSIND"}}, .data = ":DataResc"}) +
+      " order by SC.CONTRPERAQUIS";
+  return texto;
+}
 const char* const kTextoRescisaoBaseCausas = "select C.* from CAUSADEMISSAO C order by C.CODIGOCAUSA";
 const char* const kTextoRescisaoBaseChave =
     "select T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.COMPLEMENTAR, T.TIPORESCISAO, T.DATARESC, T.DATAPGTORESC "

@@ -298,9 +298,11 @@ inline constexpr const char* kSQLRescisaoBaseSindicato = "RescisaoBaseSindicato"
 inline constexpr const char* kSQLRescisaoBaseCausas = "RescisaoBaseCausas";
 inline constexpr const char* kSQLRescisaoBaseChave = "RescisaoBaseChave";
 inline constexpr const char* kSQLRescisaoBaseEstabilidade = "RescisaoBaseEstabilidade";
-// Their texts, listed by the termination unit.
-extern const char* const kTextoRescisaoBaseFuncionario;
-extern const char* const kTextoRescisaoBaseSindicato;
+// Their texts, listed by the termination unit. The contract's union is
+// its FUNCSINDICATO row in force at :DataRes, the union's agreement its
+// SINDCONVENCAO row in force at :DataResc (fw::CondicaoVigente).
+const std::string& TextoRescisaoBaseFuncionario();
+const std::string& TextoRescisaoBaseSindicato();
 extern const char* const kTextoRescisaoBaseCausas;
 extern const char* const kTextoRescisaoBaseChave;
 extern const char* const kTextoRescisaoBaseEstabilidade;
