@@ -9,6 +9,7 @@
 #include "platform/framework/sql/nCondicaoIntervalo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
+#include "platform/framework/sql/nLinhaVigente_U.h"
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
@@ -53,32 +54,37 @@ constexpr const char* kColunas =
     "RSC.CODIGOMOTIVO, MT.DESCRMOTIVO, FL.CLASSIFORGAN, ORG.DESCRORGAN, ES.NOMEESTAB, EMP.NOMEEMPRESA, "
     "FSN.CODIGOSIND, SN.NOMESIND, RSC.EFETIVARREAJUSTE ";
 
+// The contract's row of a history (alias `linha`, joined on the contract)
+// in force at the date; with no date its latest row.
+std::string VigenteDoContratoReajuste(const char* tabela, const char* coluna, const char* linha, const char* data = "") {
+  return " AND " + CondicaoVigente({.tabela = tabela, .coluna = coluna, .linha = linha,
+                                    .chaves = ChavesContrato(linha), .data = data}) + " ";
+}
+
 // Job title: the latest history row of all and the job title's latest row;
 // location, union and schedule: the latest row not after the emission date.
-constexpr const char* kOrigens =
-    "FROM REAJUSTESALCONF RSC "
-    "JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = RSC.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = RSC.CODIGOFUNCCONTR "
-    "JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
-    "JOIN FUNCCARGO FCG ON FCG.CODIGOEMPRESA = RSC.CODIGOEMPRESA AND FCG.CODIGOFUNCCONTR = RSC.CODIGOFUNCCONTR "
-    "AND FCG.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCCARGO X WHERE X.CODIGOEMPRESA = FCG.CODIGOEMPRESA "
-    "AND X.CODIGOFUNCCONTR = FCG.CODIGOFUNCCONTR) "
-    "JOIN CARGO CG ON CG.CODIGOCARGO = FCG.CODIGOCARGO "
-    "AND CG.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM CARGO X WHERE X.CODIGOCARGO = CG.CODIGOCARGO) "
-    "JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = RSC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = RSC.CODIGOFUNCCONTR "
-    "AND FL.DATATRANSF = (SELECT MAX(X.DATATRANSF) FROM FUNCLOCAL X WHERE X.CODIGOEMPRESA = FL.CODIGOEMPRESA "
-    "AND X.CODIGOFUNCCONTR = FL.CODIGOFUNCCONTR AND X.DATATRANSF <= :pDataEmissao1) "
-    "JOIN ORGANOGRAMA ORG ON ORG.CODIGOEMPRESA = FL.CODIGOEMPRESA AND ORG.CODIGOESTAB = FL.CODIGOESTAB "
-    "AND ORG.CLASSIFORGAN = FL.CLASSIFORGAN "
-    "JOIN FUNCSINDICATO FSN ON FSN.CODIGOEMPRESA = RSC.CODIGOEMPRESA AND FSN.CODIGOFUNCCONTR = RSC.CODIGOFUNCCONTR "
-    "AND FSN.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCSINDICATO X WHERE X.CODIGOEMPRESA = FSN.CODIGOEMPRESA "
-    "AND X.CODIGOFUNCCONTR = FSN.CODIGOFUNCCONTR AND X.DATAINICIAL <= :pDataEmissao2) "
-    "JOIN SINDICATO SN ON SN.CODIGOSIND = FSN.CODIGOSIND "
-    "JOIN FUNCESCALA FE ON FE.CODIGOEMPRESA = RSC.CODIGOEMPRESA AND FE.CODIGOFUNCCONTR = RSC.CODIGOFUNCCONTR "
-    "AND FE.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM FUNCESCALA X WHERE X.CODIGOEMPRESA = FE.CODIGOEMPRESA "
-    "AND X.CODIGOFUNCCONTR = FE.CODIGOFUNCCONTR AND X.DATAINICIAL <= :pDataEmissao3) "
-    "JOIN MOTIVO MT ON MT.CODIGOMOTIVO = RSC.CODIGOMOTIVO "
-    "JOIN ESTAB ES ON ES.CODIGOEMPRESA = RSC.CODIGOEMPRESA AND ES.CODIGOESTAB = RSC.CODIGOESTAB "
-    "JOIN EMPRESA EMP ON EMP.CODIGOEMPRESA = RSC.CODIGOEMPRESA ";
+std::string OrigensReajusteSalConf() {
+  return "FROM REAJUSTESALCONF RSC "
+         "JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = RSC.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = RSC.CODIGOFUNCCONTR "
+         "JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
+         "JOIN FUNCCARGO FCG ON FCG.CODIGOEMPRESA = RSC.CODIGOEMPRESA AND FCG.CODIGOFUNCCONTR = RSC.CODIGOFUNCCONTR" +
+         VigenteDoContratoReajuste("FUNCCARGO", "DATAINICIAL", "FCG") +
+         "JOIN CARGO CG ON CG.CODIGOCARGO = FCG.CODIGOCARGO AND " +
+         CondicaoVigente(
+             {.tabela = "CARGO", .coluna = "DATAINICIAL", .linha = "CG", .chaves = {{"CODIGOCARGO", "CG.CODIGOCARGO"}}}) +
+         " JOIN FUNCLOCAL FL ON FL.CODIGOEMPRESA = RSC.CODIGOEMPRESA AND FL.CODIGOFUNCCONTR = RSC.CODIGOFUNCCONTR" +
+         VigenteDoContratoReajuste("FUNCLOCAL", "DATATRANSF", "FL", ":pDataEmissao1") +
+         "JOIN ORGANOGRAMA ORG ON ORG.CODIGOEMPRESA = FL.CODIGOEMPRESA AND ORG.CODIGOESTAB = FL.CODIGOESTAB "
+         "AND ORG.CLASSIFORGAN = FL.CLASSIFORGAN "
+         "JOIN FUNCSINDICATO FSN ON FSN.CODIGOEMPRESA = RSC.CODIGOEMPRESA AND FSN.CODIGOFUNCCONTR = RSC.CODIGOFUNCCONTR" +
+         VigenteDoContratoReajuste("FUNCSINDICATO", "DATAINICIAL", "FSN", ":pDataEmissao2") +
+         "JOIN SINDICATO SN ON SN.CODIGOSIND = FSN.CODIGOSIND "
+         "JOIN FUNCESCALA FE ON FE.CODIGOEMPRESA = RSC.CODIGOEMPRESA AND FE.CODIGOFUNCCONTR = RSC.CODIGOFUNCCONTR" +
+         VigenteDoContratoReajuste("FUNCESCALA", "DATAINICIAL", "FE", ":pDataEmissao3") +
+         "JOIN MOTIVO MT ON MT.CODIGOMOTIVO = RSC.CODIGOMOTIVO "
+         "JOIN ESTAB ES ON ES.CODIGOEMPRESA = RSC.CODIGOEMPRESA AND ES.CODIGOESTAB = RSC.CODIGOESTAB "
+         "JOIN EMPRESA EMP ON EMP.CODIGOEMPRESA = RSC.CODIGOEMPRESA ";
+}
 
 constexpr const char* kJoinGrupo = "join GrupoEmpresa GE on FC.CodigoEmpresa = GE.CodigoEmpresaProc ";
 
@@ -123,7 +129,7 @@ TnSQLReajusteSalConf MontarSQLReajusteSalConf(const TnParamReajusteSalConf& par)
   TnSQLReajusteSalConf c;
   TnParametros& p = c.parametros;
   for (const char* nome : {"pDataEmissao1", "pDataEmissao2", "pDataEmissao3"}) p.Adicionar(nome, TnValor(par.FDataEmissao));
-  std::string sql = std::string(kColunas) + kOrigens;
+  std::string sql = std::string(kColunas) + OrigensReajusteSalConf();
   if (par.FCodigoGrupoProc > 0) sql += kJoinGrupo;
   sql += " where  0 = 0";
   if (par.FListarExcluidos == 2) sql += " AND RSC.efetivarreajuste = 1 ";
