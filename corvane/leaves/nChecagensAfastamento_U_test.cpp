@@ -230,9 +230,6 @@ TEST_P(RuvDMAfastamentoChecagensTeste, DiasSemJornadaDaEscala) {
   std::vector<std::string> dias;
   for (TnData d : escala.DiasSemJornada(1, 77, Data("09/05/2025"), Data("18/05/2025"))) dias.push_back(d.ParaTextoBR());
   EXPECT_EQ(dias, (std::vector<std::string>{"10/05/2025", "11/05/2025", "14/05/2025"}));
-  EXPECT_TRUE(escala.ValidarDataEscala(1, 77, Data("12/05/2025")));
-  EXPECT_FALSE(escala.ValidarDataEscala(1, 0, Data("11/05/2025")));
-  EXPECT_TRUE(escala.ValidarDataEscala(1, 0, Data("14/05/2025")));  // no table: no holiday
   // A contract without a schedule on the end.
   Esvaziar({"FUNCESCALA"});
   auto& dm = Afastamentos();

@@ -273,11 +273,6 @@ bool EhIncidenciaCONTRSINDValidaLeiauteSimplificado() {
   return empresa > 0 ? TneSocialUtil::EhLeiauteSimplicado01_00_00(empresa) : EhLeiauteSimplicadoOpcaoSistema();
 }
 
-std::string IncidenciaPisPasep(int pisMensal, int pisFerias, int pis13) {
-  if (pisMensal != 0 || pisFerias != 0) return "11";
-  return pis13 != 0 ? "12" : "00";
-}
-
 std::string MensagemOrdenarEventos(const std::vector<TnEstruturaRepetida>& repetidas) {
   std::string texto = kMsgOrdenarEventosConcluido;
   if (repetidas.empty()) return texto;

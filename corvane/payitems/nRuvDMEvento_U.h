@@ -104,8 +104,6 @@ std::optional<int> NaturezaDaEstrutura(std::string_view estrutura);
 // incidence (codIncSIND): the field is then neither enabled nor required.
 // The field expressions read it as HABILITAINCIDESOCIALCONTRSIND.
 bool EhIncidenciaCONTRSINDValidaLeiauteSimplificado();
-// CODINCPISPASEP as the PIS switches force it.
-std::string IncidenciaPisPasep(int pisMensal, int pisFerias, int pis13);
 
 class TnRuvDMEvento : public TnDMClientDataSet {
  public:

@@ -493,7 +493,6 @@ TEST_P(GravacaoEventoTeste, PisPasepSegueAsChavesDoPis) {
     Tipo(dm, {{"PISMENSAL", c.mensal}, {"PISFERIAS", c.ferias}, {"PIS13", c.decimo}});
     EXPECT_EQ(Texto(dm, "CODINCPISPASEP"), c.esperado) << c.mensal << c.ferias << c.decimo;
   }
-  EXPECT_EQ(IncidenciaPisPasep(0, 0, -1), "12");
 }
 
 // Not sent to eSocial: the rubric data is blanked; the nature follows the

@@ -166,7 +166,6 @@ TEST_P(EventosFixoVariavelTeste, PensaoJudicialExigeBeneficiarioDesdeOLeiaute) {
     TValidacoesEventos v;
     EXPECT_EQ(v.ValidarProcedimentoPensaoAlimenticia(c.empresa, c.evento, c.benef), c.aceito)
         << c.empresa << " " << c.evento << " " << c.benef;
-    EXPECT_EQ(v.ValidarProcedimentoPensao(c.empresa, c.evento, c.benef), c.aceito);
   }
   EXPECT_EQ(TValidacoesEventos().MensagemBeneficiarioObrigatorio(),
             "Não é permitido lançamentos do evento de Pensão Judicial sem informar o beneficiado.");

@@ -19,8 +19,4 @@ bool TValidacoesEventos::ValidarProcedimentoPensaoAlimenticia(int codigoEmpresa,
   return codigoBenef_ > 0;
 }
 
-bool TValidacoesEventos::ValidarProcedimentoPensao(int codigoEmpresa, int codigoEvento, int codigoBenef) {
-  return ValidarProcedimentoPensaoAlimenticia(codigoEmpresa, codigoEvento, codigoBenef);
-}
-
 }  // namespace corvane

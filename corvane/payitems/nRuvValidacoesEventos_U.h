@@ -16,9 +16,6 @@ inline constexpr int kVersaoLeiautePensaoBeneficiario = 12;
 class TValidacoesEventos {
  public:
   bool ValidarProcedimentoPensaoAlimenticia(int codigoEmpresa, int codigoEvento, int codigoBenef);
-  // The same rule; the termination movement pairs it with
-  // MensagemEventoPensaoInvalido.
-  bool ValidarProcedimentoPensao(int codigoEmpresa, int codigoEvento, int codigoBenef);
 
   std::string MensagemBeneficiarioObrigatorio() const { return kMsgBeneficiarioObrigatorio; }
 

@@ -149,10 +149,6 @@ std::string PagaAdiantamento13(TnData inicio, const std::optional<std::string>& 
   return *flagConvencao;
 }
 
-bool JanelaUmTercoEmSeparado(TnData inicio) {
-  return folha::InicioFeriasEmJanelaUmTercoEmSeparado(inicio);
-}
-
 TnDecimal AvosParaDireito(int avos, bool proporcionalDia) {
   if (!proporcionalDia) return TnDecimal(avos);
   return TnDecimal(avos).Dividir(TnDecimal::DeTexto("30.41666667"), 8);

@@ -89,9 +89,6 @@ bool DescontaTaxaSindical(TnData inicio, TnDecimal diasFerias);
 // PAGAADTO13: "0" without the union's flag or for a start in January or
 // December; else the flag.
 std::string PagaAdiantamento13(TnData inicio, const std::optional<std::string>& flagConvencao);
-// Whether the start lies in a window in which the one third could be paid
-// apart (the shared list of the payroll rules, JanelasUmTercoEmSeparado).
-bool JanelaUmTercoEmSeparado(TnData inicio);
 // The twelfths as the entitlement counts them: days of service / 30.41666667
 // when counted by day, else the twelfths themselves.
 TnDecimal AvosParaDireito(int avos, bool proporcionalDia);

@@ -44,7 +44,7 @@ TEST(RegrasReciboFerias, DataFinalContaDiasAbonoEDatasDesconsiderar) {
   EXPECT_EQ(DiasAbonoInteiros(Dec("10.9")), 10);
 }
 
-TEST(RegrasReciboFerias, DescontoSindicalAdiantamento13EJanelaDoUmTerco) {
+TEST(RegrasReciboFerias, DescontoSindicalEAdiantamento13) {
   EXPECT_TRUE(DescontaTaxaSindical(Data("15/07/2025"), Dec("21")));
   EXPECT_FALSE(DescontaTaxaSindical(Data("16/07/2025"), Dec("21")));
   EXPECT_FALSE(DescontaTaxaSindical(Data("15/07/2025"), Dec("20")));
@@ -54,13 +54,6 @@ TEST(RegrasReciboFerias, DescontoSindicalAdiantamento13EJanelaDoUmTerco) {
   EXPECT_EQ(PagaAdiantamento13(Data("08/07/2025"), std::nullopt), "0");
   EXPECT_EQ(PagaAdiantamento13(Data("05/01/2026"), std::string("1")), "0");
   EXPECT_EQ(PagaAdiantamento13(Data("01/12/2025"), std::string("1")), "0");
-
-  EXPECT_TRUE(JanelaUmTercoEmSeparado(Data("27/04/2021")));
-  EXPECT_TRUE(JanelaUmTercoEmSeparado(Data("24/08/2021")));
-  EXPECT_FALSE(JanelaUmTercoEmSeparado(Data("26/04/2021")));
-  EXPECT_FALSE(JanelaUmTercoEmSeparado(Data("25/08/2021")));
-  EXPECT_TRUE(JanelaUmTercoEmSeparado(Data("22/03/2020")));  // the earlier measure's window too
-  EXPECT_FALSE(JanelaUmTercoEmSeparado(Data("20/07/2020")));
 
   EXPECT_EQ(DataBasePagamentoFerias(Data("01/07/2025"), 2).ParaTextoBR(), "29/06/2025");
   EXPECT_EQ(DataBasePagamentoFerias(Data("01/07/2025"), 1).ParaTextoBR(), "28/06/2025");

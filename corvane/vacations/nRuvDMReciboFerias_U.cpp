@@ -296,10 +296,10 @@ bool TnRuvDMReciboFerias::GerarTransacaoParaRegistro(const TnDelta& /*delta*/, T
 TnData TnRuvDMReciboFerias::InicioAfastamentoFerias() const {
   const TnClientDataSet& ds = nClientDataSet();
   const TnData inicio = DataOuVazia(ds.FieldByName("DATAINICIALFERIAS"));
-  if (InteiroOuZero(ds.FieldByName("CONCESSAOABONO")) != 0 || inicio.EhZero()) return inicio;
+  if (inicio.EhZero()) return inicio;
   const TnField& abono = ds.FieldByName("DIASABONO");
-  const int dias = abono.EhNulo() ? 0 : static_cast<int>(abono.ComoDecimal().ParaInt64());
-  return inicio.SomarDias(dias);
+  return InicioAfastamentoeSocialRecibo(inicio, InteiroOuZero(ds.FieldByName("CONCESSAOABONO")),
+                                        abono.EhNulo() ? TnDecimal() : abono.ComoDecimal());
 }
 
 TnClientDataSet* TnRuvDMReciboFerias::PegarClientDataSetEventoeSocial() {

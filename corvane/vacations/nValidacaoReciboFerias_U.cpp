@@ -201,7 +201,7 @@ void TnValidacaoReciboFerias::ValidarDado() {
   if (Cloud()) {
     regras_.AtualizarResumoPeriodoAquisitivo();
     SincronizarResumo();
-    if (InteiroOuZero(V("ORIGEMDADO")) != kOrigemAutomatico) (void)validacoes_.ValidarSaldoDiasFerias();
+    if (!validacoes_.EhOrigemAutomatica()) (void)validacoes_.ValidarSaldoDiasFerias();
   }
   // 3
   if (InteiroOuZero(V("SEQRECIBOFERIAS")) == 1) {

@@ -593,6 +593,29 @@ TEST_P(ValidacaoReciboTeste, NoModoCloudValidarDadoTerminaComAsDoPeriodo) {
   Ds().Cancel();
 }
 
+// In cloud mode the period's balance is checked on a typed receipt, never on
+// one the system wrote (ORIGEMDADO 1): 31 days already paid in Bruno's
+// period leave his 30 days of right overdrawn.
+TEST_P(ValidacaoReciboTeste, NoModoCloudSaldoSoDoReciboDigitado) {
+  ExecutarSQLDireto("UPDATE PERIODOAQUIS SET DIASJAPAGOS = 31 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "
+                    "DATAINICIAL = :D",
+                    {{"D", Data("03/06/2024")}});
+  dm_->SetCloud(true);
+  for (const int origem : {kOrigemDigitado, kOrigemAutomatico}) {
+    SCOPED_TRACE(origem);
+    NovoRecibo(5);
+    Campo("ORIGEMDADO", origem);
+    auto& roteiro = Responder({});
+    validacao_->IniciarGravacao();
+    (void)Erro([&] { validacao_->ValidarDado(); });
+    bool avisado = false;
+    for (const auto& m : roteiro.Mensagens()) avisado = avisado || m.texto == kMsgDiasJaGozadosMaiorDireito;
+    EXPECT_EQ(avisado, origem == kOrigemDigitado);
+  }
+  dm_->SetCloud(false);
+  Ds().Cancel();
+}
+
 // The closed competences of the payment: listed, five to a line.
 TEST(ValidacaoRecibo, ListaDeCompetenciasFechadas) {
   std::vector<TnData> c;

@@ -231,23 +231,6 @@ TnTipoReciboFerias TnValidacoesReciboFerias::PegarTipoRecibo() const {
   return static_cast<TnTipoReciboFerias>(InteiroOuZero(modulo_.nClientDataSet().FieldByName("TIPORECIBO")));
 }
 
-bool TnValidacoesReciboFerias::EhReciboAtual(const TnClientDataSet& recibos) const {
-  if (recibos.IsEmpty()) return false;
-  const TnClientDataSet& ds = modulo_.nClientDataSet();
-  for (const char* campo : {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATAINICIAL", "DATAINICIALFERIAS", "SEQRECIBOFERIAS"}) {
-    const TnField* outro = recibos.FindField(campo);
-    if (outro == nullptr) return false;
-    const TnValor a = outro->Valor(), b = ds.FieldByName(campo).Valor();
-    if (a.EhNulo() || b.EhNulo()) {
-      if (a.EhNulo() != b.EhNulo()) return false;
-      continue;
-    }
-    const bool ehData = IguaisSemCaixa(campo, "DATAINICIAL") || IguaisSemCaixa(campo, "DATAINICIALFERIAS");
-    if (ehData ? a.ComoData() != b.ComoData() : a.ComoInt64() != b.ComoInt64()) return false;
-  }
-  return true;
-}
-
 // ---------------------------------------------------------------- 14
 
 TnValidacoesReciboFerias::TnFimPeriodoAquis TnValidacoesReciboFerias::CarregarFimPeriodoAquisitivo(

@@ -143,8 +143,6 @@ class TnValidacoesReciboFerias {
   bool QuestionarReciboProgramacao(int tipo);
   bool EhSimulacaoKiv() const;
   TnTipoReciboFerias PegarTipoRecibo() const;
-  // Whether the cursor's current row is the receipt being edited.
-  bool EhReciboAtual(const TnClientDataSet& recibos) const;
 
   // After a receipt is saved or deleted, the update kind as TnUpdateKind
   // gives it (kAtualizacaoExclusao: a deletion): `dias` the days taken in the period, the first

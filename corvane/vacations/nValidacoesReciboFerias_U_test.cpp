@@ -69,15 +69,6 @@ TEST_P(ValidacoesReciboTeste, CamposDoReciboAtual) {
   EXPECT_FALSE(validacoes_->EhOrigemAutomatica());  // typed (2)
   EXPECT_EQ(validacoes_->PegarTipoRecibo(), TnTipoReciboFerias::Normal);
   EXPECT_FALSE(validacoes_->EhSimulacaoKiv());
-  // The same receipt through another cursor; Bruno's row is not (Daniel's
-  // termination receipts of the demo are left out).
-  Recibo(2, "03/06/2024", "08/07/2025", 1);
-  auto cur = ExecutarSQL(
-      "SELECT * FROM RECIBOFERIAS WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN (1, 2) ORDER BY CODIGOFUNCCONTR");
-  ASSERT_EQ(cur->RecordCount(), 2);
-  EXPECT_TRUE(validacoes_->EhReciboAtual(*cur));
-  cur->Next();
-  EXPECT_FALSE(validacoes_->EhReciboAtual(*cur));
 }
 
 // The balance: whole and positive passes; a fraction or a negative one shows

@@ -4,6 +4,7 @@
 // the audit shows. The order matters: the vacation, anticipation, tax and
 // pension, 13th-advance, internal and indemnity rules win over the payroll's
 // own IRRF switches, and those over the fall-backs on the kind.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,8 +13,12 @@
 
 namespace corvane {
 
-// The audit's states of a pay item; tsTodos: no state filter.
+// The audit's states of a pay item (AUDINCIDIRRF.STATUS): audited with no
+// difference, to review, reviewed (its suggestion is written back);
+// tsTodos: no state filter.
 enum class TnEstadoIRRF { tsAuditado = 0, tsRevisar = 1, tsRevisado = 2, tsTodos = 3 };
+// The STATUS a state is stored as.
+constexpr std::int16_t ValorEstadoIRRF(TnEstadoIRRF estado) { return static_cast<std::int16_t>(estado); }
 
 struct TValidacaoRegra {
   std::string Nome;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "nRuvConstsAudIncidIRRF_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
@@ -30,10 +31,11 @@ void TnRuvControleFiltroAud::Executar() {
   for (ds->First(); !ds->Eof(); ds->Next()) {
     ++v.ATodos;
     const TnField& status = ds->FieldByName("STATUS");
-    switch (status.EhNulo() ? -1 : status.ComoInteger()) {
-      case 0: ++v.AAuditado; break;
-      case 1: ++v.ARevisar; break;
-      case 2: ++v.ARevisado; break;
+    if (status.EhNulo()) continue;
+    switch (static_cast<TnEstadoIRRF>(status.ComoInteger())) {
+      case TnEstadoIRRF::tsAuditado: ++v.AAuditado; break;
+      case TnEstadoIRRF::tsRevisar: ++v.ARevisar; break;
+      case TnEstadoIRRF::tsRevisado: ++v.ARevisado; break;
       default: break;
     }
   }

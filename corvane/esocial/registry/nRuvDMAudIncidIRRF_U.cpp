@@ -70,9 +70,10 @@ void TnRuvDMAudIncidIRRF::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
   TnClientDataSet& ds = nClientDataSet();
   if (ds.State() != TnDataSetState::dsEdit) return;
-  if (Status(ds) == 0) throw std::runtime_error(kMsgEventoSemDiferencas);
+  if (Status(ds) == ValorEstadoIRRF(TnEstadoIRRF::tsAuditado)) throw std::runtime_error(kMsgEventoSemDiferencas);
   TnField& sugestao = ds.FieldByName("LOCALINFORMEDIRF");
-  if (sugestao.Valor() != sugestao.OldValue()) ds.FieldByName("STATUS").DefinirValor(std::int16_t{2});
+  if (sugestao.Valor() != sugestao.OldValue())
+    ds.FieldByName("STATUS").DefinirValor(ValorEstadoIRRF(TnEstadoIRRF::tsRevisado));
 }
 
 void TnRuvDMAudIncidIRRF::Filtrar(const std::string& filtro) {

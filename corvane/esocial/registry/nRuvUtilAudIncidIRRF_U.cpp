@@ -95,10 +95,10 @@ const std::vector<TValidacaoRegra>& TnRuvUtilAudIncidIRRF::Regras() {
 iUtilAudIncidIRRF& TnRuvUtilAudIncidIRRF::AuditarRegistro() {
   TnRuvAudIncidIRRFParams& p = Parametros();
   observacao_ = kObservacaoVerificacaoOK;
-  status_ = 0;
+  status_ = ValorEstadoIRRF(TnEstadoIRRF::tsAuditado);
   if (const TValidacaoRegra* regra = AplicarRegrasIRRF(Regras(), p)) {
     observacao_ = regra->Observacao;
-    status_ = p.CodigoIncidAtual() == p.CodigoIncidSug() ? 0 : 2;
+    if (p.CodigoIncidAtual() != p.CodigoIncidSug()) status_ = ValorEstadoIRRF(TnEstadoIRRF::tsRevisado);
   }
   return *this;
 }

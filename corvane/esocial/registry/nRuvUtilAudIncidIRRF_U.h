@@ -41,7 +41,7 @@ class TnRuvUtilAudIncidIRRF : public iUtilAudIncidIRRF {
 
   iUtilAudIncidIRRF& SetarParametros(std::unique_ptr<TnRuvAudIncidIRRFParams> parametros) override;
   iUtilAudIncidIRRF& AuditarRegistro() override;
-  bool EhStatusValido() const override { return status_ == 0; }
+  bool EhStatusValido() const override { return status_ == ValorEstadoIRRF(TnEstadoIRRF::tsAuditado); }
   void CarregaTabela() override;
   void PersistirAuditoria() override;
 

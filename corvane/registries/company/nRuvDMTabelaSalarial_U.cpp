@@ -198,12 +198,6 @@ void TnRuvDMTabelaSalarial::FormatarCodigoDigitado(TnField& campo, std::string_v
   campo.DefinirValor(mascara.empty() ? std::string(texto) : FormatarClassificacao(aparado, mascara));
 }
 
-std::string TnRuvDMTabelaSalarial::ClassifContaDoKeyUp(int tecla, const std::string& texto) {
-  if (FClassifOnKeyUp) FClassifOnKeyUp(tecla, texto);
-  if (!EhTeclaClassificacao(tecla)) return texto;
-  return ControlarDigitoClassificacao(tecla, texto, MascaraAtual());
-}
-
 // The code, the structure and the type checked against the tree; rows the
 // save checks will refuse anyway (blank code, bad type) are left to them.
 void TnRuvDMTabelaSalarial::ChecarClassificacao() {

@@ -3,7 +3,6 @@
 // structure's mask, titles (synthetic entries) grouping analytic entries;
 // only analytic entries have a salary type and periods (the detail
 // TnRuvDMTabelaSalPer). The classification component keeps the tree sound.
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,13 +43,6 @@ class TnRuvDMTabelaSalarial : public TnDMClientDataSet {
   // Whether the periods page shows (analytic entries only).
   bool PeriodosVisiveis() const { return periodosVisiveis_; }
   bool DetalheVisivel(const TnInfoDetalhe& info) const override;
-
-  // The salary-code edit control's key-up (desktop): the handler kept from
-  // before runs first, then a classification key rebuilds the control's
-  // text against the structure's mask. Returns the new text; the caret goes
-  // after its last character.
-  std::string ClassifContaDoKeyUp(int tecla, const std::string& texto);
-  std::function<void(int tecla, const std::string& texto)> FClassifOnKeyUp;
 
  private:
   void ConfigurarClassificacao();

@@ -101,15 +101,6 @@ TEST_P(TabelaSalarialTeste, CodigoFormatadoComAMascaraDaEstrutura) {
   // Typed before its structure, the code still gets the mask.
   IncluirRegistro(dm, {{"CODIGOTABSAL", "0102"}, {"CODIGOESTRUTSAL", "1"}, {"TIPOCONTA", "2"}, {"DESCRTABSAL", "x"}});
   EXPECT_TRUE(PegarTemRegistro("TABELASALARIAL", "CODIGOTABSAL", "CODIGOTABSAL = '01.02'"));
-
-  // The edit control's typing aid: the kept handler first, then the mask.
-  std::vector<int> teclas;
-  dm.FClassifOnKeyUp = [&](int tecla, const std::string&) { teclas.push_back(tecla); };
-  ASSERT_TRUE(ds.Locate("CODIGOESTRUTSAL;CODIGOTABSAL", {std::int16_t(1), "01.01"}));
-  EXPECT_EQ(dm.ClassifContaDoKeyUp(0x30, "010"), "01.0");
-  EXPECT_EQ(dm.ClassifContaDoKeyUp(0x62, "01.012"), "01.01");
-  EXPECT_EQ(dm.ClassifContaDoKeyUp(0x41, "01A"), "01A");
-  EXPECT_EQ(teclas, (std::vector<int>{0x30, 0x62, 0x41}));
 }
 
 TEST_P(TabelaSalarialTeste, TipoDaContaGovernaSalarioEPeriodos) {

@@ -37,6 +37,7 @@ bool EhDiaUtil(TnData data, int tabelaFeriado) {
 }
 
 TnData AjustarDiaUtil(TnData data, int tabelaFeriado, bool antecipar) {
+  if (EhDiaUtil(data, tabelaFeriado)) return data;
   const int passo = antecipar ? -1 : 1;
   const TnData dia = folha::DiaUtil(
       data, FeriadosEntre(tabelaFeriado, data.SomarDias(-kJanelaFeriados), data.SomarDias(kJanelaFeriados)), passo);

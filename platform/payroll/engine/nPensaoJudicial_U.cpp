@@ -28,6 +28,10 @@ struct TnSolucao {
   TnDecimal pensao, imposto;
 };
 
+// The share P = fixa + fracao x (liquido - T(P)) where T(P) is the IRRF with P
+// deducted: the tax falls as the share grows, so from the share of a net
+// without tax the steps only come down, each to the share of the net after
+// the last step's tax, until the tax stops changing.
 TnSolucao Resolver(const TnTabelaIRRF& tabela, std::span<const TnFaixaReducaoIRRF> reducoes,
                    const TnEntradaIRRF& entrada, const TnDecimal& fixa, const TnDecimal& fracao,
                    const TnDecimal& liquido) {
@@ -70,12 +74,6 @@ TnParcela ParcelaDaPensao(const TnPensaoJudicial& p, const TnEntradaPensao& entr
 }
 
 }  // namespace
-
-TnDecimal ResolverPensaoSobreLiquido(const TnTabelaIRRF& tabela, std::span<const TnFaixaReducaoIRRF> reducoes,
-                                     const TnEntradaIRRF& entrada, TnDecimal fixa, TnDecimal fracao,
-                                     TnDecimal liquido) {
-  return ArredondarCentavos(Resolver(tabela, reducoes, entrada, fixa, fracao, liquido).pensao);
-}
 
 std::vector<TnPensaoCalculada> CalcularPensoesJudiciais(std::span<const TnPensaoJudicial> pensoes,
                                                         const TnEntradaPensao& entrada) {

@@ -65,12 +65,4 @@ struct EnPensaoJudicial : std::runtime_error {
 std::vector<TnPensaoCalculada> CalcularPensoesJudiciais(std::span<const TnPensaoJudicial> pensoes,
                                                         const TnEntradaPensao& entrada);
 
-// The share P = fixa + fracao x (liquido - T(P)) where T(P) is the IRRF with P
-// deducted: the tax falls as the share grows, so from the share of a net
-// without tax the steps only come down, each to the share of the net after
-// the last step's tax, until the tax stops changing. In cents.
-TnDecimal ResolverPensaoSobreLiquido(const TnTabelaIRRF& tabela, std::span<const TnFaixaReducaoIRRF> reducoes,
-                                     const TnEntradaIRRF& entrada, TnDecimal fixa, TnDecimal fracao,
-                                     TnDecimal liquido);
-
 }  // namespace fw::folha

@@ -97,7 +97,9 @@ TEST(PensaoJudicial, PercentualDoLiquidoResolvidoComOIRRF) {
 // alimony was solved with.
 TEST(PensaoJudicial, OIRRFDoHoleriteBateComOResolvido) {
   const TnEntradaPensao e = Entrada("8000.00", "921.51");
-  const TnDecimal pensao = ResolverPensaoSobreLiquido(kIRRF, kReducao, e.irrf, {}, D("0.3"), e.liquidoAntesDoIRRF);
+  const auto calculadas = CalcularPensoesJudiciais(std::vector{Percentual(1, "30", {kLiquido})}, e);
+  ASSERT_EQ(calculadas.size(), 1u);
+  const TnDecimal pensao = calculadas[0].valor;
   EXPECT_EQ(pensao, D("1975.14"));
   TnEntradaIRRF comPensao = e.irrf;
   comPensao.pensaoAlimenticia = pensao;

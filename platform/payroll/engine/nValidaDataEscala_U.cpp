@@ -21,10 +21,6 @@ constexpr const char* kTextoFeriadosDaTabela =
 
 }  // namespace
 
-bool TnValidaDataEscala::ValidarDataEscala(int codigoEscala, int codigoTabFeriado, TnData data) const {
-  return data.EhZero() || DiasSemJornada(codigoEscala, codigoTabFeriado, data, data).empty();
-}
-
 std::vector<TnData> TnValidaDataEscala::DiasSemJornada(int codigoEscala, int codigoTabFeriado, TnData de,
                                                        TnData ate) const {
   std::vector<TnData> semJornada;

@@ -12,10 +12,9 @@ namespace fw::folha {
 
 class TnValidaDataEscala {
  public:
-  // False for a day off: the schedule's Folga, Feriado, Compensado or DSR
-  // days, an unlisted Sunday, a holiday of the table (0: none).
-  bool ValidarDataEscala(int codigoEscala, int codigoTabFeriado, TnData data) const;
-  // The days off from `de` to `ate`, both included, in date order; read
+  // The days off from `de` to `ate`, both included, in date order: the
+  // schedule's Folga, Feriado, Compensado or DSR days, an unlisted Sunday, a
+  // holiday of the table (0: none). Read
   // with one statement per table whatever the length of the range.
   std::vector<TnData> DiasSemJornada(int codigoEscala, int codigoTabFeriado, TnData de, TnData ate) const;
 };

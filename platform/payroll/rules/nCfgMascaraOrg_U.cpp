@@ -50,9 +50,4 @@ bool TnCfgMascaraOrg::Digitar(TnField& campo, std::string_view texto) const {
   return true;
 }
 
-std::string TnCfgMascaraOrg::ControlarTecla(int tecla, std::string_view texto) const {
-  if (!mascara_ || (tecla != 0 && !EhTeclaClassificacao(tecla))) return std::string(texto);
-  return ControlarDigitoClassificacao(tecla, texto, *mascara_);
-}
-
 }  // namespace fw::folha

@@ -41,9 +41,6 @@ class TnCfgMascaraOrg {
   // True when `campo` is the object's field: its value is then set from the
   // text (Formatar; blanks clear it).
   bool Digitar(TnField& campo, std::string_view texto) const;
-  // The desktop control's typing aid after a key went up (key 0: the
-  // control was left): the text rebuilt against the mask.
-  std::string ControlarTecla(int tecla, std::string_view texto) const;
 
  private:
   std::string campo_;

@@ -53,10 +53,8 @@ TEST_F(CfgMascaraOrgTeste, SemMascara) {
   TnField& campo = ds.FieldByName("CODIGOESTRUT");
   EXPECT_TRUE(cfg.Digitar(campo, "97.2.1"));
   EXPECT_EQ(campo.ComoString(), "97.2.1");
-  EXPECT_EQ(cfg.ControlarTecla('1', "97.2.1"), "97.2.1");
   EXPECT_THROW(cfg.SetMascara("99-99"), std::invalid_argument);
   cfg.SetMascara("99.99");
-  EXPECT_EQ(cfg.ControlarTecla(0, "1.1"), "01.01");
   cfg.SetMascara(std::nullopt);
   EXPECT_EQ(cfg.Formatar("1.1"), "1.1");
   EXPECT_THROW(TnCfgMascaraOrg(ds, "NAOEXISTE"), EDatabaseError);

@@ -5,6 +5,7 @@
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "nRuvDMFuncAula_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -114,9 +115,16 @@ void TnRuvDMFuncHorProf::nClientDataSetAfterInsert() {
   nClientDataSet().FieldByName("DIASEMANA").DefinirValor(std::int16_t{kDomingo});
 }
 
+void TnRuvDMFuncHorProf::nClientDataSetAfterScroll() {
+  TnDMClientDataSetRescisao::nClientDataSetAfterScroll();
+  MostrarHorario();
+}
+
 void TnRuvDMFuncHorProf::nClientDataSetChange(TnField& campo) {
   TnDMClientDataSetRescisao::nClientDataSetChange(campo);
-  if (IguaisSemCaixa(campo.Nome(), "CODIGOHORPROF")) CalcularNumeroHoras();
+  if (!IguaisSemCaixa(campo.Nome(), "CODIGOHORPROF")) return;
+  CalcularNumeroHoras();
+  MostrarHorario();
 }
 
 // The timetable typed as it is shown ("12 - 08:00") is its code.
@@ -133,6 +141,13 @@ void TnRuvDMFuncHorProf::CalcularNumeroHoras() {
   if (!ds.EmEdicao()) return;
   const TnValores horario = EdFindValueDataSetLookup("CODIGOHORPROF", "HORAENTRADA;HORASAIDA");
   ds.FieldByName("NUMEROHORAS").DefinirValor(MinutosHorarioProfessor(MinutoOuZero(horario, 0), MinutoOuZero(horario, 1)));
+}
+
+// An empty list shows nothing.
+void TnRuvDMFuncHorProf::MostrarHorario() {
+  const TnClientDataSet& ds = nClientDataSet();
+  const bool temLinha = ds.EmEdicao() || !ds.IsEmpty();
+  DefinirTextoStatus(*this, kStatusHorario, "CODIGOHORPROF", temLinha ? TextoHorario() : std::string());
 }
 
 std::string TnRuvDMFuncHorProf::TextoHorario() {

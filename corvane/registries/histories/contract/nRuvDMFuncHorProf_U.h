@@ -19,6 +19,9 @@ using namespace fw;
 inline constexpr const char* kMsgEventoInvalido = "Código do Evento Inválido!";
 inline constexpr const char* kMsgHorarioProfessorInvalido = "Código do Horário de Professor Inválido!";
 inline constexpr const char* kMsgDiaSemanaInvalido = "Dia da Semana Inválido!";
+// The status text beside CODIGOHORPROF: the row's timetable as its editor
+// shows it (TextoHorario), kept as the row moves and the timetable changes.
+inline constexpr const char* kStatusHorario = "Horário";
 
 // The minutes from entry to exit of a timetable; one that crosses midnight
 // (entry after exit) ends the next day.
@@ -46,6 +49,7 @@ class TnRuvDMFuncHorProf : public TnDMClientDataSetRescisao {
   void ValidarDado() override;
   void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
   void nClientDataSetAfterInsert() override;
+  void nClientDataSetAfterScroll() override;
   void nClientDataSetChange(TnField& campo) override;
   bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
   void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
@@ -55,6 +59,7 @@ class TnRuvDMFuncHorProf : public TnDMClientDataSetRescisao {
 
  private:
   void CalcularNumeroHoras();
+  void MostrarHorario();
 };
 
 // With the worker's name, the timetable's entry and exit and the pay item's

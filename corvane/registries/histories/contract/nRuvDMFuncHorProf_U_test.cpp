@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
@@ -72,7 +73,7 @@ class RuvDMFuncHorProfTeste : public fw::teste::TnTesteModulo {
 };
 
 // Choosing the timetable gives its length, across midnight too, and the
-// editor's text; a new row starts on Sunday.
+// editor's text, shown beside the field; a new row starts on Sunday.
 TEST_P(RuvDMFuncHorProfTeste, HorasDoHorario) {
   auto& dm = Abrir<TnRuvDMFuncHorProf>("TnRuvDMFuncHorProf");
   auto& ds = dm.nClientDataSet();
@@ -94,6 +95,8 @@ TEST_P(RuvDMFuncHorProfTeste, HorasDoHorario) {
     DigitarCampo(dm, "CODIGOHORPROF", c.digitado);
     EXPECT_EQ(ds.FieldByName("NUMEROHORAS").ComoInt64(), c.minutos);
     EXPECT_EQ(dm.TextoHorario(), c.mostrado);
+    EXPECT_EQ(TextoStatus(dm, kStatusHorario).texto, c.mostrado);
+    EXPECT_EQ(TextoStatus(dm, kStatusHorario).campo, "CODIGOHORPROF");
   }
   dm.Cancelar();
 }
