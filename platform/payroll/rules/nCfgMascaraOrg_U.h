@@ -20,7 +20,9 @@ namespace fw {
 class TnClientDataSet;
 class TnField;
 
-namespace folha {
+}  // namespace fw
+
+namespace fw::folha {
 
 // The pay-item structures' mask.
 inline constexpr const char* kMascaraEstruturaEvento = "99.99.99.99.99.99.99";
@@ -47,5 +49,4 @@ class TnCfgMascaraOrg {
   std::optional<std::string> mascara_;
 };
 
-}  // namespace folha
-}  // namespace fw
+}  // namespace fw::folha
