@@ -38,12 +38,12 @@ double AssinaturasPorSegundoOpenSSL();
 
 struct TnAmbiente {
   std::string pasta;
-  std::unique_ptr<fw::TnAssinaXMLeSocial> assinador;
+  std::unique_ptr<bookkeeping::TnAssinaXMLeSocial> assinador;
   double assinaturasOpenSSL = 0;  // RSA-2048 signs/s
 
   TnAmbiente() : pasta((fs::temp_directory_path() / ("bench_assinatura_" + std::to_string(::getpid()))).string()) {
     const auto cert = fw::teste::CriarCertificadoTeste(pasta, "bench");
-    assinador = std::make_unique<fw::TnAssinaXMLeSocial>(fw::TnCertificadoDigital::DeArquivoPKCS12(cert.pfx, "bench"));
+    assinador = std::make_unique<bookkeeping::TnAssinaXMLeSocial>(bookkeeping::TnCertificadoDigital::DeArquivoPKCS12(cert.pfx, "bench"));
     assinaturasOpenSSL = AssinaturasPorSegundoOpenSSL();
   }
   ~TnAmbiente() { fs::remove_all(pasta); }
@@ -101,9 +101,9 @@ void BM_GerarAssinarValidar(benchmark::State& state) {
   for (auto _ : state)
     cronometro.Medir([&] {
       for (int i = 1; i <= kEventos; ++i) {
-        const std::string xml = fw::teste::AmostraS1000(i);
-        const std::string assinado = a.assinador->Assinar(xml, fw::teste::IdAmostraS1000(i));
-        fw::ValidarXMLEvento(contexto, assinado);
+        const std::string xml = bookkeeping::teste::AmostraS1000(i);
+        const std::string assinado = a.assinador->Assinar(xml, bookkeeping::teste::IdAmostraS1000(i));
+        bookkeeping::ValidarXMLEvento(contexto, assinado);
         bytes = assinado.size();
       }
     });
@@ -118,7 +118,7 @@ void BM_Assinar(benchmark::State& state) {
   for (auto _ : state)
     cronometro.Medir([&] {
       for (int i = 1; i <= kEventos; ++i)
-        benchmark::DoNotOptimize(a.assinador->Assinar(fw::teste::AmostraS1000(i), fw::teste::IdAmostraS1000(i)));
+        benchmark::DoNotOptimize(a.assinador->Assinar(bookkeeping::teste::AmostraS1000(i), bookkeeping::teste::IdAmostraS1000(i)));
     });
   cronometro.Relatar(state);
 }
@@ -128,12 +128,12 @@ void BM_Verificar(benchmark::State& state) {
   TnAmbiente& a = Ambiente();
   std::vector<std::string> assinados;
   for (int i = 1; i <= kEventos; ++i)
-    assinados.push_back(a.assinador->Assinar(fw::teste::AmostraS1000(i), fw::teste::IdAmostraS1000(i)));
+    assinados.push_back(a.assinador->Assinar(bookkeeping::teste::AmostraS1000(i), bookkeeping::teste::IdAmostraS1000(i)));
   TnCronometro cronometro;
   for (auto _ : state)
     cronometro.Medir([&] {
       for (const std::string& xml : assinados)
-        if (!fw::TnAssinaXMLeSocial::Verificar(xml)) state.SkipWithError("assinatura não confere");
+        if (!bookkeeping::TnAssinaXMLeSocial::Verificar(xml)) state.SkipWithError("assinatura não confere");
     });
   cronometro.Relatar(state);
 }

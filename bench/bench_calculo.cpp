@@ -29,6 +29,8 @@
 
 namespace {
 
+using namespace fw;
+
 using fw::TnDMConexao;
 
 constexpr int kEmpresa = 1;
@@ -79,7 +81,7 @@ TnAmbiente& Ambiente(int contratos) {
   fw::TnOpcoesEsquema opcoes;
   opcoes.demo = true;
   fw::CriarOuAtualizarEsquema(a.Conexao(), opcoes);
-  fw::folha::TnOrdenarEventos(a.Conexao()).Processar();
+  payroll::TnOrdenarEventos(a.Conexao()).Processar();
   const auto dicionario = fw::TnDicionario::Instancia();
   std::vector<std::string> copias;
   for (const char* t : kTabelasDoContrato) copias.push_back(CopiaDoModelo(dicionario->PegarTabela(t)));
@@ -136,7 +138,7 @@ void MedirCalculo(benchmark::State& state, int periodo) {
   TnAmbiente& a = Ambiente(contratos);
   double segundos = 0;
   for (auto _ : state) {
-    fw::folha::TCalculoFolha calculo;
+    payroll::TCalculoFolha calculo;
     calculo.Empresas = std::to_string(kEmpresa);
     calculo.CodigoPerCalculo = periodo;
     calculo.Contratos = Intervalo(contratos);

@@ -12,10 +12,13 @@
 
 namespace {
 
+using namespace fw;
+using namespace payroll;
+
 using fw::TnDecimal;
-using fw::folha::ITnContextoCalculo;
-using fw::folha::TnFormula;
-using fw::folha::TnValorCalculo;
+using payroll::ITnContextoCalculo;
+using payroll::TnFormula;
+using payroll::TnValorCalculo;
 
 // Overtime at 50% over the monthly hours, kept to full months.
 constexpr std::string_view kFormula =

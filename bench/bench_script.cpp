@@ -13,7 +13,8 @@
 namespace {
 
 using fw::TnDecimal;
-using namespace fw::folha;
+using namespace payroll;
+using namespace fw;
 
 // Overtime at 50% on the hourly base, with a cap and a weekly check.
 constexpr const char* kProcedimento = R"(

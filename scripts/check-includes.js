@@ -8,6 +8,7 @@
 // An include outside the unit's own folder names its path from the root; a
 // bare name must be a file of the unit's folder (it is looked up by its file
 // name in the tree, unit names being unique, to say which path to write).
+// A header writes no `using namespace`.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -100,6 +101,12 @@ function scan(root) {
     if (!from) continue;
     const lines = fs.readFileSync(path.join(root, file), 'utf8').split('\n');
     lines.forEach((text, i) => {
+      // A header names every other namespace's names with it: a directive
+      // would open them to every file that reads it.
+      if (file.endsWith('.h') && /^\s*using\s+namespace\s/.test(text)) {
+        problems.push(`${file}:${i + 1}: a header never writes \`using namespace\`: qualify the names`);
+        return;
+      }
       const m = /^\s*#\s*include\s+"([^"]+)"/.exec(text);
       if (!m) return;
       const where = `${file}:${i + 1}`;

@@ -1,6 +1,7 @@
 #!/usr/bin/env node
-// The include scan on a planted tree: each include that points the wrong way
-// is named with its file and line, and a clean tree passes.
+// The include scan on a planted tree: each include that points the wrong way,
+// and each using-directive in a header, is named with its file and line, and
+// a clean tree passes.
 'use strict';
 const assert = require('assert');
 const fs = require('fs');
@@ -47,6 +48,11 @@ try {
     ['platform/framework/sql/nVizinho_U.cpp', 'nBase_U.h',
       'platform/framework/sql/nVizinho_U.cpp:1: "nBase_U.h": outside platform/framework/sql, name it "platform/framework/nBase_U.h"'],
   ];
+  fs.writeFileSync(path.join(root, 'corvane/frame/nAberto_U.h'), '#pragma once\nnamespace corvane {\n  using namespace fw;\n}\n');
+  assert.deepStrictEqual(scan(root), ['corvane/frame/nAberto_U.h:3: a header never writes `using namespace`: qualify the names'],
+    'a using-directive in a header');
+  fs.rmSync(path.join(root, 'corvane/frame/nAberto_U.h'));
+
   for (const [file, include, expected] of cases) {
     write(file, include);
     assert.deepStrictEqual(scan(root), [expected], file);

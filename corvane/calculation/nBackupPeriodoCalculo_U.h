@@ -13,8 +13,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMPeriodoCalculo;
 
 inline constexpr const char* kPergImportarBackup =
@@ -46,12 +44,12 @@ class TnBackupPeriodoCalculo {
   TnDecisaoBackup Decisao() const { return decisao_; }
   void LimparDecisao() { decisao_ = TnDecisaoBackup::Nenhuma; }
   // The backup the last validation read; null before.
-  TnClientDataSet* Cursor() { return backup_.get(); }
+  fw::TnClientDataSet* Cursor() { return backup_.get(); }
 
   // The backups of the row's company, type and competence that a save would
   // offer to take back; null before the first use.
   void AtualizarLista();
-  TnClientDataSet* Lista() { return lista_.get(); }
+  fw::TnClientDataSet* Lista() { return lista_.get(); }
   bool PainelVisivel() const { return painelVisivel_; }
   void EsconderPainel() { painelVisivel_ = false; }
   // The read-only list below the fields (nExtrasFormulario_U.h).
@@ -60,11 +58,11 @@ class TnBackupPeriodoCalculo {
   // After the save: the backup goes into the new period or is dropped, as
   // the validation's question decided. Never asked (an import, or no backup
   // when validated): the backup stays for a later save.
-  void ImportarNoPeriodo(TnDecisaoBackup decisao, int empresa, int periodo, int tipo, TnData compet);
+  void ImportarNoPeriodo(TnDecisaoBackup decisao, int empresa, int periodo, int tipo, fw::TnData compet);
 
  private:
   TnRuvDMPeriodoCalculo& dm_;
-  std::unique_ptr<TnClientDataSet> backup_, lista_;
+  std::unique_ptr<fw::TnClientDataSet> backup_, lista_;
   TnDecisaoBackup decisao_ = TnDecisaoBackup::Nenhuma;
   bool painelVisivel_ = false;
 };

@@ -11,13 +11,15 @@
 
 namespace corvane {
 
+using namespace fw;
+
 std::string CalcularProvisaoFeriasDemonstracao(TnDMConexao& conexao) {
   if (!conexao
            .Abrir("SELECT 1 FROM PROVISAOFERIASEMDIAS WHERE CODIGOEMPRESA = :E AND COMPET = :C",
-                  {{"E", folha::kEmpresaDemonstracao}, {"C", TnData::DeAnoMesDia(2025, 3, 1)}}, 1)
+                  {{"E", payroll::kEmpresaDemonstracao}, {"C", TnData::DeAnoMesDia(2025, 3, 1)}}, 1)
            ->IsEmpty())
     return {};
-  folha::SelecionarEmpresaDemonstracao();
+  payroll::SelecionarEmpresaDemonstracao();
   auto& processo = CriarDMDe<TnRuvDPCalculoProvisaoFeriasEmDias>(kClasseCalculoProvisaoFeriasEmDias);
   std::string feito;
   try {

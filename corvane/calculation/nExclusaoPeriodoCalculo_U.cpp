@@ -33,6 +33,9 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
+using namespace bookkeeping;
+using namespace payroll;
 
 const char* const kTextoFuncPerCalculoUpd =
     "UPDATE FUNCPERCALCULO SET CODIGOEMPRESAIMP = NULL, CODIGOPERCALCIMP = NULL WHERE CODIGOEMPRESAIMP = "
@@ -336,10 +339,10 @@ void LimparPeriodoExcluido(TnDMConexao& conexao, const TnPeriodoExcluido& p, TnA
         conexao, p.empresa, p.compet, kImpostoFGTSPatronal, kVariacaoFGTSPatronal);
     LimparDebitosGPS(conexao, p, avisos);
     LimparComplementosDissidio(conexao, p);
-    folha::TnFiltroDebitoFolha debitos;
+    payroll::TnFiltroDebitoFolha debitos;
     debitos.empresa = p.empresa;
     debitos.codigoPerCalculo = p.periodo;
-    folha::LimparDebitoFolha(debitos);
+    payroll::LimparDebitoFolha(debitos);
     conexao.Executar(
         "Delete from SequenciaProcessosExec where CodigoEmpresa = :pCodigoEmpresa and Competencia = :pCompetencia",
         competencia);

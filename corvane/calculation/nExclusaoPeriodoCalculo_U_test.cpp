@@ -21,6 +21,9 @@ namespace corvane {
 namespace nExclusaoPeriodoCalculo_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
+using namespace fw::teste;
 using fw::teste::Data;
 
 namespace {

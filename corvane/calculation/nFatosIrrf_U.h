@@ -9,27 +9,25 @@
 
 namespace corvane {
 
-using namespace fw;
-
-constexpr TnFatosClasse FatosIrrf(std::string_view tabela, std::string_view caption, std::string_view sql) {
+constexpr fw::TnFatosClasse FatosIrrf(std::string_view tabela, std::string_view caption, std::string_view sql) {
   return {.categoria = menu::kFuncionariosRaiz,
           .caption = caption,
-          .direito = TnDireitoClasse::NaoControlado,
+          .direito = fw::TnDireitoClasse::NaoControlado,
           .tabela = tabela,
           .sql = sql,
           .criarMenu = false};
 }
 
-constexpr TnFatosClasse ConsultaIrrf(const TnFatosClasse& cadastro) {
-  TnFatosClasse twin = ConsultaDe(cadastro, cadastro);
-  twin.tipoObjeto = kTipoClasseCadastro;
+constexpr fw::TnFatosClasse ConsultaIrrf(const fw::TnFatosClasse& cadastro) {
+  fw::TnFatosClasse twin = fw::ConsultaDe(cadastro, cadastro);
+  twin.tipoObjeto = fw::kTipoClasseCadastro;
   return twin;
 }
 
 // The lookup twin of an IRRF detail: an object of kind 1 like its module.
-class TnRuvDCIrrf : public TnDMConsulta {
+class TnRuvDCIrrf : public fw::TnDMConsulta {
  public:
-  int PegarTipoObjeto() const override { return kTipoClasseCadastro; }
+  int PegarTipoObjeto() const override { return fw::kTipoClasseCadastro; }
 };
 
 }  // namespace corvane

@@ -33,6 +33,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 
 const char* const kTextoPeriodoCalculoIns =
     "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "

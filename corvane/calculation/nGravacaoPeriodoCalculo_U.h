@@ -150,15 +150,15 @@ class TnGravacaoPeriodoCalculo {
   // Before the row is written: the dates checked again, a new period's
   // conflicts, its copies for the group's companies, a calculated period's
   // payment dates kept, a changed payment date carried to the employees.
-  void AntesDaEscrita(TnDelta& delta, TnUpdateKind kind, bool& aplicado);
+  void AntesDaEscrita(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado);
   // The code proposed on the new row is the company's next free one when
   // the row was opened; another person may have saved a period under it
   // since. The row is then written under the next code still free.
   // Imported periods keep the codes they came with.
-  void GravarComCodigoLivre(TnDelta& delta, TnUpdateKind kind, bool& aplicado);
+  void GravarComCodigoLivre(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado);
   // After the row is written: the instalment dates of a period no longer
   // paid in parts, a labour-claim complementary's competence reopened.
-  void DepoisDaEscrita(const TnDelta& delta, TnUpdateKind kind);
+  void DepoisDaEscrita(const fw::TnDelta& delta, fw::TnUpdateKind kind);
   // Once the apply is committed: the typed row a group left out, the
   // backup taken back or dropped, the holidays generated, the errors of the
   // copies, the active period and the group inputs cleared.
@@ -167,13 +167,13 @@ class TnGravacaoPeriodoCalculo {
   void Descartar();
   // The update kind of the row being applied (the dataset is then back in
   // browse); none outside an apply.
-  std::optional<TnUpdateKind> TipoEmAplicacao() const;
+  std::optional<fw::TnUpdateKind> TipoEmAplicacao() const;
 
  private:
   struct TnEstado;
   TnEstado& Estado();
-  void CriarParaGrupo(TnDelta& delta, bool& aplicado);
-  void PropagarDataPagamento(const TnDelta& delta);
+  void CriarParaGrupo(fw::TnDelta& delta, bool& aplicado);
+  void PropagarDataPagamento(const fw::TnDelta& delta);
   void GerarFeriadosDoPeriodo();
 
   TnRuvDMPeriodoCalculo& dm_;

@@ -21,6 +21,9 @@ namespace corvane {
 namespace nGravacaoPeriodoCalculo_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
+using namespace fw::teste;
 
 namespace {
 

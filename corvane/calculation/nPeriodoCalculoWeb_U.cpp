@@ -22,6 +22,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 using json = nlohmann::json;
 
 namespace {

@@ -24,6 +24,8 @@ namespace corvane {
 namespace nPeriodoCalculoWeb_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
 using json = nlohmann::json;
 
 namespace {

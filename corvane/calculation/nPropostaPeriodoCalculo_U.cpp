@@ -14,6 +14,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 
 const char* const kTextoPeriodoCalculo06 =
     "SELECT DISTINCT P.CODIGOPERCALCCOMPL AS CODIGOPERCALCULO FROM PERIODOCALCULO P "

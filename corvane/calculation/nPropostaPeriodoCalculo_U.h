@@ -22,8 +22,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMPeriodoCalculo;
 
 inline constexpr const char* kMsg13SoEmDezembro = "O 13.º só pode ser cadastrado em dezembro!";
@@ -61,7 +59,7 @@ inline bool TipoPeriodoEhUm(int valor, std::initializer_list<int> lista) {
   return std::find(lista.begin(), lista.end(), valor) != lista.end();
 }
 // Writes the integer into the row's field unless it already holds it.
-void DefinirInteiroSeDiferente(TnClientDataSet& ds, std::string_view campo, int valor);
+void DefinirInteiroSeDiferente(fw::TnClientDataSet& ds, std::string_view campo, int valor);
 
 // The modes of ExistePeriodoConflitante.
 inline constexpr std::string_view kModoIgual = "igual";
@@ -85,14 +83,14 @@ class TnPropostaPeriodoCalculo {
   // Proposes competence and payroll dates from the reference period of the
   // type and checks the conflicts; `copia` when a copy for another company
   // is prepared (the given competence and boundary must be the proposal's).
-  void SugerirDatasPeriodo(int empresa, int tipo, TnData compet, TnData dataFolha, bool copia);
+  void SugerirDatasPeriodo(int empresa, int tipo, fw::TnData compet, fw::TnData dataFolha, bool copia);
   // Raises when a new period of the type and competence would conflict with
   // the company's existing ones.
-  void VerificarConflitoPeriodo(int empresa, TnData compet, int tipo);
+  void VerificarConflitoPeriodo(int empresa, fw::TnData compet, int tipo);
   // Whether the company's reference period of the type conflicts with the
   // competence in the mode (kModoIgual, kModoMaior); `levantar` raises the
   // conflict's message instead of answering true.
-  bool ExistePeriodoConflitante(int tipo, TnData compet, std::string_view modo, bool levantar);
+  bool ExistePeriodoConflitante(int tipo, fw::TnData compet, std::string_view modo, bool levantar);
   // Both payment dates from the company's payment term (TnRuvOPrazoPgtoMensal).
   void CalcularDataPagamento();
   // The company pays its monthly payroll within the competence month
@@ -119,9 +117,9 @@ class TnPropostaPeriodoCalculo {
 
  private:
   struct TnCache;
-  TnClientDataSet& CursorReferencia();
+  fw::TnClientDataSet& CursorReferencia();
   bool LocalizarReferencia(int tipo, int direcao);
-  TnClientDataSet& CfgEmpresa();
+  fw::TnClientDataSet& CfgEmpresa();
   void TravarCamposAgrupador();
 
   TnRuvDMPeriodoCalculo& dm_;

@@ -100,7 +100,7 @@ int TnChecagemFeriadosPeriodo::AposAplicar() {
   int inseridos = 0;
   conexao.StartTransaction();
   try {
-    for (int tabela : tabelas) inseridos += folha::GerarFeriados(conexao, tabela, ano_);
+    for (int tabela : tabelas) inseridos += payroll::GerarFeriados(conexao, tabela, ano_);
     conexao.Commit();
   } catch (...) {
     conexao.RollBack();

@@ -5,7 +5,7 @@
 // list holidays by date (TABELAFERIADO.DETALHAFERIADO '1') but have no
 // holiday in the competence's year are offered for generation; when the
 // person agrees, the national holidays of that year are written into each of
-// them once the period has been applied (fw::folha::GerarFeriados).
+// them once the period has been applied (payroll::GerarFeriados).
 //
 // The period module keeps one TnChecagemFeriadosPeriodo:
 //   validation:  checagem.Checar(empresas, compet);  // may raise EnOperacaoCancelada
@@ -25,8 +25,6 @@ class TnDMConexao;
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgTabelasFeriadosSemFeriados =
     "Existem Tabelas de Feriados sem feriados cadastrados para o ano da competência nas configurações da "
     "Filial.\r\nDeseja Gerar as Tabelas de Feriados?";
@@ -41,7 +39,7 @@ inline constexpr const char* kDetalhaFeriadoSim = "1";
 
 // The row map of the cursor.
 struct TMapTabelasSemFeriados {
-  TnField* CODIGOTABFERESCALA = nullptr;
+  fw::TnField* CODIGOTABFERESCALA = nullptr;
   static auto Campos() { return std::array{FW_CAMPO_MAPEADO(TMapTabelasSemFeriados, CODIGOTABFERESCALA)}; }
 };
 
@@ -49,12 +47,12 @@ struct TMapTabelasSemFeriados {
 // establishment of the listed companies whose activity has no end or ends
 // after the competence, and has no holiday in the competence's year; in
 // table order.
-class TnRuvCursorTabelasSemFeriados : public TnCursorMap<TMapTabelasSemFeriados> {
+class TnRuvCursorTabelasSemFeriados : public fw::TnCursorMap<TMapTabelasSemFeriados> {
  public:
   // empresas: company codes and ranges in the interval grammar ("1;3-5");
   // anything else raises std::invalid_argument "Intervalo inválido: ...";
   // a blank list lists no table. The connection: none, the current context's.
-  TnRuvCursorTabelasSemFeriados(std::string_view empresas, TnData compet, TnDMConexao* conexao = nullptr);
+  TnRuvCursorTabelasSemFeriados(std::string_view empresas, fw::TnData compet, fw::TnDMConexao* conexao = nullptr);
 
   // The statement: the parsed company codes written as integer literals
   // (FilterInterval), every other value a bound parameter (:pDETALHAFERIADO,
@@ -67,7 +65,7 @@ class TnRuvCursorTabelasSemFeriados : public TnCursorMap<TMapTabelasSemFeriados>
 // from a Checar to the next AposAplicar (or Limpar).
 class TnChecagemFeriadosPeriodo {
  public:
-  explicit TnChecagemFeriadosPeriodo(TnDMConexao* conexao = nullptr);
+  explicit TnChecagemFeriadosPeriodo(fw::TnDMConexao* conexao = nullptr);
   ~TnChecagemFeriadosPeriodo();
   TnChecagemFeriadosPeriodo(const TnChecagemFeriadosPeriodo&) = delete;
   TnChecagemFeriadosPeriodo& operator=(const TnChecagemFeriadosPeriodo&) = delete;
@@ -79,7 +77,7 @@ class TnChecagemFeriadosPeriodo {
   // Cadastro" (EnOperacaoCancelada kMsgOperacaoCanceladaPeloUsuario; nothing
   // kept). An earlier check's cursor and decision are dropped first. A failed
   // query raises the database's error.
-  void Checar(std::string_view empresas, TnData compet);
+  void Checar(std::string_view empresas, fw::TnData compet);
 
   // Whether the person chose "Sim e Continuar" in the last check.
   bool GerarFeriadosDecidido() const { return gerar_; }
@@ -96,9 +94,9 @@ class TnChecagemFeriadosPeriodo {
   void Limpar();
 
  private:
-  TnDMConexao& Conexao() const;
+  fw::TnDMConexao& Conexao() const;
 
-  TnDMConexao* conexao_;
+  fw::TnDMConexao* conexao_;
   std::unique_ptr<TnRuvCursorTabelasSemFeriados> cursor_;
   int ano_ = 0;
   bool gerar_ = false;

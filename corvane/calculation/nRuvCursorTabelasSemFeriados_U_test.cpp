@@ -18,6 +18,7 @@ namespace corvane {
 namespace nRuvCursorTabelasSemFeriados_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 
 namespace {
 
@@ -68,10 +69,10 @@ class TabelasSemFeriadosTeste : public fw::teste::TnTesteBanco {
     std::map<std::string, TnValor> e{
         {"CODIGOEMPRESA", empresa}, {"CODIGOESTAB", estab}, {"NOMEESTAB", "Filial " + std::to_string(estab)}};
     if (fim) e["DATAENCERATIV"] = *fim;
-    teste::InserirLinhaMinima(Conexao(), "ESTAB", e);
+    fw::teste::InserirLinhaMinima(Conexao(), "ESTAB", e);
     std::map<std::string, TnValor> cfg{{"CODIGOEMPRESA", empresa}, {"CODIGOESTAB", estab}};
     if (tabela) cfg["CODIGOTABFERESCALA"] = *tabela;
-    teste::InserirLinhaMinima(Conexao(), "CFGESTABRUV", cfg);
+    fw::teste::InserirLinhaMinima(Conexao(), "CFGESTABRUV", cfg);
   }
   // The tables the cursor lists, "11;12;".
   static std::string Tabelas(TnRuvCursorTabelasSemFeriados& c) {

@@ -8,8 +8,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionTipoCalculoIntermitente = "Tipo de Cálculo Intermitente";
 inline constexpr const char* kCaptionTipoCalculoAutomatizado = "Tipo de Cálculo";
 inline constexpr const char* kLegendaDescrTipoCalculo = "Descrição Tipo Cálculo";
@@ -17,7 +15,7 @@ inline constexpr const char* kOrdemDescricaoTipoCalculo = "Descrição";
 // The data dictionary's entry of their code.
 inline constexpr const char* kEntradaCodigoTipoCalcIntermitente = "CODIGOTIPOCALCINTERMITENTE";
 
-class TnRuvDCTipoCalculoIntermitente : public TnDMConsulta {
+class TnRuvDCTipoCalculoIntermitente : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };

@@ -6,9 +6,7 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDCValeParcela : public TnDMConsulta {
+class TnRuvDCValeParcela : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   // The advance's key, hidden under the advance, is what the lookup lists.

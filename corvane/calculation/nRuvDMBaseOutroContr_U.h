@@ -19,8 +19,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionBaseOutroContr = "Base Outro Contrato";
 inline constexpr const char* kCaptionConsultaBaseOutroContr = "Base de Cálculo de Outro Contrato de Trabalho";
 inline constexpr const char* kOrdemNomeBaseOutroContr = "Nome";
@@ -55,16 +53,16 @@ inline constexpr TnBaseIRRFOutroContr kBasesIRRFOutroContr[] = {
 
 // The calculated IRRF-base items of the contract whose period's competence
 // lies within [de, ate], of the three structures.
-std::int64_t ContarEventosIRRFBaseOutroContr(const TnValor& empresa, const TnValor& contrato, const TnValor& de,
-                                            const TnValor& ate);
+std::int64_t ContarEventosIRRFBaseOutroContr(const fw::TnValor& empresa, const fw::TnValor& contrato, const fw::TnValor& de,
+                                            const fw::TnValor& ate);
 // Adds base times operador (+1, -1) to the base of the calculated items of
 // one structure of the contract in [de, ate]; a null or zero base, or an
 // empty range, changes nothing.
-void AjustarBaseEventosIRRFBaseOutroContr(const TnValor& empresa, const TnValor& contrato, const TnValor& de,
-                                          const TnValor& ate, const char* codigoEstrut, const TnValor& base,
+void AjustarBaseEventosIRRFBaseOutroContr(const fw::TnValor& empresa, const fw::TnValor& contrato, const fw::TnValor& de,
+                                          const fw::TnValor& ate, const char* codigoEstrut, const fw::TnValor& base,
                                           int operador);
 
-class TnRuvDMBaseOutroContr : public TnDMClientDataSetRescisao {
+class TnRuvDMBaseOutroContr : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override;
   void DepoisConfigurar() override;
@@ -73,23 +71,23 @@ class TnRuvDMBaseOutroContr : public TnDMClientDataSetRescisao {
   void ValidarDado() override;
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetAfterApplyUpdates() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
  private:
   void CopiarINSSFerias();
   void ChecarRangePosterior();
   void ChecarCompetencias();
   void ConfirmarAjusteBases();
-  void EncerrarRangeAnterior(const TnDelta& delta);
-  void AjustarBasesDaLinha(const TnDelta& delta, bool antigos, int operador);
+  void EncerrarRangeAnterior(const fw::TnDelta& delta);
+  void AjustarBasesDaLinha(const fw::TnDelta& delta, bool antigos, int operador);
   void RelerLinhaAnterior();
 
-  std::unique_ptr<TnClientDataSet> cBaseOutroContr;
+  std::unique_ptr<fw::TnClientDataSet> cBaseOutroContr;
   bool relerAnterior_ = false;
 };
 
-class TnRuvDCBaseOutroContr : public TnDMConsultaRescisao {
+class TnRuvDCBaseOutroContr : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override;
   void ConfigurarTabela() override;

@@ -17,6 +17,7 @@ namespace corvane {
 namespace nRuvDMBaseOutroContr_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // Contract 1 (Ana) with calculated IRRF items in the demo's March (period 1)

@@ -15,24 +15,22 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionCalculoEventoDif = "Diferença de Eventos-Férias e 13° Salário";
 inline constexpr const char* kSequenciaCalculoEventoDif = "GEN_SEQCALCULOEVENTODIF";
 inline constexpr const char* kVerificaSelecaoCalculoEventoDif = "CodigoEmpresa;CodigoPerCalculo";
 inline constexpr const char* kOrdemConsultaCalculoEventoDif = "CalculoEventoDif";
 
-class TnRuvDMCalculoEventoDif : public TnDMClientDataSet {
+class TnRuvDMCalculoEventoDif : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void nClientDataSetBeforePost() override;
 
  private:
   void MarcarValoresAutomaticos();
 };
 
-class TnRuvDCCalculoEventoDif : public TnDMConsulta {
+class TnRuvDCCalculoEventoDif : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override;
   void ConfigurarTabela() override;

@@ -19,6 +19,7 @@ namespace corvane {
 namespace nRuvDMCalculoEventoDif_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 class CalculoEventoDifTeste : public fw::teste::TnTesteModulo {

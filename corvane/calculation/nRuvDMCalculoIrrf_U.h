@@ -7,11 +7,9 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionCalculoIrrf = "Calculo Irrf";
 
-class TnRuvDMCalculoIrrf : public TnDMClientDataSet {};
+class TnRuvDMCalculoIrrf : public fw::TnDMClientDataSet {};
 
 class TnRuvDCCalculoIrrf : public TnRuvDCIrrf {};
 

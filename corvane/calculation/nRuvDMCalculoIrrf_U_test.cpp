@@ -15,6 +15,7 @@ namespace corvane {
 namespace nRuvDMCalculoIrrf_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 class RuvIrrfTeste : public fw::teste::TnTesteModulo {

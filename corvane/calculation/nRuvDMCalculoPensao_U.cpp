@@ -72,7 +72,7 @@ void TnRuvDMCalculoPensao::ConfigurarTabela() {
 
 void TnRuvDMCalculoPensao::DepoisConfigurar() {
   TnDMClientDataSetRescisao::DepoisConfigurar();
-  FCfgClassifOrgan = std::make_unique<folha::TnCfgMascaraOrg>(nClientDataSet(), "CODIGOESTRUT");
+  FCfgClassifOrgan = std::make_unique<payroll::TnCfgMascaraOrg>(nClientDataSet(), "CODIGOESTRUT");
   FCfgClassifOrgan->SetMascara(std::string(kMascaraEstruturaPensao));
 }
 

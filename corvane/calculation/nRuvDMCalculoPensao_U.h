@@ -25,13 +25,11 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionCalculoPensao = "Detalhamento Pensão Judicial Funcionário";
 inline constexpr const char* kCaptionConsultaCalculoPensao = "Detalhamento Pensões a Pagar";
 inline constexpr const char* kVerificaSelecaoCalculoPensao = "CodigoEmpresa;DataPgto_MAIORIGUAL;DataDem_MAIORIGUAL";
 // The structure mask the pension's structure is typed with.
-inline constexpr const char* kMascaraEstruturaPensao = folha::kMascaraEstruturaEvento;
+inline constexpr const char* kMascaraEstruturaPensao = payroll::kMascaraEstruturaEvento;
 // The judicial-pension structures a row may carry.
 inline constexpr std::string_view kEstruturasPensaoJudicial[] = {"97.02.01", "97.02.02", "97.02.03", "97.02.04",
                                                                   "97.02.06", "97.02.08", "97.02.10"};
@@ -56,30 +54,30 @@ inline constexpr const char* kOrdemFuncNomeBenef = "Func / Nome Benef";
 // Whether the structure code is one of the judicial-pension structures.
 bool EhEstruturaPensaoJudicial(std::string_view codigoEstrut);
 
-class TnRuvDMCalculoPensao : public TnDMClientDataSetRescisao {
+class TnRuvDMCalculoPensao : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override;
   void DepoisConfigurar() override;
   void ConfigurarTabela() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetBeforePost() override;
-  bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override;
 
   // The structure mask of CODIGOESTRUT, from the moment the form is
   // configured.
-  const folha::TnCfgMascaraOrg* CfgClassifOrgan() const { return FCfgClassifOrgan.get(); }
+  const payroll::TnCfgMascaraOrg* CfgClassifOrgan() const { return FCfgClassifOrgan.get(); }
 
  private:
   void ValidarEstrutura();
   void ValidarVinculoPensao();
 
-  std::unique_ptr<folha::TnCfgMascaraOrg> FCfgClassifOrgan;
+  std::unique_ptr<payroll::TnCfgMascaraOrg> FCfgClassifOrgan;
 };
 
 // The rows with the employee's and the beneficiary's names.
-class TnRuvDCCalculoPensao : public TnDMConsultaRescisao {
+class TnRuvDCCalculoPensao : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override;
   void ConfigurarTabela() override;

@@ -16,6 +16,7 @@ namespace corvane {
 namespace nRuvDMCalculoPensao_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // Carla (contract 3) pays judicial alimony to Beatriz (beneficiary 1) from

@@ -6,13 +6,11 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionCalculoProfSimul = "CalculoProfSimul";
 
-class TnRuvDMCalculoProfSimul : public TnDMClientDataSet {};
+class TnRuvDMCalculoProfSimul : public fw::TnDMClientDataSet {};
 
-class TnRuvDCCalculoProfSimul : public TnDMConsulta {};
+class TnRuvDCCalculoProfSimul : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -18,8 +18,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionCalculoRateio = "Rateios Calculados";
 inline constexpr const char* kCaptionConsultaCalculoRateio = "Rateio dos Eventos do Cálculo";
 
@@ -37,7 +35,7 @@ class TnRuvDMCalculoRateio : public TnRuvDMResultadoEventoBase {
 // The same module for the cloud record.
 class TnRuvDMCalculoRateioCloud : public TnRuvDMCalculoRateio {};
 
-class TnRuvDCCalculoRateio : public TnDMConsulta {
+class TnRuvDCCalculoRateio : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override;
   void DepoisConfigurar() override;

@@ -17,6 +17,7 @@ namespace corvane {
 namespace nRuvDMCalculoRateio_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // The demo's March period (1): the cases type the shares of Ana's (contract

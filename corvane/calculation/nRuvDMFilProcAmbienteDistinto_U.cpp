@@ -14,6 +14,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace bookkeeping;
+
 namespace {
 
 // ---------------------------------------------------------------- class facts

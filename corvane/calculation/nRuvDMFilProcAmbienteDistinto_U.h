@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionFilProcAmbienteDistinto =
     "Definição de Eventos por Competência - Filiais Separadas";
 inline constexpr const char* kCaptionConsultaFilProcAmbienteDistinto = "Filiais Processadas em Ambientes Distintos";
@@ -20,15 +18,15 @@ inline constexpr const char* kBotaoGerarTransacaoS1299 = "GerarTransacao";
 inline constexpr const char* kCaptionGerarTransacaoS1299 = "Gerar Transação";
 inline constexpr const char* kMsgCompetenciaEmBranco = "A competência não pode estar em branco!";
 
-class TnRuvDMFilProcAmbienteDistinto : public TnDMClientDataSet {
+class TnRuvDMFilProcAmbienteDistinto : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   // An empty S-1250 exclusion is stored as "0": set before the posting's
   // required check, which would refuse it otherwise.
   void nClientDataSetBeforePost() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 
   // "Gerar Transação": the closing of the row's competence.
   void GerarTransacaoS1299();
@@ -37,10 +35,10 @@ class TnRuvDMFilProcAmbienteDistinto : public TnDMClientDataSet {
   // TRANSDCTFWEB enabled only where the immediate transmission applies, and
   // while editing set to what it says ("1"), else "0".
   void AplicarRegraDCTFWeb();
-  TnAction* FActionFecharPeriodicos = nullptr;
+  fw::TnAction* FActionFecharPeriodicos = nullptr;
 };
 
-class TnRuvDCFilProcAmbienteDistinto : public TnDMConsulta {
+class TnRuvDCFilProcAmbienteDistinto : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
 };

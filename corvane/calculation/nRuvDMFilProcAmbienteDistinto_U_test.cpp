@@ -17,6 +17,8 @@ namespace corvane {
 namespace nRuvDMFilProcAmbienteDistinto_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
 namespace {
 
 class FilProcAmbienteDistintoTeste : public fw::teste::TnTesteModulo {

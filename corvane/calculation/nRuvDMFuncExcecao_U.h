@@ -17,8 +17,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseFuncExcecao = "TnRuvDMFuncExcecao";
 inline constexpr const char* kClasseFuncExcecaoDet = "TnRuvDMFuncExcecaoDet";
 inline constexpr const char* kCamposMestreExcecao = "CodigoEmpresa;CodigoFuncContr;CompetInicial;CodigoEvento";
@@ -26,15 +24,15 @@ inline constexpr const char* kCaptionFuncExcecao = "Exceções de Rateios por Ev
 inline constexpr const char* kCaptionFuncExcecaoDet = "Percentuais de Exceções Rateios";
 inline constexpr int kSeqCabecalhoExcecao = 1;
 
-class TnRuvDMFuncExcecao : public TnDMClientDataSetRescisao {
+class TnRuvDMFuncExcecao : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DataDem_MAIORIGUAL"; }
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void nClientDataSetNewRecord() override;
   void ValidarDado() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 };
 
 class TnRuvDMFuncExcecaoDet : public TnRuvDMRateioLinhaBase {
@@ -48,7 +46,7 @@ class TnRuvDMFuncExcecaoDet : public TnRuvDMRateioLinhaBase {
   std::string CamposDoMestre() const override { return "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPETINICIAL;CODIGOEVENTO"; }
 };
 
-class TnRuvDCFuncExcecao : public TnDMConsultaRescisao {
+class TnRuvDCFuncExcecao : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DataDem_MAIORIGUAL"; }
   std::string ChavePrimaria() const override { return "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOEVENTO"; }

@@ -14,8 +14,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseCalculoEventoCloud = "TnRuvDMCalculoEventoCloud";
 inline constexpr const char* kClasseCalculoRateioCloud = "TnRuvDMCalculoRateioCloud";
 inline constexpr const char* kClasseCalculoProfCloud = "TnRuvDMCalculoProfCloud";
@@ -37,7 +35,7 @@ class TnRuvDMFuncPerCalculoCloud : public TnRuvDMFuncPerCalculo {
   void DeclararDetalhes() override;
   void CriarBotoes() override;
   bool PerguntaAoExcluir() const override { return true; }
-  TnTipoDialogo TipoPerguntaExclusao() const override { return TnTipoDialogo::Confirmacao; }
+  fw::TnTipoDialogo TipoPerguntaExclusao() const override { return fw::TnTipoDialogo::Confirmacao; }
 };
 
 }  // namespace corvane

@@ -7,20 +7,18 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionFuncPerCalculoPgto = "Ficha Financeira Pagamentos (Digitação)";
 inline constexpr const char* kCaptionConsultaFuncPerCalculoPgto = "Período de Cálculo Pagamentos/ Funcionários";
 inline constexpr const char* kVerificaSelecaoFuncPerCalculoPgto = "CodigoEmpresa;CodigoPerCalculo";
 inline constexpr const char* kOrdemCodigoFuncPerCalculoPgto = "Codigo";
 
-class TnRuvDMFuncPerCalculoPgto : public TnDMClientDataSet {
+class TnRuvDMFuncPerCalculoPgto : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override;
 };
 
 // The payments with the employee's name.
-class TnRuvDCFuncPerCalculoPgto : public TnDMConsulta {
+class TnRuvDCFuncPerCalculoPgto : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override;
   void ConfigurarTabela() override;

@@ -12,6 +12,7 @@ namespace corvane {
 namespace nRuvDMFuncPerCalculoPgto_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 class FuncPerCalculoPgtoTeste : public fw::teste::TnTesteModulo {

@@ -28,6 +28,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 
 const char* const kTextoFuncPerCalculo07 =
     "SELECT F.CODIGOPERCALCULO FROM FUNCPERCALCULO F JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = F.CODIGOEMPRESA AND "
@@ -423,11 +424,11 @@ void TnRuvDMFuncPerCalculo::LimparDaExclusao(const TnDelta& delta) {
   const int empresa = InteiroOuZero(PegarValorDelta(delta, "CODIGOEMPRESA"));
   const int periodo = InteiroOuZero(PegarValorDelta(delta, "CODIGOPERCALCULO"));
   const int contrato = InteiroOuZero(PegarValorDelta(delta, "CODIGOFUNCCONTR"));
-  folha::TnFiltroDebitoFolha debitos;
+  payroll::TnFiltroDebitoFolha debitos;
   debitos.empresa = empresa;
   debitos.contrato = contrato;
   debitos.codigoPerCalculo = periodo;
-  folha::LimparDebitoFolha(debitos);
+  payroll::LimparDebitoFolha(debitos);
   const TnPeriodoDaFicha p = LerPeriodoDaFicha(conexao, empresa, periodo);
   if (p.encontrado && !p.compet.EhZero() && !TipoCalculoMantemContribuicaoSindical(p.codigoTipoCalc))
     LimparContribuicaoSindical(conexao, empresa, contrato, p.compet);

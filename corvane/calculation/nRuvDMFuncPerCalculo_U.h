@@ -28,15 +28,16 @@
 
 namespace fw {
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
 class TnPegarDataCargo;
 class TnPegarDataEscala;
 class TnPegarDataLocal;
 class TnPegarDataSalario;
-}  // namespace fw
+}  // namespace payroll
 
 namespace corvane {
-
-using namespace fw;
 
 inline constexpr const char* kCaptionFuncPerCalculo = "Ficha Financeira (Digitação)";
 inline constexpr const char* kCaptionConsultaFuncPerCalculo = "Período de Cálculo / Funcionários";
@@ -89,25 +90,25 @@ extern const char* const kTextoFuncPerCalculo07;
 // What a row's period says (nulls when the period is not found).
 struct TnPeriodoDaFicha {
   bool encontrado = false;
-  TnData dataInicialFolha, dataFinalFolha, dataPgto, dataPgtoDiret, compet;
+  fw::TnData dataInicialFolha, dataFinalFolha, dataPgto, dataPgtoDiret, compet;
   int codigoTipoCalc = 0;
   int tipoDctoCompl = 0;  // 0 when empty
 };
-TnPeriodoDaFicha LerPeriodoDaFicha(TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo);
+TnPeriodoDaFicha LerPeriodoDaFicha(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo);
 
 // The dates a new row takes: the payroll payment date (the directors' for
 // kinds "04" and "08" when the period has one) and the history dates in
 // force at the payroll's end; zero dates where none is found.
 struct TnDatasFicha {
-  TnData dataPgtoFolha, dataCargo, dataEscala, dataLocal, dataSalario;
+  fw::TnData dataPgtoFolha, dataCargo, dataEscala, dataLocal, dataSalario;
 };
 
 // The contract-type kind of the contract (TIPOCONTRATO.TIPOCONTR, as stored:
 // "04"); empty when not found.
-std::string PegarTipoContrato(TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr);
+std::string PegarTipoContrato(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr);
 bool EhTipoContratoDiretor(const std::string& tipoContr);
 
-class TnRuvDMFuncPerCalculo : public TnDMClientDataSet {
+class TnRuvDMFuncPerCalculo : public fw::TnDMClientDataSet {
  public:
   TnRuvDMFuncPerCalculo();
   ~TnRuvDMFuncPerCalculo() override;
@@ -116,21 +117,21 @@ class TnRuvDMFuncPerCalculo : public TnDMClientDataSet {
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
-  void DepoisCriarDetalhe(TnDMClientDataSet& detalhe, const TnInfoDetalhe& info) override;
-  bool DetalheVisivel(const TnInfoDetalhe& info) const override;
+  void DepoisCriarDetalhe(fw::TnDMClientDataSet& detalhe, const fw::TnInfoDetalhe& info) override;
+  bool DetalheVisivel(const fw::TnInfoDetalhe& info) const override;
   // A person deleting elsewhere (web client, command line) is asked the same.
   std::string TextoPerguntaExclusao() const override { return kPergExcluirFuncPerCalculo; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
 
   void nClientDataSetAfterInsert() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterPost() override;
   void nClientDataSetBeforeDelete() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
   // The dates a new row of (company, period, contract) would take.
   TnDatasFicha CalcularDatas(int codigoEmpresa, int codigoPerCalculo, int codigoFuncContr);
@@ -150,7 +151,7 @@ class TnRuvDMFuncPerCalculo : public TnDMClientDataSet {
   virtual void CriarBotoes();
   // Whether the deletion asks before it clears (a person at a form), and how.
   virtual bool PerguntaAoExcluir() const { return !SemForm(); }
-  virtual TnTipoDialogo TipoPerguntaExclusao() const { return TnTipoDialogo::Aviso; }
+  virtual fw::TnTipoDialogo TipoPerguntaExclusao() const { return fw::TnTipoDialogo::Aviso; }
 
   void LerChaves();
   // While set, typing a key field does not compute the defaults again (a
@@ -163,26 +164,26 @@ class TnRuvDMFuncPerCalculo : public TnDMClientDataSet {
   void PreencherDatas();
 
  private:
-  void LimparDaExclusao(const TnDelta& delta);
-  TnDMClientDataSet* Detalhe(const char* classe) const;
+  void LimparDaExclusao(const fw::TnDelta& delta);
+  fw::TnDMClientDataSet* Detalhe(const char* classe) const;
   void AplicarFiltro(const char* classe, const char* botao, int imagemSolto, int imagemAtivo);
   void EventosAfterScroll();
   void MostrarStatus();
   void MostrarBotoesFiltro();
 
-  std::unique_ptr<TnPegarDataCargo> funcCargo_;
-  std::unique_ptr<TnPegarDataEscala> funcEscala_;
-  std::unique_ptr<TnPegarDataLocal> funcLocal_;
-  std::unique_ptr<TnPegarDataSalario> funcSalario_;
-  std::unique_ptr<TnClientDataSet> curFuncPerCalculo07_;
+  std::unique_ptr<payroll::TnPegarDataCargo> funcCargo_;
+  std::unique_ptr<payroll::TnPegarDataEscala> funcEscala_;
+  std::unique_ptr<payroll::TnPegarDataLocal> funcLocal_;
+  std::unique_ptr<payroll::TnPegarDataSalario> funcSalario_;
+  std::unique_ptr<fw::TnClientDataSet> curFuncPerCalculo07_;
   bool temRateio_ = false;
   bool temCalcProf_ = false;
   // The items detail's after-scroll listener, removed with the module.
-  TnDMClientDataSet* eventos_ = nullptr;
-  TnLigacaoEvento ligacaoEventos_ = 0;
+  fw::TnDMClientDataSet* eventos_ = nullptr;
+  fw::TnLigacaoEvento ligacaoEventos_ = 0;
 };
 
-class TnRuvDCFuncPerCalculo : public TnDMConsulta {
+class TnRuvDCFuncPerCalculo : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override;
   std::string ChavePrimaria() const override { return "CODIGOEMPRESA;CODIGOPERCALCULO;CodigoFuncContr"; }

@@ -23,6 +23,7 @@ namespace corvane {
 namespace nRuvDMFuncPerCalculo_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 using ::testing::HasSubstr;
 namespace {
 

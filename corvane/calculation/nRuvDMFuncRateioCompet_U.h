@@ -16,20 +16,18 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionFuncRateioCompet = "Rateios por Competência";
 inline constexpr const char* kSufixoFuncRateioDetCompet = "_Aux";
 inline constexpr const char* kCamposFuncRateioCompetDoDetalhe = "CodigoEmpresa;CodigoFuncContr;CompetInicial";
 
-class TnRuvDMFuncRateioCompet : public TnDMClientDataSetRescisao {
+class TnRuvDMFuncRateioCompet : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
   std::string ChavePrimaria() const override { return "CODIGOEMPRESA;COMPETINICIAL;CODIGOFUNCCONTR"; }
   void DataModuleCreate() override;
 };
 
-class TnRuvDmFuncRateioMestre : public TnDMClientDataSetRescisao {
+class TnRuvDmFuncRateioMestre : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void DepoisConfigurar() override;
@@ -37,7 +35,7 @@ class TnRuvDmFuncRateioMestre : public TnDMClientDataSetRescisao {
 
 class TnRuvDCFuncRateioMestre : public TnRuvDmFuncRateioMestre {};
 
-class TnRuvDMParcelaRateio : public TnDMClientDataSetRescisao {
+class TnRuvDMParcelaRateio : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
   void DepoisConfigurar() override;

@@ -32,8 +32,6 @@ class TnDMConexao;
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseFuncRateio = "TnRuvDMFuncRateio";
 inline constexpr const char* kClasseFuncRateioDet = "TnRuvDMFuncRateioDet";
 inline constexpr const char* kClasseFuncRateioDetCompet = "TnRuvDMFuncRateioDetCompet";
@@ -78,43 +76,43 @@ inline constexpr int kPercentualMaximo = 100;
 struct TnChaveRateio {
   int codigoEmpresa = 0;
   int codigoFuncContr = 0;
-  TnData competInicial;
+  fw::TnData competInicial;
 };
 
 // The sum of the master's stored lines (of the class type, when given),
 // leaving out the line `seqFora` (the one being written); 0 without lines.
-TnDecimal SomaPercentualRateio(TnDMConexao& conexao, const TnChaveRateio& mestre,
+fw::TnDecimal SomaPercentualRateio(fw::TnDMConexao& conexao, const TnChaveRateio& mestre,
                                std::optional<int> codigoProfTipoAula, std::optional<int> seqFora = std::nullopt);
 // Locks the master's row in the connection's open transaction (waiting for
 // whoever holds it), so that the lines read next cannot change until the
 // transaction ends. False when the master is not stored.
-bool TravarMestreRateio(TnDMConexao& conexao, const TnChaveRateio& mestre);
+bool TravarMestreRateio(fw::TnDMConexao& conexao, const TnChaveRateio& mestre);
 // In the open transaction: locks the master and refuses (EnField on
 // PERCENTUAL, kMsgPercentualUltrapassa) when its other stored lines plus
 // `percentual` pass 100; a master not stored refuses the line (EnField on
 // COMPETINICIAL, kMsgMestreRateioInexistente).
-void ChecarTotalRateioTravado(TnDMConexao& conexao, const TnChaveRateio& mestre,
+void ChecarTotalRateioTravado(fw::TnDMConexao& conexao, const TnChaveRateio& mestre,
                               std::optional<int> codigoProfTipoAula, std::optional<int> seqFora,
-                              const TnDecimal& percentual);
+                              const fw::TnDecimal& percentual);
 
 // The rules both kinds of lines share: the default cost centre of the other
 // company, the negative percentage, the stamps and the total shown.
-class TnRuvDMRateioLinhaBase : public TnDMClientDataSetRescisao {
+class TnRuvDMRateioLinhaBase : public fw::TnDMClientDataSetRescisao {
  public:
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterDelete() override;
   void nClientDataSetAfterApplyUpdates() override;
   void nClientDataSetAfterOpen() override;
   void nClientDataSetAfterRefresh() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetAfterPost() override;
 
   // The master's lines as the module holds them (saved or not).
-  TnDecimal TotalPercentualDoMestre() const;
+  fw::TnDecimal TotalPercentualDoMestre() const;
   void AtualizarTotalPercentual();
 
  protected:
@@ -135,12 +133,12 @@ class TnRuvDMRateioLinhaBase : public TnDMClientDataSetRescisao {
   bool utilCalcProf_ = false;
 };
 
-class TnRuvDMFuncRateio : public TnDMClientDataSetRescisao {
+class TnRuvDMFuncRateio : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
   void DataModuleCreate() override;
   void nClientDataSetNewRecord() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 };
 
 class TnRuvDMFuncRateioDet : public TnRuvDMRateioLinhaBase {
@@ -150,7 +148,7 @@ class TnRuvDMFuncRateioDet : public TnRuvDMRateioLinhaBase {
   void DepoisConfigurar() override;
   void ValidarDado() override;
   void nClientDataSetBeforeDelete() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
  private:
   TnChaveRateio MestreDaLinha() const;
@@ -163,7 +161,7 @@ class TnRuvDMFuncRateioDet : public TnRuvDMRateioLinhaBase {
 
 class TnRuvDMFuncRateioDetCompet : public TnRuvDMFuncRateioDet {};
 
-class TnRuvDCFuncRateio : public TnDMConsultaRescisao {
+class TnRuvDCFuncRateio : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
   std::string ChavePrimaria() const override { return "CODIGOEMPRESA;CODIGOFUNCCONTR"; }

@@ -21,6 +21,7 @@ namespace corvane {
 namespace nRuvDMFuncRateio_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 
 namespace {
 

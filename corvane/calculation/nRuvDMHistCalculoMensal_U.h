@@ -11,19 +11,17 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionHistCalculoMensal = "Histórico Cálculo";
 inline constexpr const char* kCaptionConsultaHistCalculoMensal = "Histórico Calculo Mensal";
 inline constexpr const char* kVerificaSelecaoHistCalculoMensal = "CodigoEmpresa;CodigoPerCalculo";
 
-class TnRuvDMHistCalculoMensal : public TnDMClientDataSet {
+class TnRuvDMHistCalculoMensal : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override;
 };
 
 // One row per company, period and contract.
-class TnRuvDCHistCalculoMensal : public TnDMConsulta {
+class TnRuvDCHistCalculoMensal : public fw::TnDMConsulta {
  public:
   std::string ChavePrimaria() const override;
 };

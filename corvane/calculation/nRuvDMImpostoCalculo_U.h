@@ -13,8 +13,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionImpostoCalculo = "Impostos - Cálculo";
 // The amounts from this column to the table's last decimal column start at 0.
 inline constexpr const char* kPrimeiroValorImpostoCalculo = "BASEFGTSNORM";
@@ -30,14 +28,14 @@ class TnRuvDMImpostoCalculo : public TnRuvDMCadBase {
   std::string PegarVerificaSelecao() const override;
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
-  void ConfigurarAutoValor(TnField* campo) override;
-  void nClientDataSetChange(TnField& campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 
  private:
   void ZerarValoresPadrao();
 };
 
-class TnRuvDCImpostoCalculo : public TnDMConsulta {
+class TnRuvDCImpostoCalculo : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override;
   void ConfigurarTabela() override;

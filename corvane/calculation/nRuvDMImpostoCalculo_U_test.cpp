@@ -15,6 +15,7 @@ namespace corvane {
 namespace nRuvDMImpostoCalculo_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // The demo's March period (1) as the engine calculated it: Ana (contract 1)

@@ -8,14 +8,12 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionMemoriaCalculoCad = "Cadastro da Memória de Cálculo";
 inline constexpr const char* kCaptionConsultaMemoriaCalculoCad = "Consulta da Memória de Cálculo";
 
-class TnRuvDMMemoriaCalculoCad : public TnDMClientDataSet {};
+class TnRuvDMMemoriaCalculoCad : public fw::TnDMClientDataSet {};
 
-class TnRuvDCMemoriaCalculoCad : public TnDMConsulta {};
+class TnRuvDCMemoriaCalculoCad : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -77,9 +77,9 @@ void TnRuvDMMultVincForaTavirelBase::nClientDataSetBeforePost() {
     for (const auto& par : kCamposAntigos) ds.FieldByName(par[1]).DefinirValor(ds.FieldByName(par[0]).Valor());
   const TnData inicial = DataOuZero(ds.FieldByName("COMPETINICIAL"));
   const TnData final_ = DataOuZero(ds.FieldByName("COMPETFINAL"));
-  folha::ValidarDataIniEDataFinal(inicial, final_);
+  payroll::ValidarDataIniEDataFinal(inicial, final_);
 
-  auto preencher = [&](folha::TnParamMultVinculo& p) {
+  auto preencher = [&](payroll::TnParamMultVinculo& p) {
     p.SetTipoMultVinculo(InteiroOuZero(ds.FieldByName("TIPOMULTVINCULO")))
         .SetCPF(ds.FieldByName("INSCRFEDERAL").ComoString())
         .SetCodigoOutEmp(InteiroOuZero(ds.FieldByName("CODIGOOUTEMP")))
@@ -93,11 +93,11 @@ void TnRuvDMMultVincForaTavirelBase::nClientDataSetBeforePost() {
           .SetCompetFinalAnterior(DataOuZero(ds.FieldByName("COMPETFINALOLD")));
   };
   if (ds.EmEdicao()) {
-    folha::TnInsMultVincForaTavirelBase verificacao;
+    payroll::TnInsMultVincForaTavirelBase verificacao;
     preencher(verificacao.Parametros());
     verificacao.VerificarDataCompetencia();
   }
-  folha::TnTabMultVinculoForaTavirelBase tab;
+  payroll::TnTabMultVinculoForaTavirelBase tab;
   preencher(tab.Parametros());
   tab.Gravar();
 }

@@ -13,28 +13,26 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionMultVincForaTavirelBase = "Múltiplos Vínculos Fora Tavirel Base";
 
-class TnRuvDMMultVincForaTavirelBase : public TnDMClientDataSet {
+class TnRuvDMMultVincForaTavirelBase : public fw::TnDMClientDataSet {
  public:
   void DepoisConfigurar() override;
   void nClientDataSetBeforePost() override;
   void nClientDataSetAfterPost() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
  private:
   // The outside contract's end: the open contract's, else the stored one's
   // (zero when open-ended or missing).
-  TnData DataFinalDoContrato() const;
+  fw::TnData DataFinalDoContrato() const;
   void GuardarCompetenciasSalvas();
 
   bool repostando_ = false;
 };
 
 // Answers object type 1, as an editing module does.
-class TnRuvDCMultVincForaTavirelBase : public TnDMConsulta {
+class TnRuvDCMultVincForaTavirelBase : public fw::TnDMConsulta {
  public:
   int PegarTipoObjeto() const override { return 1; }
   void DepoisConfigurar() override;
@@ -42,7 +40,7 @@ class TnRuvDCMultVincForaTavirelBase : public TnDMConsulta {
 
 // COMPETINICIALOLD and COMPETFINALOLD are the module's own: no screen shows
 // them.
-void OcultarCompetenciasSalvas(TnDMClientDataSet& dm);
+void OcultarCompetenciasSalvas(fw::TnDMClientDataSet& dm);
 
 }  // namespace corvane
 

@@ -133,7 +133,7 @@ void TnruvDMMultiploVinculoForaTavirel::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
   ChecarVinculoForaTavirel();
   const TnContratoForaTavirel linha = LinhaAtual();
-  folha::ValidarDataIniEDataFinal(linha.inicio, linha.fim);
+  payroll::ValidarDataIniEDataFinal(linha.inicio, linha.fim);
   ChecarVigencia();
   ChecarInicioDoVinculo();
   GravarTabela();
@@ -162,7 +162,7 @@ void TnruvDMMultiploVinculoForaTavirel::ChecarInicioDoVinculo() {
 void TnruvDMMultiploVinculoForaTavirel::GravarTabela() {
   const TnClientDataSet& ds = nClientDataSet();
   const TnContratoForaTavirel linha = LinhaAtual();
-  folha::TnTabMultVinculoForaTavirel tab;
+  payroll::TnTabMultVinculoForaTavirel tab;
   tab.Parametros()
       .SetTipoMultVinculo(linha.tipoMultVinculo)
       .SetCPF(linha.cpf)
@@ -179,7 +179,7 @@ void TnruvDMMultiploVinculoForaTavirel::GravarTabela() {
 void TnruvDMMultiploVinculoForaTavirel::nClientDataSetBeforeDelete() {
   TnDMClientDataSet::nClientDataSetBeforeDelete();
   const TnContratoForaTavirel linha = LinhaAtual();
-  folha::TnTabMultVinculoForaTavirel tab;
+  payroll::TnTabMultVinculoForaTavirel tab;
   tab.Parametros()
       .SetTipoMultVinculo(linha.tipoMultVinculo)
       .SetCPF(linha.cpf)

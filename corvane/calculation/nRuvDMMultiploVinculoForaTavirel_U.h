@@ -16,8 +16,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionMultiploVinculoForaTavirel = "Contratos Fora do Tavirel";
 inline constexpr const char* kMsgInformarVinculoForaTavirel =
     "Será necessário informar um Funcionário ou Terceiro, com o tipo de vínculo \"Contrato Fora Do Tavirel\"";
@@ -32,7 +30,7 @@ struct TnContratoForaTavirel {
   int tipoMultVinculo = 0;
   std::string cpf;
   int codigoOutEmp = 0;
-  TnData inicio, fim;  // fim zero: open-ended
+  fw::TnData inicio, fim;  // fim zero: open-ended
 };
 
 // The overlap check of a contract against the person's contracts as last
@@ -42,7 +40,7 @@ struct TnContratoForaTavirel {
 std::string CampoVigenciaContemplada(const TnContratoForaTavirel& novo,
                                      const std::vector<TnContratoForaTavirel>& salvos);
 
-class TnruvDMMultiploVinculoForaTavirel : public TnDMClientDataSet {
+class TnruvDMMultiploVinculoForaTavirel : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
@@ -53,7 +51,7 @@ class TnruvDMMultiploVinculoForaTavirel : public TnDMClientDataSet {
   void nClientDataSetAfterPost() override;
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetAfterDelete() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
  private:
   void ChecarVinculoForaTavirel();
@@ -67,13 +65,13 @@ class TnruvDMMultiploVinculoForaTavirel : public TnDMClientDataSet {
   std::vector<TnContratoForaTavirel> fCurMultiploVinculoForaTavirel_;
 };
 
-class TnruvDCMultiploVinculoForaTavirel : public TnDMConsulta {};
+class TnruvDCMultiploVinculoForaTavirel : public fw::TnDMConsulta {};
 
 // The person's inside (else third-party) link of kind 2 that matches the
 // condition on COMPETINI (":DATA" bound to the date), or any when the
 // condition is empty.
-bool TemVinculoForaTavirel(const TnValor& tipoMultVinculo, const TnValor& cpf, const char* condicaoCompetIni = "",
-                           const TnValor& data = {});
+bool TemVinculoForaTavirel(const fw::TnValor& tipoMultVinculo, const fw::TnValor& cpf, const char* condicaoCompetIni = "",
+                           const fw::TnValor& data = {});
 
 }  // namespace corvane
 

@@ -34,7 +34,7 @@ void TnRuvDMMultiploVinculoContrato::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
   if (!cpfAntes) ChecarCPFDoContrato();
   const TnClientDataSet& ds = nClientDataSet();
-  folha::ValidarDataIniEDataFinal(DataOuZero(ds.FieldByName("COMPETINI")), DataOuZero(ds.FieldByName("COMPETFIM")));
+  payroll::ValidarDataIniEDataFinal(DataOuZero(ds.FieldByName("COMPETINI")), DataOuZero(ds.FieldByName("COMPETFIM")));
   GravarTabela();
 }
 
@@ -43,13 +43,13 @@ void TnRuvDMMultiploVinculoContrato::ChecarCPFDoContrato() {
   const TnContratoMultVinculo& c = Contrato();
   const TnValores cpf = EdFindValueDataSetLookup(c.campoContrato, c.campoCPF);
   const std::string doContrato = cpf.empty() || cpf.front().EhNulo() ? std::string() : cpf.front().ComoString();
-  if (folha::CPFSomenteDigitos(doContrato) != folha::CPFSomenteDigitos(CPFDoMestre(*this)))
+  if (payroll::CPFSomenteDigitos(doContrato) != payroll::CPFSomenteDigitos(CPFDoMestre(*this)))
     throw EnField(c.campoContrato, c.mensagemCPF);
 }
 
 // ---------------------------------------------------------------- saving
 
-void TnRuvDMMultiploVinculoContrato::PreencherTabela(folha::TnParamMultVinculo& p, bool gravando) const {
+void TnRuvDMMultiploVinculoContrato::PreencherTabela(payroll::TnParamMultVinculo& p, bool gravando) const {
   const TnClientDataSet& ds = nClientDataSet();
   const int contrato = InteiroOuZero(ds.FieldByName(Contrato().campoContrato));
   p.SetTipoMultVinculo(InteiroOuZero(ds.FieldByName("TIPOMULTVINCULO")))
@@ -91,8 +91,8 @@ void TnRuvDMMultiploVinculoContrato::nDataSetProviderBeforeUpdateRecord(TnDelta&
 
 const TnContratoMultVinculo& TnruvDMMultiploVinculoFunc::Contrato() const { return kContratoFunc; }
 
-std::unique_ptr<folha::TnTabMultVinculoBase> TnruvDMMultiploVinculoFunc::CriarTabela() const {
-  return std::make_unique<folha::TnTabMultVinculoFunc>();
+std::unique_ptr<payroll::TnTabMultVinculoBase> TnruvDMMultiploVinculoFunc::CriarTabela() const {
+  return std::make_unique<payroll::TnTabMultVinculoFunc>();
 }
 
 }  // namespace corvane

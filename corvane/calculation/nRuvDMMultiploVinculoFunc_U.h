@@ -15,8 +15,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionMultiploVinculoFunc = "Funcionário - Múltiplos Vínculos";
 inline constexpr const char* kMsgCPFContratoFuncionario =
     "CPF do Contrato do Funcionário não Corresponde ao Informado no Cadastro Principal";
@@ -32,15 +30,15 @@ struct TnContratoMultVinculo {
   bool cpfAntesDaConsulta = false;
 };
 
-class TnRuvDMMultiploVinculoContrato : public TnDMClientDataSet {
+class TnRuvDMMultiploVinculoContrato : public fw::TnDMClientDataSet {
  public:
   void ValidarDado() override;
   void nClientDataSetBeforeDelete() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
  protected:
   virtual const TnContratoMultVinculo& Contrato() const = 0;
-  virtual std::unique_ptr<folha::TnTabMultVinculoBase> CriarTabela() const = 0;
+  virtual std::unique_ptr<payroll::TnTabMultVinculoBase> CriarTabela() const = 0;
 
  private:
   void ChecarCPFDoContrato();
@@ -48,13 +46,13 @@ class TnRuvDMMultiploVinculoContrato : public TnDMClientDataSet {
   void GravarTabela();
   // The row's values for the table object; the final competence only when
   // saving.
-  void PreencherTabela(folha::TnParamMultVinculo& p, bool gravando) const;
+  void PreencherTabela(payroll::TnParamMultVinculo& p, bool gravando) const;
 };
 
 class TnruvDMMultiploVinculoFunc : public TnRuvDMMultiploVinculoContrato {
  protected:
   const TnContratoMultVinculo& Contrato() const override;
-  std::unique_ptr<folha::TnTabMultVinculoBase> CriarTabela() const override;
+  std::unique_ptr<payroll::TnTabMultVinculoBase> CriarTabela() const override;
 };
 
 }  // namespace corvane

@@ -42,8 +42,8 @@ std::string FiltroTerceirosDoCPF(const std::string& cpf) {
 
 const TnContratoMultVinculo& TnruvDMMultiploVinculoTerc::Contrato() const { return kContratoTerc; }
 
-std::unique_ptr<folha::TnTabMultVinculoBase> TnruvDMMultiploVinculoTerc::CriarTabela() const {
-  return std::make_unique<folha::TnTabMultVinculoTerc>();
+std::unique_ptr<payroll::TnTabMultVinculoBase> TnruvDMMultiploVinculoTerc::CriarTabela() const {
+  return std::make_unique<payroll::TnTabMultVinculoTerc>();
 }
 
 // Only the third parties of the person's CPF are offered.

@@ -10,25 +10,23 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionMultiploVinculoTerc = "Terceiro - Múltiplos Vínculos";
 inline constexpr const char* kMsgCPFContratoTerceiro =
     "CPF do Contrato do Terceiro não Corresponde ao Informado no Cadastro Principal";
 
 class TnruvDMMultiploVinculoTerc : public TnRuvDMMultiploVinculoContrato {
  public:
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
 
  protected:
   const TnContratoMultVinculo& Contrato() const override;
-  std::unique_ptr<folha::TnTabMultVinculoBase> CriarTabela() const override;
+  std::unique_ptr<payroll::TnTabMultVinculoBase> CriarTabela() const override;
 };
 
-class TnruvDCMultiploVinculoTerc : public TnDMConsulta {};
+class TnruvDCMultiploVinculoTerc : public fw::TnDMConsulta {};
 
 // The third parties a link names, with their names and CPFs.
-class TnRuvDCTerceiroMultVinculo : public TnDMConsulta {};
+class TnRuvDCTerceiroMultVinculo : public fw::TnDMConsulta {};
 
 // The lookup condition of the third parties of one CPF, the CPF a quoted
 // text of the filter language (its quotes doubled), never part of the

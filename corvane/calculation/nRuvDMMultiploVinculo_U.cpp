@@ -145,7 +145,7 @@ void TnruvDMMultiploVinculo::nClientDataSetBeforeDelete() {
     Abort();
   verificarPendenciasAntesDeletar_ = false;
   const TnClientDataSet& ds = nClientDataSet();
-  folha::TnTabMultVinculo tab;
+  payroll::TnTabMultVinculo tab;
   tab.Parametros()
       .SetTipoMultVinculo(InteiroOuZero(ds.FieldByName("TIPOMULTVINCULO")))
       .SetCPF(ds.FieldByName("INSCRFEDERAL").ComoString())

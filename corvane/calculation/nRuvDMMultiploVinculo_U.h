@@ -17,8 +17,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionMultiploVinculo = "Múltiplos Vínculos";
 inline constexpr const char* kCaptionMultVinculoInscFederal = "Inscrição Federal";
 inline constexpr const char* kCaptionRegrasMultiploVinculo = "Múltiplos Vínculos - Regras e Conceitos Gerais";
@@ -50,14 +48,14 @@ inline constexpr const char* kSQLMultiploVinculoTercDel = "MultiploVinculoTercDe
 inline constexpr const char* kSQLMultiploVincForaTavirelDel = "MultiploVincForaTavirelDel";
 inline constexpr const char* kSQLMultVincForaTavirelBaseDel = "MultVincForaTavirelBaseDel";
 
-class TnruvDMMultiploVinculo : public TnDMClientDataSet {
+class TnruvDMMultiploVinculo : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
-  bool DetalheVisivel(const TnInfoDetalhe& info) const override;
+  bool DetalheVisivel(const fw::TnInfoDetalhe& info) const override;
   void nClientDataSetBeforeDelete() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
   void Gravar() override;
 
   // Whether the save under way deleted every row of the person.
@@ -66,7 +64,7 @@ class TnruvDMMultiploVinculo : public TnDMClientDataSet {
  private:
   void ChecarTerceiroJaFuncionario();
   void MostrarRegrasEConceitos();
-  void ExcluirVinculosDaPessoa(const TnDelta& delta);
+  void ExcluirVinculosDaPessoa(const fw::TnDelta& delta);
 
   bool verificarPendenciasAntesDeletar_ = false;
   std::vector<std::pair<int, std::string>> pessoasExcluidas_;
@@ -74,31 +72,31 @@ class TnruvDMMultiploVinculo : public TnDMClientDataSet {
 
 // The persons with links: registered workers and third parties by kind,
 // name and CPF.
-class TnruvDCMultiploVinculo : public TnDMConsulta {
+class TnruvDCMultiploVinculo : public fw::TnDMConsulta {
  public:
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 
 // The CPFs a link may be recorded for: every registered worker and every
 // third party allowed multiple links.
-class TnRuvDCMultVinculoInscFederal : public TnDMConsulta {
+class TnRuvDCMultVinculoInscFederal : public fw::TnDMConsulta {
  public:
   std::string ChavePrimaria() const override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 
 // A field's value as the table objects take it: 0 and the zero date for
 // an empty field.
-inline TnData DataOuZero(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
+inline fw::TnData DataOuZero(const fw::TnField& f) { return f.EhNulo() ? fw::TnData() : f.ComoData(); }
 
 // For a detail of the family deleting a row in a save: whether the save
 // already deleted every row of the row's person (the person's own master
 // row went), so that the row needs no statement of its own.
-bool LinhaDePessoaExcluida(const TnDMClientDataSet& detalhe, const TnDelta& delta);
+bool LinhaDePessoaExcluida(const fw::TnDMClientDataSet& detalhe, const fw::TnDelta& delta);
 
 // The person's CPF as the master row holds it: the open master's, else the
 // stored MULTIPLOVINCULO row's of the detail's kind and CPF ("" when none).
-std::string CPFDoMestre(const TnDMClientDataSet& detalhe);
+std::string CPFDoMestre(const fw::TnDMClientDataSet& detalhe);
 
 }  // namespace corvane
 

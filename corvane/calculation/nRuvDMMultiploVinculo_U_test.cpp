@@ -22,6 +22,7 @@ namespace corvane {
 namespace nRuvDMMultiploVinculo_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 constexpr const char* kCPFAna = "123.456.789-09";
@@ -161,8 +162,8 @@ TEST_P(MultiploVinculoTeste, ContratoDoFuncionario) {
       {"2", "01/2025", "", std::string("CODIGOFUNCCONTR: ") + kMsgCPFContratoFuncionario},
       {"1", "06/2025", "03/2025", "A data final (01/03/2025) não pode ser menor que a data inicial (01/06/2025)."},
       {"1", "01/2025", "06/2025", ""},
-      {"1", "05/2025", "", folha::kMsgMultVincCompetSobreposta},
-      {"1", "12/2024", "", folha::kMsgMultVincCompetSobreposta},
+      {"1", "05/2025", "", payroll::kMsgMultVincCompetSobreposta},
+      {"1", "12/2024", "", payroll::kMsgMultVincCompetSobreposta},
       {"1", "07/2025", "", ""},
   };
   for (const auto& c : casos) {
@@ -306,7 +307,7 @@ TEST_P(MultiploVinculoTeste, BasesDoContratoFora) {
       {"08/2025", "11/2025", "As competências das bases devem estar dentro da vigência do contrato fora do Tavirel "
                              "(01/03/2025 a 31/10/2025)."},
       {"06/2025", "05/2025", "A data final (01/05/2025) não pode ser menor que a data inicial (01/06/2025)."},
-      {"08/2025", "09/2025", folha::kMsgMultVincBaseSobreposta},
+      {"08/2025", "09/2025", payroll::kMsgMultVincBaseSobreposta},
       {"03/2025", "08/2025", ""},
   };
   for (const auto& c : casos) {

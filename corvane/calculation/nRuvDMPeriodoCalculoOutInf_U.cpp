@@ -137,7 +137,7 @@ void TnRuvDMPeriodoCalculoOutInf::ChecarDataHomologacao() {
 namespace nRuvDMPeriodoCalculoOutInf_U {
 namespace {
 // The lawsuit period's defaults call the payroll's function of the period dates.
-void AoIniciar() { fw::RegistrarFuncaoDataFolhaPeriodoCalc(); }
+void AoIniciar() { payroll::RegistrarFuncaoDataFolhaPeriodoCalc(); }
 
 const fw::TnUnidadeModulo kUnidade({.sqls = {}, .aoIniciar = AoIniciar},
                                    fw::Classe<corvane::TnRuvDMPeriodoCalculoOutInf>(

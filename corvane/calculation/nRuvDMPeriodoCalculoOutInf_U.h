@@ -20,8 +20,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClassePeriodoCalculoOutInf = "TnRuvDMPeriodoCalculoOutInf";
 inline constexpr const char* kCaptionPeriodoCalculoOutInf = "Outras Informações";
 // The instance the multi-competence calculation writes through.
@@ -31,13 +29,13 @@ inline constexpr const char* kMsgHomologacaoAntesDe1890 = "A data de Homologaç�
 inline constexpr const char* kMsgHomologacaoForaDaCompetencia =
     "Data de homologação deve estar na mesma competência do Período de Cálculo.";
 
-class TnRuvDMPeriodoCalculoOutInf : public TnDMClientDataSet {
+class TnRuvDMPeriodoCalculoOutInf : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetBeforeInsert() override;
   void nClientDataSetAfterInsert() override;

@@ -17,6 +17,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 
 // ---------------------------------------------------------------- class facts
 // The screens are reached as detail pages and lookups: no menu item of their

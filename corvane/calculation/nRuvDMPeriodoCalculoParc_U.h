@@ -23,8 +23,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClassePeriodoCalculoParcela = "TnRuvDMPeriodoCalculoParc";
 inline constexpr const char* kClassePeriodoCalculoParcEvento = "TnRuvDMPeriodoCalculoParcEvento";
 inline constexpr const char* kClassePeriodoCalculoParcFuncEvento = "TnRuvDMPeriodoCalculoParcFuncEvento";
@@ -44,7 +42,7 @@ inline constexpr const char* kMsgDataParcelaForaDoMes =
     "As datas das parcelas devem ser dentro do mês de pagamento do período de cálculo.";
 
 // The instalments of a period.
-class TnRuvDMPeriodoCalculoParc : public TnDMClientDataSet {
+class TnRuvDMPeriodoCalculoParc : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override;
   void DataModuleDestroy() override;
@@ -52,7 +50,7 @@ class TnRuvDMPeriodoCalculoParc : public TnDMClientDataSet {
   void ValidarDado() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterRefresh() override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
   // Hands the instalment controller this screen's period and datasets when
   // it needs them (PrecisaConfigurarParcelamento).
@@ -62,8 +60,8 @@ class TnRuvDMPeriodoCalculoParc : public TnDMClientDataSet {
   // built).
   bool PrecisaConfigurarParcelamento() const;
   // The item lists of the screen (null before it is built).
-  TnDMClientDataSet* DetalheEventos() const;
-  TnDMClientDataSet* DetalheFuncEventos() const;
+  fw::TnDMClientDataSet* DetalheEventos() const;
+  fw::TnDMClientDataSet* DetalheFuncEventos() const;
 
  private:
   // The company and period shown: the master period's, else the row's.
@@ -76,11 +74,11 @@ class TnRuvDMPeriodoCalculoParc : public TnDMClientDataSet {
 };
 
 // The pay items an instalment date pays for everybody; and per worker.
-class TnRuvDMPeriodoCalculoParcEventoBase : public TnDMClientDataSet {
+class TnRuvDMPeriodoCalculoParcEventoBase : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override;
   void DataModuleDestroy() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 };
 
 class TnRuvDMPeriodoCalculoParcEvento : public TnRuvDMPeriodoCalculoParcEventoBase {};
@@ -88,7 +86,7 @@ class TnRuvDMPeriodoCalculoParcFuncEvento : public TnRuvDMPeriodoCalculoParcEven
 
 // The twins show the columns they join (the period's competence, the pay
 // item's description) under captions of their own.
-class TnRuvDCPeriodoCalculoParcBase : public TnDMConsulta {
+class TnRuvDCPeriodoCalculoParcBase : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };

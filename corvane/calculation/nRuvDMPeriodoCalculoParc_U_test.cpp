@@ -14,6 +14,8 @@ namespace corvane {
 namespace nRuvDMPeriodoCalculoParc_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 
 namespace {
 

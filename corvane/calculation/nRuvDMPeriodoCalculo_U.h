@@ -34,8 +34,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgConfirmarExclusaoPeriodo =
     "Atenção, todos os dados deste Período de Cálculo serão \"Excluídos\"! Deseja continuar?";
 
@@ -47,7 +45,7 @@ inline constexpr const char* kCaptionSelecionarPeriodo = "Selecionar Período C�
 
 // Its value lists, captions and hints are the PERIODOCALCULO entries of
 // schema/periods.tbl; the code is the company's next free one up to 9999.
-class TnRuvDMPeriodoCalculo : public TnDMClientDataSet {
+class TnRuvDMPeriodoCalculo : public fw::TnDMClientDataSet {
  public:
   TnRuvDMPeriodoCalculo();
   ~TnRuvDMPeriodoCalculo() override;
@@ -61,24 +59,24 @@ class TnRuvDMPeriodoCalculo : public TnDMClientDataSet {
   void AfterConstruction() override;
   void AntesConfigurar() override;
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetAfterEdit() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterCancel() override;
   void nClientDataSetBeforePost() override;
   void nClientDataSetAfterPost() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
   // The row's checks before it is posted, in their order; decides with the
   // person what the save does with a backup and with missing holidays.
   void ValidarDado() override;
   // The complemented period is a monthly one, the grouping period a type 9.
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   // The other-information detail shows for a labour claim that no period
   // groups, the instalments for a monthly period paid in parts.
-  bool DetalheVisivel(const TnInfoDetalhe& info) const override;
+  bool DetalheVisivel(const fw::TnInfoDetalhe& info) const override;
   // The question before the person's delete of a period.
   std::string TextoPerguntaExclusao() const override { return kMsgConfirmarExclusaoPeriodo; }
   // The period list restricted to the selected company.
@@ -89,8 +87,8 @@ class TnRuvDMPeriodoCalculo : public TnDMClientDataSet {
   void nClientDataSetBeforeDelete() override;
   // Saving and deleting the period (nGravacaoPeriodoCalculo_U,
   // nExclusaoPeriodoCalculo_U): the hooks around the write.
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
   void nClientDataSetAfterApplyUpdates() override;
   void DataModuleDestroy() override;
 
@@ -155,11 +153,11 @@ class TnRuvDMPeriodoCalculo : public TnDMClientDataSet {
 };
 
 // The lookup twins: the company's periods, read only.
-class TnRuvDCPeriodoCalculo : public TnDMConsulta {
+class TnRuvDCPeriodoCalculo : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
 };
-class TnRuvDCPeriodoCalculo2 : public TnDMConsulta {
+class TnRuvDCPeriodoCalculo2 : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
 };

@@ -9,8 +9,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMProvisao13Rat : public TnDMProvisaoRateio {
  public:
   std::string PegarVerificaSelecao() const override;

@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseAreaTrabalhoProvisao = "TnRuvDPAreaTrabalhoProvisao";
 inline constexpr const char* kClasseCalculoProv13 = "TnruvDPCalculoProv13";
 inline constexpr const char* kCaptionCalculoProv13 = "Provisão 13o Salário";
@@ -26,11 +24,11 @@ class TnRuvDMProvisao13 : public TnRuvDMProvisaoBase {
   TnRuvDMProvisao13();
 
  protected:
-  void PreencherExibicao(TnClientDataSet& ds, const TnClientDataSet* saldos) override;
+  void PreencherExibicao(fw::TnClientDataSet& ds, const fw::TnClientDataSet* saldos) override;
 };
 
 // Company, contract, the worker's name, competence and twelfths.
-class TnRuvDCProvisao13 : public TnDMConsultaRescisao {
+class TnRuvDCProvisao13 : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoProvisao; }
   void ConfigurarTabela() override;

@@ -19,6 +19,7 @@ namespace corvane {
 namespace nRuvDMProvisao13_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 
 namespace {
 

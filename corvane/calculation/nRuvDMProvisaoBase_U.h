@@ -23,8 +23,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSelecaoProvisao = "CodigoEmpresa;Compet_MAIORIGUAL;Compet_MENORIGUAL;DataDem_MAIORIGUAL";
 
 inline constexpr const char* kMsgProvisaoContratoInvalido = "Código de Contrato Inválido!";
@@ -62,7 +60,7 @@ struct TnPerfilProvisao {
   const char* classeRateio;      // the apportionment detail
   const char* ligacaoRateio;     // "CodigoEmpresa;CodigoFuncContr;Compet"
   const char* tituloRateio;
-  TnDefAbrirProcesso processo;   // "Executar Processo"
+  fw::TnDefAbrirProcesso processo;   // "Executar Processo"
   bool exigeDataInicial;         // vacations: DATAINICIAL must be given
   std::vector<const char*> colunasGrade;
   std::vector<TnLinhaGradeProvisao> linhasGrade;
@@ -72,7 +70,7 @@ struct TnPerfilProvisao {
 // gRateioGerencial "1").
 bool ProvisaoComRateio();
 
-class TnRuvDMProvisaoBase : public TnDMClientDataSetRescisao {
+class TnRuvDMProvisaoBase : public fw::TnDMClientDataSetRescisao {
  public:
   explicit TnRuvDMProvisaoBase(const TnPerfilProvisao& perfil) : perfil_(perfil) {}
 
@@ -94,12 +92,12 @@ class TnRuvDMProvisaoBase : public TnDMClientDataSetRescisao {
  protected:
   // The balances before the row's competence, by the statement's columns
   // (Saldo, SaldoINSS...); zero when there are none.
-  TnDecimal SaldoAnterior(const TnClientDataSet& saldos, std::string_view coluna) const;
+  fw::TnDecimal SaldoAnterior(const fw::TnClientDataSet& saldos, std::string_view coluna) const;
   // Fills the shown values of the current row; saldos: the statement's
   // single row, or empty.
-  virtual void PreencherExibicao(TnClientDataSet& ds, const TnClientDataSet* saldos) = 0;
-  static void Exibir(TnClientDataSet& ds, std::string_view campo, const TnDecimal& valor);
-  static TnDecimal Valor(const TnClientDataSet& ds, std::string_view campo);
+  virtual void PreencherExibicao(fw::TnClientDataSet& ds, const fw::TnClientDataSet* saldos) = 0;
+  static void Exibir(fw::TnClientDataSet& ds, std::string_view campo, const fw::TnDecimal& valor);
+  static fw::TnDecimal Valor(const fw::TnClientDataSet& ds, std::string_view campo);
 
  private:
   void AdicionarCamposExibicao();

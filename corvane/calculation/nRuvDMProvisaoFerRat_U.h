@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMProvisaoFerRat : public TnDMProvisaoRateio {
  public:
   std::string PegarVerificaSelecao() const override;

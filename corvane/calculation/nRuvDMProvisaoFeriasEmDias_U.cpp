@@ -19,6 +19,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 
 namespace {
 
@@ -61,7 +62,7 @@ constexpr TnFatosClasse kFatosConsultaProvisaoFeriasEmDiasRateio =
 
 // The balance table: its columns (the five amounts) and its rows (the seven
 // stages), each cell the column named stage + amount.
-constexpr std::array<const char*, folha::kQtdValoresProvisao> kColunasSaldo = {"Remuneração", "1/3 Férias",
+constexpr std::array<const char*, payroll::kQtdValoresProvisao> kColunasSaldo = {"Remuneração", "1/3 Férias",
                                                                                "INSS Empresa", "FGTS", "PIS"};
 constexpr std::array<const char*, 7> kLinhasSaldo = {"Saldo Anterior",      "Provisão Mês",         "Pago",
                                                      "Ajuste",              "Diferença Pagamento", "Transferência Filial",
@@ -116,10 +117,10 @@ void TnRuvDMProvisaoFeriasEmDias::DepoisConfigurar() {
 }
 
 void TnRuvDMProvisaoFeriasEmDias::RotularSaldos() {
-  for (std::size_t l = 0; l < folha::kColunasEstagioProvisao.size(); ++l)
-    for (std::size_t c = 0; c < folha::kColunasValorProvisao.size(); ++c) {
-      const std::string campo = std::string(folha::kColunasEstagioProvisao[l]) + folha::kColunasValorProvisao[c];
-      const std::string rotulo = c == folha::kProvRemuneracao ? kLinhasSaldo[l] : " ";
+  for (std::size_t l = 0; l < payroll::kColunasEstagioProvisao.size(); ++l)
+    for (std::size_t c = 0; c < payroll::kColunasValorProvisao.size(); ++c) {
+      const std::string campo = std::string(payroll::kColunasEstagioProvisao[l]) + payroll::kColunasValorProvisao[c];
+      const std::string rotulo = c == payroll::kProvRemuneracao ? kLinhasSaldo[l] : " ";
       GetDefinicao(campo).SetDisplayLabel(rotulo);
       nClientDataSet().FieldByName(campo).DisplayLabel = rotulo;
       GetDefinicao(campo).SetPosicaoGrade(

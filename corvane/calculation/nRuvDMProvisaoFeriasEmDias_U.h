@@ -26,8 +26,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseProvisaoFeriasEmDias = "TnRuvDMProvisaoFeriasEmDias";
 inline constexpr const char* kClasseProvisaoFeriasEmDiasRateio = "TnRuvDMProvisaoFeriasEmDiasRateio";
 inline constexpr const char* kClasseCalculoProvisaoFeriasEmDias = "TnRuvDPCalculoProvisaoFeriasEmDias";
@@ -55,12 +53,12 @@ inline constexpr const char* kLabelSitFunc = "LabelSitFunc";
 // True while the company apportions costs (gUtilRateio, else gRateioGerencial "1").
 bool TemConfiguracaoRateio();
 
-class TnRuvDMProvisaoFeriasEmDias : public TnDMClientDataSetRescisao {
+class TnRuvDMProvisaoFeriasEmDias : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoProvisaoFeriasEmDias; }
 
   void DataModuleCreate() override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void nClientDataSetAfterScroll() override;
 
@@ -71,7 +69,7 @@ class TnRuvDMProvisaoFeriasEmDias : public TnDMClientDataSetRescisao {
 };
 
 // Key, establishment, contract, period, competence and status.
-class TnRuvDCProvisaoFeriasEmDias : public TnDMConsultaRescisao {
+class TnRuvDCProvisaoFeriasEmDias : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoProvisaoFeriasEmDias; }
 };
@@ -85,7 +83,7 @@ class TnRuvDMProvisaoFeriasEmDiasRateio : public TnDMProvisaoRateio {
   const char* CampoOutraEmpresa() const override { return "CODIGOOUTEMPEMP"; }
 };
 
-class TnRuvDCProvisaoFeriasEmDiasRateio : public TnDMConsultaRescisao {
+class TnRuvDCProvisaoFeriasEmDiasRateio : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoProvisaoFeriasEmDiasRateio; }
   void DepoisConfigurar() override;

@@ -22,6 +22,7 @@ namespace corvane {
 namespace nRuvDMProvisaoFeriasEmDias_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 
 namespace {
 

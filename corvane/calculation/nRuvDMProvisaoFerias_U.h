@@ -12,8 +12,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseCalculoProvFerias = "TnruvDPCalculoProvFerias";
 inline constexpr const char* kCaptionCalculoProvFerias = "Provisão Férias";
 
@@ -29,14 +27,14 @@ inline constexpr const char* kSQLProvisaoFeriasUpd = "ProvisaoFeriasUpd";
 class TnRuvDMProvisaoFerias : public TnRuvDMProvisaoBase {
  public:
   TnRuvDMProvisaoFerias();
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos& rodando);
 
  protected:
-  void PreencherExibicao(TnClientDataSet& ds, const TnClientDataSet* saldos) override;
+  void PreencherExibicao(fw::TnClientDataSet& ds, const fw::TnClientDataSet* saldos) override;
 };
 
 // Company, contract, the worker's name, initial date, competence and twelfths.
-class TnRuvDCProvisaoFerias : public TnDMConsultaRescisao {
+class TnRuvDCProvisaoFerias : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoProvisao; }
   void ConfigurarTabela() override;

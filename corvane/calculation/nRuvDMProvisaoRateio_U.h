@@ -21,8 +21,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The provision modules, whose rights the apportionment modules borrow and
 // which show them as their detail.
 inline constexpr const char* kClasseProvisao13 = "TnRuvDMProvisao13";
@@ -53,11 +51,11 @@ inline constexpr const char* kStatusUltimaGravacaoRateio = "UltimaGravacao";
 // The index of the lookup twins: by other company.
 inline constexpr const char* kIndiceNomeRateio = "Nome";
 
-class TnDMProvisaoRateio : public TnDMClientDataSetRescisao {
+class TnDMProvisaoRateio : public fw::TnDMClientDataSetRescisao {
  public:
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterInsert() override;
@@ -78,7 +76,7 @@ class TnDMProvisaoRateio : public TnDMClientDataSetRescisao {
 };
 
 // The lookup twins: the rows' key, cost centre and other company.
-class TnDCProvisaoRateio : public TnDMConsultaRescisao {
+class TnDCProvisaoRateio : public fw::TnDMConsultaRescisao {
  public:
   void ConfigurarTabela() override;
 };

@@ -5,6 +5,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 namespace {
 
 // ---------------------------------------------------------------- class facts

@@ -8,14 +8,12 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionReajusteSalConf = "Reajuste de salário e conferência";
 inline constexpr const char* kCaptionConsultaReajusteSalConf = "Reajuste de Salário e conferência";
 
-class TnruvDMReajusteSalConf : public TnDMClientDataSet {};
+class TnruvDMReajusteSalConf : public fw::TnDMClientDataSet {};
 
-class TnruvDCReajusteSalConf : public TnDMConsulta {};
+class TnruvDCReajusteSalConf : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -7,11 +7,9 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionReciboFeriasIrrf = "Recibo Férias Irrf";
 
-class TnRuvDMReciboFeriasIrrf : public TnDMClientDataSet {};
+class TnRuvDMReciboFeriasIrrf : public fw::TnDMClientDataSet {};
 
 class TnRuvDCReciboFeriasIrrf : public TnRuvDCIrrf {};
 

@@ -7,11 +7,9 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionReciboIntermitenteIrrf = "Recibo Intermitente Irrf";
 
-class TnRuvDMReciboIntermitenteIrrf : public TnDMClientDataSet {};
+class TnRuvDMReciboIntermitenteIrrf : public fw::TnDMClientDataSet {};
 
 class TnRuvDCReciboIntermitenteIrrf : public TnRuvDCIrrf {};
 

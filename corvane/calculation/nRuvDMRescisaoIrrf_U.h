@@ -7,11 +7,9 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionRescisaoIrrf = "Rescisão Irrf";
 
-class TnRuvDMRescisaoIrrf : public TnDMClientDataSet {};
+class TnRuvDMRescisaoIrrf : public fw::TnDMClientDataSet {};
 
 class TnRuvDCRescisaoIrrf : public TnRuvDCIrrf {};
 

@@ -7,11 +7,9 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionSindDissidioCalculoParcIrrf = "Sind. Dissidio Calculo Parc. Irrf";
 
-class TnRuvDMSindDissidioCalculoParcIrrf : public TnDMClientDataSet {};
+class TnRuvDMSindDissidioCalculoParcIrrf : public fw::TnDMClientDataSet {};
 
 class TnRuvDCSindDissidioCalculoParcIrrf : public TnRuvDCIrrf {};
 

@@ -6,19 +6,17 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgTipoCalculoCodigoInvalido = "Código do Tipo de Cálculo Inválido!";
 inline constexpr const char* kMsgTipoCalculoDescricaoNula = "Descrição do Tipo de Cálculo não pode ser nula!";
 
-class TnRuvDMTipoCalculo : public TnDMClientDataSet {
+class TnRuvDMTipoCalculo : public fw::TnDMClientDataSet {
  public:
   void ValidarDado() override;
 };
 
 // Every type, whatever its code: a module that offers fewer filters it
 // (the pay items' calculation types leave out 22, 70 and 71).
-class TnRuvDCTipoCalculoMenor70 : public TnDMConsulta {
+class TnRuvDCTipoCalculoMenor70 : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };

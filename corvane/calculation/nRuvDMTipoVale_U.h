@@ -8,8 +8,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // TPDESC: the discount kinds.
 inline constexpr int kTpDescOutrosDescontos = 0;
 inline constexpr int kTpDescEConsignado = 1;
@@ -27,11 +25,11 @@ inline constexpr const char* kMsgEventoNaoEConsignado =
 // before the kind stays).
 inline constexpr const char* kCamposSeguemTpDesc[] = {"DESCONTARESCISAO", "POSSUIIRRF"};
 
-class TnRuvDMTipoVale : public TnDMClientDataSet {
+class TnRuvDMTipoVale : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
   void ValidarDado() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterInsert() override;
 

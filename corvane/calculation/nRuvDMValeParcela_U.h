@@ -22,8 +22,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseValeParcela = "TnRuvDMValeParcela";
 inline constexpr const char* kClasseParcelaRateio = "TnRuvDMParcelaRateio";
 // The advance module, whose right the instalments borrow.
@@ -51,25 +49,25 @@ inline constexpr const char* kMetodoTotalizadores = "GetValoresTotalizadoresClou
 struct TnChaveVale {
   int codigoEmpresa = 0;
   int codigoFuncContr = 0;
-  TnData dataVale;
+  fw::TnData dataVale;
   int seq = 0;
   bool Vazia() const { return codigoEmpresa == 0 && codigoFuncContr == 0 && dataVale.EhZero() && seq == 0; }
 };
 
 // The sums of an advance's instalments: every value, and those of status 4.
 struct TnTotaisParcelas {
-  TnDecimal totalParcelas;
-  TnDecimal totalDescontado;
+  fw::TnDecimal totalParcelas;
+  fw::TnDecimal totalDescontado;
 };
 
 // "1.234,56", as the totals show it.
-std::string FormatarTotalParcelas(const TnDecimal& valor);
+std::string FormatarTotalParcelas(const fw::TnDecimal& valor);
 
-class TnRuvDMValeParcela : public TnDMClientDataSet {
+class TnRuvDMValeParcela : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
   void DataModuleCreate() override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
 
@@ -81,7 +79,7 @@ class TnRuvDMValeParcela : public TnDMClientDataSet {
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetAfterDelete() override;
   void nClientDataSetAfterApplyUpdates() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 
   // The advance shown: the master's current row when the module is shown
   // under the advance, else the current row's; empty without either.
@@ -93,11 +91,11 @@ class TnRuvDMValeParcela : public TnDMClientDataSet {
 
   // The published methods. Who stamped the advance's instalments last
   // ("name em dd/mm/yyyy hh:mm:ss"), "Indisponível" when none is stamped.
-  static std::string GetUltimaAlteracaoCloudAjax(int codigoEmpresa, int codigoFuncContr, int seq, TnData dataVale);
+  static std::string GetUltimaAlteracaoCloudAjax(int codigoEmpresa, int codigoFuncContr, int seq, fw::TnData dataVale);
   // {"ValorTotalParc": "1.234,56", "ValorDesc": "0,00"}: the saved
   // instalments' sums, all and those of status 4.
   static std::string GetValoresTotalizadoresCloudAjax(int codigoEmpresa, int codigoFuncContr, int seq,
-                                                      TnData dataVale);
+                                                      fw::TnData dataVale);
 
  private:
   void ChecarValorParcela();

@@ -32,6 +32,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
 
 // ---------------------------------------------------------------- class facts
 
@@ -659,12 +660,12 @@ void TnRuvDMVale::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKin
   const TnValor contrato = PegarValorDelta(delta, "CODIGOFUNCCONTR");
   const TnValor dataVale = PegarValorDelta(delta, "DATAVALE");
   const TnValor seq = PegarValorDelta(delta, "SEQ");
-  folha::TnFiltroDebitoFolha filtro;
+  payroll::TnFiltroDebitoFolha filtro;
   filtro.empresa = Inteiro(empresa);
   filtro.contrato = Inteiro(contrato);
   filtro.dataVale = Data(dataVale);
   filtro.seqVale = Inteiro(seq);
-  folha::LimparDebitoFolha(filtro);
+  payroll::LimparDebitoFolha(filtro);
   const TnValores chave{empresa, contrato, dataVale, seq};
   auto it = std::find(excluirParcelas_.begin(), excluirParcelas_.end(), chave);
   if (it == excluirParcelas_.end()) return;

@@ -24,8 +24,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // ---- Texts of the row's checks.
 inline constexpr const char* kMsgDataInvalidaRevise = "Data Invalida!\r\nRevise.";
 inline constexpr const char* kMsgInstFinancTresDigitos =
@@ -101,7 +99,7 @@ inline constexpr int kOrigemAfastamentoVale = 1;
 
 // CODIGOESTAB of the contract's FUNCLOCAL row with the latest DATATRANSF on
 // or before the date; 0 when there is none.
-int PegarEstabelecimentoFuncionario(int codigoEmpresa, int codigoFuncContr, TnData data);
+int PegarEstabelecimentoFuncionario(int codigoEmpresa, int codigoFuncContr, fw::TnData data);
 
 // Advance types with a vacation's acquisition period (DATAINICIAL).
 inline constexpr int kTipoValeFerias98 = 98;
@@ -112,10 +110,10 @@ enum class TIRVale : std::uint8_t { irIns, irDel, irNenhum };
 
 // irIns for an insert with a discount above 0, or an edit from a stored 0 to
 // above 0; irDel for an edit from above 0 to 0; irNenhum otherwise.
-TIRVale DecidirOperacaoIRVale(bool inserindo, const TnDecimal& descontoAntigo, const TnDecimal& descontoNovo);
+TIRVale DecidirOperacaoIRVale(bool inserindo, const fw::TnDecimal& descontoAntigo, const fw::TnDecimal& descontoNovo);
 // The instalments of a loan: the months from the first discount competence
 // to the last, both counted.
-int MesesDoEmprestimo(TnData competInicio, TnData competFim);
+int MesesDoEmprestimo(fw::TnData competInicio, fw::TnData competFim);
 // Whether a bank code, read as a number, has at most 3 digits ("001" does);
 // a text that is no number does not.
 bool InstFinancValida(std::string_view codigo);
@@ -123,7 +121,7 @@ bool InstFinancValida(std::string_view codigo);
 // without one.
 std::string TextoOrigemDado(int origem);
 
-class TnRuvDMVale : public TnDMClientDataSetRescisao {
+class TnRuvDMVale : public fw::TnDMClientDataSetRescisao {
  public:
   TnRuvDMVale();
   ~TnRuvDMVale() override;
@@ -134,33 +132,33 @@ class TnRuvDMVale : public TnDMClientDataSetRescisao {
 
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
-  void PrepararSQL(std::string& sql, TnParametros& parametros) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
+  void PrepararSQL(std::string& sql, fw::TnParametros& parametros) override;
 
   void nClientDataSetAfterInsert() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterPost() override;
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetAfterApplyUpdates() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
   // The provider's side effects of an applied insertion or modification
   // (the row's values from the delta).
-  void ExecutarInsert(const TnDelta& delta);
-  void ExecutarModify(const TnDelta& delta);
+  void ExecutarInsert(const fw::TnDelta& delta);
+  void ExecutarModify(const fw::TnDelta& delta);
   // Writes the advance's income-tax row: seq is the row's own sequence
   // among the contract's advance rows, seqVale the advance's (which the
   // update and delete statements find it by).
   void InsetIRRFFolhaIns(int codigoEmpresa, int codigoFuncContr, int codigoEstab, int seq, int codigoTipoCalc,
-                         TnData dataVale, const TnDecimal& vlBruto, const TnDecimal& vlDesconto, int seqVale);
+                         fw::TnData dataVale, const fw::TnDecimal& vlBruto, const fw::TnDecimal& vlDesconto, int seqVale);
   // True when none of the values is null.
-  static bool VariavelIsNotNull(const TnValores& valores);
+  static bool VariavelIsNotNull(const fw::TnValores& valores);
 
   // What the last check decided.
   TIRVale OperacaoIRVale() const { return FOperacaoIRVale; }
@@ -176,7 +174,7 @@ class TnRuvDMVale : public TnDMClientDataSetRescisao {
 
  private:
   // The field rules for the whole row (null) or the field that changed.
-  void RegrasDoCampo(const TnField* campo);
+  void RegrasDoCampo(const fw::TnField* campo);
   void ProporCompetInicial();
   void FormatarCompetInicial();
   void ZerarDescontoIRSemIRRF();
@@ -194,19 +192,19 @@ class TnRuvDMVale : public TnDMClientDataSetRescisao {
   void MarcarAjusteManual();
 
   void RegerarParcelasAoConfirmar(std::unique_ptr<TnRuvUtilValeParams> parametros);
-  void ExcluirEfeitosDoVale(const TnDelta& delta);
-  void ExcluirAfastamentoAnterior(const TnDelta& delta);
-  void InserirIRRF(const TnDelta& delta, int codigoEstab);
-  void InserirAfastamento(const TnDelta& delta);
-  TnDMClientDataSet* DetalheParcelas() const;
+  void ExcluirEfeitosDoVale(const fw::TnDelta& delta);
+  void ExcluirAfastamentoAnterior(const fw::TnDelta& delta);
+  void InserirIRRF(const fw::TnDelta& delta, int codigoEstab);
+  void InserirAfastamento(const fw::TnDelta& delta);
+  fw::TnDMClientDataSet* DetalheParcelas() const;
 
-  std::unique_ptr<TnClientDataSet> curValeParcela;
+  std::unique_ptr<fw::TnClientDataSet> curValeParcela;
   bool FDescontarValeEmFolha = true;
   bool FEhExclusao = false;
   TIRVale FOperacaoIRVale = TIRVale::irNenhum;
   // The advances being deleted whose instalments no open detail takes.
-  std::vector<TnValores> excluirParcelas_;
-  TnValor seqProposta_;
+  std::vector<fw::TnValores> excluirParcelas_;
+  fw::TnValor seqProposta_;
   std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
 };
 

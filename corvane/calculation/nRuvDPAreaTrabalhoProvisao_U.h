@@ -12,8 +12,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kTituloAreaProvisoes = "Provisões";
 inline constexpr const char* kDescricaoAreaProvisoes =
     "Aqui você pode realizar o cálculo e conferência das Provisões de Férias e 13o Salário, emitir relatórios e "
@@ -29,14 +27,14 @@ inline constexpr const char* kVarAjudaAreaProvisoesWeb = "TAVIREL_AJUDA_AREA_PRO
 // green 93, blue 52.
 inline constexpr int kCorMenuAreaProvisoes = 52 << 16 | 93 << 8 | 220;
 
-class TnRuvDPAreaTrabalhoProvisao : public TnDMPowerParamAreaTrabalho {
+class TnRuvDPAreaTrabalhoProvisao : public report::TnDMPowerParamAreaTrabalho {
  public:
   std::string GetTituloArea() const override { return kTituloAreaProvisoes; }
   int GetMenuColor() const override { return kCorMenuAreaProvisoes; }
   std::string GetDescricaoArea() const override { return kDescricaoAreaProvisoes; }
   // The setting of the face that runs; empty when the installation sets none.
   std::string GetEnderecoAjuda() const override;
-  void CreateMenuItems(TnMenu& menu) override;
+  void CreateMenuItems(report::TnMenu& menu) override;
 };
 
 }  // namespace corvane

@@ -14,6 +14,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+
 namespace {
 
 // ---------------------------------------------------------------- class facts
@@ -51,33 +54,33 @@ void TnRuvDPCalculoFolha::CriarParametros() {
 void TnRuvDPCalculoFolha::Executar() {
   TnDMPowerParam::Executar();
   TnContextoHost& contexto = Contexto();
-  folha::TnPedidoCalculo pedido;
+  payroll::TnPedidoCalculo pedido;
   pedido.empresa = CodigoDaSelecao(contexto, "gCodigoEmpresa", "a empresa");
   pedido.periodo = CodigoDaSelecao(contexto, "gCodigoPerCalculo", "o período de cálculo");
   pedido.contratos = GetControlValues(kContratos);
   pedido.simulado = Param(kSimulado).AsBoolean();
   pedido.memoria = Param(kMemoria).AsBoolean();
-  folha::TCalculoFolha calculo;
-  folha::CalcularPedido(contexto.Conexao(), pedido, calculo);
+  payroll::TCalculoFolha calculo;
+  payroll::CalcularPedido(contexto.Conexao(), pedido, calculo);
   ListarResultado(calculo, pedido.empresa);
 }
 
 // One line per contract: its net, or why it was not calculated; then the
 // run's own warnings and its timing.
-void TnRuvDPCalculoFolha::ListarResultado(folha::TCalculoFolha& calculo, int empresa) {
-  const std::map<int, std::string> nomes = folha::NomesContratos(Contexto().Conexao(), empresa);
-  for (const folha::TnResultadoContrato& r : calculo.Resultados()) {
+void TnRuvDPCalculoFolha::ListarResultado(payroll::TCalculoFolha& calculo, int empresa) {
+  const std::map<int, std::string> nomes = payroll::NomesContratos(Contexto().Conexao(), empresa);
+  for (const payroll::TnResultadoContrato& r : calculo.Resultados()) {
     std::string contrato = "Contrato " + std::to_string(r.contrato);
     if (auto it = nomes.find(r.contrato); it != nomes.end()) contrato += " - " + it->second;
     if (r.falhou) {
       Mensagens().AddErro(contrato + ": " + (r.avisos.empty() ? std::string("não calculado") : r.avisos.front()));
       continue;
     }
-    const folha::TnItemCalculado* liquido = r.Item(folha::kEventoLiquido);
+    const payroll::TnItemCalculado* liquido = r.Item(payroll::kEventoLiquido);
     Mensagens().AddInformacao(contrato + ": líquido " + (liquido ? liquido->valor : TnDecimal()).ParaTextoBR(2));
     for (const std::string& aviso : r.avisos) Mensagens().AddAviso(contrato + ": " + aviso);
   }
-  for (const std::string& aviso : folha::AvisosGerais(calculo)) Mensagens().AddAviso(aviso);
+  for (const std::string& aviso : payroll::AvisosGerais(calculo)) Mensagens().AddAviso(aviso);
   if (!calculo.MensagemTempo().empty()) Mensagens().AddInformacao(calculo.MensagemTempo());
 }
 

@@ -7,21 +7,19 @@
 // a line of the process's messages.
 #include "platform/report/nDMPowerParam_U.h"
 
-namespace fw::folha {
+namespace payroll {
 class TCalculoFolha;
 }
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDPCalculoFolha : public TnDMPowerParam {
+class TnRuvDPCalculoFolha : public report::TnDMPowerParam {
  public:
   void CriarParametros() override;
   void Executar() override;
 
  private:
-  void ListarResultado(folha::TCalculoFolha& calculo, int empresa);
+  void ListarResultado(payroll::TCalculoFolha& calculo, int empresa);
 };
 
 }  // namespace corvane

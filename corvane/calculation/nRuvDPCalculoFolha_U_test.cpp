@@ -11,6 +11,7 @@ namespace corvane {
 namespace nRuvDPCalculoFolha_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 using ::testing::HasSubstr;
 
 namespace {

@@ -16,6 +16,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+
 namespace {
 
 // ---------------------------------------------------------------- class facts
@@ -55,8 +58,8 @@ void TnRuvDPCalculoProvisaoFeriasEmDias::Executar() {
   if (compet.EhNulo() || compet.AsDate().EhZero()) throw std::runtime_error("Informe a competência.");
   const std::string contratos(ApararEspacos(GetControlValues(kParamContratosProvisao)));
   if (!contratos.empty()) LerIntervalo(contratos);  // a malformed list is refused before anything runs
-  const folha::TnResultadoProvisaoFerias r =
-      folha::CalcularProvisaoFeriasEmDias(contexto.Conexao(), empresa, compet.AsDate(), contratos);
+  const payroll::TnResultadoProvisaoFerias r =
+      payroll::CalcularProvisaoFeriasEmDias(contexto.Conexao(), empresa, compet.AsDate(), contratos);
   for (const std::string& e : r.erros) Mensagens().AddErro(e);
   for (const std::string& i : r.informacoes) Mensagens().AddInformacao(i);
   Mensagens().AddInformacao("Provisão de férias de " + compet.AsDate().ParaTextoMesAno() + ": " +

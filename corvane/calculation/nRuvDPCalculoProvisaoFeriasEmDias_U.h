@@ -3,7 +3,7 @@
 // its apportionment): for the selected company, every contract of the
 // competence (or those of "pContratos", an interval list "1,3-5") and each
 // acquisition period open at it, the rows are calculated again and replace
-// the competence's rows (fw::folha::CalcularProvisaoFeriasEmDias tells how).
+// the competence's rows (payroll::CalcularProvisaoFeriasEmDias tells how).
 // One line per contract and period; a contract that cannot be provisioned
 // (no salary in force) is an error line and keeps no row of the competence,
 // the others are written. The open provision screens of the company are
@@ -13,13 +13,11 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionCalculoProvisaoFeriasEmDias = "Cálculo Provisão Férias em Dias";
 inline constexpr const char* kParamCompetProvisao = "pCompetencia";
 inline constexpr const char* kParamContratosProvisao = "pContratos";
 
-class TnRuvDPCalculoProvisaoFeriasEmDias : public TnDMPowerParam {
+class TnRuvDPCalculoProvisaoFeriasEmDias : public report::TnDMPowerParam {
  public:
   void CriarParametros() override;
   void Executar() override;

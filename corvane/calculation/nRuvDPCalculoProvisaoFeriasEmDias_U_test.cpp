@@ -15,6 +15,7 @@ namespace corvane {
 namespace nRuvDPCalculoProvisaoFeriasEmDias_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 using ::testing::HasSubstr;
 
 namespace {

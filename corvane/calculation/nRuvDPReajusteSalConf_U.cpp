@@ -16,6 +16,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+
 namespace {
 
 // ---------------------------------------------------------------- class facts

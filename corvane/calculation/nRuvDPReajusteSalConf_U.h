@@ -16,8 +16,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionDPReajusteSalConf = "Reajuste de Salário e Conferência";
 // What the person is told when the report that prints the rows is absent.
 inline constexpr const char* kCaptionRelatorioSalariosAlterados = "Relatório Salários Alterados";
@@ -27,7 +25,7 @@ inline constexpr const char* kRelatorioReajusteSalConf = "nRuvRRReajusteSalConf"
 
 // The run's parameters as the panel gave them.
 struct TnParamReajusteSalConf {
-  TnData FDataEmissao;
+  fw::TnData FDataEmissao;
   std::string FCodigoReajuste;
   int FCodigoGrupoProc = 0;
   std::string FCodigoEmpresa, FCodigoEstab, FClassifOrgan, FCodigoFuncContr, FCodigoSind, FCodigoTipoContr;
@@ -39,7 +37,7 @@ struct TnParamReajusteSalConf {
 // The statement and its bound values.
 struct TnSQLReajusteSalConf {
   std::string sql;
-  TnParametros parametros;
+  fw::TnParametros parametros;
 };
 
 // The 25 columns, joins and conditions of the query; std::invalid_argument
@@ -48,7 +46,7 @@ TnSQLReajusteSalConf MontarSQLReajusteSalConf(const TnParamReajusteSalConf& par)
 std::string SQLGroupBy();
 std::string SQLOrderBy(int ordenar);
 
-class TnRuvDPReajusteSalConf : public TnDMPowerParam {
+class TnRuvDPReajusteSalConf : public report::TnDMPowerParam {
  public:
   TnRuvDPReajusteSalConf();
   ~TnRuvDPReajusteSalConf() override;
@@ -58,17 +56,17 @@ class TnRuvDPReajusteSalConf : public TnDMPowerParam {
   void DepoisExecutareFecharTransacao() override;
 
   void CarregarSalarios();
-  void CopiarDados(TnClientDataSet& dados);
+  void CopiarDados(fw::TnClientDataSet& dados);
 
-  TnClientDataSet& cdsSalarios() { return *cdsSalarios_; }
+  fw::TnClientDataSet& cdsSalarios() { return *cdsSalarios_; }
   const TnParamReajusteSalConf& Parametros() const { return par_; }
 
  private:
   void CriarCdsSalarios();
 
   TnParamReajusteSalConf par_;
-  std::unique_ptr<TnClientDataSet> FDados;
-  std::unique_ptr<TnClientDataSet> cdsSalarios_;
+  std::unique_ptr<fw::TnClientDataSet> FDados;
+  std::unique_ptr<fw::TnClientDataSet> cdsSalarios_;
 };
 
 }  // namespace corvane

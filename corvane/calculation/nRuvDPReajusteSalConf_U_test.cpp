@@ -14,6 +14,8 @@ namespace corvane {
 namespace nRuvDPReajusteSalConf_U_test {
 
 using namespace fw;
+using namespace report;
+using namespace fw::teste;
 namespace {
 
 // The filters become bound conditions; the interval texts never reach the statement.

@@ -21,6 +21,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+
 namespace {
 
 // ---------------------------------------------------------------- class facts
@@ -68,14 +71,14 @@ void TnruvDPRecalculoImp::Executar() {
   const std::string lista(ApararEspacos(GetControlValues(kParamFuncs)));
   if (lista.empty()) throw std::runtime_error(kMsgRecalculoSemContratos);
   LerIntervalo(lista);  // a malformed list is refused before anything runs
-  folha::TnPedidoCalculo pedido;
+  payroll::TnPedidoCalculo pedido;
   pedido.empresa = Empresa();
   pedido.periodo = Codigo(Contexto().PegarValorExternalVar("gCodigoPerCalculo"));
   if (pedido.periodo == 0) throw std::runtime_error("Selecione o período de cálculo.");
   pedido.contratos = ContratosComFicha(pedido.empresa, pedido.periodo, lista);
   if (pedido.contratos.empty()) throw std::runtime_error(kMsgRecalculoSemFicha);
-  folha::TCalculoFolha calculo;
-  folha::CalcularPedido(Contexto().Conexao(), pedido, calculo);
+  payroll::TCalculoFolha calculo;
+  payroll::CalcularPedido(Contexto().Conexao(), pedido, calculo);
   ListarResultado(calculo, pedido.empresa);
   AtualizarDM(kClasseFuncPerCalculo, pedido.empresa);
   AtualizarDM("TnRuvDMCalculoEvento", kSufixoFichaFinanceira, pedido.empresa);
@@ -96,21 +99,21 @@ std::string TnruvDPRecalculoImp::ContratosComFicha(int empresa, int periodo, con
 
 // One line per contract: its net, or why it was not calculated; then the
 // run's own warnings.
-void TnruvDPRecalculoImp::ListarResultado(folha::TCalculoFolha& calculo, int empresa) {
-  const std::map<int, std::string> nomes = folha::NomesContratos(Contexto().Conexao(), empresa);
-  for (const folha::TnResultadoContrato& r : calculo.Resultados()) {
+void TnruvDPRecalculoImp::ListarResultado(payroll::TCalculoFolha& calculo, int empresa) {
+  const std::map<int, std::string> nomes = payroll::NomesContratos(Contexto().Conexao(), empresa);
+  for (const payroll::TnResultadoContrato& r : calculo.Resultados()) {
     std::string contrato = "Contrato " + std::to_string(r.contrato);
     if (auto it = nomes.find(r.contrato); it != nomes.end()) contrato += " - " + it->second;
     if (r.falhou) {
       Mensagens().AddErro(contrato + ": " + (r.avisos.empty() ? std::string("não calculado") : r.avisos.front()));
       continue;
     }
-    const folha::TnItemCalculado* liquido = r.Item(folha::kEventoLiquido);
+    const payroll::TnItemCalculado* liquido = r.Item(payroll::kEventoLiquido);
     Mensagens().AddInformacao(contrato + ": impostos recalculados, líquido " +
                               (liquido ? liquido->valor : TnDecimal()).ParaTextoBR(2));
     for (const std::string& aviso : r.avisos) Mensagens().AddAviso(contrato + ": " + aviso);
   }
-  for (const std::string& aviso : folha::AvisosGerais(calculo)) Mensagens().AddAviso(aviso);
+  for (const std::string& aviso : payroll::AvisosGerais(calculo)) Mensagens().AddAviso(aviso);
 }
 
 }  // namespace corvane

@@ -15,13 +15,11 @@
 
 #include "platform/report/nDMPowerParam_U.h"
 
-namespace fw::folha {
+namespace payroll {
 class TCalculoFolha;
 }
 
 namespace corvane {
-
-using namespace fw;
 
 inline constexpr const char* kCaptionRecalculoImpostos = "Recálculo Impostos";
 inline constexpr const char* kParamOpcoesFiltro = "OpcoesFiltro";
@@ -32,7 +30,7 @@ inline constexpr const char* kMsgRecalculoSemContratos = "Informe os contratos a
 inline constexpr const char* kMsgRecalculoSemFicha =
     "Nenhum dos contratos informados foi calculado neste período de cálculo.";
 
-class TnruvDPRecalculoImp : public TnDMPowerParam {
+class TnruvDPRecalculoImp : public report::TnDMPowerParam {
  public:
   void CriarParametros() override;
   void Executar() override;
@@ -42,7 +40,7 @@ class TnruvDPRecalculoImp : public TnDMPowerParam {
   // The contracts of the list that have a record in the period, as an
   // interval text.
   std::string ContratosComFicha(int empresa, int periodo, const std::string& lista);
-  void ListarResultado(folha::TCalculoFolha& calculo, int empresa);
+  void ListarResultado(payroll::TCalculoFolha& calculo, int empresa);
 };
 
 }  // namespace corvane

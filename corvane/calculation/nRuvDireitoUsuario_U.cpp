@@ -9,7 +9,7 @@ namespace nRuvDireitoUsuario_U {
 // Setting the entry again on a later start leaves it as it was.
 void Inicializar() {
   fw::FOnGerarPrincActionMods().Definir(
-      fw::kModuloFolha, [](fw::TnActionList& lista) { fw::TnLeaPermissoes::rIziDoGerarPrincAction(lista); });
+      fw::kModuloFolha, [](fw::TnActionList& lista) { payroll::TnLeaPermissoes::rIziDoGerarPrincAction(lista); });
 }
 
 void Finalizar() {}

@@ -14,6 +14,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 namespace {
 
 constexpr const char* kFormatoHorasEscala = "%hhh:%mm";
@@ -67,13 +69,13 @@ TnValor TnRuvProfessorFieldExpressions::AjustarDiasTrab(const TnArgumentosExpres
   const int empresa = InteiroProfessorFieldExpressions(args, 0), contrato = InteiroProfessorFieldExpressions(args, 1);
   if (empresa == 0 || contrato == 0) return Vazio();
   const TnData rescisao = DataProfessorFieldExpressions(args, 2);
-  const TnData admissao = folha::PegarDataAdmFunc(empresa, contrato);
+  const TnData admissao = payroll::PegarDataAdmFunc(empresa, contrato);
   TnData inicio;
   if (!rescisao.EhZero() && !admissao.EhZero())
-    inicio = folha::CalcularDataInicialRescisao(empresa, contrato, rescisao, admissao).inicio;
+    inicio = payroll::CalcularDataInicialRescisao(empresa, contrato, rescisao, admissao).inicio;
   // The termination's own worked-days rule, without the weekly rest.
   return TnValor(
-      static_cast<std::int32_t>(folha::DiasTrabalhadosRescisao(inicio, rescisao, admissao, folha::PegarPgtoDemMens())));
+      static_cast<std::int32_t>(payroll::DiasTrabalhadosRescisao(inicio, rescisao, admissao, payroll::PegarPgtoDemMens())));
 }
 
 TnValor TnRuvProfessorFieldExpressions::DataInicialTipoAula(const TnArgumentosExpressao& args) {

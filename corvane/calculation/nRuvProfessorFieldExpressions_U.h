@@ -14,19 +14,17 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The class type's start a termination item gets when it names no class type.
-inline TnData DataInicialSemTipoAula() { return TnData::DeAnoMesDia(1900, 1, 1); }
+inline fw::TnData DataInicialSemTipoAula() { return fw::TnData::DeAnoMesDia(1900, 1, 1); }
 
 // One shared instance per user context (TnSingleton); the functions are
 // registered bound to it at start-up.
 class TnRuvProfessorFieldExpressions {
  public:
-  TnValor AjustarDiasTrab(const TnArgumentosExpressao& args);
-  TnValor DataInicialTipoAula(const TnArgumentosExpressao& args);
-  TnValor NumeroHorasEscala(const TnArgumentosExpressao& args);
-  TnValor BuscaSequenciaEvMovim(const TnArgumentosExpressao& args);
+  fw::TnValor AjustarDiasTrab(const fw::TnArgumentosExpressao& args);
+  fw::TnValor DataInicialTipoAula(const fw::TnArgumentosExpressao& args);
+  fw::TnValor NumeroHorasEscala(const fw::TnArgumentosExpressao& args);
+  fw::TnValor BuscaSequenciaEvMovim(const fw::TnArgumentosExpressao& args);
 };
 
 }  // namespace corvane

@@ -14,6 +14,7 @@ namespace corvane {
 namespace nRuvProfessorFieldExpressions_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 TnData D(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
@@ -34,7 +35,7 @@ TEST(ProfessorFieldExpressions, DiasTrabalhados) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.rescisao.ParaTextoBR() + " " + std::to_string(c.pgtoDemMens));
-    EXPECT_EQ(folha::DiasTrabalhadosRescisao(c.inicio, c.rescisao, c.admissao, c.pgtoDemMens), c.dias);
+    EXPECT_EQ(payroll::DiasTrabalhadosRescisao(c.inicio, c.rescisao, c.admissao, c.pgtoDemMens), c.dias);
   }
 }
 

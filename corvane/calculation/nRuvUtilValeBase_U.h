@@ -35,8 +35,6 @@ class TnDMConexao;
 
 namespace corvane {
 
-using namespace fw;
-
 // ---- The service's messages.
 inline constexpr const char* kMsgCompetenciaParcelaInvalida = "A competência da parcela é inválida para validação.";
 inline constexpr const char* kMsgDataInvalidaValidacaoCalculo = "Data inválida para validação de cálculo.";
@@ -93,30 +91,30 @@ class TnRuvUtilValeParams {
   CORVANE_VALE_PARAM(int, CodigoFuncContr, 0)
   CORVANE_VALE_PARAM(std::string, NomeFuncContr, {})  // only for the import warning
   CORVANE_VALE_PARAM(int, CodigoTipoVale, 0)
-  CORVANE_VALE_PARAM(TnData, DataVale, {})
+  CORVANE_VALE_PARAM(fw::TnData, DataVale, {})
   CORVANE_VALE_PARAM(int, Sequencia, 0)       // SEQ; 0 or less: none yet
-  CORVANE_VALE_PARAM(TnData, Competencia, {})  // of one existing instalment
+  CORVANE_VALE_PARAM(fw::TnData, Competencia, {})  // of one existing instalment
   CORVANE_VALE_PARAM(int, TipoDesconto, 0)     // that instalment's status
   CORVANE_VALE_PARAM(int, NumeroParcela, 0)    // how many instalments to generate
-  CORVANE_VALE_PARAM(TnData, CompetInicial, {})
-  CORVANE_VALE_PARAM(TnData, CompetFinal, {})
-  CORVANE_VALE_PARAM(TnDecimal, ValorLiquido, {})
+  CORVANE_VALE_PARAM(fw::TnData, CompetInicial, {})
+  CORVANE_VALE_PARAM(fw::TnData, CompetFinal, {})
+  CORVANE_VALE_PARAM(fw::TnDecimal, ValorLiquido, {})
   CORVANE_VALE_PARAM(bool, DescontarValeEmFolha, false)
   CORVANE_VALE_PARAM(int, OrigemDado, 0)
   CORVANE_VALE_PARAM(std::string, InstFinanc, {})
   CORVANE_VALE_PARAM(std::string, NrDoc, {})
-  CORVANE_VALE_PARAM(TnData, DataInicioContrat, {})
-  CORVANE_VALE_PARAM(TnData, DataFimContrato, {})
+  CORVANE_VALE_PARAM(fw::TnData, DataInicioContrat, {})
+  CORVANE_VALE_PARAM(fw::TnData, DataFimContrato, {})
   CORVANE_VALE_PARAM(int, TotalParcelas, 0)
-  CORVANE_VALE_PARAM(TnDecimal, ValorParcela, {})
-  CORVANE_VALE_PARAM(TnDecimal, ValorEmprestimo, {})
-  CORVANE_VALE_PARAM(TnDecimal, ValorLiberado, {})
-  CORVANE_VALE_PARAM(TnAviso*, Avisos, nullptr)  // not owned
-  CORVANE_VALE_PARAM(TnData, CompetenciaInformada, {})
-  CORVANE_VALE_PARAM(TnData, CompetenciaArquivo, {})  // carried for the caller
+  CORVANE_VALE_PARAM(fw::TnDecimal, ValorParcela, {})
+  CORVANE_VALE_PARAM(fw::TnDecimal, ValorEmprestimo, {})
+  CORVANE_VALE_PARAM(fw::TnDecimal, ValorLiberado, {})
+  CORVANE_VALE_PARAM(fw::TnAviso*, Avisos, nullptr)  // not owned
+  CORVANE_VALE_PARAM(fw::TnData, CompetenciaInformada, {})
+  CORVANE_VALE_PARAM(fw::TnData, CompetenciaArquivo, {})  // carried for the caller
   CORVANE_VALE_PARAM(int, CategoriaTrabalhador, 0)    // carried for the caller
   CORVANE_VALE_PARAM(int, CodigoUsuario, 0)
-  CORVANE_VALE_PARAM(TnDataHora, DataHoraLcto, {})
+  CORVANE_VALE_PARAM(fw::TnDataHora, DataHoraLcto, {})
   CORVANE_VALE_PARAM(bool, PeriodoCalculado, false)
 
 #undef CORVANE_VALE_PARAM
@@ -125,8 +123,8 @@ class TnRuvUtilValeParams {
 // One instalment generated in memory.
 struct TRecParcela {
   int TipoDesconto = kParcelaAPagar;
-  TnData Compet;
-  TnDecimal ValorParcela;
+  fw::TnData Compet;
+  fw::TnDecimal ValorParcela;
 };
 using TParcelasArray = std::vector<TRecParcela>;
 
@@ -202,7 +200,7 @@ class inRuvUtilValeBase {
   virtual inRuvUtilValeBase& ValidarCalculoCompetInicial() = 0;
   // The calculation guard for a competence (0 refused with
   // kMsgCompetenciaParcelaInvalida).
-  virtual inRuvUtilValeBase& ValidarCalculoCompetencia(TnData competencia) = 0;
+  virtual inRuvUtilValeBase& ValidarCalculoCompetencia(fw::TnData competencia) = 0;
   // Adds the statements of the current parameters to the block.
   virtual inRuvUtilValeBase& AdicionarBlock() = 0;
   // PrepararPersistencia(false), AdicionarBlock, ExecutarBlocoComandos; on a
@@ -214,9 +212,9 @@ class TnRuvUtilValeBase final : public inRuvUtilValeBase {
  public:
   // On the current context's host connection.
   static std::shared_ptr<inRuvUtilValeBase> New();
-  static std::shared_ptr<inRuvUtilValeBase> New(TnDMConexao& conexao);
+  static std::shared_ptr<inRuvUtilValeBase> New(fw::TnDMConexao& conexao);
 
-  explicit TnRuvUtilValeBase(TnDMConexao& conexao);
+  explicit TnRuvUtilValeBase(fw::TnDMConexao& conexao);
   ~TnRuvUtilValeBase() override;
 
   inRuvUtilValeBase& SetarParametros(std::unique_ptr<TnRuvUtilValeParams> parametros) override;
@@ -229,21 +227,21 @@ class TnRuvUtilValeBase final : public inRuvUtilValeBase {
   bool ConferirPeriodoComParcelaCalculada() override;
   inRuvUtilValeBase& VerificarValeParcelasCalculadas() override;
   inRuvUtilValeBase& ValidarCalculoCompetInicial() override;
-  inRuvUtilValeBase& ValidarCalculoCompetencia(TnData competencia) override;
+  inRuvUtilValeBase& ValidarCalculoCompetencia(fw::TnData competencia) override;
   inRuvUtilValeBase& AdicionarBlock() override;
   inRuvUtilValeBase& RegerarParcelas() override;
 
   // The instalments of a normal advance, as AdicionarBlock writes them: n of
   // ValorLiquido / n rounded to cents, the last one taking the remainder;
   // status 4 up to ultimoCalculado when DescontarValeEmFolha is set.
-  static TParcelasArray GerarParcelas(const TnRuvUtilValeParams& p, TnData ultimoCalculado);
+  static TParcelasArray GerarParcelas(const TnRuvUtilValeParams& p, fw::TnData ultimoCalculado);
   // NROPARCELA of an instalment of competence compet: the months from
   // CompetInicial (days / 30.4375, rounded) plus 1, at least 1.
-  static int NumeroDaParcela(TnData compet, TnData competInicial);
+  static int NumeroDaParcela(fw::TnData compet, fw::TnData competInicial);
 
  private:
-  TnDMConexao& conexao_;
-  std::unique_ptr<TConvBlockCommand> FBlock;
+  fw::TnDMConexao& conexao_;
+  std::unique_ptr<fw::TConvBlockCommand> FBlock;
   bool FEhImportacao = false;
   bool FEhValeNormal = false;
   std::unique_ptr<TnRuvUtilValeParams> FParametros;

@@ -16,6 +16,7 @@ namespace corvane {
 namespace nRuvUtilValeBase_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 
 namespace {
 

@@ -15,6 +15,7 @@ namespace corvane {
 namespace selecaoperiodocalculo {
 
 using namespace fw;
+using namespace payroll;
 
 void SelecionarPeriodo(TnRuvDMPeriodoCalculo& dm, int empresa, int periodo, bool soMarcar) {
   if (EhHttp() || EhHttpExe() || dm.HttpExe()) return;

@@ -14,6 +14,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 
 TnStatusPeriodoCalculo::TnStatusPeriodoCalculo(TnRuvDMPeriodoCalculo& dm) : dm_(dm) {}
 TnStatusPeriodoCalculo::~TnStatusPeriodoCalculo() { *vivo_ = false; }

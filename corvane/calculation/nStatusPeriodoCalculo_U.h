@@ -18,8 +18,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMPeriodoCalculo;
 
 // The status texts, by name, and the fields they stand beside.
@@ -40,7 +38,7 @@ inline constexpr const char* kStatusParcelamentoCompleto = "Configuração de Pa
 // A status text and its colour (fw::TnCorStatus), as the form shows it.
 struct TnTextoStatus {
   std::string texto;
-  TnCorStatus cor = TnCorStatus::Preto;
+  fw::TnCorStatus cor = fw::TnCorStatus::Preto;
   bool operator==(const TnTextoStatus&) const = default;
 };
 
@@ -59,7 +57,7 @@ class TnStatusPeriodoCalculo {
   const TnTextoStatus& StatusFechamento() const { return fechamento_; }
   const TnTextoStatus& StatusDCTFWeb() const { return dctfWeb_; }
   // Whether the closing event's DCTFWeb was transmitted.
-  bool DCTFWebTransmitida(int empresa, const TnEventoFechamentoCompetencia& evento);
+  bool DCTFWebTransmitida(int empresa, const bookkeeping::TnEventoFechamentoCompetencia& evento);
 
   // The closing, DCTFWeb and partial-payment texts of the current row on
   // the form. Inside a save the texts wait for its commit: they read the
@@ -69,9 +67,9 @@ class TnStatusPeriodoCalculo {
   void ObservarParcelamento();
 
  private:
-  std::vector<TnEventoFechamentoCompetencia> EventosFechamentoDaLinha();
-  const TnTextoStatus& StatusFechamentoDe(const std::vector<TnEventoFechamentoCompetencia>& eventos);
-  const TnTextoStatus& StatusDCTFWebDe(const std::vector<TnEventoFechamentoCompetencia>& eventos);
+  std::vector<bookkeeping::TnEventoFechamentoCompetencia> EventosFechamentoDaLinha();
+  const TnTextoStatus& StatusFechamentoDe(const std::vector<bookkeeping::TnEventoFechamentoCompetencia>& eventos);
+  const TnTextoStatus& StatusDCTFWebDe(const std::vector<bookkeeping::TnEventoFechamentoCompetencia>& eventos);
 
   TnRuvDMPeriodoCalculo& dm_;
   TnTextoStatus fechamento_, dctfWeb_, parcelamento_;

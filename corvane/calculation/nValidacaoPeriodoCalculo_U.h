@@ -18,8 +18,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMPeriodoCalculo;
 class TnChecagemFeriadosPeriodo;
 
@@ -72,7 +70,7 @@ inline constexpr const char* kPergTributacaoAdiantamento =
 
 // Whether a monthly period's payment date lies in its competence's month or
 // the next one (year and month compared).
-bool PagoNoMesOuNoSeguinte(TnData pagamento, TnData compet);
+bool PagoNoMesOuNoSeguinte(fw::TnData pagamento, fw::TnData compet);
 
 // Owned by the period module; reads and writes its row.
 class TnValidacaoPeriodoCalculo {

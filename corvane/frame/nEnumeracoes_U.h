@@ -9,11 +9,9 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // Yes/no flags stored as 0/1.
 FW_ENUMERACAO(TnNaoSim, nsNao, nsSim)
-class TnNaoSimEnum : public TnEnumTipo<TnNaoSim, TnNaoSimEnum> {
+class TnNaoSimEnum : public fw::TnEnumTipo<TnNaoSim, TnNaoSimEnum> {
  public:
   static std::vector<std::int32_t> ListaValores();
   static std::vector<std::string> ListaNomes();
@@ -22,7 +20,7 @@ FW_CLASSE_ENUM(TnNaoSim, TnNaoSimEnum)
 
 // ORIGEMDADO of legal, history and audited rows.
 FW_ENUMERACAO(TnOrigemDado, odCalculado, odDigitado, odImportado)
-class TnOrigemDadoEnum : public TnEnumTipo<TnOrigemDado, TnOrigemDadoEnum> {
+class TnOrigemDadoEnum : public fw::TnEnumTipo<TnOrigemDado, TnOrigemDadoEnum> {
  public:
   static std::vector<std::int32_t> ListaValores();
   static std::vector<std::string> ListaNomes();
@@ -33,7 +31,7 @@ FW_CLASSE_ENUM(TnOrigemDado, TnOrigemDadoEnum)
 FW_ENUMERACAO(TnTipoContrato, tcPrazoDeterminado, tcPrazoIndeterminado, tcTempoParcial, tcDiretor, tcEstagiario,
               tcDomestico, tcTrabalhadorRural, tcDiretorAposentado, tcCooperativado, tcMenorAprendiz, tcAutonomo,
               tcMEI, tcCongrua)
-class TnTipoContratoEnum : public TnEnumTipo<TnTipoContrato, TnTipoContratoEnum> {
+class TnTipoContratoEnum : public fw::TnEnumTipo<TnTipoContrato, TnTipoContratoEnum> {
  public:
   static std::vector<std::int32_t> ListaValores();
   static std::vector<std::string> ListaNomes();
@@ -46,7 +44,7 @@ FW_ENUMERACAO(TTabela, ttFUNCCARGO, ttFUNCLEGAIS, ttFUNCLOCAL, ttFUNCESCALA, ttF
               ttFUNCSINDICATO, ttFUNCSEGURO, ttFUNCSEGUROPROP, ttFUNCESCALAVALETRANSP, ttFUNCCTPS,
               ttFUNCESCALAVALEREFEICAO, ttFUNCESTABIL, ttFUNCQUALIF, ttFUNCADICIONAL, ttFUNCLOCALCTB,
               ttFUNCCONTRINTERMITENTE, ttFUNCPIX)
-class TTabelaEnum : public TnEnumTipo<TTabela, TTabelaEnum> {};
+class TTabelaEnum : public fw::TnEnumTipo<TTabela, TTabelaEnum> {};
 FW_CLASSE_ENUM(TTabela, TTabelaEnum)
 std::string TabelaToStr(TTabela tabela);
 
@@ -56,7 +54,7 @@ FW_ENUMERACAO(TnCategoriaeSocial, ceNenhuma, ce101, ce102, ce103, ce104, ce105, 
               ce202, ce301, ce302, ce303, ce304, ce305, ce306, ce307, ce308, ce309, ce310, ce311, ce312, ce313, ce401,
               ce410, ce501, ce701, ce711, ce712, ce721, ce722, ce723, ce731, ce734, ce738, ce741, ce751, ce761, ce771,
               ce781, ce901, ce902, ce903, ce904, ce905, ce906)
-class TnCategoriaeSocialEnum : public TnEnumTipo<TnCategoriaeSocial, TnCategoriaeSocialEnum> {
+class TnCategoriaeSocialEnum : public fw::TnEnumTipo<TnCategoriaeSocial, TnCategoriaeSocialEnum> {
  public:
   static std::vector<std::int32_t> ListaValores();
   static std::vector<std::string> ListaNomes();
@@ -68,7 +66,7 @@ FW_CLASSE_ENUM(TnCategoriaeSocial, TnCategoriaeSocialEnum)
 FW_ENUMERACAO(TnTipoSituacao, tsNenhum, ts01, ts02, ts03, ts04, ts05, ts06, ts07, ts08, ts09, ts10, ts11, ts12, ts13,
               ts14, ts15, ts16, ts17, ts18, ts19, ts20, ts21, ts22, ts23, ts24, ts25, ts26, ts27, ts28, ts30, ts37,
               ts40, ts43, ts45, ts46, ts47, ts48, ts99, tsReservado1, tsReservado2)
-class TnTipoSituacaoEnum : public TnEnumTipo<TnTipoSituacao, TnTipoSituacaoEnum> {
+class TnTipoSituacaoEnum : public fw::TnEnumTipo<TnTipoSituacao, TnTipoSituacaoEnum> {
  public:
   static std::vector<std::int32_t> ListaValores();
   static std::vector<std::string> ListaNomes();
@@ -81,7 +79,7 @@ FW_ENUMERACAO(TnMotivoDesligamentoeSocial, md01, md02, md03, md04, md05, md06, m
               md13, md14, md15, md16, md17, md18, md19, md20, md21, md22, md23, md24, md25, md26, md27, md28, md29,
               md30, md31, md32, md33, md34, md35, md36, md37, md38, md39, md40, md41, md42, md43, md44, md45, md46,
               md47)
-class TnMotivoDesligamentoeSocialEnum : public TnEnumTipo<TnMotivoDesligamentoeSocial, TnMotivoDesligamentoeSocialEnum> {
+class TnMotivoDesligamentoeSocialEnum : public fw::TnEnumTipo<TnMotivoDesligamentoeSocial, TnMotivoDesligamentoeSocialEnum> {
  public:
   static std::vector<std::int32_t> ListaValores();
 };
@@ -90,7 +88,7 @@ FW_CLASSE_ENUM(TnMotivoDesligamentoeSocial, TnMotivoDesligamentoeSocialEnum)
 // PERDEFERIAS of a situation: how a leave in it weighs on the acquisition
 // period (stored 1 to 4).
 FW_ENUMERACAO(TnPeriodoFerias, pfMaisDe6Meses, pfMaisDe30Dias, pfAcrescentaPeriodo, pfNaoPerde)
-class TnPeriodoFeriasEnum : public TnEnumTipo<TnPeriodoFerias, TnPeriodoFeriasEnum> {
+class TnPeriodoFeriasEnum : public fw::TnEnumTipo<TnPeriodoFerias, TnPeriodoFeriasEnum> {
  public:
   static std::vector<std::int32_t> ListaValores() { return {1, 2, 3, 4}; }
   static std::vector<std::string> ListaNomes() {
@@ -103,14 +101,14 @@ FW_CLASSE_ENUM(TnPeriodoFerias, TnPeriodoFeriasEnum)
 // HORASMENSAL / HORASHORISTA of a situation: the hours of a leave day come
 // from the scale or from the weekly rest (stored 1, 2).
 FW_ENUMERACAO(TnHoraMensalista, hmEscala, hmDSR)
-class TnHoraMensalistaEnum : public TnEnumTipo<TnHoraMensalista, TnHoraMensalistaEnum> {
+class TnHoraMensalistaEnum : public fw::TnEnumTipo<TnHoraMensalista, TnHoraMensalistaEnum> {
  public:
   static std::vector<std::int32_t> ListaValores() { return {1, 2}; }
   static std::vector<std::string> ListaNomes() { return {"Escala", "DSR"}; }
 };
 FW_CLASSE_ENUM(TnHoraMensalista, TnHoraMensalistaEnum)
 FW_ENUMERACAO(TnHoraHorista, hhEscala, hhDSR)
-class TnHoraHoristaEnum : public TnEnumTipo<TnHoraHorista, TnHoraHoristaEnum> {
+class TnHoraHoristaEnum : public fw::TnEnumTipo<TnHoraHorista, TnHoraHoristaEnum> {
  public:
   static std::vector<std::int32_t> ListaValores() { return {1, 2}; }
   static std::vector<std::string> ListaNomes() { return {"Escala", "DSR"}; }
@@ -122,7 +120,7 @@ FW_CLASSE_ENUM(TnHoraHorista, TnHoraHoristaEnum)
 // contracts' "Anuidades Diversas", the rules by company, union and contract,
 // or the union rules alone.
 FW_ENUMERACAO(TnCfgAnuidade, caNaoConfigurado, caAnuidadesDiversas, caRegrasAnuidade, caRegrasSindicato)
-class TnCfgAnuidadeEnum : public TnEnumTipo<TnCfgAnuidade, TnCfgAnuidadeEnum> {
+class TnCfgAnuidadeEnum : public fw::TnEnumTipo<TnCfgAnuidade, TnCfgAnuidadeEnum> {
  public:
   static std::vector<std::int32_t> ListaValores() { return {0, 1, 2, 3}; }
   static std::vector<std::string> ListaNomes() {
@@ -135,7 +133,7 @@ FW_CLASSE_ENUM(TnCfgAnuidade, TnCfgAnuidadeEnum)
 // descriptions are the members' plural as messages name them.
 FW_ENUMERACAO(TnTipoSelecao, tsFuncionario, tsEmpresa, tsSindicato, tsCargo, tsOrganograma, tsOutraEmpresa,
               tsEscala)
-class TnTipoSelecaoEnum : public TnEnumTipo<TnTipoSelecao, TnTipoSelecaoEnum> {
+class TnTipoSelecaoEnum : public fw::TnEnumTipo<TnTipoSelecao, TnTipoSelecaoEnum> {
  public:
   static std::vector<std::int32_t> ListaValores() { return {1, 2, 3, 4, 5, 6, 7}; }
   static std::vector<std::string> ListaNomes() {

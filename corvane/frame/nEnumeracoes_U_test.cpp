@@ -4,6 +4,9 @@
 
 namespace corvane {
 namespace nEnumeracoes_U_test {
+
+using namespace fw;
+
 namespace {
 
 TEST(Enumeracoes, NaoSimEOrigemDado) {

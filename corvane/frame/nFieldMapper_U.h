@@ -16,22 +16,20 @@
 
 namespace corvane {
 
-using namespace fw;
-
 #define FW_CAMPO_MAPA(Classe, Membro) FW_CAMPO_MAPEADO(Classe, Membro)
 
 class TnFieldMapper {
  public:
   // Binds every member of the map to the dataset's field of its name.
   template <class M>
-  static void MapearFields(M& mapa, TnClientDataSet& ds) {
+  static void MapearFields(M& mapa, fw::TnClientDataSet& ds) {
     fw::LigarMapa(mapa, ds);
   }
 };
 
 // The dataset's map of class M, made and bound on the first call.
 template <class M>
-M& PegarMapa(TnClientDataSet& ds) {
+M& PegarMapa(fw::TnClientDataSet& ds) {
   return fw::MapaDoDataSet<M>(ds);
 }
 

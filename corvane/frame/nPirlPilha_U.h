@@ -19,8 +19,6 @@ class TnDMConexao;
 
 namespace corvane {
 
-using namespace fw;
-
 
 class EnPirlPilha : public std::runtime_error {
  public:
@@ -65,7 +63,7 @@ class TnPirlPilha {
 //
 // From a generator (PostgreSQL sequence): each code is the generator's next
 // value, so no other writer can get it, committed or not.
-std::vector<std::int64_t> ReservarCodigosSequence(TnDMConexao& conexao, std::string_view gerador,
+std::vector<std::int64_t> ReservarCodigosSequence(fw::TnDMConexao& conexao, std::string_view gerador,
                                                   std::int64_t quantidade);
 
 // From a table: the run of `quantidade` codes that starts at the next free
@@ -74,13 +72,13 @@ std::vector<std::int64_t> ReservarCodigosSequence(TnDMConexao& conexao, std::str
 // batch's only while it runs in its own transaction 1, and a writer that
 // meets a duplicate key reserves again. Throws EnPirlPilha when no such run
 // is free.
-std::vector<std::int64_t> ReservarCodigosTabela(TnDMConexao& conexao, std::string_view tabela,
+std::vector<std::int64_t> ReservarCodigosTabela(fw::TnDMConexao& conexao, std::string_view tabela,
                                                 std::string_view coluna, std::string_view condicao,
-                                                const TnParametros& valores, std::int64_t quantidade,
+                                                const fw::TnParametros& valores, std::int64_t quantidade,
                                                 std::int64_t maximo);
 // The same up to the framework's default ceiling (kCodigoMaximoPadrao).
-std::vector<std::int64_t> ReservarCodigosTabela(TnDMConexao& conexao, std::string_view tabela,
+std::vector<std::int64_t> ReservarCodigosTabela(fw::TnDMConexao& conexao, std::string_view tabela,
                                                 std::string_view coluna, std::string_view condicao,
-                                                const TnParametros& valores, std::int64_t quantidade);
+                                                const fw::TnParametros& valores, std::int64_t quantidade);
 
 }  // namespace corvane

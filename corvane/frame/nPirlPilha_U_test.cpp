@@ -11,6 +11,7 @@ namespace corvane {
 namespace nPirlPilha_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 using Pilha = TnPirlPilha<std::int64_t>;

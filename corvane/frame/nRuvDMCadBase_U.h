@@ -13,9 +13,7 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMCadBase : public TnDMClientDataSeteSocial {
+class TnRuvDMCadBase : public bookkeeping::TnDMClientDataSeteSocial {
  public:
   void ValidarDado() override;
   void nClientDataSetAfterInsert() override;

@@ -12,6 +12,7 @@ namespace corvane {
 namespace nRuvDMCadBase_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 const TnRegistroDeclaracoes kTabelasTeste("corvane/frame", "tests/ruvdmcadbase.tbl", R"(

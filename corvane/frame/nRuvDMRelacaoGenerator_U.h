@@ -7,13 +7,11 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // Support tools: each under its own right, and never in the web client.
-class TnRuvDMRelacaoGenerator : public TnDMClientDataSet {};
+class TnRuvDMRelacaoGenerator : public fw::TnDMClientDataSet {};
 
 // The lookup twin: the same rows in a lookup grid.
-class TnRuvDCRelacaoGenerator : public TnDMConsulta {};
+class TnRuvDCRelacaoGenerator : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

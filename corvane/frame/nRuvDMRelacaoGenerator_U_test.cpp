@@ -15,6 +15,7 @@ namespace corvane {
 namespace nRuvDMRelacaoGenerator_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 class RelacaoGeneratorClasses : public ::testing::Test {

@@ -19,8 +19,6 @@ class TnClientDataSet;
 
 namespace corvane {
 
-using namespace fw;
-
 
 
 // The selection parameters in their fixed order: the dialog shows the first

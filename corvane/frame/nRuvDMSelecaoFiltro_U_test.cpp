@@ -20,6 +20,7 @@ namespace corvane {
 namespace nRuvDMSelecaoFiltro_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 TnData D(int a, int m, int d) { return TnData::DeAnoMesDia(a, m, d); }

@@ -19,8 +19,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // A status row of the run log as loaded for the list.
 struct TnEstatusPassoLido {
   int codigoSequencia = 0;
@@ -35,7 +33,7 @@ std::string TextoEstatus(char estatus);
 
 // The locked and hidden columns and the captions of the computed ones are
 // the entries of schema/processos.tbl.
-class TnRuvDMSequenciaProcessosDet : public TnDMClientDataSet, public ITnCoresGrade, public ITnPainelModulo {
+class TnRuvDMSequenciaProcessosDet : public fw::TnDMClientDataSet, public fw::ITnCoresGrade, public fw::ITnPainelModulo {
  public:
   static constexpr const char* kAcaoSubir = "actUpSeqProcessDet";
   static constexpr const char* kAcaoDescer = "actDownSeqProcessDet";
@@ -48,7 +46,7 @@ class TnRuvDMSequenciaProcessosDet : public TnDMClientDataSet, public ITnCoresGr
   ~TnRuvDMSequenciaProcessosDet() override;
 
   void AntesConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void nClientDataSetBeforeOpen() override;
@@ -58,7 +56,7 @@ class TnRuvDMSequenciaProcessosDet : public TnDMClientDataSet, public ITnCoresGr
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetAfterDelete() override;
   void nClientDataSetAfterScroll() override;
-  void nClientDataSetDefIntButtonClick(TnField& campo) override;
+  void nClientDataSetDefIntButtonClick(fw::TnField& campo) override;
 
   // Appends a step running the registered process or report and posts it;
   // ACTION is locked again whatever happens.
@@ -95,7 +93,7 @@ class TnRuvDMSequenciaProcessosDet : public TnDMClientDataSet, public ITnCoresGr
   // Stores the editor's values in the current step's PARAMS and posts.
   void GravarParams();
   // The editor as the screen's panel: shown while typing is unlocked.
-  ITnProcessoExecutavel* PainelVisivel() override;
+  fw::ITnProcessoExecutavel* PainelVisivel() override;
   std::string LegendaPainel() const override { return kLegendaParams; }
   void GravarPainel() override;
   // The current step's parameters into the editor (typing unlocked, list not
@@ -120,7 +118,7 @@ class TnRuvDMSequenciaProcessosDet : public TnDMClientDataSet, public ITnCoresGr
 };
 
 // The lookup twin: the steps without their parameters, read only.
-class TnRuvDCSequenciaProcessosDet : public TnDMConsulta {};
+class TnRuvDCSequenciaProcessosDet : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMSequenciaProcessos;
 
 // Process picker filter: the kinds of step offered.
@@ -30,26 +28,26 @@ std::string NomeActionSequencia(int codigoSequencia);
 inline constexpr int kTipoActionSequencia = 5;
 // Creates (or shows again) the sequence's action in the list; it runs the
 // sequence for gCodigoEmpresaAtiva and gCompetCalculo and raises the failure.
-TnAction& PublicarActionSequencia(TnActionList& lista, int codigoSequencia, const std::string& nome);
+fw::TnAction& PublicarActionSequencia(fw::TnActionList& lista, int codigoSequencia, const std::string& nome);
 // Hides and disables it (a list keeps its actions); nothing when missing.
-void RetirarActionSequencia(TnActionList& lista, int codigoSequencia);
+void RetirarActionSequencia(fw::TnActionList& lista, int codigoSequencia);
 // Every stored sequence's action (the host calls it when it builds the menu).
-void PublicarSequenciasGravadas(TnActionList& lista);
+void PublicarSequenciasGravadas(fw::TnActionList& lista);
 // Runs the sequence as its action does; the failure is raised.
 void ExecutarSequenciaSelecionada(int codigoSequencia);
 
 // The hint of USARPARAMS is its entry in schema/processos.tbl.
-class TnRuvDMSequenciaProcessos : public TnDMClientDataSet, public ITnOpcoesModulo {
+class TnRuvDMSequenciaProcessos : public fw::TnDMClientDataSet, public fw::ITnOpcoesModulo {
  public:
   void DataModuleCreate() override;
   void nClientDataSetAfterPost() override;
   void nClientDataSetBeforeDelete() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
   // "Filtro Processos/Relatórios": only filters the process picker.
   TnPermissao FiltroProcessos() const { return filtro_; }
   // The filter as the form's drop-down after USARPARAMS.
-  std::vector<TnOpcaoModulo> OpcoesModulo() const override;
+  std::vector<fw::TnOpcaoModulo> OpcoesModulo() const override;
   void DefinirOpcaoModulo(std::string_view nome, std::string_view valor) override;
 
  private:
@@ -59,7 +57,7 @@ class TnRuvDMSequenciaProcessos : public TnDMClientDataSet, public ITnOpcoesModu
 };
 
 // The lookup twin: the same rows, read only.
-class TnRuvDCSequenciaProcessos : public TnDMConsulta {};
+class TnRuvDCSequenciaProcessos : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

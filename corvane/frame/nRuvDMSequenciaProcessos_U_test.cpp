@@ -23,6 +23,8 @@ namespace corvane {
 namespace nRuvDMSequenciaProcessos_U_test {
 
 using namespace fw;
+using namespace report;
+using namespace fw::teste;
 namespace {
 
 // What the test processes did, row by row.

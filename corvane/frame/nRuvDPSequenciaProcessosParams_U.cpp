@@ -10,6 +10,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
 
 namespace {
 

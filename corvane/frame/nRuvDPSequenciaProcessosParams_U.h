@@ -16,31 +16,29 @@
 
 namespace corvane {
 
-using namespace fw;
-
 std::string SecaoSequencia(int codigoSequencia, std::string_view action);
 
 // The panel's values (items with a value; separators and result parameters
 // left out) as the section's text.
-std::string GetParamsToIni(const TnpqPowerParam& painel, std::string_view secao);
+std::string GetParamsToIni(const report::TnpqPowerParam& painel, std::string_view secao);
 // The "alias=value" pairs of one section of the text; none when absent.
-TnParesCampo LerSecaoIni(std::string_view texto, std::string_view secao);
+fw::TnParesCampo LerSecaoIni(std::string_view texto, std::string_view secao);
 // Loads the section's values into the panel; aliases the panel no longer
 // holds are passed over, a value that does not fit its item throws EnParam.
-void LoadParamFromText(TnpqPowerParam& painel, std::string_view texto, std::string_view secao);
+void LoadParamFromText(report::TnpqPowerParam& painel, std::string_view texto, std::string_view secao);
 
-class TnRuvDPSequenciaProcessosParams : public TnDMPowerParam {
+class TnRuvDPSequenciaProcessosParams : public report::TnDMPowerParam {
  public:
   using TnAoGravarParams = std::function<void(const std::string& texto)>;
 
   // Rebuilds the panel from a copy of the step process's parameters, every
   // one optional, remembers the section and loads the stored values.
-  void MakeParams(const TnpqPowerParam& aParams, std::string_view aIniParams, std::string_view aSectionSequencia);
+  void MakeParams(const report::TnpqPowerParam& aParams, std::string_view aIniParams, std::string_view aSectionSequencia);
   // Hides the panel and forgets the section.
   void ClearParams();
   const std::string& PegarSectionAtual() const { return secaoSequencia_; }
   // The panel being edited; nullptr when cleared.
-  TnpqPowerParam* Painel() { return painel_.get(); }
+  report::TnpqPowerParam* Painel() { return painel_.get(); }
 
   // Receives the text to store when the values are saved.
   void SetOnSaveParams(TnAoGravarParams v) { onSaveParams_ = std::move(v); }
@@ -49,12 +47,12 @@ class TnRuvDPSequenciaProcessosParams : public TnDMPowerParam {
   void Executar() override;
 
   // Screens fill the step's panel, not the editor's own items.
-  std::vector<TnDescricaoParam> DescreverPainel() const override;
+  std::vector<fw::TnDescricaoParam> DescreverPainel() const override;
   void DefinirParametro(std::string_view alias, std::string_view texto) override;
-  std::vector<TnEstadoOpcaoParam> EstadoOpcoes(std::string_view alias) const override;
+  std::vector<fw::TnEstadoOpcaoParam> EstadoOpcoes(std::string_view alias) const override;
 
  private:
-  std::unique_ptr<TnpqPowerParam> painel_;
+  std::unique_ptr<report::TnpqPowerParam> painel_;
   std::string secaoSequencia_;
   TnAoGravarParams onSaveParams_;
 };

@@ -9,6 +9,7 @@ namespace corvane {
 namespace nRuvDPSequenciaProcessosParams_U_test {
 
 using namespace fw;
+using namespace report;
 namespace {
 
 // A step process's panel: a required date, a combo, a free text and a result.

@@ -15,12 +15,10 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // One right of the catalogue.
 struct TnDireitoRuv {
   const char* nome;
-  TnCategoriaMenu categoria;  // a branch of the library's catalogue
+  fw::TnCategoriaMenu categoria;  // a branch of the library's catalogue
   const char* caption;
   int modulo;  // the product module whose running creates the entry
   // The action's integer setting, given to the last entry of each group (0: none).
@@ -37,12 +35,12 @@ bool EhDireitoRuv(std::string_view nome);
 // A rights entry: no handler, Tag 3, rights control on, out of every menu.
 inline constexpr int kTagDireito = 3;
 
-class TnRuvDMDireitoUsuario : public TnDM {
+class TnRuvDMDireitoUsuario : public fw::TnDM {
  public:
   // One entry per right whose module runs. A name already in the list keeps
   // its first entry: when payroll and EFD-Reinf both run, the pause/continue
   // right is the payroll group's, once, so that a grant names one right.
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos& rodando);
 };
 
 // What a check decides when the host installed no rights service.

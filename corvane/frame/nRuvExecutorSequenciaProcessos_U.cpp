@@ -16,6 +16,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
 
 std::vector<TnPassoSequencia> LerPassosSequencia(int codigoSequencia) {
   std::vector<TnPassoSequencia> passos;

@@ -26,8 +26,6 @@ class TnDMConexao;
 
 namespace corvane {
 
-using namespace fw;
-
 
 struct TnPassoSequencia {
   int seq = 0;         // the step's identity
@@ -52,7 +50,7 @@ struct TnResultadoSequencia {
 
 class TnRuvExecutorSequenciaProcessos {
  public:
-  TnRuvExecutorSequenciaProcessos(int codigoEmpresa, TnData competencia)
+  TnRuvExecutorSequenciaProcessos(int codigoEmpresa, fw::TnData competencia)
       : codigoEmpresa_(codigoEmpresa), competencia_(competencia) {}
 
   // std::invalid_argument "Sequência de processos N não cadastrada" for an
@@ -61,8 +59,8 @@ class TnRuvExecutorSequenciaProcessos {
 
   // The pairs a step runs with: its stored values when the sequence uses
   // stored parameters, plus the run's company where the process asks for it.
-  TnParesCampo ParametrosDoPasso(int codigoSequencia, bool usarParams, const TnPassoSequencia& passo,
-                                 const TnParesCampo& aliasesDoProcesso) const;
+  fw::TnParesCampo ParametrosDoPasso(int codigoSequencia, bool usarParams, const TnPassoSequencia& passo,
+                                 const fw::TnParesCampo& aliasesDoProcesso) const;
 
  private:
   void GravarEstatus(int codigoSequencia, int seq, char estatus) const;
@@ -70,14 +68,14 @@ class TnRuvExecutorSequenciaProcessos {
   std::string ExecutarPasso(int codigoSequencia, bool usarParams, const TnPassoSequencia& passo) const;
 
   int codigoEmpresa_;
-  TnData competencia_;
+  fw::TnData competencia_;
 };
 
 // The selection a sequence runs and shows its statuses for: the active
 // company (nullopt when none or not a code) and the competence
 // gCompetCalculo, else the first day of the current month.
 std::optional<int> EmpresaDaSelecao();
-TnData CompetenciaDaSelecao();
+fw::TnData CompetenciaDaSelecao();
 
 // Why the current user may not run the step's process ("" when it may): the
 // right of its menu action ("act" + class); a process without one needs none.

@@ -18,24 +18,22 @@ class TnContextoHost;
 
 namespace corvane {
 
-using namespace fw;
-
 
 // The host's facts and options the switches read; the host fills them per
 // context (all off until it does).
 // The installation's switches start as the host set them for the context
 // (TnModosHost::opcoes) the first time they are asked for.
-struct TnOpcoesMenuSwitches : TnOpcoesHost {
+struct TnOpcoesMenuSwitches : fw::TnOpcoesHost {
   // Whether the company uses the employer-contribution calculation on a
   // date; empty: it does not.
-  std::function<bool(int codigoEmpresa, TnData data)> usarCalculoPatronaleSocial;
+  std::function<bool(int codigoEmpresa, fw::TnData data)> usarCalculoPatronaleSocial;
 };
-TnOpcoesMenuSwitches& OpcoesMenuSwitches(TnContextoHost& contexto);
+TnOpcoesMenuSwitches& OpcoesMenuSwitches(fw::TnContextoHost& contexto);
 
 // Runs every switch over the list (nothing when it is absent). The category
 // operations act on menu; without one, on the host's menu when its main
 // window is the menu form (fw::MenuDoHost), else they are skipped. Errors of the configuration lookups pass to the
 // caller. Keeps no state: each call recomputes everything.
-void HabilitarDesabilitarActions(TnActionList* actions, TnArvoreMenu* menu = nullptr);
+void HabilitarDesabilitarActions(fw::TnActionList* actions, fw::TnArvoreMenu* menu = nullptr);
 
 }  // namespace corvane

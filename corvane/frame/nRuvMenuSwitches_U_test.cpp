@@ -19,6 +19,7 @@ namespace corvane {
 namespace nRuvMenuSwitches_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // The host's actions the switches address, with the menu paths of those

@@ -41,8 +41,6 @@ class TnDMConexao;
 
 namespace corvane {
 
-using namespace fw;
-
 class EnSQLDataSetMap : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -58,17 +56,17 @@ class TnParamSQL {
   explicit TnParamSQL(std::string nome) : nome_(std::move(nome)) {}
 
   const std::string& Nome() const { return nome_; }
-  const TnValor& Valor() const { return valor_; }
+  const fw::TnValor& Valor() const { return valor_; }
   bool EhNulo() const { return valor_.EhNulo(); }
-  void DefinirValor(TnValor valor) { valor_ = std::move(valor); }
-  void Limpar() { valor_ = TnValor(); }
-  const std::optional<TnTipoCampo>& Tipo() const { return tipo_; }
-  void DefinirTipo(TnTipoCampo tipo) { tipo_ = tipo; }
+  void DefinirValor(fw::TnValor valor) { valor_ = std::move(valor); }
+  void Limpar() { valor_ = fw::TnValor(); }
+  const std::optional<fw::TnTipoCampo>& Tipo() const { return tipo_; }
+  void DefinirTipo(fw::TnTipoCampo tipo) { tipo_ = tipo; }
 
  private:
   std::string nome_;
-  TnValor valor_;
-  std::optional<TnTipoCampo> tipo_;
+  fw::TnValor valor_;
+  std::optional<fw::TnTipoCampo> tipo_;
 };
 
 // A statement with named parameters (":NAME", any case) run on one
@@ -76,7 +74,7 @@ class TnParamSQL {
 // values between executions.
 class TnComandoSQL {
  public:
-  TnComandoSQL(TnDMConexao& conexao, std::string texto);
+  TnComandoSQL(fw::TnDMConexao& conexao, std::string texto);
   TnComandoSQL(const TnComandoSQL&) = delete;
   TnComandoSQL& operator=(const TnComandoSQL&) = delete;
 
@@ -93,7 +91,7 @@ class TnComandoSQL {
   std::int64_t Executar();
 
  private:
-  TnDMConexao& conexao_;
+  fw::TnDMConexao& conexao_;
   std::string texto_;
   std::vector<TnParamSQL> params_;
   std::int64_t linhas_ = 0;
@@ -129,7 +127,7 @@ template <class P>
 struct TnCampoParam {
   const char* nome;
   TnRefParam P::*campo;
-  std::optional<TnTipoCampo> tipo = std::nullopt;
+  std::optional<fw::TnTipoCampo> tipo = std::nullopt;
 };
 
 // A parameter class lists its fields (C++ has no reflection).
@@ -171,7 +169,7 @@ class TnSQLDataSetMapBase {
   // Fills the pool of reserved codes for new keys.
   void ReservarCodigos(const std::vector<std::int64_t>& codigos) { FProximoCodigo.Preencher(codigos); }
   // Sets the parameter's type and makes it null.
-  static void Nulo(TnParamSQL& param, TnTipoCampo tipo);
+  static void Nulo(TnParamSQL& param, fw::TnTipoCampo tipo);
   // The table the eSocial download writes to: IMPXMLCENTRALDOWNLOAD when the
   // host option NovaImportacaoXML is on, else DOWNLOADXMLESOCIAL.
   static std::string PegarNomeTabela();
@@ -187,7 +185,7 @@ class TnSQLDataSetMapBase {
   const TnPirlPilha<std::int64_t>& ProximoCodigo() const { return FProximoCodigo; }
 
  protected:
-  explicit TnSQLDataSetMapBase(TnDMConexao& conexao);
+  explicit TnSQLDataSetMapBase(fw::TnDMConexao& conexao);
   TnSQLDataSetMapBase();  // on the current user context's connection
 
   // The next reserved code, or 0 when none is left. EnPirlPilha when the
@@ -212,7 +210,7 @@ class TnSQLDataSetMapBase {
   virtual void MapearParametros(TnComandoSQL& comando) = 0;
   void Preparar();
 
-  TnDMConexao& conexao_;
+  fw::TnDMConexao& conexao_;
   std::unique_ptr<TnComandoSQL> FSQLDataSet;
   TnPirlPilha<std::int64_t> FProximoCodigo;
   TnParamSQL* campoAutoNumeracao_ = nullptr;

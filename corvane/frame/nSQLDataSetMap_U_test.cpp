@@ -13,6 +13,7 @@ namespace corvane {
 namespace nSQLDataSetMap_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 const TnRegistroDeclaracoes kTabelasTeste("corvane/frame", "tests/sqldatasetmap.tbl", R"(

@@ -11,23 +11,21 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnUtilSalario {
  public:
   TnUtilSalario() = delete;
 
   // FUNCSALARIO: CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, SEQUENCIAL
   // (greatest SEQ + 1), indexed on the three group columns.
-  static std::unique_ptr<TnClientDataSet> ListaProximaSeq(std::string_view AParamCodigoEmpresa,
+  static std::unique_ptr<fw::TnClientDataSet> ListaProximaSeq(std::string_view AParamCodigoEmpresa,
                                                           std::string_view AParamCodigoFuncContr);
   // FUNCSALARIOPROF, grouped also on CODIGOPROFTIPOAULA; SEQUENCIAL from
   // SEQFUNCSALARIO.
-  static std::unique_ptr<TnClientDataSet> ListaProximaSeqProf(std::string_view AParamCodigoEmpresa,
+  static std::unique_ptr<fw::TnClientDataSet> ListaProximaSeqProf(std::string_view AParamCodigoEmpresa,
                                                               std::string_view AParamCodigoFuncContr);
   // REAJUSTESALCONF, grouped on CODIGOREAJUSTESALCONF, CODIGOEMPRESA,
   // CODIGOFUNCCONTR; SEQUENCIAL from SEQFUNCSALARIO; no index.
-  static std::unique_ptr<TnClientDataSet> ListaProximaSeqReajusteSalConf(std::string_view ACodigoReajusteSalconf,
+  static std::unique_ptr<fw::TnClientDataSet> ListaProximaSeqReajusteSalConf(std::string_view ACodigoReajusteSalconf,
                                                                          std::string_view ACodigoEmpresa,
                                                                          std::string_view ACodigoFunccontr);
 };

@@ -12,6 +12,7 @@ namespace corvane {
 namespace nUtilSalario_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 class UtilSalarioTeste : public fw::teste::TnTesteBanco {

@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 FW_ENUMERACAO(TnruvTipoValorFGTS,
               nruvFGTSMensal,
               nruvFGTS13Salario,
@@ -43,7 +41,7 @@ FW_ENUMERACAO(TnruvTipoValorFGTS,
               nruvFGTSPerAntRescisaoIndenCompenEmpregadoDoméstico,
               nruvFGTSPerAnt13RescisaoIndenCompenEmpregadoDoméstico,
               nruvFGTSPerAntAvisoPrevioIndenCompenEmpregadoDoméstico)
-class TnruvTipoValorFGTSEnum : public TnEnumTipo<TnruvTipoValorFGTS, TnruvTipoValorFGTSEnum> {
+class TnruvTipoValorFGTSEnum : public fw::TnEnumTipo<TnruvTipoValorFGTS, TnruvTipoValorFGTSEnum> {
  public:
   static std::vector<std::int32_t> ListaValores();
   static std::vector<std::string> ListaNomes();

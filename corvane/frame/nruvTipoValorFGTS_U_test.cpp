@@ -13,6 +13,10 @@
 
 namespace corvane {
 namespace nruvTipoValorFGTS_U_test {
+
+using namespace fw;
+using namespace bookkeeping;
+
 namespace {
 
 // The tpValor codes the official S-5003 layout (S-1.3) lists, in its order.

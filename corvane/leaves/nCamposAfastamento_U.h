@@ -81,7 +81,7 @@ class TnCamposAfastamento {
   bool passivoEstabilidade_ = false;
   // The field the person is in (entered and not yet left).
   std::string campoAtivo_;
-  fw::TnEstabilSind FDadosEstabil;
+  payroll::TnEstabilSind FDadosEstabil;
   std::unique_ptr<fw::TnClientDataSet> cTipoContrato_;
 };
 

@@ -20,6 +20,8 @@ namespace corvane {
 namespace nCamposAfastamento_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 using fw::teste::Data;
 namespace {
 

@@ -29,6 +29,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 
 namespace {
 
@@ -74,7 +76,7 @@ TnData Dia(int dia, int mes, int ano) { return TnData::DeAnoMesDia(ano, mes, dia
 
 TnData TnChecagensAfastamento::DataAdmissao() const {
   const TnClientDataSet& ds = dm_.nClientDataSet();
-  return folha::PegarDataAdmFunc(InteiroDaLinha(ds, "CODIGOEMPRESA"), InteiroDaLinha(ds, "CODIGOFUNCCONTR"));
+  return payroll::PegarDataAdmFunc(InteiroDaLinha(ds, "CODIGOEMPRESA"), InteiroDaLinha(ds, "CODIGOFUNCCONTR"));
 }
 
 // ---------------------------------------------------------------- deletion
@@ -258,7 +260,7 @@ void TnChecagensAfastamento::ValidarLinha() {
 
   const int motivo = TneSocialUtil::PegarAfastamentoeSocial(InteiroDaLinha(ds, "CODIGOSIT"));
   if (!TnUtilCompatibMotivoAfastComCategTrab().ValidarCategeSocial(
-          motivo, folha::PegarCategoriaeSocialFunc(empresa, contrato), inicio))
+          motivo, payroll::PegarCategoriaeSocialFunc(empresa, contrato), inicio))
     throw EnField("CODIGOSIT", "O Motivo do Afastamento do eSocial é incompatível com a categoria do eSocial do "
                                "funcionário.");
 
@@ -296,13 +298,13 @@ void TnChecagensAfastamento::ValidarEscalaDaFalta(Tipo /*tipo*/) {
       throw EnField("DATAPREVTERMINO", "Data de Previsão de Término não pode ser menor que a data de Admissão!");
   }
   const TnData fim = dm_.PegarDataTermino();
-  const int tabela = folha::PegarTabelaFeriado(empresa, contrato, fim);
-  const int escala = folha::PegarCodigoEscala(empresa, contrato, fim);
+  const int tabela = payroll::PegarTabelaFeriado(empresa, contrato, fim);
+  const int escala = payroll::PegarCodigoEscala(empresa, contrato, fim);
   if (escala == 0) throw EDatabaseError("Escala não encontrada para funcionário!");
   if (dm_.Importacao()) return;
   const TnData inicio = DataDoCampo(ds.FieldByName("DATAAFAST"));
   std::string dias;
-  for (const TnData d : folha::TnValidaDataEscala().DiasSemJornada(escala, tabela, inicio, fim))
+  for (const TnData d : payroll::TnValidaDataEscala().DiasSemJornada(escala, tabela, inicio, fim))
     dias += (dias.empty() ? "" : ", ") + d.ParaTextoBR();
   if (dias.empty()) return;
   ConfirmarOuCancelar(" O(s) dia(s) " + dias +

@@ -22,6 +22,8 @@ namespace corvane {
 namespace nChecagensAfastamento_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
 using fw::teste::Data;
 using fw::teste::kEmpresaDemo;
 namespace {
@@ -226,7 +228,7 @@ TEST_P(RuvDMAfastamentoChecagensTeste, DiasSemJornadaDaEscala) {
   Semear("ESCALADETALHE", {{"CODIGOESCALA", TnValor(1)}, {"DATA", TnValor(Data("18/05/2025"))},
                            {"CODIGOHORARIO", TnValor(1)}});  // a worked Sunday
   Semear("FERIADO", {{"CODIGOTABFERIADO", TnValor(77)}, {"DATAFERIADO", TnValor(Data("14/05/2025"))}});
-  const folha::TnValidaDataEscala escala;
+  const payroll::TnValidaDataEscala escala;
   std::vector<std::string> dias;
   for (TnData d : escala.DiasSemJornada(1, 77, Data("09/05/2025"), Data("18/05/2025"))) dias.push_back(d.ParaTextoBR());
   EXPECT_EQ(dias, (std::vector<std::string>{"10/05/2025", "11/05/2025", "14/05/2025"}));

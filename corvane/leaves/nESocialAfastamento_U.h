@@ -35,7 +35,7 @@ class TnESocialAfastamento {
   // The contract's start event by the eSocial kind of its type: S-2300 for a
   // worker without an employment contract, S-2200 for an employee; neither
   // for an undefined kind. Each only when not recorded yet.
-  void GravarEventoInicioContrato(const fw::TnOperacaoESocial& afastamento, int codigoEmpresa);
+  void GravarEventoInicioContrato(const bookkeeping::TnOperacaoESocial& afastamento, int codigoEmpresa);
   // A saved leave records its S-2230 only when its situation has a table 18
   // motive and eSocial requires it (or one was already recorded).
   static bool RegistroGeraS2230(const fw::TnDelta& delta, fw::TnUpdateKind kind);

@@ -22,6 +22,9 @@ namespace corvane {
 namespace nESocialAfastamento_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
+using namespace fw::teste;
 using fw::teste::Data;
 namespace {
 
@@ -31,7 +34,7 @@ namespace {
 class AfastamentoESocialTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    teste::GarantirTabelasTransacao();
+    bookkeeping::teste::GarantirTabelasTransacao();
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     InstalarCamadaESocialReal(Contexto());

@@ -19,6 +19,8 @@ namespace corvane {
 namespace nEfeitosAfastamento_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 using fw::teste::Data;
 using fw::teste::kEmpresaDemo;
 namespace {
@@ -164,7 +166,7 @@ class RuvDMAfastamentoEfeitosTeste : public fw::teste::TnTesteModulo {
 TEST(AfastamentoPeriodos, EscalaDoArtigo130) {
   const std::pair<int, int> casos[] = {{0, 30},  {5, 30},  {6, 24},  {14, 24}, {15, 18},
                                        {23, 18}, {24, 12}, {32, 12}, {33, 0},  {60, 0}};
-  for (const auto& [faltas, dias] : casos) EXPECT_EQ(folha::DiasDireitoFeriasCLT(faltas), dias) << faltas;
+  for (const auto& [faltas, dias] : casos) EXPECT_EQ(payroll::DiasDireitoFeriasCLT(faltas), dias) << faltas;
 }
 
 // One absence of N days inside 2024: the right stays up to 32 absences; 33

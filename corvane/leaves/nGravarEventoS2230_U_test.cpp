@@ -16,6 +16,8 @@ namespace corvane {
 namespace nGravarEventoS2230_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
 using fw::teste::Data;
 namespace {
 
@@ -30,7 +32,7 @@ using ::testing::Not;
 class GravarEventoS2230Teste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    teste::GarantirTabelasTransacao();
+    bookkeeping::teste::GarantirTabelasTransacao();
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     Esvaziar({"AFASTAMENTO", "ESOCIALTRANSACAO", "ESOCIALDADOSS2230"});
@@ -43,7 +45,7 @@ class GravarEventoS2230Teste : public fw::teste::TnTesteModulo {
                           {"DIMINUIVALETRANSP", TnValor("0")}, {"PAGAADTOSAL", TnValor("1")},
                           {"GERAESTABIL", TnValor("0")}, {"PRORROGACONTRATOEXP", TnValor("0")}});
     controle_.SetCodigoEmpresa(1);
-    controle_.SetAssinador(std::make_shared<fw::teste::TnAssinadorFormal>());
+    controle_.SetAssinador(std::make_shared<bookkeeping::teste::TnAssinadorFormal>());
   }
   // The leave of contract 1 starting on the day, with its columns.
   void SemearAfastamento(const char* inicio, int situacao, std::map<std::string, TnValor> mais) {

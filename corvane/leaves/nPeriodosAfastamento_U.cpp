@@ -113,8 +113,8 @@ void GravarPeriodo(int empresa, int contrato, TnData inicio, const TnValoresPeri
 // vacation table, or, for a type that names none, by the labour code's scale
 // (CLT art. 130), so that a few absences never read as a lost right.
 int DireitoFeriasFaltas(int empresa, int contrato, int faltas, TnData inicio) {
-  const folha::TnDireitoFerias d = folha::DiasDirFerias(empresa, contrato, faltas, inicio);
-  return d.semTabela ? folha::DiasDireitoFeriasCLT(faltas) : d.diasDireito;
+  const payroll::TnDireitoFerias d = payroll::DiasDirFerias(empresa, contrato, faltas, inicio);
+  return d.semTabela ? payroll::DiasDireitoFeriasCLT(faltas) : d.diasDireito;
 }
 
 // A cut for a settling leave without an end: the period's start plus the

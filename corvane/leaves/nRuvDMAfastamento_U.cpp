@@ -30,6 +30,9 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
+using namespace bookkeeping;
+using namespace payroll;
 
 namespace {
 

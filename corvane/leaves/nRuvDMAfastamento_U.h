@@ -33,8 +33,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSelecaoAfastamento =
     "CodigoEmpresa;DataTermino_MAIORIGUAL;DataPrevTermino_MAIORIGUAL;DataDem_MAIORIGUAL";
 // A leave whose situation needs its end, saved without the end its flag names.
@@ -66,7 +64,7 @@ inline constexpr const char* kClassesAtualizadasAfastamento[] = {
 // The selection's condition for one of the two end-date names on the
 // leaves' alias (nullopt for any other name). Each restricts only the rows
 // missing the other end, so that together they give the rule above.
-std::optional<std::string> CondicaoSelecaoTerminoAfastamento(const TnNomeSelecao& nome, const std::string& alias);
+std::optional<std::string> CondicaoSelecaoTerminoAfastamento(const fw::TnNomeSelecao& nome, const std::string& alias);
 
 // The situation type of a code; tsNenhum when the code has no row or its
 // type is none of the enumeration's.
@@ -75,7 +73,7 @@ TnTipoSituacao PegaTipoSit(int codigoSit);
 int PegarDiasProrrogacao(int tipoProrrogacao);
 // The effective end by ENVIARDATATERMINOESOCIAL: "1" the end, "2" the
 // forecast end, anything else (empty too) no date.
-TnData DataTerminoEfetiva(const TnValor& enviar, const TnValor& termino, const TnValor& prevTermino);
+fw::TnData DataTerminoEfetiva(const fw::TnValor& enviar, const fw::TnValor& termino, const fw::TnValor& prevTermino);
 // Refreshes the open modules that show a contract's leaves' effects.
 void AtualizarModulosDoAfastamento(int codigoEmpresa);
 
@@ -85,7 +83,7 @@ struct TnPeriodoAquisitivo {
   bool alterar = false;
   int codigoEmpresa = 0;
   int codigoFuncContr = 0;
-  TnData data;
+  fw::TnData data;
 };
 
 // The report the form prints, when installed.
@@ -98,16 +96,16 @@ inline constexpr const char* kClasseAfastamentoProf = "TnRuvDMAfastamentoProf";
 // contract runs on the leave's start, and the situation's type is not one of
 // the full-day absences ("03" to "07", "10" to "14", "16" to "19", "26",
 // "28", "46" to "48"); a situation without type shows it.
-bool ExibirDetalheAfastamentoProfessor(int codigoEmpresa, int codigoFuncContr, int codigoSit, TnData inicio);
+bool ExibirDetalheAfastamentoProfessor(int codigoEmpresa, int codigoFuncContr, int codigoSit, fw::TnData inicio);
 
-class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
+class TnRuvDMAfastamento : public bookkeeping::TnDMClientDataSetRescisaoeSocial {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoAfastamento; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
   // The teacher detail only for a teacher's leave (ExibirDetalheAfastamentoProfessor).
-  bool DetalheVisivel(const TnInfoDetalhe& info) const override;
+  bool DetalheVisivel(const fw::TnInfoDetalhe& info) const override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetAfterEdit() override;
   void nClientDataSetAfterScroll() override;
@@ -123,11 +121,11 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   // ---- field behaviour (TnCamposAfastamento): the fields enabled, required
   // and filled by the situation's type.
   void ConfigurarTabela() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntEnter(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntEnter(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
 
   // ---- eSocial event (TnESocialAfastamento)
   // The worker's start event (S-2300 or S-2200) first when missing, then
@@ -135,21 +133,21 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   void GerarTransacaoeSocial(int codigoEmpresa) override;
   // The situation types eSocial does not require ("07", "16") ask first.
   void actGerarTransacaoeSocial() override;
-  bool GerarTransacaoParaRegistro(const TnDelta& delta, TnUpdateKind kind) override;
+  bool GerarTransacaoParaRegistro(const fw::TnDelta& delta, fw::TnUpdateKind kind) override;
   // The eSocial action on while the company's phase-in covers the leave.
   void HabilitarAcaoeSocial();
   void AtualizarAcoesModulo() override;
 
   // ---- effects of the apply (TnEfeitosAfastamento, TnPeriodosAfastamento)
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
   // ---- on the current row
   TnTipoSituacao PegaTipoSit() const;
   // The situation generates stability (GERAESTABIL "1") and, for maternity
   // ("06", "14") and paternity ("18"), the birth date is given.
   bool GerarEstabilidade() const;
-  TnData PegarDataTermino() const;
+  fw::TnData PegarDataTermino() const;
   bool FaltaDataTermino() const;
   bool FaltaDataPrevTermino() const;
   // The contract has a termination.
@@ -158,21 +156,21 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   void VerificarPeriodoAquisDaLinha();
 
   // ---- on a saved row's delta
-  TnData PegarDataTerminoDelta(const TnDelta& delta) const;
+  fw::TnData PegarDataTerminoDelta(const fw::TnDelta& delta) const;
 
   // The company's maternity-extension switch for the web client.
   std::string PegarJsonConfigExtra() const;
 
   // Outside import: whether the contract's latest acquisition period starts
   // after the date (AlterarPeriodoAquis says so).
-  void VerificarPeriodoAquisPosterior(int codigoEmpresa, int codigoFuncContr, TnData data);
+  void VerificarPeriodoAquisPosterior(int codigoEmpresa, int codigoFuncContr, fw::TnData data);
   const TnPeriodoAquisitivo& AlterarPeriodoAquis() const { return alterarPeriodoAquis_; }
   // The warning as JSON ({"PeriodoAquis", "CodigoEmpresa", "CodigoFuncContr",
   // "Data" yyyy-mm-dd}), for the company the session selected only.
-  std::string PegarDadosPeriodoAquis(int codigoEmpresa, int codigoFuncContr, TnData data);
+  std::string PegarDadosPeriodoAquis(int codigoEmpresa, int codigoFuncContr, fw::TnData data);
   // The row's contract's periods starting after the date, earliest first
   // (kept open, re-run on the next call).
-  TnClientDataSet& AbrirPeriodoAquisPosterior(TnData data);
+  fw::TnClientDataSet& AbrirPeriodoAquisPosterior(fw::TnData data);
 
   // The text shown to the person after the save or deletion, then cleared.
   void AcrescentarMensagem(const std::string& texto);
@@ -180,12 +178,12 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
 
   // The vacation-loss receipt a leave writes on the period starting at
   // `periodo` (vacation dates `data`), and its removal.
-  static void InserirReciboFeriasAfastamento(int codigoEmpresa, int codigoFuncContr, int tipoRecibo, TnData periodo,
-                                             TnData data);
-  static void InserirReciboAfastamentoSeisMeses(int codigoEmpresa, int codigoFuncContr, TnData periodo, TnData data);
-  static void InserirReciboFaltas(int codigoEmpresa, int codigoFuncContr, TnData periodo, TnData data);
-  static void InserirReciboLicRemunerada(int codigoEmpresa, int codigoFuncContr, TnData periodo, TnData data);
-  static void ExcluirReciboFeriasAfastamento(int codigoEmpresa, int codigoFuncContr, TnData periodo);
+  static void InserirReciboFeriasAfastamento(int codigoEmpresa, int codigoFuncContr, int tipoRecibo, fw::TnData periodo,
+                                             fw::TnData data);
+  static void InserirReciboAfastamentoSeisMeses(int codigoEmpresa, int codigoFuncContr, fw::TnData periodo, fw::TnData data);
+  static void InserirReciboFaltas(int codigoEmpresa, int codigoFuncContr, fw::TnData periodo, fw::TnData data);
+  static void InserirReciboLicRemunerada(int codigoEmpresa, int codigoFuncContr, fw::TnData periodo, fw::TnData data);
+  static void ExcluirReciboFeriasAfastamento(int codigoEmpresa, int codigoFuncContr, fw::TnData periodo);
 
   // ---- the rule groups the module owns
   TnCamposAfastamento& Campos() { return campos_; }
@@ -206,22 +204,22 @@ class TnRuvDMAfastamento : public TnDMClientDataSetRescisaoeSocial {
   TnEfeitosAfastamento efeitos_{*this};
 
   TnPeriodoAquisitivo alterarPeriodoAquis_;
-  std::unique_ptr<TnClientDataSet> cPeriodoAquis05_;
-  std::unique_ptr<TnClientDataSet> cPeriodoAquisPosterior_;
+  std::unique_ptr<fw::TnClientDataSet> cPeriodoAquis05_;
+  std::unique_ptr<fw::TnClientDataSet> cPeriodoAquisPosterior_;
   std::string mensagem_;
   // The staff-platform exporter: a leave's changes resend the leave record.
-  std::shared_ptr<IExportacaoVex> exportacao_ = TnRuvExportacaoVex::New();
+  std::shared_ptr<payroll::IExportacaoVex> exportacao_ = payroll::TnRuvExportacaoVex::New();
   // Beside DATAAFAST, outside the web modes.
-  std::unique_ptr<TneSocialLabelStatus> statusEsocial_;
+  std::unique_ptr<bookkeeping::TneSocialLabelStatus> statusEsocial_;
   // The row's eSocial action ("Gerar Transação eSocial").
-  TnAction* actGerarTransacao_ = nullptr;
+  fw::TnAction* actGerarTransacao_ = nullptr;
 };
 
-class TnRuvDCAfastamento : public TnDMClientDataSetRescisao {
+class TnRuvDCAfastamento : public fw::TnDMClientDataSetRescisao {
  public:
   int PegarTipoObjeto() const override { return 2; }
   std::string PegarVerificaSelecao() const override { return kSelecaoAfastamento; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
   void DataModuleCreate() override;
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;

@@ -21,6 +21,9 @@ namespace corvane {
 namespace nRuvDMAfastamento_U_test {
 
 using namespace fw;
+using namespace report;
+using namespace payroll;
+using namespace fw::teste;
 using fw::teste::Data;
 using fw::teste::kEmpresaDemo;
 namespace {
@@ -134,7 +137,7 @@ TEST_P(RuvDMAfastamentoTeste, TipoEstabilidadeETerminoDaLinha) {
 
 // Saved through the module; the refresh of modules not installed passes.
 TEST_P(RuvDMAfastamentoTeste, GravaEAtualizaOsModulosAusentes) {
-  fw::teste::TnGravarExportacao exportacao;
+  payroll::teste::TnGravarExportacao exportacao;
   auto& dm = Afastamentos();
   EXPECT_EQ(Erro(dm, [&] {
               Digitar(dm, Licenca("05/05/2025", "8", {{"DATATERMINO", "07/05/2025"}, {"OBSERV", "Casamento"}}));

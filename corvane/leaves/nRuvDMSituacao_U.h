@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgCodigoSituacaoMaior20 = "Código da Situação deverá ser maior que 20!";
 inline constexpr const char* kMsgExcluirSituacaoAte20 = "Somente pode-se excluir Situações acima da Situação 20 !";
 
@@ -27,13 +25,13 @@ int DiasAfastamentoPadrao(std::string_view tipoSit, int motivoAfastamento);
 // The report the form prints, when installed.
 inline constexpr const char* kRelatorioSituacao = "nruvRRSituacao";
 
-class TnRuvDMSituacao : public TnDMClientDataSet {
+class TnRuvDMSituacao : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetAfterApplyUpdates() override;
 
@@ -41,7 +39,7 @@ class TnRuvDMSituacao : public TnDMClientDataSet {
   void CalcularDiasAfastamento();
 };
 
-class TnRuvDCSituacao : public TnDMConsulta {
+class TnRuvDCSituacao : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;

@@ -14,6 +14,8 @@ namespace corvane {
 namespace nRuvDMSituacao_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 // The columns a new situation must be given besides those with defaults.

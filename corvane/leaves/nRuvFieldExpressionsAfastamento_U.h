@@ -9,41 +9,39 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvFieldExpressionsAfastamento {
  public:
-  using TnMetodo = TnValor (TnRuvFieldExpressionsAfastamento::*)(const TnArgumentosExpressao&, ITnLinhaExpressao&) const;
+  using TnMetodo = fw::TnValor (TnRuvFieldExpressionsAfastamento::*)(const fw::TnArgumentosExpressao&, fw::ITnLinhaExpressao&) const;
   struct TnFuncao {
     std::string_view nome;
     TnMetodo metodo;
   };
 
-  TnValor PegarCodigoSituacao1246(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor PegarCodigoSituacao2799(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor PegarCodigoSituacao14182628(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor PegarCodigoSituacao1418(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor PegarCodigoSituacao071246(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor PegarCodigoSituacao0614(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor PegarCodigoSituacao03043747(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor PegarCodigoSituacao0107121346(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor PegarCodigoSituacao010710121346(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor VerificaHabilitaEstabilidade(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor AcrescentarData(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor PegarValorDataTermino(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor PegarValorDataPrevTermino(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor PegarCodigoEstabil(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor PegarDataInicialEstabil(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor PegarValorExternalVarProrrogaLicMat(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor PegarCodigoLicMat(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor PegarDiasLicMedica(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor PegarCodigoSitDiasAfast(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor PegarDiasAfast(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor PegarDiasAfastConsulta(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor ValidarEnabledEnviarDataTerminoESocial(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor ValidarValorEnviarDataTerminoESocial(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor PodeAtualizarDiasAfast(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
-  TnValor ValidarORequiredObserv(const TnArgumentosExpressao& a, ITnLinhaExpressao& l) const;
+  fw::TnValor PegarCodigoSituacao1246(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor PegarCodigoSituacao2799(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor PegarCodigoSituacao14182628(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor PegarCodigoSituacao1418(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor PegarCodigoSituacao071246(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor PegarCodigoSituacao0614(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor PegarCodigoSituacao03043747(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor PegarCodigoSituacao0107121346(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor PegarCodigoSituacao010710121346(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor VerificaHabilitaEstabilidade(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor AcrescentarData(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor PegarValorDataTermino(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor PegarValorDataPrevTermino(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor PegarCodigoEstabil(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor PegarDataInicialEstabil(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor PegarValorExternalVarProrrogaLicMat(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor PegarCodigoLicMat(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor PegarDiasLicMedica(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor PegarCodigoSitDiasAfast(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor PegarDiasAfast(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor PegarDiasAfastConsulta(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor ValidarEnabledEnviarDataTerminoESocial(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor ValidarValorEnviarDataTerminoESocial(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor PodeAtualizarDiasAfast(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
+  fw::TnValor ValidarORequiredObserv(const fw::TnArgumentosExpressao& a, fw::ITnLinhaExpressao& l) const;
 
   // The functions in the order they are registered.
   static const TnFuncao* Funcoes();

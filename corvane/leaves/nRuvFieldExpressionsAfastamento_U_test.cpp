@@ -12,6 +12,8 @@ namespace corvane {
 namespace nRuvFieldExpressionsAfastamento_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 class TnLinhaTeste : public ITnLinhaExpressao {

@@ -4,6 +4,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 namespace {
 
 // The effective end, as the range reads return it.

@@ -15,13 +15,11 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The name SQLGetFuncEstabil06 is kept under.
 inline constexpr const char* kSQLFuncEstabil06 = "FuncEstabil06";
 
 // The date the overlap test reads as "no end": 01/01/1900.
-TnData DataSemTermino();
+fw::TnData DataSemTermino();
 
 class TnRuvSQLAfastamentos {
  public:
@@ -83,6 +81,6 @@ class TnRuvSQLAfastamentos {
 // The value SQLGetAfastamento05 takes for the saved leave's effective end: a
 // missing end is the "no end" date, so that an open leave overlaps every
 // later one.
-TnValor DataTerminoSobreposicao(TnData termino);
+fw::TnValor DataTerminoSobreposicao(fw::TnData termino);
 
 }  // namespace corvane

@@ -11,6 +11,7 @@ namespace corvane {
 namespace nRuvSQLAfastamentos_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 using fw::teste::Data;
 using fw::teste::kEmpresaDemo;
 namespace {

@@ -19,6 +19,10 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+using namespace bookkeeping;
+
 namespace {
 
 constexpr const char* kPontoAvisoPrevio = "CALCULOAVISOPREVIO";

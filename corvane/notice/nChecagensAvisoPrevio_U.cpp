@@ -13,6 +13,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace bookkeeping;
+
 bool TnChecagensAvisoPrevio::Individual() const { return modulo_.Coletivo() == TnTipoColetivo::tnIndividual; }
 
 bool TnChecagensAvisoPrevio::PodeQuestionar() const {
@@ -28,14 +31,14 @@ void TnChecagensAvisoPrevio::Questionar(const std::string& texto, const char* ca
 }
 
 void TnChecagensAvisoPrevio::ValidarTipoAviso() {
-  if (modulo_.Int("AVISOPREVIO") == folha::kAvisoAusenciaDispensa)
+  if (modulo_.Int("AVISOPREVIO") == payroll::kAvisoAusenciaDispensa)
     throw EnField("AVISOPREVIO", kMsgAvisoAusenciaDispensa);
 }
 
 // A partly worked notice of other days than the union's asks.
 void TnChecagensAvisoPrevio::ValidarDiasAvisoSindicato() {
   TnRuvDMFUNCAVISOPREVIO& m = modulo_;
-  if (m.Int("AVISOPREVIO") != folha::kAvisoTrabalhadoParcial || m.ModoTeste() || fw::ModoTeste()) return;
+  if (m.Int("AVISOPREVIO") != payroll::kAvisoTrabalhadoParcial || m.ModoTeste() || fw::ModoTeste()) return;
   m.ConfiguraFuncionario();
   const TnValor doSindicato = m.ValorSindicato("DIASAVISOTRAB");
   const int dias = doSindicato.EhNulo() ? 0 : doSindicato.ComoInteger();
@@ -96,9 +99,9 @@ bool TnChecagensAvisoPrevio::CausaDaEstabilidade() {
 
 void TnChecagensAvisoPrevio::QuestionarEstabilidade() {
   TnRuvDMFUNCAVISOPREVIO& m = modulo_;
-  if (!Individual() || !folha::VerificarAvisoPrevioTrabalhado(m.Int("AVISOPREVIO")) || !CausaDaEstabilidade()) return;
+  if (!Individual() || !payroll::VerificarAvisoPrevioTrabalhado(m.Int("AVISOPREVIO")) || !CausaDaEstabilidade()) return;
   const TnData aviso = m.Data("DATAAVPREVIO");
-  if (!folha::VerificarDataExistenteEmAfastamento(m.Int("CODIGOEMPRESA"), m.Texto("CODIGOFUNCCONTR"), aviso,
+  if (!payroll::VerificarDataExistenteEmAfastamento(m.Int("CODIGOEMPRESA"), m.Texto("CODIGOFUNCCONTR"), aviso,
                                                    aviso.EhZero() ? aviso : aviso.SomarDias(m.Int("DIASAVISOTRAB"))))
     return;
   Questionar(kPerguntaAvisoEstabilidade, "DATAAVPREVIO");
@@ -106,10 +109,10 @@ void TnChecagensAvisoPrevio::QuestionarEstabilidade() {
 
 void TnChecagensAvisoPrevio::QuestionarDataBase() {
   TnRuvDMFUNCAVISOPREVIO& m = modulo_;
-  if (!Individual() || m.Importacao() || !folha::VerificarAvisoPrevioTrabalhado(m.Int("AVISOPREVIO")) ||
+  if (!Individual() || m.Importacao() || !payroll::VerificarAvisoPrevioTrabalhado(m.Int("AVISOPREVIO")) ||
       !CausaDaEstabilidade())
     return;
-  if (!folha::VerificarDataExistenteDissidioColetivo(m.Int("CODIGOEMPRESA"), m.Data("DATAAVPREVIO"), m.Data("DATARESC"),
+  if (!payroll::VerificarDataExistenteDissidioColetivo(m.Int("CODIGOEMPRESA"), m.Data("DATAAVPREVIO"), m.Data("DATARESC"),
                                                      m.Int("AVISOPREVIO"), m.Int("DIASAVINDEN"), m.Int("DIASAVISOTRAB"),
                                                      m.Texto("CODIGOFUNCCONTR")))
     return;

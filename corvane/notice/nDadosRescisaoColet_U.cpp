@@ -86,13 +86,13 @@ std::string RecalcularFolhaNormalColetiva(int codigoEmpresa, TnData compet, cons
     }
   } atualizar{codigoEmpresa};
   auto calculo =
-      folha::TCalculoFolha::MontarCalculoNormal(codigoEmpresa, 0, folha::TnTipoCalculoFolha::tcMensal, compet);
+      payroll::TCalculoFolha::MontarCalculoNormal(codigoEmpresa, 0, payroll::TnTipoCalculoFolha::tcMensal, compet);
   calculo->IndicadorD = false;
   calculo->Contratos = funcs;
   calculo->Descricao = kDescricaoCalculoNormalColet;
   if (aoIniciar) aoIniciar();
   progresso.MostrarTexto(kProgressoCalculoNormalColet);
-  calculo->ExecutarCalculo(TnContextoHost::Atual().Conexao(), folha::TnIntegrando::inMensalAntesRescisao);
+  calculo->ExecutarCalculo(TnContextoHost::Atual().Conexao(), payroll::TnIntegrando::inMensalAntesRescisao);
   // The engine's timing and warnings, as one text.
   std::string texto = calculo->MensagemTempo();
   if (const std::string avisos = calculo->Avisos().ObterMensagensEmString(); !avisos.empty())

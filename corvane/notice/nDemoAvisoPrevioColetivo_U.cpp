@@ -17,17 +17,20 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+
 bool ExisteLoteColetivoDemonstracao(TnDMConexao& conexao, int origem) {
   return !conexao
               .Abrir("SELECT 1 FROM AVISOPREVRESCCOLET WHERE CODIGOEMPRESA = :E AND ORIGEM = :O",
-                     {{"E", folha::kEmpresaDemonstracao}, {"O", origem}}, 1)
+                     {{"E", payroll::kEmpresaDemonstracao}, {"O", origem}}, 1)
               ->IsEmpty();
 }
 
 TnProcessoColetivoDemonstracao::TnProcessoColetivoDemonstracao(std::string_view classe)
     : contexto_(TnContextoHost::Atual()),
       roteiro_(contexto_, std::vector<std::string>(6, kBotaoNaoAlterar)),
-      processo_((folha::SelecionarEmpresaDemonstracao(), &InstanciasDM(contexto_).CriarDMNovo(classe))) {}
+      processo_((payroll::SelecionarEmpresaDemonstracao(), &InstanciasDM(contexto_).CriarDMNovo(classe))) {}
 
 TnProcessoColetivoDemonstracao::~TnProcessoColetivoDemonstracao() { InstanciasDM(contexto_).DestruirDM(processo_); }
 
@@ -45,7 +48,7 @@ std::string GravarAvisoPrevioColetivoDemonstracao(TnDMConexao& conexao) {
   if (ExisteLoteColetivoDemonstracao(conexao, 0)) return {};
   TnProcessoColetivoDemonstracao escopo(kClasseAvisoPrevioColetivo);
   auto& processo = dynamic_cast<TnRuvDPAvisoPrevioColetivo&>(escopo.Processo());
-  processo.SetControlValues(kParamEmpresa, std::to_string(folha::kEmpresaDemonstracao));
+  processo.SetControlValues(kParamEmpresa, std::to_string(payroll::kEmpresaDemonstracao));
   processo.SetControlValues(kParamFuncContr, kContratosAvisoColetivoDemonstracao);
   if (!processo.Processar() || !processo.Wizard()) throw std::runtime_error("Aviso prévio coletivo não iniciado.");
   TnFrmWizard& wizard = *processo.Wizard();

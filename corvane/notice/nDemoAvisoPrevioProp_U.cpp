@@ -13,6 +13,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 namespace {
 
 // The table's bands: months worked from/to, age from/to, notice days.

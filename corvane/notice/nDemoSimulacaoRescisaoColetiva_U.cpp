@@ -14,6 +14,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+
 namespace {
 
 // The termination the demo's worked notice of 01/12/2026 leads to.
@@ -28,7 +31,7 @@ std::string GravarSimulacaoRescisaoColetivaDemonstracao(TnDMConexao& conexao) {
   if (ExisteLoteColetivoDemonstracao(conexao, -1)) return {};
   TnProcessoColetivoDemonstracao escopo(kClasseRescisaoColetivaSimul);
   auto& processo = dynamic_cast<TnRuvDPRescisaoColetivaSimul&>(escopo.Processo());
-  processo.SetControlValues(kParamColetEmpresa, std::to_string(folha::kEmpresaDemonstracao));
+  processo.SetControlValues(kParamColetEmpresa, std::to_string(payroll::kEmpresaDemonstracao));
   processo.SetControlValues(kParamColetContratos, kContratosAvisoColetivoDemonstracao);
   if (!processo.Processar() || !processo.Wizard()) throw std::runtime_error("Simulação de rescisões não iniciada.");
   // The selection of the two contracts leaves them out (a notice is

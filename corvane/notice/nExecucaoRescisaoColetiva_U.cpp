@@ -30,6 +30,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+
 namespace {
 
 constexpr const char* kSufixoGravar = "_Gravar";
@@ -66,7 +69,7 @@ std::string TextoFuncionarioNaoEncontradoRescisao(int contrato, const std::strin
 void TnExecucaoRescisaoColetiva::Executar() {
   TnRuvDPRescisaoColetivaBase& p = processo_;
   {
-    folha::TnOrdenarEventos ordenar(p.Contexto().Conexao());
+    payroll::TnOrdenarEventos ordenar(p.Contexto().Conexao());
     ordenar.Processar();
   }
   TnContextoHost& contexto = p.Contexto();
@@ -262,7 +265,7 @@ void TnExecucaoRescisaoColetiva::CalcularRescisoes() {
         erro != std::errc() || fim != ativo.data() + ativo.size())
       periodo = 0;
   }
-  folha::TDadosRescisao dados;
+  payroll::TDadosRescisao dados;
   dados.Configurar(empresa, contrato, p.FAvisoPrevio, periodo, comum.FieldByName("TIPORESCISAO").ComoInteger(),
                    p.FDataRescisao, false);
   if (p.FTipoRescisao > 1 && p.FDataRescisao.Mes() != p.FDataPgtoResc.Mes() &&
@@ -272,7 +275,7 @@ void TnExecucaoRescisaoColetiva::CalcularRescisoes() {
         "Não é possível calcular a Rescisão Complementar até que o cálculo do período da Rescisão Normal seja "
         "efetuado.");
   dados.CriarCalculo();
-  folha::TCalculoFolha calculo;
+  payroll::TCalculoFolha calculo;
   calculo.CodigoTipoCalc = p.FTipoRescisao == 1 ? 60 : 61;
   calculo.Competencia = p.FDataRescisao.InicioDoMes();
   calculo.DataInicial = p.FDataInicialCalc.EhZero() ? p.FDataRescisao : p.FDataInicialCalc;
@@ -289,12 +292,12 @@ void TnExecucaoRescisaoColetiva::CalcularRescisoes() {
   calculo.IndicadorC = false;
   calculo.ValorA = 0;
   if (p.FExibirNotificacoes && p.Notificacoes()) calculo.DefinirNotificacoes(&p.Notificacoes()->GerenteNotificacao());
-  calculo.ExecutarCalculo(p.Contexto().Conexao(), p.FEhResicaoColetivaSimulacao ? folha::TnIntegrando::inRescisaoPeloAviso
-                                                                           : folha::TnIntegrando::inRecibo);
+  calculo.ExecutarCalculo(p.Contexto().Conexao(), p.FEhResicaoColetivaSimulacao ? payroll::TnIntegrando::inRescisaoPeloAviso
+                                                                           : payroll::TnIntegrando::inRecibo);
   if (const std::string avisos = calculo.Avisos().ObterMensagensEmString(); !avisos.empty()) p.AdicionarResumo(avisos);
   if (!p.ModoTeste()) {
-    const std::vector<std::string> pensao = folha::AvisoPensaoJudicial(
-        folha::ContarMovimentosPensaoJudicial(empresa, p.FFuncs, p.FDataRescisao));
+    const std::vector<std::string> pensao = payroll::AvisoPensaoJudicial(
+        payroll::ContarMovimentosPensaoJudicial(empresa, p.FFuncs, p.FDataRescisao));
     for (std::size_t i = 0; i < pensao.size(); ++i) p.AdicionarResumo(pensao[i], TnCorResumo::Azul, i == 0);
   }
 }

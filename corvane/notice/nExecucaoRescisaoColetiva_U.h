@@ -18,8 +18,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDPRescisaoColetivaBase;
 
 class TnExecucaoRescisaoColetiva {
@@ -40,7 +38,7 @@ class TnExecucaoRescisaoColetiva {
 
  private:
   // The month's normal payroll of the contracts, calculated again after a real run.
-  void RecalcularFolhaNormal(TnData compet);
+  void RecalcularFolhaNormal(fw::TnData compet);
 
   TnRuvDPRescisaoColetivaBase& processo_;
 };

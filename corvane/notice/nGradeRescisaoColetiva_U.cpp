@@ -15,6 +15,10 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+using namespace payroll;
+
 namespace {
 
 // A notice period registered for the contract of the selection (alias F).

@@ -17,8 +17,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDPRescisaoColetivaBase;
 
 class TnGradeRescisaoColetiva {
@@ -27,7 +25,7 @@ class TnGradeRescisaoColetiva {
   explicit TnGradeRescisaoColetiva(TnRuvDPRescisaoColetivaBase& processo);
   ~TnGradeRescisaoColetiva();
 
-  TnClientDataSet& Dados() { return *grade_; }
+  fw::TnClientDataSet& Dados() { return *grade_; }
   // Rows may be inserted (typed by the person, or while loading).
   bool Inserindo() const { return inserir_; }
   void PermitirInsercao(bool permitir) { inserir_ = permitir; }
@@ -45,11 +43,11 @@ class TnGradeRescisaoColetiva {
   void AntesGravar();
   void AntesExcluir();
   void PreencherSituacao();
-  void ListarContratosComAviso(TnClientDataSet& comAviso, bool semOutros);
-  void CalcularComplementar(TnClientDataSet& funcionarios);
+  void ListarContratosComAviso(fw::TnClientDataSet& comAviso, bool semOutros);
+  void CalcularComplementar(fw::TnClientDataSet& funcionarios);
 
   TnRuvDPRescisaoColetivaBase& processo_;
-  std::unique_ptr<TnClientDataSet> grade_;
+  std::unique_ptr<fw::TnClientDataSet> grade_;
   bool inserir_ = false;
 };
 

@@ -9,13 +9,11 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseConsultaAvisoPrevioTrabalhado = "TnRuvDCAvisoPrevioTrabalhado";
 inline constexpr const char* kCaptionConsultaAvisoPrevioTrabalhado = "Aviso Prévio Trabalhado";
 inline constexpr const char* kSelecaoAvisoPrevioTrabalhado = "CodigoEmpresa";
 
-class TnRuvDCAvisoPrevioTrabalhado : public TnDMConsulta {
+class TnRuvDCAvisoPrevioTrabalhado : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoAvisoPrevioTrabalhado; }
   void ConfigurarTabela() override;

@@ -7,6 +7,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 namespace {
 
 constexpr TnFatosClasse kFatosConsultaFuncAvisoPrevio{

@@ -11,9 +11,7 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDCFUNCAVISOPREVIO : public TnDMConsulta {
+class TnRuvDCFUNCAVISOPREVIO : public fw::TnDMConsulta {
  public:
   std::string ChavePrimaria() const override { return kChaveFuncAvisoPrevio; }
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }

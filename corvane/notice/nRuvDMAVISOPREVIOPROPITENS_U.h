@@ -10,21 +10,19 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseAvisoPrevioPropItens = "TnRuvDMAVISOPREVIOPROPITENS";
 inline constexpr const char* kCaptionAvisoPrevioPropItens = "Aviso Previo";
 inline constexpr const char* kChaveAvisoPrevioPropItens = "CODIGOAVISOPREVIO;ITEM";
 // The lookup's index of the key.
 inline constexpr const char* kIndiceAvisoPrevioPropItens = "Aviso Prévio";
 
-class TnRuvDMAVISOPREVIOPROPITENS : public TnDMClientDataSet {
+class TnRuvDMAVISOPREVIOPROPITENS : public fw::TnDMClientDataSet {
  public:
   std::string ChavePrimaria() const override { return kChaveAvisoPrevioPropItens; }
   int PegarTipoObjeto() const override { return 1; }
 };
 
-class TnRuvDCAVISOPREVIOPROPITENS : public TnDMConsulta {
+class TnRuvDCAVISOPREVIOPROPITENS : public fw::TnDMConsulta {
  public:
   std::string ChavePrimaria() const override { return kChaveAvisoPrevioPropItens; }
   void ConfigurarTabela() override;

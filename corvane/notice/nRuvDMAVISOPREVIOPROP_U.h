@@ -9,20 +9,18 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseAvisoPrevioProp = "TnRuvDMAVISOPREVIOPROP";
 inline constexpr const char* kCaptionAvisoPrevioProp = "Aviso Prévio Proporcional";
 inline constexpr const char* kChaveAvisoPrevioProp = "CODIGOAVISOPREVIO";
 
-class TnRuvDMAVISOPREVIOPROP : public TnDMClientDataSet {
+class TnRuvDMAVISOPREVIOPROP : public fw::TnDMClientDataSet {
  public:
   std::string ChavePrimaria() const override { return kChaveAvisoPrevioProp; }
   int PegarTipoObjeto() const override { return 1; }
   void DataModuleCreate() override;
 };
 
-class TnRuvDCAVISOPREVIOPROP : public TnDMConsulta {
+class TnRuvDCAVISOPREVIOPROP : public fw::TnDMConsulta {
  public:
   std::string ChavePrimaria() const override { return kChaveAvisoPrevioProp; }
 };

@@ -10,14 +10,12 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseAvisoPrevRescColetFunc = "TnRuvDMAvisoPrevRescColetFunc";
 inline constexpr const char* kClasseConsultaAvisoPrevRescColetFunc = "TnRuvDCAvisoPrevRescColetFunc";
 inline constexpr const char* kCaptionAvisoPrevRescColetFunc = "Aviso Prévio/Rescisão Coletiva Funcionários";
 inline constexpr const char* kChaveAvisoPrevRescColetFunc = "CODIGOEMPRESA;LOTEAVPREVRESCCOLET;CODIGOFUNCCONTR";
 
-class TnRuvDMAvisoPrevRescColetFunc : public TnDMClientDataSet {
+class TnRuvDMAvisoPrevRescColetFunc : public fw::TnDMClientDataSet {
  public:
   std::string ChavePrimaria() const override { return kChaveAvisoPrevRescColetFunc; }
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
@@ -25,7 +23,7 @@ class TnRuvDMAvisoPrevRescColetFunc : public TnDMClientDataSet {
   void DepoisConfigurar() override;
 };
 
-class TnRuvDCAvisoPrevRescColetFunc : public TnDMConsulta {
+class TnRuvDCAvisoPrevRescColetFunc : public fw::TnDMConsulta {
  public:
   std::string ChavePrimaria() const override { return kChaveAvisoPrevRescColetFunc; }
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }

@@ -11,6 +11,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 int GravarNovoLoteColetivo(TnDMConexao& conexao, const TnNovoLoteColetivo& lote) {
   const int numero = static_cast<int>(PegarProximoCodigo(conexao, "AVISOPREVRESCCOLET", "LOTEAVPREVRESCCOLET",
                                                          "CODIGOEMPRESA = :E", {{"E", lote.empresa}}));

@@ -19,8 +19,6 @@ class TnDMConexao;
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseAvisoPrevRescColet = "TnRuvDMAvisoPrevRescColet";
 inline constexpr const char* kClasseConsultaAvisoPrevRescColet = "TnRuvDCAvisoPrevRescColet";
 inline constexpr const char* kCaptionLoteAvisoPrevRescColet = "Lote Aviso Prévio/Rescisão Coletiva";
@@ -35,13 +33,13 @@ struct TnNovoLoteColetivo {
   int empresa = 0;
   int origem = 0;
   int estado = 0;
-  TnData dataResc;
-  TnValor dataPgtoResc;
+  fw::TnData dataResc;
+  fw::TnValor dataPgtoResc;
   std::vector<int> contratos;
 };
 // Writes the batch under the company's next batch number, registered today, on
 // the connection's open transaction; the number.
-int GravarNovoLoteColetivo(TnDMConexao& conexao, const TnNovoLoteColetivo& lote);
+int GravarNovoLoteColetivo(fw::TnDMConexao& conexao, const TnNovoLoteColetivo& lote);
 
 // The lookups' index of the key.
 inline constexpr const char* kIndicePadraoColet = "Padrão";
@@ -51,7 +49,7 @@ inline constexpr int kOrigemLoteAvisoPrevio = 0;
 inline constexpr int kOrigemLoteRescisao = 1;
 inline constexpr int kOrigemLoteSimulacao = -1;
 
-class TnRuvDMAvisoPrevRescColet : public TnDMClientDataSet {
+class TnRuvDMAvisoPrevRescColet : public fw::TnDMClientDataSet {
  public:
   std::string ChavePrimaria() const override { return kChaveAvisoPrevRescColet; }
   std::string PegarVerificaSelecao() const override { return kSelecaoAvisoPrevRescColet; }
@@ -61,7 +59,7 @@ class TnRuvDMAvisoPrevRescColet : public TnDMClientDataSet {
   void DepoisConfigurar() override;
 };
 
-class TnRuvDCAvisoPrevRescColet : public TnDMConsulta {
+class TnRuvDCAvisoPrevRescColet : public fw::TnDMConsulta {
  public:
   std::string ChavePrimaria() const override { return kChaveAvisoPrevRescColet; }
   std::string PegarVerificaSelecao() const override { return kSelecaoAvisoPrevRescColet; }

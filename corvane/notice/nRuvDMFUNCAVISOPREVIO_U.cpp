@@ -28,6 +28,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace bookkeeping;
+
 namespace {
 
 // ---------------------------------------------------------------- class facts
@@ -393,7 +396,7 @@ void TnRuvDMFUNCAVISOPREVIO::DefinirSincronizacaoKIV() {
   FEhParaSincronizarKivRescisao = false;
   FSincronizaKivRescisao.reset();
   if (Importacao() || FColetivo == TnTipoColetivo::tnColetivo) return;
-  if (RescisaoMudouParaKiv(nClientDataSet())) FEhParaSincronizarKivRescisao = folha::TemConfigNaoVanta();
+  if (RescisaoMudouParaKiv(nClientDataSet())) FEhParaSincronizarKivRescisao = payroll::TemConfigNaoVanta();
 }
 
 void TnRuvDMFUNCAVISOPREVIO::AdicionarSincronizacaoKIV() {

@@ -92,15 +92,15 @@ class TnRuvDMFUNCAVISOPREVIO : public TnRuvDmRescisaoBase {
   void DataModuleDestroy() override;
   void AntesConfigurar() override;
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   bool EventoHabilitado(int codigoEmpresa) override;
   void ConfigurarLabelColetivo() override;
   void HabilitaAcao() override;
   void DesabilitaAcao() override;
   void Refresh() override;
-  TnParametros PegarParamRelatorios(const std::string& relatorio) override;
+  fw::TnParametros PegarParamRelatorios(const std::string& relatorio) override;
   std::vector<std::string> PegarParamRelatoriosLimpar(const std::string& relatorio) override;
   void Gravar() override;
 
@@ -112,8 +112,8 @@ class TnRuvDMFUNCAVISOPREVIO : public TnRuvDmRescisaoBase {
   void nClientDataSetAfterPost() override;
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetCalcFields() override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
   // "Calcular Aviso Prévio": the notice at the cursor becomes the worker's
   // calculated termination (raises on a refusal, leaving nothing of it).
@@ -136,7 +136,7 @@ class TnRuvDMFUNCAVISOPREVIO : public TnRuvDmRescisaoBase {
 
  private:
   bool Individual() const { return FColetivo == TnTipoColetivo::tnIndividual; }
-  bool EhWebBuild() const { return Cloud() || EhCloud(); }
+  bool EhWebBuild() const { return Cloud() || fw::EhCloud(); }
   void SairDoContrato();
   void NumerarSequencia();
   void MarcarPagamentoRevisado();
@@ -148,14 +148,14 @@ class TnRuvDMFUNCAVISOPREVIO : public TnRuvDmRescisaoBase {
   void DefinirSincronizacaoKIV();
   void AdicionarSincronizacaoKIV();
 
-  std::unique_ptr<TnClientDataSet> FCurCausaDemissao;
-  std::unique_ptr<TnClientDataSet> FcdsFuncAvisoPrevioCanc;
-  TnDMClientDataSet* dcFuncAvPrev_ = nullptr;  // the lookup twin, the registry's
-  TnAction* FActionCalculoRescisao = nullptr;
+  std::unique_ptr<fw::TnClientDataSet> FCurCausaDemissao;
+  std::unique_ptr<fw::TnClientDataSet> FcdsFuncAvisoPrevioCanc;
+  fw::TnDMClientDataSet* dcFuncAvPrev_ = nullptr;  // the lookup twin, the registry's
+  fw::TnAction* FActionCalculoRescisao = nullptr;
   std::unique_ptr<ITnSincronizaKivRescisao> FSincronizaKivRescisao;
   bool FEhParaSincronizarKivRescisao = false;
   bool calcularAposGravar_ = false;
-  std::unique_ptr<TneSocialLabelStatus> FStatusEsocial;
+  std::unique_ptr<bookkeeping::TneSocialLabelStatus> FStatusEsocial;
   std::unique_ptr<TnChecagensAvisoPrevio> checagens_;
   std::unique_ptr<TnCalculoAvisoPrevio> calculo_;
 };

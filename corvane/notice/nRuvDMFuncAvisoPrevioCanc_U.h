@@ -13,8 +13,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseFuncAvisoPrevioCanc = "TnRuvDMFuncAvisoPrevioCanc";
 inline constexpr const char* kCaptionFuncAvisoPrevioCanc = "Cancelamento Aviso Prévio";
 inline constexpr const char* kChaveFuncAvisoPrevioCanc = "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;SEQ";
@@ -33,15 +31,15 @@ inline constexpr const char* kMensagemAvisoNaoCadastrado = "Aviso prévio não c
 // The notice history whose pending changes hold a cancellation back.
 inline constexpr const char* kHistoricoAvisoPrevio = "FUNCAVISOPREVIOHS";
 
-class TnRuvDMFuncAvisoPrevioCanc : public TnDMClientDataSet {
+class TnRuvDMFuncAvisoPrevioCanc : public fw::TnDMClientDataSet {
  public:
   std::string ChavePrimaria() const override { return kChaveFuncAvisoPrevioCanc; }
   std::string PegarVerificaSelecao() const override { return kSelecaoFuncAvisoPrevioCanc; }
 
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 
  private:
   void TrazerDataAvisoPrevio();
@@ -51,7 +49,7 @@ class TnRuvDMFuncAvisoPrevioCanc : public TnDMClientDataSet {
   void VerificarAlteracaoPendente();
 };
 
-class TnRuvDCFuncAvisoPrevioCanc : public TnDMConsulta {
+class TnRuvDCFuncAvisoPrevioCanc : public fw::TnDMConsulta {
  public:
   std::string ChavePrimaria() const override { return kChaveFuncAvisoPrevioCanc; }
   std::string PegarVerificaSelecao() const override { return kSelecaoFuncAvisoPrevioCanc; }

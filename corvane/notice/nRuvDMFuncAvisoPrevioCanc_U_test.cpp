@@ -19,6 +19,7 @@ namespace nRuvDMFuncAvisoPrevioCanc_U_test {
 
 using namespace fw;
 using namespace fw::teste;
+using namespace bookkeeping::teste;
 namespace {
 
 constexpr const char* kRescisoes = "02 Funcionários\\060 Rescisões";

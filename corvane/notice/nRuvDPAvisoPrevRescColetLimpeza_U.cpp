@@ -32,6 +32,7 @@ namespace corvane {
 
 using namespace fw;
 using namespace limpezacolet;
+using namespace report;
 
 namespace {
 
@@ -230,7 +231,7 @@ void TnRuvDPAvisoPrevRescColetLimpeza::Executar() {
   filtrosLidos_ = false;
   ValidarOrigemLote();
   {
-    folha::TnOrdenarEventos ordenar(Contexto().Conexao());
+    payroll::TnOrdenarEventos ordenar(Contexto().Conexao());
     ordenar.Processar();
   }
   aviso_ = std::make_unique<TnAviso>(Mensagens());

@@ -39,8 +39,6 @@ class TnAviso;
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMRescisao;
 
 inline constexpr const char* kClasseAvisoPrevRescColetLimpeza = "TnRuvDPAvisoPrevRescColetLimpeza";
@@ -95,10 +93,10 @@ std::string FiltroLookupLoteLimpeza(const std::string& filtro);
 struct TnLoteLimpeza {
   int origem = -1;
   int estado = -1;
-  TnData dataResc, dataPgtoResc;
+  fw::TnData dataResc, dataPgtoResc;
 };
 
-class TnRuvDPAvisoPrevRescColetLimpeza : public TnDMPowerParam {
+class TnRuvDPAvisoPrevRescColetLimpeza : public report::TnDMPowerParam {
  public:
   TnRuvDPAvisoPrevRescColetLimpeza();
   ~TnRuvDPAvisoPrevRescColetLimpeza() override;
@@ -131,7 +129,7 @@ class TnRuvDPAvisoPrevRescColetLimpeza : public TnDMPowerParam {
   TnLoteLimpeza LerLote() const;
   void ValidarOrigemLote();
   // " AND (coluna IN (...))" of the chosen contracts, every value bound.
-  std::string CondicaoContratos(std::string_view coluna, TnParametros& p);
+  std::string CondicaoContratos(std::string_view coluna, fw::TnParametros& p);
 
   void Limpar();
   void LimparFuncionariosLote();
@@ -146,7 +144,7 @@ class TnRuvDPAvisoPrevRescColetLimpeza : public TnDMPowerParam {
   [[noreturn]] void Falhar(const char* mensagem, const std::exception& causa);
 
   TnLoteLimpeza lote_;
-  std::unique_ptr<TnAviso> aviso_;
+  std::unique_ptr<fw::TnAviso> aviso_;
   std::string funcionariosFiltros_;
   bool filtrosLidos_ = false;
   bool recalcularResc_ = false;

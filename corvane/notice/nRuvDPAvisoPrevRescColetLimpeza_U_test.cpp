@@ -275,7 +275,7 @@ TEST_P(LimpezaColetTeste, RecalculaAFolhaDoMesDaRescisao) {
       "SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 3 AND "
       "CODIGOFUNCCONTR = 2 ORDER BY 1";
   auto calcular = [&] {
-    auto calculo = folha::TCalculoFolha::MontarCalculoNormal(1, 2, folha::TnTipoCalculoFolha::tcMensal,
+    auto calculo = payroll::TCalculoFolha::MontarCalculoNormal(1, 2, payroll::TnTipoCalculoFolha::tcMensal,
                                                              Data("01/11/2026"));
     calculo->ExecutarCalculo(Conexao());
   };

@@ -34,6 +34,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
+using namespace payroll;
 
 namespace {
 
@@ -246,7 +248,7 @@ void TnRuvDPAvisoPrevioColetivo::nClientDataSetBeforeDelete() {
 void TnRuvDPAvisoPrevioColetivo::PreencherSituacao(int contrato) {
   TnClientDataSet& ds = *nClientDataSet;
   const TnData hoje = TnData::Hoje();
-  DefinirValorProtegido(ds.FieldByName("Salario"), TnValor(folha::PegarSalarioContratualFuncionario(FCodigoEmpresa, contrato, hoje)));
+  DefinirValorProtegido(ds.FieldByName("Salario"), TnValor(payroll::PegarSalarioContratualFuncionario(FCodigoEmpresa, contrato, hoje)));
   const TnSituacaoFuncionario situacao = PegarSituacaoFuncionario(FCodigoEmpresa, contrato, hoje);
   DefinirValorProtegido(ds.FieldByName("Situacao"), TnValor(situacao.texto.empty() ? std::string("Normal") : situacao.texto));
   DefinirValorProtegido(ds.FieldByName("Color"), TnValor(situacao.cor));
@@ -692,11 +694,11 @@ void TnRuvDPAvisoPrevioColetivo::VerificarNotificacoes() {
   const TnClientDataSet& tpl = FDmAvisoPrev->nClientDataSet();
   const TnField& resc = tpl.FieldByName("DATARESC");
   if (!tpl.IsEmpty() && !resc.EhNulo()) FDataRescisao = resc.ComoData();
-  folha::TnRuvGerenteNotificacao& gerente = FScrollBoxNotif->GerenteNotificacao();
+  payroll::TnRuvGerenteNotificacao& gerente = FScrollBoxNotif->GerenteNotificacao();
   FScrollBoxNotif->LimparNotificacoes();
   std::string falha;
   {
-    folha::TCalculoContainer container({.empresa = FCodigoEmpresa,
+    payroll::TCalculoContainer container({.empresa = FCodigoEmpresa,
                                         .competencia = FDataRescisao.InicioDoMes(),
                                         .inicio = FDataRescisao.InicioDoMes(),
                                         .fim = FDataRescisao.FimDoMes(),
@@ -720,10 +722,10 @@ void TnRuvDPAvisoPrevioColetivo::VerificarNotificacoes() {
         progresso.IncProgressoTotal("Verificando Notificação para Funcionário" + mapa.NomeFunc->ComoString());
         container.SetContratoAtual(contrato);
         if (!container.LocalizarFuncionario(FCodigoEmpresa, contrato))
-          throw std::runtime_error(folha::kMsgFuncionarioNaoEncontrado);
+          throw std::runtime_error(payroll::kMsgFuncionarioNaoEncontrado);
         gerente.SetAcumular(true);
         gerente.LimparFiltros();
-        gerente.AdicionarFiltro(std::make_unique<folha::TnRuvNotFiltroContainer>(container));
+        gerente.AdicionarFiltro(std::make_unique<payroll::TnRuvNotFiltroContainer>(container));
         gerente.VerificarFiltros();
         gerente.GerarCDS();
       }
@@ -757,7 +759,7 @@ void TnRuvDPAvisoPrevioColetivo::VerificarNotificacoes() {
 void TnRuvDPAvisoPrevioColetivo::AlternarRelatorio(TnPaginaWizard& pagina) {
   if (!FnFrmRelatNotif) {
     if (chaveGerente_.empty())
-      chaveGerente_ = folha::RegistrarGerenteNotificacao(Contexto(), FScrollBoxNotif->GerenteNotificacao());
+      chaveGerente_ = payroll::RegistrarGerenteNotificacao(Contexto(), FScrollBoxNotif->GerenteNotificacao());
     TnParametros p;
     p.Adicionar("pGerente", chaveGerente_);
     p.Adicionar("pCompet", FDataRescisao.ParaTextoBR());
@@ -831,7 +833,7 @@ bool TnRuvDPAvisoPrevioColetivo::FormCloseQuery() {
 
 // The wizard and what it made go; the worker list stays for the next run.
 void TnRuvDPAvisoPrevioColetivo::Desmontar() {
-  if (!chaveGerente_.empty() && TemContexto()) folha::RemoverGerenteNotificacao(Contexto(), chaveGerente_);
+  if (!chaveGerente_.empty() && TemContexto()) payroll::RemoverGerenteNotificacao(Contexto(), chaveGerente_);
   chaveGerente_.clear();
   FnFrmRelatNotif = false;
   FFrmWizard.reset();

@@ -38,8 +38,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMFUNCAVISOPREVIO;
 class TnScrollBoxGridNotif;
 
@@ -101,16 +99,16 @@ std::string TextoSucessoColetivo(bool novoLote);
 
 // The worker list's fields as a typed map.
 struct TMapFunc {
-  TnField* CodigoFuncContr = nullptr;
-  TnField* DataAdm = nullptr;
-  TnField* NomeFunc = nullptr;
+  fw::TnField* CodigoFuncContr = nullptr;
+  fw::TnField* DataAdm = nullptr;
+  fw::TnField* NomeFunc = nullptr;
   static auto Campos() {
     return std::array{FW_CAMPO_MAPA(TMapFunc, CodigoFuncContr), FW_CAMPO_MAPA(TMapFunc, DataAdm),
                       FW_CAMPO_MAPA(TMapFunc, NomeFunc)};
   }
 };
 
-class TnRuvDPAvisoPrevioColetivo : public TnDMPowerParamTab {
+class TnRuvDPAvisoPrevioColetivo : public report::TnDMPowerParamTab {
  public:
   TnRuvDPAvisoPrevioColetivo();
   ~TnRuvDPAvisoPrevioColetivo() override;
@@ -120,7 +118,7 @@ class TnRuvDPAvisoPrevioColetivo : public TnDMPowerParamTab {
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void CriarParametros() override;
-  void ParamChange(const TnpqParamItem& item) override;
+  void ParamChange(const report::TnpqParamItem& item) override;
   void Executar() override;
   // Leaving the wizard tab: the leaving rule, then the teardown.
   bool nPageControlOnChanging(const std::string& de, const std::string& para) override;
@@ -128,8 +126,8 @@ class TnRuvDPAvisoPrevioColetivo : public TnDMPowerParamTab {
   bool FormCloseQuery() override;
 
   // The worker list and the wizard, while they last.
-  TnClientDataSet& ListaFuncionarios() { return *nClientDataSet; }
-  TnFrmWizard* Wizard() { return FFrmWizard.get(); }
+  fw::TnClientDataSet& ListaFuncionarios() { return *nClientDataSet; }
+  report::TnFrmWizard* Wizard() { return FFrmWizard.get(); }
   TnRuvDMFUNCAVISOPREVIO* Template() { return FDmAvisoPrev; }
   TnScrollBoxGridNotif* ScrollBoxNotif() { return FScrollBoxNotif.get(); }
   int Lote() const { return FLote; }
@@ -137,7 +135,7 @@ class TnRuvDPAvisoPrevioColetivo : public TnDMPowerParamTab {
   // The report a page opened and its parameters (the letters, the
   // notifications' report); empty name when none.
   const std::string& RelatorioAberto() const { return relatorioAberto_; }
-  const TnParametros& ParametrosRelatorio() const { return parametrosRelatorio_; }
+  const fw::TnParametros& ParametrosRelatorio() const { return parametrosRelatorio_; }
 
   // Whether new worker rows are taken and their checks run.
   bool PermitirInserir = false;
@@ -147,7 +145,7 @@ class TnRuvDPAvisoPrevioColetivo : public TnDMPowerParamTab {
   // ---- The worker list.
   void CriarListaFuncionarios();
   void PreencherListaFuncionarios();
-  void AdicionarFuncionario(int contrato, TnData dataAdm, const std::string& nome);
+  void AdicionarFuncionario(int contrato, fw::TnData dataAdm, const std::string& nome);
   void PreencherSituacao(int contrato);
   void ConfigurarGrade();
   void nClientDataSetBeforeInsert();
@@ -168,37 +166,37 @@ class TnRuvDPAvisoPrevioColetivo : public TnDMPowerParamTab {
   void EntrarDados();
   void AvancarDados();
   void VoltarDados();
-  void ExecutarGravacao(TnResumoWizard& resumo);
-  void GravarAvisos(TnResumoWizard& resumo);
+  void ExecutarGravacao(report::TnResumoWizard& resumo);
+  void GravarAvisos(report::TnResumoWizard& resumo);
   void GravarLote();
   int ProximaSequenciaAviso(int contrato);
   void VerificarNotificacoes();
-  void AlternarRelatorio(TnPaginaWizard& pagina);
+  void AlternarRelatorio(report::TnPaginaWizard& pagina);
   void EmitirCartas();
-  void AbrirRelatorio(const std::string& nome, TnParametros parametros);
+  void AbrirRelatorio(const std::string& nome, fw::TnParametros parametros);
   void Desmontar();
   bool ConfirmarSaida();
   bool SegueAposExecucao() const { return FExibirNotificacoes || FExibirRelatorio; }
   int EstadoDoLote(int lote);
 
-  std::unique_ptr<TnClientDataSet> nClientDataSet;
+  std::unique_ptr<fw::TnClientDataSet> nClientDataSet;
   TnRuvDMFUNCAVISOPREVIO* FDmAvisoPrev = nullptr;
   std::string FTabParam = kTabWizard;
-  std::unique_ptr<TnFrmWizard> FFrmWizard;
+  std::unique_ptr<report::TnFrmWizard> FFrmWizard;
   std::unique_ptr<TnScrollBoxGridNotif> FScrollBoxNotif;
-  TnDMClientDataSet* dmPaginaNotif_ = nullptr;  // the batch screen the grids show on
+  fw::TnDMClientDataSet* dmPaginaNotif_ = nullptr;  // the batch screen the grids show on
   std::vector<int> FListaFuncs;
   bool FnFrmRelatNotif = false;  // the notification report prepared
   std::string chaveGerente_;    // the manager's key in the user's context
   int FLote = 0;
   int FCodigoEmpresa = 0;
-  TnData FDataRescisao;
+  fw::TnData FDataRescisao;
   bool FFinalizou = true;
   bool FExibirNotificacoes = false, FExibirRelatorio = false;
   std::string FFuncs;
   bool desmontando_ = false;
   std::string relatorioAberto_;
-  TnParametros parametrosRelatorio_;
+  fw::TnParametros parametrosRelatorio_;
 };
 
 }  // namespace corvane

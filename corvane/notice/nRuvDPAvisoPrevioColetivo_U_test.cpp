@@ -22,6 +22,7 @@ namespace nRuvDPAvisoPrevioColetivo_U_test {
 
 using namespace fw;
 using namespace fw::teste;
+using namespace report;
 namespace {
 
 using B = TnBotaoWizard;
@@ -389,12 +390,12 @@ TEST_P(AvisoPrevioColetivoTeste, NotificacoesECartas) {
 // notifications' report, which finds the manager by its key, and turns into
 // "Tabelas", which brings the grids back.
 TEST_P(AvisoPrevioColetivoTeste, NotificacoesERelatorioAlternado) {
-  folha::TnRuvGerenteNotificacao* recebido = nullptr;
+  payroll::TnRuvGerenteNotificacao* recebido = nullptr;
   std::string chave;
   RegistrarRelatorio(kRelatorioNotificacao, [&](TnDM& modulo) {
     auto& p = dynamic_cast<TnRuvDPAvisoPrevioColetivo&>(modulo);
     chave = p.ParametrosRelatorio().Procurar("pGerente")->valor.ComoString();
-    recebido = &folha::GerenteNotificacaoDaChave(modulo.Contexto(), chave);
+    recebido = &payroll::GerenteNotificacaoDaChave(modulo.Contexto(), chave);
   });
   auto& p = Iniciar({{kParamFuncContr, "1;2"}, {kParamOpcaoFinalizar, "0"}});
   AteGravacao(p, AvisoTrabalhado());
@@ -418,7 +419,7 @@ TEST_P(AvisoPrevioColetivoTeste, NotificacoesERelatorioAlternado) {
   RemoverRelatorio(kRelatorioNotificacao);
   // The key dies with the wizard.
   ASSERT_TRUE(w.Pressionar(B::Finish));
-  EXPECT_EQ(Erro([&] { folha::GerenteNotificacaoDaChave(Contexto(), chave); }),
+  EXPECT_EQ(Erro([&] { payroll::GerenteNotificacaoDaChave(Contexto(), chave); }),
             "Gerente de notificações não encontrado.");
 }
 
@@ -450,13 +451,13 @@ TEST_P(AvisoPrevioColetivoTeste, CartasPeloCodigoSefip) {
 // The notification manager reaches the report by a key of the user's
 // context, which the report checks; a key not registered finds nothing.
 TEST_P(AvisoPrevioColetivoTeste, GerenteDoRelatorioPorChave) {
-  folha::TnRuvGerenteNotificacao gerente;
-  const std::string chave = folha::RegistrarGerenteNotificacao(Contexto(), gerente);
-  EXPECT_EQ(&folha::GerenteNotificacaoDaChave(Contexto(), chave), &gerente);
-  EXPECT_EQ(Erro([&] { folha::GerenteNotificacaoDaChave(Contexto(), "140737488355328"); }),
+  payroll::TnRuvGerenteNotificacao gerente;
+  const std::string chave = payroll::RegistrarGerenteNotificacao(Contexto(), gerente);
+  EXPECT_EQ(&payroll::GerenteNotificacaoDaChave(Contexto(), chave), &gerente);
+  EXPECT_EQ(Erro([&] { payroll::GerenteNotificacaoDaChave(Contexto(), "140737488355328"); }),
             "Gerente de notificações não encontrado.");
-  folha::RemoverGerenteNotificacao(Contexto(), chave);
-  EXPECT_EQ(Erro([&] { folha::GerenteNotificacaoDaChave(Contexto(), chave); }),
+  payroll::RemoverGerenteNotificacao(Contexto(), chave);
+  EXPECT_EQ(Erro([&] { payroll::GerenteNotificacaoDaChave(Contexto(), chave); }),
             "Gerente de notificações não encontrado.");
 }
 

@@ -26,6 +26,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+
 namespace {
 
 // The fields the data page leaves out: they are each worker's, or the wizard's.
@@ -313,7 +316,7 @@ void TnRuvDPRescisaoColetivaBase::ValidarDataInicialCalculo() {
       fimFolha = mapa.DataFinalFolha->ComoData();
     }
   }
-  FDataInicialCalc = folha::CalcularDataInicialRescisao(nClientDataSet().FieldByName("CodigoEmpresa").ComoInteger(),
+  FDataInicialCalc = payroll::CalcularDataInicialRescisao(nClientDataSet().FieldByName("CodigoEmpresa").ComoInteger(),
                                                         nClientDataSet().FieldByName("CodigoFuncContr").ComoInteger(),
                                                         FDataRescisao, admissao)
                          .inicio;
@@ -360,9 +363,9 @@ void TnRuvDPRescisaoColetivaBase::MostrarPaginaSaldoFGTS() {
       const int contrato = grade.FieldByName("CodigoFuncContr").ComoInteger();
       grade.Edit();
       grade.FieldByName("SaldoFGTS").DefinirValor(
-          folha::CalcularSaldoFGTSFunc(empresa, contrato, grade.FieldByName("DataAdm").ComoData(),
+          payroll::CalcularSaldoFGTSFunc(empresa, contrato, grade.FieldByName("DataAdm").ComoData(),
                                 grade.FieldByName("DataSaldoFGTS").ComoData(), FDataRescisao));
-      grade.FieldByName("Salario").DefinirValor(folha::PegarSalarioContratualFuncionario(empresa, contrato, FDataRescisao));
+      grade.FieldByName("Salario").DefinirValor(payroll::PegarSalarioContratualFuncionario(empresa, contrato, FDataRescisao));
       grade.Post();
       grade.Next();
     }
@@ -463,7 +466,7 @@ void TnRuvDPRescisaoColetivaBase::AlternarRelatorioNotificacao(TnPaginaWizard& p
     // The report finds the manager by a key of the user's context, never by
     // an address in a parameter.
     if (chaveGerente_.empty())
-      chaveGerente_ = folha::RegistrarGerenteNotificacao(Contexto(), FScrollBoxNotif->GerenteNotificacao());
+      chaveGerente_ = payroll::RegistrarGerenteNotificacao(Contexto(), FScrollBoxNotif->GerenteNotificacao());
     FFormReportNotif.parametros = {{"pGerente", chaveGerente_},
                                    {"pCompet", FDataRescisao.ParaTextoBR()},
                                    {"pCodigoEmpresa", TextoNumero(FCodigoEmpresa)}};
@@ -608,7 +611,7 @@ void TnRuvDPRescisaoColetivaBase::LiberarAssistente() {
   if (FDMRescMovim) FDMRescMovim->nClientDataSet().DefinirMestre(nullptr, "", "");
   FPaginaExecucao = nullptr;
   FCheckConferido = nullptr;
-  if (!chaveGerente_.empty() && TemContexto()) folha::RemoverGerenteNotificacao(Contexto(), chaveGerente_);
+  if (!chaveGerente_.empty() && TemContexto()) payroll::RemoverGerenteNotificacao(Contexto(), chaveGerente_);
   chaveGerente_.clear();
   FFrmWizard.reset();
   FScrollBoxNotif.reset();

@@ -38,8 +38,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMRescisao;
 class TnRuvDMRescisaoMovim;
 class TnScrollBoxGridNotif;
@@ -90,12 +88,12 @@ std::string TextoFuncionarioNaoEncontradoRescisao(int contrato, const std::strin
 
 // The employee rows of a selection or a batch, and of a grid.
 struct TFuncMap {
-  TnField* CodigoFuncContr = nullptr;
-  TnField* NomeFunc = nullptr;
-  TnField* SaldoFGTS = nullptr;
-  TnField* DataOpcaoFGTS = nullptr;
-  TnField* SalFinal = nullptr;
-  TnField* DataAdm = nullptr;
+  fw::TnField* CodigoFuncContr = nullptr;
+  fw::TnField* NomeFunc = nullptr;
+  fw::TnField* SaldoFGTS = nullptr;
+  fw::TnField* DataOpcaoFGTS = nullptr;
+  fw::TnField* SalFinal = nullptr;
+  fw::TnField* DataAdm = nullptr;
   static auto Campos() {
     return std::array{FW_CAMPO_MAPA(TFuncMap, CodigoFuncContr), FW_CAMPO_MAPA(TFuncMap, NomeFunc),
                       FW_CAMPO_MAPA(TFuncMap, SaldoFGTS),       FW_CAMPO_MAPA(TFuncMap, DataOpcaoFGTS),
@@ -105,10 +103,10 @@ struct TFuncMap {
 
 // The last calculation period of the grid's contracts (the date check).
 struct TCompetMap {
-  TnField* Compet = nullptr;
-  TnField* DataInicialFolha = nullptr;
-  TnField* DataFinalFolha = nullptr;
-  TnField* DataAdm = nullptr;
+  fw::TnField* Compet = nullptr;
+  fw::TnField* DataInicialFolha = nullptr;
+  fw::TnField* DataFinalFolha = nullptr;
+  fw::TnField* DataAdm = nullptr;
   static auto Campos() {
     return std::array{FW_CAMPO_MAPA(TCompetMap, Compet), FW_CAMPO_MAPA(TCompetMap, DataInicialFolha),
                       FW_CAMPO_MAPA(TCompetMap, DataFinalFolha), FW_CAMPO_MAPA(TCompetMap, DataAdm)};
@@ -133,7 +131,7 @@ struct TnRelatorioColetivo {
   int execucoes = 0;
 };
 
-class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
+class TnRuvDPRescisaoColetivaBase : public report::TnDMPowerParamTab {
  public:
   TnRuvDPRescisaoColetivaBase();
   ~TnRuvDPRescisaoColetivaBase() override;
@@ -146,7 +144,7 @@ class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
   // Builds and shows the wizard; nothing while the wizard's tab is active.
   void Executar() override;
   bool nPageControlOnChanging(const std::string& de, const std::string& para) override;
-  void ParamChange(const TnpqParamItem& item) override;
+  void ParamChange(const report::TnpqParamItem& item) override;
 
   // ---- The twenty operations of the wizard, in their order.
   virtual void CarregarFuncionarios();
@@ -158,14 +156,14 @@ class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
   // copied into the common data by name.
   virtual std::string PegarSQLDadosLote() = 0;
   // The values that statement is run with: by default the two, by position.
-  virtual TnParametros PegarParametrosDadosLote(int empresa, int contrato) {
-    return TnParametros{TnValor(empresa), TnValor(contrato)};
+  virtual fw::TnParametros PegarParametrosDadosLote(int empresa, int contrato) {
+    return fw::TnParametros{fw::TnValor(empresa), fw::TnValor(contrato)};
   }
   virtual bool SempreIncluirRescisao() = 0;
   virtual std::string PegarFiltroLote() = 0;
   virtual std::string PegarSufixoTitulo() = 0;
   virtual std::string PegarDescricaoProcesso() = 0;
-  virtual void CarregarDadosRescisaoMovimento(TnClientDataSet& movimento) = 0;
+  virtual void CarregarDadosRescisaoMovimento(fw::TnClientDataSet& movimento) = 0;
   // The run's last step inside its transaction; it ends that transaction.
   virtual void DepoisExecutar() = 0;
   virtual std::string PegarRelatorioTermo() = 0;
@@ -190,22 +188,22 @@ class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
 
   // ---- The run's state.
   void LerParametros();
-  TnClientDataSet& nClientDataSet();
+  fw::TnClientDataSet& nClientDataSet();
   // The collaborators: the employee grid and the execution page's work.
   TnGradeRescisaoColetiva& Grade() { return *grade_; }
   // It also holds the batch writers of the concrete processes' DepoisExecutar.
   TnExecucaoRescisaoColetiva& Execucao() { return *execucao_; }
   // The execution page, while the wizard shows it (null before).
-  TnPaginaWizard* PaginaExecucao() { return FPaginaExecucao; }
-  TnFrmWizard* Wizard() { return FFrmWizard.get(); }
+  report::TnPaginaWizard* PaginaExecucao() { return FPaginaExecucao; }
+  report::TnFrmWizard* Wizard() { return FFrmWizard.get(); }
   TnRuvDMRescisao* ModuloRescisao() { return FDMResc; }
   TnRuvDMRescisaoMovim* ModuloMovimento() { return FDMRescMovim; }
   TnScrollBoxGridNotif* Notificacoes() { return FScrollBoxNotif.get(); }
   const TnRelatorioColetivo& RelatorioTermo() const { return FFrmReportResc; }
   const TnRelatorioColetivo& RelatorioNotificacao() const { return FFormReportNotif; }
   // The summary of the execution page (AdicionarResumo writes it).
-  TnResumoWizard& Resumo();
-  void AdicionarResumo(const std::string& texto, TnCorResumo cor = TnCorResumo::Padrao, bool negrito = false);
+  report::TnResumoWizard& Resumo();
+  void AdicionarResumo(const std::string& texto, fw::TnCorResumo cor = fw::TnCorResumo::Padrao, bool negrito = false);
   std::string PegarDescricaoTipo() const { return DescricaoTipoColetivo(FTipo); }
   // The pages the wizard shows, with the closing options chosen.
   bool PodeDescartarAssistente();
@@ -217,7 +215,7 @@ class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
   void ConfigurarGradeFuncionarios();
 
   // The members the concrete processes and the run share.
-  TnData FDataPgtoResc, FDataRescisao, FDataPgtoRescOrig, FDataRescOrig, FDataInicialCalc;
+  fw::TnData FDataPgtoResc, FDataRescisao, FDataPgtoRescOrig, FDataRescOrig, FDataInicialCalc;
   std::int16_t FComplementar = 0;
   std::string FFuncs;
   std::int32_t FAvisoPrevio = 0, FTipo = 0, FTipoRescisao = 0, FLote = 0, FCodigoEmpresa = 0;
@@ -234,7 +232,7 @@ class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
   TnRuvDMRescisaoMovim* FDMRescMovim = nullptr;
 
  private:
-  using B = TnBotaoWizard;
+  using B = fw::TnBotaoWizard;
 
   // The wizard's pages, in order.
   void CriarPaginaFuncionarios();
@@ -253,8 +251,8 @@ class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
   void AvancarPaginaDados();
   void MostrarPaginaSaldoFGTS();
   void MostrarPaginaEventos();
-  void MostrarPaginaNotificacoes(TnPaginaWizard& pagina);
-  void AlternarRelatorioNotificacao(TnPaginaWizard& pagina);
+  void MostrarPaginaNotificacoes(report::TnPaginaWizard& pagina);
+  void AlternarRelatorioNotificacao(report::TnPaginaWizard& pagina);
   void PrepararRelatorioTermo();
   void PrepararRelatorioTermoSimulado();
 
@@ -262,18 +260,18 @@ class TnRuvDPRescisaoColetivaBase : public TnDMPowerParamTab {
 
   std::unique_ptr<TnGradeRescisaoColetiva> grade_;
   std::unique_ptr<TnExecucaoRescisaoColetiva> execucao_;
-  std::unique_ptr<TnFrmWizard> FFrmWizard;
+  std::unique_ptr<report::TnFrmWizard> FFrmWizard;
   std::unique_ptr<TnScrollBoxGridNotif> FScrollBoxNotif;
   TnRelatorioColetivo FFrmReportResc, FFrmReportDemonstRescisao, FFrmReportTermoRescisorioSimulacao,
       FFormReportNotif;
-  TnPaginaWizard* FPaginaExecucao = nullptr;
+  report::TnPaginaWizard* FPaginaExecucao = nullptr;
   // The FGTS page's check box, while the wizard lasts.
-  TnCaixaWizard* FCheckConferido = nullptr;
+  fw::TnCaixaWizard* FCheckConferido = nullptr;
   int FPaginaSaldoFGTS = -1;
   bool FRelatorioNotifVisivel = false;
   std::string chaveGerente_;  // the manager's key in the user's context
   // The summary lines written before the execution page exists (the notice contracts).
-  TnResumoWizard FResumoCarga;
+  report::TnResumoWizard FResumoCarga;
 };
 
 }  // namespace corvane

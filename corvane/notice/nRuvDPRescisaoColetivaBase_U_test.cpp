@@ -22,6 +22,7 @@ namespace nRuvDPRescisaoColetivaBase_U_test {
 
 using namespace fw;
 using namespace fw::teste;
+using namespace report;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
@@ -610,7 +611,7 @@ TEST_P(RescisaoColetivaBaseTeste, NotificacoesAlternamGradesERelatorio) {
   const TnRelatorioColetivo& r = dm.RelatorioNotificacao();
   ASSERT_EQ(r.parametros.size(), 3u);
   EXPECT_EQ(r.parametros[0].first, "pGerente");
-  EXPECT_EQ(&folha::GerenteNotificacaoDaChave(dm.Contexto(), r.parametros[0].second),
+  EXPECT_EQ(&payroll::GerenteNotificacaoDaChave(dm.Contexto(), r.parametros[0].second),
             &dm.Notificacoes()->GerenteNotificacao());
   EXPECT_EQ(r.parametros[1], (std::pair<std::string, std::string>{"pCompet", "31/03/2025"}));
   EXPECT_EQ(r.parametros[2], (std::pair<std::string, std::string>{"pCodigoEmpresa", "1"}));
@@ -750,7 +751,7 @@ TEST_P(RescisaoColetivaBaseTeste, GravaECalculaCadaRescisaoComoAIndividual) {
   Conexao().StartTransaction(1);
   Conexao().Executar("DELETE FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN (1, 2)");
   for (int contrato : {1, 2}) {
-    folha::TDadosRescisao sozinha;
+    payroll::TDadosRescisao sozinha;
     sozinha.Configurar(1, contrato, 2, 0, 1, Data("31/03/2025"), false);
     ASSERT_TRUE(sozinha.CriarCalculo());
     TnAviso avisos;
@@ -812,7 +813,7 @@ TEST_P(RescisaoColetivaBaseTeste, FalhaDoFimDesfazAGravacaoEOCalculo) {
 // month no longer pays what the termination pays.
 TEST_P(RescisaoColetivaBaseTeste, RecalculaAFolhaNormalDoMes) {
   // Bruno's November, the company's latest normal payroll, calculated.
-  folha::TCalculoFolha::MontarCalculoNormal(1, 2, folha::TnTipoCalculoFolha::tcMensal, Data("01/11/2026"))
+  payroll::TCalculoFolha::MontarCalculoNormal(1, 2, payroll::TnTipoCalculoFolha::tcMensal, Data("01/11/2026"))
       ->ExecutarCalculo(Conexao());
   constexpr const char* kFolhaNovembro =
       "SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 3 AND "

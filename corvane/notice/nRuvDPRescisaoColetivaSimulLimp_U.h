@@ -22,8 +22,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseRescisaoColetivaSimulLimp = "TnRuvDPRescisaoColetivaSimulLimp";
 inline constexpr const char* kCaptionRescisaoColetivaSimulLimp = "Limpar Simulação de Rescisões";
 
@@ -53,7 +51,7 @@ inline constexpr const char* kMsgLotesRemovidos = "Lotes Removidos: ";
 inline constexpr const char* kMsgExclusaoExecutada = "Processo de exclusão executado com sucesso!";
 inline constexpr const char* kMsgNenhumRegistroExcluido = "Nenhum Registro foi excluído.";
 
-class TnRuvDPRescisaoColetivaSimulLimp : public TnDMPowerParam {
+class TnRuvDPRescisaoColetivaSimulLimp : public report::TnDMPowerParam {
  public:
   std::string PegarVerificaSelecao() const { return "CODIGOEMPRESA"; }
 
@@ -85,7 +83,7 @@ class TnRuvDPRescisaoColetivaSimulLimp : public TnDMPowerParam {
   std::string Texto(const char* alias) const;
   // The condition of the item's code list on the column, its values bound;
   // a text that is no list is refused on the item.
-  std::string Condicao(const char* alias, const char* coluna, int tipo, TnParametros& valores) const;
+  std::string Condicao(const char* alias, const char* coluna, int tipo, fw::TnParametros& valores) const;
 };
 
 }  // namespace corvane

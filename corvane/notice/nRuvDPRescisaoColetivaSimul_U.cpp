@@ -22,6 +22,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+
 namespace {
 
 // ---------------------------------------------------------------- class facts

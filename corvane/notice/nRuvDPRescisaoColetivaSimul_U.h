@@ -23,8 +23,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseRescisaoColetivaSimul = "TnRuvDPRescisaoColetivaSimul";
 inline constexpr const char* kCaptionRescisaoColetivaSimul = "Simulação de Rescisões";
 
@@ -62,9 +60,9 @@ std::string MontarSQLDadosLoteSimulacao(int tipo, int tipoRescisao, int lote);
 // out excepted); its parameters named after the fields.
 struct TnInsertSimulacao {
   std::string texto;
-  std::vector<const TnField*> campos;  // the cursor's fields bound, in order
+  std::vector<const fw::TnField*> campos;  // the cursor's fields bound, in order
 };
-TnInsertSimulacao MontarInsertSimulacao(const std::string& tabela, const TnClientDataSet& cursor,
+TnInsertSimulacao MontarInsertSimulacao(const std::string& tabela, const fw::TnClientDataSet& cursor,
                                         const std::vector<std::string>& deFora);
 
 class TnRuvDPRescisaoColetivaSimul : public TnRuvDPRescisaoColetivaBase {
@@ -86,7 +84,7 @@ class TnRuvDPRescisaoColetivaSimul : public TnRuvDPRescisaoColetivaBase {
   std::string PegarFiltroLote() override;
   std::string PegarSufixoTitulo() override { return " - Simulação"; }
   std::string PegarDescricaoProcesso() override { return "Simulação de Rescisão"; }
-  void CarregarDadosRescisaoMovimento(TnClientDataSet& movimento) override;
+  void CarregarDadosRescisaoMovimento(fw::TnClientDataSet& movimento) override;
   void DepoisExecutar() override;
   std::string PegarRelatorioTermo() override { return "nruvRRLiquidoRescisaoSimul"; }
   std::string PegarRelatorioDemonstrativo(std::vector<std::pair<std::string, std::string>>& parametros) override;
@@ -114,10 +112,10 @@ class TnRuvDPRescisaoColetivaSimul : public TnRuvDPRescisaoColetivaBase {
   void GerarLoteSimulacao();
   void ExcluirSimulacaoLote();
   void GravarTabelasSimulacao();
-  void GravarTabela(const std::string& tabela, const TnClientDataSet* cursor, const std::vector<std::string>& deFora);
+  void GravarTabela(const std::string& tabela, const fw::TnClientDataSet* cursor, const std::vector<std::string>& deFora);
   void LiberarCursores();
 
-  std::unique_ptr<TnClientDataSet> curRescisao, curRescisaoMovim, curRescisaoEvento, curRescisaoRateio,
+  std::unique_ptr<fw::TnClientDataSet> curRescisao, curRescisaoMovim, curRescisaoEvento, curRescisaoRateio,
       curPeriodoAquis, curReciboFerias, curFeriasEvento, curCalculoProf, curReciboFeriasParcelamento,
       curReciboFeriasDiasDeson;
 };

@@ -18,6 +18,7 @@ namespace nRuvDPRescisaoColetivaSimul_U_test {
 
 using namespace fw;
 using namespace fw::teste;
+using namespace report;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;

@@ -24,6 +24,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+
 namespace {
 
 // ---------------------------------------------------------------- class facts
@@ -350,8 +353,8 @@ void TnRuvDPRescisaoColetiva::CarregarEventosFixosVariaveis(TnClientDataSet& mov
     const int empresa = grade.FieldByName("CodigoEmpresa").ComoInteger();
     const int contrato = grade.FieldByName("CodigoFuncContr").ComoInteger();
     int seq = 0;
-    for (const folha::TnEventoMovimRescisao& item :
-         folha::PegarEvFixVarParaMovimRescisao(empresa, contrato, FDataRescisao)) {
+    for (const payroll::TnEventoMovimRescisao& item :
+         payroll::PegarEvFixVarParaMovimRescisao(empresa, contrato, FDataRescisao)) {
       movimento.Append();
       movimento.FieldByName("CODIGOEMPRESA").DefinirValor(empresa);
       movimento.FieldByName("CODIGOFUNCCONTR").DefinirValor(contrato);

@@ -25,8 +25,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseRescisaoColetiva = "TnRuvDPRescisaoColetiva";
 inline constexpr const char* kCaptionRescisaoColetiva = "Rescisão Coletiva";
 
@@ -79,12 +77,12 @@ class TnRuvDPRescisaoColetiva : public TnRuvDPRescisaoColetivaBase {
   void ValidarLote() override;
   void AlterarParametro(const std::string& alias) override;
   std::string PegarSQLDadosLote() override;
-  TnParametros PegarParametrosDadosLote(int empresa, int contrato) override;
+  fw::TnParametros PegarParametrosDadosLote(int empresa, int contrato) override;
   bool SempreIncluirRescisao() override { return false; }
   std::string PegarFiltroLote() override;
   std::string PegarSufixoTitulo() override { return {}; }
   std::string PegarDescricaoProcesso() override { return kCaptionRescisaoColetiva; }
-  void CarregarDadosRescisaoMovimento(TnClientDataSet& movimento) override;
+  void CarregarDadosRescisaoMovimento(fw::TnClientDataSet& movimento) override;
   void DepoisExecutar() override;
   std::string PegarRelatorioTermo() override { return kRelatorioTermoRescisao; }
   std::string PegarRelatorioDemonstrativo(std::vector<std::pair<std::string, std::string>>& parametros) override;
@@ -102,8 +100,8 @@ class TnRuvDPRescisaoColetiva : public TnRuvDPRescisaoColetivaBase {
  private:
   // The chosen batch's ORIGEM and ESTADO (-1 each when missing).
   std::pair<int, int> OrigemEstadoLote();
-  void CarregarMovimentoSimulado(TnClientDataSet& movimento);
-  void CarregarEventosFixosVariaveis(TnClientDataSet& movimento);
+  void CarregarMovimentoSimulado(fw::TnClientDataSet& movimento);
+  void CarregarEventosFixosVariaveis(fw::TnClientDataSet& movimento);
 };
 
 }  // namespace corvane

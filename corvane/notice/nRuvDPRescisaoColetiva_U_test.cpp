@@ -27,6 +27,7 @@ namespace nRuvDPRescisaoColetiva_U_test {
 
 using namespace fw;
 using namespace fw::teste;
+using namespace report;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -435,7 +436,7 @@ TEST_P(RescisaoColetivaTeste, RescisaoNormalDoLoteDeAviso) {
   Conexao().StartTransaction(1);
   Conexao().Executar("DELETE FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR IN (3, 4)");
   for (int contrato : {3, 4}) {
-    folha::TDadosRescisao sozinha;
+    payroll::TDadosRescisao sozinha;
     sozinha.Configurar(1, contrato, 1, 0, 1, dados.FieldByName("DATARESC").ComoData(), false);
     ASSERT_TRUE(sozinha.CriarCalculo());
     TnAviso avisos;

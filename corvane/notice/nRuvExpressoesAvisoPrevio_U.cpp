@@ -25,6 +25,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 
 // The forced value expressions of the web build. Each reads the fields the
 // notice's rule needs and gives no value until they are filled.
@@ -307,7 +309,7 @@ TnValor PegarDataPgtoResc(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
   const int empresa = InteiroExpressoesAvisoPrevio(a, 0), contrato = InteiroExpressoesAvisoPrevio(a, 1);
   const TnData resc = ArgData(a, 5);
   if (contrato <= 0 || resc.EhZero() || LerContratoRescisao(empresa, contrato, resc).dataAdm.EhZero()) return {};
-  folha::TDadosRescisao dados;
+  payroll::TDadosRescisao dados;
   return DataOuNada(
       CalcularDataPgtoRescisao(dados, empresa, contrato, InteiroExpressoesAvisoPrevio(a, 2), InteiroExpressoesAvisoPrevio(a, 4), InteiroExpressoesAvisoPrevio(a, 3), resc));
 }
@@ -321,7 +323,7 @@ TnValor PegarFGTSMesAnt(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
 TnValor PegarSalarioFinal(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
   const TnData resc = ArgData(a, 2);
   if (InteiroExpressoesAvisoPrevio(a, 1) <= 0 || resc.EhZero()) return {};
-  return TnValor(folha::PegarSalarioContratualFuncionario(InteiroExpressoesAvisoPrevio(a, 0), InteiroExpressoesAvisoPrevio(a, 1), resc));
+  return TnValor(payroll::PegarSalarioContratualFuncionario(InteiroExpressoesAvisoPrevio(a, 0), InteiroExpressoesAvisoPrevio(a, 1), resc));
 }
 
 TnValor PegarDiasTrab(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {

@@ -31,11 +31,11 @@ void TnFraGrid::Configurar(const std::string& caption) {
 // ---------------------------------------------------------------- the grids
 
 TnScrollBoxGridNotif::TnScrollBoxGridNotif(TnDMClientDataSet* pagina)
-    : pagina_(pagina), FNotGerente(std::make_unique<folha::TnRuvGerenteNotificacao>()) {}
+    : pagina_(pagina), FNotGerente(std::make_unique<payroll::TnRuvGerenteNotificacao>()) {}
 
 TnScrollBoxGridNotif::~TnScrollBoxGridNotif() { LiberarGrades(); }
 
-void TnScrollBoxGridNotif::SetGerenteNotificacao(std::unique_ptr<folha::TnRuvGerenteNotificacao> gerente) {
+void TnScrollBoxGridNotif::SetGerenteNotificacao(std::unique_ptr<payroll::TnRuvGerenteNotificacao> gerente) {
   if (!gerente) throw std::invalid_argument("Gerente de notificações vazio");
   // The grids show the held manager's datasets: they go with it.
   LiberarGrades();
@@ -50,10 +50,10 @@ void TnScrollBoxGridNotif::Notificar() {
   LiberarGrades();
   FNotGerente->GerarCDS();
   FNotGerente->DepoisGerarCDS();
-  const std::vector<folha::TnChecagemNotificacao*> checagens = FNotGerente->GetChecagens();
+  const std::vector<payroll::TnChecagemNotificacao*> checagens = FNotGerente->GetChecagens();
   // Each grid goes on top of those made before it: the last check first.
   for (auto it = checagens.rbegin(); it != checagens.rend(); ++it) {
-    folha::TnChecagemNotificacao& checagem = **it;
+    payroll::TnChecagemNotificacao& checagem = **it;
     std::shared_ptr<TnClientDataSet> ds = checagem.DataSetCompartilhado();
     if (!ds) continue;
     auto grade = std::make_unique<TnFraGrid>();
@@ -76,7 +76,7 @@ void TnScrollBoxGridNotif::LimparNotificacoes() {
 }
 
 std::string TnScrollBoxGridNotif::SalvarXLM() {
-  if (FNotGerente->GetChecagens().empty()) throw std::runtime_error(folha::kMsgSemNotificacoesSalvar);
+  if (FNotGerente->GetChecagens().empty()) throw std::runtime_error(payroll::kMsgSemNotificacoesSalvar);
   return FNotGerente->actSalvarXML();
 }
 

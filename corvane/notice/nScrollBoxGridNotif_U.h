@@ -55,9 +55,9 @@ class TnScrollBoxGridNotif {
   TnScrollBoxGridNotif(const TnScrollBoxGridNotif&) = delete;
   TnScrollBoxGridNotif& operator=(const TnScrollBoxGridNotif&) = delete;
 
-  fw::folha::TnRuvGerenteNotificacao& GerenteNotificacao() { return *FNotGerente; }
+  payroll::TnRuvGerenteNotificacao& GerenteNotificacao() { return *FNotGerente; }
   // Frees the manager held (its grids with it) and keeps this one.
-  void SetGerenteNotificacao(std::unique_ptr<fw::folha::TnRuvGerenteNotificacao> gerente);
+  void SetGerenteNotificacao(std::unique_ptr<payroll::TnRuvGerenteNotificacao> gerente);
 
   // The manager's checks with a dataset, as grids in the checks' order (the
   // grids of an earlier call are dropped first).
@@ -78,7 +78,7 @@ class TnScrollBoxGridNotif {
   void MostrarGrades();
 
   fw::TnDMClientDataSet* pagina_;
-  std::unique_ptr<fw::folha::TnRuvGerenteNotificacao> FNotGerente;
+  std::unique_ptr<payroll::TnRuvGerenteNotificacao> FNotGerente;
   std::vector<std::unique_ptr<TnFraGrid>> grades_;
 };
 

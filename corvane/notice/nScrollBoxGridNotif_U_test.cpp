@@ -15,8 +15,9 @@ namespace nScrollBoxGridNotif_U_test {
 
 using namespace fw;
 using namespace fw::teste;
-using folha::TnChecagemNotificacao;
-using folha::TnRuvGerenteNotificacao;
+using namespace payroll;
+using payroll::TnChecagemNotificacao;
+using payroll::TnRuvGerenteNotificacao;
 namespace {
 
 // A check whose captions are its own, not its columns' (as a process's
@@ -42,7 +43,7 @@ class GradesNotificacaoTeste : public TnTesteModulo {
         .Adicionar({TnValor(51)});
     g.AdicionarChecagem("Sem ocorrências", {{"CODIGOFUNCCONTR", "Contrato", {TnTipoCampo::Integer}}});
     g.AdicionarChecagem(std::make_unique<TnChecagemRenomeada>(
-                            "Férias vencidas", std::vector<folha::TnCampoChecagem>{{"NOMEFUNC", "Nome"}, {"DIAS", "Dias"}}))
+                            "Férias vencidas", std::vector<payroll::TnCampoChecagem>{{"NOMEFUNC", "Nome"}, {"DIAS", "Dias"}}))
         .Adicionar({TnValor("Daniel"), TnValor("30")});
   }
 };
@@ -100,7 +101,7 @@ TEST_P(GradesNotificacaoTeste, TrocarGerenteTiraAsGradesDoAnterior) {
   grades.Notificar();
   const std::vector<TnLinhasListaFormulario> listas = ListasFormulario(pagina);
   ASSERT_EQ(listas.size(), 1u);
-  EXPECT_EQ(listas[0].legenda, folha::kCaptionNotificacoesCalculo);
+  EXPECT_EQ(listas[0].legenda, payroll::kCaptionNotificacoesCalculo);
   EXPECT_EQ(listas[0].linhas, (std::vector<std::vector<std::string>>{{"1", "51", "Contrato sem escala: 220 horas"}}));
 }
 
@@ -108,13 +109,13 @@ TEST_P(GradesNotificacaoTeste, TrocarGerenteTiraAsGradesDoAnterior) {
 // to the user through the session.
 TEST_P(GradesNotificacaoTeste, SalvarXLM) {
   TnScrollBoxGridNotif grades;
-  EXPECT_EQ(Erro([&] { grades.SalvarXLM(); }), folha::kMsgSemNotificacoesSalvar);
+  EXPECT_EQ(Erro([&] { grades.SalvarXLM(); }), payroll::kMsgSemNotificacoesSalvar);
   EXPECT_TRUE(ArquivosOferecidos(Contexto()).Lista().empty());
   Checagens(grades.GerenteNotificacao());
   const std::string id = grades.SalvarXLM();
   TnArquivoOferecido arquivo;
   ASSERT_TRUE(ArquivosOferecidos(Contexto()).Buscar(id, arquivo));
-  EXPECT_EQ(arquivo.nome, folha::kArquivoNotificacoesXML);
+  EXPECT_EQ(arquivo.nome, payroll::kArquivoNotificacoesXML);
   EXPECT_NE(arquivo.conteudo.find("<Checagem caption=\"Contratos sem escala\">"), std::string::npos);
   EXPECT_EQ(arquivo.conteudo.find("Sem ocorrências"), std::string::npos);
 }

@@ -14,8 +14,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgCodigoEventoInvalido = "Código do Evento Inválido!";
 
 // The fields of the refined pay item that the details' rules read.
@@ -26,9 +24,9 @@ struct TnEventoDoDetalhe {
   std::string codigoEstrut;
 };
 
-class TnDMDetalheEvento : public TnDMClientDataSet {
+class TnDMDetalheEvento : public fw::TnDMClientDataSet {
  public:
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
  protected:
   // EnField on the field with the message when its code is empty or below 1.

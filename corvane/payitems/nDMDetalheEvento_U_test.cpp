@@ -13,6 +13,7 @@ namespace corvane {
 namespace nDMDetalheEvento_U_test {
 
 using namespace fw;
+using namespace payroll;
 namespace {
 
 class DetalheEventoTeste : public fw::teste::TnTesteModulo {};

@@ -31,6 +31,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
+using namespace payroll;
 
 namespace {
 
@@ -46,7 +48,7 @@ bool Ligado(std::string_view nome) { return ApararEspacos(PegarValorExternalVar(
 
 std::string MensagemEventoInterno() {
   char texto[160];
-  std::snprintf(texto, sizeof texto, kMsgEventoInterno, folha::kPrimeiroEventoSistema);
+  std::snprintf(texto, sizeof texto, kMsgEventoInterno, payroll::kPrimeiroEventoSistema);
   return texto;
 }
 
@@ -183,7 +185,7 @@ void TnRegrasGradeLancamento::ProporRateioDaEmpresa(TnData inicio, TnData fim) {
 void TnRegrasGradeLancamento::CopiarRateio(int contrato, TnData inicio, TnData fim, bool algumRateio, bool tipoAula) {
   TnClientDataSet& ds = dm_.nClientDataSet();
   if (ds.State() != TnDataSetState::dsInsert || !chaves_.horaNormalCritRat || !algumRateio) return;
-  if (Inteiro("CODIGOEVENTO") == 0 || CodigoProced() != folha::kProcSalario) return;
+  if (Inteiro("CODIGOEVENTO") == 0 || CodigoProced() != payroll::kProcSalario) return;
   const TnValor empresa = ds.FieldByName("CODIGOEMPRESA").Valor();
   TnClientDataSet* origem = nullptr;
   if (AbrirOuRefrescarSQLNomeado(cursorRateio_, "FuncRateio04",
@@ -264,7 +266,7 @@ void TnRegrasGradeLancamento::FiltrarLookup(const TnField& campo, std::string& f
 }
 
 void TnRegrasGradeLancamento::ProporCentroCustoPadrao(const TnField& campo) {
-  fw::ProporCentroCustoPadrao(dm_.nClientDataSet(), campo);
+  payroll::ProporCentroCustoPadrao(dm_.nClientDataSet(), campo);
 }
 
 std::string TnRegrasGradeLancamento::CorDaLinha(int linha) const {
@@ -295,7 +297,7 @@ void TnRegrasGradeLancamento::ZerarCampoInativo(bool eventoFixo) {
 
 void TnRegrasGradeLancamento::ChecarEventoInterno() {
   TnField& evento = dm_.nClientDataSet().FieldByName("CODIGOEVENTO");
-  if (dm_.Importacao() || evento.EhNulo() || !folha::EhEventoSistema(evento.ComoInteger())) return;
+  if (dm_.Importacao() || evento.EhNulo() || !payroll::EhEventoSistema(evento.ComoInteger())) return;
   evento.Clear();
   throw EnField("CODIGOEVENTO", MensagemEventoInterno());
 }
@@ -442,8 +444,8 @@ bool TnRegrasGradeLancamento::HoraExtraDentroDoLimite(int codigoPerCalculo) {
 }
 
 void TnRegrasGradeLancamento::ChecarEventoInativo() {
-  if (folha::EhEventoInativo(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOEVENTO")))
-    throw EnField("CODIGOEVENTO", folha::kMensagemEventoInativo);
+  if (payroll::EhEventoInativo(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOEVENTO")))
+    throw EnField("CODIGOEVENTO", payroll::kMensagemEventoInativo);
 }
 
 void TnRegrasGradeLancamento::ChecarLimiteInclusao() {
@@ -457,7 +459,7 @@ void TnRegrasGradeLancamento::ChecarIncidenciaIRRF(TnData data) {
   if (incidencia.EhNulo()) return;
   const std::string texto(ApararEspacos(incidencia.ComoString()));
   if (texto.empty() || !std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
-  folha::TnRuvUtilIncidenciaIRRF irrf;
+  payroll::TnRuvUtilIncidenciaIRRF irrf;
   if (!irrf.ValidarPorCodigoIncidencia(std::stoi(texto), data)) throw EnField("CODIGOEVENTO", irrf.Mensagem());
 }
 

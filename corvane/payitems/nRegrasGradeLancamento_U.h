@@ -20,8 +20,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgEventoInterno =
     "Os Eventos acima de %d não podem ser incluídos! São internos do Sistema.";
 inline constexpr const char* kPerguntaLancamentoIgual =
@@ -85,20 +83,20 @@ struct TnChavesRateio {
 };
 
 // A date or a number the selection publishes (zero when not one).
-TnData DataPublicada(std::string_view nome);
+fw::TnData DataPublicada(std::string_view nome);
 int InteiroPublicado(std::string_view nome);
 
 // The lookup twins' captions of the joined columns (campo null: all).
-void RotularColunasConsulta(TnDMClientDataSet& consulta, const TnField* campo);
+void RotularColunasConsulta(fw::TnDMClientDataSet& consulta, const fw::TnField* campo);
 
 inline constexpr const char* kRotuloPeriodoCalculo = "Período de Calculo";
 // The competence of a company's calculation period; a zero date when the
 // period is not there.
-TnData CompetenciaDoPeriodo(int codigoEmpresa, int codigoPerCalculo);
+fw::TnData CompetenciaDoPeriodo(int codigoEmpresa, int codigoPerCalculo);
 
 class TnRegrasGradeLancamento {
  public:
-  explicit TnRegrasGradeLancamento(TnDMClientDataSet& dm) : dm_(dm) {}
+  explicit TnRegrasGradeLancamento(fw::TnDMClientDataSet& dm) : dm_(dm) {}
 
   void LerChaves() { chaves_ = TnChavesRateio::Ler(); }
   const TnChavesRateio& Chaves() const { return chaves_; }
@@ -119,14 +117,14 @@ class TnRegrasGradeLancamento {
   // columns, the web expressions (all, in the cloud), and for the item and
   // the contract the entry fields and the default apportionment between the
   // active period's dates.
-  void ConfigurarCampo(const TnField* campo, bool eventoFixo);
+  void ConfigurarCampo(const fw::TnField* campo, bool eventoFixo);
   // In the web executable the cost centre's value expression puts the
   // default of each other company typed over what is there (the person may
   // type another after it); elsewhere the other company's exit proposes it.
   void ConfigurarValorCentroCusto();
   // The cost centre, other company and class type show with their switches
   // (campo null: all three).
-  void MostrarColunasDoRateio(const TnField* campo);
+  void MostrarColunasDoRateio(const fw::TnField* campo);
   // The web client's expressions of the entry fields, the beneficiary and the
   // apportionment columns.
   void ConfigurarExpressoesCloud(bool eventoFixo);
@@ -136,13 +134,13 @@ class TnRegrasGradeLancamento {
   // A new entry of a normal-hours item takes the contract's latest
   // apportionment lines ("FuncRateio04"), else its other-company allocation
   // between the dates ("FuncOutraEmp04"). The cursors are kept and refreshed.
-  void ProporRateio(TnData inicio, TnData fim);
+  void ProporRateio(fw::TnData inicio, fw::TnData fim);
   // The same for a company-level row (no contract column): the company's
   // apportionment (contract 0), cost centre and other company only.
-  void ProporRateioDaEmpresa(TnData inicio, TnData fim);
+  void ProporRateioDaEmpresa(fw::TnData inicio, fw::TnData fim);
   void LiberarCursores();
   // Import: origin 3; otherwise an empty origin becomes 2.
-  void ConfigurarOrigemDado(TnField* campo);
+  void ConfigurarOrigemDado(fw::TnField* campo);
   // A new row: reference and value open and 0.
   void AbrirEntradaNova();
   // An empty reference or value becomes 0, the field opened just for it
@@ -152,9 +150,9 @@ class TnRegrasGradeLancamento {
   void FiltrarEventosDaEmpresa(std::string& filtro) const;
   // The entry screens' lookups: the pay item's as above, the other
   // company's without the labour-hire companies.
-  void FiltrarLookup(const TnField& campo, std::string& filtro) const;
+  void FiltrarLookup(const fw::TnField& campo, std::string& filtro) const;
   // Leaving the other company proposes its default cost centre.
-  void ProporCentroCustoPadrao(const TnField& campo);
+  void ProporCentroCustoPadrao(const fw::TnField& campo);
   // A dismissed worker's row in red.
   std::string CorDaLinha(int linha) const;
 
@@ -168,7 +166,7 @@ class TnRegrasGradeLancamento {
   // A stored entry of `tabela` under the condition (bound), extended by the
   // row's cost centre, other company and class type where filled, asks
   // kPerguntaLancamentoIgual; anything but "Sim" raises kMsgInclusaoCancelada.
-  void ChecarDuplicidade(std::string_view tabela, std::string condicao, TnParametros parametros);
+  void ChecarDuplicidade(std::string_view tabela, std::string condicao, fw::TnParametros parametros);
   // Procedures 3, 16, 20, 93, 97, 98 apportioned with value 0.
   void ChecarRateadoValorZero();
   void ChecarPensao();
@@ -177,10 +175,10 @@ class TnRegrasGradeLancamento {
   // Both or neither of cost centre and other company, with both switches.
   void ChecarCentroCustoEOutraEmpresa();
   // A teacher's contract active at the date needs a class type.
-  void ChecarTipoAulaObrigatorio(TnData data);
+  void ChecarTipoAulaObrigatorio(fw::TnData data);
   // The class type is one of the worker's teacher contracts: its STATUS
   // (null when no class type is given).
-  TnValor ChecarContratoTipoAula();
+  fw::TnValor ChecarContratoTipoAula();
   // The class type's teacher contract closed by hand (STATUS 2) takes only
   // the structures of leaves, vacations, 13th salary, terminations and
   // rescissions (groups 02 to 06).
@@ -194,11 +192,11 @@ class TnRegrasGradeLancamento {
   // A variable entry's pay item has its eSocial rubric in force at the
   // period's competence, and the private-pension rules of its set-up hold
   // there.
-  void ChecarRubricaESocialNaCompetencia(TnData competencia);
+  void ChecarRubricaESocialNaCompetencia(fw::TnData competencia);
   // The same at the competence of the row's calculation period, named as
   // the period ("Período de Calculo") in the message.
   void ChecarRubricaESocialNoPeriodo(int codigoPerCalculo);
-  void ChecarPrevidenciaNaCompetencia(TnData competencia);
+  void ChecarPrevidenciaNaCompetencia(fw::TnData competencia);
   void ArredondarReferencia();
   // The overtime of the row (the change of an edited one) within the limit;
   // false when the person declined (the rule asked already).
@@ -208,7 +206,7 @@ class TnRegrasGradeLancamento {
   // The item's IRRF incidence (EVENTO.INCIDESOCIALIRRF) in the eSocial
   // table at the date, raised on CODIGOEVENTO; an item without a numeric
   // incidence has nothing to check.
-  void ChecarIncidenciaIRRF(TnData data);
+  void ChecarIncidenciaIRRF(fw::TnData data);
   // A default cost centre of the other company that differs is refused.
   void ChecarCentroCustoPadrao();
   // ---- The complementary option (BUSCARULTVALORCALC) of a complementary
@@ -223,15 +221,15 @@ class TnRegrasGradeLancamento {
   // "Incluir ou Alterar": the reference and the amount the item's reference
   // kind compares (EventosVariaveisEhCampoAhValidarPorReferencia) are not
   // below the original's.
-  void ChecarNaoMenorQueOriginal(int tipoReferencia, const TnDecimal& referencia, const TnDecimal& valor);
+  void ChecarNaoMenorQueOriginal(int tipoReferencia, const fw::TnDecimal& referencia, const fw::TnDecimal& valor);
 
  private:
-  void CopiarRateio(int contrato, TnData inicio, TnData fim, bool algumRateio, bool tipoAula);
+  void CopiarRateio(int contrato, fw::TnData inicio, fw::TnData fim, bool algumRateio, bool tipoAula);
 
-  TnDMClientDataSet& dm_;
+  fw::TnDMClientDataSet& dm_;
   TnChavesRateio chaves_;
-  std::unique_ptr<TnClientDataSet> cursorRateio_;
-  std::unique_ptr<TnClientDataSet> cursorOutraEmp_;
+  std::unique_ptr<fw::TnClientDataSet> cursorRateio_;
+  std::unique_ptr<fw::TnClientDataSet> cursorOutraEmp_;
 };
 
 }  // namespace corvane

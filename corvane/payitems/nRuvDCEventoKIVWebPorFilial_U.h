@@ -11,13 +11,11 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDCEventoKIVWebPorFilial : public TnDMConsulta {
+class TnRuvDCEventoKIVWebPorFilial : public fw::TnDMConsulta {
  public:
   std::string ChavePrimaria() const override { return "CODIGOEMPRESA;CODIGOEVENTO"; }
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
   void ConfigurarTabela() override;
 };
 

@@ -7,13 +7,11 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The suite's adjustment of a pay-item statement before its rows are
 // posted; the catalogue's statements need none today, so it changes nothing.
-void ArrumarSQLEventos(TnClientDataSet& ds);
+void ArrumarSQLEventos(fw::TnClientDataSet& ds);
 
-class TnRuvDCEventoMenor1000 : public TnDMConsulta {
+class TnRuvDCEventoMenor1000 : public fw::TnDMConsulta {
  public:
   void nClientDataSetBeforePost() override;
 };

@@ -17,6 +17,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 
 namespace {
 
@@ -381,7 +382,7 @@ void TnRuvDMCadEventoBase::ChecarSeletorNaInclusao() {
   }
   if (!PegarTemRegistro("EVENTO", "CODIGOEVENTO", "CODIGOEVENTO = :V", {{"V", codigo}}))
     throw EnField(NomeSeletor(), kMsgEventoNaoCadastrado);
-  if (folha::EhEventoSistema(codigo)) throw EnField(NomeSeletor(), MensagemEventoInterno());
+  if (payroll::EhEventoSistema(codigo)) throw EnField(NomeSeletor(), MensagemEventoInterno());
 }
 
 // Exactly the same keys; an empty cost centre, other company or class type

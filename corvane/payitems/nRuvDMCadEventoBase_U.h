@@ -40,8 +40,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgSelecioneFuncionario = "É necessário selecionar um Funcionário!";
 inline constexpr const char* kMsgSelecioneEvento = "É necessário selecionar um evento!";
 inline constexpr const char* kMsgFuncionarioNaoCadastrado = "Funcionário não cadastrado.";
@@ -73,7 +71,7 @@ inline constexpr const char* kCaptionProximoEvento = "Próximo Evento";
 // the screen.
 inline constexpr const char* kOrigemConferenciaDissidio = "ConferenciaCalcDissidio";
 
-class TnRuvDMCadEventoBase : public TnDMClientDataSetRescisao, public ITnCoresGrade {
+class TnRuvDMCadEventoBase : public fw::TnDMClientDataSetRescisao, public fw::ITnCoresGrade {
  public:
   std::string CorDaLinha(int linha) const override { return regras_.CorDaLinha(linha); }
   std::string PegarVerificaSelecao() const override;
@@ -82,10 +80,10 @@ class TnRuvDMCadEventoBase : public TnDMClientDataSetRescisao, public ITnCoresGr
   void Refresh() override;
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   // The list's filter keeps the header's period and, for a pay-item
   // selector, its item.
   void DepoisCriarFiltroLista(std::string& filtro) const override;
@@ -95,8 +93,8 @@ class TnRuvDMCadEventoBase : public TnDMClientDataSetRescisao, public ITnCoresGr
   void nClientDataSetAfterPost() override;
   void nClientDataSetAfterCancel() override;
   void nClientDataSetBeforeDelete() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
 
   // ---- The selector.
   const char* NomeSeletor() const { return ehFuncionario_ ? kSeletorFuncionario : kSeletorEvento; }
@@ -145,7 +143,7 @@ class TnRuvDMCadEventoBase : public TnDMClientDataSetRescisao, public ITnCoresGr
   // (types 5, 7 and 9) of the header.
   virtual void MostrarBuscarUltimoValor();
   // The header's competence (the period's COMPET, else gCompetCalculo).
-  TnData CompetenciaDaLinha() const;
+  fw::TnData CompetenciaDaLinha() const;
 
   TnRegrasGradeLancamento regras_{*this};
 
@@ -168,7 +166,7 @@ class TnRuvDMCadEventoBase : public TnDMClientDataSetRescisao, public ITnCoresGr
   bool jaAvisou_ = false;
   bool seletorFixo_ = false;
   bool filtroPendente_ = false;
-  TnValores chavePostada_;
+  fw::TnValores chavePostada_;
   std::vector<int> navegacao_;
   std::size_t posicao_ = 0;
 };

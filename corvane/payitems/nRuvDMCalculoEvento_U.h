@@ -18,8 +18,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionCalculoEvento = "Cálculo de Eventos";
 inline constexpr const char* kCaptionConsultaCalculoEvento = "Eventos Referentes ao Cálculo da Folha";
 // The twin's description column and its alternative order.
@@ -38,7 +36,7 @@ class TnRuvDMCalculoEvento : public TnRuvDMResultadoEventoBase {};
 // The same module for the cloud record.
 class TnRuvDMCalculoEventoCloud : public TnRuvDMCalculoEvento {};
 
-class TnRuvDCCalculoEvento : public TnDMConsulta {
+class TnRuvDCCalculoEvento : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override;
   void ConfigurarTabela() override;

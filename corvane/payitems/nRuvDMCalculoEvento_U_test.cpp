@@ -13,6 +13,7 @@ namespace corvane {
 namespace nRuvDMCalculoEvento_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // The demo's March period, as the engine calculated it: Ana is contract 1.

@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr int kTipoSelecaoEmpresa = 2;
 
 inline constexpr const char* kMsgSelecaoComFilial =
@@ -19,10 +17,10 @@ inline constexpr const char* kMsgSelecaoComFilial =
 inline constexpr const char* kMsgSelecaoSemFilial =
     "Esta Seleção não é permitida. Já existe cadastro sem indicação de Filial . Verifique!";
 
-class TnRuvDMEmpresaSelecao : public TnDMClientDataSet {
+class TnRuvDMEmpresaSelecao : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void ValidarDado() override;
 
  private:
@@ -32,7 +30,7 @@ class TnRuvDMEmpresaSelecao : public TnDMClientDataSet {
 };
 
 // The company's memberships; the competences are not asked there.
-class TnRuvDCEmpresaSelecao : public TnDMConsulta {
+class TnRuvDCEmpresaSelecao : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void DepoisConfigurar() override;

@@ -10,6 +10,7 @@ namespace corvane {
 namespace nRuvDMEmpresaSelecao_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // Company selections 2 and 3, a worker selection 4 and a union selection 6;

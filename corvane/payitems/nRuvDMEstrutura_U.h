@@ -8,14 +8,12 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgIncluirEstrutura = "Não é permitido incluir novas estruturas. Cadastro interno do Tavirel.";
 inline constexpr const char* kMsgExcluirEstrutura = "Não é permitido excluir estruturas. Cadastro interno do Tavirel.";
 
-class TnRuvDMEstrutura : public TnDMClientDataSet {
+class TnRuvDMEstrutura : public fw::TnDMClientDataSet {
  public:
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetAfterScroll() override;
@@ -27,7 +25,7 @@ class TnRuvDMEstrutura : public TnDMClientDataSet {
 };
 
 // The lookup over the structures, the twin the registry's form names.
-class TnRuvDCEstrutura : public TnDMConsulta {};
+class TnRuvDCEstrutura : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

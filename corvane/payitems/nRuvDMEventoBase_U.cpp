@@ -43,7 +43,7 @@ constexpr int kProcedSemAcrescimo[] = {18, 27, 28, 55, 90};
 template <std::size_t N>
 bool NaAlgumaFaixa(std::string_view tipo, const TnFaixaTipo (&faixas)[N]) {
   return std::any_of(std::begin(faixas), std::end(faixas),
-                     [tipo](const TnFaixaTipo& f) { return folha::InRange(tipo, f.de, f.ate); });
+                     [tipo](const TnFaixaTipo& f) { return payroll::InRange(tipo, f.de, f.ate); });
 }
 
 bool SoDigitos(std::string_view texto) {
@@ -171,7 +171,7 @@ void TnRuvDMEventoBase::ChecarTipoDoMestre() {
     throw EnField("TIPO", kMsgTipoEventoInvalido);
   const bool semAcrescimo = std::find(std::begin(kProcedSemAcrescimo), std::end(kProcedSemAcrescimo),
                                       mestre.codigoProced) != std::end(kProcedSemAcrescimo);
-  if (semAcrescimo && folha::InRange(tipo, kFaixaAcrescimo.de, kFaixaAcrescimo.ate))
+  if (semAcrescimo && payroll::InRange(tipo, kFaixaAcrescimo.de, kFaixaAcrescimo.ate))
     throw EnField("TIPO", kMsgTipoEventoInvalidoProcedimento);
 }
 
@@ -220,7 +220,7 @@ void TnRuvDMEventoBase::ChecarOrdemLivre() {
   if (!MudaOrdemDoCalculo()) return;
   try {
     ordem_.ChecarLivre();
-  } catch (const folha::EnOrdemEventosOcupada&) {
+  } catch (const payroll::EnOrdemEventosOcupada&) {
     nClientDataSet().CancelUpdates();
     throw;
   }

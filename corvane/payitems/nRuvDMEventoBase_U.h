@@ -18,8 +18,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgEventoInNaturaNaBase =
     "Evento com procedimento In-Natura (33) não pode estar na base e outro evento!";
 inline constexpr const char* kMsgTipoEventoInvalido = "Tipo do Evento Inválido!";
@@ -44,8 +42,8 @@ class TnRuvDMEventoBase : public TnDMDetalheEvento {
   void ValidarDado() override;
   void nClientDataSetNewRecord() override;
   void nClientDataSetBeforePost() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
   // A recomputation of the calculation order this user made due.
   bool OrdemPendente() const { return ordem_.Pendente(); }
@@ -53,7 +51,7 @@ class TnRuvDMEventoBase : public TnDMDetalheEvento {
  private:
   bool MudaOrdemDoCalculo() const;
   void ChecarOrdemLivre();
-  void NormalizarTipo(TnField& campo);
+  void NormalizarTipo(fw::TnField& campo);
   void ProporSequencia();
   void ChecarProcedimentoInNatura();
   void ChecarTipo();
@@ -61,11 +59,11 @@ class TnRuvDMEventoBase : public TnDMDetalheEvento {
   void ConfirmarUsoRepetido();
   void MarcarOrigem();
 
-  folha::TnOrdemEventosPendente ordem_;
-  TnValor seqProposta_;  // the SEQ the new row was given, while the person keeps it
+  payroll::TnOrdemEventosPendente ordem_;
+  fw::TnValor seqProposta_;  // the SEQ the new row was given, while the person keeps it
 };
 
-class TnRuvDCEventoBase : public TnDMConsulta {
+class TnRuvDCEventoBase : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;

@@ -13,6 +13,7 @@ namespace corvane {
 namespace nRuvDMEventoBase_U_test {
 
 using namespace fw;
+using namespace payroll;
 namespace {
 
 // The demo's gratification (100) is entered by value; 1 is the monthly

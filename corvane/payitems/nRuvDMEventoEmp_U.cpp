@@ -15,6 +15,9 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
+using namespace bookkeeping;
+using namespace payroll;
 
 namespace {
 
@@ -49,8 +52,8 @@ void MostrarRateioTipoAula(TnDMClientDataSet& dm, const TnField* campo, bool vis
 }  // namespace
 
 bool EventoVinculavelEmpresa(int codigoEvento, std::string_view codigoEstrut) {
-  if (!folha::EhEventoSistema(codigoEvento)) return true;
-  if (codigoEvento == folha::kPrimeiroEventoSistema) return false;
+  if (!payroll::EhEventoSistema(codigoEvento)) return true;
+  if (codigoEvento == payroll::kPrimeiroEventoSistema) return false;
   return ApararEspacos(codigoEstrut) == kEstruturaTotalizadorVinculavel;
 }
 
@@ -111,7 +114,7 @@ void TnRuvDMEventoEmp::ChecarInativacao() {
 void TnRuvDMEventoEmp::ChecarTotalizador() {
   const TnField& evento = nClientDataSet().FieldByName("CODIGOEVENTO");
   const int codigo = evento.EhNulo() ? 0 : evento.ComoInteger();
-  if (!folha::EhEventoSistema(codigo)) return;
+  if (!payroll::EhEventoSistema(codigo)) return;
   const TnValor estrutura = PegarValorCampo("EVENTO", "CODIGOESTRUT", "CODIGOEVENTO = :E", {{"E", codigo}});
   if (!EventoVinculavelEmpresa(codigo, estrutura.EhNulo() ? std::string() : estrutura.ComoString()))
     throw EnField("CODIGOEVENTO", kMsgEventoTotalizador);

@@ -17,8 +17,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionEventoEmp = "Eventos por Empresa";
 inline constexpr const char* kRelatorioEventoEmp = "nruvRREspecificosEmpresas";
 inline constexpr const char* kMsgEventoJaCalculado =
@@ -51,19 +49,19 @@ bool EventoVinculavelEmpresa(int codigoEvento, std::string_view codigoEstrut);
 // Writes the 'E' twin of a national row (insert when missing, else update)
 // with its date, status and class-type apportionment; removes it. Each runs
 // on the connection as it stands (the caller's transaction).
-void GravarGemeoExterior(TnDMConexao& conexao, const TnParametros& linha);
-void ExcluirGemeoExterior(TnDMConexao& conexao, int codigoEmpresa, int codigoEvento);
+void GravarGemeoExterior(fw::TnDMConexao& conexao, const fw::TnParametros& linha);
+void ExcluirGemeoExterior(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoEvento);
 
-class TnRuvDMEventoEmp : public TnDMClientDataSeteSocial {
+class TnRuvDMEventoEmp : public bookkeeping::TnDMClientDataSeteSocial {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void DataModuleCreate() override;
   void ConfigurarTabela() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void PrepararSQL(std::string& sql, TnParametros& parametros) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void PrepararSQL(std::string& sql, fw::TnParametros& parametros) override;
   void ValidarDado() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
  private:
   void ChecarInativacao();
@@ -72,12 +70,12 @@ class TnRuvDMEventoEmp : public TnDMClientDataSeteSocial {
 };
 
 // Read only; the same national rows and columns.
-class TnRuvDCEventoEmp : public TnDMConsulta {
+class TnRuvDCEventoEmp : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void ConfigurarTabela() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void PrepararSQL(std::string& sql, TnParametros& parametros) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void PrepararSQL(std::string& sql, fw::TnParametros& parametros) override;
 
  private:
   bool utilCalcProf_ = false;

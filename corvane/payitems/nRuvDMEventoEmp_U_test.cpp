@@ -13,6 +13,8 @@ namespace corvane {
 namespace nRuvDMEventoEmp_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 class EventoEmpTeste : public fw::teste::TnTesteModulo {

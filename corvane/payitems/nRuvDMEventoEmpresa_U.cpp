@@ -24,6 +24,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 
 namespace {
 
@@ -102,7 +103,7 @@ void TnRuvDMEventoEmpresa::ProporRateio() {
   if (ds.State() != TnDataSetState::dsInsert || !chaves.horaNormalCritRat ||
       !(chaves.utilRateio || chaves.rateioGerencial))
     return;
-  if (Inteiro("CODIGOEVENTO") == 0 || regras_.CodigoProced() != folha::kProcSalario) return;
+  if (Inteiro("CODIGOEVENTO") == 0 || regras_.CodigoProced() != payroll::kProcSalario) return;
   const TnValor empresa = ds.FieldByName("CODIGOEMPRESA").Valor();
   TnClientDataSet* origem = nullptr;
   if (AbrirOuRefrescarSQLNomeado(cursorRateio_, "FuncRateio04", {{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", 0}}))

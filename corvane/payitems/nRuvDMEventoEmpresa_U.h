@@ -32,8 +32,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionEventoEmpresa = "Eventos Fixos Por Empresa";
 inline constexpr const char* kMsgPrevidenciaPorFuncionario =
     "Para lançamento de valores de Previdência Complementar ou FAPI é necessário lançar pela rotina de Eventos "
@@ -44,32 +42,32 @@ inline constexpr const char* kSQLProximaSeqEventoEmpresa =
 // Runs of a new row's insert after its SEQ was taken.
 inline constexpr int kTentativasSeqEventoEmpresa = 10;
 
-class TnRuvDMEventoEmpresa : public TnDMClientDataSetRescisao {
+class TnRuvDMEventoEmpresa : public fw::TnDMClientDataSetRescisao {
  public:
   // The overtime rule asked at the save (company, contract 0, pay item,
   // active period, the hours the row adds); false ends the save.
   using TnValidacaoHoraExtra =
       std::function<bool(int codigoEmpresa, int codigoFuncContr, int codigoEvento, int codigoPerCalculo,
-                         const TnDecimal& horas)>;
+                         const fw::TnDecimal& horas)>;
 
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void nClientDataSetBeforeInsert() override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetBeforeDelete() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
-  static int ProximaSequencia(TnDMConexao& conexao, int codigoEmpresa);
+  static int ProximaSequencia(fw::TnDMConexao& conexao, int codigoEmpresa);
   // The hours the row adds to the overtime of the period: its reference, less
   // the stored one when an existing row is edited (empty counting as 0).
-  TnDecimal HorasAcrescidas() const;
+  fw::TnDecimal HorasAcrescidas() const;
   // The rule the save asks (the engine's ValidarEventoHoraExtra unless replaced).
   void DefinirValidacaoHoraExtra(TnValidacaoHoraExtra validacao) { validacaoHoraExtra_ = std::move(validacao); }
 
@@ -86,9 +84,9 @@ class TnRuvDMEventoEmpresa : public TnDMClientDataSetRescisao {
   void ChecarPrevidencia();
 
   TnRegrasGradeLancamento regras_{*this};
-  TnData dataIniCalc_, dataFinCalc_;
-  std::unique_ptr<TnClientDataSet> cursorRateio_;
-  std::unique_ptr<TnClientDataSet> cursorOutraEmp_;
+  fw::TnData dataIniCalc_, dataFinCalc_;
+  std::unique_ptr<fw::TnClientDataSet> cursorRateio_;
+  std::unique_ptr<fw::TnClientDataSet> cursorOutraEmp_;
   TnValidacaoHoraExtra validacaoHoraExtra_;
 };
 

@@ -14,6 +14,8 @@ namespace corvane {
 namespace nRuvDMEventoEmpresa_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 class EventoEmpresaTeste : public fw::teste::TnTesteModulo {
@@ -275,7 +277,7 @@ TEST_P(EventoEmpresaTeste, EventoInativoNaEmpresa) {
                 if (campo != "CODIGOEVENTO") DigitarCampo(dm, campo, texto);
               dm.Gravar();
             }),
-            std::string("CODIGOEVENTO: ") + folha::kMensagemEventoInativo);
+            std::string("CODIGOEVENTO: ") + payroll::kMensagemEventoInativo);
   dm.SetImportacao(false);
   EXPECT_EQ(Erro(dm, [&] { Salvar(dm, Campos("4999", {{"VALOREVENTO", "5"}})); }), "");
 }

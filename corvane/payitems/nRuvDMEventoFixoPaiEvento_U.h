@@ -9,8 +9,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseEventoFixoPaiEvento = "TnRuvDMEventoFixoPaiEvento";
 inline constexpr const char* kCaptionEventoFixoPaiEvento = "Eventos Fixos por Evento";
 inline constexpr const char* kCaptionConsultaEventoFixoPaiEvento = "Eventos";
@@ -24,7 +22,7 @@ class TnRuvDMEventoFixoPaiEvento : public TnRuvDMEventoFixoPai {
 // description.
 class TnRuvDCEventoFixoPaiEvento : public TnRuvDCEventoFixo {
  public:
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 
 }  // namespace corvane

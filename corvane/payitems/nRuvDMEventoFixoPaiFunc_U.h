@@ -13,8 +13,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseEventoFixoPaiFunc = "TnRuvDMEventoFixoPaiFunc";
 inline constexpr const char* kCaptionEventoFixoPaiFunc = "Eventos Fixos por Funcionário";
 
@@ -27,10 +25,10 @@ class TnRuvDMEventoFixoPaiFunc : public TnRuvDMEventoFixoPai {
   void DepoisConfigurar() override;
 };
 
-class TnRuvDCEventoFixoPaiFunc : public TnDMConsulta {
+class TnRuvDCEventoFixoPaiFunc : public fw::TnDMConsulta {
  public:
-  void PrepararSQL(std::string& sql, TnParametros& parametros) override;
-  void ConfigurarCampo(TnField* campo) override;
+  void PrepararSQL(std::string& sql, fw::TnParametros& parametros) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 
 }  // namespace corvane

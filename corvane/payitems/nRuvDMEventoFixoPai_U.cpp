@@ -9,6 +9,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 
 namespace {
 
@@ -54,7 +55,7 @@ void TnRuvDMEventoFixoPai::ChecarRubricaESocial() {
 
 // The works' allocation is looked for in the active period.
 void TnRuvDMEventoFixoPai::ChecarOutraEmpresaObra() {
-  fw::ChecarOutraEmpresaObra(Inteiro("CODIGOEMPRESA"), InteiroPublicado("gCodigoPerCalculo"),
+  payroll::ChecarOutraEmpresaObra(Inteiro("CODIGOEMPRESA"), InteiroPublicado("gCodigoPerCalculo"),
                              Inteiro("CODIGOFUNCCONTR"), Inteiro("CODIGOOUTEMP"));
 }
 

@@ -19,13 +19,11 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMEventoFixoPai : public TnRuvDMCadEventoBase {
  public:
   std::string PegarVerificaSelecao() const override;
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
-  void PrepararSQL(std::string& sql, TnParametros& parametros) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
+  void PrepararSQL(std::string& sql, fw::TnParametros& parametros) override;
   void ValidarDado() override;
 
  protected:

@@ -22,6 +22,8 @@ namespace corvane {
 namespace nRuvDMEventoFixoPai_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 // Ana is contract 1, Bruno 2, Carla 3; the active period 1 is March 2025.
@@ -227,7 +229,7 @@ TEST_P(EventoFixoPaiTeste, EventoInativoNaEmpresaRecusado) {
       std::string erro;
     };
     for (const Caso& c : {Caso{false, "CODIGOEVENTO: Valor inválido para Evento!"},
-                          Caso{true, std::string("CODIGOEVENTO: ") + folha::kMensagemEventoInativo}}) {
+                          Caso{true, std::string("CODIGOEVENTO: ") + payroll::kMensagemEventoInativo}}) {
       Tela(porFuncionario).SetImportacao(c.importando);
       EXPECT_EQ(Incluir(porFuncionario, {{"VALOREVENTO", "5"}}), c.erro) << NomeVista(porFuncionario);
       Tela(porFuncionario).SetImportacao(false);

@@ -35,6 +35,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 
 namespace {
 
@@ -259,7 +260,7 @@ void TnRuvDMEventoFixo::ChecarRubricaESocial() {
 // The inactive one of reference and value is stored as 0; an empty one too.
 
 void TnRuvDMEventoFixo::ChecarTipoOutraEmpresa() {
-  fw::ChecarTipoOutraEmpresa(Contexto().Conexao(), Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOOUTEMP"));
+  payroll::ChecarTipoOutraEmpresa(Contexto().Conexao(), Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOOUTEMP"));
 }
 
 void TnRuvDMEventoFixo::ChecarEstrutura() {

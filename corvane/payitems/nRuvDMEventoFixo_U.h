@@ -33,8 +33,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kRelatorioEventoFixo = "nruvRREventoFixo";
 inline constexpr const char* kMsgEventoFerias =
     "Eventos de férias não podem ser lançados nos Eventos Fixos. Efetue o lançamento diretamente no Movimento de "
@@ -44,29 +42,29 @@ inline constexpr const char* kMsgEventoFerias =
 // lowest last competence (CompetFinal_MAIORIGUAL), which the selection
 // publishes as a text and the statement binds as a date.
 inline constexpr const char* kVerificaSelecaoEventoFixo = "CodigoEmpresa;CompetFinal_MAIORIGUAL;DataDem_MAIORIGUAL";
-std::optional<std::string> CondicaoCompetFinalAberta(const TnNomeSelecao& nome, const std::string& alias);
-void TiparCompetFinal(TnParametros& parametros);
+std::optional<std::string> CondicaoCompetFinalAberta(const fw::TnNomeSelecao& nome, const std::string& alias);
+void TiparCompetFinal(fw::TnParametros& parametros);
 
 // Rows of a dismissed worker's contract show in red.
-class TnRuvDMEventoFixo : public TnDMClientDataSetRescisao, public ITnCoresGrade, public ITnModuloEventoFixo {
+class TnRuvDMEventoFixo : public fw::TnDMClientDataSetRescisao, public fw::ITnCoresGrade, public ITnModuloEventoFixo {
  public:
   std::string CorDaLinha(int linha) const override;
   std::string PegarVerificaSelecao() const override;
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
-  void PrepararSQL(std::string& sql, TnParametros& parametros) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
+  void PrepararSQL(std::string& sql, fw::TnParametros& parametros) override;
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetBeforeDelete() override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
 
   // What the web client asks of a pay item: its mask, reference kind and
   // procedure ({"Maskara", "REFEREVENTO", "CODIGOPROCED"}), as JSON.
@@ -83,12 +81,12 @@ class TnRuvDMEventoFixo : public TnDMClientDataSetRescisao, public ITnCoresGrade
 };
 
 // Read only, the contract's name and the pay item's description beside.
-class TnRuvDCEventoFixo : public TnDMConsulta {
+class TnRuvDCEventoFixo : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override;
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
-  void PrepararSQL(std::string& sql, TnParametros& parametros) override;
-  void ConfigurarCampo(TnField* campo) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
+  void PrepararSQL(std::string& sql, fw::TnParametros& parametros) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 
 }  // namespace corvane

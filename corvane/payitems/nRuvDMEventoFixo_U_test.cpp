@@ -21,6 +21,9 @@ namespace corvane {
 namespace nRuvDMEventoFixo_U_test {
 
 using namespace fw;
+using namespace report;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 class EventoFixoTeste : public fw::teste::TnTesteModulo {

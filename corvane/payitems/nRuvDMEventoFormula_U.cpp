@@ -21,6 +21,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 
 // ---------------------------------------------------------------- class facts
 
@@ -50,7 +51,7 @@ int CodigoPublicado(std::string_view nome) {
   return InteiroDeTextoOuZero(ApararEspacos(PegarValorExternalVar(nome)));
 }
 
-TnItemInsercao ItemDoMenu(const folha::TnItemFormula& item) {
+TnItemInsercao ItemDoMenu(const payroll::TnItemFormula& item) {
   return {.nome = item.nome, .legenda = item.legenda, .dica = item.dica, .texto = item.textoInserir};
 }
 
@@ -60,13 +61,13 @@ TnItemInsercao ItemDoMenu(const folha::TnItemFormula& item) {
 
 std::vector<TnGrupoInsercao> GruposMenuFormulas(TnDMConexao& conexao) {
   std::vector<TnGrupoInsercao> grupos;
-  for (const folha::TnDescricaoGrupo& g : folha::GruposFormula()) {
+  for (const payroll::TnDescricaoGrupo& g : payroll::GruposFormula()) {
     TnGrupoInsercao grupo{.legenda = std::string(g.legenda), .dica = std::string(g.dica), .itens = {}};
-    if (g.grupo == folha::TnGrupoFormula::Personalizados) {
-      for (const folha::TnItemFormula& item : folha::CarregarItensPersonalizados(conexao))
+    if (g.grupo == payroll::TnGrupoFormula::Personalizados) {
+      for (const payroll::TnItemFormula& item : payroll::CarregarItensPersonalizados(conexao))
         grupo.itens.push_back(ItemDoMenu(item));
     } else {
-      for (const folha::TnItemFormula& item : folha::ItensFormula())
+      for (const payroll::TnItemFormula& item : payroll::ItensFormula())
         if (item.grupo == g.grupo) grupo.itens.push_back(ItemDoMenu(item));
     }
     grupos.push_back(std::move(grupo));
@@ -112,8 +113,8 @@ void TnRuvDMEventoFormula::OferecerMenuFormulas() {
   if (MenuInsercao(*this, kMenuFormulas)) return;
   OferecerMenuInsercao(*this, {.nome = kMenuFormulas,
                                .campo = "FORMULA",
-                               .legenda = std::string(folha::kLegendaBotaoFormulas),
-                               .dica = std::string(folha::kDicaBotaoFormulas),
+                               .legenda = std::string(payroll::kLegendaBotaoFormulas),
+                               .dica = std::string(payroll::kDicaBotaoFormulas),
                                .atalho = kAtalhoMenuFormulas,
                                .grupos = [this] { return GruposMenuFormulas(Contexto().Conexao()); }});
 }
@@ -174,14 +175,14 @@ void TnRuvDMEventoFormula::TestarFormula() {
   // formula as stored.
   if (ds.EmEdicao()) Gravar();
   if (!ds.Active() || ds.IsEmpty()) return;
-  const std::optional<int> tipo = folha::LerTipoFormula(Aparado(ds.FieldByName("TIPO")));
+  const std::optional<int> tipo = payroll::LerTipoFormula(Aparado(ds.FieldByName("TIPO")));
   if (!tipo) return;
-  folha::TnSimulaFormula simulador(InteiroDoCampo(ds.FieldByName("CODIGOEVENTO")), *tipo);
+  payroll::TnSimulaFormula simulador(InteiroDoCampo(ds.FieldByName("CODIGOEVENTO")), *tipo);
   ultimoEventoSimulado_ = simulador.CodigoEvento();
   ultimoTipoSimulado_ = simulador.TipoFormula();
 
   {
-    folha::TnOrdenarEventos ordenar;
+    payroll::TnOrdenarEventos ordenar;
     ordenar.Processar();
   }
   ordem_.Limpar();  // the recomputation just made released the mark
@@ -192,7 +193,7 @@ void TnRuvDMEventoFormula::TestarFormula() {
 
   auto dadosPeriodo =
       ExecutarSQL(kSQLPeriodoTesteFormula, {{"pCodigoEmpresa", empresa}, {"pCodigoPerCalculo", periodo}});
-  folha::TCalculoFolha calculo;
+  payroll::TCalculoFolha calculo;
   // Without an active period the request carries zero codes and empty
   // dates: the engine refuses it in its own words.
   if (!dadosPeriodo->IsEmpty()) {
@@ -220,7 +221,7 @@ void TnRuvDMEventoFormula::TestarFormula() {
   calculo.TextoB.clear();
   calculo.TextoC.clear();
   calculo.TextoD.clear();
-  calculo.ExecutarCalculo(folha::TnIntegrando::inRecibo);
+  calculo.ExecutarCalculo(payroll::TnIntegrando::inRecibo);
   calculo.Avisos().Listar();
   MostrarResultado(TextoResultadoFormula(simulador.Resultado()));
 }

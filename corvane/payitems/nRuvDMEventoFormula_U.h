@@ -26,13 +26,11 @@
 #include "platform/framework/modules/nEditorTexto_U.h"
 #include "platform/payroll/engine/nOrdenarEventos_U.h"
 
-namespace fw::folha {
+namespace payroll {
 class TnSimulaFormula;
 }
 
 namespace corvane {
-
-using namespace fw;
 
 inline constexpr const char* kClasseEventoFormula = "TnRuvDMEventoFormula";
 // The instance suffix of the module as the pay-item registry's detail.
@@ -66,19 +64,19 @@ inline constexpr const char* kTextoPeriodoTesteFormula =
 
 // The groups of the "Fórmulas" menu as the faces show them: the fixed
 // vocabulary of the engine, then the custom fields read now.
-std::vector<TnGrupoInsercao> GruposMenuFormulas(TnDMConexao& conexao);
+std::vector<fw::TnGrupoInsercao> GruposMenuFormulas(fw::TnDMConexao& conexao);
 
 // The result as the test shows it: the shortest text of up to fifteen
 // significant digits, decimal comma ("300", "13,6363636364").
 std::string TextoResultadoFormula(double valor);
 
-class TnRuvDMEventoFormula : public TnDMClientDataSet {
+class TnRuvDMEventoFormula : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
   // "&Testar": the formula of the current row for the contract typed, in
   // the active company and period. Refusals (the row's own checks, the
@@ -96,12 +94,12 @@ class TnRuvDMEventoFormula : public TnDMClientDataSet {
   void ChecarDescricaoPrivilegiada();
   void MostrarResultado(const std::string& texto);
 
-  folha::TnOrdemEventosPendente ordem_;
+  payroll::TnOrdemEventosPendente ordem_;
   std::optional<int> ultimoTipoSimulado_;
   std::optional<int> ultimoEventoSimulado_;
 };
 
-class TnRuvDCEventoFormula : public TnDMConsulta {
+class TnRuvDCEventoFormula : public fw::TnDMConsulta {
  public:
   void DepoisConfigurar() override;
 };

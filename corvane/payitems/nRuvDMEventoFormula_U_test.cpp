@@ -20,6 +20,7 @@ namespace corvane {
 namespace nRuvDMEventoFormula_U_test {
 
 using namespace fw;
+using namespace payroll;
 namespace {
 
 // The demo's formula: the gratification (100) at 10% of the salary item.
@@ -196,12 +197,12 @@ TEST_P(EventoFormulaTeste, GravarMarcaAOrdemEAVersaoDosEventos) {
                  }),
             "");
   EXPECT_GT(LerVersaoEvento(Conexao()), versao);
-  const folha::TnMarcaOrdemEventos marca = folha::LerMarcaOrdemEventos(Conexao());
+  const payroll::TnMarcaOrdemEventos marca = payroll::LerMarcaOrdemEventos(Conexao());
   EXPECT_TRUE(marca.pendente);
   EXPECT_EQ(marca.usuario, Contexto().NomeUsuario());
   // The order is recomputed as the screen closes.
   InstanciasDM(Contexto()).DestruirDMDefinitivo(kClasseEventoFormula);
-  EXPECT_FALSE(folha::LerMarcaOrdemEventos(Conexao()).pendente);
+  EXPECT_FALSE(payroll::LerMarcaOrdemEventos(Conexao()).pendente);
 }
 
 // ---------------------------------------------------------------- the formula test

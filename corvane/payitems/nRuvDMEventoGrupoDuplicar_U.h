@@ -10,31 +10,29 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseEventoGrupoDuplicarDet = "TnRuvDMEventoGrupoDuplicarDet";
 inline constexpr const char* kTituloEventosGrupoDuplicar = "Eventos do Grupo de Eventos a Duplicar";
 
-class TnRuvDMEventoGrupoDuplicar : public TnDMClientDataSet {
+class TnRuvDMEventoGrupoDuplicar : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
   void ValidarDado() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
  private:
   void CarimbarUsuarioEHora();
 };
 
-class TnRuvDCEventoGrupoDuplicar : public TnDMConsulta {};
+class TnRuvDCEventoGrupoDuplicar : public fw::TnDMConsulta {};
 
 // The group's pay items; the master gives CODIGOEVENTOGRUPO.
-class TnRuvDMEventoGrupoDuplicarDet : public TnDMClientDataSet {
+class TnRuvDMEventoGrupoDuplicarDet : public fw::TnDMClientDataSet {
  public:
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 };
 
-class TnRuvDCEventoGrupoDuplicarDet : public TnDMConsulta {
+class TnRuvDCEventoGrupoDuplicarDet : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };

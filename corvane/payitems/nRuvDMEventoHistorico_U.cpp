@@ -25,6 +25,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 
 namespace {
 
@@ -221,7 +223,7 @@ void TnRuvDMEventoHistorico::ChecarIncidenciaCP15e16() {
   const TnField& incidencia = ds.FieldByName("INCIDESOCIALCP");
   const TnField& natureza = ds.FieldByName("CODIGOEVENTOESOCIAL");
   if (incidencia.EhNulo()) return;
-  folha::ChecarIncidenciaCP15e16(incidencia.ComoInteger(), natureza.EhNulo() ? 0 : natureza.ComoInteger());
+  payroll::ChecarIncidenciaCP15e16(incidencia.ComoInteger(), natureza.EhNulo() ? 0 : natureza.ComoInteger());
 }
 
 // ---------------------------------------------------------------- saving

@@ -27,8 +27,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseEventoHistorico = "TnRuvDMEventoHistorico";
 inline constexpr const char* kClasseConsultaEventoHistorico = "TnRuvDCEventoHistorico";
 
@@ -45,7 +43,7 @@ inline constexpr const char* kAlteracaoESocialInclusao = "1";
 inline constexpr const char* kAlteracaoESocialRetificacao = "4";
 
 // The validity start of a pay item's first version.
-inline TnData DataPrimeiraVersaoEvento() { return TnData::DeAnoMesDia(1900, 1, 1); }
+inline fw::TnData DataPrimeiraVersaoEvento() { return fw::TnData::DeAnoMesDia(1900, 1, 1); }
 
 // Whether the active company reports the PIS/PASEP incidence of a rubric
 // (codIncPisPasep, from eSocial layout S-1.3 on).
@@ -61,7 +59,7 @@ bool LeiauteComIncidenciaPisPasep();
 void RegistrarFuncoesEventoHistorico();
 void DesregistrarFuncoesEventoHistorico();
 
-class TnRuvDMEventoHistorico : public TnDMClientDataSet {
+class TnRuvDMEventoHistorico : public fw::TnDMClientDataSet {
  public:
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
@@ -69,18 +67,18 @@ class TnRuvDMEventoHistorico : public TnDMClientDataSet {
   void nClientDataSetNewRecord() override;
   void nClientDataSetAfterEdit() override;
   void nClientDataSetBeforePost() override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
  private:
   // A row a person adds, not one of the registry's routine.
   bool InsercaoDaPessoa() const;
   void ChecarNovaVigencia();
   void ChecarIncidenciaCP15e16();
-  void CopiarParaEvento(const TnDelta& delta);
+  void CopiarParaEvento(const fw::TnDelta& delta);
 };
 
 // The read-only list of the versions, oldest first.
-class TnRuvDCEventoHistorico : public TnDMConsulta {
+class TnRuvDCEventoHistorico : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };

@@ -15,6 +15,7 @@ namespace corvane {
 namespace nRuvDMEventoHistorico_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
 namespace {
 
 // The demo's pay item 100 starts with its single 01/01/1900 version; the
@@ -93,7 +94,7 @@ TEST_P(EventoHistoricoTeste, IncidenciasCP15e16SoComNaturezaQueAsAdmite) {
   ExecutarSQLDireto("UPDATE ESOCIALEVENTO SET CODINCCP = '0' WHERE CODIGOEVENTOESOCIAL = 1000");
   ExecutarSQLDireto("UPDATE ESOCIALEVENTO SET CODINCCP = '1' WHERE CODIGOEVENTOESOCIAL = 1002");
   auto& dm = Historico();
-  const std::string recusa = std::string("INCIDESOCIALCP: ") + folha::kMsgIncidenciaCP15e16;
+  const std::string recusa = std::string("INCIDESOCIALCP: ") + payroll::kMsgIncidenciaCP15e16;
   struct Caso {
     const char* inicio;
     const char* cp;

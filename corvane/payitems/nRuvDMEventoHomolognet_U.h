@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgHomolognetReservadoSistema =
     "Eventos com código inferior ou igual a 100 estão reservados para o homolognet";
 inline constexpr const char* kMsgHomolognetReservadoTavirel =
@@ -26,7 +24,7 @@ std::string ProblemaCodigoEventoHomolognet(int codigo);
 // ("1;3": Valor and Percentual), each once; empty holds none.
 bool PreenchimentoHomolognetValido(std::string_view marcados);
 
-class TnRuvDMEventoHomolognet : public TnDMClientDataSet {
+class TnRuvDMEventoHomolognet : public fw::TnDMClientDataSet {
  public:
   void ValidarDado() override;
 
@@ -35,7 +33,7 @@ class TnRuvDMEventoHomolognet : public TnDMClientDataSet {
   void ChecarPreenchimento();
 };
 
-class TnRuvDCEventoHomolognet : public TnDMConsulta {
+class TnRuvDCEventoHomolognet : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };

@@ -18,8 +18,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionCalculoEventoImportacao = "Eventos de Cálculo Importação";
 inline constexpr const char* kCaptionFeriasEventoImportacao = "Eventos de Férias Importação";
 inline constexpr const char* kCaptionRescisaoEventoImportacao = "Eventos de Rescisão Importação";
@@ -28,35 +26,35 @@ inline constexpr const char* kCaptionRescisaoEventoImportacao = "Eventos de Resc
 inline constexpr const char* kSelecaoCalculoEventoImportacao = "CODIGOEMPRESA;CODIGOPERCALCULO";
 inline constexpr const char* kSelecaoEventoImportacaoEmpresa = "CODIGOEMPRESA";
 
-class TnRuvDMCalculoEventoImportacao : public TnDMClientDataSet {
+class TnRuvDMCalculoEventoImportacao : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override;
   void ConfigurarTabela() override;
 };
 
-class TnRuvDCCalculoEventoImportacao : public TnDMConsulta {
+class TnRuvDCCalculoEventoImportacao : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override;
   void ConfigurarTabela() override;
 };
 
-class TnRuvDMFeriasEventoImportacao : public TnDMClientDataSet {
+class TnRuvDMFeriasEventoImportacao : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override;
 };
 
-class TnRuvDCFeriasEventoImportacao : public TnDMConsulta {
+class TnRuvDCFeriasEventoImportacao : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override;
   void ConfigurarTabela() override;
 };
 
-class TnRuvDMRescisaoEventoImportacao : public TnDMClientDataSet {
+class TnRuvDMRescisaoEventoImportacao : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override;
 };
 
-class TnRuvDCRescisaoEventoImportacao : public TnDMConsulta {
+class TnRuvDCRescisaoEventoImportacao : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override;
   void ConfigurarTabela() override;

@@ -15,6 +15,7 @@ namespace corvane {
 namespace nRuvDMEventoImportacao_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // Imported rows of the demo company's March period and of Ana (contract 1).

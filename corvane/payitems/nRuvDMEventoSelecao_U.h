@@ -18,8 +18,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgSelecaoFuncionarioSemCombinacao =
     "Seleção do Tipo Funcionário não permite combinações com outras Seleções";
 inline constexpr const char* kMsgTipoSelecaoJaCadastrada = "Tipo de Seleção já cadastrada, verifique!";
@@ -32,13 +30,13 @@ inline constexpr int kTipoSelecaoFuncionario = 1;
 // duplicate message, or nullptr when it can.
 const char* RecusaTipoSelecao(int tipo, const std::multiset<int>& usados);
 
-class TnRuvDMEventoSelecao : public TnDMClientDataSet {
+class TnRuvDMEventoSelecao : public fw::TnDMClientDataSet {
  public:
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
  private:
   // The kinds a pay item uses as the table holds them (a pair stored twice
@@ -49,7 +47,7 @@ class TnRuvDMEventoSelecao : public TnDMClientDataSet {
   void ChecarTipoSelecao();
 };
 
-class TnRuvDCEventoSelecao : public TnDMConsulta {
+class TnRuvDCEventoSelecao : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;

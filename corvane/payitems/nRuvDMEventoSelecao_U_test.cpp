@@ -16,6 +16,7 @@ namespace corvane {
 namespace nRuvDMEventoSelecao_U_test {
 
 using namespace fw;
+using namespace payroll;
 namespace {
 
 // Selections of each kind the cases use.

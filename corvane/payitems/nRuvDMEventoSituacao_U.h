@@ -5,8 +5,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgCodigoSituacaoInvalido = "Código da Situação Inválido!";
 
 class TnRuvDMEventoSituacao : public TnDMDetalheEvento {
@@ -14,7 +12,7 @@ class TnRuvDMEventoSituacao : public TnDMDetalheEvento {
   void ValidarDado() override;
 };
 
-class TnRuvDCEventoSituacao : public TnDMConsulta {
+class TnRuvDCEventoSituacao : public fw::TnDMConsulta {
  public:
   void DepoisConfigurar() override;
 };

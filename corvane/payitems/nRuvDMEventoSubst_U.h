@@ -5,8 +5,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgCodigoEventoReferenciaInvalido = "Código do Evento Referência Inválido!";
 inline constexpr const char* kMsgCodigoEventoSubstitutoInvalido = "Código do Evento Substituto Inválido";
 
@@ -15,7 +13,7 @@ class TnRuvDMEventoSubst : public TnDMDetalheEvento {
   void ValidarDado() override;
 };
 
-class TnRuvDCEventoSubst : public TnDMConsulta {
+class TnRuvDCEventoSubst : public fw::TnDMConsulta {
  public:
   void DepoisConfigurar() override;
 };

@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgCodigoTipoCalculoInvalido = "Código do Tipo de Cálculo Inválido!";
 inline constexpr const char* kMsgSomenteTipoCalculoRescisao =
     "De acordo com a estrutura utilizada somente é permitido informar o tipo de cálculo 60 - Rescisão.";
@@ -23,13 +21,13 @@ inline constexpr const char* kFiltroTiposCalculoExcluidos = "not CodigoTipoCalc 
 class TnRuvDMEventoTipoCalc : public TnDMDetalheEvento {
  public:
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
 
  private:
   void ChecarEstruturaRescisao();
 };
 
-class TnRuvDCEventoTipoCalc : public TnDMConsulta {
+class TnRuvDCEventoTipoCalc : public fw::TnDMConsulta {
  public:
   void DepoisConfigurar() override;
 };

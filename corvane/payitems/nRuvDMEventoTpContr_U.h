@@ -7,8 +7,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgCodigoTipoContratoInvalido = "Código do Tipo do Contrato Inválido!";
 
 class TnRuvDMEventoTpContr : public TnDMDetalheEvento {
@@ -16,7 +14,7 @@ class TnRuvDMEventoTpContr : public TnDMDetalheEvento {
   void ValidarDado() override;
 };
 
-class TnRuvDCEventoTpContr : public TnDMConsulta {
+class TnRuvDCEventoTpContr : public fw::TnDMConsulta {
  public:
   void DepoisConfigurar() override;
 };

@@ -27,8 +27,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseEventoVarPaiFunc = "TnRuvDMEventoVarPaiFunc";
 
 inline constexpr const char* kPerguntaValorOuReferenciaVazios =
@@ -46,8 +44,8 @@ class TnRuvDMEventoVarPaiFunc : public TnRuvDMCadEventoBase {
   TnRuvDMEventoVarPaiFunc() : TnRuvDMCadEventoBase(false, true) {}
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
 
   // The raise's conference: this worker in this period, for the screen's life.
@@ -68,13 +66,13 @@ class TnRuvDMEventoVarPaiFunc : public TnRuvDMCadEventoBase {
 };
 
 // The worker's entries with the name, for other screens.
-class TnRuvDCEventoVarPaiFunc : public TnDMConsulta {
+class TnRuvDCEventoVarPaiFunc : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;CodigoPerCalculo"; }
 };
 
 // The read-only lists under the per-worker screen.
-class TnRuvDMEventoVarPaiFuncDet : public TnDMClientDataSet {
+class TnRuvDMEventoVarPaiFuncDet : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;CodigoPerCalculo"; }
   std::string ChavePrimaria() const override { return "CODIGOEMPRESA;SEQ;CODIGOFUNCCONTR"; }

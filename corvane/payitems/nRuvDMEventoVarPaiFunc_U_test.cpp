@@ -22,6 +22,8 @@ namespace corvane {
 namespace nRuvDMEventoVarPaiFunc_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 // Demo period 1 is March 2025 (calculated: Bruno, contract 2, has 600

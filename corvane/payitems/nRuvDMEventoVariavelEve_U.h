@@ -11,13 +11,11 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMEventoVariavelEve : public TnRuvDMCadEventoBase {
  public:
   TnRuvDMEventoVariavelEve() : TnRuvDMCadEventoBase(false, false) {}
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetAfterScroll() override;
 

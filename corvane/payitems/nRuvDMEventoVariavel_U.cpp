@@ -13,6 +13,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 
 namespace {
 
@@ -191,7 +192,7 @@ void TnRuvDMEventoVariavel::ChecarProcedimento() {
 }
 
 void TnRuvDMEventoVariavel::ChecarOutraEmpresaObra() {
-  fw::ChecarOutraEmpresaObra(Inteiro("CODIGOEMPRESA"), Periodo(), Inteiro("CODIGOFUNCCONTR"), Inteiro("CODIGOOUTEMP"));
+  payroll::ChecarOutraEmpresaObra(Inteiro("CODIGOEMPRESA"), Periodo(), Inteiro("CODIGOFUNCCONTR"), Inteiro("CODIGOOUTEMP"));
 }
 
 // The limit asked the person already: a declined entry stops silently, the

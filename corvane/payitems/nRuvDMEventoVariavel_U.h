@@ -36,12 +36,10 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kRelatorioEventoVariavel = "nruvRREventoVariavel";
 inline constexpr const char* kMsgCanceladoPeloUsuario = "Cancelado pelo usuário.";
 
-class TnRuvDMEventoVariavel : public TnDMClientDataSet, public ITnCoresGrade {
+class TnRuvDMEventoVariavel : public fw::TnDMClientDataSet, public fw::ITnCoresGrade {
  public:
   std::string CorDaLinha(int linha) const override { return regras_.CorDaLinha(linha); }
   std::string PegarVerificaSelecao() const override;
@@ -49,15 +47,15 @@ class TnRuvDMEventoVariavel : public TnDMClientDataSet, public ITnCoresGrade {
   void DataModuleDestroy() override;
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetAfterPost() override;
   void nClientDataSetBeforeDelete() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
 
   // The calculation type of the row's period (else of the active one): 0
   // when there is none.
@@ -67,7 +65,7 @@ class TnRuvDMEventoVariavel : public TnDMClientDataSet, public ITnCoresGrade {
   int Inteiro(std::string_view campo) const { return regras_.Inteiro(campo); }
   bool TemLinha() const;
   int Periodo() const;
-  TnData CompetenciaDoPeriodo() const;
+  fw::TnData CompetenciaDoPeriodo() const;
   void MostrarBuscarUltimoValor();
   void ChecarDuplicidade();
   void ChecarProcedimento();
@@ -84,10 +82,10 @@ class TnRuvDMEventoVariavel : public TnDMClientDataSet, public ITnCoresGrade {
 
 // Read only, the worker's name, the pay item's eSocial data and the other
 // company's federal number beside.
-class TnRuvDCEventoVariavel : public TnDMConsulta {
+class TnRuvDCEventoVariavel : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 
 }  // namespace corvane

@@ -15,6 +15,8 @@ namespace corvane {
 namespace nRuvDMEventoVariavel_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 // Demo period 1 is March 2025 (paid 04/04/2025), period 2 April 2025 (paid

@@ -39,6 +39,9 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
+using namespace bookkeeping;
+using namespace payroll;
 
 namespace {
 
@@ -246,7 +249,7 @@ bool SoDigitos(std::string_view texto) {
 }  // namespace
 
 bool EventoEditavel(int codigoEvento, int codigoProced, std::string_view codigoEstrut) {
-  if (folha::EhEventoSistema(codigoEvento)) return false;
+  if (payroll::EhEventoSistema(codigoEvento)) return false;
   if (codigoProced == kProcedAntecipacaoFerias && codigoEstrut == kEstruturaAntecipacaoProced79) return false;
   return std::find(std::begin(kEstruturasAntecipacaoFerias), std::end(kEstruturasAntecipacaoFerias), codigoEstrut) ==
          std::end(kEstruturasAntecipacaoFerias);
@@ -656,13 +659,13 @@ void TnRuvDMEvento::ValidarESocial() {
                           TnRuvTipoValidaRubrica::Nenhuma)
       .ExecutarValidacaoVigenciaESocial("");
   AtualizaCursorEvento();
-  folha::TnRuvUtilIncidenciaIRRF irrf(0);
+  payroll::TnRuvUtilIncidenciaIRRF irrf(0);
   if (!irrf.ValidarPorCodigoIncidencia(InteiroOuZero(ds.FieldByName("INCIDESOCIALIRRF")), TnData::Hoje()))
     throw EnField("INCIDESOCIALIRRF", irrf.Mensagem());
   PerguntarDivergencias();
   const int cp = InteiroOuZero(ds.FieldByName("INCIDESOCIALCP"));
-  if (!folha::EhIncidenciaCPValidaLeiauteSimplificado(cp)) throw EnField("INCIDESOCIALCP", kMsgIncidenciaCPDescontinuada);
-  folha::ChecarIncidenciaCP15e16(cp, natureza);
+  if (!payroll::EhIncidenciaCPValidaLeiauteSimplificado(cp)) throw EnField("INCIDESOCIALCP", kMsgIncidenciaCPDescontinuada);
+  payroll::ChecarIncidenciaCP15e16(cp, natureza);
 }
 
 // Each divergent field with the suggestion; "Não" leaves the save for the
@@ -725,7 +728,7 @@ void TnRuvDMEvento::nClientDataSetBeforePost() {
   if (inclusao || MudouCampoDaOrdem()) {
     try {
       ordem_.ChecarLivre();
-    } catch (const folha::EnOrdemEventosOcupada&) {
+    } catch (const payroll::EnOrdemEventosOcupada&) {
       ds.Cancel();
       ds.CancelUpdates();
       throw;
@@ -737,9 +740,9 @@ void TnRuvDMEvento::nClientDataSetBeforePost() {
   if (InteiroOuZero(ds.FieldByName("CODIGOPROCED")) == 33 &&
       PegarTemRegistro("EVENTOBASE", "CODIGOEVENTOUTIL", "CODIGOEVENTOUTIL = :E", {{"E", codigo}}))
     throw std::runtime_error(kMsgInNaturaNaBase);
-  if (inclusao && folha::EhEventoSistema(codigo)) {
+  if (inclusao && payroll::EhEventoSistema(codigo)) {
     char texto[128];
-    std::snprintf(texto, sizeof texto, kMsgEventosInternos, folha::kPrimeiroEventoSistema);
+    std::snprintf(texto, sizeof texto, kMsgEventosInternos, payroll::kPrimeiroEventoSistema);
     throw std::runtime_error(texto);
   }
   if (inclusao && !Importacao()) PerguntarTabelaContabil();
@@ -749,7 +752,7 @@ void TnRuvDMEvento::nClientDataSetBeforePost() {
 
 void TnRuvDMEvento::nClientDataSetBeforeDelete() {
   TnDMClientDataSet::nClientDataSetBeforeDelete();
-  if (folha::EhEventoSistema(InteiroOuZero(nClientDataSet().FieldByName("CODIGOEVENTO"))))
+  if (payroll::EhEventoSistema(InteiroOuZero(nClientDataSet().FieldByName("CODIGOEVENTO"))))
     throw std::runtime_error(kMsgExcluirEventoInterno);
 }
 

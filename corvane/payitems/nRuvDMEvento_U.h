@@ -28,8 +28,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMascaraEstrutura = "99.99.99.99.99.99.99";
 inline constexpr const char* kMsgNenhumaEstrutura = "Nenhuma estrutura localizada!";
 inline constexpr const char* kSemProcessoPersonalizado = "Nenhum Processo Personalizado Encontrado = 0";
@@ -105,7 +103,7 @@ std::optional<int> NaturezaDaEstrutura(std::string_view estrutura);
 // The field expressions read it as HABILITAINCIDESOCIALCONTRSIND.
 bool EhIncidenciaCONTRSINDValidaLeiauteSimplificado();
 
-class TnRuvDMEvento : public TnDMClientDataSet {
+class TnRuvDMEvento : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
@@ -113,19 +111,19 @@ class TnRuvDMEvento : public TnDMClientDataSet {
   void nClientDataSetBeforePost() override;
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetAfterApplyUpdates() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
   void AtualizarAcoesModulo() override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetNewRecord() override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterPost() override;
   void nClientDataSetAfterCancel() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
-  bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override;
 
   // The structure code a typed filter finds (a code with commas or points,
   // or words of the description); empty when no single structure matches.
@@ -148,7 +146,7 @@ class TnRuvDMEvento : public TnDMClientDataSet {
   void ConfigurarDirf();
   void ConfigurarProcedimento();
   void CopiarClassificacaoDaEstrutura();
-  void DigitarEstrutura(TnField& campo, std::string_view texto);
+  void DigitarEstrutura(fw::TnField& campo, std::string_view texto);
   void MostrarEventoHistorico();
   void MarcarOrigem();
   void ConfigurarESocial();
@@ -165,17 +163,17 @@ class TnRuvDMEvento : public TnDMClientDataSet {
   // The version of a change the S-1010 watches: asked now, written with the row.
   bool MudouCampoVigiadoS1010() const;
   void PerguntarVersao();
-  void GravarVersaoDoEvento(TnDelta& delta);
+  void GravarVersaoDoEvento(fw::TnDelta& delta);
 
   bool editavel_ = true;
   TnRuvORelacEventoIncid eventoIncid_;
-  folha::TnOrdemEventosPendente ordem_;
+  payroll::TnOrdemEventosPendente ordem_;
   // The answers for the version of a pay item being saved, by code.
   std::map<int, std::map<std::string, std::string>> versoes_;
 };
 
 // The general pay-item lookup: every pay item, system ones included.
-class TnRuvDCEvento : public TnDMConsulta {};
+class TnRuvDCEvento : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

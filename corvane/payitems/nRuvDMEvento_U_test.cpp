@@ -80,7 +80,7 @@ TEST_P(EventoTeste, NovoEventoRecebePadroesEDeixaClassificacaoVazia) {
   for (const char* c : kCamposClassificacao) EXPECT_EQ(Texto(dm, c), "(vazio)") << c;
   const int codigo = dm.nClientDataSet().FieldByName("CODIGOEVENTO").ComoInteger();
   EXPECT_GT(codigo, 0);
-  EXPECT_LT(codigo, folha::kPrimeiroEventoSistema);
+  EXPECT_LT(codigo, payroll::kPrimeiroEventoSistema);
 }
 
 // Items 10 and 11 share a structure: the lower code is the model.
@@ -516,7 +516,7 @@ TEST_P(GravacaoEventoTeste, NaoGerarNoESocialENaturezaDaEstrutura) {
 TEST_P(GravacaoEventoTeste, IncidenciasRecusadas) {
   ExecutarSQLDireto("UPDATE ESOCIALEVENTO SET CODINCCP = '0' WHERE CODIGOEVENTOESOCIAL = 1205");
   ExecutarSQLDireto("UPDATE ESOCIALEVENTO SET CODINCCP = '1' WHERE CODIGOEVENTOESOCIAL = 1000");
-  const std::string cp15 = std::string("INCIDESOCIALCP: ") + folha::kMsgIncidenciaCP15e16;
+  const std::string cp15 = std::string("INCIDESOCIALCP: ") + payroll::kMsgIncidenciaCP15e16;
   struct Caso {
     TnParesCampo campos;
     std::string erro;
@@ -535,7 +535,7 @@ TEST_P(GravacaoEventoTeste, IncidenciasRecusadas) {
     Responder({"Sim", kLegendaRevisaoIncidencias});  // the divergence, then the version
     EXPECT_EQ(Alterar(12, c.campos), c.erro);
   }
-  folha::TnRuvUtilIncidenciaIRRF irrf(0);
+  payroll::TnRuvUtilIncidenciaIRRF irrf(0);
   EXPECT_FALSE(irrf.ValidarPorCodigoIncidencia(8, TnData::Hoje()));
   EXPECT_EQ(irrf.Mensagem(), "A incidência tributária para IRRF 8 não existe na tabela do eSocial.");
   EXPECT_TRUE(irrf.ValidarPorCodigoIncidencia(11, TnData::Hoje()));

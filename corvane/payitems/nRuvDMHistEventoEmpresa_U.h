@@ -26,29 +26,27 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionHistEventoEmpresa = "Evento Empresa";
 inline constexpr const char* kCaptionConsultaHistEventoEmpresa = "Histórico Evento Empresa";
 inline constexpr const char* kMsgEventoJaNoPeriodo = "Período de Calculo, já vinculada em outra seleção.";
 
-class TnRuvDMHistEventoEmpresa : public TnDMClientDataSet {
+class TnRuvDMHistEventoEmpresa : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override;
   void DataModuleDestroy() override;
   void ConfigurarTabela() override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void nClientDataSetAfterInsert() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 
   // The row's period (the selection's while the row has none).
   int Periodo() const;
 
  private:
   int Inteiro(std::string_view campo) const { return regras_.Inteiro(campo); }
-  void MostrarColunasDoRateio(const TnField* campo);
+  void MostrarColunasDoRateio(const fw::TnField* campo);
   void ChecarEventoNoPeriodo();
   void ChecarRubricaESocial();
 
@@ -56,9 +54,9 @@ class TnRuvDMHistEventoEmpresa : public TnDMClientDataSet {
 };
 
 // Read only, the rows of every company and period, which it shows.
-class TnRuvDCHistEventoEmpresa : public TnDMConsulta {
+class TnRuvDCHistEventoEmpresa : public fw::TnDMConsulta {
  public:
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 
 }  // namespace corvane

@@ -12,6 +12,8 @@ namespace corvane {
 namespace nRuvDMHistEventoEmpresa_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 // The company history of the demo company's period 1 (March 2025).

@@ -18,22 +18,20 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionHistEventoFixoPadrao = "Evento Fixo Padrão";
 inline constexpr const char* kCaptionConsultaHistEventoFixoPadrao = "Histórico Evento Fixo Padrão";
 inline constexpr const char* kMsgHistEventoFixoPadraoDuplicado =
     "O evento já está cadastrado no histórico deste período de cálculo.";
 
-class TnRuvDMHistEventoFixoPadrao : public TnDMClientDataSet {
+class TnRuvDMHistEventoFixoPadrao : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;CodigoPerCalculo"; }
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetNewRecord() override;
   void nClientDataSetAfterScroll() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 
  private:
   int Inteiro(std::string_view campo) const { return regras_.Inteiro(campo); }
@@ -45,7 +43,7 @@ class TnRuvDMHistEventoFixoPadrao : public TnDMClientDataSet {
 };
 
 // Read only, over every company's history.
-class TnRuvDCHistEventoFixoPadrao : public TnDMConsulta {};
+class TnRuvDCHistEventoFixoPadrao : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

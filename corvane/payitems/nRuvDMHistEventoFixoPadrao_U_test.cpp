@@ -12,6 +12,7 @@ namespace corvane {
 namespace nRuvDMHistEventoFixoPadrao_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 class HistEventoFixoPadraoTeste : public fw::teste::TnTesteModulo {

@@ -32,25 +32,23 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionHistEventoFixo = "Evento Fixo";
 inline constexpr const char* kCaptionConsultaHistEventoFixo = "Histórico Evento Fixo";
 // The origin of an imported row.
 inline constexpr int kOrigemDadoImportado = 3;
 
-class TnRuvDMHistEventoFixo : public TnDMClientDataSetRescisao, public ITnModuloEventoFixo {
+class TnRuvDMHistEventoFixo : public fw::TnDMClientDataSetRescisao, public ITnModuloEventoFixo {
  public:
   std::string PegarVerificaSelecao() const override;
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void ConfigurarTabela() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void nClientDataSetAfterInsert() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 
   // The row's period (the selection's while the row has none).
   int Periodo() const;
@@ -66,9 +64,9 @@ class TnRuvDMHistEventoFixo : public TnDMClientDataSetRescisao, public ITnModulo
 };
 
 // Read only, the rows of every company and period, which it shows.
-class TnRuvDCHistEventoFixo : public TnDMConsulta {
+class TnRuvDCHistEventoFixo : public fw::TnDMConsulta {
  public:
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 
 }  // namespace corvane

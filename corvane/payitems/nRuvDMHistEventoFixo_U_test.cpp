@@ -17,6 +17,7 @@ namespace corvane {
 namespace nRuvDMHistEventoFixo_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // The histories of the demo company's period 1 (March 2025); period 2 is

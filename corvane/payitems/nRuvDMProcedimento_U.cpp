@@ -105,21 +105,21 @@ TnTrecho MarcarLinha(const std::u32string& t, TnTrecho estado, std::vector<bool>
 }
 
 // The completion word an identifier names, compared without regard to case.
-const folha::TnPalavraProcedimento* PalavraDoIdentificador(const std::u32string& identificador) {
+const payroll::TnPalavraProcedimento* PalavraDoIdentificador(const std::u32string& identificador) {
   std::string ascii;
   for (const char32_t c : identificador) {
     if (c >= 0x80) return nullptr;  // the words are all ASCII
     ascii.push_back(static_cast<char>(c));
   }
-  for (const folha::TnPalavraProcedimento& p : folha::PalavrasProcedimento())
+  for (const payroll::TnPalavraProcedimento& p : payroll::PalavrasProcedimento())
     if (IguaisSemCaixa(p.inserir, ascii)) return &p;
   return nullptr;
 }
 
-TnDicaParametro DicaDe(const folha::TnPalavraProcedimento& palavra, int parametro) {
+TnDicaParametro DicaDe(const payroll::TnPalavraProcedimento& palavra, int parametro) {
   TnDicaParametro dica{.funcao = std::string(palavra.inserir), .parametro = parametro, .linhas = {}};
   if (IguaisSemCaixa(palavra.inserir, "ANO"))
-    dica.linhas = {std::string(folha::kDicaParametrosProcedimento), std::string(folha::kDicaParametroAno)};
+    dica.linhas = {std::string(payroll::kDicaParametrosProcedimento), std::string(payroll::kDicaParametroAno)};
   return dica;
 }
 
@@ -204,7 +204,7 @@ std::optional<TnDicaParametro> DicaParametroProcedimento(std::string_view linha,
         --inicio;
       if (inicio < fim) {
         const std::u32string nome = t.substr(static_cast<std::size_t>(inicio + 1), static_cast<std::size_t>(fim - inicio));
-        if (const folha::TnPalavraProcedimento* p = PalavraDoIdentificador(nome)) return DicaDe(*p, virgulas);
+        if (const payroll::TnPalavraProcedimento* p = PalavraDoIdentificador(nome)) return DicaDe(*p, virgulas);
       }
       // Another call's list, or a plain group: its commas were not ours.
       virgulas = 0;
@@ -262,7 +262,7 @@ TnLinhaInserida InserirRegraNaLinha(std::string_view linha, int coluna, std::str
 
 std::vector<TnGrupoInsercao> GruposRegrasProcedimento() {
   TnGrupoInsercao grupo{.legenda = kMenuRegrasProcedimento, .dica = {}, .itens = {}};
-  for (const folha::TnRegraProcedimento& r : folha::RegrasProcedimento())
+  for (const payroll::TnRegraProcedimento& r : payroll::RegrasProcedimento())
     grupo.itens.push_back({.nome = r.regra, .legenda = r.regra, .dica = r.doc, .texto = r.regra});
   return {std::move(grupo)};
 }
@@ -305,13 +305,13 @@ void TnRuvDMProcedimento::DepoisConfigurar() {
                         .dicaParametro = DicaParametroProcedimento,
                         .saltarBloco = SaltarBeginEnd,
                         .modelos = ModelosScript()};
-  for (const folha::TnPalavraProcedimento& p : folha::PalavrasProcedimento())
+  for (const payroll::TnPalavraProcedimento& p : payroll::PalavrasProcedimento())
     editor.palavras.push_back({std::string(p.inserir), std::string(p.exibir)});
   DeclararEditorScript(*this, std::move(editor));
   OferecerMenuInsercao(*this, {.nome = kMenuRegrasProcedimento,
                                .campo = "DETALHPROCED",
-                               .legenda = std::string(folha::kItemMenuRegras),
-                               .legendaDialogo = std::string(folha::kLegendaDialogoRegras),
+                               .legenda = std::string(payroll::kItemMenuRegras),
+                               .legendaDialogo = std::string(payroll::kLegendaDialogoRegras),
                                .colunasDialogo = {kColunaRegra, kColunaDocRegra},
                                .grupos = GruposRegrasProcedimento});
 }
@@ -350,8 +350,8 @@ void TnRuvDMProcedimento::ChecarScript() {
   if (texto.find_first_not_of(" \t\r\n") == std::string::npos) return;
   const TnField& codigo = ds.FieldByName("CODIGOPROCED");
   try {
-    folha::TnScriptProcedimento::Compilar(codigo.EhNulo() ? 0 : codigo.ComoInteger(), texto);
-  } catch (const folha::EnScript& e) {
+    payroll::TnScriptProcedimento::Compilar(codigo.EhNulo() ? 0 : codigo.ComoInteger(), texto);
+  } catch (const payroll::EnScript& e) {
     throw EnField("DETALHPROCED", e.what());
   }
 }

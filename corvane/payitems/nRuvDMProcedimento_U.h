@@ -22,8 +22,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSQLProcedimento01 = "Procedimento01";  // () the highest procedure number first
 
 inline constexpr const char* kMsgProcedimentoEmUso = "Existem Evento(s) que utilizam este Procedimento, favor verificar!";
@@ -51,7 +49,7 @@ std::optional<int> ProximoCodigoProcedimento(std::optional<int> maiorEmUso);
 // walk goes on left of it, counting afresh, for the commas counted were the
 // inner call's. Texts in quotes and comments on the line are passed over.
 // "Ano" shows the catalogue's lines; the other functions an empty hint.
-std::optional<TnDicaParametro> DicaParametroProcedimento(std::string_view linha, int coluna);
+std::optional<fw::TnDicaParametro> DicaParametroProcedimento(std::string_view linha, int coluna);
 
 // Ctrl+Alt+Left: on "begin" the caret goes to its matching "end", on "end"
 // back to its "begin" (nested pairs counted, and "case" and "try", which
@@ -59,7 +57,7 @@ std::optional<TnDicaParametro> DicaParametroProcedimento(std::string_view linha,
 // count. Without a partner the caret goes to the text's end (forward) or
 // start (backward). The caret ends at the start of the word it stopped on;
 // on any other word it stays.
-TnPosicaoTexto SaltarBeginEnd(std::string_view texto, TnPosicaoTexto cursor);
+fw::TnPosicaoTexto SaltarBeginEnd(std::string_view texto, fw::TnPosicaoTexto cursor);
 
 // A rule inserted into a line at the caret column (code points; a caret past
 // the line's end inserts at its end): the line becomes its text up to the
@@ -73,24 +71,24 @@ TnLinhaInserida InserirRegraNaLinha(std::string_view linha, int coluna, std::str
 
 // The rules list of the catalogue as the insertion menu's one group: each
 // item named, shown and inserting its rule, its explanation as the hint.
-std::vector<TnGrupoInsercao> GruposRegrasProcedimento();
+std::vector<fw::TnGrupoInsercao> GruposRegrasProcedimento();
 
-class TnRuvDMProcedimento : public TnDMClientDataSet {
+class TnRuvDMProcedimento : public fw::TnDMClientDataSet {
  public:
   ~TnRuvDMProcedimento() override;
 
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
   void nClientDataSetBeforeDelete() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
  private:
   void ProporCodigo();
   void ChecarScript();
-  void ChecarEventosUsando(const TnValor& codigoProced);
+  void ChecarEventosUsando(const fw::TnValor& codigoProced);
 
-  std::unique_ptr<TnClientDataSet> procedimento01_;  // made on first use, refreshed afterwards
+  std::unique_ptr<fw::TnClientDataSet> procedimento01_;  // made on first use, refreshed afterwards
 };
 
 }  // namespace corvane

@@ -91,9 +91,9 @@ TEST(ProcedimentoDicaParametro, FuncaoEParametroDoCursor) {
 TEST(ProcedimentoDicaParametro, AnoMostraSuasLinhasAsOutrasNenhuma) {
   const auto ano = DicaParametroProcedimento("x := ANO(", 9);
   ASSERT_TRUE(ano.has_value());
-  EXPECT_THAT(ano->linhas, ::testing::ElementsAre(std::string(folha::kDicaParametrosProcedimento),
-                                                  std::string(folha::kDicaParametroAno)));
-  EXPECT_EQ(folha::kDicaParametroAno, "\"Param: TDateTime\"");
+  EXPECT_THAT(ano->linhas, ::testing::ElementsAre(std::string(payroll::kDicaParametrosProcedimento),
+                                                  std::string(payroll::kDicaParametroAno)));
+  EXPECT_EQ(payroll::kDicaParametroAno, "\"Param: TDateTime\"");
   const auto dia = DicaParametroProcedimento("x := Dia(", 9);
   ASSERT_TRUE(dia.has_value());
   EXPECT_TRUE(dia->linhas.empty());
@@ -323,7 +323,7 @@ TEST_P(ProcedimentoTeste, EditorDeScriptEMenuDasRegras) {
   EXPECT_EQ(editor->tamanhoFonte, 10);
   std::vector<std::string> palavras, esperadas;
   for (const TnPalavraCompletar& p : editor->palavras) palavras.push_back(p.inserir + " | " + p.exibir);
-  for (const folha::TnPalavraProcedimento& p : folha::PalavrasProcedimento())
+  for (const payroll::TnPalavraProcedimento& p : payroll::PalavrasProcedimento())
     esperadas.push_back(std::string(p.inserir) + " | " + std::string(p.exibir));
   EXPECT_EQ(palavras, esperadas);
   EXPECT_EQ(editor->palavras.at(9).exibir, "função \\column{}\\style{+B}Ano\\style{-B}(_AData: TDateTime): Integer");

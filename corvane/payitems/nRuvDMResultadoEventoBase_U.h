@@ -14,20 +14,18 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The status text of a row's origin (fw::TextoOrigemLancamento,
 // nOrigemDado_U.h).
 inline constexpr const char* kStatusOrigem = "Origem";
 // What a period's results are read by.
 inline constexpr const char* kVerificaSelecaoResultado = "CodigoEmpresa;CodigoPerCalculo";
 
-class TnRuvDMResultadoEventoBase : public TnDMClientDataSet {
+class TnRuvDMResultadoEventoBase : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override;
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterInsert() override;
@@ -42,6 +40,6 @@ class TnRuvDMResultadoEventoBase : public TnDMClientDataSet {
 // Opened on its own (without the per-contract record's suffix) a results
 // module lists the rows of every contract of the period, so the contract
 // shows; the twins call it too.
-void MostrarContratoForaDaFicha(TnDMClientDataSet& dm);
+void MostrarContratoForaDaFicha(fw::TnDMClientDataSet& dm);
 
 }  // namespace corvane

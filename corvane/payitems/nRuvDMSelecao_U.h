@@ -17,8 +17,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The named statements of the members of a selection of each kind, run with
 // :CODIGOSELECAO; a row means some member refers to the selection.
 inline constexpr const char* kSQLFuncSelecao01 = "FuncSelecao01";
@@ -50,11 +48,11 @@ std::string MensagemMembrosUtilizamSelecao(TnTipoSelecao tipo);
 // Whether some pay item considers the selection (a row of EVENTOSELECAO).
 bool SelecaoUsadaNoEvento(int codigoSelecao);
 
-class TnRuvDMSelecao : public TnDMClientDataSet {
+class TnRuvDMSelecao : public fw::TnDMClientDataSet {
  public:
   void DepoisConfigurar() override;
   void ValidarDado() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
   bool SelecaoUsadaNoEvento(int ACodigoSelecao) const { return corvane::SelecaoUsadaNoEvento(ACodigoSelecao); }
 
@@ -62,11 +60,11 @@ class TnRuvDMSelecao : public TnDMClientDataSet {
   void ChecarMembrosDoTipoAnterior();
 };
 
-class TnRuvDCSelecao : public TnDMConsulta {};
+class TnRuvDCSelecao : public fw::TnDMConsulta {};
 
 // The company selections (kind 2) alone: the lookup of a company's
 // membership.
-class TnRuvDCSelecaoEmpresa : public TnDMConsulta {};
+class TnRuvDCSelecaoEmpresa : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -12,6 +12,7 @@ namespace corvane {
 namespace nRuvDMSelecao_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // The selections start empty, and so do their members of every kind; the

@@ -8,11 +8,9 @@
 
 namespace corvane {
 
-using namespace fw;
+class TnRuvDMeSocialEvento : public fw::TnDMClientDataSet {};
 
-class TnRuvDMeSocialEvento : public TnDMClientDataSet {};
-
-class TnRuvDCeSocialEvento : public TnDMConsulta {
+class TnRuvDCeSocialEvento : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };

@@ -30,8 +30,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // Alias -> text, the process's aliases: CODIGOEVENTO, PEVENTOMOTIVOALTERACAO
 // (kMotivoRevisaoRegra "2" or kMotivoAlteracaoLegal "3"), DATAHISTORICO,
 // PDATAINICIALVIGENCIA (dd/mm/aaaa; a competence mm/aaaa means its first
@@ -51,10 +49,10 @@ using TnParamsVersaoEvento = std::map<std::string, std::string>;
 // alias); the version's own checks fail with the module's error.
 void GravarEdicaoEventoHistorico(const TnParamsVersaoEvento& parametros);
 // The item's latest DATAINICIAL after 01/01/1900, nullopt when none.
-std::optional<TnData> UltimaDataInicialPosterior1900(int codigoEvento);
+std::optional<fw::TnData> UltimaDataInicialPosterior1900(int codigoEvento);
 // The validity starts of the item's versions, newest first (the choice
 // offered for motive 2).
-std::vector<TnData> DatasHistoricoEvento(int codigoEvento);
+std::vector<fw::TnData> DatasHistoricoEvento(int codigoEvento);
 
 // Writes the first version of a new pay item (01/01/1900, sequence 1,
 // motive 1, ALTERACAOESOCIAL 0) unless the item already has a version; in
@@ -63,18 +61,18 @@ std::vector<TnData> DatasHistoricoEvento(int codigoEvento);
 // INCIDESOCIALIRRF, TETOREMUN, INCIDESOCIALFGTS, INCIDESOCIALCONTRSIND,
 // TIPOALTERACAOESOCIAL, CODIGOEVENTOESOCIALDOMESTMEI, CODIGOUSUARIO,
 // DATAHORALCTO, CODINCPISPASEP); an empty value gives 0.
-void GravarPrimeiroHistoricoEvento(int codigoEvento, const std::map<std::string, TnValor>& valores);
+void GravarPrimeiroHistoricoEvento(int codigoEvento, const std::map<std::string, fw::TnValor>& valores);
 // Deletes every version of the item, in transaction 1 (joined).
 void ExcluirHistoricoEvento(int codigoEvento);
 
-class TnRuvDPGravarEdicaoEventoHistorico : public TnDMPowerParam {
+class TnRuvDPGravarEdicaoEventoHistorico : public report::TnDMPowerParam {
  public:
   void DataModuleCreate() override;
   void CriarParametros() override;
   void ValidarDado() override;
   void Executar() override;
   void DepoisExecutareFecharTransacao() override;
-  void ParamChange(const TnpqParamItem& item) override;
+  void ParamChange(const report::TnpqParamItem& item) override;
 
  private:
   // Which of the two dates the motive asks for.
@@ -83,7 +81,7 @@ class TnRuvDPGravarEdicaoEventoHistorico : public TnDMPowerParam {
   void CarregarDatasHistorico();
   int CodigoEvento() const;
 
-  std::optional<TnData> ultimaDataInicial_;
+  std::optional<fw::TnData> ultimaDataInicial_;
   int motivoAlteracao_ = 0;
   bool existeHistoricoPosterior1900_ = false;
 };

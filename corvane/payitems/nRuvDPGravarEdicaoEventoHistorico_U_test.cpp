@@ -117,7 +117,7 @@ TEST_P(GravarEdicaoEventoHistoricoTeste, MotivoEDatasFaltandoOuForaDaListaSaoRec
         Caso{Parametros("3"), "O campo Competência Inicial Vigência é obrigatório"},
         Caso{Parametros("3", "", "13/2025"), "O valor 13/2025 não é válido para o campo Competência Inicial Vigência"},
         Caso{semEvento, kMsgCodigoEventoVazio},
-        Caso{Parametros("3", "", "04/2025", "15"), std::string("INCIDESOCIALCP: ") + folha::kMsgIncidenciaCP15e16}})
+        Caso{Parametros("3", "", "04/2025", "15"), std::string("INCIDESOCIALCP: ") + payroll::kMsgIncidenciaCP15e16}})
     EXPECT_EQ(Gravar(c.p), c.erro) << c.erro;
   EXPECT_EQ(Versoes(), antes);
 }

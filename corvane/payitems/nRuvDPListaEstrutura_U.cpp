@@ -9,6 +9,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
 
 namespace {
 // Run by the registry only: no menu item of its own.

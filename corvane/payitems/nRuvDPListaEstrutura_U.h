@@ -14,18 +14,16 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kTipoFiltroApelido = "1";
 inline constexpr const char* kTipoFiltroCodigo = "2";
 inline constexpr const char* kSelecaoTodas = "1";
 inline constexpr const char* kSelecaoAnaliticas = "2";
 
 // The structure codes the search finds, in code order.
-std::vector<std::string> ProcurarEstruturas(TnDMConexao& conexao, std::string_view tipoSelecao,
+std::vector<std::string> ProcurarEstruturas(fw::TnDMConexao& conexao, std::string_view tipoSelecao,
                                             std::string_view tipoFiltro, std::string_view filtro);
 
-class TnRuvDPListaEstrutura : public TnDMPowerParam {
+class TnRuvDPListaEstrutura : public report::TnDMPowerParam {
  protected:
   void CriarParametros() override;
   void Executar() override;

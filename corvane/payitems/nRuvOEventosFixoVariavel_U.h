@@ -29,8 +29,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 struct TnCamposEntrada {
   bool referenciaAtivo = true;
   bool valorAtivo = true;
@@ -49,7 +47,7 @@ class ITnModuloEventoFixo {
  public:
   virtual ~ITnModuloEventoFixo() = default;
 };
-bool EhModuloEventoFixo(const TnDM* modulo);
+bool EhModuloEventoFixo(const fw::TnDM* modulo);
 
 class IEventosFixoVariavel {
  public:
@@ -76,7 +74,7 @@ class IEventosFixoVariavel {
 class TnRuvOEventosFixoVariavel final : public IEventosFixoVariavel {
  public:
   // The module is not owned; the object lives as long as the caller keeps it.
-  static std::shared_ptr<IEventosFixoVariavel> New(TnDMClientDataSet& dataSet);
+  static std::shared_ptr<IEventosFixoVariavel> New(fw::TnDMClientDataSet& dataSet);
 
   bool ReferenciaAtivo() const override { return referenciaAtivo_; }
   bool ValorAtivo() const override { return valorAtivo_; }
@@ -91,7 +89,7 @@ class TnRuvOEventosFixoVariavel final : public IEventosFixoVariavel {
   IEventosFixoVariavel& SetExpressoesBuscarUltValorCalc() override;
   IEventosFixoVariavel& Verificar() override;
 
-  explicit TnRuvOEventosFixoVariavel(TnDMClientDataSet& dataSet) : dataSet_(dataSet) {}
+  explicit TnRuvOEventosFixoVariavel(fw::TnDMClientDataSet& dataSet) : dataSet_(dataSet) {}
 
  private:
   // "AND([  IGUAL(FORMSTATE("Class"), "dsInsert"),  <termo>])"
@@ -99,7 +97,7 @@ class TnRuvOEventosFixoVariavel final : public IEventosFixoVariavel {
   // The text, or empty for a previous-period entry.
   std::string SalvoLancPerAnt(std::string texto) const;
 
-  TnDMClientDataSet& dataSet_;
+  fw::TnDMClientDataSet& dataSet_;
   bool referenciaAtivo_ = true;
   bool valorAtivo_ = true;
   bool configurarCampo_ = true;

@@ -10,7 +10,7 @@
 namespace corvane {
 
 using namespace fw;
-using namespace fw::folha;
+using namespace payroll;
 
 namespace {
 

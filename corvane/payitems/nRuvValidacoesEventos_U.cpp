@@ -8,6 +8,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
 
 bool TValidacoesEventos::ValidarProcedimentoPensaoAlimenticia(int codigoEmpresa, int codigoEvento, int codigoBenef) {
   codigoEmpresa_ = codigoEmpresa;
@@ -15,7 +16,7 @@ bool TValidacoesEventos::ValidarProcedimentoPensaoAlimenticia(int codigoEmpresa,
   codigoBenef_ = codigoBenef;
   if (!TneSocialUtil::ConferirVersaoLeiaute(codigoEmpresa_, kVersaoLeiautePensaoBeneficiario)) return true;
   const TnValor proced = PegarValorCampo("EVENTO", "CODIGOPROCED", "CODIGOEVENTO = :E", {{"E", codigoEvento_}});
-  if (proced.EhNulo() || proced.ComoInteger() != folha::kProcPensaoAlimenticia) return true;
+  if (proced.EhNulo() || proced.ComoInteger() != payroll::kProcPensaoAlimenticia) return true;
   return codigoBenef_ > 0;
 }
 

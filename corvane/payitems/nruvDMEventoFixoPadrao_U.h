@@ -23,25 +23,23 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionEventoFixoPadrao = "Eventos Fixos Padrão";
 inline constexpr const char* kMsgEventoFixoPadraoJaCadastrado =
     "Já existe o evento cadastrado, entre as competências iniciais e finais.";
 
-class TnruvDMEventoFixoPadrao : public TnDMClientDataSet {
+class TnruvDMEventoFixoPadrao : public fw::TnDMClientDataSet {
  public:
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetNewRecord() override;
   void nClientDataSetAfterScroll() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 
   // Whether a stored row of the pay item shares at least one competence
   // with the range (the bounds included).
-  static bool ExisteSobreposicao(int codigoEvento, TnData competInicial, TnData competFinal);
+  static bool ExisteSobreposicao(int codigoEvento, fw::TnData competInicial, fw::TnData competFinal);
 
  private:
   int Inteiro(std::string_view campo) const { return regras_.Inteiro(campo); }
@@ -55,7 +53,7 @@ class TnruvDMEventoFixoPadrao : public TnDMClientDataSet {
 };
 
 // Read only, ordered by pay item.
-class TnruvDCEventoFixoPadrao : public TnDMConsulta {};
+class TnruvDCEventoFixoPadrao : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

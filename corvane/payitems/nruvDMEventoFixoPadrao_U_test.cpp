@@ -14,6 +14,8 @@ namespace corvane {
 namespace nruvDMEventoFixoPadrao_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 class EventoFixoPadraoTeste : public fw::teste::TnTesteModulo {

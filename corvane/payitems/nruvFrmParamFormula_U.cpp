@@ -10,6 +10,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+
 namespace {
 
 constexpr std::size_t kTamanhoHint = 255;

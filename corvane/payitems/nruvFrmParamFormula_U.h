@@ -15,8 +15,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionParamFormula = "Argumentos da Função";
 // The argument that is the layout field's fill character.
 inline constexpr const char* kArgumentoPreencher = "pPrencher";
@@ -41,7 +39,7 @@ struct TnArgumentoToken {
 // throws std::invalid_argument.
 std::string ComporTokenFormula(std::string_view formula, int tipoCampo, const std::vector<TnArgumentoToken>& argumentos);
 
-class TnruvFrmParamFormula : public TnFrmDlgScrollBox {
+class TnruvFrmParamFormula : public report::TnFrmDlgScrollBox {
  public:
   TnruvFrmParamFormula();
 
@@ -56,7 +54,7 @@ class TnruvFrmParamFormula : public TnFrmDlgScrollBox {
   const std::string& CaptionGrupoFormula() const { return captionGrupo_; }
 
   // The argument descriptions, in argument order.
-  TnpqPowerParam npqPowerParam;
+  report::TnpqPowerParam npqPowerParam;
 
   // Builds the inputs from the argument descriptions, once, after they were
   // added and before the dialog is shown.

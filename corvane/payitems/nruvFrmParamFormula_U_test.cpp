@@ -14,6 +14,10 @@
 
 namespace corvane {
 namespace nruvFrmParamFormula_U_test {
+
+using namespace fw;
+using namespace report;
+
 namespace {
 
 using ::testing::HasSubstr;

@@ -14,6 +14,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace payroll;
+
 namespace {
 
 // The examination kind of the dismissal (EXAMEMEDICO.TIPOEXAMEMED).
@@ -126,7 +129,7 @@ bool TnAuxiliaresRescisao::VerificarPeriodoAquisQuitado(TnData data) {
       ":Data ORDER BY R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, P.DATAINICIAL, R.DATAINICIALFERIAS",
       {{"CodigoEmpresa", empresa}, {"CodigoFuncContr", contrato}, {"Data", data}}, 1);
   if (recibos->IsEmpty()) return false;
-  const folha::TnDiasPeriodoAquis dias = folha::CalcularDiasPeriodoAquisAberto(
+  const payroll::TnDiasPeriodoAquis dias = payroll::CalcularDiasPeriodoAquisAberto(
       empresa, contrato, DataOuVazia(recibos->Valor(0)), DataOuVazia(recibos->Valor(1)),
       recibos->Valor(2).ComoDecimal(2), recibos->Valor(3).ComoDecimal(2), false);
   return dias.diasSaldo.Sinal() <= 0;
@@ -161,9 +164,9 @@ void TnAuxiliaresRescisao::AjustarRecibosFeriasRescisao(int empresa, int contrat
                                                    TnData projetada) {
   std::vector<int> eventos;
   for (const char* estrutura : kEstruturasFeriasMovimento)
-    if (const int e = folha::EventoDaEstrutura(estrutura); e > 0) eventos.push_back(e);
-  const auto itens = folha::PegarEvFixVarParaMovimRescisao(empresa, contrato, rescisao);
-  const bool temFerias = std::any_of(itens.begin(), itens.end(), [&](const folha::TnEventoMovimRescisao& i) {
+    if (const int e = payroll::EventoDaEstrutura(estrutura); e > 0) eventos.push_back(e);
+  const auto itens = payroll::PegarEvFixVarParaMovimRescisao(empresa, contrato, rescisao);
+  const bool temFerias = std::any_of(itens.begin(), itens.end(), [&](const payroll::TnEventoMovimRescisao& i) {
     return std::find(eventos.begin(), eventos.end(), i.evento) != eventos.end();
   });
   if (!temFerias) return;

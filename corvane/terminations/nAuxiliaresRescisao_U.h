@@ -34,39 +34,39 @@ class TnAuxiliaresRescisao {
   bool VerificarCalculoFaltas4();
   bool VerificarCalculoFaltas5();
   bool VerificarPeriodoAquisAposRescisao();
-  void CarregarAfastServMilit(int empresa, int contrato, TnData data);
-  void CarregarImpostoCalculo(int empresa, TnData de, TnData ate, int contrato);
+  void CarregarAfastServMilit(int empresa, int contrato, fw::TnData data);
+  void CarregarImpostoCalculo(int empresa, fw::TnData de, fw::TnData ate, int contrato);
   void CarregarPeriodoAquis(int empresa, int contrato, int situacao);
   void CarregarTipoContrato(int codigoTipoContr);
   void CarregarPeriodoAquisUltimo(int empresa, int contrato);
-  TnData AtualizarDataLimite(int empresa, int contrato, int diasFaltas, TnData inicioPeriodo);
-  bool VerificarPeriodoAquisQuitado(TnData data);
-  int CalcularDiasFeriasDobro(TnData a, TnData b, int dias, int diasExtras);
+  fw::TnData AtualizarDataLimite(int empresa, int contrato, int diasFaltas, fw::TnData inicioPeriodo);
+  bool VerificarPeriodoAquisQuitado(fw::TnData data);
+  int CalcularDiasFeriasDobro(fw::TnData a, fw::TnData b, int dias, int diasExtras);
   int PegarDiasFimContratoAntecipado(int dias);
-  void AjustarRecibosFeriasRescisao(int empresa, int contrato, int sequencia, TnData rescisao, TnData projetada);
-  void RemoverExameDemissional(TnDelta& delta, TnUpdateKind kind);
+  void AjustarRecibosFeriasRescisao(int empresa, int contrato, int sequencia, fw::TnData rescisao, fw::TnData projetada);
+  void RemoverExameDemissional(fw::TnDelta& delta, fw::TnUpdateKind kind);
   std::string PegarFiltroFuncionarios();
   void AdicionarFuncionariosOrigem(const std::string& funcionarios, bool origemColetivo);
   // The limit date of a period a termination's undo or repair inserts: the
   // vacation is due within the twelve months after the period (CLT art. 134).
-  static TnData DataLimitePeriodoInserido(TnData inicio);
+  static fw::TnData DataLimitePeriodoInserido(fw::TnData inicio);
   // The SQL conversion of the statements the module runs itself.
   std::string PegarSQLAfastServMilitar() const;
-  TnValor ValorUltimo(std::string_view campo) const;
+  fw::TnValor ValorUltimo(std::string_view campo) const;
 
   // The rows of the cursors the helpers load (null: not loaded).
-  TnClientDataSet* CurPeriodoAquis() const { return curPeriodoAquis.get(); }
-  TnClientDataSet* CurPeriodoAquisUltimo() const { return curPeriodoAquisUltimo.get(); }
-  TnClientDataSet* CurTipoContrato() const { return curTipoContrato.get(); }
-  TnClientDataSet* CurImpostoCalculo() const { return cImpostoCalculo.get(); }
-  TnClientDataSet* CurAfastServMilit() const { return curAfastServMilit.get(); }
+  fw::TnClientDataSet* CurPeriodoAquis() const { return curPeriodoAquis.get(); }
+  fw::TnClientDataSet* CurPeriodoAquisUltimo() const { return curPeriodoAquisUltimo.get(); }
+  fw::TnClientDataSet* CurTipoContrato() const { return curTipoContrato.get(); }
+  fw::TnClientDataSet* CurImpostoCalculo() const { return cImpostoCalculo.get(); }
+  fw::TnClientDataSet* CurAfastServMilit() const { return curAfastServMilit.get(); }
 
  private:
   bool VerificarRescisaoNoPeriodoAquis();
   bool VerificarFimPeriodoAquisNoMes();
   bool RescisaoAposPeriodo();
   TnRuvDMRescisao& modulo_;
-  std::unique_ptr<TnClientDataSet> curPeriodoAquis, curAfastServMilit, cImpostoCalculo, curTipoContrato,
+  std::unique_ptr<fw::TnClientDataSet> curPeriodoAquis, curAfastServMilit, cImpostoCalculo, curTipoContrato,
       curPeriodoAquisUltimo;
   // The contracts of the collective process that opened the module.
   std::string funcionariosOrigem_;

@@ -30,6 +30,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace bookkeeping;
+
 namespace {
 constexpr const char* kPontoCalculoRescisao = "CALCULORESCISAO";
 }  // namespace
@@ -231,7 +234,7 @@ void TnCalculoRescisao::CalcularRescisaoNaTransacao(TnTransacaoCalculoRescisao& 
     // A simulation writes nothing, not even the row's own save.
     if (!EhCalculoSimulado()) RegravarRescisaoParaAjuste();
   }
-  folha::TnOrdenarEventos(modulo_.Contexto().Conexao()).Processar();
+  payroll::TnOrdenarEventos(modulo_.Contexto().Conexao()).Processar();
   std::optional<TnConexaoSemControle> semControle(std::in_place);
   modulo_.ValidarLoteRescisao();
   if (modulo_.Int("CODIGOCAUSA") == 99) throw EDatabaseError(modulo_.kMsgCausa99NaoCalcula);
@@ -275,9 +278,9 @@ void TnCalculoRescisao::PrepararCalculoRescisao(bool /*alterada*/) {
     modulo_.FDadosRescisao.Configurar(empresa, contrato, modulo_.Int("AVISOPREVIO"), modulo_.Int("CODIGOPERCALCULO"), tipo, d, modulo_.EhReintegracao());
     modulo_.FDadosRescisao.ConfigurarSequencia(modulo_.Int("COMPLEMENTAR"));
   }
-  TnData inicio = folha::CalcularDataInicialRescisao(empresa, contrato, modulo_.FDataRescisao, modulo_.FDataAdm).inicio;
+  TnData inicio = payroll::CalcularDataInicialRescisao(empresa, contrato, modulo_.FDataRescisao, modulo_.FDataAdm).inicio;
   const bool semLimite = modulo_.HeAvisoPrevio() || modulo_.FSimulado != 0 || EhCalculoSimulado();
-  if (!semLimite && folha::ExcedeLimiteDiasCalculoRescisao(inicio, modulo_.FDataRescisao)) throw EDatabaseError(modulo_.kMsgMais32Dias);
+  if (!semLimite && payroll::ExcedeLimiteDiasCalculoRescisao(inicio, modulo_.FDataRescisao)) throw EDatabaseError(modulo_.kMsgMais32Dias);
 }
 
 // The engine's run and what the person sees of it.
@@ -290,7 +293,7 @@ void TnCalculoRescisao::ExecutarCalculoRescisao(bool alterada, bool /*porAviso*/
   // The memory the run keeps: the row asks for it on the web executable,
   // the calculation-memory control elsewhere; without one, none.
   if (modulo_.HttpExe() || EhHttpExe())
-    modulo_.FDadosRescisao.memoria = folha::MemoriaPedidaNaRescisao(modulo_.Texto("USAMEMCALC"));
+    modulo_.FDadosRescisao.memoria = payroll::MemoriaPedidaNaRescisao(modulo_.Texto("USAMEMCALC"));
   else
     modulo_.FDadosRescisao.memoria = controleMemCalc_ && controleMemCalc_->Estado() != TnEstadoMemCalc::Desligado;
   const bool calculou = modulo_.FDadosRescisao.CalcularRescisao(&avisos);
@@ -346,16 +349,16 @@ void TnCalculoRescisao::actDebitoFGTS(TnAction* /*sender*/) {
 }
 
 void TnCalculoRescisao::GerarDebitosFGTSRescisao() {
-  const folha::TnRuvUtilFGTSDigital utilitario;
-  const folha::iFGTSDigital& fgtsDigital = utilitario;
+  const payroll::TnRuvUtilFGTSDigital utilitario;
+  const payroll::iFGTSDigital& fgtsDigital = utilitario;
   const TnData dataResc = modulo_.Data("DATARESC");
   if (!fgtsDigital.RescisaoNoFGTSDigital(dataResc)) return;
   TnAviso avisos;  // what the generation has to say besides its success
-  folha::TnRuvGerarFGTSRescisao gerador(modulo_.Int("CODIGOEMPRESA"), modulo_.Int("CODIGOFUNCCONTR"), modulo_.Int("COMPLEMENTAR"),
+  payroll::TnRuvGerarFGTSRescisao gerador(modulo_.Int("CODIGOEMPRESA"), modulo_.Int("CODIGOFUNCCONTR"), modulo_.Int("COMPLEMENTAR"),
                                         dataResc.InicioDoMes(), modulo_.Data("DATAPGTORESC"), &avisos);
   try {
     gerador.Executar();
-  } catch (const folha::EnRegraFolha& e) {
+  } catch (const payroll::EnRegraFolha& e) {
     throw EDatabaseError(e.what());
   }
   if (!EhHttp() && !avisos.Vazio())

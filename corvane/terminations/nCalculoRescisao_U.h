@@ -30,13 +30,13 @@ class TnCalculoRescisao {
   explicit TnCalculoRescisao(TnRuvDMRescisao& modulo) : modulo_(modulo) {}
   using TnValoresRescisao = TnRuvDMRescisao::TnValoresRescisao;
 
-  void nActCalcularRescisaoExecute(TnAction* sender);
-  void nActReprocessarFGTSRescisaoExecute(TnAction* sender);
+  void nActCalcularRescisaoExecute(fw::TnAction* sender);
+  void nActReprocessarFGTSRescisaoExecute(fw::TnAction* sender);
   // The calculation of the row at the cursor; raises on a refusal, having
   // undone what it wrote before the engine ran.
-  void actMCalcularRescisao(TnAction* sender, bool AEhExecucaoPeloAvisoPrevio);
+  void actMCalcularRescisao(fw::TnAction* sender, bool AEhExecucaoPeloAvisoPrevio);
   // The caller's calculation-memory control (it keeps owning it).
-  void setFControleMemCalc(TnControleMemCalc* AControleMemCalc);
+  void setFControleMemCalc(fw::TnControleMemCalc* AControleMemCalc);
   // The row holds a termination date changed and not yet saved.
   bool DataRescisaoFoiAlterada() const;
   // The row has calculated pay items (RESCISAOEVENTO).
@@ -46,7 +46,7 @@ class TnCalculoRescisao {
   void CalcularRescisaoAposMovimento();
 
  private:
-  void actDebitoFGTS(TnAction* sender);
+  void actDebitoFGTS(fw::TnAction* sender);
   // Saves the row again (DIASSALDOSALARIO + 1) so that its effects are
   // applied again before the engine runs; a failure raises.
   void RegravarRescisaoParaAjuste();
@@ -55,13 +55,13 @@ class TnCalculoRescisao {
   void GerarDebitosFGTSRescisao();
   // What actMCalcularRescisao does from the dates on (steps inside the
   // calculation's transaction and the engine run).
-  void CalcularRescisaoNaTransacao(TnTransacaoCalculoRescisao& transacao, TnAction* sender, bool alterada,
+  void CalcularRescisaoNaTransacao(TnTransacaoCalculoRescisao& transacao, fw::TnAction* sender, bool alterada,
                                    bool AEhExecucaoPeloAvisoPrevio);
   void PrepararCalculoRescisao(bool alterada);
   void ExecutarCalculoRescisao(bool alterada, bool porAviso);
-  void FinalizarCalculoRescisao(TnAction* sender, bool alterada);
+  void FinalizarCalculoRescisao(fw::TnAction* sender, bool alterada);
   TnRuvDMRescisao& modulo_;
-  TnControleMemCalc* controleMemCalc_ = nullptr;
+  fw::TnControleMemCalc* controleMemCalc_ = nullptr;
   bool destruirControleMemCalc_ = true;
 };
 

@@ -27,6 +27,10 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
+
 namespace {
 
 constexpr const char* kLogChecagens = "TnRuvDMRescisao.";
@@ -109,7 +113,7 @@ void TnChecagensRescisao::ExecutarValidacoesRescisao() {
   const int empresa = modulo_.Int("CODIGOEMPRESA"), contrato = modulo_.Int("CODIGOFUNCCONTR");
   if (modulo_.Texto("QUARENTENAREMUNERADA") == "1" && !modulo_.Nulo("DATAQUARENTENA") && modulo_.Data("DATARESC") > modulo_.Data("DATAQUARENTENA"))
     throw EnField("DATAQUARENTENA", kMsgQuarentenaAntesRescisao);
-  if (modulo_.Nulo("MOTIVODESLIGAMENTODIRETOR") && folha::PegarCategoriaeSocialFunc(empresa, contrato) == kCategoriaDiretorComFGTS)
+  if (modulo_.Nulo("MOTIVODESLIGAMENTODIRETOR") && payroll::PegarCategoriaeSocialFunc(empresa, contrato) == kCategoriaDiretorComFGTS)
     throw EnField("MOTIVODESLIGAMENTODIRETOR", kMsgMotivoDesligamentoDiretor);
   if (modulo_.EhReintegracao()) return;
 
@@ -132,7 +136,7 @@ void TnChecagensRescisao::ExecutarValidacoesRescisao() {
   LogPasso("FRegravandoRescisaoAntesCalculo");
   if (modulo_.FRegravandoRescisaoAntesCalculo) return;
 
-  if (modulo_.FCodigoSind > 0 && modulo_.Editando() && !EmModoTeste() && modulo_.Int("AVISOPREVIO") == folha::kAvisoTrabalhadoParcial &&
+  if (modulo_.FCodigoSind > 0 && modulo_.Editando() && !EmModoTeste() && modulo_.Int("AVISOPREVIO") == payroll::kAvisoTrabalhadoParcial &&
       modulo_.Int("DIASAVISOTRAB") != InteiroOuZero(modulo_.ValorSindicato("DIASAVISOTRAB")))
     Questionar(kPerguntaDiasAvisoTrabSindicato, "DIASAVISOTRAB");
   if (modulo_.Coletivo() == TnTipoColetivo::tnIndividual && !modulo_.Importacao() && PodeQuestionar() && !EmModoTeste() &&
@@ -218,7 +222,7 @@ bool TnChecagensRescisao::EhModuloRescisao() const {
 // the screen terminates one worker whose notice is worked and whose cause
 // gives stability or is an agreement.
 std::string TnChecagensRescisao::ContratosDoAvisoComEstabilidade() {
-  if (modulo_.Coletivo() != TnTipoColetivo::tnIndividual || !folha::VerificarAvisoPrevioTrabalhado(modulo_.Int("AVISOPREVIO")) ||
+  if (modulo_.Coletivo() != TnTipoColetivo::tnIndividual || !payroll::VerificarAvisoPrevioTrabalhado(modulo_.Int("AVISOPREVIO")) ||
       !(TemEstabilidadeNaCausa() || BuscarCausaAcordo(modulo_.Int("CODIGOCAUSA"))))
     return {};
   std::string contratos = modulo_.Auxiliares().PegarFiltroFuncionarios();
@@ -232,7 +236,7 @@ void TnChecagensRescisao::ValidarExistenciaAfastamentoParaDATARESC() {
   const std::string contratos = ContratosDoAvisoComEstabilidade();
   if (contratos.empty()) return;
   const TnData aviso = modulo_.Data("DATAAVPREVIO");
-  if (!folha::VerificarDataExistenteEmAfastamento(modulo_.Int("CODIGOEMPRESA"), contratos, aviso,
+  if (!payroll::VerificarDataExistenteEmAfastamento(modulo_.Int("CODIGOEMPRESA"), contratos, aviso,
                                                    aviso.EhZero() ? aviso : aviso.SomarDias(modulo_.Int("DIASAVISOTRAB"))))
     return;
   if (modulo_.FSimulado == 0 && EhModuloRescisao())
@@ -245,7 +249,7 @@ void TnChecagensRescisao::ValidarExistenciaAfastamentoParaDATARESC() {
 void TnChecagensRescisao::ValidarExistenciaDissidioColetivo() {
   const std::string contratos = ContratosDoAvisoComEstabilidade();
   if (contratos.empty()) return;
-  if (!folha::VerificarDataExistenteDissidioColetivo(modulo_.Int("CODIGOEMPRESA"), modulo_.Data("DATAAVPREVIO"), modulo_.Data("DATARESC"),
+  if (!payroll::VerificarDataExistenteDissidioColetivo(modulo_.Int("CODIGOEMPRESA"), modulo_.Data("DATAAVPREVIO"), modulo_.Data("DATARESC"),
                                                      modulo_.Int("AVISOPREVIO"), modulo_.Int("DIASAVINDEN"), modulo_.Int("DIASAVISOTRAB"),
                                                      contratos))
     return;
@@ -269,12 +273,12 @@ void TnChecagensRescisao::ValidarObservacao() {
 // The cause's eSocial reason against the worker's category, by the codes of
 // the eSocial tables (reasons: table 19; categories: table 1).
 void TnChecagensRescisao::ValidarMotivoDesligamentoeSocial() {
-  const int categoria = folha::PegarCategoriaeSocialFunc(modulo_.Int("CODIGOEMPRESA"), modulo_.Int("CODIGOFUNCCONTR"));
+  const int categoria = payroll::PegarCategoriaeSocialFunc(modulo_.Int("CODIGOEMPRESA"), modulo_.Int("CODIGOFUNCCONTR"));
   auto causa = ExecutarSQL(kTextoMotivoDaCausa, {{"Causa", modulo_.Int("CODIGOCAUSA")}});
   const int motivo = causa->IsEmpty() ? 0 : InteiroOuZero(causa->Fields(0).Valor());
   if (motivo == 0) CancelarOperacao(kMsgMotivoDesligamentoSemInformacao);
   const TnData resc = modulo_.Data("DATARESC");
-  const bool simplificado = !resc.EhZero() && resc >= folha::DataAmbienteProducaoSimplificado();
+  const bool simplificado = !resc.EhZero() && resc >= payroll::DataAmbienteProducaoSimplificado();
   const bool domestico = categoria == kCategoriaDomestico;
   if (motivo == kMotivoRetiradoNoSimplificado && simplificado && domestico)
     CancelarOperacao(kMsgMotivoDesligamentoForaVigencia);
@@ -345,10 +349,10 @@ void TnChecagensRescisao::ValidarPodeCalcular() {
   const int empresa = modulo_.Int("CODIGOEMPRESA");
   modulo_.FDadosRescisao.Configurar(empresa, modulo_.Int("CODIGOFUNCCONTR"), modulo_.Int("AVISOPREVIO"), modulo_.Int("CODIGOPERCALCULO"), tipo,
                             referencia, false);
-  folha::TCalculoFolha* calculo = modulo_.FDadosRescisao.CalculoNormal();
+  payroll::TCalculoFolha* calculo = modulo_.FDadosRescisao.CalculoNormal();
   if (!calculo) return;
   struct TnLiberar {
-    folha::TCalculoFolha& calculo;
+    payroll::TCalculoFolha& calculo;
     ~TnLiberar() { calculo.LiberarEmpresas(); }
   } liberar{*calculo};
   calculo->AguardarPodeCalcular(std::to_string(empresa));
@@ -404,7 +408,7 @@ void TnChecagensRescisao::ValidarPeriodoApuracao() {
 void TnChecagensRescisao::ValidarCompetenciaPeriodoComplementar() {
   const int tipo = modulo_.Int("TIPORESCISAO");
   if ((tipo != 3 && tipo != 5) || modulo_.Int("CODIGOPERCALCULO") < 1) return;
-  const TnData compet = folha::PegarCompetPeriodoCalculo(modulo_.Int("CODIGOEMPRESA"), modulo_.Int("CODIGOPERCALCULO"));
+  const TnData compet = payroll::PegarCompetPeriodoCalculo(modulo_.Int("CODIGOEMPRESA"), modulo_.Int("CODIGOPERCALCULO"));
   if (!MesmoMes(compet, modulo_.Data("DATARESC"))) throw EnField("CODIGOPERCALCULO", kMsgCompetPeriodoComplementar);
 }
 
@@ -433,8 +437,8 @@ void TnChecagensRescisao::ValidarParcelamentoFerias(bool AAbortar) {
   const bool aberto = !ExecutarSQL(kTextoParcelamentoFeriasAberto, {{"E", modulo_.Int("CODIGOEMPRESA")},
                                                                      {"C", modulo_.Int("CODIGOFUNCCONTR")},
                                                                      {"TipoDiretor", kTipoContrDiretor},
-                                                                     {"Terco", std::string(folha::kEstruturaUmTercoFerias)},
-                                                                     {"TercoAbono", std::string(folha::kEstruturaUmTercoAbono)},
+                                                                     {"Terco", std::string(payroll::kEstruturaUmTercoFerias)},
+                                                                     {"TercoAbono", std::string(payroll::kEstruturaUmTercoAbono)},
                                                                      {"DataPgtoResc", modulo_.Data("DATAPGTORESC")}})
                            ->IsEmpty();
   if (!aberto) return;

@@ -15,21 +15,23 @@
 
 namespace corvane {
 
+using namespace fw;
+
 std::string GravarRescisaoDemonstracao(TnDMConexao& conexao) {
   const bool existe =
       !conexao
            .Abrir("SELECT 1 FROM RESCISAO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND COMPLEMENTAR = 1",
-                  {{"E", folha::kEmpresaDemonstracao}, {"C", kContratoRescisaoDemonstracao}}, 1)
+                  {{"E", payroll::kEmpresaDemonstracao}, {"C", kContratoRescisaoDemonstracao}}, 1)
            ->IsEmpty();
   if (existe) return {};
   TnContextoHost& contexto = TnContextoHost::Atual();
   // The clerk keeps the suggested payment date; any other question fails
   // the step with its text.
   TnEscopoRoteiro roteiro(contexto, std::vector<std::string>{kBotaoNaoAlterar});
-  folha::SelecionarEmpresaDemonstracao();
+  payroll::SelecionarEmpresaDemonstracao();
   auto& rescisoes = CriarDMDe<TnRuvDMRescisao>(kClasseRescisao);
   try {
-    IncluirRegistro(rescisoes, {{"CODIGOEMPRESA", std::to_string(folha::kEmpresaDemonstracao)},
+    IncluirRegistro(rescisoes, {{"CODIGOEMPRESA", std::to_string(payroll::kEmpresaDemonstracao)},
                                 {"CODIGOFUNCCONTR", std::to_string(kContratoRescisaoDemonstracao)},
                                 {"COMPLEMENTAR", "1"},
                                 {"CODIGOCAUSA", "2"},

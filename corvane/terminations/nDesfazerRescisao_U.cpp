@@ -22,6 +22,10 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
+
 namespace {
 
 constexpr const char* kMsgCreditosFGTS =
@@ -48,11 +52,11 @@ void TnDesfazerRescisao::DesfazerAjusteRescisao(TnDelta& delta, TnUpdateKind kin
   } limpar{modulo_.ValoresAplicados()};
   TnDMConexao& con = modulo_.Contexto().Conexao();
   const TnValor usuario(std::max(modulo_.Contexto().CodigoUsuario(), 0));
-  folha::TnFiltroDebitoFolha debitos;
+  payroll::TnFiltroDebitoFolha debitos;
   debitos.empresa = v.empresa;
   debitos.contrato = v.contrato;
   debitos.complementar = v.sequencia;
-  folha::LimparDebitoFolha(debitos);
+  payroll::LimparDebitoFolha(debitos);
   ExcluirDebitosFGTSRescisao(v.empresa, v.contrato, v.tipoRescisao, v.sequencia);
   TnRuvUtilImpostoFederal::ExcluirDebitosImpostoFGTSRescisaoCalculoPatronal(
       con, v.empresa, v.contrato, v.dataResc.InicioDoMes(), v.dataPgtoResc, modulo_.PegarTipoDebitoFGTSRescisao(v.sequencia));
@@ -87,7 +91,7 @@ void TnDesfazerRescisao::DesfazerAjusteRescisao(TnDelta& delta, TnUpdateKind kin
       PegarValorCampo(con, "CAUSADEMISSAO", "CAUSAAFASTHOMOLOGNET", "CODIGOCAUSA = :C", {{"C", v.codigoCausa}})
           .ComoString();
   const TnData admissao = DataOuVazia(modulo_.ValorFuncionario("DATAADM"));
-  const int termino = folha::PegarDiasTerminoContrato(
+  const int termino = payroll::PegarDiasTerminoContrato(
       admissao, v.dataResc, InteiroOuZero(modulo_.ValorFuncionario("DIACONTREXP")),
       InteiroOuZero(modulo_.ValorFuncionario("DIAPRORROGCONTREXP")), InteiroOuZero(modulo_.ValorSindicato("RESCISAOFIMANTECIPADO")),
       homologacao, InteiroOuZero(modulo_.ValorFuncionario("TIPOCONTR")));
@@ -118,7 +122,7 @@ void TnDesfazerRescisao::DesfazerAjusteRescisao(TnDelta& delta, TnUpdateKind kin
   if (inicio > projetada) return;
   modulo_.Auxiliares().CarregarAfastServMilit(v.empresa, v.contrato, inicio);
   const int diasServMilitar =
-      folha::DiasAfastamento(v.empresa, v.contrato, inicio, TnData::Hoje(), true, DataOuVazia(modulo_.ValorFuncionario("DATADEM")))
+      payroll::DiasAfastamento(v.empresa, v.contrato, inicio, TnData::Hoje(), true, DataOuVazia(modulo_.ValorFuncionario("DATADEM")))
           .servicoMilitar;
   if (modulo_.Servicos().ExisteReciboAposAviso() && modulo_.Auxiliares().VerificarPeriodoAquisQuitado(inicio)) return;
   ExecutarSQLDireto(con, kSQLPeriodoAquisUpd4Ferias,
@@ -133,7 +137,7 @@ void TnDesfazerRescisao::ReabrirPeriodosAquisRescisao(int empresa, int contrato,
   TnDMConexao& con = modulo_.Contexto().Conexao();
   const TnValor usuario(std::max(modulo_.Contexto().CodigoUsuario(), 0));
   ExecutarSQLDireto(con, kSQLIRRFFolhaDelRecibosRescisao, TnParametros{empresa, contrato, empresa, contrato});
-  folha::ApagarFeriasEventoRescisao(con, empresa, contrato);
+  payroll::ApagarFeriasEventoRescisao(con, empresa, contrato);
   ExecutarSQLDireto(con, kSQLReciboFeriasDelRescisao, TnParametros{empresa, contrato});
   ExecutarSQLDireto(con, kSQLPeriodoAquisReabrirRescisao,
                     TnParametros{usuario, TnValor(TnDataHora::Agora()), empresa, contrato});
@@ -178,7 +182,7 @@ void TnDesfazerRescisao::CorrigirPeriodosAquisitivos(int empresa, int contrato, 
     modulo_.Auxiliares().CarregarPeriodoAquisUltimo(empresa, contrato);
     proximo = modulo_.Auxiliares().CurPeriodoAquisUltimo() && !modulo_.Auxiliares().CurPeriodoAquisUltimo()->IsEmpty()
                   ? DataOuVazia(modulo_.Auxiliares().ValorUltimo("DATAFINAL")).SomarDias(1)
-                  : folha::PegarDataAdmFunc(empresa, contrato);
+                  : payroll::PegarDataAdmFunc(empresa, contrato);
   } else {
     abertos->First();
     TnData inicio = DataOuVazia(abertos->Valor(0));

@@ -29,10 +29,10 @@ class TnDesfazerRescisao {
   explicit TnDesfazerRescisao(TnRuvDMRescisao& modulo) : modulo_(modulo) {}
   using TnValoresRescisao = TnRuvDMRescisao::TnValoresRescisao;
 
-  void DesfazerAjusteRescisao(TnDelta& delta, TnUpdateKind kind);
-  void ReabrirPeriodosAquisRescisao(int empresa, int contrato, TnData referencia, TnUpdateKind kind);
+  void DesfazerAjusteRescisao(fw::TnDelta& delta, fw::TnUpdateKind kind);
+  void ReabrirPeriodosAquisRescisao(int empresa, int contrato, fw::TnData referencia, fw::TnUpdateKind kind);
   void ExcluirDebitosFGTSRescisao(int empresa, int contrato, int tipoRescisao, int sequencia);
-  void CorrigirPeriodosAquisitivos(int empresa, int contrato, TnData limite);
+  void CorrigirPeriodosAquisitivos(int empresa, int contrato, fw::TnData limite);
   void DepoisExcluirRescisao(const TnValoresRescisao& v);
   void ExecutarFuncContratoUpd2(int empresa, int contrato);
 

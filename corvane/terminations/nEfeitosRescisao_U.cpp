@@ -19,6 +19,10 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
+
 namespace {
 
 // 365 / 12 to eight decimals: the days of a twelfth counted by day.
@@ -164,7 +168,7 @@ void TnEfeitosRescisao::AjustaRescisao(const TnValoresRescisao& v, TnUpdateKind 
       const std::string homologacao =
           PegarValorCampo(con, "CAUSADEMISSAO", "CAUSAAFASTHOMOLOGNET", "CODIGOCAUSA = :C", {{"C", v.codigoCausa}})
               .ComoString();
-      c.termino = folha::PegarDiasTerminoContrato(
+      c.termino = payroll::PegarDiasTerminoContrato(
           DataOuVazia(modulo_.ValorFuncionario("DATAADM")), v.dataResc, InteiroOuZero(modulo_.ValorFuncionario("DIACONTREXP")),
           InteiroOuZero(modulo_.ValorFuncionario("DIAPRORROGCONTREXP")),
           InteiroOuZero(modulo_.ValorSindicato("RESCISAOFIMANTECIPADO")), homologacao,
@@ -189,7 +193,7 @@ void TnEfeitosRescisao::AjustaRescisao(const TnValoresRescisao& v, TnUpdateKind 
     }
     if (kind == TnUpdateKind::ukInsert) {
       if (modulo_.Coletivo() == TnTipoColetivo::tnIndividual)
-        folha::ImportarEvFixVarParaRescisaoMovim(con, v.empresa, v.contrato, v.dataResc, v.sequencia);
+        payroll::ImportarEvFixVarParaRescisaoMovim(con, v.empresa, v.contrato, v.dataResc, v.sequencia);
       modulo_.Auxiliares().AjustarRecibosFeriasRescisao(v.empresa, v.contrato, v.sequencia, v.dataResc, temDireito ? c.projetada : TnData());
     }
     con.Commit(1);
@@ -203,7 +207,7 @@ void TnEfeitosRescisao::AjustaRescisao(const TnValoresRescisao& v, TnUpdateKind 
 
 int TnEfeitosRescisao::DiasExtras31(const TnContextoAjuste& c) const {
   if (modulo_.ValorSindicato("DESCONSDIA31INDENFERIAS").ComoString() != "1") return 0;
-  return folha::QtdadeDia(c.v.dataResc.SomarDias(1), c.v.dataResc.SomarDias(c.indenizados + c.reavidos + c.termino),
+  return payroll::QtdadeDia(c.v.dataResc.SomarDias(1), c.v.dataResc.SomarDias(c.indenizados + c.reavidos + c.termino),
                           31);
 }
 
@@ -211,7 +215,7 @@ TnEfeitosRescisao::TnAvos TnEfeitosRescisao::CalcularAvosPeriodo(TnContextoAjust
                                                              bool comAviso, int faltas, int diasServMilitar) {
   const TnData resc = c.v.dataResc;
   auto avos = [&](TnData ate, bool fracao) {
-    return folha::CalcularAvosFerias(inicio, ate, c.contrPerAquis, c.diasAvoFerias, c.v.empresa, c.v.contrato,
+    return payroll::CalcularAvosFerias(inicio, ate, c.contrPerAquis, c.diasAvoFerias, c.v.empresa, c.v.contrato,
                                      c.proporcional, faltas, diasServMilitar, fracao, 0);
   };
   const int n = c.indenizados + c.extras + (c.somarReav ? c.reavidos : 0);
@@ -219,7 +223,7 @@ TnEfeitosRescisao::TnAvos TnEfeitosRescisao::CalcularAvosPeriodo(TnContextoAjust
   switch (c.formaAvos) {
     case 0:
       a.rescisao = avos(std::min(resc, fim), true);
-      if (comAviso) a.aviso = folha::PegarAvosAPIFerias(resc, resc, n);
+      if (comAviso) a.aviso = payroll::PegarAvosAPIFerias(resc, resc, n);
       a.total = a.rescisao + a.aviso;
       break;
     case 1: {
@@ -241,7 +245,7 @@ TnEfeitosRescisao::TnAvos TnEfeitosRescisao::CalcularAvosPeriodo(TnContextoAjust
     }
     default:
       a.rescisao = avos(resc > fim ? fim : c.projetada.SomarDias(c.extras - c.indenizados), true);
-      if (comAviso) a.aviso = folha::PegarAvosAPIFerias(resc, resc, n);
+      if (comAviso) a.aviso = payroll::PegarAvosAPIFerias(resc, resc, n);
       a.total = a.rescisao + a.aviso;
       break;
   }
@@ -263,7 +267,7 @@ void TnEfeitosRescisao::AjustarUltimoPeriodo(TnContextoAjuste& c) {
                       TnParametros{situacao, TnValor(novoFim), TnValor(limite), c.usuario, TnValor(TnDataHora::Agora()),
                                    kOrigemCalculado, v.empresa, v.contrato, TnValor(inicio)});
   };
-  const auto servico = folha::DiasAfastamento(v.empresa, v.contrato, inicio, fim, c.proporcional, v.dataResc);
+  const auto servico = payroll::DiasAfastamento(v.empresa, v.contrato, inicio, fim, c.proporcional, v.dataResc);
   if (c.projetada >= inicio && c.projetada <= fim) {
     TnData novoFim = fim;
     if (sit == 1) {
@@ -298,7 +302,7 @@ void TnEfeitosRescisao::AjustarUltimoPeriodo(TnContextoAjuste& c) {
 
 void TnEfeitosRescisao::ExcluirPeriodosSemDireito(TnContextoAjuste& c) {
   TnDMConexao& con = modulo_.Contexto().Conexao();
-  folha::TnDiasFeriasRescisao estado;
+  payroll::TnDiasFeriasRescisao estado;
   bool contratoTomado = false;
   std::vector<TnData> excluir;
   const int total = modulo_.Auxiliares().CurPeriodoAquis() ? modulo_.Auxiliares().CurPeriodoAquis()->RecordCount() : 0;
@@ -306,8 +310,8 @@ void TnEfeitosRescisao::ExcluirPeriodosSemDireito(TnContextoAjuste& c) {
   for (modulo_.Auxiliares().CurPeriodoAquis()->First(); !modulo_.Auxiliares().CurPeriodoAquis()->Eof(); modulo_.Auxiliares().CurPeriodoAquis()->Next(), ++i) {
     const TnData inicio = DataOuVazia(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DATAINICIAL").Valor());
     const TnData fim = DataOuVazia(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DATAFINAL").Valor());
-    auto contagem = folha::DiasAfastamento(c.v.empresa, c.v.contrato, inicio, fim, c.proporcional, c.v.dataResc);
-    const auto direito = folha::DiasDirFerias(c.v.empresa, c.v.contrato, contagem.faltas, inicio);
+    auto contagem = payroll::DiasAfastamento(c.v.empresa, c.v.contrato, inicio, fim, c.proporcional, c.v.dataResc);
+    const auto direito = payroll::DiasDirFerias(c.v.empresa, c.v.contrato, contagem.faltas, inicio);
     c.extras = DiasExtras31(c);
     TnAvos a = CalcularAvosPeriodo(c, inicio, fim, i == total - 1, contagem.faltas, contagem.servicoMilitar);
     if (c.v.dataResc > fim) estado.rescisaoAposPeriodo = true;
@@ -342,7 +346,7 @@ void TnEfeitosRescisao::FeriasDaRescisao(TnContextoAjuste& c) {
   const TnData s = DataOuVazia(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DATAINICIAL").Valor());
   modulo_.Auxiliares().CurPeriodoAquis()->Last();
   const TnData e = DataOuVazia(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DATAFINAL").Valor());
-  auto contagem = folha::DiasAfastamento(v.empresa, v.contrato, s, e, c.proporcional, v.dataResc);
+  auto contagem = payroll::DiasAfastamento(v.empresa, v.contrato, s, e, c.proporcional, v.dataResc);
   c.extras = DiasExtras31(c);
   c.contrato = CalcularAvosPeriodo(c, s, e, true, contagem.faltas, contagem.servicoMilitar);
   modulo_.FAvosFeriasProp = c.contrato.total - c.contrato.aviso;
@@ -352,7 +356,7 @@ void TnEfeitosRescisao::FeriasDaRescisao(TnContextoAjuste& c) {
                                  v.sequencia});
   ExcluirPeriodosSemDireito(c);
   modulo_.Auxiliares().CarregarPeriodoAquis(v.empresa, v.contrato, 3);
-  folha::TnDiasFeriasRescisao estado;
+  payroll::TnDiasFeriasRescisao estado;
   const int modoFaltas = modulo_.Auxiliares().ModoCalculoFaltas();
   const int total = modulo_.Auxiliares().CurPeriodoAquis()->RecordCount();
   int i = 0;
@@ -362,16 +366,16 @@ void TnEfeitosRescisao::FeriasDaRescisao(TnContextoAjuste& c) {
     const TnData fim = DataOuVazia(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DATAFINAL").Valor());
     const TnDecimal jaPagos = Dec(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DIASJAPAGOS").Valor());
     const TnDecimal abono = Dec(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DIASABONO").Valor());
-    auto cont = folha::DiasAfastamento(v.empresa, v.contrato, inicio, fim, c.proporcional, v.dataResc);
+    auto cont = payroll::DiasAfastamento(v.empresa, v.contrato, inicio, fim, c.proporcional, v.dataResc);
     if (!modulo_.Auxiliares().VerificarPeriodoAquisAposRescisao()) {
       const TnData mes = v.dataResc.InicioDoMes();
       if (((modoFaltas == 1 || modoFaltas == 2) && mes >= inicio && mes <= fim) || modulo_.Auxiliares().VerificarCalculoFaltas3() ||
           modulo_.Auxiliares().VerificarCalculoFaltas4() || modulo_.Auxiliares().VerificarCalculoFaltas5())
-        cont.faltas += InteiroDMRescisaoEfeitos(folha::PegarDiasFaltasRescisaoMovimento(v.empresa, v.contrato, v.sequencia, v.dataResc) +
-                               folha::PegarDiasFaltasRescisaoMovimIntegCalcNormal(v.empresa, v.contrato, mes,
+        cont.faltas += InteiroDMRescisaoEfeitos(payroll::PegarDiasFaltasRescisaoMovimento(v.empresa, v.contrato, v.sequencia, v.dataResc) +
+                               payroll::PegarDiasFaltasRescisaoMovimIntegCalcNormal(v.empresa, v.contrato, mes,
                                                                                   mes.FimDoMes(), v.dataResc));
     }
-    const auto direito = folha::DiasDirFerias(v.empresa, v.contrato, cont.faltas, inicio);
+    const auto direito = payroll::DiasDirFerias(v.empresa, v.contrato, cont.faltas, inicio);
     c.extras = DiasExtras31(c);
     TnAvos a = CalcularAvosPeriodo(c, inicio, fim, ultimo, cont.faltas, cont.servicoMilitar);
     if (v.dataResc > fim) estado.rescisaoAposPeriodo = true;
@@ -384,7 +388,7 @@ void TnEfeitosRescisao::FeriasDaRescisao(TnContextoAjuste& c) {
     const TnDecimal dias = estado.DiasDoPeriodo(direito, a.rescisao, a.aviso, c.divisor);
     TnDecimal devidos = dias - jaPagos - abono;
     if (v.avisoPrevio == 2 &&
-        jaPagos > folha::PegarDiasDireitoFerias(direito.diasDireito, direito.base, TnDecimal(a.rescisao), direito.diasPorAvo))
+        jaPagos > payroll::PegarDiasDireitoFerias(direito.diasDireito, direito.base, TnDecimal(a.rescisao), direito.diasPorAvo))
       devidos = dias - TnDecimal(a.rescisao) * direito.diasPorAvo - abono;
     const int dobro = modulo_.Auxiliares().CalcularDiasFeriasDobro(v.dataResc, fim.SomarAnos(1), InteiroDMRescisaoEfeitos(devidos), c.indenizados);
     int situacao = 3, tipoRecibo = 3;
@@ -447,9 +451,9 @@ void TnEfeitosRescisao::QuitarPeriodosComFeriasGozadas(TnContextoAjuste& c) {
     for (recibos->First(); !recibos->Eof(); recibos->Next(), ++k) {
       const TnData inicioFerias = DataOuVazia(recibos->Valor(0));
       const TnData corte = std::min(inicioFerias, fim);
-      const auto cont = folha::DiasAfastamento(v.empresa, v.contrato, inicio, corte, c.proporcional, TnData());
-      const int sindicato = folha::PegaCodigoSind(v.empresa, v.contrato, inicio);
-      const TnData fimReferencia = folha::GetDataFinalAtual(inicio, fim, k == n - 1 ? TnData() : inicioFerias);
+      const auto cont = payroll::DiasAfastamento(v.empresa, v.contrato, inicio, corte, c.proporcional, TnData());
+      const int sindicato = payroll::PegaCodigoSind(v.empresa, v.contrato, inicio);
+      const TnData fimReferencia = payroll::GetDataFinalAtual(inicio, fim, k == n - 1 ? TnData() : inicioFerias);
       int avos = 0;
       bool porDia = false;
       std::unique_ptr<TnClientDataSet> convencao, tipo;
@@ -459,15 +463,15 @@ void TnEfeitosRescisao::QuitarPeriodosComFeriasGozadas(TnContextoAjuste& c) {
       }
       if (convencao && tipo && !convencao->IsEmpty() && !tipo->IsEmpty()) {
         porDia = tipo->FieldByName("PROPORCCALCULOFERIASDIA").ComoString() == "1";
-        avos = folha::CalcularAvosFerias(inicio, fimReferencia, InteiroOuZero(convencao->FieldByName("CONTRPERAQUIS").Valor()),
+        avos = payroll::CalcularAvosFerias(inicio, fimReferencia, InteiroOuZero(convencao->FieldByName("CONTRPERAQUIS").Valor()),
                                          InteiroOuZero(convencao->FieldByName("DIASAVOFERIAS").Valor()), v.empresa,
                                          v.contrato, porDia, 0, cont.servicoMilitar, true, 0);
       } else {
-        avos = folha::CalcularAvosFerias(inicio, fimReferencia, 1, 15, v.empresa, v.contrato, false, 0,
+        avos = payroll::CalcularAvosFerias(inicio, fimReferencia, 1, 15, v.empresa, v.contrato, false, 0,
                                          cont.servicoMilitar, true, 0);
       }
       const TnDecimal t = porDia ? TnDecimal(avos).Dividir(kDiasPorAvo, 8) : TnDecimal(avos);
-      const auto direito = folha::DiasDirFerias(v.empresa, v.contrato, cont.faltas, inicio);
+      const auto direito = payroll::DiasDirFerias(v.empresa, v.contrato, cont.faltas, inicio);
       d = direito.diasDireito;
       TnDecimal r = TnDecimal::DeUnidades(0, 2);
       if (direito.base > 0 && d > 0)

@@ -28,14 +28,14 @@ class TnEfeitosRescisao {
   explicit TnEfeitosRescisao(TnRuvDMRescisao& modulo) : modulo_(modulo) {}
   using TnValoresRescisao = TnRuvDMRescisao::TnValoresRescisao;
 
-  void AplicarEfeitosRescisao(TnDelta& delta, TnUpdateKind kind);
+  void AplicarEfeitosRescisao(fw::TnDelta& delta, fw::TnUpdateKind kind);
   // The effects of one saved termination inside transaction 1 (joining an
   // enclosing save, wizard or simulation): the delta's, or the module's own
   // row after its movement changed.
-  void AjustaRescisao(TnDelta& delta, TnUpdateKind kind);
-  void AjustaRescisao(TnUpdateKind kind);
-  void AjustaRescisao(const TnValoresRescisao& v, TnUpdateKind kind);
-  void InserirProximoPeriodoAntesDaGravacao(TnDelta& delta);
+  void AjustaRescisao(fw::TnDelta& delta, fw::TnUpdateKind kind);
+  void AjustaRescisao(fw::TnUpdateKind kind);
+  void AjustaRescisao(const TnValoresRescisao& v, fw::TnUpdateKind kind);
+  void InserirProximoPeriodoAntesDaGravacao(fw::TnDelta& delta);
 
  private:
   // The twelfths of one computation (CalcularAvosPeriodo).
@@ -44,10 +44,10 @@ class TnEfeitosRescisao {
   };
   // What AjustaRescisao works on for one termination.
   struct TnContextoAjuste;
-  void InserirAfastamento(int empresa, int contrato, TnData dataAfastamento);
+  void InserirAfastamento(int empresa, int contrato, fw::TnData dataAfastamento);
   void AjustarUltimoPeriodo(TnContextoAjuste& c);
   void FeriasDaRescisao(TnContextoAjuste& c);
-  TnAvos CalcularAvosPeriodo(TnContextoAjuste& c, TnData inicio, TnData fim, bool comAviso, int faltas,
+  TnAvos CalcularAvosPeriodo(TnContextoAjuste& c, fw::TnData inicio, fw::TnData fim, bool comAviso, int faltas,
                              int diasServMilitar);
   void ExcluirPeriodosSemDireito(TnContextoAjuste& c);
   void QuitarPeriodosComFeriasGozadas(TnContextoAjuste& c);

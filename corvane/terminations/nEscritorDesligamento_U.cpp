@@ -22,6 +22,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace bookkeeping;
+
 namespace {
 
 using TnNo = TnDocumentoXMLEvento::TnNo;
@@ -266,9 +269,9 @@ TnEventoGerado EscreverS2299(const TnPedidoEvento& p) {
 namespace nEscritorDesligamento_U {
 namespace {
 void RegistrarEscritor() {
-  fw::TnRegistroEscritoresEvento::Instancia().Registrar(corvane::kEventoDesligamento, corvane::EscreverS2299);
+  bookkeeping::TnRegistroEscritoresEvento::Instancia().Registrar(corvane::kEventoDesligamento, corvane::EscreverS2299);
 }
-void RemoverEscritor() { fw::TnRegistroEscritoresEvento::Instancia().Remover(corvane::kEventoDesligamento); }
+void RemoverEscritor() { bookkeeping::TnRegistroEscritoresEvento::Instancia().Remover(corvane::kEventoDesligamento); }
 const fw::TnUnidadeModulo kUnidade({.aoIniciar = RegistrarEscritor, .aoFinalizar = RemoverEscritor});
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)

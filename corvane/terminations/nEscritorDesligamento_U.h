@@ -31,16 +31,14 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kEventoDesligamento = "S-2299";
 
-TnEventoGerado EscreverS2299(const TnPedidoEvento& pedido);
+bookkeeping::TnEventoGerado EscreverS2299(const bookkeeping::TnPedidoEvento& pedido);
 
 // The projected end of an indemnified notice: the termination date plus the
 // indemnified days, the termination day left out of the count and the last
 // day counted (CLT art. 487 §1, TST Súmula 380).
-TnData FimProjetadoAvisoIndenizado(const TnData& dataResc, int diasIndenizados);
+fw::TnData FimProjetadoAvisoIndenizado(const fw::TnData& dataResc, int diasIndenizados);
 
 }  // namespace corvane
 

@@ -14,6 +14,7 @@ namespace corvane {
 namespace nEscritorDesligamento_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
 namespace {
 
 using ::testing::HasSubstr;
@@ -29,7 +30,7 @@ class EscritorDesligamentoTeste : public teste::TnTesteRescisaoESocial {
     auto& dm = AbrirRescisoes();
     ASSERT_EQ(GravarRescisao(dm), "");
     controle_.SetCodigoEmpresa(1);
-    controle_.SetAssinador(std::make_shared<fw::teste::TnAssinadorFormal>());
+    controle_.SetAssinador(std::make_shared<bookkeeping::teste::TnAssinadorFormal>());
   }
   static std::vector<TnCampoOperacao> Chave(int contrato = 51, int complementar = 1) {
     return {{"CODIGOFUNCCONTR", TnValor(contrato)}, {"COMPLEMENTAR", TnValor(complementar)}};

@@ -29,7 +29,7 @@ class TnFormMovimentoRescisao {
   bool Modal() const { return modal_; }
 
  private:
-  TnDMClientDataSet& CriarFormTool();
+  fw::TnDMClientDataSet& CriarFormTool();
   TnRuvDMRescisao& modulo_;
   bool modal_ = false;  // the movement form is shown modally
 };

@@ -29,7 +29,7 @@ TnFabricaSincronizaKivRescisao& Fabrica() {
 void DefinirFabricaSincronizaKivRescisao(TnFabricaSincronizaKivRescisao fabrica) { Fabrica() = std::move(fabrica); }
 
 std::unique_ptr<ITnSincronizaKivRescisao> NovoLoteKivRescisao() {
-  if (!Fabrica() || !fw::folha::TemConfigNaoVanta()) return nullptr;
+  if (!Fabrica() || !payroll::TemConfigNaoVanta()) return nullptr;
   return Fabrica()();
 }
 

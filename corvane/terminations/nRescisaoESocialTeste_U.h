@@ -13,20 +13,17 @@
 
 namespace corvane::teste {
 
-using namespace fw;
-using namespace fw::teste;
-
-inline const TnParesCampo kRescisaoDaniel = {{"CODIGOFUNCCONTR", "51"},      {"COMPLEMENTAR", "1"},
+inline const fw::TnParesCampo kRescisaoDaniel = {{"CODIGOFUNCCONTR", "51"},      {"COMPLEMENTAR", "1"},
                                              {"CODIGOCAUSA", "2"},           {"AVISOPREVIO", "2"},
                                              {"DATAAVPREVIO", "28/02/2025"}, {"DATARESC", "28/02/2025"}};
 
-class TnTesteRescisaoESocial : public TnTesteModulo {
+class TnTesteRescisaoESocial : public fw::teste::TnTesteModulo {
  protected:
   // The demo saves Daniel's termination, with his S-2200 and S-2299: both
   // taken away, so that each test types it afresh.
   void SetUp() override {
-    GarantirTabelasTransacao();
-    TnTesteModulo::SetUp();
+    bookkeeping::teste::GarantirTabelasTransacao();
+    fw::teste::TnTesteModulo::SetUp();
     if (IsSkipped()) return;  // a PostgreSQL case without a server: no connection
     for (const char* tabela : {"ESOCIALDADOSS2299", "ESOCIALDADOSS2200"}) {
       const std::string deContrato = std::string(" FROM ") + tabela + " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51";
@@ -36,16 +33,16 @@ class TnTesteRescisaoESocial : public TnTesteModulo {
     }
     teste::ApagarRescisoesDaniel(Conexao());
   }
-  TnDMClientDataSet& AbrirRescisoes() {
-    Selecionar(kEmpresaDemo, kPeriodoDemo, "01/01/2025", "31/12/2025");
+  fw::TnDMClientDataSet& AbrirRescisoes() {
+    Selecionar(fw::teste::kEmpresaDemo, fw::teste::kPeriodoDemo, "01/01/2025", "31/12/2025");
     return Abrir("TnRuvDMRescisao");
   }
   // Typed as a person does, then saved; the error of the save, "" when it saved.
-  std::string GravarRescisao(TnDMClientDataSet& dm, const TnParesCampo& campos = kRescisaoDaniel) {
+  std::string GravarRescisao(fw::TnDMClientDataSet& dm, const fw::TnParesCampo& campos = kRescisaoDaniel) {
     Responder({kBotaoNaoAlterar});  // the suggested payment date kept
     return Erro(dm, [&] {
       dm.nClientDataSet().Append();
-      for (const auto& [campo, texto] : campos) DigitarCampo(dm, campo, texto);
+      for (const auto& [campo, texto] : campos) fw::DigitarCampo(dm, campo, texto);
       dm.Gravar();
     });
   }

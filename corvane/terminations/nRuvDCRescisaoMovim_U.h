@@ -10,15 +10,13 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionConsultaRescisaoMovim = "Movimento da Rescisão";
 
-class TnRuvDCRescisaoMovim : public TnDMConsultaRescisao {
+class TnRuvDCRescisaoMovim : public fw::TnDMConsultaRescisao {
  public:
   std::string ChavePrimaria() const override;
   std::string PegarVerificaSelecao() const override;
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
   void ConfigurarTabela() override;
 };
 

@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionConsultaRescisao = "Rescisão Funcionário";
 inline constexpr const char* kSelecaoConsultaRescisao = "CodigoEmpresa;DataResc_MAIORIGUAL;DataDem_MAIORIGUAL";
 inline constexpr const char* kChaveConsultaRescisao = "CODIGOEMPRESA;CodigoFuncContr;COMPLEMENTAR";
@@ -21,17 +19,17 @@ inline constexpr const char* kIndiceDataRescisao = "Data Rescisão";
 
 // The termination-date selection of a row of RESCISAO: a normal termination
 // (type 1) by its date, a complementary one by its payment date.
-std::string CondicaoDataDaRescisao(const TnNomeSelecao& nome, const std::string& alias);
+std::string CondicaoDataDaRescisao(const fw::TnNomeSelecao& nome, const std::string& alias);
 
 // The collective batch of a saved termination, as the lookup shows it; ""
 // when it belongs to none.
 std::string LoteColetivoDaRescisao(int codigoEmpresa, int codigoFuncContr, int complementar);
 
-class TnRuvDCRescisao : public TnDMConsultaRescisao {
+class TnRuvDCRescisao : public fw::TnDMConsultaRescisao {
  public:
   std::string ChavePrimaria() const override { return kChaveConsultaRescisao; }
   std::string PegarVerificaSelecao() const override { return kSelecaoConsultaRescisao; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
 };
@@ -40,7 +38,7 @@ class TnRuvDCRescisao : public TnDMConsultaRescisao {
 class TnRuvDCRescisaoComplDissidio : public TnRuvDCRescisao {
  public:
   std::string TextoSQL() const override;
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
 };
 
 }  // namespace corvane

@@ -13,8 +13,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionFGTSRescisao = "FGTS Rescisão";
 inline constexpr const char* kSelecaoFGTSRescisao = "CodigoEmpresa;DataResc_MAIORIGUAL;DataDem_MAIORIGUAL";
 inline constexpr const char* kChaveFGTSRescisao = "CODIGOEMPRESA;CodigoFuncContr;COMPLEMENTAR";
@@ -37,16 +35,16 @@ inline constexpr TnLinhaGradeFGTS kGradeFGTSRescisao[] = {
     {"JAM", {"JAMMESANT", "JAMMES", "JAMINDEN", "JAMMULTA"}},
 };
 
-class TnRuvDMFGTSRescisao : public TnDMClientDataSetRescisao {
+class TnRuvDMFGTSRescisao : public fw::TnDMClientDataSetRescisao {
  public:
   std::string ChavePrimaria() const override { return kChaveFGTSRescisao; }
   std::string PegarVerificaSelecao() const override { return kSelecaoFGTSRescisao; }
   int PegarTipoObjeto() const override { return 1; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
 
   void DepoisConfigurar() override;
-  void ConfigurarAutoValor(TnField* campo) override;
-  TnParametros PegarParamRelatorios(const std::string& relatorio) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
+  fw::TnParametros PegarParamRelatorios(const std::string& relatorio) override;
 
   void nClientDataSetBeforeInsert() override;
   void nClientDataSetBeforePost() override;

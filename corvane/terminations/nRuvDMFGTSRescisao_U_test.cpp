@@ -17,6 +17,7 @@ namespace nRuvDMFGTSRescisao_U_test {
 
 using namespace fw;
 using namespace fw::teste;
+using namespace report;
 namespace {
 
 // Daniel's termination in the demo (contract 51, sequence 1).

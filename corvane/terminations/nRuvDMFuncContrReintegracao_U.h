@@ -15,13 +15,11 @@
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "corvane/registries/company/nRuvDMDaEmpresa_U.h"
 
-namespace fw {
+namespace bookkeeping {
 class TneSocialLabelStatus;
-}
+}  // namespace bookkeeping
 
 namespace corvane {
-
-using namespace fw;
 
 inline constexpr const char* kClasseFuncContrReintegracao = "TnRuvDMFuncContrReintegracao";
 inline constexpr const char* kCaptionReintegracao = "Reintegração";
@@ -69,10 +67,10 @@ class TnRuvDMFuncContrReintegracao : public TnDMDaEmpresa {
 
   void DepoisConfigurar() override;
   void DataModuleDestroy() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
   void nClientDataSetAfterApplyUpdates() override;
   // Once the save is committed, the accumulated-income registration of a
   // reinstatement that asks for it.
@@ -88,7 +86,7 @@ class TnRuvDMFuncContrReintegracao : public TnDMDaEmpresa {
   // The base year is the registration's ANOBASE (a date); null when none.
   struct TnRendRecebAcumPendente {
     int empresa = 0, contrato = 0;
-    TnValor anoBase;
+    fw::TnValor anoBase;
   };
 
   void ChecarDemissao(int empresa, int contrato);
@@ -105,11 +103,11 @@ class TnRuvDMFuncContrReintegracao : public TnDMDaEmpresa {
   void CarregarInsertDMRescisao(int empresa, int contrato, int sequencia);
   void ExcluirHistoricoRescisao(int empresa, int contrato, int sequencia);
   void EfetuarExclusao(int empresa, int contrato);
-  TnValor ExisteRendRecebAcum(int empresa, int contrato);
+  fw::TnValor ExisteRendRecebAcum(int empresa, int contrato);
   void CarregarDMRendRecebAcum(const TnRendRecebAcumPendente& pendente);
   void RefreshDM();
 
-  std::unique_ptr<TneSocialLabelStatus> FStatusEsocial;
+  std::unique_ptr<bookkeeping::TneSocialLabelStatus> FStatusEsocial;
   std::optional<TnRendRecebAcumPendente> rendRecebAcumPendente_;
 };
 

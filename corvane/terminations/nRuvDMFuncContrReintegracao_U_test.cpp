@@ -22,6 +22,7 @@ namespace nRuvDMFuncContrReintegracao_U_test {
 
 using namespace fw;
 using namespace fw::teste;
+using namespace bookkeeping;
 namespace {
 
 TEST(ReintegracaoMenu, AcoesDaReintegracaoESuaConsulta) {

@@ -23,6 +23,7 @@ namespace nRuvDMRescisaoCalculo_U_test {
 
 using namespace fw;
 using namespace fw::teste;
+using namespace bookkeeping;
 namespace {
 
 const TnParesCampo kChaveDaniel = {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "51"}, {"COMPLEMENTAR", "1"}};

@@ -28,6 +28,7 @@ namespace nRuvDMRescisaoChecagens_U_test {
 
 using namespace fw;
 using namespace fw::teste;
+using namespace bookkeeping;
 namespace {
 
 constexpr const char* kNaoAlterarData = "Não Alterar - A Data Está Correta";
@@ -512,13 +513,13 @@ TEST_P(RescisaoChecagensTeste, WebExigeVencimentosDo11571) {
 TEST_P(RescisaoChecagensTeste, MotorOcupadoRecusaComAMensagemDoMotor) {
   auto outra = OutraConexao();
   const auto montar = [] {
-    return std::shared_ptr<folha::TCalculoFolha>(
-        folha::TCalculoFolha::MontarCalculoNormal(1, 51, folha::TnTipoCalculoFolha::tcMensal, Data(kCompetDemoDe)));
+    return std::shared_ptr<payroll::TCalculoFolha>(
+        payroll::TCalculoFolha::MontarCalculoNormal(1, 51, payroll::TnTipoCalculoFolha::tcMensal, Data(kCompetDemoDe)));
   };
   auto calculo = montar();
   calculo->EsperaTrava = std::chrono::milliseconds(0);
   auto ocupanteDono = montar();
-  folha::TCalculoFolha& ocupante = *ocupanteDono;
+  payroll::TCalculoFolha& ocupante = *ocupanteDono;
   ASSERT_TRUE(ocupante.VerificarPodeCalcular(*outra, "1"));
   const std::function<void(TnRuvDMRescisao&)> comCalculo = [&](TnRuvDMRescisao& dm) {
     dm.FDadosRescisao.SetCalculoNormal(calculo);

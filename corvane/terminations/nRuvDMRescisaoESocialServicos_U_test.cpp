@@ -18,6 +18,7 @@ namespace corvane {
 namespace nRuvDMRescisaoESocialServicos_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
 namespace {
 
 using TnRescisao = TnRuvDMRescisao;
@@ -50,7 +51,7 @@ class RescisaoESocialServicosTeste : public teste::TnTesteRescisaoESocial {
         .substr(0, 14);
   }
   void Transacao(std::int64_t codigo, const char* evento, int status, const char* recibo) {
-    fw::teste::InserirTransacao(Conexao(), 1, codigo, evento, status, recibo);
+    bookkeeping::teste::InserirTransacao(Conexao(), 1, codigo, evento, status, recibo);
   }
   void PagamentoProcessado(std::int64_t codigo, TnData compet) {
     Transacao(codigo, "S-1210", kStatusProcessado, "1.1.0000000000000000031");
@@ -232,7 +233,7 @@ TEST_P(RescisaoESocialServicosTeste, PassosDaInclusao) {
 TEST_P(RescisaoESocialServicosTeste, SemCalculoPatronalNemCalculoPreparadoNadaAcontece) {
   ModosHost(Contexto()).opcoes.usarCalculoPatronaleSocial = true;
   auto& dm = Rescisao();
-  ASSERT_EQ(nFindClass(folha::kClasseCalculoPatronaleSocial), nullptr);
+  ASSERT_EQ(nFindClass(payroll::kClasseCalculoPatronaleSocial), nullptr);
   auto& roteiro = Responder();
   EXPECT_NO_THROW(dm.ServicosESocial().ExecutarCalculoPatronaleSocial());
   EXPECT_NO_THROW(dm.ServicosESocial().IntegrarRescisaoCalculoMensal());

@@ -16,6 +16,8 @@ namespace corvane {
 namespace nRuvDMRescisaoESocial_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 namespace {
 
 // Saved on the demo company, whose eSocial records for real.

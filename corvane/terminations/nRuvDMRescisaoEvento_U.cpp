@@ -116,9 +116,9 @@ TnTotaisRescisaoEvento CalcularTotaisRescisao(const std::vector<TnLinhaRescisaoE
   TnTotaisRescisaoEvento t;
   TnDecimal inssMaior, inssSomado, irrfNormal, irrf13;
   for (const TnLinhaRescisaoEvento& l : linhas) {
-    if (l.evento == folha::kEventoLiquido) t.liquido = l.valor;
-    if (l.evento == folha::kEventoTotalProventos || l.evento == folha::kEventoTotalOutrosProventos) t.proventos = t.proventos + l.valor;
-    if (l.evento == folha::kEventoTotalDescontos) t.descontos = l.valor;
+    if (l.evento == payroll::kEventoLiquido) t.liquido = l.valor;
+    if (l.evento == payroll::kEventoTotalProventos || l.evento == payroll::kEventoTotalOutrosProventos) t.proventos = t.proventos + l.valor;
+    if (l.evento == payroll::kEventoTotalDescontos) t.descontos = l.valor;
     const TnEventosDoRecibo::TnDados* dados = eventos.Dados(l.evento);
     const std::string_view e = dados ? std::string_view(dados->estrutura) : std::string_view();
     const TnDecimal& b = l.base;
@@ -150,7 +150,7 @@ TnTotaisRescisaoEvento CalcularTotaisRescisao(const std::vector<TnLinhaRescisaoE
       if (l.evento == evento) return &l;
     return nullptr;
   };
-  const TnLinhaRescisaoEvento* liquido = linhaDe(folha::kEventoLiquido);
+  const TnLinhaRescisaoEvento* liquido = linhaDe(payroll::kEventoLiquido);
   const TnDecimal dependentes =
       liquido ? (liquido->base * deducaoPorDependente).Arredondar(2) : TnDecimal();
   auto deducao = [&](const char* estrutura) {
@@ -166,7 +166,7 @@ TnTotaisRescisaoEvento CalcularTotaisRescisao(const std::vector<TnLinhaRescisaoE
 TnDecimal DeducaoDependenteRescisao(const TnChaveRescisaoEvento& rescisao) {
   auto ds = ExecutarSQL(kSQLDataPgtoRescisao, ParametrosRescisao(rescisao));
   if (ds->IsEmpty() || ds->FieldByName("DATAPGTORESC").EhNulo()) return {};
-  const TnValor v = folha::PegarCampoTabelaIRRF("DEDUCAODEPEND", ds->FieldByName("DATAPGTORESC").ComoData());
+  const TnValor v = payroll::PegarCampoTabelaIRRF("DEDUCAODEPEND", ds->FieldByName("DATAPGTORESC").ComoData());
   return v.EhNulo() ? TnDecimal() : v.ComoDecimal();
 }
 
@@ -334,9 +334,9 @@ void TnRuvDMRescisaoEvento::ValidarDado() {
 
 void TnRuvDMRescisaoEvento::ChecarEventoAtivo() {
   const TnClientDataSet& ds = nClientDataSet();
-  if (folha::EhEventoInativo(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+  if (payroll::EhEventoInativo(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
                              InteiroOuZero(ds.FieldByName("CODIGOEVENTO"))))
-    throw std::runtime_error(folha::kMensagemEventoInativo);
+    throw std::runtime_error(payroll::kMensagemEventoInativo);
 }
 
 // ---------------------------------------------------------------- the lookup

@@ -41,8 +41,6 @@ class TnAction;
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseRescisaoEventoDM = "TnRuvDMRescisaoEvento";
 // The teachers' breakdown per class type, opened by class name.
 inline constexpr const char* kClasseRescisaoEventoProf = "TnRuvDMRescisaoEventoProf";
@@ -78,12 +76,12 @@ struct TnChaveRescisaoEvento {
 // A row of a termination as the totals read it.
 struct TnLinhaRescisaoEvento {
   int evento = 0;
-  TnDecimal base, valor;
+  fw::TnDecimal base, valor;
 };
 
 // The ten figures of a termination, in the cards' order.
 struct TnTotaisRescisaoEvento {
-  TnDecimal irrfNormal, irrf13, irrfFerias, inssNormal, inss13, fgtsNormal, fgts13, proventos, descontos, liquido;
+  fw::TnDecimal irrfNormal, irrf13, irrfFerias, inssNormal, inss13, fgtsNormal, fgts13, proventos, descontos, liquido;
   // "#,##0.00" each, in the cards' order.
   std::array<std::string, 10> Textos() const;
   // The JSON object of the texts under kMembrosTotaisRescisao.
@@ -93,31 +91,31 @@ struct TnTotaisRescisaoEvento {
 // The totals of one termination's rows (every row, totalisers included);
 // `deducaoPorDependente` is the IRRF table's at its payment date.
 TnTotaisRescisaoEvento CalcularTotaisRescisao(const std::vector<TnLinhaRescisaoEvento>& linhas,
-                                              TnEventosDoRecibo& eventos, const TnDecimal& deducaoPorDependente);
+                                              TnEventosDoRecibo& eventos, const fw::TnDecimal& deducaoPorDependente);
 
 // The IRRF table's deduction per dependant at the termination's payment date;
 // zero when the termination or the table is not there.
-TnDecimal DeducaoDependenteRescisao(const TnChaveRescisaoEvento& rescisao);
+fw::TnDecimal DeducaoDependenteRescisao(const TnChaveRescisaoEvento& rescisao);
 
 // The termination-date selection of the termination's pay items: a normal
 // termination (type 1) by its date, a complementary one by its payment date.
-std::string CondicaoDataRescisaoDoEvento(const TnNomeSelecao& nome, const std::string& alias);
+std::string CondicaoDataRescisaoDoEvento(const fw::TnNomeSelecao& nome, const std::string& alias);
 
 // A row being saved by a person or an import: the user and the moment when
 // it is new or changed, and its origin (3 imported, else 2 typed).
-void CarimbarLinhaRescisao(TnDMClientDataSet& dm);
+void CarimbarLinhaRescisao(fw::TnDMClientDataSet& dm);
 
 class TnRuvDMRescisaoEvento : public TnDMEventosCalculados {
  public:
   std::string ChavePrimaria() const override { return kChaveRescisaoEvento; }
   std::string PegarVerificaSelecao() const override { return kSelecaoRescisaoEvento; }
   int PegarTipoObjeto() const override { return 1; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
 
   void DataModuleDestroy() override;
   void DepoisConfigurar() override;
   void Refresh() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
 
   void nClientDataSetAfterRefresh() override;
@@ -130,7 +128,7 @@ class TnRuvDMRescisaoEvento : public TnDMEventosCalculados {
   // the termination above the detail, else the current row's; rows a call
   // read: theirs) and keeps them; the dataset ends on the same row, filtered
   // to the ordinary pay items with a value, also when the totals fail.
-  void ConfigurarDetalhe(TnClientDataSet& ds);
+  void ConfigurarDetalhe(fw::TnClientDataSet& ds);
   const TnTotaisRescisaoEvento& Totais() const { return totais_; }
 
   // The cloud call: the totals of one termination read from the database,
@@ -144,7 +142,7 @@ class TnRuvDMRescisaoEvento : public TnDMEventosCalculados {
   void SetEhReintegracao(bool v) { FEhReintegracao = v; }
 
   // The breakdown button (null before the form is configured).
-  TnAction* ActionDetProf() const { return detalheProf_.Botao(); }
+  fw::TnAction* ActionDetProf() const { return detalheProf_.Botao(); }
 
  private:
   void ChecarEventoAtivo();
@@ -160,11 +158,11 @@ class TnRuvDMRescisaoEvento : public TnDMEventosCalculados {
 // items with a value, with their earnings and deductions, sorted by
 // termination and pay item or by base ("Nome"). It shows every worker's
 // termination pay: the termination's right is checked.
-class TnRuvDCRescisaoEvento : public TnDMConsultaRescisao {
+class TnRuvDCRescisaoEvento : public fw::TnDMConsultaRescisao {
  public:
   std::string ChavePrimaria() const override { return kChaveRescisaoEvento; }
   std::string PegarVerificaSelecao() const override { return kSelecaoConsultaRescisaoEvento; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
   void DataModuleCreate() override;
   void AntesConfigurar() override;
   void ConfigurarTabela() override;

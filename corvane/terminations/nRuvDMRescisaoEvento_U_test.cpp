@@ -348,10 +348,10 @@ TEST_P(RescisaoEventoTeste, InclusaoEAlteracaoCanceladasEEventoInativo) {
     std::string erro;
     int origem;
   };
-  for (const Caso& c : {Caso{"importação de item inativo", true, false, 10, folha::kMensagemEventoInativo, 0},
+  for (const Caso& c : {Caso{"importação de item inativo", true, false, 10, payroll::kMensagemEventoInativo, 0},
                         Caso{"importação", true, false, 11, "", 3},
                         Caso{"reintegração", false, true, 12, "", 2},
-                        Caso{"reintegração de item inativo", false, true, 10, folha::kMensagemEventoInativo, 0}}) {
+                        Caso{"reintegração de item inativo", false, true, 10, payroll::kMensagemEventoInativo, 0}}) {
     SCOPED_TRACE(c.nome);
     dm.SetImportacao(c.importacao);
     dm.SetEhReintegracao(c.reintegracao);

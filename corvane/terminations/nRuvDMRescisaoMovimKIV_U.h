@@ -16,8 +16,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionRescisaoMovimKIV = "Movimento Rescisão KIV";
 inline constexpr const char* kCampoReferValor = "ReferValor";
 inline constexpr const char* kLegendaReferValor = "Referência/Valor";
@@ -30,18 +28,18 @@ inline constexpr const char* kMsgReferValorInvalido = "Referência/Valor inváli
 // "." is the decimal comma; every other "." is dropped; rounded to two
 // decimals ("1.234.56" and "1.234,56" are 1234,56, "12.5" is 12,50,
 // "1234,567" is 1234,57). Nullopt for a text that is no number.
-std::optional<TnDecimal> LerValorKIV(std::string_view texto);
+std::optional<fw::TnDecimal> LerValorKIV(std::string_view texto);
 
-class TnRuvDMRescisaoMovimKIV : public TnDMClientDataSetRescisao {
+class TnRuvDMRescisaoMovimKIV : public fw::TnDMClientDataSetRescisao {
  public:
   std::string ChavePrimaria() const override;
   std::string PegarVerificaSelecao() const override;
   int PegarTipoObjeto() const override { return 1; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
 
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void nClientDataSetBeforePost() override;
 
  private:

@@ -29,6 +29,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 
 // ---------------------------------------------------------------- class facts
 
@@ -262,8 +263,8 @@ bool TnRuvDMRescisaoMovim::nClientDataSetSetText(TnField& campo, std::string_vie
   const std::optional<TnDecimal> codigo = TnDecimal::Ler(ApararEspacos(texto));
   if (!codigo || codigo->Arredondar(0) != *codigo) return false;
   const int empresa = Inteiro("CODIGOEMPRESA") != 0 ? Inteiro("CODIGOEMPRESA") : CodigoEmpresaDM();
-  if (folha::EhEventoInativo(empresa, static_cast<int>(codigo->ParaInt64())))
-    throw EnField("CODIGOEVENTO", folha::kMensagemEventoInativo);
+  if (payroll::EhEventoInativo(empresa, static_cast<int>(codigo->ParaInt64())))
+    throw EnField("CODIGOEVENTO", payroll::kMensagemEventoInativo);
   return false;
 }
 

@@ -44,8 +44,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionRescisaoMovim = "Movimento Rescisão";
 inline constexpr const char* kChaveRescisaoMovim = "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;CODIGOEVENTO;SEQ";
 inline constexpr const char* kSelecaoRescisaoMovim = "CodigoEmpresa;DataResc_MAIORIGUAL;DataDem_MAIORIGUAL";
@@ -76,37 +74,37 @@ std::optional<TnCamposEntrada> CamposReferValorRescisao(std::optional<int> codig
 // with gHoraCent "1", else 6), the reference's formats removed. The
 // reference's definition takes the data type. An hour text that is no hour
 // raises EnField on REFEREVENTO.
-std::string FormatarReferenciaRescisao(TnDMClientDataSet& dm, int codigoFuncContr, int codigoEvento,
+std::string FormatarReferenciaRescisao(fw::TnDMClientDataSet& dm, int codigoFuncContr, int codigoEvento,
                                        const std::string& texto);
 
-class TnRuvDMRescisaoMovim : public TnDMClientDataSetRescisao {
+class TnRuvDMRescisaoMovim : public fw::TnDMClientDataSetRescisao {
  public:
   std::string ChavePrimaria() const override { return kChaveRescisaoMovim; }
   std::string PegarVerificaSelecao() const override { return kSelecaoRescisaoMovim; }
   int PegarTipoObjeto() const override { return 1; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
 
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
 
   void nClientDataSetBeforeInsert() override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetBeforePost() override;
   void nClientDataSetAfterCancel() override;
-  void nClientDataSetChange(TnField& campo) override;
-  bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
-  void nClientDataSetDefIntEnter(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override;
+  void nClientDataSetDefIntEnter(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
 
   // The termination date, set by the module that opens the detail; zero:
   // read from the row's termination.
-  TnData FDataRescisao;
+  fw::TnData FDataRescisao;
   // The collective termination's instance re-applies the pay-item rules at
   // every field configuration.
   bool FControlarCampos = false;
@@ -116,7 +114,7 @@ class TnRuvDMRescisaoMovim : public TnDMClientDataSetRescisao {
 
   // After each save, while the module is the detail of `mestre`: the
   // screen that opened it takes the change in.
-  void AoGravarComoDetalhe(TnDMClientDataSet* mestre, std::function<void()> aoGravar);
+  void AoGravarComoDetalhe(fw::TnDMClientDataSet* mestre, std::function<void()> aoGravar);
   void Gravar() override;
   void nClientDataSetBeforeApplyUpdates() override;
   void nClientDataSetAfterApplyUpdates() override;
@@ -124,7 +122,7 @@ class TnRuvDMRescisaoMovim : public TnDMClientDataSetRescisao {
  private:
   int Inteiro(std::string_view campo) const { return regras_.Inteiro(campo); }
   // FDataRescisao, or DATARESC of the row's termination.
-  TnData DataRescisaoDaLinha() const;
+  fw::TnData DataRescisaoDaLinha() const;
   void ControlarCamposReferValor();
   bool EhSimulacaoKiv() const;
   void ConfigurarExpressoesMovimCloud();
@@ -141,11 +139,11 @@ class TnRuvDMRescisaoMovim : public TnDMClientDataSetRescisao {
   void ValidarPrevidencia();
 
   TnRegrasGradeLancamento regras_{*this};
-  std::unique_ptr<TnClientDataSet> cDuplicado_;
-  TnDMClientDataSet* mestreAviso_ = nullptr;
+  std::unique_ptr<fw::TnClientDataSet> cDuplicado_;
+  fw::TnDMClientDataSet* mestreAviso_ = nullptr;
   std::function<void()> aoGravar_;
   bool aplicando_ = false;  // the apply under way holds changes
-  TnData dataIniCalc_, dataFinCalc_;
+  fw::TnData dataIniCalc_, dataFinCalc_;
 };
 
 }  // namespace corvane

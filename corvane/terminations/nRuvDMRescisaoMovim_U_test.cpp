@@ -29,6 +29,7 @@ namespace nRuvDMRescisaoMovim_U_test {
 
 using namespace fw;
 using namespace fw::teste;
+using namespace payroll;
 namespace {
 
 // ---------------------------------------------------------------- menu
@@ -232,7 +233,7 @@ TEST_P(RescisaoMovimTeste, Recusas) {
        {{"gUtilRateio", "1"}, {"gHoraNormalCritRat", "0"}}},
       {"tipo de aula sem contrato", {{"CODIGOPROFTIPOAULA", "7"}},
        "CODIGOPROFTIPOAULA: Funcionário não possui Contrato configurado para este Tipo de Aula"},
-      {"evento inativo", {{"CODIGOEVENTO", "4983"}}, std::string("CODIGOEVENTO: ") + folha::kMensagemEventoInativo},
+      {"evento inativo", {{"CODIGOEVENTO", "4983"}}, std::string("CODIGOEVENTO: ") + payroll::kMensagemEventoInativo},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -12,8 +12,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionRescisaoOut = "Outras Informações Rescisão";
 inline constexpr const char* kSelecaoRescisaoOut = "CodigoEmpresa;DataResc_MAIORIGUAL;DataDem_MAIORIGUAL";
 inline constexpr const char* kChaveRescisaoOut = "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR";
@@ -24,18 +22,18 @@ inline constexpr const char* kMascaraInscricaoSucessorCPF = "999.999.999-99";
 inline constexpr const char* kMascaraInscricaoSucessorCNPJ = "99.999.999/9999-99";
 std::string MascaraInscricaoSucessor(int tipoInscricao);
 
-class TnRuvDMRescisaoOut : public TnDMClientDataSetRescisao {
+class TnRuvDMRescisaoOut : public fw::TnDMClientDataSetRescisao {
  public:
   std::string ChavePrimaria() const override { return kChaveRescisaoOut; }
   std::string PegarVerificaSelecao() const override { return kSelecaoRescisaoOut; }
   int PegarTipoObjeto() const override { return 1; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
 
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterRefresh() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetBeforeInsert() override;
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetBeforePost() override;

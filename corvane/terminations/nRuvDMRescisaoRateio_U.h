@@ -12,8 +12,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionRescisaoRateio = "Rescisão Rateio";
 inline constexpr const char* kSelecaoRescisaoRateio = "CodigoEmpresa;DataResc_MAIORIGUAL;DataDem_MAIORIGUAL";
 inline constexpr const char* kFiltroItensRateio = "CodigoEvento < 5000";
@@ -30,18 +28,18 @@ inline constexpr const char* kMsgTipoOutraEmpresaRateio =
 // termination is a normal one (type 1) on or after the date, or a
 // complementary one paid on or after it; the web client's list also keeps
 // to the ordinary pay items.
-std::string CondicaoDataRescisaoDoRateio(const TnNomeSelecao& nome, const std::string& alias, bool soItensComuns);
+std::string CondicaoDataRescisaoDoRateio(const fw::TnNomeSelecao& nome, const std::string& alias, bool soItensComuns);
 
-class TnRuvDMRescisaoRateio : public TnDMClientDataSetRescisao {
+class TnRuvDMRescisaoRateio : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoRescisaoRateio; }
   int PegarTipoObjeto() const override { return 1; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
 
   void DataModuleCreate() override;
   void ConfigurarTabela() override;
-  void ConfigurarAutoValor(TnField* campo) override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void ValidarDado() override;
 
  private:
@@ -54,10 +52,10 @@ class TnRuvDMRescisaoRateio : public TnDMClientDataSetRescisao {
 
 // The same rows, read only; it shows the pay of every worker's termination:
 // the apportionment's right is checked.
-class TnRuvDCRescisaoRateio : public TnDMConsultaRescisao {
+class TnRuvDCRescisaoRateio : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoRescisaoRateio; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
   void ConfigurarTabela() override;
 };
 

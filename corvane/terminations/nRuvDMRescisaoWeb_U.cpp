@@ -32,6 +32,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 using json = nlohmann::json;
 
 namespace {

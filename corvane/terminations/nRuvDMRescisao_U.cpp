@@ -44,6 +44,10 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
+
 const char* const kTextoFuncAvisoPrevio =
     "select A.* from FUNCAVISOPREVIO A where A.CODIGOEMPRESA = :CodigoEmpresa and A.CODIGOFUNCCONTR = "
     ":CodigoFuncContr order by A.SEQ desc";
@@ -533,14 +537,14 @@ void TnRuvDMRescisao::ConfigurarDadosRescisaoExclusao(TnData dataRescisao, TnDat
                             Int("TIPORESCISAO"), dataRescisao, FEhReintegracao);
   if (!FDadosRescisao.PodeCalcular()) FDadosRescisao.manterCalculo = true;
   if (FValidarExclusao) {
-    const std::string motivo = folha::TnruvUtilCalculo::Compartilhado().MotivoExclusaoRecusada(empresa, Data("DATARESC"));
+    const std::string motivo = payroll::TnruvUtilCalculo::Compartilhado().MotivoExclusaoRecusada(empresa, Data("DATARESC"));
     if (!motivo.empty()) {
       FDadosRescisao.manterCalculo = false;
       throw EDatabaseError(motivo);
     }
   }
   if (!FDadosRescisao.CriarCalculo()) return;
-  folha::TCalculoFolha* calculo = FDadosRescisao.CalculoNormal();
+  payroll::TCalculoFolha* calculo = FDadosRescisao.CalculoNormal();
   if (!calculo) return;
   // The month the termination took the contract out of is run again once
   // it is gone, so that the contract is paid there again.
@@ -859,7 +863,7 @@ void TnRuvDMRescisao::DefinirSincronizacaoKIV() {
   FEhParaSincronizarKiv = false;
   FSincronizaKivRescisao.reset();  // what a save given up had queued is not sent
   if (Importacao() || Nome() == kInstanciaRescisaoSimulKIV) return;
-  if (RescisaoMudouParaKiv(nClientDataSet())) FEhParaSincronizarKiv = folha::TemConfigNaoVanta();
+  if (RescisaoMudouParaKiv(nClientDataSet())) FEhParaSincronizarKiv = payroll::TemConfigNaoVanta();
 }
 
 void TnRuvDMRescisao::AdicionarRescisaoSincronizacaoKIV() {

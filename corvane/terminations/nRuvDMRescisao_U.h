@@ -117,19 +117,19 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   using TnRuvDmRescisaoBase::TemLinha;
   using TnRuvDmRescisaoBase::Texto;
   // The calculation's action (null before the form's actions exist).
-  TnAction* AcaoCalcular() const { return FActCalcular; }
+  fw::TnAction* AcaoCalcular() const { return FActCalcular; }
   void ValidarLoteRescisao();
   std::string MontarFiltroContrato() const;
 
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DataResc_MAIORIGUAL;DataResc_MENORIGUAL"; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
 
   void DataModuleCreate() override;
   void AntesConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void ValidarDado() override;
   void ConfigurarLabelColetivo() override;
   void HabilitaAcao() override;
@@ -138,24 +138,24 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
 
   void nClientDataSetBeforeOpen() override;
   void nClientDataSetBeforeDelete() override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetCalcFields() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
   void GerarTransacaoeSocial(int codigoEmpresa) override;
 
   // ---- Deletion, dataset events, portal, actions, selection and reports.
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
   void Refresh() override;
-  TnParametros PegarParamRelatorios(const std::string& relatorio) override;
+  fw::TnParametros PegarParamRelatorios(const std::string& relatorio) override;
   std::vector<std::string> PegarParamRelatoriosLimpar(const std::string& relatorio) override;
   void AtualizarDMAlterados() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterEdit() override;
   void nClientDataSetBeforePost() override;
   void nClientDataSetAfterPost() override;
-  void nClientDataSetPostError(const std::exception& erro, TnDataAction& acao) override;
+  void nClientDataSetPostError(const std::exception& erro, fw::TnDataAction& acao) override;
   void nClientDataSetAfterDelete() override;
   void nClientDataSetBeforeApplyUpdates() override;
   void nClientDataSetAfterApplyUpdates() override;
@@ -173,7 +173,7 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   // ---- The movement form: the termination's typed pay items as its detail.
   // A change saved there is taken into the termination's effects and, when
   // it was calculated, its calculation as the form closes.
-  void DepoisCriarDetalhe(TnDMClientDataSet& detalhe, const TnInfoDetalhe& info) override;
+  void DepoisCriarDetalhe(fw::TnDMClientDataSet& detalhe, const fw::TnInfoDetalhe& info) override;
 
   // ---- The web build (nRuvDMRescisaoWeb_U.cpp): the field expressions that
   // stand for the desktop's field handlers, and the calls the web client
@@ -182,7 +182,7 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
  public:
   std::string CarregarCamposComplementaresAjax(int ACodigoEmpresa, int ACodigoFuncContr, int AComplementar);
   std::string CarregarAvisoPrevioAjax(int ACodigoEmpresa, int ACodigoFuncContr);
-  std::string BuscarPerCalcCloudAjax(int ACodigoEmpresa, TnData ADataResc);
+  std::string BuscarPerCalcCloudAjax(int ACodigoEmpresa, fw::TnData ADataResc);
   std::string PegarDadosRescisaoMovimAjax(int ACodigoEmpresa, int ACodigoFuncContr, int AComplementar);
   std::string ConfigurarLabelDataCloudAjax(int ACodigoEmpresa, int ACodigoFuncContr);
   bool EhBuildWeb() const;
@@ -193,7 +193,7 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   static std::string MontarExpressaoAviso(std::string_view funcao);
   void ExigirAcessoWeb(int codigoEmpresa) const;
 
-  void ConfigurarDadosRescisaoExclusao(TnData dataRescisao, TnData dataAnterior);
+  void ConfigurarDadosRescisaoExclusao(fw::TnData dataRescisao, fw::TnData dataAnterior);
   void DefinirSincronizacaoKIV();
   void AdicionarRescisaoSincronizacaoKIV();
   void SincronizarRescisaoKIV();
@@ -222,23 +222,23 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
 
  private:
   void CriarAcoes();
-  void ChecarDireito(const TnAction& acao) const;
+  void ChecarDireito(const fw::TnAction& acao) const;
   void ImportarAvisoPrevio();
   void AjustarSequenciaComplementar();
   // A complementary termination starts from the contract's normal one.
-  void CopiarDaPrimeiraRescisao(TnField* campo);
+  void CopiarDaPrimeiraRescisao(fw::TnField* campo);
   [[noreturn]] void AjustarAvosFeriasIndenizados();
   void ConfigurarCamposPorTipo();
   void ConfigurarCertidaoObito();
   void ConfigurarMotivoDesligamentoDiretor();
   void ConfigurarHistoricoSalarial();
   // The dataset's state as the sequence was last left.
-  TnDataSetState FDataSetState = TnDataSetState::dsInactive;
+  fw::TnDataSetState FDataSetState = fw::TnDataSetState::dsInactive;
   bool CausaComMotivo11Ou99();
-  TnAction* FActCalcular = nullptr;
-  TnAction* FActReprocessar = nullptr;
-  TnAction* FActRateio = nullptr;
-  TnAction* FActMovimento = nullptr;
+  fw::TnAction* FActCalcular = nullptr;
+  fw::TnAction* FActReprocessar = nullptr;
+  fw::TnAction* FActRateio = nullptr;
+  fw::TnAction* FActMovimento = nullptr;
   // The leave and FGTS-withdrawal rows that go with the row being deleted,
   // deleted inside its apply.
   bool excluirAfastamentoSaque_ = false;
@@ -252,8 +252,8 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   void ConfigurarAcaoeSocial();
 
  private:
-  std::unique_ptr<TneSocialLabelStatus> FStatusEsocial;
-  TnAction* FActGerarTransacao = nullptr;
+  std::unique_ptr<bookkeeping::TneSocialLabelStatus> FStatusEsocial;
+  fw::TnAction* FActGerarTransacao = nullptr;
 
   // ---- eSocial and calculation services: the exclusions of S-1210 and
   // S-2206 a termination asks for, the employer-contribution calculation,
@@ -292,7 +292,7 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   // The values of the applied row the undo and the effects read.
   struct TnValoresRescisao {
     int empresa = 0, contrato = 0, sequencia = 0, tipoRescisao = 0, codigoCausa = 0;
-    TnData dataResc, dataPgtoResc;
+    fw::TnData dataResc, dataPgtoResc;
     int diasAvInden = 0, diasAvReav = 0;  // empty: 0
     int avisoPrevio = 0;
   };
@@ -301,23 +301,23 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   TnValoresRescisao Linha() const { return FValoresAplicados ? *FValoresAplicados : ValoresDaLinha(); }
   // The new values of a saved row; for the undo of a modification its
   // stored (old) values, so that what the save applied is what goes.
-  static TnValoresRescisao ValoresDoDelta(const TnDelta& delta, bool antigos);
+  static TnValoresRescisao ValoresDoDelta(const fw::TnDelta& delta, bool antigos);
   TnValoresRescisao ValoresDaLinha() const;
   // The applied row while the undo or the effects run (empty otherwise).
   std::optional<TnValoresRescisao>& ValoresAplicados() { return FValoresAplicados; }
 
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
   // ---- Helpers.
   static int PegarTipoDebitoFGTSRescisao(int sequencia) { return sequencia < 2 ? 7 : 8; }
 
   bool FAlterouPeriodoAquis = false;
-  TnData FDataRescisao;
+  fw::TnData FDataRescisao;
   int FAvosFeriasProp = 0;
   std::string FRemunUlt6Meses;
 
  private:
-  void ExcluirAfastamentoESaqueDaCausa(TnDelta& delta);
+  void ExcluirAfastamentoESaqueDaCausa(fw::TnDelta& delta);
   std::optional<TnValoresRescisao> FValoresAplicados;
 
   // ---- The termination's calculation: the action and its refusals, the
@@ -339,7 +339,7 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   static constexpr const char* kPassoReprocessarFGTS = "TnRuvDMRescisao.nActReprocessarFGTSRescisaoExecute";
   // The instance is the collective-agreement complementary module.
   bool FEhComplDissidio = false;
-  TnData FDataPgtoResc;
+  fw::TnData FDataPgtoResc;
 
  private:
 

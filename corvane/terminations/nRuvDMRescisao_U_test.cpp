@@ -25,6 +25,7 @@ namespace nRuvDMRescisao_U_test {
 
 using namespace fw;
 using namespace fw::teste;
+using namespace bookkeeping;
 namespace {
 
 TEST(RescisaoMenu, AcaoComCategoriaLegendaOrdemESeparador) {

@@ -21,6 +21,10 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
+
 // Built once, on the first start-up that lists them.
 const std::string& TextoRescisaoBaseFuncionario() {
   static const std::string texto =
@@ -425,7 +429,7 @@ bool HomologacaoHabilitada(int mesesLimite, TnData dataAdm, TnData dataResc, int
   return mesesLimite > 0 && meses >= mesesLimite;
 }
 
-TnData CalcularDataPgtoRescisao(folha::TDadosRescisao& dados, int codigoEmpresa, int codigoFuncContr, int avisoPrevio,
+TnData CalcularDataPgtoRescisao(payroll::TDadosRescisao& dados, int codigoEmpresa, int codigoFuncContr, int avisoPrevio,
                                 int codigoPerCalculo, int tipoRescisao, TnData dataResc) {
   dados.Configurar(codigoEmpresa, codigoFuncContr, avisoPrevio, codigoPerCalculo, tipoRescisao, dataResc, false);
   return dados.CalcularDataPgtoResc();
@@ -441,16 +445,16 @@ std::optional<int> FGTSMesAnteriorSugerido(bool ehAvisoPrevio, bool interativo, 
 std::optional<TnDecimal> SaldoFGTSRescisao(int codigoEmpresa, int codigoFuncContr, int emiteGRFC, int tipoRescisao,
                                            TnData dataAdm, TnData dataOpcaoFGTS, TnData dataResc) {
   if (emiteGRFC != 1 || tipoRescisao == 4 || tipoRescisao == 5) return std::nullopt;
-  return folha::CalcularSaldoFGTSFunc(codigoEmpresa, codigoFuncContr, dataAdm, dataOpcaoFGTS, dataResc);
+  return payroll::CalcularSaldoFGTSFunc(codigoEmpresa, codigoFuncContr, dataAdm, dataOpcaoFGTS, dataResc);
 }
 
-std::unique_ptr<folha::TDiasTrab> CriarDiasTrabRescisao(int codigoEmpresa, int codigoFuncContr, TnData dataResc,
+std::unique_ptr<payroll::TDiasTrab> CriarDiasTrabRescisao(int codigoEmpresa, int codigoFuncContr, TnData dataResc,
                                                         bool cumpriuJornadaIntegral, bool sabadoCompensado,
                                                         int diasTrabTotal) {
-  auto dias = std::make_unique<folha::TDiasTrab>(dataResc, cumpriuJornadaIntegral, sabadoCompensado, false);
+  auto dias = std::make_unique<payroll::TDiasTrab>(dataResc, cumpriuJornadaIntegral, sabadoCompensado, false);
   if (!dataResc.EhZero() && dias->UsaDiasEscala())
     for (int i = 0; i <= 6; ++i)
-      dias->AddDiaEscala(folha::PegarDataPelaEscala(codigoEmpresa, codigoFuncContr, dataResc.SomarDias(i)));
+      dias->AddDiaEscala(payroll::PegarDataPelaEscala(codigoEmpresa, codigoFuncContr, dataResc.SomarDias(i)));
   dias->SetDiasTrabTotal(diasTrabTotal);
   return dias;
 }
@@ -459,10 +463,10 @@ int DiasTrabRescisao(const TnPedidoDiasTrabRescisao& p) {
   constexpr int kCategoriaIntermitente = 111;
   if (!p.pagaSaldo || p.dataAdm.EhZero() || p.dataResc.EhZero()) return 30;
   if (p.categESocial == kCategoriaIntermitente)
-    return folha::PegarDiasConvocacaoIntermitenteNaCompet(p.codigoEmpresa, p.codigoFuncContr, p.dataResc.InicioDoMes());
-  TnData inicio = folha::CalcularDataInicialRescisao(p.codigoEmpresa, p.codigoFuncContr, p.dataResc, p.dataAdm).inicio;
+    return payroll::PegarDiasConvocacaoIntermitenteNaCompet(p.codigoEmpresa, p.codigoFuncContr, p.dataResc.InicioDoMes());
+  TnData inicio = payroll::CalcularDataInicialRescisao(p.codigoEmpresa, p.codigoFuncContr, p.dataResc, p.dataAdm).inicio;
   while (inicio.SomarMeses(1).SomarDias(-1) < p.dataResc) inicio = inicio.SomarMeses(1);
-  return folha::DiasTrabalhadosRescisao(inicio, p.dataResc, p.dataAdm, folha::PegarPgtoDemMens(), [&p] {
+  return payroll::DiasTrabalhadosRescisao(inicio, p.dataResc, p.dataAdm, payroll::PegarPgtoDemMens(), [&p] {
     return CriarDiasTrabRescisao(p.codigoEmpresa, p.codigoFuncContr, p.dataResc, p.cumpriuJornadaIntegral,
                                  p.sabadoCompensado, 0)
         ->AdicionarDiaTrab();
@@ -625,7 +629,7 @@ void TnRuvDmRescisaoBase::ValidarFGTSRescisorioDia1a9() {
 }
 
 void TnRuvDmRescisaoBase::ValidarMaeCadastrada() {
-  const int maes = folha::PegarNumMaesCadastradas(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"));
+  const int maes = payroll::PegarNumMaesCadastradas(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"));
   if (maes > 1) CancelarOperacao(kMsgMaisDeUmaMae);
   if (maes == 0) CancelarOperacao(kMsgSemMae);
 }
@@ -634,7 +638,7 @@ void TnRuvDmRescisaoBase::ValidarMaeCadastrada() {
 // termination date against the notice, the payment date and a pending
 // agreement payment.
 void TnRuvDmRescisaoBase::ValidarMotivoEDatas() {
-  folha::TnRuvUtilRescisaoESocialMotivo motivo;
+  payroll::TnRuvUtilRescisaoESocialMotivo motivo;
   motivo.dataRescisao = Data("DATARESC");
   motivo.codigoCausa = Int("CODIGOCAUSA");
   motivo.categESocial = CategoriaESocial();
@@ -885,7 +889,7 @@ void TnRuvDmRescisaoBase::AjustarDataPgtoResc() {
 void TnRuvDmRescisaoBase::SetarSalarioFinal(TnField* /*campo*/) {
   if (Nulo("CODIGOFUNCCONTR") || Nulo("DATARESC") || FEhReintegracao) return;
   F("SALFINAL").DefinirValor(
-      TnValor(folha::PegarSalarioContratualFuncionario(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), Data("DATARESC"))));
+      TnValor(payroll::PegarSalarioContratualFuncionario(Int("CODIGOEMPRESA"), Int("CODIGOFUNCCONTR"), Data("DATARESC"))));
 }
 
 // The previous month's FGTS goes with the monthly collection unless the

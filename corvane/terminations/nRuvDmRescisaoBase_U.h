@@ -29,8 +29,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // How the module is driven: the collective processes, the single-worker
 // screen (the default) or the collective wizard saving through it.
 enum class TnTipoColetivo { tnColetivo = 0, tnIndividual = 1, tnColetivoIndividual = 2 };
@@ -47,7 +45,7 @@ inline constexpr const char* kInstanciaAvisoPrevioColetivo = "nRuvDMFuncAvisoPre
 // The end date of a part of the notice ("dd/mm/yyyy - dddd"): the notice
 // date plus its days and the worked ones, a day less when the count starts
 // on the notice's own day; empty without a notice date or below one day.
-std::string TextoDataFinalAviso(TnData dataAviso, int dias, int diasAvisoTrab, bool contaDoDiaDoAviso);
+std::string TextoDataFinalAviso(fw::TnData dataAviso, int dias, int diasAvisoTrab, bool contaDoDiaDoAviso);
 
 // ---- The derivations of a typed row, for the screen and the field functions ----
 
@@ -55,18 +53,18 @@ std::string TextoDataFinalAviso(TnData dataAviso, int dias, int diasAvisoTrab, b
 // at a date; `encontrado` false (and the rest empty) for no such contract.
 struct TnContratoRescisao {
   bool encontrado = false;
-  TnData dataAdm, dataOpcaoFGTS;
+  fw::TnData dataAdm, dataOpcaoFGTS;
   int codigoSind = 0;  // the contract's union in force at the date; 0 none
   int categESocial = 0;
 };
-TnContratoRescisao LerContratoRescisao(int codigoEmpresa, int codigoFuncContr, TnData data);
+TnContratoRescisao LerContratoRescisao(int codigoEmpresa, int codigoFuncContr, fw::TnData data);
 // The union convention's column in force at the date (kSQLRescisaoBaseSindicato;
 // null when the union or the convention is missing).
-TnValor ValorConvencaoSindicato(int codigoSind, TnData data, std::string_view coluna);
+fw::TnValor ValorConvencaoSindicato(int codigoSind, fw::TnData data, std::string_view coluna);
 
 // The days from the termination date to the end of the worker's stability
 // that covers it (FUNCESTABIL, at most 32767); 0 when none covers it.
-int DiasEstabilidadeRescisao(int codigoEmpresa, int codigoFuncContr, TnData dataResc);
+int DiasEstabilidadeRescisao(int codigoEmpresa, int codigoFuncContr, fw::TnData dataResc);
 
 // The cause's SEFIP code for a termination kind: "V3" for kind 4 (other pay
 // items, eSocial type F), else the cause's own.
@@ -75,27 +73,27 @@ std::string TipoAfastSefipRescisao(int tipoRescisao, std::string_view tipoAfastS
 // The homologation fields open when the union convention's limit of months
 // (MESESHOMOLOGRESC, above 0) is reached by the service up to the end of the
 // indemnified notice.
-bool HomologacaoHabilitada(int mesesLimite, TnData dataAdm, TnData dataResc, int diasAvInden);
+bool HomologacaoHabilitada(int mesesLimite, fw::TnData dataAdm, fw::TnData dataResc, int diasAvInden);
 
 // The suggested payment date of a termination (TDadosRescisao), which it
 // leaves configured for the row.
-TnData CalcularDataPgtoRescisao(folha::TDadosRescisao& dados, int codigoEmpresa, int codigoFuncContr, int avisoPrevio,
-                                int codigoPerCalculo, int tipoRescisao, TnData dataResc);
+fw::TnData CalcularDataPgtoRescisao(payroll::TDadosRescisao& dados, int codigoEmpresa, int codigoFuncContr, int avisoPrevio,
+                                int codigoPerCalculo, int tipoRescisao, fw::TnData dataResc);
 
 // How the previous month's FGTS is collected: a notice, or a row nobody
 // answers for on a screen, takes the monthly collection (1); the screen's
 // normal termination from the 9th on of a cause that issues the GRFC too;
 // nullopt leaves what the row holds.
-std::optional<int> FGTSMesAnteriorSugerido(bool ehAvisoPrevio, bool interativo, TnData dataResc, int emiteGRFC,
+std::optional<int> FGTSMesAnteriorSugerido(bool ehAvisoPrevio, bool interativo, fw::TnData dataResc, int emiteGRFC,
                                            int tipoRescisao);
 
 // The FGTS balance a cause issuing the GRFC (EMITEGRFC 1) brings into the
 // termination, other than kinds 4 and 5; nullopt for none.
-std::optional<TnDecimal> SaldoFGTSRescisao(int codigoEmpresa, int codigoFuncContr, int emiteGRFC, int tipoRescisao,
-                                           TnData dataAdm, TnData dataOpcaoFGTS, TnData dataResc);
+std::optional<fw::TnDecimal> SaldoFGTSRescisao(int codigoEmpresa, int codigoFuncContr, int emiteGRFC, int tipoRescisao,
+                                           fw::TnData dataAdm, fw::TnData dataOpcaoFGTS, fw::TnData dataResc);
 
 // The schedule around a termination date (the worked days' weekly rest).
-std::unique_ptr<folha::TDiasTrab> CriarDiasTrabRescisao(int codigoEmpresa, int codigoFuncContr, TnData dataResc,
+std::unique_ptr<payroll::TDiasTrab> CriarDiasTrabRescisao(int codigoEmpresa, int codigoFuncContr, fw::TnData dataResc,
                                                         bool cumpriuJornadaIntegral, bool sabadoCompensado,
                                                         int diasTrabTotal);
 // The worked days of the termination month: 30 unless the cause pays the
@@ -104,7 +102,7 @@ std::unique_ptr<folha::TDiasTrab> CriarDiasTrabRescisao(int codigoEmpresa, int c
 // of its monthly period up to the termination, with the weekly rest.
 struct TnPedidoDiasTrabRescisao {
   int codigoEmpresa = 0, codigoFuncContr = 0;
-  TnData dataResc, dataAdm;
+  fw::TnData dataResc, dataAdm;
   bool pagaSaldo = false;
   int categESocial = 0;
   bool cumpriuJornadaIntegral = false, sabadoCompensado = false;
@@ -114,7 +112,7 @@ int DiasTrabRescisao(const TnPedidoDiasTrabRescisao& pedido);
 // What the clone of terminations keeps of each row.
 struct TnLinhaCloneRescisao {
   int tipoRescisao = 0;
-  TnData dataResc, dataPgtoResc;
+  fw::TnData dataResc, dataPgtoResc;
 };
 
 // The modules refreshed by class name after a save or a deletion, in order:
@@ -124,7 +122,7 @@ inline constexpr const char* kClassesAtualizarContrato[] = {
     "TnRuvDMPeriodoAquis", "TnRuvDCPeriodoAquis",  "TnRuvDMReciboFerias", "TnRuvDCReciboFerias",
     "TnRuvDMAfastamento",  "TnRuvDCAfastamento",   "TnRuvDMCagedRemun",   "TnRuvDCCagedRemun"};
 
-class TnRuvDmRescisaoBase : public TnDMClientDataSetRescisaoeSocial {
+class TnRuvDmRescisaoBase : public bookkeeping::TnDMClientDataSetRescisaoeSocial {
  public:
   TnRuvDmRescisaoBase();
   ~TnRuvDmRescisaoBase() override;
@@ -132,8 +130,8 @@ class TnRuvDmRescisaoBase : public TnDMClientDataSetRescisaoeSocial {
   void DataModuleCreate() override;
   void AntesConfigurar() override;
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
 
   void nClientDataSetBeforeOpen() override;
   void nClientDataSetAfterOpen() override;
@@ -143,8 +141,8 @@ class TnRuvDmRescisaoBase : public TnDMClientDataSetRescisaoeSocial {
   void nClientDataSetAfterPost() override;
   void nClientDataSetAfterDelete() override;
   void nClientDataSetAfterCancel() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
 
   // ---- New operations, in slot order.
   virtual void ConfigurarLabelColetivo() = 0;
@@ -153,8 +151,8 @@ class TnRuvDmRescisaoBase : public TnDMClientDataSetRescisaoeSocial {
   virtual void DesabilitaAcao() = 0;
 
   // ---- The worker's contract, union and cause.
-  void SetCurFuncionario(int codigoEmpresa, int codigoFuncContr, TnData dataRes);
-  void SetCurSindicato(int codigoSind, TnData dataRes);
+  void SetCurFuncionario(int codigoEmpresa, int codigoFuncContr, fw::TnData dataRes);
+  void SetCurSindicato(int codigoSind, fw::TnData dataRes);
   void ConfiguraFuncionario();
   // The cause's column (CAUSADEMISSAO, read once per module); 0 when the
   // cause or the column is missing.
@@ -165,9 +163,9 @@ class TnRuvDmRescisaoBase : public TnDMClientDataSetRescisaoeSocial {
   std::optional<bool> FlagCausaPeloTempo(std::string_view ateUmAno, std::string_view maisDeUmAno);
   bool TemMaisDeUmAno() const;
   // The union's convention column in force (null when none).
-  TnValor ValorSindicato(std::string_view coluna) const;
+  fw::TnValor ValorSindicato(std::string_view coluna) const;
   // The worker cursor's column (SetCurFuncionario; null when none).
-  TnValor ValorFuncionario(std::string_view coluna) const;
+  fw::TnValor ValorFuncionario(std::string_view coluna) const;
 
   // ---- The clone of terminations.
   void CarregarCloneCurRescisao();
@@ -181,14 +179,14 @@ class TnRuvDmRescisaoBase : public TnDMClientDataSetRescisaoeSocial {
   void AjustarDataPgtoResc();
   void PegarDadosExperiencia();
   void HAbilitaDesabilitaAPP();
-  void AjustarFGTSMesAnt(TnField* campo);
-  void ControleHomologacao(TnField* campo);
-  void SetarSalarioFinal(TnField* campo);
+  void AjustarFGTSMesAnt(fw::TnField* campo);
+  void ControleHomologacao(fw::TnField* campo);
+  void SetarSalarioFinal(fw::TnField* campo);
   void ComplementarChange();
 
   // ---- Notice.
   void AjustarCamposAvisoPrevio(bool validando);
-  void ConfiguraAvisoPrevio(TnField* campo);
+  void ConfiguraAvisoPrevio(fw::TnField* campo);
   int PegarDiasAvisoPrevio();
   int PegarTipoDemissao();
   static int DivideDiasAvisoAMaior(int dias) { return corvane::DivideDiasAvisoAMaior(dias); }
@@ -219,8 +217,8 @@ class TnRuvDmRescisaoBase : public TnDMClientDataSetRescisaoeSocial {
   void SetEhSimulacao(bool v) { FEhSimulacao = v; }
   bool EhReintegracao() const { return FEhReintegracao; }
   void SetEhReintegracao(bool v) { FEhReintegracao = v; }
-  TnData DataPagtoRescSugerida() const { return FDataPagtoRescSugerida; }
-  TnData DataFinalAV() const { return FDataFinalAV; }
+  fw::TnData DataPagtoRescSugerida() const { return FDataPagtoRescSugerida; }
+  fw::TnData DataFinalAV() const { return FDataFinalAV; }
 
   bool FCalculando = false;
   bool FAtualizaRecord = false, FUtilRateio = false, FRateioGerencial = false, FAlterouMovim = false;
@@ -228,44 +226,44 @@ class TnRuvDmRescisaoBase : public TnDMClientDataSetRescisaoeSocial {
   TnControleAvisoPrevio FControleAvisoPrevio;
   bool FDiasAvReavHabilitado = false, FDiasAvIndenHabilitado = false, FDiasEstabilHabilitado = false,
        FDiasTrabHabilitado = false, FDiasAvisoTrabHabilitado = false;
-  std::unique_ptr<folha::TDiasTrab> FDiasTrab;
-  TnData FDataAdm, FDataFimExp, FDataFimProrog;
+  std::unique_ptr<payroll::TDiasTrab> FDiasTrab;
+  fw::TnData FDataAdm, FDataFimExp, FDataFimProrog;
   int FDiasAvisoPrevio = 0, FDiasExp = 0, FDiasProrrog = 0;
-  folha::TDadosRescisao FDadosRescisao;
+  payroll::TDadosRescisao FDadosRescisao;
 
  protected:
   bool FHeAvisoPrevio = false;
   TnTipoColetivo FColetivo = TnTipoColetivo::tnIndividual;
   bool FEhSimulacao = false, FEhReintegracao = false;
-  TnData FDataPagtoRescSugerida, FDataFinalAV;
+  fw::TnData FDataPagtoRescSugerida, FDataFinalAV;
   bool labelColetivo_ = false;
   std::string textoLabelColetivo_;
 
   bool Editando() const;
   bool Inserindo() const;
   bool Interativo() const { return !Headless() && !SemForm(); }
-  TnField& F(std::string_view campo);
-  const TnField& F(std::string_view campo) const;
+  fw::TnField& F(std::string_view campo);
+  const fw::TnField& F(std::string_view campo) const;
   int Int(std::string_view campo) const;
   // No row to read (an empty dataset not being typed): every field reads null.
   bool TemLinha() const { return Editando() || !nClientDataSet().IsEmpty(); }
   bool Nulo(std::string_view campo) const { return !TemLinha() || F(campo).EhNulo(); }
-  TnData Data(std::string_view campo) const;
+  fw::TnData Data(std::string_view campo) const;
   std::string Texto(std::string_view campo) const;
   void SetInt(std::string_view campo, int valor);
   // The module's own read of one termination row for a key its clone lacks.
-  virtual std::unique_ptr<TnClientDataSet> LerRescisaoPelaChave(int codigoEmpresa, int codigoFuncContr,
+  virtual std::unique_ptr<fw::TnClientDataSet> LerRescisaoPelaChave(int codigoEmpresa, int codigoFuncContr,
                                                                 int complementar);
 
  private:
-  void ConfigurarCampoTratado(TnField* campo);
-  void ConfigurarAutoValorTratado(TnField* campo);
-  void DefinirAvisoPrevioPelaCausa(TnField* campo);
-  void Chave(const TnClientDataSet& ds, TnLinhaCloneRescisao& linha) const;
+  void ConfigurarCampoTratado(fw::TnField* campo);
+  void ConfigurarAutoValorTratado(fw::TnField* campo);
+  void DefinirAvisoPrevioPelaCausa(fw::TnField* campo);
+  void Chave(const fw::TnClientDataSet& ds, TnLinhaCloneRescisao& linha) const;
 
-  std::unique_ptr<TnClientDataSet> curFuncionario, curSindicato, FCausaDemissao;
+  std::unique_ptr<fw::TnClientDataSet> curFuncionario, curSindicato, FCausaDemissao;
   int sindicatoAberto_ = -1;
-  TnData dataSindicatoAberta_;
+  fw::TnData dataSindicatoAberta_;
   using TnChaveClone = std::tuple<int, int, int>;
   std::unique_ptr<std::map<TnChaveClone, TnLinhaCloneRescisao>> FCurCloneRescisao;
   // The steps of ValidarDado.
@@ -275,7 +273,7 @@ class TnRuvDmRescisaoBase : public TnDMClientDataSetRescisaoeSocial {
   void ValidarExperiencia(TnValidacaoRescisaoGravacao& gravacao);
   int CategoriaESocial() const;
   void ZerarValoresMudancaSaque();
-  void ReagirAoSairDoCampo(TnField& campo);  // the reactions of the field left
+  void ReagirAoSairDoCampo(fw::TnField& campo);  // the reactions of the field left
   void ValidarTrabalhador(TnValidacaoRescisaoGravacao& gravacao);
   void ValidarRescisaoIndividual(TnValidacaoRescisaoGravacao& gravacao);
   void ValidarTotalDiasAvisoPrevio();

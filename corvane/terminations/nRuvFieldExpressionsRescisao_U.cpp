@@ -14,6 +14,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace payroll;
+
 namespace {
 
 int Inteiro(const TnArgumentosExpressao& args, std::size_t i) {
@@ -83,7 +86,7 @@ TnValor TnRuvFieldExpressionsRescisao::GerarAPP(const TnArgumentosExpressao& arg
   TnAvisoPrevioProporcional app;
   if (empresa != 0 && contrato != 0 && !dataResc.EhZero()) {
     const TnCausaRescisao causa = PegarCausaRescisao(codigoCausa);
-    const TnData admissao = folha::PegarDataAdmFunc(empresa, contrato);
+    const TnData admissao = payroll::PegarDataAdmFunc(empresa, contrato);
     if (causa.avisoPrevioProp == 1 && !admissao.EhZero())
       app = CalcularAvisoPrevioProporcional(true, sefip, AnosTrabalhados(empresa, contrato, admissao, dataResc),
                                             DiasAvIndenDaLinha(linha));

@@ -17,8 +17,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The eSocial category of a non-employee director with FGTS.
 inline constexpr int kCategoriaDiretorNaoEmpregadoComFGTS = 721;
 // The eSocial dismissal reason (table 19) of a termination by contractual
@@ -51,10 +49,10 @@ bool EhDiretorNaoEmpregadoComFGTS(int codigoEmpresa, int codigoFuncContr);
 
 class TnRuvFieldExpressionsRescisao {
  public:
-  TnValor GerarAPP(const TnArgumentosExpressao& args, ITnLinhaExpressao& linha) const;
-  TnValor DesligamentoAgrupContratual(const TnArgumentosExpressao& args, ITnLinhaExpressao& linha) const;
-  TnValor PegarCategoriaDiretorNaoEmpregadoComFGTS(const TnArgumentosExpressao& args, ITnLinhaExpressao& linha) const;
-  TnValor HabilitarIndPDV(const TnArgumentosExpressao& args, ITnLinhaExpressao& linha) const;
+  fw::TnValor GerarAPP(const fw::TnArgumentosExpressao& args, fw::ITnLinhaExpressao& linha) const;
+  fw::TnValor DesligamentoAgrupContratual(const fw::TnArgumentosExpressao& args, fw::ITnLinhaExpressao& linha) const;
+  fw::TnValor PegarCategoriaDiretorNaoEmpregadoComFGTS(const fw::TnArgumentosExpressao& args, fw::ITnLinhaExpressao& linha) const;
+  fw::TnValor HabilitarIndPDV(const fw::TnArgumentosExpressao& args, fw::ITnLinhaExpressao& linha) const;
 };
 
 }  // namespace corvane

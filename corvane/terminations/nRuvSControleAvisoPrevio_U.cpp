@@ -11,6 +11,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace payroll;
+
 int DivideDiasAvisoAMaior(int dias) { return dias > 0 ? (dias + 1) / 2 : 0; }
 
 int TipoDemissaoPelaCausaHomolognet(std::string_view causa) {
@@ -65,7 +68,7 @@ int TnControleAvisoPrevio::PegarDiasAvisoPrevioReavido(int codigoSindicato, int 
 }
 
 int AnosTrabalhados(int /*codigoEmpresa*/, int /*codigoFuncContr*/, TnData dataAdmissao, TnData data) {
-  return folha::AnosServicoAvisoPrevio(dataAdmissao, data);
+  return payroll::AnosServicoAvisoPrevio(dataAdmissao, data);
 }
 
 int PegarDiasAvisoPrevio(const TnPedidoDiasAvisoPrevio& p, TnControleAvisoPrevio& controle) {

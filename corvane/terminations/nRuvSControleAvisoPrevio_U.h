@@ -16,12 +16,10 @@
 
 namespace corvane {
 
-using namespace fw;
-
-using folha::DiasAvisoPrevioLegal;
-using folha::kDiasAvisoPrevioMaximo;
-using folha::kDiasAvisoPrevioMinimo;
-using folha::kDiasAvisoPrevioPorAno;
+using payroll::DiasAvisoPrevioLegal;
+using payroll::kDiasAvisoPrevioMaximo;
+using payroll::kDiasAvisoPrevioMinimo;
+using payroll::kDiasAvisoPrevioPorAno;
 // The union code under which the general notice table is kept.
 inline constexpr int kSindicatoTabelaGeralAviso = 9999;
 // SINDAVISO.TIPOAVISO: the general (indemnified) rows and the "reavido" rows.
@@ -64,7 +62,7 @@ class TnControleAvisoPrevio {
 struct TnPedidoDiasAvisoPrevio {
   int codigoEmpresa = 0, codigoFuncContr = 0;
   int codigoSindicato = 0;  // 0: no union known
-  TnData dataAdmissao, dataAvisoPrevio;
+  fw::TnData dataAdmissao, dataAvisoPrevio;
   // The day fields the cause lets the user fill.
   bool diasAvIndenHabilitado = false, diasAvReavHabilitado = false, diasAvisoTrabHabilitado = false;
   // What the row holds (what the user typed).
@@ -77,7 +75,7 @@ struct TnPedidoDiasAvisoPrevio {
 };
 
 // Full years of service at a date (days of service / 365.25, truncated).
-int AnosTrabalhados(int codigoEmpresa, int codigoFuncContr, TnData dataAdmissao, TnData data);
+int AnosTrabalhados(int codigoEmpresa, int codigoFuncContr, fw::TnData dataAdmissao, fw::TnData data);
 
 // The suggested notice days: with no day field enabled, what the row
 // holds; else the union's or the law's days for the years at the notice
@@ -102,7 +100,7 @@ const char* ColunaCausaAvisoPrevio(int primeiraDoPar, bool maisDeUmAno);
 
 // A termination date on or after the first anniversary of the admission
 // (false without either date).
-bool MaisDeUmAnoDeServico(TnData dataAdmissao, TnData dataRescisao);
+bool MaisDeUmAnoDeServico(fw::TnData dataAdmissao, fw::TnData dataRescisao);
 
 // The cause's pairs already chosen for the service length.
 struct TnCausaAvisoPrevio {
@@ -152,10 +150,10 @@ bool AcordoDivideAvisoPrevio(std::string_view tipoAfastSefip, int rescisaoAcordo
 // The termination date a notice gives: the end of the worked days (kinds 1
 // and 4, a day later when the count starts the day after), the notice date
 // itself (kind 2); the zero date for other kinds or without a notice date.
-TnData DataRescisaoPeloAviso(int avisoPrevio, TnData dataAviso, int diasAvisoTrab, bool inicioContagemSeguinte);
+fw::TnData DataRescisaoPeloAviso(int avisoPrevio, fw::TnData dataAviso, int diasAvisoTrab, bool inicioContagemSeguinte);
 
 // The last day of a notice of `dias` days in all from its date, a day less
 // when the count starts on the notice's own day; the zero date without one.
-TnData DataFinalAviso(TnData dataAviso, int dias, bool contaDoDiaDoAviso);
+fw::TnData DataFinalAviso(fw::TnData dataAviso, int dias, bool contaDoDiaDoAviso);
 
 }  // namespace corvane

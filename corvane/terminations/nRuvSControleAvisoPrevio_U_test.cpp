@@ -10,6 +10,11 @@
 
 namespace corvane {
 namespace nRuvSControleAvisoPrevio_U_test {
+
+using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
+
 namespace {
 
 TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }

@@ -5,6 +5,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 namespace {
 
 constexpr const char* kTextoAfastamento26 =

@@ -32,6 +32,10 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
+
 namespace {
 
 constexpr const char* kTextoCPFContrato =
@@ -106,20 +110,20 @@ void TnServicosESocialRescisao::ExecutarCalculoPatronaleSocial() {
   if (!TnSingletonCursorCfgEmpresaRuv::EmpresasUsamCalcPatronaleSocial(std::to_string(empresa), modulo_.Data("DATARESC")))
     return;
   // The calculation belongs to a later subsystem: not installed, nothing to run.
-  if (!nFindClass(folha::kClasseCalculoPatronaleSocial)) return;
+  if (!nFindClass(payroll::kClasseCalculoPatronaleSocial)) return;
   if (!modulo_.Cloud() && !EhCloud() && !modulo_.FAvisos.empty()) {
     TnAviso avisos;
     for (const std::string& a : modulo_.FAvisos) avisos.AddAviso(a);
     avisos.Listar();
   }
   TnInstanciasDM& instancias = InstanciasDM(modulo_.Contexto());
-  TnDM& dm = instancias.CriarDMNovo(folha::kClasseCalculoPatronaleSocial);
+  TnDM& dm = instancias.CriarDMNovo(payroll::kClasseCalculoPatronaleSocial);
   const std::string instancia = dm.Nome();
   try {
     auto* processo = dynamic_cast<ITnProcessoExecutavel*>(&dm);
-    auto* calculo = dynamic_cast<folha::ITnCalculoPatronalRescisao*>(&dm);
+    auto* calculo = dynamic_cast<payroll::ITnCalculoPatronalRescisao*>(&dm);
     if (!processo || !calculo)
-      throw std::logic_error(std::string(folha::kClasseCalculoPatronaleSocial) +
+      throw std::logic_error(std::string(payroll::kClasseCalculoPatronaleSocial) +
                              " não é o cálculo patronal que a rescisão executa.");
     calculo->DefinirOrigemRescisao();
     processo->DefinirParametro("Empresas", std::to_string(empresa));
@@ -130,16 +134,16 @@ void TnServicosESocialRescisao::ExecutarCalculoPatronaleSocial() {
     processo->DefinirParametro("Complementar", std::to_string(modulo_.Int("COMPLEMENTAR")));
     calculo->ExecutarCalculo(modulo_.FAvisos);
   } catch (...) {
-    instancias.DestruirDMDefinitivo(folha::kClasseCalculoPatronaleSocial, instancia);
+    instancias.DestruirDMDefinitivo(payroll::kClasseCalculoPatronaleSocial, instancia);
     throw;
   }
-  instancias.DestruirDMDefinitivo(folha::kClasseCalculoPatronaleSocial, instancia);
+  instancias.DestruirDMDefinitivo(payroll::kClasseCalculoPatronaleSocial, instancia);
 }
 
 void TnServicosESocialRescisao::IntegrarRescisaoCalculoMensal() {
-  folha::TCalculoFolha* calculo = modulo_.FDadosRescisao.CalculoNormal();
+  payroll::TCalculoFolha* calculo = modulo_.FDadosRescisao.CalculoNormal();
   if (!calculo) return;
-  folha::TnOrdenarEventos(modulo_.Contexto().Conexao()).Processar();
+  payroll::TnOrdenarEventos(modulo_.Contexto().Conexao()).Processar();
   TnContextoHost& contexto = modulo_.Contexto();
   const bool conexaoLigada = ControleConexaoLigado(contexto);
   ControleConexao(contexto, false);
@@ -148,7 +152,7 @@ void TnServicosESocialRescisao::IntegrarRescisaoCalculoMensal() {
   const bool dissidio = modulo_.Nome().find("_Dissidio") != std::string::npos;
   try {
     calculo->Descricao = modulo_.kDescricaoCalculoMensal;
-    calculo->ExecutarCalculo(contexto.Conexao(), folha::TnIntegrando::inRescisaoNaFolha);
+    calculo->ExecutarCalculo(contexto.Conexao(), payroll::TnIntegrando::inRescisaoNaFolha);
     // The run's warnings reach the person; a collective-agreement run
     // collects them per termination itself.
     if (!modulo_.Cloud() && !EhCloud() && !dissidio && !modulo_.ModoTeste() && !fw::ModoTeste()) calculo->Avisos().Listar();

@@ -11,6 +11,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 namespace {
 
 constexpr int kTipoComplementarOutrasVerbas = 4;
@@ -108,7 +110,7 @@ bool TnServicosRescisao::TemDissidioNoMesDaRescisao() {
                               {{"E", empresa}, {"C", contrato}, {"Inicio", resc.InicioDoMes()}, {"Fim", resc.FimDoMes()}});
   if (dissidio->IsEmpty()) return false;
   const TnData mes = DataOuVazia(dissidio->FieldByName("DATAHOMOLOGACAO").Valor()).InicioDoMes();
-  return !folha::ExisteDebitoFGTSSemQuitar(empresa, contrato, kTipoFGTSDissidio, mes);
+  return !payroll::ExisteDebitoFGTSSemQuitar(empresa, contrato, kTipoFGTSDissidio, mes);
 }
 
 TnData TnServicosRescisao::PegarDataPgtoDissidio() {

@@ -24,7 +24,7 @@ class TnServicosRescisao {
 
   // The payment date of the company's collective-agreement period (type 7)
   // of the row's CODIGOSINDDISSIDIOEMP; the zero date when none.
-  TnData PegarDataPgtoDissidio();
+  fw::TnData PegarDataPgtoDissidio();
 
   bool TemDissidioNoMesDaRescisao();
   bool ExisteComplementarComissaoNoMes();

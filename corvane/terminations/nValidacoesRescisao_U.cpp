@@ -14,6 +14,10 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
+
 namespace {
 
 // FGTS (tax 115, variation 71) and the debt kinds of the previous month's check.
@@ -275,7 +279,7 @@ TnDesfechoFGTSMesAnterior AvaliarFGTSMesAnterior(const TnFGTSMesAnterior& f) {
 void CompararFGTSMesAnterior(int empresa, int contrato, TnData dataResc, int emiteGRFC, int tipoRescisao,
                              int avisoPrevio, int fgtsMesAnt) {
   if (dataResc.EhZero() || emiteGRFC != 1 || tipoRescisao != 1) return;
-  const int feriados = folha::PegarTabelaFeriado(empresa, contrato, dataResc);
+  const int feriados = payroll::PegarTabelaFeriado(empresa, contrato, dataResc);
   const TnData fimMesAnterior = dataResc.InicioDoMes().SomarDias(-1);
   const TnData mesAnterior = fimMesAnterior.InicioDoMes(), mesRescisao = dataResc.InicioDoMes();
 
@@ -290,12 +294,12 @@ void CompararFGTSMesAnterior(int empresa, int contrato, TnData dataResc, int emi
       kImpostoFGTS, kVariacaoFGTS, feriados, 0);
   f.diaUtilAposResc = PegarDiaUtil(dataResc.SomarDias(1), false, feriados, false, 1);
   if (dataResc.Dia() >= 7) {
-    f.debitoCompetRescisao = folha::ExisteDebitoFGTS(empresa, contrato, kTiposDebitoFGTS, mesRescisao);
+    f.debitoCompetRescisao = payroll::ExisteDebitoFGTS(empresa, contrato, kTiposDebitoFGTS, mesRescisao);
   } else {
-    f.pagamentoSefip = folha::PegarDataPagtoCredFGTS(empresa, contrato, kTiposDebitoFGTS, mesAnterior);
-    f.debitoSemQuitarMesAnterior = folha::ExisteDebitoFGTSSemQuitar(empresa, contrato, kTiposDebitoFGTS, mesAnterior);
+    f.pagamentoSefip = payroll::PegarDataPagtoCredFGTS(empresa, contrato, kTiposDebitoFGTS, mesAnterior);
+    f.debitoSemQuitarMesAnterior = payroll::ExisteDebitoFGTSSemQuitar(empresa, contrato, kTiposDebitoFGTS, mesAnterior);
   }
-  f.debitoMesAnterior = folha::ExisteDebitoFGTS(empresa, contrato, kTiposDebitoFGTS, mesAnterior);
+  f.debitoMesAnterior = payroll::ExisteDebitoFGTS(empresa, contrato, kTiposDebitoFGTS, mesAnterior);
 
   const auto desfecho = AvaliarFGTSMesAnterior(f);
   if (desfecho.tipo == TnDesfechoFGTSMesAnterior::Erro) CancelarOperacao(desfecho.texto);

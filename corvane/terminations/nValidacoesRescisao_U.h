@@ -20,8 +20,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // ---- messages, questions and buttons ----
 
 inline constexpr const char* kBotaoSim = "Sim";
@@ -66,7 +64,7 @@ inline constexpr const char* kMsgDataPagamento = "Data de pagamento ";
 inline constexpr const char* kMsgAlterarDataPagamentoSugerida = "Deseja Alterar a Data de Pagamento Sugerida?";
 // kMsgDataRescisao, the termination date, "\r\n", kMsgDataPagamento, the
 // payment date, "\r\n\r\n", kMsgAlterarDataPagamentoSugerida.
-std::string TextoAlterarDataPagamentoSugerida(TnData dataResc, TnData dataPgtoResc);
+std::string TextoAlterarDataPagamentoSugerida(fw::TnData dataResc, fw::TnData dataPgtoResc);
 
 // The previous month's FGTS.
 inline constexpr const char* kMsgFGTSLimparCompetRescisao =
@@ -208,34 +206,34 @@ struct TnAvisoAfast {
 
 // The leave the test looks at (the first row of "Afastamento31").
 struct TnAfastamentoNaData {
-  TnData dataAfast, dataTermino;
+  fw::TnData dataAfast, dataTermino;
   std::string tipoSit;
 };
 // The answer for that leave (none: nothing), the cause being or not a death
 // cause, the notice date, the termination date and AVISOPREVIO.
 TnAvisoAfast AvaliarAfastamentoNaData(const std::optional<TnAfastamentoNaData>& afastamento, bool causaObito,
-                                      TnData dataAviso, TnData dataResc, int avisoPrevio);
+                                      fw::TnData dataAviso, fw::TnData dataResc, int avisoPrevio);
 // The same, reading the leave of the month of the notice date (AVISOPREVIO 1
 // or 4) or of the termination date, and the cause.
-TnAvisoAfast FuncionarioEmAfastamentoNaData(int empresa, int contrato, int codigoCausa, TnData dataAviso,
-                                            TnData dataResc, int avisoPrevio);
+TnAvisoAfast FuncionarioEmAfastamentoNaData(int empresa, int contrato, int codigoCausa, fw::TnData dataAviso,
+                                            fw::TnData dataResc, int avisoPrevio);
 // True when the worker has a leave starting after the date; always false in
 // import mode and for a reinstatement.
-bool ExisteAfastamentoPosterior(int empresa, int contrato, TnData data, bool importacao, bool reintegracao);
+bool ExisteAfastamentoPosterior(int empresa, int contrato, fw::TnData data, bool importacao, bool reintegracao);
 
 // ---- the experience contract ----
 
 struct TnExperienciaRescisao {
-  TnData dataAdm{};
+  fw::TnData dataAdm{};
   int diasExp = 0, diasProrrog = 0;  // PegarDadosExperiencia; negatives read 0
-  TnData dataResc{};
+  fw::TnData dataResc{};
   int codigoCausa = 0;
   int fimAntecipado = 0;  // TnCausaRescisao::FimAntecipado
   bool importacao = false;
 };
 // The end of the experience (admission + days − 1) and of its extension.
-TnData FimExperiencia(const TnExperienciaRescisao& e);
-TnData FimProrrogacaoExperiencia(const TnExperienciaRescisao& e);
+fw::TnData FimExperiencia(const TnExperienciaRescisao& e);
+fw::TnData FimProrrogacaoExperiencia(const TnExperienciaRescisao& e);
 // The question the experience contract asks, if any.
 std::optional<std::string> PerguntaExperiencia(const TnExperienciaRescisao& e);
 
@@ -243,11 +241,11 @@ std::optional<std::string> PerguntaExperiencia(const TnExperienciaRescisao& e);
 
 // What the comparison of the previous month's FGTS with its due dates looks at.
 struct TnFGTSMesAnterior {
-  TnData dataResc;
+  fw::TnData dataResc;
   int emiteGRFC = 0, tipoRescisao = 0, avisoPrevio = 0, fgtsMesAnt = 0;
-  TnData vencimentoSefip;  // v: the previous month's FGTS due date
-  TnData diaUtilAposResc;  // u: the working day after the termination
-  TnData pagamentoSefip;   // p: the previous month's credit date (zero: not paid)
+  fw::TnData vencimentoSefip;  // v: the previous month's FGTS due date
+  fw::TnData diaUtilAposResc;  // u: the working day after the termination
+  fw::TnData pagamentoSefip;   // p: the previous month's credit date (zero: not paid)
   bool debitoCompetRescisao = false;      // ExisteDebitoFGTS of the termination month
   bool debitoMesAnterior = false;         // ExisteDebitoFGTS of the previous month
   bool debitoSemQuitarMesAnterior = false;  // ExisteDebitoFGTSSemQuitar of the previous month
@@ -262,7 +260,7 @@ TnDesfechoFGTSMesAnterior AvaliarFGTSMesAnterior(const TnFGTSMesAnterior& f);
 // Reads v, u, p and the debts for the contract and acts on the answer:
 // raises the error, or asks and stops through AbortarRotina(text,
 // "FGTSMESANT") on "Não".
-void CompararFGTSMesAnterior(int empresa, int contrato, TnData dataResc, int emiteGRFC, int tipoRescisao,
+void CompararFGTSMesAnterior(int empresa, int contrato, fw::TnData dataResc, int emiteGRFC, int tipoRescisao,
                              int avisoPrevio, int fgtsMesAnt);
 
 // ---- the collective-agreement payment ----
@@ -272,7 +270,7 @@ void CompararFGTSMesAnterior(int empresa, int contrato, TnData dataResc, int emi
 // the termination's receipt; "Sim" answers its CODIGOSINDDISSIDIOEMP, which
 // the module puts into the row. Nothing (nullopt) otherwise.
 std::optional<int> ValidarDissidio(int empresa, int contrato, int tipoRescisao, int codigoSindDissidioEmp,
-                                   TnData dataPgtoResc);
+                                   fw::TnData dataPgtoResc);
 
 // ---- asking once per save ----
 
@@ -287,8 +285,8 @@ class TnValidacaoRescisaoGravacao {
   // the first call only.
   void ValidarFuncionarioEmExperiencia(const TnExperienciaRescisao& e, bool modoTeste, bool reintegracao);
   // The leave test, run on the first call; later calls answer the same.
-  const TnAvisoAfast& FuncionarioEmAfastamentoNaData(int empresa, int contrato, int codigoCausa, TnData dataAviso,
-                                                     TnData dataResc, int avisoPrevio);
+  const TnAvisoAfast& FuncionarioEmAfastamentoNaData(int empresa, int contrato, int codigoCausa, fw::TnData dataAviso,
+                                                     fw::TnData dataResc, int avisoPrevio);
   // An error answer raises its text (each call). A confirmation asks its
   // text + "\r\n" + kMsgDesejaContinuar when a dialog can be shown ("Não"
   // stops through AbortarRotina) or adds its text to `avisos`, once per save.

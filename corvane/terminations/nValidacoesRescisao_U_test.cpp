@@ -14,6 +14,10 @@
 
 namespace corvane {
 namespace nValidacoesRescisao_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }

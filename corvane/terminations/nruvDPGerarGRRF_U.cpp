@@ -30,6 +30,9 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
+using namespace bookkeeping;
+using namespace payroll;
 
 namespace {
 
@@ -419,7 +422,7 @@ TnDecimal Soma(TnDMConexao& con, const char* sql, const TnParametros& p) {
 void TnruvDPGerarGRRF::DataModuleCreate() {
   TnDMPowerParam::DataModuleCreate();
   SetMsgTreeExibir(true);
-  Param(kParamAvisoFGTSDigitalGRRF).SetAsString(AvisoFGTSDigitalGRRF(folha::TnRuvUtilFGTSDigital().DataInicio()));
+  Param(kParamAvisoFGTSDigitalGRRF).SetAsString(AvisoFGTSDigitalGRRF(payroll::TnRuvUtilFGTSDigital().DataInicio()));
   Param(kParamComplementarGRRF).SetEnabled(GetControlValues(kParamComplementaresGRRF) == "1");
 }
 
@@ -558,7 +561,7 @@ void TnruvDPGerarGRRF::Executar() {
   sql += FilterInterval("L.CLASSIFORGAN", Texto(kParamOrgansGRRF), true, kInclusaoTexto);
   sql += kOrdemRescisoes;
 
-  const folha::TnRuvUtilFGTSDigital fgtsDigital;
+  const payroll::TnRuvUtilFGTSDigital fgtsDigital;
   std::vector<TnRescisaoGRRF> rescisoes;
   {
     auto cur = con.Abrir(sql, valores);
@@ -740,7 +743,7 @@ void TnruvDPGerarGRRF::Executar() {
       ds.FieldByName("CODIGOEMPRESA").DefinirValor(TnValor(t.empresa));
       ds.FieldByName("CODIGOFUNCCONTR").DefinirValor(TnValor(t.contrato));
       ds.FieldByName("TIPOFGTS").DefinirValor(
-          TnValor(complementar ? folha::kTipoFGTSRescisaoComplementar : folha::kTipoFGTSRescisaoNormal));
+          TnValor(complementar ? payroll::kTipoFGTSRescisaoComplementar : payroll::kTipoFGTSRescisaoNormal));
       ds.FieldByName("DATALCTOCTR").DefinirValor(TnValor(complementar ? t.dataPgtoResc : r.aviso.dataResc));
       ds.FieldByName("SEQ").DefinirValor(TnValor(complementar ? t.sequencia : 1));
       ds.FieldByName("CODIGOESTAB").DefinirValor(TnValor(t.estab));

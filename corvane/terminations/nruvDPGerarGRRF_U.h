@@ -36,8 +36,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseGerarGRRF = "TnruvDPGerarGRRF";
 inline constexpr const char* kCaptionGerarGRRF = "GRRF";
 inline constexpr const char* kCaptionPainelGerarGRRF = "Gerar GRRF";
@@ -78,7 +76,7 @@ inline constexpr const char* kMsgDiferencaFGTSDigitalGRRF =
 inline constexpr const char* kPrefixoFuncionarioGRRF = "Funcionário: ";
 
 // The FGTS Digital notice for its start date.
-std::string AvisoFGTSDigitalGRRF(TnData inicio);
+std::string AvisoFGTSDigitalGRRF(fw::TnData inicio);
 
 // ---------------------------------------------------------------- the layout
 
@@ -86,7 +84,7 @@ std::string AvisoFGTSDigitalGRRF(TnData inicio);
 // the layout numbers it: 1 becomes 3, any other v becomes v - 1.
 int TipoInscricaoGRRF(int tipoInscr);
 // The amount in cents (ties to even), 15 digits.
-std::string CentavosGRRF(const TnDecimal& valor);
+std::string CentavosGRRF(const fw::TnDecimal& valor);
 // Street type, street, the number and a blank (none when the number is 0 or
 // empty), the complement; cleaned to 50 characters.
 std::string EnderecoGRRF(const std::string& tipoLogradouro, const std::string& rua, const std::string& numero,
@@ -101,7 +99,7 @@ struct TnDadosAvisoGRRF {
   int codigoCausa = 0;
   int novoEmpregoAvPrevio = 0;
   int diasAvInden = 0;
-  TnData dataAvPrevio, dataResc, dataAdm;
+  fw::TnData dataAvPrevio, dataResc, dataAdm;
 };
 // Field 21 and field 22 (8 blanks when it has none).
 std::string IndicadorAvisoGRRF(const TnDadosAvisoGRRF& d);
@@ -118,7 +116,7 @@ struct TnRegistro00GRRF {
   std::string inscricao, nome, contato;
   TnLocalGRRF local;
   std::string email;
-  TnData dataRecol;
+  fw::TnData dataRecol;
 };
 struct TnRegistro10GRRF {
   int tipoInscr = 0;
@@ -134,21 +132,21 @@ struct TnRegistro40GRRF {
   int tipoInscrOutEmp = 0;  // 0: no other company
   std::string inscricaoOutEmp;
   std::string pis;
-  TnData dataAdm;
+  fw::TnData dataAdm;
   std::string categoria, nome, numeroCTPS, serieCTPS;
   int sexo = 0, grauInstr = 0;
-  TnData dataNasc;
-  TnDecimal cargaHorMensal;
+  fw::TnData dataNasc;
+  fw::TnDecimal cargaHorMensal;
   std::string cbo;
-  TnData dataOpcaoFGTS;
+  fw::TnData dataOpcaoFGTS;
   TnDadosAvisoGRRF aviso;
   bool reposicaoVaga = false;
-  TnData dataHomolg;
-  TnDecimal valorDissidio, valMesAnt, valMes, valInden;
+  fw::TnData dataHomolg;
+  fw::TnDecimal valorDissidio, valMesAnt, valMes, valInden;
   char indicadorPensao = 'N';
-  TnDecimal percPensao, valorPensao;
+  fw::TnDecimal percPensao, valorPensao;
   std::string cpf;
-  TnDecimal saldoResc, remMulta;
+  fw::TnDecimal saldoResc, remMulta;
   int fpasTermo = 0;  // the termination's FPAS, for its establishment's record 10
 };
 // The records, 360 characters each, without line end.
@@ -159,11 +157,11 @@ std::string MontarRegistro90GRRF();
 
 // ---------------------------------------------------------------- the process
 
-class TnruvDPGerarGRRF : public TnDMPowerParam {
+class TnruvDPGerarGRRF : public report::TnDMPowerParam {
  public:
   void DataModuleCreate() override;
   void CriarParametros() override;
-  void ParamChange(const TnpqParamItem& item) override;
+  void ParamChange(const report::TnpqParamItem& item) override;
   // The panel's rules, the code lists, the responsible accountant and the
   // folder, before anything is read or written.
   void ValidarDado() override;
@@ -172,7 +170,7 @@ class TnruvDPGerarGRRF : public TnDMPowerParam {
  private:
   struct TnRun;
   std::string Texto(const char* alias) const;
-  TnData DataOuPadrao(const char* alias, TnData padrao) const;
+  fw::TnData DataOuPadrao(const char* alias, fw::TnData padrao) const;
   bool EmWeb() const;
   std::string PastaDestino() const;
 

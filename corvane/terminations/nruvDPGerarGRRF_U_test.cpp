@@ -23,6 +23,7 @@ namespace nruvDPGerarGRRF_U_test {
 
 using namespace fw;
 using namespace fw::teste;
+using namespace payroll;
 namespace {
 
 // Positions as the layout numbers them, from 1, both ends included.

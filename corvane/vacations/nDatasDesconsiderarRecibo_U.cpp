@@ -77,7 +77,7 @@ const std::vector<TnData>& TnDatasDesconsiderarRecibo::ListaDatasDesconsiderar()
     };
     const TnField& seq = ds.FieldByName("SEQRECIBOFERIAS");
     if (!ds.FieldByName("CODIGOEMPRESA").EhNulo() && !ds.FieldByName("CODIGOFUNCCONTR").EhNulo())
-      datas_ = folha::ControleDatasFeriasUtil().PegarDatasDesconsiderarRecibo(
+      datas_ = payroll::ControleDatasFeriasUtil().PegarDatasDesconsiderarRecibo(
           ds.FieldByName("CODIGOEMPRESA").ComoInteger(), ds.FieldByName("CODIGOFUNCCONTR").ComoInteger(),
           data("DATAINICIAL"), data("DATAINICIALFERIAS"), seq.EhNulo() ? 1 : seq.ComoInteger());
   }
@@ -177,7 +177,7 @@ std::vector<TnData> TnDatasDesconsiderarRecibo::DatasProgramacao() const {
 int TnDatasDesconsiderarRecibo::ImportarDatasProgramacao(TnData inicio, TnData fim) {
   const std::vector<TnData> datas = DatasProgramacao();
   // The end may already be lengthened by the dates the receipt counts.
-  const int antes = folha::ControleDatasFeriasUtil().PegarDiasDesconsiderar(ListaDatasDesconsiderar(), TnData());
+  const int antes = payroll::ControleDatasFeriasUtil().PegarDiasDesconsiderar(ListaDatasDesconsiderar(), TnData());
   const TnData limite = fim.SomarDias(antes);
   for (const TnData d : datas)
     if (d < inicio || d > limite) throw std::runtime_error(TextoDataDesconsiderarFora(d));
@@ -198,7 +198,7 @@ int TnDatasDesconsiderarRecibo::ImportarDatasProgramacao(TnData inicio, TnData f
     importadas_ = datas;
   }
   datas_ = datas;
-  return folha::ControleDatasFeriasUtil().PegarDiasDesconsiderar(datas_, TnData());
+  return payroll::ControleDatasFeriasUtil().PegarDiasDesconsiderar(datas_, TnData());
 }
 
 // In transaction 1: nested in the receipt's save when that is open, so that

@@ -18,14 +18,12 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kLegendaGradeDatasDesconsiderar = "Datas Desconsiderar";
 // A schedule's date to disregard outside the vacation it is taken into:
 // kMsgDataDesconsiderarFora1 + the date + kMsgDataDesconsiderarFora2.
 inline constexpr const char* kMsgDataDesconsiderarFora1 = "Data a Desconsiderar ";
 inline constexpr const char* kMsgDataDesconsiderarFora2 = " Fora do Período de Férias!";
-std::string TextoDataDesconsiderarFora(TnData data);
+std::string TextoDataDesconsiderarFora(fw::TnData data);
 
 // The rows of one receipt, by its five key columns.
 inline constexpr const char* kSQLDatasDesconsiderarRecibo =
@@ -48,7 +46,7 @@ inline constexpr const char* kSQLInserirDataDesconsiderarRecibo =
 
 class TnDatasDesconsiderarRecibo {
  public:
-  explicit TnDatasDesconsiderarRecibo(TnDMClientDataSet& modulo);
+  explicit TnDatasDesconsiderarRecibo(fw::TnDMClientDataSet& modulo);
   ~TnDatasDesconsiderarRecibo();
   TnDatasDesconsiderarRecibo(const TnDatasDesconsiderarRecibo&) = delete;
   TnDatasDesconsiderarRecibo& operator=(const TnDatasDesconsiderarRecibo&) = delete;
@@ -73,11 +71,11 @@ class TnDatasDesconsiderarRecibo {
   bool semGrade = false;
 
   // The grid "Datas Desconsiderar" (one column DATA).
-  TnClientDataSet& Grade() { return grade_; }
-  const TnClientDataSet& Grade() const { return grade_; }
+  fw::TnClientDataSet& Grade() { return grade_; }
+  const fw::TnClientDataSet& Grade() const { return grade_; }
 
-  const std::vector<TnData>& ListaDatasDesconsiderar();
-  void DefinirDatasDesconsiderar(std::vector<TnData> datas);
+  const std::vector<fw::TnData>& ListaDatasDesconsiderar();
+  void DefinirDatasDesconsiderar(std::vector<fw::TnData> datas);
   // Loads the receipt's rows into the grid and the list.
   void CarregarDiasDesconsiderar();
   // Rebuilds the list from the grid (rows without a date are dropped).
@@ -103,9 +101,9 @@ class TnDatasDesconsiderarRecibo {
   // taken over then). With the grid they become its rows; without it the
   // list holds them and, for the web client, they are written with the
   // receipt (GravarDatasDesconsiderar). Answers how many of them count.
-  int ImportarDatasProgramacao(TnData inicio, TnData fim);
+  int ImportarDatasProgramacao(fw::TnData inicio, fw::TnData fim);
   // The schedule row's dates of the receipt's key, as stored.
-  std::vector<TnData> DatasProgramacao() const;
+  std::vector<fw::TnData> DatasProgramacao() const;
 
   // The grid's after-post, after-edit and after-delete handlers.
   void AoGravarDataDesconsiderar();
@@ -131,13 +129,13 @@ class TnDatasDesconsiderarRecibo {
   void RemoverDatasVazias();
   int DiasAbono() const;
 
-  TnDMClientDataSet& modulo_;
-  TnClientDataSet grade_;
-  std::vector<TnData> datas_;
+  fw::TnDMClientDataSet& modulo_;
+  fw::TnClientDataSet grade_;
+  std::vector<fw::TnData> datas_;
   // Taken over from the schedule where there is no grid, to be written
   // with the receipt.
-  std::optional<std::vector<TnData>> importadas_;
-  TnLigacaoEvento ligPost_{}, ligEdit_{}, ligDelete_{}, ligNovoRecibo_{};
+  std::optional<std::vector<fw::TnData>> importadas_;
+  fw::TnLigacaoEvento ligPost_{}, ligEdit_{}, ligDelete_{}, ligNovoRecibo_{};
   bool ligado_ = false;
 };
 

@@ -14,6 +14,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 namespace {
 
 constexpr const char* kInicioPeriodoDemo = "03/06/2024";
@@ -25,7 +27,7 @@ std::string GravarAdtoFeriasDemonstracao(TnDMConexao& conexao) {
   const bool existe = !conexao
                            .Abrir("SELECT 1 FROM ADTOFERIAS WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND "
                                   "DATAADTO = :D",
-                                  {{"E", folha::kEmpresaDemonstracao},
+                                  {{"E", payroll::kEmpresaDemonstracao},
                                    {"C", kContratoAdtoDemonstracao},
                                    {"D", TnData::DeAnoMesDia(2025, 7, 15)}},
                                   1)
@@ -35,10 +37,10 @@ std::string GravarAdtoFeriasDemonstracao(TnDMConexao& conexao) {
   // The save asks nothing; a question would fail the step with its text.
   TnEscopoRoteiro roteiro(contexto, std::vector<std::string>{});
   for (const char* nome : {"gCodigoEmpresa", "gCodigoEmpresaAtiva"})
-    contexto.SetarValorExternalVar(nome, std::to_string(folha::kEmpresaDemonstracao));
+    contexto.SetarValorExternalVar(nome, std::to_string(payroll::kEmpresaDemonstracao));
   auto& adiantamentos = CriarDMDe<TnRuvDMAdtoFerias>(kClasseAdtoFerias);
   try {
-    IncluirRegistro(adiantamentos, {{"CODIGOEMPRESA", std::to_string(folha::kEmpresaDemonstracao)},
+    IncluirRegistro(adiantamentos, {{"CODIGOEMPRESA", std::to_string(payroll::kEmpresaDemonstracao)},
                                     {"CODIGOFUNCCONTR", std::to_string(kContratoAdtoDemonstracao)},
                                     {"DATAINICIAL", kInicioPeriodoDemo},
                                     {"DATAADTO", kDataAdtoDemo},

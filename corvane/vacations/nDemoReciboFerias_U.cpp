@@ -12,6 +12,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 namespace {
 
 constexpr const char* kInicioDemo = "01/07/2025";
@@ -20,7 +22,7 @@ bool TemLinha(TnDMConexao& conexao, const char* tabela) {
   return !conexao
               .Abrir(std::string("SELECT 1 FROM ") + tabela +
                          " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAINICIALFERIAS = :I",
-                     {{"E", folha::kEmpresaDemonstracao},
+                     {{"E", payroll::kEmpresaDemonstracao},
                       {"C", kContratoReciboDemonstracao},
                       {"I", kInicioReciboDemonstracao}},
                      1)
@@ -38,11 +40,11 @@ std::string GravarReciboDemonstracao(TnDMConexao& conexao) {
   // receipt starts on day 1 with "Calcular Descontos Sindicais" off); any
   // other question fails the step with its text.
   TnEscopoRoteiro roteiro(contexto, {kTituloAvisoOK});
-  folha::SelecionarEmpresaDemonstracao();
+  payroll::SelecionarEmpresaDemonstracao();
   auto& recibos = CriarDMDe<TnRuvDMReciboFerias>("TnRuvDMReciboFerias");
   std::string feito;
   try {
-    const TnParesCampo chave{{"CODIGOEMPRESA", std::to_string(folha::kEmpresaDemonstracao)},
+    const TnParesCampo chave{{"CODIGOEMPRESA", std::to_string(payroll::kEmpresaDemonstracao)},
                              {"CODIGOFUNCCONTR", std::to_string(kContratoReciboDemonstracao)},
                              {"DATAINICIALFERIAS", kInicioDemo}};
     if (gravar) {

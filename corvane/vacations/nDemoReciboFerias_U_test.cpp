@@ -81,13 +81,13 @@ TEST_P(DemoReciboFeriasTeste, ExcluidoVoltaNaProximaAtualizacao) {
 // nothing written.
 TEST_P(DemoReciboFeriasTeste, LinhaDeComandoSimulaEmJson) {
   Conexao().Executar("DELETE FROM FERIASEVENTO");
-  folha::TnPedidoCalculo pedido;
+  payroll::TnPedidoCalculo pedido;
   pedido.empresa = 1;
   pedido.recibo = "1:01/07/2025";
   pedido.simulado = true;
   pedido.json = true;
   std::ostringstream saida, erros;
-  EXPECT_EQ(folha::ExecutarPedidoCalculo(Conexao(), pedido, saida, erros), 0) << erros.str();
+  EXPECT_EQ(payroll::ExecutarPedidoCalculo(Conexao(), pedido, saida, erros), 0) << erros.str();
   const std::string json = saida.str();
   EXPECT_EQ(json.substr(0, 1), "{") << json;
   EXPECT_NE(json.find("\"code\": 153,\n      \"description\": \"1/3 Constitucional de Férias\",\n      \"reference\": 0.0,\n"
@@ -97,7 +97,7 @@ TEST_P(DemoReciboFeriasTeste, LinhaDeComandoSimulaEmJson) {
   EXPECT_NE(json.find("\"value\": 373.41"), std::string::npos) << json;
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FERIASEVENTO"), "0;");
   pedido.recibo = "1:02/07/2025";  // no such receipt: refused whole
-  EXPECT_THROW(folha::ExecutarPedidoCalculo(Conexao(), pedido, saida, erros), folha::EnCalculoFolha);
+  EXPECT_THROW(payroll::ExecutarPedidoCalculo(Conexao(), pedido, saida, erros), payroll::EnCalculoFolha);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(DemoReciboFeriasTeste);

@@ -28,8 +28,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 struct TnEstadoPeriodoRecibo;
 class TnValidacoesReciboFerias;
 
@@ -122,28 +120,28 @@ inline constexpr const char* kMsgPeriodoPosteriorComRecibos2 =
 
 // The span of a receipt's leave (zero dates: none).
 struct TnPeriodoAfastamento {
-  TnData inicio, termino;
+  fw::TnData inicio, termino;
   bool Vazio() const { return inicio.EhZero(); }
 };
 // The enjoyment span of a first parcel: from the vacation start (after the
 // sold days when they come first) to its end (before the sold days when they
 // come last); empty without vacation days.
-TnPeriodoAfastamento PeriodoGozoRecibo(TnData inicioFerias, TnData fimFerias, TnDecimal diasFerias, TnDecimal diasAbono,
-                                       TnData dataAbono);
+TnPeriodoAfastamento PeriodoGozoRecibo(fw::TnData inicioFerias, fw::TnData fimFerias, fw::TnDecimal diasFerias, fw::TnDecimal diasAbono,
+                                       fw::TnData dataAbono);
 // The prize days' span: the day after the enjoyment for `diasPremio` days,
 // or from the vacation start when the parcel has no vacation days.
-TnPeriodoAfastamento PeriodoPremioRecibo(const TnPeriodoAfastamento& gozo, TnData inicioFerias, int diasPremio);
+TnPeriodoAfastamento PeriodoPremioRecibo(const TnPeriodoAfastamento& gozo, fw::TnData inicioFerias, int diasPremio);
 // The collective vacation's paid leave: from the day after the vacation's
 // end to its last day counted with the paid-leave days (DIASFERIAS +
 // DIASREMUN from the start); empty without paid-leave days.
-TnPeriodoAfastamento PeriodoLicRemColetivas(TnData inicioFerias, TnData fimFerias, TnDecimal diasFerias,
-                                            TnDecimal diasRemun);
+TnPeriodoAfastamento PeriodoLicRemColetivas(fw::TnData inicioFerias, fw::TnData fimFerias, fw::TnDecimal diasFerias,
+                                            fw::TnDecimal diasRemun);
 // The situation of that leave; 0 when none is registered.
 int SituacaoLicRemColetivas();
 
 class TnEfeitosReciboFerias {
  public:
-  explicit TnEfeitosReciboFerias(TnDMClientDataSet& modulo);
+  explicit TnEfeitosReciboFerias(fw::TnDMClientDataSet& modulo);
   ~TnEfeitosReciboFerias();
 
   // The undoing of a changed or deleted receipt, before the framework
@@ -151,47 +149,47 @@ class TnEfeitosReciboFerias {
   // back (later periods without receipts removed, a later period with
   // receipts refuses), the stability row and the advance rows go; on a change
   // the alimony rows take the payment date.
-  void AntesAtualizar(TnDelta& delta, TnUpdateKind kind);
+  void AntesAtualizar(fw::TnDelta& delta, fw::TnUpdateKind kind);
   // The effects of a saved or deleted receipt, after the framework wrote the
   // row: the period's sums, limit and (when the check ran) situation and
   // counters, the vacation and prize leaves, the stability row; after a
   // deletion the suspension correction of the contract's periods.
-  void DepoisAtualizar(TnDelta& delta, TnUpdateKind kind, const TnEstadoPeriodoRecibo& estado);
+  void DepoisAtualizar(fw::TnDelta& delta, fw::TnUpdateKind kind, const TnEstadoPeriodoRecibo& estado);
   // The later instalments of the deleted receipt's vacation with their
   // advances, IRRF rows and open debts, all or none.
-  void ExcluirParcelasRecibo(TnDelta& delta);
+  void ExcluirParcelasRecibo(fw::TnDelta& delta);
 
   // The end the last deletion gave back to the period (zero: none).
-  TnData DataFimPerAquisAlterada() const { return dataFimPerAquisAlterada_; }
+  fw::TnData DataFimPerAquisAlterada() const { return dataFimPerAquisAlterada_; }
   // The payment-limit date the last save wrote (empty before).
-  std::optional<TnData> DataLimitePagamento() const;
+  std::optional<fw::TnData> DataLimitePagamento() const;
 
  private:
-  void AtualizarPeriodoAposExclusao(const TnDelta& delta);
-  void AtualizarPeriodoAposGravacao(const TnDelta& delta, TnUpdateKind kind, const TnEstadoPeriodoRecibo& estado);
-  void GravarAfastamentos(const TnDelta& delta, TnUpdateKind kind);
+  void AtualizarPeriodoAposExclusao(const fw::TnDelta& delta);
+  void AtualizarPeriodoAposGravacao(const fw::TnDelta& delta, fw::TnUpdateKind kind, const TnEstadoPeriodoRecibo& estado);
+  void GravarAfastamentos(const fw::TnDelta& delta, fw::TnUpdateKind kind);
   void GravarAfastamento(int empresa, int contrato, const TnPeriodoAfastamento& periodo, int situacao,
                          const std::string& observacao = {});
-  void GravarLicRemColetivas(const TnDelta& delta);
-  void ExcluirAfastamentosAnteriores(const TnDelta& delta);
-  void DevolverFimPeriodo(const TnDelta& delta);
-  void ExcluirPeriodosPosteriores(int empresa, int contrato, TnData inicioPeriodo);
-  void AplicarEstabilidade(const TnDelta& delta, const TnEstadoPeriodoRecibo& estado);
-  void ExcluirEstabilidadeDoRecibo(const TnDelta& delta);
-  void CorrigirPeriodosSuspensao(const TnDelta& delta);
+  void GravarLicRemColetivas(const fw::TnDelta& delta);
+  void ExcluirAfastamentosAnteriores(const fw::TnDelta& delta);
+  void DevolverFimPeriodo(const fw::TnDelta& delta);
+  void ExcluirPeriodosPosteriores(int empresa, int contrato, fw::TnData inicioPeriodo);
+  void AplicarEstabilidade(const fw::TnDelta& delta, const TnEstadoPeriodoRecibo& estado);
+  void ExcluirEstabilidadeDoRecibo(const fw::TnDelta& delta);
+  void CorrigirPeriodosSuspensao(const fw::TnDelta& delta);
 
-  TnDMClientDataSet& modulo_;
+  fw::TnDMClientDataSet& modulo_;
   std::unique_ptr<TnValidacoesReciboFerias> limite_;
-  TnData dataFimPerAquisAlterada_;
+  fw::TnData dataFimPerAquisAlterada_;
 };
 
 // The contract's vacation leave row (situation 2, every column) that starts
 // on inicioAfastamento: the receipt's eSocial record. Open and empty when
 // there is none.
-std::unique_ptr<TnClientDataSet> AfastamentoeSocialDoRecibo(int empresa, int contrato, TnData inicioAfastamento);
+std::unique_ptr<fw::TnClientDataSet> AfastamentoeSocialDoRecibo(int empresa, int contrato, fw::TnData inicioAfastamento);
 // The start of a receipt's vacation leave: after the sold days when they come
 // first (CONCESSAOABONO 0), else the vacation start.
-TnData InicioAfastamentoeSocialRecibo(TnData inicioFerias, int concessaoAbono, TnDecimal diasAbono);
+fw::TnData InicioAfastamentoeSocialRecibo(fw::TnData inicioFerias, int concessaoAbono, fw::TnDecimal diasAbono);
 
 }  // namespace corvane
 

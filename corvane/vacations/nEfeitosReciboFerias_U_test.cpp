@@ -23,6 +23,9 @@ namespace nEfeitosReciboFerias_U_test {
 
 using namespace fw;
 using namespace fw::teste;
+using namespace report;
+using namespace bookkeeping;
+using namespace payroll;
 
 namespace {
 

@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 FW_ENUMERACAO(TnMenusAreaTrabFerias, tmfProgramacaoProgFerias, tmfProgramacaoCalculoProgFerias,
               tmfConsultasReciboFeriasResc, tmfConsultasFeriasEvDcto, tmfConsultasConsultaEventoFerias,
               tmfConsultasPeriodoAquis, tmfFeriasnruvRRSimulaFerias, tmfFeriasReciboFerias, tmfFeriasCalcFerColet,
@@ -26,7 +24,7 @@ FW_ENUMERACAO(TnMenusAreaTrabFerias, tmfProgramacaoProgFerias, tmfProgramacaoCal
               tmfRelatoriosSolicAbonoCRecGraf, tmfRelatoriosSolicAbonoSRecGraf, tmfRelatoriosSolicAdto13SalModGraf,
               tmfRelatoriosSequenciasFerias, tmfConfiguracaoFeriasProgramadas)
 
-class TnMenusAreaTrabFeriasEnum : public TnEnumTipo<TnMenusAreaTrabFerias, TnMenusAreaTrabFeriasEnum> {
+class TnMenusAreaTrabFeriasEnum : public fw::TnEnumTipo<TnMenusAreaTrabFerias, TnMenusAreaTrabFeriasEnum> {
  public:
   // The ordinals 0 to 35, in order.
   static std::vector<std::int32_t> ListaValores();

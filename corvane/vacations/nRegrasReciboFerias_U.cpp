@@ -15,7 +15,7 @@
 namespace corvane {
 
 using namespace fw;
-namespace folha = fw::folha;
+namespace folha = payroll;
 
 namespace {
 
@@ -136,8 +136,8 @@ TnData CalcularDataFinalFerias(TnData inicio, TnDecimal diasFerias, TnDecimal di
 TnData DataBasePagamentoFerias(TnData inicio, int opcaoDiaPgto) { return inicio.SomarDias(opcaoDiaPgto == 1 ? -3 : -2); }
 
 TnData CalcularDataPagamentoFerias(int empresa, int contrato, TnData inicio) {
-  const TnData base = DataBasePagamentoFerias(inicio, folha::PegarOpcaoDiaPgtoFerias());
-  return folha::PegarProximaDataPelaEscala(empresa, contrato, base, -1, 0, false);
+  const TnData base = DataBasePagamentoFerias(inicio, payroll::PegarOpcaoDiaPgtoFerias());
+  return payroll::PegarProximaDataPelaEscala(empresa, contrato, base, -1, 0, false);
 }
 
 bool DescontaTaxaSindical(TnData inicio, TnDecimal diasFerias) {
@@ -327,7 +327,7 @@ void TnRegrasReciboFerias::ConfigurarAutoValor(TnField* campo) {
   // 2. The contract chosen: its open period, and today as the start.
   if (eh({"CODIGOFUNCCONTR"})) {
     if (Inserindo() && !modos.importacao) {
-      auto ds = ExecutarSQL(fw::kSQLPeriodoAquis01, {{"CODIGOEMPRESA", Inteiro("CODIGOEMPRESA")},
+      auto ds = ExecutarSQL(payroll::kSQLPeriodoAquis01, {{"CODIGOEMPRESA", Inteiro("CODIGOEMPRESA")},
                                                  {"CODIGOFUNCCONTR", Inteiro("CODIGOFUNCCONTR")}});
       if (!ds->IsEmpty()) {
         Definir("DATAINICIAL", ds->FieldByName("DATAINICIAL").Valor());
@@ -393,9 +393,9 @@ void TnRegrasReciboFerias::CalcularDiasPremio(TnField* campo) {
   const TnData inicio = Data("DATAINICIALFERIAS");
   // The bonus of the contract's attendance code (the shared rules find the
   // code by the contract), when it pays on the return from vacation.
-  if (!folha::PagarAssiduidadeRetornoFerias(empresa, contrato, inicio)) return;
+  if (!payroll::PagarAssiduidadeRetornoFerias(empresa, contrato, inicio)) return;
   Definir("DIASPREMIO",
-          TnValor(folha::PegarPremioAssiduidade(empresa, contrato, inicio).Arredondar(0, TnArredondamento::MeioParaPar)));
+          TnValor(payroll::PegarPremioAssiduidade(empresa, contrato, inicio).Arredondar(0, TnArredondamento::MeioParaPar)));
 }
 
 // 5.
@@ -417,7 +417,7 @@ void TnRegrasReciboFerias::CalcularDataAbono() {
     case kConcessaoAbonoInicio: Definir("DATAABONO", TnValor(Data("DATAINICIALFERIAS"))); break;
     case kConcessaoAbonoFim: {
       const std::vector<TnData> datas = grade_.ler ? grade_.ler() : std::vector<TnData>{};
-      Definir("DATAABONO", TnValor(folha::ControleDatasFeriasUtil().PegarDataFinalAbono(
+      Definir("DATAABONO", TnValor(payroll::ControleDatasFeriasUtil().PegarDataFinalAbono(
                                Data("DATAINICIALFERIAS"), DiasFeriasInteiros(Decimal("DIASFERIAS")), datas)));
       break;
     }
@@ -430,7 +430,7 @@ void TnRegrasReciboFerias::CalcularDataRetorno() {
   Habilitar("DATARETORNOFERIAS", Decimal("DIASFERIAS") > TnDecimal());
   if (!F("DATARETORNOFERIAS") || Data("DATAINICIALFERIAS").EhZero()) return;
   Definir("DATARETORNOFERIAS",
-          TnValor(folha::PegarDataRetornoFerias(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"),
+          TnValor(payroll::PegarDataRetornoFerias(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"),
                                                 Data("DATAINICIALFERIAS"), Data("DATAFINALFERIAS"),
                                                 Data("DATAABONO"), Decimal("DIASABONO"), false)));
 }
@@ -439,7 +439,7 @@ void TnRegrasReciboFerias::CalcularDataRetorno() {
 void TnRegrasReciboFerias::AtualizarAbono() {
   if (!Editando()) return;
   if (F("CONCESSAOABONO") && Inteiro("CONCESSAOABONO") == kConcessaoSemAbono) {
-    const int c = folha::PegarConcessaodoAbono(DiasAbonoInteiros(Decimal("DIASABONO")));
+    const int c = payroll::PegarConcessaodoAbono(DiasAbonoInteiros(Decimal("DIASABONO")));
     Habilitar("CONCESSAOABONO", c == kConcessaoAbonoFim);
     Definir("CONCESSAOABONO", TnValor(c));
   }
@@ -457,9 +457,9 @@ void TnRegrasReciboFerias::AplicarDatasDesconsiderarSindicato() {
   const TnData inicio = Data("DATAINICIALFERIAS");
   const int abono = DiasAbonoInteiros(Decimal("DIASABONO"));
   std::vector<TnData> datas = grade_.ler();
-  if (folha::ControleDatasFeriasUtil().PegarDiasDesconsiderar(datas) == 0 && atualizarDiasDesconSind_)
-    datas = folha::PegarDatasDesconsiderarSindicato(concessao, codigoSind_, inicio, dias, abono);
-  datas = folha::PegarDatasDesconsiderarValido(concessao, datas, inicio, Data("DATAFINALFERIAS"), dias, abono);
+  if (payroll::ControleDatasFeriasUtil().PegarDiasDesconsiderar(datas) == 0 && atualizarDiasDesconSind_)
+    datas = payroll::PegarDatasDesconsiderarSindicato(concessao, codigoSind_, inicio, dias, abono);
+  datas = payroll::PegarDatasDesconsiderarValido(concessao, datas, inicio, Data("DATAFINALFERIAS"), dias, abono);
   if (!datas.empty()) {
     atualizarDiasDesconSind_ = false;
     try {
@@ -467,7 +467,7 @@ void TnRegrasReciboFerias::AplicarDatasDesconsiderarSindicato() {
     } catch (const std::exception& e) {
       throw std::runtime_error(std::string(kMsgErroInsercaoDatasDesconsiderar) + "\r\n" + e.what());
     }
-    datasDesconsiderar_ = folha::ControleDatasFeriasUtil().PegarDiasDesconsiderar(datas);
+    datasDesconsiderar_ = payroll::ControleDatasFeriasUtil().PegarDiasDesconsiderar(datas);
     CalcularDataFinal(datasDesconsiderar_);
   } else {
     grade_.gravar(datas);
@@ -488,7 +488,7 @@ void TnRegrasReciboFerias::SugerirDiasFerias() {
 // ---- the summary (11)
 
 void TnRegrasReciboFerias::AtualizarSalarioContratual() {
-  resumo_.salarioContratual = folha::PegarSalarioContratualFuncionario(Inteiro("CODIGOEMPRESA"),
+  resumo_.salarioContratual = payroll::PegarSalarioContratualFuncionario(Inteiro("CODIGOEMPRESA"),
                                                                        Inteiro("CODIGOFUNCCONTR"),
                                                                        Data("DATAINICIALFERIAS"));
 }
@@ -575,7 +575,7 @@ TnDireitoPeriodoFerias CalcularDireitoPeriodoFerias(int empresa, int contrato, T
     r.codigoSind = PegarSindicatoFuncionario(empresa, contrato, inicioFerias);
   }
   if (!inicioPeriodo.EhZero()) {
-    const TnData fimAtual = folha::GetDataFinalAtual(inicioPeriodo, fimPeriodo, inicioFerias);
+    const TnData fimAtual = payroll::GetDataFinalAtual(inicioPeriodo, fimPeriodo, inicioFerias);
     if (r.codigoSind >= 1 && tipoContrato >= 1) {
       r.avos = avosSemConvencao;
       auto conv = ExecutarSQL(kSQLConvencao01,
@@ -583,22 +583,22 @@ TnDireitoPeriodoFerias CalcularDireitoPeriodoFerias(int empresa, int contrato, T
       auto tipo = ExecutarSQL(kSQLTipoContrato03, {{"CODIGOTIPOCONTR", tipoContrato}});
       if (!conv->IsEmpty() && !tipo->IsEmpty()) {
         r.proporcional = tipo->FieldByName("PROPORCCALCULOFERIASDIA").ComoString() == "1";
-        r.avos = folha::CalcularAvosFerias(inicioPeriodo, fimAtual,
+        r.avos = payroll::CalcularAvosFerias(inicioPeriodo, fimAtual,
                                            InteiroDoValor(conv->FieldByName("CONTRPERAQUIS").Valor()),
                                            InteiroDoValor(conv->FieldByName("DIASAVOFERIAS").Valor()), empresa,
                                            contrato, r.proporcional, 0, diasServMilit, true, 0);
       }
     } else {
       r.avos =
-          folha::CalcularAvosFerias(inicioPeriodo, fimAtual, 1, 15, empresa, contrato, false, 0, diasServMilit, true, 0);
+          payroll::CalcularAvosFerias(inicioPeriodo, fimAtual, 1, 15, empresa, contrato, false, 0, diasServMilit, true, 0);
     }
   }
   const TnDecimal g = AvosParaDireito(r.avos, r.proporcional);
-  const folha::TnDireitoFerias dir = inicioPeriodo.EhZero()
-                                         ? folha::TnDireitoFerias{}
-                                         : folha::DiasDirFerias(empresa, contrato, diasFaltas, inicioPeriodo);
+  const payroll::TnDireitoFerias dir = inicioPeriodo.EhZero()
+                                         ? payroll::TnDireitoFerias{}
+                                         : payroll::DiasDirFerias(empresa, contrato, diasFaltas, inicioPeriodo);
   r.diasDireitoTotal = dir.diasDireito != 0 ? dir.diasDireito : dir.base;
-  TnDecimal direito = folha::PegarDiasDireitoFerias(dir.diasDireito, dir.base, g, dir.diasPorAvo);
+  TnDecimal direito = payroll::PegarDiasDireitoFerias(dir.diasDireito, dir.base, g, dir.diasPorAvo);
   if (direito > TnDecimal(dir.diasDireito)) direito = TnDecimal(dir.diasDireito).Arredondar(2);
   r.diasDireito = direito;
   return r;
@@ -606,7 +606,7 @@ TnDireitoPeriodoFerias CalcularDireitoPeriodoFerias(int empresa, int contrato, T
 
 void ContarAfastamentosPeriodoAberto(TnResumoPeriodoAquis& resumo, int empresa, int contrato, TnData inicioPeriodo,
                                      TnData ate) {
-  const folha::TnDiasAfastamento d = folha::DiasAfastamento(empresa, contrato, inicioPeriodo, ate, false, TnData());
+  const payroll::TnDiasAfastamento d = payroll::DiasAfastamento(empresa, contrato, inicioPeriodo, ate, false, TnData());
   resumo.diasAfast = d.afastamento;
   resumo.diasServMilit = d.servicoMilitar;
   resumo.diasLicMatern = d.licencaMaternidade;

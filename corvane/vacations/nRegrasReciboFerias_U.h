@@ -28,8 +28,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // ---- messages and captions ----
 inline constexpr const char* kMsgNenhumPeriodoAquisAberto = "Nenhum Período Aquisitivo Aberto!";
 inline constexpr const char* kMsgErroInsercaoDatasDesconsiderar = "Inserção das datas a desconsiderar erro: ";
@@ -74,55 +72,55 @@ std::string TextoCalculadoConforme(const std::string& valor);
 
 // The days of a receipt as whole days: halves to the even neighbour (20,5
 // gives 20, 21,5 gives 22).
-int DiasFeriasInteiros(TnDecimal diasFerias);
+int DiasFeriasInteiros(fw::TnDecimal diasFerias);
 // The sold days as whole days: truncated (10,9 gives 10).
-int DiasAbonoInteiros(TnDecimal diasAbono);
+int DiasAbonoInteiros(fw::TnDecimal diasAbono);
 // start + whole days + whole sold days + dates to disregard - 1.
-TnData CalcularDataFinalFerias(TnData inicio, TnDecimal diasFerias, TnDecimal diasAbono, int datasDesconsiderar);
+fw::TnData CalcularDataFinalFerias(fw::TnData inicio, fw::TnDecimal diasFerias, fw::TnDecimal diasAbono, int datasDesconsiderar);
 // The day the payment is counted back from: three days before the start
 // with the option 1 (PegarOpcaoDiaPgtoFerias), else two.
-TnData DataBasePagamentoFerias(TnData inicio, int opcaoDiaPgto);
+fw::TnData DataBasePagamentoFerias(fw::TnData inicio, int opcaoDiaPgto);
 // The payment date: the base date, back to the worker's working day.
-TnData CalcularDataPagamentoFerias(int empresa, int contrato, TnData inicio);
+fw::TnData CalcularDataPagamentoFerias(int empresa, int contrato, fw::TnData inicio);
 // "Calcular Descontos Sindicais": a start on day 1 to 15 and more than 20 days.
-bool DescontaTaxaSindical(TnData inicio, TnDecimal diasFerias);
+bool DescontaTaxaSindical(fw::TnData inicio, fw::TnDecimal diasFerias);
 // PAGAADTO13: "0" without the union's flag or for a start in January or
 // December; else the flag.
-std::string PagaAdiantamento13(TnData inicio, const std::optional<std::string>& flagConvencao);
+std::string PagaAdiantamento13(fw::TnData inicio, const std::optional<std::string>& flagConvencao);
 // The twelfths as the entitlement counts them: days of service / 30.41666667
 // when counted by day, else the twelfths themselves.
-TnDecimal AvosParaDireito(int avos, bool proporcionalDia);
+fw::TnDecimal AvosParaDireito(int avos, bool proporcionalDia);
 // The balance: right - days paid - sold days paid.
-TnDecimal SaldoDiasFerias(TnDecimal diasDireito, TnDecimal diasJaPagos, TnDecimal diasAbonoJaPagos);
+fw::TnDecimal SaldoDiasFerias(fw::TnDecimal diasDireito, fw::TnDecimal diasJaPagos, fw::TnDecimal diasAbonoJaPagos);
 
 // ---- readings ----
 
 // The worker's union at a date (FUNCSINDICATO: the latest on or before); 0 without one.
-int PegarSindicatoFuncionario(int empresa, int contrato, TnData data);
+int PegarSindicatoFuncionario(int empresa, int contrato, fw::TnData data);
 // The flag ADTO13FERIAS of the union's agreement in force at the date; nullopt when null or no agreement.
-std::optional<std::string> PegarAdto13FeriasConvencao(int codigoSind, TnData data);
+std::optional<std::string> PegarAdto13FeriasConvencao(int codigoSind, fw::TnData data);
 // The union's stability after vacations (SINDESTABIL of a situation of kind
 // "02", the latest start on or before the date for each situation).
 struct TnEstabilidadeSindicato {
   int dias = 0, codigoEstabil = 0, codigoMotivo = 0;
 };
-std::optional<TnEstabilidadeSindicato> PegarEstabilidadeSindicato(int codigoSind, TnData data);
+std::optional<TnEstabilidadeSindicato> PegarEstabilidadeSindicato(int codigoSind, fw::TnData data);
 
 // The acquisition period's summary shown beside the receipt.
 struct TnResumoPeriodoAquis {
   int situacPeriodo = 0;
   std::string calculadoConforme;
   int avosFerias = 0;
-  TnDecimal salarioContratual;
-  TnDecimal diasDireito, diasJaPagos, diasAbonoJaPagos;
+  fw::TnDecimal salarioContratual;
+  fw::TnDecimal diasDireito, diasJaPagos, diasAbonoJaPagos;
   int diasFaltas = 0, diasAfast = 0, diasLicRem = 0, diasLicMatern = 0, diasServMilit = 0;
-  TnDecimal diasSaldo;
-  TnData dataLimPgto;
+  fw::TnDecimal diasSaldo;
+  fw::TnData dataLimPgto;
 };
 // An open period's absences and leaves counted from its start to `ate`
 // (the receipt and the schedule count them up to the vacation's start).
-void ContarAfastamentosPeriodoAberto(TnResumoPeriodoAquis& resumo, int empresa, int contrato, TnData inicioPeriodo,
-                                     TnData ate);
+void ContarAfastamentosPeriodoAberto(TnResumoPeriodoAquis& resumo, int empresa, int contrato, fw::TnData inicioPeriodo,
+                                     fw::TnData ate);
 // The twelfths and the days of right of an acquisition period at a vacation
 // start, as the summary counts them: the contract's union at the start and
 // its agreement in force then, the contract type's day-proportional flag
@@ -137,10 +135,10 @@ struct TnDireitoPeriodoFerias {
   int avos = 0;
   bool proporcional = false;
   int diasDireitoTotal = 0;  // the table's days for the absences, else its maximum
-  TnDecimal diasDireito;
+  fw::TnDecimal diasDireito;
 };
-TnDireitoPeriodoFerias CalcularDireitoPeriodoFerias(int empresa, int contrato, TnData inicioPeriodo,
-                                                    TnData fimPeriodo, TnData inicioFerias, int diasServMilit,
+TnDireitoPeriodoFerias CalcularDireitoPeriodoFerias(int empresa, int contrato, fw::TnData inicioPeriodo,
+                                                    fw::TnData fimPeriodo, fw::TnData inicioFerias, int diasServMilit,
                                                     int diasFaltas, int avosSemConvencao = 0);
 // The summary's days, as the receipt and the schedule show them after their
 // own first lines: right, paid, abono paid, absences, leaves and balance.
@@ -148,7 +146,7 @@ std::vector<std::pair<std::string, std::string>> LinhasDiasResumoPeriodo(const T
 
 class TnRegrasReciboFerias {
  public:
-  explicit TnRegrasReciboFerias(TnDMClientDataSet& modulo);
+  explicit TnRegrasReciboFerias(fw::TnDMClientDataSet& modulo);
 
   // While code writes a whole row that already holds its derived values
   // (the schedule's import), the field rules leave its values alone.
@@ -164,10 +162,10 @@ class TnRegrasReciboFerias {
   };
 
   // The module's hooks, after the framework's own ran.
-  void CampoAlterado(TnField& campo);
-  void CampoSaiu(TnField& campo);
-  void ConfigurarCampo(TnField* campo);
-  void ConfigurarAutoValor(TnField* campo);
+  void CampoAlterado(fw::TnField& campo);
+  void CampoSaiu(fw::TnField& campo);
+  void ConfigurarCampo(fw::TnField* campo);
+  void ConfigurarAutoValor(fw::TnField* campo);
 
   void ConfigurarCamposPorTipoRecibo();
   void AtualizarResumoPeriodoAquisitivo();
@@ -200,8 +198,8 @@ class TnRegrasReciboFerias {
   // The receipt's dates to disregard and their replacement by the union's
   // (the list the module keeps with the receipt); none: no grid.
   struct TnGradeDatas {
-    std::function<std::vector<TnData>()> ler;
-    std::function<void(const std::vector<TnData>&)> gravar;
+    std::function<std::vector<fw::TnData>()> ler;
+    std::function<void(const std::vector<fw::TnData>&)> gravar;
   };
   void SetGradeDatasDesconsiderar(TnGradeDatas grade) { grade_ = std::move(grade); }
   // The balance check before days are suggested (ValidarSaldoDiasFerias);
@@ -214,23 +212,23 @@ class TnRegrasReciboFerias {
   int DiasDireitoTotal() const { return diasDireitoTotal_; }
   int CodigoEstabil() const { return codigoEstabil_; }
   int CodigoMotivo() const { return codigoMotivo_; }
-  TnData DataFimPerAquisAlterada() const { return dataFimPerAquisAlterada_; }
+  fw::TnData DataFimPerAquisAlterada() const { return dataFimPerAquisAlterada_; }
 
  private:
   bool Editando() const;
   bool Inserindo() const;
-  TnField* F(const char* nome) const;
-  TnData Data(const char* nome) const;
+  fw::TnField* F(const char* nome) const;
+  fw::TnData Data(const char* nome) const;
   int Inteiro(const char* nome) const;
-  TnDecimal Decimal(const char* nome) const;
+  fw::TnDecimal Decimal(const char* nome) const;
   std::string Texto(const char* nome) const;
-  void Definir(const char* nome, const TnValor& valor);
+  void Definir(const char* nome, const fw::TnValor& valor);
   void Habilitar(const char* nome, bool habilitado);
   void ConfigurarDataPgto();
   void ConfigurarFaseamentoeSocial();
   void CalcularDataPagamento();
   void CalcularAdiantamento13();
-  void CalcularDiasPremio(TnField* campo);
+  void CalcularDiasPremio(fw::TnField* campo);
   void CalcularDataFinal(int n);
   void CalcularDataAbono();
   void CalcularDataRetorno();
@@ -248,7 +246,7 @@ class TnRegrasReciboFerias {
   void AtualizarSalarioContratual();
   void CarregarEstabilidadeSindicato();
 
-  TnDMClientDataSet& modulo_;
+  fw::TnDMClientDataSet& modulo_;
   std::optional<TnModos> modosFixos_;
   bool calculandoProgramadas_ = false;
   bool resumoNaImportacao_ = false;
@@ -264,7 +262,7 @@ class TnRegrasReciboFerias {
   int codigoSind_ = 0;
   int diasDireitoTotal_ = 0;
   int diasEstabil_ = 0, codigoEstabil_ = 0, codigoMotivo_ = 0;
-  TnData dataFimPerAquisAlterada_;
+  fw::TnData dataFimPerAquisAlterada_;
 };
 
 }  // namespace corvane

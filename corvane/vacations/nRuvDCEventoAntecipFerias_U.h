@@ -6,9 +6,7 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDCEventoAntecipFerias : public TnDMConsulta {
+class TnRuvDCEventoAntecipFerias : public fw::TnDMConsulta {
  public:
   std::string ChavePrimaria() const override { return "CODIGOEVENTOANTECIP;CODIGOEVENTO;DATAINICIAL"; }
 };

@@ -7,16 +7,14 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The classes as the link names them (their modules are nRuvDCEventoFeriasMovim
 // and nRuvDCOFEventoFeriasMovim).
 inline constexpr const char* kLookupEventoFeriasMovim = "TnRuvDCEventoFeriasMovim";
 inline constexpr const char* kLookupCloudEventoFeriasMovim = "TnRuvDCOFEventoFeriasMovim";
 
-class TnRuvDCEventoFeriasMovim : public TnDMConsulta {};
+class TnRuvDCEventoFeriasMovim : public fw::TnDMConsulta {};
 
-class TnRuvDCOFEventoFeriasMovim : public TnDMConsulta {};
+class TnRuvDCOFEventoFeriasMovim : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

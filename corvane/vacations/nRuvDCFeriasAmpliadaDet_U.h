@@ -4,9 +4,7 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDCFeriasAmpliadaDet : public TnDMConsulta {};
+class TnRuvDCFeriasAmpliadaDet : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -5,9 +5,7 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDCFeriasAmpliada : public TnDMConsulta {};
+class TnRuvDCFeriasAmpliada : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

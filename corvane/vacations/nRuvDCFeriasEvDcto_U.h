@@ -7,12 +7,10 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kChaveConsultaFeriasEvDcto =
     "CODIGOEMPRESA;CODIGOPERCALCULO;NOMEFUNC;DATAINICIAL;DATAINICIALFERIAS;CODIGOEVENTO;CODIGOPROFTIPOAULA";
 
-class TnRuvDCFeriasEvDcto : public TnDMConsulta {
+class TnRuvDCFeriasEvDcto : public fw::TnDMConsulta {
  public:
   std::string ChavePrimaria() const override { return kChaveConsultaFeriasEvDcto; }
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;CodigoPerCalculo"; }

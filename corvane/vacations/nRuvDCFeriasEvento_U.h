@@ -9,8 +9,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionConsultaFeriasEvento = "Eventos de Férias";
 inline constexpr const char* kChaveConsultaFeriasEvento =
     "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;DATAINICIALFERIAS;CODIGOEVENTO";
@@ -18,7 +16,7 @@ inline constexpr const char* kSelecaoConsultaFeriasEvento =
     "CodigoEmpresa;CodigoFuncContr;DataInicialFerias_MAIORIGUAL;DataDem_MAIORIGUAL";
 inline constexpr const char* kIndiceNomeFeriasEvento = "Nome";
 
-class TnRuvDCFeriasEvento : public TnDMConsultaRescisao {
+class TnRuvDCFeriasEvento : public fw::TnDMConsultaRescisao {
  public:
   std::string ChavePrimaria() const override { return kChaveConsultaFeriasEvento; }
   std::string PegarVerificaSelecao() const override { return kSelecaoConsultaFeriasEvento; }

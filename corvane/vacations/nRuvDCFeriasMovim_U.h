@@ -7,9 +7,7 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDCFeriasMovim : public TnDMConsultaRescisao {
+class TnRuvDCFeriasMovim : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override;
 };

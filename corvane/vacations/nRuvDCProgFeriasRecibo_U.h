@@ -8,8 +8,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionConsultaProgFeriasRecibo = "Recibo Programação de Férias";
 inline constexpr const char* kChaveConsultaProgFeriasRecibo = "CODIGOEMPRESA;CodigoFuncContr;DATAINICIAL;INICPROGFERIAS";
 inline constexpr const char* kIndiceConsultaProgFeriasRecibo = "CodigoEmpresa;CodigoFuncContr;DataInicial;InicProgFerias";
@@ -23,11 +21,11 @@ inline constexpr const char* kSQLConsultaProgFeriasRecibo =
     "TAB_1.CodigoFuncPessoa=TAB_0.CodigoFuncPessoa order by 1 /*CodigoEmpresa*/, 2 /*CodigoFuncContr*/, 4 "
     "/*DataInicial*/, 5 /*InicProgFerias*/ ";
 
-class TnRuvDCProgFeriasRecibo : public TnDMConsultaRescisao {
+class TnRuvDCProgFeriasRecibo : public fw::TnDMConsultaRescisao {
  public:
   std::string ChavePrimaria() const override { return kChaveConsultaProgFeriasRecibo; }
   std::string PegarVerificaSelecao() const override;
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
   void DataModuleCreate() override;
 };
 

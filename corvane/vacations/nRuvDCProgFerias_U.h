@@ -13,8 +13,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionConsultaProgFerias = "Programação de Férias";
 inline constexpr const char* kChaveConsultaProgFerias = "CODIGOEMPRESA;CodigoFuncContr;DATAINICIAL;INICPROGFERIAS;SEQRECIBOFERIAS";
 inline constexpr const char* kSelecaoConsultaProgFerias = "CodigoEmpresa;FimProgFerias_MAIORIGUAL;DataDem_MAIORIGUAL";
@@ -44,11 +42,11 @@ inline constexpr const char* kSQLConsultaProgFerias =
     "T_T.FimProgFerias or REC_T.DiasFerias = T_T.DiasFerias or REC_T.DiasAbono = T_T.DiasAbono order by 1 "
     "/*CodigoEmpresa*/, 2 /*CodigoFuncContr*/, 4 /*DataInicial*/, 5 /*SeqReciboFerias*/, 6 /*InicProgFerias*/";
 
-class TnRuvDCProgFerias : public TnDMConsultaRescisao {
+class TnRuvDCProgFerias : public fw::TnDMConsultaRescisao {
  public:
   std::string ChavePrimaria() const override { return kChaveConsultaProgFerias; }
   std::string PegarVerificaSelecao() const override { return kSelecaoConsultaProgFerias; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
   void DataModuleCreate() override;
 };
 
@@ -58,9 +56,9 @@ class TnRuvDCProgFerias : public TnDMConsultaRescisao {
 int CodigoReciboFerias(std::string_view texto);
 // The status text of one schedule row, as the lookup lists it; "Sem Recibo"
 // when it does not list the row. Bound parameters.
-std::string ReciboFeriasDaProgramacao(int empresa, int contrato, TnData dataInicial, TnData inicProgFerias);
+std::string ReciboFeriasDaProgramacao(int empresa, int contrato, fw::TnData dataInicial, fw::TnData inicProgFerias);
 // Its code (1, 2 or 3), for the schedule's "Recibo de Férias".
-int SituacaoReciboProgFerias(int empresa, int contrato, TnData dataInicial, TnData inicProgFerias);
+int SituacaoReciboProgFerias(int empresa, int contrato, fw::TnData dataInicial, fw::TnData inicProgFerias);
 
 }  // namespace corvane
 

@@ -102,7 +102,7 @@ TEST_P(ConsultaProgFeriasTeste, DemoComAsDatasDasRegras) {
     const TnData abono = c.concessao == 1 ? inicio.SomarDias(c.dias) : TnData();
     const std::string esperado =
         fim.ParaTextoBR() + "," + (abono.EhZero() ? "" : abono.ParaTextoBR()) + "," +
-        folha::PegarDataRetornoFerias(1, c.contrato, inicio, fim, abono, TnDecimal(c.abono)).ParaTextoBR() + "," +
+        payroll::PegarDataRetornoFerias(1, c.contrato, inicio, fim, abono, TnDecimal(c.abono)).ParaTextoBR() + "," +
         CalcularDataPagamentoFerias(1, c.contrato, inicio).ParaTextoBR() + ";";
     EXPECT_EQ(Linhas("SELECT FIMPROGFERIAS, DATAABONO, DATARETORNOFERIAS, DATAPGTO FROM PROGFERIAS WHERE "
                      "CODIGOFUNCCONTR = " +

@@ -7,12 +7,10 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionConsultaReciboFeriasNormColet = "Recibo de Férias - Coletivo";
 inline constexpr const char* kChaveReciboFeriasNormColet = "CODIGOEMPRESA;CodigoFuncContr;DATAINICIAL;DATAINICIALFERIAS";
 
-class TnRuvDCReciboFeriasNormColet : public TnDMConsultaRescisao {
+class TnRuvDCReciboFeriasNormColet : public fw::TnDMConsultaRescisao {
  public:
   std::string ChavePrimaria() const override { return kChaveReciboFeriasNormColet; }
   std::string PegarVerificaSelecao() const override {

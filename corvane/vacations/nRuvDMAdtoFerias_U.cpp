@@ -28,6 +28,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 
 namespace {
 
@@ -131,16 +132,16 @@ TnData DataVctoIRRFAnterior2006(TnData d, const std::set<std::int32_t>& feriados
 TnData CalcularDataVctoIRRF(TnData d, int empresa, int estab, const std::set<std::int32_t>& feriados) {
   if (d.EhZero()) return {};
   if (d < kInicio2006) return DataVctoIRRFAnterior2006(d, feriados);
-  using folha::kVencimentoDecendio;
-  using folha::kVencimentoNaData;
+  using payroll::kVencimentoDecendio;
+  using payroll::kVencimentoNaData;
   if (Entre(d, 2006, 12, 1, 10))
-    return folha::CalcularDataVctoIRRF2006(empresa, estab, kVencimentoNaData, TnData::DeAnoMesDia(2006, 12, 10), d);
+    return payroll::CalcularDataVctoIRRF2006(empresa, estab, kVencimentoNaData, TnData::DeAnoMesDia(2006, 12, 10), d);
   if (Entre(d, 2006, 12, 11, 20))
-    return folha::CalcularDataVctoIRRF2006(empresa, estab, kVencimentoNaData, TnData::DeAnoMesDia(2006, 12, 20), d);
+    return payroll::CalcularDataVctoIRRF2006(empresa, estab, kVencimentoNaData, TnData::DeAnoMesDia(2006, 12, 20), d);
   if (Entre(d, 2007, 12, 1, 10))
-    return folha::CalcularDataVctoIRRF2006(empresa, estab, kVencimentoNaData, TnData::DeAnoMesDia(2007, 12, 10), d);
+    return payroll::CalcularDataVctoIRRF2006(empresa, estab, kVencimentoNaData, TnData::DeAnoMesDia(2007, 12, 10), d);
   const TnData seguinte = d.InicioDoMes().SomarMeses(1);
-  return folha::CalcularDataVctoIRRF2006(empresa, estab, kVencimentoDecendio,
+  return payroll::CalcularDataVctoIRRF2006(empresa, estab, kVencimentoDecendio,
                                          TnData::DeAnoMesDia(seguinte.Ano(), seguinte.Mes(), 10), d);
 }
 
@@ -304,12 +305,12 @@ void TnRuvDMAdtoFerias::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpd
 }
 
 void TnRuvDMAdtoFerias::ExcluirEfeitosDoAdiantamento(const TnDelta& delta) {
-  folha::TnFiltroDebitoFolha filtro;
+  payroll::TnFiltroDebitoFolha filtro;
   filtro.empresa = Inteiro(PegarValorDelta(delta, "CODIGOEMPRESA"));
   filtro.contrato = Inteiro(PegarValorDelta(delta, "CODIGOFUNCCONTR"));
   filtro.dataInicialPerAquis = Data(PegarValorDelta(delta, "DATAINICIAL"));
   filtro.dataAdto = Data(PegarValorDelta(delta, "DATAADTO"));
-  folha::LimparDebitoFolha(filtro);
+  payroll::LimparDebitoFolha(filtro);
   const TnParametros chave = ChaveDoAdiantamento(delta);
   ExecutarSQLDireto(kSQLIRRFFolhaDel1, chave);
   ExecutarSQLDireto(kSQLDebitoFolhaDel1, chave);

@@ -20,8 +20,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseAdtoFerias = "TnRuvDMAdtoFerias";
 inline constexpr const char* kCaptionAdtoFerias = "Adiantamento";
 inline constexpr const char* kAreaTrabalhoFeriasAdto = "TnRuvDPAreaTrabalhoFerias";
@@ -60,12 +58,12 @@ inline constexpr int kTipoCalculoIRRFAdtoFerias = 62;
 // TnData::Dias()); from 2006 the package rule of the ten-day spans
 // (CalcularDataVctoIRRF2006), with the spans of December 2006 and 2007
 // fixed by law.
-TnData CalcularDataVctoIRRF(TnData d, int empresa, int estab, const std::set<std::int32_t>& feriados);
+fw::TnData CalcularDataVctoIRRF(fw::TnData d, int empresa, int estab, const std::set<std::int32_t>& feriados);
 // The rule before 2006 alone: from the Sunday after the advance's week,
 // the third day that is neither a weekend day nor a holiday.
-TnData DataVctoIRRFAnterior2006(TnData d, const std::set<std::int32_t>& feriados);
+fw::TnData DataVctoIRRFAnterior2006(fw::TnData d, const std::set<std::int32_t>& feriados);
 
-class TnRuvDMAdtoFerias : public TnDMClientDataSetRescisao {
+class TnRuvDMAdtoFerias : public fw::TnDMClientDataSetRescisao {
  public:
   TnRuvDMAdtoFerias();
   ~TnRuvDMAdtoFerias() override;
@@ -76,13 +74,13 @@ class TnRuvDMAdtoFerias : public TnDMClientDataSetRescisao {
   void DataModuleDestroy() override;
   void AntesConfigurar() override;
   void DepoisConfigurar() override;
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
   void ValidarDado() override;
 
   void nClientDataSetBeforePost() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
   // What the last post decided for the tax rows ("", "Ins" or "Del") and
   // the due date it worked out ("dd/mm/yyyy", empty without new tax).
@@ -92,15 +90,15 @@ class TnRuvDMAdtoFerias : public TnDMClientDataSetRescisao {
  private:
   void DefinirExpressaoPeriodoAquisitivo();
   void DecidirIRAdtoFerias();
-  int EstabelecimentoNaData(int empresa, int contrato, TnData data);
-  std::set<std::int32_t> FeriadosDoEstabelecimento(int empresa, int estab, TnData de, TnData ate);
-  void InserirDebito(const TnDelta& delta, int estab);
-  void InserirIRRF(const TnDelta& delta, int estab);
-  void AtualizarIRRF(const TnDelta& delta);
-  void ExcluirEfeitosDoAdiantamento(const TnDelta& delta);
+  int EstabelecimentoNaData(int empresa, int contrato, fw::TnData data);
+  std::set<std::int32_t> FeriadosDoEstabelecimento(int empresa, int estab, fw::TnData de, fw::TnData ate);
+  void InserirDebito(const fw::TnDelta& delta, int estab);
+  void InserirIRRF(const fw::TnDelta& delta, int estab);
+  void AtualizarIRRF(const fw::TnDelta& delta);
+  void ExcluirEfeitosDoAdiantamento(const fw::TnDelta& delta);
 
-  std::unique_ptr<TnClientDataSet> cFuncLocal;
-  std::unique_ptr<TnClientDataSet> cFeriado;
+  std::unique_ptr<fw::TnClientDataSet> cFuncLocal;
+  std::unique_ptr<fw::TnClientDataSet> cFeriado;
   std::string gIRAdtoFerias;
   std::string gDataVctoIRAdtoFerias;
 };

@@ -6,18 +6,16 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgCodigoDireitoFeriasInvalido = "Código do Direito de Férias Inválido!";
 inline constexpr const char* kMsgDiasDireitoNegativo = "Dias de Direito deve ser maior que Zero!";
 inline constexpr const char* kMsgDiasFaltasInvalido = "Dias de Faltas deve ser maior que Zero!";
 
-class TnRuvDMDirFeriasDet : public TnDMClientDataSet {
+class TnRuvDMDirFeriasDet : public fw::TnDMClientDataSet {
  public:
   void ValidarDado() override;
 };
 
-class TnRuvDCDirFeriasDet : public TnDMConsulta {};
+class TnRuvDCDirFeriasDet : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -54,8 +54,8 @@ TEST_P(DireitoFeriasTeste, DiasDeDireitoPelaTabelaDaCLT) {
   const int contrato = std::stoi(Linhas("SELECT MIN(CODIGOFUNCCONTR) FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1 "
                                         "AND CODIGOTIPOCONTR = 1"));
   for (const Caso& c : casos) {
-    const folha::TnDireitoFerias d = folha::DiasDirFerias(1, contrato, c.faltas, Data("01/02/2024"));
-    EXPECT_EQ(folha::PegarDiasDireitoFerias(d.diasDireito, d.base, TnDecimal(c.avos), d.diasPorAvo), Dec(c.dias))
+    const payroll::TnDireitoFerias d = payroll::DiasDirFerias(1, contrato, c.faltas, Data("01/02/2024"));
+    EXPECT_EQ(payroll::PegarDiasDireitoFerias(d.diasDireito, d.base, TnDecimal(c.avos), d.diasPorAvo), Dec(c.dias))
         << c.faltas << " faltas, " << c.avos << " avos";
   }
 }

@@ -7,14 +7,12 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMDireitoFerias : public TnDMClientDataSet {
+class TnRuvDMDireitoFerias : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
 };
 
-class TnRuvDCDireitoFerias : public TnDMConsulta {};
+class TnRuvDCDireitoFerias : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -66,7 +66,7 @@ void TnRuvDMEventoAntecipFeriasDetBase::ConfigurarAutoValor(TnField* campo) {
   }
   if (Para(campo, "CODIGOEVENTOANTECIP")) {
     const TnTipoEventoAntecipFerias* tipo = TipoEventoAntecipFerias(FTipoEvento);
-    const int evento = tipo ? folha::EventoDaEstrutura(tipo->estrutura) : 0;
+    const int evento = tipo ? payroll::EventoDaEstrutura(tipo->estrutura) : 0;
     if (evento == 0)
       throw std::runtime_error(std::string(kMsgSemEventoDaEstrutura) + (tipo ? tipo->estrutura : ""));
     ds.FieldByName("CODIGOEVENTOANTECIP").DefinirValor(evento);

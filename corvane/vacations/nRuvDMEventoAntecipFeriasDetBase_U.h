@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kChaveEventoAntecipFerias = "CODIGOEVENTOANTECIP;CODIGOEVENTO;DATAINICIAL";
 inline constexpr const char* kMsgSemEventoDaEstrutura = "Não existe evento configurado com a estrutura: ";
 
@@ -39,12 +37,12 @@ inline constexpr TnTipoEventoAntecipFerias kTiposEventoAntecipFerias[] = {
 // The kind's entry; nullptr outside 1 to 10.
 const TnTipoEventoAntecipFerias* TipoEventoAntecipFerias(int tipo);
 
-class TnRuvDMEventoAntecipFeriasDetBase : public TnDMClientDataSet {
+class TnRuvDMEventoAntecipFeriasDetBase : public fw::TnDMClientDataSet {
  public:
   std::string ChavePrimaria() const override { return kChaveEventoAntecipFerias; }
-  void PrepararSQL(std::string& sql, TnParametros& parametros) override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void PrepararSQL(std::string& sql, fw::TnParametros& parametros) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
 
   int TipoEvento() const { return FTipoEvento; }

@@ -12,8 +12,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseEventoAntecipFerias = "TnRuvDMEventoAntecipFerias";
 inline constexpr const char* kSufixoEventoAntecipFerias = "_EventoAntecip";
 inline constexpr const char* kNomeAvisoEventoAntecipFerias = "AvisoAtualizacaoAutomatica";
@@ -22,7 +20,7 @@ inline constexpr const char* kAvisoEventoAntecipFerias =
     "automaticamente. \r\nQuaisquer alterações realizadas pelo usuário serão automaticamente desfeitas/sobrescritas "
     "na próxima execução da rotina.";
 
-class TnRuvDMEventoAntecipFerias : public TnDMClientDataSet {
+class TnRuvDMEventoAntecipFerias : public fw::TnDMClientDataSet {
  public:
   std::string ChavePrimaria() const override { return "DATAINICIAL"; }
   int PegarTipoObjeto() const override { return 1; }
@@ -31,10 +29,10 @@ class TnRuvDMEventoAntecipFerias : public TnDMClientDataSet {
   void DataModuleDestroy() override;
 
   // The tab of a kind (1 to 10), created with the form; nullptr before.
-  TnDMClientDataSet* Detalhe(int tipo) const;
+  fw::TnDMClientDataSet* Detalhe(int tipo) const;
 
  private:
-  std::array<TnDMClientDataSet*, 10> FDMDetalhes{};
+  std::array<fw::TnDMClientDataSet*, 10> FDMDetalhes{};
 };
 
 }  // namespace corvane

@@ -9,12 +9,10 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMFeriasAmpliadaDet : public TnDMClientDataSet {
+class TnRuvDMFeriasAmpliadaDet : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoSind, DataInicial, SEQ"; }
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 
  private:
   void NumerarNaRegra();

@@ -9,12 +9,10 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionFeriasAmpliadas = "Férias Ampliadas";
 inline constexpr const char* kChaveFeriasAmpliada = "CODIGOSIND;DATAINICIAL";
 
-class TnRuvDMFeriasAmpliadaVigencia : public TnDMClientDataSet {
+class TnRuvDMFeriasAmpliadaVigencia : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return kChaveFeriasAmpliada; }
   void DataModuleCreate() override;

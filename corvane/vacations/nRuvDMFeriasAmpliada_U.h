@@ -14,11 +14,9 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionFeriasAmpliadasDetalhe = "Férias Ampliadas Detalhe";
 
-class TnRuvDMFeriasAmpliada : public TnDMClientDataSet {
+class TnRuvDMFeriasAmpliada : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoSind, DataInicial"; }
   void DataModuleCreate() override;

@@ -12,8 +12,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseFeriasEvDcto = "TnRuvDMFeriasEvDcto";
 inline constexpr const char* kChaveFeriasEvDcto =
     "CODIGOEMPRESA;CODIGOPERCALCULO;CODIGOFUNCCONTR;DATAINICIAL;DATAINICIALFERIAS;CODIGOEVENTO;SEQRECIBOFERIAS;SEQ";
@@ -33,17 +31,17 @@ inline constexpr const char* kExprReferEventoEvDcto =
 inline constexpr const char* kExprBaseEventoEvDcto =
     "IF(EXTERNO(\"VERIFICACAMPOREFERENCIA\",[CODIGOEVENTO]),BASEEVENTO,0)";
 
-class TnRuvDMFeriasEvDcto : public TnDMClientDataSet {
+class TnRuvDMFeriasEvDcto : public fw::TnDMClientDataSet {
  public:
   std::string ChavePrimaria() const override { return kChaveFeriasEvDcto; }
   std::string PegarVerificaSelecao() const override { return kSelecaoFeriasEvDcto; }
 
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void DepoisConfigurar() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   // The pay-item lookup offers the company's pay items only.
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
 
   void nClientDataSetBeforeOpen() override;
 };

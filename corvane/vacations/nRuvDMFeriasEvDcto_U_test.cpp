@@ -17,6 +17,7 @@ namespace nRuvDMFeriasEvDcto_U_test {
 
 using namespace fw;
 using namespace fw::teste;
+using namespace payroll;
 namespace {
 
 TEST(FeriasEvDctoMenu, AcoesComCategoriaLegendaOrdemEDireito) {

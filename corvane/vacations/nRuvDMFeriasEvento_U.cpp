@@ -194,7 +194,7 @@ void CalcularProventosDescontos(TnClientDataSet& ds, TnEventosDoRecibo& eventos)
   TnField* descontos = ds.FindField(kCampoDescontos);
   if (!proventos || !descontos) return;
   const int evento = InteiroOuZero(ds.FieldByName("CODIGOEVENTO"));
-  if (evento <= 0 || folha::EhEventoSistema(evento)) return;
+  if (evento <= 0 || payroll::EhEventoSistema(evento)) return;
   const TnEventosDoRecibo::TnDados* dados = eventos.Dados(evento);
   const int t = dados ? dados->tipo : 0;
   const TnValor valor = ds.FieldByName("VALOREVENTO").Valor();
@@ -307,7 +307,7 @@ TnData TnRuvDMFeriasEvento::GetDataInicial() const { return ReciboCorrente().dat
 // deduction per dependant at the payment date.
 TnDecimal TnRuvDMFeriasEvento::DeducoesIRRF(const TnChaveReciboFerias& recibo, const TnDecimal& valorDeducao,
                                             const TnDecimal& dependentes) const {
-  const TnValor porDependente = folha::PegarCampoTabelaIRRF("DEDUCAODEPEND", DataPagamentoReciboFerias(recibo));
+  const TnValor porDependente = payroll::PegarCampoTabelaIRRF("DEDUCAODEPEND", DataPagamentoReciboFerias(recibo));
   const TnDecimal deducaoDependentes =
       porDependente.EhNulo() ? TnDecimal() : (dependentes * porDependente.ComoDecimal()).Arredondar(2);
   return valorDeducao + deducaoDependentes;
@@ -320,7 +320,7 @@ TnTotaisFeriasEvento TnRuvDMFeriasEvento::CalcularTotais(TnClientDataSet& ds, co
     if (!(ChaveDe(ds) == recibo)) continue;
     TnLinhaTotal l{InteiroOuZero(ds.FieldByName("CODIGOEVENTO")), DecimalOuZero(ds.FieldByName("BASEEVENTO")),
                    DecimalOuZero(ds.FieldByName("VALOREVENTO")), {}};
-    if (!folha::EhEventoSistema(l.evento)) {
+    if (!payroll::EhEventoSistema(l.evento)) {
       if (proprio) {
         const TnEventosDoRecibo::TnDados* dados = eventos_.Dados(l.evento);
         l.estrutura = dados ? dados->estrutura : std::string();
@@ -340,17 +340,17 @@ TnTotaisFeriasEvento TnRuvDMFeriasEvento::CalcularTotais(TnClientDataSet& ds, co
     if (!deducoes) {
       const int eventoDeducao = EventoDaEstrutura(kEstruturaDeducaoIRRFFerias);
       const TnLinhaTotal* deducao = eventoDeducao > 0 ? linhaDe(eventoDeducao) : nullptr;
-      const TnLinhaTotal* liquido = linhaDe(folha::kEventoLiquido);
+      const TnLinhaTotal* liquido = linhaDe(payroll::kEventoLiquido);
       deducoes = DeducoesIRRF(recibo, deducao ? deducao->valor : TnDecimal(), liquido ? liquido->base : TnDecimal());
     }
     return *deducoes;
   };
   TnTotaisFeriasEvento t;
   for (const TnLinhaTotal& l : linhas) {
-    if (l.evento == folha::kEventoLiquido) t.liquido = l.valor;
-    if (l.evento == folha::kEventoTotalProventos || l.evento == folha::kEventoTotalOutrosProventos)
+    if (l.evento == payroll::kEventoLiquido) t.liquido = l.valor;
+    if (l.evento == payroll::kEventoTotalProventos || l.evento == payroll::kEventoTotalOutrosProventos)
       t.proventos = t.proventos + l.valor;
-    if (l.evento == folha::kEventoTotalDescontos) t.descontos = l.valor;
+    if (l.evento == payroll::kEventoTotalDescontos) t.descontos = l.valor;
     if (EhEstruturaBaseIRRF(l.estrutura) && l.base > t.baseIRRF) {
       const TnDecimal base = l.base - deducoesDoRecibo();
       t.baseIRRF = base.Sinal() < 0 ? TnDecimal() : base;
@@ -517,7 +517,7 @@ void TnRuvDMFeriasEvento::ChecarLinha() {
   if (ds.FieldByName("DATAINICIALFERIAS").EhNulo()) throw std::runtime_error(kMsgDataInicialFeriasVazia);
   const int origem = InteiroOuZero(ds.FieldByName("ORIGEMDADO"));
   if (origem < 1 || origem > 3) throw std::runtime_error(kMsgOrigemDadoInvalidaFerias);
-  if (folha::EhEventoInativo(empresa, evento)) throw std::runtime_error(folha::kMensagemEventoInativo);
+  if (payroll::EhEventoInativo(empresa, evento)) throw std::runtime_error(payroll::kMensagemEventoInativo);
 }
 
 // ---------------------------------------------------------------- the breakdown

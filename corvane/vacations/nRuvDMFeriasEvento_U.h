@@ -35,8 +35,6 @@ class TnAction;
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseFeriasEventoDM = "TnRuvDMFeriasEvento";
 inline constexpr const char* kClasseFeriasEventoResc = "TnRuvDMFeriasEventoResc";
 // The teachers' breakdown per class type, opened by class name.
@@ -104,15 +102,15 @@ inline constexpr const char* kMsgLookupDataSetNulo = "LinkLookupDataSetNome esta
 struct TnChaveReciboFerias {
   int codigoEmpresa = 0;
   int codigoFuncContr = 0;
-  TnData dataInicial;
-  TnData dataInicialFerias;
+  fw::TnData dataInicial;
+  fw::TnData dataInicialFerias;
   int seqReciboFerias = 0;
   bool operator==(const TnChaveReciboFerias&) const = default;
 };
 
 // The five figures of a receipt.
 struct TnTotaisFeriasEvento {
-  TnDecimal baseIRRF, baseINSS, proventos, descontos, liquido;
+  fw::TnDecimal baseIRRF, baseINSS, proventos, descontos, liquido;
   // "#,##0.00" each, in the bar's order.
   std::array<std::string, 5> Textos() const;
   // The five texts joined by ";".
@@ -122,7 +120,7 @@ struct TnTotaisFeriasEvento {
 // The receipt's payment date for its IRRF table: its own DATAPGTO; for a
 // main receipt (sequence 1) without one, its first instalment's. A missing
 // receipt row, or no date at all: kMsgFalhaDataPagamentoRecibo.
-TnData DataPagamentoReciboFerias(const TnChaveReciboFerias& recibo);
+fw::TnData DataPagamentoReciboFerias(const TnChaveReciboFerias& recibo);
 
 // The pay items' structure codes and types, read once from the pay-item
 // table (EVENTO) by the module that shows them.
@@ -150,12 +148,12 @@ class TnEventosDoRecibo {
 
 // Earnings and deductions of the current row of `ds` by its pay item's
 // type (1, 2, 4, 5 earn; 3, 6 deduct; nothing for totalisers).
-void CalcularProventosDescontos(TnClientDataSet& ds, TnEventosDoRecibo& eventos);
+void CalcularProventosDescontos(fw::TnClientDataSet& ds, TnEventosDoRecibo& eventos);
 // The two calculated columns of earnings and deductions, there from the
 // first open (AntesConfigurar), and their captions and format
 // (DepoisConfigurar).
-void AdicionarProventosDescontos(TnClientDataSet& ds);
-void LegendasProventosDescontos(TnClientDataSet& ds);
+void AdicionarProventosDescontos(fw::TnClientDataSet& ds);
+void LegendasProventosDescontos(fw::TnClientDataSet& ds);
 
 // The "Detalhar Professores" button of a module of calculated pay items:
 // the teachers' breakdown of the same pay items per class type, a module of
@@ -167,25 +165,25 @@ class TnDetalheProfessores {
  public:
   TnDetalheProfessores(const char* classe, const char* chaveMestre) : classe_(classe), chaveMestre_(chaveMestre) {}
   // The button on the module's actions, once.
-  void CriarBotao(TnDMClientDataSet& dm);
-  TnAction* Botao() const { return botao_; }
+  void CriarBotao(fw::TnDMClientDataSet& dm);
+  fw::TnAction* Botao() const { return botao_; }
   // The breakdown goes with the module.
   void Destruir();
 
  private:
-  void Alternar(TnDMClientDataSet& dm, TnAction& botao);
+  void Alternar(fw::TnDMClientDataSet& dm, fw::TnAction& botao);
 
   const char* classe_;
   const char* chaveMestre_;
-  TnAction* botao_ = nullptr;
-  TnDM* modulo_ = nullptr;  // the breakdown, made on first use
+  fw::TnAction* botao_ = nullptr;
+  fw::TnDM* modulo_ = nullptr;  // the breakdown, made on first use
 };
 
 // The module of the pay items a calculation wrote for one receipt (a
 // vacation receipt's, a termination's): filtered to kFiltroEventosCalculados,
 // with the earnings and deductions columns from the first open, and who
 // wrote a row and when kept out of an import (they are this database's own).
-class TnDMEventosCalculados : public TnDMClientDataSetRescisao {
+class TnDMEventosCalculados : public fw::TnDMClientDataSetRescisao {
  public:
   void DataModuleCreate() override;
   void AntesConfigurar() override;
@@ -207,7 +205,7 @@ class TnRuvDMFeriasEvento : public TnDMEventosCalculados {
   void DataModuleDestroy() override;
   void DepoisConfigurar() override;
   void Refresh() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
 
   void nClientDataSetAfterRefresh() override;
@@ -218,39 +216,39 @@ class TnRuvDMFeriasEvento : public TnDMEventosCalculados {
   // rows (the module's own dataset, or the rows the cloud call read) and
   // keeps them; the dataset ends on the same row, filtered to the ordinary
   // pay items with a value, also when the totals fail.
-  void LoadValues(TnClientDataSet& ds);
+  void LoadValues(fw::TnClientDataSet& ds);
   // The totals the last LoadValues kept ("0,00" each before any).
   const TnTotaisFeriasEvento& Totais() const { return totais_; }
 
   // The cloud call: the totals of one receipt read from the database, as
   // "base IRRF;base INSS;earnings;deductions;net".
-  std::string GetValoresTotalizadoresCloudAjax(int codigoEmpresa, int codigoFuncContr, TnData dataInicial,
-                                               TnData dataInicialFerias, int seqReciboFerias);
+  std::string GetValoresTotalizadoresCloudAjax(int codigoEmpresa, int codigoFuncContr, fw::TnData dataInicial,
+                                               fw::TnData dataInicialFerias, int seqReciboFerias);
   TnTotaisFeriasEvento TotaisDoRecibo(const TnChaveReciboFerias& recibo);
   // The column `campoResultado` of the pay item in `campoChave` of `ds`'s
   // current row, through the pay-item lookup; null when none, and after a
   // configuration problem, which a dialog reports.
-  TnValor EdFindValueDataSetLookupCloud(TnClientDataSet& ds, std::string_view campoChave,
+  fw::TnValor EdFindValueDataSetLookupCloud(fw::TnClientDataSet& ds, std::string_view campoChave,
                                         std::string_view campoResultado);
 
   // The receipt: in cloud mode the one the last totals call named,
   // otherwise the current row's.
   int GetCodigoEmpresa() const;
-  TnData GetDataInicial() const;
+  fw::TnData GetDataInicial() const;
 
   // The breakdown button (null before the form is configured).
-  TnAction* ActionDetProf() const { return detalheProf_.Botao(); }
+  fw::TnAction* ActionDetProf() const { return detalheProf_.Botao(); }
 
  private:
   TnChaveReciboFerias ReciboCorrente() const;
   void ChecarLinha();
-  TnDecimal DeducoesIRRF(const TnChaveReciboFerias& recibo, const TnDecimal& valorDeducao,
-                         const TnDecimal& dependentes) const;
-  TnTotaisFeriasEvento CalcularTotais(TnClientDataSet& ds, const TnChaveReciboFerias& recibo, bool proprio);
+  fw::TnDecimal DeducoesIRRF(const TnChaveReciboFerias& recibo, const fw::TnDecimal& valorDeducao,
+                         const fw::TnDecimal& dependentes) const;
+  TnTotaisFeriasEvento CalcularTotais(fw::TnClientDataSet& ds, const TnChaveReciboFerias& recibo, bool proprio);
 
   TnTotaisFeriasEvento totais_;
   TnEventosDoRecibo eventos_;
-  TnDMClientDataSet* lookupEvento_ = nullptr;  // the cloud lookup's module, one use of it ours
+  fw::TnDMClientDataSet* lookupEvento_ = nullptr;  // the cloud lookup's module, one use of it ours
   TnDetalheProfessores detalheProf_{kClasseFeriasEventoProf, kChaveReciboDoEvento};
   TnChaveReciboFerias reciboCloud_;
   bool temReciboCloud_ = false;

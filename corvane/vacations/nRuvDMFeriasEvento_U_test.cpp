@@ -25,7 +25,7 @@ namespace nRuvDMFeriasEvento_U_test {
 
 using namespace fw;
 using namespace fw::teste;
-using namespace fw::folha;
+using namespace payroll;
 namespace {
 
 // ---------------------------------------------------------------- menu

@@ -22,6 +22,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 
 // ---------------------------------------------------------------- class facts
 

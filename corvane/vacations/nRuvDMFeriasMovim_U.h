@@ -32,8 +32,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionFeriasMovim = "Movimento de Férias";
 inline constexpr const char* kVerificaSelecaoFeriasMovim = "CodigoEmpresa;DataInicialFerias_MAIORIGUAL;DataDem_MAIORIGUAL";
 inline constexpr const char* kChaveFeriasMovim =
@@ -57,7 +55,7 @@ inline constexpr int kModoPrevMovimentoFerias = 3;
 // The named statement of the duplicate check.
 inline constexpr const char* kSQLFeriasMovimDuplicado = "FeriasMovimDuplicado";
 
-class TnRuvDMFeriasMovim : public TnDMClientDataSetRescisao {
+class TnRuvDMFeriasMovim : public fw::TnDMClientDataSetRescisao {
  public:
   std::string ChavePrimaria() const override { return kChaveFeriasMovim; }
   std::string PegarVerificaSelecao() const override { return kVerificaSelecaoFeriasMovim; }
@@ -66,19 +64,19 @@ class TnRuvDMFeriasMovim : public TnDMClientDataSetRescisao {
   void DataModuleDestroy() override;
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void nClientDataSetBeforeOpen() override;
   void nClientDataSetBeforeInsert() override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetBeforePost() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 
  private:
   int Inteiro(std::string_view campo) const { return regras_.Inteiro(campo); }
-  TnData Data(std::string_view campo) const;
+  fw::TnData Data(std::string_view campo) const;
   // The link of CODIGOEVENTO: the desktop's lookup and register, or the
   // cloud's lookup.
   void LigarCodigoEvento();
@@ -93,10 +91,10 @@ class TnRuvDMFeriasMovim : public TnDMClientDataSetRescisao {
   void ChecarPrevidencia();
   void ChecarEmprestimoCredito();
   // The receipt's last vacation day, and the caption of that field.
-  TnData DataFinalFeriasMestre() const;
+  fw::TnData DataFinalFeriasMestre() const;
 
   TnRegrasGradeLancamento regras_{*this};
-  std::unique_ptr<TnClientDataSet> cFeriasMovim_;
+  std::unique_ptr<fw::TnClientDataSet> cFeriasMovim_;
 };
 
 }  // namespace corvane

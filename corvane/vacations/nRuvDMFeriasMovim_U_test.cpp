@@ -227,7 +227,7 @@ TEST_P(FeriasMovimTeste, IncidenciaSoComORecibo) {
                    Digitar(detalhe, {{"CODIGOEVENTO", "4988"}, {"VALOREVENTO", "10"}});
                    detalhe.Gravar();
                  }),
-            "CODIGOEVENTO: " + folha::MensagemIncidenciaIRRFInexistente(99));
+            "CODIGOEVENTO: " + payroll::MensagemIncidenciaIRRFInexistente(99));
   EXPECT_EQ(Erro(detalhe,
                  [&] {
                    Digitar(detalhe, {{"CODIGOEVENTO", "4990"}, {"VALOREVENTO", "10"}});

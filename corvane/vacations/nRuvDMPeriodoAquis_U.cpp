@@ -20,6 +20,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 using json = nlohmann::json;
 
 namespace {
@@ -76,11 +77,11 @@ TnDecimal DecimalDe(const TnField& f) { return f.EhNulo() ? TnDecimal() : f.Como
 
 // The figures of an open period as of today; a contract the rules cannot
 // read (removed meanwhile) shows nothing earned.
-folha::TnDiasPeriodoAquis Figuras(int empresa, int contrato, TnData inicio, TnData fim, TnDecimal pagos,
+payroll::TnDiasPeriodoAquis Figuras(int empresa, int contrato, TnData inicio, TnData fim, TnDecimal pagos,
                                   TnDecimal abono) {
   try {
-    return folha::CalcularDiasPeriodoAquisAberto(empresa, contrato, inicio, fim, pagos, abono, true);
-  } catch (const folha::EnRegraFolha&) {
+    return payroll::CalcularDiasPeriodoAquisAberto(empresa, contrato, inicio, fim, pagos, abono, true);
+  } catch (const payroll::EnRegraFolha&) {
     return {};
   }
 }
@@ -268,7 +269,7 @@ void TnRuvDMPeriodoAquis::GuardarContagens() {
   if (InteiroOuZero(ds.FieldByName("SITPERIODO")) != kPeriodoAberto) return;
   const TnData inicio = DataOuVazia(ds.FieldByName("DATAINICIAL")), fim = DataOuVazia(ds.FieldByName("DATAFINAL"));
   if (inicio.EhZero() || fim.EhZero()) return;
-  const folha::TnDiasPeriodoAquis f =
+  const payroll::TnDiasPeriodoAquis f =
       Figuras(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")), InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")), inicio, fim,
               DecimalDe(ds.FieldByName("DIASJAPAGOS")), DecimalDe(ds.FieldByName("DIASABONO")));
   const auto& a = f.afastamento;
@@ -285,7 +286,7 @@ void TnRuvDMPeriodoAquis::nClientDataSetCalcFields() {
   TnClientDataSet& ds = nClientDataSet();
   const TnData inicio = DataOuVazia(ds.FieldByName("DATAINICIAL")), fim = DataOuVazia(ds.FieldByName("DATAFINAL"));
   if (InteiroOuZero(ds.FieldByName("SITPERIODO")) == kPeriodoAberto && !inicio.EhZero() && !fim.EhZero()) {
-    const folha::TnDiasPeriodoAquis f =
+    const payroll::TnDiasPeriodoAquis f =
         Figuras(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")), InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")), inicio,
                 fim, DecimalDe(ds.FieldByName("DIASJAPAGOS")), DecimalDe(ds.FieldByName("DIASABONO")));
     ds.FieldByName("AVOSFERIAS").DefinirValor(f.avos);
@@ -420,7 +421,7 @@ std::string PegarDatasPeriodoAquis05(std::string_view argumentosJSON) {
 std::string PegarDiasPeriodoAquisAberto(std::string_view argumentosJSON) {
   const json args = Argumentos(argumentosJSON);
   const auto [empresa, contrato] = ContratoPermitido(args);
-  const folha::TnDiasPeriodoAquis f = folha::CalcularDiasPeriodoAquisAberto(
+  const payroll::TnDiasPeriodoAquis f = payroll::CalcularDiasPeriodoAquisAberto(
       empresa, contrato, DataDoJSON(args, "ADataInicial"), DataDoJSON(args, "ADataFinal"),
       DecimalDoJSON(args, "ADiasJaPagos"), DecimalDoJSON(args, "ADiasAbono"), true);
   return json{{"DiasDireito", f.diasDireito.ParaDouble()},
@@ -462,7 +463,7 @@ void AoFinalizarPeriodoAquis() {
 namespace nRuvDMPeriodoAquis_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncionario11, corvane::kTextoFuncionario11},
-                                             {fw::kSQLPeriodoAquis01, fw::kTextoPeriodoAquis01},
+                                             {payroll::kSQLPeriodoAquis01, payroll::kTextoPeriodoAquis01},
                                              {corvane::kSQLContratoPeriodo, corvane::kTextoContratoPeriodo}},
                                     .aoIniciar = corvane::AoIniciarPeriodoAquis,
                                     .aoFinalizar = corvane::AoFinalizarPeriodoAquis},

@@ -18,8 +18,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgDataInicialAntesAdmissao =
     "Data Inicial do Histórico deve ser maior que a data de admissão do funcionário!";
 inline constexpr const char* kMsgDataInicialAntesAdmissaoCedente =
@@ -35,30 +33,30 @@ inline constexpr int kPeriodoAberto = 1;
 // A worker of this eSocial category may have periods from before the admission.
 inline constexpr int kCategESocialSemAdmissao = 410;
 
-class TnRuvDMPeriodoAquis : public TnDMClientDataSetRescisao {
+class TnRuvDMPeriodoAquis : public fw::TnDMClientDataSetRescisao {
  public:
   ~TnRuvDMPeriodoAquis() override;
   std::string PegarVerificaSelecao() const override;
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void AntesConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
   void nClientDataSetCalcFields() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
   void nClientDataSetBeforePost() override;
 
   // The admission date of the current row's contract (zero when unknown).
-  TnData DataAdmissao() const { return dataAdm_; }
+  fw::TnData DataAdmissao() const { return dataAdm_; }
 
  private:
   struct TnProposta {
-    TnData inicio, fim, limite;
+    fw::TnData inicio, fim, limite;
   };
-  TnProposta PropostaPeriodoAquis(TnData referencia, bool proximoPeriodo);
+  TnProposta PropostaPeriodoAquis(fw::TnData referencia, bool proximoPeriodo);
   void ProporPeriodo();
   void ProporFimELimite();
   void RecalcularLimite();
@@ -69,13 +67,13 @@ class TnRuvDMPeriodoAquis : public TnDMClientDataSetRescisao {
   void GuardarContagens();
   void CarimbarAlteracao();
 
-  TnData dataAdm_;
+  fw::TnData dataAdm_;
   // The contract's admission, category and cedent admission, kept open.
-  std::unique_ptr<TnClientDataSet> curContrato_;
-  std::unique_ptr<TnClientDataSet> curDireitoFerias_;
+  std::unique_ptr<fw::TnClientDataSet> curContrato_;
+  std::unique_ptr<fw::TnClientDataSet> curDireitoFerias_;
 };
 
-class TnRuvDCPeriodoAquis : public TnDMConsulta {};
+class TnRuvDCPeriodoAquis : public fw::TnDMConsulta {};
 
 // The web client's calls, by name, on the class: the next period proposed
 // for a contract ({"DataInicial", "DataFinal", "DataLimPgto"} as

@@ -55,7 +55,7 @@ std::string MensagemDataDesconsiderarForaFerias(TnData data) {
 }
 
 void ChecarDataDesconsiderarProgFerias(const TMapProgFerias& mapa, TnData inicio, TnData data) {
-  const folha::TnJanelaFerias janela = folha::CalcularDataIniFinalFerias(
+  const payroll::TnJanelaFerias janela = payroll::CalcularDataIniFinalFerias(
       InteiroDe(mapa.CONCESSAOABONO), inicio, DecimalDeDMProgFeriasDiasDescon(mapa.DIASFERIAS), DecimalDeDMProgFeriasDiasDescon(mapa.DIASABONO));
   if (!DataDesconsiderarValida(data, janela.inicial, janela.final))
     throw std::runtime_error(MensagemDataDesconsiderarForaFerias(data));

@@ -13,8 +13,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionDiasDesconsiderarProgramado = "Dias a Desconsiderar Programado";
 inline constexpr const char* kLegendaDataDesconsiderarProg = "Data Desconsiderar";
 inline constexpr const char* kChaveProgFeriasDiasDescon =
@@ -33,9 +31,9 @@ inline constexpr const char* kSQLProgFeriasDaDataDesconsiderar =
 
 // The fields of a schedule row the date check reads (PegarMapa<TMapProgFerias>).
 struct TMapProgFerias {
-  TnField* CONCESSAOABONO = nullptr;
-  TnField* DIASFERIAS = nullptr;
-  TnField* DIASABONO = nullptr;
+  fw::TnField* CONCESSAOABONO = nullptr;
+  fw::TnField* DIASFERIAS = nullptr;
+  fw::TnField* DIASABONO = nullptr;
   static auto Campos() {
     return std::array{FW_CAMPO_MAPA(TMapProgFerias, CONCESSAOABONO), FW_CAMPO_MAPA(TMapProgFerias, DIASFERIAS),
                       FW_CAMPO_MAPA(TMapProgFerias, DIASABONO)};
@@ -43,29 +41,29 @@ struct TMapProgFerias {
 };
 
 // "Data a Desconsiderar 25/12/2025\n Fora do Período de Férias!"
-std::string MensagemDataDesconsiderarForaFerias(TnData data);
+std::string MensagemDataDesconsiderarForaFerias(fw::TnData data);
 
 // Raises the message above (a plain error) unless `data` lies in the days
 // of rest of the schedule row that `mapa` reads (CalcularDataIniFinalFerias
 // of its grant, `inicio`, its rest and abono days; both ends included).
 // Fields of the map left unbound or empty count 0.
-void ChecarDataDesconsiderarProgFerias(const TMapProgFerias& mapa, TnData inicio, TnData data);
+void ChecarDataDesconsiderarProgFerias(const TMapProgFerias& mapa, fw::TnData inicio, fw::TnData data);
 
-class TnRuvDMProgFeriasDiasDescon : public TnDMClientDataSet {
+class TnRuvDMProgFeriasDiasDescon : public fw::TnDMClientDataSet {
  public:
   std::string ChavePrimaria() const override { return kChaveProgFeriasDiasDescon; }
   int PegarTipoObjeto() const override { return 1; }
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
 
  private:
   // The schedule row of the date: the master's row while this module is its
   // detail on that row (it may not be saved yet), else the stored one.
-  TnClientDataSet* ProgFeriasDaData(const TnClientDataSet& ds);
+  fw::TnClientDataSet* ProgFeriasDaData(const fw::TnClientDataSet& ds);
   // The stored schedule row read for one check (freed after it).
-  std::unique_ptr<TnClientDataSet> FCurProgFerias;
+  std::unique_ptr<fw::TnClientDataSet> FCurProgFerias;
 };
 
 }  // namespace corvane

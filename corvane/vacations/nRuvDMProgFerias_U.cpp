@@ -31,6 +31,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 using json = nlohmann::json;
 
 namespace {
@@ -403,7 +404,7 @@ void TnRuvDMProgFerias::AtualizarAbono() {
   {
     const TnAplicando aplicando(aplicando_);
     if (InteiroOuZero(ValorCampo(ds, "CONCESSAOABONO")) == kConcessaoSemAbono || ValorCampo(ds, "CONCESSAOABONO").EhNulo()) {
-      const int c = folha::PegarConcessaodoAbono(InteiroOuZero(ValorCampo(ds, "DIASABONO")));
+      const int c = payroll::PegarConcessaodoAbono(InteiroOuZero(ValorCampo(ds, "DIASABONO")));
       EdEnabledField("CONCESSAOABONO", c == kConcessaoAbonoFim);
       ds.FieldByName("CONCESSAOABONO").DefinirValor(TnValor(c));
     }
@@ -424,7 +425,7 @@ void TnRuvDMProgFerias::CalcularDataAbono() {
   if (concessao == kConcessaoAbonoInicio)
     abono = DataOuNulo(inicio);
   else if (concessao == kConcessaoAbonoFim && !inicio.EhZero())
-    abono = DataOuNulo(folha::ControleDatasFeriasUtil().PegarDataFinalAbono(
+    abono = DataOuNulo(payroll::ControleDatasFeriasUtil().PegarDataFinalAbono(
         inicio, InteiroOuZero(ValorCampo(ds, "DIASFERIAS")), DatasDesconsiderar()));
   ds.FieldByName("DATAABONO").DefinirValor(abono);
   // The end follows the days and dates as they are typed (the save derives it again).
@@ -432,7 +433,7 @@ void TnRuvDMProgFerias::CalcularDataAbono() {
     ds.FieldByName("FIMPROGFERIAS")
         .DefinirValor(TnValor(CalcularDataFinalFerias(
             inicio, TnDecimal(InteiroOuZero(ValorCampo(ds, "DIASFERIAS"))), TnDecimal(InteiroOuZero(ValorCampo(ds, "DIASABONO"))),
-            folha::ControleDatasFeriasUtil().PegarDiasDesconsiderar(DatasDesconsiderar()))));
+            payroll::ControleDatasFeriasUtil().PegarDiasDesconsiderar(DatasDesconsiderar()))));
 }
 
 // The contract's earliest open period, when a row is being inserted.
@@ -455,7 +456,7 @@ void TnRuvDMProgFerias::ProporPeriodoAquisitivo() {
 
 void TnRuvDMProgFerias::CalcularDobro() {
   TnClientDataSet& ds = nClientDataSet();
-  folha::TnCalculoDobroFerias dobro;
+  payroll::TnCalculoDobroFerias dobro;
   dobro.inicioPeriodoAquisitivo = DataOuVazia(ValorCampo(ds, "DATAINICIAL"));
   dobro.fimFerias = DataOuVazia(ValorCampo(ds, "FIMPROGFERIAS"));
   dobro.inicioFerias = DataOuVazia(ValorCampo(ds, "INICPROGFERIAS"));
@@ -482,7 +483,7 @@ void TnRuvDMProgFerias::AtualizarResumo() {
 
   // 1.
   resumo_.salarioContratual = contrato > 0 && !inicio.EhZero()
-                                  ? folha::PegarSalarioContratualFuncionario(empresa, contrato, inicio)
+                                  ? payroll::PegarSalarioContratualFuncionario(empresa, contrato, inicio)
                                   : TnDecimal::DeUnidades(0, 2);
   // 3. The period as stored.
   TnData fimPeriodo;
@@ -531,7 +532,7 @@ void TnRuvDMProgFerias::AtualizarResumo() {
   if (inicioPeriodo.EhZero() || inicio.EhZero()) {
     resumo_.avosFerias = 0;
   } else if (FCodigoSind < 1 || tipoContrato < 1) {
-    resumo_.avosFerias = folha::CalcularAvosFerias(inicioPeriodo, inicio, 1, 15, empresa, contrato, false, 0,
+    resumo_.avosFerias = payroll::CalcularAvosFerias(inicioPeriodo, inicio, 1, 15, empresa, contrato, false, 0,
                                                    resumo_.diasServMilit, true, 0);
   } else {
     const TnParametros pc{{"CODIGOSIND", FCodigoSind}, {"CODIGOSINDX", FCodigoSind}, {"DATA", inicioPeriodo}};
@@ -543,7 +544,7 @@ void TnRuvDMProgFerias::AtualizarResumo() {
     if (!cConvencao->IsEmpty() && !tipo->IsEmpty()) {
       const TnField& prop = tipo->FieldByName("PROPORCCALCULOFERIASDIA");
       proporcional = !prop.EhNulo() && prop.ComoString() == "1";
-      resumo_.avosFerias = folha::CalcularAvosFerias(
+      resumo_.avosFerias = payroll::CalcularAvosFerias(
           inicioPeriodo, inicio, InteiroOuZero(cConvencao->FieldByName("CONTRPERAQUIS").Valor()),
           InteiroOuZero(cConvencao->FieldByName("DIASAVOFERIAS").Valor()), empresa, contrato, proporcional, 0,
           resumo_.diasServMilit, true, 0);
@@ -551,9 +552,9 @@ void TnRuvDMProgFerias::AtualizarResumo() {
   }
   // 7. and 8. The entitlement.
   const TnDecimal p = AvosParaDireito(resumo_.avosFerias, proporcional);
-  const folha::TnDireitoFerias dir = inicioPeriodo.EhZero() || contrato <= 0
-                                         ? folha::TnDireitoFerias{}
-                                         : folha::DiasDirFerias(empresa, contrato, resumo_.diasFaltas, inicioPeriodo);
+  const payroll::TnDireitoFerias dir = inicioPeriodo.EhZero() || contrato <= 0
+                                         ? payroll::TnDireitoFerias{}
+                                         : payroll::DiasDirFerias(empresa, contrato, resumo_.diasFaltas, inicioPeriodo);
   const int m = dir.diasDireito, b = dir.base;
   FDiasDireitoTotal = m != 0 ? m : b;
   TnDecimal direito = TnDecimal::DeUnidades(0, 2);
@@ -616,7 +617,7 @@ std::vector<TnData> TnRuvDMProgFerias::DatasDesconsiderar() {
     const TnClientDataSet& ds = nClientDataSet();
     const int empresa = InteiroOuZero(ValorCampo(ds, "CODIGOEMPRESA")), contrato = InteiroOuZero(ValorCampo(ds, "CODIGOFUNCCONTR"));
     if (empresa > 0 && contrato > 0)
-      FDatasDesconsiderar = folha::ControleDatasFeriasUtil().PegarDatasDesconsiderarProgramacao(
+      FDatasDesconsiderar = payroll::ControleDatasFeriasUtil().PegarDatasDesconsiderarProgramacao(
           empresa, contrato, DataOuVazia(ValorCampo(ds, "DATAINICIAL")), DataOuVazia(ValorCampo(ds, "INICPROGFERIAS")));
   }
   return FDatasDesconsiderar;
@@ -714,11 +715,11 @@ void TnRuvDMProgFerias::ProporDatasDesconsiderar() {
   const TnData inicio = DataOuVazia(ValorCampo(ds, "INICPROGFERIAS"));
   if (inicio.EhZero()) return;
   std::vector<TnData> datas = FDatasDesconsiderar;
-  if (folha::ControleDatasFeriasUtil().PegarDiasDesconsiderar(datas) == 0 && FAtualizarDiasADesconsiderarSind)
-    datas = folha::PegarDatasDesconsiderarSindicato(concessao, FCodigoSind, inicio, dias, abono);
+  if (payroll::ControleDatasFeriasUtil().PegarDiasDesconsiderar(datas) == 0 && FAtualizarDiasADesconsiderarSind)
+    datas = payroll::PegarDatasDesconsiderarSindicato(concessao, FCodigoSind, inicio, dias, abono);
   const TnData fim = CalcularDataFinalFerias(inicio, TnDecimal(dias), TnDecimal(abono),
-                                             folha::ControleDatasFeriasUtil().PegarDiasDesconsiderar(datas));
-  datas = folha::PegarDatasDesconsiderarValido(concessao, datas, inicio, fim, dias, abono);
+                                             payroll::ControleDatasFeriasUtil().PegarDiasDesconsiderar(datas));
+  datas = payroll::PegarDatasDesconsiderarValido(concessao, datas, inicio, fim, dias, abono);
   if (datas.empty()) return;
   FAtualizarDiasADesconsiderarSind = false;
   try {
@@ -965,15 +966,15 @@ TnValor FimProgFeriasExpressao(const TnArgumentosExpressao& a, ITnLinhaExpressao
 TnValor DataAbonoProgFeriasExpressao(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
   const TnData inicio = ArgData(a, 3);
   if (inicio.EhZero()) return {};
-  const std::vector<TnData> datas = folha::ControleDatasFeriasUtil().PegarDatasDesconsiderarProgramacao(
+  const std::vector<TnData> datas = payroll::ControleDatasFeriasUtil().PegarDatasDesconsiderarProgramacao(
       static_cast<int>(ArgInteiro(a, 0)), static_cast<int>(ArgInteiro(a, 1)), ArgData(a, 2), inicio);
   const TnData d =
-      folha::ControleDatasFeriasUtil().PegarDataFinalAbono(inicio, static_cast<int>(ArgInteiro(a, 4)), datas);
+      payroll::ControleDatasFeriasUtil().PegarDataFinalAbono(inicio, static_cast<int>(ArgInteiro(a, 4)), datas);
   return d.EhZero() ? TnValor() : TnValor(d);
 }
 
 void AoIniciar() {
-  RegistrarFuncoesFerias();
+  payroll::RegistrarFuncoesFerias();
   FieldExpressionFunctions().RegisterFunction(corvane::kFuncaoFimProgFerias, FimProgFeriasExpressao);
   FieldExpressionFunctions().RegisterFunction(corvane::kFuncaoDataAbonoProgFerias, DataAbonoProgFeriasExpressao);
   RegistrarMetodoCloud(corvane::kClasseProgFerias, corvane::kMetodoBuscarFimProgFerias,

@@ -25,8 +25,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseProgFerias = "TnRuvDMProgFerias";
 inline constexpr const char* kCaptionProgFerias = "Programação";
 inline constexpr const char* kCaptionDataSetProgFerias = "Programação Férias";
@@ -63,23 +61,23 @@ std::string TextoReciboFeriasProg(int status);
 // abono days + dates to disregard - 1 (CalcularDataFinalFerias).
 // PegarFimProgFerias counts the row's stored dates (PROGFERIASDIASDESCON of
 // the five key values).
-int ContarDatasDesconsiderarProgFerias(int empresa, int contrato, int seq, TnData inicioPeriodo, TnData inicio);
-TnData PegarFimProgFerias(int empresa, int contrato, int seq, TnData inicioPeriodo, TnData inicio,
-                          TnDecimal diasFerias, TnDecimal diasAbono);
+int ContarDatasDesconsiderarProgFerias(int empresa, int contrato, int seq, fw::TnData inicioPeriodo, fw::TnData inicio);
+fw::TnData PegarFimProgFerias(int empresa, int contrato, int seq, fw::TnData inicioPeriodo, fw::TnData inicio,
+                          fw::TnDecimal diasFerias, fw::TnDecimal diasAbono);
 
 // The web client's call on TnRuvDMProgFerias: {"ACodigoEmpresa",
 // "ACodigoFuncContr", "ASeqReciboFerias", "ADataInicial", "AInicProgFerias",
 // "ADiasFerias", "ADiasAbono"} answers {"FimProgFerias": "yyyy-mm-dd"} (""
 // without a start). Only for the selected company and a contract of it
 // (else fw::EAction).
-std::string BuscarFimProgFeriasCloudAjax(TnDM& instancia, std::string_view argumentosJSON);
+std::string BuscarFimProgFeriasCloudAjax(fw::TnDM& instancia, std::string_view argumentosJSON);
 
 // The companion-portal batch of the schedule: the portal's unit lies in a
 // later folder and hands its factory at start-up; without one nothing is
 // queued. The batch's interface is the receipt's.
 void DefinirFabricaSincronizaKivProgFerias(TnFabricaSincronizaKivFerias fabrica);
 
-class TnRuvDMProgFerias : public TnDMClientDataSetRescisao {
+class TnRuvDMProgFerias : public fw::TnDMClientDataSetRescisao {
  public:
   TnRuvDMProgFerias();
   ~TnRuvDMProgFerias() override;
@@ -90,15 +88,15 @@ class TnRuvDMProgFerias : public TnDMClientDataSetRescisao {
   int PegarTipoObjeto() const override { return 1; }
   // "pCodigoEmpresa", "pCodigoFuncContr", "pInicProgFerias", "pFimProgFerias"
   // with the current row's texts.
-  TnParametros PegarParamRelatorios(const std::string& relatorio) override;
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  fw::TnParametros PegarParamRelatorios(const std::string& relatorio) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
 
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void AntesConfigurar() override;
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
 
   void nClientDataSetAfterInsert() override;
@@ -108,10 +106,10 @@ class TnRuvDMProgFerias : public TnDMClientDataSetRescisao {
   void nClientDataSetAfterPost() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterApplyUpdates() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
   // The form is gone: the summary controls and the grid reference are
   // dropped; values are still computed, nothing is shown.
@@ -132,8 +130,8 @@ class TnRuvDMProgFerias : public TnDMClientDataSetRescisao {
   // DATA) and its list, position i the grid's i-th row. Not for the web
   // client, which edits them through the detail.
   bool TemGradeDatas() const;
-  TnClientDataSet* GradeDatas() { return FDiasDescon; }
-  std::vector<TnData> DatasDesconsiderar();
+  fw::TnClientDataSet* GradeDatas() { return FDiasDescon; }
+  std::vector<fw::TnData> DatasDesconsiderar();
   void CarregarDiasDesconsiderar();
   void ProporDatasDesconsiderar();
   bool AtualizarDiasADesconsiderarSind() const { return FAtualizarDiasADesconsiderarSind; }
@@ -162,9 +160,9 @@ class TnRuvDMProgFerias : public TnDMClientDataSetRescisao {
   void AoExcluirDataDesconsiderar();
   void RemoverDatasVazias();
   void AtualizarListaDaGrade();
-  void PreencherGrade(const std::vector<TnData>& datas);
+  void PreencherGrade(const std::vector<fw::TnData>& datas);
   void GravarDatasDesconsiderar();
-  void ExcluirDatasDesconsiderar(const TnDelta& delta);
+  void ExcluirDatasDesconsiderar(const fw::TnDelta& delta);
   void AdicionarSincronizacaoKiv();
   void SincronizarKiv();
   static void TratarRetornoSincronizacaoKiv(const std::string& retorno, bool sucesso,
@@ -176,11 +174,11 @@ class TnRuvDMProgFerias : public TnDMClientDataSetRescisao {
   int statusRecibo_ = kCodigoSemRecibo;
   // The form's grid of the dates to disregard (owned by grade_); null
   // without the form (web client) and once the form is gone.
-  std::unique_ptr<TnClientDataSet> grade_;
-  TnClientDataSet* FDiasDescon = nullptr;
-  TnLigacaoEvento ligPost_{}, ligEdit_{}, ligDelete_{};
+  std::unique_ptr<fw::TnClientDataSet> grade_;
+  fw::TnClientDataSet* FDiasDescon = nullptr;
+  fw::TnLigacaoEvento ligPost_{}, ligEdit_{}, ligDelete_{};
   bool gradeLigada_ = false;
-  std::vector<TnData> FDatasDesconsiderar;
+  std::vector<fw::TnData> FDatasDesconsiderar;
   bool FAtualizarDiasADesconsiderarSind = false;
   int FCodigoSind = 0;
   int FDiasDireitoTotal = 0;
@@ -188,7 +186,7 @@ class TnRuvDMProgFerias : public TnDMClientDataSetRescisao {
   bool FEhParaSincronizarKivFerias = false;
   bool formulario_ = true;
   int aplicando_ = 0;  // the module is writing fields: their changes do not cascade
-  std::unique_ptr<TnClientDataSet> cPeriodoAquis, cPeriodoAquis03, cTipoContrato, cConvencao;
+  std::unique_ptr<fw::TnClientDataSet> cPeriodoAquis, cPeriodoAquis03, cTipoContrato, cConvencao;
 };
 
 }  // namespace corvane

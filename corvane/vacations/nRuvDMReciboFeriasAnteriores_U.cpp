@@ -24,6 +24,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 
 namespace {
 
@@ -310,14 +312,14 @@ void TnRuvDMReciboFeriasAnteriores::AplicarRegraAbono() {
   const bool comAbono = !DecimalAnterior(ds.FieldByName("DIASABONO").Valor()).EhZero() &&
                         InteiroAnterior(ds.FieldByName("TIPORECIBO").Valor()) == static_cast<int>(TnTipoReciboFerias::Normal);
   if (!comAbono) {
-    if (InteiroAnterior(concessao.Valor()) != folha::kSemAbono || concessao.EhNulo()) concessao.DefinirValor(folha::kSemAbono);
+    if (InteiroAnterior(concessao.Valor()) != payroll::kSemAbono || concessao.EhNulo()) concessao.DefinirValor(payroll::kSemAbono);
     return;
   }
   const TnData inicio = DataAnterior(ds.FieldByName("DATAINICIALFERIAS").Valor());
   if (inicio.EhZero()) return;
-  if (InteiroAnterior(concessao.Valor()) == folha::kSemAbono) concessao.DefinirValor(folha::kAbonoNoFim);
+  if (InteiroAnterior(concessao.Valor()) == payroll::kSemAbono) concessao.DefinirValor(payroll::kAbonoNoFim);
   const TnData fimGozo = inicio.SomarDias(DiasInteiros(DecimalAnterior(ds.FieldByName("DIASFERIAS").Valor())));
-  ds.FieldByName("DATAABONO").DefinirValor(InteiroAnterior(concessao.Valor()) == folha::kAbonoNoFim ? fimGozo : inicio);
+  ds.FieldByName("DATAABONO").DefinirValor(InteiroAnterior(concessao.Valor()) == payroll::kAbonoNoFim ? fimGozo : inicio);
 }
 
 // A collective receipt takes fractional days; the others whole days.
@@ -385,16 +387,16 @@ TnDireitoReciboAnterior TnRuvDMReciboFeriasAnteriores::CalcularDiasDireitoSaldo(
   r.fim = DataAnterior(periodo->FieldByName("DATAFINAL").Valor());
   const TnData hoje = TnData::Hoje();
   const TnData limite = r.fim.EhZero() || r.fim > hoje ? hoje : r.fim;
-  const folha::TnDiasAfastamento afast = folha::DiasAfastamento(empresa, contrato, inicioPeriodo, limite, false, {});
+  const payroll::TnDiasAfastamento afast = payroll::DiasAfastamento(empresa, contrato, inicioPeriodo, limite, false, {});
   r.faltas = afast.faltas;
   FDiasFaltasNP = afast.faltas;
-  const folha::TnDireitoFerias dir = folha::DiasDirFerias(empresa, contrato, afast.faltas, inicioPeriodo);
+  const payroll::TnDireitoFerias dir = payroll::DiasDirFerias(empresa, contrato, afast.faltas, inicioPeriodo);
   // A contract type without an entitlement table owes what the law gives for the absences.
   r.diasDireitoTabela = dir.base > 0 ? dir.diasDireito : DiasDireitoFeriasPorFaltas(afast.faltas);
-  const TnData fimAtual = folha::GetDataFinalAtual(inicioPeriodo, r.fim, limite);
-  const int avos = folha::CalcularAvosFerias(inicioPeriodo, fimAtual, 1, 15, empresa, contrato, false, 0,
+  const TnData fimAtual = payroll::GetDataFinalAtual(inicioPeriodo, r.fim, limite);
+  const int avos = payroll::CalcularAvosFerias(inicioPeriodo, fimAtual, 1, 15, empresa, contrato, false, 0,
                                              afast.servicoMilitar, true, 0);
-  r.diasDireito = dir.base > 0 ? folha::PegarDiasDireitoFerias(dir.diasDireito, dir.base, TnDecimal(avos), dir.diasPorAvo)
+  r.diasDireito = dir.base > 0 ? payroll::PegarDiasDireitoFerias(dir.diasDireito, dir.base, TnDecimal(avos), dir.diasPorAvo)
                                : TnDecimal::DeUnidades(0, 2);
   r.saldo = r.diasDireito - diasDados;
   return r;
@@ -424,7 +426,7 @@ void TnRuvDMReciboFeriasAnteriores::ValidarDado() {
   ValidarReciboAnteriorCalculado();
   const TnClientDataSet& ds = nClientDataSet();
   if (DecimalAnterior(ds.FieldByName("DIASABONO").Valor()) > TnDecimal() &&
-      InteiroAnterior(ds.FieldByName("CONCESSAOABONO").Valor()) == folha::kSemAbono)
+      InteiroAnterior(ds.FieldByName("CONCESSAOABONO").Valor()) == payroll::kSemAbono)
     throw std::runtime_error(kMsgConcessaoAbonoInvalida);
 }
 

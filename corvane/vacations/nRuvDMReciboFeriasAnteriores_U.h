@@ -19,8 +19,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionReciboFeriasAnteriores = "Recibo de Férias Anteriores";
 inline constexpr const char* kChaveReciboFeriasAnteriores = "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;DATAINICIALFERIAS";
 // The origin of a previous receipt (ORIGEMDADO).
@@ -41,16 +39,16 @@ inline constexpr const char* kSQLReciboFerias01 = "ReciboFerias01";
 
 // The situation (SITPERIODO) a previous receipt of the type leaves on its
 // period: a normal one keeps it open while a balance remains.
-int PegarSituacaoPeriodo(int tipoRecibo, const TnDecimal& saldo);
+int PegarSituacaoPeriodo(int tipoRecibo, const fw::TnDecimal& saldo);
 
 // The days of right of an acquisition period and what remains of them.
 struct TnDireitoReciboAnterior {
   bool achou = false;  // the period exists
-  TnData inicio, fim;
+  fw::TnData inicio, fim;
   int faltas = 0;           // absences up to the period's end (or today)
   int diasDireitoTabela = 0;  // the full right for those absences (30, 24, 18, 12 or 0)
-  TnDecimal diasDireito;    // the twelfths' share of it
-  TnDecimal saldo;          // diasDireito less the days given
+  fw::TnDecimal diasDireito;    // the twelfths' share of it
+  fw::TnDecimal saldo;          // diasDireito less the days given
 };
 
 class TnRuvDMReciboFeriasAnteriores : public TnRuvDMReciboFeriasBase {
@@ -64,26 +62,26 @@ class TnRuvDMReciboFeriasAnteriores : public TnRuvDMReciboFeriasBase {
   void DataModuleDestroy() override;
   void AntesConfigurar() override;
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
 
   void nClientDataSetAfterPost() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntEnter(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
-  bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntEnter(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
   // The days already paid and sold of the period (PERIODOAQUIS), read again.
-  TnDecimal DiasJaPagos(int empresa, int contrato, TnData inicioPeriodo);
+  fw::TnDecimal DiasJaPagos(int empresa, int contrato, fw::TnData inicioPeriodo);
   // The period's right and its balance after `diasDados` days.
-  TnDireitoReciboAnterior CalcularDiasDireitoSaldo(int empresa, int contrato, TnData inicioPeriodo,
-                                                   const TnDecimal& diasDados);
+  TnDireitoReciboAnterior CalcularDiasDireitoSaldo(int empresa, int contrato, fw::TnData inicioPeriodo,
+                                                   const fw::TnDecimal& diasDados);
   // The payment-limit date of the period for the days given and sold.
-  TnData CalcularDataLimitePagamento(int empresa, int contrato, const TnDireitoReciboAnterior& direito,
-                                     const TnDecimal& diasFerias, int diasAbono);
+  fw::TnData CalcularDataLimitePagamento(int empresa, int contrato, const TnDireitoReciboAnterior& direito,
+                                     const fw::TnDecimal& diasFerias, int diasAbono);
 
  private:
   void DefinirRegrasCampos();
@@ -95,25 +93,25 @@ class TnRuvDMReciboFeriasAnteriores : public TnRuvDMReciboFeriasBase {
   void ProporDiasFerias();
   void ValidarDiasDireito();
   void ValidarReciboAnteriorCalculado();
-  void ExcluirAfastamentosAntigos(const TnDelta& delta);
-  void ReabrirPeriodo(const TnDelta& delta);
-  void AtualizarPeriodo(const TnDelta& delta, TnUpdateKind kind);
-  void GravarAfastamento(const TnDelta& delta, TnUpdateKind kind);
+  void ExcluirAfastamentosAntigos(const fw::TnDelta& delta);
+  void ReabrirPeriodo(const fw::TnDelta& delta);
+  void AtualizarPeriodo(const fw::TnDelta& delta, fw::TnUpdateKind kind);
+  void GravarAfastamento(const fw::TnDelta& delta, fw::TnUpdateKind kind);
   void CarregarPeriodosAbertos();
   void CarregarDiasPagos();
   int EmpresaSelecionada() const;
 
   // The company's open periods without calculated receipts, and the days
   // already paid of every period of the company.
-  std::unique_ptr<TnClientDataSet> curPeriodosAbertos_;
-  std::unique_ptr<TnClientDataSet> curDiasPagos_;
+  std::unique_ptr<fw::TnClientDataSet> curPeriodosAbertos_;
+  std::unique_ptr<fw::TnClientDataSet> curDiasPagos_;
   // The last "ReciboFerias01" result.
-  std::unique_ptr<TnClientDataSet> curReciboFerias01_;
+  std::unique_ptr<fw::TnClientDataSet> curReciboFerias01_;
   int FDiasFaltasNP = 0;
 };
 
 // The read-only list of the previous receipts with the worker's name.
-class TnRuvDCReciboFeriasAnteriores : public TnDMConsulta {};
+class TnRuvDCReciboFeriasAnteriores : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

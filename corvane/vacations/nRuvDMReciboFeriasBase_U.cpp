@@ -8,6 +8,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
 
 namespace {
 // The base has a form of its own but no rows to show: the dataset alone.

@@ -9,12 +9,10 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionReciboFeriasBase = "Recibo de Férias Base";
 inline constexpr const char* kTituloAvisoOK = "OK";
 
-class TnRuvDMReciboFeriasBase : public TnDMClientDataSetRescisaoeSocial {
+class TnRuvDMReciboFeriasBase : public bookkeeping::TnDMClientDataSetRescisaoeSocial {
  public:
   void DataModuleCreate() override;
   void DataModuleDestroy() override;

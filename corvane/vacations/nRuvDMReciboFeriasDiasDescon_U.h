@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionDiasDesconsiderar = "Dias a Desconsiderar";
 inline constexpr const char* kCaptionConsultaDiasDesconsiderar = "Recibo Férias Dias Desconto";
 inline constexpr const char* kLegendaDataDesconsiderar = "Datas Desconsiderar";
@@ -25,22 +23,22 @@ inline constexpr const char* kMembroDataDesconsiderarValido = "DataDesconsiderar
 inline constexpr const char* kDataDesconsiderarValidoSim = "Sim";
 inline constexpr const char* kDataDesconsiderarValidoNao = "Não";
 
-class TnRuvDMReciboFeriasDiasDescon : public TnDMClientDataSet {
+class TnRuvDMReciboFeriasDiasDescon : public fw::TnDMClientDataSet {
  public:
   std::string ChavePrimaria() const override { return kChaveDiasDesconsiderar; }
   int PegarTipoObjeto() const override { return 1; }
   void DataModuleCreate() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
 };
 
-class TnRuvDCReciboFeriasDiasDescon : public TnDMConsulta {
+class TnRuvDCReciboFeriasDiasDescon : public fw::TnDMConsulta {
  public:
   std::string ChavePrimaria() const override { return kChaveDiasDesconsiderar; }
   void DataModuleCreate() override;
 };
 
 // Whether `data` lies in [inicio, fim], both ends included.
-bool DataDesconsiderarValida(TnData data, TnData inicio, TnData fim);
+bool DataDesconsiderarValida(fw::TnData data, fw::TnData inicio, fw::TnData fim);
 
 // The web client's call, by name, on TnRuvDMReciboFeriasDiasDescon:
 // {"ADataDesconsiderar", "ADataIniFerias", "ADataFinFerias"} (dates
@@ -48,7 +46,7 @@ bool DataDesconsiderarValida(TnData data, TnData inicio, TnData fim);
 // when the date lies in the vacation, else "Não". A company named by the
 // call ("ACodigoEmpresa") or by the instance's row must be the selected one
 // (else fw::EAction).
-std::string ValidarDataDesconsiderarCloud(TnDM& instancia, std::string_view argumentosJSON);
+std::string ValidarDataDesconsiderarCloud(fw::TnDM& instancia, std::string_view argumentosJSON);
 
 }  // namespace corvane
 

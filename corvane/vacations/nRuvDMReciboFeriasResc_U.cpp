@@ -164,7 +164,7 @@ void TnRuvDMReciboFeriasResc::ValidarDado() {
 void TnRuvDMReciboFeriasResc::CalcularFeriasVencidasRescisao() {
   const TnClientDataSet& ds = nClientDataSet();
   if (ds.IsEmpty()) return;
-  folha::TnOrdenarEventos(Contexto().Conexao()).Processar();
+  payroll::TnOrdenarEventos(Contexto().Conexao()).Processar();
   const TnConexaoSemControle semControle;
   ExecutarCalculoFeriasVencidas();
 }
@@ -181,10 +181,10 @@ void TnRuvDMReciboFeriasResc::ExecutarCalculoFeriasVencidas() {
     const TnValores datas = EdFindValueDataSetLookup("CODIGOFUNCCONTR", "DATAADM;DATADEM");
     const TnData admissao = datas.size() > 0 ? DataOuVazia(datas[0]) : TnData();
     const TnData demissao = datas.size() > 1 ? DataOuVazia(datas[1]) : TnData();
-    const folha::TnInicioRescisao inicio = folha::CalcularDataInicialRescisao(empresa, contrato, demissao, admissao);
+    const payroll::TnInicioRescisao inicio = payroll::CalcularDataInicialRescisao(empresa, contrato, demissao, admissao);
 
-    folha::TCalculoFolha calculo;
-    calculo.TipoCalculo = folha::kTipoCalculoFeriasRescisao;
+    payroll::TCalculoFolha calculo;
+    calculo.TipoCalculo = payroll::kTipoCalculoFeriasRescisao;
     calculo.IndicadorA = true;
     calculo.IndicadorB = true;
     calculo.Competencia = inicio.inicio.InicioDoMes();
@@ -203,7 +203,7 @@ void TnRuvDMReciboFeriasResc::ExecutarCalculoFeriasVencidas() {
     calculo.Descricao = kDescricaoCalculoFeriasVencidas;
     // A data module keeps no settlement control; this run reads none.
     calculo.ControleBaixas = nullptr;
-    calculo.ExecutarCalculo(Contexto().Conexao(), folha::TnIntegrando::inRecibo);
+    calculo.ExecutarCalculo(Contexto().Conexao(), payroll::TnIntegrando::inRecibo);
     if (!Cloud() && !EhCloud()) {
       calculo.Notificacoes().Exibir();
       calculo.Avisos().Listar();

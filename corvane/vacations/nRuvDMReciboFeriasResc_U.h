@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseReciboFeriasResc = "TnRuvDMReciboFeriasResc";
 inline constexpr const char* kChaveReciboFeriasResc =
     "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;DATAINICIALFERIAS;SEQRECIBOFERIAS";
@@ -27,13 +25,13 @@ inline constexpr const char* kDescricaoCalculoFeriasVencidas = "Recibo Férias V
 // Any change a person saves.
 inline constexpr const char* kMsgNaoPermitidoAlterarResc = "Não é permitido alterar as informçaões.";
 
-class TnRuvDMReciboFeriasResc : public TnDMClientDataSetRescisao {
+class TnRuvDMReciboFeriasResc : public fw::TnDMClientDataSetRescisao {
  public:
   std::string ChavePrimaria() const override { return kChaveReciboFeriasResc; }
   std::string PegarVerificaSelecao() const override { return kSelecaoReciboFeriasResc; }
 
   void DataModuleCreate() override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
   void AtualizarAcoesModulo() override;
@@ -41,7 +39,7 @@ class TnRuvDMReciboFeriasResc : public TnDMClientDataSetRescisao {
   void nClientDataSetBeforeOpen() override;
   void nClientDataSetAfterOpen() override;
   void nClientDataSetAfterDelete() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
   // "Calcular Recibo de Férias Vencidas" on the current row. A run the
   // engine could not make, or that calculated no receipt, fails with the
@@ -54,11 +52,11 @@ class TnRuvDMReciboFeriasResc : public TnDMClientDataSetRescisao {
  private:
   void ExecutarCalculoFeriasVencidas();
 
-  TnAction* FActionCalculoReciboFerias = nullptr;
+  fw::TnAction* FActionCalculoReciboFerias = nullptr;
   std::string gFeriasRescisao;
 };
 
-class TnRuvDCReciboFeriasResc : public TnDMConsultaRescisao {
+class TnRuvDCReciboFeriasResc : public fw::TnDMConsultaRescisao {
  public:
   std::string ChavePrimaria() const override { return kChaveReciboFeriasResc; }
   std::string PegarVerificaSelecao() const override { return kSelecaoReciboFeriasResc; }

@@ -192,7 +192,7 @@ void TnRuvDMReciboFerias::nClientDataSetCalcFields() {
     sal->DefinirValor(TnDecimal::DeUnidades(0, 2));
     return;
   }
-  sal->DefinirValor(folha::PegarSalarioContratualFuncionario(CodigoEmpresaLinha(), contrato, inicio));
+  sal->DefinirValor(payroll::PegarSalarioContratualFuncionario(CodigoEmpresaLinha(), contrato, inicio));
 }
 
 // The web client's field rules in cloud mode: the expressions stand for the
@@ -433,7 +433,7 @@ void TnRuvDMReciboFerias::Calcular(void* dono) {
   VerificarParcelamentoRecalculo();
   if (VerificarReciboUmTercoColetivas()) return;
   TnDMConexao& con = Contexto().Conexao();
-  folha::TnOrdenarEventos(con).Processar();
+  payroll::TnOrdenarEventos(con).Processar();
   GravarMovimentoUmTerco();
   {
     const TnConexaoSemControle semControle;
@@ -489,7 +489,7 @@ TnIntegracaoMensal TnRuvDMReciboFerias::VerificarIntegracaoCalculoMensal() {
   auto ultimo = con.Abrir(TnSQLFeriasMultiplosPagamentos::BuscaPeriodoCalcNormalNaCompet(), {{"pCodigoEmpresa", empresa}});
   if (ultimo->IsEmpty() || ultimo->FieldByName("COMPET").ComoData() != FCompetIntegracao)
     return TnIntegracaoMensal::Recalcular;
-  return folha::TemProtocoloOuReciboBaixado(empresa, contrato, DataOuVazia(ds.FieldByName("DATAINICIALFERIAS")),
+  return payroll::TemProtocoloOuReciboBaixado(empresa, contrato, DataOuVazia(ds.FieldByName("DATAINICIALFERIAS")),
                                             FCompetIntegracao)
              ? TnIntegracaoMensal::DebitoBaixado
              : TnIntegracaoMensal::Recalcular;
@@ -500,7 +500,7 @@ void TnRuvDMReciboFerias::AgirSobreIntegracao(TnIntegracaoMensal integracao) {
     PrepararCalculoMensal();
   } else if (integracao == TnIntegracaoMensal::DebitoBaixado) {
     const TnClientDataSet& ds = nClientDataSet();
-    folha::NotificarDebitoBaixado({.baixados = folha::DebitosBaixadosReciboOuMes(
+    payroll::NotificarDebitoBaixado({.baixados = payroll::DebitosBaixadosReciboOuMes(
                                        InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
                                        InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
                                        DataOuVazia(ds.FieldByName("DATAINICIALFERIAS")), FCompetIntegracao)});
@@ -514,9 +514,9 @@ void TnRuvDMReciboFerias::PrepararCalculoMensal() {
     FFuncCalcularProgFerias += std::to_string(contrato) + ";";
     return;
   }
-  FCalculoNormal = folha::TCalculoFolha::MontarCalculoNormal(
+  FCalculoNormal = payroll::TCalculoFolha::MontarCalculoNormal(
       InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")), contrato,
-      static_cast<folha::TnTipoCalculoFolha>(FTipoCalcIntegracao), FCompetIntegracao);
+      static_cast<payroll::TnTipoCalculoFolha>(FTipoCalcIntegracao), FCompetIntegracao);
   FCalculoNormal->IndicadorD = false;
   FCalculoNormal->IntegrarMensal = true;
   FCalculoNormal->IndicadorC = true;
@@ -540,7 +540,7 @@ void TnRuvDMReciboFerias::IntegrarCalculoMensalPreparado() {
 
 void TnRuvDMReciboFerias::IntegrarFeriasCalculoMensal() {
   if (!FCalculoNormal) return;
-  folha::TCalculoFolha& calculo = *FCalculoNormal;
+  payroll::TCalculoFolha& calculo = *FCalculoNormal;
   const bool logar = LogarDB(*this);
   if (logar) LogDB(*this, true, 0, kTextoLogIntegracaoFerias, kTipoLogDBCalculo, 0);
   try {
@@ -551,7 +551,7 @@ void TnRuvDMReciboFerias::IntegrarFeriasCalculoMensal() {
     calculo.Integrado = FCalculandoProgramadas;
     calculo.Descricao = kDescricaoFolhaMensal;
     calculo.IndicadorD = false;
-    calculo.ExecutarCalculo(Contexto().Conexao(), folha::TnIntegrando::inFeriasNaFolha);
+    calculo.ExecutarCalculo(Contexto().Conexao(), payroll::TnIntegrando::inFeriasNaFolha);
     // The month's warnings reach the person wherever one is; a test, an
     // import or the scheduled batch keeps them silent.
     if (!ModoTeste() && !Importacao() && !FCalculandoProgramadas && !Cloud() && !EhCloud())
@@ -569,7 +569,7 @@ void TnRuvDMReciboFerias::IntegrarFeriasCalculoMensal() {
 
 void TnRuvDMReciboFerias::GravarMovimentoUmTerco() {
   const TnClientDataSet& ds = nClientDataSet();
-  const folha::TnRuvUtilFeriasUmTerco umTerco{.empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+  const payroll::TnRuvUtilFeriasUmTerco umTerco{.empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
                                               .contrato = InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
                                               .seqRecibo = InteiroOuZero(ds.FieldByName("SEQRECIBOFERIAS")),
                                               .pagaUmTerco = TextoDeDMReciboFerias(ds.FieldByName("PAGAUMTERCO")),
@@ -611,12 +611,12 @@ void TnRuvDMReciboFerias::Gravar() {
 
 // The engine's run of the receipt, logged when the module's log is on.
 std::string TnRuvDMReciboFerias::ExecutarReciboCalculo(void* dono) {
-  folha::TCalculoFolha calculo(dono);
+  payroll::TCalculoFolha calculo(dono);
   const bool logar = LogarDB(*this);
   if (logar) LogDB(*this, true, 0, kTextoLogCalculoFerias, kTipoLogDBCalculo, 0);
   try {
     const TnClientDataSet& ds = nClientDataSet();
-    folha::PrepararRequisicaoRecibo(calculo, {.empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+    payroll::PrepararRequisicaoRecibo(calculo, {.empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
                                               .contrato = InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
                                               .tipoRecibo = InteiroOuZero(ds.FieldByName("TIPORECIBO")),
                                               .inicioFerias = DataOuVazia(ds.FieldByName("DATAINICIALFERIAS")),
@@ -638,7 +638,7 @@ std::string TnRuvDMReciboFerias::ExecutarReciboCalculo(void* dono) {
       const TnField& usa = ds.FieldByName("USAMEMCALC");
       if (usa.EhNulo() || usa.ComoString().empty() || usa.ComoString() == "1") calculo.GerarMemoriaCalculo = true;
     }
-    calculo.ExecutarCalculo(Contexto().Conexao(), folha::TnIntegrando::inRecibo);
+    calculo.ExecutarCalculo(Contexto().Conexao(), payroll::TnIntegrando::inRecibo);
     // A receipt the engine did not calculate (not found, or failed: it keeps
     // its previous items) fails the run on every face, cloud mode included,
     // with the engine's warnings as its message.
@@ -740,7 +740,7 @@ void TnRuvDMReciboFerias::ImportaDadosProgFerias(const TnClientDataSet& ACurProg
     FPodeImportarDatasDesconsiderar = true;
     if (regras_)
       regras_->SetDatasDesconsiderar(
-          folha::ControleDatasFeriasUtil().PegarDiasDesconsiderar(datasDesconsiderar_->DatasProgramacao(), TnData()));
+          payroll::ControleDatasFeriasUtil().PegarDiasDesconsiderar(datasDesconsiderar_->DatasProgramacao(), TnData()));
   } else {
     ImportarDatasDesconsiderarProgramacao(inicio, validacao_->PegarDataFinalGozo(inicio, fim));
     FPodeImportarDatasDesconsiderar = false;
@@ -788,7 +788,7 @@ void TnRuvDMReciboFerias::VerificarProgramacaoPendente() {
   std::unique_ptr<TnClientDataSet> cur = BuscarProgramacaoSemRecibo(empresa, contrato, inicioPeriodo);
   if (cur->IsEmpty()) return;
   PassarEstadoAsRegras();
-  if (!validacoes_->QuestionarReciboProgramacao(static_cast<int>(folha::TnQuestaoFerias::ImportarProgramacao)))
+  if (!validacoes_->QuestionarReciboProgramacao(static_cast<int>(payroll::TnQuestaoFerias::ImportarProgramacao)))
     return;
   cur->First();
   ImportaDadosProgFerias(*cur, false);
@@ -957,8 +957,8 @@ std::optional<TnDecimal> TnRuvDMReciboFerias::BuscarDiasFeriasCloudAjax(int ACod
   const TnDecimal diasPagos = DecimalDeReciboFerias(aberto->FieldByName("DIASJAPAGOS"));
   const TnDecimal abonoPago = DecimalDeReciboFerias(aberto->FieldByName("DIASABONO"));
   // 2.
-  const folha::TnDiasAfastamento afast =
-      folha::DiasAfastamento(ACodigoEmpresa, ACodigoFuncContr, ADataInicial, ADataAfast, false, TnData());
+  const payroll::TnDiasAfastamento afast =
+      payroll::DiasAfastamento(ACodigoEmpresa, ACodigoFuncContr, ADataInicial, ADataAfast, false, TnData());
   // 4. and 5.
   auto fim = ExecutarSQLRO(kSQLFimPeriodoAquis, {{"CODIGOEMPRESA", ACodigoEmpresa},
                                                  {"CODIGOFUNCCONTR", ACodigoFuncContr},
@@ -1083,7 +1083,7 @@ void TnRuvDMReciboFerias::DefinirSincronizacaoKiv() {
       const TnField& f = ds.FieldByName(c);
       if (f.OldValue() != f.Valor()) mudou = true;
     }
-  if (mudou) FEhParaSincronizarKiv = folha::TemConfigNaoVanta();
+  if (mudou) FEhParaSincronizarKiv = payroll::TemConfigNaoVanta();
 }
 
 void TnRuvDMReciboFerias::AdicionarSincronizacaoKiv() {
@@ -1232,9 +1232,9 @@ void TnRuvDMReciboFerias::nClientDataSetBeforeDelete() {
 void TnRuvDMReciboFerias::ChecarEmpresaParaCalculo() {
   const TnClientDataSet& ds = nClientDataSet();
   const TnData inicio = DataOuVazia(ds.FieldByName("DATAINICIALFERIAS"));
-  folha::TnruvUtilCalculo::Compartilhado().BuscarValidarEmpresaParaCalculo(
+  payroll::TnruvUtilCalculo::Compartilhado().BuscarValidarEmpresaParaCalculo(
       std::to_string(CodigoEmpresaLinha()), 0, inicio.EhZero() ? inicio : inicio.InicioDoMes(),
-      DataOuVazia(ds.FieldByName("DATAPGTO")), TnData(), folha::kTipoCalculoFerias, 0, folha::TnTipoSimulado::tsNenhum,
+      DataOuVazia(ds.FieldByName("DATAPGTO")), TnData(), payroll::kTipoCalculoFerias, 0, payroll::TnTipoSimulado::tsNenhum,
       false, 0);
 }
 
@@ -1330,13 +1330,13 @@ void TnRuvDMReciboFerias::ExcluirIRRFRecibo(const TnDelta& delta) {
 }
 
 void TnRuvDMReciboFerias::LimparDebitosRecibo(const TnDelta& delta) {
-  folha::TnFiltroDebitoFolha filtro;
+  payroll::TnFiltroDebitoFolha filtro;
   filtro.empresa = InteiroOuZero(PegarValorDelta(delta, "CODIGOEMPRESA"));
   filtro.contrato = InteiroOuZero(PegarValorDelta(delta, "CODIGOFUNCCONTR"));
   filtro.dataInicialPerAquis = DataOuVazia(PegarValorDelta(delta, "DATAINICIAL"));
   filtro.dataInicialFerias = DataOuVazia(PegarValorDelta(delta, "DATAINICIALFERIAS"));
   filtro.seqReciboFerias = InteiroOuZero(PegarValorDelta(delta, "SEQRECIBOFERIAS"));
-  folha::LimparDebitoFolha(filtro);
+  payroll::LimparDebitoFolha(filtro);
 }
 
 }  // namespace corvane
@@ -1399,7 +1399,7 @@ const std::vector<TnMetodoRecibo>& MetodosRecibo() {
 }
 
 void AoIniciar() {
-  fw::RegistrarFuncoesFerias();
+  payroll::RegistrarFuncoesFerias();
   for (const TnMetodoRecibo& m : MetodosRecibo()) fw::RegistrarMetodoCloud(corvane::kClasseReciboFerias, m.nome, m.metodo);
 }
 

@@ -30,13 +30,11 @@
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 
-namespace fw::folha {
+namespace payroll {
 class TCalculoFolha;
 }
 
 namespace corvane {
-
-using namespace fw;
 
 class TnRegrasReciboFerias;
 class TnValidacoesReciboFerias;
@@ -50,7 +48,7 @@ class TnEfeitosReciboFerias;
 struct TnFeriasKiv {
   int empresa = 0, contrato = 0;
   std::string nome;
-  TnData inicioFerias, dataPgto;
+  fw::TnData inicioFerias, dataPgto;
 };
 using TnTratarRetornoKiv =
     std::function<void(const std::string& retorno, bool sucesso, const std::vector<std::string>& mensagens)>;
@@ -159,24 +157,24 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
   // A vacation is recorded for eSocial as the vacation leave (situation 2)
   // its save writes: a saved receipt records an operation when that leave
   // row exists, and the row is the record's dataset.
-  bool GerarTransacaoParaRegistro(const TnDelta& delta, TnUpdateKind kind) override;
+  bool GerarTransacaoParaRegistro(const fw::TnDelta& delta, fw::TnUpdateKind kind) override;
   // The vacation leave of the current receipt: the contract's leave of
   // situation 2 starting at the vacation's start, after the sold days when
   // they come first (CONCESSAOABONO 0). Open, possibly empty; owned here.
-  TnClientDataSet* PegarClientDataSetEventoeSocial() override;
+  fw::TnClientDataSet* PegarClientDataSetEventoeSocial() override;
   // That leave's start for the current receipt.
-  TnData InicioAfastamentoFerias() const;
+  fw::TnData InicioAfastamentoFerias() const;
   // "pDataInicialFerias", "pDataFinalFerias" (the end of the vacation),
   // "pCodigoEmpresa", "pCodigoFuncContr".
-  TnParametros PegarParamRelatorios(const std::string& relatorio) override;
+  fw::TnParametros PegarParamRelatorios(const std::string& relatorio) override;
 
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void Refresh() override;
   void AntesConfigurar() override;
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void AtualizarAcoesModulo() override;
 
@@ -191,10 +189,10 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
   void nClientDataSetAfterDelete() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetCalcFields() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
   // Calculates the receipt at the cursor (`dono`: the window that owns the
   // engine's run, when any). Refuses with kMsgPeriodosApuracaoFechados, with
@@ -226,7 +224,7 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
   const std::string& FuncCalcularProgFerias() const { return FFuncCalcularProgFerias; }
   void LimparFuncCalcularProgFerias() { FFuncCalcularProgFerias.clear(); }
   // The month the last check found (type and competence); zero when none.
-  std::pair<int, TnData> PeriodoIntegracao() const { return {FTipoCalcIntegracao, FCompetIntegracao}; }
+  std::pair<int, fw::TnData> PeriodoIntegracao() const { return {FTipoCalcIntegracao, FCompetIntegracao}; }
   bool TemCalculoMensalPreparado() const { return FCalculoNormal != nullptr; }
   // Saves, then, when the save deleted a receipt that fell in a calculated
   // month, recalculates that month without it.
@@ -246,11 +244,11 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
   void AtualizarModulosRelacionados();
   void AtualizarEventosAreaTrabalho();
   // The later parcels of the current receipt's vacation (opened on first use).
-  TnClientDataSet& CarregarRecibosParcelados();
+  fw::TnClientDataSet& CarregarRecibosParcelados();
   // "True" while the receipt is paid inside a termination.
   const std::string& FeriasRescisao() const { return gFeriasRescisao; }
   // The calculation-memory switch of the form.
-  TnControleMemCalc* ControleMemCalc() const { return FControleMemCalc.get(); }
+  fw::TnControleMemCalc* ControleMemCalc() const { return FControleMemCalc.get(); }
   // The summary of the acquisition period, as the form shows it (caption, value).
   std::vector<std::pair<std::string, std::string>> ResumoPeriodoAquisitivo() const;
 
@@ -258,8 +256,8 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
 
   // The schedule rows of the period without a receipt (kSQLProgramacaoSemRecibo,
   // every column in the table's order); the caller owns the cursor.
-  static std::unique_ptr<TnClientDataSet> BuscarProgramacaoSemRecibo(int empresa, int contrato,
-                                                                    TnData inicioPeriodo);
+  static std::unique_ptr<fw::TnClientDataSet> BuscarProgramacaoSemRecibo(int empresa, int contrato,
+                                                                    fw::TnData inicioPeriodo);
   // Takes the schedule row at the cursor (PROGFERIAS) into the receipt being
   // inserted or edited: every column onto the receipt field of its name
   // (INICPROGFERIAS onto DATAINICIALFERIAS, FIMPROGFERIAS onto
@@ -268,7 +266,7 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
   // The schedule's dates to disregard follow, the receipt is marked as
   // coming from the schedule (CalculandoProgramadas, ORIGEMDADO 1). The
   // caller posts it.
-  void ImportaDadosProgFerias(const TnClientDataSet& ACurProgFerias, bool Alterando);
+  void ImportaDadosProgFerias(const fw::TnClientDataSet& ACurProgFerias, bool Alterando);
   // A person typing a new receipt whose period has a schedule row without a
   // receipt is asked (the schedule question of kind 6); "Sim" takes the
   // first row over. Never in test or import mode, nor for the scheduled
@@ -277,7 +275,7 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
   // The schedule row's dates to disregard taken into the receipt for the
   // vacation from `inicio` to `fim` (TextoDataDesconsiderarFora for one
   // outside it); without the grid, the end and return dates counted again.
-  void ImportarDatasDesconsiderarProgramacao(TnData inicio, TnData fim);
+  void ImportarDatasDesconsiderarProgramacao(fw::TnData inicio, fw::TnData fim);
   // Whether the schedule's dates wait for the save to be taken over (the
   // grid's receipts: the save checks the enjoyment span first).
   bool PodeImportarDatasDesconsiderar() const { return FPodeImportarDatasDesconsiderar; }
@@ -293,19 +291,19 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
   // {"DATAFINALFERIAS": "yyyy-mm-dd"}: the end date by the receipt's rule
   // with the receipt's stored dates to disregard ("" without a start).
   static std::string BuscarDataFinalFeriasCloudAjax(int ACodigoEmpresa, int ACodigoFuncContr, int ASeqReciboFerias,
-                                                    TnData ADataInicial, TnData ADataInicialFerias,
-                                                    TnDecimal ADiasFerias, TnDecimal ADiasAbono);
+                                                    fw::TnData ADataInicial, fw::TnData ADataInicialFerias,
+                                                    fw::TnDecimal ADiasFerias, fw::TnDecimal ADiasAbono);
   // The days of right left in the contract's open period: none when it has
   // no open period.
-  static std::optional<TnDecimal> BuscarDiasFeriasCloudAjax(int ACodigoEmpresa, int ACodigoFuncContr,
-                                                            TnData ADataInicialFerias, TnData ADataInicial,
-                                                            TnData ADataAfast);
+  static std::optional<fw::TnDecimal> BuscarDiasFeriasCloudAjax(int ACodigoEmpresa, int ACodigoFuncContr,
+                                                            fw::TnData ADataInicialFerias, fw::TnData ADataInicial,
+                                                            fw::TnData ADataAfast);
   // {"APercalc": code}: the company's calculation period of the month of the
   // date, else the next free code (not kept for anyone).
-  static std::string BuscarPerCalcCloudAjax(int ACodigoEmpresa, TnData ADataPerAquis);
+  static std::string BuscarPerCalcCloudAjax(int ACodigoEmpresa, fw::TnData ADataPerAquis);
   // The receipt's stored dates to disregard (RECIBOFERIASDIASDESCON).
-  static int ContarDatasDesconsiderarRecibo(int empresa, int contrato, int seqRecibo, TnData inicioPeriodo,
-                                            TnData inicioFerias);
+  static int ContarDatasDesconsiderarRecibo(int empresa, int contrato, int seqRecibo, fw::TnData inicioPeriodo,
+                                            fw::TnData inicioFerias);
 
  private:
   void CriarAcoes();
@@ -320,8 +318,8 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
   void BuscarProgramacaoFerias();
   void EncerrarProgramacaoImportada();
   void AbrirCalculoFeriasColetivas();
-  void ExcluirIRRFRecibo(const TnDelta& delta);
-  void LimparDebitosRecibo(const TnDelta& delta);
+  void ExcluirIRRFRecibo(const fw::TnDelta& delta);
+  void LimparDebitosRecibo(const fw::TnDelta& delta);
   void ChecarEmpresaParaCalculo();
   void DefinirSincronizacaoKiv();
   void AdicionarSincronizacaoKiv();
@@ -338,13 +336,13 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
   std::unique_ptr<TnDatasDesconsiderarRecibo> datasDesconsiderar_;
   std::unique_ptr<TnValidacaoReciboFerias> validacao_;
   std::unique_ptr<TnEfeitosReciboFerias> efeitos_;
-  std::unique_ptr<TnClientDataSet> FCurAfastamento;
+  std::unique_ptr<fw::TnClientDataSet> FCurAfastamento;
   std::unique_ptr<ITnSincronizaKivFerias> FSincronizaKivFerias;
-  std::unique_ptr<TnClientDataSet> FCursorReciboFeriasParcelado;
-  std::unique_ptr<TnControleMemCalc> FControleMemCalc;
-  std::unique_ptr<folha::TCalculoFolha> FCalculoNormal;
+  std::unique_ptr<fw::TnClientDataSet> FCursorReciboFeriasParcelado;
+  std::unique_ptr<fw::TnControleMemCalc> FControleMemCalc;
+  std::unique_ptr<payroll::TCalculoFolha> FCalculoNormal;
   int FTipoCalcIntegracao = 0;
-  TnData FCompetIntegracao;
+  fw::TnData FCompetIntegracao;
   std::string FFuncCalcularProgFerias;
   // The schedule import: the dates wait for the save (FPodeImportar...), the
   // import turned CalculandoProgramadas on for this row only, the period
@@ -353,8 +351,8 @@ class TnRuvDMReciboFerias : public TnRuvDMReciboFeriasBase {
   bool FProgramacaoImportada = false;
   bool FVerificarProgramacao = false;
   std::string FProgramacaoVerificada;
-  TnAction* FActionReciboFerias = nullptr;
-  TnAction* FActionFeriasMovim = nullptr;
+  fw::TnAction* FActionReciboFerias = nullptr;
+  fw::TnAction* FActionFeriasMovim = nullptr;
   bool FAlterouMovim = false;
   bool FEhParaSincronizarKiv = false;
   int FTotDiasDesconsidera = 0;

@@ -36,6 +36,7 @@ namespace nRuvDMReciboFerias_U_test {
 
 using namespace fw;
 using namespace fw::teste;
+using namespace bookkeeping;
 namespace {
 
 TEST(ReciboFeriasMenu, AcoesComCategoriaLegendaOrdemAtalhoEAreaDeTrabalho) {
@@ -141,7 +142,7 @@ TEST_P(ReciboFeriasTeste, AbreOReciboDaAnaSemOsDeOutrosTipos) {
   for (auto [legenda, texto] : {std::pair{kCapAvosFerias, "Avos Férias: 12"}, {kCapDiasDireito, "Dias de Direito: 30,00"}})
     EXPECT_EQ(TextoStatus(dm, legenda).texto, texto) << legenda;
   EXPECT_EQ(ds.FieldByName("VALORSAL").ComoDecimal(),
-            folha::PegarSalarioContratualFuncionario(1, 1, Data("01/07/2025")));
+            payroll::PegarSalarioContratualFuncionario(1, 1, Data("01/07/2025")));
 }
 
 // The command line's first receipt of Bruno: his open period, the end, the
@@ -641,8 +642,8 @@ class IntegracaoMensalReciboTeste : public CalculoReciboFeriasTeste {
   // July 2025 calculated for Ana as the payroll calculation leaves it.
   void JulhoCalculado() {
     Periodo(40, "01/07/2025");
-    auto c = folha::TCalculoFolha::MontarCalculoNormal(1, 1, folha::TnTipoCalculoFolha::tcMensal, Data("01/07/2025"));
-    c->ExecutarCalculo(Conexao(), folha::TnIntegrando::inFeriasNaFolha);
+    auto c = payroll::TCalculoFolha::MontarCalculoNormal(1, 1, payroll::TnTipoCalculoFolha::tcMensal, Data("01/07/2025"));
+    c->ExecutarCalculo(Conexao(), payroll::TnIntegrando::inFeriasNaFolha);
     ASSERT_EQ(c->ContratosComFalha(), 0) << c->Avisos().ObterMensagensEmString(" | ");
   }
 };
@@ -733,11 +734,11 @@ TEST_P(IntegracaoMensalReciboTeste, CalculoProgramadoSoEnfileiraOContrato) {
 // July takes it back.
 TEST_P(IntegracaoMensalReciboTeste, MesRecalculadoComOReciboESemEle) {
   JulhoCalculado();
-  EXPECT_EQ(Julho(folha::kEventoSalario), "0,00");  // the vacation leave, its receipt not calculated yet
+  EXPECT_EQ(Julho(payroll::kEventoSalario), "0,00");  // the vacation leave, its receipt not calculated yet
   TnRuvDMReciboFerias& dm = Recibos();
   EXPECT_EQ(Erro([&] { CalcularPelaAcao(dm); }), "");
-  EXPECT_EQ(Julho(folha::kEventoSalario), "100,00");
-  EXPECT_EQ(Julho(folha::kEventoINSS), "13,20");
+  EXPECT_EQ(Julho(payroll::kEventoSalario), "100,00");
+  EXPECT_EQ(Julho(payroll::kEventoINSS), "13,20");
 
   Responder({"Sim", "Sim", "Sim"});
   ASSERT_EQ(Erro(dm, [&] {
@@ -746,8 +747,8 @@ TEST_P(IntegracaoMensalReciboTeste, MesRecalculadoComOReciboESemEle) {
             }),
             "");
   EXPECT_FALSE(dm.TemCalculoMensalPreparado());
-  EXPECT_EQ(Julho(folha::kEventoSalario), "3.000,00");
-  EXPECT_EQ(Julho(folha::kEventoINSS), "289,41");
+  EXPECT_EQ(Julho(payroll::kEventoSalario), "3.000,00");
+  EXPECT_EQ(Julho(payroll::kEventoINSS), "289,41");
 
   Responder({kTituloAvisoOK});
   ASSERT_EQ(Erro(dm, [&] {
@@ -755,7 +756,7 @@ TEST_P(IntegracaoMensalReciboTeste, MesRecalculadoComOReciboESemEle) {
             }),
             "");
   EXPECT_EQ(Erro([&] { CalcularPelaAcao(dm); }), "");
-  EXPECT_EQ(Julho(folha::kEventoINSS), "13,20");
+  EXPECT_EQ(Julho(payroll::kEventoINSS), "13,20");
   EXPECT_EQ(Linhas(kEventosAna), kFigurasAna);
 }
 
@@ -766,7 +767,7 @@ TEST_P(IntegracaoMensalReciboTeste, SimulacaoEMesComDebitoBaixado) {
   TnRuvDMReciboFerias& dm = Recibos();
   dm.ControleMemCalc()->SetEstado(TnEstadoMemCalc::Simulacao);
   EXPECT_EQ(Erro([&] { CalcularPelaAcao(dm); }), "");
-  EXPECT_EQ(Julho(folha::kEventoSalario), "0,00");
+  EXPECT_EQ(Julho(payroll::kEventoSalario), "0,00");
   dm.ControleMemCalc()->SetEstado(TnEstadoMemCalc::Desligado);
 
   // July the latest normal month, with a settled debt of Ana's there.
@@ -776,7 +777,7 @@ TEST_P(IntegracaoMensalReciboTeste, SimulacaoEMesComDebitoBaixado) {
   TnInterlocutorRoteiro& roteiro = Responder({kBotaoOk, "OK"});
   EXPECT_EQ(Erro([&] { CalcularPelaAcao(dm); }), "");
   EXPECT_EQ(Linhas(kEventosAna), kFigurasAna);
-  EXPECT_EQ(Julho(folha::kEventoSalario), "0,00");  // left as it was
+  EXPECT_EQ(Julho(payroll::kEventoSalario), "0,00");  // left as it was
   bool avisado = false;
   for (const auto& m : roteiro.Mensagens())
     avisado = avisado || m.texto.find("a folha não será recalculada") != std::string::npos;
@@ -978,7 +979,7 @@ TEST_P(ProgramacaoReciboTeste, PerguntaDaProgramacaoPendente) {
     NovoDaAna(dm);
     ASSERT_EQ(roteiro.Perguntas().size(), 1u);
     EXPECT_EQ(roteiro.Perguntas()[0].texto,
-              folha::PegarMensagemReciboProgramacaoFerias(folha::TnQuestaoFerias::ImportarProgramacao));
+              payroll::PegarMensagemReciboProgramacaoFerias(payroll::TnQuestaoFerias::ImportarProgramacao));
     EXPECT_EQ(D(dm, "DATAINICIAL"), "01/02/2025");
     EXPECT_EQ(D(dm, "DATAINICIALFERIAS"), TnData::Hoje().ParaTextoBR());
     // The same period typed again is not asked about twice.

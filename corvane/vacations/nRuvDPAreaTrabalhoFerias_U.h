@@ -14,8 +14,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kTituloAreaTrabalhoFerias = "Férias";
 inline constexpr int kCorMenuAreaTrabalhoFerias = 11948632;  // red 0x58, green 0x52, blue 0xB6
 inline constexpr const char* kDescricaoAreaTrabalhoFerias =
@@ -27,14 +25,14 @@ inline constexpr const char* kVariavelAjudaFerias = "TAVIREL_AJUDA_AREA_FERIAS";
 inline constexpr const char* kAjudaFeriasWebPadrao = "/ajuda/web/areas-de-trabalho/ferias.html";
 inline constexpr const char* kAjudaFeriasPadrao = "/ajuda/areas-de-trabalho/ferias.html";
 
-class TnRuvDPAreaTrabalhoFerias : public TnDMPowerParamAreaTrabalho {
+class TnRuvDPAreaTrabalhoFerias : public report::TnDMPowerParamAreaTrabalho {
  public:
   void DataModuleCreate() override;
   std::string GetTituloArea() const override { return kTituloAreaTrabalhoFerias; }
   int GetMenuColor() const override { return kCorMenuAreaTrabalhoFerias; }
   std::string GetDescricaoArea() const override { return kDescricaoAreaTrabalhoFerias; }
   std::string GetEnderecoAjuda() const override;
-  void CreateMenuItems(TnMenu& menu) override;
+  void CreateMenuItems(report::TnMenu& menu) override;
 
   // The class or report the item opens.
   static std::string PegarNomeMenu(TnMenusAreaTrabFerias item);

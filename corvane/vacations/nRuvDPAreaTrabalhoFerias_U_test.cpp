@@ -17,6 +17,7 @@ namespace nRuvDPAreaTrabalhoFerias_U_test {
 
 using namespace fw;
 using namespace fw::teste;
+using namespace report;
 namespace {
 
 using M = TnMenusAreaTrabFerias;

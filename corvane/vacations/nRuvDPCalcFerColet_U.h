@@ -35,8 +35,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMReciboFerias;
 
 // The panel's items.
@@ -60,29 +58,29 @@ inline constexpr const char* kMsgSemDiasDireito = "Não possui dias de direito n
 inline constexpr const char* kMsgPeriodoPosteriorComRecibo =
     "Possui recibo de férias em período aquisitivo posterior ao período em aberto.";
 // "Funcionário: 3 - Carla - 12,50 dias de férias e 7,50 dias de licença remunerada".
-std::string TextoContratoColetivas(int contrato, const std::string& nome, TnDecimal dias, TnDecimal remun);
+std::string TextoContratoColetivas(int contrato, const std::string& nome, fw::TnDecimal dias, fw::TnDecimal remun);
 
 // The days of one worker: those taken from his right and those paid as leave.
 struct TnDiasColetivas {
-  TnDecimal ferias, remun;
+  fw::TnDecimal ferias, remun;
 };
 // `saldo`: the days of right still open in the period at the start.
-TnDiasColetivas DividirDiasColetivas(TnDecimal saldo, int diasPedidos);
+TnDiasColetivas DividirDiasColetivas(fw::TnDecimal saldo, int diasPedidos);
 
 // The run's parameters as the panel gave them.
 struct TnParametrosColetivas {
   int empresa = 0;
   std::string estabelecimentos, contratos;
-  TnData inicio;
+  fw::TnData inicio;
   int dias = 0;
-  std::optional<TnData> dataPgto;
+  std::optional<fw::TnData> dataPgto;
 };
 // The contracts of the run: the company's, admitted before the start, not
 // terminated before it, of the establishments (by their latest transfer
 // up to the start) and the contracts asked, every value bound.
 TnComandoSQL MontarSelecaoColetivas(const TnParametrosColetivas& par);
 
-class TnRuvDPCalcFerColet : public TnDMPowerParam {
+class TnRuvDPCalcFerColet : public report::TnDMPowerParam {
  public:
   TnRuvDPCalcFerColet();
   ~TnRuvDPCalcFerColet() override;
@@ -99,20 +97,20 @@ class TnRuvDPCalcFerColet : public TnDMPowerParam {
 
  protected:
   // One contract inside its own transaction (the cursor on it).
-  virtual void ProcessarContrato(const TnClientDataSet& contrato);
+  virtual void ProcessarContrato(const fw::TnClientDataSet& contrato);
   TnRuvDMReciboFerias& ModuloRecibos() const { return *FDM; }
 
  private:
   void CopiarParametros();
   void DoProcess();
-  void ExecutarContrato(const TnClientDataSet& contrato);
+  void ExecutarContrato(const fw::TnClientDataSet& contrato);
   void AbrirRecibos();
   std::string NomeEmpresa(int empresa);
 
   TnParametrosColetivas par_;
-  std::unique_ptr<TnClientDataSet> contratos_;
+  std::unique_ptr<fw::TnClientDataSet> contratos_;
   TnRuvDMReciboFerias* FDM = nullptr;
-  TnNoMensagem* FMsgPai = nullptr;
+  fw::TnNoMensagem* FMsgPai = nullptr;
 };
 
 }  // namespace corvane

@@ -32,6 +32,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
+using namespace bookkeeping;
 
 namespace {
 
@@ -755,8 +757,8 @@ void TnRuvDPCalculoProgFerias::DoProcess() {
   LimparMsgTreeLista();
   FMsgPai = nullptr;
   std::vector<TnCalculoPendente> calculos;
-  FGerenteNot = std::make_unique<folha::TnRuvGerenteNotificacao>();
-  folha::TnOrdenarEventos(con).Processar();
+  FGerenteNot = std::make_unique<payroll::TnRuvGerenteNotificacao>();
+  payroll::TnOrdenarEventos(con).Processar();
 
   TnInstanciasDM& instancias = InstanciasDM(Contexto());
   TnClientDataSet& g = Grade();
@@ -973,10 +975,10 @@ void TnRuvDPCalculoProgFerias::CalcularNormal(int empresa, const std::string& co
     MsgTree(TnTipoMensagem::Erro, MensagemSemPeriodoMensal(empresa, NomeEmpresa(empresa), compet));
     return;
   }
-  folha::TCalculoFolha calculo(nullptr);
+  payroll::TCalculoFolha calculo(nullptr);
   calculo.CodigoPerCalculo = periodo->FieldByName("CODIGOPERCALCULO").ComoInteger();
   calculo.IndicadorB = true;
-  calculo.TipoCalculo = folha::kTipoCalculoMensal;
+  calculo.TipoCalculo = payroll::kTipoCalculoMensal;
   calculo.Competencia = compet.InicioDoMes();
   calculo.DataInicial = periodo->FieldByName("DATAINICIALFOLHA").ComoData();
   calculo.DataFinal = periodo->FieldByName("DATAFINALFOLHA").ComoData();
@@ -991,7 +993,7 @@ void TnRuvDPCalculoProgFerias::CalcularNormal(int empresa, const std::string& co
   calculo.Descricao = kDescricaoCalculoMensal;
   calculo.ControleBaixas = &BaixaAutomatica();
   calculo.SeqRecibo = 1;
-  calculo.ExecutarCalculo(con, folha::TnIntegrando::inMensalAposLote);
+  calculo.ExecutarCalculo(con, payroll::TnIntegrando::inMensalAposLote);
   calculo.Avisos().PreencherArvore(Mensagens());
   if (EmCloud()) return;
   AtualizarDM("TnRuvDPFichaFinancEvento");

@@ -34,13 +34,11 @@
 #include "platform/framework/values/nData_U.h"
 #include "platform/report/nDMPowerParamcxGrid_U.h"
 
-namespace fw::folha {
+namespace payroll {
 class TnRuvGerenteNotificacao;
 }
 
 namespace corvane {
-
-using namespace fw;
 
 class TnRuvDMReciboFerias;
 
@@ -101,9 +99,9 @@ std::string TextoNoEmpresa(int empresa, const std::string& nome);
 std::string TextoFuncionario(int contrato, const std::string& nome);
 // The company skipped by the monthly calculation: it has no monthly period
 // (type 1) of the competence ("03/2026").
-std::string MensagemSemPeriodoMensal(int empresa, const std::string& nome, TnData compet);
+std::string MensagemSemPeriodoMensal(int empresa, const std::string& nome, fw::TnData compet);
 // The company whose monthly calculation the run did not reach after an error.
-std::string MensagemCalculoMensalNaoExecutado(int empresa, const std::string& nome, TnData compet,
+std::string MensagemCalculoMensalNaoExecutado(int empresa, const std::string& nome, fw::TnData compet,
                                               const std::string& contratos);
 // The receipts' report is not installed here (no report layer).
 std::string MensagemRelatorioRecibosIndisponivel();
@@ -116,7 +114,7 @@ std::optional<TnOpcao> OpcaoDeProcessar(std::string_view texto);
 
 // The run's parameters as the panel gave them.
 struct TParametroExecucao {
-  TnData Compet = {}, CompetFinal = {};  // the current date when the panel's text is no date
+  fw::TnData Compet = {}, CompetFinal = {};  // the current date when the panel's text is no date
   std::string CodigoGrupoProc = {};
   std::string Empresas = {};  // the processing group's companies, else the list
   std::string CodigoEstab = {}, ClassifOrgan = {}, CodigoFuncContr = {}, CodigoSind = {}, CodigoTipoContr = {};
@@ -125,7 +123,7 @@ struct TParametroExecucao {
 // A statement and its bound values.
 struct TnComandoSQL {
   std::string sql;
-  TnParametros parametros;
+  fw::TnParametros parametros;
 };
 
 // The schedule rows of the run, from its five pieces: the columns, the
@@ -136,7 +134,7 @@ struct TnComandoSQL {
 TnComandoSQL MontarSelecaoProgFerias(const TParametroExecucao& par, std::optional<TnOpcao> opcao,
                                      bool comCondicaoRecibo = true);
 
-class TnRuvDPCalculoProgFerias : public TnDMPowerParamcxGrid {
+class TnRuvDPCalculoProgFerias : public report::TnDMPowerParamcxGrid {
  public:
   TnRuvDPCalculoProgFerias();
   ~TnRuvDPCalculoProgFerias() override;
@@ -157,7 +155,7 @@ class TnRuvDPCalculoProgFerias : public TnDMPowerParamcxGrid {
   bool nPageControlOnChanging(const std::string& de, const std::string& para) override;
 
   // ---- the grid
-  TnClientDataSet& Grade() const { return Tab(kGradeSelecao); }
+  fw::TnClientDataSet& Grade() const { return Tab(kGradeSelecao); }
   std::optional<TnOpcao> Opcao() const { return opcao_; }
   const std::string& Filtro() const { return FFiltro; }
   // Marking by the option's rules; a tick of the faces is the space key's
@@ -172,7 +170,7 @@ class TnRuvDPCalculoProgFerias : public TnDMPowerParamcxGrid {
   // A data row opens its schedule row in TnRuvDMProgFerias (positioned on
   // its contract); kMsgRegistroNaoEncontrado when the row is gone; a heading
   // row opens nothing.
-  std::optional<TnRegistroDaLinha> RegistroDeLinha(std::string_view grade, int linha) override;
+  std::optional<fw::TnRegistroDaLinha> RegistroDeLinha(std::string_view grade, int linha) override;
   // The missing-data check of the grid's current row; false (with its tree
   // entry) when a value is missing.
   bool ValidarProgFerias();
@@ -182,7 +180,7 @@ class TnRuvDPCalculoProgFerias : public TnDMPowerParamcxGrid {
   void DoProcess();
   // The company's monthly payroll of the competence's month for the
   // contracts collected ("2;3;"), as the run after a scheduled batch.
-  virtual void CalcularNormal(int empresa, const std::string& contratos, TnData compet);
+  virtual void CalcularNormal(int empresa, const std::string& contratos, fw::TnData compet);
   void actImprimirReciboFerias();
 
  protected:
@@ -203,9 +201,9 @@ class TnRuvDPCalculoProgFerias : public TnDMPowerParamcxGrid {
   bool ExecucaoAutomatica() const;
   void CopiarParametros();
   void MontarFiltro();
-  std::unique_ptr<TnClientDataSet> AbrirSelecao(bool comCondicaoRecibo) const;
+  std::unique_ptr<fw::TnClientDataSet> AbrirSelecao(bool comCondicaoRecibo) const;
   void CarregarGrade();
-  void AdicionarLinhaGrade(const TnClientDataSet& cur, int empresa, const std::string& nome);
+  void AdicionarLinhaGrade(const fw::TnClientDataSet& cur, int empresa, const std::string& nome);
   void HabilitarFerramentas(bool habilitar);
   bool PodeMarcar(const std::string& estado) const;
   void MarcarLinha(int linha, bool marcado);
@@ -227,12 +225,12 @@ class TnRuvDPCalculoProgFerias : public TnDMPowerParamcxGrid {
 
   TParametroExecucao FParExecucao;
   std::string FFiltro;
-  TnParametros parametrosFiltro_;
+  fw::TnParametros parametrosFiltro_;
   std::optional<TnOpcao> opcao_ = TnOpcao::opInc;
-  std::unique_ptr<TnClientDataSet> curProgFeriasFunc;
+  std::unique_ptr<fw::TnClientDataSet> curProgFeriasFunc;
   TnRuvDMReciboFerias* FDM = nullptr;
-  std::unique_ptr<folha::TnRuvGerenteNotificacao> FGerenteNot;
-  TnNoMensagem* FMsgPai = nullptr;
+  std::unique_ptr<payroll::TnRuvGerenteNotificacao> FGerenteNot;
+  fw::TnNoMensagem* FMsgPai = nullptr;
   std::vector<std::pair<std::pair<int, int>, std::string>> nomesFuncionarios_;
   std::vector<std::pair<int, std::string>> nomesEmpresas_;
 };

@@ -24,6 +24,7 @@ namespace nRuvDPCalculoProgFerias_U_test {
 
 using namespace fw;
 using namespace fw::teste;
+using namespace bookkeeping;
 namespace {
 
 TEST(CalculoProgFeriasMenu, AcaoComCategoriaLegendaOrdemEAreaDeTrabalho) {

@@ -4,6 +4,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 TnRuvExpressoesHelper& TnRuvExpressoesHelper::Definir(TnSlotExpressao slot, std::string expressao) {
   definicao_.SetExpressao(slot, std::move(expressao));
   return *this;

@@ -16,11 +16,9 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvExpressoesHelper {
  public:
-  explicit TnRuvExpressoesHelper(TnFieldDefinicao& definicao) : definicao_(definicao) {}
+  explicit TnRuvExpressoesHelper(fw::TnFieldDefinicao& definicao) : definicao_(definicao) {}
 
   TnRuvExpressoesHelper& SetExpressaoValue(std::string expressao);
   TnRuvExpressoesHelper& SetExpressaoEnabled(std::string expressao);
@@ -30,11 +28,11 @@ class TnRuvExpressoesHelper {
   // off: it overwrites what was typed.
   TnRuvExpressoesHelper& SetPermiteAlterarValorCloud(bool permite);
 
-  TnFieldDefinicao& Definicao() const { return definicao_; }
+  fw::TnFieldDefinicao& Definicao() const { return definicao_; }
 
  private:
-  TnRuvExpressoesHelper& Definir(TnSlotExpressao slot, std::string expressao);
-  TnFieldDefinicao& definicao_;
+  TnRuvExpressoesHelper& Definir(fw::TnSlotExpressao slot, std::string expressao);
+  fw::TnFieldDefinicao& definicao_;
 };
 
 }  // namespace corvane

@@ -4,6 +4,9 @@
 
 namespace corvane {
 namespace nRuvExpressoesHelper_U_test {
+
+using namespace fw;
+
 namespace {
 
 TEST(RuvExpressoesHelper, CadeiaDosCincoSetters) {

@@ -23,8 +23,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 using TArrayOfString = std::vector<std::string>;
 
 inline constexpr const char* kEstruturaUmTercoFerias = "03.01.50.01";
@@ -41,7 +39,7 @@ class TnRuvUtilFeriasMovim {
   // With a company code above 0 the helper reads the pay items' structure
   // codes and the receipt's percentage (0 when the receipt has none).
   TnRuvUtilFeriasMovim(int ACodigoEmpresa, int ACodigoFuncContr, int ACodigoEvento, std::int16_t ASeqReciboFerias,
-                       TnData ADataInicialFerias, TnData ADataInicial);
+                       fw::TnData ADataInicialFerias, fw::TnData ADataInicial);
   ~TnRuvUtilFeriasMovim();
   TnRuvUtilFeriasMovim(const TnRuvUtilFeriasMovim&) = delete;
   TnRuvUtilFeriasMovim& operator=(const TnRuvUtilFeriasMovim&) = delete;
@@ -65,9 +63,9 @@ class TnRuvUtilFeriasMovim {
   int CodigoFuncContr() const { return codigoFuncContr_; }
   int CodigoEvento() const { return codigoEvento_; }
   std::int16_t SeqReciboFerias() const { return seqReciboFerias_; }
-  TnData DataInicialFerias() const { return dataInicialFerias_; }
-  TnData DataInicial() const { return dataInicial_; }
-  const TnDecimal& PercReciboFerias() const { return percReciboFerias_; }
+  fw::TnData DataInicialFerias() const { return dataInicialFerias_; }
+  fw::TnData DataInicial() const { return dataInicial_; }
+  const fw::TnDecimal& PercReciboFerias() const { return percReciboFerias_; }
   const std::string& EstruturaEvento() const { return estruturaEvento_; }
   const TArrayOfString& EstruturaLista() const { return estruturaLista_; }
 
@@ -80,13 +78,13 @@ class TnRuvUtilFeriasMovim {
   int codigoFuncContr_;
   int codigoEvento_;
   std::int16_t seqReciboFerias_;
-  TnData dataInicialFerias_;
-  TnData dataInicial_;
-  TnDecimal percReciboFerias_;
+  fw::TnData dataInicialFerias_;
+  fw::TnData dataInicial_;
+  fw::TnDecimal percReciboFerias_;
   std::string estruturaEvento_;
   TArrayOfString estruturaLista_;
-  std::unique_ptr<TnClientDataSet> eventos_;
-  std::unique_ptr<TnClientDataSet> recibo_;
+  std::unique_ptr<fw::TnClientDataSet> eventos_;
+  std::unique_ptr<fw::TnClientDataSet> recibo_;
 };
 
 }  // namespace corvane

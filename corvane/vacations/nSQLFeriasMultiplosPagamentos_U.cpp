@@ -5,6 +5,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 namespace {
 
 std::string E(const std::string& condicao) { return condicao.empty() ? std::string() : " AND (" + condicao + ")"; }
@@ -130,7 +132,7 @@ std::string TnSQLFeriasMultiplosPagamentos::SQLDeleteReciboValeComSeq() {
 }
 
 std::string TnSQLFeriasMultiplosPagamentos::SQLInsertFeriasMovim(int tipoCon) {
-  return fw::folha::SQLGravarFeriasMovim(tipoCon);
+  return payroll::SQLGravarFeriasMovim(tipoCon);
 }
 
 std::string TnSQLFeriasMultiplosPagamentos::SQLInsertReciboFerias() {

@@ -13,8 +13,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // "(A.FimProgFerias>=:FimProgFerias_MAIORIGUAL or exists(select 1 from
 // PERIODOAQUIS where codigoEmpresa = A.codigoEmpresa and CodigoFuncContr =
 // A.CodigoFuncContr and DataInicial = A.DataInicial and SITPERIODO = 1))"
@@ -26,6 +24,6 @@ std::string CondicaoFimProgFeriasPeriodoAberto(std::string_view alias,
 // The condition a schedule statement takes for one selection name: the
 // widened one above for FimProgFerias ">=", nullopt (the standard one)
 // for any other. For the modules' CondicaoSelecao hooks.
-std::optional<std::string> CondicaoSelecaoProgFerias(const TnNomeSelecao& nome, const std::string& alias);
+std::optional<std::string> CondicaoSelecaoProgFerias(const fw::TnNomeSelecao& nome, const std::string& alias);
 
 }  // namespace corvane

@@ -90,9 +90,9 @@ bool TnValidacaoProgFerias::Perguntar(const char* texto) const {
 
 void TnValidacaoProgFerias::Questionar(int tipo) const {
   if (!PessoaPresente()) return;
-  const auto questao = static_cast<folha::TnQuestaoFerias>(tipo);
-  if (folha::QuestionarUsuarioReciboProgramacaoFerias(questao, folha::TnOrigemQuestaoFerias::Programacao))
-    CancelarOperacao(folha::PegarMensagemReciboProgramacaoFerias(questao, folha::TnOrigemQuestaoFerias::Programacao));
+  const auto questao = static_cast<payroll::TnQuestaoFerias>(tipo);
+  if (payroll::QuestionarUsuarioReciboProgramacaoFerias(questao, payroll::TnOrigemQuestaoFerias::Programacao))
+    CancelarOperacao(payroll::PegarMensagemReciboProgramacaoFerias(questao, payroll::TnOrigemQuestaoFerias::Programacao));
 }
 
 // ---------------------------------------------------------------- ValidarDado
@@ -155,7 +155,7 @@ void TnValidacaoProgFerias::ValidarParcelas() {
 // apart, the receipt's as well.
 void TnValidacaoProgFerias::PerguntarUmTercoEmSeparado() {
   if (modulo_.Importacao() || !PessoaPresente() || Texto("PAGAUMTERCO") != "0") return;
-  if (folha::InicioFeriasEmJanelaUmTercoEmSeparado(Data("INICPROGFERIAS"))) return;
+  if (payroll::InicioFeriasEmJanelaUmTercoEmSeparado(Data("INICPROGFERIAS"))) return;
   if (!Perguntar(kMsgUmTercoMP927)) Abortar(kMsgUmTercoMP927, "PAGAUMTERCO");
 }
 
@@ -167,7 +167,7 @@ void TnValidacaoProgFerias::AntesGravar() {
   ValidarSituacaoPeriodo();
   datas_ = ConferirDatasDesconsiderar();
   // 3: the end, by the receipt's rule
-  const int n = folha::PegarDiasDesconsiderar(datas_);
+  const int n = payroll::PegarDiasDesconsiderar(datas_);
   const TnData inicio = Data("INICPROGFERIAS");
   Definir("FIMPROGFERIAS",
           CalcularDataFinalFerias(inicio, TnDecimal(Inteiro("DIASFERIAS")), TnDecimal(Inteiro("DIASABONO")), n));
@@ -214,13 +214,13 @@ std::vector<TnData> TnValidacaoProgFerias::ConferirDatasDesconsiderar() {
   if (digitadas) {
     if (ganchos_.lerDatasDesconsiderar) lidas = ganchos_.lerDatasDesconsiderar();
   } else if (Editando()) {
-    lidas = folha::ControleDatasFeriasUtil().PegarDatasDesconsiderarProgramacao(
+    lidas = payroll::ControleDatasFeriasUtil().PegarDatasDesconsiderarProgramacao(
         InteiroOuZero(F("CODIGOEMPRESA").OldValue()), InteiroOuZero(F("CODIGOFUNCCONTR").OldValue()),
         DataOuVazia(F("DATAINICIAL").OldValue()), DataOuVazia(F("INICPROGFERIAS").OldValue()));
   }
   const TnValor concessao = F("CONCESSAOABONO").Valor();
-  const folha::TnJanelaFerias janela = folha::CalcularDataIniFinalFerias(
-      concessao.EhNulo() ? folha::kSemAbono : concessao.ComoInteger(), Data("INICPROGFERIAS"),
+  const payroll::TnJanelaFerias janela = payroll::CalcularDataIniFinalFerias(
+      concessao.EhNulo() ? payroll::kSemAbono : concessao.ComoInteger(), Data("INICPROGFERIAS"),
       TnDecimal(Inteiro("DIASFERIAS")), TnDecimal(Inteiro("DIASABONO")));
   std::vector<TnData> datas;
   for (TnData d : lidas) {
@@ -247,7 +247,7 @@ void TnValidacaoProgFerias::CalcularSaldo() {
   const TnDecimal pedidos(Inteiro("DIASFERIAS") + Inteiro("DIASABONO"));
   const TnDecimal devolvidos(Editando() ? InteiroAntigo("DIASFERIAS") + InteiroAntigo("DIASABONO") : 0);
   const TnDecimal disponivel = s.diasDireitoTotal - s.diasJaPagos - s.diasAbonoJaPagos + devolvidos;
-  if (disponivel < pedidos) Questionar(static_cast<int>(folha::TnQuestaoFerias::DiasAcimaDoDireito));
+  if (disponivel < pedidos) Questionar(static_cast<int>(payroll::TnQuestaoFerias::DiasAcimaDoDireito));
   saldoAntes_ = s.diasDireito - s.diasJaPagos - s.diasAbonoJaPagos + devolvidos;
   s.diasSaldo = saldoAntes_ - pedidos;
 }
@@ -256,7 +256,7 @@ void TnValidacaoProgFerias::CalcularSaldo() {
 void TnValidacaoProgFerias::ValidarPeriodoNaoVencido() {
   const TnSaldoProgFerias& s = ganchos_.saldo();
   TnValidacoesReciboFerias periodos(modulo_);
-  folha::TnRuvUtilFeriasPeriodoAquisitivo regra;
+  payroll::TnRuvUtilFeriasPeriodoAquisitivo regra;
   regra.fimPeriodo =
       periodos.CarregarFimPeriodoAquisitivo(Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"), Data("DATAINICIAL"))
           .dataFinal;
@@ -270,14 +270,14 @@ void TnValidacaoProgFerias::ValidarPeriodoNaoVencido() {
 void TnValidacaoProgFerias::ValidarSaldo() {
   TnSaldoProgFerias& s = ganchos_.saldo();
   if (s.diasSaldo.Sinal() < 0)
-    Questionar(static_cast<int>(folha::TnQuestaoFerias::PeriodoNaoVencido));
+    Questionar(static_cast<int>(payroll::TnQuestaoFerias::PeriodoNaoVencido));
   else if (s.diasSaldo <= TnDecimal::DeTexto("0.1"))
     s.diasSaldo = TnDecimal::DeUnidades(0, 2);
 }
 
 // 8: the receipt's rule, its reason shown.
 void TnValidacaoProgFerias::ValidarDataInicial() {
-  folha::TnRuvUtilValidarDataInicialFerias regra;
+  payroll::TnRuvUtilValidarDataInicialFerias regra;
   regra.empresa = Inteiro("CODIGOEMPRESA");
   regra.contrato = Inteiro("CODIGOFUNCCONTR");
   regra.inicioFerias = Data("INICPROGFERIAS");
@@ -289,9 +289,9 @@ void TnValidacaoProgFerias::ValidarDataInicial() {
 
 // 9, 10
 void TnValidacaoProgFerias::PerguntarInicioEDias() {
-  if (Data("INICPROGFERIAS").DiaDaSemana() == 6) Questionar(static_cast<int>(folha::TnQuestaoFerias::InicioNaSexta));
+  if (Data("INICPROGFERIAS").DiaDaSemana() == 6) Questionar(static_cast<int>(payroll::TnQuestaoFerias::InicioNaSexta));
   if (Inteiro("DIASFERIAS") + Inteiro("DIASABONO") < 10)
-    Questionar(static_cast<int>(folha::TnQuestaoFerias::MenosDeDezDias));
+    Questionar(static_cast<int>(payroll::TnQuestaoFerias::MenosDeDezDias));
 }
 
 // 11: a start on day 1 to 5 without the union's discounts.
@@ -311,7 +311,7 @@ void TnValidacaoProgFerias::PerguntarDescontarVale() {
 
 // 14: the working day after the last day enjoyed (abono at the end left out).
 void TnValidacaoProgFerias::CalcularDataRetorno() {
-  const TnData retorno = folha::PegarDataRetornoFerias(
+  const TnData retorno = payroll::PegarDataRetornoFerias(
       Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"), Data("INICPROGFERIAS"), Data("FIMPROGFERIAS"),
       Data("DATAABONO"), TnDecimal(Inteiro("DIASABONO")), false);
   Definir("DATARETORNOFERIAS", retorno.EhZero() ? TnValor() : TnValor(retorno));
@@ -342,7 +342,7 @@ void TnValidacaoProgFerias::VerificarProgramacoesSobrepostas() {
 // 17: the labour-law limits of the days against the balance before this row.
 void TnValidacaoProgFerias::ValidarQtdeDias() {
   const TnSaldoProgFerias& s = ganchos_.saldo();
-  folha::TnRuvUtilValidaDiasFerias regra;
+  payroll::TnRuvUtilValidaDiasFerias regra;
   regra.diasDireito = s.diasDireito;
   regra.diasJaPagos = s.diasJaPagos;
   regra.saldo = saldoAntes_;
@@ -363,7 +363,7 @@ bool TnValidacaoProgFerias::DeveSincronizarKiv() const {
       if (!(f.Valor() == f.OldValue())) mudou = true;
     }
   }
-  return mudou && folha::TemConfigNaoVanta();
+  return mudou && payroll::TemConfigNaoVanta();
 }
 
 }  // namespace corvane

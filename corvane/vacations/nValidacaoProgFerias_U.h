@@ -20,8 +20,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // ---- the schedule's own messages and questions ----
 inline constexpr const char* kMsgInicioProgMaiorFinal =
     "Data de Início da Programação não pode ser maior que Data Final!";
@@ -39,11 +37,11 @@ inline constexpr const char* kMsgUmTercoMP927 =
 // The period summary the schedule module keeps for the current row (the
 // module's own figures; the checks read them and may zero the balance).
 struct TnSaldoProgFerias {
-  TnDecimal diasDireito = TnDecimal::DeUnidades(0, 2);       // _FDiasDireito
-  TnDecimal diasDireitoTotal = TnDecimal::DeUnidades(0, 2);  // FDiasDireitoTotal
-  TnDecimal diasJaPagos = TnDecimal::DeUnidades(0, 2);       // _FDiasJaPagos
-  TnDecimal diasAbonoJaPagos = TnDecimal::DeUnidades(0, 2);  // _FDiasAbonoJaPagos
-  TnDecimal diasSaldo = TnDecimal::DeUnidades(0, 2);         // _FDiasSaldo
+  fw::TnDecimal diasDireito = fw::TnDecimal::DeUnidades(0, 2);       // _FDiasDireito
+  fw::TnDecimal diasDireitoTotal = fw::TnDecimal::DeUnidades(0, 2);  // FDiasDireitoTotal
+  fw::TnDecimal diasJaPagos = fw::TnDecimal::DeUnidades(0, 2);       // _FDiasJaPagos
+  fw::TnDecimal diasAbonoJaPagos = fw::TnDecimal::DeUnidades(0, 2);  // _FDiasAbonoJaPagos
+  fw::TnDecimal diasSaldo = fw::TnDecimal::DeUnidades(0, 2);         // _FDiasSaldo
 };
 
 // What the module gives its checks.
@@ -55,10 +53,10 @@ struct TnGanchosProgFerias {
   // desktop grid or the web client's detail), and those dates as typed
   // (a zero date for a row left without one).
   std::function<bool()> temDatasDesconsiderar;
-  std::function<std::vector<TnData>()> lerDatasDesconsiderar;
+  std::function<std::vector<fw::TnData>()> lerDatasDesconsiderar;
   // The dates accepted by the check (empty rows dropped), kept by the
   // module for the rewrite after the row is accepted.
-  std::function<void(const std::vector<TnData>&)> guardarDatasDesconsiderar;
+  std::function<void(const std::vector<fw::TnData>&)> guardarDatasDesconsiderar;
   // The doubled days of the row (TnCalculoDobroFerias).
   std::function<void()> calcularDobro;
   // A person at a form (desktop, web client or command line), not the job service.
@@ -67,7 +65,7 @@ struct TnGanchosProgFerias {
 
 class TnValidacaoProgFerias {
  public:
-  TnValidacaoProgFerias(TnDMClientDataSet& modulo, TnGanchosProgFerias ganchos);
+  TnValidacaoProgFerias(fw::TnDMClientDataSet& modulo, TnGanchosProgFerias ganchos);
   // The row check, steps 2 to 10 (the module runs the base's first).
   void ValidarDado();
   // The before-post sequence, steps 1 to 17 (outside import mode; the
@@ -78,7 +76,7 @@ class TnValidacaoProgFerias {
 
   // The dates to disregard the last AntesGravar counted in the end date
   // (typed, or without a grid the row's stored ones).
-  const std::vector<TnData>& DatasDesconsiderar() const { return datas_; }
+  const std::vector<fw::TnData>& DatasDesconsiderar() const { return datas_; }
 
  private:
   // ValidarDado
@@ -88,7 +86,7 @@ class TnValidacaoProgFerias {
   void PerguntarUmTercoEmSeparado();
   // AntesGravar
   void ValidarSituacaoPeriodo();
-  std::vector<TnData> ConferirDatasDesconsiderar();
+  std::vector<fw::TnData> ConferirDatasDesconsiderar();
   void ValidarDataAbono(int diasDesconsiderar);
   void CalcularSaldo();
   void ValidarPeriodoNaoVencido();
@@ -106,17 +104,17 @@ class TnValidacaoProgFerias {
   void Questionar(int tipo) const;  // folha::TnQuestaoFerias; "Não" cancels
   bool Inserindo() const;
   bool Editando() const;
-  TnField& F(const char* nome) const;
-  TnData Data(const char* nome) const;
+  fw::TnField& F(const char* nome) const;
+  fw::TnData Data(const char* nome) const;
   int Inteiro(const char* nome) const;
   int InteiroAntigo(const char* nome) const;  // 0 when inserting or empty
   std::string Texto(const char* nome) const;
-  void Definir(const char* nome, const TnValor& valor);
+  void Definir(const char* nome, const fw::TnValor& valor);
 
-  TnDMClientDataSet& modulo_;
+  fw::TnDMClientDataSet& modulo_;
   TnGanchosProgFerias ganchos_;
-  std::vector<TnData> datas_;
-  TnDecimal saldoAntes_;  // the balance before this row's days (step 5)
+  std::vector<fw::TnData> datas_;
+  fw::TnDecimal saldoAntes_;  // the balance before this row's days (step 5)
 };
 
 }  // namespace corvane

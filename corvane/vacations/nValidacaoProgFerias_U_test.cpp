@@ -79,7 +79,7 @@ class ValidacaoProgFeriasTeste : public teste::TnTesteCadastrosGerais {
     Campo("DATAPGTO", i.SomarDias(-3));
     Campo("DIASFERIAS", dias);
     Campo("DIASABONO", 0);
-    Campo("CONCESSAOABONO", folha::kSemAbono);
+    Campo("CONCESSAOABONO", payroll::kSemAbono);
     Campo("FIMPROGFERIAS", i.SomarDias(dias - 1));
     Campo("PAGAUMTERCO", "1");
     Campo("PAGAADTO13", "0");
@@ -93,7 +93,7 @@ class ValidacaoProgFeriasTeste : public teste::TnTesteCadastrosGerais {
   void ComAbono(int abono, bool noInicio) {
     const TnData i = Valor("INICPROGFERIAS").ComoData();
     Campo("DIASABONO", abono);
-    Campo("CONCESSAOABONO", noInicio ? folha::kAbonoNoInicio : folha::kAbonoNoFim);
+    Campo("CONCESSAOABONO", noInicio ? payroll::kAbonoNoInicio : payroll::kAbonoNoFim);
     Campo("DATAABONO", noInicio ? i : i.SomarDias(Valor("DIASFERIAS").ComoInteger()));
   }
   void SemearProgramacao(const char* inicio, int dias, int abono, bool abonoNoInicio) {
@@ -106,8 +106,8 @@ class ValidacaoProgFeriasTeste : public teste::TnTesteCadastrosGerais {
                           {"DATAPGTO", i.SomarDias(-3)},
                           {"DIASFERIAS", dias},
                           {"DIASABONO", abono},
-                          {"CONCESSAOABONO", abono == 0 ? folha::kSemAbono
-                                                        : (abonoNoInicio ? folha::kAbonoNoInicio : folha::kAbonoNoFim)},
+                          {"CONCESSAOABONO", abono == 0 ? payroll::kSemAbono
+                                                        : (abonoNoInicio ? payroll::kAbonoNoInicio : payroll::kAbonoNoFim)},
                           {"DATAABONO", abono == 0 ? TnValor() : TnValor(abonoNoInicio ? i : i.SomarDias(dias))},
                           {"FIMPROGFERIAS", i.SomarDias(dias + abono - 1)},
                           {"NUMEROPARCELA", 0}});
@@ -153,12 +153,12 @@ TEST_P(ValidacaoProgFeriasTeste, DatasDerivadasComAbono) {
   EXPECT_EQ(Erro([&] { Salvar(); }), "");
   EXPECT_EQ(DataDe("FIMPROGFERIAS"), inicio.SomarDias(29).ParaTextoBR());
   EXPECT_EQ(DataDe("DATARETORNOFERIAS"),
-            folha::PegarProximaDataPelaEscala(1, 2, inicio.SomarDias(30), 1).ParaTextoBR());
+            payroll::PegarProximaDataPelaEscala(1, 2, inicio.SomarDias(30), 1).ParaTextoBR());
   // At the end again: the return is the working day from start + 20.
   ComAbono(10, false);
   EXPECT_EQ(Erro([&] { Salvar(); }), "");
   EXPECT_EQ(DataDe("DATARETORNOFERIAS"),
-            folha::PegarProximaDataPelaEscala(1, 2, inicio.SomarDias(20), 1).ParaTextoBR());
+            payroll::PegarProximaDataPelaEscala(1, 2, inicio.SomarDias(20), 1).ParaTextoBR());
   // An abono date neither at the start nor after the days enjoyed.
   Campo("DATAABONO", Data("20/08/2025"));
   EXPECT_EQ(Erro([&] { validacao_->AntesGravar(); }), std::string("DATAABONO: ") + kMsgDataAbonoInvalida);
@@ -243,7 +243,7 @@ TEST_P(ValidacaoProgFeriasTeste, PerguntasAntesDeGravar) {
     std::string pergunta;  // "" asks nothing
   };
   const std::vector<Caso> casos = {
-      {"9 dias", [&] { NovaProgramacao(9, "12/08/2025"); }, folha::kMsgProgramacaoMenosDeDezDias},
+      {"9 dias", [&] { NovaProgramacao(9, "12/08/2025"); }, payroll::kMsgProgramacaoMenosDeDezDias},
       {"10 dias", [&] { NovaProgramacao(10, "12/08/2025"); }, ""},
       {"início no dia 5 sem descontos sindicais",
        [&] {
@@ -262,13 +262,13 @@ TEST_P(ValidacaoProgFeriasTeste, PerguntasAntesDeGravar) {
          NovaProgramacao(20);
          saldo_.diasDireitoTotal = TnDecimal(15);
        },
-       folha::kMsgProgramacaoDiasAcimaDireito},
+       payroll::kMsgProgramacaoDiasAcimaDireito},
       {"saldo negativo",
        [&] {
          NovaProgramacao(30);
          saldo_.diasDireito = Dec("29.99");
        },
-       folha::PegarMensagemReciboProgramacaoFerias(folha::TnQuestaoFerias::PeriodoNaoVencido)},
+       payroll::PegarMensagemReciboProgramacaoFerias(payroll::TnQuestaoFerias::PeriodoNaoVencido)},
   };
   for (const Caso& c : casos) {
     for (const char* resposta : {"Não", "Sim"}) {
@@ -325,9 +325,9 @@ TEST_P(ValidacaoProgFeriasTeste, InicioNaSexta) {
     NovaProgramacao(20, "08/08/2025");
     auto& roteiro = Responder({resposta});
     EXPECT_EQ(Erro([&] { validacao_->AntesGravar(); }),
-              std::string(resposta) == "Sim" ? "" : folha::kMsgProgramacaoInicioNaSexta);
+              std::string(resposta) == "Sim" ? "" : payroll::kMsgProgramacaoInicioNaSexta);
     ASSERT_EQ(roteiro.Perguntas().size(), 1u);
-    EXPECT_EQ(roteiro.Perguntas()[0].texto, folha::kMsgProgramacaoInicioNaSexta);
+    EXPECT_EQ(roteiro.Perguntas()[0].texto, payroll::kMsgProgramacaoInicioNaSexta);
   }
   Ds().Cancel();
 }
@@ -512,7 +512,7 @@ TEST_P(ValidacaoNoModuloProgFeriasTeste, MenosDeDezDiasPerguntadoNoModulo) {
                                {"DIASFERIAS", "9"}};
   {
     auto& roteiro = Responder({"Não"});
-    EXPECT_EQ(Erro(dm, [&] { Digitar(dm, campos); }), folha::kMsgProgramacaoMenosDeDezDias);
+    EXPECT_EQ(Erro(dm, [&] { Digitar(dm, campos); }), payroll::kMsgProgramacaoMenosDeDezDias);
     ASSERT_EQ(roteiro.Perguntas().size(), 1u);
   }
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PROGFERIAS WHERE CODIGOFUNCCONTR = 2"), "0;");

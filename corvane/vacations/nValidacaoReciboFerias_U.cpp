@@ -18,6 +18,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
 
 namespace {
 
@@ -110,12 +111,12 @@ TnData CalcularDataAvisoFerias(int empresa, int contrato, TnData inicioFerias, T
                                TnDecimal diasAbono) {
   TnData aviso = inicioFerias.SomarDias(-30);
   if (!dataAbono.EhZero() && dataAbono == inicioFerias) aviso = aviso.SomarDias(Truncar(diasAbono));
-  return folha::PegarProximaDataPelaEscala(empresa, contrato, aviso, -1, 49, false);
+  return payroll::PegarProximaDataPelaEscala(empresa, contrato, aviso, -1, 49, false);
 }
 
 TnData CalcularDataSolicitacaoAbono(int empresa, int contrato, TnData fimPeriodoAquis) {
   const TnData base = fimPeriodoAquis.EhZero() ? TnData() : fimPeriodoAquis.SomarDias(-15);
-  return folha::PegarProximaDataPelaEscala(empresa, contrato, base, -1, 0, false);
+  return payroll::PegarProximaDataPelaEscala(empresa, contrato, base, -1, 0, false);
 }
 
 // ---------------------------------------------------------------- the class
@@ -187,7 +188,7 @@ void TnValidacaoReciboFerias::SincronizarResumo() {
 
 std::vector<TnData> TnValidacaoReciboFerias::DatasDesconsiderar() const {
   if (Ganchos.datasDesconsiderar) return Ganchos.datasDesconsiderar();
-  return folha::ControleDatasFeriasUtil().PegarDatasDesconsiderarRecibo(
+  return payroll::ControleDatasFeriasUtil().PegarDatasDesconsiderarRecibo(
       InteiroOuZero(V("CODIGOEMPRESA")), InteiroOuZero(V("CODIGOFUNCCONTR")), DataOuVazia(V("DATAINICIAL")),
       DataOuVazia(V("DATAINICIALFERIAS")), 1);
 }
@@ -245,7 +246,7 @@ void TnValidacaoReciboFerias::ValidarDado() {
         !Perguntar(kMsgAdto13DezembroJaneiro))
       AbortarValidacaoReciboFerias(kMsgAdto13DezembroJaneiro, "PAGAADTO13");
     if (ModoFormOuCloud() && TextoDe(V("PAGAUMTERCO")) == "0" &&
-        !folha::InicioFeriasEmJanelaUmTercoEmSeparado(inicio) && !Perguntar(kMsgUmTercoMPV))
+        !payroll::InicioFeriasEmJanelaUmTercoEmSeparado(inicio) && !Perguntar(kMsgUmTercoMPV))
       AbortarValidacaoReciboFerias(kMsgUmTercoMPV, "PAGAUMTERCO");
     // 22
     if (!validacoes_.EhSimulacaoKiv())
@@ -262,7 +263,7 @@ void TnValidacaoReciboFerias::ValidarDado() {
 // 18: one day before or after the expected return.
 void TnValidacaoReciboFerias::ValidarRetornoFerias() {
   const TnData retornoEsperado =
-      folha::PegarDataRetornoFerias(InteiroOuZero(V("CODIGOEMPRESA")), InteiroOuZero(V("CODIGOFUNCCONTR")),
+      payroll::PegarDataRetornoFerias(InteiroOuZero(V("CODIGOEMPRESA")), InteiroOuZero(V("CODIGOFUNCCONTR")),
                                     DataOuVazia(V("DATAINICIALFERIAS")), DataOuVazia(V("DATAFINALFERIAS")),
                                     DataOuVazia(V("DATAABONO")), DecimalDe(V("DIASABONO")), false);
   const TnData de = retornoEsperado.SomarDias(-1), ate = retornoEsperado.SomarDias(1);
@@ -392,17 +393,17 @@ void TnValidacaoReciboFerias::ValidarAntesGravar() {
     Ganchos.importarDatasProgramacao(inicio, fimGozo);
   }
   // 5
-  std::vector<TnData> datas = Cloud() ? folha::ControleDatasFeriasUtil().PegarDatasDesconsiderarRecibo(
+  std::vector<TnData> datas = Cloud() ? payroll::ControleDatasFeriasUtil().PegarDatasDesconsiderarRecibo(
                                             empresa, contrato, DataOuVazia(V("DATAINICIAL")), inicio, 1)
                                       : DatasDesconsiderar();
   const std::string fora =
-      folha::DataDesconsiderarEhValido(InteiroOuZero(V("CONCESSAOABONO")), datas, inicio, fim,
+      payroll::DataDesconsiderarEhValido(InteiroOuZero(V("CONCESSAOABONO")), datas, inicio, fim,
                                        Truncar(DecimalDe(V("DIASFERIAS"))), Truncar(DecimalDe(V("DIASABONO"))));
   if (!fora.empty() && !Teste() && !validacoes_.ExecutadoPeloServico)
     throw std::runtime_error(std::string(kMsgDatasDesconsiderarFora1) + fora + "\r\n" + kMsgDatasDesconsiderarFora2);
   // 6, 7
   if (!ManterDiasRemun) Definir("DIASREMUN", TnDecimal());
-  const int n = folha::ControleDatasFeriasUtil().PegarDiasDesconsiderar(datas, TnData());
+  const int n = payroll::ControleDatasFeriasUtil().PegarDiasDesconsiderar(datas, TnData());
   // 8, 9, 10, 11
   VerificarRecibosSobrepostos();
   ValidarDataAbono(n);
@@ -491,14 +492,14 @@ void TnValidacaoReciboFerias::CalcularSaldoEPeriodo(const std::vector<TnData>& d
   }
   // 5
   if (!Teste() && fimAberto > inicio && validacoes_.QuestionarReciboProgramacao(1))
-    AbortarValidacaoReciboFerias(folha::PegarMensagemReciboProgramacaoFerias(folha::TnQuestaoFerias::PeriodoNaoVencido), "DIASPREMIO");
+    AbortarValidacaoReciboFerias(payroll::PegarMensagemReciboProgramacaoFerias(payroll::TnQuestaoFerias::PeriodoNaoVencido), "DIASPREMIO");
   if (saldo_ <= TnDecimal::DeTexto("0.1")) saldo_ = TnDecimal();
   validacoes_.Resumo.diasSaldo = saldo_;
   // 6
   const bool coletivo = InteiroOuZero(V("TIPORECIBO")) == kReciboColetivo;
   if (!coletivo) {
     if (!validacoes_.EhSimulacaoKiv()) {
-      folha::TnRuvUtilValidarDataInicialFerias regra;
+      payroll::TnRuvUtilValidarDataInicialFerias regra;
       regra.empresa = empresa;
       regra.contrato = contrato;
       regra.inicioFerias = inicio;
@@ -508,9 +509,9 @@ void TnValidacaoReciboFerias::CalcularSaldoEPeriodo(const std::vector<TnData>& d
                 nullptr);
     }
     if (!Teste() && inicio.DiaDaSemana() == 6 && validacoes_.QuestionarReciboProgramacao(2))
-      AbortarValidacaoReciboFerias(folha::PegarMensagemReciboProgramacaoFerias(folha::TnQuestaoFerias::InicioNaSexta), nullptr);
+      AbortarValidacaoReciboFerias(payroll::PegarMensagemReciboProgramacaoFerias(payroll::TnQuestaoFerias::InicioNaSexta), nullptr);
     if (!Teste() && dias + abono < TnDecimal(10) && validacoes_.QuestionarReciboProgramacao(3))
-      AbortarValidacaoReciboFerias(folha::PegarMensagemReciboProgramacaoFerias(folha::TnQuestaoFerias::MenosDeDezDias), nullptr);
+      AbortarValidacaoReciboFerias(payroll::PegarMensagemReciboProgramacaoFerias(payroll::TnQuestaoFerias::MenosDeDezDias), nullptr);
   }
   // 7, 8
   const TnDecimal x = editando ? TnDecimal(Truncar(diasAntes)) : TnDecimal();
@@ -564,7 +565,7 @@ void TnValidacaoReciboFerias::CalcularSaldoEPeriodo(const std::vector<TnData>& d
 }
 
 void TnValidacaoReciboFerias::CalcularDiasDobro(const std::vector<TnData>& datas) {
-  folha::TnCalculoDobroFerias dobro;
+  payroll::TnCalculoDobroFerias dobro;
   dobro.inicioPeriodoAquisitivo = DataOuVazia(V("DATAINICIAL"));
   dobro.fimFerias = DataOuVazia(V("DATAFINALFERIAS"));
   dobro.inicioFerias = DataOuVazia(V("DATAINICIALFERIAS"));

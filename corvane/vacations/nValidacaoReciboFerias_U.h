@@ -24,8 +24,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnValidacoesReciboFerias;
 class TnRegrasReciboFerias;
 
@@ -112,18 +110,18 @@ struct TnEstadoPeriodoRecibo {
   // counters go to 0), 2 the receipt closes it (the counters below).
   int sitPeriodoAquis = 0;
   int diasFaltas = 0, diasAfast = 0, diasLicRem = 0, diasLicMatern = 0, diasServMilit = 0;
-  TnDecimal diasDireito;
+  fw::TnDecimal diasDireito;
   // The post-vacation stability row: what to do, the days of stability, the
   // union's stability code and reason, the return date (the row's start) and,
   // for ExcluirEAtualizar, the old return date.
   TnAcaoEstabilidadeFerias acaoEstabilidade = TnAcaoEstabilidadeFerias::Nenhuma;
   int diasEstabilidade = 0, codigoEstabil = 0, codigoMotivo = 0;
-  TnData dataRetorno, dataRetornoAnterior;
+  fw::TnData dataRetorno, dataRetornoAnterior;
 };
 
 class TnValidacaoReciboFerias {
  public:
-  TnValidacaoReciboFerias(TnDMClientDataSet& modulo, TnValidacoesReciboFerias& validacoes,
+  TnValidacaoReciboFerias(fw::TnDMClientDataSet& modulo, TnValidacoesReciboFerias& validacoes,
                           TnRegrasReciboFerias& regras);
 
   // At the start of every save: the state of the last save is dropped.
@@ -136,11 +134,11 @@ class TnValidacaoReciboFerias {
   const TnEstadoPeriodoRecibo& Estado() const { return estado_; }
   // The last enjoyment day of the receipt (without sold days at the end and
   // without prize days), after checking that no leave meets the enjoyment.
-  TnData PegarDataFinalGozo() const;
-  TnData PegarDataFinalGozo(TnData inicio, TnData fim) const;
+  fw::TnData PegarDataFinalGozo() const;
+  fw::TnData PegarDataFinalGozo(fw::TnData inicio, fw::TnData fim) const;
 
   // The closed-competence notice for a payment date (shown, never refusing).
-  void AvisarCompetenciaFechada(int empresa, TnData dataPgto);
+  void AvisarCompetenciaFechada(int empresa, fw::TnData dataPgto);
   // The rules kept apart.
   void ValidarLimiteAbono();
   void ValidarCompetInicial();
@@ -153,9 +151,9 @@ class TnValidacaoReciboFerias {
   // span (while PodeImportarDatasDesconsiderar) and its warning (unset: a
   // warning dialog, silent in import and test mode and for the schedule).
   struct TnGanchos {
-    std::function<std::vector<TnData>()> datasDesconsiderar;
+    std::function<std::vector<fw::TnData>()> datasDesconsiderar;
     std::function<void()> atualizarDatasDesconsiderar;
-    std::function<void(TnData inicio, TnData fim)> importarDatasProgramacao;
+    std::function<void(fw::TnData inicio, fw::TnData fim)> importarDatasProgramacao;
     std::function<void(const std::string&)> exibirAviso;
   };
   TnGanchos Ganchos;
@@ -163,15 +161,15 @@ class TnValidacaoReciboFerias {
   // The collective run's paid-leave days stay as it gave them (B6 passed over).
   bool ManterDiasRemun = false;
   // The balance of days the last check computed (FDiasSaldo).
-  TnDecimal DiasSaldo() const { return saldo_; }
+  fw::TnDecimal DiasSaldo() const { return saldo_; }
 
  private:
   void ValidarRetornoFerias();
   void ValidarAdiantamento13();
   void VerificarRecibosSobrepostos();
   void ValidarDataAbono(int diasDesconsiderar);
-  void CalcularSaldoEPeriodo(const std::vector<TnData>& datas);
-  void CalcularDiasDobro(const std::vector<TnData>& datas);
+  void CalcularSaldoEPeriodo(const std::vector<fw::TnData>& datas);
+  void CalcularDiasDobro(const std::vector<fw::TnData>& datas);
   void CalcularDatasAvisoESolicitacao();
   void DecidirEstabilidade();
   void AvisarDescontosSindicais();
@@ -179,36 +177,36 @@ class TnValidacaoReciboFerias {
   bool Perguntar(const std::string& texto);
   void Avisar(const std::string& texto);
   void SincronizarResumo();
-  std::vector<TnData> DatasDesconsiderar() const;
-  TnField& F(const char* nome) const;
-  TnValor V(const char* nome) const;
-  TnValor Antigo(const char* nome) const;  // null when inserting
-  void Definir(const char* nome, const TnValor& valor);
+  std::vector<fw::TnData> DatasDesconsiderar() const;
+  fw::TnField& F(const char* nome) const;
+  fw::TnValor V(const char* nome) const;
+  fw::TnValor Antigo(const char* nome) const;  // null when inserting
+  void Definir(const char* nome, const fw::TnValor& valor);
   bool Editando() const;
   bool ModoFormOuCloud() const;
   bool Cloud() const;
   bool Teste() const;
   bool CalculandoProgramadas() const;
 
-  TnDMClientDataSet& modulo_;
+  fw::TnDMClientDataSet& modulo_;
   TnValidacoesReciboFerias& validacoes_;
   TnRegrasReciboFerias& regras_;
-  TnDecimal saldo_;
+  fw::TnDecimal saldo_;
   TnEstadoPeriodoRecibo estado_;
 };
 
 // The text of the closed competences (each "mm/yyyy , ", a line break after
 // every fifth, the tail cut as the notice shows it).
-std::string ListaCompetenciasFechadas(const std::vector<TnData>& competencias);
+std::string ListaCompetenciasFechadas(const std::vector<fw::TnData>& competencias);
 // The whole notice: kMsgCompetenciaFechada1, "\r\n", the list, "\r\n", kMsgCompetenciaFechada2.
-std::string TextoCompetenciaFechada(const std::vector<TnData>& competencias);
+std::string TextoCompetenciaFechada(const std::vector<fw::TnData>& competencias);
 // The notice date: 30 days before the start (after the sold days when they
 // come first), back to the worker's working day.
-TnData CalcularDataAvisoFerias(int empresa, int contrato, TnData inicioFerias, TnData dataAbono,
-                               TnDecimal diasAbono);
+fw::TnData CalcularDataAvisoFerias(int empresa, int contrato, fw::TnData inicioFerias, fw::TnData dataAbono,
+                               fw::TnDecimal diasAbono);
 // The sold days' request date: 15 days before the period's end, back to the
 // worker's working day.
-TnData CalcularDataSolicitacaoAbono(int empresa, int contrato, TnData fimPeriodoAquis);
+fw::TnData CalcularDataSolicitacaoAbono(int empresa, int contrato, fw::TnData fimPeriodoAquis);
 
 }  // namespace corvane
 

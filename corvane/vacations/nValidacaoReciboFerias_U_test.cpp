@@ -61,7 +61,7 @@ class ValidacaoReciboTeste : public teste::TnTesteValidacoesRecibo {
     Campo("DIASFERIAS", TnDecimal(dias));
     Campo("DIASABONO", TnDecimal());
     Campo("CONCESSAOABONO", kConcessaoSemAbono);
-    Campo("DATARETORNOFERIAS", folha::PegarDataRetornoFerias(1, 2, i, i.SomarDias(dias - 1), TnData(), TnDecimal()));
+    Campo("DATARETORNOFERIAS", payroll::PegarDataRetornoFerias(1, 2, i, i.SomarDias(dias - 1), TnData(), TnDecimal()));
     Campo("PAGAUMTERCO", "1");
     Campo("PAGAADTO13", "0");
     Campo("DATAPGTO", i.SomarDias(-4));
@@ -86,7 +86,7 @@ class ValidacaoReciboTeste : public teste::TnTesteValidacoesRecibo {
     const TnData dataAbono = noInicio ? i : i.SomarDias(dias);
     Campo("DATAABONO", dataAbono);
     const TnData fim = Valor("DATAFINALFERIAS").ComoData();
-    Campo("DATARETORNOFERIAS", folha::PegarDataRetornoFerias(1, 2, i, fim, dataAbono, TnDecimal(abono)));
+    Campo("DATARETORNOFERIAS", payroll::PegarDataRetornoFerias(1, 2, i, fim, dataAbono, TnDecimal(abono)));
   }
   // The summary the field rules keep, as the module refreshes it.
   void Resumir() { regras_->AtualizarResumoPeriodoAquisitivo(); }
@@ -541,7 +541,7 @@ TEST_P(ValidacaoReciboTeste, RegrasDaProgramacaoNoSaldo) {
       << erro;
   EXPECT_FALSE(validacao_->Estado().validado);
 
-  const std::string menosDeDez = folha::PegarMensagemReciboProgramacaoFerias(folha::TnQuestaoFerias::MenosDeDezDias);
+  const std::string menosDeDez = payroll::PegarMensagemReciboProgramacaoFerias(payroll::TnQuestaoFerias::MenosDeDezDias);
   NovoRecibo(8);
   {
     auto& roteiro = Responder({"Não"});

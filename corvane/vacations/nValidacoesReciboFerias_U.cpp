@@ -15,6 +15,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 
 namespace {
 
@@ -97,7 +99,7 @@ void TnValidacoesReciboFerias::ValidarDado() {
 // ---------------------------------------------------------------- 1, 2
 
 bool TnValidacoesReciboFerias::InicioFeriasNoPeriodoMP1046(TnData inicioFerias) {
-  return folha::InicioFeriasEmJanelaUmTercoEmSeparado(inicioFerias);
+  return payroll::InicioFeriasEmJanelaUmTercoEmSeparado(inicioFerias);
 }
 
 bool TnValidacoesReciboFerias::InicioFeriasNoPeriodoMP1046() const {
@@ -126,7 +128,7 @@ bool TnValidacoesReciboFerias::ValidarSaldoDiasFerias() const {
 bool TnValidacoesReciboFerias::ConfirmarAvisoPrevio() {
   if (ExecutadoPeloServico) return true;
   const TnClientDataSet& ds = modulo_.nClientDataSet();
-  if (!folha::TemAvisoPrevioFuncionarioAberto(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+  if (!payroll::TemAvisoPrevioFuncionarioAberto(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
                                               InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR"))))
     return true;
   return nMessageDlg(kMsgAvisoPrevioCadastrado, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) == 0;
@@ -171,8 +173,8 @@ void TnValidacoesReciboFerias::VerificarDireitoDiasGozoSuperior() const {
 void TnValidacoesReciboFerias::VerificarDiasAcimaDireito(TnDecimal disponivel, TnDecimal solicitado) {
   if (modulo_.ModoTeste() || !(disponivel < solicitado)) return;
   VerificarDireitoDiasGozoSuperior();
-  if (QuestionarReciboProgramacao(static_cast<int>(folha::TnQuestaoFerias::DiasAcimaDoDireito)))
-    throw EnField("DIASPREMIO", folha::PegarMensagemReciboProgramacaoFerias(folha::TnQuestaoFerias::DiasAcimaDoDireito));
+  if (QuestionarReciboProgramacao(static_cast<int>(payroll::TnQuestaoFerias::DiasAcimaDoDireito)))
+    throw EnField("DIASPREMIO", payroll::PegarMensagemReciboProgramacaoFerias(payroll::TnQuestaoFerias::DiasAcimaDoDireito));
 }
 
 // ---------------------------------------------------------------- 8, 9
@@ -182,7 +184,7 @@ void TnValidacoesReciboFerias::ValidarFeriasAntesPeriodoVencido() const {
   const TnFimPeriodoAquis periodo = CarregarFimPeriodoAquisitivo(
       InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")), InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
       DataOuVazia(ds.FieldByName("DATAINICIAL")));
-  folha::TnRuvUtilFeriasPeriodoAquisitivo regra;
+  payroll::TnRuvUtilFeriasPeriodoAquisitivo regra;
   regra.fimPeriodo = FDataFimPerAquisAlterada.Dias() > 0 ? FDataFimPerAquisAlterada : periodo.dataFinal;
   regra.inicioFerias = DataOuVazia(ds.FieldByName("DATAINICIALFERIAS"));
   // Days enjoyed and sold against what the twelfths give once the days
@@ -194,7 +196,7 @@ void TnValidacoesReciboFerias::ValidarFeriasAntesPeriodoVencido() const {
 
 void TnValidacoesReciboFerias::ValidarQtdeDiasFeriasRecibo() const {
   const TnClientDataSet& ds = modulo_.nClientDataSet();
-  folha::TnRuvUtilValidaDiasFerias regra;
+  payroll::TnRuvUtilValidaDiasFerias regra;
   regra.diasDireito = Resumo.diasDireito;
   regra.diasJaPagos = Resumo.diasJaPagos;
   regra.saldo = Resumo.diasSaldo;
@@ -222,7 +224,7 @@ void TnValidacoesReciboFerias::VerificarPeriodoApuracaoeSocial(int empresa, TnDa
 
 bool TnValidacoesReciboFerias::QuestionarReciboProgramacao(int tipo) {
   if (modulo_.Importacao() || ExecutadoPeloServico || EhSimulacaoKiv() || CalculandoProgramadas) return false;
-  return folha::QuestionarUsuarioReciboProgramacaoFerias(static_cast<folha::TnQuestaoFerias>(tipo));
+  return payroll::QuestionarUsuarioReciboProgramacaoFerias(static_cast<payroll::TnQuestaoFerias>(tipo));
 }
 
 bool TnValidacoesReciboFerias::EhSimulacaoKiv() const { return modulo_.Nome() == kNomeReciboFeriasSimulKiv; }

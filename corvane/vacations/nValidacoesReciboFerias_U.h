@@ -22,8 +22,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgDiasJaGozadosMaiorDireito =
     "Quantidade de dias de férias já gozadas maior que a quantidade de dias de direito";
 inline constexpr const char* kMsgDireitoFeriasInteiro1 = "Funcionário tem direito a ";
@@ -32,7 +30,7 @@ inline constexpr const char* kMsgDireitoFeriasInteiro3 =
     " imediatamente superior aos dias de direito ou utilizar a rotina de férias coletivas.";
 // kMsgDireitoFeriasInteiro1, the days as the host writes a number ("12",
 // "7,5"), kMsgDireitoFeriasInteiro2 and kMsgDireitoFeriasInteiro3.
-std::string TextoDireitoFeriasInteiro(const TnDecimal& dias);
+std::string TextoDireitoFeriasInteiro(const fw::TnDecimal& dias);
 inline constexpr const char* kMsgAvisoPrevioCadastrado =
     "Empregado com Aviso Prévio Cadastrado\r\nDeseja realmente calcular férias?";
 inline constexpr const char* kMsgRecibosPosteriores =
@@ -78,30 +76,30 @@ enum class TnTipoReciboFerias {
 // fill it): the days of right, already paid, already sold, the balance, and
 // the period's full right.
 struct TnResumoPeriodoRecibo {
-  TnDecimal diasDireito, diasJaPagos, diasAbonoJaPagos, diasSaldo, diasDireitoTotal;
+  fw::TnDecimal diasDireito, diasJaPagos, diasAbonoJaPagos, diasSaldo, diasDireitoTotal;
 };
 
 // The days enjoyed of a vacation from `inicio` to `fim` (its abono days
 // counted in): after the abono when it starts the vacation (`dataAbono` the
 // start), before it when it comes later. A receipt's and a schedule row's.
 struct TnGozoFerias {
-  TnData inicio, fim;
+  fw::TnData inicio, fim;
 };
-TnGozoFerias GozoFerias(TnData inicio, TnData fim, TnData dataAbono, TnDecimal diasAbono);
+TnGozoFerias GozoFerias(fw::TnData inicio, fw::TnData fim, fw::TnData dataAbono, fw::TnDecimal diasAbono);
 // Whether a vacation starting on `inicio` and enjoyed `este` meets another
 // enjoyed `outro`: its start inside the other's days, the other's days
 // holding its own, or the other starting inside its days.
-bool GozosConflitam(TnData inicio, const TnGozoFerias& este, const TnGozoFerias& outro);
+bool GozosConflitam(fw::TnData inicio, const TnGozoFerias& este, const TnGozoFerias& outro);
 // Whether the contract has a voucher instalment (VALEPARCELA) of the
 // competence of the vacation start.
-bool TemParcelaValeNaCompetencia(int empresa, int contrato, TnData inicioFerias);
+bool TemParcelaValeNaCompetencia(int empresa, int contrato, fw::TnData inicioFerias);
 
 // How CalcularDataLimitePagamento was reached (the save's update kind).
 inline constexpr int kAtualizacaoExclusao = 2;
 
 class TnValidacoesReciboFerias {
  public:
-  explicit TnValidacoesReciboFerias(TnDMClientDataSet& modulo);
+  explicit TnValidacoesReciboFerias(fw::TnDMClientDataSet& modulo);
 
   // The summary the checks read; the module refreshes it as it changes.
   TnResumoPeriodoRecibo Resumo;
@@ -112,7 +110,7 @@ class TnValidacoesReciboFerias {
   // web client's receipt was opened for; empty when none.
   nlohmann::json FDataLimiteDadosCloud = nlohmann::json::object();
   // A period end changed by the receipt (zero: the stored one counts).
-  TnData FDataFimPerAquisAlterada;
+  fw::TnData FDataFimPerAquisAlterada;
   // Whether the job service runs the module (no person to ask).
   bool ExecutadoPeloServico = false;
   // The receipt is being calculated from the vacation schedule
@@ -129,17 +127,17 @@ class TnValidacoesReciboFerias {
   // Whether the start lies in a window in which the one third could be paid
   // apart (the shared list of the payroll rules: both emergency measures).
   bool InicioFeriasNoPeriodoMP1046() const;
-  static bool InicioFeriasNoPeriodoMP1046(TnData inicioFerias);
+  static bool InicioFeriasNoPeriodoMP1046(fw::TnData inicioFerias);
   bool EhOrigemAutomatica() const;
   bool ValidarSaldoDiasFerias() const;
   bool ConfirmarAvisoPrevio();
   void ConfirmarExclusaoRecibosPosteriores();
   void VerificarAlteracaoParcelado();
   void VerificarDireitoDiasGozoSuperior() const;
-  void VerificarDiasAcimaDireito(TnDecimal disponivel, TnDecimal solicitado);
+  void VerificarDiasAcimaDireito(fw::TnDecimal disponivel, fw::TnDecimal solicitado);
   void ValidarFeriasAntesPeriodoVencido() const;
   void ValidarQtdeDiasFeriasRecibo() const;
-  void VerificarPeriodoApuracaoeSocial(int empresa, TnData inicioFerias, TnData dataPgto);
+  void VerificarPeriodoApuracaoeSocial(int empresa, fw::TnData inicioFerias, fw::TnData dataPgto);
   bool QuestionarReciboProgramacao(int tipo);
   bool EhSimulacaoKiv() const;
   TnTipoReciboFerias PegarTipoRecibo() const;
@@ -147,26 +145,26 @@ class TnValidacoesReciboFerias {
   // After a receipt is saved or deleted, the update kind as TnUpdateKind
   // gives it (kAtualizacaoExclusao: a deletion): `dias` the days taken in the period, the first
   // count its sold days and the second its absences (whole numbers).
-  void CalcularDataLimitePagamento(int tipoAtualizacao, int empresa, int contrato, TnDecimal dias,
-                                   int primeiraContagem, int segundaContagem, TnData inicioPeriodoAquis);
+  void CalcularDataLimitePagamento(int tipoAtualizacao, int empresa, int contrato, fw::TnDecimal dias,
+                                   int primeiraContagem, int segundaContagem, fw::TnData inicioPeriodoAquis);
   // Whether the period is treated as open by the limit date: always after a
   // deletion (the period reopens), else as the validation left it.
   bool PeriodoAquisQuitadoOuExclusao(int tipoAtualizacao) const;
   // The payment-limit date last computed (zero before), as a date and as
   // the value written to the acquisition period (empty when none).
-  TnData _FDataLimPgto;
-  std::optional<TnData> gDataLimPgto;
+  fw::TnData _FDataLimPgto;
+  std::optional<fw::TnData> gDataLimPgto;
 
   // The period's end, limit and days paid plus sold (PERIODOAQUIS).
   struct TnFimPeriodoAquis {
     bool achou = false;
-    TnData dataFinal, dataLimPgto;
-    TnDecimal dias;
+    fw::TnData dataFinal, dataLimPgto;
+    fw::TnDecimal dias;
   };
-  TnFimPeriodoAquis CarregarFimPeriodoAquisitivo(int empresa, int contrato, TnData inicioPeriodoAquis) const;
+  TnFimPeriodoAquis CarregarFimPeriodoAquisitivo(int empresa, int contrato, fw::TnData inicioPeriodoAquis) const;
 
  private:
-  TnDMClientDataSet& modulo_;
+  fw::TnDMClientDataSet& modulo_;
 };
 
 }  // namespace corvane

@@ -105,7 +105,7 @@ TEST_P(ValidacoesReciboTeste, AvisoPrevioPergunta) {
   NoReciboDaAna();
   EXPECT_TRUE(validacoes_->ConfirmarAvisoPrevio());  // no notice: nothing asked
   Semear("FUNCAVISOPREVIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"COMPLEMENTAR", 1}, {"SEQ", 1}});
-  ASSERT_TRUE(folha::TemAvisoPrevioFuncionarioAberto(1, 1));
+  ASSERT_TRUE(payroll::TemAvisoPrevioFuncionarioAberto(1, 1));
   for (const char* resposta : {"Sim", "Não"}) {
     auto& roteiro = Responder({resposta});
     EXPECT_EQ(validacoes_->ConfirmarAvisoPrevio(), std::string(resposta) == "Sim");
@@ -174,7 +174,7 @@ TEST_P(ValidacoesReciboTeste, DiasAcimaDoDireito) {
     EXPECT_NO_THROW(validacoes_->VerificarDiasAcimaDireito(Dec("30"), Dec("30")));
     EXPECT_TRUE(roteiro.Perguntas().empty());
   }
-  const std::string texto = folha::PegarMensagemReciboProgramacaoFerias(folha::TnQuestaoFerias::DiasAcimaDoDireito);
+  const std::string texto = payroll::PegarMensagemReciboProgramacaoFerias(payroll::TnQuestaoFerias::DiasAcimaDoDireito);
   {
     Responder({"Não"});
     EXPECT_EQ(Erro([&] { validacoes_->VerificarDiasAcimaDireito(Dec("20"), Dec("20.5")); }), "DIASPREMIO: " + texto);

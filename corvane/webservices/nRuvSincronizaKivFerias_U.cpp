@@ -12,6 +12,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 namespace {
 
 // The installation has no transport to the portal: nothing leaves.

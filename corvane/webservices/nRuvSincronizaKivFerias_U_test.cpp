@@ -19,6 +19,7 @@ namespace nRuvSincronizaKivFerias_U_test {
 
 using namespace fw;
 using namespace fw::teste;
+using namespace payroll;
 namespace {
 
 TEST(ChaveKivFuncionario, ContratoSublinhadoENomeSemAcentosEmMaiusculasSemBrancos) {
@@ -51,7 +52,7 @@ TEST(TemConfigNaoVanta, SoComAConfiguracaoLigada) {
       setenv("TAVIREL_ENVIAR_KIV", c.valor, 1);
     else
       unsetenv("TAVIREL_ENVIAR_KIV");
-    EXPECT_EQ(fw::folha::TemConfigNaoVanta(), c.envia) << (c.valor ? c.valor : "(ausente)");
+    EXPECT_EQ(payroll::TemConfigNaoVanta(), c.envia) << (c.valor ? c.valor : "(ausente)");
   }
   unsetenv("TAVIREL_ENVIAR_KIV");
 }

@@ -57,11 +57,11 @@ TEST(OstrelDictionaryTest, TransactionColumnsNameTheirValueLists) {
 
   // Every layout the configuration knows, by the name it gives it.
   const auto* versao = dicionario->EntradaDaColuna("ESOCIALTRANSACAO", "VERSAOLEIAUTEESOCIAL");
-  for (int v = 0; v <= fw::EnumToValue(fw::kVersaoLeiauteAtual); ++v)
+  for (int v = 0; v <= bookkeeping::EnumToValue(bookkeeping::kVersaoLeiauteAtual); ++v)
     EXPECT_EQ(versao->nomesValores.LegendaDoValor(std::to_string(v)).value_or("?"),
-              fw::NomeVersaoLeiaute(fw::VersaoLeiauteDeValor(v)))
+              bookkeeping::NomeVersaoLeiaute(bookkeeping::VersaoLeiauteDeValor(v)))
         << v;
-  EXPECT_EQ(versao->nomesValores.Itens().size(), static_cast<std::size_t>(fw::EnumToValue(fw::kVersaoLeiauteAtual) + 1));
+  EXPECT_EQ(versao->nomesValores.Itens().size(), static_cast<std::size_t>(bookkeeping::EnumToValue(bookkeeping::kVersaoLeiauteAtual) + 1));
 }
 
 }  // namespace Ostrel_Package_test

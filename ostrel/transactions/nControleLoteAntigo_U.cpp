@@ -13,6 +13,10 @@
 #include "platform/framework/values/nTexto_U.h"
 
 namespace ostrel {
+
+using namespace fw;
+using namespace bookkeeping;
+
 namespace {
 
 // The reader's outputs into the step's result.

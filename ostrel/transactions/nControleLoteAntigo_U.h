@@ -28,8 +28,6 @@ class TnDMConexao;
 
 namespace ostrel {
 
-using namespace fw;
-
 // What a step left on the lot, and the lists its reader filled.
 struct TnResultadoEtapaLote {
   int statusLote = 0;
@@ -37,10 +35,10 @@ struct TnResultadoEtapaLote {
   int codigoResposta = -1;
   bool reiniciarAmbiente = false;
   bool processado = false;  // the query found the lot processed (8 or 15)
-  TnListaeSocialOcorrencias ocorrencias;
-  TnListaEventosLote eventos;
-  TnListaRubricasRetornoEventoLote rubricas;
-  TnListaCPFEventoFechamento cpfs;
+  bookkeeping::TnListaeSocialOcorrencias ocorrencias;
+  bookkeeping::TnListaEventosLote eventos;
+  bookkeeping::TnListaRubricasRetornoEventoLote rubricas;
+  bookkeeping::TnListaCPFEventoFechamento cpfs;
 };
 
 // Refused before anything is sent or written (company and lot named).
@@ -59,7 +57,7 @@ struct TnLinhaLote {
   std::string eventoLote;  // the events' code
   std::string protocolo;
 };
-TnLinhaLote LinhaDoLote(TnDMConexao& conexao, int empresa, std::int64_t lote);
+TnLinhaLote LinhaDoLote(fw::TnDMConexao& conexao, int empresa, std::int64_t lote);
 
 class TnControleLoteAntigo {
  public:
@@ -77,35 +75,35 @@ class TnControleLoteAntigo {
                                                 const std::string& eventoLote = {});
 
   // The moment written as the send's or return's date; the clock by default.
-  void SetMomento(TnDataHora momento) { momento_ = momento; }
+  void SetMomento(fw::TnDataHora momento) { momento_ = momento; }
 
  protected:
   // tipoLote: the lot rows it takes ("ENVIOLOTEEVENTOS"); noEventos: where
   // its envelope lists the events.
-  TnControleLoteAntigo(TnDMConexao& conexao, int codigoEmpresa, std::string_view tipoLote, const char* noEventos)
+  TnControleLoteAntigo(fw::TnDMConexao& conexao, int codigoEmpresa, std::string_view tipoLote, const char* noEventos)
       : conexao_(conexao), empresa_(codigoEmpresa), tipoLote_(tipoLote), noEventos_(noEventos) {}
 
  private:
   TnLinhaLote Lote(std::int64_t codigoLote) const;
-  TnDMConexao& conexao_;
+  fw::TnDMConexao& conexao_;
   int empresa_;
   std::string_view tipoLote_;
   const char* noEventos_;
-  std::optional<TnDataHora> momento_;
+  std::optional<fw::TnDataHora> momento_;
 };
 
 class TnControleLoteeSocialAntigo : public TnControleLoteAntigo {
  public:
-  TnControleLoteeSocialAntigo(TnDMConexao& conexao, int codigoEmpresa);
+  TnControleLoteeSocialAntigo(fw::TnDMConexao& conexao, int codigoEmpresa);
 };
 
 class TnControleLoteEFDReinfAntigo : public TnControleLoteAntigo {
  public:
-  TnControleLoteEFDReinfAntigo(TnDMConexao& conexao, int codigoEmpresa);
+  TnControleLoteEFDReinfAntigo(fw::TnDMConexao& conexao, int codigoEmpresa);
 };
 
 // The older controller of a bookkeeping: eSocial's for 1, EFD-Reinf's otherwise.
-std::unique_ptr<TnControleLoteAntigo> CriarControleLoteAntigo(TnDMConexao& conexao, int codigoEmpresa,
+std::unique_ptr<TnControleLoteAntigo> CriarControleLoteAntigo(fw::TnDMConexao& conexao, int codigoEmpresa,
                                                               int escrituracao);
 
 }  // namespace ostrel

@@ -4,6 +4,10 @@
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 
 namespace ostrel {
+
+using namespace fw;
+using namespace bookkeeping;
+
 namespace {
 
 // The send and the query answer the same document.

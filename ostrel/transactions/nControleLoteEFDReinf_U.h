@@ -24,7 +24,7 @@ int StatusLoteConsultaEFDReinf(int cdResposta);
 
 class TnControleLoteEFDReinf : public TnControleLoteeSocial {
  public:
-  explicit TnControleLoteEFDReinf(TnDMConexao& conexao);
+  explicit TnControleLoteEFDReinf(fw::TnDMConexao& conexao);
 
   int PegarStatusLoteEnvio() override;
   int PegarStatusLoteConsulta() override;

@@ -15,11 +15,16 @@
 
 namespace ostrel {
 namespace nControleLoteEFDReinf_U_test {
+
+using namespace fw;
+using namespace bookkeeping;
+using namespace bookkeeping::teste;
+
 namespace {
 
-using fw::teste::RetornoEventoReinfTeste;
-using fw::teste::RetornoLoteReinfTeste;
-using fw::teste::TnOcorrenciaReinfTeste;
+using bookkeeping::teste::RetornoEventoReinfTeste;
+using bookkeeping::teste::RetornoLoteReinfTeste;
+using bookkeeping::teste::TnOcorrenciaReinfTeste;
 
 constexpr const char* kProtocoloReinf = "2.202405.123456";
 constexpr const char* kReciboReinf1 = "12345-01-1234-2405-12345";

@@ -6,6 +6,10 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 
 namespace ostrel {
+
+using namespace fw;
+using namespace bookkeeping;
+
 namespace {
 
 constexpr TnCaminhosRetornoLote kCaminhoseSocial{

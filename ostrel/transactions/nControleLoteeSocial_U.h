@@ -14,8 +14,6 @@
 
 namespace ostrel {
 
-using namespace fw;
-
 // The text of the occurrence added while a lot waits to be processed.
 inline constexpr const char* kCodigoOcorrenciaAguardando = "999";
 inline constexpr const char* kDescricaoOcorrenciaAguardando =
@@ -35,9 +33,9 @@ struct TnCaminhosRetornoLote {
   int respostaAguardando;  // the query's cdResposta while the lot waits
 };
 
-class TnControleLoteeSocial : public TnControleLote {
+class TnControleLoteeSocial : public bookkeeping::TnControleLote {
  public:
-  explicit TnControleLoteeSocial(TnDMConexao& conexao);
+  explicit TnControleLoteeSocial(fw::TnDMConexao& conexao);
   ~TnControleLoteeSocial() override;
 
   std::string PegarProtocoloEnvio() override;
@@ -53,9 +51,9 @@ class TnControleLoteeSocial : public TnControleLote {
  protected:
   // A reader of another bookkeeping's answers, read alike along its paths and
   // each event's return recorded by its own controller.
-  TnControleLoteeSocial(TnDMConexao& conexao, const TnCaminhosRetornoLote& caminhos,
-                        std::unique_ptr<TneSocialControleEvento> controleEvento);
-  const TneSocialXmlRetorno& XmlRetorno() const { return *xmlRetorno_; }
+  TnControleLoteeSocial(fw::TnDMConexao& conexao, const TnCaminhosRetornoLote& caminhos,
+                        std::unique_ptr<bookkeeping::TneSocialControleEvento> controleEvento);
+  const bookkeeping::TneSocialXmlRetorno& XmlRetorno() const { return *xmlRetorno_; }
   const TnCaminhosRetornoLote& Caminhos() const { return caminhos_; }
 
  private:
@@ -64,8 +62,8 @@ class TnControleLoteeSocial : public TnControleLote {
   void AplicarOcorrencias();
 
   const TnCaminhosRetornoLote& caminhos_;
-  std::unique_ptr<TneSocialXmlRetorno> xmlRetorno_;
-  std::unique_ptr<TneSocialControleEvento> controleEvento_;
+  std::unique_ptr<bookkeeping::TneSocialXmlRetorno> xmlRetorno_;
+  std::unique_ptr<bookkeeping::TneSocialControleEvento> controleEvento_;
 };
 
 }  // namespace ostrel

@@ -13,9 +13,14 @@
 
 namespace ostrel {
 namespace nControleLoteeSocial_U_test {
+
+using namespace fw;
+using namespace bookkeeping;
+using namespace bookkeeping::teste;
+
 namespace {
 
-using fw::teste::TnOcorrenciaTeste;
+using bookkeeping::teste::TnOcorrenciaTeste;
 
 TEST(StatusLoteESocial, TabelasDoEnvioEDaConsulta) {
   struct Caso {
@@ -51,9 +56,9 @@ class ControleLoteeSocialTeste : public TnTesteLoteeSocial {
     return r;
   }
   std::string ProcessamentoDoisEventos() {
-    return fw::teste::RetornoProcessamentoTeste(
-        201, {{Id(1), fw::teste::RetornoEventoTeste(201, kRecibo1)},
-              {Id(2), fw::teste::RetornoEventoTeste(202, kRecibo2, {{202, "Aviso do campo", 2, "/eSocial/evt"}})}});
+    return bookkeeping::teste::RetornoProcessamentoTeste(
+        201, {{Id(1), bookkeeping::teste::RetornoEventoTeste(201, kRecibo1)},
+              {Id(2), bookkeeping::teste::RetornoEventoTeste(202, kRecibo2, {{202, "Aviso do campo", 2, "/eSocial/evt"}})}});
   }
   TnListaeSocialOcorrencias ocorrencias_;
   TnListaEventosLote eventos_;
@@ -61,7 +66,7 @@ class ControleLoteeSocialTeste : public TnTesteLoteeSocial {
 };
 
 TEST_P(ControleLoteeSocialTeste, EnvioRecebidoDaProtocoloEStatus4) {
-  Lote().retornoEnvio = fw::teste::RetornoEnvioTeste(201, kProtocolo);
+  Lote().retornoEnvio = bookkeeping::teste::RetornoEnvioTeste(201, kProtocolo);
   EXPECT_TRUE(Lote().ProcessarEnvio());
   EXPECT_EQ(Lote().protocolo, kProtocolo);
   EXPECT_EQ(Lote().codigoRespostaEnvio, 201);
@@ -77,11 +82,11 @@ TEST_P(ControleLoteeSocialTeste, EnvioComOcorrencias) {
   };
   const std::vector<Caso> casos = {
       // Unknown code: no opinion, the table's 4 stays.
-      {fw::teste::RetornoEnvioTeste(202, kProtocolo, {{9999, "Sem opinião", 2, "/x"}}), 202, kStatusValidada},
+      {bookkeeping::teste::RetornoEnvioTeste(202, kProtocolo, {{9999, "Sem opinião", 2, "/x"}}), 202, kStatusValidada},
       // A code whose row says 10 overrides.
-      {fw::teste::RetornoEnvioTeste(202, kProtocolo, {{500, "Duplicidade", 1, ""}}), 202, kStatusRejeitadaDuplicidade},
-      {fw::teste::RetornoEnvioTeste(301, ""), 301, kStatusErroServidor},
-      {fw::teste::RetornoEnvioTeste(401, "", {{140, "Erro", 1, ""}}), 401, kStatusRejeitada},
+      {bookkeeping::teste::RetornoEnvioTeste(202, kProtocolo, {{500, "Duplicidade", 1, ""}}), 202, kStatusRejeitadaDuplicidade},
+      {bookkeeping::teste::RetornoEnvioTeste(301, ""), 301, kStatusErroServidor},
+      {bookkeeping::teste::RetornoEnvioTeste(401, "", {{140, "Erro", 1, ""}}), 401, kStatusRejeitada},
       {"<eSocial><retornoEnvioLoteEventos><status/></retornoEnvioLoteEventos></eSocial>", -1, kStatusRejeitada},
       {"<eSocial><retornoEnvioLoteEventos><status><cdResposta>2x1</cdResposta></status></retornoEnvioLoteEventos>"
        "</eSocial>",
@@ -99,7 +104,7 @@ TEST_P(ControleLoteeSocialTeste, EnvioComOcorrencias) {
   // The last occurrences read carry the lot, in document order.
   ocorrencias_.Limpar();
   lote_.reset();
-  Lote().retornoEnvio = fw::teste::RetornoEnvioTeste(401, "", {{140, "Erro", 1, "/a"}, {141, "Outro", 2, ""}});
+  Lote().retornoEnvio = bookkeeping::teste::RetornoEnvioTeste(401, "", {{140, "Erro", 1, "/a"}, {141, "Outro", 2, ""}});
   Lote().ProcessarEnvio();
   ASSERT_EQ(ocorrencias_.Count(), 2u);
   EXPECT_EQ(ocorrencias_.Itens()[0].codigo, "140");
@@ -112,7 +117,7 @@ TEST_P(ControleLoteeSocialTeste, EnvioComOcorrencias) {
 
 TEST_P(ControleLoteeSocialTeste, ConsultaAguardandoMantem4EAcrescenta999) {
   Evento(1);
-  Lote().retornoConsulta = fw::teste::RetornoProcessamentoTeste(101, {});
+  Lote().retornoConsulta = bookkeeping::teste::RetornoProcessamentoTeste(101, {});
   EXPECT_FALSE(Lote().ProcessarRetorno());
   EXPECT_EQ(Lote().codigoRespostaConsulta, 101);
   EXPECT_EQ(Lote().statusLote, kStatusValidada);
@@ -141,7 +146,7 @@ TEST_P(ControleLoteeSocialTeste, ConsultaProcessadaComDoisEventos) {
   EXPECT_EQ(Recibo(kLote + 2), kRecibo2);
   EXPECT_FALSE(Lote().reiniciarAmbiente);
   // Each event's own return, as the answer carried it, stored compressed.
-  EXPECT_EQ(LerXMLTransacao(Conexao(), 1, kLote + 1, TnColunaXML::Retorno), fw::teste::RetornoEventoTeste(201, kRecibo1));
+  EXPECT_EQ(LerXMLTransacao(Conexao(), 1, kLote + 1, TnColunaXML::Retorno), bookkeeping::teste::RetornoEventoTeste(201, kRecibo1));
   auto aviso = Conexao().Abrir(
       "SELECT CODIGOOCORRENCIA, SEQ, TIPO FROM ESOCIALTRANSACAORETORNO WHERE CODIGOESOCIALTRANSACAO = :T", {{"T", kLote + 2}});
   ASSERT_FALSE(aviso->Eof());
@@ -182,7 +187,7 @@ TEST_P(ControleLoteeSocialTeste, Consulta501PelasOcorrenciasDoServidor) {
                         Caso{{{140, "Erro", 1, ""}}, kStatusRejeitada}}) {
     ocorrencias_.Limpar();
     lote_.reset();
-    Lote().retornoConsulta = fw::teste::RetornoProcessamentoTeste(501, {}, c.ocorrencias);
+    Lote().retornoConsulta = bookkeeping::teste::RetornoProcessamentoTeste(501, {}, c.ocorrencias);
     EXPECT_FALSE(Lote().ProcessarRetorno());
     EXPECT_EQ(Lote().statusLote, c.status) << c.ocorrencias.front().codigo;
   }
@@ -197,7 +202,7 @@ TEST_P(ControleLoteeSocialTeste, ReinicioSemSobreposicaoNemOcorrenciaDoLote) {
   anterior.codigo = "500";
   ocorrencias_.Adicionar(anterior);
   const std::string retorno =
-      fw::teste::RetornoProcessamentoTeste(201, {{Id(1), fw::teste::RetornoEventoTeste(201, kRecibo1)}});
+      bookkeeping::teste::RetornoProcessamentoTeste(201, {{Id(1), bookkeeping::teste::RetornoEventoTeste(201, kRecibo1)}});
   Lote().retornoConsulta = retorno;
   EXPECT_TRUE(Lote().ProcessarRetorno());
   EXPECT_TRUE(Lote().reiniciarAmbiente);

@@ -21,6 +21,10 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 
 namespace ostrel {
+
+using namespace fw;
+using namespace bookkeeping;
+
 namespace {
 
 constexpr int kEmpresaLotes = 1;

@@ -14,6 +14,9 @@
 
 namespace ostrel {
 namespace nDemoLotesESocial_U_test {
+
+using namespace bookkeeping;
+
 namespace {
 
 using namespace fw;

@@ -12,6 +12,7 @@
 namespace ostrel {
 
 using namespace fw;
+using namespace bookkeeping;
 
 namespace {
 

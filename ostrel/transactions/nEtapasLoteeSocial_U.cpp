@@ -8,6 +8,9 @@
 
 namespace ostrel {
 
+using namespace fw;
+using namespace bookkeeping;
+
 TnResultadoEtapaLote EnviarLoteeSocial(TnContextoHost& contexto, ITnWebServiceeSocial& servico, int codigoEmpresa,
                                        std::int64_t codigoLote, std::optional<TnDataHora> momento) {
   TnDMConexao& conexao = contexto.Conexao();

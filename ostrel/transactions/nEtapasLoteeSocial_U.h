@@ -16,19 +16,20 @@
 
 namespace fw {
 class TnContextoHost;
-class ITnWebServiceeSocial;
 }  // namespace fw
 
-namespace ostrel {
+namespace bookkeeping {
+class ITnWebServiceeSocial;
+}  // namespace bookkeeping
 
-using namespace fw;
+namespace ostrel {
 
 // The live path. The send takes the lot's stored envelope (ESOCIALXML.XML)
 // to EnviarLoteEventos; the query builds ConsultaLoteEventos from the lot's
 // PROTOCOLO. A failing service (EnServicoWeb) changes nothing.
-TnResultadoEtapaLote EnviarLoteeSocial(TnContextoHost& contexto, ITnWebServiceeSocial& servico, int codigoEmpresa,
-                                       std::int64_t codigoLote, std::optional<TnDataHora> momento = {});
-TnResultadoEtapaLote ConsultarLoteeSocial(TnContextoHost& contexto, ITnWebServiceeSocial& servico, int codigoEmpresa,
-                                          std::int64_t codigoLote, std::optional<TnDataHora> momento = {});
+TnResultadoEtapaLote EnviarLoteeSocial(fw::TnContextoHost& contexto, bookkeeping::ITnWebServiceeSocial& servico, int codigoEmpresa,
+                                       std::int64_t codigoLote, std::optional<fw::TnDataHora> momento = {});
+TnResultadoEtapaLote ConsultarLoteeSocial(fw::TnContextoHost& contexto, bookkeeping::ITnWebServiceeSocial& servico, int codigoEmpresa,
+                                          std::int64_t codigoLote, std::optional<fw::TnDataHora> momento = {});
 
 }  // namespace ostrel

@@ -19,6 +19,11 @@
 
 namespace ostrel {
 namespace nEtapasLoteeSocial_U_test {
+
+using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -72,12 +77,12 @@ class EtapasLoteeSocialTeste : public TnTesteLoteeSocial {
     TnTesteLoteeSocial::TearDown();
   }
   void Responder(const std::string& operacao, const std::string& documento) {
-    servidor_->Enfileirar({200, fw::teste::RespostaSOAPTeste(operacao, documento, true)});
+    servidor_->Enfileirar({200, bookkeeping::teste::RespostaSOAPTeste(operacao, documento, true)});
   }
   TnResultadoEtapaLote Enviar() { return EnviarLoteeSocial(Contexto(), *servico_, 1, kLote, kMomento); }
   TnResultadoEtapaLote Consultar() { return ConsultarLoteeSocial(Contexto(), *servico_, 1, kLote, kMomento); }
   TnResultadoEtapaLote EnviarComProtocolo() {
-    Responder("EnviarLoteEventos", fw::teste::RetornoEnvioTeste(201, kProtocolo));
+    Responder("EnviarLoteEventos", bookkeeping::teste::RetornoEnvioTeste(201, kProtocolo));
     return Enviar();
   }
   struct TnLinhaLote {
@@ -96,9 +101,9 @@ class EtapasLoteeSocialTeste : public TnTesteLoteeSocial {
             l->Fields(2).Valor().EhNulo() ? -1 : l->Fields(2).Valor().ComoInteger(), l->Fields(3).Valor().ComoInteger()};
   }
   std::string ProcessamentoDoisEventos() {
-    return fw::teste::RetornoProcessamentoTeste(
-        201, {{Id(1), fw::teste::RetornoEventoTeste(201, kRecibo1)},
-              {Id(2), fw::teste::RetornoEventoTeste(202, kRecibo2, {{202, "Aviso do campo", 2, "/eSocial/evt"}})}});
+    return bookkeeping::teste::RetornoProcessamentoTeste(
+        201, {{Id(1), bookkeeping::teste::RetornoEventoTeste(201, kRecibo1)},
+              {Id(2), bookkeeping::teste::RetornoEventoTeste(202, kRecibo2, {{202, "Aviso do campo", 2, "/eSocial/evt"}})}});
   }
   const TnDataHora kMomento = TnDataHora::DeComponentes(2024, 5, 6, 7, 8, 9);
   std::unique_ptr<fw::teste::TnServidorHTTPSTeste> servidor_;
@@ -122,7 +127,7 @@ TEST_P(EtapasLoteeSocialTeste, SendAnswered201GivesStatus4AndTheProtocol) {
 
 TEST_P(EtapasLoteeSocialTeste, QueryAnswered101KeepsStatus4AndAddsTheWaitingOccurrence) {
   EnviarComProtocolo();
-  Responder("ConsultarLoteEventos", fw::teste::RetornoProcessamentoTeste(101, {}));
+  Responder("ConsultarLoteEventos", bookkeeping::teste::RetornoProcessamentoTeste(101, {}));
   const TnResultadoEtapaLote r = Consultar();
   EXPECT_FALSE(r.processado);
   EXPECT_EQ(LinhaLote(), (TnLinhaLote{kStatusValidada, kProtocolo, 101, 2}));
@@ -175,9 +180,9 @@ TEST_P(EtapasLoteeSocialTeste, FailingServiceRaisesWithItsTextAndChangesNothing)
     std::string esperado;
   };
   const Caso casos[] = {
-      {"HTTP 500", {500, fw::teste::FalhaSOAPTeste("Falha interna do servico")}, "Falha interna do servico"},
+      {"HTTP 500", {500, bookkeeping::teste::FalhaSOAPTeste("Falha interna do servico")}, "Falha interna do servico"},
       {"corpo malformado", {200, "<s:Envelope><s:Body>"}, "não se lê"},
-      {"tempo esgotado", {200, fw::teste::RespostaSOAPTeste("ConsultarLoteEventos", ProcessamentoDoisEventos()),
+      {"tempo esgotado", {200, bookkeeping::teste::RespostaSOAPTeste("ConsultarLoteEventos", ProcessamentoDoisEventos()),
                           "text/xml", std::chrono::seconds(5)},
        kMsgHTTPTempoEsgotado},
   };

@@ -9,6 +9,7 @@
 namespace ostrel {
 
 using namespace fw;
+using namespace report;
 
 namespace {
 
@@ -75,7 +76,7 @@ void TnFrmVincularRecibosTransacoes::SincronizarRegistrosFocados() {
 
 namespace nFrmVincularRecibosTransacoes_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Formulario<ostrel::TnFrmVincularRecibosTransacoes>());
+const fw::TnUnidadeModulo kUnidade({}, report::Formulario<ostrel::TnFrmVincularRecibosTransacoes>());
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nFrmVincularRecibosTransacoes_U

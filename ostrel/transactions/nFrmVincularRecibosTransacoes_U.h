@@ -18,10 +18,10 @@ inline constexpr const char* kGradeVinculadosForm = "dataset";
 inline constexpr const char* kGradeEsquerda = "DadosEsquerda";
 inline constexpr const char* kGradeDireita = "DadosDireita";
 
-class TnFrmVincularRecibosTransacoes : public fw::ITnFormularioProcesso,
-                                       public fw::IVincularRecibosTransacoesInterface {
+class TnFrmVincularRecibosTransacoes : public report::ITnFormularioProcesso,
+                                       public report::IVincularRecibosTransacoesInterface {
  public:
-  void Configurar(fw::TnDMPowerParamcxGrid& processo) override;
+  void Configurar(report::TnDMPowerParamcxGrid& processo) override;
   void SincronizarRegistrosFocados() override;
 
  private:
@@ -29,7 +29,7 @@ class TnFrmVincularRecibosTransacoes : public fw::ITnFormularioProcesso,
   void Vincular();
   void ConfigurarColunas();
 
-  fw::TnDMPowerParamcxGrid* processo_ = nullptr;
+  report::TnDMPowerParamcxGrid* processo_ = nullptr;
   fw::TnClientDataSet* esquerda_ = nullptr;
   fw::TnClientDataSet* direita_ = nullptr;
 };

@@ -11,6 +11,10 @@
 
 namespace ostrel {
 namespace nFrmVincularRecibosTransacoes_U_test {
+
+using namespace fw;
+using namespace report;
+
 namespace {
 
 using namespace fw;

@@ -10,6 +10,9 @@
 
 namespace ostrel {
 
+using namespace fw;
+using namespace bookkeeping;
+
 std::unique_ptr<TnControleLote> CriarLeitorRetornoLote(TnDMConexao& conexao, std::string_view eventoLote) {
   if (IguaisSemCaixa(eventoLote, kEventoLoteESocial)) return std::make_unique<TnControleLoteeSocial>(conexao);
   if (IguaisSemCaixa(eventoLote, kEventoLoteReinf)) return std::make_unique<TnControleLoteEFDReinf>(conexao);

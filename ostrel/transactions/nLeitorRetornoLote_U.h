@@ -10,8 +10,6 @@
 
 namespace ostrel {
 
-using namespace fw;
-
-std::unique_ptr<TnControleLote> CriarLeitorRetornoLote(TnDMConexao& conexao, std::string_view eventoLote);
+std::unique_ptr<bookkeeping::TnControleLote> CriarLeitorRetornoLote(fw::TnDMConexao& conexao, std::string_view eventoLote);
 
 }  // namespace ostrel

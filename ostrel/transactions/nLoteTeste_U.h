@@ -17,8 +17,6 @@
 
 namespace ostrel {
 
-using namespace fw;
-
 inline constexpr std::int64_t kLote = 1000;
 inline constexpr const char* kProtocolo = "1.2.202405.0000000000000000001";
 inline constexpr const char* kRecibo1 = "1.2.0000000000000000001";
@@ -59,14 +57,14 @@ class TnTesteLoteeSocial : public fw::teste::TnTesteBanco {
           "INSERT INTO MENSAGEMSISTEMAESOCIAL (CODIGOMSGSISTEMAESOCIAL, DESCRICAO, STATUSTRANSACAOESOCIAL) "
           "VALUES (:C, 'x', :S)",
           {{"C", codigo}, {"S", status}});
-    Transacao(kLote, kOperacaoLote, "ENVIOLOTEEVENTOS", "", 0);
+    Transacao(kLote, bookkeeping::kOperacaoLote, "ENVIOLOTEEVENTOS", "", 0);
   }
   void Transacao(std::int64_t codigo, int operacao, const std::string& evento, const std::string& id,
                  std::int64_t lote) {
-    TnParametros p{{"T", codigo}, {"O", operacao}, {"E", evento}, {"D", TnData::DeAnoMesDia(2024, 5, 6)},
-                   {"H", TnDataHora::DeComponentes(2024, 5, 6, 7, 0)}};
-    if (id.empty()) p.Nulo("I", TnTipoCampo::String); else p.Adicionar("I", id);
-    if (lote == 0) p.Nulo("L", TnTipoCampo::LargeInt); else p.Adicionar("L", lote);
+    fw::TnParametros p{{"T", codigo}, {"O", operacao}, {"E", evento}, {"D", fw::TnData::DeAnoMesDia(2024, 5, 6)},
+                   {"H", fw::TnDataHora::DeComponentes(2024, 5, 6, 7, 0)}};
+    if (id.empty()) p.Nulo("I", fw::TnTipoCampo::String); else p.Adicionar("I", id);
+    if (lote == 0) p.Nulo("L", fw::TnTipoCampo::LargeInt); else p.Adicionar("L", lote);
     Conexao().Executar(
         "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, DATAHORALCTO, "
         "CODIGOUSUARIO, OPERACAO, EVENTO, IDEVENTO, TIPOENVIO, STATUS, TIPOAMBIENTE, ORIGEMDADO, "
@@ -74,7 +72,7 @@ class TnTesteLoteeSocial : public fw::teste::TnTesteBanco {
         ":L, 1)",
         p);
   }
-  void Evento(int n, int operacao = kOperacaoInclusao) { Transacao(kLote + n, operacao, "S-1005", Id(n), kLote); }
+  void Evento(int n, int operacao = bookkeeping::kOperacaoInclusao) { Transacao(kLote + n, operacao, "S-1005", Id(n), kLote); }
   int Status(std::int64_t codigo) {
     return Conexao()
         .Abrir("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = :T", {{"T", codigo}})

@@ -40,6 +40,10 @@
 
 namespace ostrel {
 
+using namespace fw;
+using namespace report;
+using namespace bookkeeping;
+
 namespace {
 
 // Marks an EFD-Reinf transaction excluded without processing (13) while it
@@ -267,7 +271,7 @@ void TnRuvControleeSocialTransacao::ReagendarTransacao(TnClientDataSet& grade, b
   PercorrerSelecao(grade, selecionados, [&] {
     try {
       if (podeAlterar) {
-        fw::ReagendarTransacao(esocial, Empresa(grade), Codigo(grade), Inteiro(grade, "STATUS"), Evento(grade));
+        bookkeeping::ReagendarTransacao(esocial, Empresa(grade), Codigo(grade), Inteiro(grade, "STATUS"), Evento(grade));
         return;
       }
       const int situacao = Situacao(grade);
@@ -275,7 +279,7 @@ void TnRuvControleeSocialTransacao::ReagendarTransacao(TnClientDataSet& grade, b
       if (!EmLista(situacao, {kStatusSobDemanda, kStatusRejeitada, kStatusPendenteCadastros, kStatusRejeitadaDuplicidade,
                          kStatusRejeitadaIntervencao, kStatusFalhaComunicacao, kStatusExcluidaNaoProcessada,
                          kStatusErroServidor}) ||
-          !fw::ReagendarTransacao(esocial, Empresa(grade), Codigo(grade), situacao, Evento(grade), &novo))
+          !bookkeeping::ReagendarTransacao(esocial, Empresa(grade), Codigo(grade), situacao, Evento(grade), &novo))
         ++recusadas;
     } catch (const std::exception& e) {
       if (podeAlterar)

@@ -33,6 +33,11 @@
 
 namespace ostrel {
 namespace nRuvControleeSocialTransacao_U_test {
+
+using namespace fw;
+using namespace bookkeeping;
+using namespace bookkeeping::teste;
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -99,7 +104,7 @@ class TnFonteGrade : public ITnFonteDataSet {
 
 constexpr const char* kAvisoAlgumas = "A ação não pôde ser executada para algumas transações.\n";
 
-class ControleeSocialTransacaoTeste : public fw::teste::TnTesteExclusao {
+class ControleeSocialTransacaoTeste : public bookkeeping::teste::TnTesteExclusao {
  protected:
   void SetUp() override {
     TnTesteExclusao::SetUp();
@@ -113,7 +118,7 @@ class ControleeSocialTransacaoTeste : public fw::teste::TnTesteExclusao {
   }
 
   void Linha(int empresa, std::int64_t codigo, const std::string& evento, int status, int operacao = 1) {
-    fw::teste::InserirTransacao(Conexao(), empresa, codigo, evento, status, nullptr, operacao);
+    bookkeeping::teste::InserirTransacao(Conexao(), empresa, codigo, evento, status, nullptr, operacao);
   }
   // The grid over the rows of the codes, in code order; a work area's grid
   // carries SITUACAOEVENTO (its STATUS then is a display bucket, 99 here).
@@ -399,7 +404,7 @@ TEST_P(ControleeSocialTransacaoTeste, ExclusaoNaoProcessadaReinf) {
 }
 
 TEST_P(ControleeSocialTransacaoTeste, ExclusaoDeEventoReinfGravaR9000EMarcaExcluido) {
-  fw::teste::InserirTransacao(Conexao(), 1, 10, "R-4010", kStatusProcessado, "12345-01-2024-0001-9");
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 10, "R-4010", kStatusProcessado, "12345-01-2024-0001-9");
   Linha(1, 11, "R-1000", kStatusProcessado);
   Linha(1, 12, "R-2010", kStatusAgendada);
   Grade(true, "10,11,12");
@@ -679,8 +684,8 @@ TEST_P(ControleeSocialTransacaoLoteDemoTeste, XMLGeradoAssinadoEOferecidoPorTran
   EXPECT_TRUE(XmlComAssinatura(arquivo.conteudo));
 
   // Three ticked rows, one of which cannot make its event: two files, its error shown.
-  for (std::int64_t codigo : {900001, 900002}) fw::teste::InserirTransacao(Conexao(), 1, codigo, "S-1000", 0);
-  fw::teste::InserirTransacao(Conexao(), 1, 900003, "S-1005", 0);
+  for (std::int64_t codigo : {900001, 900002}) bookkeeping::teste::InserirTransacao(Conexao(), 1, codigo, "S-1000", 0);
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 900003, "S-1005", 0);
   Conexao().Executar("INSERT INTO ESOCIALDADOSS1005 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOESTAB) "
                      "VALUES (1, 900003, 999)");
   auto tres = Conexao().Abrir("SELECT CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO, STATUS, OPERACAO, "

@@ -11,6 +11,7 @@
 namespace ostrel {
 
 using namespace fw;
+using namespace bookkeeping;
 
 namespace {
 

@@ -15,6 +15,10 @@
 
 namespace ostrel {
 namespace nRuvDCeSocialTransacao_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 using namespace fw;

@@ -25,6 +25,8 @@
 
 namespace ostrel {
 
+using namespace fw;
+
 using Controle = TnRuvControleeSocialTransacao;
 
 namespace {
@@ -113,7 +115,7 @@ std::string XMLArmazenado(fw::TnDMConexao& conexao, const TnLinhaAtual& linha, c
                                " FROM ESOCIALXML WHERE CODIGOEMPRESA = :E AND CODIGOESOCIALTRANSACAO = :T",
                            {{"E", linha.empresa}, {"T", linha.transacao}});
   if (xml->IsEmpty() || xml->Fields(0).EhNulo()) return {};
-  return fw::DescompactarXML(xml->Fields(0).ComoString());
+  return bookkeeping::DescompactarXML(xml->Fields(0).ComoString());
 }
 
 }  // namespace
@@ -127,7 +129,7 @@ TnRuvDMTransacaoLista::TnRuvDMTransacaoLista() = default;
 TnRuvDMTransacaoLista::~TnRuvDMTransacaoLista() = default;
 
 bool TnRuvDMTransacaoLista::PorEmpresa() const {
-  return EhReinf() ? fw::FEFDReinfPorEmpresa() : fw::FeSocialPorEmpresa();
+  return EhReinf() ? bookkeeping::FEFDReinfPorEmpresa() : bookkeeping::FeSocialPorEmpresa();
 }
 
 std::string TnRuvDMTransacaoLista::PegarVerificaSelecao() const { return PorEmpresa() ? "CodigoEmpresa" : ""; }
@@ -270,13 +272,13 @@ void TnRuvDMTransacaoLista::ValidarEvento() {
   const fw::TnField& versao = ds.FieldByName("VERSAOLEIAUTEESOCIAL");
   recibo->CodigoEmpresa(linha.empresa)
       .CodigoTransacao(linha.transacao)
-      .VersaoLeiauteeSocial(fw::VersaoLeiauteDeValor(versao.EhNulo() ? 0 : versao.ComoInteger()))
+      .VersaoLeiauteeSocial(bookkeeping::VersaoLeiauteDeValor(versao.EhNulo() ? 0 : versao.ComoInteger()))
       .DMAtualizar(NomeClasse())
       .Executar();
 }
 
 void TnRuvDMTransacaoLista::CriarSelecionador() {
-  selecionador_ = std::make_unique<fw::TnRuvGerenciadorSelecionador>();
+  selecionador_ = std::make_unique<report::TnRuvGerenciadorSelecionador>();
   selecionador_->Configurar(nClientDataSet(), kCampoSelecionado);
 }
 

@@ -29,9 +29,9 @@
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 
-namespace fw {
+namespace report {
 class TnRuvGerenciadorSelecionador;
-}
+}  // namespace report
 
 namespace ostrel {
 
@@ -123,7 +123,7 @@ class TnRuvDMTransacaoLista : public fw::TnDMClientDataSet {
   const std::vector<std::string>& AcoesListadas() const { return listadas_; }
   const std::string& ClasseConsulta() const { return consulta_; }
   // The tick column's manager; null where no row can be ticked.
-  fw::TnRuvGerenciadorSelecionador* Selecionador() const { return selecionador_.get(); }
+  report::TnRuvGerenciadorSelecionador* Selecionador() const { return selecionador_.get(); }
 
   // The receipt by hand of the current row (the button of VALIDARTRANS).
   void ValidarEvento();
@@ -157,7 +157,7 @@ class TnRuvDMTransacaoLista : public fw::TnDMClientDataSet {
 
   std::vector<std::string> barra_, formulario_, listadas_;
   std::string consulta_ = kConsultaESocialTransacao;
-  std::unique_ptr<fw::TnRuvGerenciadorSelecionador> selecionador_;
+  std::unique_ptr<report::TnRuvGerenciadorSelecionador> selecionador_;
 };
 
 // The EFD-Reinf form of an eSocial list: bookkeeping 2.

@@ -8,6 +8,8 @@
 
 namespace ostrel {
 
+using namespace fw;
+
 std::string TnRuvDMeSocialAlteracaoSistema::TextoSQL() const {
   return "SELECT T_T.CODIGOEMPRESA, T_T.CODIGOESOCIALTRANSACAO, T_T.ORIGEMTRANSACAO FROM ESOCIALTRANSACAO T_T "
          "ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOESOCIALTRANSACAO";

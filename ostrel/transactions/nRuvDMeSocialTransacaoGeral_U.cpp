@@ -14,6 +14,8 @@
 
 namespace ostrel {
 
+using namespace fw;
+
 namespace {
 
 // Each column counts exactly one status; ENVIADOS and VALIDADAS keep their
@@ -41,7 +43,7 @@ constexpr TnContagem kContagens[] = {
 }  // namespace
 
 bool TnRuvDMeSocialTransacaoGeral::PorEmpresa() const {
-  return PegarEscrituracao() == 2 ? fw::FEFDReinfPorEmpresa() : fw::FeSocialPorEmpresa();
+  return PegarEscrituracao() == 2 ? bookkeeping::FEFDReinfPorEmpresa() : bookkeeping::FeSocialPorEmpresa();
 }
 
 // Only the list's bookkeeping is counted, in the window on DATA.

@@ -23,6 +23,9 @@
 
 namespace ostrel {
 namespace nRuvDMeSocialTransacaoLote_U_test {
+
+using namespace fw::teste;
+
 namespace {
 
 using fw::teste::kEmpresaDemo;
@@ -150,7 +153,7 @@ TEST_P(LoteListaTeste, ArquivosDaNuvemDoLote) {
   const std::string retorno = "<retornoProcessamentoLoteEventos/>";
   Semear("ESOCIALXML", {{"CODIGOEMPRESA", fw::TnValor(kEmpresaDemo)},
                         {"CODIGOESOCIALTRANSACAO", fw::TnValor(comXML)},
-                        {"XMLRETORNO", fw::TnValor(fw::CompactarXML(retorno))}});
+                        {"XMLRETORNO", fw::TnValor(bookkeeping::CompactarXML(retorno))}});
   Nuvem();
   TnRuvDMTransacaoLista& dm = Lista("TnRuvDMeSocialTransacaoLoteProcessado");
   fw::TnArquivosOferecidos& arquivos = fw::ArquivosOferecidos(Contexto());

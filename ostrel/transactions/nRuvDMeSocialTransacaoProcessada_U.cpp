@@ -104,7 +104,7 @@ void TnRuvDMEFDReinfTransacaoProcessada::GerarExclusaoEvento() {
                       fw::TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0)
     return;
   // Lives for this call alone, whatever the exclusion raises.
-  fw::TnHalmEFDReinfExcluirEvento exclusao(fw::eSocialRuv());
+  bookkeeping::TnHalmEFDReinfExcluirEvento exclusao(bookkeeping::eSocialRuv());
   exclusao.Executar(ds.FieldByName("CODIGOEMPRESA").ComoInteger(), ds.FieldByName("CODIGOESOCIALTRANSACAO").ComoInt64(),
                     evento);
   if (ds.Fonte()) ds.Refresh();
@@ -148,7 +148,7 @@ void TnRuvDMeSocialTransacaoProcessadaComAdvert::GerarExclusaoEvento() {
                                    : "Confirma a exclusão do(s) " + std::to_string(marcadas.quantidade) +
                                          " evento(s) marcado(s) (" + marcadas.eventos + ") da base do eSocial?";
   if (fw::nMessageDlg(pergunta, fw::TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0) return;
-  fw::TnRuveSocialControleEventoS3000 s3000(fw::eSocialRuv());
+  bookkeeping::TnRuveSocialControleEventoS3000 s3000(bookkeeping::eSocialRuv());
   s3000.PrepararEventoS3000Manualmente(ds);
   if (ds.Fonte()) ds.Refresh();
 }

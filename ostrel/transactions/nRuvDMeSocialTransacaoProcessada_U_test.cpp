@@ -174,11 +174,11 @@ TEST_P(ProcessadaListaTeste, ExclusaoReinfPerguntaPeloEventoDaLinha) {
 // and the list reads its rows again; a refusal (no receipt) is the
 // exclusion's message and records nothing.
 TEST_P(ProcessadaListaTeste, ExclusaoReinfConfirmadaGravaOR9000) {
-  fw::teste::InserirTransacao(Conexao(), 1, 810001, "R-4010", 8, "12345-01-4010-2404-12345");
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 810001, "R-4010", 8, "12345-01-4010-2404-12345");
   Conexao().Executar("INSERT INTO ESOCIALDADOSR4010 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOESTAB, "
                      "COMPETENCIA, INSCRFEDERAL) VALUES (1, 810001, 1, :C, '12345678909')",
                      {{"C", fw::TnData::DeAnoMesDia(2024, 4, 1)}});
-  fw::teste::InserirTransacao(Conexao(), 1, 810002, "R-4020", 8);
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 810002, "R-4020", 8);
   TnRuvDMTransacaoLista& dm = Lista("TnRuvDMEFDReinfTransacaoProcessada");
   const auto R9000 = [&] { return Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = 'R-9000'"); };
   const std::string antes = R9000();
@@ -201,11 +201,11 @@ TEST_P(ProcessadaListaTeste, ExclusaoReinfConfirmadaGravaOR9000) {
 // preparation: one S-3000 scheduled for the processed S-2230; a table event
 // is refused with the package's reason and nothing is recorded.
 TEST_P(ProcessadaListaTeste, AdvertenciaConfirmadaPreparaOS3000) {
-  fw::teste::InserirTransacao(Conexao(), 1, 810011, "S-2230", 15, "1.1.0000000000000000002");
-  fw::GravarXMLTransacao(Conexao(), 1, 810011,
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 810011, "S-2230", 15, "1.1.0000000000000000002");
+  bookkeeping::GravarXMLTransacao(Conexao(), 1, 810011,
                          "<eSocial><evtAfastTemp><ideVinculo><cpfTrab>12345678909</cpfTrab></ideVinculo>"
                          "</evtAfastTemp></eSocial>");
-  fw::teste::InserirTransacao(Conexao(), 1, 810012, "S-1010", 15, "1.1.0000000000000000003");
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 810012, "S-1010", 15, "1.1.0000000000000000003");
   TnRuvDMTransacaoLista& dm = Lista("TnRuvDMeSocialTransacaoProcessadaComAdvert");
   const auto S3000 = [&] { return Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE EVENTO = 'S-3000'"); };
   const std::string antes = S3000();

@@ -29,6 +29,8 @@
 
 namespace ostrel {
 
+using namespace fw;
+
 namespace {
 
 constexpr const char* kSqlOcorrencias =
@@ -90,7 +92,7 @@ std::int64_t ValorInteiro(const TnDadoChave& d) {
 // A name the dictionary declares for the table, as it spells it; raises
 // for any other, so that no stored text becomes part of a statement.
 std::string CampoDeclarado(const std::string& tabela, const std::string& campo) {
-  std::string declarado = fw::VerificarExisteCamposNaTabela(tabela, campo);
+  std::string declarado = payroll::VerificarExisteCamposNaTabela(tabela, campo);
   if (declarado.empty() || declarado.find(';') != std::string::npos)
     throw std::invalid_argument("Campo " + campo + " não declarado na tabela " + tabela + ".");
   return declarado;
@@ -111,13 +113,13 @@ std::vector<TnDadoChave> DadosDaTransacao(fw::TnDMConexao& conexao, int empresa,
       parametros);
   const std::string evento =
       linhaEvento->IsEmpty() ? std::string() : std::string(fw::ApararEspacos(linhaEvento->Fields(0).ComoString()));
-  if (!evento.empty() && fw::TneSocialUtil::UsaNovaTabelaEsocialDados(evento)) {
-    auto objeto = fw::TnESocialFabrica::CriarEvento(empresa, evento);
-    const std::string tabelaDados = fw::TneSocialUtil::PegarTabelaeSocialDados(evento);
+  if (!evento.empty() && bookkeeping::TneSocialUtil::UsaNovaTabelaEsocialDados(evento)) {
+    auto objeto = bookkeeping::TnESocialFabrica::CriarEvento(empresa, evento);
+    const std::string tabelaDados = bookkeeping::TneSocialUtil::PegarTabelaeSocialDados(evento);
     if (!objeto || objeto->GetTabelas().empty() || !fw::TnDicionario::Instancia()->Tabela(tabelaDados)) return dados;
     std::vector<std::string> campos;
     for (const std::string& c : objeto->GetCamposControle())
-      if (!fw::TnEventoESocial::EhCampoCodigoEmpresa(c)) campos.push_back(CampoDeclarado(tabelaDados, c));
+      if (!bookkeeping::TnEventoESocial::EhCampoCodigoEmpresa(c)) campos.push_back(CampoDeclarado(tabelaDados, c));
     if (campos.empty()) return dados;
     std::string colunas;
     for (const std::string& c : campos) colunas += (colunas.empty() ? "ESD." : ", ESD.") + c;
@@ -168,21 +170,21 @@ std::map<std::string, std::int64_t> ValoresChaveCadastro(fw::TnDMConexao& conexa
   std::string juntos;
   for (const std::string& c : chaveModulo) juntos += (juntos.empty() ? "" : ";") + c;
   const std::vector<std::string> comuns =
-      fw::SepararLista(fw::VerificarExisteCamposNaTabela(tabelaModulo, fw::VerificarExisteCamposNaTabela(origem, juntos)));
+      fw::SepararLista(payroll::VerificarExisteCamposNaTabela(tabelaModulo, payroll::VerificarExisteCamposNaTabela(origem, juntos)));
   if (comuns.empty()) return chave;
   fw::TnParametros parametros;
   std::string condicao;
   // A stored field the origin does not declare (an event's control field of
   // another of its tables) takes no part in the condition.
   for (std::size_t i = 0; i < dados.size(); ++i) {
-    const std::string campo = fw::VerificarExisteCamposNaTabela(origem, dados[i].campo);
+    const std::string campo = payroll::VerificarExisteCamposNaTabela(origem, dados[i].campo);
     if (campo.empty() || campo.find(';') != std::string::npos) continue;
     const std::string nome = "V" + std::to_string(i);
     condicao += (condicao.empty() ? "O." : " AND O.") + campo + " = :" + nome;
     parametros.Adicionar(nome, ValorInteiro(dados[i]));
   }
   if (condicao.empty()) return chave;
-  if (!fw::VerificarExisteCamposNaTabela(origem, "CODIGOEMPRESA").empty()) {
+  if (!payroll::VerificarExisteCamposNaTabela(origem, "CODIGOEMPRESA").empty()) {
     condicao += (condicao.empty() ? "" : " AND ") + std::string("O.CODIGOEMPRESA = :EMPRESA");
     parametros.Adicionar("EMPRESA", empresa);
   }
@@ -203,7 +205,7 @@ std::map<std::string, std::int64_t> ValoresChaveCadastro(fw::TnDMConexao& conexa
 // ---- the occurrence list
 
 std::string TnRuvDMeSocialTransacaoRetorno::PegarVerificaSelecao() const {
-  return (EhReinf() ? fw::FEFDReinfPorEmpresa() : fw::FeSocialPorEmpresa()) ? "CodigoEmpresa" : "";
+  return (EhReinf() ? bookkeeping::FEFDReinfPorEmpresa() : bookkeeping::FeSocialPorEmpresa()) ? "CodigoEmpresa" : "";
 }
 
 void TnRuvDMeSocialTransacaoRetorno::nClientDataSetBeforeOpen() {
@@ -265,15 +267,15 @@ void TnRuvDMeSocialTransacaoRetorno::AbrirAjuda() {
   if (!ds.Active() || ds.IsEmpty()) return;
   std::string texto(fw::ApararEspacos(ds.FieldByName("LOCALIZACAO").ComoString()));
   if (texto.empty()) texto = fw::ApararEspacos(ds.FieldByName("DESCRICAO").ComoString());
-  const fw::TnUtileSocialErrosSolucoes& solucoes = fw::TnUtileSocialErrosSolucoes::Instancia();
+  const bookkeeping::TnUtileSocialErrosSolucoes& solucoes = bookkeeping::TnUtileSocialErrosSolucoes::Instancia();
   std::string chave = solucoes.MontarChaveApartirDoErro(texto);
   if (!solucoes.ChaveEstaNoPadrao(chave)) chave.clear();
-  const std::string endereco = fw::EnderecoPaginaChave(fw::EnderecoConfigurado(kVariavelSiteAjuda, ""), chave);
+  const std::string endereco = bookkeeping::EnderecoPaginaChave(report::EnderecoConfigurado(kVariavelSiteAjuda, ""), chave);
   if (!endereco.empty()) fw::PedirAberturaEndereco(*this, endereco);
 }
 
 void TnRuvDMEFDReinfTransacaoRetorno::AbrirAjuda() {
-  const std::string endereco(fw::ApararEspacos(fw::EnderecoConfigurado(kVariavelAjudaReinf, "")));
+  const std::string endereco(fw::ApararEspacos(report::EnderecoConfigurado(kVariavelAjudaReinf, "")));
   if (fw::ComecaSemCaixa(endereco, "https://")) fw::PedirAberturaEndereco(*this, endereco);
 }
 

@@ -136,7 +136,7 @@ TEST_P(TransacaoRetornoTeste, ProcessoListaOcorrenciasPorSeq) {
   Ocorrencia(t, "900", 1, 2, "", "/eSocial/evtTabRubrica", "Ação não permitida");
   const std::int64_t outra = Transacao();
   Ocorrencia(outra, "300", 1, 1);
-  fw::TnSubProcesso p("TnRuvDPeSocialTransacaoRetorno");
+  report::TnSubProcesso p("TnRuvDPeSocialTransacaoRetorno");
   p->SetMsgTreeExibir(false);
   p->DefinirParametro("pCodigoEmpresa", std::to_string(kEmpresa));
   p->DefinirParametro("pCODIGOESOCIALTRANSACAO", std::to_string(t));
@@ -350,10 +350,10 @@ TEST_P(TransacaoRetornoTeste, FatosDasClasses) {
 
 // Which key fields a table declares, as the dictionary spells them.
 TEST_P(TransacaoRetornoTeste, CamposDeclaradosNaTabela) {
-  EXPECT_EQ(fw::VerificarExisteCamposNaTabela("esocialtransacao", "codigoempresa; SEQ;CODIGOESOCIALTRANSACAO;CODIGOEMPRESA"),
+  EXPECT_EQ(payroll::VerificarExisteCamposNaTabela("esocialtransacao", "codigoempresa; SEQ;CODIGOESOCIALTRANSACAO;CODIGOEMPRESA"),
             "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO");
-  EXPECT_EQ(fw::VerificarExisteCamposNaTabela("ESOCIALTRANSACAO", "SEQ"), "");
-  EXPECT_EQ(fw::VerificarExisteCamposNaTabela("NAODECLARADA", "CODIGOEMPRESA"), "");
+  EXPECT_EQ(payroll::VerificarExisteCamposNaTabela("ESOCIALTRANSACAO", "SEQ"), "");
+  EXPECT_EQ(payroll::VerificarExisteCamposNaTabela("NAODECLARADA", "CODIGOEMPRESA"), "");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(TransacaoRetornoTeste);

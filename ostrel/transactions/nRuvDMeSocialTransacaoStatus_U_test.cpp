@@ -28,6 +28,9 @@
 
 namespace ostrel {
 namespace nRuvDMeSocialTransacaoStatus_U_test {
+
+using namespace fw::teste;
+
 namespace {
 
 using fw::teste::kEmpresaDemo;
@@ -147,7 +150,7 @@ TEST_P(TransacaoListaTeste, ChavePorEmpresaPedeEmpresaEOcultaAColuna) {
     EXPECT_GE(LinhaDe(todas, "S-1010"), 0);
   }
   fw::InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMeSocialTransacaoRej");
-  fw::EscrituracaoPorEmpresa(Contexto()).eSocial = true;
+  bookkeeping::EscrituracaoPorEmpresa(Contexto()).eSocial = true;
   // The company the selection publishes.
   fw::SetarValorExternalVar("gCodigoEmpresa", std::to_string(kEmpresaDemo));
   TnRuvDMTransacaoLista& porEmpresa = Lista("TnRuvDMeSocialTransacaoRej");
@@ -401,7 +404,7 @@ TEST_P(TransacaoListaTeste, ArquivosDaNuvemComNomeDaTransacao) {
   const std::string xml = "<eSocial><evtTabRubrica/></eSocial>";
   Semear("ESOCIALXML", {{"CODIGOEMPRESA", fw::TnValor(kEmpresaDemo)},
                         {"CODIGOESOCIALTRANSACAO", fw::TnValor(codigo)},
-                        {"XML", fw::TnValor(fw::CompactarXML(xml))}});
+                        {"XML", fw::TnValor(bookkeeping::CompactarXML(xml))}});
   Nuvem();
   TnRuvDMTransacaoLista& dm = Lista("TnRuvDMeSocialTransacaoEnv");
   ASSERT_GE(LinhaDe(dm, "S-1010"), 0);

@@ -110,7 +110,7 @@ void TnRuvDMeSocialTransacao::EditarXML() {
     }
     if (fw::ApararEspacos(ds.FieldByName("XML").ComoString()).empty())
       DefinirXML(ds, TnRuvControleeSocialTransacao::ObterXMLTransacao(lista, PegarEscrituracao()));
-    DefinirXML(ds, TextoIndentado(fw::DescompactarXML(ds.FieldByName("XML").ComoString())));
+    DefinirXML(ds, TextoIndentado(bookkeeping::DescompactarXML(ds.FieldByName("XML").ComoString())));
   }
   instancias.Apresentar(*editor, true);
 }

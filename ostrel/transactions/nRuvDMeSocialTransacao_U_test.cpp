@@ -20,6 +20,10 @@
 
 namespace ostrel {
 namespace nRuvDMeSocialTransacao_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 using fw::teste::kEmpresaDemo;
@@ -133,7 +137,7 @@ TEST_P(TransacaoAgendadaTeste, EditarXMLRegeraBrancosEDescompactaOArmazenado) {
   Esvaziar({"ESOCIALXML"});
   Semear("ESOCIALXML", {{"CODIGOEMPRESA", fw::TnValor(kEmpresaDemo)},
                         {"CODIGOESOCIALTRANSACAO", fw::TnValor(codigo)},
-                        {"XML", fw::TnValor(fw::CompactarXML(armazenado))}});
+                        {"XML", fw::TnValor(bookkeeping::CompactarXML(armazenado))}});
   fw::ExecutarAcaoModulo(dm, "EditarXML");
   EXPECT_EQ(fw::ApararEspacos(mostrado_.xml),
             "<eSocial>\n  <evtInfoEmpregador Id=\"ID1\"/>\n</eSocial>");
@@ -143,7 +147,7 @@ TEST_P(TransacaoAgendadaTeste, EditarXMLRegeraBrancosEDescompactaOArmazenado) {
   Esvaziar({"ESOCIALXML"});
   Semear("ESOCIALXML", {{"CODIGOEMPRESA", fw::TnValor(kEmpresaDemo)},
                         {"CODIGOESOCIALTRANSACAO", fw::TnValor(codigo)},
-                        {"XML", fw::TnValor(fw::CompactarXML("<eSocial><sem fim"))}});
+                        {"XML", fw::TnValor(bookkeeping::CompactarXML("<eSocial><sem fim"))}});
   fw::ExecutarAcaoModulo(dm, "EditarXML");
   EXPECT_EQ(fw::ApararEspacos(mostrado_.xml), "<eSocial><sem fim");
 }

@@ -34,6 +34,7 @@
 namespace ostrel {
 
 using namespace fw;
+using namespace bookkeeping;
 
 namespace {
 

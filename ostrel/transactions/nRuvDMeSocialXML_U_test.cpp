@@ -24,6 +24,11 @@
 
 namespace ostrel {
 namespace nRuvDMeSocialXML_U_test {
+
+using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
+
 namespace {
 
 using namespace fw;
@@ -141,7 +146,7 @@ TEST_P(EditorXMLTeste, AcoesConferemASituacaoDaTransacao) {
   std::int64_t codigo = 900100;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.status);
-    fw::teste::InserirTransacao(Conexao(), 1, ++codigo, "S-1000", c.status);
+    bookkeeping::teste::InserirTransacao(Conexao(), 1, ++codigo, "S-1000", c.status);
     GuardarXML(codigo, "<eSocial><evtInfoEmpregador/></eSocial>");
     GravarXMLTransacao(Conexao(), 1, codigo, "<retornoEvento><cdResposta>201</cdResposta></retornoEvento>",
                        TnColunaXML::Retorno);
@@ -178,7 +183,7 @@ TEST_P(EditorXMLTeste, AcoesConferemASituacaoDaTransacao) {
 }
 
 TEST_P(EditorXMLTeste, CarregarXMLSoNumaTransacaoAgendada) {
-  fw::teste::InserirTransacao(Conexao(), 1, 900201, "S-1000", kStatusProcessado);
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 900201, "S-1000", kStatusProcessado);
   GuardarXML(900201, "<eSocial><evtInfoEmpregador/></eSocial>");
   auto& dm = EditorNa(900201);
   EXPECT_EQ(Acao(dm, kActCarregarXML), std::string("XML: ") + kErroSoAgendadas);
@@ -211,7 +216,7 @@ TEST_P(EditorXMLTeste, XMLAusenteEhGeradoESoSalvoParaQuemAindaVaiSair) {
   std::int64_t codigo = 900300;
   for (const Caso& c : {Caso{kStatusAgendada, true}, Caso{kStatusSobDemanda, true}, Caso{kStatusProcessado, false}}) {
     SCOPED_TRACE(c.status);
-    fw::teste::InserirTransacao(Conexao(), 1, ++codigo, "S-1000", c.status);
+    bookkeeping::teste::InserirTransacao(Conexao(), 1, ++codigo, "S-1000", c.status);
     Conexao().Executar("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO) VALUES (1, :T)", {{"T", codigo}});
     auto& dm = EditorNa(codigo);
     const std::string mostrado = dm.nClientDataSet().FieldByName("XML").ComoString();
@@ -226,7 +231,7 @@ TEST_P(EditorXMLTeste, XMLAusenteEhGeradoESoSalvoParaQuemAindaVaiSair) {
   }
 
   // An event that cannot be made (its establishment is gone): the box, and the row stays empty.
-  fw::teste::InserirTransacao(Conexao(), 1, 900399, "S-1005", kStatusAgendada);
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 900399, "S-1005", kStatusAgendada);
   Conexao().Executar("INSERT INTO ESOCIALDADOSS1005 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOESTAB) "
                      "VALUES (1, 900399, 999)");
   Conexao().Executar("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO) VALUES (1, 900399)");
@@ -242,8 +247,8 @@ TEST_P(EditorXMLTeste, XMLAusenteEhGeradoESoSalvoParaQuemAindaVaiSair) {
 // a transaction without an XML row gets one generated, saved only while the
 // transaction still goes out.
 TEST_P(EditorXMLTeste, ComoDetalheSegueATransacaoDaLista) {
-  fw::teste::InserirTransacao(Conexao(), 1, 900401, "S-1000", kStatusAgendada);
-  fw::teste::InserirTransacao(Conexao(), 1, 900402, "S-1000", kStatusPendenteCadastros);
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 900401, "S-1000", kStatusAgendada);
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 900402, "S-1000", kStatusPendenteCadastros);
   auto& lista = Abrir("TnRuvDCeSocialTransacao");
   LocalizarRegistroUnico(lista, {{"CODIGOEMPRESA", "1"}, {"CODIGOESOCIALTRANSACAO", "900401"}});
   auto& dm = dynamic_cast<TnRuvDMeSocialXML&>(lista.CriarDetalhe(
@@ -266,7 +271,7 @@ TEST_P(EditorXMLTeste, ComoDetalheSegueATransacaoDaLista) {
 // In editing mode the opener fills the row: the editor generates nothing
 // of its own, and saves what it is given in the stored form.
 TEST_P(EditorXMLTeste, ModoEdicaoNaoCarregaNadaSozinho) {
-  fw::teste::InserirTransacao(Conexao(), 1, 900451, "S-1000", kStatusAgendada);
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 900451, "S-1000", kStatusAgendada);
   auto& dm = dynamic_cast<TnRuvDMeSocialXML&>(
       InstanciasDM(Contexto()).CriarDMNovo("TnRuvDMeSocialXML", nullptr, kInstanciaEditarXML));
   EXPECT_TRUE(dm.ModoEdicao());
@@ -315,7 +320,7 @@ TEST_P(EditorXMLTeste, MetodosPublicadosSoParaAEmpresaSelecionadaEColunasDaTrans
   auto buscar = fw::MetodoCloud("TnRuvDMeSocialXML", "BuscarValorMasterAjax");
   auto descompactar = fw::MetodoCloud("TnRuvDMeSocialXML", "descompactarxmlajax");
   ASSERT_TRUE(buscar && descompactar);
-  fw::teste::InserirTransacao(Conexao(), 1, 5000000001LL, "S-1005", kStatusRejeitada);
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 5000000001LL, "S-1005", kStatusRejeitada);
   EXPECT_EQ((*buscar)(dm, R"({"ACodigoEmpresa": 1, "ACodigoTransacao": "5000000001", "ACampo": "EVENTO"})"),
             "\"S-1005\"");
   EXPECT_EQ(Erro([&] { (*buscar)(dm, R"({"ACodigoEmpresa": 3, "ACodigoTransacao": 1, "ACampo": "EVENTO"})"); }),

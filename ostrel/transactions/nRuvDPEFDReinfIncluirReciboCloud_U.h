@@ -6,7 +6,7 @@
 
 namespace ostrel {
 
-class TnRuvDPEFDReinfIncluirReciboCloud : public fw::TnDMPowerParam {
+class TnRuvDPEFDReinfIncluirReciboCloud : public report::TnDMPowerParam {
  public:
   void CriarParametros() override;
   void Executar() override;

@@ -23,7 +23,7 @@ class IncluirReciboReinfTeste : public fw::teste::TnTesteModulo {
   // The run's error; empty when it ended.
   std::string Incluir(std::int64_t codigo, const std::string& recibo, const std::string& data = "03/06/2024") {
     try {
-      fw::TnSubProcesso p("TnRuvDPEFDReinfIncluirReciboCloud");
+      report::TnSubProcesso p("TnRuvDPEFDReinfIncluirReciboCloud");
       p->SetMsgTreeExibir(false);
       p->DefinirParametro("pCodigoEmpresa", "1");
       p->DefinirParametro("pCodigoTransacao", std::to_string(codigo));
@@ -43,7 +43,7 @@ class IncluirReciboReinfTeste : public fw::teste::TnTesteModulo {
 };
 
 TEST_P(IncluirReciboReinfTeste, ReciboDigitadoGravadoNaTransacao) {
-  fw::teste::InserirTransacao(Conexao(), 1, 900500, "R-1000", 3);
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 900500, "R-1000", 3);
   EXPECT_EQ(Incluir(900500, "12345-01-1234-1234-1"), "");
   EXPECT_EQ(Linha(900500), "3,12345-01-1234-1234-1,03/06/2024 00:00:00;");
 

@@ -11,7 +11,7 @@
 
 namespace ostrel {
 
-class TnRuvDPReagendarLoteeSocial : public fw::TnDMPowerParam {
+class TnRuvDPReagendarLoteeSocial : public report::TnDMPowerParam {
  public:
   void CriarParametros() override;
   void ValidarDado() override;

@@ -31,7 +31,7 @@ class ReagendarLoteTeste : public fw::teste::TnTesteModulo {
   }
   // The messages of the run.
   std::string Reagendar(const char* classe, const std::string& empresa = "") {
-    fw::TnSubProcesso p(classe);
+    report::TnSubProcesso p(classe);
     p->SetMsgTreeExibir(false);
     if (!empresa.empty()) p->DefinirParametro("pEmpresa", empresa);
     EXPECT_TRUE(p->ExecutarProcesso());

@@ -16,6 +16,8 @@
 
 namespace ostrel {
 
+using namespace report;
+
 namespace {
 
 constexpr fw::TnFatosClasse kFatosTransacaoAcoes{.categoria = ostrel::menu::kTransacoesESocial,
@@ -57,9 +59,9 @@ const TnCampoGrade kCamposGrade[] = {
 
 void TnRuvDPeSocialTransacaoAcoes::CriarParametros() {
   TnDMPowerParamcxGrid::CriarParametros();
-  fw::TnpqPowerParam& p = Params();
+  report::TnpqPowerParam& p = Params();
   p.AddItemEntrada(kParamEmpresaAcoes, "Empresa", "CODIGOEMPRESA").SetRequired(true);
-  p.AddItem(kParamEscrituracao, "Escrituração", {fw::TnTipoCampo::Integer}, fw::TnControleParam::Combo)
+  p.AddItem(kParamEscrituracao, "Escrituração", {fw::TnTipoCampo::Integer}, report::TnControleParam::Combo)
       .SetNomesValores("eSocial=1;EFD-Reinf=2;Doméstico=3")
       .SetValorPadrao("1")
       .SetRequired(true);
@@ -103,7 +105,7 @@ void TnRuvDPeSocialTransacaoAcoes::DepoisConfigurar() {
       // eSocial excludes by S-3000, EFD-Reinf by R-9000.
       {{"GerarExclusaoEvento", "Gerar Exclusão do Evento", "Ctrl+T", 9},
        [](fw::TnClientDataSet& g, int escrituracao) {
-         if (escrituracao == static_cast<int>(fw::TnEscrituracao::EFDReinf))
+         if (escrituracao == static_cast<int>(bookkeeping::TnEscrituracao::EFDReinf))
            Controle::ExcluirEvento(g, false);
          else
            Controle::ExcluirTransacoes(g, false);
@@ -122,11 +124,11 @@ void TnRuvDPeSocialTransacaoAcoes::DepoisConfigurar() {
        [](fw::TnClientDataSet& g, int escrituracao) { Controle::GerarOperacaoValidadeTransacao(g, escrituracao); }},
       {{"ConsultarLotes", "Reconsultar Processamento Lotes"},
        [this](fw::TnClientDataSet& g, int escrituracao) {
-         Controle::ConsultarLotes(g, escrituracao, fw::eSocialRuv().PegarCFGEmpresa(Empresa()));
+         Controle::ConsultarLotes(g, escrituracao, bookkeeping::eSocialRuv().PegarCFGEmpresa(Empresa()));
        }},
       {{"ReprocessarRetornoEnvioLote", "Reprocessar Retorno do Envio do Lote"},
        [this](fw::TnClientDataSet& g, int escrituracao) {
-         Controle::ReprocessarRetornoEnvioLote(g, escrituracao, fw::eSocialRuv().PegarCFGEmpresa(Empresa()));
+         Controle::ReprocessarRetornoEnvioLote(g, escrituracao, bookkeeping::eSocialRuv().PegarCFGEmpresa(Empresa()));
        }},
   };
   for (const TnFerramentaAcao& f : ferramentas)
@@ -134,13 +136,13 @@ void TnRuvDPeSocialTransacaoAcoes::DepoisConfigurar() {
 }
 
 int TnRuvDPeSocialTransacaoAcoes::Empresa() {
-  const fw::TnpqParamItem& p = Param(kParamEmpresaAcoes);
+  const report::TnpqParamItem& p = Param(kParamEmpresaAcoes);
   return p.EhNulo() ? 0 : p.AsInteger();
 }
 
 int TnRuvDPeSocialTransacaoAcoes::Escrituracao() {
-  const fw::TnpqParamItem& p = Param(kParamEscrituracao);
-  return p.EhNulo() ? static_cast<int>(fw::TnEscrituracao::eSocial) : p.AsInteger();
+  const report::TnpqParamItem& p = Param(kParamEscrituracao);
+  return p.EhNulo() ? static_cast<int>(bookkeeping::TnEscrituracao::eSocial) : p.AsInteger();
 }
 
 void TnRuvDPeSocialTransacaoAcoes::Executar() {

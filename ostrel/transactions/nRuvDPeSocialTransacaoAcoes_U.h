@@ -12,7 +12,7 @@ namespace ostrel {
 
 inline constexpr const char* kGradeTransacoes = "Transacoes";
 
-class TnRuvDPeSocialTransacaoAcoes : public fw::TnDMPowerParamcxGrid {
+class TnRuvDPeSocialTransacaoAcoes : public report::TnDMPowerParamcxGrid {
  public:
   void CriarParametros() override;
   void AntesConfigurar() override;

@@ -14,6 +14,8 @@
 
 namespace ostrel {
 
+using namespace report;
+
 namespace {
 
 constexpr const char* kCaption = "Transações Retorno - eSocial";
@@ -63,7 +65,7 @@ std::int64_t TransacaoDigitada(const std::string& texto) {
 
 void TnRuvDPeSocialTransacaoRetorno::CriarParametros() {
   TnDMPowerParamcxGrid::CriarParametros();
-  fw::TnpqPowerParam& p = Params();
+  report::TnpqPowerParam& p = Params();
   p.AddItemEntrada(kParamEmpresaRetorno, "Empresa", "CODIGOEMPRESA").SetRequired(true);
   p.AddItem(kParamTransacao, "Transação", {fw::TnTipoCampo::String, 20}).SetRequired(true);
 }
@@ -99,8 +101,8 @@ void TnRuvDPeSocialTransacaoRetorno::DepoisConfigurar() {
 
 void TnRuvDPeSocialTransacaoRetorno::Executar() {
   TnDMPowerParamcxGrid::Executar();
-  const fw::TnpqParamItem& empresa = Param(kParamEmpresaRetorno);
-  const fw::TnpqParamItem& transacao = Param(kParamTransacao);
+  const report::TnpqParamItem& empresa = Param(kParamEmpresaRetorno);
+  const report::TnpqParamItem& transacao = Param(kParamTransacao);
   CarregarRetornos(empresa.EhNulo() ? 0 : empresa.AsInteger(),
                    transacao.EhNulo() ? 0 : TransacaoDigitada(transacao.AsString()));
 }

@@ -36,7 +36,7 @@ struct TMapeSocialTransacaoRetorno {
   }
 };
 
-class TnRuvDPeSocialTransacaoRetorno : public fw::TnDMPowerParamcxGrid {
+class TnRuvDPeSocialTransacaoRetorno : public report::TnDMPowerParamcxGrid {
  public:
   static std::string PegarVerificaSelecao() { return "CodigoEmpresa"; }
   void CriarParametros() override;

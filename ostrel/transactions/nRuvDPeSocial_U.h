@@ -12,7 +12,7 @@
 
 namespace ostrel {
 
-class TnRuvDPeSocial : public fw::TnDMPowerParam {
+class TnRuvDPeSocial : public report::TnDMPowerParam {
  public:
   static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar,
                                const fw::TnModulos& rodando);

@@ -27,6 +27,9 @@
 
 namespace ostrel {
 namespace nRuvDPeSocial_U_test {
+
+using namespace fw;
+
 namespace {
 
 using fw::TnData;
@@ -57,7 +60,7 @@ class RuvDPeSocialTeste : public fw::teste::TnTesteModulo {
   void Monitor(bool ligado) {
     fw::ExecutarSQLDireto(Contexto().Conexao(), "UPDATE ESOCIALCFGSERVICO SET ATIVO = :A",
                           {{"A", std::string(ligado ? "1" : "0")}});
-    fw::eSocialRuv(Contexto()).PegarCFGServico(true);
+    bookkeeping::eSocialRuv(Contexto()).PegarCFGServico(true);
   }
   std::string Configuracoes() {
     return Linhas("SELECT CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO FROM ESOCIALCFG ORDER BY 1, 2");
@@ -214,7 +217,7 @@ TEST_P(RuvDPeSocialTeste, ProcessarRetornoDeEmpresaBloqueada) {
   const char* estado = "SELECT STATUS, COUNT(*) FROM ESOCIALTRANSACAO GROUP BY STATUS ORDER BY 1";
   const std::string antes = Linhas(estado);
   fw::ExecutarSQLDireto(Contexto().Conexao(), "UPDATE ESOCIALCFG SET BLOQUEIOESOCIAL = 2 WHERE CODIGOEMPRESA = 1");
-  fw::eSocialRuv(Contexto()).AtualizarEmpresas();
+  bookkeeping::eSocialRuv(Contexto()).AtualizarEmpresas();
   auto& p = Tela(14);
   p.DefinirParametro("pTransacao", "999999");
   p.DefinirParametro("pMemo", "<eSocial/>");
@@ -223,7 +226,7 @@ TEST_P(RuvDPeSocialTeste, ProcessarRetornoDeEmpresaBloqueada) {
   EXPECT_EQ(Linhas(estado), antes);
 
   fw::ExecutarSQLDireto(Contexto().Conexao(), "UPDATE ESOCIALCFG SET BLOQUEIOESOCIAL = 1 WHERE CODIGOEMPRESA = 1");
-  fw::eSocialRuv(Contexto()).AtualizarEmpresas();
+  bookkeeping::eSocialRuv(Contexto()).AtualizarEmpresas();
   auto& livre = Tela(14);
   livre.DefinirParametro("pTransacao", "999999");
   livre.DefinirParametro("pMemo", "<eSocial/>");
@@ -286,7 +289,7 @@ TEST_P(RuvDPeSocialTeste, ProcessarRetornoDoLoteDemonstracao) {
   const std::string id = lote->Fields(2).ComoString();
   auto cfg = fw::ExecutarSQL(Contexto().Conexao(),
                              "SELECT TIPOINSC, INSCRFEDERAL FROM ESOCIALCFG WHERE CODIGOEMPRESA = 1");
-  const fw::TnInscricao empregador{cfg->Fields(0).Valor().ComoInteger(), cfg->Fields(1).ComoString()};
+  const bookkeeping::TnInscricao empregador{cfg->Fields(0).Valor().ComoInteger(), cfg->Fields(1).ComoString()};
   const std::string estado = "SELECT CODIGOESOCIALTRANSACAO, STATUS, RECIBO FROM ESOCIALTRANSACAO "
                              "WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO IN (" + codigoLote + ", " +
                              codigoEvento + ") ORDER BY OPERACAO DESC";
@@ -300,8 +303,8 @@ TEST_P(RuvDPeSocialTeste, ProcessarRetornoDoLoteDemonstracao) {
                           codigos);
     Monitor(monitor);
     const std::string recibo = monitor ? "1.2.0000000000000000098" : "1.2.0000000000000000099";
-    const std::string retorno = fw::MontarRetornoProcessamentoLoteESocial(
-        201, {{id, fw::MontarRetornoEventoESocial(empregador, 201, recibo, {}, "2024-05-06T07:08:09-03:00")}}, {});
+    const std::string retorno = bookkeeping::MontarRetornoProcessamentoLoteESocial(
+        201, {{id, bookkeeping::MontarRetornoEventoESocial(empregador, 201, recibo, {}, "2024-05-06T07:08:09-03:00")}}, {});
     auto& p = Tela(14);
     p.DefinirParametro("pEvento", "S-1000");
     p.DefinirParametro("pTransacao", codigoLote);

@@ -19,6 +19,10 @@
 
 namespace ostrel {
 
+using namespace fw;
+using namespace report;
+using namespace bookkeeping;
+
 namespace {
 
 constexpr const char* kProcessoValidarManualmente = "TnRuvDPeSocialValidarManualmente";

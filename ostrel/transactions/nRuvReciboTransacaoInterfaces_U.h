@@ -20,21 +20,19 @@
 
 #include "platform/bookkeeping/nESocialCfg_U.h"
 
-namespace fw {
+namespace report {
 class TnFrmDlgScrollBox;
 class TnpqPowerParam;
-}  // namespace fw
+}  // namespace report
 
 namespace ostrel {
-
-using namespace fw;
 
 class IReciboTransacao {
  public:
   virtual ~IReciboTransacao() = default;
   virtual IReciboTransacao& CodigoEmpresa(int codigo) = 0;
   virtual IReciboTransacao& CodigoTransacao(std::int64_t codigo) = 0;
-  virtual IReciboTransacao& VersaoLeiauteeSocial(TneSocialVersaoLeiaute versao) = 0;
+  virtual IReciboTransacao& VersaoLeiauteeSocial(bookkeeping::TneSocialVersaoLeiaute versao) = 0;
   virtual IReciboTransacao& DMAtualizar(const std::string& classe) = 0;
   // True when the receipt was recorded (the list was read again).
   virtual bool Executar() = 0;
@@ -58,7 +56,7 @@ class TnRuvReciboTransacaoBase : public IReciboTransacao {
  public:
   IReciboTransacao& CodigoEmpresa(int codigo) override;
   IReciboTransacao& CodigoTransacao(std::int64_t codigo) override;
-  IReciboTransacao& VersaoLeiauteeSocial(TneSocialVersaoLeiaute versao) override;
+  IReciboTransacao& VersaoLeiauteeSocial(bookkeeping::TneSocialVersaoLeiaute versao) override;
   IReciboTransacao& DMAtualizar(const std::string& classe) override;
 
  protected:
@@ -67,7 +65,7 @@ class TnRuvReciboTransacaoBase : public IReciboTransacao {
 
   int FCodigoEmpresa = 0;
   std::int64_t FCodigoTransacao = 0;
-  TneSocialVersaoLeiaute FVersaoLeiauteeSocial = TneSocialVersaoLeiaute::nvlNaoInformado;
+  bookkeeping::TneSocialVersaoLeiaute FVersaoLeiauteeSocial = bookkeeping::TneSocialVersaoLeiaute::nvlNaoInformado;
   std::string FAtualizarDM;
 };
 
@@ -87,10 +85,10 @@ class TnRuvReciboTransacaoEFDReinf : public TnRuvReciboTransacaoBase {
   bool Executar() override;
 
  private:
-  std::unique_ptr<TnFrmDlgScrollBox> FFrmDadosRecibo;
-  std::unique_ptr<TnpqPowerParam> FPowerParam;
+  std::unique_ptr<report::TnFrmDlgScrollBox> FFrmDadosRecibo;
+  std::unique_ptr<report::TnpqPowerParam> FPowerParam;
   std::string FNumeroRecibo;
-  TnData FDataEnvio;
+  fw::TnData FDataEnvio;
 };
 
 // The dialog's caption and its two items.

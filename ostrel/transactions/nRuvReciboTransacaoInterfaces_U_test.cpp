@@ -16,6 +16,11 @@
 
 namespace ostrel {
 namespace nRuvReciboTransacaoInterfaces_U_test {
+
+using namespace fw;
+using namespace bookkeeping;
+using namespace bookkeeping::teste;
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -30,7 +35,7 @@ class TnRuvDMListaTeste : public TnDM {
   static inline int atualizacoes = 0;
 };
 
-class ReciboTransacaoTeste : public fw::teste::TnTesteExclusao {
+class ReciboTransacaoTeste : public bookkeeping::teste::TnTesteExclusao {
  protected:
   void SetUp() override {
     TnTesteExclusao::SetUp();
@@ -163,7 +168,7 @@ class TnValidarManualmenteEspiao : public TnRuvDPeSocialValidarManualmente {
   static inline std::string visto;
 };
 
-class ReciboESocialDaGradeTeste : public fw::teste::TnTesteExclusao {
+class ReciboESocialDaGradeTeste : public bookkeeping::teste::TnTesteExclusao {
  protected:
   void SetUp() override {
     TnTesteExclusao::SetUp();
@@ -185,7 +190,7 @@ TEST_P(ReciboESocialDaGradeTeste, ALinhaDaGradeChegaInteiraAValidacao) {
   // A code beyond 32 bits, in company 2, with its layout version: the values
   // go as the lists hand them over, from the grid's current row.
   const std::int64_t codigo = 5000000001LL;
-  fw::teste::InserirTransacao(Conexao(), 2, codigo, "S-1000", kStatusRejeitada);
+  bookkeeping::teste::InserirTransacao(Conexao(), 2, codigo, "S-1000", kStatusRejeitada);
   Conexao().Executar("UPDATE ESOCIALTRANSACAO SET VERSAOLEIAUTEESOCIAL = 11");
   auto grade = Conexao().Abrir(
       "SELECT CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, VERSAOLEIAUTEESOCIAL FROM ESOCIALTRANSACAO");

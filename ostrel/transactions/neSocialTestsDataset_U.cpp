@@ -15,6 +15,7 @@
 namespace ostrel {
 
 using namespace fw;
+using namespace bookkeeping;
 
 namespace {
 

@@ -31,11 +31,11 @@ class TeSocialTestsDataset {
  private:
   void Log(const std::string& linha) { retornos_ += linha + "\r\n"; }
   void Executar(fw::TnDMConexao& conexao, const std::string& sql);
-  void TestarRegistro(fw::TnDMConexao& conexao, const fw::TnRegistroArvore& registro, const std::string& recuo,
+  void TestarRegistro(fw::TnDMConexao& conexao, const bookkeeping::TnRegistroArvore& registro, const std::string& recuo,
                       bool raiz);
 
-  std::vector<std::unique_ptr<fw::TnEventoESocial>> listaEventos_;
-  std::vector<std::unique_ptr<fw::TnArquivoEventoESocial>> listaArquivos_;
+  std::vector<std::unique_ptr<bookkeeping::TnEventoESocial>> listaEventos_;
+  std::vector<std::unique_ptr<bookkeeping::TnArquivoEventoESocial>> listaArquivos_;
   std::string retornos_;
   // Listed among the context's utilities while it lives.
   fw::TnRegistroUtilitario registro_{this};

@@ -5,7 +5,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nValor_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 int TneSocialUtil::PegarAfastamentoeSocial(int codigoSit) {
   const TnValor v = PegarValorCampo("SITUACAO", "AFASTAMENTOESOCIAL", "CODIGOSIT = :S", {{"S", codigoSit}});
@@ -54,4 +56,4 @@ TnValores ValoresAfastamentoAutomatico(const TnAfastamentoAutomatico& a) {
           TnValor(a.enviarDataTerminoeSocial)};
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

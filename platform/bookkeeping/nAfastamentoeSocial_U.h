@@ -10,7 +10,7 @@
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nValor_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 // AFASTAMENTO.STATUSENVIOESOCIAL as the status rule gives it.
 inline constexpr int kStatusS2230NaoSeAplica = 0;  // eSocial does not receive the leave
@@ -42,7 +42,7 @@ int PegarAfastamentoeSocial(int codigoSit);
 // kEnvioAfastamentoSim when eSocial receives a leave of the company with
 // this motive over these dates: the motive is an eSocial leave and the
 // company has an eSocial configuration; kEnvioAfastamentoNao otherwise.
-int ObterValorEnvioAfastamentoeSocial(int codigoEmpresa, TnData inicio, TnData fim, int afastamentoeSocial);
+int ObterValorEnvioAfastamentoeSocial(int codigoEmpresa, fw::TnData inicio, fw::TnData fim, int afastamentoeSocial);
 
 // The sending status of a leave, by the obligation rules of the eSocial
 // manual for S-2230 (table 18 motives):
@@ -57,14 +57,14 @@ int ObterValorEnvioAfastamentoeSocial(int codigoEmpresa, TnData inicio, TnData f
 // registry take their status from this one rule.
 class TRuveSocialS2230StatusEnvio {
  public:
-  TRuveSocialS2230StatusEnvio(int codigoEmpresa, TnData inicio, TnData fim, int afastamentoeSocial)
+  TRuveSocialS2230StatusEnvio(int codigoEmpresa, fw::TnData inicio, fw::TnData fim, int afastamentoeSocial)
       : empresa_(codigoEmpresa), inicio_(inicio), fim_(fim), motivo_(afastamentoeSocial) {}
   int ObterStatusEnvio() const;
 
  private:
   int empresa_;
-  TnData inicio_;
-  TnData fim_;
+  fw::TnData inicio_;
+  fw::TnData fim_;
   int motivo_;
 };
 
@@ -72,10 +72,10 @@ class TRuveSocialS2230StatusEnvio {
 // receipt's leaves) with the eSocial values of its motive and span.
 struct TnAfastamentoAutomatico {
   int empresa = 0, contrato = 0;
-  TnData inicio;
+  fw::TnData inicio;
   int seq = 1;
   int situacao = 0;
-  TnData termino;
+  fw::TnData termino;
   int origem = 0;  // ORIGEMDADO
   int motivo = 0;  // eSocial table 18
   std::string enviarDataTerminoeSocial = "0";
@@ -87,6 +87,6 @@ struct TnAfastamentoAutomatico {
 };
 // Its values for the leave registry's insert ("AfastamentoIns"), in the
 // statement's column order.
-TnValores ValoresAfastamentoAutomatico(const TnAfastamentoAutomatico& a);
+fw::TnValores ValoresAfastamentoAutomatico(const TnAfastamentoAutomatico& a);
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -10,17 +10,21 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nAfastamentoeSocial_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 // Situation 16 is no eSocial leave (motive 0), 30 is a paid leave (16);
 // company 1 has an eSocial configuration, company 2 none.
-class AfastamentoeSocialTeste : public teste::TnTesteBanco {
+class AfastamentoeSocialTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
-    teste::RegistrarDeclaracoesDoFonte("corvane/leaves", "SITUACAO", "situacao.tbl");
+    fw::teste::RegistrarDeclaracoesDoFonte("corvane/leaves", "SITUACAO", "situacao.tbl");
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"ESOCIALCFG", "ESOCIALCFGSERVICO", "SITUACAO"});
@@ -89,4 +93,4 @@ TAVIREL_NOS_DOIS_MOTORES(AfastamentoeSocialTeste);
 
 }  // namespace
 }  // namespace nAfastamentoeSocial_U_test
-}  // namespace fw
+}  // namespace bookkeeping

@@ -19,7 +19,7 @@
 #include <mutex>
 #include <vector>
 
-namespace fw {
+namespace bookkeeping {
 
 namespace {
 
@@ -278,4 +278,4 @@ bool TnAssinaXMLeSocial::Verificar(const std::string& xmlAssinado, std::string* 
   return true;
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -10,7 +10,7 @@
 
 #include "nCertificadoDigital_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 class EAssinaturaXML : public std::runtime_error {
  public:
@@ -41,4 +41,4 @@ class TnAssinaXMLeSocial {
   std::unique_ptr<TChave> chave_;
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -10,7 +10,7 @@
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nAssinaXMLeSocial_U_test {
 namespace {
 
@@ -20,12 +20,12 @@ class AssinaXMLeSocialTeste : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     pasta_ = (fs::path(::testing::TempDir()) / ("assina_" + std::to_string(::getpid()))).string();
-    teste_ = teste::CriarCertificadoTeste(pasta_ + "/a", "senha-teste");
-    outro_ = teste::CriarCertificadoTeste(pasta_ + "/b", "outra", "OUTRA EMPRESA:11222333000181");
+    teste_ = fw::teste::CriarCertificadoTeste(pasta_ + "/a", "senha-teste");
+    outro_ = fw::teste::CriarCertificadoTeste(pasta_ + "/b", "outra", "OUTRA EMPRESA:11222333000181");
   }
   static void TearDownTestSuite() { fs::remove_all(pasta_); }
 
-  static TnCertificadoDigital Certificado(const teste::TnCertificadoTeste& c) {
+  static TnCertificadoDigital Certificado(const fw::teste::TnCertificadoTeste& c) {
     return TnCertificadoDigital::DeArquivoPKCS12(c.pfx, c.senha);
   }
   static std::string Gravar(const std::string& nome, const std::string& xml) {
@@ -36,9 +36,9 @@ class AssinaXMLeSocialTeste : public ::testing::Test {
   // The reference tool's verdict, trusting the given certificate.
   static bool VerificaComXmlsec1(const std::string& xml, const std::string& pem, const std::string& idAttr) {
     const std::string arquivo = Gravar("verificar.xml", xml);
-    const std::string id = idAttr.empty() ? "" : " --id-attr:Id " + teste::Aspas(idAttr);
-    return std::system(("xmlsec1 --verify" + id + " --trusted-pem " + teste::Aspas(pem) + " " +
-                        teste::Aspas(arquivo) + " >/dev/null 2>&1")
+    const std::string id = idAttr.empty() ? "" : " --id-attr:Id " + fw::teste::Aspas(idAttr);
+    return std::system(("xmlsec1 --verify" + id + " --trusted-pem " + fw::teste::Aspas(pem) + " " +
+                        fw::teste::Aspas(arquivo) + " >/dev/null 2>&1")
                            .c_str()) == 0;
   }
   static fs::path Referencia() { return PastaEsquemas(); }
@@ -49,7 +49,7 @@ class AssinaXMLeSocialTeste : public ::testing::Test {
   }
 
   static inline std::string pasta_;
-  static inline teste::TnCertificadoTeste teste_, outro_;
+  static inline fw::teste::TnCertificadoTeste teste_, outro_;
 };
 
 TEST_F(AssinaXMLeSocialTeste, AssinaOEventoComoOESocialPede) {
@@ -90,7 +90,7 @@ TEST_F(AssinaXMLeSocialTeste, EventoAssinadoValidaNoLeiauteOficial) {
   const std::string assinado =
       TnAssinaXMLeSocial(Certificado(teste_)).Assinar(teste::AmostraS1000(), teste::IdAmostraS1000());
   const std::string arquivo = Gravar("s1000.xml", assinado);
-  EXPECT_EQ(std::system(("xmllint --noout --schema " + teste::Aspas(xsd.string()) + " " + teste::Aspas(arquivo) +
+  EXPECT_EQ(std::system(("xmllint --noout --schema " + fw::teste::Aspas(xsd.string()) + " " + fw::teste::Aspas(arquivo) +
                          " >/dev/null 2>&1")
                             .c_str()),
             0);
@@ -181,4 +181,4 @@ TEST_F(AssinaXMLeSocialTeste, RecusaOQueNaoPodeAssinar) {
 
 }  // namespace
 }  // namespace nAssinaXMLeSocial_U_test
-}  // namespace fw
+}  // namespace bookkeeping

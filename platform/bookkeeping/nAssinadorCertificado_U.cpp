@@ -12,7 +12,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -93,4 +95,4 @@ const TnRegistroPreparoContexto kPreparo(InstalarAssinadorCertificado);
 
 }  // namespace
 
-}  // namespace fw
+}  // namespace bookkeeping

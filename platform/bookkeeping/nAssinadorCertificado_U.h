@@ -6,8 +6,11 @@
 #include <memory>
 
 namespace fw {
-
 class TnContextoHost;
+}  // namespace fw
+
+namespace bookkeeping {
+
 class TnCertificadoDigital;
 class ITnAssinadorXML;
 
@@ -16,6 +19,6 @@ std::shared_ptr<ITnAssinadorXML> CriarAssinadorCertificado(const TnCertificadoDi
 
 // A company without a certificate gets no signer (the controller reports
 // it); a certificate that does not open raises its own message.
-void InstalarAssinadorCertificado(TnContextoHost& contexto);
+void InstalarAssinadorCertificado(fw::TnContextoHost& contexto);
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -12,19 +12,22 @@
 #include "nControleXMLeSocial_U.h"
 #include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nAssinadorCertificado_U_test {
+
+using namespace fw::teste;
+
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-class AssinadorCertificadoTeste : public teste::TnTesteBanco {
+class AssinadorCertificadoTeste : public fw::teste::TnTesteBanco {
  protected:
   static void SetUpTestSuite() {
     pasta_ = (fs::path(::testing::TempDir()) / ("assinador_" + std::to_string(::getpid()))).string();
-    primeiro_ = teste::CriarCertificadoTeste(pasta_ + "/a", "um", "PRIMEIRA LTDA:12345678000199");
-    segundo_ = teste::CriarCertificadoTeste(pasta_ + "/b", "dois", "SEGUNDA LTDA:11222333000181");
+    primeiro_ = fw::teste::CriarCertificadoTeste(pasta_ + "/a", "um", "PRIMEIRA LTDA:12345678000199");
+    segundo_ = fw::teste::CriarCertificadoTeste(pasta_ + "/b", "dois", "SEGUNDA LTDA:11222333000181");
   }
   static void TearDownTestSuite() { fs::remove_all(pasta_); }
   void SetUp() override {
@@ -52,7 +55,7 @@ class AssinadorCertificadoTeste : public teste::TnTesteBanco {
     return xml.substr(i, xml.find("</X509Certificate>") - i);
   }
   static inline std::string pasta_;
-  static inline teste::TnCertificadoTeste primeiro_, segundo_;
+  static inline fw::teste::TnCertificadoTeste primeiro_, segundo_;
 };
 
 TEST_P(AssinadorCertificadoTeste, AssinaComOCertificadoGravadoDaEmpresa) {
@@ -91,4 +94,4 @@ TAVIREL_NOS_DOIS_MOTORES(AssinadorCertificadoTeste);
 
 }  // namespace
 }  // namespace nAssinadorCertificado_U_test
-}  // namespace fw
+}  // namespace bookkeeping

@@ -9,7 +9,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 constexpr const char* kSqlEscrituracao =
@@ -42,4 +44,4 @@ void AtualizarRecibos(TnDMConexao& conexao, int codigoEmpresa, std::int64_t codi
   });
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -8,8 +8,11 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 // Whether the receipt has the official form of the bookkeeping's receipts:
 // eSocial (1, and the domestic employer's 3) "1.d.ddddddddddddddddddd" (23
@@ -22,7 +25,7 @@ bool ReciboValido(int escrituracao, std::string_view recibo);
 // written) a transaction the company does not have ("Transação <code> não
 // encontrada na empresa <company>."), then a receipt not in its
 // bookkeeping's form ("Recibo inválido: <receipt>.").
-void AtualizarRecibos(TnDMConexao& conexao, int codigoEmpresa, std::int64_t codigoTransacao,
-                      const TnDataHora& dataEnvio, const std::string& recibo);
+void AtualizarRecibos(fw::TnDMConexao& conexao, int codigoEmpresa, std::int64_t codigoTransacao,
+                      const fw::TnDataHora& dataEnvio, const std::string& recibo);
 
-}  // namespace fw
+}  // namespace bookkeeping

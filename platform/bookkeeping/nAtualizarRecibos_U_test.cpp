@@ -9,8 +9,11 @@
 #include "platform/bookkeeping/testsupport/nExclusaoTeste_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nAtualizarRecibos_U_test {
+
+using namespace fw;
+
 namespace {
 
 TEST(ReciboValido, FormaOficialDeCadaEscrituracao) {
@@ -98,4 +101,4 @@ TAVIREL_NOS_DOIS_MOTORES(AtualizarRecibosTeste);
 
 }  // namespace
 }  // namespace nAtualizarRecibos_U_test
-}  // namespace fw
+}  // namespace bookkeeping

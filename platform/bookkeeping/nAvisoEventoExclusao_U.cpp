@@ -4,9 +4,11 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 namespace TneSocialUtil {
+
+using namespace fw;
 
 bool HouveEventoEnviado(int codigoEmpresa, int codigoFuncContr, TnData data) {
   return PegarTemRegistro(
@@ -28,4 +30,4 @@ void MostrarMensagemEventoEventoExclusao(int codigoEmpresa, int codigoFuncContr,
 
 }  // namespace TneSocialUtil
 
-}  // namespace fw
+}  // namespace bookkeeping

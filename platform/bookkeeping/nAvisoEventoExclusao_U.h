@@ -7,7 +7,7 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 inline constexpr const char* kMsgEventoExclusao =
     "Os dados deste histórico já foram enviados ao eSocial.\n"
@@ -16,9 +16,9 @@ inline constexpr const char* kMsgEventoExclusao =
 namespace TneSocialUtil {
 // Whether an alteration event of the contract on `data` was sent (status
 // 7 sent, 8 processed, 15 processed with warnings).
-bool HouveEventoEnviado(int codigoEmpresa, int codigoFuncContr, TnData data);
+bool HouveEventoEnviado(int codigoEmpresa, int codigoFuncContr, fw::TnData data);
 // The information message when HouveEventoEnviado; silent otherwise.
-void MostrarMensagemEventoEventoExclusao(int codigoEmpresa, int codigoFuncContr, TnData data);
+void MostrarMensagemEventoEventoExclusao(int codigoEmpresa, int codigoFuncContr, fw::TnData data);
 }  // namespace TneSocialUtil
 
-}  // namespace fw
+}  // namespace bookkeeping

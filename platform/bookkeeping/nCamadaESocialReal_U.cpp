@@ -8,7 +8,9 @@
 #include "platform/framework/modules/nPreparoContexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -35,7 +37,7 @@ class TnCamadaESocialReal : public ITnCamadaESocial {
         }
       if (!achou) pedido.campos.push_back(k);
     }
-    fw::GravarOperacao(eSocialRuv(contexto_), pedido);
+    bookkeeping::GravarOperacao(eSocialRuv(contexto_), pedido);
   }
 
   // A table the layer knows an event for. A company without configuration
@@ -64,4 +66,4 @@ const TnRegistroPreparoContexto kPreparoCamadaESocialReal(InstalarCamadaESocialR
 
 }  // namespace
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -5,9 +5,12 @@
 // connects while this library is loaded (nPreparoContexto_U); from then on
 // the bases record for real.
 namespace fw {
-
 class TnContextoHost;
-
-void InstalarCamadaESocialReal(TnContextoHost& contexto);
-
 }  // namespace fw
+
+namespace bookkeeping {
+
+
+void InstalarCamadaESocialReal(fw::TnContextoHost& contexto);
+
+}  // namespace bookkeeping

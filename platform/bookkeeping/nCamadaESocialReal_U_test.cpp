@@ -13,8 +13,12 @@
 #include "nTabelasTransacaoTeste_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nCamadaESocialReal_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 const TnRegistroDeclaracoes kTabelasTeste("platform/bookkeeping", "tests/camadareal.tbl", R"(
@@ -45,7 +49,7 @@ class TstDMCargoESocial : public TnDMClientDataSeteSocial {
   }
 };
 
-class CamadaESocialRealTeste : public teste::TnTesteBanco {
+class CamadaESocialRealTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
@@ -199,4 +203,4 @@ TAVIREL_NOS_DOIS_MOTORES(CamadaESocialRealTeste);
 
 }  // namespace
 }  // namespace nCamadaESocialReal_U_test
-}  // namespace fw
+}  // namespace bookkeeping

@@ -4,7 +4,9 @@
 #include "platform/framework/values/nLog_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -74,4 +76,4 @@ void InstalarCamadaESocial(TnContextoHost& contexto, std::unique_ptr<ITnCamadaES
   contexto.Servico<TnSlotCamadaESocial>().instalada = std::move(camada);
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -13,9 +13,12 @@
 #include "platform/framework/values/nValor_U.h"
 
 namespace fw {
-
 class TnContextoHost;
 class TnDMConexao;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 // Operation kinds of a transaction. Modules may answer others of their own
 // (a cadastral retification).
@@ -25,10 +28,10 @@ inline constexpr int kOperacaoExclusao = 3;
 
 struct TnCampoOperacao {
   std::string nome;
-  TnValor valor;
+  fw::TnValor valor;
 };
 // The value of the named field (any case), nullptr when absent.
-const TnValor* ValorCampoOperacao(const std::vector<TnCampoOperacao>& campos, std::string_view nome);
+const fw::TnValor* ValorCampoOperacao(const std::vector<TnCampoOperacao>& campos, std::string_view nome);
 
 // One row's eSocial operation as the bases hand it to the layer.
 struct TnOperacaoESocial {
@@ -43,7 +46,7 @@ struct TnOperacaoESocial {
   std::string instancia;     // its instance name
   // The dataset standing for the record, positioned on it when the layer is
   // called (the module's own, or a cursor the module chose).
-  const TnClientDataSet* dataSet = nullptr;
+  const fw::TnClientDataSet* dataSet = nullptr;
 };
 
 class ITnCamadaESocial {
@@ -51,19 +54,19 @@ class ITnCamadaESocial {
   virtual ~ITnCamadaESocial() = default;
   // Records the operation on the connection, inside the caller's open
   // transaction 1; an exception fails the caller's save.
-  virtual void GravarOperacao(TnDMConexao& conexao, const TnOperacaoESocial& operacao) = 0;
+  virtual void GravarOperacao(fw::TnDMConexao& conexao, const TnOperacaoESocial& operacao) = 0;
   // Whether the event of the table is enabled for the company.
   virtual bool EventoHabilitado(int codigoEmpresa, const std::string& tabela) = 0;
   // The operation kind a delta row's update kind records.
-  virtual int TipoOperacao(TnUpdateKind kind) = 0;
+  virtual int TipoOperacao(fw::TnUpdateKind kind) = 0;
 };
 
 // Insert 1, modify 2, delete 3.
-int TipoOperacaoPadrao(TnUpdateKind kind);
+int TipoOperacaoPadrao(fw::TnUpdateKind kind);
 
 // The context's installed layer, else the default one.
-ITnCamadaESocial& CamadaESocial(TnContextoHost& contexto);
+ITnCamadaESocial& CamadaESocial(fw::TnContextoHost& contexto);
 // Installs the context's layer; nullptr puts the default back.
-void InstalarCamadaESocial(TnContextoHost& contexto, std::unique_ptr<ITnCamadaESocial> camada);
+void InstalarCamadaESocial(fw::TnContextoHost& contexto, std::unique_ptr<ITnCamadaESocial> camada);
 
-}  // namespace fw
+}  // namespace bookkeeping

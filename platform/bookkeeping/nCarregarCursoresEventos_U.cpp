@@ -7,7 +7,9 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 TneSocialCarregarCursoresEventos::TneSocialCarregarCursoresEventos(int codigoEmpresa, std::string_view codigoTransacao,
                                                                    const TnEventoESocial* evento) {
@@ -46,4 +48,4 @@ bool TneSocialCarregarCursoresEventos::ContemEventoFiltrado(int codigoEmpresa, s
   return std::find(processados_.begin(), processados_.end(), chave) != processados_.end();
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

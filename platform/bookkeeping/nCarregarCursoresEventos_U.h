@@ -11,8 +11,11 @@
 #include <vector>
 
 namespace fw {
-
 class TnClientDataSet;
+}  // namespace fw
+
+namespace bookkeeping {
+
 class TnEventoESocial;
 
 class TneSocialCarregarCursoresEventos {
@@ -27,7 +30,7 @@ class TneSocialCarregarCursoresEventos {
   // CODIGOESOCIALTRANSACAO, EVENTO): every row when todasAsLinhas, else the
   // ticked ones (SELECIONADO 1) when the dataset has that column. Rows
   // without an event are left out.
-  void MontarFiltros(const TnClientDataSet& dados, bool todasAsLinhas);
+  void MontarFiltros(const fw::TnClientDataSet& dados, bool todasAsLinhas);
   // Gathers what was filtered; from then on it is contained.
   void Processar();
   bool ContemEventoFiltrado(int codigoEmpresa, std::int64_t codigoTransacao, std::string_view evento) const;
@@ -38,4 +41,4 @@ class TneSocialCarregarCursoresEventos {
   std::vector<TnChave> processados_;
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -4,7 +4,9 @@
 
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -278,4 +280,4 @@ std::string ConverterListaEmStr(const std::vector<std::string_view>& codigos) {
   return texto;
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace fw {
+namespace bookkeeping {
 
 // Stored value of ESOCIALTRANSACAO.ESCRITURACAO.
 enum class TnEscrituracao : int { eSocial = 1, EFDReinf = 2, Domestico = 3 };
@@ -63,4 +63,4 @@ bool EhEventoLote(std::string_view evento);
 // "S-1000;S-1005": the form the transmission's interval filters read.
 std::string ConverterListaEmStr(const std::vector<std::string_view>& codigos);
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-namespace fw {
+namespace bookkeeping {
 namespace nCatalogoEventos_U_test {
 namespace {
 
@@ -121,4 +121,4 @@ TEST(CatalogoEventos, RaizesDosLeiautesOficiais) {
 
 }  // namespace
 }  // namespace nCatalogoEventos_U_test
-}  // namespace fw
+}  // namespace bookkeeping

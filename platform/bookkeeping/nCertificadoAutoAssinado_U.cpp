@@ -19,7 +19,10 @@
 #include "nCertificadoDigital_U.h"
 #include "nValidacaoCertificado_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
+
 namespace {
 
 template <typename T, void (*Liberar)(T*)>
@@ -138,4 +141,4 @@ std::string CriarPKCS12AutoAssinado(const std::string& nomeComum, const std::str
   return std::string(dados, static_cast<std::size_t>(tamanho));
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -7,8 +7,11 @@
 #include <string>
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace bookkeeping {
+
 class TnCertificadoDigital;
 
 // Subject "/C=BR/O=Tavirel Demonstração/CN=<nomeComum>", valid from now
@@ -25,7 +28,7 @@ std::string SenhaAleatoriaCertificado();
 // (TnControleValidacaoCertificado::MontarCaminhoCertificado of its serial)
 // and records it with TnControleCertificadoDigital::Registrar, which keeps
 // the password enciphered. The file is removed again when recording fails.
-TnCertificadoDigital GravarCertificadoAutoAssinado(TnDMConexao& conexao, int empresa, const std::string& nomeComum,
+TnCertificadoDigital GravarCertificadoAutoAssinado(fw::TnDMConexao& conexao, int empresa, const std::string& nomeComum,
                                                    int dias);
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -6,8 +6,11 @@
 #include "nCertificadoDigital_U.h"
 #include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nCertificadoAutoAssinado_U_test {
+
+using namespace fw;
+
 namespace {
 
 TEST(CertificadoAutoAssinado, AbreComASenhaEAssinaEventos) {
@@ -48,4 +51,4 @@ TEST(CertificadoAutoAssinado, SenhaErradaRecusada) {
 
 }  // namespace
 }  // namespace nCertificadoAutoAssinado_U_test
-}  // namespace fw
+}  // namespace bookkeeping

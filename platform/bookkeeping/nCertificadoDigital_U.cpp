@@ -24,7 +24,9 @@
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 // Frees an OpenSSL object with its own function. Outside the anonymous
 // namespace: TnCertificadoDigital::TDados keeps a key and a certificate so.
@@ -447,4 +449,4 @@ void TnControleCertificadoDigital::GravarInfoCertificado() {
 
 TnControleCertificadoDigital::~TnControleCertificadoDigital() { OPENSSL_cleanse(senha_.data(), senha_.size()); }
 
-}  // namespace fw
+}  // namespace bookkeeping

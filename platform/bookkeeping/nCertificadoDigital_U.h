@@ -18,8 +18,11 @@ struct evp_pkey_st;
 struct x509_st;
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 class ECertificadoDigital : public std::runtime_error {
  public:
@@ -40,9 +43,9 @@ class TnCertificadoDigital {
   const std::string& NomeComum() const;  // the subject's CN
   const std::string& Serial() const;     // upper-case hexadecimal
   const std::string& CNPJ() const;       // 14 digits, or empty when the subject has none
-  TnDataHora ValidoDe() const;           // local time
-  TnDataHora ValidoAte() const;
-  bool Vencido(TnDataHora agora = TnDataHora::Agora()) const { return agora > ValidoAte(); }
+  fw::TnDataHora ValidoDe() const;           // local time
+  fw::TnDataHora ValidoAte() const;
+  bool Vencido(fw::TnDataHora agora = fw::TnDataHora::Agora()) const { return agora > ValidoAte(); }
   std::string CertificadoPEM() const;
 
   // OpenSSL's objects for the signer; they live as long as this certificate
@@ -75,23 +78,23 @@ class TnControleCertificadoDigital {
   // expired certificate is never recorded; then stores path, enciphered
   // password, serial, holder, CNPJ and validity, and sets CERTIFDIGITAL and
   // CERTIFDIGITALVENC of the company's ESOCIALCFG rows. All in transaction 1.
-  static TnCertificadoDigital Registrar(TnDMConexao& conexao, int empresa, const std::string& caminho,
+  static TnCertificadoDigital Registrar(fw::TnDMConexao& conexao, int empresa, const std::string& caminho,
                                         std::string_view senha);
   // The company's certificate, opened. Throws ECertificadoDigital naming the
   // company: none recorded, file unreadable, wrong password, expired.
-  static TnCertificadoDigital Carregar(TnDMConexao& conexao, int empresa);
+  static TnCertificadoDigital Carregar(fw::TnDMConexao& conexao, int empresa);
   // The same checks, and the file's contents with its password.
-  static TnArquivoCertificado CarregarPKCS12(TnDMConexao& conexao, int empresa);
-  static bool TemCertificado(TnDMConexao& conexao, int empresa);
+  static TnArquivoCertificado CarregarPKCS12(fw::TnDMConexao& conexao, int empresa);
+  static bool TemCertificado(fw::TnDMConexao& conexao, int empresa);
   // The same for an attorney (CERTIFICADOOUTORGA) that signs for the
   // companies it holds a power of attorney for (ESOCIALCERTIFICADOOUTORGA).
-  static TnCertificadoDigital RegistrarOutorgado(TnDMConexao& conexao, int outorgado, const std::string& caminho,
+  static TnCertificadoDigital RegistrarOutorgado(fw::TnDMConexao& conexao, int outorgado, const std::string& caminho,
                                                  std::string_view senha);
-  static TnCertificadoDigital CarregarOutorgado(TnDMConexao& conexao, int outorgado);
+  static TnCertificadoDigital CarregarOutorgado(fw::TnDMConexao& conexao, int outorgado);
 
   // The callers' one-value-at-a-time form: company, event (one certificate
   // serves every event of a company), kind, then read or record.
-  explicit TnControleCertificadoDigital(TnDMConexao& conexao) : conexao_(&conexao) {}
+  explicit TnControleCertificadoDigital(fw::TnDMConexao& conexao) : conexao_(&conexao) {}
   void SetCodigoEmpresa(int empresa) { empresa_ = empresa; }
   void SetNomeEvento(std::string evento) { evento_ = std::move(evento); }
   void SetTipoInformacao(int tipo) { tipo_ = tipo; }
@@ -105,7 +108,7 @@ class TnControleCertificadoDigital {
   ~TnControleCertificadoDigital();
 
  private:
-  TnDMConexao* conexao_;
+  fw::TnDMConexao* conexao_;
   int empresa_ = 0;
   std::string evento_;
   int tipo_ = 0;
@@ -113,4 +116,4 @@ class TnControleCertificadoDigital {
   std::string senha_;
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -13,15 +13,19 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nCertificadoDigital_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 namespace fs = std::filesystem;
 
 struct TnCertificados {
   std::string pasta;
-  teste::TnCertificadoTeste valido, semCNPJ, vencido;
+  fw::teste::TnCertificadoTeste valido, semCNPJ, vencido;
 };
 
 // RSA keys take a while: one set for the whole program.
@@ -29,9 +33,9 @@ const TnCertificados& Certificados() {
   static const TnCertificados certs = [] {
     TnCertificados c;
     c.pasta = (fs::path(::testing::TempDir()) / ("certdig_" + std::to_string(::getpid()))).string();
-    c.valido = teste::CriarCertificadoTeste(c.pasta + "/valido", "s3nh@ Forte");
-    c.semCNPJ = teste::CriarCertificadoTeste(c.pasta + "/pessoa", "abc", "FULANO DE TAL");
-    c.vencido = teste::CriarCertificadoTeste(c.pasta + "/vencido", "abc", "VENCIDA LTDA:11222333000181", true);
+    c.valido = fw::teste::CriarCertificadoTeste(c.pasta + "/valido", "s3nh@ Forte");
+    c.semCNPJ = fw::teste::CriarCertificadoTeste(c.pasta + "/pessoa", "abc", "FULANO DE TAL");
+    c.vencido = fw::teste::CriarCertificadoTeste(c.pasta + "/vencido", "abc", "VENCIDA LTDA:11222333000181", true);
     return c;
   }();
   return certs;
@@ -88,7 +92,7 @@ TEST(CertificadoDigitalTeste, RecusaSenhaErradaEArquivoQueNaoEPKCS12) {
         << caso.senha;
 }
 
-class ControleCertificadoTeste : public teste::TnTesteBanco {
+class ControleCertificadoTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -221,4 +225,4 @@ TAVIREL_NOS_DOIS_MOTORES(ControleCertificadoTeste);
 
 }  // namespace
 }  // namespace nCertificadoDigital_U_test
-}  // namespace fw
+}  // namespace bookkeeping

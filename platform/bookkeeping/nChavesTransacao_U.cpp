@@ -8,7 +8,9 @@
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -58,4 +60,4 @@ TnValor ValorChaveTransacao(TnDMConexao& conexao, int codigoEmpresa, std::int64_
   return linha->IsEmpty() ? TnValor() : linha->Fields(0).Valor();
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

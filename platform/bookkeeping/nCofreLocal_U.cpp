@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-namespace fw {
+namespace bookkeeping {
 
 namespace {
 
@@ -212,4 +212,4 @@ std::string TnCofreLocal::Decifrar(std::string_view cifrado, std::string_view co
   return claro;
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

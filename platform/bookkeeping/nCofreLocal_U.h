@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace fw {
+namespace bookkeeping {
 
 class ECofreLocal : public std::runtime_error {
  public:
@@ -35,4 +35,4 @@ class TnCofreLocal {
   static std::string DecifrarGuardado(std::string_view guardado, std::string_view contexto);
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace fw {
+namespace bookkeeping {
 namespace nCofreLocal_U_test {
 namespace {
 
@@ -73,4 +73,4 @@ TEST_F(CofreLocalTeste, RecusaChaveLegivelPorOutrosOuDanificada) {
 
 }  // namespace
 }  // namespace nCofreLocal_U_test
-}  // namespace fw
+}  // namespace bookkeeping

@@ -15,7 +15,9 @@
 #include "platform/framework/interface/nRegistroComandos_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -106,4 +108,4 @@ const TnRegistroComando kCert(
 
 }  // namespace
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -12,7 +12,9 @@
 #include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nRegistroComandos_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -103,4 +105,4 @@ void EscreverRetornoLote(std::ostream& saida, std::string_view xml) {
   }
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

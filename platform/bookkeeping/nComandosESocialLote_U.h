@@ -8,7 +8,7 @@
 #include <iosfwd>
 #include <string_view>
 
-namespace fw {
+namespace bookkeeping {
 
 // "protocolo: P", "cdResposta: N", "status do lote: N", one "ocorrência:
 // código - descrição" per lot occurrence and, for a processing return, one
@@ -17,4 +17,4 @@ namespace fw {
 // neither.
 void EscreverRetornoLote(std::ostream& saida, std::string_view xml);
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -7,7 +7,7 @@
 #include "nESocialXmlRetorno_U.h"
 #include "platform/bookkeeping/testsupport/nRetornosTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nComandosESocialLote_U_test {
 namespace {
 
@@ -42,4 +42,4 @@ TEST(RetornoLoteLinhaComando, OutroDocumentoRecusado) {
 
 }  // namespace
 }  // namespace nComandosESocialLote_U_test
-}  // namespace fw
+}  // namespace bookkeeping

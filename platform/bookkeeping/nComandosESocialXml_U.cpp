@@ -10,7 +10,9 @@
 #include "platform/framework/interface/nRegistroComandos_U.h"
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -70,4 +72,4 @@ const TnRegistroComando kXml(
 
 }  // namespace
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -7,7 +7,9 @@
 #include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nRegistroComandos_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -35,4 +37,4 @@ void EscreverEventosESocial(std::ostream& saida) {
   saida << kMarcaEscritor << ": o evento tem gerador de XML.\n";
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

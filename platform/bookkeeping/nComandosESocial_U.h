@@ -6,9 +6,9 @@
 // loads.
 #include <iosfwd>
 
-namespace fw {
+namespace bookkeeping {
 
 // The listing itself, for the command and its tests.
 void EscreverEventosESocial(std::ostream& saida);
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -9,7 +9,9 @@
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -179,4 +181,4 @@ std::string LerXMLTransacao(TnDMConexao& conexao, int codigoEmpresa, std::int64_
   return v.EhNulo() ? std::string() : DescompactarXML(v.ComoString());
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -10,8 +10,11 @@
 #include <vector>
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 // A stored value that is neither plain XML nor our compressed form.
 class EnCompactacaoXML : public std::runtime_error {
@@ -38,13 +41,13 @@ enum class TnColunaXML { Envio, Retorno };
 // on the connection (inside the caller's transaction, when one is open):
 // the first piece replaces the column (creating the row when missing), the
 // others append. An empty value writes nothing.
-void GravarXMLEmPedacos(TnDMConexao& conexao, int codigoEmpresa, std::int64_t codigoTransacao,
+void GravarXMLEmPedacos(fw::TnDMConexao& conexao, int codigoEmpresa, std::int64_t codigoTransacao,
                         std::string_view compactado, TnColunaXML coluna = TnColunaXML::Envio);
 // Compresses the plain XML and stores it as above.
-void GravarXMLTransacao(TnDMConexao& conexao, int codigoEmpresa, std::int64_t codigoTransacao,
+void GravarXMLTransacao(fw::TnDMConexao& conexao, int codigoEmpresa, std::int64_t codigoTransacao,
                         std::string_view xml, TnColunaXML coluna = TnColunaXML::Envio);
 // The stored value decompressed; empty without a row or a value.
-std::string LerXMLTransacao(TnDMConexao& conexao, int codigoEmpresa, std::int64_t codigoTransacao,
+std::string LerXMLTransacao(fw::TnDMConexao& conexao, int codigoEmpresa, std::int64_t codigoTransacao,
                             TnColunaXML coluna = TnColunaXML::Envio);
 
-}  // namespace fw
+}  // namespace bookkeeping

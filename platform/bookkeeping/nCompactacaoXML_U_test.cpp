@@ -7,8 +7,12 @@
 #include "nTabelasTransacaoTeste_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nCompactacaoXML_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -84,7 +88,7 @@ TEST(CompactacaoXML, PedacosDeDezMilCaracteres) {
 // Piece storage on both engines (ESOCIALXML is declared by the transaction
 // registry's files, which this program registers itself).
 
-class ArmazenamentoXMLTeste : public teste::TnTesteBanco {
+class ArmazenamentoXMLTeste : public fw::teste::TnTesteBanco {
  protected:
   static void SetUpTestSuite() { teste::GarantirTabelasTransacao(); }
   void SetUp() override {
@@ -138,4 +142,4 @@ TAVIREL_NOS_DOIS_MOTORES(ArmazenamentoXMLTeste);
 
 }  // namespace
 }  // namespace nCompactacaoXML_U_test
-}  // namespace fw
+}  // namespace bookkeeping

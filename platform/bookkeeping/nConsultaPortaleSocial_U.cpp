@@ -12,7 +12,9 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTextoColuna_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -259,4 +261,4 @@ std::unique_ptr<IConsultaPortaleSocial> CriarConsultaPortaleSocial(std::string_v
   return std::make_unique<TnConsultaPortaleSocial>(*leiaute, codigoEmpresa);
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

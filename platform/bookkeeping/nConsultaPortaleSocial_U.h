@@ -18,8 +18,11 @@
 #include <vector>
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 class EConsultaPortal : public std::runtime_error {
  public:
@@ -83,7 +86,7 @@ class TnConsultaPortaleSocial : public IConsultaPortaleSocial {
   const std::vector<TnLinha>& Linhas() const { return linhas_; }
 
  private:
-  int GravarEm(TnDMConexao& conexao);
+  int GravarEm(fw::TnDMConexao& conexao);
   const TnLeiauteConsultaPortal* leiaute_;
   int empresa_;
   std::vector<TnLinha> linhas_;
@@ -111,4 +114,4 @@ FW_CONSULTA_PORTAL(TAlteracaoCadastraleSocial)
 // The object of the kind for the company; nullptr for an unknown kind.
 std::unique_ptr<IConsultaPortaleSocial> CriarConsultaPortaleSocial(std::string_view referencia, int codigoEmpresa);
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -5,8 +5,11 @@
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nConsultaPortaleSocial_U_test {
+
+using namespace fw::teste;
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -101,7 +104,7 @@ TEST(ConsultaPortaleSocialTeste, TextosCortadosNaColunaECPFFormatado) {
   EXPECT_EQ(valor(admissao, "CPF"), "529.982.247-25");
 }
 
-class ConsultaPortaleSocialBancoTeste : public teste::TnTesteBanco {
+class ConsultaPortaleSocialBancoTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -139,4 +142,4 @@ TAVIREL_NOS_DOIS_MOTORES(ConsultaPortaleSocialBancoTeste);
 
 }  // namespace
 }  // namespace nConsultaPortaleSocial_U_test
-}  // namespace fw
+}  // namespace bookkeeping

@@ -3,7 +3,7 @@
 #include "nESocialTransacao_U.h"
 #include "nESocialXmlRetorno_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace {
 
 // What RECIBO holds.
@@ -38,4 +38,4 @@ TnRetornoEventoLido TnEFDReinfControleEvento::LerRetorno(const TneSocialXmlRetor
   return r;
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -10,7 +10,7 @@
 // infoRecEv/nrRecArqBase, the return's date infoRecEv/dhProcess.
 #include "nControleEventoeSocial_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 // ideStatus/cdRetorno of an EFD-Reinf event's return.
 inline constexpr int kRetornoReinfSucesso = 0;
@@ -26,4 +26,4 @@ class TnEFDReinfControleEvento : public TneSocialControleEvento {
   TnRetornoEventoLido LerRetorno(const TneSocialXmlRetorno& retorno, TnListaeSocialOcorrencias& lista) const override;
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -4,7 +4,9 @@
 #include "nESocialCfg_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 std::unique_ptr<TnRuveSocialControleEventoExclusao> TnRuveSocialControleEventoExclusao::New(
     const TnOperacaoESocial& operacao, const TnTransacaoAnterior& anterior) {
@@ -24,4 +26,4 @@ std::int64_t TnRuveSocialControleEventoExclusao::Executar(TnESocial& esocial) {
   return s3000.PrepararEventoS3000(empresa, anterior_.codigoESocialTransacao, anterior_.cpf, origem);
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

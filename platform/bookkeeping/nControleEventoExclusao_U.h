@@ -21,7 +21,7 @@
 #include "nCamadaESocial_U.h"
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 class TnESocial;
 
@@ -32,9 +32,9 @@ struct TnTransacaoAnterior {
   std::string evento;    // "S-1210"
   std::string texto;     // the key's text, "0" when none
   int operacao = 1;      // the previous transaction's operation (1 inclusion)
-  TnData compet;         // the month it reports
-  TnData data;           // the date that made the module look for it
-  TnData dataInicial, dataFinal;
+  fw::TnData compet;         // the month it reports
+  fw::TnData data;           // the date that made the module look for it
+  fw::TnData dataInicial, dataFinal;
   std::string descricao;
   int versaoLeiaute = 0;  // the company's layout version
   int indApuracao = 0;
@@ -64,4 +64,4 @@ class TnRuveSocialControleEventoExclusao {
   TnTransacaoAnterior anterior_;
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

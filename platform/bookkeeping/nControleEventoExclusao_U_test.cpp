@@ -13,8 +13,11 @@
 #include "nGravarEventoS1210_U.h"
 #include "platform/bookkeeping/testsupport/nExclusaoTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nControleEventoExclusao_U_test {
+
+using namespace fw;
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -147,4 +150,4 @@ TAVIREL_NOS_DOIS_MOTORES(ControleEventoExclusaoTeste);
 
 }  // namespace
 }  // namespace nControleEventoExclusao_U_test
-}  // namespace fw
+}  // namespace bookkeeping

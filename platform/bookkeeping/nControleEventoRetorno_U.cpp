@@ -13,7 +13,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -240,4 +242,4 @@ TnResultadoEventoRetorno TControleEventoRetorno::Executar(std::string_view xml) 
   return resultado;
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -21,9 +21,12 @@
 #include <vector>
 
 namespace fw {
-
 class TnDMConexao;
 class TnContextoHost;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 struct TnResultadoEventoRetorno {
   int gravados = 0;                 // totalisers stored
@@ -32,14 +35,14 @@ struct TnResultadoEventoRetorno {
 
 class TControleEventoRetorno {
  public:
-  TControleEventoRetorno(TnDMConexao& conexao, int codigoEmpresa);
+  TControleEventoRetorno(fw::TnDMConexao& conexao, int codigoEmpresa);
   // Raises EnXmlRetorno when the reply is not a readable document (nothing
   // is stored); every other failure is reported per totaliser.
   TnResultadoEventoRetorno Executar(std::string_view xml);
 
  private:
-  TnDMConexao& conexao_;
+  fw::TnDMConexao& conexao_;
   int empresa_;
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

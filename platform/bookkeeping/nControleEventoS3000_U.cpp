@@ -10,7 +10,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -231,4 +233,4 @@ std::unique_ptr<TnClientDataSet> TnRuveSocialGravarEventoS2190::PegarDataSetTran
       {{"CODIGOEMPRESA", codigoEmpresa}, {"CPF", cpf}, {"MATRICULA", matricula}, {"CONTRATO", contrato}});
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -16,9 +16,12 @@
 #include <vector>
 
 namespace fw {
-
 class TnClientDataSet;
 class TnDMConexao;
+}  // namespace fw
+
+namespace bookkeeping {
+
 class TnESocial;
 
 inline constexpr const char* kEventoExclusaoESocial = "S-3000";
@@ -65,13 +68,13 @@ class TnRuveSocialControleEventoS3000 {
   // For the dataset's current row (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO,
   // EVENTO): an S-2200 or S-2300 whose contract has a processed S-2190
   // (same contract in ESOCIALDADOSS2190) asks for that one's exclusion too.
-  TnExclusaoS2190Relacionada ValidarExclusaoEventoLeiauteSimplicadoNT062022(const TnClientDataSet& linha) const;
+  TnExclusaoS2190Relacionada ValidarExclusaoEventoLeiauteSimplicadoNT062022(const fw::TnClientDataSet& linha) const;
   // One S-3000 transaction per row (the ticked ones, SELECIONADO 1, else the
   // current row), its key row naming the excluded transaction and the
   // worker's CPF. Every row is checked first (processed with a receipt, an
   // event S-3000 excludes, no exclusion in progress); one refusal records
   // nothing. Answers the new transactions' codes.
-  std::vector<std::int64_t> PrepararEventoS3000Manualmente(const TnClientDataSet& dados);
+  std::vector<std::int64_t> PrepararEventoS3000Manualmente(const fw::TnClientDataSet& dados);
   // The S-3000 of one transaction, checked as above: the worker's CPF from
   // the excluded event's key, else `cpf`, else the XML it was sent with;
   // `origem` (empty: the excluded event and transaction) goes to
@@ -85,18 +88,18 @@ class TnRuveSocialControleEventoS3000 {
 
 // Marks excluded (9) the transactions the processed S-3000 excluded (its
 // key rows' CODIGOESOCIALTRANSACAOEXC), in the caller's transaction.
-void MarcarExcluidosPeloS3000(TnDMConexao& conexao, int codigoEmpresa, std::int64_t codigoS3000);
+void MarcarExcluidosPeloS3000(fw::TnDMConexao& conexao, int codigoEmpresa, std::int64_t codigoS3000);
 
 class TnRuveSocialGravarEventoS2190 {
  public:
   // The worker's S-2190 transactions in status 8 or 15 (CODIGOEMPRESA,
   // CODIGOESOCIALTRANSACAO, EVENTO, STATUS, RECIBO), by CPF, eSocial
   // registration and contract.
-  static std::unique_ptr<TnClientDataSet> PegarDataSetTransacaoS2190Processado(TnDMConexao& conexao,
+  static std::unique_ptr<fw::TnClientDataSet> PegarDataSetTransacaoS2190Processado(fw::TnDMConexao& conexao,
                                                                               int codigoEmpresa,
                                                                               const std::string& cpf,
                                                                               const std::string& matricula,
                                                                               int contrato);
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

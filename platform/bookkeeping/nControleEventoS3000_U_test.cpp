@@ -12,8 +12,11 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nControleEventoS3000_U_test {
+
+using namespace fw;
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -248,4 +251,4 @@ TAVIREL_NOS_DOIS_MOTORES(ControleEventoS3000Teste);
 
 }  // namespace
 }  // namespace nControleEventoS3000_U_test
-}  // namespace fw
+}  // namespace bookkeeping

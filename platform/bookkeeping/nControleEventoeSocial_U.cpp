@@ -10,7 +10,10 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
+
 namespace {
 
 constexpr std::size_t kTamanhoReciboControleEventoeSocial = 36;
@@ -124,4 +127,4 @@ int TneSocialControleEvento::ProcessarRetorno() {
   });
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

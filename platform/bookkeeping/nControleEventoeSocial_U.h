@@ -14,8 +14,11 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 // One event of a lot as its return left it.
 struct TnEventoLote {
@@ -60,12 +63,12 @@ struct TnRetornoEventoLido {
   int cdResposta = -1;                   // -1: missing or not a number
   std::optional<int> statusPelaResposta;  // nullopt: the occurrences decide
   std::string recibo;                     // empty: none given
-  std::optional<TnDataHora> dataRetorno;
+  std::optional<fw::TnDataHora> dataRetorno;
 };
 
 class TneSocialControleEvento {
  public:
-  explicit TneSocialControleEvento(TnDMConexao& conexao) : conexao_(conexao) {}
+  explicit TneSocialControleEvento(fw::TnDMConexao& conexao) : conexao_(conexao) {}
   virtual ~TneSocialControleEvento() = default;
   TneSocialControleEvento(const TneSocialControleEvento&) = delete;
   TneSocialControleEvento& operator=(const TneSocialControleEvento&) = delete;
@@ -101,7 +104,7 @@ class TneSocialControleEvento {
                            std::string localizacao) const;
 
  private:
-  TnDMConexao& conexao_;
+  fw::TnDMConexao& conexao_;
   bool reiniciar_ = false;
 };
 
@@ -110,6 +113,6 @@ int InteiroRetorno(const std::string& texto, int padrao);
 
 // "2024-05-06T07:08:09.123-03:00" as the local date-time it names (the zone
 // dropped); nullopt when it is no date-time.
-std::optional<TnDataHora> LerDataHoraRetorno(std::string_view texto);
+std::optional<fw::TnDataHora> LerDataHoraRetorno(std::string_view texto);
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -14,8 +14,12 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nControleEventoeSocial_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 constexpr const char* kRecibo = "1.2.0000000000000000042";
@@ -43,11 +47,11 @@ TEST(DataHoraRetorno, ZonaIgnorada) {
   EXPECT_FALSE(LerDataHoraRetorno("ontem").has_value());
 }
 
-class ControleEventoTeste : public teste::TnTesteBanco {
+class ControleEventoTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
-    teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "MENSAGEMSISTEMAESOCIAL", "reference.tbl");
+    fw::teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "MENSAGEMSISTEMAESOCIAL", "reference.tbl");
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"ESOCIALTRANSACAO", "ESOCIALXML", "ESOCIALTRANSACAORETORNO", "MENSAGEMSISTEMAESOCIAL"});
@@ -184,4 +188,4 @@ TAVIREL_NOS_DOIS_MOTORES(ControleEventoTeste);
 
 }  // namespace
 }  // namespace nControleEventoeSocial_U_test
-}  // namespace fw
+}  // namespace bookkeeping

@@ -8,7 +8,9 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 const char* TnSqlEnvioLoteEvento::PegarSqlTransacoesEventosLote() {
   return "SELECT IDEVENTO, CODIGOESOCIALTRANSACAO, EVENTO, NUMTENTAENVIOCONSULTALOTE FROM ESOCIALTRANSACAO "
@@ -127,4 +129,4 @@ void GravarResultadoConsultaLote(TnDMConexao& conexao, const TnControleLote& lot
   });
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -16,9 +16,12 @@
 #include "platform/framework/sql/nParametrosSQL_U.h"
 
 namespace fw {
-
 class TnClientDataSet;
 class TnDMConexao;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 // The statements of a lot, by name, with bound parameters.
 namespace TnSqlEnvioLoteEvento {
@@ -30,7 +33,7 @@ const char* PegarSqlTransacoesEventosLote();
 // A statement with its bound parameters.
 struct TnSqlComParametros {
   std::string sql;
-  TnParametros parametros;
+  fw::TnParametros parametros;
 };
 
 namespace TSQLeSocialTransacao {
@@ -54,7 +57,7 @@ bool TemOcorrenciaServidor(const TnNoXmlRetorno& ocorrencias);
 
 class TnControleLote {
  public:
-  explicit TnControleLote(TnDMConexao& conexao) : conexao_(conexao) {}
+  explicit TnControleLote(fw::TnDMConexao& conexao) : conexao_(conexao) {}
   virtual ~TnControleLote() = default;
   TnControleLote(const TnControleLote&) = delete;
   TnControleLote& operator=(const TnControleLote&) = delete;
@@ -86,7 +89,7 @@ class TnControleLote {
   virtual int PegarStatusLoteEnvio() = 0;
   virtual int PegarStatusLoteConsulta() = 0;
   // The cursor of the lot's event transactions (PegarSqlTransacoesEventosLote).
-  virtual std::unique_ptr<TnClientDataSet> PegarTransacoesLote();
+  virtual std::unique_ptr<fw::TnClientDataSet> PegarTransacoesLote();
   virtual void CarregarOcorrenciasEnvio() = 0;
   virtual void ProcessarRetornoEventos() = 0;
   // Reads the send return; true.
@@ -95,18 +98,18 @@ class TnControleLote {
   virtual bool ProcessarRetorno() = 0;
 
   // The moment written into the reader's occurrences; the clock by default.
-  void SetMomento(TnDataHora momento) { momento_ = momento; }
+  void SetMomento(fw::TnDataHora momento) { momento_ = momento; }
 
  protected:
-  TnDataHora Momento() const { return momento_.value_or(TnDataHora::Agora()); }
-  TnDMConexao& Conexao() { return conexao_; }
+  fw::TnDataHora Momento() const { return momento_.value_or(fw::TnDataHora::Agora()); }
+  fw::TnDMConexao& Conexao() { return conexao_; }
   // The caller's occurrence list, or one of the reader's own.
   TnListaeSocialOcorrencias& Ocorrencias() { return ocorrencias ? *ocorrencias : proprias_; }
 
  private:
-  TnDMConexao& conexao_;
+  fw::TnDMConexao& conexao_;
   TnListaeSocialOcorrencias proprias_;
-  std::optional<TnDataHora> momento_;
+  std::optional<fw::TnDataHora> momento_;
 };
 
 // The writes of a lot's outcome once its reader ran, in the caller's
@@ -114,10 +117,10 @@ class TnControleLote {
 // the older controllers make the same ones.
 // After the send: the lot's STATUS, PROTOCOLO, CODIGORESPOSTAESOCIAL (the
 // send's; NULL when missing), DATAENVIO, and its occurrences replaced.
-void GravarResultadoEnvioLote(TnDMConexao& conexao, const TnControleLote& lote, TnDataHora momento);
+void GravarResultadoEnvioLote(fw::TnDMConexao& conexao, const TnControleLote& lote, fw::TnDataHora momento);
 // After a query: STATUS, CODIGORESPOSTAESOCIAL (the processing's),
 // DATARETORNO, one more NUMTENTAENVIOCONSULTALOTE, its occurrences replaced
 // and the processing return stored compressed in ESOCIALXML.XMLRETORNO.
-void GravarResultadoConsultaLote(TnDMConexao& conexao, const TnControleLote& lote, TnDataHora momento);
+void GravarResultadoConsultaLote(fw::TnDMConexao& conexao, const TnControleLote& lote, fw::TnDataHora momento);
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -8,8 +8,12 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nControleLote_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TEST(OcorrenciaServidor, CodigosDoServidorAusenteLidoComoZero) {
@@ -30,7 +34,7 @@ TEST(OcorrenciaServidor, CodigosDoServidorAusenteLidoComoZero) {
   EXPECT_FALSE(TemOcorrenciaServidor(TnNoXmlRetorno()));
 }
 
-class SqlLoteTeste : public teste::TnTesteBanco {
+class SqlLoteTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
@@ -90,4 +94,4 @@ TAVIREL_NOS_DOIS_MOTORES(SqlLoteTeste);
 
 }  // namespace
 }  // namespace nControleLote_U_test
-}  // namespace fw
+}  // namespace bookkeeping

@@ -10,7 +10,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 std::string TnControleXMLBanco::NomeArquivo() const {
   return evento + "_" + std::to_string(codigoEmpresa) + "_" + std::to_string(codigoTransacao) +
@@ -43,4 +45,4 @@ void TneSocialControleDB::GravarTransacaoSoXML(int codigoEmpresa, std::int64_t c
   EmTransacao(conexao_, [&] { GravarXMLTransacao(conexao_, codigoEmpresa, codigoTransacao, xml); });
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -10,12 +10,15 @@
 #include "nCompactacaoXML_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 class TnControleXMLBanco {
  public:
-  explicit TnControleXMLBanco(TnDMConexao& conexao) : conexao_(conexao) {}
+  explicit TnControleXMLBanco(fw::TnDMConexao& conexao) : conexao_(conexao) {}
 
   int codigoEmpresa = 0;
   std::int64_t codigoTransacao = 0;
@@ -32,19 +35,19 @@ class TnControleXMLBanco {
   std::string ExportarXML() const;
 
  private:
-  TnDMConexao& conexao_;
+  fw::TnDMConexao& conexao_;
 };
 
 class TneSocialControleDB {
  public:
-  explicit TneSocialControleDB(TnDMConexao& conexao) : conexao_(conexao) {}
+  explicit TneSocialControleDB(fw::TnDMConexao& conexao) : conexao_(conexao) {}
   // Stores the text as the transaction's XML, compressed in pieces, all or
   // nothing. Raises std::invalid_argument for an empty text or a
   // transaction the company does not have.
   void GravarTransacaoSoXML(int codigoEmpresa, std::int64_t codigoTransacao, const std::string& xml);
 
  private:
-  TnDMConexao& conexao_;
+  fw::TnDMConexao& conexao_;
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

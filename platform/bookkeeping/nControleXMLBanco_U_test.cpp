@@ -16,8 +16,12 @@
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nControleXMLBanco_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,7 +33,7 @@ std::string LerArquivo(const std::string& caminho) {
   return s.str();
 }
 
-class ControleXMLBancoTeste : public teste::TnTesteBanco {
+class ControleXMLBancoTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
@@ -144,4 +148,4 @@ TEST(CarregarCursoresEventos, UmaTransacao) {
 
 }  // namespace
 }  // namespace nControleXMLBanco_U_test
-}  // namespace fw
+}  // namespace bookkeeping

@@ -20,7 +20,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -439,7 +441,7 @@ void ValidarXMLImportado(TnContextoHost& contexto, std::string_view xml, std::st
   if (nome != catalogo->raizXML)
     throw EnValidacaoXML("O XML não é do evento " + std::string(evento) + " (" + std::string(catalogo->raizXML) +
                          ")" + (nome.empty() ? std::string(".") : ": o seu evento é " + nome + "."));
-  if (!fw::XmlComAssinatura(xml)) AcrescentarAssinaturaDeForma(doc.get());
+  if (!bookkeeping::XmlComAssinatura(xml)) AcrescentarAssinaturaDeForma(doc.get());
   ValidarDocumento(contexto, doc.get());
 }
 
@@ -484,7 +486,7 @@ void TnControleXMLBase::SetXML(std::string xml) {
   validado_ = false;
 }
 
-bool TnControleXMLBase::XmlComAssinatura() const { return fw::XmlComAssinatura(xml_); }
+bool TnControleXMLBase::XmlComAssinatura() const { return bookkeeping::XmlComAssinatura(xml_); }
 
 std::string TnControleXMLBase::IdDoElementoAssinado() const {
   const TnDocXML doc = LerDocumentoControleXMLeSocial(xml_);
@@ -553,4 +555,4 @@ std::string TnControleXMLBase::PegarNomeArquivo(int codigoEmpresa, const std::st
   return pasta.empty() ? nome : (std::filesystem::path(pasta) / nome).string();
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

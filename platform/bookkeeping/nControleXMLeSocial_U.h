@@ -25,9 +25,12 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnContextoHost;
 class TnDMConexao;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 // The data of an event cannot make its XML (company, event and field named).
 class EnGeracaoXML : public std::runtime_error {
@@ -47,24 +50,24 @@ class EnAssinaturaXML : public std::runtime_error {
 
 // ---- Event ids: "ID" + inscription type + inscription (14, zeros on the
 // right) + yyyymmddhhmmss + 5-digit sequence, 36 characters.
-std::string MontarIdEvento(int tipoInscricao, std::string_view inscricao, const TnDataHora& momento, int sequencia);
+std::string MontarIdEvento(int tipoInscricao, std::string_view inscricao, const fw::TnDataHora& momento, int sequencia);
 // The next id for the inscription, now: the sequence restarts at 1 each
 // second and counts the ids the process made within it.
 std::string ProximoIdEvento(int tipoInscricao, std::string_view inscricao);
 
 // ---- Writers.
 struct TnPedidoEvento {
-  TnDMConexao* conexao = nullptr;
+  fw::TnDMConexao* conexao = nullptr;
   int codigoEmpresa = 0;
   std::int64_t codigoTransacao = 0;
   std::string evento;                    // "S-1000"
   int operacao = kOperacaoInclusao;      // 1 inclusion, 2 alteration, 3 exclusion
   std::string versaoLeiaute;             // "S_01_03_00"
   std::vector<TnCampoOperacao> chave;    // the event's key (CODIGOESTAB, ...)
-  TnContextoHost* contexto = nullptr;    // the user context generating it
+  fw::TnContextoHost* contexto = nullptr;    // the user context generating it
 
   // The key value by name; null when absent.
-  TnValor Chave(std::string_view nome) const;
+  fw::TnValor Chave(std::string_view nome) const;
 };
 struct TnEventoGerado {
   std::string xml;       // empty: the record no longer exists
@@ -111,7 +114,7 @@ class ITnAssinadorXML {
 // The signer of a company's certificate for an event; nullptr when the
 // company has none. Installed per context by the certificate unit.
 using TnFonteAssinador = std::function<std::shared_ptr<ITnAssinadorXML>(int codigoEmpresa, const std::string& evento)>;
-void InstalarFonteAssinador(TnContextoHost& contexto, TnFonteAssinador fonte);
+void InstalarFonteAssinador(fw::TnContextoHost& contexto, TnFonteAssinador fonte);
 
 // The namespace of an eSocial event: "http://www.esocial.gov.br/schema/evt/"
 // + the event's element + the layout ("S_01_03_00", "S-1.3" or
@@ -137,12 +140,12 @@ std::string PastaEsquemas();
 std::string LocalizarEsquema(std::string_view xml);
 // Raises EnValidacaoXML with the schema's messages. The parsed layouts are
 // kept per context.
-void ValidarXMLEvento(TnContextoHost& contexto, std::string_view xml);
+void ValidarXMLEvento(fw::TnContextoHost& contexto, std::string_view xml);
 // An event written by hand for a transaction of `evento`: well formed, its
 // event element the one of that event's layout, and valid against that
 // layout; unsigned is allowed (the send step signs it). EnValidacaoXML
 // saying what is wrong.
-void ValidarXMLImportado(TnContextoHost& contexto, std::string_view xml, std::string_view evento);
+void ValidarXMLImportado(fw::TnContextoHost& contexto, std::string_view xml, std::string_view evento);
 // Whether the event carries an XML-DSig Signature element.
 bool XmlComAssinatura(std::string_view xml);
 
@@ -153,7 +156,7 @@ class TnControleXMLBase {
 
   void SetCodigoEmpresa(int codigo) { codigoEmpresa_ = codigo; }
   int GetCodigoEmpresa() const { return codigoEmpresa_; }
-  void SetContexto(TnContextoHost* contexto) { contexto_ = contexto; }
+  void SetContexto(fw::TnContextoHost* contexto) { contexto_ = contexto; }
   // The key of the next event generated (CODIGOESTAB of an S-1005).
   void SetChaveEvento(std::vector<TnCampoOperacao> chave) { chave_ = std::move(chave); }
   // The signer; without one AssinarXML asks the context's source.
@@ -180,7 +183,7 @@ class TnControleXMLBase {
 
   // Stores the validated signed XML of the transaction, compressed in
   // pieces; raises EnValidacaoXML when it was not validated.
-  void GravarXMLAssinado(TnDMConexao& conexao, std::int64_t codigoTransacao) const;
+  void GravarXMLAssinado(fw::TnDMConexao& conexao, std::int64_t codigoTransacao) const;
 
   // Generates, signs and validates the transaction's event (EnGeracaoXML
   // when it has nothing to send, EnValidacaoXML with the schema's messages)
@@ -202,14 +205,14 @@ class TnControleXMLBase {
   void SetVersaoLeiauteBase(std::string versao) { versaoLeiaute_ = std::move(versao); }
 
  private:
-  TnContextoHost& Contexto() const;
-  TnDMConexao& Conexao() const;
+  fw::TnContextoHost& Contexto() const;
+  fw::TnDMConexao& Conexao() const;
   std::string IdDoElementoAssinado() const;
 
   std::string versaoLeiaute_;
   int codigoEmpresa_ = 0;
-  TnDMConexao* conexao_ = nullptr;
-  TnContextoHost* contexto_ = nullptr;
+  fw::TnDMConexao* conexao_ = nullptr;
+  fw::TnContextoHost* contexto_ = nullptr;
   std::vector<TnCampoOperacao> chave_;
   std::shared_ptr<ITnAssinadorXML> assinador_;
   std::string xml_;
@@ -234,4 +237,4 @@ class TnControleXMLEFDReinf : public TnControleXMLBase {
   static constexpr const char* kVersaoPadrao = "v2_01_02";
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -10,8 +10,11 @@
 
 #include "platform/framework/modules/nContextoHost_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nControleXMLeSocial_U_test {
+
+using namespace fw;
+
 namespace {
 
 using ::testing::EndsWith;
@@ -203,4 +206,4 @@ TEST(ControleXML, AssinaOElementoDoEventoPeloIdEAceitaXMLJaAssinado) {
 
 }  // namespace
 }  // namespace nControleXMLeSocial_U_test
-}  // namespace fw
+}  // namespace bookkeeping

@@ -4,7 +4,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 std::vector<TnCampoOperacao> CamposDoDelta(const TnDelta& delta) {
   std::vector<TnCampoOperacao> campos;
@@ -170,4 +172,4 @@ void TnDMeSocialDe<TBase>::actGerarTransacaoeSocial() {
 template class TnDMeSocialDe<TnDMClientDataSet>;
 template class TnDMeSocialDe<TnDMClientDataSetRescisao>;
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -22,11 +22,11 @@
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 // The row being applied as the layer takes it: every data field, its new
 // value else its old one.
-std::vector<TnCampoOperacao> CamposDoDelta(const TnDelta& delta);
+std::vector<TnCampoOperacao> CamposDoDelta(const fw::TnDelta& delta);
 
 template <class TBase>
 class TnDMeSocialDe : public TBase {
@@ -37,18 +37,18 @@ class TnDMeSocialDe : public TBase {
   // The base asks the layer for the company and PegarNomeTabela.
   virtual bool EventoHabilitado(int codigoEmpresa);
   // The dataset standing for the record; the base: the module's own.
-  virtual TnClientDataSet* PegarClientDataSetEventoeSocial();
+  virtual fw::TnClientDataSet* PegarClientDataSetEventoeSocial();
   // The base: the module's table.
   virtual std::string PegarNomeTabela() const;
   // The base asks the layer (insert 1, modify 2, delete 3).
-  virtual int PegarTipoOperacao(TnUpdateKind kind);
+  virtual int PegarTipoOperacao(fw::TnUpdateKind kind);
   // ";"-joined; the base: ChavePrimaria.
   virtual std::string CamposChaveeSocial() const;
   // A field of CamposChaveeSocial the row does not hold (the day an
   // alteration takes effect), from the row's fields; the base: null.
-  virtual TnValor ValorChaveForaDaLinha(std::string_view campo, const std::vector<TnCampoOperacao>& campos);
+  virtual fw::TnValor ValorChaveForaDaLinha(std::string_view campo, const std::vector<TnCampoOperacao>& campos);
   // Whether this saved row records an operation; the base: always.
-  virtual bool GerarTransacaoParaRegistro(const TnDelta& delta, TnUpdateKind kind);
+  virtual bool GerarTransacaoParaRegistro(const fw::TnDelta& delta, fw::TnUpdateKind kind);
   // Records the current record's operation through the layer.
   virtual void GerarTransacaoeSocial(int codigoEmpresa);
   // The eSocial action: records the current row's operation in a
@@ -72,20 +72,20 @@ class TnDMeSocialDe : public TBase {
   int EmpresaDoRegistro() const;
 
  private:
-  void AposGravarRegistro(TnDelta& delta, TnUpdateKind kind);
-  void GerarComo(const TnDelta* delta, TnUpdateKind kind, std::string descricao, int codigoEmpresa);
+  void AposGravarRegistro(fw::TnDelta& delta, fw::TnUpdateKind kind);
+  void GerarComo(const fw::TnDelta* delta, fw::TnUpdateKind kind, std::string descricao, int codigoEmpresa);
 
-  const TnDelta* delta_ = nullptr;
-  TnUpdateKind kind_ = TnUpdateKind::ukInsert;
+  const fw::TnDelta* delta_ = nullptr;
+  fw::TnUpdateKind kind_ = fw::TnUpdateKind::ukInsert;
   std::string descricao_;
   bool acaoHabilitada_ = true;
 };
 
-extern template class TnDMeSocialDe<TnDMClientDataSet>;
-extern template class TnDMeSocialDe<TnDMClientDataSetRescisao>;
+extern template class TnDMeSocialDe<fw::TnDMClientDataSet>;
+extern template class TnDMeSocialDe<fw::TnDMClientDataSetRescisao>;
 
-class TnDMClientDataSeteSocial : public TnDMeSocialDe<TnDMClientDataSet> {};
-class TnDMClientDataSetRescisaoeSocial : public TnDMeSocialDe<TnDMClientDataSetRescisao> {};
+class TnDMClientDataSeteSocial : public TnDMeSocialDe<fw::TnDMClientDataSet> {};
+class TnDMClientDataSetRescisaoeSocial : public TnDMeSocialDe<fw::TnDMClientDataSetRescisao> {};
 
 // The row's eSocial action a module puts on its form.
 inline constexpr const char* kAcaoGerarTransacaoeSocial = "GerarTransacaoeSocial";
@@ -95,4 +95,4 @@ inline constexpr const char* kCaptionGerarTransacaoeSocial = "Gerar Transação 
 inline constexpr const char* kDescricaoGravacaoRegistro = "Gravação do registro";
 inline constexpr const char* kDescricaoGeracaoManual = "Geração da Transação Manualmente";
 
-}  // namespace fw
+}  // namespace bookkeeping

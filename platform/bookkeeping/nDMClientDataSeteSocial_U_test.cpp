@@ -10,8 +10,12 @@
 #include "platform/framework/values/nLog_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nDMClientDataSeteSocial_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 // A job-title table whose rows record eSocial operations, and the table
@@ -70,7 +74,7 @@ class TstDMCargo : public TBase {
   }
 };
 
-class DMClientDataSeteSocialTeste : public teste::TnTesteBanco {
+class DMClientDataSeteSocialTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -194,4 +198,4 @@ TAVIREL_NOS_DOIS_MOTORES(DMClientDataSeteSocialTeste);
 
 }  // namespace
 }  // namespace nDMClientDataSeteSocial_U_test
-}  // namespace fw
+}  // namespace bookkeeping

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace fw {
+namespace bookkeeping {
 
 namespace {
 
@@ -64,4 +64,4 @@ std::string TnDocumentoXMLEvento::Serializar() const {
   return texto;
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

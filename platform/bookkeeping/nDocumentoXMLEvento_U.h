@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace fw {
+namespace bookkeeping {
 
 class TnDocumentoXMLEvento {
  public:
@@ -49,4 +49,4 @@ class TnDocumentoXMLEvento {
   void* ns_;
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -12,7 +12,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nValor_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -308,4 +310,4 @@ bool UtilizaPPP(int codigoEmpresa) {
 
 }  // namespace TneSocialUtil
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -14,9 +14,12 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnContextoHost;
 class TnDMConexao;
+}  // namespace fw
+
+namespace bookkeeping {
+
 class TnEventoESocial;
 
 // Stored value of ESOCIALTRANSACAO.VERSAOLEIAUTEESOCIAL (and the number a
@@ -62,7 +65,7 @@ inline constexpr int kBloqueioCertificado = 4;
 // A company's configuration in force on a date.
 struct TnCFGEmpresa {
   int codigoEmpresa = 0;
-  TnData dataInicial;
+  fw::TnData dataInicial;
   int tipoAmbiente = kAmbienteProducaoRestrita;
   int faseamento = 1;
   int bloqueioESocial = kBloqueioLivre;
@@ -74,14 +77,14 @@ struct TnCFGEmpresa {
   std::string inscrFederal;     // digits only
   bool utilizarOutorga = false;
   std::string certificado;      // path of the PKCS#12 file; never its password
-  std::optional<TnDataHora> vencimentoCertificado;
+  std::optional<fw::TnDataHora> vencimentoCertificado;
   TneSocialVersaoLeiaute versaoLeiauteESocial = kVersaoLeiauteAtual;
   std::string versaoLeiauteReinf;  // "2.01.02" as configured; empty: the current one
   int tamanhoMaxLoteKB = 0;     // 0: the service's own limit
   bool utilizaPPP = false;      // the occupational-health (PPP/SST) events are sent
   // DATACORTEESOCIAL: leaves starting on or before it were in course when the
   // company joined eSocial; none when not typed.
-  std::optional<TnData> dataCorte;
+  std::optional<fw::TnData> dataCorte;
 
   bool EhProducao() const { return tipoAmbiente == kAmbienteProducao; }
   bool GetGerouIniciais() const { return gerouIniciais; }
@@ -105,13 +108,13 @@ class TnESocial {
   // The configuration in force on the date (today when not given): the row
   // with the latest DATAINICIAL not after it, else the earliest row. Throws
   // EDatabaseError naming the company when it has no row.
-  const TnCFGEmpresa& PegarCFGEmpresa(int codigoEmpresa, std::optional<TnData> data = {}, bool recarregar = false);
+  const TnCFGEmpresa& PegarCFGEmpresa(int codigoEmpresa, std::optional<fw::TnData> data = {}, bool recarregar = false);
   bool TemCFGEmpresa(int codigoEmpresa);
   // The DATAINICIAL from which the company's configuration has kept it on
   // the layout or a later one up to the row in force today (the first of
   // that run of rows); nullopt when today's row is on an earlier layout or
   // the company has no configuration.
-  std::optional<TnData> InicioConfiguracaoLeiaute(int codigoEmpresa, TneSocialVersaoLeiaute versao);
+  std::optional<fw::TnData> InicioConfiguracaoLeiaute(int codigoEmpresa, TneSocialVersaoLeiaute versao);
   // The event object of the company's event (nEventoESocial_U.h); nullptr
   // for an unknown event.
   std::unique_ptr<TnEventoESocial> Evento(int codigoEmpresa, std::string_view evento) const;
@@ -135,14 +138,14 @@ class TnESocial {
   std::string EventoDaTabela(std::string_view tabela, int operacao) const;
 
   // The connection the layer reads with: the context's.
-  void DefinirContexto(TnContextoHost* contexto) { contexto_ = contexto; }
-  TnDMConexao& Conexao() const;
-  TnContextoHost& Contexto() const;
+  void DefinirContexto(fw::TnContextoHost* contexto) { contexto_ = contexto; }
+  fw::TnDMConexao& Conexao() const;
+  fw::TnContextoHost& Contexto() const;
 
  private:
   const std::vector<TnCFGEmpresa>& LinhasEmpresa(int codigoEmpresa, bool recarregar);
 
-  TnContextoHost* contexto_ = nullptr;
+  fw::TnContextoHost* contexto_ = nullptr;
   std::map<int, std::vector<TnCFGEmpresa>> empresas_;
   std::optional<TnCFGServico> servico_;
   std::map<std::string, std::string, std::less<>> tabelasExtras_;
@@ -151,7 +154,7 @@ class TnESocial {
 
 // The context's TnESocial (the current context when none is given).
 TnESocial& eSocialRuv();
-TnESocial& eSocialRuv(TnContextoHost& contexto);
+TnESocial& eSocialRuv(fw::TnContextoHost& contexto);
 
 // The layout and phase tests the modules call, each for a company of the
 // current context. A company without configuration is on no layout (false).
@@ -175,4 +178,4 @@ bool AtendeFaseamento(int codigoEmpresa, int fase);
 bool UtilizaPPP(int codigoEmpresa);
 }  // namespace TneSocialUtil
 
-}  // namespace fw
+}  // namespace bookkeeping

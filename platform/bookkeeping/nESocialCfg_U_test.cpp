@@ -6,8 +6,12 @@
 #include "nTabelasTransacaoTeste_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nESocialCfg_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TEST(VersaoLeiaute, LeOsTextosQueAConfiguracaoGuarda) {
@@ -24,7 +28,7 @@ TEST(VersaoLeiaute, LeOsTextosQueAConfiguracaoGuarda) {
   for (const char* ruim : {"13", "S-9.9", "abc"}) EXPECT_THROW(LerVersaoLeiaute(ruim), EConvertError) << ruim;
 }
 
-class ESocialCfgTeste : public teste::TnTesteBanco {
+class ESocialCfgTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
@@ -154,4 +158,4 @@ TAVIREL_NOS_DOIS_MOTORES(ESocialCfgTeste);
 
 }  // namespace
 }  // namespace nESocialCfg_U_test
-}  // namespace fw
+}  // namespace bookkeeping

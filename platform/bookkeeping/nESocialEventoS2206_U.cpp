@@ -7,7 +7,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nLinhaVigente_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -111,4 +113,4 @@ bool TnESocialEventoS2206::GeraEvento(TnDMConexao& conexao, const TnOperacaoESoc
   return anterior->FieldByName("CODIGOESTAB").Valor().ComoInteger() != estab.ComoInteger();
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

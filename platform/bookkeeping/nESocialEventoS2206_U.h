@@ -21,9 +21,12 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnClientDataSet;
 class TnDMConexao;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 inline constexpr const char* kEventoAlteracaoContratual = "S-2206";
 inline constexpr const char* kDescricaoGeracaoManualS2206 = "Geração manual evento S-2206";
@@ -33,17 +36,17 @@ inline constexpr const char* kDescricaoGeracaoManualS2206 = "Geração manual ev
 // two histories above, which record the S-2206). A table of no event keeps
 // the row's key fields.
 TnOperacaoESocial CriarOperacao(int codigoEmpresa, std::string_view tabela, std::string_view descricao,
-                                const TnClientDataSet& dataSet, int tipoOperacao);
+                                const fw::TnClientDataSet& dataSet, int tipoOperacao);
 // Records it through the context's eSocial layer, in the caller's
 // transaction 1 (joined, or one of its own).
 void GravarOperacaoPorEmpresa(int codigoEmpresa, std::string_view tabela, std::string_view descricao,
-                              const TnClientDataSet& dataSet, int tipoOperacao);
+                              const fw::TnClientDataSet& dataSet, int tipoOperacao);
 
 namespace TnRuveSocialGravarEventoS2206 {
 // The contract's processed contractual alteration taking effect between
 // `de` and `ate` (its key row's DATAINICIAL, both days counted): the code of
 // the latest transaction in status 8 or 15; 0 when none.
-std::int64_t PegarTransacao2206(TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr, TnData de, TnData ate);
+std::int64_t PegarTransacao2206(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr, fw::TnData de, fw::TnData ate);
 }  // namespace TnRuveSocialGravarEventoS2206
 
 class TnESocialEventoS2206 {
@@ -57,11 +60,11 @@ class TnESocialEventoS2206 {
   // establishment differs from that of the row in force the day before
   // (read on the connection). The contract's first row is its admission,
   // and any other table's row, none.
-  bool GeraEvento(TnDMConexao& conexao, const TnOperacaoESocial& operacao) const;
+  bool GeraEvento(fw::TnDMConexao& conexao, const TnOperacaoESocial& operacao) const;
 
  private:
   int empresa_;
   TneSocialVersaoLeiaute versao_;
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

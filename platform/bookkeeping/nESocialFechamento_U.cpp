@@ -14,9 +14,11 @@
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 namespace TnRuveSocialGravarEventoS1299 {
+
+using namespace fw;
 
 std::vector<TnEventoFechamentoCompetencia> PegarEventoFechamentoCompetencia(TnDMConexao& conexao, int codigoEmpresa,
                                                                             TnData inicio, TnData fim,
@@ -154,4 +156,4 @@ void ReabrirCompetencia(TnDMConexao& conexao, int codigoEmpresa, TnData compet, 
 
 }  // namespace TnRuveSocialGravarEventoS1298
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -9,8 +9,11 @@
 #include "platform/framework/values/nValor_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 // The columns a closing's value may be asked for.
 inline constexpr std::string_view kColunaRecibo = "RECIBO";
@@ -21,9 +24,9 @@ inline constexpr std::string_view kDescricaoReabertura = "Reabertura dos eventos
 // One processed closing of a competence.
 struct TnEventoFechamentoCompetencia {
   std::int64_t codigoESocialTransacao = 0;
-  TnData compet;
+  fw::TnData compet;
   int indApuracao = 1;
-  TnValor valor;  // the column asked for: "RECIBO" or "CODIGOESOCIALTRANSACAO"
+  fw::TnValor valor;  // the column asked for: "RECIBO" or "CODIGOESOCIALTRANSACAO"
 };
 
 namespace TnRuveSocialGravarEventoS1299 {
@@ -33,8 +36,8 @@ namespace TnRuveSocialGravarEventoS1299 {
 // on its way) undid, by competence. `coluna` names what `valor` carries
 // (RECIBO: null when the transaction has none); another name throws
 // std::invalid_argument.
-std::vector<TnEventoFechamentoCompetencia> PegarEventoFechamentoCompetencia(TnDMConexao& conexao, int codigoEmpresa,
-                                                                            TnData inicio, TnData fim,
+std::vector<TnEventoFechamentoCompetencia> PegarEventoFechamentoCompetencia(fw::TnDMConexao& conexao, int codigoEmpresa,
+                                                                            fw::TnData inicio, fw::TnData fim,
                                                                             int indApuracao, std::string_view coluna);
 
 inline constexpr std::string_view kEventoFechamento = "S-1299";
@@ -50,7 +53,7 @@ bool ValidarGeracaoEventoS1299Matriz(int codigoEmpresa);
 // force at the competence (DATAINICIAL not after its month) and reports
 // under its own inscription root, no company of a lower code having the
 // same employer inscription (that company, the head office, closes for it).
-bool ValidarGeracaoEventoS1299Matriz(TnDMConexao& conexao, int codigoEmpresa, TnData compet);
+bool ValidarGeracaoEventoS1299Matriz(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData compet);
 
 // Records the closing of the competence (its month) as a scheduled S-1299
 // transaction of the company with its key row in ESOCIALDADOSS1299 (the two
@@ -59,7 +62,7 @@ bool ValidarGeracaoEventoS1299Matriz(TnDMConexao& conexao, int codigoEmpresa, Tn
 // period, 2 the annual one; others throw std::invalid_argument. Joins the
 // caller's transaction 1 (or runs in one of its own). Returns the
 // transaction's code.
-std::int64_t GravarEventoS1299(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int tipoOperacao,
+std::int64_t GravarEventoS1299(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData compet, int tipoOperacao,
                                int indApuracao, int indExcApurS1250, int transDCTFWeb);
 
 }  // namespace TnRuveSocialGravarEventoS1299
@@ -76,7 +79,7 @@ class TTransDCTFWeb {
   };
   // The company as text (the row's field); a text that is no company, or no
   // competence, does not apply.
-  TnResposta Verificar(std::string_view codigoEmpresa, TnData compet) const;
+  TnResposta Verificar(std::string_view codigoEmpresa, fw::TnData compet) const;
 };
 
 namespace TnRuveSocialGravarEventoS1298 {
@@ -89,12 +92,12 @@ namespace TnRuveSocialGravarEventoS1298 {
 // sent here. Nothing is recorded either when the competence is not closed
 // (open, or its reopening already on its way). Joins the caller's
 // transaction 1 (or runs in one of its own).
-void ExcluirEventosPeriodicosCompetencia(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao);
+void ExcluirEventosPeriodicosCompetencia(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData compet, int indApuracao);
 // The same reopening, its ORIGEMTRANSACAO the screen that asked for it
 // (ExcluirEventosPeriodicosCompetencia: the calculation periods).
-void ReabrirCompetencia(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao,
+void ReabrirCompetencia(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData compet, int indApuracao,
                         std::string_view origem);
 
 }  // namespace TnRuveSocialGravarEventoS1298
 
-}  // namespace fw
+}  // namespace bookkeeping

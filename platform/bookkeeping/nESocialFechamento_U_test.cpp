@@ -15,8 +15,12 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nESocialFechamento_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 const TnData kMarco = TnData::DeAnoMesDia(2025, 3, 1);
@@ -25,11 +29,11 @@ const TnData kMaio = TnData::DeAnoMesDia(2025, 5, 1);
 
 // Company 1's closings and reopenings, each a transaction recorded at an
 // hour of 10/06/2025 with its receipt.
-class FechamentoCompetenciaTeste : public teste::TnTesteBanco {
+class FechamentoCompetenciaTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
-    teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "ESOCIALDADOSS1299", "keytables.tbl");
+    fw::teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "ESOCIALDADOSS1299", "keytables.tbl");
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"ESOCIALCFG", "ESOCIALTRANSACAO", "ESOCIALDADOS", "ESOCIALDADOSS1298", "ESOCIALDADOSS1299"});
@@ -132,4 +136,4 @@ TAVIREL_NOS_DOIS_MOTORES(FechamentoCompetenciaTeste);
 
 }  // namespace
 }  // namespace nESocialFechamento_U_test
-}  // namespace fw
+}  // namespace bookkeeping

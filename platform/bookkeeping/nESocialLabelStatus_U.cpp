@@ -5,7 +5,9 @@
 #include "nESocialTransacao_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 std::string TextoStatusEsocial(int tipoAlteracao) {
   switch (tipoAlteracao) {
@@ -45,4 +47,4 @@ void TneSocialLabelStatus::AoMudarEstado(TnClientDataSet& ds) {
     AtualizaStatusLabelEsocial(ds.State());
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -15,7 +15,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 // The texts, by the alteration kind of TIPOALTERACAOESOCIAL.
 inline constexpr const char* kStatusEsocialSemAlteracao = "eSocial: Sem alteração";
@@ -29,22 +29,22 @@ inline constexpr const char* kStatusEsocialRetificacao = "eSocial: Retificação
 std::string TextoStatusEsocial(int tipoAlteracao);
 // The alteration kind a dataset state stands for: inserting 1, editing 2,
 // browsing 0; -1 (no text) while closed or in a passing state.
-int TipoAlteracaoDoEstado(TnDataSetState estado);
+int TipoAlteracaoDoEstado(fw::TnDataSetState estado);
 
-class TneSocialLabelStatus : public TnRotuloStatus {
+class TneSocialLabelStatus : public fw::TnRotuloStatus {
  public:
   // `retificando`, when given, tells whether the form's retification option is on.
-  TneSocialLabelStatus(TnDMClientDataSet& dm, std::string campo, std::function<bool()> retificando = {});
+  TneSocialLabelStatus(fw::TnDMClientDataSet& dm, std::string campo, std::function<bool()> retificando = {});
 
   // Redraws the label from a dataset state, or from an alteration kind.
-  void AtualizaStatusLabelEsocial(TnDataSetState estado);
+  void AtualizaStatusLabelEsocial(fw::TnDataSetState estado);
   void AtualizaStatusLabelEsocial(int tipoAlteracao);
 
  protected:
-  void AoMudarEstado(TnClientDataSet& ds) override;
+  void AoMudarEstado(fw::TnClientDataSet& ds) override;
 
  private:
   std::function<bool()> retificando_;
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -9,8 +9,11 @@
 #include "platform/framework/datasets/nMudancaEstado_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nESocialLabelStatus_U_test {
+
+using namespace fw;
+
 namespace {
 
 // A module whose dataset holds one row in memory.
@@ -115,4 +118,4 @@ TEST_F(EsocialLabelStatusTeste, DestruidoSaiDoFormulario) {
 
 }  // namespace
 }  // namespace nESocialLabelStatus_U_test
-}  // namespace fw
+}  // namespace bookkeeping

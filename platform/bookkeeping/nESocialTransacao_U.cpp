@@ -13,7 +13,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -768,4 +770,4 @@ void TAlteracaoRetificacao::ValidarAlteracaoRetificacaoHistoricoESocial(const Tn
                        "). Inclua um novo registro com outra data inicial.");
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -17,8 +17,11 @@
 #include "platform/framework/values/nOrigemDado_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace bookkeeping {
+
 class TnESocial;
 
 // STATUS (dictionary STATUSTRANSACAOESOCIAL).
@@ -61,15 +64,15 @@ bool PodeReagendar(int status);
 class TnESocialTransacao {
  public:
   // A new transaction of the company, its code the next of GEN_CODIGOESOCIALTRANSACAO.
-  TnESocialTransacao(TnDMConexao& conexao, int codigoEmpresa);
+  TnESocialTransacao(fw::TnDMConexao& conexao, int codigoEmpresa);
 
   std::int64_t CodigoESocialTransacao() const { return codigo_; }
   int CodigoEmpresa() const { return empresa_; }
 
   // The columns, as ESOCIALTRANSACAO holds them.
   int escrituracao = static_cast<int>(TnEscrituracao::eSocial);
-  TnData data = TnData::Hoje();
-  TnDataHora dataHoraLcto = TnDataHora::Agora();
+  fw::TnData data = fw::TnData::Hoje();
+  fw::TnDataHora dataHoraLcto = fw::TnDataHora::Agora();
   int codigoUsuario = 0;
   int operacao = kOperacaoInclusao;
   std::string evento;
@@ -81,9 +84,9 @@ class TnESocialTransacao {
   std::optional<int> versaoLeiauteESocial;
   std::string origemTransacao;  // cut at 200 characters
   std::string descricao;
-  int origemDado = kOrigemAutomatico;
-  std::optional<TnDataHora> dataInicialEnvio;
-  std::optional<TnData> dataInicioValidade;
+  int origemDado = fw::kOrigemAutomatico;
+  std::optional<fw::TnDataHora> dataInicialEnvio;
+  std::optional<fw::TnData> dataInicioValidade;
   std::string recibo;
   std::int64_t codigoTransacaoRetif = 0;   // 0: none
   std::int64_t codigoTransacaoPreced = 0;
@@ -91,7 +94,7 @@ class TnESocialTransacao {
   bool importacaoSST = false;
 
   // The key of what the event reports (and any further column its key table holds).
-  void AdicionarDado(std::string nome, TnValor valor);
+  void AdicionarDado(std::string nome, fw::TnValor valor);
   const std::vector<TnCampoOperacao>& Dados() const { return dados_; }
   // The registry table the data came from (TABELA of the generic ESOCIALDADOS rows).
   std::string tabelaOrigem;
@@ -106,7 +109,7 @@ class TnESocialTransacao {
   void GravarDadosTabelaEvento(const std::string& tabela);
   void GravarDadosGenericos();
 
-  TnDMConexao& conexao_;
+  fw::TnDMConexao& conexao_;
   int empresa_;
   std::int64_t codigo_;
   std::vector<TnCampoOperacao> dados_;
@@ -122,8 +125,8 @@ struct TnPedidoOperacao {
   std::string descricao;
   std::vector<TnCampoOperacao> campos;  // the record's fields (key among them)
   int tipoEnvio = 0;     // 0: immediate
-  std::optional<TnDataHora> dataInicialEnvio;
-  std::optional<TnData> dataInicioValidade;
+  std::optional<fw::TnDataHora> dataInicialEnvio;
+  std::optional<fw::TnData> dataInicioValidade;
   std::int64_t codigoTransacaoRetif = 0;
   // In data-import mode, the receipt the government gave the event: the
   // transaction is recorded as already processed (status 8) with it.
@@ -134,7 +137,7 @@ struct TnPedidoOperacao {
 // is still scheduled (0) or on demand (1) in the company for the same record
 // (the predecessor's key fields, all given among the fields); 0 when none.
 // GravarOperacao records it as CODIGOESOCIALTRANSACAOPRECED.
-std::int64_t TransacaoPrecedente(TnDMConexao& conexao, int codigoEmpresa, std::string_view evento,
+std::int64_t TransacaoPrecedente(fw::TnDMConexao& conexao, int codigoEmpresa, std::string_view evento,
                                  const std::vector<TnCampoOperacao>& campos);
 
 // Records the operation; answers the new transaction's code. Throws for a
@@ -143,15 +146,15 @@ std::int64_t TransacaoPrecedente(TnDMConexao& conexao, int codigoEmpresa, std::s
 std::int64_t GravarOperacao(TnESocial& esocial, const TnPedidoOperacao& pedido);
 // The record where the dataset stands, for an event given or (empty) the table's.
 std::int64_t GravarOperacao(TnESocial& esocial, int codigoEmpresa, std::string_view tabela, std::string_view evento,
-                            std::string_view origem, const TnClientDataSet& dataSet, int operacao,
+                            std::string_view origem, const fw::TnClientDataSet& dataSet, int operacao,
                             int tipoEnvio = 0);
 // By key names and values ("AGENDAR2010", {"CODIGOEMPRESA", ...}, {1, ...}):
 // the company is the CODIGOEMPRESA among them.
 std::int64_t GravarOperacao(TnESocial& esocial, std::string_view tabela, const std::vector<std::string>& campos,
-                            const TnValores& valores, int operacao, int tipoEnvio = 0);
+                            const fw::TnValores& valores, int operacao, int tipoEnvio = 0);
 // By company and registry table, the record where the dataset stands.
 std::int64_t GravarOperacaoPorEmpresa(TnESocial& esocial, int codigoEmpresa, std::string_view tabela,
-                                      std::string_view origem, const TnClientDataSet& dataSet, int operacao);
+                                      std::string_view origem, const fw::TnClientDataSet& dataSet, int operacao);
 
 // Puts a transaction back in the queue: status 0, out of its lot, without
 // the send's protocol, receipt, answer and XML. False (nothing changed)
@@ -169,7 +172,7 @@ std::int64_t RetificarTransacao(TnESocial& esocial, int codigoEmpresa, std::int6
                                 int versaoLeiaute = 0);
 // Marks the event's transaction excluded (status 9).
 void AlterarStatusEventoParaExcluido(TnESocial& esocial, int codigoEmpresa, std::int64_t codigo);
-void AlterarStatusEventoParaExcluido(TnDMConexao& conexao, int codigoEmpresa, std::int64_t codigo);
+void AlterarStatusEventoParaExcluido(fw::TnDMConexao& conexao, int codigoEmpresa, std::int64_t codigo);
 
 // What a restart did: the companies restarted and the tables it cleared or
 // reset (a table this installation does not hold is left out).
@@ -211,37 +214,37 @@ int OperacaoDoTipoAlteracao(int operacao, const std::vector<TnCampoOperacao>& ca
 class TAlteracaoRetificacao {
  public:
   // Writes the kind into the row being edited or inserted, when the dataset has the field.
-  static void GravarTipoAlteracao(TnClientDataSet& dataSet, int tipo);
+  static void GravarTipoAlteracao(fw::TnClientDataSet& dataSet, int tipo);
   // In the row being applied: 1 on an insert, 2 on a change, unless the row
   // is already marked as a rectification.
-  static void GravarTipoAlteracaoNaoPeriodicos(TnDelta& delta, std::string_view classe);
+  static void GravarTipoAlteracaoNaoPeriodicos(fw::TnDelta& delta, std::string_view classe);
   // The kind a non-periodic event's row is saved with when a module writes
   // it itself (no delta): 1 while inserting, the row's own when it is
   // already marked as a rectification (3, 4), else 2. A dataset without the
   // field answers 0.
-  static int PegarTipoAlteracaoEventos(const TnClientDataSet& dataSet, std::string_view classe);
+  static int PegarTipoAlteracaoEventos(const fw::TnClientDataSet& dataSet, std::string_view classe);
   // Refuses (EDatabaseError) a change or deletion of a row whose table event
   // was sent and awaits its return (status 7), and a change of the event's
   // key after it was processed (8, 15). Inserts and rows of non-table
   // events pass.
-  static void ValidarAlteracaoRetificacaoESocial(const TnClientDataSet& dataSet, const TnDelta& delta,
-                                                 std::string_view tabela, TnUpdateKind kind);
+  static void ValidarAlteracaoRetificacaoESocial(const fw::TnClientDataSet& dataSet, const fw::TnDelta& delta,
+                                                 std::string_view tabela, fw::TnUpdateKind kind);
   // Before a change of a date-effective row is posted: refuses
   // (EDatabaseError) it when the row's data already went out to eSocial, that
   // is when the event that carries the table (ESOCIALISENTAS: the company's
   // S-1000) was sent or processed (status 7, 8, 15) for a validity on or
   // after the row's start date (the date among the key's columns). New rows
   // and tables that feed no event pass.
-  static void ValidarAlteracaoRetificacaoHistoricoESocial(const TnClientDataSet& dataSet, std::string_view tabela,
+  static void ValidarAlteracaoRetificacaoHistoricoESocial(const fw::TnClientDataSet& dataSet, std::string_view tabela,
                                                           std::string_view chave);
 };
 
 namespace TneSocialUtil {
 // A registry's save: 1 while inserting, else 2 unless a rectification is marked.
-void GravarTipoAlteracaoEsocialCadastral(std::string_view sufixo, TnClientDataSet& dataSet);
+void GravarTipoAlteracaoEsocialCadastral(std::string_view sufixo, fw::TnClientDataSet& dataSet);
 }  // namespace TneSocialUtil
 
 // Companies of "1", "1;3", "2..5", "1..": whether the company is among them.
 bool EmpresaNaLista(std::string_view empresas, int codigoEmpresa);
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -10,8 +10,12 @@
 #include "nTabelasTransacaoTeste_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nESocialTransacao_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TEST(EmpresaNaLista, FormasDaLista) {
@@ -27,7 +31,7 @@ TEST(EmpresaNaLista, FormasDaLista) {
   EXPECT_THROW(EmpresaNaLista("a..b", 1), std::invalid_argument);
 }
 
-class ESocialTransacaoTeste : public teste::TnTesteBanco {
+class ESocialTransacaoTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
@@ -62,7 +66,7 @@ class ESocialTransacaoTeste : public teste::TnTesteBanco {
 };
 
 TEST_P(ESocialTransacaoTeste, CodigosDe64BitsDoGerador) {
-  if (TipoCon() == teste::kFirebird)
+  if (TipoCon() == fw::teste::kFirebird)
     Conexao().Executar("SET GENERATOR GEN_CODIGOESOCIALTRANSACAO TO 5000000000");
   else
     Conexao().Executar("SELECT setval('gen_codigoesocialtransacao', 5000000000)");
@@ -256,4 +260,4 @@ TAVIREL_NOS_DOIS_MOTORES(ESocialTransacaoTeste);
 
 }  // namespace
 }  // namespace nESocialTransacao_U_test
-}  // namespace fw
+}  // namespace bookkeeping

@@ -10,7 +10,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 std::string MensagemPeriodoApuracaoFechado(const std::string& competencias) {
   return "Períodos de apurações fechados. Competência(s): " + competencias +
@@ -123,4 +125,4 @@ int PegarIndicativoMateriaProcesso(int codigoEmpresa, int codigoProcesso) {
   return v.EhNulo() ? 0 : static_cast<int>(v.ComoInt64());
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

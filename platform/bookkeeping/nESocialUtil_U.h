@@ -8,8 +8,11 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 // The indicator of an assessment period (INDAPURACAO): the monthly payroll,
 // or the yearly Christmas bonus.
@@ -35,7 +38,7 @@ namespace TneSocialUtil {
 
 // The CPF of the contract's person, digits only; empty when the contract
 // or its CPF is not there.
-std::string PegarCPF(TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr);
+std::string PegarCPF(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr);
 
 // Whether the company may still change the periodic events of the
 // competence of `compet` (its month) under the indicator. The competence
@@ -44,16 +47,16 @@ std::string PegarCPF(TnDMConexao& conexao, int codigoEmpresa, int codigoFuncCont
 // latest of the two decides. Only processed transactions count, unless
 // `contarEmAndamento`: then also those scheduled, validated or sent and not
 // yet answered (a closing on its way already closes).
-bool PeriodoApuracaoeSocialEstaAberto(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao,
+bool PeriodoApuracaoeSocialEstaAberto(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData compet, int indApuracao,
                                       bool contarEmAndamento = false);
 
 // One closing (S-1299) or reopening (S-1298) of a competence as recorded,
 // with its transaction's status, moment and receipt.
 struct TnMovimentoFechamento {
   bool fecha = false;
-  TnData compet;  // first day of the month
+  fw::TnData compet;  // first day of the month
   int status = 0;
-  TnDataHora momento;
+  fw::TnDataHora momento;
   std::int64_t codigoESocialTransacao = 0;
   std::string recibo;
 };
@@ -61,8 +64,8 @@ struct TnMovimentoFechamento {
 // Every closing and reopening of the company's competences from the month of
 // `inicio` to that of `fim` under the indicator, by competence, moment and
 // transaction code (drawn in order, so it breaks ties of the moment).
-std::vector<TnMovimentoFechamento> LerMovimentosFechamento(TnDMConexao& conexao, int codigoEmpresa, TnData inicio,
-                                                           TnData fim, int indApuracao);
+std::vector<TnMovimentoFechamento> LerMovimentosFechamento(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData inicio,
+                                                           fw::TnData fim, int indApuracao);
 // Whether a closing or reopening in this status counts: an answered
 // (processed) transaction always; one still on its way only when asked.
 bool StatusContaFechamento(int status, bool contarEmAndamento);
@@ -71,17 +74,17 @@ bool StatusContaFechamento(int status, bool contarEmAndamento);
 // events under the indicator: not PeriodoApuracaoeSocialEstaAberto counting
 // transactions on their way, so that a closing on its way already closes
 // and a reopening recorded for the transmission already opens.
-bool EhPeriodoFechadoApuracaoeSocial(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao);
+bool EhPeriodoFechadoApuracaoeSocial(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData compet, int indApuracao);
 // Whether the competence is closed by a processed closing (S-1299 answered
 // with status 8 or 15) of that competence and indicator that no processed
 // reopening (S-1298) followed: transactions still on their way do not count.
-bool VerificarPeriodoApuracaoESocialFechado(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao);
+bool VerificarPeriodoApuracaoESocialFechado(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData compet, int indApuracao);
 
 // The check before a change that reaches the competence of `data`: nothing
 // when it is open. When it is closed, `Recusar` throws EnOperacaoCancelada
 // with MensagemPeriodoApuracaoFechado; `Perguntar` hands the competence back
 // for the caller's question (ConfirmarAlteracaoPeriodoFechado).
-TnPeriodoApuracaoFechado ValidarPeriodoApuracaoeSocial(TnDMConexao& conexao, int codigoEmpresa, TnData data,
+TnPeriodoApuracaoFechado ValidarPeriodoApuracaoeSocial(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData data,
                                                        int indApuracao = kIndApuracaoMensal,
                                                        TnPeriodoFechado modo = TnPeriodoFechado::Recusar);
 
@@ -97,4 +100,4 @@ bool ConfirmarAlteracaoPeriodoFechado(const TnPeriodoApuracaoFechado& periodo);
 // 0 when the process or its indicator is missing.
 int PegarIndicativoMateriaProcesso(int codigoEmpresa, int codigoProcesso);
 
-}  // namespace fw
+}  // namespace bookkeeping

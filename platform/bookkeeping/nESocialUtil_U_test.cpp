@@ -13,17 +13,21 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nESocialUtil_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 const TnData kAbril = TnData::DeAnoMesDia(2025, 4, 1);
 
-class PeriodoApuracaoTeste : public teste::TnTesteBanco {
+class PeriodoApuracaoTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
-    teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "ESOCIALDADOSS1299", "keytables.tbl");
+    fw::teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "ESOCIALDADOSS1299", "keytables.tbl");
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"ESOCIALTRANSACAO", "ESOCIALDADOSS1298", "ESOCIALDADOSS1299"});
@@ -148,4 +152,4 @@ TAVIREL_NOS_DOIS_MOTORES(PeriodoApuracaoTeste);
 
 }  // namespace
 }  // namespace nESocialUtil_U_test
-}  // namespace fw
+}  // namespace bookkeeping

@@ -8,7 +8,9 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -32,4 +34,4 @@ void TneSocialUtilValidarCampo::CampoModalidadeContratacao(int codigoEmpresa, co
     throw EnField("CNPJENTQUAL", kMsgEntidadeQualificadoraInvalida);
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

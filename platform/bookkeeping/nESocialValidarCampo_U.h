@@ -3,7 +3,7 @@
 // each raises a field error (EnField) on the field it checks.
 #include "platform/framework/datasets/nCampoDataSet_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 inline constexpr const char* kMsgModalidadeAprendizObrigatoria =
     "Informe a Modalidade de Contratação do aprendiz: Contratação Direta ou Contratação Indireta.";
@@ -16,7 +16,7 @@ class TneSocialUtilValidarCampo {
   // apprentice (CATEGESOCIAL 103) is hired directly (1), with the qualifying
   // entity's CNPJ (CNPJENTQUAL), or indirectly (2). The other fields are read
   // from the field's row.
-  static void CampoModalidadeContratacao(int codigoEmpresa, const TnField& indAprend);
+  static void CampoModalidadeContratacao(int codigoEmpresa, const fw::TnField& indAprend);
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -6,7 +6,7 @@
 
 #include <climits>
 
-namespace fw {
+namespace bookkeeping {
 namespace {
 
 // NoESocialXmlRetorno network, no entity expansion (XML_PARSE_NOENT is left out on purpose),
@@ -190,4 +190,4 @@ std::string TneSocialXmlRetorno::PegarXMLNodePeloID(std::string_view caminho, st
   return PegarNodePeloID(caminho, id).Xml();
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

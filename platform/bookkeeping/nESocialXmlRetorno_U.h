@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-namespace fw {
+namespace bookkeeping {
 
 // The answer is not a well-formed document, is too large or carries a DTD.
 class EnXmlRetorno : public std::runtime_error {
@@ -84,4 +84,4 @@ class TneSocialXmlRetorno {
   void* doc_ = nullptr;
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace fw {
+namespace bookkeeping {
 namespace nESocialXmlRetorno_U_test {
 namespace {
 
@@ -184,4 +184,4 @@ TEST(XmlRetorno, IdentificadorConfiguravel) {
 
 }  // namespace
 }  // namespace nESocialXmlRetorno_U_test
-}  // namespace fw
+}  // namespace bookkeeping

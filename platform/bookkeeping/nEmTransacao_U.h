@@ -6,10 +6,10 @@
 
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 template <class F>
-auto EmTransacao(TnDMConexao& conexao, F&& trabalho) {
+auto EmTransacao(fw::TnDMConexao& conexao, F&& trabalho) {
   conexao.StartTransaction(1);
   try {
     if constexpr (std::is_void_v<decltype(trabalho())>) {
@@ -26,4 +26,4 @@ auto EmTransacao(TnDMConexao& conexao, F&& trabalho) {
   }
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -6,7 +6,7 @@
 #include "nESocialTransacao_U.h"
 #include "platform/framework/values/nOrigemDado_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 std::vector<std::int32_t> TnStatusTransacaoEnum::ListaValores() {
   return {kStatusAgendada,       kStatusSobDemanda,
@@ -73,4 +73,4 @@ std::vector<std::string> TnOrigemDadoTransacaoEnum::ListaNomes() {
           "Analista Contábil"};
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

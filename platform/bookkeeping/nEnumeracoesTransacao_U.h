@@ -14,14 +14,14 @@
 
 #include "platform/framework/modules/nEnumTipo_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 FW_ENUMERACAO(TnStatusTransacao, stAgendada, stSobDemanda, stReagendada, stRejeitada, stValidada, stSubstituida,
               stPendenteCadastros, stEnviada, stProcessado, stExcluida, stRejeitadaDuplicidade,
               stRejeitadaIntervencao, stFalhaComunicacao, stExcluidaNaoProcessada, stErroServidor,
               stProcessadoAdvertencia, stNaoProcessadaDomestico, stFalhaComunicacaoConsulta, stRejeitadaConsulta,
               stNaoInformado)
-class TnStatusTransacaoEnum : public TnEnumTipo<TnStatusTransacao, TnStatusTransacaoEnum> {
+class TnStatusTransacaoEnum : public fw::TnEnumTipo<TnStatusTransacao, TnStatusTransacaoEnum> {
  public:
   static std::vector<std::int32_t> ListaValores();
   static std::vector<std::string> ListaNomes();
@@ -30,7 +30,7 @@ FW_CLASSE_ENUM(TnStatusTransacao, TnStatusTransacaoEnum)
 
 FW_ENUMERACAO(TnOperacaoTransacao, opInclusao, opAlteracao, opExclusao, opRetificacao, opIniciais, opLote,
               opZerarBaseTestes)
-class TnOperacaoTransacaoEnum : public TnEnumTipo<TnOperacaoTransacao, TnOperacaoTransacaoEnum> {
+class TnOperacaoTransacaoEnum : public fw::TnEnumTipo<TnOperacaoTransacao, TnOperacaoTransacaoEnum> {
  public:
   static std::vector<std::int32_t> ListaValores();
   static std::vector<std::string> ListaNomes();
@@ -38,7 +38,7 @@ class TnOperacaoTransacaoEnum : public TnEnumTipo<TnOperacaoTransacao, TnOperaca
 FW_CLASSE_ENUM(TnOperacaoTransacao, TnOperacaoTransacaoEnum)
 
 FW_ENUMERACAO(TnEscrituracaoTransacao, esESocial, esEFDReinf, esDomestico)
-class TnEscrituracaoTransacaoEnum : public TnEnumTipo<TnEscrituracaoTransacao, TnEscrituracaoTransacaoEnum> {
+class TnEscrituracaoTransacaoEnum : public fw::TnEnumTipo<TnEscrituracaoTransacao, TnEscrituracaoTransacaoEnum> {
  public:
   static std::vector<std::int32_t> ListaValores();
   static std::vector<std::string> ListaNomes();
@@ -47,7 +47,7 @@ FW_CLASSE_ENUM(TnEscrituracaoTransacao, TnEscrituracaoTransacaoEnum)
 
 // 0 is every environment (a filter), never a transaction's own.
 FW_ENUMERACAO(TnAmbienteTransacao, amTodos, amProducao, amProducaoRestrita)
-class TnAmbienteTransacaoEnum : public TnEnumTipo<TnAmbienteTransacao, TnAmbienteTransacaoEnum> {
+class TnAmbienteTransacaoEnum : public fw::TnEnumTipo<TnAmbienteTransacao, TnAmbienteTransacaoEnum> {
  public:
   static std::vector<std::int32_t> ListaValores();
   static std::vector<std::string> ListaNomes();
@@ -55,7 +55,7 @@ class TnAmbienteTransacaoEnum : public TnEnumTipo<TnAmbienteTransacao, TnAmbient
 FW_CLASSE_ENUM(TnAmbienteTransacao, TnAmbienteTransacaoEnum)
 
 FW_ENUMERACAO(TnTipoEnvioTransacao, teImediato, teSobDemanda, tePeriodico)
-class TnTipoEnvioTransacaoEnum : public TnEnumTipo<TnTipoEnvioTransacao, TnTipoEnvioTransacaoEnum> {
+class TnTipoEnvioTransacaoEnum : public fw::TnEnumTipo<TnTipoEnvioTransacao, TnTipoEnvioTransacaoEnum> {
  public:
   static std::vector<std::int32_t> ListaValores();
   static std::vector<std::string> ListaNomes();
@@ -64,11 +64,11 @@ FW_CLASSE_ENUM(TnTipoEnvioTransacao, TnTipoEnvioTransacaoEnum)
 
 FW_ENUMERACAO(TnOrigemDadoTransacao, odAutomatico, odDigitado, odImportado, odAjusteManual, odLancamentoAnalitico,
               odCRM, odOmbra, odAnalistaContabil)
-class TnOrigemDadoTransacaoEnum : public TnEnumTipo<TnOrigemDadoTransacao, TnOrigemDadoTransacaoEnum> {
+class TnOrigemDadoTransacaoEnum : public fw::TnEnumTipo<TnOrigemDadoTransacao, TnOrigemDadoTransacaoEnum> {
  public:
   static std::vector<std::int32_t> ListaValores();
   static std::vector<std::string> ListaNomes();
 };
 FW_CLASSE_ENUM(TnOrigemDadoTransacao, TnOrigemDadoTransacaoEnum)
 
-}  // namespace fw
+}  // namespace bookkeeping

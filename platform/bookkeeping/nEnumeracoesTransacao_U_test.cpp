@@ -7,8 +7,11 @@
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/dictionary/nEntradaDicionario_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nEnumeracoesTransacao_U_test {
+
+using namespace fw;
+
 namespace {
 
 // Every member's stored value reads back as the member, and the values and
@@ -73,4 +76,4 @@ TEST(EnumeracoesTransacao, UnknownValuesAndSQL) {
 
 }  // namespace
 }  // namespace nEnumeracoesTransacao_U_test
-}  // namespace fw
+}  // namespace bookkeeping

@@ -12,7 +12,9 @@
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -137,4 +139,4 @@ namespace {
 const TnRegistroEscritor kS1299("S-1299", EscreverS1299);
 }  // namespace
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -8,7 +8,7 @@
 
 #include "nControleXMLeSocial_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 TnEventoGerado EscreverS1299(const TnPedidoEvento& pedido);
 
@@ -23,13 +23,13 @@ struct TnFlagsFechamento {
 // The flags of the company's competence (its month) under the indicator:
 // the monthly-only events (S-1210, S-1260, S-1270 and the terminations,
 // by their dismissal date) count for the monthly period alone.
-TnFlagsFechamento LerFlagsFechamento(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao);
+TnFlagsFechamento LerFlagsFechamento(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData compet, int indApuracao);
 
 // indExcApur1250 goes out only when the key row asks it and the layout
 // still takes it: a monthly period before 07/2021.
-bool EnviaExclusaoApuracaoS1250(bool pedida, TnData compet, int indApuracao);
+bool EnviaExclusaoApuracaoS1250(bool pedida, fw::TnData compet, int indApuracao);
 // transDCTFWeb goes out when the key row asks it or the layout requires it:
 // from 10/2021 on for the tax classification 04.
-bool EnviaTransmissaoDCTFWeb(bool pedida, TnData compet, int classifTrib);
+bool EnviaTransmissaoDCTFWeb(bool pedida, fw::TnData compet, int classifTrib);
 
-}  // namespace fw
+}  // namespace bookkeeping

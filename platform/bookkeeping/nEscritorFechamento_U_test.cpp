@@ -9,8 +9,12 @@
 #include "nESocialUtil_U.h"
 #include "platform/bookkeeping/testsupport/nExclusaoTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nEscritorFechamento_U_test {
+
+using namespace fw;
+using namespace bookkeeping::teste;
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -24,7 +28,7 @@ class EscritorFechamentoTeste : public teste::TnTesteExclusao {
   // The terminations count by the contract's dismissal date.
   static void SetUpTestSuite() {
     TnTesteExclusao::SetUpTestSuite();
-    teste::RegistrarDeclaracoesDoFonte("corvane/registries/employee", "FUNCCONTRATO", "contrato.tbl");
+    fw::teste::RegistrarDeclaracoesDoFonte("corvane/registries/employee", "FUNCCONTRATO", "contrato.tbl");
   }
   std::int64_t Fechar(TnData compet, int indApuracao, int exclusaoS1250 = 0, int dctf = 0) {
     return TnRuveSocialGravarEventoS1299::GravarEventoS1299(Conexao(), 1, compet, kOperacaoInclusao, indApuracao,
@@ -119,4 +123,4 @@ TAVIREL_NOS_DOIS_MOTORES(EscritorFechamentoTeste);
 
 }  // namespace
 }  // namespace nEscritorFechamento_U_test
-}  // namespace fw
+}  // namespace bookkeeping

@@ -13,7 +13,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -137,4 +139,4 @@ const TnRegistroEscritor kS3000("S-3000", EscreverS3000);
 const TnRegistroEscritor kR9000("R-9000", EscreverR9000);
 }  // namespace
 
-}  // namespace fw
+}  // namespace bookkeeping

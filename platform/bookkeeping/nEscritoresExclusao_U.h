@@ -6,9 +6,9 @@
 // They register with TnRegistroEscritoresEvento when the library loads.
 #include "nControleXMLeSocial_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 TnEventoGerado EscreverS3000(const TnPedidoEvento& pedido);
 TnEventoGerado EscreverR9000(const TnPedidoEvento& pedido);
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -12,7 +12,9 @@
 #include "nESocialCfg_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -272,4 +274,4 @@ const TnRegistroEscritor kS1000("S-1000", EscreverS1000);
 const TnRegistroEscritor kS1005("S-1005", EscreverS1005);
 }  // namespace
 
-}  // namespace fw
+}  // namespace bookkeeping

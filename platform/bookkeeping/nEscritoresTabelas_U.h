@@ -12,7 +12,7 @@
 #include "platform/framework/values/nData_U.h"
 #include "nDocumentoXMLEvento_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 TnEventoGerado EscreverS1000(const TnPedidoEvento& pedido);
 TnEventoGerado EscreverS1005(const TnPedidoEvento& pedido);
@@ -46,9 +46,9 @@ TnDocumentoXMLEvento::TnNo IniciarEvento(TnDocumentoXMLEvento& doc, std::string_
 [[noreturn]] void FalharCampo(const TnPedidoEvento& pedido, const std::string& tabela, const std::string& campo,
                               const std::string& motivo);
 // The perApur of a periodic event: "AAAA-MM", or "AAAA" for the annual period.
-std::string PeriodoApuracao(const TnData& compet, bool anual);
+std::string PeriodoApuracao(const fw::TnData& compet, bool anual);
 // The fixed ideEvento texts: the employer's application and its version.
 inline constexpr const char* kVersaoProcessoEvento = "tavirel-1.0";
 inline constexpr int kProcEmiAplicativo = 1;
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -11,15 +11,19 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/bookkeeping/testsupport/nAssinadorFormalTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nEscritoresTabelas_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
 
 // The suite's tables with the demo company.
-class EscritoresTabelasTeste : public teste::TnTesteBanco {
+class EscritoresTabelasTeste : public fw::teste::TnTesteBanco {
  protected:
   static void SetUpTestSuite() { teste::GarantirTabelasTransacao(); }
   void SetUp() override {
@@ -200,4 +204,4 @@ TEST(EscritoresTabelas, InscricoesDaSuiteNoESocial) {
 
 }  // namespace
 }  // namespace nEscritoresTabelas_U_test
-}  // namespace fw
+}  // namespace bookkeeping

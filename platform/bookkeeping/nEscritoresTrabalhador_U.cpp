@@ -18,7 +18,9 @@
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -903,4 +905,4 @@ const TnRegistroEscritor kS2205("S-2205", EscreverS2205);
 const TnRegistroEscritor kS2300("S-2300", EscreverS2300);
 }  // namespace
 
-}  // namespace fw
+}  // namespace bookkeeping

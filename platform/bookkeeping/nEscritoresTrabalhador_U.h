@@ -15,8 +15,11 @@
 #include "nEscritoresTabelas_U.h"
 
 namespace fw {
-
 class TnClientDataSet;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 TnEventoGerado EscreverS2190(const TnPedidoEvento& pedido);
 TnEventoGerado EscreverS2205(const TnPedidoEvento& pedido);
@@ -24,7 +27,7 @@ TnEventoGerado EscreverS2300(const TnPedidoEvento& pedido);
 
 // A key field of the request; else of the transaction's key row (null when
 // neither holds it).
-TnValor ChaveDoPedido(const TnPedidoEvento& pedido, std::string_view campo);
+fw::TnValor ChaveDoPedido(const TnPedidoEvento& pedido, std::string_view campo);
 
 // The contract (key CODIGOFUNCCONTR of the request, else of the
 // transaction's key row) with its person: every column of FUNCCONTRATO and
@@ -32,7 +35,7 @@ TnValor ChaveDoPedido(const TnPedidoEvento& pedido, std::string_view campo);
 // CODIGOFUNCPESSOA and TIPOALTERACAOESOCIAL, which both tables have, once:
 // the contract's). Empty when the contract is gone; EnGeracaoXML when neither
 // names a contract.
-std::unique_ptr<TnClientDataSet> LerContratoPessoa(const TnPedidoEvento& pedido);
+std::unique_ptr<fw::TnClientDataSet> LerContratoPessoa(const TnPedidoEvento& pedido);
 
 // Which event's person group is written: the admission's and the start's
 // "trabalhador" (with cpfTrab and nascimento) or the alteration's
@@ -42,12 +45,12 @@ enum class TnGrupoTrabalhador { Admissao, InicioTSV, AlteracaoCadastral };
 // Writes the person group of the event under `pai`, from a row of
 // LerContratoPessoa, with the contract's dependants. EnGeracaoXML naming
 // table and column for a value the layout requires and the row lacks.
-void EscreverTrabalhador(TnDocumentoXMLEvento::TnNo pai, const TnPedidoEvento& pedido, const TnClientDataSet& linha,
+void EscreverTrabalhador(TnDocumentoXMLEvento::TnNo pai, const TnPedidoEvento& pedido, const fw::TnClientDataSet& linha,
                          TnGrupoTrabalhador grupo);
 
 // The eSocial registration number of the contract as the layout takes it
 // (MATRICULAESOCIAL trimmed; the contract code when it is empty).
-std::string MatriculaDoContrato(const TnClientDataSet& linha);
+std::string MatriculaDoContrato(const fw::TnClientDataSet& linha);
 
 // What every event of the worker starts with: the event element with a new
 // Id (kept in gerado), ideEvento (indRetif 1, or 2 with the receipt of the
@@ -58,11 +61,11 @@ TnDocumentoXMLEvento::TnNo IniciarEventoTrabalhador(TnDocumentoXMLEvento& doc, s
 
 // The remuneration group from a salary row (TIPOSALARIO, VALORSAL, DESCRSAL
 // of FUNCSALARIO or FUNCCONTRATOPRE, named by `tabela`).
-void EscreverRemuneracao(TnDocumentoXMLEvento::TnNo pai, const TnPedidoEvento& pedido, const TnClientDataSet& salario,
+void EscreverRemuneracao(TnDocumentoXMLEvento::TnNo pai, const TnPedidoEvento& pedido, const fw::TnClientDataSet& salario,
                          const char* tabela);
 
 // Whether the eSocial category goes by the events of workers without an
 // employment contract (S-2300 / S-2306 / S-2399) rather than S-2200.
 bool EhCategoriaSemVinculo(int categESocial);
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -16,7 +16,9 @@
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -626,4 +628,4 @@ const TnRegistroEscritor kS2200("S-2200", EscreverS2200);
 const TnRegistroEscritor kS2206("S-2206", EscreverS2206);
 }  // namespace
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -16,8 +16,11 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnClientDataSet;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 TnEventoGerado EscreverS2200(const TnPedidoEvento& pedido);
 TnEventoGerado EscreverS2206(const TnPedidoEvento& pedido);
@@ -34,21 +37,21 @@ enum class TnEventoVinculo { Admissao, AlteracaoContratual };
 // history without a row in force reads empty: the group that needs it names
 // its table and column.
 struct TnVinculoNaData {
-  const TnClientDataSet* contrato = nullptr;
-  TnData data;
+  const fw::TnClientDataSet* contrato = nullptr;
+  fw::TnData data;
   int tpRegTrab = 1;   // FUNCCONTRATO.REGIMETRAB
   int tpRegPrev = 1;   // FUNCCONTRATO.REGIMEPREV
   int codCateg = 0;    // FUNCCONTRATO.CATEGESOCIAL, else the contract type's
-  std::unique_ptr<TnClientDataSet> tipoContrato;  // TIPOCONTRATO (TIPOCONTR)
-  std::unique_ptr<TnClientDataSet> cargo;         // FUNCCARGO with the title's and the function's names and CBO
-  std::unique_ptr<TnClientDataSet> salario;       // FUNCSALARIO (the last SEQ of its start)
-  std::unique_ptr<TnClientDataSet> local;         // FUNCLOCAL with the ESTAB's inscription and address
-  std::unique_ptr<TnClientDataSet> escala;        // FUNCESCALA with the ESCALA's weekly load and shift
-  std::unique_ptr<TnClientDataSet> sindicato;     // FUNCSINDICATO with the union's CNPJ
+  std::unique_ptr<fw::TnClientDataSet> tipoContrato;  // TIPOCONTRATO (TIPOCONTR)
+  std::unique_ptr<fw::TnClientDataSet> cargo;         // FUNCCARGO with the title's and the function's names and CBO
+  std::unique_ptr<fw::TnClientDataSet> salario;       // FUNCSALARIO (the last SEQ of its start)
+  std::unique_ptr<fw::TnClientDataSet> local;         // FUNCLOCAL with the ESTAB's inscription and address
+  std::unique_ptr<fw::TnClientDataSet> escala;        // FUNCESCALA with the ESCALA's weekly load and shift
+  std::unique_ptr<fw::TnClientDataSet> sindicato;     // FUNCSINDICATO with the union's CNPJ
 };
 // Reads them; EnGeracaoXML naming company, event and table.column for a
 // regime or category the layout does not take.
-TnVinculoNaData LerVinculoNaData(const TnPedidoEvento& pedido, const TnClientDataSet& contrato, const TnData& data);
+TnVinculoNaData LerVinculoNaData(const TnPedidoEvento& pedido, const fw::TnClientDataSet& contrato, const fw::TnData& data);
 
 // vinculo/infoRegimeTrab: infoCeletista of a CLT contract (tpRegJor,
 // natAtividade, cnpjSindCategProf, the temporary worker's and the
@@ -67,6 +70,6 @@ void EscreverInfoContrato(TnDocumentoXMLEvento::TnNo vinculo, const TnPedidoEven
 // The last day of a fixed-term contract at a date: the admission plus its
 // days (DIACONTREXP), and plus the extension (DIAPRORROGCONTREXP) once the
 // date is past the first term.
-TnData TerminoContratoPrazo(const TnData& admissao, int dias, int diasProrrogacao, const TnData& data);
+fw::TnData TerminoContratoPrazo(const fw::TnData& admissao, int dias, int diasProrrogacao, const fw::TnData& data);
 
-}  // namespace fw
+}  // namespace bookkeeping

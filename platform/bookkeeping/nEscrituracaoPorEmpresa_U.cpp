@@ -6,7 +6,9 @@
 #include "platform/framework/values/nChaveAmbiente_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -35,4 +37,4 @@ bool FEFDReinfPorEmpresa() {
   return s && s->efdReinf;
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

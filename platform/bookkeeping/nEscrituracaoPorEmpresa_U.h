@@ -7,8 +7,11 @@
 // "1", "S", "sim" or "true", any case); read once per user context, when a
 // list first asks, and changeable for that context (tests, a settings page).
 namespace fw {
-
 class TnContextoHost;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 struct TnEscrituracaoPorEmpresa {
   TnEscrituracaoPorEmpresa();
@@ -17,10 +20,10 @@ struct TnEscrituracaoPorEmpresa {
 };
 
 // The context's switches (read from the environment on first use).
-TnEscrituracaoPorEmpresa& EscrituracaoPorEmpresa(TnContextoHost& contexto);
+TnEscrituracaoPorEmpresa& EscrituracaoPorEmpresa(fw::TnContextoHost& contexto);
 
 // Of the current context; off when there is none.
 bool FeSocialPorEmpresa();
 bool FEFDReinfPorEmpresa();
 
-}  // namespace fw
+}  // namespace bookkeeping

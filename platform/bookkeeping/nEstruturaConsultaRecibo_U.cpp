@@ -4,7 +4,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 std::vector<TEstruturaCampoCds> CamposEstruturaConsultaRecibo(std::vector<TEstruturaCampoCds> camposDoTipo) {
   std::vector<TEstruturaCampoCds> campos = {
@@ -96,4 +98,4 @@ int TnRuvOReplicadorDataset::Replicar(TnDMConexao& conexao, std::string_view sql
   return linhas;
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

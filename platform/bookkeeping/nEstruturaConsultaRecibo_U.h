@@ -14,13 +14,16 @@
 #include "platform/framework/values/nTipoCampo_U.h"
 
 namespace fw {
-
 class TnClientDataSet;
 class TnDMConexao;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 struct TEstruturaCampoCds {
   std::string nome;
-  TnTipoCampo tipo = TnTipoCampo::String;
+  fw::TnTipoCampo tipo = fw::TnTipoCampo::String;
   int tamanho = 200;
   bool obrigatorio = false;
 };
@@ -43,7 +46,7 @@ class TEstruturaTabelasConcultaReciboESocial {
   const std::vector<std::string>& Tabelas() const { return tabelas_; }
   // The kind's table: the first name of the list, empty when it has none.
   std::string PrimeiraTabela() const { return tabelas_.empty() ? std::string() : tabelas_.front(); }
-  TnClientDataSet& Dataset() const { return *dataset_; }
+  fw::TnClientDataSet& Dataset() const { return *dataset_; }
 
   // Replaces the dataset's rows by the kind's collected receipts of the
   // companies the condition selects (a text such as " AND DCR.CODIGOEMPRESA
@@ -51,24 +54,24 @@ class TEstruturaTabelasConcultaReciboESocial {
   // and sequence order. EVENTO is the reference kind, CODIGOEVENTO the event
   // code, DATAENVIO the event's date, CODIGOCADASTRO and the key field stay
   // empty; the kind's fields come from the columns of the same name.
-  void CarregarDataset(TnDMConexao& conexao, const std::string& condicao, const TnParametros& parametros = {});
+  void CarregarDataset(fw::TnDMConexao& conexao, const std::string& condicao, const fw::TnParametros& parametros = {});
 
  private:
   std::string referencia_, campoDescricao_, campoChave_, codigoEvento_;
   std::vector<TEstruturaCampoCds> campos_;
   std::vector<std::string> tabelas_;
-  std::unique_ptr<TnClientDataSet> dataset_;
+  std::unique_ptr<fw::TnClientDataSet> dataset_;
 };
 
 class TnRuvOReplicadorDataset {
  public:
-  explicit TnRuvOReplicadorDataset(TnClientDataSet& destino) : destino_(&destino) {}
+  explicit TnRuvOReplicadorDataset(fw::TnClientDataSet& destino) : destino_(&destino) {}
   // Appends the statement's rows; each field of the target takes the column
   // of the same name (any case), the others stay empty. Answers the rows added.
-  int Replicar(TnDMConexao& conexao, std::string_view sql, const TnParametros& parametros = {});
+  int Replicar(fw::TnDMConexao& conexao, std::string_view sql, const fw::TnParametros& parametros = {});
 
  private:
-  TnClientDataSet* destino_;
+  fw::TnClientDataSet* destino_;
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -7,8 +7,12 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nEstruturaConsultaRecibo_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 // The rows of a dataset as "A,B;C,D;" over the fields named.
@@ -22,7 +26,7 @@ std::string LinhasDe(TnClientDataSet& ds, const std::vector<std::string>& campos
   return texto;
 }
 
-class EstruturaConsultaReciboTeste : public teste::TnTesteBanco {
+class EstruturaConsultaReciboTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -109,4 +113,4 @@ TAVIREL_NOS_DOIS_MOTORES(EstruturaConsultaReciboTeste);
 
 }  // namespace
 }  // namespace nEstruturaConsultaRecibo_U_test
-}  // namespace fw
+}  // namespace bookkeeping

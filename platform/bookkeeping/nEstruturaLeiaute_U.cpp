@@ -10,7 +10,7 @@
 
 #include "nControleXMLeSocial_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 namespace {
 
@@ -143,4 +143,4 @@ std::string TextoEstruturaXml(const TnNoEstruturaXml& raiz) {
   return texto;
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

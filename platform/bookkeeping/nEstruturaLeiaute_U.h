@@ -11,7 +11,7 @@
 
 #include "nCatalogoEventos_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 struct TnNoEstruturaXml {
   std::string nome;
@@ -31,4 +31,4 @@ TnNoEstruturaXml LerEstruturaLeiaute(const std::string& caminhoEsquema);
 // One element a line, two blanks of indentation per level.
 std::string TextoEstruturaXml(const TnNoEstruturaXml& raiz);
 
-}  // namespace fw
+}  // namespace bookkeeping

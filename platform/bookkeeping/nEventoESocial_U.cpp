@@ -9,7 +9,9 @@
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -133,4 +135,4 @@ std::vector<std::string> MervikDigitalListaEventos() {
   return eventos;
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -16,7 +16,7 @@
 #include "nCatalogoEventos_U.h"
 #include "nEstruturaLeiaute_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 // One registry an event's writer reads, with the statement that reads the
 // company's rows of it (empty for a pseudo-table no dictionary declares),
@@ -105,4 +105,4 @@ class TnESocialFabrica {
 // The catalogue's event codes, in its order.
 std::vector<std::string> MervikDigitalListaEventos();
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -15,8 +15,12 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nEventoESocial_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TEST(ESocialFabrica, EventoDeCadaCodigoDoCatalogo) {
@@ -163,12 +167,12 @@ void ColetarSQL(const TnRegistroArvore& registro, std::vector<std::string>& sqls
 }
 
 // The statements of every event object run on the database and only read.
-class EventoESocialSQLTeste : public teste::TnTesteBanco {
+class EventoESocialSQLTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
-    teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "ESOCIALDADOSS1000", "keytables.tbl");
-    teste::RegistrarDeclaracoesDoFonte("ostrel/reinf", "ESOCIALDADOSR2010", "reinfdados.tbl");
+    fw::teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "ESOCIALDADOSS1000", "keytables.tbl");
+    fw::teste::RegistrarDeclaracoesDoFonte("ostrel/reinf", "ESOCIALDADOSR2010", "reinfdados.tbl");
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"ESOCIALTRANSACAO", "ESOCIALDADOS"});
@@ -232,4 +236,4 @@ TAVIREL_NOS_DOIS_MOTORES(EventoESocialSQLTeste);
 
 }  // namespace
 }  // namespace nEventoESocial_U_test
-}  // namespace fw
+}  // namespace bookkeeping

@@ -10,7 +10,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 bool ExcluivelPorR9000(std::string_view evento) {
   const TnEventoCatalogo* catalogo = PegarEventoCatalogo(evento);
@@ -47,4 +49,4 @@ std::int64_t TnHalmEFDReinfExcluirEvento::Executar(int codigoEmpresa, std::int64
   return GravarOperacao(esocial_, pedido);
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

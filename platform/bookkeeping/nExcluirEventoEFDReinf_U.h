@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace fw {
+namespace bookkeeping {
 
 class TnESocial;
 
@@ -27,4 +27,4 @@ class TnHalmEFDReinfExcluirEvento {
   TnESocial& esocial_;
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -8,8 +8,11 @@
 #include "nESocialTransacao_U.h"
 #include "platform/bookkeeping/testsupport/nExclusaoTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nExcluirEventoEFDReinf_U_test {
+
+using namespace fw;
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -91,4 +94,4 @@ TAVIREL_NOS_DOIS_MOTORES(ExcluirEventoEFDReinfTeste);
 
 }  // namespace
 }  // namespace nExcluirEventoEFDReinf_U_test
-}  // namespace fw
+}  // namespace bookkeeping

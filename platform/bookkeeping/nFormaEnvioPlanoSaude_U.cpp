@@ -3,7 +3,9 @@
 #include "nUtilDataFaseamentoeSocial_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -29,4 +31,4 @@ void RegistrarFuncaoFormaEnvioPlanoSaude() { FieldExpressionFunctions().Register
 
 void DesregistrarFuncaoFormaEnvioPlanoSaude() { FieldExpressionFunctions().UnregisterFunction(kFuncao); }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -10,14 +10,14 @@
 // start-up and remove it at shut-down.
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 inline constexpr int kFormaEnvioPlanoSaudeESocial = 1;
 inline constexpr int kFormaEnvioPlanoSaudeReinf = 2;
 
-int BuscarFormaEnvioPlanoSaude(int codigoEmpresa, int codigoFuncContr, TnData data);
+int BuscarFormaEnvioPlanoSaude(int codigoEmpresa, int codigoFuncContr, fw::TnData data);
 
 void RegistrarFuncaoFormaEnvioPlanoSaude();
 void DesregistrarFuncaoFormaEnvioPlanoSaude();
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -9,7 +9,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -42,7 +44,7 @@ TnValor TransacaoContratoVazio(const TnArgumentosExpressao& args, ITnLinhaExpres
 TnValor FuncHabilitaIndExcApurS1250(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
   if (!ArgTemValor(args, 0)) return TnValor(false);
   try {
-    return TnValor(fw::HabilitaIndExcApurS1250(ArgData(args, 0)));
+    return TnValor(bookkeeping::HabilitaIndExcApurS1250(ArgData(args, 0)));
   } catch (const EConvertError&) {
     return TnValor(false);
   }
@@ -91,4 +93,4 @@ void RegistrarFuncoesLeiauteESocial() {
   FieldExpressionFunctions().RegisterFunction("PEGAEXTERNALVAR", PegaExternalVar);
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -14,25 +14,25 @@
 // call the registration at start-up (registering again replaces them).
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 // The first day the layout S-1.2 was in force.
-TnData InicioLeiauteS0102();
+fw::TnData InicioLeiauteS0102();
 // The first day the company is on S-1.2 or a later layout: that layout's
 // start, or the configuration date that put the company on it when later;
 // the zero date when the company's configuration in force is on an earlier
 // layout (or it has none).
-TnData PegarDataCompetenciaValida(int codigoEmpresa);
+fw::TnData PegarDataCompetenciaValida(int codigoEmpresa);
 
 void RegistrarFuncoesLeiauteESocial();
 
 // Whether the closing of the competence (its month) may exclude the S-1250
 // determination: from the first competence of the S-1.2 layout on.
-bool HabilitaIndExcApurS1250(TnData compet);
+bool HabilitaIndExcApurS1250(fw::TnData compet);
 
 // True when no eSocial transaction of the company outside the statuses 2, 5,
 // 9 and 13 carries admission data (S-2200 or S-2300) of the contract: its
 // eSocial registration number may still change.
 bool ContratoSemAdmissaoESocial(int empresa, int contrato);
 
-}  // namespace fw
+}  // namespace bookkeeping

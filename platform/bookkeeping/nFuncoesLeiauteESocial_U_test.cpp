@@ -9,8 +9,12 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nFuncoesLeiauteESocial_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 class TnLinhaVazia : public ITnLinhaExpressao {
@@ -21,7 +25,7 @@ class TnLinhaVazia : public ITnLinhaExpressao {
 };
 
 // Company 1 on 2.5, company 2 on S-1.0, company 3 on S-1.2.
-class FuncoesLeiauteESocialTeste : public teste::TnTesteBanco {
+class FuncoesLeiauteESocialTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
@@ -91,4 +95,4 @@ TEST_P(FuncoesLeiauteESocialTeste, CompetenciaValidaDoLeiaute) {
 TAVIREL_NOS_DOIS_MOTORES(FuncoesLeiauteESocialTeste);
 
 }  // namespace nFuncoesLeiauteESocial_U_test
-}  // namespace fw
+}  // namespace bookkeeping

@@ -6,7 +6,9 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -49,4 +51,4 @@ void TnRuveSocialGravarEventoS2300::GravarEventoS2300(TnContextoHost& contexto, 
   GravarInclusaoContrato(contexto, origem, codigoFuncContr, kEventoInicioTSV);
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -9,7 +9,7 @@
 
 #include "nCamadaESocial_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 inline constexpr const char* kEventoAdmissao = "S-2200";
 inline constexpr const char* kEventoInicioTSV = "S-2300";
@@ -17,7 +17,7 @@ inline constexpr const char* kEventoInicioTSV = "S-2300";
 // Records the contract's start event (evento: kEventoAdmissao or
 // kEventoInicioTSV) beside `origem` (its company, module and description)
 // when the contract has none that counts; nothing for a contract code below 1.
-void GravarEventoInicioSeFaltar(TnContextoHost& contexto, const TnOperacaoESocial& origem, int codigoFuncContr,
+void GravarEventoInicioSeFaltar(fw::TnContextoHost& contexto, const TnOperacaoESocial& origem, int codigoFuncContr,
                                 std::string_view evento);
 
 namespace TnRuveSocialGravarEventoS2200 {
@@ -25,12 +25,12 @@ namespace TnRuveSocialGravarEventoS2200 {
 // substituted nor excluded), on the current context's connection.
 bool JaExisteTransacaoS2200Gerada(int codigoEmpresa, int codigoFuncContr);
 // The contract's S-2200 inclusion, beside `origem`.
-void GravarEventoS2200(TnContextoHost& contexto, const TnOperacaoESocial& origem, int codigoFuncContr);
+void GravarEventoS2200(fw::TnContextoHost& contexto, const TnOperacaoESocial& origem, int codigoFuncContr);
 }  // namespace TnRuveSocialGravarEventoS2200
 
 namespace TnRuveSocialGravarEventoS2300 {
 bool JaExisteTransacaoS2300Gerada(int codigoEmpresa, int codigoFuncContr);
-void GravarEventoS2300(TnContextoHost& contexto, const TnOperacaoESocial& origem, int codigoFuncContr);
+void GravarEventoS2300(fw::TnContextoHost& contexto, const TnOperacaoESocial& origem, int codigoFuncContr);
 }  // namespace TnRuveSocialGravarEventoS2300
 
-}  // namespace fw
+}  // namespace bookkeeping

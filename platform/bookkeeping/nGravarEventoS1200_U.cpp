@@ -7,7 +7,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -124,4 +126,4 @@ TnRuveSocialMarcasS1210::TnRuveSocialMarcasS1210(TnDMConexao& conexao, std::stri
                                                  TnData /*competencia*/, int /*contrato*/, bool /*somenteEmpresa*/)
     : TnMarcasEnvioESocial(conexao, 1210) {}
 
-}  // namespace fw
+}  // namespace bookkeeping

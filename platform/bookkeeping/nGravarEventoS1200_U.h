@@ -16,8 +16,11 @@
 #include "platform/framework/values/nValor_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 // "TODOS": every worker or third party, as an empty text.
 inline constexpr const char* kTodosCPF = "TODOS";
@@ -25,7 +28,7 @@ inline constexpr const char* kTodosCPF = "TODOS";
 // The marks of one event (1200 or 1210) queued in a command block.
 class TnMarcasEnvioESocial {
  public:
-  TnMarcasEnvioESocial(TnDMConexao& conexao, int evento);
+  TnMarcasEnvioESocial(fw::TnDMConexao& conexao, int evento);
   virtual ~TnMarcasEnvioESocial();
   TnMarcasEnvioESocial(const TnMarcasEnvioESocial&) = delete;
   TnMarcasEnvioESocial& operator=(const TnMarcasEnvioESocial&) = delete;
@@ -33,39 +36,39 @@ class TnMarcasEnvioESocial {
   // The employees' period rows (FUNCPERCALCULO) of the company's periods of
   // the competence's month: the contract's (0: every one), the worker's CPF
   // (digits; empty or kTodosCPF: every one).
-  void AtualizarFuncPerCalculoEnviadaEsocial(int codigoEmpresa, TnData compet, int contrato, std::string_view cpf);
+  void AtualizarFuncPerCalculoEnviadaEsocial(int codigoEmpresa, fw::TnData compet, int contrato, std::string_view cpf);
   // The company's payments to third parties (TERCEIROPGTO) of the month:
   // the third party's (0: every one). A CPF other than empty or kTodosCPF
   // is refused (std::invalid_argument): the payments are chosen by code.
-  void AtualizarTerceiroPgtoEnviadaEsocial(int codigoEmpresa, TnData compet, int codigoTerc, std::string_view cpf);
+  void AtualizarTerceiroPgtoEnviadaEsocial(int codigoEmpresa, fw::TnData compet, int codigoTerc, std::string_view cpf);
 
   // Runs the queue in the connection's transaction 1 (joining an open one):
   // the rows changed in all.
   std::int64_t ExecutarComandoBloco() { return bloco_.ExecutarTodos(); }
-  TnDMConexao& Conexao() const { return conexao_; }
+  fw::TnDMConexao& Conexao() const { return conexao_; }
 
  private:
   std::string Coluna() const;
-  TnDMConexao& conexao_;
+  fw::TnDMConexao& conexao_;
   int evento_;
-  TConvBlockCommand bloco_;
+  fw::TConvBlockCommand bloco_;
 };
 
 class TnRuveSocialGravarEventoS1200 : public TnMarcasEnvioESocial {
  public:
   // The company's code as text, the competence, the contract (0: every one)
   // and whether the events are the company's own, as the S-1210 writer.
-  TnRuveSocialGravarEventoS1200(TnDMConexao& conexao, std::string codigoEmpresa, TnData competencia, int contrato,
+  TnRuveSocialGravarEventoS1200(fw::TnDMConexao& conexao, std::string codigoEmpresa, fw::TnData competencia, int contrato,
                                 bool somenteEmpresa);
 
   // The column (CODIGOESOCIALTRANSACAO, RECIBO, STATUS) of the first S-1200
   // transaction of the competence's month that still counts (neither
   // rescheduled, replaced, excluded nor rejected); null when there is none.
-  static TnValor PegarEventoRemuneracaoCompetencia(TnDMConexao& conexao, int codigoEmpresa, TnData compet,
+  static fw::TnValor PegarEventoRemuneracaoCompetencia(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData compet,
                                                    std::string_view campo);
   // Whether an S-1200 of the competence under the indicator (1 monthly, 2
   // yearly) went out: sent, or processed by eSocial.
-  static bool RemuneracaoEnviadaCompetencia(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao);
+  static bool RemuneracaoEnviadaCompetencia(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData compet, int indApuracao);
 };
 
 // The payments' marks beside the S-1210 writer (TnRuveSocialGravarEventoS1210
@@ -73,8 +76,8 @@ class TnRuveSocialGravarEventoS1200 : public TnMarcasEnvioESocial {
 class TnRuveSocialMarcasS1210 : public TnMarcasEnvioESocial {
  public:
   // As the writer: company text, competence, contract, company's own.
-  TnRuveSocialMarcasS1210(TnDMConexao& conexao, std::string codigoEmpresa, TnData competencia, int contrato,
+  TnRuveSocialMarcasS1210(fw::TnDMConexao& conexao, std::string codigoEmpresa, fw::TnData competencia, int contrato,
                           bool somenteEmpresa);
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -7,7 +7,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 std::atomic<int> criados{0};
@@ -58,4 +60,4 @@ std::int64_t TnRuveSocialGravarEventoS1210::PegarTransacao1210(TnDMConexao& cone
   return 0;
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

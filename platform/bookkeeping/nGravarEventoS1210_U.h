@@ -8,8 +8,11 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 class TnRuveSocialGravarEventoS1210 {
  public:
@@ -17,10 +20,10 @@ class TnRuveSocialGravarEventoS1210 {
   // month), the contract (0: every one) and whether the events are the
   // company's own. Building the event itself is not done here: the writer
   // only answers for what its competence already holds.
-  TnRuveSocialGravarEventoS1210(TnDMConexao& conexao, std::string codigoEmpresa, TnData competencia, int contrato,
+  TnRuveSocialGravarEventoS1210(fw::TnDMConexao& conexao, std::string codigoEmpresa, fw::TnData competencia, int contrato,
                                 bool somenteEmpresa);
 
-  const TnData& Competencia() const { return competencia_; }
+  const fw::TnData& Competencia() const { return competencia_; }
 
   // Whether the worker (CPF compared digits only) has an S-1210 transaction
   // of the competence that counts (not rescheduled, replaced or excluded).
@@ -31,16 +34,16 @@ class TnRuveSocialGravarEventoS1210 {
   // competence (any day of its month): the code of the latest transaction in
   // status 8 or 15 whose key row names the CPF (digits compared) and the
   // month; 0 when none.
-  static std::int64_t PegarTransacao1210(TnDMConexao& conexao, int codigoEmpresa, std::string_view cpf,
-                                         TnData competencia);
+  static std::int64_t PegarTransacao1210(fw::TnDMConexao& conexao, int codigoEmpresa, std::string_view cpf,
+                                         fw::TnData competencia);
 
   // How many writers this process created: the callers keep one per
   // competence, and their tests count them.
   static int Criados();
 
  private:
-  TnDMConexao& conexao_;
-  TnData competencia_;
+  fw::TnDMConexao& conexao_;
+  fw::TnData competencia_;
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

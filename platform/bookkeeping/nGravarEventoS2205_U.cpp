@@ -8,7 +8,9 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -65,4 +67,4 @@ std::int64_t TnRuveSocialGravarEventoS2205::GravarEventoS2205(int codigoEmpresa,
   return depois;
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -11,7 +11,7 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 // What the callers record an S-2205 for. Whatever the reason, the
 // transaction is a new alteration event (operation Inclusão): an S-2205
@@ -31,8 +31,8 @@ class TnRuveSocialGravarEventoS2205 {
   // context's layer keeps none). Throws std::invalid_argument for an
   // unknown reason (an S-2205 is not excluded this way) and for a
   // contract below 1.
-  static std::int64_t GravarEventoS2205(int codigoEmpresa, int codigoFuncContr, TnData data, int motivo,
+  static std::int64_t GravarEventoS2205(int codigoEmpresa, int codigoFuncContr, fw::TnData data, int motivo,
                                         bool conferirFaseamento);
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

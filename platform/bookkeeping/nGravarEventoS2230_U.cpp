@@ -15,7 +15,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -235,4 +237,4 @@ namespace {
 const TnRegistroEscritor kS2230(kEventoS2230, EscreverS2230);
 }  // namespace
 
-}  // namespace fw
+}  // namespace bookkeeping

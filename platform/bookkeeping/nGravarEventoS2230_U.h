@@ -24,19 +24,22 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnClientDataSet;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 TnEventoGerado EscreverS2230(const TnPedidoEvento& pedido);
 
 namespace TnRuveSocialGravarEventoS2230 {
 // Whether the leave has an S-2230 transaction that stands (neither
 // rescheduled, substituted nor excluded), on the current context's connection.
-bool JaExisteTransacaoS2230Gerada(int codigoEmpresa, int codigoFuncContr, TnData dataAfast, int seq);
+bool JaExisteTransacaoS2230Gerada(int codigoEmpresa, int codigoFuncContr, fw::TnData dataAfast, int seq);
 // Those transactions, earliest first, with STATUS and CODIGOESOCIALTRANSACAO;
 // the caller owns the dataset.
-std::unique_ptr<TnClientDataSet> PegarTransacaoS2230(int codigoEmpresa, int codigoFuncContr, TnData dataAfast,
+std::unique_ptr<fw::TnClientDataSet> PegarTransacaoS2230(int codigoEmpresa, int codigoFuncContr, fw::TnData dataAfast,
                                                      int seq);
 }  // namespace TnRuveSocialGravarEventoS2230
 
-}  // namespace fw
+}  // namespace bookkeeping

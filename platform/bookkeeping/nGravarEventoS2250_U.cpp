@@ -5,7 +5,9 @@
 #include "nESocialTransacao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -41,4 +43,4 @@ std::int64_t TnRuveSocialGravarEventoS2250::PegarTransacaoS2250Gerada(int codigo
                               true);
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -5,7 +5,7 @@
 // (ESOCIALDADOSS2250) on the current context's connection.
 #include <cstdint>
 
-namespace fw {
+namespace bookkeeping {
 
 namespace TnRuveSocialGravarEventoS2250 {
 // The latest S-2250 transaction of the contract that still stands (neither
@@ -17,4 +17,4 @@ std::int64_t PegarTransacaoS2250(int codigoEmpresa, int codigoFuncContr);
 std::int64_t PegarTransacaoS2250Gerada(int codigoEmpresa, int codigoFuncContr);
 }  // namespace TnRuveSocialGravarEventoS2250
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -5,7 +5,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 bool TnRuveSocialGravarEventosGeral::TemPreDados(int codigoEmpresa, std::string_view tabelaHistorico) {
   const std::string tabela = EmMaiusculas(tabelaHistorico);
@@ -16,4 +18,4 @@ bool TnRuveSocialGravarEventosGeral::TemPreDados(int codigoEmpresa, std::string_
                           {{"E", codigoEmpresa}, {"T", tabela}});
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -6,7 +6,7 @@
 // consumed.
 #include <string_view>
 
-namespace fw {
+namespace bookkeeping {
 
 namespace TnRuveSocialGravarEventosGeral {
 // On the current context's connection; the history table by name
@@ -14,4 +14,4 @@ namespace TnRuveSocialGravarEventosGeral {
 bool TemPreDados(int codigoEmpresa, std::string_view tabelaHistorico);
 }  // namespace TnRuveSocialGravarEventosGeral
 
-}  // namespace fw
+}  // namespace bookkeeping

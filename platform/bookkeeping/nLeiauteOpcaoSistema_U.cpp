@@ -4,7 +4,9 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 bool EhLeiauteSimplicadoOpcaoSistema() {
   auto empresas = ExecutarSQL("SELECT DISTINCT CODIGOEMPRESA FROM ESOCIALCFG ORDER BY CODIGOEMPRESA");
@@ -13,4 +15,4 @@ bool EhLeiauteSimplicadoOpcaoSistema() {
   return false;
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -2,7 +2,7 @@
 // The installation's answer to "does the system work with the simplified
 // eSocial layout?", for the rules that hold for the whole system rather than
 // for one company (the decision scopes of a contract's judicial processes).
-namespace fw {
+namespace bookkeeping {
 
 // True when at least one company of the installation is, on its eSocial
 // configuration in force today, on the simplified layout (S-1.0 or later):
@@ -10,4 +10,4 @@ namespace fw {
 // to every company. False when no company has a configuration.
 bool EhLeiauteSimplicadoOpcaoSistema();
 
-}  // namespace fw
+}  // namespace bookkeeping

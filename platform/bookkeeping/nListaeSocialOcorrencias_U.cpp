@@ -6,7 +6,10 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
+
 namespace {
 
 // The columns' sizes; a longer text from the service is cut, never refused.
@@ -77,4 +80,4 @@ void TnListaeSocialOcorrencias::GravarOcorrenciasTransacao(TnDMConexao& conexao,
   });
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -8,8 +8,11 @@
 #include <vector>
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 // PegarStatusTransacaoPelaOcorrencias without an opinion.
 inline constexpr int kStatusSemOpiniao = 19;
@@ -41,14 +44,14 @@ class TnListaeSocialOcorrencias {
   // The status MENSAGEMSISTEMAESOCIAL gives the first of the transaction's
   // occurrence codes it holds; kStatusSemOpiniao when it holds none (also
   // for a code that is not a number).
-  int PegarStatusTransacaoPelaOcorrencias(TnDMConexao& conexao, std::int64_t codigoTransacao) const;
+  int PegarStatusTransacaoPelaOcorrencias(fw::TnDMConexao& conexao, std::int64_t codigoTransacao) const;
 
   // Replaces the transaction's rows of ESOCIALTRANSACAORETORNO by its
   // occurrences of the list, SEQ from 1 in list order, in transaction 1.
-  void GravarOcorrenciasTransacao(TnDMConexao& conexao, int codigoEmpresa, std::int64_t codigoTransacao) const;
+  void GravarOcorrenciasTransacao(fw::TnDMConexao& conexao, int codigoEmpresa, std::int64_t codigoTransacao) const;
 
  private:
   std::vector<TneSocialOcorrencia> itens_;
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

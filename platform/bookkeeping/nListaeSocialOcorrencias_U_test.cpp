@@ -8,8 +8,11 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nListaeSocialOcorrencias_U_test {
+
+using namespace fw::teste;
+
 namespace {
 
 TneSocialOcorrencia Ocorrencia(std::int64_t transacao, std::string codigo, int tipo = kTipoOcorrenciaErro,
@@ -23,11 +26,11 @@ TneSocialOcorrencia Ocorrencia(std::int64_t transacao, std::string codigo, int t
   return o;
 }
 
-class OcorrenciasTeste : public teste::TnTesteBanco {
+class OcorrenciasTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
-    teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "MENSAGEMSISTEMAESOCIAL", "reference.tbl");
+    fw::teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "MENSAGEMSISTEMAESOCIAL", "reference.tbl");
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"ESOCIALTRANSACAORETORNO", "MENSAGEMSISTEMAESOCIAL"});
@@ -103,4 +106,4 @@ TAVIREL_NOS_DOIS_MOTORES(OcorrenciasTeste);
 
 }  // namespace
 }  // namespace nListaeSocialOcorrencias_U_test
-}  // namespace fw
+}  // namespace bookkeeping

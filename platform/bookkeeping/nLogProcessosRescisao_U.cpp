@@ -6,7 +6,9 @@
 
 #include "platform/framework/modules/nContextoHost_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -65,4 +67,4 @@ TnTipoDialogo PegarTipoDialogTypeWarning(bool confirmacao) {
   return confirmacao ? TnTipoDialogo::Confirmacao : TnTipoDialogo::Aviso;
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -11,12 +11,12 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 inline constexpr std::size_t kLinhasLogProcessosRescisao = 2000;
 
 struct TnLinhaLogRescisao {
-  TnDataHora quando;
+  fw::TnDataHora quando;
   std::string titulo;
   std::string mensagem;  // empty for a step
   std::string pilha;
@@ -44,6 +44,6 @@ void LimparLogProcessosRescisao();
 
 // The dialog kind of the eSocial base's warnings: a warning, or a
 // confirmation when `confirmacao`.
-TnTipoDialogo PegarTipoDialogTypeWarning(bool confirmacao);
+fw::TnTipoDialogo PegarTipoDialogTypeWarning(bool confirmacao);
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -6,8 +6,11 @@
 
 #include "platform/framework/modules/nContextoHost_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nLogProcessosRescisao_U_test {
+
+using namespace fw;
+
 namespace {
 
 struct EnErroProprio : std::logic_error {
@@ -74,4 +77,4 @@ TEST_F(LogProcessosRescisao, UmLogPorContextoComLimite) {
 
 }  // namespace
 }  // namespace nLogProcessosRescisao_U_test
-}  // namespace fw
+}  // namespace bookkeeping

@@ -15,7 +15,10 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
+
 namespace {
 
 std::string DaEmpresa(int empresa) { return "da empresa " + std::to_string(empresa); }
@@ -307,4 +310,4 @@ std::string MontarDownloadEventosPorNrRecibo(TnContextoHost& contexto, const TnA
                   "O download de eventos por recibo");
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -17,8 +17,11 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnContextoHost;
+}  // namespace fw
+
+namespace bookkeeping {
+
 class TnAssinaXMLeSocial;
 struct TnEventoCatalogo;
 
@@ -71,15 +74,15 @@ struct TnLoteEventosESocial {
 // Refused (EnLoteEventos): no event, more than kMaximoEventosLote, an event
 // that does not read, is not signed or does not validate, events of two codes
 // or two employers, an Id twice, an envelope above the size limit.
-TnLoteEventosESocial MontarLoteEventos(TnContextoHost& contexto, const TnPedidoLoteEventos& pedido);
+TnLoteEventosESocial MontarLoteEventos(fw::TnContextoHost& contexto, const TnPedidoLoteEventos& pedido);
 
 // The transmitter: the CNPJ recorded with the company's certificate, else the
 // company's own inscription (its eSocial configuration). EnLoteEventos when
 // neither is known.
-TnInscricao TransmissorDaEmpresa(TnContextoHost& contexto, int codigoEmpresa);
+TnInscricao TransmissorDaEmpresa(fw::TnContextoHost& contexto, int codigoEmpresa);
 
 // MontarLoteEventos with the company's transmitter and TAMANHOMAXLOTE.
-TnLoteEventosESocial MontarLoteEventosEmpresa(TnContextoHost& contexto, int codigoEmpresa,
+TnLoteEventosESocial MontarLoteEventosEmpresa(fw::TnContextoHost& contexto, int codigoEmpresa,
                                               std::vector<std::string> eventos);
 
 // Recording a lot: in one transaction 1 the lot row (OPERACAO 6, EVENTO
@@ -98,11 +101,11 @@ struct TnLoteGravado {
   std::int64_t codigoTransacaoLote = 0;
   TnLoteEventosESocial lote;
 };
-TnLoteGravado GravarLoteEventos(TnContextoHost& contexto, const TnPedidoGravarLote& pedido);
+TnLoteGravado GravarLoteEventos(fw::TnContextoHost& contexto, const TnPedidoGravarLote& pedido);
 
 // ConsultaLoteEventos for the protocol, validated; EnLoteEventos for an
 // empty protocol.
-std::string MontarConsultaLoteEventos(TnContextoHost& contexto, std::string_view protocolo);
+std::string MontarConsultaLoteEventos(fw::TnContextoHost& contexto, std::string_view protocolo);
 
 // The requests of the central download: the identifiers of an employer's
 // events of a kind and period, of a table's events, of a worker's events,
@@ -118,25 +121,25 @@ struct TnConsultaIdentificadoresTabela {
   TnInscricao empregador;
   std::string tpEvt;                 // "S-1010"
   std::string chEvt;                 // the event's key; empty: left out
-  std::optional<TnDataHora> dtIni;  // validity window; left out when absent
-  std::optional<TnDataHora> dtFim;
+  std::optional<fw::TnDataHora> dtIni;  // validity window; left out when absent
+  std::optional<fw::TnDataHora> dtFim;
 };
 struct TnConsultaIdentificadoresTrabalhador {
   TnInscricao empregador;
   std::string cpfTrab;
-  TnDataHora dtIni;
-  TnDataHora dtFim;
+  fw::TnDataHora dtIni;
+  fw::TnDataHora dtFim;
 };
-std::string MontarConsultaIdentificadoresEmpregador(TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador,
+std::string MontarConsultaIdentificadoresEmpregador(fw::TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador,
                                                     const TnConsultaIdentificadoresEmpregador& consulta);
-std::string MontarConsultaIdentificadoresTabela(TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador,
+std::string MontarConsultaIdentificadoresTabela(fw::TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador,
                                                 const TnConsultaIdentificadoresTabela& consulta);
-std::string MontarConsultaIdentificadoresTrabalhador(TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador,
+std::string MontarConsultaIdentificadoresTrabalhador(fw::TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador,
                                                      const TnConsultaIdentificadoresTrabalhador& consulta);
 // At least one Id or receipt.
-std::string MontarDownloadEventosPorId(TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador, const TnInscricao& empregador,
+std::string MontarDownloadEventosPorId(fw::TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador, const TnInscricao& empregador,
                                        const std::vector<std::string>& ids);
-std::string MontarDownloadEventosPorNrRecibo(TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador, const TnInscricao& empregador,
+std::string MontarDownloadEventosPorNrRecibo(fw::TnContextoHost& contexto, const TnAssinaXMLeSocial& assinador, const TnInscricao& empregador,
                                              const std::vector<std::string>& recibos);
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -20,8 +20,12 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nLoteEventosESocial_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -56,7 +60,7 @@ class TnAssinadorMarca : public ITnAssinadorXML {
   }
 };
 
-class LoteEventosTeste : public teste::TnTesteBanco {
+class LoteEventosTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
@@ -176,7 +180,7 @@ TEST_P(LoteEventosTeste, ConsultaDoLoteValidadaPeloLeiaute) {
 
 // The employer's signer, made once for the program.
 const TnAssinaXMLeSocial& Assinador() {
-  static const teste::TnCertificadoTeste certificado = teste::CriarCertificadoTeste(
+  static const fw::teste::TnCertificadoTeste certificado = fw::teste::CriarCertificadoTeste(
       (std::filesystem::path(::testing::TempDir()) / ("pedidos_" + std::to_string(::getpid()))).string(), "s");
   static const TnCertificadoDigital c = TnCertificadoDigital::DeArquivoPKCS12(certificado.pfx, certificado.senha);
   static const TnAssinaXMLeSocial a(c);
@@ -307,4 +311,4 @@ TAVIREL_NOS_DOIS_MOTORES(LoteEventosTeste);
 
 }  // namespace
 }  // namespace nLoteEventosESocial_U_test
-}  // namespace fw
+}  // namespace bookkeeping

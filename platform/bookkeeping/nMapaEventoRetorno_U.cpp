@@ -1,6 +1,6 @@
 #include "nMapaEventoRetorno_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 namespace {
 
@@ -347,4 +347,4 @@ const TnEventoRetornoLeiaute* EventoRetornoLeiaute(std::string_view tipo) {
   return nullptr;
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

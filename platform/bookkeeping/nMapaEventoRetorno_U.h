@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-namespace fw {
+namespace bookkeeping {
 
 // One stored group of a return: one row per occurrence of its element.
 struct TnGrupoRetorno {
@@ -51,4 +51,4 @@ std::span<const TnEventoRetornoLeiaute> EventosRetornoLeiaute();
 // The kind of a tot's tipo ("S5001"); nullptr when it is not stored.
 const TnEventoRetornoLeiaute* EventoRetornoLeiaute(std::string_view tipo);
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -8,7 +8,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw::TneSocialUtil {
+namespace bookkeeping::TneSocialUtil {
+
+using namespace fw;
 
 bool ExisteMatriculaeSocial(int codigoEmpresa, std::string_view matricula, int codigoFuncContr) {
   auto ds = ExecutarSQL(
@@ -33,4 +35,4 @@ std::int64_t PegarProximaMatriculaeSocial(int codigoEmpresa) {
   return maior + 1;
 }
 
-}  // namespace fw::TneSocialUtil
+}  // namespace bookkeeping::TneSocialUtil

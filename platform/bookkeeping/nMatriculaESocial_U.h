@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace fw::TneSocialUtil {
+namespace bookkeeping::TneSocialUtil {
 
 // Whether a contract of the company other than codigoFuncContr (0: any
 // contract) holds the registration number.
@@ -13,4 +13,4 @@ bool ExisteMatriculaeSocial(int codigoEmpresa, std::string_view matricula, int c
 // made of digits alone (1 when none).
 std::int64_t PegarProximaMatriculaeSocial(int codigoEmpresa);
 
-}  // namespace fw::TneSocialUtil
+}  // namespace bookkeeping::TneSocialUtil

@@ -1,6 +1,6 @@
 #include "nRetornosLoteESocial_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace {
 
 std::string Inscricao(const TnInscricao& i) {
@@ -92,4 +92,4 @@ std::string MontarRetornoProcessamentoLoteESocial(int cdResposta, const std::vec
   return r + "</retornoProcessamentoLoteEventos></eSocial>";
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -11,7 +11,7 @@
 
 #include "nLoteEventosESocial_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 struct TnOcorrenciaRetorno {
   int codigo = 0;
@@ -38,4 +38,4 @@ struct TnEventoRetornoLote {
 std::string MontarRetornoProcessamentoLoteESocial(int cdResposta, const std::vector<TnEventoRetornoLote>& eventos,
                                                   const std::vector<TnOcorrenciaRetorno>& ocorrencias);
 
-}  // namespace fw
+}  // namespace bookkeeping

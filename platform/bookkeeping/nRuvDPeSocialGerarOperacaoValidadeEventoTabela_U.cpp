@@ -14,7 +14,10 @@
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
+using namespace report;
 
 namespace {
 constexpr const char* kParamCodigos = "pCodigoeSocialTransacao";
@@ -98,11 +101,11 @@ void TnRuvDPeSocialGerarOperacaoValidadeEventoTabela::Executar() {
                                        "Demanda têm a operação e a validade alteradas.");
 }
 
-}  // namespace fw
+}  // namespace bookkeeping
 
 namespace nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDPeSocialGerarOperacaoValidadeEventoTabela>());
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<bookkeeping::TnRuvDPeSocialGerarOperacaoValidadeEventoTabela>());
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U

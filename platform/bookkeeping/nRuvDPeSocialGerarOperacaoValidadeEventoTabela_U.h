@@ -14,9 +14,9 @@
 
 #include "platform/report/nDMPowerParam_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
-class TnRuvDPeSocialGerarOperacaoValidadeEventoTabela : public TnDMPowerParam {
+class TnRuvDPeSocialGerarOperacaoValidadeEventoTabela : public report::TnDMPowerParam {
  public:
   void CriarParametros() override;
   void ValidarDado() override;
@@ -26,7 +26,7 @@ class TnRuvDPeSocialGerarOperacaoValidadeEventoTabela : public TnDMPowerParam {
 // The codes of "1;2; 3"; std::invalid_argument naming a piece that is not a code.
 std::vector<std::int64_t> LerCodigosTransacao(std::string_view texto);
 
-}  // namespace fw
+}  // namespace bookkeeping
 
 namespace nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U {
 void Inicializar();

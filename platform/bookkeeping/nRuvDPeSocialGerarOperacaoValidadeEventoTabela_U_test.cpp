@@ -10,8 +10,13 @@
 #include "nESocialTransacao_U.h"
 #include "platform/bookkeeping/testsupport/nExclusaoTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U_test {
+
+using namespace fw;
+using namespace report;
+using namespace bookkeeping::teste;
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -78,4 +83,4 @@ TAVIREL_NOS_DOIS_MOTORES(GerarOperacaoValidadeTeste);
 
 }  // namespace
 }  // namespace nRuvDPeSocialGerarOperacaoValidadeEventoTabela_U_test
-}  // namespace fw
+}  // namespace bookkeeping

@@ -13,7 +13,10 @@
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
+using namespace report;
 
 namespace {
 constexpr const char* kSqlStatus =
@@ -64,11 +67,11 @@ void TnRuvDPeSocialValidarManualmente::Executar() {
   MsgTree(TnTipoMensagem::Informacao, "Transação " + std::to_string(codigo) + " validada com o recibo " + recibo + ".");
 }
 
-}  // namespace fw
+}  // namespace bookkeeping
 
 namespace nRuvDPeSocialValidarManualmente_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDPeSocialValidarManualmente>());
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<bookkeeping::TnRuvDPeSocialValidarManualmente>());
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDPeSocialValidarManualmente_U

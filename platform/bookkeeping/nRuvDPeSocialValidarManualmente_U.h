@@ -6,9 +6,9 @@
 // rejected 3, pending 6, rejected as duplicate 10, rejected at query 18).
 #include "platform/report/nDMPowerParam_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
-class TnRuvDPeSocialValidarManualmente : public TnDMPowerParam {
+class TnRuvDPeSocialValidarManualmente : public report::TnDMPowerParam {
  public:
   void CriarParametros() override;
   void Executar() override;
@@ -17,7 +17,7 @@ class TnRuvDPeSocialValidarManualmente : public TnDMPowerParam {
 // Whether a transaction in the status may be validated by hand.
 bool PodeValidarManualmente(int status);
 
-}  // namespace fw
+}  // namespace bookkeeping
 
 namespace nRuvDPeSocialValidarManualmente_U {
 void Inicializar();

@@ -9,8 +9,12 @@
 #include "platform/bookkeeping/testsupport/nExclusaoTeste_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nRuvDPeSocialValidarManualmente_U_test {
+
+using namespace report;
+using namespace bookkeeping::teste;
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -79,4 +83,4 @@ TAVIREL_NOS_DOIS_MOTORES(ValidarManualmenteTeste);
 
 }  // namespace
 }  // namespace nRuvDPeSocialValidarManualmente_U_test
-}  // namespace fw
+}  // namespace bookkeeping

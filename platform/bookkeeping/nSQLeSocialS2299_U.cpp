@@ -2,7 +2,7 @@
 
 #include "nESocialTransacao_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 std::string TnSQLeSocialS2299::PegarTransacao2299Processada() {
   return "SELECT T.CODIGOEMPRESA, T.CODIGOESOCIALTRANSACAO, T.STATUS, T.RECIBO FROM ESOCIALTRANSACAO T JOIN "
@@ -13,4 +13,4 @@ std::string TnSQLeSocialS2299::PegarTransacao2299Processada() {
          ") ORDER BY T.CODIGOESOCIALTRANSACAO DESC";
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

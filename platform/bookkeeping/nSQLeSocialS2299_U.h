@@ -2,7 +2,7 @@
 // Statements about a contract's termination events (S-2299).
 #include <string>
 
-namespace fw {
+namespace bookkeeping {
 
 class TnSQLeSocialS2299 {
  public:
@@ -12,4 +12,4 @@ class TnSQLeSocialS2299 {
   static std::string PegarTransacao2299Processada();
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

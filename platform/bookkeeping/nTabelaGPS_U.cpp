@@ -3,7 +3,9 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -56,4 +58,4 @@ TnDecimal PegarPercParteEmpresa(TnDMConexao& conexao, int codigoEmpresa, int cod
                             classificacao);
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -11,19 +11,22 @@
 #include "platform/framework/values/nDecimal_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 // classificacao: the worker's organisation unit, empty when the company does
 // not split its GPS by unit; codigoOutraEmpresa 0: no service taker. 0 when
 // none of them names a table.
-int PegarCodigoTabGPS(TnDMConexao& conexao, int codigoEmpresa, int codigoEstab, TnData data, int codigoOutraEmpresa,
+int PegarCodigoTabGPS(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoEstab, fw::TnData data, int codigoOutraEmpresa,
                       const std::string& classificacao);
 // PERCDIRAUTON: the company's rate on directors' and self-employed pay.
-TnDecimal PegarPercGPSDirAuton(TnDMConexao& conexao, int codigoEmpresa, int codigoEstab, TnData data,
+fw::TnDecimal PegarPercGPSDirAuton(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoEstab, fw::TnData data,
                                int codigoOutraEmpresa, const std::string& classificacao);
 // PERCPARTEEMP: the company's own rate on employees' pay.
-TnDecimal PegarPercParteEmpresa(TnDMConexao& conexao, int codigoEmpresa, int codigoEstab, TnData data,
+fw::TnDecimal PegarPercParteEmpresa(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoEstab, fw::TnData data,
                                 int codigoOutraEmpresa, const std::string& classificacao);
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -6,12 +6,12 @@
 // them; they are read from the source tree and registered once.
 #include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
 
-namespace fw::teste {
+namespace bookkeeping::teste {
 
 inline void GarantirTabelasTransacao() {
-  RegistrarDeclaracoesDoFonte("ostrel/transactions", "ESOCIALTRANSACAO");
-  RegistrarDeclaracoesDoFonte("ostrel/transmission", "ESOCIALCFGSERVICO");
-  RegistrarDeclaracoesDoFonte("corvane/registries/company", "GPS", "gps.tbl");
+  fw::teste::RegistrarDeclaracoesDoFonte("ostrel/transactions", "ESOCIALTRANSACAO");
+  fw::teste::RegistrarDeclaracoesDoFonte("ostrel/transmission", "ESOCIALCFGSERVICO");
+  fw::teste::RegistrarDeclaracoesDoFonte("corvane/registries/company", "GPS", "gps.tbl");
 }
 
-}  // namespace fw::teste
+}  // namespace bookkeeping::teste

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -33,4 +35,4 @@ bool TnUtilCompatibMotivoAfastComCategTrab::ValidarCategeSocial(int motivo, int 
   return true;
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

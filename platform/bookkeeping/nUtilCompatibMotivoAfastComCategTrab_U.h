@@ -9,7 +9,7 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 // One restriction of the table: from `inicio` (to `fim`, open when zero) the
 // motive takes only the categories listed, each a code (101) or the hundred
@@ -17,7 +17,7 @@ namespace fw {
 struct TnRestricaoMotivoAfast {
   int motivo = 0;
   std::vector<int> categorias;
-  TnData inicio, fim;
+  fw::TnData inicio, fim;
 };
 
 // The restrictions of the published table this system knows.
@@ -30,10 +30,10 @@ class TnUtilCompatibMotivoAfastComCategTrab {
       : restricoes_(std::move(restricoes)) {}
   // Whether the worker of the category may be on leave for the motive on
   // the date. Without a motive (0) or a category (0) nothing is refused.
-  bool ValidarCategeSocial(int motivo, int categoria, TnData data) const;
+  bool ValidarCategeSocial(int motivo, int categoria, fw::TnData data) const;
 
  private:
   std::vector<TnRestricaoMotivoAfast> restricoes_;
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

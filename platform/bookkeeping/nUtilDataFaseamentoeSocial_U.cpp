@@ -3,7 +3,9 @@
 #include "nESocialCfg_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 std::optional<TnData> TnUtilDataFaseamentoeSocial::PegarDataFaseamento(int tipoAmbiente, int grupo, int tipoEvento) {
   const TnValor data = PegarValorCampo("ESOCIALFASEAMENTO", "DATA",
@@ -25,4 +27,4 @@ bool EmpresaAtendeFaseamento(int codigoEmpresa, TnData data, int tipoEvento) {
   return TnUtilDataFaseamentoeSocial::AtendeFaseamento(cfg.tipoAmbiente, cfg.faseamento, data, tipoEvento);
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -7,7 +7,7 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 // The event kinds of the calendar.
 inline constexpr int kTipoEventoTabela = 1;
@@ -19,15 +19,15 @@ class TnUtilDataFaseamentoeSocial {
  public:
   // The first date of facts the group's phase covers for the kind; nullopt
   // when the calendar holds no row for it.
-  static std::optional<TnData> PegarDataFaseamento(int tipoAmbiente, int grupo, int tipoEvento);
+  static std::optional<fw::TnData> PegarDataFaseamento(int tipoAmbiente, int grupo, int tipoEvento);
   // Whether facts of `data` go out as events of the kind: the calendar has
   // the row and `data` is on or after its date.
-  static bool AtendeFaseamento(int tipoAmbiente, int grupo, TnData data, int tipoEvento);
+  static bool AtendeFaseamento(int tipoAmbiente, int grupo, fw::TnData data, int tipoEvento);
 };
 
 // The same for a company of the current context, with the environment and
 // group of its eSocial configuration in force on `data`; false for a company
 // without configuration.
-bool EmpresaAtendeFaseamento(int codigoEmpresa, TnData data, int tipoEvento);
+bool EmpresaAtendeFaseamento(int codigoEmpresa, fw::TnData data, int tipoEvento);
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -5,9 +5,11 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 namespace TneSocialUtil {
+
+using namespace fw;
 
 std::string PegarNomeEvento(int codigoEmpresa, std::int64_t codigoTransacao) {
   const TnValor evento = PegarValorCampo(eSocialRuv().Conexao(), "ESOCIALTRANSACAO", "EVENTO",
@@ -49,4 +51,4 @@ std::string PegarTabelaeSocialDados(std::string_view evento) {
 
 }  // namespace TneSocialUtil
 
-}  // namespace fw
+}  // namespace bookkeeping

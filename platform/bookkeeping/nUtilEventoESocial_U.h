@@ -8,7 +8,7 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 namespace TneSocialUtil {
 // EVENTO of the company's transaction; empty when there is no such one.
@@ -18,7 +18,7 @@ std::string PegarNomeEvento(int codigoEmpresa, std::int64_t codigoTransacao);
 // 2 non-periodic, 3 periodic) opens the sending later: then that DATAENVIO.
 // Events outside the calendar and companies without configuration keep the
 // moment. std::invalid_argument for an unknown event.
-TnDataHora PegarProximaDataInicialEnvio(int codigoEmpresa, const TnDataHora& momento, std::string_view evento);
+fw::TnDataHora PegarProximaDataInicialEnvio(int codigoEmpresa, const fw::TnDataHora& momento, std::string_view evento);
 // The kind an event has in the phase calendar; 0 when the calendar does not
 // know the event's kind.
 int TipoEventoFaseamento(std::string_view evento);
@@ -28,4 +28,4 @@ bool UsaNovaTabelaEsocialDados(std::string_view evento);
 std::string PegarTabelaeSocialDados(std::string_view evento);
 }  // namespace TneSocialUtil
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -9,8 +9,12 @@
 #include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nUtilEventoESocial_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TEST(UtilEventoESocial, TabelaDeChavesDoEvento) {
@@ -31,11 +35,11 @@ TEST(UtilEventoESocial, TipoDoEventoNoFaseamento) {
   EXPECT_THROW(TneSocialUtil::TipoEventoFaseamento("S-9999"), std::invalid_argument);
 }
 
-class UtilEventoESocialTeste : public teste::TnTesteBanco {
+class UtilEventoESocialTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
-    teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "ESOCIALFASEAMENTO", "reference.tbl");
+    fw::teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "ESOCIALFASEAMENTO", "reference.tbl");
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"ESOCIALCFG", "ESOCIALTRANSACAO", "ESOCIALFASEAMENTO"});
@@ -81,4 +85,4 @@ TAVIREL_NOS_DOIS_MOTORES(UtilEventoESocialTeste);
 
 }  // namespace
 }  // namespace nUtilEventoESocial_U_test
-}  // namespace fw
+}  // namespace bookkeeping

@@ -5,7 +5,9 @@
 
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -129,4 +131,4 @@ std::string EnderecoPaginaChave(std::string_view site, std::string_view chave) {
   return endereco;
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

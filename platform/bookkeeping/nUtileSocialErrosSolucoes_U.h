@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace fw {
+namespace bookkeeping {
 
 class TnUtileSocialErrosSolucoes {
  public:
@@ -35,4 +35,4 @@ class TnUtileSocialErrosSolucoes {
 // + the key, percent-encoded; "" when the site is not an https address.
 std::string EnderecoPaginaChave(std::string_view site, std::string_view chave);
 
-}  // namespace fw
+}  // namespace bookkeeping

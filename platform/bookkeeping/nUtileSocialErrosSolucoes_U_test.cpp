@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace fw {
+namespace bookkeeping {
 namespace nUtileSocialErrosSolucoes_U_test {
 namespace {
 
@@ -47,4 +47,4 @@ TEST(UtileSocialErrosSolucoes, EnderecoDaPaginaSoEmHttps) {
 
 }  // namespace
 }  // namespace nUtileSocialErrosSolucoes_U_test
-}  // namespace fw
+}  // namespace bookkeeping

@@ -11,7 +11,9 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -96,4 +98,4 @@ std::string TnControleValidacaoCertificado::MontarCaminhoCertificado(std::string
   return (pasta / (std::string(serial) + ".pfx")).string();
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

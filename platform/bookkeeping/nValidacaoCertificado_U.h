@@ -15,7 +15,7 @@
 #include "nCatalogoEventos_U.h"
 #include "nCertificadoDigital_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 class TnESocial;
 
@@ -38,4 +38,4 @@ class TnControleValidacaoCertificado {
   TnESocial& esocial_;
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

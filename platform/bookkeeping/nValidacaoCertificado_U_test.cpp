@@ -16,8 +16,12 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nValidacaoCertificado_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,7 +43,7 @@ std::string Gravar(const std::string& nome, const std::string& nomeComum, const 
   return caminho;
 }
 
-class ValidacaoCertificadoTeste : public teste::TnTesteBanco {
+class ValidacaoCertificadoTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -165,4 +169,4 @@ TEST(ValidacaoCertificado, CaminhoDaPastaDeCertificados) {
 
 }  // namespace
 }  // namespace nValidacaoCertificado_U_test
-}  // namespace fw
+}  // namespace bookkeeping

@@ -11,7 +11,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -300,4 +302,4 @@ std::string TnWebServiceEFDReinf::ConsultarLoteEventos(const std::string& protoc
   return RetornoReinf(servico, ambiente_, PeloTransporte(servico, ambiente_, [&] { return transporte_.Obter(url); }));
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

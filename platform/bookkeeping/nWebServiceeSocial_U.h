@@ -29,8 +29,11 @@
 #include "platform/framework/net/nHTTP_U.h"
 
 namespace fw {
-
 class TnContextoHost;
+}  // namespace fw
+
+namespace bookkeeping {
+
 
 enum class TnServicoWeb {
   EnviarLoteEventos,
@@ -78,9 +81,9 @@ class ITnTransporteServico {
  public:
   virtual ~ITnTransporteServico() = default;
   using TCabecalhos = std::vector<std::pair<std::string, std::string>>;
-  virtual TnRespostaHTTP Postar(const std::string& url, const std::string& corpo, const std::string& tipoConteudo,
+  virtual fw::TnRespostaHTTP Postar(const std::string& url, const std::string& corpo, const std::string& tipoConteudo,
                                 const TCabecalhos& cabecalhos) = 0;
-  virtual TnRespostaHTTP Obter(const std::string& url) = 0;
+  virtual fw::TnRespostaHTTP Obter(const std::string& url) = 0;
 };
 
 // HTTPS with a client certificate (a PKCS#12 file's contents, in memory).
@@ -90,13 +93,13 @@ class TnTransporteHTTPS : public ITnTransporteServico {
   // For the loopback tests: the server's certificate, in PEM.
   void SetAutoridadesConfiaveis(std::string pem) { autoridades_ = std::move(pem); }
   void SetTempoLimite(std::chrono::milliseconds tempo) { tempoLimite_ = tempo; }
-  TnRespostaHTTP Postar(const std::string& url, const std::string& corpo, const std::string& tipoConteudo,
+  fw::TnRespostaHTTP Postar(const std::string& url, const std::string& corpo, const std::string& tipoConteudo,
                         const TCabecalhos& cabecalhos) override;
-  TnRespostaHTTP Obter(const std::string& url) override;
+  fw::TnRespostaHTTP Obter(const std::string& url) override;
   ~TnTransporteHTTPS() override;
 
  private:
-  void Preparar(TnHTTP& http) const;
+  void Preparar(fw::TnHTTP& http) const;
   std::string pkcs12_;
   std::string senha_;
   std::string autoridades_;
@@ -109,7 +112,7 @@ inline constexpr const char* kConfigAutoridadesServicos = "TAVIREL_SERVICOS_CA";
 
 // The company's recorded certificate (file and password, TnControleCertificadoDigital):
 // ECertificadoDigital as Carregar raises it; the authorities of kConfigAutoridadesServicos.
-std::unique_ptr<TnTransporteHTTPS> TransporteDaEmpresa(TnContextoHost& contexto, int codigoEmpresa);
+std::unique_ptr<TnTransporteHTTPS> TransporteDaEmpresa(fw::TnContextoHost& contexto, int codigoEmpresa);
 
 // The eSocial services; each takes its request document and answers the
 // document of the ...Result element (its own namespaces declared on it).
@@ -169,4 +172,4 @@ class TnWebServiceEFDReinf : public ITnWebServiceEFDReinf {
   int ambiente_;
 };
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -21,6 +21,7 @@
 namespace nWebServiceeSocial_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
 namespace fs = std::filesystem;
 
 namespace {
@@ -114,11 +115,11 @@ std::string Cabecalho(const TnChamada& c, const std::string& nome) {
 }
 
 TEST(WebServiceeSocial, EachOperationPostsItsWsdlActionAndAnswersTheResultDocument) {
-  const std::string retorno = fw::teste::RetornoEnvioTeste(201, "1.2.202405.0000000000000000001");
+  const std::string retorno = bookkeeping::teste::RetornoEnvioTeste(201, "1.2.202405.0000000000000000001");
   for (const auto& caso : Operacoes()) {
     SCOPED_TRACE(caso.operacao);
     TnTransporteFalso transporte;
-    transporte.Responder(200, fw::teste::RespostaSOAPTeste(caso.operacao, retorno));
+    transporte.Responder(200, bookkeeping::teste::RespostaSOAPTeste(caso.operacao, retorno));
     TnWebServiceeSocial ws(transporte, TodosOsEnderecos("https://ws.exemplo", 2), 2);
     const std::string pedido = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<eSocial xmlns=\"urn:pedido\"><x>1</x></eSocial>";
     const std::string resposta = caso.chamar(ws, pedido);
@@ -153,15 +154,15 @@ TEST(WebServiceeSocial, EachOperationPostsItsWsdlActionAndAnswersTheResultDocume
 }
 
 TEST(WebServiceeSocial, PrefixedIndentedAnswerReadsAsThePlainOne) {
-  const std::string retorno = fw::teste::RetornoEnvioTeste(201, "1.2.202405.0000000000000000001");
+  const std::string retorno = bookkeeping::teste::RetornoEnvioTeste(201, "1.2.202405.0000000000000000001");
   TnTransporteFalso transporte;
-  transporte.Responder(200, fw::teste::RespostaSOAPTeste("EnviarLoteEventos", retorno, true));
-  transporte.Responder(200, fw::teste::RespostaSOAPTeste("EnviarLoteEventos", retorno, false));
+  transporte.Responder(200, bookkeeping::teste::RespostaSOAPTeste("EnviarLoteEventos", retorno, true));
+  transporte.Responder(200, bookkeeping::teste::RespostaSOAPTeste("EnviarLoteEventos", retorno, false));
   TnWebServiceeSocial ws(transporte, TodosOsEnderecos("https://ws", 1), 1);
   EXPECT_EQ(ws.EnviarLoteEventos("<a/>"), ws.EnviarLoteEventos("<a/>"));
   // And what comes out is the official document, as its layout takes it.
   TnContextoHost contexto;
-  transporte.Responder(200, fw::teste::RespostaSOAPTeste("EnviarLoteEventos", retorno, true));
+  transporte.Responder(200, bookkeeping::teste::RespostaSOAPTeste("EnviarLoteEventos", retorno, true));
   EXPECT_NO_THROW(ValidarXMLEvento(contexto, ws.EnviarLoteEventos("<a/>")));
 }
 
@@ -204,7 +205,7 @@ TEST(WebServiceeSocial, FailuresRaiseWithTheServicesOrTheTransportsText) {
     const char* esperado;
   };
   const Caso casos[] = {
-      {"falha SOAP", [] { return TnRespostaHTTP{500, fw::teste::FalhaSOAPTeste("Lote recusado pelo servidor"), "text/xml"}; },
+      {"falha SOAP", [] { return TnRespostaHTTP{500, bookkeeping::teste::FalhaSOAPTeste("Lote recusado pelo servidor"), "text/xml"}; },
        "Lote recusado pelo servidor"},
       {"HTTP 500 sem SOAP", [] { return TnRespostaHTTP{500, "<html>erro interno</html>", "text/html"}; },
        "HTTP 500"},
@@ -300,8 +301,8 @@ TEST(WebServiceeSocialHTTPS, SendsWithTheCompanyCertificateTheServerRequires) {
   const std::string pasta = (fs::path(::testing::TempDir()) / ("wshttps_" + std::to_string(::getpid()))).string();
   const fw::teste::TnCertificadoTeste empresa = fw::teste::CriarCertificadoTeste(pasta + "/empresa", "senha-empresa");
   fw::teste::TnServidorHTTPSTeste servidor(pasta + "/servidor", empresa.pem);
-  const std::string retorno = fw::teste::RetornoEnvioTeste(201, "1.2.202405.0000000000000000001");
-  servidor.Enfileirar({200, fw::teste::RespostaSOAPTeste("EnviarLoteEventos", retorno, true)});
+  const std::string retorno = bookkeeping::teste::RetornoEnvioTeste(201, "1.2.202405.0000000000000000001");
+  servidor.Enfileirar({200, bookkeeping::teste::RespostaSOAPTeste("EnviarLoteEventos", retorno, true)});
 
   TnTransporteHTTPS transporte(LerArquivo(empresa.pfx), empresa.senha);
   transporte.SetAutoridadesConfiaveis(servidor.CertificadoPEM());

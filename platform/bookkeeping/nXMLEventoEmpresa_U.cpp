@@ -4,7 +4,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "nESocialCfg_U.h"
 
-namespace fw {
+namespace bookkeeping {
+
+using namespace fw;
 
 namespace {
 
@@ -39,4 +41,4 @@ std::string GerarXMLEventoAssinado(TnContextoHost& contexto, const TnPedidoXMLEv
   return controle.XMLAssinado();
 }
 
-}  // namespace fw
+}  // namespace bookkeeping

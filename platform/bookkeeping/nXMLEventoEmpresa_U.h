@@ -9,7 +9,7 @@
 
 #include "nControleXMLeSocial_U.h"
 
-namespace fw {
+namespace bookkeeping {
 
 struct TnPedidoXMLEvento {
   int codigoEmpresa = 0;
@@ -21,9 +21,9 @@ struct TnPedidoXMLEvento {
 // The signed, validated XML. Raises EnGeracaoXML (no writer, no record, bad
 // data), EnAssinaturaXML / ECertificadoDigital (certificate) or
 // EnValidacaoXML (the layout's messages).
-std::string GerarXMLEventoAssinado(TnContextoHost& contexto, const TnPedidoXMLEvento& pedido);
+std::string GerarXMLEventoAssinado(fw::TnContextoHost& contexto, const TnPedidoXMLEvento& pedido);
 // The same signed by the given signer instead of the company's.
-std::string GerarXMLEventoAssinado(TnContextoHost& contexto, const TnPedidoXMLEvento& pedido,
+std::string GerarXMLEventoAssinado(fw::TnContextoHost& contexto, const TnPedidoXMLEvento& pedido,
                                    std::shared_ptr<ITnAssinadorXML> assinador);
 
-}  // namespace fw
+}  // namespace bookkeeping

@@ -15,8 +15,12 @@
 #include "platform/framework/dictionary/nEsquema_U.h"
 #include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
 
-namespace fw {
+namespace bookkeeping {
 namespace nXMLEventoEmpresa_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -32,7 +36,7 @@ class TnAssinadorMarca : public ITnAssinadorXML {
   }
 };
 
-class XMLEventoEmpresaTeste : public teste::TnTesteBanco {
+class XMLEventoEmpresaTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -76,7 +80,7 @@ class XMLEventoEmpresaCertificadoTeste : public XMLEventoEmpresaTeste {
  protected:
   static void SetUpTestSuite() {
     pasta_ = (std::filesystem::path(::testing::TempDir()) / ("xmlevento_" + std::to_string(::getpid()))).string();
-    certificado_ = teste::CriarCertificadoTeste(pasta_, "senha-teste");
+    certificado_ = fw::teste::CriarCertificadoTeste(pasta_, "senha-teste");
   }
   static void TearDownTestSuite() { std::filesystem::remove_all(pasta_); }
   void SetUp() override {
@@ -94,11 +98,11 @@ class XMLEventoEmpresaCertificadoTeste : public XMLEventoEmpresaTeste {
     const std::string arquivo = pasta_ + "/evento.xml";
     std::ofstream(arquivo, std::ios::binary) << xml;
     return std::system(("xmlsec1 --verify --id-attr:Id " + elemento + " --trusted-pem " +
-                        teste::Aspas(certificado_.pem) + " " + teste::Aspas(arquivo) + " >/dev/null 2>&1")
+                        fw::teste::Aspas(certificado_.pem) + " " + fw::teste::Aspas(arquivo) + " >/dev/null 2>&1")
                            .c_str()) == 0;
   }
   static inline std::string pasta_;
-  static inline teste::TnCertificadoTeste certificado_;
+  static inline fw::teste::TnCertificadoTeste certificado_;
 };
 
 TEST_P(XMLEventoEmpresaCertificadoTeste, S1000ES1005AssinadosVerificamNoXmlsec1) {
@@ -116,4 +120,4 @@ TAVIREL_NOS_DOIS_MOTORES(XMLEventoEmpresaCertificadoTeste);
 
 }  // namespace
 }  // namespace nXMLEventoEmpresa_U_test
-}  // namespace fw
+}  // namespace bookkeeping

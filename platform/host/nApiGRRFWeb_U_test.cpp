@@ -16,6 +16,9 @@
 
 namespace host {
 namespace nApiGRRFWeb_U_test {
+
+using namespace fw;
+
 namespace {
 
 using json = nlohmann::json;

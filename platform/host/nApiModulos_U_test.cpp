@@ -40,6 +40,9 @@
 
 namespace host {
 namespace nApiModulos_U_test {
+
+using namespace fw;
+
 namespace {
 
 using nlohmann::json;
@@ -109,33 +112,33 @@ class TstWebCargo : public fw::TnDMClientDataSet {
 
 // A process that raises every salary, then asks inside its transaction.
 // A process that offers a page, as a run offers a government's page.
-class TstWebPagina : public fw::TnDMPowerParam {
+class TstWebPagina : public report::TnDMPowerParam {
  public:
   static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
     lista.Adicionar("actTstWebPagina").SetCategoria("03 Processos").SetCaption("Página");
   }
   void Executar() override {
-    fw::TnDMPowerParam::Executar();
+    report::TnDMPowerParam::Executar();
     fw::OferecerEndereco("Página da tabela", "https://tabela.example/x");
   }
 };
 
-class TstWebReajuste : public fw::TnDMPowerParam {
+class TstWebReajuste : public report::TnDMPowerParam {
  public:
   static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
     lista.Adicionar("actTstWebReajuste").SetCategoria("03 Processos").SetCaption("Reajuste");
   }
   void CriarParametros() override {
-    fw::TnDMPowerParam::CriarParametros();
+    report::TnDMPowerParam::CriarParametros();
     Params().AddItem("pPercentual", "Percentual", {fw::TnTipoCampo::FMTBCD, 0, 18, 2}).SetRequired(true);
     Params().AddSeparador("Opções");
     Params()
-        .AddItem("pTipo", "Tipo de cargo", {fw::TnTipoCampo::String, 1}, fw::TnControleParam::Combo)
+        .AddItem("pTipo", "Tipo de cargo", {fw::TnTipoCampo::String, 1}, report::TnControleParam::Combo)
         .SetNomesValores("Mensalista=M;Horista=H")
         .SetEnabled(false);
   }
   void Executar() override {
-    fw::TnDMPowerParam::Executar();
+    report::TnDMPowerParam::Executar();
     fw::TnFraProgresso progresso;
     progresso.MostrarSimples();
     progresso.ConfigurarProgressoTotal(2);
@@ -148,38 +151,38 @@ class TstWebReajuste : public fw::TnDMPowerParam {
 };
 
 // A process that answers in its memo.
-class TstWebMemo : public fw::TnDMPowerParam {
+class TstWebMemo : public report::TnDMPowerParam {
  public:
   static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
     lista.Adicionar("actTstWebMemo").SetCategoria("03 Processos").SetCaption("Memo");
   }
   void CriarParametros() override {
-    fw::TnDMPowerParam::CriarParametros();
-    Params().AddItem("pSaida", "Saída", {fw::TnTipoCampo::String, 1000}, fw::TnControleParam::Memo);
+    report::TnDMPowerParam::CriarParametros();
+    Params().AddItem("pSaida", "Saída", {fw::TnTipoCampo::String, 1000}, report::TnControleParam::Memo);
   }
   void Executar() override {
-    fw::TnDMPowerParam::Executar();
+    report::TnDMPowerParam::Executar();
     SetControlValues("pSaida", "linha 1\nlinha 2");
   }
 };
 
 // A process whose check list has headings and switches a group off.
-class TstWebListaTitulos : public fw::TnDMPowerParam {
+class TstWebListaTitulos : public report::TnDMPowerParam {
  public:
   static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
     lista.Adicionar("actTstWebListaTitulos").SetCategoria("03 Processos").SetCaption("Lista com títulos");
   }
   void CriarParametros() override {
-    fw::TnDMPowerParam::CriarParametros();
-    Params().AddItem("pSo", "Só o grupo A", {fw::TnTipoCampo::Boolean}, fw::TnControleParam::CheckBox);
+    report::TnDMPowerParam::CriarParametros();
+    Params().AddItem("pSo", "Só o grupo A", {fw::TnTipoCampo::Boolean}, report::TnControleParam::CheckBox);
     Params()
-        .AddItem("pTipos", "Tipos", {fw::TnTipoCampo::String, 20}, fw::TnControleParam::CheckList)
+        .AddItem("pTipos", "Tipos", {fw::TnTipoCampo::String, 20}, report::TnControleParam::CheckList)
         .SetNomesValores("A=-1;Um=1;B=-1;Dois=2")
         .SetOpcaoCabecalho(0)
         .SetOpcaoCabecalho(2);
   }
-  void ParamChange(const fw::TnpqParamItem& item) override {
-    fw::TnDMPowerParam::ParamChange(item);
+  void ParamChange(const report::TnpqParamItem& item) override {
+    report::TnDMPowerParam::ParamChange(item);
     if (item.Alias() == "pSo") Param("pTipos").SetOpcaoHabilitada(3, !item.AsBoolean());
   }
 };

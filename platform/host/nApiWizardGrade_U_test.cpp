@@ -20,6 +20,9 @@
 
 namespace host {
 namespace nApiWizardGrade_U_test {
+
+using namespace fw;
+
 namespace {
 
 using json = nlohmann::json;

@@ -9,6 +9,9 @@
 
 namespace host {
 namespace nComandosAcaoRescisao_U_test {
+
+using namespace fw;
+
 namespace {
 
 using ::testing::HasSubstr;

@@ -27,6 +27,9 @@
 
 namespace host {
 namespace nComandosAcao_U_test {
+
+using namespace fw;
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -196,7 +199,7 @@ TEST_F(ComandoAcaoSemRegistroTest, TelaVaziaRodaSemRegistro) {
 
 // A process of the steps, and the steps' screen with a button that opens it
 // on the row and the totals of each group.
-class TstAcaoProcesso : public fw::TnDMPowerParam {
+class TstAcaoProcesso : public report::TnDMPowerParam {
  public:
   static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
     lista.Adicionar("actTstAcaoProcesso").SetCategoria("03 Processos").SetCaption("Renumerar Passos");

@@ -19,6 +19,9 @@
 
 namespace host {
 namespace nComandosCalculo_U_test {
+
+using namespace fw;
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -143,7 +146,7 @@ TEST_F(ComandosCalculoTest, CalculoRecusadoSaiComAMensagem) {
 // 2.500,00 - 1.250,00 - INSS 200,69 = 1.049,31, and the memory tells why.
 TEST_F(ComandosCalculoTest, DecimoTerceiroDaDemonstracao) {
   auto conexao = fw::TnDMConexao::Conectar(banco_);
-  fw::teste::GravarTabelaINSS(*conexao, fw::teste::TabelaINSSOficial(2026));
+  payroll::teste::GravarTabelaINSS(*conexao, payroll::teste::TabelaINSSOficial(2026));
   conexao.reset();
   ASSERT_EQ(Tavirel({"calc", "--company", "1", "--period", "4", "--contracts", "4"}), kSaidaSucesso) << erros_.str();
   EXPECT_THAT(saida_.str(), HasSubstr("      30  13º Salário Adiantamento                         10,00      1.250,00\n"));

@@ -18,6 +18,9 @@
 
 namespace host {
 namespace nComandosCertificado_U_test {
+
+using namespace fw::teste;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -64,7 +67,7 @@ TEST_P(ComandosCertificadoTeste, GravaComASenhaDaEntradaSemMostraLa) {
   const std::string guardada =
       fw::PegarValorCampo("ESOCIALCERTIFICADO", "SENHACERTIFICADO", "CODIGOEMPRESA = 1").ComoString();
   EXPECT_THAT(guardada, Not(HasSubstr("pipe-secreta")));
-  EXPECT_EQ(fw::TnControleCertificadoDigital::Carregar(Conexao(), 1).CNPJ(), "12345678000199");
+  EXPECT_EQ(bookkeeping::TnControleCertificadoDigital::Carregar(Conexao(), 1).CNPJ(), "12345678000199");
 }
 
 TEST_P(ComandosCertificadoTeste, RecusaSenhaErradaEArgumentosSemGravar) {

@@ -18,6 +18,9 @@
 
 namespace host {
 namespace nComandosESocialXml_U_test {
+
+using namespace fw::teste;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -62,7 +65,7 @@ class ComandosESocialXmlTeste : public fw::teste::TnTesteBanco {
 };
 
 TEST_P(ComandosESocialXmlTeste, MostraOEventoAssinadoEValidadoDaEmpresa) {
-  fw::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
+  bookkeeping::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
   ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1000"}), kSaidaSucesso) << erros_.str();
   EXPECT_THAT(saida_.str(), StartsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
   EXPECT_THAT(saida_.str(), HasSubstr("<nrInsc>12345678</nrInsc>"));
@@ -77,7 +80,7 @@ TEST_P(ComandosESocialXmlTeste, MostraOEventoAssinadoEValidadoDaEmpresa) {
 // shown signed: every flag "N"; a competence with the demo's S-1200 of
 // 03/2025 tells its remuneration.
 TEST_P(ComandosESocialXmlTeste, FechamentoSemMovimentoAssinado) {
-  fw::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
+  bookkeeping::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
   const auto fechar = [&](const char* compet) {
     return Rodar({"run", "TnruvDPFecharPeriodicoSemMovimento", "--company", "1", "--period", "1", "--compet-from",
                   "03/2025", "--compet-to", "03/2025", "--param", std::string("pCompet=") + compet, "--param",
@@ -110,7 +113,7 @@ TEST_P(ComandosESocialXmlTeste, ErrosClaros) {
   EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1000"}), kSaidaFalha);
   EXPECT_THAT(erros_.str(), HasSubstr("A empresa 1 não tem certificado digital configurado para o evento S-1000."));
 
-  fw::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
+  bookkeeping::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
   EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2231"}), kSaidaFalha);
   EXPECT_THAT(erros_.str(), HasSubstr("O evento S-2231 não tem gerador de XML."));
   EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2200"}), kSaidaArgumentos);

@@ -24,9 +24,9 @@ std::string Linha(const std::string& texto, const std::string& codigo) {
 
 TEST(ComandosESocial, UmEventoPorLinhaMarcandoOsQueTemGerador) {
   // A writer for an event nobody writes yet, for as long as the test runs.
-  const fw::TnRegistroEscritor escritor("S-2231", [](const fw::TnPedidoEvento&) { return fw::TnEventoGerado{}; });
+  const bookkeeping::TnRegistroEscritor escritor("S-2231", [](const bookkeeping::TnPedidoEvento&) { return bookkeeping::TnEventoGerado{}; });
   std::ostringstream saida;
-  fw::EscreverEventosESocial(saida);
+  bookkeeping::EscreverEventosESocial(saida);
   const std::string texto = saida.str();
   EXPECT_EQ(Linha(texto, "S-2231"), "S-2231 X Cessão/Exercício em Outro Órgão");
   EXPECT_EQ(Linha(texto, "S-2399"), "S-2399   Trabalhador Sem Vínculo de Emprego/Estatutário - Término");

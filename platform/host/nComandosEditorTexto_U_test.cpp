@@ -20,6 +20,9 @@
 
 namespace host {
 namespace nComandosEditorTexto_U_test {
+
+using namespace fw;
+
 namespace {
 
 using ::testing::HasSubstr;

@@ -14,6 +14,9 @@
 
 namespace host {
 namespace nComandosGuiaSindical_U_test {
+
+using namespace fw;
+
 namespace {
 
 using json = nlohmann::json;

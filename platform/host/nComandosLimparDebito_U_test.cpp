@@ -15,6 +15,9 @@
 
 namespace host {
 namespace nComandosLimparDebito_U_test {
+
+using namespace fw;
+
 namespace {
 
 using json = nlohmann::json;

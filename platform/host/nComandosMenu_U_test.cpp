@@ -19,6 +19,9 @@
 
 namespace host {
 namespace nComandosMenu_U_test {
+
+using namespace fw;
+
 namespace {
 
 namespace fs = std::filesystem;

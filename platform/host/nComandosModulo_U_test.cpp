@@ -31,6 +31,9 @@
 
 namespace host {
 namespace nComandosModulo_U_test {
+
+using namespace fw;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -94,11 +97,11 @@ class TstCliCargoRotulado : public TstCliCargo {
  public:
   void DepoisConfigurar() override {
     TstCliCargo::DepoisConfigurar();
-    rotulo_ = std::make_unique<fw::TneSocialLabelStatus>(*this, "NOMECARGO");
+    rotulo_ = std::make_unique<bookkeeping::TneSocialLabelStatus>(*this, "NOMECARGO");
   }
 
  private:
-  std::unique_ptr<fw::TneSocialLabelStatus> rotulo_;
+  std::unique_ptr<bookkeeping::TneSocialLabelStatus> rotulo_;
 };
 
 // The cargos with the salary pinned at the top of the form.
@@ -111,15 +114,15 @@ class TstCliCargoFixado : public TstCliCargo {
 };
 
 // A process that raises every salary by a percentage, after asking.
-class TstCliReajuste : public fw::TnDMPowerParam {
+class TstCliReajuste : public report::TnDMPowerParam {
  public:
   void CriarParametros() override {
-    fw::TnDMPowerParam::CriarParametros();
+    report::TnDMPowerParam::CriarParametros();
     Params().AddItem("pPercentual", "Percentual", {fw::TnTipoCampo::FMTBCD, 0, 18, 2}).SetRequired(true);
     Params().AddItem("pCPFResponsavel", "CPF do responsável", {fw::TnTipoCampo::String, 14}).SetMascara("999.999.999-99");
   }
   void Executar() override {
-    fw::TnDMPowerParam::Executar();
+    report::TnDMPowerParam::Executar();
     if (fw::nMessageDlg("Confirma o reajuste?", fw::TnTipoDialogo::Confirmacao) == 1) fw::Abort();
     const auto n = fw::ExecutarSQLDireto("UPDATE TSTCLICARGO SET SALARIO = SALARIO * (100 + :P) / 100",
                                          {{"P", Param("pPercentual").AsDecimal()}});
@@ -129,28 +132,28 @@ class TstCliReajuste : public fw::TnDMPowerParam {
 };
 
 // A process that offers the page typed, as a run offers a government's page.
-class TstCliPagina : public fw::TnDMPowerParam {
+class TstCliPagina : public report::TnDMPowerParam {
  public:
   void CriarParametros() override {
-    fw::TnDMPowerParam::CriarParametros();
+    report::TnDMPowerParam::CriarParametros();
     Params().AddItem("pEndereco", "Endereço", {fw::TnTipoCampo::String, 200});
   }
   void Executar() override {
-    fw::TnDMPowerParam::Executar();
+    report::TnDMPowerParam::Executar();
     fw::OferecerEndereco("Página da tabela", GetControlValues("pEndereco"));
   }
 };
 
 // A process that answers in its memo, line by line, after what was typed there.
-class TstCliMemo : public fw::TnDMPowerParam {
+class TstCliMemo : public report::TnDMPowerParam {
  public:
   void CriarParametros() override {
-    fw::TnDMPowerParam::CriarParametros();
-    Params().AddItem("pTexto", "Texto", {fw::TnTipoCampo::String, 1000}, fw::TnControleParam::Memo);
-    Params().AddItem("pNotas", "Notas", {fw::TnTipoCampo::String, 1000}, fw::TnControleParam::Memo);
+    report::TnDMPowerParam::CriarParametros();
+    Params().AddItem("pTexto", "Texto", {fw::TnTipoCampo::String, 1000}, report::TnControleParam::Memo);
+    Params().AddItem("pNotas", "Notas", {fw::TnTipoCampo::String, 1000}, report::TnControleParam::Memo);
   }
   void Executar() override {
-    fw::TnDMPowerParam::Executar();
+    report::TnDMPowerParam::Executar();
     const std::string texto = GetControlValues("pTexto");
     SetControlValues("pTexto", (texto.empty() ? "" : texto + "\n") + "linha 1\nlinha 2");
   }

@@ -8,6 +8,9 @@
 
 namespace host {
 namespace nComandosReciboManual_U_test {
+
+using namespace fw;
+
 namespace {
 
 using ::testing::HasSubstr;

@@ -10,6 +10,9 @@
 
 namespace host {
 namespace nComandosRunSimulLimp_U_test {
+
+using namespace fw;
+
 namespace {
 
 using ::testing::HasSubstr;

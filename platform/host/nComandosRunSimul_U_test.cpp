@@ -7,6 +7,9 @@
 
 namespace host {
 namespace nComandosRunSimul_U_test {
+
+using namespace fw;
+
 namespace {
 
 using ::testing::HasSubstr;

@@ -24,6 +24,10 @@
 
 namespace host {
 namespace nComandosSelecao_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 namespace fs = std::filesystem;

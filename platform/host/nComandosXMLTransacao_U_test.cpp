@@ -9,6 +9,9 @@
 
 namespace host {
 namespace nComandosXMLTransacao_U_test {
+
+using namespace fw;
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -64,7 +67,7 @@ TEST_F(ComandoXMLTransacaoTest, XMLSoDaTransacaoAgendadaEAcoesPelaSituacao) {
       << erros_.str();
   const std::string guardado = Armazenado(agendada);
   EXPECT_THAT(guardado, Not(HasSubstr("<")));
-  EXPECT_EQ(fw::DescompactarXML(guardado), editado);
+  EXPECT_EQ(bookkeeping::DescompactarXML(guardado), editado);
 
   // Generating is for what still goes out; a scheduled transaction has nothing returned.
   EXPECT_EQ(Comando({"action", "TnRuvDMeSocialXML", "nActGerarXML", "CODIGOEMPRESA=1",

@@ -23,6 +23,10 @@
 
 namespace host {
 namespace nJanelaPrincipalHost_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 using nlohmann::json;

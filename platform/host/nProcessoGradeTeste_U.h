@@ -17,13 +17,13 @@
 
 namespace host::teste {
 
-class TnProcessoGradeTeste : public fw::TnDMPowerParamcxGrid {
+class TnProcessoGradeTeste : public report::TnDMPowerParamcxGrid {
  public:
   static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
     lista.Adicionar("actTstGrade").SetCategoria("03 Processos").SetCaption("Grade");
   }
   void AntesConfigurar() override {
-    fw::TnDMPowerParamcxGrid::AntesConfigurar();
+    report::TnDMPowerParamcxGrid::AntesConfigurar();
     fw::TnClientDataSet& d = AddTab("Linhas", "Linhas");
     d.AdicionarCampo("Selecionado", {fw::TnTipoCampo::Integer}).DisplayLabel = "Marca";
     d.AdicionarCampo("Codigo", {fw::TnTipoCampo::Integer}).DisplayLabel = "Código";
@@ -34,12 +34,12 @@ class TnProcessoGradeTeste : public fw::TnDMPowerParamcxGrid {
     d.CreateDataSet();
   }
   void ConfigurarCxGrid() override {
-    fw::TnDMPowerParamcxGrid::ConfigurarCxGrid();
+    report::TnDMPowerParamcxGrid::ConfigurarCxGrid();
     ConfigurarSelecionador("Linhas", "Selecionado");
     SomenteLeituraExceto("Linhas", {"Selecionado", "Quantidade"});
   }
   void DepoisConfigurar() override {
-    fw::TnDMPowerParamcxGrid::DepoisConfigurar();
+    report::TnDMPowerParamcxGrid::DepoisConfigurar();
     AddFerramenta({.nome = "Somar", .caption = "Somar", .dica = "Soma os códigos marcados"}, [this] {
       int soma = 0;
       for (int linha : Selecionador("Linhas")->Marcados()) soma += Tab("Linhas").Valor(linha, 1).ComoInteger();
@@ -60,7 +60,7 @@ class TnProcessoGradeTeste : public fw::TnDMPowerParamcxGrid {
     SetIndicador({.nome = "Total", .legenda = "Total", .valor = 3, .texto = "3"});
   }
   void Executar() override {
-    fw::TnDMPowerParamcxGrid::Executar();
+    report::TnDMPowerParamcxGrid::Executar();
     for (int i = 1; i <= 3; ++i) Tab("Linhas").AdicionarLinha({0, i, 0});
   }
   std::string CorDaCelula(std::string_view, int linha, std::string_view campo) override {

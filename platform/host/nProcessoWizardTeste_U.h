@@ -26,7 +26,7 @@
 
 namespace host::teste {
 
-class TnProcessoWizardTeste : public fw::TnDMPowerParamTab {
+class TnProcessoWizardTeste : public report::TnDMPowerParamTab {
  public:
   static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
     lista.Adicionar("actTstWizard").SetCategoria("03 Processos").SetCaption("Assistente");
@@ -34,14 +34,14 @@ class TnProcessoWizardTeste : public fw::TnDMPowerParamTab {
   ~TnProcessoWizardTeste() override { Desmontar(); }
 
   void CriarParametros() override {
-    fw::TnDMPowerParamTab::CriarParametros();
+    report::TnDMPowerParamTab::CriarParametros();
     Params().AddItem("pItens", "Itens", {fw::TnTipoCampo::Integer}).SetValorPadrao("2");
     Params().AddItem("pCadastro", "Cadastro", {fw::TnTipoCampo::String, 60}).SetValorPadrao("TstCliCargo");
   }
 
   void Executar() override {
     if (WizardAtivo()) return;  // the wizard is on
-    fw::TnDMPowerParamTab::Executar();
+    report::TnDMPowerParamTab::Executar();
     itens_ = std::make_unique<fw::TnClientDataSet>();
     itens_->AdicionarCampo("CODIGO", {fw::TnTipoCampo::Integer}).DisplayLabel = "Código";
     itens_->CreateDataSet();
@@ -52,35 +52,35 @@ class TnProcessoWizardTeste : public fw::TnDMPowerParamTab {
     wizard_->Mostrar(0);
   }
 
-  fw::TnFrmWizard* Wizard() { return wizard_.get(); }
+  report::TnFrmWizard* Wizard() { return wizard_.get(); }
 
  private:
   using B = fw::TnBotaoWizard;
 
   void Montar() {
-    wizard_ = std::make_unique<fw::TnFrmWizard>(this);
+    wizard_ = std::make_unique<report::TnFrmWizard>(this);
     wizard_->OnFinishButtonClick = [this] { Desmontar(); };
-    fw::TnPaginaWizard& itens = wizard_->InsertInNewPage(
-        fw::TnConteudoWizard::Grade(*itens_), fw::TnItem("Itens", "Itens do Assistente", "Permitido Inserir Itens"),
+    report::TnPaginaWizard& itens = wizard_->InsertInNewPage(
+        report::TnConteudoWizard::Grade(*itens_), report::TnItem("Itens", "Itens do Assistente", "Permitido Inserir Itens"),
         {B::Next}, {B::Next});
     itens.OnNextButtonClick = [this](bool&) {
       if (itens_->RecordCount() == 0) throw std::runtime_error("Nenhum Item Selecionado.");
     };
-    fw::TnPaginaWizard& dados = wizard_->InsertInNewPage(
-        fw::TnConteudoWizard::Formulario(*cadastro_),
-        fw::TnItem("Dados", "Preenchimento dos Dados", "Os dados informados serão gravados"), {B::Back, B::Next},
+    report::TnPaginaWizard& dados = wizard_->InsertInNewPage(
+        report::TnConteudoWizard::Formulario(*cadastro_),
+        report::TnItem("Dados", "Preenchimento dos Dados", "Os dados informados serão gravados"), {B::Back, B::Next},
         {B::Back, B::Next});
     dados.OnEnterPage = [this] {
       if (!cadastro_->nClientDataSet().EmEdicao()) fw::IniciarInclusao(*cadastro_);
     };
     dados.OnNextButtonClick = [this](bool& parar) { parar = Nome() == "Parar"; };
-    fw::TnPaginaWizard& confirmacao = wizard_->InsertInNewPage(
-        fw::TnConteudoWizard::Texto({.texto = "Clique em Avançar para gravar.", .negrito = true, .tamanho = 15}),
-        fw::TnItem("Confirmação", "Confirmação da Gravação", ""), {B::Back, B::Next}, {B::Back, B::Next});
+    report::TnPaginaWizard& confirmacao = wizard_->InsertInNewPage(
+        report::TnConteudoWizard::Texto({.texto = "Clique em Avançar para gravar.", .negrito = true, .tamanho = 15}),
+        report::TnItem("Confirmação", "Confirmação da Gravação", ""), {B::Back, B::Next}, {B::Back, B::Next});
     listarItens_ =
         &confirmacao.AdicionarCaixa({.caption = "Listar itens", .marcada = true, .cor = "maroon", .negrito = true});
-    fw::TnPaginaWizard& gravacao = wizard_->InsertInNewPage(
-        fw::TnConteudoWizard::Resumo(), fw::TnItem("Gravação", "Gravação dos Dados", "Executa a gravação"),
+    report::TnPaginaWizard& gravacao = wizard_->InsertInNewPage(
+        report::TnConteudoWizard::Resumo(), report::TnItem("Gravação", "Gravação dos Dados", "Executa a gravação"),
         {B::Back, B::Start}, {B::Back, B::Start, B::Finish});
     gravacao.OnEnterPage = [this, &gravacao] { Gravar(gravacao.Resumo()); };
     gravacao.SetCaption(B::Start, "Salvar XML");
@@ -97,7 +97,7 @@ class TnProcessoWizardTeste : public fw::TnDMPowerParamTab {
     return ds.FindField("NOMECARGO") ? ds.FieldByName("NOMECARGO").Text() : std::string();
   }
 
-  void Gravar(fw::TnResumoWizard& resumo) {
+  void Gravar(report::TnResumoWizard& resumo) {
     resumo.Limpar();
     resumo.Adicionar("Gravando...", fw::TnCorResumo::Padrao, true);
     const bool erro = Nome() == "Erro";
@@ -124,7 +124,7 @@ class TnProcessoWizardTeste : public fw::TnDMPowerParamTab {
 
   std::unique_ptr<fw::TnClientDataSet> itens_;
   fw::TnDMClientDataSet* cadastro_ = nullptr;
-  std::unique_ptr<fw::TnFrmWizard> wizard_;
+  std::unique_ptr<report::TnFrmWizard> wizard_;
   fw::TnCaixaWizard* listarItens_ = nullptr;  // on the confirmation page
 };
 

@@ -29,6 +29,9 @@
 
 namespace host {
 namespace nRotasApi_U_test {
+
+using namespace fw;
+
 namespace {
 
 using nlohmann::json;
@@ -58,10 +61,10 @@ class TstRotCargoConsulta : public fw::TnDMConsulta {
 };
 
 // Writes a row, then asks; declined, the row must go with the run.
-class TstRotFechamento : public fw::TnDMPowerParam {
+class TstRotFechamento : public report::TnDMPowerParam {
  public:
   void Executar() override {
-    fw::TnDMPowerParam::Executar();
+    report::TnDMPowerParam::Executar();
     fw::ExecutarSQLDireto("INSERT INTO TSTROTLOTE (CODIGOLOTE) VALUES (1)", {});
     if (fw::nMessageDlg("Fechar o lote?", fw::TnTipoDialogo::Confirmacao) == 1) fw::Abort();
     Mensagens().AddInformacao("Lote fechado");

@@ -14,6 +14,9 @@
 
 namespace host {
 namespace nServeCloud_U_test {
+
+using namespace fw;
+
 namespace {
 
 using json = nlohmann::json;

@@ -12,6 +12,9 @@
 
 namespace host {
 namespace nServeImportacaoXML_U_test {
+
+using namespace fw;
+
 namespace {
 
 using json = nlohmann::json;

@@ -14,6 +14,9 @@
 
 namespace host {
 namespace nUsuariosWeb_U_test {
+
+using namespace fw;
+
 namespace {
 
 using ::testing::HasSubstr;

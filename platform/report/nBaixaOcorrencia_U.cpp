@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace fw {
+namespace report {
 
 namespace {
 
@@ -39,4 +39,4 @@ void TnControleBaixaAutomatica::Reabrir(int acao, const std::string& texto) cons
   ServicoOcorrencias().Reabrir(filtros_, acao, texto);
 }
 
-}  // namespace fw
+}  // namespace report

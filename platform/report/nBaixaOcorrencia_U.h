@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace fw {
+namespace report {
 
 // One filter of the list: the table of the debt and its condition
 // ("CODIGOEMPRESA = 1 AND CHAVEDEBITOGPS = 12").
@@ -52,4 +52,4 @@ class TnControleBaixaAutomatica {
   std::vector<TFiltroBaixaAutomatica> filtros_;
 };
 
-}  // namespace fw
+}  // namespace report

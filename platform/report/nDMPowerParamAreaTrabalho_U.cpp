@@ -7,7 +7,9 @@
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace report {
+
+using namespace fw;
 
 // ---- TnMenu ----
 
@@ -116,4 +118,4 @@ std::string EnderecoConfigurado(const char* variavel, std::string_view padrao) {
   return std::string(padrao);
 }
 
-}  // namespace fw
+}  // namespace report

@@ -9,7 +9,7 @@
 #include "nDMPowerParam_U.h"
 #include "platform/framework/modules/nMenuTela_U.h"
 
-namespace fw {
+namespace report {
 
 // The work area's menu builder. Add starts a top-level entry or group, which
 // becomes the current group; AddItem adds an entry to the current group (top
@@ -17,7 +17,7 @@ namespace fw {
 // one and EndSubitem closes it.
 class TnMenu {
  public:
-  using TnItemMenu = TnItemMenuTela;
+  using TnItemMenu = fw::TnItemMenuTela;
 
   TnItemMenu& Add(std::string caption, std::string classe = {}, int imagem = -1, int indice = 0);
   TnItemMenu& AddItem(std::string caption, std::string classe = {});
@@ -41,7 +41,7 @@ class TnMenu {
   std::vector<TnItemMenu> itens_;
 };
 
-class TnDMPowerParamAreaTrabalho : public TnDMPowerParam, public ITnMenuTela {
+class TnDMPowerParamAreaTrabalho : public TnDMPowerParam, public fw::ITnMenuTela {
  public:
   TnDMPowerParamAreaTrabalho();
   ~TnDMPowerParamAreaTrabalho() override;
@@ -83,21 +83,21 @@ class TnDMPowerParamAreaTrabalho : public TnDMPowerParam, public ITnMenuTela {
   // Makes the class by name (the context's instances) and shows it in the
   // detail panel, releasing the previous detail; the class shown already is
   // reused. Unknown class: ERegistroClasse, and the previous detail stays.
-  TnDM& CarregarDetalhe(std::string_view classe);
-  TnDM* Detalhe() const { return detalhe_; }
+  fw::TnDM& CarregarDetalhe(std::string_view classe);
+  fw::TnDM* Detalhe() const { return detalhe_; }
   // Opens the class of a menu entry found by its caption path.
-  TnDM& AbrirItem(const std::vector<std::string>& caminho);
+  fw::TnDM& AbrirItem(const std::vector<std::string>& caminho);
 
   // The menu as the faces list it, and a person's pick of an entry: the
   // face is asked to open the entry's class (PedirAberturaClasse).
-  const std::vector<TnItemMenuTela>& ItensMenu() const override { return menu_.Itens(); }
+  const std::vector<fw::TnItemMenuTela>& ItensMenu() const override { return menu_.Itens(); }
   void AbrirEntradaMenu(const std::vector<std::string>& caminho) override;
 
  private:
   void LiberarDetalhe();
 
   TnMenu menu_;
-  TnDM* detalhe_ = nullptr;
+  fw::TnDM* detalhe_ = nullptr;
   bool criadoComoAreaTrabalho_ = false;
 };
 
@@ -105,4 +105,4 @@ class TnDMPowerParamAreaTrabalho : public TnDMPowerParam, public ITnMenuTela {
 // the default otherwise (the help pages of the work areas).
 std::string EnderecoConfigurado(const char* variavel, std::string_view padrao);
 
-}  // namespace fw
+}  // namespace report

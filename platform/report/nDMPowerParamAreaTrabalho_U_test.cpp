@@ -7,8 +7,11 @@
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 
-namespace fw {
+namespace report {
 namespace nDMPowerParamAreaTrabalho_U_test {
+
+using namespace fw;
+
 namespace {
 
 using ::testing::IsEmpty;
@@ -95,4 +98,4 @@ TEST_F(AreaTrabalhoTeste, MenuCriadoNaCriacaoEDetalhePorNome) {
 
 }  // namespace
 }  // namespace nDMPowerParamAreaTrabalho_U_test
-}  // namespace fw
+}  // namespace report

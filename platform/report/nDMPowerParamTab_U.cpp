@@ -5,7 +5,9 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace report {
+
+using namespace fw;
 
 struct TnDMPowerParamTab::TnTab {
   std::string nome;
@@ -70,4 +72,4 @@ void TnDMPowerParamTab::Executar() {
   temAlteracoes_ = false;
 }
 
-}  // namespace fw
+}  // namespace report

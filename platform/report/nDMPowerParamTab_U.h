@@ -13,19 +13,22 @@
 #include "platform/framework/modules/nProcessoWizard_U.h"
 
 namespace fw {
-
 class TnClientDataSet;
+}  // namespace fw
 
-class TnDMPowerParamTab : public TnDMPowerParam, public ITnProcessoWizard {
+namespace report {
+
+
+class TnDMPowerParamTab : public TnDMPowerParam, public fw::ITnProcessoWizard {
  public:
   TnDMPowerParamTab();
   ~TnDMPowerParamTab() override;
 
   // A new result tab with its own empty dataset; a name already there (any
   // case) throws std::invalid_argument. The first tab becomes the active one.
-  TnClientDataSet& AddTab(std::string nome, std::string caption);
+  fw::TnClientDataSet& AddTab(std::string nome, std::string caption);
   // Throws std::out_of_range for a tab not there.
-  TnClientDataSet& Tab(std::string_view nome) const;
+  fw::TnClientDataSet& Tab(std::string_view nome) const;
   bool TemTab(std::string_view nome) const { return Encontrar(nome) != nullptr; }
   const std::string& CaptionTab(std::string_view nome) const;
   std::vector<std::string> NomesTabs() const;  // in order of addition
@@ -46,8 +49,8 @@ class TnDMPowerParamTab : public TnDMPowerParam, public ITnProcessoWizard {
 
   // The wizard placed in the process (the form registers itself when made
   // with this owner and leaves when freed); nullptr for none.
-  ITnWizard* WizardAtivo() override { return wizard_; }
-  void ColocarWizard(ITnWizard* wizard) { wizard_ = wizard; }
+  fw::ITnWizard* WizardAtivo() override { return wizard_; }
+  void ColocarWizard(fw::ITnWizard* wizard) { wizard_ = wizard; }
 
  private:
   struct TnTab;
@@ -56,7 +59,7 @@ class TnDMPowerParamTab : public TnDMPowerParam, public ITnProcessoWizard {
   std::vector<std::unique_ptr<TnTab>> tabs_;
   std::string ativa_;
   bool temAlteracoes_ = false;
-  ITnWizard* wizard_ = nullptr;
+  fw::ITnWizard* wizard_ = nullptr;
 };
 
-}  // namespace fw
+}  // namespace report

@@ -6,8 +6,11 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 
-namespace fw {
+namespace report {
 namespace nDMPowerParamTab_U_test {
+
+using namespace fw;
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -65,4 +68,4 @@ TEST(ProcessoComAbas, CadaExecucaoRecomecaAsAbas) {
 
 }  // namespace
 }  // namespace nDMPowerParamTab_U_test
-}  // namespace fw
+}  // namespace report

@@ -7,7 +7,9 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nLog_U.h"
 
-namespace fw {
+namespace report {
+
+using namespace fw;
 
 namespace {
 
@@ -126,4 +128,4 @@ void TnDMPowerParamWebChrome::GravarLog(const std::string& texto) {
   log_.push_back(std::move(linha));
 }
 
-}  // namespace fw
+}  // namespace report

@@ -18,7 +18,7 @@
 
 #include "nDMPowerParam_U.h"
 
-namespace fw {
+namespace report {
 
 inline constexpr const char* kMsgNavegadorPortalIndisponivel =
     "O navegador do portal não está disponível nesta instalação; nada foi enviado.";
@@ -94,4 +94,4 @@ class TnDMPowerParamWebChrome : public TnDMPowerParam {
 // two digits only.
 std::string MascararCPFsDoTexto(const std::string& texto);
 
-}  // namespace fw
+}  // namespace report

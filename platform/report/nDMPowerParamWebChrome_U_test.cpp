@@ -5,7 +5,7 @@
 
 #include "platform/report/testsupport/nNavegadorFalso_U.h"
 
-namespace fw {
+namespace report {
 namespace nDMPowerParamWebChrome_U_test {
 namespace {
 
@@ -90,4 +90,4 @@ TEST(DMPowerParamWebChromeTeste, CamposDaNotificacao) {
 
 }  // namespace
 }  // namespace nDMPowerParamWebChrome_U_test
-}  // namespace fw
+}  // namespace report

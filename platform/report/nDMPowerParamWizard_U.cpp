@@ -2,7 +2,9 @@
 
 #include "platform/framework/modules/nInstanciasDM_U.h"
 
-namespace fw {
+namespace report {
+
+using namespace fw;
 
 TnDMPowerParamWizard::TnDMPowerParamWizard() = default;
 TnDMPowerParamWizard::~TnDMPowerParamWizard() = default;
@@ -157,4 +159,4 @@ void TnDMPowerParamWizard::Executar() {
     for (const auto& gravacao : passo.gravacoes) gravacao();
 }
 
-}  // namespace fw
+}  // namespace report

@@ -17,14 +17,14 @@
 #include "platform/framework/modules/nProcessoWizard_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace report {
 
 class IWizardItem;
 
 // A wizard used out of order, or a shared value that is not there: EWizard
 // (nProcessoWizard_U.h), shared with the wizard form.
 
-using TnValoresWizard = std::map<std::string, std::string, TnMenorSemCaixa>;
+using TnValoresWizard = std::map<std::string, std::string, fw::TnMenorSemCaixa>;
 
 class IWizardControl {
  public:
@@ -79,7 +79,7 @@ class TnDMPowerParamWizard : public TnDMPowerParam, public IWizardControl {
   int PassoAtual() const { return atual_; }
   bool EhUltimoPasso() const { return atual_ == QuantidadePassos() - 1; }
   // The page's module, made by class name on first use.
-  TnDM& DMPasso(int indice);
+  fw::TnDM& DMPasso(int indice);
 
   // A new run: pages freed, shared values and routines cleared, page 0 shown.
   void Start();
@@ -106,7 +106,7 @@ class TnDMPowerParamWizard : public TnDMPowerParam, public IWizardControl {
     std::string classe, caption;
     bool processo = false;
     bool opcoes[2] = {false, false};
-    TnDM* dm = nullptr;
+    fw::TnDM* dm = nullptr;
     IWizardItem* item = nullptr;
     std::function<void()> proximo;
     std::vector<std::function<void()>> gravacoes;
@@ -125,4 +125,4 @@ class TnDMPowerParamWizard : public TnDMPowerParam, public IWizardControl {
   TnValoresWizard valores_;
 };
 
-}  // namespace fw
+}  // namespace report

@@ -12,8 +12,12 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace report {
 namespace nDMPowerParamWizard_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -79,7 +83,7 @@ class TnDPWizardTeste : public TnDMPowerParamWizard {
   }
 };
 
-class WizardTeste : public teste::TnTesteBanco {
+class WizardTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     gDiario = &diario_;
@@ -174,4 +178,4 @@ TAVIREL_NOS_DOIS_MOTORES(WizardTeste);
 
 }  // namespace
 }  // namespace nDMPowerParamWizard_U_test
-}  // namespace fw
+}  // namespace report

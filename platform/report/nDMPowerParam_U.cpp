@@ -10,7 +10,9 @@
 #include "platform/framework/values/nLog_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 
-namespace fw {
+namespace report {
+
+using namespace fw;
 
 std::vector<TnEstadoOpcaoParam> EstadoOpcoesDe(const TnpqPowerParam& painel, std::string_view alias) {
   const TnpqParamItem* item = painel.FindParam(alias);
@@ -116,4 +118,4 @@ TnSubProcesso::TnSubProcesso(std::string_view classe, std::string_view sufixo) {
 
 TnSubProcesso::~TnSubProcesso() { DestruirDM(processo_); }
 
-}  // namespace fw
+}  // namespace report

@@ -18,16 +18,19 @@
 #include "npqPowerParam_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace report {
+
 
 // A panel's items as a screen builds them (separators left out: their
 // caption is their items' group).
-std::vector<TnDescricaoParam> DescreverPainelDe(const TnpqPowerParam& painel);
+std::vector<fw::TnDescricaoParam> DescreverPainelDe(const TnpqPowerParam& painel);
 // The choices' marks of one item of a panel; empty when the panel has no such item.
-std::vector<TnEstadoOpcaoParam> EstadoOpcoesDe(const TnpqPowerParam& painel, std::string_view alias);
+std::vector<fw::TnEstadoOpcaoParam> EstadoOpcoesDe(const TnpqPowerParam& painel, std::string_view alias);
 
-class TnDMPowerParam : public TnDM, public ITnProcessoExecutavel, public ITnEstadoOpcoesPainel {
+class TnDMPowerParam : public fw::TnDM, public fw::ITnProcessoExecutavel, public fw::ITnEstadoOpcoesPainel {
  public:
   TnDMPowerParam();
   ~TnDMPowerParam() override;
@@ -36,10 +39,10 @@ class TnDMPowerParam : public TnDM, public ITnProcessoExecutavel, public ITnEsta
   void DefinirParametro(std::string_view alias, std::string_view texto) override { SetControlValues(alias, texto); }
   bool ExecutarProcesso() override { return Processar(); }
   std::string DescreverParametros() const override { return params_->DescreverEmTexto(); }
-  std::vector<TnDescricaoParam> DescreverPainel() const override;
+  std::vector<fw::TnDescricaoParam> DescreverPainel() const override;
   // The choices' marks of an item of the panel the screens fill; none for an
   // alias the panel does not have.
-  std::vector<TnEstadoOpcaoParam> EstadoOpcoes(std::string_view alias) const override {
+  std::vector<fw::TnEstadoOpcaoParam> EstadoOpcoes(std::string_view alias) const override {
     return EstadoOpcoesDe(*params_, alias);
   }
 
@@ -71,11 +74,11 @@ class TnDMPowerParam : public TnDM, public ITnProcessoExecutavel, public ITnEsta
 
   // The run's message tree: the process's own, or one shared with the process
   // that started it (SetMsgTreeLista), which then shows it itself.
-  TnControleMensagem& Mensagens() { return arvoreCompartilhada_ ? *arvoreCompartilhada_ : arvore_; }
-  void SetMsgTreeLista(TnControleMensagem* arvore) { arvoreCompartilhada_ = arvore; }
-  TnControleMensagem* GetMsgTreeLista() { return &Mensagens(); }
+  fw::TnControleMensagem& Mensagens() { return arvoreCompartilhada_ ? *arvoreCompartilhada_ : arvore_; }
+  void SetMsgTreeLista(fw::TnControleMensagem* arvore) { arvoreCompartilhada_ = arvore; }
+  fw::TnControleMensagem* GetMsgTreeLista() { return &Mensagens(); }
   void LimparMsgTreeLista() { Mensagens().Limpar(); }
-  TnNoMensagem* MsgTree(TnTipoMensagem tipo, std::string texto, TnNoMensagem* pai = nullptr,
+  fw::TnNoMensagem* MsgTree(fw::TnTipoMensagem tipo, std::string texto, fw::TnNoMensagem* pai = nullptr,
                         bool titulo = false) {
     return Mensagens().MsgTree(tipo, std::move(texto), pai, titulo);
   }
@@ -94,8 +97,8 @@ class TnDMPowerParam : public TnDM, public ITnProcessoExecutavel, public ITnEsta
   void SetControleBaixaAutomatica(TnControleBaixaAutomatica* controle) { baixaCompartilhada_ = controle; }
 
   // A result parameter read back by the caller; created hidden when missing.
-  void SetResultado(std::string_view alias, const TnValor& valor) { params_->SetResultado(alias, valor); }
-  const TnValor& Resultado(std::string_view alias) { return params_->ParamResultado(alias).Valor(); }
+  void SetResultado(std::string_view alias, const fw::TnValor& valor) { params_->SetResultado(alias, valor); }
+  const fw::TnValor& Resultado(std::string_view alias) { return params_->ParamResultado(alias).Valor(); }
 
  public:
   // The hooks a process overrides; each override calls the base first.
@@ -116,12 +119,12 @@ class TnDMPowerParam : public TnDM, public ITnProcessoExecutavel, public ITnEsta
   virtual void ParamChange(const TnpqParamItem& item) { (void)item; }
 
  private:
-  TnDMConexao* ConexaoDoProcesso() const;
+  fw::TnDMConexao* ConexaoDoProcesso() const;
   void ExecutarNaTransacao();
 
   std::unique_ptr<TnpqPowerParam> params_;
-  TnControleMensagem arvore_;
-  TnControleMensagem* arvoreCompartilhada_ = nullptr;
+  fw::TnControleMensagem arvore_;
+  fw::TnControleMensagem* arvoreCompartilhada_ = nullptr;
   TnControleBaixaAutomatica baixa_;
   TnControleBaixaAutomatica* baixaCompartilhada_ = nullptr;
   std::string captionExecutar_ = "Executar";
@@ -147,4 +150,4 @@ class TnSubProcesso {
   TnDMPowerParam* processo_ = nullptr;
 };
 
-}  // namespace fw
+}  // namespace report

@@ -14,8 +14,12 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace report {
 namespace nDMPowerParam_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -66,7 +70,7 @@ class TnDPTesteGravacao : public TnDMPowerParam {
   }
 };
 
-class ProcessoTeste : public teste::TnTesteBanco {
+class ProcessoTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     gDiario = &diario_;
@@ -234,4 +238,4 @@ TEST(Processo, OPainelEALegendaPelaInterfaceDoFramework) {
 
 }  // namespace
 }  // namespace nDMPowerParam_U_test
-}  // namespace fw
+}  // namespace report

@@ -6,7 +6,9 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace report {
+
+using namespace fw;
 
 struct TnDMPowerParamcxGrid::TnGrade {
   std::string nome;
@@ -354,4 +356,4 @@ void TnDMPowerParamcxGrid::FiltrarGrade(TnClientDataSet& dados, std::string filt
   dados.SetFiltered(true);
 }
 
-}  // namespace fw
+}  // namespace report

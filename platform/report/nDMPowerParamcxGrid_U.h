@@ -22,9 +22,9 @@
 #include "nRuvGerenciadorSelecionador_U.h"
 #include "platform/framework/modules/nProcessoGrade_U.h"
 
-namespace fw {
+namespace report {
 
-class TnDMPowerParamcxGrid : public TnDMPowerParamTab, public ITnProcessoGrade {
+class TnDMPowerParamcxGrid : public TnDMPowerParamTab, public fw::ITnProcessoGrade {
  public:
   TnDMPowerParamcxGrid();
   ~TnDMPowerParamcxGrid() override;
@@ -39,7 +39,7 @@ class TnDMPowerParamcxGrid : public TnDMPowerParamTab, public ITnProcessoGrade {
   // ---- grids
   // The layout of a tab's grid, one column per field in the dataset's order;
   // built from the fields when first asked.
-  TnColunaGrade& Coluna(std::string_view grade, std::string_view campo);
+  fw::TnColunaGrade& Coluna(std::string_view grade, std::string_view campo);
   void DefinirLargura(std::string_view grade, std::string_view campo, int largura) {
     Coluna(grade, campo).largura = largura;
   }
@@ -65,32 +65,32 @@ class TnDMPowerParamcxGrid : public TnDMPowerParamTab, public ITnProcessoGrade {
   TnRuvGerenciadorSelecionador* Selecionador(std::string_view grade);
 
   // ---- tool buttons, filters, values and notices
-  void AddFerramenta(TnDescricaoFerramenta descricao, std::function<void()> executar);
+  void AddFerramenta(fw::TnDescricaoFerramenta descricao, std::function<void()> executar);
   void SetFerramentaHabilitada(std::string_view nome, bool habilitada);
   // A radio group over a grid; choosing item i calls aoEscolher(i).
-  void AddFiltroGrade(TnFiltroGrade filtro, std::function<void(int)> aoEscolher);
+  void AddFiltroGrade(fw::TnFiltroGrade filtro, std::function<void(int)> aoEscolher);
   void SetFiltroGradeHabilitado(std::string_view nome, bool habilitado);
-  void SetIndicador(TnIndicadorGrade indicador);
+  void SetIndicador(fw::TnIndicadorGrade indicador);
   void AddAviso(std::string texto) { avisos_.push_back(std::move(texto)); }
   // The dataset's filter in the filter language; empty removes it.
-  static void FiltrarGrade(TnClientDataSet& dados, std::string filtro);
+  static void FiltrarGrade(fw::TnClientDataSet& dados, std::string filtro);
 
   // ---- ITnProcessoGrade
   std::vector<std::string> GradesVisiveis() const override;
   std::string LegendaGrade(std::string_view grade) const override { return CaptionTab(grade); }
-  const TnClientDataSet& DadosGrade(std::string_view grade) const override { return Tab(grade); }
-  std::vector<TnColunaGrade> ColunasGrade(std::string_view grade) const override;
+  const fw::TnClientDataSet& DadosGrade(std::string_view grade) const override { return Tab(grade); }
+  std::vector<fw::TnColunaGrade> ColunasGrade(std::string_view grade) const override;
   std::string CorCelula(std::string_view grade, int linha, std::string_view campo) override;
   void MarcarLinhas(std::string_view grade, const std::vector<int>& linhas, bool marcado) override;
   // The column must be typed (not read-only, not the tick column); the row
   // left in edit elsewhere is posted first, as a grid posts when the cursor
   // leaves it. A refusal while typing or posting cancels the edit.
   void EditarCelula(std::string_view grade, int linha, std::string_view campo, const std::string& texto) override;
-  std::optional<TnRegistroDaLinha> RegistroDaLinha(std::string_view grade, int linha) override;
-  std::vector<TnDescricaoFerramenta> Ferramentas() const override;
+  std::optional<fw::TnRegistroDaLinha> RegistroDaLinha(std::string_view grade, int linha) override;
+  std::vector<fw::TnDescricaoFerramenta> Ferramentas() const override;
   void ExecutarFerramenta(std::string_view nome) override;
-  std::vector<TnIndicadorGrade> Indicadores() const override { return indicadores_; }
-  std::vector<TnFiltroGrade> FiltrosGrade() const override;
+  std::vector<fw::TnIndicadorGrade> Indicadores() const override { return indicadores_; }
+  std::vector<fw::TnFiltroGrade> FiltrosGrade() const override;
   void EscolherFiltroGrade(std::string_view nome, int item) override;
   std::vector<std::string> Avisos() const override { return avisos_; }
   std::string PosicaoGrade(std::string_view grade) const override;
@@ -108,16 +108,16 @@ class TnDMPowerParamcxGrid : public TnDMPowerParamTab, public ITnProcessoGrade {
   virtual void DepoisConfigurar() {}
   // An item's value typed (anterior: the value before); the handler may set
   // it again.
-  virtual void npqPowerParamParamChange(TnpqParamItem& item, const TnValor& anterior);
+  virtual void npqPowerParamParamChange(TnpqParamItem& item, const fw::TnValor& anterior);
   // The person left an item.
   virtual void npqPowerParamParamExit(TnpqParamItem& item);
   // A cell's colour; none by default.
   virtual std::string CorDaCelula(std::string_view grade, int linha, std::string_view campo);
   // The registry a row opens; none by default.
-  virtual std::optional<TnRegistroDaLinha> RegistroDeLinha(std::string_view grade, int linha);
+  virtual std::optional<fw::TnRegistroDaLinha> RegistroDeLinha(std::string_view grade, int linha);
   // The cell editor entered and left (EditarCelula), the row in edit.
-  virtual void EntrarCelula(std::string_view grade, TnField& campo);
-  virtual void SairCelula(std::string_view grade, TnField& campo);
+  virtual void EntrarCelula(std::string_view grade, fw::TnField& campo);
+  virtual void SairCelula(std::string_view grade, fw::TnField& campo);
 
  private:
   struct TnGrade;
@@ -127,16 +127,16 @@ class TnDMPowerParamcxGrid : public TnDMPowerParamTab, public ITnProcessoGrade {
   const TnGrade* AcharGrade(std::string_view nome) const;
   TnFerramenta& AcharFerramenta(std::string_view nome);
   TnFiltro& AcharFiltro(std::string_view nome);
-  static void ExigirLinha(const TnClientDataSet& dados, int linha);
+  static void ExigirLinha(const fw::TnClientDataSet& dados, int linha);
   // The field of a column the person may type; std::logic_error otherwise.
-  TnField& CampoDigitavel(std::string_view grade, std::string_view campo);
+  fw::TnField& CampoDigitavel(std::string_view grade, std::string_view campo);
 
   std::vector<std::unique_ptr<TnGrade>> grades_;
   std::vector<std::unique_ptr<TnFerramenta>> ferramentas_;
   std::vector<std::unique_ptr<TnFiltro>> filtros_;
-  std::vector<TnIndicadorGrade> indicadores_;
+  std::vector<fw::TnIndicadorGrade> indicadores_;
   std::vector<std::string> avisos_;
   std::unique_ptr<ITnFormularioProcesso> formulario_;
 };
 
-}  // namespace fw
+}  // namespace report

@@ -11,8 +11,11 @@
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 
-namespace fw {
+namespace report {
 namespace nDMPowerParamcxGrid_U_test {
+
+using namespace fw;
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -289,4 +292,4 @@ TEST_F(CelulasDaGrade, RecusasDeixamACelulaComoEstava) {
 
 }  // namespace
 }  // namespace nDMPowerParamcxGrid_U_test
-}  // namespace fw
+}  // namespace report

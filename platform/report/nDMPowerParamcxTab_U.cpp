@@ -6,7 +6,9 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace report {
+
+using namespace fw;
 
 TnClientDataSet& TnDMPowerParamcxTab::AddTabResultado(std::string nome, std::string caption) {
   if (!grade_.empty()) throw std::logic_error("O processo já tem a grade de resultado " + grade_);
@@ -36,4 +38,4 @@ std::optional<TnTotaisGrade> TnDMPowerParamcxTab::TotaisGrade(std::string_view g
   return gerente_.Totais(Tab(grade_));
 }
 
-}  // namespace fw
+}  // namespace report

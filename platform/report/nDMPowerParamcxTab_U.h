@@ -10,13 +10,13 @@
 #include "nDMPowerParamcxGrid_U.h"
 #include "nGerentecxGrid_U.h"
 
-namespace fw {
+namespace report {
 
 class TnDMPowerParamcxTab : public TnDMPowerParamcxGrid {
  public:
   // The result tab, the grid the manager works on; a second one throws
   // std::logic_error.
-  TnClientDataSet& AddTabResultado(std::string nome, std::string caption);
+  fw::TnClientDataSet& AddTabResultado(std::string nome, std::string caption);
   // Throws std::logic_error before the result tab is added.
   const std::string& GradeResultado() const;
   TnGerentecxGrid& GetGerenteGrid() { return gerente_; }
@@ -25,11 +25,11 @@ class TnDMPowerParamcxTab : public TnDMPowerParamcxGrid {
   // display format.
   void ConfigurarGridFields();
 
-  std::optional<TnTotaisGrade> TotaisGrade(std::string_view grade) const override;
+  std::optional<fw::TnTotaisGrade> TotaisGrade(std::string_view grade) const override;
 
  private:
   std::string grade_;
   TnGerentecxGrid gerente_;
 };
 
-}  // namespace fw
+}  // namespace report

@@ -8,8 +8,11 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 
-namespace fw {
+namespace report {
 namespace nDMPowerParamcxTab_U_test {
+
+using namespace fw;
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -93,4 +96,4 @@ TEST_F(ProcessoGradeResultado, ColunasDosCamposComFormato) {
 
 }  // namespace
 }  // namespace nDMPowerParamcxTab_U_test
-}  // namespace fw
+}  // namespace report

@@ -3,7 +3,9 @@
 #include "nDMPowerParamcxGrid_U.h"
 #include "platform/framework/values/nLog_U.h"
 
-namespace fw {
+namespace report {
+
+using namespace fw;
 
 std::unique_ptr<ITnFormularioProcesso> CriarFormularioProcesso(std::string_view nome, TnDMPowerParamcxGrid& processo) {
   const auto* meta = dynamic_cast<const TnMetaClasseFormulario*>(nFindClass(nome));
@@ -17,4 +19,4 @@ std::unique_ptr<ITnFormularioProcesso> CriarFormularioProcesso(std::string_view 
   return formulario;
 }
 
-}  // namespace fw
+}  // namespace report

@@ -11,7 +11,7 @@
 
 #include "platform/framework/modules/nRegistroClasse_U.h"
 
-namespace fw {
+namespace report {
 
 class TnDMPowerParamcxGrid;
 
@@ -25,11 +25,11 @@ class ITnFormularioProcesso {
 };
 
 // A form's metaclass: its name in the class registry, no module, no action.
-class TnMetaClasseFormulario : public TnMetaClasse {
+class TnMetaClasseFormulario : public fw::TnMetaClasse {
  public:
   using TnFabrica = std::unique_ptr<ITnFormularioProcesso> (*)();
-  TnMetaClasseFormulario(std::string nome, TnFabrica fabrica) : TnMetaClasse(std::move(nome)), fabrica_(fabrica) {}
-  int PegarTipoObjeto() const override { return kTipoClasseFormulario; }
+  TnMetaClasseFormulario(std::string nome, TnFabrica fabrica) : fw::TnMetaClasse(std::move(nome)), fabrica_(fabrica) {}
+  int PegarTipoObjeto() const override { return fw::kTipoClasseFormulario; }
   std::unique_ptr<ITnFormularioProcesso> CriarFormulario() const { return fabrica_(); }
 
  private:
@@ -38,9 +38,9 @@ class TnMetaClasseFormulario : public TnMetaClasse {
 
 // The metaclass of form T, named after the type, for a unit's class list.
 template <class T>
-std::unique_ptr<TnMetaClasse> Formulario() {
+std::unique_ptr<fw::TnMetaClasse> Formulario() {
   return std::make_unique<TnMetaClasseFormulario>(
-      std::string(NomeDoTipo<T>()), []() -> std::unique_ptr<ITnFormularioProcesso> { return std::make_unique<T>(); });
+      std::string(fw::NomeDoTipo<T>()), []() -> std::unique_ptr<ITnFormularioProcesso> { return std::make_unique<T>(); });
 }
 
 // The form registered under the name, configured over the process; nullptr
@@ -48,4 +48,4 @@ std::unique_ptr<TnMetaClasse> Formulario() {
 // loaded): the process then shows in the default layout.
 std::unique_ptr<ITnFormularioProcesso> CriarFormularioProcesso(std::string_view nome, TnDMPowerParamcxGrid& processo);
 
-}  // namespace fw
+}  // namespace report

@@ -4,7 +4,9 @@
 
 #include "platform/framework/interface/nDialogoEntradas_U.h"
 
-namespace fw {
+namespace report {
+
+using namespace fw;
 
 std::string MsgTamanhoMaximoEntrada(const std::string& legenda, std::size_t tamanho) {
   return "O campo " + legenda + " aceita no máximo " + std::to_string(tamanho) + " caractere(s).";
@@ -85,4 +87,4 @@ int TnFrmDlgScrollBox::ShowModal() {
   return modalResult_;
 }
 
-}  // namespace fw
+}  // namespace report

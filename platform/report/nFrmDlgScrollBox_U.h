@@ -13,7 +13,7 @@
 
 #include "npqPowerParam_U.h"
 
-namespace fw {
+namespace report {
 
 class TnFrmDlgScrollBox {
  public:
@@ -87,4 +87,4 @@ class TnFrmDlgScrollBox {
 // "O campo <legenda> aceita no máximo <n> caractere(s)."
 std::string MsgTamanhoMaximoEntrada(const std::string& legenda, std::size_t tamanho);
 
-}  // namespace fw
+}  // namespace report

@@ -10,8 +10,11 @@
 #include "platform/framework/interface/nPerguntaDigitada_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 
-namespace fw {
+namespace report {
 namespace nFrmDlgScrollBox_U_test {
+
+using namespace fw;
+
 namespace {
 
 // A dialog whose OK is refused while "Quantidade" is below 1.
@@ -80,4 +83,4 @@ TEST_F(DlgScrollBox, TamanhoMaximoDaEntrada) {
 
 }  // namespace
 }  // namespace nFrmDlgScrollBox_U_test
-}  // namespace fw
+}  // namespace report

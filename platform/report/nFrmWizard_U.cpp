@@ -10,7 +10,9 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace report {
+
+using namespace fw;
 
 const std::string& CaptionPadraoBotao(TnBotaoWizard b) {
   static const std::string kCaptions[] = {"Início", "Último", "Voltar", "Avançar", "Finalizar"};
@@ -262,4 +264,4 @@ bool TnFrmWizard::ExcluirLinhaGrade(int linha) {
   });
 }
 
-}  // namespace fw
+}  // namespace report

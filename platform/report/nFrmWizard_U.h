@@ -28,7 +28,7 @@
 
 #include "platform/framework/modules/nProcessoWizard_U.h"
 
-namespace fw {
+namespace report {
 
 class TnDMPowerParamTab;
 
@@ -51,11 +51,11 @@ class TnItem {
 class TnBotoesWizard {
  public:
   TnBotoesWizard() = default;
-  TnBotoesWizard(std::initializer_list<TnBotaoWizard> botoes) {
-    for (TnBotaoWizard b : botoes) Por(b, true);
+  TnBotoesWizard(std::initializer_list<fw::TnBotaoWizard> botoes) {
+    for (fw::TnBotaoWizard b : botoes) Por(b, true);
   }
-  bool Tem(TnBotaoWizard b) const { return (bits_ >> static_cast<int>(b)) & 1u; }
-  void Por(TnBotaoWizard b, bool sim) {
+  bool Tem(fw::TnBotaoWizard b) const { return (bits_ >> static_cast<int>(b)) & 1u; }
+  void Por(fw::TnBotaoWizard b, bool sim) {
     const auto bit = static_cast<std::uint8_t>(1u << static_cast<int>(b));
     bits_ = sim ? static_cast<std::uint8_t>(bits_ | bit) : static_cast<std::uint8_t>(bits_ & ~bit);
   }
@@ -68,38 +68,38 @@ class TnBotoesWizard {
 class TnResumoWizard {
  public:
   void Limpar() { linhas_.clear(); }
-  void Adicionar(TnLinhaResumo linha) { linhas_.push_back(std::move(linha)); }
-  void Adicionar(std::string texto, TnCorResumo cor = TnCorResumo::Padrao, bool negrito = false, bool falha = false) {
-    Adicionar(TnLinhaResumo{.texto = std::move(texto), .cor = cor, .negrito = negrito, .falha = falha});
+  void Adicionar(fw::TnLinhaResumo linha) { linhas_.push_back(std::move(linha)); }
+  void Adicionar(std::string texto, fw::TnCorResumo cor = fw::TnCorResumo::Padrao, bool negrito = false, bool falha = false) {
+    Adicionar(fw::TnLinhaResumo{.texto = std::move(texto), .cor = cor, .negrito = negrito, .falha = falha});
   }
-  const std::vector<TnLinhaResumo>& Linhas() const { return linhas_; }
+  const std::vector<fw::TnLinhaResumo>& Linhas() const { return linhas_; }
   bool TemFalha() const;
 
  private:
-  std::vector<TnLinhaResumo> linhas_;
+  std::vector<fw::TnLinhaResumo> linhas_;
 };
 
 // What a page shows below its title; a page's content may be swapped later
 // (a report shown in place of the grids).
 struct TnConteudoWizard {
-  TnConteudoPagina tipo = TnConteudoPagina::Nenhum;
-  TnDMClientDataSet* formulario = nullptr;
-  TnClientDataSet* grade = nullptr;
+  fw::TnConteudoPagina tipo = fw::TnConteudoPagina::Nenhum;
+  fw::TnDMClientDataSet* formulario = nullptr;
+  fw::TnClientDataSet* grade = nullptr;
   std::string relatorio = {};
-  TnTextoCentrado texto = {};
+  fw::TnTextoCentrado texto = {};
 
-  static TnConteudoWizard Formulario(TnDMClientDataSet& dm) {
-    return {.tipo = TnConteudoPagina::Formulario, .formulario = &dm};
+  static TnConteudoWizard Formulario(fw::TnDMClientDataSet& dm) {
+    return {.tipo = fw::TnConteudoPagina::Formulario, .formulario = &dm};
   }
-  static TnConteudoWizard Grade(TnClientDataSet& ds) { return {.tipo = TnConteudoPagina::Grade, .grade = &ds}; }
+  static TnConteudoWizard Grade(fw::TnClientDataSet& ds) { return {.tipo = fw::TnConteudoPagina::Grade, .grade = &ds}; }
   static TnConteudoWizard Relatorio(std::string nome) {
-    return {.tipo = TnConteudoPagina::Relatorio, .relatorio = std::move(nome)};
+    return {.tipo = fw::TnConteudoPagina::Relatorio, .relatorio = std::move(nome)};
   }
-  static TnConteudoWizard Texto(TnTextoCentrado texto) {
-    return {.tipo = TnConteudoPagina::Texto, .texto = std::move(texto)};
+  static TnConteudoWizard Texto(fw::TnTextoCentrado texto) {
+    return {.tipo = fw::TnConteudoPagina::Texto, .texto = std::move(texto)};
   }
   // The page's own summary (TnPaginaWizard::Resumo).
-  static TnConteudoWizard Resumo() { return {.tipo = TnConteudoPagina::Resumo}; }
+  static TnConteudoWizard Resumo() { return {.tipo = fw::TnConteudoPagina::Resumo}; }
 };
 
 class TnPaginaWizard {
@@ -117,39 +117,39 @@ class TnPaginaWizard {
   TnEventoBotao OnStartButtonClick, OnLastButtonClick;
 
   // The page's own sets, as inserted and changed since.
-  bool Habilitado(TnBotaoWizard b) const { return habilitados_.Tem(b); }
-  bool Visivel(TnBotaoWizard b) const { return visiveis_.Tem(b); }
-  void SetHabilitado(TnBotaoWizard b, bool sim) {
+  bool Habilitado(fw::TnBotaoWizard b) const { return habilitados_.Tem(b); }
+  bool Visivel(fw::TnBotaoWizard b) const { return visiveis_.Tem(b); }
+  void SetHabilitado(fw::TnBotaoWizard b, bool sim) {
     habilitados_.Por(b, sim);
     tocados_.Por(b, true);
   }
   // The buttons whose state was set since the mark (the page's own work
   // on entry decides them; the wizard turns the others back on).
   void MarcarBotoes() { tocados_ = {}; }
-  bool BotaoDefinido(TnBotaoWizard b) const { return tocados_.Tem(b); }
-  void SetVisivel(TnBotaoWizard b, bool sim) { visiveis_.Por(b, sim); }
+  bool BotaoDefinido(fw::TnBotaoWizard b) const { return tocados_.Tem(b); }
+  void SetVisivel(fw::TnBotaoWizard b, bool sim) { visiveis_.Por(b, sim); }
   // The button's caption on this page; the wizard's own when none was given.
-  const std::string& Caption(TnBotaoWizard b) const;
-  void SetCaption(TnBotaoWizard b, std::string caption) { captions_[static_cast<int>(b)] = std::move(caption); }
+  const std::string& Caption(fw::TnBotaoWizard b) const;
+  void SetCaption(fw::TnBotaoWizard b, std::string caption) { captions_[static_cast<int>(b)] = std::move(caption); }
 
   const TnConteudoWizard& Conteudo() const { return conteudo_; }
   void SetConteudo(TnConteudoWizard conteudo) { conteudo_ = std::move(conteudo); }
   // What the page's grid takes from the faces (nothing until the process
   // says so).
-  const TnEdicaoGradeWizard& EdicaoGrade() const { return edicaoGrade_; }
-  void SetEdicaoGrade(TnEdicaoGradeWizard edicao) { edicaoGrade_ = edicao; }
+  const fw::TnEdicaoGradeWizard& EdicaoGrade() const { return edicaoGrade_; }
+  void SetEdicaoGrade(fw::TnEdicaoGradeWizard edicao) { edicaoGrade_ = edicao; }
   TnResumoWizard& Resumo() { return resumo_; }
   const TnResumoWizard& Resumo() const { return resumo_; }
   // A check box below the content, kept at that address for the wizard's
   // life; the page's work reads its state when it runs.
-  TnCaixaWizard& AdicionarCaixa(TnCaixaWizard caixa) { return caixas_.emplace_back(std::move(caixa)); }
+  fw::TnCaixaWizard& AdicionarCaixa(fw::TnCaixaWizard caixa) { return caixas_.emplace_back(std::move(caixa)); }
   // The page's check box of that caption (without regard to case); nullptr
   // when there is none.
-  const TnCaixaWizard* Caixa(std::string_view caption) const;
-  TnCaixaWizard* Caixa(std::string_view caption) {
-    return const_cast<TnCaixaWizard*>(static_cast<const TnPaginaWizard&>(*this).Caixa(caption));
+  const fw::TnCaixaWizard* Caixa(std::string_view caption) const;
+  fw::TnCaixaWizard* Caixa(std::string_view caption) {
+    return const_cast<fw::TnCaixaWizard*>(static_cast<const TnPaginaWizard&>(*this).Caixa(caption));
   }
-  const std::deque<TnCaixaWizard>& Caixas() const { return caixas_; }
+  const std::deque<fw::TnCaixaWizard>& Caixas() const { return caixas_; }
 
  private:
   friend class TnFrmWizard;
@@ -164,11 +164,11 @@ class TnPaginaWizard {
   TnBotoesWizard habilitados_, visiveis_, tocados_;
   std::string captions_[5];
   TnResumoWizard resumo_;
-  TnEdicaoGradeWizard edicaoGrade_;
-  std::deque<TnCaixaWizard> caixas_;
+  fw::TnEdicaoGradeWizard edicaoGrade_;
+  std::deque<fw::TnCaixaWizard> caixas_;
 };
 
-class TnFrmWizard : public ITnWizard {
+class TnFrmWizard : public fw::ITnWizard {
  public:
   // With a tab process as owner, the process offers this wizard to the faces
   // for as long as it lives.
@@ -190,8 +190,8 @@ class TnFrmWizard : public ITnWizard {
   // Shows a page and runs its entering work (the wizard's start at page 0).
   void Mostrar(int indice = 0);
   // Whether a button is offered now: visible and enabled on the current page.
-  bool Visivel(TnBotaoWizard b) const;
-  bool Habilitado(TnBotaoWizard b) const;
+  bool Visivel(fw::TnBotaoWizard b) const;
+  bool Habilitado(fw::TnBotaoWizard b) const;
   // True while a page's entering work runs.
   bool Entrando() const { return entrando_ > 0; }
 
@@ -209,8 +209,8 @@ class TnFrmWizard : public ITnWizard {
 
   // ITnWizard
   std::vector<std::string> CaptionsPaginas() const override;
-  TnVistaPaginaWizard VistaAtual() const override;
-  bool Pressionar(TnBotaoWizard botao) override;
+  fw::TnVistaPaginaWizard VistaAtual() const override;
+  bool Pressionar(fw::TnBotaoWizard botao) override;
   bool Terminado() const override { return terminado_; }
   bool InserirLinhaGrade(const std::vector<std::pair<std::string, std::string>>& valores) override;
   bool EditarCelulaGrade(int linha, const std::string& campo, const std::string& texto) override;
@@ -219,9 +219,9 @@ class TnFrmWizard : public ITnWizard {
   int PaginaDaCaixa(const std::string& caption) const override;
 
  private:
-  void ExigirOferecido(TnBotaoWizard b) const;
+  void ExigirOferecido(fw::TnBotaoWizard b) const;
   // The current page's grid when it takes that kind of change now.
-  TnClientDataSet& GradeQueAceita(bool TnEdicaoGradeWizard::*edicao, const char* recusa);
+  fw::TnClientDataSet& GradeQueAceita(bool fw::TnEdicaoGradeWizard::*edicao, const char* recusa);
   // Runs a button's handler; true when it did not stop.
   bool Seguir(const TnPaginaWizard::TnEventoBotao& evento);
 
@@ -234,6 +234,6 @@ class TnFrmWizard : public ITnWizard {
 
 // The captions the wizard gives its buttons: "Início", "Último", "Voltar",
 // "Avançar", "Finalizar".
-const std::string& CaptionPadraoBotao(TnBotaoWizard b);
+const std::string& CaptionPadraoBotao(fw::TnBotaoWizard b);
 
-}  // namespace fw
+}  // namespace report

@@ -11,8 +11,11 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 
-namespace fw {
+namespace report {
 namespace nFrmWizard_U_test {
+
+using namespace fw;
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -346,4 +349,4 @@ TEST(FrmWizardGrade, AlterarEExcluir) {
 
 }  // namespace
 }  // namespace nFrmWizard_U_test
-}  // namespace fw
+}  // namespace report

@@ -6,7 +6,9 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/datasets/nTextoCampo_U.h"
 
-namespace fw {
+namespace report {
+
+using namespace fw;
 
 namespace {
 
@@ -95,4 +97,4 @@ TnTotaisGrade TnGerentecxGrid::Totais(const TnClientDataSet& dados) const {
   return totais;
 }
 
-}  // namespace fw
+}  // namespace report

@@ -9,9 +9,12 @@
 #include "platform/framework/modules/nProcessoGrade_U.h"
 
 namespace fw {
-
 class TnClientDataSet;
 class TnField;
+}  // namespace fw
+
+namespace report {
+
 
 class TnGerentecxGrid {
  public:
@@ -29,11 +32,11 @@ class TnGerentecxGrid {
   // The groups and sums over the dataset's rows, each sum in the field's
   // display format. A field the dataset lacks is refused as FieldByName
   // refuses it.
-  TnTotaisGrade Totais(const TnClientDataSet& dados) const;
+  fw::TnTotaisGrade Totais(const fw::TnClientDataSet& dados) const;
 
  private:
   std::vector<std::string> rodape_, rodapeGrupo_, agrupar_;
   bool expandido_ = false;
 };
 
-}  // namespace fw
+}  // namespace report

@@ -10,8 +10,11 @@
 #include "npqPowerParam_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 
-namespace fw {
+namespace report {
 namespace nListaMarcavel_U_test {
+
+using namespace fw;
+
 namespace {
 
 std::string ErroDe(TnpqPowerParam& p, const char* texto, bool validar) {
@@ -97,4 +100,4 @@ TEST(BaixaOcorrencias, SubprocessoUsaAListaDeQuemODirige) {
 
 }  // namespace
 }  // namespace nListaMarcavel_U_test
-}  // namespace fw
+}  // namespace report

@@ -5,7 +5,9 @@
 #include "nDMPowerParam_U.h"
 #include "platform/framework/interface/nPerguntaDigitada_U.h"
 
-namespace fw {
+namespace report {
+
+using namespace fw;
 
 bool PerguntarPainel(TnDMPowerParam& processo, const std::string& titulo) {
   for (const TnDescricaoParam& item : processo.DescreverPainel()) {
@@ -17,4 +19,4 @@ bool PerguntarPainel(TnDMPowerParam& processo, const std::string& titulo) {
   return true;
 }
 
-}  // namespace fw
+}  // namespace report

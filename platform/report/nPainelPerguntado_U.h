@@ -6,7 +6,7 @@
 // dialog's title, and set as typed; Cancelar ends the dialog.
 #include <string>
 
-namespace fw {
+namespace report {
 
 class TnDMPowerParam;
 
@@ -14,4 +14,4 @@ class TnDMPowerParam;
 // A typed value the item refuses raises its EnParam.
 bool PerguntarPainel(TnDMPowerParam& processo, const std::string& titulo);
 
-}  // namespace fw
+}  // namespace report

@@ -7,7 +7,9 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace report {
+
+using namespace fw;
 
 void TnRelatorioProcesso::Executar() {
   TnDMPowerParam::Executar();
@@ -65,4 +67,4 @@ bool TnActExecuteRelatorioDepoisProcesso::Executar(TnDMPowerParam& processo,
   return ExecutarRelatorioPorNome(relatorio_, Parametros(processo, valores), &processo.Mensagens());
 }
 
-}  // namespace fw
+}  // namespace report

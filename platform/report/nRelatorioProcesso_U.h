@@ -17,7 +17,7 @@
 
 #include "nDMPowerParam_U.h"
 
-namespace fw {
+namespace report {
 
 // One document of a report: a bare file name, its media type and its text.
 struct TnDocumentoRelatorio {
@@ -55,7 +55,7 @@ using TnParametrosRelatorio = std::vector<std::pair<std::string, std::string>>;
 // when one is given. False, without error, when no report of that name is
 // registered; a report's own failure propagates.
 bool ExecutarRelatorioPorNome(std::string_view nome, const TnParametrosRelatorio& parametros,
-                              TnControleMensagem* arvore = nullptr);
+                              fw::TnControleMensagem* arvore = nullptr);
 bool RelatorioPorNomeRegistrado(std::string_view nome);
 
 // Where a report's parameter takes its value: an item of the process's
@@ -93,4 +93,4 @@ class TnActExecuteRelatorioDepoisProcesso {
   bool habilitada_ = false;
 };
 
-}  // namespace fw
+}  // namespace report

@@ -12,8 +12,12 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace report {
 namespace nRelatorioProcesso_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -56,7 +60,7 @@ class TnDPTesteImprime : public TnDMPowerParam {
   }
 };
 
-class RelatorioPorNomeTeste : public teste::TnTesteBanco {
+class RelatorioPorNomeTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -149,4 +153,4 @@ TAVIREL_NOS_DOIS_MOTORES(RelatorioPorNomeTeste);
 
 }  // namespace
 }  // namespace nRelatorioProcesso_U_test
-}  // namespace fw
+}  // namespace report

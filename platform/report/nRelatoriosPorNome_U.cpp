@@ -7,7 +7,9 @@
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
-namespace fw {
+namespace report {
+
+using namespace fw;
 
 namespace {
 
@@ -59,4 +61,4 @@ void CriarAcaoImprimir(TnDMClientDataSet& modulo, std::string_view nome, std::st
                   }});
 }
 
-}  // namespace fw
+}  // namespace report

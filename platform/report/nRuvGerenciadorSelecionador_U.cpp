@@ -4,7 +4,9 @@
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 
-namespace fw {
+namespace report {
+
+using namespace fw;
 
 void TnRuvGerenciadorSelecionador::Configurar(TnClientDataSet& dados, std::string campo) {
   if (!dados.FindField(campo)) throw std::invalid_argument("Campo de seleção inexistente: " + campo);
@@ -48,4 +50,4 @@ std::vector<int> TnRuvGerenciadorSelecionador::Marcados() const {
   return marcados;
 }
 
-}  // namespace fw
+}  // namespace report

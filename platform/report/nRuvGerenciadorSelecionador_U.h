@@ -7,14 +7,17 @@
 #include <vector>
 
 namespace fw {
-
 class TnClientDataSet;
+}  // namespace fw
+
+namespace report {
+
 
 class TnRuvGerenciadorSelecionador {
  public:
   // The grid's dataset and its tick field; the field must be there
   // (std::invalid_argument names it).
-  void Configurar(TnClientDataSet& dados, std::string campo);
+  void Configurar(fw::TnClientDataSet& dados, std::string campo);
   bool Configurado() const { return dados_ != nullptr; }
   const std::string& Campo() const { return campo_; }
 
@@ -28,10 +31,10 @@ class TnRuvGerenciadorSelecionador {
   std::vector<int> Marcados() const;
 
  private:
-  TnClientDataSet& Dados() const;
+  fw::TnClientDataSet& Dados() const;
 
-  TnClientDataSet* dados_ = nullptr;
+  fw::TnClientDataSet* dados_ = nullptr;
   std::string campo_;
 };
 
-}  // namespace fw
+}  // namespace report

@@ -2,7 +2,7 @@
 // What the receipt-linking process asks of its form, declared once for both
 // libraries: before it links the current receipt and registry rows, the form
 // makes the rows the person focused the current ones.
-namespace fw {
+namespace report {
 
 class IVincularRecibosTransacoesInterface {
  public:
@@ -13,4 +13,4 @@ class IVincularRecibosTransacoesInterface {
   virtual void SincronizarRegistrosFocados() = 0;
 };
 
-}  // namespace fw
+}  // namespace report

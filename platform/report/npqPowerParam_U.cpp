@@ -9,7 +9,10 @@
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 
-namespace fw {
+namespace report {
+
+using namespace fw;
+
 namespace {
 
 // Slot reactions stop here: a cycle of value slots must not hang the panel.
@@ -501,4 +504,4 @@ std::string TnpqPowerParam::EstadoModulo(std::string_view) const { return {}; }
 
 TnContextoHost* TnpqPowerParam::ContextoHost() const { return TnContextoHost::AtualOuNulo(); }
 
-}  // namespace fw
+}  // namespace report

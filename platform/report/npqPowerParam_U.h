@@ -23,8 +23,11 @@
 #include "platform/framework/values/nValor_U.h"
 
 namespace fw {
-
 class TnExpressaoCompilada;
+}  // namespace fw
+
+namespace report {
+
 class TnpqPowerParam;
 
 // How an item is offered to the person.
@@ -55,7 +58,7 @@ class EParametroInexistente : public std::out_of_range {
 class TnpqParamItem {
  public:
   // An untyped item (TnTipoCampo::Nulo) keeps any value as it is given.
-  TnpqParamItem(std::string alias, std::string caption, TnDefTipo tipo = {},
+  TnpqParamItem(std::string alias, std::string caption, fw::TnDefTipo tipo = {},
                 TnControleParam controle = TnControleParam::Edit);
   ~TnpqParamItem();
   TnpqParamItem(const TnpqParamItem&) = delete;
@@ -63,7 +66,7 @@ class TnpqParamItem {
 
   // Type, caption, hint, value list, default and control from a dictionary
   // entry (DICDATA, DICSIMNAO, ...). The caption given stays when not empty.
-  TnpqParamItem& AplicarEntrada(const TnEntradaDef& entrada);
+  TnpqParamItem& AplicarEntrada(const fw::TnEntradaDef& entrada);
   // The same by name, from the process's dictionary; throws EnDicionario.
   TnpqParamItem& SetEntrada(std::string_view nomeEntrada);
 
@@ -73,14 +76,14 @@ class TnpqParamItem {
   const std::string& Hint() const { return hint_; }
   TnpqParamItem& SetHint(std::string v) { hint_ = std::move(v); return *this; }
   const std::string& NomeEntrada() const { return nomeEntrada_; }
-  const TnDefTipo& Tipo() const { return tipo_; }
-  TnpqParamItem& SetTipo(TnDefTipo tipo);
+  const fw::TnDefTipo& Tipo() const { return tipo_; }
+  TnpqParamItem& SetTipo(fw::TnDefTipo tipo);
   TnControleParam Controle() const { return controle_; }
   TnpqParamItem& SetControle(TnControleParam v) { controle_ = v; return *this; }
   bool EhSenha() const { return controle_ == TnControleParam::Senha; }
   bool EhSeparador() const { return controle_ == TnControleParam::Separador; }
   // Choice list of a combo or check list: "caption=value;caption=value".
-  const TnNomesValores& NomesValores() const { return nomesValores_; }
+  const fw::TnNomesValores& NomesValores() const { return nomesValores_; }
   TnpqParamItem& SetNomesValores(std::string_view texto);
   // Entries of a check list's choices, by index: a heading is shown apart
   // and never checked; an entry switched off is never checked while off.
@@ -91,7 +94,7 @@ class TnpqParamItem {
   bool OpcaoCabecalho(std::size_t indice) const;
   bool OpcaoHabilitada(std::size_t indice) const;  // false for a heading
   // One per choice when any is marked, else empty.
-  std::vector<TnEstadoOpcaoParam> EstadoOpcoes() const;
+  std::vector<fw::TnEstadoOpcaoParam> EstadoOpcoes() const;
   // A check list that also keeps values outside its choices (a caller's
   // wider selection); the choices are still what a person is offered.
   TnpqParamItem& SetAceitaOutrosValores(bool v) { aceitaOutrosValores_ = v; return *this; }
@@ -121,28 +124,28 @@ class TnpqParamItem {
 
   // Expression slots (Valor, Enabled, Required, Visible, Clear, Mascara); parsed when
   // set, so a malformed text throws EnExpressao here.
-  TnpqParamItem& SetExpressao(TnSlotExpressao slot, std::string_view texto);
-  const std::string& Expressao(TnSlotExpressao slot) const;
+  TnpqParamItem& SetExpressao(fw::TnSlotExpressao slot, std::string_view texto);
+  const std::string& Expressao(fw::TnSlotExpressao slot) const;
   // Whether a slot mentions the alias.
-  bool Depende(TnSlotExpressao slot, std::string_view alias) const;
+  bool Depende(fw::TnSlotExpressao slot, std::string_view alias) const;
 
   // The value. Setting it converts to the item's type (EConvertError names
   // the value) and tells the panel, whose dependent items react.
-  const TnValor& Valor() const { return valor_; }
-  void SetValor(const TnValor& valor);
+  const fw::TnValor& Valor() const { return valor_; }
+  void SetValor(const fw::TnValor& valor);
   // Typed text; blank is no value. A combo takes a caption or a value, a
   // check box any yes/no text, a month-year item "mm/aaaa".
   void SetAsString(std::string_view texto);
-  void SetAsDate(TnData data) { SetValor(TnValor(data)); }
-  void SetAsInteger(std::int64_t v) { SetValor(TnValor(v)); }
+  void SetAsDate(fw::TnData data) { SetValor(fw::TnValor(data)); }
+  void SetAsInteger(std::int64_t v) { SetValor(fw::TnValor(v)); }
   void Limpar();  // back to the default, else no value
   bool EhNulo() const { return valor_.EhNulo(); }
 
   std::string AsString() const { return valor_.ComoString(); }
-  TnData AsDate() const { return valor_.ComoData(); }
+  fw::TnData AsDate() const { return valor_.ComoData(); }
   std::int32_t AsInteger() const { return valor_.ComoInteger(); }
   std::int64_t AsInt64() const { return valor_.ComoInt64(); }
-  TnDecimal AsDecimal() const { return valor_.ComoDecimal(); }
+  fw::TnDecimal AsDecimal() const { return valor_.ComoDecimal(); }
   bool AsBoolean() const { return valor_.ComoBoolean(); }
   // The text a person reads and can type back: dd/mm/aaaa, mm/aaaa,
   // 1.234,56, "1"/"0" for a boolean; a password as typed.
@@ -151,34 +154,34 @@ class TnpqParamItem {
   // the process (descriptions, logs, messages).
   std::string TextoExibicao() const;
 
-  TnDescricaoParam Descrever() const;
+  fw::TnDescricaoParam Descrever() const;
 
  private:
   friend class TnpqPowerParam;
   struct TnSlot {
-    std::shared_ptr<const TnExpressaoCompilada> expressao;
+    std::shared_ptr<const fw::TnExpressaoCompilada> expressao;
   };
-  bool AvaliarSlot(TnSlotExpressao slot, bool semExpressao) const;
-  TnValor ConverterTexto(std::string_view texto) const;
-  [[noreturn]] void RecusarValor(const EConvertError& erro) const;
+  bool AvaliarSlot(fw::TnSlotExpressao slot, bool semExpressao) const;
+  fw::TnValor ConverterTexto(std::string_view texto) const;
+  [[noreturn]] void RecusarValor(const fw::EConvertError& erro) const;
   // The checked values of a check list that may not be checked: EnParam.
-  void ChecarMarcaveis(const TnValor& valor) const;
+  void ChecarMarcaveis(const fw::TnValor& valor) const;
   std::uint8_t& EstadoOpcao(std::size_t indice);
-  void GuardarValor(TnValor valor);  // no notification
+  void GuardarValor(fw::TnValor valor);  // no notification
 
   std::string alias_, caption_, hint_, nomeEntrada_, grupo_, valorPadrao_, mascara_;
-  TnDefTipo tipo_;
+  fw::TnDefTipo tipo_;
   TnControleParam controle_;
-  TnNomesValores nomesValores_;
+  fw::TnNomesValores nomesValores_;
   int posicao_ = 0;
   bool required_ = false, enabled_ = true, visible_ = true, aceitaOutrosValores_ = false;
   std::vector<std::uint8_t> estadoOpcoes_;  // per choice: kOpcaoCabecalho, kOpcaoDesabilitada bits
-  TnSlot slots_[kQuantidadeSlots];
-  TnValor valor_;
+  TnSlot slots_[fw::kQuantidadeSlots];
+  fw::TnValor valor_;
   TnpqPowerParam* painel_ = nullptr;
 };
 
-class TnpqPowerParam : public ITnLinhaExpressao {
+class TnpqPowerParam : public fw::ITnLinhaExpressao {
  public:
   TnpqPowerParam();
   ~TnpqPowerParam() override;
@@ -188,7 +191,7 @@ class TnpqPowerParam : public ITnLinhaExpressao {
   // Appends an item (its position follows the last one unless set); an alias
   // already there (any case) throws std::invalid_argument.
   TnpqParamItem& AddItem(std::unique_ptr<TnpqParamItem> item);
-  TnpqParamItem& AddItem(std::string alias, std::string caption, TnDefTipo tipo = {},
+  TnpqParamItem& AddItem(std::string alias, std::string caption, fw::TnDefTipo tipo = {},
                          TnControleParam controle = TnControleParam::Edit);
   // An item typed by a dictionary entry ("DICDATA").
   TnpqParamItem& AddItemEntrada(std::string alias, std::string caption, std::string_view nomeEntrada);
@@ -202,7 +205,7 @@ class TnpqPowerParam : public ITnLinhaExpressao {
   bool TemParam(std::string_view alias) const { return FindParam(alias) != nullptr; }
   // A result parameter: the item when there, else a new hidden, untyped one.
   TnpqParamItem& ParamResultado(std::string_view alias);
-  void SetResultado(std::string_view alias, const TnValor& valor) { ParamResultado(alias).SetValor(valor); }
+  void SetResultado(std::string_view alias, const fw::TnValor& valor) { ParamResultado(alias).SetValor(valor); }
 
   // By position, then by order of addition.
   std::vector<TnpqParamItem*> Itens() const;
@@ -211,7 +214,7 @@ class TnpqPowerParam : public ITnLinhaExpressao {
   void SetControlValues(std::string_view alias, std::string_view texto) { Param(alias).SetAsString(texto); }
   // "alias=text" pairs, one a line (the first '=' splits).
   void SetParamControlValues(std::string_view linhas);
-  void SetParamControlValues(const std::vector<TnNomeValor>& valores);
+  void SetParamControlValues(const std::vector<fw::TnNomeValor>& valores);
   // Defaults into items without value, then every value and clear slot.
   void DisplayParamsLoad();
   void EdEnabledField(std::string_view alias, bool habilitado) { Param(alias).SetEnabled(habilitado); }
@@ -226,7 +229,7 @@ class TnpqPowerParam : public ITnLinhaExpressao {
   void TornarTodosOpcionais() { todosOpcionais_ = true; }
 
   // Shown items (result parameters and separators left out unless asked).
-  std::vector<TnDescricaoParam> Descrever(bool incluirOcultos = false) const;
+  std::vector<fw::TnDescricaoParam> Descrever(bool incluirOcultos = false) const;
   // One line per item, "alias  caption  [kind]  = value  (obrigatório)".
   std::string DescreverEmTexto() const;
 
@@ -234,10 +237,10 @@ class TnpqPowerParam : public ITnLinhaExpressao {
   void SetAoMudar(std::function<void(const TnpqParamItem&)> aoMudar) { aoMudar_ = std::move(aoMudar); }
 
   // ITnLinhaExpressao: a field is an alias; an untyped or empty item is null.
-  TnValor ValorCampo(std::string_view nome) const override;
+  fw::TnValor ValorCampo(std::string_view nome) const override;
   std::string EstadoModulo(std::string_view modulo) const override;
-  TnContextoHost* ContextoHost() const override;
-  TnEstadoFuncoesExpressao& EstadoFuncoes() override { return estadoFuncoes_; }
+  fw::TnContextoHost* ContextoHost() const override;
+  fw::TnEstadoFuncoesExpressao& EstadoFuncoes() override { return estadoFuncoes_; }
 
  private:
   friend class TnpqParamItem;
@@ -250,8 +253,8 @@ class TnpqPowerParam : public ITnLinhaExpressao {
   std::string grupoAtual_;
   bool todosOpcionais_ = false;
   int aplicando_ = 0;  // depth of slot reactions under way
-  TnEstadoFuncoesExpressao estadoFuncoes_;
+  fw::TnEstadoFuncoesExpressao estadoFuncoes_;
   std::function<void(const TnpqParamItem&)> aoMudar_;
 };
 
-}  // namespace fw
+}  // namespace report

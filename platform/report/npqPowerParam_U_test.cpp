@@ -8,8 +8,11 @@
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 
-namespace fw {
+namespace report {
 namespace npqPowerParam_U_test {
+
+using namespace fw;
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -265,4 +268,4 @@ TEST(PainelParametros, SenhaInvalidaNaoApareceNaMensagem) {
 
 }  // namespace
 }  // namespace npqPowerParam_U_test
-}  // namespace fw
+}  // namespace report

@@ -141,17 +141,17 @@ class TstWebCargo : public fw::TnDMClientDataSet {
   std::unique_ptr<TstRotuloEstado> rotulo_;
 };
 
-class TstWebReajuste : public fw::TnDMPowerParam {
+class TstWebReajuste : public report::TnDMPowerParam {
  public:
   static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos&) {
     AdicionarAction(lista, "TstWebReajuste", "Reajuste de Teste", 2, executar);
   }
   void CriarParametros() override {
-    fw::TnDMPowerParam::CriarParametros();
+    report::TnDMPowerParam::CriarParametros();
     Params().AddItem("pPercentual", "Percentual", {fw::TnTipoCampo::FMTBCD, 0, 18, 2}).SetRequired(true);
   }
   void Executar() override {
-    fw::TnDMPowerParam::Executar();
+    report::TnDMPowerParam::Executar();
     if (fw::nMessageDlg("Confirma o reajuste dos salários?", fw::TnTipoDialogo::Confirmacao) == 1) fw::Abort();
     const auto n = fw::ExecutarSQLDireto("UPDATE TSTWEBCARGO SET SALARIO = SALARIO * (100 + :P) / 100",
                                          {{"P", Param("pPercentual").AsDecimal()}});
@@ -167,13 +167,13 @@ class TstWebReajuste : public fw::TnDMPowerParam {
 // person types into its cell (a negative one refused on its field), summed
 // below the batch and below the grid; "Totalizar" writes the sum of the
 // quantities.
-class TstWebGrade : public fw::TnDMPowerParamcxTab {
+class TstWebGrade : public report::TnDMPowerParamcxTab {
  public:
   static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos&) {
     AdicionarAction(lista, "TstWebGrade", "Grade de Teste", 3, executar);
   }
   void AntesConfigurar() override {
-    fw::TnDMPowerParamcxTab::AntesConfigurar();
+    report::TnDMPowerParamcxTab::AntesConfigurar();
     fw::TnClientDataSet& d = AddTabResultado("Itens", "Itens");
     d.AdicionarCampo("Codigo", {fw::TnTipoCampo::Integer}).DisplayLabel = "Código";
     d.AdicionarCampo("Quantidade", {fw::TnTipoCampo::Integer}).OnValidate += [](fw::TnField& f) {
@@ -183,7 +183,7 @@ class TstWebGrade : public fw::TnDMPowerParamcxTab {
     d.CreateDataSet();
   }
   void DepoisConfigurar() override {
-    fw::TnDMPowerParamcxTab::DepoisConfigurar();
+    report::TnDMPowerParamcxTab::DepoisConfigurar();
     SomenteLeituraExceto("Itens", {"Quantidade"});
     GetGerenteGrid().CriarColunasSomatoriasNoRodapeParaFieldsNumericos({"Quantidade"});
     GetGerenteGrid().CriarColunasSomatoriasNoRodapeDeGrupoParaFieldsNumericos({"Quantidade"});
@@ -197,7 +197,7 @@ class TstWebGrade : public fw::TnDMPowerParamcxTab {
     });
   }
   void Executar() override {
-    fw::TnDMPowerParamcxTab::Executar();
+    report::TnDMPowerParamcxTab::Executar();
     for (int i = 1; i <= 3; ++i) Tab("Itens").AdicionarLinha({i, 0, "A"});
   }
 };

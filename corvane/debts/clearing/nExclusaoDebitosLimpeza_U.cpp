@@ -22,6 +22,10 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+using namespace payroll;
+
 struct TnExclusaoDebitosLimpeza::TnDebito {
   std::int64_t chave = 0;
   int empresa = 0;

@@ -13,46 +13,43 @@
 
 namespace corvane::teste {
 
-using namespace fw;
-using namespace fw::teste;
-
 // Every call of the settlement service: "limpar", "baixar[filters]",
 // "reabrir[filters]", each filter "TABLE:condition".
-class TnOcorrenciasAnotadas : public TnServicoOcorrencias {
+class TnOcorrenciasAnotadas : public report::TnServicoOcorrencias {
  public:
   std::vector<std::string> chamadas;
   void Limpar(const std::string&) override { chamadas.push_back("limpar"); }
-  void Baixar(const std::vector<TFiltroBaixaAutomatica>& f, int acao, const std::string&) override {
+  void Baixar(const std::vector<report::TFiltroBaixaAutomatica>& f, int acao, const std::string&) override {
     chamadas.push_back("baixar" + std::to_string(acao) + Lista(f));
   }
-  void Reabrir(const std::vector<TFiltroBaixaAutomatica>& f, int acao, const std::string&) override {
+  void Reabrir(const std::vector<report::TFiltroBaixaAutomatica>& f, int acao, const std::string&) override {
     chamadas.push_back("reabrir" + std::to_string(acao) + Lista(f));
   }
 
  private:
-  static std::string Lista(const std::vector<TFiltroBaixaAutomatica>& filtros) {
+  static std::string Lista(const std::vector<report::TFiltroBaixaAutomatica>& filtros) {
     std::string t = "[";
     for (const auto& f : filtros) t += (t.size() > 1 ? "|" : "") + f.tabela + ":" + f.filtro;
     return t + "]";
   }
 };
 
-class TnTesteLimpeza : public TnTesteModulo {
+class TnTesteLimpeza : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override;
   void TearDown() override;
 
   // A process by class name, its messages in the fixture's tree.
-  TnDMPowerParam& Processo(const char* classe);
+  report::TnDMPowerParam& Processo(const char* classe);
   // Runs it as the command line does; "" or the error "alias: message".
-  std::string Rodar(TnDMPowerParam& p, const std::vector<std::pair<const char*, std::string>>& valores);
+  std::string Rodar(report::TnDMPowerParam& p, const std::vector<std::pair<const char*, std::string>>& valores);
   // A generated GPS debt of company 1, establishment 1 and the launch date.
-  void DebitoGPS(std::int64_t chave, const char* lancto, std::map<std::string, TnValor> mais = {});
+  void DebitoGPS(std::int64_t chave, const char* lancto, std::map<std::string, fw::TnValor> mais = {});
   std::string ChavesGPS() { return Linhas("SELECT CHAVEDEBITOGPS FROM DEBITOGPS ORDER BY 1"); }
   // A tax of the registry with its group, replacing one of the same key.
   void Imposto(int codigo, int variacao, const char* grupo);
 
-  TnControleMensagem arvore_;
+  fw::TnControleMensagem arvore_;
   std::shared_ptr<TnOcorrenciasAnotadas> ocorrencias_;
 };
 

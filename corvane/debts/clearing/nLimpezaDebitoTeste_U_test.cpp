@@ -6,6 +6,10 @@
 
 namespace corvane::teste {
 
+using namespace fw;
+using namespace report;
+using namespace fw::teste;
+
 void TnTesteLimpeza::SetUp() {
   TnTesteModulo::SetUp();
   if (IsSkipped()) return;

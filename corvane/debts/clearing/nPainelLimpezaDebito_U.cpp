@@ -11,6 +11,10 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+using namespace payroll;
+
 namespace {
 
 struct TnDefItemLimpeza {

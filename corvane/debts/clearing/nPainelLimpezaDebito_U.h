@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // An alias of the shared set at a position of a panel.
 struct TnPosicaoItemLimpeza {
   const char* alias;
@@ -21,7 +19,7 @@ struct TnPosicaoItemLimpeza {
 
 // Adds the items in the order given; an alias outside the shared set is a
 // programming error (std::invalid_argument).
-void AdicionarItensLimpeza(TnpqPowerParam& painel, std::initializer_list<TnPosicaoItemLimpeza> itens);
+void AdicionarItensLimpeza(report::TnpqPowerParam& painel, std::initializer_list<TnPosicaoItemLimpeza> itens);
 
 // The GPS kinds a clearing's own panel offers (captions "Folha Normal" and
 // "13º Salário" with the kinds of its debts).
@@ -35,10 +33,10 @@ inline constexpr const char* kTiposGPSTerc = "Folha Normal=7;13º Salário=8";
 // A clearing's own GPS kinds on its pTipoGPS1; a caller's wider selection
 // (all three groups of the GPS clearing screen) is still taken and passed to
 // the clearing, which filters its own debts by it.
-void DefinirTiposGPS(TnpqPowerParam& painel, const char* tipos);
+void DefinirTiposGPS(report::TnpqPowerParam& painel, const char* tipos);
 
 // A tax control over the groups given (built, groups in that order).
-void PrepararControleImposto(TnControleImposto& controle, std::initializer_list<const char*> grupos);
+void PrepararControleImposto(payroll::TnControleImposto& controle, std::initializer_list<const char*> grupos);
 
 // The calculation-period lookup's filter (on the lookup's alias T_T) for the
 // GPS kinds checked: complementary periods for kind 10, else the lawsuit and
@@ -47,10 +45,10 @@ void PrepararControleImposto(TnControleImposto& controle, std::initializer_list<
 void FiltrarPeriodoComplementarGPS(const std::string& tiposGPS, std::string& filtro);
 
 // A date of the panel as typed (an empty or unreadable text: the null date).
-TnData DataDoPainel(const TnpqPowerParam& painel, const char* alias);
+fw::TnData DataDoPainel(const report::TnpqPowerParam& painel, const char* alias);
 
 // The panel's tax code and variation: a filled code the control refuses is
 // EnParam on pCodigoImposto with the control's message.
-void ChecarImpostoDoPainel(const TnpqPowerParam& painel, const TnControleImposto& controle);
+void ChecarImpostoDoPainel(const report::TnpqPowerParam& painel, const payroll::TnControleImposto& controle);
 
 }  // namespace corvane

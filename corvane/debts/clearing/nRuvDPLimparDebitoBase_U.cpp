@@ -22,6 +22,10 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+using namespace payroll;
+
 namespace {
 
 constexpr TnFatosClasse kFatosLimparDebitoBase{

@@ -30,8 +30,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The panel's aliases the clearing reads (each only when the panel has it,
 // but for the period).
 namespace limpeza {
@@ -84,13 +82,13 @@ enum TnTipoLimpeza : int { kLimpezaEstab = 1, kLimpezaFuncContr = 2, kLimpezaTer
 // One INSS compensation detail to recompute after its debt was cleared.
 struct TRecCompDet {
   int CodigoEmpresa = 0, CodigoEstab = 0, Ordem = 0, CodigoINSSComp = 0, CodigoOutEmp = 0;
-  TnData CompetComp;
+  fw::TnData CompetComp;
   int TipoGPS = 0;
-  TnDecimal ValorComp, SaldoCompCorrig, SaldoCorrig;
+  fw::TnDecimal ValorComp, SaldoCompCorrig, SaldoCorrig;
   std::string ChaveOrigem, ClassifOrgan;
 };
 
-class TnRuvDPLimparDebitoBase : public TnDMPowerParam {
+class TnRuvDPLimparDebitoBase : public report::TnDMPowerParam {
  public:
   TnRuvDPLimparDebitoBase();
   ~TnRuvDPLimparDebitoBase() override;
@@ -117,8 +115,8 @@ class TnRuvDPLimparDebitoBase : public TnDMPowerParam {
   std::string PegarFiltroDebitoProcesso(int empresa);
 
   // The properties (SQL fragments on the debt table "D", empty when unused).
-  TnData DataInicial() const { return dataInicial_; }
-  TnData DataFinal() const { return dataFinal_; }
+  fw::TnData DataInicial() const { return dataInicial_; }
+  fw::TnData DataFinal() const { return dataFinal_; }
   const std::string& CodigoGrupoProc() const { return codigoGrupoProc_; }
   const std::string& CodigoEmpresa() const { return codigoEmpresa_; }
   const std::string& CodigoEstab() const { return codigoEstab_; }
@@ -133,8 +131,8 @@ class TnRuvDPLimparDebitoBase : public TnDMPowerParam {
   int CodigoPerCalculo() const { return codigoPerCalculo_; }
   const std::string& IndApuracao() const { return indApuracao_; }
   const std::string& TipoGPS() const { return tipoGPS_; }
-  TnNoMensagem* EmpItemPai() const { return empItemPai_; }
-  void SetEmpItemPai(TnNoMensagem* no) { empItemPai_ = no; }
+  fw::TnNoMensagem* EmpItemPai() const { return empItemPai_; }
+  void SetEmpItemPai(fw::TnNoMensagem* no) { empItemPai_ = no; }
 
   // What the checks and the deletion read of the run: the panel's texts (""
   // when it lacks the alias), the filter every debt query shares, the run's
@@ -144,8 +142,8 @@ class TnRuvDPLimparDebitoBase : public TnDMPowerParam {
   bool Tem(const char* alias) const { return Params().TemParam(alias); }
   bool Ligado(const char* alias) const;
   std::string FiltroComum(bool origemEPagamento) const;
-  TnNoMensagem* EmpItem() const { return empItem_; }
-  TnNoMensagem* NoSujeito();
+  fw::TnNoMensagem* EmpItem() const { return empItem_; }
+  fw::TnNoMensagem* NoSujeito();
   void MarcarInformacao();
 
  protected:
@@ -158,21 +156,21 @@ class TnRuvDPLimparDebitoBase : public TnDMPowerParam {
 
  private:
   void ValidarPainel();
-  void ProcessarSujeito(const TnClientDataSet& sujeito, int tipo);
+  void ProcessarSujeito(const fw::TnClientDataSet& sujeito, int tipo);
   void Recusar(const char* mensagem);
 
   // The subject's checks and the deletion of its debts.
   TnVerificacaoLimpezaDebito verificacao_{*this};
   TnExclusaoDebitosLimpeza exclusao_{*this};
 
-  TnData dataInicial_;
-  TnData dataFinal_;
+  fw::TnData dataInicial_;
+  fw::TnData dataFinal_;
   std::string codigoGrupoProc_, codigoEmpresa_, codigoEstab_, codigoFuncContr_, codigoTerc_;
   std::string valorMinMax_, codigoGrupoImposto_, codigoImposto_, variacaoImposto_;
   std::string debitoGPS1_, chaveOrigem_, indApuracao_, tipoGPS_;
   int codigoPerCalculo_ = 0;
-  TnNoMensagem* empItemPai_ = nullptr;
-  TnNoMensagem* empItem_ = nullptr;
+  fw::TnNoMensagem* empItemPai_ = nullptr;
+  fw::TnNoMensagem* empItem_ = nullptr;
   bool temErro_ = false;
   std::string textoSujeito_;
   bool iconeInformacao_ = false;

@@ -22,6 +22,9 @@ namespace nRuvDPLimparDebitoBase_U_test {
 
 using namespace fw;
 using namespace limpeza;
+using namespace report;
+using namespace payroll;
+using namespace fw::teste;
 using fw::teste::Data;
 using fw::teste::Dec;
 

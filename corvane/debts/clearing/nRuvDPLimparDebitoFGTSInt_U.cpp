@@ -7,6 +7,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace payroll;
+
 namespace {
 constexpr TnFatosClasse kFatosLimparDebitoFGTSInt{.categoria = menu::kFGTS, .caption = "Limpar Débitos FGTS Interno"};
 }  // namespace

@@ -22,16 +22,16 @@ class TnRuvDPLimparDebitoFGTSInt : public TnLimparDebitoFGTSComum {
 
   // The screen that drives the run; not owned. Setting null is ignored; the
   // check forgets it once passed.
-  TnDMPowerParam* DmPowerParam() const { return dmPowerParam_; }
-  void SetDmPowerParam(TnDMPowerParam* tela) {
+  report::TnDMPowerParam* DmPowerParam() const { return dmPowerParam_; }
+  void SetDmPowerParam(report::TnDMPowerParam* tela) {
     if (tela) dmPowerParam_ = tela;
   }
 
  private:
   void ChecarImpostoDaTela();
 
-  std::unique_ptr<TnControleImposto> controleImposto_;
-  TnDMPowerParam* dmPowerParam_ = nullptr;
+  std::unique_ptr<payroll::TnControleImposto> controleImposto_;
+  report::TnDMPowerParam* dmPowerParam_ = nullptr;
 };
 
 }  // namespace corvane

@@ -10,6 +10,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace payroll;
+
 namespace {
 constexpr TnFatosClasse kFatosLimparDebitoFGTS{.categoria = menu::kFGTS, .caption = "Limpar Débitos FGTS"};
 constexpr const char* kClasseInterno = "TnRuvDPLimparDebitoFGTSInt";

@@ -25,7 +25,7 @@ class TnRuvDPLimparDebitoFGTS : public TnLimparDebitoFGTSComum {
   void CopiarParametros();
 
   TnRuvDPLimparDebitoFGTSInt* interno_ = nullptr;
-  TnControleImposto controleImposto_;
+  payroll::TnControleImposto controleImposto_;
 };
 
 }  // namespace corvane

@@ -6,6 +6,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 namespace {
 constexpr TnFatosClasse kFatosLimparDebitoGPSEmpresa{.categoria = menu::kImpostosINSS,
                                                      .caption = "Limpar Débito GPS Empresa"};

@@ -6,6 +6,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 namespace {
 constexpr TnFatosClasse kFatosLimparDebitoGPSTerc{.categoria = menu::kImpostosINSS,
                                                   .caption = "Limpar Débito GPS Terceiro"};

@@ -14,6 +14,10 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+using namespace payroll;
+
 namespace {
 
 constexpr TnFatosClasse kFatosLimparDebitoGPS{.categoria = menu::kImpostosINSS, .caption = "Limpar Débitos GPS"};

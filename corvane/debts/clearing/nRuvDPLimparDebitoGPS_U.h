@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 namespace limpezagps {
 inline constexpr const char* kLimpar = "pLimpar";
 inline constexpr const char* kMsgPeriodoComplementar =
@@ -27,7 +25,7 @@ inline constexpr const char* kTiposGPS =
     "13º Salário=6;Terceiro=-1;Folha Normal=7;13º Salário=8";
 }  // namespace limpezagps
 
-class TnRuvDPLimparDebitoGPS : public TnDMPowerParam {
+class TnRuvDPLimparDebitoGPS : public report::TnDMPowerParam {
  public:
   void CriarParametros() override;
   // The tax control and the period rule applied once.
@@ -35,15 +33,15 @@ class TnRuvDPLimparDebitoGPS : public TnDMPowerParam {
   void ValidarDado() override;
   void Executar() override;
   // pLimpar switches the kinds' groups of pTipoGPS1; pTipoGPS1 the period.
-  void ParamChange(const TnpqParamItem& item) override;
+  void ParamChange(const report::TnpqParamItem& item) override;
 
   // The calculation-period lookup's filter after the framework built it
   // (on the lookup's table alias T_T): complementary periods only.
   void DoDepoisCriarFiltro(std::string& filtro) const;
 
   // The state ValidarDado read.
-  TnData DataInicial() const { return dataInicial_; }
-  TnData DataFinal() const { return dataFinal_; }
+  fw::TnData DataInicial() const { return dataInicial_; }
+  fw::TnData DataFinal() const { return dataFinal_; }
   const std::string& Limpar() const { return limpar_; }
   const std::string& TipoGPS() const { return tipoGPS_; }
   int CodigoPerCalculo() const { return codigoPerCalculo_; }
@@ -55,10 +53,10 @@ class TnRuvDPLimparDebitoGPS : public TnDMPowerParam {
   bool Escolhe(char tipo) const;
   void ExecutarMembro(const char* classe, const char* titulo, const char* const* aliases);
 
-  TnData dataInicial_, dataFinal_;
+  fw::TnData dataInicial_, dataFinal_;
   std::string limpar_, tipoGPS_;
   int codigoPerCalculo_ = 0;
-  TnControleImposto controleImposto_;
+  payroll::TnControleImposto controleImposto_;
 };
 
 }  // namespace corvane

@@ -11,6 +11,12 @@
 
 namespace corvane::teste {
 namespace nRuvDPLimparDebitoGPS_U_test {
+
+using namespace fw;
+using namespace report;
+using namespace payroll;
+using namespace fw::teste;
+
 namespace {
 
 using namespace limpeza;

@@ -13,6 +13,12 @@
 
 namespace corvane::teste {
 namespace nRuvDPLimparDebitoMembros_U_test {
+
+using namespace fw;
+using namespace report;
+using namespace payroll;
+using namespace fw::teste;
+
 namespace {
 
 using namespace limpeza;

@@ -6,6 +6,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace payroll;
+
 namespace {
 constexpr TnFatosClasse kFatosLimparDebitoSindical{.categoria = menu::kImpostosSindicais,
                                                    .caption = "Limpar Débitos Sindicais"};

@@ -22,7 +22,7 @@ class TnRuvDPLimparDebitoSindical : public TnRuvDPLimparDebitoBase {
   std::string GetCampoChaveDebito() const override { return "CHAVEDEBITOSIND"; }
 
  private:
-  TnControleImposto controleImposto_;
+  payroll::TnControleImposto controleImposto_;
 };
 
 }  // namespace corvane

@@ -12,6 +12,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace payroll;
+
 namespace {
 
 // The first column of the only row as an integer, a null (no row matched) as 0.

@@ -20,13 +20,13 @@ std::string GravarCompensacaoCruzadaDemonstracao(TnDMConexao& conexao) {
   // The company's configuration: cross compensation from 01/2025 on.
   if (conexao.Executar("UPDATE CFGEMPRESARUV SET DATACOMPENSACAOCRUZADA = :D WHERE CODIGOEMPRESA = :E AND "
                        "DATACOMPENSACAOCRUZADA IS NULL",
-                       {{"D", inicio}, {"E", folha::kEmpresaDemonstracao}}) > 0)
+                       {{"D", inicio}, {"E", payroll::kEmpresaDemonstracao}}) > 0)
     feito += "Compensação cruzada de INSS da empresa de demonstração a partir de 01/2025.\n";
   if (conexao
           .Abrir("SELECT 1 FROM INSSCOMP WHERE CODIGOEMPRESA = :E AND OBS = :O",
-                 {{"E", folha::kEmpresaDemonstracao}, {"O", std::string(kObsCreditoCruzadoDemonstracao)}}, 1)
+                 {{"E", payroll::kEmpresaDemonstracao}, {"O", std::string(kObsCreditoCruzadoDemonstracao)}}, 1)
           ->IsEmpty()) {
-    folha::SelecionarEmpresaDemonstracao();
+    payroll::SelecionarEmpresaDemonstracao();
     NoModuloTemporario<TnDMClientDataSet>(
         "TnRuvDMINSSCompCruz", std::function<void(TnDMClientDataSet&)>([](TnDMClientDataSet& dm) {
           IncluirRegistro(dm, {{"TIPOORIGEMCOMP", "1"},

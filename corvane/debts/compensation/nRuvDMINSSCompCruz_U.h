@@ -10,10 +10,10 @@ namespace corvane {
 
 class TnRuvDMINSSCompCruz : public TnRuvDMINSSComp {
  public:
-  void PrepararSQL(std::string& sql, TnParametros& parametros) override;
+  void PrepararSQL(std::string& sql, fw::TnParametros& parametros) override;
 
  protected:
-  TnInfoDetalhe InfoDetalheCompensacoes() const override;
+  fw::TnInfoDetalhe InfoDetalheCompensacoes() const override;
 };
 
 // The competence range of the selection, as the framework writes it for the

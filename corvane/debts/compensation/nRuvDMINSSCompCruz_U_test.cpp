@@ -15,6 +15,7 @@ namespace corvane {
 namespace nRuvDMINSSCompCruz_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 using fw::teste::Data;
 using fw::teste::Dec;
 namespace {

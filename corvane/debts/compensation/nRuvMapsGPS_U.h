@@ -9,25 +9,25 @@ namespace corvane {
 
 // A debt of DEBITOGPS.
 struct TMapDebitoGPS {
-  TnField* CodigoEmpresa = nullptr;
-  TnField* CodigoEstab = nullptr;
-  TnField* ChaveDebitoGPS = nullptr;
-  TnField* DataLctoCtr = nullptr;
-  TnField* CodigoImposto = nullptr;
-  TnField* VariacaoImposto = nullptr;
-  TnField* CodigoOutEmp = nullptr;
-  TnField* ClassifOrgan = nullptr;
-  TnField* ValorSegurado = nullptr;
-  TnField* ValorEmpresa = nullptr;
-  TnField* ValorDeducao = nullptr;
-  TnField* ValorTerceiro = nullptr;
-  TnField* ValorCompensacaoMObra = nullptr;
-  TnField* ValorCompensacao = nullptr;
-  TnField* ValorDebito = nullptr;
-  TnField* ChaveAcum = nullptr;
-  TnField* TipoGPS = nullptr;
-  TnField* IsencaoFilantropia = nullptr;
-  TnField* ValorINSSConvenio = nullptr;
+  fw::TnField* CodigoEmpresa = nullptr;
+  fw::TnField* CodigoEstab = nullptr;
+  fw::TnField* ChaveDebitoGPS = nullptr;
+  fw::TnField* DataLctoCtr = nullptr;
+  fw::TnField* CodigoImposto = nullptr;
+  fw::TnField* VariacaoImposto = nullptr;
+  fw::TnField* CodigoOutEmp = nullptr;
+  fw::TnField* ClassifOrgan = nullptr;
+  fw::TnField* ValorSegurado = nullptr;
+  fw::TnField* ValorEmpresa = nullptr;
+  fw::TnField* ValorDeducao = nullptr;
+  fw::TnField* ValorTerceiro = nullptr;
+  fw::TnField* ValorCompensacaoMObra = nullptr;
+  fw::TnField* ValorCompensacao = nullptr;
+  fw::TnField* ValorDebito = nullptr;
+  fw::TnField* ChaveAcum = nullptr;
+  fw::TnField* TipoGPS = nullptr;
+  fw::TnField* IsencaoFilantropia = nullptr;
+  fw::TnField* ValorINSSConvenio = nullptr;
   static auto Campos() {
     return std::array{FW_CAMPO_MAPA(TMapDebitoGPS, CodigoEmpresa),
                       FW_CAMPO_MAPA(TMapDebitoGPS, CodigoEstab),
@@ -53,16 +53,16 @@ struct TMapDebitoGPS {
 
 // A credit of INSSCOMP.
 struct TMapCompGPS {
-  TnField* CodigoEmpresa = nullptr;
-  TnField* CodigoINSSComp = nullptr;
-  TnField* CodigoEstab = nullptr;
-  TnField* ClassifOrgan = nullptr;
-  TnField* CodigoOutEmp = nullptr;
-  TnField* Compet = nullptr;
-  TnField* CompetCorrecao = nullptr;
-  TnField* PercCompens = nullptr;
-  TnField* ValorOrig = nullptr;
-  TnField* FormaCorrecao = nullptr;
+  fw::TnField* CodigoEmpresa = nullptr;
+  fw::TnField* CodigoINSSComp = nullptr;
+  fw::TnField* CodigoEstab = nullptr;
+  fw::TnField* ClassifOrgan = nullptr;
+  fw::TnField* CodigoOutEmp = nullptr;
+  fw::TnField* Compet = nullptr;
+  fw::TnField* CompetCorrecao = nullptr;
+  fw::TnField* PercCompens = nullptr;
+  fw::TnField* ValorOrig = nullptr;
+  fw::TnField* FormaCorrecao = nullptr;
   static auto Campos() {
     return std::array{FW_CAMPO_MAPA(TMapCompGPS, CodigoEmpresa),  FW_CAMPO_MAPA(TMapCompGPS, CodigoINSSComp),
                       FW_CAMPO_MAPA(TMapCompGPS, CodigoEstab),    FW_CAMPO_MAPA(TMapCompGPS, ClassifOrgan),

@@ -22,6 +22,8 @@ namespace corvane {
 namespace nRuvOGPSConsolidadaPassagens_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 using fw::teste::Data;
 using fw::teste::Dec;
 namespace {

@@ -27,13 +27,15 @@
 
 namespace corvane {
 
+using namespace fw;
+
 using fw::TnData;
 using fw::TnDecimal;
 
 namespace {
 
 // RoundValor of the calculation: two places, half away from zero.
-TnDecimal RoundValor(const TnDecimal& valor) { return fw::folha::ArredondarCentavos(valor); }
+TnDecimal RoundValor(const TnDecimal& valor) { return payroll::ArredondarCentavos(valor); }
 
 TnDecimal Zero() { return TnDecimal::DeUnidades(0, 2); }
 
@@ -94,7 +96,7 @@ void AtualizarDebito(fw::TnDMConexao& conexao, std::int64_t chaveDebitoGPS, TnDe
       1)
     throw std::runtime_error("Débito GPS " + std::to_string(chaveDebitoGPS) + " não encontrado.");
   fw::ExecutarSQLDireto(conexao, kSQLRuvUpdFormaDebitoGPS,
-                        {{"VALORMINIMO", fw::PegarValorMinimoRecolhimento(data)}, {"CHAVEDEBITOGPS", chaveDebitoGPS}});
+                        {{"VALORMINIMO", payroll::PegarValorMinimoRecolhimento(data)}, {"CHAVEDEBITOGPS", chaveDebitoGPS}});
 }
 
 }  // namespace
@@ -117,8 +119,8 @@ void TnRuvOGPSConsolidada::CarregarPeriodoCalculo() {
 
 TnData TnRuvOGPSConsolidada::PegarCompetenciaTipoGPS(TnData data, int tipoGPS) const {
   if (DataHomolg.EhZero()) return data;
-  if (tipoGPS == 9 && CodigoTipoCalc == fw::kTipoCalcAgrupador) return DataHomolg;
-  if ((tipoGPS == 9 || tipoGPS == 10) && fw::PeriodoCalcEhComplementarOuAgrupadorDissidio(CodigoTipoCalc, TipoDctoCompl))
+  if (tipoGPS == 9 && CodigoTipoCalc == payroll::kTipoCalcAgrupador) return DataHomolg;
+  if ((tipoGPS == 9 || tipoGPS == 10) && payroll::PeriodoCalcEhComplementarOuAgrupadorDissidio(CodigoTipoCalc, TipoDctoCompl))
     return DataHomolg;
   return data;
 }
@@ -149,7 +151,7 @@ TSaldoCompCruzada CalcularSaldoCorrigido(const std::optional<TSaldoMesAnterior>&
   TSaldoCompCruzada s;
   if (anterior)
     s.SaldoInicial = anterior->SaldoInicial - anterior->ValorComp;
-  else if (formaCorrecao == fw::kFormaCorrecaoSelicSaldo && saldoUltimoUso)
+  else if (formaCorrecao == payroll::kFormaCorrecaoSelicSaldo && saldoUltimoUso)
     s.SaldoInicial = *saldoUltimoUso;
   else
     s.SaldoInicial = valorOrig;
@@ -164,14 +166,14 @@ TSaldoCompCruzada CalcularSaldoCorrigido(const std::optional<TSaldoMesAnterior>&
 
 TnDecimal FatorCorrecaoCompensacao(int tipoGPS, int formaCorrecao, TnData competCorrecao, TnData dataInicial) {
   const TnData fim = CorrigeAteOMesSeguinte(tipoGPS) ? dataInicial.SomarMeses(1) : dataInicial;
-  const int n = fw::MesesEntre(competCorrecao, fim);
+  const int n = payroll::MesesEntre(competCorrecao, fim);
   if (n <= 0) return Zero();
   if (n == 1) return TnDecimal::DeUnidades(100, 2);
-  TnDecimal fator = formaCorrecao == fw::kFormaCorrecaoUmPorCentoSelic      ? TnDecimal::DeUnidades(100, 2)
-                    : formaCorrecao == fw::kFormaCorrecaoDoisPorCentoSelic ? TnDecimal::DeUnidades(200, 2)
+  TnDecimal fator = formaCorrecao == payroll::kFormaCorrecaoUmPorCentoSelic      ? TnDecimal::DeUnidades(100, 2)
+                    : formaCorrecao == payroll::kFormaCorrecaoDoisPorCentoSelic ? TnDecimal::DeUnidades(200, 2)
                                                                             : Zero();
   const TnData inicio = competCorrecao.InicioDoMes();
-  for (int k = 1; k < n; ++k) fator = fator + fw::PegarCotacao(inicio.SomarMeses(k), formaCorrecao);
+  for (int k = 1; k < n; ++k) fator = fator + payroll::PegarCotacao(inicio.SomarMeses(k), formaCorrecao);
   return fator;
 }
 
@@ -191,13 +193,13 @@ TValorCompensacao TnRuvOGPSConsolidada::CalcularValorCompensacaoCruzada(
   }
 
   TValorCompensacao r;
-  r.SaldoCorrig = RoundValor(formaCorrecao == fw::kFormaCorrecaoNaoCorrigir ? valorOrig
+  r.SaldoCorrig = RoundValor(formaCorrecao == payroll::kFormaCorrecaoNaoCorrigir ? valorOrig
                                                                              : valorOrig + valorCorrecaoAcumulado);
   const TnDecimal restante = RoundValor(r.SaldoCorrig - utilizado);
   r.ValorComp = (valorComp.EhZero() && !soCompMonetaria) || valorComp > restante ? restante : RoundValor(valorComp);
   r.SaldoCompCorrig = RoundValor(r.ValorComp + utilizado);
   r.ValorCompOrig = (r.ValorComp * 100).Dividir(fator + 100, 2);
-  if (formaCorrecao == fw::kFormaCorrecaoNaoCorrigir) r.ValorComp = r.ValorCompOrig;
+  if (formaCorrecao == payroll::kFormaCorrecaoNaoCorrigir) r.ValorComp = r.ValorCompOrig;
   return r;
 }
 
@@ -209,7 +211,7 @@ void TnRuvOGPSConsolidada::PrepararCompCruzadaMes(int tipoGPS, int codigoEmpresa
   const TnData anterior = mes.SomarMeses(-1);
   TDadosCompCruzada dados;
   dados.CodigoTabCTB = codigoTabCtb;
-  dados.ValorIndice = fw::PegarCorrecaoSelic(tipoGPS, formaCorrecao, DataInicial, competCorrecao);
+  dados.ValorIndice = payroll::PegarCorrecaoSelic(tipoGPS, formaCorrecao, DataInicial, competCorrecao);
 
   std::optional<TSaldoMesAnterior> mesAnterior;
   TnDecimal correcaoAnterior = Zero();
@@ -239,7 +241,7 @@ TnDecimal TnRuvOGPSConsolidada::CompensarDebito(int tipoGPS, const TCreditoComp&
                                                 std::optional<int> tabCtbCorrecao) {
   const int empresa = credito.CodigoEmpresa;
   const std::int64_t codigo = credito.CodigoINSSComp;
-  if (!fw::EmpresaConfigParaCompCruzada(empresa, compet)) return Zero();
+  if (!payroll::EmpresaConfigParaCompCruzada(empresa, compet)) return Zero();
   const TChaveCompRealizada chaveCredito{codigo, empresa};
   const bool realizada = FListaCompRealizada.contains(chaveCredito);
   const std::vector<TUsoCompensacao> usos = AbrirDetalhesCompensacao(empresa, codigo);
@@ -296,7 +298,7 @@ TnDecimal TnRuvOGPSConsolidada::CompensarDebito(int tipoGPS, const TCreditoComp&
 void TnRuvOGPSConsolidada::GravarCompensacao(std::int64_t codigoINSSComp, int codigoEmpresa, int codigoEstab,
                                              int codigoOutEmp, const std::string& classifOrgan, TnData compet,
                                              TnDecimal valor, bool soCompMonetaria, std::int64_t chaveDebitoGPS) {
-  if (!fw::EmpresaConfigParaCompCruzada(codigoEmpresa, compet)) return;
+  if (!payroll::EmpresaConfigParaCompCruzada(codigoEmpresa, compet)) return;
   if (!(valor.Sinal() > 0 || soCompMonetaria)) return;
   const TChaveCompCruzada chaveMes{codigoEmpresa, codigoINSSComp, compet};
   const TChaveCompDet chaveDet{codigoEmpresa, codigoINSSComp, codigoEstab, classifOrgan, codigoOutEmp};
@@ -570,7 +572,7 @@ void TnRuvOGPSConsolidada::CorrigirCompensacoesSemDebito() {
     TnRuvOGPSConsolidada& o;
     ~TFimDaPassagem() { o.LiberarRecursos(); }
   } fim{*this};
-  const int tipoGPS = fw::BitLigado(TipoGPS, 9) ? 9 : 1;
+  const int tipoGPS = payroll::BitLigado(TipoGPS, 9) ? 9 : 1;
   PrepararConsolidacao(false);
   const TnData compet = PegarCompetenciaTipoGPS(DataInicial, tipoGPS);
   const std::optional<int> tabCompensacao = PegarTabelaContabil(1);

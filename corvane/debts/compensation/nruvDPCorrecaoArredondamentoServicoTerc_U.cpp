@@ -12,6 +12,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace payroll;
+
 namespace {
 
 constexpr int kServicoCP = 9054;

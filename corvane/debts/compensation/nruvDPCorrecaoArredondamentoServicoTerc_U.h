@@ -24,16 +24,14 @@ class TnClientDataSet;
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgErroAtualizarServicosTerc =
     "Ocorreu um erro no momento de atualizar os serviços dos Terceiros";
 
 // The amounts of the three services (despite the names, values, not rates).
 struct TnValorServico {
-  TnDecimal PercentPrevSocial;  // 9054
-  TnDecimal PercentRAT;         // 9055
-  TnDecimal PercentSENAR;       // 9056
+  fw::TnDecimal PercentPrevSocial;  // 9054
+  fw::TnDecimal PercentRAT;         // 9055
+  fw::TnDecimal PercentSENAR;       // 9056
   int IndOPCCP = 0;
   int TipoPgto = 0;
 };
@@ -43,7 +41,7 @@ struct TnLancamentoServico {
   int codigoTerc = 0;
   int seq = 0;
   int codigoServico = 0;
-  TnDecimal passo;
+  fw::TnDecimal passo;
 };
 
 class TnruvDPCorrecaoArredondamentoServicoTerc {
@@ -52,7 +50,7 @@ class TnruvDPCorrecaoArredondamentoServicoTerc {
   ~TnruvDPCorrecaoArredondamentoServicoTerc();
 
   int FCodigoEmpresa = 0;
-  TnData FCompet;
+  fw::TnData FCompet;
 
   // Corrects every purchase group of the company and competence. Throws
   // kMsgErroAtualizarServicosTerc when a group's updates fail; that group
@@ -75,16 +73,16 @@ class TnruvDPCorrecaoArredondamentoServicoTerc {
   TnValorServico CalcularValoresServico();
   void CarregarServicos();
   void AtualizarServicos();
-  void DistribuirDiferenca(int codigoServico, const TnDecimal& diferenca);
+  void DistribuirDiferenca(int codigoServico, const fw::TnDecimal& diferenca);
   void Aplicar(const std::vector<TnLancamentoServico>& bloco);
 
   TnValorServico FValorTotalServico;
   std::vector<TnPagamento> FListaServico;  // in a stable order: third party, sequence
   std::vector<TnLancamentoServico> FBlock;
-  std::unique_ptr<TnClientDataSet> ACurPgtoTerc;
+  std::unique_ptr<fw::TnClientDataSet> ACurPgtoTerc;
   std::vector<TnLancamentoServico> lancamentos_;
   std::vector<std::string> avisos_;
-  TnRegistroUtilitario registro_{this};
+  fw::TnRegistroUtilitario registro_{this};
 };
 
 // The context's correction object, made on first use.

@@ -12,6 +12,7 @@ namespace corvane {
 namespace nruvDPCorrecaoArredondamentoServicoTerc_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 using fw::teste::Data;
 using fw::teste::Dec;
 namespace {

@@ -11,6 +11,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 void LiberarDadosConfiguracaoGPS() {
   TnSingleton<TnDadosCfgEstabRuv>::ReleaseInstance();
   TnSingleton<TnDadosGPS>::ReleaseInstance();

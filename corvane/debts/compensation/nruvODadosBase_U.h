@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnDadosConfiguracaoGPS {
  public:
   TnDadosConfiguracaoGPS() = default;
@@ -23,7 +21,7 @@ class TnDadosConfiguracaoGPS {
   virtual void GetDados() = 0;
 
  private:
-  TnRegistroUtilitario registro_{this};
+  fw::TnRegistroUtilitario registro_{this};
 };
 
 // Frees the context's five caches (whoever finishes a run calls it, so that
@@ -32,6 +30,6 @@ void LiberarDadosConfiguracaoGPS();
 
 // A stored value as an integer: the default when null, 0 when it is a text
 // that is no number.
-int InteiroDoValor(const TnValor& valor, int padrao = 0);
+int InteiroDoValor(const fw::TnValor& valor, int padrao = 0);
 
 }  // namespace corvane

@@ -8,6 +8,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace payroll;
+
 void TnDadosCfgEmpresaRuv::Verificar() {
   if (carregado_ != std::pair{codigoEmpresa_, data_}) GetDados();
 }

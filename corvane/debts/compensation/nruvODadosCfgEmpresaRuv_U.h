@@ -12,27 +12,27 @@ namespace corvane {
 class TnDadosCfgEmpresaRuv : public TnDadosConfiguracaoGPS {
  public:
   void SetCodigoEmpresa(int v) { codigoEmpresa_ = v; }
-  void SetData(TnData v) { data_ = v; }
+  void SetData(fw::TnData v) { data_ = v; }
 
   // These load when company or date changed since the last load.
   int QuebraGPS();        // of the first day of the month after Data
   int PorteEmp();          // of the last day of Data's month
-  TnData DataOpcao();
+  fw::TnData DataOpcao();
   void GetDados() override;
 
   // As last loaded, without a load of their own.
   bool UtilRateio() const { return utilRateio_; }
   bool CompetPerAgrupador() const { return competPerAgrupador_; }
   // Whether third parties' compensation applies on the date (loads nothing).
-  bool CompensarTerceiros(TnData data) const;
+  bool CompensarTerceiros(fw::TnData data) const;
 
  private:
   void Verificar();
   int codigoEmpresa_ = 0;
-  TnData data_;
-  std::optional<std::pair<int, TnData>> carregado_;
+  fw::TnData data_;
+  std::optional<std::pair<int, fw::TnData>> carregado_;
   int quebraGPS_ = 0, gpsCompensarPrim_ = 0, porteEmp_ = 0;
-  TnData dataOpcao_, dataCompensacaoTerceiros_;
+  fw::TnData dataOpcao_, dataCompensacaoTerceiros_;
   bool utilRateio_ = false, competPerAgrupador_ = false;
 };
 

@@ -4,6 +4,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 int TnDadosCfgEstabRuv::CodigoTabGPS() {
   if (carregado_ != std::pair{codigoEmpresa_, codigoEstab_}) GetDados();
   return codigoTabGPS_;

@@ -6,6 +6,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 namespace {
 
 // The row of the latest start date on or before the date asked for, with

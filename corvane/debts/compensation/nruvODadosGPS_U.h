@@ -17,33 +17,33 @@ namespace corvane {
 
 // The columns of the GPS row as the cache reads them.
 struct TnMapGPS {
-  TnField* PercDirAuton = nullptr;
-  TnField* CodigoImposto = nullptr;
-  TnField* VariacaoImposto = nullptr;
-  TnField* CodigoImposto13 = nullptr;
-  TnField* VariacaoImposto13 = nullptr;
-  TnField* Terceiros = nullptr;
-  TnField* CodigoImpostoTerc = nullptr;
-  TnField* VariacaoImpostoTerc = nullptr;
-  TnField* CodigoImpostoTerc13 = nullptr;
-  TnField* VariacaoImpostoTerc13 = nullptr;
-  TnField* PercParteEmp = nullptr;
-  TnField* PercParteSAT = nullptr;
-  TnField* PercParteTerc = nullptr;
-  TnField* PercEntFinanc = nullptr;
-  TnField* DataInicial = nullptr;
-  TnField* PercIsencaoFilant = nullptr;
-  TnField* PercAcrescFAP = nullptr;
-  TnField* PercRATComProc = nullptr;
-  TnField* PercFAPComProc = nullptr;
-  TnField* PercTerComProc = nullptr;
-  TnField* CodigoProcessoJudAdmRat = nullptr;
-  TnField* CodigoProcessoJudAdmFap = nullptr;
-  TnField* CodigoProcessoJudAdmTer = nullptr;
-  TnField* Tipoenquad = nullptr;
-  TnField* CodigoFPAS = nullptr;
-  TnField* AtivComComitante = nullptr;
-  TnField* PorteEmp = nullptr;
+  fw::TnField* PercDirAuton = nullptr;
+  fw::TnField* CodigoImposto = nullptr;
+  fw::TnField* VariacaoImposto = nullptr;
+  fw::TnField* CodigoImposto13 = nullptr;
+  fw::TnField* VariacaoImposto13 = nullptr;
+  fw::TnField* Terceiros = nullptr;
+  fw::TnField* CodigoImpostoTerc = nullptr;
+  fw::TnField* VariacaoImpostoTerc = nullptr;
+  fw::TnField* CodigoImpostoTerc13 = nullptr;
+  fw::TnField* VariacaoImpostoTerc13 = nullptr;
+  fw::TnField* PercParteEmp = nullptr;
+  fw::TnField* PercParteSAT = nullptr;
+  fw::TnField* PercParteTerc = nullptr;
+  fw::TnField* PercEntFinanc = nullptr;
+  fw::TnField* DataInicial = nullptr;
+  fw::TnField* PercIsencaoFilant = nullptr;
+  fw::TnField* PercAcrescFAP = nullptr;
+  fw::TnField* PercRATComProc = nullptr;
+  fw::TnField* PercFAPComProc = nullptr;
+  fw::TnField* PercTerComProc = nullptr;
+  fw::TnField* CodigoProcessoJudAdmRat = nullptr;
+  fw::TnField* CodigoProcessoJudAdmFap = nullptr;
+  fw::TnField* CodigoProcessoJudAdmTer = nullptr;
+  fw::TnField* Tipoenquad = nullptr;
+  fw::TnField* CodigoFPAS = nullptr;
+  fw::TnField* AtivComComitante = nullptr;
+  fw::TnField* PorteEmp = nullptr;
   static auto Campos() {
     return std::array{
         FW_CAMPO_MAPA(TnMapGPS, PercDirAuton),          FW_CAMPO_MAPA(TnMapGPS, CodigoImposto),
@@ -73,7 +73,7 @@ class TnDadosGPS : public TnDadosConfiguracaoGPS {
 
   void SetCodigoEmpresa(int v);   // loads
   void SetCodigoTabGPS(int v) { codigoTabGPS_ = v; }
-  void SetDataInicial(TnData v);  // loads
+  void SetDataInicial(fw::TnData v);  // loads
   void GetDados() override;
   // Whether the last read found no row (every value then 0).
   bool CurDadosIsEmpty() const { return vazio_; }
@@ -81,22 +81,22 @@ class TnDadosGPS : public TnDadosConfiguracaoGPS {
   TAlteraImposto AlteraImposto;
 
   // The row's values (percentages as decimals, codes as integers).
-  TnDecimal PercDirAuton, PercParteEmp, PercParteSAT, PercParteTerc, PercEntFinanc, PercIsencaoFilant,
+  fw::TnDecimal PercDirAuton, PercParteEmp, PercParteSAT, PercParteTerc, PercEntFinanc, PercIsencaoFilant,
       PercAcrescFAP, PercRATComProc, PercFAPComProc, PercTerComProc;
   int CodigoImposto = 0, VariacaoImposto = 0, CodigoImposto13 = 0, VariacaoImposto13 = 0, Terceiros = 0,
       CodigoImpostoTerc = 0, VariacaoImpostoTerc = 0, CodigoImpostoTerc13 = 0, VariacaoImpostoTerc13 = 0,
       CodigoProcessoJudAdmRat = 0, CodigoProcessoJudAdmFap = 0, CodigoProcessoJudAdmTer = 0, Tipoenquad = 0,
       CodigoFPAS = 0, AtivComComitante = 0, PorteEmp = 0;
-  TnData Data;  // the row's DataInicial
+  fw::TnData Data;  // the row's DataInicial
 
  private:
   void CarregarSeMudou();
   void LerLinha();
   void AplicarProcessos();
   int codigoEmpresa_ = 0, codigoTabGPS_ = 0;
-  TnData dataInicial_;
-  std::optional<std::tuple<int, int, TnData>> carregado_;
-  std::unique_ptr<TnClientDataSet> curDados;
+  fw::TnData dataInicial_;
+  std::optional<std::tuple<int, int, fw::TnData>> carregado_;
+  std::unique_ptr<fw::TnClientDataSet> curDados;
   bool vazio_ = true;
 };
 

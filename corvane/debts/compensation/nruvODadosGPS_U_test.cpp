@@ -16,6 +16,7 @@ namespace corvane {
 namespace nruvODadosGPS_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 using fw::teste::Data;
 using fw::teste::Dec;
 namespace {

@@ -4,6 +4,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 void TnDadosOrganograma::Verificar() {
   if (carregado_ != std::tuple{codigoEmpresa_, codigoEstab_, classifOrgan_}) GetDados();
 }

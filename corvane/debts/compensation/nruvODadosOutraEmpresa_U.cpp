@@ -6,6 +6,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 namespace {
 
 constexpr const char* kSQLOutraEmpresa =

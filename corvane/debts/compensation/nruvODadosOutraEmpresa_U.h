@@ -28,15 +28,15 @@ class TnDadosOutraEmpresa : public TnDadosConfiguracaoGPS {
   const std::string& NomeOutEmp() const { return nomeOutEmp_; }
   int TipoOutEmp() const { return tipoOutEmp_; }
   int TipoObra() const { return tipoObra_; }
-  TnData DataOpcaoDesoner() const { return dataOpcaoDesoner_; }
+  fw::TnData DataOpcaoDesoner() const { return dataOpcaoDesoner_; }
 
  private:
   int codigoEmpresa_ = 0, codigoOutEmp_ = 0;
-  std::unique_ptr<TnClientDataSet> curDados;
+  std::unique_ptr<fw::TnClientDataSet> curDados;
   bool possuiGPS_ = false;
   int codigoTabGPS_ = 0, porteEmp_ = 0, tipoOutEmp_ = 0, tipoObra_ = 0;
   std::string nomeOutEmp_;
-  TnData dataOpcaoDesoner_;
+  fw::TnData dataOpcaoDesoner_;
 };
 
 }  // namespace corvane

@@ -13,11 +13,9 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The figures of one contributor and period.
 struct TnContribuicaoGPS {
-  TnDecimal aliquota, remuneracao, salContrib, contrib, deducao, real;
+  fw::TnDecimal aliquota, remuneracao, salContrib, contrib, deducao, real;
 };
 
 class TnRuvDPGerarDebitoGPSContribuinte : public TnRuvDPGerarDebitoGPS {
@@ -33,8 +31,8 @@ class TnRuvDPGerarDebitoGPSContribuinte : public TnRuvDPGerarDebitoGPS {
   void CarregarPagoDebito() override;
   void GerarDebito() override;
   void GravarOutros() override;
-  TnDecimal PegarValorIndevido(int codigoEmpresa, int codigoEstab, int codigoFuncContr, int codigoTerc,
-                               int codigoImposto, int variacaoImposto, TnData dataInicial) override;
+  fw::TnDecimal PegarValorIndevido(int codigoEmpresa, int codigoEstab, int codigoFuncContr, int codigoTerc,
+                               int codigoImposto, int variacaoImposto, fw::TnData dataInicial) override;
   void AtualizarCreditoIndev() override;
   void AtualizarChaveDebitoGPS(std::int64_t chaveDebito) override;
 
@@ -42,7 +40,7 @@ class TnRuvDPGerarDebitoGPSContribuinte : public TnRuvDPGerarDebitoGPS {
   // DataFinal, CodigoImposto, VariacaoImposto, TipoGPS, ValorRemuneracao,
   // ValorSalContrib, ValorDeducao, ValorContrib, ValorReal, FormaDebito,
   // ObservTerc.
-  TnClientDataSet& cdsTotal() { return *cdsTotal_; }
+  fw::TnClientDataSet& cdsTotal() { return *cdsTotal_; }
   // The GPS kinds of the panel's text, in its order: the front end's kinds
   // ("5;6") or the panel's choices (1 normal pay, 2 13th salary); kinds of
   // other subjects are left out.
@@ -55,12 +53,12 @@ class TnRuvDPGerarDebitoGPSContribuinte : public TnRuvDPGerarDebitoGPS {
   // The subject's columns (":pCodigoEmpresa", ":pCodigoFuncContr",
   // ":pCodigoTerc" the parameters), optionally with a table alias.
   virtual std::string CondicaoSujeito(const std::string& alias = {}) const = 0;
-  TnParametros ParametrosSujeito() const;
+  fw::TnParametros ParametrosSujeito() const;
   std::string FiltroTipos() const;
   // The debts screen of the subject (outside this system: absent without error).
   virtual std::string ClasseTelaDebitos() const = 0;
   // Raises kMsgCalculosSuperiores when the subject has debts after dataFinal.
-  void ValidarPosteriores(const TnParametros& sujeito, TnData dataFinal);
+  void ValidarPosteriores(const fw::TnParametros& sujeito, fw::TnData dataFinal);
   // All taxes with their DEDUCAOCARNE (CarregarPgtoGPS); whether a tax
   // deducts 45 % of the company's contribution.
   void CarregarPgtoGPS();
@@ -68,19 +66,19 @@ class TnRuvDPGerarDebitoGPSContribuinte : public TnRuvDPGerarDebitoGPS {
   // A row of cdsTotal with the run's subject and period and the figures,
   // left in insert state for the generator's own fields.
   void AnexarTotal(int tipoGPS, int codigoImposto, int variacaoImposto, const TnContribuicaoGPS& c);
-  TnDecimal CreditoRegistrado(const TnDadosDebitoGPS& d) override;
+  fw::TnDecimal CreditoRegistrado(const TnDadosDebitoGPS& d) override;
 
  private:
-  std::unique_ptr<TnClientDataSet> cdsTotal_;
-  std::unique_ptr<TnClientDataSet> curImposto_;
+  std::unique_ptr<fw::TnClientDataSet> cdsTotal_;
+  std::unique_ptr<fw::TnClientDataSet> curImposto_;
   // The credit of a tax a debt of this run already took.
   std::vector<std::pair<int, int>> creditosTomados_;
 };
 
 // A contribution rate applied to a base (base × rate / 100, 2 places).
-TnDecimal AplicarAliquota(const TnDecimal& base, const TnDecimal& aliquota);
+fw::TnDecimal AplicarAliquota(const fw::TnDecimal& base, const fw::TnDecimal& aliquota);
 // The deduction of the company's contribution (Lei 8.212/91 art. 30 §4):
 // 45 % of the contribution at the rate, on the base given.
-TnDecimal DeducaoContribuicaoEmpresa(const TnDecimal& base, const TnDecimal& aliquota);
+fw::TnDecimal DeducaoContribuicaoEmpresa(const fw::TnDecimal& base, const fw::TnDecimal& aliquota);
 
 }  // namespace corvane

@@ -50,8 +50,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The panel's aliases (beside pCodigoEmpresa, pDataInicial, pDataFinal and
 // pTipoGPS1).
 inline constexpr const char* kParamGPSRecebIndiv = "pGPSRecebIndiv";
@@ -71,19 +69,19 @@ inline constexpr const char* kMsgInformePeriodoComplementar = "Informe o períod
 
 // The shares of one GPS unit's debt.
 struct TnValoresGPSEmpresa {
-  TnDecimal segurado, empresa, rat, terceiros, deducao;
-  TnDecimal Inss() const { return segurado + empresa + rat - deducao; }
-  TnDecimal Total() const { return Inss() + terceiros; }
+  fw::TnDecimal segurado, empresa, rat, terceiros, deducao;
+  fw::TnDecimal Inss() const { return segurado + empresa + rat - deducao; }
+  fw::TnDecimal Total() const { return Inss() + terceiros; }
 };
 // The shares of a unit's sums at the GPS table's rates (percentages; a FAP
 // of 0 reads as 1).
-TnValoresGPSEmpresa CalcularValoresGPSEmpresa(TnDecimal inssRetido, TnDecimal baseEmpresa, TnDecimal deducao,
-                                              TnDecimal percEmpresa, TnDecimal percRAT, TnDecimal fap,
-                                              TnDecimal percTerceiros);
+TnValoresGPSEmpresa CalcularValoresGPSEmpresa(fw::TnDecimal inssRetido, fw::TnDecimal baseEmpresa, fw::TnDecimal deducao,
+                                              fw::TnDecimal percEmpresa, fw::TnDecimal percRAT, fw::TnDecimal fap,
+                                              fw::TnDecimal percTerceiros);
 // The company kinds of a kinds text ("1;2;10"), each once, in its order.
 std::vector<int> TiposGPSEmpresa(std::string_view texto);
 
-class TnRuvDPGerarDebitoGPSEmpresa : public TnRuvDPGerarDebitoGPS, public IGerarDebitoGPSEmpresa {
+class TnRuvDPGerarDebitoGPSEmpresa : public TnRuvDPGerarDebitoGPS, public payroll::IGerarDebitoGPSEmpresa {
  public:
   TnRuvDPGerarDebitoGPSEmpresa();
   ~TnRuvDPGerarDebitoGPSEmpresa() override;
@@ -96,23 +94,23 @@ class TnRuvDPGerarDebitoGPSEmpresa : public TnRuvDPGerarDebitoGPS, public IGerar
   void GerarDebito() override;
   void GravarOutros() override;
   std::string GetChaveOrigemCtr() const override;
-  TnDecimal PegarValorIndevido(int, int, int, int, int, int, TnData) override { return {}; }
+  fw::TnDecimal PegarValorIndevido(int, int, int, int, int, int, fw::TnData) override { return {}; }
 
   // IGerarDebitoGPSEmpresa.
-  TnNoMensagem* GetMsgItem() const override { return EmpItem(); }
-  void SetMsgItem(TnNoMensagem* item) override { SetEmpItem(item); }
-  void ValidarEmpresa(int codigoEmpresa, int codigoEstab, TnData dataInicial, TnData dataFinal,
+  fw::TnNoMensagem* GetMsgItem() const override { return EmpItem(); }
+  void SetMsgItem(fw::TnNoMensagem* item) override { SetEmpItem(item); }
+  void ValidarEmpresa(int codigoEmpresa, int codigoEstab, fw::TnData dataInicial, fw::TnData dataFinal,
                       const std::string& filtroEstab, const std::string& tiposGPS) override;
   void IniciarRecalculoCompensacao() override;
   void RecalcularCompensacaoDetalhe(int tipoGPS, int codigoEmpresa, int codigoINSSComp, int codigoEstab,
-                                    int codigoOutEmp, const std::string& classifOrgan, TnData dataInicial,
-                                    TnClientDataSet& compensacoes, int parte5, int parte6,
-                                    TnDecimal valorComp) override;
+                                    int codigoOutEmp, const std::string& classifOrgan, fw::TnData dataInicial,
+                                    fw::TnClientDataSet& compensacoes, int parte5, int parte6,
+                                    fw::TnDecimal valorComp) override;
   void ConcluirRecalculoCompensacao() override;
 
  protected:
-  TnData VencimentoDebito(const TnDadosDebitoGPS& d) override;
-  TnClientDataSet* PagoDebitoPorImposto() override { return curPago_.get(); }
+  fw::TnData VencimentoDebito(const TnDadosDebitoGPS& d) override;
+  fw::TnClientDataSet* PagoDebitoPorImposto() override { return curPago_.get(); }
   std::string FiltroExclusao() const override;
 
  private:
@@ -121,8 +119,8 @@ class TnRuvDPGerarDebitoGPSEmpresa : public TnRuvDPGerarDebitoGPS, public IGerar
     int codigoEstab = 0;
     std::string classifOrgan;
     int codigoOutEmp = 0;
-    TnDecimal inss, base, deducao;
-    TnDecimal rural, senar;  // kind 3: the rural purchase's CP + RAT and SENAR
+    fw::TnDecimal inss, base, deducao;
+    fw::TnDecimal rural, senar;  // kind 3: the rural purchase's CP + RAT and SENAR
   };
   using TChaveUnidade = std::tuple<int, std::string, int>;
   std::vector<TnUnidade> CarregarUnidades(int tipoGPS);
@@ -132,11 +130,11 @@ class TnRuvDPGerarDebitoGPSEmpresa : public TnRuvDPGerarDebitoGPS, public IGerar
 
   std::vector<int> tipos_;
   int codigoPerCalculo_ = 0, codigoImpostoCompl_ = 0, variacaoImpostoCompl_ = 0;
-  TnData impostoVenc_;
+  fw::TnData impostoVenc_;
   std::map<int, std::vector<TnUnidade>> unidades_;
-  std::unique_ptr<TnClientDataSet> curPago_;
+  std::unique_ptr<fw::TnClientDataSet> curPago_;
   // The credits whose offsets a clearing released, with their original value.
-  std::map<std::pair<int, int>, TnDecimal> compensacoesLiberadas_;
+  std::map<std::pair<int, int>, fw::TnDecimal> compensacoesLiberadas_;
 };
 
 }  // namespace corvane

@@ -18,6 +18,9 @@ namespace corvane {
 namespace nRuvDPGerarDebitoGPSEmpresa_U_test {
 
 using namespace fw;
+using namespace report;
+using namespace payroll;
+using namespace fw::teste;
 using fw::teste::Data;
 using fw::teste::Dec;
 namespace {

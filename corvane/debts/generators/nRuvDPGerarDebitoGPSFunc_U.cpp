@@ -17,6 +17,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 
 namespace {
 

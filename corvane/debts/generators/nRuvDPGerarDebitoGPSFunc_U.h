@@ -11,15 +11,13 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSQLImpostoCalculo15 = "ImpostoCalculo15";
 
 // The contribution of a worker for a tax code and start date (Lei 8.212/91
 // art. 21; the 45 % deduction of art. 30 §4 when the tax deducts it).
-TnContribuicaoGPS CalcularContribuicaoFunc(int codigoImposto, TnData dataInicial, const std::string& tipoContrato,
-                                           TnDecimal salCarne, TnDecimal valorSal, TnDecimal baseINSSEmp,
-                                           TnDecimal valorINSS, TnDecimal percDirAuton, bool deduz);
+TnContribuicaoGPS CalcularContribuicaoFunc(int codigoImposto, fw::TnData dataInicial, const std::string& tipoContrato,
+                                           fw::TnDecimal salCarne, fw::TnDecimal valorSal, fw::TnDecimal baseINSSEmp,
+                                           fw::TnDecimal valorINSS, fw::TnDecimal percDirAuton, bool deduz);
 
 // Lookup holders: each reloads only when one of its inputs changed.
 class TnDados {
@@ -28,7 +26,7 @@ class TnDados {
 
  protected:
   virtual void Carregar() = 0;
-  std::unique_ptr<TnClientDataSet> curDados;
+  std::unique_ptr<fw::TnClientDataSet> curDados;
 };
 
 class TnDadosTipoContrato {
@@ -47,11 +45,11 @@ class TnDadosImpostoCalculo : public TnDados {
  public:
   void SetCodigoEmpresa(int v) { codigoEmpresa_ = v; }
   void SetCodigoFuncContr(int v) { codigoFuncContr_ = v; }
-  void SetDataInicial(TnData v) { dataInicial_ = v; }
+  void SetDataInicial(fw::TnData v) { dataInicial_ = v; }
   void SetCodigoTipoCalcIni(int v) { tipoCalcIni_ = v; }
   void SetCodigoTipoCalcFim(int v) { tipoCalcFim_ = v; }
-  TnDecimal BaseINSSEmp();
-  TnDecimal ValorINSS();
+  fw::TnDecimal BaseINSSEmp();
+  fw::TnDecimal ValorINSS();
 
  protected:
   void Carregar() override;
@@ -59,32 +57,32 @@ class TnDadosImpostoCalculo : public TnDados {
  private:
   void Verificar();
   int codigoEmpresa_ = 0, codigoFuncContr_ = 0, tipoCalcIni_ = 0, tipoCalcFim_ = 0;
-  TnData dataInicial_;
+  fw::TnData dataInicial_;
   bool carregado_ = false;
   int cEmpresa_ = 0, cFuncContr_ = 0, cTipoIni_ = 0, cTipoFim_ = 0;
-  TnData cData_;
-  TnDecimal baseINSSEmp_, valorINSS_;
+  fw::TnData cData_;
+  fw::TnDecimal baseINSSEmp_, valorINSS_;
 };
 
 class TnDadosGPSContrato : public TnDados {
  public:
   void SetCodigoEmpresa(int v) { codigoEmpresa_ = v; }
   void SetCodigoFuncContr(int v) { codigoFuncContr_ = v; }
-  void SetDataInicial(TnData v) { dataInicial_ = v; }
+  void SetDataInicial(fw::TnData v) { dataInicial_ = v; }
   // PERCDIRAUTON of the worker's establishment's GPS table in force before
   // the date; 0 when there is none.
-  TnDecimal PercDirAuton();
+  fw::TnDecimal PercDirAuton();
 
  protected:
   void Carregar() override;
 
  private:
   int codigoEmpresa_ = 0, codigoFuncContr_ = 0;
-  TnData dataInicial_;
+  fw::TnData dataInicial_;
   bool carregado_ = false;
   int cEmpresa_ = 0, cFuncContr_ = 0;
-  TnData cData_;
-  TnDecimal percDirAuton_;
+  fw::TnData cData_;
+  fw::TnDecimal percDirAuton_;
 };
 
 class TnRuvDPGerarDebitoGPSFunc : public TnRuvDPGerarDebitoGPSContribuinte {
@@ -98,7 +96,7 @@ class TnRuvDPGerarDebitoGPSFunc : public TnRuvDPGerarDebitoGPSContribuinte {
   std::string GetChaveOrigemCtr() const override;
   int TipoGPSNormal() const override { return 5; }
   // Refuses the worker when he has debts launched after dataFinal.
-  void ValidarPerido(int codigoEmpresa, int codigoFuncContr, TnData dataFinal);
+  void ValidarPerido(int codigoEmpresa, int codigoFuncContr, fw::TnData dataFinal);
 
  protected:
   std::string CondicaoSujeito(const std::string& alias = {}) const override;
@@ -107,7 +105,7 @@ class TnRuvDPGerarDebitoGPSFunc : public TnRuvDPGerarDebitoGPSContribuinte {
  private:
   void CarregarFunc();
 
-  std::unique_ptr<TnClientDataSet> curFunc_;
+  std::unique_ptr<fw::TnClientDataSet> curFunc_;
   TnDadosTipoContrato dadosTipoContrato_;
   TnDadosImpostoCalculo dadosImpostoCalculo_;
   TnDadosGPSContrato dadosGPS_;

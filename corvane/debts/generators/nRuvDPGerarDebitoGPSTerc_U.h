@@ -10,32 +10,30 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The services of a competence a third party contributes on.
 inline constexpr int kServicoGPSTercInicial = 9000;
 inline constexpr int kServicoGPSTercFinal = 9013;
 
 // The contribution of a third party (Lei 8.212/91 art. 21; a freight
 // service's base is 20 % of the gross, Decreto 3.048/99 art. 201 §4).
-TnContribuicaoGPS CalcularContribuicaoTerc(int codigoImposto, TnDecimal valorBruto, int formaCarne,
-                                           TnDecimal salCarne, bool deduz);
+TnContribuicaoGPS CalcularContribuicaoTerc(int codigoImposto, fw::TnDecimal valorBruto, int formaCarne,
+                                           fw::TnDecimal salCarne, bool deduz);
 
 // The gross value of the third party's services of a competence, reloaded
 // only when the third party or the competence changed.
 class TnDadosTerceiroPgto {
  public:
   void SetCodigoTerc(int v) { codigoTerc_ = v; }
-  void SetDataInicial(TnData v) { dataInicial_ = v; }
-  TnDecimal ValorBruto();
+  void SetDataInicial(fw::TnData v) { dataInicial_ = v; }
+  fw::TnDecimal ValorBruto();
 
  private:
   int codigoTerc_ = 0;
-  TnData dataInicial_;
+  fw::TnData dataInicial_;
   bool carregado_ = false;
   int cTerc_ = 0;
-  TnData cData_;
-  TnDecimal valorBruto_;
+  fw::TnData cData_;
+  fw::TnDecimal valorBruto_;
 };
 
 class TnRuvDPGerarDebitoGPSTerc : public TnRuvDPGerarDebitoGPSContribuinte {
@@ -50,7 +48,7 @@ class TnRuvDPGerarDebitoGPSTerc : public TnRuvDPGerarDebitoGPSContribuinte {
   int TipoGPSNormal() const override { return 7; }
   bool ExigeEmpresa() const override { return false; }
   // Refuses the third party when he has debts launched after dataFinal.
-  void ValidarPerido(int codigoTerc, TnData dataFinal);
+  void ValidarPerido(int codigoTerc, fw::TnData dataFinal);
 
  protected:
   std::string CondicaoSujeito(const std::string& alias = {}) const override;
@@ -59,7 +57,7 @@ class TnRuvDPGerarDebitoGPSTerc : public TnRuvDPGerarDebitoGPSContribuinte {
  private:
   void CarregarTerc();
 
-  std::unique_ptr<TnClientDataSet> curTerc_;
+  std::unique_ptr<fw::TnClientDataSet> curTerc_;
   TnDadosTerceiroPgto dadosTercPgto_;
 };
 

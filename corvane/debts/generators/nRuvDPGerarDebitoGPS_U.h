@@ -17,8 +17,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kParamCodigoTerc = "pCodigoTerc";
 inline constexpr const char* kParamCodigoFuncContr = "pCodigoFuncContr";
 inline constexpr const char* kParamTipoGPS = "pTipoGPS1";
@@ -28,7 +26,7 @@ inline constexpr const char* kMsgCompensacaoGerada = "Compensação gerada, per�
 inline constexpr int kPeriodoTrimestral = 6;
 
 bool EhTipoGPSEmpresa(int tipoGPS);
-bool EhMesFimTrimestre(TnData data);
+bool EhMesFimTrimestre(fw::TnData data);
 // The first n characters of a UTF-8 text (a VARCHAR(n) column's share).
 std::string CortarCaracteres(std::string_view texto, std::size_t n);
 // A panel text as an integer; 0 when it is not one.
@@ -39,15 +37,15 @@ int InteiroOuZero(std::string_view texto);
 struct TnDadosDebitoGPS {
   int codigoEmpresa = 0, codigoEstab = 0, codigoFuncContr = 0, codigoTerc = 0;
   int tipoGPS = 0, codigoImposto = 0, variacaoImposto = 0;
-  TnData dataInicial, dataFinal;
+  fw::TnData dataInicial, dataFinal;
   std::string classifOrgan;
   int codigoOutEmp = 0;
-  TnDecimal valorSegurado, valorEmpresa;
+  fw::TnDecimal valorSegurado, valorEmpresa;
   int terceiros = 0;
-  TnDecimal valorTerceiro, valorDeducao, valorCompensacaoMObra, valorCompensacao;
-  TnDecimal valorSalContribFunc, valorSalContribDir, valorSalContribTerc;
-  TnDecimal valorRemuneracao, valorSalContrib, valorContrib, valorReal;
-  TnDecimal isencaoFilantropica, valorINSSConvenio;
+  fw::TnDecimal valorTerceiro, valorDeducao, valorCompensacaoMObra, valorCompensacao;
+  fw::TnDecimal valorSalContribFunc, valorSalContribDir, valorSalContribTerc;
+  fw::TnDecimal valorRemuneracao, valorSalContrib, valorContrib, valorReal;
+  fw::TnDecimal isencaoFilantropica, valorINSSConvenio;
   std::string observacao;
   int formaDebito = 0;
   int codigoTabCtb = 0;
@@ -55,13 +53,13 @@ struct TnDadosDebitoGPS {
 
 // The settled amounts of the subject and period, split as the debt is.
 struct TnPagoDebitoGPS {
-  TnDecimal total;
-  TnDecimal segurado, empresa, terceiro, deducao, compensacaoMObra, compensacao, salContribFunc, salContribTerc,
+  fw::TnDecimal total;
+  fw::TnDecimal segurado, empresa, terceiro, deducao, compensacaoMObra, compensacao, salContribFunc, salContribTerc,
       salContribDir;
   void Zerar() { *this = TnPagoDebitoGPS{}; }
 };
 
-class TnRuvDPGerarDebitoGPS : public TnRuvDPGerarDebito {
+class TnRuvDPGerarDebitoGPS : public payroll::TnRuvDPGerarDebito {
  public:
   TnRuvDPGerarDebitoGPS();
   ~TnRuvDPGerarDebitoGPS() override;
@@ -79,8 +77,8 @@ class TnRuvDPGerarDebitoGPS : public TnRuvDPGerarDebito {
 
   // The undue credit of the month before the start date still free for the
   // subject and tax.
-  virtual TnDecimal PegarValorIndevido(int codigoEmpresa, int codigoEstab, int codigoFuncContr, int codigoTerc,
-                                       int codigoImposto, int variacaoImposto, TnData dataInicial) = 0;
+  virtual fw::TnDecimal PegarValorIndevido(int codigoEmpresa, int codigoEstab, int codigoFuncContr, int codigoTerc,
+                                       int codigoImposto, int variacaoImposto, fw::TnData dataInicial) = 0;
   // A written debt took the undue credit (the staged row is the current one).
   virtual void AtualizarCreditoIndev() {}
   // An open debt with credit is deleted: its credits are free again.
@@ -92,43 +90,43 @@ class TnRuvDPGerarDebitoGPS : public TnRuvDPGerarDebito {
   void SetCodigoFuncContr(int v) { codigoFuncContr_ = v; }
   const std::string& TipoGPS() const { return tipoGPS_; }
   void SetTipoGPS(std::string v) { tipoGPS_ = std::move(v); }
-  void SetDataVencimentoCompl(TnData v) { dataVencimentoCompl_ = v; }
+  void SetDataVencimentoCompl(fw::TnData v) { dataVencimentoCompl_ = v; }
 
   TnPagoDebitoGPS& PagoDebito() { return pago_; }
-  TnClientDataSet& cdsCompensacao() { return *cdsCompensacao_; }
+  fw::TnClientDataSet& cdsCompensacao() { return *cdsCompensacao_; }
   // The PERIODOAPURACAO of a tax; kMsgPeriodoApuracao when it has none.
   int PeriodoApuracao(int codigoImposto, int variacaoImposto);
 
  protected:
-  void CriarCamposDebito(TnClientDataSet& debito) override;
-  void CriarCamposCreditoIndev(TnClientDataSet& credito) override;
+  void CriarCamposDebito(fw::TnClientDataSet& debito) override;
+  void CriarCamposCreditoIndev(fw::TnClientDataSet& credito) override;
   // The settled amounts by tax, when a generator keeps them (company kinds):
   // CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOOUTEMP, VALORDEBITO, VALORREAL and
   // the split columns of DEBITOGPS. nullptr: only the total is kept.
-  virtual TnClientDataSet* PagoDebitoPorImposto() { return nullptr; }
+  virtual fw::TnClientDataSet* PagoDebitoPorImposto() { return nullptr; }
   // The undue credit already recorded for the subject, start date and tax.
-  virtual TnDecimal CreditoRegistrado(const TnDadosDebitoGPS& d);
+  virtual fw::TnDecimal CreditoRegistrado(const TnDadosDebitoGPS& d);
   // The due date a staged debt gets: the tax's rule with the
   // establishment's holidays (the complementary date given for kind 9).
-  virtual TnData VencimentoDebito(const TnDadosDebitoGPS& d) { return DataVencimento(d); }
+  virtual fw::TnData VencimentoDebito(const TnDadosDebitoGPS& d) { return DataVencimento(d); }
 
  private:
-  TnData DataVencimento(const TnDadosDebitoGPS& d);
-  bool DescontarPagoPorImposto(TnDadosDebitoGPS& d, TnDecimal& liquido);
-  void DescontarPagoTotal(TnDadosDebitoGPS& d, TnDecimal& liquido, bool& encerra);
-  void StageCompensacao(const TnDadosDebitoGPS& d, const TnDecimal& liquido);
-  void StageCreditoIndev(const TnDadosDebitoGPS& d, const TnDecimal& liquido);
-  void StageDebitoGPS(const TnDadosDebitoGPS& d, const TnDecimal& indevido, const TnDecimal& liquido, TnData venc);
+  fw::TnData DataVencimento(const TnDadosDebitoGPS& d);
+  bool DescontarPagoPorImposto(TnDadosDebitoGPS& d, fw::TnDecimal& liquido);
+  void DescontarPagoTotal(TnDadosDebitoGPS& d, fw::TnDecimal& liquido, bool& encerra);
+  void StageCompensacao(const TnDadosDebitoGPS& d, const fw::TnDecimal& liquido);
+  void StageCreditoIndev(const TnDadosDebitoGPS& d, const fw::TnDecimal& liquido);
+  void StageDebitoGPS(const TnDadosDebitoGPS& d, const fw::TnDecimal& indevido, const fw::TnDecimal& liquido, fw::TnData venc);
 
   int codigoTerc_ = 0;
   int codigoFuncContr_ = 0;
   std::string tipoGPS_;
-  TnData dataVencimentoCompl_;
+  fw::TnData dataVencimentoCompl_;
   TnPagoDebitoGPS pago_;
   // The due date of the last tax and period (kept while they repeat).
   int cacheTabFeriado_ = 0, cacheCodigoImposto_ = 0, cacheVariacaoImposto_ = 0;
-  TnData cacheDataInicial_, cacheVencimento_;
-  std::unique_ptr<TnClientDataSet> cdsCompensacao_;
+  fw::TnData cacheDataInicial_, cacheVencimento_;
+  std::unique_ptr<fw::TnClientDataSet> cdsCompensacao_;
 };
 
 }  // namespace corvane

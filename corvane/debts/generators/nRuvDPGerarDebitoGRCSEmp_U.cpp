@@ -15,6 +15,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
+using namespace payroll;
 
 namespace {
 

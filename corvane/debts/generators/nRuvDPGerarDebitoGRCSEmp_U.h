@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kChaveOrigemGRCSEmp = "RUV-GRCS(EMP)";
 
 class TnRuvDPGerarDebitoGRCSEmp : public TnRuvDPGerarDebitoSind {
@@ -31,10 +29,10 @@ class TnRuvDPGerarDebitoGRCSEmp : public TnRuvDPGerarDebitoSind {
 
   // Per company, establishment and union: CapitalEmpresa, ResultEmpresa,
   // CapitalEstab, ResultEstab, BaseContrib, ValorContrib, FormaDebito.
-  TnClientDataSet& cdsTotal() { return *cdsTotal_; }
+  fw::TnClientDataSet& cdsTotal() { return *cdsTotal_; }
 
  private:
-  std::unique_ptr<TnClientDataSet> cdsTotal_;
+  std::unique_ptr<fw::TnClientDataSet> cdsTotal_;
 };
 
 }  // namespace corvane

@@ -15,6 +15,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
 
 namespace {
 

@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kChaveOrigemGRCSFunc = "RUV-GRCS(FUNC)";
 
 class TnRuvDPGerarDebitoGRCSFunc : public TnRuvDPGerarDebitoSind {
@@ -29,10 +27,10 @@ class TnRuvDPGerarDebitoGRCSFunc : public TnRuvDPGerarDebitoSind {
 
   // Per company, establishment and kind: CodigoSind, FuncContrib, TotalRem,
   // TotalFunc, FuncNaoContrib, ValorContrib, FormaDebito.
-  TnClientDataSet& cdsTotal() { return *cdsTotal_; }
+  fw::TnClientDataSet& cdsTotal() { return *cdsTotal_; }
 
  private:
-  std::unique_ptr<TnClientDataSet> cdsTotal_;
+  std::unique_ptr<fw::TnClientDataSet> cdsTotal_;
   // The condition on the kinds chosen (" and (E.TIPOGRCS ...)"), "" for all.
   std::string incTipoGRCS_;
 };

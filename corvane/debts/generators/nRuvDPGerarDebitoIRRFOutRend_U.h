@@ -14,8 +14,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kChaveOrigemOutRendEmp = "RUV-IRREND(EMP)";
 inline constexpr const char* kChaveOrigemOutRendFunc = "RUV-IRREND(FUNC)";
 inline constexpr const char* kChaveOrigemOutRendFil = "RUV-IRREND(FIL)";
@@ -23,7 +21,7 @@ inline constexpr const char* kChaveOrigemOutRendFil = "RUV-IRREND(FIL)";
 // The taxes paid per week or per ten days when their IMPOSTO row says so.
 bool EhImpostoPeriodico(int codigoImposto);
 // The payment window of an other-income line.
-TnJanela JanelaOutRend(TnData dataPgto, int codigoImposto, int periodoApuracao);
+TnJanela JanelaOutRend(fw::TnData dataPgto, int codigoImposto, int periodoApuracao);
 
 // A line taken by the run and the key of its group's debt.
 struct TnDadosOutRend {
@@ -44,17 +42,17 @@ class TnRuvDPGerarDebitoIRRFOutRend : public TnRuvDPGerarDebitoIRRF {
   std::string GetChaveOrigemCtr() const override;
   std::string GetNomeTabelaValidar() const override { return "INFORMERENDIMENTOOUTREND"; }
   // Refuses a period when lines paid after it already went into debts.
-  void ValidarPerido(int codigoEmpresa, int codigoEstab, int tipo, TnData dataInicial, TnData dataFinal) override;
+  void ValidarPerido(int codigoEmpresa, int codigoEstab, int tipo, fw::TnData dataInicial, fw::TnData dataFinal) override;
 
  protected:
-  void CriarCamposDebito(TnClientDataSet& debito) override;
+  void CriarCamposDebito(fw::TnClientDataSet& debito) override;
   bool RepetirCodigoDado() const override { return true; }
   void AoExcluirDebito(std::int64_t chave) override;
 
  private:
-  void AgruparLinha(const TnClientDataSet& linha);
+  void AgruparLinha(const fw::TnClientDataSet& linha);
   // Whether the generated-status filter leaves the line out.
-  bool ForaDoFiltroGerado(const TnClientDataSet& linha);
+  bool ForaDoFiltroGerado(const fw::TnClientDataSet& linha);
 
   std::vector<TnDadosOutRend> listaRegistros_;
   std::int64_t contadorChave_ = 0;

@@ -18,25 +18,23 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // A window of payment dates: its first and last day.
-using TnJanela = std::pair<TnData, TnData>;
+using TnJanela = std::pair<fw::TnData, fw::TnData>;
 
 // The ten-day window of a date: 1st to 10th, 11th to 20th, 21st to the
 // month's end.
-TnJanela JanelaDecendio(TnData d);
+TnJanela JanelaDecendio(fw::TnData d);
 // The week of a date, Monday to Sunday.
-TnJanela JanelaSemana(TnData d);
+TnJanela JanelaSemana(fw::TnData d);
 // The payment window of a payroll IRRF payment date: the ten-day windows of
 // December 2007, the month otherwise (that of inicioPeriodo for a date
 // earlier than it).
-TnJanela JanelaPagamentoIRRF(TnData d, TnData inicioPeriodo);
+TnJanela JanelaPagamentoIRRF(fw::TnData d, fw::TnData inicioPeriodo);
 
 // Whether the date falls in December of the year.
-bool EmDezembroDe(TnData d, int ano);
+bool EmDezembroDe(fw::TnData d, int ano);
 
-class TnRuvDPGerarDebitoIRRF : public TnRuvDPGerarDebitoFed {
+class TnRuvDPGerarDebitoIRRF : public payroll::TnRuvDPGerarDebitoFed {
  public:
   TnRuvDPGerarDebitoIRRF();
   ~TnRuvDPGerarDebitoIRRF() override;
@@ -53,9 +51,9 @@ class TnRuvDPGerarDebitoIRRF : public TnRuvDPGerarDebitoFed {
   // VariacaoImposto, Observ, ChaveDebitoFed, FormaDebito, RecnoCDSDebito,
   // CodigoEstab, TipoPessoa (whose code CodigoFuncContr is: "F" a worker,
   // "S" a partner, "T" a third party).
-  TnClientDataSet& cdsTotal() { return *cdsTotal_; }
+  fw::TnClientDataSet& cdsTotal() { return *cdsTotal_; }
   // The run's payment windows: DataPgtoInicial, DataPgtoFinal.
-  TnClientDataSet& cdsData() { return *cdsData_; }
+  fw::TnClientDataSet& cdsData() { return *cdsData_; }
   // The run's state, read from the panel by AntesGeracao.
   int FormaGeracaoDarf() const { return formaGeracaoDarf_; }
   int TipoGeracao() const { return tipoGeracao_; }
@@ -63,23 +61,23 @@ class TnRuvDPGerarDebitoIRRF : public TnRuvDPGerarDebitoFed {
   const std::string& OrigemIRRF() const { return origemIRRF_; }
   const std::string& TipoIRRF() const { return tipoIRRF_; }
   const std::string& CodigoFuncContrFiltro() const { return codigoFuncContr_; }
-  TnDecimal ValorMinimoRecolhimento() const { return valorMinimo_; }
+  fw::TnDecimal ValorMinimoRecolhimento() const { return valorMinimo_; }
 
   void SetFiltrarData(int v) { filtrarData_ = v; }
   void SetTipoGeracao(int v) { tipoGeracao_ = v; }
-  void SetValorMinimoRecolhimento(TnDecimal v) { valorMinimo_ = v; }
+  void SetValorMinimoRecolhimento(fw::TnDecimal v) { valorMinimo_ = v; }
 
  protected:
-  void CriarCamposDebito(TnClientDataSet& debito) override;
-  TnData InicioPagoDebito() const override { return janelaPago_.first; }
-  TnData FimPagoDebito() const override { return janelaPago_.second; }
+  void CriarCamposDebito(fw::TnClientDataSet& debito) override;
+  fw::TnData InicioPagoDebito() const override { return janelaPago_.first; }
+  fw::TnData FimPagoDebito() const override { return janelaPago_.second; }
   // Deletes the open debts of the generator's origin (any key it begins)
   // launched in the window, letting go what they absorbed and consumed;
   // AoExcluirDebito runs for each before it goes.
-  void ExcluirDebitosAbertos(TnData inicio, TnData fim);
+  void ExcluirDebitosAbertos(fw::TnData inicio, fw::TnData fim);
   virtual void AoExcluirDebito(std::int64_t /*chave*/) {}
   // The relation of lines already generated, when something loaded it.
-  TnClientDataSet* curRelac() { return curRelac_.get(); }
+  fw::TnClientDataSet* curRelac() { return curRelac_.get(); }
 
  private:
   void LerPainel();
@@ -88,13 +86,13 @@ class TnRuvDPGerarDebitoIRRF : public TnRuvDPGerarDebitoFed {
   // Marks with marca the free accumulated debts ok accepts, adding their
   // value to valor and their keys to chaves.
   template <class Aceita>
-  void Acumular(int marca, TnDecimal& valor, std::vector<std::int64_t>& chaves, Aceita ok);
+  void Acumular(int marca, fw::TnDecimal& valor, std::vector<std::int64_t>& chaves, Aceita ok);
 
-  std::unique_ptr<TnClientDataSet> cdsTotal_;
-  std::unique_ptr<TnClientDataSet> cdsData_;
-  std::unique_ptr<TnClientDataSet> curDebitoAcum_;
-  std::unique_ptr<TnClientDataSet> curRelac_;
-  std::unique_ptr<TnClientDataSet> curIRRFFolha_;
+  std::unique_ptr<fw::TnClientDataSet> cdsTotal_;
+  std::unique_ptr<fw::TnClientDataSet> cdsData_;
+  std::unique_ptr<fw::TnClientDataSet> curDebitoAcum_;
+  std::unique_ptr<fw::TnClientDataSet> curRelac_;
+  std::unique_ptr<fw::TnClientDataSet> curIRRFFolha_;
   // The keys each form-2 staged debt absorbs (GRUPOACUM - 1 indexes them).
   std::vector<std::vector<std::int64_t>> absorvidos_;
   TnJanela janelaPago_;
@@ -107,7 +105,7 @@ class TnRuvDPGerarDebitoIRRF : public TnRuvDPGerarDebitoFed {
   std::string tipoIRRF_;
   std::string codigoFuncContr_;
   std::string darfAcumular_;
-  TnDecimal valorMinimo_;
+  fw::TnDecimal valorMinimo_;
 };
 
 }  // namespace corvane

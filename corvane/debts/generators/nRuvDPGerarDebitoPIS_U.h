@@ -13,12 +13,10 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kChaveOrigemPIS = "RUV-PIS";
 inline constexpr int kEventoPIS = 930;
 
-class TnRuvDPGerarDebitoPIS : public TnRuvDPGerarDebitoFed {
+class TnRuvDPGerarDebitoPIS : public payroll::TnRuvDPGerarDebitoFed {
  public:
   TnRuvDPGerarDebitoPIS();
   ~TnRuvDPGerarDebitoPIS() override;
@@ -30,24 +28,24 @@ class TnRuvDPGerarDebitoPIS : public TnRuvDPGerarDebitoFed {
   void GerarDebito() override;
   void GravarOutros() override;
   std::string GetChaveOrigemCtr() const override { return kChaveOrigemPIS; }
-  void ValidarPerido(int codigoEmpresa, int codigoEstab, int tipo, TnData dataInicial, TnData dataFinal) override;
+  void ValidarPerido(int codigoEmpresa, int codigoEstab, int tipo, fw::TnData dataInicial, fw::TnData dataFinal) override;
 
   // The company's totals of the run (one row once a worker has PIS):
   // CodigoEmpresa, CodigoEstab, Compet, ValorPISNorm, ValorPIS13,
   // BasePisNorm13, ValorPisNorm13.
-  TnClientDataSet& cdsDadosPIS() { return *cdsDadosPIS_; }
+  fw::TnClientDataSet& cdsDadosPIS() { return *cdsDadosPIS_; }
   // The debts to stage: CodigoEmpresa, DataInicial, DataFinal, Base, Valor,
   // CodigoImposto, VariacaoImposto, ChaveDebitoFed, FormaDebito.
-  TnClientDataSet& cdsTotal() { return *cdsTotal_; }
+  fw::TnClientDataSet& cdsTotal() { return *cdsTotal_; }
 
  private:
   void EspalharCentavos();
 
-  std::unique_ptr<TnClientDataSet> cdsDadosPIS_;
-  std::unique_ptr<TnClientDataSet> cdsTotal_;
+  std::unique_ptr<fw::TnClientDataSet> cdsDadosPIS_;
+  std::unique_ptr<fw::TnClientDataSet> cdsTotal_;
   // The competence's calculated-tax rows: company, period, contract, seq,
   // the two bases and the two values, in the statement's order.
-  std::unique_ptr<TnClientDataSet> curPisDebito_;
+  std::unique_ptr<fw::TnClientDataSet> curPisDebito_;
 };
 
 }  // namespace corvane

@@ -18,6 +18,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
+using namespace payroll;
 
 namespace {
 
@@ -192,7 +194,7 @@ TnData TnRuvDPGerarDebitoSind::CalcularVencimento(int codigoEstab, int codigoImp
   if (v.vencimento.EhZero() || v.tabelaFeriado != tabela || !(v.dataLancto == dataLancto) ||
       v.codigoImposto != codigoImposto || v.variacaoImposto != variacaoImposto) {
     v = {tabela, codigoImposto, variacaoImposto, dataLancto,
-         fw::CalcularDataVencimento(tabela, codigoImposto, variacaoImposto, dataFinal)};
+         payroll::CalcularDataVencimento(tabela, codigoImposto, variacaoImposto, dataFinal)};
   }
   v.vencimento = VerificarDataVencimento(v.vencimento, dataFinal, codigoImposto, variacaoImposto, tabela, false);
   return v.vencimento;

@@ -19,8 +19,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The contribution kinds of GRCS and the tax code of each (variation 0).
 struct TnTipoGRCSImposto {
   int tipo;
@@ -37,9 +35,9 @@ inline constexpr const char* kParamCodigoSind = "pCodigoSind";
 inline constexpr const char* kParamTipoGRCS = "pTipoGRCS";
 inline constexpr const char* kParamCodigoEstab = "pCodigoEstab";
 // The least a union debt is paid with by itself; below it, it waits.
-inline const TnDecimal kMinimoDebitoSindical = TnDecimal::DeTexto("10.00");
+inline const fw::TnDecimal kMinimoDebitoSindical = fw::TnDecimal::DeTexto("10.00");
 
-class TnRuvDPGerarDebitoSind : public TnRuvDPGerarDebito {
+class TnRuvDPGerarDebitoSind : public payroll::TnRuvDPGerarDebito {
  public:
   TnRuvDPGerarDebitoSind();
 
@@ -60,7 +58,7 @@ class TnRuvDPGerarDebitoSind : public TnRuvDPGerarDebito {
   // Refuses the period (kMsgCalculosSuperiores with the date) when the
   // union, company and establishment already have a debt of this kind
   // launched after dataFinal, of any origin.
-  void ValidarPerido(int codigoEmpresa, int codigoEstab, int codigoSind, TnData dataFinal);
+  void ValidarPerido(int codigoEmpresa, int codigoEstab, int codigoSind, fw::TnData dataFinal);
 
   // Stages one computed contribution: nothing when the contribution less
   // the previous month's free undue credit equals what was already settled;
@@ -70,23 +68,23 @@ class TnRuvDPGerarDebitoSind : public TnRuvDPGerarDebito {
     int codigoEstab = 0;
     int codigoImposto = 0;
     int variacaoImposto = 0;
-    TnData dataLancto;
-    TnData dataFinal;
+    fw::TnData dataLancto;
+    fw::TnData dataFinal;
     std::optional<int> codigoTerc;
     std::optional<int> codigoSind;
-    TnDecimal capitalEmpresa, resultEmpresa, capitalEstab, resultEstab, baseContrib;
+    fw::TnDecimal capitalEmpresa, resultEmpresa, capitalEstab, resultEstab, baseContrib;
     int funcContrib = 0;
-    TnDecimal totalRem;
+    fw::TnDecimal totalRem;
     int totalFunc = 0;
     int funcNaoContrib = 0;
-    TnDecimal valor;
+    fw::TnDecimal valor;
     int formaDebito = 0;
     int codigoTabCtbCtr = 0;
   };
   void InserirDebito(const TnContribuicao& c);
   // The previous month's undue credits of the union and tax still free.
-  TnDecimal PegarValorIndevido(int codigoEmpresa, int codigoEstab, int codigoSind, int codigoImposto,
-                               int variacaoImposto, TnData dataLancto);
+  fw::TnDecimal PegarValorIndevido(int codigoEmpresa, int codigoEstab, int codigoSind, int codigoImposto,
+                               int variacaoImposto, fw::TnData dataLancto);
 
   void SetTipoGRCS(std::string v);
   int CodigoTabCtbCtr() const { return codigoTabCtbCtr_; }
@@ -94,11 +92,11 @@ class TnRuvDPGerarDebitoSind : public TnRuvDPGerarDebito {
   const std::string& TipoGRCS() const { return tipoGRCS_; }
   // What the period's debts of the run's tax already settled
   // (CarregarPagoDebito): their amounts paid plus the credits they took.
-  TnDecimal ValorPago() const { return valorPago_; }
+  fw::TnDecimal ValorPago() const { return valorPago_; }
 
  protected:
-  void CriarCamposDebito(TnClientDataSet& debito) override;
-  void CriarCamposCreditoIndev(TnClientDataSet& credito) override;
+  void CriarCamposDebito(fw::TnClientDataSet& debito) override;
+  void CriarCamposCreditoIndev(fw::TnClientDataSet& credito) override;
   std::string CondicaoCodigo() const override { return "CODIGOEMPRESA = :CODIGOEMPRESA"; }
   std::string ChaveAcumDe(std::int64_t chave) const override {
     return std::to_string(CodigoEmpresa()) + "|" + std::to_string(chave);
@@ -108,7 +106,7 @@ class TnRuvDPGerarDebitoSind : public TnRuvDPGerarDebito {
   // f inside transaction 1 of the connection, rolled back when it throws.
   template <class F>
   void EmTransacao(F&& f) {
-    TnDMConexao& conexao = ConexaoDaGeracao();
+    fw::TnDMConexao& conexao = ConexaoDaGeracao();
     conexao.StartTransaction(1);
     try {
       f();
@@ -118,20 +116,20 @@ class TnRuvDPGerarDebitoSind : public TnRuvDPGerarDebito {
       throw;
     }
   }
-  TnDMConexao& ConexaoDaGeracao();
+  fw::TnDMConexao& ConexaoDaGeracao();
 
   // The open form-1 debts of the generator's kind that earlier runs carried
   // forward for the run's company, establishment and union: CODIGOEMPRESA,
   // CODIGOIMPOSTO, VARIACAOIMPOSTO, CHAVEDEBITOSIND, DATALCTOCTR,
   // BASECONTRIB, VALORDEBITO, by company, tax, variation and key.
-  std::unique_ptr<TnClientDataSet> AbrirAcumulados();
+  std::unique_ptr<fw::TnClientDataSet> AbrirAcumulados();
   // The carried-forward debts of one group (the cursor's rows whose integer
   // columns `campos` hold `valores`), except those of the run's period;
   // nullopt when the group has none.
   struct TnAcumulado {
-    TnDecimal base, valor;
+    fw::TnDecimal base, valor;
   };
-  std::optional<TnAcumulado> SomarAcumulados(TnClientDataSet* cursor, const std::vector<std::string>& campos,
+  std::optional<TnAcumulado> SomarAcumulados(fw::TnClientDataSet* cursor, const std::vector<std::string>& campos,
                                              const std::vector<int>& valores) const;
   // The month's contribution (with the form given) and, when carried-forward
   // debts with it reach kMinimoDebitoSindical, a form-2 debt of the whole
@@ -139,18 +137,18 @@ class TnRuvDPGerarDebitoSind : public TnRuvDPGerarDebito {
   void InserirDebitoAcumulando(TnContribuicao c, const std::optional<TnAcumulado>& acumulado);
 
  private:
-  TnData CalcularVencimento(int codigoEstab, int codigoImposto, int variacaoImposto, TnData dataLancto,
-                            TnData dataFinal);
-  TnDecimal CreditoRegistrado(const TnContribuicao& c);
+  fw::TnData CalcularVencimento(int codigoEstab, int codigoImposto, int variacaoImposto, fw::TnData dataLancto,
+                            fw::TnData dataFinal);
+  fw::TnDecimal CreditoRegistrado(const TnContribuicao& c);
 
   int codigoTabCtbCtr_ = 0;
   int codigoSind_ = 0;
   std::string tipoGRCS_;
-  TnDecimal valorPago_;
+  fw::TnDecimal valorPago_;
   // The last due date computed and what it was computed for.
   struct TnVencimentoGuardado {
     int tabelaFeriado = 0, codigoImposto = 0, variacaoImposto = 0;
-    TnData dataLancto, vencimento;
+    fw::TnData dataLancto, vencimento;
   } vencimento_;
 };
 

@@ -15,10 +15,10 @@ std::string GerarGPSDemonstracao(TnDMConexao& conexao) {
   const TnData inicio = TnData::DeAnoMesDia(2025, 3, 1);
   if (!conexao
            .Abrir("SELECT 1 FROM DEBITOGPS WHERE CODIGOEMPRESA = :E AND DATALCTOCTR = :D",
-                  {{"E", folha::kEmpresaDemonstracao}, {"D", inicio}}, 1)
+                  {{"E", payroll::kEmpresaDemonstracao}, {"D", inicio}}, 1)
            ->IsEmpty())
     return {};
-  folha::SelecionarEmpresaDemonstracao();
+  payroll::SelecionarEmpresaDemonstracao();
   constexpr const char* kClasse = "TnruvDPCalculoGPS";
   auto& processo = CriarDMDe<TnruvDPCalculoGPS>(kClasse);
   std::string feito;
@@ -27,7 +27,7 @@ std::string GerarGPSDemonstracao(TnDMConexao& conexao) {
     processo.DefinirParametro(calculogps::kDataFinal, inicio.FimDoMes().ParaTextoBR());
     processo.DefinirParametro(calculogps::kCalcular, "1");
     processo.DefinirParametro(calculogps::kTipoGPS1, "1");
-    processo.DefinirParametro(calculogps::kCodigoEmpresa, std::to_string(folha::kEmpresaDemonstracao));
+    processo.DefinirParametro(calculogps::kCodigoEmpresa, std::to_string(payroll::kEmpresaDemonstracao));
     processo.DefinirParametro(calculogps::kCodigoEstab, "1");
     processo.ExecutarProcesso();
     feito = processo.Mensagens().EmTexto();

@@ -27,6 +27,9 @@ namespace corvane {
 
 using namespace calculogps;
 using namespace calculogps::campos;
+using namespace fw;
+using namespace report;
+using namespace payroll;
 
 namespace {
 

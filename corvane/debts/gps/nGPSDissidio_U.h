@@ -20,13 +20,13 @@ std::vector<TnLinhaGPSEmpresa> LerLinhasDissidio(const TnruvDPCalculoGPS& calcul
 // The due date of the agreement's GPS, once, while the panel's is blank;
 // `linha` is the row whose establishment names the holiday table, and
 // `processoItem` the run's node a missing table is told under.
-void CalcularVencimentoImposto(TnruvDPCalculoGPS& calculo, TnNoMensagem* no, const TnLinhaGPSEmpresa* linha,
-                               TnNoMensagem* processoItem);
+void CalcularVencimentoImposto(TnruvDPCalculoGPS& calculo, fw::TnNoMensagem* no, const TnLinhaGPSEmpresa* linha,
+                               fw::TnNoMensagem* processoItem);
 // The row's agreement tax and period on the panel and the generator.
-void PassarImpostoDissidio(TnruvDPCalculoGPS& calculo, TnDMPowerParam& gerador, TnNoMensagem* no,
-                           const TnLinhaGPSEmpresa& linha, TnNoMensagem* processoItem);
+void PassarImpostoDissidio(TnruvDPCalculoGPS& calculo, report::TnDMPowerParam& gerador, fw::TnNoMensagem* no,
+                           const TnLinhaGPSEmpresa& linha, fw::TnNoMensagem* processoItem);
 // The panel's due date and agreement data (of the cursor's first row,
 // `primeira`) before the generator takes them.
-void PassarPainelDissidio(TnruvDPCalculoGPS& calculo, const TnLinhaGPSEmpresa* primeira, TnNoMensagem* processoItem);
+void PassarPainelDissidio(TnruvDPCalculoGPS& calculo, const TnLinhaGPSEmpresa* primeira, fw::TnNoMensagem* processoItem);
 
 }  // namespace corvane::gpsdissidio

@@ -9,7 +9,7 @@
 
 namespace corvane::teste {
 
-class TnGeradorGPSEmpresaTeste : public fw::TnDMPowerParam, public fw::IGerarDebitoGPSEmpresa {
+class TnGeradorGPSEmpresaTeste : public report::TnDMPowerParam, public payroll::IGerarDebitoGPSEmpresa {
  public:
   void CriarParametros() override {
     for (const char* a : {"pGPSRecebIndiv", "pTipoGPS1", "pCodigoImpostoCompl", "pVariacaoImpostoCompl", "pImpostoVenc",

@@ -13,6 +13,11 @@
 
 namespace corvane::teste {
 namespace nRuvConstSqlGPS_U_test {
+
+using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
+
 namespace {
 
 using namespace fw;

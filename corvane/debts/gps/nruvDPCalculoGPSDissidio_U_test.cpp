@@ -18,6 +18,11 @@
 
 namespace corvane::teste {
 namespace nruvDPCalculoGPSDissidio_U_test {
+
+using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
+
 namespace {
 
 using namespace calculogps;

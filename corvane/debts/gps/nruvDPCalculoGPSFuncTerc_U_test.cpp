@@ -15,6 +15,10 @@
 
 namespace corvane::teste {
 namespace nruvDPCalculoGPSFuncTerc_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 using namespace calculogps;

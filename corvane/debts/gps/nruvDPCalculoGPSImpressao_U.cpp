@@ -21,6 +21,8 @@ namespace corvane {
 
 using namespace calculogps;
 using namespace fw;
+using namespace report;
+using namespace bookkeeping;
 
 namespace {
 

@@ -44,9 +44,9 @@ struct TnImpressaoGPS {
 
 // The report's parameters: the companies' for calcular "1" or "2", the third
 // party's for "3"; empty for any other value (no report).
-fw::TnParametrosRelatorio ParesRelatorioGPS(const TnImpressaoGPS& impressao);
+report::TnParametrosRelatorio ParesRelatorioGPS(const TnImpressaoGPS& impressao);
 // The bar-code emission's parameters.
-fw::TnParametrosRelatorio ParesEmissaoGPS(const TnImpressaoGPS& impressao);
+report::TnParametrosRelatorio ParesEmissaoGPS(const TnImpressaoGPS& impressao);
 // Whether a company of the run's GPS debts of codes 2615 or 2712 is
 // registered in eSocial by CPF with the tax classification 7 or 21; never
 // for a range wholly before 2019.

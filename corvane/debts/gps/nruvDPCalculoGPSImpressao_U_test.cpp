@@ -19,6 +19,12 @@
 
 namespace corvane::teste {
 namespace nruvDPCalculoGPSImpressao_U_test {
+
+using namespace fw;
+using namespace report;
+using namespace bookkeeping;
+using namespace fw::teste;
+
 namespace {
 
 using namespace calculogps;

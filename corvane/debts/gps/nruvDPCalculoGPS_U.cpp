@@ -43,6 +43,11 @@ namespace corvane {
 
 namespace calculogps::campos {
 
+using namespace fw;
+using namespace report;
+using namespace bookkeeping;
+using namespace payroll;
+
 std::string Texto(const TnField& f) { return f.EhNulo() ? std::string() : std::string(ApararEspacos(f.ComoString())); }
 TnData Data(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
 int Inteiro(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }

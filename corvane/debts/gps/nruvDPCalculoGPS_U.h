@@ -16,16 +16,17 @@
 #include "platform/payroll/debts/nListaPeriodo_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 
-namespace fw {
+namespace payroll {
 class IGerarDebitoGPSEmpresa;
+}  // namespace payroll
+
+namespace fw {
 class TnClientDataSet;
 class TnField;
 class TnNoMensagem;
 }  // namespace fw
 
 namespace corvane {
-
-using namespace fw;
 
 namespace calculogps {
 inline constexpr const char* kDataInicial = "pDataInicial";
@@ -91,11 +92,11 @@ inline constexpr const char* kTiposGPS =
 // or 0 for a null; texts trimmed. Apart, so that the panel's names leave
 // these short ones out.
 namespace campos {
-std::string Texto(const TnField& f);
-TnData Data(const TnField& f);
-int Inteiro(const TnField& f);
+std::string Texto(const fw::TnField& f);
+fw::TnData Data(const fw::TnField& f);
+int Inteiro(const fw::TnField& f);
 // A period as the run's headings write it: "dd/mm/aaaa á dd/mm/aaaa".
-std::string TextoPeriodo(const TPeriodo& p);
+std::string TextoPeriodo(const payroll::TPeriodo& p);
 }  // namespace campos
 }  // namespace calculogps
 
@@ -104,19 +105,19 @@ struct TnLinhaGPSEmpresa {
   int empresa = 0, estab = 0;
   std::string nomeEstab, apelidoEstab, compensacaoGPS, nomeEmpresa;
   int tipoInscr = 0;
-  TnData dataEncerAtiv;
+  fw::TnData dataEncerAtiv;
   // The collective agreement of the row (the agreement run's cursor only).
   int codigoPerCalculo = 0, seq = 0, codigoSindDissidio = 0;
-  TnData dataHomologacao, competIni, menorCompet;
+  fw::TnData dataHomologacao, competIni, menorCompet;
   std::string descricao, codigoImposto, variacaoImposto;
 };
 // Columns 0 to 7 of the company cursor's statements at the current row.
-TnLinhaGPSEmpresa LerLinhaGPSEmpresa(TnClientDataSet& ds);
+TnLinhaGPSEmpresa LerLinhaGPSEmpresa(fw::TnClientDataSet& ds);
 // A row of the companies under cross compensation.
 struct TnLinhaCompCruzada {
   int empresa = 0;
   std::string nomeEstab, apelidoEstab;
-  TnData dataCompensacaoCruzada;
+  fw::TnData dataCompensacaoCruzada;
 };
 // A company without the 13th-salary integral period.
 struct TnEmpresaSemPeriodo13 {
@@ -124,7 +125,7 @@ struct TnEmpresaSemPeriodo13 {
   std::string nome;
 };
 
-class TnruvDPCalculoGPS : public TnDMPowerParam {
+class TnruvDPCalculoGPS : public report::TnDMPowerParam {
  public:
   TnruvDPCalculoGPS();
   ~TnruvDPCalculoGPS() override;
@@ -135,7 +136,7 @@ class TnruvDPCalculoGPS : public TnDMPowerParam {
   void ValidarDado() override;
   void AntesExecutareAbrirTransacao() override;
   void Executar() override;
-  void ParamChange(const TnpqParamItem& item) override;
+  void ParamChange(const report::TnpqParamItem& item) override;
   // Once the panel is built: the tax control and the items the checked kinds
   // switch on.
   void DepoisConfigurar();
@@ -149,8 +150,8 @@ class TnruvDPCalculoGPS : public TnDMPowerParam {
   void DoDepoisCriarFiltro(std::string& filtro) const;
 
   // The state ValidarDado read.
-  TnData DataInicial() const { return FDataInicial; }
-  TnData DataFinal() const { return FDataFinal; }
+  fw::TnData DataInicial() const { return FDataInicial; }
+  fw::TnData DataFinal() const { return FDataFinal; }
   const std::string& TipoGPS() const { return FTipoGPS; }
   const std::string& CodigoGrupoProc() const { return FCodigoGrupoProc; }
   const std::string& CodigoEmpresa() const { return FCodigoEmpresa; }
@@ -168,10 +169,10 @@ class TnruvDPCalculoGPS : public TnDMPowerParam {
   // (nGeracaoGPSFuncTerc_U, nGPSDissidio_U) call back. A company's failure:
   // the error line under its node, the nodes given marked failed, and the
   // step's status 3 with the text.
-  void FalhaEmpresa(int empresa, const std::string& texto, TnNoMensagem* item,
-                    std::initializer_list<TnNoMensagem*> titulos);
+  void FalhaEmpresa(int empresa, const std::string& texto, fw::TnNoMensagem* item,
+                    std::initializer_list<fw::TnNoMensagem*> titulos);
   // The generator's debt keys added to the run's (ChaveDebitos).
-  void AcumularChavesDebito(TnDMPowerParam& gerador);
+  void AcumularChavesDebito(report::TnDMPowerParam& gerador);
   // Kinds exactly "9" while the panel keeps the normal payroll checked.
   bool EmDissidio() const;
 
@@ -182,7 +183,7 @@ class TnruvDPCalculoGPS : public TnDMPowerParam {
   void AplicarRegraDezembro();
   void DesmarcarEntradas(std::initializer_list<std::size_t> indices);
   bool ConfirmarArredondamento();
-  TnData PegarCompetenciaArredondamento(int empresa) const;
+  fw::TnData PegarCompetenciaArredondamento(int empresa) const;
   int PegarIndicativoApuracao() const;
   void ValidarPeriodoComplementar() const;
   bool Escolhido(int tipo) const;
@@ -193,37 +194,37 @@ class TnruvDPCalculoGPS : public TnDMPowerParam {
   void VerificarPeriodoCalculoEmpresa();
   bool SemPeriodo13(int empresa) const;
   void GerarGPSEmpresa();
-  void PassarParametrosGerador(TnDMPowerParam& gerador);
-  void ValidarEmpresas(TnDMPowerParam& gerador, IGerarDebitoGPSEmpresa& interface);
-  void LimparDebitosEmpresa(IGerarDebitoGPSEmpresa& interface, bool periodoDaLinha);
-  void LimparEmpresa(IGerarDebitoGPSEmpresa& interface, TPeriodo& periodo, const TnLinhaGPSEmpresa& linha,
-                     TnNoMensagem* titulo, std::string& bloqueio, bool& limpou, bool periodoDaLinha);
+  void PassarParametrosGerador(report::TnDMPowerParam& gerador);
+  void ValidarEmpresas(report::TnDMPowerParam& gerador, payroll::IGerarDebitoGPSEmpresa& interface);
+  void LimparDebitosEmpresa(payroll::IGerarDebitoGPSEmpresa& interface, bool periodoDaLinha);
+  void LimparEmpresa(payroll::IGerarDebitoGPSEmpresa& interface, payroll::TPeriodo& periodo, const TnLinhaGPSEmpresa& linha,
+                     fw::TnNoMensagem* titulo, std::string& bloqueio, bool& limpou, bool periodoDaLinha);
   void CarregarCursores();
-  void GerarDebitosEmpresa(TnDMPowerParam& gerador, IGerarDebitoGPSEmpresa& interface);
-  void GerarCompensacaoCruzada(IGerarDebitoGPSEmpresa& interface, TnData inicio, TnData fim);
-  void QualificarMultivinculos(TnData compet, int empresa);
+  void GerarDebitosEmpresa(report::TnDMPowerParam& gerador, payroll::IGerarDebitoGPSEmpresa& interface);
+  void GerarCompensacaoCruzada(payroll::IGerarDebitoGPSEmpresa& interface, fw::TnData inicio, fw::TnData fim);
+  void QualificarMultivinculos(fw::TnData compet, int empresa);
   void ExecutarEtapas();
   void FecharEtapa(const std::string* falha);
 
   // The collective-agreement run (its rules: gpsdissidio, nGPSDissidio_U).
   void GerarGPSDissidio();
-  void GerarDebitosDissidio(TnDMPowerParam& gerador, IGerarDebitoGPSEmpresa& interface);
+  void GerarDebitosDissidio(report::TnDMPowerParam& gerador, payroll::IGerarDebitoGPSEmpresa& interface);
   // The company generator by its class name, filled from the panel.
-  std::unique_ptr<TnSubProcesso> CriarGeradorEmpresa(IGerarDebitoGPSEmpresa*& interface);
+  std::unique_ptr<report::TnSubProcesso> CriarGeradorEmpresa(payroll::IGerarDebitoGPSEmpresa*& interface);
   // The generator's run for one establishment and period, after `antes`.
-  void GerarDebitoEmpresa(TnDMPowerParam& gerador, IGerarDebitoGPSEmpresa& interface, const TnLinhaGPSEmpresa& l,
-                          TnNoMensagem* item, const TPeriodo& periodo, const std::function<void()>& antes);
+  void GerarDebitoEmpresa(report::TnDMPowerParam& gerador, payroll::IGerarDebitoGPSEmpresa& interface, const TnLinhaGPSEmpresa& l,
+                          fw::TnNoMensagem* item, const payroll::TPeriodo& periodo, const std::function<void()>& antes);
   // Printing after the run: the GPS report or the bar-code emission of the
   // run's debts, and the contribution-calculation page.
   void ImprimirDepoisCalculo();
 
-  std::unique_ptr<TnControleImposto> FControleImposto;
+  std::unique_ptr<payroll::TnControleImposto> FControleImposto;
   std::unique_ptr<std::vector<TnEmpresaSemPeriodo13>> FCurEmpresasSemPeriodo13Integral;
   int FImprimir = 0;
   std::string FChaveDebitos;
   std::string FEmpresas;
   std::string FCodigoGrupoProc, FCodigoEmpresa, FCodigoEstab;
-  TnData FDataFinal, FDataInicial;
+  fw::TnData FDataFinal, FDataInicial;
   std::string FTipoGPS;
   int FGPSRecebIndiv = 0;
   std::string FCalcular;
@@ -232,8 +233,8 @@ class TnruvDPCalculoGPS : public TnDMPowerParam {
   bool FPodeArredondarValores = false;
   std::vector<TnLinhaGPSEmpresa> FcurGPSEmpresa;
   std::vector<TnLinhaCompCruzada> FcurGPSEmpCruzada;
-  TnNoMensagem* FProcessoItem = nullptr;
-  std::unique_ptr<TListaPeriodo> FListaPeriodo;
+  fw::TnNoMensagem* FProcessoItem = nullptr;
+  std::unique_ptr<payroll::TListaPeriodo> FListaPeriodo;
 
   // The checked entries before the latest change of pTipoGPS1.
   std::string marcadosAntes_;
@@ -241,7 +242,7 @@ class TnruvDPCalculoGPS : public TnDMPowerParam {
   // The companies whose month was generated, and those that failed, in the run.
   std::set<int> concluidas_, falhas_;
   bool executou_ = false;
-  TnTempoDecorrido tempo_;
+  fw::TnTempoDecorrido tempo_;
 };
 
 }  // namespace corvane

@@ -21,6 +21,12 @@
 
 namespace corvane::teste {
 namespace nruvDPCalculoGPS_U_test {
+
+using namespace fw;
+using namespace report;
+using namespace payroll;
+using namespace fw::teste;
+
 namespace {
 
 using namespace calculogps;

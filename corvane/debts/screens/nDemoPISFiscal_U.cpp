@@ -15,9 +15,10 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 
 std::string ConfigurarPISFiscalDemonstracao(TnDMConexao& conexao) {
-  const TnParametros empresa = {{"E", folha::kEmpresaDemonstracao}};
+  const TnParametros empresa = {{"E", payroll::kEmpresaDemonstracao}};
   std::string feito;
   conexao.StartTransaction(1);
   try {
@@ -26,7 +27,7 @@ std::string ConfigurarPISFiscalDemonstracao(TnDMConexao& conexao) {
     if (!PegarTemRegistro(conexao, "CFGEMPRESAFIS", "CODIGOEMPRESA", "CODIGOEMPRESA = :E", empresa)) {
       conexao.Executar("INSERT INTO CFGEMPRESAFIS (CODIGOEMPRESA, FORMAAPUPISCOFINSCSLLRETIDO, FORMATRIBUTACAO, "
                        "OPTANTEEFDCONTRIB) VALUES (:E, 1, :F, '0')",
-                       {{"E", folha::kEmpresaDemonstracao}, {"F", kTributacaoLucroPresumido}});
+                       {{"E", payroll::kEmpresaDemonstracao}, {"F", kTributacaoLucroPresumido}});
       feito += "Configuração fiscal da empresa de demonstração: Lucro Presumido\n";
     }
     if (!PegarTemRegistro(conexao, "CFGESTABFIS", "CODIGOEMPRESA", "CODIGOEMPRESA = :E AND CODIGOESTAB = 1",

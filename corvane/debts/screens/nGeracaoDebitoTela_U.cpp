@@ -14,6 +14,10 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+using namespace payroll;
+
 namespace {
 constexpr const char* kSQLChavesGeradas =
     "SELECT CHAVEDEBITOFED FROM DEBITOFEDERAL WHERE CODIGOEMPRESA = :E AND CHAVEORIGEM = :O AND "

@@ -11,14 +11,15 @@
 namespace fw {
 class TnControleMensagem;
 class TnDMConexao;
-class TnDMPowerParam;
 class TnNoMensagem;
-class TnpqPowerParam;
 }  // namespace fw
 
-namespace corvane {
+namespace report {
+class TnDMPowerParam;
+class TnpqPowerParam;
+}  // namespace report
 
-using namespace fw;
+namespace corvane {
 
 struct TnUnidadeDebito {
   int empresa = 0, estab = 0;
@@ -33,36 +34,36 @@ std::string RotuloUnidadeDebito(int codigo, const std::string& nome, const std::
 
 // The units of a statement reading CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB,
 // APELIDOESTAB (and FORMAGERACAODARF, when it has it), read once.
-std::vector<TnUnidadeDebito> LerUnidadesDebito(TnDMConexao& conexao, const std::string& sql);
+std::vector<TnUnidadeDebito> LerUnidadesDebito(fw::TnDMConexao& conexao, const std::string& sql);
 
 // The ";"-joined keys of the company's open federal debts of the origin key
 // launched between the dates, appended to `chaves`.
-void AnexarChavesDebitoFed(TnDMConexao& conexao, int empresa, const std::string& chaveOrigem, TnData inicio, TnData fim,
+void AnexarChavesDebitoFed(fw::TnDMConexao& conexao, int empresa, const std::string& chaveOrigem, fw::TnData inicio, fw::TnData fim,
                            std::string& chaves);
 
 // A unit's failure: the error line under its node, the node (and the
 // heading, when given) marked failed.
-void MarcarFalhaUnidade(TnControleMensagem& arvore, TnNoMensagem* no, const std::string& texto,
-                        TnNoMensagem* titulo = nullptr);
+void MarcarFalhaUnidade(fw::TnControleMensagem& arvore, fw::TnNoMensagem* no, const std::string& texto,
+                        fw::TnNoMensagem* titulo = nullptr);
 
 // The processing group and the companies of a screen's panel, at the
 // position given and the next.
-void AdicionarGrupoEEmpresas(TnpqPowerParam& painel, const char* grupo, const char* empresas, int posicao);
+void AdicionarGrupoEEmpresas(report::TnpqPowerParam& painel, const char* grupo, const char* empresas, int posicao);
 
 // A screen's checks inside transaction 1, closed (committed: the checks
 // only read) also when they fail.
-void ValidarNaTransacao(TnDMConexao& conexao, const std::function<void()>& checagens);
+void ValidarNaTransacao(fw::TnDMConexao& conexao, const std::function<void()>& checagens);
 
 // The checks before a unit is generated, in transaction 1 (committed: they
 // only read): the user's right on the company for the period, then the
 // generator's period check. The failure's text; empty when both hold.
-std::string ChecarUnidadeDebito(TnDMConexao& conexao, int empresa, TnData inicio, TnData fim,
+std::string ChecarUnidadeDebito(fw::TnDMConexao& conexao, int empresa, fw::TnData inicio, fw::TnData fim,
                                 const std::function<void()>& checagemGerador);
 
 // One run of a generator for a period slice: the dates set, the run; its
 // failure (other than a cancel) handed to `falhar` with its text. True when
 // the run ended.
-bool ExecutarFatia(TnDMPowerParam& gerador, TnData inicio, TnData fim,
+bool ExecutarFatia(report::TnDMPowerParam& gerador, fw::TnData inicio, fw::TnData fim,
                    const std::function<void(const std::string&)>& falhar);
 
 }  // namespace corvane

@@ -18,6 +18,10 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+using namespace payroll;
+
 std::string RotuloSindicato(int codigo, const std::string& nome) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%04d", codigo);

@@ -20,8 +20,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDPGerarDebitoSind;
 
 namespace guiasindical {
@@ -45,8 +43,8 @@ std::string RotuloSindicato(int codigo, const std::string& nome);
 
 // The units of a statement reading CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB,
 // APELIDOESTAB, CODIGOSIND and NOMESIND, read once.
-std::vector<TnUnidadeSindical> LerUnidadesSindicais(TnDMConexao& conexao, const std::string& sql,
-                                                    const TnParametros& parametros = {});
+std::vector<TnUnidadeSindical> LerUnidadesSindicais(fw::TnDMConexao& conexao, const std::string& sql,
+                                                    const fw::TnParametros& parametros = {});
 
 // The keys of the debts a union generator staged in its last run that are
 // paid by a guide (FormaDebito 0: by itself, 2: absorbing earlier ones),
@@ -56,18 +54,18 @@ void AnexarChavesDebitoSind(TnRuvDPGerarDebitoSind& gerador, std::string& chaves
 
 // The months of a range, whole: from the first day of the initial month to
 // the last day of the final one.
-std::vector<std::pair<TnData, TnData>> MesesInteiros(TnData inicial, TnData final_);
+std::vector<std::pair<fw::TnData, fw::TnData>> MesesInteiros(fw::TnData inicial, fw::TnData final_);
 
 // The initial and final dates of a generation, required, at the position
 // given and the next.
-void AdicionarDatasGeracao(TnpqPowerParam& painel, const char* inicial, const char* final_, int posicao);
+void AdicionarDatasGeracao(report::TnpqPowerParam& painel, const char* inicial, const char* final_, int posicao);
 
 // A union-guide screen: the panel's group rule, the active company while no
 // group is typed, the run over the units and the guide printed after it.
-class TnDPCalculoGuiaSindical : public TnDMPowerParam {
+class TnDPCalculoGuiaSindical : public report::TnDMPowerParam {
  public:
   void Refresh() override;
-  void ParamChange(const TnpqParamItem& item) override;
+  void ParamChange(const report::TnpqParamItem& item) override;
   void DepoisExecutareFecharTransacao() override;
 
   // The ";"-joined keys of the union debts the last run generated.
@@ -93,11 +91,11 @@ class TnDPCalculoGuiaSindical : public TnDMPowerParam {
 
   // The run over the units: the generator prepared by the caller.
   struct TnPeriodoUnidade {
-    TnData inicioUsuario, fimUsuario;  // the user's right is checked for these
-    TnData fimValidacao;               // the generator's period check
-    std::vector<std::pair<TnData, TnData>> fatias;
+    fw::TnData inicioUsuario, fimUsuario;  // the user's right is checked for these
+    fw::TnData fimValidacao;               // the generator's period check
+    std::vector<std::pair<fw::TnData, fw::TnData>> fatias;
   };
-  void GerarUnidades(TnDMPowerParam& gerador, const std::vector<TnUnidadeSindical>& unidades, TnNoMensagem* topo,
+  void GerarUnidades(report::TnDMPowerParam& gerador, const std::vector<TnUnidadeSindical>& unidades, fw::TnNoMensagem* topo,
                      const TnPeriodoUnidade& periodo);
   // Whether the unit's company takes part (after the establishment's node).
   virtual bool PodeGerarEmpresa(int /*empresa*/) { return true; }
@@ -107,9 +105,9 @@ class TnDPCalculoGuiaSindical : public TnDMPowerParam {
   virtual void RunReport();
 
   std::string chaveDebitos_, debitos_, empresas_;
-  TnTempoDecorrido tempo_;
+  fw::TnTempoDecorrido tempo_;
   // The run's top heading, under which the elapsed time closes it.
-  TnNoMensagem* topo_ = nullptr;
+  fw::TnNoMensagem* topo_ = nullptr;
   bool gerou_ = false;
 };
 

@@ -14,6 +14,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace payroll;
+
 namespace {
 
 constexpr TnRegimePISFiscal kLucroPresumido{"LucroPresumidoPisPasepFolha", "Lucro Presumido", 39};

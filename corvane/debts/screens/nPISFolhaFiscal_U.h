@@ -19,8 +19,6 @@ class TnDMConexao;
 
 namespace corvane {
 
-using namespace fw;
-
 namespace pisfiscal {
 inline constexpr const char* kProgresso = "Geração do PIS/PASEP para o Fiscal";
 inline constexpr const char* kTitulo = "Geração PIS\\Folha para o Fiscal";
@@ -41,24 +39,24 @@ struct TnRegimePISFiscal {
 
 // The company's regime in the month of `mes`, tested in order: presumed
 // profit, real profit, the EFD Contribuições option. None: nothing to hand over.
-std::optional<TnRegimePISFiscal> RegimePISFiscal(TnDMConexao& conexao, int empresa, TnData mes);
+std::optional<TnRegimePISFiscal> RegimePISFiscal(fw::TnDMConexao& conexao, int empresa, fw::TnData mes);
 
 // The establishments with a fiscal configuration (CFGESTABFIS), per company,
 // each company read once.
 class TnEstabsFiscais {
  public:
-  explicit TnEstabsFiscais(TnDMConexao& conexao) : conexao_(conexao) {}
+  explicit TnEstabsFiscais(fw::TnDMConexao& conexao) : conexao_(conexao) {}
   bool Configurado(int empresa, int estab);
 
  private:
-  TnDMConexao& conexao_;
+  fw::TnDMConexao& conexao_;
   std::map<int, std::set<int>> estabs_;
 };
 
 // The hand-over of the months from `inicial` to `final_` for the companies
 // of the interval text `empresas`, in transaction 1 (committed at the end,
 // also when the step fails). Each month is read and written from its first day.
-void GerarPISFolhaFiscal(TnDMConexao& conexao, TnData inicial, TnData final_, const std::string& empresas,
-                         TnAviso& avisos);
+void GerarPISFolhaFiscal(fw::TnDMConexao& conexao, fw::TnData inicial, fw::TnData final_, const std::string& empresas,
+                         fw::TnAviso& avisos);
 
 }  // namespace corvane

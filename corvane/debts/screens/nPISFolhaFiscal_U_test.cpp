@@ -12,6 +12,10 @@
 
 namespace corvane::teste {
 namespace nPISFolhaFiscal_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 using namespace pisfiscal;

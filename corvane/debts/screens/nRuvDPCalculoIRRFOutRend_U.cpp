@@ -18,6 +18,10 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+using namespace payroll;
+
 namespace {
 
 constexpr TnFatosClasse kFatosCalculoIRRFOutRend{.categoria = menu::kDirfAnosAnteriores,

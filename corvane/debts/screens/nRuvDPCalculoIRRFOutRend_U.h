@@ -14,8 +14,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 namespace calculoirrf {
 inline constexpr const char* kDataInicial = "pDataInicial";
 inline constexpr const char* kDataFinal = "pDataFinal";
@@ -27,14 +25,14 @@ inline constexpr const char* kTitulo = "Geração IRRF Folha";
 
 // The final date of a run: one before 31/12/2005 moves to the Sunday of its
 // week (Monday to Sunday).
-TnData FinalDaRunIRRF(TnData final_);
+fw::TnData FinalDaRunIRRF(fw::TnData final_);
 // The collection periods from the initial date to the (moved) final date.
-std::vector<std::pair<TnData, TnData>> FatiasIRRF(TnData inicial, TnData final_);
+std::vector<std::pair<fw::TnData, fw::TnData>> FatiasIRRF(fw::TnData inicial, fw::TnData final_);
 // The generator's pGeraDarf for a company's FORMAGERACAODARF; 0: nothing is run.
 int GeraDarfDaForma(int formaGeracaoDarf);
 }  // namespace calculoirrf
 
-class TnRuvDPCalculoIRRFOutRend : public TnDMPowerParam {
+class TnRuvDPCalculoIRRFOutRend : public report::TnDMPowerParam {
  public:
   void CriarParametros() override;
   void DataModuleCreate() override;
@@ -53,9 +51,9 @@ class TnRuvDPCalculoIRRFOutRend : public TnDMPowerParam {
   const std::string& CondicaoEmpresa() const { return condicaoEmpresa_; }
 
  private:
-  void GerarEmpresa(TnDMPowerParam& gerador, const TnUnidadeDebito& u, TnNoMensagem* topo);
+  void GerarEmpresa(report::TnDMPowerParam& gerador, const TnUnidadeDebito& u, fw::TnNoMensagem* topo);
 
-  TnData dataInicial_, dataFinal_;
+  fw::TnData dataInicial_, dataFinal_;
   std::string grupoProcessamento_, condicaoEmpresa_, chaveDebitos_;
   int filtrarData_ = 0;
   std::string tipoGeracao_, irrfGerado_, tipoIRRF_, origemIRRF_, codigoFuncContr_, darfAcumular_;

@@ -13,6 +13,9 @@
 
 namespace corvane::teste {
 namespace nRuvDPCalculoIRRFOutRend_U_test {
+
+using namespace fw;
+
 namespace {
 
 using namespace calculoirrf;

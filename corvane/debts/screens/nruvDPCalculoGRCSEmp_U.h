@@ -12,8 +12,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 namespace calculogrcsemp {
 inline constexpr const char* kCompet = "pCompet";
 inline constexpr const char* kCodigoTabCtbCtr = "pCodigoTabCtbCtr";
@@ -37,8 +35,8 @@ class TnruvDPCalculoGRCSEmp : public TnDPCalculoGuiaSindical {
   std::string RelatorioEscolhido() const override;
   std::vector<std::pair<std::string, std::string>> ParametrosRelatorio() const override;
 
-  TnData DataInicial() const { return dataInicial_; }
-  TnData DataFinal() const { return dataFinal_; }
+  fw::TnData DataInicial() const { return dataInicial_; }
+  fw::TnData DataFinal() const { return dataFinal_; }
   int CodigoTabCtbCtr() const { return codigoTabCtbCtr_; }
   // The conditions ValidarDado built ("" when the list is empty).
   const std::string& CondicaoEmpresa() const { return codigoEmpresa_; }
@@ -51,7 +49,7 @@ class TnruvDPCalculoGRCSEmp : public TnDPCalculoGuiaSindical {
  private:
   void AntesConfigurar();
 
-  TnData dataInicial_, dataFinal_;
+  fw::TnData dataInicial_, dataFinal_;
   int codigoTabCtbCtr_ = 0;
   std::string codigoEmpresa_, codigoEstab_, codigoSind_;
 };

@@ -12,6 +12,11 @@
 
 namespace corvane::teste {
 namespace nruvDPCalculoGRCSEmp_U_test {
+
+using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
+
 namespace {
 
 using namespace calculogrcsemp;

@@ -13,6 +13,10 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+using namespace payroll;
+
 namespace {
 
 constexpr TnFatosClasse kFatosCalculoGRCSFunc{.categoria = menu::kImpostosSindicais,

@@ -13,8 +13,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 namespace calculogrcsfunc {
 inline constexpr const char* kDataInicial = "pDataInicial";
 inline constexpr const char* kDataFinal = "pDataFinal";
@@ -39,8 +37,8 @@ class TnruvDPCalculoGRCSFunc : public TnDPCalculoGuiaSindical {
   std::vector<std::pair<std::string, std::string>> ParametrosRelatorio() const override;
 
   // The first day of the initial month and the last day of the final one.
-  TnData DataInicial() const { return dataInicial_; }
-  TnData DataFinal() const { return dataFinal_; }
+  fw::TnData DataInicial() const { return dataInicial_; }
+  fw::TnData DataFinal() const { return dataFinal_; }
   const std::string& TipoGRCS() const { return tipoGRCS_; }
   // The conditions ValidarDado built ("" when the list is empty).
   const std::string& CondicaoEmpresa() const { return codigoEmpresa_; }
@@ -54,7 +52,7 @@ class TnruvDPCalculoGRCSFunc : public TnDPCalculoGuiaSindical {
  private:
   void AntesConfigurar();
 
-  TnData dataInicial_, dataFinal_, digitadaInicial_, digitadaFinal_;
+  fw::TnData dataInicial_, dataFinal_, digitadaInicial_, digitadaFinal_;
   std::string tipoGRCS_, codigoEmpresa_, codigoFuncContr_, codigoSind_;
 };
 

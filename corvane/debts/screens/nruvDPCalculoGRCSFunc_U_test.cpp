@@ -15,6 +15,12 @@
 
 namespace corvane::teste {
 namespace nruvDPCalculoGRCSFunc_U_test {
+
+using namespace fw;
+using namespace report;
+using namespace payroll;
+using namespace fw::teste;
+
 namespace {
 
 using namespace calculogrcsfunc;

@@ -27,6 +27,11 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+using namespace bookkeeping;
+using namespace payroll;
+
 namespace {
 
 constexpr TnFatosClasse kFatosCalculoPIS{.categoria = menu::kImpostosFederais, .caption = "Cálculo PIS"};

@@ -18,8 +18,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 namespace calculopis {
 inline constexpr const char* kDataInicial = "pDataInicial";
 inline constexpr const char* kDataFinal = "pDataFinal";
@@ -45,15 +43,15 @@ inline constexpr const char* kMsgCalculoPatronal =
 // The variable of the user's context holding the keys of its last PIS run.
 inline constexpr const char* kVarUltimasChaves = "gChavesDebitoFedPIS";
 // The first competence whose DARF of code 8301 is no longer printed.
-inline TnData InicioDCTFWeb() { return TnData::DeAnoMesDia(2024, 1, 1); }
+inline fw::TnData InicioDCTFWeb() { return fw::TnData::DeAnoMesDia(2024, 1, 1); }
 
 // The months of a range: the first slice starts at the initial date as
 // typed, each ends at its month's last day or at the final date, the next
 // starts on the first day of the following month.
-std::vector<std::pair<TnData, TnData>> FatiasMensais(TnData inicial, TnData final_);
+std::vector<std::pair<fw::TnData, fw::TnData>> FatiasMensais(fw::TnData inicial, fw::TnData final_);
 }  // namespace calculopis
 
-class TnruvDPCalculoPIS : public TnDMPowerParam {
+class TnruvDPCalculoPIS : public report::TnDMPowerParam {
  public:
   void CriarParametros() override;
   void DataModuleCreate() override;
@@ -62,13 +60,13 @@ class TnruvDPCalculoPIS : public TnDMPowerParam {
   void AntesExecutareAbrirTransacao() override;
   void Executar() override;
   void DepoisExecutareFecharTransacao() override;
-  void ParamChange(const TnpqParamItem& item) override;
+  void ParamChange(const report::TnpqParamItem& item) override;
 
   // The keys of the user's last PIS run in the inclusion-list form.
   static std::string PegarNumeroDebitoFederal();
 
-  TnData DataInicial() const { return dataInicial_; }
-  TnData DataFinal() const { return dataFinal_; }
+  fw::TnData DataInicial() const { return dataInicial_; }
+  fw::TnData DataFinal() const { return dataFinal_; }
 
  private:
   void AplicarRegraGrupo();
@@ -77,19 +75,19 @@ class TnruvDPCalculoPIS : public TnDMPowerParam {
   bool DataDCTFWeb() const;
   void PerguntarPeriodoFechado() const;
   std::vector<TnUnidadeDebito> LerEmpresas() const;
-  void GerarEmpresa(TnDMPowerParam& gerador, const TnUnidadeDebito& u, TnNoMensagem* topo, std::string& chaves);
+  void GerarEmpresa(report::TnDMPowerParam& gerador, const TnUnidadeDebito& u, fw::TnNoMensagem* topo, std::string& chaves);
 
-  TnData dataInicial_, dataFinal_;
+  fw::TnData dataInicial_, dataFinal_;
   int codigoImposto_ = 0, variacaoImposto_ = 0;
   std::string codigoGrupoProc_, codigoEmpresa_, empresas_;
-  TnControleImposto controleImposto_;
-  TnTempoDecorrido tempo_;
+  payroll::TnControleImposto controleImposto_;
+  fw::TnTempoDecorrido tempo_;
   bool gerou_ = false;
-  TnActExecuteRelatorioDepoisProcesso relatorioDARF_{
+  report::TnActExecuteRelatorioDepoisProcesso relatorioDARF_{
       debitofederal::kRelatorio,
-      {DoPainel(calculopis::kDataInicial), DoPainel(calculopis::kDataFinal), Constante("1"), Constante("1.06"),
-       DoPainel(calculopis::kImprimirRel), Constante("0"), DoPainel(calculopis::kHoje),
-       DoPainel(calculopis::kEmpresas), DoPainel(calculopis::kChaveDebitoFed)},
+      {report::DoPainel(calculopis::kDataInicial), report::DoPainel(calculopis::kDataFinal), report::Constante("1"), report::Constante("1.06"),
+       report::DoPainel(calculopis::kImprimirRel), report::Constante("0"), report::DoPainel(calculopis::kHoje),
+       report::DoPainel(calculopis::kEmpresas), report::DoPainel(calculopis::kChaveDebitoFed)},
       {debitofederal::kDataInicial, debitofederal::kDataFinal, debitofederal::kTipoData, debitofederal::kImposto,
        debitofederal::kModelo, debitofederal::kCalculaMultaJuros, debitofederal::kDataBase,
        debitofederal::kCodigoEmpresa, debitofederal::kChaveDebitoFed}};

@@ -19,6 +19,12 @@
 
 namespace corvane::teste {
 namespace nruvDPCalculoPIS_U_test {
+
+using namespace fw;
+using namespace report;
+using namespace payroll;
+using namespace fw::teste;
+
 namespace {
 
 using namespace calculopis;

@@ -8,6 +8,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+
 namespace {
 
 constexpr TnFatosClasse kFatosEmitirGPS{.categoria = menu::kImpostosINSS,

@@ -21,7 +21,7 @@ std::string HTMLGPS(const TnCamposGPS& campos);
 
 class TnDurnDPEmitirGPS : public nDurnRRDebitoGPS {
  protected:
-  TnDocumentoRelatorio DocumentoGPS(const TnCamposGPS& campos) override;
+  report::TnDocumentoRelatorio DocumentoGPS(const TnCamposGPS& campos) override;
 };
 
 }  // namespace corvane

@@ -18,6 +18,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+
 namespace {
 
 // Printed by the screens that generate the debts; run on its own, it takes

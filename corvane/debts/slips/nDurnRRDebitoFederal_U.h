@@ -14,8 +14,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 namespace debitofederal {
 inline constexpr const char* kRelatorio = "nDurnRRDebitoFederal";
 inline constexpr const char* kDataInicial = "pDataInicial";
@@ -35,35 +33,35 @@ struct TnCamposDARF {
   int codigoEmpresa = 0;
   long long chaveDebitoFed = 0;
   std::string nomeTelefone;         // 01
-  TnData periodoApuracao;           // 02
+  fw::TnData periodoApuracao;           // 02
   std::string cpfCnpj;              // 03
   std::string codigoReceita;        // 04 ("8301")
   std::string numeroReferencia;     // 05
-  TnData dataVencimento;            // 06
-  TnDecimal valorPrincipal;         // 07
-  TnDecimal valorMulta;             // 08
-  TnDecimal valorJurosEncargos;     // 09
-  TnDecimal ValorTotal() const;     // 10
+  fw::TnData dataVencimento;            // 06
+  fw::TnDecimal valorPrincipal;         // 07
+  fw::TnDecimal valorMulta;             // 08
+  fw::TnDecimal valorJurosEncargos;     // 09
+  fw::TnDecimal ValorTotal() const;     // 10
 };
 
 // What the guides of the payroll's debts share: a date parameter of the
 // panel (EnParam when it is no date) and field 1's "name / (ddd) phone".
-TnData DataDoParametroGuia(const TnDMPowerParam& painel, const char* alias);
-std::string NomeTelefoneGuia(const std::string& nome, const TnValor& ddd, const TnValor& fone);
+fw::TnData DataDoParametroGuia(const report::TnDMPowerParam& painel, const char* alias);
+std::string NomeTelefoneGuia(const std::string& nome, const fw::TnValor& ddd, const fw::TnValor& fone);
 
 // The DARF's text: the graphic model (1) with the form's headings and the
 // fields' names; the forms printed on (2, 3) carry those, so the values go
 // alone, one field a line in the form's order.
 std::string TextoDARF(const TnCamposDARF& campos, int modelo);
 
-class nDurnRRDebitoFederal : public TnRelatorioProcesso {
+class nDurnRRDebitoFederal : public report::TnRelatorioProcesso {
  public:
   void CriarParametros() override;
   // The DARF fields of the debts the panel selects, by company and key.
   std::vector<TnCamposDARF> LerDARFs();
 
  protected:
-  std::vector<TnDocumentoRelatorio> GerarDocumentos() override;
+  std::vector<report::TnDocumentoRelatorio> GerarDocumentos() override;
 };
 
 }  // namespace corvane

@@ -14,6 +14,12 @@
 
 namespace corvane::teste {
 namespace nDurnRRDebitoFederal_U_test {
+
+using namespace fw;
+using namespace report;
+using namespace payroll;
+using namespace fw::teste;
+
 namespace {
 
 using namespace debitofederal;

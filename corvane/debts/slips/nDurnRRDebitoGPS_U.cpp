@@ -18,6 +18,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+
 namespace {
 
 constexpr TnFatosClasse kFatosDebitoGPS{.categoria = menu::kImpostosINSS, .caption = "GPS - Guia da Previdência Social",

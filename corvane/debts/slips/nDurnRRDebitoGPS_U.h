@@ -17,8 +17,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 namespace debitogps {
 inline constexpr const char* kRelatorio = "nDurnRRDebitoGPS";
 inline constexpr const char* kDataInicial = "pDataInicial";  // competences from (dd/mm/aaaa)
@@ -71,19 +69,19 @@ struct TnCamposGPS {
   long long chaveDebitoGPS = 0;
   std::string nomeTelefone;  // 1: name or company name / telephone
   std::string endereco;      // 1: address
-  TnData vencimento;         // 2
+  fw::TnData vencimento;         // 2
   int codigoPagamento = 0;   // 3
   int mesCompetencia = 0;    // 4 (13: the 13th salary)
   int anoCompetencia = 0;
   std::string identificador;  // 5, as printed
   TnTipoIdentificadorGPS tipoIdentificador = TnTipoIdentificadorGPS::CNPJ;
-  TnDecimal valorINSS;              // 6
-  TnDecimal valorOutrasEntidades;   // 9
-  TnDecimal valorAtmMultaJuros;     // 10
+  fw::TnDecimal valorINSS;              // 6
+  fw::TnDecimal valorOutrasEntidades;   // 9
+  fw::TnDecimal valorAtmMultaJuros;     // 10
   bool imprimirTotal = true;
   std::vector<std::string> observacoes;
 
-  TnDecimal ValorTotal() const;     // 11
+  fw::TnDecimal ValorTotal() const;     // 11
   std::string Competencia() const;  // "MM/AAAA"
   // The bar code's data (the value of field 11).
   TnDadosCodigoBarrasGPS DadosCodigoBarras() const;
@@ -94,16 +92,16 @@ std::vector<std::pair<std::string, std::string>> LinhasGPS(const TnCamposGPS& ca
 // The guide as text: the model's headings, the fields, the observations and the notice.
 std::string TextoGPS(const TnCamposGPS& campos);
 
-class nDurnRRDebitoGPS : public TnRelatorioProcesso {
+class nDurnRRDebitoGPS : public report::TnRelatorioProcesso {
  public:
   void CriarParametros() override;
   // The guides the panel selects, in the order it asks for.
   std::vector<TnCamposGPS> LerGPS();
 
  protected:
-  std::vector<TnDocumentoRelatorio> GerarDocumentos() override;
+  std::vector<report::TnDocumentoRelatorio> GerarDocumentos() override;
   // One guide's document ("GPS_<company>_<key>.txt"); the emission gives its page.
-  virtual TnDocumentoRelatorio DocumentoGPS(const TnCamposGPS& campos);
+  virtual report::TnDocumentoRelatorio DocumentoGPS(const TnCamposGPS& campos);
   static std::string NomeDocumentoGPS(const TnCamposGPS& campos, const char* extensao);
 };
 

@@ -14,6 +14,11 @@
 
 namespace corvane::teste {
 namespace nDurnRRDebitoGPS_U_test {
+
+using namespace fw;
+using namespace report;
+using namespace fw::teste;
+
 namespace {
 
 using namespace debitogps;

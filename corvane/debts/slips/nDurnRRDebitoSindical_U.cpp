@@ -14,6 +14,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+
 namespace {
 
 constexpr TnFatosClasse kFatosDebitoSindical{.direito = TnDireitoClasse::NaoControlado, .web = false};

@@ -14,8 +14,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 namespace debitosindical {
 inline constexpr const char* kRelatorio = "nDurnRRDebitoSindical";
 inline constexpr const char* kCompet = "pCompet";
@@ -31,8 +29,8 @@ struct TnLinhaDebitoSindical {
   std::int64_t chave = 0;
   std::string nomeEstab, nomeSind;
   int codigoImposto = 0, variacaoImposto = 0;
-  TnData compet, vencimento;
-  TnDecimal valor;
+  fw::TnData compet, vencimento;
+  fw::TnDecimal valor;
 };
 
 // The statement's text, the rows in the order given.
@@ -43,13 +41,13 @@ std::string TextoDebitosSindicais(const std::vector<TnLinhaDebitoSindical>& linh
 // not two whole numbers is refused (std::invalid_argument).
 std::string CondicaoDebitosListados(const std::string& lista);
 
-class nDurnRRDebitoSindical : public TnRelatorioProcesso {
+class nDurnRRDebitoSindical : public report::TnRelatorioProcesso {
  public:
   void CriarParametros() override;
   std::vector<TnLinhaDebitoSindical> LerDebitos();
 
  protected:
-  std::vector<TnDocumentoRelatorio> GerarDocumentos() override;
+  std::vector<report::TnDocumentoRelatorio> GerarDocumentos() override;
 };
 
 }  // namespace corvane

@@ -8,6 +8,9 @@
 
 namespace corvane {
 namespace nDurnRRDebitoSindical_U_test {
+
+using namespace fw;
+
 namespace {
 
 using namespace fw;

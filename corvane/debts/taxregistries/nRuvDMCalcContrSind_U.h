@@ -5,10 +5,8 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMCalcContrSind : public TnDMClientDataSet {};
-class TnRuvDCCalcContrSind : public TnDMConsulta {};
+class TnRuvDMCalcContrSind : public fw::TnDMClientDataSet {};
+class TnRuvDCCalcContrSind : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

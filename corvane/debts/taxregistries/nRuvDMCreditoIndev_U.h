@@ -6,14 +6,12 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMCreditoIndevSindical : public TnDMClientDataSet {};
-class TnRuvDCCreditoIndevSindical : public TnDMConsulta {};
-class TnRuvDMCreditoIndevGPS : public TnDMClientDataSet {};
-class TnRuvDCCreditoIndevGPS : public TnDMConsulta {};
-class TnRuvDMCreditoIndevFederal : public TnDMClientDataSet {};
-class TnRuvDCCreditoIndevFederal : public TnDMConsulta {};
+class TnRuvDMCreditoIndevSindical : public fw::TnDMClientDataSet {};
+class TnRuvDCCreditoIndevSindical : public fw::TnDMConsulta {};
+class TnRuvDMCreditoIndevGPS : public fw::TnDMClientDataSet {};
+class TnRuvDCCreditoIndevGPS : public fw::TnDMConsulta {};
+class TnRuvDMCreditoIndevFederal : public fw::TnDMClientDataSet {};
+class TnRuvDCCreditoIndevFederal : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

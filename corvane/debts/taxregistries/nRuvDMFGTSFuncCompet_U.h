@@ -6,15 +6,13 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMFGTSFuncCompet : public TnDMClientDataSet {
+class TnRuvDMFGTSFuncCompet : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 };
 
-class TnRuvDCFGTSFuncCompet : public TnDMConsulta {
+class TnRuvDCFGTSFuncCompet : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
 };

@@ -9,6 +9,7 @@ namespace corvane {
 namespace nRuvDMFGTSFuncCompet_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 class FGTSFuncCompetTeste : public fw::teste::TnTesteModulo {

@@ -5,16 +5,14 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSelecaoFGTSFuncSaldo = "CodigoEmpresa;DataSaldo_MAIORIGUAL";
 
-class TnRuvDMFGTSFuncSaldo : public TnDMClientDataSet {
+class TnRuvDMFGTSFuncSaldo : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoFGTSFuncSaldo; }
 };
 
-class TnRuvDCFGTSFuncSaldo : public TnDMConsulta {
+class TnRuvDCFGTSFuncSaldo : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoFGTSFuncSaldo; }
 };

@@ -4,17 +4,15 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSelecaoFGTSFuncSaque = "CodigoEmpresa;DataSaque_MAIORIGUAL";
 
-class TnRuvDMFGTSFuncSaque : public TnDMClientDataSet {
+class TnRuvDMFGTSFuncSaque : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoFGTSFuncSaque; }
   void DepoisConfigurar() override;
 };
 
-class TnRuvDCFGTSFuncSaque : public TnDMConsulta {
+class TnRuvDCFGTSFuncSaque : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoFGTSFuncSaque; }
   void DepoisConfigurar() override;

@@ -7,12 +7,10 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The origin typed rows hold.
 inline constexpr const char* kOrigemReceitaDigitada = "2 - Digitação";
 
-class TnRuvDMGPSRECEITASIMPLES : public TnDMClientDataSet {
+class TnRuvDMGPSRECEITASIMPLES : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA;Compet_MAIORIGUAL"; }
   void AntesConfigurar() override;
@@ -22,7 +20,7 @@ class TnRuvDMGPSRECEITASIMPLES : public TnDMClientDataSet {
   void nClientDataSetCalcFields() override;
 };
 
-class TnRuvDCGPSRECEITASIMPLES : public TnDMConsulta {};
+class TnRuvDCGPSRECEITASIMPLES : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

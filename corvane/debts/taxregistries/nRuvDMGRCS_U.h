@@ -6,21 +6,19 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSelecaoGRCS = "CodigoEmpresa;CodigoPerCalculo";
 
 // A typed row belongs to the active establishment; an imported one keeps its own.
-class TnRuvDMGRCS : public TnDMClientDataSet {
+class TnRuvDMGRCS : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoGRCS; }
   void nClientDataSetAfterInsert() override;
-  void ConfigurarAutoValor(TnField* campo) override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
 };
 
 // With the worker's name; a second order by name.
-class TnRuvDCGRCS : public TnDMConsulta {
+class TnRuvDCGRCS : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoGRCS; }
   void ConfigurarTabela() override;

@@ -13,6 +13,7 @@ namespace corvane {
 namespace nRuvDMGRCS_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 class GRCSTeste : public fw::teste::TnTesteModulo {

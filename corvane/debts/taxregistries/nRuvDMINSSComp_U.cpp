@@ -18,6 +18,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 
 namespace {
 
@@ -362,7 +363,7 @@ void TnRuvDMINSSCompCruzada::AtualizarSomenteLeitura() {
 
 namespace nRuvDMINSSComp_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({.aoIniciar = fw::RegistrarFuncoesConsultaFolha},
+const fw::TnUnidadeModulo kUnidade({.aoIniciar = payroll::RegistrarFuncoesConsultaFolha},
                                    fw::Classe<corvane::TnRuvDMINSSComp>(corvane::kFatosINSSComp),
                                    fw::Classe<corvane::TnRuvDCINSSComp>(corvane::kFatosConsultaINSSComp),
                                    fw::Classe<corvane::TnRuvDMINSSCompDet>(corvane::kFatosINSSCompDet),

@@ -16,8 +16,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgSefipIniMaiorFin = "Competência Inicial não pode ser maior que Competência Final!";
 inline constexpr const char* kMsgPercCompensDiferente = "Confirma Percentual Compensação diferente de 30 ou 100%!";
 inline constexpr const char* kMsgOrganCentralizado =
@@ -36,15 +34,15 @@ inline constexpr const char* kMsgCompCruzadaOutraEmpresa =
 
 // A credit may be changed unless the calculation wrote it and marked it
 // "Sim - Somente Sefip".
-bool CreditoINSSCompAlteravel(const TnClientDataSet& credito);
+bool CreditoINSSCompAlteravel(const fw::TnClientDataSet& credito);
 
 class TnRuvDMINSSComp : public TnRuvDMCadBase {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;Compet_MAIORIGUAL;Compet_MENORIGUAL"; }
   void DataModuleCreate() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetBeforeDelete() override;
 
   bool RegistroPodeSerAlterado() const;
@@ -52,7 +50,7 @@ class TnRuvDMINSSComp : public TnRuvDMCadBase {
 
  protected:
   // The detail the credit shows its offsets (or monthly rows) through.
-  virtual TnInfoDetalhe InfoDetalheCompensacoes() const;
+  virtual fw::TnInfoDetalhe InfoDetalheCompensacoes() const;
 
  private:
   void ChecarCompetenciasSefip();
@@ -62,20 +60,20 @@ class TnRuvDMINSSComp : public TnRuvDMCadBase {
 
 // The credits with their establishment, unit and other company, from the
 // chosen competence on and every credit not fully realised.
-class TnRuvDCINSSComp : public TnDMConsulta {
+class TnRuvDCINSSComp : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;Compet_MAIORIGUAL"; }
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
 };
 
-class TnRuvDMINSSCompDet : public TnDMClientDataSet {
+class TnRuvDMINSSCompDet : public fw::TnDMClientDataSet {
  public:
   TnRuvDMINSSCompDet();
   ~TnRuvDMINSSCompDet() override;
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;COMPETCOMP_MAIORIGUAL"; }
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterRefresh() override;
@@ -88,14 +86,14 @@ class TnRuvDMINSSCompDet : public TnDMClientDataSet {
   void AtualizarSomenteLeitura();
   // The current row's credit (CODIGOESTAB, CLASSIFORGAN, CODIGOOUTEMP,
   // COMPET, COMPENSREALIZ, ORIGEMDADO), read again at every need.
-  const TnClientDataSet& DadosCredito();
+  const fw::TnClientDataSet& DadosCredito();
   void NumerarOrdemNaNuvem();
   void ChecarCompensacaoCruzada();
 
-  std::unique_ptr<TnClientDataSet> curDadosINSSComp_;
+  std::unique_ptr<fw::TnClientDataSet> curDadosINSSComp_;
 };
 
-class TnRuvDCINSSCompDet : public TnDMConsulta {
+class TnRuvDCINSSCompDet : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;COMPETCOMP_MAIORIGUAL"; }
   std::string ChavePrimaria() const override { return "CODIGOEMPRESA;CODIGOINSSCOMP;ORDEM;COMPETCOMP;TIPOGPS"; }
@@ -103,13 +101,13 @@ class TnRuvDCINSSCompDet : public TnDMConsulta {
 
 // The monthly balances of a cross-compensation credit; the offsets of the
 // month show in the detail "CruzDet" when that registry is installed.
-class TnRuvDMINSSCompCruzada : public TnDMClientDataSet {
+class TnRuvDMINSSCompCruzada : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;COMPETCOMP_MAIORIGUAL"; }
   void DataModuleCreate() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterRefresh() override;
-  bool DetalheVisivel(const TnInfoDetalhe& info) const override;
+  bool DetalheVisivel(const fw::TnInfoDetalhe& info) const override;
 
  private:
   void AtualizarSomenteLeitura();

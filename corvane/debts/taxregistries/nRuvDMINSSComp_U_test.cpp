@@ -14,6 +14,7 @@ namespace corvane {
 namespace nRuvDMINSSComp_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 using fw::teste::Data;
 using fw::teste::Dec;
 namespace {

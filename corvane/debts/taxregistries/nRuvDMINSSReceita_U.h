@@ -7,32 +7,30 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgReceitaBaseMenorZero =
     "Valor da Receita para Base de Cálculo INSS não pode ser Menor que Zero.";
 inline constexpr const char* kMsgReceitaTotalMaiorZero = "Valor da Receita Total Deve ser Maior que Zero.";
 inline constexpr const char* kMsgReceitaBaseMaiorTotal =
     "Valor da Receita para Base de Cálculo INSS não pode ser maior que a Receita Total";
 
-class TnRuvDMINSSReceita : public TnDMClientDataSet {
+class TnRuvDMINSSReceita : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
 };
 
 // The lookup edits only for companies of the size classes 10 and 11 (the
 // option PORTEEMP in force on the day after the active period's competence,
 // or after the current month's first day without one).
-class TnRuvDCINSSReceita : public TnDMConsulta {
+class TnRuvDCINSSReceita : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
   void DataModuleCreate() override;
 };
 
 // The reference date of the lookup's size check.
-TnData DataReferenciaPorteEmpresa();
+fw::TnData DataReferenciaPorteEmpresa();
 bool PorteEditaReceitas(int porte);
 
 }  // namespace corvane

@@ -13,6 +13,7 @@ namespace corvane {
 namespace nRuvDMINSSReceita_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 using fw::teste::Data;
 namespace {
 

@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgProcessoNaoCadastrado =
     "O número do processo deve corresponder a um registro já existente na tela \"Processos "
     "Judiciais/Administrativos\", sendo essencial que o S-1070 tenha sido previamente enviado ao eSocial.";
@@ -25,9 +23,9 @@ inline constexpr const char* kMsgValorDeducaoSuspensa =
 inline constexpr const char* kActAbrirProcessoJudAdm = "nActAbrirProcessoJudAdm";
 
 // The process registry holds the number for the company.
-bool ProcessoJudAdmCadastrado(const TnValor& empresa, const TnValor& numero);
+bool ProcessoJudAdmCadastrado(const fw::TnValor& empresa, const fw::TnValor& numero);
 
-class TnRuvDMIRRFFolhaInfoProcRet : public TnDMClientDataSet {
+class TnRuvDMIRRFFolhaInfoProcRet : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override;
   void DataModuleCreate() override;
@@ -38,33 +36,33 @@ class TnRuvDMIRRFFolhaInfoProcRet : public TnDMClientDataSet {
   void ChecarProcesso();
 };
 
-class TnRuvDMIRRFFolhaInfoProcRetInfVlr : public TnDMClientDataSet {
+class TnRuvDMIRRFFolhaInfoProcRetInfVlr : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override;
   void DataModuleCreate() override;
   void ValidarDado() override;
 };
 
-class TnRuvDMIRRFFolhaInfoProcRetDedSusp : public TnDMClientDataSet {
+class TnRuvDMIRRFFolhaInfoProcRetDedSusp : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override;
   void DataModuleCreate() override;
   void ValidarDado() override;
 };
 
-class TnRuvDMIRRFFolhaInfoProcRetBenefPen : public TnDMClientDataSet {
+class TnRuvDMIRRFFolhaInfoProcRetBenefPen : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override;
   void ValidarDado() override;
 };
 
 // The lookup twins select as their modules do.
-class TnRuvDCIRRFFolhaInfoProcRet : public TnDMConsulta {
+class TnRuvDCIRRFFolhaInfoProcRet : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override;
 };
 class TnRuvDCIRRFFolhaInfoProcRetInfVlr : public TnRuvDCIRRFFolhaInfoProcRet {};
-class TnRuvDCIRRFFolhaInfoProcRetDedSusp : public TnDMConsulta {
+class TnRuvDCIRRFFolhaInfoProcRetDedSusp : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override;
 };

@@ -11,6 +11,7 @@ namespace corvane {
 namespace nRuvDMIRRFFolhaInfoProcRet_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 constexpr const char* kProcesso = "0001234-56.2024.4.03";

@@ -12,8 +12,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr int kImpostoIRRFTrabalho = 561;
 inline constexpr int kImpostoIRRFDiretor = 588;
 // TIPOCONTR of a director's contract type.
@@ -24,10 +22,10 @@ inline constexpr const char* kSelecaoIRRFFolha =
 
 // "Código de convocação (c) inexistente para:" and the row's company,
 // contract and competence, each on its own line.
-std::string MsgConvocacaoInexistente(const TnValor& convocacao, const TnValor& empresa, const TnValor& contrato,
-                                     const TnData& compet);
+std::string MsgConvocacaoInexistente(const fw::TnValor& convocacao, const fw::TnValor& empresa, const fw::TnValor& contrato,
+                                     const fw::TnData& compet);
 
-class TnRuvDMIRRFFolha : public TnDMClientDataSetRescisao {
+class TnRuvDMIRRFFolha : public fw::TnDMClientDataSetRescisao {
  public:
   TnRuvDMIRRFFolha();
 
@@ -36,7 +34,7 @@ class TnRuvDMIRRFFolha : public TnDMClientDataSetRescisao {
   void ValidarDado() override;
   void nClientDataSetAfterOpen() override;
   void nClientDataSetAfterInsert() override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
 
  private:
   void LigarControle();
@@ -44,20 +42,20 @@ class TnRuvDMIRRFFolha : public TnDMClientDataSetRescisao {
   void ProporImposto();
   void ChecarConvocacao();
 
-  std::unique_ptr<TnControleImposto> controle_;
+  std::unique_ptr<payroll::TnControleImposto> controle_;
 };
 
 // The workers' IRRF with their names, selected as the module.
-class TnRuvDCIRRFFolha : public TnDMConsulta {
+class TnRuvDCIRRFFolha : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoIRRFFolha; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
-  void PrepararSQL(std::string& sql, TnParametros& parametros) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
+  void PrepararSQL(std::string& sql, fw::TnParametros& parametros) override;
 };
 
 // The variation the IRRF table in force at `data` gives the tax code; 0 when
 // no table names the code.
-int VariacaoImpostoIRRF(int codigoImposto, const TnData& data);
+int VariacaoImpostoIRRF(int codigoImposto, const fw::TnData& data);
 
 }  // namespace corvane
 

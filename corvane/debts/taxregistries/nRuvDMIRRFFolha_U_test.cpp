@@ -10,6 +10,8 @@ namespace corvane {
 namespace nRuvDMIRRFFolha_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 class IRRFFolhaTeste : public fw::teste::TnTesteModulo {

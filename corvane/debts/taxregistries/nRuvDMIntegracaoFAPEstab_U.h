@@ -8,8 +8,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgEstabNaoVinculadoEmpresa = "Estabelecimento não vinculado a Empresa. Verifique.";
 inline constexpr const char* kMsgFAPForaDaAbrangencia =
     "O valor do FAP está fora da abrangência permitida (0,5000 a 2,0000). Revise!";
@@ -21,7 +19,7 @@ inline constexpr const char* kMsgRATComProcessoInvalido =
 
 // What the establishment and the other-company values share: the lookups,
 // the web's format and the checks of the values.
-class TnRuvDMIntegracaoFAPValores : public TnDMClientDataSet {
+class TnRuvDMIntegracaoFAPValores : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void ConfigurarTabela() override;
@@ -34,14 +32,14 @@ class TnRuvDMIntegracaoFAPEstab : public TnRuvDMIntegracaoFAPValores {
   void ValidarDado() override;
 };
 
-class TnRuvDCIntegracaoFAPEstab : public TnDMConsulta {
+class TnRuvDCIntegracaoFAPEstab : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
 };
 
 // FAP within 0,5000 and 2,0000, both included; RAT exactly 1, 2 or 3.
-bool FAPValido(const TnDecimal& fap);
-bool RATValido(const TnDecimal& rat);
+bool FAPValido(const fw::TnDecimal& fap);
+bool RATValido(const fw::TnDecimal& rat);
 
 }  // namespace corvane
 

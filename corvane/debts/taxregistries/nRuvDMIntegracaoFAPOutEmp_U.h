@@ -5,14 +5,12 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMIntegracaoFAPOutEmp : public TnRuvDMIntegracaoFAPValores {
  public:
   void ConfigurarTabela() override;
 };
 
-class TnRuvDCIntegracaoFAPOutEmp : public TnDMConsulta {
+class TnRuvDCIntegracaoFAPOutEmp : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
 };

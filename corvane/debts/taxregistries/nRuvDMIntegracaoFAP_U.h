@@ -12,8 +12,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgErroCopiaCompetAnterior = "Ocorreu um erro ao copiar as informações da compet anterior: ";
 inline constexpr const char* kMsgEmpresaNaoSelecionadaFAP =
     "A empresa informada não é a empresa selecionada. Selecione-a antes de copiar os valores do FAP.";
@@ -33,14 +31,14 @@ inline constexpr TnValoresFAP kValoresFAPOutEmp{"INTEGRACAOFAPOUTEMP", "CODIGOOU
 // codes; the values under process stay empty. Nothing when the competence
 // has rows of that kind already. The rows copied; a failure is raised as
 // kMsgErroCopiaCompetAnterior + its message, with nothing copied.
-std::int64_t CopiarValoresFAPAnteriores(const TnValoresFAP& valores, int empresa, TnData compet);
+std::int64_t CopiarValoresFAPAnteriores(const TnValoresFAP& valores, int empresa, fw::TnData compet);
 
-class TnRuvDMIntegracaoFAP : public TnDMClientDataSet {
+class TnRuvDMIntegracaoFAP : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void DataModuleCreate() override;
   void ConfigurarTabela() override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
   // The web client's calls: {"pCodigoEmpresa": 5, "pCompet": "01/01/2024"}
   // names the company and competence (the session's selected company only);
@@ -53,13 +51,13 @@ class TnRuvDMIntegracaoFAP : public TnDMClientDataSet {
   bool ValoresDigitados(const TnValoresFAP& valores) const;
 };
 
-class TnRuvDCIntegracaoFAP : public TnDMConsulta {
+class TnRuvDCIntegracaoFAP : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
 };
 
 // The company lookups of the company manager (absent where it is not installed).
-void LigarLookupEmpresaFAP(TnDMClientDataSet& dm);
+void LigarLookupEmpresaFAP(fw::TnDMClientDataSet& dm);
 
 }  // namespace corvane
 

@@ -13,6 +13,7 @@ namespace corvane {
 namespace nRuvDMIntegracaoFAP_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 using fw::teste::Data;
 using fw::teste::Dec;
 namespace {

@@ -6,11 +6,9 @@
 
 namespace corvane {
 
-using namespace fw;
+class TnRuvDMListaGuiaAutomatizada : public fw::TnDMClientDataSet {};
 
-class TnRuvDMListaGuiaAutomatizada : public TnDMClientDataSet {};
-
-class TnRuvDCListaGuiaAutomatizada : public TnDMConsulta {};
+class TnRuvDCListaGuiaAutomatizada : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -9,6 +9,7 @@ namespace corvane {
 namespace nRuvDMListaGuiaAutomatizada_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 using fw::teste::Data;
 namespace {
 

@@ -5,9 +5,7 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMRendRTPARRA : public TnDMClientDataSet {
+class TnRuvDMRendRTPARRA : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
   void DepoisConfigurar() override;

@@ -7,21 +7,19 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMRendRecebAcumDepend : public TnDMClientDataSet {
+class TnRuvDMRendRecebAcumDepend : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
   void DataModuleCreate() override;
   void ConfigurarTabela() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void nClientDataSetChange(TnField& campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 
  private:
   void ProporDadosBeneficiario(bool dataNasc, bool parentesco);
 };
 
-class TnRuvDCRendRecebAcumDepend : public TnDMConsulta {};
+class TnRuvDCRendRecebAcumDepend : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -8,6 +8,7 @@ namespace corvane {
 namespace nRuvDMRendRecebAcumDepend_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 class RendRecebAcumDependTeste : public fw::teste::TnTesteModulo {

@@ -6,8 +6,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgDeducoesIguaisRendimento =
     "Total [Deduções + IRRF + Custas] igual ao rendimento. Verifique valores informados";
 inline constexpr const char* kMsgDeducoesMaioresRendimento =
@@ -15,7 +13,7 @@ inline constexpr const char* kMsgDeducoesMaioresRendimento =
 inline constexpr const char* kMsgRRASemQuantidadeMeses =
     "Rendimento Recebido Acumuladamente preenchido sem a informação da quantidade de meses.";
 
-class TnRuvDMRendRecebAcumDet : public TnDMClientDataSet {
+class TnRuvDMRendRecebAcumDet : public fw::TnDMClientDataSet {
  public:
   void DepoisConfigurar() override;
   void ValidarDado() override;
@@ -26,7 +24,7 @@ class TnRuvDMRendRecebAcumDet : public TnDMClientDataSet {
   void AjustarColunaIsenta();
 };
 
-class TnRuvDCRendRecebAcumDet : public TnDMConsulta {};
+class TnRuvDCRendRecebAcumDet : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -8,6 +8,7 @@ namespace corvane {
 namespace nRuvDMRendRecebAcumDet_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 class RendRecebAcumDetTeste : public fw::teste::TnTesteModulo {

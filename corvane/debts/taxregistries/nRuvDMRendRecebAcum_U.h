@@ -7,19 +7,17 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // TIPOINSCRADV.
 inline constexpr int kTipoInscrAdvCPF = 1, kTipoInscrAdvCNPJ = 2;
 
-class TnRuvDMRendRecebAcum : public TnDMClientDataSet {
+class TnRuvDMRendRecebAcum : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
   void DataModuleCreate() override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetAfterScroll() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 
  private:
   int TipoInscricao() const;
@@ -31,7 +29,7 @@ class TnRuvDMRendRecebAcum : public TnDMClientDataSet {
   int tipoMascara_ = 0;  // the type the number's mask was last set for; 0 none
 };
 
-class TnRuvDCRendRecebAcum : public TnDMConsulta {};
+class TnRuvDCRendRecebAcum : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

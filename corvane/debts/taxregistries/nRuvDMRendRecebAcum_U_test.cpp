@@ -10,6 +10,7 @@ namespace corvane {
 namespace nRuvDMRendRecebAcum_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 class RendRecebAcumTeste : public fw::teste::TnTesteModulo {

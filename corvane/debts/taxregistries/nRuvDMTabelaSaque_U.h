@@ -5,17 +5,15 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgCodigoTabelaSaqueInvalido = "Código da Tabela de Saque Inválido!";
 inline constexpr const char* kMsgDescricaoTabelaSaqueNula = "Descrição da Tabela de Saque não pode ser nula!";
 
-class TnRuvDMTabelaSaque : public TnDMClientDataSet {
+class TnRuvDMTabelaSaque : public fw::TnDMClientDataSet {
  public:
   void ValidarDado() override;
 };
 
-class TnRuvDCTabelaSaque : public TnDMConsulta {};
+class TnRuvDCTabelaSaque : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -8,6 +8,7 @@ namespace corvane {
 namespace nRuvDMTabelaSaque_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 class TabelaSaqueTeste : public fw::teste::TnTesteModulo {

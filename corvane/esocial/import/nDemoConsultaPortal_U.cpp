@@ -14,6 +14,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
 
 namespace {
 

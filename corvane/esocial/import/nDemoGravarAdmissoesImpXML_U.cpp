@@ -50,7 +50,7 @@ std::string GravarAdmissoesImpXMLDemonstracao(TnDMConexao& conexao) {
   // No answer is scripted: a check that stops the write (configuration,
   // certificate, contract type) fails the step with its dialog's text.
   TnEscopoRoteiro roteiro(TnContextoHost::Atual(), std::vector<std::string>{});
-  folha::SelecionarEmpresaDemonstracao();
+  payroll::SelecionarEmpresaDemonstracao();
   NoModuloTemporario<TnDMClientDataSet>("TnRuvDMImpXML", [&](TnDMClientDataSet& dm) {
     ExecutarAcaoModulo(dm, "Atualizar");
     if (!conexao.Abrir("SELECT 1 FROM IMPXML WHERE CODIGOEMPRESA = 1 AND ADMISSAO = 2", {}, 1)->IsEmpty())

@@ -46,7 +46,7 @@ std::string PrepararAlteracoesImpXMLDemonstracao(TnDMConexao& conexao) {
   auto prontas = conexao.Abrir("SELECT COUNT(*) FROM IMPXML WHERE CODIGOEMPRESA = 1 AND ADMISSAO = 4");
   if (prontas->Fields(0).Valor().ComoInt64() == 0) return {};
   TnEscopoRoteiro roteiro(TnContextoHost::Atual(), std::vector<std::string>{});
-  folha::SelecionarEmpresaDemonstracao();
+  payroll::SelecionarEmpresaDemonstracao();
   NoModuloTemporario<TnDMClientDataSet>("TnRuvDMImpXML",
                                         [](TnDMClientDataSet& dm) { ExecutarAcaoModulo(dm, "Atualizar"); });
   std::string feito;

@@ -38,7 +38,7 @@ std::string RegistrarPagamentosImpXMLDemonstracao(TnDMConexao& conexao) {
   const char* kGravados =
       "SELECT COUNT(*) FROM IMPXMLPAGAMENTOS WHERE CODIGOEMPRESA = 1 AND CODIGOTRANSACAO > 0";
   const std::int64_t antes = Contar(conexao, kGravados);
-  folha::SelecionarEmpresaDemonstracao();
+  payroll::SelecionarEmpresaDemonstracao();
   // Every dialog of the run (an error per row at most, then the conclusion) is acknowledged.
   TnEscopoRoteiro roteiro(TnContextoHost::Atual(),
                           std::vector<std::string>(static_cast<std::size_t>(pendentes) + 1, "Ok"));
@@ -61,7 +61,7 @@ std::string RegistrarPagamentosImpXMLDemonstracao(TnDMConexao& conexao) {
 // provisional job title.
 std::string GravarDadosSistemaAnteriorDemonstracao(TnDMConexao& conexao) {
   std::string feito;
-  folha::SelecionarEmpresaDemonstracao();
+  payroll::SelecionarEmpresaDemonstracao();
   TnEscopoRoteiro roteiro(TnContextoHost::Atual(), std::vector<std::string>{});
   if (Contar(conexao, "SELECT COUNT(*) FROM ESOCIALPORTABILIDADE WHERE CODIGOEMPRESA = 1") == 0) {
     auto ds = conexao.Abrir(

@@ -104,7 +104,7 @@ std::string RelacionarImpXMLDemonstracao(TnDMConexao& conexao) {
           .empty())
     return {};
   TnEscopoRoteiro roteiro(TnContextoHost::Atual(), std::vector<std::string>{});
-  folha::SelecionarEmpresaDemonstracao();
+  payroll::SelecionarEmpresaDemonstracao();
   std::string feito = RelacoesCargoSindicatoDemo(conexao) + RelacaoEscalaDemo(conexao);
   if (!feito.empty()) feito.pop_back();
   return feito;

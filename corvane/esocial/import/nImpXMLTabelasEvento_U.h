@@ -32,7 +32,7 @@ struct TnEventoImportado {
   int codigoEmpresa = 0;
   std::string codigo;        // "S-2200"
   std::string id;            // the event element's Id
-  fw::TnNoXmlRetorno evento; // the event element (evtAdmissao)
+  bookkeeping::TnNoXmlRetorno evento; // the event element (evtAdmissao)
   std::string nrRecibo;      // the receipt of its processing, when the file brought it
   int seqImportacao = 0;
   fw::TnDataHora processamento;
@@ -45,8 +45,8 @@ struct TnEventoImportado {
 
 // The element at a dotted path of child names under the node ("ideEvento.indRetif")
 // and its text; an empty path is the node itself, a missing element an empty text.
-fw::TnNoXmlRetorno NoNoCaminho(fw::TnNoXmlRetorno no, std::string_view caminho);
-std::string ValorNoCaminho(const fw::TnNoXmlRetorno& no, std::string_view caminho);
+bookkeeping::TnNoXmlRetorno NoNoCaminho(bookkeeping::TnNoXmlRetorno no, std::string_view caminho);
+std::string ValorNoCaminho(const bookkeeping::TnNoXmlRetorno& no, std::string_view caminho);
 
 // The layout's text as a value of the column's type; null when empty. A text
 // that the type cannot hold is an error naming the field.

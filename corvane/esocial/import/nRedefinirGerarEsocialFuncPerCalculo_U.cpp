@@ -9,6 +9,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
+using namespace payroll;
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 namespace corvane {
 
-class TnRedefinirGerarEsocialFuncPerCalculo : public fw::TnDMPowerParam {
+class TnRedefinirGerarEsocialFuncPerCalculo : public report::TnDMPowerParam {
  public:
   static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar,
                                const fw::TnModulos& rodando);

@@ -13,6 +13,8 @@ namespace corvane {
 namespace nRedefinirGerarEsocialFuncPerCalculo_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 
 namespace {
 

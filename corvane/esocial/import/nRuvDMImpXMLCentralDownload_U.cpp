@@ -19,6 +19,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
 namespace cd = central_download;
 
 namespace {

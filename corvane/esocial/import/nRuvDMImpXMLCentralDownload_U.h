@@ -43,7 +43,7 @@ class TnRuvDCImpXMLCentralDownloadCon : public fw::TnDMConsulta {
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
 };
 
-class TnRuvDPImpXMLCentralDownload : public fw::TnDMPowerParamcxGrid, public iFiltroObservador {
+class TnRuvDPImpXMLCentralDownload : public report::TnDMPowerParamcxGrid, public iFiltroObservador {
  public:
   static constexpr const char* kGrade = "CentralDownloadXML";
   void DataModuleCreate() override;
@@ -66,7 +66,7 @@ class TnRuvDPImpXMLCentralDownload : public fw::TnDMPowerParamcxGrid, public iFi
   TnRuvFiltroImpXMLCentralDownload assunto_;
 };
 
-class TnRuvDPImpXMLNovaConsulta : public fw::TnDMPowerParam {
+class TnRuvDPImpXMLNovaConsulta : public report::TnDMPowerParam {
  public:
   void DataModuleCreate() override;
   void CriarParametros() override;
@@ -76,7 +76,7 @@ class TnRuvDPImpXMLNovaConsulta : public fw::TnDMPowerParam {
   fw::TnCartoesTela cartoes_{this};
 };
 
-class TnRuvDPExecutaDownloadXmlEsocial : public fw::TnDMPowerParam {
+class TnRuvDPExecutaDownloadXmlEsocial : public report::TnDMPowerParam {
  public:
   void DataModuleCreate() override;
   void Executar() override;

@@ -12,10 +12,10 @@ namespace corvane {
 class TnRuvDMImpXMLCargoGravar : public TnRuvDMImpXMLGravar {
  protected:
   std::string SelecaoGravar() const override;
-  void AntesGravar(TnDMConexao& conexao, int codigoEmpresa) override;
-  std::optional<TnLinhaGravar> LinhaGravar(TnDMConexao& conexao, int codigoEmpresa,
-                                           const TnClientDataSet& selecionada) override;
-  bool MesmaAlteracao(const TnClientDataSet& estagiada, const TnLinhaGravar& linha) const override;
+  void AntesGravar(fw::TnDMConexao& conexao, int codigoEmpresa) override;
+  std::optional<TnLinhaGravar> LinhaGravar(fw::TnDMConexao& conexao, int codigoEmpresa,
+                                           const fw::TnClientDataSet& selecionada) override;
+  bool MesmaAlteracao(const fw::TnClientDataSet& estagiada, const TnLinhaGravar& linha) const override;
 
  private:
   // The company's imported job titles as they stand: code, (name, CBO).
@@ -27,7 +27,7 @@ class TnRuvDCImpXMLCargoGravar : public TnRuvDCImpXMLGravar {};
 // The company's imported job titles (S-1030) as they stand: those included
 // and neither altered nor excluded, and those altered (as altered) and not
 // excluded. Names in upper case (100 characters).
-std::map<std::string, std::pair<std::string, std::string>> CargosImportadosVigentes(TnDMConexao& conexao,
+std::map<std::string, std::pair<std::string, std::string>> CargosImportadosVigentes(fw::TnDMConexao& conexao,
                                                                                    int codigoEmpresa);
 
 }  // namespace corvane

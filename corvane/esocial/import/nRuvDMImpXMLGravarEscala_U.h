@@ -11,9 +11,9 @@ namespace corvane {
 class TnRuvDMImpXMLEscalaGravar : public TnRuvDMImpXMLGravar {
  protected:
   std::string SelecaoGravar() const override;
-  std::optional<TnLinhaGravar> LinhaGravar(TnDMConexao& conexao, int codigoEmpresa,
-                                           const TnClientDataSet& selecionada) override;
-  bool MesmaAlteracao(const TnClientDataSet& estagiada, const TnLinhaGravar& linha) const override;
+  std::optional<TnLinhaGravar> LinhaGravar(fw::TnDMConexao& conexao, int codigoEmpresa,
+                                           const fw::TnClientDataSet& selecionada) override;
+  bool MesmaAlteracao(const fw::TnClientDataSet& estagiada, const TnLinhaGravar& linha) const override;
 };
 
 class TnRuvDCImpXMLEscalaGravar : public TnRuvDCImpXMLGravar {};

@@ -33,8 +33,6 @@ class TnDMConexao;
 
 namespace corvane {
 
-using namespace fw;
-
 // The stored values of STATUS and the colour of each.
 enum class TnStatusGravarImpXML : std::int16_t {
   sgNaoRelacionado = 1,
@@ -50,22 +48,22 @@ const char* CorStatusGravarImpXML(std::int64_t status);
 inline constexpr const char* kChaveGravarSequenciada = "SEQ;CODIGOEMPRESA;CODIGOFUNCCONTR";
 inline constexpr const char* kChaveGravarAlteracao = "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAALTERACAO";
 
-using TnColunasGravar = std::vector<std::pair<std::string, TnValor>>;
+using TnColunasGravar = std::vector<std::pair<std::string, fw::TnValor>>;
 
 // One staging row built from a selected row.
 struct TnLinhaGravar {
   std::int32_t contrato = 0;
-  TnValor data;              // the alteration's date (the page's date column)
+  fw::TnValor data;              // the alteration's date (the page's date column)
   bool relacionado = true;   // false: status 1
   std::string comparacao;    // equal to the previous imported row's: status 3
   TnColunasGravar colunas;   // written whatever the status
   TnColunasGravar seImportada;  // written for 2 and 3 only
 };
 
-class TnRuvDMImpXMLGravar : public TnDMClientDataSet, public IWizardItem, public ITnCoresGrade {
+class TnRuvDMImpXMLGravar : public fw::TnDMClientDataSet, public report::IWizardItem, public fw::ITnCoresGrade {
  public:
   // IWizardItem
-  void SetWizardControl(IWizardControl* controle) override;
+  void SetWizardControl(report::IWizardControl* controle) override;
   void Show() override;
   void Hide() override;
 
@@ -79,7 +77,7 @@ class TnRuvDMImpXMLGravar : public TnDMClientDataSet, public IWizardItem, public
   // The wizard's next step: the page has no check of its own.
   void DoNextItem() {}
 
-  IWizardControl* WizardControl() const { return FWizardControl; }
+  report::IWizardControl* WizardControl() const { return FWizardControl; }
 
  protected:
   // The four pages numbered by SEQ (per company); the other two are keyed by
@@ -90,38 +88,38 @@ class TnRuvDMImpXMLGravar : public TnDMClientDataSet, public IWizardItem, public
   // The selection, ordered by contract and alteration date.
   virtual std::string SelecaoGravar() const = 0;
   // What the page reads once before the rows (an imported registry).
-  virtual void AntesGravar(TnDMConexao& conexao, int codigoEmpresa) {
+  virtual void AntesGravar(fw::TnDMConexao& conexao, int codigoEmpresa) {
     (void)conexao;
     (void)codigoEmpresa;
   }
   // The staging row of a selected row; nullopt: the row stages nothing.
-  virtual std::optional<TnLinhaGravar> LinhaGravar(TnDMConexao& conexao, int codigoEmpresa,
-                                                   const TnClientDataSet& selecionada) = 0;
+  virtual std::optional<TnLinhaGravar> LinhaGravar(fw::TnDMConexao& conexao, int codigoEmpresa,
+                                                   const fw::TnClientDataSet& selecionada) = 0;
   // Whether an already staged row of the same contract and date (`estagiada`,
   // every column of the table) is this alteration.
-  virtual bool MesmaAlteracao(const TnClientDataSet& estagiada, const TnLinhaGravar& linha) const = 0;
+  virtual bool MesmaAlteracao(const fw::TnClientDataSet& estagiada, const TnLinhaGravar& linha) const = 0;
 
  private:
-  IWizardControl* FWizardControl = nullptr;
+  report::IWizardControl* FWizardControl = nullptr;
 };
 
 // The lookup twins: the page's table read only, with its key and selection.
-class TnRuvDCImpXMLGravar : public TnDMConsulta {
+class TnRuvDCImpXMLGravar : public fw::TnDMConsulta {
  public:
   std::string ChavePrimaria() const override { return kChaveGravarSequenciada; }
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
 };
 
 // The value of a column of a staging row ("" when absent).
-const TnValor& ValorColunaGravar(const TnLinhaGravar& linha, std::string_view coluna);
+const fw::TnValor& ValorColunaGravar(const TnLinhaGravar& linha, std::string_view coluna);
 // The row of a contractual alteration as the four sequenced pages start it:
 // contract (CODIGOFUNCCONTR), date (DTALTERACAO), NOMEFUNC (COLABORADOR) and
 // DATAINICIAL.
-TnLinhaGravar LinhaDaAlteracao(const TnClientDataSet& selecionada);
+TnLinhaGravar LinhaDaAlteracao(const fw::TnClientDataSet& selecionada);
 // Text without surrounding blanks, null as empty.
-std::string TextoGravar(const TnClientDataSet& ds, const char* coluna);
+std::string TextoGravar(const fw::TnClientDataSet& ds, const char* coluna);
 // Whether a related payroll code counts as related: present and above 0.
-bool CodigoRelacionado(const TnValor& codigo);
+bool CodigoRelacionado(const fw::TnValor& codigo);
 
 }  // namespace corvane
 

@@ -22,6 +22,8 @@ namespace corvane {
 namespace nRuvDMImpXMLGravar_U_test {
 
 using namespace fw;
+using namespace report;
+using namespace fw::teste;
 
 namespace {
 

@@ -19,6 +19,7 @@ namespace corvane {
 namespace nRuvDMImpXMLPagamentos_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 using ::testing::HasSubstr;
 
 namespace {

@@ -26,6 +26,7 @@ namespace corvane {
 namespace nRuvDMImpXMLRelacao_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 
 namespace {
 

@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMImpXML : public TnDMDaEmpresa {
  public:
   void DataModuleCreate() override;
@@ -24,7 +22,7 @@ class TnRuvDMImpXML : public TnDMDaEmpresa {
   void GravarAdmissao();
 
  private:
-  TnCartoesTela cartoes_{this};  // the information banner
+  fw::TnCartoesTela cartoes_{this};  // the information banner
 };
 
 class TnRuvDCImpXMLCon : public TnDMConsultaDaEmpresa {};

@@ -24,6 +24,7 @@ namespace corvane {
 namespace nRuvDMImpXML_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 using ::testing::HasSubstr;
 
 namespace {

@@ -8,9 +8,7 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMLogExecImportacaoXML : public TnDMClientDataSet {
+class TnRuvDMLogExecImportacaoXML : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
@@ -20,14 +18,14 @@ class TnRuvDMLogExecImportacaoXML : public TnDMClientDataSet {
   std::filesystem::path BaixarXMLs();
 };
 
-class TnRuvDCLogExecImportacaoXML : public TnDMConsulta {};
+class TnRuvDCLogExecImportacaoXML : public fw::TnDMConsulta {};
 
-class TnruvDMLogExecImportacaoXMLMsg : public TnDMClientDataSet {
+class TnruvDMLogExecImportacaoXMLMsg : public fw::TnDMClientDataSet {
  public:
   void DepoisConfigurar() override;
 };
 
-class TnruvDCLogExecImportacaoXMLMsg : public TnDMConsulta {};
+class TnruvDCLogExecImportacaoXMLMsg : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

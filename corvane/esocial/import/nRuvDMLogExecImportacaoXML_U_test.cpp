@@ -20,6 +20,7 @@ namespace corvane {
 namespace nRuvDMLogExecImportacaoXML_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 namespace fs = std::filesystem;

@@ -16,6 +16,9 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
+using namespace bookkeeping;
+using namespace payroll;
 
 // ---------------------------------------------------------------- class facts
 

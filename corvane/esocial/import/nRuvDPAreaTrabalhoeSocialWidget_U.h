@@ -20,8 +20,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kTituloAreaTrabalhoeSocial = "eSocial";
 inline constexpr int kCorMenuAreaTrabalhoeSocial = 11948632;  // red 88, green 82, blue 182
 // The class shown in the detail panel.
@@ -35,14 +33,14 @@ struct TnCondicoesMenueSocial {
   bool calcPatronal = false;   // the company uses the employer-contribution calculation
 };
 
-class TnRuvDPAreaTrabalhoeSocialWidget : public TnDMPowerParamAreaTrabalho {
+class TnRuvDPAreaTrabalhoeSocialWidget : public report::TnDMPowerParamAreaTrabalho {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos& rodando);
 
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
   void ActionHomeExecute() override;
-  void CreateMenuItems(TnMenu& menu) override;
+  void CreateMenuItems(report::TnMenu& menu) override;
 
   std::string GetTituloArea() const override { return kTituloAreaTrabalhoeSocial; }
   int GetMenuColor() const override { return kCorMenuAreaTrabalhoeSocial; }
@@ -50,20 +48,20 @@ class TnRuvDPAreaTrabalhoeSocialWidget : public TnDMPowerParamAreaTrabalho {
   std::string GetEnderecoAjuda() const override { return {}; }
 
   bool DetalheCarregado() const { return detalheCarregado_; }
-  const TnWidgetContainer& nWidgetContainer() const { return nWidgetContainer_; }
+  const fw::TnWidgetContainer& nWidgetContainer() const { return nWidgetContainer_; }
 
   // The active company (gCodigoEmpresa; 0 when it is not a number) and the
   // menu's conditions for it.
   static int EmpresaAtiva();
   static TnCondicoesMenueSocial LerCondicoesMenu(int codigoEmpresa);
   // The menu for the conditions.
-  static void MontarMenu(TnMenu& menu, const TnCondicoesMenueSocial& c);
+  static void MontarMenu(report::TnMenu& menu, const TnCondicoesMenueSocial& c);
 
  private:
   void CarregarTransacoes();
 
   bool detalheCarregado_ = false;
-  TnWidgetContainer nWidgetContainer_{TnWidgetContainer::TnPosicao::Cabecalho};
+  fw::TnWidgetContainer nWidgetContainer_{fw::TnWidgetContainer::TnPosicao::Cabecalho};
 };
 
 }  // namespace corvane

@@ -20,6 +20,7 @@ namespace nRuvDPAreaTrabalhoeSocialWidget_U_test {
 
 using namespace fw;
 using namespace fw::teste;
+using namespace report;
 namespace {
 
 constexpr const char* kClasseArea = "TnRuvDPAreaTrabalhoeSocialWidget";

@@ -17,6 +17,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
+using namespace bookkeeping;
 
 namespace {
 

@@ -12,7 +12,7 @@ namespace corvane {
 inline constexpr const char* kMsgCertificadoNaoEncontrado = "Certificado digital não encontrado ";
 inline constexpr const char* kMsgRetornosAbortado = "Processamento de retornos abortado! verifique os resultados";
 
-class TnRuvDPConsultaPortaleSocial : public fw::TnDMPowerParamTab {
+class TnRuvDPConsultaPortaleSocial : public report::TnDMPowerParamTab {
  public:
   void DataModuleCreate() override;
   void CriarParametros() override;

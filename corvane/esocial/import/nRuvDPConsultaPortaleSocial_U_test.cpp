@@ -18,6 +18,9 @@ namespace corvane {
 namespace nRuvDPConsultaPortaleSocial_U_test {
 
 using namespace fw;
+using namespace report;
+using namespace bookkeeping;
+using namespace fw::teste;
 using ::testing::HasSubstr;
 
 namespace {
@@ -50,7 +53,7 @@ class ConsultaPortalTeste : public fw::teste::TnTesteModulo {
 };
 
 TEST_P(ConsultaPortalTeste, SemCertificadoParaAntesDoNavegador) {
-  fw::teste::TnInstalacaoNavegadorFalso instalacao;
+  report::teste::TnInstalacaoNavegadorFalso instalacao;
   EXPECT_EQ(Rodar(), "Recusado: Certificado digital não encontrado \r");
   EXPECT_EQ(instalacao.Criados(), 0);
 }
@@ -72,8 +75,8 @@ TEST_P(ConsultaPortalTeste, OutorgaDecideAsAcoesEOsDadosSaoGravados) {
     Conexao().Executar("DELETE FROM ESOCIALCONSULTARECIBO");
     bool trocouPerfil = false;
     bool naGestao = false;
-    fw::teste::TnInstalacaoNavegadorFalso instalacao([&](fw::teste::TnNavegadorFalso& n) {
-      n.aoScript = [&](const std::string& s, fw::teste::TnNavegadorFalso& nav) {
+    report::teste::TnInstalacaoNavegadorFalso instalacao([&](report::teste::TnNavegadorFalso& n) {
+      n.aoScript = [&](const std::string& s, report::teste::TnNavegadorFalso& nav) {
         if (s.find("#login-acoes") != std::string::npos) nav.Carregar("/portal/Home/Inicial");
         if (s.find(".alterar-perfil") != std::string::npos) {
           trocouPerfil = true;
@@ -100,8 +103,8 @@ TEST_P(ConsultaPortalTeste, OutorgaDecideAsAcoesEOsDadosSaoGravados) {
 TEST_P(ConsultaPortalTeste, FormularioFechadoGravaOColetado) {
   RegistrarCertificado();
   auto& roteiro = Responder();
-  fw::teste::TnInstalacaoNavegadorFalso instalacao([&](fw::teste::TnNavegadorFalso& n) {
-    n.aoScript = [](const std::string& s, fw::teste::TnNavegadorFalso& nav) {
+  report::teste::TnInstalacaoNavegadorFalso instalacao([&](report::teste::TnNavegadorFalso& n) {
+    n.aoScript = [](const std::string& s, report::teste::TnNavegadorFalso& nav) {
       if (s.find("#login-acoes") != std::string::npos) {
         nav.Notificar("DADOSADMISSAO|" + std::string(kRecibo) + "|529.982.247-25|MARIA|NULL|01/03/2024|15/03/2024");
         nav.Carregar("/fechou");

@@ -28,14 +28,14 @@ struct TnEnderecosPortaleSocial {
 };
 
 // The reference-kind table: one consultation object per kind, in the walk's order.
-using TnDadosEventosPortal = std::vector<std::pair<std::string, std::unique_ptr<fw::IConsultaPortaleSocial>>>;
+using TnDadosEventosPortal = std::vector<std::pair<std::string, std::unique_ptr<bookkeeping::IConsultaPortaleSocial>>>;
 TnDadosEventosPortal CriarDadosEventosPortal(int codigoEmpresa);
 
 // Takes the first ";"-separated item of the queue and removes every whole
 // item equal to it; an empty queue gives an empty item.
 std::string RetirarDaFila(std::string& fila);
 
-class TnRuvDPConsultaReciboPortaleSocial : public fw::TnDMPowerParamWebChrome {
+class TnRuvDPConsultaReciboPortaleSocial : public report::TnDMPowerParamWebChrome {
  public:
   void CriarParametros() override;
   void Executar() override;

@@ -18,6 +18,9 @@ namespace corvane {
 namespace nRuvDPConsultaReciboPortaleSocial_U_test {
 
 using namespace fw;
+using namespace report;
+using namespace bookkeeping;
+using namespace fw::teste;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -43,10 +46,10 @@ struct TnPortalSimulado {
   std::string cpfAtual;
   std::string paginaAtual;
 
-  void Preparar(fw::teste::TnNavegadorFalso& n) {
-    n.aoScript = [this](const std::string& s, fw::teste::TnNavegadorFalso& nav) { Responder(s, nav); };
+  void Preparar(report::teste::TnNavegadorFalso& n) {
+    n.aoScript = [this](const std::string& s, report::teste::TnNavegadorFalso& nav) { Responder(s, nav); };
   }
-  void Responder(const std::string& s, fw::teste::TnNavegadorFalso& nav) {
+  void Responder(const std::string& s, report::teste::TnNavegadorFalso& nav) {
     const std::string portal = kPortal;
     if (!nav.visitados.empty()) paginaAtual = nav.visitados.back();
     std::smatch m;
@@ -120,12 +123,12 @@ class ConsultaReciboPortalTeste : public fw::teste::TnTesteModulo {
     walk.ExecutarProcesso();
     walk.ExibirModal();
   }
-  fw::TnConsultaPortaleSocial& Consulta(const std::string& referencia) {
+  bookkeeping::TnConsultaPortaleSocial& Consulta(const std::string& referencia) {
     for (auto& [chave, objeto] : dados_)
-      if (chave == referencia) return dynamic_cast<fw::TnConsultaPortaleSocial&>(*objeto);
+      if (chave == referencia) return dynamic_cast<bookkeeping::TnConsultaPortaleSocial&>(*objeto);
     throw std::logic_error(referencia);
   }
-  static std::string Valor(const fw::TnConsultaPortaleSocial::TnLinha& linha, const std::string& coluna) {
+  static std::string Valor(const bookkeeping::TnConsultaPortaleSocial::TnLinha& linha, const std::string& coluna) {
     for (const auto& v : linha)
       if (v.coluna == coluna) return v.texto;
     return "(ausente)";
@@ -144,7 +147,7 @@ TEST_P(ConsultaReciboPortalTeste, FilaDeCPFs) {
   Contrato(9004, "222.333.444-05", TnData::DeAnoMesDia(2023, 12, 31));
   Contrato(9005, "000.000.000-00");
   Contrato(9006, "5299822472");
-  fw::teste::TnInstalacaoNavegadorFalso instalacao([&](fw::teste::TnNavegadorFalso& n) { portal_.Preparar(n); });
+  report::teste::TnInstalacaoNavegadorFalso instalacao([&](report::teste::TnNavegadorFalso& n) { portal_.Preparar(n); });
   auto& walk = Walk();
   Percorrer(walk);
   EXPECT_THAT(portal_.pesquisados, ElementsAre(kCPFB, kCPFA));
@@ -162,7 +165,7 @@ TEST_P(ConsultaReciboPortalTeste, PerfilDeProcuradorSoQuandoNaFila) {
   };
   for (const Caso& caso : {Caso{"GestaoEmpregados;", false}, Caso{"SelecionaOutorga;GestaoEmpregados;", true}}) {
     portal_ = {};
-    fw::teste::TnInstalacaoNavegadorFalso instalacao([&](fw::teste::TnNavegadorFalso& n) { portal_.Preparar(n); });
+    report::teste::TnInstalacaoNavegadorFalso instalacao([&](report::teste::TnNavegadorFalso& n) { portal_.Preparar(n); });
     auto& walk = Walk(caso.acoes);
     Percorrer(walk);
     EXPECT_TRUE(walk.FinalizouImportacao()) << caso.acoes;
@@ -188,7 +191,7 @@ TEST_P(ConsultaReciboPortalTeste, PercorreOsLinksDoTrabalhador) {
   portal_.links[kCPFB] = "";
   portal_.paginas["/portal/Admissao/AdmissaoCompleto/Visualizar?id=1"] = Admissao(kReciboA, "529.982.247-25");
   portal_.paginas["/portal/Admissao/AdmissaoCompleto/Visualizar?id=3"] = Admissao(kReciboB, "529.982.247-25");
-  fw::teste::TnInstalacaoNavegadorFalso instalacao([&](fw::teste::TnNavegadorFalso& n) { portal_.Preparar(n); });
+  report::teste::TnInstalacaoNavegadorFalso instalacao([&](report::teste::TnNavegadorFalso& n) { portal_.Preparar(n); });
   auto& walk = Walk();
   Percorrer(walk);
   EXPECT_TRUE(walk.FinalizouImportacao());
@@ -223,7 +226,7 @@ TEST_P(ConsultaReciboPortalTeste, LinhasRecusadasNaoParamOPercurso) {
       "DADOSAFASTAMENTO|AFASTAMENTO|" + std::string(kReciboB) + "|Doença|10/01/2024|NULL|MARIA|15/01/2024";
   portal_.paginas["/portal/Admissao/AdmissaoCompleto/Visualizar?id=4"] = Admissao(kReciboA, "529.982.247-25");
   auto& roteiro = Responder();
-  fw::teste::TnInstalacaoNavegadorFalso instalacao([&](fw::teste::TnNavegadorFalso& n) { portal_.Preparar(n); });
+  report::teste::TnInstalacaoNavegadorFalso instalacao([&](report::teste::TnNavegadorFalso& n) { portal_.Preparar(n); });
   auto& walk = Walk();
   Percorrer(walk);
   EXPECT_TRUE(walk.FinalizouImportacao());
@@ -242,7 +245,7 @@ TEST_P(ConsultaReciboPortalTeste, FormularioFechadoAntesDoFim) {
   Contrato(9001, "529.982.247-25");
   portal_.links[kCPFA] = "/portal/Admissao/AdmissaoCompleto/Visualizar?id=1|/portal/Afastamento/X?id=2|";
   portal_.paginas["/portal/Admissao/AdmissaoCompleto/Visualizar?id=1"] = Admissao(kReciboA, "529.982.247-25");
-  fw::teste::TnInstalacaoNavegadorFalso instalacao([&](fw::teste::TnNavegadorFalso& n) {
+  report::teste::TnInstalacaoNavegadorFalso instalacao([&](report::teste::TnNavegadorFalso& n) {
     portal_.Preparar(n);
     n.fecharEm = [](const std::string& endereco) { return endereco.find("/portal/Afastamento/") != std::string::npos; };
   });

@@ -13,6 +13,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
 
 namespace {
 

@@ -9,7 +9,7 @@ namespace corvane {
 
 inline constexpr std::size_t kTamanhoMaximoObservacao = 450;
 
-class TnRuvDPDownloadXMLeSocialConcluidaIntervencao : public fw::TnDMPowerParam {
+class TnRuvDPDownloadXMLeSocialConcluidaIntervencao : public report::TnDMPowerParam {
  public:
   void CriarParametros() override;
   void ValidarDado() override;

@@ -12,7 +12,7 @@
 
 namespace corvane {
 
-class TnRuvDPDownloadXMLeSocialConfig : public fw::TnDMPowerParam, public fw::IWizardItem {
+class TnRuvDPDownloadXMLeSocialConfig : public report::TnDMPowerParam, public report::IWizardItem {
  public:
   void DataModuleCreate() override;
   void CriarParametros() override;
@@ -20,7 +20,7 @@ class TnRuvDPDownloadXMLeSocialConfig : public fw::TnDMPowerParam, public fw::IW
   // The date checks of the range; raises with the first that fails.
   void ValidarDados();
 
-  void SetWizardControl(fw::IWizardControl* controle) override;
+  void SetWizardControl(report::IWizardControl* controle) override;
   void Show() override {}
   void Hide() override {}
 
@@ -28,7 +28,7 @@ class TnRuvDPDownloadXMLeSocialConfig : public fw::TnDMPowerParam, public fw::IW
   void AgendarPeriodo(int empresa, const class TPeriodo& periodo, class TnRuvRepositorioDownloadEsocial& repositorio);
 
   fw::TnCartoesTela cartoes_{this};
-  fw::IWizardControl* wizard_ = nullptr;
+  report::IWizardControl* wizard_ = nullptr;
   std::string areaTrabalhoImportacao_ = "0";
 };
 

@@ -12,6 +12,7 @@ namespace corvane {
 namespace nRuvDPDownloadXMLeSocialConfig_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 using ::testing::HasSubstr;
 
 namespace {

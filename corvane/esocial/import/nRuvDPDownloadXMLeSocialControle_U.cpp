@@ -27,6 +27,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
+using namespace bookkeeping;
 namespace fs = std::filesystem;
 
 namespace {
@@ -70,7 +72,7 @@ bool ModoNuvem(const TnDM& tela) {
 // The work of one step inside transaction 1: all of it or nothing.
 template <class F>
 void EmTransacao(F&& f) {
-  fw::EmTransacao(TnContextoHost::Atual().Conexao(), std::forward<F>(f));
+  bookkeeping::EmTransacao(TnContextoHost::Atual().Conexao(), std::forward<F>(f));
 }
 
 TnStatusDownloadXMLeSocial StatusDaLinha(const TMapDownloadXmlEsocial& linha) {

@@ -20,7 +20,7 @@
 
 namespace corvane {
 
-class TnRuvDPDownloadXMLeSocialControle : public fw::TnDMPowerParamcxGrid {
+class TnRuvDPDownloadXMLeSocialControle : public report::TnDMPowerParamcxGrid {
  public:
   static constexpr const char* kGrade = "DownloadXMLeSocial";
 

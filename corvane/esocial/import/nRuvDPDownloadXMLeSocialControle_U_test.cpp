@@ -23,6 +23,8 @@ namespace corvane {
 namespace nRuvDPDownloadXMLeSocialControle_U_test {
 
 using namespace fw;
+using namespace report;
+using namespace fw::teste;
 using ::testing::HasSubstr;
 using nlohmann::json;
 namespace fs = std::filesystem;

@@ -11,7 +11,7 @@ class TBlockCommand;
 
 namespace corvane {
 
-class TnRuvDPDuplicaConfigXML : public fw::TnDMPowerParam {
+class TnRuvDPDuplicaConfigXML : public report::TnDMPowerParam {
  public:
   void DataModuleCreate() override;
   void CriarParametros() override;

@@ -11,7 +11,7 @@
 
 namespace corvane {
 
-class TnRuvDPImpXMLExecutar : public fw::TnDMPowerParam {
+class TnRuvDPImpXMLExecutar : public report::TnDMPowerParam {
  public:
   void DataModuleCreate() override;
   void CriarParametros() override;

@@ -13,6 +13,7 @@ namespace corvane {
 namespace nRuvDPImpXMLExecutar_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 using ::testing::HasSubstr;
 
 namespace {

@@ -40,7 +40,7 @@ struct TnMapDados {
 // as :pCodigoEmpresa.
 std::string SqlSaneamentoAdmissao();
 
-class TnRuvDPImportacaoeSocialXMLSaneamentoAdmissao : public fw::TnDMPowerParamcxGrid {
+class TnRuvDPImportacaoeSocialXMLSaneamentoAdmissao : public report::TnDMPowerParamcxGrid {
  public:
   void DataModuleCreate() override;
   void AntesConfigurar() override;

@@ -24,6 +24,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
+using namespace bookkeeping;
 
 namespace {
 

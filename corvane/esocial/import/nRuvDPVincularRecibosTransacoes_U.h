@@ -39,7 +39,7 @@ std::string DescricaoComparavel(std::string_view texto);
 bool LocalizarCadastroUnico(fw::TnClientDataSet& cadastros, const fw::TnValor& empresa, std::string_view tabela,
                             std::string_view descricao);
 
-class TnRuvDPVincularRecibosTransacoes : public fw::TnDMPowerParamcxGrid {
+class TnRuvDPVincularRecibosTransacoes : public report::TnDMPowerParamcxGrid {
  public:
   TnRuvDPVincularRecibosTransacoes();
   ~TnRuvDPVincularRecibosTransacoes() override;
@@ -77,9 +77,9 @@ class TnRuvDPVincularRecibosTransacoes : public fw::TnDMPowerParamcxGrid {
   void CarregarRecibosPortal(fw::TnDMConexao& conexao);
   void CarregarCadastros(fw::TnDMConexao& conexao);
   void VincularAutomaticamente();
-  void GravarPar(fw::TnDMConexao& conexao, fw::TEstruturaTabelasConcultaReciboESocial& estrutura);
+  void GravarPar(fw::TnDMConexao& conexao, bookkeeping::TEstruturaTabelasConcultaReciboESocial& estrutura);
 
-  std::vector<std::unique_ptr<fw::TEstruturaTabelasConcultaReciboESocial>> estruturas_;
+  std::vector<std::unique_ptr<bookkeeping::TEstruturaTabelasConcultaReciboESocial>> estruturas_;
   fw::TnClientDataSet recibosExistentes_;
   bool desmarcandoRegistros_ = true;
   bool reciboDigitado_ = false;

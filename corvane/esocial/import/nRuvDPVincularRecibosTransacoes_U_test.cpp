@@ -10,6 +10,8 @@ namespace corvane {
 namespace nRuvDPVincularRecibosTransacoes_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
 
 namespace {
 

@@ -6,6 +6,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
 
 namespace {
 

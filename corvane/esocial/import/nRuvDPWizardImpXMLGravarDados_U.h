@@ -10,7 +10,7 @@
 
 namespace corvane {
 
-class TnRuvDPWizardImpXMLGravarDados : public fw::TnDMPowerParamWizard {
+class TnRuvDPWizardImpXMLGravarDados : public report::TnDMPowerParamWizard {
  public:
   void CriarListaDM() override;
   std::string GetTituloWizard() const override { return {}; }

@@ -6,7 +6,7 @@
 
 namespace corvane {
 
-class TnRuvDPWizardImpXMLRelac : public fw::TnDMPowerParamWizard {
+class TnRuvDPWizardImpXMLRelac : public report::TnDMPowerParamWizard {
  public:
   void CriarParametros() override;
   void CriarListaDM() override;

@@ -14,9 +14,9 @@
 #include "nStatusDownloadXMLeSocial_U.h"
 #include "platform/framework/datasets/nCursorMap_U.h"
 
-namespace fw {
+namespace report {
 class TnpqPowerParam;
-}
+}  // namespace report
 
 namespace corvane {
 
@@ -60,8 +60,8 @@ class TnRuvFiltroPeriodoXml {
 // pStatus) into its filter, which it owns.
 class TnRuvFiltroController {
  public:
-  explicit TnRuvFiltroController(fw::TnpqPowerParam& painel) : painel_(painel) {}
-  static std::unique_ptr<TnRuvFiltroController> New(fw::TnpqPowerParam& painel) {
+  explicit TnRuvFiltroController(report::TnpqPowerParam& painel) : painel_(painel) {}
+  static std::unique_ptr<TnRuvFiltroController> New(report::TnpqPowerParam& painel) {
     return std::make_unique<TnRuvFiltroController>(painel);
   }
   // The condition text; the status only when asked for.
@@ -71,7 +71,7 @@ class TnRuvFiltroController {
 
  private:
   void Ler(bool comStatus);
-  fw::TnpqPowerParam& painel_;
+  report::TnpqPowerParam& painel_;
   TnRuvFiltroPeriodoXml filtro_;
 };
 

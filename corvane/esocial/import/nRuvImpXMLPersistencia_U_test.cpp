@@ -20,6 +20,7 @@ namespace corvane {
 namespace nRuvImpXMLPersistencia_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 using ::testing::HasSubstr;
 
 namespace {

@@ -14,6 +14,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 namespace {
 
 // What sets a pair apart from the plain one: the editing module in the

@@ -23,8 +23,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The form a class of a view opens in.
 enum class TnFormaVisao : std::uint8_t {
   Padrao,         // the framework's default form of its kind
@@ -37,7 +35,7 @@ enum class TnFormaVisao : std::uint8_t {
 // its form's title (empty: the action's caption).
 struct TnClasseVisao {
   std::string_view nome;
-  TnFatosClasse fatos;
+  fw::TnFatosClasse fatos;
   std::string_view titulo = {};
   TnFormaVisao forma = TnFormaVisao::Padrao;
 };
@@ -84,14 +82,14 @@ class TnClasseImpXMLVisao : public Base {
   std::string TextoSQL() const override { return SelecaoDaVisao(Visao(), kConsulta); }
   std::string ChavePrimaria() const override { return std::string(Visao().chave); }
   std::string PegarVerificaSelecao() const override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   const TnVisaoImpXML& Visao() const;
 };
 
 // The editing module of every view.
-class TnRuvDMImpXMLVisao : public TnClasseImpXMLVisao<TnDMClientDataSet, false> {};
+class TnRuvDMImpXMLVisao : public TnClasseImpXMLVisao<fw::TnDMClientDataSet, false> {};
 // The lookup twin of every view: read only.
-class TnRuvDCImpXMLVisao : public TnClasseImpXMLVisao<TnDMConsulta, true> {};
+class TnRuvDCImpXMLVisao : public TnClasseImpXMLVisao<fw::TnDMConsulta, true> {};
 
 }  // namespace corvane
 

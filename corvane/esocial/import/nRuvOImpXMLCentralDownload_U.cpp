@@ -26,6 +26,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
 namespace fs = std::filesystem;
 
 namespace {

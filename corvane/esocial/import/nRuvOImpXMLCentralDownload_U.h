@@ -24,9 +24,12 @@
 namespace fw {
 class TnAviso;
 class TnClientDataSet;
+}  // namespace fw
+
+namespace bookkeeping {
 class ITnWebServiceeSocial;
 class TnAssinaXMLeSocial;
-}  // namespace fw
+}  // namespace bookkeeping
 
 namespace corvane {
 
@@ -49,8 +52,8 @@ inline std::int32_t ValorStatusCentral(int indice) {
 // The government's services of one company: the web services client and the
 // signer of the requests.
 struct TnServicosCentralDownload {
-  std::shared_ptr<fw::ITnWebServiceeSocial> webService;
-  std::shared_ptr<fw::TnAssinaXMLeSocial> assinador;
+  std::shared_ptr<bookkeeping::ITnWebServiceeSocial> webService;
+  std::shared_ptr<bookkeeping::TnAssinaXMLeSocial> assinador;
 };
 // The company's services: its certificate, the installation's addresses and
 // the environment of its eSocial configuration.

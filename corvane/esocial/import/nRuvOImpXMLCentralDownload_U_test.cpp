@@ -31,6 +31,9 @@ namespace corvane {
 namespace nRuvOImpXMLCentralDownload_U_test {
 
 using namespace fw;
+using namespace report;
+using namespace bookkeeping;
+using namespace fw::teste;
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
@@ -95,7 +98,7 @@ class CentralDownloadTeste : public fw::teste::TnTesteModulo {
   }
 
   fw::teste::TnRespostaTeste Responder(const fw::teste::TnPedidoRecebidoTeste& p) {
-    if (falhar_) return {200, fw::teste::RespostaSOAPTeste("ConsultarIdentificadoresEventosEmpregador",
+    if (falhar_) return {200, bookkeeping::teste::RespostaSOAPTeste("ConsultarIdentificadoresEventosEmpregador",
                                                         std::string("<eSocial xmlns=\"") + kNsRetornoIds +
                                                             "\"><retornoConsultaIdentificadoresEvts>" + Status(500) +
                                                             "</retornoConsultaIdentificadoresEvts></eSocial>",
@@ -107,7 +110,7 @@ class CentralDownloadTeste : public fw::teste::TnTesteModulo {
         arquivos += "<arquivo>" + Status(200) + "<evt><eSocial xmlns=\"urn:evento\"><evtRemun Id=\"" + id +
                     "\"/></eSocial></evt></arquivo>";
       }
-      return {200, fw::teste::RespostaSOAPTeste("SolicitarDownloadEventosPorId",
+      return {200, bookkeeping::teste::RespostaSOAPTeste("SolicitarDownloadEventosPorId",
                                             std::string("<eSocial xmlns=\"") + kNsRetornoDownload + "\"><download>" +
                                                 Status(200) + "<retornoSolicDownloadEvts><arquivos>" + arquivos +
                                                 "</arquivos></retornoSolicDownloadEvts></download></eSocial>",
@@ -120,7 +123,7 @@ class CentralDownloadTeste : public fw::teste::TnTesteModulo {
         ids += std::string("<identificadorEvt><id>") + id + "</id><nrRec>1.1.0000000000000000001</nrRec></identificadorEvt>";
     const std::string operacao = empregador ? "ConsultarIdentificadoresEventosEmpregador"
                                             : "ConsultarIdentificadoresEventosTrabalhador";
-    return {200, fw::teste::RespostaSOAPTeste(operacao, std::string("<eSocial xmlns=\"") + kNsRetornoIds +
+    return {200, bookkeeping::teste::RespostaSOAPTeste(operacao, std::string("<eSocial xmlns=\"") + kNsRetornoIds +
                                                         "\"><retornoConsultaIdentificadoresEvts>" + Status(200) +
                                                         "<retornoIdentificadoresEvts><qtdeTotEvtsConsulta>" +
                                                         std::to_string(ids.empty() ? 0 : 2) +

@@ -28,6 +28,8 @@ namespace corvane {
 namespace nRuvOImpXMLExecutar_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
 using ::testing::HasSubstr;
 
 namespace {

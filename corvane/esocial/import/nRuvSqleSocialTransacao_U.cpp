@@ -2,6 +2,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 namespace {
 
 constexpr int kEscrituracaoESocial = 1;

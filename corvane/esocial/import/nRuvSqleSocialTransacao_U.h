@@ -31,19 +31,19 @@ struct TnDadosTransacaoProcessada {
   std::string origem;
   int codigoUsuario = 0;
   int codigoAmbiente = 0;  // the environment's stored value (1 production, 2 restricted)
-  TnDataHora dataHoraLcto;
-  TnDataHora dataInicialEnvio;
-  TnDataHora dataEnvio;
-  TnData dataInicioAtividade;
-  TnValor versaoEsocial;
-  TnValor recibo;
+  fw::TnDataHora dataHoraLcto;
+  fw::TnDataHora dataInicialEnvio;
+  fw::TnDataHora dataEnvio;
+  fw::TnData dataInicioAtividade;
+  fw::TnValor versaoEsocial;
+  fw::TnValor recibo;
 };
 
 // The transaction in status 8 (processed), operation 1, bookkeeping 1,
 // on-demand sending, data origin 3 and portability origin 1.
 class TnRuvSqleSocialTransacao : public TnSQLDataSetMap<TnRuvParESocialTransacao> {
  public:
-  explicit TnRuvSqleSocialTransacao(TnDMConexao& conexao) : TnSQLDataSetMap(conexao) {}
+  explicit TnRuvSqleSocialTransacao(fw::TnDMConexao& conexao) : TnSQLDataSetMap(conexao) {}
   // Rows inserted. EnSQLDataSetMap "Estes parâmetros não podem ser nulos. [...]"
   // naming a required value left empty.
   std::int64_t Salvar(const TnDadosTransacaoProcessada& d);
@@ -57,9 +57,9 @@ class TnRuvSqleSocialTransacao : public TnSQLDataSetMap<TnRuvParESocialTransacao
 
 class TnRuvSqleSocialTransacaoS1210 : public TnSQLDataSetMap<TnRuvParESocialTransacaoS1210> {
  public:
-  explicit TnRuvSqleSocialTransacaoS1210(TnDMConexao& conexao) : TnSQLDataSetMap(conexao) {}
-  std::int64_t Salvar(int codigoEmpresa, std::int64_t codigoTransacao, TnData compet, const std::string& cpfFunc,
-                      const TnValor& contratoEmpregado);
+  explicit TnRuvSqleSocialTransacaoS1210(fw::TnDMConexao& conexao) : TnSQLDataSetMap(conexao) {}
+  std::int64_t Salvar(int codigoEmpresa, std::int64_t codigoTransacao, fw::TnData compet, const std::string& cpfFunc,
+                      const fw::TnValor& contratoEmpregado);
 
   std::string GetSQLMerge() const override;
   std::string GetSQLPostgre() const override { return GetSQLMerge(); }

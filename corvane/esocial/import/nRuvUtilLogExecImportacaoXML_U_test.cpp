@@ -14,6 +14,7 @@ namespace corvane {
 namespace nRuvUtilLogExecImportacaoXML_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 namespace fs = std::filesystem;

@@ -14,6 +14,7 @@ namespace corvane {
 namespace nDemoCertificadoDigital_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
 namespace {
 
 class DemoCertificadoTeste : public fw::teste::TnTesteModulo {};

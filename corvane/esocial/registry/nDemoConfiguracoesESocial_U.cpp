@@ -37,7 +37,7 @@ std::string GravarConfiguracoesESocialDemonstracao(TnDMConexao& conexao) {
   std::string feito;
   // A notice the screens give is read and passed; a question fails the step.
   TnEscopoRoteiro roteiro(TnContextoHost::Atual(), std::vector<std::string>{});
-  folha::SelecionarEmpresaDemonstracao();
+  payroll::SelecionarEmpresaDemonstracao();
   if (!TemLinha(conexao, "SELECT 1 FROM EVENTOPROCESSO WHERE CODIGOEMPRESA = 1 AND CODIGOPROCESSOJUDADM = 3")) {
     NaTela(kClasseEventoProcesso, [](TnDMClientDataSet& mestre) {
       IncluirRegistro(mestre, {{"CODIGOEMPRESA", kEmpresa},

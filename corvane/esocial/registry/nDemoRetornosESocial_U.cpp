@@ -21,6 +21,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
 namespace {
 
 // What the demo period calculated for one worker.
@@ -87,8 +88,8 @@ std::string IdEvento(const std::string& raiz, int sequencia) {
 std::string Valor(const TnValor& v) { return v.EhNulo() ? "0.00" : v.ComoString(); }
 
 std::vector<TnRemuneracaoDemo> Remuneracoes(TnDMConexao& conexao) {
-  const TnParametros p{{"E", folha::kEmpresaDemonstracao}, {"P", folha::kPeriodoDemonstracao},
-                       {"R", folha::kProcIRRF}};
+  const TnParametros p{{"E", payroll::kEmpresaDemonstracao}, {"P", payroll::kPeriodoDemonstracao},
+                       {"R", payroll::kProcIRRF}};
   auto ds = conexao.Abrir(
       "SELECT FC.CODIGOFUNCCONTR, FC.MATRICULAESOCIAL, P.CPFFUNC, FC.CATEGESOCIAL, "
       "SUM(I.REMUNERACAO), SUM(I.BASEINSSFUNC), SUM(I.VALORINSS), "
@@ -240,7 +241,7 @@ std::string S5013(const TnTotaisDemo& t, const std::string& raiz, const std::str
 void GravarTransacaoDemo(TnDMConexao& conexao, const char* evento, const std::string& id, const std::string& recibo,
                          const std::function<void(TnESocialTransacao&)>& dados) {
   EmTransacao(conexao, [&] {
-    TnESocialTransacao t(conexao, folha::kEmpresaDemonstracao);
+    TnESocialTransacao t(conexao, payroll::kEmpresaDemonstracao);
     t.evento = evento;
     t.idEvento = id;
     t.status = kStatusProcessado;
@@ -253,7 +254,7 @@ void GravarTransacaoDemo(TnDMConexao& conexao, const char* evento, const std::st
 
 bool TransacaoGravada(TnDMConexao& conexao, const std::string& id) {
   return !conexao.Abrir("SELECT 1 FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND IDEVENTO = :I",
-                        {{"E", folha::kEmpresaDemonstracao}, {"I", id}}, 1)
+                        {{"E", payroll::kEmpresaDemonstracao}, {"I", id}}, 1)
               ->IsEmpty();
 }
 
@@ -267,7 +268,7 @@ std::string Relato(const std::string& evento, const TnResultadoEventoRetorno& r)
 }  // namespace
 
 std::string GravarRetornosDemonstracao(TnDMConexao& conexao) {
-  const int empresa = folha::kEmpresaDemonstracao;
+  const int empresa = payroll::kEmpresaDemonstracao;
   auto estab = conexao.Abrir("SELECT INSCRFEDERAL FROM ESTAB WHERE CODIGOEMPRESA = :E ORDER BY CODIGOESTAB",
                              {{"E", empresa}}, 1);
   if (estab->IsEmpty()) return {};

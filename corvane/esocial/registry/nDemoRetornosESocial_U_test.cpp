@@ -9,6 +9,7 @@ namespace corvane {
 namespace nDemoRetornosESocial_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
 namespace {
 
 class DemoRetornosTeste : public fw::teste::TnTesteModulo {

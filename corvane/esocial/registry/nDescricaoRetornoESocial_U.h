@@ -11,12 +11,12 @@
 namespace corvane::retornos {
 
 // The action of a return module: payroll only, no menu entry, no right.
-constexpr TnFatosClasse Acao(std::string_view tabela, TnCategoriaMenu categoria, std::string_view caption, int ordem,
-                             int imagem, int tipo = kTipoClasseCadastro) {
+constexpr fw::TnFatosClasse Acao(std::string_view tabela, fw::TnCategoriaMenu categoria, std::string_view caption, int ordem,
+                             int imagem, int tipo = fw::kTipoClasseCadastro) {
   return {.categoria = categoria,
           .caption = caption,
           .ordem = ordem,
-          .direito = TnDireitoClasse::NaoControlado,
+          .direito = fw::TnDireitoClasse::NaoControlado,
           .imageIndex = imagem,
           .tipoObjeto = tipo,
           .tabela = tabela,
@@ -29,7 +29,7 @@ struct TnDescricao {
   std::string_view ordem = {}, chave = {}, titulo = {}, par = {};
 };
 
-constexpr TnModuloRetornoESocial Cadastro(TnDescricao d, TnCategoriaMenu categoria, std::string_view caption,
+constexpr TnModuloRetornoESocial Cadastro(TnDescricao d, fw::TnCategoriaMenu categoria, std::string_view caption,
                                           int ordem, int imagem = -1) {
   return {.nome = d.nome,
           .tabela = d.tabela,
@@ -45,8 +45,8 @@ constexpr TnModuloRetornoESocial Cadastro(TnDescricao d, TnCategoriaMenu categor
 // name and action; `grade`: shown in the lookup grid with changes not logged.
 // A twin needs no selection of its own.
 constexpr TnModuloRetornoESocial Twin(const TnModuloRetornoESocial& cadastro, std::string_view nome,
-                                      std::string_view titulo, TnCategoriaMenu categoria, std::string_view caption,
-                                      int ordem, int imagem, bool grade, int tipo = kTipoClasseConsulta) {
+                                      std::string_view titulo, fw::TnCategoriaMenu categoria, std::string_view caption,
+                                      int ordem, int imagem, bool grade, int tipo = fw::kTipoClasseConsulta) {
   TnModuloRetornoESocial t = cadastro;
   t.nome = nome;
   t.titulo = titulo;
@@ -98,9 +98,9 @@ inline constexpr std::string_view kIdentidade = "CODIGOEMPRESA;CODIGOESOCIALTRAN
 inline constexpr std::string_view kEventoPrimeiro = "SEQEVENTO;CODIGOEMPRESA;CODIGOESOCIALTRANSACAO;EVENTO";
 inline constexpr std::string_view kOrdemEventoPrimeiro = "SEQEVENTO, CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, EVENTO";
 
-inline constexpr TnCategoriaMenu kRet = menu::kRetornosESocial;
-inline constexpr TnCategoriaMenu kConsultaRet = menu::kConsultaRetornosESocial;
+inline constexpr fw::TnCategoriaMenu kRet = menu::kRetornosESocial;
+inline constexpr fw::TnCategoriaMenu kConsultaRet = menu::kConsultaRetornosESocial;
 // The action of a module reached only by name, under no category.
-inline constexpr TnCategoriaMenu kSemCategoria = {};
+inline constexpr fw::TnCategoriaMenu kSemCategoria = {};
 
 }  // namespace corvane::retornos

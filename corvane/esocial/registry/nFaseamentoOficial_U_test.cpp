@@ -13,6 +13,7 @@ namespace corvane {
 namespace nFaseamentoOficial_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
 namespace {
 
 class FaseamentoOficialTeste : public fw::teste::TnTesteModulo {};

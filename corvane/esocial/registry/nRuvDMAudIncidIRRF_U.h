@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgEventoSemDiferencas = "Evento não pode ser modificado, pois não possui diferenças!";
 inline constexpr const char* kMsgPersistenciaRealizada = "Persistência dos eventos revisados realizada!";
 inline constexpr const char* kPerguntaReconsultar =
@@ -20,7 +18,7 @@ inline constexpr const char* kPerguntaReconsultar =
 inline constexpr const char* kFiltroRevisar = "STATUS = 1 OR STATUS = 2";
 inline constexpr const char* kFiltroAuditados = "STATUS = 0";
 
-class TnRuvDMAudIncidIRRF : public TnDMClientDataSet, public iFiltroObservador {
+class TnRuvDMAudIncidIRRF : public fw::TnDMClientDataSet, public iFiltroObservador {
  public:
   void DataModuleCreate() override;
   void AntesConfigurar() override;
@@ -45,9 +43,9 @@ class TnRuvDMAudIncidIRRF : public TnDMClientDataSet, public iFiltroObservador {
 };
 
 // The audit as a lookup: the suggestion shown as the pay item's DIRF location.
-class TnRuvDCAudIncidIRRFCon : public TnDMConsulta {
+class TnRuvDCAudIncidIRRFCon : public fw::TnDMConsulta {
  public:
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 
 }  // namespace corvane

@@ -18,8 +18,6 @@ class TnDMConexao;
 
 namespace corvane {
 
-using namespace fw;
-
 // What every screen shows in place of a stored credential.
 inline constexpr const char* kMascaraCredencialSite = "******";
 
@@ -39,25 +37,25 @@ struct TnAcessoPortalDomestico {
   std::string codigoAcesso;
   std::string senha;
 };
-std::optional<TnAcessoPortalDomestico> AcessoPortalDomestico(TnDMConexao& conexao, const TnChaveCfgSite& chave);
+std::optional<TnAcessoPortalDomestico> AcessoPortalDomestico(fw::TnDMConexao& conexao, const TnChaveCfgSite& chave);
 
 class TnRuvDMEsocialCfgSite : public TnDMDaEmpresa {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos& rodando);
   void DepoisConfigurar() override;
-  void nClientDataSetDefIntButtonClick(TnField& campo) override;
+  void nClientDataSetDefIntButtonClick(fw::TnField& campo) override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetNewRecord() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
  private:
   // With a certificate the portal's access code is not asked for.
   void ConfigurarCodigoAcesso();
   // The partner lookup of the company manager: the partner's CPF and name.
   void EscolherSocio();
-  void GravarCredenciais(TnDelta& delta, TnUpdateKind kind);
+  void GravarCredenciais(fw::TnDelta& delta, fw::TnUpdateKind kind);
 };
 
 class TnRuvDCEsocialCfgSite : public TnDMConsultaDaEmpresa {};

@@ -20,6 +20,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
 
 namespace {
 

@@ -14,8 +14,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseEventoProcesso = "TnRuvDMEventoProcesso";
 inline constexpr const char* kClasseEventoProcessoDet = "TnRuvDMEventoProcessoDet";
 inline constexpr const char* kClasseDuplicarEventoProcesso = "TnRuvDPDuplicarEventoProcesso";
@@ -62,9 +60,9 @@ class TnRuvDMEventoProcesso : public TnDMDaEmpresa {
   void DepoisConfigurar() override;
   void ValidarDado() override;
   void nClientDataSetAfterScroll() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void DepoisCriarDetalhe(TnDMClientDataSet& detalhe, const TnInfoDetalhe& info) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void DepoisCriarDetalhe(fw::TnDMClientDataSet& detalhe, const fw::TnInfoDetalhe& info) override;
 
  private:
   void TrocarTiposLeiauteAnterior();
@@ -81,7 +79,7 @@ class TnRuvDMEventoProcessoDet : public TnDMDaEmpresa {
 
   // The columns set up again for the master's current kind of incidence.
   void ConfigurarColunas();
-  TnDMClientDataSet* CurMaster() const { return DmMaster(); }
+  fw::TnDMClientDataSet* CurMaster() const { return DmMaster(); }
 
  private:
   int TipoIncidenciaDoMestre() const;

@@ -19,6 +19,7 @@ namespace corvane {
 namespace nRuvDMEventoProcesso_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
 namespace {
 
 constexpr const char* kIncidencias[] = {"INCIDMENSAL", "INCID13", "INCIDFERIAS", "INCIDLUCRO"};

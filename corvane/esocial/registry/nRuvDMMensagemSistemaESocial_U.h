@@ -6,16 +6,14 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMMensagemSistemaESocial : public TnDMClientDataSet {
+class TnRuvDMMensagemSistemaESocial : public fw::TnDMClientDataSet {
  public:
   void DepoisConfigurar() override;
 };
 
 // The lookup reads the first 200 characters of a message: enough to tell the
 // codes apart in a grid.
-class TnRuvDCMensagemSistemaESocial : public TnDMConsulta {};
+class TnRuvDCMensagemSistemaESocial : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -17,6 +17,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 
 // ---------------------------------------------------------------- class facts
 

@@ -15,8 +15,6 @@ class TnDMConexao;
 
 namespace corvane {
 
-using namespace fw;
-
 // What every screen shows in place of the password.
 inline constexpr const char* kMascaraSenhaNis = "******";
 inline constexpr const char* kMascaraNisResponsavel = "999.99999.99.9";
@@ -26,29 +24,29 @@ inline constexpr const char* kClasseConsultaPessoa = "TnRuvDCFuncPessoa";
 std::string CifrarSenhaNis(int empresa, int codigo, const std::string& senha);
 // The responsible's password in clear, for the qualification run only; a
 // value saved in clear before is given as it is. Empty when there is no row.
-std::string SenhaNisInternet(TnDMConexao& conexao, int empresa, int codigo);
+std::string SenhaNisInternet(fw::TnDMConexao& conexao, int empresa, int codigo);
 
-class TnRuvDMNisInternet : public TnDMClientDataSet {
+class TnRuvDMNisInternet : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void DepoisConfigurar() override;
-  void nClientDataSetDefIntButtonClick(TnField& campo) override;
+  void nClientDataSetDefIntButtonClick(fw::TnField& campo) override;
   void ValidarDado() override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
  private:
   // The NIS laid into its mask and checked; throws the plain message.
   void FormatarEChecarNis();
   // The person lookup: the chosen person's NIS and name, then the password.
   void EscolherPessoa();
-  void GravarSenha(TnDelta& delta, TnUpdateKind kind);
+  void GravarSenha(fw::TnDelta& delta, fw::TnUpdateKind kind);
 };
 
-class TnRuvDCNisInternet : public TnDMConsulta {};
-class TnRuvDMNisInternetEmpresa : public TnDMClientDataSet {};
-class TnRuvDCNisInternetEmpresa : public TnDMConsulta {};
+class TnRuvDCNisInternet : public fw::TnDMConsulta {};
+class TnRuvDMNisInternetEmpresa : public fw::TnDMClientDataSet {};
+class TnRuvDCNisInternetEmpresa : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

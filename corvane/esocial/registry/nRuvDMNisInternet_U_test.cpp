@@ -15,6 +15,7 @@ namespace corvane {
 namespace nRuvDMNisInternet_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
 namespace {
 
 class NisInternetTeste : public fw::teste::TnTesteModulo {

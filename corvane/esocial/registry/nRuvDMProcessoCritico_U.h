@@ -5,14 +5,12 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMProcessoCritico : public TnDMClientDataSet {
+class TnRuvDMProcessoCritico : public fw::TnDMClientDataSet {
  public:
   void nClientDataSetBeforePost() override;
 };
 
-class TnRuvDCProcessoCritico : public TnDMConsulta {};
+class TnRuvDCProcessoCritico : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -10,20 +10,18 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The DCTFWeb variation of a rule's tax code and variation: 0 without a
 // tax-detail row, without a value or with either key empty.
-int VariacaoImpostoDCTFWeb(const TnValor& codigoImposto, const TnValor& variacaoImposto);
+int VariacaoImpostoDCTFWeb(const fw::TnValor& codigoImposto, const fw::TnValor& variacaoImposto);
 
-class TnRuvDMRegraEncargoESocial : public TnDMClientDataSet {
+class TnRuvDMRegraEncargoESocial : public fw::TnDMClientDataSet {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos& rodando);
   void DataModuleCreate() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 };
 
-class TnRuvDCRegraEncargoESocial : public TnDMConsulta {
+class TnRuvDCRegraEncargoESocial : public fw::TnDMConsulta {
  public:
   void DataModuleCreate() override;
 };

@@ -17,6 +17,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace bookkeeping;
+
 namespace {
 
 // What sets a pair apart from the common one: the editing module names its
@@ -225,7 +228,7 @@ std::string SelecaoOrdenada(const TnDMClientDataSet& dm) {
 // The demo company's employer, establishments and job titles as transactions
 // of the restricted environment, each with its key row, once.
 std::string RegistrarTransacoesDemo(TnDMConexao& conexao) {
-  const int empresa = folha::kEmpresaDemonstracao;
+  const int empresa = payroll::kEmpresaDemonstracao;
   const TnParametros daEmpresa{{"E", empresa}};
   if (!conexao.Abrir("SELECT 1 FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = :E AND EVENTO = 'S-1000'", daEmpresa, 1)
            ->IsEmpty())

@@ -16,8 +16,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // What the form of one class of a pair shows.
 struct TnFormularioChaveESocial {
   std::string_view caption;  // empty: the framework's default
@@ -29,7 +27,7 @@ struct TnFormularioChaveESocial {
 // and its form.
 struct TnClasseChaveESocial {
   std::string_view nome;
-  TnFatosClasse fatos;
+  fw::TnFatosClasse fatos;
   TnFormularioChaveESocial formulario;
   bool chaveFixa = false;  // a saved row's key may not change
 };
@@ -50,7 +48,7 @@ std::span<const TnTabelaChaveESocial> TabelasChaveESocial();
 const TnTabelaChaveESocial* TabelaChaveDaClasse(std::string_view classe, const TnClasseChaveESocial** qual = nullptr);
 
 // The editing module of every key table (and of the twins that answer as one).
-class TnRuvDMeSocialDados : public TnDMClientDataSet {
+class TnRuvDMeSocialDados : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override;
   std::string TextoSQL() const override;
@@ -61,7 +59,7 @@ class TnRuvDMeSocialDados : public TnDMClientDataSet {
 };
 
 // The lookup twin of every key table: read only, in the lookup grid.
-class TnRuvDCeSocialDados : public TnDMConsulta {
+class TnRuvDCeSocialDados : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override;
   std::string TextoSQL() const override;

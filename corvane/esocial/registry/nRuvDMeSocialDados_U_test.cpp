@@ -16,6 +16,7 @@ namespace corvane {
 namespace nRuvDMeSocialDados_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
 namespace {
 
 // Each event's two classes and the key after company and transaction, as

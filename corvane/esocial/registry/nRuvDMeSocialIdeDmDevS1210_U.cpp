@@ -12,6 +12,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace bookkeeping;
+
 namespace {
 
 constexpr const char* kSelecao = "CodigoEmpresa;CodigoPerCalculo";
@@ -72,7 +75,7 @@ void TnRuvDMeSocialIdeDmDevS1210::ChecarPagamentoJaInformado() {
   const int periodo = ds.FieldByName("CODIGOPERCALCULO").ComoInteger();
   const int contrato = ds.FieldByName("CODIGOFUNCCONTR").ComoInteger();
   TnDMConexao& conexao = Contexto().Conexao();
-  const std::optional<TnData> pagamento = folha::PegarDataPgtoPeriodoCalculo(conexao, empresa, periodo);
+  const std::optional<TnData> pagamento = payroll::PegarDataPgtoPeriodoCalculo(conexao, empresa, periodo);
   if (!pagamento) return;  // no such period: the period's own check refuses the row
   const TnData competPgto = pagamento->InicioDoMes();
   const std::string cpf = TneSocialUtil::PegarCPF(conexao, empresa, contrato);

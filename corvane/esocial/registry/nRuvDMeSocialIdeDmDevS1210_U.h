@@ -12,9 +12,7 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMeSocialIdeDmDevS1210 : public TnDMClientDataSet {
+class TnRuvDMeSocialIdeDmDevS1210 : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override;
   void DataModuleCreate() override;
@@ -24,11 +22,11 @@ class TnRuvDMeSocialIdeDmDevS1210 : public TnDMClientDataSet {
  private:
   void ChecarPagamentoJaInformado();
   // Kept between checks of one payment competence.
-  std::unique_ptr<TnRuveSocialGravarEventoS1210> FeSocialS1210;
-  TnData FCompetPgto;
+  std::unique_ptr<bookkeeping::TnRuveSocialGravarEventoS1210> FeSocialS1210;
+  fw::TnData FCompetPgto;
 };
 
-class TnRuvDCeSocialIdeDmDevS1210 : public TnDMConsulta {
+class TnRuvDCeSocialIdeDmDevS1210 : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override;
   std::string ChavePrimaria() const override;

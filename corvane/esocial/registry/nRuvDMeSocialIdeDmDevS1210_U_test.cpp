@@ -15,6 +15,8 @@ namespace corvane {
 namespace nRuvDMeSocialIdeDmDevS1210_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
 namespace {
 
 constexpr const char* kMsgJaPossui =

@@ -10,21 +10,19 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The statement with those codes left out: every "from ESOCIALINCIRRF t_t
 // ORDER" (case aside) gets the condition before its ORDER.
 std::string SemIncidenciasSuspensas(const std::string& sql);
 
-class TnRuvDMeSocialIncIRRF : public TnDMClientDataSet {
+class TnRuvDMeSocialIncIRRF : public fw::TnDMClientDataSet {
  public:
-  void PrepararSQL(std::string& sql, TnParametros& parametros) override;
+  void PrepararSQL(std::string& sql, fw::TnParametros& parametros) override;
   void DepoisConfigurar() override;
 };
 
-class TnRuvDCeSocialIncIRRF : public TnDMConsulta {
+class TnRuvDCeSocialIncIRRF : public fw::TnDMConsulta {
  public:
-  void PrepararSQL(std::string& sql, TnParametros& parametros) override;
+  void PrepararSQL(std::string& sql, fw::TnParametros& parametros) override;
 };
 
 }  // namespace corvane

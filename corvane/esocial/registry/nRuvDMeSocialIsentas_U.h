@@ -7,8 +7,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMeSocialIsentas : public TnDMDaEmpresa {
  public:
   void nClientDataSetBeforePost() override;

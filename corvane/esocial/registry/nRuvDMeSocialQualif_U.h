@@ -14,8 +14,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The seventeen result-code columns, in the tables' order.
 inline constexpr std::string_view kCamposCodigoQualif[] = {
     "CODNISINV",        "CODCPFINV",       "CODNOMEINV",  "CODDNINV",        "CODCNISNIS",     "CODCNISDN",
@@ -25,15 +23,15 @@ inline constexpr std::string_view kCamposCodigoQualif[] = {
 // The colour of a result code: "green" for the first value of the field's
 // list (no divergence), "red" for any other; empty for a field without a
 // list or a null value.
-std::string CorCodigoQualif(TnDMClientDataSet& dm, std::string_view campo, const TnValor& valor);
+std::string CorCodigoQualif(fw::TnDMClientDataSet& dm, std::string_view campo, const fw::TnValor& valor);
 
 // The company selection by contract: the condition on the company becomes
 // "the person has a contract in it"; nullopt for any other selection name.
-std::optional<std::string> CondicaoEmpresaPorContrato(const TnNomeSelecao& nome, const std::string& alias);
+std::optional<std::string> CondicaoEmpresaPorContrato(const fw::TnNomeSelecao& nome, const std::string& alias);
 
 // What the two result registries share: the status is shown and not typed,
 // and a row is red when any of its codes reports a divergence.
-class TnDMResultadoQualif : public TnDMClientDataSet, public ITnCoresGrade {
+class TnDMResultadoQualif : public fw::TnDMClientDataSet, public fw::ITnCoresGrade {
  public:
   void DepoisConfigurar() override;
   std::string CorDaLinha(int linha) const override;
@@ -43,22 +41,22 @@ class TnDMResultadoQualif : public TnDMClientDataSet, public ITnCoresGrade {
 // eSocial items (nRuvEsocialOcultos_U.h).
 class TnRuvDMeSocialQualif : public TnDMResultadoQualif {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos& rodando);
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
 };
 
-class TnRuvDCeSocialQualif : public TnDMConsulta {
+class TnRuvDCeSocialQualif : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
 };
 
 class TnRuvDMeSocialQualifTerc : public TnDMResultadoQualif {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos& rodando);
 };
-class TnRuvDCeSocialQualifTerc : public TnDMConsulta {};
+class TnRuvDCeSocialQualifTerc : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

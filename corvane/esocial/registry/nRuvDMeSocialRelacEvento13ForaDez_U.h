@@ -6,13 +6,11 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgEventoDestinoJaRelacionado =
     "O evento de destino já está relacionado. Deve ser utilizado um Evento de Destino para cada Evento Origem. \r\n"
     "Selecione outro evento de 13o. Adiantamento de destino, para o relacionamento";
 
-class TnRuvDMeSocialRelacEvento13ForaDez : public TnDMClientDataSet {
+class TnRuvDMeSocialRelacEvento13ForaDez : public fw::TnDMClientDataSet {
  public:
   void ValidarDado() override;
 
@@ -20,7 +18,7 @@ class TnRuvDMeSocialRelacEvento13ForaDez : public TnDMClientDataSet {
   void ChecarDestinoUnico();
 };
 
-class TnRuvDCeSocialRelacEvento13ForaDez : public TnDMConsulta {};
+class TnRuvDCeSocialRelacEvento13ForaDez : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

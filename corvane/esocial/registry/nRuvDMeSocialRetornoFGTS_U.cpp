@@ -8,6 +8,8 @@
 
 namespace corvane::retornos {
 
+using namespace fw;
+
 namespace {
 
 constexpr std::string_view kTitulo5503 = "Evento Retorno 5503";

@@ -19,6 +19,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 namespace {
 
 using namespace retornos;

@@ -18,8 +18,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // One return module: editing module or lookup twin of one table.
 struct TnModuloRetornoESocial {
   std::string_view nome;     // the registered name, case as given
@@ -31,7 +29,7 @@ struct TnModuloRetornoESocial {
   std::string_view par;      // the counterpart its form names (CadCons); empty: none
   bool gradeConsulta = false;  // shown in the lookup grid (ntfConGrid), changes not logged
   std::string_view campoCategoria = {};  // a column offered as the eSocial worker categories; empty: none
-  TnFatosClasse fatos;
+  fw::TnFatosClasse fatos;
   bool gradeCadastro = false;  // shown in the plain editing grid (ntfCadGrid)
   bool ordemDaChave = false;   // the rows ordered by the declared key, column by column
   std::string_view verificaSelecao = {};  // the selection it needs filled ("CodigoEmpresa"); empty: none
@@ -48,21 +46,21 @@ std::string OrdemRetorno(const TnModuloRetornoESocial& modulo);
 
 // The eSocial worker categories (table 01) a payment statement names, each
 // as its code and name, and 0 as "Selecione a categoria do eSocial".
-TnNomesValores CategoriasTrabalhadorESocial();
+fw::TnNomesValores CategoriasTrabalhadorESocial();
 
 // The editing module of every return table.
-class TnRuvDMeSocialRetorno : public TnDMClientDataSet {
+class TnRuvDMeSocialRetorno : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
   std::string TextoSQL() const override;
   std::string ChavePrimaria() const override;
   std::string PegarVerificaSelecao() const override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   const TnModuloRetornoESocial& Modulo() const;
 };
 
 // The lookup twin of every return table: the same statement and key, read only.
-class TnRuvDCeSocialRetorno : public TnDMConsulta {
+class TnRuvDCeSocialRetorno : public fw::TnDMConsulta {
  public:
   void DataModuleCreate() override;
   std::string TextoSQL() const override;

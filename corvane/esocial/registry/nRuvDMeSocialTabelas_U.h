@@ -9,29 +9,27 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMeSocialMotivoDeslig : public TnDMClientDataSet {};
-class TnRuvDCeSocialMotivoDeslig : public TnDMConsulta {};
-class TnRuvDMESOCIALMOTIVOAFASTAMENTO : public TnDMClientDataSet {};
-class TnRuvDCESOCIALMOTIVOAFASTAMENTO : public TnDMConsulta {};
-class TnRuvDMBANCOSESOCIAL : public TnDMClientDataSet {};
-class TnRuvDCBANCOSESOCIAL : public TnDMConsulta {};
-class TnRuvDMESocialCampoDescricao : public TnDMClientDataSet {};
-class TnRuvDCESocialCampoDescricao : public TnDMConsulta {};
-class TnRuvDMESocialValorDescricao : public TnDMClientDataSet {};
-class TnRuvDCESocialValorDescricao : public TnDMConsulta {};
-class TnRuvDMeSocialLTipoEventoHISTEMP : public TnDMClientDataSet {};
-class TnRuvDCeSocialLTipoEventoHISTEMP : public TnDMConsulta {};
-class TnRuvDMFaseamentoeSocial : public TnDMClientDataSet {};
+class TnRuvDMeSocialMotivoDeslig : public fw::TnDMClientDataSet {};
+class TnRuvDCeSocialMotivoDeslig : public fw::TnDMConsulta {};
+class TnRuvDMESOCIALMOTIVOAFASTAMENTO : public fw::TnDMClientDataSet {};
+class TnRuvDCESOCIALMOTIVOAFASTAMENTO : public fw::TnDMConsulta {};
+class TnRuvDMBANCOSESOCIAL : public fw::TnDMClientDataSet {};
+class TnRuvDCBANCOSESOCIAL : public fw::TnDMConsulta {};
+class TnRuvDMESocialCampoDescricao : public fw::TnDMClientDataSet {};
+class TnRuvDCESocialCampoDescricao : public fw::TnDMConsulta {};
+class TnRuvDMESocialValorDescricao : public fw::TnDMClientDataSet {};
+class TnRuvDCESocialValorDescricao : public fw::TnDMConsulta {};
+class TnRuvDMeSocialLTipoEventoHISTEMP : public fw::TnDMClientDataSet {};
+class TnRuvDCeSocialLTipoEventoHISTEMP : public fw::TnDMConsulta {};
+class TnRuvDMFaseamentoeSocial : public fw::TnDMClientDataSet {};
 // Read only as every twin, yet it answers as an editing module: the
 // transaction registry opens it by kind to reset the initial events.
-class TnRuvDCFaseamentoeSocial : public TnDMConsulta {
+class TnRuvDCFaseamentoeSocial : public fw::TnDMConsulta {
  public:
-  int PegarTipoObjeto() const override { return kTipoClasseCadastro; }
+  int PegarTipoObjeto() const override { return fw::kTipoClasseCadastro; }
 };
-class TnRuvDMeSocialFaseamento : public TnDMClientDataSet {};
-class TnRuvDCeSocialFaseamento : public TnDMConsulta {};
+class TnRuvDMeSocialFaseamento : public fw::TnDMClientDataSet {};
+class TnRuvDCeSocialFaseamento : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -24,6 +24,11 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace report;
+using namespace bookkeeping;
+using namespace payroll;
+
 namespace {
 
 constexpr const char* kAreaTrabalhoConsultaFGTSTrabalhador = "TnRuvDPAreaTrabalhoeSocialWidget";

@@ -17,8 +17,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kGradeConsultaFGTS = "ConsultaFGTS";
 inline constexpr const char* kMsgFGTSSomenteSimplificado =
     "A consulta do FGTS está disponível apenas para o Leiaute Simplificado do eSocial.";
@@ -34,7 +32,7 @@ inline constexpr const char* kFuncConferirCompetenciaDezembro = "CONFERIRCOMPETE
 inline constexpr const char* kFuncPegaCodigoEmpresa = "PEGACODIGOEMPRESA";
 
 // One row of a side, by column.
-using TnLinhaFGTS = std::map<std::string, TnValor, std::less<>>;
+using TnLinhaFGTS = std::map<std::string, fw::TnValor, std::less<>>;
 
 // The sorted, ";"-joined contract codes ("0" when none): every code, and
 // those whose row carries a dismissal date.
@@ -45,7 +43,7 @@ struct TRecListaFuncionarios {
 TRecListaFuncionarios MontarListasFuncionarios(const std::vector<TnLinhaFGTS>& retorno,
                                                const std::vector<TnLinhaFGTS>& folha);
 
-class TnRuvDPConsultaFGTSTrabalhador : public TnDMPowerParamcxTab {
+class TnRuvDPConsultaFGTSTrabalhador : public report::TnDMPowerParamcxTab {
  public:
   void DataModuleCreate() override;
   void CriarParametros() override;
@@ -53,7 +51,7 @@ class TnRuvDPConsultaFGTSTrabalhador : public TnDMPowerParamcxTab {
   void ConfigurarCxGrid() override;
   void ValidarDado() override;
   void Executar() override;
-  void ParamChange(const TnpqParamItem& item) override;
+  void ParamChange(const report::TnpqParamItem& item) override;
   std::string CorDaCelula(std::string_view grade, int linha, std::string_view campo) override;
 
  private:
@@ -65,9 +63,9 @@ class TnRuvDPConsultaFGTSTrabalhador : public TnDMPowerParamcxTab {
   void Incluir(const TnLinhaFGTS& linha);
 
   int FCodigoEmpresa = 0;
-  TnData FCompetencia;
-  TnIndicativoConsulta FIndicativo = TnIndicativoConsulta::Nenhum;
-  TnTipoConsulta FTipoConsulta = TnTipoConsulta::Sintetica;
+  fw::TnData FCompetencia;
+  payroll::TnIndicativoConsulta FIndicativo = payroll::TnIndicativoConsulta::Nenhum;
+  payroll::TnTipoConsulta FTipoConsulta = payroll::TnTipoConsulta::Sintetica;
   std::string FCodigoFuncPessoa;
   int FEmissaoGuia = 0;
   std::string FTipoDebito;

@@ -19,6 +19,7 @@ namespace corvane {
 namespace nRuvDPConsultaFGTSTrabalhador_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 TEST(ConsultaFGTSTrabalhadorMenu, AcaoSemMenuDaAreaTrabalho) {

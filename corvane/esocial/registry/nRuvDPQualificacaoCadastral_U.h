@@ -19,8 +19,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kGradeContratos = "Contratos";
 inline constexpr const char* kGradeResultados = "Resultado da última Qualificação";
 inline constexpr const char* kFerramentaQualificacaoOnline = "QualificacaoOnline";
@@ -48,16 +46,16 @@ double PercentualQualificados(int qualificados, int total);
 // The gauge's caption: "37,5%", "0%".
 std::string LegendaPercentual(double percentual);
 // The duplicate key of a person: trimmed name|birth date dd/mm/yyyy|CPF|PIS.
-std::string MontarChaveQualificacao(std::string_view nome, const std::optional<TnData>& nascimento,
+std::string MontarChaveQualificacao(std::string_view nome, const std::optional<fw::TnData>& nascimento,
                                     std::string_view cpf, std::string_view pis);
 
 // The installation's page driver for the online form; none here, so that a
 // run ends at its first navigation (tests install a fake).
-using TnFabricaPaginaQualif = std::function<std::unique_ptr<ITnPaginaWeb>()>;
+using TnFabricaPaginaQualif = std::function<std::unique_ptr<payroll::ITnPaginaWeb>()>;
 
-class TnRuvDPQualificacaoCadastral : public TnDMPowerParamcxGrid {
+class TnRuvDPQualificacaoCadastral : public report::TnDMPowerParamcxGrid {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos& rodando);
 
   void CriarParametros() override;
   // The panel's checks, then the interval lists: codes and ranges only.
@@ -66,10 +64,10 @@ class TnRuvDPQualificacaoCadastral : public TnDMPowerParamcxGrid {
   void ConfigurarCxGrid() override;
   void DepoisConfigurar() override;
   void Executar() override;
-  void npqPowerParamParamChange(TnpqParamItem& item, const TnValor& anterior) override;
-  void npqPowerParamParamExit(TnpqParamItem& item) override;
+  void npqPowerParamParamChange(report::TnpqParamItem& item, const fw::TnValor& anterior) override;
+  void npqPowerParamParamExit(report::TnpqParamItem& item) override;
   std::string CorDaCelula(std::string_view grade, int linha, std::string_view campo) override;
-  std::optional<TnRegistroDaLinha> RegistroDeLinha(std::string_view grade, int linha) override;
+  std::optional<fw::TnRegistroDaLinha> RegistroDeLinha(std::string_view grade, int linha) override;
 
   // The tool button "Qualificação Online".
   void QualificarOnline();
@@ -86,17 +84,17 @@ class TnRuvDPQualificacaoCadastral : public TnDMPowerParamcxGrid {
   bool IncluiFuncionarios() const;
   bool IncluiTerceiros() const;
   std::string CondicaoDemissao() const;
-  TnParametros ParametrosConsulta() const;
+  fw::TnParametros ParametrosConsulta() const;
   std::string SqlContratos(bool localNaDataDoResultado, bool statusTerceiros) const;
   void CarregarContratos();
-  void CopiarLinha(const TnClientDataSet& origem, TnClientDataSet& destino);
+  void CopiarLinha(const fw::TnClientDataSet& origem, fw::TnClientDataSet& destino);
   void AtualizarGraficoQualificados(bool primeiraVez);
   std::map<std::pair<int, int>, TnPessoaDados> CarregarDadosPessoas();
   bool VerificarQualificadosSelecionados();
   void ValidarPessoaSelecionada(int linha, const std::map<std::pair<int, int>, TnPessoaDados>& pessoas,
                                 std::map<std::string, std::pair<int, int>>& chaves,
                                 std::vector<std::pair<int, int>>& processados);
-  void Avisar(const char* problema, std::map<std::string, TnNoMensagem*>& nos, const TnPessoaDados& dados);
+  void Avisar(const char* problema, std::map<std::string, fw::TnNoMensagem*>& nos, const TnPessoaDados& dados);
   void RemoverContratosProcessados(const std::vector<std::pair<int, int>>& processados);
   void ExecutarFormulario();
   void CarregarUltimaQualificacao();
@@ -104,12 +102,12 @@ class TnRuvDPQualificacaoCadastral : public TnDMPowerParamcxGrid {
   std::string cadastros_, codigoEstab_, codigoClassiForGan_, codigoStatus_;
   int codigoEmpresa_ = 0;
   bool qualificarDemitidos_ = true;
-  std::optional<TnData> dataDemissaoAPartir_, dataPgtoTerc_;
+  std::optional<fw::TnData> dataDemissaoAPartir_, dataPgtoTerc_;
   bool lido_ = false;
   bool existeEmpregadoJaQualificado_ = false;
   bool qualificarEmpregadoJaQualificado_ = false;
   bool carregouGrafico_ = false;
-  std::map<std::string, TnNoMensagem*> nosAviso_;
+  std::map<std::string, fw::TnNoMensagem*> nosAviso_;
   std::vector<TnPessoaQualif> pessoasSelecionadas_;
 };
 

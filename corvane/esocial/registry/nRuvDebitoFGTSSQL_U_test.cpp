@@ -15,6 +15,7 @@ namespace corvane {
 namespace nRuvDebitoFGTSSQL_U_test {
 
 using namespace fw;
+using namespace payroll;
 namespace {
 
 class DebitoFGTSSQLTeste : public fw::teste::TnTesteModulo {
@@ -59,7 +60,7 @@ TEST_P(DebitoFGTSSQLTeste, RetornoRetificadoFicaDeFora) {
   const std::string bruno = Linhas("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALEVENTORETORNO5003 WHERE CPFTRAB = "
                                    "'98765432100'");
   const std::string codigo = bruno.substr(0, bruno.size() - 1);
-  fw::teste::InserirTransacao(Conexao(), 1, 9100, "S-1200", 0);
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 9100, "S-1200", 0);
   ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET CODIGOESOCIALTRANSACAORETIF = " + codigo +
                     " WHERE CODIGOESOCIALTRANSACAO = 9100");
   EXPECT_EQ(Lado(kLadoRetorno, TnTipoConsulta::Sintetica, "2"), "");

@@ -20,6 +20,7 @@ namespace corvane {
 namespace nRuvRetornoFGTSProcessado_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
 namespace {
 
 // The answered events: a worker's remuneration, the employer's closing of
@@ -38,7 +39,7 @@ std::string Evento(const std::string& leiaute, const std::string& id, const std:
   const std::string xml = "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/" + leiaute +
                           "/v_S_01_03_00\"><" + leiaute + " Id=\"" + id + "\">" + corpo + "</" + leiaute +
                           "></eSocial>";
-  return fw::teste::TnAssinadorFormal().Assinar(xml, id);
+  return bookkeeping::teste::TnAssinadorFormal().Assinar(xml, id);
 }
 
 std::string Periodo(const std::string& perApur) {
@@ -205,8 +206,8 @@ class RetornoFGTSProcessadoTeste : public fw::teste::TnTesteModulo {
   }
   // The reply to the answered event `id` with its totalisers.
   static std::string Lote(const char* id, std::vector<std::pair<std::string, std::string>> totalizadores) {
-    return fw::teste::RetornoProcessamentoTeste(
-        201, {{id, fw::teste::RetornoEventoTeste(201, "1.2.0000000000000000099"), std::move(totalizadores)}});
+    return bookkeeping::teste::RetornoProcessamentoTeste(
+        201, {{id, bookkeeping::teste::RetornoEventoTeste(201, "1.2.0000000000000000099"), std::move(totalizadores)}});
   }
   TnResultadoEventoRetorno Processar(const std::string& lote) {
     TnResultadoEventoRetorno r = TControleEventoRetorno(Conexao(), 1).Executar(lote);

@@ -21,6 +21,7 @@ namespace corvane {
 namespace nRuvRetornoProcessado_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
 namespace {
 
 constexpr std::int64_t kTransacao = 9000000000123LL;  // beyond 32 bits

@@ -11,6 +11,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 
 TfrmeSocialQualifOnline::TfrmeSocialQualifOnline(TnDMConexao& conexao, ITnPaginaWeb* pagina,
                                                  TnPedirCodigoFigura pedirCodigo, std::string endereco,

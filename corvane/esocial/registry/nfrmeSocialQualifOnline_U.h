@@ -18,14 +18,12 @@ class TnDMConexao;
 
 namespace corvane {
 
-using namespace fw;
-
 // One person to qualify, as the qualification screen hands it over.
 struct TnPessoaQualif {
   int codigoTipoContrato = 1;  // 1 a person of the person registry, 2 a third party
   int codigoPessoa = 0;
   std::string nome;
-  std::optional<TnData> dataNasc;
+  std::optional<fw::TnData> dataNasc;
   std::string cpf;
   std::string pis;
 };
@@ -43,7 +41,7 @@ using TnPedirCodigoFigura = std::function<std::optional<std::string>(const std::
 
 class TfrmeSocialQualifOnline {
  public:
-  TfrmeSocialQualifOnline(TnDMConexao& conexao, ITnPaginaWeb* pagina, TnPedirCodigoFigura pedirCodigo,
+  TfrmeSocialQualifOnline(fw::TnDMConexao& conexao, payroll::ITnPaginaWeb* pagina, TnPedirCodigoFigura pedirCodigo,
                           std::string endereco, std::string enderecoSecundario = {});
 
   // Every step in turn: true when the run ended, false when cancelled.
@@ -68,13 +66,13 @@ class TfrmeSocialQualifOnline {
   void GravarResultados();
   bool ConfirmarCancelamento();
 
-  TnDMConexao& conexao_;
-  ITnPaginaWeb* pagina_;
+  fw::TnDMConexao& conexao_;
+  payroll::ITnPaginaWeb* pagina_;
   TnPedirCodigoFigura pedirCodigo_;
   std::string endereco_, enderecoSecundario_;
   const std::vector<TnPessoaQualif>* pessoas_ = nullptr;
   std::vector<std::string> mensagens_, etapas_;
-  TnRuvConvHtmlToXmleSocialQualif conv_;
+  payroll::TnRuvConvHtmlToXmleSocialQualif conv_;
   int totalEtapas_ = 0, etapa_ = 0, enviados_ = 0, inicioEtapa_ = 0, erro404_ = 0;
   bool erro_ = false;
 };

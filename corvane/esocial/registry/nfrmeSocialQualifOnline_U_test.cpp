@@ -14,6 +14,7 @@ namespace corvane {
 namespace nfrmeSocialQualifOnline_U_test {
 
 using namespace fw;
+using namespace payroll;
 namespace {
 
 TnElementoPagina Elemento(std::string id, std::string nome = {}, std::string tag = {}, std::string texto = {}) {

@@ -17,8 +17,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionFecharPeriodicoSemMovimento = "Fechar Periódicos Sem Movimento";
 inline constexpr const char* kMsgInformeGrupoOuEmpresa =
     "Informe ao menos um dos campos: Grupo de Processamento/Empresa!";
@@ -33,26 +31,26 @@ std::string MensagemPeriodoCriado(std::string_view empresa, std::string_view com
 // Whether the action builds its menu entry (kChaveMenuFecharPeriodicos).
 bool MenuFecharPeriodicosLigado();
 
-class TnruvDPFecharPeriodicoSemMovimento : public TnDMPowerParam {
+class TnruvDPFecharPeriodicoSemMovimento : public report::TnDMPowerParam {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos& rodando);
 
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void CriarParametros() override;
   void ValidarDado() override;
   void Executar() override;
-  void ParamChange(const TnpqParamItem& item) override;
+  void ParamChange(const report::TnpqParamItem& item) override;
 
   // The notices of the periods created by the last run (the desktop's list).
-  const TnAviso* Avisos() const { return FAvisos.get(); }
+  const fw::TnAviso* Avisos() const { return FAvisos.get(); }
 
  private:
   void GerarEventosFechamento();
   void AvisarPeriodoCriado(const std::string& empresa, const std::string& competencia);
 
-  std::unique_ptr<TnAviso> FAvisos;
-  std::unique_ptr<TnFraProgresso> FProgresso;
+  std::unique_ptr<fw::TnAviso> FAvisos;
+  std::unique_ptr<fw::TnFraProgresso> FProgresso;
 };
 
 }  // namespace corvane

@@ -19,6 +19,8 @@ namespace corvane {
 namespace nruvDPFecharPeriodicoSemMovimento_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
 namespace {
 
 TEST(FecharPeriodicoSemMovimentoMenu, AcaoSobCalculoComAreaTrabalhoESwitch) {
@@ -176,7 +178,7 @@ TEST_P(FecharPeriodicoSemMovimentoTeste, DesligamentoContaNaRemuneracaoDoMes) {
   const TnData novembro = fw::teste::Data("01/11/2025");
   EXPECT_FALSE(LerFlagsFechamento(Conexao(), 1, novembro, kIndApuracaoMensal).remuneracao);
   ExecutarSQLDireto("UPDATE FUNCCONTRATO SET DATADEM = '2025-11-20' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");
-  fw::teste::InserirTransacao(Conexao(), 1, 9001, "S-2299", kStatusAgendada);
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 9001, "S-2299", kStatusAgendada);
   ExecutarSQLDireto("INSERT INTO ESOCIALDADOSS2299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, "
                     "COMPLEMENTAR) VALUES (1, 9001, 2, 0)");
   EXPECT_TRUE(LerFlagsFechamento(Conexao(), 1, novembro, kIndApuracaoMensal).remuneracao);

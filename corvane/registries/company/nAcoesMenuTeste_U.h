@@ -13,8 +13,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // A registry's main action as the menu shows it.
 struct TnAcaoEsperada {
   const char* classe;
@@ -27,15 +25,15 @@ struct TnAcaoEsperada {
 
 // Each class's action carries its facts: `lista` gets the actions of a
 // payroll host, `semFolha` those of a host running only the fiscal module.
-inline void ConferirAcoes(const std::vector<TnAcaoEsperada>& esperadas, TnActionList& lista,
-                          TnActionList& semFolha) {
+inline void ConferirAcoes(const std::vector<TnAcaoEsperada>& esperadas, fw::TnActionList& lista,
+                          fw::TnActionList& semFolha) {
   for (const TnAcaoEsperada& e : esperadas) {
     SCOPED_TRACE(e.classe);
-    const TnMetaClasse* meta = nFindClass(e.classe);
+    const fw::TnMetaClasse* meta = fw::nFindClass(e.classe);
     ASSERT_NE(meta, nullptr);
-    meta->GerarPrincAction(lista, {}, {kModuloFolha});
-    meta->GerarPrincAction(semFolha, {}, {kModuloFiscal});
-    const TnAction* a = lista.FindAction(std::string("act") + e.classe);
+    meta->GerarPrincAction(lista, {}, {fw::kModuloFolha});
+    meta->GerarPrincAction(semFolha, {}, {fw::kModuloFiscal});
+    const fw::TnAction* a = lista.FindAction(std::string("act") + e.classe);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->Categoria(), e.categoria);
     EXPECT_EQ(a->Caption(), e.caption);
@@ -43,7 +41,7 @@ inline void ConferirAcoes(const std::vector<TnAcaoEsperada>& esperadas, TnAction
     EXPECT_EQ(a->ControlaDireito(), e.controlaDireito);
     const bool detalhe = *e.direitoDe != 0;
     EXPECT_EQ(a->SemMenu(), detalhe);
-    EXPECT_EQ(a->HashDireito(), GetHashComp(detalhe ? e.direitoDe : a->Nome()));
+    EXPECT_EQ(a->HashDireito(), fw::GetHashComp(detalhe ? e.direitoDe : a->Nome()));
     EXPECT_EQ(meta->PegarTipoObjeto(), e.classe[6] == 'C' ? 2 : 1);  // TnRuvDC...: a lookup twin
   }
 }
@@ -51,9 +49,9 @@ inline void ConferirAcoes(const std::vector<TnAcaoEsperada>& esperadas, TnAction
 // As above, with the library started, and none of the actions exists without
 // the payroll module.
 inline void ConferirAcoes(const std::vector<TnAcaoEsperada>& esperadas) {
-  TnExecucaoPacote pacote(*nPacoteInfo());
+  fw::TnExecucaoPacote pacote(*nPacoteInfo());
   pacote.Iniciar();
-  TnActionList lista, semFolha;
+  fw::TnActionList lista, semFolha;
   ConferirAcoes(esperadas, lista, semFolha);
   EXPECT_EQ(semFolha.Count(), 0u);
 }

@@ -11,10 +11,7 @@
 
 namespace corvane::teste {
 
-using namespace fw;
-using namespace fw::teste;
-
-inline void SemearArvoreSalarial(TnDMConexao& conexao) {
+inline void SemearArvoreSalarial(fw::TnDMConexao& conexao) {
   for (const char* tabela : {"TABELASALPER", "TABELASALARIAL", "ESTRUTSALARIAL", "CFGEMPRESARUV"})
     conexao.Executar(std::string("DELETE FROM ") + tabela);
   struct Estrutura {
@@ -23,44 +20,44 @@ inline void SemearArvoreSalarial(TnDMConexao& conexao) {
   };
   for (const Estrutura& e : {Estrutura{1, "Administrativa", "99.99"}, Estrutura{2, "Sem tabelas", "9"},
                              Estrutura{3, "Três níveis", "9.9.9"}})
-    InserirLinhaMinima(conexao, "ESTRUTSALARIAL",
+    fw::teste::InserirLinhaMinima(conexao, "ESTRUTSALARIAL",
                        {{"CODIGOESTRUTSAL", e.codigo}, {"DESCRESTRUTSAL", e.descricao}, {"MASCESTRUT", e.mascara}});
   struct Tabela {
     int estrutura;
     const char* codigo;
     int tipoConta;
-    TnValor tipoSalario;
+    fw::TnValor tipoSalario;
     const char* descricao;
   };
   for (const Tabela& t : {Tabela{1, "01", 1, {}, "Administrativo"}, Tabela{1, "01.01", 2, 1, "Auxiliar"},
                           Tabela{1, "02", 1, {}, "Operacional"}, Tabela{1, "02.01", 2, 5, "Operador"},
                           Tabela{3, "1", 1, {}, "Geral"}, Tabela{3, "1.1", 2, 1, "Geral analítica"}})
-    InserirLinhaMinima(conexao, "TABELASALARIAL",
+    fw::teste::InserirLinhaMinima(conexao, "TABELASALARIAL",
                        {{"CODIGOESTRUTSAL", t.estrutura}, {"CODIGOTABSAL", t.codigo}, {"TIPOCONTA", t.tipoConta},
                         {"TIPOSALARIO", t.tipoSalario}, {"DESCRTABSAL", t.descricao}});
   for (const auto& [tabela, data, valor] : {std::tuple{"01.01", "01/01/2024", "1800.00"},
                                             std::tuple{"02.01", "01/01/2024", "12.50"},
                                             std::tuple{"02.01", "01/01/2025", "13.75"}})
-    InserirLinhaMinima(conexao, "TABELASALPER",
-                       {{"CODIGOESTRUTSAL", 1}, {"CODIGOTABSAL", tabela}, {"DATAINICIAL", Data(data)},
-                        {"VALORSAL", Dec(valor)}, {"COMPLSAL", Dec("0")}, {"ANTECSAL", Dec("0")},
+    fw::teste::InserirLinhaMinima(conexao, "TABELASALPER",
+                       {{"CODIGOESTRUTSAL", 1}, {"CODIGOTABSAL", tabela}, {"DATAINICIAL", fw::teste::Data(data)},
+                        {"VALORSAL", fw::teste::Dec(valor)}, {"COMPLSAL", fw::teste::Dec("0")}, {"ANTECSAL", fw::teste::Dec("0")},
                         {"CODIGOMOTIVO", 1}});
 }
 
 // A salary history row of a contract no demo row has, pointing at a
 // structure and table.
-inline void HistoricoSalarial(TnDMConexao& conexao, int estrutura, const char* tabela) {
-  InserirLinhaMinima(conexao, "FUNCSALARIO",
-                     {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 901}, {"DATAINICIAL", Data("01/01/2024")}, {"SEQ", 1},
+inline void HistoricoSalarial(fw::TnDMConexao& conexao, int estrutura, const char* tabela) {
+  fw::teste::InserirLinhaMinima(conexao, "FUNCSALARIO",
+                     {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 901}, {"DATAINICIAL", fw::teste::Data("01/01/2024")}, {"SEQ", 1},
                       {"CODIGOESTRUTSAL", estrutura}, {"CODIGOTABSAL", tabela}, {"CODIGOMOTIVO", 1},
-                      {"TIPOSALARIO", 1}, {"VALORSAL", Dec("1800")}, {"SALCARNE", Dec("0")}, {"ORIGEMDADO", 2},
-                      {"CODIGOUSUARIO", 1}, {"DATAHORALCTO", TnDataHora::DeComponentes(2024, 1, 1, 8, 0)}});
+                      {"TIPOSALARIO", 1}, {"VALORSAL", fw::teste::Dec("1800")}, {"SALCARNE", fw::teste::Dec("0")}, {"ORIGEMDADO", 2},
+                      {"CODIGOUSUARIO", 1}, {"DATAHORALCTO", fw::TnDataHora::DeComponentes(2024, 1, 1, 8, 0)}});
 }
 
-class TnTesteSalarial : public TnTesteModulo {
+class TnTesteSalarial : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    TnTesteModulo::SetUp();
+    fw::teste::TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     SemearArvoreSalarial(Conexao());
     Contexto().DefinirUsuario(7, "teste");

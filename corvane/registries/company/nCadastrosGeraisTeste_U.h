@@ -11,13 +11,10 @@
 
 namespace corvane::teste {
 
-using namespace fw;
-using namespace fw::teste;
-
-class TnTesteCadastrosGerais : public TnTesteModulo {
+class TnTesteCadastrosGerais : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    TnTesteModulo::SetUp();
+    fw::teste::TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     Contexto().SetarValorExternalVar("gCodigoEmpresa", "1");
     Contexto().SetarValorExternalVar("gCodigoEmpresaAtiva", "1");

@@ -11,14 +11,11 @@
 
 namespace corvane::teste {
 
-using namespace fw;
-using namespace fw::teste;
-
-class TnTesteCargosContratos : public TnTesteModulo {
+class TnTesteCargosContratos : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    GarantirTabelasTransacao();  // the eSocial checks of the saves read them
-    TnTesteModulo::SetUp();
+    bookkeeping::teste::GarantirTabelasTransacao();  // the eSocial checks of the saves read them
+    fw::teste::TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     Esvaziar({"CBO", "CARGO", "CARGOLEI", "FUNCAO", "CARGOEMPRESA", "FUNCAOEMPRESA", "TIPOCONTRATO",
               "TIPOCONTRATOEMPRESA", "FUNCCARGO", "FUNCCONTRATO", "ALTERACAOSEFIP", "SELECAO", "ESOCIALCFG",
@@ -29,21 +26,21 @@ class TnTesteCargosContratos : public TnTesteModulo {
 
   // A contract of company 1 whose job-title history holds the job from the date.
   void ContratoComCargo(int contrato, int cargo, const char* data, const char* dataDem = nullptr, int funcao = 0) {
-    std::map<std::string, TnValor> contratoDe{{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}};
-    if (dataDem) contratoDe.emplace("DATADEM", Data(dataDem));
+    std::map<std::string, fw::TnValor> contratoDe{{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}};
+    if (dataDem) contratoDe.emplace("DATADEM", fw::teste::Data(dataDem));
     Semear("FUNCCONTRATO", contratoDe);
     HistoricoCargo(contrato, cargo, data, funcao);
   }
   void HistoricoCargo(int contrato, int cargo, const char* data, int funcao = 0) {
     Semear("FUNCCARGO", {{"CODIGOEMPRESA", 1},
                          {"CODIGOFUNCCONTR", contrato},
-                         {"DATAINICIAL", Data(data)},
+                         {"DATAINICIAL", fw::teste::Data(data)},
                          {"CODIGOCARGO", cargo},
                          {"CODIGOFUNCAO", funcao}});
   }
   void NovoCargo(int codigo, const char* cbo94) {
-    std::map<std::string, TnValor> cargo{{"CODIGOCARGO", codigo},
-                                         {"DATAINICIAL", Data("01/01/2024")},
+    std::map<std::string, fw::TnValor> cargo{{"CODIGOCARGO", codigo},
+                                         {"DATAINICIAL", fw::teste::Data("01/01/2024")},
                                          {"DESCRCARGO", "Cargo " + std::to_string(codigo)},
                                          {"CBO", "411005"}};
     if (cbo94) cargo.emplace("CBO94", cbo94);

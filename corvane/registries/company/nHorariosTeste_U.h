@@ -8,14 +8,11 @@
 
 namespace corvane::teste {
 
-using namespace fw;
-using namespace fw::teste;
-
-class TnTesteHorarios : public TnTesteModulo {
+class TnTesteHorarios : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    GarantirTabelasTransacao();  // the eSocial checks of the saves read them
-    TnTesteModulo::SetUp();
+    bookkeeping::teste::GarantirTabelasTransacao();  // the eSocial checks of the saves read them
+    fw::teste::TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     Esvaziar({"FUNCESCALA", "ESCALAEMPRESA", "ESCALADETALHE", "ESCALA", "HORARIOEMPRESA", "HORARIODETALHE", "HORARIO",
               "ESOCIALCFG", "ESOCIALTRANSACAO"});
@@ -25,7 +22,7 @@ class TnTesteHorarios : public TnTesteModulo {
 
   void NovoHorario(int codigo, int tipo = 1, const char* intraJornada = "0") {
     Semear("HORARIO", {{"CODIGOHORARIO", codigo},
-                       {"DATAINICIAL", Data("01/01/2000")},
+                       {"DATAINICIAL", fw::teste::Data("01/01/2000")},
                        {"DESCRHORARIO", "Horário " + std::to_string(codigo)},
                        {"TIPOHORARIO", tipo},
                        {"INTRAJORNADA", intraJornada}});
@@ -33,7 +30,7 @@ class TnTesteHorarios : public TnTesteModulo {
   void NovoIntervalo(int horario, int seq, int entrada, int saida) {
     Semear("HORARIODETALHE", {{"CODIGOHORARIO", horario},
                               {"SEQ", seq},
-                              {"DATAINICIAL", Data("01/01/2000")},
+                              {"DATAINICIAL", fw::teste::Data("01/01/2000")},
                               {"HORAENTRADA", entrada},
                               {"HORASAIDA", saida},
                               {"NUMEROHORAS", 0}});

@@ -18,24 +18,22 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The lookup twin of a company copy with an item of its own: first under the
 // lookups, with the copy's caption, open to anyone.
-constexpr TnFatosClasse ConsultaListadaDaCopia(const TnFatosClasse& copia) {
-  return ConsultaDe(copia, {.categoria = menu::kConsultas,
+constexpr fw::TnFatosClasse ConsultaListadaDaCopia(const fw::TnFatosClasse& copia) {
+  return fw::ConsultaDe(copia, {.categoria = menu::kConsultas,
                             .caption = copia.caption,
                             .ordem = 1,
-                            .direito = TnDireitoClasse::NaoControlado});
+                            .direito = fw::TnDireitoClasse::NaoControlado});
 }
 
 inline constexpr const char* kMsgCodigoEmpresaInvalido = "Código Empresa Inválido!";
 // CODIGOEMPRESA of the row between 1 and 9999, else a field error.
-void ChecarCodigoEmpresa(const TnClientDataSet& ds);
+void ChecarCodigoEmpresa(const fw::TnClientDataSet& ds);
 
 // A company copy without eSocial events (contract types, work scales per
 // company): the selected company's rows, its code checked on save.
-class TnRuvDMCopiaEmpresa : public TnDMClientDataSet {
+class TnRuvDMCopiaEmpresa : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void ValidarDado() override;
@@ -45,7 +43,7 @@ inline constexpr const char* kMsgTipoSelecaoInvalido = "Tipo de Seleção Invál
 // The kind of the selection the module's CODIGOSELECAO names, through the
 // field's lookup; while the field has none (or its class is not registered),
 // from its table; nullopt when the selection is not found.
-std::optional<int> TipoDaSelecao(TnDMClientDataSet& dm);
+std::optional<int> TipoDaSelecao(fw::TnDMClientDataSet& dm);
 // A selection lookup's filter narrowed to one kind: " TipoSelecao = N",
 // joined by " and " to a filter already there.
 void RestringirTipoSelecao(std::string& filtro, int tipo);
@@ -57,7 +55,7 @@ inline constexpr const char* kMsgRegistroDuplicidade = "Registro em duplicidade"
 // its parameters): none of them has the same range, compared as dates, nor
 // one that meets it, an open end meeting all. Each is a field error on
 // `campo`, the repetition first.
-void ChecarFaixaCompetencias(const TnClientDataSet& ds, std::string_view tabela, std::string_view outras,
-                             const TnParametros& parametros, std::string_view campo);
+void ChecarFaixaCompetencias(const fw::TnClientDataSet& ds, std::string_view tabela, std::string_view outras,
+                             const fw::TnParametros& parametros, std::string_view campo);
 
 }  // namespace corvane

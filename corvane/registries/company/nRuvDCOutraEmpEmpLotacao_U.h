@@ -8,13 +8,11 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDCOutraEmpEmpLotacao : public TnDMConsultaDaEmpresa {};
 // The same rows, linked without the other company.
 class TnRuvDCOutraEmpEmpLotacaoCrea : public TnDMConsultaDaEmpresa {};
 class TnRuvDCOrganogramaLotacao : public TnDMConsultaDaEmpresa {};
-class TnRuvDCLotacaoTributaria : public TnDMConsulta {};
+class TnRuvDCLotacaoTributaria : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -6,8 +6,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // A percentage may be 0 (no surcharge for that kind), never negative; the
 // fields are checked in this order and the first negative one is named.
 struct TnPercentualAcrescimo {
@@ -26,12 +24,12 @@ inline constexpr TnPercentualAcrescimo kPercentuaisAcrescimoSAT[] = {
     {"PERC25ANOSTOM", "Percentual Apos.Especial 25 Anos (Tomador Serviço) não pode ser negativo!"},
 };
 
-class TnRuvDMAcrescimoSAT : public TnDMClientDataSet {
+class TnRuvDMAcrescimoSAT : public fw::TnDMClientDataSet {
  public:
   void ValidarDado() override;
 };
 
-class TnRuvDCAcrescimoSAT : public TnDMConsulta {};
+class TnRuvDCAcrescimoSAT : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -8,6 +8,7 @@ namespace corvane {
 namespace nRuvDMAcrescimoSAT_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 class AcrescimoSATTeste : public fw::teste::TnTesteModulo {

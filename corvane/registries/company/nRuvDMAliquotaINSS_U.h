@@ -6,8 +6,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgFaixaSalarioConflita =
     "Faixa de Salário Informada Conflita com uma Faixa de Salário já Existente!";
 inline constexpr const char* kMsgFaixaContribInvertida =
@@ -18,7 +16,7 @@ inline constexpr const char* kMsgMesesPermanencia = "Meses de Permanência na Cl
 // The range message of the class's entry (schema/fpas.tbl).
 inline constexpr const char* kMsgCodigoClasseInvalido = "Código classe inválido!";
 
-class TnRuvDMAliquotaINSS : public TnDMClientDataSet {
+class TnRuvDMAliquotaINSS : public fw::TnDMClientDataSet {
  public:
   void ValidarDado() override;
   void nClientDataSetAfterInsert() override;
@@ -27,7 +25,7 @@ class TnRuvDMAliquotaINSS : public TnDMClientDataSet {
   void ChecarFaixaSalario();
 };
 
-class TnRuvDCAliquotaINSS : public TnDMConsulta {};
+class TnRuvDCAliquotaINSS : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -9,6 +9,7 @@ namespace corvane {
 namespace nRuvDMAliquotaINSS_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Dec;

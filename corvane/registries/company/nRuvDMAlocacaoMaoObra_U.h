@@ -9,9 +9,7 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMAlocacaoMaoObra : public TnDMClientDataSet {
+class TnRuvDMAlocacaoMaoObra : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override {
     return "CODIGOEMPRESA;CODIGOFUNCCONTR;DATATRANSF;DATAINICIAL";

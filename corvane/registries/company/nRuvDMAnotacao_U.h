@@ -9,31 +9,29 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgAnotacaoPPP = "Esta Anotação deve ser utilizada somente para o PPP";
 inline constexpr const char* kMsgAnotacaoInforme =
     "Esta Anotação deve ser utilizada somente para o Informe de Rendimentos";
 inline constexpr const char* kMsgCodigoAnotacaoInvalido = "Código da Anotação Inválido!";
 inline constexpr const char* kMsgDataAnotacaoVazia = "Data da Anotação não pode ser vazia!";
 
-class TnRuvDMAnotacao : public TnDMClientDataSet {
+class TnRuvDMAnotacao : public fw::TnDMClientDataSet {
  public:
   void ValidarDado() override;
 };
 
-class TnRuvDCAnotacao : public TnDMConsulta {
+class TnRuvDCAnotacao : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };
 
-class TnRuvDMEmpAnotacao : public TnDMClientDataSet {
+class TnRuvDMEmpAnotacao : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DataAnot_MAIORIGUAL"; }
   void ValidarDado() override;
 };
 
-class TnRuvDCEmpAnotacao : public TnDMConsulta {
+class TnRuvDCEmpAnotacao : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DataAnot_MAIORIGUAL"; }
   void ConfigurarTabela() override;

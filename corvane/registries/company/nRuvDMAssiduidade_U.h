@@ -12,8 +12,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The reference columns of a band and the forms of calculation each applies
 // to (a form left empty counts as 0).
 bool ReferenciaSeAplica(std::string_view coluna, int formaCalculo);
@@ -21,16 +19,16 @@ bool ReferenciaSeAplica(std::string_view coluna, int formaCalculo);
 // The three levels' audit columns: a new row starts with the user and the
 // time (so that it can be posted without a signed-in user), and every saved
 // row is typed.
-class TnRuvDMAssiduidadeBase : public TnDMClientDataSet {
+class TnRuvDMAssiduidadeBase : public fw::TnDMClientDataSet {
  public:
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void nClientDataSetBeforePost() override;
 };
 
 class TnRuvDMAssiduidade : public TnRuvDMAssiduidadeBase {
  public:
   void DataModuleCreate() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 };
 
 class TnRuvDMAssiduidadeItem : public TnRuvDMAssiduidadeBase {
@@ -40,16 +38,16 @@ class TnRuvDMAssiduidadeItem : public TnRuvDMAssiduidadeBase {
 
 class TnRuvDMAssiduidadeDetalhe : public TnRuvDMAssiduidadeBase {
  public:
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterRefresh() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 
   // Shows the value limit and the length of service exactly when the bonus
   // evaluates them.
-  void MostrarColunasDoBonus(const TnDMClientDataSet& bonus);
+  void MostrarColunasDoBonus(const fw::TnDMClientDataSet& bonus);
 
  private:
   int FormaCalculo() const;

@@ -6,12 +6,10 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // Its captions and value list are CBO's in schema/cargos.tbl.
-class TnRuvDMCBO : public TnDMClientDataSet {};
+class TnRuvDMCBO : public fw::TnDMClientDataSet {};
 
-class TnRuvDCCBO : public TnDMConsulta {};
+class TnRuvDCCBO : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

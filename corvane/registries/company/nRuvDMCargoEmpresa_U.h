@@ -5,8 +5,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgEventoS1030Desligado =
     "A partir do layout simplificado do eSocial não serão mais geradas as transações para os eventos S-1030";
 inline constexpr const char* kMsgInativarCargo =
@@ -22,7 +20,7 @@ class TnRuvDMCargoEmpresa : public TnRuvDMCopiaEmpresaeSocial {
   void ChecarExclusao() override;
 };
 
-class TnRuvDCCargoEmpresa : public TnDMConsulta {};
+class TnRuvDCCargoEmpresa : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

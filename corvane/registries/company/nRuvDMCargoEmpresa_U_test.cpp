@@ -11,6 +11,7 @@ namespace corvane {
 namespace nRuvDMCargoEmpresa_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
 namespace {
 
 // Company 1 is still on layout 2.5, company 2 on the simplified S-1.3.

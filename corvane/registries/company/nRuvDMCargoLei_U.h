@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // SITGERADA
 inline constexpr int kSitLeiCriacao = 1;
 inline constexpr int kSitLeiExtincao = 2;
@@ -31,7 +29,7 @@ inline constexpr const char* kMsgLeiExcluirOrdem =
 
 // A detail of the job title (its right, no menu item of its own); the
 // situations' value list is CARGOLEI's entry in schema/cargos.tbl.
-class TnRuvDMCargoLei : public TnDMClientDataSet {
+class TnRuvDMCargoLei : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOCARGO"; }
   void DataModuleCreate() override;
@@ -53,7 +51,7 @@ class TnRuvDMCargoLei : public TnDMClientDataSet {
   bool Inserindo() const;
 };
 
-class TnRuvDCCargoLei : public TnDMConsulta {};
+class TnRuvDCCargoLei : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -16,6 +16,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 
 namespace {
 
@@ -163,13 +165,13 @@ void TnRuvDMCargo::RegistrarAlteracoesCBO94(const TnValor& codigoCargo) {
 namespace nRuvDMCargo_U {
 namespace {
 void IniciarAlteracoesEFuncoes() {
-  fw::RegistrarSQLAlteracaoSefip();
-  fw::RegistrarFuncoesConsultaFolha();
+  payroll::RegistrarSQLAlteracaoSefip();
+  payroll::RegistrarFuncoesConsultaFolha();
 }
 const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncCargo04, corvane::kTextoFuncCargo04},
                                              {corvane::kSQLFuncCargo05, corvane::kTextoFuncCargo05}},
                                     .aoIniciar = IniciarAlteracoesEFuncoes,
-                                    .aoFinalizar = fw::RemoverSQLAlteracaoSefip},
+                                    .aoFinalizar = payroll::RemoverSQLAlteracaoSefip},
                                    fw::Classe<corvane::TnRuvDMCargo>(corvane::kFatosCargo),
                                    fw::Classe<corvane::TnRuvDCCargo>(corvane::kFatosConsultaCargo));
 }  // namespace

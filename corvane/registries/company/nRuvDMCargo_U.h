@@ -13,8 +13,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // Only selections of this kind (or 0) group job titles.
 inline constexpr int kTipoSelecaoCargo = 4;
 inline constexpr const char* kSQLFuncCargo04 = "FuncCargo04";
@@ -22,36 +20,36 @@ inline constexpr const char* kSQLFuncCargo05 = "FuncCargo05";
 
 // Its value lists, lookups, automatic code and the public-position rules
 // of its fields are the CARGO entries of schema/cargos.tbl.
-class TnRuvDMCargo : public TnDMClientDataSet {
+class TnRuvDMCargo : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void ConfigurarTabela() override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
   // The details shown under the form: the laws only for a public position,
   // the work activities only when the active company uses the PPP.
   bool LeiVisivel() const { return leiVisivel_; }
   bool AtividadesVisivel() const { return atividadesVisivel_; }
-  bool DetalheVisivel(const TnInfoDetalhe& info) const override;
+  bool DetalheVisivel(const fw::TnInfoDetalhe& info) const override;
 
  private:
   void ConfigurarCargoPublico();
   void ChecarTipoSelecao();
-  void RegistrarAlteracoesCBO94(const TnValor& codigoCargo);
+  void RegistrarAlteracoesCBO94(const fw::TnValor& codigoCargo);
 
-  std::unique_ptr<TnClientDataSet> funcCargo04_, funcCargo05_;
+  std::unique_ptr<fw::TnClientDataSet> funcCargo04_, funcCargo05_;
   bool leiVisivel_ = false;
   bool atividadesVisivel_ = false;
 };
 
 // The lookup twin: the same rows in a lookup grid, no change log.
-class TnRuvDCCargo : public TnDMConsulta {};
+class TnRuvDCCargo : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -15,6 +15,8 @@ namespace corvane {
 namespace nRuvDMCargo_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 namespace {
 
 class RuvDMCargoTeste : public teste::TnTesteCargosContratos {

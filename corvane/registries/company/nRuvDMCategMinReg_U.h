@@ -5,8 +5,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The categories of a state (:SIGLAESTADO): SIGLAESTADO, CODIGOCATEG,
 // DESCRCATEG by category. A row means the state has a regional minimum wage.
 inline constexpr const char* kSQLCategMinReg02 = "CategMinReg02";
@@ -14,12 +12,12 @@ inline constexpr const char* kSQLCategMinReg02 = "CategMinReg02";
 inline constexpr const char* kClasseCategMinReg = "TnRuvDMCategMinReg";
 inline constexpr const char* kClasseConsultaCategMinReg = "TnRuvDCCategMinReg";
 
-class TnRuvDMCategMinReg : public TnDMClientDataSet {
+class TnRuvDMCategMinReg : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
 };
 
-class TnRuvDCCategMinReg : public TnDMConsulta {
+class TnRuvDCCategMinReg : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };

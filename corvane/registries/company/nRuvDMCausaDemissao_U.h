@@ -8,8 +8,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgCausaDoSistema = "Causa Demissão, não pode sofrer alteração. Especifica do Sistema!";
 inline constexpr const char* kMsgExcluirCausaDoSistema = "A causa não poderá ser excluída. Especifica do Sistema!";
 inline constexpr const char* kMsgTipoAfastCaged = "Tipo de Afastamento Caged Inválido!";
@@ -18,9 +16,9 @@ inline constexpr const char* kMsgTipoAfastSefip = "Tipo de Afastamento Sefip Inv
 
 bool EhCausaDoSistema(int codigoMotivoDeslig);
 
-class TnRuvDMCausaDemissao : public TnDMClientDataSet {
+class TnRuvDMCausaDemissao : public fw::TnDMClientDataSet {
  public:
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetBeforePost() override;
   void nClientDataSetBeforeDelete() override;
@@ -31,7 +29,7 @@ class TnRuvDMCausaDemissao : public TnDMClientDataSet {
   void ChecarTiposAfastamento();
 };
 
-class TnRuvDCCausaDemissao : public TnDMConsulta {
+class TnRuvDCCausaDemissao : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;

@@ -5,12 +5,10 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgValorCedulaInvalido = "Valor da Cédula tem que ser maior que zero.";
 
-class TnRuvDMCedula : public TnDMClientDataSet {};
-class TnRuvDCCedula : public TnDMConsulta {};
+class TnRuvDMCedula : public fw::TnDMClientDataSet {};
+class TnRuvDCCedula : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

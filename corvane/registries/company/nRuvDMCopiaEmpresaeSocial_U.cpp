@@ -10,6 +10,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 
 void TnRuvDMCopiaEmpresaeSocial::DataModuleCreate() {
   TnDMClientDataSeteSocial::DataModuleCreate();

@@ -13,8 +13,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 struct TnDadosCopiaEmpresa {
   const char* campoCodigo;    // "CODIGOCARGO": the general row
   const char* campoRelativo;  // "CODIGOCARGORELAT"
@@ -25,7 +23,7 @@ struct TnDadosCopiaEmpresa {
 
 inline constexpr int kStatusCopiaAtiva = 1;
 
-class TnRuvDMCopiaEmpresaeSocial : public TnDMClientDataSeteSocial {
+class TnRuvDMCopiaEmpresaeSocial : public bookkeeping::TnDMClientDataSeteSocial {
  public:
   explicit TnRuvDMCopiaEmpresaeSocial(const TnDadosCopiaEmpresa& dados) : dados_(dados) {}
 
@@ -36,7 +34,7 @@ class TnRuvDMCopiaEmpresaeSocial : public TnDMClientDataSeteSocial {
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetBeforeDelete() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
   // The table events end with the simplified layout.
   bool EventoHabilitado(int codigoEmpresa) override;
 
@@ -44,7 +42,7 @@ class TnRuvDMCopiaEmpresaeSocial : public TnDMClientDataSeteSocial {
   // The deletion check of the derived copy, run before a row is deleted.
   virtual void ChecarExclusao() = 0;
   int EmpresaDaLinha() const;
-  TnValor CodigoDaLinha() const;
+  fw::TnValor CodigoDaLinha() const;
 
  private:
   void HabilitarCodigoRelativo();

@@ -7,13 +7,11 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMEstabilidadeEmpresa : public TnDMDaEmpresa {};
-class TnRuvDCEstabilidadeEmpresa : public TnDMConsulta {};
+class TnRuvDCEstabilidadeEmpresa : public fw::TnDMConsulta {};
 class TnRuvDMQualificacaoEmpresa : public TnDMDaEmpresa {};
-class TnRuvDCQualificacaoEmpresa : public TnDMConsulta {};
-class TnRuvDCConselhoProfisEmpresa : public TnDMConsulta {};
+class TnRuvDCQualificacaoEmpresa : public fw::TnDMConsulta {};
+class TnRuvDCConselhoProfisEmpresa : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

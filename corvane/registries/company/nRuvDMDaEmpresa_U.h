@@ -8,14 +8,12 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnDMDaEmpresa : public TnDMClientDataSet {
+class TnDMDaEmpresa : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
 };
 
-class TnDMConsultaDaEmpresa : public TnDMConsulta {
+class TnDMConsultaDaEmpresa : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
 };

@@ -9,8 +9,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgEscalaDatasAnteriores2003 =
     "Sugere-se cadastrar a escala com datas anteriores a 2003.\r\n"
     "O sistema monta a escala sempre p/ frente e isso poderá gerar problemas no sistema !\r\n"
@@ -18,9 +16,9 @@ inline constexpr const char* kMsgEscalaDatasAnteriores2003 =
 inline constexpr const char* kSQLEscalaDetalhe04 = "EscalaDetalhe04";  // (scale) its last stored day
 
 // "domingo", "segunda-feira", ... as the host's calendar names the day.
-std::string NomeDiaSemana(const TnData& data);
+std::string NomeDiaSemana(const fw::TnData& data);
 
-class TnRuvDMEscalaDetalhe : public TnDMClientDataSet {
+class TnRuvDMEscalaDetalhe : public fw::TnDMClientDataSet {
  public:
   TnRuvDMEscalaDetalhe();
   ~TnRuvDMEscalaDetalhe() override;
@@ -29,11 +27,11 @@ class TnRuvDMEscalaDetalhe : public TnDMClientDataSet {
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void DepoisConfigurar() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void nClientDataSetCalcFields() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 
  private:
   void AdicionarDiaSemana();
@@ -41,10 +39,10 @@ class TnRuvDMEscalaDetalhe : public TnDMClientDataSet {
   bool EscalaTemDias();
   void ConfirmarDataRecente();
 
-  std::unique_ptr<TnClientDataSet> ultimaData_;
+  std::unique_ptr<fw::TnClientDataSet> ultimaData_;
 };
 
-class TnRuvDCEscalaDetalhe : public TnDMConsulta {};
+class TnRuvDCEscalaDetalhe : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

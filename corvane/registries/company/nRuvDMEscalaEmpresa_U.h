@@ -6,12 +6,10 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The scale's lookup is ESCALAEMPRESA's entry in schema/horarios.tbl.
 class TnRuvDMEscalaEmpresa : public TnRuvDMCopiaEmpresa {};
 
-class TnRuvDCEscalaEmpresa : public TnDMConsulta {};
+class TnRuvDCEscalaEmpresa : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -18,6 +18,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 
 namespace {
 
@@ -182,7 +183,7 @@ void TnRuvDCEscala::ConfigurarTabela() {
 
 namespace nRuvDMEscala_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({.aoIniciar = fw::RegistrarFuncoesConsultaFolha},
+const fw::TnUnidadeModulo kUnidade({.aoIniciar = payroll::RegistrarFuncoesConsultaFolha},
                                    fw::Classe<corvane::TnRuvDMEscala>(corvane::kFatosEscala),
                                    fw::Classe<corvane::TnRuvDCEscala>(corvane::kFatosConsultaEscala));
 }  // namespace

@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgFalhaCargaDiaria = "Falha ao gravar carga horária diária! Erro: ";
 inline constexpr int kTipoSelecaoEscala = 7;
 
@@ -25,26 +23,26 @@ double CargaDiariaExata(std::int64_t cargaMensal);
 // centesimal hours "007,33".
 std::string TextoMinutosEmHoras(std::int64_t minutos, bool centesimal);
 
-class TnRuvDMEscala : public TnDMClientDataSet {
+class TnRuvDMEscala : public fw::TnDMClientDataSet {
  public:
   void AntesConfigurar() override;
   void DataModuleCreate() override;
-  void ConfigurarAutoValor(TnField* campo) override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetCalcFields() override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
   // What the host's screens read of this registry: {"HoraCent": gHoraCent}.
   std::string PegarJsonConfigExtra() const;
 
  private:
-  void GravarCargaDiaria(const TnDelta& delta);
+  void GravarCargaDiaria(const fw::TnDelta& delta);
 };
 
 // Code, description, shift, loads and remark, also by description.
-class TnRuvDCEscala : public TnDMConsulta {
+class TnRuvDCEscala : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };

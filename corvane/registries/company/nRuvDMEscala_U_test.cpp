@@ -15,6 +15,8 @@ namespace corvane {
 namespace nRuvDMEscala_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 class RuvDMEscalaTeste : public teste::TnTesteHorarios {

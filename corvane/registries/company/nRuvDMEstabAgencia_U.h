@@ -9,8 +9,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The bank's usual service identification (IDENTIFSERVICO) and description
 // (DESCRTIPOSERV); a null part is left as the row holds it.
 struct TnServicoDoBanco {
@@ -21,8 +19,8 @@ TnServicoDoBanco ServicoPadraoDoBanco(int codigoBanco);
 
 class TnRuvDMEstabAgencia : public TnDMDaEmpresa {
  public:
-  void ConfigurarAutoValor(TnField* campo) override;
-  void nClientDataSetChange(TnField& campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 };
 
 class TnRuvDCEstabAgencia : public TnDMConsultaDaEmpresa {

@@ -6,15 +6,13 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMEstabilidade : public TnDMClientDataSet {};
-class TnRuvDCEstabilidade : public TnDMConsulta {
+class TnRuvDMEstabilidade : public fw::TnDMClientDataSet {};
+class TnRuvDCEstabilidade : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };
-class TnRuvDMQualificacao : public TnDMClientDataSet {};
-class TnRuvDCQualificacao : public TnDMConsulta {
+class TnRuvDMQualificacao : public fw::TnDMClientDataSet {};
+class TnRuvDCQualificacao : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };

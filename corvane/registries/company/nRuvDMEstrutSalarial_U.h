@@ -9,11 +9,9 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // Its automatic code and the mask's hint are the ESTRUTSALARIAL entries of
 // schema/salarial_campos.tbl.
-class TnRuvDMEstrutSalarial : public TnDMClientDataSet {
+class TnRuvDMEstrutSalarial : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
@@ -23,13 +21,13 @@ class TnRuvDMEstrutSalarial : public TnDMClientDataSet {
   void nClientDataSetAfterCancel() override;
   void nClientDataSetBeforePost() override;
   void nClientDataSetBeforeDelete() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
  private:
   void TravarMascara();
   bool EstruturaEmUso() const;
 
-  std::unique_ptr<TnClientDataSet> cTabSal;  // "TabelaSalarial06", opened on first use
+  std::unique_ptr<fw::TnClientDataSet> cTabSal;  // "TabelaSalarial06", opened on first use
 };
 
 }  // namespace corvane

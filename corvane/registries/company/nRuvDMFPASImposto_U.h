@@ -10,19 +10,17 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSelecaoFPASImposto =
     "CODIGOFPAS,CODIGOIMPOSTO,VARIACAOIMPOSTO,INDAPURACAO,INDCOOPERATIVA,DATAINICIAL";
 
-class TnRuvDMFPASImposto : public TnDMClientDataSet {
+class TnRuvDMFPASImposto : public fw::TnDMClientDataSet {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos& rodando);
   std::string PegarVerificaSelecao() const override { return kSelecaoFPASImposto; }
   void nClientDataSetBeforePost() override;
 };
 
-class TnRuvDCFPASImposto : public TnDMConsulta {
+class TnRuvDCFPASImposto : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoFPASImposto; }
 };

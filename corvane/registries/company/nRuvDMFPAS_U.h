@@ -11,24 +11,22 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The host's employer-contribution switch (TAVIREL_CALCULO_PATRONAL_ESOCIAL).
 bool UsarCalculoPatronaleSocial();
 // An FPAS action controls its right, and carries the switch as its boolean
 // setting, exactly when the host uses the employer-contribution calculation.
-void AjustarDireitoCalculoPatronal(TnAction* acao);
+void AjustarDireitoCalculoPatronal(fw::TnAction* acao);
 
-class TnRuvDMFPAS : public TnDMClientDataSet {
+class TnRuvDMFPAS : public fw::TnDMClientDataSet {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos& rodando);
   std::string PegarVerificaSelecao() const override { return "CODIGOFPAS"; }
   void DataModuleCreate() override;
   void nClientDataSetBeforePost() override;
 };
 
 // The codes with their short description, for the fields that name one.
-class TnRuvDCFPAS : public TnDMConsulta {};
+class TnRuvDCFPAS : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

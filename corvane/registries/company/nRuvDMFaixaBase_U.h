@@ -22,8 +22,6 @@ class TnContextoHost;
 
 namespace corvane {
 
-using namespace fw;
-
 
 inline constexpr const char* kMsgLimiteInvertido = "Limite Inferior não pode ser maior que Limite Superior!";
 inline constexpr const char* kMsgExcluirLancadoSistema =
@@ -38,12 +36,12 @@ struct TnConfigTabelasLegais {
   bool manutencaoTabelasINSS = ManutencaoTabelasINSSDoAmbiente();
 };
 bool ManutencaoTabelasINSS();
-void SetManutencaoTabelasINSS(TnContextoHost& contexto, bool habilitada);
+void SetManutencaoTabelasINSS(fw::TnContextoHost& contexto, bool habilitada);
 
 // One bracket's limits.
 struct TnLimitesFaixa {
-  TnDecimal de;
-  TnDecimal ate;
+  fw::TnDecimal de;
+  fw::TnDecimal ate;
 };
 // Whether a bracket conflicts with the others of its group: a bracket
 // starting exactly where another ends conflicts (limits are inclusive); the
@@ -55,28 +53,28 @@ bool LimitesConflitam(const TnLimitesFaixa& nova, const std::vector<TnLimitesFai
 // of its cursor so that the row being edited and the form's position stay as
 // they are. A row equal to the current one on every column of propria (its
 // own key) is the row itself and is left out; rows with a limit empty too.
-std::vector<TnLimitesFaixa> LimitesDoGrupo(TnClientDataSet& ds, const std::vector<std::string>& grupo,
+std::vector<TnLimitesFaixa> LimitesDoGrupo(fw::TnClientDataSet& ds, const std::vector<std::string>& grupo,
                                            std::string_view de, std::string_view ate,
                                            const std::vector<std::string>& propria = {});
 // Where a new range starts: a cent above the highest upper limit of the
 // group, or a cent for an empty group.
-TnDecimal InicioProximaFaixa(const std::vector<TnLimitesFaixa>& grupo);
+fw::TnDecimal InicioProximaFaixa(const std::vector<TnLimitesFaixa>& grupo);
 
 // The four dataset actions, in the order the registries switch them.
-inline const std::vector<TnDataSetAction> kAcoesDataSet = {TnDataSetAction::Insert, TnDataSetAction::Edit,
-                                                           TnDataSetAction::Post, TnDataSetAction::Delete};
+inline const std::vector<fw::TnDataSetAction> kAcoesDataSet = {fw::TnDataSetAction::Insert, fw::TnDataSetAction::Edit,
+                                                           fw::TnDataSetAction::Post, fw::TnDataSetAction::Delete};
 
 // A bracket's period is a lookup of its key column (the FAIXA..._ entries of
 // schema/inss.tbl), so that a bracket typed outside its period's page names
 // an existing period.
-class TnRuvDMFaixaBase : public TnDMClientDataSet {
+class TnRuvDMFaixaBase : public fw::TnDMClientDataSet {
  public:
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetBeforePost() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
   // The group's brackets as loaded in the module (the current row's group).
   std::vector<TnLimitesFaixa> FaixasDoGrupo();
@@ -91,19 +89,19 @@ class TnRuvDMFaixaBase : public TnDMClientDataSet {
   void ChecarLimites();
 
  private:
-  bool EhCampoDoGrupo(const TnField& campo) const;
+  bool EhCampoDoGrupo(const fw::TnField& campo) const;
   void ProporLimiteInferior();
-  void RecusarExclusaoLancadaPeloSistema(TnDelta& delta, TnUpdateKind kind) const;
+  void RecusarExclusaoLancadaPeloSistema(fw::TnDelta& delta, fw::TnUpdateKind kind) const;
 };
 
 // Marks the row typed (ORIGEMDADO 2), as every save from these registries does.
-void MarcarOrigemDigitada(TnClientDataSet& ds);
+void MarcarOrigemDigitada(fw::TnClientDataSet& ds);
 
 // Disables the fields in the form (the enabled expression "false").
-void DesabilitarCampos(TnDMClientDataSet& dm, const std::vector<std::string>& campos);
+void DesabilitarCampos(fw::TnDMClientDataSet& dm, const std::vector<std::string>& campos);
 // The INSS side's editing by the table-maintenance setting: off (or inside
 // an HTTP request) disables the value fields; the dataset actions follow the
 // setting.
-void AplicarManutencaoTabelasINSS(TnDMClientDataSet& dm, const std::vector<std::string>& camposValor);
+void AplicarManutencaoTabelasINSS(fw::TnDMClientDataSet& dm, const std::vector<std::string>& camposValor);
 
 }  // namespace corvane

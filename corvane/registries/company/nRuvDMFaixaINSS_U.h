@@ -8,8 +8,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMFaixaINSS : public TnRuvDMFaixaBase {
  public:
   void DepoisConfigurar() override;
@@ -19,7 +17,7 @@ class TnRuvDMFaixaINSS : public TnRuvDMFaixaBase {
 };
 
 // The lookup twin, without the rows' origin.
-class TnRuvDCFaixaINSS : public TnDMConsulta {};
+class TnRuvDCFaixaINSS : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -8,8 +8,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMFaixaIRRFPLR : public TnRuvDMFaixaIRRF {
  public:
   std::int16_t TipoAliquota() const override { return kTipoAliquotaPLR; }

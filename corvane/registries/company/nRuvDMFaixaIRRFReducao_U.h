@@ -7,14 +7,12 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMFaixaIRRFReducao : public TnDMClientDataSet {
+class TnRuvDMFaixaIRRFReducao : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
 };
 
-class TnRuvDCFaixaIRRFReducao : public TnDMConsulta {
+class TnRuvDCFaixaIRRFReducao : public fw::TnDMConsulta {
  public:
   // The twin is looked up by date: its key is the date alone, not the
   // table's date and lower limit.
@@ -23,7 +21,7 @@ class TnRuvDCFaixaIRRFReducao : public TnDMConsulta {
 };
 
 // Read only, every field too.
-void ConfigurarFaixasReducao(TnDMClientDataSet& dm);
+void ConfigurarFaixasReducao(fw::TnDMClientDataSet& dm);
 
 }  // namespace corvane
 

@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The kinds as each class's statement selects them.
 inline constexpr std::int16_t kTipoAliquotaIRRF = 1;
 inline constexpr std::int16_t kTipoAliquotaPLR = 2;
@@ -30,7 +28,7 @@ class TnRuvDMFaixaIRRF : public TnRuvDMFaixaBase {
 };
 
 // The lookup twin, with an index by upper limit.
-class TnRuvDCFaixaIRRF : public TnDMConsulta {
+class TnRuvDCFaixaIRRF : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };

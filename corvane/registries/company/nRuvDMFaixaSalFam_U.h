@@ -8,8 +8,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMFaixaSalFam : public TnRuvDMFaixaBase {
  public:
   void DepoisConfigurar() override;
@@ -20,7 +18,7 @@ class TnRuvDMFaixaSalFam : public TnRuvDMFaixaBase {
 };
 
 // The lookup twin, without the rows' origin.
-class TnRuvDCFaixaSalFam : public TnDMConsulta {};
+class TnRuvDCFaixaSalFam : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -6,22 +6,20 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgDataEfeitoMaiorInicial = "A Data de Efeito não pode ser maior que a Data Inicial!";
 
 // The competence of effect (DATAEFEITO) may equal the row's start
 // (DATAINICIAL), never follow it; either empty passes. Every validity with a
 // competence of effect checks it so.
-void ChecarDataEfeitoAteInicial(const TnClientDataSet& ds);
+void ChecarDataEfeitoAteInicial(const fw::TnClientDataSet& ds);
 
-class TnRuvDMFaixaValorAdicionalHist : public TnDMClientDataSet {
+class TnRuvDMFaixaValorAdicionalHist : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
   void ValidarDado() override;
 };
 
-class TnRuvDCFaixaValorAdicionalHist : public TnDMConsulta {};
+class TnRuvDCFaixaValorAdicionalHist : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -8,6 +8,7 @@ namespace corvane {
 namespace nRuvDMFaixaValorAdicionalHist_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 class FaixaValorAdicionalHistTeste : public fw::teste::TnTesteModulo {

@@ -9,24 +9,22 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgFaixasValoresConflitantes = "Exixtem faixas de valores conflitantes!";
 inline constexpr const char* kMsgFaixaInicialMaiorFinal = "Faixa Inicial não pode ser maior que Faixa Final!";
 inline constexpr const char* kMsgValorNegativo = "A informação de valor não deve ser negativa!";
 inline constexpr const char* kMsgAlgumValorPositivo =
     "Deve ser informado pelo menos um campo de Valor superior a 0(Zero)!";
 
-class TnRuvDMFaixaValorAdicionalItem : public TnDMClientDataSet {
+class TnRuvDMFaixaValorAdicionalItem : public fw::TnDMClientDataSet {
  public:
   void ValidarDado() override;
   void nClientDataSetAfterInsert() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 
   // The lower limit the web client proposes for a new range of the set and
   // competence ("MM/AAAA"): a cent above the greatest saved upper limit, a
   // cent when there is none. Published to the web client by this name.
-  TnDecimal BuscarUltimaFaixaCloudAjax(int codigoFaixaSalario, const std::string& competencia);
+  fw::TnDecimal BuscarUltimaFaixaCloudAjax(int codigoFaixaSalario, const std::string& competencia);
 
  private:
   void ProporFaixaInicial();
@@ -34,7 +32,7 @@ class TnRuvDMFaixaValorAdicionalItem : public TnDMClientDataSet {
   void ChecarValores();
 };
 
-class TnRuvDCFaixaValorAdicionalItem : public TnDMConsulta {};
+class TnRuvDCFaixaValorAdicionalItem : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

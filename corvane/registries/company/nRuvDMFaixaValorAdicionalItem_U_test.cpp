@@ -10,6 +10,7 @@ namespace corvane {
 namespace nRuvDMFaixaValorAdicionalItem_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Data;

@@ -7,12 +7,10 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgFaixaVinculadaAnuidade = "Faixa de Valor Adicional está vinculado com a Anuidade: ";
 inline constexpr const char* kMsgFavorVerificar = "Favor Verificar.";
 
-class TnRuvDMFaixaValorAdicional : public TnDMClientDataSet {
+class TnRuvDMFaixaValorAdicional : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
   void nClientDataSetBeforeDelete() override;
@@ -21,7 +19,7 @@ class TnRuvDMFaixaValorAdicional : public TnDMClientDataSet {
   void RecusarSeUsadaPorAnuidade();
 };
 
-class TnRuvDCFaixaValorAdicional : public TnDMConsulta {};
+class TnRuvDCFaixaValorAdicional : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -9,6 +9,7 @@ namespace corvane {
 namespace nRuvDMFaixaValorAdicional_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Data;

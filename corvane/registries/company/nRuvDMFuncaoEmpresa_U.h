@@ -5,8 +5,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgEventoS1040Desligado =
     "A partir do layout simplificado do eSocial não serão mais geradas as transações para os eventos S-1040";
 inline constexpr const char* kMsgInativarFuncao =
@@ -22,7 +20,7 @@ class TnRuvDMFuncaoEmpresa : public TnRuvDMCopiaEmpresaeSocial {
   void ChecarExclusao() override;
 };
 
-class TnRuvDCFuncaoEmpresa : public TnDMConsulta {};
+class TnRuvDCFuncaoEmpresa : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -5,15 +5,13 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // Its captions and the CBO lookup are FUNCAO's in schema/cargos.tbl.
-class TnRuvDMFuncao : public TnDMClientDataSet {
+class TnRuvDMFuncao : public fw::TnDMClientDataSet {
  public:
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 };
 
-class TnRuvDCFuncao : public TnDMConsulta {};
+class TnRuvDCFuncao : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSQLGrupoProcessam01 = "GrupoProcessam01";  // the group codes, the highest first
 inline constexpr const char* kGeradorGrupoProcessam = "GEN_GRUPOPROCESSAM";
 inline constexpr int kMaiorCodigoGrupo = 999;
@@ -19,7 +17,7 @@ inline constexpr int kMaiorCodigoGrupo = 999;
 inline constexpr const char* kMsgCodigoGrupoInvalido = "Código do Grupo de Processamento Inválido!";
 inline constexpr const char* kMsgDescricaoGrupoNula = "Descrição do Grupo de Processamento não pode ser nula!";
 
-class TnRuvDMGrupoProcessam : public TnDMClientDataSet {
+class TnRuvDMGrupoProcessam : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
@@ -28,18 +26,18 @@ class TnRuvDMGrupoProcessam : public TnDMClientDataSet {
 
  private:
   int ProximoCodigo();
-  std::unique_ptr<TnClientDataSet> codigos_;
+  std::unique_ptr<fw::TnClientDataSet> codigos_;
 };
 
-class TnRuvDMGrupoEmpresa : public TnDMClientDataSet {
+class TnRuvDMGrupoEmpresa : public fw::TnDMClientDataSet {
  public:
   void ValidarDado() override;
 };
 
-class TnRuvDCGrupoEmpresa : public TnDMConsulta {};
+class TnRuvDCGrupoEmpresa : public fw::TnDMConsulta {};
 
 // Code below 1: the group message on the field.
-void ChecarCodigoGrupo(const TnClientDataSet& ds);
+void ChecarCodigoGrupo(const fw::TnClientDataSet& ds);
 
 }  // namespace corvane
 

@@ -9,8 +9,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgIntervalosInvadem =
     "Os Horários deste Intervalo invadem os Horários de outro Intervalo.";
 inline constexpr const char* kMsgIntervaloHorarioNaoNormal =
@@ -24,10 +22,10 @@ std::int64_t MinutosDoIntervalo(std::int64_t entrada, std::int64_t saida);
 // later and a day earlier: 22:00-06:00 meets 05:00-07:00.
 bool IntervalosSeEncontram(std::int64_t entradaA, std::int64_t saidaA, std::int64_t entradaB, std::int64_t saidaB);
 
-class TnRuvDMHorarioDetalhe : public TnDMClientDataSet {
+class TnRuvDMHorarioDetalhe : public fw::TnDMClientDataSet {
  public:
   void ValidarDado() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
  private:
   void CalcularNumeroHoras();
@@ -36,7 +34,7 @@ class TnRuvDMHorarioDetalhe : public TnDMClientDataSet {
   void ChecarSobreposicao();
 };
 
-class TnRuvDCHorarioDetalhe : public TnDMConsulta {
+class TnRuvDCHorarioDetalhe : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };

@@ -7,8 +7,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgEventoS1050Desligado =
     "A partir do layout simplificado do eSocial não serão mais geradas as transações para os eventos S-1050";
 inline constexpr const char* kMsgInativarHorario =

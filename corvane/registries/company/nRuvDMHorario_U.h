@@ -7,8 +7,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgHorariosFixos = "Os Horários 997, 998 e 999 não podem ser excluídos!";
 inline constexpr const char* kMsgIntraJornadaComIntervalos =
     "Não é recomendável que horários com Intra Jornada possuam intervalos de horas";
@@ -19,15 +17,15 @@ inline constexpr int kTipoHorarioNormal = 1;
 inline constexpr int kPrimeiroHorarioFixo = 997;
 inline constexpr int kUltimoHorarioFixo = 999;
 
-class TnRuvDMHorario : public TnDMClientDataSet {
+class TnRuvDMHorario : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
-  bool DetalheVisivel(const TnInfoDetalhe& info) const override;
+  bool DetalheVisivel(const fw::TnInfoDetalhe& info) const override;
   void nClientDataSetBeforeDelete() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
   bool EhNormal() const;
 
@@ -36,7 +34,7 @@ class TnRuvDMHorario : public TnDMClientDataSet {
   void ChecarIntraJornada();
 };
 
-class TnRuvDCHorario : public TnDMConsulta {};
+class TnRuvDCHorario : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

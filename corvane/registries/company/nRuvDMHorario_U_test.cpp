@@ -14,6 +14,7 @@ namespace corvane {
 namespace nRuvDMHorario_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
 namespace {
 
 class RuvDMHorarioTeste : public teste::TnTesteHorarios {

@@ -9,9 +9,7 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMLOTACAOEMPRESA : public TnDMClientDataSeteSocial {
+class TnRuvDMLOTACAOEMPRESA : public bookkeeping::TnDMClientDataSeteSocial {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
 };

@@ -6,20 +6,18 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgCodigoLinhaInvalido = "Código da Linha do Meio de Transporte Inválido!";
 inline constexpr const char* kMsgCodigoMeioInvalido = "Código do Meio de Transporte Inválido!";
 inline constexpr const char* kMsgCodigoOutraEmpresaInvalido = "Código da Outra Empresa Inválido!";
 inline constexpr const char* kMsgNomeLinhaNulo = "Nome da Linha do Meio de Transporte não pode ser nulo!";
 
-class TnRuvDMLinhaTransp : public TnDMClientDataSet {
+class TnRuvDMLinhaTransp : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
   void ValidarDado() override;
 };
 
-class TnRuvDCLinhaTransp : public TnDMConsulta {
+class TnRuvDCLinhaTransp : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;

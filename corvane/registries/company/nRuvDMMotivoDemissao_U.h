@@ -7,21 +7,19 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr int kMotivoDemissaoFixo = 9999;
 inline constexpr int kMotivoDoSistema = 1;
 inline constexpr const char* kMsgMotivo1 = "O Motivo 1 não pode ser excluído!";
 
-class TnRuvDMMotivoDemissao : public TnDMClientDataSet {
+class TnRuvDMMotivoDemissao : public fw::TnDMClientDataSet {
  public:
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void nClientDataSetAfterScroll() override;
 };
 
-class TnRuvDCMotivoDemissao : public TnDMConsulta {};
+class TnRuvDCMotivoDemissao : public fw::TnDMConsulta {};
 
-class TnRuvDMMotivo : public TnDMClientDataSet {
+class TnRuvDMMotivo : public fw::TnDMClientDataSet {
  public:
   void ValidarDado() override;
   void nClientDataSetBeforeDelete() override;

@@ -7,12 +7,10 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMOutraEmpEmp : public TnDMConsultaDaEmpresa {
  public:
   // The other company's name comes from OUTRAEMPRESA.
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 class TnRuvDCOutraEmpEmp : public TnRuvDMOutraEmpEmp {};
 

@@ -9,8 +9,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgPeriodoConflita = "Período Informado Conflita com um Período já Existente!";
 
 // The periods of a state and category (:SIGLAESTADO, :CODIGOCATEG) that
@@ -19,23 +17,23 @@ inline constexpr const char* kSQLSalarioMinReg01 = "SalarioMinReg01";
 // The periods of a state and category, the latest final date first.
 inline constexpr const char* kSQLSalarioMinReg02 = "SalarioMinReg02";
 
-class TnRuvDMSalarioMinReg : public TnDMClientDataSet {
+class TnRuvDMSalarioMinReg : public fw::TnDMClientDataSet {
  public:
   void DataModuleDestroy() override;
   void ValidarDado() override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetBeforePost() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 
  private:
   void ProporDataInicial();
   void ChecarConflito();
 
-  std::unique_ptr<TnClientDataSet> cSalarioMinReg;   // "SalarioMinReg01", opened on first use
-  std::unique_ptr<TnClientDataSet> cSalarioMinReg1;  // "SalarioMinReg02", opened on first use
+  std::unique_ptr<fw::TnClientDataSet> cSalarioMinReg;   // "SalarioMinReg01", opened on first use
+  std::unique_ptr<fw::TnClientDataSet> cSalarioMinReg1;  // "SalarioMinReg02", opened on first use
 };
 
-class TnRuvDCSalarioMinReg : public TnDMConsulta {
+class TnRuvDCSalarioMinReg : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };

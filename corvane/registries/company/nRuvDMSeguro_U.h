@@ -8,27 +8,25 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgLimiteInferiorMaior = "Limite Inferior não pode ser maior que Limite Superior!";
 
-class TnRuvDMSeguro : public TnDMClientDataSet {
+class TnRuvDMSeguro : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
 };
 
-class TnRuvDCSeguro : public TnDMConsulta {
+class TnRuvDCSeguro : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };
 
-class TnRuvDMSeguroClasse : public TnDMClientDataSet {
+class TnRuvDMSeguroClasse : public fw::TnDMClientDataSet {
  public:
   void nClientDataSetAfterInsert() override;
   void ValidarDado() override;
 };
 
-class TnRuvDCSeguroClasse : public TnDMConsulta {
+class TnRuvDCSeguroClasse : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };

@@ -6,8 +6,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMServicoEstab : public TnDMDaEmpresa {};
 
 class TnRuvDCServicoEstab : public TnDMConsultaDaEmpresa {

@@ -9,8 +9,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgIndicativoMateriaProcesso =
     "Os processos que alteram \"Tributação dos Serviços\" somente serão aceitos pelo eSocial se o Indicativo da "
     "Matéria for igual \"1-Exclusivamente tributária ou tributária e FGTS\". Revise.";
@@ -19,7 +17,7 @@ class TnRuvDMServicoProcesso : public TnDMDaEmpresa {
  public:
   void DataModuleCreate() override;
   void ValidarDado() override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
   void nClientDataSetAfterApplyUpdates() override;
 
  private:

@@ -7,8 +7,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr int kServicoUsuarioDe = 13000;
 inline constexpr int kServicoUsuarioAte = 13999;
 
@@ -25,15 +23,15 @@ bool EhServicoSomenteLeitura(int codigoServico);
 // The social-security incidences the simplified eSocial layout dropped.
 bool EhIncidenciaCPDescontinuada(int incidencia);
 
-class TnRuvDMServicoTerc : public TnDMClientDataSet {
+class TnRuvDMServicoTerc : public fw::TnDMClientDataSet {
  public:
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetBeforeInsert() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
   void nClientDataSetBeforeDelete() override;
 
  private:

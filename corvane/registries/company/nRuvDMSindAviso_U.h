@@ -8,15 +8,13 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMSindAviso : public TnDMClientDataSet {
+class TnRuvDMSindAviso : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
 };
 
-class TnRuvDCSindAviso : public TnDMConsulta {};
+class TnRuvDCSindAviso : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -12,8 +12,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgEventoEmOutraSequencia =
     "Não foi possível cadastrar o Evento.\r\nJá existe este evento cadastrado em outra Sequência deste Sindicato, "
     "Verifique!";
@@ -22,51 +20,51 @@ inline constexpr int kFormaCalculoIndividual = 1;          // "Individual por ev
 inline constexpr int kFormaCalculoAgrupado = 2;            // "Agrupado por Meses Média"
 
 // How many pay items the exception has (PEGARQTDREGISTROSINDEXCECAOMEDIAEVENTO).
-std::int64_t QtdEventosExcecaoMedia(const TnValor& codigoSind, const TnValor& seqExcecaoMedia);
+std::int64_t QtdEventosExcecaoMedia(const fw::TnValor& codigoSind, const fw::TnValor& seqExcecaoMedia);
 
-class TnRuvDMSindExcecaoMedia : public TnDMClientDataSet {
+class TnRuvDMSindExcecaoMedia : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
-  void nClientDataSetChange(TnField& campo) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 
   // "3 Maiores e 3 Menores" on the current row: every month of the average counts.
   bool TresMaioresEMenores() const;
 };
 
-class TnRuvDCSindExcecaoMedia : public TnDMConsulta {};
+class TnRuvDCSindExcecaoMedia : public fw::TnDMConsulta {};
 
-class TnRuvDMSindExcecaoMediaDet : public TnDMClientDataSet {
+class TnRuvDMSindExcecaoMediaDet : public fw::TnDMClientDataSet {
  public:
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
-  void nClientDataSetChange(TnField& campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetAfterRefresh() override;
 
  private:
   const TnRuvDMSindExcecaoMedia* Excecao() const;
 };
 
-class TnRuvDCSindExcecaoMediaDet : public TnDMConsulta {
+class TnRuvDCSindExcecaoMediaDet : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };
 
-class TnRuvDMSindExcecaoMediaEvento : public TnDMClientDataSet {
+class TnRuvDMSindExcecaoMediaEvento : public fw::TnDMClientDataSet {
  public:
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
  private:
-  void AgruparPorMeses(const TnValor& codigoSind, const TnValor& seqExcecaoMedia);
+  void AgruparPorMeses(const fw::TnValor& codigoSind, const fw::TnValor& seqExcecaoMedia);
 };
 
-class TnRuvDCSindExcecaoMediaEvento : public TnDMConsulta {
+class TnRuvDCSindExcecaoMediaEvento : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };

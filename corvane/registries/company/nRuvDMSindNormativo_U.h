@@ -16,8 +16,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgDataEfeitoMaior = "A Data de Efeito não pode ser maior que a Data Inicial!";
 inline constexpr const char* kMsgDissidioInvalido =
     "Código de Dissídio inválido. Informe o código vinculado a um Dissídio!";
@@ -26,19 +24,19 @@ inline constexpr const char* kSQLSindNormativo03 = "SindNormativo03";  // (agree
 // The header's five criteria, as the switch columns name them.
 inline constexpr const char* kCriteriosNormativo[] = {"TEMPOSERVICO", "IDADE", "CARGOFUNCAO", "CATEGORIA", "ESCALA"};
 
-class TnRuvDMSindNormativo : public TnDMClientDataSet, public IWizardItem {
+class TnRuvDMSindNormativo : public fw::TnDMClientDataSet, public report::IWizardItem {
  public:
   void DataModuleCreate() override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
-  bool DetalheVisivel(const TnInfoDetalhe& info) const override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
+  bool DetalheVisivel(const fw::TnInfoDetalhe& info) const override;
   void AtualizarAcoesModulo() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 
   // The page of the agreement wizard.
-  void SetWizardControl(IWizardControl* controle) override;
+  void SetWizardControl(report::IWizardControl* controle) override;
   void Show() override;
   void Hide() override {}
   bool NoAssistente() const { return wizard_ != nullptr; }
@@ -54,34 +52,34 @@ class TnRuvDMSindNormativo : public TnDMClientDataSet, public IWizardItem {
   void FiltrarDissidio(std::int64_t codigo);
   std::int64_t DissidioDoAssistente() const;
 
-  IWizardControl* wizard_ = nullptr;
-  TnAction* duplicar_ = nullptr;
+  report::IWizardControl* wizard_ = nullptr;
+  fw::TnAction* duplicar_ = nullptr;
 };
 
-class TnRuvDCSindNormativo : public TnDMConsulta {
+class TnRuvDCSindNormativo : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };
 
-class TnRuvDMNormativoDet : public TnDMClientDataSet {
+class TnRuvDMNormativoDet : public fw::TnDMClientDataSet {
  public:
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void nClientDataSetAfterRefresh() override;
   // Shows only the columns of the criteria the header considers.
   void AplicarColunas(const TnRuvDMSindNormativo& cabecalho);
 };
 
-class TnRuvDCNormativoDet : public TnDMConsulta {};
+class TnRuvDCNormativoDet : public fw::TnDMConsulta {};
 
 // Whether the SINDNORMATIVO row of (agreement, union, start) considers the
 // criterion: the open header module's row when it is that one (also while
 // it is typed), else the saved row; false without a row.
-bool CriterioDoNormativo(const TnValor& dissidio, const TnValor& sindicato, const TnValor& dataInicial,
+bool CriterioDoNormativo(const fw::TnValor& dissidio, const fw::TnValor& sindicato, const fw::TnValor& dataInicial,
                          std::string_view criterio);
 
 // The header's values for the web pages: basic value, hour kinds and switches
 // of the row, as texts ("0" and empty without a row).
-std::string ValoresCamposNormativoJSON(const TnValor& dissidio, const TnValor& sindicato, const TnValor& dataInicial);
+std::string ValoresCamposNormativoJSON(const fw::TnValor& dissidio, const fw::TnValor& sindicato, const fw::TnValor& dataInicial);
 
 }  // namespace corvane
 

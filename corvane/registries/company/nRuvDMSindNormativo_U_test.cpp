@@ -12,6 +12,8 @@ namespace corvane {
 namespace nRuvDMSindNormativo_U_test {
 
 using namespace fw;
+using namespace report;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Data;

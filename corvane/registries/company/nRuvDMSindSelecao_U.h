@@ -10,13 +10,11 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr int kTipoSelecaoSindicato = 3;
 
-class TnRuvDMSindSelecao : public TnDMClientDataSet {
+class TnRuvDMSindSelecao : public fw::TnDMClientDataSet {
  public:
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void ValidarDado() override;
 
  private:
@@ -24,7 +22,7 @@ class TnRuvDMSindSelecao : public TnDMClientDataSet {
 };
 
 // Union and selection with their names, for the lookups.
-class TnRuvDCSindSelecao : public TnDMConsulta {
+class TnRuvDCSindSelecao : public fw::TnDMConsulta {
  public:
   std::string ChavePrimaria() const override { return "CODIGOSIND;CODIGOSELECAO"; }
   void ConfigurarTabela() override;

@@ -22,6 +22,9 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
+using namespace bookkeeping;
+using namespace payroll;
 
 namespace {
 constexpr const char* kMascaraEntidade12 = "999.999.99999.9";

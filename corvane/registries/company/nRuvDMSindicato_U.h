@@ -15,8 +15,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgCodigoEntidadeInvalido =
     "O código da entidade informado é inválido.\r\nO mesmo deve possuir 12 ou 15 caracteres!!";
 inline constexpr const char* kMsgSindicato9999 = "O Sindicato 9999 não pode ser excluído!";
@@ -59,31 +57,31 @@ inline constexpr const char* kTabelasDoSindicato[] = {
     "SINDAVISO",        "SINDEXCECAOMEDIAEVENTO", "SINDEXCECAOMEDIADET", "SINDEXCECAOMEDIA",
     "SINDCONVENCAO",    "SINDCONTRIB",   "SINDFERIASAMPLIADADET", "SINDFERIASAMPLIADA"};
 // Deletes the rows of a union from those tables (the ones the dictionary declares).
-void ExcluirDadosDoSindicato(const TnValor& codigoSind);
+void ExcluirDadosDoSindicato(const fw::TnValor& codigoSind);
 
 // The company union filter: a lookup of CODIGOSIND offers only the active
 // company's unions (SINDICATOEMPRESA); other fields are left alone.
-void FiltrarSindicatoDaEmpresa(const TnField& campo, std::string& filtro);
+void FiltrarSindicatoDaEmpresa(const fw::TnField& campo, std::string& filtro);
 
 // The "Duplicar Tabela" button of the union tables: opens the copying process
 // by class name with the row's values as its parameters, shows it and
 // refreshes the module. The button is off while the process is not registered.
-TnAction& CriarBotaoDuplicarTabela(TnDMClientDataSet& dm, std::string processo,
-                                   std::function<std::vector<std::pair<std::string, TnValor>>()> parametros);
+fw::TnAction& CriarBotaoDuplicarTabela(fw::TnDMClientDataSet& dm, std::string processo,
+                                   std::function<std::vector<std::pair<std::string, fw::TnValor>>()> parametros);
 
-class TnRuvDMSindicato : public TnDMClientDataSet {
+class TnRuvDMSindicato : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
-  bool DetalheVisivel(const TnInfoDetalhe& info) const override;
+  bool DetalheVisivel(const fw::TnInfoDetalhe& info) const override;
   void nClientDataSetAfterScroll() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
   void nClientDataSetBeforeDelete() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
   // Whether the current row is an employer union: it has no tabs.
   bool Patronal() const;
@@ -97,15 +95,15 @@ class TnRuvDMSindicato : public TnDMClientDataSet {
 };
 
 // The lookup twin other registries name for a union code.
-class TnRuvDCSindicato : public TnDMConsulta {};
+class TnRuvDCSindicato : public fw::TnDMConsulta {};
 
-class TnRuvDMSindicatoEmpresa : public TnDMClientDataSet {
+class TnRuvDMSindicatoEmpresa : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void ValidarDado() override;
 };
 
-class TnRuvDCSindicatoEmpresa : public TnDMConsulta {};
+class TnRuvDCSindicatoEmpresa : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

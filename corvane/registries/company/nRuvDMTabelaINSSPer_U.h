@@ -10,28 +10,26 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The table's lookup is the TABELAINSSPER entry of schema/inss.tbl.
-class TnRuvDMTabelaINSSPer : public TnDMClientDataSet {
+class TnRuvDMTabelaINSSPer : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetBeforePost() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
   // 1 January of the year after the table's latest period; nullopt when the
   // table has none.
-  static std::optional<TnData> ProximaDataInicial(const TnValor& codigoTabINSS);
+  static std::optional<fw::TnData> ProximaDataInicial(const fw::TnValor& codigoTabINSS);
 
  private:
   void ProporDataInicial();
 };
 
 // The lookup twin, with the table's description and minimum amount.
-class TnRuvDCTabelaINSSPer : public TnDMConsulta {
+class TnRuvDCTabelaINSSPer : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };

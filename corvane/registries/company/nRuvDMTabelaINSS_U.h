@@ -7,8 +7,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgExcluirTabelaINSS =
     "Tabela de INSS Atenção, todos os dados desta Tabela de INSS serão \"Excluídos\"!";
 // The range message of the code's entry (schema/inss.tbl).
@@ -16,23 +14,23 @@ inline constexpr const char* kMsgCodigoTabINSSInvalido = "Código tabela INSS in
 
 // The code's numbering and the minimum amount of a new table are the
 // TABELAINSS entries of schema/inss.tbl.
-class TnRuvDMTabelaINSS : public TnDMClientDataSet {
+class TnRuvDMTabelaINSS : public fw::TnDMClientDataSet {
  public:
   void nClientDataSetBeforeDelete() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
  private:
   void ConfirmarExclusao();
 };
 
-class TnRuvDCTabelaINSS : public TnDMConsulta {
+class TnRuvDCTabelaINSS : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };
 
 // Deletes what hangs below an INSS table (its periods and their brackets),
 // or below one of its periods when dataInicial is given.
-void ExcluirDependentesTabelaINSS(const TnValor& codigoTabINSS, const TnValor& dataInicial = {});
+void ExcluirDependentesTabelaINSS(const fw::TnValor& codigoTabINSS, const fw::TnValor& dataInicial = {});
 
 }  // namespace corvane
 

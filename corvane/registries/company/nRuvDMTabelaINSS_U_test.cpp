@@ -13,6 +13,7 @@ namespace corvane {
 namespace nRuvDMTabelaINSS_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Data;

@@ -13,8 +13,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgMinimoRecolhimento13 =
     "Conforme determinação Legal, não há limite mínimo para cálculo do IRRF sobre valores de 13o Salário, ou "
     "seja,o valor deste campo deverá estar zerado. Confirma a informação deste limite para o cálculo?";
@@ -38,38 +36,38 @@ inline constexpr std::array<TnParImposto, 7> kParesImpostoIRRF = {{
 }};
 
 // Tables up to this date still had the 12/2006-2007 and the other codes.
-TnData DataLimiteImpostosAntigos();
+fw::TnData DataLimiteImpostosAntigos();
 
 // The value a typed table's origin starts with is the TABELAIRRF entry of
 // schema/inss.tbl.
-class TnRuvDMTabelaIRRF : public TnDMClientDataSet {
+class TnRuvDMTabelaIRRF : public fw::TnDMClientDataSet {
  public:
   TnRuvDMTabelaIRRF();
 
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
   void nClientDataSetAfterOpen() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
   // Copies to the date the brackets (both kinds) of the latest IRRF table
   // before it; the rows copied.
-  static std::int64_t CopiarFaixasAnteriores(const TnData& dataInicial);
+  static std::int64_t CopiarFaixasAnteriores(const fw::TnData& dataInicial);
 
  private:
   void LigarControles();
   void AjustarObrigatoriosPorData();
   void ChecarImpostos();
   void ConfirmarMinimo13();
-  void OferecerFaixasAnteriores(const TnValor& dataInicial);
+  void OferecerFaixasAnteriores(const fw::TnValor& dataInicial);
 
-  std::array<std::unique_ptr<TnControleImposto>, kParesImpostoIRRF.size()> controles_;
+  std::array<std::unique_ptr<payroll::TnControleImposto>, kParesImpostoIRRF.size()> controles_;
 };
 
-class TnRuvDCTabelaIRRF : public TnDMConsulta {};
+class TnRuvDCTabelaIRRF : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

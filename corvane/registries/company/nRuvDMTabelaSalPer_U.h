@@ -9,30 +9,28 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionTabelaSalPer = "Períodos da Tabela Salarial";
 
 // Its salary-table lookup, formats and zero amounts are the TABELASALPER
 // entries of schema/salarial_campos.tbl.
-class TnRuvDMTabelaSalPer : public TnDMClientDataSet {
+class TnRuvDMTabelaSalPer : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void ValidarDado() override;
   void nClientDataSetBeforeEdit() override;
   void nClientDataSetBeforeInsert() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
  private:
   bool PeriodosBloqueados();
   void ChecarContaAnalitica();
 
-  std::unique_ptr<TnClientDataSet> TabSalPer;  // "TabelaSalPer02", opened on first use
+  std::unique_ptr<fw::TnClientDataSet> TabSalPer;  // "TabelaSalPer02", opened on first use
 };
 
 // The lookup twin: every column, read only.
-class TnRuvDCTabelaSalPer : public TnDMConsulta {};
+class TnRuvDCTabelaSalPer : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

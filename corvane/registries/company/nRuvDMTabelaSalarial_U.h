@@ -11,17 +11,15 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionTabelaSalarial = "Tabela Salarial";
 
 // Its value lists and the structure's lookup are the TABELASALARIAL entries
 // of schema/salarial_campos.tbl.
-class TnRuvDMTabelaSalarial : public TnDMClientDataSet {
+class TnRuvDMTabelaSalarial : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetAfterOpen() override;
   void nClientDataSetAfterClose() override;
@@ -34,15 +32,15 @@ class TnRuvDMTabelaSalarial : public TnDMClientDataSet {
   void nClientDataSetAfterCancel() override;
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetAfterDelete() override;
-  void nClientDataSetChange(TnField& campo) override;
-  bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
-  TnClassification& Classificacao() { return classificacao_; }
+  fw::TnClassification& Classificacao() { return classificacao_; }
   // Whether the periods page shows (analytic entries only).
   bool PeriodosVisiveis() const { return periodosVisiveis_; }
-  bool DetalheVisivel(const TnInfoDetalhe& info) const override;
+  bool DetalheVisivel(const fw::TnInfoDetalhe& info) const override;
 
  private:
   void ConfigurarClassificacao();
@@ -52,19 +50,19 @@ class TnRuvDMTabelaSalarial : public TnDMClientDataSet {
   void AtualizarClassificacao();
   void ChecarClassificacao();
   void ChecarTabelaEmUso() const;
-  void FormatarCodigoDigitado(TnField& campo, std::string_view texto);
+  void FormatarCodigoDigitado(fw::TnField& campo, std::string_view texto);
   std::string MascaraAtual() const;
-  TnValores ChaveEstrangeira() const;
+  fw::TnValores ChaveEstrangeira() const;
   int TipoClassificacao() const;  // TIPOCONTA - 1
 
-  TnClassification classificacao_;
+  fw::TnClassification classificacao_;
   bool periodosVisiveis_ = false;
   bool postandoInsercao_ = false;
-  TnValores chaveExcluida_;  // structure and code of the row being deleted
+  fw::TnValores chaveExcluida_;  // structure and code of the row being deleted
 };
 
 // The lookup twin: the tree read only, with the grid index "Tabela Salarial".
-class TnRuvDCTabelaSalarial : public TnDMConsulta {
+class TnRuvDCTabelaSalarial : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };

@@ -8,8 +8,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr int kModoPgtoDinheiro = 1;
 inline constexpr int kModoPgtoBancario = 3;
 inline constexpr const char* kMsgCodigoBancoInvalido = "Código do Banco Inválido!";
@@ -20,7 +18,7 @@ class TnRuvDMTerceiroBanco : public TnDMDaEmpresa {
  public:
   void ValidarDado() override;
   void nClientDataSetBeforePost() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetBeforeDelete() override;
 
  private:
@@ -33,12 +31,12 @@ class TnRuvDCTerceiroBanco : public TnDMConsultaDaEmpresa {
   void DepoisConfigurar() override;
 };
 
-class TnRuvDMTercOutContrBC : public TnDMClientDataSet {
+class TnRuvDMTercOutContrBC : public fw::TnDMClientDataSet {
  public:
-  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
 };
 
-class TnRuvDCTercOutContrBC : public TnDMConsulta {
+class TnRuvDCTercOutContrBC : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;

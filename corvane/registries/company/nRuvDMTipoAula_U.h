@@ -12,8 +12,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgInclusaoRotinaAntiga =
     "Não será permitido a inclusão de dados.\rEstá rotina será desabilitada! Favor efetuar a migração dos dados "
     "para a rotina NOVA\rMenu: Utilitários / Converter Contrato para Professor Novo";
@@ -27,34 +25,34 @@ std::string TextoEventoJaCadastrado(const std::string& evento, const std::string
 
 // A table of the previous routine that takes no new rows: an insertion is
 // refused before anything is written; changes and deletions go on.
-class TnRuvDMSemInclusaoProf : public TnDMClientDataSet {
+class TnRuvDMSemInclusaoProf : public fw::TnDMClientDataSet {
  public:
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 };
 
 class TnRuvDMTipoAula : public TnRuvDMSemInclusaoProf {
  public:
   void DataModuleCreate() override;
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
 
  private:
   void ChecarEventoUnico();
 };
 
-class TnRuvDCTipoAula : public TnDMConsulta {
+class TnRuvDCTipoAula : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };
 
 // The master class type gives CODIGOTIPOAULA.
-class TnRuvDMEvAfastProf : public TnDMClientDataSet {
+class TnRuvDMEvAfastProf : public fw::TnDMClientDataSet {
  public:
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
 };
 
-class TnRuvDCEvAfastProf : public TnDMConsulta {
+class TnRuvDCEvAfastProf : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };
@@ -64,14 +62,14 @@ class TnRuvDMHoraAula : public TnRuvDMSemInclusaoProf {
   void nClientDataSetAfterInsert() override;
 };
 
-class TnRuvDCHoraAula : public TnDMConsulta {
+class TnRuvDCHoraAula : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };
 
 class TnRuvDMHorarioProf : public TnRuvDMSemInclusaoProf {};
 
-class TnRuvDCHorarioProf : public TnDMConsulta {
+class TnRuvDCHorarioProf : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };

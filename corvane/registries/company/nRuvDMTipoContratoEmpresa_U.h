@@ -5,13 +5,11 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The general type's lookup is TIPOCONTRATOEMPRESA's entry in
 // schema/contracttypes.tbl.
 class TnRuvDMTipoContratoEmpresa : public TnRuvDMCopiaEmpresa {};
 
-class TnRuvDCTipoContratoEmpresa : public TnDMConsulta {};
+class TnRuvDCTipoContratoEmpresa : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

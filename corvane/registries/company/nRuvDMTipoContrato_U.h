@@ -9,8 +9,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgDireitoFeriasInvalido = "Código do Direito de Férias Inválido!";
 inline constexpr const char* kMsgVinculoIncompativel = "Vínculo incompatível com a Categoria do eSocial.";
 inline constexpr const char* kMsgCategoriaDescontinuada = "A categoria do eSocial informada foi descontinuada em ";
@@ -36,15 +34,15 @@ std::string TipoComDoisDigitos(const std::string& tipo);
 
 // Its value lists, switches and field expressions are the TIPOCONTRATO
 // entries of schema/contracttypes.tbl.
-class TnRuvDMTipoContrato : public TnDMClientDataSet {
+class TnRuvDMTipoContrato : public fw::TnDMClientDataSet {
  public:
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 
  private:
-  void NormalizarDoisDigitos(TnField& campo);
+  void NormalizarDoisDigitos(fw::TnField& campo);
   void LimparSemDireito();
   void PreencherPadroes();
   void ChecarDireitoFerias();
@@ -52,7 +50,7 @@ class TnRuvDMTipoContrato : public TnDMClientDataSet {
   void ChecarVinculo();
 };
 
-class TnRuvDCTipoContrato : public TnDMConsulta {};
+class TnRuvDCTipoContrato : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -13,6 +13,7 @@ namespace corvane {
 namespace nRuvDMTipoContrato_U_test {
 
 using namespace fw;
+using namespace payroll;
 namespace {
 
 class RuvDMTipoContratoTeste : public teste::TnTesteCargosContratos {

@@ -6,19 +6,17 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgRegistroNaoPodeSerAlterado = "Este Registro não pode ser Alterado.";
 inline constexpr const char* kMsgRegistroNaoPodeSerExcluido = "Este Registro não pode ser Excluído";
 inline constexpr int kCodigoTipoFatoReservado = 0;
 
-class TnRuvDMTipoFatoPrazoDeterminado : public TnDMClientDataSet {
+class TnRuvDMTipoFatoPrazoDeterminado : public fw::TnDMClientDataSet {
  public:
   void ValidarDado() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 };
 
-class TnRuvDCTipoFatoPrazoDeterminado : public TnDMConsulta {};
+class TnRuvDCTipoFatoPrazoDeterminado : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -9,6 +9,7 @@ namespace corvane {
 namespace nRuvDMTipoFatoPrazoDeterminado_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 class TipoFatoPrazoDeterminadoTeste : public fw::teste::TnTesteModulo {

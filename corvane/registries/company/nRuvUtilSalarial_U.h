@@ -15,8 +15,6 @@ class TnField;
 
 namespace corvane {
 
-using namespace fw;
-
 
 inline constexpr const char* kMsgCodigoEstrutSalInvalido = "Código da Estrutura Salarial Inválido!";
 inline constexpr const char* kMsgCodigoTabSalNulo = "Código da Tabela Salarial não pode ser nulo!";
@@ -27,15 +25,15 @@ inline constexpr int kTipoContaSintetica = 1;
 inline constexpr int kTipoContaAnalitica = 2;
 
 // Null, or a text of blanks only.
-bool EmBranco(const TnField& campo);
+bool EmBranco(const fw::TnField& campo);
 // The field's value as a whole number; 0 when null.
 // EnField(campo, mensagem) when falhou.
 void ChecarCampo(bool falhou, std::string_view campo, const char* mensagem);
 
 // :CODIGOESTRUTSAL and :CODIGOTABSAL of the salary-table statements.
-TnParametros ParametrosTabelaSalarial(const TnValor& codigoEstrutSal, const TnValor& codigoTabSal);
+fw::TnParametros ParametrosTabelaSalarial(const fw::TnValor& codigoEstrutSal, const fw::TnValor& codigoTabSal);
 
 // The structure's mask (MASCESTRUT, blanks trimmed); empty when none.
-std::string MascaraEstrutura(const TnValor& codigoEstrutSal);
+std::string MascaraEstrutura(const fw::TnValor& codigoEstrutSal);
 
 }  // namespace corvane

@@ -8,14 +8,11 @@
 
 namespace corvane::teste {
 
-using namespace fw;
-using namespace fw::teste;
-
-class TnTesteSindicatos : public TnTesteModulo {
+class TnTesteSindicatos : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    GarantirTabelasTransacao();  // the eSocial check of the union's save reads them
-    TnTesteModulo::SetUp();
+    bookkeeping::teste::GarantirTabelasTransacao();  // the eSocial check of the union's save reads them
+    fw::teste::TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     Esvaziar({"SINDICATO", "SINDICATOEMPRESA", "SINDNORMATIVO", "NORMATIVODET", "SINDSELECAO", "SINDAVISO",
               "SINDEXCECAOMEDIA", "SINDEXCECAOMEDIADET", "SINDEXCECAOMEDIAEVENTO", "SINDCONVENCAO", "SINDCONTRIB",
@@ -25,7 +22,7 @@ class TnTesteSindicatos : public TnTesteModulo {
   }
 
   void Sindicato(int codigo, const char* nome = "Sindicato", const char* patronal = "0") {
-    Semear("SINDICATO", {{"CODIGOSIND", codigo}, {"NOMESIND", nome}, {"DATAINICIAL", Data("01/01/2024")},
+    Semear("SINDICATO", {{"CODIGOSIND", codigo}, {"NOMESIND", nome}, {"DATAINICIAL", fw::teste::Data("01/01/2024")},
                          {"SIGLASIND", "S"}, {"TIPOENTID", 1}, {"INSCRFEDERAL", "11.222.333/0001-81"},
                          {"PATRONAL", patronal}});
   }

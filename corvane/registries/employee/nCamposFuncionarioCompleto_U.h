@@ -24,8 +24,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMFuncionarioINS;
 
 inline constexpr const char* kMsgMesContribSindDezembro =
@@ -36,18 +34,18 @@ class TnCamposFuncionarioCompleto {
   explicit TnCamposFuncionarioCompleto(TnRuvDMFuncionarioINS& dm) : dm_(dm) {}
 
   // ConfigurarCampo's rules, in their order (campo null: the whole row).
-  void Configurar(TnField* campo);
+  void Configurar(fw::TnField* campo);
   // The named routines the field configuration runs and the reactions call
   // again for one field (campo null: the whole row).
-  void ConfigurarCampoIntermitente(const TnField* campo);
-  void ConfigurarCampoCTPS(const TnField* campo);
+  void ConfigurarCampoIntermitente(const fw::TnField* campo);
+  void ConfigurarCampoCTPS(const fw::TnField* campo);
   void ConfigurarCamposEmpresa();
   void ConfigurarCamposTipoContrato();
   void ConfigurarMatriculaESocial();
   void ConfigurarCamposCaged();
-  void ConfigurarSupervisorEstagio(const TnField* campo);
-  void ConfigurarCamposCategOrigem(const TnField* campo);
-  void ConfigurarCamposCedido(const TnField* campo);
+  void ConfigurarSupervisorEstagio(const fw::TnField* campo);
+  void ConfigurarCamposCategOrigem(const fw::TnField* campo);
+  void ConfigurarCamposCedido(const fw::TnField* campo);
   void ConfigurarCadastraTreiCap();
   void ConfigurarCamposConselho();
   void ConfigurarCamposEstrangeiro();
@@ -76,11 +74,11 @@ class TnCamposFuncionarioCompleto {
   void ConfigurarValeTransporte();
   void ConfigurarMesContribuicaoSindical();
   void ConfigurarTaxaAssistencial();
-  void ConfigurarDescricoes(const TnField* campo);
-  void ConfigurarContribuicaoSindicalAdmissao(const TnField& campo);
-  void ConfigurarDocumentos(const TnField* campo);
-  void ConfigurarAprendiz(const TnField* campo);
-  void ConfigurarPrazoDeterminado(const TnField* campo);
+  void ConfigurarDescricoes(const fw::TnField* campo);
+  void ConfigurarContribuicaoSindicalAdmissao(const fw::TnField& campo);
+  void ConfigurarDocumentos(const fw::TnField* campo);
+  void ConfigurarAprendiz(const fw::TnField* campo);
+  void ConfigurarPrazoDeterminado(const fw::TnField* campo);
   void ConfigurarTrabalhoTemporario();
   void ConfigurarHabilitacaoIntermitente();
   void ConfigurarEstagio();
@@ -95,6 +93,6 @@ class TnCamposFuncionarioCompleto {
 };
 
 // The named statements of this unit, listed by the module's tail.
-std::vector<TnSQLDaUnidade> SQLsFuncionarioINSCampos();
+std::vector<fw::TnSQLDaUnidade> SQLsFuncionarioINSCampos();
 
 }  // namespace corvane

@@ -27,8 +27,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMFuncionarioINS;
 
 // The load-contract tool button (actCarregarFuncContrato) and the loading statement.
@@ -48,18 +46,18 @@ class TnCargaFuncionarioCompleto {
   bool CarregarFuncionarioCompleto(int codigoEmpresa, int codigoFuncContr);
   // Fills the person fields from FUNCPESSOA; in the web modes and without a
   // form answers the person as a JSON document and leaves the row alone.
-  std::optional<std::string> CarregarPessoa(const TnValor& codigoFuncPessoa);
+  std::optional<std::string> CarregarPessoa(const fw::TnValor& codigoFuncPessoa);
   // DATAHORACADAST while an existing contract is edited, else DATAADM.
-  TnField& GetDataInicial();
+  fw::TnField& GetDataInicial();
   // The person of the contract being saved (the delta's, when given), -1
   // when the contract does not exist.
-  int PegarCodigoFuncPessoaContrato(const TnDelta* delta);
+  int PegarCodigoFuncPessoaContrato(const fw::TnDelta* delta);
   // The button of NOMEFUNCGRAVA: a partner or an employee copied into the
   // new registration (nothing while an existing contract is edited).
   void CopiarSocioFuncionario();
   // The exit of CODIGOFUNCPESSOA: a known person's code fills the person on
   // every face (the web client types through the same exit).
-  void SairCodigoFuncPessoa(TnField& campo);
+  void SairCodigoFuncPessoa(fw::TnField& campo);
   // The form's loading buttons, made by DepoisConfigurar.
   void CriarBotoesCarga();
   // actCarregarFuncContrato: the person picks one of the company's
@@ -71,7 +69,7 @@ class TnCargaFuncionarioCompleto {
   // The person's columns into the row, NOMEFUNC into NOMEFUNCGRAVA (nothing
   // for a code without person): what CarregarPessoa does on a form, and
   // what the person-code exit and the employee copy do on every face.
-  void PreencherPessoa(const TnValor& codigoFuncPessoa);
+  void PreencherPessoa(const fw::TnValor& codigoFuncPessoa);
   void CopiarDeSocio();
   void CopiarDeFuncionario();
   // The parents and the register book of a copied contract.
@@ -81,6 +79,6 @@ class TnCargaFuncionarioCompleto {
 };
 
 // The named statements of this unit, listed by the module's tail.
-std::vector<TnSQLDaUnidade> SQLsFuncionarioINSCarga();
+std::vector<fw::TnSQLDaUnidade> SQLsFuncionarioINSCarga();
 
 }  // namespace corvane

@@ -24,8 +24,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMFuncionarioINS;
 
 inline constexpr const char* kMsgContratoJaExisteINS =
@@ -72,7 +70,7 @@ class TnChecagensFuncionarioCompleto {
   // ValidarDado's checks, in their order.
   void Validar();
   // The establishment's advance percentage (CFGESTABRUV), 0 when none.
-  TnDecimal PegarPercAdiantamentoEstab() const;
+  fw::TnDecimal PegarPercAdiantamentoEstab() const;
   // The checks ValidarDado runs, in its order.
   void ValidarContrato();
   void ValidarMatricula();
@@ -101,6 +99,6 @@ class TnChecagensFuncionarioCompleto {
 };
 
 // The named statements of this unit, listed by the module's tail.
-std::vector<TnSQLDaUnidade> SQLsFuncionarioINSValidacao();
+std::vector<fw::TnSQLDaUnidade> SQLsFuncionarioINSValidacao();
 
 }  // namespace corvane

@@ -26,6 +26,8 @@ namespace nEscritoresTrabalhador_U_test {
 
 using namespace fw;
 using namespace fw::teste;
+using namespace bookkeeping;
+using namespace bookkeeping::teste;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -49,7 +51,7 @@ class EscritoresTrabalhadorTeste : public TnTesteModulo {
              {"NUMEROENDER", 100}, {"BAIRROFUNC", "Centro"}, {"CEPFUNC", "01.001-000"}, {"SIGLAESTADO", "SP"},
              {"CODIGOMUNIC", 1}});
     controle_.SetCodigoEmpresa(1);
-    controle_.SetAssinador(std::make_shared<fw::teste::TnAssinadorFormal>());
+    controle_.SetAssinador(std::make_shared<bookkeeping::teste::TnAssinadorFormal>());
   }
 
   // UPDATE tabela SET colunas WHERE chave = valor, bound.

@@ -24,6 +24,8 @@ namespace corvane {
 namespace nEscritoresVinculo_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
 namespace {
 
 using ::testing::HasSubstr;
@@ -35,11 +37,11 @@ using ::testing::Not;
 class EscritoresVinculoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    teste::GarantirTabelasTransacao();
+    bookkeeping::teste::GarantirTabelasTransacao();
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     controle_.SetCodigoEmpresa(1);
-    controle_.SetAssinador(std::make_shared<fw::teste::TnAssinadorFormal>());
+    controle_.SetAssinador(std::make_shared<bookkeeping::teste::TnAssinadorFormal>());
   }
   static std::vector<TnCampoOperacao> Chave(int contrato, const char* dataISO = nullptr) {
     std::vector<TnCampoOperacao> chave{{"CODIGOFUNCCONTR", contrato}};

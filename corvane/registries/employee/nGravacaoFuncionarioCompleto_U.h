@@ -26,8 +26,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMFuncionarioINS;
 
 inline constexpr const char* kMsgPessoaNaoEncontradaINS =
@@ -51,50 +49,50 @@ class TnGravacaoFuncionarioCompleto {
   // The provider's step: the row is the view's, so the save writes every
   // table itself and tells the provider the row is applied. A deletion is
   // refused.
-  void AntesDeAplicar(TnDelta& delta, TnUpdateKind kind, bool& aplicado);
+  void AntesDeAplicar(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado);
   // The save, in one transaction 1: person, contract, the preliminary
   // admission taken over, the histories, dependants, PIX, accounting
   // location, acquisition periods, the company's copies and, for a new
   // contract, its SEFIP alteration and admission event. Any failure rolls all
   // of it back and reaches the caller.
-  void GravarFuncionarioCompleto(TnDelta& delta);
+  void GravarFuncionarioCompleto(fw::TnDelta& delta);
   // The person: updated through the person registry (an existing person or
   // contract), else inserted with the next free code.
-  void GravarPessoa(TnDelta& delta);
+  void GravarPessoa(fw::TnDelta& delta);
   // The contract: updated through the contract registry, else inserted with
   // the next free code of the company.
-  void GravarContrato(bool atualizar, TnDelta& delta);
+  void GravarContrato(bool atualizar, fw::TnDelta& delta);
   // A new contract's acquisition periods up to today, by the contract
   // type's vacation rule (none without one).
-  void GravarPeriodosAquisitivos(int tabelaFerias, const TnDelta& delta);
+  void GravarPeriodosAquisitivos(int tabelaFerias, const fw::TnDelta& delta);
   // The company's preliminary admission of the CPF marked taken over (unless
   // its exclusion was prepared instead).
-  void IntegrarCadastroPreliminar(int valor, const TnDelta& delta);
+  void IntegrarCadastroPreliminar(int valor, const fw::TnDelta& delta);
 
  private:
   TnRuvDMFuncionarioINS& dm_;
   // The contract is already in FUNCCONTRATO.
-  bool ContratoGravadoExiste(const TnDelta& delta) const;
+  bool ContratoGravadoExiste(const fw::TnDelta& delta) const;
   // Binds the columns of `tabela` that `colunas` names from the row's fields
   // of the same names ("p" + column), or from `fixos` by parameter name; a
   // field the row lacks, or a null, is left to the column's default.
-  TnParametros ParametrosInsercao(const TnDelta& delta, std::string_view tabela,
+  fw::TnParametros ParametrosInsercao(const fw::TnDelta& delta, std::string_view tabela,
                                   const std::vector<std::string>& colunas, std::string& sql,
-                                  const TnParametros& fixos = {}) const;
+                                  const fw::TnParametros& fixos = {}) const;
   // Runs the insert; a code someone else took meanwhile is replaced by the
   // next free one (`proximo`) up to kTentativasCodigoINS times, then
   // `mensagem`. Other errors reach the caller at once.
-  void InserirComCodigoLivre(std::string& sql, TnParametros& p, std::string_view parametroCodigo,
+  void InserirComCodigoLivre(std::string& sql, fw::TnParametros& p, std::string_view parametroCodigo,
                              const std::function<std::int64_t()>& proximo,
                              const std::function<void(std::int64_t)>& aoTrocar, const char* mensagem);
   // A new contract's admission event: S-2200, or S-2300 for a category
   // without employment contract.
-  void RegistrarAdmissaoESocial(const TnDelta& delta);
+  void RegistrarAdmissaoESocial(const fw::TnDelta& delta);
   // The open person and contract screens read the saved worker again.
   void AtualizarModulosGravados(int codigoEmpresa);
 };
 
 // The named statements of this unit, listed by the module's tail.
-std::vector<TnSQLDaUnidade> SQLsFuncionarioINSGravacao();
+std::vector<fw::TnSQLDaUnidade> SQLsFuncionarioINSGravacao();
 
 }  // namespace corvane

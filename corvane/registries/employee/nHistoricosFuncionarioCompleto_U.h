@@ -25,8 +25,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMFuncionarioINS;
 
 inline constexpr const char* kPerguntaTipoSalarioIntermitente =
@@ -50,39 +48,39 @@ class TnHistoricosFuncionarioCompleto {
   // value when the row lacks the field), converted to `tipo` (Nulo: the
   // field's own type). An empty text, and a null value, bind a null of that
   // type; a value that does not convert is an error of the field.
-  void AtribuirParametro(TnParametros& p, std::string_view parametro, const TnDelta& delta,
-                         std::string_view campo, TnTipoCampo tipo = TnTipoCampo::Nulo) const;
+  void AtribuirParametro(fw::TnParametros& p, std::string_view parametro, const fw::TnDelta& delta,
+                         std::string_view campo, fw::TnTipoCampo tipo = fw::TnTipoCampo::Nulo) const;
   // A null of `tipo` (text when Nulo).
-  static void LimparParametro(TnParametros& p, std::string_view parametro, TnTipoCampo tipo = TnTipoCampo::Nulo);
+  static void LimparParametro(fw::TnParametros& p, std::string_view parametro, fw::TnTipoCampo tipo = fw::TnTipoCampo::Nulo);
   // The UPDATE of the kind's table that sets the columns `p` binds, except
   // the keys, on the contract's row whose `colunaLinha` equals its parameter
   // (no such condition when empty).
-  static std::string MontarUpdateHistorico(TTabela tipo, std::string_view colunaLinha, const TnParametros& p);
+  static std::string MontarUpdateHistorico(TTabela tipo, std::string_view colunaLinha, const fw::TnParametros& p);
   // The history of one kind: a new contract gets its first row; an existing
   // one gets a row only when the screen differs from its latest row, which
   // is updated when it starts on the screen's start date and otherwise
   // followed by a new one. `colunaChave` orders the rows ("latest"); the
   // job titles are always ordered by their start date.
-  void GravarHistorico(TnDelta& delta, TTabela tipo, std::string_view colunaChave);
-  void GravarHistoricoTabela(TnDelta& delta, TTabela tipo, bool atualizar);
+  void GravarHistorico(fw::TnDelta& delta, TTabela tipo, std::string_view colunaChave);
+  void GravarHistoricoTabela(fw::TnDelta& delta, TTabela tipo, bool atualizar);
   // The father and mother named on the screen as dependants (kinship "03"),
   // with the dependants of the contract the registration was copied from.
-  void GravarDependentes(TnDelta& delta, bool atualizar);
-  void GravarFuncPix(TnDelta& delta, bool atualizar);
-  void GravarFuncLocalContabil(TnDelta& delta, bool atualizar);
+  void GravarDependentes(fw::TnDelta& delta, bool atualizar);
+  void GravarFuncPix(fw::TnDelta& delta, bool atualizar);
+  void GravarFuncLocalContabil(fw::TnDelta& delta, bool atualizar);
 
-  int EmpresaDoDelta(const TnDelta& delta) const;
-  int ContratoDoDelta(const TnDelta& delta) const;
+  int EmpresaDoDelta(const fw::TnDelta& delta) const;
+  int ContratoDoDelta(const fw::TnDelta& delta) const;
   // The start date of the rows written: the row's GetDataInicial as a date.
-  TnValor DataInicialHistorico(const TnDelta& delta);
+  fw::TnValor DataInicialHistorico(const fw::TnDelta& delta);
  private:
   TnRuvDMFuncionarioINS& dm_;
-  bool HistoricoAlterado(TTabela tipo, const TnClientDataSet& ultimo, const TnDelta& delta) const;
-  bool MesmaDataHistorico(const TnClientDataSet& ultimo, const TnDelta& delta, std::string_view coluna);
-  void InserirDependentePai(const std::string& nome, const char* parentesco, int sexo, const TnDelta& delta);
+  bool HistoricoAlterado(TTabela tipo, const fw::TnClientDataSet& ultimo, const fw::TnDelta& delta) const;
+  bool MesmaDataHistorico(const fw::TnClientDataSet& ultimo, const fw::TnDelta& delta, std::string_view coluna);
+  void InserirDependentePai(const std::string& nome, const char* parentesco, int sexo, const fw::TnDelta& delta);
 };
 
 // The named statements of this unit, listed by the module's tail.
-std::vector<TnSQLDaUnidade> SQLsFuncionarioINSHistoricos();
+std::vector<fw::TnSQLDaUnidade> SQLsFuncionarioINSHistoricos();
 
 }  // namespace corvane

@@ -24,8 +24,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMFuncionarioINS;
 
 class TnPaginasFuncionarioCompleto {
@@ -57,6 +55,6 @@ class TnPaginasFuncionarioCompleto {
 };
 
 // The named statements of this unit, listed by the module's tail.
-std::vector<TnSQLDaUnidade> SQLsFuncionarioINSPaginas();
+std::vector<fw::TnSQLDaUnidade> SQLsFuncionarioINSPaginas();
 
 }  // namespace corvane

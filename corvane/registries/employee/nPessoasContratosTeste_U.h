@@ -12,14 +12,11 @@
 
 namespace corvane::teste {
 
-using namespace fw;
-using namespace fw::teste;
-
-class TnTestePessoasContratos : public TnTesteModulo {
+class TnTestePessoasContratos : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    GarantirTabelasTransacao();  // the eSocial transactions a contract's admission is in
-    TnTesteModulo::SetUp();
+    bookkeeping::teste::GarantirTabelasTransacao();  // the eSocial transactions a contract's admission is in
+    fw::teste::TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     Conexao().Executar("DELETE FROM FUNCCONTRATO WHERE CODIGOFUNCPESSOA > 4");
     Conexao().Executar("DELETE FROM FUNCPESSOA WHERE CODIGOFUNCPESSOA > 4");
@@ -27,16 +24,16 @@ class TnTestePessoasContratos : public TnTesteModulo {
   }
 
   void Pessoa(int codigo, const std::string& nome) {
-    Semear("FUNCPESSOA", {{"CODIGOFUNCPESSOA", codigo}, {"NOMEFUNC", nome}, {"DATANASC", Data("01/01/1990")}});
+    Semear("FUNCPESSOA", {{"CODIGOFUNCPESSOA", codigo}, {"NOMEFUNC", nome}, {"DATANASC", fw::teste::Data("01/01/1990")}});
   }
   // Admitted on 01/01/2024, terminated on `dataDem` when given.
   void Contrato(int empresa, int contrato, int pessoa, const char* dataDem = nullptr) {
-    std::map<std::string, TnValor> c{{"CODIGOEMPRESA", empresa},
+    std::map<std::string, fw::TnValor> c{{"CODIGOEMPRESA", empresa},
                                      {"CODIGOFUNCCONTR", contrato},
                                      {"MATRICULAESOCIAL", "C" + std::to_string(empresa) + "-" + std::to_string(contrato)},
                                      {"CODIGOFUNCPESSOA", pessoa},
-                                     {"DATAADM", Data("01/01/2024")}};
-    if (dataDem) c.emplace("DATADEM", Data(dataDem));
+                                     {"DATAADM", fw::teste::Data("01/01/2024")}};
+    if (dataDem) c.emplace("DATADEM", fw::teste::Data(dataDem));
     Semear("FUNCCONTRATO", c);
   }
 };

@@ -25,8 +25,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMFuncionarioINS;
 
 class TnPreliminarFuncionarioCompleto {
@@ -71,6 +69,6 @@ class TnPreliminarFuncionarioCompleto {
 };
 
 // The named statements of this unit, listed by the module's tail.
-std::vector<TnSQLDaUnidade> SQLsFuncionarioINSPreliminar();
+std::vector<fw::TnSQLDaUnidade> SQLsFuncionarioINSPreliminar();
 
 }  // namespace corvane

@@ -26,8 +26,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMFuncionarioINS;
 
 inline constexpr const char* kMsgPreencherFilialPrimeiro = "Favor preencher primeiramente a Filial!";
@@ -51,9 +49,9 @@ class TnReacoesFuncionarioCompleto {
 
   // The hooks' rules: a field's change, its exit, its typed text (true when
   // the text was taken), the step before posting and before scrolling.
-  void AoMudar(TnField& campo);
-  void AoSair(TnField& campo);
-  bool AoDigitarTexto(TnField& campo, std::string_view texto);
+  void AoMudar(fw::TnField& campo);
+  void AoSair(fw::TnField& campo);
+  bool AoDigitarTexto(fw::TnField& campo, std::string_view texto);
   void AntesDePostar();
   void AntesDeRolar();
   // The field reactions keep quiet while any TnReacoesSuspensas lives.
@@ -70,13 +68,13 @@ class TnReacoesFuncionarioCompleto {
   void PreencherCTPSDigital();
   void LimparCTPS();
   // The digital work-card reaction to a change of `campo`.
-  void ReagirCarteiraDigital(const TnField& campo);
+  void ReagirCarteiraDigital(const fw::TnField& campo);
   // The schedule's eSocial journey description into DESCRTIPOJORNADA.
   void PreencherDescrTipoJornada();
   int PegarTipoSalario() const;
   int PegarCategESocial() const;
   // PercAdiantamento of the establishment's payroll configuration, 0 when none.
-  TnDecimal PegarPercAdiantamentoFilial() const;
+  fw::TnDecimal PegarPercAdiantamentoFilial() const;
 
   void CompletarSerieCTPS();
   int EmpresaDaLinha() const;
@@ -87,7 +85,7 @@ class TnReacoesFuncionarioCompleto {
  private:
   TnRuvDMFuncionarioINS& dm_;
   // The rules of a field's change, exit and typed text, each its own.
-  void ConfigurarSeReage(TnField& campo);
+  void ConfigurarSeReage(fw::TnField& campo);
   void AplicarCategoriaESocial();
   void HabilitarJaExposto();
   void AplicarTipoAdmRais();
@@ -97,24 +95,24 @@ class TnReacoesFuncionarioCompleto {
   void AplicarTipoContrato();
   void ConfigurarSindicatoDoTipo();
   void AplicarDataAdmissao();
-  void ConferirDiasConvencao(TnField& campo);
+  void ConferirDiasConvencao(fw::TnField& campo);
   void AplicarSalarioCarne();
-  void AcompanharCPF(TnField& campo);
-  void AplicarDiasSindicato(TnField& campo);
+  void AcompanharCPF(fw::TnField& campo);
+  void AplicarDiasSindicato(fw::TnField& campo);
   void ChecarDataTransferencia();
   void AplicarFimExperienciaDigitado(bool prorrogacao);
   void ChecarContaAnalitica(const char* campo, bool erroDeCampo);
   void CarregarTabelaSalarialDigitada();
   void FormatarCNPJOrigem();
   void AplicarParticipacaoPAT();
-  void AvisarAdiantamento(const TnField& campo);
-  void ResolverPessoaDigitada(TnField& campo, std::string_view texto);
+  void AvisarAdiantamento(const fw::TnField& campo);
+  void ResolverPessoaDigitada(fw::TnField& campo, std::string_view texto);
   // The before-post steps.
   void NumerarSequenciaSalario();
   void ArredondarFracoesSalario();
   void CompletarSindicatoSemVinculo();
   // DATAADM before its last change, which the FGTS option date may still equal.
-  TnValor admissaoAnterior_;
+  fw::TnValor admissaoAnterior_;
   int reacoesSuspensas_ = 0;
   std::string particPat_;
   friend class TnReacoesSuspensas;
@@ -136,6 +134,6 @@ class TnReacoesSuspensas {
 };
 
 // The named statements of this unit, listed by the module's tail.
-std::vector<TnSQLDaUnidade> SQLsFuncionarioINSReacoes();
+std::vector<fw::TnSQLDaUnidade> SQLsFuncionarioINSReacoes();
 
 }  // namespace corvane

@@ -9,6 +9,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace bookkeeping;
+
 namespace {
 
 constexpr const char* kGrupoRG[] = {"NUMERORG", "CODIGOORGAOEMISSORRG"};

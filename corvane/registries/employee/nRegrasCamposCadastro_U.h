@@ -12,55 +12,53 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The simplified eSocial layout went into production on this date: a
 // foreigner admitted since then must give the residence term.
-TnData InicioProducaoSimplificado();
+fw::TnData InicioProducaoSimplificado();
 
 // The seven deficiency flags ("1" marked).
 inline constexpr const char* kCamposDeficiencia[] = {"DEFFISICA",      "DEFVISUAL",      "DEFAUDITIVA", "DEFMENTAL",
                                                      "DEFINTELECTUAL", "DEFREABILITADO", "DEFCOTA"};
 bool EhCampoDeficiencia(std::string_view campo);
-bool TemDeficiencia(const TnClientDataSet& ds);
+bool TemDeficiencia(const fw::TnClientDataSet& ds);
 // The PPP mark of the flags: 3 none, 1 rehabilitated, 2 any other deficiency.
-int MarcaDeficienciaPPP(const TnClientDataSet& ds);
+int MarcaDeficienciaPPP(const fw::TnClientDataSet& ds);
 // DEFOBS opens while a deficiency is marked; with `remarcar`, and while the
 // row is edited, BRPDHPPP follows the flags. A change of another field
 // leaves both alone.
-void ConfigurarDeficiencias(TnDMClientDataSet& dm, const TnField* campo, bool remarcar);
+void ConfigurarDeficiencias(fw::TnDMClientDataSet& dm, const fw::TnField* campo, bool remarcar);
 // BRPDHPPP opens where the active company sends the PPP events.
-void HabilitarBRPDHPPPPelaConfiguracao(TnDMClientDataSet& dm);
+void HabilitarBRPDHPPPPelaConfiguracao(fw::TnDMClientDataSet& dm);
 
 // The military certificate is asked of men (SEXO 1).
-void HabilitarReservista(TnDMClientDataSet& dm);
+void HabilitarReservista(fw::TnDMClientDataSet& dm);
 // The council's registration, date and validity open once a council is chosen.
-void HabilitarRegistroConselho(TnDMClientDataSet& dm);
+void HabilitarRegistroConselho(fw::TnDMClientDataSet& dm);
 
 // All or none: once one member of the group is given, every member is
 // required. Runs for the whole row (campo null) or a member's change.
-void ExigirGrupoDocumentos(TnDMClientDataSet& dm, std::span<const char* const> grupo, const TnField* campo);
+void ExigirGrupoDocumentos(fw::TnDMClientDataSet& dm, std::span<const char* const> grupo, const fw::TnField* campo);
 // The identity documents given together: RG (and its state with its
 // issuer), CNH, council, RIC and, with `exigirRNE`, the foreigner's RNE; on
 // the simplified layout none of them is required.
-void ExigirDocumentosPessoais(TnDMClientDataSet& dm, const TnField* campo, bool simplificado, bool exigirRNE);
+void ExigirDocumentosPessoais(fw::TnDMClientDataSet& dm, const fw::TnField* campo, bool simplificado, bool exigirRNE);
 
 // The foreigner's family ties, visa and arrival, required outside the
 // simplified layout (the arrival not for a visa 6, residence abroad).
-void ExigirDadosEstrangeiro(TnDMClientDataSet& dm, bool estrangeiro, bool simplificado);
+void ExigirDadosEstrangeiro(fw::TnDMClientDataSet& dm, bool estrangeiro, bool simplificado);
 // The naturalisation fields of NACIONALIDADE 20, and the country of origin
 // of a Brazilian born abroad (15).
-void ConfigurarNaturalizacao(TnDMClientDataSet& dm, int nacionalidade);
+void ConfigurarNaturalizacao(fw::TnDMClientDataSet& dm, int nacionalidade);
 
 // MATRICULAESOCIAL stays open while the government has not received the
 // contract's admission (always on a new row).
-void HabilitarMatriculaESocial(TnDMClientDataSet& dm);
+void HabilitarMatriculaESocial(fw::TnDMClientDataSet& dm);
 
 // A value is given: not null, and a text not blank.
-bool CampoPreenchido(const TnField& campo);
+bool CampoPreenchido(const fw::TnField& campo);
 // The field's value as an integer; 0 when null or not a number.
-int InteiroDoCampo(const TnField& campo);
+int InteiroDoCampo(const fw::TnField& campo);
 // The field's text without blanks at either end; empty when null.
-std::string TextoAparadoDoCampo(const TnField& campo);
+std::string TextoAparadoDoCampo(const fw::TnField& campo);
 
 }  // namespace corvane

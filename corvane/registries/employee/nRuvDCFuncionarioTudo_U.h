@@ -10,11 +10,9 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // Its grid shows the columns that tell the workers apart: codes, name,
 // documents and the contract's main dates and switches.
-class TnRuvDCFuncionarioTudo : public TnDMConsulta {
+class TnRuvDCFuncionarioTudo : public fw::TnDMConsulta {
  public:
   std::string ChavePrimaria() const override { return "CODIGOEMPRESA;CODIGOFUNCCONTR"; }
   void DataModuleCreate() override;
@@ -27,7 +25,7 @@ class TnRuvDCFuncionarioTudo : public TnDMConsulta {
 };
 
 // The selected company's workers with their address.
-class TnRuvDCFuncionarioEnder : public TnDMConsultaRescisao {
+class TnRuvDCFuncionarioEnder : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DataDem_MAIORIGUAL"; }
   void ConfigurarTabela() override;

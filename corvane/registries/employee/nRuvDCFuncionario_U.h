@@ -9,9 +9,7 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDCFuncionario : public TnDMConsultaRescisao {
+class TnRuvDCFuncionario : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   std::string ChavePrimaria() const override { return "CODIGOEMPRESA;CODIGOFUNCCONTR"; }

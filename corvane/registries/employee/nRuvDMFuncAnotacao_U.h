@@ -10,15 +10,13 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr int kMaximoLinhasAnotacao = 49;
 
 // The lines of a text: a carriage return, a line feed or both together end
 // a line, and a break at the very end opens no further line ("" has none).
 int ContarLinhas(std::string_view texto);
 
-class TnRuvDMFuncAnotacao : public TnDMClientDataSetRescisao {
+class TnRuvDMFuncAnotacao : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DataAnot_MAIORIGUAL;DataDem_MAIORIGUAL"; }
   void DataModuleCreate() override;
@@ -30,7 +28,7 @@ class TnRuvDMFuncAnotacao : public TnDMClientDataSetRescisao {
 };
 
 // The notes with the worker's name and the note kind's description.
-class TnRuvDCFuncAnotacao : public TnDMConsultaRescisao {
+class TnRuvDCFuncAnotacao : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DataAnot_MAIORIGUAL;DataDem_MAIORIGUAL"; }
   void DataModuleCreate() override;

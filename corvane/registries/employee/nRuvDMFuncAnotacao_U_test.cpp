@@ -11,6 +11,7 @@ namespace corvane {
 namespace nRuvDMFuncAnotacao_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 using fw::teste::Data;
 namespace {
 

@@ -10,13 +10,11 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMFuncCompl : public TnDMClientDataSetRescisao {
+class TnRuvDMFuncCompl : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DataDem_MAIORIGUAL"; }
   void ValidarDado() override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void nClientDataSetAfterRefresh() override;
 
@@ -25,7 +23,7 @@ class TnRuvDMFuncCompl : public TnDMClientDataSetRescisao {
 };
 
 // The complementary data with the worker's name.
-class TnRuvDCFuncCompl : public TnDMConsultaRescisao {
+class TnRuvDCFuncCompl : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DataDem_MAIORIGUAL"; }
   void DepoisConfigurar() override;

@@ -11,6 +11,7 @@ namespace corvane {
 namespace nRuvDMFuncCompl_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // The demo holds Bruno's (contract 2) complementary data.

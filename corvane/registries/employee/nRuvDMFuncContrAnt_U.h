@@ -14,8 +14,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgInscricaoDaDeclarante =
     "A Inscrição Federal informada é a mesma inscrição da empresa Declarante.";
 inline constexpr const char* kMsgPeriodoConflitante = "Período Informado Conflita com um Período já Existente!";
@@ -37,18 +35,18 @@ inline constexpr int kTipoAdmRAISTransfSemOnus = 4;
 inline constexpr const char* kTipoAdmCAGEDTransferencia = "70";
 inline constexpr int kOrigemTransferenciaGerada = 1;
 
-class TnRuvDMFuncContrAnt : public TnDMClientDataSetRescisao {
+class TnRuvDMFuncContrAnt : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DataDem_MAIORIGUAL"; }
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetBeforePost() override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
   // The inscription is one of the active company's own establishments.
   static bool EhInscricaoDaEmpresa(const std::string& inscricao);
@@ -65,10 +63,10 @@ class TnRuvDMFuncContrAnt : public TnDMClientDataSetRescisao {
 class TnRuvDMFuncContrAntDet : public TnRuvDMFuncContrAnt {};
 
 // The lookup twin: the periods with the worker's name.
-class TnRuvDCFuncContrAnt : public TnDMConsulta {
+class TnRuvDCFuncContrAnt : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 
 }  // namespace corvane

@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseFuncContratoCompleto = "TnRuvDMFuncContratoCompleto";
 // The page of every shown field that belongs to no group.
 inline constexpr const char* kPaginaOutros = "Outros";
@@ -27,12 +25,12 @@ class TnRuvDMFuncContratoCompleto : public TnRuvDMFuncContrato {
 
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void nClientDataSetNewRecord() override;
   void nClientDataSetBeforePost() override;
   void nClientDataSetAfterCancel() override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
  private:
   void DistribuirPaginas();
@@ -43,6 +41,6 @@ class TnRuvDMFuncContratoCompleto : public TnRuvDMFuncContrato {
   bool cancelandoMestre_ = false;
 };
 
-const TnFatosClasse& FatosFuncContratoCompleto();
+const fw::TnFatosClasse& FatosFuncContratoCompleto();
 
 }  // namespace corvane

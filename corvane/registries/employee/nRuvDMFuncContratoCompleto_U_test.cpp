@@ -22,13 +22,14 @@ namespace corvane {
 namespace nRuvDMFuncContratoCompleto_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // The demo company and its four contracts.
 class RuvDMFuncContratoCompletoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    teste::GarantirTabelasTransacao();
+    bookkeeping::teste::GarantirTabelasTransacao();
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     SelecionarDemo();

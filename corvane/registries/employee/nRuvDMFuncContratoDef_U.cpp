@@ -12,6 +12,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
 
 namespace {
 

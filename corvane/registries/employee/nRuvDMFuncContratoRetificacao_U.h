@@ -19,8 +19,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseFuncContratoRetificacao = "TnRuvDMFuncContratoRetificacao";
 inline constexpr std::int16_t kTipoAlteracaoRetificacao = 4;
 // The eSocial operation the saved row records: a cadastral retification of
@@ -30,28 +28,28 @@ inline constexpr const char* kEventoAlteracaoCadastral = "S-2205";
 // The trainings tab's module, of another part: filtered by the admission.
 inline constexpr const char* kClasseTreinamentosRetificacao = "TnRuvDMFuncTreinamentoCapacitacaoDet";
 
-class TnRuvDMFuncContratoRetificacao : public TnDMClientDataSetRescisaoeSocial {
+class TnRuvDMFuncContratoRetificacao : public bookkeeping::TnDMClientDataSetRescisaoeSocial {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   std::string ChavePrimaria() const override { return "CODIGOEMPRESA;CODIGOFUNCCONTR"; }
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void ValidarDado() override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
-  void nClientDataSetDefIntButtonClick(TnField& campo) override;
-  bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  void nClientDataSetDefIntButtonClick(fw::TnField& campo) override;
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetBeforeInsert() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterApplyUpdates() override;
-  void DepoisCriarDetalhe(TnDMClientDataSet& detalhe, const TnInfoDetalhe& info) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void DepoisCriarDetalhe(fw::TnDMClientDataSet& detalhe, const fw::TnInfoDetalhe& info) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
   // The contract's worker, whatever the view the row comes from; a changed
   // row only, since nothing else is written.
   std::string PegarNomeTabela() const override { return "FUNCCONTRATO"; }
-  int PegarTipoOperacao(TnUpdateKind) override { return kOperacaoRetificacaoCadastral; }
-  bool GerarTransacaoParaRegistro(const TnDelta& delta, TnUpdateKind kind) override;
+  int PegarTipoOperacao(fw::TnUpdateKind) override { return kOperacaoRetificacaoCadastral; }
+  bool GerarTransacaoParaRegistro(const fw::TnDelta& delta, fw::TnUpdateKind kind) override;
   void GerarTransacaoeSocial(int codigoEmpresa) override;
 
   // The NOMEFUNC button of a new row: a partner's data, or an existing
@@ -64,23 +62,23 @@ class TnRuvDMFuncContratoRetificacao : public TnDMClientDataSetRescisaoeSocial {
   // The online cadastral qualification carried out for the row's person:
   // the person tab records it for a person it includes.
   bool Qualificou() const { return qualificou_; }
-  const TeSocialQualificacaoOnline* QualificacaoOnline() const {
+  const payroll::TeSocialQualificacaoOnline* QualificacaoOnline() const {
     return qualificacaoOnline_ ? &*qualificacaoOnline_ : nullptr;
   }
-  void GuardarQualificacao(const TeSocialQualificacaoOnline& qualificacao);
+  void GuardarQualificacao(const payroll::TeSocialQualificacaoOnline& qualificacao);
 
  private:
   void DeclararDetalhes();
-  void FiltrarTreinamentos(TnDMClientDataSet& treinamentos);
-  void CarregarDadosPessoa(const TnValor& pessoa);
+  void FiltrarTreinamentos(fw::TnDMClientDataSet& treinamentos);
+  void CarregarDadosPessoa(const fw::TnValor& pessoa);
   void CopiarDeSocio();
   void CopiarDeFuncionario();
-  void GravarPessoa(TnDelta& delta);
-  void MarcarRetificacaoCadastral(TnDelta& delta);
+  void GravarPessoa(fw::TnDelta& delta);
+  void MarcarRetificacaoCadastral(fw::TnDelta& delta);
 
   int stateClientDataSet_ = 0;
   bool qualificou_ = false;
-  std::optional<TeSocialQualificacaoOnline> qualificacaoOnline_;
+  std::optional<payroll::TeSocialQualificacaoOnline> qualificacaoOnline_;
 };
 
 }  // namespace corvane

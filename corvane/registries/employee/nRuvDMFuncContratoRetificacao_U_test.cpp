@@ -30,13 +30,17 @@ namespace corvane {
 namespace nRuvDMFuncContratoRetificacao_U_test {
 
 using namespace fw;
+using namespace report;
+using namespace bookkeeping;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 // The demo company's four contracts, one person each.
 class RuvDMFuncContratoRetificacaoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    teste::GarantirTabelasTransacao();
+    bookkeeping::teste::GarantirTabelasTransacao();
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     SelecionarDemo();

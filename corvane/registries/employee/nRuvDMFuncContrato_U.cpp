@@ -47,6 +47,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 using json = nlohmann::json;
 
 namespace {
@@ -205,7 +207,7 @@ void TnRuvDMFuncContrato::CalcularExibicoes() {
   const TnField& contrato = ds.FieldByName("CODIGOFUNCCONTR");
   if (!empresa.EhNulo() && !contrato.EhNulo())
     ds.FieldByName("SITUACAOATUAL").DefinirValor(
-        fw::PegarSituacaoNoDia(empresa.ComoInteger(), contrato.ComoInteger()).descricao);
+        payroll::PegarSituacaoNoDia(empresa.ComoInteger(), contrato.ComoInteger()).descricao);
   const TnField& quando = ds.FieldByName("DATAHORALCTO");
   if (!quando.EhNulo())
     ds.FieldByName("ULTIMAGRAVACAO").DefinirValor(NomeUsuario(ds.FieldByName("CODIGOUSUARIO")) + " - " +
@@ -849,7 +851,7 @@ void TnRuvDMFuncContrato::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUp
   if (!Importacao()) AcompanharExameAdmissional(delta, kind, admissaoMudou);
   // A deleted contract gets no checklist.
   if (kind != TnUpdateKind::ukDelete && PegarValorDelta(delta, "DOCUMENTOSCOMPLETOS").ComoString() == "1")
-    fw::IncluirDocumentos(Contexto().Conexao(), PegarValorDelta(delta, "CODIGOEMPRESA").ComoInteger(),
+    payroll::IncluirDocumentos(Contexto().Conexao(), PegarValorDelta(delta, "CODIGOEMPRESA").ComoInteger(),
                       PegarValorDelta(delta, "CODIGOFUNCCONTR").ComoInteger(), PegarValorDelta(delta, "DATAADM").ComoData());
 }
 
@@ -949,7 +951,7 @@ std::string PegarSituacaoFuncionario(int codigoEmpresa, int codigoFuncContr) {
                                       "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
                                       {{"E", codigoEmpresa}, {"C", codigoFuncContr}});
   const std::string admissao = adm.EhNulo() ? " " : "[Adm:" + adm.ComoData().ParaTextoBR() + "]";
-  const TnSituacaoFuncionario situacao = fw::PegarSituacaoFuncionario(codigoEmpresa, codigoFuncContr);
+  const TnSituacaoFuncionario situacao = payroll::PegarSituacaoFuncionario(codigoEmpresa, codigoFuncContr);
   return admissao + ";" + situacao.texto + ";" + NomeCorSituacao(situacao.cor);
 }
 

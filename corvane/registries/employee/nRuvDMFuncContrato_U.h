@@ -22,12 +22,13 @@
 
 namespace fw {
 class TnDMConexao;
-class TnValidacoesContratoVerdeAmarelo;
 }  // namespace fw
 
-namespace corvane {
+namespace payroll {
+class TnValidacoesContratoVerdeAmarelo;
+}  // namespace payroll
 
-using namespace fw;
+namespace corvane {
 
 inline constexpr const char* kMsgInscricaoINSSInvalida = "Número da inscrição no INSS inválido!";
 inline constexpr const char* kMsgImpostoGPSIncorreto = "Imposto (código de recolhimento e variação) incorreto.";
@@ -36,7 +37,7 @@ inline constexpr const char* kMsgSemCodigoContrato =
 inline constexpr const char* kMascaraInscricaoINSS = "999.99999.99.9";
 // NUMEROINSCRINSS laid into its mask and checked as a PIS: a wrong one is
 // only reported, the value stays as typed.
-void MascararInscricaoINSS(TnClientDataSet& ds);
+void MascararInscricaoINSS(fw::TnClientDataSet& ds);
 // The tool button of the row's eSocial operation (action "act" + name).
 inline constexpr const char* kAcaoGerarTransacaoContrato = "GerarTransacaoeSocial";
 inline constexpr const char* kCaptionGerarTransacaoContrato = "Gerar Transação eSocial";
@@ -86,39 +87,39 @@ inline constexpr const char* kPerguntaDivergenciaAdiantamento =
     "Configurações da Filial. Continuar?";
 // "O Percentual de Adiantamento está diferente do previsto nas Configurações
 // da Filial, que é 40%. Confirma a inclusão?"
-std::string PerguntaPercentualAdiantamento(const TnDecimal& percentual);
+std::string PerguntaPercentualAdiantamento(const fw::TnDecimal& percentual);
 // The same asked when the percentage is left: "... que é de 40%. Continuar?"
-std::string PerguntaPercentualAdiantamentoAoSair(const TnDecimal& percentual);
+std::string PerguntaPercentualAdiantamentoAoSair(const fw::TnDecimal& percentual);
 // The contract's advance against the establishment's percentage: an
 // establishment that pays none and a contract that receives one ("Não
 // Recebe" is RECEBEADTO 3), or the reverse.
-bool AdiantamentoDivergeDaFilial(const TnDecimal& percentualFilial, const TnField& recebeAdto);
+bool AdiantamentoDivergeDaFilial(const fw::TnDecimal& percentualFilial, const fw::TnField& recebeAdto);
 // A typed percentage (PERCADTO) that is not the establishment's.
-bool PercentualDivergeDaFilial(const TnDecimal& percentualFilial, const TnField& percAdto);
+bool PercentualDivergeDaFilial(const fw::TnDecimal& percentualFilial, const fw::TnField& percAdto);
 
 // What the row's eSocial category does not use is cleared: a ceded worker's
 // origin (410), a transferred worker's (401), the school and agent of one
 // who is no intern, the internship's nature and level (901).
-void LimparCamposCategoriaSemUso(TnClientDataSet& ds, bool estagiario);
+void LimparCamposCategoriaSemUso(fw::TnClientDataSet& ds, bool estagiario);
 // The worker's earlier contracts the Verde e Amarelo rules read: the latest
 // such contract of the company that ended, and every other contract of the
 // CPF in the base (`contrato` is the one being checked, 0 for a new one).
-void CarregarContratosAnterioresVerdeAmarelo(TnValidacoesContratoVerdeAmarelo& validacoes, TnDMConexao& conexao,
+void CarregarContratosAnterioresVerdeAmarelo(payroll::TnValidacoesContratoVerdeAmarelo& validacoes, fw::TnDMConexao& conexao,
                                              int empresa, int contrato, const std::string& cpf);
 
 // What a changed eSocial category fills in: the assurance clause of a
 // fixed-term contract ("1" for 107 and 108, else "0"), and a resident
 // doctor's (902) INSS inscription, which is the person's PIS (cleared without
 // one). True for a resident doctor.
-bool AplicarCategoriaContrato(TnClientDataSet& ds, const std::function<std::string()>& pisDaPessoa);
+bool AplicarCategoriaContrato(fw::TnClientDataSet& ds, const std::function<std::string()>& pisDaPessoa);
 // The FGTS option date follows the admission: on a new contract that opts,
 // and on any contract while it still equals the admission it followed
 // (`admissaoAnterior`, the value before this change).
-void AcompanharOpcaoFGTS(TnClientDataSet& ds, bool contratoNovo, const TnValor& admissaoAnterior);
+void AcompanharOpcaoFGTS(fw::TnClientDataSet& ds, bool contratoNovo, const fw::TnValor& admissaoAnterior);
 // What a contract type chosen for a new contract fills in: its eSocial
 // category and category, and the 13th salary, which directors, interns and
 // the self-employed (kinds "04", "05", "08", "11") do not receive.
-void PreencherDoTipoContrato(TnClientDataSet& ds, const TnTipoContratoLido& tipo);
+void PreencherDoTipoContrato(fw::TnClientDataSet& ds, const TnTipoContratoLido& tipo);
 
 // Published by the class, called by name: a JSON document with CODIGOEMPRESA
 // and CODIGOFUNCCONTR, the given contract when the company has it, else the
@@ -135,18 +136,18 @@ std::string DadosContratoAjax(std::string_view argumentosJSON);
 
 // Its value lists, lookups, automatic code and the field rules that depend
 // only on the row are the FUNCCONTRATO entries of schema/contrato.tbl.
-class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
+class TnRuvDMFuncContrato : public bookkeeping::TnDMClientDataSetRescisaoeSocial {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void DataModuleCreate() override;
   void AntesConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
-  void nClientDataSetChange(TnField& campo) override;
-  bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override;
   void nClientDataSetBeforePost() override;
   void nClientDataSetAfterOpen() override;
   void nClientDataSetAfterScroll() override;
@@ -156,14 +157,14 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   void nClientDataSetCalcFields() override;
   void DepoisConfigurar() override;
   void AtualizarAcoesModulo() override;
-  bool DetalheVisivel(const TnInfoDetalhe& info) const override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  bool DetalheVisivel(const fw::TnInfoDetalhe& info) const override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
   // The contract's alteration event is keyed by the day it takes effect too,
   // which the row does not hold: the day of the save, or the admission when
   // that is still ahead.
   std::string CamposChaveeSocial() const override;
-  TnValor ValorChaveForaDaLinha(std::string_view campo, const std::vector<TnCampoOperacao>& campos) override;
+  fw::TnValor ValorChaveForaDaLinha(std::string_view campo, const std::vector<bookkeeping::TnCampoOperacao>& campos) override;
 
   // The one-save option "Retificar Alteração Contratual": the next save of
   // a change writes TIPOALTERACAOESOCIAL 3 instead of 2.
@@ -186,20 +187,20 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   // received the admission.
   void ConfigurarMatriculaESocial();
   void MascararInscricaoINSS();
-  void PreencherPadroes(const TnField* campo);
+  void PreencherPadroes(const fw::TnField* campo);
   void ChecarImpostosGPS();
-  void InserirComCodigoLivre(TnDelta& delta);
+  void InserirComCodigoLivre(fw::TnDelta& delta);
   // The checks of a typed row, in the order a person meets them.
   void ChecarCedidoEPrazo();
   void ChecarMatriculaESocial();
   void ChecarAdiantamentoFilial();
   // The establishment's advance percentage for the row, today.
-  TnDecimal PercentualAdiantamentoDaFilial() const;
-  bool AdiantamentoDiverge(const TnDecimal& percentual) const;
-  bool PercentualDiverge(const TnDecimal& percentual) const;
-  void PerguntarAdiantamentoAoSair(const TnField& campo);
+  fw::TnDecimal PercentualAdiantamentoDaFilial() const;
+  bool AdiantamentoDiverge(const fw::TnDecimal& percentual) const;
+  bool PercentualDiverge(const fw::TnDecimal& percentual) const;
+  void PerguntarAdiantamentoAoSair(const fw::TnField& campo);
   void ChecarCNPJCedenteAoSair();
-  void ConfigurarParametrosGlobais(const TnField* campo);
+  void ConfigurarParametrosGlobais(const fw::TnField* campo);
   void ChecarSituacaoESocial();
   void ChecarMudancaDataAdmissao();
   void LimparCamposSemUso();
@@ -207,26 +208,26 @@ class TnRuvDMFuncContrato : public TnDMClientDataSetRescisaoeSocial {
   void ChecarRegimePrevidencia();
   void ChecarInscricaoOrigem();
   void ChecarVerdeAmarelo();
-  void AcompanharExameAdmissional(TnDelta& delta, TnUpdateKind kind, bool admissaoMudou);
-  void MudarDataAdmissao(TnDelta& delta);
+  void AcompanharExameAdmissional(fw::TnDelta& delta, fw::TnUpdateKind kind, bool admissaoMudou);
+  void MudarDataAdmissao(fw::TnDelta& delta);
   TnTipoContratoLido TipoContratoDaLinha() const;
   // What a chosen contract type, category or admission date fills in.
   void AplicarTipoContrato();
   void AplicarCategoria();
-  void AcompanharOpcaoFGTS(const TnField& admissao);
+  void AcompanharOpcaoFGTS(const fw::TnField& admissao);
   std::string PISDaPessoa() const;
   // The read-only texts beside the form: the ends of the experience term
   // and of its prorogation, the situation in force today, and the status
   // bar's last save and origin of the row.
   void CalcularExibicoes();
-  std::string NomeUsuario(const TnField& usuario);
+  std::string NomeUsuario(const fw::TnField& usuario);
 
   std::map<int, std::string> nomesUsuario_;
 
   TnRetificarAlteracao retificar_{"Retificar Alteração Contratual"};
-  std::unique_ptr<TneSocialLabelStatus> statusEsocial_;
+  std::unique_ptr<bookkeeping::TneSocialLabelStatus> statusEsocial_;
   // The GPS tax of the contract and that of its 13th salary.
-  std::array<TnControleImposto, 2> controlesImposto_{TnControleImposto(this), TnControleImposto(this)};
+  std::array<payroll::TnControleImposto, 2> controlesImposto_{payroll::TnControleImposto(this), payroll::TnControleImposto(this)};
 };
 
 // The contract entry the retification of registration data lists as a
@@ -236,10 +237,10 @@ class TnRuvDMFuncContratoDet : public TnRuvDMFuncContrato {
 };
 
 // The lookup twin: the company's contracts with the person's name and CPF.
-class TnRuvDCFuncContrato : public TnDMConsulta {
+class TnRuvDCFuncContrato : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 
 }  // namespace corvane

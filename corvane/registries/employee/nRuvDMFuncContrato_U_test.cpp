@@ -34,6 +34,8 @@ namespace corvane {
 namespace nRuvDMFuncContrato_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
 using json = nlohmann::json;
 namespace {
 
@@ -54,7 +56,7 @@ constexpr TnFatosClasse kFatosCadastroCompletoTeste{.tabela = "FUNCCONTRATO"};
 class RuvDMFuncContratoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
-    teste::GarantirTabelasTransacao();  // the eSocial registration number reads them
+    bookkeeping::teste::GarantirTabelasTransacao();  // the eSocial registration number reads them
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     SelecionarDemo();

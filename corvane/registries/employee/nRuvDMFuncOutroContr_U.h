@@ -11,15 +11,13 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // TIPOOUTRO.
 inline constexpr int kOutroContratoForaTavirel = 2;
 // TIPOINSCR of a contract outside this system.
 inline constexpr int kInscricaoOutroCPF = 1;
 inline constexpr int kInscricaoOutroCNPJ = 2;
 
-class TnRuvDMFuncOutroContr : public TnDMClientDataSetRescisao {
+class TnRuvDMFuncOutroContr : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DataDem_MAIORIGUAL"; }
   void ValidarDado() override;
@@ -32,7 +30,7 @@ class TnRuvDMFuncOutroContr : public TnDMClientDataSetRescisao {
 };
 
 // The other contracts with the names of both contracts' workers.
-class TnRuvDCFuncOutroContr : public TnDMConsultaRescisao {
+class TnRuvDCFuncOutroContr : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DataDem_MAIORIGUAL"; }
   void ConfigurarTabela() override;

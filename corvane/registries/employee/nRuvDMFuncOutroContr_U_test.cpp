@@ -12,6 +12,7 @@ namespace corvane {
 namespace nRuvDMFuncOutroContr_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 using fw::teste::Data;
 namespace {
 

@@ -34,6 +34,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 
 namespace {
 
@@ -653,7 +655,7 @@ void TnRuvDMFuncPessoaCompleto::DepoisConfigurar() {
 std::int16_t TnRuvDMFuncPessoaCompleto::TipoAlteracaoESocial() const {
   const TnRuvDMFuncContratoRetificacao* tela = TelaRetificacao(DmMaster());
   const bool inclusao = tela ? tela->StateClientDataSet() == 1 : nClientDataSet().State() == TnDataSetState::dsInsert;
-  return static_cast<std::int16_t>(inclusao ? fw::kTipoAlteracaoInclusao : fw::kTipoAlteracaoRetificacaoCadastral);
+  return static_cast<std::int16_t>(inclusao ? bookkeeping::kTipoAlteracaoInclusao : bookkeeping::kTipoAlteracaoRetificacaoCadastral);
 }
 
 void TnRuvDMFuncPessoaCompleto::ConfigurarAutoValor(TnField* campo) {
@@ -722,8 +724,8 @@ void TnRuvDMFuncPessoaDet::ConfigurarTabela() {
 
 namespace nRuvDMFuncPessoa_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({.aoIniciar = fw::RegistrarSQLAlteracaoSefip,
-                                    .aoFinalizar = fw::RemoverSQLAlteracaoSefip},
+const fw::TnUnidadeModulo kUnidade({.aoIniciar = payroll::RegistrarSQLAlteracaoSefip,
+                                    .aoFinalizar = payroll::RemoverSQLAlteracaoSefip},
                                    fw::Classe<corvane::TnRuvDMFuncPessoa>(corvane::kFatosFuncPessoa),
                                    fw::Classe<corvane::TnRuvDMFuncPessoaDet>(corvane::kFatosFuncPessoaDet),
                                    fw::Classe<corvane::TnRuvDMFuncPessoaCompleto>(corvane::kFatosFuncPessoaCompleto),

@@ -24,8 +24,6 @@ class TnDMConexao;
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgSemCodigoPessoa =
     "Não foi possível gerar um código que não está sendo utilizado no Cadastro Geral.";
 inline constexpr const char* kPerguntaExclusaoPessoa =
@@ -44,13 +42,13 @@ inline constexpr const char* kClasseFuncPessoaDet = "TnRuvDMFuncPessoaDet";
 inline constexpr const char* kClasseCadastroFuncionario = "TnRuvDMFuncionarioINS";
 inline constexpr const char* kClasseAreaTrabalhoContratos = "TnRuvDPAreaTrabalhoContratos";
 
-class TnRuvDMFuncPessoa : public TnDMClientDataSetRescisao {
+class TnRuvDMFuncPessoa : public fw::TnDMClientDataSetRescisao {
  public:
   void DataModuleCreate() override;
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
   void AtualizarAcoesModulo() override;
@@ -61,11 +59,11 @@ class TnRuvDMFuncPessoa : public TnDMClientDataSetRescisao {
   void nClientDataSetBeforePost() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterCancel() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
-  void nClientDataSetDefIntButtonClick(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  void nClientDataSetDefIntButtonClick(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
   // The one-save option "Retificar Alteração Cadastral": the next save
   // writes TIPOALTERACAOESOCIAL 3 instead of 2.
@@ -90,7 +88,7 @@ class TnRuvDMFuncPessoa : public TnDMClientDataSetRescisao {
   bool EhLeiauteSimplificadoEmpresa() const;
   bool TemDeficiencia() const;
   bool TemRegistrosCarregados() const;
-  bool TemAdmissaoDesde(TnData data) const;
+  bool TemAdmissaoDesde(fw::TnData data) const;
   bool ContratoComEnvioeSocial() const;
   void LimparRetificarAlteracao();
 
@@ -98,43 +96,43 @@ class TnRuvDMFuncPessoa : public TnDMClientDataSetRescisao {
   void ConfigurarCamposReservista();
   void ConfigurarCamposConselho();
   void ConfigurarBRPDHPPP();
-  void ConfigurarCamposDeficiencia(const TnField* campo);
-  void ConfigurarGruposDocumentos(const TnField* campo);
+  void ConfigurarCamposDeficiencia(const fw::TnField* campo);
+  void ConfigurarGruposDocumentos(const fw::TnField* campo);
   void ConfigurarBloqueioCPF();
 
-  void FormatarEChecar(const TnField* campo);
+  void FormatarEChecar(const fw::TnField* campo);
   void CopiarDeFuncionario();
   void CopiarDeSocio();
 
-  void ExcluirDadosDaPessoa(const TnValor& codigoPessoa);
-  void MarcarSincronizacaoPortal(TnDelta& delta);
+  void ExcluirDadosDaPessoa(const fw::TnValor& codigoPessoa);
+  void MarcarSincronizacaoPortal(fw::TnDelta& delta);
 
   TnRetificarAlteracao retificar_{"Retificar Alteração Cadastral"};
-  std::unique_ptr<TneSocialLabelStatus> statusEsocial_;
+  std::unique_ptr<bookkeeping::TneSocialLabelStatus> statusEsocial_;
 };
 
 // Shared with the retification of registration data, which edits the same
 // head fields of a person.
 // PISFUNC or CPFFUNC laid into its mask and checked; a failure is a field
 // error when `erroDeCampo`, else a plain one.
-void FormatarEChecarDocumento(TnClientDataSet& ds, const char* campo, bool erroDeCampo);
+void FormatarEChecarDocumento(fw::TnClientDataSet& ds, const char* campo, bool erroDeCampo);
 // Whether the government already received a contract of this CPF in the
 // active company: from then on the CPF is the worker's key there.
-bool CPFComAdmissaoEnviada(const TnField& cpf);
+bool CPFComAdmissaoEnviada(const fw::TnField& cpf);
 // Fills NOMEFUNC and NOMESOCIAL from the federal revenue's records of the
 // row's CPFFUNC and DATANASC.
-void BuscarDadosRFB(TnClientDataSet& ds);
+void BuscarDadosRFB(fw::TnClientDataSet& ds);
 // A social name without digits.
-void ChecarNomeSocial(const TnField& social);
+void ChecarNomeSocial(const fw::TnField& social);
 // The person's running contracts already synchronised with the companion
 // portal are marked to be sent again.
-void MarcarSincronizacaoPortal(const TnValor& pessoa);
+void MarcarSincronizacaoPortal(const fw::TnValor& pessoa);
 // The SEFIP alterations a saved change of the person's row records, one per
 // running contract of the person (not dismissed by the first day of next
 // month): 999 the old address, 404 the old name, 405 the old PIS (unless it
 // was empty or zeros), 428 the old birth date. The row's fields the delta
 // lacks count as unchanged.
-void RegistrarAlteracoesSefipPessoa(TnDMConexao& conexao, const TnDelta& delta);
+void RegistrarAlteracoesSefipPessoa(fw::TnDMConexao& conexao, const fw::TnDelta& delta);
 
 // The person tab of the retification of registration data: the person's
 // other fields on five pages (the rest on "Outros"); the head fields are the
@@ -148,15 +146,15 @@ class TnRuvDMFuncPessoaCompleto : public TnRuvDMFuncPessoa {
   std::string TextoSQL() const override;
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
-  void ConfigurarAutoValor(TnField* campo) override;
-  void nClientDataSetChange(TnField& campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetAfterCancel() override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
  private:
   std::int16_t TipoAlteracaoESocial() const;
   void CopiarParaMestre();
-  void GravarQualificacao(const TnDelta& delta);
+  void GravarQualificacao(const fw::TnDelta& delta);
 };
 
 // The person detail of the retification screen on the web: the registry
@@ -167,7 +165,7 @@ class TnRuvDMFuncPessoaDet : public TnRuvDMFuncPessoa {
 };
 
 // The lookup twin: the registry's persons.
-class TnRuvDCFuncPessoa : public TnDMConsulta {};
+class TnRuvDCFuncPessoa : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

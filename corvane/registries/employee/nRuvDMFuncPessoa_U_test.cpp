@@ -33,6 +33,9 @@ namespace nRuvDMFuncPessoa_U_test {
 
 using namespace fw;
 using namespace fw::teste;
+using namespace bookkeeping;
+using namespace payroll;
+using namespace bookkeeping::teste;
 namespace {
 
 // The demo persons 1 to 4 (contracts 1 to 4 of company 1), company 1 selected.
@@ -492,7 +495,7 @@ TEST_P(RuvDMFuncPessoaTeste, ConsultasExternasSoPeloServidorEQuandoHaServico) {
   EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "ConsultarCEP"); }), "CEPFUNC: Informe o CEP.");
   Mudar(dm.nClientDataSet(), {{"CEPFUNC", "01310-100"}});
   EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "ConsultarCEP"); }), kMsgServicoCEPIndisponivel);
-  InstalarServicoCEP(std::make_unique<fw::teste::TnServicoCEPPaulista>());
+  InstalarServicoCEP(std::make_unique<payroll::teste::TnServicoCEPPaulista>());
   EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "ConsultarCEP"); }), "");
   EXPECT_EQ(dm.nClientDataSet().FieldByName("ENDERFUNC").ComoString(), "Avenida Paulista");
   EXPECT_EQ(dm.nClientDataSet().FieldByName("BAIRROFUNC").ComoString(), "Bela Vista");

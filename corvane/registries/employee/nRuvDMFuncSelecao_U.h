@@ -9,21 +9,19 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr int kTipoSelecaoFuncionario = 1;
 
-class TnRuvDMFuncSelecao : public TnDMClientDataSetRescisao {
+class TnRuvDMFuncSelecao : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DataDem_MAIORIGUAL"; }
-  void ConfigurarAutoValor(TnField* campo) override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void nClientDataSetBeforePost() override;
   void ValidarDado() override;
 };
 
 // The memberships with the worker's name and the selection's description.
-class TnRuvDCFuncSelecao : public TnDMConsultaRescisao {
+class TnRuvDCFuncSelecao : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DataDem_MAIORIGUAL"; }
   std::string ChavePrimaria() const override { return "CODIGOEMPRESA;CodigoFuncContr;CODIGOSELECAO"; }

@@ -10,6 +10,10 @@
 
 namespace corvane::teste {
 namespace nRuvDMFuncionarioINSCampos_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 using namespace fw;

@@ -7,6 +7,10 @@
 
 namespace corvane::teste {
 namespace nRuvDMFuncionarioINSCarga_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 using namespace fw;

@@ -17,6 +17,12 @@
 
 namespace corvane::teste {
 namespace nRuvDMFuncionarioINSForm_U_test {
+
+using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
+using namespace fw::teste;
+
 namespace {
 
 using namespace fw;

@@ -11,6 +11,12 @@
 
 namespace corvane::teste {
 namespace nRuvDMFuncionarioINSGravacao_U_test {
+
+using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
+using namespace bookkeeping::teste;
+
 namespace {
 
 using namespace fw;

@@ -12,6 +12,9 @@
 
 namespace corvane::teste {
 namespace nRuvDMFuncionarioINSPaginas_U_test {
+
+using namespace fw;
+
 namespace {
 
 using namespace fw;

@@ -9,6 +9,10 @@
 
 namespace corvane::teste {
 namespace nRuvDMFuncionarioINSReacoes_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 using namespace fw;

@@ -8,6 +8,11 @@
 
 namespace corvane::teste {
 namespace nRuvDMFuncionarioINSValidacao_U_test {
+
+using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
+
 namespace {
 
 using namespace fw;

@@ -50,8 +50,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionFuncionarioINS = "Funcionários Completo";
 // The name the document-portal registration integration opens it under.
 inline constexpr const char* kNomeIntegracaoCadastros = "frmnPellDPIntegrarCadastrosVanta";
@@ -68,7 +66,7 @@ inline constexpr const char* kHintNovoFuncDiretor = "Inserir Novo Diretor";
 inline constexpr const char* kHintNovoFuncNormal = "Inserir Funcionário Normal";
 inline constexpr const char* kHintBuscaDadosRFB = "Busca Dados Cadastrais site RFB";
 
-class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
+class TnRuvDMFuncionarioINS : public fw::TnDMClientDataSet {
  public:
   ~TnRuvDMFuncionarioINS() override;
 
@@ -77,20 +75,20 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
   std::string ChavePrimaria() const override { return "CodigoEmpresa;CodigoFuncContr"; }
   int PegarTipoObjeto() const override { return 1; }
   // The statement is the facts' own: nothing of the selection is added.
-  void PrepararSQL(std::string& sql, TnParametros& parametros) override;
+  void PrepararSQL(std::string& sql, fw::TnParametros& parametros) override;
 
   // ---- hooks
   void DataModuleCreate() override;
   void AntesConfigurar() override;
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
-  void ConfigurarAutoValor(TnField* campo) override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
-  void ConfigurarCampo(TnField* campo) override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
-  void nClientDataSetDefIntButtonClick(TnField& campo) override;
-  bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  void nClientDataSetDefIntButtonClick(fw::TnField& campo) override;
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override;
   // A new row starts clean of the last one's preliminary admission and copy
   // source; a cancel leaves no loaded contract behind; after a post the
   // document-portal integration's codes are frozen until the next insert.
@@ -104,7 +102,7 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
   void nClientDataSetBeforePost() override;
   void nClientDataSetBeforeScroll() override;
   void ValidarDado() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
   void DataModuleDestroy() override;
   // Another module asked the registry to refresh the open registration.
   void Refresh() override;
@@ -128,7 +126,7 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
 
   // ---- what the collaborators call
   // Display format and precision of the salary fractions.
-  void ConfigurarAutoFormato(const TnField* campo);
+  void ConfigurarAutoFormato(const fw::TnField* campo);
   // "Cancelado pelo usuário" in the web modes and without a form; a silent
   // abort otherwise.
   [[noreturn]] void CancelarOperacao() const;
@@ -143,7 +141,7 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
   // The company of gCodigoEmpresa uses the simplified eSocial layout.
   bool EhLeiauteSimplificadoEmpresa() const;
   // The GPS tax of the contract, or that of its 13th salary.
-  TnControleImposto* ControleImpostoGPS(bool decimoTerceiro) const {
+  payroll::TnControleImposto* ControleImpostoGPS(bool decimoTerceiro) const {
     return decimoTerceiro ? controleImposto13_.get() : controleImposto_.get();
   }
 
@@ -192,9 +190,9 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
 
  private:
   TnEstadoCadastro estado_;
-  std::unique_ptr<TneSocialLabelStatus> statusEsocial_;
+  std::unique_ptr<bookkeeping::TneSocialLabelStatus> statusEsocial_;
   // The GPS tax of the contract and that of its 13th salary.
-  std::unique_ptr<TnControleImposto> controleImposto_, controleImposto13_;
+  std::unique_ptr<payroll::TnControleImposto> controleImposto_, controleImposto13_;
   std::unique_ptr<TnCargaFuncionarioCompleto> carga_ = std::make_unique<TnCargaFuncionarioCompleto>(*this);
   std::unique_ptr<TnCamposFuncionarioCompleto> campos_ = std::make_unique<TnCamposFuncionarioCompleto>(*this);
   std::unique_ptr<TnReacoesFuncionarioCompleto> reacoes_ = std::make_unique<TnReacoesFuncionarioCompleto>(*this);
@@ -208,16 +206,16 @@ class TnRuvDMFuncionarioINS : public TnDMClientDataSet {
   // economic activities (DIVERSASATIVCNAE 1).
   bool DiversasAtividadesCNAE(int codigoEmpresa) const;
   // Offers the CPF's preliminary admission when the CPF or the admission changes.
-  void OferecerCadastroPreliminar(const TnField* campo);
-  void PreencherPadroesContrato(const TnField* campo);
+  void OferecerCadastroPreliminar(const fw::TnField* campo);
+  void PreencherPadroesContrato(const fw::TnField* campo);
   void PreencherMatriculaESocial();
   void CriarBotoesFormulario();
   // The insert handler the form had before this module's.
-  TnExecutarAction insercaoAnterior_;
+  fw::TnExecutarAction insercaoAnterior_;
 };
 
 // The named statements of the module's own unit.
-std::vector<TnSQLDaUnidade> SQLsFuncionarioINSForm();
+std::vector<fw::TnSQLDaUnidade> SQLsFuncionarioINSForm();
 
 }  // namespace corvane
 

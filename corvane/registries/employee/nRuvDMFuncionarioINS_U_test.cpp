@@ -4,6 +4,10 @@
 
 namespace corvane::teste {
 namespace nRuvDMFuncionarioINS_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 using namespace fw;

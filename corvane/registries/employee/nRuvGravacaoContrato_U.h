@@ -19,8 +19,6 @@ class TnDMConexao;
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgAdmissaoComReciboFerias =
     "Não é permitido alterar a data de admissão pois já existem recibo(s) de férias";
 inline constexpr const char* kMsgAdmissaoComPeriodoCalculado =
@@ -36,29 +34,29 @@ inline constexpr const char* kMsgAvisoMudancaAdmissao =
 inline constexpr const char* kMsgCanceladoPeloUsuario = "Cancelado pelo Usuário";
 
 // The statements the contract's save runs by name.
-const std::vector<TnSQLDaUnidade>& SQLsGravacaoContrato();
+const std::vector<fw::TnSQLDaUnidade>& SQLsGravacaoContrato();
 
 // A calculation period of the contract that an admission date would leave
 // before the admission.
 struct TnPeriodoAntesAdmissao {
   int codigo = 0;
-  TnData compet;
+  fw::TnData compet;
   bool fechado = false;
   bool calculado = false;  // the contract's row was written by a calculation
 };
 
 // The contract's calculation periods whose competence falls before the month
 // of the new admission date, in competence order.
-std::vector<TnPeriodoAntesAdmissao> PeriodosAntesAdmissao(TnDMConexao& conexao, int empresa, int contrato,
-                                                          TnData novaAdmissao);
+std::vector<TnPeriodoAntesAdmissao> PeriodosAntesAdmissao(fw::TnDMConexao& conexao, int empresa, int contrato,
+                                                          fw::TnData novaAdmissao);
 // " " before the text so far, then "mm/aaaa. ", for each period.
 std::string TextoPeriodosAntesAdmissao(const std::vector<TnPeriodoAntesAdmissao>& periodos);
 // Refuses (std::runtime_error with the message) an admission-date change that
 // would undo work already done: a vacation receipt, a calculated or closed
 // calculation period to delete, a settled acquisition period. Returns the
 // periods the change deletes.
-std::vector<TnPeriodoAntesAdmissao> ChecarMudancaAdmissao(TnDMConexao& conexao, int empresa, int contrato,
-                                                          TnData novaAdmissao);
+std::vector<TnPeriodoAntesAdmissao> ChecarMudancaAdmissao(fw::TnDMConexao& conexao, int empresa, int contrato,
+                                                          fw::TnData novaAdmissao);
 // "Atenção " + the warning + the periods + "Tem certeza que deseja prosseguir?".
 std::string PerguntaMudancaAdmissao(const std::vector<TnPeriodoAntesAdmissao>& periodos);
 
@@ -66,28 +64,28 @@ std::string PerguntaMudancaAdmissao(const std::vector<TnPeriodoAntesAdmissao>& p
 // admitted on `admissao`: the admission's anniversary in this year (28
 // February for a 29 February admission in a year without it), a year earlier
 // when still to come, never before the admission.
-TnData InicioPeriodoAquisitivoAtual(TnData admissao, TnData hoje);
+fw::TnData InicioPeriodoAquisitivoAtual(fw::TnData admissao, fw::TnData hoje);
 
 // Inserts the acquisition periods from `inicio` on, the first at least, then
 // one more while `hoje` is after the start, each with its end and vacation
 // limit from the one acquisition-period service.
-void InserirPeriodosAquisitivos(TnDMConexao& conexao, int empresa, int contrato, TnData inicio, TnData hoje);
+void InserirPeriodosAquisitivos(fw::TnDMConexao& conexao, int empresa, int contrato, fw::TnData inicio, fw::TnData hoje);
 // A new contract's first acquisition period, from its admission.
-void InserirPrimeiroPeriodoAquisitivo(TnDMConexao& conexao, int empresa, int contrato, TnData admissao);
+void InserirPrimeiroPeriodoAquisitivo(fw::TnDMConexao& conexao, int empresa, int contrato, fw::TnData admissao);
 
 struct TnMudancaAdmissao {
   int empresa = 0;
   int contrato = 0;
-  TnData antiga;
-  TnData nova;
+  fw::TnData antiga;
+  fw::TnData nova;
   int codigoDirFerias = 0;  // the contract type's vacation rule; 0: no acquisition period
 };
 // The cascade of a changed admission date, in the save's transaction. Returns
 // the start of the rebuilt acquisition period (zero when none was built).
-TnData AplicarMudancaAdmissao(TnDMConexao& conexao, const TnMudancaAdmissao& m, TnData hoje);
+fw::TnData AplicarMudancaAdmissao(fw::TnDMConexao& conexao, const TnMudancaAdmissao& m, fw::TnData hoje);
 
 // What goes with a deleted contract.
-void ExcluirDependentesContrato(TnDMConexao& conexao, int empresa, int contrato);
+void ExcluirDependentesContrato(fw::TnDMConexao& conexao, int empresa, int contrato);
 
 // What the save reads of the contract type; an unknown type gives found
 // false and no category, never a category of its own.
@@ -101,17 +99,17 @@ struct TnTipoContratoLido {
   bool bolsista = false;
   int vinculo = 0;  // 0 no employment bond
 };
-TnTipoContratoLido LerTipoContrato(TnDMConexao& conexao, int codigoTipoContr);
+TnTipoContratoLido LerTipoContrato(fw::TnDMConexao& conexao, int codigoTipoContr);
 
 // The advance percentage of the establishment the contract is in on `data`
 // (its location history), 0 when the contract has no location or the
 // establishment no payroll configuration.
-TnDecimal PercentualAdiantamentoFilial(TnDMConexao& conexao, int empresa, int contrato, TnData data);
+fw::TnDecimal PercentualAdiantamentoFilial(fw::TnDMConexao& conexao, int empresa, int contrato, fw::TnData data);
 // The advance percentage of an establishment's payroll configuration, 0
 // without one.
-TnDecimal PercentualAdiantamentoEstab(TnDMConexao& conexao, int empresa, int estab);
+fw::TnDecimal PercentualAdiantamentoEstab(fw::TnDMConexao& conexao, int empresa, int estab);
 
 // "O Período Aquisitivo foi cadastrado com Data Inicial de ...".
-std::string AvisoInicioPeriodoAquisitivo(TnData inicio);
+std::string AvisoInicioPeriodoAquisitivo(fw::TnData inicio);
 
 }  // namespace corvane

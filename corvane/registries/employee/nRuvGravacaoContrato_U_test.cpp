@@ -17,6 +17,8 @@ namespace corvane {
 namespace nRuvGravacaoContrato_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 using fw::teste::Data;
 namespace {
 

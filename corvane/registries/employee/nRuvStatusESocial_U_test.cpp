@@ -18,6 +18,7 @@ namespace corvane {
 namespace nRuvStatusESocial_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 class StatusESocialTeste : public fw::teste::TnTesteModulo {

@@ -9,8 +9,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgLeiauteAreaContratos =
     "Para usar a área de trabalho de contratos a versão do layout do eSocial deve ser S-1.0\r\n"
     "Deseja alterar as configurações da empresa?";
@@ -21,7 +19,7 @@ inline constexpr const char* kClasseOpcaoSistema = "TnPellDMOpcaoSistema";
 class TnRuvUtilAdmissao {
  public:
   // The calling module, whose dataset the guard locks; may stay empty.
-  TnDMClientDataSet* Form = nullptr;
+  fw::TnDMClientDataSet* Form = nullptr;
 
   // The active company ("gCodigoEmpresaAtiva"); 0 when not a number.
   static int EmpresaAtiva();
@@ -35,8 +33,8 @@ class TnRuvUtilAdmissao {
   // The limit date for starting the period's vacation without paying it
   // double (nRuvUtilFeriasDataLimite_U.h), the absences counted. The
   // calculator's errors pass on.
-  TnData PegarDataLimiteFeriasPerAquis(int codigoEmpresa, int codigoFuncContr, int diasFerias, int diasAbono,
-                                       int diasFaltas, int diasServMilitar, TnData dataInicio, TnData dataFinal) const;
+  fw::TnData PegarDataLimiteFeriasPerAquis(int codigoEmpresa, int codigoFuncContr, int diasFerias, int diasAbono,
+                                       int diasFaltas, int diasServMilitar, fw::TnData dataInicio, fw::TnData dataFinal) const;
 };
 
 }  // namespace corvane

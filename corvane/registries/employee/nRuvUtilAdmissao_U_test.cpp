@@ -15,6 +15,8 @@ namespace corvane {
 namespace nRuvUtilAdmissao_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
 namespace {
 
 // Stands for the company manager's system options.

@@ -6,7 +6,7 @@
 
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
 
-namespace fw::teste {
+namespace bookkeeping::teste {
 
 class TnAssinadorFormal : public ITnAssinadorXML {
  public:
@@ -24,4 +24,4 @@ class TnAssinadorFormal : public ITnAssinadorXML {
   }
 };
 
-}  // namespace fw::teste
+}  // namespace bookkeeping::teste

@@ -6,7 +6,7 @@
 
 #include "platform/framework/testsupport/nCertificadoArquivoTeste_U.h"
 
-namespace fw::teste {
+namespace bookkeeping::teste {
 
 // A schema-valid S-1000 (employer information) awaiting its signature; the
 // sequence goes into the last five digits of its Id.
@@ -27,4 +27,4 @@ inline std::string AmostraS1000(int sequencia = 1) {
          "</evtInfoEmpregador></eSocial>";
 }
 
-}  // namespace fw::teste
+}  // namespace bookkeeping::teste

@@ -19,28 +19,28 @@
 #include "platform/framework/dictionary/nEsquema_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw::teste {
+namespace bookkeeping::teste {
 
-class TnTesteExclusao : public TnTesteBanco {
+class TnTesteExclusao : public fw::teste::TnTesteBanco {
  protected:
   static void SetUpTestSuite() {
     GarantirTabelasTransacao();
-    RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "ESOCIALDADOSS1000", "keytables.tbl");
-    RegistrarDeclaracoesDoFonte("ostrel/reinf", "ESOCIALDADOSR2010", "reinfdados.tbl");
-    RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "MENSAGEMSISTEMAESOCIAL", "reference.tbl");
+    fw::teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "ESOCIALDADOSS1000", "keytables.tbl");
+    fw::teste::RegistrarDeclaracoesDoFonte("ostrel/reinf", "ESOCIALDADOSR2010", "reinfdados.tbl");
+    fw::teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "MENSAGEMSISTEMAESOCIAL", "reference.tbl");
   }
   void SetUp() override {
-    TnTesteBanco::SetUp();
+    fw::teste::TnTesteBanco::SetUp();
     if (IsSkipped()) return;
-    TnOpcoesEsquema opcoes;
+    fw::TnOpcoesEsquema opcoes;
     opcoes.demo = true;
-    CriarOuAtualizarEsquema(Conexao(), opcoes);
+    fw::CriarOuAtualizarEsquema(Conexao(), opcoes);
     Conexao().Executar("DELETE FROM ESOCIALTRANSACAO");
   }
   void TearDown() override {
     for (auto f = finalizacoes_.rbegin(); f != finalizacoes_.rend(); ++f) (*f)();
     finalizacoes_.clear();
-    TnTesteBanco::TearDown();
+    fw::teste::TnTesteBanco::TearDown();
   }
   // Starts a unit (its named statements and classes) for the case; it is
   // shut down when the case ends.
@@ -79,4 +79,4 @@ class TnTesteExclusao : public TnTesteBanco {
   std::vector<void (*)()> finalizacoes_;
 };
 
-}  // namespace fw::teste
+}  // namespace bookkeeping::teste

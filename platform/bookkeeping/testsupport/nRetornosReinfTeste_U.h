@@ -10,7 +10,7 @@
 
 #include "platform/bookkeeping/nLoteEventosESocial_U.h"
 
-namespace fw::teste {
+namespace bookkeeping::teste {
 
 struct TnOcorrenciaReinfTeste {
   std::string codigo;  // "MS0030"
@@ -98,4 +98,4 @@ inline std::string RetornoLoteReinfTeste(int cdResposta, const std::string& prot
   return r + "</retornoLoteEventosAssincrono></Reinf>";
 }
 
-}  // namespace fw::teste
+}  // namespace bookkeeping::teste

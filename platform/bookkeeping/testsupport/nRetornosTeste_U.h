@@ -8,7 +8,7 @@
 #include "platform/bookkeeping/nLoteEventosESocial_U.h"
 #include "platform/bookkeeping/nRetornosLoteESocial_U.h"
 
-namespace fw::teste {
+namespace bookkeeping::teste {
 
 using TnOcorrenciaTeste = TnOcorrenciaRetorno;
 using TnEventoRetornoTeste = TnEventoRetornoLote;
@@ -54,4 +54,4 @@ inline std::string FalhaSOAPTeste(const std::string& texto) {
          "</faultstring></soap:Fault></soap:Body></soap:Envelope>";
 }
 
-}  // namespace fw::teste
+}  // namespace bookkeeping::teste

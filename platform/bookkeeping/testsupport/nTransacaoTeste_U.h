@@ -7,9 +7,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nData_U.h"
 
-namespace fw::teste {
+namespace bookkeeping::teste {
 
-inline void InserirTransacao(TnDMConexao& conexao, int empresa, std::int64_t codigo, const std::string& evento,
+inline void InserirTransacao(fw::TnDMConexao& conexao, int empresa, std::int64_t codigo, const std::string& evento,
                              int status, const char* recibo = nullptr, int operacao = 1) {
   conexao.Executar(
       "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, DATAHORALCTO, "
@@ -18,12 +18,12 @@ inline void InserirTransacao(TnDMConexao& conexao, int empresa, std::int64_t cod
       {{"E", empresa},
        {"T", codigo},
        {"B", evento.rfind("R-", 0) == 0 ? 2 : 1},
-       {"D", TnData::DeAnoMesDia(2024, 5, 1)},
-       {"H", TnDataHora::DeComponentes(2024, 5, 1, 8, 0)},
+       {"D", fw::TnData::DeAnoMesDia(2024, 5, 1)},
+       {"H", fw::TnDataHora::DeComponentes(2024, 5, 1, 8, 0)},
        {"O", operacao},
        {"V", evento},
        {"S", status},
-       {"R", recibo ? TnValor(std::string(recibo)) : TnValor()}});
+       {"R", recibo ? fw::TnValor(std::string(recibo)) : fw::TnValor()}});
 }
 
-}  // namespace fw::teste
+}  // namespace bookkeeping::teste

@@ -7,7 +7,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -86,4 +88,4 @@ TnRuvCalcAutoEtapaEmp& ControleCalcAutoEtapaEmp(TnContextoHost& contexto) {
 
 TnRuvCalcAutoEtapaEmp& ControleCalcAutoEtapaEmp() { return ControleCalcAutoEtapaEmp(TnContextoHost::Atual()); }
 
-}  // namespace fw
+}  // namespace payroll

@@ -10,9 +10,12 @@
 #include <vector>
 
 namespace fw {
-
 class TnContextoHost;
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 // The steps of the tax screens and the statuses they record.
 inline constexpr int kEtapaCalcAutoGPS = 4;
@@ -49,14 +52,14 @@ class TnRuvCalcAutoEtapaEmp {
   void AtualizarStatusEtapaConfigEmpresasSemRestricoes(int etapa, int status);
 
  private:
-  TnDMConexao& Conexao() const;
+  fw::TnDMConexao& Conexao() const;
   bool ComRestricao(int empresa, int etapa) const;
 
   std::shared_ptr<ITnCalcAutoFolha> run_;
 };
 
 // The context's step control (the current context without an argument).
-TnRuvCalcAutoEtapaEmp& ControleCalcAutoEtapaEmp(TnContextoHost& contexto);
+TnRuvCalcAutoEtapaEmp& ControleCalcAutoEtapaEmp(fw::TnContextoHost& contexto);
 TnRuvCalcAutoEtapaEmp& ControleCalcAutoEtapaEmp();
 
-}  // namespace fw
+}  // namespace payroll

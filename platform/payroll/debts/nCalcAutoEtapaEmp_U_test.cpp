@@ -11,8 +11,12 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nCalcAutoEtapaEmp_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 class TnCalcAutoFalso : public ITnCalcAutoFolha {
@@ -26,7 +30,7 @@ class TnCalcAutoFalso : public ITnCalcAutoFolha {
   std::vector<int> empresas_;
 };
 
-class CalcAutoEtapaEmpTeste : public teste::TnTesteBanco {
+class CalcAutoEtapaEmpTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -111,4 +115,4 @@ TAVIREL_NOS_DOIS_MOTORES(CalcAutoEtapaEmpTeste);
 
 }  // namespace
 }  // namespace nCalcAutoEtapaEmp_U_test
-}  // namespace fw
+}  // namespace payroll

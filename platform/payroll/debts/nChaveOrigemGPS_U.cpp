@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace fw {
+namespace payroll {
 
 std::string PegarChaveOrigemGPS(int tipo) {
   switch (tipo) {
@@ -17,4 +17,4 @@ std::string PegarChaveOrigemGPS(int tipo) {
   }
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -5,7 +5,7 @@
 // that the debt clearing finds them as the payroll's.
 #include <string>
 
-namespace fw {
+namespace payroll {
 
 inline constexpr int kOrigemGPSFuncionario = 1;
 inline constexpr int kOrigemGPSTerceiro = 2;
@@ -15,4 +15,4 @@ inline constexpr int kOrigemGPSEmpresa = 3;
 // kind 3; std::invalid_argument for any other kind.
 std::string PegarChaveOrigemGPS(int tipo);
 
-}  // namespace fw
+}  // namespace payroll

@@ -9,7 +9,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nValor_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -91,4 +93,4 @@ void LigarControleImpostoGPSContrato(TnControleImposto& controle, TnClientDataSe
   controle.AddImpostoGrupo(TnControleImpostoConst::GrupoGPS);
 }
 
-}  // namespace fw
+}  // namespace payroll

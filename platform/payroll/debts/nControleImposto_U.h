@@ -9,11 +9,14 @@
 #include <vector>
 
 namespace fw {
-
 class TnField;
 class TnClientDataSet;
 class TnDMClientDataSet;
 class TnValor;
+}  // namespace fw
+
+namespace payroll {
+
 
 // The groups the callers restrict their tax fields to.
 struct TnControleImpostoConst {
@@ -31,17 +34,17 @@ class TnControleImposto {
  public:
   // dono: the module whose field definitions get the tax lookup when the
   // control is built; null for a control over plain fields.
-  explicit TnControleImposto(TnDMClientDataSet* dono = nullptr) : dono_(dono) {}
-  static std::shared_ptr<TnControleImposto> New(TnDMClientDataSet* dono = nullptr);
+  explicit TnControleImposto(fw::TnDMClientDataSet* dono = nullptr) : dono_(dono) {}
+  static std::shared_ptr<TnControleImposto> New(fw::TnDMClientDataSet* dono = nullptr);
 
   void LimparImpostoGrupo() { grupos_.clear(); }
   void AddImpostoGrupo(const std::string& grupo);
   const std::vector<std::string>& ImpostoGrupos() const { return grupos_; }
 
-  void SetCodigoImposto(TnField* campo) { codigo_ = campo; }
-  void SetVariacaoImposto(TnField* campo) { variacao_ = campo; }
-  TnField* CodigoImposto() const { return codigo_; }
-  TnField* VariacaoImposto() const { return variacao_; }
+  void SetCodigoImposto(fw::TnField* campo) { codigo_ = campo; }
+  void SetVariacaoImposto(fw::TnField* campo) { variacao_ = campo; }
+  fw::TnField* CodigoImposto() const { return codigo_; }
+  fw::TnField* VariacaoImposto() const { return variacao_; }
 
   // Builds the pickers of the bound fields: the owner's code field looks up
   // the taxes of the groups (lookup twin "nPellDCImposto..." when the suite
@@ -54,7 +57,7 @@ class TnControleImposto {
   // Without any group every registered tax is accepted.
   bool ValidarImpostoGrupo() const;
   // The same for a pair given by value.
-  bool ValidarImpostoGrupo(const TnValor& codigo, const TnValor& variacao) const;
+  bool ValidarImpostoGrupo(const fw::TnValor& codigo, const fw::TnValor& variacao) const;
 
   // Whether a registry group code lies in one of the control's groups.
   bool GrupoAceito(const std::string& grupoDoImposto) const;
@@ -64,10 +67,10 @@ class TnControleImposto {
   std::string NomesValoresImpostos() const;
 
  private:
-  TnDMClientDataSet* dono_;
+  fw::TnDMClientDataSet* dono_;
   std::vector<std::string> grupos_;
-  TnField* codigo_ = nullptr;
-  TnField* variacao_ = nullptr;
+  fw::TnField* codigo_ = nullptr;
+  fw::TnField* variacao_ = nullptr;
   bool criado_ = false;
 };
 
@@ -75,6 +78,6 @@ class TnControleImposto {
 // CODIGOIMPOSTO and VARIACAOIMPOSTO, or with `decimoTerceiro` to
 // CODIGOIMPOSTO13 and VARIACAOIMPOSTO13 (the 13th salary's). Bound again
 // whenever the dataset's fields may have been made anew.
-void LigarControleImpostoGPSContrato(TnControleImposto& controle, TnClientDataSet& ds, bool decimoTerceiro);
+void LigarControleImpostoGPSContrato(TnControleImposto& controle, fw::TnClientDataSet& ds, bool decimoTerceiro);
 
-}  // namespace fw
+}  // namespace payroll

@@ -7,11 +7,15 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nValor_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nControleImposto_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
-class ControleImpostoTeste : public teste::TnTesteBanco {
+class ControleImpostoTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -84,4 +88,4 @@ TAVIREL_NOS_DOIS_MOTORES(ControleImpostoTeste);
 
 }  // namespace
 }  // namespace nControleImposto_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -8,7 +8,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 int TnDMControleEstab::PegarValorInteiro(int codigoEmpresa, int codigoEstab, std::string_view configuracao) {
   if (!IguaisSemCaixa(configuracao, kConfigCodigoTabFeriado))
@@ -20,4 +22,4 @@ int TnDMControleEstab::PegarValorInteiro(int codigoEmpresa, int codigoEstab, std
   return ds->Fields(0).ComoInteger();
 }
 
-}  // namespace fw
+}  // namespace payroll

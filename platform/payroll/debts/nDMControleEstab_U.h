@@ -4,7 +4,7 @@
 // due dates are moved by (0 when it has none: the national table only).
 #include <string_view>
 
-namespace fw {
+namespace payroll {
 
 class TnDMControleEstab {
  public:
@@ -15,4 +15,4 @@ class TnDMControleEstab {
 
 inline constexpr const char* kConfigCodigoTabFeriado = "CodigoTabFeriado";
 
-}  // namespace fw
+}  // namespace payroll

@@ -9,7 +9,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nLinhaVigente_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 bool TnRuvUtilFGTSDigital::RescisaoNoFGTSDigital(TnData dataRescisao) const {
   return !dataRescisao.EhZero() && dataRescisao >= DataInicio();
@@ -149,4 +151,4 @@ void TnRuvGerarFGTSRescisao::Executar() {
     avisos_->AddAviso(kMsgRescisaoSemFGTS, std::to_string(empresa_), std::to_string(contrato_));
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

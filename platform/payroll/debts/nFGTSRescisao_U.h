@@ -10,9 +10,9 @@
 namespace fw {
 class TnAviso;
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 // FGTS Digital (Lei 8.036/1990 art. 17-A, as Lei 14.438/2022 wrote it) took
 // the collection of the FGTS over from 01/03/2024.
@@ -21,18 +21,18 @@ class iFGTSDigital {
   virtual ~iFGTSDigital() = default;
   // A termination on `dataRescisao` has its FGTS collected through FGTS
   // Digital: from the start date on.
-  virtual bool RescisaoNoFGTSDigital(TnData dataRescisao) const = 0;
+  virtual bool RescisaoNoFGTSDigital(fw::TnData dataRescisao) const = 0;
   // The monthly deposit of the competence of `compet` is (the previous
   // month a termination pays, FGTSMESANT 2): competence 03/2024 on.
-  virtual bool CompetenciaNoFGTSDigital(TnData compet) const = 0;
-  virtual TnData DataInicio() const = 0;
+  virtual bool CompetenciaNoFGTSDigital(fw::TnData compet) const = 0;
+  virtual fw::TnData DataInicio() const = 0;
 };
 
 class TnRuvUtilFGTSDigital : public iFGTSDigital {
  public:
-  bool RescisaoNoFGTSDigital(TnData dataRescisao) const override;
-  bool CompetenciaNoFGTSDigital(TnData compet) const override;
-  TnData DataInicio() const override;
+  bool RescisaoNoFGTSDigital(fw::TnData dataRescisao) const override;
+  bool CompetenciaNoFGTSDigital(fw::TnData compet) const override;
+  fw::TnData DataInicio() const override;
 };
 
 // The refusals of the debt generation.
@@ -47,17 +47,17 @@ inline constexpr int kTipoFGTSRescisaoNormal = 3, kTipoFGTSRescisaoComplementar 
 // company, contract, launch date, TIPOFGTS and SEQ.
 struct TnParcelaDebitoFGTS {
   int empresa = 0, contrato = 0;
-  TnData data;
+  fw::TnData data;
   int tipo = 0, seq = 0;
   int chaveDebito = 0;
   int perCalculo = 0;  // 0: none
-  TnDecimal valor;
+  fw::TnDecimal valor;
   std::string origem;
 };
 // Whether the share's key was already paid (a credit took its debt).
-bool ParcelaDebitoFGTSQuitada(TnDMConexao& con, const TnParcelaDebitoFGTS& p);
+bool ParcelaDebitoFGTSQuitada(fw::TnDMConexao& con, const TnParcelaDebitoFGTS& p);
 // Writes the share with the context's user and the current time.
-void InserirParcelaDebitoFGTS(TnDMConexao& con, const TnParcelaDebitoFGTS& p);
+void InserirParcelaDebitoFGTS(fw::TnDMConexao& con, const TnParcelaDebitoFGTS& p);
 
 // The FGTS debt of one termination (company, contract, sequence), of the
 // competence `compet` (the termination month), due on the payment date:
@@ -69,19 +69,19 @@ void InserirParcelaDebitoFGTS(TnDMConexao& con, const TnParcelaDebitoFGTS& p);
 // without FGTS due says so in `avisos`, when given.
 class TnRuvGerarFGTSRescisao {
  public:
-  TnRuvGerarFGTSRescisao(int empresa, int contrato, int sequencia, TnData compet, TnData dataPgto,
-                         TnAviso* avisos = nullptr);
+  TnRuvGerarFGTSRescisao(int empresa, int contrato, int sequencia, fw::TnData compet, fw::TnData dataPgto,
+                         fw::TnAviso* avisos = nullptr);
   void Executar();
   // The amount the last Executar wrote (0: no debt).
-  TnDecimal ValorGerado() const { return valor_; }
+  fw::TnDecimal ValorGerado() const { return valor_; }
   // CHAVEORIGEM of the termination's debt rows.
   static std::string ChaveOrigem(int empresa, int contrato, int sequencia);
 
  private:
   int empresa_, contrato_, sequencia_;
-  TnData compet_, dataPgto_;
-  TnAviso* avisos_;
-  TnDecimal valor_;
+  fw::TnData compet_, dataPgto_;
+  fw::TnAviso* avisos_;
+  fw::TnDecimal valor_;
 };
 
-}  // namespace fw::folha
+}  // namespace payroll

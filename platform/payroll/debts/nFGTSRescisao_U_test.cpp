@@ -11,8 +11,12 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nFGTSRescisao_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
@@ -152,4 +156,4 @@ TAVIREL_NOS_DOIS_MOTORES(GerarFGTSRescisaoBanco);
 
 }  // namespace
 }  // namespace nFGTSRescisao_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -18,24 +18,27 @@
 #include "platform/framework/values/nDecimal_U.h"
 
 namespace fw {
-
 class TnClientDataSet;
 class TnNoMensagem;
+}  // namespace fw
+
+namespace payroll {
+
 
 class IGerarDebitoGPSEmpresa {
  public:
   virtual ~IGerarDebitoGPSEmpresa() = default;
 
   // The current company's message node (nullptr: none; lines go nowhere).
-  virtual TnNoMensagem* GetMsgItem() const = 0;
-  virtual void SetMsgItem(TnNoMensagem* item) = 0;
+  virtual fw::TnNoMensagem* GetMsgItem() const = 0;
+  virtual void SetMsgItem(fw::TnNoMensagem* item) = 0;
   // Raises (std::runtime_error with the reason) when the company may not get
   // its GPS debts for [dataInicial, dataFinal]: no payroll configuration, no
   // GPS table in force for an establishment of the filter, debts generated
   // after dataFinal ("Existem cálculos superiores a data: " DD/MM/YYYY).
   // codigoEstab 0: every establishment of filtroEstab (a list text of codes
   // and ranges, empty: all); tiposGPS the chosen kinds ("1;2;10", ...).
-  virtual void ValidarEmpresa(int codigoEmpresa, int codigoEstab, TnData dataInicial, TnData dataFinal,
+  virtual void ValidarEmpresa(int codigoEmpresa, int codigoEstab, fw::TnData dataInicial, fw::TnData dataFinal,
                               const std::string& filtroEstab, const std::string& tiposGPS) = 0;
 
   virtual void IniciarRecalculoCompensacao() = 0;
@@ -45,10 +48,10 @@ class IGerarDebitoGPSEmpresa {
   // icFormaCorrecao, icAtividadeSimples); parte5 and parte6 the fifth and
   // sixth "|"-parts of the detail's origin key (0 when not a number).
   virtual void RecalcularCompensacaoDetalhe(int tipoGPS, int codigoEmpresa, int codigoINSSComp, int codigoEstab,
-                                            int codigoOutEmp, const std::string& classifOrgan, TnData dataInicial,
-                                            TnClientDataSet& compensacoes, int parte5, int parte6,
-                                            TnDecimal valorComp) = 0;
+                                            int codigoOutEmp, const std::string& classifOrgan, fw::TnData dataInicial,
+                                            fw::TnClientDataSet& compensacoes, int parte5, int parte6,
+                                            fw::TnDecimal valorComp) = 0;
   virtual void ConcluirRecalculoCompensacao() = 0;
 };
 
-}  // namespace fw
+}  // namespace payroll

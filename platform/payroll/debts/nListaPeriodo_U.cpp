@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 TPeriodo& TListaPeriodo::AddPeriodo(TnData inicio, TnData fim) {
   periodos_.push_back({inicio, fim, false});
@@ -30,4 +32,4 @@ void TListaPeriodo::OrdenarPeriodo(int tipo) {
     std::stable_sort(periodos_.begin(), periodos_.end(), [&](const TPeriodo& a, const TPeriodo& b) { return antes(b, a); });
 }
 
-}  // namespace fw
+}  // namespace payroll

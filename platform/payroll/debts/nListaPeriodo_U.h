@@ -6,11 +6,11 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 
 struct TPeriodo {
-  TnData DataInicial;
-  TnData DataFinal;
+  fw::TnData DataInicial;
+  fw::TnData DataFinal;
   // Set by the run once the period's earlier debts were cleared.
   bool Limpo = false;
 };
@@ -18,14 +18,14 @@ struct TPeriodo {
 class TListaPeriodo {
  public:
   // One period as given.
-  TPeriodo& AddPeriodo(TnData inicio, TnData fim);
+  TPeriodo& AddPeriodo(fw::TnData inicio, fw::TnData fim);
   // One period per calendar month from `inicio` to `fim`: the first from
   // `inicio` to `primeiroFim` (taken no later than `fim`), every later one
   // from the first to the last day of its month, the last ending at `fim`
   // (days of the first month after `primeiroFim` belong to no period).
   // A zero `primeiroFim` ends the first period with its month.
   // Nothing when `fim` comes before `inicio`. The list is replaced.
-  void MontarPeriodo(TnData inicio, TnData fim, TnData primeiroFim);
+  void MontarPeriodo(fw::TnData inicio, fw::TnData fim, fw::TnData primeiroFim);
   // 0 earliest first; 1 latest first (any other kind leaves the order).
   void OrdenarPeriodo(int tipo);
   std::vector<TPeriodo>& GetListarPeriodo() { return periodos_; }
@@ -35,4 +35,4 @@ class TListaPeriodo {
   std::vector<TPeriodo> periodos_;
 };
 
-}  // namespace fw
+}  // namespace payroll

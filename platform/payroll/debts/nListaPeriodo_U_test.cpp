@@ -4,8 +4,11 @@
 
 #include <string>
 
-namespace fw {
+namespace payroll {
 namespace nListaPeriodo_U_test {
+
+using namespace fw;
+
 namespace {
 
 TnData D(const char* t) { return *TnData::LerBR(t); }
@@ -61,4 +64,4 @@ TEST(ListaPeriodo, OrdemEMarcaDeLimpeza) {
 
 }  // namespace
 }  // namespace nListaPeriodo_U_test
-}  // namespace fw
+}  // namespace payroll

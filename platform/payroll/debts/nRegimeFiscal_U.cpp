@@ -3,7 +3,9 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 bool TnUtilFormaTributacao::ProcurarDataOpcao() {
   auto cfg = ExecutarSQL(conexao_,
@@ -43,4 +45,4 @@ bool ExisteApuracaoPeriodo(TnDMConexao& conexao, int codigoEmpresa, int codigoEs
                            {"DF", data.FimDoMes()}});
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -9,8 +9,11 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 // CFGEMPRESAFIS.FORMATRIBUTACAO
 inline constexpr int kTributacaoOutra = 0;
@@ -21,58 +24,58 @@ inline constexpr int kTributacaoLucroPresumido = 2;
 // of its configuration, opted for on or before the period's last day.
 class TnUtilFormaTributacao {
  public:
-  TnUtilFormaTributacao(TnDMConexao& conexao, int forma) : conexao_(conexao), forma_(forma) {}
+  TnUtilFormaTributacao(fw::TnDMConexao& conexao, int forma) : conexao_(conexao), forma_(forma) {}
 
   void SetCodigoEmpresa(int codigoEmpresa) { codigoEmpresa_ = codigoEmpresa; }
-  void SetDataInicial(TnData data) { dataInicial_ = data; }
-  void SetDataFinal(TnData data) { dataFinal_ = data; }
+  void SetDataInicial(fw::TnData data) { dataInicial_ = data; }
+  void SetDataFinal(fw::TnData data) { dataFinal_ = data; }
   // Reads the company's form and the date of its option; false without a
   // configuration.
   bool ProcurarDataOpcao();
   // The date of the option read (none: in force always).
-  std::optional<TnData> DataOpcao() const { return dataOpcao_; }
+  std::optional<fw::TnData> DataOpcao() const { return dataOpcao_; }
 
  protected:
   bool Apura() const;
 
  private:
-  TnDMConexao& conexao_;
+  fw::TnDMConexao& conexao_;
   int forma_;
   int codigoEmpresa_ = 0;
-  TnData dataInicial_, dataFinal_;
+  fw::TnData dataInicial_, dataFinal_;
   bool lida_ = false;
   int formaLida_ = kTributacaoOutra;
-  std::optional<TnData> dataOpcao_;
+  std::optional<fw::TnData> dataOpcao_;
 };
 
 class TnUtilLucroPresumido : public TnUtilFormaTributacao {
  public:
-  explicit TnUtilLucroPresumido(TnDMConexao& conexao) : TnUtilFormaTributacao(conexao, kTributacaoLucroPresumido) {}
+  explicit TnUtilLucroPresumido(fw::TnDMConexao& conexao) : TnUtilFormaTributacao(conexao, kTributacaoLucroPresumido) {}
   bool ApuraLucroPresumido() const { return Apura(); }
 };
 
 class TnUtilLucroReal : public TnUtilFormaTributacao {
  public:
-  explicit TnUtilLucroReal(TnDMConexao& conexao) : TnUtilFormaTributacao(conexao, kTributacaoLucroReal) {}
+  explicit TnUtilLucroReal(fw::TnDMConexao& conexao) : TnUtilFormaTributacao(conexao, kTributacaoLucroReal) {}
   bool ApuraLucroReal() const { return Apura(); }
 };
 
 // Whether the company opted for the EFD Contribuições on or before a date.
 class TnUtilOpcaoEFD {
  public:
-  explicit TnUtilOpcaoEFD(TnDMConexao& conexao) : conexao_(conexao) {}
+  explicit TnUtilOpcaoEFD(fw::TnDMConexao& conexao) : conexao_(conexao) {}
   void SetCodigoEmpresa(int codigoEmpresa) { codigoEmpresa_ = codigoEmpresa; }
-  void SetData(TnData data) { data_ = data; }
+  void SetData(fw::TnData data) { data_ = data; }
   bool GetEhOptanteEFD() const;
 
  private:
-  TnDMConexao& conexao_;
+  fw::TnDMConexao& conexao_;
   int codigoEmpresa_ = 0;
-  TnData data_;
+  fw::TnData data_;
 };
 
 // Whether the fiscal module's assessment of that kind (TIPOIMPOSTO) is done
 // for the company's establishment in the month of `data`.
-bool ExisteApuracaoPeriodo(TnDMConexao& conexao, int codigoEmpresa, int codigoEstab, int tipoImposto, TnData data);
+bool ExisteApuracaoPeriodo(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoEstab, int tipoImposto, fw::TnData data);
 
-}  // namespace fw
+}  // namespace payroll

@@ -9,13 +9,17 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nRegimeFiscal_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnData D(int ano, int mes, int dia) { return TnData::DeAnoMesDia(ano, mes, dia); }
 
-class RegimeFiscalTeste : public teste::TnTesteBanco {
+class RegimeFiscalTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -97,4 +101,4 @@ TAVIREL_NOS_DOIS_MOTORES(RegimeFiscalTeste);
 
 }  // namespace
 }  // namespace nRegimeFiscal_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -5,7 +5,9 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 bool BitLigado(std::string_view lista, int numero) {
   const std::string alvo = std::to_string(numero);
@@ -33,4 +35,4 @@ std::int64_t SetarParaNullChaveDebitoGRCS(TnDMConexao& conexao, TnData dataInici
       {{"E", codigoEmpresa}, {"DI", dataInicial.InicioDoMes()}, {"DF", dataFinal}});
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -9,8 +9,11 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 // Whether the number is one of the ";"-separated values of the list
 // ("1;9" holds 9, not 1 of "10").
@@ -21,7 +24,7 @@ bool BitLigado(std::string_view lista, int numero);
 // periods whose competence lies between the dates) that point at one of the
 // union debts given lose their debt key; other debts' rows keep theirs.
 // Returns the rows released.
-std::int64_t SetarParaNullChaveDebitoGRCS(TnDMConexao& conexao, TnData dataInicial, TnData dataFinal, int codigoEmpresa,
+std::int64_t SetarParaNullChaveDebitoGRCS(fw::TnDMConexao& conexao, fw::TnData dataInicial, fw::TnData dataFinal, int codigoEmpresa,
                                           const std::vector<std::int64_t>& chavesDebito);
 
-}  // namespace fw
+}  // namespace payroll

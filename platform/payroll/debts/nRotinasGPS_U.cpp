@@ -3,7 +3,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 TnData PegarDataHomologacaoDissidio(TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo) {
   auto ds = ExecutarSQL(conexao,
@@ -27,4 +29,4 @@ int TnRuvUtilPopularIndDescContrPrevTrab::ExecutarQualificacaoMultivinculados() 
   return 0;
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -5,15 +5,18 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnControleMensagem;
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 // The homologation date of the period's agreement: the period's own
 // lawsuit data (PERIODOCALCULOOUTINF.DATAHOMOLG) when it has them, else the
 // agreement it belongs to (SINDDISSIDIO.DATAHOMOLOGACAO); the zero date when
 // neither exists.
-TnData PegarDataHomologacaoDissidio(TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo);
+fw::TnData PegarDataHomologacaoDissidio(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo);
 
 // The discount indicator of multiple links (indMV of the S-1200: 1, 2 or 3)
 // of the contracts of a company that have other employment links in a
@@ -21,15 +24,15 @@ TnData PegarDataHomologacaoDissidio(TnDMConexao& conexao, int codigoEmpresa, int
 // no links and changes nothing.
 class TnRuvUtilPopularIndDescContrPrevTrab {
  public:
-  TnRuvUtilPopularIndDescContrPrevTrab(TnData compet, int codigoEmpresa, TnControleMensagem* mensagens)
+  TnRuvUtilPopularIndDescContrPrevTrab(fw::TnData compet, int codigoEmpresa, fw::TnControleMensagem* mensagens)
       : compet_(compet), codigoEmpresa_(codigoEmpresa), mensagens_(mensagens) {}
   // The contracts qualified; 0 while no link is registered.
   int ExecutarQualificacaoMultivinculados();
 
  private:
-  TnData compet_;
+  fw::TnData compet_;
   int codigoEmpresa_;
-  TnControleMensagem* mensagens_;
+  fw::TnControleMensagem* mensagens_;
 };
 
-}  // namespace fw
+}  // namespace payroll

@@ -11,10 +11,13 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 
-namespace fw {
+namespace payroll {
 
-using folha::InserirParcelaDebitoFGTS;
-using folha::ParcelaDebitoFGTSQuitada;
+using namespace fw;
+using namespace report;
+
+using payroll::InserirParcelaDebitoFGTS;
+using payroll::ParcelaDebitoFGTSQuitada;
 
 namespace {
 
@@ -99,7 +102,7 @@ void TnRuvDPGerarDebitoFGTS::Executar() {
         const TnParametros chave{{"E", empresa}, {"C", p.contrato}, {"D", data}, {"T", p.tipo}, {"S", p.seq}};
         const bool quitado = ParcelaDebitoFGTSQuitada(
             con, {.empresa = empresa, .contrato = p.contrato, .data = data, .tipo = p.tipo, .seq = p.seq});
-        if (quitado) throw folha::EnRegraFolha(folha::kMsgDebitoFGTSRescisaoQuitado);
+        if (quitado) throw payroll::EnRegraFolha(payroll::kMsgDebitoFGTSRescisaoQuitado);
         auto anterior = con.Abrir(std::string("SELECT F.CHAVEDEBITOFGTS FROM DEBITOFGTSFUNC F") + kChaveFunc, chave, 1);
         con.Executar(std::string("DELETE FROM DEBITOFGTSFUNC F") + kChaveFunc, chave);
         if (!anterior->IsEmpty() && !anterior->Valor(0).EhNulo())
@@ -147,11 +150,11 @@ void TnRuvDPGerarDebitoFGTS::Executar() {
   }
 }
 
-}  // namespace fw
+}  // namespace payroll
 
 namespace nRuvDPGerarDebitoFGTS_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDPGerarDebitoFGTS>());
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<payroll::TnRuvDPGerarDebitoFGTS>());
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDPGerarDebitoFGTS_U

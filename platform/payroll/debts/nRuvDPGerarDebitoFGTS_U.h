@@ -22,8 +22,11 @@
 #include "platform/report/nDMPowerParam_U.h"
 
 namespace fw {
-
 class TnClientDataSet;
+}  // namespace fw
+
+namespace payroll {
+
 
 inline constexpr const char* kClasseGerarDebitoFGTS = "TnRuvDPGerarDebitoFGTS";
 inline constexpr int kCodigoImpostoFGTS = 9000;
@@ -32,7 +35,7 @@ inline constexpr int kVariacaoImpostoFGTSRescisorio = 71;
 inline constexpr const char* kChaveOrigemDebitoFGTSGRRF = "RUV-GRRF";
 inline constexpr const char* kChaveOrigemDebitoFGTS = "RUV-FGTS";
 
-class TnRuvDPGerarDebitoFGTS : public TnDMPowerParam {
+class TnRuvDPGerarDebitoFGTS : public report::TnDMPowerParam {
  public:
   TnRuvDPGerarDebitoFGTS();
   ~TnRuvDPGerarDebitoFGTS() override;
@@ -40,7 +43,7 @@ class TnRuvDPGerarDebitoFGTS : public TnDMPowerParam {
   void CriarParametros() override;
   void Executar() override;
 
-  void SetDataVencimento(TnData data) { dataVencimento_ = data; }
+  void SetDataVencimento(fw::TnData data) { dataVencimento_ = data; }
   // The debts are those of a GRRF guide (their origin key says so).
   void SetGRRF(bool grrf) { grrf_ = grrf; }
   // The staged rows are complementary terminations.
@@ -50,25 +53,25 @@ class TnRuvDPGerarDebitoFGTS : public TnDMPowerParam {
   // (never here: the caller's rows are the whole run).
   void SetTipoGeracao(int tipo) { tipoGeracao_ = tipo; }
   void SetCarregarCalculos(bool carregar) { carregarCalculos_ = carregar; }
-  TnData DataVencimento() const { return dataVencimento_; }
+  fw::TnData DataVencimento() const { return dataVencimento_; }
   bool GRRF() const { return grrf_; }
   bool Complementar() const { return complementar_; }
 
   // The staging rows, columns in this order: CODIGOEMPRESA, CODIGOFUNCCONTR,
   // TIPOFGTS, DATALCTOCTR, SEQ, CODIGOESTAB, CODIGOPERCALCULO, BASEFGTS,
   // VALORDEVIDO, VALORINDEVIDO, CODIGOFPAS.
-  TnClientDataSet& cdsDebitoFGTS() { return *cds_; }
+  fw::TnClientDataSet& cdsDebitoFGTS() { return *cds_; }
 
  private:
-  std::unique_ptr<TnClientDataSet> cds_;
-  TnData dataVencimento_;
+  std::unique_ptr<fw::TnClientDataSet> cds_;
+  fw::TnData dataVencimento_;
   bool grrf_ = false;
   bool complementar_ = false;
   int tipoGeracao_ = 1;
   bool carregarCalculos_ = false;
 };
 
-}  // namespace fw
+}  // namespace payroll
 
 namespace nRuvDPGerarDebitoFGTS_U {
 void Inicializar();

@@ -12,7 +12,10 @@
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nLog_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
+using namespace report;
 
 namespace {
 
@@ -345,12 +348,12 @@ void TnRuvDPGerarDebito::GravarOutros() {
 }
 
 TnDecimal TnRuvDPGerarDebito::PegarValorMinimoRecolhimento() const {
-  return fw::PegarValorMinimoRecolhimento(dataInicial_);
+  return payroll::PegarValorMinimoRecolhimento(dataInicial_);
 }
 
 TnData TnRuvDPGerarDebito::VerificarDataVencimento(TnData vencimento, TnData dataFinal, int codigoImposto,
                                                    int variacaoImposto, int tabelaFeriado, bool ajustar) const {
-  return fw::VerificarDataVencimento(vencimento, dataFinal, codigoImposto, variacaoImposto, tabelaFeriado, ajustar);
+  return payroll::VerificarDataVencimento(vencimento, dataFinal, codigoImposto, variacaoImposto, tabelaFeriado, ajustar);
 }
 
 void TnRuvDPGerarDebito::ValidarDebitosPosteriores(const std::string& tabela, int codigoEmpresa, int codigoEstab,
@@ -396,4 +399,4 @@ void TnRuvDPGerarDebitoFed::ValidarPerido(int codigoEmpresa, int codigoEstab, in
   ValidarDebitosPosteriores(GetNomeTabelaValidar(), codigoEmpresa, codigoEstab, dataFinal, GetChaveOrigemCtr());
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -30,10 +30,13 @@
 #include "platform/report/nDMPowerParam_U.h"
 
 namespace fw {
-
 class TnClientDataSet;
 class TnNoMensagem;
 class TnParametros;
+}  // namespace fw
+
+namespace payroll {
+
 
 // The panel's aliases every generator reads.
 inline constexpr const char* kParamCodigoEmpresa = "pCodigoEmpresa";
@@ -45,7 +48,7 @@ inline constexpr int kTentativasCodigoDebito = 11;
 // The refusal of a period earlier than the debts already generated.
 inline constexpr const char* kMsgCalculosSuperiores = "Existem cálculos superiores a data: ";
 
-class TnRuvDPGerarDebito : public TnDMPowerParam {
+class TnRuvDPGerarDebito : public report::TnDMPowerParam {
  public:
   TnRuvDPGerarDebito();
   ~TnRuvDPGerarDebito() override;
@@ -55,8 +58,8 @@ class TnRuvDPGerarDebito : public TnDMPowerParam {
   void Executar() override;
 
   // The front end's node the run's messages go under.
-  void SetEmpItem(TnNoMensagem* no) { empItem_ = no; }
-  TnNoMensagem* EmpItem() const { return empItem_; }
+  void SetEmpItem(fw::TnNoMensagem* no) { empItem_ = no; }
+  fw::TnNoMensagem* EmpItem() const { return empItem_; }
   // Whether the settled debts of the period are loaded and their amount
   // kept (every generator switches it on when created).
   void SetControlarPagoDebito(bool v) { controlarPagoDebito_ = v; }
@@ -67,14 +70,14 @@ class TnRuvDPGerarDebito : public TnDMPowerParam {
   void SetVariacaoImposto(int v) { variacaoImposto_ = v; }
 
   // The least amount a debt of the run's period may be paid with by itself.
-  TnDecimal PegarValorMinimoRecolhimento() const;
+  fw::TnDecimal PegarValorMinimoRecolhimento() const;
   // The due date to write (nVencimentoImposto_U.h, VerificarDataVencimento).
-  TnData VerificarDataVencimento(TnData vencimento, TnData dataFinal, int codigoImposto, int variacaoImposto,
+  fw::TnData VerificarDataVencimento(fw::TnData vencimento, fw::TnData dataFinal, int codigoImposto, int variacaoImposto,
                                  int tabelaFeriado, bool ajustar) const;
   // Raises kMsgCalculosSuperiores with the date as "DD/MM/YYYY" when the
   // company already has debts in tabela launched after dataFinal (of every
   // origin, or only of chaveOrigem when given; of the establishment when not 0).
-  void ValidarDebitosPosteriores(const std::string& tabela, int codigoEmpresa, int codigoEstab, TnData dataFinal,
+  void ValidarDebitosPosteriores(const std::string& tabela, int codigoEmpresa, int codigoEstab, fw::TnData dataFinal,
                                  const std::string& chaveOrigem = {});
 
   // The run's state, from the panel (AntesGeracao).
@@ -82,25 +85,25 @@ class TnRuvDPGerarDebito : public TnDMPowerParam {
   int CodigoEstab() const { return codigoEstab_; }
   int CodigoImposto() const { return codigoImposto_; }
   int VariacaoImposto() const { return variacaoImposto_; }
-  TnData DataInicial() const { return dataInicial_; }
-  TnData DataFinal() const { return dataFinal_; }
+  fw::TnData DataInicial() const { return dataInicial_; }
+  fw::TnData DataFinal() const { return dataFinal_; }
 
   // Staging: one row per debt / undue credit to write. The template declares
   // the columns every debt table has; generators add their own fields in
   // CriarCamposDebito. Fields that are no column of the table are not written.
-  TnClientDataSet& cdsDebito() { return *cdsDebito_; }
-  TnClientDataSet& cdsCreditoIndev() { return *cdsCreditoIndev_; }
+  fw::TnClientDataSet& cdsDebito() { return *cdsDebito_; }
+  fw::TnClientDataSet& cdsCreditoIndev() { return *cdsCreditoIndev_; }
   // The amount of the scope's debts already settled (CarregarPagoDebito).
-  TnDecimal ValorPagoDebito() const { return valorPagoDebito_; }
+  fw::TnDecimal ValorPagoDebito() const { return valorPagoDebito_; }
 
   // The open form-1 debts of the origin key launched before the period that
   // no debt absorbed yet: the keys are kept for the form-2 debt GravarOutros
   // links them to (the staged row marked by MarcarAbsorvente).
   struct TnDebitoAcumulado {
     std::int64_t chave = 0;
-    TnData dataLancto;
-    TnDecimal base;
-    TnDecimal valor;
+    fw::TnData dataLancto;
+    fw::TnDecimal base;
+    fw::TnDecimal valor;
   };
   std::vector<TnDebitoAcumulado> CarregarDebitosAcumulados(int codigoImposto, int variacaoImposto);
   void AbsorverDebitos(std::vector<std::int64_t> chaves) { chavesAbsorvidas_ = std::move(chaves); }
@@ -135,8 +138,8 @@ class TnRuvDPGerarDebito : public TnDMPowerParam {
 
  protected:
   // Fields a generator adds to the staging datasets (called once, on creation).
-  virtual void CriarCamposDebito(TnClientDataSet& /*debito*/) {}
-  virtual void CriarCamposCreditoIndev(TnClientDataSet& /*credito*/) {}
+  virtual void CriarCamposDebito(fw::TnClientDataSet& /*debito*/) {}
+  virtual void CriarCamposCreditoIndev(fw::TnClientDataSet& /*credito*/) {}
   // The condition the next free code is taken within ("" for the whole
   // table; the federal and union tables are keyed within the company).
   virtual std::string CondicaoCodigo() const { return {}; }
@@ -147,8 +150,8 @@ class TnRuvDPGerarDebito : public TnDMPowerParam {
   // take a code first).
   virtual std::int64_t PegarCodigoLivre(const std::string& tabela, const std::string& coluna);
   // StageDebito's row left in insert state, for a variant to add its fields.
-  void AnexarDebito(int codigoEstab, int codigoImposto, int variacaoImposto, TnData dataLancto, TnData dataFinal,
-                    TnDecimal valorDebito, TnDecimal valorReal, int formaDebito);
+  void AnexarDebito(int codigoEstab, int codigoImposto, int variacaoImposto, fw::TnData dataLancto, fw::TnData dataFinal,
+                    fw::TnDecimal valorDebito, fw::TnDecimal valorReal, int formaDebito);
   // The text CHAVEACUM holds for an absorbing debt's key.
   virtual std::string ChaveAcumDe(std::int64_t chave) const { return std::to_string(chave); }
   // What an open debt about to be deleted holds goes free: the debts it
@@ -158,31 +161,31 @@ class TnRuvDPGerarDebito : public TnDMPowerParam {
   // is tried again with the codes after it (false: the database's error).
   virtual bool RepetirCodigoDado() const { return false; }
   // The launch dates the settled debts are summed over (the run's period).
-  virtual TnData InicioPagoDebito() const { return dataInicial_; }
-  virtual TnData FimPagoDebito() const { return dataFinal_; }
+  virtual fw::TnData InicioPagoDebito() const { return dataInicial_; }
+  virtual fw::TnData FimPagoDebito() const { return dataFinal_; }
   // The scope every delete and sum of the run restricts to, with its
   // parameters (:E company, :DI, :DF the period, :O the origin key, and the
   // establishment, tax and variation when narrowed).
   std::string CondicaoEscopo(const std::string& alias = {}) const;
-  TnParametros ParametrosEscopo() const;
+  fw::TnParametros ParametrosEscopo() const;
 
  private:
   void CriarDataSets();
-  void Gravar(TnClientDataSet& ds, const std::string& tabela, const std::string& chave, const std::string& sql,
+  void Gravar(fw::TnClientDataSet& ds, const std::string& tabela, const std::string& chave, const std::string& sql,
               bool debito);
 
-  TnNoMensagem* empItem_ = nullptr;
+  fw::TnNoMensagem* empItem_ = nullptr;
   bool controlarPagoDebito_ = false;
   int codigoEmpresa_ = 0;
   int codigoEstab_ = 0;
   int codigoImposto_ = 0;
   int variacaoImposto_ = 0;
-  TnData dataInicial_;
-  TnData dataFinal_;
-  std::unique_ptr<TnClientDataSet> cdsDebito_;
-  std::unique_ptr<TnClientDataSet> cdsCreditoIndev_;
-  std::unique_ptr<TnClientDataSet> cdsPagoDebito_;
-  TnDecimal valorPagoDebito_;
+  fw::TnData dataInicial_;
+  fw::TnData dataFinal_;
+  std::unique_ptr<fw::TnClientDataSet> cdsDebito_;
+  std::unique_ptr<fw::TnClientDataSet> cdsCreditoIndev_;
+  std::unique_ptr<fw::TnClientDataSet> cdsPagoDebito_;
+  fw::TnDecimal valorPagoDebito_;
   std::int64_t ultimoCodigoCredito_ = 0;
   std::string sqlInsertDebito_;
   std::string sqlInsertCredito_;
@@ -200,29 +203,29 @@ class TnRuvDPGerarDebitoFed : public TnRuvDPGerarDebito {
 
   // Stages a federal debt: the text goes to OBSERVDEBITO, BASECALCULO and
   // VALORINDEVIDO beside the amount; chave 0 lets GravarDebito take one.
-  void InserirDebito(int codigoEmpresa, int codigoEstab, int codigoImposto, int variacaoImposto, TnData dataLancto,
-                     TnData dataFinal, TnDecimal valor, const std::string& texto, int formaDebito,
-                     TnDecimal valorIndevido, TnDecimal baseCalculo, TnDecimal valorReal, std::int64_t chave);
+  void InserirDebito(int codigoEmpresa, int codigoEstab, int codigoImposto, int variacaoImposto, fw::TnData dataLancto,
+                     fw::TnData dataFinal, fw::TnDecimal valor, const std::string& texto, int formaDebito,
+                     fw::TnDecimal valorIndevido, fw::TnDecimal baseCalculo, fw::TnDecimal valorReal, std::int64_t chave);
   // The period check: kMsgCalculosSuperiores when the company and
   // establishment have debts of the generator launched after dataFinal.
-  virtual void ValidarPerido(int codigoEmpresa, int codigoEstab, int tipo, TnData dataInicial, TnData dataFinal);
+  virtual void ValidarPerido(int codigoEmpresa, int codigoEstab, int tipo, fw::TnData dataInicial, fw::TnData dataFinal);
   virtual std::string GetNomeTabelaValidar() const { return GetTabelaDebito(); }
   // The payment-date window of the IRRF generators.
-  void SetDataPgtoInicial(TnData v) { dataPgtoInicial_ = v; }
-  void SetDataPgtoFinal(TnData v) { dataPgtoFinal_ = v; }
-  TnData DataPgtoInicial() const { return dataPgtoInicial_; }
-  TnData DataPgtoFinal() const { return dataPgtoFinal_; }
+  void SetDataPgtoInicial(fw::TnData v) { dataPgtoInicial_ = v; }
+  void SetDataPgtoFinal(fw::TnData v) { dataPgtoFinal_ = v; }
+  fw::TnData DataPgtoInicial() const { return dataPgtoInicial_; }
+  fw::TnData DataPgtoFinal() const { return dataPgtoFinal_; }
 
  protected:
-  void CriarCamposDebito(TnClientDataSet& debito) override;
+  void CriarCamposDebito(fw::TnClientDataSet& debito) override;
   std::string CondicaoCodigo() const override { return "CODIGOEMPRESA = :CODIGOEMPRESA"; }
   std::string ChaveAcumDe(std::int64_t chave) const override {
     return std::to_string(CodigoEmpresa()) + "|" + std::to_string(chave);
   }
 
  private:
-  TnData dataPgtoInicial_;
-  TnData dataPgtoFinal_;
+  fw::TnData dataPgtoInicial_;
+  fw::TnData dataPgtoFinal_;
 };
 
-}  // namespace fw
+}  // namespace payroll

@@ -14,8 +14,13 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nRuvDPGerarDebito_U_test {
+
+using namespace fw;
+using namespace report;
+using namespace fw::teste;
+
 namespace {
 
 TnData D(int dia, int mes, int ano) { return TnData::DeAnoMesDia(ano, mes, dia); }
@@ -71,7 +76,7 @@ class TnRuvDPGerarDebitoTeste : public TnRuvDPGerarDebitoFed {
   }
 };
 
-class GerarDebitoTeste : public teste::TnTesteBanco {
+class GerarDebitoTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -228,4 +233,4 @@ TAVIREL_NOS_DOIS_MOTORES(GerarDebitoTeste);
 
 }  // namespace
 }  // namespace nRuvDPGerarDebito_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -6,7 +6,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/values/nValor_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -165,4 +167,4 @@ std::unique_ptr<InRuvDebitoFGTSSQL> TnRuvDebitoFGTSSQL::New(TnConsultaOuDM uso, 
   return std::make_unique<TnDebitoFGTSSQL>(codigoEmpresa);
 }
 
-}  // namespace fw
+}  // namespace payroll

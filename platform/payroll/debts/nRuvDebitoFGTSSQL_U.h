@@ -27,7 +27,7 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 
 enum class TnConsultaOuDM { Consulta, DM };
 // The indicator of the period (the panel's 1 or 2; 0 none).
@@ -44,7 +44,7 @@ class InRuvDebitoFGTSSQL {
   virtual InRuvDebitoFGTSSQL& Categoria(int categoriaESocial) = 0;  // 0: every category
   virtual InRuvDebitoFGTSSQL& Indicativo(TnIndicativoConsulta indicativo) = 0;
   virtual InRuvDebitoFGTSSQL& TipoConsulta(TnTipoConsulta tipo) = 0;
-  virtual InRuvDebitoFGTSSQL& Competencia(TnData compet) = 0;
+  virtual InRuvDebitoFGTSSQL& Competencia(fw::TnData compet) = 0;
   virtual InRuvDebitoFGTSSQL& Contratos(std::string_view selecao) = 0;  // empty: every contract
   virtual InRuvDebitoFGTSSQL& Lado(int lado) = 0;
   // The statement for the engine (0 Firebird, 3 PostgreSQL). A selection
@@ -57,4 +57,4 @@ class TnRuvDebitoFGTSSQL {
   static std::unique_ptr<InRuvDebitoFGTSSQL> New(TnConsultaOuDM uso, int codigoEmpresa);
 };
 
-}  // namespace fw
+}  // namespace payroll

@@ -6,7 +6,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -85,4 +87,4 @@ TnData PegarDataOpcaoEmpresa(TnDMConexao& conexao, int codigoEmpresa, TnData dat
   return DataOuVazia(ValorOpcaoEmVigor(conexao, "DATAOPCAO", codigoEmpresa, data));
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -7,8 +7,11 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 // The text as the government layouts take it: upper case, accents taken off
 // (Ç as C, Ñ as N), repeated blanks made one, blanks at both ends removed.
@@ -26,11 +29,11 @@ std::string ExcluiSimb(std::string_view texto, int modo, bool ajustar, std::size
 // The company's size code at the date: PORTEEMP of its option in force
 // (CFGEMPRESARUVOPCAO, the latest DATAOPCAO on or before the date), else
 // 0 when it has none.
-int PegarPorteEmp(TnDMConexao& conexao, int codigoEmpresa, TnData data);
+int PegarPorteEmp(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData data);
 // How the company splits its GPS at the date: QUEBRAGPS of the same option
 // in force (1 by establishment, 2 or 3 by organogram unit), else 0.
-int PegarQuebraGPS(TnDMConexao& conexao, int codigoEmpresa, TnData data);
+int PegarQuebraGPS(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData data);
 // The date of that option (DATAOPCAO), else the empty date.
-TnData PegarDataOpcaoEmpresa(TnDMConexao& conexao, int codigoEmpresa, TnData data);
+fw::TnData PegarDataOpcaoEmpresa(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData data);
 
-}  // namespace fw
+}  // namespace payroll

@@ -11,7 +11,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -91,4 +93,4 @@ std::string TnRuvUtilValidaCalcOutroContrato::ExecutarCritica(int empresa, int c
   return i == criticas_.end() ? std::string() : i->second;
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -14,27 +14,30 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 class TnRuvUtilValidaCalcOutroContrato {
  public:
-  void SetDataInicial(TnData v) { dataInicial_ = v; }
-  void SetDataFinal(TnData v) { dataFinal_ = v; }
-  TnData DataInicial() const { return dataInicial_; }
-  TnData DataFinal() const { return dataFinal_; }
+  void SetDataInicial(fw::TnData v) { dataInicial_ = v; }
+  void SetDataFinal(fw::TnData v) { dataFinal_ = v; }
+  fw::TnData DataInicial() const { return dataInicial_; }
+  fw::TnData DataFinal() const { return dataFinal_; }
 
   // Loads the critiques of the contracts of the companies and contracts
   // given (interval texts of codes; empty takes all) for the months of the
   // dates. Replaces what an earlier load found.
   void CarregaCriticas(const std::string& empresas, const std::string& contratos);
-  void CarregaCriticas(TnDMConexao& conexao, const std::string& empresas, const std::string& contratos);
+  void CarregaCriticas(fw::TnDMConexao& conexao, const std::string& empresas, const std::string& contratos);
   // The critique of the contract; empty when it has none.
   std::string ExecutarCritica(int empresa, int contrato) const;
 
  private:
-  TnData dataInicial_, dataFinal_;
+  fw::TnData dataInicial_, dataFinal_;
   std::map<std::pair<int, int>, std::string> criticas_;
 };
 
-}  // namespace fw
+}  // namespace payroll

@@ -9,16 +9,20 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nRuvUtilValidaCalcOutroContrato_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
-using teste::Data;
-using teste::Dec;
+using fw::teste::Data;
+using fw::teste::Dec;
 
 // Person 861 with contract 861 of company 8 (always active) and another
 // contract 862 that each case shapes.
-class RuvUtilValidaCalcOutroContratoTeste : public teste::TnTesteModulo {
+class RuvUtilValidaCalcOutroContratoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
@@ -96,4 +100,4 @@ TAVIREL_NOS_DOIS_MOTORES(RuvUtilValidaCalcOutroContratoTeste);
 
 }  // namespace
 }  // namespace nRuvUtilValidaCalcOutroContrato_U_test
-}  // namespace fw
+}  // namespace payroll

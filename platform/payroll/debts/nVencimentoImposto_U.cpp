@@ -12,7 +12,9 @@
 #include "platform/payroll/rules/nGerarFeriados_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -33,13 +35,13 @@ std::optional<TnRegraVencimento> PegarRegraVencimento(int codigoImposto, int var
 }
 
 bool EhDiaUtil(TnData data, int tabelaFeriado) {
-  return folha::DiaUtil(data, FeriadosEntre(tabelaFeriado, data, data), 1) == data;
+  return payroll::DiaUtil(data, FeriadosEntre(tabelaFeriado, data, data), 1) == data;
 }
 
 TnData AjustarDiaUtil(TnData data, int tabelaFeriado, bool antecipar) {
   if (EhDiaUtil(data, tabelaFeriado)) return data;
   const int passo = antecipar ? -1 : 1;
-  const TnData dia = folha::DiaUtil(
+  const TnData dia = payroll::DiaUtil(
       data, FeriadosEntre(tabelaFeriado, data.SomarDias(-kJanelaFeriados), data.SomarDias(kJanelaFeriados)), passo);
   // A table that holidays a whole month would walk past the window read.
   if (std::abs(dia.Dias() - data.Dias()) > kJanelaFeriados)
@@ -103,4 +105,4 @@ TnDecimal PegarValorMinimoRecolhimento(TnData data) {
   return ds->Fields(0).ComoDecimal().Arredondar(2);
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -8,15 +8,19 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nVencimentoImposto_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnData D(int dia, int mes, int ano) { return TnData::DeAnoMesDia(ano, mes, dia); }
 
 // The delivered taxes, holidays and IRRF tables, and a company holiday table
 // 7 with 22/05/2025 as a local holiday.
-class VencimentoImpostoTeste : public teste::TnTesteBanco {
+class VencimentoImpostoTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -103,4 +107,4 @@ TAVIREL_NOS_DOIS_MOTORES(VencimentoImpostoTeste);
 
 }  // namespace
 }  // namespace nVencimentoImposto_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -12,7 +12,10 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/debts/nRuvDPGerarDebito_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
+using namespace report;
 
 namespace {
 const TnDefTipo kTexto{TnTipoCampo::String, 50};
@@ -66,11 +69,11 @@ void TnVeskDPContabilizacao::Executar() {
   }
 }
 
-}  // namespace fw
+}  // namespace payroll
 
 namespace nVeskDPContabilizacao_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnVeskDPContabilizacao>());
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<payroll::TnVeskDPContabilizacao>());
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nVeskDPContabilizacao_U

@@ -13,19 +13,19 @@
 
 #include "platform/report/nDMPowerParam_U.h"
 
-namespace fw {
+namespace payroll {
 
 // The origin of a union debt's accounting launches: "DS" and the key in ten
 // digits (345 gives "DS0000000345").
 std::string ChaveOrigemLctoSindical(std::int64_t chaveDebito);
 
-class TnVeskDPContabilizacao : public TnDMPowerParam {
+class TnVeskDPContabilizacao : public report::TnDMPowerParam {
  public:
   void CriarParametros() override;
   void Executar() override;
 };
 
-}  // namespace fw
+}  // namespace payroll
 
 namespace nVeskDPContabilizacao_U {
 void Inicializar();

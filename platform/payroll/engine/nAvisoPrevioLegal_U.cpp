@@ -4,7 +4,9 @@
 
 #include "nDadosRescisao_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 int DiasAvisoPrevioLegal(int anosTrabalhados) {
   const long long anos = std::max(anosTrabalhados, 0);
@@ -17,4 +19,4 @@ int AnosServicoAvisoPrevio(TnData admissao, TnData data) {
   return static_cast<int>(CalcularTempoServicoEmDias(0, 0, admissao, data) / kDiasPorAno);
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

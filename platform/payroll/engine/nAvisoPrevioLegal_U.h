@@ -5,7 +5,7 @@
 // them.
 #include "platform/framework/values/nData_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 inline constexpr int kDiasAvisoPrevioMinimo = 30;
 inline constexpr int kDiasAvisoPrevioPorAno = 3;
@@ -14,6 +14,6 @@ inline constexpr int kDiasAvisoPrevioMaximo = 90;
 // The legal notice days for the full years of service (a negative count is none).
 int DiasAvisoPrevioLegal(int anosTrabalhados);
 // The full years of service from the admission to the date, both counted.
-int AnosServicoAvisoPrevio(TnData admissao, TnData data);
+int AnosServicoAvisoPrevio(fw::TnData admissao, fw::TnData data);
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -14,7 +14,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/sql/nLinhaVigente_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 // ---------------------------------------------------------------- statements
 
@@ -524,4 +526,4 @@ void TnRuvNotFiltroContainer::Verificar(TnRuvGerenteNotificacao& gerente) {
   checagens.AvisoPrevioProporcional();
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -32,7 +32,7 @@ class TnClientDataSet;
 class TnDMConexao;
 }  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 inline constexpr const char* kSQLRuvNotificacaoCfgEmpresaRuv = "RuvNotificacaoCfgEmpresaRuv";
 inline constexpr const char* kSQLRuvNotificacaoFuncionario = "RuvNotificacaoFuncionario";
@@ -75,9 +75,9 @@ inline constexpr const char* kCaptionAvisoPrevioProporcional = "Aviso prévio pr
 
 struct TnParametrosContainer {
   int empresa = 0;
-  TnData competencia;  // the month's first day
-  TnData inicio;       // the first day the data covers
-  TnData fim;          // the last day
+  fw::TnData competencia;  // the month's first day
+  fw::TnData inicio;       // the first day the data covers
+  fw::TnData fim;          // the last day
   // The selection texts of the caller (kept trimmed): company,
   // establishment, organisational classification and union.
   std::string codigoEmpresa, codigoEstab, classifOrgan, codigoSind;
@@ -103,15 +103,15 @@ class TCalculoContainer {
   // Runs the statements, in their order, on the connection (the current
   // context's by default); a second call runs them again.
   void Abrir();
-  void Abrir(TnDMConexao& conexao);
+  void Abrir(fw::TnDMConexao& conexao);
   bool Aberto() const { return !dados_.empty(); }
 
   // A dataset by statement name (or kDataSetRuvNotificacao); null before
   // Abrir and for another name.
-  TnClientDataSet* DataSet(std::string_view nome) const;
+  fw::TnClientDataSet* DataSet(std::string_view nome) const;
   // The worker dataset (RuvNotificacaoFuncionario), sorted by company and
   // contract; std::logic_error before Abrir.
-  TnClientDataSet& Funcionarios() const;
+  fw::TnClientDataSet& Funcionarios() const;
 
   void SetContratoAtual(int contrato) { contratoAtual_ = contrato; }
   int ContratoAtual() const { return contratoAtual_; }
@@ -121,19 +121,19 @@ class TCalculoContainer {
 
   // The date the checks count from (a notice's termination date); the
   // period's end when none was given.
-  void SetDataReferencia(TnData data) { referencia_ = data; }
-  TnData DataReferencia() const { return referencia_.EhZero() ? p_.fim : referencia_; }
+  void SetDataReferencia(fw::TnData data) { referencia_ = data; }
+  fw::TnData DataReferencia() const { return referencia_.EhZero() ? p_.fim : referencia_; }
 
  private:
   TnParametrosContainer p_;
   std::string condicao_;
   int contratoAtual_ = 0;
-  TnData referencia_;
-  std::map<std::string, std::unique_ptr<TnClientDataSet>, TnMenorSemCaixa> dados_;
-  std::unique_ptr<TnClientDataSet> examesPorData_;
+  fw::TnData referencia_;
+  std::map<std::string, std::unique_ptr<fw::TnClientDataSet>, fw::TnMenorSemCaixa> dados_;
+  std::unique_ptr<fw::TnClientDataSet> examesPorData_;
 
-  TnClientDataSet& Executar(TnDMConexao& conexao, std::string_view nome, const std::vector<std::string>& argumentos,
-                            const TnParametros& valores);
+  fw::TnClientDataSet& Executar(fw::TnDMConexao& conexao, std::string_view nome, const std::vector<std::string>& argumentos,
+                            const fw::TnParametros& valores);
 };
 
 // The filter over a container: for the container's current worker, one
@@ -150,4 +150,4 @@ class TnRuvNotFiltroContainer : public TnFiltroNotificacao {
   const TCalculoContainer& c_;
 };
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -13,8 +13,11 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nCalculoContainer_U_test {
+
+using namespace fw;
+
 namespace {
 
 TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
@@ -281,4 +284,4 @@ TAVIREL_NOS_DOIS_MOTORES(NotificacaoDemo);
 
 }  // namespace
 }  // namespace nCalculoContainer_U_test
-}  // namespace fw::folha
+}  // namespace payroll

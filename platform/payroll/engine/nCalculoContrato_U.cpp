@@ -15,7 +15,10 @@
 #include "nSimulaFormula_U.h"
 #include "nVariaveisEditor_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
+
 namespace {
 
 const TnDecimal kCem(100);
@@ -546,7 +549,7 @@ TnFigurasEvento TnCalculoContrato::FigurasIRRF(const TnEventoCalculo& e, const T
   entrada.inss = inss;
   entrada.pensaoAlimenticia = SomaPensao();
   entrada.dependentes = dados_.dependentesIRRF;
-  const TnResultadoIRRF r = fw::folha::CalcularIRRF(*TabelaIRRFDoItem(), tabelas_.reducoesIRRF, entrada);
+  const TnResultadoIRRF r = payroll::CalcularIRRF(*TabelaIRRFDoItem(), tabelas_.reducoesIRRF, entrada);
   if (gerarMemoria_)
     for (std::string& linha : MemoriaIRRF(*TabelaIRRFDoItem(), tabelas_.reducoesIRRF, entrada, rotulo))
       Memoria(e.codigo, r.imposto, std::move(linha));
@@ -560,7 +563,7 @@ TnFigurasEvento TnCalculoContrato::CalcularFGTS(const TnEventoCalculo& e) {
 TnFigurasEvento TnCalculoContrato::FigurasFGTS(const TnEventoCalculo& e, const TnDecimal& soma, const char* rotulo) {
   if (!dados_.calculaFGTS) return {};
   const TnDecimal base = std::max(soma, TnDecimal());
-  const TnDecimal valor = fw::folha::CalcularFGTS(base, dados_.percFGTS);
+  const TnDecimal valor = payroll::CalcularFGTS(base, dados_.percFGTS);
   if (gerarMemoria_)
     Memoria(e.codigo, valor,
             std::string(rotulo) + ": " + TextoValor(base) + " x " + Percentual(dados_.percFGTS) + " = " + TextoValor(valor));
@@ -574,7 +577,7 @@ TnFigurasEvento TnCalculoContrato::CalcularSalarioFamilia(const TnEventoCalculo&
   TnData inicio = std::max(dados_.inicioFolha, dados_.dataAdm);
   TnData fim = dados_.dataDem.EhZero() ? dados_.fimFolha : std::min(dados_.fimFolha, dados_.dataDem);
   const int dias = fim < inicio ? 0 : fim.Dias() - inicio.Dias() + 1;
-  const TnDecimal valor = fw::folha::CalcularSalarioFamilia(tabelas_.salarioFamilia, remuneracao,
+  const TnDecimal valor = payroll::CalcularSalarioFamilia(tabelas_.salarioFamilia, remuneracao,
                                                             dados_.filhosSalarioFamilia, dias, DiasMes());
   Memoria(e.codigo, valor, "Salário família: " + std::to_string(dados_.filhosSalarioFamilia) + " filho(s), remuneração " +
                         TextoValor(remuneracao) + ", " + std::to_string(dias) + "/" + std::to_string(DiasMes()) +
@@ -597,7 +600,7 @@ TnDecimal SomaIncidencia(const std::vector<TnItemCalculado>& itens, const TnCata
 
 // Sum of the values calculated so far, each with its incidence's sign.
 TnDecimal TnCalculoContrato::SomaIncidencia(int TnEventoCalculo::*incidencia) const {
-  return fw::folha::SomaIncidencia(resultado_.itens, catalogo_, incidencia);
+  return payroll::SomaIncidencia(resultado_.itens, catalogo_, incidencia);
 }
 
 // The alimony calculated so far that the income tax deducts.
@@ -669,7 +672,7 @@ TnDecimal TnCalculoContrato::EventoTipo(int c, int tipo) {
 }
 
 TnDecimal TnCalculoContrato::DiasAfastamentoNoAno(int codigoSituacao) {
-  return TnDecimal(fw::folha::DiasAfastamentoNoAno(dados_, codigoSituacao));
+  return TnDecimal(payroll::DiasAfastamentoNoAno(dados_, codigoSituacao));
 }
 TnDecimal TnCalculoContrato::HorasDiurnasSituacao(int codigoSituacao) {
   int dias = 0;
@@ -976,7 +979,7 @@ void TnCalculoContrato::MemoriaFuncaoImposto(std::string_view nome, std::span<co
     linhas = MemoriaIRRF(*TabelaIRRFDoItem(), tabelas_.reducoesIRRF, entrada, do13 ? "IRRF 13º" : "IRRF");
   } else if (MesmoNome(nome, "FGTS")) {
     linhas.push_back(std::string(do13 ? "FGTS 13º" : "FGTS") + ": " + TextoValor(numero(0)) + " x " +
-                     Percentual(numero(1)) + " = " + TextoValor(fw::folha::CalcularFGTS(numero(0), numero(1))));
+                     Percentual(numero(1)) + " = " + TextoValor(payroll::CalcularFGTS(numero(0), numero(1))));
   } else if (MesmoNome(nome, "SalarioFamilia")) {
     linhas.push_back("Salário família: " + numero(1).ParaTextoBR(0, false) + " filho(s), remuneração " +
                      TextoValor(numero(0)) + (argumentos.size() == 4 ? ", " + numero(2).ParaTextoBR(0, false) + "/" +
@@ -994,4 +997,4 @@ void TnCalculoContrato::Avisar(const std::string& aviso) {
     resultado_.avisos.push_back(std::move(nota));
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -26,7 +26,7 @@
 #include "nTipoCalculo_U.h"
 #include "platform/payroll/formulas/nValoresFolha_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 // Monthly hours when the contract has no schedule: 220 hours, in minutes.
 inline constexpr std::int64_t kCargaHorariaPadraoMinutos = 220 * 60;
@@ -68,7 +68,7 @@ struct TnEventoCalculo {
   int tipoReferencia = refValor;
   int tipoEvento = tpProvento;
   int ordem = 0;
-  TnDecimal valorCalculo, valorMin, valorMax;
+  fw::TnDecimal valorCalculo, valorMin, valorMax;
   int incideINSS = 0, incideIRRF = 0, incideFGTS = 0, baseSalFamilia = 0;
   int incideINSS13 = 0, incideIRRF13 = 0, incideFGTS13 = 0;  // the 13th salary's switches
   int incideINSSEmpresa = 0, incideINSS13Empresa = 0;         // the employer's base
@@ -87,13 +87,13 @@ struct TnEventoCalculo {
 // A fixed or variable entry of the period. Hour references are minutes.
 struct TnLancamento {
   int codigoEvento = 0;
-  TnDecimal referencia, valor;
+  fw::TnDecimal referencia, valor;
   bool variavel = false;  // EVENTOVARIAVEL, else a fixed entry
 };
 
 struct TnAfastamentoPeriodo {
   int codigoSit = 0;
-  TnData inicio, fim;        // inside the period
+  fw::TnData inicio, fim;        // inside the period
   bool contaComoTrabalhado = false;  // SITUACAO.CONSIDDIASSALDOSAL
   bool perdeDSR = false;  // an absence or suspension (types 99, 27) whose leave loses the week's rest (PERDEDSR)
   bool ferias = false;    // a vacation leave (type "02")
@@ -107,29 +107,29 @@ struct TnAfastamentoPeriodo {
 // and FGTS take (FERIASEVDCTO: the rows the user typed for the period, else
 // the receipt's calculated items by enjoyed days).
 struct TnFeriasNoMes {
-  TnData inicioPeriodo, inicioFerias;  // the receipt's key with the contract
+  fw::TnData inicioPeriodo, inicioFerias;  // the receipt's key with the contract
   int seq = 1;
-  TnData inicioGozo, fimGozo;          // enjoyed span inside the payroll window
-  std::vector<TnData> desconsiderar;   // dates of it that are no vacation days (RECIBOFERIASDIASDESCON)
+  fw::TnData inicioGozo, fimGozo;          // enjoyed span inside the payroll window
+  std::vector<fw::TnData> desconsiderar;   // dates of it that are no vacation days (RECIBOFERIASDIASDESCON)
   int Dias() const;                    // the vacation days of the span
-  std::vector<std::pair<int, TnDecimal>> itens;  // receipt pay item, its share in the competence
-  std::optional<TnDecimal> inss;  // the receipt's INSS of the competence the user typed; none: the month's table on the share
+  std::vector<std::pair<int, fw::TnDecimal>> itens;  // receipt pay item, its share in the competence
+  std::optional<fw::TnDecimal> inss;  // the receipt's INSS of the competence the user typed; none: the month's table on the share
   bool digitado = false;          // the share comes from rows the user typed
 };
 
 // A receipt's pay item the month deducted as already paid, written to
 // FERIASEVDCTO with ORIGEMDADO 1.
 struct TnEventoDescontadoFerias {
-  TnData inicioPeriodo, inicioFerias;
+  fw::TnData inicioPeriodo, inicioFerias;
   int seq = 1;
   int codigoEvento = 0;
-  TnDecimal referencia, base, valor;
+  fw::TnDecimal referencia, base, valor;
 };
 
 // A salary of the history (FUNCSALARIO) in force from `inicio`.
 struct TnSalarioPeriodo {
-  TnData inicio;
-  TnDecimal valor;
+  fw::TnData inicio;
+  fw::TnDecimal valor;
   int tipoSalario = 1;  // 1 monthly, 4 daily, 5 hourly
 };
 
@@ -138,23 +138,23 @@ struct TnSalarioPeriodo {
 struct TnAfastamentoAno {
   int codigoSit = 0;
   int tipoSit = 0;  // SITUACAO.TIPOSIT as a number: 3 sickness benefit, 6 maternity, 99 absences...
-  TnData inicio, fim;
+  fw::TnData inicio, fim;
   std::int64_t minutosFalta = 0;  // QTDEHORAFALTA: an absence of so many minutes rather than whole days
 };
 
 // A custom formula field's value for the contract, or why it has none.
-using TnValorCampoPersonalizado = std::variant<TnDecimal, std::string>;
+using TnValorCampoPersonalizado = std::variant<fw::TnDecimal, std::string>;
 
 // The contract's data in the period.
 struct TnDadosContrato {
   int empresa = 0;
   int contrato = 0;
   int codigoEstab = 0;
-  TnData dataAdm, dataDem;  // dataDem zero: not dismissed
-  TnData compet, inicioFolha, fimFolha, dataPgto;
-  std::optional<TnDecimal> salario;  // none: no salary history in force
+  fw::TnData dataAdm, dataDem;  // dataDem zero: not dismissed
+  fw::TnData compet, inicioFolha, fimFolha, dataPgto;
+  std::optional<fw::TnDecimal> salario;  // none: no salary history in force
   int tipoSalario = 1;               // 1 monthly, 4 daily, 5 hourly
-  TnData dataSalario;
+  fw::TnData dataSalario;
   int seqSalario = 0;
   // The salaries in force in the contract's days of the period, by start,
   // the last one `salario`; none or one: one salary for the whole period.
@@ -163,25 +163,25 @@ struct TnDadosContrato {
   std::int64_t cargaHorariaDiaria = 0;                           // minutes
   bool temEscala = false;
   int codigoTabFeriado = 0;  // the schedule's holiday table; 0: the establishment's or the company's
-  TnData dataEscala;
+  fw::TnData dataEscala;
   bool calculaINSS = true, calculaIRRF = true, calculaFGTS = true;  // TIPOCONTRATO
   bool calculaPIS = true;  // TIPOCONTRATO.CALCULAPIS: the company's PIS on the payroll counts the contract
-  TnDecimal percFGTS = TnDecimal(8);
+  fw::TnDecimal percFGTS = fw::TnDecimal(8);
   int codigoTabINSS = 0;
-  TnData dataCargo, dataLocal;
+  fw::TnData dataCargo, dataLocal;
   int dependentesIRRF = 0;
   int filhosSalarioFamilia = 0;
   std::vector<TnAfastamentoPeriodo> afastamentos;
   // Holidays of the contract's holiday table inside the period and the six
   // days around it (the weeks that cross its ends).
-  std::vector<TnData> feriados;
+  std::vector<fw::TnData> feriados;
   std::vector<TnLancamento> lancamentos;  // fixed then variable entries
   // What the formula editor's variables read besides: the worker's birth
   // date, the leaves of the competence's year and the custom fields of
   // EVENTOFORMULACAMPO by name.
-  TnData nascimento;
+  fw::TnData nascimento;
   std::vector<TnAfastamentoAno> afastamentosAno;
-  std::map<std::string, TnValorCampoPersonalizado, TnMenorSemCaixa> camposPersonalizados;
+  std::map<std::string, TnValorCampoPersonalizado, fw::TnMenorSemCaixa> camposPersonalizados;
   // The calculation type whose pay items apply (the complemented month's for
   // its differences) and what the type takes from outside the period.
   int tipoCalc = static_cast<int>(TnTipoCalculoFolha::tcMensal);
@@ -208,25 +208,25 @@ struct TnTabelasCalculo {
 struct TnItemCalculado {
   int codigo = 0;
   std::string descricao;
-  TnDecimal referencia, base, valor;
+  fw::TnDecimal referencia, base, valor;
   int tipoEvento = tpOutros;
   bool gravar = true;
   // The figures the averages of vacations, 13th salary and notice take from
   // this month (formulas 61 and 71); none: they take the reference and value.
-  std::optional<TnDecimal> horaMedia, valorMedia;
+  std::optional<fw::TnDecimal> horaMedia, valorMedia;
 };
 
 struct TnImpostosContrato {
-  TnDecimal remuneracao, baseINSS, valorINSS, baseIRRF, valorIRRF, baseFGTS, valorFGTS;
-  TnDecimal baseINSS13, valorINSS13, baseIRRF13, valorIRRF13, baseFGTS13, valorFGTS13;
-  TnDecimal salarioFamilia;
+  fw::TnDecimal remuneracao, baseINSS, valorINSS, baseIRRF, valorIRRF, baseFGTS, valorFGTS;
+  fw::TnDecimal baseINSS13, valorINSS13, baseIRRF13, valorIRRF13, baseFGTS13, valorFGTS13;
+  fw::TnDecimal salarioFamilia;
   TnEncargosEmpresa encargos;  // on the month's or (encargos13) the 13th salary's base
   bool encargos13 = false;
 };
 
 struct TnLinhaMemoria {
   int codigoEvento = 0;
-  TnDecimal valor;
+  fw::TnDecimal valor;
   std::string descricao;  // "INSS: 1.518,00 x 7,5% = 113,85"
 };
 
@@ -251,7 +251,7 @@ struct EnCalculoContrato : std::runtime_error {
 
 // The figures of a pay item while it is calculated.
 struct TnFigurasEvento {
-  TnDecimal referencia, base, valor;
+  fw::TnDecimal referencia, base, valor;
 };
 
 // The pay-item catalogue of a run: the pay items, their procedures' scripts
@@ -282,7 +282,7 @@ class TnCatalogoCalculo {
 // The signed sum of the values of the items whose switch (one of the
 // TnEventoCalculo incidences) adds or subtracts them; alimony excepted (the
 // income tax deducts it on its own) and items the catalogue lacks.
-TnDecimal SomaIncidencia(const std::vector<TnItemCalculado>& itens, const TnCatalogoCalculo& catalogo,
+fw::TnDecimal SomaIncidencia(const std::vector<TnItemCalculado>& itens, const TnCatalogoCalculo& catalogo,
                          int TnEventoCalculo::*incidencia);
 
 class TnSimulaFormula;
@@ -303,22 +303,22 @@ class TnCalculoContrato : public ITnContextoCalculo {
   // formula editor that the period data answers (nVariaveisEditor_U); the
   // editor's others count 0 with a note in the result's avisos; nullopt for
   // any other name.
-  std::optional<TnDecimal> Variavel(std::string_view nome) override;
+  std::optional<fw::TnDecimal> Variavel(std::string_view nome) override;
   // A field of EVENTOFORMULACAMPO: the contract's column of its name, else
   // its person's (nCargaPeriodo_U); nullopt for a name not registered there.
-  std::optional<TnDecimal> CampoPersonalizado(std::string_view nome) override;
-  TnDecimal EventoValor(int codigoEvento) override;
-  TnDecimal EventoBase(int codigoEvento) override;
-  TnDecimal EventoReferencia(int codigoEvento) override;
+  std::optional<fw::TnDecimal> CampoPersonalizado(std::string_view nome) override;
+  fw::TnDecimal EventoValor(int codigoEvento) override;
+  fw::TnDecimal EventoBase(int codigoEvento) override;
+  fw::TnDecimal EventoReferencia(int codigoEvento) override;
   // That pay item's value when it is of TIPOEVENTO tipo, else 0.
-  TnDecimal EventoTipo(int codigoEvento, int tipo) override;
+  fw::TnDecimal EventoTipo(int codigoEvento, int tipo) override;
   // Leave minutes of the situation in the period: the schedule's daily load
   // per day of leave (day and night hours are not told apart: all are day).
-  TnDecimal HorasDiurnasSituacao(int codigoSituacao) override;
-  TnDecimal HorasNoturnasSituacao(int codigoSituacao) override;
+  fw::TnDecimal HorasDiurnasSituacao(int codigoSituacao) override;
+  fw::TnDecimal HorasNoturnasSituacao(int codigoSituacao) override;
   // Days of leave of the situation in the competence's year, up to the
   // period's end.
-  TnDecimal DiasAfastamentoNoAno(int codigoSituacao) override;
+  fw::TnDecimal DiasAfastamentoNoAno(int codigoSituacao) override;
   // BsCalcVlr: the sum of the values of the pay items in the current pay
   // item's bases of type 01, each with its sign; BsCalcVlrHora: the same of
   // type 16 over the monthly hours (the salary counts its monthly figure).
@@ -337,7 +337,7 @@ class TnCalculoContrato : public ITnContextoCalculo {
   // (nDiasSalario_U) come off.
   int DiasTrabalhados() const { return diasTrabalhados_; }
   int DiasMes() const { return dados_.fimFolha.Dias() - dados_.inicioFolha.Dias() + 1; }
-  TnDecimal SalarioHora() const;
+  fw::TnDecimal SalarioHora() const;
 
  private:
   std::vector<const TnEventoCalculo*> EventosQueSeAplicam() const;
@@ -345,11 +345,11 @@ class TnCalculoContrato : public ITnContextoCalculo {
   void CalcularEvento(const TnEventoCalculo& evento);
   TnFigurasEvento AplicarFormulas(const TnEventoCalculo& evento, TnFigurasEvento figuras, bool depoisDoProcedimento);
   void FigurasParaMedia(const TnEventoCalculo& evento);
-  std::optional<TnDecimal> SomaBases(int tipo) const;
-  TnDecimal BaseCalculoValor() const;
-  TnDecimal BaseCalculoValorHora() const;
+  std::optional<fw::TnDecimal> SomaBases(int tipo) const;
+  fw::TnDecimal BaseCalculoValor() const;
+  fw::TnDecimal BaseCalculoValorHora() const;
   std::string EstruturaEvento(std::span<const TnValorCalculo> argumentos) const;
-  std::optional<TnDecimal> AvaliarFormula(const TnEventoCalculo& evento, int tipo);
+  std::optional<fw::TnDecimal> AvaliarFormula(const TnEventoCalculo& evento, int tipo);
   TnFigurasEvento RegraPropria(const TnEventoCalculo& evento, const TnFigurasEvento& inicial);
   TnFigurasEvento FigurasComuns(const TnEventoCalculo& evento, const TnFigurasEvento& inicial) const;
   TnFigurasEvento CalcularSalario(const TnEventoCalculo& evento);
@@ -358,35 +358,35 @@ class TnCalculoContrato : public ITnContextoCalculo {
   TnFigurasEvento CalcularFGTS(const TnEventoCalculo& evento);
   TnFigurasEvento CalcularSalarioFamilia(const TnEventoCalculo& evento);
   // The legal taxes on a sum of incidences (the month's or the 13th salary's).
-  TnFigurasEvento FigurasINSS(const TnEventoCalculo& evento, const TnDecimal& soma, const char* rotulo);
-  TnFigurasEvento FigurasIRRF(const TnEventoCalculo& evento, const TnDecimal& rendimentos, const TnDecimal& inss,
+  TnFigurasEvento FigurasINSS(const TnEventoCalculo& evento, const fw::TnDecimal& soma, const char* rotulo);
+  TnFigurasEvento FigurasIRRF(const TnEventoCalculo& evento, const fw::TnDecimal& rendimentos, const fw::TnDecimal& inss,
                               const char* rotulo);
-  TnFigurasEvento FigurasFGTS(const TnEventoCalculo& evento, const TnDecimal& soma, const char* rotulo);
+  TnFigurasEvento FigurasFGTS(const TnEventoCalculo& evento, const fw::TnDecimal& soma, const char* rotulo);
   // The month's share of its vacation receipts (nullopt: the item's own
   // figures stand), and the INSS less what the receipts withheld.
   std::optional<TnFigurasEvento> FigurasFeriasNoMes(const TnEventoCalculo& evento);
   TnFigurasEvento DescontarINSSFerias(const TnEventoCalculo& evento, TnFigurasEvento figuras);
   bool IntegraFerias() const;
-  TnDecimal INSSFeriasNoMes(const TnFeriasNoMes& ferias) const;
+  fw::TnDecimal INSSFeriasNoMes(const TnFeriasNoMes& ferias) const;
   void DescontadosFerias();
   TnFigurasEvento AcrescentarPensoesJudiciais(const TnEventoCalculo& evento, TnFigurasEvento figuras);
   const TnEventoCalculo* EventoPensaoJudicial() const;
   void RegistrarImposto(const TnEventoCalculo& evento, const TnFigurasEvento& figuras);
   // The calculation types' own variables and rules (13th salary, advances).
   TnRegimeCalculo Regime() const { return RegimeDoTipo(dados_.tipoCalc); }
-  std::optional<TnDecimal> VariavelDoTipoCalculo(std::string_view nome);
+  std::optional<fw::TnDecimal> VariavelDoTipoCalculo(std::string_view nome);
   std::optional<TnFigurasEvento> RegraDoTipo(const TnEventoCalculo& evento);
   void MemoriaDoPapel(const TnEventoCalculo& evento);
   void MemoriaFuncaoImposto(std::string_view nome, std::span<const TnValorCalculo> argumentos);
-  TnDecimal SomaIncidencia(int TnEventoCalculo::*incidencia) const;
-  TnDecimal SomaPensao() const;
-  TnDecimal SomaTipos(std::initializer_list<int> tipos) const;
+  fw::TnDecimal SomaIncidencia(int TnEventoCalculo::*incidencia) const;
+  fw::TnDecimal SomaPensao() const;
+  fw::TnDecimal SomaTipos(std::initializer_list<int> tipos) const;
   void AcrescentarTotalizadores();
-  void Memoria(int codigoEvento, const TnDecimal& valor, std::string texto);
+  void Memoria(int codigoEvento, const fw::TnDecimal& valor, std::string texto);
   const TnItemCalculado* Calculado(int codigoEvento) const;
   TnTabelasImposto TabelasImposto() const;
   const TnTabelaIRRF* TabelaIRRFDoItem() const;
-  TnDecimal Salario() const;  // monthly figure of the salary in force
+  fw::TnDecimal Salario() const;  // monthly figure of the salary in force
   int Avos13() const;
 
   const TnDadosContrato& dados_;
@@ -396,8 +396,8 @@ class TnCalculoContrato : public ITnContextoCalculo {
   TnSimulaFormula* simulador_;
   const TnEventoCalculo* atual_ = nullptr;  // the pay item being calculated
   int diasTrabalhados_ = 0;
-  std::vector<TnData> dsrPerdidos_;  // rest days the absences cost
-  TnDecimal pensaoNaoDeduzida_;      // judicial alimony the IRRF does not deduct
+  std::vector<fw::TnData> dsrPerdidos_;  // rest days the absences cost
+  fw::TnDecimal pensaoNaoDeduzida_;      // judicial alimony the IRRF does not deduct
   int formulaAtual_ = 0;             // the type of the formula being evaluated
   const TnEventoCalculo* eventoPensao_ = nullptr;  // takes the register's alimonies; none without them
   std::map<int, TnFigurasEvento> lancado_;  // entries per pay item
@@ -408,6 +408,6 @@ class TnCalculoContrato : public ITnContextoCalculo {
 };
 
 // "1.518,00", the way the memory shows amounts.
-std::string TextoValor(const TnDecimal& valor);
+std::string TextoValor(const fw::TnDecimal& valor);
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -8,14 +8,18 @@
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/payroll/testsupport/nTabelasOficiaisTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nCalculoContrato_U_test {
+
+using namespace fw;
+using namespace payroll::teste;
+
 namespace {
 
 using namespace teste;
 
-TnTabelaINSS INSS(int ano) { return fw::teste::TabelaINSSOficial(ano); }
-TnTabelaIRRF IRRF(int ano) { return fw::teste::TabelaIRRFOficial(ano); }
+TnTabelaINSS INSS(int ano) { return payroll::teste::TabelaINSSOficial(ano); }
+TnTabelaIRRF IRRF(int ano) { return payroll::teste::TabelaIRRFOficial(ano); }
 
 // Salary, alimony, INSS, IRRF, FGTS with the engine's own rules (no script,
 // no formula); the order comes from the phases (ORDEMCALCULO all zero).
@@ -314,7 +318,7 @@ TEST(CalculoContrato, PensaoJudicialSobreOLiquido) {
     TnTabelasCalculo t;
     t.inss = INSS(2026);
     t.irrf = IRRF(2025);
-    t.reducoesIRRF = fw::teste::ReducaoIRRFOficial2026();
+    t.reducoesIRRF = payroll::teste::ReducaoIRRFOficial2026();
     const TnResultadoContrato r = TnCalculoContrato(d, Catalogo(), t, true).Calcular();
     EXPECT_EQ(Valor(r, kEventoINSS), "921,51");
     EXPECT_EQ(Valor(r, 80), c.pensao) << c.deduz;
@@ -356,4 +360,4 @@ TEST(CalculoContrato, PensaoJudicialSobreOLiquido) {
 
 }  // namespace
 }  // namespace nCalculoContrato_U_test
-}  // namespace fw::folha
+}  // namespace payroll

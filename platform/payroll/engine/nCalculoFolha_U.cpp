@@ -19,7 +19,9 @@
 #include "platform/payroll/legal/nTabelasLegais_U.h"
 #include "nUtilCalculo_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 // What a period's run reads once for all its contracts, and its writer.
 class TnExecucaoPeriodo {
@@ -449,4 +451,4 @@ void TCalculoFolha::ExecutarRecibos(TnDMConexao& conexao) {
   }
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -41,9 +41,9 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 class TnSimulaFormula;
 class TnExecucaoPeriodo;
@@ -88,7 +88,7 @@ struct TnRequisicaoCalculo {
   std::string Contratos;  // interval text; empty: every contract of the period
   // DataPgto: the employees' payment date, whose IRRF table applies to them;
   // DataPgtoCalculo: the directors' (TIPOCONTR 04, 08). Zero: the period's.
-  TnData Competencia, DataInicial, DataFinal, DataPgto, DataPgtoCalculo;
+  fw::TnData Competencia, DataInicial, DataFinal, DataPgto, DataPgtoCalculo;
   int SeqRecibo = 0;
   std::string Descricao;
   bool Integrado = false;
@@ -116,13 +116,13 @@ class TCalculoFolha : public TnRequisicaoCalculo {
   // A new run prepared for the monthly calculation of one contract (0: all
   // contracts of the company) in a competence.
   static std::unique_ptr<TCalculoFolha> MontarCalculoNormal(int empresa, int contrato, TnTipoCalculoFolha tipo,
-                                                            TnData competencia);
+                                                            fw::TnData competencia);
 
   // Runs on the current context's connection. Failures of single contracts
   // go to Avisos; a run that cannot be made raises EnCalculoFolha. The locks
   // the run took or found taken by VerificarPodeCalcular are released at its end.
   void ExecutarCalculo(TnIntegrando integrando = TnIntegrando::inRecibo);
-  void ExecutarCalculo(TnDMConexao& conexao, TnIntegrando integrando = TnIntegrando::inRecibo);
+  void ExecutarCalculo(fw::TnDMConexao& conexao, TnIntegrando integrando = TnIntegrando::inRecibo);
 
   // May the request calculate `empresas` (an interval text) now? Each
   // company is checked as the run checks it (raising EnCalculoFolha when it
@@ -130,19 +130,19 @@ class TCalculoFolha : public TnRequisicaoCalculo {
   // waiting: true when all are held (by this request), false, holding none,
   // while another run holds one of them; the callers ask again.
   bool VerificarPodeCalcular(const std::string& empresas);
-  bool VerificarPodeCalcular(TnDMConexao& conexao, const std::string& empresas);
+  bool VerificarPodeCalcular(fw::TnDMConexao& conexao, const std::string& empresas);
   // Asks VerificarPodeCalcular again for up to EsperaTrava; while another
   // run still holds a lock then, raises EnCalculoFolha with the engine's
   // message naming its holder.
   void AguardarPodeCalcular(const std::string& empresas);
-  void AguardarPodeCalcular(TnDMConexao& conexao, const std::string& empresas);
+  void AguardarPodeCalcular(fw::TnDMConexao& conexao, const std::string& empresas);
   // Releases the locks the request holds.
   void LiberarEmpresas();
 
   // ---- Outputs ----
   const std::string& MensagemTempo() const { return mensagemTempo_; }
   void AdicionarMensagemTempo(const std::string& texto);
-  TnAviso& Avisos() { return avisos_; }
+  fw::TnAviso& Avisos() { return avisos_; }
   // The caller's own manager when set before the run (not owned), else the run's.
   TnRuvGerenteNotificacao& Notificacoes() { return notificacoes_ ? *notificacoes_ : proprias_; }
   void DefinirNotificacoes(TnRuvGerenteNotificacao* gerente) { notificacoes_ = gerente; }
@@ -158,19 +158,19 @@ class TCalculoFolha : public TnRequisicaoCalculo {
   std::chrono::seconds ValidadeTrava{kValidadeTravaPadrao};
 
  private:
-  TnPeriodoFolha PrepararEmpresa(TnDMConexao& conexao, int empresa, TnIntegrando integrando);
-  TnTravaCalculo& Trava(TnDMConexao& conexao, const TnPeriodoFolha& periodo);
-  void CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo);
-  void ExcluirResultadosDosDemitidos(TnDMConexao& conexao, const TnPeriodoFolha& periodo);
-  bool CalcularContrato(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato, TnExecucaoPeriodo& execucao);
-  void GravarPendentes(TnDMConexao& conexao, TnExecucaoPeriodo& execucao);
-  int ResolverPeriodo(TnDMConexao& conexao, int empresa, TnIntegrando integrando);
+  TnPeriodoFolha PrepararEmpresa(fw::TnDMConexao& conexao, int empresa, TnIntegrando integrando);
+  TnTravaCalculo& Trava(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo);
+  void CalcularPeriodo(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo);
+  void ExcluirResultadosDosDemitidos(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo);
+  bool CalcularContrato(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato, TnExecucaoPeriodo& execucao);
+  void GravarPendentes(fw::TnDMConexao& conexao, TnExecucaoPeriodo& execucao);
+  int ResolverPeriodo(fw::TnDMConexao& conexao, int empresa, TnIntegrando integrando);
   // The vacation kinds: each receipt the request names, calculated and
   // written on its own (no period, no lock).
-  void ExecutarRecibos(TnDMConexao& conexao);
+  void ExecutarRecibos(fw::TnDMConexao& conexao);
 
   std::string mensagemTempo_;
-  TnAviso avisos_;
+  fw::TnAviso avisos_;
   TnRuvGerenteNotificacao proprias_;
   TnRuvGerenteNotificacao* notificacoes_ = nullptr;
   std::vector<TnResultadoContrato> resultados_;
@@ -179,4 +179,4 @@ class TCalculoFolha : public TnRequisicaoCalculo {
   std::string mensagemTravaEmUso_;  // of the lock VerificarPodeCalcular last found taken
 };
 
-}  // namespace fw::folha
+}  // namespace payroll

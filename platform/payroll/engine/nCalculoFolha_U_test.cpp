@@ -17,8 +17,12 @@
 #include "platform/payroll/testsupport/nTabelasNoBancoTeste_U.h"
 #include "nTravaCalculo_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nCalculoFolha_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -88,7 +92,7 @@ class CalculoFolhaTeste : public fw::teste::TnTesteBanco {
   // The official rows the system delivers for these tables, in place of the
   // fixture's own.
   void InserirLinhasEntregues(std::initializer_list<const char*> tabelas) {
-    fw::teste::GravarLinhasEntregues(Conexao(), tabelas);
+    payroll::teste::GravarLinhasEntregues(Conexao(), tabelas);
   }
 
 
@@ -833,4 +837,4 @@ TAVIREL_NOS_DOIS_MOTORES(CalculoFolhaTeste);
 
 }  // namespace
 }  // namespace nCalculoFolha_U_test
-}  // namespace fw::folha
+}  // namespace payroll

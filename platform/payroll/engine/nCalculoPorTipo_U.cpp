@@ -8,7 +8,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -213,4 +215,4 @@ void TnCalculoPorTipo::ApurarEncargos(TnResultadoContrato& r, const TnCatalogoCa
       r.memoria.push_back({0, TnDecimal(), "Encargos da empresa - " + linha});
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

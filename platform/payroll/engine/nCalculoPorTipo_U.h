@@ -23,9 +23,9 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 class TnCacheTabelasLegais;
 class TnCargaTipoCalculo;
@@ -40,7 +40,7 @@ struct EnTipoCalculo : std::runtime_error {
 class TnCalculoPorTipo {
  public:
   // Throws EnTipoCalculo for a type the engine does not calculate.
-  TnCalculoPorTipo(TnDMConexao& conexao, const TnPeriodoFolha& periodo);
+  TnCalculoPorTipo(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo);
   ~TnCalculoPorTipo();
 
   TnRegimeCalculo Regime() const { return regime_; }
@@ -69,7 +69,7 @@ class TnCalculoPorTipo {
   void ApurarEncargos(TnResultadoContrato& resultado, const TnCatalogoCalculo& catalogo, const TnDadosContrato& dados,
                       bool memoria) const;
 
-  TnDMConexao& con_;
+  fw::TnDMConexao& con_;
   TnPeriodoFolha periodo_;  // the period calculated
   TnPeriodoFolha dados_;    // the period its contracts are read with
   TnRegimeCalculo regime_;
@@ -84,4 +84,4 @@ class TnCalculoPorTipo {
   std::vector<std::string> avisos_;
 };
 
-}  // namespace fw::folha
+}  // namespace payroll

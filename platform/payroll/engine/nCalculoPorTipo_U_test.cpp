@@ -8,8 +8,12 @@
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/payroll/testsupport/nTipoCalculoTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nCalculoPorTipo_U_test {
+
+using namespace fw;
+using namespace payroll::teste;
+
 namespace {
 
 using T = TnTipoCalculoFolha;
@@ -465,4 +469,4 @@ TAVIREL_NOS_DOIS_MOTORES(CalculoPorTipoTeste);
 
 }  // namespace
 }  // namespace nCalculoPorTipo_U_test
-}  // namespace fw::folha
+}  // namespace payroll

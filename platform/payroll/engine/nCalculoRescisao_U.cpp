@@ -5,7 +5,9 @@
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "nReciboFerias_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -340,4 +342,4 @@ int Avos13Projetados(TnData admissao, TnData rescisao, TnData projetada) {
 
 TnResultadoRescisao CalcularVerbasRescisao(const TnEntradaRescisao& e) { return TnCalculo(e).Executar(); }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -38,7 +38,7 @@
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 // ---- the termination's own pay items (corvane/payitems/schema/oficial_eventos.tbl) ----
 // Items of the standard set a termination also pays: the salary balance is
@@ -74,14 +74,14 @@ struct TnCausaRescisao {
   bool feriasVencidas = false, feriasProporcionais = false;
   bool estabilidade = false, gratificacao = false;
   bool fimAntecipadoEmpregador = false, fimAntecipadoEmpregado = false;
-  TnDecimal percMulta, percAdicMulta;
-  TnData limiteAdicMulta;
+  fw::TnDecimal percMulta, percAdicMulta;
+  fw::TnData limiteAdicMulta;
 };
 
 // One termination receipt (RECIBOFERIAS of type 3) of an acquisition period.
 struct TnFeriasRescisao {
-  TnData inicioPeriodo;
-  TnDecimal dias, diasDobro;
+  fw::TnData inicioPeriodo;
+  fw::TnDecimal dias, diasDobro;
   bool proporcional = false;  // the period the termination falls in
 };
 
@@ -89,17 +89,17 @@ struct TnFeriasRescisao {
 struct TnMovimentoRescisao {
   int codigoEvento = 0;
   int tipoEvento = tpProvento;
-  TnDecimal referencia, valor;  // a reference typed alone is priced when read
+  fw::TnDecimal referencia, valor;  // a reference typed alone is priced when read
   int incideINSS = 0, incideIRRF = 0, incideFGTS = 0;
   int incideINSS13 = 0, incideIRRF13 = 0, incideFGTS13 = 0;
 };
 
 struct TnEntradaRescisao {
-  TnData admissao, dataRescisao, dataPagamento;
+  fw::TnData admissao, dataRescisao, dataPagamento;
   int avisoPrevio = 1;  // 1 worked, 2 indemnified, 3 absence/dispensed, 4 worked in part
-  TnDecimal salario;    // SALFINAL, a month's figure
-  TnDecimal mediaVariaveis;  // the month's average of variable pay (13th, notice, vacations)
-  TnDecimal salarioHora;     // SALFINAL by the contract's monthly hours: the hour movements' base
+  fw::TnDecimal salario;    // SALFINAL, a month's figure
+  fw::TnDecimal mediaVariaveis;  // the month's average of variable pay (13th, notice, vacations)
+  fw::TnDecimal salarioHora;     // SALFINAL by the contract's monthly hours: the hour movements' base
   int diasTrabalhados = 0, diasAvisoIndenizado = 0, diasAvisoReavido = 0;
   int diasEstabilidade = 0, diasGratificacao = 0;
   int diasRestantesContratoPrazo = 0;  // days left of a fixed-term contract ended early
@@ -107,19 +107,19 @@ struct TnEntradaRescisao {
   TnCausaRescisao causa;
   std::vector<TnFeriasRescisao> ferias;
   std::vector<TnMovimentoRescisao> movimentos;
-  TnDecimal adiantamento13Pago;
+  fw::TnDecimal adiantamento13Pago;
   // The month's other results of the contract (other calculations of the
   // termination's month): their INSS base and the INSS they withheld.
-  TnDecimal outrosBaseINSS, outrosINSS;
+  fw::TnDecimal outrosBaseINSS, outrosINSS;
   int dependentesIRRF = 0;
-  TnDecimal percentualPensao;  // PERCPENSAOJUD: of the earnings less INSS
+  fw::TnDecimal percentualPensao;  // PERCPENSAOJUD: of the earnings less INSS
   int filhosSalarioFamilia = 0;
   // FGTS: the balance for termination purposes, the contract type's rate,
   // and the previous month's remuneration when it is deposited with the
   // termination (FGTSMESANT 2).
-  TnDecimal saldoFGTS, aliquotaFGTS = TnDecimal(8);
+  fw::TnDecimal saldoFGTS, aliquotaFGTS = fw::TnDecimal(8);
   bool fgtsMesAnteriorNaRescisao = false;
-  TnDecimal remMesAnterior, remMesAnterior13;
+  fw::TnDecimal remMesAnterior, remMesAnterior13;
   // Tables: INSS of the termination's competence; IRRF at the payment date.
   const TnTabelaINSS* tabelaINSS = nullptr;
   const TnTabelaIRRF* tabelaIRRF = nullptr;
@@ -133,38 +133,38 @@ struct TnEntradaRescisao {
 
 struct TnItemRescisao {
   int codigoEvento = 0;
-  TnDecimal base, referencia, valor;
+  fw::TnDecimal base, referencia, valor;
   int tipoEvento = tpProvento;
 };
 
 // The RESCISAO columns the calculation fills.
 struct TnFGTSRescisao {
-  TnDecimal remMesAnt, remMesAnt13, valorMesAnt;
-  TnDecimal remMes, remMes13, valorMes;
-  TnDecimal remInden, remInden13, valorInden;
-  TnDecimal remMulta, valorMulta;
+  fw::TnDecimal remMesAnt, remMesAnt13, valorMesAnt;
+  fw::TnDecimal remMes, remMes13, valorMes;
+  fw::TnDecimal remInden, remInden13, valorInden;
+  fw::TnDecimal remMulta, valorMulta;
 };
 
 struct TnResultadoRescisao {
   std::vector<TnItemRescisao> itens;  // in the order calculated, totals last
   TnFGTSRescisao fgts;
-  TnDecimal baseINSS, valorINSS, baseINSS13, valorINSS13;
-  TnDecimal baseIRRF, valorIRRF, baseIRRF13, valorIRRF13;
-  TnDecimal deducaoIRRF, salarioFamilia, remuneracaoRescisao;
-  TnDecimal proventos, outrosProventos, descontos, liquido;
+  fw::TnDecimal baseINSS, valorINSS, baseINSS13, valorINSS13;
+  fw::TnDecimal baseIRRF, valorIRRF, baseIRRF13, valorIRRF13;
+  fw::TnDecimal deducaoIRRF, salarioFamilia, remuneracaoRescisao;
+  fw::TnDecimal proventos, outrosProventos, descontos, liquido;
   int avos13 = 0, avos13Aviso = 0;
-  TnData dataProjetada;
+  fw::TnData dataProjetada;
   const TnItemRescisao* Item(int codigo) const;
-  TnDecimal Valor(int codigo) const;
+  fw::TnDecimal Valor(int codigo) const;
 };
 
 // The 13th salary's twelfths from January of the year of `ate` (or the
 // admission) to `ate`: a month counts when 15 days or more of it are in.
-int Avos13NoAno(TnData admissao, TnData ate);
+int Avos13NoAno(fw::TnData admissao, fw::TnData ate);
 // The twelfths of `de` (exclusive) to `ate`, across a year's end: those the
 // indemnified notice adds to the 13th salary.
-int Avos13Projetados(TnData admissao, TnData rescisao, TnData projetada);
+int Avos13Projetados(fw::TnData admissao, fw::TnData rescisao, fw::TnData projetada);
 
 TnResultadoRescisao CalcularVerbasRescisao(const TnEntradaRescisao& e);
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -10,8 +10,11 @@
 #include "nReciboFerias_U.h"
 #include "platform/payroll/testsupport/nTabelasOficiaisTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nCalculoRescisao_U_test {
+
+using namespace fw;
+
 namespace {
 
 TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
@@ -58,8 +61,8 @@ TnEntradaRescisao Daniel(const TnTabelaINSS& inss, const TnTabelaIRRF& irrf) {
 // The 13th stays out of the month's bases: summed into them it would give
 // INSS 597,10 and IRRF 486,67.
 TEST(CalculoRescisao, DanielSemJustaCausaComAvisoIndenizado) {
-  const TnTabelaINSS inss = fw::teste::TabelaINSSOficial(2025);
-  const TnTabelaIRRF irrf = fw::teste::TabelaIRRFOficial(2024);  // in force at 10/03/2025
+  const TnTabelaINSS inss = payroll::teste::TabelaINSSOficial(2025);
+  const TnTabelaIRRF irrf = payroll::teste::TabelaIRRFOficial(2024);  // in force at 10/03/2025
   const TnResultadoRescisao r = CalcularVerbasRescisao(Daniel(inss, irrf));
   EXPECT_EQ(r.dataProjetada, Dia(8, 4, 2025));
   EXPECT_EQ(r.avos13, 2);       // January and February
@@ -126,8 +129,8 @@ TEST(CalculoRescisao, DanielSemJustaCausaComAvisoIndenizado) {
 // projected to 27/11/2025; paid 14/11/2025; fine 20% (art. 484-A I b).
 // Receipt of 2025/26: 8/12 to the termination and 1/12 of the notice, 22,5 days.
 TEST(CalculoRescisao, AcordoComMultaPelaMetade) {
-  const TnTabelaINSS inss = fw::teste::TabelaINSSOficial(2025);
-  const TnTabelaIRRF irrf = fw::teste::TabelaIRRFOficial(2025);  // from 05/2025
+  const TnTabelaINSS inss = payroll::teste::TabelaINSSOficial(2025);
+  const TnTabelaIRRF irrf = payroll::teste::TabelaIRRFOficial(2025);  // from 05/2025
   TnEntradaRescisao e;
   e.admissao = Dia(10, 3, 2020);
   e.dataRescisao = Dia(4, 11, 2025);
@@ -183,9 +186,9 @@ TEST(CalculoRescisao, AcordoComMultaPelaMetade) {
 // proportional vacation is due on a resignation under a year (TST Súmula
 // 261): 11/12, 27,5 days. INSS 2026: 7,5% to 1.621,00, 9% to 2.902,84.
 TEST(CalculoRescisao, PedidoDeDemissaoDe2026) {
-  const TnTabelaINSS inss = fw::teste::TabelaINSSOficial(2026);
-  const TnTabelaIRRF irrf = fw::teste::TabelaIRRFOficial(2025);
-  const auto reducao = fw::teste::ReducaoIRRFOficial2026();
+  const TnTabelaINSS inss = payroll::teste::TabelaINSSOficial(2026);
+  const TnTabelaIRRF irrf = payroll::teste::TabelaIRRFOficial(2025);
+  const auto reducao = payroll::teste::ReducaoIRRFOficial2026();
   TnEntradaRescisao e;
   e.admissao = Dia(1, 9, 2025);
   e.dataRescisao = Dia(15, 7, 2026);
@@ -244,8 +247,8 @@ TnEntradaRescisao TerminoEmMarco(const char* salario, const TnTabelaINSS& inss, 
 // 1/12 when an indemnified notice projects past 15/04: 27,5 days). FGTS
 // balance 10.000,00; FGTS of the month (3.000,00 + 750,00) × 8% = 300,00.
 TEST(CalculoRescisao, CadaCausaPagaOQueSuasMarcasDizem) {
-  const TnTabelaINSS inss = fw::teste::TabelaINSSOficial(2025);
-  const TnTabelaIRRF irrf = fw::teste::TabelaIRRFOficial(2024);
+  const TnTabelaINSS inss = payroll::teste::TabelaINSSOficial(2025);
+  const TnTabelaIRRF irrf = payroll::teste::TabelaIRRFOficial(2024);
   struct Caso {
     const char* nota;
     bool aviso, d13, d13Ind, vencidas, prop, reavido;
@@ -316,8 +319,8 @@ TEST(CalculoRescisao, CadaCausaPagaOQueSuasMarcasDizem) {
 // The double days of a period whose concession ran out are paid once more
 // with their third (CLT art. 137).
 TEST(CalculoRescisao, FeriasEmDobro) {
-  const TnTabelaINSS inss = fw::teste::TabelaINSSOficial(2025);
-  const TnTabelaIRRF irrf = fw::teste::TabelaIRRFOficial(2024);
+  const TnTabelaINSS inss = payroll::teste::TabelaINSSOficial(2025);
+  const TnTabelaIRRF irrf = payroll::teste::TabelaIRRFOficial(2024);
   TnEntradaRescisao e = TerminoEmMarco("3000.00", inss, irrf);
   e.causa.feriasVencidas = true;
   e.ferias = {{Dia(1, 6, 2022), D("30"), D("30"), false}, {Dia(1, 6, 2023), D("30"), D("0"), false}};
@@ -337,8 +340,8 @@ TEST(CalculoRescisao, FeriasEmDobro) {
 // balance of 5.000,00 is paid. INSS 2025 of 5.000,00: 113,85 + 114,8292 +
 // 167,634 + 809,17 × 14% = 509,597 -> 509,60.
 TEST(CalculoRescisao, DependentesEPensao) {
-  const TnTabelaINSS inss = fw::teste::TabelaINSSOficial(2025);
-  const TnTabelaIRRF irrf = fw::teste::TabelaIRRFOficial(2024);
+  const TnTabelaINSS inss = payroll::teste::TabelaINSSOficial(2025);
+  const TnTabelaIRRF irrf = payroll::teste::TabelaIRRFOficial(2024);
   struct Caso {
     const char* nota;
     int dependentes;
@@ -370,8 +373,8 @@ TEST(CalculoRescisao, DependentesEPensao) {
 // One INSS in the month: the month's other results enter the base under one
 // ceiling (8.157,41 in 2025: 951,6344 -> 951,63), less what they withheld.
 TEST(CalculoRescisao, TetoDoINSSComOutrosPagamentosDoMes) {
-  const TnTabelaINSS inss = fw::teste::TabelaINSSOficial(2025);
-  const TnTabelaIRRF irrf = fw::teste::TabelaIRRFOficial(2024);
+  const TnTabelaINSS inss = payroll::teste::TabelaINSSOficial(2025);
+  const TnTabelaIRRF irrf = payroll::teste::TabelaIRRFOficial(2024);
   struct Caso {
     const char *salario, *outrosBase, *outrosINSS, *esperado;
   };
@@ -430,4 +433,4 @@ TEST(CalculoRescisao, AvosDoDecimoTerceiro) {
 
 }  // namespace
 }  // namespace nCalculoRescisao_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -13,7 +13,9 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -178,4 +180,4 @@ void CalcularListaRescisoes(TnDMConexao& conexao, const TnRequisicaoCalculo& r, 
   }
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -37,7 +37,7 @@ class TnAviso;
 class TnDMConexao;
 }  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 struct TnRequisicaoCalculo;
 class TnRuvGerenteNotificacao;
@@ -67,8 +67,8 @@ bool EhTipoCalculoRescisao(int codigoTipoCalc);
 // run raises at its end. `integrando`: 0 or 8 (EnCalculoFolha for another
 // kind, before anything is calculated). The terminations are read and
 // written on the current context's connection, which `conexao` is.
-void CalcularListaRescisoes(TnDMConexao& conexao, const TnRequisicaoCalculo& requisicao, TnIntegrando integrando,
-                            TnAviso& avisos, TnRuvGerenteNotificacao& notificacoes,
+void CalcularListaRescisoes(fw::TnDMConexao& conexao, const TnRequisicaoCalculo& requisicao, TnIntegrando integrando,
+                            fw::TnAviso& avisos, TnRuvGerenteNotificacao& notificacoes,
                             std::vector<TnRescisaoCalculada>& calculadas);
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -13,8 +13,12 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nCalculoRescisoes_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 using fw::teste::Data;
@@ -375,4 +379,4 @@ TAVIREL_NOS_DOIS_MOTORES(DataInicialColetivaTeste);
 
 }  // namespace
 }  // namespace nCalculoRescisoes_U_test
-}  // namespace fw::folha
+}  // namespace payroll

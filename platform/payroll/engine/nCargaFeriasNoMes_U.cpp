@@ -9,7 +9,9 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -146,4 +148,4 @@ void IntegrarFeriasNoMes(TnDadosContrato& d, std::vector<TnFeriasNoMes> ferias) 
   d.ferias = std::move(ferias);
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

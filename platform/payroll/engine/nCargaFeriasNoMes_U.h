@@ -15,12 +15,12 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 // contract -> its receipts in the period, by vacation start.
-std::map<int, std::vector<TnFeriasNoMes>> CarregarFeriasNoMes(TnDMConexao& conexao, const TnPeriodoFolha& periodo,
+std::map<int, std::vector<TnFeriasNoMes>> CarregarFeriasNoMes(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo,
                                                              const std::vector<int>& contratos);
 
 // The receipts enter the contract's month: their enjoyed days become leave
@@ -28,4 +28,4 @@ std::map<int, std::vector<TnFeriasNoMes>> CarregarFeriasNoMes(TnDMConexao& conex
 // (situation type "02") they cover.
 void IntegrarFeriasNoMes(TnDadosContrato& dados, std::vector<TnFeriasNoMes> ferias);
 
-}  // namespace fw::folha
+}  // namespace payroll

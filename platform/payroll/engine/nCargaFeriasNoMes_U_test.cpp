@@ -11,8 +11,12 @@
 #include "nReciboFerias_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nCargaFeriasNoMes_U_test {
+
+using namespace fw;
+using namespace payroll::teste;
+
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -24,7 +28,7 @@ using TnLinha = std::map<std::string, TnValor>;
 // 3 (01/2025); contract 1, admitted 01/06/2024, and contract 2, admitted
 // 01/12/2023, both on 3.000,00 a month and 220 hours, without dependants;
 // the vacation situation 2, whose leave days are no salary days.
-class FeriasNoMesBanco : public fw::teste::TnTesteBancoFerias {
+class FeriasNoMesBanco : public payroll::teste::TnTesteBancoFerias {
  protected:
   void SetUp() override {
     TnTesteBancoFerias::SetUp();
@@ -248,4 +252,4 @@ TAVIREL_NOS_DOIS_MOTORES(FeriasNoMesBanco);
 
 }  // namespace
 }  // namespace nCargaFeriasNoMes_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -15,7 +15,10 @@
 #include "platform/payroll/rules/nRegrasDependente_U.h"
 #include "nVariaveisEditor_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
+
 namespace {
 
 // Directors, who are paid on the period's directors' date (TIPOCONTR 04
@@ -401,4 +404,4 @@ void TnCargaPeriodo::LerPessoasECampos() {
   });
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -21,13 +21,13 @@ class TnClientDataSet;
 class TnParametros;
 }  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 
 // Field readers shared by the calculation's loaders: null reads as zero.
-TnDecimal DecimalDoCampo(const TnField& f, int escala = 2);
-TnData DataDoCampo(const TnField& f);
-bool SimDoCampo(const TnField& f);
+fw::TnDecimal DecimalDoCampo(const fw::TnField& f, int escala = 2);
+fw::TnData DataDoCampo(const fw::TnField& f);
+bool SimDoCampo(const fw::TnField& f);
 
 // The lowest and highest code of a contract list ({0, 0} when empty): the
 // range the period's queries read, skipping codes not in the list.
@@ -36,7 +36,7 @@ std::pair<int, int> FaixaDosContratos(const std::vector<int>& contratos);
 class TnCargaPeriodo {
  public:
   // contratos: the run's contracts; other contracts' rows are skipped.
-  TnCargaPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, const std::vector<int>& contratos);
+  TnCargaPeriodo(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo, const std::vector<int>& contratos);
 
   // The contract's data, handed over once. EnCalculoContrato when the
   // contract does not exist, lacks its type or was not asked for.
@@ -49,11 +49,11 @@ class TnCargaPeriodo {
   };
 
   TnDadosContrato* Dados(int contrato);
-  TnParametros Parametros() const;
+  fw::TnParametros Parametros() const;
   // Runs a query whose first column is CODIGOFUNCCONTR and hands each row of
   // an asked contract to `ler`, saying whether it is the contract's first.
   template <class F>
-  void PorContrato(const char* sql, const TnParametros& p, F ler);
+  void PorContrato(const char* sql, const fw::TnParametros& p, F ler);
 
   void LerContratos();
   void LerSalarios();
@@ -66,10 +66,10 @@ class TnCargaPeriodo {
   void LerLancamentos();
   void LerPessoasECampos();
 
-  TnDMConexao& con_;
+  fw::TnDMConexao& con_;
   TnPeriodoFolha periodo_;
   int primeiro_ = 0, ultimo_ = 0;  // the contracts' range
   std::unordered_map<int, TnEntrada> entradas_;
 };
 
-}  // namespace fw::folha
+}  // namespace payroll

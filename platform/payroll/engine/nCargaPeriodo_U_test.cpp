@@ -15,8 +15,12 @@
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "nGravacaoCalculo_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nCargaPeriodo_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
@@ -349,4 +353,4 @@ TAVIREL_NOS_DOIS_MOTORES(CargaPeriodoTeste);
 
 }  // namespace
 }  // namespace nCargaPeriodo_U_test
-}  // namespace fw::folha
+}  // namespace payroll

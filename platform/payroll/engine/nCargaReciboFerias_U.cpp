@@ -14,7 +14,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -269,4 +271,4 @@ TnReciboLido CarregarRecibo(TnDMConexao& con, TnCacheTabelasLegais& tabelas, con
   return r;
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

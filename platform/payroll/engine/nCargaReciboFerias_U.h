@@ -13,9 +13,9 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 class TnCacheTabelasLegais;
 
@@ -25,7 +25,7 @@ inline constexpr int kOrigemIRRFAdiantamentoFerias = 12;
 // The key of a receipt.
 struct TnChaveRecibo {
   int empresa = 0, contrato = 0;
-  TnData inicioPeriodo, inicioFerias;
+  fw::TnData inicioPeriodo, inicioFerias;
   int seq = 1;
   // "Recibo de férias do contrato 1 de 01/07/2025": the prefix of its messages.
   std::string Nome() const;
@@ -36,8 +36,8 @@ struct TnChaveRecibo {
 // termination's overdue vacation (kind '>'), the contracts' termination
 // receipts (TIPORECIBO 3) of the termination's month, which `inicioFerias`
 // starts.
-std::vector<TnChaveRecibo> RecibosDoPedido(TnDMConexao& conexao, int empresa, const std::string& contratos,
-                                           char tipo, TnData inicioFerias, int seq);
+std::vector<TnChaveRecibo> RecibosDoPedido(fw::TnDMConexao& conexao, int empresa, const std::string& contratos,
+                                           char tipo, fw::TnData inicioFerias, int seq);
 
 // The monthly remuneration a vacation takes from the contract as it stands
 // (`dados`, read by TnCargaPeriodo on the day that counts): the salary as a
@@ -45,23 +45,23 @@ std::vector<TnChaveRecibo> RecibosDoPedido(TnDMConexao& conexao, int empresa, co
 // reference alone priced as the monthly payroll prices them) and the hourly
 // wage. EnCalculoContrato, prefixed with the key's name, without a salary.
 struct TnRemuneracaoFerias {
-  TnDecimal salario, adicional, salarioHora;
+  fw::TnDecimal salario, adicional, salarioHora;
 };
-TnRemuneracaoFerias RemuneracaoFerias(TnDMConexao& conexao, const TnDadosContrato& dados, const TnChaveRecibo& chave);
+TnRemuneracaoFerias RemuneracaoFerias(fw::TnDMConexao& conexao, const TnDadosContrato& dados, const TnChaveRecibo& chave);
 
 // A receipt read and ready for CalcularReciboFerias. The INSS tables the
 // entry's tabelaINSS hands out live in the run's cache.
 struct TnReciboLido {
   TnChaveRecibo chave;
   TnEntradaRecibo entrada;
-  TnData fimPeriodo;
+  fw::TnData fimPeriodo;
   bool descontaAdiantamentos = false;
   int codigoEstab = 0;
-  std::vector<TnData> adiantamentos;  // DATAADTO of the advances deducted
+  std::vector<fw::TnData> adiantamentos;  // DATAADTO of the advances deducted
 };
 
 // EnCalculoContrato naming the receipt and the table or field it lacks.
-TnReciboLido CarregarRecibo(TnDMConexao& conexao, TnCacheTabelasLegais& tabelas, const TnChaveRecibo& chave,
+TnReciboLido CarregarRecibo(fw::TnDMConexao& conexao, TnCacheTabelasLegais& tabelas, const TnChaveRecibo& chave,
                             char tipo);
 
-}  // namespace fw::folha
+}  // namespace payroll

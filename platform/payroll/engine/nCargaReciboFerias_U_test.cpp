@@ -18,8 +18,12 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nCargaReciboFerias_U_test {
+
+using namespace fw;
+using namespace payroll::teste;
+
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -31,7 +35,7 @@ constexpr int kReferenciaValorTeste = 2;  // EVENTO.REFEREVENTO "Valor"
 
 // The vacation fixture with contract 1: salary 3.000,00 from 01/06/2024,
 // 220 hours, CPF given.
-class ReciboFeriasBanco : public fw::teste::TnTesteBancoFerias {
+class ReciboFeriasBanco : public payroll::teste::TnTesteBancoFerias {
  protected:
   void SetUp() override {
     TnTesteBancoFerias::SetUp();
@@ -543,4 +547,4 @@ TAVIREL_NOS_DOIS_MOTORES(ReciboFeriasBanco);
 
 }  // namespace
 }  // namespace nCargaReciboFerias_U_test
-}  // namespace fw::folha
+}  // namespace payroll

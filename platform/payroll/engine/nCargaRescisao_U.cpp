@@ -15,7 +15,9 @@
 #include "nMovimentoRescisao_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -259,4 +261,4 @@ void GravarResultadoRescisao(TnDMConexao& con, const TnRescisaoLida& l, const Tn
   GravarFeriasEventoRescisao(con, l, r, codigoUsuario);
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -13,9 +13,9 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 // A termination read for its calculation; the tables live as long as it.
 struct TnRescisaoLida {
@@ -28,12 +28,12 @@ struct TnRescisaoLida {
 inline constexpr int kTipoRescisaoNormal = 1;
 
 // EnRegraFolha when the termination row or its contract is missing.
-TnRescisaoLida CarregarRescisao(TnDMConexao& conexao, int empresa, int contrato, int sequencia);
+TnRescisaoLida CarregarRescisao(fw::TnDMConexao& conexao, int empresa, int contrato, int sequencia);
 
 // The calculated rows (ORIGEMDADO 1) of RESCISAOEVENTO replaced by the
 // result's items (a typed row of the same item is kept), and the RESCISAO
 // columns the calculation fills; inside the caller's transaction.
-void GravarResultadoRescisao(TnDMConexao& conexao, const TnRescisaoLida& lida, const TnResultadoRescisao& r,
+void GravarResultadoRescisao(fw::TnDMConexao& conexao, const TnRescisaoLida& lida, const TnResultadoRescisao& r,
                              int codigoUsuario);
 
-}  // namespace fw::folha
+}  // namespace payroll

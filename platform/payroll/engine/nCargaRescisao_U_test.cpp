@@ -18,8 +18,12 @@
 #include "nReciboFerias_U.h"
 #include "platform/payroll/testsupport/nRescisaoBancoTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nCargaRescisao_U_test {
+
+using namespace fw;
+using namespace payroll::teste;
+
 namespace {
 
 using teste::D;
@@ -363,4 +367,4 @@ TAVIREL_NOS_DOIS_MOTORES(RescisaoDemo);
 
 }  // namespace
 }  // namespace nCargaRescisao_U_test
-}  // namespace fw::folha
+}  // namespace payroll

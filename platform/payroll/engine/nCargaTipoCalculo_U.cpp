@@ -7,7 +7,9 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -272,4 +274,4 @@ void TnCargaTipoCalculo::CompletarAdiantamento(TnDadosContrato& d, const TnDoCon
   }
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -24,9 +24,9 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 // The calculated items (CE) of a company's periods (P), for the queries that
 // read what other periods paid.
@@ -37,11 +37,11 @@ inline constexpr const char* kItensDosPeriodos =
 // The rates of the company's GPS table `tabela` in force on `data`, with the
 // third parties of its FPAS code; `definidas` false when the table has no
 // row in force then.
-TnAliquotasEmpresa LerAliquotasGPS(TnDMConexao& conexao, int empresa, int tabela, TnData data);
+TnAliquotasEmpresa LerAliquotasGPS(fw::TnDMConexao& conexao, int empresa, int tabela, fw::TnData data);
 
 class TnCargaTipoCalculo {
  public:
-  TnCargaTipoCalculo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, const TnCatalogoCalculo& catalogo,
+  TnCargaTipoCalculo(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo, const TnCatalogoCalculo& catalogo,
                      const std::vector<int>& contratos);
 
   // Fills dados.tipoCalc, doTipo, calculaINSSEmpresa and aliquotasEmpresa.
@@ -53,18 +53,18 @@ class TnCargaTipoCalculo {
   // Twelfths of the 13th salary: the months of `ano` up to `ultimoMes` in
   // which the contract, from admission to dismissal, less its leaves that do
   // not count as work, had 15 days or more.
-  static std::vector<int> MesesAvos13(int ano, int ultimoMes, TnData admissao, TnData demissao,
+  static std::vector<int> MesesAvos13(int ano, int ultimoMes, fw::TnData admissao, fw::TnData demissao,
                                       const std::vector<TnAfastamentoPeriodo>& afastamentos);
 
  private:
   struct TnDoContrato {
     bool calculaINSSEmpresa = true;
     int recebeAdiantamento = 0;  // RECEBEADTO: 1 admission month, 2 next month, 3 never, 4 after the trial period
-    TnDecimal percentualAdiantamento;  // PERCADTO
+    fw::TnDecimal percentualAdiantamento;  // PERCADTO
     int diasExperiencia = 0;           // DIACONTREXP + DIAPRORROGCONTREXP
     std::vector<TnAfastamentoPeriodo> afastamentosAno;
-    std::map<int, TnDecimal> variaveisAno;  // pay item -> sum of the months before the competence
-    TnDecimal adiantamento13Pago, baseFGTS13Paga, adiantamentoPago;
+    std::map<int, fw::TnDecimal> variaveisAno;  // pay item -> sum of the months before the competence
+    fw::TnDecimal adiantamento13Pago, baseFGTS13Paga, adiantamentoPago;
   };
 
   void LerContratos();
@@ -77,15 +77,15 @@ class TnCargaTipoCalculo {
   void Completar13(TnDadosContrato& dados, const TnDoContrato& c) const;
   void CompletarAdiantamento(TnDadosContrato& dados, const TnDoContrato& c) const;
 
-  TnDMConexao& con_;
+  fw::TnDMConexao& con_;
   TnPeriodoFolha periodo_;
   const TnCatalogoCalculo& catalogo_;
   TnRegimeCalculo regime_;
   int primeiro_ = 0, ultimo_ = 0;
   std::unordered_map<int, TnDoContrato> contratos_;
   std::map<int, TnAliquotasEmpresa> aliquotas_;      // establishment -> its GPS table's rates
-  std::map<int, TnDecimal> percentualDoEstab_;       // establishment -> CFGESTABRUV.PERCADIANTAMENTO
+  std::map<int, fw::TnDecimal> percentualDoEstab_;       // establishment -> CFGESTABRUV.PERCADIANTAMENTO
   std::vector<std::string> avisos_;
 };
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -4,8 +4,12 @@
 
 #include "platform/payroll/testsupport/nCalculoContratoTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nCargaTipoCalculo_U_test {
+
+using namespace fw;
+using namespace payroll::teste;
+
 namespace {
 
 using teste::Dia;
@@ -49,4 +53,4 @@ TEST(CargaTipoCalculo, MesesDosAvosDo13) {
 
 }  // namespace
 }  // namespace nCargaTipoCalculo_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -6,7 +6,9 @@
 
 #include "platform/framework/modules/nContextoHost_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -36,4 +38,4 @@ TnRuvGerenteNotificacao& GerenteNotificacaoDaChave(TnContextoHost& contexto, std
   throw std::invalid_argument(kMsgGerenteNotificacaoInvalido);
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

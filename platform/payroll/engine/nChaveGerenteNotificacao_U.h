@@ -9,20 +9,20 @@
 
 namespace fw {
 class TnContextoHost;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 class TnRuvGerenteNotificacao;
 
 inline constexpr const char* kMsgGerenteNotificacaoInvalido = "Gerente de notificações não encontrado.";
 
 // A new key for the manager, kept until it is removed.
-std::string RegistrarGerenteNotificacao(TnContextoHost& contexto, TnRuvGerenteNotificacao& gerente);
+std::string RegistrarGerenteNotificacao(fw::TnContextoHost& contexto, TnRuvGerenteNotificacao& gerente);
 // The key leaves (nothing when it is not there).
-void RemoverGerenteNotificacao(TnContextoHost& contexto, std::string_view chave);
+void RemoverGerenteNotificacao(fw::TnContextoHost& contexto, std::string_view chave);
 // The manager of the key; std::invalid_argument kMsgGerenteNotificacaoInvalido
 // for a key not registered in this context.
-TnRuvGerenteNotificacao& GerenteNotificacaoDaChave(TnContextoHost& contexto, std::string_view chave);
+TnRuvGerenteNotificacao& GerenteNotificacaoDaChave(fw::TnContextoHost& contexto, std::string_view chave);
 
-}  // namespace fw::folha
+}  // namespace payroll

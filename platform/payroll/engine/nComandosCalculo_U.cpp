@@ -8,7 +8,9 @@
 #include "platform/framework/interface/nRegistroComandos_U.h"
 #include "platform/framework/interface/nSelecaoComando_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -64,4 +66,4 @@ const TnRegistroComando kCalc(
 
 }  // namespace
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -13,7 +13,9 @@
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -157,4 +159,4 @@ void CarregarComplementarRescisao(TnDMConexao& con, TnRescisaoLida& l) {
   AplicarDiferencas(e.movimentos, LerItensAnteriores(con, l, sequencias));
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -26,9 +26,9 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 struct TnRescisaoLida;
 
@@ -39,25 +39,25 @@ inline constexpr int kTipoRescisaoComplementarDissidio = 5;
 // What the earlier results of the month gave of one IRRF: the taxable
 // income, the INSS and alimony it deducted, its deductions and the tax.
 struct TnIRRFAnterior {
-  TnDecimal base, inss, pensao, deducoes, imposto;
+  fw::TnDecimal base, inss, pensao, deducoes, imposto;
 };
 
 // The taxes the earlier sequences of the contract already withheld in the
 // month of this one (the 13th salary's apart); zero for a normal termination.
 struct TnImpostosAnterioresRescisao {
-  TnDecimal baseINSS13, inss13;
+  fw::TnDecimal baseINSS13, inss13;
   TnIRRFAnterior irrf, irrf13;
 };
 
 // The competence of a termination's INSS: the termination's month for the
 // normal one and type 2, the payment's month for the others.
-TnData CompetenciaImpostosRescisao(int tipoRescisao, TnData dataRescisao, TnData dataPagamento);
+fw::TnData CompetenciaImpostosRescisao(int tipoRescisao, fw::TnData dataRescisao, fw::TnData dataPagamento);
 
 // INSS of the month on `base` joined with what was already contributed in
 // it (`baseAnterior`, `inssAnterior`): the joined contribution, one ceiling,
 // less what was withheld; never below zero.
-TnDecimal CalcularINSSComAnterior(const TnTabelaINSS& tabela, const TnDecimal& base, const TnDecimal& baseAnterior,
-                                  const TnDecimal& inssAnterior);
+fw::TnDecimal CalcularINSSComAnterior(const TnTabelaINSS& tabela, const fw::TnDecimal& base, const fw::TnDecimal& baseAnterior,
+                                  const fw::TnDecimal& inssAnterior);
 
 // IRRF of the income of `proprio` joined with the month's earlier results:
 // the tax of the joined income (the simplified discount when it is more
@@ -72,6 +72,6 @@ TnResultadoIRRF CalcularIRRFComAnterior(const TnTabelaIRRF& tabela, std::span<co
 // and IRRF those already withheld in the month enter the entry, and the
 // previous month's FGTS is left out. Nothing for the normal termination.
 // EnRegraFolha for a type 5 without an agreement of the company.
-void CarregarComplementarRescisao(TnDMConexao& conexao, TnRescisaoLida& lida);
+void CarregarComplementarRescisao(fw::TnDMConexao& conexao, TnRescisaoLida& lida);
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -12,8 +12,12 @@
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/payroll/testsupport/nRescisaoBancoTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nComplementarRescisao_U_test {
+
+using namespace fw;
+using namespace payroll::teste;
+
 namespace {
 
 using teste::D;
@@ -288,4 +292,4 @@ TAVIREL_NOS_DOIS_MOTORES(RescisaoComplementarDemo);
 
 }  // namespace
 }  // namespace nComplementarRescisao_U_test
-}  // namespace fw::folha
+}  // namespace payroll

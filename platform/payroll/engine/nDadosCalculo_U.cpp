@@ -9,7 +9,10 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/payroll/legal/nTabelasLegais_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
+
 TnPeriodoFolha CarregarPeriodoFolha(TnDMConexao& con, int empresa, int periodo) {
   auto ds = con.Abrir(
       "SELECT CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, DATAPGTODIRET, FECHADO "
@@ -170,4 +173,4 @@ TnTabelasCalculo TabelasDoContrato(TnCacheTabelasLegais& cache, const TnDadosCon
   return t;
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -12,9 +12,9 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 class TnCacheTabelasLegais;
 
@@ -22,32 +22,32 @@ struct TnPeriodoFolha {
   int empresa = 0;
   int periodo = 0;
   int tipoCalc = 0;
-  TnData compet, inicio, fim, dataPgto;
-  TnData dataPgtoDiretores;  // DATAPGTODIRET: the directors' payment date; zero: dataPgto
+  fw::TnData compet, inicio, fim, dataPgto;
+  fw::TnData dataPgtoDiretores;  // DATAPGTODIRET: the directors' payment date; zero: dataPgto
   bool fechado = false;
 };
 
 // EnCalculoContrato "Período de cálculo 3 da empresa 1 não cadastrado (PERIODOCALCULO)".
-TnPeriodoFolha CarregarPeriodoFolha(TnDMConexao& conexao, int empresa, int periodo);
+TnPeriodoFolha CarregarPeriodoFolha(fw::TnDMConexao& conexao, int empresa, int periodo);
 // The period of a competence and calculation type (the lowest code); 0 when none.
-int PeriodoDaCompetencia(TnDMConexao& conexao, int empresa, TnData competencia, int tipoCalc);
+int PeriodoDaCompetencia(fw::TnDMConexao& conexao, int empresa, fw::TnData competencia, int tipoCalc);
 
 // The companies of an interval text ("1,3-5"; empty: all) that have periods.
-std::vector<int> EmpresasDoIntervalo(TnDMConexao& conexao, std::string_view intervalo);
+std::vector<int> EmpresasDoIntervalo(fw::TnDMConexao& conexao, std::string_view intervalo);
 // The company's contracts in force in some day of the period, of an
 // interval text (empty: all), by code. A contract dismissed on or before the
 // period's last day is left out: its termination pays its last days
 // (ContratosDemitidosNoPeriodo lists those dismissed inside the period).
-std::vector<int> ContratosDoPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, std::string_view intervalo);
+std::vector<int> ContratosDoPeriodo(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo, std::string_view intervalo);
 struct TnContratoDemitido {
   int contrato = 0;
-  TnData dataDemissao;
+  fw::TnData dataDemissao;
 };
-std::vector<TnContratoDemitido> ContratosDemitidosNoPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo,
+std::vector<TnContratoDemitido> ContratosDemitidosNoPeriodo(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo,
                                                             std::string_view intervalo);
 
 // Pay items, procedures and formulas.
-TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& conexao);
+TnCatalogoCalculo CarregarCatalogoCalculo(fw::TnDMConexao& conexao);
 
 // The contract's legal tables through the run's cache; a missing table is
 // kept as its message (the contract fails only when a pay item needs it),
@@ -55,4 +55,4 @@ TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& conexao);
 // (once per run).
 TnTabelasCalculo TabelasDoContrato(TnCacheTabelasLegais& cache, const TnDadosContrato& dados);
 
-}  // namespace fw::folha
+}  // namespace payroll

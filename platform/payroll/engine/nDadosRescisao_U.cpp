@@ -17,7 +17,9 @@
 #include "platform/payroll/debts/nVencimentoImposto_U.h"
 #include "platform/framework/sql/nLinhaVigente_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -364,4 +366,4 @@ void TnRuvUtilRescisaoESocialMotivo::VerificarVigenciaMotivoESocial() const {
                      vigencia + ".");
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

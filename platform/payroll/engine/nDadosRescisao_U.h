@@ -21,7 +21,7 @@
 #include "platform/payroll/engine/nCalculoRescisao_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 class TCalculoFolha;
 struct TnRescisaoLida;
@@ -38,7 +38,7 @@ struct TnRescisaoLida;
 // paid by the month, pays 30, unless the worker was admitted in that
 // February: then the days counted. `adicionarDia` may be empty (no rest day).
 inline constexpr int kPgtoDemMensPeloCalendario = 2;
-int DiasTrabalhadosRescisao(TnData inicioPeriodo, TnData dataRescisao, TnData dataAdmissao, int pgtoDemMens,
+int DiasTrabalhadosRescisao(fw::TnData inicioPeriodo, fw::TnData dataRescisao, fw::TnData dataAdmissao, int pgtoDemMens,
                             const std::function<bool()>& adicionarDia = {});
 // "gPgtoDemMens" of the context, read as a number; 1 when empty.
 int PegarPgtoDemMens();
@@ -51,7 +51,7 @@ int PegarPgtoDemMens();
 class TDiasTrab {
  public:
   // `porEscala`: the worker's schedule decides (else only the day total is kept).
-  TDiasTrab(TnData dataRescisao, bool cumpriuJornadaIntegral, bool sabadoCompensado, bool porEscala);
+  TDiasTrab(fw::TnData dataRescisao, bool cumpriuJornadaIntegral, bool sabadoCompensado, bool porEscala);
 
   // Whether the schedule days of the week after the termination are wanted
   // (a termination date is known): the caller adds them with AddDiaEscala.
@@ -68,7 +68,7 @@ class TDiasTrab {
 
  private:
   void MudarFlag(bool& flag, bool valor);
-  TnData dataRescisao_;
+  fw::TnData dataRescisao_;
   bool cumpriuJornadaIntegral_, sabadoCompensado_, usaDiasEscala_;
   int diasTrabTotal_ = 0;
   std::vector<TnDiaEscala> dias_;
@@ -81,15 +81,15 @@ class TDiasTrab {
 // `feriados` (TnData::Dias()) moves back to the last earlier day that is
 // neither Saturday, Sunday nor holiday; a Saturday is kept.
 inline constexpr int kDiasPagamentoRescisao = 10;
-TnData CalcularDataPagamentoRescisao(TnData dataRescisao, const std::set<std::int32_t>& feriados);
+fw::TnData CalcularDataPagamentoRescisao(fw::TnData dataRescisao, const std::set<std::int32_t>& feriados);
 
 // The engine's data of one termination, configured from its row.
 class TDadosRescisao {
  public:
   void Configurar(int empresa, int contrato, int avisoPrevio, int codigoPerCalculo, int tipoRescisao,
-                  TnData dataRescisao, bool ehReintegracao);
+                  fw::TnData dataRescisao, bool ehReintegracao);
   // The suggested payment date, with the holidays of the worker's table.
-  TnData CalcularDataPgtoResc() const;
+  fw::TnData CalcularDataPgtoResc() const;
   // The normal termination is sequence 1; a complementary one names its own
   // (0: the contract's latest of the configured type), after Configurar,
   // which forgets it.
@@ -109,7 +109,7 @@ class TDadosRescisao {
   // transaction: RESCISAOEVENTO, RESCISAORATEIO, the RESCISAO columns and
   // the memory when asked (a simulation writes only that). False, with the cause
   // in `avisos` (when given) and nothing written, when it could not run.
-  bool CalcularRescisao(TnAviso* avisos);
+  bool CalcularRescisao(fw::TnAviso* avisos);
   // Why the run is made: a termination (0) or a notice that ends (8).
   TnIntegrando integrando = TnIntegrando::inRecibo;
   // Computes without writing anything (but the memory, when asked).
@@ -121,7 +121,7 @@ class TDadosRescisao {
 
   int Empresa() const { return empresa_; }
   int Contrato() const { return contrato_; }
-  TnData DataRescisao() const { return dataRescisao_; }
+  fw::TnData DataRescisao() const { return dataRescisao_; }
   // The monthly calculation of the termination month is kept after a deletion.
   bool manterCalculo = false;
   // The monthly calculation CriarCalculo prepared; none until then.
@@ -134,17 +134,17 @@ class TDadosRescisao {
   std::shared_ptr<TnResultadoRescisao> resultado_;
   int sequencia_ = 0;
   int empresa_ = 0, contrato_ = 0, avisoPrevio_ = 0, codigoPerCalculo_ = 0, tipoRescisao_ = 0;
-  TnData dataRescisao_;
+  fw::TnData dataRescisao_;
   bool ehReintegracao_ = false;
 };
 
 // ---- reads of the worker ----
 
 // Days of service from the admission to `data`, both counted; 0 before it.
-int CalcularTempoServicoEmDias(int empresa, int contrato, TnData dataAdmissao, TnData data);
+int CalcularTempoServicoEmDias(int empresa, int contrato, fw::TnData dataAdmissao, fw::TnData data);
 // The holiday table of the worker's establishment at the date (FUNCLOCAL in
 // force, ESTAB.CODIGOTABFERIADO); 0 (the national one only) when none.
-int PegarTabelaFeriado(int empresa, int contrato, TnData data);
+int PegarTabelaFeriado(int empresa, int contrato, fw::TnData data);
 // The FGTS balance for termination purposes at `dataRescisao`: the initial
 // balance of the registry (FGTSFUNCSALDO, when dated on or before it) plus
 // the deposits owed of every competence after it and before the termination
@@ -152,26 +152,26 @@ int PegarTabelaFeriado(int empresa, int contrato, TnData data);
 // the contract's calculated FGTS (IMPOSTOCALCULO of the periods of that
 // competence). Withdrawals are not deducted (Decreto 99.684/1990 art. 9 §1).
 // Nothing before the admission or the FGTS option counts.
-TnDecimal CalcularSaldoFGTSFunc(int empresa, int contrato, TnData dataAdmissao, TnData dataOpcao,
-                                TnData dataRescisao);
+fw::TnDecimal CalcularSaldoFGTSFunc(int empresa, int contrato, fw::TnData dataAdmissao, fw::TnData dataOpcao,
+                                fw::TnData dataRescisao);
 // FGTS debts of the contract (DEBITOFGTSFUNC) of the competence of `compet`
 // whose TIPOFGTS is one of `tipos` ("1;2").
-bool ExisteDebitoFGTS(int empresa, int contrato, std::string_view tipos, TnData compet);
+bool ExisteDebitoFGTS(int empresa, int contrato, std::string_view tipos, fw::TnData compet);
 // The same, one of them not paid (no credit on its debt).
-bool ExisteDebitoFGTSSemQuitar(int empresa, int contrato, std::string_view tipos, TnData compet);
+bool ExisteDebitoFGTSSemQuitar(int empresa, int contrato, std::string_view tipos, fw::TnData compet);
 // The latest credit date of those debts; the zero date when none is paid.
-TnData PegarDataPagtoCredFGTS(int empresa, int contrato, std::string_view tipos, TnData compet);
+fw::TnData PegarDataPagtoCredFGTS(int empresa, int contrato, std::string_view tipos, fw::TnData compet);
 // Dependants of the contract who are a parent ("03") of the female sex.
 int PegarNumMaesCadastradas(int empresa, int contrato);
 // The distinct days of the month of `compet` inside the contract's accepted
 // convocations (FUNCCONTRINTERMITENTE SITUACAO 0).
-int PegarDiasConvocacaoIntermitenteNaCompet(int empresa, int contrato, TnData compet);
+int PegarDiasConvocacaoIntermitenteNaCompet(int empresa, int contrato, fw::TnData compet);
 
 // The eSocial dismissal reason of a termination cause in force at the date
 // (ESOCIALMOTIVODESLIG: DATAINICIO to DATATERMINO).
 class TnRuvUtilRescisaoESocialMotivo {
  public:
-  TnData dataRescisao;
+  fw::TnData dataRescisao;
   int codigoCausa = 0;
   int categESocial = 0;
   // Raises EnRegraFolha when the cause's reason is not in force at the date;
@@ -179,4 +179,4 @@ class TnRuvUtilRescisaoESocialMotivo {
   void VerificarVigenciaMotivoESocial() const;
 };
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -11,8 +11,12 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 #include "platform/payroll/engine/nCargaPeriodo_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nDadosRescisao_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
@@ -271,4 +275,4 @@ TAVIREL_NOS_DOIS_MOTORES(DadosRescisaoBanco);
 
 }  // namespace
 }  // namespace nDadosRescisao_U_test
-}  // namespace fw::folha
+}  // namespace payroll

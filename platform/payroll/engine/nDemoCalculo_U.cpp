@@ -8,7 +8,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "nOrdenarEventos_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -63,4 +65,4 @@ const TnRegistroPassoDemo kPasso({.nome = "Cálculo do período de demonstraçã
 
 }  // namespace
 
-}  // namespace fw::folha
+}  // namespace payroll

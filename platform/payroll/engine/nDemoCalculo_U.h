@@ -9,9 +9,9 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 // The demo company and its period of competence 03/2025 (platform/framework/
 // schema/suite_demo.tbl, corvane/calculation/schema/periods.tbl); its periods of
@@ -27,10 +27,10 @@ inline constexpr int kPeriodoDemonstracao13 = 5;
 // in it yet; otherwise does nothing.
 // Runs outside transaction 1 on the current host context. Returns the run's
 // summary (timing and warnings, one a line), empty when nothing was done.
-std::string CalcularPeriodoDemonstracao(TnDMConexao& conexao);
+std::string CalcularPeriodoDemonstracao(fw::TnDMConexao& conexao);
 
 // Selects the demo company, its demo period and the competences of 2025 on
 // the current host context, as a clerk does before opening a screen.
 void SelecionarEmpresaDemonstracao();
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -10,8 +10,12 @@
 #include "nCalculoFolha_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nDemoCalculo_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 class DemoCalculo : public fw::teste::TnTesteBanco {
@@ -74,7 +78,7 @@ TEST_P(DemoCalculo, DecimoTerceiroDe2026) {
       "CODIGOPERCALCULO = 4 AND CODIGOFUNCCONTR = 4 ORDER BY CODIGOEVENTO");
   EXPECT_EQ(primeira, "30,10.00,1250.00;5020,0.00,1250.00;5021,0.00,1250.00;5022,0.00,0.00;5023,0.00,0.00;"
                       "5031,8.00,100.00;");
-  fw::teste::GravarTabelaINSS(Conexao(), fw::teste::TabelaINSSOficial(2026));
+  payroll::teste::GravarTabelaINSS(Conexao(), payroll::teste::TabelaINSSOficial(2026));
   TCalculoFolha decimo;
   decimo.Empresas = "1";
   decimo.CodigoPerCalculo = kPeriodoDemonstracao13;
@@ -95,4 +99,4 @@ INSTANTIATE_TEST_SUITE_P(Firebird, DemoCalculo, ::testing::Values(fw::teste::kFi
 
 }  // namespace
 }  // namespace nDemoCalculo_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -10,7 +10,9 @@
 #include "platform/framework/interface/nAviso_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 std::string CalcularRescisoesDemonstracao(TnDMConexao& conexao) {
   struct TnPendente {
@@ -50,4 +52,4 @@ const TnRegistroPassoDemo kPasso({.nome = "Cálculo da rescisão de demonstraç�
 
 }  // namespace
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -8,12 +8,12 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 // The summary of what was calculated, one termination a line; empty when
 // nothing was done. A termination that fails is named with its cause.
-std::string CalcularRescisoesDemonstracao(TnDMConexao& conexao);
+std::string CalcularRescisoesDemonstracao(fw::TnDMConexao& conexao);
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <set>
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -80,4 +82,4 @@ TnSalarioDosDias SalarioDosDias(const TnDadosContrato& d, int diasTrabalhados, c
   return r;
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

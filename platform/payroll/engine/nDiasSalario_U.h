@@ -7,27 +7,27 @@
 
 #include "nCalculoContrato_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 // The rest days (Sundays and holidays) of each week, Monday to Sunday, that
 // holds a day of an absence or suspension whose leave loses the rest
 // (perdeDSR). A day an unpaid leave already takes is not lost twice, nor a
 // day outside the contract; a week that crosses the period's end loses its
 // rest in the month of the absence. By date.
-std::vector<TnData> DiasDSRPerdidos(const TnDadosContrato& dados);
+std::vector<fw::TnData> DiasDSRPerdidos(const TnDadosContrato& dados);
 // A weekly rest day as the DSR counts it: a Sunday, or a day of the holidays.
-bool EhDiaDSR(TnData dia, const std::vector<TnData>& feriados);
+bool EhDiaDSR(fw::TnData dia, const std::vector<fw::TnData>& feriados);
 
 // One salary's part of the period: its days in the 30-day month and what
 // they earn.
 struct TnParteSalario {
   TnSalarioPeriodo salario;
   int dias = 0;
-  TnDecimal valor;  // unrounded
+  fw::TnDecimal valor;  // unrounded
 };
 struct TnSalarioDosDias {
   std::vector<TnParteSalario> partes;
-  TnDecimal valor;  // the sum, unrounded
+  fw::TnDecimal valor;  // the sum, unrounded
 };
 
 // The salary of the days of salary due (`diasTrabalhados`, of a 30-day
@@ -37,6 +37,6 @@ struct TnSalarioDosDias {
 // days (leaves, the rest days lost), and the last part takes what the others
 // leave of the days due, so that a whole month is still 30 days.
 TnSalarioDosDias SalarioDosDias(const TnDadosContrato& dados, int diasTrabalhados,
-                                const std::vector<TnData>& dsrPerdidos);
+                                const std::vector<fw::TnData>& dsrPerdidos);
 
-}  // namespace fw::folha
+}  // namespace payroll

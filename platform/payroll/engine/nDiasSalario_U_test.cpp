@@ -7,8 +7,12 @@
 
 #include "platform/payroll/testsupport/nCalculoContratoTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nDiasSalario_U_test {
+
+using namespace fw;
+using namespace payroll::teste;
+
 namespace {
 
 using namespace teste;
@@ -109,4 +113,4 @@ TEST(DiasSalario, SalarioAlteradoNoPeriodoPorDiasDeCada) {
 
 }  // namespace
 }  // namespace nDiasSalario_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -5,7 +5,9 @@
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/payroll/legal/nMemoriaCalculo_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -170,4 +172,4 @@ void ImpostosDosItens(TnResultadoContrato& r, const TnCatalogoCalculo& catalogo)
     if (i.codigo == kEventoTotalProventos) imp.remuneracao = i.valor;
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

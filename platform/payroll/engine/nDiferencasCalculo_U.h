@@ -16,11 +16,11 @@
 
 #include "nCalculoContrato_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 // A pay item's figures summed over the periods that paid it.
 struct TnFigurasPagas {
-  TnDecimal referencia, base, valor;
+  fw::TnDecimal referencia, base, valor;
 };
 using TnPagosContrato = std::map<int, TnFigurasPagas>;  // pay item -> figures
 
@@ -50,4 +50,4 @@ void TributarIRRF(TnResultadoContrato& resultado, const TnCatalogoCalculo& catal
 // 13th salary's, the family allowance) and its earnings total.
 void ImpostosDosItens(TnResultadoContrato& resultado, const TnCatalogoCalculo& catalogo);
 
-}  // namespace fw::folha
+}  // namespace payroll

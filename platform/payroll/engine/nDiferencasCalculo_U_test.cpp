@@ -6,8 +6,11 @@
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/payroll/testsupport/nTabelasOficiaisTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nDiferencasCalculo_U_test {
+
+using namespace payroll::teste;
+
 namespace {
 
 using teste::D;
@@ -56,7 +59,7 @@ TEST(DiferencasCalculo, DiferencasETributacaoDoIRRF) {
                               {kEventoTotalProventos, {{}, {}, D("3000")}},
                               {kEventoTotalDescontos, {{}, {}, D("248.60")}},
                               {kEventoLiquido, {{}, {}, D("2751.40")}}};
-  const TnTabelaIRRF irrf = fw::teste::TabelaIRRFOficial(2025);
+  const TnTabelaIRRF irrf = payroll::teste::TabelaIRRFOficial(2025);
   struct Caso {
     TnTributacaoIRRF tributacao;
     const char* itens;
@@ -97,4 +100,4 @@ TEST(DiferencasCalculo, ItemQueSaiEItemIgual) {
 
 }  // namespace
 }  // namespace nDiferencasCalculo_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -10,7 +10,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nOrigemDado_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -162,4 +164,4 @@ void ApagarFeriasEventoRescisao(TnDMConexao& con, int empresa, int contrato) {
                {{"E", empresa}, {"C", contrato}});
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -22,14 +22,14 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 // One termination receipt as the sharing sees it.
 struct TnReciboRescisao {
   TnChaveRecibo chave;
-  TnDecimal dias, diasDobro;
+  fw::TnDecimal dias, diasDobro;
   bool proporcional = false;
 };
 
@@ -37,7 +37,7 @@ struct TnReciboRescisao {
 struct TnItemFeriasRescisao {
   std::size_t recibo = 0;
   int codigoEvento = 0;
-  TnDecimal base, referencia, valor;
+  fw::TnDecimal base, referencia, valor;
 };
 
 // The receipts' rows of the termination's result; none for an item the
@@ -47,15 +47,15 @@ std::vector<TnItemFeriasRescisao> ItensFeriasDosRecibos(const std::vector<TnReci
 
 // The termination receipts the calculation read (type 3, from the
 // termination on), with the loader's notion of the proportional period.
-std::vector<TnReciboRescisao> RecibosDaRescisao(TnDMConexao& conexao, const TnRescisaoLida& lida);
+std::vector<TnReciboRescisao> RecibosDaRescisao(fw::TnDMConexao& conexao, const TnRescisaoLida& lida);
 
 // Replaces the calculated rows of the contract's termination receipts by the
 // result's; a complementary termination leaves the normal one's rows alone.
-void GravarFeriasEventoRescisao(TnDMConexao& conexao, const TnRescisaoLida& lida, const TnResultadoRescisao& resultado,
+void GravarFeriasEventoRescisao(fw::TnDMConexao& conexao, const TnRescisaoLida& lida, const TnResultadoRescisao& resultado,
                                 int codigoUsuario);
 
 // Every row of the contract's termination receipts (types 3 and 5), before
 // the receipts themselves are removed.
-void ApagarFeriasEventoRescisao(TnDMConexao& conexao, int empresa, int contrato);
+void ApagarFeriasEventoRescisao(fw::TnDMConexao& conexao, int empresa, int contrato);
 
-}  // namespace fw::folha
+}  // namespace payroll

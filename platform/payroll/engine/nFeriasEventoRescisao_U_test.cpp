@@ -6,8 +6,11 @@
 
 #include "nReciboFerias_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nFeriasEventoRescisao_U_test {
+
+using namespace fw;
+
 namespace {
 
 TnData D(const char* br) { return *TnData::LerBR(br); }
@@ -75,4 +78,4 @@ TEST(FeriasEventoRescisao, ItensPorRecibo) {
 
 }  // namespace
 }  // namespace nFeriasEventoRescisao_U_test
-}  // namespace fw::folha
+}  // namespace payroll

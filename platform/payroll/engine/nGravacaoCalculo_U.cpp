@@ -11,7 +11,10 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nOrigemDado_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
+
 namespace {
 
 constexpr std::size_t kTamanhoDescricaoMemoria = 500;
@@ -351,4 +354,4 @@ void TnGravacaoCalculo::GravarMemoria(const TnResultadoContrato& r, const TnAnte
   }
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

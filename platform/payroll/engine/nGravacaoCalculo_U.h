@@ -23,21 +23,21 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 // The calculated results of a contract in a period taken out: its
 // calculated items, taxes, calculated alimony, memory, calculated vacation
 // deductions and its calculation mark; what the user typed stays. A
 // termination integrated into the month does this for the contracts it
 // dismissed there: their days are the termination's.
-void ExcluirResultadoCalculado(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato);
+void ExcluirResultadoCalculado(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato);
 
 class TnGravacaoCalculo {
  public:
   // contratos: the contracts that may be written.
-  TnGravacaoCalculo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, const std::vector<int>& contratos,
+  TnGravacaoCalculo(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo, const std::vector<int>& contratos,
                     int codigoUsuario, bool gravarMemoria);
 
   // Replaces the contract's previous results in the period; std::logic_error
@@ -62,7 +62,7 @@ class TnGravacaoCalculo {
 
   // The PIS a contract's row carries: on the month's columns or the 13th's.
   struct TnPISContrato {
-    TnDecimal base, valor;
+    fw::TnDecimal base, valor;
     bool decimo13 = false;
   };
 
@@ -84,14 +84,14 @@ class TnGravacaoCalculo {
   void GravarPensoes(const TnDadosContrato& dados, const TnResultadoContrato& resultado,
                      const TnAnteriores& anteriores);
 
-  TnDMConexao& conexao_;
+  fw::TnDMConexao& conexao_;
   TnPeriodoFolha periodo_;
   int usuario_;
   bool gravarMemoria_;
   std::int64_t seqCalculo_ = 0;  // one number per run
-  TnDecimal percPIS_;            // CFGEMPRESARUV.PERCPIS; 0: no PIS on the payroll
+  fw::TnDecimal percPIS_;            // CFGEMPRESARUV.PERCPIS; 0: no PIS on the payroll
   int primeiro_ = 0, ultimo_ = 0;  // the contracts' range
   std::unordered_map<int, TnAnteriores> anteriores_;
 };
 
-}  // namespace fw::folha
+}  // namespace payroll

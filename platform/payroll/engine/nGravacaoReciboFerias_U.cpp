@@ -11,7 +11,9 @@
 #include "platform/framework/values/nOrigemDado_U.h"
 #include "platform/framework/values/nTextoColuna_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -248,4 +250,4 @@ void GravarItensFeriasEvento(TnDMConexao& con, const TnChaveRecibo& c, const std
   GravarItens(con, c, itens, usuario);
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -17,9 +17,9 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 // IRRFFOLHA.ORIGEMIRRF of a receipt ("Férias Normais", "Férias Coletivas"),
 // its TIPOIRRF ("Férias") and tax code (DARF 0561, IRRF on wages).
@@ -39,12 +39,12 @@ inline constexpr const char* kAvisoDebitoFeriasBaixado =
 
 // A receipt's calculated pay items (FERIASEVENTO, ORIGEMDADO 1) replaced by
 // `itens`; a pay item typed for the receipt keeps its row.
-void GravarItensFeriasEvento(TnDMConexao& conexao, const TnChaveRecibo& chave, const std::vector<TnItemCalculado>& itens,
+void GravarItensFeriasEvento(fw::TnDMConexao& conexao, const TnChaveRecibo& chave, const std::vector<TnItemCalculado>& itens,
                              int codigoUsuario);
 
 // Writes the receipt; returns the notices for the run's warnings.
-std::vector<std::string> GravarReciboFerias(TnDMConexao& conexao, const TnReciboLido& recibo,
+std::vector<std::string> GravarReciboFerias(fw::TnDMConexao& conexao, const TnReciboLido& recibo,
                                             const TnResultadoRecibo& resultado, int codigoUsuario,
                                             bool gravarMemoria);
 
-}  // namespace fw::folha
+}  // namespace payroll

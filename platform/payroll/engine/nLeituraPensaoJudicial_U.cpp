@@ -7,7 +7,9 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 std::map<int, std::vector<TnPensaoJudicial>> LerPensoesJudiciais(TnDMConexao& con, int empresa, int contratoDe,
                                                                  int contratoAte, TnData de, TnData ate,
@@ -56,4 +58,4 @@ std::map<int, std::vector<TnPensaoJudicial>> LerPensoesJudiciais(TnDMConexao& co
   return r;
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -10,9 +10,9 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 // Which payroll deducts: the alimony's switch (PENSAOJUD.DESCNORMAL,
 // DESCFERIAS) and the bases it takes (PENSAOJUDEV.DESCONTAR: 1 Normal;
@@ -31,8 +31,8 @@ inline constexpr int kDescontarPensaoAbono = 7;
 // beneficiary order, each with its base in the order of its bases and SEQ; a
 // pay item already in an alimony's base is not taken twice. Contracts without
 // alimony are absent.
-std::map<int, std::vector<TnPensaoJudicial>> LerPensoesJudiciais(TnDMConexao& conexao, int empresa,
-                                                                 int contratoDe, int contratoAte, TnData de,
-                                                                 TnData ate, TnFolhaPensao folha);
+std::map<int, std::vector<TnPensaoJudicial>> LerPensoesJudiciais(fw::TnDMConexao& conexao, int empresa,
+                                                                 int contratoDe, int contratoAte, fw::TnData de,
+                                                                 fw::TnData ate, TnFolhaPensao folha);
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -12,7 +12,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nLinhaVigente_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -176,7 +178,7 @@ class TnLeituraMedias {
         "P.CODIGOTIPOCALC = 1 AND P.COMPET BETWEEN :I AND :F AND C.CODIGOEVENTO < :T GROUP BY C.CODIGOEVENTO, "
         "P.COMPET, E.REFEREVENTO, E.CODIGOPROCED, E.VALORCALCULO, E.SALHORAEXTRA, E.SALCOMIS, E.SALADIC "
         "ORDER BY C.CODIGOEVENTO, P.COMPET",
-        {{"E", c_.empresa}, {"C", c_.contrato}, {"I", de}, {"F", ate}, {"T", folha::kPrimeiroEventoSistema}});
+        {{"E", c_.empresa}, {"C", c_.contrato}, {"I", de}, {"F", ate}, {"T", payroll::kPrimeiroEventoSistema}});
     for (ds->First(); !ds->Eof(); ds->Next()) {
       const int codigo = ds->Fields(0).ComoInteger();
       const bool marcado = InteiroOuZero(ds->Fields(5)) == 1 || InteiroOuZero(ds->Fields(6)) == 1 ||
@@ -356,4 +358,4 @@ std::vector<TnMediaEvento> MediasDoRecibo(TnDMConexao& conexao, const TnChaveRec
   return TnLeituraMedias(conexao, chave, fimPeriodo, salarioHora).Ler();
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -25,9 +25,9 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 // ---- SINDEXCECAOMEDIA's values ----
 inline constexpr int kConsidMediaSomenteMaiores = 1;   // "Somente Maiores"
@@ -53,14 +53,14 @@ struct TnRegraMedia {
 // kind 1 the last `meses` competences of the period window (from the
 // period's first month to `ate`'s), kind 2 the `meses` competences before
 // the vacation start's month.
-std::vector<TnData> MesesDaRegra(const TnRegraMedia& regra, TnData inicioPeriodo, TnData ate, TnData inicioFerias);
+std::vector<fw::TnData> MesesDaRegra(const TnRegraMedia& regra, fw::TnData inicioPeriodo, fw::TnData ate, fw::TnData inicioFerias);
 
 // The figures of the months a rule takes, one per month (0 for a month
 // without pay), reduced as it says: "Somente Maiores" the `maiores` largest
 // (less the smallest month first when desconsideraMenor), "3 Maiores e 3
 // Menores" the three largest and the three smallest (all, with six months
 // or fewer). Returns their sum; `tomados` the count taken.
-TnDecimal SomaDaRegra(const TnRegraMedia& regra, std::vector<TnDecimal> figuras, int* tomados = nullptr);
+fw::TnDecimal SomaDaRegra(const TnRegraMedia& regra, std::vector<fw::TnDecimal> figuras, int* tomados = nullptr);
 
 // The divisor of an exception's average: DIVMEDIA (the count taken when it
 // is 0), never more than the months the rule's window holds.
@@ -79,7 +79,7 @@ std::optional<TnLinhaExcecaoMedia> LinhaDaExcecao(const std::vector<TnLinhaExcec
 // of an exception that groups hour and value items). One TnMediaEvento per
 // pay item, or per exception computed grouped (named by its lowest pay
 // item); hours in hours (the calculations keep minutes).
-std::vector<TnMediaEvento> MediasDoRecibo(TnDMConexao& conexao, const TnChaveRecibo& chave, TnData fimPeriodo,
-                                          const TnDecimal& salarioHora);
+std::vector<TnMediaEvento> MediasDoRecibo(fw::TnDMConexao& conexao, const TnChaveRecibo& chave, fw::TnData fimPeriodo,
+                                          const fw::TnDecimal& salarioHora);
 
-}  // namespace fw::folha
+}  // namespace payroll

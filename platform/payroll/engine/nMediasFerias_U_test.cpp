@@ -16,8 +16,13 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nMediasFerias_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+using namespace payroll::teste;
+
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -46,7 +51,7 @@ class MediasFerias : public fw::teste::TnTesteBanco {
                   "FUNCSINDICATO", "SINDEXCECAOMEDIA", "SINDEXCECAOMEDIADET", "SINDEXCECAOMEDIAEVENTO",
                   "IMPOSTOCALCULO", "FUNCPERCALCULO", "MEMORIACALCULO", "CALCULOPENSAO", "FERIASEVDCTO",
                   "CFGEMPRESARUV"});
-    fw::teste::GravarLinhasEntregues(Conexao(), {"EVENTO", "PROCEDIMENTO", "ESTRUTURA"});
+    payroll::teste::GravarLinhasEntregues(Conexao(), {"EVENTO", "PROCEDIMENTO", "ESTRUTURA"});
     auto evento = [&](int codigo, const char* nome, int referencia, TnLinha extras) {
       TnLinha r{{"CODIGOEVENTO", codigo}, {"DESCREVENTO", nome},      {"CODIGOPROCED", kProcValorInformado},
                 {"CODIGOESTRUT", "01.01"}, {"REFEREVENTO", referencia}, {"TIPOEVENTO", 1}};
@@ -352,7 +357,7 @@ TAVIREL_NOS_DOIS_MOTORES(MediasFerias);
 // The remuneration a receipt reads (CarregarRecibo): salary 3.000,00 from
 // 01/06/2024 at 220 hours, and one fixed entry of an item marked as
 // additional salary, priced as the monthly payroll prices an entry.
-class RemuneracaoReciboFerias : public fw::teste::TnTesteBancoFerias {
+class RemuneracaoReciboFerias : public payroll::teste::TnTesteBancoFerias {
  protected:
   void SetUp() override {
     TnTesteBancoFerias::SetUp();
@@ -430,4 +435,4 @@ TAVIREL_NOS_DOIS_MOTORES(RemuneracaoReciboFerias);
 
 }  // namespace
 }  // namespace nMediasFerias_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -13,7 +13,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -85,4 +87,4 @@ void CarregarMediasEPrazoRescisao(TnDMConexao& con, const TnDadosContrato& d, Tn
   e.diasRestantesContratoPrazo = DiasRestantesContratoPrazo(con, l.empresa, l.contrato, e.admissao, e.dataRescisao);
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

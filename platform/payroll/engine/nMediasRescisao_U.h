@@ -22,35 +22,35 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 // The competences the termination's averages take, as the vacation averages
 // read a receipt's window: the period's start, and the vacation start that
 // closes it (the termination date: the window ends on the day before its
 // month; the union in force on it picks the exceptions).
-TnChaveRecibo JanelaMediasRescisao(int empresa, int contrato, TnData admissao, TnData rescisao);
+TnChaveRecibo JanelaMediasRescisao(int empresa, int contrato, fw::TnData admissao, fw::TnData rescisao);
 // The end of the window: the last day of the month before the termination's.
-TnData FimJanelaMediasRescisao(TnData rescisao);
+fw::TnData FimJanelaMediasRescisao(fw::TnData rescisao);
 
 // The monthly average of the variable pay, rounded to cents (0 without any):
 // each item's hours valued at `salarioHora` with its percentage, its values
 // as paid.
-TnDecimal MediaVariaveisRescisao(TnDMConexao& conexao, int empresa, int contrato, TnData admissao, TnData rescisao,
-                                 const TnDecimal& salarioHora);
+fw::TnDecimal MediaVariaveisRescisao(fw::TnDMConexao& conexao, int empresa, int contrato, fw::TnData admissao, fw::TnData rescisao,
+                                 const fw::TnDecimal& salarioHora);
 
 // TIPOCONTRATO.TIPOCONTR of the kinds without an employment contract.
 bool TipoContratoSemPrazoCLT(const std::string& tipoContr);
 // The days after `rescisao` up to the term's last day (0 when the
 // termination is on it or after it, or without a term).
-int DiasRestantesPrazo(TnData admissao, int diasContrato, int diasProrrogacao, TnData rescisao);
+int DiasRestantesPrazo(fw::TnData admissao, int diasContrato, int diasProrrogacao, fw::TnData rescisao);
 // The contract's days left at the termination, by its FUNCCONTRATO row and
 // its contract type.
-int DiasRestantesContratoPrazo(TnDMConexao& conexao, int empresa, int contrato, TnData admissao, TnData rescisao);
+int DiasRestantesContratoPrazo(fw::TnDMConexao& conexao, int empresa, int contrato, fw::TnData admissao, fw::TnData rescisao);
 
 // Both into the termination's entry; `dados` is the contract on the
 // termination date (its schedule values the hours).
-void CarregarMediasEPrazoRescisao(TnDMConexao& conexao, const TnDadosContrato& dados, TnRescisaoLida& lida);
+void CarregarMediasEPrazoRescisao(fw::TnDMConexao& conexao, const TnDadosContrato& dados, TnRescisaoLida& lida);
 
-}  // namespace fw::folha
+}  // namespace payroll

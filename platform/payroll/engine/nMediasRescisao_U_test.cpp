@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
-namespace fw::folha {
+namespace payroll {
 namespace nMediasRescisao_U_test {
+
+using namespace fw;
+
 namespace {
 
 TnData D(const char* br) { return *TnData::LerBR(br); }
@@ -55,4 +58,4 @@ TEST(MediasRescisao, TiposDeContratoSemPrazoDaCLT) {
 
 }  // namespace
 }  // namespace nMediasRescisao_U_test
-}  // namespace fw::folha
+}  // namespace payroll

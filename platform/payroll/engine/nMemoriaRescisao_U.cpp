@@ -13,7 +13,9 @@
 #include "nReciboFerias_U.h"
 #include "nTipoCalculo_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -153,4 +155,4 @@ bool MemoriaPedidaNaRescisao(std::string_view usaMemCalc) {
   return valor.empty() || valor == "1";
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -14,9 +14,9 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 struct TnRescisaoLida;
 
@@ -26,10 +26,10 @@ std::vector<TnLinhaMemoria> MemoriaRescisao(const TnEntradaRescisao& entrada, co
 
 // The termination's earlier memory removed and `linhas` written in its
 // place (none: the memory is only cleared); inside the caller's transaction.
-void GravarMemoriaRescisao(TnDMConexao& conexao, const TnRescisaoLida& lida, const std::vector<TnLinhaMemoria>& linhas);
+void GravarMemoriaRescisao(fw::TnDMConexao& conexao, const TnRescisaoLida& lida, const std::vector<TnLinhaMemoria>& linhas);
 
 // What the web executable's row asks: USAMEMCALC "1" or empty gives the
 // memory, "0" none.
 bool MemoriaPedidaNaRescisao(std::string_view usaMemCalc);
 
-}  // namespace fw::folha
+}  // namespace payroll

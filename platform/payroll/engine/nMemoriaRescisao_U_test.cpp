@@ -7,7 +7,7 @@
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/payroll/testsupport/nRescisaoDanielTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nMemoriaRescisao_U_test {
 namespace {
 
@@ -93,4 +93,4 @@ TAVIREL_NOS_DOIS_MOTORES(MemoriaRescisaoDaniel);
 
 }  // namespace
 }  // namespace nMemoriaRescisao_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -13,7 +13,9 @@
 #include "platform/payroll/formulas/nScriptProcedimento_U.h"
 #include "platform/payroll/formulas/nValoresFolha_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -76,4 +78,4 @@ TnDecimal PrecificarMovimentoRescisao(TnDMConexao& con, const TnPrecoMovimentoRe
   }
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -8,19 +8,19 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 struct TnPrecoMovimentoRescisao {
   int codigoEvento = 0;
   int codigoProced = 0;
   int tipoReferencia = 0;
-  TnDecimal valorCalculo, referencia;
-  TnDecimal salario, salarioHora;
+  fw::TnDecimal valorCalculo, referencia;
+  fw::TnDecimal salario, salarioHora;
 };
 
 // The movement's amount, rounded to cents. A procedure that asks for a
 // figure the termination does not have (another item's value, a tax)
 // raises EnRegraFolha naming the item and the procedure's own message.
-TnDecimal PrecificarMovimentoRescisao(TnDMConexao& con, const TnPrecoMovimentoRescisao& m);
+fw::TnDecimal PrecificarMovimentoRescisao(fw::TnDMConexao& con, const TnPrecoMovimentoRescisao& m);
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -16,7 +16,9 @@
 #include "platform/payroll/formulas/nFormulaFolha_U.h"
 #include "platform/payroll/formulas/nScriptProcedimento_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -386,4 +388,4 @@ void TnOrdemEventosPendente::OrdenarAgora() {
   pendente_ = false;
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

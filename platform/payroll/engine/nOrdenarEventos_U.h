@@ -20,9 +20,9 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 // "Referência circular entre os eventos: 10 - A, 20 - B, 10 - A"
 struct EnOrdenarEventos : std::runtime_error {
@@ -74,7 +74,7 @@ class TnOrdenarEventos {
   // On the current host context's connection.
   TnOrdenarEventos();
   // Without an extractor, ExtratorReferenciasPadrao.
-  explicit TnOrdenarEventos(TnDMConexao& conexao, std::unique_ptr<ITnExtratorReferencias> extrator = nullptr);
+  explicit TnOrdenarEventos(fw::TnDMConexao& conexao, std::unique_ptr<ITnExtratorReferencias> extrator = nullptr);
   ~TnOrdenarEventos();
   TnOrdenarEventos(const TnOrdenarEventos&) = delete;
   TnOrdenarEventos& operator=(const TnOrdenarEventos&) = delete;
@@ -93,7 +93,7 @@ class TnOrdenarEventos {
   std::vector<TnNoOrdem> LerCatalogo();
   void Gravar();
 
-  TnDMConexao& conexao_;
+  fw::TnDMConexao& conexao_;
   std::unique_ptr<ITnExtratorReferencias> extrator_;
   std::vector<int> ordem_;
   std::vector<std::string> avisos_;
@@ -127,7 +127,7 @@ struct TnMarcaOrdemEventos {
   bool pendente = false;
   std::string usuario;
 };
-TnMarcaOrdemEventos LerMarcaOrdemEventos(TnDMConexao& conexao);
+TnMarcaOrdemEventos LerMarcaOrdemEventos(fw::TnDMConexao& conexao);
 TnMarcaOrdemEventos LerMarcaOrdemEventos();
 
 // Records that the order is to be recomputed for `usuario` (ORDEMEVENTO 0
@@ -136,7 +136,7 @@ TnMarcaOrdemEventos LerMarcaOrdemEventos();
 // free or already the user's (names compared without case), so two users
 // can never both pass; otherwise nothing changes and EnOrdemEventosOcupada
 // names the holder.
-void AtulizarOrdemEvento(TnDMConexao& conexao, std::string_view usuario);
+void AtulizarOrdemEvento(fw::TnDMConexao& conexao, std::string_view usuario);
 // The same for the current host context's connection and user.
 void AtulizarOrdemEvento();
 
@@ -166,4 +166,4 @@ class TnOrdemEventosPendente {
   bool pendente_ = false;
 };
 
-}  // namespace fw::folha
+}  // namespace payroll

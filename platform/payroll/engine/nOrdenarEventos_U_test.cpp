@@ -17,8 +17,12 @@
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nOrdenarEventos_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 // ---- The order alone ----
@@ -342,4 +346,4 @@ INSTANTIATE_TEST_SUITE_P(PostgreSQL, OrdemEventosConcorrencia, ::testing::Values
 
 }  // namespace
 }  // namespace nOrdenarEventos_U_test
-}  // namespace fw::folha
+}  // namespace payroll

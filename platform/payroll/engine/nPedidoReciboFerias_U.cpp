@@ -5,7 +5,9 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 void PrepararRequisicaoRecibo(TnRequisicaoCalculo& r, const TnReciboCalculo& recibo) {
   r.TipoCalculo = recibo.tipoRecibo == 2 ? kTipoCalculoFeriasColetivas : kTipoCalculoFerias;
@@ -49,4 +51,4 @@ TnReciboCalculo LerReciboCalculo(TnDMConexao& conexao, int empresa, int contrato
           .seq = seq};
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

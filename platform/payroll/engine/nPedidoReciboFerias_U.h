@@ -8,9 +8,9 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 struct TnRequisicaoCalculo;
 
@@ -19,7 +19,7 @@ struct TnReciboCalculo {
   int empresa = 0;
   int contrato = 0;
   int tipoRecibo = 1;  // TIPORECIBO: 2 collective
-  TnData inicioFerias, fimFerias, dataPgto;
+  fw::TnData inicioFerias, fimFerias, dataPgto;
   int seq = 1;
 };
 
@@ -35,8 +35,8 @@ void PrepararRequisicaoRecibo(TnRequisicaoCalculo& requisicao, const TnReciboCal
 // The receipt as the database holds it; EnCalculoFolha "Recibo de férias do
 // contrato C com início em DD/MM/AAAA não cadastrado na empresa E." when
 // there is none.
-TnReciboCalculo LerReciboCalculo(TnDMConexao& conexao, int empresa, int contrato, TnData inicioFerias, int seq);
+TnReciboCalculo LerReciboCalculo(fw::TnDMConexao& conexao, int empresa, int contrato, fw::TnData inicioFerias, int seq);
 
 inline constexpr const char* kDescricaoCalculoFerias = "Férias";
 
-}  // namespace fw::folha
+}  // namespace payroll

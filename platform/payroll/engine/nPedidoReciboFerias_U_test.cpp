@@ -5,8 +5,11 @@
 #include "nCalculoFolha_U.h"
 #include "nUtilCalculo_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nPedidoReciboFerias_U_test {
+
+using namespace fw;
+
 namespace {
 
 // The request of a receipt: the kind by the receipt's type, the vacation's
@@ -50,4 +53,4 @@ TEST(PedidoReciboFerias, RequisicaoDoRecibo) {
 
 }  // namespace
 }  // namespace nPedidoReciboFerias_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -4,7 +4,9 @@
 
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -103,4 +105,4 @@ std::vector<TnPensaoCalculada> CalcularPensoesJudiciais(std::span<const TnPensao
   return r;
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

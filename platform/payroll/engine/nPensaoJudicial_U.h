@@ -17,7 +17,7 @@
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/payroll/legal/nImpostosFolha_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 // A pay item of an alimony's base, with its sign (SINALEVENTO 1 or -1).
 struct TnItemBasePensao {
@@ -31,17 +31,17 @@ struct TnPensaoJudicial {
   int beneficiario = 0;  // CODIGOBENEF
   std::string nome;      // NOMEBENEF
   bool percentual = true;       // TIPOPGTO 1; 2: a fixed value
-  TnDecimal percentualOuValor;  // PERCVALOR
+  fw::TnDecimal percentualOuValor;  // PERCVALOR
   bool deduzIRRF = true;        // DESCONTAIRRF other than '0'
   std::vector<TnItemBasePensao> base;  // PENSAOJUDEV of this payroll, in SEQ order
 };
 
 struct TnPensaoCalculada {
   int beneficiario = 0;
-  TnDecimal base;   // what the percentage applies to (the fixed value itself)
-  TnDecimal valor;  // in cents
+  fw::TnDecimal base;   // what the percentage applies to (the fixed value itself)
+  fw::TnDecimal valor;  // in cents
   bool deduzIRRF = true;
-  TnDecimal irrf;   // the tax the net of the base is after
+  fw::TnDecimal irrf;   // the tax the net of the base is after
 };
 
 // What the alimonies' bases read of the contract's calculation.
@@ -53,9 +53,9 @@ struct TnEntradaPensao {
   std::span<const TnFaixaReducaoIRRF> reducoes;
   TnEntradaIRRF irrf;
   // The remuneration less the INSS: the net before the tax.
-  TnDecimal liquidoAntesDoIRRF;
+  fw::TnDecimal liquidoAntesDoIRRF;
   // The value of a pay item of a base other than the net (5020).
-  std::function<TnDecimal(int codigoEvento)> valorEvento;
+  std::function<fw::TnDecimal(int codigoEvento)> valorEvento;
 };
 
 // Each alimony's value, in the order given.
@@ -65,4 +65,4 @@ struct EnPensaoJudicial : std::runtime_error {
 std::vector<TnPensaoCalculada> CalcularPensoesJudiciais(std::span<const TnPensaoJudicial> pensoes,
                                                         const TnEntradaPensao& entrada);
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -9,14 +9,17 @@
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/payroll/testsupport/nTabelasOficiaisTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nPensaoJudicial_U_test {
+
+using namespace fw;
+
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
 
-const TnTabelaIRRF kIRRF = fw::teste::TabelaIRRFOficial(2025);  // in force in 2026
-const std::vector<TnFaixaReducaoIRRF> kReducao = fw::teste::ReducaoIRRFOficial2026();
+const TnTabelaIRRF kIRRF = payroll::teste::TabelaIRRFOficial(2025);  // in force in 2026
+const std::vector<TnFaixaReducaoIRRF> kReducao = payroll::teste::ReducaoIRRFOficial2026();
 
 TnPensaoJudicial Percentual(int beneficiario, const char* percentual, std::vector<TnItemBasePensao> base,
                             bool deduz = true) {
@@ -122,4 +125,4 @@ TEST(PensaoJudicial, PercentualSemEventosDeBaseEErro) {
 
 }  // namespace
 }  // namespace nPensaoJudicial_U_test
-}  // namespace fw::folha
+}  // namespace payroll

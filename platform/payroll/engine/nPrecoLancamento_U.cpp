@@ -3,7 +3,9 @@
 #include "nCalculoContrato_U.h"
 #include "nUtilCalculo_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 TnPrecoLancamento PrecificarLancamento(int tipoReferencia, const TnDecimal& valorCalculo, const TnDecimal& referencia,
                                        const TnDecimal& salario, const TnDecimal& salarioHora,
@@ -32,4 +34,4 @@ TnPrecoLancamento PrecificarLancamento(int tipoReferencia, const TnDecimal& valo
   return p;
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -10,16 +10,16 @@
 
 #include "platform/framework/values/nDecimal_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 struct TnPrecoLancamento {
-  TnDecimal base, valor;  // valor not rounded
+  fw::TnDecimal base, valor;  // valor not rounded
 };
 
 // `base`: the base a formula gave, in place of the hourly wage, the daily
 // salary or the salary the kind takes.
-TnPrecoLancamento PrecificarLancamento(int tipoReferencia, const TnDecimal& valorCalculo,
-                                       const TnDecimal& referencia, const TnDecimal& salario,
-                                       const TnDecimal& salarioHora, std::optional<TnDecimal> base = {});
+TnPrecoLancamento PrecificarLancamento(int tipoReferencia, const fw::TnDecimal& valorCalculo,
+                                       const fw::TnDecimal& referencia, const fw::TnDecimal& salario,
+                                       const fw::TnDecimal& salarioHora, std::optional<fw::TnDecimal> base = {});
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -4,8 +4,11 @@
 
 #include "nCalculoContrato_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nPrecoLancamento_U_test {
+
+using namespace fw;
+
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -38,4 +41,4 @@ TEST(PrecoLancamento, CadaTipoDeReferencia) {
 
 }  // namespace
 }  // namespace nPrecoLancamento_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -16,7 +16,9 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/sql/nLinhaVigente_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -497,4 +499,4 @@ TnResultadoProvisaoFerias CalcularProvisaoFeriasEmDias(TnDMConexao& conexao, int
   return TnCalculoProvisao(conexao, empresa, competencia.InicioDoMes()).Executar(contratos);
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -43,9 +43,9 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 // ---- STATUS (STATUSPROVISAOFERIASEMDIAS) ----
 inline constexpr int kStatusProvisaoEmAquisicao = 1;  // the period is not complete at the competence's end
@@ -61,7 +61,7 @@ inline constexpr std::array<const char*, 7> kColunasEstagioProvisao = {
     "SALDOANTERIOR", "PROVISAOMES", "PAGO", "AJUSTE", "DIFERENCAPAGAMENTO", "TRANSFERENCIAFILIAL", "SALDOFINAL"};
 
 struct TnEstagiosProvisao {
-  TnDecimal anterior, mes, pago, ajuste, diferenca, transferencia, final;
+  fw::TnDecimal anterior, mes, pago, ajuste, diferenca, transferencia, final;
 };
 
 // The charges a contract pays on its vacation pay.
@@ -69,43 +69,43 @@ struct TnEncargosProvisao {
   bool inss = true;
   TnAliquotasEmpresa aliquotas;  // definidas false: no INSS
   bool fgts = true;
-  TnDecimal percFGTS = TnDecimal(8);
-  TnDecimal percPIS;  // 0: the company pays no PIS on the payroll
+  fw::TnDecimal percFGTS = fw::TnDecimal(8);
+  fw::TnDecimal percPIS;  // 0: the company pays no PIS on the payroll
 };
 
 struct TnEntradaProvisaoFerias {
-  TnDecimal salarioBase, adicional, mediaHoraExtra, mediaValorVariavel;
-  TnDecimal diasDireito, diasDireitoAnterior;  // right at the competence's end, at the previous month's
-  TnDecimal diasPagosAnteriores, abonoAnteriores, diasPagosCompet, abonoCompet;
+  fw::TnDecimal salarioBase, adicional, mediaHoraExtra, mediaValorVariavel;
+  fw::TnDecimal diasDireito, diasDireitoAnterior;  // right at the competence's end, at the previous month's
+  fw::TnDecimal diasPagosAnteriores, abonoAnteriores, diasPagosCompet, abonoCompet;
   // What the competence's calculated receipts of the period paid; only with
   // `pagamentoCalculado` (else the payment is taken at the provision's value).
   bool pagamentoCalculado = false;
-  TnDecimal pagoRemuneracao, pagoTerco;
+  fw::TnDecimal pagoRemuneracao, pagoTerco;
   TnEncargosProvisao encargos;
   // The previous competence's final balances, when it has a row.
   bool temAnterior = false;
   bool anteriorOutraFilial = false;  // that row is another establishment's: it is transferred
-  std::array<TnDecimal, kQtdValoresProvisao> saldoAnterior{};
+  std::array<fw::TnDecimal, kQtdValoresProvisao> saldoAnterior{};
 };
 
 // A base of the month's provision, of the remuneration and of its third.
 struct TnBasesProvisao {
-  TnDecimal remuneracao, terco;
+  fw::TnDecimal remuneracao, terco;
 };
 
 struct TnProvisaoFerias {
-  TnDecimal remuneracao;       // PROVISAOREMUNERACAO: salary, additional and averages, a month
-  TnDecimal remuneracaoTerco;  // PROVISAOREMUNERACAOBASETERCO: its third
-  TnDecimal diasAdquiridos, diasSaldo;
+  fw::TnDecimal remuneracao;       // PROVISAOREMUNERACAO: salary, additional and averages, a month
+  fw::TnDecimal remuneracaoTerco;  // PROVISAOREMUNERACAOBASETERCO: its third
+  fw::TnDecimal diasAdquiridos, diasSaldo;
   TnBasesProvisao baseINSS, baseFGTS, basePIS;  // of the month's provision
-  TnDecimal percEmpresa, percEntidadeFinanceira, percRatFap, percTerceiros;
+  fw::TnDecimal percEmpresa, percEntidadeFinanceira, percRatFap, percTerceiros;
   std::array<TnEstagiosProvisao, kQtdValoresProvisao> valores{};
 };
 
 TnProvisaoFerias CalcularProvisaoFerias(const TnEntradaProvisaoFerias& entrada);
 
 // The INSS the employer pays on `base` at the table's rates (0 without them).
-TnDecimal EncargoINSSProvisao(const TnAliquotasEmpresa& aliquotas, const TnDecimal& base);
+fw::TnDecimal EncargoINSSProvisao(const TnAliquotasEmpresa& aliquotas, const fw::TnDecimal& base);
 
 // One share of an apportionment (FUNCRATEIO) and the month's movements it
 // takes: month, paid, adjustment and payment difference of each amount.
@@ -113,8 +113,8 @@ struct TnParteRateioProvisao {
   int seq = 0;
   std::int64_t outraEmpresa = 0;  // 0: none
   std::int64_t centroCusto = 0;   // 0: none
-  TnDecimal percentual;
-  std::array<TnDecimal, kQtdValoresProvisao> mes{}, pago{}, ajuste{}, diferenca{};
+  fw::TnDecimal percentual;
+  std::array<fw::TnDecimal, kQtdValoresProvisao> mes{}, pago{}, ajuste{}, diferenca{};
 };
 // Splits the provision's movements by the shares' percentages, rounded to
 // cents, the last share taking what the others leave.
@@ -133,7 +133,7 @@ struct TnResultadoProvisaoFerias {
 // and writes them again. Runs on the caller's transaction; reads the
 // current context's connection for the acquisition-period rules. A contract
 // that fails is an error line and keeps no row of the competence.
-TnResultadoProvisaoFerias CalcularProvisaoFeriasEmDias(TnDMConexao& conexao, int empresa, TnData competencia,
+TnResultadoProvisaoFerias CalcularProvisaoFeriasEmDias(fw::TnDMConexao& conexao, int empresa, fw::TnData competencia,
                                                        const std::string& contratos);
 
-}  // namespace fw::folha
+}  // namespace payroll

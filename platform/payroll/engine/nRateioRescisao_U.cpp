@@ -10,7 +10,9 @@
 #include "platform/payroll/formulas/nValoresFolha_U.h"
 #include "platform/framework/sql/nLinhaVigente_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -99,4 +101,4 @@ void GravarRateioRescisao(TnDMConexao& con, const TnRescisaoLida& l) {
   }
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

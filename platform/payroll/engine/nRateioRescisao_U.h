@@ -14,25 +14,25 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 struct TnRescisaoLida;
 
 // One line of the contract's apportionment (0: none).
 struct TnParteRateioRescisao {
   std::int64_t outraEmpresa = 0, centroCusto = 0, profTipoAula = 0;
-  TnDecimal percentual;
+  fw::TnDecimal percentual;
 };
 
 // `total` split by the lines' percentages, each part rounded half up to
 // cents and the last line taking what the others leave, so that the parts
 // always add up to the total (the way the vacation provision is split).
-std::vector<TnDecimal> RatearValor(const TnDecimal& total, std::span<const TnParteRateioRescisao> partes);
+std::vector<fw::TnDecimal> RatearValor(const fw::TnDecimal& total, std::span<const TnParteRateioRescisao> partes);
 
 // The contract's apportionment in force in the month of `compet`, in SEQ order.
-std::vector<TnParteRateioRescisao> LerRateioContrato(TnDMConexao& conexao, int empresa, int contrato, TnData compet);
+std::vector<TnParteRateioRescisao> LerRateioContrato(fw::TnDMConexao& conexao, int empresa, int contrato, fw::TnData compet);
 
 // The calculated rows (ORIGEMDADO 1) of the termination's RESCISAORATEIO
 // replaced: when the company apportions (EhEmpresaComRateio) and the
@@ -40,6 +40,6 @@ std::vector<TnParteRateioRescisao> LerRateioContrato(TnDMConexao& conexao, int e
 // RESCISAOEVENTO and line, its value and base split by RatearValor, its
 // reference the item's. An item the user apportioned by hand (rows typed or
 // imported) keeps those rows. Inside the caller's transaction.
-void GravarRateioRescisao(TnDMConexao& conexao, const TnRescisaoLida& lida);
+void GravarRateioRescisao(fw::TnDMConexao& conexao, const TnRescisaoLida& lida);
 
-}  // namespace fw::folha
+}  // namespace payroll

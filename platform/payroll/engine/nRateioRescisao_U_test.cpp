@@ -11,8 +11,12 @@
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/payroll/testsupport/nRescisaoDanielTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nRateioRescisao_U_test {
+
+using namespace fw;
+using namespace payroll::teste;
+
 namespace {
 
 TnDecimal D(const char* t) { return TnDecimal::DeTexto(t); }
@@ -142,4 +146,4 @@ TAVIREL_NOS_DOIS_MOTORES(RateioRescisaoDaniel);
 
 }  // namespace
 }  // namespace nRateioRescisao_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -8,7 +8,9 @@
 #include "nPrecoLancamento_U.h"
 #include "platform/payroll/legal/nTabelasLegais_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -448,4 +450,4 @@ std::vector<TnParcelaMensalFerias> ParcelasMensaisFerias(const TnPeriodoGozo& go
 
 TnResultadoRecibo CalcularReciboFerias(const TnEntradaRecibo& entrada) { return TnCalculoRecibo(entrada).Calcular(); }
 
-}  // namespace fw::folha
+}  // namespace payroll

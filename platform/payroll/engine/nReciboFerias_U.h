@@ -25,7 +25,7 @@
 #include "platform/payroll/legal/nImpostosFolha_U.h"
 #include "nUtilCalculo_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 // ---- the standard vacation pay items (corvane/payitems/schema/oficial_eventos.tbl) ----
 inline constexpr int kEventoFeriasDias = 150;
@@ -60,23 +60,23 @@ inline constexpr int kEventoFeriasIndenizadasDobroUmTerco = 174;
 // divided by `divisor` months.
 struct TnMediaEvento {
   int codigoEvento = 0;
-  TnDecimal somaHoras, somaValores, fator = TnDecimal(1);
+  fw::TnDecimal somaHoras, somaValores, fator = fw::TnDecimal(1);
   int divisor = 12;
 };
 // The monthly average of one pay item, in cents' precision kept (not rounded).
-TnDecimal MediaMensalHoras(const TnMediaEvento& media, const TnDecimal& salarioHora);
-TnDecimal MediaMensalValores(const TnMediaEvento& media);
+fw::TnDecimal MediaMensalHoras(const TnMediaEvento& media, const fw::TnDecimal& salarioHora);
+fw::TnDecimal MediaMensalValores(const TnMediaEvento& media);
 
 // The enjoyed span of a receipt: its dates less the sold days, at its start
 // when DATAABONO is its first day, else at its end; the dates inside it that
 // are no vacation days (RECIBOFERIASDIASDESCON: each pushed the end one day).
 struct TnPeriodoGozo {
-  TnData inicio, fim;
-  std::vector<TnData> desconsiderar;
+  fw::TnData inicio, fim;
+  std::vector<fw::TnData> desconsiderar;
   // The vacation days from `de` to `ate` inside the span, less the dates disregarded.
-  int DiasEntre(TnData de, TnData ate) const;
+  int DiasEntre(fw::TnData de, fw::TnData ate) const;
 };
-TnPeriodoGozo PeriodoGozo(TnData inicioFerias, TnData fimFerias, TnData dataAbono, const TnDecimal& diasAbono);
+TnPeriodoGozo PeriodoGozo(fw::TnData inicioFerias, fw::TnData fimFerias, fw::TnData dataAbono, const fw::TnDecimal& diasAbono);
 
 // A typed movement of the receipt (FERIASMOVIM) with what its pay item says
 // of it: priced like an entered pay item of the monthly payroll
@@ -89,28 +89,28 @@ struct TnMovimentoFerias {
   int codigoEvento = 0;
   std::string descricao;
   int tipoEvento = tpProvento, tipoReferencia = refValor;
-  TnDecimal valorCalculo, referencia, valor;
+  fw::TnDecimal valorCalculo, referencia, valor;
   int incideINSS = 0, incideIRRF = 0, incideFGTS = 0;
   bool umTerco = false;
 };
 
 struct TnEntradaRecibo {
   char tipo = kTipoCalculoFerias;
-  TnData inicioFerias, fimFerias, dataAbono, dataPgto;
-  std::vector<TnData> datasDesconsiderar;  // dates of the span that are no vacation days, in order
-  TnDecimal salarioMensal;  // salary and additional fixed entries in force at the start, a month's figure
-  TnDecimal salarioHora;    // the hourly wage at the start (salary over the schedule's monthly hours)
-  TnDecimal diasFerias, diasAbono, diasDobroFerias, diasDobroAbono, diasRemun;
+  fw::TnData inicioFerias, fimFerias, dataAbono, dataPgto;
+  std::vector<fw::TnData> datasDesconsiderar;  // dates of the span that are no vacation days, in order
+  fw::TnDecimal salarioMensal;  // salary and additional fixed entries in force at the start, a month's figure
+  fw::TnDecimal salarioHora;    // the hourly wage at the start (salary over the schedule's monthly hours)
+  fw::TnDecimal diasFerias, diasAbono, diasDobroFerias, diasDobroAbono, diasRemun;
   bool pagaUmTerco = true;
   bool pagaAdiantamento13 = false;
   int avos13 = 12;  // twelfths of the 13th salary of the year (fewer for a worker admitted in it)
   std::vector<TnMediaEvento> medias;
   int dependentesIRRF = 0;
   bool calculaINSS = true, calculaIRRF = true;
-  std::vector<TnDecimal> adiantamentos;  // vacation advances to deduct
+  std::vector<fw::TnDecimal> adiantamentos;  // vacation advances to deduct
   // The IRRF withheld when those advances were paid: the receipt withholds
   // the tax on the whole vacation less it, never below 0.
-  TnDecimal irrfAdiantamentos;
+  fw::TnDecimal irrfAdiantamentos;
   // The judicial alimonies the receipt deducts (DESCFERIAS), their bases the
   // vacation's and the sold days' pay items (nLeituraPensaoJudicial_U).
   std::vector<TnPensaoJudicial> pensoes;
@@ -121,17 +121,17 @@ struct TnEntradaRecibo {
   std::map<int, std::string> descricoes;
   // The INSS table in force in a competence (the first day of a month); the
   // caller keeps it alive. EnTabelaLegal when it has none.
-  std::function<const TnTabelaINSS&(TnData)> tabelaINSS;
+  std::function<const TnTabelaINSS&(fw::TnData)> tabelaINSS;
   const TnTabelaIRRF* tabelaIRRF = nullptr;  // in force at dataPgto
   std::span<const TnFaixaReducaoIRRF> reducoesIRRF;
 };
 
 // One month's share of the vacation items the INSS takes, and its tax.
 struct TnParcelaMensalFerias {
-  TnData competencia;
+  fw::TnData competencia;
   int dias = 0;  // enjoyed days in the month
-  std::vector<std::pair<int, TnDecimal>> itens;  // pay item, its share
-  TnDecimal baseINSS, inss;
+  std::vector<std::pair<int, fw::TnDecimal>> itens;  // pay item, its share
+  fw::TnDecimal baseINSS, inss;
 };
 
 // The vacation items the INSS and the month's FGTS take (CLT art. 142 and
@@ -143,7 +143,7 @@ std::span<const int> ItensDoMesFerias();
 // days of `gozo` in it, rounded to cents, the last month taking what the
 // others leave; baseINSS the share's sum, inss left 0.
 std::vector<TnParcelaMensalFerias> ParcelasMensaisFerias(const TnPeriodoGozo& gozo,
-                                                         const std::vector<std::pair<int, TnDecimal>>& itens);
+                                                         const std::vector<std::pair<int, fw::TnDecimal>>& itens);
 
 struct TnResultadoRecibo {
   TnResultadoContrato contrato;  // items in pay order, totalisers last; taxes; memory
@@ -154,4 +154,4 @@ struct TnResultadoRecibo {
 // EnCalculoContrato for a receipt without days or a missing legal table.
 TnResultadoRecibo CalcularReciboFerias(const TnEntradaRecibo& entrada);
 
-}  // namespace fw::folha
+}  // namespace payroll

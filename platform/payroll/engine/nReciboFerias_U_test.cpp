@@ -7,8 +7,11 @@
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/payroll/testsupport/nTabelasOficiaisTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nReciboFerias_U_test {
+
+using namespace fw;
+
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -16,10 +19,10 @@ TnData Dt(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
 
 // The official tables the receipts below are worked by hand with.
 struct TnTabelas {
-  TnTabelaINSS inss2024 = fw::teste::TabelaINSSOficial(2024);
-  TnTabelaINSS inss2025 = fw::teste::TabelaINSSOficial(2025);
-  TnTabelaIRRF irrf2024 = fw::teste::TabelaIRRFOficial(2024);
-  TnTabelaIRRF irrf2025 = fw::teste::TabelaIRRFOficial(2025);
+  TnTabelaINSS inss2024 = payroll::teste::TabelaINSSOficial(2024);
+  TnTabelaINSS inss2025 = payroll::teste::TabelaINSSOficial(2025);
+  TnTabelaIRRF irrf2024 = payroll::teste::TabelaIRRFOficial(2024);
+  TnTabelaIRRF irrf2025 = payroll::teste::TabelaIRRFOficial(2025);
 };
 const TnTabelas& Tabelas() {
   static const TnTabelas t;
@@ -286,4 +289,4 @@ TEST(ReciboFerias, SemDiasOuSemTabelaFalha) {
 
 }  // namespace
 }  // namespace nReciboFerias_U_test
-}  // namespace fw::folha
+}  // namespace payroll

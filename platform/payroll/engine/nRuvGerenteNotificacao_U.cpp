@@ -8,7 +8,10 @@
 #include "platform/framework/interface/nAviso_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
+using namespace bookkeeping;
 
 // ---------------------------------------------------------------- a check
 
@@ -161,4 +164,4 @@ std::string TnRuvGerenteNotificacao::actSalvarXML() {
   return OferecerArquivo(kArquivoNotificacoesXML, XMLNotificacoes(), "text/xml");
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -27,9 +27,9 @@
 
 namespace fw {
 class TnClientDataSet;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 inline constexpr const char* kCaptionNotificacoesCalculo = "Notificações do cálculo";
 inline constexpr const char* kMsgSemNotificacoesSalvar = "Não há notificações a salvar.";
@@ -45,7 +45,7 @@ struct TnNotificacao {
 struct TnCampoChecagem {
   std::string nome;
   std::string caption;
-  TnDefTipo tipo = {TnTipoCampo::String, 255};
+  fw::TnDefTipo tipo = {fw::TnTipoCampo::String, 255};
 };
 
 class TnChecagemNotificacao {
@@ -63,22 +63,22 @@ class TnChecagemNotificacao {
 
   // One value per column, in the columns' order; std::invalid_argument for
   // another count.
-  void Adicionar(TnValores linha);
-  const std::vector<TnValores>& Linhas() const { return linhas_; }
+  void Adicionar(fw::TnValores linha);
+  const std::vector<fw::TnValores>& Linhas() const { return linhas_; }
 
   // Makes the dataset from the rows, anew when rows came since the last
   // one; none when there are no rows.
   void GerarCDS();
   // The dataset GerarCDS made; null before it and for a check without rows.
   // A grid that shows it shares it: it outlives the check while shown.
-  TnClientDataSet* DataSet() const { return cds_.get(); }
-  std::shared_ptr<TnClientDataSet> DataSetCompartilhado() const { return cds_; }
+  fw::TnClientDataSet* DataSet() const { return cds_.get(); }
+  std::shared_ptr<fw::TnClientDataSet> DataSetCompartilhado() const { return cds_; }
 
  private:
   std::string caption_;
   std::vector<TnCampoChecagem> campos_;
-  std::vector<TnValores> linhas_;
-  std::shared_ptr<TnClientDataSet> cds_;
+  std::vector<fw::TnValores> linhas_;
+  std::shared_ptr<fw::TnClientDataSet> cds_;
 };
 
 class TnRuvGerenteNotificacao;
@@ -148,4 +148,4 @@ class TnRuvGerenteNotificacao {
   bool acumular_ = false;
 };
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -10,8 +10,11 @@
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nRuvGerenteNotificacao_U_test {
+
+using namespace fw;
+
 namespace {
 
 // A check of contracts left out of a run, with the caption of each column.
@@ -143,4 +146,4 @@ TEST(GerenteNotificacao, SalvarXMLOfereceOArquivoPelaSessao) {
 
 }  // namespace
 }  // namespace nRuvGerenteNotificacao_U_test
-}  // namespace fw::folha
+}  // namespace payroll

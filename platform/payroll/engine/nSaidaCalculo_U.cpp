@@ -13,7 +13,9 @@
 #include "nPedidoReciboFerias_U.h"
 #include "nUtilCalculo_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -181,4 +183,4 @@ int ExecutarPedidoCalculo(TnDMConexao& conexao, const TnPedidoCalculo& pedido, s
   return calculo.ContratosComFalha() > 0 || calculo.Avisos().TemErro() ? 1 : 0;
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -15,14 +15,14 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 class TCalculoFolha;
 
 // Workers' names of a company's contracts, for the text's headings.
-std::map<int, std::string> NomesContratos(TnDMConexao& conexao, int empresa);
+std::map<int, std::string> NomesContratos(fw::TnDMConexao& conexao, int empresa);
 
 // `memoria`: also the calculation memory lines of each contract.
 std::string TextoCalculo(TCalculoFolha& calculo, const std::map<int, std::string>& nomes, bool memoria = false);
@@ -49,7 +49,7 @@ struct TnPedidoCalculo {
 // "Recibo inválido: ..." when it is not CONTRACT:DD/MM/AAAA[:SEQ].
 struct TnReciboPedido {
   int contrato = 0;
-  TnData inicioFerias;
+  fw::TnData inicioFerias;
   int seq = 1;
 };
 TnReciboPedido LerReciboPedido(const std::string& texto);
@@ -58,13 +58,13 @@ TnReciboPedido LerReciboPedido(const std::string& texto);
 // simulation, which writes nothing: the run orders them the same way by
 // itself) and runs it: what the command line and the calculation process
 // share. A run refused whole raises EnCalculoFolha.
-void CalcularPedido(TnDMConexao& conexao, const TnPedidoCalculo& pedido, TCalculoFolha& calculo);
+void CalcularPedido(fw::TnDMConexao& conexao, const TnPedidoCalculo& pedido, TCalculoFolha& calculo);
 
 // CalcularPedido, printed to `saida`; with JSON the warnings that concern no
 // contract go to `erros`. 0 when every contract was calculated, 1 when any
 // failed (the warnings say why). A run refused whole raises EnCalculoFolha
 // (the command line prints its message on standard error and exits 1).
-int ExecutarPedidoCalculo(TnDMConexao& conexao, const TnPedidoCalculo& pedido, std::ostream& saida,
+int ExecutarPedidoCalculo(fw::TnDMConexao& conexao, const TnPedidoCalculo& pedido, std::ostream& saida,
                           std::ostream& erros);
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -9,8 +9,12 @@
 #include "platform/framework/dictionary/nEsquema_U.h"
 #include "nOrdenarEventos_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nSaidaCalculo_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 // The demo company's March 2025 (nDemoCalculo_U_test.cpp has its arithmetic).
@@ -128,4 +132,4 @@ TEST(SaidaCalculoRecibo, ReciboDoPedido) {
 
 }  // namespace
 }  // namespace nSaidaCalculo_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -1,7 +1,7 @@
 #include "nSimulaFormula_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 double TnSimulaFormula::Resultado() const { return resultado_ ? resultado_->ParaDouble() : 0.0; }
 
-}  // namespace fw::folha
+}  // namespace payroll

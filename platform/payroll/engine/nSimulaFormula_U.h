@@ -16,7 +16,7 @@
 
 #include "platform/framework/values/nDecimal_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 class TnSimulaFormula {
  public:
@@ -33,9 +33,9 @@ class TnSimulaFormula {
   }
 
   // The engine's side.
-  void RegistrarResultado(const TnDecimal& valor) { resultado_ = valor; }
+  void RegistrarResultado(const fw::TnDecimal& valor) { resultado_ = valor; }
   bool Avaliada() const { return resultado_.has_value(); }
-  const std::optional<TnDecimal>& ResultadoExato() const { return resultado_; }
+  const std::optional<fw::TnDecimal>& ResultadoExato() const { return resultado_; }
 
   // The editor's side: the result as a floating-point value, 0 when none.
   double Resultado() const;
@@ -43,7 +43,7 @@ class TnSimulaFormula {
  private:
   int codigoEvento_ = 0;
   int tipoFormula_ = 0;
-  std::optional<TnDecimal> resultado_;
+  std::optional<fw::TnDecimal> resultado_;
 };
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -4,8 +4,11 @@
 
 #include "platform/payroll/formulas/nCatalogoFormula_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nSimulaFormula_U_test {
+
+using namespace fw;
+
 namespace {
 
 TEST(SimulaFormula, NomeiaUmaFormulaERecebeOResultado) {
@@ -27,4 +30,4 @@ TEST(SimulaFormula, NomeiaUmaFormulaERecebeOResultado) {
 
 }  // namespace
 }  // namespace nSimulaFormula_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -4,7 +4,7 @@
 
 #include "nCalculoContrato_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 namespace {
 
@@ -98,4 +98,4 @@ bool PapelAutomaticoNoRegime(TnPapelEvento papel, TnRegimeCalculo regime) {
 
 bool FixosNoRegime(TnRegimeCalculo regime) { return regime == TnRegimeCalculo::Mensal; }
 
-}  // namespace fw::folha
+}  // namespace payroll

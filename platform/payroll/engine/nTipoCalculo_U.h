@@ -10,7 +10,7 @@
 
 #include "platform/framework/values/nDecimal_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 enum class TnTipoCalculoFolha : std::uint8_t {
   tcMensal = 1,
@@ -72,16 +72,16 @@ struct TnDadosTipoCalculo {
   // work), the months counted and the average of variable pay.
   int avos13 = -1;  // -1: not a 13th-salary run (the month's own rule counts them)
   std::vector<int> mesesAvos13;
-  TnDecimal media13;      // monthly average of the variable pay
+  fw::TnDecimal media13;      // monthly average of the variable pay
   int mesesMedia13 = 0;   // months the average divides by
-  TnDecimal somaVariaveis13;
-  TnDecimal adiantamento13Pago;  // the first instalment already paid in the year
-  TnDecimal baseFGTS13Paga;      // its FGTS base, already deposited
+  fw::TnDecimal somaVariaveis13;
+  fw::TnDecimal adiantamento13Pago;  // the first instalment already paid in the year
+  fw::TnDecimal baseFGTS13Paga;      // its FGTS base, already deposited
   // Salary advance: its percentage of the salary (0: not due) and, in the
   // monthly run, the advances of the competence to discount.
-  TnDecimal percentualAdiantamento;
-  TnDecimal adiantamentoPago;
+  fw::TnDecimal percentualAdiantamento;
+  fw::TnDecimal adiantamentoPago;
   std::string motivoSemAdiantamento;  // why the advance is not due, for the memory
 };
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -4,7 +4,7 @@
 
 #include "nCalculoContrato_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nTipoCalculo_U_test {
 namespace {
 
@@ -67,4 +67,4 @@ TEST(TipoCalculo, PapeisAutomaticosPorRegime) {
 
 }  // namespace
 }  // namespace nTipoCalculo_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -14,8 +14,12 @@
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "nSimulaFormula_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nTiposFormula_U_test {
+
+using namespace fw;
+using namespace payroll::teste;
+
 namespace {
 
 using namespace teste;
@@ -221,4 +225,4 @@ TEST(TiposFormula, FalhaNomeiaOEvento) {
 
 }  // namespace
 }  // namespace nTiposFormula_U_test
-}  // namespace fw::folha
+}  // namespace payroll

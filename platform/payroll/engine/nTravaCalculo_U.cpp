@@ -13,7 +13,10 @@
 #include "platform/framework/sql/nErroBanco_U.h"
 #include "platform/framework/values/nLog_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
+
 namespace {
 
 constexpr const char* kSelecionarTrava =
@@ -193,4 +196,4 @@ std::string TnTravaCalculo::MensagemEmUso() {
          ". Aguarde o término e tente novamente.";
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

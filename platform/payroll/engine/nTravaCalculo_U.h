@@ -21,9 +21,9 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 // Default validity of a lock row: unrenewed past it, its holder is taken for dead.
 inline constexpr std::chrono::seconds kValidadeTravaPadrao{120};
@@ -32,7 +32,7 @@ class TnTravaCalculo {
  public:
   // `conexao`: the caller's, whose database the lock's own connection opens
   // (on first use). `usuario` names the holder in messages. Nothing is taken yet.
-  TnTravaCalculo(TnDMConexao& conexao, int empresa, int periodo, std::string usuario,
+  TnTravaCalculo(fw::TnDMConexao& conexao, int empresa, int periodo, std::string usuario,
                  std::chrono::seconds validade = kValidadeTravaPadrao);
   ~TnTravaCalculo();  // releases the lock when held
   TnTravaCalculo(const TnTravaCalculo&) = delete;
@@ -63,14 +63,14 @@ class TnTravaCalculo {
   std::string MensagemEmUso();
 
  private:
-  TnDMConexao& Propria();
+  fw::TnDMConexao& Propria();
   bool Inserir();
   bool RemoverSeObsoleta();
   void IniciarRenovacao();
   void PararRenovacao();
 
-  TnDMConexao& conexao_;
-  std::unique_ptr<TnDMConexao> propria_;
+  fw::TnDMConexao& conexao_;
+  std::unique_ptr<fw::TnDMConexao> propria_;
   std::mutex mutexPropria_;  // the renewing thread shares the lock's connection
   int empresa_;
   int periodo_;
@@ -87,4 +87,4 @@ class TnTravaCalculo {
   bool parar_ = false;
 };
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -15,8 +15,12 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nData_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nTravaCalculo_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -224,4 +228,4 @@ TAVIREL_NOS_DOIS_MOTORES(TravaCalculoTeste);
 
 }  // namespace
 }  // namespace nTravaCalculo_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -10,7 +10,9 @@
 #include "platform/payroll/rules/nControleUsuario_U.h"
 #include "platform/payroll/legal/nTabelasLegais_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -160,4 +162,4 @@ std::string TnruvUtilCalculo::BuscarValidarEmpresaParaCalculo(TnDMConexao& conex
   return MontarInclusion(validadas);
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

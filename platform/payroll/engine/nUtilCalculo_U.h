@@ -11,9 +11,9 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 // What kind of simulation a run is; stored as a small ordinal, 0 = none.
 enum class TnTipoSimulado : std::uint8_t {
@@ -58,23 +58,23 @@ class TnruvUtilCalculo {
   // (else 1, the monthly payroll). `dataPagamento`, `terceiraData` and
   // `opcoes` are taken for the callers' sake and not needed by the checks.
   // Returns the interval text of the companies found ("1-3;7").
-  std::string BuscarValidarEmpresaParaCalculo(std::string_view empresas, int codigoPerCalculo, TnData competencia,
-                                              TnData dataPagamento, TnData terceiraData, char tipoCalculo,
+  std::string BuscarValidarEmpresaParaCalculo(std::string_view empresas, int codigoPerCalculo, fw::TnData competencia,
+                                              fw::TnData dataPagamento, fw::TnData terceiraData, char tipoCalculo,
                                               std::uint8_t opcoes, TnTipoSimulado simulado, bool exigirPeriodo,
                                               int codigoTipoCalc);
   // The same on a given connection.
   // Whether a row of the company dated `data` may be deleted: not when the
   // monthly calculation period holding its competence is closed (what was
   // calculated and closed is not changed under it).
-  bool PodeExcluirRegistro(int codigoEmpresa, TnData data) const;
+  bool PodeExcluirRegistro(int codigoEmpresa, fw::TnData data) const;
   // The same on a given connection.
-  bool PodeExcluirRegistro(TnDMConexao& conexao, int codigoEmpresa, TnData data) const;
+  bool PodeExcluirRegistro(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData data) const;
   // Why such a row may not be deleted; empty when it may.
-  std::string MotivoExclusaoRecusada(int codigoEmpresa, TnData data) const;
-  std::string MotivoExclusaoRecusada(TnDMConexao& conexao, int codigoEmpresa, TnData data) const;
-  std::string BuscarValidarEmpresaParaCalculo(TnDMConexao& conexao, std::string_view empresas, int codigoPerCalculo,
-                                              TnData competencia, char tipoCalculo, TnTipoSimulado simulado,
+  std::string MotivoExclusaoRecusada(int codigoEmpresa, fw::TnData data) const;
+  std::string MotivoExclusaoRecusada(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData data) const;
+  std::string BuscarValidarEmpresaParaCalculo(fw::TnDMConexao& conexao, std::string_view empresas, int codigoPerCalculo,
+                                              fw::TnData competencia, char tipoCalculo, TnTipoSimulado simulado,
                                               bool exigirPeriodo, int codigoTipoCalc);
 };
 
-}  // namespace fw::folha
+}  // namespace payroll

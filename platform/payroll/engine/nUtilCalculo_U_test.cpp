@@ -7,8 +7,12 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nUtilCalculo_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
@@ -111,4 +115,4 @@ TAVIREL_NOS_DOIS_MOTORES(UtilCalculoTeste);
 
 }  // namespace
 }  // namespace nUtilCalculo_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -8,7 +8,9 @@
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -45,4 +47,4 @@ std::vector<TnData> TnValidaDataEscala::DiasSemJornada(int codigoEscala, int cod
   return semJornada;
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

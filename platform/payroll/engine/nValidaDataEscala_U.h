@@ -8,7 +8,7 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 class TnValidaDataEscala {
  public:
@@ -16,7 +16,7 @@ class TnValidaDataEscala {
   // schedule's Folga, Feriado, Compensado or DSR days, an unlisted Sunday, a
   // holiday of the table (0: none). Read
   // with one statement per table whatever the length of the range.
-  std::vector<TnData> DiasSemJornada(int codigoEscala, int codigoTabFeriado, TnData de, TnData ate) const;
+  std::vector<fw::TnData> DiasSemJornada(int codigoEscala, int codigoTabFeriado, fw::TnData de, fw::TnData ate) const;
 };
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -6,7 +6,9 @@
 #include "nCalculoContrato_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -108,4 +110,4 @@ std::optional<TnDecimal> VariavelEditor(const TnDadosContrato& dados, std::strin
   return std::nullopt;
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -18,7 +18,7 @@
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/payroll/rules/nRegrasDependente_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 struct TnDadosContrato;
 
@@ -31,6 +31,6 @@ int DiasAfastamentoNoAno(const TnDadosContrato& dados, int codigoSituacao);
 
 // The variable by its name without the "v" (any case); nullopt for a name
 // this unit does not answer.
-std::optional<TnDecimal> VariavelEditor(const TnDadosContrato& dados, std::string_view nome);
+std::optional<fw::TnDecimal> VariavelEditor(const TnDadosContrato& dados, std::string_view nome);
 
-}  // namespace fw::folha
+}  // namespace payroll

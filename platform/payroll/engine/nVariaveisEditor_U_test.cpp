@@ -8,8 +8,12 @@
 #include "nCalculoContrato_U.h"
 #include "platform/payroll/testsupport/nCalculoContratoTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nVariaveisEditor_U_test {
+
+using namespace fw;
+using namespace payroll::teste;
+
 namespace {
 
 using namespace teste;
@@ -76,4 +80,4 @@ TEST(VariaveisEditor, IdadeECargaDiaria) {
 
 }  // namespace
 }  // namespace nVariaveisEditor_U_test
-}  // namespace fw::folha
+}  // namespace payroll

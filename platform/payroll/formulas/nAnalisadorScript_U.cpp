@@ -11,7 +11,9 @@
 #include "nFuncoesScript_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw::folha::script {
+namespace payroll::script {
+
+using namespace fw;
 
 namespace {
 
@@ -580,4 +582,4 @@ void AnalisarScript(std::vector<TnLexema> lexemas, TnProgramaScript& programa) {
   TnAnalisador(std::move(lexemas), programa).Programa();
 }
 
-}  // namespace fw::folha::script
+}  // namespace payroll::script

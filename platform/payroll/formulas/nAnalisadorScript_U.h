@@ -9,7 +9,7 @@
 #include "nExecucaoScript_U.h"
 #include "nLexicoScript_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 // The compiled script: its variables and its command list.
 class TnProgramaScript {
@@ -28,4 +28,4 @@ void AnalisarScript(std::vector<TnLexema> lexemas, TnProgramaScript& programa);
 
 }  // namespace script
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -6,8 +6,11 @@
 
 #include "platform/payroll/testsupport/nScriptTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nAnalisadorScript_U_test {
+
+using namespace payroll::teste;
+
 namespace {
 
 using namespace teste;
@@ -64,4 +67,4 @@ TEST(AnalisadorScript, ErrosTrazemProcedimentoLinhaEColuna) {
 
 }  // namespace
 }  // namespace nAnalisadorScript_U_test
-}  // namespace fw::folha
+}  // namespace payroll

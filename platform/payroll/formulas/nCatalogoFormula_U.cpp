@@ -10,7 +10,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 // ---- Formula types ----
 
@@ -269,4 +271,4 @@ std::string TextoInserir(std::string_view nome) {
   return item ? item->textoInserir : S(nome);
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -12,9 +12,9 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 // ---- Formula types (EVENTOFORMULA.TIPO) ----
 
@@ -102,11 +102,11 @@ const TnItemFormula* EncontrarItemFormula(std::string_view nome);
 // inserts Nome.
 TnItemFormula ItemPersonalizado(std::string_view nome, std::string_view descricao);
 // One item per row of EventoFormulaCampo, as the table stands now.
-std::vector<TnItemFormula> CarregarItensPersonalizados(TnDMConexao& conexao);
+std::vector<TnItemFormula> CarregarItensPersonalizados(fw::TnDMConexao& conexao);
 
 // The text a click on the item of that name inserts: a function's template,
 // a variable's "v" name, or (any other name, such as a custom field) the
 // name itself.
 std::string TextoInserir(std::string_view nome);
 
-}  // namespace fw::folha
+}  // namespace payroll

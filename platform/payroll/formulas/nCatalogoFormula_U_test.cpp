@@ -9,8 +9,11 @@
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nCatalogoFormula_U_test {
+
+using namespace fw;
+
 namespace {
 
 std::vector<std::string> NomesDoGrupo(TnGrupoFormula grupo) {
@@ -140,4 +143,4 @@ INSTANTIATE_TEST_SUITE_P(Motores, CatalogoFormulaBanco, ::testing::Values(fw::te
 
 }  // namespace
 }  // namespace nCatalogoFormula_U_test
-}  // namespace fw::folha
+}  // namespace payroll

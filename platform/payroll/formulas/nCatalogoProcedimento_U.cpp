@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace fw::folha {
+namespace payroll {
 
 namespace {
 
@@ -76,4 +76,4 @@ const std::vector<TnRegraProcedimento>& RegrasProcedimento() {
 
 std::span<const TnPalavraProcedimento> PalavrasProcedimento() { return kPalavras; }
 
-}  // namespace fw::folha
+}  // namespace payroll

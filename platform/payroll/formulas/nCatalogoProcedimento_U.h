@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace fw::folha {
+namespace payroll {
 
 // CRC-32 of IEEE 802.3 (the zlib polynomial): Crc32("123456789") is 0xCBF43926.
 std::uint32_t Crc32(std::string_view texto);
@@ -45,4 +45,4 @@ inline constexpr std::string_view kDicaParametroAno = "\"Param: TDateTime\"";
 inline constexpr std::string_view kItemMenuRegras = "Regras (Valores)";
 inline constexpr std::string_view kLegendaDialogoRegras = "Selecione a regra que deseja adicionar no procedimento";
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -4,7 +4,7 @@
 
 #include "nScriptProcedimento_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nCatalogoProcedimento_U_test {
 namespace {
 
@@ -60,4 +60,4 @@ TEST(CatalogoProcedimento, CadaFuncaoGeralCompilaNoScript) {
 
 }  // namespace
 }  // namespace nCatalogoProcedimento_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -4,7 +4,9 @@
 #include <optional>
 #include <utility>
 
-namespace fw::folha::script {
+namespace payroll::script {
+
+using namespace fw;
 
 namespace {
 
@@ -95,4 +97,4 @@ TnFluxo TnCaso::Executar(TnExecucao& ex) const {
   return RodarLista(senao, ex);
 }
 
-}  // namespace fw::folha::script
+}  // namespace payroll::script

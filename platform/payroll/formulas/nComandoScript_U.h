@@ -8,7 +8,7 @@
 #include "nExecucaoScript_U.h"
 #include "nExpressaoScript_U.h"
 
-namespace fw::folha::script {
+namespace payroll::script {
 
 struct TnComando {
   TnPos pos;
@@ -99,4 +99,4 @@ struct TnSalto final : TnComando {
   TnFluxo Executar(TnExecucao&) const override { return fluxo; }
 };
 
-}  // namespace fw::folha::script
+}  // namespace payroll::script

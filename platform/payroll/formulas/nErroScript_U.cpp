@@ -2,8 +2,8 @@
 
 #include <utility>
 
-namespace fw::folha::script {
+namespace payroll::script {
 
 void Falhar(const TnPos& pos, std::string problema) { throw ErroScript{pos, std::move(problema)}; }
 
-}  // namespace fw::folha::script
+}  // namespace payroll::script

@@ -4,7 +4,7 @@
 // and TnScriptProcedimento turns it into an EnScript.
 #include <string>
 
-namespace fw::folha::script {
+namespace payroll::script {
 
 struct TnPos {
   int linha = 1;
@@ -20,4 +20,4 @@ struct ErroScript {
 
 [[noreturn]] void Falhar(const TnPos& pos, std::string problema);
 
-}  // namespace fw::folha::script
+}  // namespace payroll::script

@@ -1,6 +1,8 @@
 #include "nExecucaoScript_U.h"
 
-namespace fw::folha::script {
+namespace payroll::script {
+
+using namespace fw;
 
 namespace {
 
@@ -53,4 +55,4 @@ TnValorScript ConverterParaTipo(TnTipoVariavel tipo, TnValorScript v, const TnPo
   return v;
 }
 
-}  // namespace fw::folha::script
+}  // namespace payroll::script

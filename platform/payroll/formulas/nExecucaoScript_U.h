@@ -12,7 +12,7 @@
 #include "nScriptProcedimento_U.h"
 #include "nValorScript_U.h"
 
-namespace fw::folha::script {
+namespace payroll::script {
 
 // How a command ends: on to the next one, or out of the script or loop.
 enum class TnFluxo : std::uint8_t { Seguir, Sair, Interromper, Continuar };
@@ -28,7 +28,7 @@ struct TnExecucao {
 
   ITnContextoCalculo& contexto;
   std::vector<TnValorScript> variaveis;
-  std::array<std::optional<TnDecimal>, 3> resultados;
+  std::array<std::optional<fw::TnDecimal>, 3> resultados;
   TnLimitesScript limites;
   std::uint64_t passos = 0;
   std::uint64_t trabalho = 0;  // bytes of text yielded so far
@@ -58,4 +58,4 @@ TnValorScript ValorInicial(TnTipoVariavel tipo);
 // What an assignment stores: the value in the variable's own type.
 TnValorScript ConverterParaTipo(TnTipoVariavel tipo, TnValorScript v, const TnPos& pos, const std::string& nome);
 
-}  // namespace fw::folha::script
+}  // namespace payroll::script

@@ -5,7 +5,9 @@
 
 #include "nFuncoesScript_U.h"
 
-namespace fw::folha::script {
+namespace payroll::script {
+
+using namespace fw;
 
 namespace {
 
@@ -168,4 +170,4 @@ TnValorScript TnUnario::Avaliar(TnExecucao& ex) const {
   return op == '-' ? -d : d;
 }
 
-}  // namespace fw::folha::script
+}  // namespace payroll::script

@@ -10,7 +10,7 @@
 #include "nExecucaoScript_U.h"
 #include "nValorScript_U.h"
 
-namespace fw::folha::script {
+namespace payroll::script {
 
 struct TnFuncaoInterna;
 
@@ -35,7 +35,7 @@ struct TnLerVariavel final : TnExpr {
 
 struct TnLerResultado final : TnExpr {
   int indice = 0;
-  TnValorScript Avaliar(TnExecucao& ex) const override { return ex.resultados[indice].value_or(TnDecimal(0)); }
+  TnValorScript Avaliar(TnExecucao& ex) const override { return ex.resultados[indice].value_or(fw::TnDecimal(0)); }
 };
 
 // A name the script does not own: a "v" variable of the calculation, a custom
@@ -85,4 +85,4 @@ struct TnUnario final : TnExpr {
   TnValorScript Avaliar(TnExecucao& ex) const override;
 };
 
-}  // namespace fw::folha::script
+}  // namespace payroll::script

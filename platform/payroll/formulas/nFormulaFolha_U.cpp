@@ -9,7 +9,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 // ---- EnFormula ----
 
@@ -748,4 +750,4 @@ std::set<int> TnCacheFormulas::EventosReferidos(int codigoEvento) const {
   return eventos;
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -46,9 +46,9 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 // A formula that does not compile or cannot be evaluated. The message ends
 // with the position: "Variável desconhecida: vXYZ (linha 1, coluna 5)".
@@ -73,16 +73,16 @@ class ITnContextoCalculo {
   virtual ~ITnContextoCalculo() = default;
   // A "v" variable by its name without the "v" ("CargaHoraMensal", "DiasFolga");
   // nullopt when the name is unknown (the evaluator raises naming it).
-  virtual std::optional<TnDecimal> Variavel(std::string_view nome) = 0;
+  virtual std::optional<fw::TnDecimal> Variavel(std::string_view nome) = 0;
   // A custom field of EventoFormulaCampo by Nome; nullopt when unknown.
-  virtual std::optional<TnDecimal> CampoPersonalizado(std::string_view nome) = 0;
-  virtual TnDecimal EventoValor(int codigoEvento) = 0;
-  virtual TnDecimal EventoBase(int codigoEvento) = 0;
-  virtual TnDecimal EventoReferencia(int codigoEvento) = 0;  // minutes for hour references
-  virtual TnDecimal EventoTipo(int codigoEvento, int tipo) = 0;
-  virtual TnDecimal HorasDiurnasSituacao(int codigoSituacao) = 0;
-  virtual TnDecimal HorasNoturnasSituacao(int codigoSituacao) = 0;
-  virtual TnDecimal DiasAfastamentoNoAno(int codigoSituacao) = 0;
+  virtual std::optional<fw::TnDecimal> CampoPersonalizado(std::string_view nome) = 0;
+  virtual fw::TnDecimal EventoValor(int codigoEvento) = 0;
+  virtual fw::TnDecimal EventoBase(int codigoEvento) = 0;
+  virtual fw::TnDecimal EventoReferencia(int codigoEvento) = 0;  // minutes for hour references
+  virtual fw::TnDecimal EventoTipo(int codigoEvento, int tipo) = 0;
+  virtual fw::TnDecimal HorasDiurnasSituacao(int codigoSituacao) = 0;
+  virtual fw::TnDecimal HorasNoturnasSituacao(int codigoSituacao) = 0;
+  virtual fw::TnDecimal DiasAfastamentoNoAno(int codigoSituacao) = 0;
   // Any other function name (the legal taxes, BsCalcVlr, ...): nullopt = unknown.
   virtual std::optional<TnValorCalculo> Funcao(std::string_view nome, std::span<const TnValorCalculo> argumentos) = 0;
   // Something the formula went past rather than failed on (a division by
@@ -102,7 +102,7 @@ class TnFormula {
   // Throws EnFormula for an unknown variable, field or function, a value that
   // is not a number, or a number past the decimal range. What the context
   // throws passes through unchanged.
-  TnDecimal Avaliar(ITnContextoCalculo& contexto) const;
+  fw::TnDecimal Avaliar(ITnContextoCalculo& contexto) const;
 
   // Pay items named by EventoValor/Base/Referencia/Tipo, in any branch.
   std::set<int> EventosReferidos() const;
@@ -123,7 +123,7 @@ class TnCacheFormulas {
  public:
   // Every row of EVENTOFORMULA. A TIPO that is not a number throws EnFormula
   // naming the pay item.
-  static TnCacheFormulas Carregar(TnDMConexao& conexao);
+  static TnCacheFormulas Carregar(fw::TnDMConexao& conexao);
 
   void Adicionar(int codigoEvento, int tipo, std::string texto);
   bool Tem(int codigoEvento, int tipo) const;
@@ -134,7 +134,7 @@ class TnCacheFormulas {
   const TnFormula* Formula(int codigoEvento, int tipo) const;
   // nullopt when there is no such formula; errors of compiling or evaluating
   // are prefixed as above.
-  std::optional<TnDecimal> Avaliar(int codigoEvento, int tipo, ITnContextoCalculo& contexto) const;
+  std::optional<fw::TnDecimal> Avaliar(int codigoEvento, int tipo, ITnContextoCalculo& contexto) const;
   // The pay items all formulas of one pay item refer to.
   std::set<int> EventosReferidos(int codigoEvento) const;
 
@@ -152,4 +152,4 @@ class TnCacheFormulas {
 // "Evento 150, fórmula 01: "
 std::string PrefixoFormula(int codigoEvento, int tipo);
 
-}  // namespace fw::folha
+}  // namespace payroll

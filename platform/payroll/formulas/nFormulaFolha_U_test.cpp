@@ -11,8 +11,12 @@
 #include "nCatalogoFormula_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nFormulaFolha_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -474,4 +478,4 @@ INSTANTIATE_TEST_SUITE_P(Motores, CacheFormulasBanco, ::testing::Values(fw::test
 
 }  // namespace
 }  // namespace nFormulaFolha_U_test
-}  // namespace fw::folha
+}  // namespace payroll

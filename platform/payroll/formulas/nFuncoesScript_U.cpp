@@ -8,7 +8,9 @@
 #include "nExecucaoScript_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw::folha::script {
+namespace payroll::script {
+
+using namespace fw;
 
 namespace {
 
@@ -208,4 +210,4 @@ std::optional<std::string> NomeVariavelCalculo(std::string_view nome) {
   return std::string(nome.substr(1));
 }
 
-}  // namespace fw::folha::script
+}  // namespace payroll::script

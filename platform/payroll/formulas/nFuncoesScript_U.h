@@ -9,7 +9,7 @@
 
 #include "nValorScript_U.h"
 
-namespace fw::folha::script {
+namespace payroll::script {
 
 struct TnExecucao;
 
@@ -34,4 +34,4 @@ std::optional<std::string> NomeVariavelCalculo(std::string_view nome);
 
 inline constexpr const char* kResultados[] = {"ResultadoValor", "ResultadoReferencia", "ResultadoBase"};
 
-}  // namespace fw::folha::script
+}  // namespace payroll::script

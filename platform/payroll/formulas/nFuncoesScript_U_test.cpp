@@ -7,8 +7,12 @@
 #include "platform/framework/values/nData_U.h"
 #include "platform/payroll/testsupport/nScriptTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nFuncoesScript_U_test {
+
+using namespace fw;
+using namespace payroll::teste;
+
 namespace {
 
 using namespace teste;
@@ -70,4 +74,4 @@ TEST(FuncoesScript, ErrosTrazemProcedimentoLinhaEColuna) {
 
 }  // namespace
 }  // namespace nFuncoesScript_U_test
-}  // namespace fw::folha
+}  // namespace payroll

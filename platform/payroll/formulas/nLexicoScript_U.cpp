@@ -7,7 +7,9 @@
 #include "platform/framework/expressions/nLeitorLexico_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw::folha::script {
+namespace payroll::script {
+
+using namespace fw;
 
 namespace {
 
@@ -180,4 +182,4 @@ std::vector<TnLexema> LerLexemasScript(std::string_view texto) {
   return TnLexicoScript(texto, mapa).Ler();
 }
 
-}  // namespace fw::folha::script
+}  // namespace payroll::script

@@ -8,7 +8,7 @@
 
 #include "nErroScript_U.h"
 
-namespace fw::folha::script {
+namespace payroll::script {
 
 enum class TnToken : std::uint8_t {
   Nome, Numero, Texto, Fim, Atribuir, Mais, Menos, Vezes, Barra, AbreP, FechaP, Virgula, PontoVirgula,
@@ -25,4 +25,4 @@ struct TnLexema {
 // character, number, text or comment that does not lex.
 std::vector<TnLexema> LerLexemasScript(std::string_view texto);
 
-}  // namespace fw::folha::script
+}  // namespace payroll::script

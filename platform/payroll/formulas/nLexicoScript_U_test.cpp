@@ -4,8 +4,11 @@
 
 #include "platform/payroll/testsupport/nScriptTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nLexicoScript_U_test {
+
+using namespace payroll::teste;
+
 namespace {
 
 using namespace teste;
@@ -32,4 +35,4 @@ TEST(LexicoScript, ErrosTrazemProcedimentoLinhaEColuna) {
 
 }  // namespace
 }  // namespace nLexicoScript_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -7,7 +7,7 @@
 #include "nExecucaoScript_U.h"
 #include "nLexicoScript_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 EnScript::EnScript(int procedimento_, int linha_, int coluna_, const std::string& problema_)
     : std::runtime_error("Procedimento " + std::to_string(procedimento_) + ": " + problema_ + " (linha " +
@@ -55,4 +55,4 @@ TnResultadoProcedimento TnScriptProcedimento::Executar(ITnContextoCalculo& conte
 
 std::set<int> TnScriptProcedimento::EventosReferidos() const { return programa_->eventos; }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -68,7 +68,7 @@
 #include "platform/framework/values/nDecimal_U.h"
 #include "nFormulaFolha_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 // "Procedimento 12: <problema> (linha L, coluna C)"; lines and columns count
 // characters from 1.
@@ -81,7 +81,7 @@ struct EnScript : std::runtime_error {
 };
 
 struct TnResultadoProcedimento {
-  std::optional<TnDecimal> valor, referencia, base;
+  std::optional<fw::TnDecimal> valor, referencia, base;
 };
 
 // What one run of a script may spend before it is stopped: steps (every
@@ -122,4 +122,4 @@ class TnScriptProcedimento {
   std::shared_ptr<const TnProgramaScript> programa_;  // shared: copies are cheap, the tree is immutable
 };
 
-}  // namespace fw::folha
+}  // namespace payroll

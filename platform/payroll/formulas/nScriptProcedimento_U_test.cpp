@@ -11,8 +11,12 @@
 
 #include "platform/payroll/testsupport/nScriptTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nScriptProcedimento_U_test {
+
+using namespace fw;
+using namespace payroll::teste;
+
 namespace {
 
 using namespace teste;
@@ -283,4 +287,4 @@ TEST(ScriptProcedimento, TextoQualquerDaResultadoOuErroDoScript) {
 
 }  // namespace
 }  // namespace nScriptProcedimento_U_test
-}  // namespace fw::folha
+}  // namespace payroll

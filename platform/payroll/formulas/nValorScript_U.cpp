@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-namespace fw::folha::script {
+namespace payroll::script {
+
+using namespace fw;
 
 namespace {
 
@@ -119,4 +121,4 @@ void ExigirTamanho(const std::string& s, const TnPos& pos) {
     Falhar(pos, "texto com mais de " + std::to_string(kTamanhoMaximoTexto) + " bytes");
 }
 
-}  // namespace fw::folha::script
+}  // namespace payroll::script

@@ -12,30 +12,30 @@
 #include "nErroScript_U.h"
 #include "nValoresFolha_U.h"
 
-namespace fw::folha::script {
+namespace payroll::script {
 
-using TnValorScript = std::variant<TnDecimal, std::string, TnDataHora, bool>;
+using TnValorScript = std::variant<fw::TnDecimal, std::string, fw::TnDataHora, bool>;
 
 enum class TnTipoVariavel : std::uint8_t { Numero, Inteiro, Texto, Logico, Data };
 
 // The value with its kind, as the messages show it: "número 1", "texto 'a'".
 std::string Descrever(const TnValorScript& v);
 
-TnDecimal SemZerosADireita(TnDecimal d);
-bool EhInteiro(const TnDecimal& d);
+fw::TnDecimal SemZerosADireita(fw::TnDecimal d);
+bool EhInteiro(const fw::TnDecimal& d);
 
 // A date as the host counts it: days since 30/12/1899, the time as a fraction.
-TnDecimal SerialDeData(const TnDataHora& d);
+fw::TnDecimal SerialDeData(const fw::TnDataHora& d);
 // Fails for a day count outside 01/01/0001 .. 31/12/9999.
-TnDataHora DataDeSerial(const TnDecimal& serial, const TnPos& pos);
+fw::TnDataHora DataDeSerial(const fw::TnDecimal& serial, const TnPos& pos);
 
 // Each fails at pos, naming `onde`, for a value of another kind.
-const TnDecimal& ComoNumero(const TnValorScript& v, const TnPos& pos, std::string_view onde);
+const fw::TnDecimal& ComoNumero(const TnValorScript& v, const TnPos& pos, std::string_view onde);
 std::int64_t ComoInteiro(const TnValorScript& v, const TnPos& pos, std::string_view onde);
 int ComoInt(const TnValorScript& v, const TnPos& pos, std::string_view onde);
 const std::string& ComoTextoScript(const TnValorScript& v, const TnPos& pos, std::string_view onde);
 bool ComoLogico(const TnValorScript& v, const TnPos& pos, std::string_view onde);
-TnDataHora ComoDataScript(const TnValorScript& v, const TnPos& pos, std::string_view onde);
+fw::TnDataHora ComoDataScript(const TnValorScript& v, const TnPos& pos, std::string_view onde);
 
 TnValorScript DeValorCalculo(const TnValorCalculo& v);
 TnValorCalculo ParaValorCalculo(const TnValorScript& v);
@@ -43,4 +43,4 @@ TnValorCalculo ParaValorCalculo(const TnValorScript& v);
 // Fails for a text past the size a script may build.
 void ExigirTamanho(const std::string& s, const TnPos& pos);
 
-}  // namespace fw::folha::script
+}  // namespace payroll::script

@@ -1,6 +1,8 @@
 #include "nValoresFolha_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -42,4 +44,4 @@ TnDecimal ArredondarCentavos(const TnDecimal& valor) {
   return valor.Arredondar(2, TnArredondamento::MeioParaCima);
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -9,13 +9,13 @@
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 // Scale of every division inside the calculation; values are rounded to cents
 // only at the end of a tax or of a pay item.
 inline constexpr int kEscalaCalculo = 10;
 
-using TnValorCalculo = std::variant<TnDecimal, std::string, fw::TnData, bool>;
+using TnValorCalculo = std::variant<fw::TnDecimal, std::string, fw::TnData, bool>;
 
 // A value of the wrong kind where another was expected ("Valor não numérico: abc").
 struct EnValorCalculo : std::runtime_error {
@@ -23,7 +23,7 @@ struct EnValorCalculo : std::runtime_error {
 };
 
 // Each throws EnValorCalculo naming the value when it is of another kind.
-TnDecimal ComoDecimal(const TnValorCalculo& valor);
+fw::TnDecimal ComoDecimal(const TnValorCalculo& valor);
 const std::string& ComoTexto(const TnValorCalculo& valor);
 fw::TnData ComoData(const TnValorCalculo& valor);
 bool ComoBooleano(const TnValorCalculo& valor);
@@ -32,6 +32,6 @@ bool ComoBooleano(const TnValorCalculo& valor);
 std::string DescreverValor(const TnValorCalculo& valor);
 
 // Two decimals, half away from zero (0.005 -> 0.01).
-TnDecimal ArredondarCentavos(const TnDecimal& valor);
+fw::TnDecimal ArredondarCentavos(const fw::TnDecimal& valor);
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -5,8 +5,11 @@
 #include <functional>
 #include <string>
 
-namespace fw::folha {
+namespace payroll {
 namespace nValoresFolha_U_test {
+
+using namespace fw;
+
 namespace {
 
 TEST(ValoresFolha, CadaTipoOuErroComOValor) {
@@ -46,4 +49,4 @@ TEST(ValoresFolha, CentavosMeioParaCima) {
 
 }  // namespace
 }  // namespace nValoresFolha_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -1,6 +1,8 @@
 #include "nContribuicaoAquisicaoRural_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -42,4 +44,4 @@ TnDecimal CalcularValorSENARPagamento(TnData, int, const TnDecimal& valorBruto, 
   return valorBruto * (ProdutorPessoaJuridica(tipoPagamento) ? kSENARPessoaJuridica : kSENARPessoaFisica);
 }
 
-}  // namespace fw
+}  // namespace payroll

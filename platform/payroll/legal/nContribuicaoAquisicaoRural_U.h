@@ -13,7 +13,7 @@
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 
-namespace fw {
+namespace payroll {
 
 inline constexpr int kOpcaoCPComercializacao = 1;
 inline constexpr int kOpcaoCPFolha = 2;
@@ -21,16 +21,16 @@ inline constexpr int kOpcaoCPFolha = 2;
 // Employer contribution (CP): an individual 1,2 % (2,0 % before 01/2018), a
 // company 1,7 % (2,5 % before 01/2018); nothing on payroll option or exempt
 // production.
-TnDecimal CalcularValorCpEmpPagamento(const TnDecimal& valorBruto, TnData compet, int tipoPagamento,
+fw::TnDecimal CalcularValorCpEmpPagamento(const fw::TnDecimal& valorBruto, fw::TnData compet, int tipoPagamento,
                                       int indOpcCP = kOpcaoCPComercializacao);
 // Work-accident contribution (RAT): 0,1 % for individuals and companies;
 // nothing on payroll option or exempt production.
-TnDecimal CalcularValorRATPagamento(const TnDecimal& valorBruto, int tipoPagamento,
+fw::TnDecimal CalcularValorRATPagamento(const fw::TnDecimal& valorBruto, int tipoPagamento,
                                     int indOpcCP = kOpcaoCPComercializacao);
 // SENAR: an individual 0,2 % (also when he contributes on his payroll), a
 // company 0,25 %; nothing on exempt production. Both purchase origins of
 // the GPS (2 and 10) pay the same rate.
-TnDecimal CalcularValorSENARPagamento(TnData compet, int gpsOrigem, const TnDecimal& valorBruto, int tipoPagamento,
+fw::TnDecimal CalcularValorSENARPagamento(fw::TnData compet, int gpsOrigem, const fw::TnDecimal& valorBruto, int tipoPagamento,
                                       int indOpcCP = kOpcaoCPComercializacao);
 
-}  // namespace fw
+}  // namespace payroll

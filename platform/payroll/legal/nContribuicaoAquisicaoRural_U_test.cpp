@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
-namespace fw {
+namespace payroll {
 namespace nContribuicaoAquisicaoRural_U_test {
+
+using namespace fw;
+
 namespace {
 
 TnDecimal D(const char* t) { return TnDecimal::DeTexto(t); }
@@ -42,4 +45,4 @@ TEST(ContribuicaoAquisicaoRural, ValorExatoParaQuemArredonda) {
 
 }  // namespace
 }  // namespace nContribuicaoAquisicaoRural_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -6,7 +6,9 @@
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 int MesesEntre(TnData de, TnData ate) {
   return (ate.Ano() * 12 + ate.Mes()) - (de.Ano() * 12 + de.Mes());
@@ -27,4 +29,4 @@ TnDecimal PegarCorrecaoSelic(int /*tipoGPS*/, int formaCorrecao, TnData dataInic
   return PegarCotacao(dataInicial.InicioDoMes().SomarMeses(-1), formaCorrecao);
 }
 
-}  // namespace fw
+}  // namespace payroll

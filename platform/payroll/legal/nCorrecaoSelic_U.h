@@ -8,7 +8,7 @@
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 
-namespace fw {
+namespace payroll {
 
 // The credit's correction forms (INSSCOMP.FORMACORRECAO).
 inline constexpr int kFormaCorrecaoSelic = 0;             // "Selic meses intermediários"
@@ -19,18 +19,18 @@ inline constexpr int kFormaCorrecaoSelicSaldo = 4;        // "Selic Mês Anterio
 
 // Calendar months from one date to another, the days ignored (01/2025 to
 // 05/2025 is 4; negative when `ate` is earlier).
-int MesesEntre(TnData de, TnData ate);
+int MesesEntre(fw::TnData de, fw::TnData ate);
 
 // The SELIC rate of the month of `mes`, in percent; 0 for a credit that is
 // not corrected (form 3). A month the table lacks raises "Taxa Selic de
 // mm/yyyy não cadastrada.", so that no credit is ever corrected by a missing
 // rate taken as 0.
-TnDecimal PegarCotacao(TnData mes, int formaCorrecao);
+fw::TnDecimal PegarCotacao(fw::TnData mes, int formaCorrecao);
 
 // The month's correction index of a credit's balance, in percent: the
 // previous month's SELIC rate for every month after the credit's correction
 // start (`competCorrecao`), 0 up to that month and for form 3. `tipoGPS` is
 // the caller's and does not change the answer.
-TnDecimal PegarCorrecaoSelic(int tipoGPS, int formaCorrecao, TnData dataInicial, TnData competCorrecao);
+fw::TnDecimal PegarCorrecaoSelic(int tipoGPS, int formaCorrecao, fw::TnData dataInicial, fw::TnData competCorrecao);
 
-}  // namespace fw
+}  // namespace payroll

@@ -10,8 +10,12 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nCorrecaoSelic_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnData Mes(int ano, int mes, int dia = 1) { return TnData::DeAnoMesDia(ano, mes, dia); }
@@ -25,7 +29,7 @@ TEST(MesesEntre, ContaMesesDeCalendario) {
   EXPECT_EQ(MesesEntre(Mes(2025, 4), Mes(2025, 2)), -2);
 }
 
-class CorrecaoSelicTeste : public teste::TnTesteBanco {
+class CorrecaoSelicTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -75,4 +79,4 @@ TAVIREL_NOS_DOIS_MOTORES(CorrecaoSelicTeste);
 
 }  // namespace
 }  // namespace nCorrecaoSelic_U_test
-}  // namespace fw
+}  // namespace payroll

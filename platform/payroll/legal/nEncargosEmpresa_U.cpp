@@ -3,7 +3,9 @@
 #include "nMemoriaCalculo_U.h"
 #include "platform/payroll/formulas/nValoresFolha_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -74,4 +76,4 @@ TnEncargosEmpresa CalcularEncargos(const TnAliquotasEmpresa& a, const TnDecimal&
   return e;
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -11,13 +11,13 @@
 
 #include "platform/framework/values/nDecimal_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 // A third party's rate of an FPAS code; codigoTerceiro is the entity's code
 // of the official list (1 Salário-Educação, 2 INCRA, 4 SENAI, ... 4096 SESCOOP).
 struct TnTerceiroFPAS {
   int codigoTerceiro = 0;
-  TnDecimal aliquota;
+  fw::TnDecimal aliquota;
 };
 
 // Percentages of the GPS table in force (7.5 = 7.5%); fap is a factor
@@ -26,24 +26,24 @@ struct TnAliquotasEmpresa {
   bool definidas = false;  // false: the establishment has no GPS table: nothing is calculated
   int codigoTabGPS = 0;
   int codigoFPAS = 0;
-  TnDecimal empresa, rat, fap, terceiros, entidadeFinanceira;
+  fw::TnDecimal empresa, rat, fap, terceiros, entidadeFinanceira;
   std::vector<TnTerceiroFPAS> entidades;
 };
 
 struct TnEncargosEmpresa {
-  TnDecimal base;
-  TnDecimal empresa;             // INSSPARTEEMP
-  TnDecimal entidadeFinanceira;  // INSSENTFINANC
-  TnDecimal rat;                 // INSSPARTESAT: the base at the RAT
-  TnDecimal acrescimoFAP;        // ACRESFAP: what the FAP adds to (or takes from) it
-  TnDecimal terceiros;           // INSSPARTETERC
-  std::map<int, TnDecimal> porEntidade;  // third party's code -> its part
+  fw::TnDecimal base;
+  fw::TnDecimal empresa;             // INSSPARTEEMP
+  fw::TnDecimal entidadeFinanceira;  // INSSENTFINANC
+  fw::TnDecimal rat;                 // INSSPARTESAT: the base at the RAT
+  fw::TnDecimal acrescimoFAP;        // ACRESFAP: what the FAP adds to (or takes from) it
+  fw::TnDecimal terceiros;           // INSSPARTETERC
+  std::map<int, fw::TnDecimal> porEntidade;  // third party's code -> its part
   // "INSS empresa: 3.000,00 x 20% = 600,00", one line per figure.
   std::vector<std::string> memoria;
 };
 
 // `memoria`: also the lines that tell each figure.
-TnEncargosEmpresa CalcularEncargos(const TnAliquotasEmpresa& aliquotas, const TnDecimal& base, bool memoria = false);
+TnEncargosEmpresa CalcularEncargos(const TnAliquotasEmpresa& aliquotas, const fw::TnDecimal& base, bool memoria = false);
 
 // A third party of the official list: its code, its IMPOSTOCALCULO column
 // and its name.
@@ -56,4 +56,4 @@ const std::vector<TnEntidadeTerceiro>& EntidadesTerceiros();
 // nullptr for a code outside the list.
 const TnEntidadeTerceiro* EntidadeTerceiro(int codigoTerceiro);
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
-namespace fw::folha {
+namespace payroll {
 namespace nEncargosEmpresa_U_test {
+
+using namespace fw;
+
 namespace {
 
 TnDecimal D(const char* t) { return TnDecimal::DeTexto(t); }
@@ -76,4 +79,4 @@ TEST(EncargosEmpresa, EntidadesDaListaOficial) {
 
 }  // namespace
 }  // namespace nEncargosEmpresa_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -5,7 +5,9 @@
 #include <string>
 #include <utility>
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -187,4 +189,4 @@ std::optional<TnValorCalculo> FuncaoImposto(std::string_view nome, std::span<con
   return std::nullopt;
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

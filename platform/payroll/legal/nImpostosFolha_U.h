@@ -13,17 +13,17 @@
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/payroll/formulas/nValoresFolha_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 // One bracket. `aliquota` is a percentage (7.5 = 7.5%); `deduzir` is the
 // IRRF's amount to subtract in that bracket.
 struct TnFaixaImposto {
-  TnDecimal de, ate, aliquota, deduzir;
+  fw::TnDecimal de, ate, aliquota, deduzir;
 };
 
 // Brackets ordered by `de`; the last `ate` is the contribution ceiling.
 struct TnTabelaINSS {
-  TnData vigencia;
+  fw::TnData vigencia;
   std::vector<TnFaixaImposto> faixas;
 };
 
@@ -32,53 +32,53 @@ struct TnTabelaINSS {
 // VALORMINRECOL); `retencaoMinima13` is the 13th salary's (VALORMINRECOL13),
 // which its own calculation puts in place of the monthly one.
 struct TnTabelaIRRF {
-  TnData vigencia;
+  fw::TnData vigencia;
   std::vector<TnFaixaImposto> faixas;
-  TnDecimal deducaoDependente, descontoSimplificado;
-  TnDecimal retencaoMinima, retencaoMinima13;
+  fw::TnDecimal deducaoDependente, descontoSimplificado;
+  fw::TnDecimal retencaoMinima, retencaoMinima13;
 };
 
 // The monthly reduction of the tax by gross taxable income: for income in
 // [de, ate] (no `ate`: no upper limit) the reduction is
 // valorReducao - fator * rendimentos, never more than the tax nor below zero.
 struct TnFaixaReducaoIRRF {
-  TnDecimal de;
-  std::optional<TnDecimal> ate;
-  TnDecimal valorReducao, fator;
+  fw::TnDecimal de;
+  std::optional<fw::TnDecimal> ate;
+  fw::TnDecimal valorReducao, fator;
 };
 
 struct TnFaixaSalFamilia {
-  TnDecimal de, ate, valor;
+  fw::TnDecimal de, ate, valor;
 };
 
 struct TnEntradaIRRF {
-  TnDecimal rendimentos, inss, pensaoAlimenticia, outrasDeducoes;
+  fw::TnDecimal rendimentos, inss, pensaoAlimenticia, outrasDeducoes;
   int dependentes = 0;
 };
 
 struct TnResultadoIRRF {
-  TnDecimal base;      // the base of the regime chosen
-  TnDecimal imposto;   // after the reduction, in cents
-  TnDecimal deducoes;  // what was subtracted from the income to reach the base
+  fw::TnDecimal base;      // the base of the regime chosen
+  fw::TnDecimal imposto;   // after the reduction, in cents
+  fw::TnDecimal deducoes;  // what was subtracted from the income to reach the base
   bool simplificado = false;  // the simplified monthly discount was more favourable
-  TnDecimal reducao;   // reduction applied, in cents
-  TnDecimal dispensado;  // the tax not withheld for being at most the table's minimum
+  fw::TnDecimal reducao;   // reduction applied, in cents
+  fw::TnDecimal dispensado;  // the tax not withheld for being at most the table's minimum
 };
 
 // Each bracket's rate on the slice of the base inside it (from the previous
 // bracket's ceiling to its own); a base above the last ceiling pays as the
 // ceiling. Zero or negative base: zero.
-TnDecimal CalcularINSSEmpregado(const TnTabelaINSS& tabela, TnDecimal base);
+fw::TnDecimal CalcularINSSEmpregado(const TnTabelaINSS& tabela, fw::TnDecimal base);
 // The part of the base inside each bracket it reaches, with the bracket's
 // rate (the slices CalcularINSSEmpregado sums; the calculation memory shows them).
 struct TnFatiaINSS {
-  TnDecimal fatia, aliquota;
+  fw::TnDecimal fatia, aliquota;
 };
-std::vector<TnFatiaINSS> FatiasINSS(const TnTabelaINSS& tabela, TnDecimal base);
+std::vector<TnFatiaINSS> FatiasINSS(const TnTabelaINSS& tabela, fw::TnDecimal base);
 
 // The bracket of the table that holds the base (the last for a base above
 // every ceiling); nullptr for a table without brackets.
-const TnFaixaImposto* FaixaIRRF(const TnTabelaIRRF& tabela, const TnDecimal& base);
+const TnFaixaImposto* FaixaIRRF(const TnTabelaIRRF& tabela, const fw::TnDecimal& base);
 
 // The tax under the legal deductions (INSS, dependants, alimony, other
 // deductions) and under the simplified discount (which replaces all of them);
@@ -88,16 +88,16 @@ TnResultadoIRRF CalcularIRRF(const TnTabelaIRRF& tabela, std::span<const TnFaixa
                              const TnEntradaIRRF& entrada);
 
 // base * aliquotaPercentual / 100, in cents.
-TnDecimal CalcularFGTS(TnDecimal base, TnDecimal aliquotaPercentual);
+fw::TnDecimal CalcularFGTS(fw::TnDecimal base, fw::TnDecimal aliquotaPercentual);
 // The PIS on the payroll of the entities that pay it so (Lei 9.715/98 art.
 // 2º II, at the company's rate, 1% by art. 8º II): as the FGTS, base *
 // aliquotaPercentual / 100 in cents.
-TnDecimal CalcularPISFolha(TnDecimal base, TnDecimal aliquotaPercentual);
+fw::TnDecimal CalcularPISFolha(fw::TnDecimal base, fw::TnDecimal aliquotaPercentual);
 
 // The bracket's value per eligible child for a remuneration inside a bracket
 // (nothing above the last limit), proportional to the days worked in the
 // month when fewer than diasMes (admission or dismissal in the month).
-TnDecimal CalcularSalarioFamilia(std::span<const TnFaixaSalFamilia> faixas, TnDecimal remuneracao, int filhos,
+fw::TnDecimal CalcularSalarioFamilia(std::span<const TnFaixaSalFamilia> faixas, fw::TnDecimal remuneracao, int filhos,
                                  int diasTrabalhados, int diasMes);
 
 // The tables a calculation of one contract works with, for FuncaoImposto.
@@ -126,4 +126,4 @@ struct EnImposto : std::runtime_error {
 std::optional<TnValorCalculo> FuncaoImposto(std::string_view nome, std::span<const TnValorCalculo> argumentos,
                                             const TnTabelasImposto& tabelas);
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -7,19 +7,22 @@
 
 #include "platform/payroll/testsupport/nTabelasOficiaisTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nImpostosFolha_U_test {
+
+using namespace fw;
+
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
 
-TnTabelaINSS INSS2024() { return fw::teste::TabelaINSSOficial(2024); }
-TnTabelaINSS INSS2025() { return fw::teste::TabelaINSSOficial(2025); }
-TnTabelaINSS INSS2026() { return fw::teste::TabelaINSSOficial(2026); }
-TnTabelaIRRF IRRF2024() { return fw::teste::TabelaIRRFOficial(2024); }
-TnTabelaIRRF IRRF2025() { return fw::teste::TabelaIRRFOficial(2025); }
+TnTabelaINSS INSS2024() { return payroll::teste::TabelaINSSOficial(2024); }
+TnTabelaINSS INSS2025() { return payroll::teste::TabelaINSSOficial(2025); }
+TnTabelaINSS INSS2026() { return payroll::teste::TabelaINSSOficial(2026); }
+TnTabelaIRRF IRRF2024() { return payroll::teste::TabelaIRRFOficial(2024); }
+TnTabelaIRRF IRRF2025() { return payroll::teste::TabelaIRRFOficial(2025); }
 
-std::vector<TnFaixaReducaoIRRF> Reducao2026() { return fw::teste::ReducaoIRRFOficial2026(); }
+std::vector<TnFaixaReducaoIRRF> Reducao2026() { return payroll::teste::ReducaoIRRFOficial2026(); }
 
 TEST(INSSEmpregado, ProgressivoPorFaixaComTetoEArredondamentoSoNoFim) {
   struct Caso {
@@ -307,4 +310,4 @@ TEST_F(FuncaoImpostoTeste, ErrosDizemAFuncaoEOQueFaltou) {
 
 }  // namespace
 }  // namespace nImpostosFolha_U_test
-}  // namespace fw::folha
+}  // namespace payroll

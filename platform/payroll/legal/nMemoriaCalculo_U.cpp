@@ -4,7 +4,9 @@
 
 #include "platform/payroll/formulas/nValoresFolha_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -90,4 +92,4 @@ std::vector<std::string> MemoriaIRRF(const TnTabelaIRRF& tabela, std::span<const
   return linhas;
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

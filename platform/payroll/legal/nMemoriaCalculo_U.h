@@ -9,11 +9,11 @@
 
 #include "nImpostosFolha_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 // "INSS faixa 1: 1.518,00 x 7,5% = 113,8500" per bracket reached, then
 // "INSS: base 3.000,00 = 253,41". `rotulo` opens each line ("INSS 13º").
-std::vector<std::string> MemoriaINSS(const TnTabelaINSS& tabela, const TnDecimal& base, const std::string& rotulo);
+std::vector<std::string> MemoriaINSS(const TnTabelaINSS& tabela, const fw::TnDecimal& base, const std::string& rotulo);
 
 // The income, the legal deductions and their tax, the simplified discount
 // and its tax, which regime was chosen, the reduction and the tax withheld.
@@ -21,7 +21,7 @@ std::vector<std::string> MemoriaIRRF(const TnTabelaIRRF& tabela, std::span<const
                                      const TnEntradaIRRF& entrada, const std::string& rotulo);
 
 // "1.518,00" and "7,5%", the way the memory shows amounts and rates.
-std::string TextoMemoria(const TnDecimal& valor);
-std::string TextoPercentual(const TnDecimal& aliquota);
+std::string TextoMemoria(const fw::TnDecimal& valor);
+std::string TextoPercentual(const fw::TnDecimal& aliquota);
 
-}  // namespace fw::folha
+}  // namespace payroll

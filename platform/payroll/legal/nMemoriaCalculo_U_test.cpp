@@ -4,8 +4,11 @@
 
 #include "platform/payroll/testsupport/nTabelasOficiaisTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nMemoriaCalculo_U_test {
+
+using namespace fw;
+
 namespace {
 
 TnDecimal D(const char* t) { return TnDecimal::DeTexto(t); }
@@ -17,13 +20,13 @@ std::string Texto(const std::vector<std::string>& linhas) {
 }
 
 TEST(MemoriaCalculo, FaixasDoINSS) {
-  EXPECT_EQ(Texto(MemoriaINSS(fw::teste::TabelaINSSOficial(2026), D("6000"), "INSS")),
+  EXPECT_EQ(Texto(MemoriaINSS(payroll::teste::TabelaINSSOficial(2026), D("6000"), "INSS")),
             "INSS faixa 1: 1.621,00 x 7,5% = 121,5750\n"
             "INSS faixa 2: 1.281,84 x 9% = 115,3656\n"
             "INSS faixa 3: 1.451,43 x 12% = 174,1716\n"
             "INSS faixa 4: 1.645,73 x 14% = 230,4022\n"
             "INSS: base 6.000,00 = 641,51\n");
-  EXPECT_EQ(Texto(MemoriaINSS(fw::teste::TabelaINSSOficial(2026), TnDecimal(), "INSS 13º")), "INSS 13º: base 0,00 = 0,00\n");
+  EXPECT_EQ(Texto(MemoriaINSS(payroll::teste::TabelaINSSOficial(2026), TnDecimal(), "INSS 13º")), "INSS 13º: base 0,00 = 0,00\n");
 }
 
 // The IRRF's two regimes, the one chosen and the monthly reduction: 6.000,00
@@ -31,8 +34,8 @@ TEST(MemoriaCalculo, FaixasDoINSS) {
 // simplified 5.392,80: 5.358,49 x 27,5% - 908,73 = 564,85, reduced by
 // 978,62 - 0,133145 x 6.000,00 = 179,75: 385,10.
 TEST(MemoriaCalculo, RegimesEReducaoDoIRRF) {
-  const TnTabelaIRRF irrf = fw::teste::TabelaIRRFOficial(2025);
-  const std::vector<TnFaixaReducaoIRRF> reducoes = fw::teste::ReducaoIRRFOficial2026();
+  const TnTabelaIRRF irrf = payroll::teste::TabelaIRRFOficial(2025);
+  const std::vector<TnFaixaReducaoIRRF> reducoes = payroll::teste::ReducaoIRRFOficial2026();
   TnEntradaIRRF entrada;
   entrada.rendimentos = D("6000");
   entrada.inss = D("641.51");
@@ -55,4 +58,4 @@ TEST(MemoriaCalculo, RegimesEReducaoDoIRRF) {
 
 }  // namespace
 }  // namespace nMemoriaCalculo_U_test
-}  // namespace fw::folha
+}  // namespace payroll

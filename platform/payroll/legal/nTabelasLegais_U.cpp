@@ -7,7 +7,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nLinhaVigente_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -232,4 +234,4 @@ void TnCacheTabelasLegais::Limpar() {
   avisados_.clear();
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

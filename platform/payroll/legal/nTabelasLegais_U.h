@@ -19,9 +19,9 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 struct EnTabelaLegal : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -32,19 +32,19 @@ inline constexpr int kCategoriaEmpregado = 1;
 
 // The INSS table (CODIGOTABINSS) of a category of contributor; the lowest
 // code when several. EnTabelaLegal when none.
-int CodigoTabINSSDaCategoria(TnDMConexao& conexao, int categoria = kCategoriaEmpregado);
+int CodigoTabINSSDaCategoria(fw::TnDMConexao& conexao, int categoria = kCategoriaEmpregado);
 
 // The brackets of FAIXAINSS in force in the competence's month.
-TnTabelaINSS CarregarTabelaINSS(TnDMConexao& conexao, int codigoTabINSS, TnData competencia);
+TnTabelaINSS CarregarTabelaINSS(fw::TnDMConexao& conexao, int codigoTabINSS, fw::TnData competencia);
 // TABELAIRRF and its FAIXAIRRF brackets of kind 1 in force at the payment date.
-TnTabelaIRRF CarregarTabelaIRRF(TnDMConexao& conexao, TnData dataPagamento);
+TnTabelaIRRF CarregarTabelaIRRF(fw::TnDMConexao& conexao, fw::TnData dataPagamento);
 // The FAIXAIRRFREDUCAO rows in force at the payment date; empty when none.
-std::vector<TnFaixaReducaoIRRF> CarregarReducaoIRRF(TnDMConexao& conexao, TnData dataPagamento);
+std::vector<TnFaixaReducaoIRRF> CarregarReducaoIRRF(fw::TnDMConexao& conexao, fw::TnData dataPagamento);
 // The FAIXASALFAM brackets in force in the competence's month.
-std::vector<TnFaixaSalFamilia> CarregarSalarioFamilia(TnDMConexao& conexao, int codigoTabINSS, TnData competencia);
+std::vector<TnFaixaSalFamilia> CarregarSalarioFamilia(fw::TnDMConexao& conexao, int codigoTabINSS, fw::TnData competencia);
 
 // "05/2025"
-std::string TextoCompetencia(TnData competencia);
+std::string TextoCompetencia(fw::TnData competencia);
 
 // The legal tables whose age a calculation checks.
 enum class TnTabelaLegal { INSS, SalarioFamilia, IRRF };
@@ -52,7 +52,7 @@ enum class TnTabelaLegal { INSS, SalarioFamilia, IRRF };
 // The newest start date of a table's rows (zero when it has none): the INSS
 // or family-allowance brackets of a table code; for the income tax, the
 // newest of its table, its monthly brackets and its reduction.
-TnData VigenciaMaisRecente(TnDMConexao& conexao, TnTabelaLegal tabela, int codigoTabINSS = 0);
+fw::TnData VigenciaMaisRecente(fw::TnDMConexao& conexao, TnTabelaLegal tabela, int codigoTabINSS = 0);
 
 // A table is taken as current up to the end of the year its newest rows
 // start in: the INSS and family-allowance brackets follow the minimum wage
@@ -61,28 +61,28 @@ TnData VigenciaMaisRecente(TnDMConexao& conexao, TnTabelaLegal tabela, int codig
 // income tax) the warning that names the table and its date, else empty:
 // "Tabela de INSS mais recente de 01/01/2026 aplicada à competência 01/2027:
 // verifique se já há tabela de 2027."
-std::string AvisoTabelaDesatualizada(TnTabelaLegal tabela, TnData maisRecente, TnData data);
+std::string AvisoTabelaDesatualizada(TnTabelaLegal tabela, fw::TnData maisRecente, fw::TnData data);
 
 // Per-run cache: a table is read on first use and kept, its failure too (so
 // 10,000 contracts of a competence without a table ask the database once).
 // References stay valid while the cache lives. Not shared between threads.
 class TnCacheTabelasLegais {
  public:
-  explicit TnCacheTabelasLegais(TnDMConexao& conexao) : conexao_(conexao) {}
+  explicit TnCacheTabelasLegais(fw::TnDMConexao& conexao) : conexao_(conexao) {}
 
-  const TnTabelaINSS& TabelaINSS(int codigoTabINSS, TnData competencia);
-  const TnTabelaIRRF& TabelaIRRF(TnData dataPagamento);
-  const std::vector<TnFaixaReducaoIRRF>& ReducaoIRRF(TnData dataPagamento);
-  const std::vector<TnFaixaSalFamilia>& SalarioFamilia(int codigoTabINSS, TnData competencia);
+  const TnTabelaINSS& TabelaINSS(int codigoTabINSS, fw::TnData competencia);
+  const TnTabelaIRRF& TabelaIRRF(fw::TnData dataPagamento);
+  const std::vector<TnFaixaReducaoIRRF>& ReducaoIRRF(fw::TnData dataPagamento);
+  const std::vector<TnFaixaSalFamilia>& SalarioFamilia(int codigoTabINSS, fw::TnData competencia);
   int CodigoTabINSS(int categoria = kCategoriaEmpregado);
 
   // The four tables of one contract's calculation, ready for FuncaoImposto
   // (EnTabelaLegal when any is missing, the reduction excepted).
-  TnTabelasImposto Tabelas(int codigoTabINSS, TnData competencia, TnData dataPagamento);
+  TnTabelasImposto Tabelas(int codigoTabINSS, fw::TnData competencia, fw::TnData dataPagamento);
 
   // AvisoTabelaDesatualizada for the table at that date, once per run: the
   // same warning a second time gives empty.
-  std::string AvisoDesatualizada(TnTabelaLegal tabela, TnData data, int codigoTabINSS = 0);
+  std::string AvisoDesatualizada(TnTabelaLegal tabela, fw::TnData data, int codigoTabINSS = 0);
 
   void Limpar();
 
@@ -92,14 +92,14 @@ class TnCacheTabelasLegais {
   template <class K, class T, class F>
   const T& Obter(std::map<K, TnLido<T>>& mapa, const K& chave, F carregar);
 
-  TnDMConexao& conexao_;
+  fw::TnDMConexao& conexao_;
   std::map<std::pair<int, int>, TnLido<TnTabelaINSS>> inss_;  // (table, yyyymm)
   std::map<std::int32_t, TnLido<TnTabelaIRRF>> irrf_;
   std::map<std::int32_t, TnLido<std::vector<TnFaixaReducaoIRRF>>> reducao_;
   std::map<std::pair<int, int>, TnLido<std::vector<TnFaixaSalFamilia>>> salFamilia_;
   std::map<int, TnLido<int>> codigoTab_;
-  std::map<std::pair<TnTabelaLegal, int>, TnData> maisRecente_;
+  std::map<std::pair<TnTabelaLegal, int>, fw::TnData> maisRecente_;
   std::set<std::string> avisados_;
 };
 
-}  // namespace fw::folha
+}  // namespace payroll

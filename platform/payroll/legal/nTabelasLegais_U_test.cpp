@@ -8,8 +8,12 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nTabelasLegais_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -228,4 +232,4 @@ TAVIREL_NOS_DOIS_MOTORES(TabelasLegaisTeste);
 
 }  // namespace
 }  // namespace nTabelasLegais_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -3,7 +3,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/sql/nLinhaVigente_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 int PegarDiasAfastamento(TnData inicio, TnData fim, int codigoSit) {
   (void)codigoSit;
@@ -40,4 +42,4 @@ TnEstabilSind PegarEstabilSindicato(int codigoEmpresa, int codigoFuncContr, int 
   return {inteiro("CODIGOESTABIL"), inteiro("CODIGOMOTIVO"), inteiro("DIAS")};
 }
 
-}  // namespace fw
+}  // namespace payroll

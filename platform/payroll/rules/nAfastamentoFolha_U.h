@@ -3,12 +3,12 @@
 // the contract's union gives for its situation.
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 
 // The leave's calendar days, end - start + 1 (what the leave-days control
 // proposes); 0 without both dates or with the end before the start. The
 // situation does not change the count.
-int PegarDiasAfastamento(TnData inicio, TnData fim, int codigoSit);
+int PegarDiasAfastamento(fw::TnData inicio, fw::TnData fim, int codigoSit);
 
 // The stability a union gives to a leave of a situation.
 struct TnEstabilSind {
@@ -21,6 +21,6 @@ struct TnEstabilSind {
 // situation (SINDESTABIL); of the kind `codigoEstabil` when it is above 0.
 // Empty when the contract has no union then or the union gives none.
 TnEstabilSind PegarEstabilSindicato(int codigoEmpresa, int codigoFuncContr, int codigoEstabil, int codigoSit,
-                                    TnData inicio);
+                                    fw::TnData inicio);
 
-}  // namespace fw
+}  // namespace payroll

@@ -9,7 +9,9 @@
 #include "platform/framework/sql/nSQLNomeado_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -61,4 +63,4 @@ bool InserirAlteracaoSefip(int codigoEmpresa, int codigoFuncContr, TnData dataAl
                                codigoAlterSefip, conteudoAnterior, origemDado);
 }
 
-}  // namespace fw
+}  // namespace payroll

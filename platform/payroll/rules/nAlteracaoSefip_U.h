@@ -9,8 +9,11 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 // The named statement that inserts one row from (company, contract, date,
 // code, previous content, origin), in that order.
@@ -30,16 +33,16 @@ inline constexpr int kAlteracaoSefipEndereco = 999;
 inline constexpr int kTamanhoConteudoAnteriorSefip = 50;
 
 // The date alterations are recorded with: the first day of the current month.
-TnData DataAlteracaoSefip();
+fw::TnData DataAlteracaoSefip();
 
 // Inserts the alteration inside the caller's transaction. The previous
 // content is cut to 50 characters (empty: none). A row already recorded for
 // the contract, date and code is left as it is and false is returned; any
 // other database error is raised, so that the caller's save fails whole.
-bool InserirAlteracaoSefip(TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr, TnData dataAlter,
+bool InserirAlteracaoSefip(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr, fw::TnData dataAlter,
                            int codigoAlterSefip, std::string_view conteudoAnterior, int origemDado = 1);
 // On the current context's connection.
-bool InserirAlteracaoSefip(int codigoEmpresa, int codigoFuncContr, TnData dataAlter, int codigoAlterSefip,
+bool InserirAlteracaoSefip(int codigoEmpresa, int codigoFuncContr, fw::TnData dataAlter, int codigoAlterSefip,
                            std::string_view conteudoAnterior, int origemDado = 1);
 
-}  // namespace fw
+}  // namespace payroll

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace fw::folha {
+namespace payroll {
 
 inline constexpr const char* kClasseCalculoPatronaleSocial = "TnRuvDPCalculoPatronaleSocial";
 
@@ -20,4 +20,4 @@ class ITnCalculoPatronalRescisao {
   virtual void ExecutarCalculo(std::vector<std::string>& avisos) = 0;
 };
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -6,7 +6,9 @@
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 std::string VerificarExisteCamposNaTabela(std::string_view tabela, std::string_view campos) {
   const auto dicionario = TnDicionario::Instancia();
@@ -23,4 +25,4 @@ std::string VerificarExisteCamposNaTabela(std::string_view tabela, std::string_v
   return resposta;
 }
 
-}  // namespace fw
+}  // namespace payroll

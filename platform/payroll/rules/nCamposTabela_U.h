@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace fw {
+namespace payroll {
 
 // The fields of `campos` (";"-joined) that the dictionary declares for the
 // table, ";"-joined in the order given, each once and as the dictionary
@@ -11,4 +11,4 @@ namespace fw {
 // Names are compared without regard to case or surrounding blanks.
 std::string VerificarExisteCamposNaTabela(std::string_view tabela, std::string_view campos);
 
-}  // namespace fw
+}  // namespace payroll

@@ -6,7 +6,9 @@
 #include "platform/framework/modules/nClassification_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 // Digits grouped by points or commas: a code the mask can take.
@@ -50,4 +52,4 @@ bool TnCfgMascaraOrg::Digitar(TnField& campo, std::string_view texto) const {
   return true;
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

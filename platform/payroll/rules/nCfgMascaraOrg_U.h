@@ -16,13 +16,11 @@
 #include <string_view>
 
 namespace fw {
-
 class TnClientDataSet;
 class TnField;
-
 }  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 // The pay-item structures' mask.
 inline constexpr const char* kMascaraEstruturaEvento = "99.99.99.99.99.99.99";
@@ -30,7 +28,7 @@ inline constexpr const char* kMascaraEstruturaEvento = "99.99.99.99.99.99.99";
 class TnCfgMascaraOrg {
  public:
   // The field must be one of the dataset's (EDatabaseError otherwise).
-  TnCfgMascaraOrg(const TnClientDataSet& ds, std::string_view campo);
+  TnCfgMascaraOrg(const fw::TnClientDataSet& ds, std::string_view campo);
 
   const std::string& Campo() const { return campo_; }
   const std::optional<std::string>& Mascara() const { return mascara_; }
@@ -42,11 +40,11 @@ class TnCfgMascaraOrg {
   std::string Formatar(std::string_view texto) const;
   // True when `campo` is the object's field: its value is then set from the
   // text (Formatar; blanks clear it).
-  bool Digitar(TnField& campo, std::string_view texto) const;
+  bool Digitar(fw::TnField& campo, std::string_view texto) const;
 
  private:
   std::string campo_;
   std::optional<std::string> mascara_;
 };
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -6,8 +6,11 @@
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nCfgMascaraOrg_U_test {
+
+using namespace fw;
+
 namespace {
 
 class CfgMascaraOrgTeste : public ::testing::Test {
@@ -62,4 +65,4 @@ TEST_F(CfgMascaraOrgTeste, SemMascara) {
 
 }  // namespace
 }  // namespace nCfgMascaraOrg_U_test
-}  // namespace fw::folha
+}  // namespace payroll

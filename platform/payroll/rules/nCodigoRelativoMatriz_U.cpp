@@ -7,7 +7,9 @@
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -42,4 +44,4 @@ bool UtilizaCodigosRelativosdaMatriz(int codigoEmpresa) {
   return false;
 }
 
-}  // namespace fw
+}  // namespace payroll

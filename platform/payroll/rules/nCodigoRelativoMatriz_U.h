@@ -4,8 +4,8 @@
 // configuration in force) belongs to a company registered before it sends
 // its table events under that employer, so its job titles, functions and
 // timetables carry a code relative to the head office's.
-namespace fw {
+namespace payroll {
 
 bool UtilizaCodigosRelativosdaMatriz(int codigoEmpresa);
 
-}  // namespace fw
+}  // namespace payroll

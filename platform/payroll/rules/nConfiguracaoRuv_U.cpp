@@ -13,7 +13,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/sql/nLinhaVigente_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -155,4 +157,4 @@ bool EmpresaConfigParaCompCruzada(int codigoEmpresa, TnData compet) {
   return !data.EhNulo() && !compet.EhZero() && data.ComoData() <= compet;
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -9,7 +9,7 @@
 #include "platform/framework/modules/nEmpresaSelecionada_U.h"
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 
 // True when the company has its payroll configuration (a CFGEMPRESARUV row).
 bool ChecarConfiguracaoRuv(int codigoEmpresa);
@@ -27,14 +27,14 @@ class TnSingletonCursorCfgEmpresaRuv {
   // its employer contributions calculated for eSocial at `data`: the host
   // runs that calculation (TAVIREL_CALCULO_PATRONAL_ESOCIAL) and the company
   // has its payroll configuration.
-  static bool EmpresasUsamCalcPatronaleSocial(const std::string& empresas, TnData data);
+  static bool EmpresasUsamCalcPatronaleSocial(const std::string& empresas, fw::TnData data);
   // Whether the company calculates its employer contributions for eSocial
   // at the month of `data` (a zero date: at any month): the host runs that
   // calculation and the company's option (COMPETCALCPATRONAL) starts on or
   // before that month.
-  static bool UsarCalculoPatronaleSocial(int codigoEmpresa, TnData data);
+  static bool UsarCalculoPatronaleSocial(int codigoEmpresa, fw::TnData data);
   // The first month of the company's option; the zero date when it has none.
-  static TnData PegarCompetenciaCalcPatronaleSocial(int codigoEmpresa);
+  static fw::TnData PegarCompetenciaCalcPatronaleSocial(int codigoEmpresa);
 };
 
 // Publishes the switches of the active company (gCodigoEmpresaAtiva, else
@@ -71,20 +71,20 @@ struct TnConfigESocialEmpresa {
   bool utilizaPPP = false;
   bool EmProducao() const { return existe && tipoAmbiente == 1; }
 };
-TnConfigESocialEmpresa PegarConfigESocialEmpresa(int codigoEmpresa, TnData data);
+TnConfigESocialEmpresa PegarConfigESocialEmpresa(int codigoEmpresa, fw::TnData data);
 // The date the active company's configuration is read for: gDataFinCalc
 // when the selection set a period, else today.
-TnData DataReferenciaConfiguracao();
+fw::TnData DataReferenciaConfiguracao();
 
 // A company's payroll option (a column of CFGEMPRESARUVOPCAO: "PORTEEMP",
 // "QUEBRAGPS", ...) in force on a date: the row of the greatest DATAOPCAO not
 // after it; 0 when none or the option is empty. Raises for a name that is
 // not a column of the table.
-int PegarCfgEmpresaOpcao(std::string_view opcao, int codigoEmpresa, TnData data);
+int PegarCfgEmpresaOpcao(std::string_view opcao, int codigoEmpresa, fw::TnData data);
 
 // Whether the company's INSS credits of the competence belong to the
 // cross-compensation registry: its DATACOMPENSACAOCRUZADA is set and not
 // after the competence.
-bool EmpresaConfigParaCompCruzada(int codigoEmpresa, TnData compet);
+bool EmpresaConfigParaCompCruzada(int codigoEmpresa, fw::TnData compet);
 
-}  // namespace fw
+}  // namespace payroll

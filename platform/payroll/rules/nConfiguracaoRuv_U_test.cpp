@@ -9,11 +9,15 @@
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nConfiguracaoRuv_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
-class ConfiguracaoRuvTeste : public teste::TnTesteBanco {
+class ConfiguracaoRuvTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -120,4 +124,4 @@ TAVIREL_NOS_DOIS_MOTORES(ConfiguracaoRuvTeste);
 
 }  // namespace
 }  // namespace nConfiguracaoRuv_U_test
-}  // namespace fw
+}  // namespace payroll

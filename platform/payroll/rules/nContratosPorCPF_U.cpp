@@ -6,7 +6,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -41,4 +43,4 @@ std::optional<int> CodigoContratoPorCPF(TnDMConexao& conexao, int codigoEmpresa,
   return codigos.back();
 }
 
-}  // namespace fw
+}  // namespace payroll

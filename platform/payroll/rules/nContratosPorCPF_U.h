@@ -10,14 +10,14 @@ namespace fw {
 class TnDMConexao;
 }  // namespace fw
 
-namespace fw {
+namespace payroll {
 
 // Every contract code of the company's worker with that CPF, by admission
 // date then code; none for a blank CPF.
-std::vector<int> CodigosContratoPorCPF(TnDMConexao& conexao, int codigoEmpresa, std::string_view cpf);
+std::vector<int> CodigosContratoPorCPF(fw::TnDMConexao& conexao, int codigoEmpresa, std::string_view cpf);
 // The same as a list for a statement's text or a note ("3,7"); empty when none.
-std::string ListaCodigosContratoPorCPF(TnDMConexao& conexao, int codigoEmpresa, std::string_view cpf);
+std::string ListaCodigosContratoPorCPF(fw::TnDMConexao& conexao, int codigoEmpresa, std::string_view cpf);
 // The worker's latest contract (the last admission), when there is one.
-std::optional<int> CodigoContratoPorCPF(TnDMConexao& conexao, int codigoEmpresa, std::string_view cpf);
+std::optional<int> CodigoContratoPorCPF(fw::TnDMConexao& conexao, int codigoEmpresa, std::string_view cpf);
 
-}  // namespace fw
+}  // namespace payroll

@@ -11,14 +11,18 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nContratosPorCPF_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 // One person kept with the CPF's mask, one kept as bare digits; the first
 // has two contracts in company 1 (the later admission has the lower code)
 // and one in company 2.
-class ContratosPorCPFTeste : public teste::TnTesteBanco {
+class ContratosPorCPFTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -32,11 +36,11 @@ class ContratosPorCPFTeste : public teste::TnTesteBanco {
     Contrato(1, 4, 2, "01/02/2024");
   }
   void Pessoa(int codigo, const char* cpf) {
-    teste::InserirLinhaMinima(Conexao(), "FUNCPESSOA",
+    fw::teste::InserirLinhaMinima(Conexao(), "FUNCPESSOA",
                               {{"CODIGOFUNCPESSOA", TnValor(codigo)}, {"CPFFUNC", TnValor(std::string(cpf))}});
   }
   void Contrato(int empresa, int codigo, int pessoa, const char* admissao) {
-    teste::InserirLinhaMinima(Conexao(), "FUNCCONTRATO",
+    fw::teste::InserirLinhaMinima(Conexao(), "FUNCCONTRATO",
                               {{"CODIGOEMPRESA", TnValor(static_cast<std::int16_t>(empresa))},
                                {"CODIGOFUNCCONTR", TnValor(codigo)},
                                {"CODIGOFUNCPESSOA", TnValor(pessoa)},
@@ -70,4 +74,4 @@ TAVIREL_NOS_DOIS_MOTORES(ContratosPorCPFTeste);
 
 }  // namespace
 }  // namespace nContratosPorCPF_U_test
-}  // namespace fw
+}  // namespace payroll

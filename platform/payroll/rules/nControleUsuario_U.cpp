@@ -6,7 +6,9 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 void TnDMControleUsuario::ValidarAcaoUsuarioRuv(TnDMConexao& conexao, int codigoEmpresa, int tipoCalculo,
                                                 TnData inicio, TnData fim) {
@@ -32,4 +34,4 @@ std::string MensagemCompetenciaFechada(TnData compet, int codigoEmpresa, int cod
          " está fechada no período de cálculo " + std::to_string(codigoPeriodo) + ".";
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -6,11 +6,14 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 // "A competência 03/2024 da empresa 1 está fechada no período de cálculo 5."
-std::string MensagemCompetenciaFechada(TnData compet, int codigoEmpresa, int codigoPeriodo);
+std::string MensagemCompetenciaFechada(fw::TnData compet, int codigoEmpresa, int codigoPeriodo);
 
 class TnDMControleUsuario {
  public:
@@ -21,8 +24,8 @@ class TnDMControleUsuario {
   // of that kind whose competence falls in the period and which is closed
   // (PERIODOCALCULO.FECHADO "1"): what was calculated and closed is not
   // changed under it.
-  static void ValidarAcaoUsuarioRuv(TnDMConexao& conexao, int codigoEmpresa, int tipoCalculo, TnData inicio,
-                                    TnData fim);
+  static void ValidarAcaoUsuarioRuv(fw::TnDMConexao& conexao, int codigoEmpresa, int tipoCalculo, fw::TnData inicio,
+                                    fw::TnData fim);
 };
 
-}  // namespace fw
+}  // namespace payroll

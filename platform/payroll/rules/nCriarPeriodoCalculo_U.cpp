@@ -10,7 +10,9 @@
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -68,4 +70,4 @@ int CriarPeriodoCalculo(TnDMConexao& conexao, std::string_view codigoEmpresa, Tn
   }
 }
 
-}  // namespace fw
+}  // namespace payroll

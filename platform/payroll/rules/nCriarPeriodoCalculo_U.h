@@ -8,8 +8,11 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 inline constexpr int kTipoPeriodoMensal = 1;
 
@@ -22,7 +25,7 @@ inline constexpr int kTipoPeriodoMensal = 1;
 // that is no company throws std::invalid_argument; the group only tells
 // which run asked for it. Runs inside the caller's transaction 1 (or one of
 // its own). Returns the new period's code.
-int CriarPeriodoCalculo(TnDMConexao& conexao, std::string_view codigoEmpresa, TnData compet,
+int CriarPeriodoCalculo(fw::TnDMConexao& conexao, std::string_view codigoEmpresa, fw::TnData compet,
                         std::string_view codigoGrupo, int tipoCalculo);
 
-}  // namespace fw
+}  // namespace payroll

@@ -2,7 +2,9 @@
 
 #include "platform/framework/datasets/nCursorCompartilhado_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 constexpr TnDefCursorCompartilhado kCursorEstabilidade{"SELECT T.* FROM ESTABILIDADE T ORDER BY T.CODIGOESTABIL",
@@ -18,4 +20,4 @@ std::optional<int> PegarDiasEstabilidade(int codigoEstabil) {
   return r.front().ComoInteger();
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -7,12 +7,12 @@
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 
-namespace fw {
+namespace payroll {
 
 // The current context's cursor, ordered by CODIGOESTABIL. Keep the
 // shared_ptr while reading.
-std::shared_ptr<TnClientDataSet> CursorEstabilidade();
+std::shared_ptr<fw::TnClientDataSet> CursorEstabilidade();
 // The days of a stability kind; nullopt when the code is not there.
 std::optional<int> PegarDiasEstabilidade(int codigoEstabil);
 
-}  // namespace fw
+}  // namespace payroll

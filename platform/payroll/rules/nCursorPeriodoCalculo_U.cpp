@@ -6,7 +6,9 @@
 
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -64,4 +66,4 @@ std::unique_ptr<TnClientDataSet> MontarCursor(TnDMConexao& conexao, int codigoEm
   return cursor;
 }
 
-}  // namespace fw
+}  // namespace payroll

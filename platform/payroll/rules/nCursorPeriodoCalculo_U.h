@@ -15,8 +15,11 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 inline constexpr int kDirecaoPosterior = 1;
 inline constexpr int kDirecaoAnterior = -1;
@@ -25,6 +28,6 @@ inline constexpr int kDirecaoAnterior = -1;
 // period's CODIGOPERCALCULO; rows ordered by type, then direction (-1
 // first). `codigoPerCalculo` is the period being typed: a stored period is
 // never its own reference (0: none left out).
-std::unique_ptr<TnClientDataSet> MontarCursor(TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo);
+std::unique_ptr<fw::TnClientDataSet> MontarCursor(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo);
 
-}  // namespace fw
+}  // namespace payroll

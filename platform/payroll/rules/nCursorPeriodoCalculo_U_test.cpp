@@ -8,15 +8,19 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nCursorPeriodoCalculo_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 // Company 1: monthly periods of 02 to 04/2025, two of them sharing 04/2025
 // (the second half of April under the lower code) and two sharing 02/2025
 // (entered retroactively, SEQ -1 and -2); a 13th salary of 12/2025.
 // Company 2: one monthly period.
-class CursorPeriodoCalculoTeste : public teste::TnTesteBanco {
+class CursorPeriodoCalculoTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -84,4 +88,4 @@ TAVIREL_NOS_DOIS_MOTORES(CursorPeriodoCalculoTeste);
 
 }  // namespace
 }  // namespace nCursorPeriodoCalculo_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -1,6 +1,8 @@
 #include "nDataExperienciaFuncionario_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 TnData TnDataExperienciaFuncionario::PegarDataExeperiencia1() const {
   if (admissao_.EhZero() || dias_ <= 0) return {};
@@ -17,4 +19,4 @@ int DiasContratoExperiencia(TnData admissao, TnData fim) { return fim.Dias() - a
 
 int DiasProrrogacaoExperiencia(TnData fim1, TnData fim2) { return fim2.Dias() - fim1.Dias(); }
 
-}  // namespace fw
+}  // namespace payroll

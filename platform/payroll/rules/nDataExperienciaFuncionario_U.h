@@ -8,33 +8,33 @@
 // DiasProrrogacaoExperiencia).
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 
 inline constexpr int kMaximoDiasExperiencia = 90;
 
 class TnDataExperienciaFuncionario {
  public:
-  TnDataExperienciaFuncionario(int dias, int diasProrrogacao, TnData admissao)
+  TnDataExperienciaFuncionario(int dias, int diasProrrogacao, fw::TnData admissao)
       : dias_(dias), prorrogacao_(diasProrrogacao), admissao_(admissao) {}
 
   // The last day of the first term; the zero date without admission or days.
-  TnData PegarDataExeperiencia1() const;
+  fw::TnData PegarDataExeperiencia1() const;
   // The last day of the extension; the zero date without admission or
   // extension days (without a first term, the extension's own last day).
-  TnData PegarDataExeperiencia2() const;
+  fw::TnData PegarDataExeperiencia2() const;
   // More days in all than the law allows an experience contract.
   bool ExcedePrazoLegal() const { return dias_ + prorrogacao_ > kMaximoDiasExperiencia; }
 
  private:
   int dias_;
   int prorrogacao_;
-  TnData admissao_;
+  fw::TnData admissao_;
 };
 
 // The days of a first term that ends on `fim` (an end before the admission
 // gives 0 or less).
-int DiasContratoExperiencia(TnData admissao, TnData fim);
+int DiasContratoExperiencia(fw::TnData admissao, fw::TnData fim);
 // The extension days of a second end `fim2` after the first end `fim1`.
-int DiasProrrogacaoExperiencia(TnData fim1, TnData fim2);
+int DiasProrrogacaoExperiencia(fw::TnData fim1, fw::TnData fim2);
 
-}  // namespace fw
+}  // namespace payroll

@@ -4,8 +4,11 @@
 
 #include <string>
 
-namespace fw {
+namespace payroll {
 namespace nDataExperienciaFuncionario_U_test {
+
+using namespace fw;
+
 namespace {
 
 TnData D(const char* br) { return *TnData::LerBR(br); }
@@ -57,4 +60,4 @@ TEST(DataExperienciaFuncionario, NoventaDiasNoTotal) {
 
 }  // namespace
 }  // namespace nDataExperienciaFuncionario_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -3,7 +3,9 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 std::optional<TnData> PegarDataPgtoPeriodoCalculo(TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo) {
   auto ds = conexao.Abrir("SELECT DATAPGTO FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
@@ -12,4 +14,4 @@ std::optional<TnData> PegarDataPgtoPeriodoCalculo(TnDMConexao& conexao, int codi
   return ds->Fields(0).Valor().ComoData();
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

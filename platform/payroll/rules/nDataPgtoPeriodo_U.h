@@ -6,11 +6,11 @@
 
 namespace fw {
 class TnDMConexao;
-}
+}  // namespace fw
 
-namespace fw::folha {
+namespace payroll {
 
 // The period's DATAPGTO; nullopt when the company has no such period.
-std::optional<TnData> PegarDataPgtoPeriodoCalculo(TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo);
+std::optional<fw::TnData> PegarDataPgtoPeriodoCalculo(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo);
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -7,7 +7,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -61,7 +63,7 @@ bool TnRuvDependenteControle::AtualizarDependenteIR(int codigoEmpresa, int codig
   auto ds = ExecutarSQL(conexao, kTextoDependenteIR, chave);
   if (ds->IsEmpty()) return false;
   const TnField& nascimento = ds->FieldByName("DATANASC");
-  const bool conta = folha::DependenteContaIR(
+  const bool conta = payroll::DependenteContaIR(
       codigoEmpresa, codigoFuncContr, codigoDepend, nascimento.EhNulo() ? TnData() : nascimento.ComoData(),
       InteiroOuZero(ds->FieldByName("IDADELIMIR")), ds->FieldByName("PARENTESCO").ComoString(),
       InteiroOuZero(ds->FieldByName("FORMACONTROLEIR")), TnData::Hoje());
@@ -73,4 +75,4 @@ bool TnRuvDependenteControle::AtualizarDependenteIR(int codigoEmpresa, int codig
   return true;
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -11,14 +11,17 @@
 #include "platform/framework/values/nValor_U.h"
 
 namespace fw {
-
 class TnClientDataSet;
+}  // namespace fw
+
+namespace payroll {
+
 
 inline constexpr const char* kParentescoPais = "03";
 
 struct TnPaisDependentes {
-  TnValor pai, mae;                          // NOMEDEPEND; null when not registered
-  TnValor livroRegMae, folhaLivroRegMae;     // the mother's LIVROREG and FOLHALIVROREG
+  fw::TnValor pai, mae;                          // NOMEDEPEND; null when not registered
+  fw::TnValor livroRegMae, folhaLivroRegMae;     // the mother's LIVROREG and FOLHALIVROREG
 };
 
 class TnRuvDependenteControle {
@@ -27,7 +30,7 @@ class TnRuvDependenteControle {
   // PAI and MAE of the row (put in edit) from the contract's dependants; a
   // parent not registered empties its field, so that a row loaded over
   // another contract never keeps that one's parents.
-  void BuscarDadosDependentesPais(TnClientDataSet& ds, int codigoEmpresa, int codigoFuncContr) const;
+  void BuscarDadosDependentesPais(fw::TnClientDataSet& ds, int codigoEmpresa, int codigoFuncContr) const;
   // EHDEPENDENTEIR of the dependant computed again by the rule the
   // dependants' screen shows (PEGARDEPENDENTEIR: folha::DependenteContaIR
   // today, the exclusion periods included) and written when it differs, on
@@ -36,4 +39,4 @@ class TnRuvDependenteControle {
   static bool AtualizarDependenteIR(int codigoEmpresa, int codigoFuncContr, int codigoDepend);
 };
 
-}  // namespace fw
+}  // namespace payroll

@@ -8,11 +8,15 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nDependenteControle_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
-class DependenteControleTeste : public teste::TnTesteBanco {
+class DependenteControleTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -102,4 +106,4 @@ TAVIREL_NOS_DOIS_MOTORES(DependenteControleTeste);
 
 }  // namespace
 }  // namespace nDependenteControle_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -3,7 +3,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -76,4 +78,4 @@ int InserirNormativoDissidio(TnDMConexao& conexao, std::int64_t codigoSindDissid
   return escritos;
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -10,15 +10,18 @@
 #include "platform/framework/values/nDecimal_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 // Writes the agreement's SINDNORMATIVO and NORMATIVODET rows from the union's
 // table of rows of no agreement (CODIGOSINDDISSIDIO 0) whose start is the
 // latest not after dataAlteracao; values are raised by percAjuste percent and
 // rounded to cents. Returns how many header rows it wrote: none when the
 // agreement already has rows, or the union has no table to start from.
-int InserirNormativoDissidio(TnDMConexao& conexao, std::int64_t codigoSindDissidio, int codigoSind,
-                             TnData dataAlteracao, TnData dataBaseCalc, TnDecimal percAjuste);
+int InserirNormativoDissidio(fw::TnDMConexao& conexao, std::int64_t codigoSindDissidio, int codigoSind,
+                             fw::TnData dataAlteracao, fw::TnData dataBaseCalc, fw::TnDecimal percAjuste);
 
-}  // namespace fw
+}  // namespace payroll

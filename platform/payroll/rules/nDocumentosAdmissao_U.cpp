@@ -2,7 +2,9 @@
 
 #include "platform/framework/dictionary/nDicionario_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 std::int64_t IncluirDocumentos(TnDMConexao& conexao, int empresa, int contrato, TnData dataInicial) {
   const auto dicionario = TnDicionario::Instancia();
@@ -22,4 +24,4 @@ std::int64_t IncluirDocumentos(TnDMConexao& conexao, int empresa, int contrato, 
       p);
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -9,9 +9,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 
 // Returns how many items were added.
-std::int64_t IncluirDocumentos(TnDMConexao& conexao, int empresa, int contrato, TnData dataInicial);
+std::int64_t IncluirDocumentos(fw::TnDMConexao& conexao, int empresa, int contrato, fw::TnData dataInicial);
 
-}  // namespace fw
+}  // namespace payroll

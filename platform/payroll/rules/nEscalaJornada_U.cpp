@@ -7,7 +7,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -138,4 +140,4 @@ void RegistrarFuncoesEscalaJornada() {
   FieldExpressionFunctions().RegisterFunction("PEGARDESCRTIPOJORNADA", DescricaoTipoJornada);
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace fw {
+namespace payroll {
 
 inline constexpr std::size_t kTamanhoDescricaoJornada = 999;
 
@@ -52,4 +52,4 @@ class TnListaEscalaDescricao {
 // type): the description above, empty without a schedule.
 void RegistrarFuncoesEscalaJornada();
 
-}  // namespace fw
+}  // namespace payroll

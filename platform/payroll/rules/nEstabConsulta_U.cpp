@@ -4,7 +4,9 @@
 #include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 void ConfigurarCampoEstabConsulta(const TnField& campo, std::string& filtro) {
   if (!IguaisSemCaixa(campo.Nome(), "CODIGOESTAB")) return;
@@ -15,4 +17,4 @@ void ConfigurarCampoEstabConsulta(const TnField& campo, std::string& filtro) {
   filtro = atual.empty() ? restricao : "(" + atual + ") and " + restricao;
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -5,12 +5,15 @@
 #include <string>
 
 namespace fw {
-
 class TnField;
+}  // namespace fw
+
+namespace payroll {
+
 
 // Narrows filtro (the lookup's filter, "" for none) to the active
 // establishment when campo is CODIGOESTAB and one is set; otherwise leaves
 // it as it is.
-void ConfigurarCampoEstabConsulta(const TnField& campo, std::string& filtro);
+void ConfigurarCampoEstabConsulta(const fw::TnField& campo, std::string& filtro);
 
-}  // namespace fw
+}  // namespace payroll

@@ -7,7 +7,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/values/nValorPequeno_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -47,4 +49,4 @@ std::vector<TnEstabelecimentoEmpresa> EstabelecimentosDaEmpresa(TnDMConexao& con
   return lista;
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -9,7 +9,7 @@ namespace fw {
 class TnDMConexao;
 }  // namespace fw
 
-namespace fw {
+namespace payroll {
 
 struct TnEstabelecimentoEmpresa {
   int codigo = 0;
@@ -21,12 +21,12 @@ struct TnEstabelecimentoEmpresa {
 std::string NomeExibicao(int codigo, const std::string& nome);
 
 // The company's corporate name; empty when there is no such company.
-std::string NomeEmpresa(TnDMConexao& conexao, int codigoEmpresa);
+std::string NomeEmpresa(fw::TnDMConexao& conexao, int codigoEmpresa);
 // The company's display name; empty when there is no such company.
-std::string NomeExibicaoEmpresa(TnDMConexao& conexao, int codigoEmpresa);
+std::string NomeExibicaoEmpresa(fw::TnDMConexao& conexao, int codigoEmpresa);
 // An establishment's display name; empty when the company has no such establishment.
-std::string NomeExibicaoEstab(TnDMConexao& conexao, int codigoEmpresa, int codigoEstab);
+std::string NomeExibicaoEstab(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoEstab);
 // Every establishment of the company, by code; none for an unknown company.
-std::vector<TnEstabelecimentoEmpresa> EstabelecimentosDaEmpresa(TnDMConexao& conexao, int codigoEmpresa);
+std::vector<TnEstabelecimentoEmpresa> EstabelecimentosDaEmpresa(fw::TnDMConexao& conexao, int codigoEmpresa);
 
-}  // namespace fw
+}  // namespace payroll

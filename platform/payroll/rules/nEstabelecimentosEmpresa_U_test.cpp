@@ -10,13 +10,17 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nEstabelecimentosEmpresa_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 // Company 1 with two establishments (kept out of code order, one name with
 // blanks around it), company 2 with one, company 3 with none.
-class EstabelecimentosEmpresaTeste : public teste::TnTesteBanco {
+class EstabelecimentosEmpresaTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -30,12 +34,12 @@ class EstabelecimentosEmpresaTeste : public teste::TnTesteBanco {
     Estab(2, 1, "Única");
   }
   void Empresa(int codigo, const char* nome) {
-    teste::InserirLinhaMinima(Conexao(), "EMPRESA",
+    fw::teste::InserirLinhaMinima(Conexao(), "EMPRESA",
                               {{"CODIGOEMPRESA", TnValor(static_cast<std::int16_t>(codigo))},
                                {"NOMEEMPRESA", TnValor(std::string(nome))}});
   }
   void Estab(int empresa, int codigo, const char* nome) {
-    teste::InserirLinhaMinima(Conexao(), "ESTAB",
+    fw::teste::InserirLinhaMinima(Conexao(), "ESTAB",
                               {{"CODIGOEMPRESA", TnValor(static_cast<std::int16_t>(empresa))},
                                {"CODIGOESTAB", TnValor(static_cast<std::int16_t>(codigo))},
                                {"NOMEESTAB", TnValor(std::string(nome))}});
@@ -65,4 +69,4 @@ TAVIREL_NOS_DOIS_MOTORES(EstabelecimentosEmpresaTeste);
 
 }  // namespace
 }  // namespace nEstabelecimentosEmpresa_U_test
-}  // namespace fw
+}  // namespace payroll

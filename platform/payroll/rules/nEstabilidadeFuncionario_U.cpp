@@ -9,7 +9,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -62,4 +64,4 @@ void DesregistrarFuncoesEstabilidade() {
   FieldExpressionFunctions().UnregisterFunction("CALCULADATAFINALESTABILIDADE");
 }
 
-}  // namespace fw
+}  // namespace payroll

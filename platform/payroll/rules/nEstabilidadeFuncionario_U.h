@@ -13,24 +13,24 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 
 // The last day of a period of `dias` days from `inicio`.
-TnData DataFinalEstabilidade(TnData inicio, int dias);
+fw::TnData DataFinalEstabilidade(fw::TnData inicio, int dias);
 // Of the stability kind's DIAS (ESTABILIDADE); nullopt when the kind is not
 // there or gives no days.
-std::optional<TnData> CalcularDataFinalEstabilidade(int codigoEstabil, TnData inicio);
+std::optional<fw::TnData> CalcularDataFinalEstabilidade(int codigoEstabil, fw::TnData inicio);
 
 // A contract's periods do not overlap: the period from `dataInicial` to
 // `dataFinal` is refused when another period of the contract (one starting on
 // another date; the row's own start is its key) shares a day with it. Empty
 // or inverted dates are the period's own checks and pass here.
-void ValidarFuncionarioPossuiEstabilidade(int codigoEmpresa, int codigoFuncContr, TnData dataFinal, TnData dataInicial);
+void ValidarFuncionarioPossuiEstabilidade(int codigoEmpresa, int codigoFuncContr, fw::TnData dataFinal, fw::TnData dataInicial);
 // "Funcionário já possui estabilidade de 01/02/2024 a 31/01/2025 (Acidente de
 // Trabalho), que coincide com o período informado!"
-std::string MensagemEstabilidadeSobreposta(TnData inicio, TnData fim, const std::string& descricao);
+std::string MensagemEstabilidadeSobreposta(fw::TnData inicio, fw::TnData fim, const std::string& descricao);
 
 void RegistrarFuncoesEstabilidade();
 void DesregistrarFuncoesEstabilidade();
 
-}  // namespace fw
+}  // namespace payroll

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace fw::folha {
+namespace payroll {
 
 bool EhEventoTotalizador(int codigoEvento) {
   return std::find(kEventosTotalizadores.begin(), kEventosTotalizadores.end(), codigoEvento) !=
@@ -22,4 +22,4 @@ TnImpostoProcedimento ImpostoDoProcedimento(int codigoProced) {
   }
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -56,7 +56,7 @@
 // scripts (an entry of days) and 42 is not calculated.
 #include <array>
 
-namespace fw::folha {
+namespace payroll {
 
 // ---- Procedures (PROCEDIMENTO.CODIGOPROCED) ----
 // The numbers the entry rules test keep their meaning: 1 (the days or hours
@@ -144,4 +144,4 @@ bool EhEventoTotalizador(int codigoEvento);
 enum class TnImpostoProcedimento { Nenhum, INSS, IRRF, FGTS, SalarioFamilia };
 TnImpostoProcedimento ImpostoDoProcedimento(int codigoProced);
 
-}  // namespace fw::folha
+}  // namespace payroll

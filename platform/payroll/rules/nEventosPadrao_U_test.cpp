@@ -19,8 +19,11 @@
 #include "platform/payroll/formulas/nScriptProcedimento_U.h"
 #include "platform/payroll/testsupport/nTabelasOficiaisTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nEventosPadrao_U_test {
+
+using namespace fw;
+
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -114,8 +117,8 @@ TEST(EventosPadrao, CodigosDoCabecalhoBatemComAsLinhas) {
 
 // ---- The procedures against a calculation that answers from tables ----
 
-const TnTabelaINSS kINSS2025 = fw::teste::TabelaINSSOficial(2025);
-const TnTabelaIRRF kIRRF2025 = fw::teste::TabelaIRRFOficial(2025);
+const TnTabelaINSS kINSS2025 = payroll::teste::TabelaINSSOficial(2025);
+const TnTabelaIRRF kIRRF2025 = payroll::teste::TabelaIRRFOficial(2025);
 const std::vector<TnFaixaSalFamilia> kSalFamilia2025{{D("0"), D("1906.04"), D("65.00")}};
 
 class TstCalculo : public ITnContextoCalculo {
@@ -309,4 +312,4 @@ INSTANTIATE_TEST_SUITE_P(Firebird, EventosPadraoBanco, ::testing::Values(fw::tes
 
 }  // namespace
 }  // namespace nEventosPadrao_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -4,7 +4,9 @@
 
 #include "platform/framework/dictionary/nDicionario_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -23,4 +25,4 @@ std::int64_t RemoverExameMedicoPorDataETipo(TnDMConexao& conexao, int empresa, i
   return conexao.Executar(std::string("DELETE FROM FUNCEXAMEMED") + kDoExame, p);
 }
 
-}  // namespace fw
+}  // namespace payroll

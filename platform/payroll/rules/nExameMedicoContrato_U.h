@@ -10,7 +10,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 
 inline constexpr int kExameMedAdmissional = 1;
 // The open screens of the examinations, refreshed by class name after a change.
@@ -18,6 +18,6 @@ inline constexpr const char* kClassesExameMedico[] = {"TnRuvDMFuncExameMed", "Tn
 
 // Removes the contract's examinations of that kind made on that date, their
 // complementary exams first; returns how many examinations went.
-std::int64_t RemoverExameMedicoPorDataETipo(TnDMConexao& conexao, int empresa, int contrato, TnData data, int tipo);
+std::int64_t RemoverExameMedicoPorDataETipo(fw::TnDMConexao& conexao, int empresa, int contrato, fw::TnData data, int tipo);
 
-}  // namespace fw
+}  // namespace payroll

@@ -3,7 +3,9 @@
 #include <mutex>
 #include <utility>
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -44,4 +46,4 @@ void TnRuvExportacaoVex::Registrar(TnFabricaExportacaoVex fabrica) {
   Fabrica() = std::move(fabrica);
 }
 
-}  // namespace fw
+}  // namespace payroll

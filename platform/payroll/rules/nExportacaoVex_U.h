@@ -10,9 +10,12 @@
 #include <memory>
 
 namespace fw {
-
 class TnClientDataSet;
 class TnDM;
+}  // namespace fw
+
+namespace payroll {
+
 
 inline constexpr int kOperacaoVexInclusao = 0;
 inline constexpr int kOperacaoVexAlteracao = 1;
@@ -21,9 +24,9 @@ inline constexpr int kOperacaoVexExclusao = 2;
 class IExportacaoVex {
  public:
   virtual ~IExportacaoVex() = default;
-  virtual IExportacaoVex& SetDataSet(TnClientDataSet& dataSet) = 0;
+  virtual IExportacaoVex& SetDataSet(fw::TnClientDataSet& dataSet) = 0;
   virtual IExportacaoVex& SetOperacao(int operacao) = 0;
-  virtual IExportacaoVex& DepoisConfigurar(TnDM& modulo) = 0;
+  virtual IExportacaoVex& DepoisConfigurar(fw::TnDM& modulo) = 0;
   virtual IExportacaoVex& AfterScroll() = 0;
   virtual IExportacaoVex& AfterApplyUpdates() = 0;
 };
@@ -40,4 +43,4 @@ class TnRuvExportacaoVex {
   static void Registrar(TnFabricaExportacaoVex fabrica);
 };
 
-}  // namespace fw
+}  // namespace payroll

@@ -4,7 +4,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nLinhaVigente_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -27,4 +29,4 @@ bool GetFilialCfgEventoForaTavirel(int codigoEmpresa, int codigoFuncContr, TnDat
   return !fora.EhNulo() && ApararEspacos(fora.ComoString()) == "1";
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -4,12 +4,12 @@
 // (CFGESTABRUV.FOLHAFORATAVIREL "1").
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 
 // The establishment of the contract's workplace row in force on the date
 // (the greatest DATATRANSF on or before it) runs its payroll outside this
 // system. False without such a row or without the establishment's
 // configuration.
-bool GetFilialCfgEventoForaTavirel(int codigoEmpresa, int codigoFuncContr, TnData data);
+bool GetFilialCfgEventoForaTavirel(int codigoEmpresa, int codigoFuncContr, fw::TnData data);
 
-}  // namespace fw
+}  // namespace payroll

@@ -5,8 +5,12 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nFolhaForaTavirel_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
@@ -14,7 +18,7 @@ TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
 // Contract 1 works in establishment 1 from 01/02/2024 and in establishment 2
 // (its payroll kept outside) from 01/04/2025; establishment 3 has no
 // configuration.
-class FolhaForaTavirelTeste : public teste::TnTesteBanco {
+class FolhaForaTavirelTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -57,4 +61,4 @@ TAVIREL_NOS_DOIS_MOTORES(FolhaForaTavirelTeste);
 
 }  // namespace
 }  // namespace nFolhaForaTavirel_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -4,7 +4,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "nFuncoesConsultaFolha_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -27,4 +29,4 @@ std::string FormatTime(std::int64_t minutos, std::string_view horaCent, std::str
 
 std::string HoraCentAtual() { return PegarValorExternalVar("gHoraCent"); }
 
-}  // namespace fw
+}  // namespace payroll

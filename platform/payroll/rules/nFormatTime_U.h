@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace fw {
+namespace payroll {
 
 // The minutes as text: the hours padded with zeros to as many digits as
 // `formatoHoras` holds ("00": at least two; longer hours keep every digit),
@@ -18,4 +18,4 @@ std::string FormatTime(std::int64_t minutos, std::string_view horaCent, std::str
 // The current context's gHoraCent as FormatTime reads it.
 std::string HoraCentAtual();
 
-}  // namespace fw
+}  // namespace payroll

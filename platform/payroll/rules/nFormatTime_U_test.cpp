@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fw {
+namespace payroll {
 namespace nFormatTime_U_test {
 namespace {
 
@@ -27,4 +27,4 @@ TEST(FormatTimeTeste, HorasEMinutosOuCentesimos) {
 
 }  // namespace
 }  // namespace nFormatTime_U_test
-}  // namespace fw
+}  // namespace payroll

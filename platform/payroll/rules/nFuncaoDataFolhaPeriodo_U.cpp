@@ -7,7 +7,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -36,4 +38,4 @@ void RegistrarFuncaoDataFolhaPeriodoCalc() {
   FieldExpressionFunctions().RegisterFunction(kFuncaoDataFolhaPeriodoCalc, DataFolhaPeriodo);
 }
 
-}  // namespace fw
+}  // namespace payroll

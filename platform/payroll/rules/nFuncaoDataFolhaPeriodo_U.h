@@ -11,8 +11,11 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 inline constexpr const char* kFuncaoDataFolhaPeriodoCalc = "PEGARDATAFOLHAPERIODOCALC";
 
@@ -20,6 +23,6 @@ void RegistrarFuncaoDataFolhaPeriodoCalc();
 
 // What it reads: DATAINICIALFOLHA (final false) or DATAFINALFOLHA (true) of
 // the company's period; nullopt when the period or its date is missing.
-std::optional<TnData> DataFolhaPeriodoCalc(TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo, bool final);
+std::optional<fw::TnData> DataFolhaPeriodoCalc(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo, bool final);
 
-}  // namespace fw
+}  // namespace payroll

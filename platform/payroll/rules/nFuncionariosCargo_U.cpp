@@ -5,7 +5,9 @@
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -49,4 +51,4 @@ bool TemFuncionarioUsandoHorario(int codigoEmpresa, int codigoHorario) {
                            codigoEmpresa, codigoHorario);
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -4,10 +4,10 @@
 // force (or a later one) names it. Registries refuse to inactivate a company
 // job title or function still in use. A timetable is in use when a day of
 // the scale of such an entry of the schedule history assigns it.
-namespace fw {
+namespace payroll {
 
 bool TemFuncionarioUsandoCargo(int codigoEmpresa, int codigoCargo);
 bool TemFuncionarioUsandoFuncao(int codigoEmpresa, int codigoFuncao);
 bool TemFuncionarioUsandoHorario(int codigoEmpresa, int codigoHorario);
 
-}  // namespace fw
+}  // namespace payroll

@@ -8,7 +8,9 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -68,4 +70,4 @@ void DesregistrarFuncoesCTPSFolha() {
   FieldExpressionFunctions().UnregisterFunction("BUSCASIGLAESTADO");
 }
 
-}  // namespace fw
+}  // namespace payroll

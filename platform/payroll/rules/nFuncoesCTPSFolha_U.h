@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-namespace fw {
+namespace payroll {
 
 // The CPF digits and address state of a contract's person; nullopt when the
 // contract does not exist.
@@ -25,4 +25,4 @@ std::optional<TnDocumentoPessoaContrato> DocumentoPessoaContrato(int codigoEmpre
 void RegistrarFuncoesCTPSFolha();
 void DesregistrarFuncoesCTPSFolha();
 
-}  // namespace fw
+}  // namespace payroll

@@ -14,7 +14,9 @@
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -54,7 +56,7 @@ TnValor CargaHoraria(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
 // The due date of a competence's FGTS deposit; no competence, no date.
 TnValor BuscarDataVencFGTS(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
   if (!ArgTemValor(args, 0)) return TnValor();
-  return TnValor(folha::CalcularDataVencimentoFGTS(ArgData(args, 0)));
+  return TnValor(payroll::CalcularDataVencimentoFGTS(ArgData(args, 0)));
 }
 
 // The default cost centre of a service taker for the company, none when it
@@ -92,4 +94,4 @@ void RegistrarFuncoesConsultaFolha() {
   FieldExpressionFunctions().RegisterFunction("PEGARCENTROCUSTOOUTRAEMPRESA", PegarCentroCustoOutraEmpresa);
 }
 
-}  // namespace fw
+}  // namespace payroll

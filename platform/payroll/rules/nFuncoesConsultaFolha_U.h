@@ -13,7 +13,7 @@
 // registry keeps one function per name; registering again replaces it).
 #include <cstdint>
 
-namespace fw {
+namespace payroll {
 
 void RegistrarFuncoesConsultaFolha();
 
@@ -28,4 +28,4 @@ bool RateioGerencialEmpresa(int codigoEmpresa);
 // ties to the even minute; 0 parts give 0 (the Dividir rule).
 std::int64_t DividirCargaHoraria(std::int64_t minutos, std::int64_t partes);
 
-}  // namespace fw
+}  // namespace payroll

@@ -9,7 +9,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/rules/nValidacoesContratoVerdeAmarelo_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -98,4 +100,4 @@ void DesregistrarFuncoesContratoFolha() {
   for (const auto& f : Funcoes()) FieldExpressionFunctions().UnregisterFunction(f.nome);
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -26,7 +26,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace fw {
+namespace payroll {
 
 inline constexpr std::int16_t kInscricaoSefipPIS = 1;
 inline constexpr std::int16_t kInscricaoSefipINSS = 2;
@@ -47,4 +47,4 @@ std::int16_t InscricaoSefipDoTipo(std::string_view tipoContr);
 void RegistrarFuncoesContratoFolha();
 void DesregistrarFuncoesContratoFolha();
 
-}  // namespace fw
+}  // namespace payroll

@@ -10,13 +10,17 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nFuncoesContratoFolha_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 // Contract types: 1 fixed-term, 2 indefinite, 4 director, 5 intern with a grant,
 // 6 domestic, 9 cooperative, 99 congrua.
-class FuncoesContratoBanco : public teste::TnTesteBanco {
+class FuncoesContratoBanco : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -30,7 +34,7 @@ class FuncoesContratoBanco : public teste::TnTesteBanco {
     };
     for (const Tipo& t : {Tipo{1, "01", "0"}, {2, "02", "0"}, {4, "04", "0"}, {5, "05", "1"}, {6, "06", "0"}, {9, "09", "0"},
                           {99, "99", "0"}})
-      teste::InserirLinhaMinima(Conexao(), "TIPOCONTRATO",
+      fw::teste::InserirLinhaMinima(Conexao(), "TIPOCONTRATO",
                                 {{"CODIGOTIPOCONTR", t.codigo}, {"TIPOCONTR", t.tipo}, {"BOLSISTA", t.bolsista}});
   }
   void TearDown() override {
@@ -118,4 +122,4 @@ TAVIREL_NOS_DOIS_MOTORES(FuncoesContratoBanco);
 
 }  // namespace
 }  // namespace nFuncoesContratoFolha_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -6,7 +6,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "nRegrasFerias_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -25,31 +27,31 @@ TnValor DataNow(const TnArgumentosExpressao&, ITnLinhaExpressao&) { return TnVal
 
 TnValor SalarioContratual(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
   if (!ArgTemValor(a, 2)) return TnValor(TnDecimal::DeUnidades(0, 2));
-  return TnValor(folha::PegarSalarioContratualFuncionario(Int(a, 0), Int(a, 1), ArgData(a, 2)));
+  return TnValor(payroll::PegarSalarioContratualFuncionario(Int(a, 0), Int(a, 1), ArgData(a, 2)));
 }
 
 TnValor ProximaDataEscala(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
   const TnData inicio = ArgData(a, 2);
   if (inicio.EhZero()) return {};
-  const TnData base = inicio.SomarDias(folha::PegarOpcaoDiaPgtoFerias() == 1 ? -3 : -2);
-  return TnValor(folha::PegarProximaDataPelaEscala(Int(a, 0), Int(a, 1), base, -1));
+  const TnData base = inicio.SomarDias(payroll::PegarOpcaoDiaPgtoFerias() == 1 ? -3 : -2);
+  return TnValor(payroll::PegarProximaDataPelaEscala(Int(a, 0), Int(a, 1), base, -1));
 }
 
 TnValor DataFinalAbono(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
-  return DataOuVazio(folha::ControleDatasFeriasUtil().PegarDataFinalAbono(ArgData(a, 0), Int(a, 1), {}));
+  return DataOuVazio(payroll::ControleDatasFeriasUtil().PegarDataFinalAbono(ArgData(a, 0), Int(a, 1), {}));
 }
 
 TnValor ConcessaoAbono(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
-  return TnValor(static_cast<std::int32_t>(folha::PegarConcessaodoAbono(Int(a, 0))));
+  return TnValor(static_cast<std::int32_t>(payroll::PegarConcessaodoAbono(Int(a, 0))));
 }
 
 TnValor DataRetorno(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
   return DataOuVazio(
-      folha::PegarDataRetornoFerias(Int(a, 0), Int(a, 1), ArgData(a, 2), ArgData(a, 3), ArgData(a, 4), ArgDecimal(a, 5)));
+      payroll::PegarDataRetornoFerias(Int(a, 0), Int(a, 1), ArgData(a, 2), ArgData(a, 3), ArgData(a, 4), ArgDecimal(a, 5)));
 }
 
 TnValor PremioAssiduidade(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
-  return TnValor(folha::PegarPremioAssiduidade(Int(a, 0), Int(a, 1), ArgData(a, 2)));
+  return TnValor(payroll::PegarPremioAssiduidade(Int(a, 0), Int(a, 1), ArgData(a, 2)));
 }
 
 TnValor PeriodoMaisAntigo(const TnArgumentosExpressao& a, ITnLinhaExpressao&) {
@@ -96,4 +98,4 @@ void RegistrarFuncoesFerias() {
   f.RegisterFunction("VERIFICAPERIODOAQUISITIVO", VerificaPeriodoAquisitivo);
 }
 
-}  // namespace fw
+}  // namespace payroll

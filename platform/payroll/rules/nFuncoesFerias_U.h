@@ -20,7 +20,7 @@
 //       otherwise
 // A missing date answers the empty value. The units whose screens use them
 // call the registration at start-up.
-namespace fw {
+namespace payroll {
 
 // (company, contract) the contract's open acquisition periods by start; the
 // acquisition-period unit registers it.
@@ -31,4 +31,4 @@ inline constexpr const char* kTextoPeriodoAquis01 =
 
 void RegistrarFuncoesFerias();
 
-}  // namespace fw
+}  // namespace payroll

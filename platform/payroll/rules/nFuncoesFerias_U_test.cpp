@@ -12,15 +12,19 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nFuncoesFerias_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnData D(const char* br) { return *TnData::LerBR(br); }
 
 // Company 1: contract 10 (no scale: Monday to Friday) with an open period
 // from 01/02/2025 and a paid one from 01/02/2024; contract 11 without periods.
-class FuncoesFeriasBanco : public teste::TnTesteBanco {
+class FuncoesFeriasBanco : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -29,10 +33,10 @@ class FuncoesFeriasBanco : public teste::TnTesteBanco {
     RegistrarSQL(kSQLPeriodoAquis01, kTextoPeriodoAquis01);
     RegistrarFuncoesFerias();
     for (auto [inicio, situacao] : {std::pair{"01/02/2024", 2}, {"01/02/2025", 1}, {"01/02/2026", 1}})
-      teste::InserirLinhaMinima(Conexao(), "PERIODOAQUIS",
+      fw::teste::InserirLinhaMinima(Conexao(), "PERIODOAQUIS",
                                 {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 10}, {"DATAINICIAL", D(inicio)},
                                  {"DATAFINAL", D(inicio).SomarMeses(12).SomarDias(-1)}, {"SITPERIODO", situacao}});
-    teste::InserirLinhaMinima(Conexao(), "FUNCSALARIO",
+    fw::teste::InserirLinhaMinima(Conexao(), "FUNCSALARIO",
                               {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 10}, {"DATAINICIAL", D("01/02/2024")},
                                {"SEQ", 1}, {"VALORSAL", TnDecimal::DeTexto("2500.00")}});
   }
@@ -92,4 +96,4 @@ TAVIREL_NOS_DOIS_MOTORES(FuncoesFeriasBanco);
 
 }  // namespace
 }  // namespace nFuncoesFerias_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -8,7 +8,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nLinhaVigente_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -94,4 +96,4 @@ void RegistrarFuncoesHistoricoFolha() {
   FieldExpressionFunctions().RegisterFunction("RETORNADATAHORALCTO", DataHoraLancamento);
 }
 
-}  // namespace fw
+}  // namespace payroll

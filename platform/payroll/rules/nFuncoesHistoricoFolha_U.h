@@ -21,12 +21,12 @@
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nValor_U.h"
 
-namespace fw {
+namespace payroll {
 
 void RegistrarFuncoesHistoricoFolha();
 
 // What BUSCARDADOSSALFUNC reads: motive, salary kind, salary, complement and
 // advance of the salary row in force on the date; nullopt without a row.
-std::optional<std::array<TnValor, 5>> SalarioEmVigor(int codigoEmpresa, int codigoFuncContr, TnData data);
+std::optional<std::array<fw::TnValor, 5>> SalarioEmVigor(int codigoEmpresa, int codigoFuncContr, fw::TnData data);
 
-}  // namespace fw
+}  // namespace payroll

@@ -7,7 +7,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -38,4 +40,4 @@ void RegistrarFuncoesPessoaFolha() {
   FieldExpressionFunctions().RegisterFunction("PEGARESTADOESOCIALFUNCPESSOA", PaisESocialPessoa);
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -10,11 +10,11 @@
 // them call the registration at start-up.
 #include <string>
 
-namespace fw {
+namespace payroll {
 
 inline constexpr const char* kSiglaEstadoExterior = "EX";
 inline constexpr int kPaisESocialBrasil = 105;
 
 void RegistrarFuncoesPessoaFolha();
 
-}  // namespace fw
+}  // namespace payroll

@@ -4,7 +4,9 @@
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -57,4 +59,4 @@ void DesregistrarFuncoesProcessoJudAdm() {
   for (const TnFuncao* f = Funcoes(); f->nome; ++f) FieldExpressionFunctions().UnregisterFunction(f->nome);
 }
 
-}  // namespace fw
+}  // namespace payroll

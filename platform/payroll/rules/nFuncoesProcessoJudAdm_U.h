@@ -10,9 +10,9 @@
 //       suspended exigibility (VLRRENDSUSP above 0)
 // An empty argument answers false.
 
-namespace fw {
+namespace payroll {
 
 void RegistrarFuncoesProcessoJudAdm();
 void DesregistrarFuncoesProcessoJudAdm();
 
-}  // namespace fw
+}  // namespace payroll

@@ -9,7 +9,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -49,4 +51,4 @@ void RegistrarFuncoesProximoCodigo() { FieldExpressionFunctions().RegisterFuncti
 
 void RemoverFuncoesProximoCodigo() { FieldExpressionFunctions().UnregisterFunction(kNomeFuncao); }
 
-}  // namespace fw
+}  // namespace payroll

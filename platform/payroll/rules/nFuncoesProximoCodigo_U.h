@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace fw {
+namespace payroll {
 
 void RegistrarFuncoesProximoCodigo();
 void RemoverFuncoesProximoCodigo();
@@ -20,4 +20,4 @@ void RemoverFuncoesProximoCodigo();
 // column of it.
 std::int64_t ProximoCodigoDoDicionario(std::string_view tabela, std::string_view coluna);
 
-}  // namespace fw
+}  // namespace payroll

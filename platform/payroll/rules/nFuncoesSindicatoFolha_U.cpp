@@ -8,7 +8,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -22,7 +24,7 @@ constexpr const char* kTextoDescontoAssistencial =
 // The contract's admission; zero without company, contract or row.
 TnData AdmissaoDosArgumentos(const TnArgumentosExpressao& args) {
   if (!ArgTemValor(args, 0) || !ArgTemValor(args, 1)) return {};
-  return folha::PegarDataAdmFunc(static_cast<int>(ArgInteiro(args, 0)), static_cast<int>(ArgInteiro(args, 1)));
+  return payroll::PegarDataAdmFunc(static_cast<int>(ArgInteiro(args, 0)), static_cast<int>(ArgInteiro(args, 1)));
 }
 
 TnValor DescontoAdmissaoAssistencial(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
@@ -75,4 +77,4 @@ void DesregistrarFuncoesSindicatoFolha() {
     FieldExpressionFunctions().UnregisterFunction(nome);
 }
 
-}  // namespace fw
+}  // namespace payroll

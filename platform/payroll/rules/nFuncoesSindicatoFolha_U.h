@@ -18,7 +18,7 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 
 // The annual union contribution is discounted from the March payroll (CLT art. 582).
 inline constexpr int kMesContribuicaoSindical = 3;
@@ -27,14 +27,14 @@ inline constexpr int kMesContribuicaoSindical = 3;
 // admission year: March for an admission up to March, the month after the
 // admission from April to November (CLT art. 602), December for a December
 // admission (January is accepted there too).
-int MesContribuicaoSindicalAdmissao(TnData admissao);
+int MesContribuicaoSindicalAdmissao(fw::TnData admissao);
 // "0" or "1", as DESCONTAANOADMISSAO proposes for a row starting on `inicio`
 // (the admission itself when zero).
-std::string DescontouContribuicaoNoAnoAdmissao(TnData admissao, TnData inicio);
+std::string DescontouContribuicaoNoAnoAdmissao(fw::TnData admissao, fw::TnData inicio);
 // DESCONTADMASSISTENCIAL of the union's latest assistance-fee row; "1" without one.
 std::string DescontoAssistencialAdmissao(int codigoSind);
 
 void RegistrarFuncoesSindicatoFolha();
 void DesregistrarFuncoesSindicatoFolha();
 
-}  // namespace fw
+}  // namespace payroll

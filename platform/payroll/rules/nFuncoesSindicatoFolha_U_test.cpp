@@ -11,14 +11,18 @@
 #include "platform/framework/testsupport/nFuncaoExpressaoTeste_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nFuncoesSindicatoFolha_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 // Contracts of company 1 admitted on the dates of the cases; union 1 asks the
 // assistance-fee month at admission since 2025, union 2 has only its
 // contribution row saying so, union 3 no row.
-class FuncoesSindicatoBanco : public teste::TnTesteBanco {
+class FuncoesSindicatoBanco : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -31,7 +35,7 @@ class FuncoesSindicatoBanco : public teste::TnTesteBanco {
     };
     for (const Contrato& c : {Contrato{1, "01/02/2024"}, {2, "31/03/2025"}, {3, "01/04/2025"}, {4, "30/11/2025"},
                               {5, "15/12/2024"}})
-      teste::InserirLinhaMinima(Conexao(), "FUNCCONTRATO",
+      fw::teste::InserirLinhaMinima(Conexao(), "FUNCCONTRATO",
                                 {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", c.codigo},
                                  {"DATAADM", *TnData::LerBR(c.admissao)}});
     struct Contrib {
@@ -39,7 +43,7 @@ class FuncoesSindicatoBanco : public teste::TnTesteBanco {
       const char *inicio, *desconto;
     };
     for (const Contrib& c : {Contrib{1, 2, "01/01/2024", "1"}, {1, 2, "01/01/2025", "2"}, {2, 1, "01/01/2025", "2"}})
-      teste::InserirLinhaMinima(Conexao(), "SINDCONTRIB",
+      fw::teste::InserirLinhaMinima(Conexao(), "SINDCONTRIB",
                                 {{"CODIGOSIND", c.sindicato}, {"CONTRIBSIND", c.contrib},
                                  {"DATAINICIAL", *TnData::LerBR(c.inicio)}, {"DESCONTADMASSISTENCIAL", c.desconto}});
   }
@@ -48,7 +52,7 @@ class FuncoesSindicatoBanco : public teste::TnTesteBanco {
     TnTesteBanco::TearDown();
   }
   static std::string Chamar(const char* nome, const std::vector<std::string>& args) {
-    return teste::ChamarFuncaoExpressao(nome, args);
+    return fw::teste::ChamarFuncaoExpressao(nome, args);
   }
 };
 
@@ -98,4 +102,4 @@ TAVIREL_NOS_DOIS_MOTORES(FuncoesSindicatoBanco);
 
 }  // namespace
 }  // namespace nFuncoesSindicatoFolha_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -9,7 +9,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -88,16 +90,16 @@ int GerarFeriados(TnDMConexao& conexao, int codigoTabFeriado, int ano) {
   return inseridos;
 }
 
-}  // namespace fw::folha
+}  // namespace payroll
 
-namespace fw {
+namespace payroll {
 
 std::set<std::int32_t> FeriadosEntre(int tabelaFeriado, TnData de, TnData ate) {
   auto ds = ExecutarSQL(
       "SELECT DATAFERIADO FROM FERIADO WHERE CODIGOTABFERIADO IN (:NACIONAL, :TABELA) "
       "AND DATAFERIADO BETWEEN :DE AND :ATE",
-      TnParametros{{"NACIONAL", folha::kTabelaFeriadosNacionais},
-                   {"TABELA", tabelaFeriado > 0 ? tabelaFeriado : folha::kTabelaFeriadosNacionais},
+      TnParametros{{"NACIONAL", payroll::kTabelaFeriadosNacionais},
+                   {"TABELA", tabelaFeriado > 0 ? tabelaFeriado : payroll::kTabelaFeriadosNacionais},
                    {"DE", de},
                    {"ATE", ate}});
   std::set<std::int32_t> datas;
@@ -105,4 +107,4 @@ std::set<std::int32_t> FeriadosEntre(int tabelaFeriado, TnData de, TnData ate) {
   return datas;
 }
 
-}  // namespace fw
+}  // namespace payroll

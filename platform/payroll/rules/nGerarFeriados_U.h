@@ -18,13 +18,16 @@
 
 namespace fw {
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
 
 // The holidays of the national table and of tabelaFeriado (0: the national
 // one only) from `de` to `ate`, as TnData::Dias().
-std::set<std::int32_t> FeriadosEntre(int tabelaFeriado, TnData de, TnData ate);
+std::set<std::int32_t> FeriadosEntre(int tabelaFeriado, fw::TnData de, fw::TnData ate);
 }
 
-namespace fw::folha {
+namespace payroll {
 
 // The delivered table of the national holidays (platform/payroll/schema/
 // oficial_feriados.tbl): a contract's holidays when its schedule, its
@@ -32,13 +35,13 @@ namespace fw::folha {
 inline constexpr int kTabelaFeriadosNacionais = 1;
 
 struct TnFeriadoNacional {
-  TnData data;
+  fw::TnData data;
   std::string descricao;  // "Confraternização Universal", "Paixão de Cristo", ...
   bool operator==(const TnFeriadoNacional&) const = default;
 };
 
 // Easter Sunday of a Gregorian year (1583 to 9999; std::invalid_argument otherwise).
-TnData DomingoDePascoa(int ano);
+fw::TnData DomingoDePascoa(int ano);
 
 // The year's national holidays in date order (std::invalid_argument for a
 // year outside 1583 to 9999).
@@ -50,6 +53,6 @@ std::vector<TnFeriadoNacional> FeriadosNacionais(int ano);
 // rolls everything back and goes on to the caller. The table must be
 // registered in TABELAFERIADO (std::invalid_argument otherwise). Returns
 // how many holidays it inserted; a second call inserts none.
-int GerarFeriados(TnDMConexao& conexao, int codigoTabFeriado, int ano);
+int GerarFeriados(fw::TnDMConexao& conexao, int codigoTabFeriado, int ano);
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -11,8 +11,12 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nGerarFeriados_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnData D(int dia, int mes, int ano) { return TnData::DeAnoMesDia(ano, mes, dia); }
@@ -91,7 +95,7 @@ class GerarFeriadosTeste : public fw::teste::TnTesteBanco {
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"TABELAFERIADO", "FERIADO"});
-    fw::teste::GravarLinhasEntregues(Conexao(), {"TABELAFERIADO", "FERIADO"});
+    payroll::teste::GravarLinhasEntregues(Conexao(), {"TABELAFERIADO", "FERIADO"});
     ExecutarSQLDireto("INSERT INTO TABELAFERIADO (CODIGOTABFERIADO, DETALHAFERIADO) VALUES (7, '1')");
     ExecutarSQLDireto("INSERT INTO FERIADO (CODIGOTABFERIADO, DATAFERIADO) VALUES (7, :D)",
                       TnParametros{{"D", D(22, 5, 2025)}});
@@ -153,4 +157,4 @@ TAVIREL_NOS_DOIS_MOTORES(GerarFeriadosTeste);
 
 }  // namespace
 }  // namespace nGerarFeriados_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -6,7 +6,9 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -42,4 +44,4 @@ std::string GerarHashDeMovimentacaoSQL(std::string_view sql, const TnParametros&
   return texto;
 }
 
-}  // namespace fw
+}  // namespace payroll

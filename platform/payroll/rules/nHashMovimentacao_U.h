@@ -6,13 +6,13 @@
 
 #include "platform/framework/sql/nParametrosSQL_U.h"
 
-namespace fw {
+namespace payroll {
 
 // The rows the statement selects (on the current context's connection, with
 // its bound parameters), each column's canonical text in the order selected,
 // folded into 16 hexadecimal digits (FNV-1a, 64 bits). The same rows in the
 // same order give the same text; no row gives the fingerprint of nothing.
 // A statement's failure propagates.
-std::string GerarHashDeMovimentacaoSQL(std::string_view sql, const TnParametros& parametros);
+std::string GerarHashDeMovimentacaoSQL(std::string_view sql, const fw::TnParametros& parametros);
 
-}  // namespace fw
+}  // namespace payroll

@@ -5,7 +5,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 std::string MensagemIncidenciaIRRFInexistente(int codigo) {
   return "A incidência tributária para IRRF " + std::to_string(codigo) + " não existe na tabela do eSocial.";
@@ -50,4 +52,4 @@ void ChecarIncidenciaCP15e16(int incidenciaCP, int natureza) {
 
 bool EhIncidenciaCPValidaLeiauteSimplificado(int codigo) { return codigo != 23 && codigo != 24 && codigo != 61; }
 
-}  // namespace fw::folha
+}  // namespace payroll

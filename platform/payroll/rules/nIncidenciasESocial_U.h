@@ -5,7 +5,7 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 // The IRRF incidence codes of ESOCIALINCIRRF (eSocial Table 21) with their
 // validity; a code whose dates are empty is always in force.
@@ -14,7 +14,7 @@ class TnRuvUtilIncidenciaIRRF {
   // The kind of check: 0, a pay item's incidence (the only kind for now).
   explicit TnRuvUtilIncidenciaIRRF(int tipo = 0);
   // Whether the code is in force on the date; when not, Mensagem tells why.
-  bool ValidarPorCodigoIncidencia(int codigo, TnData data);
+  bool ValidarPorCodigoIncidencia(int codigo, fw::TnData data);
   const std::string& Mensagem() const { return mensagem_; }
 
  private:
@@ -24,7 +24,7 @@ class TnRuvUtilIncidenciaIRRF {
 // "A incidência tributária para IRRF 15 não existe na tabela do eSocial."
 std::string MensagemIncidenciaIRRFInexistente(int codigo);
 // "A incidência tributária para IRRF 15 não está vigente em 01/01/2026."
-std::string MensagemIncidenciaIRRFForaVigencia(int codigo, TnData data);
+std::string MensagemIncidenciaIRRFForaVigencia(int codigo, fw::TnData data);
 
 // Whether the social-security incidence may still be used: 23, 24 and 61
 // were left out of codIncCP by the simplified layout (S-1.0 on).
@@ -43,4 +43,4 @@ bool NaturezaAdmiteIncidenciaCP15e16(int natureza);
 void ChecarIncidenciaCP15e16(int incidenciaCP, int natureza);
 
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -3,7 +3,9 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 void TnLeaPermissoes::rIziDoGerarPrincAction(TnActionList& lista) {
   const TnMetaClasse* direitos = nFindClass(kClasseDireitosFolha);
@@ -12,4 +14,4 @@ void TnLeaPermissoes::rIziDoGerarPrincAction(TnActionList& lista) {
   direitos->GerarPrincAction(lista, {}, TnModulos{kModuloFolha});
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -5,7 +5,7 @@
 // asks for it.
 #include "platform/framework/interface/nAction_U.h"
 
-namespace fw {
+namespace payroll {
 
 inline constexpr const char* kClasseDireitosFolha = "TnRuvDMDireitoUsuario";
 
@@ -13,7 +13,7 @@ class TnLeaPermissoes {
  public:
   // Adds the payroll rights actions to the host's list (a name already
   // there keeps its entry); nothing when the rights registry is not loaded.
-  static void rIziDoGerarPrincAction(TnActionList& lista);
+  static void rIziDoGerarPrincAction(fw::TnActionList& lista);
 };
 
-}  // namespace fw
+}  // namespace payroll

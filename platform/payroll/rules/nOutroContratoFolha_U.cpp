@@ -2,7 +2,9 @@
 
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 int PegarSeqOrdemCalculo(int codigoEmpresa, int codigoFuncContr, int ordemCalculo) {
   // Should two rows hold the order, the first of them answers.
@@ -12,4 +14,4 @@ int PegarSeqOrdemCalculo(int codigoEmpresa, int codigoFuncContr, int ordemCalcul
   return seq.EhNulo() ? kSemOutroContratoNaOrdem : seq.ComoInteger();
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -4,7 +4,9 @@
 
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 std::optional<int> PegarParentescoDirf(std::string_view parentesco) {
   const std::string_view texto = ApararEspacos(parentesco);
@@ -21,4 +23,4 @@ std::optional<int> PegarParentescoDirf(std::string_view parentesco) {
   }
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace fw {
+namespace payroll {
 
 // DIRF relationship codes.
 inline constexpr int kParentescoDirfConjuge = 3;   // spouse or partner
@@ -19,4 +19,4 @@ inline constexpr int kParentescoDirfAgregado = 10; // anyone else
 // has no code.
 std::optional<int> PegarParentescoDirf(std::string_view parentesco);
 
-}  // namespace fw
+}  // namespace payroll

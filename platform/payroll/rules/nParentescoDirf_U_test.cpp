@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fw {
+namespace payroll {
 namespace nParentescoDirf_U_test {
 namespace {
 
@@ -23,4 +23,4 @@ TEST(ParentescoDirf, CodigosDoFuncionarioParaOsDaDirf) {
 
 }  // namespace
 }  // namespace nParentescoDirf_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -11,7 +11,9 @@
 #include "platform/framework/sql/nLinhaVigente_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 TnPegarDataHistorico::TnPegarDataHistorico(std::string classeLookup, std::string tabelaPadrao, std::string campoData)
     : NomeClasseLookup(std::move(classeLookup)), CampoData(std::move(campoData)), tabelaPadrao_(std::move(tabelaPadrao)) {}
@@ -44,4 +46,4 @@ TnData TnPegarDataHistorico::PegarDataInicial(TnDMConexao& conexao) {
   return !inicio || inicio->EhNulo() ? TnData() : inicio->ComoData();
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -14,8 +14,11 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 class TnPegarDataHistorico {
  public:
@@ -23,15 +26,15 @@ class TnPegarDataHistorico {
 
   int CodigoEmpresa = 0;
   int CodigoFuncContr = 0;
-  TnData Data;                    // the date at which the row is in force
+  fw::TnData Data;                    // the date at which the row is in force
   std::string NomeClasseLookup;   // the history's lookup twin
   std::string CampoData;          // the start-date column
 
   // The start date of the row in force at Data; the zero date when the
   // contract has none (or Data is the zero date). A table or column that is
   // not declared in the dictionary raises std::invalid_argument.
-  TnData PegarDataInicial();
-  TnData PegarDataInicial(TnDMConexao& conexao);
+  fw::TnData PegarDataInicial();
+  fw::TnData PegarDataInicial(fw::TnDMConexao& conexao);
 
  protected:
   TnPegarDataHistorico(std::string classeLookup, std::string tabelaPadrao, std::string campoData);
@@ -61,4 +64,4 @@ class TnPegarDataSalario : public TnPegarDataHistorico {
   TnPegarDataSalario() : TnPegarDataHistorico("TnRuvDCFuncSalario", "FUNCSALARIO", "DataInicial") {}
 };
 
-}  // namespace fw
+}  // namespace payroll

@@ -13,15 +13,18 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nPegarDataHistorico_U_test {
+
+using namespace fw;
+
 namespace {
 
 // The demo company: Bruno (contract 2) joined on 03/06/2024 and had a new
 // salary row from 01/04/2025; the history tables hold what the demo wrote.
-class PegarDataHistoricoTeste : public teste::TnTesteBanco {
+class PegarDataHistoricoTeste : public fw::teste::TnTesteBanco {
  protected:
-  std::optional<std::string> NovoBanco() override { return teste::BancoDemoTemporario(TipoCon()); }
+  std::optional<std::string> NovoBanco() override { return fw::teste::BancoDemoTemporario(TipoCon()); }
   std::string Linhas(const std::string& sql) {
     auto ds = ExecutarSQL(sql);
     std::string texto;
@@ -150,4 +153,4 @@ TAVIREL_NOS_DOIS_MOTORES(PegarDataHistoricoTeste);
 
 }  // namespace
 }  // namespace nPegarDataHistorico_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -12,7 +12,9 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -63,4 +65,4 @@ void CODIGOFUNCPESSOASetText(TnField& campo, std::string_view texto) {
   }
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -7,8 +7,11 @@
 #include <string_view>
 
 namespace fw {
-
 class TnField;
+}  // namespace fw
+
+namespace payroll {
+
 
 inline constexpr const char* kMsgPessoaNaoEncontrada = "Pessoa não encontrada: ";
 inline constexpr const char* kMsgPessoaNomeRepetido = "Há mais de uma pessoa com este nome; informe o código ou o CPF: ";
@@ -20,6 +23,6 @@ std::int64_t CodigoFuncPessoaDoTexto(std::string_view texto);
 
 // The field takes the code the text names (an empty text clears it); a text
 // naming nobody is the field's error (EnField).
-void CODIGOFUNCPESSOASetText(TnField& campo, std::string_view texto);
+void CODIGOFUNCPESSOASetText(fw::TnField& campo, std::string_view texto);
 
-}  // namespace fw
+}  // namespace payroll

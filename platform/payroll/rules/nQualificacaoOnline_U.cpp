@@ -5,7 +5,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -172,4 +174,4 @@ void TeSocialQualificacaoOnline::Gravar(TnDMConexao& conexao, TnCadastrosQualifi
        {"OBS", TnValor(observacao)}});
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -13,8 +13,11 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 // What a driver answers for a navigation.
 inline constexpr long kNavegacaoOk = 200;
@@ -122,9 +125,9 @@ class TeSocialQualificacaoOnline {
   void PreencherDe(const TnQualificacao& q);
   // The person's rows of the day and rows left in status 3 deleted, then the
   // new row stored, dated hoje, in the caller's transaction.
-  void Gravar(TnDMConexao& conexao, TnCadastrosQualificacaoCadastral tipo, TnData hoje = TnData::Hoje()) const;
+  void Gravar(fw::TnDMConexao& conexao, TnCadastrosQualificacaoCadastral tipo, fw::TnData hoje = fw::TnData::Hoje()) const;
 };
 
-void ExcluirQualificacaoDia(TnDMConexao& conexao, TnCadastrosQualificacaoCadastral tipo, int codigo, TnData dia);
+void ExcluirQualificacaoDia(fw::TnDMConexao& conexao, TnCadastrosQualificacaoCadastral tipo, int codigo, fw::TnData dia);
 
-}  // namespace fw
+}  // namespace payroll

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace fw {
+namespace payroll {
 namespace nQualificacaoOnline_U_test {
 namespace {
 
@@ -81,4 +81,4 @@ TEST(QualificacaoOnlineTest, TabelaDeResultadosLida) {
 
 }  // namespace
 }  // namespace nQualificacaoOnline_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -8,7 +8,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 TnRegistroEmpresa::TnRegistroEmpresa(std::string_view tabela, std::string_view campo, int codigoEmpresa,
                                      TnModoRegistroEmpresa modo)
@@ -39,4 +41,4 @@ std::string TnRegistroEmpresa::PegarFiltro(std::string_view filtro) const {
   return atual.empty() ? restricao : "(" + std::string(atual) + ") and " + restricao;
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace fw {
+namespace payroll {
 
 // Copia: the company's rows are the codes it may use; SoInativos: every
 // code may be used except those whose row is not active.
@@ -99,4 +99,4 @@ class TnTipoLogradouroEmpresa : public TnRegistroEmpresa {
       : TnRegistroEmpresa("TIPOLOGRADOUROEMPRESA", "CODIGOTIPOLOGRAD", codigoEmpresa) {}
 };
 
-}  // namespace fw
+}  // namespace payroll

@@ -7,7 +7,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -107,4 +109,4 @@ int PegarCategoriaeSocialFunc(int empresa, int contrato) {
 
 TnData DataAmbienteProducaoSimplificado() { return TnData::DeAnoMesDia(2021, 7, 19); }
 
-}  // namespace fw::folha
+}  // namespace payroll

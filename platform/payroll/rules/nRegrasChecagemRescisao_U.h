@@ -10,7 +10,7 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 // AVISOPREVIO: 1 "Trabalhado", 2 "Indenizado", 3 "Ausência/Dispensa",
 // 4 "Trabalhado Parcial".
@@ -29,29 +29,29 @@ std::vector<int> ContratosDaLista(std::string_view contratos);
 // Whether a stability period of one of the contracts (FUNCESTABIL, from
 // DATAINICIAL to DATAFINAL) shares a day with the notice from `inicio` to
 // `fim`, both counted. False without a notice start.
-bool VerificarDataExistenteEmAfastamento(int empresa, std::string_view contratos, TnData inicio, TnData fim);
+bool VerificarDataExistenteEmAfastamento(int empresa, std::string_view contratos, fw::TnData inicio, fw::TnData fim);
 
 // The last day of the contract the dismissal counts by: the termination
 // date (or, without it, the last worked day of the notice) plus the
 // indemnified notice days, which count as service (CLT art. 487 §1).
-TnData DataProjetadaDesligamento(TnData dataAviso, TnData dataResc, int diasAvInden, int diasAvisoTrab);
+fw::TnData DataProjetadaDesligamento(fw::TnData dataAviso, fw::TnData dataResc, int diasAvInden, int diasAvisoTrab);
 
 // The union's base date that follows `fim`: the day and month of the
 // effect start (SINDDISSIDIO.DATABASECALC) of its latest collective
 // agreement started on or before `fim`, in the first year that puts it
 // after `fim`. The zero date for a union without agreements.
-TnData ProximaDataBaseSindicato(int codigoSind, TnData fim);
+fw::TnData ProximaDataBaseSindicato(int codigoSind, fw::TnData fim);
 
 // Whether one of the contracts is dismissed in the 30 days before its
 // union's base date (Lei 7.238/1984 art. 9): the projected end
 // (DataProjetadaDesligamento) falls from 30 days to one day before the next
 // base date of the union the contract belongs to at the termination date.
-bool VerificarDataExistenteDissidioColetivo(int empresa, TnData dataAviso, TnData dataResc, int avisoPrevio,
+bool VerificarDataExistenteDissidioColetivo(int empresa, fw::TnData dataAviso, fw::TnData dataResc, int avisoPrevio,
                                             int diasAvInden, int diasAvisoTrab, std::string_view contratos);
 
 // The competence (PERIODOCALCULO.COMPET) of a calculation period; the zero
 // date when the period is not there.
-TnData PegarCompetPeriodoCalculo(int empresa, int codigoPerCalculo);
+fw::TnData PegarCompetPeriodoCalculo(int empresa, int codigoPerCalculo);
 
 // The contract's eSocial category (FUNCCONTRATO.CATEGESOCIAL); 0 when the
 // contract or its category is missing.
@@ -59,6 +59,6 @@ int PegarCategoriaeSocialFunc(int empresa, int contrato);
 
 // The start of the eSocial simplified layout's production environment
 // (S-1.0), from which the dismissal reasons it retired are no longer valid.
-TnData DataAmbienteProducaoSimplificado();
+fw::TnData DataAmbienteProducaoSimplificado();
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -11,8 +11,12 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nRegrasChecagemRescisao_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnData Dia(const char* br) { return *TnData::LerBR(br); }
@@ -145,4 +149,4 @@ TAVIREL_NOS_DOIS_MOTORES(RegrasChecagemRescisaoTeste);
 
 }  // namespace
 }  // namespace nRegrasChecagemRescisao_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -7,7 +7,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -45,4 +47,4 @@ std::string BuscarAdmissaoEDemissaoCloudAjax(int codigoEmpresa, int codigoFuncCo
   return r.dump();
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace fw {
+namespace payroll {
 
 // The company apportions its costs: other companies (UTILRATEIO) or
 // managerial cost centres (RATEIOGERENCIAL) are on in its configuration.
@@ -29,4 +29,4 @@ bool EventosVariaveisEhCampoAhValidarPorReferencia(int tipoReferencia, std::stri
 // allowed on it choose).
 std::string BuscarAdmissaoEDemissaoCloudAjax(int codigoEmpresa, int codigoFuncContr);
 
-}  // namespace fw
+}  // namespace payroll

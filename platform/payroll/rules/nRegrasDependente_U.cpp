@@ -10,7 +10,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 int IdadeEmAnos(TnData nascimento, TnData data) {
   int idade = data.Ano() - nascimento.Ano();
@@ -141,4 +143,4 @@ void DesregistrarFuncoesDependente() {
     FieldExpressionFunctions().UnregisterFunction(nome);
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -20,10 +20,10 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 // Whole years from `nascimento` to `data`.
-int IdadeEmAnos(TnData nascimento, TnData data);
+int IdadeEmAnos(fw::TnData nascimento, fw::TnData data);
 
 // FORMACONTROLEIR: the income-tax age limit is counted by month or by year.
 inline constexpr int kControleIRPorMes = 1;
@@ -46,7 +46,7 @@ struct TnIdadesLimiteDependente {
 TnIdadesLimiteDependente IdadesLimitePadrao(std::string_view parentesco);
 
 // Full years of age today.
-int CalcularIdadeAnos(TnData nascimento);
+int CalcularIdadeAnos(fw::TnData nascimento);
 
 // The last day a dependant born on `nascimento` counts for income tax under
 // the age limit: by month (1), the end of the month before the one in which
@@ -54,20 +54,20 @@ int CalcularIdadeAnos(TnData nascimento);
 // death date when earlier. The zero date when the limit is not above 0 or
 // the birth date is missing. Someone born on 29/02 reaches an age on 01/03
 // of a common year.
-TnData DataFimIR(TnData nascimento, TnData baixa, int formaControle, int idadeLimite);
+fw::TnData DataFimIR(fw::TnData nascimento, fw::TnData baixa, int formaControle, int idadeLimite);
 
 // Whether the age limit still lets the dependant count on the date (not
 // before the birth, up to DataFimIR without death).
-bool ValidarDependenteIR(TnData nascimento, TnData referencia, int idadeLimite, int formaControle);
+bool ValidarDependenteIR(fw::TnData nascimento, fw::TnData referencia, int idadeLimite, int formaControle);
 
 // Whether an exclusion period of the dependant (DEPENDPERIR, competences)
 // covers the month of the date.
-bool DependenteEmExclusaoIR(int empresa, int contrato, int dependente, TnData data);
+bool DependenteEmExclusaoIR(int empresa, int contrato, int dependente, fw::TnData data);
 
 // Whether the dependant counts for the income-tax deduction on the date: a
 // kinship given, within the age limit and in no exclusion period.
-bool DependenteContaIR(int empresa, int contrato, int dependente, TnData nascimento, int idadeLimite,
-                       std::string_view parentesco, int formaControle, TnData data);
+bool DependenteContaIR(int empresa, int contrato, int dependente, fw::TnData nascimento, int idadeLimite,
+                       std::string_view parentesco, int formaControle, fw::TnData data);
 
 // Whether the text lies between the bounds, both included: as numbers when
 // all three are whole numbers ("5" lies between "00" and "13"), else as texts.
@@ -76,4 +76,4 @@ bool InRange(std::string_view texto, std::string_view de, std::string_view ate);
 void RegistrarFuncoesDependente();
 void DesregistrarFuncoesDependente();
 
-}  // namespace fw::folha
+}  // namespace payroll

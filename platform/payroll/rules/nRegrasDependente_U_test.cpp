@@ -10,8 +10,12 @@
 #include "platform/framework/testsupport/nFuncaoExpressaoTeste_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nRegrasDependente_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnData Dia(const char* br) { return *TnData::LerBR(br); }
@@ -180,4 +184,4 @@ TEST_P(RegrasDependenteBanco, ExclusaoCobreOMesDaData) {
 TAVIREL_NOS_DOIS_MOTORES(RegrasDependenteBanco);
 
 }  // namespace nRegrasDependente_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -4,7 +4,9 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 bool TemFuncionarioUsandoEvento(TnDMConexao& conexao, int codigoEmpresa, int codigoEvento) {
   auto ds = conexao.Abrir(
@@ -27,4 +29,4 @@ bool EhEstruturaEmprestimoCredito(std::string_view codigoEstrut) {
   return codigoEstrut == "97.05.03" || codigoEstrut == "97.05.04";
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -5,8 +5,11 @@
 #include <string_view>
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 // Reused by every screen that types a range of competences.
 inline constexpr const char* kMsgCompetenciaFinalMenorInicial = "Competência Final menor que Inicial.";
@@ -21,14 +24,14 @@ inline constexpr const char* kMsgTipoOutraEmpresa =
 // True when a calculation of the company holds the pay item, calculated
 // (ORIGEMDADO 1) or typed into it (2), for any worker and period
 // (CALCULOEVENTO). A pay item in that state can no longer be inactivated.
-bool TemFuncionarioUsandoEvento(TnDMConexao& conexao, int codigoEmpresa, int codigoEvento);
+bool TemFuncionarioUsandoEvento(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoEvento);
 
 // Raises EnField on CODIGOOUTEMP (kMsgTipoOutraEmpresa) when the company's
 // other company is of type 1; code 0 or an unknown other company pass.
-void ChecarTipoOutraEmpresa(TnDMConexao& conexao, int codigoEmpresa, int codigoOutEmp);
+void ChecarTipoOutraEmpresa(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoOutEmp);
 
 // The structures of the payroll-loan items (97.05.03, 97.05.04), which only
 // their own screen enters.
 bool EhEstruturaEmprestimoCredito(std::string_view codigoEstrut);
 
-}  // namespace fw
+}  // namespace payroll

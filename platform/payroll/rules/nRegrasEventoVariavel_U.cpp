@@ -8,7 +8,9 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -146,4 +148,4 @@ bool ConfirmarLctoEvVariavelPerCalcSuperior(int codigoEmpresa, int codigoPerCalc
   return nMessageDlg(texto, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) == 0;
 }
 
-}  // namespace fw
+}  // namespace payroll

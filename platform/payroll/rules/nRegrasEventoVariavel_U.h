@@ -8,7 +8,7 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 
 // The worker has an allocation to that other company (FUNCOUTRAEMP) that
 // overlaps the competence month of the period (COMPET, first to last day).
@@ -33,7 +33,7 @@ void ChecarOutraEmpresaObra(int codigoEmpresa, int codigoPerCalculo, int codigoF
 // given one, or, when it is the zero date, the period's.
 inline constexpr int kTpDescCreditoTrabalhador = 1;
 bool ExisteCreditoTrabalhadorFuncContrato(int codigoEmpresa, int codigoFuncContr, int codigoPerCalculo,
-                                          TnData competencia = TnData());
+                                          fw::TnData competencia = fw::TnData());
 
 // Profit sharing (Law 10.101/2000, art. 3, §2): paid at most twice in a
 // calendar year and never twice in one calendar quarter. For an item of the
@@ -62,4 +62,4 @@ inline constexpr const char* kPerguntaPeriodoSuperior =
     "lançamentos deste período não entram naquele cálculo. Confirmar o lançamento?";
 bool ConfirmarLctoEvVariavelPerCalcSuperior(int codigoEmpresa, int codigoPerCalculo);
 
-}  // namespace fw
+}  // namespace payroll

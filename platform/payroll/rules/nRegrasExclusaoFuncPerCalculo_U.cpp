@@ -3,7 +3,9 @@
 #include "nRegrasExclusaoPeriodo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 constexpr int kParcelaAPagar = 1;
@@ -42,4 +44,4 @@ std::string PegarSQLLimparPeridoCalculoFuncHistIntermitente(bool reabrir) {
   return PegarSQLLimparPeridoCalculoHistIntermitente(reabrir) + " AND CODIGOFUNCCONTR = :CodigoFuncContr";
 }
 
-}  // namespace fw
+}  // namespace payroll

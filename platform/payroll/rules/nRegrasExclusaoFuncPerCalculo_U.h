@@ -11,8 +11,11 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 // Calculation types whose periods leave the union contributions alone: the
 // contributions belong to the competence's monthly payroll, not to a
@@ -22,16 +25,16 @@ bool TipoCalculoMantemContribuicaoSindical(int codigoTipoCalc);
 // The contract's contribution of the competence (CALCCONTRSIND) goes, and
 // those paid in the competence are open again (COMPETPGTO cleared). The
 // number of rows touched.
-std::int64_t LimparContribuicaoSindical(TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr, TnData compet);
+std::int64_t LimparContribuicaoSindical(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr, fw::TnData compet);
 
 // The advance instalments of the contract that the period discounted
 // (VALEPARCELA with its code) go back to "A Pagar" (1) with the period and
 // the paid value cleared. The number of instalments released.
-std::int64_t AtualizarStatusECalcPerCalculoVale(TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr,
+std::int64_t AtualizarStatusECalcPerCalculoVale(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr,
                                                 int codigoPerCalculo);
 
 // The statement of PegarSQLLimparPeridoCalculoHistIntermitente for one
 // contract. Parameters: :CodigoEmpresa, :CodigoPerCalculo, :CodigoFuncContr.
 std::string PegarSQLLimparPeridoCalculoFuncHistIntermitente(bool reabrir);
 
-}  // namespace fw
+}  // namespace payroll

@@ -7,7 +7,10 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
+using namespace bookkeeping;
 
 namespace {
 constexpr int kParcelaAPagar = 1;
@@ -114,4 +117,4 @@ std::int64_t TnRuvUtilImpostoFederal::ExcluirDebitosImpostoFGTSRescisaoCalculoPa
   return n;
 }
 
-}  // namespace fw
+}  // namespace payroll

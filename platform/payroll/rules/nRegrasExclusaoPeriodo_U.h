@@ -12,8 +12,11 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 // The question of the remuneration alert.
 inline constexpr const char* kPergExclusaoRemuneracaoEnviada =
@@ -26,23 +29,23 @@ inline constexpr const char* kPergExclusaoRemuneracaoEnviada =
 // asked, and nothing declined, when none went out.
 class TnRuvUtilPeriodoCalculoAlertaExclusaoEventoRemuneracao {
  public:
-  explicit TnRuvUtilPeriodoCalculoAlertaExclusaoEventoRemuneracao(TnDMConexao& conexao) : conexao_(conexao) {}
+  explicit TnRuvUtilPeriodoCalculoAlertaExclusaoEventoRemuneracao(fw::TnDMConexao& conexao) : conexao_(conexao) {}
 
   int CodigoEmpresa = 0;
-  TnData Compet;
+  fw::TnData Compet;
   int CodigoTipoCalc = 1;
 
   void ExecutarVerificacao();
   bool Cancelado() const { return cancelado_; }
 
  private:
-  TnDMConexao& conexao_;
+  fw::TnDMConexao& conexao_;
   bool cancelado_ = false;
 };
 
 // Another period of the company whose competence is in the same month
 // (the lowest code other than `codigoPerCalculo`); 0 when there is none.
-int PegarPeriodoCalculoCompet(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int codigoPerCalculo);
+int PegarPeriodoCalculoCompet(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData compet, int codigoPerCalculo);
 
 // Moves the period's variable entries (EVENTOVARIAVEL) into the backup
 // (EVENTOVARIAVELSALVO) under the company, type, competence and payment
@@ -50,13 +53,13 @@ int PegarPeriodoCalculoCompet(TnDMConexao& conexao, int codigoEmpresa, TnData co
 // them back (ImportarDadosEventoVariavelSalvoparaEventoVariavel). An older
 // backup under the same entry (SEQ, contract) gives way to the newer one.
 // The number of entries moved.
-std::int64_t SalvarEventosVariaveis(TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo, int codigoTipoCalc,
-                                    TnData compet, TnData dataPgto);
+std::int64_t SalvarEventosVariaveis(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo, int codigoTipoCalc,
+                                    fw::TnData compet, fw::TnData dataPgto);
 
 // The advance instalments the period discounted (VALEPARCELA with its code)
 // go back to "A Pagar" (1) with the period and the paid value cleared. The
 // number of instalments released.
-std::int64_t AtualizarStatusECalcPerCalculoVale(TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo);
+std::int64_t AtualizarStatusECalcPerCalculoVale(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo);
 
 // The statement that clears the period's link in the intermittent workers'
 // calculation history (FUNCCONTRINTERMHSCALC); with `reabrir` a history
@@ -70,17 +73,17 @@ class TnRuvUtilImpostoFederal {
   // company's competence (origin keys beginning "RUV-") under the tax code
   // and variation. A debt with a credit linked to it stays. The number of
   // debts deleted.
-  static std::int64_t ExcluirDebitosImpostoFGTSNormalCalculoPatronal(TnDMConexao& conexao, int codigoEmpresa,
-                                                                     TnData compet, int codigoImposto,
+  static std::int64_t ExcluirDebitosImpostoFGTSNormalCalculoPatronal(fw::TnDMConexao& conexao, int codigoEmpresa,
+                                                                     fw::TnData compet, int codigoImposto,
                                                                      int variacaoImposto);
   // The FGTS the employer contribution calculation wrote for a termination:
   // the contract's DEBITOFGTSFUNC rows of the competence under the
   // termination's FGTS kind (7 the normal termination, 8 a later sequence)
   // and the open debts (no protocol, not settled) only those rows made up.
   // The payment date is taken for the callers' sake. The rows deleted.
-  static std::int64_t ExcluirDebitosImpostoFGTSRescisaoCalculoPatronal(TnDMConexao& conexao, int codigoEmpresa,
-                                                                       int codigoFuncContr, TnData compet,
-                                                                       TnData dataPgto, int tipoFGTS);
+  static std::int64_t ExcluirDebitosImpostoFGTSRescisaoCalculoPatronal(fw::TnDMConexao& conexao, int codigoEmpresa,
+                                                                       int codigoFuncContr, fw::TnData compet,
+                                                                       fw::TnData dataPgto, int tipoFGTS);
 };
 
-}  // namespace fw
+}  // namespace payroll

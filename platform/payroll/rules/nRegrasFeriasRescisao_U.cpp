@@ -8,7 +8,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nLinhaVigente_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -173,4 +175,4 @@ int ImportarEvFixVarParaRescisaoMovim(TnDMConexao& conexao, int empresa, int con
   return gravados;
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

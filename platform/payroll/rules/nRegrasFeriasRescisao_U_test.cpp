@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
-namespace fw::folha {
+namespace payroll {
 namespace nRegrasFeriasRescisao_U_test {
+
+using namespace fw;
+
 namespace {
 
 TnData D(const char* t) { return *TnData::LerBR(t); }
@@ -108,4 +111,4 @@ TEST(RegrasFeriasRescisao, DiasAcimaDeTrintaPassamUmaVezAoProximoPeriodo) {
 
 }  // namespace
 }  // namespace nRegrasFeriasRescisao_U_test
-}  // namespace fw::folha
+}  // namespace payroll

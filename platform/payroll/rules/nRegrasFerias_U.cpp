@@ -14,7 +14,9 @@
 #include "platform/payroll/formulas/nValoresFolha_U.h"
 #include "platform/framework/sql/nLinhaVigente_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -156,7 +158,7 @@ std::vector<TnData> TnRuvDatasFeriasUtil::PegarDatasDesconsiderarProgramacao(int
 }
 
 int TnRuvDatasFeriasUtil::PegarDiasDesconsiderar(const std::vector<TnData>& datas, TnData dataReferencia) const {
-  return folha::PegarDiasDesconsiderar(datas, dataReferencia);
+  return payroll::PegarDiasDesconsiderar(datas, dataReferencia);
 }
 
 TnData TnRuvDatasFeriasUtil::PegarDataFinalAbono(TnData inicioFerias, int diasFerias,
@@ -284,4 +286,4 @@ TnDecimal PegarSalarioContratualFuncionario(int empresa, int contrato, TnData da
 bool PagarAssiduidadeRetornoFerias(int, int, TnData) { return false; }
 TnDecimal PegarPremioAssiduidade(int, int, TnData) { return TnDecimal::DeUnidades(0, 2); }
 
-}  // namespace fw::folha
+}  // namespace payroll

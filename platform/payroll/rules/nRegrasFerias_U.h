@@ -8,14 +8,14 @@
 
 #include "nRegrasFolha_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 // What an open acquisition period has earned so far: the twelfths, the days
 // of right and the balance (right less days paid and sold), with the five
 // leave counts of DiasAfastamento.
 struct TnDiasPeriodoAquis {
   int avos = 0;
-  TnDecimal diasDireito, diasSaldo;
+  fw::TnDecimal diasDireito, diasSaldo;
   TnDiasAfastamento afastamento;
 };
 
@@ -29,14 +29,14 @@ struct TnRegraAvos {
   int diasAvoFerias = 15;
   bool proporcionalDia = false;
 };
-TnRegraAvos PegarRegraAvos(int empresa, int contrato, TnData data);
+TnRegraAvos PegarRegraAvos(int empresa, int contrato, fw::TnData data);
 
 // The figures of the period [inicio, fim] counted up to its end, or, with
 // `ateHoje`, up to the earlier of its end and today. `diasPagos` and
 // `abonoPago` are the days already paid as vacation and sold. A count end
 // before the start earns nothing (the balance is then minus what was paid).
-TnDiasPeriodoAquis CalcularDiasPeriodoAquisAberto(int empresa, int contrato, TnData inicio, TnData fim,
-                                                  TnDecimal diasPagos, TnDecimal abonoPago, bool ateHoje);
+TnDiasPeriodoAquis CalcularDiasPeriodoAquisAberto(int empresa, int contrato, fw::TnData inicio, fw::TnData fim,
+                                                  fw::TnDecimal diasPagos, fw::TnDecimal abonoPago, bool ateHoje);
 
 // ---- starts before the period is complete ----
 
@@ -47,8 +47,8 @@ inline constexpr const char* kDireitoFeriasPeriodoNaoVencido = "DireitoRuvUsuari
 // A vacation of `diasFerias` days from `inicioFerias` against its period
 // (ending `fimPeriodo`) and the days of right its twelfths give so far.
 struct TnRuvUtilFeriasPeriodoAquisitivo {
-  TnData fimPeriodo, inicioFerias;
-  TnDecimal diasFerias, diasDireitoAvos;
+  fw::TnData fimPeriodo, inicioFerias;
+  fw::TnDecimal diasFerias, diasDireitoAvos;
   // Whether the vacation needs the right above.
   bool AntesDoPeriodoVencido() const;
   // Raises EnRegraFolha when it does and the current user lacks the right.
@@ -90,20 +90,20 @@ bool QuestionarUsuarioReciboProgramacaoFerias(TnQuestaoFerias tipo,
 // comes at the end. One per user context (ControleDatasFeriasUtil).
 class TnRuvDatasFeriasUtil {
  public:
-  std::vector<TnData> PegarDatasDesconsiderarRecibo(int empresa, int contrato, TnData inicioPeriodo,
-                                                    TnData inicioFerias, int seqRecibo) const;
-  std::vector<TnData> PegarDatasDesconsiderarProgramacao(int empresa, int contrato, TnData inicioPeriodo,
-                                                         TnData inicioProgramacao) const;
+  std::vector<fw::TnData> PegarDatasDesconsiderarRecibo(int empresa, int contrato, fw::TnData inicioPeriodo,
+                                                    fw::TnData inicioFerias, int seqRecibo) const;
+  std::vector<fw::TnData> PegarDatasDesconsiderarProgramacao(int empresa, int contrato, fw::TnData inicioPeriodo,
+                                                         fw::TnData inicioProgramacao) const;
   // How many distinct dates lengthen the vacation (PegarDiasDesconsiderar).
-  int PegarDiasDesconsiderar(const std::vector<TnData>& datas, TnData dataReferencia = {}) const;
+  int PegarDiasDesconsiderar(const std::vector<fw::TnData>& datas, fw::TnData dataReferencia = {}) const;
   // Start + days enjoyed, lengthened by the dates to disregard among them.
-  TnData PegarDataFinalAbono(TnData inicioFerias, int diasFerias, const std::vector<TnData>& datas) const;
+  fw::TnData PegarDataFinalAbono(fw::TnData inicioFerias, int diasFerias, const std::vector<fw::TnData>& datas) const;
 };
 TnRuvDatasFeriasUtil& ControleDatasFeriasUtil();
 
 // The union's own dates to disregard in a vacation: none, as no table keeps
 // them (the holidays of the establishment are the receipt's own dates).
-std::vector<TnData> PegarDatasDesconsiderarSindicato(int concessaoAbono, int codigoSind, TnData inicioFerias,
+std::vector<fw::TnData> PegarDatasDesconsiderarSindicato(int concessaoAbono, int codigoSind, fw::TnData inicioFerias,
                                                      int diasFerias, int diasAbono);
 
 // The pay item whose role is a structure code (EVENTO.CODIGOESTRUT, the
@@ -124,8 +124,8 @@ inline constexpr const char* kEstruturaUmTercoAbono = "03.02.50.01";
 struct TnRuvUtilFeriasUmTerco {
   int empresa = 0, contrato = 0, seqRecibo = 1;
   std::string pagaUmTerco;  // "1" with the receipt, "0" apart
-  TnDecimal diasFerias, diasAbono;
-  TnData inicioPeriodo, inicioFerias;
+  fw::TnDecimal diasFerias, diasAbono;
+  fw::TnData inicioPeriodo, inicioFerias;
 
   bool PagaFerias() const;
   bool PagaAbono() const;
@@ -146,12 +146,12 @@ std::string SQLGravarFeriasMovim(int tipoCon);
 // One list for the receipt and the schedule, so that neither questions a
 // vacation inside the other measure's window.
 struct TnJanelaUmTercoEmSeparado {
-  TnData inicio, fim;
+  fw::TnData inicio, fim;
   const char* norma;
 };
 const std::vector<TnJanelaUmTercoEmSeparado>& JanelasUmTercoEmSeparado();
 // Whether a vacation starting on `inicioFerias` lies inside one of them.
-bool InicioFeriasEmJanelaUmTercoEmSeparado(TnData inicioFerias);
+bool InicioFeriasEmJanelaUmTercoEmSeparado(fw::TnData inicioFerias);
 
 // ---- notices and settings ----
 
@@ -162,11 +162,11 @@ void NotificarDebitoBaixado(const TnLimpezaDebito& limpeza);
 bool TemConfigNaoVanta();
 // The contractual salary in force at the date (FUNCSALARIO: the latest change
 // on or before it, its last sequence); zero without one.
-TnDecimal PegarSalarioContratualFuncionario(int empresa, int contrato, TnData data);
+fw::TnDecimal PegarSalarioContratualFuncionario(int empresa, int contrato, fw::TnData data);
 
 // The attendance bonus of a contract on its return from vacation: no column
 // ties a contract to a bonus yet, so none is paid (no, zero).
-bool PagarAssiduidadeRetornoFerias(int empresa, int contrato, TnData inicioFerias);
-TnDecimal PegarPremioAssiduidade(int empresa, int contrato, TnData inicioFerias);
+bool PagarAssiduidadeRetornoFerias(int empresa, int contrato, fw::TnData inicioFerias);
+fw::TnDecimal PegarPremioAssiduidade(int empresa, int contrato, fw::TnData inicioFerias);
 
-}  // namespace fw::folha
+}  // namespace payroll

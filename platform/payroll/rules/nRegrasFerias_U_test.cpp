@@ -13,8 +13,12 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nRegrasFerias_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnData D(const char* br) { return *TnData::LerBR(br); }
@@ -326,4 +330,4 @@ TAVIREL_NOS_DOIS_MOTORES(RegrasFeriasBanco);
 
 }  // namespace
 }  // namespace nRegrasFerias_U_test
-}  // namespace fw::folha
+}  // namespace payroll

@@ -13,7 +13,9 @@
 #include "platform/payroll/formulas/nValoresFolha_U.h"
 #include "platform/framework/sql/nLinhaVigente_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -341,7 +343,7 @@ TnData CalcularDataVencimentoFGTS(TnData competencia) {
   const TnData seguinte = competencia.InicioDoMes().SomarMeses(1);
   auto ds = Con().Abrir(
       "SELECT DATAFERIADO FROM FERIADO WHERE CODIGOTABFERIADO = :T AND DATAFERIADO BETWEEN :A AND :B",
-      {{"T", folha::kTabelaFeriadosNacionais}, {"A", seguinte}, {"B", seguinte.FimDoMes()}});
+      {{"T", payroll::kTabelaFeriadosNacionais}, {"A", seguinte}, {"B", seguinte.FimDoMes()}});
   std::set<std::int32_t> feriados;
   for (ds->First(); !ds->Eof(); ds->Next()) feriados.insert(ds->Valor(0).ComoData().Dias());
   return CalcularDataVencimentoFGTS(competencia, feriados);
@@ -569,4 +571,4 @@ bool TemProtocoloOuReciboBaixado(int empresa, int contrato, TnData inicioFerias,
   return DebitosBaixadosReciboOuMes(empresa, contrato, inicioFerias, competencia) > 0;
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

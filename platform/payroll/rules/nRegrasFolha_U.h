@@ -17,7 +17,7 @@
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/framework/values/nValor_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 struct EnRegraFolha : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -43,8 +43,8 @@ struct TnDiasAfastamento {
 // A leave without an end runs to `fim`, or to `dataDemissao` when that is
 // earlier. `proporcionalDia` is taken for the callers' sake: the counts are in
 // days either way.
-TnDiasAfastamento DiasAfastamento(int empresa, int contrato, TnData inicio, TnData fim,
-                                  bool proporcionalDia = false, TnData dataDemissao = {});
+TnDiasAfastamento DiasAfastamento(int empresa, int contrato, fw::TnData inicio, fw::TnData fim,
+                                  bool proporcionalDia = false, fw::TnData dataDemissao = {});
 
 // The entitlement row of the contract's vacation table for a number of
 // absences: `diasPorAvo` (days per twelfth, D), `base` (the table's maximum
@@ -52,12 +52,12 @@ TnDiasAfastamento DiasAfastamento(int empresa, int contrato, TnData inicio, TnDa
 // absences take the right away; M when the table has no absence rows). A
 // contract type without a table gives all zeros, with `semTabela` set.
 struct TnDireitoFerias {
-  TnDecimal diasPorAvo;
+  fw::TnDecimal diasPorAvo;
   int base = 0;
   int diasDireito = 0;
   bool semTabela = false;
 };
-TnDireitoFerias DiasDirFerias(int empresa, int contrato, int faltas, TnData inicioPeriodo);
+TnDireitoFerias DiasDirFerias(int empresa, int contrato, int faltas, fw::TnData inicioPeriodo);
 // The days of right the labour code's own scale (CLT art. 130) gives for
 // the absences of a period: up to 5 absences 30, 6 to 14 24, 15 to 23 18,
 // 24 to 32 12, more than 32 none.
@@ -65,12 +65,12 @@ int DiasDireitoFeriasCLT(int faltas);
 
 // Days of right for the twelfths earned: avos x N x D / M, never above N, in
 // two decimals; 0 when N or M is not positive.
-TnDecimal PegarDiasDireitoFerias(int diasDireito, int base, TnDecimal avos, TnDecimal diasPorAvo);
+fw::TnDecimal PegarDiasDireitoFerias(int diasDireito, int base, fw::TnDecimal avos, fw::TnDecimal diasPorAvo);
 
 // The end up to which twelfths count in an acquisition period: the day before
 // the vacation starts when it starts before the period ends, else the
 // period's end (the vacation start's eve when the end is not known).
-TnData GetDataFinalAtual(TnData inicioPeriodo, TnData fimPeriodo, TnData inicioFerias);
+fw::TnData GetDataFinalAtual(fw::TnData inicioPeriodo, fw::TnData fimPeriodo, fw::TnData inicioFerias);
 
 // Twelfths earned from `inicio` to `fim` (at most 12): by months from the
 // period's start when `contrPerAquis` is 1, else by calendar months; a month
@@ -79,17 +79,17 @@ TnData GetDataFinalAtual(TnData inicioPeriodo, TnData fimPeriodo, TnData inicioF
 // they shorten the counted span. With `proporcionalDia` the answer is the days
 // of service instead (at most 365), which callers divide by 30.41666667.
 // `faltas` and `reservado` are taken for the callers' sake.
-int CalcularAvosFerias(TnData inicio, TnData fim, int contrPerAquis, int diasAvoFerias, int empresa, int contrato,
+int CalcularAvosFerias(fw::TnData inicio, fw::TnData fim, int contrPerAquis, int diasAvoFerias, int empresa, int contrato,
                        bool proporcionalDia, int faltas, int diasServicoMilitar, bool contarFracao = true,
                        int reservado = 0);
 
 // ---- dates ----
 
 // The contract's admission date; the zero date when there is no contract.
-TnData PegarDataAdmFunc(int empresa, int contrato);
+fw::TnData PegarDataAdmFunc(int empresa, int contrato);
 // Raises "A data final (dd/mm/yyyy) não pode ser menor que a data inicial
 // (dd/mm/yyyy)." when both are given and the final one comes first.
-void ValidarDataIniEDataFinal(TnData inicial, TnData final);
+void ValidarDataIniEDataFinal(fw::TnData inicial, fw::TnData final);
 // 1: vacation paid 3 days before it starts (global parameter gDiaPgtoFerias
 // "1"); else 2, the legal limit of two days.
 int PegarOpcaoDiaPgtoFerias();
@@ -99,7 +99,7 @@ int PegarOpcaoDiaPgtoFerias();
 // (0: 31). Days the scale does not list, and contracts without a scale,
 // follow the calendar: Monday to Friday. `data` when none is found or
 // `ignorarEscala`.
-TnData PegarProximaDataPelaEscala(int empresa, int contrato, TnData data, int direcao, int limiteDias = 0,
+fw::TnData PegarProximaDataPelaEscala(int empresa, int contrato, fw::TnData data, int direcao, int limiteDias = 0,
                                   bool ignorarEscala = false);
 // A day of the worker's schedule: its kind of timetable (HORARIO.TIPOHORARIO:
 // 1 Normal, 2 Folga, 3 Feriado, 4 Compensado, 5 DSR) by the scale in force at
@@ -108,38 +108,38 @@ TnData PegarProximaDataPelaEscala(int empresa, int contrato, TnData data, int di
 inline constexpr int kTipoHorarioNormal = 1, kTipoHorarioFolga = 2, kTipoHorarioFeriado = 3,
                      kTipoHorarioCompensado = 4, kTipoHorarioDSR = 5;
 struct TnDiaEscala {
-  TnData data;
+  fw::TnData data;
   int tipoHorario = kTipoHorarioNormal;
   bool pelaEscala = false;  // the scale lists the day
 };
-TnDiaEscala PegarDataPelaEscala(int empresa, int contrato, TnData data);
+TnDiaEscala PegarDataPelaEscala(int empresa, int contrato, fw::TnData data);
 // The schedule (ESCALA) of the contract in force on the date: the FUNCESCALA
 // row of the greatest start on or before it; 0 when none.
-int PegarCodigoEscala(int empresa, int contrato, TnData data);
+int PegarCodigoEscala(int empresa, int contrato, fw::TnData data);
 // The expected return: the working day by the schedule from the day after the
 // last day enjoyed. `fimFerias` is the receipt's end, which counts the sold
 // days: when they come at the end (`dataAbono`, the first sold day, after
 // `inicioFerias`) the last day enjoyed is the end less `diasAbono`.
-TnData PegarDataRetornoFerias(int empresa, int contrato, TnData inicioFerias, TnData fimFerias, TnData dataAbono,
-                              TnDecimal diasAbono, bool ignorarEscala = false);
+fw::TnData PegarDataRetornoFerias(int empresa, int contrato, fw::TnData inicioFerias, fw::TnData fimFerias, fw::TnData dataAbono,
+                              fw::TnDecimal diasAbono, bool ignorarEscala = false);
 // The days enjoyed of a vacation of `diasFerias` days from `inicio`, both ends
 // included: after the sold days when they come first (concessaoAbono 0).
 struct TnJanelaFerias {
-  TnData inicial, final;
+  fw::TnData inicial, final;
 };
-TnJanelaFerias CalcularDataIniFinalFerias(int concessaoAbono, TnData inicio, TnDecimal diasFerias, TnDecimal diasAbono);
+TnJanelaFerias CalcularDataIniFinalFerias(int concessaoAbono, fw::TnData inicio, fw::TnDecimal diasFerias, fw::TnDecimal diasAbono);
 
 // Dates to disregard (holidays inside a vacation that lengthen it): those of
 // `datas` inside the days enjoyed (from the window's first day to `fimFerias`,
 // or to the window's end when not given).
-std::vector<TnData> PegarDatasDesconsiderarValido(int concessaoAbono, const std::vector<TnData>& datas,
-                                                  TnData inicioFerias, TnData fimFerias, int diasFerias,
+std::vector<fw::TnData> PegarDatasDesconsiderarValido(int concessaoAbono, const std::vector<fw::TnData>& datas,
+                                                  fw::TnData inicioFerias, fw::TnData fimFerias, int diasFerias,
                                                   int diasAbono);
 // The dates of `datas` outside those days, as "dd/mm/yyyy, dd/mm/yyyy"; empty when none.
-std::string DataDesconsiderarEhValido(int concessaoAbono, const std::vector<TnData>& datas, TnData inicioFerias,
-                                      TnData fimFerias, int diasFerias, int diasAbono);
+std::string DataDesconsiderarEhValido(int concessaoAbono, const std::vector<fw::TnData>& datas, fw::TnData inicioFerias,
+                                      fw::TnData fimFerias, int diasFerias, int diasAbono);
 // How many distinct dates of the list count (up to `dataReferencia` when given).
-int PegarDiasDesconsiderar(const std::vector<TnData>& datas, TnData dataReferencia = {});
+int PegarDiasDesconsiderar(const std::vector<fw::TnData>& datas, fw::TnData dataReferencia = {});
 
 // The proposed way of granting sold days: 0 at the start, 1 at the end, 2
 // none. Days sold are proposed at the end.
@@ -151,16 +151,16 @@ int PegarConcessaodoAbono(int diasAbono);
 // (the 20th for the 10th); a day that is not a business day (weekend or a
 // holiday of the establishment's table) moves back to the previous business day.
 inline constexpr int kVencimentoNaData = 1, kVencimentoDecendio = 2;
-TnData CalcularDataVctoIRRF2006(int empresa, int estab, int tipo, TnData dataBase, TnData dataPagamento);
+fw::TnData CalcularDataVctoIRRF2006(int empresa, int estab, int tipo, fw::TnData dataBase, fw::TnData dataPagamento);
 // The same with the holidays given.
-TnData CalcularDataVctoIRRF2006(int tipo, TnData dataBase, const std::set<std::int32_t>& feriados);
+fw::TnData CalcularDataVctoIRRF2006(int tipo, fw::TnData dataBase, const std::set<std::int32_t>& feriados);
 
 // The day itself when it is a business day, else the nearest business day
 // walking `passo` days at a time (-1 back, 1 forward); weekends and the dates
 // of `feriados` (as TnData::Dias()) are not business days.
-TnData DiaUtil(TnData data, const std::set<std::int32_t>& feriados, int passo);
+fw::TnData DiaUtil(fw::TnData data, const std::set<std::int32_t>& feriados, int passo);
 // The day itself when it is a business day, else the last business day before it.
-inline TnData DiaUtilAnterior(TnData data, const std::set<std::int32_t>& feriados) {
+inline fw::TnData DiaUtilAnterior(fw::TnData data, const std::set<std::int32_t>& feriados) {
   return DiaUtil(data, feriados, -1);
 }
 
@@ -171,24 +171,24 @@ inline TnData DiaUtilAnterior(TnData data, const std::set<std::int32_t>& feriado
 // the zero date.
 inline constexpr int kDiaVencimentoFGTSDigital = 20, kDiaVencimentoFGTSAnterior = 7;
 // The first day of FGTS Digital: 01/03/2024.
-TnData DataInicioFGTSDigital();
-TnData CalcularDataVencimentoFGTS(TnData competencia, const std::set<std::int32_t>& feriados);
+fw::TnData DataInicioFGTSDigital();
+fw::TnData CalcularDataVencimentoFGTS(fw::TnData competencia, const std::set<std::int32_t>& feriados);
 // The same with the national holidays of the delivered table.
-TnData CalcularDataVencimentoFGTS(TnData competencia);
+fw::TnData CalcularDataVencimentoFGTS(fw::TnData competencia);
 
 // A column of the IRRF table in force at `data` (TABELAIRRF); null when no
 // table is in force. Raises for a name that is not a column of the table.
-TnValor PegarCampoTabelaIRRF(std::string_view campo, TnData data);
+fw::TnValor PegarCampoTabelaIRRF(std::string_view campo, fw::TnData data);
 
 // The start of the monthly period a termination on `dataRescisao` is
 // calculated in: the monthly calculation period (type 1) holding the date,
 // else the first day of its month; never before the admission. `admitidoNoPeriodo`
 // tells that the admission cut the period short.
 struct TnInicioRescisao {
-  TnData inicio;
+  fw::TnData inicio;
   bool admitidoNoPeriodo = false;
 };
-TnInicioRescisao CalcularDataInicialRescisao(int empresa, int contrato, TnData dataRescisao, TnData dataAdmissao);
+TnInicioRescisao CalcularDataInicialRescisao(int empresa, int contrato, fw::TnData dataRescisao, fw::TnData dataAdmissao);
 
 // Vacation days paid double: the days enjoyed, and the days sold, that fall
 // after the concession period (the 12 months after the acquisition period,
@@ -197,13 +197,13 @@ TnInicioRescisao CalcularDataInicialRescisao(int empresa, int contrato, TnData d
 // not given.
 class TnCalculoDobroFerias {
  public:
-  TnData inicioPeriodoAquisitivo, inicioFerias, fimFerias, dataAbono;
+  fw::TnData inicioPeriodoAquisitivo, inicioFerias, fimFerias, dataAbono;
   int diasFerias = 0, diasAbono = 0;
   std::set<std::int32_t> datasDesconsiderar;  // TnData::Dias()
 
   void CalcularDiasDobroFeriasAbono();
   // The last day the vacation may be granted without paying double.
-  TnData DataLimiteConcessao() const;
+  fw::TnData DataLimiteConcessao() const;
   int DiasDobroFerias() const { return diasDobroFerias_; }
   int DiasDobroAbono() const { return diasDobroAbono_; }
 
@@ -221,7 +221,7 @@ class TnCalculoDobroFerias {
 class TnRuvUtilValidarDataInicialFerias {
  public:
   int empresa = 0, contrato = 0;
-  TnData inicioFerias;
+  fw::TnData inicioFerias;
   bool ValidarDataInicialFerias();
   const std::string& Mensagem() const { return mensagem_; }
 
@@ -234,7 +234,7 @@ class TnRuvUtilValidarDataInicialFerias {
 // before, are at most a third of the right; no part is shorter than 5 days;
 // and one part of at least 14 days stays possible. Raises EnRegraFolha.
 struct TnRuvUtilValidaDiasFerias {
-  TnDecimal diasDireito, diasJaPagos, saldo, abonoJaPago, diasAbono;
+  fw::TnDecimal diasDireito, diasJaPagos, saldo, abonoJaPago, diasAbono;
   int diasFerias = 0;
   void ValidarQtdeDiasFerias() const;
 };
@@ -257,7 +257,7 @@ struct TnFiltroDebitoFolha {
   int empresa = 0;
   std::optional<int> contrato, codigoPerCalculo, seqReciboFerias, complementar, resilicaoSeq, seqVale,
       tipoMovimento;
-  std::optional<TnData> dataInicialPerAquis, dataInicialFerias, dataAdto, dataVale;
+  std::optional<fw::TnData> dataInicialPerAquis, dataInicialFerias, dataAdto, dataVale;
 };
 struct TnLimpezaDebito {
   std::int64_t removidos = 0;  // open debts removed
@@ -269,8 +269,8 @@ TnLimpezaDebito LimparDebitoFolha(const TnFiltroDebitoFolha& filtro);
 // The settled debts of a vacation receipt (found by its start) and, with a
 // competence, of the contract's normal monthly payroll of that competence
 // (its periods of calculation type 1).
-std::int64_t DebitosBaixadosReciboOuMes(int empresa, int contrato, TnData inicioFerias, TnData competencia = {});
+std::int64_t DebitosBaixadosReciboOuMes(int empresa, int contrato, fw::TnData inicioFerias, fw::TnData competencia = {});
 // Whether there is one: the month then keeps its payroll as it stands.
-bool TemProtocoloOuReciboBaixado(int empresa, int contrato, TnData inicioFerias, TnData competencia = {});
+bool TemProtocoloOuReciboBaixado(int empresa, int contrato, fw::TnData inicioFerias, fw::TnData competencia = {});
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -13,8 +13,12 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw::folha {
+namespace payroll {
 namespace nRegrasFolha_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
@@ -532,4 +536,4 @@ TAVIREL_NOS_DOIS_MOTORES(RegrasFolhaBanco);
 
 }  // namespace
 }  // namespace nRegrasFolha_U_test
-}  // namespace fw::folha
+}  // namespace payroll

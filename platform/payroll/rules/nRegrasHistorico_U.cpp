@@ -11,7 +11,9 @@
 #include "platform/framework/values/nOrigemDado_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -150,4 +152,4 @@ int ImportarFuncSalarioProf(TnDMConexao& conexao, int codigoEmpresa, int codigoF
   return copiados;
 }
 
-}  // namespace fw
+}  // namespace payroll

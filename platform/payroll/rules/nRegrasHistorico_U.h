@@ -11,8 +11,11 @@
 #include "platform/framework/values/nDecimal_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 // Adds `codigo` to the company's copy table (CARGOEMPRESA, FUNCAOEMPRESA,
 // ESCALAEMPRESA, HORARIOEMPRESA, ...) when it is missing, inside the
@@ -20,7 +23,7 @@ class TnDMConexao;
 // them, DATAINICIAL today and STATUS 1 (active). The table and the column
 // must be declared in the dictionary (std::invalid_argument otherwise).
 // True when a row was added.
-bool CadastrarNaEmpresa(TnDMConexao& conexao, int codigoEmpresa, std::string_view tabela,
+bool CadastrarNaEmpresa(fw::TnDMConexao& conexao, int codigoEmpresa, std::string_view tabela,
                         std::string_view colunaChave, std::int64_t codigo);
 bool CadastrarNaEmpresa(int codigoEmpresa, std::string_view tabela, std::string_view colunaChave,
                         std::int64_t codigo);
@@ -36,7 +39,7 @@ bool EhHorarioInativo(int codigoEmpresa, std::int64_t codigoEscala);
 
 // The raise from `anterior` to `novo` in percent, six decimals:
 // (novo / anterior - 1) x 100; 0 when there is no base (anterior not above 0).
-TnDecimal CalcularPercentualAumento(const TnDecimal& novo, const TnDecimal& anterior);
+fw::TnDecimal CalcularPercentualAumento(const fw::TnDecimal& novo, const fw::TnDecimal& anterior);
 
 // eSocial category 111 (intermittent) is paid by the hour (TIPOSALARIO 5):
 // false for any other salary kind under it; true otherwise.
@@ -50,14 +53,14 @@ bool ValidarTipoSalarioParaIntermitente(int categESocial, int tipoSalario);
 // (FUNCCONTRATOPROF) runs on the date.
 bool EmpresaUtilizaCalculoProf(int codigoEmpresa);
 bool FormaCalculoFuncEhProfessor(int codigoEmpresa, int codigoFuncContr);
-bool ContratoProfEstaAtivo(int codigoEmpresa, int codigoFuncContr, TnData data);
+bool ContratoProfEstaAtivo(int codigoEmpresa, int codigoFuncContr, fw::TnData data);
 
 // Copies to the salary row (`data`, `seq`) the class values (FUNCSALARIOPROF)
 // of the latest earlier salary row of the contract that has any, on the
 // caller's connection and inside its transaction, as typed by `codigoUsuario`.
 // A row that already has class values keeps them. The number of class
 // values copied.
-int ImportarFuncSalarioProf(TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr, TnData data, int seq,
+int ImportarFuncSalarioProf(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr, fw::TnData data, int seq,
                             int codigoUsuario);
 
-}  // namespace fw
+}  // namespace payroll

@@ -2,7 +2,9 @@
 
 #include "platform/framework/interface/nMensagem_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 constexpr int kCategESocialDomestico = 104;
@@ -28,4 +30,4 @@ std::string ChecarTempoParcialCategoria(int categESocial, int tempoParcial, std:
          "2 - Limitado a 30 horas semanais " + q + "3 - Limitado a 26 horas semanais";
 }
 
-}  // namespace fw
+}  // namespace payroll

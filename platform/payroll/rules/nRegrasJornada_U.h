@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace fw {
+namespace payroll {
 
 inline constexpr const char* kMsgTipoJornadaInvalido =
     "A opção selecionada para o campo \"Tipo Jornada\" não é válida para o eSocial, por favor revise-o.";
@@ -26,4 +26,4 @@ void ChecarTipoJornadaLeiaute(int tipo, bool aceitaZero, bool simplificado);
 // and 1; any other: 0, 2, 3).
 std::string ChecarTempoParcialCategoria(int categESocial, int tempoParcial, std::string_view quebra = "\n");
 
-}  // namespace fw
+}  // namespace payroll

@@ -9,7 +9,9 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 std::int64_t BuscarCentroCustoPadrao(int codigoEmpresa, int codigoOutEmp) {
   if (codigoEmpresa == 0 || codigoOutEmp == 0) return 0;
@@ -59,7 +61,7 @@ namespace {
 
 // The overtime minutes the contract already has in the period.
 TnDecimal HorasExtrasLancadas(int empresa, int contrato, int periodo, TnData compet) {
-  const TnParametros p{{"E", empresa}, {"C", contrato}, {"P", periodo}, {"D", compet}, {"X", folha::kProcHoraExtra}};
+  const TnParametros p{{"E", empresa}, {"C", contrato}, {"P", periodo}, {"D", compet}, {"X", payroll::kProcHoraExtra}};
   const TnValor variaveis = PegarValorCampo(
       "EVENTOVARIAVEL V JOIN EVENTO E ON E.CODIGOEVENTO = V.CODIGOEVENTO", "SUM(V.REFEREVENTO)",
       "V.CODIGOEMPRESA = :E AND V.CODIGOFUNCCONTR = :C AND V.CODIGOPERCALCULO = :P AND E.CODIGOPROCED = :X", p);
@@ -77,7 +79,7 @@ bool ValidarEventoHoraExtra(int codigoEmpresa, int codigoFuncContr, int codigoEv
                             const TnDecimal& minutos, std::vector<std::string>* mensagens) {
   if (codigoFuncContr == 0 || codigoPerCalculo == 0) return true;
   const TnValor proced = PegarValorCampo("EVENTO", "CODIGOPROCED", "CODIGOEVENTO = :E", {{"E", codigoEvento}});
-  if (proced.EhNulo() || proced.ComoInteger() != folha::kProcHoraExtra) return true;
+  if (proced.EhNulo() || proced.ComoInteger() != payroll::kProcHoraExtra) return true;
   auto periodo = ExecutarSQL(
       "SELECT P.COMPET, P.DATAINICIALFOLHA, P.DATAFINALFOLHA, C.DATAADM, C.DATADEM FROM PERIODOCALCULO P "
       "JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = P.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = :C "
@@ -108,4 +110,4 @@ bool PodeArredondarFracao(const std::string&, int) { return false; }
 
 TnDecimal ArredondarFracaoAvisar(const TnDecimal& valor, bool) { return valor; }
 
-}  // namespace fw
+}  // namespace payroll

@@ -11,6 +11,11 @@
 #include "platform/framework/values/nDecimal_U.h"
 
 namespace fw {
+class TnClientDataSet;
+class TnField;
+}  // namespace fw
+
+namespace payroll {
 
 // The other company's default cost centre for the company
 // (OUTRAEMPEMP.CODIGOCENTROCUSTO); 0 when none is set or either code is 0.
@@ -18,17 +23,15 @@ namespace fw {
 // entry whose cost centre differs from it.
 std::int64_t BuscarCentroCustoPadrao(int codigoEmpresa, int codigoOutEmp);
 
-class TnClientDataSet;
-class TnField;
 // On leaving the other company (CODIGOOUTEMP) of a row being typed: its
 // default cost centre into CODIGOCENTROCUSTO, or the cost centre cleared
 // when it has none. Any other field, or a row not being typed, is left.
-void ProporCentroCustoPadrao(TnClientDataSet& ds, const TnField& campo);
+void ProporCentroCustoPadrao(fw::TnClientDataSet& ds, const fw::TnField& campo);
 
 // A condition with its bound values.
 struct TnCondicaoSQL {
   std::string texto;
-  TnParametros parametros;
+  fw::TnParametros parametros;
 };
 // The worker's teacher contract of the class type (FUNCCONTRATOPROF, any
 // status): the entry screens read its STATUS to accept a class type.
@@ -46,7 +49,7 @@ inline constexpr const char* kPerguntaLimiteHorasExtras =
     "O lançamento ultrapassa o limite legal de horas extras (2 horas por dia útil: %s no período). Confirmar o "
     "lançamento?";
 // The working days of the contract within the dates.
-int DiasUteisContrato(TnData inicio, TnData fim, TnData admissao, TnData demissao);
+int DiasUteisContrato(fw::TnData inicio, fw::TnData fim, fw::TnData admissao, fw::TnData demissao);
 // Minutes as "hh:mm".
 std::string TextoHoras(std::int64_t minutos);
 // Whether `minutos` more of an overtime item keep the contract within its
@@ -57,12 +60,12 @@ std::string TextoHoras(std::int64_t minutos);
 // (kPerguntaLimiteHorasExtras) and "Não" answers false. True for any other
 // item, for contract or period 0 and for a period that does not exist.
 bool ValidarEventoHoraExtra(int codigoEmpresa, int codigoFuncContr, int codigoEvento, int codigoPerCalculo,
-                            const TnDecimal& minutos, std::vector<std::string>* mensagens = nullptr);
+                            const fw::TnDecimal& minutos, std::vector<std::string>* mensagens = nullptr);
 
 // ---- Rounding of fractions and the insertion limit: no rule defines them
 // yet; they answer "no rounding" and "nothing refused" until one does.
 bool PodeArredondarFracao(const std::string& codigoEstrut, int tipoReferencia);
-TnDecimal ArredondarFracaoAvisar(const TnDecimal& valor, bool avisar);
+fw::TnDecimal ArredondarFracaoAvisar(const fw::TnDecimal& valor, bool avisar);
 
 class TnRuvUtilEventoLimitaInsert {
  public:
@@ -77,4 +80,4 @@ class TnRuvUtilEventoLimitaInsert {
   std::string mensagem_;
 };
 
-}  // namespace fw
+}  // namespace payroll

@@ -8,7 +8,10 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
+using namespace bookkeeping;
 
 namespace {
 
@@ -109,4 +112,4 @@ std::string MensagemPeriodoSemCadastro(int codigoEmpresa, int codigoPerCalculo) 
          " não cadastrado. Eventos variáveis salvos não importados.";
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -7,8 +7,11 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 // Calculation types (CODIGOTIPOCALC) and the discount type the rules name.
 inline constexpr int kTipoCalcDiferencasSalariais = 5;
@@ -43,8 +46,8 @@ int IndApuracaoPeriodo(int codigoTipoCalc);
 // month's own.
 bool PeriodoCalcEhComplementarOuAgrupadorDissidio(int codigoTipoCalc, int tipoDctoCompl);
 
-bool PodeInserirAlterarExcluirCalcular(TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo,
-                                       int codigoTipoCalc, int tipoDctoCompl, TnData compet, TnData dataPgtoAnterior,
+bool PodeInserirAlterarExcluirCalcular(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo,
+                                       int codigoTipoCalc, int tipoDctoCompl, fw::TnData compet, fw::TnData dataPgtoAnterior,
                                        int seq);
 
 // The variable entries saved for a period not yet created (EVENTOVARIAVELSALVO
@@ -55,9 +58,9 @@ bool PodeInserirAlterarExcluirCalcular(TnDMConexao& conexao, int codigoEmpresa, 
 // the same key (SEQ, contract) is kept and its saved copy stays saved.
 // Importing into a period that does not exist throws
 // MensagemPeriodoSemCadastro and moves nothing.
-void ImportarDadosEventoVariavelSalvoparaEventoVariavel(TnDMConexao& conexao, bool importar, int codigoEmpresa,
-                                                        int codigoPerCalculo, int codigoTipoCalc, TnData compet,
-                                                        TnData dataPgto);
+void ImportarDadosEventoVariavelSalvoparaEventoVariavel(fw::TnDMConexao& conexao, bool importar, int codigoEmpresa,
+                                                        int codigoPerCalculo, int codigoTipoCalc, fw::TnData compet,
+                                                        fw::TnData dataPgto);
 std::string MensagemPeriodoSemCadastro(int codigoEmpresa, int codigoPerCalculo);
 
-}  // namespace fw
+}  // namespace payroll

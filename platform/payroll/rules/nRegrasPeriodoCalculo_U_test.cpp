@@ -11,17 +11,22 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nRegrasPeriodoCalculo_U_test {
+
+using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
+
 namespace {
 
 const TnData kAbril = TnData::DeAnoMesDia(2025, 4, 1);
 
 // The demo company's periods: 1 (03/2025, paid 04/04/2025), 2 (04/2025, paid
 // 07/05/2025), 3 (11/2026), 4 (13th advance), 5 (13th, 12/2026).
-class RegrasPeriodoCalculoTeste : public teste::TnTesteBanco {
+class RegrasPeriodoCalculoTeste : public fw::teste::TnTesteBanco {
  protected:
-  std::optional<std::string> NovoBanco() override { return teste::BancoDemoTemporario(TipoCon()); }
+  std::optional<std::string> NovoBanco() override { return fw::teste::BancoDemoTemporario(TipoCon()); }
 
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -195,4 +200,4 @@ TAVIREL_NOS_DOIS_MOTORES(ImportarEventoVariavelSalvoTeste);
 
 }  // namespace
 }  // namespace nRegrasPeriodoCalculo_U_test
-}  // namespace fw
+}  // namespace payroll

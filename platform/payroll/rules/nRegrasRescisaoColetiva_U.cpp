@@ -7,7 +7,9 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -76,4 +78,4 @@ std::vector<std::string> AvisoPensaoJudicial(int movimentos) {
   return {kMsgAjustarPensaoJudicial, kMsgVerificarPensaoJudicial};
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -9,7 +9,7 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 inline constexpr int kLimiteDiasCalculoRescisao = 32;
 inline constexpr const char* kMsgLimiteDiasCalculoRescisao =
@@ -18,10 +18,10 @@ inline constexpr const char* kMsgLimiteDiasCalculoRescisao =
 
 // Whether the days from `inicio` to `dataRescisao`, both counted, pass the
 // limit (a zero start passes).
-bool ExcedeLimiteDiasCalculoRescisao(TnData inicio, TnData dataRescisao);
+bool ExcedeLimiteDiasCalculoRescisao(fw::TnData inicio, fw::TnData dataRescisao);
 
 struct TnInicioCalculoColetivo {
-  TnData dataInicialCalc;              // the first day the calculation covers
+  fw::TnData dataInicialCalc;              // the first day the calculation covers
   bool competRescIgualFechMes = false;  // the termination falls after the period of its own competence
 };
 
@@ -34,13 +34,13 @@ struct TnInicioCalculoColetivo {
 // competence. EnRegraFolha kMsgLimiteDiasCalculoRescisao when the
 // termination is more than 32 days after that first day.
 TnInicioCalculoColetivo ValidarDataInicialCalculo(int empresa, std::string_view funcs, int contrato,
-                                                  TnData dataRescisao);
+                                                  fw::TnData dataRescisao);
 
 // The movements of the terminations of `funcs` (RESCISAOMOVIM) whose pay
 // item is a judicial alimony (structures 97.02.01 to 97.02.06 and
 // 96.02.01), of workers with an alimony in force at `dataRescisao` (an open
 // start or end counts as in force).
-int ContarMovimentosPensaoJudicial(int empresa, std::string_view funcs, TnData dataRescisao);
+int ContarMovimentosPensaoJudicial(int empresa, std::string_view funcs, fw::TnData dataRescisao);
 inline constexpr const char* kMsgAjustarPensaoJudicial =
     "É necessário ajustar manualmente os valor da pensão judicial";
 inline constexpr const char* kMsgVerificarPensaoJudicial =
@@ -49,4 +49,4 @@ inline constexpr const char* kMsgVerificarPensaoJudicial =
 // (the heading, then the hint); none otherwise.
 std::vector<std::string> AvisoPensaoJudicial(int movimentos);
 
-}  // namespace fw::folha
+}  // namespace payroll

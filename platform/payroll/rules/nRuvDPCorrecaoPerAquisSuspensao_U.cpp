@@ -12,7 +12,10 @@
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
+using namespace report;
 
 namespace {
 
@@ -174,11 +177,11 @@ void TnRuvDPCorrecaoPerAquisSuspensao::Executar() {
   CorrigirPeriodosAquisSuspensao(Param("pCodigoEmpresa").AsInteger(), Param("pCodigoFuncContr").AsInteger());
 }
 
-}  // namespace fw
+}  // namespace payroll
 
 namespace nRuvDPCorrecaoPerAquisSuspensao_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({}, fw::Classe<fw::TnRuvDPCorrecaoPerAquisSuspensao>());
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<payroll::TnRuvDPCorrecaoPerAquisSuspensao>());
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDPCorrecaoPerAquisSuspensao_U

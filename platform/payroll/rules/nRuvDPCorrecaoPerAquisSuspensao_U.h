@@ -26,7 +26,7 @@
 #include "platform/framework/values/nData_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 
-namespace fw {
+namespace payroll {
 
 // The families of SITUACAO.PERDEFERIAS the correction applies.
 inline constexpr int kPerdeFeriasMaisDe6Meses = 1;
@@ -43,13 +43,13 @@ inline constexpr int kSitPeriodoAquisQuitadoLicRem = 6;
 // Corrects the contract's periods (what the process runs).
 void CorrigirPeriodosAquisSuspensao(int empresa, int contrato);
 
-class TnRuvDPCorrecaoPerAquisSuspensao : public TnDMPowerParam {
+class TnRuvDPCorrecaoPerAquisSuspensao : public report::TnDMPowerParam {
  public:
   void CriarParametros() override;
   void Executar() override;
 };
 
-}  // namespace fw
+}  // namespace payroll
 
 namespace nRuvDPCorrecaoPerAquisSuspensao_U {
 void Inicializar();

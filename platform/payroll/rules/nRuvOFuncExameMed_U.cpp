@@ -3,11 +3,13 @@
 #include "nExameMedicoContrato_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 int TnRuvOFuncExameMed::RemoverExameMedicoPorDataETipo() const {
-  return static_cast<int>(fw::RemoverExameMedicoPorDataETipo(TnContextoHost::Atual().Conexao(), CodigoEmpresa,
+  return static_cast<int>(payroll::RemoverExameMedicoPorDataETipo(TnContextoHost::Atual().Conexao(), CodigoEmpresa,
                                                                CodigoFuncContr, DataExame, TipoExame));
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -4,7 +4,7 @@
 // (a leave's return-to-work examination when the leave's end moves).
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 
 // The examination kind (TIPOEXAMEMED) of a return to work.
 inline constexpr int kExameMedRetornoTrabalho = 3;
@@ -14,11 +14,11 @@ class TnRuvOFuncExameMed {
   int CodigoEmpresa = 0;
   int CodigoFuncContr = 0;
   int TipoExame = 0;
-  TnData DataExame;
+  fw::TnData DataExame;
 
   // Removes the contract's examinations of the kind made on the date (their
   // complementary exams first), on the current connection; how many went.
   int RemoverExameMedicoPorDataETipo() const;
 };
 
-}  // namespace fw
+}  // namespace payroll

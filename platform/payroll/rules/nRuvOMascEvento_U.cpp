@@ -4,7 +4,9 @@
 
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -41,4 +43,4 @@ std::optional<std::string> MontarTipoData(int tipoData, std::string_view texto) 
   return (negativo ? "-" : "") + std::string(inteiro) + "," + fracao;
 }
 
-}  // namespace fw
+}  // namespace payroll

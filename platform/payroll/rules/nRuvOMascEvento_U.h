@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace fw {
+namespace payroll {
 
 inline constexpr const char* kMascaraReferenciaNumero = "1";
 inline constexpr const char* kMascaraReferenciaHora = "2";
@@ -37,4 +37,4 @@ class TruvOMascEvento {
 // fraction digits, 60 minutes or more); type 0 returns the text unchanged.
 std::optional<std::string> MontarTipoData(int tipoData, std::string_view texto);
 
-}  // namespace fw
+}  // namespace payroll

@@ -6,7 +6,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/rules/nRegrasDependente_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -50,7 +52,7 @@ void TnRuvOPlanoSaudeFaixa::LocalizarFaixaPlanoSaude() {
   if (CodigoTipoPlanoSaude < 1 || Data.EhZero() || empresa < 1 || contrato < 1 || operadora < 1) return;
   const TnData nascimento = DataNascimento(empresa, contrato);
   if (nascimento.EhZero() || Data < nascimento) return;
-  idade_ = folha::IdadeEmAnos(nascimento, Data);
+  idade_ = payroll::IdadeEmAnos(nascimento, Data);
 
   const TnValor compet =
       PegarValorCampo("OPERTPPLANOSAUDEHIST H", "MAX(H.COMPET)",
@@ -74,4 +76,4 @@ void TnRuvOPlanoSaudeFaixa::LocalizarFaixaPlanoSaude() {
   valorEmpDependente_ = faixa->Fields(5).Valor().ComoDecimal(2);
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -21,7 +21,7 @@
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 
-namespace fw {
+namespace payroll {
 
 // Whose age chooses the bracket: the plan's holder or one of his dependants.
 enum class TnTipoBuscaPlanoSaudeFaixa { tbpfTitular = 1, tbpfDependente = 2 };
@@ -38,29 +38,29 @@ class TnRuvOPlanoSaudeFaixa {
   std::string CodigoOutEmp;
   std::string CodigoDepend;  // dependant searches only
   int CodigoTipoPlanoSaude = 0;
-  TnData Data;
+  fw::TnData Data;
 
   void LocalizarFaixaPlanoSaude();
 
   // The competence and age limits of the bracket found.
-  TnData Compet() const { return compet_; }
+  fw::TnData Compet() const { return compet_; }
   // The beneficiary's age in full years on Data (0 without birth date).
   int Idade() const { return idade_; }
-  const TnDecimal& ValorTitular() const { return valorTitular_; }
-  const TnDecimal& ValorEmpTitular() const { return valorEmpTitular_; }
-  const TnDecimal& ValorDependente() const { return valorDependente_; }
-  const TnDecimal& ValorEmpDependente() const { return valorEmpDependente_; }
+  const fw::TnDecimal& ValorTitular() const { return valorTitular_; }
+  const fw::TnDecimal& ValorEmpTitular() const { return valorEmpTitular_; }
+  const fw::TnDecimal& ValorDependente() const { return valorDependente_; }
+  const fw::TnDecimal& ValorEmpDependente() const { return valorEmpDependente_; }
 
  private:
   void Limpar();
-  TnData DataNascimento(int empresa, int contrato) const;
+  fw::TnData DataNascimento(int empresa, int contrato) const;
 
   TnTipoBuscaPlanoSaudeFaixa tipoBusca_;
   std::string codigoEmpresaAtiva_;
   bool encontrou_ = false;
-  TnData compet_;
+  fw::TnData compet_;
   int idadeInicio_ = 0, idadeFim_ = 0, idade_ = 0;
-  TnDecimal valorTitular_, valorEmpTitular_, valorDependente_, valorEmpDependente_;
+  fw::TnDecimal valorTitular_, valorEmpTitular_, valorDependente_, valorEmpDependente_;
 };
 
-}  // namespace fw
+}  // namespace payroll

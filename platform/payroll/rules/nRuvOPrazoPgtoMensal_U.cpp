@@ -2,7 +2,9 @@
 
 #include "platform/payroll/rules/nGerarFeriados_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -44,4 +46,4 @@ TnData TnRuvOPrazoPgtoMensal::Executar() const {
                                  FeriadosEntre(TabelaFeriado, inicio, inicio.SomarDias(2 * PrazoPgto + 31)));
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -15,15 +15,15 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 
 class TnRuvOPrazoPgtoMensal {
  public:
   int CodigoEmpresa = 0;
   bool Mensal = false;          // a monthly payroll (calculation type 1)
   int TabelaFeriado = 0;        // the establishment's holiday table; 0: the national one alone
-  TnData Compet;                // the competence (any day of its month)
-  TnData DataPgto;              // the payment date the period holds now
+  fw::TnData Compet;                // the competence (any day of its month)
+  fw::TnData DataPgto;              // the payment date the period holds now
   std::uint8_t PrazoPgto = 0;   // the term: the n-th business day of the following month
   bool PgtoDentroDoMes = false;  // the company pays within the competence month
 
@@ -31,15 +31,15 @@ class TnRuvOPrazoPgtoMensal {
   // or, paying in the following month, without a term. Any other payroll
   // keeps the date it holds (zero when none), which then serves the
   // directors as well. Reads the holidays on the current context's connection.
-  TnData Executar() const;
+  fw::TnData Executar() const;
 };
 
 // A business day of the payment rule: neither a Sunday nor one of `feriados`
 // (as TnData::Dias()).
-bool EhDiaUtilPagamento(TnData data, const std::set<std::int32_t>& feriados);
+bool EhDiaUtilPagamento(fw::TnData data, const std::set<std::int32_t>& feriados);
 // The n-th business day (n >= 1) from `inicio` on, `inicio` itself counting.
-TnData EnesimoDiaUtilPagamento(TnData inicio, int n, const std::set<std::int32_t>& feriados);
+fw::TnData EnesimoDiaUtilPagamento(fw::TnData inicio, int n, const std::set<std::int32_t>& feriados);
 // The last business day of the month of `data`.
-TnData UltimoDiaUtilPagamento(TnData data, const std::set<std::int32_t>& feriados);
+fw::TnData UltimoDiaUtilPagamento(fw::TnData data, const std::set<std::int32_t>& feriados);
 
-}  // namespace fw
+}  // namespace payroll

@@ -5,15 +5,19 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nRuvOPrazoPgtoMensal_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnData Dia(const char* br) { return *TnData::LerBR(br); }
 
 // The national holidays of May and June 2025 and a local one of table 7
 // (3 June, a Tuesday).
-class PrazoPgtoMensalTeste : public teste::TnTesteBanco {
+class PrazoPgtoMensalTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -84,4 +88,4 @@ TAVIREL_NOS_DOIS_MOTORES(PrazoPgtoMensalTeste);
 
 }  // namespace
 }  // namespace nRuvOPrazoPgtoMensal_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -7,12 +7,14 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
 bool UsaCodigoBenef(const TnValor& proced, const TnValor& estrutura) {
-  return (!proced.EhNulo() && proced.ComoInteger() == folha::kProcPensaoAlimenticia) ||
+  return (!proced.EhNulo() && proced.ComoInteger() == payroll::kProcPensaoAlimenticia) ||
          (!estrutura.EhNulo() && EhEstruturaPensaoAlimenticia(ApararEspacos(estrutura.ComoString())));
 }
 
@@ -53,4 +55,4 @@ bool TnRuvUtilEventoCodBenef::HabilitarEnabledCodigoBenef(const TnValor& codigoE
   }
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -13,7 +13,7 @@
 
 #include "platform/framework/values/nValor_U.h"
 
-namespace fw {
+namespace payroll {
 
 inline constexpr std::string_view kEstruturasPensaoAlimenticia[] = {"97.02.01", "97.02.02", "97.02.03", "97.02.04",
                                                                      "97.02.05", "97.02.06", "96.02.01"};
@@ -27,7 +27,7 @@ class TnRuvUtilEventoCodBenef {
  public:
   void CarregarEventos();
   // The item as the field holds it (null or not a number: false).
-  bool HabilitarEnabledCodigoBenef(const TnValor& codigoEvento) const;
+  bool HabilitarEnabledCodigoBenef(const fw::TnValor& codigoEvento) const;
   bool Carregado() const { return carregado_; }
 
  private:
@@ -35,4 +35,4 @@ class TnRuvUtilEventoCodBenef {
   bool carregado_ = false;
 };
 
-}  // namespace fw
+}  // namespace payroll

@@ -9,7 +9,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "nRegrasFolha_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -33,7 +35,7 @@ TnData InicioDoProximoPeriodo(int empresa, int contrato) {
       "SELECT MAX(DATAFINAL) FROM PERIODOAQUIS WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
       {{"E", empresa}, {"C", contrato}});
   if (!ultimo->IsEmpty() && !ultimo->Valor(0).EhNulo()) return ultimo->Valor(0).ComoData().SomarDias(1);
-  return folha::PegarDataAdmFunc(empresa, contrato);
+  return payroll::PegarDataAdmFunc(empresa, contrato);
 }
 
 }  // namespace
@@ -57,7 +59,7 @@ void TnRuvUtilFeriasDataLimite::CalcularDatasPeriodoAquisitivo() {
                                 fimNominal.ParaTextoBR());
   int acrescimo = std::max(DiasServMilitar, 0);
   if (doBanco && fimDado.EhZero())
-    acrescimo += folha::DiasAfastamento(CodigoEmpresa, CodigoFuncContr, dataInicio_, fimNominal).servicoMilitar;
+    acrescimo += payroll::DiasAfastamento(CodigoEmpresa, CodigoFuncContr, dataInicio_, fimNominal).servicoMilitar;
   dataFinal_ = fimNominal.SomarDias(acrescimo);
   // Art. 134: granted in the twelve months after the period ends.
   fimConcessao_ = Aniversario(dataFinal_.SomarDias(1)).SomarDias(-1);
@@ -69,4 +71,4 @@ void TnRuvUtilFeriasDataLimite::CalcularDatasPeriodoAquisitivo() {
   dataLimite_ = fimConcessao_.SomarDias(diasDevidos_ == 0 ? 0 : 1 - diasDevidos_);
 }
 
-}  // namespace fw
+}  // namespace payroll

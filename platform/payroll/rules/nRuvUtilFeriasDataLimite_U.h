@@ -17,7 +17,7 @@
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 
-namespace fw {
+namespace payroll {
 
 // Days of vacation right by the absences of the period (CLT art. 130).
 int DiasDireitoFeriasPorFaltas(int diasFaltas);
@@ -27,7 +27,7 @@ class TnRuvUtilFeriasDataLimite {
   int CodigoEmpresa = 0;
   int CodigoFuncContr = 0;
   // Days of the period already taken or paid (vacation receipts).
-  TnDecimal DiasFerias;
+  fw::TnDecimal DiasFerias;
   // Days sold back as cash allowance (art. 143): not taken as rest.
   int DiasAbono = 0;
   // Unjustified absences in the period (art. 130).
@@ -35,15 +35,15 @@ class TnRuvUtilFeriasDataLimite {
   // Days a leave (military service, sick leave) adds to the period.
   int DiasServMilitar = 0;
   // The period's start; its end when known (zero: twelve months from the start).
-  TnData DataInicio;
-  TnData DataFinal;
+  fw::TnData DataInicio;
+  fw::TnData DataFinal;
   // On: the absences reduce the days of right as art. 130 says; off: the
   // full 30 days are owed whatever the absences.
   bool ConsiderarFaltas = true;
   // Off: the period is paid (closed) and nothing is owed any more.
   bool PeriodoAberto = true;
   // The period's end as the screen holds it; used when DataFinal is zero.
-  TnData DataReferencia;
+  fw::TnData DataReferencia;
   // The proposal of the contract's next period (CodigoEmpresa and
   // CodigoFuncContr given), read from the database: without DataInicio it
   // starts the day after the latest period's end (PERIODOAQUIS), or at the
@@ -57,18 +57,18 @@ class TnRuvUtilFeriasDataLimite {
   // ending before it starts, is refused (std::invalid_argument).
   void CalcularDatasPeriodoAquisitivo();
 
-  TnData DataInicialPeriodo() const { return dataInicio_; }
-  TnData DataFinalPeriodo() const { return dataFinal_; }
+  fw::TnData DataInicialPeriodo() const { return dataInicio_; }
+  fw::TnData DataFinalPeriodo() const { return dataFinal_; }
   // The last day of the concession period.
-  TnData DataFimConcessao() const { return fimConcessao_; }
+  fw::TnData DataFimConcessao() const { return fimConcessao_; }
   // Latest start without paying any day double.
-  TnData DataLimite() const { return dataLimite_; }
+  fw::TnData DataLimite() const { return dataLimite_; }
   // Days of right minus allowance and days already taken (0 at least).
   int DiasDevidos() const { return diasDevidos_; }
 
  private:
-  TnData dataInicio_, dataFinal_, fimConcessao_, dataLimite_;
+  fw::TnData dataInicio_, dataFinal_, fimConcessao_, dataLimite_;
   int diasDevidos_ = 0;
 };
 
-}  // namespace fw
+}  // namespace payroll

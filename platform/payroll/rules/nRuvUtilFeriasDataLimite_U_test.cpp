@@ -5,8 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace fw {
+namespace payroll {
 namespace nRuvUtilFeriasDataLimite_U_test {
+
+using namespace fw;
+
 namespace {
 
 TnData D(const char* br) { return *TnData::LerBR(br); }
@@ -106,4 +109,4 @@ TEST(RuvUtilFeriasDataLimite, PeriodoSemInicioOuInvertidoERecusado) {
 
 }  // namespace
 }  // namespace nRuvUtilFeriasDataLimite_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -7,7 +7,9 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nValor_U.h"
 
-namespace fw::folha {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -121,4 +123,4 @@ void TnInsMultVincForaTavirelBase::VerificarDataCompetencia() {
   ChecarFaixaBase(p);
 }
 
-}  // namespace fw::folha
+}  // namespace payroll

@@ -17,7 +17,7 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw::folha {
+namespace payroll {
 
 inline constexpr const char* kMsgMultVincCompetFinalMenor =
     "A Competência Final não pode ser menor que a Competência Inicial.";
@@ -45,13 +45,13 @@ class TnParamMultVinculo {
   TnParamMultVinculo& SetCodigoFuncContr(int v) { codigoFuncContr = v; return *this; }
   TnParamMultVinculo& SetCodigoTerc(int v) { codigoTerc = v; return *this; }
   TnParamMultVinculo& SetCodigoOutEmp(int v) { codigoOutEmp = v; return *this; }
-  TnParamMultVinculo& SetDataInicial(TnData v) { dataInicial = v; return *this; }
-  TnParamMultVinculo& SetDataFinal(TnData v) { dataFinal = v; return *this; }
-  TnParamMultVinculo& SetCompetInicial(TnData v) { competInicial = v; return *this; }
-  TnParamMultVinculo& SetCompetFinal(TnData v) { competFinal = v; return *this; }
-  TnParamMultVinculo& SetDataInicialAnterior(TnData v) { dataInicialAnterior = v; return *this; }
-  TnParamMultVinculo& SetCompetInicialAnterior(TnData v) { competInicialAnterior = v; return *this; }
-  TnParamMultVinculo& SetCompetFinalAnterior(TnData v) { competFinalAnterior = v; return *this; }
+  TnParamMultVinculo& SetDataInicial(fw::TnData v) { dataInicial = v; return *this; }
+  TnParamMultVinculo& SetDataFinal(fw::TnData v) { dataFinal = v; return *this; }
+  TnParamMultVinculo& SetCompetInicial(fw::TnData v) { competInicial = v; return *this; }
+  TnParamMultVinculo& SetCompetFinal(fw::TnData v) { competFinal = v; return *this; }
+  TnParamMultVinculo& SetDataInicialAnterior(fw::TnData v) { dataInicialAnterior = v; return *this; }
+  TnParamMultVinculo& SetCompetInicialAnterior(fw::TnData v) { competInicialAnterior = v; return *this; }
+  TnParamMultVinculo& SetCompetFinalAnterior(fw::TnData v) { competFinalAnterior = v; return *this; }
   TnParamMultVinculo& SetVerificarPendenciasAntesDeletar(bool v) { verificarPendenciasAntesDeletar = v; return *this; }
 
   int tipoMultVinculo = 0;
@@ -61,10 +61,10 @@ class TnParamMultVinculo {
   int codigoFuncContr = 0;
   int codigoTerc = 0;
   int codigoOutEmp = 0;
-  TnData dataInicial, dataFinal;        // an outside contract's validity
-  TnData competInicial, competFinal;    // a competence range
-  TnData dataInicialAnterior;           // an outside contract's start as read
-  TnData competInicialAnterior, competFinalAnterior;
+  fw::TnData dataInicial, dataFinal;        // an outside contract's validity
+  fw::TnData competInicial, competFinal;    // a competence range
+  fw::TnData dataInicialAnterior;           // an outside contract's start as read
+  fw::TnData competInicialAnterior, competFinalAnterior;
   bool verificarPendenciasAntesDeletar = false;
 };
 
@@ -124,4 +124,4 @@ class TnInsMultVincForaTavirelBase {
 // without punctuation compare equal.
 std::string CPFSomenteDigitos(std::string_view cpf);
 
-}  // namespace fw::folha
+}  // namespace payroll

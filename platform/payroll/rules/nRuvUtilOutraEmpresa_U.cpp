@@ -2,7 +2,9 @@
 
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 int RetornarTipoOutraEmpresa(int codigoEmpresa, int codigoOutEmp) {
   const TnValor tipo = PegarValorCampo("OUTRAEMPEMP", "TIPOOUTEMP", "CODIGOEMPRESA = :E AND CODIGOOUTEMP = :O",
@@ -10,4 +12,4 @@ int RetornarTipoOutraEmpresa(int codigoEmpresa, int codigoOutEmp) {
   return tipo.EhNulo() ? 0 : tipo.ComoInteger();
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -6,7 +6,9 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -94,4 +96,4 @@ void LiberarRuvUtilPeriodoCalculoParcelamento() {
   if (auto* guarda = TnContextoHost::Atual().ServicoSeExiste<TnGuardaParcelamento>()) guarda->instancia.reset();
 }
 
-}  // namespace fw
+}  // namespace payroll

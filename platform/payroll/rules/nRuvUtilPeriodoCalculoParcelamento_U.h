@@ -19,6 +19,10 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
+class TnClientDataSet;
+}  // namespace fw
+
+namespace payroll {
 
 // What a configuration may lack (ValidarParcelamentoPeriodoCalculo joins
 // them with a blank).
@@ -27,9 +31,8 @@ inline constexpr std::string_view kMensagemParcelaSaldo = "Informe a parcela que
 inline constexpr std::string_view kMensagemUmaParcelaSaldo = "Apenas uma parcela pode gerar o saldo.";
 inline constexpr std::string_view kMensagemEventosParcela = "Informe os eventos da parcela de ";
 // "Informe os eventos da parcela de dd/mm/yyyy."
-std::string MensagemEventosParcela(TnData dataPgto);
+std::string MensagemEventosParcela(fw::TnData dataPgto);
 
-class TnClientDataSet;
 
 class TnRuvUtilPeriodoCalculoParcelamento {
  public:
@@ -45,27 +48,27 @@ class TnRuvUtilPeriodoCalculoParcelamento {
 
   // The configuration of a period changed: tells the observers.
   void ConfiguracaoAlterada() { observadores_.Notificar(); }
-  TObserverControl& Observadores() { return observadores_; }
+  fw::TObserverControl& Observadores() { return observadores_; }
 
   // ---- The screen of a period's instalments.
   // Remembers the period shown and the screen's datasets (not owned; the
   // screen takes them back with Esquecer before they go).
-  void ConfigurarParcelamento(int codigoEmpresa, int codigoPerCalculo, TnClientDataSet* parcelas,
-                              TnClientDataSet* eventos, TnClientDataSet* funcEventos);
+  void ConfigurarParcelamento(int codigoEmpresa, int codigoPerCalculo, fw::TnClientDataSet* parcelas,
+                              fw::TnClientDataSet* eventos, fw::TnClientDataSet* funcEventos);
   // Whether a screen configured it (and has not closed since).
   bool EstaConfigurado() const { return parcelas_ != nullptr; }
   // The company and period last configured; 0 when none.
   int CodigoEmpresa() const { return codigoEmpresa_; }
   int CodigoPerCalculo() const { return codigoPerCalculo_; }
-  TnClientDataSet* Parcelas() const { return parcelas_; }
-  TnClientDataSet* Eventos() const { return eventos_; }
-  TnClientDataSet* FuncEventos() const { return funcEventos_; }
+  fw::TnClientDataSet* Parcelas() const { return parcelas_; }
+  fw::TnClientDataSet* Eventos() const { return eventos_; }
+  fw::TnClientDataSet* FuncEventos() const { return funcEventos_; }
   // Grows with every configuration: who wants to know whether it was
   // configured again compares it before and after.
   unsigned Versao() const { return versao_; }
   // A screen closes: when one of its datasets is among those remembered,
   // the object forgets the period and all three datasets.
-  void Esquecer(const TnClientDataSet* dataset);
+  void Esquecer(const fw::TnClientDataSet* dataset);
   // A row of the instalments or of their pay items was saved (the screen
   // calls it once the save is committed): the configuration of the
   // remembered period changed, so the observers are told (the period screen
@@ -73,12 +76,12 @@ class TnRuvUtilPeriodoCalculoParcelamento {
   void DoAfterPost();
 
  private:
-  TObserverControl observadores_;
+  fw::TObserverControl observadores_;
   int codigoEmpresa_ = 0;
   int codigoPerCalculo_ = 0;
-  TnClientDataSet* parcelas_ = nullptr;
-  TnClientDataSet* eventos_ = nullptr;
-  TnClientDataSet* funcEventos_ = nullptr;
+  fw::TnClientDataSet* parcelas_ = nullptr;
+  fw::TnClientDataSet* eventos_ = nullptr;
+  fw::TnClientDataSet* funcEventos_ = nullptr;
   unsigned versao_ = 0;
 };
 
@@ -87,4 +90,4 @@ TnRuvUtilPeriodoCalculoParcelamento& RuvUtilPeriodoCalculoParcelamento();
 // Drops the current context's object (its observers with it).
 void LiberarRuvUtilPeriodoCalculoParcelamento();
 
-}  // namespace fw
+}  // namespace payroll

@@ -8,14 +8,18 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nRuvUtilPeriodoCalculoParcelamento_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 // The demo company's monthly period 2 (04/2025, paid 07/05/2025).
-class ParcelamentoPeriodoTeste : public teste::TnTesteBanco {
+class ParcelamentoPeriodoTeste : public fw::teste::TnTesteBanco {
  protected:
-  std::optional<std::string> NovoBanco() override { return teste::BancoDemoTemporario(TipoCon()); }
+  std::optional<std::string> NovoBanco() override { return fw::teste::BancoDemoTemporario(TipoCon()); }
   void SetUp() override {
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
@@ -111,4 +115,4 @@ TAVIREL_NOS_DOIS_MOTORES(ParcelamentoPeriodoTeste);
 
 }  // namespace
 }  // namespace nRuvUtilPeriodoCalculoParcelamento_U_test
-}  // namespace fw
+}  // namespace payroll

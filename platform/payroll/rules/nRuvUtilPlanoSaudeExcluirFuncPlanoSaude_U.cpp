@@ -2,7 +2,9 @@
 
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 std::string MsgCalculoPosteriorPlanoSaude(const std::string& datasPagamento) {
   return "Plano de Saúde já utilizado no cálculo da folha (pagamento(s) em " + datasPagamento +
@@ -26,4 +28,4 @@ bool TnRuvUtilPlanoSaudeExcluirFuncPlanoSaude::VerificarCalculoPosteriorPlanoSau
   return true;
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -11,14 +11,14 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 
 class TnRuvUtilPlanoSaudeExcluirFuncPlanoSaude {
  public:
   // True when the calculation used the row; Mensagem() then names the
   // payment dates. Reads on the current context's connection.
   bool VerificarCalculoPosteriorPlanoSaude(int codigoEmpresa, int codigoFuncContr, int codigoOutEmp,
-                                           TnData dataInicial);
+                                           fw::TnData dataInicial);
   // "Plano de Saúde já utilizado no cálculo da folha (pagamento(s) em
   // 05/04/2025, 05/05/2025). Exclua o cálculo antes de alterar o plano."
   const std::string& Mensagem() const { return mensagem_; }
@@ -30,4 +30,4 @@ class TnRuvUtilPlanoSaudeExcluirFuncPlanoSaude {
 // The guard's message for the payment dates listed ("dd/mm/yyyy, ...").
 std::string MsgCalculoPosteriorPlanoSaude(const std::string& datasPagamento);
 
-}  // namespace fw
+}  // namespace payroll

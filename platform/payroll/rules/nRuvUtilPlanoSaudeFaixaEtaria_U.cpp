@@ -6,7 +6,9 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 std::string MsgFaixaEtariaSobreposta(int idadeInicio, int idadeFim) {
   return "A faixa etária se sobrepõe à de " + std::to_string(idadeInicio) + " a " + std::to_string(idadeFim) +
@@ -58,4 +60,4 @@ void TnRuvUtilPlanoSaudeFaixaEtaria::ValidarDados(const TnFaixaEtariaPlanoSaude&
   ChecarSobreposicao(faixa, estado);
 }
 
-}  // namespace fw
+}  // namespace payroll

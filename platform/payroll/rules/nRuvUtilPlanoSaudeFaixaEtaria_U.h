@@ -14,7 +14,7 @@
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 
-namespace fw {
+namespace payroll {
 
 inline constexpr const char* kMsgIdadeFaixaNegativa = "A idade da faixa etária não pode ser negativa!";
 inline constexpr const char* kMsgFaixaEtariaInvertida =
@@ -29,10 +29,10 @@ struct TnFaixaEtariaPlanoSaude {
   int codigoEmpresa = 0;
   int codigoOutEmpEmp = 0;  // the operator
   int codigoTipoPlanoSaude = 0;
-  TnData compet;
+  fw::TnData compet;
   int idadeInicio = 0;
   int idadeFim = 0;
-  TnDecimal valorTitular, valorEmpTitular, valorDependente, valorEmpDependente;
+  fw::TnDecimal valorTitular, valorEmpTitular, valorDependente, valorEmpDependente;
 };
 
 class TnRuvUtilPlanoSaudeFaixaEtaria {
@@ -42,7 +42,7 @@ class TnRuvUtilPlanoSaudeFaixaEtaria {
   // row is edited (dsEdit) the saved row of the same key (the bracket's
   // limits, which cannot change once saved) is the row itself and is left
   // out.
-  void ValidarDados(const TnFaixaEtariaPlanoSaude& faixa, TnDataSetState estado) const;
+  void ValidarDados(const TnFaixaEtariaPlanoSaude& faixa, fw::TnDataSetState estado) const;
 };
 
-}  // namespace fw
+}  // namespace payroll

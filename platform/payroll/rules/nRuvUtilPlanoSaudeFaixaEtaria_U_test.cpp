@@ -8,8 +8,12 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nRuvUtilPlanoSaudeFaixaEtaria_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnData D(const char* br) { return *TnData::LerBR(br); }
@@ -17,7 +21,7 @@ TnData D(const char* br) { return *TnData::LerBR(br); }
 // Operator 50's plan type 1 of company 1 priced from 01/2025 for ages 0 to
 // 18 and 24 to 28 (19 to 23 left open); the same plan type of 02/2025 and
 // operator 51 have a bracket 19 to 23 of their own.
-class PlanoSaudeFaixaEtariaTeste : public teste::TnTesteBanco {
+class PlanoSaudeFaixaEtariaTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -29,7 +33,7 @@ class PlanoSaudeFaixaEtariaTeste : public teste::TnTesteBanco {
     Faixa(51, "01/01/2025", 19, 23);
   }
   void Faixa(int operadora, const char* compet, int de, int ate) {
-    teste::InserirLinhaMinima(Conexao(), "OPERTPPLANOSAUDEDET",
+    fw::teste::InserirLinhaMinima(Conexao(), "OPERTPPLANOSAUDEDET",
                               {{"CODIGOEMPRESA", 1},
                                {"CODIGOOUTEMPEMP", operadora},
                                {"CODIGOTIPOPLANOSAUDE", 1},
@@ -112,4 +116,4 @@ TAVIREL_NOS_DOIS_MOTORES(PlanoSaudeFaixaEtariaTeste);
 
 }  // namespace
 }  // namespace nRuvUtilPlanoSaudeFaixaEtaria_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -9,7 +9,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 constexpr std::string_view kPrefixoPrevidencia = "97.10.";
@@ -87,4 +89,4 @@ void TnRuvUtilPrevidenciaComplementar::AtualizarDataFinalEventosFixo(TnDMConexao
   DestruirSQL(ds);
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -30,8 +30,11 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 inline constexpr const char* kMsgSemPlanoPrevidencia =
     "Evento de previdência complementar: o funcionário não possui plano de previdência cadastrado.";
@@ -46,15 +49,15 @@ inline constexpr const char* kMsgPrevidenciaSoPorFuncionario =
 inline constexpr int kModoPrevLancamentos = 1;
 
 bool EhEstruturaPrevidenciaComplementar(std::string_view codigoEstrut);
-bool EhEventoPrevidenciaComplementar(TnDMConexao& conexao, int codigoEvento);
+bool EhEventoPrevidenciaComplementar(fw::TnDMConexao& conexao, int codigoEvento);
 bool EhEventoPrevidenciaComplementar(int codigoEvento);
 
 class TnRuvUtilPrevidenciaComplementar {
  public:
   TnRuvUtilPrevidenciaComplementar& CodigoEmpresa(int v) { empresa_ = v; return *this; }
   TnRuvUtilPrevidenciaComplementar& CodigoFuncContr(int v) { contrato_ = v; return *this; }
-  TnRuvUtilPrevidenciaComplementar& CompetenciaInicial(TnData v) { competInicial_ = v; return *this; }
-  TnRuvUtilPrevidenciaComplementar& CompetenciaFinal(TnData v) { competFinal_ = v; return *this; }
+  TnRuvUtilPrevidenciaComplementar& CompetenciaInicial(fw::TnData v) { competInicial_ = v; return *this; }
+  TnRuvUtilPrevidenciaComplementar& CompetenciaFinal(fw::TnData v) { competFinal_ = v; return *this; }
   TnRuvUtilPrevidenciaComplementar& SequenciaEvento(int v) { seq_ = v; return *this; }
   TnRuvUtilPrevidenciaComplementar& Evento(int v) { evento_ = v; return *this; }
   TnRuvUtilPrevidenciaComplementar& Modo(int v) { modo_ = v; return *this; }
@@ -64,12 +67,12 @@ class TnRuvUtilPrevidenciaComplementar {
   // the pension items.
   bool ValidarCadastroEventoRotinaInvalida() const;
   // On the connection's transaction 1 (the save's).
-  void AtualizarDatasEventosFixo(TnDMConexao& conexao) const;
-  void AtualizarDataFinalEventosFixo(TnDMConexao& conexao) const;
+  void AtualizarDatasEventosFixo(fw::TnDMConexao& conexao) const;
+  void AtualizarDataFinalEventosFixo(fw::TnDMConexao& conexao) const;
 
  private:
   int empresa_ = 0, contrato_ = 0, seq_ = 0, evento_ = 0, modo_ = kModoPrevLancamentos;
-  TnData competInicial_, competFinal_;
+  fw::TnData competInicial_, competFinal_;
 };
 
-}  // namespace fw
+}  // namespace payroll

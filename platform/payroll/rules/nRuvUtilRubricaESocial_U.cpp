@@ -7,7 +7,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 TnRuvUtilRubricaESocial::TnRuvUtilRubricaESocial(TnRuvTabConsultaRubrica consulta, int codigoEvento,
                                                  TnData competencia, bool ativo, TnRuvTipoValidaRubrica tipo)
@@ -61,4 +63,4 @@ void TnRuvUtilRubricaESocial::ExecutarValidacaoVigenciaESocial(const std::string
   throw std::runtime_error(texto);
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -10,7 +10,7 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 
 // Which nature the check reads: the item's registry and history (the code
 // given is a pay item), or the nature itself (the code given is a nature:
@@ -28,7 +28,7 @@ class TnRuvUtilRubricaESocial {
  public:
   // A zero competence: none. A check by nature runs whatever `ativo` and
   // `tipo` say, at the date given (today when zero); nature 0 passes.
-  TnRuvUtilRubricaESocial(TnRuvTabConsultaRubrica consulta, int codigoEvento, TnData competencia, bool ativo,
+  TnRuvUtilRubricaESocial(TnRuvTabConsultaRubrica consulta, int codigoEvento, fw::TnData competencia, bool ativo,
                           TnRuvTipoValidaRubrica tipo);
   // Raises std::runtime_error (kMsgRubricaForaVigencia, naming the label)
   // when the rubric is not valid.
@@ -41,9 +41,9 @@ class TnRuvUtilRubricaESocial {
 
   TnRuvTabConsultaRubrica consulta_;
   int codigoEvento_;
-  TnData competencia_;
+  fw::TnData competencia_;
   bool ativo_;
   TnRuvTipoValidaRubrica tipo_;
 };
 
-}  // namespace fw
+}  // namespace payroll

@@ -1,7 +1,7 @@
 #include "nRuvUtilValidaCargoSelecao_U.h"
 
-namespace fw {
+namespace payroll {
 
 void TnRuvUtilValidaCargoSelecao::ValidarCargoCodigoSelecao() { Cancelado = false; }
 
-}  // namespace fw
+}  // namespace payroll

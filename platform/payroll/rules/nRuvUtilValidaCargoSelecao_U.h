@@ -14,17 +14,17 @@
 // stays in place for when the selections give one.
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 
 class TnRuvUtilValidaCargoSelecao {
  public:
   int CodigoEmpresa = 0;
   int CodigoFuncContr = 0;
-  TnData Data;
+  fw::TnData Data;
   // Set by ValidarCargoCodigoSelecao when the person cancelled.
   bool Cancelado = false;
 
   void ValidarCargoCodigoSelecao();
 };
 
-}  // namespace fw
+}  // namespace payroll

@@ -4,7 +4,9 @@
 
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 TnRuvUtilValidarDataAfastamento::TnRuvUtilValidarDataAfastamento(int codigoEmpresa, int codigoFuncContr,
                                                                  std::string texto, int numero, bool gravacao,
@@ -23,4 +25,4 @@ void TnRuvUtilValidarDataAfastamento::CarregarDados() {
 
 void TnRuvUtilValidarDataAfastamento::ExecutarValidacao() const {}
 
-}  // namespace fw
+}  // namespace payroll

@@ -8,14 +8,14 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 
 class TnRuvUtilValidarDataAfastamento {
  public:
   // Company, contract, a text and a number kept for the check's rules,
   // whether the check runs for a saved row, and the leave's start.
   TnRuvUtilValidarDataAfastamento(int codigoEmpresa, int codigoFuncContr, std::string texto, int numero, bool gravacao,
-                                  TnData dataAfastamento);
+                                  fw::TnData dataAfastamento);
 
   // Reads the contract (admission and dismissal dates); a contract not
   // found leaves nothing to check.
@@ -29,8 +29,8 @@ class TnRuvUtilValidarDataAfastamento {
   std::string texto_;
   int numero_;
   bool gravacao_;
-  TnData dataAfastamento_;
+  fw::TnData dataAfastamento_;
   bool carregado_ = false;
 };
 
-}  // namespace fw
+}  // namespace payroll

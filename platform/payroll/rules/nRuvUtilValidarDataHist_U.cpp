@@ -9,7 +9,9 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -36,4 +38,4 @@ void TnRuvUtilValidarDataHist::ValidarData(int codigoEmpresa, int codigoFuncCont
   if (!dataFinal.EhZero() && dataFinal < dataInicial) throw EnField(kCampoInicio, kMsgHistoricoFimAntesInicio);
 }
 
-}  // namespace fw
+}  // namespace payroll

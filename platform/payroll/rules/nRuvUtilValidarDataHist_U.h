@@ -10,7 +10,7 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 
 inline constexpr const char* kMsgHistoricoAntesAdmissao =
     "Data Inicial do Histórico deve ser maior que a data de admissão do funcionário.";
@@ -26,8 +26,8 @@ class TnRuvUtilValidarDataHist {
   // a contract that does not exist to its lookup. `tabela` names the
   // history's table (case-insensitive), which must be declared
   // (std::invalid_argument otherwise).
-  static void ValidarData(int codigoEmpresa, int codigoFuncContr, std::string_view tabela, TnData dataInicial,
-                          TnData dataFinal);
+  static void ValidarData(int codigoEmpresa, int codigoFuncContr, std::string_view tabela, fw::TnData dataInicial,
+                          fw::TnData dataFinal);
 };
 
-}  // namespace fw
+}  // namespace payroll

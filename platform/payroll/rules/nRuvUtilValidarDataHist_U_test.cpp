@@ -9,23 +9,27 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nRuvUtilValidarDataHist_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnData D(const char* br) { return *TnData::LerBR(br); }
 
 // Contract 1 admitted on 01/03/2024 and running; contract 2 admitted on
 // 01/01/2024 and terminated on 15/06/2024.
-class ValidarDataHistTeste : public teste::TnTesteBanco {
+class ValidarDataHistTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"FUNCCONTRATO"});
-    teste::InserirLinhaMinima(Conexao(), "FUNCCONTRATO",
+    fw::teste::InserirLinhaMinima(Conexao(), "FUNCCONTRATO",
                               {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAADM", D("01/03/2024")}});
-    teste::InserirLinhaMinima(Conexao(), "FUNCCONTRATO",
+    fw::teste::InserirLinhaMinima(Conexao(), "FUNCCONTRATO",
                               {{"CODIGOEMPRESA", 1},
                                {"CODIGOFUNCCONTR", 2},
                                {"DATAADM", D("01/01/2024")},
@@ -79,4 +83,4 @@ TAVIREL_NOS_DOIS_MOTORES(ValidarDataHistTeste);
 
 }  // namespace
 }  // namespace nRuvUtilValidarDataHist_U_test
-}  // namespace fw
+}  // namespace payroll

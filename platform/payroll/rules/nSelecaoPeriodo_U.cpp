@@ -10,7 +10,9 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 bool EmpresaConfiguradaGerenciador(int codigoEmpresa) {
   if (codigoEmpresa <= 0) return false;
@@ -65,4 +67,4 @@ bool ConsultarNotificacoesSelecao(int codigoEmpresa) {
   return true;
 }
 
-}  // namespace fw
+}  // namespace payroll

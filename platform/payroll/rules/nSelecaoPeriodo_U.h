@@ -6,8 +6,11 @@
 #include <vector>
 
 namespace fw {
-
 class TnContextoHost;
+}  // namespace fw
+
+namespace payroll {
+
 
 // The company manager's general configuration of a company: its EMPRESA row
 // and its head office (establishment 1).
@@ -40,4 +43,4 @@ inline constexpr const char* kClasseConsultaNotificacao = "TnruvDPConsultaNotifi
 // that process registered skips it. Returns whether the process ran.
 bool ConsultarNotificacoesSelecao(int codigoEmpresa);
 
-}  // namespace fw
+}  // namespace payroll

@@ -13,13 +13,17 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nSelecaoPeriodo_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 // Company 1: head office and payroll configuration; 2: only its EMPRESA
 // row; 3: a branch but no head office.
-class SelecaoPeriodoTeste : public teste::TnTesteBanco {
+class SelecaoPeriodoTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -132,4 +136,4 @@ TAVIREL_NOS_DOIS_MOTORES(SelecaoPeriodoTeste);
 
 }  // namespace
 }  // namespace nSelecaoPeriodo_U_test
-}  // namespace fw
+}  // namespace payroll

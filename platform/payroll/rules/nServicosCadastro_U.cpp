@@ -9,7 +9,10 @@
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
+
 namespace {
 std::mutex mutexServicos;
 std::unique_ptr<ITnServicoCEP> servicoCEP;
@@ -58,4 +61,4 @@ void PreencherEnderecoPeloCEP(TnDMClientDataSet& dm, const TnCamposEndereco& cam
   if (endereco->codigoMunic > 0) ds.FieldByName(campos.codigoMunic).DefinirValor(endereco->codigoMunic);
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -11,8 +11,11 @@
 #include <string_view>
 
 namespace fw {
-
 class TnDMClientDataSet;
+}  // namespace fw
+
+namespace payroll {
+
 
 inline constexpr const char* kMsgServicoCEPIndisponivel = "A consulta de CEP não está disponível nesta instalação.";
 inline constexpr const char* kMsgInformeCEP = "Informe o CEP.";
@@ -63,7 +66,7 @@ struct TnCamposEndereco {
 // the service knows (the row goes into edit). An empty code, a code the
 // service does not know ("Informe o CEP.", "CEP não encontrado.", on the
 // postal-code field) and no service installed are refused.
-void PreencherEnderecoPeloCEP(TnDMClientDataSet& dm, const TnCamposEndereco& campos);
+void PreencherEnderecoPeloCEP(fw::TnDMClientDataSet& dm, const TnCamposEndereco& campos);
 
 // The installed services, process-wide; nullptr when none (this system).
 ITnServicoCEP* ServicoCEP();
@@ -72,4 +75,4 @@ ITnServicoRFB* ServicoRFB();
 void InstalarServicoCEP(std::unique_ptr<ITnServicoCEP> servico);
 void InstalarServicoRFB(std::unique_ptr<ITnServicoRFB> servico);
 
-}  // namespace fw
+}  // namespace payroll

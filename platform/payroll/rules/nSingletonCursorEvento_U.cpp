@@ -6,7 +6,9 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -55,4 +57,4 @@ std::optional<TnEventoCursor> TnSingletonCursorEvento::Buscar(int codigoEvento) 
   return Localizar(*PegarCursor(), codigoEvento);
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -15,7 +15,7 @@
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 
-namespace fw {
+namespace payroll {
 
 // What the cursor holds of one pay item.
 struct TnEventoCursor {
@@ -32,7 +32,7 @@ class TnSingletonCursorEvento {
   // with CODIGOEVENTO, TIPOEVENTO and CODIGOESTRUT. Keep the shared_ptr
   // while reading: a release meanwhile only makes the next call load a
   // fresh copy.
-  static std::shared_ptr<TnClientDataSet> PegarCursor();
+  static std::shared_ptr<fw::TnClientDataSet> PegarCursor();
   // Frees the current context's copy and marks every other context's stale.
   static void Liberar();
   // Whether the current context holds a copy that is still good.
@@ -43,4 +43,4 @@ class TnSingletonCursorEvento {
   static std::optional<TnEventoCursor> Buscar(int codigoEvento);
 };
 
-}  // namespace fw
+}  // namespace payroll

@@ -9,14 +9,17 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nSingletonCursorEvento_U_test {
+
+using namespace fw;
+
 namespace {
 
 // The demo database's pay items (1 Salário Mensal, 60 Faltas (Dias), ...).
-class SingletonCursorEventoTeste : public teste::TnTesteBanco {
+class SingletonCursorEventoTeste : public fw::teste::TnTesteBanco {
  protected:
-  std::optional<std::string> NovoBanco() override { return teste::BancoDemoTemporario(TipoCon()); }
+  std::optional<std::string> NovoBanco() override { return fw::teste::BancoDemoTemporario(TipoCon()); }
 
   // A copy of pay item 10 under a new code, kind and structure, written by
   // statement as an import would, behind the modules' back.
@@ -97,4 +100,4 @@ TAVIREL_NOS_DOIS_MOTORES(SingletonCursorEventoTeste);
 
 }  // namespace
 }  // namespace nSingletonCursorEvento_U_test
-}  // namespace fw
+}  // namespace payroll

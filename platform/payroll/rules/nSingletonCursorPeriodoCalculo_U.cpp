@@ -3,7 +3,9 @@
 #include "platform/framework/datasets/nCursorCompartilhado_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -42,4 +44,4 @@ void LiberarCursorPeriodoCalculo() {
   TabelaGravada("PERIODOCALCULO");
 }
 
-}  // namespace fw
+}  // namespace payroll

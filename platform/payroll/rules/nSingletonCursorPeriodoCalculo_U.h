@@ -8,7 +8,7 @@
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 
-namespace fw {
+namespace payroll {
 
 // The current context's cursor (CODIGOEMPRESA, CODIGOPERCALCULO,
 // CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO,
@@ -16,10 +16,10 @@ namespace fw {
 // reference stays good until LiberarCursorPeriodoCalculo or the second reload
 // after it was taken; a reader that lives across a save keeps
 // PegarCursorPeriodoCalculo's shared_ptr instead.
-TnClientDataSet& FnSingletonCursorPeriodoCalculo();
-std::shared_ptr<TnClientDataSet> PegarCursorPeriodoCalculo();
+fw::TnClientDataSet& FnSingletonCursorPeriodoCalculo();
+std::shared_ptr<fw::TnClientDataSet> PegarCursorPeriodoCalculo();
 // Frees the current context's copy and marks every other context's stale:
 // the next use reads the periods again.
 void LiberarCursorPeriodoCalculo();
 
-}  // namespace fw
+}  // namespace payroll

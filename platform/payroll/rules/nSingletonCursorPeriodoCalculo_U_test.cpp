@@ -5,13 +5,16 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nSingletonCursorPeriodoCalculo_U_test {
+
+using namespace fw;
+
 namespace {
 
-class SingletonCursorPeriodoCalculoTeste : public teste::TnTesteBanco {
+class SingletonCursorPeriodoCalculoTeste : public fw::teste::TnTesteBanco {
  protected:
-  std::optional<std::string> NovoBanco() override { return teste::BancoDemoTemporario(TipoCon()); }
+  std::optional<std::string> NovoBanco() override { return fw::teste::BancoDemoTemporario(TipoCon()); }
 };
 
 TEST_P(SingletonCursorPeriodoCalculoTeste, OsPeriodosDaEmpresa) {
@@ -43,4 +46,4 @@ TAVIREL_NOS_DOIS_MOTORES(SingletonCursorPeriodoCalculoTeste);
 
 }  // namespace
 }  // namespace nSingletonCursorPeriodoCalculo_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -2,7 +2,9 @@
 
 #include "platform/framework/datasets/nCursorCompartilhado_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -27,4 +29,4 @@ std::string PegarTipoSituacao(int codigoSit) {
   return tipo.EhNulo() ? std::string() : tipo.ComoString();
 }
 
-}  // namespace fw
+}  // namespace payroll

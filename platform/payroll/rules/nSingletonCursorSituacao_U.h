@@ -11,19 +11,19 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/values/nValor_U.h"
 
-namespace fw {
+namespace payroll {
 
 // The current context's cursor, every code ordered by CODIGOSIT. Keep the
 // shared_ptr while reading.
-std::shared_ptr<TnClientDataSet> nSingletonCursorSituacao();
+std::shared_ptr<fw::TnClientDataSet> nSingletonCursorSituacao();
 // Frees the current context's copy and marks every other context's stale.
 void LiberarSingletonCursorSituacao();
 // Whether the current context holds a loaded copy.
 bool TemSingletonCursorSituacao();
 
 // A column of one situation code; null when the code is not there.
-TnValor PegarValorSituacao(int codigoSit, std::string_view campo);
+fw::TnValor PegarValorSituacao(int codigoSit, std::string_view campo);
 // The code's two-digit type ("03"); empty when the code is not there.
 std::string PegarTipoSituacao(int codigoSit);
 
-}  // namespace fw
+}  // namespace payroll

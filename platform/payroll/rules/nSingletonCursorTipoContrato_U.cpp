@@ -2,7 +2,9 @@
 
 #include "platform/framework/datasets/nCursorCompartilhado_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -23,4 +25,4 @@ TnValor PegarValorTipoContrato(int codigoTipoContr, std::string_view campo) {
   return r.empty() ? TnValor() : r.front();
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -10,12 +10,12 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/values/nValor_U.h"
 
-namespace fw {
+namespace payroll {
 
 // The current context's cursor, every type ordered by CODIGOTIPOCONTR.
 // Keep the shared_ptr while reading: a release meanwhile only makes the next
 // call load a fresh copy.
-std::shared_ptr<TnClientDataSet> nSingletonCursorTipoContrato();
+std::shared_ptr<fw::TnClientDataSet> nSingletonCursorTipoContrato();
 // Frees the current context's copy and marks every other context's stale
 // (a save through a module does it by itself).
 void LiberarSingletonCursorTipoContrato();
@@ -23,6 +23,6 @@ void LiberarSingletonCursorTipoContrato();
 bool TemSingletonCursorTipoContrato();
 
 // A column of one contract type from the cursor; null when the type is not there.
-TnValor PegarValorTipoContrato(int codigoTipoContr, std::string_view campo);
+fw::TnValor PegarValorTipoContrato(int codigoTipoContr, std::string_view campo);
 
-}  // namespace fw
+}  // namespace payroll

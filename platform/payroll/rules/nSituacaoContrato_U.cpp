@@ -2,7 +2,9 @@
 
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 bool ContratoEstaAtivo(int codigoEmpresa, int codigoFuncContr, TnData data) {
   auto ds = ExecutarSQL("SELECT DATADEM FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
@@ -12,4 +14,4 @@ bool ContratoEstaAtivo(int codigoEmpresa, int codigoFuncContr, TnData data) {
   return demissao.EhNulo() || !(demissao.ComoData() < data);
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -3,7 +3,9 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -74,4 +76,4 @@ std::string NomeCorSituacao(int cor) {
   }
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -7,7 +7,7 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 
 // Colours the situations are shown in (the host's colour numbers).
 inline constexpr int kCorSituacaoNormal = 0xFF0000;       // blue
@@ -27,7 +27,7 @@ struct TnSituacaoFuncionario {
 //                                    the code has no row), maroon
 //   otherwise                        "", blue
 // A contract that does not exist is normal.
-TnSituacaoFuncionario PegarSituacaoFuncionario(int codigoEmpresa, int codigoFuncContr, TnData dia = {});
+TnSituacaoFuncionario PegarSituacaoFuncionario(int codigoEmpresa, int codigoFuncContr, fw::TnData dia = {});
 
 // The situation code of the leave in force on `dia` (today when zero), 1
 // (working) when none covers it, with the situation's description.
@@ -35,13 +35,13 @@ struct TnSituacaoNoDia {
   int codigo = 1;
   std::string descricao;
 };
-TnSituacaoNoDia PegarSituacaoNoDia(int codigoEmpresa, int codigoFuncContr, TnData dia = {});
+TnSituacaoNoDia PegarSituacaoNoDia(int codigoEmpresa, int codigoFuncContr, fw::TnData dia = {});
 
 // What the labels beside a screen's contract field show: the admission date
 // (zero for a contract that does not exist) and today's situation with its
 // colour ("Normal" in blue while the worker works normally).
 struct TnInformacaoLabelFunc {
-  TnData dataAdm;
+  fw::TnData dataAdm;
   std::string situacao;
   int cor = kCorSituacaoNormal;
 };
@@ -50,4 +50,4 @@ TnInformacaoLabelFunc PegarInformacaoLabelFunc(int codigoEmpresa, int codigoFunc
 // The colour's name for the web client: maroon, red, teal, else blue.
 std::string NomeCorSituacao(int cor);
 
-}  // namespace fw
+}  // namespace payroll

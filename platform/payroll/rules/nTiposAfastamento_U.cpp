@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace fw {
+namespace payroll {
 
 namespace {
 
@@ -37,4 +37,4 @@ bool ValidarTipoAfastamentoCaged(std::string_view tipo) { return Contem(kCaged, 
 bool ValidarTipoAfastamentoRais(std::string_view tipo) { return Contem(kRais, tipo); }
 bool ValidarTipoAfastamentoSefip(std::string_view tipo) { return Contem(kSefip, tipo); }
 
-}  // namespace fw
+}  // namespace payroll

@@ -6,10 +6,10 @@
 // termination (texts as stored: "31", "10", "I1").
 #include <string_view>
 
-namespace fw {
+namespace payroll {
 
 bool ValidarTipoAfastamentoCaged(std::string_view tipo);
 bool ValidarTipoAfastamentoRais(std::string_view tipo);
 bool ValidarTipoAfastamentoSefip(std::string_view tipo);
 
-}  // namespace fw
+}  // namespace payroll

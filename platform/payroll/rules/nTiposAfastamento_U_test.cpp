@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fw {
+namespace payroll {
 namespace nTiposAfastamento_U_test {
 namespace {
 
@@ -28,4 +28,4 @@ TEST(TiposAfastamentoTeste, CodigosDeDesligamentoDeCadaArquivo) {
 
 }  // namespace
 }  // namespace nTiposAfastamento_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -5,7 +5,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -74,4 +76,4 @@ bool TnUtilTabSalario::CarregarInformacoesTabelaSalario() {
   return valores.has_value();
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -6,11 +6,15 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nUtilTabSalario_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
-class UtilTabSalarioTeste : public teste::TnTesteBanco {
+class UtilTabSalarioTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -68,4 +72,4 @@ TAVIREL_NOS_DOIS_MOTORES(UtilTabSalarioTeste);
 
 }  // namespace
 }  // namespace nUtilTabSalario_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -6,7 +6,9 @@
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/payroll/rules/nRegrasHistorico_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 // 99,99 hours: the greatest whole number of minutes that still reads 99,99.
@@ -36,4 +38,4 @@ void TnValidaCategESocialVsVinculoHorario::Validar(int codigoEmpresa, int codigo
   if (!erro.empty()) throw std::runtime_error(erro);
 }
 
-}  // namespace fw
+}  // namespace payroll

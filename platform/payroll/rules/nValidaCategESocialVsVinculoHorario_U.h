@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace fw {
+namespace payroll {
 
 class TnValidaCategESocialVsVinculoHorario {
  public:
@@ -22,4 +22,4 @@ class TnValidaCategESocialVsVinculoHorario {
   void Validar(int codigoEmpresa, int codigoFuncContr, std::int64_t codigoEscala) const;
 };
 
-}  // namespace fw
+}  // namespace payroll

@@ -10,7 +10,10 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
+
 namespace {
 
 class TnRegrasPessoa {
@@ -88,4 +91,4 @@ bool ValidouDataNascimentoeSocial(const std::optional<TnData>& nascimento, TnDat
   return nascimento && nascimento->Ano() > 1890 && !(hoje < *nascimento);
 }
 
-}  // namespace fw
+}  // namespace payroll

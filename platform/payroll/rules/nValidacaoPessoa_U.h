@@ -12,8 +12,11 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 
 namespace fw {
-
 class TnClientDataSet;
+}  // namespace fw
+
+namespace payroll {
+
 
 // Messages the rules give (the registries' own checks use the same texts).
 inline constexpr const char* kMsgPISInvalido = "Número do PIS inválido!";
@@ -24,17 +27,17 @@ inline constexpr const char* kMsgTituloEleitorInvalido = "Número do Título de 
 // in the future nor before 1900, the PIS registration and the RG issue not
 // before the birth, the licence's and the RNE's validity not before their
 // issue, ENDERELETR an e-mail address.
-void ValidarDadoFuncPessoa(const TnClientDataSet& ds);
+void ValidarDadoFuncPessoa(const fw::TnClientDataSet& ds);
 
 // The CPF and the PIS/NIS as eSocial takes them: the digits alone.
-inline std::string PegarCPFeSocial(std::string_view cpf) { return SomenteDigitos(cpf); }
-inline std::string PegarPISeSocial(std::string_view pis) { return SomenteDigitos(pis); }
+inline std::string PegarCPFeSocial(std::string_view cpf) { return fw::SomenteDigitos(cpf); }
+inline std::string PegarPISeSocial(std::string_view pis) { return fw::SomenteDigitos(pis); }
 // A birth date eSocial accepts: a date, after the year 1890 and not after
 // hoje.
-bool ValidouDataNascimentoeSocial(const std::optional<TnData>& nascimento, TnData hoje = TnData::Hoje());
+bool ValidouDataNascimentoeSocial(const std::optional<fw::TnData>& nascimento, fw::TnData hoje = fw::TnData::Hoje());
 
 // Whether a text is written as an e-mail address (one '@', a name before it,
 // a domain with a dot after it, no blanks).
 bool EhEnderecoEletronico(std::string_view texto);
 
-}  // namespace fw
+}  // namespace payroll

@@ -10,8 +10,11 @@
 #include "platform/framework/interface/nErrosCampos_U.h"
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nValidacaoPessoa_U_test {
+
+using namespace fw;
+
 namespace {
 
 // A person's row with the fields the rules read; only the values given are filled.
@@ -140,4 +143,4 @@ TEST(NumerosESocialTest, SoOsDigitos) {
 
 }  // namespace
 }  // namespace nValidacaoPessoa_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -2,7 +2,9 @@
 
 #include <set>
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -119,4 +121,4 @@ std::string TnValidacoesContratoVerdeAmarelo::MensagemContratoAtivo(bool emExper
          std::to_string(empresaEncontrada_) + kMsgVerdeAmareloFimAtivo;
 }
 
-}  // namespace fw
+}  // namespace payroll

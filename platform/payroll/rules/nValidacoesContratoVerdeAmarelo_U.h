@@ -13,7 +13,7 @@
 
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 
 // The eSocial categories of the Verde e Amarelo contract: without and with
 // the monthly advance of the FGTS termination fine.
@@ -35,8 +35,8 @@ struct TnOutroContratoCPF {
   int empresa = 0;
   int contrato = 0;
   int categoria = 0;
-  TnData admissao;
-  std::optional<TnData> demissao;
+  fw::TnData admissao;
+  std::optional<fw::TnData> demissao;
   int diasExperiencia = 0;   // the term and its prorogation
   bool transferido = false;  // came in by a transfer from another employer
 };
@@ -46,13 +46,13 @@ class TnValidacoesContratoVerdeAmarelo {
   void SetEmpresa(int empresa) { empresa_ = empresa; }
   void SetOutrosContratos(std::vector<TnOutroContratoCPF> contratos) { outros_ = std::move(contratos); }
   void SetCategoriaEsocial(int categoria) { categoria_ = categoria; }
-  void SetDataAdmissao(TnData data) { admissao_ = data; }
-  void SetDataNascimento(std::optional<TnData> data) { nascimento_ = data; }
+  void SetDataAdmissao(fw::TnData data) { admissao_ = data; }
+  void SetDataNascimento(std::optional<fw::TnData> data) { nascimento_ = data; }
   void SetDiaContrExp(int dias) { diasContrato_ = dias; }
   void SetDiaProrrogContrExp(int dias) { diasProrrogacao_ = dias; }
   // The termination of the worker's earlier Verde e Amarelo contract, when
   // one was found and ended.
-  void SetDataDemissaoContratoAnterior(std::optional<TnData> data) { demissaoAnterior_ = data; }
+  void SetDataDemissaoContratoAnterior(std::optional<fw::TnData> data) { demissaoAnterior_ = data; }
 
   bool EhCategoriaContratoVerdeAmarelo() const { return EhCategoriaVerdeAmarelo(categoria_); }
   // True when the admission lies in the modality's period.
@@ -96,11 +96,11 @@ class TnValidacoesContratoVerdeAmarelo {
   std::vector<TnOutroContratoCPF> outros_;
   int empresaEncontrada_ = 0;
   int categoria_ = 0;
-  TnData admissao_;
-  std::optional<TnData> nascimento_;
+  fw::TnData admissao_;
+  std::optional<fw::TnData> nascimento_;
   int diasContrato_ = 0;
   int diasProrrogacao_ = 0;
-  std::optional<TnData> demissaoAnterior_;
+  std::optional<fw::TnData> demissaoAnterior_;
 };
 
-}  // namespace fw
+}  // namespace payroll

@@ -5,8 +5,11 @@
 #include <optional>
 #include <vector>
 
-namespace fw {
+namespace payroll {
 namespace nValidacoesContratoVerdeAmarelo_U_test {
+
+using namespace fw;
+
 namespace {
 
 TnData D(int dia, int mes, int ano) { return TnData::DeAnoMesDia(ano, mes, dia); }
@@ -157,4 +160,4 @@ TEST(ValidacoesContratoVerdeAmarelo, CategoriasDeNaoEmpregadosEDeTransferidos) {
 
 }  // namespace
 }  // namespace nValidacoesContratoVerdeAmarelo_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -8,7 +8,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 namespace {
 
@@ -56,4 +58,4 @@ std::int64_t TnValidarGerarEsocialFuncPerCalculo::AtualizarRegistro(TnData compI
   }
 }
 
-}  // namespace fw
+}  // namespace payroll

@@ -10,15 +10,18 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 class TnValidarGerarEsocialFuncPerCalculo {
  public:
   TnValidarGerarEsocialFuncPerCalculo() = default;
   // Only for tests and tools that hold a connection of their own; the
   // default uses the current user context's connection.
-  explicit TnValidarGerarEsocialFuncPerCalculo(TnDMConexao& conexao) : conexao_(&conexao) {}
+  explicit TnValidarGerarEsocialFuncPerCalculo(fw::TnDMConexao& conexao) : conexao_(&conexao) {}
 
   // Sets both marks back to 0 on the periods whose competence lies between
   // the two competences' months (inclusive), of the companies and contracts
@@ -27,13 +30,13 @@ class TnValidarGerarEsocialFuncPerCalculo {
   // the lists are read strictly (std::invalid_argument naming the fault)
   // and every value is bound. std::invalid_argument also for a range that
   // runs backwards. Answers the periods changed.
-  std::int64_t AtualizarRegistro(TnData compInicial, TnData compFinal, std::string_view empresas, int grupoProc,
+  std::int64_t AtualizarRegistro(fw::TnData compInicial, fw::TnData compFinal, std::string_view empresas, int grupoProc,
                                  std::string_view contratos);
 
  private:
-  TnDMConexao& Conexao() const;
+  fw::TnDMConexao& Conexao() const;
 
-  TnDMConexao* conexao_ = nullptr;
+  fw::TnDMConexao* conexao_ = nullptr;
 };
 
-}  // namespace fw
+}  // namespace payroll

@@ -12,8 +12,12 @@
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 #include "platform/framework/values/nData_U.h"
 
-namespace fw {
+namespace payroll {
 namespace nValidarGerarEsocialFuncPerCalculo_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
 namespace {
 
 TnData D(const char* br) { return *TnData::LerBR(br); }
@@ -21,7 +25,7 @@ TnData D(const char* br) { return *TnData::LerBR(br); }
 // Companies 1, 2 and 3, each with the periods 1 (06/2024), 2 (07/2024) and
 // 3 (08/2024); contracts 10 and 11 calculated in every period, all marks on.
 // Group 5 holds company 2 only.
-class ValidarGerarEsocialTeste : public teste::TnTesteBanco {
+class ValidarGerarEsocialTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     TnTesteBanco::SetUp();
@@ -30,12 +34,12 @@ class ValidarGerarEsocialTeste : public teste::TnTesteBanco {
     const std::vector<const char*> competencias = {"01/06/2024", "01/07/2024", "01/08/2024"};
     for (int empresa = 1; empresa <= 3; ++empresa) {
       for (int per = 1; per <= 3; ++per) {
-        teste::InserirLinhaMinima(Conexao(), "PERIODOCALCULO",
+        fw::teste::InserirLinhaMinima(Conexao(), "PERIODOCALCULO",
                                   {{"CODIGOEMPRESA", TnValor(static_cast<std::int16_t>(empresa))},
                                    {"CODIGOPERCALCULO", TnValor(static_cast<std::int16_t>(per))},
                                    {"COMPET", TnValor(D(competencias[per - 1]))}});
         for (int contrato : {10, 11})
-          teste::InserirLinhaMinima(Conexao(), "FUNCPERCALCULO",
+          fw::teste::InserirLinhaMinima(Conexao(), "FUNCPERCALCULO",
                                     {{"CODIGOEMPRESA", TnValor(static_cast<std::int16_t>(empresa))},
                                      {"CODIGOPERCALCULO", TnValor(static_cast<std::int16_t>(per))},
                                      {"CODIGOFUNCCONTR", TnValor(contrato)},
@@ -43,7 +47,7 @@ class ValidarGerarEsocialTeste : public teste::TnTesteBanco {
                                      {"GEROUTRANSACAOESOCIAL1210", TnValor("1")}});
       }
     }
-    teste::InserirLinhaMinima(Conexao(), "GRUPOEMPRESA",
+    fw::teste::InserirLinhaMinima(Conexao(), "GRUPOEMPRESA",
                               {{"CODIGOGRUPOPROC", TnValor(static_cast<std::int16_t>(5))},
                                {"CODIGOEMPRESAPROC", TnValor(static_cast<std::int16_t>(2))}});
   }
@@ -123,4 +127,4 @@ TAVIREL_NOS_DOIS_MOTORES(ValidarGerarEsocialTeste);
 
 }  // namespace
 }  // namespace nValidarGerarEsocialFuncPerCalculo_U_test
-}  // namespace fw
+}  // namespace payroll

@@ -5,7 +5,9 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
-namespace fw {
+namespace payroll {
+
+using namespace fw;
 
 void GravarVersaoEvento(TnDMConexao& conexao) {
   conexao.StartTransaction(1);
@@ -28,4 +30,4 @@ std::int64_t LerVersaoEvento(TnDMConexao& conexao) {
   return ds->IsEmpty() || versao.EhNulo() ? 0 : versao.ComoInt64();
 }
 
-}  // namespace fw
+}  // namespace payroll

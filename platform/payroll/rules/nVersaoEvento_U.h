@@ -9,15 +9,18 @@
 #include <cstdint>
 
 namespace fw {
-
 class TnDMConexao;
+}  // namespace fw
+
+namespace payroll {
+
 
 // Moves the version on in transaction 1 (joined when one is open, so a
 // save that fails leaves it as it was) and drops the current context's
 // copy of the pay-item cursor.
 void GravarVersaoEvento();
-void GravarVersaoEvento(TnDMConexao& conexao);
+void GravarVersaoEvento(fw::TnDMConexao& conexao);
 // The version as the database holds it now (0 before the first change).
-std::int64_t LerVersaoEvento(TnDMConexao& conexao);
+std::int64_t LerVersaoEvento(fw::TnDMConexao& conexao);
 
-}  // namespace fw
+}  // namespace payroll

@@ -6,10 +6,10 @@
 
 #include "platform/payroll/engine/nCalculoContrato_U.h"
 
-namespace fw::folha::teste {
+namespace payroll::teste {
 
-inline TnDecimal D(const char* texto) { return TnDecimal::DeTexto(texto); }
-inline TnData Dia(int d, int m, int a) { return TnData::DeAnoMesDia(a, m, d); }
+inline fw::TnDecimal D(const char* texto) { return fw::TnDecimal::DeTexto(texto); }
+inline fw::TnData Dia(int d, int m, int a) { return fw::TnData::DeAnoMesDia(a, m, d); }
 
 inline TnEventoCalculo Evento(int codigo, const char* descricao, int proced, int tipo, int inss, int irrf, int fgts) {
   TnEventoCalculo e;
@@ -44,4 +44,4 @@ inline std::string Valor(const TnResultadoContrato& r, int evento) {
   return i ? i->valor.ParaTextoBR(2, false) : "-";
 }
 
-}  // namespace fw::folha::teste
+}  // namespace payroll::teste

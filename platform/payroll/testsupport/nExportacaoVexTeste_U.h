@@ -7,14 +7,14 @@
 
 #include "platform/payroll/rules/nExportacaoVex_U.h"
 
-namespace fw::teste {
+namespace payroll::teste {
 
 class TnExportacaoGravada : public IExportacaoVex {
  public:
   explicit TnExportacaoGravada(std::string& passos) : passos_(passos) {}
-  IExportacaoVex& SetDataSet(TnClientDataSet&) override { return Passo("dataset"); }
+  IExportacaoVex& SetDataSet(fw::TnClientDataSet&) override { return Passo("dataset"); }
   IExportacaoVex& SetOperacao(int operacao) override { return Passo("op" + std::to_string(operacao)); }
-  IExportacaoVex& DepoisConfigurar(TnDM&) override { return Passo("config"); }
+  IExportacaoVex& DepoisConfigurar(fw::TnDM&) override { return Passo("config"); }
   IExportacaoVex& AfterScroll() override { return Passo("scroll"); }
   IExportacaoVex& AfterApplyUpdates() override { return Passo("apply"); }
 
@@ -42,4 +42,4 @@ class TnGravarExportacao {
   std::string passos_;
 };
 
-}  // namespace fw::teste
+}  // namespace payroll::teste

@@ -16,14 +16,14 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
-namespace fw::teste {
+namespace payroll::teste {
 
-class TnTesteBancoFerias : public TnTesteBanco {
+class TnTesteBancoFerias : public fw::teste::TnTesteBanco {
  protected:
-  using TnLinha = std::map<std::string, TnValor>;
+  using TnLinha = std::map<std::string, fw::TnValor>;
 
   void SetUp() override {
-    TnTesteBanco::SetUp();
+    fw::teste::TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"EMPRESA", "ESTAB", "PERIODOCALCULO", "FUNCCONTRATO", "TIPOCONTRATO", "FUNCSALARIO", "FUNCESCALA",
                   "ESCALA", "FUNCCARGO", "FUNCLOCAL", "AFASTAMENTO", "SITUACAO", "DEPENDENTE", "PENSAOJUD",
@@ -35,12 +35,12 @@ class TnTesteBancoFerias : public TnTesteBanco {
                   "FERIASEVENTO", "FERIASEVDCTO", "FERIASMOVIM", "RECIBOFERIASIRRF", "RECIBOFERIASDIASDESCON",
                   "ADTOFERIAS", "IRRFFOLHA", "DEBITOFOLHA", "FUNCSINDICATO", "SINDEXCECAOMEDIA",
                   "SINDEXCECAOMEDIADET", "SINDEXCECAOMEDIAEVENTO", "SINDCONVENCAO"});
-    Conexao().Executar(SQLCriarSequence(*TnDicionario::Instancia()->Sequence(folha::kGeradorDebitoFolhaFerias), GetParam()));
+    Conexao().Executar(fw::SQLCriarSequence(*fw::TnDicionario::Instancia()->Sequence(payroll::kGeradorDebitoFolhaFerias), GetParam()));
     GravarLinhasEntregues(Conexao(), {"EVENTO", "PROCEDIMENTO", "ESTRUTURA"});
     Inserir("EMPRESA", {{"CODIGOEMPRESA", 1}, {"NOMEEMPRESA", "Empresa Um"}});
     Inserir("ESTAB", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"NOMEESTAB", "Matriz"}});
     Inserir("TIPOCONTRATO", {{"CODIGOTIPOCONTR", 1}, {"DESCRTIPOCONTR", "Empregado"}, {"CALCULAINSS", "1"},
-                             {"CALCULAIRRF", "1"}, {"CALCULAFGTS", "1"}, {"PERCFGTS", TnDecimal(8)}, {"CODIGOTABINSS", 1}});
+                             {"CALCULAIRRF", "1"}, {"CALCULAFGTS", "1"}, {"PERCFGTS", fw::TnDecimal(8)}, {"CODIGOTABINSS", 1}});
     Inserir("TABELAINSS", {{"CODIGOTABINSS", 1}, {"DESCRTABINSS", "Empregados"}, {"CATEGORIACONTRIBUINTE", 1}});
     for (int ano : {2024, 2025}) {
       GravarTabelaINSS(Conexao(), TabelaINSSOficial(ano));
@@ -51,12 +51,12 @@ class TnTesteBancoFerias : public TnTesteBanco {
   }
 
   void Inserir(const std::string& tabela, const TnLinha& valores) {
-    InserirLinhaMinima(Conexao(), tabela, valores);
+    fw::teste::InserirLinhaMinima(Conexao(), tabela, valores);
   }
   // Contract `codigo` of person `codigo` (CPF given) admitted on `admissao`
   // with a monthly salary from then, on the schedule and at establishment 1,
   // and its first acquisition period, a year long.
-  void Contrato(int codigo, TnData admissao, const char* salario = "3000.00", const char* nome = "Ana") {
+  void Contrato(int codigo, fw::TnData admissao, const char* salario = "3000.00", const char* nome = "Ana") {
     Inserir("FUNCPESSOA", {{"CODIGOFUNCPESSOA", codigo}, {"NOMEFUNC", nome}, {"CPFFUNC", "123.456.789-09"}});
     Inserir("FUNCCONTRATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", codigo}, {"CODIGOTIPOCONTR", 1},
                              {"CODIGOFUNCPESSOA", codigo}, {"DATAADM", admissao}, {"CODIGOSIT", 1}});
@@ -65,10 +65,10 @@ class TnTesteBancoFerias : public TnTesteBanco {
     Inserir("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", codigo}, {"DATATRANSF", admissao},
                           {"CODIGOESTAB", 1}});
     Inserir("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", codigo}, {"DATAINICIAL", admissao}, {"SEQ", 1},
-                            {"TIPOSALARIO", 1}, {"VALORSAL", TnDecimal::DeTexto(salario)}});
+                            {"TIPOSALARIO", 1}, {"VALORSAL", fw::TnDecimal::DeTexto(salario)}});
     Inserir("PERIODOAQUIS", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", codigo}, {"DATAINICIAL", admissao},
                              {"DATAFINAL", admissao.SomarAnos(1).SomarDias(-1)}, {"SITPERIODO", 2}});
   }
 };
 
-}  // namespace fw::teste
+}  // namespace payroll::teste

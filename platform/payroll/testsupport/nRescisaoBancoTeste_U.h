@@ -9,11 +9,11 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "nCalculoContratoTeste_U.h"
 
-namespace fw::folha::teste {
+namespace payroll::teste {
 
-inline std::string TextoAvisos(const TnAviso& avisos) {
+inline std::string TextoAvisos(const fw::TnAviso& avisos) {
   std::string t;
-  for (const TnItemAviso& i : avisos.Itens()) t += TextoItemAviso(i) + "\n";
+  for (const fw::TnItemAviso& i : avisos.Itens()) t += fw::TextoItemAviso(i) + "\n";
   return t;
 }
 
@@ -22,4 +22,4 @@ class TnRescisaoDemoBanco : public fw::teste::TnTesteBanco {
   std::optional<std::string> NovoBanco() override { return fw::teste::BancoDemoTemporario(TipoCon()); }
 };
 
-}  // namespace fw::folha::teste
+}  // namespace payroll::teste

@@ -12,7 +12,7 @@
 #include "platform/payroll/engine/nDadosRescisao_U.h"
 #include "nRescisaoBancoTeste_U.h"
 
-namespace fw::folha::teste {
+namespace payroll::teste {
 
 class TnTesteRescisaoDaniel : public TnRescisaoDemoBanco {
  protected:
@@ -24,7 +24,7 @@ class TnTesteRescisaoDaniel : public TnRescisaoDemoBanco {
   }
   static TDadosRescisao Daniel() {
     TDadosRescisao d;
-    d.Configurar(1, 51, 2, 0, 1, TnData::DeAnoMesDia(2025, 2, 28), false);
+    d.Configurar(1, 51, 2, 0, 1, fw::TnData::DeAnoMesDia(2025, 2, 28), false);
     return d;
   }
   // Calculates his termination; the engine's warnings on failure.
@@ -32,10 +32,10 @@ class TnTesteRescisaoDaniel : public TnRescisaoDemoBanco {
     TDadosRescisao dados = Daniel();
     dados.simulado = simulado;
     dados.memoria = memoria;
-    TnAviso avisos;
+    fw::TnAviso avisos;
     const bool calculou = dados.CalcularRescisao(&avisos);
     ASSERT_TRUE(calculou) << avisos.ObterMensagensEmString();
   }
 };
 
-}  // namespace fw::folha::teste
+}  // namespace payroll::teste

@@ -19,7 +19,7 @@
 #include "platform/payroll/formulas/nScriptProcedimento_U.h"
 #include "platform/payroll/formulas/nValoresFolha_U.h"
 
-namespace fw::folha::teste {
+namespace payroll::teste {
 
 // An error of the calculation itself, which scripts must let through.
 struct EnFalhaCalculo : std::runtime_error {
@@ -29,41 +29,41 @@ struct EnFalhaCalculo : std::runtime_error {
 // A calculation with a few known figures; it records the functions asked of it.
 class TnContextoFalso : public ITnContextoCalculo {
  public:
-  std::map<std::string, TnDecimal, TnMenorSemCaixa> variaveis{{"CargaHoraMensal", 220}, {"DiasFolga", 4}};
-  std::map<std::string, TnDecimal, TnMenorSemCaixa> campos{{"X1", 7}};
-  std::map<int, TnDecimal> valores{{1, 3000}, {2, D("150.25")}};
+  std::map<std::string, fw::TnDecimal, fw::TnMenorSemCaixa> variaveis{{"CargaHoraMensal", 220}, {"DiasFolga", 4}};
+  std::map<std::string, fw::TnDecimal, fw::TnMenorSemCaixa> campos{{"X1", 7}};
+  std::map<int, fw::TnDecimal> valores{{1, 3000}, {2, D("150.25")}};
   std::vector<std::string> chamadas;
 
-  std::optional<TnDecimal> Variavel(std::string_view nome) override { return Achar(variaveis, nome); }
-  std::optional<TnDecimal> CampoPersonalizado(std::string_view nome) override { return Achar(campos, nome); }
-  TnDecimal EventoValor(int c) override { return valores.count(c) ? valores[c] : TnDecimal(0); }
-  TnDecimal EventoBase(int c) override { return TnDecimal(c * 10); }
-  TnDecimal EventoReferencia(int c) override { return TnDecimal(c * 60); }
-  TnDecimal EventoTipo(int c, int tipo) override { return TnDecimal(c * 100 + tipo); }
-  TnDecimal HorasDiurnasSituacao(int s) override { return TnDecimal(s + 1000); }
-  TnDecimal HorasNoturnasSituacao(int s) override { return TnDecimal(s + 2000); }
-  TnDecimal DiasAfastamentoNoAno(int s) override { return TnDecimal(s + 3000); }
+  std::optional<fw::TnDecimal> Variavel(std::string_view nome) override { return Achar(variaveis, nome); }
+  std::optional<fw::TnDecimal> CampoPersonalizado(std::string_view nome) override { return Achar(campos, nome); }
+  fw::TnDecimal EventoValor(int c) override { return valores.count(c) ? valores[c] : fw::TnDecimal(0); }
+  fw::TnDecimal EventoBase(int c) override { return fw::TnDecimal(c * 10); }
+  fw::TnDecimal EventoReferencia(int c) override { return fw::TnDecimal(c * 60); }
+  fw::TnDecimal EventoTipo(int c, int tipo) override { return fw::TnDecimal(c * 100 + tipo); }
+  fw::TnDecimal HorasDiurnasSituacao(int s) override { return fw::TnDecimal(s + 1000); }
+  fw::TnDecimal HorasNoturnasSituacao(int s) override { return fw::TnDecimal(s + 2000); }
+  fw::TnDecimal DiasAfastamentoNoAno(int s) override { return fw::TnDecimal(s + 3000); }
 
   std::optional<TnValorCalculo> Funcao(std::string_view nome, std::span<const TnValorCalculo> args) override {
     chamadas.push_back(std::string(nome) + "/" + std::to_string(args.size()));
-    if (IguaisSemCaixa(nome, "BsCalcVlr")) return D("1500.50");
-    if (IguaisSemCaixa(nome, "BsCalcVlrHora")) return D("6.82");
-    if (IguaisSemCaixa(nome, "EstruturaEvento")) return std::string("97.10.05");
-    if (IguaisSemCaixa(nome, "DataPagamento")) return TnData::DeAnoMesDia(2025, 6, 5);
-    if (IguaisSemCaixa(nome, "Falhar")) throw EnFalhaCalculo();
+    if (fw::IguaisSemCaixa(nome, "BsCalcVlr")) return D("1500.50");
+    if (fw::IguaisSemCaixa(nome, "BsCalcVlrHora")) return D("6.82");
+    if (fw::IguaisSemCaixa(nome, "EstruturaEvento")) return std::string("97.10.05");
+    if (fw::IguaisSemCaixa(nome, "DataPagamento")) return fw::TnData::DeAnoMesDia(2025, 6, 5);
+    if (fw::IguaisSemCaixa(nome, "Falhar")) throw EnFalhaCalculo();
     // A stand-in tax: 7.5% of its one argument.
-    if (IguaisSemCaixa(nome, "INSSEmpregado") && args.size() == 1)
+    if (fw::IguaisSemCaixa(nome, "INSSEmpregado") && args.size() == 1)
       return ArredondarCentavos(ComoDecimal(args[0]) * D("0.075"));
     // Echoes its argument, to see how values reach the calculation.
-    if (IguaisSemCaixa(nome, "Eco") && args.size() == 1) return args[0];
+    if (fw::IguaisSemCaixa(nome, "Eco") && args.size() == 1) return args[0];
     return std::nullopt;
   }
 
  private:
   template <class M>
-  static std::optional<TnDecimal> Achar(const M& m, std::string_view nome) {
+  static std::optional<fw::TnDecimal> Achar(const M& m, std::string_view nome) {
     const auto it = m.find(nome);
-    return it == m.end() ? std::nullopt : std::optional<TnDecimal>(it->second);
+    return it == m.end() ? std::nullopt : std::optional<fw::TnDecimal>(it->second);
   }
 };
 
@@ -102,7 +102,7 @@ inline void ConferirValores(std::span<const TnCasoValor> casos) {
   for (const auto& [script, esperado] : casos) {
     SCOPED_TRACE(script);
     try {
-      EXPECT_EQ(Rodar(script).valor, std::optional<TnDecimal>(D(esperado)));
+      EXPECT_EQ(Rodar(script).valor, std::optional<fw::TnDecimal>(D(esperado)));
     } catch (const std::exception& e) {
       ADD_FAILURE() << e.what();
     }
@@ -121,4 +121,4 @@ inline void ConferirErros(std::span<const TnCasoErro> casos) {
   }
 }
 
-}  // namespace fw::folha::teste
+}  // namespace payroll::teste

@@ -6,7 +6,7 @@
 
 #include "platform/payroll/rules/nServicosCadastro_U.h"
 
-namespace fw::teste {
+namespace payroll::teste {
 
 class TnServicoCEPPaulista : public ITnServicoCEP {
  public:
@@ -21,4 +21,4 @@ class TnServicoCEPPaulista : public ITnServicoCEP {
   }
 };
 
-}  // namespace fw::teste
+}  // namespace payroll::teste

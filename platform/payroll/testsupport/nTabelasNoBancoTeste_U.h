@@ -13,59 +13,59 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
-namespace fw::teste {
+namespace payroll::teste {
 
 // The official rows the system delivers for these tables, in place of what
 // they held (GravarLinhasEntregues(conexao, {"EVENTO", "PROCEDIMENTO"}): the
 // standard pay-item set).
-inline void GravarLinhasEntregues(TnDMConexao& conexao, std::initializer_list<const char*> tabelas) {
+inline void GravarLinhasEntregues(fw::TnDMConexao& conexao, std::initializer_list<const char*> tabelas) {
   for (const char* tabela : tabelas) {
     conexao.Executar(std::string("DELETE FROM ") + tabela);
-    for (const auto& bloco : TnDicionario::Instancia()->Linhas()) {
+    for (const auto& bloco : fw::TnDicionario::Instancia()->Linhas()) {
       if (bloco.demo || bloco.tabela != tabela) continue;
       for (const auto& linha : bloco.linhas) {
-        std::map<std::string, TnValor> valores;
+        std::map<std::string, fw::TnValor> valores;
         for (std::size_t i = 0; i < bloco.colunas.size(); ++i) valores[bloco.colunas[i]] = linha[i];
-        InserirLinhaMinima(conexao, bloco.tabela, valores);
+        fw::teste::InserirLinhaMinima(conexao, bloco.tabela, valores);
       }
     }
   }
 }
 
 // FAIXAINSS rows of the INSS table `codigoTabINSS` from the table's date.
-inline void GravarTabelaINSS(TnDMConexao& conexao, const folha::TnTabelaINSS& tabela, int codigoTabINSS = 1) {
+inline void GravarTabelaINSS(fw::TnDMConexao& conexao, const payroll::TnTabelaINSS& tabela, int codigoTabINSS = 1) {
   conexao.Executar("DELETE FROM FAIXAINSS WHERE CODIGOTABINSS = :T AND DATAINICIAL = :D",
                    {{"T", codigoTabINSS}, {"D", tabela.vigencia}});
   for (const auto& f : tabela.faixas)
-    InserirLinhaMinima(conexao, "FAIXAINSS",
+    fw::teste::InserirLinhaMinima(conexao, "FAIXAINSS",
                        {{"CODIGOTABINSS", codigoTabINSS}, {"DATAINICIAL", tabela.vigencia}, {"LIMITEDE", f.de},
                         {"LIMITEATE", f.ate}, {"ALIQUOTA", f.aliquota}, {"ORIGEMDADO", 2}});
 }
 
 // FAIXAIRRFREDUCAO rows from `vigencia`.
-inline void GravarReducaoIRRF(TnDMConexao& conexao, TnData vigencia,
-                              const std::vector<folha::TnFaixaReducaoIRRF>& faixas) {
-  const TnDataHora inicio(vigencia);
+inline void GravarReducaoIRRF(fw::TnDMConexao& conexao, fw::TnData vigencia,
+                              const std::vector<payroll::TnFaixaReducaoIRRF>& faixas) {
+  const fw::TnDataHora inicio(vigencia);
   conexao.Executar("DELETE FROM FAIXAIRRFREDUCAO WHERE DATAINICIAL = :D", {{"D", inicio}});
   for (const auto& f : faixas)
-    InserirLinhaMinima(conexao, "FAIXAIRRFREDUCAO",
+    fw::teste::InserirLinhaMinima(conexao, "FAIXAIRRFREDUCAO",
                        {{"DATAINICIAL", inicio}, {"LIMITEINFERIOR", f.de},
-                        {"LIMITESUPERIOR", f.ate ? TnValor(*f.ate) : TnValor()}, {"VALORREDUCAO", f.valorReducao},
+                        {"LIMITESUPERIOR", f.ate ? fw::TnValor(*f.ate) : fw::TnValor()}, {"VALORREDUCAO", f.valorReducao},
                         {"FATOR", f.fator}});
 }
 
 // TABELAIRRF and its FAIXAIRRF rows of kind 1 from the table's date.
-inline void GravarTabelaIRRF(TnDMConexao& conexao, const folha::TnTabelaIRRF& tabela) {
+inline void GravarTabelaIRRF(fw::TnDMConexao& conexao, const payroll::TnTabelaIRRF& tabela) {
   conexao.Executar("DELETE FROM FAIXAIRRF WHERE TIPOALIQUOTA = 1 AND DATAINICIAL = :D", {{"D", tabela.vigencia}});
   conexao.Executar("DELETE FROM TABELAIRRF WHERE DATAINICIAL = :D", {{"D", tabela.vigencia}});
-  InserirLinhaMinima(conexao, "TABELAIRRF",
+  fw::teste::InserirLinhaMinima(conexao, "TABELAIRRF",
                      {{"DATAINICIAL", tabela.vigencia}, {"DEDUCAODEPEND", tabela.deducaoDependente},
                       {"DEDUCAOSIMPLIFICADA", tabela.descontoSimplificado}, {"VALORMINRECOL", tabela.retencaoMinima},
                       {"VALORMINRECOL13", tabela.retencaoMinima13}});
   for (const auto& f : tabela.faixas)
-    InserirLinhaMinima(conexao, "FAIXAIRRF",
+    fw::teste::InserirLinhaMinima(conexao, "FAIXAIRRF",
                        {{"TIPOALIQUOTA", 1}, {"DATAINICIAL", tabela.vigencia}, {"LIMITEDE", f.de}, {"LIMITEATE", f.ate},
                         {"ALIQUOTA", f.aliquota}, {"DEDUZIR", f.deduzir}});
 }
 
-}  // namespace fw::teste
+}  // namespace payroll::teste

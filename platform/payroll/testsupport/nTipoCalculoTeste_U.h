@@ -20,14 +20,14 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
-namespace fw::folha::teste {
+namespace payroll::teste {
 
-using TnLinha = std::map<std::string, TnValor>;
+using TnLinha = std::map<std::string, fw::TnValor>;
 
 class TnTesteTipoCalculo : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
-    TnTesteBanco::SetUp();
+    fw::teste::TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"EMPRESA", "ESTAB", "PERIODOCALCULO", "FUNCCONTRATO", "TIPOCONTRATO", "FUNCSALARIO", "FUNCESCALA",
                   "ESCALA", "FUNCCARGO", "FUNCLOCAL", "AFASTAMENTO", "SITUACAO", "DEPENDENTE", "PENSAOJUD", "PENSAOJUDEV", "EVENTOFIXO",
@@ -42,13 +42,13 @@ class TnTesteTipoCalculo : public fw::teste::TnTesteBanco {
                              {"CALCULAINSSEMP", "1"}, {"CALCULAIRRF", "1"}, {"CALCULAFGTS", "1"}, {"PERCFGTS", D("8")},
                              {"CODIGOTABINSS", 1}});
     Inserir("TABELAINSS", {{"CODIGOTABINSS", 1}, {"DESCRTABINSS", "Empregados"}, {"CATEGORIACONTRIBUINTE", 1}});
-    fw::teste::GravarTabelaINSS(Conexao(), fw::teste::TabelaINSSOficial(2026));
-    fw::teste::GravarTabelaIRRF(Conexao(), fw::teste::TabelaIRRFOficial(2025));
-    fw::teste::GravarReducaoIRRF(Conexao(), Dia(1, 1, 2026), fw::teste::ReducaoIRRFOficial2026());
+    payroll::teste::GravarTabelaINSS(Conexao(), payroll::teste::TabelaINSSOficial(2026));
+    payroll::teste::GravarTabelaIRRF(Conexao(), payroll::teste::TabelaIRRFOficial(2025));
+    payroll::teste::GravarReducaoIRRF(Conexao(), Dia(1, 1, 2026), payroll::teste::ReducaoIRRFOficial2026());
     Inserir("ESCALA", {{"CODIGOESCALA", 1}, {"DESCRESCALA", "Comercial"}, {"CARGAHORMENSAL", 220 * 60},
                        {"CARGAHORDIARIA", 8 * 60}});
     Inserir("CFGESTABRUV", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"PERCADIANTAMENTO", D("40")}});
-    fw::teste::GravarLinhasEntregues(Conexao(), {"EVENTO", "PROCEDIMENTO"});
+    payroll::teste::GravarLinhasEntregues(Conexao(), {"EVENTO", "PROCEDIMENTO"});
   }
 
   void Inserir(const std::string& tabela, const TnLinha& valores) {
@@ -56,7 +56,7 @@ class TnTesteTipoCalculo : public fw::teste::TnTesteBanco {
   }
 
   // A period of the whole month of the competence; extras: TIPODCTOCOMPL...
-  void Periodo(int codigo, TnTipoCalculoFolha tipo, TnData compet, TnData pagamento, TnLinha extras = {}) {
+  void Periodo(int codigo, TnTipoCalculoFolha tipo, fw::TnData compet, fw::TnData pagamento, TnLinha extras = {}) {
     extras["CODIGOEMPRESA"] = 1;
     extras["CODIGOPERCALCULO"] = codigo;
     extras["CODIGOTIPOCALC"] = static_cast<int>(tipo);
@@ -69,7 +69,7 @@ class TnTesteTipoCalculo : public fw::teste::TnTesteBanco {
     Inserir("PERIODOCALCULO", extras);
   }
   // Extras go to FUNCCONTRATO (RECEBEADTO, PERCADTO, DATADEM...).
-  void Contrato(int codigo, TnData admissao, const char* salario, TnLinha extras = {}) {
+  void Contrato(int codigo, fw::TnData admissao, const char* salario, TnLinha extras = {}) {
     extras["CODIGOEMPRESA"] = 1;
     extras["CODIGOFUNCCONTR"] = codigo;
     if (!extras.count("CODIGOTIPOCONTR")) extras["CODIGOTIPOCONTR"] = 1;
@@ -83,7 +83,7 @@ class TnTesteTipoCalculo : public fw::teste::TnTesteBanco {
                           {"CODIGOESTAB", 1}});
     Salario(codigo, admissao, 1, salario);
   }
-  void Salario(int contrato, TnData desde, int seq, const char* valor) {
+  void Salario(int contrato, fw::TnData desde, int seq, const char* valor) {
     Inserir("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", desde},
                             {"SEQ", seq}, {"TIPOSALARIO", 1}, {"VALORSAL", D(valor)}});
   }
@@ -139,4 +139,4 @@ class TnTesteTipoCalculo : public fw::teste::TnTesteBanco {
   }
 };
 
-}  // namespace fw::folha::teste
+}  // namespace payroll::teste

@@ -11,7 +11,7 @@
 
 #include "platform/report/nDMPowerParamWebChrome_U.h"
 
-namespace fw::teste {
+namespace report::teste {
 
 class TnNavegadorFalso : public ITnNavegadorPortal {
  public:
@@ -89,4 +89,4 @@ class TnInstalacaoNavegadorFalso {
   int criados_ = 0;
 };
 
-}  // namespace fw::teste
+}  // namespace report::teste

@@ -7,17 +7,15 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMAnuidadeHist : public TnDMClientDataSet {
+class TnRuvDMAnuidadeHist : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetBeforePost() override;
 };
 
-class TnRuvDCAnuidadeHist : public TnDMConsulta {};
+class TnRuvDCAnuidadeHist : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

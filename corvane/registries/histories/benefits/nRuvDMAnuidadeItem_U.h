@@ -15,8 +15,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgMinimoMaiorMaximo = "Valor Mínimo não pode ser maior que o Valor Máximo.";
 inline constexpr const char* kMsgFaixaSalarialObrigatoria = "Código de Faixa Salarial deve ser informado.";
 inline constexpr const char* kMsgOpcaoValorObrigatoria = "Opção de Valor deve ser informado.";
@@ -25,14 +23,14 @@ inline constexpr const char* kMsgInformeCompetenciaInicial = "Informe a Competê
 inline constexpr const char* kPerguntaImportarOutraTabela =
     "Histórico anterior não encontrado, deseja importar o último histórico de outra tabela?";
 
-class TnRuvDMAnuidadeItem : public TnDMClientDataSet {
+class TnRuvDMAnuidadeItem : public fw::TnDMClientDataSet {
  public:
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void AtualizarAcoesModulo() override;
   void ValidarDado() override;
   void nClientDataSetAfterScroll() override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
   void nClientDataSetBeforePost() override;
 
   // The duplication of the button: copies into the empty competence of the
@@ -41,12 +39,12 @@ class TnRuvDMAnuidadeItem : public TnDMClientDataSet {
   void DuplicarItens();
 
  private:
-  bool LimitesHabilitados(const TnValor& codigoAnuidade, const TnValor& competencia) const;
+  bool LimitesHabilitados(const fw::TnValor& codigoAnuidade, const fw::TnValor& competencia) const;
   void ChecarFaixaSalarial();
-  TnAction* duplicarItens_ = nullptr;
+  fw::TnAction* duplicarItens_ = nullptr;
 };
 
-class TnRuvDCAnuidadeItem : public TnDMConsulta {
+class TnRuvDCAnuidadeItem : public fw::TnDMConsulta {
  public:
   std::string ChavePrimaria() const override { return "CODIGOANUIDADE;DATAINICIAL;QTDEANOS;ANUIDADES"; }
 };

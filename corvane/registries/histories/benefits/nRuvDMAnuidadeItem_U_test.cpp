@@ -13,6 +13,7 @@ namespace corvane {
 namespace nRuvDMAnuidadeItem_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // The demo's table 1 (percentages) has three items in 01/2025. Table 5 pays

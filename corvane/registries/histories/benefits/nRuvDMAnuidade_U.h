@@ -14,28 +14,26 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr std::int64_t kCodigoAnuidadeMaximo = 999999;
 inline constexpr const char* kMsgSemCodigoAnuidade = "Não há código livre para a Anuidade!";
 
-class TnRuvDMAnuidade : public TnDMClientDataSet {
+class TnRuvDMAnuidade : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetBeforePost() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 };
 
 // The tables by code and description: the lookup of CODIGOANUIDADE, and
 // what the items' duplication offers to copy from.
-class TnRuvDCAnuidade : public TnDMConsulta {};
+class TnRuvDCAnuidade : public fw::TnDMConsulta {};
 
 // The rows of the module's open details (and theirs) that belong to table
 // `de` take the table's code `para`, before the details are saved.
-void LevarDetalhesAoCodigoAnuidade(TnDMClientDataSet& tabela, const TnValor& de, const TnValor& para);
+void LevarDetalhesAoCodigoAnuidade(fw::TnDMClientDataSet& tabela, const fw::TnValor& de, const fw::TnValor& para);
 
 }  // namespace corvane
 

@@ -11,6 +11,7 @@ namespace corvane {
 namespace nRuvDMAnuidade_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 class RuvDMAnuidadeTeste : public fw::teste::TnTesteModulo {

@@ -25,19 +25,17 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // Keeps a class's main action (when there is one) out of the menu unless the
 // installation switches on the hidden complementary-pension entries.
-void MenuSoComPrevidenciaOcultos(TnAction* acao);
+void MenuSoComPrevidenciaOcultos(fw::TnAction* acao);
 
 class TnRuvDMCFGPrevPrivada : public TnDMDaEmpresa {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos& rodando);
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 };
 
-class TnRuvDCCFGPREVPRIVADA : public TnDMConsulta {};
+class TnRuvDCCFGPREVPRIVADA : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -14,6 +14,7 @@ namespace corvane {
 namespace nRuvDMCFGPrevPrivada_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // A host's main window: its refresh runs the selection's switches on the

@@ -24,8 +24,8 @@ constexpr TnFatosClasse kFatosConsultaDocumento = ConsultaDe(kFatosDocumento);
 namespace nRuvDMDOCUMENTO_U {
 namespace {
 // The code's value expression calls PEGARPROXIMOCODIGO.
-const fw::TnUnidadeModulo kUnidade({.aoIniciar = fw::RegistrarFuncoesProximoCodigo,
-                                    .aoFinalizar = fw::RemoverFuncoesProximoCodigo},
+const fw::TnUnidadeModulo kUnidade({.aoIniciar = payroll::RegistrarFuncoesProximoCodigo,
+                                    .aoFinalizar = payroll::RemoverFuncoesProximoCodigo},
                                    fw::Classe<corvane::TnRuvDMDOCUMENTO>(corvane::kFatosDocumento),
                                    fw::Classe<corvane::TnRuvDCDocumento>(corvane::kFatosConsultaDocumento));
 }  // namespace

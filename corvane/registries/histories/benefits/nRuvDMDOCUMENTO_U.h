@@ -7,11 +7,9 @@
 
 namespace corvane {
 
-using namespace fw;
+class TnRuvDMDOCUMENTO : public fw::TnDMClientDataSet {};
 
-class TnRuvDMDOCUMENTO : public TnDMClientDataSet {};
-
-class TnRuvDCDocumento : public TnDMConsulta {};
+class TnRuvDCDocumento : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

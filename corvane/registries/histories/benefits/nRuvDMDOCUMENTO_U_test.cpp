@@ -14,6 +14,8 @@ namespace corvane {
 namespace nRuvDMDOCUMENTO_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 class RuvDMDOCUMENTOTeste : public fw::teste::TnTesteModulo {

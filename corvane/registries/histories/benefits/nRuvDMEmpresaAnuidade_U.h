@@ -8,15 +8,13 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMEmpresaAnuidade : public TnDMClientDataSet {
+class TnRuvDMEmpresaAnuidade : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void ValidarDado() override;
 };
 
-class TnRuvDCEmpresaAnuidade : public TnDMConsulta {
+class TnRuvDCEmpresaAnuidade : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
 };

@@ -9,28 +9,26 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseFuncDocumento = "TnRuvDMFUNCDOCUMENTO";
 inline constexpr const char* kClasseFuncDocItem = "TnRuvDMFuncDocItem";
 
-class TnRuvDMFUNCDOCUMENTO : public TnDMClientDataSet {
+class TnRuvDMFUNCDOCUMENTO : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DATAINICIAL_MAIORIGUAL"; }
   void DepoisConfigurar() override;
 };
 
-class TnRuvDMFuncDocItem : public TnDMClientDataSet {
+class TnRuvDMFuncDocItem : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DATAINICIAL_MAIORIGUAL"; }
 };
 
-class TnRuvDCFuncDocumento : public TnDMConsulta {
+class TnRuvDCFuncDocumento : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DATAINICIAL_MAIORIGUAL"; }
 };
 
-class TnRuvDCFuncDocItem : public TnDMConsulta {
+class TnRuvDCFuncDocItem : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DATAINICIAL_MAIORIGUAL"; }
 };

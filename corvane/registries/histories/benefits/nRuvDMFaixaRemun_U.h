@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgCompetInicialAntesAdmissao =
     "Competência Inicial deve ser maior ou igual a competência de Admissão.";
 inline constexpr const char* kMsgCompetFinalFaixa = "A Competência Final não pode ser menor que a Inicial.";
@@ -27,14 +25,14 @@ bool EhEventoAjusteValido(int tipoEvento, std::string_view estrutura);
 // The lookup's condition, in the filter language, on TIPOEVENTO and CODIGOESTRUT.
 extern const char* const kFiltroEventoAjuste;
 
-class TnRuvDMFaixaRemun : public TnDMClientDataSetRescisao {
+class TnRuvDMFaixaRemun : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override {
     return "CodigoEmpresa;CompetInicial_MAIORIGUAL;DataDem_MAIORIGUAL";
   }
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void ValidarDado() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void nClientDataSetBeforePost() override;
 
  private:
@@ -42,7 +40,7 @@ class TnRuvDMFaixaRemun : public TnDMClientDataSetRescisao {
   void ChecarEventoAjuste();
 };
 
-class TnRuvDCFaixaRemun : public TnDMConsultaRescisao {
+class TnRuvDCFaixaRemun : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override {
     return "CodigoEmpresa;CompetInicial_MAIORIGUAL;DataDem_MAIORIGUAL";

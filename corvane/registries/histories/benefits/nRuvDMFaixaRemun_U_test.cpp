@@ -14,6 +14,8 @@ namespace corvane {
 namespace nRuvDMFaixaRemun_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 // Carla (contract 3) was admitted on 17/03/2025. The demo's pay items: 10

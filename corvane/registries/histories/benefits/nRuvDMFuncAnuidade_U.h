@@ -12,14 +12,12 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSelecaoFuncAnuidade = "CodigoEmpresa;DataDem_MAIORIGUAL;inicioAnuidade_MAIORIGUAL";
 
-class TnRuvDMFuncAnuidade : public TnDMClientDataSetRescisao {
+class TnRuvDMFuncAnuidade : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoFuncAnuidade; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
 };
@@ -28,7 +26,7 @@ class TnRuvDMFuncAnuidade : public TnDMClientDataSetRescisao {
 class TnRuvDCFuncAnuidade : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoFuncAnuidade; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
 };

@@ -11,6 +11,7 @@ namespace corvane {
 namespace nRuvDMFuncAnuidade_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 class RuvDMFuncAnuidadeTeste : public fw::teste::TnTesteModulo {

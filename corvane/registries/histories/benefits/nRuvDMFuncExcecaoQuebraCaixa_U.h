@@ -9,13 +9,11 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgCanceladoPeloUsuario = "Cancelado pelo usuário";
 
 class TnRuvDMFuncExcecaoQuebraCaixa : public TnDMDaEmpresa {
  public:
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void nClientDataSetBeforePost() override;
   void ValidarDado() override;
 

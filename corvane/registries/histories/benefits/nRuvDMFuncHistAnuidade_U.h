@@ -17,8 +17,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSQLFuncHistAnuidadeOutros = "FuncHistAnuidade01";
 
 inline constexpr const char* kMsgHistoricoAnteriorSemDataFinal =
@@ -30,26 +28,26 @@ inline constexpr const char* kMsgInicioDentroDoAnterior =
 inline constexpr const char* kMsgHistoricoNaoPossui =
     "Funcionário com situação de histório \"Não Possui\"\nNão é possível inserir novos históricos";
 
-class TnRuvDMFuncHistAnuidade : public TnDMClientDataSet {
+class TnRuvDMFuncHistAnuidade : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DataModuleDestroy() override;
   void ValidarDado() override;
   void nClientDataSetBeforePost() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
 
  private:
   void ChecarOutrosHistoricos();
   void RotularValor();
   // The contract's other entries, read on the first check and again on
   // every later one.
-  std::unique_ptr<TnClientDataSet> curHistorico_;
+  std::unique_ptr<fw::TnClientDataSet> curHistorico_;
 };
 
-class TnRuvDCFuncHistAnuidade : public TnDMConsulta {
+class TnRuvDCFuncHistAnuidade : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
 };

@@ -10,6 +10,7 @@ namespace corvane {
 namespace nRuvDMFuncHistAnuidade_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // Ana's (contract 1) entries, typed from an empty history. The demo's

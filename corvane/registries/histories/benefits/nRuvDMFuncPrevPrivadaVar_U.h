@@ -13,15 +13,13 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMFuncPrevPrivadaVar : public TnDMClientDataSet {
+class TnRuvDMFuncPrevPrivadaVar : public fw::TnDMClientDataSet {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos& rodando);
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;CodigoPerCalculo"; }
 };
 
-class TnRuvDCFuncPrevPrivadaVar : public TnDMConsulta {
+class TnRuvDCFuncPrevPrivadaVar : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "codigoempresa;codigopercalculo"; }
 };

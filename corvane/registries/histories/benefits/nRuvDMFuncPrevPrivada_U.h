@@ -16,11 +16,9 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMFuncPrevPrivada : public TnDMDaEmpresa {
  public:
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos& rodando);
   void DataModuleCreate() override;
 };
 

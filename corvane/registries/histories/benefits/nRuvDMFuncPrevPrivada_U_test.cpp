@@ -11,6 +11,7 @@ namespace corvane {
 namespace nRuvDMFuncPrevPrivada_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Dec;

@@ -8,6 +8,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 
 // ---------------------------------------------------------------- class facts
 

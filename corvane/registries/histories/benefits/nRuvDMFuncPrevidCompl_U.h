@@ -12,15 +12,13 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMFuncPrevidCompl : public TnDMClientDataSet {
+class TnRuvDMFuncPrevidCompl : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA,CODIGOFUNCCONTR"; }
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 };
 
-class TnRuvDCFuncPrevidCompl : public TnDMConsulta {
+class TnRuvDCFuncPrevidCompl : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA,CODIGOFUNCCONTR"; }
 };

@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseOposicaoSindical = "TnRuvDMOposicaoSindical";
 inline constexpr const char* kClasseOposicaoSindicalDet = "TnRuvDMOposicaoSindicalDet";
 
@@ -25,24 +23,24 @@ inline constexpr const char* kMsgFuncionarioEmOutraOposicao =
 // The installation switch of the registry's menu entry and right.
 bool HabilitaOposicaoSindical();
 
-class TnRuvDMOposicaoSindical : public TnDMClientDataSet {
+class TnRuvDMOposicaoSindical : public fw::TnDMClientDataSet {
  public:
   // Its menu entry, and its right, only when the installation enables it.
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos& rodando);
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
   void DataModuleCreate() override;
   void ValidarDado() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void nClientDataSetBeforePost() override;
 };
 
-class TnRuvDMOposicaoSindicalDet : public TnDMClientDataSet {
+class TnRuvDMOposicaoSindicalDet : public fw::TnDMClientDataSet {
  public:
   // Under its period's right, and offered to the web client.
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos& rodando);
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
   void ValidarDado() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void nClientDataSetBeforePost() override;
 
  private:
@@ -50,15 +48,15 @@ class TnRuvDMOposicaoSindicalDet : public TnDMClientDataSet {
   void ChecarOutraOposicao();
   // The period's final competence: the master's row when it is this
   // period's, else the saved period's; the start itself when neither has one.
-  TnData CompetFinalDoPeriodo(TnData inicial);
+  fw::TnData CompetFinalDoPeriodo(fw::TnData inicial);
 };
 
-class TnRuvDCOposicaoSindical : public TnDMConsulta {
+class TnRuvDCOposicaoSindical : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
 };
 
-class TnRuvDCOposicaoSindicalDet : public TnDMConsulta {
+class TnRuvDCOposicaoSindicalDet : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
 };

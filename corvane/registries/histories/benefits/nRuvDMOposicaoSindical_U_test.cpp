@@ -15,6 +15,7 @@ namespace corvane {
 namespace nRuvDMOposicaoSindical_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Data;

@@ -10,12 +10,10 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMPrevPrivada : public TnDMClientDataSet {
+class TnRuvDMPrevPrivada : public fw::TnDMClientDataSet {
  public:
-  void ConfigurarAutoValor(TnField* campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
   void nClientDataSetBeforePost() override;
 
  private:
@@ -23,7 +21,7 @@ class TnRuvDMPrevPrivada : public TnDMClientDataSet {
   void ChecarCNPJ();
 };
 
-class TnRuvDCPrevPrivada : public TnDMConsulta {};
+class TnRuvDCPrevPrivada : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -6,8 +6,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMQuebraCaixaEmpresa : public TnDMDaEmpresa {
  public:
   void ValidarDado() override;

@@ -7,16 +7,14 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMSindicatoAnuidade : public TnDMClientDataSet {
+class TnRuvDMSindicatoAnuidade : public fw::TnDMClientDataSet {
  public:
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void ValidarDado() override;
   void nClientDataSetBeforeDelete() override;
 };
 
-class TnRuvDCSindicatoAnuidade : public TnDMConsulta {
+class TnRuvDCSindicatoAnuidade : public fw::TnDMConsulta {
  public:
   void nClientDataSetBeforeDelete() override;
 };

@@ -9,8 +9,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // What differs between the two registries: the table, whether the contract
 // is part of the scope, and the messages.
 struct TnRegrasQuebraCaixa {
@@ -55,6 +53,6 @@ inline constexpr TnRegrasQuebraCaixa kRegrasExcecaoQuebraCaixa{
 // The rules about the existing periods' starts run only for a row being
 // inserted: an edited row keeps its start. A row without a start is left to
 // the required column.
-void ChecarPeriodoQuebraCaixa(const TnClientDataSet& ds, const TnRegrasQuebraCaixa& regras);
+void ChecarPeriodoQuebraCaixa(const fw::TnClientDataSet& ds, const TnRegrasQuebraCaixa& regras);
 
 }  // namespace corvane

@@ -21,8 +21,6 @@ class TnDM;
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgNumeroAnosZero = "Número de Anos deve ser maior que zero!";
 inline constexpr const char* kMsgPercentualAnuidadeZero = "Percentual da Anuidade deve ser maior que Zero!";
 inline constexpr const char* kMsgSistemaAnuidadeNaoConfigurado =
@@ -31,7 +29,7 @@ inline constexpr const char* kMsgSistemaAnuidadeNaoConfigurado =
 
 // A block of at least one year, and a percentage or value above zero
 // (NUMEROANOS, then PERCANUIDADE): EnField naming the first that fails.
-void ChecarRegraAnuidade(const TnClientDataSet& ds);
+void ChecarRegraAnuidade(const fw::TnClientDataSet& ds);
 
 // In the cloud edition, a gSistemaAnuidade that stands for "not configured"
 // (empty or not a number reads 0) raises kMsgSistemaAnuidadeNaoConfigurado.
@@ -41,10 +39,10 @@ void ChecarSistemaAnuidadeConfigurado();
 // Whether the seniority table pays by salary bands (CONSIDERAFAIXASALARIAL
 // "1") for the competence: a table the module's masters hold on screen
 // answers from there, else the saved table and competence; no row, no bands.
-bool TabelaAnuidadeUsaFaixas(const TnDM* modulo, const TnValor& codigoAnuidade, const TnValor& competencia);
+bool TabelaAnuidadeUsaFaixas(const fw::TnDM* modulo, const fw::TnValor& codigoAnuidade, const fw::TnValor& competencia);
 // The table's kind (TIPOANUIDADE), read as TabelaAnuidadeUsaFaixas reads;
 // null when the table is not found.
-TnValor TipoTabelaAnuidade(const TnDM* modulo, const TnValor& codigoAnuidade);
+fw::TnValor TipoTabelaAnuidade(const fw::TnDM* modulo, const fw::TnValor& codigoAnuidade);
 
 void RegistrarFuncoesAnuidade();
 void DesregistrarFuncoesAnuidade();

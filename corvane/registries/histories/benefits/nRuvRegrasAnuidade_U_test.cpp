@@ -13,6 +13,7 @@ namespace corvane {
 namespace nRuvRegrasAnuidade_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // The company, union and contract rules of the demo company: the same

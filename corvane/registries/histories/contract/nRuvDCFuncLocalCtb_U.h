@@ -7,14 +7,12 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDCFuncLocalCtb : public TnDMConsulta {
+class TnRuvDCFuncLocalCtb : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoLocalCtb; }
   void ConfigurarTabela() override;
   // The worker's name its statement adds is "Nome Funcionário".
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 
 }  // namespace corvane

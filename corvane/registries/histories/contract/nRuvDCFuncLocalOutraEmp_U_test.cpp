@@ -14,6 +14,7 @@ namespace corvane {
 namespace nRuvDCFuncLocalOutraEmp_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // The demo's rows: Ana (1) in the head office from 01/02/2024, Bruno (2)

@@ -7,17 +7,15 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDCFuncSindicato : public TnDMConsulta {
+class TnRuvDCFuncSindicato : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void nClientDataSetBeforeDelete() override;
   // The union's name its statement adds is "Nome do Sindicato".
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 
   // The union period list of the current row's company and contract.
-  std::string PegarFuncPerCalculo(const TnValor& codigoSind, const TnValor& dataInicial) const;
+  std::string PegarFuncPerCalculo(const fw::TnValor& codigoSind, const fw::TnValor& dataInicial) const;
 };
 
 }  // namespace corvane

@@ -8,15 +8,13 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseConsultaProcessoJudAdm = "TnRuvDCProcessoJudAdm";
 
-class TnRuvDCProcessoJudAdm : public TnDMConsulta {
+class TnRuvDCProcessoJudAdm : public fw::TnDMConsulta {
  public:
   // The selected company's processes only.
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 
 }  // namespace corvane

@@ -6,6 +6,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 namespace {
 constexpr TnFatosClasse kFatosConsultaTransferenciaSaida{.categoria = menu::kConsultaCalculoImpostosPensaoOutros086,
                                                          .caption = kCaptionTransferenciaSaida,

@@ -4,9 +4,7 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDCTransferenciaSaidaOutraEmpresa : public TnDMConsulta {};
+class TnRuvDCTransferenciaSaidaOutraEmpresa : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -18,6 +18,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 
 namespace {
 
@@ -134,7 +136,7 @@ void TnRuvDMCDSDataInicial::ChecarEmpresaEContrato() const {
 void TnRuvDMCDSDataInicial::ChecarDataInicialAdmissao() const {
   const TnData inicio = DataInicial();
   if (inicio.EhZero()) throw EnField("DATAINICIAL", kMsgDataInicialVazia);
-  const TnData admissao = folha::PegarDataAdmFunc(Empresa().ComoInteger(), Contrato().ComoInteger());
+  const TnData admissao = payroll::PegarDataAdmFunc(Empresa().ComoInteger(), Contrato().ComoInteger());
   if (!admissao.EhZero() && inicio < admissao) throw EnField("DATAINICIAL", kMsgDataInicialAntesAdmissao);
 }
 
@@ -145,7 +147,7 @@ void ChecarExclusaoDataAdmissaoHistorico(const TnClientDataSet& ds, std::string_
   const TnField& data = ds.FieldByName(coluna);
   const TnData inicio = data.EhNulo() ? TnData() : data.ComoData();
   if (!inicio.EhZero() && !empresa.EhNulo() && !contrato.EhNulo() &&
-      inicio == folha::PegarDataAdmFunc(empresa.ComoInteger(), contrato.ComoInteger()))
+      inicio == payroll::PegarDataAdmFunc(empresa.ComoInteger(), contrato.ComoInteger()))
     throw std::runtime_error(kMsgHistoricoDaAdmissao);
 }
 
@@ -178,7 +180,7 @@ bool AcaoeSocialHistoricoHabilitada(const TnClientDataSet& ds, std::string_view 
   const int empresa = e.ComoInteger(), contrato = c.ComoInteger();
   const TnValor demissao = PegarValorCampo("FUNCCONTRATO", "DATADEM", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
                                            {{"E", empresa}, {"C", contrato}});
-  return demissao.EhNulo() && inicio > folha::PegarDataAdmFunc(empresa, contrato) &&
+  return demissao.EhNulo() && inicio > payroll::PegarDataAdmFunc(empresa, contrato) &&
          EmpresaAtendeFaseamento(empresa, inicio, kTipoEventoNaoPeriodico);
 }
 
@@ -283,7 +285,7 @@ void ChecarTipoContratoDuracaoHistorico(const TnClientDataSet& linha, const char
 // ---------------------------------------------------------------- published
 
 std::string BuscarAdmissaoEDemissaoCloudAjax(int codigoEmpresa, int codigoFuncContr) {
-  return fw::BuscarAdmissaoEDemissaoCloudAjax(codigoEmpresa, codigoFuncContr);
+  return payroll::BuscarAdmissaoEDemissaoCloudAjax(codigoEmpresa, codigoFuncContr);
 }
 
 void PublicarMetodosHistorico(const char* classe, std::function<std::string(TnDM&)> configExtra) {

@@ -21,8 +21,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The contract retification, whose right the histories' tabs borrow.
 inline constexpr const char* kClasseRetificacaoContrato = "TnRuvDMFuncContratoRetificacao";
 
@@ -50,20 +48,20 @@ inline constexpr const char* kMsgHistoricoRepetido =
 //    OR A.Col>=:Col_MAIORIGUAL)
 // The second branch alone holds when the contract has no row on or before
 // the date (the maximum is null). nullopt for any other name or table.
-std::optional<std::string> CondicaoSelecaoVigencia(const TnNomeSelecao& nome, const std::string& tabela,
+std::optional<std::string> CondicaoSelecaoVigencia(const fw::TnNomeSelecao& nome, const std::string& tabela,
                                                    const std::string& alias);
 
 // A named statement's cursor kept by a module: executed on first use, re-run
 // with the new parameters afterwards.
-void AbrirOuAtualizar(std::unique_ptr<TnClientDataSet>& cursor, std::string_view nomeSQL, const TnParametros& p);
+void AbrirOuAtualizar(std::unique_ptr<fw::TnClientDataSet>& cursor, std::string_view nomeSQL, const fw::TnParametros& p);
 
 
 // The calculation periods whose per-employee data point at a history row
 // (the statement `nomeSQL`, given company, contract and start date, yields
 // the periods' identification first): raises the three-line refusal when
 // there is any. The cursor is kept open and re-run on later calls.
-void ChecarPeriodosCalculoDoHistorico(std::unique_ptr<TnClientDataSet>& cursor, std::string_view nomeSQL,
-                                      const TnValor& empresa, const TnValor& contrato, const TnValor& dataInicial);
+void ChecarPeriodosCalculoDoHistorico(std::unique_ptr<fw::TnClientDataSet>& cursor, std::string_view nomeSQL,
+                                      const fw::TnValor& empresa, const fw::TnValor& contrato, const fw::TnValor& dataInicial);
 
 // Published for the web client's field expressions: {"DATAADM": "dd/mm/aaaa"
 // or null, "DATADEM": ...} of the contract. Only for the company the user
@@ -72,42 +70,42 @@ std::string BuscarAdmissaoEDemissaoCloudAjax(int codigoEmpresa, int codigoFuncCo
 // A history class publishes BuscarAdmissaoEDemissaoCloudAjax (arguments
 // CODIGOEMPRESA and CODIGOFUNCCONTR) and its PegarJsonConfigExtra; removed
 // at shut-down.
-void PublicarMetodosHistorico(const char* classe, std::function<std::string(TnDM&)> configExtra);
+void PublicarMetodosHistorico(const char* classe, std::function<std::string(fw::TnDM&)> configExtra);
 void RemoverMetodosHistorico(const char* classe);
 
 // As a detail of another module: the contract field hidden when
 // `ocultarContrato`, and neither deletion nor the search offered.
-void AplicarModoDetalheHistorico(TnDMClientDataSet& dm, bool ocultarContrato);
+void AplicarModoDetalheHistorico(fw::TnDMClientDataSet& dm, bool ocultarContrato);
 // Field configuration of such a detail (ConfigurarCampo): the contract,
 // the master's, is not shown whenever the field is configured again.
-void OcultarContratoDoMestre(TnDMClientDataSet& dm, const TnField* campo);
+void OcultarContratoDoMestre(fw::TnDMClientDataSet& dm, const fw::TnField* campo);
 
 // The shared rules on the current row of a history's dataset (CODIGOEMPRESA,
 // CODIGOFUNCCONTR, DATAINICIAL), for a history keyed so that does not derive
 // from the base; the base's members below call them.
 // The row that starts on the admission date may not be deleted (its start
 // date in `coluna`).
-void ChecarExclusaoDataAdmissaoHistorico(const TnClientDataSet& ds, std::string_view coluna = "DATAINICIAL");
+void ChecarExclusaoDataAdmissaoHistorico(const fw::TnClientDataSet& ds, std::string_view coluna = "DATAINICIAL");
 // Who typed the row and when; its origin is "Digitado".
-void CarimbarAuditoriaHistorico(TnClientDataSet& ds);
+void CarimbarAuditoriaHistorico(fw::TnClientDataSet& ds);
 // A start date (the field `campo`) after the end of a fixed-term contract
 // is refused on that field.
-void ChecarTipoContratoDuracaoHistorico(const TnClientDataSet& ds, const char* campo = "DATAINICIAL");
+void ChecarTipoContratoDuracaoHistorico(const fw::TnClientDataSet& ds, const char* campo = "DATAINICIAL");
 // Whether the eSocial action may be offered for the row: the company's
 // implementation phase covers the non-periodic events on its start date, it
 // starts after the admission and the contract is not terminated (its start
 // date in `coluna`).
-bool AcaoeSocialHistoricoHabilitada(const TnClientDataSet& ds, std::string_view coluna = "DATAINICIAL");
+bool AcaoeSocialHistoricoHabilitada(const fw::TnClientDataSet& ds, std::string_view coluna = "DATAINICIAL");
 // Entering an empty start date (`coluna`) of a row in edit, as a detail of
 // another module: the master's admission date (DATAADM) is proposed; today
 // when the master has none and `hojeSemAdmissao`.
-void ProporAdmissaoDoMestre(TnDMClientDataSet& dm, TnField& campo, std::string_view coluna = "DATAINICIAL",
+void ProporAdmissaoDoMestre(fw::TnDMClientDataSet& dm, fw::TnField& campo, std::string_view coluna = "DATAINICIAL",
                             bool hojeSemAdmissao = false);
 
-class TnRuvDMCDSDataInicial : public TnDMClientDataSetRescisaoeSocial {
+class TnRuvDMCDSDataInicial : public bookkeeping::TnDMClientDataSetRescisaoeSocial {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoHistorico; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
   void DepoisConfigurar() override;
   void DataModuleDestroy() override;
 
@@ -139,7 +137,7 @@ class TnRuvDMCDSDataInicial : public TnDMClientDataSetRescisaoeSocial {
   // Whether the row `nomeSQL` gives for the day before the new start date
   // holds the same `campos` (the cursor is kept on that row).
   bool HistoricoAnteriorIgual(std::string_view nomeSQL, std::initializer_list<const char*> campos);
-  TnClientDataSet* HistoricoAnterior() { return anterior_.get(); }
+  fw::TnClientDataSet* HistoricoAnterior() { return anterior_.get(); }
   // Who typed the row and when; its origin is "Digitado".
   void CarimbarAuditoria();
   // The row's eSocial alteration kind.
@@ -151,30 +149,30 @@ class TnRuvDMCDSDataInicial : public TnDMClientDataSetRescisaoeSocial {
   // is refused on that field.
   void ChecarTipoContratoDuracao(const char* campo = "DATAINICIAL") const;
 
-  TnValor Empresa() const;
-  TnValor Contrato() const;
-  TnData DataInicial() const;
+  fw::TnValor Empresa() const;
+  fw::TnValor Contrato() const;
+  fw::TnData DataInicial() const;
 
  private:
-  std::unique_ptr<TnClientDataSet> periodos_, anterior_;
-  std::unique_ptr<TneSocialLabelStatus> statusEsocial_;
+  std::unique_ptr<fw::TnClientDataSet> periodos_, anterior_;
+  std::unique_ptr<bookkeeping::TneSocialLabelStatus> statusEsocial_;
 };
 
 // The base of the histories' lookup twins: the same selection.
-class TnRuvDCCDSDataInicial : public TnDMConsulta {
+class TnRuvDCCDSDataInicial : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoHistorico; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
-  void PrepararSQL(std::string& sql, TnParametros& parametros) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
+  void PrepararSQL(std::string& sql, fw::TnParametros& parametros) override;
   // The worker's name its statement adds is "Nome".
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void DataModuleDestroy() override;
 
  protected:
   void ChecarPeriodosCalculo(std::string_view nomeSQL);
 
  private:
-  std::unique_ptr<TnClientDataSet> periodos_;
+  std::unique_ptr<fw::TnClientDataSet> periodos_;
 };
 
 }  // namespace corvane

@@ -13,6 +13,7 @@ namespace corvane {
 namespace nRuvDMCDSDataInicial_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 TEST(CondicaoSelecaoVigenciaTeste, SoOInicioDeUmHistoricoDoContrato) {

@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr std::size_t kTamanhoSerieCTPS = 5;
 
 // The series of a paper card as it is stored: its letters and digits, padded
@@ -20,11 +18,11 @@ std::string NormalizarSerieCTPS(std::string_view serie);
 
 class TnRuvDMFUNCCTPS : public TnRuvDMCDSDataInicial {
  public:
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void nClientDataSetBeforePost() override;
   void nClientDataSetBeforeDelete() override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
 
   // The row uses the digital card (UTILIZACARTEIRADIGITAL "1").
   bool UsaCarteiraDigital() const;

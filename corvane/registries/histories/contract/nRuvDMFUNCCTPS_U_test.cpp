@@ -13,6 +13,7 @@ namespace corvane {
 namespace nRuvDMFUNCCTPS_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Data;

@@ -9,8 +9,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgAgenteNocivoInvalido = "Tipo do Agente Nocivo Inválido!";
 inline constexpr const char* kMsgInsalubridadeForaDaCLT =
     "Percentual de Insalubridade informado difere dos padrões definidos na CLT. Confirma a inclusão?";
@@ -27,7 +25,7 @@ bool PercentualTransferenciaDaCLT(double percentual);
 
 class TnRuvDMFuncAdicional : public TnRuvDMCDSDataInicial {
  public:
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
   void nClientDataSetBeforeDelete() override;

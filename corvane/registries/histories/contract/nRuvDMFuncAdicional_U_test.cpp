@@ -13,6 +13,7 @@ namespace corvane {
 namespace nRuvDMFuncAdicional_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // The labour code's additions: CLT art. 192 (unhealthy work of the minimum,

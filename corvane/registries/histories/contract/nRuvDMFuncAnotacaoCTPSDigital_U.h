@@ -14,8 +14,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseAnotacaoCTPSDigitalDet = "TnRuvDMFuncAnotacaoCTPSDigitalDet";
 
 // The lines a header takes.
@@ -39,32 +37,32 @@ std::string PerguntaAnotacaoCTPSDigital();
 // The installation switch of the header's menu entry (TAVIREL_CTPS_DIGITAL).
 bool HabilitaCTPSDigital();
 
-class TnRuvDMFuncAnotacaoCTPSDigital : public TnDMClientDataSet {
+class TnRuvDMFuncAnotacaoCTPSDigital : public fw::TnDMClientDataSet {
  public:
   // Its menu entry, and its right, only when the installation enables it.
-  static void GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar, const TnModulos& rodando);
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar, const fw::TnModulos& rodando);
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
   void DataModuleDestroy() override;
 
  private:
-  std::unique_ptr<TnRotuloStatus> aviso_;
+  std::unique_ptr<fw::TnRotuloStatus> aviso_;
 };
 
-class TnRuvDMFuncAnotacaoCTPSDigitalDet : public TnDMClientDataSet {
+class TnRuvDMFuncAnotacaoCTPSDigitalDet : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA,CODIGOFUNCCONTR,DATAINICIAL"; }
   void ValidarDado() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 };
 
-class TnRuvDCFuncAnotacaoCTPSDigital : public TnDMConsulta {
+class TnRuvDCFuncAnotacaoCTPSDigital : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA,CODIGOFUNCCONTR,DATAINICIAL"; }
 };
 
-class TnRuvDCFuncAnotacaoCTPSDigitalDet : public TnDMConsulta {
+class TnRuvDCFuncAnotacaoCTPSDigitalDet : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA,CODIGOFUNCCONTR,DATAINICIAL,SEQ"; }
 };

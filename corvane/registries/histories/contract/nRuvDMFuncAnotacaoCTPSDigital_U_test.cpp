@@ -17,6 +17,7 @@ namespace corvane {
 namespace nRuvDMFuncAnotacaoCTPSDigital_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Data;

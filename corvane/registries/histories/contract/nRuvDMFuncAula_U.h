@@ -12,27 +12,25 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgTipoAulaInvalido = "Código do Tipo de AUla Inválido!";
 
 // A row being inserted into a table of the former teacher routine is
 // refused before anything is written; changes and deletions go on.
-void RecusarInclusaoRotinaAntiga(TnUpdateKind kind);
+void RecusarInclusaoRotinaAntiga(fw::TnUpdateKind kind);
 // The checks both legacy histories open with: the company and the contract
 // are positive codes (each its plain refusal).
-void ChecarEmpresaHistoricoProfessor(const TnClientDataSet& ds);
-void ChecarContratoHistoricoProfessor(const TnClientDataSet& ds);
-void ChecarDataInicialHistoricoProfessor(const TnClientDataSet& ds);
+void ChecarEmpresaHistoricoProfessor(const fw::TnClientDataSet& ds);
+void ChecarContratoHistoricoProfessor(const fw::TnClientDataSet& ds);
+void ChecarDataInicialHistoricoProfessor(const fw::TnClientDataSet& ds);
 
-class TnRuvDMFuncAula : public TnDMClientDataSetRescisao {
+class TnRuvDMFuncAula : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoHistorico; }
   void AntesConfigurar() override;
   void DataModuleCreate() override;
   void ValidarDado() override;
   void nClientDataSetCalcFields() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 };
 
 // With the worker's name and the class type's description.

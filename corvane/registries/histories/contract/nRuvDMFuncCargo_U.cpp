@@ -17,6 +17,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace payroll;
 
 namespace {
 
@@ -117,7 +118,7 @@ void TnRuvDMFuncCargo::nClientDataSetChange(TnField& campo) {
   if (!IguaisSemCaixa(campo.Nome(), "CODIGOFUNCCONTR") || ds.State() != TnDataSetState::dsInsert || campo.EhNulo() ||
       !ds.FieldByName("DATAINICIAL").EhNulo() || Empresa().EhNulo())
     return;
-  const TnData admissao = folha::PegarDataAdmFunc(Empresa().ComoInteger(), campo.ComoInteger());
+  const TnData admissao = payroll::PegarDataAdmFunc(Empresa().ComoInteger(), campo.ComoInteger());
   if (!admissao.EhZero()) ds.FieldByName("DATAINICIAL").DefinirValor(admissao);
 }
 

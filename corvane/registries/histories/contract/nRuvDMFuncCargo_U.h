@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSQLFuncCargo01 = "FuncCargo01";
 inline constexpr const char* kSQLFuncPerCalculo02 = "FuncPerCalculo02";
 
@@ -30,23 +28,23 @@ class TnRuvDMFuncCargo : public TnRuvDMCDSDataInicial {
   void nClientDataSetAfterInsert() override;
   void nClientDataSetAfterEdit() override;
   void nClientDataSetAfterApplyUpdates() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
-  void nClientDataSetChange(TnField& campo) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetBeforePost() override;
   void nClientDataSetBeforeDelete() override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
   // The web form's switch: {"gUtilFuncao": "1"} (the global parameter's text).
   std::string PegarJsonConfigExtra() const;
 
  private:
   void ChecarCodigosInativos() const;
-  void RegistrarAlteracaoCBO(const TnDelta& delta, TnUpdateKind kind);
+  void RegistrarAlteracaoCBO(const fw::TnDelta& delta, fw::TnUpdateKind kind);
 
-  std::shared_ptr<IExportacaoVex> exportacao_ = TnRuvExportacaoVex::New();
+  std::shared_ptr<payroll::IExportacaoVex> exportacao_ = payroll::TnRuvExportacaoVex::New();
 };
 
 // The job-title history as a tab of the contract retification.

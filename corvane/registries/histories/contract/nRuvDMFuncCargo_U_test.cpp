@@ -13,6 +13,8 @@ namespace corvane {
 namespace nRuvDMFuncCargo_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 // Ana (contract 1) holds job title 3 (CBO 212405) since her admission on
@@ -39,7 +41,7 @@ class RuvDMFuncCargoTeste : public fw::teste::TnTesteModulo {
 };
 
 TEST_P(RuvDMFuncCargoTeste, ExportadorSabeDaOperacaoEDaGravacao) {
-  fw::teste::TnGravarExportacao exportacao;
+  payroll::teste::TnGravarExportacao exportacao;
   auto& dm = Cargos();
   EXPECT_EQ(exportacao.Passos(), "dataset;config;");
   EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Linha("01/04/2025", "6")); dm.Gravar(); }), "");

@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSQLFuncEscala01 = "FuncEscala01";
 inline constexpr const char* kSQLFuncPerCalculo03 = "FuncPerCalculo03";
 
@@ -21,15 +19,15 @@ inline constexpr const char* kMsgEscalaInativa = "Código da Escala Inativo na E
 
 class TnRuvDMFuncEscala : public TnRuvDMCDSDataInicial {
  public:
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntEnter(TnField& campo) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntEnter(fw::TnField& campo) override;
   void nClientDataSetBeforePost() override;
   void nClientDataSetBeforeDelete() override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
  private:
   void ProporTipoJornada();

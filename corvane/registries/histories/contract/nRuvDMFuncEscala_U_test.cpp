@@ -17,6 +17,9 @@ namespace corvane {
 namespace nRuvDMFuncEscala_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 // The S-1.3 rule of tmpParc: kind 1 only for category 104 (domestic work,

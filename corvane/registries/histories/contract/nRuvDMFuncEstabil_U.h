@@ -13,8 +13,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseFuncEstabil = "TnRuvDMFuncEstabil";
 // (company, contract, leave start, leave sequence) the stability row a leave gave.
 inline constexpr const char* kSQLFuncEstabilDel2 = "FuncEstabilDel2";
@@ -24,10 +22,10 @@ inline constexpr const char* kMsgEstabilidadeInvalida = "Código da Estabilidade
 
 class TnRuvDMFuncEstabil : public TnRuvDMCDSDataInicial {
  public:
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void nClientDataSetBeforePost() override;
 
  private:
@@ -47,7 +45,7 @@ class TnRuvDCFuncEstabil : public TnRuvDCCDSDataInicial {
 struct TnPeriodoEstabilidade {
   int codigoEmpresa = 0;
   int codigoFuncContr = 0;
-  TnData inicio;
+  fw::TnData inicio;
   int codigoEstabil = 0;
   int dias = 0;
   int codigoMotivo = 0;

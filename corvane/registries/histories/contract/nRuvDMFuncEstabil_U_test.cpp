@@ -18,6 +18,8 @@ namespace corvane {
 namespace nRuvDMFuncEstabil_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Data;

@@ -14,8 +14,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgEventoInvalido = "Código do Evento Inválido!";
 inline constexpr const char* kMsgHorarioProfessorInvalido = "Código do Horário de Professor Inválido!";
 inline constexpr const char* kMsgDiaSemanaInvalido = "Dia da Semana Inválido!";
@@ -41,18 +39,18 @@ std::string CodigoDoTextoHorario(std::string_view texto);
 // it starts on or after the date. `alias` qualifies the statement's table.
 std::string CondicaoSelecaoHorarioProfessor(std::string_view alias, std::string_view parametro);
 
-class TnRuvDMFuncHorProf : public TnDMClientDataSetRescisao {
+class TnRuvDMFuncHorProf : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoHistorico; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
   void ConfigurarTabela() override;
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetAfterScroll() override;
-  void nClientDataSetChange(TnField& campo) override;
-  bool nClientDataSetSetText(TnField& campo, std::string_view texto) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
   // The current row's timetable as its editor shows it ("2 - 06:00").
   std::string TextoHorario();

@@ -12,6 +12,7 @@ namespace corvane {
 namespace nRuvDMFuncHorProf_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Data;

@@ -8,18 +8,16 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMFUNCLEGAIS : public TnDMClientDataSet {
+class TnRuvDMFUNCLEGAIS : public fw::TnDMClientDataSet {
  public:
   // Every row of every contract of the company.
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void DepoisConfigurar() override;
-  void nClientDataSetDefIntEnter(TnField& campo) override;
+  void nClientDataSetDefIntEnter(fw::TnField& campo) override;
 };
 
 // The lookup twin.
-class TnRuvDCFUNCLEGAIS : public TnDMConsulta {
+class TnRuvDCFUNCLEGAIS : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
 };

@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSelecaoLocalCtb = "CodigoEmpresa";
 
 // LOCALCTBRATEIO of a contract's first row: the worker's own location.
@@ -22,16 +20,16 @@ inline constexpr int kRateioFuncionario = 1;
 // kRateioFuncionario when the contract has no row or the latest has none.
 int RateioDoUltimoLocalCtb(int codigoEmpresa, int codigoFuncContr);
 
-class TnRuvDMFuncLocalCtb : public TnDMClientDataSet {
+class TnRuvDMFuncLocalCtb : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoLocalCtb; }
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
   void nClientDataSetBeforePost() override;
   void nClientDataSetBeforeDelete() override;
-  void nClientDataSetDefIntEnter(TnField& campo) override;
+  void nClientDataSetDefIntEnter(fw::TnField& campo) override;
 
  private:
   void ProporRateio();

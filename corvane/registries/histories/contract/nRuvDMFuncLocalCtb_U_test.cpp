@@ -18,6 +18,7 @@ namespace corvane {
 namespace nRuvDMFuncLocalCtb_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Data;

@@ -19,12 +19,13 @@
 
 namespace fw {
 class TnDMConexao;
-class TneSocialLabelStatus;
 }  // namespace fw
 
-namespace corvane {
+namespace bookkeeping {
+class TneSocialLabelStatus;
+}  // namespace bookkeeping
 
-using namespace fw;
+namespace corvane {
 
 inline constexpr const char* kSelecaoLocaisTomadores = "CodigoEmpresa;DataDem_MAIORIGUAL";
 // The lookup twin the screen keeps in step with each save and deletion.
@@ -73,10 +74,10 @@ class TnRuvDMFuncLocalOutraEmp : public TnRuvDMCadBase {
   void Refresh() override;
   void AntesConfigurar() override;
   void ConfigurarTabela() override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   // The alteration goes out only when the S-2206 decision takes the row;
   // otherwise the person is told why none is made.
   void actGerarTransacaoeSocial() override;
@@ -90,8 +91,8 @@ class TnRuvDMFuncLocalOutraEmp : public TnRuvDMCadBase {
   void nClientDataSetAfterPost() override;
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetAfterDelete() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
 
   // Builds the rows from the two histories, without writing.
   void CarregarDados();
@@ -104,8 +105,8 @@ class TnRuvDMFuncLocalOutraEmp : public TnRuvDMCadBase {
 
   // The two history modules the rows come from (null before the
   // configuration, or once closed).
-  TnDMClientDataSet* ModuloLocais() const;
-  TnDMClientDataSet* ModuloTomadores() const;
+  fw::TnDMClientDataSet* ModuloLocais() const;
+  fw::TnDMClientDataSet* ModuloTomadores() const;
   bool UtilizaRateioEmpresa() const { return utilizaRateio_ == 1; }
   bool SincronizaHistoricos() const { return sincHistorico_ == 1; }
 
@@ -114,9 +115,9 @@ class TnRuvDMFuncLocalOutraEmp : public TnRuvDMCadBase {
   friend class TnFonte;
 
   bool TemLinha() const;
-  TnValor Empresa() const;
-  TnValor Contrato() const;
-  TnData DataTransf() const;
+  fw::TnValor Empresa() const;
+  fw::TnValor Contrato() const;
+  fw::TnData DataTransf() const;
   bool LocalVazio() const;
   bool LocalPreenchido() const;
   bool TomadorVazio() const;
@@ -131,8 +132,8 @@ class TnRuvDMFuncLocalOutraEmp : public TnRuvDMCadBase {
   bool FaixaVazia(std::string_view primeiro, std::string_view ultimo) const;
   void ChecarPartes();
   void PerguntarNovaChave();
-  void PreencherLinhas(TnClientDataSet& destino) const;
-  void PreencherDoAnterior(const TnField* origem);
+  void PreencherLinhas(fw::TnClientDataSet& destino) const;
+  void PreencherDoAnterior(const fw::TnField* origem);
   void ControlarTiposAdmissao();
   void ControlarCategoria();
   void ChecarDataTransfPosterior();
@@ -140,10 +141,10 @@ class TnRuvDMFuncLocalOutraEmp : public TnRuvDMCadBase {
   void HabilitarAcaoeSocial();
   void AbrirHistoricos();
   void FecharHistoricos();
-  void EmTransacaoDosHistoricos(const std::function<void(TnDMConexao&)>& trabalho);
+  void EmTransacaoDosHistoricos(const std::function<void(fw::TnDMConexao&)>& trabalho);
   void AplicarHistoricos();
   void DescartarHistoricos();
-  void GravarCategoria(TnDMConexao& conexao);
+  void GravarCategoria(fw::TnDMConexao& conexao);
   void ExcluirDosHistoricos(bool tomador, bool local, bool saida);
   bool PosicionarLocal() const;
   bool PosicionarTomador() const;
@@ -168,10 +169,10 @@ class TnRuvDMFuncLocalOutraEmp : public TnRuvDMCadBase {
   // Set once the row's checks ran before it was written (the post then
   // skips them).
   bool validado_ = false;
-  TnValores chaveDelete_;
-  std::unique_ptr<TnClientDataSet> anterior_, ultimos_, periodos_;
+  fw::TnValores chaveDelete_;
+  std::unique_ptr<fw::TnClientDataSet> anterior_, ultimos_, periodos_;
   // The eSocial status beside the date.
-  std::unique_ptr<TneSocialLabelStatus> statusEsocial_;
+  std::unique_ptr<bookkeeping::TneSocialLabelStatus> statusEsocial_;
 };
 
 }  // namespace corvane

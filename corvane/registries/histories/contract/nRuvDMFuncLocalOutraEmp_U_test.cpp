@@ -16,6 +16,8 @@ namespace corvane {
 namespace nRuvDMFuncLocalOutraEmp_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
 namespace {
 
 // The demo's workers: Ana (contract 1) placed in the head office (1) on

@@ -30,6 +30,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 
 namespace {
 
@@ -394,7 +396,7 @@ void TnRuvDMFuncLocal::ValidarDado() {
   if (InteiroOuZero(ds.FieldByName("CODIGOMOTIVO")) < 1) throw EnField("CODIGOMOTIVO", kMsgMotivoInvalido);
   if (ds.FieldByName("DATAHORACADAST").EhNulo()) throw EnField("DATAHORACADAST", kMsgDataHoraCadastroVazia);
   if (DataTransf().EhZero()) throw EnField("DATATRANSF", kMsgDataTransfVazia);
-  const TnData admissao = folha::PegarDataAdmFunc(Empresa().ComoInteger(), Contrato().ComoInteger());
+  const TnData admissao = payroll::PegarDataAdmFunc(Empresa().ComoInteger(), Contrato().ComoInteger());
   if (!admissao.EhZero() && DataTransf() < admissao) throw EnField("DATATRANSF", kMsgDataInicialAntesAdmissao);
   if (!TipoAdmCagedValido(Texto(ds.FieldByName("TIPOADMCAGED")))) throw EnField("TIPOADMCAGED", kMsgAdmCagedInvalida);
   if (!TipoAdmRaisValido(InteiroOuZero(ds.FieldByName("TIPOADMRAIS"))))
@@ -627,7 +629,7 @@ const fw::TnUnidadeModulo kUnidade(
               {corvane::kSQLFuncLocal08, corvane::kTextoFuncLocal08},
               {corvane::kSQLFuncLocal12, corvane::kTextoFuncLocal12},
               {corvane::kSQLFuncPerCalculoLocal, corvane::kTextoFuncPerCalculoLocal},
-              {fw::kSQLCfgEmpresaRuv01, fw::kTextoCfgEmpresaRuv01},
+              {payroll::kSQLCfgEmpresaRuv01, payroll::kTextoCfgEmpresaRuv01},
               {corvane::kSQLCfgEstabRuv02, corvane::kTextoCfgEstabRuv02},
               {corvane::kSQLFuncContratoUpd, corvane::kTextoFuncContratoUpd}},
      .aoIniciar = corvane::AoIniciar,

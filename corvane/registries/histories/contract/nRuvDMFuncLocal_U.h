@@ -15,8 +15,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSelecaoLocais = "CodigoEmpresa;DataDem_MAIORIGUAL;DataTransf_MAIORIGUAL";
 
 // TIPOTRANSF: a move to another establishment, or within the same one.
@@ -70,9 +68,9 @@ inline constexpr const char* kSQLFuncPerCalculoLocal = "FuncPerCalculoLocal";
 // "70"), the establishment in force the day before (or, without one, the
 // row's own) is left with the SEFIP code "N1". A failure carries the
 // writer's name before its message.
-void GravarSaidaTransferencia(TnDMConexao& conexao, const TnValor& empresa, const TnValor& contrato,
-                              const TnData& data, const TnValor& estab, const TnValor& tipoTransf,
-                              const TnValor& tipoAdmCaged);
+void GravarSaidaTransferencia(fw::TnDMConexao& conexao, const fw::TnValor& empresa, const fw::TnValor& contrato,
+                              const fw::TnData& data, const fw::TnValor& estab, const fw::TnValor& tipoTransf,
+                              const fw::TnValor& tipoAdmCaged);
 
 // RAIS admission kind of a worker coming from another establishment.
 inline constexpr int kRaisTransfSemOnus = 4;
@@ -87,18 +85,18 @@ inline constexpr const char* kCamposLocalTransferencia[] = {
 
 // The regional-minimum category control of a screen of workplace rows: its
 // caption, lookup and message, shown disabled until a transfer opens it.
-void ConfigurarCampoCategoriaMinReg(TnDMClientDataSet& dm);
+void ConfigurarCampoCategoriaMinReg(fw::TnDMClientDataSet& dm);
 
 // The contract's regional-minimum state (FUNCIONARIO), empty when none, and
 // whether that state has regional-minimum categories to choose from.
-std::string EstadoMinimoRegionalContrato(const TnValor& empresa, const TnValor& contrato);
-bool ContratoTemCategoriasMinReg(const TnValor& empresa, const TnValor& contrato);
+std::string EstadoMinimoRegionalContrato(const fw::TnValor& empresa, const fw::TnValor& contrato);
+bool ContratoTemCategoriasMinReg(const fw::TnValor& empresa, const fw::TnValor& contrato);
 // Sets the contract's regional-minimum state and category (both null: none).
 inline constexpr const char* kSQLFuncContratoUpd = "FuncContratoUpd";
 
 // Whether a row in establishment `estab` continues the row before it
 // (anterior; nullptr: none) in the same establishment.
-bool MesmaFilialDoAnterior(const TnClientDataSet* anterior, const TnValor& estab);
+bool MesmaFilialDoAnterior(const fw::TnClientDataSet* anterior, const fw::TnValor& estab);
 // The value a row's field takes from the row before it: in the same
 // establishment that row's value (TIPOTRANSF an organisational move); in
 // another one, or as the first row, a branch transfer's (empty book data,
@@ -106,7 +104,7 @@ bool MesmaFilialDoAnterior(const TnClientDataSet* anterior, const TnValor& estab
 // N3). nullopt for a field the previous row does not decide. The screen's
 // fill and the expression function CONTROLAVALORFUNLOCAL(company, contract,
 // date, establishment, "FIELD_" + field, 0) both give it.
-std::optional<TnValor> ValorDoLocalAnterior(const TnClientDataSet* anterior, const TnValor& estab,
+std::optional<fw::TnValor> ValorDoLocalAnterior(const fw::TnClientDataSet* anterior, const fw::TnValor& estab,
                                             std::string_view campo);
 
 class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
@@ -114,13 +112,13 @@ class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
   std::string PegarVerificaSelecao() const override { return kSelecaoLocais; }
   void DataModuleCreate() override;
   // The service takers show under the rows of a company that apportions.
-  bool DetalheVisivel(const TnInfoDetalhe& info) const override;
+  bool DetalheVisivel(const fw::TnInfoDetalhe& info) const override;
   void AntesConfigurar() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
   void nClientDataSetBeforePost() override;
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetAfterInsert() override;
@@ -130,29 +128,29 @@ class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterCancel() override;
   void nClientDataSetAfterApplyUpdates() override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
   void DataModuleDestroy() override;
   // The contract's alteration (S-2206): a saved row, new or changed, that
   // moves the worker to another establishment than the one in force the
   // day before, keyed by the contract and the transfer date.
-  bool GerarTransacaoParaRegistro(const TnDelta& delta, TnUpdateKind kind) override;
-  int PegarTipoOperacao(TnUpdateKind kind) override;
+  bool GerarTransacaoParaRegistro(const fw::TnDelta& delta, fw::TnUpdateKind kind) override;
+  int PegarTipoOperacao(fw::TnUpdateKind kind) override;
   std::string CamposChaveeSocial() const override;
-  TnValor ValorChaveForaDaLinha(std::string_view campo, const std::vector<TnCampoOperacao>& campos) override;
+  fw::TnValor ValorChaveForaDaLinha(std::string_view campo, const std::vector<bookkeeping::TnCampoOperacao>& campos) override;
   // The category lookup lists the categories of the contract's state only.
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   // What the web client's form needs besides the fields: whether the
   // registration is computerised ({"gRegistroInformat": "1"}), which locks
   // the registration-book fields.
   std::string PegarJsonConfigExtra() const;
 
  private:
-  TnData DataTransf() const;
-  void TravarTiposAdmissao(const TnClientDataSet* anterior);
+  fw::TnData DataTransf() const;
+  void TravarTiposAdmissao(const fw::TnClientDataSet* anterior);
   // What the row shown allows: its admission kinds typed, its deletion.
   void ControlarPelaLinhaMostrada();
   // The row before this one's transfer date (FuncLocal05), or null.
-  TnClientDataSet* LocalAnterior();
+  fw::TnClientDataSet* LocalAnterior();
   void PreencherDoAnterior(bool peloEstabelecimento);
   void ChecarDataTransfPosterior();
   void NumerarFichaRegistro();
@@ -161,7 +159,7 @@ class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
   // The open list of takers under the rows shows the current row's own
   // allocation (the list deletes it with the row).
   bool ListaMostraTomadorDaLinha();
-  void AtualizarMinimoRegional(const TnDelta& delta, TnUpdateKind kind);
+  void AtualizarMinimoRegional(const fw::TnDelta& delta, fw::TnUpdateKind kind);
   // The establishment in force changes with the row: a new one in another
   // establishment than the row before it (or the first), or an edited
   // establishment.
@@ -181,9 +179,9 @@ class TnRuvDMFuncLocal : public TnRuvDMCDSDataInicial {
   int categoria_ = 0;
 
   // Deleted rows whose allocation the open list of takers deletes.
-  std::set<TnData> tomadoresNaLista_;
-  std::unique_ptr<TnClientDataSet> anterior_, ultimos_, periodos_;
-  std::shared_ptr<IExportacaoVex> exportacao_ = TnRuvExportacaoVex::New();
+  std::set<fw::TnData> tomadoresNaLista_;
+  std::unique_ptr<fw::TnClientDataSet> anterior_, ultimos_, periodos_;
+  std::shared_ptr<payroll::IExportacaoVex> exportacao_ = payroll::TnRuvExportacaoVex::New();
 };
 
 // The lookup twin, with the worker's name; subsystems' date finders open it

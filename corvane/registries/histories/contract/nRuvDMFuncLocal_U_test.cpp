@@ -20,6 +20,8 @@ namespace corvane {
 namespace nRuvDMFuncLocal_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
 namespace {
 
 TEST(TiposAdmissaoTeste, ValoresAceitos) {
@@ -429,7 +431,7 @@ TEST_P(RuvDMFuncLocalTeste, SelecaoDesdeUmaDataMantemALinhaEmVigor) {
 // The staff-platform exporter hears of each insert, edit and deletion and of
 // each save.
 TEST_P(RuvDMFuncLocalTeste, ExportadorAcompanhaAsOperacoes) {
-  fw::teste::TnGravarExportacao gravar;
+  payroll::teste::TnGravarExportacao gravar;
   ASSERT_EQ(Primeira(), "");
   const std::string inclusao = gravar.Passos();
   EXPECT_NE(inclusao.find("op0;"), std::string::npos) << inclusao;

@@ -9,15 +9,13 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMFuncMudancaCpf : public TnDMClientDataSet {
+class TnRuvDMFuncMudancaCpf : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
   void DepoisConfigurar() override;
 };
 
-class TnRuvDCFuncMudancaCPF : public TnDMConsulta {
+class TnRuvDCFuncMudancaCPF : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
   void DataModuleCreate() override;

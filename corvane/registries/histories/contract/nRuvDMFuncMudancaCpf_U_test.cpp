@@ -15,6 +15,7 @@ namespace corvane {
 namespace nRuvDMFuncMudancaCpf_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Data;

@@ -18,6 +18,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 
 namespace {
 
@@ -278,8 +280,8 @@ void TnRuvDMFuncOutraEmp::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnU
 namespace nRuvDMFuncOutraEmp_U {
 namespace {
 void AoIniciar() {
-  fw::RegistrarFuncoesConsultaFolha();
-  fw::RegistrarFuncoesHistoricoFolha();
+  payroll::RegistrarFuncoesConsultaFolha();
+  payroll::RegistrarFuncoesHistoricoFolha();
 }
 const fw::TnUnidadeModulo kUnidade(
     {.sqls = {{corvane::kSQLTemporarioMesmaInscricao, corvane::kTextoTemporarioMesmaInscricao.c_str()},

@@ -13,8 +13,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSelecaoTomadores = "CodigoEmpresa;DataFinal_MAIORIGUAL;DataDem_MAIORIGUAL";
 
 inline constexpr const char* kMsgTemporarioMesmaInscricao =
@@ -34,17 +32,17 @@ inline constexpr const char* kMsgTomadorAnteriorAoUltimo =
 inline constexpr const char* kSQLTemporarioMesmaInscricao = "FuncOutraEmpTemporario";
 // The day from which category 106 workers are checked: 22/04/2024, a year
 // earlier in restricted production.
-TnData DataCorteTemporario(bool producaoRestrita);
+fw::TnData DataCorteTemporario(bool producaoRestrita);
 // Refuses on the field `campo` the allocation of such a temporary worker to
 // the taker `outraEmpresa` for an allocation ending on `dataFinal` (the
 // company's environment decides the cut-off). Nothing when a value is
 // missing. The screens that allocate a contract to a taker share it.
-void ChecarTemporarioMesmaInscricao(const TnValor& empresa, const TnValor& contrato, const TnValor& dataFinal,
-                                    const TnValor& outraEmpresa, const char* campo);
+void ChecarTemporarioMesmaInscricao(const fw::TnValor& empresa, const fw::TnValor& contrato, const fw::TnValor& dataFinal,
+                                    const fw::TnValor& outraEmpresa, const char* campo);
 // Under managerial apportionment an allocation's cost centre must be an
 // analytic one of the company: refused on CODIGOCENTROCUSTO otherwise (also
 // when the company has no such cost centre). Nothing without a cost centre.
-void ChecarCentroCustoAnalitico(const TnValor& empresa, const TnValor& centroCusto);
+void ChecarCentroCustoAnalitico(const fw::TnValor& empresa, const fw::TnValor& centroCusto);
 // The other-company kinds a worker can be allocated to: 1 Obra, 2 Tomador de
 // Serviço, 5 Departamento-Rateio, 8 SCP, 13 Operador Portuário, 15 Titulares
 // de Uso Privativo.
@@ -52,20 +50,20 @@ bool TipoTomadorAlocavel(int tipoOutEmp);
 
 // The open end of a taker's period: "DataFinal_MAIORIGUAL" also lists the
 // rows without an end date; nullopt for any other name.
-std::optional<std::string> CondicaoFimEmAberto(const TnNomeSelecao& nome, const std::string& alias);
+std::optional<std::string> CondicaoFimEmAberto(const fw::TnNomeSelecao& nome, const std::string& alias);
 
 class TnRuvDMFuncOutraEmp : public TnRuvDMCDSDataInicial {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoTomadores; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetAfterCancel() override;
   void nClientDataSetAfterScroll() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
   void DataModuleDestroy() override;
 
  private:
@@ -78,15 +76,15 @@ class TnRuvDMFuncOutraEmp : public TnRuvDMCDSDataInicial {
   void ChecarLancamentoPosterior();
 
   bool utilizaRateio_ = false, rateioGerencial_ = false;
-  std::unique_ptr<TnClientDataSet> posteriores_;
+  std::unique_ptr<fw::TnClientDataSet> posteriores_;
 };
 
 // The lookup twin, with the worker's and the taker's names.
 class TnRuvDCFuncOutraEmp : public TnRuvDCCDSDataInicial {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoTomadores; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
-  void ConfigurarCampo(TnField* campo) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 
 }  // namespace corvane

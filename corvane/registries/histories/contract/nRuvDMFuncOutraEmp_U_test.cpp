@@ -10,6 +10,7 @@ namespace corvane {
 namespace nRuvDMFuncOutraEmp_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 TEST(TomadorServicoTeste, TiposAlocaveis) {

@@ -7,8 +7,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgTipoChavePixNaoSeAplica =
     "Para tipo Pix igual transferência o tipo da chave Pix não pode ser \"Não se aplica\".";
 
@@ -19,9 +17,9 @@ inline constexpr const char* kChavePixTelefone = "01";
 
 // The key proposed for a contract's key type: the worker's mobile number
 // (area code and number) for a telephone key; none for the other types.
-TnValor ChavePixProposta(int empresa, int contrato, const std::string& tipoChave);
+fw::TnValor ChavePixProposta(int empresa, int contrato, const std::string& tipoChave);
 
-class TnRuvDMFuncPix : public TnDMClientDataSet {
+class TnRuvDMFuncPix : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void ValidarDado() override;
@@ -29,7 +27,7 @@ class TnRuvDMFuncPix : public TnDMClientDataSet {
   void ValidarTipoChavePIX();
 };
 
-class TnRuvDCFuncPix : public TnDMConsulta {};
+class TnRuvDCFuncPix : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

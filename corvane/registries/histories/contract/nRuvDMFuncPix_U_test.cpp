@@ -17,6 +17,7 @@ namespace corvane {
 namespace nRuvDMFuncPix_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // Ana (contract 1) is paid by PIX transfer to her e-mail key; Bruno

@@ -7,8 +7,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseFuncProcesso = "TnRuvDMFuncProcesso";
 
 inline constexpr const char* kMsgDataInicialValidadeProcesso =
@@ -20,12 +18,12 @@ inline constexpr const char* kMsgAbrangenciaLeiauteSimplificado =
 
 // Under the simplified eSocial layout a decision binds only the income tax
 // (1) and the worker's social contributions (2): any other scope is refused.
-void ChecarAbrangenciaDecisaoLeiaute(const TnField& abrangencia);
+void ChecarAbrangenciaDecisaoLeiaute(const fw::TnField& abrangencia);
 
-class TnRuvDMFuncProcesso : public TnDMClientDataSet {
+class TnRuvDMFuncProcesso : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetBeforePost() override;
 
@@ -33,7 +31,7 @@ class TnRuvDMFuncProcesso : public TnDMClientDataSet {
   void ChecarValidadeProcesso();
 };
 
-class TnRuvDCFuncProcesso : public TnDMConsulta {
+class TnRuvDCFuncProcesso : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
 };

@@ -15,6 +15,8 @@ namespace corvane {
 namespace nRuvDMFuncProcesso_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Data;

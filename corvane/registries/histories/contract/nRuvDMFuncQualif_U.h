@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgQualificacaoInvalida = "Código da Qualificação Inválido!";
 
 // The course details shown under a qualification, when their classes are
@@ -22,20 +20,20 @@ inline constexpr const char* kClasseCompetenciasCursoQualif = "TnRuvDMCursoAperf
 
 // A detail shown and never edited: no insert, edit or delete, its rows read
 // only (and so never deleted with the master's row).
-void MostrarSomenteLeitura(TnDMClientDataSet& detalhe);
+void MostrarSomenteLeitura(fw::TnDMClientDataSet& detalhe);
 
 // The colour of a course result (STATUSQUALIFCURSO): 1 Qualificado green,
 // 2 Reprovado red, 3 Desistente blue; empty for none.
-std::string CorStatusQualificacao(const TnValor& status);
+std::string CorStatusQualificacao(const fw::TnValor& status);
 
 // Each row shows in the colour of its course result.
-class TnRuvDMFuncQualif : public TnRuvDMCDSDataInicial, public ITnCoresGrade {
+class TnRuvDMFuncQualif : public TnRuvDMCDSDataInicial, public fw::ITnCoresGrade {
  public:
   std::string CorDaLinha(int linha) const override;
   void DataModuleCreate() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void ValidarDado() override;
 
  private:
@@ -46,7 +44,7 @@ class TnRuvDMFuncQualif : public TnRuvDMCDSDataInicial, public ITnCoresGrade {
 // The lookup twin, with the worker's name and the qualification's description.
 class TnRuvDCFuncQualif : public TnRuvDCCDSDataInicial {
  public:
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   // The grid's orders: by name and start, by name and qualification, by
   // contract and qualification.
   void ConfigurarTabela() override;

@@ -10,6 +10,7 @@ namespace corvane {
 namespace nRuvDMFuncQualif_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // Ana (contract 1) admitted on 01/02/2024; Bruno (2) is a contract of the

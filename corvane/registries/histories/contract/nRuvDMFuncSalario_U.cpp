@@ -24,6 +24,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
+using namespace payroll;
 using json = nlohmann::json;
 
 namespace {
@@ -389,7 +391,7 @@ void TnRuvDMFuncSalario::CalcularPercentualAumento() {
         anterior = anterior * horas;
     }
   }
-  ds.FieldByName("PERCAUMENTO").DefinirValor(fw::CalcularPercentualAumento(novo, anterior));
+  ds.FieldByName("PERCAUMENTO").DefinirValor(payroll::CalcularPercentualAumento(novo, anterior));
 }
 
 void TnRuvDMFuncSalario::ConfirmarIntermitente() {
@@ -438,7 +440,7 @@ void TnRuvDMFuncSalario::ChecarDataEfeito() {
   }
   const TnData data = efeito.ComoData();
   if (data > DataInicial()) throw EnField("DATAEFEITO", kMsgDataEfeitoMaior);
-  if (data < folha::PegarDataAdmFunc(Empresa().ComoInteger(), Contrato().ComoInteger()))
+  if (data < payroll::PegarDataAdmFunc(Empresa().ComoInteger(), Contrato().ComoInteger()))
     throw EnField("DATAEFEITO", kMsgDataEfeitoMenor);
 }
 

@@ -12,8 +12,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSQLFuncSalario06 = "FuncSalario06";
 inline constexpr const char* kSQLFuncPerCalculo05 = "FuncPerCalculo05";
 
@@ -46,11 +44,11 @@ inline constexpr const char* kMsgAjusteDissidioIndisponivel =
 inline constexpr const char* kMsgAjusteDissidioSemDireito =
     "Usuário sem direito de acesso ao ajuste do código de dissídio no histórico de salário.";
 // "O salário informado é menor que o último salário do funcionário (3.000,00).\nConfirma valor?"
-std::string MensagemSalarioMenor(const TnDecimal& ultimo);
+std::string MensagemSalarioMenor(const fw::TnDecimal& ultimo);
 
 class TnRuvDMFuncSalario : public TnRuvDMCDSDataInicial {
  public:
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
   void nClientDataSetAfterInsert() override;
@@ -60,9 +58,9 @@ class TnRuvDMFuncSalario : public TnRuvDMCDSDataInicial {
   void nClientDataSetAfterCancel() override;
   void nClientDataSetAfterApplyUpdates() override;
   void nClientDataSetBeforeDelete() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
 
   void DataModuleCreate() override;
   void AtualizarAcoesModulo() override;
@@ -72,7 +70,7 @@ class TnRuvDMFuncSalario : public TnRuvDMCDSDataInicial {
 
  private:
   void AbrirAjusteDissidio();
-  void ProporDoSalarioAtual(const TnField& campo);
+  void ProporDoSalarioAtual(const fw::TnField& campo);
   void ProporEstruturaSalarial();
   void ProporSequencia();
   void ConfirmarDataSuperiorOuSalarioMenor();
@@ -92,7 +90,7 @@ class TnRuvDMFuncSalario : public TnRuvDMCDSDataInicial {
   // earlier rows: copied when the row is written, inside the save.
   struct TnImportacaoProf {
     int empresa, contrato, seq;
-    TnData data;
+    fw::TnData data;
   };
   std::optional<TnImportacaoProf> importarProf_;
 };
@@ -102,7 +100,7 @@ class TnRuvDMFuncSalario : public TnRuvDMCDSDataInicial {
 // (the company uses the teacher calculation, the contract is calculated as
 // a teacher's and a teacher contract runs on it). Only for the company the
 // user selected.
-bool BuscarProfCloudAjax(int codigoEmpresa, int codigoFuncContr, TnData data);
+bool BuscarProfCloudAjax(int codigoEmpresa, int codigoFuncContr, fw::TnData data);
 
 class TnRuvDMFuncSalarioDetalhe : public TnRuvDMFuncSalario {};
 

@@ -17,6 +17,8 @@ namespace corvane {
 namespace nRuvDMFuncSalario_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
 namespace {
 
 TEST(PercentualAumentoTeste, SemBaseOAumentoEhZero) {
@@ -27,7 +29,7 @@ TEST(PercentualAumentoTeste, SemBaseOAumentoEhZero) {
                         {"3000.00", "0.00", "0.000000"},    {"3000.00", "-1.00", "0.000000"},
                         {"1000.00", "3000.00", "-66.666667"}};
   for (const Caso& c : casos)
-    EXPECT_EQ(fw::CalcularPercentualAumento(fw::teste::Dec(c.novo), fw::teste::Dec(c.anterior)).ParaTexto(), c.esperado)
+    EXPECT_EQ(payroll::CalcularPercentualAumento(fw::teste::Dec(c.novo), fw::teste::Dec(c.anterior)).ParaTexto(), c.esperado)
         << c.novo << " sobre " << c.anterior;
 }
 

@@ -8,26 +8,24 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMFuncSeguroBase : public TnDMClientDataSet {
+class TnRuvDMFuncSeguroBase : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void DepoisConfigurar() override;
-  void nClientDataSetDefIntEnter(TnField& campo) override;
+  void nClientDataSetDefIntEnter(fw::TnField& campo) override;
 };
 
 class TnRuvDMFuncSeguro : public TnRuvDMFuncSeguroBase {};
 class TnRuvDMFuncSeguroPropor : public TnRuvDMFuncSeguroBase {};
 
 // The lookup twins, with the worker's and the plan's names.
-class TnRuvDCFuncSeguroBase : public TnDMConsulta {
+class TnRuvDCFuncSeguroBase : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void ConfigurarTabela() override;
   // The names the statement adds are "Nome" and "Nome do Seguro".
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 
 class TnRuvDCFuncSeguro : public TnRuvDCFuncSeguroBase {};

@@ -18,6 +18,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 
 namespace {
 
@@ -155,7 +157,7 @@ void TnRuvDMFuncSindicato::ValidarDado() {
   const TnValor empresa = Campo(ds, "CODIGOEMPRESA"), contrato = Campo(ds, "CODIGOFUNCCONTR");
   dataAdm_ = empresa.EhNulo() || contrato.EhNulo()
                  ? TnData()
-                 : folha::PegarDataAdmFunc(empresa.ComoInteger(), contrato.ComoInteger());
+                 : payroll::PegarDataAdmFunc(empresa.ComoInteger(), contrato.ComoInteger());
   ChecarAdmitidoEmDezembro();
   ChecarTipoContratoDuracaoHistorico(ds);
 }

@@ -14,8 +14,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSQLFuncSindicatoPerCalculo = "FuncSindicatoPerCalculo01";
 
 inline constexpr const char* kMsgPeriodoUtilizandoSindicato = "Existe período de cálculo utilizando esta informação.";
@@ -30,38 +28,38 @@ inline constexpr const char* kMsgAdmitidoDezembro =
 // The periods whose per-employee data name union `codigoSind` and end on or
 // after `dataInicial`, newest payment first: their codes joined with ", ",
 // at most six, the sixth followed by "..."; empty when none.
-std::string ListaPeriodosSindicato(const TnValor& empresa, const TnValor& contrato, const TnValor& codigoSind,
-                                   const TnValor& dataInicial);
+std::string ListaPeriodosSindicato(const fw::TnValor& empresa, const fw::TnValor& contrato, const fw::TnValor& codigoSind,
+                                   const fw::TnValor& dataInicial);
 // The refusal box ("OK") of a row periods use: the message, a line break,
 // the list; then the operation stops silently.
 [[noreturn]] void RecusarPeriodosSindicato(const char* mensagem, const std::string& periodos);
 
-class TnRuvDMFuncSindicato : public TnDMClientDataSeteSocial {
+class TnRuvDMFuncSindicato : public bookkeeping::TnDMClientDataSeteSocial {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
-  void ConfigurarAutoValor(TnField* campo) override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
   void DepoisConfigurar() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void ValidarDado() override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetAfterRefresh() override;
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetBeforePost() override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
   // The union period list of the current row's company and contract.
-  std::string PegarFuncPerCalculo(const TnValor& codigoSind, const TnValor& dataInicial) const;
+  std::string PegarFuncPerCalculo(const fw::TnValor& codigoSind, const fw::TnValor& dataInicial) const;
 
  private:
   void ChecarSindicatoUtilizado();
   void ChecarAdmitidoEmDezembro();
   void HabilitarAcaoeSocial();
 
-  TnData dataAdm_;
-  std::unique_ptr<TneSocialLabelStatus> statusEsocial_;
+  fw::TnData dataAdm_;
+  std::unique_ptr<bookkeeping::TneSocialLabelStatus> statusEsocial_;
 };
 
 // The union history as a tab of the contract retification.

@@ -16,6 +16,7 @@ namespace corvane {
 namespace nRuvDMFuncSindicato_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 std::string Lista(const char* periodos) { return std::string(kRotuloPeriodosCalculo) + periodos; }

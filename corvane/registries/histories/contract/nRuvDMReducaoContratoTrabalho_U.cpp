@@ -48,7 +48,7 @@ TnData FimProgramaMP1045() { return InicioProgramaMP1045().SomarDias(kDiasProgra
 void TnRuvDMReducaoContratoTrabalho::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
   const TnClientDataSet& ds = nClientDataSet();
-  folha::ValidarDataIniEDataFinal(DataOuZero(ds.FieldByName("DATAINICIAL")), DataOuZero(ds.FieldByName("DATAFINAL")));
+  payroll::ValidarDataIniEDataFinal(DataOuZero(ds.FieldByName("DATAINICIAL")), DataOuZero(ds.FieldByName("DATAFINAL")));
   ChecarCancelamento();
   ChecarDataFinalAnterior();
   ConfirmarVigenciaPrograma();

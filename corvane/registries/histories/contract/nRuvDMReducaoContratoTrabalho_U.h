@@ -9,8 +9,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgAcordoComProrrogacao =
     "Existe prorrogação para o Acordo, ou acordos posteriores. Exclua as prorrogações para depois efetuar o "
     "cancelamento.";
@@ -22,10 +20,10 @@ inline constexpr const char* kMsgVigenciaAcordosMP =
     "continuar?";
 
 // The days of the programme of MP 1.045/2021: from its start, 120 days.
-TnData InicioProgramaMP1045();
-TnData FimProgramaMP1045();
+fw::TnData InicioProgramaMP1045();
+fw::TnData FimProgramaMP1045();
 
-class TnRuvDMReducaoContratoTrabalho : public TnDMClientDataSet {
+class TnRuvDMReducaoContratoTrabalho : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void ValidarDado() override;
@@ -37,10 +35,10 @@ class TnRuvDMReducaoContratoTrabalho : public TnDMClientDataSet {
 };
 
 // The agreements with their periods, in months, for a lookup.
-class TnRuvDCReducaoContratoTrabalho : public TnDMConsulta {
+class TnRuvDCReducaoContratoTrabalho : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 
 }  // namespace corvane

@@ -15,27 +15,25 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgValorInicialMenorQueAnterior = "Valor Inicial tem que ser maior que o anterior!";
 // The largest value the band fields hold: no band can follow it.
 inline constexpr const char* kMaiorValorFaixaSalarial = "999999999999.99";
 
-class TnRuvDMTabSalIntervalo : public TnDMClientDataSet {
+class TnRuvDMTabSalIntervalo : public fw::TnDMClientDataSet {
  public:
   void AntesConfigurar() override;
   // The rows are the grid's own: there is nothing to read again.
   void Refresh() override {}
-  void PrepararSQL(std::string& /*sql*/, TnParametros& /*parametros*/) override {}
+  void PrepararSQL(std::string& /*sql*/, fw::TnParametros& /*parametros*/) override {}
   void nClientDataSetAfterInsert() override;
   void nClientDataSetBeforePost() override;
 
  private:
   // The final value of the band that comes before an initial value in
   // `Inicial` order, the row being edited aside; zero when none does.
-  TnDecimal FinalDaFaixaAnterior(const TnDecimal& inicial);
+  fw::TnDecimal FinalDaFaixaAnterior(const fw::TnDecimal& inicial);
   // The greatest final value of the bands; zero without bands.
-  TnDecimal MaiorFinal();
+  fw::TnDecimal MaiorFinal();
 };
 
 }  // namespace corvane

@@ -14,6 +14,7 @@ namespace corvane {
 namespace nRuvDMTabSalIntervalo_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Dec;

@@ -5,6 +5,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 namespace {
 constexpr TnFatosClasse kFatosTransferenciaSaida{.categoria = menu::kCalculoImpostosPensaoOutros,
                                                  .caption = kCaptionTransferenciaSaida,

@@ -9,14 +9,12 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kCaptionTransferenciaSaida = "Transferência/ Saída para Outra Empresa";
 inline constexpr const char* kSQLTransferenciaSaida =
     "SELECT T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATATRANSF, T.CODIGOESTAB, T.TIPOAFASTSEFIP FROM TRANSFFUNCSAIDA T "
     "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATATRANSF";
 
-class TnRuvDMTransferenciaSaidaOutraEmpresa : public TnDMClientDataSet {
+class TnRuvDMTransferenciaSaidaOutraEmpresa : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;DataTransf_MAIORIGUAL"; }
 };

@@ -13,6 +13,7 @@ namespace corvane {
 namespace nRuvDMTransferenciaSaidaOutraEmpresa_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // Ana (contract 1) works in the head office (1) from 01/02/2024; the branch

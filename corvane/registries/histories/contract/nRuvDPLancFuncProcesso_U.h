@@ -13,8 +13,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kGradeFuncProcesso = "Processos";
 inline constexpr const char* kFerramentaGravar = "Gravar";
 inline constexpr const char* kFerramentaCancelar = "Cancelar";
@@ -27,7 +25,7 @@ inline constexpr const char* kMsgInformeProcesso =
 inline constexpr const char* kMsgInclusaoRealizada = "Inclusão realizado com sucesso";
 inline constexpr const char* kMsgProblemaInsercao = "Ocorreu um problema na insersão do registro";
 
-class TnRuvDPLancFuncProcesso : public TnDMPowerParamcxGrid {
+class TnRuvDPLancFuncProcesso : public report::TnDMPowerParamcxGrid {
  public:
   std::string PegarVerificaSelecao() const { return "CodigoEmpresa"; }
 
@@ -45,13 +43,13 @@ class TnRuvDPLancFuncProcesso : public TnDMPowerParamcxGrid {
   // lookup is shown and the chosen process goes into the current row.
   void BotaoEditorGrade(std::string_view campo);
 
-  TnClientDataSet& Grade() { return Tab(kGradeFuncProcesso); }
+  fw::TnClientDataSet& Grade() { return Tab(kGradeFuncProcesso); }
   int EmpresaAtiva() const { return empresaAtiva_; }
 
  private:
   void ExigirParametro(const char* alias, const char* mensagem) const;
   void CarregarContratos(const std::string& filtroSQL);
-  void GravarLinha(TnDMClientDataSet& vinculos);
+  void GravarLinha(fw::TnDMClientDataSet& vinculos);
   void MarcarAlterada();
 
   int empresaAtiva_ = 0;

@@ -13,6 +13,8 @@ namespace corvane {
 namespace nRuvDPLancFuncProcesso_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
 namespace {
 
 // The demo company's contracts; Ana (contract 1) is bound to the demo's

@@ -10,10 +10,8 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // A day so many full years ago, a month short of the next birthday.
-inline std::string NascidoHa(int anos) { return TnData::Hoje().SomarMeses(-1).SomarAnos(-anos).ParaTextoBR(); }
+inline std::string NascidoHa(int anos) { return fw::TnData::Hoje().SomarMeses(-1).SomarAnos(-anos).ParaTextoBR(); }
 
 // The demo company's layout is S-1.3: a CPF is asked of any age; the cases of
 // the CPF age 8 move it to S-1.2 (Leiaute("S_01_02_00")).
@@ -25,8 +23,8 @@ class TnTesteBeneficiarios : public fw::teste::TnTesteModulo {
     SelecionarDemo();
   }
   void Leiaute(const char* versao) {
-    Conexao().Executar("UPDATE ESOCIALCFG SET VERSAOLEIAUTEESOCIAL = :V", TnParametros{{"V", std::string(versao)}});
-    eSocialRuv(Contexto()).Recarregar();
+    Conexao().Executar("UPDATE ESOCIALCFG SET VERSAOLEIAUTEESOCIAL = :V", fw::TnParametros{{"V", std::string(versao)}});
+    bookkeeping::eSocialRuv(Contexto()).Recarregar();
   }
 };
 

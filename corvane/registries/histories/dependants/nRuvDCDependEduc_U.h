@@ -7,9 +7,7 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDCDependEduc : public TnDMConsultaRescisao {
+class TnRuvDCDependEduc : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoDependentes; }
   void ConfigurarTabela() override;

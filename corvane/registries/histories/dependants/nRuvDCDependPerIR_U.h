@@ -7,9 +7,7 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDCDependPerIR : public TnDMConsultaRescisao {
+class TnRuvDCDependPerIR : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoDependentes; }
   void ConfigurarTabela() override;

@@ -9,13 +9,11 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDCDependente : public TnDMConsulta {
+class TnRuvDCDependente : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoDependentes; }
-  std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias) override;
-  void PrepararSQL(std::string& sql, TnParametros& parametros) override;
+  std::optional<std::string> CondicaoSelecao(const fw::TnNomeSelecao& nome, const std::string& alias) override;
+  void PrepararSQL(std::string& sql, fw::TnParametros& parametros) override;
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
 };

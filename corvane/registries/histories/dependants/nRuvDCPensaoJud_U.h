@@ -7,9 +7,7 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDCPensaoJud : public TnDMConsultaRescisao {
+class TnRuvDCPensaoJud : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override;
   void ConfigurarTabela() override;

@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgMesEducacaoInvalido = "Mês da Competência deve ser Maio (05) ou Novembro (11)!";
 
 // The registry's rows, as its lookup twin lists them too.
@@ -22,7 +20,7 @@ inline constexpr const char* kSQLListaDependEduc =
 // The months of the attendance records: May and November.
 bool MesDeFrequenciaEscolar(int mes);
 
-class TnRuvDMDependEduc : public TnDMClientDataSetRescisao {
+class TnRuvDMDependEduc : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoDependentes; }
   void DepoisConfigurar() override;

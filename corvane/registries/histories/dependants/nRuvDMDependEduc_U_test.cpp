@@ -17,6 +17,7 @@ namespace corvane {
 namespace nRuvDMDependEduc_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // Carla's (contract 3) son Davi (dependant 1) brought his school attendance

@@ -14,8 +14,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgPeriodoIRConflitante = "Período Informado Conflita com um Período já Existente!";
 
 // The registry's rows, as its lookup twin lists them too.
@@ -27,20 +25,20 @@ inline constexpr const char* kSQLListaDependPerIR =
 // dependant's other periods that share a competence with the one given.
 inline constexpr const char* kSQLDependPerIR01 = "DependPerIR01";
 
-class TnRuvDMDependPerIR : public TnDMClientDataSetRescisao {
+class TnRuvDMDependPerIR : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoDependentes; }
   void DepoisConfigurar() override;
   void ValidarDado() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
   void DataModuleDestroy() override;
 
  private:
   void ChecarPeriodo() const;
   void ChecarConflito();
 
-  std::unique_ptr<TnClientDataSet> conflitos_;  // DependPerIR01, kept open
+  std::unique_ptr<fw::TnClientDataSet> conflitos_;  // DependPerIR01, kept open
 };
 
 }  // namespace corvane

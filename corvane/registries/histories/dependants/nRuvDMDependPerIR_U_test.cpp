@@ -19,6 +19,7 @@ namespace corvane {
 namespace nRuvDMDependPerIR_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Data;

@@ -30,6 +30,9 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
+using namespace bookkeeping;
+using namespace payroll;
 
 namespace {
 
@@ -150,7 +153,7 @@ std::string TnRuvDMDependente::PegarJsonConfigExtra() {
 bool TnRuvDMDependente::EducacaoVisivel() const {
   const TnClientDataSet& ds = nClientDataSet();
   const TnField* parentesco = ds.FindField("PARENTESCO");
-  return vacinFreq_ && parentesco && ds.Active() && folha::EhParentescoFilho(TextoDe(*parentesco));
+  return vacinFreq_ && parentesco && ds.Active() && payroll::EhParentescoFilho(TextoDe(*parentesco));
 }
 
 // The school-attendance tab follows the row's kinship; the cloud client
@@ -238,10 +241,10 @@ void TnRuvDMDependente::nClientDataSetChange(TnField& campo) {
 void TnRuvDMDependente::AplicarPadroesParentesco() {
   TnClientDataSet& ds = nClientDataSet();
   if (!ds.EmEdicao()) return;
-  const folha::TnIdadesLimiteDependente idades = folha::IdadesLimitePadrao(TextoDe(ds.FieldByName("PARENTESCO")));
+  const payroll::TnIdadesLimiteDependente idades = payroll::IdadesLimitePadrao(TextoDe(ds.FieldByName("PARENTESCO")));
   ds.FieldByName("IDADELIMSALFAM").DefinirValor(static_cast<std::int16_t>(idades.salarioFamilia));
   ds.FieldByName("IDADELIMIR").DefinirValor(static_cast<std::int16_t>(idades.impostoRenda));
-  ds.FieldByName("FORMACONTROLEIR").DefinirValor(static_cast<std::int16_t>(folha::kControleIRPorMes));
+  ds.FieldByName("FORMACONTROLEIR").DefinirValor(static_cast<std::int16_t>(payroll::kControleIRPorMes));
 }
 
 // A dependant is numbered within the contract: a code proposed before the
@@ -282,11 +285,11 @@ void TnRuvDMDependente::ChecarCPF() const {
   const int empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"));
   const int limiteIR = InteiroOuZero(ds.FieldByName("IDADELIMIR"));
   const bool idadeConhecida = !nascimento.EhZero();
-  const int idade = idadeConhecida ? folha::CalcularIdadeAnos(nascimento) : 0;
+  const int idade = idadeConhecida ? payroll::CalcularIdadeAnos(nascimento) : 0;
   const int idadeCPF = TneSocialUtil::IdadeObrigatoriaCPFDependente(empresa);
   const bool idadeExigeCPF = idadeConhecida && idade >= idadeCPF;
   if (!CPFInformado(cpf.Valor()) && idadeExigeCPF) {
-    if (folha::ValidarDependenteIR(nascimento, TnData::Hoje(), limiteIR,
+    if (payroll::ValidarDependenteIR(nascimento, TnData::Hoje(), limiteIR,
                                    InteiroOuZero(ds.FieldByName("FORMACONTROLEIR"))))
       throw EnField("CPFDEPEND", kMsgCPFDependenteIR);
     if (EstadoCampo("IDADELIMSALFAM").enabled && idade < InteiroOuZero(ds.FieldByName("IDADELIMSALFAM")))
@@ -308,7 +311,7 @@ void TnRuvDMDependente::ChecarCPF() const {
 void TnRuvDMDependente::LimparCamposDeFilho() {
   TnClientDataSet& ds = nClientDataSet();
   const std::string parentesco = TextoDe(ds.FieldByName("PARENTESCO"));
-  if (parentesco.empty() || folha::EhParentescoFilho(parentesco)) return;
+  if (parentesco.empty() || payroll::EhParentescoFilho(parentesco)) return;
   for (const char* campo :
        {"IDADELIMSALFAM", "FOLHALIVROREG", "CARTORIO", "DATAVACIN", "CONTROLEVACIN", "LIVROREG", "NUMEROREG"})
     if (!ds.FieldByName(campo).EhNulo()) ds.FieldByName(campo).Clear();
@@ -339,12 +342,12 @@ void TnRuvDMDependente::ChecarCadastro() {
   TnClientDataSet& ds = nClientDataSet();
   const std::string parentesco = TextoDe(ds.FieldByName("PARENTESCO"));
   TnField& descricao = ds.FieldByName("DESCRDEP");
-  if (!descricao.EhNulo() && !folha::InRange(parentesco, "06", "10") && parentesco != "12" && parentesco != "14" &&
+  if (!descricao.EhNulo() && !payroll::InRange(parentesco, "06", "10") && parentesco != "12" && parentesco != "14" &&
       parentesco != "17")
     descricao.Clear();
   const int estadoCivil = InteiroOuZero(ds.FieldByName("ESTADOCIVIL"));
   if (estadoCivil < 0 || estadoCivil > 9) throw EnField("ESTADOCIVIL", kMsgEstadoCivilInvalido);
-  if (!folha::InRange(TextoDe(ds.FieldByName("GRAUINSTR")), "00", "13"))
+  if (!payroll::InRange(TextoDe(ds.FieldByName("GRAUINSTR")), "00", "13"))
     throw EnField("GRAUINSTR", kMsgGrauInstrucaoInvalido);
   if (TextoDe(ds.FieldByName("NOMEDEPEND")).empty()) throw EnField("NOMEDEPEND", kMsgNomeDependenteNulo);
   const int numero = NumeroParentesco(parentesco);
@@ -376,13 +379,13 @@ void TnRuvDMDependente::ChecarUmaMae() const {
 // admission nor the month of birth.
 void TnRuvDMDependente::ChecarEntregaCertidao() const {
   const TnClientDataSet& ds = nClientDataSet();
-  if (!folha::EhParentescoFilho(TextoDe(ds.FieldByName("PARENTESCO"))) &&
+  if (!payroll::EhParentescoFilho(TextoDe(ds.FieldByName("PARENTESCO"))) &&
       InteiroOuZero(ds.FieldByName("IDADELIMIR")) < 1)
     return;
   const TnField& entrega = ds.FieldByName("ENTREGACERT");
   if (entrega.EhNulo()) throw EnField("ENTREGACERT", kMsgCertidaoNula);
   const TnData certidao = entrega.ComoData();
-  const TnData admissao = folha::PegarDataAdmFunc(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+  const TnData admissao = payroll::PegarDataAdmFunc(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
                                                   InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")));
   if (!admissao.EhZero() && certidao < admissao.InicioDoMes()) throw EnField("ENTREGACERT", kMsgCertidaoAntesAdmissao);
   if (certidao < DataOuZero(ds.FieldByName("DATANASC")).InicioDoMes())
@@ -429,9 +432,9 @@ std::string ConfigExtra(fw::TnDM& dm, std::string_view) {
 }
 
 void AoIniciar() {
-  fw::RegistrarFuncoesHistoricoFolha();
-  fw::RegistrarFuncoesLeiauteESocial();
-  fw::folha::RegistrarFuncoesDependente();
+  payroll::RegistrarFuncoesHistoricoFolha();
+  bookkeeping::RegistrarFuncoesLeiauteESocial();
+  payroll::RegistrarFuncoesDependente();
   for (const char* classe : {corvane::kClasse, corvane::kClasseDet})
     fw::RegistrarMetodoCloud(classe, "PegarJsonConfigExtra", ConfigExtra);
 }
@@ -439,11 +442,11 @@ void AoIniciar() {
 void AoFinalizar() {
   for (const char* classe : {corvane::kClasse, corvane::kClasseDet})
     fw::DesregistrarMetodoCloud(classe, "PegarJsonConfigExtra");
-  fw::folha::DesregistrarFuncoesDependente();
+  payroll::DesregistrarFuncoesDependente();
 }
 
 const fw::TnUnidadeModulo kUnidade(
-    {.sqls = {{fw::kSQLCfgEmpresaRuv01, fw::kTextoCfgEmpresaRuv01}},
+    {.sqls = {{payroll::kSQLCfgEmpresaRuv01, payroll::kTextoCfgEmpresaRuv01}},
      .aoIniciar = AoIniciar,
      .aoFinalizar = AoFinalizar},
     fw::Classe<corvane::TnRuvDMDependente>(corvane::kFatosDependente),

@@ -22,8 +22,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSelecaoDependentes = "CodigoEmpresa;DataDem_MAIORIGUAL";
 // The tabs of the dependants' form.
 inline constexpr const char* kClasseEducacaoDependente = "TnRuvDMDependEduc";
@@ -63,29 +61,29 @@ std::string MensagemCPFObrigatorioPelaIdade(int idade, int idadeCPF);
 
 // A CPF that counts as given: filled, not the "none" placeholder, the 14
 // characters of the mask.
-bool CPFInformado(const TnValor& cpf);
+bool CPFInformado(const fw::TnValor& cpf);
 
 // The codes of a row about a dependant (the dependants' own and their tabs'):
 // dependant, company and contract, each 1 or more, in this order.
-void ChecarCodigosDependente(const TnClientDataSet& ds);
+void ChecarCodigosDependente(const fw::TnClientDataSet& ds);
 // A birth date from 01/01/1890 to today, refused on DATANASC otherwise (a
 // dependant's and an alimony beneficiary's).
-void ChecarFaixaNascimento(TnData nascimento);
+void ChecarFaixaNascimento(fw::TnData nascimento);
 
-class TnRuvDMDependente : public TnDMClientDataSetRescisao {
+class TnRuvDMDependente : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoDependentes; }
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
-  bool DetalheVisivel(const TnInfoDetalhe& info) const override;
+  bool DetalheVisivel(const fw::TnInfoDetalhe& info) const override;
   void nClientDataSetAfterRefresh() override;
   void nClientDataSetNewRecord() override;
   void nClientDataSetBeforePost() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 
   // The web client's configuration: {"FVacinFreq": ...}, read anew.
   std::string PegarJsonConfigExtra();
@@ -111,10 +109,10 @@ class TnRuvDMDependente : public TnDMClientDataSetRescisao {
   void ChecarObito() const;
 
   bool vacinFreq_ = false;
-  std::unique_ptr<TnClientDataSet> cfgEmpresaRuv_;
+  std::unique_ptr<fw::TnClientDataSet> cfgEmpresaRuv_;
   std::optional<int> empresaCfg_;  // the company of the configuration read last
-  std::unique_ptr<TneSocialLabelStatus> statusEsocial_;
-  TnValor codigoProposto_;  // the code a new row was given before its contract was typed
+  std::unique_ptr<bookkeeping::TneSocialLabelStatus> statusEsocial_;
+  fw::TnValor codigoProposto_;  // the code a new row was given before its contract was typed
 };
 
 // The dependants as another screen's tab (the contract retification): the

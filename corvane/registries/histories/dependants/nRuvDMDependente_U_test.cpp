@@ -398,15 +398,15 @@ TEST_P(RuvDMDependenteTeste, DependenteDoIRESuaDataFinal) {
 // and his father's 189,59 (1.997,93), less his son's 189,59: 1.808,34.
 TEST_P(RuvDMDependenteTeste, FilhoNovoDeduzNaBaseDoIRRF) {
   auto base = [&] {
-    folha::TCalculoFolha calculo;
+    payroll::TCalculoFolha calculo;
     calculo.Empresas = "1";
     calculo.CodigoPerCalculo = fw::teste::kPeriodoDemo;
     calculo.Contratos = "2";
     calculo.Simulado = true;
     calculo.ExecutarCalculo(Conexao());
     const auto& r = calculo.Resultados();
-    if (r.size() != 1 || !r[0].Item(folha::kEventoIRRF)) return std::string("sem cálculo");
-    return r[0].Item(folha::kEventoIRRF)->base.ParaTextoBR(2, false);
+    if (r.size() != 1 || !r[0].Item(payroll::kEventoIRRF)) return std::string("sem cálculo");
+    return r[0].Item(payroll::kEventoIRRF)->base.ParaTextoBR(2, false);
   };
   EXPECT_EQ(base(), "1997,93");
   ASSERT_EQ(Gravar(Dependente("2", "01/01/2015", "01", {{"CPFDEPEND", kCPF1}})), "");

@@ -14,10 +14,9 @@
 
 namespace corvane {
 
-using namespace fw;
-using folha::MensagemOrdemEventosOcupada;
+using payroll::MensagemOrdemEventosOcupada;
 
-class TnRuvDMOrdemEventosPensao : public TnDMClientDataSetRescisao {
+class TnRuvDMOrdemEventosPensao : public fw::TnDMClientDataSetRescisao {
  public:
   // A re-ordering this user left pending is run when the module closes.
   void DepoisConfigurar() override;
@@ -34,7 +33,7 @@ class TnRuvDMOrdemEventosPensao : public TnDMClientDataSetRescisao {
   void MarcarOrdemEventos();
 
  private:
-  folha::TnOrdemEventosPendente ordem_;
+  payroll::TnOrdemEventosPendente ordem_;
 };
 
 }  // namespace corvane

@@ -15,6 +15,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
 
 namespace {
 
@@ -143,7 +144,7 @@ void TnRuvDMPensaoJudEvBase::ValidarDado() {
   TnDMClientDataSet* mestre = DmMaster();
   const TnField* descontaIRRF = mestre ? mestre->nClientDataSet().FindField("DESCONTAIRRF") : nullptr;
   if (descontaIRRF && !descontaIRRF->EhNulo() && ApararEspacos(descontaIRRF->ComoString()) == "3" &&
-      folha::EhEventoSistema(evento))
+      payroll::EhEventoSistema(evento))
     throw EnField("CODIGOEVENTO", kMsgTotalizadorPensao);
 }
 

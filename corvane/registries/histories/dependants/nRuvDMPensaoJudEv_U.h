@@ -15,8 +15,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgEventoInvalido = "Código do Evento Inválido!";
 inline constexpr const char* kMsgDescontarInvalido = "Tipo do Descontar Inválido!";
 inline constexpr const char* kMsgSeqInvalida = "Seqüência Inválida!";
@@ -52,12 +50,12 @@ class TnRuvDMPensaoJudEvBase : public TnRuvDMOrdemEventosPensao {
   void nClientDataSetAfterInsert() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetBeforePost() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
  private:
   std::string Estrutura();
   void DuplicarEventos();
-  TnAction* duplicar_ = nullptr;
+  fw::TnAction* duplicar_ = nullptr;
 };
 
 template <int kDescontar>
@@ -75,7 +73,7 @@ class TnRuvDMPensaoJudEvAdtoSal : public TnRuvDMPensaoJudEvDe<6> {};
 class TnRuvDMPensaoJudEvAbonoSal : public TnRuvDMPensaoJudEvDe<7> {};
 
 // The lookup twin: the items of every pay kind.
-class TnRuvDCPensaoJudEv : public TnDMConsultaRescisao {
+class TnRuvDCPensaoJudEv : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override;
   void DepoisConfigurar() override;

@@ -14,6 +14,8 @@ namespace corvane {
 namespace nRuvDMPensaoJudEv_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 // The seven pages and the pay kind each gives its rows.

@@ -27,6 +27,9 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
+using namespace bookkeeping;
+using namespace payroll;
 
 namespace {
 
@@ -204,7 +207,7 @@ void TnRuvDMPensaoJud::ChecarCPFPelaIdade() const {
   const TnData nascimento = DataOuZero(ds.FieldByName("DATANASC"));
   if (nascimento.EhZero()) return;
   const int idadeCPF = TneSocialUtil::IdadeObrigatoriaCPFDependente(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")));
-  if (folha::CalcularIdadeAnos(nascimento) >= idadeCPF && SemCPF(ds.FieldByName("CPFBENEF")))
+  if (payroll::CalcularIdadeAnos(nascimento) >= idadeCPF && SemCPF(ds.FieldByName("CPFBENEF")))
     throw EnField("CPFBENEF", kMsgCPFBeneficiarioObrigatorio);
 }
 

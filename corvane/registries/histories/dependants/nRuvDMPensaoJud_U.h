@@ -13,8 +13,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgBancoInvalido = "Código do Banco Inválido!";
 inline constexpr const char* kMsgBeneficiadoInvalido = "Código do Beneficiado Inválido!";
 inline constexpr const char* kMsgModoPagamentoInvalido = "Modo de Pagamento Inválido!";
@@ -42,12 +40,12 @@ class TnRuvDMPensaoJud : public TnRuvDMOrdemEventosPensao {
   std::string PegarVerificaSelecao() const override;
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetBeforePost() override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
   // The web client's configuration: {"gUtilPPP": ..., "eSocialLigado": true}.
   // The postal codes are looked up on the server (ConsultarCEP): no key of

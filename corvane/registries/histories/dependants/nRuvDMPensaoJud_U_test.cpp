@@ -23,6 +23,8 @@ namespace corvane {
 namespace nRuvDMPensaoJud_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 namespace {
 
 // Contract 3 (Carla) pays the demo alimony 1.
@@ -221,7 +223,7 @@ TEST_P(RuvDMPensaoJudTeste, EnderecoPeloCEPNoServidor) {
   ds.Edit();
   DigitarCampo(dm, "CEPBENEF", "01310100");
   EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "ConsultarCEP"); }), kMsgServicoCEPIndisponivel);
-  InstalarServicoCEP(std::make_unique<fw::teste::TnServicoCEPPaulista>());
+  InstalarServicoCEP(std::make_unique<payroll::teste::TnServicoCEPPaulista>());
   EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "ConsultarCEP"); }), "");
   EXPECT_EQ(ds.FieldByName("ENDERBENEF").ComoString(), "Avenida Paulista");
   EXPECT_EQ(ds.FieldByName("BAIRROBENEF").ComoString(), "Bela Vista");

@@ -8,14 +8,12 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgPensaoOrigemInexistente = "Pensão Judicial de origem não encontrada!";
 inline constexpr const char* kMsgPensaoDestinoInexistente = "Pensão Judicial de destino não encontrada!";
 inline constexpr const char* kMsgPensaoOrigemIgualDestino = "A Pensão Judicial de origem é a mesma do destino!";
 inline constexpr const char* kMsgPensaoOrigemSemEventos = "A Pensão Judicial de origem não possui eventos!";
 
-class TnruvDPDuplicarPensaoJudEv : public TnDMPowerParam {
+class TnruvDPDuplicarPensaoJudEv : public report::TnDMPowerParam {
  protected:
   void CriarParametros() override;
   void ValidarDado() override;

@@ -14,6 +14,7 @@ namespace corvane {
 namespace nRuvDPDuplicarPensaoJudEv_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // Carla's alimony (3/1) is the source: its demo normal-payroll item and two

@@ -11,22 +11,20 @@
 
 namespace corvane {
 
-using namespace fw;
-
-inline void FecharPeriodoESocial(int empresa, TnData compet, std::int64_t transacao = 990001) {
-  ExecutarSQLDireto(
+inline void FecharPeriodoESocial(int empresa, fw::TnData compet, std::int64_t transacao = 990001) {
+  fw::ExecutarSQLDireto(
       "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, DATAHORALCTO, "
       "CODIGOUSUARIO, OPERACAO, EVENTO, TIPOENVIO, STATUS, TIPOAMBIENTE, ORIGEMDADO) "
       "VALUES (:E, :T, 1, :D, :H, 1, 1, 'S-1299', 3, :S, 2, 1)",
       {{"E", empresa},
        {"T", transacao},
        {"D", compet.InicioDoMes()},
-       {"H", TnDataHora(compet.FimDoMes().SomarDias(5))},
-       {"S", kStatusProcessado}});
-  ExecutarSQLDireto(
+       {"H", fw::TnDataHora(compet.FimDoMes().SomarDias(5))},
+       {"S", bookkeeping::kStatusProcessado}});
+  fw::ExecutarSQLDireto(
       "INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO, TRANSDCTFWEB) "
       "VALUES (:E, :T, :C, :I, '1')",
-      {{"E", empresa}, {"T", transacao}, {"C", compet.InicioDoMes()}, {"I", kIndApuracaoMensal}});
+      {{"E", empresa}, {"T", transacao}, {"C", compet.InicioDoMes()}, {"I", bookkeeping::kIndApuracaoMensal}});
 }
 
 }  // namespace corvane

@@ -13,6 +13,9 @@
 
 namespace corvane {
 
+using namespace fw;
+using namespace payroll;
+
 void ChecarPlanoSaudePosterior(int empresa, int contrato, int operadora, TnData dataInicial) {
   if (PegarQtdRegistro("FUNCPLANOSAUDE", "*",
                        "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND CODIGOOUTEMP = :O AND DATAINICIAL > :D",

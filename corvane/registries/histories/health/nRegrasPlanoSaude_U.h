@@ -12,20 +12,18 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgPlanoSaudeCompetenciasSuperiores =
     "Existe informações de Plano de saúde em competências superiores; Favor verificar!";
 
 // A later plan row of the same company, contract and operator: refused.
-void ChecarPlanoSaudePosterior(int empresa, int contrato, int operadora, TnData dataInicial);
+void ChecarPlanoSaudePosterior(int empresa, int contrato, int operadora, fw::TnData dataInicial);
 // A calculation that already used the plan row: refused with the guard's message.
-void ChecarCalculoPosteriorPlanoSaude(int empresa, int contrato, int operadora, TnData dataInicial);
+void ChecarCalculoPosteriorPlanoSaude(int empresa, int contrato, int operadora, fw::TnData dataInicial);
 // Whether the company has a monthly calculation period (PERIODOCALCULO,
 // CODIGOTIPOCALC 1) of the competence.
-bool ExistePeriodoCalculoMensal(int empresa, TnData compet);
+bool ExistePeriodoCalculoMensal(int empresa, fw::TnData compet);
 // A percentage above 100 refused on the first such field, in order.
-void ChecarPercentuaisAteCem(const TnClientDataSet& ds, std::initializer_list<const char*> campos);
+void ChecarPercentuaisAteCem(const fw::TnClientDataSet& ds, std::initializer_list<const char*> campos);
 
 // A bracket amount shown per row.
 struct TnCampoFaixaPlano {
@@ -33,13 +31,13 @@ struct TnCampoFaixaPlano {
   const char* rotulo;
 };
 // Before the first open (AntesConfigurar): the fields, so that every row has them.
-void AdicionarCamposFaixa(TnClientDataSet& ds, std::initializer_list<TnCampoFaixaPlano> campos);
+void AdicionarCamposFaixa(fw::TnClientDataSet& ds, std::initializer_list<TnCampoFaixaPlano> campos);
 // At creation: captions, format and disabled.
-void ConfigurarCamposFaixa(TnDMClientDataSet& dm, std::initializer_list<TnCampoFaixaPlano> campos);
+void ConfigurarCamposFaixa(fw::TnDMClientDataSet& dm, std::initializer_list<TnCampoFaixaPlano> campos);
 // A finder of the kind for the active company.
-std::unique_ptr<TnRuvOPlanoSaudeFaixa> NovaFaixaPlanoSaude(TnTipoBuscaPlanoSaudeFaixa tipo);
+std::unique_ptr<payroll::TnRuvOPlanoSaudeFaixa> NovaFaixaPlanoSaude(payroll::TnTipoBuscaPlanoSaudeFaixa tipo);
 // The search of the current row: company, contract, operator, dependant
 // (dependant searches), plan type (0 when empty) and start date.
-void LocalizarFaixaDaLinha(TnRuvOPlanoSaudeFaixa& faixa, const TnClientDataSet& ds);
+void LocalizarFaixaDaLinha(payroll::TnRuvOPlanoSaudeFaixa& faixa, const fw::TnClientDataSet& ds);
 
 }  // namespace corvane

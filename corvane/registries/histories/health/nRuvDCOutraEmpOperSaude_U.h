@@ -6,8 +6,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The kind of other company that runs health plans.
 inline constexpr int kTipoOutEmpOperadoraPlanoSaude = 7;
 

@@ -9,6 +9,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
 
 // ---------------------------------------------------------------- class facts
 

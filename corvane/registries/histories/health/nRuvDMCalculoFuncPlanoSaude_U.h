@@ -11,12 +11,10 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMCalculoFuncPlanoSaude : public TnDMDaEmpresa {
  public:
   void nClientDataSetBeforeDelete() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 };
 
 class TnRuvDCCalculoFuncPlanoSaude : public TnDMConsultaDaEmpresa {};

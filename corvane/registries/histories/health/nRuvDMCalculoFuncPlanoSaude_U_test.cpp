@@ -13,6 +13,8 @@ namespace corvane {
 namespace nRuvDMCalculoFuncPlanoSaude_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Data;

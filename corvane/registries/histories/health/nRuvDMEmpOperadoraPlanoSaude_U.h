@@ -9,8 +9,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMEmpOperadoraPlanoSaude : public TnDMDaEmpresa {
  public:
   void DataModuleCreate() override;

@@ -13,6 +13,7 @@ namespace corvane {
 namespace nRuvDMEmpOperadoraPlanoSaude_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // The demo company has four other companies: 10 a service taker (kind 2),

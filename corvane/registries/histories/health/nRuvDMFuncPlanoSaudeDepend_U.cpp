@@ -18,6 +18,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 
 // ---------------------------------------------------------------- class facts
 
@@ -183,7 +185,7 @@ void TnRuvDMFuncPlanoSaudeDepend::ChecarCPF() {
        {"D", InteiroOuZero(ds.FieldByName("CODIGODEPEND"))},
        {"ZERO", kCPFNaoInformadoFuncPlanoSaudeDepend}});
   if (nascimento.EhNulo()) return;
-  if (folha::IdadeEmAnos(nascimento.ComoData(), TnData::Hoje()) >= kIdadeCPFDependentePlanoSaude)
+  if (payroll::IdadeEmAnos(nascimento.ComoData(), TnData::Hoje()) >= kIdadeCPFDependentePlanoSaude)
     throw EnField("CODIGODEPEND", kMsgCPFDependentePlanoSaude);
 }
 

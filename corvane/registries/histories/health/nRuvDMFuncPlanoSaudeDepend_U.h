@@ -15,8 +15,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // From this age in full years a dependant's CPF is required on a plan.
 inline constexpr int kIdadeCPFDependentePlanoSaude = 12;
 inline constexpr const char* kMsgCPFDependentePlanoSaude =
@@ -29,24 +27,24 @@ class TnRuvDMFuncPlanoSaudeDepend : public TnDMDaEmpresa {
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void DepoisConfigurar() override;
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetCalcFields() override;
   void nClientDataSetNewRecord() override;
   void nClientDataSetAfterScroll() override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
  private:
   void HabilitarValores();
   void ProporInicioDoPlano();
   void ChecarCPF();
-  void SubstituirDependenteCopiado(int empresa, int contrato, int operadora, TnData inicio, int dependente);
+  void SubstituirDependenteCopiado(int empresa, int contrato, int operadora, fw::TnData inicio, int dependente);
 
-  std::unique_ptr<TnRuvOPlanoSaudeFaixa> faixa_;
+  std::unique_ptr<payroll::TnRuvOPlanoSaudeFaixa> faixa_;
 };
 
 class TnRuvDCFuncPlanoSaudeDepend : public TnDMConsultaDaEmpresa {};

@@ -9,8 +9,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMFuncPlanoSaudeDespesaDet : public TnDMDaEmpresa {
  public:
   // One line per holder or dependant of the expense.

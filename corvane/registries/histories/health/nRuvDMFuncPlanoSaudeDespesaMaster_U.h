@@ -9,15 +9,13 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMFuncPlanoSaudeDespesaMaster : public TnDMClientDataSet {
+class TnRuvDMFuncPlanoSaudeDespesaMaster : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;Compet_MAIORIGUAL;Compet_MENORIGUAL"; }
   void DataModuleCreate() override;
 };
 
-class TnRuvDCFuncPlanoSaudeDespesaMaster : public TnDMConsulta {
+class TnRuvDCFuncPlanoSaudeDespesaMaster : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;Compet_MAIORIGUAL;Compet_MENORIGUAL"; }
 };

@@ -34,6 +34,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
 
 // ---------------------------------------------------------------- class facts
 

@@ -25,8 +25,6 @@ class TnDMConexao;
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgFuncionarioSemPlanoSaude = "Funcionário não possui Plano de Saúde cadastrado.";
 inline constexpr const char* kMsgDespesaAposBaixaPlano = "Lançamento maior que a data de baixa do plano. Confirmar?";
 inline constexpr const char* kMsgLancamentoCancelado = "Lançamento cancelado.";
@@ -51,27 +49,27 @@ inline constexpr const char* kMetodoTotalizadoresPlanoSaude = "PegarTotalizadore
 // the fixed amounts of the plan in force, each for the worker's part and
 // for the employer's.
 struct TnTotalizadores {
-  TnDecimal Empregado, TodosEmpregados, EmpregadoGeral;
-  TnDecimal BenefEmpresa, TodasBenefEmpresa, BenefEmpresaGeral;
+  fw::TnDecimal Empregado, TodosEmpregados, EmpregadoGeral;
+  fw::TnDecimal BenefEmpresa, TodasBenefEmpresa, BenefEmpresaGeral;
 };
 
 // Fills Empregado, BenefEmpresa, EmpregadoGeral and BenefEmpresaGeral for a
 // contract's expenses at the operator in the competence (its month); the
 // plan's part is the contract's plan row in force in that month with its
 // dependants.
-void TotalizarValoresPlanoSaude(TnDMConexao& conexao, TnTotalizadores& totalizador, int codigoEmpresa,
-                                int codigoOutEmp, int codigoFuncContr, TnData compet);
+void TotalizarValoresPlanoSaude(fw::TnDMConexao& conexao, TnTotalizadores& totalizador, int codigoEmpresa,
+                                int codigoOutEmp, int codigoFuncContr, fw::TnData compet);
 
 // The published totals answer for the company of the user's selection
 // only; the JSON object of four texts "#,##0.00" ("TotalEmpregado",
 // "TotalBeneficioEmpresa", "TotalEmpregadoGeral",
 // "TotalBeneficioEmpresaGeral").
-std::string TotalizadoresPlanoSaudeJSON(TnDMConexao& conexao, int codigoEmpresa, int codigoOutEmp,
-                                        int codigoFuncContr, TnData compet);
+std::string TotalizadoresPlanoSaudeJSON(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoOutEmp,
+                                        int codigoFuncContr, fw::TnData compet);
 // The published method: {"ACodigoEmpresa", "ACodigoOutEmp",
 // "ACodigoFuncContr", "ACompet"}, or the key fields the totals cards send
 // (CODIGOEMPRESA, ...); without a contract, the expense row's.
-std::string PegarTotalizadoresCloud(TnDM& instancia, std::string_view argumentosJSON);
+std::string PegarTotalizadoresCloud(fw::TnDM& instancia, std::string_view argumentosJSON);
 
 class TnRuvDMFuncPlanoSaudeDespesa : public TnDMDaEmpresa {
  public:
@@ -82,13 +80,13 @@ class TnRuvDMFuncPlanoSaudeDespesa : public TnDMDaEmpresa {
   void Refresh() override;
   void AntesConfigurar() override;
   void DepoisConfigurar() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetCalcFields() override;
-  void nClientDataSetChange(TnField& campo) override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
   // The plan lines in force for the company and operator on the last day of
   // the month of `data` (0 and the zero date take the active company, the
@@ -96,8 +94,8 @@ class TnRuvDMFuncPlanoSaudeDespesa : public TnDMDaEmpresa {
   // of its latest plan row started by then and one line per dependant of
   // that row ("D"). Restricted to the row's contract afterwards; a row
   // being edited takes the plan row's start.
-  TnClientDataSet& CarregarPlanos(int codigoEmpresa = 0, int codigoOutEmp = 0, TnData data = {});
-  const TnClientDataSet* Planos() const { return planos_.get(); }
+  fw::TnClientDataSet& CarregarPlanos(int codigoEmpresa = 0, int codigoOutEmp = 0, fw::TnData data = {});
+  const fw::TnClientDataSet* Planos() const { return planos_.get(); }
 
  private:
   void RestringirAoContrato();
@@ -108,12 +106,12 @@ class TnRuvDMFuncPlanoSaudeDespesa : public TnDMDaEmpresa {
   void ChecarCPFDoFuncionario();
   void AjustarMascaraInscricao();
   void ConfigurarWeb();
-  TnData FimDaCompetencia() const;
+  fw::TnData FimDaCompetencia() const;
 
-  std::unique_ptr<TnClientDataSet> planos_;
+  std::unique_ptr<fw::TnClientDataSet> planos_;
   std::string chavePlanos_;  // the company, operator and day the cursor holds
-  std::unique_ptr<TnRotuloStatus> rotuloFuncionario_;
-  std::map<std::string, TnValor> finaisDosPlanos_;  // a plan row's end by contract, operator and start
+  std::unique_ptr<fw::TnRotuloStatus> rotuloFuncionario_;
+  std::map<std::string, fw::TnValor> finaisDosPlanos_;  // a plan row's end by contract, operator and start
 };
 
 // The lookup of the expenses, per plan row.

@@ -22,6 +22,8 @@ namespace corvane {
 namespace nRuvDMFuncPlanoSaudeDespesa_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Data;

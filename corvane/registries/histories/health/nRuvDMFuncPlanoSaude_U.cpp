@@ -29,6 +29,8 @@
 namespace corvane {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
 
 // ---------------------------------------------------------------- class facts
 
@@ -423,13 +425,13 @@ std::string PegarValoresCloud(fw::TnDM& dm, std::string_view argumentos) {
 }
 
 void AoIniciar() {
-  fw::RegistrarFuncaoFormaEnvioPlanoSaude();
+  bookkeeping::RegistrarFuncaoFormaEnvioPlanoSaude();
   fw::RegistrarMetodoCloud(corvane::kClasseFuncPlanoSaude, corvane::kMetodoPegarValoresPlanoSaude, PegarValoresCloud);
 }
 
 void AoFinalizar() {
   fw::DesregistrarMetodoCloud(corvane::kClasseFuncPlanoSaude, corvane::kMetodoPegarValoresPlanoSaude);
-  fw::DesregistrarFuncaoFormaEnvioPlanoSaude();
+  bookkeeping::DesregistrarFuncaoFormaEnvioPlanoSaude();
 }
 
 const fw::TnUnidadeModulo kUnidade({.aoIniciar = AoIniciar, .aoFinalizar = AoFinalizar},

@@ -19,8 +19,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseFuncPlanoSaude = "TnRuvDMFuncPlanoSaude";
 inline constexpr const char* kClasseFuncPlanoSaudeDepend = "TnRuvDMFuncPlanoSaudeDepend";
 inline constexpr const char* kChavePlanoSaude = "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOOUTEMP;DATAINICIAL";
@@ -34,40 +32,40 @@ class TnRuvDMFuncPlanoSaude : public TnDMDaEmpresa {
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void DepoisConfigurar() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void nClientDataSetAfterRefresh() override;
   void nClientDataSetBeforeApplyUpdates() override;
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetCalcFields() override;
-  void nClientDataSetDefIntExit(TnField& campo) override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
-  void nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
   // The holder's amounts of the bracket found for the arguments, as the web
   // client asks them: {"ValorFaixaTitular": n, "ValorFaixaEmpTitular": n}.
   // Only for the company of the user's selection.
   std::string PegarValoresPlanoSaude(int codigoEmpresa, int codigoFuncContr, int codigoOutEmp,
-                                     int codigoTipoPlanoSaude, TnData compet);
+                                     int codigoTipoPlanoSaude, fw::TnData compet);
 
   // The dependant rows this save carried over to a new plan row, by their
   // key ("company;contract;operator;dd/mm/yyyy;dependant"). A dependant the
   // person typed on the new row in the same save replaces the carried-over
   // copy: true (and forgotten) when the key was carried over.
   bool EsquecerDependenteCopiado(const std::string& chave);
-  static std::string ChaveDependente(int empresa, int contrato, int operadora, TnData inicio, int dependente);
+  static std::string ChaveDependente(int empresa, int contrato, int operadora, fw::TnData inicio, int dependente);
 
  private:
   void AplicarModoDetalhe();
   void ChecarOperadora();
   void ChecarPeriodoFechado();
-  void EncadearNovoPlano(const TnDelta& delta);
-  void ReabrirPlanoAnterior(const TnDelta& delta);
+  void EncadearNovoPlano(const fw::TnDelta& delta);
+  void ReabrirPlanoAnterior(const fw::TnDelta& delta);
   void AtualizarDependentesAoConfirmar();
   bool DependentesPendentes() const;
 
-  std::unique_ptr<TnRuvOPlanoSaudeFaixa> faixa_;
+  std::unique_ptr<payroll::TnRuvOPlanoSaudeFaixa> faixa_;
   std::set<std::string> dependentesCopiados_;
 };
 

@@ -17,6 +17,9 @@ namespace corvane {
 namespace nRuvDMFuncPlanoSaude_U_test {
 
 using namespace fw;
+using namespace bookkeeping;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Data;

@@ -8,8 +8,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgPercentualAcimaDeCem = "Percentual não pode ser maior que 100.00%";
 
 class TnRuvDMOperTPPlanoSaudeDet : public TnDMDaEmpresa {

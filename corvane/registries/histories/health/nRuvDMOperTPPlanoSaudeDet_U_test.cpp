@@ -12,6 +12,8 @@ namespace corvane {
 namespace nRuvDMOperTPPlanoSaudeDet_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 // The demo's operator 50 prices its plan type 1 from 01/2025; the brackets

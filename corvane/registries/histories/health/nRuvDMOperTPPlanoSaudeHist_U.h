@@ -8,8 +8,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMOperTPPlanoSaudeHist : public TnDMDaEmpresa {
  public:
   void DataModuleCreate() override;

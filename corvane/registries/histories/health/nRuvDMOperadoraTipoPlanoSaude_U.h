@@ -7,8 +7,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgRegraAlteracaoPlanoFutura =
     "Regra de Implementação futura, favor contate o nosso suporte.";
 

@@ -11,6 +11,7 @@ namespace corvane {
 namespace nRuvDMOperadoraTipoPlanoSaude_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // The demo's operator 50 of company 1, without plan types; plan type 2 is

@@ -5,16 +5,14 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgCodigoTipoPlanoSaudeInvalido = "Código Tipo Plano Saude Invalido!";
 
-class TnRuvDMTipoPlanoSaude : public TnDMClientDataSet {
+class TnRuvDMTipoPlanoSaude : public fw::TnDMClientDataSet {
  public:
   void ValidarDado() override;
 };
 
-class TnRuvDCTipoPlanoSaude : public TnDMConsulta {};
+class TnRuvDCTipoPlanoSaude : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr int kConformeDiaUtil = 1;
 inline constexpr int kConformeQuantidadeFixa = 2;
 
@@ -22,24 +20,24 @@ std::string RotuloValorEscalaBeneficio(int conforme, bool cloud);
 // The start of the latest configuration of a company's benefit type at a
 // supplier, of those starting on or before `ate` when it is given; null
 // when there is none.
-TnValor InicioUltimaConfiguracaoBeneficio(const TnValor& empresa, const TnValor& fornecedor, const TnValor& tipo,
-                                          TnData ate = {});
+fw::TnValor InicioUltimaConfiguracaoBeneficio(const fw::TnValor& empresa, const fw::TnValor& fornecedor, const fw::TnValor& tipo,
+                                          fw::TnData ate = {});
 // A benefit row names the configuration it prices against by DATAINICIAL,
 // hidden, beside its company, supplier and type: a start that names one of
 // them (one picked in the lookup) stays; an empty one, or one left by
 // another supplier or type, becomes the latest start of that supplier and
 // type (on or before `ate` when given), empty when there is none. Nothing
 // while supplier or type is missing or the row is not being edited.
-void PreencherInicioConfiguracaoBeneficio(TnClientDataSet& ds, TnData ate = {});
+void PreencherInicioConfiguracaoBeneficio(fw::TnClientDataSet& ds, fw::TnData ate = {});
 // Whether the field is one that names the configuration.
-bool EhCampoDaConfiguracaoBeneficio(const TnField& campo);
+bool EhCampoDaConfiguracaoBeneficio(const fw::TnField& campo);
 
 class TnRuvDMBeneficioEscalaDet : public TnDMDaEmpresa {
  public:
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
-  void nClientDataSetChange(TnField& campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetBeforePost() override;
 
  private:
@@ -49,7 +47,7 @@ class TnRuvDMBeneficioEscalaDet : public TnDMDaEmpresa {
 class TnRuvDCBeneficioEscalaDet : public TnDMConsultaDaEmpresa {
  public:
   void ConfigurarTabela() override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 
 }  // namespace corvane

@@ -7,15 +7,13 @@
 
 namespace corvane {
 
-using namespace fw;
-
-class TnRuvDMBeneficioEscala : public TnDMClientDataSet {
+class TnRuvDMBeneficioEscala : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
 };
 
-class TnRuvDCBeneficioEscala : public TnDMConsulta {
+class TnRuvDCBeneficioEscala : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };

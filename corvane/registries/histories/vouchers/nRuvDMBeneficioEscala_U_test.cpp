@@ -10,6 +10,7 @@ namespace corvane {
 namespace nRuvDMBeneficioEscala_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // The demo keeps scale 1 with one line of the food benefit of supplier 20,

@@ -7,16 +7,14 @@
 
 namespace corvane {
 
-using namespace fw;
-
 class TnRuvDMBeneficioQtdeDet : public TnDMDaEmpresa {
  public:
   void AntesConfigurar() override;
   void DataModuleCreate() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetCalcFields() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetBeforePost() override;
 
  private:

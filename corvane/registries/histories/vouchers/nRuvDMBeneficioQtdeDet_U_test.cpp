@@ -14,6 +14,7 @@ namespace corvane {
 namespace nRuvDMBeneficioQtdeDet_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Data;

@@ -10,18 +10,16 @@
 
 namespace corvane {
 
-using namespace fw;
 
-
-class TnRuvDMBeneficioQtde : public TnDMClientDataSet {
+class TnRuvDMBeneficioQtde : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;Compet_MAIORIGUAL;Compet_MENORIGUAL"; }
   void DataModuleCreate() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
 };
 
-class TnRuvDCBeneficioQtde : public TnDMConsulta {
+class TnRuvDCBeneficioQtde : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
 };

@@ -12,6 +12,7 @@ namespace corvane {
 namespace nRuvDMBeneficioQtde_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 class RuvDMBeneficioQtdeTeste : public fw::teste::TnTesteModulo {

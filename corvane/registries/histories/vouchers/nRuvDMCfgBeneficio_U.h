@@ -9,8 +9,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // The other-company kind of the benefit suppliers.
 inline constexpr int kTipoOutEmpFornecedorBeneficio = 9;
 // "BENEFÍCIO ALIMENTAÇÃO NATAL": a period with an end.
@@ -25,7 +23,7 @@ void RestringirFornecedorBeneficio(std::string& filtro);
 class TnRuvDMCfgBeneficio : public TnDMDaEmpresa {
  public:
   void ValidarDado() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
 
  private:
   void ChecarDataFinal() const;
@@ -37,7 +35,7 @@ class TnRuvDCCfgBeneficio : public TnDMConsultaDaEmpresa {};
 // the lookup through which the benefit scales and quantities choose one.
 class TnRuvDCCfgBeneficioTipo : public TnDMConsultaDaEmpresa {
  public:
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 
 }  // namespace corvane

@@ -10,6 +10,7 @@ namespace corvane {
 namespace nRuvDMCfgBeneficio_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // The demo's supplier 20 is a benefit supplier (kind 9) of company 1; its

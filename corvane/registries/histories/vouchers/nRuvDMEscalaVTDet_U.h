@@ -6,15 +6,13 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr int kConformeDiasEscala = 1;
 inline constexpr int kConformeQtdeFixa = 2;
 
 inline constexpr const char* kMsgConformeInvalido = "Tipo do Conforme Inválido!";
 inline constexpr const char* kMsgQtdeFixaPassesZero = "Quantidade Fixa de Passes deve ser maior que Zero!";
 
-class TnRuvDMEscalaVTDet : public TnDMClientDataSet {
+class TnRuvDMEscalaVTDet : public fw::TnDMClientDataSet {
  public:
   void DepoisConfigurar() override;
   void ValidarDado() override;
@@ -22,7 +20,7 @@ class TnRuvDMEscalaVTDet : public TnDMClientDataSet {
 };
 
 // The lines with their names.
-class TnRuvDCEscalaVTDet : public TnDMConsulta {
+class TnRuvDCEscalaVTDet : public fw::TnDMConsulta {
  public:
   void DepoisConfigurar() override;
 };

@@ -11,6 +11,7 @@ namespace corvane {
 namespace nRuvDMEscalaVTDet_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // The demo's scale 1 with line 101 by the days of the schedule; line 2 is

@@ -9,6 +9,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
 
 namespace {
 constexpr const char* kClasseDetalhe = "TnRuvDMEscalaVTDet";

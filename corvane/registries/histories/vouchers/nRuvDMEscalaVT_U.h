@@ -6,19 +6,17 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgCodigoEscalaVTInvalido = "Código da Escala Inválido!";
 inline constexpr const char* kMsgDescricaoEscalaVTNula = "Descrição da Escala não pode ser nula!";
 
-class TnRuvDMEscalaVT : public TnDMClientDataSet {
+class TnRuvDMEscalaVT : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
 };
 
-class TnRuvDCEscalaVT : public TnDMConsulta {
+class TnRuvDCEscalaVT : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };

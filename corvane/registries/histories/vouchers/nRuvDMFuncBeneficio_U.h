@@ -8,24 +8,22 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // A contract lookup that offers running contracts only.
 void RestringirContratoEmAndamento(std::string& filtro);
 
 class TnRuvDMFuncBeneficio : public TnDMDaEmpresa {
  public:
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
-  void DepoisCriarFiltro(const TnField& campo, std::string& filtro) override;
+  void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
 };
 
 // With the worker's name and the scale's description.
 class TnRuvDCFuncBeneficio : public TnDMConsultaDaEmpresa {
  public:
   void ConfigurarTabela() override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 
 }  // namespace corvane

@@ -12,6 +12,7 @@ namespace corvane {
 namespace nRuvDMFuncBeneficio_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // The demo binds Ana (contract 1) to benefit scale 1 from 01/01/2025; Bruno

@@ -8,30 +8,28 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kTabelaFuncEscalaValeRefeicao = "FuncEscalaValeRefeicao";
 
 // Ends the contract's open bindings that start before :pDataFinal on that
 // day (parameters pDataFinal, pCodigoEmpresa, pCodigoFuncContr).
 inline constexpr const char* kSQLFuncEscalaValeRefeicaoFechar = "FuncEscalaValeRefeicaoFechar";
 
-class TnRuvDMFuncEscalaValeRefeicao : public TnDMClientDataSet {
+class TnRuvDMFuncEscalaValeRefeicao : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
-  void nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 };
 
 // The lookup twin, with the worker's name.
-class TnRuvDCFuncEscalaValeRefeicao : public TnDMConsulta {
+class TnRuvDCFuncEscalaValeRefeicao : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
   void ConfigurarTabela() override;
-  void ConfigurarCampo(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 
 }  // namespace corvane

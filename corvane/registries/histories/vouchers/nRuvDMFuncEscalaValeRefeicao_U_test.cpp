@@ -12,6 +12,8 @@ namespace corvane {
 namespace nRuvDMFuncEscalaValeRefeicao_U_test {
 
 using namespace fw;
+using namespace payroll;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Data;

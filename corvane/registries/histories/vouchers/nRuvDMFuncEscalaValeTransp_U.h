@@ -8,28 +8,26 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSQLFuncEscalaValeTransp01 = "FuncEscalaValeTransp01";
 
 inline constexpr const char* kMsgHistoricoVTCalculado =
     "Não é possível alterar o histórico de Vale Transporte, este funcionário já possui Cálculo de VT.";
 // The limits every voucher history shares.
-inline constexpr const char* kMsgHistoricoVTAntesAdmissao = kMsgHistoricoAntesAdmissao;
-inline constexpr const char* kMsgHistoricoVTAposRescisao = kMsgHistoricoAposRescisao;
+inline constexpr const char* kMsgHistoricoVTAntesAdmissao = payroll::kMsgHistoricoAntesAdmissao;
+inline constexpr const char* kMsgHistoricoVTAposRescisao = payroll::kMsgHistoricoAposRescisao;
 
 // Refuses a change or deletion of the current row of `dm` (FUNCESCALAVALETRANSP
 // columns) when quantities of its saved scale were calculated for the
 // contract over its saved period: the saved start not before the quantity
 // period's start nor the admission, the saved end inside the quantity
 // period. A new row, or one saved without an end, is never held.
-void VerificarEscalaVTCalculada(TnDMClientDataSet& dm);
+void VerificarEscalaVTCalculada(fw::TnDMClientDataSet& dm);
 
-class TnRuvDMFuncEscalaValeTransp : public TnDMClientDataSet {
+class TnRuvDMFuncEscalaValeTransp : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
-  void ConfigurarCampo(TnField* campo) override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
   void nClientDataSetBeforeDelete() override;
@@ -39,7 +37,7 @@ class TnRuvDMFuncEscalaValeTransp : public TnDMClientDataSet {
 };
 
 // The bindings with the worker's name.
-class TnRuvDCFuncEscalaValeTransp : public TnDMConsulta {
+class TnRuvDCFuncEscalaValeTransp : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void DepoisConfigurar() override;

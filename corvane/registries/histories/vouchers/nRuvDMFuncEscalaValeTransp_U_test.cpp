@@ -10,6 +10,7 @@ namespace corvane {
 namespace nRuvDMFuncEscalaValeTransp_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // Ana (contract 1, admitted 01/02/2024) bound to scale 3 for March 2024,

@@ -9,6 +9,7 @@
 namespace corvane {
 
 using namespace fw;
+using namespace report;
 
 namespace {
 constexpr TnFatosClasse kFatosMeioTransp{.categoria = menu::kValeTransporte,

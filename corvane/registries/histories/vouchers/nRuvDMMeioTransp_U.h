@@ -5,18 +5,16 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgCodigoMeioTranspInvalido = "Código do Meio de Transporte Inválido!";
 inline constexpr const char* kMsgNomeMeioTranspNulo = "Nome do Meio de Transporte não pode ser nulo!";
 
-class TnRuvDMMeioTransp : public TnDMClientDataSet {
+class TnRuvDMMeioTransp : public fw::TnDMClientDataSet {
  public:
   void DepoisConfigurar() override;
   void ValidarDado() override;
 };
 
-class TnRuvDCMeioTransp : public TnDMConsulta {
+class TnRuvDCMeioTransp : public fw::TnDMConsulta {
  public:
   void ConfigurarTabela() override;
 };

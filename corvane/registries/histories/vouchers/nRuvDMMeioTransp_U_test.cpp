@@ -10,6 +10,7 @@ namespace corvane {
 namespace nRuvDMMeioTransp_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 class MeioTranspTeste : public fw::teste::TnTesteModulo {

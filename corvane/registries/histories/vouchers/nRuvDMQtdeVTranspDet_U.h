@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSelecaoQtdeVTranspDet = "CodigoEmpresa;Compet_MAIORIGUAL;DataDem_MAIORIGUAL";
 inline constexpr const char* kCampoValorPasseTotal = "ValorPasseTotal";
 
@@ -20,21 +18,21 @@ inline constexpr const char* kMsgOrigemDadoInvalida = "Origem do Dado Inválida!
 inline constexpr const char* kMsgQtdePasseZero = "Quantidade de Passes do Dia deve ser maior que Zero!";
 inline constexpr const char* kMsgValorPasseZero = "Valor do Passe deve ser maior que Zero!";
 
-class TnRuvDMQtdeVTranspDet : public TnDMClientDataSetRescisao {
+class TnRuvDMQtdeVTranspDet : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoQtdeVTranspDet; }
   void AntesConfigurar() override;
   void DataModuleCreate() override;
   void ConfigurarTabela() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
   void nClientDataSetCalcFields() override;
-  void nClientDataSetChange(TnField& campo) override;
+  void nClientDataSetChange(fw::TnField& campo) override;
 };
 
 // The days with the line's name.
-class TnRuvDCQtdeVTranspDet : public TnDMClientDataSetRescisao {
+class TnRuvDCQtdeVTranspDet : public fw::TnDMClientDataSetRescisao {
  public:
   int PegarTipoObjeto() const override { return 2; }
   std::string PegarVerificaSelecao() const override;

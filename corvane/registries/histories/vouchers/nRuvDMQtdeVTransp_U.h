@@ -12,22 +12,20 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kSelecaoQtdeVTransp = "CodigoEmpresa;Compet_MAIORIGUAL;Compet_MENORIGUAL;DataDem_MAIORIGUAL";
 inline constexpr const char* kChaveQtdeVTransp = "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESCVT;COMPET";
 
 
-class TnRuvDMQtdeVTransp : public TnDMClientDataSetRescisao {
+class TnRuvDMQtdeVTransp : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoQtdeVTransp; }
   void DataModuleCreate() override;
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void DepoisConfigurar() override;
   void ValidarDado() override;
 };
 
-class TnRuvDCQtdeVTransp : public TnDMClientDataSetRescisao {
+class TnRuvDCQtdeVTransp : public fw::TnDMClientDataSetRescisao {
  public:
   int PegarTipoObjeto() const override { return 2; }
   std::string PegarVerificaSelecao() const override { return kSelecaoQtdeVTransp; }

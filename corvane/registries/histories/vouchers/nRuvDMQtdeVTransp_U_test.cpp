@@ -19,6 +19,8 @@ namespace corvane {
 namespace nRuvDMQtdeVTransp_U_test {
 
 using namespace fw;
+using namespace report;
+using namespace fw::teste;
 namespace {
 
 // Ana's passes of the demo's scale 1 for the competence 03/2024, whose

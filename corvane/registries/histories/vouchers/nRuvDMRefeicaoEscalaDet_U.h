@@ -9,8 +9,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 
 inline constexpr const char* kMsgQtdeFixaRefeicoes = "Quantidade Fixa de Refeições deve ser maior que Zero!";
 inline constexpr const char* kMsgQtdeRefeicoesPorDia =
@@ -18,7 +16,7 @@ inline constexpr const char* kMsgQtdeRefeicoesPorDia =
     "Informar um valor, em um dos campos Refeições dias Útil, Refeições Sabado, Refeições Domingo ou Refeições "
     "Feriados";
 
-class TnRuvDMRefeicaoEscalaDet : public TnDMClientDataSet {
+class TnRuvDMRefeicaoEscalaDet : public fw::TnDMClientDataSet {
  public:
   void DepoisConfigurar() override;
   void ValidarDado() override;

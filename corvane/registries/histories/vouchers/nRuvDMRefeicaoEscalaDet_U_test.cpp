@@ -10,6 +10,7 @@ namespace corvane {
 namespace nRuvDMRefeicaoEscalaDet_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // Scale 1 with lines of meal type 1 at the demo's other company 10.

@@ -7,11 +7,9 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseRefeicaoEscala = "TnRuvDMRefeicaoEscala";
 
-class TnRuvDMRefeicaoEscala : public TnDMClientDataSet {
+class TnRuvDMRefeicaoEscala : public fw::TnDMClientDataSet {
  public:
   void DataModuleCreate() override;
 };

@@ -6,23 +6,22 @@
 #include <string>
 
 #include "nRuvDMRefeicaoQtde_U.h"
+#include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 
 namespace corvane {
-
-using namespace fw;
 
 // Sums the meals and their value of one master row (parameters
 // PCODIGOEMPRESA, PCODIGOFUNCCONTR, PCODIGOESCALAREFEICAO, PCOMPETREFEICAO).
 inline constexpr const char* kSQLRefeicaoQtdeDetTotais = "RefeicaoQtdeDetTotais";
 
-class TnRuvDMRefeicaoQtdeDet : public TnDMClientDataSetRescisao {
+class TnRuvDMRefeicaoQtdeDet : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoQtdeRefeicao; }
-  void ConfigurarAutoValor(TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
 };
 
-class TnRuvDCRefeicaoQtdeDet : public TnDMConsultaRescisao {
+class TnRuvDCRefeicaoQtdeDet : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoQtdeRefeicao; }
 };

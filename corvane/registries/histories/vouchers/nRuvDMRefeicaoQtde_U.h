@@ -12,8 +12,6 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kClasseRefeicaoQtde = "TnRuvDMRefeicaoQtde";
 inline constexpr const char* kSelecaoQtdeRefeicao =
     "CodigoEmpresa;CompetRefeicao_MAIORIGUAL;CompetRefeicao_MENORIGUAL;DataDem_MAIORIGUAL";
@@ -24,7 +22,7 @@ inline constexpr const char* kComplementoValeRefeicao = "do Vale Refeição";
 inline constexpr const char* kAcaoCalcularValeRefeicao = "CalcularValeRefeicao";
 inline constexpr const char* kClasseCalculoRefeicao = "TnRuvDPCalculoRefeicao";
 
-class TnRuvDMRefeicaoQtde : public TnDMClientDataSetRescisao {
+class TnRuvDMRefeicaoQtde : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoQtdeRefeicao; }
   void DataModuleCreate() override;
@@ -35,7 +33,7 @@ class TnRuvDMRefeicaoQtde : public TnDMClientDataSetRescisao {
   void ChecarPeriodo() const;
 };
 
-class TnRuvDCRefeicaoQtde : public TnDMConsultaRescisao {
+class TnRuvDCRefeicaoQtde : public fw::TnDMConsultaRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoQtdeRefeicao; }
 };

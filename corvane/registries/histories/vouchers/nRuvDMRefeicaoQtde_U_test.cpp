@@ -18,6 +18,8 @@ namespace corvane {
 namespace nRuvDMRefeicaoQtde_U_test {
 
 using namespace fw;
+using namespace report;
+using namespace fw::teste;
 namespace {
 
 using fw::teste::Data;

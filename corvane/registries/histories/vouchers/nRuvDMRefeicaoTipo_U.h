@@ -6,11 +6,9 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // Its code and description rules are the REFEICAOTIPO entries of
 // schema/vouchers.tbl.
-class TnRuvDMRefeicaoTipo : public TnDMClientDataSet {};
+class TnRuvDMRefeicaoTipo : public fw::TnDMClientDataSet {};
 
 class TnRuvDCRefeicaoTipo : public TnDMConsultaChave {};
 

@@ -6,11 +6,9 @@
 
 namespace corvane {
 
-using namespace fw;
-
 // Its supplier, type and price rules are the REFEICAOVALOROUTEMP entries of
 // schema/vouchers.tbl.
-class TnRuvDMRefeicaoValorOutEmp : public TnDMClientDataSet {};
+class TnRuvDMRefeicaoValorOutEmp : public fw::TnDMClientDataSet {};
 
 class TnRuvDCRefeicaoValorOutEmp : public TnDMConsultaChave {};
 

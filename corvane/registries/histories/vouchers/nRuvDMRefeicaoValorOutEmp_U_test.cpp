@@ -10,6 +10,7 @@ namespace corvane {
 namespace nRuvDMRefeicaoValorOutEmp_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 // Meal types and their prices at the demo's other company 10.

@@ -5,18 +5,16 @@
 
 namespace corvane {
 
-using namespace fw;
-
 inline constexpr const char* kMsgDataValorLinhaVazia = "Data não pode ser vazia!";
 inline constexpr const char* kMsgValorLinhaZero = "Valor deve ser maior que Zero!";
 
-class TnRuvDMValorLinTransp : public TnDMClientDataSet {
+class TnRuvDMValorLinTransp : public fw::TnDMClientDataSet {
  public:
   void DepoisConfigurar() override;
   void ValidarDado() override;
 };
 
-class TnRuvDCValorLinTransp : public TnDMConsulta {
+class TnRuvDCValorLinTransp : public fw::TnDMConsulta {
  public:
   void DepoisConfigurar() override;
 };

@@ -11,6 +11,7 @@ namespace corvane {
 namespace nRuvDMValorLinTransp_U_test {
 
 using namespace fw;
+using namespace fw::teste;
 namespace {
 
 class ValorLinTranspTeste : public fw::teste::TnTesteModulo {
