@@ -173,8 +173,8 @@ void TnEfeitosRescisao::AjustaRescisao(const TnValoresRescisao& v, TnUpdateKind 
           InteiroOuZero(modulo_.ValorFuncionario("DIAPRORROGCONTREXP")),
           InteiroOuZero(modulo_.ValorSindicato("RESCISAOFIMANTECIPADO")), homologacao,
           InteiroOuZero(modulo_.ValorFuncionario("TIPOCONTR")));
-      c.indenizados = v.diasAvInden + modulo_.Auxiliares().PegarDiasFimContratoAntecipado(c.termino);
-      c.projetada = v.dataResc.SomarDias(v.diasAvInden + c.reavidos + c.termino);
+      c.indenizados = v.diasAvInden + v.diasAvPropFerias + modulo_.Auxiliares().PegarDiasFimContratoAntecipado(c.termino);
+      c.projetada = v.dataResc.SomarDias(v.diasAvInden + v.diasAvPropFerias + c.reavidos + c.termino);
       c.formaAvos = InteiroOuZero(PegarValorCampo(con, "OPCAOSISTEMA", "FORMACALCFER13SAL"));
       modulo_.Desfazer().ReabrirPeriodosAquisRescisao(v.empresa, v.contrato, c.projetada, kind);
       modulo_.Desfazer().CorrigirPeriodosAquisitivos(v.empresa, v.contrato, c.projetada);
@@ -223,7 +223,15 @@ TnEfeitosRescisao::TnAvos TnEfeitosRescisao::CalcularAvosPeriodo(TnContextoAjust
   switch (c.formaAvos) {
     case 0:
       a.rescisao = avos(std::min(resc, fim), true);
-      if (comAviso) a.aviso = payroll::PegarAvosAPIFerias(resc, resc, n);
+      // The notice is service time (CLT art. 487 §1): its twelfths are those
+      // the period holds to the projected end beyond the termination's, so
+      // the days of the termination's month left over join the notice's
+      // (CLT art. 146 sole paragraph: a fraction above 14 days is a twelfth).
+      if (comAviso && n > 0) {
+        const TnData projetada = resc.SomarDias(n);
+        a.aviso = projetada > fim ? payroll::PegarAvosAPIFerias(resc, resc, n)
+                                  : std::max(avos(projetada, true) - a.rescisao, 0);
+      }
       a.total = a.rescisao + a.aviso;
       break;
     case 1: {

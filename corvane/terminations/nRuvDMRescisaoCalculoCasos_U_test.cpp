@@ -33,8 +33,7 @@ constexpr const char* kNaoAlterarData = "Não Alterar - A Data Está Correta";
 constexpr const char* kItensConferidos =
     "180, 50, 185, 31, 186, 170, 172, 187, 188, 189, 190, 70, 72, 71, 73, 5021, 5023, 5020";
 
-// An agreement (CLT art. 484-A): SEFIP I5, a fine of 20%.
-constexpr int kCausaAcordo = 33;
+// An agreement (CLT art. 484-A): the shipped cause 33, SEFIP I5, a fine of 20%.
 
 // Daniel Rocha (demo contract 51: admitted 01/06/2021, salary 4.500,00, day
 // 150,00, twelfth 375,00, no dependants, the office workers' union whose
@@ -84,16 +83,6 @@ class RescisaoCalculoCasosTeste : public TnTesteModulo {
       Semear(tabela, colunas);
     }
   }
-  // The agreement's cause, from the dismissal without just cause.
-  void SemearCausaAcordo() {
-    CopiarCausa(2, kCausaAcordo,
-                {{"DESCRCAUSA", TnValor("Rescisão por Acordo")},
-                 {"CODIGOMOTIVODESLIG", TnValor(33)},
-                 {"TIPOAFASTSEFIP", TnValor("I5")},
-                 {"CAUSAAFASTHOMOLOGNET", TnValor("I5")},
-                 {"PERCMULTAFGTS", TnValor(Dec("20"))},
-                 {"PERCADICMULTAFGTS", TnValor(Dec("0"))}});
-  }
   // A cause of the registry copied under another code with other values.
   void CopiarCausa(int origem, int codigo, std::map<std::string, TnValor> trocas) {
     trocas["CODIGOCAUSA"] = TnValor(codigo);
@@ -113,7 +102,7 @@ std::string PorCodigo(const std::string& itens) {
 
 // A resignation whose notice the worker did not work, taken back from him
 // (CLT art. 487 §2).
-constexpr int kCausaPedidoReavido = 17;
+constexpr int kCausaPedidoReavido = 27;
 
 // Each cause pays what its flags say, on Daniel's termination of
 // 28/02/2025 (30 days of salary balance: the last day of February pays the
@@ -124,7 +113,6 @@ constexpr int kCausaPedidoReavido = 17;
 // over SALDOFGTS (14.000,00, filled by the save for the causes with a
 // fine) + the month's and the notice's FGTS.
 TEST_P(RescisaoCalculoCasosTeste, CadaCausaPeloBotao) {
-  SemearCausaAcordo();
   CopiarCausa(7, kCausaPedidoReavido,
               {{"DESCRCAUSA", TnValor("Pedido Demissão Aviso Reavido")},
                {"CAUSAAFASTHOMOLOGNET", TnValor("SJ1")},
@@ -167,7 +155,7 @@ TEST_P(RescisaoCalculoCasosTeste, CadaCausaPeloBotao) {
        "0.00,420.00,0.00,420.00,0.00,439.60;"},
       // The worker's 30 days of notice not worked, 30 × 150,00 = 4.500,00
       // deducted; the rest as a resignation: 15.031,50 - 4.500,00.
-      {"aviso reavido", "17", "2",
+      {"aviso reavido", "27", "2",
        "180,4500.00;185,4500.00;31,750.00;170,4500.00;172,1500.00;187,3375.00;188,1125.00;70,439.60;72,56.25;"
        "71,222.65;5021,15750.00;5023,5218.50;5020,10531.50;",
        "0.00,420.00,0.00,420.00,0.00,439.60;"},
@@ -222,7 +210,6 @@ TEST_P(RescisaoCalculoCasosTeste, CadaCausaPeloBotao) {
 // 225,00) × 8% = 183,60; REMMULTA 9.000,00 + 208,80 + 183,60 = 9.392,40 ×
 // 20% = 1.878,48 (40% would give 3.756,96).
 TEST_P(RescisaoCalculoCasosTeste, Exemplo2AcordoPeloBotao) {
-  SemearCausaAcordo();
   const TnValor admissao(Data("10/03/2020"));
   Copiar("FUNCPESSOA", "CODIGOFUNCPESSOA = 51",
          {{"CODIGOFUNCPESSOA", TnValor(90)}, {"NOMEFUNC", TnValor("Elaine Prado")},
