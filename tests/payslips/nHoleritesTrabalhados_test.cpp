@@ -168,13 +168,15 @@ TEST_P(HoleriteTrabalhado, CalculaComoAMaoOCalculou) {
       if (!calc) continue;
       calculados.clear();
       calculou = true;
-      const auto json = nlohmann::json::parse(saida);
+      // A payroll answers a list of contracts, a receipt its one contract.
+      auto json = nlohmann::json::parse(saida);
+      if (json.is_object()) json = nlohmann::json::array({json});
       for (const auto& contrato : json) {
         auto& itens = calculados[contrato["contract"].get<int>()];
         for (const auto& item : contrato["items"])
           itens[item["code"].get<int>()] = {std::llround(item["value"].get<double>() * 100),
                                             item["description"].get<std::string>()};
-        for (const auto& aviso : contrato["warnings"])
+        for (const auto& aviso : contrato.value("warnings", nlohmann::json::array()))
           diferencas.push_back(onde + ": contrato " + std::to_string(contrato["contract"].get<int>()) +
                                ", aviso do cálculo: " + aviso.get<std::string>());
       }
