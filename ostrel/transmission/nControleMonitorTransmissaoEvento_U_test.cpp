@@ -23,7 +23,7 @@ class ControleMonitorTeste : public fw::teste::TnTesteModulo {
   void LigarMonitor() {
     fw::ExecutarSQLDireto("UPDATE OPCAOSISTEMA SET USARMONITORTRANSMISSAOEVENTO = 1");
     fw::ExecutarSQLDireto("UPDATE ESOCIALCFGSERVICO SET ATIVO = '1'");
-    fw::eSocialRuv(Contexto()).Recarregar();
+    bookkeeping::eSocialRuv(Contexto()).Recarregar();
   }
   // A row written `segundos` ago on the server's clock.
   void Linha(int empresa, int utilitario, int status, int segundos) {
@@ -59,7 +59,7 @@ TEST_P(ControleMonitorTeste, OpcaoDesligadaRecusaERegistraAviso) {
 TEST_P(ControleMonitorTeste, ServicoPausadoRecusa) {
   fw::ExecutarSQLDireto("UPDATE OPCAOSISTEMA SET USARMONITORTRANSMISSAOEVENTO = 1");
   fw::ExecutarSQLDireto("UPDATE ESOCIALCFGSERVICO SET ATIVO = '0'");
-  fw::eSocialRuv(Contexto()).Recarregar();
+  bookkeeping::eSocialRuv(Contexto()).Recarregar();
   auto g = Gate(0, U::tUtilSaneamentoPreDados, kExecucaoDPLocal);
   EXPECT_FALSE(g.PodeExecutar());
   EXPECT_EQ(g.Mensagem(), kMsgServicoParado);

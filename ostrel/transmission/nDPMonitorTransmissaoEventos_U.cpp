@@ -13,6 +13,8 @@
 namespace ostrel {
 
 using namespace fw;
+using namespace report;
+using namespace bookkeeping;
 
 namespace {
 

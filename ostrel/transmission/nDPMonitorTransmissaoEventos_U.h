@@ -16,7 +16,7 @@ namespace ostrel {
 
 class TnListaThreadsUtilitarioMonitorTransmissaoEvento;
 
-class TnDPMonitorTransmissaoEventos : public fw::TnDMPowerParam {
+class TnDPMonitorTransmissaoEventos : public report::TnDMPowerParam {
  public:
   TnDPMonitorTransmissaoEventos();
   ~TnDPMonitorTransmissaoEventos() override;
@@ -30,7 +30,7 @@ class TnDPMonitorTransmissaoEventos : public fw::TnDMPowerParam {
   void SetTipoExecucao(int tipo) { tipoExecucao_ = tipo; }
   int CodigoEmpresa() const { return codigoEmpresa_; }
   int Escrituracao() const { return escrituracao_; }
-  fw::TnAmbienteTransacao TipoAmbiente() const { return tipoAmbiente_; }
+  bookkeeping::TnAmbienteTransacao TipoAmbiente() const { return tipoAmbiente_; }
   bool ExecucaoAuto() const { return execucaoAuto_; }
 
   // The queue as a run builds it (for the tests of its orders).
@@ -47,7 +47,7 @@ class TnDPMonitorTransmissaoEventos : public fw::TnDMPowerParam {
 
   int codigoEmpresa_ = 0;
   int escrituracao_ = 0;
-  fw::TnAmbienteTransacao tipoAmbiente_ = fw::TnAmbienteTransacao::amTodos;
+  bookkeeping::TnAmbienteTransacao tipoAmbiente_ = bookkeeping::TnAmbienteTransacao::amTodos;
   int tipoExecucao_ = kExecucaoDPLocal;
   bool execucaoAuto_ = true;
   std::unique_ptr<TnControleMonitorTransmissaoEvento> monitor_;

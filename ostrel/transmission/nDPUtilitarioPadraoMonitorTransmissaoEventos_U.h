@@ -45,7 +45,7 @@ class TnFabricaUtilitarioTransmissaoEventos {
   static TnCriadorUtilitario Registrar(TnUtilitariosTransmissaoEventos codigo, TnCriadorUtilitario criador);
 };
 
-class TnDPUtilitarioPadraoMonitorTransmissaoEventos : public fw::TnDMPowerParam {
+class TnDPUtilitarioPadraoMonitorTransmissaoEventos : public report::TnDMPowerParam {
  public:
   ~TnDPUtilitarioPadraoMonitorTransmissaoEventos() override;
   void CriarParametros() override;

@@ -18,7 +18,7 @@ inline constexpr const char* kMsgEmpresaEmExecucao =
 inline constexpr const char* kMsgProcessamentoEmpresaConcluido =
     "Processamento da empresa para o eSocial concluído com sucesso.";
 
-class TnRuvDPProcessarEmpresaESocial : public fw::TnDMPowerParam {
+class TnRuvDPProcessarEmpresaESocial : public report::TnDMPowerParam {
  public:
   TnRuvDPProcessarEmpresaESocial();
   void CriarParametros() override;

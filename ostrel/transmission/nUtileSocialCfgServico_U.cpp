@@ -14,6 +14,7 @@
 namespace ostrel {
 
 using namespace fw;
+using namespace bookkeeping;
 
 namespace {
 

@@ -60,8 +60,8 @@ class TnChavesExecucaoMonitor {
   void SetCodigoEmpresa(int v) { codigoEmpresa_ = v; }
   int Escrituracao() const { return escrituracao_; }
   void SetEscrituracao(int v) { escrituracao_ = v; }
-  fw::TnAmbienteTransacao TipoAmbiente() const { return tipoAmbiente_; }
-  void SetTipoAmbiente(fw::TnAmbienteTransacao v) { tipoAmbiente_ = v; }
+  bookkeeping::TnAmbienteTransacao TipoAmbiente() const { return tipoAmbiente_; }
+  void SetTipoAmbiente(bookkeeping::TnAmbienteTransacao v) { tipoAmbiente_ = v; }
   int TipoExecucao() const { return tipoExecucao_; }
   void SetTipoExecucao(int v) { tipoExecucao_ = v; }
 
@@ -69,7 +69,7 @@ class TnChavesExecucaoMonitor {
   explicit TnChavesExecucaoMonitor(int tipoExecucao = 0) : tipoExecucao_(tipoExecucao) {}
   int codigoEmpresa_ = 0;
   int escrituracao_ = 0;
-  fw::TnAmbienteTransacao tipoAmbiente_ = fw::TnAmbienteTransacao::amTodos;
+  bookkeeping::TnAmbienteTransacao tipoAmbiente_ = bookkeeping::TnAmbienteTransacao::amTodos;
   int tipoExecucao_;
 };
 
@@ -93,7 +93,7 @@ class TnUtilConfiguracaoVorn {
 // type holds the HTTP client of the job-service request.
 class TnUtilitarioTransmissaoEventos {
  public:
-  TnUtilitarioTransmissaoEventos(int codigoEmpresa, int escrituracao, fw::TnAmbienteTransacao tipoAmbiente,
+  TnUtilitarioTransmissaoEventos(int codigoEmpresa, int escrituracao, bookkeeping::TnAmbienteTransacao tipoAmbiente,
                                  int tipoExecucao, TnUtilitariosTransmissaoEventos utilitario, std::string classe);
   ~TnUtilitarioTransmissaoEventos();
   TnUtilitarioTransmissaoEventos(const TnUtilitarioTransmissaoEventos&) = delete;
@@ -103,7 +103,7 @@ class TnUtilitarioTransmissaoEventos {
   const std::string& Parametros() const { return parametros_; }
   int CodigoEmpresa() const { return codigoEmpresa_; }
   int Escrituracao() const { return escrituracao_; }
-  fw::TnAmbienteTransacao TipoAmbiente() const { return tipoAmbiente_; }
+  bookkeeping::TnAmbienteTransacao TipoAmbiente() const { return tipoAmbiente_; }
   int TipoExecucao() const { return tipoExecucao_; }
   TnUtilitariosTransmissaoEventos Utilitario() const { return utilitario_; }
   int Porta() const { return porta_; }
@@ -122,7 +122,7 @@ class TnUtilitarioTransmissaoEventos {
   std::string parametros_;
   int codigoEmpresa_;
   int escrituracao_;
-  fw::TnAmbienteTransacao tipoAmbiente_;
+  bookkeeping::TnAmbienteTransacao tipoAmbiente_;
   int tipoExecucao_;
   TnUtilitariosTransmissaoEventos utilitario_;
   int porta_ = 0;

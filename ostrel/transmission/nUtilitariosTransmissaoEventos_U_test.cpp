@@ -25,7 +25,7 @@ class ExecutorContador : public IExecutorTransmissaoEventos {
 };
 
 TnUtilitarioTransmissaoEventos* Item(int empresa) {
-  return new TnUtilitarioTransmissaoEventos(empresa, 1, fw::TnAmbienteTransacao::amProducao, kExecucaoServicoLocal,
+  return new TnUtilitarioTransmissaoEventos(empresa, 1, bookkeeping::TnAmbienteTransacao::amProducao, kExecucaoServicoLocal,
                                             U::tUtilEnvioLotes, "TnDPEnvioLoteEvento");
 }
 

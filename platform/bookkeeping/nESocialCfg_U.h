@@ -66,7 +66,7 @@ inline constexpr int kBloqueioCertificado = 4;
 
 // The block statuses as texts, for "Empresa bloqueada: " + the text.
 FW_ENUMERACAO(TneSocialBloqueio, bqNaoInformado, bqLiberada, bqBloqueada, bqBloqueadaEnvio, bqCertificadoInvalido)
-class TneSocialBloqueioEnum : public TnEnumTipo<TneSocialBloqueio, TneSocialBloqueioEnum> {
+class TneSocialBloqueioEnum : public fw::TnEnumTipo<TneSocialBloqueio, TneSocialBloqueioEnum> {
  public:
   static std::vector<std::string> ListaNomes() {
     return {"Não Informado", "Liberada", "Bloqueada", "Bloqueada para Envio",

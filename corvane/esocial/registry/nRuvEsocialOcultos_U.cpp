@@ -6,6 +6,8 @@
 
 namespace corvane {
 
+using namespace fw;
+
 bool HabilitaEsocialOcultos() { return fw::HabilitaEsocialOcultos(); }
 
 void MenuSoComEsocialOcultos(fw::TnAction* action) {
