@@ -181,13 +181,10 @@ class TnLeituraMedias {
         {{"E", c_.empresa}, {"C", c_.contrato}, {"I", de}, {"F", ate}, {"T", payroll::kPrimeiroEventoSistema}});
     for (ds->First(); !ds->Eof(); ds->Next()) {
       const int codigo = ds->Fields(0).ComoInteger();
-      // The switches say which bases an item joins: the fixed salary joins
-      // the overtime's hour (SALHORAEXTRA) but is no variable pay, and is
-      // never averaged (CLT art. 142: the averages are of the pay that
-      // varies; the salary is paid at its own rate).
-      const bool fixo = InteiroOuZero(ds->FieldByName("SALFIXO")) == 1;
-      const bool marcado = !fixo && (InteiroOuZero(ds->Fields(5)) == 1 || InteiroOuZero(ds->Fields(6)) == 1 ||
-                                     InteiroOuZero(ds->Fields(7)) == 1);
+      // Variable pay by the item's marks; the fixed salary never (its
+      // SALHORAEXTRA only says it makes the overtime's hour).
+      const bool marcado = SinalVariavelDSR(InteiroOuZero(ds->Fields(8)), InteiroOuZero(ds->Fields(5)),
+                                            InteiroOuZero(ds->Fields(6)), InteiroOuZero(ds->Fields(7))) > 0;
       if (!marcado && !formulaHora.count(codigo) && !formulaValor.count(codigo) && !excecaoDoEvento.count(codigo))
         continue;
       auto [it, novo] = lidos_.try_emplace(codigo);
