@@ -19,4 +19,8 @@
   U(nRuvDMeSocialAlteracaoSistema_U) \
   U(nRuvDMeSocialTransacaoGeral_U) \
   U(nRuvDMeSocialTransacaoRetorno_U) \
-  U(nRuvDPeSocialTransacaoRetorno_U)
+  U(nRuvDPeSocialTransacaoRetorno_U) \
+  U(nUtilitariosTransmissaoEventos_U) \
+  U(nDPUtilitarioPadraoMonitorTransmissaoEventos_U) \
+  U(nDPMonitorTransmissaoEventos_U) \
+  U(nRuvDPProcessarEmpresaESocial_U)

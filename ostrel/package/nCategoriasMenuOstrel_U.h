@@ -21,6 +21,11 @@ inline constexpr fw::TnCategoriaMenu kArquivosESocialFiscal{"90 Arquivos\\60 eSo
 // The corrections of stored data (the lots' rescheduling).
 inline constexpr fw::TnCategoriaMenu kCorrecao{"08 Utilitários\\100 Correção"};
 
+// The transmission monitor's own processes (no menu entry of their own) and
+// the one-company run beside the eSocial work area.
+inline constexpr fw::TnCategoriaMenu kInterno{"00 Interno"};
+inline constexpr fw::TnCategoriaMenu kAreaTrabalhoESocial{"00 Áreas de Trabalho\\03 eSocial"};
+
 // The EFD-Reinf screens (and the XML of any transaction) run beside the
 // payroll and beside the fiscal module.
 inline bool NaFolhaOuFiscal(const fw::TnModulos& rodando) {

@@ -92,6 +92,7 @@ TnCFGEmpresa LerLinhaCFG(const TnClientDataSet& ds) {
   c.faseamento = inteiro("FASEAMENTO", 1);
   c.bloqueioESocial = inteiro("BLOQUEIOESOCIAL", kBloqueioLivre);
   c.gerouIniciais = sim("GEROUINICIAIS");
+  c.gerouIniciaisReinf = sim("GEROUINICIAISREINF");
   c.classifTrib = inteiro("CLASSIFTRIB", 0);
   c.desoneraFolha = inteiro("DESNONERAFOLHA", 0);
   c.idTabRubr = texto("IDTABRUBR");
@@ -115,7 +116,8 @@ TnCFGEmpresa LerLinhaCFG(const TnClientDataSet& ds) {
 }
 
 constexpr std::string_view kSqlCFGEmpresa =
-    "SELECT CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO, BLOQUEIOESOCIAL, GEROUINICIAIS, CLASSIFTRIB, "
+    "SELECT CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO, BLOQUEIOESOCIAL, GEROUINICIAIS, GEROUINICIAISREINF, "
+    "CLASSIFTRIB, "
     "DESNONERAFOLHA, IDTABRUBR, TIPOINSC, INSCRFEDERAL, UTILIZAROUTORGA, CERTIFDIGITAL, CERTIFDIGITALVENC, "
     "VERSAOLEIAUTEESOCIAL, VERSAOLEIAUTEREINF, TAMANHOMAXLOTE, UTILIZAPPP, "
     "DATACORTEESOCIAL FROM ESOCIALCFG WHERE CODIGOEMPRESA = :CODIGOEMPRESA ORDER BY DATAINICIAL";
@@ -123,6 +125,8 @@ constexpr std::string_view kSqlCFGEmpresa =
 constexpr std::string_view kSqlCFGServico =
     "SELECT ATIVO, TIPOEXECUCAO, NUMEROTHREADS, GRAVARLOGDETALHE FROM ESOCIALCFGSERVICO "
     "WHERE CODIGOESOCIALCFGSERVICO = 1";
+
+constexpr std::string_view kSqlUsarMonitor = "SELECT USARMONITORTRANSMISSAOEVENTO FROM OPCAOSISTEMA";
 
 }  // namespace
 
@@ -220,6 +224,18 @@ const TnCFGServico& TnESocial::PegarCFGServico(bool recarregar) {
   return *(servico_ = cfg);
 }
 
+bool TnESocial::GetUsarMonitorOpcaoSistema() {
+  if (usarMonitor_) return *usarMonitor_;
+  auto ds = ExecutarSQL(Conexao(), kSqlUsarMonitor);
+  bool usar = false;
+  if (!ds->IsEmpty()) {
+    ds->First();
+    const TnValor v = ds->FieldByName("USARMONITORTRANSMISSAOEVENTO").Valor();
+    usar = !v.EhNulo() && v.ComoString() == "1";
+  }
+  return *(usarMonitor_ = usar);
+}
+
 void TnESocial::AtualizarEmpresas(int, int primeira, int ultima) {
   if (primeira == 0 && ultima == 0) {
     Recarregar();
@@ -232,6 +248,7 @@ void TnESocial::AtualizarEmpresas(int, int primeira, int ultima) {
 void TnESocial::Recarregar() {
   empresas_.clear();
   servico_.reset();
+  usarMonitor_.reset();
 }
 
 void TnESocial::RelacionarTabelaEvento(std::string_view tabela, std::string_view evento) {

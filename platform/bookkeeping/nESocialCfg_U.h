@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/framework/modules/nEnumTipo_U.h"
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
@@ -58,9 +59,21 @@ inline constexpr int kAmbienteProducao = 1;
 inline constexpr int kAmbienteProducaoRestrita = 2;
 
 // Block status (BLOQUEIOESOCIAL): 1 free; 4 a failed certificate check,
-// which still lets work go on.
+// which still lets the registry's work go on (the transmission monitor
+// passes 1 only).
 inline constexpr int kBloqueioLivre = 1;
 inline constexpr int kBloqueioCertificado = 4;
+
+// The block statuses as texts, for "Empresa bloqueada: " + the text.
+FW_ENUMERACAO(TneSocialBloqueio, bqNaoInformado, bqLiberada, bqBloqueada, bqBloqueadaEnvio, bqCertificadoInvalido)
+class TneSocialBloqueioEnum : public fw::TnEnumTipo<TneSocialBloqueio, TneSocialBloqueioEnum> {
+ public:
+  static std::vector<std::string> ListaNomes() {
+    return {"Não Informado", "Liberada", "Bloqueada", "Bloqueada para Envio",
+            "Certificado Digital Inválido"};
+  }
+};
+FW_CLASSE_ENUM(TneSocialBloqueio, TneSocialBloqueioEnum)
 
 // A company's configuration in force on a date.
 struct TnCFGEmpresa {
@@ -69,7 +82,8 @@ struct TnCFGEmpresa {
   int tipoAmbiente = kAmbienteProducaoRestrita;
   int faseamento = 1;
   int bloqueioESocial = kBloqueioLivre;
-  bool gerouIniciais = false;
+  bool gerouIniciais = false;       // GEROUINICIAIS: the eSocial initial load
+  bool gerouIniciaisReinf = false;  // GEROUINICIAISREINF: the EFD-Reinf initial load
   int classifTrib = 0;          // 0 when not informed
   int desoneraFolha = 0;
   std::string idTabRubr;
@@ -88,6 +102,8 @@ struct TnCFGEmpresa {
 
   bool EhProducao() const { return tipoAmbiente == kAmbienteProducao; }
   bool GetGerouIniciais() const { return gerouIniciais; }
+  // By bookkeeping: 1 eSocial, 2 EFD-Reinf.
+  bool GetGerouIniciais(int escrituracao) const { return escrituracao == 2 ? gerouIniciaisReinf : gerouIniciais; }
   bool PodeTrabalhar() const { return bloqueioESocial == kBloqueioLivre || bloqueioESocial == kBloqueioCertificado; }
   // The eight-digit root of a CNPJ, the whole CPF: the employer's inscription in the events.
   std::string InscricaoEmpregador() const;
@@ -119,7 +135,11 @@ class TnESocial {
   // for an unknown event.
   std::unique_ptr<TnEventoESocial> Evento(int codigoEmpresa, std::string_view evento) const;
   const TnCFGServico& PegarCFGServico(bool recarregar = false);
+  // The service switch (ESOCIALCFGSERVICO.ATIVO), as the registry's callers read it.
   bool GetUsarMonitorTransmissaoEventos() { return PegarCFGServico().ativo; }
+  // The system option OPCAOSISTEMA.USARMONITORTRANSMISSAOEVENTO (read once,
+  // until Recarregar): the system runs the transmission monitor.
+  bool GetUsarMonitorOpcaoSistema();
 
   // Forgets the cached configuration of the companies primeira..ultima
   // (0..0: all); ambiente is kept for the callers' form and not used.
@@ -148,6 +168,7 @@ class TnESocial {
   fw::TnContextoHost* contexto_ = nullptr;
   std::map<int, std::vector<TnCFGEmpresa>> empresas_;
   std::optional<TnCFGServico> servico_;
+  std::optional<bool> usarMonitor_;
   std::map<std::string, std::string, std::less<>> tabelasExtras_;
   bool importacao_ = false;
 };

@@ -1,6 +1,7 @@
 #include "nModosHost_U.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "nContextoHost_U.h"
@@ -26,6 +27,37 @@ TnOpcoesHost OpcoesHostDoAmbiente() {
   opcoes.ehDataFixa = ChaveLigadaNoAmbiente("TAVIREL_DATA_FIXA");
   opcoes.usarDPeSocial = ChaveLigadaNoAmbiente("TAVIREL_USAR_DP_ESOCIAL");
   return opcoes;
+}
+
+namespace {
+std::string TextoDoAmbiente(const char* variavel) {
+  const char* v = std::getenv(variavel);
+  return v ? std::string(v) : std::string();
+}
+}  // namespace
+
+TnConfigTransmissao ConfigTransmissaoDoAmbiente() {
+  TnConfigTransmissao c;
+  c.naoEnviareSocialProducao = ChaveLigadaNoAmbiente("TAVIREL_NAO_ENVIAR_ESOCIAL_PRODUCAO");
+  c.naoEnviarEFDReinfProducao = ChaveLigadaNoAmbiente("TAVIREL_NAO_ENVIAR_REINF_PRODUCAO");
+  std::string codigo;
+  for (char ch : TextoDoAmbiente("TAVIREL_CLIENTES_SEM_PRODUCAO") + ";") {
+    if (ch == ';' || ch == ',') {
+      if (!codigo.empty()) c.clientesSemProducao.insert(codigo);
+      codigo.clear();
+    } else if (ch != ' ' && ch != '\t') {
+      codigo += ch;
+    }
+  }
+  c.servidorTarefas = TextoDoAmbiente("TAVIREL_SERVICO_TAREFAS_HOST");
+  c.portaTarefas = TextoDoAmbiente("TAVIREL_SERVICO_TAREFAS_PORTA");
+  c.chaveTarefas = TextoDoAmbiente("TAVIREL_SERVICO_TAREFAS_CHAVE");
+  return c;
+}
+
+bool HabilitaEsocialOcultos() {
+  if (ModosHostAtual().opcoes.usoInterno) return true;
+  return ChaveLigadaNoAmbiente("TAVIREL_ESOCIAL_OCULTOS");
 }
 
 TnModosHost& ModosHost(TnContextoHost& contexto) { return contexto.Servico<TnModosHost>(); }

@@ -44,6 +44,29 @@ struct TnOpcoesHost {
 // each on with "1", "S", "sim" or "true" (any case).
 TnOpcoesHost OpcoesHostDoAmbiente();
 
+// The installation's settings of event transmission, off or empty unless the
+// environment sets them: TAVIREL_NAO_ENVIAR_ESOCIAL_PRODUCAO and
+// TAVIREL_NAO_ENVIAR_REINF_PRODUCAO (switches, as above) keep the batches of
+// that bookkeeping from production; TAVIREL_CLIENTES_SEM_PRODUCAO lists the
+// customer codes (nPersonalizacao_U.h) barred from sending to production,
+// separated by ";" or ","; TAVIREL_SERVICO_TAREFAS_HOST, _PORTA and _CHAVE
+// address the job service that runs transmission steps (nothing is sent to
+// it while the host is empty). The key is only ever sent as a header.
+struct TnConfigTransmissao {
+  bool naoEnviareSocialProducao = false;
+  bool naoEnviarEFDReinfProducao = false;
+  std::set<std::string> clientesSemProducao;
+  std::string servidorTarefas;
+  std::string portaTarefas;
+  std::string chaveTarefas;
+};
+TnConfigTransmissao ConfigTransmissaoDoAmbiente();
+
+// The hidden eSocial menu items (qualification results and screen, the
+// one-company run of the transmission monitor): shown when the switch
+// TAVIREL_ESOCIAL_OCULTOS is on or on an internal-use installation.
+bool HabilitaEsocialOcultos();
+
 struct TnModosHost {
   bool cloud = false;
   bool web = false;      // serves the web client

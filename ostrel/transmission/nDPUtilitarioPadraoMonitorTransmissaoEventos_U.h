@@ -1,0 +1,88 @@
+#pragma once
+// The common base of the monitor's step data modules: one run for the four
+// parameters of its panel, wrapped in the gate and the row recording
+// (nControleMonitorTransmissaoEvento_U.h) and the detail log; the steps of
+// the event batches (6 to 8) first check the company's certificate, and a
+// failed check blocks the company (BLOQUEIOESOCIAL 4) until the registry
+// frees it. Errors of the step's work are recorded ("Erro: %s.") and go no
+// further. Also the step objects' base and the factory by step code, which
+// each step object's unit fills as it registers.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "nControleMonitorTransmissaoEvento_U.h"
+#include "platform/report/nDMPowerParam_U.h"
+
+namespace ostrel {
+
+// The step objects' base: the keys of one run and its work.
+class TnUtilitarioPadraoTransmissaoEventos : public TnChavesExecucaoMonitor {
+ public:
+  virtual ~TnUtilitarioPadraoTransmissaoEventos() = default;
+  // The base marks the run alive (PingVigiaProgresso); each step object calls it first.
+  virtual void Processar();
+  // Empty for eSocial, "EFDREINF" otherwise.
+  std::string PegarSufixoEscrituracao() const;
+};
+
+// The progress watchdog of a long run: the pings it received.
+void PingVigiaProgresso();
+long long PingsVigiaProgresso();
+
+inline constexpr const char* kMsgUtilitarioNaoIdentificado =
+    "Não foi possível identificar o utilitário de transmissão de eventos. Classe: ";
+
+using TnCriadorUtilitario = std::function<std::unique_ptr<TnUtilitarioPadraoTransmissaoEventos>()>;
+
+class TnFabricaUtilitarioTransmissaoEventos {
+ public:
+  // A new step object for the codes 2 to 8 whose unit registered it; any
+  // other raises kMsgUtilitarioNaoIdentificado + the code's text.
+  static std::unique_ptr<TnUtilitarioPadraoTransmissaoEventos> PegarUtilitario(TnUtilitariosTransmissaoEventos codigo);
+  // Registers (or, with an empty maker, removes) the step object of a code;
+  // the maker that was there is handed back.
+  static TnCriadorUtilitario Registrar(TnUtilitariosTransmissaoEventos codigo, TnCriadorUtilitario criador);
+};
+
+class TnDPUtilitarioPadraoMonitorTransmissaoEventos : public report::TnDMPowerParam {
+ public:
+  ~TnDPUtilitarioPadraoMonitorTransmissaoEventos() override;
+  void CriarParametros() override;
+  // Through the panel, the run happens before transaction 1 opens, so that
+  // each write of its row commits on its own; called directly (the
+  // monitor's executor), Executar runs it at once.
+  void AntesExecutareAbrirTransacao() override;
+  void Executar() override;
+  virtual TnUtilitariosTransmissaoEventos PegarCodigoUtilitario() const {
+    return TnUtilitariosTransmissaoEventos::tutilNenhum;
+  }
+  const std::string& MensagemCertificado() const { return mensagemCertificado_; }
+
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar,
+                               const fw::TnModulos& rodando);
+
+ protected:
+  int ParametroInteiro(const char* alias) const;
+  // One run of the base for the panel's values (what Executar runs first).
+  void ExecutarUtilitario();
+
+ private:
+  bool ValidarCertificadoEmpresa(int codigoEmpresa, int escrituracao);
+  void GravarLinha(const std::string& texto);
+
+  std::unique_ptr<TnControleMonitorTransmissaoEvento> monitor_;
+  std::string mensagemCertificado_;
+  bool rodouAntesDaTransacao_ = false;
+};
+
+// The statement that blocks a company after a failed certificate check.
+inline constexpr const char* kSqlBloquearEmpresaCertificado =
+    " UPDATE ESOCIALCFG     SET BLOQUEIOESOCIAL = :BLOQUEIOESOCIAL   WHERE CODIGOEMPRESA   = :CODIOEMPRESA";
+
+}  // namespace ostrel
+
+namespace nDPUtilitarioPadraoMonitorTransmissaoEventos_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nDPUtilitarioPadraoMonitorTransmissaoEventos_U
