@@ -74,6 +74,17 @@ void NomeandoEvento(const TnEventoCalculo& e, TnPasso&& passo) {
   }
 }
 
+// The weekly rest on variable pay sums the items calculated before it: one
+// ordered before a variable item it takes in moves to just after the last
+// of them (a user's commission ordered later still enters the rest).
+void DSRDepoisDosVariaveis(std::vector<const TnEventoCalculo*>& lista) {
+  const auto ultimo = std::find_if(lista.rbegin(), lista.rend(), [](const TnEventoCalculo* e) { return e->sinalDSR != 0; });
+  if (ultimo == lista.rend()) return;
+  // Within the items up to the last variable one, the rest goes last.
+  std::stable_partition(lista.begin(), ultimo.base(),
+                        [](const TnEventoCalculo* e) { return e->codigoProced != kProcDSRVariaveis; });
+}
+
 }  // namespace
 
 TnPapelEvento PapelDoProcedimento(int codigoProced) {
@@ -218,8 +229,12 @@ std::vector<const TnEventoCalculo*> TnCalculoContrato::EventosQueSeAplicam() con
       continue;  // not considered in this calculation type
     const bool deFerias = e.Papel() == TnPapelEvento::FeriasNoMes || e.Papel() == TnPapelEvento::TercoFeriasNoMes ||
                           e.Papel() == TnPapelEvento::FeriasPagasNoMes;
+    // The weekly rest on variable pay is the month's own item: calculated
+    // whenever an item it takes in is, with no entry (its script answers
+    // nothing without them).
+    const bool dsr = e.codigoProced == kProcDSRVariaveis && FixosNoRegime(Regime());
     if (lancado_.count(e.codigo) || PapelAutomaticoNoRegime(e.Papel(), Regime()) || &e == eventoPensao_ ||
-        (deFerias && IntegraFerias()))
+        (deFerias && IntegraFerias()) || dsr)
       lista.push_back(&e);
     ordenado = ordenado || e.ordem > 0;
   }
@@ -227,6 +242,7 @@ std::vector<const TnEventoCalculo*> TnCalculoContrato::EventosQueSeAplicam() con
     const int fa = ordenado ? 0 : Fase(a->Papel()), fb = ordenado ? 0 : Fase(b->Papel());
     return std::tuple(fa, a->ordem, a->codigo) < std::tuple(fb, b->ordem, b->codigo);
   });
+  DSRDepoisDosVariaveis(lista);
   return lista;
 }
 
@@ -730,6 +746,7 @@ std::optional<TnDecimal> TnCalculoContrato::Variavel(std::string_view nome) {
       {"DiasNormais", [&] { return contar(TnDia::Normal); }},
       {"DiasDSR", [&] { return contar(TnDia::DSR); }},
       {"DiasDSRFeriados", [&] { return contar(TnDia::Feriado); }},
+      {"BaseDSR", [&] { return SomaIncidencia(&TnEventoCalculo::sinalDSR); }},
       {"ValorCalculo", [&] { return atual_ ? atual_->valorCalculo : TnDecimal(); }},
       {"BaseINSS", [&] { return SomaIncidencia(&TnEventoCalculo::incideINSS); }},
       {"BaseIRRF", [&] { return SomaIncidencia(&TnEventoCalculo::incideIRRF); }},

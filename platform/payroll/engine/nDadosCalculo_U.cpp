@@ -3,6 +3,7 @@
 #include <string>
 
 #include "nCargaPeriodo_U.h"
+#include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/payroll/formulas/nCatalogoFormula_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -87,7 +88,8 @@ TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& con) {
   auto ds = con.Abrir(
       "SELECT CODIGOEVENTO, DESCREVENTO, CODIGOPROCED, CODIGOESTRUT, REFEREVENTO, TIPOEVENTO, ORDEMCALCULO, "
       "VALORCALCULO, VALORMIN, VALORMAX, INSSMENSAL, IRRFMENSAL, FGTSMENSAL, BASESALFAMILIA, GRAVAREVENTO, "
-      "INSS13, IRRF13, FGTS13, INSSMENSALEMP, INSS13EMP, REMUNERACAO, INSSFERIAS, IRRFFERIAS, FGTSFERIAS, IRRFLUCRO "
+      "INSS13, IRRF13, FGTS13, INSSMENSALEMP, INSS13EMP, REMUNERACAO, INSSFERIAS, IRRFFERIAS, FGTSFERIAS, IRRFLUCRO, "
+      "SALFIXO, SALHORAEXTRA, SALCOMIS, SALADIC "
       "FROM EVENTO ORDER BY CODIGOEVENTO");
   for (ds->First(); !ds->Eof(); ds->Next()) {
     TnEventoCalculo e;
@@ -120,6 +122,7 @@ TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& con) {
     e.incideIRRFFerias = inteiro("IRRFFERIAS");
     e.incideFGTSFerias = inteiro("FGTSFERIAS");
     e.incideIRRFLucro = inteiro("IRRFLUCRO");
+    e.sinalDSR = SinalVariavelDSR(inteiro("SALFIXO"), inteiro("SALHORAEXTRA"), inteiro("SALCOMIS"), inteiro("SALADIC"));
     c.eventos.push_back(std::move(e));
   }
   // The calculation types a pay item is restricted to.
