@@ -472,7 +472,7 @@ TnDecimal TnCalculoContrato::INSSFeriasNoMes(const TnFeriasNoMes& f) const {
   TnDecimal base;
   for (const auto& [codigo, valor] : f.itens) base = base + valor;
   if (!tabelas_.inss) throw EnCalculoContrato("Férias no mês: " + tabelas_.erroINSS);
-  return CalcularINSSEmpregado(*tabelas_.inss, base);
+  return CalcularINSSSegurado(*tabelas_.inss, base, dados_.seguradoINSS);
 }
 
 // 40 takes the vacation days, averages and paid leave of the competence,
@@ -545,9 +545,10 @@ TnFigurasEvento TnCalculoContrato::CalcularINSS(const TnEventoCalculo& e) {
 TnFigurasEvento TnCalculoContrato::FigurasINSS(const TnEventoCalculo& e, const TnDecimal& soma, const char* rotulo) {
   if (!tabelas_.inss) throw EnCalculoContrato(e.Nome() + ": " + tabelas_.erroINSS);
   const TnDecimal base = std::max(soma, TnDecimal());
-  const TnDecimal valor = CalcularINSSEmpregado(*tabelas_.inss, base);
+  const TnDecimal valor = CalcularINSSSegurado(*tabelas_.inss, base, dados_.seguradoINSS);
   if (gerarMemoria_)
-    for (std::string& linha : MemoriaINSS(*tabelas_.inss, base, rotulo)) Memoria(e.codigo, valor, std::move(linha));
+    for (std::string& linha : MemoriaINSS(*tabelas_.inss, base, rotulo, dados_.seguradoINSS))
+      Memoria(e.codigo, valor, std::move(linha));
   // The reference shows the effective rate.
   TnDecimal taxa = base.EhZero() ? TnDecimal() : (valor * kCem).Dividir(base, 2);
   return {taxa, base, valor};
@@ -804,6 +805,7 @@ const TnTabelaIRRF* TnCalculoContrato::TabelaIRRFDoItem() const {
 TnTabelasImposto TnCalculoContrato::TabelasImposto() const {
   TnTabelasImposto t;
   t.inss = tabelas_.inss ? &*tabelas_.inss : nullptr;
+  t.segurado = dados_.seguradoINSS;
   t.irrf = TabelaIRRFDoItem();
   t.reducoesIRRF = tabelas_.reducoesIRRF;
   t.salarioFamilia = tabelas_.salarioFamilia;
@@ -985,7 +987,7 @@ void TnCalculoContrato::MemoriaFuncaoImposto(std::string_view nome, std::span<co
   const auto numero = [&](std::size_t i) { return i < argumentos.size() ? ComoDecimal(argumentos[i]) : TnDecimal(); };
   std::vector<std::string> linhas;
   if (MesmoNome(nome, "INSSEmpregado") && tabelas_.inss) {
-    linhas = MemoriaINSS(*tabelas_.inss, numero(0), do13 ? "INSS 13º" : "INSS");
+    linhas = MemoriaINSS(*tabelas_.inss, numero(0), do13 ? "INSS 13º" : "INSS", dados_.seguradoINSS);
   } else if (MesmoNome(nome, "IRRF") && tabelas_.irrf) {
     TnEntradaIRRF entrada;
     entrada.rendimentos = numero(0);

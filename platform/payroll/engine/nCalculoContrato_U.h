@@ -169,6 +169,9 @@ struct TnDadosContrato {
   fw::TnData dataEscala;
   bool calculaINSS = true, calculaIRRF = true, calculaFGTS = true;  // TIPOCONTRATO
   bool calculaPIS = true;  // TIPOCONTRATO.CALCULAPIS: the company's PIS on the payroll counts the contract
+  // Whose INSS the contract withholds, by TIPOCONTRATO.CATEGESOCIAL
+  // (SeguradoDaCategoriaESocial): a director who is not an employee pays 11%.
+  TnSeguradoINSS seguradoINSS = TnSeguradoINSS::Empregado;
   fw::TnDecimal percFGTS = fw::TnDecimal(8);
   int codigoTabINSS = 0;
   fw::TnData dataCargo, dataLocal;

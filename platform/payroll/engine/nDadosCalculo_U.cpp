@@ -147,19 +147,18 @@ TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& con) {
 
 TnTabelasCalculo TabelasDoContrato(TnCacheTabelasLegais& cache, const TnDadosContrato& d) {
   TnTabelasCalculo t;
-  const auto avisar = [&](TnTabelaLegal tabela, TnData data, int codigo) {
-    if (std::string aviso = cache.AvisoDesatualizada(tabela, data, codigo); !aviso.empty())
-      t.avisos.push_back(std::move(aviso));
-  };
+  TnUsoTabelasLegais uso;
+  uso.competencia = d.compet;
+  uso.dataPagamento = d.dataPgto;
   try {
-    const int tabela = d.codigoTabINSS > 0 ? d.codigoTabINSS : cache.CodigoTabINSS();
-    t.inss = cache.TabelaINSS(tabela, d.compet);
-    if (d.calculaINSS) avisar(TnTabelaLegal::INSS, d.compet, tabela);
+    uso.codigoTabINSS = d.codigoTabINSS > 0 ? d.codigoTabINSS : cache.CodigoTabINSS();
+    t.inss = cache.TabelaINSS(uso.codigoTabINSS, d.compet);
+    uso.inss = d.calculaINSS;
     // Without brackets in force nobody is owed the allowance.
     if (d.filhosSalarioFamilia > 0) {
       try {
-        t.salarioFamilia = cache.SalarioFamilia(tabela, d.compet);
-        avisar(TnTabelaLegal::SalarioFamilia, d.compet, tabela);
+        t.salarioFamilia = cache.SalarioFamilia(uso.codigoTabINSS, d.compet);
+        uso.salarioFamilia = true;
       } catch (const EnTabelaLegal&) {
       }
     }
@@ -169,10 +168,11 @@ TnTabelasCalculo TabelasDoContrato(TnCacheTabelasLegais& cache, const TnDadosCon
   try {
     t.irrf = cache.TabelaIRRF(d.dataPgto);
     t.reducoesIRRF = cache.ReducaoIRRF(d.dataPgto);
-    if (d.calculaIRRF) avisar(TnTabelaLegal::IRRF, d.dataPgto, 0);
+    uso.irrf = d.calculaIRRF;
   } catch (const EnTabelaLegal& e) {
     t.erroIRRF = e.what();
   }
+  t.avisos = cache.AvisosDesatualizadas(uso);
   return t;
 }
 
