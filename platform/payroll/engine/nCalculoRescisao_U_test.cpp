@@ -215,6 +215,27 @@ TEST(CalculoRescisao, DispensaDe2026ComAvisoProporcionalEIRRFDoMes) {
   EXPECT_EQ(r.fgts.remMulta, D("17325.33"));
 }
 
+// The same dismissal when no FGTS was recorded with the first instalment
+// (Lei 8.036/1990 art. 15: the deposit follows the payment; none followed
+// it here): the termination deposits on the whole 13th, 8% of 6.416,67 =
+// 513,33 and of the notice's 583,33 = 46,67, 560,00 in all; the fine 40%
+// of 16.000,00 + (373,33 + 513,33) + 718,67 = 17.605,33: 7.042,13. The
+// other items are those of the case above.
+TEST(CalculoRescisao, DispensaDe2026SemFGTSDaPrimeiraParcela) {
+  const TnTabelaINSS inss = payroll::teste::TabelaINSSOficial(2026);
+  const TnTabelaIRRF irrf = payroll::teste::TabelaIRRFOficial(2025);  // in force in 2026
+  const auto reducao = payroll::teste::ReducaoIRRFOficial2026();
+  TnEntradaRescisao e = Dispensa2026(inss, irrf, reducao);
+  e.baseFGTS13Paga = D("0");
+  const TnResultadoRescisao r = CalcularVerbasRescisao(e);
+  EsperarItens(r, {{kEventoFGTS13, "513.33"}, {kEventoFGTSAviso13, "46.67"}, {kEventoMultaFGTS, "7042.13"}},
+               "Dispensa 2026 sem FGTS da primeira parcela");
+  EXPECT_EQ(r.fgts.remMes13, D("6416.67"));
+  EXPECT_EQ(r.fgts.remMulta, D("17605.33"));
+  // What the worker is paid does not change with the deposit.
+  EXPECT_EQ(r.Valor(kEventoLiquido), D("28148.47"));
+}
+
 // Example of an agreement (CLT art. 484-A): admitted 10/03/2020, salary
 // 2.700,00 (day 90,00, twelfth 225,00), notice indemnified, given and ended
 // 04/11/2025: 5 full years give 45 days, halved to 23 (art. 484-A I a),

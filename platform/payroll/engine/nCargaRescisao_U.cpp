@@ -226,7 +226,8 @@ TnRescisaoLida CarregarRescisao(TnDMConexao& con, int empresa, int contrato, int
   LerFerias(con, l);
   LerMovimentos(con, l);
   LerOutrosDoMes(con, l);
-  const TnPrimeiraParcela13 parcela = PrimeiraParcela13Paga(con, empresa, contrato, e.dataPagamento);
+  const TnPrimeiraParcela13 parcela = PrimeiraParcela13Paga(
+      con, empresa, contrato, e.dataRescisao.EhZero() ? 0 : e.dataRescisao.Ano(), e.dataPagamento);
   e.adiantamento13Pago = parcela.valor;
   e.baseFGTS13Paga = parcela.baseFGTS;
   e.anteriores.irrf = PagosNoMesDoPagamento(con, empresa, contrato, e.dataPagamento, e.dataRescisao.InicioDoMes());

@@ -24,10 +24,10 @@ int Tipo(TnTipoCalculoFolha t) { return static_cast<int>(t); }
 
 }  // namespace
 
-TnPrimeiraParcela13 PrimeiraParcela13Paga(TnDMConexao& con, int empresa, int contrato, TnData ate) {
+TnPrimeiraParcela13 PrimeiraParcela13Paga(TnDMConexao& con, int empresa, int contrato, int ano13, TnData ate) {
   TnPrimeiraParcela13 r;
-  if (ate.EhZero()) return r;
-  const TnData inicio = TnData::DeAnoMesDia(ate.Ano(), 1, 1);
+  if (ate.EhZero() || ano13 <= 0) return r;
+  const TnData inicio = TnData::DeAnoMesDia(ano13, 1, 1);
   // With a vacation receipt: its advance item, FGTS on all of it.
   const TnDecimal comFerias = Soma(
       con,

@@ -1,7 +1,7 @@
 #pragma once
 // What the contract was paid before its termination that the termination's
 // calculation (nCargaRescisao_U) deducts or joins, read from the database:
-//   - the first instalment of the 13th salary paid in the termination's year
+//   - the first instalment of the termination's 13th salary (of its year)
 //     (Lei 4.749/1965 arts. 2 and 3), with a vacation receipt (its item 161)
 //     or in a run of its own (type 20, the item of the first instalment's
 //     procedure), and the FGTS base deposited with it (Lei 8.036/1990
@@ -28,8 +28,11 @@ namespace payroll {
 struct TnPrimeiraParcela13 {
   fw::TnDecimal valor, baseFGTS;
 };
-// The first instalment paid from January of the year of `ate` to `ate`.
-TnPrimeiraParcela13 PrimeiraParcela13Paga(fw::TnDMConexao& conexao, int empresa, int contrato, fw::TnData ate);
+// The first instalment of the 13th salary of the year `ano13` (the year the
+// termination's 13th belongs to, its date's), paid from January of that
+// year to `ate`: a termination paid in the next January still finds it.
+TnPrimeiraParcela13 PrimeiraParcela13Paga(fw::TnDMConexao& conexao, int empresa, int contrato, int ano13,
+                                          fw::TnData ate);
 
 // The month's earlier payments of the month of `pagamento`, for
 // CalcularIRRFComAnterior; `competencia` is the termination's month.
