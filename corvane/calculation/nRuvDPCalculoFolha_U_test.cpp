@@ -48,6 +48,25 @@ TEST_P(RuvDPCalculoFolhaTeste, SimulaOuGravaOPeriodoSelecionado) {
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TRAVACALCULO"), "0;");
 }
 
+// The demo's November 2026 (period 3), 2026 tables. The director who is not
+// an employee (contract 50, eSocial category 722, 3.000,00) has 11% withheld
+// as a contribuinte individual (Lei 8.212/1991 arts. 21, 28 III and 30 §4;
+// Lei 10.666/2003 art. 4): 330,00, not the table's 248,60. The imported
+// contracts 52 to 54 (undSalFixo 5, 2.500,00 a month) are paid their month:
+// INSS 1.621,00 x 7,5% + 879,00 x 9% = 200,685 -> 200,69; contract 53's
+// spouse (tpDep 01) is an income-tax dependant: base 2.500,00 - 200,69 -
+// 189,59 = 2.109,72.
+TEST_P(RuvDPCalculoFolhaTeste, DiretorPagaOnzePorCentoEImportadosSeuMes) {
+  Selecionar(1, 3, "01/11/2026", "30/11/2026");
+  Rodar({{"pContratos", "50,52-54"}, {"pSimulado", "0"}});
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "
+                   "CODIGOPERCALCULO = 3 AND CODIGOEVENTO IN (1, 70) ORDER BY 1, 2"),
+            "50,1,3000.00;50,70,330.00;52,1,2500.00;52,70,200.69;53,1,2500.00;53,70,200.69;54,1,2500.00;54,70,200.69;");
+  EXPECT_EQ(Linhas("SELECT BASEEVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 3 AND "
+                   "CODIGOFUNCCONTR = 53 AND CODIGOEVENTO = 71"),
+            "2109.720000000;");
+}
+
 // A contract that fails is one error line; the others are written.
 TEST_P(RuvDPCalculoFolhaTeste, ContratoQueFalhaEUmaLinhaDeErro) {
   Conexao().Executar("DELETE FROM FUNCSALARIO WHERE CODIGOFUNCCONTR = 2");

@@ -142,9 +142,6 @@ class TnRuvUtilValeSQL {
   // (pCodigoEmpresa, pCompetVale) the company's calculated contracts in
   // periods of that competence or later, newest first.
   static std::string SQLConfirmarDescontarValeEmFolha();
-  // (pCODIGOEMPRESA, pCODIGOFUNCCONTR, pCOMPET) 1 per instalment of the
-  // competence whose type's pay item a monthly period of it calculated.
-  static std::string SQLExisteEventoValeNaCompet();
   // (pCODIGOEMPRESA, pCODIGOFUNCCONTR, pDATAVALE, pSEQ) COMPET, TIPODESCONTO
   // of the advance's instalments by competence.
   static std::string SQLParcela();

@@ -227,9 +227,6 @@ TEST_P(UtilValeTeste, CadaComandoRodaNosDoisMotores) {
   EXPECT_EQ(linhas(TnRuvUtilValeSQL::SQLConfirmarDescontarValeEmFolha(),
                    {{"pCodigoEmpresa", kEmpresa}, {"pCompetVale", fw::teste::Data("01/04/2025")}}),
             "9,3,10,01/05/2025,01/05/2025,31/05/2025;9,2,10,01/04/2025,01/04/2025,30/04/2025;");
-  EXPECT_EQ(linhas(TnRuvUtilValeSQL::SQLExisteEventoValeNaCompet(),
-                   {{"pCODIGOEMPRESA", kEmpresa}, {"pCODIGOFUNCCONTR", kContrato}, {"pCOMPET", marco}}),
-            "1;");
   EXPECT_EQ(linhas(TnRuvUtilValeSQL::SQLParcela(), vale), "01/03/2025,2;01/04/2025,1;");
   EXPECT_EQ(linhas(TnRuvUtilValeSQL::SQLValidarCalculoSemDescontoFolha(), {{"pCODIGOEMPRESA", kEmpresa},
                                                                             {"pCODIGOFUNCCONTR", kContrato},

@@ -40,9 +40,6 @@ class TnRuvSQLAfastamentos {
   static std::string GetSQLReciboFerias();
   // (PCODIGOEMPRESA, PCODIGOFUNCCONTR) the contract type's TIPOCONTR.
   static std::string GetSQLTipoContratoFuncionario();
-  // (DATAFINAL, DATAINICIAL, CODIGOEMPRESA, CODIGOFUNCCONTR) the time clock's
-  // leaves of a range with their situation; never a termination (type "07").
-  static std::string SQLGetAfastamento02();
   // (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, DATATERMINO, SEQ) the other
   // full-day leaves the leave being saved overlaps. DATATERMINO is its
   // effective end, bound through DataTerminoSobreposicao.

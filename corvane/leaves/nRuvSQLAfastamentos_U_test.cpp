@@ -109,24 +109,6 @@ TEST_P(RuvSQLAfastamentosTeste, SobreposicaoDeAfastamentos) {
   }
 }
 
-TEST_P(RuvSQLAfastamentosTeste, LeituraDoPontoDeUmPeriodo) {
-  Inserir({"01/02/2025", 1, 10, "05/02/2025"});                    // ended before the range
-  Inserir({"10/02/2025", 1, 10, "12/02/2025", "11/02/2025", "1"}); // both ends, before: listed
-  Inserir({"20/02/2025", 1, 10, nullptr, "05/03/2025", "2"});      // forecast in the range
-  Inserir({"25/02/2025", 1, 10, nullptr, nullptr});                // open
-  Inserir({"28/02/2025", 1, 7, nullptr, nullptr, "0"});            // termination: never
-  Inserir({"10/03/2025", 1, 10, "15/03/2025"});                    // inside
-  Inserir({"01/04/2025", 1, 10, "05/04/2025"});                    // after the range
-  auto ds = ExecutarSQL(TnRuvSQLAfastamentos::SQLGetAfastamento02(),
-                        TnValores{TnValor(Data("31/03/2025")), TnValor(Data("01/03/2025")), TnValor(kEmpresaDemo),
-                                  TnValor(kContrato)});
-  std::string inicios;
-  for (ds->First(); !ds->Eof(); ds->Next())
-    inicios += ds->FieldByName("DATAAFAST").ComoString() + "/" + ds->FieldByName("TIPOSIT").ComoString() + ";";
-  EXPECT_EQ(inicios, "10/02/2025/10;20/02/2025/10;25/02/2025/10;10/03/2025/10;");
-  EXPECT_EQ(ds->FieldCount(), 25);
-}
-
 // A leave over the range, by the end it reports, or any when it reports none.
 TEST_P(RuvSQLAfastamentosTeste, LeiturasDeFaixa) {
   Semear("SITUACAO", {{"CODIGOSIT", TnValor(22)}, {"DESCRSIT", TnValor("Faltas")}, {"TIPOSIT", TnValor("99")},

@@ -180,6 +180,26 @@ TEST_P(RescisaoCalculoTeste, Exemplo1DoDaniel) {
   EXPECT_EQ(Linhas("SELECT TIPOFGTS, SEQ, VALORDEVIDO FROM DEBITOFGTSFUNC" + kOndeDaniel), "3,1,6885.20;");
 }
 
+// A termination of 01/2027, when the newest legal tables are of 2026,
+// warns as the monthly payroll does: the INSS of the competence and the
+// IRRF of the payment date, each naming its newest table.
+TEST_P(RescisaoCalculoTeste, TabelasDeAnoAnteriorAvisam) {
+  Conexao().Executar("UPDATE RESCISAO SET DATAAVPREVIO = :D, DATARESC = :D, DATAPGTORESC = :P" + kOndeDaniel,
+                     {{"D", TnValor(Data("20/01/2027"))}, {"P", TnValor(Data("29/01/2027"))}});
+  Conexao().Executar("UPDATE FUNCCONTRATO SET DATADEM = :D" + kOndeDaniel, {{"D", TnValor(Data("20/01/2027"))}});
+  auto& dm = AbrirDaniel("01/01/2027", "31/01/2027");
+  auto& roteiro = Responder({});
+  ASSERT_EQ(Calcular(dm), "");
+  std::string mostrado;
+  for (const std::string& arvore : roteiro.ArvoresMostradas()) mostrado += arvore;
+  EXPECT_NE(mostrado.find("Tabela de INSS mais recente de 01/01/2026 aplicada à competência 01/2027: verifique se já "
+                          "há tabela de 2027."),
+            std::string::npos)
+      << mostrado;
+  EXPECT_NE(mostrado.find("aplicada ao pagamento de 29/01/2027: verifique se já há tabela de 2027."), std::string::npos)
+      << mostrado;
+}
+
 // A complementary termination (type 2) paid in the month after the
 // termination needs the normal period's calculation of the termination
 // month (a period starting on 01/02/2025, which the demo lacks); paid in

@@ -116,11 +116,11 @@ TEST_P(ReciboFeriasRescTeste, AlteracaoRecusada) {
 }
 
 // The action calculates the overdue vacation with the engine's termination
-// kind: 30 days indemnified with the averages of her monthly variable pay
-// and their third, untaxed (no INSS, no IRRF), the connection control back
-// on afterwards.
+// kind: 30 days indemnified and their third, untaxed (no INSS, no IRRF), the
+// connection control back on afterwards. Her only pay is the fixed salary,
+// which is no variable pay: no average (3,000.00 + 1/3 = 4,000.00).
 TEST_P(ReciboFeriasRescTeste, CalculaAsFeriasVencidasPeloMotor) {
-  constexpr const char* kFigurasAna = "170,3000.00;171,428.57;172,1142.86;5020,4571.43;";
+  constexpr const char* kFigurasAna = "170,3000.00;172,1000.00;5020,4000.00;";
   SemearReciboRescisao();
   TnRuvDMReciboFeriasResc& dm = Modulo();
   ASSERT_TRUE(ControleConexaoLigado());

@@ -4,11 +4,9 @@
 // a PERCENTUALRECIBOFERIAS). Each function gives one statement's text and
 // runs nothing; every value is a named parameter the caller binds.
 //
-// The receipt key of the deletions and the update: :CODIGOEMPRESA,
-// :CODIGOFUNCCONTR, :DATAINICIAL (the acquisition period's start) and
-// :DATAINICIALFERIAS; the "...Seq" forms also :SEQRECIBOFERIAS.
-// An extra condition (`condicao`) is a fragment the calling code writes,
-// with its own named parameters, never typed input; empty adds nothing.
+// The receipt key of the deletions: :CODIGOEMPRESA, :CODIGOFUNCCONTR,
+// :DATAINICIAL (the acquisition period's start), :DATAINICIALFERIAS and
+// :SEQRECIBOFERIAS.
 #include <string>
 
 namespace corvane {
@@ -25,35 +23,13 @@ class TnSQLFeriasMultiplosPagamentos {
   // instalment the payment date (:pDataPgto); also :pCodigoEmpresa,
   // :pCodigoFuncContr.
   static std::string BuscaPeriodoCalculoEmpregadoNaCompet(bool parcela);
-  // Every pay item as (CODIGOESTRUT, CODIGOEVENTO), in that order.
-  static std::string BuscarEvento();
-  // Company and contract of the vacation advances not yet tied to a
-  // vacation dated from :pDataInicialDE to :pDataInicialATE.
-  static std::string BuscarSQLAdtoFerias(const std::string& condicao = {});
-  // The distinct pay items of main receipts, with the receipt's key.
-  static std::string BuscarSQLEventosFerias(const std::string& condicao = {});
-  // The main receipts starting from :pDataInicialDE to :pDataInicialATE of
-  // contracts not dismissed and without an advance of the same period dated
-  // within the vacation, with the contract's current establishment, unit
-  // and union and its FORMACALCULO.
-  static std::string BuscarSQLRecibosPrincipais(const std::string& condicao = {});
-  // The same for the instalment receipts.
-  static std::string BuscarSQLRecibosParcelado(const std::string& condicao = {});
-  // The payroll debts still open (neither settled nor in a protocol) of the
-  // instalments / of one of them.
-  static std::string SQLDeleteDebitoFolha();
+  // The deletions of one instalment (:SEQRECIBOFERIAS): its payroll debts
+  // still open (neither settled nor in a protocol), its IRRF row, its advance
+  // and its receipt.
   static std::string SQLDeleteDebitoFolhaSeq();
-  static std::string SQLDeleteIRRFFolha();
   static std::string SQLDeleteIRRFFolhaSeq();
-  static std::string SQLDeleteReciboFeriasPagamentosParcelados();
   static std::string SQLDeleteReciboFeriasPagamentosParceladosComSequencia();
-  static std::string SQLDeleteReciboVale();
   static std::string SQLDeleteReciboValeComSeq();
-  // The insert-or-update of one movement of a receipt, on the table's key
-  // (SEQ included) on every engine; parameters named as FERIASMOVIM's columns.
-  static std::string SQLInsertFeriasMovim(int tipoCon);
-  // One receipt row; parameters named as RECIBOFERIAS's columns.
-  static std::string SQLInsertReciboFerias();
 };
 
 }  // namespace corvane

@@ -10,6 +10,7 @@
 #include "nESocialCfg_U.h"
 #include "nESocialTransacao_U.h"
 #include "nEscritoresTabelas_U.h"
+#include "nParentescoESocial_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -239,34 +240,10 @@ int CondicaoIngresso(int visto) {
   return 7;
 }
 
-// DEPENDENTE.PARENTESCO (the dictionary's entry) to the layout's tpDep
-// (Tabela 07): 01 spouse, 02 partner, 03 child or stepchild (any age when
-// incapable), 04 child or stepchild at university, 06 sibling or grandchild
-// in custody, 07 the same at university, 09 parents and grandparents,
-// 10 a poor minor in custody, 11 a ward, 12 a former spouse; the other
-// kinships are 99 (agregado/outros), described by descrDep.
-struct TnParentesco {
-  const char* codigo;
-  const char* tpDep;
-  const char* descricao;
-};
-constexpr TnParentesco kParentescos[] = {
-    {"01", "03", "Filho/Filha"},        {"02", "01", "Cônjuge"},         {"03", "09", "Pai/Mãe"},
-    {"04", "09", "Avô/Avó"},            {"05", "09", "Bisavô/Bisavó"},   {"06", "99", "Sobrinho/Sobrinha"},
-    {"07", "99", "Tio/Tia"},            {"08", "99", "Neto/Neta"},       {"09", "99", "Sogro/Sogra"},
-    {"10", "99", "Genro/Nora"},         {"11", "03", "Enteado/Enteada"}, {"12", "99", "Irmão/Irmã"},
-    {"13", "03", "Filho(a) adotivo(a)"}, {"14", "99", "Outros"},         {"15", "11", "Menor sob tutela"},
-    {"16", "02", "Companheiro(a)"},     {"17", "04", "Filho(a) ou enteado(a) universitário(a)"},
-    {"18", "03", "Filho(a) ou enteado(a) incapacitado(a)"},
-    {"19", "07", "Irmão(ã), neto(a) ou bisneto(a) universitário(a) sob guarda judicial"},
-    {"20", "06", "Irmão(ã), neto(a) ou bisneto(a) sob guarda judicial"},
-    {"21", "10", "Menor pobre sob guarda judicial"},
-    {"22", "12", "Ex-cônjuge que recebe pensão de alimentos"}};
-
-const TnParentesco& Parentesco(const TnPedidoEvento& p, const TnClientDataSet& dep) {
+// DEPENDENTE.PARENTESCO to the layout's tpDep (nParentescoESocial_U).
+const TnParentescoESocial& Parentesco(const TnPedidoEvento& p, const TnClientDataSet& dep) {
   const std::string codigo = AparadoEscritoresTrabalhador(dep, "PARENTESCO");
-  for (const TnParentesco& par : kParentescos)
-    if (codigo == par.codigo) return par;
+  if (const TnParentescoESocial* par = ParentescoDoCodigo(codigo)) return *par;
   FalharCampo(p, "DEPENDENTE", "PARENTESCO",
               "'" + codigo + "' do dependente " + AparadoEscritoresTrabalhador(dep, "CODIGODEPEND") + " desconhecido");
 }
@@ -439,7 +416,7 @@ void EscreverDependentes(TnNo trabalhador, const TnPedidoEvento& p, const TnClie
     const TnClientDataSet& d = *deps;
     if (!d.FieldByName("DATABAIXA").EhNulo() && d.FieldByName("DATABAIXA").ComoData() <= hoje) continue;
     const std::string codigo = AparadoEscritoresTrabalhador(d, "CODIGODEPEND");
-    const TnParentesco& parentesco = Parentesco(p, d);
+    const TnParentescoESocial& parentesco = Parentesco(p, d);
     const std::string nome = AparadoEscritoresTrabalhador(d, "NOMEDEPEND");
     if (nome.size() < 2) FalharCampo(p, "DEPENDENTE", "NOMEDEPEND", "do dependente " + codigo + " não informado");
     const TnData nascimento = d.FieldByName("DATANASC").ComoData();

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "nImpXMLCodigosFolha_U.h"
 #include "nImpXMLLinhasPadrao_U.h"
 #include "nRuvLocalizarRelacaoXML_U.h"
 #include "nRuvSQLImpXMLPersistencia_U.h"
@@ -508,9 +509,10 @@ void TnRuvImpXMLPersistencia::GravarContrato(TnDMConexao& conexao, int pessoa, c
   GravarSindicato(conexao, adm, contrato);
 }
 
-// The mother always ("Importação" when unnamed) and the father when named,
-// then the imported dependants; the layout names no parents, so the mother
-// stands unnamed.
+// The parents when named (the filiation the worker's registry shows), then
+// the imported dependants by what their layout codes mean
+// (nImpXMLCodigosFolha_U); the layout names no parents, and no dependant is
+// made up for an unnamed one.
 void TnRuvImpXMLPersistencia::GravarDependentes(const TnLinha& adm, int contrato) {
   int codigo = 0;
   const auto linha = [&](TnLinha l) {
@@ -531,31 +533,31 @@ void TnRuvImpXMLPersistencia::GravarDependentes(const TnLinha& adm, int contrato
                                  {"FUMANTE", TnValor("0")},
                                  {"CONSOMEALCOOL", TnValor("0")}}));
   };
-  const std::string mae = Texto(adm, "NMMAE");
-  genitor(Vazio(mae) ? "Importação" : mae, 2);
+  if (const std::string mae = Texto(adm, "NMMAE"); !Vazio(mae)) genitor(mae, 2);
   if (const std::string pai = Texto(adm, "NMPAI"); !Vazio(pai)) genitor(pai, 1);
   const auto [de, ate] = FCDSDependentes.equal_range(Texto(adm, "ID"));
   for (auto it = de; it != ate; ++it) {
     const TnLinha& d = it->second;
     const TnData nascimento = Campo(d, "DTNASCTO").ComoData();
     const std::string cpfDep = SomenteDigitos(Texto(d, "CPFDEP"));
+    const TnDependenteImportado dep = DependenteImportado(Texto(d, "TPDEP"), Texto(d, "DEPIRRF") == "S", nascimento);
     Inserir("DEPENDENTE", linha({{"NOMEDEPEND", Campo(d, "NMDEP")},
                                  {"CPFDEPEND", cpfDep.empty() ? TnValor() : TnValor(FormatarInscrFederal(tifCPF, cpfDep))},
                                  {"DATANASC", TnValor(nascimento)},
-                                 {"PARENTESCO", Campo(d, "TPDEP")},
+                                 {"PARENTESCO", TnValor(dep.parentesco)},
                                  {"DESCRDEP", Campo(d, "DESCRDEP")},
                                  {"INCAPAZTRABALHAR", SimNao(d, "INCTRAB")},
                                  {"SEXO", Pequeno(Sexo(Texto(d, "SEXODEP")))},
                                  {"ESTADOCIVIL", Pequeno(1)},
                                  {"GRAUINSTR", Pequeno(1)},
                                  {"IDADELIMSALFAM", Pequeno(Texto(d, "DEPSF") == "S" ? 14 : 0)},
-                                 {"IDADELIMIR", Pequeno(Texto(d, "DEPIRRF") == "S" ? 21 : 0)},
+                                 {"IDADELIMIR", Pequeno(dep.idadeLimiteIR)},
+                                 {"EHDEPENDENTEIR", TnValor(dep.dependenteIR ? "1" : "0")},
                                  {"FORMACONTROLEIR", Pequeno(1)},
                                  {"NACIONALIDADE", Pequeno(10)},
                                  {"FUMANTE", TnValor("0")},
                                  {"CONSOMEALCOOL", TnValor("0")},
-                                 // A child counts for income tax up to 21 (Lei 9.250/1995 art. 35).
-                                 {"DATAFIMIR", TnValor(nascimento.SomarAnos(21))}}));
+                                 {"DATAFIMIR", dep.fimIR.EhZero() ? TnValor() : TnValor(dep.fimIR)}}));
   }
 }
 
@@ -599,12 +601,12 @@ void TnRuvImpXMLPersistencia::GravarSalarios(const TnLinha& adm, int contrato) {
   for (auto it = de; it != ate; ++it) {
     const TnLinha& s = it->second;
     if (Campo(s, "VRSALFX").EhNulo()) continue;
+    const TnSalarioImportado salario = SalarioImportado(Campo(s, "UNDSALFIXO"), Campo(s, "VRSALFX").ComoDecimal());
     Inserir("FUNCSALARIO", Auditado(contrato, {{"DATAINICIAL", Campo(adm, "DATAADM")},
                             {"SEQ", Pequeno(++seq)},
                             {"CODIGOMOTIVO", Pequeno(1)},
-                            // The layout's unit (1 hour ... 5 month) is the salary kind.
-                            {"TIPOSALARIO", Campo(s, "UNDSALFIXO").EhNulo() ? Pequeno(5) : Campo(s, "UNDSALFIXO")},
-                            {"VALORSAL", Campo(s, "VRSALFX")},
+                            {"TIPOSALARIO", Pequeno(salario.tipoSalario)},
+                            {"VALORSAL", TnValor(salario.valor)},
                             {"DESCRSAL", Campo(s, "DSCSALVAR")},
                             {"PERCAUMENTO", Pequeno(0)},
                             {"COMPLSAL", Pequeno(0)},

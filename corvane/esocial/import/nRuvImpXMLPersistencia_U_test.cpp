@@ -122,16 +122,18 @@ TEST_P(ImpXMLPersistenciaTeste, EveryReadyAdmissionBecomesAContractOfOnePerson) 
       EXPECT_EQ(Linhas(std::string("SELECT COUNT(*) FROM ") + tabela + onde), "1;") << tabela;
     EXPECT_EQ(Linhas("SELECT CODIGOCARGO, CODIGOMOTIVO FROM FUNCCARGO" + onde), "1,1;");
     EXPECT_EQ(Linhas("SELECT CODIGOESCALA FROM FUNCESCALA" + onde), "1;");
-    EXPECT_EQ(Linhas("SELECT VALORSAL, TIPOSALARIO FROM FUNCSALARIO" + onde), "2500.00,5;");
+    // undSalFixo 5 is a month's salary (TIPOSALARIO 1), not an hour's.
+    EXPECT_EQ(Linhas("SELECT VALORSAL, TIPOSALARIO FROM FUNCSALARIO" + onde), "2500.00,1;");
     EXPECT_EQ(Linhas("SELECT CODIGOESTAB, CLASSIFORGAN FROM FUNCLOCAL" + onde), "1,1;");
   }
-  // The first admission's dependants: the unnamed mother, then the two imported.
+  // The first admission's dependants: no unnamed mother is made up; the
+  // spouse (tpDep 01) is the spouse kinship and counts for income tax at any
+  // age, the parent of tpDep 09 is a parent not declared for it.
   const std::string janeiro = Contrato("M0101");
-  EXPECT_EQ(Linhas("SELECT CODIGODEPEND, NOMEDEPEND, PARENTESCO, SEXO, CPFDEPEND, DATAFIMIR FROM DEPENDENTE WHERE "
-                   "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " +
+  EXPECT_EQ(Linhas("SELECT CODIGODEPEND, NOMEDEPEND, PARENTESCO, SEXO, CPFDEPEND, DATAFIMIR, EHDEPENDENTEIR, IDADELIMIR "
+                   "FROM DEPENDENTE WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " +
                    janeiro.substr(0, janeiro.size() - 1) + " ORDER BY CODIGODEPEND"),
-            "1,Importação,03,2,,;2,Juliana Pereira,01,2,864.297.531-82,03/02/2012;"
-            "3,Antonio Pereira,09,0,,21/07/1981;");
+            "1,Juliana Pereira,02,2,864.297.531-82,,1,200;2,Antonio Pereira,03,0,,,0,0;");
 }
 
 // The dates a contract's first rows take from the admission and the

@@ -1,9 +1,8 @@
 #pragma once
 // The person's statements the admission writers share with the person
-// registry: the whole FUNCPESSOA row of a person, and its insert with one
-// parameter per column ("p" + column; the code is "pCodigoFuncContrPessoa",
-// the name the contract's insert of the same save binds the person's code
-// with).
+// registry: the whole FUNCPESSOA row of a person, and the parameter name
+// ("pCodigoFuncContrPessoa") the inserts of one save bind the person's code
+// with.
 #include <cstdint>
 #include <string>
 
@@ -13,8 +12,5 @@ inline constexpr const char* kParamCodigoFuncContrPessoa = "pCodigoFuncContrPess
 
 // SELECT of every column of the person's row, ordered by the first column.
 std::string GetCadastroFuncPessoa(std::int64_t codigoFuncPessoa);
-// INSERT INTO FUNCPESSOA: CODIGOFUNCPESSOA from :pCodigoFuncContrPessoa,
-// every other declared column from :p<COLUMN>.
-std::string InsertFuncPessoa();
 
 }  // namespace corvane::nRuvFuncionarioInsSQL

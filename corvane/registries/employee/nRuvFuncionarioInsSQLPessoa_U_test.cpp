@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 
-#include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -18,24 +17,18 @@ namespace {
 
 class FuncionarioInsSQLPessoaTeste : public TnTesteModulo {};
 
-TEST_P(FuncionarioInsSQLPessoaTeste, InsereEReleAPessoaPorParametrosDeCadaColuna) {
+TEST_P(FuncionarioInsSQLPessoaTeste, ReleAPessoaInteira) {
   std::map<std::string, TnValor> valores{
-      {"pNOMEFUNC", TnValor("Joana Nova")}, {"pDATANASC", TnValor(Data("01/02/1999"))},
-      {"pSIGLAESTADONASC", TnValor("SP")}, {"pCODIGOMUNICNASC", TnValor(1)},
-      {"pSEXO", TnValor(2)},               {"pRACACOR", TnValor(9)},
-      {"pBRPDHPPP", TnValor(3)},           {"pESTADOCIVIL", TnValor(1)},
-      {"pGRAUINSTR", TnValor(7)},          {"pNACIONALIDADE", TnValor(10)}};
-  for (const char* d : {"pDEFFISICA", "pDEFVISUAL", "pDEFAUDITIVA", "pDEFMENTAL", "pDEFINTELECTUAL", "pDEFREABILITADO",
-                        "pDEFCOTA"})
+      {"CODIGOFUNCPESSOA", TnValor(90)},   {"NOMEFUNC", TnValor("Joana Nova")},
+      {"DATANASC", TnValor(Data("01/02/1999"))}, {"SIGLAESTADONASC", TnValor("SP")},
+      {"CODIGOMUNICNASC", TnValor(1)},     {"SEXO", TnValor(2)},
+      {"RACACOR", TnValor(9)},             {"BRPDHPPP", TnValor(3)},
+      {"ESTADOCIVIL", TnValor(1)},         {"GRAUINSTR", TnValor(7)},
+      {"NACIONALIDADE", TnValor(10)}};
+  for (const char* d : {"DEFFISICA", "DEFVISUAL", "DEFAUDITIVA", "DEFMENTAL", "DEFINTELECTUAL", "DEFREABILITADO",
+                        "DEFCOTA"})
     valores[d] = TnValor("0");
-  TnParametros p;
-  p.Adicionar(nRuvFuncionarioInsSQL::kParamCodigoFuncContrPessoa, 90);
-  for (const TnColunaDef& c : TnDicionario::Instancia()->PegarTabela("FUNCPESSOA").colunas) {
-    if (c.nome == "CODIGOFUNCPESSOA") continue;
-    const auto it = valores.find("p" + c.nome);
-    p.Tipado("p" + c.nome, it == valores.end() ? TnValor() : it->second, c.tipo.tipo);
-  }
-  Conexao().Executar(nRuvFuncionarioInsSQL::InsertFuncPessoa(), p);
+  Semear("FUNCPESSOA", valores);
   auto linha = Conexao().Abrir(nRuvFuncionarioInsSQL::GetCadastroFuncPessoa(90));
   ASSERT_EQ(linha->RecordCount(), 1);
   EXPECT_EQ(linha->FieldByName("NOMEFUNC").ComoString(), "Joana Nova");

@@ -74,6 +74,17 @@ void NomeandoEvento(const TnEventoCalculo& e, TnPasso&& passo) {
   }
 }
 
+// The weekly rest on variable pay sums the items calculated before it: one
+// ordered before a variable item it takes in moves to just after the last
+// of them (a user's commission ordered later still enters the rest).
+void DSRDepoisDosVariaveis(std::vector<const TnEventoCalculo*>& lista) {
+  const auto ultimo = std::find_if(lista.rbegin(), lista.rend(), [](const TnEventoCalculo* e) { return e->sinalDSR != 0; });
+  if (ultimo == lista.rend()) return;
+  // Within the items up to the last variable one, the rest goes last.
+  std::stable_partition(lista.begin(), ultimo.base(),
+                        [](const TnEventoCalculo* e) { return e->codigoProced != kProcDSRVariaveis; });
+}
+
 }  // namespace
 
 TnPapelEvento PapelDoProcedimento(int codigoProced) {
@@ -218,8 +229,12 @@ std::vector<const TnEventoCalculo*> TnCalculoContrato::EventosQueSeAplicam() con
       continue;  // not considered in this calculation type
     const bool deFerias = e.Papel() == TnPapelEvento::FeriasNoMes || e.Papel() == TnPapelEvento::TercoFeriasNoMes ||
                           e.Papel() == TnPapelEvento::FeriasPagasNoMes;
+    // The weekly rest on variable pay is the month's own item: calculated
+    // whenever an item it takes in is, with no entry (its script answers
+    // nothing without them).
+    const bool dsr = e.codigoProced == kProcDSRVariaveis && FixosNoRegime(Regime());
     if (lancado_.count(e.codigo) || PapelAutomaticoNoRegime(e.Papel(), Regime()) || &e == eventoPensao_ ||
-        (deFerias && IntegraFerias()))
+        (deFerias && IntegraFerias()) || dsr)
       lista.push_back(&e);
     ordenado = ordenado || e.ordem > 0;
   }
@@ -227,6 +242,7 @@ std::vector<const TnEventoCalculo*> TnCalculoContrato::EventosQueSeAplicam() con
     const int fa = ordenado ? 0 : Fase(a->Papel()), fb = ordenado ? 0 : Fase(b->Papel());
     return std::tuple(fa, a->ordem, a->codigo) < std::tuple(fb, b->ordem, b->codigo);
   });
+  DSRDepoisDosVariaveis(lista);
   return lista;
 }
 
@@ -456,7 +472,7 @@ TnDecimal TnCalculoContrato::INSSFeriasNoMes(const TnFeriasNoMes& f) const {
   TnDecimal base;
   for (const auto& [codigo, valor] : f.itens) base = base + valor;
   if (!tabelas_.inss) throw EnCalculoContrato("Férias no mês: " + tabelas_.erroINSS);
-  return CalcularINSSEmpregado(*tabelas_.inss, base);
+  return CalcularINSSSegurado(*tabelas_.inss, base, dados_.seguradoINSS);
 }
 
 // 40 takes the vacation days, averages and paid leave of the competence,
@@ -529,9 +545,10 @@ TnFigurasEvento TnCalculoContrato::CalcularINSS(const TnEventoCalculo& e) {
 TnFigurasEvento TnCalculoContrato::FigurasINSS(const TnEventoCalculo& e, const TnDecimal& soma, const char* rotulo) {
   if (!tabelas_.inss) throw EnCalculoContrato(e.Nome() + ": " + tabelas_.erroINSS);
   const TnDecimal base = std::max(soma, TnDecimal());
-  const TnDecimal valor = CalcularINSSEmpregado(*tabelas_.inss, base);
+  const TnDecimal valor = CalcularINSSSegurado(*tabelas_.inss, base, dados_.seguradoINSS);
   if (gerarMemoria_)
-    for (std::string& linha : MemoriaINSS(*tabelas_.inss, base, rotulo)) Memoria(e.codigo, valor, std::move(linha));
+    for (std::string& linha : MemoriaINSS(*tabelas_.inss, base, rotulo, dados_.seguradoINSS))
+      Memoria(e.codigo, valor, std::move(linha));
   // The reference shows the effective rate.
   TnDecimal taxa = base.EhZero() ? TnDecimal() : (valor * kCem).Dividir(base, 2);
   return {taxa, base, valor};
@@ -729,6 +746,7 @@ std::optional<TnDecimal> TnCalculoContrato::Variavel(std::string_view nome) {
       {"DiasNormais", [&] { return contar(TnDia::Normal); }},
       {"DiasDSR", [&] { return contar(TnDia::DSR); }},
       {"DiasDSRFeriados", [&] { return contar(TnDia::Feriado); }},
+      {"BaseDSR", [&] { return SomaIncidencia(&TnEventoCalculo::sinalDSR); }},
       {"ValorCalculo", [&] { return atual_ ? atual_->valorCalculo : TnDecimal(); }},
       {"BaseINSS", [&] { return SomaIncidencia(&TnEventoCalculo::incideINSS); }},
       {"BaseIRRF", [&] { return SomaIncidencia(&TnEventoCalculo::incideIRRF); }},
@@ -787,6 +805,7 @@ const TnTabelaIRRF* TnCalculoContrato::TabelaIRRFDoItem() const {
 TnTabelasImposto TnCalculoContrato::TabelasImposto() const {
   TnTabelasImposto t;
   t.inss = tabelas_.inss ? &*tabelas_.inss : nullptr;
+  t.segurado = dados_.seguradoINSS;
   t.irrf = TabelaIRRFDoItem();
   t.reducoesIRRF = tabelas_.reducoesIRRF;
   t.salarioFamilia = tabelas_.salarioFamilia;
@@ -968,7 +987,7 @@ void TnCalculoContrato::MemoriaFuncaoImposto(std::string_view nome, std::span<co
   const auto numero = [&](std::size_t i) { return i < argumentos.size() ? ComoDecimal(argumentos[i]) : TnDecimal(); };
   std::vector<std::string> linhas;
   if (MesmoNome(nome, "INSSEmpregado") && tabelas_.inss) {
-    linhas = MemoriaINSS(*tabelas_.inss, numero(0), do13 ? "INSS 13º" : "INSS");
+    linhas = MemoriaINSS(*tabelas_.inss, numero(0), do13 ? "INSS 13º" : "INSS", dados_.seguradoINSS);
   } else if (MesmoNome(nome, "IRRF") && tabelas_.irrf) {
     TnEntradaIRRF entrada;
     entrada.rendimentos = numero(0);

@@ -76,6 +76,9 @@ struct TnEventoCalculo {
   // IRRFFERIAS, FGTSFERIAS, IRRFLUCRO): only the ordering reads them here.
   int incideINSSFerias = 0, incideIRRFFerias = 0, incideFGTSFerias = 0, incideIRRFLucro = 0;
   int remuneracao = 0;  // REMUNERACAO: 1 the item is pay (a variable one enters the 13th's average)
+  // The sign the item's value enters the weekly rest's base with, from its
+  // marks SALFIXO, SALHORAEXTRA, SALCOMIS, SALADIC (SinalVariavelDSR).
+  int sinalDSR = 0;
   std::vector<int> tiposCalculo;  // EVENTOTIPOCALC: the only types it is considered in; empty: all
   bool gravar = true;
   std::vector<TnBaseEvento> bases;  // EVENTOBASE rows, in SEQ order
@@ -166,6 +169,9 @@ struct TnDadosContrato {
   fw::TnData dataEscala;
   bool calculaINSS = true, calculaIRRF = true, calculaFGTS = true;  // TIPOCONTRATO
   bool calculaPIS = true;  // TIPOCONTRATO.CALCULAPIS: the company's PIS on the payroll counts the contract
+  // Whose INSS the contract withholds, by TIPOCONTRATO.CATEGESOCIAL
+  // (SeguradoDaCategoriaESocial): a director who is not an employee pays 11%.
+  TnSeguradoINSS seguradoINSS = TnSeguradoINSS::Empregado;
   fw::TnDecimal percFGTS = fw::TnDecimal(8);
   int codigoTabINSS = 0;
   fw::TnData dataCargo, dataLocal;

@@ -417,6 +417,7 @@ void TCalculoFolha::ExecutarRecibos(TnDMConexao& conexao) {
         try {
           const TnReciboLido recibo = CarregarRecibo(conexao, tabelas, chave, TipoCalculo);
           TnResultadoRecibo calculado = CalcularReciboFerias(recibo.entrada);
+          for (const std::string& aviso : recibo.avisos) avisos_.AddAviso(aviso, textoEmpresa);
           calculado.contrato.empresa = empresa;
           calculado.contrato.contrato = chave.contrato;
           if (!Simulado) {

@@ -580,9 +580,10 @@ TEST_P(CalculoFolhaTeste, VerificarPodeCalcularELiberarEmpresas) {
 
 // The standard pay-item set with its procedures' scripts, as delivered:
 // salary 2.200,00 with 10 h of overtime at 50% (10,00 x 10 h x 150% =
-// 150,00); INSS on 2.350,00: 113,85 + 832,00 x 9% = 74,88 -> 188,73;
-// IRRF exempt (2.350,00 - 607,20); FGTS 8% of 2.350,00 = 188,00;
-// net 2.350,00 - 188,73 = 2.161,27.
+// 150,00) and its weekly rest, with no entry (Lei 605/1949 art. 7: 150,00 x
+// 4 Sundays / 27 working days, no holiday table here = 22,22); INSS on
+// 2.372,22: 113,85 + 854,22 x 9% = 76,88 -> 190,73; IRRF exempt; FGTS 8% of
+// 2.372,22 = 189,78; net 2.372,22 - 190,73 = 2.181,49.
 TEST_P(CalculoFolhaTeste, ConjuntoPadraoDeEventos) {
   InserirLinhasEntregues({"EVENTO", "PROCEDIMENTO"});
   ASSERT_GT(Contar("SELECT COUNT(*) FROM PROCEDIMENTO"), 10);
@@ -592,9 +593,9 @@ TEST_P(CalculoFolhaTeste, ConjuntoPadraoDeEventos) {
   calculo->ExecutarCalculo(Conexao());
   EXPECT_EQ(Avisos(*calculo), "");
   const std::pair<int, const char*> casos[] = {
-      {kEventoSalario, "2200,00"},        {kEventoHoraExtra50, "150,00"}, {kEventoINSS, "188,73"},
-      {kEventoIRRF, "0,00"},              {kEventoFGTS, "188,00"},        {kEventoTotalProventos, "2350,00"},
-      {kEventoTotalDescontos, "188,73"},  {kEventoLiquido, "2161,27"},
+      {kEventoSalario, "2200,00"},        {kEventoHoraExtra50, "150,00"}, {kEventoDSRVariaveis, "22,22"},
+      {kEventoINSS, "190,73"},            {kEventoIRRF, "0,00"},          {kEventoFGTS, "189,78"},
+      {kEventoTotalProventos, "2372,22"}, {kEventoTotalDescontos, "190,73"}, {kEventoLiquido, "2181,49"},
   };
   for (auto [evento, valor] : casos) EXPECT_EQ(Valor(4, evento), valor) << evento;
 }

@@ -196,12 +196,13 @@ class TnCalculo {
     if (!e_.tabelaINSS) return;
     // One contribution in the month: the month's other results share the ceiling.
     r_.baseINSS = Max0(Centavos(saldo_ + gratificacao_ + baseINSSMov_));
-    r_.valorINSS = CalcularINSSComAnterior(*e_.tabelaINSS, r_.baseINSS, e_.outrosBaseINSS, e_.outrosINSS);
+    r_.valorINSS =
+        CalcularINSSComAnterior(*e_.tabelaINSS, r_.baseINSS, e_.outrosBaseINSS, e_.outrosINSS, e_.seguradoINSS);
     if (r_.baseINSS.Sinal() > 0 || r_.valorINSS.Sinal() > 0)
       Adicionar(kEventoINSS, r_.baseINSS, Referencia(r_.valorINSS, r_.baseINSS), r_.valorINSS, tpDesconto);
     r_.baseINSS13 = Max0(Centavos(decimo13_ + decimo13Aviso_ + baseINSS13Mov_));
     r_.valorINSS13 = CalcularINSSComAnterior(*e_.tabelaINSS, r_.baseINSS13, e_.anteriores.baseINSS13,
-                                             e_.anteriores.inss13);
+                                             e_.anteriores.inss13, e_.seguradoINSS);
     if (r_.baseINSS13.Sinal() > 0)
       Adicionar(kEventoINSS13, r_.baseINSS13, Referencia(r_.valorINSS13, r_.baseINSS13), r_.valorINSS13,
                 tpDesconto);

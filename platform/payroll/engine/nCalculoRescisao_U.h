@@ -122,6 +122,7 @@ struct TnEntradaRescisao {
   fw::TnDecimal remMesAnterior, remMesAnterior13;
   // Tables: INSS of the termination's competence; IRRF at the payment date.
   const TnTabelaINSS* tabelaINSS = nullptr;
+  TnSeguradoINSS seguradoINSS = TnSeguradoINSS::Empregado;  // the contract's (TnDadosContrato)
   const TnTabelaIRRF* tabelaIRRF = nullptr;
   std::span<const TnFaixaReducaoIRRF> reducoesIRRF;
   std::span<const TnFaixaSalFamilia> salarioFamilia;

@@ -165,7 +165,7 @@ void TnCargaPeriodo::PorContrato(const char* sql, const TnParametros& p, F ler) 
 void TnCargaPeriodo::LerContratos() {
   PorContrato(
       "SELECT C.CODIGOFUNCCONTR, C.DATAADM, C.DATADEM, T.CODIGOTIPOCONTR, T.CALCULAINSS, T.CALCULAIRRF, "
-      "T.CALCULAFGTS, T.CALCULAPIS, T.PERCFGTS, T.CODIGOTABINSS, T.TIPOCONTR FROM FUNCCONTRATO C LEFT JOIN TIPOCONTRATO T ON "
+      "T.CALCULAFGTS, T.CALCULAPIS, T.PERCFGTS, T.CODIGOTABINSS, T.TIPOCONTR, T.CATEGESOCIAL FROM FUNCCONTRATO C LEFT JOIN TIPOCONTRATO T ON "
       "T.CODIGOTIPOCONTR = C.CODIGOTIPOCONTR WHERE C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR BETWEEN :CI AND :CF",
       Parametros(), [this](const TnClientDataSet& ds, TnDadosContrato& d, bool) {
         std::string& erro = entradas_[d.contrato].erro;
@@ -182,6 +182,7 @@ void TnCargaPeriodo::LerContratos() {
         d.calculaPIS = SimDoCampo(ds.FieldByName("CALCULAPIS"));
         d.percFGTS = ds.FieldByName("PERCFGTS").EhNulo() ? TnDecimal(8) : DecimalDoCampo(ds.FieldByName("PERCFGTS"));
         d.codigoTabINSS = ds.FieldByName("CODIGOTABINSS").ComoInteger();
+        d.seguradoINSS = SeguradoDaCategoriaESocial(ds.FieldByName("CATEGESOCIAL").ComoInteger());
         if (EhDiretor(ds.FieldByName("TIPOCONTR").ComoString()) && !periodo_.dataPgtoDiretores.EhZero())
           d.dataPgto = periodo_.dataPgtoDiretores;
       });

@@ -261,10 +261,23 @@ TnReciboLido CarregarRecibo(TnDMConexao& con, TnCacheTabelasLegais& tabelas, con
     e.tabelaINSS = [&tabelas, codigoTab](TnData mes) -> const TnTabelaINSS& {
       return tabelas.TabelaINSS(codigoTab, mes);
     };
-    if (e.calculaIRRF && tipo != kTipoCalculoFeriasRescisao) {
+    const bool irrf = e.calculaIRRF && tipo != kTipoCalculoFeriasRescisao;
+    if (irrf) {
       e.tabelaIRRF = &tabelas.TabelaIRRF(e.dataPgto);
       e.reducoesIRRF = tabelas.ReducaoIRRF(e.dataPgto);
     }
+    // The INSS of each enjoyed month, then the income tax at the payment.
+    TnUsoTabelasLegais uso;
+    uso.codigoTabINSS = codigoTab;
+    uso.inss = e.calculaINSS;
+    for (TnData mes = e.inicioFerias.InicioDoMes(); mes <= e.fimFerias; mes = mes.SomarMeses(1)) {
+      uso.competencia = mes;
+      for (std::string& aviso : tabelas.AvisosDesatualizadas(uso)) r.avisos.push_back(std::move(aviso));
+    }
+    uso.inss = false;
+    uso.dataPagamento = e.dataPgto;
+    uso.irrf = irrf;
+    for (std::string& aviso : tabelas.AvisosDesatualizadas(uso)) r.avisos.push_back(std::move(aviso));
   } catch (const EnTabelaLegal& ex) {
     throw EnCalculoContrato(c.Nome() + ": " + ex.what());
   }

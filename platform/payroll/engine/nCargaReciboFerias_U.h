@@ -58,6 +58,10 @@ struct TnReciboLido {
   bool descontaAdiantamentos = false;
   int codigoEstab = 0;
   std::vector<fw::TnData> adiantamentos;  // DATAADTO of the advances deducted
+  // The tables applied to a year later than their newest rows, as the
+  // monthly payroll warns of them: the INSS of each enjoyed month, the IRRF
+  // at the payment date.
+  std::vector<std::string> avisos;
 };
 
 // EnCalculoContrato naming the receipt and the table or field it lacks.

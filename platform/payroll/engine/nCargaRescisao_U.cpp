@@ -145,14 +145,30 @@ void LerMovimentos(TnDMConexao& con, TnRescisaoLida& l) {
   }
 }
 
-void LerTabelas(TnRescisaoLida& l, int codigoTabINSS) {
+// The tables of the termination, and the warnings of those applied to a
+// year later than their newest rows, as the monthly payroll tells them.
+void LerTabelas(TnRescisaoLida& l, const TnDadosContrato& d) {
   TnEntradaRescisao& e = l.entrada;
   TnCacheTabelasLegais& t = *l.tabelas;
-  const int tabela = codigoTabINSS > 0 ? codigoTabINSS : t.CodigoTabINSS();
-  e.tabelaINSS = &t.TabelaINSS(tabela, CompetenciaImpostosRescisao(l.tipoRescisao, e.dataRescisao, e.dataPagamento));
+  const int tabela = d.codigoTabINSS > 0 ? d.codigoTabINSS : t.CodigoTabINSS();
+  const TnData competencia = CompetenciaImpostosRescisao(l.tipoRescisao, e.dataRescisao, e.dataPagamento);
+  e.tabelaINSS = &t.TabelaINSS(tabela, competencia);
   e.tabelaIRRF = &t.TabelaIRRF(e.dataPagamento);
   e.reducoesIRRF = t.ReducaoIRRF(e.dataPagamento);
   if (e.filhosSalarioFamilia > 0) e.salarioFamilia = t.SalarioFamilia(tabela, e.dataRescisao.InicioDoMes());
+  TnUsoTabelasLegais uso;
+  uso.codigoTabINSS = tabela;
+  uso.competencia = competencia;
+  uso.inss = d.calculaINSS;
+  uso.dataPagamento = e.dataPagamento;
+  uso.irrf = d.calculaIRRF;
+  l.avisos = t.AvisosDesatualizadas(uso);
+  if (e.filhosSalarioFamilia == 0) return;
+  TnUsoTabelasLegais salarioFamilia;
+  salarioFamilia.codigoTabINSS = tabela;
+  salarioFamilia.competencia = e.dataRescisao.InicioDoMes();
+  salarioFamilia.salarioFamilia = true;
+  for (std::string& aviso : t.AvisosDesatualizadas(salarioFamilia)) l.avisos.push_back(std::move(aviso));
 }
 
 }  // namespace
@@ -199,6 +215,7 @@ TnRescisaoLida CarregarRescisao(TnDMConexao& con, int empresa, int contrato, int
   e.dependentesIRRF = d.dependentesIRRF;
   e.filhosSalarioFamilia = d.filhosSalarioFamilia;
   e.aliquotaFGTS = d.calculaFGTS ? d.percFGTS : TnDecimal(0);
+  e.seguradoINSS = d.seguradoINSS;
   CarregarMediasEPrazoRescisao(con, d, l);
 
   const bool maisDeUmAno = !e.admissao.EhZero() && e.dataRescisao >= e.admissao.SomarAnos(1).SomarDias(-1);
@@ -208,7 +225,7 @@ TnRescisaoLida CarregarRescisao(TnDMConexao& con, int empresa, int contrato, int
   LerOutrosDoMes(con, l);
   if (e.fgtsMesAnteriorNaRescisao) LerMesAnterior(con, l);
   l.tabelas = std::make_unique<TnCacheTabelasLegais>(con);
-  LerTabelas(l, d.codigoTabINSS);
+  LerTabelas(l, d);
   CarregarComplementarRescisao(con, l);
   if (!d.calculaINSS) e.tabelaINSS = nullptr;
   if (!d.calculaIRRF) e.tabelaIRRF = nullptr;

@@ -7,6 +7,8 @@
 // movements with their pay items' switches, the month's other results of the
 // contract and the legal tables. Everything on the given connection.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "nCalculoRescisao_U.h"
 #include "platform/payroll/legal/nTabelasLegais_U.h"
@@ -22,6 +24,9 @@ struct TnRescisaoLida {
   int empresa = 0, contrato = 0, sequencia = 0, tipoRescisao = 1, codigoCausa = 0;
   TnEntradaRescisao entrada;
   std::unique_ptr<TnCacheTabelasLegais> tabelas;
+  // The tables applied to a year later than their newest rows
+  // (TnCacheTabelasLegais::AvisosDesatualizadas).
+  std::vector<std::string> avisos;
 };
 
 // TIPORESCISAO of the normal termination (2 to 5: complementary ones).

@@ -130,8 +130,8 @@ TnData CompetenciaImpostosRescisao(int tipoRescisao, TnData dataRescisao, TnData
 }
 
 TnDecimal CalcularINSSComAnterior(const TnTabelaINSS& tabela, const TnDecimal& base, const TnDecimal& baseAnterior,
-                                  const TnDecimal& inssAnterior) {
-  return Max0(CalcularINSSEmpregado(tabela, base + baseAnterior) - inssAnterior);
+                                  const TnDecimal& inssAnterior, TnSeguradoINSS segurado) {
+  return Max0(CalcularINSSSegurado(tabela, base + baseAnterior, segurado) - inssAnterior);
 }
 
 TnResultadoIRRF CalcularIRRFComAnterior(const TnTabelaIRRF& tabela, std::span<const TnFaixaReducaoIRRF> reducoes,

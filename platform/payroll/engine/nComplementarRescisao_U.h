@@ -55,9 +55,11 @@ fw::TnData CompetenciaImpostosRescisao(int tipoRescisao, fw::TnData dataRescisao
 
 // INSS of the month on `base` joined with what was already contributed in
 // it (`baseAnterior`, `inssAnterior`): the joined contribution, one ceiling,
-// less what was withheld; never below zero.
+// less what was withheld; never below zero. The insured's kind chooses the
+// employee's table or the contribuinte individual's 11% (CalcularINSSSegurado).
 fw::TnDecimal CalcularINSSComAnterior(const TnTabelaINSS& tabela, const fw::TnDecimal& base, const fw::TnDecimal& baseAnterior,
-                                  const fw::TnDecimal& inssAnterior);
+                                      const fw::TnDecimal& inssAnterior,
+                                      TnSeguradoINSS segurado = TnSeguradoINSS::Empregado);
 
 // IRRF of the income of `proprio` joined with the month's earlier results:
 // the tax of the joined income (the simplified discount when it is more

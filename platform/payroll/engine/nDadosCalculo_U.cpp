@@ -3,6 +3,7 @@
 #include <string>
 
 #include "nCargaPeriodo_U.h"
+#include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/payroll/formulas/nCatalogoFormula_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -87,7 +88,8 @@ TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& con) {
   auto ds = con.Abrir(
       "SELECT CODIGOEVENTO, DESCREVENTO, CODIGOPROCED, CODIGOESTRUT, REFEREVENTO, TIPOEVENTO, ORDEMCALCULO, "
       "VALORCALCULO, VALORMIN, VALORMAX, INSSMENSAL, IRRFMENSAL, FGTSMENSAL, BASESALFAMILIA, GRAVAREVENTO, "
-      "INSS13, IRRF13, FGTS13, INSSMENSALEMP, INSS13EMP, REMUNERACAO, INSSFERIAS, IRRFFERIAS, FGTSFERIAS, IRRFLUCRO "
+      "INSS13, IRRF13, FGTS13, INSSMENSALEMP, INSS13EMP, REMUNERACAO, INSSFERIAS, IRRFFERIAS, FGTSFERIAS, IRRFLUCRO, "
+      "SALFIXO, SALHORAEXTRA, SALCOMIS, SALADIC "
       "FROM EVENTO ORDER BY CODIGOEVENTO");
   for (ds->First(); !ds->Eof(); ds->Next()) {
     TnEventoCalculo e;
@@ -120,6 +122,7 @@ TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& con) {
     e.incideIRRFFerias = inteiro("IRRFFERIAS");
     e.incideFGTSFerias = inteiro("FGTSFERIAS");
     e.incideIRRFLucro = inteiro("IRRFLUCRO");
+    e.sinalDSR = SinalVariavelDSR(inteiro("SALFIXO"), inteiro("SALHORAEXTRA"), inteiro("SALCOMIS"), inteiro("SALADIC"));
     c.eventos.push_back(std::move(e));
   }
   // The calculation types a pay item is restricted to.
@@ -144,19 +147,18 @@ TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& con) {
 
 TnTabelasCalculo TabelasDoContrato(TnCacheTabelasLegais& cache, const TnDadosContrato& d) {
   TnTabelasCalculo t;
-  const auto avisar = [&](TnTabelaLegal tabela, TnData data, int codigo) {
-    if (std::string aviso = cache.AvisoDesatualizada(tabela, data, codigo); !aviso.empty())
-      t.avisos.push_back(std::move(aviso));
-  };
+  TnUsoTabelasLegais uso;
+  uso.competencia = d.compet;
+  uso.dataPagamento = d.dataPgto;
   try {
-    const int tabela = d.codigoTabINSS > 0 ? d.codigoTabINSS : cache.CodigoTabINSS();
-    t.inss = cache.TabelaINSS(tabela, d.compet);
-    if (d.calculaINSS) avisar(TnTabelaLegal::INSS, d.compet, tabela);
+    uso.codigoTabINSS = d.codigoTabINSS > 0 ? d.codigoTabINSS : cache.CodigoTabINSS();
+    t.inss = cache.TabelaINSS(uso.codigoTabINSS, d.compet);
+    uso.inss = d.calculaINSS;
     // Without brackets in force nobody is owed the allowance.
     if (d.filhosSalarioFamilia > 0) {
       try {
-        t.salarioFamilia = cache.SalarioFamilia(tabela, d.compet);
-        avisar(TnTabelaLegal::SalarioFamilia, d.compet, tabela);
+        t.salarioFamilia = cache.SalarioFamilia(uso.codigoTabINSS, d.compet);
+        uso.salarioFamilia = true;
       } catch (const EnTabelaLegal&) {
       }
     }
@@ -166,10 +168,11 @@ TnTabelasCalculo TabelasDoContrato(TnCacheTabelasLegais& cache, const TnDadosCon
   try {
     t.irrf = cache.TabelaIRRF(d.dataPgto);
     t.reducoesIRRF = cache.ReducaoIRRF(d.dataPgto);
-    if (d.calculaIRRF) avisar(TnTabelaLegal::IRRF, d.dataPgto, 0);
+    uso.irrf = d.calculaIRRF;
   } catch (const EnTabelaLegal& e) {
     t.erroIRRF = e.what();
   }
+  t.avisos = cache.AvisosDesatualizadas(uso);
   return t;
 }
 

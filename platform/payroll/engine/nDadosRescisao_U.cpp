@@ -233,6 +233,8 @@ bool TDadosRescisao::CalcularRescisao(TnAviso* avisos) {
       }
     }
     resultado_ = std::move(resultado);
+    if (avisos)
+      for (const std::string& aviso : lida_->avisos) avisos->AddAviso(aviso, std::to_string(empresa_), std::to_string(contrato_));
     return true;
   } catch (const std::exception& e) {
     return falha(e.what());

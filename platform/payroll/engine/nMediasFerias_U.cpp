@@ -171,18 +171,20 @@ class TnLeituraMedias {
           }
     auto ds = con_.Abrir(
         "SELECT C.CODIGOEVENTO, P.COMPET, E.REFEREVENTO, E.CODIGOPROCED, E.VALORCALCULO, E.SALHORAEXTRA, "
-        "E.SALCOMIS, E.SALADIC, SUM(COALESCE(C.HORAMEDIA, C.REFEREVENTO)) AS MINUTOS, "
+        "E.SALCOMIS, E.SALADIC, E.SALFIXO, SUM(COALESCE(C.HORAMEDIA, C.REFEREVENTO)) AS MINUTOS, "
         "SUM(COALESCE(C.VALORMEDIA, C.VALOREVENTO)) AS QUANTIA FROM CALCULOEVENTO C JOIN PERIODOCALCULO P ON "
         "P.CODIGOEMPRESA = C.CODIGOEMPRESA AND P.CODIGOPERCALCULO = C.CODIGOPERCALCULO JOIN EVENTO E ON "
         "E.CODIGOEVENTO = C.CODIGOEVENTO WHERE C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR = :C AND "
         "P.CODIGOTIPOCALC = 1 AND P.COMPET BETWEEN :I AND :F AND C.CODIGOEVENTO < :T GROUP BY C.CODIGOEVENTO, "
-        "P.COMPET, E.REFEREVENTO, E.CODIGOPROCED, E.VALORCALCULO, E.SALHORAEXTRA, E.SALCOMIS, E.SALADIC "
+        "P.COMPET, E.REFEREVENTO, E.CODIGOPROCED, E.VALORCALCULO, E.SALHORAEXTRA, E.SALCOMIS, E.SALADIC, E.SALFIXO "
         "ORDER BY C.CODIGOEVENTO, P.COMPET",
         {{"E", c_.empresa}, {"C", c_.contrato}, {"I", de}, {"F", ate}, {"T", payroll::kPrimeiroEventoSistema}});
     for (ds->First(); !ds->Eof(); ds->Next()) {
       const int codigo = ds->Fields(0).ComoInteger();
-      const bool marcado = InteiroOuZero(ds->Fields(5)) == 1 || InteiroOuZero(ds->Fields(6)) == 1 ||
-                           InteiroOuZero(ds->Fields(7)) == 1;
+      // Variable pay by the item's marks; the fixed salary never (its
+      // SALHORAEXTRA only says it makes the overtime's hour).
+      const bool marcado = SinalVariavelDSR(InteiroOuZero(ds->Fields(8)), InteiroOuZero(ds->Fields(5)),
+                                            InteiroOuZero(ds->Fields(6)), InteiroOuZero(ds->Fields(7))) > 0;
       if (!marcado && !formulaHora.count(codigo) && !formulaValor.count(codigo) && !excecaoDoEvento.count(codigo))
         continue;
       auto [it, novo] = lidos_.try_emplace(codigo);

@@ -3,7 +3,8 @@
 // 5 and 6), read from the monthly calculations (CALCULOEVENTO of type-1
 // periods) of the contract:
 //   - the pay items marked for overtime (SALHORAEXTRA) or as variable
-//     (SALCOMIS, SALADIC), those with an hour or value formula for averages
+//     (SALCOMIS, SALADIC) and not part of the fixed salary (SALFIXO), those
+//     with an hour or value formula for averages
 //     (61 / 71: the figure the month stored in HORAMEDIA / VALORMEDIA takes
 //     the place of the reference / value), and those the union's exceptions
 //     name;

@@ -96,13 +96,13 @@ std::vector<TnLinhaMemoria> MemoriaRescisao(const TnEntradaRescisao& e, const Tn
     if (i.codigoEvento == kEventoINSS && e.tabelaINSS) {
       // One contribution in the month: the month's other pay shares the brackets.
       const TnDecimal base = r.baseINSS + e.outrosBaseINSS;
-      Acrescentar(linhas, i.codigoEvento, i.valor, MemoriaINSS(*e.tabelaINSS, base, "INSS"));
+      Acrescentar(linhas, i.codigoEvento, i.valor, MemoriaINSS(*e.tabelaINSS, base, "INSS", e.seguradoINSS));
       if (e.outrosINSS.Sinal() > 0)
         linhas.push_back({i.codigoEvento, i.valor,
                           "INSS: já retido nos outros cálculos do mês " + TextoMemoria(e.outrosINSS) +
                               "; devido na rescisão " + TextoMemoria(r.valorINSS)});
     } else if (i.codigoEvento == kEventoINSS13 && e.tabelaINSS) {
-      Acrescentar(linhas, i.codigoEvento, i.valor, MemoriaINSS(*e.tabelaINSS, r.baseINSS13, "INSS 13º"));
+      Acrescentar(linhas, i.codigoEvento, i.valor, MemoriaINSS(*e.tabelaINSS, r.baseINSS13, "INSS 13º", e.seguradoINSS));
     } else if (i.codigoEvento == kEventoIRRF && e.tabelaIRRF) {
       Acrescentar(linhas, i.codigoEvento, i.valor,
                   MemoriaIRRF(*e.tabelaIRRF, e.reducoesIRRF,

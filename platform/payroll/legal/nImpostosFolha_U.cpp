@@ -74,6 +74,29 @@ TnDecimal CalcularINSSEmpregado(const TnTabelaINSS& tabela, TnDecimal base) {
   return ArredondarCentavos(soma.Dividir(kCem, kEscalaCalculo));
 }
 
+TnDecimal CalcularINSSContribuinteIndividual(const TnTabelaINSS& tabela, TnDecimal base) {
+  if (base.Sinal() <= 0 || tabela.faixas.empty()) return {};
+  const TnDecimal limitada = std::min(base, tabela.faixas.back().ate);
+  return ArredondarCentavos(Percentual(limitada, kAliquotaINSSContribuinteIndividual));
+}
+
+TnDecimal CalcularINSSSegurado(const TnTabelaINSS& tabela, TnDecimal base, TnSeguradoINSS segurado) {
+  return segurado == TnSeguradoINSS::ContribuinteIndividual ? CalcularINSSContribuinteIndividual(tabela, base)
+                                                            : CalcularINSSEmpregado(tabela, base);
+}
+
+TnSeguradoINSS SeguradoDaCategoriaESocial(int categoria) {
+  switch (categoria) {
+    case 701:
+    case 711:
+    case 712:
+    case 721:
+    case 722:
+    case 723: return TnSeguradoINSS::ContribuinteIndividual;
+  }
+  return TnSeguradoINSS::Empregado;
+}
+
 const TnFaixaImposto* FaixaIRRF(const TnTabelaIRRF& tabela, const TnDecimal& base) {
   return FaixaDaBase(tabela.faixas, base);
 }
@@ -167,7 +190,7 @@ std::optional<TnValorCalculo> FuncaoImposto(std::string_view nome, std::span<con
                                             const TnTabelasImposto& tabelas) {
   if (MesmoNome(nome, "INSSEmpregado")) {
     ExigirArgumentos(nome, args, 1, 1);
-    return CalcularINSSEmpregado(ExigirTabela(tabelas.inss, nome, "de INSS"), Numero(nome, args, 0));
+    return CalcularINSSSegurado(ExigirTabela(tabelas.inss, nome, "de INSS"), Numero(nome, args, 0), tabelas.segurado);
   }
   if (MesmoNome(nome, "IRRF")) return IRRFDosArgumentos(nome, args, tabelas).imposto;
   if (MesmoNome(nome, "IRRFBase")) return IRRFDosArgumentos(nome, args, tabelas).base;

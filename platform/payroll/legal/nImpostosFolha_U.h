@@ -69,6 +69,30 @@ struct TnResultadoIRRF {
 // bracket's ceiling to its own); a base above the last ceiling pays as the
 // ceiling. Zero or negative base: zero.
 fw::TnDecimal CalcularINSSEmpregado(const TnTabelaINSS& tabela, fw::TnDecimal base);
+
+// Whose contribution a calculation withholds: an employee's, by the
+// progressive table, or a contribuinte individual's who serves the company
+// (a director who is not an employee, a self-employed worker, a partner).
+enum class TnSeguradoINSS { Empregado, ContribuinteIndividual };
+
+// The rate the company withholds of a contribuinte individual: his 20%
+// (Lei 8.212/1991 art. 21) less the 45% of the company's contribution he
+// deducts, at most 9% of his salário-de-contribuição (art. 30 §4), withheld
+// by the company from what it pays him (Lei 10.666/2003 art. 4; Decreto
+// 3.048/1999 art. 216 §26: 11%).
+inline constexpr fw::TnDecimal kAliquotaINSSContribuinteIndividual{11};
+
+// The contribuinte individual's: 11% of the remuneration of the month
+// (Lei 8.212/1991 art. 28 III) up to the ceiling (art. 28 §5: the table's
+// last `ate`), in cents. Zero or negative base: zero.
+fw::TnDecimal CalcularINSSContribuinteIndividual(const TnTabelaINSS& tabela, fw::TnDecimal base);
+// The contribution of the insured's kind: one of the two above.
+fw::TnDecimal CalcularINSSSegurado(const TnTabelaINSS& tabela, fw::TnDecimal base, TnSeguradoINSS segurado);
+// The eSocial categories of the contribuintes individuais the company pays
+// and withholds of itself (Tabela 01, group 7): 701 self-employed, 711 and
+// 712 self-employed carriers, 721 and 722 directors who are not employees,
+// 723 partners and board members. Any other category: an employee's table.
+TnSeguradoINSS SeguradoDaCategoriaESocial(int categoria);
 // The part of the base inside each bracket it reaches, with the bracket's
 // rate (the slices CalcularINSSEmpregado sums; the calculation memory shows them).
 struct TnFatiaINSS {
@@ -106,12 +130,13 @@ struct TnTabelasImposto {
   const TnTabelaIRRF* irrf = nullptr;
   std::span<const TnFaixaReducaoIRRF> reducoesIRRF;
   std::span<const TnFaixaSalFamilia> salarioFamilia;
+  TnSeguradoINSS segurado = TnSeguradoINSS::Empregado;  // whose INSS INSSEmpregado withholds
 };
 
 // The tax functions a formula or procedure calls, for ITnContextoCalculo::Funcao.
 // nullopt when `nome` is none of them (the caller tries its other functions).
 // Names are compared without regard to case; arguments are numbers:
-//   INSSEmpregado(base)
+//   INSSEmpregado(base)  -> the insured's INSS (CalcularINSSSegurado)
 //   IRRF(rendimentos, inss, dependentes[, pensao[, outrasDeducoes]])  -> the tax
 //   IRRFBase(same arguments)       -> the base of the regime chosen
 //   IRRFDeducoes(same arguments)   -> what was deducted in the regime chosen

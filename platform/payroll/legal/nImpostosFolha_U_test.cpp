@@ -62,6 +62,44 @@ TEST(INSSEmpregado, ProgressivoPorFaixaComTetoEArredondamentoSoNoFim) {
   EXPECT_EQ(CalcularINSSEmpregado(TnTabelaINSS{}, D("3000")), D("0")) << "sem faixas";
 }
 
+// A contribuinte individual serving the company (a director who is not an
+// employee) has 11% withheld of the month's remuneration up to the ceiling
+// (Lei 8.212/1991 arts. 21, 28 III and §5, 30 §4; Lei 10.666/2003 art. 4;
+// Decreto 3.048/1999 art. 216 §26); the employee's table does not apply.
+TEST(INSSContribuinteIndividual, OnzePorCentoDaRemuneracaoAteOTeto) {
+  struct Caso {
+    const char* nota;
+    const char* base;
+    const char* esperado;
+  };
+  const std::vector<Caso> casos{
+      {"3.000,00 x 11% (a tabela do empregado daria 248,60)", "3000.00", "330.00"},
+      {"no teto 2026: 8.475,55 x 11% = 932,3105", "8475.55", "932.31"},
+      {"acima do teto: o teto", "12000.00", "932.31"},
+      {"1.621,00 x 11% = 178,31", "1621.00", "178.31"},
+      {"sem remuneração", "0", "0"},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(CalcularINSSContribuinteIndividual(INSS2026(), D(c.base)), D(c.esperado)) << c.nota;
+    EXPECT_EQ(CalcularINSSSegurado(INSS2026(), D(c.base), TnSeguradoINSS::ContribuinteIndividual), D(c.esperado))
+        << c.nota;
+  }
+  EXPECT_EQ(CalcularINSSSegurado(INSS2026(), D("3000.00"), TnSeguradoINSS::Empregado), D("248.60"));
+  // Categories: the directors, the self-employed and the partners; an
+  // employee, an apprentice and an intern are none.
+  for (int categoria : {701, 711, 712, 721, 722, 723})
+    EXPECT_EQ(SeguradoDaCategoriaESocial(categoria), TnSeguradoINSS::ContribuinteIndividual) << categoria;
+  for (int categoria : {101, 103, 901, 0})
+    EXPECT_EQ(SeguradoDaCategoriaESocial(categoria), TnSeguradoINSS::Empregado) << categoria;
+  // INSSEmpregado of a procedure's script withholds the contract's kind.
+  const TnTabelaINSS tabela = INSS2026();
+  TnTabelasImposto tabelas;
+  tabelas.inss = &tabela;
+  tabelas.segurado = TnSeguradoINSS::ContribuinteIndividual;
+  const TnValorCalculo base[] = {TnValorCalculo(D("3000.00"))};
+  EXPECT_EQ(ComoDecimal(*FuncaoImposto("INSSEmpregado", base, tabelas)), D("330.00"));
+}
+
 TEST(IRRF, EscolheORegimeDeMenorImposto) {
   struct Caso {
     const char* nota;

@@ -41,8 +41,17 @@ std::string TextoPercentual(const TnDecimal& aliquota) {
   return t + "%";
 }
 
-std::vector<std::string> MemoriaINSS(const TnTabelaINSS& tabela, const TnDecimal& base, const std::string& rotulo) {
+std::vector<std::string> MemoriaINSS(const TnTabelaINSS& tabela, const TnDecimal& base, const std::string& rotulo,
+                                     TnSeguradoINSS segurado) {
   std::vector<std::string> linhas;
+  if (segurado == TnSeguradoINSS::ContribuinteIndividual) {
+    const bool acimaDoTeto = !tabela.faixas.empty() && base > tabela.faixas.back().ate;
+    linhas.push_back(rotulo + " contribuinte individual: base " + TextoMemoria(base) +
+                     (acimaDoTeto ? " limitada ao teto " + TextoMemoria(tabela.faixas.back().ate) : std::string()) +
+                     " x " + TextoPercentual(kAliquotaINSSContribuinteIndividual) + " = " +
+                     TextoMemoria(CalcularINSSContribuinteIndividual(tabela, base)));
+    return linhas;
+  }
   int n = 1;
   for (const TnFatiaINSS& f : FatiasINSS(tabela, base))
     linhas.push_back(rotulo + " faixa " + std::to_string(n++) + ": " + TextoMemoria(f.fatia) + " x " +

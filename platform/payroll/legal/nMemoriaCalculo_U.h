@@ -13,7 +13,10 @@ namespace payroll {
 
 // "INSS faixa 1: 1.518,00 x 7,5% = 113,8500" per bracket reached, then
 // "INSS: base 3.000,00 = 253,41". `rotulo` opens each line ("INSS 13º").
-std::vector<std::string> MemoriaINSS(const TnTabelaINSS& tabela, const fw::TnDecimal& base, const std::string& rotulo);
+// A contribuinte individual's is one line: "INSS contribuinte individual:
+// base 3.000,00 x 11% = 330,00", with the ceiling when the base passes it.
+std::vector<std::string> MemoriaINSS(const TnTabelaINSS& tabela, const fw::TnDecimal& base, const std::string& rotulo,
+                                     TnSeguradoINSS segurado = TnSeguradoINSS::Empregado);
 
 // The income, the legal deductions and their tax, the simplified discount
 // and its tax, which regime was chosen, the reduction and the tax withheld.

@@ -224,6 +224,18 @@ std::string TnCacheTabelasLegais::AvisoDesatualizada(TnTabelaLegal tabela, TnDat
   return aviso;
 }
 
+std::vector<std::string> TnCacheTabelasLegais::AvisosDesatualizadas(const TnUsoTabelasLegais& uso) {
+  std::vector<std::string> avisos;
+  const auto avisar = [&](bool usa, TnTabelaLegal tabela, TnData data, int codigo) {
+    if (!usa || data.EhZero()) return;
+    if (std::string aviso = AvisoDesatualizada(tabela, data, codigo); !aviso.empty()) avisos.push_back(std::move(aviso));
+  };
+  avisar(uso.inss, TnTabelaLegal::INSS, uso.competencia, uso.codigoTabINSS);
+  avisar(uso.salarioFamilia, TnTabelaLegal::SalarioFamilia, uso.competencia, uso.codigoTabINSS);
+  avisar(uso.irrf, TnTabelaLegal::IRRF, uso.dataPagamento, 0);
+  return avisos;
+}
+
 void TnCacheTabelasLegais::Limpar() {
   inss_.clear();
   irrf_.clear();

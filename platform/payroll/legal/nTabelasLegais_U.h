@@ -63,6 +63,18 @@ fw::TnData VigenciaMaisRecente(fw::TnDMConexao& conexao, TnTabelaLegal tabela, i
 // verifique se já há tabela de 2027."
 std::string AvisoTabelaDesatualizada(TnTabelaLegal tabela, fw::TnData maisRecente, fw::TnData data);
 
+// The legal tables one calculation applies: the INSS table's code and the
+// competence its brackets and the family allowance's are taken at, and the
+// payment date of the income tax; a table the calculation does not take is
+// switched off.
+struct TnUsoTabelasLegais {
+  int codigoTabINSS = 0;
+  fw::TnData competencia;
+  bool inss = false, salarioFamilia = false;
+  fw::TnData dataPagamento;
+  bool irrf = false;
+};
+
 // Per-run cache: a table is read on first use and kept, its failure too (so
 // 10,000 contracts of a competence without a table ask the database once).
 // References stay valid while the cache lives. Not shared between threads.
@@ -83,6 +95,10 @@ class TnCacheTabelasLegais {
   // AvisoTabelaDesatualizada for the table at that date, once per run: the
   // same warning a second time gives empty.
   std::string AvisoDesatualizada(TnTabelaLegal tabela, fw::TnData data, int codigoTabINSS = 0);
+  // The warnings of the tables a calculation applies (INSS, family
+  // allowance, IRRF, in that order), each once per run: what the monthly
+  // payroll, a vacation receipt and a termination tell alike.
+  std::vector<std::string> AvisosDesatualizadas(const TnUsoTabelasLegais& uso);
 
   void Limpar();
 

@@ -22,4 +22,11 @@ TnImpostoProcedimento ImpostoDoProcedimento(int codigoProced) {
   }
 }
 
+int SinalVariavelDSR(int salFixo, int salHoraExtra, int salComis, int salAdic) {
+  if (salFixo != 0) return 0;
+  for (int marca : {salHoraExtra, salComis, salAdic})
+    if (marca != 0) return marca > 0 ? 1 : -1;
+  return 0;
+}
+
 }  // namespace payroll

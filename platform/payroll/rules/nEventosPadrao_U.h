@@ -21,6 +21,8 @@
 //   CargaHoraMensal       monthly hours of the contract's schedule
 //   DiasNormais, DiasDSR  working days and rest days (Sundays, holidays) of
 //                         the period
+//   BaseDSR               the variable pay calculated so far that the weekly
+//                         rest takes in (SinalVariavelDSR below)
 //   Avos13                twelfths of the 13th salary due: in a 13th-salary
 //                         run the months of the year with 15 days or more of
 //                         work (to December, or the competence for type 23);
@@ -143,5 +145,14 @@ bool EhEventoTotalizador(int codigoEvento);
 // The 13th salary's taxes are the same taxes (on their own switches).
 enum class TnImpostoProcedimento { Nenhum, INSS, IRRF, FGTS, SalarioFamilia };
 TnImpostoProcedimento ImpostoDoProcedimento(int codigoProced);
+
+// The weekly paid rest is paid on the variable pay of the month (Lei
+// 605/1949 art. 7 a and b, as Lei 7.415/1985 wrote them: the overtime
+// habitually worked; TST Súmulas 27 and 172, commissions and overtime; 60 I,
+// the night premium). A pay item is variable pay by its own marks: not part
+// of the fixed salary (SALFIXO) and marked as overtime (SALHORAEXTRA),
+// commission (SALCOMIS) or premium (SALADIC). The answer is the sign its
+// value enters the rest's base with: 1 adds, -1 subtracts, 0 none.
+int SinalVariavelDSR(int salFixo, int salHoraExtra, int salComis, int salAdic);
 
 }  // namespace payroll

@@ -185,10 +185,11 @@ TEST(EventosPadrao, ProcedimentosCalculamOQueALeiManda) {
       {"hora extra 100", kProcHoraExtra, {{"ValorCalculo", 100}}, {}, "10", {{}, D("90"), {}}, "30", "90", "10"},
       // 1200 min x 10 x 20 / 6000 = 40
       {"adicional noturno", kProcAdicionalNoturno, {{"ValorCalculo", 20}}, {}, "10", {{}, D("1200"), {}}, "40", "1200", "10"},
-      // (150 + 40) x 5 Sundays / 26 working days = 36.538461...
-      {"dsr", kProcDSRVariaveis, {{"DiasDSR", 5}, {"DiasNormais", 26}}, {{10, D("150")}, {12, D("40")}}, "0", {},
+      // the variable pay 150 + 40 x 5 Sundays / 26 working days = 36.538461...
+      {"dsr", kProcDSRVariaveis, {{"DiasDSR", 5}, {"DiasNormais", 26}, {"BaseDSR", D("190")}}, {}, "0", {},
        "36.5384615385", "5", "190"},
-      {"dsr sem variaveis", kProcDSRVariaveis, {{"DiasDSR", 5}, {"DiasNormais", 26}}, {}, "0", {}, "0", "0", "0"},
+      {"dsr sem variaveis", kProcDSRVariaveis, {{"DiasDSR", 5}, {"DiasNormais", 26}, {"BaseDSR", 0}}, {}, "0", {}, "0", "0",
+       "0"},
       // 1800 x 1 / 30 = 60
       {"falta em dias", kProcFaltasDias, {{"Salario", D("1800")}}, {}, "0", {{}, D("1"), {}}, "60", "1", "1800"},
       // 1800 / 220 = 8.1818181818 an hour; 120 min: 16.3636363636

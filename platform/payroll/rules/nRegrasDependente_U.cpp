@@ -29,6 +29,8 @@ constexpr std::string_view kFilhoIncapaz = "18";
 constexpr int kIdadeSalarioFamilia = 14;
 constexpr int kIdadeImpostoRenda = 21;
 constexpr int kIdadeImpostoRendaUniversitario = 24;
+constexpr std::string_view kIrmaoNetoUniversitario = "19";
+constexpr std::string_view kMenorPobre = "21";
 
 // The day the age is reached: the birthday of that year, 01/03 for a 29/02
 // birthday in a common year.
@@ -93,6 +95,14 @@ TnIdadesLimiteDependente IdadesLimitePadrao(std::string_view parentesco) {
   if (parentesco == kFilhoIncapaz) return {kIdadeLimiteQualquerIdade, kIdadeLimiteQualquerIdade};
   if (parentesco == kFilhoUniversitario) return {kIdadeSalarioFamilia, kIdadeImpostoRendaUniversitario};
   return {kIdadeSalarioFamilia, kIdadeImpostoRenda};
+}
+
+int IdadeLimiteIRDeclarado(std::string_view parentesco) {
+  parentesco = ApararEspacos(parentesco);
+  if (EhParentescoFilho(parentesco)) return IdadesLimitePadrao(parentesco).impostoRenda;
+  if (parentesco == kIrmaoNetoUniversitario) return kIdadeImpostoRendaUniversitario;
+  if (parentesco == kMenorPobre) return kIdadeImpostoRenda;
+  return kIdadeLimiteQualquerIdade;
 }
 
 int CalcularIdadeAnos(TnData nascimento) { return IdadeEmAnos(nascimento, TnData::Hoje()); }

@@ -45,6 +45,15 @@ struct TnIdadesLimiteDependente {
 };
 TnIdadesLimiteDependente IdadesLimitePadrao(std::string_view parentesco);
 
+// The income-tax age limit of a dependant the employer declares for income
+// tax (an imported eSocial dependant with depIRRF): the child kinships'
+// limits above; a sibling or grandchild in custody at university (19) up to
+// 24 and a poor minor in custody (21) up to 21 (Lei 9.250/1995 art. 35 IV,
+// V and §1); any age for the spouse, the partner, the parents and
+// grandparents, the incapable sibling or grandchild (20) and the others
+// (art. 35 I, II, V, VI, VII), whom no age takes off.
+int IdadeLimiteIRDeclarado(std::string_view parentesco);
+
 // Full years of age today.
 int CalcularIdadeAnos(fw::TnData nascimento);
 

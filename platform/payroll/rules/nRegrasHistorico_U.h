@@ -45,6 +45,12 @@ fw::TnDecimal CalcularPercentualAumento(const fw::TnDecimal& novo, const fw::TnD
 // false for any other salary kind under it; true otherwise.
 inline constexpr int kCategESocialIntermitente = 111;
 inline constexpr int kTipoSalarioHora = 5;
+// The other kinds of FUNCSALARIO.TIPOSALARIO: a month's, a commission (only
+// variable pay), a day's and a task's salary.
+inline constexpr int kTipoSalarioMensal = 1;
+inline constexpr int kTipoSalarioComissao = 2;
+inline constexpr int kTipoSalarioDiario = 4;
+inline constexpr int kTipoSalarioTarefa = 6;
 bool ValidarTipoSalarioParaIntermitente(int categESocial, int tipoSalario);
 
 // The teacher calculation: the company uses it (global parameter
