@@ -221,6 +221,9 @@ int TnHost::ExecutarComando(const fw::TnLinhaComando& linha, const fw::TnTabelaC
                           .bibliotecas = plugins ? plugins->Carregadas() : std::vector<std::string>{},
                           .entrada = entrada_,
                           .entradaEhTerminal = entradaEhTerminal_};
+  execucao.comoModulo = [&execucao](const std::function<int()>& operacao) {
+    return ComoComandoModulo(execucao, operacao);
+  };
   return comando.executar(execucao);
 }
 

@@ -189,8 +189,9 @@ TEST_F(HostTest, CommandsTheLayersRegisterRunWithTheLibrariesAndShowInHelpAfterT
   EXPECT_THAT(Tavirel({"help", "teste", "eco"}).saida,
               StartsWith("Uso: tavirel teste eco [--company C] [--vezes N]\n\nMostra a empresa\n"));
   EXPECT_THAT(Tavirel({"calc", "--help"}).saida,
-              StartsWith("Uso: tavirel calc [--database D] [--company C] [--period P] [--contracts LISTA] "
-                         "[--receipt CONTRATO:DD/MM/AAAA[:SEQ]] [--simulate] [--memory] [--format F]\n"));
+              StartsWith("Uso: tavirel calc [--database D] [--company C] [--period P] [--user U] "
+                         "[--answer CAPTION ...] [--contracts LISTA] [--receipt CONTRATO:DD/MM/AAAA[:SEQ]] "
+                         "[--termination CONTRATO[:SEQ]] [--simulate] [--memory] [--format F]\n"));
 }
 
 TEST_F(HostTest, ACommandNoLibraryHasStillGetsTheHostsError) {

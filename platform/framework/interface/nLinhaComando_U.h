@@ -92,6 +92,11 @@ struct TnExecucao {
   // is a terminal.
   std::istream& entrada;
   bool entradaEhTerminal = false;
+  // Runs an operation as the host's module commands run theirs (the --user
+  // signed in, the --answer options answering the questions, the module's
+  // refusals as exit codes), for a layer's command that drives a module;
+  // empty where no host gives it (the operation then runs as it is).
+  std::function<int(const std::function<int()>&)> comoModulo = {};
 };
 
 inline constexpr size_t kSemLimite = std::numeric_limits<size_t>::max();

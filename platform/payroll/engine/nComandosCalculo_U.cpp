@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "nCalculoRescisaoComando_U.h"
 #include "nSaidaCalculo_U.h"
 #include "platform/framework/interface/nBancoComando_U.h"
 #include "platform/framework/interface/nLinhaComando_U.h"
@@ -19,16 +20,30 @@ constexpr const char* kOpcaoSimular = "--simulate";
 constexpr const char* kOpcaoMemoria = "--memory";
 constexpr const char* kOpcaoFormato = "--format";
 constexpr const char* kOpcaoRecibo = "--receipt";
+constexpr const char* kOpcaoRescisao = "--termination";
+// The host's module options, taken by the termination's button.
+constexpr const char* kOpcaoUsuarioCalc = "--user";
+constexpr const char* kOpcaoRespostaCalc = "--answer";
+
+// The termination's button pressed as a module command presses it.
+int CalcularRescisaoDoComando(TnExecucao& execucao, int empresa, const std::string& texto, bool json) {
+  const TnRescisaoPedido rescisao = LerRescisaoPedido(texto);
+  const auto operacao = [&] { return CalcularRescisaoPedido(execucao.contexto, empresa, rescisao, json, execucao.saida); };
+  return execucao.comoModulo ? execucao.comoModulo(operacao) : operacao();
+}
 
 int ComandoCalc(TnExecucao& execucao) {
   const TnArgumentos& a = execucao.argumentos;
   TnPedidoCalculo pedido;
   pedido.recibo = a.Valor(kOpcaoRecibo);
+  const std::string rescisao = a.Valor(kOpcaoRescisao);
+  if (!rescisao.empty() && !pedido.recibo.empty())
+    throw EArgumentoInvalido("Informe --receipt ou --termination, não os dois");
   pedido.contratos = a.Valor(kOpcaoContratos);
   pedido.simulado = a.Tem(kOpcaoSimular);
   pedido.memoria = a.Tem(kOpcaoMemoria);
   pedido.json = a.Valor(kOpcaoFormato, "text") == "json";
-  const TnPedidoSelecaoComando selecao{.periodo = pedido.recibo.empty(), .competencias = false};
+  const TnPedidoSelecaoComando selecao{.periodo = pedido.recibo.empty() && rescisao.empty(), .competencias = false};
   ExigirNumerosDaSelecao(a, selecao);
   if (!a.Tem(kOpcaoEmpresa) && !(selecao.periodo && a.Tem(kOpcaoPeriodo)))
     throw EArgumentoInvalido("Informe a empresa com --company");
@@ -37,6 +52,10 @@ int ComandoCalc(TnExecucao& execucao) {
   const TnEscolhaComando proposta = EscolhaDoComando(execucao, selecao);
   const TnEscolhaSelecao& escolha = proposta.escolha;
   pedido.empresa = escolha.empresa.ComoInteger();
+  if (!rescisao.empty()) {
+    if (!proposta.linha.empty()) execucao.erros << proposta.linha << '\n';
+    return CalcularRescisaoDoComando(execucao, pedido.empresa, rescisao, pedido.json);
+  }
   if (pedido.recibo.empty()) {
     if (escolha.periodo.EhNulo())
       throw std::runtime_error("A empresa " + std::to_string(pedido.empresa) +
@@ -49,12 +68,15 @@ int ComandoCalc(TnExecucao& execucao) {
 
 const TnRegistroComando kCalc(
     {.caminho = {"calc"},
-     .resumo = "Calcula a folha de um período (ou um recibo de férias) e mostra os eventos e os totais de cada contrato",
-     .opcoesComuns = {kOpcaoBanco, kOpcaoEmpresa, kOpcaoPeriodo},
+     .resumo = "Calcula a folha de um período (ou um recibo de férias, ou uma rescisão) e mostra os eventos e os totais de cada contrato",
+     .opcoesComuns = {kOpcaoBanco, kOpcaoEmpresa, kOpcaoPeriodo, kOpcaoUsuarioCalc, kOpcaoRespostaCalc},
      .opcoes = {{.nome = kOpcaoContratos, .valor = "LISTA", .descricao = "Só estes contratos: 1,3-5"},
                 {.nome = kOpcaoRecibo,
                  .valor = "CONTRATO:DD/MM/AAAA[:SEQ]",
                  .descricao = "Calcula o recibo de férias do contrato com início nessa data (sequência 1 se omitida)"},
+                {.nome = kOpcaoRescisao,
+                 .valor = "CONTRATO[:SEQ]",
+                 .descricao = "Calcula a rescisão do contrato pelo botão do cadastro (sequência 1 se omitida)"},
                 {.nome = kOpcaoSimular, .descricao = "Calcula e mostra sem gravar nada"},
                 {.nome = kOpcaoMemoria, .descricao = "Grava e mostra a memória de cálculo"},
                 {.nome = kOpcaoFormato,

@@ -49,8 +49,10 @@ std::string LinhaItem(const TnItemCalculado& i) {
          Coluna(i.referencia.ParaTextoBR(2), 12, true) + Coluna(i.valor.ParaTextoBR(2), 14, true) + "\n";
 }
 
-std::string TextoContrato(TCalculoFolha& calculo, const TnResultadoContrato& r,
-                          const std::map<int, std::string>& nomes, bool memoria) {
+}  // namespace
+
+std::string TextoResultado(const TnResultadoContrato& r, const std::map<int, std::string>& nomes,
+                           const std::vector<std::string>& avisos, bool memoria) {
   std::string t = "Contrato " + std::to_string(r.contrato);
   if (auto it = nomes.find(r.contrato); it != nomes.end()) t += " - " + it->second;
   t += r.falhou ? " (não calculado)\n" : "\n";
@@ -65,9 +67,11 @@ std::string TextoContrato(TCalculoFolha& calculo, const TnResultadoContrato& r,
   }
   if (memoria)
     for (const TnLinhaMemoria& m : r.memoria) t += "  | " + m.descricao + "\n";
-  for (const std::string& a : AvisosDoContrato(calculo, r)) t += "  Aviso: " + a + "\n";
+  for (const std::string& a : avisos) t += "  Aviso: " + a + "\n";
   return t;
 }
+
+namespace {
 
 // Cents as a JSON number: the double nearest a value of two decimals prints
 // back as those digits.
@@ -88,7 +92,7 @@ std::map<int, std::string> NomesContratos(TnDMConexao& conexao, int empresa) {
 
 std::string TextoCalculo(TCalculoFolha& calculo, const std::map<int, std::string>& nomes, bool memoria) {
   std::string t;
-  for (const TnResultadoContrato& r : calculo.Resultados()) t += (t.empty() ? "" : "\n") + TextoContrato(calculo, r, nomes, memoria);
+  for (const TnResultadoContrato& r : calculo.Resultados()) t += (t.empty() ? "" : "\n") + TextoResultado(r, nomes, AvisosDoContrato(calculo, r), memoria);
   for (const std::string& a : AvisosGerais(calculo)) t += "Aviso: " + a + "\n";
   if (!calculo.MensagemTempo().empty()) t += calculo.MensagemTempo() + "\n";
   return t;
@@ -96,15 +100,23 @@ std::string TextoCalculo(TCalculoFolha& calculo, const std::map<int, std::string
 
 namespace {
 
-nlohmann::ordered_json ObjetoContrato(TCalculoFolha& calculo, const TnResultadoContrato& r) {
+nlohmann::ordered_json ObjetoResultado(const TnResultadoContrato& r, const std::vector<std::string>& avisos) {
   auto itens = nlohmann::ordered_json::array();
   for (const TnItemCalculado& i : r.itens)
     itens.push_back({{"code", i.codigo}, {"description", i.descricao}, {"reference", Numero(i.referencia)},
                      {"value", Numero(i.valor)}});
-  return {{"contract", r.contrato}, {"items", itens}, {"warnings", AvisosDoContrato(calculo, r)}};
+  return {{"contract", r.contrato}, {"items", itens}, {"warnings", avisos}};
+}
+
+nlohmann::ordered_json ObjetoContrato(TCalculoFolha& calculo, const TnResultadoContrato& r) {
+  return ObjetoResultado(r, AvisosDoContrato(calculo, r));
 }
 
 }  // namespace
+
+std::string JsonResultado(const TnResultadoContrato& r, const std::vector<std::string>& avisos) {
+  return ObjetoResultado(r, avisos).dump(2);
+}
 
 std::string JsonCalculo(TCalculoFolha& calculo) {
   auto contratos = nlohmann::ordered_json::array();

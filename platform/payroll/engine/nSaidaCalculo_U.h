@@ -20,6 +20,7 @@ class TnDMConexao;
 namespace payroll {
 
 class TCalculoFolha;
+struct TnResultadoContrato;
 
 // Workers' names of a company's contracts, for the text's headings.
 std::map<int, std::string> NomesContratos(fw::TnDMConexao& conexao, int empresa);
@@ -27,6 +28,12 @@ std::map<int, std::string> NomesContratos(fw::TnDMConexao& conexao, int empresa)
 // `memoria`: also the calculation memory lines of each contract.
 std::string TextoCalculo(TCalculoFolha& calculo, const std::map<int, std::string>& nomes, bool memoria = false);
 std::string JsonCalculo(TCalculoFolha& calculo);
+
+// One contract's result with its warnings, as the two above show each
+// contract: a receipt's and a termination's whole answer.
+std::string TextoResultado(const TnResultadoContrato& r, const std::map<int, std::string>& nomes,
+                           const std::vector<std::string>& avisos, bool memoria = false);
+std::string JsonResultado(const TnResultadoContrato& r, const std::vector<std::string>& avisos);
 
 // The run's warnings that concern no contract (a company not calculated...).
 std::vector<std::string> AvisosGerais(TCalculoFolha& calculo);

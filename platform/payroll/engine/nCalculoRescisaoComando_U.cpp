@@ -1,0 +1,70 @@
+#include "nCalculoRescisaoComando_U.h"
+
+#include <ostream>
+#include <string>
+
+#include "nCalculoContrato_U.h"
+#include "nCalculoFolha_U.h"
+#include "nSaidaCalculo_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+
+namespace payroll {
+
+namespace {
+
+// The termination's written items with a value, in code order.
+constexpr const char* kSQLItensRescisaoComando =
+    "SELECT T.CODIGOEVENTO, T.REFEREVENTO, T.VALOREVENTO, E.DESCREVENTO FROM RESCISAOEVENTO T LEFT JOIN EVENTO E "
+    "ON E.CODIGOEVENTO = T.CODIGOEVENTO WHERE T.CODIGOEMPRESA = :E AND T.CODIGOFUNCCONTR = :C AND "
+    "T.COMPLEMENTAR = :S AND T.VALOREVENTO <> 0 ORDER BY T.CODIGOEVENTO";
+
+TnResultadoContrato ItensDaRescisao(fw::TnDMConexao& conexao, int empresa, const TnRescisaoPedido& rescisao) {
+  TnResultadoContrato r;
+  r.empresa = empresa;
+  r.contrato = rescisao.contrato;
+  auto ds = conexao.Abrir(kSQLItensRescisaoComando, {{"E", empresa}, {"C", rescisao.contrato}, {"S", rescisao.seq}});
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    TnItemCalculado i;
+    i.codigo = ds->FieldByName("CODIGOEVENTO").ComoInteger();
+    i.descricao = ds->FieldByName("DESCREVENTO").ComoString();
+    i.referencia = ds->FieldByName("REFEREVENTO").ComoDecimal();
+    i.valor = ds->FieldByName("VALOREVENTO").ComoDecimal();
+    r.itens.push_back(std::move(i));
+  }
+  return r;
+}
+
+}  // namespace
+
+TnRescisaoPedido LerRescisaoPedido(const std::string& texto) {
+  const auto inteiro = [&](const std::string& t) {
+    if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos || std::stoi(t) <= 0)
+      throw EnCalculoFolha("Rescisão inválida: " + texto + " (use CONTRATO ou CONTRATO:SEQ).");
+    return std::stoi(t);
+  };
+  const std::size_t a = texto.find(':');
+  TnRescisaoPedido r;
+  r.contrato = inteiro(texto.substr(0, a));
+  if (a != std::string::npos) r.seq = inteiro(texto.substr(a + 1));
+  return r;
+}
+
+int CalcularRescisaoPedido(fw::TnContextoHost& contexto, int empresa, const TnRescisaoPedido& rescisao, bool json,
+                           std::ostream& saida) {
+  auto& dm = dynamic_cast<fw::TnDMClientDataSet&>(fw::InstanciasDM(contexto).CriarDM(kClasseRescisaoModulo));
+  fw::LocalizarRegistroUnico(dm, {{"CODIGOEMPRESA", std::to_string(empresa)},
+                                  {"CODIGOFUNCCONTR", std::to_string(rescisao.contrato)},
+                                  {"COMPLEMENTAR", std::to_string(rescisao.seq)}});
+  fw::ExecutarAcaoModulo(dm, kAcaoCalcularRescisaoModulo);
+  fw::TnDMConexao& conexao = contexto.Conexao();
+  const TnResultadoContrato r = ItensDaRescisao(conexao, empresa, rescisao);
+  saida << (json ? JsonResultado(r, {}) + "\n" : TextoResultado(r, NomesContratos(conexao, empresa), {}));
+  return 0;
+}
+
+}  // namespace payroll
