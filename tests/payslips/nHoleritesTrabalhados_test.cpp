@@ -168,7 +168,7 @@ TEST_P(HoleriteTrabalhado, CalculaComoAMaoOCalculou) {
       if (!calc) continue;
       calculados.clear();
       calculou = true;
-      // A payroll answers a list of contracts, a receipt its one contract.
+      // A payroll answers a list of contracts, a receipt or a termination its one contract.
       auto json = nlohmann::json::parse(saida);
       if (json.is_object()) json = nlohmann::json::array({json});
       for (const auto& contrato : json) {
