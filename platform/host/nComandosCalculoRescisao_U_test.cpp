@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "nRescisaoDemoHostTeste_U.h"
@@ -34,6 +35,7 @@ TEST_F(ComandoCalcRescisaoTest, CalculaPeloBotaoEMostraComoUmRecibo) {
   ASSERT_EQ(Tavirel({"calc", "--company", "1", "--termination", "51:1", "--format", "json"}), kSaidaSucesso)
       << erros_.str();
   const std::string json = saida_.str();
+  EXPECT_NO_THROW((void)nlohmann::json::parse(json)) << "the document alone on standard output:\n" << json;
   EXPECT_THAT(json, HasSubstr("\"contract\": 51")) << json;
   EXPECT_THAT(json, HasSubstr("\"code\": 5020")) << json;
   EXPECT_THAT(json, HasSubstr("\"value\": 21728.37")) << json;

@@ -221,8 +221,8 @@ int TnHost::ExecutarComando(const fw::TnLinhaComando& linha, const fw::TnTabelaC
                           .bibliotecas = plugins ? plugins->Carregadas() : std::vector<std::string>{},
                           .entrada = entrada_,
                           .entradaEhTerminal = entradaEhTerminal_};
-  execucao.comoModulo = [&execucao](const std::function<int()>& operacao) {
-    return ComoComandoModulo(execucao, operacao);
+  execucao.comoModulo = [](fw::TnExecucao& e, const std::function<int()>& operacao) {
+    return ComoComandoModulo(e, operacao);
   };
   return comando.executar(execucao);
 }

@@ -94,9 +94,10 @@ struct TnExecucao {
   bool entradaEhTerminal = false;
   // Runs an operation as the host's module commands run theirs (the --user
   // signed in, the --answer options answering the questions, the module's
-  // refusals as exit codes), for a layer's command that drives a module;
-  // empty where no host gives it (the operation then runs as it is).
-  std::function<int(const std::function<int()>&)> comoModulo = {};
+  // messages shown on the run's `saida`, its refusals as exit codes), for a
+  // layer's command that drives a module; empty where no host gives it (the
+  // operation then runs as it is).
+  std::function<int(TnExecucao&, const std::function<int()>&)> comoModulo = {};
 };
 
 inline constexpr size_t kSemLimite = std::numeric_limits<size_t>::max();

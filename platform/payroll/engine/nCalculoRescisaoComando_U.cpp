@@ -41,19 +41,6 @@ TnResultadoContrato ItensDaRescisao(fw::TnDMConexao& conexao, int empresa, const
 
 }  // namespace
 
-TnRescisaoPedido LerRescisaoPedido(const std::string& texto) {
-  const auto inteiro = [&](const std::string& t) {
-    if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos || std::stoi(t) <= 0)
-      throw EnCalculoFolha("Rescisão inválida: " + texto + " (use CONTRATO ou CONTRATO:SEQ).");
-    return std::stoi(t);
-  };
-  const std::size_t a = texto.find(':');
-  TnRescisaoPedido r;
-  r.contrato = inteiro(texto.substr(0, a));
-  if (a != std::string::npos) r.seq = inteiro(texto.substr(a + 1));
-  return r;
-}
-
 int CalcularRescisaoPedido(fw::TnContextoHost& contexto, int empresa, const TnRescisaoPedido& rescisao, bool json,
                            std::ostream& saida) {
   auto& dm = dynamic_cast<fw::TnDMClientDataSet&>(fw::InstanciasDM(contexto).CriarDM(kClasseRescisaoModulo));

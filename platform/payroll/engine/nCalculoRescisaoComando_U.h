@@ -7,7 +7,8 @@
 // vacation receipt's: the one contract's text, or its JSON object
 // {"contract", "items", "warnings"}.
 #include <iosfwd>
-#include <string>
+
+#include "nSaidaCalculo_U.h"
 
 namespace fw {
 class TnContextoHost;
@@ -17,14 +18,6 @@ namespace payroll {
 
 inline constexpr const char* kClasseRescisaoModulo = "TnRuvDMRescisao";
 inline constexpr const char* kAcaoCalcularRescisaoModulo = "nActCalcularRescisao";
-
-// The contract and sequence of "CONTRACT[:SEQ]"; EnCalculoFolha
-// "Rescisão inválida: ..." otherwise.
-struct TnRescisaoPedido {
-  int contrato = 0;
-  int seq = 1;
-};
-TnRescisaoPedido LerRescisaoPedido(const std::string& texto);
 
 // Presses the button on the termination and prints its items to `saida`:
 // 0 done. The module's refusals and questions reach the caller as they

@@ -25,11 +25,22 @@ constexpr const char* kOpcaoRescisao = "--termination";
 constexpr const char* kOpcaoUsuarioCalc = "--user";
 constexpr const char* kOpcaoRespostaCalc = "--answer";
 
-// The termination's button pressed as a module command presses it.
+// The termination's button pressed as a module command presses it. With
+// JSON what the module shows meanwhile goes to standard error, so that
+// standard output holds the document alone.
 int CalcularRescisaoDoComando(TnExecucao& execucao, int empresa, const std::string& texto, bool json) {
   const TnRescisaoPedido rescisao = LerRescisaoPedido(texto);
   const auto operacao = [&] { return CalcularRescisaoPedido(execucao.contexto, empresa, rescisao, json, execucao.saida); };
-  return execucao.comoModulo ? execucao.comoModulo(operacao) : operacao();
+  if (!execucao.comoModulo) return operacao();
+  TnExecucao modulo{.argumentos = execucao.argumentos,
+                    .saida = json ? execucao.erros : execucao.saida,
+                    .erros = execucao.erros,
+                    .contexto = execucao.contexto,
+                    .tabela = execucao.tabela,
+                    .bibliotecas = execucao.bibliotecas,
+                    .entrada = execucao.entrada,
+                    .entradaEhTerminal = execucao.entradaEhTerminal};
+  return execucao.comoModulo(modulo, operacao);
 }
 
 int ComandoCalc(TnExecucao& execucao) {

@@ -131,6 +131,19 @@ std::vector<std::string> AvisosGerais(TCalculoFolha& calculo) {
   return r;
 }
 
+namespace {
+
+// A contract or sequence of a request's text: digits of a number above 0.
+template <class FnInvalido>
+int InteiroDoPedido(const std::string& t, const FnInvalido& invalido) {
+  if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos) throw invalido();
+  const int n = std::stoi(t);
+  if (n <= 0) throw invalido();
+  return n;
+}
+
+}  // namespace
+
 TnReciboPedido LerReciboPedido(const std::string& texto) {
   const auto invalido = [&] {
     return EnCalculoFolha("Recibo inválido: " + texto + " (use CONTRATO:DD/MM/AAAA ou CONTRATO:DD/MM/AAAA:SEQ).");
@@ -138,12 +151,7 @@ TnReciboPedido LerReciboPedido(const std::string& texto) {
   const std::size_t a = texto.find(':');
   if (a == std::string::npos) throw invalido();
   const std::size_t b = texto.find(':', a + 1);
-  const auto inteiro = [&](const std::string& t) {
-    if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos) throw invalido();
-    const int n = std::stoi(t);
-    if (n <= 0) throw invalido();
-    return n;
-  };
+  const auto inteiro = [&](const std::string& t) { return InteiroDoPedido(t, invalido); };
   TnReciboPedido r;
   r.contrato = inteiro(texto.substr(0, a));
   const std::string data = texto.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
@@ -151,6 +159,15 @@ TnReciboPedido LerReciboPedido(const std::string& texto) {
   if (!inicio) throw invalido();
   r.inicioFerias = *inicio;
   if (b != std::string::npos) r.seq = inteiro(texto.substr(b + 1));
+  return r;
+}
+
+TnRescisaoPedido LerRescisaoPedido(const std::string& texto) {
+  const auto invalido = [&] { return EnCalculoFolha("Rescisão inválida: " + texto + " (use CONTRATO ou CONTRATO:SEQ)."); };
+  const std::size_t a = texto.find(':');
+  TnRescisaoPedido r;
+  r.contrato = InteiroDoPedido(texto.substr(0, a), invalido);
+  if (a != std::string::npos) r.seq = InteiroDoPedido(texto.substr(a + 1), invalido);
   return r;
 }
 

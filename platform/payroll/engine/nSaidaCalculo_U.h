@@ -61,6 +61,14 @@ struct TnReciboPedido {
 };
 TnReciboPedido LerReciboPedido(const std::string& texto);
 
+// The contract and sequence (COMPLEMENTAR, 1 unless given) of a termination
+// text; EnCalculoFolha "Rescisão inválida: ..." when it is not CONTRACT[:SEQ].
+struct TnRescisaoPedido {
+  int contrato = 0;
+  int seq = 1;
+};
+TnRescisaoPedido LerRescisaoPedido(const std::string& texto);
+
 // Fills `calculo` from the request, orders the pay items (not in a
 // simulation, which writes nothing: the run orders them the same way by
 // itself) and runs it: what the command line and the calculation process
