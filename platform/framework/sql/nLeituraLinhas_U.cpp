@@ -192,6 +192,7 @@ std::unique_ptr<TnClientDataSet> TnColunasFirebird::Ler(soci::statement& st, soc
     for (std::size_t i = 0; i < colunas_.size(); ++i) linha[i] = ValorColunaFB(sessao, colunas_[i]);
     ds->AdicionarLinha(linha);
   }
+  ds->CompactarLinhas();
   return ds;
 }
 
@@ -218,6 +219,7 @@ std::unique_ptr<TnClientDataSet> LerLinhasPostgres(const PGresult* res, int maxL
     }
     ds->AdicionarLinha(linha);
   }
+  ds->CompactarLinhas();
   return ds;
 }
 
