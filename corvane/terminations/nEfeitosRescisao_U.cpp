@@ -173,8 +173,8 @@ void TnEfeitosRescisao::AjustaRescisao(const TnValoresRescisao& v, TnUpdateKind 
           InteiroOuZero(modulo_.ValorFuncionario("DIAPRORROGCONTREXP")),
           InteiroOuZero(modulo_.ValorSindicato("RESCISAOFIMANTECIPADO")), homologacao,
           InteiroOuZero(modulo_.ValorFuncionario("TIPOCONTR")));
-      c.indenizados = v.diasAvInden + modulo_.Auxiliares().PegarDiasFimContratoAntecipado(c.termino);
-      c.projetada = v.dataResc.SomarDias(v.diasAvInden + c.reavidos + c.termino);
+      c.indenizados = v.diasAvInden + v.diasAvPropFerias + modulo_.Auxiliares().PegarDiasFimContratoAntecipado(c.termino);
+      c.projetada = v.dataResc.SomarDias(v.diasAvInden + v.diasAvPropFerias + c.reavidos + c.termino);
       c.formaAvos = InteiroOuZero(PegarValorCampo(con, "OPCAOSISTEMA", "FORMACALCFER13SAL"));
       modulo_.Desfazer().ReabrirPeriodosAquisRescisao(v.empresa, v.contrato, c.projetada, kind);
       modulo_.Desfazer().CorrigirPeriodosAquisitivos(v.empresa, v.contrato, c.projetada);
@@ -214,16 +214,33 @@ int TnEfeitosRescisao::DiasExtras31(const TnContextoAjuste& c) const {
 TnEfeitosRescisao::TnAvos TnEfeitosRescisao::CalcularAvosPeriodo(TnContextoAjuste& c, TnData inicio, TnData fim,
                                                              bool comAviso, int faltas, int diasServMilitar) {
   const TnData resc = c.v.dataResc;
-  auto avos = [&](TnData ate, bool fracao) {
-    return payroll::CalcularAvosFerias(inicio, ate, c.contrPerAquis, c.diasAvoFerias, c.v.empresa, c.v.contrato,
+  auto avosDesde = [&](TnData de, TnData ate, bool fracao) {
+    return payroll::CalcularAvosFerias(de, ate, c.contrPerAquis, c.diasAvoFerias, c.v.empresa, c.v.contrato,
                                      c.proporcional, faltas, diasServMilitar, fracao, 0);
   };
+  auto avos = [&](TnData ate, bool fracao) { return avosDesde(inicio, ate, fracao); };
   const int n = c.indenizados + c.extras + (c.somarReav ? c.reavidos : 0);
   TnAvos a;
   switch (c.formaAvos) {
     case 0:
       a.rescisao = avos(std::min(resc, fim), true);
-      if (comAviso) a.aviso = payroll::PegarAvosAPIFerias(resc, resc, n);
+      // The notice is service time (CLT art. 487 §1): its twelfths are those
+      // the period holds to the projected end beyond the termination's, so
+      // the days of the termination's month left over join the notice's
+      // (CLT art. 146 sole paragraph: a fraction above 14 days is a twelfth).
+      // A span that passes the year from `inicio` (the whole contract's)
+      // counts the year's twelfths and the next year's apart: a year holds
+      // 12 at most, and a notice that opens the next year opens its twelfths.
+      if (comAviso && n > 0) {
+        const TnData projetada = resc.SomarDias(n), aniversario = inicio.SomarAnos(1);
+        if (projetada > fim)
+          a.aviso = payroll::PegarAvosAPIFerias(resc, resc, n);
+        else if (projetada < aniversario)
+          a.aviso = std::max(avos(projetada, true) - a.rescisao, 0);
+        else
+          a.aviso = std::max(avos(aniversario.SomarDias(-1), true) - a.rescisao, 0) +
+                    avosDesde(std::max(aniversario, resc.SomarDias(1)), projetada, true);
+      }
       a.total = a.rescisao + a.aviso;
       break;
     case 1: {

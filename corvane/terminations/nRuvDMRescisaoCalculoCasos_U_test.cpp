@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/payroll/engine/nSaidaCalculo_U.h"
 
 namespace corvane {
 namespace nRuvDMRescisaoCalculoCasos_U_test {
@@ -33,8 +35,7 @@ constexpr const char* kNaoAlterarData = "Não Alterar - A Data Está Correta";
 constexpr const char* kItensConferidos =
     "180, 50, 185, 31, 186, 170, 172, 187, 188, 189, 190, 70, 72, 71, 73, 5021, 5023, 5020";
 
-// An agreement (CLT art. 484-A): SEFIP I5, a fine of 20%.
-constexpr int kCausaAcordo = 33;
+// An agreement (CLT art. 484-A): the shipped cause 33, SEFIP I5, a fine of 20%.
 
 // Daniel Rocha (demo contract 51: admitted 01/06/2021, salary 4.500,00, day
 // 150,00, twelfth 375,00, no dependants, the office workers' union whose
@@ -84,15 +85,48 @@ class RescisaoCalculoCasosTeste : public TnTesteModulo {
       Semear(tabela, colunas);
     }
   }
-  // The agreement's cause, from the dismissal without just cause.
-  void SemearCausaAcordo() {
-    CopiarCausa(2, kCausaAcordo,
-                {{"DESCRCAUSA", TnValor("Rescisão por Acordo")},
-                 {"CODIGOMOTIVODESLIG", TnValor(33)},
-                 {"TIPOAFASTSEFIP", TnValor("I5")},
-                 {"CAUSAAFASTHOMOLOGNET", TnValor("I5")},
-                 {"PERCMULTAFGTS", TnValor(Dec("20"))},
-                 {"PERCADICMULTAFGTS", TnValor(Dec("0"))}});
+  // Daniel's worker and contract copied as `contrato` (person of the same
+  // code), admitted on `admissao` at `salario`, his histories starting then
+  // and his mother (no IRRF dependant) copied with him.
+  void CopiarDaniel(int contrato, const char* nome, const char* cpf, TnData admissao, const char* salario) {
+    const TnValor codigo(contrato), adm(admissao);
+    Copiar("FUNCPESSOA", "CODIGOFUNCPESSOA = 51",
+           {{"CODIGOFUNCPESSOA", codigo}, {"NOMEFUNC", TnValor(nome)}, {"CPFFUNC", TnValor(cpf)}});
+    Copiar("FUNCCONTRATO", "CODIGOFUNCCONTR = 51",
+           {{"CODIGOFUNCCONTR", codigo}, {"CODIGOFUNCPESSOA", codigo},
+            {"MATRICULAESOCIAL", TnValor("DEMO00" + std::to_string(contrato))}, {"DATAADM", adm},
+            {"CODIGOSIT", TnValor(1)}},
+           {"DATADEM"});
+    const std::pair<const char*, const char*> historicos[] = {
+        {"FUNCCARGO", "DATAINICIAL"}, {"FUNCSALARIO", "DATAINICIAL"}, {"FUNCSINDICATO", "DATAINICIAL"},
+        {"FUNCLOCAL", "DATATRANSF"},  {"FUNCCTPS", "DATAINICIAL"},    {"FUNCESCALA", "DATAINICIAL"},
+        {"FUNCLOCALCTB", "DATAOPCAO"}};
+    for (const auto& [tabela, data] : historicos)
+      Copiar(tabela, "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51", {{"CODIGOFUNCCONTR", codigo}, {data, adm}});
+    Copiar("DEPENDENTE", "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51", {{"CODIGOFUNCCONTR", codigo}});
+    Conexao().Executar(std::string("UPDATE FUNCSALARIO SET VALORSAL = ") + salario +
+                       " WHERE CODIGOFUNCCONTR = " + std::to_string(contrato));
+  }
+  // An open monthly period of the company of the competence `mes` (its
+  // first day), the whole month, paid on `pagamento`.
+  void SemearPeriodoMensal(int codigo, const char* mes, const char* pagamento) {
+    const TnData inicio = Data(mes);
+    Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", TnValor(1)},
+                              {"CODIGOPERCALCULO", TnValor(codigo)},
+                              {"CODIGOTIPOCALC", TnValor(1)},
+                              {"COMPET", TnValor(inicio)},
+                              {"DATAINICIALFOLHA", TnValor(inicio)},
+                              {"DATAFINALFOLHA", TnValor(inicio.FimDoMes())},
+                              {"DATAPGTO", TnValor(Data(pagamento))},
+                              {"DATAPGTODIRET", TnValor(Data(pagamento))},
+                              {"FECHADO", TnValor("0")}});
+  }
+  void SemearSaldoFGTS(int contrato, const char* data, const char* valor) {
+    Semear("FGTSFUNCSALDO", {{"CODIGOEMPRESA", TnValor(1)},
+                             {"CODIGOFUNCCONTR", TnValor(contrato)},
+                             {"DATASALDO", TnValor(Data(data))},
+                             {"VALORFGTS", TnValor(Dec(valor))},
+                             {"VALORJAM", TnValor(Dec("0"))}});
   }
   // A cause of the registry copied under another code with other values.
   void CopiarCausa(int origem, int codigo, std::map<std::string, TnValor> trocas) {
@@ -113,7 +147,7 @@ std::string PorCodigo(const std::string& itens) {
 
 // A resignation whose notice the worker did not work, taken back from him
 // (CLT art. 487 §2).
-constexpr int kCausaPedidoReavido = 17;
+constexpr int kCausaPedidoReavido = 27;
 
 // Each cause pays what its flags say, on Daniel's termination of
 // 28/02/2025 (30 days of salary balance: the last day of February pays the
@@ -124,7 +158,6 @@ constexpr int kCausaPedidoReavido = 17;
 // over SALDOFGTS (14.000,00, filled by the save for the causes with a
 // fine) + the month's and the notice's FGTS.
 TEST_P(RescisaoCalculoCasosTeste, CadaCausaPeloBotao) {
-  SemearCausaAcordo();
   CopiarCausa(7, kCausaPedidoReavido,
               {{"DESCRCAUSA", TnValor("Pedido Demissão Aviso Reavido")},
                {"CAUSAAFASTHOMOLOGNET", TnValor("SJ1")},
@@ -167,7 +200,7 @@ TEST_P(RescisaoCalculoCasosTeste, CadaCausaPeloBotao) {
        "0.00,420.00,0.00,420.00,0.00,439.60;"},
       // The worker's 30 days of notice not worked, 30 × 150,00 = 4.500,00
       // deducted; the rest as a resignation: 15.031,50 - 4.500,00.
-      {"aviso reavido", "17", "2",
+      {"aviso reavido", "27", "2",
        "180,4500.00;185,4500.00;31,750.00;170,4500.00;172,1500.00;187,3375.00;188,1125.00;70,439.60;72,56.25;"
        "71,222.65;5021,15750.00;5023,5218.50;5020,10531.50;",
        "0.00,420.00,0.00,420.00,0.00,439.60;"},
@@ -222,26 +255,7 @@ TEST_P(RescisaoCalculoCasosTeste, CadaCausaPeloBotao) {
 // 225,00) × 8% = 183,60; REMMULTA 9.000,00 + 208,80 + 183,60 = 9.392,40 ×
 // 20% = 1.878,48 (40% would give 3.756,96).
 TEST_P(RescisaoCalculoCasosTeste, Exemplo2AcordoPeloBotao) {
-  SemearCausaAcordo();
-  const TnValor admissao(Data("10/03/2020"));
-  Copiar("FUNCPESSOA", "CODIGOFUNCPESSOA = 51",
-         {{"CODIGOFUNCPESSOA", TnValor(90)}, {"NOMEFUNC", TnValor("Elaine Prado")},
-          {"CPFFUNC", TnValor("111.444.777-35")}});
-  Copiar("FUNCCONTRATO", "CODIGOFUNCCONTR = 51",
-         {{"CODIGOFUNCCONTR", TnValor(90)}, {"CODIGOFUNCPESSOA", TnValor(90)}, {"MATRICULAESOCIAL", TnValor("DEMO0090")},
-          {"DATAADM", admissao}, {"CODIGOSIT", TnValor(1)}},
-         {"DATADEM"});
-  // Her histories start at her admission.
-  const std::pair<const char*, const char*> historicos[] = {
-      {"FUNCCARGO", "DATAINICIAL"}, {"FUNCSALARIO", "DATAINICIAL"}, {"FUNCSINDICATO", "DATAINICIAL"},
-      {"FUNCLOCAL", "DATATRANSF"},  {"FUNCCTPS", "DATAINICIAL"},    {"FUNCESCALA", "DATAINICIAL"},
-      {"FUNCLOCALCTB", "DATAOPCAO"}};
-  for (const auto& [tabela, data] : historicos)
-    Copiar(tabela, "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51",
-           {{"CODIGOFUNCCONTR", TnValor(90)}, {data, admissao}});
-  // Her mother, as Daniel's: no IRRF dependant.
-  Copiar("DEPENDENTE", "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51", {{"CODIGOFUNCCONTR", TnValor(90)}});
-  Conexao().Executar("UPDATE FUNCSALARIO SET VALORSAL = 2700 WHERE CODIGOFUNCCONTR = 90");
+  CopiarDaniel(90, "Elaine Prado", "111.444.777-35", Data("10/03/2020"), "2700");
   for (int ano = 2020; ano <= 2025; ++ano) {
     const TnData inicio = TnData::DeAnoMesDia(ano, 3, 10);
     Semear("PERIODOAQUIS", {{"CODIGOEMPRESA", TnValor(1)},
@@ -252,11 +266,7 @@ TEST_P(RescisaoCalculoCasosTeste, Exemplo2AcordoPeloBotao) {
                             {"DIASJAPAGOS", TnValor(Dec(ano < 2025 ? "30" : "0"))},
                             {"DATALIMPGTO", TnValor(TnData::DeAnoMesDia(ano + 2, 2, 8))}});
   }
-  Semear("FGTSFUNCSALDO", {{"CODIGOEMPRESA", TnValor(1)},
-                           {"CODIGOFUNCCONTR", TnValor(90)},
-                           {"DATASALDO", TnValor(Data("31/10/2025"))},
-                           {"VALORFGTS", TnValor(Dec("9000.00"))},
-                           {"VALORJAM", TnValor(Dec("0"))}});
+  SemearSaldoFGTS(90, "31/10/2025", "9000.00");
   auto& dm = AbrirRescisoes();
   ASSERT_EQ(Gravar(dm,
                    {{"CODIGOFUNCCONTR", "90"},
@@ -280,26 +290,113 @@ TEST_P(RescisaoCalculoCasosTeste, Exemplo2AcordoPeloBotao) {
             "208.80,183.60,9392.40,1878.48,27.00;");
 }
 
+// A dismissal of 2026 (2026 tables; Lei 12.506/2011, CLT arts. 146, 147,
+// 477, 487; Lei 4.749/1965 art. 2; Lei 7.713/1988 art. 7 §1; Lei 8.036/1990
+// arts. 15 and 18; Lei 15.270/2025) as the clerk meets it: Bruno, a copy of
+// Daniel's contract admitted 10/06/2024 at 7.000,00, no IRRF dependant. The
+// clerk calculated his vacation 01/03-30/03/2026 of 2024/25 with the first
+// 13th instalment (3.500,00, paid 27/02/2026) and his October payroll,
+// paid 05/11/2026 (INSS 781,51; IRRF (7.000,00 - 781,51) × 27,5% - 908,73
+// = 801,35 less the reduction 46,61: 754,74); his FGTS balance before the
+// termination is 16.000,00. Dismissed 20/11/2026, notice indemnified, paid
+// 30/11/2026:
+//   notice 30 + 3 × 2 = 36 days, 8.400,00, projected to 26/12/2026;
+//   salary balance 20 days 4.666,67, INSS 454,85;
+//   13th 11/12 6.416,67 + the notice's 1/12 583,33, the 3.500,00 deducted;
+//     INSS on 7.000,00 781,51; IRRF exclusive on 6.218,49: 754,74;
+//   vacation 2025/26 7.000,00 + 2.333,33; 7/12 to the projected end
+//     4.083,33 + 1.361,11 (5/12 to the termination 2.916,67 + 972,22, the
+//     notice's 1.166,66 + 388,89);
+//   IRRF of the month: 7.000,00 + 4.666,67 - 781,51 - 454,85 = 10.430,31 ×
+//     27,5% - 908,73 = 1.959,61, no reduction above 7.350,00, less the
+//     754,74 of 05/11: 1.204,87;
+//   34.844,44 earned, 6.695,97 deducted, 28.148,47 net;
+//   FGTS 8% on 4.666,67 + (6.416,67 - 3.500,00: the first instalment's
+//     FGTS went with it) = 606,66 and on 8.400,00 + 583,33 = 718,67; fine 40%
+//     of 16.000,00 + 606,66 + 718,67 = 17.325,33: 6.930,13.
+TEST_P(RescisaoCalculoCasosTeste, Dispensa2026PeloBotao) {
+  constexpr int kBruno = 91;
+  CopiarDaniel(kBruno, "Bruno Teixeira", "529.982.247-25", Data("10/06/2024"), "7000");
+  for (int ano = 2024; ano <= 2025; ++ano)
+    Semear("PERIODOAQUIS", {{"CODIGOEMPRESA", TnValor(1)},
+                            {"CODIGOFUNCCONTR", TnValor(kBruno)},
+                            {"DATAINICIAL", TnValor(TnData::DeAnoMesDia(ano, 6, 10))},
+                            {"DATAFINAL", TnValor(TnData::DeAnoMesDia(ano + 1, 6, 9))},
+                            {"SITPERIODO", TnValor(1)},
+                            {"DIASJAPAGOS", TnValor(Dec("0"))},
+                            {"DATALIMPGTO", TnValor(TnData::DeAnoMesDia(ano + 2, 5, 9))}});
+  // The vacation receipt, typed and calculated as `tavirel calc --receipt`.
+  Selecionar(kEmpresaDemo, kPeriodoDemo, "01/01/2026", "31/12/2026");
+  auto& recibos = Abrir("TnRuvDMReciboFerias");
+  Responder({"OK", "Não", "Sim", "OK"});
+  ASSERT_EQ(Erro(recibos, [&] {
+              recibos.nClientDataSet().Append();
+              for (const auto& [campo, texto] : TnParesCampo{{"CODIGOEMPRESA", "1"},
+                                                             {"CODIGOFUNCCONTR", std::to_string(kBruno)},
+                                                             {"DATAINICIALFERIAS", "01/03/2026"},
+                                                             {"DIASFERIAS", "30"},
+                                                             {"PAGAADTO13", "1"}})
+                DigitarCampo(recibos, campo, texto);
+              recibos.Gravar();
+            }),
+            "");
+  auto calcular = [&](payroll::TnPedidoCalculo pedido) {
+    pedido.empresa = 1;
+    std::ostringstream saida, erros;
+    EXPECT_EQ(payroll::ExecutarPedidoCalculo(Conexao(), pedido, saida, erros), 0) << erros.str();
+  };
+  calcular({.recibo = std::to_string(kBruno) + ":01/03/2026"});
+  ASSERT_EQ(Linhas("SELECT R.DATAPGTO, F.VALOREVENTO FROM FERIASEVENTO F JOIN RECIBOFERIAS R ON R.CODIGOFUNCCONTR = "
+                   "F.CODIGOFUNCCONTR AND R.DATAINICIALFERIAS = F.DATAINICIALFERIAS WHERE F.CODIGOFUNCCONTR = " +
+                   std::to_string(kBruno) + " AND F.CODIGOEVENTO = 161"),
+            "27/02/2026,3500.00;");
+  // October's payroll, paid 05/11/2026, calculated as `tavirel calc --period`.
+  constexpr int kOutubro = 91;
+  SemearPeriodoMensal(kOutubro, "01/10/2026", "05/11/2026");
+  calcular({.periodo = kOutubro, .contratos = std::to_string(kBruno)});
+  ASSERT_EQ(Linhas("SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOPERCALCULO = 91 AND "
+                   "CODIGOFUNCCONTR = 91 AND CODIGOEVENTO IN (1, 70, 71) ORDER BY CODIGOEVENTO"),
+            "1,7000.00;70,781.51;71,754.74;");
+  SemearSaldoFGTS(kBruno, "31/10/2026", "16000.00");
+  DestruirDMDefinitivo("TnRuvDMRescisao");
+  Selecionar(kEmpresaDemo, kPeriodoDemo, "01/01/2026", "31/12/2026");
+  auto& dm = Abrir("TnRuvDMRescisao");
+  ASSERT_EQ(Gravar(dm,
+                   {{"CODIGOFUNCCONTR", std::to_string(kBruno)},
+                    {"COMPLEMENTAR", "1"},
+                    {"CODIGOCAUSA", "2"},
+                    {"AVISOPREVIO", "2"},
+                    {"DATAAVPREVIO", "20/11/2026"},
+                    {"DATARESC", "20/11/2026"}},
+                   {kNaoAlterarData}),
+            "");
+  const std::string onde = " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 91 AND COMPLEMENTAR = 1";
+  EXPECT_EQ(Linhas("SELECT DIASAVINDEN + COALESCE(DIASAVPROP, 0), DIASTRAB, DATAPGTORESC, SALDOFGTS FROM RESCISAO" +
+                   onde),
+            "36,20,30/11/2026,16000.00;");
+  ASSERT_TRUE(LocalizarPorChave(dm.nClientDataSet(),
+                                {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "91"}, {"COMPLEMENTAR", "1"}}));
+  ASSERT_EQ(Calcular(dm), "");
+  EXPECT_EQ(Itens(kBruno),
+            "31,6416.67;50,8400.00;70,454.85;71,1204.87;72,781.51;73,754.74;170,7000.00;172,2333.33;180,4666.67;"
+            "186,583.33;187,2916.67;188,972.22;189,1166.66;190,388.89;5020,28148.47;5021,34844.44;5023,6695.97;");
+  EXPECT_EQ(Linhas("SELECT VALOREVENTO FROM RESCISAOEVENTO" + onde + " AND CODIGOEVENTO = 33"), "3500.00;");
+  EXPECT_EQ(Linhas("SELECT VALORMES, VALORINDEN, REMMULTA, VALORMULTA FROM RESCISAO" + onde),
+            "606.66,718.67,17325.33,6930.13;");
+}
+
 TAVIREL_NOS_DOIS_MOTORES(RescisaoCalculoCasosTeste);
 
 // The demo's termination of Daniel as it stands (saved and calculated by
 // the demo's step) beside February 2025's monthly period (90), calculated
 // before the termination for Daniel and for Ana (contract 1): the salary
 // of the month and its INSS, and a row Daniel's clerk typed.
-class RescisaoNaFolhaDoMesTeste : public TnTesteModulo {
+class RescisaoNaFolhaDoMesTeste : public RescisaoCalculoCasosTeste {
  protected:
   void SetUp() override {
-    TnTesteModulo::SetUp();
+    RescisaoCalculoCasosTeste::SetUp();
     if (IsSkipped()) return;
-    Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", TnValor(1)},
-                              {"CODIGOPERCALCULO", TnValor(90)},
-                              {"CODIGOTIPOCALC", TnValor(1)},
-                              {"COMPET", TnValor(Data("01/02/2025"))},
-                              {"DATAINICIALFOLHA", TnValor(Data("01/02/2025"))},
-                              {"DATAFINALFOLHA", TnValor(Data("28/02/2025"))},
-                              {"DATAPGTO", TnValor(Data("05/03/2025"))},
-                              {"DATAPGTODIRET", TnValor(Data("05/03/2025"))},
-                              {"FECHADO", TnValor("0")}});
+    SemearPeriodoMensal(90, "01/02/2025", "05/03/2025");
     for (int contrato : {51, 1}) {
       Semear("CALCULOEVENTO", {{"CODIGOEMPRESA", TnValor(1)},
                                {"CODIGOPERCALCULO", TnValor(90)},
@@ -321,10 +418,6 @@ class RescisaoNaFolhaDoMesTeste : public TnTesteModulo {
     EXPECT_TRUE(LocalizarPorChave(dm.nClientDataSet(),
                                   {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "51"}, {"COMPLEMENTAR", "1"}}));
     return dm;
-  }
-  std::string Calcular(TnDMClientDataSet& dm) {
-    Responder({});
-    return Erro(dm, [&] { ExecutarAcaoModulo(dm, kActCalcularRescisao); });
   }
   // "contract,item,origin;" of the month's monthly result.
   std::string FolhaDoMes() {

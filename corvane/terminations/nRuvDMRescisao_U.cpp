@@ -880,6 +880,16 @@ void TnRuvDMRescisao::SincronizarRescisaoKIV() {
 
 // ---------------------------------------------------------------- the applied row
 
+namespace {
+constexpr int kAvisoPrevioIndenizadoResc = 2;
+// DIASAVPROP of an indemnified notice, unless AVISOPREPROPFERIAS says "0".
+int DiasAvisoProporcionalNasFerias(int avisoPrevio, const TnValor& dias, const TnValor& contaFerias) {
+  if (avisoPrevio != kAvisoPrevioIndenizadoResc) return 0;
+  if (!contaFerias.EhNulo() && ApararEspacos(contaFerias.ComoString()) == "0") return 0;
+  return std::max(InteiroOuZero(dias), 0);
+}
+}  // namespace
+
 TnRuvDMRescisao::TnValoresRescisao TnRuvDMRescisao::ValoresDoDelta(const TnDelta& delta, bool antigos) {
   auto valor = [&](const char* campo) {
     if (!antigos) return PegarValorDelta(delta, campo);
@@ -895,7 +905,9 @@ TnRuvDMRescisao::TnValoresRescisao TnRuvDMRescisao::ValoresDoDelta(const TnDelta
           .dataPgtoResc = DataOuVazia(valor("DATAPGTORESC")),
           .diasAvInden = InteiroOuZero(valor("DIASAVINDEN")),
           .diasAvReav = InteiroOuZero(valor("DIASAVREAV")),
-          .avisoPrevio = InteiroOuZero(valor("AVISOPREVIO"))};
+          .avisoPrevio = InteiroOuZero(valor("AVISOPREVIO")),
+          .diasAvPropFerias = DiasAvisoProporcionalNasFerias(InteiroOuZero(valor("AVISOPREVIO")), valor("DIASAVPROP"),
+                                                             valor("AVISOPREPROPFERIAS"))};
 }
 
 TnRuvDMRescisao::TnValoresRescisao TnRuvDMRescisao::ValoresDaLinha() const {
@@ -908,7 +920,9 @@ TnRuvDMRescisao::TnValoresRescisao TnRuvDMRescisao::ValoresDaLinha() const {
           .dataPgtoResc = Data("DATAPGTORESC"),
           .diasAvInden = Int("DIASAVINDEN"),
           .diasAvReav = Int("DIASAVREAV"),
-          .avisoPrevio = Int("AVISOPREVIO")};
+          .avisoPrevio = Int("AVISOPREVIO"),
+          .diasAvPropFerias = DiasAvisoProporcionalNasFerias(Int("AVISOPREVIO"), F("DIASAVPROP").Valor(),
+                                                             F("AVISOPREPROPFERIAS").Valor())};
 }
 
 // ---------------------------------------------------------------- the hooks the rule units serve

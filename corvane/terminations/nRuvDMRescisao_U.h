@@ -295,6 +295,11 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
     fw::TnData dataResc, dataPgtoResc;
     int diasAvInden = 0, diasAvReav = 0;  // empty: 0
     int avisoPrevio = 0;
+    // The proportional notice apart (DIASAVPROP) of an indemnified notice
+    // that counts for the vacation (AVISOPREPROPFERIAS not "0"): it
+    // projects the contract's end as the first 30 days do (Lei 12.506/2011,
+    // CLT art. 487 §1).
+    int diasAvPropFerias = 0;
   };
   // The row the helpers read: the applied one while the undo or the
   // effects run (the dataset may stand elsewhere then), else the current one.

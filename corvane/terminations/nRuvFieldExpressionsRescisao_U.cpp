@@ -35,6 +35,9 @@ int DiasAvIndenDaLinha(const ITnLinhaExpressao& linha) {
 
 TnValor SimNao(bool valor) { return TnValor(valor ? "1" : "0"); }
 
+// AVISOPREVIO of an indemnified notice, the one the halving kinds halve.
+constexpr int kAvisoIndenizadoAPP = 2;
+
 using F = TnRuvFieldExpressionsRescisao;
 using TnMetodo = TnValor (F::*)(const TnArgumentosExpressao&, ITnLinhaExpressao&) const;
 struct TnFuncao {
@@ -68,10 +71,18 @@ TnAvisoPrevioProporcional CalcularAvisoPrevioProporcional(bool causaPagaProporci
   TnAvisoPrevioProporcional app;
   if (!causaPagaProporcional || ApararEspacos(tipoAfastSefip) == "J") return app;
   const int inden = std::max(diasAvInden, 0);
-  const int proporcionais = DiasAvisoPrevioLegal(anosTrabalhados) - kDiasAvisoPrevioMinimo;
-  const int jaNoIndenizado = std::max(inden - kDiasAvisoPrevioMinimo, 0);
-  app.dias = std::clamp(std::min(proporcionais - jaNoIndenizado, kDiasAvisoPrevioMaximo - inden), 0,
-                        kDiasAvisoPrevioMaximo);
+  const int legal = DiasAvisoPrevioLegal(anosTrabalhados);
+  if (DiasAvisoReavidos(kAvisoIndenizadoAPP, tipoAfastSefip, legal) != legal) {
+    // An agreement (CLT art. 484-A I a) or reciprocal fault (art. 484, TST
+    // Súmula 14) pays half of the whole legal notice: the proportional days
+    // apart are what the half, rounded up, holds beyond DIASAVINDEN.
+    app.dias = std::clamp(DivideDiasAvisoAMaior(legal) - inden, 0, kDiasAvisoPrevioMaximo);
+  } else {
+    const int proporcionais = legal - kDiasAvisoPrevioMinimo;
+    const int jaNoIndenizado = std::max(inden - kDiasAvisoPrevioMinimo, 0);
+    app.dias = std::clamp(std::min(proporcionais - jaNoIndenizado, kDiasAvisoPrevioMaximo - inden), 0,
+                          kDiasAvisoPrevioMaximo);
+  }
   // The indemnified notice counts in the service time (CLT art. 487 §1): the
   // days paid apart bring their twelfths of vacation and of the 13th.
   app.contaFerias = app.conta13 = app.dias > 0;

@@ -245,6 +245,8 @@ TEST(ValidacoesRescisao, AvisoPrevioProporcional) {
       {"menos de um ano", true, "I1", 0, 30, 0},
       {"causa sem proporcional", false, "I1", 10, 30, 0},
       {"pedido de demissao", true, "J", 10, 30, 0},
+      {"acordo: o indenizado ja e a metade dos 39", true, "I5", 3, 20, 0},
+      {"acordo: metade dos 30 do sindicato", true, "I5", 3, 15, 5},
   };
   for (const auto& c : casos) {
     const auto app = CalcularAvisoPrevioProporcional(c.paga, c.sefip, c.anos, c.inden);

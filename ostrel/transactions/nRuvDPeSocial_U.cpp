@@ -345,6 +345,12 @@ void TnRuvDPeSocial::Executar() {
   }
 }
 
+void LigarMonitorTransmissao(TnDMConexao& conexao, bool ligado) {
+  const int monitor = ligado ? 1 : 0;
+  ExecutarSQLDireto(conexao, kSqlMonitor, {{"USAR", monitor}});
+  ExecutarSQLDireto(conexao, kSqlServico, {{"ATIVO", std::to_string(monitor)}});
+}
+
 void TnRuvDPeSocial::ZerarBaseTestes() {
   if (!confirmado_) return;
   GravarOperacao(eSocialRuv(Contexto()), "ESTAB", {"CODIGOEMPRESA", "CODIGOESTAB"}, {TnValor(codigoEmpresa_), TnValor(1)},
@@ -550,8 +556,7 @@ void TnRuvDPeSocial::PrepararAmbienteTestes() {
                        {"CODIGOEMPRESA", empresa}});
     ExecutarSQLDireto(conexao, kSqlTransacoesEmpresa,
                       {{"TIPOAMBIENTE", kAmbienteProducaoRestrita}, {"CODIGOEMPRESA", empresa}});
-    ExecutarSQLDireto(conexao, kSqlMonitor, {{"USAR", monitor}});
-    ExecutarSQLDireto(conexao, kSqlServico, {{"ATIVO", std::to_string(monitor)}});
+    LigarMonitorTransmissao(conexao, monitor == 1);
     const TnReinicioESocial r = ReiniciarESocial(esocial, std::to_string(empresa), excluirTransExist_);
     feito.configuracao |= r.configuracao;
     feito.transacoesExcluidas |= r.transacoesExcluidas;

@@ -10,6 +10,10 @@
 #include "platform/report/nDMPowerParam_U.h"
 
 
+namespace fw {
+class TnDMConexao;
+}
+
 namespace ostrel {
 
 class TnRuvDPeSocial : public report::TnDMPowerParam {
@@ -50,6 +54,11 @@ class TnRuvDPeSocial : public report::TnDMPowerParam {
   int escrituracaoOuMonitor_ = 0;
   bool confirmado_ = false;
 };
+
+// The monitor of the transmission service on or off: the system option
+// (OPCAOSISTEMA.USARMONITORTRANSMISSAOEVENTO) and the service switch
+// (ESOCIALCFGSERVICO.ATIVO) together, in the caller's transaction.
+void LigarMonitorTransmissao(fw::TnDMConexao& conexao, bool ligado);
 
 }  // namespace ostrel
 

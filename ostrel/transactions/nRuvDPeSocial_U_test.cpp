@@ -56,11 +56,14 @@ class RuvDPeSocialTeste : public fw::teste::TnTesteModulo {
                             {"GEROUINICIAIS", "1"},
                             {"VERSAOLEIAUTEESOCIAL", "S_01_03_00"}});
   }
-  // The monitor of the transmission service on or off, read again.
+  // The monitor of the transmission service on or off (the system option
+  // and the service switch together, as the process switches them), read again.
   void Monitor(bool ligado) {
+    fw::ExecutarSQLDireto(Contexto().Conexao(), "UPDATE OPCAOSISTEMA SET USARMONITORTRANSMISSAOEVENTO = :U",
+                          {{"U", ligado ? 1 : 0}});
     fw::ExecutarSQLDireto(Contexto().Conexao(), "UPDATE ESOCIALCFGSERVICO SET ATIVO = :A",
                           {{"A", std::string(ligado ? "1" : "0")}});
-    bookkeeping::eSocialRuv(Contexto()).PegarCFGServico(true);
+    bookkeeping::eSocialRuv(Contexto()).Recarregar();
   }
   std::string Configuracoes() {
     return Linhas("SELECT CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO FROM ESOCIALCFG ORDER BY 1, 2");

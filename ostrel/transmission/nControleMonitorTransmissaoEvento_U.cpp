@@ -99,7 +99,7 @@ bool TnControleMonitorTransmissaoEvento::PodeExecutar() {
 
 // Checks 1 to 3.
 bool TnControleMonitorTransmissaoEvento::ChecarConfiguracao() {
-  if (!eSocialRuv().GetUsarMonitorOpcaoSistema()) {
+  if (!eSocialRuv().GetUsarMonitorTransmissaoEventos()) {
     mensagem_ = kMsgServicoNaoConfigurado;
     return false;
   }

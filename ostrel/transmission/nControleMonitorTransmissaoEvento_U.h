@@ -31,13 +31,6 @@ inline constexpr const char* kMsgExecucaoIntermitente =
 inline constexpr const char* kMsgExecucaoEmAndamento =
     "Execução em andamento... (Desbloqueio automático 5 minutos após horário estimado de término)";
 
-// Row statuses.
-inline constexpr int kStatusAguardando = 0;
-inline constexpr int kStatusExecutando = 1;
-inline constexpr int kStatusSucesso = 2;
-inline constexpr int kStatusErros = 3;
-inline constexpr int kStatusAviso = 4;
-
 class TnSqlControleMonitorTransmissaoEventos {
  public:
   // The row, its step's TEMPOESPERA, the service switch and the row's age in

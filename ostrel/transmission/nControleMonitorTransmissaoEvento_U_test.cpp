@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "nDPMonitorTransmissaoEventos_U.h"
 #include "nDPUtilitarioPadraoMonitorTransmissaoEventos_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -112,6 +116,52 @@ TEST_P(ControleMonitorTeste, SegundaReivindicacaoERecusada) {
   EXPECT_EQ(b.Mensagem(), kMsgExecucaoEmAndamento);
   b.ConcluirUtilitarioComAdvertencia();
   EXPECT_EQ(Linhas("SELECT STATUS FROM LOGMONITORTRANSMISSAOEVENTO WHERE CODIGOUTILITARIO = 2"), "1;");
+}
+
+// Two processes asking the same row at the same moment, each on a
+// connection and context of its own: exactly one starts, the other is
+// refused (never an error), for a free row and a finished one, and also for
+// two different rows, which meet only on the heartbeat of the monitor's row.
+TEST_P(ControleMonitorTeste, DuasConexoesAoMesmoTempo) {
+  LigarMonitor();
+  struct Caso {
+    const char* nome;
+    int status;         // the row before; -1: none
+    int segundoUtilitario;
+    int iniciados;
+  };
+  const Caso casos[] = {
+      {"linha livre", -1, 2, 1},
+      {"linha concluida", 2, 2, 1},
+      {"linhas diferentes", -1, 3, 2},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    fw::ExecutarSQLDireto("DELETE FROM LOGMONITORTRANSMISSAOEVENTO");
+    if (c.status >= 0) Linha(0, 2, c.status, 60);
+    std::atomic<int> prontos{0}, iniciados{0}, erros{0};
+    auto pedir = [&](int utilitario) {
+      try {
+        fw::TnContextoHost contexto(Contexto().Conexao().NovaConexao());
+        fw::TnEscopoContexto escopo(contexto);
+        TnControleMonitorTransmissaoEvento g(contexto.Conexao());
+        g.SetUtilitario(UtilitarioDeCodigo(utilitario));
+        g.SetTipoExecucao(kExecucaoServicoLocal);
+        bookkeeping::eSocialRuv(contexto).Recarregar();
+        ++prontos;
+        while (prontos.load() < 2) std::this_thread::yield();
+        if (g.PodeExecutar()) ++iniciados;
+      } catch (const std::exception& e) {
+        ++erros;
+        ADD_FAILURE() << e.what();
+      }
+    };
+    std::thread a(pedir, 2), b(pedir, c.segundoUtilitario);
+    a.join();
+    b.join();
+    EXPECT_EQ(erros.load(), 0);
+    EXPECT_EQ(iniciados.load(), c.iniciados);
+  }
 }
 
 TEST_P(ControleMonitorTeste, MensagemCortadaEm250) {

@@ -8,6 +8,7 @@
 #include "ostrel/package/nCategoriasMenuOstrel_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
 namespace ostrel {
@@ -149,6 +150,15 @@ void TnDPMonitorTransmissaoEventos::Rodar() {
 }
 
 void TnDPMonitorTransmissaoEventos::Enfileirar(TnUtilitariosTransmissaoEventos utilitario) {
+  const std::string classe = ClasseDoUtilitario(utilitario);
+  // A step whose data module this installation does not have yet is told and
+  // left out; the others still run.
+  if (tipoExecucao_ == kExecucaoDPLocal && !nFindClass(classe)) {
+    TnUtileSocialCfgServico::GetInstance()->GravarLog(
+        codigoEmpresa_, escrituracao_, CodigoUtilitario(utilitario),
+        "Fim | " + TextoUtilitario(utilitario) + " | Skip | " + kMsgEtapaNaoInstalada + classe);
+    return;
+  }
   auto* item = new TnUtilitarioTransmissaoEventos(codigoEmpresa_, escrituracao_, tipoAmbiente_, tipoExecucao_, utilitario,
                                                   ClasseDoUtilitario(utilitario));
   TnFilaUtilitariosMonitorTransmissaoEvento::Instancia().Adicionar(item);

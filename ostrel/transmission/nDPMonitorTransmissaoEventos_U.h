@@ -14,6 +14,10 @@
 
 namespace ostrel {
 
+// The line of a step left out of a run because its data module is not in
+// this installation (followed by its class).
+inline constexpr const char* kMsgEtapaNaoInstalada = "Etapa não instalada: ";
+
 class TnListaThreadsUtilitarioMonitorTransmissaoEvento;
 
 class TnDPMonitorTransmissaoEventos : public report::TnDMPowerParam {

@@ -68,7 +68,7 @@ void TnRuvDPProcessarEmpresaESocial::Executar() {
   TnDMPowerParam::Executar();
   const int empresa = Param("pCodigoEmpresa").AsInteger();
   const int escrituracao = Param("pEscrituracao").EhNulo() ? 0 : Param("pEscrituracao").AsInteger();
-  if (!eSocialRuv(Contexto()).GetUsarMonitorOpcaoSistema()) {
+  if (!eSocialRuv(Contexto()).GetUsarMonitorTransmissaoEventos()) {
     ExecutarSemMonitor(empresa, escrituracao);
     return;
   }

@@ -43,14 +43,11 @@ inline TnUtilitariosTransmissaoEventos UtilitarioDeCodigo(int codigo) {
 }
 inline int CodigoUtilitario(TnUtilitariosTransmissaoEventos u) { return static_cast<int>(u); }
 
-// Bookkeeping of a run.
-inline constexpr int kEscrituracaoTodos = 0;
-inline constexpr int kEscrituracaoESocial = 1;
-inline constexpr int kEscrituracaoReinf = 2;
-// Execution type of a run.
-inline constexpr int kExecucaoDPLocal = 0;
-inline constexpr int kExecucaoServicoLocal = 1;
-inline constexpr int kExecucaoServicoRemoto = 2;
+// Bookkeeping of a run; execution type of a run; status of a step's row
+// in LOGMONITORTRANSMISSAOEVENTO.
+enum : int { kEscrituracaoTodos = 0, kEscrituracaoESocial = 1, kEscrituracaoReinf = 2 };
+enum : int { kExecucaoDPLocal = 0, kExecucaoServicoLocal = 1, kExecucaoServicoRemoto = 2 };
+enum : int { kStatusAguardando = 0, kStatusExecutando = 1, kStatusSucesso = 2, kStatusErros = 3, kStatusAviso = 4 };
 
 // The keys of one step run (company, bookkeeping, environment, execution
 // type) that the gate and the step objects carry alike.

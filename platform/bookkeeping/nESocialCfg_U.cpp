@@ -224,7 +224,7 @@ const TnCFGServico& TnESocial::PegarCFGServico(bool recarregar) {
   return *(servico_ = cfg);
 }
 
-bool TnESocial::GetUsarMonitorOpcaoSistema() {
+bool TnESocial::GetUsarMonitorTransmissaoEventos() {
   if (usarMonitor_) return *usarMonitor_;
   auto ds = ExecutarSQL(Conexao(), kSqlUsarMonitor);
   bool usar = false;

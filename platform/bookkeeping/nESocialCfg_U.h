@@ -135,11 +135,12 @@ class TnESocial {
   // for an unknown event.
   std::unique_ptr<TnEventoESocial> Evento(int codigoEmpresa, std::string_view evento) const;
   const TnCFGServico& PegarCFGServico(bool recarregar = false);
-  // The service switch (ESOCIALCFGSERVICO.ATIVO), as the registry's callers read it.
-  bool GetUsarMonitorTransmissaoEventos() { return PegarCFGServico().ativo; }
   // The system option OPCAOSISTEMA.USARMONITORTRANSMISSAOEVENTO (read once,
   // until Recarregar): the system runs the transmission monitor.
-  bool GetUsarMonitorOpcaoSistema();
+  bool GetUsarMonitorTransmissaoEventos();
+  // The service switch of the work areas (ESOCIALCFGSERVICO.ATIVO): the
+  // monitor's service runs, or is paused.
+  bool GetServicoMonitorAtivo() { return PegarCFGServico().ativo; }
 
   // Forgets the cached configuration of the companies primeira..ultima
   // (0..0: all); ambiente is kept for the callers' form and not used.

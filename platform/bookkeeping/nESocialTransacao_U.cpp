@@ -113,6 +113,13 @@ bool PodeReagendar(int status) {
   }
 }
 
+std::string_view FlagCargaInicial(int operacao, std::string_view evento) {
+  if (operacao != kOperacaoIniciais) return {};
+  if (evento == "S-1000") return "GEROUINICIAIS";
+  if (evento == "R-1000") return "GEROUINICIAISREINF";
+  return {};
+}
+
 // ---- TnESocialTransacao
 
 TnESocialTransacao::TnESocialTransacao(TnDMConexao& conexao, int codigoEmpresa)
@@ -167,10 +174,19 @@ void TnESocialTransacao::Gravar() {
   AdicionarOpcional(p, "CODIGOESOCIALTRANSACAOPRECED", codigoTransacaoPreced != 0, codigoTransacaoPreced,
                     T::LargeInt);
   AdicionarOpcional(p, "NOMEARQIMPORTACAO", !nomeArqImportacao.empty(), nomeArqImportacao, T::String);
+  const std::string_view flagIniciais = FlagCargaInicial(operacao, evento);
   EmTransacao(conexao_, [&] {
     ExecutarSQLDireto(conexao_, kInsert, p);
     GravarDados();
+    if (!flagIniciais.empty())
+      ExecutarSQLDireto(conexao_, "UPDATE ESOCIALCFG SET " + std::string(flagIniciais) +
+                                      " = '1' WHERE CODIGOEMPRESA = :CODIGOEMPRESA",
+                        {{"CODIGOEMPRESA", empresa_}});
   });
+  // The company's configuration is read again with its flag.
+  if (!flagIniciais.empty())
+    if (TnContextoHost* contexto = TnContextoHost::AtualOuNulo(); contexto && contexto->TemConexao())
+      eSocialRuv(*contexto).AtualizarEmpresas(kAmbienteTodos, empresa_, empresa_);
 }
 
 void TnESocialTransacao::GravarDados() {

@@ -60,6 +60,12 @@ inline constexpr int kTipoEnvioPeriodico = 3;
 // Where a status came from: the statuses ReagendarTransacao accepts.
 bool PodeReagendar(int status);
 
+// The configuration flag a transaction sets on all the company's rows of
+// ESOCIALCFG when it is recorded: the company's initial load (operation 5)
+// of its S-1000 sets GEROUINICIAIS, of its R-1000 GEROUINICIAISREINF; any
+// other, none (empty).
+std::string_view FlagCargaInicial(int operacao, std::string_view evento);
+
 // One transaction, its code drawn when it is made.
 class TnESocialTransacao {
  public:

@@ -121,6 +121,42 @@ TEST_P(ESocialTransacaoTeste, FormasDeGravarOperacao) {
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO"), "4;");
 }
 
+// The company's initial-load S-1000 or R-1000 sets its bookkeeping's flag on
+// all its configuration rows (read again by the layer); any other operation
+// or event sets none.
+TEST_P(ESocialTransacaoTeste, CargaInicialMarcaAEscrituracao) {
+  struct Caso {
+    int operacao;
+    const char* evento;
+    const char* flags;  // GEROUINICIAIS, GEROUINICIAISREINF after it
+  };
+  const Caso casos[] = {
+      {kOperacaoIniciais, "S-1000", "1,0;1,0;"},
+      {kOperacaoIniciais, "R-1000", "0,1;0,1;"},
+      {kOperacaoInclusao, "S-1000", "0,0;0,0;"},
+      {kOperacaoIniciais, "S-1005", "0,0;0,0;"},
+  };
+  TnESocial& esocial = eSocialRuv(Contexto());
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.operacao) + " " + c.evento);
+    ExecutarSQLDireto("DELETE FROM ESOCIALCFG WHERE CODIGOEMPRESA = 3");
+    for (int ano : {2020, 2023})
+      ExecutarSQLDireto(
+          "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, GEROUINICIAIS, GEROUINICIAISREINF, "
+          "BLOQUEIOESOCIAL, VERSAOLEIAUTEESOCIAL) VALUES (3, :D, 2, '0', '0', 1, '12')",
+          {{"D", TnData::DeAnoMesDia(ano, 1, 1)}});
+    esocial.AtualizarEmpresas(kAmbienteTodos, 3, 3);
+    EXPECT_FALSE(esocial.PegarCFGEmpresa(3).GetGerouIniciais(1));
+    auto dados = ExecutarSQL("SELECT CODIGOEMPRESA FROM ESOCIALCFG WHERE CODIGOEMPRESA = 3", {}, 1);
+    GravarOperacao(esocial, 3, "ESOCIALCFG", c.evento, "EVENTOS_INICIAIS", *dados, c.operacao);
+    EXPECT_EQ(Linhas("SELECT GEROUINICIAIS, GEROUINICIAISREINF FROM ESOCIALCFG WHERE CODIGOEMPRESA = 3 ORDER BY "
+                     "DATAINICIAL"),
+              c.flags);
+    EXPECT_EQ(esocial.PegarCFGEmpresa(3).GetGerouIniciais(1), c.flags[0] == '1');
+    EXPECT_EQ(esocial.PegarCFGEmpresa(3).GetGerouIniciais(2), c.flags[2] == '1');
+  }
+}
+
 TEST_P(ESocialTransacaoTeste, DentroDaTransacaoDoChamador) {
   Conexao().StartTransaction(1);
   Gravar(1, "ESTAB", {{"CODIGOESTAB", 1}});

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -24,6 +25,7 @@
 #include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nServicosFundo_U.h"
 #include "nJanelaPrincipalHost_U.h"
 #include "nRotasApi_U.h"
 #include "nSelecaoUsuario_U.h"
@@ -46,6 +48,10 @@ constexpr const char* kOpcaoDuracaoSessao = "--session-hours";
 constexpr const char* kOpcaoNomeServidor = "--host-name";
 constexpr const char* kOpcaoCloud = "--cloud";
 constexpr const char* kOpcaoAdmin = "--admin";
+constexpr const char* kOpcaoMonitor = "--monitor";
+// The monitor's minutes when --monitor is not given; off when neither is.
+constexpr const char* kVariavelMonitorMinutos = "TAVIREL_MONITOR_MINUTOS";
+constexpr const char* kServicoMonitorServe = "monitor";
 // The names the server answers to, comma-separated, when --host-name is not given.
 constexpr const char* kVariavelNomesServidor = "TAVIREL_HOST_NAME";
 
@@ -147,10 +153,18 @@ int ComandoServe(fw::TnExecucao& execucao) {
     execucao.erros << "Aviso: escutando fora do loopback sem HTTPS; ponha um proxy HTTPS à frente e use "
                       "--secure-cookie\n";
 
+  const std::string banco = config.banco;
+  const int minutosMonitor = MinutosMonitorDoServe(argumentos);
   TnServidorWeb servidor(std::move(config));
   AdicionarRotasApi(servidor);
   const int porta = servidor.Iniciar(endereco.host, endereco.porta);
-  parada.Vigiar([&servidor] { servidor.Parar(); });
+  // The monitor's thread is stopped and joined before the server stops.
+  std::unique_ptr<fw::TnServicoFundoPeriodico> monitor =
+      IniciarMonitorDoServe(minutosMonitor, banco, execucao.erros);
+  parada.Vigiar([&servidor, &monitor] {
+    if (monitor) monitor->Parar();
+    servidor.Parar();
+  });
   struct TnDesligar {
     TnParadaPorSinal& parada;
     ~TnDesligar() { parada.Desligar(); }  // before the server ends
@@ -298,6 +312,25 @@ void PrepararContextoWeb(fw::TnContextoHost& contexto, bool cloud) {
   RestaurarSelecao(contexto);
 }
 
+int MinutosMonitorDoServe(const fw::TnArgumentos& argumentos) {
+  std::string texto = argumentos.Valor(kOpcaoMonitor);
+  if (texto.empty())
+    if (const char* ambiente = std::getenv(kVariavelMonitorMinutos); ambiente && *ambiente) texto = ambiente;
+  if (texto.empty()) return 0;
+  return LerInteiro(texto, 1, 24 * 60, "--monitor: informe os minutos, de 1 a 1440");
+}
+
+std::unique_ptr<fw::TnServicoFundoPeriodico> IniciarMonitorDoServe(int minutos, const std::string& banco,
+                                                                  std::ostream& erros) {
+  if (minutos == 0) return nullptr;
+  std::optional<fw::TnServicoFundo> servico = fw::ServicoFundo(kServicoMonitorServe);
+  if (!servico) throw std::runtime_error("--monitor: o monitor de transmissão não está nesta instalação");
+  auto monitor = std::make_unique<fw::TnServicoFundoPeriodico>(
+      std::move(*servico), banco, std::chrono::minutes(minutos), fw::TnServicoFundoPeriodico::TnPreparar{},
+      [&erros](const std::string& texto) { erros << texto << std::endl; });
+  return monitor;
+}
+
 TnEnderecoEscuta LerEnderecoEscuta(std::string_view texto) {
   const std::string erro = "--listen: informe HOST:PORTA (por exemplo 127.0.0.1:8080), não " + std::string(texto);
   const size_t doisPontos = texto.rfind(':');
@@ -348,6 +381,10 @@ void AdicionarComandosWeb(fw::TnTabelaComandos& tabela, TnLeitorSenha lerSenha) 
                                 .repetivel = true},
                                {.nome = kOpcaoCookieSeguro,
                                 .descricao = "Cookie de sessão só por HTTPS (atrás de um proxy HTTPS)"},
+                               {.nome = kOpcaoMonitor,
+                                .valor = "MINUTOS",
+                                .descricao = "Roda o monitor de transmissão de eventos a cada MINUTOS numa thread do "
+                                             "servidor (padrão: TAVIREL_MONITOR_MINUTOS, senão desligado)"},
                                {.nome = kOpcaoCloud,
                                 .descricao = "Serve o build web dos módulos: as expressões de campo e as regras que "
                                              "eles têm só para a nuvem (padrão: desligado, as regras do desktop)"}},

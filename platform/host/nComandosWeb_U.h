@@ -1,7 +1,7 @@
 #pragma once
 // The web host's commands:
 //   serve [--database D] [--listen 127.0.0.1:8080] [--web DIR] [--idle-minutes N] [--session-hours N]
-//         [--host-name NAME ...] [--secure-cookie] [--cloud]
+//         [--host-name NAME ...] [--secure-cookie] [--monitor MINUTES] [--cloud]
 //   user add NAME [--admin]        the password from the terminal (no echo) or standard input
 //   user passwd NAME               a new password, read the same way
 //   user disable NAME / user enable NAME
@@ -10,12 +10,14 @@
 // serve runs until SIGINT or SIGTERM.
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace fw {
 class TnArgumentos;
 class TnContextoHost;
+class TnServicoFundoPeriodico;
 class TnTabelaComandos;
 }  // namespace fw
 
@@ -53,5 +55,14 @@ struct TnEnderecoEscuta {
 // "HOST:PORT", "[::1]:PORT" or ":PORT" (loopback); fw::EArgumentoInvalido otherwise.
 TnEnderecoEscuta LerEnderecoEscuta(std::string_view texto);
 bool EhLoopback(std::string_view host);
+
+// serve's monitor: --monitor, else TAVIREL_MONITOR_MINUTOS, 1 to 1440
+// minutes; 0 (off) when neither is given.
+int MinutosMonitorDoServe(const fw::TnArgumentos& argumentos);
+// The registered background service "monitor" every `minutos` on a thread
+// of its own with a connection to `banco` (none when 0); what a run raises
+// goes to `erros`. Fails when no loaded library offers it.
+std::unique_ptr<fw::TnServicoFundoPeriodico> IniciarMonitorDoServe(int minutos, const std::string& banco,
+                                                                  std::ostream& erros);
 
 }  // namespace host

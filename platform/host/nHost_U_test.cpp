@@ -194,7 +194,7 @@ TEST_F(HostTest, CommandsTheLayersRegisterRunWithTheLibrariesAndShowInHelpAfterT
 }
 
 TEST_F(HostTest, ACommandNoLibraryHasStillGetsTheHostsError) {
-  const std::string esocial = " (use esocial cert, esocial events, esocial lote, esocial retorno ou esocial xml)";
+  const std::string esocial = " (use esocial cert, esocial events, esocial lote, esocial monitor, esocial retorno ou esocial xml)";
   const std::pair<std::vector<std::string>, std::string> casos[] = {
       {{"foo"}, "comando desconhecido: foo"},
       {{"esocial"}, "comando incompleto: esocial" + esocial},

@@ -201,14 +201,14 @@ TnResultadoContrato TnCalculoPorTipo::Calcular(TnDadosContrato& dados, const TnC
 }
 
 // On the base the employer's switches form: the 13th salary's in its runs,
-// the month's otherwise.
+// the month's otherwise; at the rates that fall on the insured's kind.
 void TnCalculoPorTipo::ApurarEncargos(TnResultadoContrato& r, const TnCatalogoCalculo& catalogo,
                                       const TnDadosContrato& dados, bool memoria) const {
   if (!dados.calculaINSSEmpresa || !dados.aliquotasEmpresa.definidas) return;
   const bool do13 = EhDecimoTerceiro(regime_);
   const TnDecimal base =
       SomaIncidencia(r.itens, catalogo, do13 ? &TnEventoCalculo::incideINSS13Empresa : &TnEventoCalculo::incideINSSEmpresa);
-  r.impostos.encargos = CalcularEncargos(dados.aliquotasEmpresa, base, memoria);
+  r.impostos.encargos = CalcularEncargos(AliquotasDoSegurado(dados.aliquotasEmpresa, dados.seguradoINSS), base, memoria);
   r.impostos.encargos13 = do13;
   if (memoria)
     for (const std::string& linha : r.impostos.encargos.memoria)

@@ -36,9 +36,12 @@ class TnCalculo {
   TnResultadoRescisao Executar() {
     r_.remuneracaoRescisao = Centavos(e_.salario + e_.mediaVariaveis);
     const bool avisoIndenizado = e_.avisoPrevio == kAvisoIndenizado && e_.causa.avisoIndenizado;
-    r_.dataProjetada = avisoIndenizado && e_.diasAvisoIndenizado > 0
-                           ? e_.dataRescisao.SomarDias(e_.diasAvisoIndenizado)
-                           : e_.dataRescisao;
+    // Lei 12.506/2011 with CLT art. 487 §1: the proportional days are
+    // notice, paid and counted in the service time like the first 30.
+    diasAviso_ = avisoIndenizado ? e_.diasAvisoIndenizado + std::max(e_.diasAvisoProporcional, 0) : 0;
+    r_.dataProjetada = diasAviso_ > 0 ? e_.dataRescisao.SomarDias(diasAviso_) : e_.dataRescisao;
+    const int diasAviso13 = e_.avisoProporcionalNo13 ? diasAviso_ : (avisoIndenizado ? e_.diasAvisoIndenizado : 0);
+    dataProjetada13_ = diasAviso13 > 0 ? e_.dataRescisao.SomarDias(diasAviso13) : e_.dataRescisao;
     if (!e_.complementar) {
       Saldo();
       Aviso(avisoIndenizado);
@@ -93,7 +96,7 @@ class TnCalculo {
   }
 
   void Aviso(bool avisoIndenizado) {
-    if (avisoIndenizado) aviso_ = PorDias(kEventoAvisoPrevio, Remuneracao(), TnDecimal(e_.diasAvisoIndenizado));
+    if (avisoIndenizado) aviso_ = PorDias(kEventoAvisoPrevio, Remuneracao(), TnDecimal(diasAviso_));
     if (e_.causa.avisoReavido && e_.diasAvisoReavido > 0)
       PorDias(kEventoAvisoReavido, e_.salario, TnDecimal(e_.diasAvisoReavido), tpDesconto);
   }
@@ -111,7 +114,7 @@ class TnCalculo {
       }
     }
     if (avisoIndenizado && e_.causa.decimo13Indenizado) {
-      r_.avos13Aviso = Avos13Projetados(e_.admissao, e_.dataRescisao, r_.dataProjetada);
+      r_.avos13Aviso = Avos13Projetados(e_.admissao, e_.dataRescisao, dataProjetada13_);
       if (r_.avos13Aviso > 0) {
         decimo13Aviso_ = Proporcao(Remuneracao(), TnDecimal(r_.avos13Aviso), kMesesAno);
         Adicionar(kEvento13Indenizado, Remuneracao(), TnDecimal(r_.avos13Aviso), decimo13Aviso_);
@@ -132,16 +135,21 @@ class TnCalculo {
         TnDecimal diasAviso;
         if (avisoIndenizado && avosTotal > 0 && e_.avosFeriasAviso > 0)
           diasAviso = (f.dias * TnDecimal(e_.avosFeriasAviso)).Dividir(TnDecimal(avosTotal), 6);
-        const TnDecimal diasProp = f.dias - diasAviso;
-        const TnDecimal prop = Proporcao(diaria, diasProp, kDiasMes);
+        // The period's twelfths are one right (CLT art. 146 sole paragraph):
+        // its whole value and third are rounded once, and the notice's
+        // items are what the whole holds beyond the termination's.
+        const TnDecimal total = Proporcao(diaria, f.dias, kDiasMes);
+        const TnDecimal totalTerco = Centavos(total.Dividir(TnDecimal(3), 9));
+        const TnDecimal prop = Proporcao(diaria, f.dias - diasAviso, kDiasMes);
+        TnDecimal tercoProp;
         if (prop.Sinal() > 0) {
           Adicionar(kEventoFeriasProporcionais, diaria, TnDecimal(e_.avosFeriasProporcionais), prop);
-          Terco(kEventoFeriasProporcionaisTerco, prop);
+          tercoProp = Terco(kEventoFeriasProporcionaisTerco, prop);
         }
-        const TnDecimal noAviso = Proporcao(diaria, diasAviso, kDiasMes);
+        const TnDecimal noAviso = total - prop;
         if (noAviso.Sinal() > 0) {
           Adicionar(kEventoFeriasAviso, diaria, TnDecimal(e_.avosFeriasAviso), noAviso);
-          Terco(kEventoFeriasAvisoTerco, noAviso);
+          Adicionar(kEventoFeriasAvisoTerco, noAviso, Zero(), totalTerco - tercoProp);
         }
         continue;
       }
@@ -257,18 +265,21 @@ class TnCalculo {
     TnFGTSRescisao& f = r_.fgts;
     const TnDecimal aliquota = e_.aliquotaFGTS;
     f.remMes = Max0(Centavos(saldo_ + gratificacao_ + baseFGTSMov_));
-    f.remMes13 = Max0(Centavos(decimo13_ + baseFGTS13Mov_));
-    f.valorMes = CalcularFGTS(f.remMes + f.remMes13, aliquota);
+    // The first instalment's FGTS went with the month it was paid in: the
+    // 13th deposits once, on what had none (Lei 8.036/1990 art. 15).
+    f.remMes13 = Max0(Centavos(decimo13_ + baseFGTS13Mov_ - (e_.complementar ? Zero() : e_.baseFGTS13Paga)));
     f.remInden = Centavos(aviso_);
     f.remInden13 = Centavos(decimo13Aviso_);
-    f.valorInden = CalcularFGTS(f.remInden + f.remInden13, aliquota);
+    // Each deposit is its item's, rounded once.
+    f.valorMes = CalcularFGTS(f.remMes, aliquota) + CalcularFGTS(f.remMes13, aliquota);
+    f.valorInden = CalcularFGTS(f.remInden, aliquota) + CalcularFGTS(f.remInden13, aliquota);
     f.remMesAnt = Zero();
     f.remMesAnt13 = Zero();
     f.valorMesAnt = Zero();
     if (e_.fgtsMesAnteriorNaRescisao) {
       f.remMesAnt = Centavos(e_.remMesAnterior);
       f.remMesAnt13 = Centavos(e_.remMesAnterior13);
-      f.valorMesAnt = CalcularFGTS(f.remMesAnt + f.remMesAnt13, aliquota);
+      f.valorMesAnt = CalcularFGTS(f.remMesAnt, aliquota) + CalcularFGTS(f.remMesAnt13, aliquota);
     }
     f.remMulta = Centavos(e_.saldoFGTS + f.valorMesAnt + f.valorMes + f.valorInden);
     TnDecimal perc = e_.causa.percMulta;
@@ -304,6 +315,8 @@ class TnCalculo {
 
   const TnEntradaRescisao& e_;
   TnResultadoRescisao r_;
+  int diasAviso_ = 0;
+  fw::TnData dataProjetada13_;
   TnDecimal saldo_, gratificacao_, indenizacoes_, aviso_, decimo13_, decimo13Aviso_, pensao_;
   TnDecimal baseINSSMov_, baseIRRFMov_, baseFGTSMov_, baseINSS13Mov_, baseIRRF13Mov_, baseFGTS13Mov_;
   int dependentesNoRegime_ = 0;

@@ -6,11 +6,14 @@
 //     early end of a fixed-term contract paid (CLT art. 479: half the days
 //     left) or deducted (art. 480) as the cause says;
 //   - the indemnified notice (its days at the daily rate, CLT art. 487 §1)
-//     and the notice taken back deducted (art. 487 §2);
+//     with the proportional days the registry proposes apart (DIASAVPROP,
+//     Lei 12.506/2011: 3 per full year of service, at most 90 in all), both
+//     paid and projected, and the notice taken back deducted (art. 487 §2);
 //   - the 13th salary of the year's twelfths up to the termination, a month
 //     of 15 days or more counting (Lei 4.090/1962 art. 1 §2, art. 3), and the
-//     twelfths the indemnified notice adds apart, less the first instalment
-//     already paid;
+//     twelfths the indemnified notice adds apart (to the date the notice
+//     with its proportional days projects), less the first instalment
+//     already paid in the year (Lei 4.749/1965 art. 3);
 //   - the vacation of the termination's receipts: each due period's days with
 //     one third (Constitution art. 7 XVII), double days doubled (CLT
 //     art. 137); the proportional period with the notice's twelfths apart;
@@ -19,12 +22,16 @@
 //     one ceiling), the 13th apart on its own base (Lei 8.212/1991 art. 28
 //     §7); none on indemnified vacations, their third (art. 28 §9 d) nor the
 //     indemnified notice (STJ REsp 1.230.957/RS, theme 478);
-//   - IRRF of the month by the table in force at the payment date, the 13th
-//     in exclusive taxation (Lei 7.713/1988 art. 26); the indemnified notice
+//   - IRRF of the month by the table in force at the payment date, on all
+//     the taxable income paid in the payment's month, the earlier payments'
+//     withholding deducted (Lei 7.713/1988 art. 7 §1), the 13th in exclusive
+//     taxation (Lei 7.713/1988 art. 26); the indemnified notice
 //     (art. 6 V), indemnified vacations and their third (STJ Súmulas 125 and
 //     386) exempt;
-//   - the FGTS of the termination (8%, TST Súmula 305 for the notice) and the
-//     fine on the balance (Lei 8.036/1990 art. 18 §1; CLT art. 484-A I b for
+//   - the FGTS of the termination (8%, Lei 8.036/1990 art. 15; TST Súmula 305
+//     for the notice), each part rounded once as its item shows it, the
+//     13th's on what had no deposit yet (the first instalment's base was
+//     deposited when it was paid), and the fine on the balance (Lei 8.036/1990 art. 18 §1; CLT art. 484-A I b for
 //     an agreement; the additional of LC 110/2001 up to the cause's date).
 // Every item is rounded half up to cents; a third is taken on the rounded
 // item it is the third of; each tax is rounded once, at its end.
@@ -101,13 +108,19 @@ struct TnEntradaRescisao {
   fw::TnDecimal mediaVariaveis;  // the month's average of variable pay (13th, notice, vacations)
   fw::TnDecimal salarioHora;     // SALFINAL by the contract's monthly hours: the hour movements' base
   int diasTrabalhados = 0, diasAvisoIndenizado = 0, diasAvisoReavido = 0;
+  // DIASAVPROP: the proportional notice paid apart (joins the indemnified
+  // notice's days); AVISOPREPROP13 "0" keeps it out of the 13th's twelfths.
+  int diasAvisoProporcional = 0;
+  bool avisoProporcionalNo13 = true;
   int diasEstabilidade = 0, diasGratificacao = 0;
   int diasRestantesContratoPrazo = 0;  // days left of a fixed-term contract ended early
   int avosFeriasProporcionais = 0, avosFeriasAviso = 0;  // AVOSFERIASPROP, AVOSFERIASIND
   TnCausaRescisao causa;
   std::vector<TnFeriasRescisao> ferias;
   std::vector<TnMovimentoRescisao> movimentos;
-  fw::TnDecimal adiantamento13Pago;
+  // The 13th's first instalment paid in the year (with a vacation or in its
+  // own run) and the FGTS base deposited with it.
+  fw::TnDecimal adiantamento13Pago, baseFGTS13Paga;
   // The month's other results of the contract (other calculations of the
   // termination's month): their INSS base and the INSS they withheld.
   fw::TnDecimal outrosBaseINSS, outrosINSS;
@@ -128,6 +141,8 @@ struct TnEntradaRescisao {
   std::span<const TnFaixaSalFamilia> salarioFamilia;
   // A complementary termination (nComplementarRescisao_U): its movements
   // only, already the differences, taxed over what the month withheld.
+  // `anteriores.irrf` also holds the month's earlier payments of the
+  // contract (nPagosAntesRescisao_U), for every termination.
   bool complementar = false;
   TnImpostosAnterioresRescisao anteriores;
 };

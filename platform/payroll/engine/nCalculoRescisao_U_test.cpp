@@ -123,6 +123,119 @@ TEST(CalculoRescisao, DanielSemJustaCausaComAvisoIndenizado) {
   EXPECT_EQ(r.remuneracaoRescisao, D("4500.00"));
 }
 
+// The worked dismissal of 2026: admitted 10/06/2024, salary 7.000,00 (day
+// 233,33..., twelfth 583,33...), no dependants, dismissed without just cause
+// on 20/11/2026, notice indemnified, paid 30/11/2026. Two full years give the
+// notice 30 + 3 × 2 = 36 days (Lei 12.506/2011): the union's 30 in
+// DIASAVINDEN and the 6 the registry proposes apart (DIASAVPROP), projected
+// to 26/12/2026 (CLT art. 487 §1). The first 13th instalment, 3.500,00, was
+// paid with the vacation of 03/2026 (FGTS deposited then); October's salary
+// was paid on 05/11/2026: income 7.000,00, INSS 781,51, IRRF 754,74.
+// Receipts of the save: 2025/26 due, 30 days; 2026/27 proportional to the
+// projected end, 7/12 = 17,5 days (5/12 to the termination, 2/12 of the
+// notice).
+TnEntradaRescisao Dispensa2026(const TnTabelaINSS& inss, const TnTabelaIRRF& irrf,
+                               const std::vector<TnFaixaReducaoIRRF>& reducao) {
+  TnEntradaRescisao e;
+  e.admissao = Dia(10, 6, 2024);
+  e.dataRescisao = Dia(20, 11, 2026);
+  e.dataPagamento = Dia(30, 11, 2026);
+  e.avisoPrevio = 2;
+  e.salario = D("7000.00");
+  e.diasTrabalhados = 20;
+  e.diasAvisoIndenizado = 30;
+  e.diasAvisoProporcional = 6;
+  e.avosFeriasProporcionais = 5;
+  e.avosFeriasAviso = 2;
+  e.causa = SemJustaCausa();
+  e.ferias = {{Dia(10, 6, 2025), D("30"), D("0"), false}, {Dia(10, 6, 2026), D("17.5"), D("0"), true}};
+  e.adiantamento13Pago = D("3500.00");
+  e.baseFGTS13Paga = D("3500.00");
+  e.anteriores.irrf = {D("7000.00"), D("781.51"), D("0"), D("781.51"), D("754.74")};
+  e.saldoFGTS = D("16000.00");
+  e.tabelaINSS = &inss;
+  e.tabelaIRRF = &irrf;
+  e.reducoesIRRF = reducao;
+  return e;
+}
+
+TEST(CalculoRescisao, DispensaDe2026ComAvisoProporcionalEIRRFDoMes) {
+  const TnTabelaINSS inss = payroll::teste::TabelaINSSOficial(2026);
+  const TnTabelaIRRF irrf = payroll::teste::TabelaIRRFOficial(2025);  // in force in 2026
+  const auto reducao = payroll::teste::ReducaoIRRFOficial2026();
+  const TnResultadoRescisao r = CalcularVerbasRescisao(Dispensa2026(inss, irrf, reducao));
+  EXPECT_EQ(r.dataProjetada, Dia(26, 12, 2026));
+  EXPECT_EQ(r.avos13, 11);      // January to November (20 days of it)
+  EXPECT_EQ(r.avos13Aviso, 1);  // December's 26 projected days
+  EsperarItens(r,
+               {
+                   {kEventoSaldoSalario, "4666.67"},  // 7.000,00 × 20 / 30
+                   {kEventoAvisoPrevio, "8400.00"},   // 7.000,00 × 36 / 30
+                   {kEventoDecimoTerceiro, "6416.67"},  // 11/12
+                   {kEvento13Indenizado, "583.33"},     // 1/12
+                   {kEventoDescontoAdiantamento13, "3500.00"},
+                   {kEventoFeriasIndenizadas, "7000.00"},
+                   {kEventoFeriasIndenizadasUmTerco, "2333.33"},
+                   // 7/12 = 17,5 days: 4.083,33 and its third 1.361,11, of
+                   // which the notice's 2/12 are what the whole holds beyond
+                   // the 12,5 days to the termination (2.916,67 + 972,22).
+                   {kEventoFeriasProporcionais, "2916.67"},
+                   {kEventoFeriasProporcionaisTerco, "972.22"},
+                   {kEventoFeriasAviso, "1166.66"},
+                   {kEventoFeriasAvisoTerco, "388.89"},
+                   // 1.621,00 × 7,5% + 1.281,84 × 9% + 1.451,43 × 12% + 312,40 × 14% = 454,8482
+                   {kEventoINSS, "454.85"},
+                   // the 13th apart on 7.000,00: 781,5144
+                   {kEventoINSS13, "781.51"},
+                   // the month's income 7.000,00 + 4.666,67 less INSS 781,51 +
+                   // 454,85: 10.430,31 × 27,5% - 908,73 = 1.959,61, no
+                   // reduction above 7.350,00, less the 754,74 of 05/11
+                   {kEventoIRRF, "1204.87"},
+                   // exclusive: (7.000,00 - 781,51) × 27,5% - 908,73 = 801,35,
+                   // less the reduction 978,62 - 0,133145 × 7.000,00 = 46,61
+                   {kEventoIRRF13, "754.74"},
+                   {kEventoTotalProventos, "34844.44"},
+                   {kEventoTotalDescontos, "6695.97"},
+                   {kEventoLiquido, "28148.47"},
+                   // FGTS 8%: the salary balance, the 13th beyond the first
+                   // instalment (2.916,67), the notice and its twelfth
+                   {kEventoFGTS, "373.33"},
+                   {kEventoFGTS13, "233.33"},
+                   {kEventoFGTSAviso, "672.00"},
+                   {kEventoFGTSAviso13, "46.67"},
+                   // 40% of 16.000,00 + 606,66 + 718,67 = 17.325,33
+                   {kEventoMultaFGTS, "6930.13"},
+               },
+               "Dispensa 2026");
+  EXPECT_EQ(r.Item(kEventoIRRF)->base, D("4666.67"));
+  EXPECT_EQ(r.Item(kEventoIRRF13)->base, D("7000.00"));
+  EXPECT_EQ(r.fgts.remMes13, D("2916.67"));
+  EXPECT_EQ(r.fgts.valorMes, D("606.66"));
+  EXPECT_EQ(r.fgts.valorInden, D("718.67"));
+  EXPECT_EQ(r.fgts.remMulta, D("17325.33"));
+}
+
+// The same dismissal when no FGTS was recorded with the first instalment
+// (Lei 8.036/1990 art. 15: the deposit follows the payment; none followed
+// it here): the termination deposits on the whole 13th, 8% of 6.416,67 =
+// 513,33 and of the notice's 583,33 = 46,67, 560,00 in all; the fine 40%
+// of 16.000,00 + (373,33 + 513,33) + 718,67 = 17.605,33: 7.042,13. The
+// other items are those of the case above.
+TEST(CalculoRescisao, DispensaDe2026SemFGTSDaPrimeiraParcela) {
+  const TnTabelaINSS inss = payroll::teste::TabelaINSSOficial(2026);
+  const TnTabelaIRRF irrf = payroll::teste::TabelaIRRFOficial(2025);  // in force in 2026
+  const auto reducao = payroll::teste::ReducaoIRRFOficial2026();
+  TnEntradaRescisao e = Dispensa2026(inss, irrf, reducao);
+  e.baseFGTS13Paga = D("0");
+  const TnResultadoRescisao r = CalcularVerbasRescisao(e);
+  EsperarItens(r, {{kEventoFGTS13, "513.33"}, {kEventoFGTSAviso13, "46.67"}, {kEventoMultaFGTS, "7042.13"}},
+               "Dispensa 2026 sem FGTS da primeira parcela");
+  EXPECT_EQ(r.fgts.remMes13, D("6416.67"));
+  EXPECT_EQ(r.fgts.remMulta, D("17605.33"));
+  // What the worker is paid does not change with the deposit.
+  EXPECT_EQ(r.Valor(kEventoLiquido), D("28148.47"));
+}
+
 // Example of an agreement (CLT art. 484-A): admitted 10/03/2020, salary
 // 2.700,00 (day 90,00, twelfth 225,00), notice indemnified, given and ended
 // 04/11/2025: 5 full years give 45 days, halved to 23 (art. 484-A I a),

@@ -13,6 +13,7 @@
 #include "nFeriasEventoRescisao_U.h"
 #include "nMediasRescisao_U.h"
 #include "nMovimentoRescisao_U.h"
+#include "nPagosAntesRescisao_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 
 namespace payroll {
@@ -194,6 +195,8 @@ TnRescisaoLida CarregarRescisao(TnDMConexao& con, int empresa, int contrato, int
   e.diasTrabalhados = Int(ds->FieldByName("DIASTRAB"));
   e.diasAvisoIndenizado = Int(ds->FieldByName("DIASAVINDEN"));
   e.diasAvisoReavido = Int(ds->FieldByName("DIASAVREAV"));
+  e.diasAvisoProporcional = Int(ds->FieldByName("DIASAVPROP"));
+  e.avisoProporcionalNo13 = ds->FieldByName("AVISOPREPROP13").EhNulo() || Sim(ds->FieldByName("AVISOPREPROP13"));
   e.diasEstabilidade = Int(ds->FieldByName("DIASESTABIL"));
   e.diasGratificacao = Int(ds->FieldByName("DIASGRATIF"));
   e.avosFeriasProporcionais = Int(ds->FieldByName("AVOSFERIASPROP"));
@@ -223,6 +226,11 @@ TnRescisaoLida CarregarRescisao(TnDMConexao& con, int empresa, int contrato, int
   LerFerias(con, l);
   LerMovimentos(con, l);
   LerOutrosDoMes(con, l);
+  const TnPrimeiraParcela13 parcela = PrimeiraParcela13Paga(
+      con, empresa, contrato, e.dataRescisao.EhZero() ? 0 : e.dataRescisao.Ano(), e.dataPagamento);
+  e.adiantamento13Pago = parcela.valor;
+  e.baseFGTS13Paga = parcela.baseFGTS;
+  e.anteriores.irrf = PagosNoMesDoPagamento(con, empresa, contrato, e.dataPagamento, e.dataRescisao.InicioDoMes());
   if (e.fgtsMesAnteriorNaRescisao) LerMesAnterior(con, l);
   l.tabelas = std::make_unique<TnCacheTabelasLegais>(con);
   LerTabelas(l, d);

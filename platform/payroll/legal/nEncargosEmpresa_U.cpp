@@ -36,6 +36,15 @@ const TnEntidadeTerceiro* EntidadeTerceiro(int codigoTerceiro) {
   return nullptr;
 }
 
+TnAliquotasEmpresa AliquotasDoSegurado(TnAliquotasEmpresa aliquotas, TnSeguradoINSS segurado) {
+  if (segurado != TnSeguradoINSS::ContribuinteIndividual) return aliquotas;
+  aliquotas.rat = TnDecimal();
+  aliquotas.fap = TnDecimal();
+  aliquotas.terceiros = TnDecimal();
+  aliquotas.entidades.clear();
+  return aliquotas;
+}
+
 TnEncargosEmpresa CalcularEncargos(const TnAliquotasEmpresa& a, const TnDecimal& base, bool memoria) {
   TnEncargosEmpresa e;
   if (!a.definidas || base.Sinal() == 0) return e;

@@ -3,12 +3,14 @@
 // table gives their rates (GPS, the establishment's CODIGOTABGPS, in force at
 // the competence): the employer's INSS, the RAT adjusted by the FAP, and the
 // third parties, entity by entity as the FPAS code's rows (FPASIMPOSTO) give
-// them, or at the table's single percentage when the FPAS has none. Pure
-// arithmetic; each figure is rounded to cents.
+// them, or at the table's single percentage when the FPAS has none; on a
+// contribuinte individual's pay, the employer's part alone. Pure arithmetic;
+// each figure is rounded to cents.
 #include <map>
 #include <string>
 #include <vector>
 
+#include "nImpostosFolha_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 
 namespace payroll {
@@ -41,6 +43,13 @@ struct TnEncargosEmpresa {
   // "INSS empresa: 3.000,00 x 20% = 600,00", one line per figure.
   std::vector<std::string> memoria;
 };
+
+// The rates that fall on the pay of the insured's kind. An employee's pay
+// bears them all; a contribuinte individual's (a director who is not an
+// employee, a self-employed worker) only the employer's 20% of Lei 8.212/1991
+// art. 22 III and a financial institution's additional of its §1: the RAT
+// (art. 22 II) and the third parties fall on employees' pay alone.
+TnAliquotasEmpresa AliquotasDoSegurado(TnAliquotasEmpresa aliquotas, TnSeguradoINSS segurado);
 
 // `memoria`: also the lines that tell each figure.
 TnEncargosEmpresa CalcularEncargos(const TnAliquotasEmpresa& aliquotas, const fw::TnDecimal& base, bool memoria = false);

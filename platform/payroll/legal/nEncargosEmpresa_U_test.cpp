@@ -61,6 +61,37 @@ TEST(EncargosEmpresa, PartesDaEmpresa) {
   EXPECT_EQ(e.memoria[1], "RAT 1% x FAP 1,0000: 3.000,00 x 1% = 30,00 (RAT 30,00, ajuste FAP 0,00)");
 }
 
+// A director who is not an employee, paid 3.000,00: the employer's 20%
+// (Lei 8.212/1991 art. 22 III) and a bank's additional 2,5% (§1); no RAT and
+// no third parties, which fall on employees' pay (art. 22 II; the entities'
+// laws). An employee's rates stay as they are.
+TEST(EncargosEmpresa, ContribuinteIndividualSoAParteDaEmpresa) {
+  const std::vector<TnTerceiroFPAS> fpas515{{1, D("2.5")}, {2, D("0.2")}};
+  struct Caso {
+    const char* nota;
+    TnAliquotasEmpresa aliquotas;
+    TnSeguradoINSS segurado;
+    const char *empresa, *financeira, *rat, *fap, *terceiros;
+  };
+  TnAliquotasEmpresa banco = Aliquotas("3", "1.2", fpas515);
+  banco.entidadeFinanceira = D("2.5");
+  const Caso casos[] = {
+      {"diretor", Aliquotas("2", "1.5", fpas515), TnSeguradoINSS::ContribuinteIndividual, "600,00", "0,00", "0,00", "0,00", "0,00"},
+      {"diretor sem fpas", Aliquotas("2", "1.5"), TnSeguradoINSS::ContribuinteIndividual, "600,00", "0,00", "0,00", "0,00", "0,00"},
+      {"diretor de banco", banco, TnSeguradoINSS::ContribuinteIndividual, "600,00", "75,00", "0,00", "0,00", "0,00"},
+      {"empregado", Aliquotas("2", "1.5", fpas515), TnSeguradoINSS::Empregado, "600,00", "0,00", "60,00", "30,00", "81,00"},
+  };
+  for (const auto& c : casos) {
+    const TnEncargosEmpresa e = CalcularEncargos(AliquotasDoSegurado(c.aliquotas, c.segurado), D("3000"));
+    EXPECT_EQ(Texto(e.empresa), c.empresa) << c.nota;
+    EXPECT_EQ(Texto(e.entidadeFinanceira), c.financeira) << c.nota;
+    EXPECT_EQ(Texto(e.rat), c.rat) << c.nota;
+    EXPECT_EQ(Texto(e.acrescimoFAP), c.fap) << c.nota;
+    EXPECT_EQ(Texto(e.terceiros), c.terceiros) << c.nota;
+    EXPECT_EQ(e.porEntidade.empty(), c.segurado == TnSeguradoINSS::ContribuinteIndividual) << c.nota;
+  }
+}
+
 TEST(EncargosEmpresa, SemTabelaOuSemBaseNada) {
   TnAliquotasEmpresa semTabela;
   EXPECT_TRUE(CalcularEncargos(semTabela, D("3000")).empresa.EhZero());

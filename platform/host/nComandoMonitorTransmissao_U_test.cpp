@@ -1,0 +1,132 @@
+// `tavirel esocial monitor`, which the transmission unit registers, and the
+// monitor thread of `tavirel serve --monitor`, on the demo database.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "nComandosWeb_U.h"
+#include "nServeDemoHostTeste_U.h"
+#include "platform/framework/modules/nServicosFundo_U.h"
+
+namespace host {
+namespace nComandoMonitorTransmissao_U_test {
+namespace {
+
+using ::testing::HasSubstr;
+
+constexpr const char* kSkipNaoConfigurado =
+    "Fim | TnDPMonitorTransmissaoEventos | Skip | Serviço não configurado... "
+    "(OPCAOSISTEMA.USARMONITORTRANSMISSAOEVENTO)";
+constexpr const char* kLinhaDoMonitor =
+    "SELECT STATUS, MENSAGEM FROM LOGMONITORTRANSMISSAOEVENTO WHERE CODIGOEMPRESA = 0 AND ESCRITURACAO = 0 AND "
+    "CODIGOUTILITARIO = 1";
+
+class ComandoMonitorTest : public teste::TnHostRescisaoDemo {
+ protected:
+  std::string Monitor(std::vector<std::string> opcoes) {
+    saida_.str("");
+    erros_.str("");
+    std::vector<std::string> argumentos = {"esocial", "monitor"};
+    argumentos.insert(argumentos.end(), opcoes.begin(), opcoes.end());
+    EXPECT_EQ(Tavirel(argumentos), kSaidaSucesso) << erros_.str();
+    return saida_.str();
+  }
+  // The monitor's row as if written an hour ago: no run is intermittent.
+  void EnvelhecerLinhas() { Sql("UPDATE LOGMONITORTRANSMISSAOEVENTO SET DATAHORA = DATEADD(-1 HOUR TO DATAHORA)"); }
+};
+
+TEST_F(ComandoMonitorTest, DemoComAOpcaoDesligadaRecusaELigadoRecusaIntermitente) {
+  // The demo holds the refusal of one automatic run.
+  EXPECT_EQ(Linha(kLinhaDoMonitor), "4;Serviço não configurado... (OPCAOSISTEMA.USARMONITORTRANSMISSAOEVENTO);");
+  EXPECT_EQ(Linha("SELECT DISTINCT GEROUINICIAIS FROM ESOCIALCFG WHERE CODIGOEMPRESA = 1"), "1;");
+  const std::string recusada = Monitor({"--once"});
+  EXPECT_THAT(recusada, HasSubstr("Ini | TnDPMonitorTransmissaoEventos\n"));
+  EXPECT_THAT(recusada, HasSubstr(std::string(kSkipNaoConfigurado) + "\n"));
+  EXPECT_EQ(Linha(kLinhaDoMonitor), "4;Serviço não configurado... (OPCAOSISTEMA.USARMONITORTRANSMISSAOEVENTO);");
+
+  EXPECT_THAT(Monitor({"--enable"}), HasSubstr("Monitor de transmissão ligado"));
+  EXPECT_EQ(Linha("SELECT USARMONITORTRANSMISSAOEVENTO FROM OPCAOSISTEMA"), "1;");
+  EXPECT_EQ(Linha("SELECT ATIVO FROM ESOCIALCFGSERVICO"), "1;");
+  EnvelhecerLinhas();
+  const std::string primeira = Monitor({"--once"});
+  EXPECT_THAT(primeira, HasSubstr("Fim | TnDPMonitorTransmissaoEventos | Sucesso"));
+  EXPECT_THAT(Monitor({}), HasSubstr("Fim | TnDPMonitorTransmissaoEventos | Skip | Execução Intermitente ... "
+                                     "(Aguardar 5 segundos entre as execuções)"));
+  EXPECT_EQ(Linha(kLinhaDoMonitor), "4;Execução Intermitente ... (Aguardar 5 segundos entre as execuções);");
+
+  EXPECT_THAT(Monitor({"--disable"}), HasSubstr("Monitor de transmissão desligado"));
+  EXPECT_EQ(Linha("SELECT USARMONITORTRANSMISSAOEVENTO FROM OPCAOSISTEMA"), "0;");
+  EXPECT_EQ(Linha("SELECT ATIVO FROM ESOCIALCFGSERVICO"), "0;");
+}
+
+// A manual run keys its lines and its row by the company.
+TEST_F(ComandoMonitorTest, ExecucaoManualDaEmpresa) {
+  const std::string saida = Monitor({"--escrituracao", "1", "--company", "1"});
+  EXPECT_THAT(saida, HasSubstr(kSkipNaoConfigurado));
+  EXPECT_EQ(Linha("SELECT STATUS FROM LOGMONITORTRANSMISSAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOUTILITARIO = 1"),
+            "4;");
+}
+
+TEST_F(ComandoMonitorTest, ArgumentosRecusados) {
+  struct Caso {
+    std::vector<std::string> opcoes;
+    const char* erro;
+  };
+  const Caso casos[] = {
+      {{"--enable", "--disable"}, "Informe --enable ou --disable"},
+      {{"--once", "--interval", "5"}, "Informe --once ou --interval"},
+      {{"--interval", "0"}, "--interval: informe os minutos"},
+      {{"--escrituracao", "1"}, "Informe a empresa com --company"},
+  };
+  for (const Caso& c : casos) {
+    erros_.str("");
+    std::vector<std::string> argumentos = {"esocial", "monitor"};
+    argumentos.insert(argumentos.end(), c.opcoes.begin(), c.opcoes.end());
+    EXPECT_NE(Tavirel(argumentos), kSaidaSucesso) << c.erro;
+    EXPECT_THAT(erros_.str(), HasSubstr(c.erro));
+  }
+}
+
+class ServeMonitorTest : public teste::TnServeDemo {};
+
+TEST_F(ServeMonitorTest, MinutosDaOpcaoOuDoAmbiente) {
+  fw::TnArgumentos nada;
+  ::unsetenv("TAVIREL_MONITOR_MINUTOS");
+  EXPECT_EQ(MinutosMonitorDoServe(nada), 0);
+  ::setenv("TAVIREL_MONITOR_MINUTOS", "7", 1);
+  EXPECT_EQ(MinutosMonitorDoServe(nada), 7);
+  fw::TnArgumentos opcao;
+  opcao.AdicionarOpcao("--monitor", "3");
+  EXPECT_EQ(MinutosMonitorDoServe(opcao), 3);
+  ::unsetenv("TAVIREL_MONITOR_MINUTOS");
+  fw::TnArgumentos ruim;
+  ruim.AdicionarOpcao("--monitor", "0");
+  EXPECT_THROW(MinutosMonitorDoServe(ruim), fw::EArgumentoInvalido);
+  std::ostringstream erros;
+  EXPECT_EQ(IniciarMonitorDoServe(0, banco_, erros), nullptr);
+}
+
+// The server's thread runs the monitor at once on a connection of its own and
+// is stopped and joined while it waits for the next run.
+TEST_F(ServeMonitorTest, ThreadDoServidorRodaEPara) {
+  Sql("DELETE FROM LOGMONITORTRANSMISSAOEVENTO");
+  std::ostringstream erros;
+  auto monitor = IniciarMonitorDoServe(60, banco_, erros);
+  ASSERT_NE(monitor, nullptr);
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (monitor->Execucoes() == 0 && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  monitor->Parar();
+  EXPECT_EQ(monitor->Execucoes(), 1);
+  EXPECT_EQ(erros.str(), "");
+  EXPECT_EQ(Linha(kLinhaDoMonitor), "4;Serviço não configurado... (OPCAOSISTEMA.USARMONITORTRANSMISSAOEVENTO);");
+}
+
+}  // namespace
+}  // namespace nComandoMonitorTransmissao_U_test
+}  // namespace host
