@@ -1,21 +1,26 @@
 // The calculation of many contracts of the demo's pay-item set in one
-// period, on Firebird embedded, against its floor: inserting the same number
-// of result rows through the framework in one transaction. The monthly
-// payroll (March 2025) and the 13th salary (December 2026); the goal is a
-// monthly calculation within 2x of that floor.
+// period, on Firebird embedded (engine 0) and on the PostgreSQL server
+// TAVIREL_TEST_PG names (engine 3; skipped without it), each against its own
+// floor: inserting the same number of result rows through the framework in
+// one transaction on the same engine. The monthly payroll (March 2025) and
+// the 13th salary (December 2026); the goal is a monthly calculation within
+// 1.5x of that floor on each engine, and PostgreSQL's within 1.5x of
+// Firebird's time.
 //
-//   bench_calculo                                  10,000 contracts, both
-//   bench_calculo --benchmark_filter=/1000         the quick runs
+//   bench_calculo                                  10,000 contracts, both periods and engines
+//   bench_calculo --benchmark_filter=contratos:1000/   the quick runs
 //   bench_calculo --benchmark_filter=Decimo        the 13th salary only
 //
 // Counters: contratos/s; linhas (result rows written); piso_s (the floor's
-// seconds for those rows); razao (calculation time / floor time).
+// seconds for those rows); razao (calculation time / floor time);
+// razao_firebird (on PostgreSQL, its time / Firebird's in the same run).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
@@ -59,6 +64,7 @@ struct TnAmbiente {
   std::unique_ptr<fw::TnContextoHost> contexto;
   std::unique_ptr<fw::TnEscopoContexto> escopo;
   int contratos = 0;
+  int tipoCon = 0;
   TnDMConexao& Conexao() { return contexto->Conexao(); }
 };
 
@@ -69,15 +75,18 @@ std::unique_ptr<TnAmbiente>& AmbienteAtual() {
   return a;
 }
 
-TnAmbiente& Ambiente(int contratos) {
+// Null when the engine has no database.
+TnAmbiente* Ambiente(int contratos, int tipoCon) {
   auto& atual = AmbienteAtual();
-  if (atual && atual->contratos == contratos) return *atual;
+  if (atual && atual->contratos == contratos && atual->tipoCon == tipoCon) return atual.get();
   atual.reset();
+  const auto banco = fw::teste::BancoTemporario(tipoCon);
+  if (!banco) return nullptr;
   atual = std::make_unique<TnAmbiente>();
   TnAmbiente& a = *atual;
   a.contexto = std::make_unique<fw::TnContextoHost>();
   a.escopo = std::make_unique<fw::TnEscopoContexto>(*a.contexto);
-  a.contexto->DefinirConexao(TnDMConexao::Conectar(fw::teste::BancoFirebirdTemporario()));
+  a.contexto->DefinirConexao(TnDMConexao::Conectar(*banco));
   fw::TnOpcoesEsquema opcoes;
   opcoes.demo = true;
   fw::CriarOuAtualizarEsquema(a.Conexao(), opcoes);
@@ -91,7 +100,8 @@ TnAmbiente& Ambiente(int contratos) {
       a.Conexao().Executar(copia, {{"NOVO", kPrimeiroContrato + i}, {"E", kEmpresa}, {"MODELO", kModelos[i % 3]}});
   a.Conexao().Commit();
   a.contratos = contratos;
-  return a;
+  a.tipoCon = tipoCon;
+  return atual.get();
 }
 
 std::string Intervalo(int contratos) {
@@ -135,7 +145,13 @@ double Piso(TnDMConexao& c, std::int64_t linhas) {
 // One period's run over the copies, timed; its counters against the floor.
 void MedirCalculo(benchmark::State& state, int periodo) {
   const int contratos = static_cast<int>(state.range(0));
-  TnAmbiente& a = Ambiente(contratos);
+  const int tipoCon = static_cast<int>(state.range(1));
+  TnAmbiente* ambiente = Ambiente(contratos, tipoCon);
+  if (!ambiente) {
+    state.SkipWithError("TAVIREL_TEST_PG não definida: caso PostgreSQL não executado");
+    return;
+  }
+  TnAmbiente& a = *ambiente;
   double segundos = 0;
   for (auto _ : state) {
     payroll::TCalculoFolha calculo;
@@ -157,14 +173,25 @@ void MedirCalculo(benchmark::State& state, int periodo) {
   state.counters["linhas"] = static_cast<double>(linhas);
   state.counters["piso_s"] = piso;
   state.counters["razao"] = porExecucao / piso;
+  // Firebird's cases run first: PostgreSQL's time against it.
+  static std::map<std::pair<int, int>, double> firebird;
+  if (tipoCon == fw::teste::kFirebird) firebird[{periodo, contratos}] = porExecucao;
+  else if (auto it = firebird.find({periodo, contratos}); it != firebird.end())
+    state.counters["razao_firebird"] = porExecucao / it->second;
 }
 void BM_CalculoMensal(benchmark::State& state) { MedirCalculo(state, kPeriodo); }
 // Twelve twelfths for the copies (admitted in 2024 and 2025); averages and the
 // first instalment read from the year's periods.
 void BM_CalculoDecimoTerceiro(benchmark::State& state) { MedirCalculo(state, kPeriodo13); }
 
-BENCHMARK(BM_CalculoMensal)->Arg(10000)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CalculoDecimoTerceiro)->Arg(10000)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+void Casos(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"contratos", "motor"});
+  for (int contratos : {10000, 1000})
+    for (int motor : {fw::teste::kFirebird, fw::teste::kPostgreSQL}) b->Args({contratos, motor});
+}
+
+BENCHMARK(BM_CalculoMensal)->Apply(Casos)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CalculoDecimoTerceiro)->Apply(Casos)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

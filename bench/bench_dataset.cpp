@@ -1,5 +1,6 @@
-// The data layer's two promises, on Firebird embedded and a 20-column worker
-// table of mixed types:
+// The data layer's two promises, on Firebird embedded (engine 0) and on the
+// PostgreSQL server TAVIREL_TEST_PG names (engine 3; skipped without it), with
+// a 20-column worker table of mixed types:
 //   - saving 10,000 new rows through a data module (Append, fields, Post, then
 //     Gravar) costs at most 2x the same inserts through ExecutarSQLDireto in
 //     one transaction 1 (counter "razao");
@@ -15,6 +16,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "platform/framework/dictionary/nDDL_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nErroBanco_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
@@ -63,20 +66,50 @@ constexpr std::array<const char*, 20> kColunas = {
     "DATAADMISSAO",  "DATADEMISSAO", "SALARIO", "SALARIOANTERIOR", "ADICIONAL", "CODIGOCARGO", "CODIGODEPTO",
     "SITUACAO",      "SEXO",      "EMAIL",     "ENDERECO",        "MATRICULA", "DATAHORALCTO"};
 
-// ---- The user context: one database and connection for the program.
+// ---- The user context: one database and connection per engine for the
+// program; the case's engine is the current context.
 
-fw::TnContextoHost& Contexto() {
-  static fw::TnContextoHost contexto(fw::TnDMConexao::Conectar(fw::teste::BancoFirebirdTemporario()));
-  static fw::TnEscopoContexto escopo(contexto);
-  return contexto;
+struct TnMotorBench {
+  std::unique_ptr<fw::TnContextoHost> contexto;
+  std::unique_ptr<fw::TnEscopoContexto> escopo;
+};
+
+std::map<int, TnMotorBench>& Motores() {
+  static std::map<int, TnMotorBench> motores;
+  return motores;
 }
 
-fw::TnDMConexao& Conexao() { return Contexto().Conexao(); }
+int& MotorAtual() {
+  static int motor = fw::teste::kFirebird;
+  return motor;
+}
+
+// The case's engine made current; false (the case skipped) when it has no database.
+bool Motor(benchmark::State& state) {
+  MotorAtual() = static_cast<int>(state.range(1));
+  for (auto& [tipo, m] : Motores()) m.escopo.reset();
+  TnMotorBench& m = Motores()[MotorAtual()];
+  if (!m.contexto) {
+    const auto banco = fw::teste::BancoTemporario(MotorAtual());
+    if (!banco) {
+      state.SkipWithError("TAVIREL_TEST_PG não definida: caso PostgreSQL não executado");
+      return false;
+    }
+    m.contexto = std::make_unique<fw::TnContextoHost>(fw::TnDMConexao::Conectar(*banco));
+  }
+  m.escopo = std::make_unique<fw::TnEscopoContexto>(*m.contexto);
+  return true;
+}
+
+fw::TnDMConexao& Conexao() { return Motores()[MotorAtual()].contexto->Conexao(); }
 
 void RecriarTabela() {
   auto& c = Conexao();
-  if (fw::PegarTemRegistro(c, "RDB$RELATIONS", "1", "RDB$RELATION_NAME = :T", {kTabela}))
+  try {
     fw::ExecutarSQLDireto(c, std::string("DROP TABLE ") + kTabela);
+  } catch (const fw::EnBancoDados&) {
+    // not there yet
+  }
   fw::ExecutarSQLDireto(c, fw::SQLCriarTabela(fw::TnDicionario::Instancia()->PegarTabela(kTabela),
                                               c.PegarTipoCon()));
 }
@@ -164,6 +197,7 @@ double Segundos(std::chrono::steady_clock::time_point inicio) {
 // Each iteration times both ways on a fresh table; the benchmark's own time
 // is the module's, split into editing the rows and Gravar.
 void BM_GravarModuloContraSQL(benchmark::State& state) {
+  if (!Motor(state)) return;
   const int linhas = static_cast<int>(state.range(0));
   double totalModulo = 0, totalEdicao = 0, totalSQL = 0;
   for (auto _ : state) {
@@ -253,16 +287,17 @@ void InformarMemoria(benchmark::State& state, const fw::TnClientDataSet& ds, std
 }
 
 void PreencherUmaVez(int linhas) {
-  static int preenchidas = -1;
-  if (preenchidas == linhas) return;
+  static std::map<int, int> preenchidas;
+  if (auto it = preenchidas.find(MotorAtual()); it != preenchidas.end() && it->second == linhas) return;
   RecriarTabela();
   InserirSQL(1, linhas);
-  preenchidas = linhas;
+  preenchidas[MotorAtual()] = linhas;
 }
 
 const std::string kSelect = std::string("SELECT * FROM ") + kTabela + " ORDER BY CODIGOEMPRESA, CODIGOFUNC";
 
 void BM_MemoriaCarregarDoBanco(benchmark::State& state) {
+  if (!Motor(state)) return;
   const int linhas = static_cast<int>(state.range(0));
   PreencherUmaVez(linhas);
   fw::ExecutarSQL(Conexao(), kSelect, {}, 10);  // statement prepared, caches warm
@@ -293,6 +328,7 @@ std::unique_ptr<fw::TnClientDataSet> DataSetEmMemoria(int linhas) {
 }
 
 void BM_MemoriaAdicionarLinha(benchmark::State& state) {
+  if (!Motor(state)) return;
   const int linhas = static_cast<int>(state.range(0));
   DataSetEmMemoria(10);  // dictionary parsed outside the measure
   std::unique_ptr<fw::TnClientDataSet> ds;
@@ -311,10 +347,24 @@ void BM_MemoriaAdicionarLinha(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * linhas);
 }
 
-BENCHMARK(BM_GravarModuloContraSQL)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK(BM_MemoriaCarregarDoBanco)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_MemoriaAdicionarLinha)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+void NosDoisMotores(benchmark::internal::Benchmark* b, int linhas) {
+  b->ArgNames({"linhas", "motor"});
+  for (int motor : {fw::teste::kFirebird, fw::teste::kPostgreSQL}) b->Args({linhas, motor});
+}
+void DezMil(benchmark::internal::Benchmark* b) { NosDoisMotores(b, 10000); }
+void CemMil(benchmark::internal::Benchmark* b) { NosDoisMotores(b, 100000); }
+
+BENCHMARK(BM_GravarModuloContraSQL)->Apply(DezMil)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_MemoriaCarregarDoBanco)->Apply(CemMil)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MemoriaAdicionarLinha)->Apply(CemMil)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  Motores().clear();  // the connections go before the database client
+  return 0;
+}

@@ -1,14 +1,19 @@
 // Inserting and reading back a typical registry table through the framework's
-// SQL routines, and the same through SOCI directly, on Firebird embedded. The
-// framework should stay within 1.5x of direct SOCI.
+// SQL routines, and the same through SOCI directly, on Firebird embedded
+// (engine 0) and on the PostgreSQL server TAVIREL_TEST_PG names (engine 3;
+// skipped without it). The framework's reads should stay within 1.1x of
+// direct SOCI on the same engine.
 //
-//   bench_sql                                  100,000 and 1,000 rows
-//   bench_sql --benchmark_filter=/1000/        the quick run
+//   bench_sql                                  100,000 and 1,000 rows, both engines
+//   bench_sql --benchmark_filter=linhas:1000/  the quick run
+//   TAVIREL_TEST_PG=postgresql://postgres@127.0.0.1:5432/postgres bench_sql
 #include <benchmark/benchmark.h>
 #include <soci/firebird/soci-firebird.h>
+#include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 
 #include <ctime>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +21,8 @@
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nEnderecoBanco_U.h"
+#include "platform/framework/sql/nErroBanco_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace {
@@ -25,21 +32,45 @@ constexpr const char* kColunas =
     "APELIDO VARCHAR(30), DATANASC DATE, DATAADMISSAO DATE NOT NULL, SALARIO NUMERIC(18,2), "
     "SITUACAO CHAR(1) NOT NULL, DATAHORALCTO TIMESTAMP, PRIMARY KEY (CODIGOEMPRESA, CODIGOFUNC))";
 
-// One database for the program; each side has its own table so that neither
-// holds the other's metadata.
-const std::string& Banco() {
-  static const std::string banco = fw::teste::BancoFirebirdTemporario();
-  return banco;
+// One database per engine for the program; each side has its own table so
+// that neither holds the other's metadata. Empty when the engine has none.
+const std::string& Banco(int tipoCon) {
+  static std::map<int, std::string> bancos;
+  if (auto it = bancos.find(tipoCon); it != bancos.end()) return it->second;
+  return bancos[tipoCon] = fw::teste::BancoTemporario(tipoCon).value_or("");
+}
+
+int& MotorAtual() {
+  static int motor = fw::teste::kFirebird;
+  return motor;
+}
+
+// The engine of the case; false (the case skipped) when it has no database.
+bool Motor(benchmark::State& state) {
+  MotorAtual() = static_cast<int>(state.range(1));
+  if (!Banco(MotorAtual()).empty()) return true;
+  state.SkipWithError("TAVIREL_TEST_PG não definida: caso PostgreSQL não executado");
+  return false;
 }
 
 fw::TnDMConexao& Conexao() {
-  static const std::unique_ptr<fw::TnDMConexao> conexao = fw::TnDMConexao::Conectar(Banco());
-  return *conexao;
+  static std::map<int, std::unique_ptr<fw::TnDMConexao>> conexoes;
+  auto& c = conexoes[MotorAtual()];
+  if (!c) c = fw::TnDMConexao::Conectar(Banco(MotorAtual()));
+  return *c;
 }
 
 soci::session& Sessao() {
-  static soci::session sessao(soci::firebird, "service=\"" + Banco() + "\" user=SYSDBA charset=UTF8");
-  return sessao;
+  static std::map<int, std::unique_ptr<soci::session>> sessoes;
+  auto& s = sessoes[MotorAtual()];
+  if (!s) {
+    const std::string& banco = Banco(MotorAtual());
+    if (MotorAtual() == fw::teste::kPostgreSQL)
+      s = std::make_unique<soci::session>(soci::postgresql, fw::TextoConexaoDriver(banco));
+    else
+      s = std::make_unique<soci::session>(soci::firebird, "service=\"" + banco + "\" user=SYSDBA charset=UTF8");
+  }
+  return *s;
 }
 
 std::string Nome(int i) { return "Funcionário número " + std::to_string(i); }
@@ -48,8 +79,11 @@ std::string Nome(int i) { return "Funcionário número " + std::to_string(i); }
 
 void RecriarFW() {
   auto& c = Conexao();
-  if (fw::PegarTemRegistro(c, "RDB$RELATIONS", "1", "RDB$RELATION_NAME = 'FUNC_FW'"))
+  try {
     fw::ExecutarSQLDireto(c, "DROP TABLE FUNC_FW");
+  } catch (const fw::EnBancoDados&) {
+    // not there yet
+  }
   fw::ExecutarSQLDireto(c, std::string("CREATE TABLE FUNC_FW ") + kColunas);
 }
 
@@ -71,6 +105,7 @@ void InserirFW(int linhas) {
 }
 
 void BM_InserirFramework(benchmark::State& state) {
+  if (!Motor(state)) return;
   for (auto _ : state) {
     state.PauseTiming();
     RecriarFW();
@@ -81,6 +116,7 @@ void BM_InserirFramework(benchmark::State& state) {
 }
 
 void BM_LerFramework(benchmark::State& state) {
+  if (!Motor(state)) return;
   RecriarFW();
   InserirFW(static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -117,9 +153,14 @@ std::tm Tm(int ano, int mes, int dia, int hora = 0, int minuto = 0, int segundo 
 
 void RecriarSOCI() {
   auto& s = Sessao();
-  int existe = 0;
-  s << "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'FUNC_SOCI'", soci::into(existe);
-  if (existe) s << "DROP TABLE FUNC_SOCI";
+  s.begin();
+  try {
+    s << "DROP TABLE FUNC_SOCI";
+    s.commit();
+  } catch (const soci::soci_error&) {
+    s.rollback();  // not there yet
+  }
+  s.begin();
   s << std::string("CREATE TABLE FUNC_SOCI ") + kColunas;
   s.commit();
 }
@@ -147,6 +188,7 @@ void InserirSOCI(int linhas) {
 }
 
 void BM_InserirSOCI(benchmark::State& state) {
+  if (!Motor(state)) return;
   for (auto _ : state) {
     state.PauseTiming();
     RecriarSOCI();
@@ -157,6 +199,7 @@ void BM_InserirSOCI(benchmark::State& state) {
 }
 
 void BM_LerSOCI(benchmark::State& state) {
+  if (!Motor(state)) return;
   RecriarSOCI();
   InserirSOCI(static_cast<int>(state.range(0)));
   auto& s = Sessao();
@@ -164,6 +207,7 @@ void BM_LerSOCI(benchmark::State& state) {
     std::vector<TLinha> linhas;
     TLinha l;
     int empresa = 1;
+    s.begin();
     soci::statement st =
         (s.prepare << "SELECT * FROM FUNC_SOCI WHERE CODIGOEMPRESA = :CODIGOEMPRESA", soci::use(empresa),
          soci::into(l.empresa), soci::into(l.codigo), soci::into(l.nome), soci::into(l.apelido, l.indApelido),
@@ -178,7 +222,10 @@ void BM_LerSOCI(benchmark::State& state) {
 }
 
 void Tamanhos(benchmark::internal::Benchmark* b) {
-  b->Arg(100000)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+  b->ArgNames({"linhas", "motor"});
+  for (int motor : {fw::teste::kFirebird, fw::teste::kPostgreSQL})
+    for (int linhas : {100000, 1000}) b->Args({linhas, motor});
+  b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 BENCHMARK(BM_InserirFramework)->Apply(Tamanhos);

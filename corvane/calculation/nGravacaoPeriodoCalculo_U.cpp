@@ -79,7 +79,6 @@ int InteiroOu(const TnValor& v, int padrao) { return v.EhNulo() ? padrao : v.Com
 
 TnData DataOuZero(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
 
-
 // The unit's own payment day for the period's type.
 const char* ColunaDiaPagamento(int codigoTipoCalc) {
   switch (codigoTipoCalc) {
@@ -382,7 +381,6 @@ bool EhComplementarReclamatoria(int codigoTipoCalc, int tipoDctoCompl) {
 TnData CompetenciaESocialPeriodo(int codigoTipoCalc, int tipoDctoCompl, TnData compet, TnData dataPgto) {
   return EhComplementarReclamatoria(codigoTipoCalc, tipoDctoCompl) ? dataPgto.InicioDoMes() : compet;
 }
-
 
 bool ReabrirCompetenciaReclamatoria(TnDMConexao& conexao, int codigoEmpresa, TnData compet, int indApuracao) {
   const auto eventos = TnRuveSocialGravarEventoS1299::PegarEventoFechamentoCompetencia(

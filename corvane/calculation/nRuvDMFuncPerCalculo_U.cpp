@@ -81,7 +81,6 @@ bool EhCampoChave(std::string_view nome) {
          IguaisSemCaixa(nome, "CODIGOFUNCCONTR");
 }
 
-
 // An empty text or one that is not a number reads 0.
 int InteiroDoTexto(const std::string& texto) {
   const std::string t(ApararEspacos(texto));

@@ -35,7 +35,6 @@ constexpr int kTipoCalcAgrupada = 9;
 constexpr int kIntegracaoMensalUnificada = 4;
 constexpr int kIntegracaoMensalSeparada = 5;
 
-
 bool TemLinha(const TnClientDataSet& ds) { return ds.Active() && (!ds.IsEmpty() || ds.EmEdicao()); }
 
 bool Vazio(const TnField& f) { return f.EhNulo() || ApararEspacos(f.ComoString()).empty(); }

@@ -94,7 +94,6 @@ constexpr TnFatosClasse kFatosConsultaPeriodoCalculoParcFuncEvento = ConsultaDe(
 constexpr const char* kSelecaoSozinho = "CODIGOEMPRESA;CODIGOPERCALCULO";
 constexpr const char* kSelecaoComMestre = "CODIGOEMPRESA";
 
-
 bool TemLinhaPeriodoCalculoParc(const TnClientDataSet& ds) { return ds.Active() && (!ds.IsEmpty() || ds.EmEdicao()); }
 
 // A column of the row a provider writes: the new value, or the stored one

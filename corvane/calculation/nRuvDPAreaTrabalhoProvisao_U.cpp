@@ -1,6 +1,5 @@
 #include "nRuvDPAreaTrabalhoProvisao_U.h"
 
-
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "nRuvDMProvisao13_U.h"
 #include "nRuvDMProvisaoFeriasEmDias_U.h"

@@ -19,7 +19,6 @@ class TnDMConexao;
 
 namespace corvane {
 
-
 class EnPirlPilha : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

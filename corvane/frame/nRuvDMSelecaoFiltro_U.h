@@ -19,8 +19,6 @@ class TnClientDataSet;
 
 namespace corvane {
 
-
-
 // The selection parameters in their fixed order: the dialog shows the first
 // four, the rest are derived from them (AplicarDerivacao).
 inline constexpr int kQuantidadeParametrosMostrar = 4;

@@ -26,7 +26,6 @@ class TnDMConexao;
 
 namespace corvane {
 
-
 struct TnPassoSequencia {
   int seq = 0;         // the step's identity
   int sequencia = 0;   // execution order

@@ -18,7 +18,6 @@ class TnContextoHost;
 
 namespace corvane {
 
-
 // The host's facts and options the switches read; the host fills them per
 // context (all off until it does).
 // The installation's switches start as the host set them for the context

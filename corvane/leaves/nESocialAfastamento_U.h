@@ -17,7 +17,6 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/values/nData_U.h"
 
-
 namespace corvane {
 
 class TnRuvDMAfastamento;

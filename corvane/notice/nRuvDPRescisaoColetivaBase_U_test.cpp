@@ -495,7 +495,6 @@ TEST_P(RescisaoColetivaBaseTeste, LoteTrazContratosDadosESaldos) {
   EXPECT_TRUE(dm.Conferido());
 }
 
-
 // The balances: computed when the FGTS page is shown, kept while
 // "Conferido" is checked (as a person corrected them), computed again when
 // it is not. Showing the data page again does not seed its record again.

@@ -15,7 +15,6 @@ namespace {
 constexpr const char* kTextoEventoDoDetalhe =
     "SELECT E.REFEREVENTO, E.CODIGOPROCED, E.CODIGOESTRUT FROM EVENTO E WHERE E.CODIGOEVENTO = :CODIGOEVENTO";
 
-
 TnEventoDoDetalhe LerCampos(const TnClientDataSet& ds) {
   return {.achado = true,
           .referEvento = InteiroOuZero(ds.FieldByName("REFEREVENTO")),

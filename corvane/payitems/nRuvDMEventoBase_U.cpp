@@ -50,7 +50,6 @@ bool SoDigitos(std::string_view texto) {
   return !texto.empty() && std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-
 std::string TipoDaLinha(const TnClientDataSet& ds) {
   return std::string(ApararEspacos(ds.FieldByName("TIPO").ComoString()));
 }

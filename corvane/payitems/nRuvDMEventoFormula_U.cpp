@@ -41,7 +41,6 @@ constexpr TnFatosClasse kFatosConsultaEventoFormula =
                                      .sql = "SELECT T.* FROM EVENTOFORMULA T ORDER BY T.CODIGOEVENTO",
                                      .indice = "CODIGOEVENTO"});
 
-
 int InteiroDoCampo(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 TnData DataDoCampo(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }

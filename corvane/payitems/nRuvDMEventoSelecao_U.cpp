@@ -33,7 +33,6 @@ constexpr TnFatosClasse kFatosConsultaEventoSelecao = ConsultaDe(
 constexpr const char* kTextoTiposDoEvento =
     "SELECT T.TIPOSELECAO FROM EVENTOSELECAO T WHERE T.CODIGOEVENTO = :CODIGOEVENTO";
 
-
 std::multiset<int> TiposNaTabela(const TnValor& codigoEvento) {
   std::multiset<int> usados;
   auto tipos = ExecutarSQL(kTextoTiposDoEvento, {{"CODIGOEVENTO", codigoEvento}});

@@ -209,11 +209,9 @@ constexpr TnDetalheEvento kDetalhesEvento[] = {
     {"TnRuvDMEventoBase", "CODIGOEVENTOREF", "Base Evento"},
     {"TnRuvDMEventoFormula", "CODIGOEVENTO", "Fórmula", "EvDetFormula"}};
 
-
 bool Contem(const auto& lista, std::string_view valor) {
   return std::find(std::begin(lista), std::end(lista), valor) != std::end(lista);
 }
-
 
 bool Mudou(const TnField& f) { return !(f.Valor() == f.OldValue()); }
 

@@ -39,7 +39,6 @@ constexpr const char* kVerificaSelecaoHistEventoFixo = "CodigoEmpresa;CodigoPerC
 
 }  // namespace
 
-
 // ---------------------------------------------------------------- selection
 
 std::string TnRuvDMHistEventoFixo::PegarVerificaSelecao() const { return kVerificaSelecaoHistEventoFixo; }

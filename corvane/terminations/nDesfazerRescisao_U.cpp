@@ -38,7 +38,6 @@ constexpr const char* kMsgVerificarPeriodos =
     "Aquisitivos!";
 constexpr const char* kClassePeriodoAquis = "TnRuvDMPeriodoAquis";
 
-
 }  // namespace
 
 void TnDesfazerRescisao::DesfazerAjusteRescisao(TnDelta& delta, TnUpdateKind kind) {

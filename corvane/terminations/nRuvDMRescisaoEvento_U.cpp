@@ -71,10 +71,8 @@ constexpr const char* kTextoDataPgtoRescisao =
     "SELECT R.DATAPGTORESC FROM RESCISAO R WHERE R.CODIGOEMPRESA = :PCODIGOEMPRESA AND R.CODIGOFUNCCONTR = "
     ":PCODIGOFUNCCONTR AND R.COMPLEMENTAR = :PCOMPLEMENTAR";
 
-
 constexpr const char* kEstruturaDeducaoIRRFNormal = "98.06.01";
 constexpr const char* kEstruturaDeducaoIRRF13 = "98.06.02";
-
 
 TnChaveRescisaoEvento ChaveDe(const TnClientDataSet& ds) {
   return {InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")), InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),

@@ -674,8 +674,6 @@ TEST_P(RescisaoExclusaoTeste, PassosNoLogESelecaoPublicada) {
 
 TAVIREL_NOS_DOIS_MOTORES(RescisaoExclusaoTeste);
 
-
-
 }  // namespace
 }  // namespace nRuvDMRescisao_U_test
 }  // namespace corvane

@@ -48,7 +48,6 @@ constexpr const char* kTextoFeriasMovimDuplicado =
 
 constexpr const char* kLookupCadastroEvento = "TnRuvDMEvento";
 
-
 }  // namespace
 
 // ---------------------------------------------------------------- life cycle

@@ -37,7 +37,6 @@ constexpr TnFatosClasse kFatosCalcFerColet{.categoria = menu::kDireitoFerias,
                                            .ordem = 102,
                                            .areaTrabalho = kAreaTrabalhoFeriasRecibo};
 
-
 // The contract's earliest open period that started by the vacation's start.
 constexpr const char* kSQLPeriodoAberto =
     "SELECT DATAINICIAL, DATAFINAL, DIASJAPAGOS, DIASABONO FROM PERIODOAQUIS WHERE CODIGOEMPRESA = :E AND "

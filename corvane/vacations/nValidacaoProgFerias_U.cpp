@@ -37,7 +37,6 @@ constexpr const char* kSQLSituacaoPeriodoProg =
     "SELECT P.SITPERIODO FROM PERIODOAQUIS P WHERE P.CODIGOEMPRESA = :CODIGOEMPRESA "
     "AND P.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND P.DATAINICIAL = :DATAINICIAL";
 
-
 // Abandons the save after an answer: on the field when one is named (the
 // host focuses it), else the operation's cancel.
 [[noreturn]] void Abortar(const std::string& texto, const char* campo) {

@@ -205,7 +205,6 @@ class ControleeSocialTransacaoTeste : public bookkeeping::teste::TnTesteExclusao
   std::unique_ptr<TnEscopoInterlocutor> escopo_;
 };
 
-
 // What the question, the lot's box and the summary of the move to 11 look like.
 constexpr const char* kPerguntaIntervencao =
     "Confirma enviar a(s) transação(ões) para rejeitada(s) com intervenção(ões)?";

@@ -9,7 +9,6 @@
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 
-
 namespace fw {
 class TnDMConexao;
 }

@@ -1,6 +1,5 @@
 #include "nAfastamentoeSocial_U.h"
 
-
 #include "nESocialCfg_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nValor_U.h"

@@ -13,7 +13,6 @@ class TnDMConexao;
 
 namespace bookkeeping {
 
-
 // Whether the receipt has the official form of the bookkeeping's receipts:
 // eSocial (1, and the domestic employer's 3) "1.d.ddddddddddddddddddd" (23
 // characters), EFD-Reinf (2) "n-nn-nnnn-nnnn-n" with the period of 4 or 6

@@ -10,7 +10,6 @@ class TnContextoHost;
 
 namespace bookkeeping {
 
-
 void InstalarCamadaESocialReal(fw::TnContextoHost& contexto);
 
 }  // namespace bookkeeping

@@ -19,7 +19,6 @@ class TnDMConexao;
 
 namespace bookkeeping {
 
-
 // Operation kinds of a transaction. Modules may answer others of their own
 // (a cadastral retification).
 inline constexpr int kOperacaoInclusao = 1;

@@ -13,7 +13,6 @@ class TnDMConexao;
 
 namespace bookkeeping {
 
-
 // Rescheduled (2), replaced (5), excluded (9), excluded without processing (13).
 inline constexpr std::string_view kStatusSemEfeito = "2, 5, 9, 13";
 

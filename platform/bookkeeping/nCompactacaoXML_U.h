@@ -15,7 +15,6 @@ class TnDMConexao;
 
 namespace bookkeeping {
 
-
 // A stored value that is neither plain XML nor our compressed form.
 class EnCompactacaoXML : public std::runtime_error {
  public:

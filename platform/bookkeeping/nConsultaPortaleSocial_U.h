@@ -23,7 +23,6 @@ class TnDMConexao;
 
 namespace bookkeeping {
 
-
 class EConsultaPortal : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -27,7 +27,6 @@ class TnContextoHost;
 
 namespace bookkeeping {
 
-
 struct TnResultadoEventoRetorno {
   int gravados = 0;                 // totalisers stored
   std::vector<std::string> erros;  // one per totaliser or event not stored

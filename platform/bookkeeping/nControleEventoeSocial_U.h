@@ -19,7 +19,6 @@ class TnDMConexao;
 
 namespace bookkeeping {
 
-
 // One event of a lot as its return left it.
 struct TnEventoLote {
   int codigoEmpresa = 0;

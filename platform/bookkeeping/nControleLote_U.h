@@ -22,7 +22,6 @@ class TnDMConexao;
 
 namespace bookkeeping {
 
-
 // The statements of a lot, by name, with bound parameters.
 namespace TnSqlEnvioLoteEvento {
 // IDEVENTO, CODIGOESOCIALTRANSACAO, EVENTO, NUMTENTAENVIOCONSULTALOTE of the

@@ -15,7 +15,6 @@ class TnDMConexao;
 
 namespace bookkeeping {
 
-
 class TnControleXMLBanco {
  public:
   explicit TnControleXMLBanco(fw::TnDMConexao& conexao) : conexao_(conexao) {}

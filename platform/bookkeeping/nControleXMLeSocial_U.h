@@ -31,7 +31,6 @@ class TnDMConexao;
 
 namespace bookkeeping {
 
-
 // The data of an event cannot make its XML (company, event and field named).
 class EnGeracaoXML : public std::runtime_error {
  public:

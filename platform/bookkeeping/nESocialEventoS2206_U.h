@@ -27,7 +27,6 @@ class TnDMConexao;
 
 namespace bookkeeping {
 
-
 inline constexpr const char* kEventoAlteracaoContratual = "S-2206";
 inline constexpr const char* kDescricaoGeracaoManualS2206 = "Geração manual evento S-2206";
 

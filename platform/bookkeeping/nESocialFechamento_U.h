@@ -14,7 +14,6 @@ class TnDMConexao;
 
 namespace bookkeeping {
 
-
 // The columns a closing's value may be asked for.
 inline constexpr std::string_view kColunaRecibo = "RECIBO";
 inline constexpr std::string_view kColunaCodigoTransacao = "CODIGOESOCIALTRANSACAO";

@@ -13,7 +13,6 @@ class TnDMConexao;
 
 namespace bookkeeping {
 
-
 // The indicator of an assessment period (INDAPURACAO): the monthly payroll,
 // or the yearly Christmas bonus.
 inline constexpr int kIndApuracaoMensal = 1;

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kEstabMatriz = 1;
 
-
 std::unique_ptr<TnClientDataSet> LerEstab(const TnPedidoEvento& p, int codigoEstab) {
   return p.conexao->Abrir(
       "SELECT TIPOINSCR, INSCRFEDERAL, INSCRCAEPF, CODIGOATIVFEDERAL FROM ESTAB "

@@ -41,7 +41,6 @@ int UnidadeSalario(int tipoSalario) {
   return 0;
 }
 
-
 using TnNo = TnDocumentoXMLEvento::TnNo;
 
 // The layout's country code (Tabela 06) of Brazil.
@@ -53,7 +52,6 @@ const TnData kInicioTempoResidencia = TnData::DeAnoMesDia(2021, 7, 19);
 // From this admission date on, the preliminary record of an employee carries
 // the registration and CTPS data.
 const TnData kInicioRegistroCTPS = TnData::DeAnoMesDia(2026, 1, 2);
-
 
 [[noreturn]] void FalharEscritoresTrabalhador(const TnPedidoEvento& p, const std::string& motivo) {
   throw EnGeracaoXML("Empresa " + std::to_string(p.codigoEmpresa) + ", evento " + p.evento + ": " + motivo + ".");
@@ -745,7 +743,6 @@ TnNo IniciarEventoTrabalhador(TnDocumentoXMLEvento& doc, std::string_view elemen
   evento.Filho("ideEmpregador").Texto("tpInsc", std::to_string(empregador.tpInsc)).Texto("nrInsc", empregador.nrInsc);
   return evento;
 }
-
 
 // The remuneration (from FUNCSALARIO, or FUNCCONTRATOPRE's salary columns).
 void EscreverRemuneracao(TnNo pai, const TnPedidoEvento& p, const TnClientDataSet& salario, const char* tabela) {

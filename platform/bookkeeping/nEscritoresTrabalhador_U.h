@@ -20,7 +20,6 @@ class TnClientDataSet;
 
 namespace bookkeeping {
 
-
 TnEventoGerado EscreverS2190(const TnPedidoEvento& pedido);
 TnEventoGerado EscreverS2205(const TnPedidoEvento& pedido);
 TnEventoGerado EscreverS2300(const TnPedidoEvento& pedido);

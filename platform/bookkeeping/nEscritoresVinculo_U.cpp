@@ -37,7 +37,6 @@ const TnData kAprendObrigatorio = TnData::DeAnoMesDia(2024, 1, 22);
 const TnData kFGTSCompulsorio = TnData::DeAnoMesDia(1988, 10, 5);
 const TnData kFGTSCompulsorioDomestico = TnData::DeAnoMesDia(2015, 10, 1);
 
-
 int CodigoContrato(const TnVinculoNaData& v) { return v.contrato->FieldByName("CODIGOFUNCCONTR").ComoInteger(); }
 
 // "do contrato 7 em 01/04/2025": where the value was looked for.

@@ -21,7 +21,6 @@ class TnClientDataSet;
 
 namespace bookkeeping {
 
-
 TnEventoGerado EscreverS2200(const TnPedidoEvento& pedido);
 TnEventoGerado EscreverS2206(const TnPedidoEvento& pedido);
 

@@ -12,7 +12,6 @@ class TnContextoHost;
 
 namespace bookkeeping {
 
-
 struct TnEscrituracaoPorEmpresa {
   TnEscrituracaoPorEmpresa();
   bool eSocial = false;

@@ -20,7 +20,6 @@ class TnDMConexao;
 
 namespace bookkeeping {
 
-
 struct TEstruturaCampoCds {
   std::string nome;
   fw::TnTipoCampo tipo = fw::TnTipoCampo::String;

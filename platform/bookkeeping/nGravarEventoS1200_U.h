@@ -21,7 +21,6 @@ class TnDMConexao;
 
 namespace bookkeeping {
 
-
 // "TODOS": every worker or third party, as an empty text.
 inline constexpr const char* kTodosCPF = "TODOS";
 

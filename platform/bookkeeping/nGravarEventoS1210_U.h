@@ -13,7 +13,6 @@ class TnDMConexao;
 
 namespace bookkeeping {
 
-
 class TnRuveSocialGravarEventoS1210 {
  public:
   // The company's code as text, the payment competence (any day of its

@@ -29,7 +29,6 @@ class TnClientDataSet;
 
 namespace bookkeeping {
 
-
 TnEventoGerado EscreverS2230(const TnPedidoEvento& pedido);
 
 namespace TnRuveSocialGravarEventoS2230 {

@@ -13,7 +13,6 @@ class TnDMConexao;
 
 namespace bookkeeping {
 
-
 // PegarStatusTransacaoPelaOcorrencias without an opinion.
 inline constexpr int kStatusSemOpiniao = 19;
 

@@ -16,7 +16,6 @@ class TnDMConexao;
 
 namespace bookkeeping {
 
-
 // classificacao: the worker's organisation unit, empty when the company does
 // not split its GPS by unit; codigoOutraEmpresa 0: no service taker. 0 when
 // none of them names a table.

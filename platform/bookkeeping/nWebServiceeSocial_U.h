@@ -34,7 +34,6 @@ class TnContextoHost;
 
 namespace bookkeeping {
 
-
 enum class TnServicoWeb {
   EnviarLoteEventos,
   ConsultarLoteEventos,

@@ -1529,7 +1529,6 @@ TEST_F(CampoGradeTest, DescricaoDaACelulaDeCadaCampo) {
   EXPECT_TRUE(Campo(Resultado("module.open", {{"action", "actTstWebCargo"}}), "CODIGOCARGO")["grid"].is_null());
 }
 
-
 // A registry whose buttons open processes with fields of its row: one
 // installed (the salary raise), one not.
 class TstWebCargoProcessos : public fw::TnDMClientDataSet {
@@ -1925,7 +1924,6 @@ TEST_F(ExtrasFormularioTest, EntradasDigitadasVaoComAGravacao) {
   EXPECT_EQ(ContarNoBanco("NOMECARGO = 'Vendedor M2 *'"), 1);
   EXPECT_EQ(form["inputs"]["Modelo"], (json{{"text", ""}, {"enabled", false}}));
 }
-
 
 // A registry whose name is edited with an insertion menu and as a script.
 class TstWebCargoTexto : public fw::TnDMClientDataSet {

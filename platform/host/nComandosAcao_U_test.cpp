@@ -387,7 +387,6 @@ TEST_F(ComandoExtrasTest, AcaoDigitaAsEntradasLivres) {
   EXPECT_THAT(saida_.str(), Not(HasSubstr("Ação executada")));
 }
 
-
 // A module of the payroll library through the command: the demo's
 // termination of Daniel (contract 51), its calculation and its FGTS debt.
 class ComandoAcaoRescisaoTest : public teste::TnHostRescisaoDemo {};

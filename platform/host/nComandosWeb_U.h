@@ -23,7 +23,6 @@ class TnTabelaComandos;
 
 namespace host {
 
-
 // Reads the new password; prompts (when any) go to `erros`.
 using TnLeitorSenha = std::function<std::string(std::ostream& erros)>;
 

@@ -18,7 +18,6 @@ class TnClientDataSet;
 
 namespace report {
 
-
 class TnDMPowerParamTab : public TnDMPowerParam, public fw::ITnProcessoWizard {
  public:
   TnDMPowerParamTab();

@@ -23,7 +23,6 @@ class TnDMConexao;
 
 namespace report {
 
-
 // A panel's items as a screen builds them (separators left out: their
 // caption is their items' group).
 std::vector<fw::TnDescricaoParam> DescreverPainelDe(const TnpqPowerParam& painel);

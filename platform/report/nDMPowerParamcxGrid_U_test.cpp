@@ -165,7 +165,6 @@ TEST_F(GradeDeProcesso, MudancaESaidaDoParametroChegamAoProcesso) {
   EXPECT_EQ(p.saidas, 1);
 }
 
-
 // Items a person completes in the grid: the code read-only, a date no
 // earlier than 2025 (checked as the row is posted) and a quantity that is
 // never negative (checked as it is set); the cell editor's entries and exits

@@ -15,7 +15,6 @@ class TnField;
 
 namespace report {
 
-
 class TnGerentecxGrid {
  public:
   // The footer sums of these fields (of those that are numeric); a call

@@ -14,7 +14,6 @@ class TnDMClientDataSet;
 
 namespace report {
 
-
 // Opens the report for the module the person is on.
 using TnAbrirRelatorio = std::function<void(fw::TnDM& modulo)>;
 

@@ -12,7 +12,6 @@ class TnClientDataSet;
 
 namespace report {
 
-
 class TnRuvGerenciadorSelecionador {
  public:
   // The grid's dataset and its tick field; the field must be there

@@ -124,7 +124,6 @@ TEST_P(RuvDPLimparDebitoMembrosTeste, MenusDasLimpezas) {
   }
 }
 
-
 class RuvDPLimparDebitoFGTSTeste : public TnTesteLimpeza {
  protected:
   void SetUp() override {

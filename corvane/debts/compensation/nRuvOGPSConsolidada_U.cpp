@@ -328,7 +328,6 @@ void TnRuvOGPSConsolidada::GravarCompensacao(std::int64_t codigoINSSComp, int co
   }
 }
 
-
 // ---- The passes.
 
 namespace {

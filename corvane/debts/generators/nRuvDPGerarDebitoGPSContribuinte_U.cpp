@@ -20,7 +20,6 @@ using namespace payroll;
 
 namespace {
 
-
 const TnDecimal kCem(100);
 
 }  // namespace

@@ -84,7 +84,6 @@ const std::string kSQLPercDirAuton =
                      .data = ":pData",
                      .comparacao = "<"});
 
-
 // 01/03/2003: from this competence a director's and a domestic worker's
 // contribution salary is the company's INSS base.
 const TnData kInicioBaseEmpresa = TnData::DeAnoMesDia(2003, 3, 1);

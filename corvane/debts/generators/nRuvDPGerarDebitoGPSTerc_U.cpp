@@ -31,7 +31,6 @@ constexpr const char* kSQLTerc =
     ",VariacaoImposto13 ,NomeTerc ,FormaCarne ,SalCarne ,ObservTerc from TERCEIRO where (not NumeroInscrINSS is "
     "null and NumeroInscrINSS <> '000.00000.00.0') and EmitirCarne = '1' and CodigoTerc = :pCodigoTerc ";
 
-
 }  // namespace
 
 TnContribuicaoGPS CalcularContribuicaoTerc(int codigoImposto, TnDecimal valorBruto, int formaCarne,

@@ -21,7 +21,6 @@ using namespace payroll;
 
 namespace {
 
-
 const TnDefTipo kInteiro{TnTipoCampo::Integer};
 const TnDefTipo kValor{TnTipoCampo::FMTBCD, 0, 18, 2};
 

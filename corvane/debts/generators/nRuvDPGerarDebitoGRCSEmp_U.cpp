@@ -53,7 +53,6 @@ const std::string kSQLFaixas =
 constexpr std::pair<const char*, const char*> kParametrosContabilizacao[] = {
     {"pIndividual", "0"}, {"pCorrecaoErro", "0"}, {"pGravarLctoCtb", "1"}, {"pCreditoSindical", "1"}, {"pMovimento", "D"}};
 
-
 }  // namespace
 
 TnRuvDPGerarDebitoGRCSEmp::TnRuvDPGerarDebitoGRCSEmp() : cdsTotal_(std::make_unique<TnClientDataSet>()) {

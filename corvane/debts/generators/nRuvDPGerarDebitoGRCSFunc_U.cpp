@@ -45,7 +45,6 @@ constexpr const char* kSQLTotais =
     "WHERE E.CODIGOEMPRESA = :E AND E.CODIGOESTAB = :S AND E.CODIGOSIND = :U AND P.COMPET = :DI "
     "AND (C.DATATRANSFEMP IS NULL OR C.DATATRANSFEMP <= P.DATAFINALFOLHA)";
 
-
 }  // namespace
 
 TnRuvDPGerarDebitoGRCSFunc::TnRuvDPGerarDebitoGRCSFunc() : cdsTotal_(std::make_unique<TnClientDataSet>()) {

@@ -92,7 +92,6 @@ const char* CamposGrupo(int tipoGeracao) {
   }
 }
 
-
 }  // namespace
 
 bool EhImpostoPeriodico(int codigoImposto) {

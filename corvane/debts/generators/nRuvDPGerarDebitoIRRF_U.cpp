@@ -41,7 +41,6 @@ int InteiroOu(const TnpqParamItem* item, int padrao) {
 
 std::string Texto(const TnpqParamItem* item) { return item ? std::string(ApararEspacos(item->AsString())) : ""; }
 
-
 }  // namespace
 
 bool EmDezembroDe(TnData d, int ano) { return d.Ano() == ano && d.Mes() == 12; }

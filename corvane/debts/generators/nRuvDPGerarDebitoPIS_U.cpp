@@ -66,7 +66,6 @@ constexpr const char* kSQLImpostoCalculo =
 
 const TnDecimal kCentavo = TnDecimal::DeTexto("0.01");
 
-
 std::string TextoDebito(const TnDecimal& base) { return "PIS Folha BC: " + base.ParaTextoBR(2); }
 
 }  // namespace

@@ -23,7 +23,6 @@ using namespace payroll;
 
 namespace {
 
-
 // Statement 2: what the period's settled debts of the tax already paid.
 constexpr const char* kSQLPago =
     "SELECT SUM(VALORDEBITO), SUM(VALORINDEVIDO) FROM DEBITOSINDICAL WHERE CODIGOEMPRESA = :E "

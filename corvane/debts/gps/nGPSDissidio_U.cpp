@@ -72,7 +72,6 @@ std::vector<TnLinhaGPSEmpresa> LerLinhasDissidio(const TnruvDPCalculoGPS& calcul
   return linhas;
 }
 
-
 void CalcularVencimentoImposto(TnruvDPCalculoGPS& calculo, TnNoMensagem* no, const TnLinhaGPSEmpresa* linha,
                                TnNoMensagem* processoItem) {
   if (!calculo.EmDissidio() || !ApararEspacos(calculo.GetControlValues(kImpostoVenc)).empty()) return;

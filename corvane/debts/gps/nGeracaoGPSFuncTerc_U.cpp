@@ -49,8 +49,6 @@ constexpr const char* kMsgCreditosTerceiro = "Existem créditos vinculados no pe
 
 using TnValidaOutroContrato = TnSingleton<TnRuvUtilValidaCalcOutroContrato>;
 
-
-
 // The run's generator made by class name, as the run's own kind (or a clear
 // refusal), its messages left to the screen and the kinds given.
 template <class T>

@@ -50,7 +50,6 @@ class TnGeradorGPSDissidio : public TnGeradorGPSEmpresaTeste {
   std::string V(const char* alias) const { return GetControlValues(alias); }
 };
 
-
 class TnCalcAutoDissidio : public ITnCalcAutoFolha {
  public:
   bool EhCalcAutoFolha() const override { return true; }

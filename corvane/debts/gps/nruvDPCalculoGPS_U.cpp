@@ -89,8 +89,6 @@ int Inteiro(std::string_view texto) {
   return ec == std::errc() && p == texto.data() + texto.size() ? v : 0;
 }
 
-
-
 // An establishment closed before the period starts has nothing of it.
 bool EncerradoAntes(const TnLinhaGPSEmpresa& linha, const TPeriodo& periodo) {
   return !linha.dataEncerAtiv.EhZero() && linha.dataEncerAtiv < periodo.DataInicial;
@@ -399,7 +397,6 @@ bool TnruvDPCalculoGPS::ConfirmarArredondamento() {
   }
   return true;
 }
-
 
 // The step control of automated runs sees every company of the run: started,
 // then failed or finished.

@@ -56,7 +56,6 @@ std::string RegistrarPagamentosImpXMLDemonstracao(TnDMConexao& conexao) {
   return feito;
 }
 
-
 // Two admissions of demo workers as the previous system sent them, and one
 // provisional job title.
 std::string GravarDadosSistemaAnteriorDemonstracao(TnDMConexao& conexao) {

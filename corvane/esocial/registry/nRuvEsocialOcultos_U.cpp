@@ -1,6 +1,5 @@
 #include "nRuvEsocialOcultos_U.h"
 
-
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 

@@ -22,7 +22,6 @@ class TnContextoHost;
 
 namespace corvane {
 
-
 inline constexpr const char* kMsgLimiteInvertido = "Limite Inferior não pode ser maior que Limite Superior!";
 inline constexpr const char* kMsgExcluirLancadoSistema =
     "Não é possível excluir este registro pois o mesmo foi lançado automaticamente pelo sistema!";

@@ -15,7 +15,6 @@ class TnField;
 
 namespace corvane {
 
-
 inline constexpr const char* kMsgCodigoEstrutSalInvalido = "Código da Estrutura Salarial Inválido!";
 inline constexpr const char* kMsgCodigoTabSalNulo = "Código da Tabela Salarial não pode ser nulo!";
 inline constexpr const char* kMsgContaAnalitica = "Conta deve ser do Tipo Analítica!";

@@ -79,7 +79,6 @@ int InteiroDaParte(std::string_view parte) {
   return erro == std::errc() && fim == valor.data() + valor.size() ? numero : 0;
 }
 
-
 std::string TextoDeFuncionarioINSCarga(const TnField& f) { return f.EhNulo() ? std::string() : f.ComoString(); }
 
 // The company's first director type (kind "04") among those it may use, or

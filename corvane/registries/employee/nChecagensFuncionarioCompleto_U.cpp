@@ -44,7 +44,6 @@ bool EhUmDe(int valor, std::initializer_list<int> valores) {
   return false;
 }
 
-
 int InteiroDaChecagem(const TnClientDataSet& ds, const char* campo) { return InteiroDoCampo(ds.FieldByName(campo)); }
 
 TnData PrimeiraDataAceita() { return TnData::DeAnoMesDia(1890, 1, 1); }
@@ -63,7 +62,6 @@ bool RegimeIncompativel(int categoria, int regime) {
                                                               static_cast<int>(TnCategoriaeSocial::ce108),
                                                               static_cast<int>(TnCategoriaeSocial::ce111)});
 }
-
 
 }  // namespace
 

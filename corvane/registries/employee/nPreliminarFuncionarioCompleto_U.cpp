@@ -72,7 +72,6 @@ constexpr const char* kCamposContratoPreliminar[] = {"CODIGOTIPOCONTR", "CATEGES
 constexpr const char* kCamposPrazoPreliminar[] = {"DIACONTREXP", "DIAPRORROGCONTREXP"};
 constexpr const char* kCamposFimPrazoPreliminar[] = {"DATACONTREXP1", "DATACONTREXP2"};
 
-
 TnParametros ParametrosCPF(int empresa, const std::string& cpf) {
   return {{"CODIGOEMPRESA", empresa}, {"CPFFUNC", cpf}, {"CPFDIGITOS", SomenteDigitos(cpf)}};
 }

@@ -69,7 +69,6 @@ enum TnTipoInscricao : int { kInscCPF = 1, kInscCNPJ = 2, kInscCEI = 3, kInscCGC
 
 bool EhCampo(const TnField* campo, const char* nome) { return campo == nullptr || IguaisSemCaixa(campo->Nome(), nome); }
 
-
 bool EhSucessao(int formaDeslig) { return formaDeslig >= 2 && formaDeslig <= 4; }
 
 // The transfer row a succession period writes into the location history.

@@ -181,6 +181,19 @@ void TnColunaArmazem::Reservar(std::size_t linhas) {
   }
 }
 
+void TnColunaArmazem::Compactar() {
+  CompactarSeVale(nulos_);
+  CompactarSeVale(i16_);
+  CompactarSeVale(i32_);
+  CompactarSeVale(i64_);
+  CompactarSeVale(f64_);
+  CompactarSeVale(dec_);
+  CompactarSeVale(inicio_);
+  CompactarSeVale(tamanho_);
+  CompactarSeVale(texto_);
+  CompactarSeVale(logico_);
+}
+
 void TnColunaArmazem::Limpar() {
   *this = TnColunaArmazem(tipo_);
 }
@@ -217,6 +230,10 @@ TnValores TnArmazemDataSet::LerLinha(std::size_t linha) const {
 
 void TnArmazemDataSet::Reservar(std::size_t linhas) {
   for (auto& c : colunas_) c.Reservar(linhas);
+}
+
+void TnArmazemDataSet::Compactar() {
+  for (auto& c : colunas_) c.Compactar();
 }
 
 void TnArmazemDataSet::Limpar() {

@@ -17,6 +17,15 @@
 
 namespace fw {
 
+// A load grows its vectors by doubling: up to half their bytes may be spare.
+// They are given back when that is more than an eighth of the use and a few
+// kilobytes (a small result is not worth the copy).
+template <class V>
+void CompactarSeVale(V& v) {
+  const std::size_t sobra = (v.capacity() - v.size()) * sizeof(typename V::value_type);
+  if (sobra > 4096 && sobra > v.size() * sizeof(typename V::value_type) / 8) v.shrink_to_fit();
+}
+
 class TnColunaArmazem {
  public:
   explicit TnColunaArmazem(TnDefTipo tipo);
@@ -33,6 +42,8 @@ class TnColunaArmazem {
   // Drops the last row (a row whose other values failed to convert).
   void RemoverUltima();
   void Reservar(std::size_t linhas);
+  // Gives back what the column holds beyond its rows when that is worth a copy.
+  void Compactar();
   void Limpar();
 
   // Bytes held by the column (capacity, not only use).
@@ -72,6 +83,7 @@ class TnArmazemDataSet {
   void Escrever(std::size_t linha, std::size_t coluna, const TnValor& v) { colunas_[coluna].Escrever(linha, v); }
   TnValores LerLinha(std::size_t linha) const;
   void Reservar(std::size_t linhas);
+  void Compactar();
   void Limpar();
   std::size_t Memoria() const;
 

@@ -137,6 +137,12 @@ void TnClientDataSet::ReservarLinhas(std::size_t linhas) {
   dados_->removida.reserve(linhas);
 }
 
+void TnClientDataSet::CompactarLinhas() {
+  dados_->armazem.Compactar();
+  CompactarSeVale(dados_->status);
+  CompactarSeVale(dados_->removida);
+}
+
 void TnClientDataSet::EsvaziarLinhas() {
   auto& d = *dados_;
   d.armazem.Limpar();

@@ -123,6 +123,8 @@ class TnClientDataSet {
   void AdicionarLinha(const TnValores& valores);
   void AdicionarLinha(std::initializer_list<TnValor> valores) { AdicionarLinha(TnValores(valores)); }
   void ReservarLinhas(std::size_t linhas);
+  // After a load: the spare room its growth left is given back.
+  void CompactarLinhas();
   // Removes the rows and the change log, keeps the fields (EmptyDataSet).
   void EsvaziarLinhas();
   void EmptyDataSet() { EsvaziarLinhas(); }

@@ -121,6 +121,10 @@ struct TnDMConexao::TImpl {
   std::unique_ptr<TnSessao> leitura;  // read-only, opened on first use
   int nivel = 0;
   bool desfeita = false;
+  // PostgreSQL: the savepoint of the last statement in transaction 1 is still
+  // there. It is released together with the next statement's savepoint (or
+  // before a savepoint of the caller's), one round trip instead of two.
+  bool pontoComandoAberto = false;
   std::vector<std::function<void()>> aoConfirmar;  // run after the real commit
   TnMapaTexto<std::shared_ptr<const TnAnalise>> analises;
 
@@ -149,6 +153,8 @@ struct TnDMConexao::TImpl {
   static void RodarConfirmados(const std::vector<std::function<void()>>& confirmados);
   void ComandoTransacao(const std::string& sql);
   void DesfazerReal();
+  // The statement's savepoint, releasing the previous statement's.
+  void AbrirPontoComando(TnSessao& sessao);
 };
 
 std::unique_ptr<TnSessao> TnDMConexao::TImpl::AbrirSessao(bool somenteLeitura) const {
@@ -277,6 +283,7 @@ std::vector<std::function<void()>> TnDMConexao::TImpl::EfetivarReal() {
   try {
     if (tipoCon == kPostgreSQL && PQtransactionStatus(principal->ConexaoPG()) == PQTRANS_INERROR)
       throw EnBancoDados("A transação está em erro e foi desfeita", "Commit");
+    pontoComandoAberto = false;  // the commit releases it
     principal->sql.commit();
   } catch (const EnBancoDados&) {
     DesfazerReal();
@@ -300,8 +307,15 @@ void TnDMConexao::TImpl::RodarConfirmados(const std::vector<std::function<void()
   }
 }
 
+void TnDMConexao::TImpl::AbrirPontoComando(TnSessao& sessao) {
+  ComandoPG(sessao, pontoComandoAberto ? "RELEASE SAVEPOINT tavirel_comando; SAVEPOINT tavirel_comando"
+                                       : "SAVEPOINT tavirel_comando");
+  pontoComandoAberto = true;
+}
+
 void TnDMConexao::TImpl::DesfazerReal() {
   aoConfirmar.clear();
+  pontoComandoAberto = false;
   try {
     principal->sql.rollback();
   } catch (...) {
@@ -323,7 +337,7 @@ TnDMConexao::TImpl::TnResultado TnDMConexao::TImpl::Rodar(TnSessao& sessao, std:
   // Firebird undoes just the failed statement; PostgreSQL would abort the
   // whole transaction, so each statement runs under a savepoint there.
   const bool pontoSalvamento = emTransacao && tipoCon == kPostgreSQL;
-  if (pontoSalvamento) ComandoPG(sessao, "SAVEPOINT tavirel_comando");
+  if (pontoSalvamento) AbrirPontoComando(sessao);
   std::unique_ptr<TnComando> avulso;
   try {
     TnComando* c = nullptr;
@@ -344,7 +358,6 @@ TnDMConexao::TImpl::TnResultado TnDMConexao::TImpl::Rodar(TnSessao& sessao, std:
     }
     c->vinculos.Carregar(analise->parametros, valores, c->sessao, tipoCon);
     TnResultado r = Executar(*c, maxLinhas, querDados);
-    if (pontoSalvamento) ComandoPG(sessao, "RELEASE SAVEPOINT tavirel_comando");
     if (!emTransacao) EfetivarAutomatico(sessao);
     return r;
   } catch (const std::exception& e) {
@@ -403,6 +416,7 @@ void TnDMConexao::StartTransaction(int n) {
       LancarErroBanco(e, "StartTransaction");
     }
     impl_->desfeita = false;
+    impl_->pontoComandoAberto = false;
   }
   ++impl_->nivel;
 }
@@ -479,9 +493,13 @@ void TnDMConexao::TImpl::ComandoTransacao(const std::string& sql) {
   if (nivel == 0) throw std::logic_error("Ponto de salvamento fora da transação 1: " + sql);
   if (desfeita) throw EnTransacaoDesfeita(sql);
   try {
-    if (tipoCon == kPostgreSQL)
-      ComandoPG(*principal, sql.c_str());
-    else
+    if (tipoCon == kPostgreSQL) {
+      // The last statement's savepoint goes first: the caller's savepoints
+      // nest as if it had never been there.
+      const std::string comando = (pontoComandoAberto ? "RELEASE SAVEPOINT tavirel_comando; " : "") + sql;
+      pontoComandoAberto = false;
+      ComandoPG(*principal, comando.c_str());
+    } else
       principal->sql << sql;
   } catch (const EnBancoDados&) {
     throw;

@@ -97,6 +97,9 @@ void DefinirNaSOCI(soci::statement& st, soci::session& sessao, TnColunaFB& c) {
     case TnLeituraFB::Inteiro: st.exchange(soci::into(c.inteiro, c.indicador)); break;
     case TnLeituraFB::Int64: st.exchange(soci::into(c.int64, c.indicador)); break;
     case TnLeituraFB::Real: st.exchange(soci::into(c.real, c.indicador)); break;
+    // The exact figure is taken from the driver's buffer (UnidadesFB); SOCI
+    // is given a number it converts without text.
+    case TnLeituraFB::Decimal: st.exchange(soci::into(c.real, c.indicador)); break;
     case TnLeituraFB::Momento:
     case TnLeituraFB::Data:
     case TnLeituraFB::Hora: st.exchange(soci::into(c.momento, c.indicador)); break;
@@ -133,6 +136,16 @@ int MilissegundosDoDiaFB(const TnColunaFB& c) {
   return segundos * 1000 + static_cast<int>(hora % 10000 / 10);
 }
 
+// A NUMERIC or DECIMAL is an integer of units of its scale in the driver's
+// buffer: 1234.56 in NUMERIC(18,2) is 123456.
+std::int64_t UnidadesFB(const TnColunaFB& c) {
+  switch (c.var->sqltype & ~1) {
+    case SQL_SHORT: return *reinterpret_cast<const ISC_SHORT*>(c.var->sqldata);
+    case SQL_LONG: return *reinterpret_cast<const ISC_LONG*>(c.var->sqldata);
+    default: return *reinterpret_cast<const ISC_INT64*>(c.var->sqldata);
+  }
+}
+
 TnValor ValorColunaFB(soci::session& sessao, TnColunaFB& c) {
   if (c.indicador == soci::i_null) return {};
   switch (c.leitura) {
@@ -140,11 +153,7 @@ TnValor ValorColunaFB(soci::session& sessao, TnColunaFB& c) {
     case TnLeituraFB::Inteiro: return TnValor(static_cast<std::int32_t>(c.inteiro));
     case TnLeituraFB::Int64: return TnValor(static_cast<std::int64_t>(c.int64));
     case TnLeituraFB::Real: return TnValor(c.real);
-    case TnLeituraFB::Decimal: {
-      auto d = DecimalDoTextoBanco(c.texto);
-      if (!d) throw EnBancoDados("Valor decimal ilegível: " + c.texto, "");
-      return TnValor(d->Escala() == c.escala ? *d : d->Arredondar(c.escala));
-    }
+    case TnLeituraFB::Decimal: return TnValor(TnDecimal::DeUnidades(UnidadesFB(c), c.escala));
     case TnLeituraFB::TextoFixo: return TnValor(SemEspacosFinais(c.texto));
     case TnLeituraFB::Data: return TnValor(DataDeTm(c.momento));
     case TnLeituraFB::Momento: return TnValor(TnDataHora(DataDeTm(c.momento), MilissegundosDoDiaFB(c)));
@@ -192,6 +201,7 @@ std::unique_ptr<TnClientDataSet> TnColunasFirebird::Ler(soci::statement& st, soc
     for (std::size_t i = 0; i < colunas_.size(); ++i) linha[i] = ValorColunaFB(sessao, colunas_[i]);
     ds->AdicionarLinha(linha);
   }
+  ds->CompactarLinhas();
   return ds;
 }
 
@@ -218,6 +228,7 @@ std::unique_ptr<TnClientDataSet> LerLinhasPostgres(const PGresult* res, int maxL
     }
     ds->AdicionarLinha(linha);
   }
+  ds->CompactarLinhas();
   return ds;
 }
 

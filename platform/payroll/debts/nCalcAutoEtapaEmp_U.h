@@ -16,7 +16,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 // The steps of the tax screens and the statuses they record.
 inline constexpr int kEtapaCalcAutoGPS = 4;
 inline constexpr int kEtapaCalcAutoPIS = 6;

@@ -17,7 +17,6 @@ class TnValor;
 
 namespace payroll {
 
-
 // The groups the callers restrict their tax fields to.
 struct TnControleImpostoConst {
   static constexpr const char* GrupoIRRF = "1.02";

@@ -24,7 +24,6 @@ class TnNoMensagem;
 
 namespace payroll {
 
-
 class IGerarDebitoGPSEmpresa {
  public:
   virtual ~IGerarDebitoGPSEmpresa() = default;

@@ -14,7 +14,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 // CFGEMPRESAFIS.FORMATRIBUTACAO
 inline constexpr int kTributacaoOutra = 0;
 inline constexpr int kTributacaoLucroReal = 1;

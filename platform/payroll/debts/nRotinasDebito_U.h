@@ -14,11 +14,9 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 // Whether the number is one of the ";"-separated values of the list
 // ("1;9" holds 9, not 1 of "10").
 bool BitLigado(std::string_view lista, int numero);
-
 
 // The union guides (GRCS) of the company in the period (of the calculation
 // periods whose competence lies between the dates) that point at one of the

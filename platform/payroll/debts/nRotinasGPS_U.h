@@ -11,7 +11,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 // The homologation date of the period's agreement: the period's own
 // lawsuit data (PERIODOCALCULOOUTINF.DATAHOMOLG) when it has them, else the
 // agreement it belongs to (SINDDISSIDIO.DATAHOMOLOGACAO); the zero date when

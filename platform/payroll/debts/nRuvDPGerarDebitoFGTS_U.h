@@ -27,7 +27,6 @@ class TnClientDataSet;
 
 namespace payroll {
 
-
 inline constexpr const char* kClasseGerarDebitoFGTS = "TnRuvDPGerarDebitoFGTS";
 inline constexpr int kCodigoImpostoFGTS = 9000;
 inline constexpr int kVariacaoImpostoFGTSRescisorio = 71;

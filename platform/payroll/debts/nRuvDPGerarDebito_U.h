@@ -37,7 +37,6 @@ class TnParametros;
 
 namespace payroll {
 
-
 // The panel's aliases every generator reads.
 inline constexpr const char* kParamCodigoEmpresa = "pCodigoEmpresa";
 inline constexpr const char* kParamDataInicial = "pDataInicial";

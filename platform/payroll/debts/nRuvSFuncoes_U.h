@@ -12,7 +12,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 // The text as the government layouts take it: upper case, accents taken off
 // (Ç as C, Ñ as N), repeated blanks made one, blanks at both ends removed.
 //   modo 1 (people's names): keeps the letters A-Z and the blank; every

@@ -19,7 +19,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 class TnRuvUtilValidaCalcOutroContrato {
  public:
   void SetDataInicial(fw::TnData v) { dataInicial_ = v; }

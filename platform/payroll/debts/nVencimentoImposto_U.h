@@ -25,7 +25,6 @@ struct TnRegraVencimento {
 // nullopt when the tax has no row or no day.
 std::optional<TnRegraVencimento> PegarRegraVencimento(int codigoImposto, int variacaoImposto);
 
-
 // Not a Saturday, Sunday or holiday of the national table or of tabelaFeriado
 // (0: the national one only).
 bool EhDiaUtil(fw::TnData data, int tabelaFeriado);

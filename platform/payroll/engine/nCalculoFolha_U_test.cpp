@@ -95,7 +95,6 @@ class CalculoFolhaTeste : public fw::teste::TnTesteBanco {
     payroll::teste::GravarLinhasEntregues(Conexao(), tabelas);
   }
 
-
   void Periodo(int codigo, TnData compet, TnData pagamento) {
     Inserir("PERIODOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", codigo}, {"CODIGOTIPOCALC", 1},
                                {"COMPET", compet}, {"DATAINICIALFOLHA", compet}, {"DATAFINALFOLHA", compet.FimDoMes()},

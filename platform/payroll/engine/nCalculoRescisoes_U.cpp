@@ -26,7 +26,6 @@ struct TnLinhaRescisao {
   std::string nome;
 };
 
-
 // The single company of the request (EnCalculoFolha otherwise).
 int EmpresaDaRequisicao(const std::string& empresas) {
   std::vector<TnFaixa> faixas;

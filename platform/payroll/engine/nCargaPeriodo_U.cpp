@@ -31,7 +31,6 @@ bool EhFaltaOuSuspensao(const std::string& tipoSituacao) { return tipoSituacao =
 // The situation type of a vacation leave.
 constexpr const char* kTipoSituacaoFerias = "02";
 
-
 // Legal age limit of the family allowance: under 14.
 constexpr int kIdadeLimiteSalarioFamilia = 14;
 

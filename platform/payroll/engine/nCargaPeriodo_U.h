@@ -23,7 +23,6 @@ class TnParametros;
 
 namespace payroll {
 
-
 // Field readers shared by the calculation's loaders: null reads as zero.
 fw::TnDecimal DecimalDoCampo(const fw::TnField& f, int escala = 2);
 fw::TnData DataDoCampo(const fw::TnField& f);

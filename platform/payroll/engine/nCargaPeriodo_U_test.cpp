@@ -62,7 +62,6 @@ class CargaPeriodoTeste : public fw::teste::TnTesteBanco {
     fw::teste::InserirLinhaMinima(Conexao(), tabela, valores);
   }
 
-
   void Contrato(int codigo, int escala, int estab, TnValor tipo = 1) {
     Inserir("FUNCCONTRATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", codigo}, {"CODIGOTIPOCONTR", tipo},
                              {"DATAADM", Dia(1, 1, 2024)}, {"CODIGOSIT", 1}});

@@ -9,6 +9,7 @@
 #include "platform/payroll/legal/nImpostosFolha_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nInsercaoLote_U.h"
 #include "platform/framework/values/nOrigemDado_U.h"
 
 namespace payroll {
@@ -205,18 +206,19 @@ void TnGravacaoCalculo::GravarItens(const TnResultadoContrato& r, const TnAnteri
         "ORIGEMDADO = 1",
         {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"C", r.contrato}});
   const TnDataHora agora = TnDataHora::Agora();
+  // The figures of formulas 61 and 71 for the averages; null without them.
+  const auto paraMedia = [](const std::optional<TnDecimal>& v) { return v ? TnValor(*v) : TnValor(); };
+  TnInsercaoLote lote(conexao_, "CALCULOEVENTO",
+                      {"CODIGOEMPRESA", "CODIGOPERCALCULO", "CODIGOFUNCCONTR", "CODIGOEVENTO", "BASEEVENTO",
+                       "REFEREVENTO", "VALOREVENTO", "ORIGEMDADO", "CODIGOUSUARIO", "DATAHORALCTO", "HORAMEDIA",
+                       "VALORMEDIA"});
   for (const auto& item : r.itens) {
     if (!item.gravar || anteriores.digitados.count(item.codigo)) continue;
-    // The figures of formulas 61 and 71 for the averages; null without them.
-    const auto paraMedia = [](const std::optional<TnDecimal>& v) { return v ? TnValor(*v) : TnValor(); };
-    conexao_.Executar(
-        "INSERT INTO CALCULOEVENTO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, BASEEVENTO, "
-        "REFEREVENTO, VALOREVENTO, ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO, HORAMEDIA, VALORMEDIA) VALUES (:E, :P, "
-        ":C, :EV, :B, :R, :V, :O, :U, :D, :HM, :VM)",
-        {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"C", r.contrato}, {"EV", item.codigo},
-         {"B", item.base.Arredondar(9)}, {"R", item.referencia}, {"V", item.valor}, {"O", kOrigemAutomatico},
-         {"U", usuario_}, {"D", agora}, {"HM", paraMedia(item.horaMedia)}, {"VM", paraMedia(item.valorMedia)}});
+    lote.Acrescentar({periodo_.empresa, periodo_.periodo, r.contrato, item.codigo, item.base.Arredondar(9),
+                      item.referencia, item.valor, kOrigemAutomatico, usuario_, agora, paraMedia(item.horaMedia),
+                      paraMedia(item.valorMedia)});
   }
+  lote.Gravar();
 }
 
 // One row per contract and period; SEQ numbers the contract's rows across

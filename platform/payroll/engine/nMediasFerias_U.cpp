@@ -29,7 +29,6 @@ int MesesDoPeriodo(TnData inicio, TnData fim) {
   return meses;
 }
 
-
 // One pay item's figures in the monthly calculations, per competence.
 struct TnEventoLido {
   int codigo = 0;

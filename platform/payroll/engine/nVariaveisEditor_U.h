@@ -22,7 +22,6 @@ namespace payroll {
 
 struct TnDadosContrato;
 
-
 // The schedule's daily load in minutes; without one, a thirtieth of the monthly load.
 std::int64_t CargaDiariaMinutos(const TnDadosContrato& dados);
 

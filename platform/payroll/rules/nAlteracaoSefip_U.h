@@ -14,7 +14,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 // The named statement that inserts one row from (company, contract, date,
 // code, previous content, origin), in that order.
 inline constexpr const char* kSQLAlteracaoSefipIns = "AlteracaoSefipIns";

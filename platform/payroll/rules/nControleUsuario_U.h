@@ -11,7 +11,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 // "A competência 03/2024 da empresa 1 está fechada no período de cálculo 5."
 std::string MensagemCompetenciaFechada(fw::TnData compet, int codigoEmpresa, int codigoPeriodo);
 

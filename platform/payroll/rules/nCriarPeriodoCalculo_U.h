@@ -13,7 +13,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 inline constexpr int kTipoPeriodoMensal = 1;
 
 // Creates the company's period of type `tipoCalculo` (1, the monthly

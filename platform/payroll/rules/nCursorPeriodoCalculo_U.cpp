@@ -18,7 +18,6 @@ struct TnPeriodoReferencia {
   int seq = 0;
 };
 
-
 // Forward: later competence, then later end, higher SEQ, higher code.
 bool PosteriorA(const TnPeriodoReferencia& a, const TnPeriodoReferencia& b) {
   return std::make_tuple(a.compet, a.final, a.seq, a.codigo) > std::make_tuple(b.compet, b.final, b.seq, b.codigo);

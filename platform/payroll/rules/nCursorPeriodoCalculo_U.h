@@ -20,7 +20,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 inline constexpr int kDirecaoPosterior = 1;
 inline constexpr int kDirecaoAnterior = -1;
 

@@ -26,7 +26,6 @@ constexpr const char* kTextoGravarDependenteIR =
     "UPDATE DEPENDENTE SET EHDEPENDENTEIR = :EHDEPENDENTEIR WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
     "CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND CODIGODEPEND = :CODIGODEPEND";
 
-
 }  // namespace
 
 TnPaisDependentes TnRuvDependenteControle::PegarPais(int codigoEmpresa, int codigoFuncContr) {

@@ -16,7 +16,6 @@ class TnClientDataSet;
 
 namespace payroll {
 
-
 inline constexpr const char* kParentescoPais = "03";
 
 struct TnPaisDependentes {

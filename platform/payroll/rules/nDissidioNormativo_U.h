@@ -15,7 +15,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 // Writes the agreement's SINDNORMATIVO and NORMATIVODET rows from the union's
 // table of rows of no agreement (CODIGOSINDDISSIDIO 0) whose start is the
 // latest not after dataAlteracao; values are raised by percAjuste percent and

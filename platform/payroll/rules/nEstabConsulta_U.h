@@ -10,7 +10,6 @@ class TnField;
 
 namespace payroll {
 
-
 // Narrows filtro (the lookup's filter, "" for none) to the active
 // establishment when campo is CODIGOESTAB and one is set; otherwise leaves
 // it as it is.

@@ -16,7 +16,6 @@ class TnDM;
 
 namespace payroll {
 
-
 inline constexpr int kOperacaoVexInclusao = 0;
 inline constexpr int kOperacaoVexAlteracao = 1;
 inline constexpr int kOperacaoVexExclusao = 2;

@@ -16,7 +16,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 inline constexpr const char* kFuncaoDataFolhaPeriodoCalc = "PEGARDATAFOLHAPERIODOCALC";
 
 void RegistrarFuncaoDataFolhaPeriodoCalc();

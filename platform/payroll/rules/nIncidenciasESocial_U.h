@@ -30,7 +30,6 @@ std::string MensagemIncidenciaIRRFForaVigencia(int codigo, fw::TnData data);
 // were left out of codIncCP by the simplified layout (S-1.0 on).
 bool EhIncidenciaCPValidaLeiauteSimplificado(int codigo);
 
-
 inline constexpr const char* kMsgIncidenciaCP15e16 =
     "Não é permitido usar as incidências Tributária Previdência Social 15 e 16 nesta Natureza da Rubrica.";
 // Whether the rubric nature admits the social-security incidences 15 and 16:
@@ -41,6 +40,5 @@ bool NaturezaAdmiteIncidenciaCP15e16(int natureza);
 // nature that does not admit them is an EnField on INCIDESOCIALCP
 // (kMsgIncidenciaCP15e16); any other incidence reads nothing.
 void ChecarIncidenciaCP15e16(int incidenciaCP, int natureza);
-
 
 }  // namespace payroll

@@ -19,7 +19,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 class TnPegarDataHistorico {
  public:
   virtual ~TnPegarDataHistorico() = default;

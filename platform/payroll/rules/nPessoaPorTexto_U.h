@@ -12,7 +12,6 @@ class TnField;
 
 namespace payroll {
 
-
 inline constexpr const char* kMsgPessoaNaoEncontrada = "Pessoa não encontrada: ";
 inline constexpr const char* kMsgPessoaNomeRepetido = "Há mais de uma pessoa com este nome; informe o código ou o CPF: ";
 

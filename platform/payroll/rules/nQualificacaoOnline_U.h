@@ -18,7 +18,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 // What a driver answers for a navigation.
 inline constexpr long kNavegacaoOk = 200;
 inline constexpr long kPaginaNaoEncontrada = 404;

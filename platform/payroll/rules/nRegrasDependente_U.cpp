@@ -20,7 +20,6 @@ int IdadeEmAnos(TnData nascimento, TnData data) {
   return idade;
 }
 
-
 namespace {
 
 constexpr std::string_view kParentescosFilho[] = {"01", "11", "13", "15", "17", "18"};

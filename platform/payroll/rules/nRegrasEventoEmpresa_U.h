@@ -10,7 +10,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 // Reused by every screen that types a range of competences.
 inline constexpr const char* kMsgCompetenciaFinalMenorInicial = "Competência Final menor que Inicial.";
 

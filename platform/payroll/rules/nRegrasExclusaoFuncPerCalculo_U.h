@@ -16,7 +16,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 // Calculation types whose periods leave the union contributions alone: the
 // contributions belong to the competence's monthly payroll, not to a
 // complementary (5 and 7) or an intermittent (9) calculation.

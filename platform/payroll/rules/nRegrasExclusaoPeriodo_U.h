@@ -17,7 +17,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 // The question of the remuneration alert.
 inline constexpr const char* kPergExclusaoRemuneracaoEnviada =
     "Os eventos de remuneração desta competência já foram enviados ao eSocial. Excluindo este Período de Cálculo "

@@ -57,7 +57,6 @@ TEST(RegrasFeriasRescisao, DiasDoTerminoAntecipado) {
         << c.rescisao << " " << c.exp << "+" << c.prorrog;
 }
 
-
 // The periods a termination settles, in order: days are twelfths x 2,5 x d /
 // 30 (d the days of right by the absences, CLT art. 130); a period above 30
 // days keeps 30 and carries the excess once into the next period, which

@@ -16,7 +16,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 // Adds `codigo` to the company's copy table (CARGOEMPRESA, FUNCAOEMPRESA,
 // ESCALAEMPRESA, HORARIOEMPRESA, ...) when it is missing, inside the
 // caller's transaction: key (company, `colunaChave`), and where the table has

@@ -12,7 +12,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 // Calculation types (CODIGOTIPOCALC) and the discount type the rules name.
 inline constexpr int kTipoCalcDiferencasSalariais = 5;
 inline constexpr int kTipoCalcComplementar = 7;

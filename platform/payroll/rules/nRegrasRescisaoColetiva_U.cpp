@@ -15,7 +15,6 @@ namespace {
 
 TnDMConexao& Con() { return TnContextoHost::Atual().Conexao(); }
 
-
 // The contracts' condition; FilterInterval takes integer codes only, so the
 // text it builds holds digits and the column's name.
 std::string CondicaoContratos(std::string_view coluna, std::string_view funcs) {

@@ -32,7 +32,6 @@ constexpr const char* kSQLAtualizarPeriodo =
     ":CODIGOUSUARIO, DATAHORALCTO = :DATAHORALCTO, ORIGEMDADO = 1 WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = "
     ":C AND DATAINICIAL = :D";
 
-
 struct TnPeriodo {
   TnData inicio, fim, limite;
   int situacao = 0, diasAfast = 0, diasLicRem = 0, diasServMilit = 0;

@@ -33,7 +33,6 @@ inline constexpr std::string_view kMensagemEventosParcela = "Informe os eventos 
 // "Informe os eventos da parcela de dd/mm/yyyy."
 std::string MensagemEventosParcela(fw::TnData dataPgto);
 
-
 class TnRuvUtilPeriodoCalculoParcelamento {
  public:
   // Whether the period has instalments (rows in PERIODOCALCULOPARC).

@@ -35,7 +35,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 inline constexpr const char* kMsgSemPlanoPrevidencia =
     "Evento de previdência complementar: o funcionário não possui plano de previdência cadastrado.";
 inline constexpr const char* kMsgAntesDoPlanoPrevidencia =

@@ -11,7 +11,6 @@ class TnContextoHost;
 
 namespace payroll {
 
-
 // The company manager's general configuration of a company: its EMPRESA row
 // and its head office (establishment 1).
 bool EmpresaConfiguradaGerenciador(int codigoEmpresa);

@@ -16,7 +16,6 @@ class TnDMClientDataSet;
 
 namespace payroll {
 
-
 inline constexpr const char* kMsgServicoCEPIndisponivel = "A consulta de CEP não está disponível nesta instalação.";
 inline constexpr const char* kMsgInformeCEP = "Informe o CEP.";
 inline constexpr const char* kMsgCEPNaoEncontrado = "CEP não encontrado.";

@@ -18,7 +18,6 @@ constexpr const char* kSQLPeriodos =
 constexpr const char* kCondicaoEstrutura = " AND A.CODIGOESTRUTSAL = :CODIGOESTRUTSAL";
 constexpr const char* kOrdem = " ORDER BY A.CODIGOESTRUTSAL, B.DATAINICIAL";
 
-
 TnValoresTabelaSalario ValoresDaLinha(const TnClientDataSet& ds) {
   TnValoresTabelaSalario v;
   v.tipoSalario = InteiroOuZero(ds.FieldByName("TIPOSALARIO"));

@@ -16,7 +16,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 struct TnValoresTabelaSalario {
   int tipoSalario = 0;
   fw::TnDecimal valorSal, complSal, antecSal;

@@ -17,7 +17,6 @@ class TnClientDataSet;
 
 namespace payroll {
 
-
 // Messages the rules give (the registries' own checks use the same texts).
 inline constexpr const char* kMsgPISInvalido = "Número do PIS inválido!";
 inline constexpr const char* kMsgTituloEleitorInvalido = "Número do Título de Eleitor inválido!";

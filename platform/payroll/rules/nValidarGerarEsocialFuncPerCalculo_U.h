@@ -15,7 +15,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 class TnValidarGerarEsocialFuncPerCalculo {
  public:
   TnValidarGerarEsocialFuncPerCalculo() = default;

@@ -14,7 +14,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-
 // Moves the version on in transaction 1 (joined when one is open, so a
 // save that fails leaves it as it was) and drops the current context's
 // copy of the pay-item cursor.

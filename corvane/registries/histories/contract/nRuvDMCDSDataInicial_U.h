@@ -55,7 +55,6 @@ std::optional<std::string> CondicaoSelecaoVigencia(const fw::TnNomeSelecao& nome
 // with the new parameters afterwards.
 void AbrirOuAtualizar(std::unique_ptr<fw::TnClientDataSet>& cursor, std::string_view nomeSQL, const fw::TnParametros& p);
 
-
 // The calculation periods whose per-employee data point at a history row
 // (the statement `nomeSQL`, given company, contract and start date, yields
 // the periods' identification first): raises the three-line refusal when

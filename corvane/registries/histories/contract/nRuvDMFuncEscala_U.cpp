@@ -63,9 +63,7 @@ constexpr TnFatosClasse kFatosConsultaFuncEscala = ConsultaDe(
             "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATAINICIAL",
      .criarMenu = false});
 
-
 }  // namespace
-
 
 // ---------------------------------------------------------------- configuration
 

@@ -16,7 +16,6 @@ inline constexpr const char* kSQLFuncPerCalculo03 = "FuncPerCalculo03";
 inline constexpr const char* kMsgEscalaInvalida = "Código da Escala Inválido!";
 inline constexpr const char* kMsgEscalaInativa = "Código da Escala Inativo na Empresa!";
 
-
 class TnRuvDMFuncEscala : public TnRuvDMCDSDataInicial {
  public:
   void ConfigurarAutoValor(fw::TnField* campo) override;

@@ -139,7 +139,6 @@ void Copiar(const TnField& de, TnField& para) {
   else para.DefinirValor(de.Valor());
 }
 
-
 std::string Chave(const TnValor& empresa, const TnValor& contrato, const TnValor& data) {
   return empresa.ComoString() + "|" + contrato.ComoString() + "|" + (data.EhNulo() ? "" : data.ComoData().ParaTextoISO());
 }

@@ -87,7 +87,6 @@ constexpr const char* kTextoFuncOutraEmpUpd =
 constexpr int kTiposTomador[] = {1, 2, 5, 8, 13, 15};
 constexpr int kCentroCustoSintetico = 1;
 
-
 }  // namespace
 
 TnData DataCorteTemporario(bool producaoRestrita) {

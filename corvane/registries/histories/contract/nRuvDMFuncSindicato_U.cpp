@@ -53,7 +53,6 @@ constexpr TnFatosClasse kFatosFuncSindicatoDet{.categoria = menu::kHistoricoSind
 
 TnValor Campo(const TnClientDataSet& ds, const char* nome) { return ds.FieldByName(nome).Valor(); }
 
-
 }  // namespace
 
 // ---------------------------------------------------------------- the period list

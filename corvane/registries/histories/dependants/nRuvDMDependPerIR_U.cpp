@@ -32,7 +32,6 @@ constexpr const char* kTextoDependPerIR01 =
     "P.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND P.CODIGODEPEND = :CODIGODEPEND AND P.DATAINICIAL <= :DATAFINAL AND "
     "P.DATAFINAL >= :DATAINICIAL AND P.DATAINICIAL <> :DATAINICIALEDITADA";
 
-
 }  // namespace
 
 // The tab's grid edits no row in place.

@@ -58,7 +58,6 @@ constexpr TnFatosClasse kFatosConsultaPensaoJudEv{
            "T.DESCONTAR, T.SEQ",
     .criarMenu = false};
 
-
 }  // namespace
 
 bool EhEstruturaIRRF(const std::string& estrutura) {

@@ -10,7 +10,6 @@
 
 namespace corvane {
 
-
 class TnRuvDMBeneficioQtde : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;Compet_MAIORIGUAL;Compet_MENORIGUAL"; }

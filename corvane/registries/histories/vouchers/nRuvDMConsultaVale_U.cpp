@@ -9,5 +9,4 @@ void TnDMConsultaChave::ConfigurarTabela() {
   nClientDataSet().AddIndex(kIndiceChave, ChavePrimaria());
 }
 
-
 }  // namespace corvane

@@ -15,7 +15,6 @@ namespace corvane {
 inline constexpr const char* kSelecaoQtdeVTransp = "CodigoEmpresa;Compet_MAIORIGUAL;Compet_MENORIGUAL;DataDem_MAIORIGUAL";
 inline constexpr const char* kChaveQtdeVTransp = "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOESCVT;COMPET";
 
-
 class TnRuvDMQtdeVTransp : public fw::TnDMClientDataSetRescisao {
  public:
   std::string PegarVerificaSelecao() const override { return kSelecaoQtdeVTransp; }

@@ -9,7 +9,6 @@
 
 namespace corvane {
 
-
 inline constexpr const char* kMsgQtdeFixaRefeicoes = "Quantidade Fixa de Refeições deve ser maior que Zero!";
 inline constexpr const char* kMsgQtdeRefeicoesPorDia =
     "Quantidade Refeições deve ser maior que Zero.\r\n"
