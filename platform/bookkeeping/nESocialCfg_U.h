@@ -138,9 +138,6 @@ class TnESocial {
   // The system option OPCAOSISTEMA.USARMONITORTRANSMISSAOEVENTO (read once,
   // until Recarregar): the system runs the transmission monitor.
   bool GetUsarMonitorTransmissaoEventos();
-  // The service switch of the work areas (ESOCIALCFGSERVICO.ATIVO): the
-  // monitor's service runs, or is paused.
-  bool GetServicoMonitorAtivo() { return PegarCFGServico().ativo; }
 
   // Forgets the cached configuration of the companies primeira..ultima
   // (0..0: all); ambiente is kept for the callers' form and not used.

@@ -151,7 +151,6 @@ TEST_P(ESocialCfgTeste, ConfiguracaoDoServico) {
   EXPECT_EQ(s.tipoExecucao, 2);
   EXPECT_EQ(s.numeroThreads, 4);
   EXPECT_TRUE(s.gravarLogDetalhe);
-  EXPECT_TRUE(esocial.GetServicoMonitorAtivo());
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ESocialCfgTeste);
