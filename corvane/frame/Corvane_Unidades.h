@@ -434,4 +434,5 @@
   U(nRuvDMImpXMLPagamentos_U) \
   U(nRuvDMeSocialPortabilidade_U) \
   U(nDurnRRDebitoGPS_U) \
-  U(nDurnDPEmitirGPS_U)
+  U(nDurnDPEmitirGPS_U) \
+  U(nRuvRRHolerite_U)

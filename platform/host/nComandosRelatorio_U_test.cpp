@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "nHostEmTeste_U.h"
+#include "platform/report/testsupport/nTextoPDFTeste_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/report/nConversorPDF_U.h"
+#include "platform/report/nPastaPrivada_U.h"
+#include "platform/report/nRelatorioProcesso_U.h"
+
+namespace host {
+namespace nComandosRelatorio_U_test {
+
+using namespace fw;
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string LerArquivoRelatorio(const std::filesystem::path& p) {
+  std::stringstream t;
+  t << std::ifstream(p, std::ios::binary).rdbuf();
+  return t.str();
+}
+
+
+// The demo's November 2026 payroll (period 3) calculated and printed through
+// `tavirel`, as a clerk at the command line does.
+class RelatorioPelaLinhaDeComandoTeste : public teste::TnHostNoDemo {
+ protected:
+  void Calcular() {
+    ASSERT_EQ(Tavirel({"calc", "--company", "1", "--period", "3"}), kSaidaSucesso) << erros_.str();
+  }
+  // What the calculation stored: per contract its worker, and each item's
+  // description and value as a person reads them.
+  struct TnLinhaCalculada {
+    std::string nome, descricao, valor;
+    int evento = 0;
+  };
+  std::vector<TnLinhaCalculada> Calculado() {
+    auto con = OutraConexao();
+    auto c = con->Abrir(
+        "SELECT P.NOMEFUNC, CE.CODIGOEVENTO, CE.VALOREVENTO, (SELECT MAX(EV.DESCREVENTO) FROM EVENTO EV WHERE "
+        "EV.CODIGOEVENTO = CE.CODIGOEVENTO) AS DESCREVENTO FROM CALCULOEVENTO CE JOIN FUNCCONTRATO C ON "
+        "C.CODIGOEMPRESA = CE.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR JOIN FUNCPESSOA P ON "
+        "P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE CE.CODIGOEMPRESA = 1 AND CE.CODIGOPERCALCULO = 3 ORDER BY "
+        "CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO");
+    std::vector<TnLinhaCalculada> linhas;
+    for (c->First(); !c->Eof(); c->Next())
+      linhas.push_back({c->FieldByName("NOMEFUNC").ComoString(), c->FieldByName("DESCREVENTO").ComoString(),
+                        c->FieldByName("VALOREVENTO").ComoDecimal().Arredondar(2).ParaTextoBR(2),
+                        c->FieldByName("CODIGOEVENTO").ComoInteger()});
+    return linhas;
+  }
+  int Relatorio(const std::string& nome, const std::string& formato, const std::filesystem::path& saida,
+                std::vector<std::string> extras = {}) {
+    std::vector<std::string> a = {"report", nome, "--company", "1", "--period", "3", "--format", formato,
+                                  "--out", saida.string()};
+    a.insert(a.end(), extras.begin(), extras.end());
+    return Tavirel(a);
+  }
+};
+
+TEST_P(RelatorioPelaLinhaDeComandoTeste, ListaOsRelatoriosPeloNome) {
+  ASSERT_EQ(Tavirel({"report", "--list"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("TnRuvRRHolerite  Holerites - Recibos de Pagamento\n"));
+  EXPECT_THAT(saida_.str(), HasSubstr("TnRuvRRRecibo13  Recibos de 13º Salário\n"));
+  EXPECT_EQ(Tavirel({"report", "nao-existe", "--company", "1", "--out", "/tmp/x.pdf"}), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("Relatório desconhecido: nao-existe"));
+}
+
+TEST_P(RelatorioPelaLinhaDeComandoTeste, HoleritesDoPeriodoTrazemOsValoresCalculados) {
+  Calcular();
+  const std::vector<TnLinhaCalculada> calculado = Calculado();
+  ASSERT_FALSE(calculado.empty());
+  report::TnPastaPrivada pasta;
+  ASSERT_EQ(Relatorio("TnRuvRRHolerite", "html", pasta.Caminho() / "h.html"), kSaidaSucesso) << erros_.str();
+  const std::string html = LerArquivoRelatorio(pasta.Caminho() / "h.html");
+  for (const TnLinhaCalculada& l : calculado) {
+    EXPECT_NE(html.find(l.nome), std::string::npos) << l.nome;
+    // Each item with its description; the net as "Valor Líquido".
+    if (l.evento == 5020)
+      EXPECT_NE(html.find("Valor Líquido</td><td class=\"num\">" + l.valor), std::string::npos) << l.nome;
+    else if (l.evento < 5020 || l.evento > 5023)
+      EXPECT_NE(html.find("<td>" + l.descricao + "</td>"), std::string::npos) << l.evento;
+  }
+  if (!report::ConversorPDFDisponivel()) GTEST_SKIP() << "chromium não instalado: o PDF não é conferido";
+  ASSERT_EQ(Relatorio("TnRuvRRHolerite", "pdf", pasta.Caminho() / "h.pdf"), kSaidaSucesso) << erros_.str();
+  const std::string texto = report::teste::TextoDoPDF(pasta.Caminho() / "h.pdf");
+  if (texto.empty()) GTEST_SKIP() << report::teste::kSemPdftotext;
+  // Each worker's page: the name, then every item with its value on its line.
+  std::string::size_type pos = 0;
+  std::string nome;
+  for (const TnLinhaCalculada& l : calculado) {
+    if (l.nome != nome) {
+      pos = texto.find(l.nome, pos);
+      ASSERT_NE(pos, std::string::npos) << l.nome;
+      nome = l.nome;
+    }
+    if (l.evento >= 5020 && l.evento <= 5023 && l.evento != 5020) continue;
+    const std::string rotulo = l.evento == 5020 ? "Valor Líquido" : l.descricao;
+    const auto linha = texto.find(rotulo, pos);
+    ASSERT_NE(linha, std::string::npos) << nome << ": " << rotulo;
+    const std::string resto = texto.substr(linha, texto.find('\n', linha) - linha);
+    EXPECT_THAT(resto, HasSubstr(l.valor)) << nome << ": " << rotulo;
+  }
+}
+
+TEST_P(RelatorioPelaLinhaDeComandoTeste, NadaAImprimirDizENaoGravaArquivo) {
+  Calcular();
+  report::TnPastaPrivada pasta;
+  const auto saida = pasta.Caminho() / "vazio.html";
+  EXPECT_NE(Relatorio("TnRuvRRHolerite", "html", saida, {"--contracts", "9999"}), kSaidaSucesso);
+  EXPECT_THAT(saida_.str() + erros_.str(), HasSubstr(report::kMsgRelatorioVazio));
+  EXPECT_FALSE(std::filesystem::exists(saida));
+}
+
+TEST_P(RelatorioPelaLinhaDeComandoTeste, ArquivoQueJaExisteNaoESobrescrito) {
+  Calcular();
+  report::TnPastaPrivada pasta;
+  const auto saida = pasta.Caminho() / "h.html";
+  std::ofstream(saida) << "meu";
+  EXPECT_NE(Relatorio("TnRuvRRHolerite", "html", saida), kSaidaSucesso);
+  EXPECT_THAT(erros_.str(), HasSubstr("já existe"));
+  EXPECT_EQ(LerArquivoRelatorio(saida), "meu");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(RelatorioPelaLinhaDeComandoTeste);
+
+}  // namespace
+}  // namespace nComandosRelatorio_U_test
+}  // namespace host
