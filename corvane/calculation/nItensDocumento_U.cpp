@@ -1,11 +1,14 @@
 #include "nItensDocumento_U.h"
 
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/report/nConjuntoRelatorio_U.h"
+#include "platform/report/nRelatorioDocumento_U.h"
 
 namespace corvane {
 
@@ -53,6 +56,19 @@ TnEmpregadorDocumento LerEmpregadorDocumento(TnDMConexao& conexao, int empresa) 
     if (cnpj.empty() || e.Campo("CODIGOESTAB") == "1") cnpj = e.Campo("INSCRFEDERAL");
   d.cabecalho.Com("CNPJ", cnpj);
   return d;
+}
+
+TnParametros ParametrosPeriodoDocumento(TnDMConexao& conexao, int empresa, int periodo) {
+  if (periodo <= 0) return TnParametros{{"E", empresa}};
+  auto datas = conexao.Abrir(
+      "SELECT DATAINICIALFOLHA, DATAFINALFOLHA FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
+      {{"E", empresa}, {"P", periodo}});
+  if (datas->Eof())
+    throw EnParam(report::documento::kCodigoPerCalculo, "Período de cálculo " + std::to_string(periodo) +
+                                                            " não encontrado na empresa " + std::to_string(empresa));
+  return TnParametros{{"E", empresa},
+                      {"DI", datas->FieldByName("DATAINICIALFOLHA").Valor()},
+                      {"DF", datas->FieldByName("DATAFINALFOLHA").Valor()}};
 }
 
 void PreencherItensRecibo(const std::vector<TnRegistroRelatorio>& itens, TnRegistroRelatorio& recibo) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/report/nModeloRelatorio_U.h"
 
 namespace fw {
@@ -31,6 +32,11 @@ struct TnEmpregadorDocumento {
   std::string NomeEstab(const std::string& codigo) const;
 };
 TnEmpregadorDocumento LerEmpregadorDocumento(fw::TnDMConexao& conexao, int empresa);
+
+// The parameters of a document's query: E the company and, when a period is
+// named (above zero), DI and DF its first and last days; EnParam on the
+// period item when the company has no such period.
+fw::TnParametros ParametrosPeriodoDocumento(fw::TnDMConexao& conexao, int empresa, int periodo);
 
 // Sorts `itens` (rows of CODIGOEVENTO, DESCREVENTO, TIPOEVENTO, REFEREVENTO,
 // VALOREVENTO) into `recibo`: ITENS, INFORMATIVOS (and TEMINFORMATIVOS),

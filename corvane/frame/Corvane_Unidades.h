@@ -435,4 +435,6 @@
   U(nRuvDMeSocialPortabilidade_U) \
   U(nDurnRRDebitoGPS_U) \
   U(nDurnDPEmitirGPS_U) \
-  U(nRuvRRHolerite_U)
+  U(nRuvRRHolerite_U) \
+  U(nRuvRRReciboFerias_U) \
+  U(nRuvRRTermoRescisao_U)

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "nHostEmTeste_U.h"
 #include "platform/report/testsupport/nTextoPDFTeste_U.h"
@@ -74,6 +76,8 @@ class RelatorioPelaLinhaDeComandoTeste : public teste::TnHostNoDemo {
 
 TEST_P(RelatorioPelaLinhaDeComandoTeste, ListaOsRelatoriosPeloNome) {
   ASSERT_EQ(Tavirel({"report", "--list"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("TnRuvRRReciboFerias  Aviso e Recibo de Férias\n"));
+  EXPECT_THAT(saida_.str(), HasSubstr("TnRuvRRTermoRescisao  Termo de Rescisão (TRCT)\n"));
   EXPECT_THAT(saida_.str(), HasSubstr("TnRuvRRHolerite  Holerites - Recibos de Pagamento\n"));
   EXPECT_THAT(saida_.str(), HasSubstr("TnRuvRRRecibo13  Recibos de 13º Salário\n"));
   EXPECT_EQ(Tavirel({"report", "nao-existe", "--company", "1", "--out", "/tmp/x.pdf"}), kSaidaArgumentos);
@@ -134,6 +138,60 @@ TEST_P(RelatorioPelaLinhaDeComandoTeste, ArquivoQueJaExisteNaoESobrescrito) {
   EXPECT_NE(Relatorio("TnRuvRRHolerite", "html", saida), kSaidaSucesso);
   EXPECT_THAT(erros_.str(), HasSubstr("já existe"));
   EXPECT_EQ(LerArquivoRelatorio(saida), "meu");
+}
+
+// Each stored item of a receipt (its description and value on one line of
+// the PDF's text, or in the HTML), and the stored net.
+void ConferirItensDoRecibo(const std::string& texto, const std::vector<std::pair<std::string, std::string>>& itens) {
+  for (const auto& [descricao, valor] : itens) {
+    bool achado = false;
+    std::istringstream linhas(texto);
+    for (std::string linha; !achado && std::getline(linhas, linha);)
+      achado = linha.find(descricao) != std::string::npos && linha.find(valor) != std::string::npos;
+    EXPECT_TRUE(achado) << descricao << " " << valor;
+  }
+}
+
+TEST_P(RelatorioPelaLinhaDeComandoTeste, ReciboDeFeriasETermoDeRescisaoDaDemonstracao) {
+  struct TnCasoRecibo {
+    const char* relatorio;
+    const char* sql;  // description and value of each stored item, the net as "Valor Líquido"
+    const char* nome;
+    const char* contrato;
+  };
+  const TnCasoRecibo casos[] = {
+      {"TnRuvRRReciboFerias",
+       "SELECT CASE WHEN F.CODIGOEVENTO = 5020 THEN 'Valor Líquido' ELSE (SELECT MAX(EV.DESCREVENTO) FROM EVENTO EV "
+       "WHERE EV.CODIGOEVENTO = F.CODIGOEVENTO) END AS DESCRICAO, F.VALOREVENTO FROM FERIASEVENTO F WHERE "
+       "F.CODIGOEMPRESA = 1 AND F.CODIGOFUNCCONTR = 1 AND F.DATAINICIALFERIAS = DATE '2025-07-01' AND "
+       "(F.CODIGOEVENTO < 5000 OR F.CODIGOEVENTO = 5020)",
+       "Ana Souza", "1"},
+      {"TnRuvRRTermoRescisao",
+       "SELECT CASE WHEN R.CODIGOEVENTO = 5020 THEN 'Valor Líquido' ELSE (SELECT MAX(EV.DESCREVENTO) FROM EVENTO "
+       "EV WHERE EV.CODIGOEVENTO = R.CODIGOEVENTO) END AS DESCRICAO, R.VALOREVENTO FROM RESCISAOEVENTO R WHERE "
+       "R.CODIGOEMPRESA = 1 AND R.CODIGOFUNCCONTR = 51 AND (R.CODIGOEVENTO < 5000 OR R.CODIGOEVENTO = 5020)",
+       "Daniel Rocha", "51"},
+  };
+  const bool pdf = report::ConversorPDFDisponivel();
+  for (const TnCasoRecibo& c : casos) {
+    SCOPED_TRACE(c.relatorio);
+    std::vector<std::pair<std::string, std::string>> itens;
+    auto con = OutraConexao();
+    auto cur = con->Abrir(c.sql);
+    for (cur->First(); !cur->Eof(); cur->Next())
+      itens.emplace_back(cur->Fields(0).ComoString(), cur->Fields(1).ComoDecimal().Arredondar(2).ParaTextoBR(2));
+    ASSERT_FALSE(itens.empty());
+    report::TnPastaPrivada pasta;
+    const auto saida = pasta.Caminho() / (pdf ? "r.pdf" : "r.html");
+    ASSERT_EQ(Tavirel({"report", c.relatorio, "--company", "1", "--contracts", c.contrato,
+                       "--format", pdf ? "pdf" : "html", "--out", saida.string()}),
+              kSaidaSucesso)
+        << erros_.str();
+    const std::string texto = pdf ? report::teste::TextoDoPDF(saida) : LerArquivoRelatorio(saida);
+    if (texto.empty()) GTEST_SKIP() << report::teste::kSemPdftotext;
+    EXPECT_THAT(texto, HasSubstr(c.nome));
+    ConferirItensDoRecibo(texto, itens);
+  }
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RelatorioPelaLinhaDeComandoTeste);

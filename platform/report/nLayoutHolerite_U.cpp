@@ -12,7 +12,11 @@ constexpr const char* kTrechoItens = R"HTML(<table class="itens">
 <tfoot><tr class="total"><td colspan="3">Totais</td><td class="num">{{TOTALPROVENTOS}}</td><td class="num">{{TOTALDESCONTOS}}</td></tr>
 <tr class="total"><td colspan="4">Valor Líquido</td><td class="num">{{LIQUIDO}}</td></tr></tfoot>
 </table>
-)HTML";
+{{#TEMINFORMATIVOS}}<table class="informativos">
+<thead><tr><th>Cód.</th><th>Informativos</th><th class="num">Referência</th><th class="num">Valor</th></tr></thead>
+<tbody>{{#INFORMATIVOS}}<tr><td>{{CODIGO}}</td><td>{{DESCRICAO}}</td><td class="num">{{REFERENCIA}}</td><td class="num">{{VALOR}}</td></tr>
+{{/INFORMATIVOS}}</tbody></table>
+{{/TEMINFORMATIVOS}})HTML";
 
 constexpr const char* kHolerite = R"HTML(<section class="{{CLASSE}} holerite">
 <table class="cabecalho"><tr>
@@ -30,11 +34,7 @@ constexpr const char* kHolerite = R"HTML(<section class="{{CLASSE}} holerite">
 <td><span class="rotulo">Admissão</span>{{DATAADM}}</td></tr></table>
 )HTML"
     "{{>ITENS}}"
-    R"HTML({{#TEMINFORMATIVOS}}<table class="informativos">
-<thead><tr><th>Cód.</th><th>Informativos</th><th class="num">Referência</th><th class="num">Valor</th></tr></thead>
-<tbody>{{#INFORMATIVOS}}<tr><td>{{CODIGO}}</td><td>{{DESCRICAO}}</td><td class="num">{{REFERENCIA}}</td><td class="num">{{VALOR}}</td></tr>
-{{/INFORMATIVOS}}</tbody></table>
-{{/TEMINFORMATIVOS}}{{#MENSAGEM}}<p>{{MENSAGEM}}</p>{{/MENSAGEM}}
+    R"HTML({{#MENSAGEM}}<p>{{MENSAGEM}}</p>{{/MENSAGEM}}
 <table class="bases"><tr>
 <td><span class="rotulo">Salário Base</span>{{SALARIOBASE}}</td>
 <td><span class="rotulo">Base Cálc. INSS</span>{{BASEINSS}}</td>

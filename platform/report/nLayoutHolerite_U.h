@@ -21,7 +21,7 @@
 namespace report {
 
 const TnModeloRelatorio& ModeloHolerite();
-// The items table (ITENS, totals and net) the receipts share.
+// The items table (ITENS, totals and net, then INFORMATIVOS) the receipts share.
 const std::string& TrechoItensRecibo();
 std::string EstiloHolerite();
 
