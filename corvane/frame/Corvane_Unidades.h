@@ -436,5 +436,6 @@
   U(nDurnRRDebitoGPS_U) \
   U(nDurnDPEmitirGPS_U) \
   U(nRuvRRHolerite_U) \
+  U(nRuvRRResumoFolha_U) \
   U(nRuvRRReciboFerias_U) \
   U(nRuvRRTermoRescisao_U)

@@ -77,6 +77,7 @@ class RelatorioPelaLinhaDeComandoTeste : public teste::TnHostNoDemo {
 TEST_P(RelatorioPelaLinhaDeComandoTeste, ListaOsRelatoriosPeloNome) {
   ASSERT_EQ(Tavirel({"report", "--list"}), kSaidaSucesso) << erros_.str();
   EXPECT_THAT(saida_.str(), HasSubstr("TnRuvRRReciboFerias  Aviso e Recibo de Férias\n"));
+  EXPECT_THAT(saida_.str(), HasSubstr("TnRuvRRResumoFolha  Resumo da Folha\n"));
   EXPECT_THAT(saida_.str(), HasSubstr("TnRuvRRTermoRescisao  Termo de Rescisão (TRCT)\n"));
   EXPECT_THAT(saida_.str(), HasSubstr("TnRuvRRHolerite  Holerites - Recibos de Pagamento\n"));
   EXPECT_THAT(saida_.str(), HasSubstr("TnRuvRRRecibo13  Recibos de 13º Salário\n"));
@@ -192,6 +193,33 @@ TEST_P(RelatorioPelaLinhaDeComandoTeste, ReciboDeFeriasETermoDeRescisaoDaDemonst
     EXPECT_THAT(texto, HasSubstr(c.nome));
     ConferirItensDoRecibo(texto, itens);
   }
+}
+
+TEST_P(RelatorioPelaLinhaDeComandoTeste, ResumoDaFolhaSomaOsItensCalculados) {
+  Calcular();
+  std::vector<std::pair<std::string, std::string>> somas;
+  auto con = OutraConexao();
+  auto cur = con->Abrir(
+      "SELECT CE.CODIGOEVENTO, (SELECT MAX(EV.DESCREVENTO) FROM EVENTO EV WHERE EV.CODIGOEVENTO = CE.CODIGOEVENTO) AS "
+      "DESCRICAO, SUM(CE.VALOREVENTO) AS VALOR FROM CALCULOEVENTO CE WHERE CE.CODIGOEMPRESA = 1 AND "
+      "CE.CODIGOPERCALCULO = 3 AND (CE.CODIGOEVENTO < 5020 OR CE.CODIGOEVENTO > 5023 OR CE.CODIGOEVENTO = 5020) "
+      "GROUP BY CE.CODIGOEVENTO");
+  for (cur->First(); !cur->Eof(); cur->Next())
+    somas.emplace_back(cur->FieldByName("CODIGOEVENTO").ComoInteger() == 5020
+                           ? std::string("Valor Líquido")
+                           : cur->FieldByName("DESCRICAO").ComoString(),
+                       cur->FieldByName("VALOR").ComoDecimal().Arredondar(2).ParaTextoBR(2));
+  ASSERT_FALSE(somas.empty());
+  report::TnPastaPrivada pasta;
+  const bool pdf = report::ConversorPDFDisponivel();
+  const auto saida = pasta.Caminho() / (pdf ? "r.pdf" : "r.html");
+  ASSERT_EQ(Relatorio("TnRuvRRResumoFolha", pdf ? "pdf" : "html", saida), kSaidaSucesso) << erros_.str();
+  std::string texto = pdf ? report::teste::TextoDoPDF(saida) : LerArquivoRelatorio(saida);
+  if (texto.empty()) GTEST_SKIP() << report::teste::kSemPdftotext;
+  // The company's page comes first, before the establishments'.
+  texto = texto.substr(0, texto.find("Resumo da Folha - Estabelecimento"));
+  EXPECT_THAT(texto, HasSubstr("Resumo da Folha - Empresa"));
+  ConferirItensDoRecibo(texto, somas);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RelatorioPelaLinhaDeComandoTeste);
