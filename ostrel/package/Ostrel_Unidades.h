@@ -23,5 +23,7 @@
   U(nUtilitariosTransmissaoEventos_U) \
   U(nDPUtilitarioPadraoMonitorTransmissaoEventos_U) \
   U(nGeracaoXMLEvento_U) \
+  U(nDPPassosGeracao_U) \
+  U(nDPPreDadosAntigos_U) \
   U(nDPMonitorTransmissaoEventos_U) \
   U(nRuvDPProcessarEmpresaESocial_U)

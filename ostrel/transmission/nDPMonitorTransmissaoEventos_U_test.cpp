@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -92,6 +93,7 @@ class MonitorPontaAPontaTeste : public fw::teste::TnTesteModulo {
   void SetUp() override {
     fw::teste::TnTesteModulo::SetUp();
     if (IsSkipped()) return;
+    substitutos_ = std::make_unique<TnSubstitutos>();
     ::setenv("TAVIREL_CHAVE_LOCAL", (PastaTeste() + "/chave_" + std::to_string(TipoCon())).c_str(), 1);
     for (int codigo = 2; codigo <= 8; ++codigo)
       anteriores_[codigo] = TnFabricaUtilitarioTransmissaoEventos::Registrar(
@@ -117,6 +119,7 @@ class MonitorPontaAPontaTeste : public fw::teste::TnTesteModulo {
     DefinirOuvinteLogMonitor({});
     for (auto& [codigo, criador] : anteriores_) TnFabricaUtilitarioTransmissaoEventos::Registrar(UtilitarioDeCodigo(codigo), criador);
     ::unsetenv("TAVIREL_CHAVE_LOCAL");
+    substitutos_.reset();
     fw::teste::TnTesteModulo::TearDown();
   }
   // A certificate of a person (e-CPF) recorded for the company: it signs for any CNPJ.
@@ -147,13 +150,18 @@ class MonitorPontaAPontaTeste : public fw::teste::TnTesteModulo {
 
   std::map<int, TnCriadorUtilitario> anteriores_;
   std::string linhas_;
-  fw::teste::TnClasseSubstituta<TnPassoDPTeste<2>> p2_{"TnDPPreDadosSaneamento"};
-  fw::teste::TnClasseSubstituta<TnPassoDPTeste<3>> p3_{"TnDPPreDadosGeracaoTransacao"};
-  fw::teste::TnClasseSubstituta<TnPassoDPTeste<4>> p4_{"TnDPGeracaoTransacaoAutomatica"};
-  fw::teste::TnClasseSubstituta<TnPassoDPTeste<5>> p5_{"TnDPAgendarTransacoesSobDemanda"};
-  fw::teste::TnClasseSubstituta<TnPassoDPTeste<6>> p6_{"TnDPGeracaoXMLEvento"};
-  fw::teste::TnClasseSubstituta<TnPassoDPTeste<7>> p7_{"TnDPEnvioLoteEvento"};
-  fw::teste::TnClasseSubstituta<TnPassoDPTeste<8>> p8_{"TnDPConsultarLoteEvento"};
+  // Made once the library's units have started, so that the real step data
+  // modules step aside for the test's.
+  struct TnSubstitutos {
+    fw::teste::TnClasseSubstituta<TnPassoDPTeste<2>> p2{"TnDPPreDadosSaneamento", fw::teste::TnSubstituicao::Sempre};
+    fw::teste::TnClasseSubstituta<TnPassoDPTeste<3>> p3{"TnDPPreDadosGeracaoTransacao", fw::teste::TnSubstituicao::Sempre};
+    fw::teste::TnClasseSubstituta<TnPassoDPTeste<4>> p4{"TnDPGeracaoTransacaoAutomatica", fw::teste::TnSubstituicao::Sempre};
+    fw::teste::TnClasseSubstituta<TnPassoDPTeste<5>> p5{"TnDPAgendarTransacoesSobDemanda", fw::teste::TnSubstituicao::Sempre};
+    fw::teste::TnClasseSubstituta<TnPassoDPTeste<6>> p6{"TnDPGeracaoXMLEvento", fw::teste::TnSubstituicao::Sempre};
+    fw::teste::TnClasseSubstituta<TnPassoDPTeste<7>> p7{"TnDPEnvioLoteEvento", fw::teste::TnSubstituicao::Sempre};
+    fw::teste::TnClasseSubstituta<TnPassoDPTeste<8>> p8{"TnDPConsultarLoteEvento", fw::teste::TnSubstituicao::Sempre};
+  };
+  std::unique_ptr<TnSubstitutos> substitutos_;
 };
 
 // The automatic run: the monitor's row and one row per step (2 for every
