@@ -48,6 +48,32 @@ std::string MensagemErroEtapa(const std::string& local, const std::string& erro)
   return "Ocorreu um erro ao " + local + ". Erro: " + erro + ".";
 }
 
+std::unique_ptr<TnControleXMLBase> CriarControleXMLPasso(int codigoEmpresa, int escrituracao) {
+  std::unique_ptr<TnControleXMLBase> controle;
+  if (escrituracao == kEscrituracaoReinf) {
+    controle = std::make_unique<TnControleXMLEFDReinf>();
+  } else {
+    const TnCFGEmpresa& cfg = eSocialRuv().PegarCFGEmpresa(codigoEmpresa);
+    controle = std::make_unique<TnControleXMLeSocial>(NomeVersaoLeiaute(cfg.versaoLeiauteESocial));
+  }
+  controle->SetCodigoEmpresa(codigoEmpresa);
+  return controle;
+}
+
+void CarregarCertificadoPasso(TnControleXMLBase& controle, int codigoEmpresa, int escrituracao) {
+  TnControleCertificadoDigital certificado(TnContextoHost::Atual().Conexao());
+  certificado.SetCodigoEmpresa(codigoEmpresa);
+  certificado.SetNomeEvento(escrituracao == kEscrituracaoReinf ? "R-1000" : "S-1000");
+  std::string valores[3];
+  const TnTipoInfoCertificado tipos[3] = {TnTipoInfoCertificado::Serial, TnTipoInfoCertificado::Caminho,
+                                          TnTipoInfoCertificado::Senha};
+  for (int i = 0; i < 3; ++i) {
+    certificado.SetTipoInformacao(static_cast<int>(tipos[i]));
+    valores[i] = certificado.PegarInfoCertificado();
+  }
+  controle.SetDadosCertificado(std::move(valores[0]), std::move(valores[1]), std::move(valores[2]));
+}
+
 TnGeracaoXMLEvento::TnGeracaoXMLEvento() = default;
 TnGeracaoXMLEvento::~TnGeracaoXMLEvento() = default;
 
@@ -60,8 +86,8 @@ void TnGeracaoXMLEvento::Processar() {
   FListaOcorrencias = std::make_unique<TnListaeSocialOcorrencias>();
   FListaOcorrencias->SetCodigoEmpresa(CodigoEmpresa());
   tamanhosLotes_.clear();
-  CriarControleXML();
-  LerCertificado();
+  FXMLControle = CriarControleXMLPasso(CodigoEmpresa(), Escrituracao());
+  CarregarCertificadoPasso(*FXMLControle, CodigoEmpresa(), Escrituracao());
   TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
   FCursorTransacaoGeral =
       ExecutarSQL(conexao, TnSqlGeracaoXMLEvento::PegarSqlGeracaoXMLEvento(),
@@ -77,30 +103,6 @@ void TnGeracaoXMLEvento::Processar() {
     throw;
   }
   FCursorTransacaoGeral.reset();
-}
-
-void TnGeracaoXMLEvento::CriarControleXML() {
-  if (Escrituracao() == kEscrituracaoReinf) {
-    FXMLControle = std::make_unique<TnControleXMLEFDReinf>();
-  } else {
-    const TnCFGEmpresa& cfg = eSocialRuv().PegarCFGEmpresa(CodigoEmpresa());
-    FXMLControle = std::make_unique<TnControleXMLeSocial>(NomeVersaoLeiaute(cfg.versaoLeiauteESocial));
-  }
-  FXMLControle->SetCodigoEmpresa(CodigoEmpresa());
-}
-
-void TnGeracaoXMLEvento::LerCertificado() {
-  TnControleCertificadoDigital certificado(TnContextoHost::Atual().Conexao());
-  certificado.SetCodigoEmpresa(CodigoEmpresa());
-  certificado.SetNomeEvento(Escrituracao() == kEscrituracaoReinf ? "R-1000" : "S-1000");
-  std::string valores[3];
-  const int tipos[3] = {static_cast<int>(TnTipoInfoCertificado::Serial), static_cast<int>(TnTipoInfoCertificado::Caminho),
-                        static_cast<int>(TnTipoInfoCertificado::Senha)};
-  for (int i = 0; i < 3; ++i) {
-    certificado.SetTipoInformacao(tipos[i]);
-    valores[i] = certificado.PegarInfoCertificado();
-  }
-  FXMLControle->SetDadosCertificado(std::move(valores[0]), std::move(valores[1]), std::move(valores[2]));
 }
 
 void TnGeracaoXMLEvento::MontarLote() {

@@ -40,6 +40,14 @@ inline constexpr int kMaximoLinhasGeracaoXML = 1000;
 // "Ocorreu um erro ao %s. Erro: %s." with the stage and the failure's message.
 std::string MensagemErroEtapa(const std::string& local, const std::string& erro);
 
+// The XML controller of a step's bookkeeping for the company: eSocial built
+// for the layout of its configuration in force, EFD-Reinf the EFD-Reinf one.
+std::unique_ptr<bookkeeping::TnControleXMLBase> CriarControleXMLPasso(int codigoEmpresa, int escrituracao);
+// The company's certificate read for "S-1000" (eSocial) or "R-1000"
+// (EFD-Reinf), kinds 1 serial, 4 file and 3 password, into the controller's
+// signing settings, for the events that arrive unsigned.
+void CarregarCertificadoPasso(bookkeeping::TnControleXMLBase& controle, int codigoEmpresa, int escrituracao);
+
 class TnGeracaoXMLEvento : public TnUtilitarioPadraoTransmissaoEventos {
  public:
   TnGeracaoXMLEvento();
@@ -53,8 +61,6 @@ class TnGeracaoXMLEvento : public TnUtilitarioPadraoTransmissaoEventos {
   const std::vector<std::size_t>& TamanhosLotes() const { return tamanhosLotes_; }
 
  private:
-  void CriarControleXML();
-  void LerCertificado();
   void MontarLote();
   void ProcessarLote();
   void ProcessarLinha();

@@ -21,13 +21,11 @@
 #include "nDPPassosGeracao_U.h"
 #include "nSqlGeracaoXMLEvento_U.h"
 #include "platform/bookkeeping/nCatalogoEventos_U.h"
-#include "platform/bookkeeping/nCertificadoAutoAssinado_U.h"
-#include "platform/bookkeeping/nCertificadoDigital_U.h"
 #include "platform/bookkeeping/nCompactacaoXML_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nSqleSocialEventosLote_U.h"
-#include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
+#include "platform/bookkeeping/testsupport/nEscritoresTeste_U.h"
 #include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
@@ -43,22 +41,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kEmpresa = 1;
-constexpr const char* kSenha = "senha-do-teste";
 
 std::string PastaTesteXML() {
   static const std::string pasta = (fs::path(::testing::TempDir()) / ("geracaoxml_" + std::to_string(::getpid()))).string();
   fs::create_directories(pasta);
   return pasta;
-}
-
-// The transactions whose writer answers nothing (their record is gone).
-std::set<std::int64_t> gSemXML;
-int gSequencia = 0;
-
-bookkeeping::TnEventoGerado EscritorTesteXML(const bookkeeping::TnPedidoEvento& pedido) {
-  if (gSemXML.count(pedido.codigoTransacao)) return {};
-  const int seq = ++gSequencia;
-  return {bookkeeping::teste::AmostraS1000(seq), bookkeeping::teste::IdAmostraS1000(seq)};
 }
 
 class GeracaoXMLEventoTeste : public fw::teste::TnTesteModulo {
@@ -67,13 +54,8 @@ class GeracaoXMLEventoTeste : public fw::teste::TnTesteModulo {
     fw::teste::TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     ::setenv("TAVIREL_CHAVE_LOCAL", (PastaTesteXML() + "/chave_" + std::to_string(TipoCon())).c_str(), 1);
-    auto& registro = bookkeeping::TnRegistroEscritoresEvento::Instancia();
-    for (const char* evento : {"S-2200", "S-1200", "S-2230"}) {
-      anteriores_[evento] = registro.Escritor(evento);
-      registro.Remover(evento);
-      registro.Registrar(evento, EscritorTesteXML);
-    }
-    gSemXML.clear();
+    escritores_ = std::make_unique<bookkeeping::teste::TnEscritoresSubstitutos>(
+        std::vector<std::string>{"S-2200", "S-1200", "S-2230"});
     fw::ExecutarSQLDireto("DELETE FROM ESOCIALXML");
     fw::ExecutarSQLDireto("DELETE FROM ESOCIALTRANSACAORETORNO");
     fw::ExecutarSQLDireto("DELETE FROM ESOCIALTRANSACAO");
@@ -83,19 +65,14 @@ class GeracaoXMLEventoTeste : public fw::teste::TnTesteModulo {
     bookkeeping::eSocialRuv(Contexto()).Recarregar();
   }
   void TearDown() override {
-    auto& registro = bookkeeping::TnRegistroEscritoresEvento::Instancia();
-    for (auto& [evento, escritor] : anteriores_) {
-      registro.Remover(evento);
-      if (escritor) registro.Registrar(evento, escritor);
-    }
+    escritores_.reset();
     fw::ModosHost(Contexto()).opcoes.modoDiagnostico = false;
     ::unsetenv("TAVIREL_CHAVE_LOCAL");
     fw::teste::TnTesteModulo::TearDown();
   }
   void GravarCertificado() {
-    const std::string caminho = PastaTesteXML() + "/empresa_" + std::to_string(TipoCon()) + ".pfx";
-    std::ofstream(caminho, std::ios::binary) << bookkeeping::CriarPKCS12AutoAssinado("FULANO DE TAL", kSenha);
-    bookkeeping::TnControleCertificadoDigital::Registrar(Contexto().Conexao(), kEmpresa, caminho, kSenha);
+    bookkeeping::teste::GravarCertificadoTeste(Contexto().Conexao(), kEmpresa,
+                                               PastaTesteXML() + "/" + std::to_string(TipoCon()));
   }
   void Agendar(std::int64_t codigo, const std::string& evento, int status = 0) {
     bookkeeping::teste::InserirTransacao(Contexto().Conexao(), kEmpresa, codigo, evento, status);
@@ -122,7 +99,7 @@ class GeracaoXMLEventoTeste : public fw::teste::TnTesteModulo {
                   std::to_string(codigo));
   }
 
-  std::map<std::string, bookkeeping::TnEscritorEvento> anteriores_;
+  std::unique_ptr<bookkeeping::teste::TnEscritoresSubstitutos> escritores_;
 };
 
 // A scheduled row whose XML row holds no XML and one without an XML row are
@@ -183,7 +160,7 @@ TEST_P(GeracaoXMLEventoTeste, FalhasPorTransacao) {
   Agendar(21, "S-2200");
   Agendar(22, "S-2200");
   Agendar(23, "S-2200");
-  gSemXML = {22};
+  escritores_->semXML = {22};
   // Without a certificate the signing fails for every event with XML.
   Rodar();
   EXPECT_EQ(Status(21), "6;");

@@ -35,7 +35,10 @@ std::string TnSqleSocialEventosLote::PegarSqlUpdateEventoSemLote() {
 }
 
 std::string TnSqleSocialEventosLote::PegarSqlUpdateStatusLote() {
-  return std::string("UPDATE ESOCIALTRANSACAO SET STATUS = :STATUS") + kChaveTransacaoLoteSql + " AND OPERACAO = 6";
+  // A new batch's attempt counter reads 0 from its first status on.
+  return std::string("UPDATE ESOCIALTRANSACAO SET STATUS = :STATUS, NUMTENTAENVIOCONSULTALOTE = "
+                     "COALESCE(NUMTENTAENVIOCONSULTALOTE, 0)") +
+         kChaveTransacaoLoteSql + " AND OPERACAO = 6";
 }
 
 std::string TnSqleSocialEventosLote::PegarSqlInsertXML() {

@@ -22,7 +22,7 @@ class TnSqleSocialEventosLote {
   static std::string PegarSqlUpdateVinculoEventoLote();
   // The event in status :STATUS and in no batch.
   static std::string PegarSqlUpdateEventoSemLote();
-  // A batch row's (OPERACAO 6) status.
+  // A batch row's (OPERACAO 6) status; its attempt counter reads 0 when unset.
   static std::string PegarSqlUpdateStatusLote();
   // The stored XML (nCompactacaoXML_U.h): the first piece replaces the
   // column, creating the transaction's ESOCIALXML row when it has none
