@@ -43,6 +43,7 @@ class PassosGeracaoTeste : public fw::teste::TnTesteModulo {
   void SetUp() override {
     fw::teste::TnTesteModulo::SetUp();
     if (IsSkipped()) return;
+    fw::ExecutarSQLDireto("DELETE FROM ORDEMHISTORICOPREDADOS");
     for (int codigo : {2, 3, 4, 5})
       anteriores_[codigo] = TnFabricaUtilitarioTransmissaoEventos::Registrar(
           UtilitarioDeCodigo(codigo), [codigo] { return std::make_unique<TnPassoAnotado>(codigo); });
@@ -56,12 +57,14 @@ class PassosGeracaoTeste : public fw::teste::TnTesteModulo {
     Empresa(1, 1, "1", "1");
     Empresa(2, 1, "1", "0");
     Empresa(3, 2, "1", "1");
+    // On demand in each; scheduled without XML: 1 with an empty XML row, 2
+    // and 3 with none; pre-data of 1 and 3.
     for (int empresa : {1, 2, 3}) {
       bookkeeping::teste::InserirTransacao(Contexto().Conexao(), empresa, 100 + empresa, "S-2200", 1);
       bookkeeping::teste::InserirTransacao(Contexto().Conexao(), empresa, 200 + empresa, "S-2200", 0);
-      fw::ExecutarSQLDireto("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO) VALUES (:E, :T)",
-                            {{"E", empresa}, {"T", 200 + empresa}});
+      if (empresa != 2) Semear("ORDEMHISTORICOPREDADOS", {{"SEQHISTORICO", 1}, {"CODIGOEMPRESA", empresa}});
     }
+    fw::ExecutarSQLDireto("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO) VALUES (1, 201)");
     bookkeeping::eSocialRuv(Contexto()).Recarregar();
   }
   void TearDown() override {
@@ -95,7 +98,7 @@ class PassosGeracaoTeste : public fw::teste::TnTesteModulo {
   std::map<int, TnCriadorUtilitario> anteriores_;
 };
 
-// Step 2 once with company 0; step 4 never EFD-Reinf; step 5 EFD-Reinf only
+// Step 2 once with company 0; step 3 for the companies with pre-data; step 4 never EFD-Reinf; step 5 EFD-Reinf only
 // where the configuration admits it; a blocked company never.
 TEST_P(PassosGeracaoTeste, LacoDasEmpresas) {
   struct Caso {
@@ -104,6 +107,7 @@ TEST_P(PassosGeracaoTeste, LacoDasEmpresas) {
   };
   const Caso casos[] = {
       {"TnDPPreDadosSaneamento", "2:0:0;"},
+      {"TnDPPreDadosGeracaoTransacao", "3:1:1;3:1:2;"},
       {"TnDPGeracaoTransacaoAutomatica", "4:1:1;4:2:1;"},
       {"TnDPAgendarTransacoesSobDemanda", "5:1:1;5:1:2;5:2:1;"},
   };
