@@ -1,7 +1,5 @@
 #include "nGeracaoXMLEvento_U.h"
 
-#include <sys/stat.h>
-
 #include <fstream>
 #include <stdexcept>
 
