@@ -11,9 +11,8 @@
 // A batch takes at most 50 events and, by the encoded bytes of their signed
 // XML, stops before the event that would pass the company's maximum batch
 // size (TAMANHOMAXLOTE, kilobytes; 0 none of its own); a first event above
-// it goes alone. An
-// event's Id is its IDEVENTO, else the Id of its signed XML's event element;
-// a second event of an Id already taken stays scheduled.
+// it goes alone. An event's Id is its IDEVENTO, else the Id of its signed
+// XML's event element; a second event of an Id already taken stays scheduled.
 //
 // A failure while adding events (stage "Adicionar Evento no Lote"),
 // generating ("Gerar XML Lote") or validating ("Validar XML Lote") the
