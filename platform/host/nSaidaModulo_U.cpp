@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
+
+#include "nExportacaoGrade_U.h"
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
@@ -131,13 +134,6 @@ void EscreverBotoesAlternaveis(fw::TnDMClientDataSet& dm, std::ostream& saida) {
             << (a->Checked() ? kBotaoPressionado : kBotaoSolto) << '\n';
 }
 
-std::string CampoCSV(const std::string& v) {
-  if (v.find_first_of(",\"\r\n") == std::string::npos) return v;
-  std::string r = "\"";
-  for (char c : v) r += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return r + "\"";
-}
-
 }  // namespace
 
 // A detail's totals cards (TnTotalizadoresCloud), once for each master row
@@ -169,18 +165,24 @@ void EscreverCartoes(const void* tela, std::ostream& saida) {
     for (const std::string& linha : fw::DescreverCartoes(*c)) saida << linha << '\n';
 }
 
+// As the grid's export writes it (nExportacaoGrade_U.h), with the field
+// names for captions and the values as they are stored.
 void EscreverCSV(fw::TnDMClientDataSet& dm, std::ostream& saida) {
   fw::TnClientDataSet& ds = dm.nClientDataSet();
   const auto campos = CamposVisiveis(dm);
-  for (std::size_t i = 0; i < campos.size(); ++i) saida << (i ? "," : "") << CampoCSV(campos[i]->Nome());
-  saida << '\n';
-  for (ds.First(); !ds.Eof(); ds.Next()) {
-    for (std::size_t i = 0; i < campos.size(); ++i) {
-      const fw::TnValor v = campos[i]->Valor();
-      saida << (i ? "," : "") << (v.EhNulo() ? std::string() : CampoCSV(v.ComoString()));
+  std::vector<TnColunaExportada> colunas;
+  for (const fw::TnField* c : campos) colunas.push_back({.titulo = c->Nome()});
+  ds.First();
+  ExportarCSV(saida, colunas, [&](std::vector<TnCelulaExportada>& celulas) {
+    if (ds.Eof()) return false;
+    celulas.clear();
+    for (const fw::TnField* c : campos) {
+      const fw::TnValor v = c->Valor();
+      celulas.push_back({v.EhNulo() ? std::string() : v.ComoString(), std::nullopt});
     }
-    saida << '\n';
-  }
+    ds.Next();
+    return true;
+  });
 }
 
 void EscreverJSON(fw::TnDMClientDataSet& dm, std::ostream& saida) {

@@ -39,7 +39,9 @@ void EscreverAlinhadas(const std::vector<std::vector<std::string>>& linhas, std:
 // after its code in a column named after the lookup's result fields, then
 // "N registros".
 void EscreverTabela(fw::TnDMClientDataSet& dm, std::ostream& saida);
-// The rows as CSV: the field names as the header row, the raw values.
+// The rows as CSV, written as the grid's export writes it (UTF-8 with BOM,
+// ';', CRLF: nExportacaoGrade_U.h): the field names as the header row, the
+// values as stored.
 void EscreverCSV(fw::TnDMClientDataSet& dm, std::ostream& saida);
 // The rows as a JSON list of {NAME: value}, values as the web API gives them.
 void EscreverJSON(fw::TnDMClientDataSet& dm, std::ostream& saida);
