@@ -105,6 +105,17 @@ TnDocumentoXMLEvento::TnNo IniciarEvento(TnDocumentoXMLEvento& doc, std::string_
   return evento;
 }
 
+// ---------------------------------------------------------------- reading rows
+
+std::string TextoAparado(const TnClientDataSet& ds, const char* campo) {
+  return std::string(ApararEspacos(ds.FieldByName(campo).ComoString()));
+}
+
+int InteiroOuZero(const TnClientDataSet& ds, const char* campo) {
+  const TnField& f = ds.FieldByName(campo);
+  return f.EhNulo() ? 0 : f.ComoInteger();
+}
+
 // ---------------------------------------------------------------- validity
 
 TnValidadeTabela ValidadeTabela(const TnPedidoEvento& p, const TnTransacaoEvento& t, const TnCFGEmpresa& cfg,
@@ -142,6 +153,15 @@ const char* NomeOperacaoTabela(const TnPedidoEvento& p, int operacao) {
 
 void EscreverIniFimValid(TnDocumentoXMLEvento::TnNo ide, const TnValidadeTabela& v) {
   ide.Texto("iniValid", v.iniValid).TextoOpcional("fimValid", v.fimValid);
+}
+
+TnDocumentoXMLEvento::TnNo IniciarEventoTabela(TnDocumentoXMLEvento& doc, std::string_view elemento,
+                                               const char* grupoInfo, const TnPedidoEvento& p,
+                                               const TnEmpregador& empregador, const TnCFGEmpresa& cfg,
+                                               const TnValidadeTabela& validade, TnEventoGerado& gerado) {
+  return IniciarEvento(doc, elemento, empregador, cfg, gerado)
+      .Filho(grupoInfo)
+      .Filho(NomeOperacaoTabela(p, validade.operacao));
 }
 
 void EscreverNovaValidade(TnDocumentoXMLEvento::TnNo operacao, const TnValidadeTabela& v) {

@@ -72,6 +72,11 @@ TnDocumentoXMLEvento::TnNo IniciarEvento(TnDocumentoXMLEvento& doc, std::string_
 inline constexpr const char* kVersaoProcessoEvento = "tavirel-1.0";
 inline constexpr int kProcEmiAplicativo = 1;
 
+// ---- Reading rows.
+// A text column trimmed; an integer column with 0 for null.
+std::string TextoAparado(const fw::TnClientDataSet& ds, const char* campo);
+int InteiroOuZero(const fw::TnClientDataSet& ds, const char* campo);
+
 // ---- Validity of a table event.
 // The operation group and the validity it carries. iniValid is the
 // transaction's DATAINICIOVALIDADE when set, else the registry's own start,
@@ -93,6 +98,12 @@ TnValidadeTabela ValidadeTabela(const TnPedidoEvento& pedido, const TnTransacaoE
 const char* NomeOperacaoTabela(const TnPedidoEvento& pedido, int operacao);
 // iniValid and fimValid (when set) under the identification group.
 void EscreverIniFimValid(TnDocumentoXMLEvento::TnNo ide, const TnValidadeTabela& validade);
+// The event element (IniciarEvento) and its operation group under grupoInfo
+// ("infoRubrica"): inclusao, alteracao or exclusao by the validity's operation.
+TnDocumentoXMLEvento::TnNo IniciarEventoTabela(TnDocumentoXMLEvento& doc, std::string_view elemento,
+                                               const char* grupoInfo, const TnPedidoEvento& pedido,
+                                               const TnEmpregador& empregador, const TnCFGEmpresa& cfg,
+                                               const TnValidadeTabela& validade, TnEventoGerado& gerado);
 // novaValidade under the alteração, when the validity changes.
 void EscreverNovaValidade(TnDocumentoXMLEvento::TnNo operacao, const TnValidadeTabela& validade);
 

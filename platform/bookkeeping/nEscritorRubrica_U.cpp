@@ -12,7 +12,6 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
-#include "platform/framework/values/nTexto_U.h"
 
 namespace bookkeeping {
 
@@ -40,31 +39,22 @@ struct TnDadosRubrica {
   std::optional<TnData> inicio;  // the registry's validity start
 };
 
-int InteiroRubrica(const TnClientDataSet& ds, const char* campo) {
-  const TnField& f = ds.FieldByName(campo);
-  return f.EhNulo() ? 0 : f.ComoInteger();
-}
-
-std::string TextoRubrica(const TnClientDataSet& ds, const char* campo) {
-  return std::string(ApararEspacos(ds.FieldByName(campo).ComoString()));
-}
-
 // What a pay item and a service both say.
 void LerNaturezaEIncidencias(TnDadosRubrica& d, const TnClientDataSet& ds) {
-  d.descricao = TextoRubrica(ds, "DESCREVENTO");
-  d.tipoEvento = InteiroRubrica(ds, "TIPOEVENTO");
-  d.natureza = InteiroRubrica(ds, "CODIGOEVENTOESOCIAL");
-  d.cp = InteiroRubrica(ds, "INCIDESOCIALCP");
-  d.irrf = InteiroRubrica(ds, "INCIDESOCIALIRRF");
-  d.fgts = InteiroRubrica(ds, "INCIDESOCIALFGTS");
+  d.descricao = TextoAparado(ds, "DESCREVENTO");
+  d.tipoEvento = InteiroOuZero(ds, "TIPOEVENTO");
+  d.natureza = InteiroOuZero(ds, "CODIGOEVENTOESOCIAL");
+  d.cp = InteiroOuZero(ds, "INCIDESOCIALCP");
+  d.irrf = InteiroOuZero(ds, "INCIDESOCIALIRRF");
+  d.fgts = InteiroOuZero(ds, "INCIDESOCIALFGTS");
 }
 
 // A pay item's, with PIS/PASEP and the ceiling.
 void LerIncidencias(TnDadosRubrica& d, const TnClientDataSet& ds) {
   LerNaturezaEIncidencias(d, ds);
-  d.pis = TextoRubrica(ds, "CODINCPISPASEP");
+  d.pis = TextoAparado(ds, "CODINCPISPASEP");
   if (d.pis.empty()) d.pis = "00";
-  d.teto = TextoRubrica(ds, "TETOREMUN") == "1" ? "S" : "N";
+  d.teto = TextoAparado(ds, "TETOREMUN") == "1" ? "S" : "N";
 }
 
 // The pay item's version in force at the transaction's validity (else the
@@ -78,7 +68,7 @@ std::optional<TnDadosRubrica> LerEventoRubrica(const TnPedidoEvento& p, int codi
       TnParametros{{"CODIGOEVENTO", codigoEvento}});
   if (evento->IsEmpty()) return std::nullopt;
   TnDadosRubrica d;
-  d.gerar = TextoRubrica(*evento, "GERARESOCIAL") != "0";
+  d.gerar = TextoAparado(*evento, "GERARESOCIAL") != "0";
   std::string sql =
       "SELECT DATAINICIAL, DESCREVENTO, TIPOEVENTO, CODIGOEVENTOESOCIAL, INCIDESOCIALCP, INCIDESOCIALIRRF, "
       "INCIDESOCIALFGTS, CODINCPISPASEP, TETOREMUN FROM EVENTOHISTORICO WHERE CODIGOEVENTO = :CODIGOEVENTO";
@@ -271,8 +261,7 @@ TnEventoGerado EscreverS1010(const TnPedidoEvento& p) {
   if (!dados->gerar && validade.operacao != kOperacaoExclusao) return {};
   TnEventoGerado gerado;
   TnDocumentoXMLEvento doc("eSocial", EspacoNomesESocial("evtTabRubrica", p.versaoLeiaute));
-  auto raiz = IniciarEvento(doc, "evtTabRubrica", *empregador, cfg, gerado);
-  auto operacao = raiz.Filho("infoRubrica").Filho(NomeOperacaoTabela(p, validade.operacao));
+  auto operacao = IniciarEventoTabela(doc, "evtTabRubrica", "infoRubrica", p, *empregador, cfg, validade, gerado);
   auto ide = operacao.Filho("ideRubrica");
   ide.Texto("codRubr", CodigoRubrica(codigoEvento, codigoServico))
       .Texto("ideTabRubr", TabelaRubrica(p, cfg, exterior.EhNulo() ? std::string() : exterior.ComoString()));

@@ -86,8 +86,7 @@ TnEventoGerado EscreverS1000(const TnPedidoEvento& p) {
   // The employer's information has no validity of its own: the company's eSocial start.
   const TnValidadeTabela validade = ValidadeTabela(p, LerTransacaoEvento(p), cfg, std::nullopt);
   TnDocumentoXMLEvento doc("eSocial", EspacoNomesESocial("evtInfoEmpregador", p.versaoLeiaute));
-  auto evento = IniciarEvento(doc, "evtInfoEmpregador", *empregador, cfg, gerado);
-  auto operacao = evento.Filho("infoEmpregador").Filho(NomeOperacaoTabela(p, validade.operacao));
+  auto operacao = IniciarEventoTabela(doc, "evtInfoEmpregador", "infoEmpregador", p, *empregador, cfg, validade, gerado);
   EscreverIniFimValid(operacao.Filho("idePeriodo"), validade);
   if (validade.operacao != kOperacaoExclusao) EscreverInfoCadastro(operacao, p, cfg);
   EscreverNovaValidade(operacao, validade);
@@ -109,8 +108,7 @@ TnEventoGerado EscreverS1005(const TnPedidoEvento& p) {
   const TnValidadeTabela validade = ValidadeTabela(p, LerTransacaoEvento(p), cfg, std::nullopt);
   TnEventoGerado gerado;
   TnDocumentoXMLEvento doc("eSocial", EspacoNomesESocial("evtTabEstab", p.versaoLeiaute));
-  auto evento = IniciarEvento(doc, "evtTabEstab", *empregador, cfg, gerado);
-  auto operacao = evento.Filho("infoEstab").Filho(NomeOperacaoTabela(p, validade.operacao));
+  auto operacao = IniciarEventoTabela(doc, "evtTabEstab", "infoEstab", p, *empregador, cfg, validade, gerado);
   auto ide = operacao.Filho("ideEstab");
   ide.Texto("tpInsc", std::to_string(tpInsc)).TextoOpcional("nrInsc", nrInsc);
   EscreverIniFimValid(ide, validade);
