@@ -8,7 +8,7 @@
 import { naInstancia, operar } from "./api.js";
 import { el, estilizar } from "./dom.js";
 import { TelaCadastro } from "./cadastro.js";
-import { gradeDoAssistente } from "./formato-grade.js";
+import { gradeDoAssistente, ordenarNaPagina, proximaOrdem } from "./formato-grade.js";
 import { caixaDeGrade, desenharGrade, novaLinha } from "./grade.js";
 import { arvoreMensagens, listaArquivos } from "./mensagens.js";
 
@@ -27,6 +27,7 @@ export class AssistenteProcesso {
     this.painel.hidden = aberto;
     this.executarBotao.hidden = aberto;
     this.areaWizard.hidden = !aberto;
+    this.paginaWizard = aberto ? w.current : -1;
     if (!aberto) {
       this.areaWizard.replaceChildren();
       return;
@@ -82,12 +83,22 @@ export class AssistenteProcesso {
   // as it is left), new rows typed below it are inserted and a row's
   // "Excluir" deletes it; the server runs the grid's checks and its
   // questions, a refusal shown below the grid.
+  // A header's click sorts the page's rows here; the order stays while the page does.
   desenharGradeWizard(lugar, c) {
     const forma = gradeDoAssistente(c, -1);
-    lugar.append(desenharGrade(caixaDeGrade(), forma, {
+    const caixa = caixaDeGrade();
+    const pagina = this.paginaWizard;
+    const desenhar = () => desenharGrade(caixa, ordenarNaPagina(forma, this.ordemWizard && this.ordemWizard.pagina === pagina
+      ? this.ordemWizard.ordem : null), {
+      ordenar: (campo) => {
+        const antes = this.ordemWizard && this.ordemWizard.pagina === pagina ? this.ordemWizard.ordem : null;
+        this.ordemWizard = { pagina, ordem: proximaOrdem(antes, campo) };
+        desenhar();
+      },
       editar: (i, campo, texto) => this.editarCelulaWizard(i, campo, texto),
       excluir: (i) => this.naGradeWizard("wizardDelete", { row: i }),
-    }));
+    });
+    lugar.append(desenhar());
     const nova = novaLinha(forma, (valores) => this.naGradeWizard("wizardInsert",
       { values: Object.entries(valores).map(([field, text]) => ({ field, text })) }));
     if (nova) lugar.append(nova);

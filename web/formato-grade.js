@@ -17,7 +17,7 @@
 //                                how a value without the server's text is shown and typed
 //                                (1.234,56; dd/mm/aaaa; mm/aaaa; Sim/Não)
 //     format:   {scale: 2, mask: "99/99/9999"}   decimals shown; the mask a typed cell follows
-//     align:    "left"|"right"   (absent: numbers right, the rest left)
+//     align:    "left"|"right"   (absent: numbers shown as text right, the rest left)
 //     key:      true             the key column, kept in view when the grid scrolls sideways
 //                                (none marked: the first column)
 //     sortable: true             a header's click or Enter sorts by it
@@ -29,6 +29,7 @@
 //   rows: [{
 //     index:    3                the row's number in the server's answer: what every
 //                                operation on the row names (editCell, focusRow, ...)
+//     name:     "TruncarValor"   the row's own name, when it has one (a menu's item)
 //     key:      {...}            the record's key (registries)
 //     recNo:    12               the record's number (registries)
 //     values:   {FIELD: value}   the raw values (JSON numbers, ISO dates, text)
@@ -44,7 +45,9 @@
 //              "focused" the row a process's tools read, "local" one only the page
 //              marks, "pick" a lookup's (a click or Enter picks, nothing is marked)
 //   paging:    {page: 0, size: 20, total: 57} | null   the server's page of the rows
-//   sort:      {field: "SALARIO", descending: false} | null
+//   sort:      {field: "SALARIO", descending: false} | null   the order the rows come in
+//              (a registry's server sorts them; a process's and a wizard's grids the
+//              page sorts, `ordenarNaPagina`, until their server does)
 //   groups:    {expanded: true, list: [{caption, rows: [index...], sums: {FIELD: text}}]} | null
 //   sums:      {FIELD: text} | null   the grid's sums, under all its rows
 //   delete:    true                   each row has its delete button
@@ -91,7 +94,7 @@ export function gradeDoProcesso(grade, g) {
   const visiveis = grade.columns.filter((c) => c.visible);
   const marca = visiveis.find((c) => c.tick);
   const columns = visiveis.map((c) => coluna({ field: c.field, caption: c.caption, type: c.type, displayFormat: c.displayFormat }, {
-    readOnly: !!c.readOnly, input: c === marca ? "tick" : c.checkBox ? "check" : !c.readOnly ? "text" : "",
+    readOnly: !!c.readOnly, input: c === marca ? "tick" : c.checkBox ? "check" : !c.readOnly ? "text" : "", sortable: c !== marca,
   }));
   const ferramenta = (nome) => ((g.tools || []).find((t) => t.name === nome) || { caption: nome }).caption.replace(/ Cloud$/, "");
   const badges = (g.widgets && g.widgets.badges) || [];
@@ -123,7 +126,7 @@ export function gradeDoProcesso(grade, g) {
 // A wizard page's grid; `selecionada` the row the page marks.
 export function gradeDoAssistente(c, selecionada) {
   const columns = c.columns.map((col) => coluna({ field: col.field, caption: col.caption, type: col.type, displayFormat: col.displayFormat },
-    { readOnly: !!col.readOnly, input: c.edit && !col.readOnly ? "text" : "" }));
+    { readOnly: !!col.readOnly, input: c.edit && !col.readOnly ? "text" : "", sortable: true }));
   return {
     name: "", caption: "", position: "", columns, rows: c.rows.map((linha, i) => ({ index: i, values: linha })),
     selection: { row: selecionada, kind: "local" }, paging: null, sort: null, groups: null, sums: null,
@@ -139,5 +142,46 @@ export function gradeDaLista(l) {
   return {
     name: l.name || "", caption: "", position: "", columns, rows, selection: { row: -1, kind: "none" },
     paging: null, sort: null, groups: null, sums: null, delete: false, insert: null,
+  };
+}
+
+// The order after a sortable header's click: ascending, then descending, then the server's own.
+export function proximaOrdem(ordem, campo) {
+  if (!ordem || ordem.field !== campo) return { field: campo, descending: false };
+  return ordem.descending ? null : { field: campo, descending: true };
+}
+
+const kOrdemBR = new Intl.Collator("pt-BR", { numeric: true, sensitivity: "base" });
+const vazio = (v) => v === null || v === undefined || v === "";
+// Two values in ascending order, `sinal` -1 for descending; the empty ones last either way.
+function compararValores(a, b, sinal) {
+  if (vazio(a) || vazio(b)) return vazio(a) - vazio(b);
+  if (typeof a === "number" && typeof b === "number") return sinal * (a - b);
+  return sinal * kOrdemBR.compare(String(a), String(b));
+}
+
+// A grid the page sorts itself: its rows (and each group's) by the column's
+// raw value, numbers as numbers, texts in pt-BR order, the server's order
+// among equals; each row keeps its index.
+export function ordenarNaPagina(forma, ordem) {
+  const c = ordem && forma.columns.find((x) => x.field === ordem.field && x.sortable);
+  if (!c) return { ...forma, sort: null };
+  const sinal = ordem.descending ? -1 : 1;
+  const rows = [...forma.rows].sort((a, b) =>
+    compararValores(a.values[c.field], b.values[c.field], sinal) || a.index - b.index);
+  const posicao = new Map(rows.map((l, i) => [l.index, i]));
+  const groups = forma.groups && { ...forma.groups,
+    list: forma.groups.list.map((g) => ({ ...g, rows: [...g.rows].sort((a, b) => posicao.get(a) - posicao.get(b)) })) };
+  return { ...forma, rows, groups, sort: { field: c.field, descending: !!ordem.descending } };
+}
+
+// A dialog-style insertion menu's items: caption and hint as its two columns.
+export function gradeDosItens(itens, [colunaNome, colunaDica], escolhido) {
+  const columns = [{ field: "caption", caption: colunaNome || "", kind: "text", format: {} },
+    { field: "hint", caption: colunaDica || "", kind: "text", format: {} }];
+  return {
+    name: "", caption: "", position: "", columns,
+    rows: itens.map((item, i) => ({ index: i, name: item.name, values: { caption: item.caption, hint: item.hint || "" } })),
+    selection: { row: escolhido, kind: "local" }, paging: null, sort: null, groups: null, sums: null, delete: false, insert: null,
   };
 }

@@ -23,7 +23,8 @@ import { el, estilizar, ligarMascara, numeroBR, textoBR } from "./dom.js";
 const kNumericas = new Set(["integer", "decimal"]);
 const kMascaras = { date: "99/99/9999", month: "99/9999" };
 
-const alinhaDireita = (c) => c.align === "right" || (!c.align && kNumericas.has(c.kind));
+// Numbers shown as text are right-aligned; a typed cell's entry stays where it starts.
+const alinhaDireita = (c) => c.align === "right" || (!c.align && !c.input && kNumericas.has(c.kind));
 
 // The column that stays in view when the grid scrolls sideways: the key, else the first.
 const colunaFixa = (g) => g.columns.find((c) => c.key) || g.columns[0];
@@ -95,7 +96,7 @@ function linhasDaGrade(g, eventos, largura) {
   const linhas = g.rows.map((linha) => {
     const marcada = sel.kind !== "pick" && sel.row >= 0 && linha.index === sel.row;
     const classe = marcada ? classeSelecao : linha.color && !linha.color.startsWith("#") ? "cor-" + linha.color : "";
-    return el("tr", { class: classe, tabindex: "-1", "data-row": String(linha.index),
+    return el("tr", { class: classe, tabindex: "-1", "data-row": String(linha.index), "data-item": linha.name,
       "data-recno": linha.recNo === undefined ? undefined : String(linha.recNo),
       "data-color": linha.color === undefined ? undefined : linha.color,
       "aria-selected": sel.kind === "pick" ? undefined : String(marcada),

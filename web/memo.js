@@ -7,6 +7,8 @@
 import { naInstancia, operar } from "./api.js";
 import { atalhoConfere, aviso, el, semAcelerador } from "./dom.js";
 import { emEdicao } from "./formulario.js";
+import { gradeDosItens } from "./formato-grade.js";
+import { caixaDeGrade, desenharGrade } from "./grade.js";
 
 const kBaseCodeMirror = "/codemirror/";
 const kArquivosCodeMirror = {
@@ -127,34 +129,32 @@ function escolherItemDialogo(menu) {
   return new Promise((resolver) => {
     const itens = (menu.groups || []).flatMap((g) => g.items || []);
     let escolhido = itens.length ? 0 : -1;
-    const [colunaNome, colunaDica] = (menu.dialog && menu.dialog.columns) || [];
     const dialogo = el("dialog", { class: "dialogo-insercao", "data-menu": menu.name });
     const ok = el("button", { type: "button", class: "primario", text: "OK", onclick: () => fechar(itens[escolhido]) });
-    const linhas = itens.map((item, i) => el("tr", { tabindex: "-1", "data-item": item.name, class: i === escolhido ? "selecionada" : "",
-      onclick: () => marcar(i), ondblclick: () => fechar(item) }, el("td", { text: item.caption }), el("td", { text: item.hint || "" })));
-    const marcar = (i) => {
-      escolhido = i;
-      linhas.forEach((tr, j) => tr.classList.toggle("selecionada", j === i));
-    };
+    const caixa = caixaDeGrade();
+    const desenhar = () => desenharGrade(caixa, gradeDosItens(itens, (menu.dialog && menu.dialog.columns) || [], escolhido), {
+      selecionar: (i) => { escolhido = i; },
+      abrir: (i) => fechar(itens[i]),
+    });
     const fechar = (item) => {
       dialogo.close();
       dialogo.remove();
       resolver(item || null);
     };
     dialogo.addEventListener("cancel", (e) => { e.preventDefault(); fechar(null); });
+    // The arrows move the choice from anywhere in the dialog (a row moves it itself).
     dialogo.addEventListener("keydown", (e) => {
+      if (e.defaultPrevented) return;
       if (e.key === "ArrowDown" || e.key === "ArrowUp") {
         e.preventDefault();
-        marcar(Math.max(0, Math.min(itens.length - 1, escolhido + (e.key === "ArrowDown" ? 1 : -1))));
+        escolhido = Math.max(0, Math.min(itens.length - 1, escolhido + (e.key === "ArrowDown" ? 1 : -1)));
+        desenhar();
       } else if (e.key === "Enter" && escolhido >= 0) {
         e.preventDefault();
         fechar(itens[escolhido]);
       }
     });
-    dialogo.append(el("h2", { text: menu.dialog.caption }),
-      el("div", { class: "grade-caixa" }, el("table", { class: "grade" },
-        el("thead", {}, el("tr", {}, el("th", { text: colunaNome || "" }), el("th", { text: colunaDica || "" }))),
-        el("tbody", {}, linhas))),
+    dialogo.append(el("h2", { text: menu.dialog.caption }), desenhar(),
       el("p", { class: "botoes" }, ok, el("button", { type: "button", text: "Cancelar", onclick: () => fechar(null) })));
     document.body.append(dialogo);
     dialogo.showModal();

@@ -6,7 +6,7 @@
 // wizard a run builds is assistentes.js's, a part of this screen.
 import { http, liberarInstancia, naInstancia, operar } from "./api.js";
 import { el, juntarPartes, limparErrosEntradas, marcarErroEntrada } from "./dom.js";
-import { gradeDoProcesso } from "./formato-grade.js";
+import { gradeDoProcesso, ordenarNaPagina, proximaOrdem } from "./formato-grade.js";
 import { caixaDeGrade, desenharGrade, focarSelecionada, novaLinha } from "./grade.js";
 import { AssistenteProcesso } from "./assistentes.js";
 import { arvoreMensagens, listaArquivos, listaEnderecos } from "./mensagens.js";
@@ -18,6 +18,7 @@ export class TelaProcesso {
     this.d = descricao;
     this.instancia = descricao.instance;
     this.entradas = new Map();
+    this.ordens = new Map();  // a grid's name -> the order its header's click chose
     this.raiz = el("section", { class: "tela processo", "data-instance": this.instancia });
     container.replaceChildren(this.raiz);
     this.painel = el("form", { class: "parametros", onsubmit: (e) => { e.preventDefault(); this.executar(); } });
@@ -209,6 +210,7 @@ export class TelaProcesso {
     // The grid whose row had the focus keeps it on its focused row.
     const comFoco = this.grades.contains(document.activeElement) && document.activeElement.tagName === "TR"
       ? document.activeElement.closest("[data-grid]").dataset.grid : null;
+    this.ultimasGrades = g;
     const partes = [];
     for (const i of g.gauges || []) partes.push(el("div", { class: "indicador" }, el("meter", { min: 0, max: 100, value: i.value }), el("span", { text: `${i.caption} ${i.text}` })));
     for (const f of g.filters || [])
@@ -224,7 +226,7 @@ export class TelaProcesso {
     const lado = el("div", { class: "grades-lado" });
     const abaixo = [];
     for (const grade of g.grids || []) {
-      const forma = gradeDoProcesso(grade, g);
+      const forma = ordenarNaPagina(gradeDoProcesso(grade, g), this.ordens.get(grade.name));
       const bloco = el("div", { class: "bloco-grade", "data-grid": grade.name, "data-position": forma.position },
         el("h3", { text: forma.caption }), desenharGrade(caixaDeGrade(), forma, this.eventosDaGrade(grade)));
       // Refused, the message is shown and the texts typed stay.
@@ -249,6 +251,11 @@ export class TelaProcesso {
   // row's action and its delete.
   eventosDaGrade(grade) {
     return {
+      // Sorted here, until the process sorts its grids: the order stays while the screen does.
+      ordenar: (campo) => {
+        this.ordens.set(grade.name, proximaOrdem(this.ordens.get(grade.name), campo));
+        this.desenharGrades(this.ultimasGrades);
+      },
       selecionar: (n) => { if (n !== grade.focused) this.naGrade("focusRow", { grid: grade.name, row: n }); },
       abrir: (n) => this.abrirLinha(grade.name, n),
       editar: (n, campo, texto) => this.editarCelula(grade.name, n, campo, texto),
