@@ -99,7 +99,7 @@ function linhasDaGrade(g, eventos, largura) {
     return el("tr", { class: classe, tabindex: "-1", "data-row": String(linha.index), "data-item": linha.name,
       "data-recno": linha.recNo === undefined ? undefined : String(linha.recNo),
       "data-color": linha.color === undefined ? undefined : linha.color,
-      "aria-selected": sel.kind === "pick" ? undefined : String(marcada),
+      "aria-selected": sel.kind === "pick" || sel.kind === "none" ? undefined : String(marcada),
       onclick: (e) => {
         if (e.target.closest("input, button, a")) return;
         if (sel.kind === "pick") eventos.escolher(linha.index);
@@ -144,7 +144,7 @@ function selecionarLinha(tr, sel, eventos) {
 // Arrows, Home and End move between rows (the selection follows, except in
 // a lookup, where Enter picks the row); one row is the grid's tab stop.
 function ligarTeclado(corpo, g, eventos) {
-  const linhas = [...corpo.querySelectorAll("tr[data-row]")];
+  const linhas = [...corpo.querySelectorAll("tr[data-row]:not([hidden])")];
   const sel = g.selection || { kind: "none" };
   const parada = corpo.querySelector("tr.selecionada, tr.focada") || linhas[0];
   if (parada) parada.tabIndex = 0;
