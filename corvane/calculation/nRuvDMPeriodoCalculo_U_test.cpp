@@ -31,15 +31,16 @@ namespace {
 // (3), the 13th salary's advance of 11/2026 (4) and the 13th salary of
 // 12/2026 (5). Its payroll is paid by the fifth business day (the company's
 // term), the head office keeps the national holidays. The demo's
-// complementary payroll of March (30), there for the variable entries, is
-// left out: these cases count the others.
+// complementary payroll of March (30), there for the variable entries, and
+// its October 2026 payroll (7), typed after November's, are left out: these
+// cases count the others.
 class RuvDMPeriodoCalculoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     Conexao().Executar("DELETE FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 30");
-    Conexao().Executar("DELETE FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 30");
+    Conexao().Executar("DELETE FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO IN (7, 30)");
     SelecionarDemo();
   }
 

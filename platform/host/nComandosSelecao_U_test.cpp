@@ -172,7 +172,7 @@ TEST_F(SelecaoTavirelTeste, GlobalsNoBancoDeDemonstracaoEErrosDoCaminhoWeb) {
 
   const std::pair<const char*, const char*> erros[] = {
       {"--compet-from 01/03/2025 --compet-to 31/03/2025", "O campo Empresa é obrigatório: informe --company"},
-      {"--company 1 --period 7 --compet-from 01/03/2025 --compet-to 31/03/2025",
+      {"--company 1 --period 8 --compet-from 01/03/2025 --compet-to 31/03/2025",
        "O Período de cálculo selecionado é inválido: informe --period"},
       {"--company 1 --period 1 --compet-to 31/03/2025",
        "O campo Competência Inicial é obrigatório: informe --compet-from"},
@@ -233,7 +233,7 @@ TEST_P(SelecaoUsuarioComandoTeste, OsOpcoesQueFaltamSaoPropostasComoNoDialogo) {
   Conexao().Executar("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (3, 'Terceira')");
   Conexao().Executar(
       "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
-      "DATAFINALFOLHA, DATAPGTO, DATAPGTODIRET) SELECT 2, 7, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+      "DATAFINALFOLHA, DATAPGTO, DATAPGTODIRET) SELECT 2, 8, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
       "DATAFINALFOLHA, DATAPGTO, DATAPGTODIRET FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1");
   Conexao().Executar(
       "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
@@ -266,7 +266,7 @@ TEST_P(SelecaoUsuarioComandoTeste, OsOpcoesQueFaltamSaoPropostasComoNoDialogo) {
       {{"--company", "1", "--period", "1", "--compet-from", "01/03/2025"},
        "tavirel: O campo Competência Final é obrigatório: informe --compet-to\n", ""},
       // A period of another company.
-      {{"--company", "1", "--period", "7"},
+      {{"--company", "1", "--period", "8"},
        "tavirel: O Período de cálculo selecionado é inválido: informe --period\n", ""},
       // A period two companies have, one no company has, a company that does not exist.
       {{"--period", "2"}, "tavirel: O período de cálculo 2 existe nas empresas 1, 2: informe --company\n", ""},
