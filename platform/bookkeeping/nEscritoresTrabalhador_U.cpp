@@ -116,13 +116,6 @@ std::string CPFObrigatorio(const TnPedidoEvento& p, const TnClientDataSet& ds, c
 
 }  // namespace
 
-TnValor ChaveDoPedido(const TnPedidoEvento& p, std::string_view campo) {
-  TnValor valor = p.Chave(campo);
-  if (valor.EhNulo() && p.codigoTransacao != 0 && p.conexao)
-    valor = ValorChaveTransacao(*p.conexao, p.codigoEmpresa, p.codigoTransacao, p.evento, campo);
-  return valor;
-}
-
 namespace {
 
 // ---------------------------------------------------------------- mappings
@@ -716,12 +709,7 @@ bool EhCategoriaSemVinculo(int categESocial) {
 static void EscreverIdeEventoTrabalhador(TnNo evento, const TnPedidoEvento& p, const TnCFGEmpresa& cfg) {
   auto ide = evento.Filho("ideEvento");
   if (p.operacao == kOperacaoRetificacao) {
-    auto t = p.conexao->Abrir(
-        "SELECT R.RECIBO FROM ESOCIALTRANSACAO T JOIN ESOCIALTRANSACAO R ON R.CODIGOEMPRESA = T.CODIGOEMPRESA AND "
-        "R.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAORETIF "
-        "WHERE T.CODIGOEMPRESA = :CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = :CODIGOESOCIALTRANSACAO",
-        TnParametros{{"CODIGOEMPRESA", p.codigoEmpresa}, {"CODIGOESOCIALTRANSACAO", p.codigoTransacao}});
-    const std::string recibo = t->IsEmpty() ? std::string() : AparadoEscritoresTrabalhador(*t, "RECIBO");
+    const std::string recibo = LerTransacaoEvento(p).reciboRetificada;
     if (recibo.empty())
       FalharCampo(p, "ESOCIALTRANSACAO", "CODIGOESOCIALTRANSACAORETIF",
                   "da transação " + std::to_string(p.codigoTransacao) + " não nomeia um evento com recibo");

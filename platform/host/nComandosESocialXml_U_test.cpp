@@ -129,6 +129,39 @@ TEST_P(ComandosESocialXmlTeste, ErrosClaros) {
   EXPECT_THAT(erros_.str(), HasSubstr("Informe o evento com --event"));
 }
 
+// The rubric of the delivered salary item and the demo's process, signed and
+// validated; the demo's gratification has no rubric nature; an option the
+// event does not take is refused naming both.
+TEST_P(ComandosESocialXmlTeste, RubricaEProcessoDaDemonstracao) {
+  bookkeeping::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1010", "--payitem", "1"}), kSaidaSucesso)
+      << erros_.str();
+  for (const char* trecho : {"<codRubr>1</codRubr>", "<natRubr>1000</natRubr>", "<codIncCP>11</codIncCP>",
+                             "<iniValid>2024-01</iniValid>"})
+    EXPECT_THAT(saida_.str(), HasSubstr(trecho));
+  EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtTabRubrica"));
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1010", "--payitem", "1", "--key",
+                   "IDETABRUBREXTERIOR=E"}),
+            kSaidaSucesso)
+      << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("<ideTabRubr>E</ideTabRubr>"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1010", "--payitem", "100"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("EVENTOHISTORICO.CODIGOEVENTOESOCIAL do evento 100 não informado"));
+
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1070", "--process-code", "3"}), kSaidaSucesso)
+      << erros_.str();
+  for (const char* trecho : {"<tpProc>2</tpProc>", "<nrProc>00012345420254036100</nrProc>",
+                             "<indMatProc>1</indMatProc>", "<dadosProcJud>", "<infoSusp>"})
+    EXPECT_THAT(saida_.str(), HasSubstr(trecho));
+  EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtTabProcesso"));
+
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1000", "--payitem", "1"}), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("A opção --payitem não se aplica ao evento S-1000"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1"}), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("S-1010"));
+  EXPECT_THAT(erros_.str(), HasSubstr("S-1070"));
+}
+
 TAVIREL_NOS_DOIS_MOTORES(ComandosESocialXmlTeste);
 
 }  // namespace
