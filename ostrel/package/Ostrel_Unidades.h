@@ -24,6 +24,9 @@
   U(nDPUtilitarioPadraoMonitorTransmissaoEventos_U) \
   U(nGeracaoXMLEvento_U) \
   U(nDPPassosGeracao_U) \
+  U(nConsultarLoteEvento_U) \
+  U(nEnvioLoteEvento_U) \
+  U(nDPEnvioConsultaLote_U) \
   U(nDPPreDadosAntigos_U) \
   U(nDPMonitorTransmissaoEventos_U) \
   U(nRuvDPProcessarEmpresaESocial_U)

@@ -22,6 +22,14 @@ constexpr TnCaminhosRetornoLote kCaminhoseSocial{
     "eSocial.retornoProcessamentoLoteEventos.retornoEventos.evento.retornoEvento.eSocial.retornoEvento.processamento",
     kRespostaConsultaAguardando};
 
+// A reply without the status of its kind is no return of this batch: it
+// cannot be read as one (the caller's "not processable" path).
+void ExigirSituacaoRetornoLote(const TneSocialXmlRetorno& retorno, const char* caminhoResposta) {
+  const std::string caminho(caminhoResposta);
+  const std::string situacao = caminho.substr(0, caminho.rfind('.'));
+  if (!retorno.PegarNode(situacao)) throw EnXmlRetorno("O retorno do lote não traz a situação (" + situacao + ").");
+}
+
 }  // namespace
 
 TnControleLoteeSocial::TnControleLoteeSocial(TnDMConexao& conexao)
@@ -102,6 +110,7 @@ void TnControleLoteeSocial::ProcessarRetornoEventos() {
 
 bool TnControleLoteeSocial::ProcessarEnvio() {
   xmlRetorno_->LoadXML(retornoEnvio);
+  ExigirSituacaoRetornoLote(*xmlRetorno_, caminhos_.respostaEnvio);
   protocolo = PegarProtocoloEnvio();
   codigoRespostaEnvio = PegarCodigoRespostaEnvio();
   CarregarOcorrenciasEnvio();
@@ -114,6 +123,7 @@ bool TnControleLoteeSocial::ProcessarRetorno() {
   controleEvento_->LimparReiniciarAmbiente();
   reiniciarAmbiente = false;
   xmlRetorno_->LoadXML(retornoConsulta);
+  ExigirSituacaoRetornoLote(*xmlRetorno_, caminhos_.respostaConsulta);
   codigoRespostaConsulta = PegarCodigoRespostaConsulta();
   if (codigoRespostaConsulta != caminhos_.respostaAguardando) ProcessarRetornoEventos();
   statusLote = PegarStatusLoteConsulta();

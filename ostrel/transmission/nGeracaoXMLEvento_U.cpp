@@ -1,5 +1,6 @@
 #include "nGeracaoXMLEvento_U.h"
 
+#include <array>
 #include <fstream>
 #include <stdexcept>
 
@@ -58,17 +59,23 @@ std::unique_ptr<TnControleXMLBase> CriarControleXMLPasso(int codigoEmpresa, int 
   return controle;
 }
 
-void CarregarCertificadoPasso(TnControleXMLBase& controle, int codigoEmpresa, int escrituracao) {
+std::array<std::string, 3> LerCertificadoPasso(int codigoEmpresa, const std::string& evento) {
   TnControleCertificadoDigital certificado(TnContextoHost::Atual().Conexao());
   certificado.SetCodigoEmpresa(codigoEmpresa);
-  certificado.SetNomeEvento(escrituracao == kEscrituracaoReinf ? "R-1000" : "S-1000");
-  std::string valores[3];
+  certificado.SetNomeEvento(evento);
+  std::array<std::string, 3> valores;
   const TnTipoInfoCertificado tipos[3] = {TnTipoInfoCertificado::Serial, TnTipoInfoCertificado::Caminho,
                                           TnTipoInfoCertificado::Senha};
   for (int i = 0; i < 3; ++i) {
     certificado.SetTipoInformacao(static_cast<int>(tipos[i]));
     valores[i] = certificado.PegarInfoCertificado();
   }
+  return valores;
+}
+
+void CarregarCertificadoPasso(TnControleXMLBase& controle, int codigoEmpresa, int escrituracao) {
+  std::array<std::string, 3> valores =
+      LerCertificadoPasso(codigoEmpresa, escrituracao == kEscrituracaoReinf ? "R-1000" : "S-1000");
   controle.SetDadosCertificado(std::move(valores[0]), std::move(valores[1]), std::move(valores[2]));
 }
 

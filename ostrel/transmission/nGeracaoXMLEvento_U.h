@@ -9,6 +9,7 @@
 // queued in one statement block and run inside one transaction 1; any other
 // failure rolls the batch back and ends the step. Registered with the step
 // factory for code 6.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -46,6 +47,8 @@ std::unique_ptr<bookkeeping::TnControleXMLBase> CriarControleXMLPasso(int codigo
 // The company's certificate read for "S-1000" (eSocial) or "R-1000"
 // (EFD-Reinf), kinds 1 serial, 4 file and 3 password, into the controller's
 // signing settings, for the events that arrive unsigned.
+// The company's certificate for the event kind: serial, file path, password.
+std::array<std::string, 3> LerCertificadoPasso(int codigoEmpresa, const std::string& evento);
 void CarregarCertificadoPasso(bookkeeping::TnControleXMLBase& controle, int codigoEmpresa, int escrituracao);
 
 class TnGeracaoXMLEvento : public TnUtilitarioPadraoTransmissaoEventos {

@@ -78,4 +78,33 @@ std::string TnSqlEnvioLoteEventoCriarLote::PegarSqlEnvioLoteEvento() {
          "AND L.STATUS IN (4, 17)) ORDER BY T.CODIGOEMPRESA, P.ORDEM, T.CODIGOESOCIALTRANSACAO";
 }
 
+namespace {
+
+// A batch row of the run with the columns the send and the query read;
+// its XML row left-joined when asked.
+std::string LinhasLote(bool comXML, const std::string& condicao) {
+  return std::string("SELECT L.CODIGOEMPRESA, L.CODIGOESOCIALTRANSACAO, L.DATA, L.OPERACAO, L.EVENTO, L.PROTOCOLO, "
+                     "L.EVENTOLOTE, L.EVENTOLOTE AS EVENTOORIGEMLOTE, L.VERSAOLEIAUTEESOCIAL, "
+                     "L.NUMTENTAENVIOCONSULTALOTE, L.NUMFALHASENVIOCONSULTALOTE") +
+         (comXML ? ", XL.XML FROM ESOCIALTRANSACAO L LEFT JOIN ESOCIALXML XL ON XL.CODIGOEMPRESA = L.CODIGOEMPRESA "
+                   "AND XL.CODIGOESOCIALTRANSACAO = L.CODIGOESOCIALTRANSACAO"
+                 : " FROM ESOCIALTRANSACAO L") +
+         " WHERE " + DaExecucaoLote("L") + " AND L.OPERACAO = 6 AND " + condicao +
+         " ORDER BY L.CODIGOEMPRESA, L.CODIGOESOCIALTRANSACAO";
+}
+
+}  // namespace
+
+std::string TnSqlEnvioLoteEventoEnviarLote::PegarSqlEnvioLote() {
+  return LinhasLote(true, "L.STATUS IN (4, 12) AND L.PROTOCOLO IS NULL");
+}
+
+std::string TnSqlConsultarLoteEvento::PegarSqlConsultarLoteEvento() {
+  return LinhasLote(true, std::string("L.PROTOCOLO IS NOT NULL AND ") + kCondicaoStatusConsultaLote);
+}
+
+std::string TnSqlConsultarLoteEvento::PegarSqlConsultarLoteEventoRejeitado() {
+  return LinhasLote(false, "L.STATUS = 3");
+}
+
 }  // namespace ostrel

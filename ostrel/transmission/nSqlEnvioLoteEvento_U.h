@@ -35,4 +35,29 @@ class TnSqlEnvioLoteEventoCriarLote {
   static std::string PegarSqlEnvioLoteEvento();
 };
 
+// The batches a query takes: 4 and 17, and the eSocial ones left in 12 by
+// a failed query (they hold their protocol), so that the announced new
+// query attempts happen. On the alias L.
+inline constexpr const char* kCondicaoStatusConsultaLote =
+    "(L.STATUS IN (4, 17) OR (L.STATUS = 12 AND L.ESCRITURACAO = 1))";
+
+// The batch rows (OPERACAO 6) of the run, by company and code, without row
+// limit. Columns CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, DATA, OPERACAO,
+// EVENTO, PROTOCOLO, EVENTOLOTE, EVENTOORIGEMLOTE (the same),
+// VERSAOLEIAUTEESOCIAL, NUMTENTAENVIOCONSULTALOTE, NUMFALHASENVIOCONSULTALOTE
+// and, where said, XML of ESOCIALXML (left join).
+class TnSqlEnvioLoteEventoEnviarLote {
+ public:
+  // In 4 or 12 without protocol, with XML.
+  static std::string PegarSqlEnvioLote();
+};
+
+class TnSqlConsultarLoteEvento {
+ public:
+  // Awaiting their query (kCondicaoStatusConsultaLote) with protocol, with XML.
+  static std::string PegarSqlConsultarLoteEvento();
+  // In 3, without XML (the caller reads one row).
+  static std::string PegarSqlConsultarLoteEventoRejeitado();
+};
+
 }  // namespace ostrel

@@ -68,8 +68,10 @@ std::string TnSqlMonitorTransmissaoEventos::PegarSqlEnvioLoteEvento() {
 std::string TnSqlMonitorTransmissaoEventos::PegarSqlConsultarLoteEvento() {
   return SelecaoEmpresasMonitor(TransacaoNoAmbienteMonitor(
       "TRA.OPERACAO = " + TnOperacaoTransacaoEnum::ValorParaSQL(TnOperacaoTransacao::opLote, TIVALUE) +
-      " AND TRA.STATUS IN " +
-      StatusSelecaoMonitor({TnStatusTransacao::stValidada, TnStatusTransacao::stFalhaComunicacaoConsulta})));
+      " AND (TRA.STATUS IN " +
+      StatusSelecaoMonitor({TnStatusTransacao::stValidada, TnStatusTransacao::stFalhaComunicacaoConsulta}) +
+      // an eSocial batch left in 12 by a failed query is queried again
+      " OR (TRA.STATUS = 12 AND TRA.ESCRITURACAO = 1 AND TRA.PROTOCOLO IS NOT NULL))"));
 }
 
 }  // namespace ostrel

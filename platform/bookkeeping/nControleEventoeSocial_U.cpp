@@ -121,6 +121,7 @@ int TneSocialControleEvento::ProcessarRetorno() {
       linha.resultadoTexto = recibo;
       linha.xmlRetorno = xmlRetorno;
       linha.reagendar = status == kStatusErroServidor;
+      linha.dataProcessamento = dataRetorno;
       eventosLote->push_back(std::move(linha));
     }
     return status;

@@ -28,6 +28,7 @@ struct TnEventoLote {
   std::string resultadoTexto;  // the receipt, when one was given
   std::string xmlRetorno;      // the event's return document
   bool reagendar = false;      // the service failed on its side: send again
+  std::optional<fw::TnDataHora> dataProcessamento;  // the return's processing time, when given
 };
 using TnListaEventosLote = std::vector<TnEventoLote>;
 

@@ -33,7 +33,44 @@ bool Numero(const std::string& texto, std::int64_t& valor) {
   return !texto.empty() && r.ec == std::errc() && r.ptr == fim;
 }
 
+constexpr const char* kSqlInserirOcorrenciaLista =
+    "INSERT INTO ESOCIALTRANSACAORETORNO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOOCORRENCIA, SEQ, TIPO, "
+    "DESCRICAO, LOCALIZACAO, MENSAGEMUSUARIO) VALUES (:CODIGOEMPRESA, :CODIGOESOCIALTRANSACAO, :CODIGO, :SEQ, "
+    ":TIPO, :DESCRICAO, :LOCALIZACAO, :MENSAGEM)";
+constexpr const char* kSqlExcluirOcorrenciasLista =
+    "DELETE FROM ESOCIALTRANSACAORETORNO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
+    "CODIGOESOCIALTRANSACAO = :CODIGOESOCIALTRANSACAO";
+
+TnParametros ValoresOcorrenciaLista(const TneSocialOcorrencia& o, int codigoEmpresa, std::int64_t codigoTransacao, int seq) {
+  return {{"CODIGOEMPRESA", codigoEmpresa},
+          {"CODIGOESOCIALTRANSACAO", codigoTransacao},
+          {"CODIGO", CortarListaeSocialOcorrencias(o.codigo, kTamanhoCodigo)},
+          {"SEQ", seq},
+          {"TIPO", o.tipo},
+          {"DESCRICAO", CortarListaeSocialOcorrencias(o.descricao, kTamanhoDescricao)},
+          {"LOCALIZACAO", CortarListaeSocialOcorrencias(o.localizacao, kTamanhoLocalizacao)},
+          {"MENSAGEM", CortarListaeSocialOcorrencias(o.mensagem, kTamanhoMensagem)}};
+}
+
 }  // namespace
+
+void TnListaeSocialOcorrencias::MontarSqlGravarOcorrencias(TBlockCommand& bloco) const {
+  std::int64_t anterior = 0;
+  bool primeira = true;
+  int seq = 0;
+  for (const auto& o : itens_) {
+    if (primeira || o.codigoTransacao != anterior) {
+      const int empresa = o.codigoEmpresa ? o.codigoEmpresa : codigoEmpresa_;
+      bloco.Adicionar(kSqlExcluirOcorrenciasLista,
+                      {{"CODIGOEMPRESA", empresa}, {"CODIGOESOCIALTRANSACAO", TnValor(o.codigoTransacao)}});
+      anterior = o.codigoTransacao;
+      primeira = false;
+      seq = 0;
+    }
+    bloco.Adicionar(kSqlInserirOcorrenciaLista,
+                    ValoresOcorrenciaLista(o, o.codigoEmpresa ? o.codigoEmpresa : codigoEmpresa_, o.codigoTransacao, ++seq));
+  }
+}
 
 std::vector<TneSocialOcorrencia> TnListaeSocialOcorrencias::DaTransacao(std::int64_t codigoTransacao) const {
   std::vector<TneSocialOcorrencia> r;
@@ -58,25 +95,12 @@ int TnListaeSocialOcorrencias::PegarStatusTransacaoPelaOcorrencias(TnDMConexao& 
 void TnListaeSocialOcorrencias::GravarOcorrenciasTransacao(TnDMConexao& conexao, int codigoEmpresa,
                                                           std::int64_t codigoTransacao) const {
   EmTransacao(conexao, [&] {
-    conexao.Executar(
-        "DELETE FROM ESOCIALTRANSACAORETORNO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
-        "CODIGOESOCIALTRANSACAO = :CODIGOESOCIALTRANSACAO",
-        {{"CODIGOEMPRESA", codigoEmpresa}, {"CODIGOESOCIALTRANSACAO", codigoTransacao}});
+    conexao.Executar(kSqlExcluirOcorrenciasLista,
+                     {{"CODIGOEMPRESA", codigoEmpresa}, {"CODIGOESOCIALTRANSACAO", codigoTransacao}});
     int seq = 0;
     for (const auto& o : itens_) {
       if (o.codigoTransacao != codigoTransacao) continue;
-      conexao.Executar(
-          "INSERT INTO ESOCIALTRANSACAORETORNO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOOCORRENCIA, SEQ, TIPO, "
-          "DESCRICAO, LOCALIZACAO, MENSAGEMUSUARIO) VALUES (:CODIGOEMPRESA, :CODIGOESOCIALTRANSACAO, :CODIGO, :SEQ, "
-          ":TIPO, :DESCRICAO, :LOCALIZACAO, :MENSAGEM)",
-          {{"CODIGOEMPRESA", codigoEmpresa},
-           {"CODIGOESOCIALTRANSACAO", codigoTransacao},
-           {"CODIGO", CortarListaeSocialOcorrencias(o.codigo, kTamanhoCodigo)},
-           {"SEQ", ++seq},
-           {"TIPO", o.tipo},
-           {"DESCRICAO", CortarListaeSocialOcorrencias(o.descricao, kTamanhoDescricao)},
-           {"LOCALIZACAO", CortarListaeSocialOcorrencias(o.localizacao, kTamanhoLocalizacao)},
-           {"MENSAGEM", CortarListaeSocialOcorrencias(o.mensagem, kTamanhoMensagem)}});
+      conexao.Executar(kSqlInserirOcorrenciaLista, ValoresOcorrenciaLista(o, codigoEmpresa, codigoTransacao, ++seq));
     }
   });
 }

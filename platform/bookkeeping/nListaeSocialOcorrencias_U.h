@@ -72,6 +72,9 @@ class TnListaeSocialOcorrencias {
   // The same for every event linked to the batch.
   void MontarSqlExcluirOcorrenciasEventosLote(fw::TBlockCommand& bloco) const;
   void MontarSqlInserirOcorrenciaErroEventosLote(fw::TBlockCommand& bloco, const std::string& mensagem) const;
+  // The list written as the steps collected it: whenever the transaction
+  // changes, its rows go and the sequence starts again at 1.
+  void MontarSqlGravarOcorrencias(fw::TBlockCommand& bloco) const;
 
  private:
   void ExcluirOcorrenciasDe(fw::TBlockCommand& bloco, const char* condicao, std::int64_t codigo) const;

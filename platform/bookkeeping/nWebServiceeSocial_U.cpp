@@ -154,12 +154,16 @@ TnRespostaHTTP TnTransporteHTTPS::Obter(const std::string& url) {
 std::unique_ptr<TnTransporteHTTPS> TransporteDaEmpresa(TnContextoHost& contexto, int codigoEmpresa) {
   TnArquivoCertificado arquivo = TnControleCertificadoDigital::CarregarPKCS12(contexto.Conexao(), codigoEmpresa);
   auto transporte = std::make_unique<TnTransporteHTTPS>(arquivo.pkcs12, arquivo.senha);
+  ConfiarAutoridadesDaInstalacao(*transporte);
+  return transporte;
+}
+
+void ConfiarAutoridadesDaInstalacao(TnTransporteHTTPS& transporte) {
   if (const char* ca = std::getenv(kConfigAutoridadesServicos); ca && *ca) {
     std::ifstream entrada(ca, std::ios::binary);
     if (!entrada) throw EnServicoWeb(std::string("Autoridades dos serviços não encontradas: ") + kConfigAutoridadesServicos);
-    transporte->SetAutoridadesConfiaveis(std::string(std::istreambuf_iterator<char>(entrada), {}));
+    transporte.SetAutoridadesConfiaveis(std::string(std::istreambuf_iterator<char>(entrada), {}));
   }
-  return transporte;
 }
 
 // ---------------------------------------------------------------------------

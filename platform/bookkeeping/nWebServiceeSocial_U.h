@@ -109,6 +109,9 @@ class TnTransporteHTTPS : public ITnTransporteServico {
 // are checked against (a PEM file), when they are not in the system's store.
 inline constexpr const char* kConfigAutoridadesServicos = "TAVIREL_SERVICOS_CA";
 
+// The authorities of kConfigAutoridadesServicos, when set, trusted by the transport.
+void ConfiarAutoridadesDaInstalacao(TnTransporteHTTPS& transporte);
+
 // The company's recorded certificate (file and password, TnControleCertificadoDigital):
 // ECertificadoDigital as Carregar raises it; the authorities of kConfigAutoridadesServicos.
 std::unique_ptr<TnTransporteHTTPS> TransporteDaEmpresa(fw::TnContextoHost& contexto, int codigoEmpresa);
