@@ -27,6 +27,7 @@
   U(nConsultarLoteEvento_U) \
   U(nEnvioLoteEvento_U) \
   U(nDPEnvioConsultaLote_U) \
+  U(nDPValidarCertificadoConfigurado_U) \
   U(nDPPreDadosAntigos_U) \
   U(nDPMonitorTransmissaoEventos_U) \
   U(nRuvDPProcessarEmpresaESocial_U)

@@ -158,12 +158,17 @@ std::unique_ptr<TnTransporteHTTPS> TransporteDaEmpresa(TnContextoHost& contexto,
   return transporte;
 }
 
+std::string AutoridadesDaInstalacao() {
+  const char* ca = std::getenv(kConfigAutoridadesServicos);
+  if (!ca || !*ca) return {};
+  std::ifstream entrada(ca, std::ios::binary);
+  if (!entrada) throw EnServicoWeb(std::string("Autoridades dos serviços não encontradas: ") + kConfigAutoridadesServicos);
+  return std::string(std::istreambuf_iterator<char>(entrada), {});
+}
+
 void ConfiarAutoridadesDaInstalacao(TnTransporteHTTPS& transporte) {
-  if (const char* ca = std::getenv(kConfigAutoridadesServicos); ca && *ca) {
-    std::ifstream entrada(ca, std::ios::binary);
-    if (!entrada) throw EnServicoWeb(std::string("Autoridades dos serviços não encontradas: ") + kConfigAutoridadesServicos);
-    transporte.SetAutoridadesConfiaveis(std::string(std::istreambuf_iterator<char>(entrada), {}));
-  }
+  std::string pem = AutoridadesDaInstalacao();
+  if (!pem.empty()) transporte.SetAutoridadesConfiaveis(std::move(pem));
 }
 
 // ---------------------------------------------------------------------------

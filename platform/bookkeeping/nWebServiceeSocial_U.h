@@ -109,7 +109,9 @@ class TnTransporteHTTPS : public ITnTransporteServico {
 // are checked against (a PEM file), when they are not in the system's store.
 inline constexpr const char* kConfigAutoridadesServicos = "TAVIREL_SERVICOS_CA";
 
-// The authorities of kConfigAutoridadesServicos, when set, trusted by the transport.
+// The authorities of kConfigAutoridadesServicos (empty when unset), and
+// the transport made to trust them when set.
+std::string AutoridadesDaInstalacao();
 void ConfiarAutoridadesDaInstalacao(TnTransporteHTTPS& transporte);
 
 // The company's recorded certificate (file and password, TnControleCertificadoDigital):

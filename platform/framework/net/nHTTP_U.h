@@ -36,6 +36,9 @@ class EnHTTP : public std::runtime_error {
 inline constexpr const char* kMsgHTTPTempoEsgotado = "Connection timed out";
 inline constexpr const char* kMsgHTTPConexaoRecusada = "Connection refused";
 
+// A protocol version a probe restricts the client to (Nenhuma: TLS 1.2 or later).
+enum class TnVersaoTLS { Nenhuma, TLS1_0, TLS1_1, TLS1_2 };
+
 struct TnRespostaHTTP {
   long codigo = 0;            // the HTTP status
   std::string corpo;
@@ -57,6 +60,9 @@ class TnHTTP {
   // The whole request's limit.
   void SetTempoLimite(std::chrono::milliseconds tempo) { tempoLimite_ = tempo; }
   void AdicionarCabecalho(std::string nome, std::string valor);
+  // Only this protocol version, for a reachability probe; the client keeps
+  // TLS 1.2 or later otherwise.
+  void SetVersaoTLSUnica(TnVersaoTLS versao) { versaoUnica_ = versao; }
 
   // Only https:// addresses are accepted (std::invalid_argument otherwise);
   // an answer of any HTTP status is returned, a transport failure raises EnHTTP.
@@ -77,6 +83,7 @@ class TnHTTP {
   std::chrono::milliseconds tempoConexao_{std::chrono::seconds(30)};
   std::chrono::milliseconds tempoLimite_{std::chrono::seconds(120)};
   std::vector<std::pair<std::string, std::string>> cabecalhos_;
+  TnVersaoTLS versaoUnica_ = TnVersaoTLS::Nenhuma;
 };
 
 }  // namespace fw
