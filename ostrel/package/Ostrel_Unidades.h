@@ -28,6 +28,7 @@
   U(nEnvioLoteEvento_U) \
   U(nDPEnvioConsultaLote_U) \
   U(nDPValidarCertificadoConfigurado_U) \
+  U(nRuvDPValidarConfiguracaoMaquina_U) \
   U(nDPPreDadosAntigos_U) \
   U(nDPMonitorTransmissaoEventos_U) \
   U(nRuvDPProcessarEmpresaESocial_U)

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
-#include <openssl/crypto.h>
 
 #include "ostrel/package/nCategoriasMenuOstrel_U.h"
 #include "platform/bookkeeping/nApiCertificado_U.h"
 #include "platform/bookkeeping/nAssinaXMLeSocial_U.h"
+#include "platform/bookkeeping/nBibliotecaTLS_U.h"
 #include "platform/bookkeeping/nCertificadoDigital_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nValidacaoCertificado_U.h"
@@ -100,7 +100,7 @@ void TnDPValidarCertificadoConfigurado::Executar() {
   codigoEmpresa_ = Param("pCodigoEmpresa").AsInteger();
   struct TnApagarSenha {
     std::string& senha;
-    ~TnApagarSenha() { OPENSSL_cleanse(senha.data(), senha.size()); }
+    ~TnApagarSenha() { ApagarSegredo(senha); }
   } apagar{senha_};
   if (ValidarConfiguracao() && ValidarArquivo()) ValidarAssinatura();
 
@@ -175,8 +175,7 @@ bool TnDPValidarCertificadoConfigurado::ValidarArquivo() {
   }
   // Fetched from the certificate service; its failures end the run.
   caminho_ = serial_;
-  OPENSSL_cleanse(senha_.data(), senha_.size());
-  senha_.clear();
+  ApagarSegredo(senha_);
   TnApiCertificado api;
   api.SetCodigoCliente(TnDMPersonalizacao::GetPersoCodigo());
   api.SetIdentificacao(identificacao_);
@@ -200,7 +199,7 @@ bool TnDPValidarCertificadoConfigurado::ValidarArquivo() {
     fs::permissions(local, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
     saida << conteudo;
   }
-  OPENSSL_cleanse(conteudo.data(), conteudo.size());
+  ApagarSegredo(conteudo);
   TnControleCertificadoDigital controle(Contexto().Conexao());
   controle.SetCodigoEmpresa(codigoEmpresa_);
   controle.SetNomeEvento("S-2200");

@@ -16,6 +16,8 @@
 
 namespace bookkeeping {
 
+using namespace fw;
+
 namespace TnRuveSocialGravarEventoS1299 {
 
 using namespace fw;

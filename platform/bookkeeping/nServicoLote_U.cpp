@@ -5,22 +5,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "nBibliotecaTLS_U.h"
 #include "nCertificadoDigital_U.h"
 #include "nLoteEventosESocial_U.h"
 
 namespace bookkeeping {
 
 using namespace fw;
-
-namespace {
-
-void ApagarSenhaServicoLote(std::string& senha) {
-  volatile char* p = senha.data();
-  for (std::size_t i = 0; i < senha.size(); ++i) p[i] = 0;
-  senha.clear();
-}
-
-}  // namespace
 
 std::string RemoverColcheteAngular(std::string_view xml) {
   std::string r = XmlSemDeclaracao(xml);
@@ -30,10 +21,10 @@ std::string RemoverColcheteAngular(std::string_view xml) {
   return r.substr(inicio, fim - inicio + 1);
 }
 
-TnTransporteCertificadoArquivo::~TnTransporteCertificadoArquivo() { ApagarSenhaServicoLote(senha_); }
+TnTransporteCertificadoArquivo::~TnTransporteCertificadoArquivo() { ApagarSegredo(senha_); }
 
 void TnTransporteCertificadoArquivo::SetCertificado(std::string caminho, std::string senha) {
-  ApagarSenhaServicoLote(senha_);
+  ApagarSegredo(senha_);
   caminho_ = std::move(caminho);
   senha_ = std::move(senha);
   https_.reset();
@@ -63,7 +54,7 @@ TnRespostaHTTP TnTransporteCertificadoArquivo::Postar(const std::string& url, co
 
 TnRespostaHTTP TnTransporteCertificadoArquivo::Obter(const std::string& url) { return Aberto().Obter(url); }
 
-ITnServicoLote::~ITnServicoLote() { ApagarSenhaServicoLote(senha_); }
+ITnServicoLote::~ITnServicoLote() { ApagarSegredo(senha_); }
 
 void ITnServicoLote::SetCertificadoCaminho(std::string caminho) {
   caminho_ = std::move(caminho);
@@ -71,7 +62,7 @@ void ITnServicoLote::SetCertificadoCaminho(std::string caminho) {
 }
 
 void ITnServicoLote::SetCertificadoSenha(std::string senha) {
-  ApagarSenhaServicoLote(senha_);
+  ApagarSegredo(senha_);
   senha_ = std::move(senha);
   arquivo_.SetCertificado(caminho_, senha_);
 }
