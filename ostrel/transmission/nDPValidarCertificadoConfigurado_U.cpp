@@ -5,7 +5,6 @@
 #include <fstream>
 #include <optional>
 
-#include "ostrel/package/nCategoriasMenuOstrel_U.h"
 #include "platform/bookkeeping/nApiCertificado_U.h"
 #include "platform/bookkeeping/nAssinaXMLeSocial_U.h"
 #include "platform/bookkeeping/nBibliotecaTLS_U.h"
@@ -28,12 +27,8 @@ using namespace bookkeeping;
 namespace {
 
 constexpr TnCategoriaMenu kCategoriaCertificadoDigital{"01 Cadastros\\210 Certificado Digital"};
-constexpr TnFatosClasse kFatosValidarCertificado{.categoria = kCategoriaCertificadoDigital,
-                                                 .caption = "Validar Certificado Digital",
-                                                 .ordem = 210,
-                                                 .direito = TnDireitoClasse::NaoControlado,
-                                                 .modulo = 0,
-                                                 .disponivel = menu::NaFolhaOuFiscal};
+constexpr TnFatosClasse kFatosValidarCertificado =
+    FatosVerificacaoTransmissao(kCategoriaCertificadoDigital, "Validar Certificado Digital", 210);
 
 std::string PreencherCertificado(std::string modelo, const std::string& a, const std::string& b = {}) {
   std::size_t p = modelo.find("%s");

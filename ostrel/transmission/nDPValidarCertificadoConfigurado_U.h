@@ -9,7 +9,10 @@
 // not configured is an error line). A closing line says whether any check
 // failed. The password is never shown.
 #include <string>
+#include <string_view>
 
+#include "ostrel/package/nCategoriasMenuOstrel_U.h"
+#include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 
 namespace fw {
@@ -17,6 +20,18 @@ class TnHTTP;
 }  // namespace fw
 
 namespace ostrel {
+
+// The facts of the checks' menu actions: the category, caption and order
+// given, rights not controlled, in the payroll and the fiscal hosts.
+constexpr fw::TnFatosClasse FatosVerificacaoTransmissao(fw::TnCategoriaMenu categoria, std::string_view caption,
+                                                        int ordem) {
+  return fw::TnFatosClasse{.categoria = categoria,
+                           .caption = caption,
+                           .ordem = ordem,
+                           .direito = fw::TnDireitoClasse::NaoControlado,
+                           .modulo = 0,
+                           .disponivel = menu::NaFolhaOuFiscal};
+}
 
 inline constexpr const char* kXMLValidacaoCertificado =
     "<eSocial><validandoCertificadoComputador>1</validandoCertificadoComputador></eSocial>";

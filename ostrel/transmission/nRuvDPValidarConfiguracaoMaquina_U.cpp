@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "ostrel/package/nCategoriasMenuOstrel_U.h"
+#include "nDPValidarCertificadoConfigurado_U.h"
 #include "platform/bookkeeping/nBibliotecaTLS_U.h"
 #include "platform/bookkeeping/nWebServiceeSocial_U.h"
 #include "platform/framework/interface/nControleMensagem_U.h"
@@ -22,12 +22,8 @@ using namespace bookkeeping;
 namespace {
 
 constexpr TnCategoriaMenu kCategoriaValidarMaquina{"01 Cadastros\\211 Validar Configurações da Máquina"};
-constexpr TnFatosClasse kFatosValidarMaquina{.categoria = kCategoriaValidarMaquina,
-                                             .caption = "Validar Configurações da Máquina",
-                                             .ordem = 211,
-                                             .direito = TnDireitoClasse::NaoControlado,
-                                             .modulo = 0,
-                                             .disponivel = menu::NaFolhaOuFiscal};
+constexpr TnFatosClasse kFatosValidarMaquina =
+    FatosVerificacaoTransmissao(kCategoriaValidarMaquina, "Validar Configurações da Máquina", 211);
 constexpr const char* kCaminhoTesteReinf = "/consulta/lotes";
 
 std::string ValorOsRelease(const std::string& linha, const char* chave) {
