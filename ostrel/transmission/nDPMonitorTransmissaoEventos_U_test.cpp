@@ -25,7 +25,9 @@
 #include "platform/bookkeeping/nCompactacaoXML_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/bookkeeping/nWebServiceeSocial_U.h"
 #include "platform/bookkeeping/testsupport/nEscritoresTeste_U.h"
+#include "platform/bookkeeping/testsupport/nRetornosTeste_U.h"
 #include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -33,6 +35,7 @@
 #include "platform/framework/modules/nProcessoCritico_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nClasseSubstituta_U.h"
+#include "platform/framework/testsupport/nServidorHTTPSTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace ostrel {
@@ -206,6 +209,68 @@ TEST_P(MonitorPontaAPontaTeste, ComOPassoRealDoXML) {
   const std::string xml = bookkeeping::LerXMLTransacao(Contexto().Conexao(), kEmpresa, 900001);
   EXPECT_TRUE(bookkeeping::XmlComAssinatura(xml));
   EXPECT_NO_THROW(bookkeeping::ValidarXMLEvento(Contexto(), xml));
+}
+
+// The automatic run with the real steps 6 to 8 and the eSocial services
+// played by the loopback server: a scheduled S-1000 gets its XML, goes in a
+// batch, is sent (201, the protocol kept) and queried (201: batch and event
+// processed, the receipt in the event's row, its return stored); a second
+// run asks the services nothing and changes nothing.
+TEST_P(MonitorPontaAPontaTeste, DoXMLAoRetornoNoServidorDeTeste) {
+  for (int codigo : {6, 7, 8}) TnFabricaUtilitarioTransmissaoEventos::Registrar(UtilitarioDeCodigo(codigo), anteriores_[codigo]);
+  bookkeeping::teste::TnEscritoresSubstitutos escritores({"S-1000"});
+  GravarCertificado();
+  fw::ExecutarSQLDireto("UPDATE ESOCIALCFG SET TIPOINSC = 1, INSCRFEDERAL = '12345678000199' WHERE CODIGOEMPRESA = 1");
+  bookkeeping::eSocialRuv(Contexto()).Recarregar();
+  fw::ExecutarSQLDireto("DELETE FROM ESOCIALTRANSACAORETORNO");
+  fw::ExecutarSQLDireto("DELETE FROM ESOCIALXML");
+  fw::ExecutarSQLDireto("DELETE FROM ESOCIALTRANSACAO");
+  bookkeeping::teste::InserirTransacao(Contexto().Conexao(), kEmpresa, 900001, "S-1000", 0);
+
+  const std::string pasta = PastaTeste() + "/servidor_" + std::to_string(TipoCon());
+  const std::string pemEmpresa = pasta + "_empresa.pem";
+  std::ofstream(pemEmpresa) << bookkeeping::TnControleCertificadoDigital::Carregar(Contexto().Conexao(), kEmpresa).CertificadoPEM();
+  fw::teste::TnServidorHTTPSTeste servidor(pasta, pemEmpresa);
+  std::ofstream(pasta + "_ca.pem") << servidor.CertificadoPEM();
+  ::setenv(bookkeeping::kConfigAutoridadesServicos, (pasta + "_ca.pem").c_str(), 1);
+  ::setenv("TAVIREL_SERVICO_ESOCIAL_ENVIO_2", servidor.Endereco("/envio").c_str(), 1);
+  ::setenv("TAVIREL_SERVICO_ESOCIAL_CONSULTA_2", servidor.Endereco("/consulta").c_str(), 1);
+  const std::string protocolo = "1.2.202405.0000000000000000007";
+  const std::string recibo = "1.1.0000000000000000077";
+  std::string id;  // the sent event's, read from the batch the service receives
+  servidor.Responder([&](const fw::teste::TnPedidoRecebidoTeste& p) -> fw::teste::TnRespostaTeste {
+    namespace bt = bookkeeping::teste;
+    if (p.caminho == "/envio") {
+      const std::size_t i = p.corpo.find("evtInfoEmpregador Id=\"");
+      if (i != std::string::npos) id = p.corpo.substr(i + 22, 36);
+      return {200, bt::RespostaSOAPTeste("EnviarLoteEventos", bt::RetornoEnvioTeste(201, protocolo))};
+    }
+    return {200, bt::RespostaSOAPTeste("ConsultarLoteEventos",
+                                       bt::RetornoProcessamentoTeste(201, {{id, bt::RetornoEventoTeste(201, recibo)}}))};
+  });
+  RodarMonitor();
+  ::unsetenv("TAVIREL_SERVICO_ESOCIAL_ENVIO_2");
+  ::unsetenv("TAVIREL_SERVICO_ESOCIAL_CONSULTA_2");
+  ::unsetenv(bookkeeping::kConfigAutoridadesServicos);
+
+  EXPECT_EQ(Linhas("SELECT STATUS, MENSAGEM FROM LOGMONITORTRANSMISSAOEVENTO WHERE CODIGOUTILITARIO IN (6, 7, 8) "
+                   "ORDER BY CODIGOUTILITARIO"),
+            "2,;2,;2,;");
+  ASSERT_EQ(servidor.Pedidos().size(), 2u);
+  EXPECT_EQ(id.size(), 36u);
+  EXPECT_EQ(Linhas("SELECT STATUS, PROTOCOLO FROM ESOCIALTRANSACAO WHERE OPERACAO = 6"), "8," + protocolo + ";");
+  EXPECT_EQ(Linhas("SELECT STATUS, RECIBO FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 900001"), "8," + recibo + ";");
+  EXPECT_NE(bookkeeping::LerXMLTransacao(Contexto().Conexao(), kEmpresa, 900001, bookkeeping::TnColunaXML::Retorno).find(recibo),
+            std::string::npos);
+  const std::string antes = Linhas("SELECT CODIGOESOCIALTRANSACAO, STATUS, PROTOCOLO, RECIBO, NUMTENTAENVIOCONSULTALOTE "
+                                   "FROM ESOCIALTRANSACAO ORDER BY CODIGOESOCIALTRANSACAO");
+
+  fw::ExecutarSQLDireto("DELETE FROM LOGMONITORTRANSMISSAOEVENTO");
+  RodarMonitor();
+  EXPECT_EQ(servidor.Pedidos().size(), 2u);
+  EXPECT_EQ(Linhas("SELECT CODIGOESOCIALTRANSACAO, STATUS, PROTOCOLO, RECIBO, NUMTENTAENVIOCONSULTALOTE FROM "
+                   "ESOCIALTRANSACAO ORDER BY CODIGOESOCIALTRANSACAO"),
+            antes);
 }
 
 // The step base: an error of the step object is its row's message and goes

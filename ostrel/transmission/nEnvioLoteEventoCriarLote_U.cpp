@@ -196,10 +196,13 @@ void TnEnvioLoteEventoCriarLote::AdicionarEventos() {
     }
     const TnValor id = cursor.FieldByName("IDEVENTO").Valor();
     FIDEvento = id.EhNulo() ? std::string() : id.ComoString();
-    if (FIDEvento.empty()) FIDEvento = IdDoEventoAssinado(assinado);
+    const bool idDoXML = FIDEvento.empty();
+    if (idDoXML) FIDEvento = IdDoEventoAssinado(assinado);
     if (FIDEvento.empty()) throw std::runtime_error("O XML do evento " + evento + " da transação " + std::to_string(codigo) + " não tem Id.");
     if (std::find(idsLote_.begin(), idsLote_.end(), FIDEvento) == idsLote_.end()) {
       TnSqleSocialEventosLote::EnfileirarXMLTransacao(*FBlock, CodigoEmpresa(), codigo, assinado);
+      // The query finds the event's return by this Id.
+      if (idDoXML) TnSqleSocialEventosLote::EnfileirarUpdateIDEvento(*FBlock, CodigoEmpresa(), codigo, FIDEvento);
       TnSqleSocialEventosLote::EnfileirarUpdateVinculoEventoLote(*FBlock, CodigoEmpresa(), codigo, kStatusEnviada,
                                                                  FCodigoeSocialTransacaoLote);
       ++FNumeroTransacoesLote;

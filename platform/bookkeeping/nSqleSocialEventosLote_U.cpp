@@ -66,6 +66,13 @@ void EnfileirarStatusEventosLote(TBlockCommand& bloco, const std::string& sql, i
 
 }  // namespace
 
+void TnSqleSocialEventosLote::EnfileirarUpdateIDEvento(TBlockCommand& bloco, int codigoEmpresa, std::int64_t codigo,
+                                                       const std::string& id) {
+  TnParametros p = ChaveEventosLote(codigoEmpresa, codigo);
+  p.Adicionar("IDEVENTO", id);
+  bloco.Adicionar(std::string("UPDATE ESOCIALTRANSACAO SET IDEVENTO = :IDEVENTO") + kChaveTransacaoLoteSql, p);
+}
+
 void TnSqleSocialEventosLote::EnfileirarUpdateStatusIDEvento(TBlockCommand& bloco, int codigoEmpresa,
                                                              std::int64_t codigo, int status) {
   EnfileirarStatusEventosLote(bloco, PegarSqlUpdateStatusIDEvento(), codigoEmpresa, codigo, status);

@@ -86,6 +86,9 @@ class TnSqleSocialEventosLote {
   static void EnfileirarRubricasEventos(fw::TBlockCommand& bloco, const TnListaRubricasRetornoEventoLote& rubricas);
   static void EnfileirarCPFsEventosFechamento(fw::TBlockCommand& bloco, const TnListaCPFEventoFechamento& cpfs);
 
+  // The event's Id (IDEVENTO) as its batch carries it, for the query to find it by.
+  static void EnfileirarUpdateIDEvento(fw::TBlockCommand& bloco, int codigoEmpresa, std::int64_t codigo,
+                                       const std::string& id);
   static void EnfileirarUpdateStatusIDEvento(fw::TBlockCommand& bloco, int codigoEmpresa, std::int64_t codigo,
                                              int status);
   static void EnfileirarUpdateVinculoEventoLote(fw::TBlockCommand& bloco, int codigoEmpresa, std::int64_t codigo,
