@@ -370,6 +370,24 @@ TEST_P(EnvioConsultaLoteTeste, ConsultaEFDReinf) {
             "8;");
 }
 
+// EFD-Reinf: the batch posted as it is to the batch service; received (1),
+// it waits in 4 with the protocol; a refusal of its layout (7) gives 3.
+TEST_P(EnvioConsultaLoteTeste, EnvioEFDReinf) {
+  Lote(bookkeeping::kStatusValidada, "R-1000", 0, nullptr, 2);
+  servidor_->Enfileirar({201, Validado(bt::RetornoLoteReinfTeste(1, "2.202405.1"))});
+  Enviar(2);
+  EXPECT_EQ(Situacao(), "4,2.202405.1,1,0;");
+  const auto pedidos = servidor_->Pedidos();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].caminho, "/reinf/lotes");
+  EXPECT_EQ(pedidos[0].corpo, "<eSocial><envioLoteEventos/></eSocial>");
+
+  fw::ExecutarSQLDireto("UPDATE ESOCIALTRANSACAO SET STATUS = 12, PROTOCOLO = NULL WHERE OPERACAO = 6");
+  servidor_->Enfileirar({422, Validado(bt::RetornoLoteReinfTeste(7, ""))});
+  Enviar(2);
+  EXPECT_EQ(Situacao(), "3,,2,0;");
+}
+
 // The oldest batch with protocol awaiting its query decides the limit.
 TEST_P(EnvioConsultaLoteTeste, ChegouLimiteLotes) {
   for (const auto& [evento, limite] : {std::pair<const char*, bool>{"S-1210", true}, {"S-2299", false}}) {

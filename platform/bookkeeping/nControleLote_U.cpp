@@ -5,7 +5,9 @@
 #include "nCompactacaoXML_U.h"
 #include "nESocialTransacao_U.h"
 #include "nEmTransacao_U.h"
+#include "nSqleSocialEventosLote_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nBlocoComando_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
 namespace bookkeeping {
@@ -91,21 +93,13 @@ void CodigoResposta(TnParametros& p, int codigo) {
 }  // namespace
 
 void GravarResultadoEnvioLote(TnDMConexao& conexao, const TnControleLote& lote, TnDataHora momento) {
-  TnParametros p{{"CODIGOEMPRESA", lote.codigoEmpresa},
-                 {"CODIGOESOCIALTRANSACAO", lote.codigoTransacaoLote},
-                 {"STATUS", lote.statusLote},
-                 {"DATAENVIO", momento}};
-  if (lote.protocolo.empty())
-    p.Nulo("PROTOCOLO", TnTipoCampo::String);
-  else
-    p.Adicionar("PROTOCOLO", lote.protocolo);
-  CodigoResposta(p, lote.codigoRespostaEnvio);
+  // The send step's write of the batch row, its counters kept.
+  TConvBlockCommand bloco(conexao);
+  TnSqleSocialEventosLote::EnfileirarUpdateEnvioLote(bloco, lote.codigoEmpresa, lote.codigoTransacaoLote,
+                                                     lote.statusLote, lote.codigoRespostaEnvio, lote.protocolo,
+                                                     std::nullopt, std::nullopt, momento);
   EmTransacao(conexao, [&] {
-    conexao.Executar(
-        "UPDATE ESOCIALTRANSACAO SET STATUS = :STATUS, PROTOCOLO = :PROTOCOLO, "
-        "CODIGORESPOSTAESOCIAL = :CODIGORESPOSTAESOCIAL, DATAENVIO = :DATAENVIO WHERE CODIGOEMPRESA = :CODIGOEMPRESA "
-        "AND CODIGOESOCIALTRANSACAO = :CODIGOESOCIALTRANSACAO",
-        p);
+    bloco.ExecutarTodos();
     lote.OcorrenciasLidas().GravarOcorrenciasTransacao(conexao, lote.codigoEmpresa, lote.codigoTransacaoLote);
   });
 }
