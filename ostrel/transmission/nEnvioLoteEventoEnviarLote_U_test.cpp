@@ -16,6 +16,7 @@
 #include "nConsultarLoteEvento_U.h"
 #include "nEnvioLoteEventoEnviarLote_U.h"
 #include "nEnvioLoteEvento_U.h"
+#include "nUtileSocialCfgServico_U.h"
 #include "platform/bookkeeping/nCertificadoDigital_U.h"
 #include "platform/bookkeeping/nCompactacaoXML_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
@@ -295,12 +296,17 @@ TEST_P(EnvioConsultaLoteTeste, ConsultaPorResposta) {
   EXPECT_EQ(pedidos[0].caminho, "/consulta");
   EXPECT_NE(pedidos[0].corpo.find(protocolo), std::string::npos);
 
+  // The layer's follow-up actions are not in this installation: a detail line says so.
+  std::string detalhe;
+  DefinirOuvinteLogMonitor([&](const std::string& linha) { detalhe += linha + "\n"; });
   // 201 with two events: processed, the events' statuses, receipts and returns.
   servidor_->Enfileirar(SOAP(
       "ConsultarLoteEventos",
       bt::RetornoProcessamentoTeste(201, {{Id(kEvento1), bt::RetornoEventoTeste(201, "1.1.0000000000000000011")},
                                           {Id(kEvento2), bt::RetornoEventoTeste(202, "1.1.0000000000000000012")}})));
   Consultar();
+  DefinirOuvinteLogMonitor({});
+  EXPECT_NE(detalhe.find(kMsgAcoesPorEventoAusentes), std::string::npos) << detalhe;
   EXPECT_EQ(Situacao(), "8,1.2.202405.0000000000000000001,3,0;");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE DATARETORNO IS NOT NULL AND CODIGOESOCIALTRANSACAO = " +
                    std::to_string(kLote)),
