@@ -16,6 +16,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "nEnderecoBanco_U.h"
 #include "nErroBanco_U.h"
+#include "nExecucaoFirebird_U.h"
 #include "nLeituraLinhas_U.h"
 #include "platform/framework/values/nLog_U.h"
 #include "nTraducaoSQL_U.h"
@@ -233,11 +234,13 @@ std::int64_t LinhasAfetadas(soci::statement& st) {
 TnDMConexao::TImpl::TnResultado TnDMConexao::TImpl::Executar(TnComando& c, int maxLinhas, bool querDados) const {
   TnResultado r;
   if (tipoCon == kFirebird) {
-    const bool temDados = c.st.execute(true);
-    if (c.colunasFB.Vazia())
-      r.afetadas = LinhasAfetadas(c.st);
-    else if (querDados)
-      r.dataset = c.colunasFB.Ler(c.st, c.sessao, temDados, maxLinhas);
+    // A statement without rows skips SOCI's execute and its cursor close.
+    if (c.colunasFB.Vazia()) {
+      r.afetadas = ExecutarSemLinhasFB(c.st, c.sessao, c.vinculos);
+    } else {
+      const bool temDados = c.st.execute(true);
+      if (querDados) r.dataset = c.colunasFB.Ler(c.st, c.sessao, temDados, maxLinhas);
+    }
   } else {
     // Rows are read from libpq's result: exact numerics, bytea, milliseconds.
     c.st.execute(false);

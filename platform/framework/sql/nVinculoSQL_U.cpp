@@ -289,6 +289,30 @@ void TnVinculos::Vincular(soci::statement& st, soci::session& sessao, int tipoCo
   for (auto& v : vinculos_) VincularNaSOCI(st, sessao, v, tipoCon);
 }
 
+namespace {
+
+// SOCI keeps a statement's parameter backends to itself; they are the
+// statement's parameters in the order they were bound.
+struct TnUsosFB : soci::firebird_statement_backend {
+  static std::vector<void*>& De(soci::firebird_statement_backend& st) { return st.*(&TnUsosFB::uses_); }
+};
+
+}  // namespace
+
+void TnVinculos::EntregarFB(soci::statement& st) {
+  auto* comando = static_cast<soci::firebird_statement_backend*>(st.get_backend());
+  auto& usos = TnUsosFB::De(*comando);
+  const std::size_t descritos = comando->sqlda2p_ ? static_cast<std::size_t>(comando->sqlda2p_->sqld) : 0;
+  if (usos.size() != descritos || usos.size() != vinculos_.size())
+    throw soci::soci_error("Incorrect number of use variables. Expected " + std::to_string(descritos) + ", got " +
+                           std::to_string(usos.size()));
+  for (std::size_t k = 0; k < usos.size(); ++k) {
+    auto* uso = static_cast<soci::firebird_standard_use_type_backend*>(usos[k]);
+    uso->indISCHolder_ = vinculos_[k].indicador == soci::i_null ? -1 : 0;
+    uso->exchangeData();
+  }
+}
+
 void TnVinculos::Carregar(const TnAnaliseParametros& pa, const std::vector<TnValorParametro>& valores,
                           soci::session& sessao, int tipoCon) {
   for (std::size_t k = 0; k < vinculos_.size(); ++k) {
