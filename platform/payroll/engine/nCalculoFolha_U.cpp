@@ -374,14 +374,23 @@ void TCalculoFolha::GravarPendentes(TnDMConexao& conexao, TnExecucaoPeriodo& exe
   const auto gravar = [&](const TnExecucaoPeriodo::TnPendente& p) {
     execucao.gravacao.Gravar(p.dados, resultados_[p.resultado]);
   };
+  // The group's new rows go in a few block writes at its end.
+  auto& gravacao = execucao.gravacao;
+  gravacao.Adiar(true);
   try {
     SobPonto(conexao, [&] {
+      gravacao.Descartar();
       for (const auto& p : pendentes) gravar(p);
+      gravacao.Concluir();
     });
   } catch (const std::exception&) {
     for (const auto& p : pendentes) {
       try {
-        SobPonto(conexao, [&] { gravar(p); });
+        SobPonto(conexao, [&] {
+          gravacao.Descartar();
+          gravar(p);
+          gravacao.Concluir();
+        });
       } catch (const std::exception& e) {
         const TnResultadoContrato& r = resultados_[p.resultado];
         avisos_.AddErro(e.what(), std::to_string(r.empresa), std::to_string(r.contrato));
