@@ -295,6 +295,7 @@ void TnDMClientDataSet::CriarDefinicoes() {
     definicoes_[f.Nome()] = def;
     f.Definicao = def;
   }
+  definicoesPorCampo_.clear();
   CompilarExpressoes();
 }
 
@@ -508,6 +509,17 @@ TnFieldDefinicao& TnDMClientDataSet::GetDefinicao(std::string_view campo) {
   return DefinicaoDe(campo);
 }
 
+// Each row's checks ask for every field's definition: kept by the field's
+// place, good while the same field (and name) stands there.
+TnFieldDefinicao& TnDMClientDataSet::DefinicaoDe(const TnField& campo) {
+  const auto i = static_cast<std::size_t>(campo.Indice());
+  if (i >= definicoesPorCampo_.size()) definicoesPorCampo_.resize(i + 1);
+  TnDefinicaoDoCampo& guardada = definicoesPorCampo_[i];
+  if (guardada.campo != &campo || guardada.nome != campo.Nome())
+    guardada = {&campo, campo.Nome(), &DefinicaoDe(campo.Nome())};
+  return *guardada.definicao;
+}
+
 TnFieldDefinicao& TnDMClientDataSet::DefinicaoDe(std::string_view campo) {
   auto it = definicoes_.find(campo);
   if (it != definicoes_.end()) return *it->second;
@@ -621,7 +633,7 @@ void TnDMClientDataSet::AoNovoRegistro() {
   if (!TabelaPrincipal().empty() && TemContexto() && Contexto().TemConexao()) {
     for (int i = 0; i < cds_.FieldCount(); ++i) {
       TnField& f = cds_.Fields(i);
-      const TnFieldDefinicao& def = DefinicaoDe(f.Nome());
+      const TnFieldDefinicao& def = DefinicaoDe(f);
       if (def.AutoIncrementar().ativo && f.EhNulo()) ProporCodigo(f, def);
     }
   }
@@ -750,7 +762,7 @@ void TnDMClientDataSet::ValidarDado() {
   for (int i = 0; i < cds_.FieldCount(); ++i) {
     TnField& f = cds_.Fields(i);
     if (f.Calculado()) continue;
-    const TnFieldDefinicao& def = DefinicaoDe(f.Nome());
+    const TnFieldDefinicao& def = DefinicaoDe(f);
     ChecarListaDeValores(f, def);
     if (!Importacao()) ChecarLookup(f, def);
   }

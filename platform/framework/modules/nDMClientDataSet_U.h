@@ -364,6 +364,7 @@ class TnDMClientDataSet : public TnDM {
   void CriarDefinicoes();
   // A field's definition for reading (GetDefinicao hands it out for change).
   TnFieldDefinicao& DefinicaoDe(std::string_view campo);
+  TnFieldDefinicao& DefinicaoDe(const TnField& campo);
   void CompilarExpressoes();
   void AplicarDefinicao(TnField& campo, const TnFieldDefinicao& def);
   void ProporCodigo(TnField& campo, const TnFieldDefinicao& def);
@@ -399,6 +400,12 @@ class TnDMClientDataSet : public TnDM {
   mutable bool fatosLidos_ = false;
   std::unique_ptr<TnFonte> fonte_;
   std::map<std::string, std::shared_ptr<TnFieldDefinicao>, TnMenorSemCaixa> definicoes_;
+  struct TnDefinicaoDoCampo {
+    const TnField* campo = nullptr;
+    std::string nome;
+    TnFieldDefinicao* definicao = nullptr;
+  };
+  std::vector<TnDefinicaoDoCampo> definicoesPorCampo_;  // by field index
   std::map<std::string, TnEstadoCampo, TnMenorSemCaixa> estados_;
   std::map<std::string, TnEventosDefinicao, TnMenorSemCaixa> eventosDefinicao_;
   std::set<std::string, TnMenorSemCaixa> botoesCampo_;

@@ -14,6 +14,7 @@
 #include "nErroBanco_U.h"
 #include "nSQLNomeado_U.h"
 #include "nTraducaoSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 
@@ -76,8 +77,13 @@ std::vector<TnValorParametro> ValoresPorNome(const TnAnalise& a, const TnParamet
     for (const auto& v : p.Posicionais()) r.push_back({&v, std::nullopt});
     return r;
   }
-  for (const auto& nome : nomes) {
-    const TnParametro* encontrado = p.Procurar(nome);
+  // Parameters usually come in the order of the text's names: the one at the
+  // same place is tried before the search.
+  const auto& nomeados = p.Nomeados();
+  for (std::size_t k = 0; k < nomes.size(); ++k) {
+    const std::string& nome = nomes[k];
+    const TnParametro* encontrado =
+        k < nomeados.size() && IguaisSemCaixa(nomeados[k].nome, nome) ? &nomeados[k] : p.Procurar(nome);
     if (!encontrado) throw EnBancoDados("Parâmetro :" + nome + " não informado", texto.Descricao());
     r.push_back({&encontrado->valor, encontrado->tipo});
   }
