@@ -1,12 +1,14 @@
 #include "nApiCadastro_U.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
 
 #include "nApiInstancias_U.h"
+#include "nApiJsonGrade_U.h"
 #include "nApiJsonModulo_U.h"
 #include "nApiOperacao_U.h"
 #include "nApiProcesso_U.h"
@@ -146,6 +148,29 @@ void AplicarConsulta(TnInstanciaWeb& instancia, fw::TnDMClientDataSet& dm, const
   VoltarAoRegistro(dm, atual);
 }
 
+// A colour as "#RRGGBB" paints the row's status cell, with white text; a
+// colour's name colours the row's text.
+json EstilosDaCorDaLinha(const std::string& cor) {
+  const bool hexa = cor.size() == 7 && cor[0] == '#' &&
+                    std::all_of(cor.begin() + 1, cor.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+  if (!hexa) return json::object();
+  return {{"STATUS", {{"backgroundColor", cor}, {"color", "#fff"}}}};
+}
+
+// The grid's column of a shown field: sorted by the server, the key kept in
+// view; a code with its description (or a list's value) reads left to
+// right, as its header.
+TnColunaGradeWeb ColunaDoCampo(fw::TnDMClientDataSet& dm, fw::TnField& f, const fw::TnFieldDefinicao* def) {
+  TnColunaGradeWeb c = ColunaDoTipo(f.Nome(), f.Rotulo(), f.DataType(), f.DisplayFormat, f.Tipo().escala);
+  const bool numerica = c.especie == "integer" || c.especie == "decimal";
+  const bool temValores = def && !def->NomesValores().Vazia();
+  c.alinhamento = numerica && !fw::TemDescricaoLookup(dm, f) && !temValores ? "right" : "left";
+  c.chave = def && def->EhChave();
+  c.ordenavel = true;
+  c.oculta = !CampoVisivel(dm, f);
+  return c;
+}
+
 json Linhas(fw::TnContextoHost& contexto, const json& corpo) {
   TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
   fw::TnDMClientDataSet& dm = Cadastro(instancia);
@@ -156,31 +181,38 @@ json Linhas(fw::TnContextoHost& contexto, const json& corpo) {
   const int tamanho = std::clamp(Inteiro(corpo, "size", kTamanhoPaginaPadrao), 1, kTamanhoPaginaMaximo);
   const int total = ds.RecordCount();
   const std::vector<fw::TnField*> campos = CamposMostrados(dm);
+  TnGradeWeb grade{.selecao = "current", .pagina = TnPaginaGradeWeb{pagina, tamanho, total},
+                   .ordem = OrdemDaLista(instancia.ordem)};
   std::vector<const fw::TnFieldDefinicao*> defs;
-  for (fw::TnField* f : campos) defs.push_back(Definicao(dm, *f));
+  for (fw::TnField* f : campos) {
+    defs.push_back(Definicao(dm, *f));
+    grade.colunas.push_back(ColunaDoCampo(dm, *f, defs.back()));
+  }
   const auto* cores = dynamic_cast<const fw::ITnCoresGrade*>(&dm);
-  json linhas = json::array();
   const std::int64_t inicio = static_cast<std::int64_t>(pagina) * tamanho;
   const std::int64_t fim = std::min<std::int64_t>(total, inicio + tamanho);
   // The page's lookup descriptions, each lookup searched once for the page.
   const auto descricoes = inicio < fim ? fw::DescricoesLookup(dm, campos, static_cast<int>(inicio), static_cast<int>(fim))
                                        : std::map<std::string, std::vector<std::string>>{};
+  const bool comCursor = ds.State() != fw::TnDataSetState::dsInsert && total > 0;
   for (std::int64_t linha = inicio; linha < fim; ++linha) {
-    json textos = json::object(), valores = json::object(), descritas = json::object();
+    TnLinhaGradeWeb l{.indice = static_cast<int>(linha - inicio),
+                      .chave = ChaveDaLinha(dm, chave, static_cast<int>(linha)),
+                      .recNo = static_cast<int>(linha + 1),
+                      .textos = json::object(),
+                      .descricoes = json::object()};
     for (std::size_t c = 0; c < campos.size(); ++c) {
       const fw::TnValor v = ds.Valor(static_cast<int>(linha), campos[c]->Indice());
-      textos[campos[c]->Nome()] = TextoExibicao(v, *campos[c], defs[c]);
-      valores[campos[c]->Nome()] = fw::ValorJSON(v);
+      l.textos[campos[c]->Nome()] = TextoExibicao(v, *campos[c], defs[c]);
+      l.valores[campos[c]->Nome()] = fw::ValorJSON(v);
     }
-    for (const auto& [nome, textosDoCampo] : descricoes) descritas[nome] = textosDoCampo[linha - inicio];
-    linhas.push_back({{"recNo", linha + 1},
-                      {"key", ChaveDaLinha(dm, chave, static_cast<int>(linha))},
-                      {"text", std::move(textos)},
-                      {"value", std::move(valores)},
-                      {"description", std::move(descritas)}});
-    if (cores) linhas.back()["color"] = cores->CorDaLinha(static_cast<int>(linha));
+    for (const auto& [nome, textosDoCampo] : descricoes) l.descricoes[nome] = textosDoCampo[linha - inicio];
+    l.cor = cores ? cores->CorDaLinha(static_cast<int>(linha)) : std::string();
+    l.estilos = EstilosDaCorDaLinha(*l.cor);
+    if (comCursor && linha + 1 == ds.RecNo()) grade.selecionada = l.indice;
+    grade.linhas.push_back(std::move(l));
   }
-  return {{"total", total}, {"page", pagina}, {"size", tamanho}, {"rows", std::move(linhas)}, {"form", FormJSON(dm)}};
+  return {{"grid", GradeJSON(grade)}, {"form", FormJSON(dm)}};
 }
 
 bool ColunaNumerica(const fw::TnField& f, const fw::TnFieldDefinicao* def) {

@@ -49,6 +49,13 @@ using nlohmann::json;
 using ::testing::HasSubstr;
 using namespace std::chrono_literals;
 
+// The captions of a grid's columns, in order.
+std::vector<std::string> LegendasDaGrade(const json& grade) {
+  std::vector<std::string> legendas;
+  for (const json& c : grade["columns"]) legendas.push_back(c["caption"]);
+  return legendas;
+}
+
 const fw::TnRegistroDeclaracoes kTabela("platform/host", "tests/apimodulos.tbl", R"tbl(
 ENTRY TSTWEBCODIGO INTEGER "Código" AUTOINC MIN 1 MAX 999 END
 ENTRY TSTWEBCARGO_TIPO CHAR(1) "Tipo"
@@ -385,7 +392,7 @@ TEST_F(DigitarCampoTest, DecimalIgualNoShowJsonENaApi) {
   const json mostrado = json::parse(saida_.str());
   ASSERT_EQ(mostrado.size(), 3u);
   for (const char* campo : {"SALARIO", "VALORHORA", "ADMISSAO", "CODIGOCARGO"})
-    EXPECT_EQ(mostrado[1][campo], linhas["rows"][1]["value"][campo]) << campo;
+    EXPECT_EQ(mostrado[1][campo], linhas["grid"]["rows"][1]["values"][campo]) << campo;
   EXPECT_EQ(mostrado[0]["SALARIO"], "1234.56");
   EXPECT_EQ(mostrado[1]["VALORHORA"], "10.50");
 }
@@ -426,16 +433,16 @@ TEST_F(DescricaoLookupTest, NomeDoCargoAoLadoDoCodigo) {
   EXPECT_EQ(Campo(modulo, "SALARIO")["description"], false);
   const std::string id = modulo["instance"];
   const json linhas = Resultado("module.rows", {{"instance", id}});
-  ASSERT_EQ(linhas["rows"].size(), 3u);
+  ASSERT_EQ(linhas["grid"]["rows"].size(), 3u);
   std::vector<std::string> nomes;
-  for (const json& l : linhas["rows"]) nomes.push_back(l["description"]["CODIGOCARGO"]);
+  for (const json& l : linhas["grid"]["rows"]) nomes.push_back(l["descriptions"]["CODIGOCARGO"]);
   EXPECT_EQ(nomes, (std::vector<std::string>{"Analista", "Analista", "Auxiliar"}));
-  EXPECT_FALSE(linhas["rows"][0]["description"].contains("SALARIO"));
+  EXPECT_FALSE(linhas["grid"]["rows"][0]["descriptions"].contains("SALARIO"));
   EXPECT_EQ(linhas["form"]["values"]["CODIGOCARGO"]["description"], "Analista");
   // A page past the first searches only its own rows.
   const json segunda = Resultado("module.rows", {{"instance", id}, {"page", 1}, {"size", 2}});
-  ASSERT_EQ(segunda["rows"].size(), 1u);
-  EXPECT_EQ(segunda["rows"][0]["description"]["CODIGOCARGO"], "Auxiliar");
+  ASSERT_EQ(segunda["grid"]["rows"].size(), 1u);
+  EXPECT_EQ(segunda["grid"]["rows"][0]["descriptions"]["CODIGOCARGO"], "Auxiliar");
   Resultado("module.insert", {{"instance", id}});
   json form = Resultado("module.setField", {{"instance", id}, {"name", "CODIGOCARGO"}, {"text", "3"}});
   EXPECT_EQ(form["values"]["CODIGOCARGO"]["description"], "Gerente");
@@ -479,8 +486,8 @@ class FiltroDoLookupTest : public DescricaoLookupTest {
   std::vector<int> Cargos(const std::string& lookup, const std::string& filtro = {}) {
     std::vector<int> codigos;
     const json linhas = Resultado("module.rows", {{"instance", lookup}, {"filter", filtro}});
-    for (const json& l : linhas["rows"])
-      codigos.push_back(l["value"]["CODIGOCARGO"].get<int>());
+    for (const json& l : linhas["grid"]["rows"])
+      codigos.push_back(l["values"]["CODIGOCARGO"].get<int>());
     return codigos;
   }
   fw::TnMetaClasseDe<TstWebHistoricoMensalistas> mensalistas_{"TstWebHistoricoMensalistas"};
@@ -595,7 +602,7 @@ TEST_F(EstadosNoServidorTest, CampoDesabilitadoAcaoDesligadaDetalheOcultoELookup
   const json form = Resultado("module.goto", {{"instance", id}, {"recNo", 2}});
   EXPECT_EQ(form["details"], json::parse(R"({"TstWebHistorico":true})"));
   const json detalhe = Resultado("module.openDetail", {{"instance", id}, {"class", "TstWebHistorico"}});
-  EXPECT_EQ(Resultado("module.rows", {{"instance", detalhe["instance"]}})["total"], 1);
+  EXPECT_EQ(Resultado("module.rows", {{"instance", detalhe["instance"]}})["grid"]["paging"]["total"], 1);
 }
 
 // A lookup twin only consults: its description offers no editing action
@@ -684,22 +691,22 @@ TEST_F(ApiModulosTest, AbreOCadastroEPaginaAsLinhas) {
 
   const std::string id = modulo["instance"];
   const json pagina = Resultado("module.rows", {{"instance", id}, {"page", 0}, {"size", 2}, {"sort", "-SALARIO"}});
-  EXPECT_EQ(pagina["total"], 3);
-  ASSERT_EQ(pagina["rows"].size(), 2u);
-  EXPECT_EQ(pagina["rows"][0]["text"]["NOMECARGO"], "Gerente");
-  EXPECT_EQ(pagina["rows"][0]["text"]["SALARIO"], "2.500,00");
-  EXPECT_EQ(pagina["rows"][1]["text"]["SALARIO"], "1.234,56");
-  EXPECT_EQ(pagina["rows"][1]["value"]["SALARIO"], "1234.56");
-  EXPECT_EQ(pagina["rows"][1]["text"]["ADMISSAO"], "15/03/2025");
-  EXPECT_EQ(pagina["rows"][1]["value"]["ADMISSAO"], "2025-03-15");
-  EXPECT_EQ(pagina["rows"][1]["text"]["TIPO"], "Mensalista");
+  EXPECT_EQ(pagina["grid"]["paging"]["total"], 3);
+  ASSERT_EQ(pagina["grid"]["rows"].size(), 2u);
+  EXPECT_EQ(pagina["grid"]["rows"][0]["texts"]["NOMECARGO"], "Gerente");
+  EXPECT_EQ(pagina["grid"]["rows"][0]["texts"]["SALARIO"], "2.500,00");
+  EXPECT_EQ(pagina["grid"]["rows"][1]["texts"]["SALARIO"], "1.234,56");
+  EXPECT_EQ(pagina["grid"]["rows"][1]["values"]["SALARIO"], "1234.56");
+  EXPECT_EQ(pagina["grid"]["rows"][1]["texts"]["ADMISSAO"], "15/03/2025");
+  EXPECT_EQ(pagina["grid"]["rows"][1]["values"]["ADMISSAO"], "2025-03-15");
+  EXPECT_EQ(pagina["grid"]["rows"][1]["texts"]["TIPO"], "Mensalista");
   const json ultima = Resultado("module.rows", {{"instance", id}, {"page", 1}, {"size", 2}, {"sort", "-SALARIO"}});
-  ASSERT_EQ(ultima["rows"].size(), 1u);
-  EXPECT_EQ(ultima["rows"][0]["text"]["NOMECARGO"], "Auxiliar");
-  EXPECT_EQ(ultima["rows"][0]["recNo"], 3);
+  ASSERT_EQ(ultima["grid"]["rows"].size(), 1u);
+  EXPECT_EQ(ultima["grid"]["rows"][0]["texts"]["NOMECARGO"], "Auxiliar");
+  EXPECT_EQ(ultima["grid"]["rows"][0]["recNo"], 3);
   const json filtrada = Resultado("module.rows", {{"instance", id}, {"filter", "SALARIO > 1000"}, {"sort", "NOMECARGO"}});
-  EXPECT_EQ(filtrada["total"], 2);
-  EXPECT_EQ(filtrada["rows"][0]["text"]["NOMECARGO"], "Analista");
+  EXPECT_EQ(filtrada["grid"]["paging"]["total"], 2);
+  EXPECT_EQ(filtrada["grid"]["rows"][0]["texts"]["NOMECARGO"], "Analista");
   EXPECT_EQ(Api("module.rows", {{"instance", id}, {"sort", "NAOEXISTE"}})["state"], "error");
 }
 
@@ -709,11 +716,11 @@ TEST_F(ApiModulosTest, DetalheSegueALinhaDoMestre) {
       "detailFields":"CODIGOCARGO","name":"","title":"Histórico","grid":false}])"));
   const json detalhe = Resultado("module.openDetail", {{"instance", mestre["instance"]}, {"class", "TstWebHistorico"}});
   EXPECT_EQ(detalhe["caption"], "Histórico");
-  EXPECT_EQ(Resultado("module.rows", {{"instance", detalhe["instance"]}})["total"], 2);
+  EXPECT_EQ(Resultado("module.rows", {{"instance", detalhe["instance"]}})["grid"]["paging"]["total"], 2);
   Resultado("module.goto", {{"instance", mestre["instance"]}, {"recNo", 2}});
   const json linhas = Resultado("module.rows", {{"instance", detalhe["instance"]}});
-  EXPECT_EQ(linhas["total"], 1);
-  EXPECT_EQ(linhas["rows"][0]["text"]["SALARIO"], "800,00");
+  EXPECT_EQ(linhas["grid"]["paging"]["total"], 1);
+  EXPECT_EQ(linhas["grid"]["rows"][0]["texts"]["SALARIO"], "800,00");
   EXPECT_EQ(Api("module.openDetail", {{"instance", mestre["instance"]}, {"class", "TstOutro"}})["status"], 404);
   Resultado("module.close", {{"instance", mestre["instance"]}});
   EXPECT_EQ(Api("module.rows", {{"instance", detalhe["instance"]}})["status"], 404);  // gone with its master
@@ -772,7 +779,7 @@ TEST_F(ApiModulosTest, PerguntaNaGravacaoRespondidaRecusadaOuVencida) {
   // Another user's context goes on while this one waits.
   auto outro = NovoContexto();
   const json aberto = Api("module.open", {{"action", "actTstWebCargo"}}, outro.get());
-  EXPECT_EQ(Api("module.rows", {{"instance", aberto["result"]["instance"]}}, outro.get())["result"]["total"], 3);
+  EXPECT_EQ(Api("module.rows", {{"instance", aberto["result"]["instance"]}}, outro.get())["result"]["grid"]["paging"]["total"], 3);
   Encerrar(*outro);
 
   EXPECT_EQ(Responder(pergunta, 1)["state"], "cancelled");
@@ -838,10 +845,10 @@ TEST_F(ApiModulosTest, ProcessoDeGradeDigitaCelula) {
   ASSERT_EQ(Resultado("process.run", {{"instance", id}})["completed"], true);
   json g = Resultado("process.grids", {{"instance", id}});
   const json& colunas = g["grids"][0]["columns"];
-  EXPECT_EQ(colunas[0]["tick"], true);
+  EXPECT_EQ(colunas[0]["input"], "tick");
   EXPECT_EQ(colunas[1]["readOnly"], true);
-  EXPECT_EQ(colunas[2], json::parse(R"({"field":"Quantidade","caption":"Quantidade","width":0,"visible":true,
-      "readOnly":false,"tick":false,"checkBox":false,"type":"INTEGER"})"));
+  EXPECT_EQ(colunas[2], json::parse(R"({"field":"Quantidade","caption":"Quantidade","kind":"integer","format":{},
+      "sortable":true,"input":"text","readOnly":false})"));
   g = Resultado("process.edit", {{"instance", id}, {"grid", "Linhas"}, {"row", 0}, {"field", "Quantidade"}, {"text", "5"}});
   EXPECT_EQ(g["grids"][0]["rows"][0]["values"]["Quantidade"], 5);
   Resultado("process.edit", {{"instance", id}, {"grid", "Linhas"}, {"row", 2}, {"field", "Quantidade"}, {"text", "7"}});
@@ -877,14 +884,14 @@ TEST_F(ApiModulosTest, ProcessoDeGradeFocaLinha) {
   const std::string id = Resultado("process.open", {{"action", "actTstGrade"}})["instance"];
   ASSERT_EQ(Resultado("process.run", {{"instance", id}})["completed"], true);
   json g = Resultado("process.grids", {{"instance", id}});
-  EXPECT_EQ(g["grids"][0]["focused"], -1);
+  EXPECT_EQ(g["grids"][0]["selection"], (json{{"row", -1}, {"kind", "focused"}}));
   EXPECT_EQ(g["grids"][0]["position"], "");
-  EXPECT_EQ(g["grids"][0]["deletable"], false);
+  EXPECT_EQ(g["grids"][0]["delete"], false);
   g = Resultado("process.focus", {{"instance", id}, {"grid", "Linhas"}, {"row", 2}});
-  EXPECT_EQ(g["grids"][0]["focused"], 2);
+  EXPECT_EQ(g["grids"][0]["selection"]["row"], 2);
   EXPECT_EQ(Api("process.focus", {{"instance", id}, {"grid", "Linhas"}, {"row", 3}})["status"], 400);
   EXPECT_EQ(Api("process.deleteRow", {{"instance", id}, {"grid", "Linhas"}, {"row", 0}})["status"], 400);
-  EXPECT_EQ(g["grids"][0]["insertable"], false);
+  EXPECT_EQ(g["grids"][0]["insert"], nullptr);
   const json inclusao = Api("process.insertRow", {{"instance", id}, {"grid", "Linhas"}, {"values", {{"Quantidade", "1"}}}});
   EXPECT_EQ(inclusao["status"], 400);
   EXPECT_EQ(inclusao["error"], "A grade Linhas não permite incluir linhas");
@@ -909,8 +916,10 @@ TEST_F(ApiModulosTest, AssistenteDePaginaEmPagina) {
   EXPECT_EQ(w["pages"], json::parse(R"(["Itens","Dados","Confirmação","Gravação"])"));
   EXPECT_EQ(w["current"], 0);
   EXPECT_EQ(w["title"], "Itens do Assistente");
-  EXPECT_EQ(w["content"], json::parse(R"({"kind":"grid","columns":[{"field":"CODIGO","caption":"Código","type":"INTEGER","readOnly":false}],
-      "rows":[{"CODIGO":1},{"CODIGO":2}],"insert":false,"edit":false,"delete":false})"));
+  EXPECT_EQ(w["content"], json::parse(R"({"kind":"grid","grid":{"name":"","caption":"","position":"",
+      "columns":[{"field":"CODIGO","caption":"Código","kind":"integer","format":{},"sortable":true,"input":"","readOnly":false}],
+      "rows":[{"index":0,"values":{"CODIGO":1}},{"index":1,"values":{"CODIGO":2}}],"selection":{"row":-1,"kind":"local"},
+      "paging":null,"sort":null,"groups":null,"sums":null,"delete":false,"insert":null}})"));
   EXPECT_EQ(w["buttons"][3], json::parse(R"({"name":"next","caption":"Avançar","visible":true,"enabled":true})"));
   EXPECT_EQ(w["buttons"][2]["visible"], false);
   EXPECT_EQ(Api("process.wizardButton", {{"instance", id}, {"button", "back"}})["status"], 409);
@@ -1175,7 +1184,7 @@ TEST_F(AcoesModuloTest, BotaoDoCadastroNaLinhaMostradaComEstadoECores) {
                                                "shortCut":"F9","image":-1,"enabled":true}])"));
   const json linhas = Resultado("module.rows", {{"instance", id}});
   std::string cores;
-  for (const json& linha : linhas["rows"]) cores += linha["color"].get<std::string>() + ";";
+  for (const json& linha : linhas["grid"]["rows"]) cores += linha["color"].get<std::string>() + ";";
   EXPECT_EQ(cores, ";;red;");
 
   const json form = Resultado("module.action", {{"instance", id}, {"action", "actDobrar"}, {"recNo", 2}});
@@ -1239,7 +1248,7 @@ class RegistroAtualTest : public ApiModulosTest, public ::testing::WithParamInte
 TEST_P(RegistroAtualTest, OrdemMantemORegistroEAcaoExigeAChaveAtual) {
   const std::string id = Abrir();
   json linhas = Resultado("module.rows", {{"instance", id}, {"sort", "CODIGOCARGO"}});
-  EXPECT_EQ(linhas["rows"][1]["key"], Chave(2));
+  EXPECT_EQ(linhas["grid"]["rows"][1]["key"], Chave(2));
   EXPECT_EQ(linhas["form"]["key"], Chave(1));
   EXPECT_EQ(Resultado("module.goto", {{"instance", id}, {"key", Chave(2)}})["key"], Chave(2));
   linhas = Resultado("module.rows", {{"instance", id}, {"sort", "-SALARIO"}});
@@ -1274,11 +1283,11 @@ TEST_P(RegistroAtualTest, DetalheSegueEExclusaoPerguntaComOsDetalhes) {
       Resultado("module.openDetail", {{"instance", mestre}, {"class", "TstWebHistorico"}})["instance"];
   Resultado("module.rows", {{"instance", mestre}, {"sort", "-CODIGOCARGO"}});
   Resultado("module.goto", {{"instance", mestre}, {"key", Chave(2)}});
-  EXPECT_EQ(Resultado("module.rows", {{"instance", detalhe}})["total"], 1);
+  EXPECT_EQ(Resultado("module.rows", {{"instance", detalhe}})["grid"]["paging"]["total"], 1);
   EXPECT_EQ(Resultado("module.insert", {{"instance", detalhe}})["values"]["CODIGOCARGO"]["value"], 2);
   Resultado("module.cancel", {{"instance", detalhe}});
   Resultado("module.goto", {{"instance", mestre}, {"key", Chave(1)}});
-  EXPECT_EQ(Resultado("module.rows", {{"instance", detalhe}})["total"], 2);
+  EXPECT_EQ(Resultado("module.rows", {{"instance", detalhe}})["grid"]["paging"]["total"], 2);
 
   json pergunta = Api("module.delete", {{"instance", mestre}, {"key", Chave(1)}});
   ASSERT_EQ(pergunta["state"], "question") << pergunta.dump();
@@ -1287,7 +1296,7 @@ TEST_P(RegistroAtualTest, DetalheSegueEExclusaoPerguntaComOsDetalhes) {
   EXPECT_EQ(Responder(pergunta, 1)["state"], "cancelled");
   EXPECT_EQ(ContarNoBanco(), 3);
   EXPECT_EQ(Resultado("module.rows", {{"instance", mestre}})["form"]["key"], Chave(1));  // still on it
-  EXPECT_EQ(Resultado("module.rows", {{"instance", detalhe}})["total"], 2);
+  EXPECT_EQ(Resultado("module.rows", {{"instance", detalhe}})["grid"]["paging"]["total"], 2);
   pergunta = Api("module.delete", {{"instance", mestre}, {"key", Chave(1)}});
   EXPECT_EQ(Responder(pergunta, 0)["state"], "done");
   EXPECT_EQ(ContarNoBanco("CODIGOCARGO = 1"), 0);
@@ -1365,14 +1374,14 @@ TEST_P(RegistroAtualTest, BuscaRapidaNasColunasMostradas) {
     const json linhas =
         Resultado("module.rows", {{"instance", id}, {"search", c.busca}, {"filter", c.filtro}, {"sort", "CODIGOCARGO"}});
     std::vector<int> codigos;
-    for (const json& linha : linhas["rows"]) codigos.push_back(linha["key"]["CODIGOCARGO"]);
+    for (const json& linha : linhas["grid"]["rows"]) codigos.push_back(linha["key"]["CODIGOCARGO"]);
     EXPECT_EQ(codigos, c.codigos);
-    EXPECT_EQ(linhas["total"], c.codigos.size());
+    EXPECT_EQ(linhas["grid"]["paging"]["total"], c.codigos.size());
   }
   // A malformed expression is refused and the search in force stays.
   Resultado("module.rows", {{"instance", id}, {"search", "auxiliar"}});
   EXPECT_EQ(Api("module.rows", {{"instance", id}, {"search", "gerente"}, {"filter", "SALARIO >"}})["state"], "error");
-  EXPECT_EQ(Resultado("module.rows", {{"instance", id}, {"search", "auxiliar"}})["total"], 1);
+  EXPECT_EQ(Resultado("module.rows", {{"instance", id}, {"search", "auxiliar"}})["grid"]["paging"]["total"], 1);
 }
 
 // The export writes what the grid shows: its search and order, the captions
@@ -1720,15 +1729,15 @@ TEST_F(SincronizacaoWebTest, GravacaoNomeiaAConsultaMantidaEmDia) {
   const json gravado = Resultado("module.apply", {{"instance", cargos}});
   EXPECT_EQ(gravado["synced"], json::array({lista}));
   const json linhas = Resultado("module.rows", {{"instance", lista}, {"sort", "CODIGOCARGO"}});
-  EXPECT_EQ(linhas["rows"][0]["value"]["NOMECARGO"], "Analista Sênior");
+  EXPECT_EQ(linhas["grid"]["rows"][0]["values"]["NOMECARGO"], "Analista Sênior");
   // Nothing else changed: no answer names it.
   EXPECT_FALSE(Resultado("module.rows", {{"instance", lista}}).contains("synced"));
 
   const json filtrada = Resultado("module.action", {{"instance", lista}, {"action", "actMensalistas"}});
   EXPECT_EQ(filtrada["checked"], json::parse(R"({"actMensalistas":true})"));
-  EXPECT_EQ(Resultado("module.rows", {{"instance", lista}})["total"], 2);
+  EXPECT_EQ(Resultado("module.rows", {{"instance", lista}})["grid"]["paging"]["total"], 2);
   Resultado("module.action", {{"instance", lista}, {"action", "actMensalistas"}});
-  EXPECT_EQ(Resultado("module.rows", {{"instance", lista}})["total"], 3);
+  EXPECT_EQ(Resultado("module.rows", {{"instance", lista}})["grid"]["paging"]["total"], 3);
 }
 
 }  // namespace
@@ -1875,16 +1884,18 @@ TEST_F(ExtrasFormularioTest, DescricaoEFormularioLevamOsExtras) {
   const json& form = modulo["form"];
   EXPECT_EQ(form["inputs"]["PermiteErro"], (json{{"text", "1"}, {"enabled", false}}));
   EXPECT_EQ(form["status"], Faixa("Dentro da faixa", "green"));
-  EXPECT_EQ(form["lists"], (json::array({{{"name", "Historico"},
-                                          {"caption", "Histórico"},
-                                          {"columns", {"Data", "Salário"}},
-                                          {"rows", json::array({json::array({"01/01/2024", "1.000,00"}),
-                                                               json::array({"01/01/2025", "1.234,56"})})}}})));
+  ASSERT_EQ(form["lists"].size(), 1u);
+  const json& lista = form["lists"][0];
+  EXPECT_EQ(lista["name"], "Historico");
+  EXPECT_EQ(lista["caption"], "Histórico");
+  EXPECT_EQ(LegendasDaGrade(lista["grid"]), (std::vector<std::string>{"Data", "Salário"}));
+  EXPECT_EQ(lista["grid"]["rows"], json::parse(R"([{"index":0,"values":{"0":"01/01/2024","1":"1.000,00"}},
+                                                   {"index":1,"values":{"0":"01/01/2025","1":"1.234,56"}}])"));
   EXPECT_EQ(form["checked"], (json{{"actMarcar", false}}));
   // Another row: its text and its list (none for the manager).
   const json gerente = Resultado("module.goto", {{"instance", id}, {"recNo", 3}});
   EXPECT_EQ(gerente["status"], Faixa("Acima da faixa", "red"));
-  EXPECT_EQ(gerente["lists"][0]["rows"], json::array());
+  EXPECT_EQ(gerente["lists"][0]["grid"]["rows"], json::array());
 }
 
 // The inputs are typed by name as fields are: refused while the module keeps
@@ -1990,8 +2001,9 @@ TEST_F(EditorTextoWebTest, MenusEInsercaoPelaApi) {
                                                                    {"caption", "Sênior (nível)"},
                                                                    {"hint", "Nível"},
                                                                    {"text", "Sênior"}}})}}})}}));
-  EXPECT_EQ(modulo["textMenus"][1]["dialog"],
-            (json{{"caption", "Selecione a regra"}, {"columns", {"Regra", "Documentação (Ajuda)"}}}));
+  EXPECT_EQ(modulo["textMenus"][1]["dialog"]["caption"], "Selecione a regra");
+  EXPECT_EQ(LegendasDaGrade(modulo["textMenus"][1]["dialog"]["grid"]),
+            (std::vector<std::string>{"Regra", "Documentação (Ajuda)"}));
   ASSERT_EQ(modulo["scriptEditors"].size(), 1u);
   EXPECT_EQ(modulo["scriptEditors"][0],
             (json{{"field", "NOMECARGO"},
