@@ -26,4 +26,8 @@
   U(nDPPassosGeracao_U) \
   U(nDPPreDadosAntigos_U) \
   U(nDPMonitorTransmissaoEventos_U) \
-  U(nRuvDPProcessarEmpresaESocial_U)
+  U(nRuvDPProcessarEmpresaESocial_U) \
+  U(nRuvDMeSocialCfgServico_U) \
+  U(nRuvDMLogMonitorTransmissao_U) \
+  U(nDPLogMonitorTransmissaoEvento_U) \
+  U(nRuvDPExclusaoESocialTransacao_U)
