@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/bookkeeping/nAvisoEventoExclusao_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -219,6 +220,22 @@ TEST_P(RuvDMFuncSalarioTeste, LinhaGuardadaSemTabelaSalvaComAEstruturaDaEmpresa)
   EXPECT_EQ(Erro(dm, [&] { DigitarCampo(dm, "CODIGOTABSAL", ""); ds.Post(); dm.Gravar(); }),
             std::string("CODIGOTABSAL: ") + kMsgTabelaSalarialNula);
   dm.Cancelar();
+}
+
+// No amount of a salary row is negative.
+TEST_P(RuvDMFuncSalarioTeste, ValoresNegativosRecusadosNoCampo) {
+  auto& dm = Salarios();
+  for (const char* campo : {"VALORSAL", "COMPLSAL", "ANTECSAL"}) {
+    SCOPED_TRACE(campo);
+    TnParesCampo linha = Linha("1", "01/04/2025", "3300,00");
+    if (std::string_view(campo) == "VALORSAL") linha.back().second = "-3300,00";
+    else linha.push_back({campo, "-1,00"});
+    const std::string rotulo = dm.nClientDataSet().FieldByName(campo).Rotulo();
+    EXPECT_EQ(Erro(dm, [&] { Digitar(dm, linha); dm.Gravar(); }),
+              std::string(campo) + ": Valor inválido para o campo " + rotulo);
+    dm.Cancelar();
+  }
+  EXPECT_EQ(Salario(1, "2025-04-01"), "");
 }
 
 TEST_P(RuvDMFuncSalarioTeste, ExclusaoDaLinhaDaAdmissaoOuDeUmaLinhaCalculada) {
