@@ -40,6 +40,8 @@ std::string Gravar(const std::string& nome, const std::string& nomeComum, const 
                    int dias = 30) {
   const std::string caminho = Pasta() + "/" + nome + ".pfx";
   std::ofstream(caminho, std::ios::binary) << CriarPKCS12AutoAssinado(nomeComum, senha, dias);
+  std::filesystem::permissions(caminho, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::replace);
   return caminho;
 }
 

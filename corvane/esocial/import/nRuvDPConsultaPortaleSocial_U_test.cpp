@@ -40,6 +40,7 @@ class ConsultaPortalTeste : public fw::teste::TnTesteModulo {
   void RegistrarCertificado() {
     const fs::path arquivo = fs::path(::testing::TempDir()) / ("portal_" + std::to_string(::getpid()) + ".pfx");
     std::ofstream(arquivo, std::ios::binary) << CriarPKCS12AutoAssinado("EMPRESA DEMO LTDA:12345678000199", "s3nha");
+    fs::permissions(arquivo, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
     TnControleCertificadoDigital::Registrar(Conexao(), 1, arquivo.string(), "s3nha");
   }
   std::string Rodar() {

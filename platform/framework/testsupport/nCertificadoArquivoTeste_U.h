@@ -43,6 +43,8 @@ inline TnCertificadoTeste CriarCertificadoTeste(const std::string& pasta, const 
   }
   ExecutarShell("openssl pkcs12 -export -inkey " + chave + " -in " + cert + " -out " + Aspas(p + "cert.pfx") +
                 " -passout " + Aspas("pass:" + senha) + quieto);
+  // As a clerk keeps a certificate: readable by its owner alone.
+  fs::permissions(p + "cert.pfx", fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
   return {p + "cert.pfx", p + "cert.pem", senha};
 }
 
