@@ -22,6 +22,7 @@ constexpr const char* kOpcaoContrato = "--contract";
 constexpr const char* kOpcaoData = "--date";
 constexpr const char* kOpcaoItem = "--payitem";
 constexpr const char* kOpcaoServico = "--service";
+constexpr const char* kOpcaoLotacao = "--lotacao";
 constexpr const char* kOpcaoProcesso = "--process-code";
 constexpr const char* kOpcaoChave = "--key";
 
@@ -41,6 +42,7 @@ const TnOpcaoEvento kOpcoesDosEventos[] = {
     {kOpcaoData, [](const std::string& e) { return e == "S-2206"; }},
     {kOpcaoItem, [](const std::string& e) { return e == "S-1010"; }},
     {kOpcaoServico, [](const std::string& e) { return e == "S-1010"; }},
+    {kOpcaoLotacao, [](const std::string& e) { return e == "S-1020"; }},
     {kOpcaoProcesso, [](const std::string& e) { return e == "S-1070" || e == "R-1070"; }},
 };
 
@@ -106,6 +108,10 @@ TnPedidoXMLEvento Pedido(const TnArgumentos& argumentos) {
     pedido.chave.push_back({"DATAINICIAL", TnValor(*lida)});
   }
   if (pedido.evento == "S-1010") AdicionarChaveRubrica(argumentos, pedido);
+  if (pedido.evento == "S-1020") {
+    const int lotacao = argumentos.InteiroPositivo(kOpcaoLotacao, "Informe a lotação com --lotacao", "Lotação inválida");
+    pedido.chave.push_back({"CODIGOLOTACAO", lotacao});
+  }
   if (pedido.evento == "S-1070" || pedido.evento == "R-1070") {
     const int processo = argumentos.InteiroPositivo(kOpcaoProcesso, "Informe o processo com --process-code",
                                                     "Processo inválido");
@@ -132,10 +138,12 @@ const TnRegistroComando kXml(
                 {.nome = kOpcaoData, .valor = "DATA", .descricao = "Data da alteração contratual do S-2206"},
                 {.nome = kOpcaoItem, .valor = "N", .descricao = "Evento da folha da rubrica do S-1010"},
                 {.nome = kOpcaoServico, .valor = "S", .descricao = "Serviço de terceiros da rubrica do S-1010"},
+                {.nome = kOpcaoLotacao, .valor = "L",
+                 .descricao = "Lotação tributária (CODIGOLOTACAO) do S-1020"},
                 {.nome = kOpcaoProcesso, .valor = "P",
                  .descricao = "Processo judicial/administrativo do cadastro (CODIGOPROCESSOJUDADM) do S-1070 e R-1070"},
                 {.nome = kOpcaoChave, .valor = "CAMPO=VALOR",
-                 .descricao = "Coluna da tabela de chave do evento (S-1010 IDETABRUBREXTERIOR=E, S-1070 TIPOPROCESSO=2)",
+                 .descricao = "Coluna da tabela de chave do evento (S-1010 IDETABRUBREXTERIOR=E, S-1020 TIPOLOTACAO=04, S-1070 TIPOPROCESSO=2)",
                  .repetivel = true}},
      .executar = ComandoXml});
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "nChavesTransacao_U.h"
+#include "nCodigoRelativoMatriz_U.h"
 #include "nESocialCfg_U.h"
 #include "nESocialTransacao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -310,6 +311,81 @@ std::string TabelaRubrica(const TnPedidoEvento& p, const TnCFGEmpresa& cfg, std:
   if (tabela.size() > 8) FalharCampo(p, "ESOCIALCFG", "IDTABRUBR", "com mais de 8 caracteres");
   if (tabela.rfind("eSocial", 0) == 0) FalharCampo(p, "ESOCIALCFG", "IDTABRUBR", "não pode começar por \"eSocial\"");
   return tabela;
+}
+
+// ---------------------------------------------------------------- tax workplaces
+
+std::string CodigoLotacao(const TnPedidoEvento& p, int codigoLotacao) {
+  if (UtilizaCodigosRelativosdaMatriz(*p.conexao, p.codigoEmpresa)) {
+    auto ds = p.conexao->Abrir(
+        "SELECT CODIGOMATRIZRELAT FROM LOTACAOEMPRESA WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
+        "CODIGOLOTACAO = :CODIGOLOTACAO",
+        TnParametros{{"CODIGOEMPRESA", p.codigoEmpresa}, {"CODIGOLOTACAO", codigoLotacao}});
+    if (!ds->IsEmpty()) {
+      const std::string relativo = TextoAparado(*ds, "CODIGOMATRIZRELAT");
+      if (!relativo.empty()) return relativo;
+    }
+  }
+  return std::to_string(codigoLotacao);
+}
+
+namespace {
+
+constexpr const char* kSelecaoLotacaoUnidade =
+    "SELECT CODIGOLOTACAO, TIPOLOTACAO, CODIGOFPAS, CODIGOESTAB, CLASSIFORGAN, 0 AS CODIGOOUTEMP, COMPETINICIAL, "
+    "COMPETFINAL FROM ORGANOGRAMALOTACAO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND ";
+constexpr const char* kSelecaoLotacaoOutraEmpresa =
+    "SELECT CODIGOLOTACAO, TIPOLOTACAO, CODIGOFPAS, 0 AS CODIGOESTAB, '' AS CLASSIFORGAN, CODIGOOUTEMP, "
+    "COMPETINICIAL, CAST(NULL AS DATE) AS COMPETFINAL FROM OUTRAEMPEMPLOTACAO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND ";
+
+// The rows of a selection by start; the one in force at the competence
+// (ending after it when the row ends), else (none asked) the earliest.
+std::optional<TnLinhaLotacao> LinhaEmVigor(const TnPedidoEvento& p, const std::string& sql, TnParametros parametros,
+                                           const std::optional<TnData>& compet) {
+  parametros.Adicionar("CODIGOEMPRESA", p.codigoEmpresa);
+  auto ds = p.conexao->Abrir(sql + " ORDER BY COMPETINICIAL", parametros);
+  std::optional<TnLinhaLotacao> escolhida;
+  for (; !ds->Eof(); ds->Next()) {
+    TnLinhaLotacao l;
+    l.codigoLotacao = InteiroOuZero(*ds, "CODIGOLOTACAO");
+    l.tipoLotacao = InteiroOuZero(*ds, "TIPOLOTACAO");
+    l.fpas = InteiroOuZero(*ds, "CODIGOFPAS");
+    l.codigoEstab = InteiroOuZero(*ds, "CODIGOESTAB");
+    l.classifOrgan = TextoAparado(*ds, "CLASSIFORGAN");
+    l.codigoOutEmp = InteiroOuZero(*ds, "CODIGOOUTEMP");
+    l.inicio = ds->FieldByName("COMPETINICIAL").ComoData();
+    l.fim = DataOuNada(*ds, "COMPETFINAL");
+    if (!compet) return l;
+    const TnData mes = TnData::DeAnoMesDia(compet->Ano(), compet->Mes(), 1);
+    if (l.inicio > *compet) break;
+    if (!l.fim || *l.fim >= mes) escolhida = l;
+  }
+  return escolhida;
+}
+
+}  // namespace
+
+std::optional<TnLinhaLotacao> LinhaDaLotacao(const TnPedidoEvento& p, int codigoLotacao,
+                                             const std::optional<TnData>& compet) {
+  for (const char* selecao : {kSelecaoLotacaoUnidade, kSelecaoLotacaoOutraEmpresa}) {
+    std::optional<TnLinhaLotacao> l = LinhaEmVigor(p, std::string(selecao) + "CODIGOLOTACAO = :CODIGOLOTACAO",
+                                                   TnParametros{{"CODIGOLOTACAO", codigoLotacao}}, compet);
+    if (!l && compet) l = LinhaEmVigor(p, std::string(selecao) + "CODIGOLOTACAO = :CODIGOLOTACAO",
+                                       TnParametros{{"CODIGOLOTACAO", codigoLotacao}}, std::nullopt);
+    if (l) return l;
+  }
+  return std::nullopt;
+}
+
+std::optional<TnLinhaLotacao> LotacaoDaUnidade(const TnPedidoEvento& p, int codigoEstab, std::string_view classifOrgan,
+                                               const TnData& compet) {
+  return LinhaEmVigor(p, std::string(kSelecaoLotacaoUnidade) + "CODIGOESTAB = :CODIGOESTAB AND CLASSIFORGAN = :CLASSIFORGAN",
+                      TnParametros{{"CODIGOESTAB", codigoEstab}, {"CLASSIFORGAN", std::string(classifOrgan)}}, compet);
+}
+
+std::optional<TnLinhaLotacao> LotacaoDaOutraEmpresa(const TnPedidoEvento& p, int codigoOutEmp, const TnData& compet) {
+  return LinhaEmVigor(p, std::string(kSelecaoLotacaoOutraEmpresa) + "CODIGOOUTEMP = :CODIGOOUTEMP",
+                      TnParametros{{"CODIGOOUTEMP", codigoOutEmp}}, compet);
 }
 
 }  // namespace bookkeeping

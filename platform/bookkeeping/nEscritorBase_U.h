@@ -167,4 +167,34 @@ std::string CodigoRubrica(int codigoEvento, int codigoServico);
 // a name starting with "eSocial".
 std::string TabelaRubrica(const TnPedidoEvento& pedido, const TnCFGEmpresa& cfg, std::string_view idTabRubrExterior);
 
+// ---- Tax workplaces (lotações).
+// The code of a tax workplace in the events: CODIGOLOTACAO in decimal, or
+// its LOTACAOEMPRESA.CODIGOMATRIZRELAT when the company sends under the
+// head office's employer (UtilizaCodigosRelativosdaMatriz) and has typed one.
+std::string CodigoLotacao(const TnPedidoEvento& pedido, int codigoLotacao);
+// A workplace row of an establishment's organisation unit
+// (ORGANOGRAMALOTACAO) or of another company (OUTRAEMPEMPLOTACAO, which has
+// no unit nor end).
+struct TnLinhaLotacao {
+  int codigoLotacao = 0;
+  int tipoLotacao = 0;
+  int fpas = 0;
+  int codigoEstab = 0;        // 0: another company's row
+  std::string classifOrgan;
+  int codigoOutEmp = 0;       // 0: an organisation unit's row
+  fw::TnData inicio;          // COMPETINICIAL
+  std::optional<fw::TnData> fim;  // COMPETFINAL
+};
+// The rows naming a workplace code: the one in force at the competence (the
+// latest start not after it), else the earliest; organisation units first,
+// then other companies. None when no row names it.
+std::optional<TnLinhaLotacao> LinhaDaLotacao(const TnPedidoEvento& pedido, int codigoLotacao,
+                                             const std::optional<fw::TnData>& compet);
+// The workplace in force at a competence for an establishment's unit, or for
+// another company.
+std::optional<TnLinhaLotacao> LotacaoDaUnidade(const TnPedidoEvento& pedido, int codigoEstab,
+                                               std::string_view classifOrgan, const fw::TnData& compet);
+std::optional<TnLinhaLotacao> LotacaoDaOutraEmpresa(const TnPedidoEvento& pedido, int codigoOutEmp,
+                                                    const fw::TnData& compet);
+
 }  // namespace bookkeeping

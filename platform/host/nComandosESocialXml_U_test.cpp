@@ -155,10 +155,22 @@ TEST_P(ComandosESocialXmlTeste, RubricaEProcessoDaDemonstracao) {
     EXPECT_THAT(saida_.str(), HasSubstr(trecho));
   EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtTabProcesso"));
 
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1020", "--lotacao", "1"}), kSaidaSucesso)
+      << erros_.str();
+  for (const char* trecho : {"<codLotacao>1</codLotacao>", "<iniValid>2024-01</iniValid>", "<tpLotacao>01</tpLotacao>",
+                             "<fpas>515</fpas>", "<codTercs>0115</codTercs>"})
+    EXPECT_THAT(saida_.str(), HasSubstr(trecho));
+  EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtTabLotacao"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1020"}), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("Informe a lotação com --lotacao"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1010", "--lotacao", "1"}), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("A opção --lotacao não se aplica ao evento S-1010"));
+
   EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1000", "--payitem", "1"}), kSaidaArgumentos);
   EXPECT_THAT(erros_.str(), HasSubstr("A opção --payitem não se aplica ao evento S-1000"));
   EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1"}), kSaidaArgumentos);
   EXPECT_THAT(erros_.str(), HasSubstr("S-1010"));
+  EXPECT_THAT(erros_.str(), HasSubstr("S-1020"));
   EXPECT_THAT(erros_.str(), HasSubstr("S-1070"));
 }
 
