@@ -1,5 +1,6 @@
 #include "nComandosESocialXml_U.h"
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/framework/interface/nBancoComando_U.h"
 #include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nRegistroComandos_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nData_U.h"
 
 namespace bookkeeping {
@@ -25,6 +27,7 @@ constexpr const char* kOpcaoServico = "--service";
 constexpr const char* kOpcaoLotacao = "--lotacao";
 constexpr const char* kOpcaoProcesso = "--process-code";
 constexpr const char* kOpcaoChave = "--key";
+constexpr const char* kOpcaoTransacao = "--transaction";
 
 // The events of one worker's contract, keyed by the contract.
 bool EhEventoDoContrato(const std::string& evento) {
@@ -120,9 +123,40 @@ TnPedidoXMLEvento Pedido(const TnArgumentos& argumentos) {
   return pedido;
 }
 
+// --transaction T: the transaction's own event, operation, key rows and
+// layout; a key option would make another event than the XML step's.
+std::int64_t TransacaoPedida(const TnArgumentos& argumentos) {
+  const std::string texto = argumentos.Valor(kOpcaoTransacao);
+  std::int64_t transacao = 0;
+  try {
+    std::size_t lidos = 0;
+    transacao = std::stoll(texto, &lidos);
+    if (lidos != texto.size()) transacao = 0;
+  } catch (const std::exception&) {
+    transacao = 0;
+  }
+  if (transacao <= 0) throw EArgumentoInvalido("Transação inválida: " + texto);
+  for (const TnOpcaoEvento& o : kOpcoesDosEventos)
+    if (argumentos.Tem(o.opcao))
+      throw EArgumentoInvalido(std::string("A opção ") + o.opcao +
+                               " não se aplica com --transaction: a chave é a da transação");
+  if (argumentos.Tem(kOpcaoChave))
+    throw EArgumentoInvalido("A opção --key não se aplica com --transaction: a chave é a da transação");
+  return transacao;
+}
+
 int ComandoXml(TnExecucao& execucao) {
-  const TnPedidoXMLEvento pedido = Pedido(execucao.argumentos);
-  AbrirBancoExistente(execucao.argumentos, execucao.contexto);
+  const TnArgumentos& argumentos = execucao.argumentos;
+  if (argumentos.Tem(kOpcaoTransacao)) {
+    const int empresa = argumentos.InteiroPositivo(kOpcaoEmpresa, "Informe a empresa com --company", kEmpresaInvalida);
+    const std::int64_t transacao = TransacaoPedida(argumentos);
+    TnDMConexao& conexao = AbrirBancoExistente(argumentos, execucao.contexto);
+    const TnPedidoXMLEvento pedido = PedidoDaTransacao(conexao, empresa, transacao, argumentos.Valor(kOpcaoEvento));
+    execucao.saida << GerarXMLEventoAssinado(execucao.contexto, pedido) << '\n';
+    return 0;
+  }
+  const TnPedidoXMLEvento pedido = Pedido(argumentos);
+  AbrirBancoExistente(argumentos, execucao.contexto);
   execucao.saida << GerarXMLEventoAssinado(execucao.contexto, pedido) << '\n';
   return 0;
 }
@@ -132,7 +166,8 @@ const TnRegistroComando kXml(
      .resumo = "Mostra o XML assinado e validado de um evento da empresa (nada é gravado)",
      .opcoesComuns = {kOpcaoBanco, kOpcaoEmpresa},
      .opcoes = {{.nome = kOpcaoEvento, .valor = "EVENTO",
-                 .descricao = "Evento com gerador de XML (tavirel esocial events); S-1299: o último fechamento"},
+                 .descricao = "Evento com gerador de XML (tavirel esocial events); S-1299: o último fechamento; "
+                              "com --transaction, se dado, deve ser o da transação"},
                 {.nome = kOpcaoEstab, .valor = "E", .descricao = "Estabelecimento do S-1005 (1)"},
                 {.nome = kOpcaoContrato, .valor = "C", .descricao = "Contrato do trabalhador (S-2190 a S-2300)"},
                 {.nome = kOpcaoData, .valor = "DATA", .descricao = "Data da alteração contratual do S-2206"},
@@ -144,7 +179,10 @@ const TnRegistroComando kXml(
                  .descricao = "Processo judicial/administrativo do cadastro (CODIGOPROCESSOJUDADM) do S-1070 e R-1070"},
                 {.nome = kOpcaoChave, .valor = "CAMPO=VALOR",
                  .descricao = "Coluna da tabela de chave do evento (S-1010 IDETABRUBREXTERIOR=E, S-1020 TIPOLOTACAO=04, S-1070 TIPOPROCESSO=2)",
-                 .repetivel = true}},
+                 .repetivel = true},
+                {.nome = kOpcaoTransacao, .valor = "T",
+                 .descricao = "Transação gravada (CODIGOESOCIALTRANSACAO): seu evento, operação, chave, validade, leiaute "
+                              "e recibo retificado, como a etapa de XML o gera (todos os eventos com gerador)"}},
      .executar = ComandoXml});
 
 }  // namespace
