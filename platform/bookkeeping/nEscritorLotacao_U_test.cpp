@@ -28,12 +28,7 @@ class EscritorLotacaoTeste : public teste::TnTesteEscritor {
  protected:
   static void SetUpTestSuite() {
     teste::GarantirTabelasTransacao();
-    fw::teste::RegistrarDeclaracoesDoFonte("corvane/registries/company", "ORGANOGRAMALOTACAO", "lotacao.tbl");
-    // The row file declares no table of its own: it goes with the next table's check.
-    fw::teste::RegistrarDeclaracoesDoFonte("corvane/registries/company", "LOTACAOEMPRESA", "demo_lotacao.tbl");
-    fw::teste::RegistrarDeclaracoesDoFonte("corvane/registries/company", "LOTACAOEMPRESA", "empresa.tbl");
-    fw::teste::RegistrarDeclaracoesDoFonte("corvane/registries/company", "GPS", "gps.tbl");
-    fw::teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "ESOCIALDADOSS1020", "keytables.tbl");
+    teste::GarantirTabelasLotacao();
   }
   void SetUp() override {
     TnTesteEscritor::SetUp();
@@ -128,12 +123,8 @@ TEST_P(EscritorLotacaoTeste, EmpreitadaParcialEOperadorPortuario) {
 // The third parties: "0000" for the Simples Nacional; a process on their
 // share suspends them.
 TEST_P(EscritorLotacaoTeste, TerceirosSimplesESuspensos) {
-  Sql({"DELETE FROM PROCESSOJUDADMINDICSUSP WHERE CODIGOEMPRESA = 1 AND CODIGOPROCESSOJUDADM = 3",
-       "DELETE FROM PROCESSOJUDADM WHERE CODIGOEMPRESA = 1 AND CODIGOPROCESSOJUDADM = 3",
-       "INSERT INTO PROCESSOJUDADM (CODIGOEMPRESA, CODIGOPROCESSOJUDADM, NUMEROPROC, MATPROC) VALUES (1, 3, "
-       "'00012345420254036100', 1)",
-       "INSERT INTO PROCESSOJUDADMINDICSUSP (CODIGOEMPRESA, CODIGOPROCESSOJUDADM, CODIGOINDICSUSP) VALUES (1, 3, '01')",
-       "UPDATE GPS SET CODIGOPROCESSOJUDADMTER = 3 WHERE CODIGOEMPRESA = 1"});
+  teste::GravarProcessoDemonstracao(Conexao());
+  Sql({"UPDATE GPS SET CODIGOPROCESSOJUDADMTER = 3 WHERE CODIGOEMPRESA = 1"});
   EXPECT_THAT(Gerar(kOperacaoInclusao),
               HasSubstr("<fpas>515</fpas><codTercs>0115</codTercs><codTercsSusp>0115</codTercsSusp>"
                         "<infoProcJudTerceiros><procJudTerceiro><codTerc>0115</codTerc>"
