@@ -7,7 +7,6 @@
 // and the details are its parts, each in its own file.
 import { aoConcluir, liberarInstancia, naInstancia, operar } from "./api.js";
 import { aviso, el, juntarPartes, mesmaChave, semAcelerador } from "./dom.js";
-import { gradeDoCadastro } from "./formato-grade.js";
 import { desenharGrade, desenharPaginacao, focarSelecionada } from "./grade.js";
 import { AcoesCadastro } from "./acoes.js";
 import { DetalhesCadastro } from "./detalhes.js";
@@ -30,6 +29,7 @@ export class TelaCadastro {
     this.ordem = "";
     this.filtro = "";
     this.busca = "";
+    this.gradeDoServidor = null;  // the rows answer's grid
     this.linhas = [];
     this.selecionada = 0;
     this.chave = null;  // the current record's key, as the server holds it
@@ -140,8 +140,7 @@ export class TelaCadastro {
       // A refused filter's message goes once the grid loads again.
       if (this.erroDaGrade) this.erro.textContent = "";
       this.erroDaGrade = false;
-      this.total = r.result.total;
-      this.linhas = r.result.rows;
+      this.receberGrade(r.result.grid);
       if (await this.irParaChaveInicial()) return;
       this.mostrarRegistroAtual(r.result.form);
       this.desenharGrade();
@@ -151,9 +150,26 @@ export class TelaCadastro {
     }
   }
 
+  receberGrade(grade) {
+    this.gradeDoServidor = grade;
+    this.linhas = grade.rows;
+    this.pagina = grade.paging.page;
+  }
+
+  // The server's grid as the screen stands now: the columns the form's last
+  // answer shows, the current record highlighted (a lookup picks instead).
+  gradeDaTela() {
+    const g = this.gradeDoServidor;
+    const estados = (this.form && this.form.fields) || {};
+    const columns = g.columns.map((c) => (estados[c.field] ? { ...c, hidden: estados[c.field].visible === false } : c));
+    const selection = this.opcoes.aoEscolher ? { row: -1, kind: "pick" }
+      : { row: this.linhas.findIndex((l) => mesmaChave(l.key, this.chave)), kind: "current" };
+    return { ...g, columns, selection };
+  }
+
   desenharGrade() {
-    const g = gradeDoCadastro({ campos: this.colunasVisiveis(), linhas: this.linhas, chave: this.chave,
-      escolher: !!this.opcoes.aoEscolher, pagina: { page: this.pagina, size: this.tamanho, total: this.total }, ordem: this.ordem });
+    if (!this.gradeDoServidor) return;
+    const g = this.gradeDaTela();
     desenharGrade(this.grade, g, {
       selecionar: (i) => this.selecionar(this.linhas[i]),
       escolher: (i) => this.opcoes.aoEscolher(this.linhas[i]),
@@ -214,9 +230,7 @@ export class TelaCadastro {
       const r = await operar("POST", naInstancia(this.instancia, "goto"), { key: chave });
       const linhas = await operar("GET", naInstancia(this.instancia, "rows") + "?" +
         new URLSearchParams({ page: Math.floor((r.result.recNo - 1) / this.tamanho), size: this.tamanho }));
-      this.pagina = linhas.result.page;
-      this.total = linhas.result.total;
-      this.linhas = linhas.result.rows;
+      this.receberGrade(linhas.result.grid);
       this.mostrarRegistroAtual(linhas.result.form);
       this.desenharGrade();
       return true;
@@ -291,16 +305,10 @@ export class TelaCadastro {
   }
 
 
-  // The grid's columns are the fields the module shows now: the description's,
-  // less those the server's last answer hid.
-  colunasVisiveis() {
-    const estados = (this.form && this.form.fields) || {};
-    return this.d.fields.filter((f) => (estados[f.name] ? estados[f.name].visible !== false : f.visible !== false));
-  }
-
+  // The grid's columns follow the fields the form's last answer shows.
   seguirColunasVisiveis() {
-    if (!this.grade) return;
-    const colunas = this.colunasVisiveis().map((f) => f.name).join(";");
+    if (!this.grade || !this.gradeDoServidor) return;
+    const colunas = this.gradeDaTela().columns.filter((c) => !c.hidden).map((c) => c.field).join(";");
     if (this.colunasDesenhadas === undefined) this.colunasDesenhadas = colunas;
     if (colunas === this.colunasDesenhadas) return;
     this.colunasDesenhadas = colunas;

@@ -6,8 +6,7 @@
 // wizard a run builds is assistentes.js's, a part of this screen.
 import { http, liberarInstancia, naInstancia, operar } from "./api.js";
 import { el, juntarPartes, limparErrosEntradas, marcarErroEntrada } from "./dom.js";
-import { gradeDoProcesso, ordenarNaPagina, proximaOrdem } from "./formato-grade.js";
-import { caixaDeGrade, desenharGrade, focarSelecionada, novaLinha } from "./grade.js";
+import { caixaDeGrade, desenharGrade, focarSelecionada, novaLinha, ordenarNaPagina, proximaOrdem } from "./grade.js";
 import { AssistenteProcesso } from "./assistentes.js";
 import { arvoreMensagens, listaArquivos, listaEnderecos } from "./mensagens.js";
 import { desenharWidgets, montarItemParametro, textoItemParametro } from "./paineis.js";
@@ -226,7 +225,7 @@ export class TelaProcesso {
     const lado = el("div", { class: "grades-lado" });
     const abaixo = [];
     for (const grade of g.grids || []) {
-      const forma = ordenarNaPagina(gradeDoProcesso(grade, g), this.ordens.get(grade.name));
+      const forma = ordenarNaPagina(grade, this.ordens.get(grade.name));
       const bloco = el("div", { class: "bloco-grade", "data-grid": grade.name, "data-position": forma.position },
         el("h3", { text: forma.caption }), desenharGrade(caixaDeGrade(), forma, this.eventosDaGrade(grade)));
       // Refused, the message is shown and the texts typed stay.
@@ -256,7 +255,7 @@ export class TelaProcesso {
         this.ordens.set(grade.name, proximaOrdem(this.ordens.get(grade.name), campo));
         this.desenharGrades(this.ultimasGrades);
       },
-      selecionar: (n) => { if (n !== grade.focused) this.naGrade("focusRow", { grid: grade.name, row: n }); },
+      selecionar: (n) => { if (n !== grade.selection.row) this.naGrade("focusRow", { grid: grade.name, row: n }); },
       abrir: (n) => this.abrirLinha(grade.name, n),
       editar: (n, campo, texto) => this.editarCelula(grade.name, n, campo, texto),
       marcar: (linhas, marcado) => this.naGrade("tick", linhas ? { grid: grade.name, rows: linhas, ticked: marcado }
