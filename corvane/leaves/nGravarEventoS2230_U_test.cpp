@@ -136,7 +136,7 @@ TEST_P(GravarEventoS2230Teste, EventosPorMotivoValidamNoLeiaute) {
        {{"DATATERMINO", TnValor(Data("20/04/2026"))},
         {"ORIGEMRETIFICACAO", TnValor(3)},
         {"CODIGOPROCESSOJUDADM", TnValor(3)}},
-       {"</iniAfastamento><infoRetif><origRetif>3</origRetif><tpProc>2</tpProc><nrProc>00012342020254036100"
+       {"</iniAfastamento><infoRetif><origRetif>3</origRetif><tpProc>2</tpProc><nrProc>00012345420254036100"
         "</nrProc></infoRetif><fimAfastamento>"},
        {}},
       {"motivo 21 com a observação",

@@ -13,7 +13,11 @@
 #include <cctype>
 #include <map>
 
+#include <openssl/crypto.h>
+
+#include "nAssinadorCertificado_U.h"
 #include "nCatalogoEventos_U.h"
+#include "nCertificadoDigital_U.h"
 #include "nCompactacaoXML_U.h"
 #include "nESocialXmlRetorno_U.h"
 #include "platform/framework/dictionary/nPassosDemo_U.h"
@@ -471,6 +475,24 @@ bool XmlComAssinatura(std::string_view xml) {
 
 // ---- Controllers.
 
+namespace {
+void LimparSenhaControleXML(std::string& senha) {
+  OPENSSL_cleanse(senha.data(), senha.size());
+  senha.clear();
+}
+}  // namespace
+
+TnControleXMLBase::~TnControleXMLBase() { LimparSenhaControleXML(senhaCertificado_); }
+
+void TnControleXMLBase::SetDadosCertificado(std::string serial, std::string caminho, std::string senha) {
+  LimparSenhaControleXML(senhaCertificado_);
+  serialCertificado_ = std::move(serial);
+  caminhoCertificado_ = std::move(caminho);
+  senhaCertificado_ = std::move(senha);
+  LimparSenhaControleXML(senha);
+  if (!caminhoCertificado_.empty()) assinador_.reset();
+}
+
 TnContextoHost& TnControleXMLBase::Contexto() const { return contexto_ ? *contexto_ : TnContextoHost::Atual(); }
 
 TnDMConexao& TnControleXMLBase::Conexao() const { return conexao_ ? *conexao_ : Contexto().Conexao(); }
@@ -525,6 +547,8 @@ void TnControleXMLBase::AssinarXML(const std::string& evento) {
     xmlAssinado_ = xml_;
     return;
   }
+  if (!assinador_ && !caminhoCertificado_.empty())
+    assinador_ = CriarAssinadorCertificado(TnCertificadoDigital::DeArquivoPKCS12(caminhoCertificado_, senhaCertificado_));
   std::shared_ptr<ITnAssinadorXML> assinador = assinador_;
   if (!assinador) {
     auto* fonte = Contexto().ServicoSeExiste<TnFonteAssinadorContexto>();

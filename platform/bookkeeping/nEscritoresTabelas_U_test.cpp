@@ -7,9 +7,12 @@
 #include "nCompactacaoXML_U.h"
 #include "nTabelasTransacaoTeste_U.h"
 #include "nESocialCfg_U.h"
+#include "nESocialTransacao_U.h"
 #include "platform/framework/dictionary/nEsquema_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/bookkeeping/testsupport/nAssinadorFormalTeste_U.h"
+#include "platform/bookkeeping/testsupport/nEscritorTeste_U.h"
+#include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
 
 namespace bookkeeping {
 namespace nEscritoresTabelas_U_test {
@@ -23,28 +26,9 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 // The suite's tables with the demo company.
-class EscritoresTabelasTeste : public fw::teste::TnTesteBanco {
+class EscritoresTabelasTeste : public teste::TnTesteEscritor {
  protected:
   static void SetUpTestSuite() { teste::GarantirTabelasTransacao(); }
-  void SetUp() override {
-    TnTesteBanco::SetUp();
-    if (IsSkipped()) return;
-    TnOpcoesEsquema opcoes;
-    opcoes.demo = true;
-    CriarOuAtualizarEsquema(Conexao(), opcoes);
-    controle_.SetCodigoEmpresa(1);
-    controle_.SetAssinador(std::make_shared<teste::TnAssinadorFormal>());
-  }
-  // Generates, signs and validates.
-  std::string Gerar(const std::string& evento, int operacao, std::vector<TnCampoOperacao> chave = {}) {
-    controle_.SetChaveEvento(std::move(chave));
-    const std::string xml = controle_.GerarXML(100, evento, operacao);
-    EXPECT_FALSE(xml.empty());
-    controle_.AssinarXML(evento);
-    controle_.Validar();
-    return xml;
-  }
-  TnControleXMLeSocial controle_;
 };
 
 TEST_P(EscritoresTabelasTeste, S1000DaEmpresaDemonstracaoValidaNasTresOperacoes) {
@@ -190,7 +174,55 @@ TEST_P(EscritoresTabelasTeste, GerarAssinadoFalhaSemEventoOuForaDoLeiaute) {
   EXPECT_FALSE(controle_.Validado());
 }
 
+// The validity "Alterar Operação e Validade" leaves on the transaction is the
+// one the event carries: iniValid of an inclusion, novaValidade of an alteração.
+TEST_P(EscritoresTabelasTeste, ValidadeDaTransacaoVaiNoEvento) {
+  struct Caso {
+    const char* evento;
+    int operacao;
+    const char* esperado;
+  };
+  teste::InserirTransacao(Conexao(), 1, 100, "S-1000", kStatusAgendada);
+  ExecutarSQLDireto(Conexao(), "UPDATE ESOCIALTRANSACAO SET DATAINICIOVALIDADE = '2026-07-01' WHERE CODIGOEMPRESA = 1 "
+                               "AND CODIGOESOCIALTRANSACAO = 100");
+  for (const Caso& c : {Caso{"S-1000", kOperacaoInclusao, "<idePeriodo><iniValid>2026-07</iniValid></idePeriodo>"},
+                        Caso{"S-1000", kOperacaoAlteracao,
+                             "<idePeriodo><iniValid>2024-01</iniValid></idePeriodo><infoCadastro>"},
+                        Caso{"S-1000", kOperacaoAlteracao,
+                             "</infoCadastro><novaValidade><iniValid>2026-07</iniValid></novaValidade>"},
+                        Caso{"S-1005", kOperacaoInclusao, "<iniValid>2026-07</iniValid></ideEstab>"},
+                        Caso{"S-1005", kOperacaoAlteracao,
+                             "</dadosEstab><novaValidade><iniValid>2026-07</iniValid></novaValidade>"},
+                        Caso{"S-1005", kOperacaoExclusao, "<iniValid>2026-07</iniValid></ideEstab></exclusao>"}}) {
+    SCOPED_TRACE(std::string(c.evento) + " " + std::to_string(c.operacao));
+    EXPECT_THAT(Gerar(c.evento, c.operacao, {{"CODIGOESTAB", 1}}), HasSubstr(c.esperado));
+  }
+  // The same validity as the registry's: no novaValidade.
+  ExecutarSQLDireto(Conexao(), "UPDATE ESOCIALTRANSACAO SET DATAINICIOVALIDADE = '2024-01-01'");
+  EXPECT_THAT(Gerar("S-1000", kOperacaoAlteracao), Not(HasSubstr("novaValidade")));
+}
+
 TAVIREL_NOS_DOIS_MOTORES(EscritoresTabelasTeste);
+
+TEST(EscritorBase, NumeroJudicialConfereOsDigitosNacionais) {
+  EXPECT_TRUE(NumeroJudicialValido("00012345420254036100"));
+  EXPECT_FALSE(NumeroJudicialValido("00012342020254036100"));  // 98 - (...) is 54, not 20
+  EXPECT_FALSE(NumeroJudicialValido("0001234542025403610"));
+  EXPECT_FALSE(NumeroJudicialValido("0001234542025403610X"));
+}
+
+TEST(EscritorBase, FormasDosValores) {
+  EXPECT_EQ(ValorESocial(TnDecimal(3000)), "3000.00");
+  EXPECT_EQ(ValorReinf(TnDecimal::DeTexto("3000.5")), "3000,50");
+  EXPECT_EQ(DataESocial(TnData::DeAnoMesDia(2024, 2, 9)), "2024-02-09");
+  EXPECT_EQ(MesAno(TnData::DeAnoMesDia(2024, 2, 9)), "2024-02");
+  EXPECT_EQ(PeriodoApuracao(TnData::DeAnoMesDia(2024, 2, 9), true), "2024");
+  EXPECT_EQ(DoisDigitos(0), "00");
+  EXPECT_EQ(DoisDigitos(9), "09");
+  EXPECT_EQ(SemZerosEsquerda("0012"), "12");
+  EXPECT_EQ(SemZerosEsquerda("00"), "0");
+  EXPECT_EQ(SoDigitos("12.345.678/0001-95"), "12345678000195");
+}
 
 TEST(EscritoresTabelas, InscricoesDaSuiteNoESocial) {
   EXPECT_EQ(TipoInscricaoESocial(1), 2);

@@ -24,10 +24,6 @@ TnEventoGerado EscreverS2190(const TnPedidoEvento& pedido);
 TnEventoGerado EscreverS2205(const TnPedidoEvento& pedido);
 TnEventoGerado EscreverS2300(const TnPedidoEvento& pedido);
 
-// A key field of the request; else of the transaction's key row (null when
-// neither holds it).
-fw::TnValor ChaveDoPedido(const TnPedidoEvento& pedido, std::string_view campo);
-
 // The contract (key CODIGOFUNCCONTR of the request, else of the
 // transaction's key row) with its person: every column of FUNCCONTRATO and
 // of FUNCPESSOA (the person's own columns named as FUNCPESSOA names them;

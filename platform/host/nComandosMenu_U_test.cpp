@@ -154,7 +154,8 @@ TEST_F(ComandosMenuTest, SearchListsTheMatchingItemsWithTheirPaths) {
        "Funcionários\\Rescisões\\Outras Informações Rescisão [actTnRuvDMRescisaoOut]\n"
        "Funcionários\\Rescisões\\Lote Aviso Prévio/Rescisão Coletiva [actTnRuvDMAvisoPrevRescColet]\n"
        "Funcionários\\Rescisões\\Limpar do Aviso Prévio/Rescisão Coletiva "
-       "[actTnRuvDPAvisoPrevRescColetLimpeza]\n"},
+       "[actTnRuvDPAvisoPrevRescColetLimpeza]\n"
+       "Relatórios\\Rescisões\\Termo de Rescisão (TRCT) [actTnRuvRRTermoRescisao]\n"},
       // The proportional-notice tables among the unions; their lookups among the terminations'.
       {"aviso prévio proporcional",
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Aviso Prévio Proporcional [actTnRuvDCAVISOPREVIOPROPITENS]\n"

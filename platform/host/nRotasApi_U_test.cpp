@@ -432,15 +432,15 @@ TEST_F(RotasApiTest, ConsultaRecusaEscritaPelaApi) {
   const TnSessao ana = Entrar("ana", "senha-ana");
   const json aberto = PedirJSON(ana, "POST", std::string("/api/modules/") + kAcaoConsulta, "{}");
   const std::string instancia = aberto["result"]["instance"];
-  EXPECT_EQ(PedirJSON(ana, "GET", "/api/instances/" + instancia + "/rows")["result"]["rows"].size(), 2u);
+  EXPECT_EQ(PedirJSON(ana, "GET", "/api/instances/" + instancia + "/rows")["result"]["grid"]["rows"].size(), 2u);
   TnPedidoWeb busca;  // the quick search, from the query
   busca.metodo = "GET";
   busca.caminho = "/api/instances/" + instancia + "/rows";
   busca.consulta["search"] = "2";
   busca.cabecalhos["cookie"] = ana.cookie;
   const json achada = json::parse(servidor_->Atender(std::move(busca)).corpo);
-  ASSERT_EQ(achada["result"]["rows"].size(), 1u) << achada.dump();
-  EXPECT_EQ(achada["result"]["rows"][0]["key"]["CODIGOCARGO"], 2);
+  ASSERT_EQ(achada["result"]["grid"]["rows"].size(), 1u) << achada.dump();
+  EXPECT_EQ(achada["result"]["grid"]["rows"][0]["key"]["CODIGOCARGO"], 2);
   for (const auto& [op, corpo] : std::vector<std::pair<std::string, std::string>>{
            {"insert", "{}"}, {"edit", R"({"recNo": 1})"}, {"delete", R"({"recNo": 1})"}}) {
     SCOPED_TRACE(op);

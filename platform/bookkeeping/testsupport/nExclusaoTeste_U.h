@@ -15,13 +15,14 @@
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
+#include "platform/bookkeeping/testsupport/nEscritorTeste_U.h"
 #include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
 #include "platform/framework/dictionary/nEsquema_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace bookkeeping::teste {
 
-class TnTesteExclusao : public fw::teste::TnTesteBanco {
+class TnTesteExclusao : public TnTesteBancoDemo {
  protected:
   static void SetUpTestSuite() {
     GarantirTabelasTransacao();
@@ -30,11 +31,8 @@ class TnTesteExclusao : public fw::teste::TnTesteBanco {
     fw::teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "MENSAGEMSISTEMAESOCIAL", "reference.tbl");
   }
   void SetUp() override {
-    fw::teste::TnTesteBanco::SetUp();
+    TnTesteBancoDemo::SetUp();
     if (IsSkipped()) return;
-    fw::TnOpcoesEsquema opcoes;
-    opcoes.demo = true;
-    fw::CriarOuAtualizarEsquema(Conexao(), opcoes);
     Conexao().Executar("DELETE FROM ESOCIALTRANSACAO");
   }
   void TearDown() override {
