@@ -584,11 +584,15 @@ TnRespostaWeb TnServidorWeb::AtenderNaSessao(const TnRotaWeb& rota, TnPedidoWeb&
   if (!sessao) throw EnErroWeb(401, kSessaoInvalida);
   if (rota.ExigeCSRF() && !sessao->ConfereCSRF(pedido.Cabecalho(Minusculas(kCabecalhoCSRF))))
     throw EnErroWeb(403, "Token CSRF ausente ou inválido");
-  if (sessoes_.VerificacaoDevida(*sessao, config_.intervaloVerificacaoUsuario) &&
-      !UsuarioAindaPodeEntrar(sessao->Usuario())) {
-    sessoes_.Encerrar(token);
-    fw::Logar(kSenderWeb, "Sessão encerrada: " + sessao->Usuario().nome + " foi desativado ou trocou de senha");
-    throw EnErroWeb(401, kSessaoInvalida);
+  if (sessoes_.VerificacaoDevida(*sessao, config_.intervaloVerificacaoUsuario)) {
+    std::optional<TnUsuarioWeb> vigente;
+    if (!UsuarioAindaPodeEntrar(sessao->Usuario(), vigente)) {
+      sessoes_.Encerrar(token);
+      fw::Logar(kSenderWeb, "Sessão encerrada: " + sessao->Usuario().nome + " foi desativado ou trocou de senha");
+      throw EnErroWeb(401, kSessaoInvalida);
+    }
+    if (vigente && sessao->Direitos() && sessao->Direitos()->Trocar(*vigente))
+      fw::Logar(kSenderWeb, "Direitos de " + sessao->Usuario().nome + " atualizados na sessão aberta");
   }
   std::unique_lock vez(sessao->Trava(), std::defer_lock);
   if (!rota.paralelaNaSessao) vez.lock();
@@ -647,12 +651,13 @@ std::string TnServidorWeb::CookieSessao(const std::string& token) const {
 }
 
 std::unique_ptr<fw::TnContextoHost> TnServidorWeb::CriarContexto(std::unique_ptr<fw::TnDMConexao> conexao,
-                                                                 const TnUsuarioWeb& usuario) const {
+                                                                 const TnUsuarioWeb& usuario,
+                                                                 std::shared_ptr<TnDireitosVigentes>& direitos) const {
   auto contexto = std::make_unique<fw::TnContextoHost>(std::move(conexao));
   fw::TnEscopoContexto escopo(*contexto);
   try {
     contexto->DefinirUsuario(usuario.codigo, usuario.nome, usuario.administrador);
-    InstalarDireitos(*contexto, usuario);
+    direitos = InstalarDireitos(*contexto, usuario);
     if (config_.prepararContexto) config_.prepararContexto(*contexto, usuario);
   } catch (...) {
     contexto.reset();  // ends as the current context
@@ -662,11 +667,12 @@ std::unique_ptr<fw::TnContextoHost> TnServidorWeb::CriarContexto(std::unique_ptr
 }
 
 // A database hiccup ends nobody's session: the user is taken as still valid.
-bool TnServidorWeb::UsuarioAindaPodeEntrar(const TnUsuarioWeb& usuario) {
+bool TnServidorWeb::UsuarioAindaPodeEntrar(const TnUsuarioWeb& usuario, std::optional<TnUsuarioWeb>& vigente) {
   std::lock_guard trava(travaVerificacao_);
   try {
     if (!conexaoVerificacao_) conexaoVerificacao_ = fw::TnDMConexao::Conectar(config_.banco);
-    return UsuarioContinuaValido(*conexaoVerificacao_, usuario);
+    vigente = UsuarioVigente(*conexaoVerificacao_, usuario);
+    return vigente.has_value();
   } catch (const std::exception& e) {
     conexaoVerificacao_.reset();
     fw::Logar(fw::TnNivelLog::Aviso, kSenderWeb,
@@ -722,7 +728,9 @@ TnRespostaWeb TnServidorWeb::Entrar(TnPedidoWeb& pedido) {
     throw EnErroWeb(503, "Sessões demais abertas; tente mais tarde");
   // A new sign-in from the same browser replaces its old session.
   if (const std::string anterior = pedido.Cookie(kCookieSessao); !anterior.empty()) sessoes_.Encerrar(anterior);
-  auto nova = sessoes_.Criar(*usuario, CriarContexto(std::move(conexao), *usuario));
+  std::shared_ptr<TnDireitosVigentes> direitos;
+  auto nova = sessoes_.Criar(*usuario, CriarContexto(std::move(conexao), *usuario, direitos));
+  nova.sessao->DefinirDireitos(std::move(direitos));
   nova.sessao->DefinirTextoSelecao(TextoSelecaoRestaurada(nova.sessao->Contexto()));
   if (nova.encerradas > 0)
     fw::Logar(kSenderWeb, "Sessão mais antiga de " + usuario->nome + " encerrada: no máximo " +

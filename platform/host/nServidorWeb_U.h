@@ -184,9 +184,12 @@ class TnServidorWeb {
   TnRespostaWeb Sessao(TnPedidoWeb& pedido);
   TnRespostaWeb Sair(TnPedidoWeb& pedido);
   std::unique_ptr<fw::TnContextoHost> CriarContexto(std::unique_ptr<fw::TnDMConexao> conexao,
-                                                    const TnUsuarioWeb& usuario) const;
+                                                    const TnUsuarioWeb& usuario,
+                                                    std::shared_ptr<TnDireitosVigentes>& direitos) const;
   std::string CookieSessao(const std::string& token) const;
-  bool UsuarioAindaPodeEntrar(const TnUsuarioWeb& usuario);
+  // False when the user may no longer sign in; vigente gets the user as the
+  // database has it now (nothing when the database could not be read).
+  bool UsuarioAindaPodeEntrar(const TnUsuarioWeb& usuario, std::optional<TnUsuarioWeb>& vigente);
 
   TnConfigServidorWeb config_;
   TnTentativasEntrada tentativas_;

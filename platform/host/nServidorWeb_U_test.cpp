@@ -419,6 +419,24 @@ TEST_F(ServidorWebTest, SwitchedOffUserOrNewPasswordEndsTheSessionsOpenedBefore)
   EXPECT_EQ(Estado(anaDeNovo.Get("/api/session")), 200);
 }
 
+// A right withdrawn or granted by another process reaches the open session at
+// the next check of its user, as a switched-off user's end does.
+TEST_F(ServidorWebTest, ChangedRightsReachTheOpenSessionAtTheUsersCheck) {
+  TnNavegador bia = Conectado("bia", kSenhaBia);
+  EXPECT_EQ(Estado(bia.Get("/api/test/acao/actTstCadastro")), 200);
+  EXPECT_EQ(Estado(bia.Get("/api/test/acao/actTstOutro")), 403);
+  auto conexao = fw::TnDMConexao::Conectar(banco_);
+  RevogarDireito(*conexao, "bia", "ACTTSTCADASTRO");
+  ConcederDireito(*conexao, "bia", "actTstOutro", "8");
+  EXPECT_EQ(Estado(bia.Get("/api/test/acao/actTstCadastro")), 200);  // not yet checked
+  AvancarSegundos(15);
+  EXPECT_EQ(Estado(bia.Get("/api/test/acao/actTstCadastro")), 403);
+  EXPECT_EQ(Estado(bia.Get("/api/test/acao/actTstDetalhe")), 403);  // borrowed the withdrawn one
+  EXPECT_EQ(Estado(bia.Get("/api/test/acao/actTstOutro")), 200);
+  EXPECT_EQ(servidor_->Sessoes().QuantidadeDoUsuario(2), 1u);
+  EXPECT_THROW(RevogarDireito(*conexao, "bia", "actTstCadastro"), std::runtime_error);
+}
+
 // Connections that send nothing wait in the system, not in a thread, and
 // slow ones that started a request get threads of their own: the signed-in
 // client is answered while every one of them is still open. (The waits are

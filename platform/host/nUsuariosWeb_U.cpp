@@ -223,11 +223,20 @@ std::optional<TnUsuarioWeb> UsuarioDoComando(fw::TnDMConexao& conexao, std::stri
 }
 
 bool UsuarioContinuaValido(fw::TnDMConexao& conexao, const TnUsuarioWeb& usuario) {
-  auto ds = conexao.Abrir("SELECT SENHAHASH, DESATIVADO FROM USUARIO WHERE CODIGOUSUARIO = :CODIGO",
+  return UsuarioVigente(conexao, usuario).has_value();
+}
+
+std::optional<TnUsuarioWeb> UsuarioVigente(fw::TnDMConexao& conexao, const TnUsuarioWeb& usuario) {
+  auto ds = conexao.Abrir("SELECT SENHAHASH, DESATIVADO, ADMINISTRADOR FROM USUARIO WHERE CODIGOUSUARIO = :CODIGO",
                           {{"CODIGO", usuario.codigo}});
-  if (ds->IsEmpty() || ds->FieldByName("DESATIVADO").ComoString() == "1") return false;
+  if (ds->IsEmpty() || ds->FieldByName("DESATIVADO").ComoString() == "1") return std::nullopt;
   const fw::TnField& hash = ds->FieldByName("SENHAHASH");
-  return !hash.EhNulo() && CarimboDoHash(hash.ComoString()) == usuario.carimboSenha;
+  if (hash.EhNulo() || CarimboDoHash(hash.ComoString()) != usuario.carimboSenha) return std::nullopt;
+  TnUsuarioWeb vigente = usuario;
+  vigente.administrador = ds->FieldByName("ADMINISTRADOR").ComoString() == "1";
+  vigente.direitos.clear();
+  LerDireitos(conexao, vigente);
+  return vigente;
 }
 
 int AdicionarUsuario(fw::TnDMConexao& conexao, std::string_view nome, std::string_view senha, bool administrador,
@@ -297,6 +306,27 @@ void ConcederDireito(fw::TnDMConexao& conexao, std::string_view nomeUsuario, std
                      {{"CODIGO", codigo}, {"DIREITO", nomeDireito}, {"VALOR", valor}});
     return 0;
   });
+}
+
+void RevogarDireito(fw::TnDMConexao& conexao, std::string_view nomeUsuario, std::string_view nomeDireito) {
+  EmTransacao(conexao, [&] {
+    TnLinhaUsuario linha = UsuarioExistente(conexao, nomeUsuario);
+    LerDireitos(conexao, linha.usuario);
+    const auto concedido = linha.usuario.direitos.find(std::string(nomeDireito));
+    if (concedido == linha.usuario.direitos.end())
+      throw std::runtime_error("O usuário " + linha.usuario.nome + " não tem o direito " +
+                               fw::TextoParaLog(nomeDireito, 100));
+    conexao.Executar("DELETE FROM USUARIODIREITO WHERE CODIGOUSUARIO = :CODIGO AND NOMEDIREITO = :DIREITO",
+                     {{"CODIGO", linha.usuario.codigo}, {"DIREITO", concedido->first}});
+    return 0;
+  });
+}
+
+std::map<std::string, std::string, fw::TnMenorSemCaixa> DireitosConcedidos(fw::TnDMConexao& conexao,
+                                                                            std::string_view nomeUsuario) {
+  TnLinhaUsuario linha = UsuarioExistente(conexao, nomeUsuario);
+  LerDireitos(conexao, linha.usuario);
+  return std::move(linha.usuario.direitos);
 }
 
 bool ExisteUsuarioComSenha(fw::TnDMConexao& conexao) {
@@ -394,15 +424,36 @@ std::string DireitoDoUsuario(const TnUsuarioWeb& usuario, std::string_view nomeD
   return it->second;
 }
 
-// The check keeps its own copy: the user's rights as they were at sign-in.
-void InstalarDireitos(fw::TnContextoHost& contexto, const TnUsuarioWeb& usuario) {
-  auto copia = std::make_shared<const TnUsuarioWeb>(usuario);
+TnDireitosVigentes::TnDireitosVigentes(TnUsuarioWeb usuario)
+    : usuario_(std::make_shared<const TnUsuarioWeb>(std::move(usuario))) {}
+
+std::shared_ptr<const TnUsuarioWeb> TnDireitosVigentes::Usuario() const {
+  std::lock_guard trava(trava_);
+  return usuario_;
+}
+
+bool TnDireitosVigentes::Trocar(const TnUsuarioWeb& usuario) {
+  std::lock_guard trava(trava_);
+  const bool mudou = usuario.administrador != usuario_->administrador ||
+                     !std::equal(usuario.direitos.begin(), usuario.direitos.end(), usuario_->direitos.begin(),
+                                 usuario_->direitos.end());
+  if (mudou) usuario_ = std::make_shared<const TnUsuarioWeb>(usuario);
+  return mudou;
+}
+
+// The check keeps its own copy: the user's rights as they were at sign-in,
+// until the holder is given others.
+std::shared_ptr<TnDireitosVigentes> InstalarDireitos(fw::TnContextoHost& contexto, const TnUsuarioWeb& usuario) {
+  auto vigentes = std::make_shared<TnDireitosVigentes>(usuario);
   fw::TnVerificadorDireitos& verificador = fw::VerificadorDireitos(contexto);
-  verificador.podeExecutar = [copia](const fw::TnAction& action) { return UsuarioPodeExecutar(*copia, action); };
-  verificador.permite = [copia](const fw::TnAction& action, fw::TnPermissao permissao) {
-    return UsuarioPodeExecutar(*copia, action, permissao);
+  verificador.podeExecutar = [vigentes](const fw::TnAction& action) {
+    return UsuarioPodeExecutar(*vigentes->Usuario(), action);
   };
-  verificador.pegarDireito = [copia](std::string_view nome) { return DireitoDoUsuario(*copia, nome); };
+  verificador.permite = [vigentes](const fw::TnAction& action, fw::TnPermissao permissao) {
+    return UsuarioPodeExecutar(*vigentes->Usuario(), action, permissao);
+  };
+  verificador.pegarDireito = [vigentes](std::string_view nome) { return DireitoDoUsuario(*vigentes->Usuario(), nome); };
+  return vigentes;
 }
 
 }  // namespace host

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,6 +80,9 @@ std::optional<TnUsuarioWeb> UsuarioDoComando(fw::TnDMConexao& conexao, std::stri
 // Whether the user still signs in as when its session began: its row there,
 // not switched off, the same password.
 bool UsuarioContinuaValido(fw::TnDMConexao& conexao, const TnUsuarioWeb& usuario);
+// The same user as the database has it now (administrator or not, its
+// grants), when it is still valid; nullopt otherwise.
+std::optional<TnUsuarioWeb> UsuarioVigente(fw::TnDMConexao& conexao, const TnUsuarioWeb& usuario);
 
 // Creates the user, or sets the password of an existing user that has none
 // (users of the suite); its code when new is the next after the highest. The
@@ -97,6 +102,13 @@ void DefinirUsuarioAtivo(fw::TnDMConexao& conexao, std::string_view nome, bool a
 // be a grant value (fw::ValoresDireito), else std::invalid_argument.
 void ConcederDireito(fw::TnDMConexao& conexao, std::string_view nomeUsuario, std::string_view nomeDireito,
                      std::string_view valor);
+// Withdraws the grant of that name (names compared without case); throws
+// std::runtime_error "O usuário NOME não tem o direito DIREITO" when the user
+// holds none, "Usuário não encontrado: NOME" when there is no such user.
+void RevogarDireito(fw::TnDMConexao& conexao, std::string_view nomeUsuario, std::string_view nomeDireito);
+// The user's grants as stored: name -> value, in the names' order.
+std::map<std::string, std::string, fw::TnMenorSemCaixa> DireitosConcedidos(fw::TnDMConexao& conexao,
+                                                                            std::string_view nomeUsuario);
 // True when any user can sign in (the first administrator was made).
 bool ExisteUsuarioComSenha(fw::TnDMConexao& conexao);
 
@@ -138,7 +150,21 @@ std::string TextoSemPermissao(const fw::TnAction& action, fw::TnPermissao permis
 // What PegarDireito answers for the user: the grant's value, "" when not held
 // or held with a value that is no grant value.
 std::string DireitoDoUsuario(const TnUsuarioWeb& usuario, std::string_view nomeDireito);
-// The context's rights check answers for the user from now on.
-void InstalarDireitos(fw::TnContextoHost& contexto, const TnUsuarioWeb& usuario);
+// The rights a context's check answers for, replaced while the context works
+// (a session's user whose grants changed): each check reads the user of now.
+class TnDireitosVigentes {
+ public:
+  explicit TnDireitosVigentes(TnUsuarioWeb usuario);
+  std::shared_ptr<const TnUsuarioWeb> Usuario() const;
+  // True when the rights (grants or the administrator's mark) changed.
+  bool Trocar(const TnUsuarioWeb& usuario);
+
+ private:
+  mutable std::mutex trava_;
+  std::shared_ptr<const TnUsuarioWeb> usuario_;
+};
+// The context's rights check answers for the user from now on; the holder
+// answered lets the rights change later.
+std::shared_ptr<TnDireitosVigentes> InstalarDireitos(fw::TnContextoHost& contexto, const TnUsuarioWeb& usuario);
 
 }  // namespace host
