@@ -47,6 +47,7 @@ constexpr const char* kOpcaoOciosidade = "--idle-minutes";
 constexpr const char* kOpcaoCookieSeguro = "--secure-cookie";
 constexpr const char* kOpcaoDuracaoSessao = "--session-hours";
 constexpr const char* kOpcaoNomeServidor = "--host-name";
+constexpr const char* kOpcaoProxy = "--trusted-proxy";
 constexpr const char* kOpcaoCloud = "--cloud";
 constexpr const char* kOpcaoAdmin = "--admin";
 constexpr const char* kOpcaoMonitor = "--monitor";
@@ -55,6 +56,8 @@ constexpr const char* kVariavelMonitorMinutos = "TAVIREL_MONITOR_MINUTOS";
 constexpr const char* kServicoMonitorServe = "monitor";
 // The names the server answers to, comma-separated, when --host-name is not given.
 constexpr const char* kVariavelNomesServidor = "TAVIREL_HOST_NAME";
+// The proxies' addresses, comma-separated, when --trusted-proxy is not given.
+constexpr const char* kVariavelProxies = "TAVIREL_TRUSTED_PROXY";
 
 int LerInteiro(std::string_view texto, int minimo, int maximo, const std::string& erro) {
   int valor = 0;
@@ -85,12 +88,17 @@ fs::path PastaCodeMirror(const fw::TnArgumentos& argumentos) {
   return fs::absolute(pasta.empty() ? fs::path(kPastaCodeMirrorPadrao) : fs::path(pasta));
 }
 
+// The option's values, else the variable's comma-separated list.
+std::vector<std::string> ValoresOuAmbiente(const fw::TnArgumentos& argumentos, const char* opcao,
+                                           const char* variavel) {
+  std::vector<std::string> valores = argumentos.Valores(opcao);
+  if (valores.empty())
+    if (const char* ambiente = std::getenv(variavel); ambiente && *ambiente) valores = fw::SepararLista(ambiente, ',');
+  return valores;
+}
+
 std::vector<std::string> NomesServidor(const fw::TnArgumentos& argumentos) {
-  std::vector<std::string> nomes = argumentos.Valores(kOpcaoNomeServidor);
-  if (nomes.empty())
-    if (const char* ambiente = std::getenv(kVariavelNomesServidor); ambiente && *ambiente)
-      nomes = fw::SepararLista(ambiente, ',');
-  return nomes;
+  return ValoresOuAmbiente(argumentos, kOpcaoNomeServidor, kVariavelNomesServidor);
 }
 
 // SIGINT and SIGTERM are taken by one thread, which runs the stop; every
@@ -217,11 +225,11 @@ int ComandoUserAtivo(fw::TnExecucao& execucao, bool ativo) {
 }
 
 // A right the command names: a name no right of the catalogue has is a
-// usage error.
+// usage error (exit 2).
 const fw::TnAction& ActionDoArgumento(const fw::TnActionList& actions, std::string_view nome) {
   try {
     return ActionDoDireito(actions, nome);
-  } catch (const std::runtime_error& e) {
+  } catch (const EDireitoDesconhecido& e) {
     throw fw::EArgumentoInvalido(e.what());
   }
 }
@@ -337,6 +345,7 @@ TnConfigServidorWeb ConfigServidorDoServe(const fw::TnArgumentos& argumentos) {
       LerInteiro(argumentos.Valor(kOpcaoDuracaoSessao, "12"), 1, 7 * 24,
                  "--session-hours: informe as horas, de 1 a 168"));
   config.nomesServidor = NomesServidor(argumentos);
+  config.proxies = ValoresOuAmbiente(argumentos, kOpcaoProxy, kVariavelProxies);
   config.cookieSeguro = argumentos.Tem(kOpcaoCookieSeguro);
   config.prepararContexto = [cloud = argumentos.Tem(kOpcaoCloud)](fw::TnContextoHost& contexto, const TnUsuarioWeb&) {
     PrepararContextoWeb(contexto, cloud);
@@ -421,6 +430,12 @@ void AdicionarComandosWeb(fw::TnTabelaComandos& tabela, TnLeitorSenha lerSenha) 
                                 .valor = "NOME",
                                 .descricao = "Nome pelo qual os navegadores chegam ao servidor, além do endereço de "
                                              "escuta (atrás de um proxy, o nome público; padrão: TAVIREL_HOST_NAME)",
+                                .repetivel = true},
+                               {.nome = kOpcaoProxy,
+                                .valor = "ENDERECO",
+                                .descricao = "Endereço do proxy à frente do servidor: dos pedidos que vêm dele, o "
+                                             "endereço do cliente é o que o cabeçalho X-Forwarded-For traz (padrão: "
+                                             "TAVIREL_TRUSTED_PROXY; sem ele o cabeçalho é ignorado)",
                                 .repetivel = true},
                                {.nome = kOpcaoCookieSeguro,
                                 .descricao = "Cookie de sessão só por HTTPS (atrás de um proxy HTTPS)"},

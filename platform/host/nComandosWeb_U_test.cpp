@@ -77,7 +77,7 @@ TEST_F(ComandosWebTest, UserAddStoresAHashThatVerifies) {
 TEST_F(ComandosWebTest, UserAddRefusesAndWritesNothing) {
   senha_ = "curta";
   EXPECT_EQ(Executar({"user", "add", "ana"}), kSaidaFalha);
-  EXPECT_THAT(erros_.str(), HasSubstr("A senha deve ter pelo menos 8 caracteres"));
+  EXPECT_THAT(erros_.str(), HasSubstr("A senha deve ter pelo menos 10 caracteres"));
   senha_ = "";
   EXPECT_EQ(Executar({"user", "add", "ana"}), kSaidaFalha);
   EXPECT_THAT(erros_.str(), HasSubstr("Informe a senha"));
@@ -91,9 +91,9 @@ TEST_F(ComandosWebTest, UserAddRefusesWhatTheRulesRefuseBeforeAnyStatement) {
     const char* erro;
   } casos[] = {
       {std::string(61, 'a'), "uma-senha-longa", "O nome do usuário deve ter no máximo 60 caracteres"},
-      {"bia", "password", "A senha é fácil demais de adivinhar: escolha outra"},
+      {"bia", "password123", "A senha é fácil demais de adivinhar: escolha outra"},
       {"bia", "        ", "A senha não pode ter só espaços"},
-      {"bianca12", "Bianca12", "A senha não pode ser o nome do usuário"},
+      {"biancasilva", "BiancaSilva", "A senha não pode ser o nome do usuário"},
   };
   for (const auto& c : casos) {
     senha_ = c.senha;
@@ -116,7 +116,7 @@ TEST_F(ComandosWebTest, UserPasswdSetsANewPasswordUnderTheSameRule) {
 
   senha_ = "bia";
   EXPECT_EQ(Executar({"user", "passwd", "bia"}), kSaidaFalha);
-  EXPECT_THAT(erros_.str(), HasSubstr("A senha deve ter pelo menos 8 caracteres"));
+  EXPECT_THAT(erros_.str(), HasSubstr("A senha deve ter pelo menos 10 caracteres"));
   EXPECT_EQ(Coluna("SENHAHASH", "bia"), depois);
   senhasLidas_ = 0;
   EXPECT_EQ(Executar({"user", "passwd", "ninguem"}), kSaidaFalha);
@@ -159,10 +159,9 @@ TEST_F(ComandosWebTest, UserGrantTakesARightOfTheCatalogueAndOneOfItsValues) {
       {{"DireitoRuvProv"}, kSaidaSucesso, "Direito concedido: DireitoRuvProv a bia, valor 56 (tudo)"},
       {{"DireitoRuvProv", "8"}, kSaidaArgumentos, "Valor inválido para o direito DireitoRuvProv: 8 (aceitos: 56 (tudo))"},
       {{"actTnCargo"}, kSaidaArgumentos, "Ação ou direito desconhecido: actTnCargo (veja tavirel menu)"},
-      {{"actTnRuvDCCargoEmpresa"}, kSaidaArgumentos,
+      {{"actTnRuvDCCargoEmpresa"}, kSaidaFalha,
        "A ação actTnRuvDCCargoEmpresa não exige direito: todos podem executá-la"},
-      {{"actTnRuvDMCargoLei"}, kSaidaArgumentos,
-       "A ação actTnRuvDMCargoLei usa o direito de actTnRuvDMCargo: conceda esse"},
+      {{"actTnRuvDMCargoLei"}, kSaidaFalha, "A ação actTnRuvDMCargoLei usa o direito de actTnRuvDMCargo: conceda esse"},
   };
   for (const auto& c : casos) {
     std::vector<std::string> argumentos = {"user", "grant", "bia"};

@@ -23,6 +23,7 @@
 #include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/sql/nErroBanco_U.h"
 #include "platform/framework/values/nLog_U.h"
+#include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "nJanelaPrincipalHost_U.h"
 #include "nSelecaoUsuario_U.h"
@@ -370,6 +371,10 @@ struct TnServidorWeb::THttp {
 
 namespace {
 
+bool EhProxy(std::string_view endereco, const std::vector<std::string>& proxies) {
+  return std::find(proxies.begin(), proxies.end(), endereco) != proxies.end();
+}
+
 TnPedidoWeb PedidoDe(const httplib::Request& req) {
   TnPedidoWeb pedido;
   pedido.metodo = req.method;
@@ -439,7 +444,10 @@ int TnServidorWeb::Iniciar(const std::string& endereco, int porta) {
   });
   const auto atender = [this](const httplib::Request& req, httplib::Response& res) {
     try {
-      EscreverResposta(AtenderDaRede(PedidoDe(req)), res);
+      TnPedidoWeb pedido = PedidoDe(req);
+      pedido.enderecoRemoto =
+          EnderecoDoCliente(req.remote_addr, req.get_header_value("X-Forwarded-For"), config_.proxies);
+      EscreverResposta(AtenderDaRede(std::move(pedido)), res);
     } catch (...) {
       res.status = 500;
       res.set_content(R"({"error":"Erro interno do servidor"})", "application/json");
@@ -558,6 +566,24 @@ const TnRotaWeb* TnServidorWeb::Casar(TnPedidoWeb& pedido, bool& caminhoConhecid
     return &rota;
   }
   return nullptr;
+}
+
+std::string EnderecoDoCliente(std::string_view remoto, std::string_view encaminhado,
+                              const std::vector<std::string>& proxies) {
+  if (!EhProxy(remoto, proxies)) return std::string(remoto);
+  std::string_view resto = encaminhado;
+  while (!resto.empty()) {
+    const std::size_t virgula = resto.rfind(',');
+    const std::string_view item =
+        fw::ApararEspacos(virgula == std::string_view::npos ? resto : resto.substr(virgula + 1));
+    resto = virgula == std::string_view::npos ? std::string_view() : resto.substr(0, virgula);
+    if (item.empty() || EhProxy(item, proxies)) continue;
+    // Only an address goes on: the log and the failure count take it.
+    if (item.size() > 45 || item.find_first_not_of("0123456789abcdefABCDEF.:") != std::string_view::npos)
+      return std::string(remoto);
+    return std::string(item);
+  }
+  return std::string(remoto);
 }
 
 TnRespostaWeb TnServidorWeb::Despachar(TnPedidoWeb& pedido) {
@@ -720,7 +746,7 @@ TnRespostaWeb TnServidorWeb::Entrar(TnPedidoWeb& pedido) {
     fw::Logar(fw::TnNivelLog::Aviso, kSenderWeb, texto + ")");
     throw EnErroWeb(401, "Usuário ou senha inválidos");
   }
-  tentativas_.Entrou(nome);
+  tentativas_.Entrou(nome, endereco);
   sessoes_.RemoverOciosas();
   // A user at the cap replaces an own session, so only a new user is turned away.
   if (sessoes_.Quantidade() >= config_.maxSessoes &&

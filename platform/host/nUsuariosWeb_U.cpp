@@ -3,10 +3,11 @@
 #include <sodium.h>
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_set>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
@@ -80,15 +81,34 @@ void ExigirTamanhoMinimoSenha(std::string_view senha) {
                                 " caracteres");
 }
 
-// The ones every guessing list starts with.
+}  // namespace
+
+// The list the host is built with (senhas-comuns.txt): one a line, in small
+// letters, lines starting with '#' said nothing.
+extern const char* const kTextoSenhasComuns;
+
+namespace {
+
+const std::unordered_set<std::string>& SenhasComuns() {
+  static const std::unordered_set<std::string> senhas = [] {
+    std::unordered_set<std::string> lista;
+    std::string_view texto(kTextoSenhasComuns);
+    while (!texto.empty()) {
+      const std::size_t fim = std::min(texto.find('\n'), texto.size());
+      const std::string_view linha = fw::ApararEspacos(texto.substr(0, fim));
+      texto.remove_prefix(std::min(fim + 1, texto.size()));
+      if (!linha.empty() && linha.front() != '#') lista.emplace(linha);
+    }
+    return lista;
+  }();
+  return senhas;
+}
+
+// One character repeated, or one of the list's in any case.
 bool SenhaComum(std::string_view senha) {
-  static constexpr std::array<std::string_view, 24> kComuns = {
-      "password",  "password1", "password123", "senha123", "senha1234", "12345678",  "123456789", "1234567890",
-      "87654321",  "12341234",  "qwertyui",    "qwerty123", "abcd1234", "abc12345",  "iloveyou",  "admin123",
-      "administrador", "trustno1", "sunshine", "football", "welcome1", "changeme", "mudar123", "brasil123"};
   const std::string baixa = fw::EmMinusculas(senha);
   const bool repetida = !baixa.empty() && baixa.find_first_not_of(baixa.front()) == std::string::npos;
-  return repetida || std::find(kComuns.begin(), kComuns.end(), baixa) != kComuns.end();
+  return repetida || SenhasComuns().count(baixa) > 0;
 }
 
 struct TnLinhaUsuario {
@@ -97,13 +117,23 @@ struct TnLinhaUsuario {
   bool desativado = false;
 };
 
-// A name no user can have is looked for nowhere: the statement would refuse it.
+// A name no user can have is looked for nowhere. Names are compared without
+// case, as the sign-in's failures count them: the same name in its exact case
+// first (a database made before holds two that differ only so), else the
+// first in another case. The few rows are compared here, the same on both
+// engines whatever their collation.
 std::optional<TnLinhaUsuario> LerUsuario(fw::TnDMConexao& conexao, std::string_view nome) {
   if (!ProblemaNomeUsuario(nome).empty()) return std::nullopt;
   auto ds = conexao.Abrir(
-      "SELECT CODIGOUSUARIO, NOMEUSUARIO, SENHAHASH, ADMINISTRADOR, DESATIVADO FROM USUARIO WHERE NOMEUSUARIO = :NOME",
-      {{"NOME", nome}});
-  if (ds->IsEmpty()) return std::nullopt;
+      "SELECT CODIGOUSUARIO, NOMEUSUARIO, SENHAHASH, ADMINISTRADOR, DESATIVADO FROM USUARIO ORDER BY CODIGOUSUARIO");
+  const auto posicionar = [&](auto igual) {
+    for (ds->First(); !ds->Eof(); ds->Next())
+      if (igual(ds->FieldByName("NOMEUSUARIO").ComoString())) return true;
+    return false;
+  };
+  if (!posicionar([&](const std::string& n) { return n == nome; }) &&
+      !posicionar([&](const std::string& n) { return fw::IguaisSemCaixa(n, nome); }))
+    return std::nullopt;
   TnLinhaUsuario linha;
   linha.usuario.codigo = ds->FieldByName("CODIGOUSUARIO").ComoInteger();
   linha.usuario.nome = ds->FieldByName("NOMEUSUARIO").ComoString();
@@ -247,6 +277,9 @@ int AdicionarUsuario(fw::TnDMConexao& conexao, std::string_view nome, std::strin
   const char* admin = administrador ? "1" : "0";
   return EmTransacao(conexao, [&] {
     std::optional<TnLinhaUsuario> existente = LerUsuario(conexao, nome);
+    if (existente && existente->usuario.nome != nome)
+      throw std::runtime_error("Já existe o usuário " + existente->usuario.nome +
+                               ": os nomes não distinguem maiúsculas de minúsculas");
     if (existente && !existente->hashSenha.empty())
       throw std::runtime_error("O usuário " + std::string(nome) + " já tem senha");
     if (existente) {
@@ -364,7 +397,7 @@ const fw::TnAction& ActionDoDireito(const fw::TnActionList& actions, std::string
     const uint32_t emprestado = fw::GetHashComp(nome);
     for (const fw::TnAction& a : actions)
       if (a.ControlaDireito() && a.HashDireitoEmprestado() == emprestado) return a;
-    throw std::runtime_error("Ação ou direito desconhecido: " + texto + " (veja tavirel menu)");
+    throw EDireitoDesconhecido("Ação ou direito desconhecido: " + texto + " (veja tavirel menu)");
   }
   if (!action->ControlaDireito())
     throw std::runtime_error("A ação " + action->Nome() + " não exige direito: todos podem executá-la");

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,7 @@ struct TnCustoSenha {
 TnCustoSenha CustoSenhaPadrao();  // libsodium's interactive limits
 TnCustoSenha CustoSenhaMinimo();
 
-inline constexpr std::size_t kTamanhoMinimoSenha = 8;     // characters
+inline constexpr std::size_t kTamanhoMinimoSenha = 10;    // characters
 inline constexpr std::size_t kTamanhoMaximoSenha = 1024;  // bytes
 
 // A name a user may have: not empty, no longer than USUARIO.NOMEUSUARIO,
@@ -56,7 +57,8 @@ inline constexpr std::size_t kTamanhoMaximoSenha = 1024;  // bytes
 void ValidarNomeUsuario(std::string_view nome);
 // The password rule: kTamanhoMinimoSenha characters at least and
 // kTamanhoMaximoSenha bytes at most, not only blanks, not the user's name in
-// any case, not one character repeated nor one of the commonest passwords.
+// any case, not one character repeated nor one of the commonest passwords
+// (the list the host is built with, senhas-comuns.txt).
 // Throws std::invalid_argument with the reason.
 void ValidarSenha(std::string_view nomeUsuario, std::string_view senha);
 
@@ -120,8 +122,13 @@ bool ExisteUsuarioComSenha(fw::TnDMConexao& conexao);
 inline constexpr const char* kAdministradorInicial = "admin";
 std::string CriarAdministradorInicial(fw::TnDMConexao& conexao, TnCustoSenha custo = CustoSenhaPadrao());
 
-// The action a grant of that name is for. Throws std::runtime_error for a
-// name no action or right of the list has, for an action anyone may run and
+// A name no action or right of the list has.
+class EDireitoDesconhecido : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+// The action a grant of that name is for. Throws EDireitoDesconhecido for a
+// name no action or right of the list has, std::runtime_error for an action anyone may run and
 // for a detail, which uses its master's right (the message names it). A
 // name that is no action here but whose right actions borrow (their
 // master's record is not installed in this host) is granted by that name:
