@@ -219,10 +219,13 @@ json DetalhesJSON(const fw::TnDMClientDataSet& dm, bool soVisiveis) {
   return lista;
 }
 
-// Whether the user holds the permission on the screen's action (a screen
-// opened by no action is the host's own and holds every one).
+// Whether the user holds the permission on the screen's action: a detail's
+// is its master's; a screen opened by no action is the host's own and holds
+// every one.
 bool TelaPermite(const fw::TnDMClientDataSet& dm, fw::TnPermissao permissao) {
-  return !dm.Action() || fw::PodeExecutar(*dm.Action(), permissao);
+  const fw::TnDMClientDataSet* tela = &dm;
+  while (!tela->Action() && tela->DmMaster()) tela = tela->DmMaster();
+  return !tela->Action() || fw::PodeExecutar(*tela->Action(), permissao);
 }
 
 // The dataset actions the module leaves a person now (a lookup twin none),
