@@ -148,7 +148,7 @@ std::string TnRuvDMFuncPerCalculoCloud::AtualizarDatas(std::string_view argument
 namespace {
 
 void AoIniciar() {
-  RegistrarMetodoCloud("TnRuvDMFuncPerCalculoCloud", kMetodoAtualizarDatas, [](TnDM& dm, std::string_view a) {
+  RegistrarMetodoCloud("TnRuvDMFuncPerCalculoCloud", kMetodoAtualizarDatas, fw::TnEfeitoMetodo::Le, [](TnDM& dm, std::string_view a) {
     return dynamic_cast<TnRuvDMFuncPerCalculoCloud&>(dm).AtualizarDatas(a);
   });
 }

@@ -406,7 +406,7 @@ TnTotalizadoresCloud CartoesTotais() {
 }
 
 void AoIniciar() {
-  RegistrarMetodoCloud(kClasseRescisaoEventoDM, kMetodoTotalizadoresRescisao, TotalizadoresCloud);
+  RegistrarMetodoCloud(kClasseRescisaoEventoDM, kMetodoTotalizadoresRescisao, fw::TnEfeitoMetodo::Le, TotalizadoresCloud);
   RegistrarTotalizadoresCloud(kClasseRescisaoEventoDM, CartoesTotais());
 }
 

@@ -616,8 +616,8 @@ TnTotalizadoresCloud CartoesTotais() {
 
 void AoIniciar() {
   for (const char* classe : {kClasseFeriasEventoDM, kClasseFeriasEventoResc}) {
-    RegistrarMetodoCloud(classe, kMetodoTotalizadoresFerias, TotalizadoresCloud);
-    RegistrarMetodoCloud(classe, kMetodoCartoesFerias, CartoesCloud);
+    RegistrarMetodoCloud(classe, kMetodoTotalizadoresFerias, fw::TnEfeitoMetodo::Le, TotalizadoresCloud);
+    RegistrarMetodoCloud(classe, kMetodoCartoesFerias, fw::TnEfeitoMetodo::Le, CartoesCloud);
     RegistrarTotalizadoresCloud(classe, CartoesTotais());
   }
 }

@@ -62,12 +62,12 @@ void RecusarOpcoesAlheias(const TnArgumentos& argumentos, const std::string& eve
       throw EArgumentoInvalido(std::string("A opção ") + o.opcao + " não se aplica ao evento " + evento);
 }
 
-// --key CAMPO=VALOR, any column of the event's key table.
+// --key KEY=VALUE, any column of the event's key table.
 void AdicionarChavesLivres(const TnArgumentos& argumentos, TnPedidoXMLEvento& pedido) {
   for (const std::string& par : argumentos.Valores(kOpcaoChave)) {
     const std::size_t igual = par.find('=');
     if (igual == std::string::npos || igual == 0)
-      throw EArgumentoInvalido("Informe a chave como --key CAMPO=VALOR: " + par);
+      throw EArgumentoInvalido("Informe a chave como --key KEY=VALUE: " + par);
     pedido.chave.push_back({par.substr(0, igual), TnValor(par.substr(igual + 1))});
   }
 }
@@ -177,7 +177,7 @@ const TnRegistroComando kXml(
                  .descricao = "Lotação tributária (CODIGOLOTACAO) do S-1020"},
                 {.nome = kOpcaoProcesso, .valor = "P",
                  .descricao = "Processo judicial/administrativo do cadastro (CODIGOPROCESSOJUDADM) do S-1070 e R-1070"},
-                {.nome = kOpcaoChave, .valor = "CAMPO=VALOR",
+                {.nome = kOpcaoChave, .valor = "KEY=VALUE",
                  .descricao = "Coluna da tabela de chave do evento (S-1010 IDETABRUBREXTERIOR=E, S-1020 TIPOLOTACAO=04, S-1070 TIPOPROCESSO=2)",
                  .repetivel = true},
                 {.nome = kOpcaoTransacao, .valor = "T",

@@ -90,13 +90,20 @@ bool PassaNaBusca(fw::TnDMClientDataSet& dm, const std::string& procurado) {
 // The filter expression and the quick search together: a row shows when it
 // passes both. A malformed expression changes nothing; a changed search
 // rebuilds the view as a changed expression does.
-void AplicarFiltro(TnInstanciaWeb& instancia, fw::TnDMClientDataSet& dm, const std::string& filtroGrade,
-                   const std::string& busca) {
-  fw::TnClientDataSet& ds = dm.nClientDataSet();
+// The lookup's own filter and the grid's, as the module completes them.
+std::string FiltroCombinado(const TnInstanciaWeb& instancia, const fw::TnDMClientDataSet& dm,
+                            const std::string& filtroGrade) {
   std::string filtro = instancia.filtroBase.empty() || filtroGrade.empty()
                            ? instancia.filtroBase + filtroGrade
                            : "(" + instancia.filtroBase + ") AND (" + filtroGrade + ")";
   dm.DepoisCriarFiltroLista(filtro);
+  return filtro;
+}
+
+void AplicarFiltro(TnInstanciaWeb& instancia, fw::TnDMClientDataSet& dm, const std::string& filtroGrade,
+                   const std::string& busca) {
+  fw::TnClientDataSet& ds = dm.nClientDataSet();
+  const std::string filtro = FiltroCombinado(instancia, dm, filtroGrade);
   const std::string procurado = TextoBuscaRapida(busca);
   if (!instancia.busca && !procurado.empty()) {
     instancia.busca = std::make_shared<std::string>();
@@ -139,9 +146,27 @@ void AplicarOrdem(TnInstanciaWeb& instancia, fw::TnClientDataSet& ds, const std:
   instancia.ordem = ordem;
 }
 
+inline constexpr const char* kConsultaEmEdicao =
+    "Grave ou cancele o registro em edição antes de pesquisar, filtrar, ordenar ou mudar de página";
+
+// Whether the body asks the grid for another filter, search or order than
+// the one it shows.
+bool ConsultaMuda(const TnInstanciaWeb& instancia, const fw::TnDMClientDataSet& dm, const json& corpo) {
+  const fw::TnClientDataSet& ds = dm.nClientDataSet();
+  const std::string busca = TextoBuscaRapida(Texto(corpo, "search", false));
+  return FiltroCombinado(instancia, dm, Texto(corpo, "filter", false)) != ds.Filter() ||
+         busca != (instancia.busca ? *instancia.busca : std::string()) || Texto(corpo, "sort", false) != instancia.ordem;
+}
+
 // The grid's filter, search and order as the client sent them, the cursor
-// back on its record.
+// back on its record. While a row is being inserted or edited the grid
+// stays as it is: a new query would leave the pending row as if saved, so
+// it is refused (409) until the row is saved or cancelled.
 void AplicarConsulta(TnInstanciaWeb& instancia, fw::TnDMClientDataSet& dm, const json& corpo) {
+  if (dm.nClientDataSet().EmEdicao()) {
+    if (ConsultaMuda(instancia, dm, corpo)) throw EApiWeb(409, kConsultaEmEdicao);
+    return;
+  }
   const json atual = ChaveAtual(dm);
   AplicarFiltro(instancia, dm, Texto(corpo, "filter", false), Texto(corpo, "search", false));
   AplicarOrdem(instancia, dm.nClientDataSet(), Texto(corpo, "sort", false));
@@ -175,9 +200,11 @@ json Linhas(fw::TnContextoHost& contexto, const json& corpo) {
   TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
   fw::TnDMClientDataSet& dm = Cadastro(instancia);
   fw::TnClientDataSet& ds = dm.nClientDataSet();
-  AplicarConsulta(instancia, dm, corpo);
-  const std::vector<fw::TnField*> chave = CamposChave(dm);
   const int pagina = std::max(0, Inteiro(corpo, "page", 0));
+  if (ds.EmEdicao() && pagina != instancia.pagina) throw EApiWeb(409, kConsultaEmEdicao);
+  AplicarConsulta(instancia, dm, corpo);
+  instancia.pagina = pagina;
+  const std::vector<fw::TnField*> chave = CamposChave(dm);
   const int tamanho = std::clamp(Inteiro(corpo, "size", kTamanhoPaginaPadrao), 1, kTamanhoPaginaMaximo);
   const int total = ds.RecordCount();
   const std::vector<fw::TnField*> campos = CamposMostrados(dm);
@@ -236,6 +263,8 @@ json Exportar(fw::TnContextoHost& contexto, const json& corpo) {
   fw::TnDMClientDataSet& dm = Cadastro(instancia);
   const std::string formato = Texto(corpo, "format", false).empty() ? std::string("csv") : fw::EmMinusculas(Texto(corpo, "format"));
   if (formato != "csv" && formato != "xlsx") throw EApiWeb(400, "Formato de exportação desconhecido: " + formato);
+  // The pending row is no row of the grid yet.
+  if (dm.nClientDataSet().EmEdicao()) throw EApiWeb(409, kConsultaEmEdicao);
   AplicarConsulta(instancia, dm, corpo);
   fw::TnClientDataSet& ds = dm.nClientDataSet();
   const std::vector<fw::TnField*> campos = CamposMostrados(dm);

@@ -1051,7 +1051,7 @@ void AoIniciar() {
   RegistrarFuncoesLeiauteESocial();
   RegistrarFuncoesPessoaFolha();
   RegistrarFuncoesContratoFolha();
-  for (const TnMetodoPublicado* m = MetodosPublicados(); m->nome; ++m) RegistrarMetodoCloud(kClasse, m->nome, m->metodo);
+  for (const TnMetodoPublicado* m = MetodosPublicados(); m->nome; ++m) RegistrarMetodoCloud(kClasse, m->nome, fw::TnEfeitoMetodo::Le, m->metodo);
 }
 
 void AoFinalizar() {

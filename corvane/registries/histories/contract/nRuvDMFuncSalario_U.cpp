@@ -531,7 +531,7 @@ namespace {
 void AoIniciarFuncSalario() {
   RegistrarFuncoesHistoricoFolha();
   PublicarMetodosHistorico(kClasseFuncSalario, [](TnDM& dm) { return dynamic_cast<TnRuvDMFuncSalario&>(dm).PegarJsonConfigExtra(); });
-  RegistrarMetodoCloud(kClasseFuncSalario, "BuscarProfCloudAjax", [](TnDM&, std::string_view a) {
+  RegistrarMetodoCloud(kClasseFuncSalario, "BuscarProfCloudAjax", fw::TnEfeitoMetodo::Le, [](TnDM&, std::string_view a) {
     const json args = a.empty() ? json::object() : json::parse(a);
     auto texto = [&](const char* nome) {
       const auto it = args.find(nome);
