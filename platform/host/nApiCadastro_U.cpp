@@ -256,6 +256,9 @@ bool ColunaNumerica(const fw::TnField& f, const fw::TnFieldDefinicao* def) {
   }
 }
 
+constexpr const char* kTituloDescricaoExportada = "Descrição";
+constexpr int kLinhasBlocoDescricoes = 500;
+
 // Every row the grid holds under its filter, search and order, offered as
 // a file: "csv" or "xlsx", the captions as the header row.
 json Exportar(fw::TnContextoHost& contexto, const json& corpo) {
@@ -270,20 +273,36 @@ json Exportar(fw::TnContextoHost& contexto, const json& corpo) {
   const std::vector<fw::TnField*> campos = CamposMostrados(dm);
   std::vector<const fw::TnFieldDefinicao*> defs;
   std::vector<TnColunaExportada> colunas;
+  // A code the grid shows with its lookup's description has it in the next
+  // column ("Evento - Descrição"), as the person reads it beside the code.
+  std::vector<bool> descrito;
   for (fw::TnField* f : campos) {
     defs.push_back(Definicao(dm, *f));
     colunas.push_back({f->Rotulo(), ColunaNumerica(*f, defs.back()), f->Tipo().escala});
+    descrito.push_back(fw::TemDescricaoLookup(dm, *f));
+    if (descrito.back()) colunas.push_back({f->Rotulo() + " - " + kTituloDescricaoExportada});
   }
   const int total = ds.RecordCount();
   int linha = 0;
+  // The descriptions are searched a block of rows at a time, as the grid's pages are.
+  std::map<std::string, std::vector<std::string>> descricoes;
+  int inicioBloco = 0;
   const TnProximaLinhaExportada proxima = [&](std::vector<TnCelulaExportada>& celulas) {
     if (linha >= total) return false;
+    if (linha == 0 || linha >= inicioBloco + kLinhasBlocoDescricoes) {
+      inicioBloco = linha;
+      descricoes = fw::DescricoesLookup(dm, campos, inicioBloco, inicioBloco + kLinhasBlocoDescricoes);
+    }
     celulas.clear();
-    for (std::size_t c = 0; c < campos.size(); ++c) {
+    for (std::size_t c = 0, coluna = 0; c < campos.size(); ++c, ++coluna) {
       const fw::TnValor v = ds.Valor(linha, campos[c]->Indice());
       TnCelulaExportada celula{TextoExibicao(v, *campos[c], defs[c]), std::nullopt};
-      if (colunas[c].numerica && !v.EhNulo()) celula.numero = v.ComoDouble();
+      if (colunas[coluna].numerica && !v.EhNulo()) celula.numero = v.ComoDouble();
       celulas.push_back(std::move(celula));
+      if (!descrito[c]) continue;
+      ++coluna;
+      const auto it = descricoes.find(campos[c]->Nome());
+      celulas.push_back({it == descricoes.end() ? std::string() : it->second[linha - inicioBloco], std::nullopt});
     }
     ++linha;
     return true;

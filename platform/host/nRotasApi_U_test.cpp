@@ -72,7 +72,19 @@ class TstRotFechamento : public report::TnDMPowerParam {
   }
 };
 
+// Prints: a document in HTML and in PDF, and a file that is no document.
+class TstRotDocumento : public report::TnDMPowerParam {
+ public:
+  void Executar() override {
+    report::TnDMPowerParam::Executar();
+    fw::OferecerArquivo("h.html", "<p>Holerite</p>", "text/html; charset=utf-8");
+    fw::OferecerArquivo("d.pdf", "%PDF-1.4", "application/pdf");
+    fw::OferecerArquivo("x.xml", "<x/>", "text/xml");
+  }
+};
+
 constexpr const char* kAcao = "actTstRotFechamento";
+constexpr const char* kAcaoDocumento = "actTstRotDocumento";
 constexpr const char* kAcaoCargo = "actTstRotCargo";
 constexpr const char* kAcaoConsulta = "actTstRotCargoConsulta";
 
@@ -92,12 +104,14 @@ class RotasApiTest : public ::testing::Test {
     fw::nRegisterClass(meta_);
     fw::nRegisterClass(metaCargo_);
     fw::nRegisterClass(metaConsulta_);
+    fw::nRegisterClass(metaDocumento_);
     TnConfigServidorWeb config;
     config.banco = banco_;
     config.prepararContexto = [](fw::TnContextoHost& contexto, const TnUsuarioWeb&) {
       fw::ActionsDoContexto(contexto).Adicionar(kAcao).SetCaption("Fechamento de Lote").SetClasseDM(
           "TstRotFechamento");
       fw::ActionsDoContexto(contexto).Adicionar(kAcaoCargo).SetCaption("Cargos").SetClasseDM("TstRotCargo");
+      fw::ActionsDoContexto(contexto).Adicionar(kAcaoDocumento).SetCaption("Documento").SetClasseDM("TstRotDocumento");
       fw::ActionsDoContexto(contexto)
           .Adicionar(kAcaoConsulta)
           .SetCaption("Consulta de Cargos")
@@ -108,6 +122,7 @@ class RotasApiTest : public ::testing::Test {
   }
   ~RotasApiTest() override {
     servidor_.reset();
+    fw::nUnRegisterClass(metaDocumento_);
     fw::nUnRegisterClass(metaConsulta_);
     fw::nUnRegisterClass(metaCargo_);
     fw::nUnRegisterClass(meta_);
@@ -148,6 +163,7 @@ class RotasApiTest : public ::testing::Test {
   fw::TnMetaClasseDe<TstRotFechamento> meta_{"TstRotFechamento"};
   fw::TnMetaClasseDe<TstRotCargo> metaCargo_{"TstRotCargo"};
   fw::TnMetaClasseDe<TstRotCargoConsulta> metaConsulta_{"TstRotCargoConsulta"};
+  fw::TnMetaClasseDe<TstRotDocumento> metaDocumento_{"TstRotDocumento"};
   std::unique_ptr<TnServidorWeb> servidor_;
 };
 
@@ -525,6 +541,38 @@ TEST_F(RotasApiTest, ArquivoOferecidoSoSeBaixaPelaSessaoQueORecebeu) {
   EXPECT_EQ(Pedir(bia, "GET", caminho).status, 404) << "another session's files are not there";
   EXPECT_EQ(Pedir({}, "GET", caminho).status, 401);
   EXPECT_EQ(Pedir(ana, "GET", "/api/files/..%2F..%2Fetc%2Fpasswd").status, 404);
+}
+
+// "?view=1" shows a printed document in the browser's tab: a PDF, or an HTML
+// in a sandbox without scripts; any other file still downloads.
+TEST_F(RotasApiTest, DocumentoImpressoAbreNaAbaSemScripts) {
+  const TnSessao ana = Entrar("ana", "senha-ana");
+  const json aberto = PedirJSON(ana, "POST", std::string("/api/processes/") + kAcaoDocumento, "{}");
+  const std::string instancia = aberto["result"]["instance"];
+  const json r = PedirJSON(ana, "POST", "/api/instances/" + instancia + "/run", "{}");
+  ASSERT_EQ(r["result"]["files"].size(), 3u) << r.dump();
+  struct Caso {
+    const char* disposicao;
+    bool sandbox;
+  };
+  const Caso casos[] = {{"inline;", true}, {"inline;", false}, {"attachment;", false}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string nome = r["result"]["files"][i]["name"];
+    SCOPED_TRACE(nome);
+    TnPedidoWeb pedido = teste::PedidoDaSessao(ana, "GET", "/api/files/" + r["result"]["files"][i]["id"].get<std::string>(), {}, true);
+    pedido.consulta["view"] = "1";
+    const TnRespostaWeb baixado = servidor_->Atender(std::move(pedido));
+    EXPECT_EQ(baixado.status, 200);
+    std::string disposicao;
+    std::vector<std::string> politicas;
+    for (const auto& [cabecalho, valor] : baixado.cabecalhos) {
+      if (cabecalho == "Content-Disposition") disposicao = valor;
+      if (cabecalho == "Content-Security-Policy") politicas.push_back(valor);
+    }
+    EXPECT_THAT(disposicao, ::testing::StartsWith(casos[i].disposicao));
+    ASSERT_EQ(politicas.size(), 1u);
+    EXPECT_EQ(politicas[0].starts_with("sandbox;"), casos[i].sandbox) << politicas[0];
+  }
 }
 
 TEST_F(RotasApiTest, PerguntaRecusadaDesfazOProcesso) {

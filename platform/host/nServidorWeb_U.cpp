@@ -111,11 +111,16 @@ TnRespostaWeb ErroInterno(std::string_view detalhe) {
   return RespostaErro(500, kErroInterno);
 }
 
-// Headers every answer carries: no sniffing, no framing, scripts only from here.
+// Headers every answer carries: no sniffing, no framing, scripts only from
+// here. An answer that sets a stricter policy of its own (a printed document
+// shown in its tab: no script at all) keeps it.
 void CabecalhosDeSeguranca(TnRespostaWeb& resposta, bool api) {
+  const bool temPolitica = std::any_of(resposta.cabecalhos.begin(), resposta.cabecalhos.end(),
+                                       [](const auto& c) { return c.first == "Content-Security-Policy"; });
   resposta.cabecalhos.emplace_back("X-Content-Type-Options", "nosniff");
   resposta.cabecalhos.emplace_back("X-Frame-Options", "DENY");
-  resposta.cabecalhos.emplace_back("Content-Security-Policy", "default-src 'self'; frame-ancestors 'none'");
+  if (!temPolitica)
+    resposta.cabecalhos.emplace_back("Content-Security-Policy", "default-src 'self'; frame-ancestors 'none'");
   resposta.cabecalhos.emplace_back("Referrer-Policy", "no-referrer");
   if (api) resposta.cabecalhos.emplace_back("Cache-Control", "no-store");
 }

@@ -38,6 +38,7 @@ void TnEscritorPaginas::Texto(std::string_view texto) { saida_ << texto; }
 
 void TnRelatorioDocumento::CriarParametros() {
   TnRelatorioProcesso::CriarParametros();
+  SetCaptionExecutar(kCaptionImprimirDocumento);
   TnpqPowerParam& p = Params();
   const int empresa = PegarEmpresaAtiva();
   p.AddItem(documento::kCodigoEmpresa, "Empresa", {TnTipoCampo::String, 10})

@@ -52,9 +52,14 @@ class TnEscritorPaginas {
   int total_ = 0;
 };
 
+// The run's caption of a document: its run prints it (the web client opens
+// the file in a tab of its own).
+inline constexpr const char* kCaptionImprimirDocumento = "Imprimir / PDF";
+
 class TnRelatorioDocumento : public TnRelatorioProcesso {
  public:
   void CriarParametros() override;
+  bool ImprimeDocumento() const override { return true; }
   // The whole HTML document written to `saida`; the number of pages.
   int EscreverHTML(std::ostream& saida, fw::TnFraProgresso* progresso = nullptr);
 
