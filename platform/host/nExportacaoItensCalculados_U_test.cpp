@@ -153,19 +153,23 @@ TEST_F(ItensCalculadosWebTest, TotaisPorEventoSomamAsLinhasDaTela) {
     const std::string instancia = Abrir(acao);
     const json lista = ListaTotais(instancia);
     EXPECT_EQ(lista["caption"], kLegendaTotais);
-    EXPECT_EQ(lista["columns"], json::array({"Evento", "Descrição", "Qtde", "Valor Total"}));
-    ASSERT_EQ(lista["rows"].size(), esperados.size());
-    for (const json& linha : lista["rows"]) {
-      const auto it = esperados.find(std::stoi(linha[0].get<std::string>()));
+    const json& grade = lista["grid"];
+    json legendas = json::array();
+    for (const json& coluna : grade["columns"]) legendas.push_back(coluna["caption"]);
+    EXPECT_EQ(legendas, json::array({"Evento", "Descrição", "Qtde", "Valor Total"}));
+    ASSERT_EQ(grade["rows"].size(), esperados.size());
+    for (const json& linha : grade["rows"]) {
+      const json& v = linha["values"];
+      const auto it = esperados.find(std::stoi(v["0"].get<std::string>()));
       ASSERT_NE(it, esperados.end()) << linha.dump();
-      EXPECT_EQ(linha[1], it->second.descricao);
-      EXPECT_EQ(linha[2], std::to_string(it->second.qtde));
-      EXPECT_EQ(linha[3], it->second.valor);
+      EXPECT_EQ(v["1"], it->second.descricao);
+      EXPECT_EQ(v["2"], std::to_string(it->second.qtde));
+      EXPECT_EQ(v["3"], it->second.valor);
     }
     // The sums follow the rows the screen holds: one contract, one row per item.
     const json deUm = ListaTotais(instancia, {{"filter", "CODIGOFUNCCONTR = 1"}});
-    ASSERT_FALSE(deUm["rows"].empty());
-    for (const json& linha : deUm["rows"]) EXPECT_EQ(linha[2], "1") << linha.dump();
+    ASSERT_FALSE(deUm["grid"]["rows"].empty());
+    for (const json& linha : deUm["grid"]["rows"]) EXPECT_EQ(linha["values"]["2"], "1") << linha.dump();
   }
 }
 

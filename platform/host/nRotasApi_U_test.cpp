@@ -546,7 +546,7 @@ TEST_F(RotasApiTest, ArquivoOferecidoSoSeBaixaPelaSessaoQueORecebeu) {
 // "?view=1" shows a printed document in the browser's tab: a PDF, or an HTML
 // in a sandbox without scripts; any other file still downloads.
 TEST_F(RotasApiTest, DocumentoImpressoAbreNaAbaSemScripts) {
-  const TnSessao ana = Entrar("ana", "senha-ana");
+  const TnSessao ana = Entrar("ana", "senha-da-ana");
   const json aberto = PedirJSON(ana, "POST", std::string("/api/processes/") + kAcaoDocumento, "{}");
   const std::string instancia = aberto["result"]["instance"];
   const json r = PedirJSON(ana, "POST", "/api/instances/" + instancia + "/run", "{}");
