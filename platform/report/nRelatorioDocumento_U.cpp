@@ -6,6 +6,7 @@
 
 #include "nConversorPDF_U.h"
 #include "nDocumentoHTML_U.h"
+#include "nModeloRelatorio_U.h"
 #include "nPastaPrivada_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nProgresso_U.h"
@@ -73,6 +74,8 @@ bool TnRelatorioDocumento::EmPDF() const {
 
 int TnRelatorioDocumento::EscreverHTML(std::ostream& saida, TnFraProgresso* progresso) {
   EscreverInicioHTML(saida, TituloDocumento(), EstiloDocumento());
+  if (const std::string aviso = AvisoDocumento(); !aviso.empty())
+    saida << "<p class=\"" << kClasseAvisoDocumento << "\" role=\"alert\">" << EscaparHTML(aviso) << "</p>\n";
   TnEscritorPaginas escritor(saida, progresso);
   EscreverPaginas(escritor);
   EscreverFimHTML(saida);

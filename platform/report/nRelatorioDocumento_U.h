@@ -68,6 +68,9 @@ class TnRelatorioDocumento : public TnRelatorioProcesso {
   // The file name without extension ("holerites_1_7").
   virtual std::string NomeArquivoDocumento() const = 0;
   virtual std::string EstiloDocumento() const { return {}; }
+  // What the document says before its pages (a period whose calculation was
+  // left halfway); empty: nothing.
+  virtual std::string AvisoDocumento() { return {}; }
   virtual void EscreverPaginas(TnEscritorPaginas& escritor) = 0;
 
   std::vector<TnDocumentoRelatorio> GerarDocumentos() override;
