@@ -16,6 +16,9 @@ import { MemoCadastro } from "./memo.js";
 import { PainelCadastro } from "./paineis.js";
 import { fecharTela, marcarEndereco, telaAtual } from "./rotas.js";
 
+// The server's refusal of a query while a row is pending, said before asking.
+const kConsultaEmEdicao = "Grave ou cancele o registro em edição antes de pesquisar, filtrar, ordenar ou mudar de página";
+
 // The form's "editing" flags and the buttons they govern.
 const kBotoesEdicao = [["insert", "incluir"], ["edit", "alterar"], ["delete", "excluir"], ["post", "gravar"]];
 
@@ -85,12 +88,20 @@ export class TelaCadastro {
 
   // The quick search (plain text over the shown columns) and, folded away,
   // the filter expression for whoever needs more.
+  // While a row is inserted or edited the grid keeps its query (the server
+  // refuses another): the box goes back to what the grid shows.
   montarBusca() {
     const aplicar = () => { this.pagina = 0; this.carregarLinhas(); };
     const busca = el("input", { type: "search", class: "busca-rapida", placeholder: "Pesquisar", "aria-label": "Pesquisar" });
-    busca.addEventListener("change", () => { this.busca = busca.value; aplicar(); });
+    busca.addEventListener("change", () => {
+      if (this.consultaRecusada()) { busca.value = this.busca; return; }
+      this.busca = busca.value; aplicar();
+    });
     const filtro = el("input", { type: "search", class: "filtro-avancado", placeholder: "Filtro (ex.: NOME = 'Ana')", "aria-label": "Filtro" });
-    filtro.addEventListener("change", () => { this.filtro = filtro.value; aplicar(); });
+    filtro.addEventListener("change", () => {
+      if (this.consultaRecusada()) { filtro.value = this.filtro; return; }
+      this.filtro = filtro.value; aplicar();
+    });
     // Down arrow from either box moves into the grid's first row.
     for (const caixa of [busca, filtro]) caixa.addEventListener("keydown", (e) => {
       const tr = e.key === "ArrowDown" && this.grade.querySelector("tbody tr");
@@ -178,12 +189,22 @@ export class TelaCadastro {
     desenharPaginacao(this.paginacao, g.paging, (pagina) => this.irPara(pagina));
   }
 
+  // A search, filter, order or page asked while a row is pending: never
+  // shown as if the row were saved.
+  consultaRecusada() {
+    if (!emEdicao(this.form)) return false;
+    aviso(kConsultaEmEdicao, true);
+    return true;
+  }
+
   irPara(pagina) {
+    if (this.consultaRecusada()) return;
     this.pagina = pagina;
     this.carregarLinhas();
   }
 
   ordenar(nome) {
+    if (this.consultaRecusada()) return;
     this.ordem = this.ordem === nome ? "-" + nome : this.ordem === "-" + nome ? "" : nome;
     this.carregarLinhas();
   }

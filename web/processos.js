@@ -1,6 +1,7 @@
 // A process screen: its parameter panel (in groups; a folder chosen as
 // files sent to the session), the run with its progress bar, the message
-// tree, the files and pages it offered, a work area's menu, and a grid
+// tree, the files and pages it offered (a report's document opened in a tab
+// of its own), a work area's menu, and a grid
 // process's grids (gauges, filters, tools, cards; ticks, typed cells, a
 // row's actions, its delete, new rows) drawn by the one grid renderer. The
 // wizard a run builds is assistentes.js's, a part of this screen.
@@ -11,6 +12,22 @@ import { AssistenteProcesso } from "./assistentes.js";
 import { arvoreMensagens, listaArquivos, listaEnderecos } from "./mensagens.js";
 import { desenharWidgets, montarItemParametro, textoItemParametro } from "./paineis.js";
 import { abrirAction, abrirProcessoPedido, fecharTela, podeSairDaTela } from "./rotas.js";
+
+// The tab a report's document opens in, blank until the run offers it.
+function abaDoDocumento() {
+  const aba = window.open("", "_blank");
+  if (aba) aba.opener = null;
+  return aba;
+}
+
+// The first PDF or HTML the run offered, shown in its tab (through the
+// session, inline); no document: the tab closes and the files stay listed.
+function mostrarDocumento(aba, arquivos) {
+  if (!aba) return;
+  const doc = (arquivos || []).find((a) => /^(application\/pdf|text\/html)/.test(a.type || ""));
+  if (doc) aba.location.href = `/api/files/${encodeURIComponent(doc.id)}?view=1`;
+  else aba.close();
+}
 
 export class TelaProcesso {
   constructor(container, descricao) {
@@ -154,15 +171,21 @@ export class TelaProcesso {
     this.mostrarProgresso({ total: { total: 0, position: 0 }, text: "Executando…" });
     const params = {};
     for (const alias of this.entradas.keys()) params[alias] = this.texto(alias);
+    // A document prints: its tab opens now, on the click (a tab opened after
+    // the run would be a pop-up the browser blocks), and shows the document.
+    let aba = this.d.document ? abaDoDocumento() : null;
     try {
       const r = await operar("POST", naInstancia(this.instancia, "run"), { params }, (p) => this.mostrarProgresso(p));
       this.mostrarProgresso({ total: { total: 1, position: 1 }, text: r.result.completed ? "Processo concluído" : "Processo não concluído" });
+      mostrarDocumento(aba, r.result.files);
+      aba = null;
       this.arvore.replaceChildren(arvoreMensagens(r.tree || []), listaArquivos(r.result.files),
         listaEnderecos(r.result.links));
       if (r.result.params) this.desenharParametros(r.result.params);
       if (r.result.wizard) this.mostrarWizard(r.result.wizard);
       else if (r.result.completed) await this.naGrade("grids", {});
     } catch (e) {
+      mostrarDocumento(aba, null);
       this.progresso.hidden = true;
       this.mostrarErro(e);
     } finally {

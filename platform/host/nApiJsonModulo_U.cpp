@@ -1,6 +1,7 @@
 #include "nApiJsonModulo_U.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "nApiInstancias_U.h"
@@ -223,16 +224,35 @@ json DetalhesJSON(const fw::TnDMClientDataSet& dm, bool soVisiveis) {
   return lista;
 }
 
-// The dataset actions the module leaves a person now (a lookup twin none).
+// Whether the user holds the permission on the screen's action: a detail's
+// is its master's; a screen opened by no action is the host's own and holds
+// every one.
+bool TelaPermite(const fw::TnDMClientDataSet& dm, fw::TnPermissao permissao) {
+  const fw::TnDMClientDataSet* tela = &dm;
+  while (!tela->Action() && tela->DmMaster()) tela = tela->DmMaster();
+  return !tela->Action() || fw::PodeExecutar(*tela->Action(), permissao);
+}
+
+// The dataset actions the module leaves a person now (a lookup twin none),
+// within the user's rights on the screen: writing for Incluir, Alterar and
+// Gravar, deleting for Excluir.
 json EdicaoJSON(const fw::TnDMClientDataSet& dm) {
   const bool gravavel = !dm.nClientDataSet().ReadOnly;
+  const bool grava = TelaPermite(dm, fw::TnPermissao::Gravar);
+  const bool exclui = TelaPermite(dm, fw::TnPermissao::Excluir);
   json acoes = json::object();
-  for (const auto& [nome, acao] : {std::pair{"insert", fw::TnDataSetAction::Insert},
-                                   std::pair{"edit", fw::TnDataSetAction::Edit},
-                                   std::pair{"delete", fw::TnDataSetAction::Delete},
-                                   std::pair{"post", fw::TnDataSetAction::Post}})
-    acoes[nome] = gravavel && dm.ActionHabilitada(acao);
+  for (const auto& [nome, acao, direito] : {std::tuple{"insert", fw::TnDataSetAction::Insert, grava},
+                                            std::tuple{"edit", fw::TnDataSetAction::Edit, grava},
+                                            std::tuple{"delete", fw::TnDataSetAction::Delete, exclui},
+                                            std::tuple{"post", fw::TnDataSetAction::Post, grava}})
+    acoes[nome] = gravavel && direito && dm.ActionHabilitada(acao);
   return acoes;
+}
+
+// The user's rights on the screen, for the client to show.
+json DireitosTelaJSON(const fw::TnDMClientDataSet& dm) {
+  return {{"write", TelaPermite(dm, fw::TnPermissao::Gravar)},
+          {"delete", TelaPermite(dm, fw::TnPermissao::Excluir)}};
 }
 
 // Which declared details show for the current row, by class.
@@ -462,6 +482,7 @@ json FormJSON(fw::TnDMClientDataSet& dm) {
           {"actions", EstadosAcoesJSON(dm)},
           {"checked", AcoesPressionadasJSON(dm)},
           {"editing", EdicaoJSON(dm)},
+          {"rights", DireitosTelaJSON(dm)},
           {"details", DetalhesVisiveisJSON(dm)},
           {"panel", PainelJSON(dm)},
           {"status", RotulosStatusJSON(dm)},

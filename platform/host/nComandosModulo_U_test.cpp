@@ -630,6 +630,33 @@ TEST_F(ComandosModuloTest, ArquivosGravadosSemSobrescreverSemPedido) {
   fs::remove_all(pasta);
 }
 
+// A process's file is created anew, the owner's alone (0600); a link planted
+// where it goes is never written through, --overwrite or not.
+TEST_F(ComandosModuloTest, ArquivoGravadoSoDoDonoENuncaPorUmLink) {
+  ASSERT_EQ(Tavirel({"insert", "TstCliCargo", "NOMECARGO=Analista", "SALARIO=1000"}), kSaidaSucesso);
+  const fs::path pasta = fs::path(::testing::TempDir()) / ("arquivos-link-" + std::to_string(getpid()));
+  fs::remove_all(pasta);
+  const std::vector<std::string> run = {"run", "TstCliReajuste", "--param", "pPercentual=10", "--answer", "Sim",
+                                        "--files", pasta.string()};
+  ASSERT_EQ(Tavirel(run), kSaidaSucesso) << erros_.str();
+  EXPECT_EQ(fs::status(pasta / "reajuste.txt").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  fs::remove(pasta / "reajuste.txt");
+  const fs::path alvo = pasta / "alvo.txt";
+  std::ofstream(alvo) << "do outro";
+  fs::create_symlink(alvo, pasta / "reajuste.txt");
+  EXPECT_EQ(Tavirel(run), kSaidaFalha);
+  auto sobrescrever = run;
+  sobrescrever.push_back("--overwrite");
+  EXPECT_EQ(Tavirel(sobrescrever), kSaidaFalha);
+  EXPECT_EQ(erros_.str(),
+            "tavirel: O arquivo é um link simbólico, não gravado: " + (pasta / "reajuste.txt").string() + "\n");
+  std::ifstream f(alvo);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "do outro");
+  EXPECT_TRUE(fs::is_symlink(pasta / "reajuste.txt"));
+  fs::remove_all(pasta);
+}
+
 // What a grid's tool offers after the run reaches --files as the run's own files do.
 TEST_F(ComandosModuloTest, ArquivoOferecidoPelaFerramentaDaGradeEhGravado) {
   const fs::path pasta = fs::path(::testing::TempDir()) / ("ferramenta-" + std::to_string(getpid()));
