@@ -43,10 +43,6 @@ constexpr TnFatosClasse kFatosLogMonitorAreaTrabalhoFiscal{.categoria = menu::kS
                                                            .direitoDe = "TnDPLogMonitorTransmissaoEvento",
                                                            .modulo = kModuloFiscal};
 
-const TnFatosClasse& FatosLogDoHost(const TnModulos& rodando, const TnFatosClasse& folha, const TnFatosClasse& fiscal) {
-  return ModulosAtendem({kModuloFolha}, rodando) ? folha : fiscal;
-}
-
 // The cards by status code, in the header's order.
 struct TnCartaoStatusLog {
   int status;
@@ -101,14 +97,14 @@ std::string FiltroLogMonitor(const TnpqPowerParam& params) {
 void TnDPLogMonitorTransmissaoEvento::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                                        const TnModulos& rodando) {
   AdicionarActionDe<TnDPLogMonitorTransmissaoEvento>(
-      lista, FatosLogDoHost(rodando, kFatosLogMonitor, kFatosLogMonitorFiscal), executar, rodando);
+      lista, FatosDoModuloRodando(rodando, kFatosLogMonitor, kFatosLogMonitorFiscal), executar, rodando);
 }
 
 void TnDPLogMonitorTransmissaoEventoAreaTrabalho::GerarPrincAction(TnActionList& lista,
                                                                    const TnExecutarAction& executar,
                                                                    const TnModulos& rodando) {
   AdicionarActionDe<TnDPLogMonitorTransmissaoEventoAreaTrabalho>(
-      lista, FatosLogDoHost(rodando, kFatosLogMonitorAreaTrabalho, kFatosLogMonitorAreaTrabalhoFiscal), executar,
+      lista, FatosDoModuloRodando(rodando, kFatosLogMonitorAreaTrabalho, kFatosLogMonitorAreaTrabalhoFiscal), executar,
       rodando);
 }
 

@@ -59,11 +59,6 @@ constexpr TnFatosClasse kFatosCfgServicoAreaTrabalhoFiscal{.categoria = menu::kS
                                                            .tabela = kFatosCfgServico.tabela,
                                                            .sql = kFatosCfgServico.sql};
 
-// The menu row of the host: the payroll's when it runs, else the fiscal module's.
-const TnFatosClasse& FatosDoHost(const TnModulos& rodando, const TnFatosClasse& folha, const TnFatosClasse& fiscal) {
-  return ModulosAtendem({kModuloFolha}, rodando) ? folha : fiscal;
-}
-
 void HabilitarAcaoDataSet(TnDMClientDataSet& dm, TnDataSetAction acao, bool habilitada) {
   if (TnAction* a = dm.ActionsDataSet().FindAction(NomeDataSetAction(acao))) a->SetEnabled(habilitada);
 }
@@ -93,8 +88,8 @@ void RetirarUsoInterno() {
 
 void TnRuvDMeSocialCfgServico::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                                 const TnModulos& rodando) {
-  AdicionarActionDe<TnRuvDMeSocialCfgServico>(lista, FatosDoHost(rodando, kFatosCfgServico, kFatosCfgServicoFiscal),
-                                              executar, rodando);
+  AdicionarActionDe<TnRuvDMeSocialCfgServico>(
+      lista, FatosDoModuloRodando(rodando, kFatosCfgServico, kFatosCfgServicoFiscal), executar, rodando);
 }
 
 // The single row is only edited.
@@ -120,7 +115,7 @@ void TnRuvDCeSocialCfgServico::DepoisConfigurar() {
 void TnRuvDMeSocialCfgServicoAreaTrabalho::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                                             const TnModulos& rodando) {
   AdicionarActionDe<TnRuvDMeSocialCfgServicoAreaTrabalho>(
-      lista, FatosDoHost(rodando, kFatosCfgServicoAreaTrabalho, kFatosCfgServicoAreaTrabalhoFiscal), executar,
+      lista, FatosDoModuloRodando(rodando, kFatosCfgServicoAreaTrabalho, kFatosCfgServicoAreaTrabalhoFiscal), executar,
       rodando);
 }
 
