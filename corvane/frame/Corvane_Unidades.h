@@ -434,4 +434,8 @@
   U(nRuvDMImpXMLPagamentos_U) \
   U(nRuvDMeSocialPortabilidade_U) \
   U(nDurnRRDebitoGPS_U) \
-  U(nDurnDPEmitirGPS_U)
+  U(nDurnDPEmitirGPS_U) \
+  U(nRuvRRHolerite_U) \
+  U(nRuvRRResumoFolha_U) \
+  U(nRuvRRReciboFerias_U) \
+  U(nRuvRRTermoRescisao_U)

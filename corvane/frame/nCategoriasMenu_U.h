@@ -230,6 +230,10 @@ inline constexpr fw::TnCategoriaMenu kConsultaCalculoFolhaConsulta{"01 Cadastros
 inline constexpr fw::TnCategoriaMenu kCadastro{"01 Cadastro"};
 inline constexpr fw::TnCategoriaMenu kFuncionariosRaiz{"02 Funcionários\\"};
 inline constexpr fw::TnCategoriaMenu kRelatoriosSalarios{"Relatórios\\Funcionários\\Salários"};
+// The printed documents of the payroll: payslips, the summary, receipts.
+inline constexpr fw::TnCategoriaMenu kRelatoriosFolha{"Relatórios\\Folha"};
+inline constexpr fw::TnCategoriaMenu kRelatoriosFerias{"Relatórios\\Férias"};
+inline constexpr fw::TnCategoriaMenu kRelatoriosRescisoes{"Relatórios\\Rescisões"};
 
 // The pay items under judicial processes and the eSocial company settings.
 inline constexpr fw::TnCategoriaMenu kESocialConfiguracoesDetalhe{"10 Configurações\\102 eSocial"};
@@ -288,7 +292,7 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kHistoricoEventosFixos, kConsultaHistoricoEventoFixo, kConsultaFerias,
     kHistoricoCalculoMensal, kOutrosConsulta,
     kConsultaCadastrosGerais, kAreasTrabalho, kConsultaCalculoFolhaConsulta,
-    kCadastro, kFuncionariosRaiz, kRelatoriosSalarios,
+    kCadastro, kFuncionariosRaiz, kRelatoriosSalarios, kRelatoriosFolha, kRelatoriosFerias, kRelatoriosRescisoes,
     kRescisoesColetivas, kConsultaRescisoesColetivas, kConsulta980Cadastro, kArquivos,
     kESocialConfiguracoesDetalhe, kConsultaCadastrosEventos, kConsultaCadastros02, kConsultaESocialConfiguracoesDetalhe,
     kCalculoDecimoTerceiroForaDezembro, kConsultaSaneamentoDecimoTerceiroForaDezembro};

@@ -22,5 +22,12 @@
   U(nRuvDPeSocialTransacaoRetorno_U) \
   U(nUtilitariosTransmissaoEventos_U) \
   U(nDPUtilitarioPadraoMonitorTransmissaoEventos_U) \
+  U(nGeracaoXMLEvento_U) \
+  U(nDPPassosGeracao_U) \
+  U(nDPPreDadosAntigos_U) \
   U(nDPMonitorTransmissaoEventos_U) \
-  U(nRuvDPProcessarEmpresaESocial_U)
+  U(nRuvDPProcessarEmpresaESocial_U) \
+  U(nRuvDMeSocialCfgServico_U) \
+  U(nRuvDMLogMonitorTransmissao_U) \
+  U(nDPLogMonitorTransmissaoEvento_U) \
+  U(nRuvDPExclusaoESocialTransacao_U)

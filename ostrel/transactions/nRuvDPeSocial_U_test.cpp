@@ -22,6 +22,7 @@
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
+#include "platform/framework/testsupport/nClasseSubstituta_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/framework/values/nData_U.h"
 
@@ -125,6 +126,10 @@ TEST_P(RuvDPeSocialTeste, CamposESQLDoEvento) {
 // Without the transmission service's processes the pre-data run ends with
 // the registry's message and changes nothing.
 TEST_P(RuvDPeSocialTeste, PreDadosSemOsProcessosDoServico) {
+  fw::teste::TnClasseRetirada semSaneamento("TnDPPreDadosSaneamento");
+  fw::teste::TnClasseRetirada semSaneamentoAntigo("TnDPPreDadosSaneamentoAntigo");
+  fw::teste::TnClasseRetirada semGeracao("TnDPPreDadosGeracaoTransacao");
+  fw::teste::TnClasseRetirada semGeracaoAntigo("TnDPPreDadosGeracaoTransacaoAntigo");
   const std::string antes = Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO");
   try {
     Tela(7).Processar();

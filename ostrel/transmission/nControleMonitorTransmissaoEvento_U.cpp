@@ -165,6 +165,9 @@ void TnControleMonitorTransmissaoEvento::LerLinha() {
 // Checks 6 to 8 and the start, in one transaction that holds the row's key:
 // a second process asking the same row waits for it, then reads the start
 // of the first, or fails on the key and is refused as a run in progress.
+// When there was no row to hold, the start only inserts: a delete could take
+// away a row another process committed meanwhile (PostgreSQL's statements
+// each see the latest commits), and the insert fails on the key instead.
 bool TnControleMonitorTransmissaoEvento::ReivindicarLinha() {
   const TnParametros chave{{"CODIGOEMPRESA", codigoEmpresa_},
                            {"ESCRITURACAO", escrituracao_},
@@ -172,7 +175,8 @@ bool TnControleMonitorTransmissaoEvento::ReivindicarLinha() {
   bool pode = false;
   try {
     EmTransacao(conexao_, [&] {
-      ExecutarSQLDireto(conexao_, TnSqlControleMonitorTransmissaoEventos::PegarSqlTravarUtilitario(), chave);
+      const bool travada =
+          ExecutarSQLDireto(conexao_, TnSqlControleMonitorTransmissaoEventos::PegarSqlTravarUtilitario(), chave) > 0;
       LerLinha();
       linhaDeOutraExecucao_ = !utilitarioParado_ && !utilitarioTravado_;
       if (execucaoIntermitente_) {
@@ -184,7 +188,7 @@ bool TnControleMonitorTransmissaoEvento::ReivindicarLinha() {
         return;
       }
       mensagem_.clear();
-      EscreverLinha(kStatusExecutando, 0);
+      EscreverLinha(kStatusExecutando, 0, travada);
       pode = true;
     });
   } catch (const std::exception&) {
@@ -228,15 +232,16 @@ void TnControleMonitorTransmissaoEvento::ConcluirUtilitarioComAdvertencia() {
 void TnControleMonitorTransmissaoEvento::FinalizarUtilitario() { Gravar(kStatusErros, 0); }
 
 void TnControleMonitorTransmissaoEvento::Gravar(int status, int tempoEsperaCalc) {
-  EmTransacao(conexao_, [&] { EscreverLinha(status, tempoEsperaCalc); });
+  EmTransacao(conexao_, [&] { EscreverLinha(status, tempoEsperaCalc, true); });
 }
 
-// Delete, insert, the new TEMPOESPERA and the heartbeat of the monitor's
-// row, inside the caller's transaction.
-void TnControleMonitorTransmissaoEvento::EscreverLinha(int status, int tempoEsperaCalc) {
+// Delete (when apagar), insert, the new TEMPOESPERA and the heartbeat of the
+// monitor's row, inside the caller's transaction.
+void TnControleMonitorTransmissaoEvento::EscreverLinha(int status, int tempoEsperaCalc, bool apagar) {
   const int utilitario = CodigoUtilitario(utilitario_);
-  ExecutarSQLDireto(conexao_, TnSqlControleMonitorTransmissaoEventos::PegarSqlDeleteUtilitario(),
-                    {{"CODIGOEMPRESA", codigoEmpresa_}, {"ESCRITURACAO", escrituracao_}, {"CODIGOUTILITARIO", utilitario}});
+  if (apagar)
+    ExecutarSQLDireto(conexao_, TnSqlControleMonitorTransmissaoEventos::PegarSqlDeleteUtilitario(),
+                      {{"CODIGOEMPRESA", codigoEmpresa_}, {"ESCRITURACAO", escrituracao_}, {"CODIGOUTILITARIO", utilitario}});
   ExecutarSQLDireto(conexao_, TnSqlControleMonitorTransmissaoEventos::PegarSqlInsertUtilitario(),
                     {{"CODIGOEMPRESA", codigoEmpresa_},
                      {"ESCRITURACAO", escrituracao_},

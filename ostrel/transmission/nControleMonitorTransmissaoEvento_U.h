@@ -73,7 +73,7 @@ class TnControleMonitorTransmissaoEvento : public TnChavesExecucaoMonitor {
   bool ReivindicarLinha();
   void LerLinha();
   void Gravar(int status, int tempoEsperaCalc);
-  void EscreverLinha(int status, int tempoEsperaCalc);
+  void EscreverLinha(int status, int tempoEsperaCalc, bool apagar);
 
   fw::TnDMConexao& conexao_;
   TnUtilitariosTransmissaoEventos utilitario_ = TnUtilitariosTransmissaoEventos::tutilNenhum;

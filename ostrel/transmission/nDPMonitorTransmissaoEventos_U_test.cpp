@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -21,12 +22,17 @@
 #include "nUtileSocialCfgServico_U.h"
 #include "platform/bookkeeping/nCertificadoAutoAssinado_U.h"
 #include "platform/bookkeeping/nCertificadoDigital_U.h"
+#include "platform/bookkeeping/nCompactacaoXML_U.h"
+#include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/bookkeeping/testsupport/nEscritoresTeste_U.h"
+#include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nProcessoCritico_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nCertificadoArquivoTeste_U.h"
 #include "platform/framework/testsupport/nClasseSubstituta_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -64,7 +70,8 @@ class TnPassoObjetoTeste : public TnUtilitarioPadraoTransmissaoEventos {
 };
 
 // A step data module as the real ones behave: asked for every company, the
-// steps other than 2 run for the company the selection would give (1, eSocial).
+// steps other than 2 run for the company the selection would give (1,
+// eSocial, in its configuration's environment).
 template <int N>
 class TnPassoDPTeste : public TnDPUtilitarioPadraoMonitorTransmissaoEventos {
  public:
@@ -74,9 +81,11 @@ class TnPassoDPTeste : public TnDPUtilitarioPadraoMonitorTransmissaoEventos {
     if (!gSelecionarEmpresas || N == 2 || ParametroInteiro("pCodigoEmpresa") != 0) return;
     SetControlValues("pCodigoEmpresa", std::to_string(kEmpresa));
     SetControlValues("pEscrituracao", "1");
+    SetControlValues("pTipoAmbiente", "2");
     TnDPUtilitarioPadraoMonitorTransmissaoEventos::Executar();
     SetControlValues("pCodigoEmpresa", "0");
     SetControlValues("pEscrituracao", "0");
+    SetControlValues("pTipoAmbiente", "0");
   }
 };
 
@@ -92,6 +101,7 @@ class MonitorPontaAPontaTeste : public fw::teste::TnTesteModulo {
   void SetUp() override {
     fw::teste::TnTesteModulo::SetUp();
     if (IsSkipped()) return;
+    substitutos_ = std::make_unique<TnSubstitutos>();
     ::setenv("TAVIREL_CHAVE_LOCAL", (PastaTeste() + "/chave_" + std::to_string(TipoCon())).c_str(), 1);
     for (int codigo = 2; codigo <= 8; ++codigo)
       anteriores_[codigo] = TnFabricaUtilitarioTransmissaoEventos::Registrar(
@@ -117,12 +127,14 @@ class MonitorPontaAPontaTeste : public fw::teste::TnTesteModulo {
     DefinirOuvinteLogMonitor({});
     for (auto& [codigo, criador] : anteriores_) TnFabricaUtilitarioTransmissaoEventos::Registrar(UtilitarioDeCodigo(codigo), criador);
     ::unsetenv("TAVIREL_CHAVE_LOCAL");
+    substitutos_.reset();
     fw::teste::TnTesteModulo::TearDown();
   }
   // A certificate of a person (e-CPF) recorded for the company: it signs for any CNPJ.
   void GravarCertificado() {
     const std::string caminho = PastaTeste() + "/empresa_" + std::to_string(TipoCon()) + ".pfx";
-    std::ofstream(caminho, std::ios::binary) << bookkeeping::CriarPKCS12AutoAssinado("FULANO DE TAL", kSenhaCertificado);
+    fw::teste::GravarArquivoCertificadoTeste(caminho,
+                                             bookkeeping::CriarPKCS12AutoAssinado("FULANO DE TAL", kSenhaCertificado));
     bookkeeping::TnControleCertificadoDigital::Registrar(Contexto().Conexao(), kEmpresa, caminho, kSenhaCertificado);
     bookkeeping::eSocialRuv(Contexto()).Recarregar();
   }
@@ -147,13 +159,18 @@ class MonitorPontaAPontaTeste : public fw::teste::TnTesteModulo {
 
   std::map<int, TnCriadorUtilitario> anteriores_;
   std::string linhas_;
-  fw::teste::TnClasseSubstituta<TnPassoDPTeste<2>> p2_{"TnDPPreDadosSaneamento"};
-  fw::teste::TnClasseSubstituta<TnPassoDPTeste<3>> p3_{"TnDPPreDadosGeracaoTransacao"};
-  fw::teste::TnClasseSubstituta<TnPassoDPTeste<4>> p4_{"TnDPGeracaoTransacaoAutomatica"};
-  fw::teste::TnClasseSubstituta<TnPassoDPTeste<5>> p5_{"TnDPAgendarTransacoesSobDemanda"};
-  fw::teste::TnClasseSubstituta<TnPassoDPTeste<6>> p6_{"TnDPGeracaoXMLEvento"};
-  fw::teste::TnClasseSubstituta<TnPassoDPTeste<7>> p7_{"TnDPEnvioLoteEvento"};
-  fw::teste::TnClasseSubstituta<TnPassoDPTeste<8>> p8_{"TnDPConsultarLoteEvento"};
+  // Made once the library's units have started, so that the real step data
+  // modules step aside for the test's.
+  struct TnSubstitutos {
+    fw::teste::TnClasseSubstituta<TnPassoDPTeste<2>> p2{"TnDPPreDadosSaneamento", fw::teste::TnSubstituicao::Sempre};
+    fw::teste::TnClasseSubstituta<TnPassoDPTeste<3>> p3{"TnDPPreDadosGeracaoTransacao", fw::teste::TnSubstituicao::Sempre};
+    fw::teste::TnClasseSubstituta<TnPassoDPTeste<4>> p4{"TnDPGeracaoTransacaoAutomatica", fw::teste::TnSubstituicao::Sempre};
+    fw::teste::TnClasseSubstituta<TnPassoDPTeste<5>> p5{"TnDPAgendarTransacoesSobDemanda", fw::teste::TnSubstituicao::Sempre};
+    fw::teste::TnClasseSubstituta<TnPassoDPTeste<6>> p6{"TnDPGeracaoXMLEvento", fw::teste::TnSubstituicao::Sempre};
+    fw::teste::TnClasseSubstituta<TnPassoDPTeste<7>> p7{"TnDPEnvioLoteEvento", fw::teste::TnSubstituicao::Sempre};
+    fw::teste::TnClasseSubstituta<TnPassoDPTeste<8>> p8{"TnDPConsultarLoteEvento", fw::teste::TnSubstituicao::Sempre};
+  };
+  std::unique_ptr<TnSubstitutos> substitutos_;
 };
 
 // The automatic run: the monitor's row and one row per step (2 for every
@@ -173,6 +190,24 @@ TEST_P(MonitorPontaAPontaTeste, SeteEtapasComSuasLinhas) {
   esperado += "Fim | TnDPMonitorTransmissaoEventos | Sucesso\n";
   EXPECT_EQ(linhas_, esperado);
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM LOGMONITORTRANSMISSAOEVEDET"), "16;");
+}
+
+// The automatic run with the real XML step: the company's scheduled event
+// gets its signed XML and stays scheduled; the other steps ran as before.
+TEST_P(MonitorPontaAPontaTeste, ComOPassoRealDoXML) {
+  TnFabricaUtilitarioTransmissaoEventos::Registrar(U::tUtilGeracaoXMLs, anteriores_[6]);
+  bookkeeping::teste::TnEscritoresSubstitutos escritores({"S-2200"});
+  GravarCertificado();
+  fw::ExecutarSQLDireto("DELETE FROM ESOCIALXML");
+  fw::ExecutarSQLDireto("DELETE FROM ESOCIALTRANSACAO");
+  bookkeeping::teste::InserirTransacao(Contexto().Conexao(), kEmpresa, 900001, "S-2200", 0);
+  RodarMonitor();
+  EXPECT_EQ(gPassosFeitos, (std::vector<std::string>{"2:0:0", "3:1:1", "4:1:1", "5:1:1", "7:1:1", "8:1:1"}));
+  EXPECT_EQ(Linhas("SELECT STATUS, MENSAGEM FROM LOGMONITORTRANSMISSAOEVENTO WHERE CODIGOUTILITARIO = 6"), "2,;");
+  EXPECT_EQ(Linhas("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = 900001"), "0;");
+  const std::string xml = bookkeeping::LerXMLTransacao(Contexto().Conexao(), kEmpresa, 900001);
+  EXPECT_TRUE(bookkeeping::XmlComAssinatura(xml));
+  EXPECT_NO_THROW(bookkeeping::ValidarXMLEvento(Contexto(), xml));
 }
 
 // The step base: an error of the step object is its row's message and goes

@@ -135,7 +135,7 @@ void TnDPUtilitarioPadraoMonitorTransmissaoEventos::Executar() {
     rodouAntesDaTransacao_ = false;
     return;
   }
-  ExecutarUtilitario();
+  ExecutarPasso();
 }
 
 void TnDPUtilitarioPadraoMonitorTransmissaoEventos::GravarLinha(const std::string& texto) {

@@ -66,6 +66,9 @@ class TnDPUtilitarioPadraoMonitorTransmissaoEventos : public report::TnDMPowerPa
   int ParametroInteiro(const char* alias) const;
   // One run of the base for the panel's values (what Executar runs first).
   void ExecutarUtilitario();
+  // What one Executar does (once, also through the panel): the base's run;
+  // a step that also runs every company adds its loop here.
+  virtual void ExecutarPasso() { ExecutarUtilitario(); }
 
  private:
   bool ValidarCertificadoEmpresa(int codigoEmpresa, int escrituracao);

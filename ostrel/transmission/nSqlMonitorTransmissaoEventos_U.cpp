@@ -54,8 +54,9 @@ std::string TnSqlMonitorTransmissaoEventos::PegarSqlAgendarTransacoesSobDemanda(
 }
 
 std::string TnSqlMonitorTransmissaoEventos::PegarSqlGeracaoXMLEvento() {
+  // No XML row, or a row without XML: what the XML step takes.
   return SelecaoEmpresasMonitor(TransacaoNoAmbienteMonitor("TRA.STATUS IN " + StatusSelecaoMonitor({TnStatusTransacao::stAgendada}) +
-                                                    " AND " + XMLDaTransacaoMonitor("NULL")));
+                                                    " AND NOT " + XMLDaTransacaoMonitor("NOT NULL")));
 }
 
 std::string TnSqlMonitorTransmissaoEventos::PegarSqlEnvioLoteEvento() {

@@ -117,30 +117,35 @@ TnParametros ChaveXML(int codigoEmpresa, std::int64_t codigoTransacao) {
 
 constexpr std::string_view kCondicaoChave = " WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOESOCIALTRANSACAO = :CODIGOESOCIALTRANSACAO";
 
-void GravarPrimeiroPedaco(TnDMConexao& conexao, const std::string& coluna, const TnParametros& chave,
+void GravarPrimeiroPedaco(TnDMConexao& conexao, TnColunaXML coluna, const TnParametros& chave,
                           const std::string& pedaco) {
   TnParametros p = chave;
   p.Adicionar("PEDACO", pedaco);
-  const std::string update = "UPDATE ESOCIALXML SET " + coluna + " = :PEDACO" + std::string(kCondicaoChave);
-  if (conexao.Executar(update, p) > 0) return;
-  conexao.Executar("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, " + coluna +
+  if (conexao.Executar(SqlSubstituirPedacoXML(coluna), p) > 0) return;
+  conexao.Executar("INSERT INTO ESOCIALXML (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, " + std::string(NomeColuna(coluna)) +
                        ") VALUES (:CODIGOEMPRESA, :CODIGOESOCIALTRANSACAO, :PEDACO)",
                    p);
 }
 
-void AcrescentarPedaco(TnDMConexao& conexao, const std::string& coluna, const TnParametros& chave,
-                       const std::string& pedaco) {
+void AcrescentarPedaco(TnDMConexao& conexao, TnColunaXML coluna, const TnParametros& chave, const std::string& pedaco) {
   TnParametros p = chave;
   p.Adicionar("PEDACO", pedaco);
-  // A text parameter is limited to 8191 characters on Firebird; a blob is not.
-  const std::string parametro = conexao.PegarTipoCon() == 0 ? "CAST(:PEDACO AS BLOB SUB_TYPE TEXT CHARACTER SET UTF8)"
-                                                            : "CAST(:PEDACO AS TEXT)";
-  conexao.Executar("UPDATE ESOCIALXML SET " + coluna + " = " + coluna + " || " + parametro +
-                       std::string(kCondicaoChave),
-                   p);
+  conexao.Executar(SqlAcrescentarPedacoXML(conexao.PegarTipoCon(), coluna), p);
 }
 
 }  // namespace
+
+std::string SqlSubstituirPedacoXML(TnColunaXML coluna) {
+  return "UPDATE ESOCIALXML SET " + std::string(NomeColuna(coluna)) + " = :PEDACO" + std::string(kCondicaoChave);
+}
+
+std::string SqlAcrescentarPedacoXML(int tipoCon, TnColunaXML coluna) {
+  const std::string nome = NomeColuna(coluna);
+  // A text parameter is limited to 8191 characters on Firebird; a blob is not.
+  const std::string parametro =
+      tipoCon == 0 ? "CAST(:PEDACO AS BLOB SUB_TYPE TEXT CHARACTER SET UTF8)" : "CAST(:PEDACO AS TEXT)";
+  return "UPDATE ESOCIALXML SET " + nome + " = " + nome + " || " + parametro + std::string(kCondicaoChave);
+}
 
 std::string CompactarXML(std::string_view xml) {
   if (xml.empty()) return {};
@@ -162,10 +167,9 @@ void GravarXMLEmPedacos(TnDMConexao& conexao, int codigoEmpresa, std::int64_t co
                         std::string_view compactado, TnColunaXML coluna) {
   const std::vector<std::string> pedacos = DividirEmPedacos(compactado);
   if (pedacos.empty()) return;
-  const std::string nome = NomeColuna(coluna);
   const TnParametros chave = ChaveXML(codigoEmpresa, codigoTransacao);
-  GravarPrimeiroPedaco(conexao, nome, chave, pedacos.front());
-  for (std::size_t i = 1; i < pedacos.size(); ++i) AcrescentarPedaco(conexao, nome, chave, pedacos[i]);
+  GravarPrimeiroPedaco(conexao, coluna, chave, pedacos.front());
+  for (std::size_t i = 1; i < pedacos.size(); ++i) AcrescentarPedaco(conexao, coluna, chave, pedacos[i]);
 }
 
 void GravarXMLTransacao(TnDMConexao& conexao, int codigoEmpresa, std::int64_t codigoTransacao, std::string_view xml,

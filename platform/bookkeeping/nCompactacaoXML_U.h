@@ -36,6 +36,12 @@ std::vector<std::string> DividirEmPedacos(std::string_view texto, std::size_t ta
 // The ESOCIALXML columns a value is stored in.
 enum class TnColunaXML { Envio, Retorno };
 
+// The statements of the pieces, values :CODIGOEMPRESA,
+// :CODIGOESOCIALTRANSACAO and :PEDACO: the first piece replaces the column,
+// each further one is appended (the engine's type for a long text).
+std::string SqlSubstituirPedacoXML(TnColunaXML coluna = TnColunaXML::Envio);
+std::string SqlAcrescentarPedacoXML(int tipoCon, TnColunaXML coluna = TnColunaXML::Envio);
+
 // Stores an already compressed value into the transaction's ESOCIALXML row
 // on the connection (inside the caller's transaction, when one is open):
 // the first piece replaces the column (creating the row when missing), the

@@ -41,6 +41,8 @@ class EnValidacaoXML : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+// An event XML that declares a DTD is refused before it is read.
+inline constexpr const char* kMsgXMLComDTD = "O XML do evento declara uma DTD (DOCTYPE) e foi recusado.";
 // No certificate, or signing failed.
 class EnAssinaturaXML : public std::runtime_error {
  public:
@@ -151,7 +153,7 @@ bool XmlComAssinatura(std::string_view xml);
 // ---- Controllers.
 class TnControleXMLBase {
  public:
-  virtual ~TnControleXMLBase() = default;
+  virtual ~TnControleXMLBase();
 
   void SetCodigoEmpresa(int codigo) { codigoEmpresa_ = codigo; }
   int GetCodigoEmpresa() const { return codigoEmpresa_; }
@@ -160,6 +162,12 @@ class TnControleXMLBase {
   void SetChaveEvento(std::vector<TnCampoOperacao> chave) { chave_ = std::move(chave); }
   // The signer; without one AssinarXML asks the context's source.
   void SetAssinador(std::shared_ptr<ITnAssinadorXML> assinador) { assinador_ = std::move(assinador); }
+  // The signing settings: the serial, file and password of the certificate
+  // read for the company. With a file, AssinarXML opens it (once) and signs
+  // with it; without one it asks the context's source. The password is
+  // wiped with the controller and never shown.
+  void SetDadosCertificado(std::string serial, std::string caminho, std::string senha);
+  const std::string& SerialCertificado() const { return serialCertificado_; }
 
   // The event's XML from the database, also kept as the XML; empty when
   // the event has no writer or its record no longer exists. Raises
@@ -214,6 +222,9 @@ class TnControleXMLBase {
   fw::TnContextoHost* contexto_ = nullptr;
   std::vector<TnCampoOperacao> chave_;
   std::shared_ptr<ITnAssinadorXML> assinador_;
+  std::string serialCertificado_;
+  std::string caminhoCertificado_;
+  std::string senhaCertificado_;
   std::string xml_;
   std::string xmlAssinado_;
   std::string idEvento_;

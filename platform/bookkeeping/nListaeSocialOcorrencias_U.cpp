@@ -4,6 +4,7 @@
 
 #include "nEmTransacao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nBlocoComando_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
 namespace bookkeeping {
@@ -78,6 +79,69 @@ void TnListaeSocialOcorrencias::GravarOcorrenciasTransacao(TnDMConexao& conexao,
            {"MENSAGEM", CortarListaeSocialOcorrencias(o.mensagem, kTamanhoMensagem)}});
     }
   });
+}
+
+// ---- The steps' statements: the rows of the transactions the condition on
+// T (ESOCIALTRANSACAO) picks, :CODIGOEMPRESA and :CODIGO its values.
+
+namespace {
+
+constexpr const char* kCodigoOcorrenciaErro = "0";
+constexpr const char* kCondicaoTransacao = "T.CODIGOESOCIALTRANSACAO = :CODIGO";
+constexpr const char* kCondicaoEventosLote = "T.CODIGOESOCIALTRANSACAOLOTE = :CODIGO";
+
+}  // namespace
+
+void TnListaeSocialOcorrencias::ExcluirOcorrenciasDe(TBlockCommand& bloco, const char* condicao,
+                                                     std::int64_t codigo) const {
+  bloco.Adicionar(std::string("DELETE FROM ESOCIALTRANSACAORETORNO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
+                              "CODIGOESOCIALTRANSACAO IN (SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T "
+                              "WHERE T.CODIGOEMPRESA = :CODIGOEMPRESA AND ") +
+                      condicao + ")",
+                  {{"CODIGOEMPRESA", codigoEmpresa_}, {"CODIGO", TnValor(codigo)}});
+}
+
+void TnListaeSocialOcorrencias::InserirErroDe(TBlockCommand& bloco, const char* condicao, std::int64_t codigo,
+                                              const std::string& mensagem) const {
+  bloco.Adicionar(
+      std::string("INSERT INTO ESOCIALTRANSACAORETORNO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOOCORRENCIA, "
+                  "SEQ, TIPO, DESCRICAO, MENSAGEMUSUARIO) SELECT T.CODIGOEMPRESA, T.CODIGOESOCIALTRANSACAO, "
+                  "CAST(:CODIGOOCORRENCIA AS VARCHAR(15)), 1, CAST(:TIPO AS INTEGER), "
+                  "CAST(:DESCRICAO AS VARCHAR(1000)), CAST(:MENSAGEM AS VARCHAR(1000)) FROM ESOCIALTRANSACAO T "
+                  "WHERE T.CODIGOEMPRESA = :CODIGOEMPRESA AND ") +
+          condicao,
+      {{"CODIGOOCORRENCIA", std::string(kCodigoOcorrenciaErro)},
+       {"TIPO", kTipoOcorrenciaErro},
+       {"DESCRICAO", CortarListaeSocialOcorrencias(mensagem, kTamanhoDescricao)},
+       {"MENSAGEM", CortarListaeSocialOcorrencias(mensagem, kTamanhoMensagem)},
+       {"CODIGOEMPRESA", codigoEmpresa_},
+       {"CODIGO", TnValor(codigo)}});
+}
+
+void TnListaeSocialOcorrencias::MontarSqlExcluirOcorrencias(TBlockCommand& bloco) const {
+  ExcluirOcorrenciasDe(bloco, kCondicaoTransacao, codigoTransacao_);
+}
+
+void TnListaeSocialOcorrencias::MontarSqlInserirOcorrenciaErro(TBlockCommand& bloco, const std::string& mensagem) const {
+  InserirErroDe(bloco, kCondicaoTransacao, codigoTransacao_, mensagem);
+}
+
+void TnListaeSocialOcorrencias::MontarSqlExcluirOcorrenciasLote(TBlockCommand& bloco) const {
+  ExcluirOcorrenciasDe(bloco, kCondicaoTransacao, codigoTransacaoLote_);
+}
+
+void TnListaeSocialOcorrencias::MontarSqlInserirOcorrenciaErroLote(TBlockCommand& bloco,
+                                                                  const std::string& mensagem) const {
+  InserirErroDe(bloco, kCondicaoTransacao, codigoTransacaoLote_, mensagem);
+}
+
+void TnListaeSocialOcorrencias::MontarSqlExcluirOcorrenciasEventosLote(TBlockCommand& bloco) const {
+  ExcluirOcorrenciasDe(bloco, kCondicaoEventosLote, codigoTransacaoLote_);
+}
+
+void TnListaeSocialOcorrencias::MontarSqlInserirOcorrenciaErroEventosLote(TBlockCommand& bloco,
+                                                                         const std::string& mensagem) const {
+  InserirErroDe(bloco, kCondicaoEventosLote, codigoTransacaoLote_, mensagem);
 }
 
 }  // namespace bookkeeping

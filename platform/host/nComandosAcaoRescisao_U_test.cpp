@@ -43,9 +43,9 @@ TEST_F(ComandoCalculoRescisaoTest, CalculaDanielEMostraOsItensComOsTotais) {
       << erros_.str();
   // Earnings, deductions and the item, row by row.
   const std::string itens = saida_.str();
-  for (const char* linha : {"\n750.00,,31,", "\n5850.00,,50,", "\n,439.60,70,", "\n,222.65,71,", "\n,84.38,72,",
-                            "\n4500.00,,170,", "\n1500.00,,172,", "\n4500.00,,180,", "\n375.00,,186,",
-                            "\n3375.00,,187,", "\n1125.00,,188,", "\n375.00,,189,", "\n125.00,,190,"})
+  for (const char* linha : {"\n750.00;;31;", "\n5850.00;;50;", "\n;439.60;70;", "\n;222.65;71;", "\n;84.38;72;",
+                            "\n4500.00;;170;", "\n1500.00;;172;", "\n4500.00;;180;", "\n375.00;;186;",
+                            "\n3375.00;;187;", "\n1125.00;;188;", "\n375.00;;189;", "\n125.00;;190;"})
     EXPECT_THAT(itens, HasSubstr(linha)) << itens;
 
   ASSERT_EQ(Tavirel({"show", "TnRuvDMRescisaoEvento", "--company", "1", "--compet-from", "01/2025", "--compet-to",

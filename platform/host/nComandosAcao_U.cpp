@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "nComandosModulo_U.h"
+#include "nSaidaModulo_U.h"
 #include "nHost_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nAction_U.h"

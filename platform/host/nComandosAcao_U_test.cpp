@@ -108,12 +108,12 @@ class ComandoAcaoTest : public ::testing::Test, protected teste::TnHostEmTeste {
   fw::TnMetaClasseDe<TstAcaoPasso> passo_{"TstAcaoPasso"};
 };
 
-constexpr const char* kInicio = "GRUPO,SEQ,ORDEM,BLOQUEADO\n1,1,1,0\n1,2,2,0\n1,3,3,1\n";
+constexpr const char* kInicio = "GRUPO;SEQ;ORDEM;BLOQUEADO\n1;1;1;0\n1;2;2;0\n1;3;3;1\n";
 
 TEST_F(ComandoAcaoTest, AcaoNoRegistroUnicoDaChave) {
   ASSERT_EQ(Tavirel({"action", "TstAcaoPasso", "actSubirPasso", "GRUPO=1", "SEQ=2"}), kSaidaSucesso) << erros_.str();
   EXPECT_EQ(saida_.str(), "Ação executada: Subir Passo (GRUPO=1;SEQ=2)\n");
-  EXPECT_EQ(Ordens(), "GRUPO,SEQ,ORDEM,BLOQUEADO\n1,2,1,0\n1,1,2,0\n1,3,3,1\n");
+  EXPECT_EQ(Ordens(), CSV("GRUPO;SEQ;ORDEM;BLOQUEADO\n1;2;1;0\n1;1;2;0\n1;3;3;1\n"));
   // Without "act", and by a field that names one row alone.
   ASSERT_EQ(Tavirel({"action", "TstAcaoPasso", "SubirPasso", "GRUPO=2"}), kSaidaSucesso) << erros_.str();
 }
@@ -150,10 +150,10 @@ TEST_F(ComandoAcaoTest, RecusasNaoMudamNada) {
     EXPECT_EQ(Tavirel(c.argumentos), c.codigo);
     EXPECT_THAT(erros_.str(), HasSubstr(c.erro));
   }
-  EXPECT_EQ(Ordens(), kInicio);
+  EXPECT_EQ(Ordens(), CSV(kInicio));
   ASSERT_EQ(Tavirel({"action", "TstAcaoPasso", "actZerarOrdem", "GRUPO=1", "SEQ=1", "--answer", "Sim"}), kSaidaSucesso)
       << erros_.str();
-  EXPECT_EQ(Ordens(), "GRUPO,SEQ,ORDEM,BLOQUEADO\n1,1,0,0\n1,2,2,0\n1,3,3,1\n");
+  EXPECT_EQ(Ordens(), CSV("GRUPO;SEQ;ORDEM;BLOQUEADO\n1;1;0;0\n1;2;2;0\n1;3;3;1\n"));
 }
 
 // A screen that opens empty and starts its row from a group the person
@@ -189,9 +189,9 @@ TEST_F(ComandoAcaoSemRegistroTest, TelaVaziaRodaSemRegistro) {
   EXPECT_THAT(saida_.str(), HasSubstr("Ação executada: Começar do Grupo"));
   // The row the button left being typed is shown, as its form shows it.
   EXPECT_THAT(saida_.str(), HasSubstr("\nGRUPO: 2\n"));
-  EXPECT_EQ(Ordens(), kInicio);  // group 2 was the one picked
+  EXPECT_EQ(Ordens(), CSV(kInicio));  // group 2 was the one picked
   ASSERT_EQ(Tavirel({"show", "TstAcaoPasso", "--where", "GRUPO = 2", "--format", "csv"}), kSaidaSucesso);
-  EXPECT_THAT(saida_.str(), HasSubstr("2,1,1,1"));
+  EXPECT_THAT(saida_.str(), HasSubstr("2;1;1;1"));
   EXPECT_EQ(Tavirel({"action", "TstAcaoNovoPasso", "Comecar"}), kSaidaPerguntaSemResposta);
   EXPECT_EQ(Tavirel({"action", "TstAcaoNovoPasso", "Comecar", "GRUPO=1"}), kSaidaFalha);
   EXPECT_THAT(erros_.str(), HasSubstr("Registro não encontrado: GRUPO=1"));
@@ -241,7 +241,7 @@ TEST_F(ComandoAcaoProcessoTest, BotaoDeProcessoMostraORunComOsCamposDaLinha) {
   EXPECT_EQ(saida_.str(),
             "Ação executada: Renumerar Grupo (GRUPO=1;SEQ=2)\n"
             "Processo: Renumerar Passos\n  tavirel run TstAcaoProcesso --param pGrupo=1 --param pSeq=2\n");
-  EXPECT_EQ(Ordens(), kInicio);  // nothing ran
+  EXPECT_EQ(Ordens(), CSV(kInicio));  // nothing ran
 }
 
 TEST_F(ComandoAcaoProcessoTest, ShowMostraOsTotaisDeCadaLinhaMestre) {
@@ -360,7 +360,7 @@ TEST_F(ComandoExtrasTest, EntradasLivresNaInclusaoENaAlteracao) {
     EXPECT_THAT(erros_.str(), HasSubstr(c.erro));
   }
   ASSERT_EQ(Tavirel({"show", "TstAcaoPasso", "--where", "GRUPO >= 2", "--format", "csv"}), kSaidaSucesso);
-  EXPECT_EQ(saida_.str(), "GRUPO,SEQ,ORDEM,BLOQUEADO\n2,1,1,0\n");
+  EXPECT_EQ(saida_.str(), CSV("GRUPO;SEQ;ORDEM;BLOQUEADO\n2;1;1;0\n"));
 
   ASSERT_EQ(Tavirel({"insert", "TstExtrasPasso", "GRUPO=3", "SEQ=1", "ORDEM=1", "BLOQUEADO=0", "Lote=7", "Permite=Não",
                      "Grupos=1-2,5"}),
@@ -368,7 +368,7 @@ TEST_F(ComandoExtrasTest, EntradasLivresNaInclusaoENaAlteracao) {
       << erros_.str();
   EXPECT_THAT(saida_.str(), HasSubstr("Incluído: GRUPO=3;SEQ=1\n"));
   ASSERT_EQ(Tavirel({"show", "TstAcaoPasso", "--where", "GRUPO = 3", "--format", "csv"}), kSaidaSucesso);
-  EXPECT_EQ(saida_.str(), "GRUPO,SEQ,ORDEM,BLOQUEADO\n3,1,7,1\n");
+  EXPECT_EQ(saida_.str(), CSV("GRUPO;SEQ;ORDEM;BLOQUEADO\n3;1;7;1\n"));
 }
 
 // action flips a check-style button and prints which way it stands.

@@ -154,7 +154,8 @@ TEST_F(ComandosMenuTest, SearchListsTheMatchingItemsWithTheirPaths) {
        "Funcionários\\Rescisões\\Outras Informações Rescisão [actTnRuvDMRescisaoOut]\n"
        "Funcionários\\Rescisões\\Lote Aviso Prévio/Rescisão Coletiva [actTnRuvDMAvisoPrevRescColet]\n"
        "Funcionários\\Rescisões\\Limpar do Aviso Prévio/Rescisão Coletiva "
-       "[actTnRuvDPAvisoPrevRescColetLimpeza]\n"},
+       "[actTnRuvDPAvisoPrevRescColetLimpeza]\n"
+       "Relatórios\\Rescisões\\Termo de Rescisão (TRCT) [actTnRuvRRTermoRescisao]\n"},
       // The proportional-notice tables among the unions; their lookups among the terminations'.
       {"aviso prévio proporcional",
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Aviso Prévio Proporcional [actTnRuvDCAVISOPREVIOPROPITENS]\n"
@@ -183,6 +184,17 @@ TEST_F(ComandosMenuTest, TestEnvironmentUtilitiesOnlyWithTheirSwitches) {
     ASSERT_EQ(saida, kSaidaSucesso) << erros_.str();
     EXPECT_THAT(saida_.str(), HasSubstr(item));
   }
+}
+
+// The menu takes the database as the other commands do.
+TEST_F(ComandosMenuTest, TakesTheDatabaseOption) {
+  banco_ = *fw::teste::BancoDemoTemporario(fw::teste::kFirebird);
+  ASSERT_EQ(Tavirel({"menu", "--search", "Rescisão"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("[actTnDMMenuRescisao]"));
+  banco_ = (pasta_ / "nao-existe.fdb").string();
+  EXPECT_EQ(Tavirel({"menu"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), Not(HasSubstr("não se aplica")));
+  banco_.clear();
 }
 
 TEST_F(ComandosMenuTest, ExtraArgumentsAreRefused) {

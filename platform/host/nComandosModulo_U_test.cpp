@@ -263,7 +263,7 @@ TEST_F(ComandosModuloTest, CampoDesabilitadoEAcaoDesligadaRecusados) {
   EXPECT_EQ(Cargos(), antes);
   ASSERT_EQ(Tavirel({"update", "TstCliCargoTravado", "CODIGOCARGO=1", "--set", "NOMECARGO=Analista II"}), kSaidaSucesso)
       << erros_.str();
-  EXPECT_EQ(Cargos(), "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n1,Analista II,1000.00,\n");
+  EXPECT_EQ(Cargos(), CSV("CODIGOCARGO;NOMECARGO;SALARIO;ADMISSAO\n1;Analista II;1000.00;\n"));
 }
 
 TEST_F(ComandosModuloTest, IncluiAlteraEExcluiPeloCadastro) {
@@ -275,10 +275,9 @@ TEST_F(ComandosModuloTest, IncluiAlteraEExcluiPeloCadastro) {
             kSaidaSucesso);
   ASSERT_EQ(Tavirel({"update", "TstCliCargo", "CODIGOCARGO=2", "--set", "NOMECARGO=Auxiliar II"}), kSaidaSucesso)
       << erros_.str();
-  EXPECT_EQ(Cargos(),
-            "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n"
-            "1,Analista,1234.56,15/03/2025\n"
-            "2,Auxiliar II,1518.00,\n");
+  EXPECT_EQ(Cargos(), CSV("CODIGOCARGO;NOMECARGO;SALARIO;ADMISSAO\n"
+                          "1;Analista;1234.56;15/03/2025\n"
+                          "2;Auxiliar II;1518.00;\n"));
   ASSERT_EQ(Tavirel({"delete", "TstCliCargo", "CODIGOCARGO=1", "--answer", "Sim"}), kSaidaSucesso);
   ASSERT_EQ(Tavirel({"show", "TstCliCargo", "--where", "SALARIO > 1000", "--format", "json"}), kSaidaSucesso);
   EXPECT_THAT(saida_.str(), HasSubstr("\"NOMECARGO\": \"Auxiliar II\""));
@@ -306,7 +305,7 @@ TEST_F(ComandosModuloTest, RotuloDeStatusNaSaida) {
             "1 registro\n"
             "[NOMECARGO] eSocial: Sem alteração\n");
   ASSERT_EQ(Tavirel({"show", "TstCliCargoRotulado", "--format", "csv"}), kSaidaSucesso);
-  EXPECT_EQ(saida_.str(), "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n1,Analista II,,\n");
+  EXPECT_EQ(saida_.str(), CSV("CODIGOCARGO;NOMECARGO;SALARIO;ADMISSAO\n1;Analista II;;\n"));
   // Without a label, nothing is added.
   ASSERT_EQ(Tavirel({"update", "TstCliCargo", "CODIGOCARGO=1", "--set", "NOMECARGO=Analista"}), kSaidaSucesso);
   EXPECT_EQ(saida_.str(), "Alterado: CODIGOCARGO=1\n");
@@ -321,8 +320,8 @@ TEST_F(ComandosModuloTest, CampoFixadoMostradoPrimeiro) {
             "1.000,00  1            Analista   \n"
             "1 registro\n");
   ASSERT_EQ(Tavirel({"show", "TstCliCargoFixado", "--format", "csv"}), kSaidaSucesso);
-  EXPECT_EQ(saida_.str(), "SALARIO,CODIGOCARGO,NOMECARGO,ADMISSAO\n1000.00,1,Analista,\n");
-  EXPECT_EQ(Cargos(), "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n1,Analista,1000.00,\n");  // nothing pinned
+  EXPECT_EQ(saida_.str(), CSV("SALARIO;CODIGOCARGO;NOMECARGO;ADMISSAO\n1000.00;1;Analista;\n"));
+  EXPECT_EQ(Cargos(), CSV("CODIGOCARGO;NOMECARGO;SALARIO;ADMISSAO\n1;Analista;1000.00;\n"));  // nothing pinned
 }
 
 TEST_F(ComandosModuloTest, ErrosDeCampoEChaveNaoEncontrada) {
@@ -353,7 +352,7 @@ TEST_F(ComandosModuloTest, ErrosDeCampoEChaveNaoEncontrada) {
     EXPECT_EQ(Tavirel(c.argumentos), c.codigo);
     EXPECT_THAT(erros_.str(), HasSubstr(c.erro));
   }
-  EXPECT_EQ(Cargos(), "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n");
+  EXPECT_EQ(Cargos(), CSV("CODIGOCARGO;NOMECARGO;SALARIO;ADMISSAO\n"));
 }
 
 // A question left without an answer stops the command with exit 3 and writes
@@ -367,7 +366,7 @@ TEST_F(ComandosModuloTest, PerguntasRespondidasRecusadasOuSemResposta) {
   nao.insert(nao.end(), {"--answer", "Não"});
   EXPECT_EQ(Tavirel(nao), kSaidaFalha);
   EXPECT_EQ(erros_.str(), "Operação cancelada pela resposta à pergunta\n");
-  EXPECT_EQ(Cargos(), "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n");
+  EXPECT_EQ(Cargos(), CSV("CODIGOCARGO;NOMECARGO;SALARIO;ADMISSAO\n"));
   auto sim = alto;
   sim.insert(sim.end(), {"--answer", "sim"});
   EXPECT_EQ(Tavirel(sim), kSaidaSucesso) << erros_.str();
@@ -389,7 +388,7 @@ TEST_F(ComandosModuloTest, ExclusaoPerguntaAntes) {
   auto sim = excluir;
   sim.insert(sim.end(), {"--answer", "Sim"});
   EXPECT_EQ(Tavirel(sim), kSaidaSucesso) << erros_.str();
-  EXPECT_EQ(Cargos(), "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n");
+  EXPECT_EQ(Cargos(), CSV("CODIGOCARGO;NOMECARGO;SALARIO;ADMISSAO\n"));
 }
 
 TEST_F(ComandosModuloTest, ProcessoComParametrosERespostas) {
@@ -399,12 +398,12 @@ TEST_F(ComandosModuloTest, ProcessoComParametrosERespostas) {
   EXPECT_EQ(Tavirel({"run", "TstCliReajuste", "--param", "pPercentual=10"}), kSaidaPerguntaSemResposta);
   EXPECT_EQ(Tavirel({"run", "TstCliReajuste", "--param", "pPercentual=10", "--answer", "Não"}), kSaidaFalha);
   EXPECT_EQ(erros_.str(), "Operação cancelada pela resposta à pergunta\n");
-  EXPECT_THAT(Cargos(), HasSubstr(",1000.00,"));
+  EXPECT_THAT(Cargos(), HasSubstr(";1000.00;"));
   ASSERT_EQ(Tavirel({"run", "TstCliReajuste", "--param", "pPercentual=10", "--answer", "Sim"}), kSaidaSucesso)
       << erros_.str();
   EXPECT_THAT(saida_.str(), HasSubstr("Reajustados 1 cargos"));
   EXPECT_THAT(saida_.str(), HasSubstr("Processo concluído"));
-  EXPECT_THAT(Cargos(), HasSubstr(",1100.00,"));
+  EXPECT_THAT(Cargos(), HasSubstr(";1100.00;"));
   EXPECT_EQ(Tavirel({"run", "TstCliCargo"}), kSaidaArgumentos);  // not a process
 }
 
@@ -452,7 +451,7 @@ TEST_F(ComandosModuloTest, AssistentePercorridoDePaginaEmPagina) {
             "Página 4: Gravação - Gravação dos Dados\n"
             "  Gravando...\n   - Item 1\n   - Item 2\n  Gravado com sucesso\n"
             "Assistente concluído\n");
-  EXPECT_THAT(Cargos(), HasSubstr("1,Analista,20000.00,"));
+  EXPECT_THAT(Cargos(), HasSubstr("1;Analista;20000.00;"));
 
   struct Caso {
     std::vector<std::string> argumentos;
@@ -472,7 +471,7 @@ TEST_F(ComandosModuloTest, AssistentePercorridoDePaginaEmPagina) {
     EXPECT_EQ(Tavirel(args), kSaidaFalha);
     EXPECT_EQ(erros_.str(), c.erro);
     EXPECT_THAT(saida_.str(), HasSubstr(c.naSaida));
-    EXPECT_EQ(Cargos(), "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n1,Analista,20000.00,\n");
+    EXPECT_EQ(Cargos(), CSV("CODIGOCARGO;NOMECARGO;SALARIO;ADMISSAO\n1;Analista;20000.00;\n"));
   }
   // A button of a page pressed before its Next: the file it offers is saved.
   const fs::path pasta = fs::temp_directory_path() / ("tavirel-wizard-" + std::to_string(getpid()));
@@ -500,7 +499,7 @@ TEST_F(ComandosModuloTest, AssistentePercorridoDePaginaEmPagina) {
   EXPECT_EQ(Tavirel({"run", "TstWizard", "--press", "Dados=voar"}), kSaidaArgumentos);
   EXPECT_EQ(Tavirel({"run", "TstWizard", "--set", "NOMECARGO=Outro", "--set", "CARGOX=1"}), kSaidaArgumentos);
   EXPECT_THAT(erros_.str(), HasSubstr("O cadastro da página Dados não tem o campo CARGOX"));
-  EXPECT_THAT(Cargos(), Not(HasSubstr("Outro,")));
+  EXPECT_THAT(Cargos(), Not(HasSubstr("Outro;")));
   EXPECT_EQ(Tavirel({"run", "TstCliReajuste", "--param", "pPercentual=1", "--set", "NOMECARGO=X"}), kSaidaArgumentos);
 }
 
@@ -513,7 +512,7 @@ TEST_F(ComandosModuloTest, ParametroComMascaraConferidoNaLinhaDeComando) {
             kSaidaFalha);
   EXPECT_THAT(erros_.str(), HasSubstr("O valor informado em CPF do responsável não é válido: \"52998224725A\" não "
                                       "segue a máscara 999.999.999-99"));
-  EXPECT_THAT(Cargos(), HasSubstr(",1000.00,"));
+  EXPECT_THAT(Cargos(), HasSubstr(";1000.00;"));
   for (const char* cpf : {"52998224725", "529.982.247-25"})
     EXPECT_EQ(Tavirel({"run", "TstCliReajuste", "--param", "pPercentual=0", "--param",
                        std::string("pCPFResponsavel=") + cpf, "--answer", "Sim"}),
@@ -599,7 +598,7 @@ TEST_F(ComandosModuloTest, ConsultaNuncaGrava) {
   }
   ASSERT_EQ(Tavirel({"show", "TstCliCargoConsulta", "--format", "csv"}), kSaidaSucesso) << erros_.str();
   const std::string vistos = saida_.str();
-  EXPECT_EQ(vistos, "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n1,Analista,,\n");
+  EXPECT_EQ(vistos, CSV("CODIGOCARGO;NOMECARGO;SALARIO;ADMISSAO\n1;Analista;;\n"));
   EXPECT_EQ(Cargos(), vistos);
 }
 
@@ -631,6 +630,33 @@ TEST_F(ComandosModuloTest, ArquivosGravadosSemSobrescreverSemPedido) {
   fs::remove_all(pasta);
 }
 
+// A process's file is created anew, the owner's alone (0600); a link planted
+// where it goes is never written through, --overwrite or not.
+TEST_F(ComandosModuloTest, ArquivoGravadoSoDoDonoENuncaPorUmLink) {
+  ASSERT_EQ(Tavirel({"insert", "TstCliCargo", "NOMECARGO=Analista", "SALARIO=1000"}), kSaidaSucesso);
+  const fs::path pasta = fs::path(::testing::TempDir()) / ("arquivos-link-" + std::to_string(getpid()));
+  fs::remove_all(pasta);
+  const std::vector<std::string> run = {"run", "TstCliReajuste", "--param", "pPercentual=10", "--answer", "Sim",
+                                        "--files", pasta.string()};
+  ASSERT_EQ(Tavirel(run), kSaidaSucesso) << erros_.str();
+  EXPECT_EQ(fs::status(pasta / "reajuste.txt").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  fs::remove(pasta / "reajuste.txt");
+  const fs::path alvo = pasta / "alvo.txt";
+  std::ofstream(alvo) << "do outro";
+  fs::create_symlink(alvo, pasta / "reajuste.txt");
+  EXPECT_EQ(Tavirel(run), kSaidaFalha);
+  auto sobrescrever = run;
+  sobrescrever.push_back("--overwrite");
+  EXPECT_EQ(Tavirel(sobrescrever), kSaidaFalha);
+  EXPECT_EQ(erros_.str(),
+            "tavirel: O arquivo é um link simbólico, não gravado: " + (pasta / "reajuste.txt").string() + "\n");
+  std::ifstream f(alvo);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "do outro");
+  EXPECT_TRUE(fs::is_symlink(pasta / "reajuste.txt"));
+  fs::remove_all(pasta);
+}
+
 // What a grid's tool offers after the run reaches --files as the run's own files do.
 TEST_F(ComandosModuloTest, ArquivoOferecidoPelaFerramentaDaGradeEhGravado) {
   const fs::path pasta = fs::path(::testing::TempDir()) / ("ferramenta-" + std::to_string(getpid()));
@@ -652,7 +678,7 @@ TEST_F(ComandosModuloTest, AlteraEExcluiSoPelaChaveCompleta) {
                        std::string("CODIGOFUNCAO=") + std::string(linha).substr(2, 2), "CBO=411005"}),
               kSaidaSucesso)
         << erros_.str();
-  const std::string todas = "CODIGOEMPRESA,CODIGOFUNCAO,CBO\n1,10,411005\n1,11,411005\n2,10,411005\n";
+  const std::string todas = CSV("CODIGOEMPRESA;CODIGOFUNCAO;CBO\n1;10;411005\n1;11;411005\n2;10;411005\n");
   const std::string uso =
       "tavirel: Informe a chave completa do registro, e só ela: CODIGOEMPRESA=VALOR CODIGOFUNCAO=VALOR\n";
   struct Caso {
@@ -688,7 +714,7 @@ TEST_F(ComandosModuloTest, AlteraEExcluiSoPelaChaveCompleta) {
   ASSERT_EQ(Tavirel({"delete", "TstCliFuncao", "CODIGOEMPRESA=1", "CODIGOFUNCAO=11", "--answer", "Sim"}), kSaidaSucesso)
       << erros_.str();
   EXPECT_EQ(Tavirel({"show", "TstCliFuncao", "--format", "csv"}), kSaidaSucesso);
-  EXPECT_EQ(saida_.str(), "CODIGOEMPRESA,CODIGOFUNCAO,CBO\n1,10,411005\n2,10,999999\n");
+  EXPECT_EQ(saida_.str(), CSV("CODIGOEMPRESA;CODIGOFUNCAO;CBO\n1;10;411005\n2;10;999999\n"));
 }
 
 // --user runs the command with that user's rights, as the web: the grants of
@@ -735,154 +761,8 @@ TEST_F(ComandosModuloTest, UsuarioComOsDireitosDaWeb) {
     else
       EXPECT_THAT(erros_.str(), HasSubstr(c.erro));
   }
-  EXPECT_EQ(Cargos(), "CODIGOCARGO,NOMECARGO,SALARIO,ADMISSAO\n1,Analista,2000.00,\n");  // caio's update alone
+  EXPECT_EQ(Cargos(), CSV("CODIGOCARGO;NOMECARGO;SALARIO;ADMISSAO\n1;Analista;2000.00;\n"));  // caio's update alone
 }
-
-// The INSS legal tables on a database with the official rows: while the
-// installation keeps them from being edited here, the command line can no
-// more change them than the form can; by default it edits them as the
-// desktop does.
-class TabelasINSSPelaLinhaDeComandoTest : public ::testing::Test, protected teste::TnHostEmTeste {
- protected:
-  TabelasINSSPelaLinhaDeComandoTest() {
-    setenv("TAVIREL_PLUGIN_DIR", TAVIREL_PLUGINS_DIR, 1);
-    banco_ = fw::teste::BancoFirebirdTemporario();
-    EXPECT_EQ(Tavirel({"db", "init"}), kSaidaSucesso) << erros_.str();
-  }
-  ~TabelasINSSPelaLinhaDeComandoTest() override {
-    unsetenv("TAVIREL_MANUTENCAO_TABELAS_INSS");
-    unsetenv("TAVIREL_PLUGIN_DIR");
-  }
-  std::string Faixas() {
-    EXPECT_EQ(Tavirel({"show", "TnRuvDMFaixaINSS", "--format", "csv"}), kSaidaSucesso) << erros_.str();
-    return saida_.str();
-  }
-};
-
-TEST_F(TabelasINSSPelaLinhaDeComandoTest, TravadasPelaInstalacaoNaoSeAlteram) {
-  const std::vector<std::string> primeira = {"CODIGOTABINSS=1", "DATAINICIAL=01/01/2024", "LIMITEDE=0,00"};
-  auto comando = [&](std::vector<std::string> inicio, const std::vector<std::string>& fim = {}) {
-    inicio.insert(inicio.end(), primeira.begin(), primeira.end());
-    inicio.insert(inicio.end(), fim.begin(), fim.end());
-    return inicio;
-  };
-  const std::string oficiais = Faixas();
-  ASSERT_THAT(oficiais, HasSubstr("\n1,01/01/2024,0.00,1412.00,7.50,0.00,1\n"));
-  setenv("TAVIREL_MANUTENCAO_TABELAS_INSS", "0", 1);
-  struct Caso {
-    std::vector<std::string> argumentos;
-    std::string erro;
-  };
-  for (const Caso& c : std::vector<Caso>{
-           {comando({"update", "TnRuvDMFaixaINSS"}, {"--set", "ALIQUOTA=8"}),
-            "tavirel: A ação Alterar está desabilitada em Faixas INSS\n"},
-           {comando({"delete", "TnRuvDMFaixaSalFam"}), "tavirel: A ação Excluir está desabilitada em Faixas Salário Família\n"},
-           {{"insert", "TnRuvDMTabelaINSSPer", "CODIGOTABINSS=1", "DATAINICIAL=01/01/2027"},
-            "tavirel: A ação Incluir está desabilitada em Períodos Tabela INSS\n"},
-       }) {
-    SCOPED_TRACE(c.argumentos[0] + " " + c.argumentos[1]);
-    EXPECT_EQ(Tavirel(c.argumentos), kSaidaFalha);
-    EXPECT_EQ(erros_.str(), c.erro);
-  }
-  EXPECT_EQ(Faixas(), oficiais);
-
-  unsetenv("TAVIREL_MANUTENCAO_TABELAS_INSS");
-  ASSERT_EQ(Tavirel(comando({"update", "TnRuvDMFaixaINSS"}, {"--set", "ALIQUOTA=8"})), kSaidaSucesso) << erros_.str();
-  EXPECT_THAT(Faixas(), HasSubstr("\n1,01/01/2024,0.00,1412.00,8.00,0.00,2\n"));  // typed now
-}
-
-// The demo's judicial-process bindings, with the plug-ins loaded: the run
-// proposes the parameters' period for each contract, the person types the
-// process's validity into the row and the screen's "Gravar" saves it; as
-// proposed, the binding is refused by the process and nothing is written.
-class ProcessosJudiciaisDoDemoTeste : public teste::TnHostNoDemo {
- protected:
-  int Lancar(const std::vector<std::string>& celulas) {
-    std::vector<std::string> a = {"run", "TnRuvDPLancFuncProcesso", "--param", "pCodigoFuncContr=2", "--param",
-                                  "pDataInicial=01/03/2025", "--param", "pDataFinal=31/03/2025", "--param",
-                                  "pAbrangenciaDecisao=2", "--param", "pCodigoProcessoJudAdm=3", "--company", "1",
-                                  "--period", "1", "--compet-from", "03/2025", "--compet-to", "03/2025"};
-    for (const std::string& c : celulas) a.insert(a.end(), {"--grid-edit", c});
-    a.insert(a.end(), {"--tool", "Gravar"});
-    return Tavirel(a);
-  }
-  std::string Vinculos() {
-    return Linhas("SELECT CODIGOFUNCCONTR, ABRANGENCIADECISAO, DATAINICIAL, DATAFINAL FROM FUNCPROCESSO ORDER BY 1, 2");
-  }
-};
-
-TEST_P(ProcessosJudiciaisDoDemoTeste, DatasDigitadasNaLinhaGravadas) {
-  const std::string antes = Vinculos();
-  ASSERT_EQ(Lancar({}), kSaidaSucesso) << erros_.str();
-  EXPECT_THAT(saida_.str(), HasSubstr("Ocorreu um problema na insersão do registro"));
-  EXPECT_EQ(Vinculos(), antes);
-
-  EXPECT_EQ(Lancar({"1:ABRANGENCIADECISAO=3"}), kSaidaFalha);
-  EXPECT_THAT(erros_.str(), HasSubstr("ABRANGENCIADECISAO: As Abrangências de Decisão válidas"));
-  EXPECT_EQ(Vinculos(), antes);
-
-  ASSERT_EQ(Lancar({"1:DATAINICIAL=01/01/2025", "1:DATAFINAL=31/12/2025"}), kSaidaSucesso) << erros_.str();
-  EXPECT_THAT(saida_.str(), HasSubstr("Inclusão realizado com sucesso"));
-  EXPECT_THAT(saida_.str(), HasSubstr("01/01/2025 [green]"));
-  EXPECT_EQ(Vinculos(), antes + "2,2,01/01/2025,31/12/2025;");
-}
-
-TAVIREL_NOS_DOIS_MOTORES(ProcessosJudiciaisDoDemoTeste);
-
-// The demo's calculated pay items, a menu item under the right of the
-// per-contract period record, which this host does not register: granted
-// that record's action, a person opens and changes them; without it, not.
-// The web checks the same action by the same installed rights.
-class DireitoEmprestadoDoDemoTeste : public teste::TnHostNoDemo {
- protected:
-  void SetUp() override {
-    TnHostNoDemo::SetUp();
-    if (IsSkipped()) return;
-    for (const char* u : {"801, 'bia', '0', '0'", "802, 'duda', '0', '0'"})
-      Conexao().Executar(
-          std::string("INSERT INTO USUARIO (CODIGOUSUARIO, NOMEUSUARIO, ADMINISTRADOR, DESATIVADO) VALUES (") + u + ")");
-  }
-};
-
-TEST_P(DireitoEmprestadoDoDemoTeste, CalculoDeEventosPeloDireitoDaFicha) {
-  ASSERT_EQ(Tavirel({"user", "grant", "bia", "actTnRuvDMFuncPerCalculo"}), kSaidaSucesso) << erros_.str();
-  EXPECT_THAT(saida_.str(), HasSubstr("Direito concedido: actTnRuvDMFuncPerCalculo a bia, valor 56 (tudo)"));
-  EXPECT_EQ(Tavirel({"user", "grant", "duda", "actTnRuvDMCalculoEvento"}), kSaidaFalha);
-  EXPECT_THAT(erros_.str(),
-              HasSubstr("A ação actTnRuvDMCalculoEvento usa o direito de actTnRuvDMFuncPerCalculo: conceda esse"));
-  struct Caso {
-    std::string usuario;
-    std::vector<std::string> comando;
-    int codigo;
-    std::string texto;  // in the output or the errors
-  };
-  const std::string semPermissao = "tavirel: Sem permissão: Cálculo de Eventos\n";
-  for (const Caso& c : std::vector<Caso>{
-           {"bia", {"show", "TnRuvDMCalculoEvento", "--where", "CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 70"},
-            kSaidaSucesso, "253,41"},
-           {"bia",
-            {"update", "TnRuvDMCalculoEvento", "CODIGOEMPRESA=1", "CODIGOPERCALCULO=1", "CODIGOFUNCCONTR=1",
-             "CODIGOEVENTO=71", "--set", "VALOREVENTO=14,00"},
-            kSaidaSucesso, "Alterado: CODIGOEMPRESA=1;CODIGOPERCALCULO=1;CODIGOFUNCCONTR=1;CODIGOEVENTO=71"},
-           {"bia", {"show", "TnRuvDMCalculoEventoCloud"}, kSaidaFalha, semPermissao},
-           {"duda", {"show", "TnRuvDMCalculoEvento"}, kSaidaFalha, semPermissao},
-           {"duda", {"show", "TnRuvDCCalculoEvento", "--where", "CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 71"},
-            kSaidaSucesso, "14,00"},
-       }) {
-    std::vector<std::string> argumentos = c.comando;
-    argumentos.insert(argumentos.end(), {"--user", c.usuario, "--company", "1", "--period", "1", "--compet-from",
-                                         "03/2025", "--compet-to", "03/2025"});
-    SCOPED_TRACE(c.usuario + " " + c.comando[0] + " " + c.comando[1]);
-    EXPECT_EQ(Tavirel(argumentos), c.codigo) << erros_.str();
-    EXPECT_THAT(saida_.str() + erros_.str(), HasSubstr(c.texto));
-  }
-  // bia's change made the row hers.
-  EXPECT_EQ(Linhas("SELECT ORIGEMDADO, CODIGOUSUARIO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "
-                   "CODIGOPERCALCULO = 1 AND CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 71"),
-            "2,801;");
-}
-
-TAVIREL_NOS_DOIS_MOTORES(DireitoEmprestadoDoDemoTeste);
 
 }  // namespace
 }  // namespace nComandosModulo_U_test

@@ -14,7 +14,7 @@ namespace host {
 
 namespace {
 
-void CampoCSVExportacaoGrade(std::ostream& saida, const std::string& texto) {
+void CampoCSV(std::ostream& saida, const std::string& texto) {
   if (texto.find_first_of(";\"\r\n") == std::string::npos) {
     saida << texto;
     return;
@@ -27,7 +27,7 @@ void CampoCSVExportacaoGrade(std::ostream& saida, const std::string& texto) {
 void LinhaCSV(std::ostream& saida, const std::vector<std::string>& campos) {
   for (std::size_t i = 0; i < campos.size(); ++i) {
     if (i) saida << ';';
-    CampoCSVExportacaoGrade(saida, campos[i]);
+    CampoCSV(saida, campos[i]);
   }
   saida << "\r\n";
 }

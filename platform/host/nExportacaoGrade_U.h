@@ -1,9 +1,12 @@
 #pragma once
 // A grid written out as the person sees it: its captions as the header row,
 // its rows in its order, the texts in pt-BR form. CSV goes as a spreadsheet
-// in Brazil opens it (UTF-8 with BOM, ';' between fields, CRLF); XLSX keeps
-// numbers as numbers, grouped with their decimals. Rows come one at a time
-// from the caller and the XLSX writer keeps one row in memory.
+// in Brazil opens it (UTF-8 with BOM, ';' between fields, CRLF, a field
+// holding ';', '"' or a line break quoted with its quotes doubled): the one
+// CSV writer of the host, for the web grid's export and `show --format csv`
+// alike. XLSX keeps numbers as numbers, grouped with their decimals. Rows
+// come one at a time from the caller and the XLSX writer keeps one row in
+// memory.
 #include <functional>
 #include <optional>
 #include <ostream>

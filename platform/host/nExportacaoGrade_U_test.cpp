@@ -50,6 +50,26 @@ TEST(ExportacaoGrade, CSVDeGradeVaziaTemSoOsTitulos) {
   EXPECT_EQ(saida.str(), "\xEF\xBB\xBF" "Código;Nome;Salário;Admissão\r\n");
 }
 
+// A field is quoted only when it holds the separator, a quote or a line
+// break (CR, LF or both), its quotes doubled and its line breaks kept.
+TEST(ExportacaoGrade, CSVAspeiaSoOQuePrecisa) {
+  struct Caso {
+    std::string texto, campo;
+  };
+  for (const Caso& c : std::vector<Caso>{{"simples", "simples"},
+                                         {"vírgula, ponto. e espaço", "vírgula, ponto. e espaço"},
+                                         {"a;b", "\"a;b\""},
+                                         {"diz \"sim\"", "\"diz \"\"sim\"\"\""},
+                                         {"linha 1\nlinha 2", "\"linha 1\nlinha 2\""},
+                                         {"linha 1\r\nlinha 2", "\"linha 1\r\nlinha 2\""},
+                                         {"fim\r", "\"fim\r\""},
+                                         {"", ""}}) {
+    std::ostringstream saida;
+    ExportarCSV(saida, {{"Texto"}}, Linhas({{{c.texto, {}}}}));
+    EXPECT_EQ(saida.str(), "\xEF\xBB\xBF" "Texto\r\n" + c.campo + "\r\n") << c.texto;
+  }
+}
+
 // The sheet's XML, read back from the workbook's bytes.
 std::string Planilha(const std::string& bytes) {
   const auto caminho = std::filesystem::temp_directory_path() / "tavirel-exportacao-teste.xlsx";

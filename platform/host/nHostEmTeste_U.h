@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "nHost_U.h"
@@ -23,6 +24,15 @@ class TnHostEmTeste {
       argumentos.push_back(banco_);
     }
     return TnHost(saida_, erros_).Executar(argumentos);
+  }
+
+  // What `show --format csv` writes of the lines given, each ended by '\n'
+  // and its fields separated by ';': the UTF-8 BOM first, each line ended
+  // by CRLF.
+  static std::string CSV(std::string_view linhas) {
+    std::string texto = "\xEF\xBB\xBF";
+    for (char c : linhas) texto += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return texto;
   }
 
   std::string banco_;

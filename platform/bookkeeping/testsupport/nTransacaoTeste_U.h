@@ -1,6 +1,6 @@
 #pragma once
 // A transaction row of a test, with what the tests vary: its event, status
-// and receipt (none: null).
+// and receipt (none: null); a company's eSocial configuration.
 #include <cstdint>
 #include <string>
 
@@ -24,6 +24,15 @@ inline void InserirTransacao(fw::TnDMConexao& conexao, int empresa, std::int64_t
        {"V", evento},
        {"S", status},
        {"R", recibo ? fw::TnValor(std::string(recibo)) : fw::TnValor()}});
+}
+
+// The company's configuration from 01/01/2020: restricted production, free,
+// phase 3, the eSocial initial load recorded, layout S-1.3.
+inline void InserirConfiguracaoESocial(fw::TnDMConexao& conexao, int empresa) {
+  conexao.Executar(
+      "INSERT INTO ESOCIALCFG (CODIGOEMPRESA, DATAINICIAL, TIPOAMBIENTE, FASEAMENTO, BLOQUEIOESOCIAL, GEROUINICIAIS, "
+      "VERSAOLEIAUTEESOCIAL) VALUES (:E, :D, 2, 3, 1, '1', 'S_01_03_00')",
+      {{"E", empresa}, {"D", fw::TnData::DeAnoMesDia(2020, 1, 1)}});
 }
 
 }  // namespace bookkeeping::teste

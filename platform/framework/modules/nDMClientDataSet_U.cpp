@@ -340,6 +340,10 @@ void TnDMClientDataSet::CompilarExpressoes() {
       } else if (!slot || slot->Texto() != texto) {
         slot = std::make_unique<TnExpressaoCompilada>(texto);
         mudou = true;
+        if (RegrasSoDosCamposPresentes() && !LeSoCamposPresentes(*slot)) {
+          RestaurarAtributo(nome, static_cast<TnSlotExpressao>(s), *def);
+          slot.reset();
+        }
       }
     }
     if (!mudou) continue;
@@ -348,6 +352,12 @@ void TnDMClientDataSet::CompilarExpressoes() {
       if (slot)
         for (const auto& r : slot->CamposReferenciados()) e.referencias.push_back(r);
   }
+}
+
+bool TnDMClientDataSet::LeSoCamposPresentes(const TnExpressaoCompilada& regra) const {
+  const auto referencias = regra.CamposReferenciados();
+  return std::all_of(referencias.begin(), referencias.end(),
+                     [this](const std::string& r) { return cds_.FindField(r) != nullptr; });
 }
 
 // What a rule set on a field, as its definition gives it.

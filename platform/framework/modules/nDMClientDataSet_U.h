@@ -352,6 +352,9 @@ class TnDMClientDataSet : public TnDM {
   // can follow the order.
   void AoNovoRegistro();
   void AoMudarCampo(TnField& campo);
+  // Whether a field's rule that reads a field the dataset lacks is left out
+  // (a lookup twin) rather than failing where it is evaluated.
+  virtual bool RegrasSoDosCamposPresentes() const { return false; }
 
  private:
   class TnFonte;
@@ -366,6 +369,8 @@ class TnDMClientDataSet : public TnDM {
   TnFieldDefinicao& DefinicaoDe(std::string_view campo);
   TnFieldDefinicao& DefinicaoDe(const TnField& campo);
   void CompilarExpressoes();
+  // Whether every field the rule reads is a field of this dataset.
+  bool LeSoCamposPresentes(const TnExpressaoCompilada& regra) const;
   void AplicarDefinicao(TnField& campo, const TnFieldDefinicao& def);
   void ProporCodigo(TnField& campo, const TnFieldDefinicao& def);
   void ValoresDaSelecao();
@@ -434,6 +439,11 @@ class TnDMConsulta : public TnDMClientDataSet {
  public:
   int PegarTipoObjeto() const override { return 2; }
   void DataModuleCreate() override;
+
+ protected:
+  // A twin's statement may carry fewer columns than its table: it takes
+  // only the rules that read the fields it has.
+  bool RegrasSoDosCamposPresentes() const override { return true; }
 };
 
 }  // namespace fw

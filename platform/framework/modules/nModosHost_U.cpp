@@ -26,6 +26,7 @@ TnOpcoesHost OpcoesHostDoAmbiente() {
   opcoes.habilitaTelaFerias = ChaveLigadaNoAmbiente("TAVIREL_HABILITA_TELA_FERIAS");
   opcoes.ehDataFixa = ChaveLigadaNoAmbiente("TAVIREL_DATA_FIXA");
   opcoes.usarDPeSocial = ChaveLigadaNoAmbiente("TAVIREL_USAR_DP_ESOCIAL");
+  opcoes.modoDiagnostico = ChaveLigadaNoAmbiente("TAVIREL_MODO_DIAGNOSTICO");
   return opcoes;
 }
 
@@ -59,6 +60,8 @@ bool HabilitaEsocialOcultos() {
   if (ModosHostAtual().opcoes.usoInterno) return true;
   return ChaveLigadaNoAmbiente("TAVIREL_ESOCIAL_OCULTOS");
 }
+
+bool GetModoDiagnostico() { return ModosHostAtual().opcoes.modoDiagnostico; }
 
 TnModosHost& ModosHost(TnContextoHost& contexto) { return contexto.Servico<TnModosHost>(); }
 

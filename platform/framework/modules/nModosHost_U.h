@@ -34,14 +34,15 @@ struct TnOpcoesHost {
   bool habilitaTelaFerias = false;                      // the cloud's one-third vacation screen
   bool ehDataFixa = false;                              // the installation runs on a fixed date
   bool usarDPeSocial = false;                           // the eSocial test-environment utilities
+  bool modoDiagnostico = false;                         // diagnostics: every generated event kept
 };
 
 // The switches as the environment sets them: TAVIREL_USO_INTERNO,
 // TAVIREL_PROVISAO_FERIAS_ANTIGA, TAVIREL_CUSTO_INDICADORES_FOLHA,
 // TAVIREL_ENVIAR_KIV, TAVIREL_CALCULO_PATRONAL_ESOCIAL, TAVIREL_CTPS_DIGITAL,
 // TAVIREL_PREVIDENCIA_COMPLEMENTAR_OCULTOS, TAVIREL_OPOSICAO_SINDICAL,
-// TAVIREL_HABILITA_TELA_FERIAS, TAVIREL_DATA_FIXA and TAVIREL_USAR_DP_ESOCIAL,
-// each on with "1", "S", "sim" or "true" (any case).
+// TAVIREL_HABILITA_TELA_FERIAS, TAVIREL_DATA_FIXA, TAVIREL_USAR_DP_ESOCIAL and
+// TAVIREL_MODO_DIAGNOSTICO, each on with "1", "S", "sim" or "true" (any case).
 TnOpcoesHost OpcoesHostDoAmbiente();
 
 // The installation's settings of event transmission, off or empty unless the
@@ -66,6 +67,12 @@ TnConfigTransmissao ConfigTransmissaoDoAmbiente();
 // one-company run of the transmission monitor): shown when the switch
 // TAVIREL_ESOCIAL_OCULTOS is on or on an internal-use installation.
 bool HabilitaEsocialOcultos();
+
+// The host configuration's diagnostic switch of the current context (off
+// by default): the transmission's XML step keeps every event it generates
+// in the context's temporary folder, reads its pending rows without a cap
+// and shows its menu action.
+bool GetModoDiagnostico();
 
 struct TnModosHost {
   bool cloud = false;
