@@ -10,6 +10,7 @@
 //   bench_calculo                                  10,000 contracts, both periods and engines
 //   bench_calculo --benchmark_filter=contratos:1000/   the quick runs
 //   bench_calculo --benchmark_filter=Decimo        the 13th salary only
+//   bench_calculo --contratos=30000                 that many contracts instead of 10,000
 //
 // Counters: contratos/s; linhas (result rows written); piso_s (the floor's
 // seconds for those rows); razao (calculation time / floor time);
@@ -184,18 +185,37 @@ void BM_CalculoMensal(benchmark::State& state) { MedirCalculo(state, kPeriodo); 
 // first instalment read from the year's periods.
 void BM_CalculoDecimoTerceiro(benchmark::State& state) { MedirCalculo(state, kPeriodo13); }
 
+// --contratos=N: the large case's size.
+int& ContratosGrandes() {
+  static int n = 10000;
+  return n;
+}
+
 void Casos(benchmark::internal::Benchmark* b) {
   b->ArgNames({"contratos", "motor"});
-  for (int contratos : {10000, 1000})
+  for (int contratos : {ContratosGrandes(), 1000})
     for (int motor : {fw::teste::kFirebird, fw::teste::kPostgreSQL}) b->Args({contratos, motor});
 }
 
-BENCHMARK(BM_CalculoMensal)->Apply(Casos)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CalculoDecimoTerceiro)->Apply(Casos)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+void RegistrarCasos() {
+  benchmark::RegisterBenchmark("BM_CalculoMensal", BM_CalculoMensal)
+      ->Apply(Casos)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+  benchmark::RegisterBenchmark("BM_CalculoDecimoTerceiro", BM_CalculoDecimoTerceiro)
+      ->Apply(Casos)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --contratos=N is ours; the rest goes to the benchmark library.
+  int resto = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind("--contratos=", 0) == 0) ContratosGrandes() = std::stoi(arg.substr(12));
+    else argv[resto++] = argv[i];
+  }
+  argc = resto;
+  RegistrarCasos();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

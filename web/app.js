@@ -6,8 +6,7 @@
 //   shell.js      sign-in, the header, the menu, the page's start
 //   selecao.js    the selection of company and period
 //   rotas.js      the screen on the page and its address
-//   grade.js      the one grid renderer; formato-grade.js the grid's shape and the
-//                 server's answers turned into it
+//   grade.js      the one grid renderer, drawing the one grid shape the server sends
 //   cadastro.js   a registry screen, with its parts formulario.js, memo.js, acoes.js,
 //                 paineis.js, lookups.js and detalhes.js
 //   processos.js  a process screen, with its wizard (assistentes.js) and what its run

@@ -8,8 +8,7 @@
 import { naInstancia, operar } from "./api.js";
 import { el, estilizar } from "./dom.js";
 import { TelaCadastro } from "./cadastro.js";
-import { gradeDoAssistente, ordenarNaPagina, proximaOrdem } from "./formato-grade.js";
-import { caixaDeGrade, desenharGrade, novaLinha } from "./grade.js";
+import { caixaDeGrade, desenharGrade, novaLinha, ordenarNaPagina, proximaOrdem } from "./grade.js";
 import { arvoreMensagens, listaArquivos } from "./mensagens.js";
 
 export class AssistenteProcesso {
@@ -85,7 +84,7 @@ export class AssistenteProcesso {
   // questions, a refusal shown below the grid.
   // A header's click sorts the page's rows here; the order stays while the page does.
   desenharGradeWizard(lugar, c) {
-    const forma = gradeDoAssistente(c, -1);
+    const forma = c.grid;
     const caixa = caixaDeGrade();
     const pagina = this.paginaWizard;
     const desenhar = () => desenharGrade(caixa, ordenarNaPagina(forma, this.ordemWizard && this.ordemWizard.pagina === pagina

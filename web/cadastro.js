@@ -7,7 +7,6 @@
 // and the details are its parts, each in its own file.
 import { aoConcluir, liberarInstancia, naInstancia, operar } from "./api.js";
 import { aviso, el, juntarPartes, mesmaChave, semAcelerador } from "./dom.js";
-import { gradeDoCadastro } from "./formato-grade.js";
 import { desenharGrade, desenharPaginacao, focarSelecionada } from "./grade.js";
 import { AcoesCadastro } from "./acoes.js";
 import { DetalhesCadastro } from "./detalhes.js";
@@ -16,6 +15,9 @@ import { LookupsCadastro } from "./lookups.js";
 import { MemoCadastro } from "./memo.js";
 import { PainelCadastro } from "./paineis.js";
 import { fecharTela, marcarEndereco, telaAtual } from "./rotas.js";
+
+// The server's refusal of a query while a row is pending, said before asking.
+const kConsultaEmEdicao = "Grave ou cancele o registro em edição antes de pesquisar, filtrar, ordenar ou mudar de página";
 
 // The form's "editing" flags and the buttons they govern.
 const kBotoesEdicao = [["insert", "incluir"], ["edit", "alterar"], ["delete", "excluir"], ["post", "gravar"]];
@@ -30,6 +32,7 @@ export class TelaCadastro {
     this.ordem = "";
     this.filtro = "";
     this.busca = "";
+    this.gradeDoServidor = null;  // the rows answer's grid
     this.linhas = [];
     this.selecionada = 0;
     this.chave = null;  // the current record's key, as the server holds it
@@ -85,12 +88,20 @@ export class TelaCadastro {
 
   // The quick search (plain text over the shown columns) and, folded away,
   // the filter expression for whoever needs more.
+  // While a row is inserted or edited the grid keeps its query (the server
+  // refuses another): the box goes back to what the grid shows.
   montarBusca() {
     const aplicar = () => { this.pagina = 0; this.carregarLinhas(); };
     const busca = el("input", { type: "search", class: "busca-rapida", placeholder: "Pesquisar", "aria-label": "Pesquisar" });
-    busca.addEventListener("change", () => { this.busca = busca.value; aplicar(); });
+    busca.addEventListener("change", () => {
+      if (this.consultaRecusada()) { busca.value = this.busca; return; }
+      this.busca = busca.value; aplicar();
+    });
     const filtro = el("input", { type: "search", class: "filtro-avancado", placeholder: "Filtro (ex.: NOME = 'Ana')", "aria-label": "Filtro" });
-    filtro.addEventListener("change", () => { this.filtro = filtro.value; aplicar(); });
+    filtro.addEventListener("change", () => {
+      if (this.consultaRecusada()) { filtro.value = this.filtro; return; }
+      this.filtro = filtro.value; aplicar();
+    });
     // Down arrow from either box moves into the grid's first row.
     for (const caixa of [busca, filtro]) caixa.addEventListener("keydown", (e) => {
       const tr = e.key === "ArrowDown" && this.grade.querySelector("tbody tr");
@@ -140,8 +151,7 @@ export class TelaCadastro {
       // A refused filter's message goes once the grid loads again.
       if (this.erroDaGrade) this.erro.textContent = "";
       this.erroDaGrade = false;
-      this.total = r.result.total;
-      this.linhas = r.result.rows;
+      this.receberGrade(r.result.grid);
       if (await this.irParaChaveInicial()) return;
       this.mostrarRegistroAtual(r.result.form);
       this.desenharGrade();
@@ -151,9 +161,26 @@ export class TelaCadastro {
     }
   }
 
+  receberGrade(grade) {
+    this.gradeDoServidor = grade;
+    this.linhas = grade.rows;
+    this.pagina = grade.paging.page;
+  }
+
+  // The server's grid as the screen stands now: the columns the form's last
+  // answer shows, the current record highlighted (a lookup picks instead).
+  gradeDaTela() {
+    const g = this.gradeDoServidor;
+    const estados = (this.form && this.form.fields) || {};
+    const columns = g.columns.map((c) => (estados[c.field] ? { ...c, hidden: estados[c.field].visible === false } : c));
+    const selection = this.opcoes.aoEscolher ? { row: -1, kind: "pick" }
+      : { row: this.linhas.findIndex((l) => mesmaChave(l.key, this.chave)), kind: "current" };
+    return { ...g, columns, selection };
+  }
+
   desenharGrade() {
-    const g = gradeDoCadastro({ campos: this.colunasVisiveis(), linhas: this.linhas, chave: this.chave,
-      escolher: !!this.opcoes.aoEscolher, pagina: { page: this.pagina, size: this.tamanho, total: this.total }, ordem: this.ordem });
+    if (!this.gradeDoServidor) return;
+    const g = this.gradeDaTela();
     desenharGrade(this.grade, g, {
       selecionar: (i) => this.selecionar(this.linhas[i]),
       escolher: (i) => this.opcoes.aoEscolher(this.linhas[i]),
@@ -162,12 +189,22 @@ export class TelaCadastro {
     desenharPaginacao(this.paginacao, g.paging, (pagina) => this.irPara(pagina));
   }
 
+  // A search, filter, order or page asked while a row is pending: never
+  // shown as if the row were saved.
+  consultaRecusada() {
+    if (!emEdicao(this.form)) return false;
+    aviso(kConsultaEmEdicao, true);
+    return true;
+  }
+
   irPara(pagina) {
+    if (this.consultaRecusada()) return;
     this.pagina = pagina;
     this.carregarLinhas();
   }
 
   ordenar(nome) {
+    if (this.consultaRecusada()) return;
     this.ordem = this.ordem === nome ? "-" + nome : this.ordem === "-" + nome ? "" : nome;
     this.carregarLinhas();
   }
@@ -214,9 +251,7 @@ export class TelaCadastro {
       const r = await operar("POST", naInstancia(this.instancia, "goto"), { key: chave });
       const linhas = await operar("GET", naInstancia(this.instancia, "rows") + "?" +
         new URLSearchParams({ page: Math.floor((r.result.recNo - 1) / this.tamanho), size: this.tamanho }));
-      this.pagina = linhas.result.page;
-      this.total = linhas.result.total;
-      this.linhas = linhas.result.rows;
+      this.receberGrade(linhas.result.grid);
       this.mostrarRegistroAtual(linhas.result.form);
       this.desenharGrade();
       return true;
@@ -291,16 +326,10 @@ export class TelaCadastro {
   }
 
 
-  // The grid's columns are the fields the module shows now: the description's,
-  // less those the server's last answer hid.
-  colunasVisiveis() {
-    const estados = (this.form && this.form.fields) || {};
-    return this.d.fields.filter((f) => (estados[f.name] ? estados[f.name].visible !== false : f.visible !== false));
-  }
-
+  // The grid's columns follow the fields the form's last answer shows.
   seguirColunasVisiveis() {
-    if (!this.grade) return;
-    const colunas = this.colunasVisiveis().map((f) => f.name).join(";");
+    if (!this.grade || !this.gradeDoServidor) return;
+    const colunas = this.gradeDaTela().columns.filter((c) => !c.hidden).map((c) => c.field).join(";");
     if (this.colunasDesenhadas === undefined) this.colunasDesenhadas = colunas;
     if (colunas === this.colunasDesenhadas) return;
     this.colunasDesenhadas = colunas;

@@ -73,21 +73,8 @@ export const ehData = (tipo) => ["DATE", "TIMESTAMP", "DATETIME"].includes(tipoD
 export const ehLogico = (tipo) => tipoDe(tipo) === "BOOLEAN";
 
 // A competence is typed as its month (the server's "mm/yyyy" format), any other date in full.
-export const ehMesAno = (f) => tipoDe(f.type) === "DATE" && String(f.displayFormat || "").toLowerCase() === "mm/yyyy";
+const ehMesAno = (f) => tipoDe(f.type) === "DATE" && String(f.displayFormat || "").toLowerCase() === "mm/yyyy";
 export const mascaraData = (f) => (ehMesAno(f) ? "99/9999" : tipoDe(f.type) === "DATE" ? "99/99/9999" : "");
-
-// What kind of value a server's type is, as a grid shows it: "text",
-// "integer", "decimal", "date", "month", "datetime" or "boolean".
-export function especieDoTipo(f) {
-  const tipo = tipoDe(f.type);
-  if (ehMesAno(f)) return "month";
-  if (tipo === "DATE") return "date";
-  if (ehData(tipo)) return "datetime";
-  if (ehFracionario(tipo)) return "decimal";
-  if (ehNumerico(tipo)) return "integer";
-  if (ehLogico(tipo)) return "boolean";
-  return "text";
-}
 
 const kNumeroBR = new Intl.NumberFormat("pt-BR", { minimumFractionDigits: 2, maximumFractionDigits: 2 });
 

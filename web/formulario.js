@@ -10,7 +10,6 @@ import {
   marcarErroEntrada, mascaraData, semAcelerador, tipoDe,
 } from "./dom.js";
 import { caixaDeGrade, desenharGrade } from "./grade.js";
-import { gradeDaLista } from "./formato-grade.js";
 import { desenharWidgets } from "./paineis.js";
 
 // A row is being typed (inserted or edited) while the form's state says so.
@@ -100,9 +99,9 @@ export class FormularioCadastro {
   // Each list with rows as a captioned table; a list without rows is hidden.
   desenharListas(listas) {
     if (!this.areaListas) return;
-    this.areaListas.replaceChildren(...(listas || []).map((l) => el("section", { class: "lista-formulario", "data-list": l.name, hidden: !l.rows || !l.rows.length },
+    this.areaListas.replaceChildren(...(listas || []).map((l) => el("section", { class: "lista-formulario", "data-list": l.name, hidden: !l.grid.rows.length },
       l.caption ? el("h4", { text: l.caption }) : "",
-      desenharGrade(caixaDeGrade(), gradeDaLista(l), {}))));
+      desenharGrade(caixaDeGrade(), l.grid, {}))));
   }
 
   montarCampo(f) {

@@ -1,10 +1,13 @@
-// The one grid renderer: a grid in the shape formato-grade.js describes
-// drawn as a table (its headers, sorted by a click or Enter where the grid
+// The one grid renderer: a grid in the shape the server sends for every
+// grid (docs/api.md, "The grid") drawn as a table (its headers, sorted by a click or Enter where the grid
 // sorts; its rows under their groups with the sums; its cells as text, a
 // code with its description, a badge, a typed cell, a check box or the row's
 // tick; the row's actions and its delete), the paging bar under it and the
 // block where a new row is typed. What the person does goes back to the
 // screen through `eventos`; the screen talks to the server and draws again.
+// A screen sets only what is its own: the registry's current record after
+// a move, a lookup's "pick", a column its form hid since, the row a dialog
+// marks, and the order of a grid the page sorts (ordenarNaPagina).
 //
 // eventos: {
 //   selecionar(i)      a click on row i (not on its inputs), an arrow that moves to it
@@ -170,7 +173,8 @@ export function focarSelecionada(lugar) {
 
 // The grid drawn into `lugar` (a .grade-caixa); the row that had the focus
 // keeps it on the row now selected.
-export function desenharGrade(lugar, g, eventos) {
+export function desenharGrade(lugar, grade, eventos) {
+  const g = semOcultas(grade);
   const cabeca = cabecalho(g, eventos);
   const largura = cabeca.childElementCount;
   const corpo = el("tbody", {}, linhasDaGrade(g, eventos, largura));
@@ -182,6 +186,9 @@ export function desenharGrade(lugar, g, eventos) {
   if (comFoco) focarSelecionada(lugar);
   return lugar;
 }
+
+// A column marked hidden is not drawn.
+const semOcultas = (g) => (g.columns.some((c) => c.hidden) ? { ...g, columns: g.columns.filter((c) => !c.hidden) } : g);
 
 // A new grid's place: scrolls sideways and down with its header in view.
 export const caixaDeGrade = () => el("div", { class: "grade-caixa" });
@@ -200,7 +207,8 @@ export function desenharPaginacao(lugar, paging, paginar) {
 // A grid that takes new rows: its typed columns below it and the insert
 // button (Enter does the same, Esc clears what was typed); refused, the
 // texts stay for the person to mend.
-export function novaLinha(g, incluir) {
+export function novaLinha(grade, incluir) {
+  const g = semOcultas(grade);
   if (!g.insert) return null;
   const entradas = g.columns.filter((c) => !c.readOnly && c.input !== "tick" && c.input !== "check").map((c) => {
     const entrada = el("input", { type: "text", name: c.field, "aria-label": c.caption || c.field, placeholder: c.caption || c.field });
@@ -217,4 +225,34 @@ export function novaLinha(g, incluir) {
     if (e.key === "Enter") { e.preventDefault(); enviar(); }
     else if (e.key === "Escape") { e.preventDefault(); e.stopPropagation(); for (const x of entradas) x.value = ""; }
   } }, entradas, el("button", { type: "button", text: g.insert.caption || "Incluir", onclick: enviar }));
+}
+
+// The order after a sortable header's click: ascending, then descending, then the server's own.
+export function proximaOrdem(ordem, campo) {
+  if (!ordem || ordem.field !== campo) return { field: campo, descending: false };
+  return ordem.descending ? null : { field: campo, descending: true };
+}
+
+const kOrdemBR = new Intl.Collator("pt-BR", { numeric: true, sensitivity: "base" });
+const vazio = (v) => v === null || v === undefined || v === "";
+// Two values in ascending order, `sinal` -1 for descending; the empty ones last either way.
+function compararValores(a, b, sinal) {
+  if (vazio(a) || vazio(b)) return vazio(a) - vazio(b);
+  if (typeof a === "number" && typeof b === "number") return sinal * (a - b);
+  return sinal * kOrdemBR.compare(String(a), String(b));
+}
+
+// A grid the page sorts itself: its rows (and each group's) by the column's
+// raw value, numbers as numbers, texts in pt-BR order, the server's order
+// among equals; each row keeps its index.
+export function ordenarNaPagina(forma, ordem) {
+  const c = ordem && forma.columns.find((x) => x.field === ordem.field && x.sortable);
+  if (!c) return { ...forma, sort: null };
+  const sinal = ordem.descending ? -1 : 1;
+  const rows = [...forma.rows].sort((a, b) =>
+    compararValores(a.values[c.field], b.values[c.field], sinal) || a.index - b.index);
+  const posicao = new Map(rows.map((l, i) => [l.index, i]));
+  const groups = forma.groups && { ...forma.groups,
+    list: forma.groups.list.map((g) => ({ ...g, rows: [...g.rows].sort((a, b) => posicao.get(a) - posicao.get(b)) })) };
+  return { ...forma, rows, groups, sort: { field: c.field, descending: !!ordem.descending } };
 }

@@ -37,8 +37,8 @@ export class LookupsCadastro {
     const destino = chaves.length ? chaves : [f.name];
     for (let i = 0; i < destino.length; i++) {
       const origem = chavesLookup[i] || chavesLookup[0] || destino[i];
-      const valor = linha.value[origem];
-      const texto = linha.text && origem in linha.text ? linha.text[origem] : valor === null ? "" : String(valor);
+      const valor = linha.values[origem];
+      const texto = linha.texts && origem in linha.texts ? linha.texts[origem] : valor === null ? "" : String(valor);
       const c = this.entradas.get(destino[i]);
       if (c) c.entrada.value = texto;
       try {

@@ -7,7 +7,6 @@
 import { naInstancia, operar } from "./api.js";
 import { atalhoConfere, aviso, el, semAcelerador } from "./dom.js";
 import { emEdicao } from "./formulario.js";
-import { gradeDosItens } from "./formato-grade.js";
 import { caixaDeGrade, desenharGrade } from "./grade.js";
 
 const kBaseCodeMirror = "/codemirror/";
@@ -132,7 +131,8 @@ function escolherItemDialogo(menu) {
     const dialogo = el("dialog", { class: "dialogo-insercao", "data-menu": menu.name });
     const ok = el("button", { type: "button", class: "primario", text: "OK", onclick: () => fechar(itens[escolhido]) });
     const caixa = caixaDeGrade();
-    const desenhar = () => desenharGrade(caixa, gradeDosItens(itens, (menu.dialog && menu.dialog.columns) || [], escolhido), {
+    const grade = menu.dialog.grid;
+    const desenhar = () => desenharGrade(caixa, { ...grade, selection: { row: escolhido, kind: "local" } }, {
       selecionar: (i) => { escolhido = i; },
       abrir: (i) => fechar(itens[i]),
     });

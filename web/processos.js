@@ -1,17 +1,33 @@
 // A process screen: its parameter panel (in groups; a folder chosen as
 // files sent to the session), the run with its progress bar, the message
-// tree, the files and pages it offered, a work area's menu, and a grid
+// tree, the files and pages it offered (a report's document opened in a tab
+// of its own), a work area's menu, and a grid
 // process's grids (gauges, filters, tools, cards; ticks, typed cells, a
 // row's actions, its delete, new rows) drawn by the one grid renderer. The
 // wizard a run builds is assistentes.js's, a part of this screen.
 import { http, liberarInstancia, naInstancia, operar } from "./api.js";
 import { el, juntarPartes, limparErrosEntradas, marcarErroEntrada } from "./dom.js";
-import { gradeDoProcesso, ordenarNaPagina, proximaOrdem } from "./formato-grade.js";
-import { caixaDeGrade, desenharGrade, focarSelecionada, novaLinha } from "./grade.js";
+import { caixaDeGrade, desenharGrade, focarSelecionada, novaLinha, ordenarNaPagina, proximaOrdem } from "./grade.js";
 import { AssistenteProcesso } from "./assistentes.js";
 import { arvoreMensagens, listaArquivos, listaEnderecos } from "./mensagens.js";
 import { desenharWidgets, montarItemParametro, textoItemParametro } from "./paineis.js";
 import { abrirAction, abrirProcessoPedido, fecharTela, podeSairDaTela } from "./rotas.js";
+
+// The tab a report's document opens in, blank until the run offers it.
+function abaDoDocumento() {
+  const aba = window.open("", "_blank");
+  if (aba) aba.opener = null;
+  return aba;
+}
+
+// The first PDF or HTML the run offered, shown in its tab (through the
+// session, inline); no document: the tab closes and the files stay listed.
+function mostrarDocumento(aba, arquivos) {
+  if (!aba) return;
+  const doc = (arquivos || []).find((a) => /^(application\/pdf|text\/html)/.test(a.type || ""));
+  if (doc) aba.location.href = `/api/files/${encodeURIComponent(doc.id)}?view=1`;
+  else aba.close();
+}
 
 export class TelaProcesso {
   constructor(container, descricao) {
@@ -155,15 +171,21 @@ export class TelaProcesso {
     this.mostrarProgresso({ total: { total: 0, position: 0 }, text: "Executando…" });
     const params = {};
     for (const alias of this.entradas.keys()) params[alias] = this.texto(alias);
+    // A document prints: its tab opens now, on the click (a tab opened after
+    // the run would be a pop-up the browser blocks), and shows the document.
+    let aba = this.d.document ? abaDoDocumento() : null;
     try {
       const r = await operar("POST", naInstancia(this.instancia, "run"), { params }, (p) => this.mostrarProgresso(p));
       this.mostrarProgresso({ total: { total: 1, position: 1 }, text: r.result.completed ? "Processo concluído" : "Processo não concluído" });
+      mostrarDocumento(aba, r.result.files);
+      aba = null;
       this.arvore.replaceChildren(arvoreMensagens(r.tree || []), listaArquivos(r.result.files),
         listaEnderecos(r.result.links));
       if (r.result.params) this.desenharParametros(r.result.params);
       if (r.result.wizard) this.mostrarWizard(r.result.wizard);
       else if (r.result.completed) await this.naGrade("grids", {});
     } catch (e) {
+      mostrarDocumento(aba, null);
       this.progresso.hidden = true;
       this.mostrarErro(e);
     } finally {
@@ -226,7 +248,7 @@ export class TelaProcesso {
     const lado = el("div", { class: "grades-lado" });
     const abaixo = [];
     for (const grade of g.grids || []) {
-      const forma = ordenarNaPagina(gradeDoProcesso(grade, g), this.ordens.get(grade.name));
+      const forma = ordenarNaPagina(grade, this.ordens.get(grade.name));
       const bloco = el("div", { class: "bloco-grade", "data-grid": grade.name, "data-position": forma.position },
         el("h3", { text: forma.caption }), desenharGrade(caixaDeGrade(), forma, this.eventosDaGrade(grade)));
       // Refused, the message is shown and the texts typed stay.
@@ -256,7 +278,7 @@ export class TelaProcesso {
         this.ordens.set(grade.name, proximaOrdem(this.ordens.get(grade.name), campo));
         this.desenharGrades(this.ultimasGrades);
       },
-      selecionar: (n) => { if (n !== grade.focused) this.naGrade("focusRow", { grid: grade.name, row: n }); },
+      selecionar: (n) => { if (n !== grade.selection.row) this.naGrade("focusRow", { grid: grade.name, row: n }); },
       abrir: (n) => this.abrirLinha(grade.name, n),
       editar: (n, campo, texto) => this.editarCelula(grade.name, n, campo, texto),
       marcar: (linhas, marcado) => this.naGrade("tick", linhas ? { grid: grade.name, rows: linhas, ticked: marcado }

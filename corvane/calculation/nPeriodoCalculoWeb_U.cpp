@@ -277,9 +277,9 @@ TnStatusDCTFWebCloud ConfigurarLabelStatusDCTFWebCloud(TnRuvDMPeriodoCalculo& dm
 }
 
 void RegistrarMetodosCloudPeriodoCalculo() {
-  RegistrarMetodoCloud(kClassePeriodoCalculo, kMetodoCloudOnExitCompetencia, MetodoOnExitCompetencia);
-  RegistrarMetodoCloud(kClassePeriodoCalculo, kMetodoConfigurarLabelStatusCloud, MetodoStatus);
-  RegistrarMetodoCloud(kClassePeriodoCalculo, kMetodoConfigurarLabelStatusDCTFWebCloud, MetodoStatusDCTFWeb);
+  RegistrarMetodoCloud(kClassePeriodoCalculo, kMetodoCloudOnExitCompetencia, fw::TnEfeitoMetodo::Le, MetodoOnExitCompetencia);
+  RegistrarMetodoCloud(kClassePeriodoCalculo, kMetodoConfigurarLabelStatusCloud, fw::TnEfeitoMetodo::Le, MetodoStatus);
+  RegistrarMetodoCloud(kClassePeriodoCalculo, kMetodoConfigurarLabelStatusDCTFWebCloud, fw::TnEfeitoMetodo::Le, MetodoStatusDCTFWeb);
 }
 
 void DesregistrarMetodosCloudPeriodoCalculo() {

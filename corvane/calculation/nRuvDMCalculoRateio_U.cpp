@@ -7,6 +7,7 @@
 #include "corvane/payitems/nRuvDMCalculoEvento_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "corvane/payitems/nTotaisPorEvento_U.h"
 
 namespace corvane {
 
@@ -79,6 +80,7 @@ std::string TnRuvDCCalculoRateio::PegarVerificaSelecao() const { return kVerific
 void TnRuvDCCalculoRateio::DepoisConfigurar() {
   TnDMConsulta::DepoisConfigurar();
   MostrarContratoForaDaFicha(*this);
+  OferecerTotaisPorEvento(*this);
 }
 
 }  // namespace corvane

@@ -15,6 +15,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nValorJSON_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "nRuvRRHolerite_U.h"
 
 namespace corvane {
 
@@ -77,6 +78,12 @@ void TnRuvDMFuncPerCalculoCloud::CriarBotoes() {
                                 .classeProcesso = kClasseRecalculoImp,
                                 .camposOrigem = "CODIGOEMPRESA;CODIGOFUNCCONTR",
                                 .parametrosDestino = "PCODIGOEMPRESA;Funcs"});
+  // The worker's payslip of the period, printed from the row.
+  CriarActAbrirProcesso(*this, {.nome = kBotaoImprimirHolerite,
+                                .caption = report::kCaptionImprimirDocumento,
+                                .classeProcesso = holerite::kRelatorio,
+                                .camposOrigem = "CODIGOEMPRESA;CODIGOPERCALCULO;CODIGOFUNCCONTR",
+                                .parametrosDestino = "pCodigoEmpresa;pCodigoPerCalculo;pContratos"});
 }
 
 std::string TnRuvDMFuncPerCalculoCloud::AtualizarDatas(std::string_view argumentosJSON) {
@@ -148,7 +155,7 @@ std::string TnRuvDMFuncPerCalculoCloud::AtualizarDatas(std::string_view argument
 namespace {
 
 void AoIniciar() {
-  RegistrarMetodoCloud("TnRuvDMFuncPerCalculoCloud", kMetodoAtualizarDatas, [](TnDM& dm, std::string_view a) {
+  RegistrarMetodoCloud("TnRuvDMFuncPerCalculoCloud", kMetodoAtualizarDatas, fw::TnEfeitoMetodo::Le, [](TnDM& dm, std::string_view a) {
     return dynamic_cast<TnRuvDMFuncPerCalculoCloud&>(dm).AtualizarDatas(a);
   });
 }

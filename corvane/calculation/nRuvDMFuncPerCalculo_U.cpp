@@ -24,6 +24,7 @@
 #include "platform/payroll/rules/nRegrasExclusaoFuncPerCalculo_U.h"
 #include "platform/payroll/rules/nRegrasExclusaoPeriodo_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
+#include "nRuvRRHolerite_U.h"
 
 namespace corvane {
 
@@ -189,6 +190,12 @@ void TnRuvDMFuncPerCalculo::CriarBotoes() {
                                 .classeProcesso = kClasseRecalculoImp,
                                 .camposOrigem = "CODIGOEMPRESA;CODIGOFUNCCONTR",
                                 .parametrosDestino = "PCODIGOEMPRESA;Funcs"});
+  // The worker's payslip of the period, printed from the row.
+  CriarActAbrirProcesso(*this, {.nome = kBotaoImprimirHolerite,
+                                .caption = report::kCaptionImprimirDocumento,
+                                .classeProcesso = holerite::kRelatorio,
+                                .camposOrigem = "CODIGOEMPRESA;CODIGOPERCALCULO;CODIGOFUNCCONTR",
+                                .parametrosDestino = "pCodigoEmpresa;pCodigoPerCalculo;pContratos"});
   CriarToolButton(ActionsDataSet(), kBotaoFiltrarRateio, kCaptionFiltrarRateio,
                   {.imageIndex = kImagemFiltroRateio,
                    .shortCut = "F6",

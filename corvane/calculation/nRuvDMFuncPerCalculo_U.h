@@ -66,6 +66,8 @@ inline constexpr const char* kTituloRateio = "Rateio";
 inline constexpr const char* kTituloTipoAula = "Tipo Aula";
 
 inline constexpr const char* kBotaoRecalculoImp = "RecalculoImp";
+// Opens the payslip of the row's contract in the period (nRuvRRHolerite_U.h).
+inline constexpr const char* kBotaoImprimirHolerite = "ImprimirHolerite";
 inline constexpr const char* kCaptionRecalculoImp = "Recálculo Impostos";
 inline constexpr const char* kBotaoFiltrarRateio = "FiltrarRateio";
 inline constexpr const char* kCaptionFiltrarRateio = "Filtrar Eventos no Rateio";

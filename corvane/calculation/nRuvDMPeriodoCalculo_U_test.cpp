@@ -747,6 +747,24 @@ TEST_P(RuvDMPeriodoCalculoTeste, StatusFechamentoEDCTFWeb) {
   EXPECT_EQ(StatusDaLinha(dm, kStatusTextoFechamento), (TnTextoStatus{kStatusPeriodoAberto, TnCorStatus::Verde}));
 }
 
+// A period a calculation run left halfway says so, in red, until a run of
+// every contract clears its mark.
+TEST_P(RuvDMPeriodoCalculoTeste, StatusCalculoInterrompido) {
+  auto& dm = Modulo();
+  TnClientDataSet& ds = dm.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("CODIGOPERCALCULO", {TnValor(1)}));
+  EXPECT_EQ(StatusDaLinha(dm, kStatusTextoCalculo), (TnTextoStatus{}));
+  Semear("CALCULOINTERROMPIDO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"USUARIO", "ana"},
+                                 {"INICIO", TnDataHora(fw::teste::Data("02/03/2025"), 8 * 3600 * 1000)},
+                                 {"CONTRATOS", 30003}, {"GRAVADOS", 4000}});
+  EXPECT_EQ(StatusDaLinha(dm, kStatusTextoCalculo),
+            (TnTextoStatus{"Período 1: cálculo interrompido (iniciado em 02/03/2025 08:00:00 por ana, 4000 de 30003 "
+                           "contratos gravados)",
+                           TnCorStatus::Vermelho}));
+  ASSERT_TRUE(ds.Locate("CODIGOPERCALCULO", {TnValor(3)}));
+  EXPECT_EQ(StatusDaLinha(dm, kStatusTextoCalculo), (TnTextoStatus{}));
+}
+
 // The backups a new period of the company, type and competence would offer.
 TEST_P(RuvDMPeriodoCalculoTeste, ListaDeBackup) {
   Semear("EVENTOVARIAVELSALVO", {{"CODIGOEMPRESA", TnValor(1)},

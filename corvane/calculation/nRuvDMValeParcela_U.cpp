@@ -398,8 +398,8 @@ std::string TotalizadoresCloud(TnDM&, std::string_view argumentos) {
 }
 
 void RegistrarMetodos() {
-  RegistrarMetodoCloud(kClasseValeParcela, kMetodoUltimaAlteracao, UltimaAlteracaoCloud);
-  RegistrarMetodoCloud(kClasseValeParcela, kMetodoTotalizadores, TotalizadoresCloud);
+  RegistrarMetodoCloud(kClasseValeParcela, kMetodoUltimaAlteracao, fw::TnEfeitoMetodo::Le, UltimaAlteracaoCloud);
+  RegistrarMetodoCloud(kClasseValeParcela, kMetodoTotalizadores, fw::TnEfeitoMetodo::Le, TotalizadoresCloud);
 }
 
 void RemoverMetodos() {

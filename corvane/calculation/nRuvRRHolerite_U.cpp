@@ -4,6 +4,7 @@
 
 #include "corvane/calculation/nItensDocumento_U.h"
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "platform/payroll/engine/nCalculoInterrompido_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
@@ -179,6 +180,12 @@ TnPedidoHolerite TnRuvRRHolerite::Pedido() const {
 
 std::string TnRuvRRHolerite::NomeArquivoDocumento() const {
   return "holerites_" + std::to_string(Empresa()) + "_" + std::to_string(Periodo());
+}
+
+// A period whose calculation was left halfway holds new results for some
+// contracts and old ones for the rest: the document says so before its pages.
+std::string TnRuvRRHolerite::AvisoDocumento() {
+  return Periodo() > 0 ? payroll::TextoCalculoInterrompido(Contexto().Conexao(), Empresa(), Periodo()) : std::string();
 }
 
 std::string TnRuvRRRecibo13::NomeArquivoDocumento() const {

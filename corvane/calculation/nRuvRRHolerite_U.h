@@ -71,6 +71,7 @@ class TnRuvRRHolerite : public report::TnRelatorioDocumento {
  protected:
   std::string TituloDocumento() const override { return "Recibos de Pagamento"; }
   std::string NomeArquivoDocumento() const override;
+  std::string AvisoDocumento() override;
   std::string EstiloDocumento() const override;
   void EscreverPaginas(report::TnEscritorPaginas& escritor) override;
   virtual bool Somente13() const { return false; }

@@ -5,6 +5,7 @@
 
 #include "corvane/calculation/nItensDocumento_U.h"
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "platform/payroll/engine/nCalculoInterrompido_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -80,6 +81,12 @@ TnRegistroRelatorio PaginaResumo(const TnEscopoResumo& e, const TnRegistroRelato
 
 std::string TnRuvRRResumoFolha::NomeArquivoDocumento() const {
   return "resumo_folha_" + std::to_string(Empresa()) + "_" + std::to_string(Periodo());
+}
+
+// A period whose calculation was left halfway holds new results for some
+// contracts and old ones for the rest: the document says so before its pages.
+std::string TnRuvRRResumoFolha::AvisoDocumento() {
+  return Periodo() > 0 ? payroll::TextoCalculoInterrompido(Contexto().Conexao(), Empresa(), Periodo()) : std::string();
 }
 
 void TnRuvRRResumoFolha::EscreverPaginas(report::TnEscritorPaginas& escritor) {

@@ -18,6 +18,7 @@ class TnRuvRRResumoFolha : public report::TnRelatorioDocumento {
  protected:
   std::string TituloDocumento() const override { return "Resumo da Folha"; }
   std::string NomeArquivoDocumento() const override;
+  std::string AvisoDocumento() override;
   void EscreverPaginas(report::TnEscritorPaginas& escritor) override;
 };
 

@@ -1,5 +1,8 @@
 #include "nStatusPeriodoCalculo_U.h"
 
+#include <string>
+#include <utility>
+
 #include "nRuvDMPeriodoCalculo_U.h"
 
 #include "platform/bookkeeping/nESocialUtil_U.h"
@@ -8,6 +11,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/engine/nCalculoInterrompido_U.h"
 #include "platform/payroll/rules/nRegrasPeriodoCalculo_U.h"
 #include "platform/payroll/rules/nRuvUtilPeriodoCalculoParcelamento_U.h"
 
@@ -109,6 +113,20 @@ void TnStatusPeriodoCalculo::Mostrar() {
   DefinirTextoStatus(dm_, kStatusTextoFechamento, "CODIGOPERCALCULO", fechamento.texto, fechamento.cor);
   DefinirTextoStatus(dm_, kStatusTextoDCTFWeb, "CODIGOTIPOCALC", dctf.texto, dctf.cor);
   DefinirTextoStatus(dm_, kStatusTextoParcelamento, "POSSUIPARCELAMENTO", parcelamento.texto, parcelamento.cor);
+  const TnTextoStatus calculo = temLinha ? StatusCalculo() : vazio;
+  DefinirTextoStatus(dm_, kStatusTextoCalculo, "COMPET", calculo.texto, calculo.cor);
+}
+
+// A run left halfway marks the period until a run of every contract ends.
+TnTextoStatus TnStatusPeriodoCalculo::StatusCalculo() {
+  const TnClientDataSet& ds = dm_.nClientDataSet();
+  const TnField& empresa = ds.FieldByName("CODIGOEMPRESA");
+  const TnField& periodo = ds.FieldByName("CODIGOPERCALCULO");
+  if (empresa.EhNulo() || periodo.EhNulo()) return {};
+  std::string texto =
+      payroll::TextoCalculoInterrompido(dm_.Contexto().Conexao(), empresa.ComoInteger(), periodo.ComoInteger());
+  if (texto.empty()) return {};
+  return {std::move(texto), TnCorStatus::Vermelho};
 }
 
 }  // namespace corvane

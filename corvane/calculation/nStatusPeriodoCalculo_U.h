@@ -6,7 +6,8 @@
 // module's row (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET),
 // the competence's closing events (S-1299 with their receipts,
 // ESOCIALDADOSS1299.PROCESSOUTRANSDCTFWEB) and the instalment
-// configuration (TnRuvUtilPeriodoCalculoParcelamento); answers the texts
+// configuration (TnRuvUtilPeriodoCalculoParcelamento), and the mark of a
+// calculation run left halfway; answers the texts
 // and writes them on the form (fw::DefinirTextoStatus), once a save under
 // way is committed.
 #include <memory>
@@ -24,6 +25,8 @@ class TnRuvDMPeriodoCalculo;
 inline constexpr const char* kStatusTextoFechamento = "StatusFechamento";
 inline constexpr const char* kStatusTextoDCTFWeb = "StatusDCTFWeb";
 inline constexpr const char* kStatusTextoParcelamento = "LabelStatusConfiguracaoParcelamento";
+// A calculation run left halfway (payroll::TextoCalculoInterrompido), in red.
+inline constexpr const char* kStatusTextoCalculo = "StatusCalculo";
 
 // The status texts.
 inline constexpr const char* kStatusPeriodoAberto = "Período Aberto";
@@ -56,6 +59,8 @@ class TnStatusPeriodoCalculo {
   const TnTextoStatus& AtualizarStatusParcelamento();
   const TnTextoStatus& StatusFechamento() const { return fechamento_; }
   const TnTextoStatus& StatusDCTFWeb() const { return dctfWeb_; }
+  // "Período N: cálculo interrompido (...)" while a run's mark is on the row's period.
+  TnTextoStatus StatusCalculo();
   // Whether the closing event's DCTFWeb was transmitted.
   bool DCTFWebTransmitida(int empresa, const bookkeeping::TnEventoFechamentoCompetencia& evento);
 

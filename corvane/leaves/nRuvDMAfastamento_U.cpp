@@ -516,8 +516,8 @@ constexpr const char* kClasseAfastamento = "TnRuvDMAfastamento";
 
 void IniciarAfastamento() {
   RegistrarFuncoesAfastamento();
-  RegistrarMetodoCloud(kClasseAfastamento, "PegarDadosPeriodoAquis", PegarDadosPeriodoAquisCloud);
-  RegistrarMetodoCloud(kClasseAfastamento, "PegarJsonConfigExtra", [](TnDM& dm, std::string_view) {
+  RegistrarMetodoCloud(kClasseAfastamento, "PegarDadosPeriodoAquis", fw::TnEfeitoMetodo::Le, PegarDadosPeriodoAquisCloud);
+  RegistrarMetodoCloud(kClasseAfastamento, "PegarJsonConfigExtra", fw::TnEfeitoMetodo::Le, [](TnDM& dm, std::string_view) {
     return dynamic_cast<TnRuvDMAfastamento&>(dm).PegarJsonConfigExtra();
   });
 }

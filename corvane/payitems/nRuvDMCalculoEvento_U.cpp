@@ -3,6 +3,7 @@
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "nTotaisPorEvento_U.h"
 
 namespace corvane {
 
@@ -48,6 +49,7 @@ void TnRuvDCCalculoEvento::ConfigurarTabela() {
 void TnRuvDCCalculoEvento::DepoisConfigurar() {
   TnDMConsulta::DepoisConfigurar();
   MostrarContratoForaDaFicha(*this);
+  OferecerTotaisPorEvento(*this);
 }
 
 }  // namespace corvane

@@ -319,7 +319,7 @@ std::string PegarConfigCodigoEventoWeb(TnDM&, std::string_view argumentosJSON) {
                                                     ArgumentoInteiro(args, "ACodigoEvento"));
 }
 
-void AoIniciar() { RegistrarMetodoCloud(kClasseEventoFixo, "PegarConfigCodigoEvento", PegarConfigCodigoEventoWeb); }
+void AoIniciar() { RegistrarMetodoCloud(kClasseEventoFixo, "PegarConfigCodigoEvento", fw::TnEfeitoMetodo::Le, PegarConfigCodigoEventoWeb); }
 void AoFinalizar() { DesregistrarMetodoCloud(kClasseEventoFixo, "PegarConfigCodigoEvento"); }
 
 }  // namespace

@@ -316,7 +316,7 @@ std::string BuscarAdmissaoEDemissaoWeb(TnDM&, std::string_view argumentos) {
 }
 
 void AoIniciar() {
-  RegistrarMetodoCloud(kClasseEventoVarPaiFunc, "BuscarAdmissaoEDemissaoCloudAjax", BuscarAdmissaoEDemissaoWeb);
+  RegistrarMetodoCloud(kClasseEventoVarPaiFunc, "BuscarAdmissaoEDemissaoCloudAjax", fw::TnEfeitoMetodo::Le, BuscarAdmissaoEDemissaoWeb);
 }
 void AoFinalizar() { DesregistrarMetodoCloud(kClasseEventoVarPaiFunc, "BuscarAdmissaoEDemissaoCloudAjax"); }
 

@@ -4,6 +4,7 @@
 
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
+#include "nTotaisPorEvento_U.h"
 
 namespace corvane {
 
@@ -29,6 +30,7 @@ void TnRuvDMResultadoEventoBase::DepoisConfigurar() {
   TnDMClientDataSet::DepoisConfigurar();
   MostrarContratoForaDaFicha(*this);
   MostrarOrigem();
+  OferecerTotaisPorEvento(*this);
 }
 
 // ---------------------------------------------------------------- automatic

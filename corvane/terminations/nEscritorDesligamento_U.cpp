@@ -101,15 +101,6 @@ int Categoria(const TnPedidoEvento& p, const TnClientDataSet& contrato) {
   return doTipo.EhNulo() ? 0 : doTipo.ComoInteger();
 }
 
-void EscreverIdeVinculo(TnNo evento, const TnPedidoEvento& p, const TnClientDataSet& contrato) {
-  const std::string cpf = SoDigitos(Aparado(contrato, "CPFFUNC"));
-  if (cpf.size() != 11) FalharCampo(p, "FUNCPESSOA", "CPFFUNC", "não informado ou inválido");
-  const std::string matricula = MatriculaDoContrato(contrato);
-  if (matricula.empty() || matricula.size() > 30)
-    FalharCampo(p, "FUNCCONTRATO", "MATRICULAESOCIAL", "não informado ou com mais de 30 caracteres");
-  evento.Filho("ideVinculo").Texto("cpfTrab", cpf).Texto("matricula", matricula);
-}
-
 std::string MotivoDesligamento(const TnPedidoEvento& p, const TnClientDataSet& resc) {
   const int motivo = Inteiro(resc, "CODIGOMOTIVODESLIG");
   if (motivo < 1 || motivo > 99)

@@ -25,6 +25,7 @@
 #include "platform/payroll/rules/nConfiguracaoRuv_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
+#include "corvane/payitems/nTotaisPorEvento_U.h"
 
 namespace corvane {
 
@@ -193,6 +194,7 @@ void TnRuvDMRescisaoEvento::DataModuleDestroy() {
 void TnRuvDMRescisaoEvento::DepoisConfigurar() {
   TnDMClientDataSetRescisao::DepoisConfigurar();
   LegendasProventosDescontos(nClientDataSet());
+  OferecerTotaisPorEvento(*this);
   // The rows are the calculation's: no typing.
   ConfigurarActionForm({TnActBtnForm::Incluir, TnActBtnForm::Alterar}, false);
   detalheProf_.CriarBotao(*this);
@@ -365,6 +367,7 @@ void TnRuvDCRescisaoEvento::ConfigurarTabela() {
 void TnRuvDCRescisaoEvento::DepoisConfigurar() {
   TnDMConsultaRescisao::DepoisConfigurar();
   LegendasProventosDescontos(nClientDataSet());
+  OferecerTotaisPorEvento(*this);
 }
 
 // Earnings or deductions by the pay item's type, as in the items' grid.
@@ -406,7 +409,7 @@ TnTotalizadoresCloud CartoesTotais() {
 }
 
 void AoIniciar() {
-  RegistrarMetodoCloud(kClasseRescisaoEventoDM, kMetodoTotalizadoresRescisao, TotalizadoresCloud);
+  RegistrarMetodoCloud(kClasseRescisaoEventoDM, kMetodoTotalizadoresRescisao, fw::TnEfeitoMetodo::Le, TotalizadoresCloud);
   RegistrarTotalizadoresCloud(kClasseRescisaoEventoDM, CartoesTotais());
 }
 

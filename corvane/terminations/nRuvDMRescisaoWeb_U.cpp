@@ -313,7 +313,7 @@ constexpr TnMetodoRescisao kMetodos[] = {
 
 void AoIniciar() {
   for (const TnMetodoRescisao& m : kMetodos)
-    RegistrarMetodoCloud(kClasseRescisao, m.nome, [chamar = m.chamar](TnDM& dm, std::string_view argumentos) {
+    RegistrarMetodoCloud(kClasseRescisao, m.nome, fw::TnEfeitoMetodo::Le, [chamar = m.chamar](TnDM& dm, std::string_view argumentos) {
       return chamar(Rescisao(dm), TnArgumentosCloud(argumentos));
     });
 }

@@ -41,6 +41,7 @@
 #include "platform/payroll/engine/nCalculoFolha_U.h"
 #include "platform/payroll/rules/nRegrasFerias_U.h"
 #include "platform/payroll/engine/nUtilCalculo_U.h"
+#include "nRuvRRTermoRescisao_U.h"
 
 namespace corvane {
 
@@ -146,6 +147,12 @@ void TnRuvDMRescisao::DataModuleCreate() {
   TnRuvDmRescisaoBase::DataModuleCreate();
   FHeAvisoPrevio = false;
   CriarAcoes();
+  // The termination's term (TRCT) of the row's contract, printed from the row.
+  CriarActAbrirProcesso(*this, {.nome = "ImprimirTermoRescisao",
+                                .caption = report::kCaptionImprimirDocumento,
+                                .classeProcesso = kRelatorioTermoRescisao,
+                                .camposOrigem = "CODIGOEMPRESA;CODIGOFUNCCONTR",
+                                .parametrosDestino = "pCodigoEmpresa;pContratos"});
   // The calculated pay items, with their totals, under the termination.
   if (nFindClass(kClasseRescisaoEvento))
     AddInfoDetalhe({.classe = kClasseRescisaoEvento, .camposMestre = "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR",

@@ -24,6 +24,7 @@
 #include "platform/payroll/rules/nConfiguracaoRuv_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
+#include "corvane/payitems/nTotaisPorEvento_U.h"
 
 namespace corvane {
 
@@ -262,6 +263,7 @@ void TnRuvDMFeriasEvento::DataModuleDestroy() {
 void TnRuvDMFeriasEvento::DepoisConfigurar() {
   TnDMClientDataSetRescisao::DepoisConfigurar();
   LegendasProventosDescontos(nClientDataSet());
+  OferecerTotaisPorEvento(*this);
   EdVisibleField("ORIGEMDADO", false);
   // The row checks tell what a row the import brings lacks.
   for (const char* campo : {"DATAINICIAL", "DATAINICIALFERIAS"}) EdRequiredField(campo, false);
@@ -616,8 +618,8 @@ TnTotalizadoresCloud CartoesTotais() {
 
 void AoIniciar() {
   for (const char* classe : {kClasseFeriasEventoDM, kClasseFeriasEventoResc}) {
-    RegistrarMetodoCloud(classe, kMetodoTotalizadoresFerias, TotalizadoresCloud);
-    RegistrarMetodoCloud(classe, kMetodoCartoesFerias, CartoesCloud);
+    RegistrarMetodoCloud(classe, kMetodoTotalizadoresFerias, fw::TnEfeitoMetodo::Le, TotalizadoresCloud);
+    RegistrarMetodoCloud(classe, kMetodoCartoesFerias, fw::TnEfeitoMetodo::Le, CartoesCloud);
     RegistrarTotalizadoresCloud(classe, CartoesTotais());
   }
 }

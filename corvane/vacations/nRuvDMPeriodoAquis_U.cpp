@@ -449,7 +449,7 @@ constexpr TnMetodoPeriodo kMetodos[] = {{"PegarDatasPeriodoAquis05", PegarDatasP
 void AoIniciarPeriodoAquis() {
   RegistrarFuncoesFerias();
   for (const TnMetodoPeriodo& m : kMetodos)
-    RegistrarMetodoCloud(kClasse, m.nome, [f = m.metodo](TnDM&, std::string_view a) { return f(a); });
+    RegistrarMetodoCloud(kClasse, m.nome, fw::TnEfeitoMetodo::Le, [f = m.metodo](TnDM&, std::string_view a) { return f(a); });
 }
 
 void AoFinalizarPeriodoAquis() {

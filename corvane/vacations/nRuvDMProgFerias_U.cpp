@@ -977,7 +977,7 @@ void AoIniciar() {
   payroll::RegistrarFuncoesFerias();
   FieldExpressionFunctions().RegisterFunction(corvane::kFuncaoFimProgFerias, FimProgFeriasExpressao);
   FieldExpressionFunctions().RegisterFunction(corvane::kFuncaoDataAbonoProgFerias, DataAbonoProgFeriasExpressao);
-  RegistrarMetodoCloud(corvane::kClasseProgFerias, corvane::kMetodoBuscarFimProgFerias,
+  RegistrarMetodoCloud(corvane::kClasseProgFerias, corvane::kMetodoBuscarFimProgFerias, fw::TnEfeitoMetodo::Le,
                        corvane::BuscarFimProgFeriasCloudAjax);
 }
 

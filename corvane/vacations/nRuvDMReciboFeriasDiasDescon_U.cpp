@@ -102,7 +102,7 @@ std::string ValidarDataDesconsiderarCloud(TnDM& instancia, std::string_view argu
 
 namespace {
 
-void AoIniciarReciboFeriasDiasDescon() { RegistrarMetodoCloud(kClasseReciboFeriasDiasDescon, "ValidarDataDesconsiderarCloud", ValidarDataDesconsiderarCloud); }
+void AoIniciarReciboFeriasDiasDescon() { RegistrarMetodoCloud(kClasseReciboFeriasDiasDescon, "ValidarDataDesconsiderarCloud", fw::TnEfeitoMetodo::Le, ValidarDataDesconsiderarCloud); }
 void AoFinalizarReciboFeriasDiasDescon() { DesregistrarMetodoCloud(kClasseReciboFeriasDiasDescon, "ValidarDataDesconsiderarCloud"); }
 
 }  // namespace

@@ -1400,7 +1400,7 @@ const std::vector<TnMetodoRecibo>& MetodosRecibo() {
 
 void AoIniciar() {
   payroll::RegistrarFuncoesFerias();
-  for (const TnMetodoRecibo& m : MetodosRecibo()) fw::RegistrarMetodoCloud(corvane::kClasseReciboFerias, m.nome, m.metodo);
+  for (const TnMetodoRecibo& m : MetodosRecibo()) fw::RegistrarMetodoCloud(corvane::kClasseReciboFerias, m.nome, fw::TnEfeitoMetodo::Le, m.metodo);
 }
 
 void AoFinalizar() {

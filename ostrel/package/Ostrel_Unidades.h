@@ -31,4 +31,8 @@
   U(nRuvDPValidarConfiguracaoMaquina_U) \
   U(nDPPreDadosAntigos_U) \
   U(nDPMonitorTransmissaoEventos_U) \
-  U(nRuvDPProcessarEmpresaESocial_U)
+  U(nRuvDPProcessarEmpresaESocial_U) \
+  U(nRuvDMeSocialCfgServico_U) \
+  U(nRuvDMLogMonitorTransmissao_U) \
+  U(nDPLogMonitorTransmissaoEvento_U) \
+  U(nRuvDPExclusaoESocialTransacao_U)

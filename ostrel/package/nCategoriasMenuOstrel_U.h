@@ -25,6 +25,14 @@ inline constexpr fw::TnCategoriaMenu kCorrecao{"08 Utilitários\\100 Correção"
 // the one-company run beside the eSocial work area.
 inline constexpr fw::TnCategoriaMenu kInterno{"00 Interno"};
 inline constexpr fw::TnCategoriaMenu kAreaTrabalhoESocial{"00 Áreas de Trabalho\\03 eSocial"};
+// The transmission service's configuration and log beside the EFD-Reinf
+// screens: in the payroll's work areas, in the fiscal module's, and among
+// the fiscal module's federal taxes.
+inline constexpr fw::TnCategoriaMenu kServicoTransmissaoReinf{
+    "00 Áreas de Trabalho\\30 EFD-Reinf\\10 Configurações\\60 Serviço de Transmissão"};
+inline constexpr fw::TnCategoriaMenu kServicoTransmissaoReinfFiscal{
+    "00 Áreas de Trabalho\\5 EFD-Reinf\\10 Configurações\\60 Serviço de Transmissão"};
+inline constexpr fw::TnCategoriaMenu kImpostosEFDReinf{"30 Impostos\\10 Federais\\90 EFD-Reinf"};
 
 // The EFD-Reinf screens (and the XML of any transaction) run beside the
 // payroll and beside the fiscal module.

@@ -647,8 +647,13 @@ void TnRuvControleeSocialTransacao::ImportarXMLTransacao(TnClientDataSet& grade,
   } catch (const EnValidacaoXML& e) {
     throw std::runtime_error("O arquivo " + arquivo->nome + " não pode ser importado: " + e.what());
   }
-  TneSocialControleDB(eSocialRuv().Conexao()).GravarTransacaoSoXML(Empresa(grade), Codigo(grade), arquivo->conteudo);
-  nMessageDlg("XML importando com sucesso.", TnTipoDialogo::Informacao, {"OK"});
+  // The file and its acknowledgement are one step: a load whose box nobody
+  // can answer (the command line without --answer) leaves nothing stored.
+  TnDMConexao& conexao = eSocialRuv().Conexao();
+  EmTransacao(conexao, [&] {
+    TneSocialControleDB(conexao).GravarTransacaoSoXML(Empresa(grade), Codigo(grade), arquivo->conteudo);
+    nMessageDlg("XML importando com sucesso.", TnTipoDialogo::Informacao, {"OK"});
+  });
 }
 
 namespace {

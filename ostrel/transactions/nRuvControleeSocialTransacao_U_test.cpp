@@ -715,6 +715,13 @@ TEST_P(ControleeSocialTransacaoLoteDemoTeste, XMLGeradoAssinadoEOferecidoPorTran
   EXPECT_FALSE(XmlComAssinatura(porChave));
 }
 
+// The event's XML with a document type declaration after its XML declaration.
+std::string ComDTD(std::string xml, const std::string& doctype) {
+  const bool declaracao = xml.compare(0, 5, "<?xml") == 0;
+  xml.insert(declaracao ? xml.find("?>") + 2 : 0, doctype);
+  return xml;
+}
+
 TEST_P(ControleeSocialTransacaoLoteDemoTeste, XMLImportadoSoDoEventoDaTransacaoEValidoPeloLeiaute) {
   auto codigoDe = [this](const char* evento) {
     return Conexao()
@@ -759,6 +766,8 @@ TEST_P(ControleeSocialTransacaoLoteDemoTeste, XMLImportadoSoDoEventoDaTransacaoE
       {s1005, "outro.xml", valido, "O arquivo outro.xml não pode ser importado: O XML não é do evento S-1005 (evtTabEstab): o seu evento é evtInfoEmpregador."},
       {s1000, "quebrado.xml", "<eSocial><evtInfoEmpregador>", "O arquivo quebrado.xml não pode ser importado: O XML do evento não é um documento XML bem formado."},
       {s1000, "estranho.xml", foraDoLeiaute, "campoEstranho"},
+      {s1000, "dtd.xml", ComDTD(valido, "<!DOCTYPE eSocial [<!ENTITY x \"1\">]>"), kMsgXMLComDTD},
+      {s1000, "externa.xml", ComDTD(valido, "<!DOCTYPE eSocial SYSTEM \"file:///etc/passwd\">"), kMsgXMLComDTD},
       {s1000, "assinado.xml", assinado, nullptr},
       {s1000, "S-1000.XML", valido, nullptr},  // unsigned: the send step signs it
   };
@@ -785,6 +794,14 @@ TEST_P(ControleeSocialTransacaoLoteDemoTeste, XMLImportadoSoDoEventoDaTransacaoE
     EXPECT_EQ(roteiro.PerguntasDigitadas()[0].texto, "Selecione o Arquivo XML.");
   }
   EXPECT_EQ(LerXMLTransacao(Conexao(), 1, s1005), guardadoS1005);
+
+  // The load and its box are one step: nobody to answer it (the command line
+  // without --answer), nothing is stored.
+  Conexao().Executar("DELETE FROM ESOCIALXML WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = :T", {{"T", s1000}});
+  responder({arquivo("S-1000.XML", valido)});
+  EXPECT_THROW(TnRuvControleeSocialTransacao::ImportarXMLTransacao(*Grade(s1000), 1), EnPerguntaSemResposta);
+  EXPECT_EQ(LerXMLTransacao(Conexao(), 1, s1000), "");
+  EXPECT_FALSE(Conexao().InTransaction(1));
 
   // A cancelled choice stores nothing and says nothing.
   Conexao().Executar("DELETE FROM ESOCIALXML WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = :T", {{"T", s1000}});

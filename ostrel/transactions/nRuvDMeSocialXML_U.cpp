@@ -429,8 +429,8 @@ std::string DescompactarXMLCloud(TnDM&, std::string_view argumentos) {
 }
 
 void RegistrarMetodos() {
-  RegistrarMetodoCloud(kClasseEditor, "BuscarValorMasterAjax", BuscarValorMasterCloud);
-  RegistrarMetodoCloud(kClasseEditor, "DescompactarXMLAjax", DescompactarXMLCloud);
+  RegistrarMetodoCloud(kClasseEditor, "BuscarValorMasterAjax", fw::TnEfeitoMetodo::Le, BuscarValorMasterCloud);
+  RegistrarMetodoCloud(kClasseEditor, "DescompactarXMLAjax", fw::TnEfeitoMetodo::Le, DescompactarXMLCloud);
 }
 
 void RemoverMetodos() {

@@ -183,7 +183,7 @@ void RodarProcesso(const std::string& classe, const std::vector<std::pair<const 
 void TnRuvDPeSocial::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                       const TnModulos& rodando) {
   if (!UtilitariosOferecidos()) return;
-  const TnFatosClasse& fatos = ModulosAtendem({kModuloFolha}, rodando) ? kFatosFolha : kFatosFiscal;
+  const TnFatosClasse& fatos = FatosDoModuloRodando(rodando, kFatosFolha, kFatosFiscal);
   AdicionarActionDe<TnRuvDPeSocial>(lista, fatos, executar, rodando);
 }
 

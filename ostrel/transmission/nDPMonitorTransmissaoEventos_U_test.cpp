@@ -34,6 +34,7 @@
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nProcessoCritico_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nCertificadoArquivoTeste_U.h"
 #include "platform/framework/testsupport/nClasseSubstituta_U.h"
 #include "platform/framework/testsupport/nServidorHTTPSTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -135,7 +136,8 @@ class MonitorPontaAPontaTeste : public fw::teste::TnTesteModulo {
   // A certificate of a person (e-CPF) recorded for the company: it signs for any CNPJ.
   void GravarCertificado() {
     const std::string caminho = PastaTeste() + "/empresa_" + std::to_string(TipoCon()) + ".pfx";
-    std::ofstream(caminho, std::ios::binary) << bookkeeping::CriarPKCS12AutoAssinado("FULANO DE TAL", kSenhaCertificado);
+    fw::teste::GravarArquivoCertificadoTeste(caminho,
+                                             bookkeeping::CriarPKCS12AutoAssinado("FULANO DE TAL", kSenhaCertificado));
     bookkeeping::TnControleCertificadoDigital::Registrar(Contexto().Conexao(), kEmpresa, caminho, kSenhaCertificado);
     bookkeeping::eSocialRuv(Contexto()).Recarregar();
   }

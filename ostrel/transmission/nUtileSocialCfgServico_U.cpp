@@ -57,6 +57,10 @@ std::string TnSqleSocialCfgServico::PegarSqleSocialCfgServico() {
          "FROM ESOCIALCFGSERVICO CFG  WHERE CFG.CODIGOESOCIALCFGSERVICO = :CODIGOESOCIALCFGSERVICO ";
 }
 
+std::string TnSqleSocialCfgServico::PegarSqlAtivarServico() { return "UPDATE ESOCIALCFGSERVICO SET ATIVO = '1'"; }
+
+std::string TnSqleSocialCfgServico::PegarSqlPararServico() { return "UPDATE ESOCIALCFGSERVICO SET ATIVO = '0'"; }
+
 std::string TnSqleSocialCfgServico::PegarSqlInsertLogDet() {
   return "INSERT INTO LOGMONITORTRANSMISSAOEVEDET (CODIGOEMPRESA, ESCRITURACAO, CODIGOUTILITARIO, SEQ, DATAHORA, "
          "MENSAGEM) VALUES (:CODIGOEMPRESA, :ESCRITURACAO, :CODIGOUTILITARIO, :SEQ, {NOW()}, :MENSAGEM)";

@@ -31,6 +31,9 @@ class TnSqleSocialCfgServico {
   // of a live run aside.
   static std::string PegarSqlDeleteLog(int tipoCon);
   static std::string PegarSqlDeleteLogDet(int tipoCon);
+  // The work areas start and pause the service: every row of the table.
+  static std::string PegarSqlAtivarServico();
+  static std::string PegarSqlPararServico();
 };
 
 inline constexpr int kRetencaoLogMonitorDias = 7;

@@ -54,7 +54,9 @@ void SortearSerial(X509* certificado) {
 
 // Written whole with mode 0600, never over an existing file.
 void GravarArquivoPrivado(const std::string& caminho, const std::string& conteudo) {
-  std::filesystem::create_directories(std::filesystem::path(caminho).parent_path());
+  const std::filesystem::path pasta = std::filesystem::path(caminho).parent_path();
+  if (std::filesystem::create_directories(pasta))
+    std::filesystem::permissions(pasta, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
   const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0)
     throw ECertificadoDigital("Não foi possível gravar o arquivo do certificado digital " + caminho + ": " +
@@ -91,7 +93,7 @@ std::string SenhaAleatoriaCertificado() {
 }
 
 TnCertificadoDigital GravarCertificadoAutoAssinado(TnDMConexao& conexao, int empresa, const std::string& nomeComum,
-                                                   int dias) {
+                                                   int dias, const std::string& pasta) {
   std::string senha = SenhaAleatoriaCertificado();
   std::string pfx = CriarPKCS12AutoAssinado(nomeComum, senha, dias);
   const auto limpar = [&] {
@@ -99,8 +101,10 @@ TnCertificadoDigital GravarCertificadoAutoAssinado(TnDMConexao& conexao, int emp
     OPENSSL_cleanse(pfx.data(), pfx.size());
   };
   try {
-    const std::string caminho =
-        TnControleValidacaoCertificado::MontarCaminhoCertificado(TnCertificadoDigital::DePKCS12(pfx, senha).Serial());
+    const std::string serial = TnCertificadoDigital::DePKCS12(pfx, senha).Serial();
+    const std::string caminho = pasta.empty()
+                                    ? TnControleValidacaoCertificado::MontarCaminhoCertificado(serial)
+                                    : TnControleValidacaoCertificado::MontarCaminhoCertificado(serial, pasta);
     GravarArquivoPrivado(caminho, pfx);
     try {
       TnCertificadoDigital certificado = TnControleCertificadoDigital::Registrar(conexao, empresa, caminho, senha);

@@ -28,7 +28,8 @@ std::string SenhaAleatoriaCertificado();
 // (TnControleValidacaoCertificado::MontarCaminhoCertificado of its serial)
 // and records it with TnControleCertificadoDigital::Registrar, which keeps
 // the password enciphered. The file is removed again when recording fails.
+// `pasta`, when given, is the folder instead (made owner-only when new).
 TnCertificadoDigital GravarCertificadoAutoAssinado(fw::TnDMConexao& conexao, int empresa, const std::string& nomeComum,
-                                                   int dias);
+                                                   int dias, const std::string& pasta = {});
 
 }  // namespace bookkeeping

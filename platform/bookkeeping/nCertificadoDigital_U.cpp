@@ -11,7 +11,13 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -173,10 +179,38 @@ bool MacConfere(PKCS12* p12, std::string_view senha) {
   return PKCS12_verify_mac(p12, senha.data(), static_cast<int>(senha.size())) == 1;
 }
 
+// A certificate file holds the company's private key: one that other users
+// of the machine may read is refused (its mode read from the file opened,
+// so that what is checked is what is read).
 std::string LerArquivo(const std::string& caminho) {
-  std::ifstream in(caminho, std::ios::binary);
-  if (!in) throw ECertificadoDigital("Não foi possível ler o arquivo do certificado digital: " + caminho);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw ECertificadoDigital("Não foi possível ler o arquivo do certificado digital: " + caminho);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw ECertificadoDigital("Não foi possível ler o arquivo do certificado digital: " + caminho);
+  }
+  if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    ::close(fd);
+    char modo[8];
+    std::snprintf(modo, sizeof modo, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+    throw ECertificadoDigital(std::string(kMsgCertificadoLegivelPorOutros) + caminho + " (permissões " + modo +
+                              "). Restrinja-o ao dono (chmod 600 " + caminho + ") e tente de novo");
+  }
+  std::string conteudo;
+  char bloco[8192];
+  while (true) {
+    const ssize_t n = ::read(fd, bloco, sizeof bloco);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      throw ECertificadoDigital("Não foi possível ler o arquivo do certificado digital: " + caminho);
+    }
+    if (n == 0) break;
+    conteudo.append(bloco, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return conteudo;
 }
 
 // Whose certificate a row holds: a company's or an attorney's.

@@ -29,6 +29,9 @@ class ECertificadoDigital : public std::runtime_error {
 };
 
 inline constexpr const char* kMsgSenhaCertificadoInvalida = "Senha do certificado digital inválida";
+// Then the file, its mode and how to restrict it.
+inline constexpr const char* kMsgCertificadoLegivelPorOutros =
+    "O arquivo do certificado digital pode ser lido por outros usuários e foi recusado: ";
 
 class TnCertificadoDigital {
  public:

@@ -193,6 +193,37 @@ TEST_P(ControleCertificadoTeste, CarregarExplicaOQueFalta) {
             0u);
 }
 
+// A certificate file other users of the machine may read is refused, when it
+// is recorded and when it is read to sign, saying why and how to restrict it.
+TEST_P(ControleCertificadoTeste, ArquivoLegivelPorOutrosRecusado) {
+  const auto& c = Certificados();
+  const std::string copia = c.pasta + "/aberto_" + std::to_string(TipoCon()) + ".pfx";
+  fs::copy_file(c.valido.pfx, copia, fs::copy_options::overwrite_existing);
+  const auto recusa = [&](const char* modo) {
+    return std::string(kMsgCertificadoLegivelPorOutros) + copia + " (permissões " + modo +
+           "). Restrinja-o ao dono (chmod 600 " + copia + ") e tente de novo (empresa 1)";
+  };
+  struct Caso {
+    fs::perms modo;
+    const char* texto;
+  };
+  const fs::perms dono = fs::perms::owner_read | fs::perms::owner_write;
+  for (const Caso& caso : {Caso{dono | fs::perms::group_read | fs::perms::others_read, "0644"},
+                           Caso{dono | fs::perms::group_read, "0640"}, Caso{dono | fs::perms::others_read, "0604"}}) {
+    SCOPED_TRACE(caso.texto);
+    fs::permissions(copia, caso.modo, fs::perm_options::replace);
+    EXPECT_EQ(MensagemDe([&] { TnControleCertificadoDigital::Registrar(Conexao(), 1, copia, c.valido.senha); }),
+              recusa(caso.texto));
+    EXPECT_FALSE(TnControleCertificadoDigital::TemCertificado(Conexao(), 1));
+  }
+  fs::permissions(copia, dono, fs::perm_options::replace);
+  TnControleCertificadoDigital::Registrar(Conexao(), 1, copia, c.valido.senha);
+  EXPECT_EQ(MensagemDe([&] { TnControleCertificadoDigital::Carregar(Conexao(), 1); }), "(nenhum erro)");
+  fs::permissions(copia, dono | fs::perms::others_read, fs::perm_options::replace);
+  EXPECT_EQ(MensagemDe([&] { TnControleCertificadoDigital::Carregar(Conexao(), 1); }), recusa("0604"));
+  fs::remove(copia);
+}
+
 // The demo's certificate: its file in the certificate folder, readable by its
 // owner only, recorded like a clerk's; a file whose recording fails is removed.
 TEST_P(ControleCertificadoTeste, AutoAssinadoGravadoNaPastaDosCertificados) {

@@ -1,5 +1,6 @@
 #include "nComandosESocialXml_U.h"
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/framework/interface/nBancoComando_U.h"
 #include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nRegistroComandos_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nData_U.h"
 
 namespace bookkeeping {
@@ -22,8 +24,10 @@ constexpr const char* kOpcaoContrato = "--contract";
 constexpr const char* kOpcaoData = "--date";
 constexpr const char* kOpcaoItem = "--payitem";
 constexpr const char* kOpcaoServico = "--service";
+constexpr const char* kOpcaoLotacao = "--lotacao";
 constexpr const char* kOpcaoProcesso = "--process-code";
 constexpr const char* kOpcaoChave = "--key";
+constexpr const char* kOpcaoTransacao = "--transaction";
 
 // The events of one worker's contract, keyed by the contract.
 bool EhEventoDoContrato(const std::string& evento) {
@@ -41,6 +45,7 @@ const TnOpcaoEvento kOpcoesDosEventos[] = {
     {kOpcaoData, [](const std::string& e) { return e == "S-2206"; }},
     {kOpcaoItem, [](const std::string& e) { return e == "S-1010"; }},
     {kOpcaoServico, [](const std::string& e) { return e == "S-1010"; }},
+    {kOpcaoLotacao, [](const std::string& e) { return e == "S-1020"; }},
     {kOpcaoProcesso, [](const std::string& e) { return e == "S-1070" || e == "R-1070"; }},
 };
 
@@ -57,12 +62,12 @@ void RecusarOpcoesAlheias(const TnArgumentos& argumentos, const std::string& eve
       throw EArgumentoInvalido(std::string("A opção ") + o.opcao + " não se aplica ao evento " + evento);
 }
 
-// --key CAMPO=VALOR, any column of the event's key table.
+// --key KEY=VALUE, any column of the event's key table.
 void AdicionarChavesLivres(const TnArgumentos& argumentos, TnPedidoXMLEvento& pedido) {
   for (const std::string& par : argumentos.Valores(kOpcaoChave)) {
     const std::size_t igual = par.find('=');
     if (igual == std::string::npos || igual == 0)
-      throw EArgumentoInvalido("Informe a chave como --key CAMPO=VALOR: " + par);
+      throw EArgumentoInvalido("Informe a chave como --key KEY=VALUE: " + par);
     pedido.chave.push_back({par.substr(0, igual), TnValor(par.substr(igual + 1))});
   }
 }
@@ -106,6 +111,10 @@ TnPedidoXMLEvento Pedido(const TnArgumentos& argumentos) {
     pedido.chave.push_back({"DATAINICIAL", TnValor(*lida)});
   }
   if (pedido.evento == "S-1010") AdicionarChaveRubrica(argumentos, pedido);
+  if (pedido.evento == "S-1020") {
+    const int lotacao = argumentos.InteiroPositivo(kOpcaoLotacao, "Informe a lotação com --lotacao", "Lotação inválida");
+    pedido.chave.push_back({"CODIGOLOTACAO", lotacao});
+  }
   if (pedido.evento == "S-1070" || pedido.evento == "R-1070") {
     const int processo = argumentos.InteiroPositivo(kOpcaoProcesso, "Informe o processo com --process-code",
                                                     "Processo inválido");
@@ -114,9 +123,40 @@ TnPedidoXMLEvento Pedido(const TnArgumentos& argumentos) {
   return pedido;
 }
 
+// --transaction T: the transaction's own event, operation, key rows and
+// layout; a key option would make another event than the XML step's.
+std::int64_t TransacaoPedida(const TnArgumentos& argumentos) {
+  const std::string texto = argumentos.Valor(kOpcaoTransacao);
+  std::int64_t transacao = 0;
+  try {
+    std::size_t lidos = 0;
+    transacao = std::stoll(texto, &lidos);
+    if (lidos != texto.size()) transacao = 0;
+  } catch (const std::exception&) {
+    transacao = 0;
+  }
+  if (transacao <= 0) throw EArgumentoInvalido("Transação inválida: " + texto);
+  for (const TnOpcaoEvento& o : kOpcoesDosEventos)
+    if (argumentos.Tem(o.opcao))
+      throw EArgumentoInvalido(std::string("A opção ") + o.opcao +
+                               " não se aplica com --transaction: a chave é a da transação");
+  if (argumentos.Tem(kOpcaoChave))
+    throw EArgumentoInvalido("A opção --key não se aplica com --transaction: a chave é a da transação");
+  return transacao;
+}
+
 int ComandoXml(TnExecucao& execucao) {
-  const TnPedidoXMLEvento pedido = Pedido(execucao.argumentos);
-  AbrirBancoExistente(execucao.argumentos, execucao.contexto);
+  const TnArgumentos& argumentos = execucao.argumentos;
+  if (argumentos.Tem(kOpcaoTransacao)) {
+    const int empresa = argumentos.InteiroPositivo(kOpcaoEmpresa, "Informe a empresa com --company", kEmpresaInvalida);
+    const std::int64_t transacao = TransacaoPedida(argumentos);
+    TnDMConexao& conexao = AbrirBancoExistente(argumentos, execucao.contexto);
+    const TnPedidoXMLEvento pedido = PedidoDaTransacao(conexao, empresa, transacao, argumentos.Valor(kOpcaoEvento));
+    execucao.saida << GerarXMLEventoAssinado(execucao.contexto, pedido) << '\n';
+    return 0;
+  }
+  const TnPedidoXMLEvento pedido = Pedido(argumentos);
+  AbrirBancoExistente(argumentos, execucao.contexto);
   execucao.saida << GerarXMLEventoAssinado(execucao.contexto, pedido) << '\n';
   return 0;
 }
@@ -126,17 +166,23 @@ const TnRegistroComando kXml(
      .resumo = "Mostra o XML assinado e validado de um evento da empresa (nada é gravado)",
      .opcoesComuns = {kOpcaoBanco, kOpcaoEmpresa},
      .opcoes = {{.nome = kOpcaoEvento, .valor = "EVENTO",
-                 .descricao = "Evento com gerador de XML (tavirel esocial events); S-1299: o último fechamento"},
+                 .descricao = "Evento com gerador de XML (tavirel esocial events); S-1299: o último fechamento; "
+                              "com --transaction, se dado, deve ser o da transação"},
                 {.nome = kOpcaoEstab, .valor = "E", .descricao = "Estabelecimento do S-1005 (1)"},
                 {.nome = kOpcaoContrato, .valor = "C", .descricao = "Contrato do trabalhador (S-2190 a S-2300)"},
                 {.nome = kOpcaoData, .valor = "DATA", .descricao = "Data da alteração contratual do S-2206"},
                 {.nome = kOpcaoItem, .valor = "N", .descricao = "Evento da folha da rubrica do S-1010"},
                 {.nome = kOpcaoServico, .valor = "S", .descricao = "Serviço de terceiros da rubrica do S-1010"},
+                {.nome = kOpcaoLotacao, .valor = "L",
+                 .descricao = "Lotação tributária (CODIGOLOTACAO) do S-1020"},
                 {.nome = kOpcaoProcesso, .valor = "P",
                  .descricao = "Processo judicial/administrativo do cadastro (CODIGOPROCESSOJUDADM) do S-1070 e R-1070"},
-                {.nome = kOpcaoChave, .valor = "CAMPO=VALOR",
-                 .descricao = "Coluna da tabela de chave do evento (S-1010 IDETABRUBREXTERIOR=E, S-1070 TIPOPROCESSO=2)",
-                 .repetivel = true}},
+                {.nome = kOpcaoChave, .valor = "KEY=VALUE",
+                 .descricao = "Coluna da tabela de chave do evento (S-1010 IDETABRUBREXTERIOR=E, S-1020 TIPOLOTACAO=04, S-1070 TIPOPROCESSO=2)",
+                 .repetivel = true},
+                {.nome = kOpcaoTransacao, .valor = "T",
+                 .descricao = "Transação gravada (CODIGOESOCIALTRANSACAO): seu evento, operação, chave, validade, leiaute "
+                              "e recibo retificado, como a etapa de XML o gera (todos os eventos com gerador)"}},
      .executar = ComandoXml});
 
 }  // namespace

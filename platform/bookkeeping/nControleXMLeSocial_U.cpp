@@ -19,6 +19,7 @@
 #include "nCatalogoEventos_U.h"
 #include "nCertificadoDigital_U.h"
 #include "nCompactacaoXML_U.h"
+#include "nESocialXmlRetorno_U.h"
 #include "platform/framework/dictionary/nPassosDemo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -45,12 +46,17 @@ struct TnLiberaDocControleXMLeSocial {
 using TnDocXML = std::unique_ptr<xmlDoc, TnLiberaDocControleXMLeSocial>;
 
 TnDocXML LerDocumentoControleXMLeSocial(std::string_view xml) {
+  if (XmlDeclaraDTD(xml)) throw EnValidacaoXML(kMsgXMLComDTD);
   IniciarLibxml();
   xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "evento.xml", nullptr,
                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   if (doc == nullptr || xmlDocGetRootElement(doc) == nullptr) {
     if (doc) xmlFreeDoc(doc);
     throw EnValidacaoXML("O XML do evento não é um documento XML bem formado.");
+  }
+  if (doc->intSubset != nullptr || doc->extSubset != nullptr) {
+    xmlFreeDoc(doc);
+    throw EnValidacaoXML(kMsgXMLComDTD);
   }
   return TnDocXML(doc);
 }
@@ -78,9 +84,21 @@ std::string EsquemaESocial(std::string_view ns) {
 }
 
 // EFD-Reinf files are named "R-1000-evtInfoContribuinte-v2_01_02_B.xsd".
+// An EFD-Reinf layout version names a folder: only "v" and three groups of
+// digits ("v2_01_02") may, never a path of the namespace's choosing.
+bool VersaoReinfValida(std::string_view versao) {
+  const auto digitos = [&versao](std::size_t de, std::size_t n) {
+    for (std::size_t i = de; i < de + n; ++i)
+      if (!std::isdigit(static_cast<unsigned char>(versao[i]))) return false;
+    return true;
+  };
+  return versao.size() == 8 && versao[0] == 'v' && digitos(1, 1) && versao[2] == '_' && digitos(3, 2) &&
+         versao[5] == '_' && digitos(6, 2);
+}
+
 std::string EsquemaReinf(std::string_view ns) {
   const auto [evento, versao] = EventoEVersao(ns.substr(kPrefixoNsReinf.size()));
-  if (evento.empty() || versao.empty()) return {};
+  if (evento.empty() || !VersaoReinfValida(versao)) return {};
   const std::filesystem::path pasta = std::filesystem::path(PastaEsquemas()) / "efdreinf" / versao;
   std::error_code erro;
   for (const auto& entrada : std::filesystem::directory_iterator(pasta, erro)) {

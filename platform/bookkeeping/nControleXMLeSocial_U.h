@@ -41,6 +41,8 @@ class EnValidacaoXML : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+// An event XML that declares a DTD is refused before it is read.
+inline constexpr const char* kMsgXMLComDTD = "O XML do evento declara uma DTD (DOCTYPE) e foi recusado.";
 // No certificate, or signing failed.
 class EnAssinaturaXML : public std::runtime_error {
  public:

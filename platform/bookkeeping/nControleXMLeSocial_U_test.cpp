@@ -78,8 +78,14 @@ TEST(ControleXML, LocalizaOLeiautePeloEspacoDeNomes) {
               EndsWith("esocial/S-1.3/evtInfoEmpregador.xsd"));
   EXPECT_THAT(LocalizarEsquema("<Reinf xmlns=\"http://www.reinf.esocial.gov.br/schemas/evtInfoContribuinte/v2_01_02\"/>"),
               EndsWith("R-1000-evtInfoContribuinte-v2_01_02_B.xsd"));
+  // An EFD-Reinf version names a folder: only the form v9_99_99 does, never
+  // a path the namespace makes up.
   for (const char* ruim : {"<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtNaoExiste/v_S_01_03_00\"/>",
-                           "<eSocial/>", "não é XML"}) {
+                           "<eSocial/>", "não é XML",
+                           "<Reinf xmlns=\"http://www.reinf.esocial.gov.br/schemas/evtInfoContribuinte/v2_01_02/../v2_01_02\"/>",
+                           "<Reinf xmlns=\"http://www.reinf.esocial.gov.br/schemas/evtInfoContribuinte/../efdreinf/v2_01_02\"/>",
+                           "<Reinf xmlns=\"http://www.reinf.esocial.gov.br/schemas/evtInfoContribuinte/V2_01_02\"/>",
+                           "<Reinf xmlns=\"http://www.reinf.esocial.gov.br/schemas/evtInfoContribuinte/v2_1_2\"/>"}) {
     SCOPED_TRACE(ruim);
     EXPECT_THROW(LocalizarEsquema(ruim), EnValidacaoXML);
   }

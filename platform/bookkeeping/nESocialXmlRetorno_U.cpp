@@ -124,6 +124,8 @@ TneSocialXmlRetorno::~TneSocialXmlRetorno() {
   if (doc_) xmlFreeDoc(Doc(doc_));
 }
 
+bool XmlDeclaraDTD(std::string_view xml) { return xml.find("<!DOCTYPE") != std::string_view::npos; }
+
 void TneSocialXmlRetorno::LoadXML(std::string_view xml) {
   if (doc_) {
     xmlFreeDoc(Doc(doc_));
@@ -135,7 +137,7 @@ void TneSocialXmlRetorno::LoadXML(std::string_view xml) {
                        std::to_string(xml.size()) + " bytes)");
   // Refused before parsing: a DTD is where entity bombs and external
   // references live, and no answer of the services carries one.
-  if (xml.find("<!DOCTYPE") != std::string_view::npos) throw EnXmlRetorno("Retorno XML com DTD recusado");
+  if (XmlDeclaraDTD(xml)) throw EnXmlRetorno("Retorno XML com DTD recusado");
 
   xmlParserCtxtPtr leitor = xmlNewParserCtxt();
   if (leitor == nullptr) throw std::bad_alloc();

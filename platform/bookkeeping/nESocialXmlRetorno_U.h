@@ -27,6 +27,12 @@ class EnXmlRetorno : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Whether a document from outside declares a DTD (a DOCTYPE): where entity
+// bombs and external references live. Every reader of XML that came from
+// outside (returns, lots, imports, an event loaded by hand) refuses one
+// before parsing.
+bool XmlDeclaraDTD(std::string_view xml);
+
 // One element of a loaded return; valid while its reader keeps the document
 // (until the next LoadXML or the reader's end). A missing node answers empty.
 class TnNoXmlRetorno {

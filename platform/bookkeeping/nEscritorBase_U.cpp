@@ -1,10 +1,13 @@
 #include "nEscritorBase_U.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "nChavesTransacao_U.h"
+#include "nCodigoRelativoMatriz_U.h"
 #include "nESocialCfg_U.h"
 #include "nESocialTransacao_U.h"
+#include "nEscritoresTrabalhador_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
@@ -310,6 +313,172 @@ std::string TabelaRubrica(const TnPedidoEvento& p, const TnCFGEmpresa& cfg, std:
   if (tabela.size() > 8) FalharCampo(p, "ESOCIALCFG", "IDTABRUBR", "com mais de 8 caracteres");
   if (tabela.rfind("eSocial", 0) == 0) FalharCampo(p, "ESOCIALCFG", "IDTABRUBR", "não pode começar por \"eSocial\"");
   return tabela;
+}
+
+// ---------------------------------------------------------------- municipalities
+
+std::unique_ptr<TnClientDataSet> LerMunicipio(const TnPedidoEvento& p, const std::string& uf, int municipio) {
+  return p.conexao->Abrir(
+      "SELECT NOMEMUNIC, CODIGOFEDERAL FROM MUNICIPIO WHERE SIGLAESTADO = :SIGLAESTADO AND CODIGOMUNIC = :CODIGOMUNIC",
+      TnParametros{{"SIGLAESTADO", uf}, {"CODIGOMUNIC", municipio}});
+}
+
+std::string CodigoMunicipioFederal(const TnPedidoEvento& p, const char* tabela, const std::string& uf, int municipio) {
+  if (municipio == 0) FalharCampo(p, tabela, "CODIGOMUNIC", "não informado");
+  auto m = LerMunicipio(p, uf, municipio);
+  if (m->IsEmpty())
+    FalharCampo(p, tabela, "CODIGOMUNIC", std::to_string(municipio) + "/" + uf + " não cadastrado em MUNICIPIO");
+  const std::string codigo = SoDigitos(m->FieldByName("CODIGOFEDERAL").ComoString());
+  if (codigo.size() != 7)
+    FalharCampo(p, "MUNICIPIO", "CODIGOFEDERAL",
+                "(código IBGE) do município " + std::to_string(municipio) + "/" + uf + " não informado");
+  return codigo;
+}
+
+// ---------------------------------------------------------------- the worker
+
+void EscreverIdeVinculo(TnDocumentoXMLEvento::TnNo evento, const TnPedidoEvento& p, const TnClientDataSet& contrato) {
+  const std::string cpf = SoDigitos(contrato.FieldByName("CPFFUNC").ComoString());
+  if (cpf.size() != 11) FalharCampo(p, "FUNCPESSOA", "CPFFUNC", "não informado ou inválido");
+  const std::string matricula = MatriculaDoContrato(contrato);
+  if (matricula.empty() || matricula.size() > 30)
+    FalharCampo(p, "FUNCCONTRATO", "MATRICULAESOCIAL", "não informado ou com mais de 30 caracteres");
+  evento.Filho("ideVinculo").Texto("cpfTrab", cpf).Texto("matricula", matricula);
+}
+
+int GrauExposicao(std::string_view agenteNocivo) {
+  const std::string codigo(ApararEspacos(agenteNocivo));
+  if (codigo == "00") return 1;
+  if (codigo == "15") return 2;
+  if (codigo == "20") return 3;
+  if (codigo == "25") return 4;
+  return 0;
+}
+
+int GrauExposicaoNaData(const TnPedidoEvento& p, int codigoFuncContr, const TnData& data) {
+  auto ds = p.conexao->Abrir(
+      "SELECT AGENTENOCIVO FROM FUNCADICIONAL WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = "
+      ":CODIGOFUNCCONTR AND DATAINICIAL <= :DATA ORDER BY DATAINICIAL DESC",
+      TnParametros{{"CODIGOEMPRESA", p.codigoEmpresa}, {"CODIGOFUNCCONTR", codigoFuncContr}, {"DATA", data}}, 1);
+  if (ds->IsEmpty()) return 1;
+  const std::string agente = TextoAparado(*ds, "AGENTENOCIVO");
+  const int grau = GrauExposicao(agente);
+  if (grau == 0)
+    FalharCampo(p, "FUNCADICIONAL", "AGENTENOCIVO",
+                agente + " do contrato " + std::to_string(codigoFuncContr) + " sem grau de exposição");
+  return grau;
+}
+
+bool EhUF(std::string_view uf) {
+  static constexpr const char* kUFs[] = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA", "MT", "MS", "MG", "PA",
+                                         "PB", "PR", "PE", "PI", "RJ", "RN", "RS", "RO", "RR", "SC", "SP", "SE", "TO"};
+  return std::any_of(std::begin(kUFs), std::end(kUFs), [&](const char* u) { return uf == u; });
+}
+
+std::string HoraHHMM(int minutosDoDia) {
+  char texto[8];
+  std::snprintf(texto, sizeof texto, "%02d%02d", (minutosDoDia / 60) % 24, minutosDoDia % 60);
+  return texto;
+}
+
+// ---------------------------------------------------------------- professional council
+
+void EscreverConselhoProfissional(TnDocumentoXMLEvento::TnNo pai, const TnPedidoEvento& p,
+                                  const TnConselhoResponsavel& r) {
+  const int codigoConselho = r.codigoConselho;
+  auto ds = p.conexao->Abrir(
+      "SELECT C.SIGLACONSELHO FROM CONSELHOPROFISEMPRESA E JOIN CONSELHOPROFIS C ON C.CODIGOCONSELHO = "
+      "E.CODIGOCONSELHO WHERE E.CODIGOEMPRESA = :CODIGOEMPRESA AND E.CODIGOCONSELHO = :CODIGOCONSELHO",
+      TnParametros{{"CODIGOEMPRESA", p.codigoEmpresa}, {"CODIGOCONSELHO", codigoConselho}});
+  if (ds->IsEmpty())
+    FalharCampo(p, "CONSELHOPROFISEMPRESA", "CODIGOCONSELHO",
+                std::to_string(codigoConselho) + " não é um conselho profissional da empresa");
+  const std::string sigla = EmMaiusculas(TextoAparado(*ds, "SIGLACONSELHO"));
+  const std::string nr(ApararEspacos(r.numero));
+  const std::string estado = EmMaiusculas(ApararEspacos(r.uf));
+  if (nr.empty() || nr.size() > 14)
+    FalharCampo(p, r.tabela, r.campoNumero, "no conselho " + sigla + " não informado ou com mais de 14 caracteres");
+  if (!EhUF(estado))
+    FalharCampo(p, r.tabela, r.campoUF, "do conselho " + sigla + " não é um estado");
+  const char* ide = sigla == "CRM" ? "1" : sigla == "CREA" ? "2" : "9";
+  pai.Texto("ideOC", ide);
+  if (std::string_view(ide) == "9") pai.Texto("dscOC", sigla.substr(0, 20));
+  pai.Texto("nrOC", nr).Texto("ufOC", estado);
+}
+
+// ---------------------------------------------------------------- tax workplaces
+
+std::string CodigoLotacao(const TnPedidoEvento& p, int codigoLotacao) {
+  if (UtilizaCodigosRelativosdaMatriz(*p.conexao, p.codigoEmpresa)) {
+    auto ds = p.conexao->Abrir(
+        "SELECT CODIGOMATRIZRELAT FROM LOTACAOEMPRESA WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
+        "CODIGOLOTACAO = :CODIGOLOTACAO",
+        TnParametros{{"CODIGOEMPRESA", p.codigoEmpresa}, {"CODIGOLOTACAO", codigoLotacao}});
+    if (!ds->IsEmpty()) {
+      const std::string relativo = TextoAparado(*ds, "CODIGOMATRIZRELAT");
+      if (!relativo.empty()) return relativo;
+    }
+  }
+  return std::to_string(codigoLotacao);
+}
+
+namespace {
+
+constexpr const char* kSelecaoLotacaoUnidade =
+    "SELECT CODIGOLOTACAO, TIPOLOTACAO, CODIGOFPAS, CODIGOESTAB, CLASSIFORGAN, 0 AS CODIGOOUTEMP, COMPETINICIAL, "
+    "COMPETFINAL FROM ORGANOGRAMALOTACAO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND ";
+constexpr const char* kSelecaoLotacaoOutraEmpresa =
+    "SELECT CODIGOLOTACAO, TIPOLOTACAO, CODIGOFPAS, 0 AS CODIGOESTAB, '' AS CLASSIFORGAN, CODIGOOUTEMP, "
+    "COMPETINICIAL, CAST(NULL AS DATE) AS COMPETFINAL FROM OUTRAEMPEMPLOTACAO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND ";
+
+// The rows of a selection by start; the one in force at the competence
+// (ending after it when the row ends), else (none asked) the earliest.
+std::optional<TnLinhaLotacao> LinhaEmVigor(const TnPedidoEvento& p, const std::string& sql, TnParametros parametros,
+                                           const std::optional<TnData>& compet) {
+  parametros.Adicionar("CODIGOEMPRESA", p.codigoEmpresa);
+  auto ds = p.conexao->Abrir(sql + " ORDER BY COMPETINICIAL", parametros);
+  std::optional<TnLinhaLotacao> escolhida;
+  for (; !ds->Eof(); ds->Next()) {
+    TnLinhaLotacao l;
+    l.codigoLotacao = InteiroOuZero(*ds, "CODIGOLOTACAO");
+    l.tipoLotacao = InteiroOuZero(*ds, "TIPOLOTACAO");
+    l.fpas = InteiroOuZero(*ds, "CODIGOFPAS");
+    l.codigoEstab = InteiroOuZero(*ds, "CODIGOESTAB");
+    l.classifOrgan = TextoAparado(*ds, "CLASSIFORGAN");
+    l.codigoOutEmp = InteiroOuZero(*ds, "CODIGOOUTEMP");
+    l.inicio = ds->FieldByName("COMPETINICIAL").ComoData();
+    l.fim = DataOuNada(*ds, "COMPETFINAL");
+    if (!compet) return l;
+    const TnData mes = TnData::DeAnoMesDia(compet->Ano(), compet->Mes(), 1);
+    if (l.inicio > *compet) break;
+    if (!l.fim || *l.fim >= mes) escolhida = l;
+  }
+  return escolhida;
+}
+
+}  // namespace
+
+std::optional<TnLinhaLotacao> LinhaDaLotacao(const TnPedidoEvento& p, int codigoLotacao,
+                                             const std::optional<TnData>& compet) {
+  for (const char* selecao : {kSelecaoLotacaoUnidade, kSelecaoLotacaoOutraEmpresa}) {
+    std::optional<TnLinhaLotacao> l = LinhaEmVigor(p, std::string(selecao) + "CODIGOLOTACAO = :CODIGOLOTACAO",
+                                                   TnParametros{{"CODIGOLOTACAO", codigoLotacao}}, compet);
+    if (!l && compet) l = LinhaEmVigor(p, std::string(selecao) + "CODIGOLOTACAO = :CODIGOLOTACAO",
+                                       TnParametros{{"CODIGOLOTACAO", codigoLotacao}}, std::nullopt);
+    if (l) return l;
+  }
+  return std::nullopt;
+}
+
+std::optional<TnLinhaLotacao> LotacaoDaUnidade(const TnPedidoEvento& p, int codigoEstab, std::string_view classifOrgan,
+                                               const TnData& compet) {
+  return LinhaEmVigor(p, std::string(kSelecaoLotacaoUnidade) + "CODIGOESTAB = :CODIGOESTAB AND CLASSIFORGAN = :CLASSIFORGAN",
+                      TnParametros{{"CODIGOESTAB", codigoEstab}, {"CLASSIFORGAN", std::string(classifOrgan)}}, compet);
+}
+
+std::optional<TnLinhaLotacao> LotacaoDaOutraEmpresa(const TnPedidoEvento& p, int codigoOutEmp, const TnData& compet) {
+  return LinhaEmVigor(p, std::string(kSelecaoLotacaoOutraEmpresa) + "CODIGOOUTEMP = :CODIGOOUTEMP",
+                      TnParametros{{"CODIGOOUTEMP", codigoOutEmp}}, compet);
 }
 
 }  // namespace bookkeeping

@@ -11,6 +11,7 @@
 // ESOCIALTRANSACAO; answers texts and XML nodes, or EnGeracaoXML naming
 // company, event and table.column.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -166,5 +167,81 @@ std::string CodigoRubrica(int codigoEvento, int codigoServico);
 // 'N' when nothing is configured. EnGeracaoXML for more than 8 characters or
 // a name starting with "eSocial".
 std::string TabelaRubrica(const TnPedidoEvento& pedido, const TnCFGEmpresa& cfg, std::string_view idTabRubrExterior);
+
+// ---- Municipalities.
+// The suite's municipality (NOMEMUNIC, CODIGOFEDERAL) of a state and code.
+std::unique_ptr<fw::TnClientDataSet> LerMunicipio(const TnPedidoEvento& pedido, const std::string& uf, int municipio);
+// Its national (IBGE) code, seven digits: EnGeracaoXML naming tabela.CODIGOMUNIC
+// when none is given or registered, MUNICIPIO.CODIGOFEDERAL when it has none.
+std::string CodigoMunicipioFederal(const TnPedidoEvento& pedido, const char* tabela, const std::string& uf,
+                                   int municipio);
+
+// Whether the text is one of the 27 states' abbreviations ("SP").
+bool EhUF(std::string_view uf);
+
+// ---- The worker.
+// ideVinculo under the event: cpfTrab (the person's CPFFUNC, 11 digits) and
+// matricula (the contract's eSocial registration, MatriculaDoContrato, up to
+// 30 characters) of a row with CPFFUNC, MATRICULAESOCIAL and CODIGOFUNCCONTR.
+void EscreverIdeVinculo(TnDocumentoXMLEvento::TnNo evento, const TnPedidoEvento& pedido,
+                        const fw::TnClientDataSet& contrato);
+// The grade of exposure to harmful agents (grauExp) of an AGENTENOCIVO code:
+// '00' 1 (not exposed), '15' 2, '20' 3, '25' 4 (the years of special
+// retirement); 0 for another code.
+int GrauExposicao(std::string_view agenteNocivo);
+// The contract's grade in force at a date (FUNCADICIONAL, the latest row not
+// after it); 1 without a row. EnGeracaoXML naming FUNCADICIONAL.AGENTENOCIVO
+// for a code with no grade.
+int GrauExposicaoNaData(const TnPedidoEvento& pedido, int codigoFuncContr, const fw::TnData& data);
+// A time of day as the layouts take it, "HHMM", from minutes after midnight.
+std::string HoraHHMM(int minutosDoDia);
+
+// ---- Professional council (ideOC).
+// ideOC (1 CRM, 2 CREA, 9 another council, with dscOC its abbreviation),
+// nrOC and ufOC under the parent, for a council of the company's
+// (CONSELHOPROFISEMPRESA, CONSELHOPROFIS.SIGLACONSELHO) and the number and
+// state the responsible's row (tabela) keeps in its columns. EnGeracaoXML
+// naming the column for a council the company does not keep, an empty
+// number or a state that is not one.
+struct TnConselhoResponsavel {
+  const char* tabela;         // the responsible's registry ("MEDICO")
+  const char* campoNumero;    // its columns of the number and the state
+  const char* campoUF;
+  int codigoConselho = 0;
+  std::string numero;
+  std::string uf;
+};
+void EscreverConselhoProfissional(TnDocumentoXMLEvento::TnNo pai, const TnPedidoEvento& pedido,
+                                  const TnConselhoResponsavel& responsavel);
+
+// ---- Tax workplaces (lotações).
+// The code of a tax workplace in the events: CODIGOLOTACAO in decimal, or
+// its LOTACAOEMPRESA.CODIGOMATRIZRELAT when the company sends under the
+// head office's employer (UtilizaCodigosRelativosdaMatriz) and has typed one.
+std::string CodigoLotacao(const TnPedidoEvento& pedido, int codigoLotacao);
+// A workplace row of an establishment's organisation unit
+// (ORGANOGRAMALOTACAO) or of another company (OUTRAEMPEMPLOTACAO, which has
+// no unit nor end).
+struct TnLinhaLotacao {
+  int codigoLotacao = 0;
+  int tipoLotacao = 0;
+  int fpas = 0;
+  int codigoEstab = 0;        // 0: another company's row
+  std::string classifOrgan;
+  int codigoOutEmp = 0;       // 0: an organisation unit's row
+  fw::TnData inicio;          // COMPETINICIAL
+  std::optional<fw::TnData> fim;  // COMPETFINAL
+};
+// The rows naming a workplace code: the one in force at the competence (the
+// latest start not after it), else the earliest; organisation units first,
+// then other companies. None when no row names it.
+std::optional<TnLinhaLotacao> LinhaDaLotacao(const TnPedidoEvento& pedido, int codigoLotacao,
+                                             const std::optional<fw::TnData>& compet);
+// The workplace in force at a competence for an establishment's unit, or for
+// another company.
+std::optional<TnLinhaLotacao> LotacaoDaUnidade(const TnPedidoEvento& pedido, int codigoEstab,
+                                               std::string_view classifOrgan, const fw::TnData& compet);
+std::optional<TnLinhaLotacao> LotacaoDaOutraEmpresa(const TnPedidoEvento& pedido, int codigoOutEmp,
+                                                    const fw::TnData& compet);
 
 }  // namespace bookkeeping

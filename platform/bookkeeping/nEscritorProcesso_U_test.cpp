@@ -21,9 +21,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// The demo's process 3 as the demo database holds it: the IRRF on the annual
-// bonus suspended by an injunction during 2025, before the federal court of
-// São Paulo.
+// The demo's process 3 (teste::GravarProcessoDemonstracao).
 class EscritorProcessoTeste : public teste::TnTesteEscritor {
  protected:
   static void SetUpTestSuite() {
@@ -33,14 +31,7 @@ class EscritorProcessoTeste : public teste::TnTesteEscritor {
   void SetUp() override {
     TnTesteEscritor::SetUp();
     if (IsSkipped()) return;
-    Sql({"DELETE FROM PROCESSOJUDADMINDICSUSP WHERE CODIGOEMPRESA = 1 AND CODIGOPROCESSOJUDADM = 3",
-         "DELETE FROM PROCESSOJUDADM WHERE CODIGOEMPRESA = 1 AND CODIGOPROCESSOJUDADM = 3",
-         "INSERT INTO PROCESSOJUDADM (CODIGOEMPRESA, CODIGOPROCESSOJUDADM, NUMEROPROC, DESCRICAOJUDADM, MATPROC, "
-         "DATAINICIALVAL, DATAFINALVAL, INDAUTORIA, UFVARA, CODIGOMUNICVARA, IDVARA) VALUES (1, 3, "
-         "'00012345420254036100', 'Suspensão do IRRF sobre o abono anual', 1, '2025-01-01', '2025-12-31', 1, 'SP', "
-         "3550308, 1)",
-         "INSERT INTO PROCESSOJUDADMINDICSUSP (CODIGOEMPRESA, CODIGOPROCESSOJUDADM, CODIGOINDICSUSP, DEPOSITOMONT, "
-         "DECISAO, INDSUSP) VALUES (1, 3, '1', 'N', '2025-01-10', '01')"});
+    teste::GravarProcessoDemonstracao(Conexao());
   }
   void Sql(std::initializer_list<const char*> comandos) {
     for (const char* c : comandos) ExecutarSQLDireto(Conexao(), c);

@@ -29,14 +29,7 @@ class EscritorRubricaTeste : public teste::TnTesteEscritor {
  protected:
   static void SetUpTestSuite() {
     teste::GarantirTabelasTransacao();
-    // The row files declare no table of their own: they go with the next table's check.
-    fw::teste::RegistrarDeclaracoesDoFonte("corvane/payitems", "EVENTO", "catalog.tbl");
-    fw::teste::RegistrarDeclaracoesDoFonte("corvane/payitems", "SELECAO", "entries.tbl");
-    fw::teste::RegistrarDeclaracoesDoFonte("corvane/payitems", "SELECAO", "selections.tbl");
-    fw::teste::RegistrarDeclaracoesDoFonte("corvane/payitems", "EVENTOPROCESSO", "oficial_eventos.tbl");
-    fw::teste::RegistrarDeclaracoesDoFonte("corvane/payitems", "EVENTOPROCESSO", "demo_eventos.tbl");
-    fw::teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "EVENTOPROCESSO", "processes.tbl");
-    fw::teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "ESOCIALDADOSS1010", "keytables.tbl");
+    teste::GarantirTabelasRubrica();
     fw::teste::RegistrarDeclaracoesDoFonte("corvane/registries/company", "SERVICOTERC", "servicos.tbl");
   }
   // A transaction of the event with its validity (none: null).

@@ -7,6 +7,7 @@
 #include "nCompactacaoXML_U.h"
 #include "nTabelasTransacaoTeste_U.h"
 #include "nESocialCfg_U.h"
+#include "nESocialTransacao_U.h"
 #include "platform/framework/dictionary/nEsquema_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/bookkeeping/testsupport/nAssinadorFormalTeste_U.h"

@@ -246,33 +246,7 @@ int Idade(const TnData& nascimento, const TnData& data) {
   return idade;
 }
 
-// The layout's 27 states.
-bool EhUF(std::string_view uf) {
-  static constexpr const char* kUFs[] = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA", "MT", "MS", "MG", "PA",
-                                         "PB", "PR", "PE", "PI", "RJ", "RN", "RS", "RO", "RR", "SC", "SP", "SE", "TO"};
-  return std::any_of(std::begin(kUFs), std::end(kUFs), [&](const char* u) { return uf == u; });
-}
-
 // ---------------------------------------------------------------- reads
-
-std::unique_ptr<TnClientDataSet> LerMunicipio(const TnPedidoEvento& p, const std::string& uf, int municipio) {
-  return p.conexao->Abrir(
-      "SELECT NOMEMUNIC, CODIGOFEDERAL FROM MUNICIPIO WHERE SIGLAESTADO = :SIGLAESTADO AND CODIGOMUNIC = :CODIGOMUNIC",
-      TnParametros{{"SIGLAESTADO", uf}, {"CODIGOMUNIC", municipio}});
-}
-
-// The IBGE code of a municipality of the suite's registry.
-std::string CodigoIBGE(const TnPedidoEvento& p, const char* tabela, const std::string& uf, int municipio) {
-  if (municipio == 0) FalharCampo(p, tabela, "CODIGOMUNIC", "não informado");
-  auto m = LerMunicipio(p, uf, municipio);
-  if (m->IsEmpty())
-    FalharCampo(p, tabela, "CODIGOMUNIC", std::to_string(municipio) + "/" + uf + " não cadastrado em MUNICIPIO");
-  const std::string codigo = SoDigitos(m->FieldByName("CODIGOFEDERAL").ComoString());
-  if (codigo.size() != 7)
-    FalharCampo(p, "MUNICIPIO", "CODIGOFEDERAL",
-                "(código IBGE) do município " + std::to_string(municipio) + "/" + uf + " não informado");
-  return codigo;
-}
 
 // The street type's abbreviation, when it is one the layout's field holds.
 std::string TipoLogradouro(const TnPedidoEvento& p, int codigo) {
@@ -343,7 +317,7 @@ void EscreverEndereco(TnNo trabalhador, const TnPedidoEvento& p, const TnClientD
       .TextoOpcional("complemento", AparadoEscritoresTrabalhador(linha, "COMPLENDER"))
       .TextoOpcional("bairro", AparadoEscritoresTrabalhador(linha, "BAIRROFUNC"))
       .Texto("cep", cep)
-      .Texto("codMunic", CodigoIBGE(p, "FUNCPESSOA", uf, InteiroEscritoresTrabalhador(linha, "CODIGOMUNIC")))
+      .Texto("codMunic", CodigoMunicipioFederal(p, "FUNCPESSOA", uf, InteiroEscritoresTrabalhador(linha, "CODIGOMUNIC")))
       .Texto("uf", uf);
 }
 
@@ -555,7 +529,7 @@ void EscreverInstituicaoEnsino(TnNo estagio, const TnPedidoEvento& p, const TnCl
       .Texto("nrLograd", numero.empty() ? "S/N" : numero)
       .Texto("bairro", bairro)
       .Texto("cep", cep)
-      .Texto("codMunic", CodigoIBGE(p, "OUTRAEMPRESA", uf, InteiroEscritoresTrabalhador(*outra, "CODIGOMUNIC")))
+      .Texto("codMunic", CodigoMunicipioFederal(p, "OUTRAEMPRESA", uf, InteiroEscritoresTrabalhador(*outra, "CODIGOMUNIC")))
       .Texto("uf", uf);
 }
 

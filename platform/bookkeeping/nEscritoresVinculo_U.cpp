@@ -599,8 +599,6 @@ TnEventoGerado EscreverS2206(const TnPedidoEvento& p) {
                     contrato->FieldByName("CODIGOFUNCCONTR").ComoString());
   const TnVinculoNaData v = LerVinculoNaData(p, *contrato, data);
   ChecarCategoriaComVinculo(p, v);
-  const std::string cpf = SoDigitos(contrato->FieldByName("CPFFUNC").ComoString());
-  if (cpf.size() != 11) FalharCampo(p, "FUNCPESSOA", "CPFFUNC", "não informado ou inválido");
   // The remuneration's effect date: the key's, else that of the salary
   // change of the same date (a collective agreement's).
   TnValor efeito = ValorDaChave(p, "DATAEFEITO");
@@ -610,7 +608,7 @@ TnEventoGerado EscreverS2206(const TnPedidoEvento& p) {
   TnEventoGerado gerado;
   TnDocumentoXMLEvento doc("eSocial", EspacoNomesESocial("evtAltContratual", p.versaoLeiaute));
   auto evento = IniciarEventoTrabalhador(doc, "evtAltContratual", p, *empregador, cfg, gerado);
-  evento.Filho("ideVinculo").Texto("cpfTrab", cpf).Texto("matricula", MatriculaValida(p, *contrato));
+  EscreverIdeVinculo(evento, p, *contrato);
   auto alteracao = evento.Filho("altContratual");
   alteracao.Texto("dtAlteracao", data.ParaTextoISO());
   if (!efeito.EhNulo()) alteracao.Texto("dtEf", efeito.ComoData().ParaTextoISO());

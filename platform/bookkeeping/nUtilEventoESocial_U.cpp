@@ -49,6 +49,19 @@ std::string PegarTabelaeSocialDados(std::string_view evento) {
                                            : std::string("ESOCIALDADOS");
 }
 
+std::vector<std::string> PegarEventosCampoChavePrimaria(std::string_view campo) {
+  std::vector<std::string> eventos;
+  for (const TnEventoCatalogo& e : CatalogoEventos()) {
+    if (e.escrituracao != TnEscrituracao::eSocial) continue;
+    for (std::string_view c : e.camposChave)
+      if (c == campo) {
+        eventos.emplace_back(e.codigo);
+        break;
+      }
+  }
+  return eventos;
+}
+
 }  // namespace TneSocialUtil
 
 }  // namespace bookkeeping

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/framework/values/nData_U.h"
 
@@ -26,6 +27,9 @@ int TipoEventoFaseamento(std::string_view evento);
 // generic ESOCIALDADOS otherwise, and for an unknown event).
 bool UsaNovaTabelaEsocialDados(std::string_view evento);
 std::string PegarTabelaeSocialDados(std::string_view evento);
+// The eSocial events whose business key holds the field ("CPFFUNC"), in
+// code order.
+std::vector<std::string> PegarEventosCampoChavePrimaria(std::string_view campo);
 }  // namespace TneSocialUtil
 
 }  // namespace bookkeeping

@@ -82,20 +82,21 @@ bool TnControleValidacaoCertificado::ValidarCertificado(int codigoEmpresa, TnEsc
 }
 
 std::string TnControleValidacaoCertificado::MontarCaminhoCertificado(std::string_view serial) {
+  if (const char* p = std::getenv("TAVIREL_CERTIFICADOS"); p && *p) return MontarCaminhoCertificado(serial, p);
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) throw ECertificadoDigital("Defina TAVIREL_CERTIFICADOS com a pasta dos certificados digitais");
+  return MontarCaminhoCertificado(serial,
+                                  (std::filesystem::path(home) / ".config" / "tavirel" / "certificados").string());
+}
+
+std::string TnControleValidacaoCertificado::MontarCaminhoCertificado(std::string_view serial,
+                                                                     const std::string& pasta) {
   if (serial.empty() || serial.size() > kTamanhoMaximoSerial)
     throw ECertificadoDigital("Número de série do certificado digital inválido.");
   for (char c : serial)
     if (!std::isxdigit(static_cast<unsigned char>(c)))
       throw ECertificadoDigital("Número de série do certificado digital inválido.");
-  std::filesystem::path pasta;
-  if (const char* p = std::getenv("TAVIREL_CERTIFICADOS"); p && *p) {
-    pasta = p;
-  } else {
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) throw ECertificadoDigital("Defina TAVIREL_CERTIFICADOS com a pasta dos certificados digitais");
-    pasta = std::filesystem::path(home) / ".config" / "tavirel" / "certificados";
-  }
-  return (pasta / (std::string(serial) + ".pfx")).string();
+  return (std::filesystem::path(pasta) / (std::string(serial) + ".pfx")).string();
 }
 
 }  // namespace bookkeeping

@@ -33,6 +33,8 @@ class TnControleValidacaoCertificado {
   // certificate's serial number (hexadecimal digits only, else
   // ECertificadoDigital) + ".pfx".
   static std::string MontarCaminhoCertificado(std::string_view serial);
+  // The same in a folder of the caller's (the demo keeps its own).
+  static std::string MontarCaminhoCertificado(std::string_view serial, const std::string& pasta);
 
  private:
   TnESocial& esocial_;

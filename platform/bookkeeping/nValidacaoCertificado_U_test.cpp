@@ -14,6 +14,7 @@
 #include "nESocialCfg_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nCertificadoArquivoTeste_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace bookkeeping {
@@ -39,8 +40,7 @@ std::string Pasta() {
 std::string Gravar(const std::string& nome, const std::string& nomeComum, const std::string& senha = kSenha,
                    int dias = 30) {
   const std::string caminho = Pasta() + "/" + nome + ".pfx";
-  std::ofstream(caminho, std::ios::binary) << CriarPKCS12AutoAssinado(nomeComum, senha, dias);
-  return caminho;
+  return fw::teste::GravarArquivoCertificadoTeste(caminho, CriarPKCS12AutoAssinado(nomeComum, senha, dias));
 }
 
 class ValidacaoCertificadoTeste : public fw::teste::TnTesteBanco {

@@ -12,6 +12,10 @@
 #include "nAssinadorCertificado_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "nCertificadoDigital_U.h"
+#include "nESocialCfg_U.h"
+#include "nESocialTransacao_U.h"
+#include "nTabelasTransacaoTeste_U.h"
+#include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
 #include "platform/framework/dictionary/nEsquema_U.h"
 #include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
 
@@ -117,6 +121,33 @@ TEST_P(XMLEventoEmpresaCertificadoTeste, S1000ES1005AssinadosVerificamNoXmlsec1)
 }
 
 TAVIREL_NOS_DOIS_MOTORES(XMLEventoEmpresaCertificadoTeste);
+
+// A recorded transaction's request: its event, operation and eSocial layout.
+class PedidoDaTransacaoTeste : public XMLEventoEmpresaTeste {
+ protected:
+  static void SetUpTestSuite() { teste::GarantirTabelasTransacao(); }
+};
+
+TEST_P(PedidoDaTransacaoTeste, EventoOperacaoELeiauteDaTransacao) {
+  teste::InserirTransacao(Conexao(), 1, 801, "S-1020", kStatusAgendada, nullptr, kOperacaoExclusao);
+  teste::InserirTransacao(Conexao(), 1, 802, "S-1010", kStatusAgendada);
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET OPERACAO = NULL, VERSAOLEIAUTEESOCIAL = :V WHERE "
+                     "CODIGOESOCIALTRANSACAO = 802",
+                     {{"V", EnumToValue(TneSocialVersaoLeiaute::nvlS01_02_00)}});
+  const TnPedidoXMLEvento exclusao = PedidoDaTransacao(Conexao(), 1, 801);
+  EXPECT_EQ(exclusao.evento, "S-1020");
+  EXPECT_EQ(exclusao.operacao, kOperacaoExclusao);
+  EXPECT_EQ(exclusao.codigoTransacao, 801);
+  EXPECT_EQ(exclusao.versaoLeiaute, "") << "none recorded: the company's";
+  EXPECT_TRUE(exclusao.chave.empty()) << "the writer reads the key rows";
+  const TnPedidoXMLEvento antiga = PedidoDaTransacao(Conexao(), 1, 802, "S-1010");
+  EXPECT_EQ(antiga.operacao, kOperacaoInclusao);
+  EXPECT_EQ(antiga.versaoLeiaute, NomeVersaoLeiaute(TneSocialVersaoLeiaute::nvlS01_02_00));
+  EXPECT_THROW(PedidoDaTransacao(Conexao(), 1, 802, "S-1020"), EnGeracaoXML);
+  EXPECT_THROW(PedidoDaTransacao(Conexao(), 2, 801), EnGeracaoXML);
+}
+
+TAVIREL_NOS_DOIS_MOTORES(PedidoDaTransacaoTeste);
 
 }  // namespace
 }  // namespace nXMLEventoEmpresa_U_test

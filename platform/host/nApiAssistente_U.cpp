@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "nApiInstancias_U.h"
+#include "nApiJsonGrade_U.h"
 #include "nApiJsonModulo_U.h"
 #include "nApiOperacao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -30,22 +31,27 @@ std::string InstanciaDoFormulario(fw::TnContextoHost& contexto, const TnInstanci
   return GuardarInstancia(contexto, {.dm = &dm, .action = processo.action, .titulo = processo.titulo, .doWizard = true});
 }
 
+// The page's grid: its visible fields as columns, typed as text where the
+// page edits its cells, selected only on the page.
 json GradeWizardJSON(const fw::TnClientDataSet& ds, const fw::TnEdicaoGradeWizard& edicao) {
-  json colunas = json::array(), linhas = json::array();
+  TnGradeWeb grade{.selecao = "local", .exclui = edicao.excluir};
+  if (edicao.inserir) grade.inclusao = "Inserir";
   for (int c = 0; c < ds.FieldCount(); ++c) {
     const fw::TnField& f = ds.Fields(c);
     if (!f.Visible) continue;
-    colunas.push_back({{"field", f.Nome()}, {"caption", f.Rotulo()}, {"type", std::string(fw::NomeTipoCampo(f.DataType()))},
-                       {"readOnly", f.ReadOnly || ds.ReadOnly}});
+    TnColunaGradeWeb coluna = ColunaDoTipo(f.Nome(), f.Rotulo(), f.DataType(), f.DisplayFormat, f.Tipo().escala);
+    coluna.somenteLeitura = f.ReadOnly || ds.ReadOnly;
+    coluna.entrada = edicao.alterar && !coluna.somenteLeitura ? "text" : "";
+    coluna.ordenavel = true;
+    grade.colunas.push_back(std::move(coluna));
   }
   for (int i = 0; i < ds.RecordCount(); ++i) {
-    json valores = json::object();
+    TnLinhaGradeWeb linha{.indice = i};
     for (int c = 0; c < ds.FieldCount(); ++c)
-      if (ds.Fields(c).Visible) valores[ds.Fields(c).Nome()] = fw::ValorJSON(ds.Valor(i, c));
-    linhas.push_back(valores);
+      if (ds.Fields(c).Visible) linha.valores[ds.Fields(c).Nome()] = fw::ValorJSON(ds.Valor(i, c));
+    grade.linhas.push_back(std::move(linha));
   }
-  return {{"columns", colunas}, {"rows", linhas}, {"insert", edicao.inserir}, {"edit", edicao.alterar},
-          {"delete", edicao.excluir}};
+  return GradeJSON(grade);
 }
 
 json ConteudoWizardJSON(fw::TnContextoHost& contexto, const TnInstanciaWeb& processo,
@@ -56,9 +62,7 @@ json ConteudoWizardJSON(fw::TnContextoHost& contexto, const TnInstanciaWeb& proc
       return {{"kind", "form"}, {"module", DescreverModulo(id, *pagina.formulario, pagina.titulo)}};
     }
     case fw::TnConteudoPagina::Grade: {
-      json grade = GradeWizardJSON(*pagina.grade, pagina.edicaoGrade);
-      grade["kind"] = "grid";
-      return grade;
+      return {{"kind", "grid"}, {"grid", GradeWizardJSON(*pagina.grade, pagina.edicaoGrade)}};
     }
     case fw::TnConteudoPagina::Relatorio:
       return {{"kind", "report"}, {"report", pagina.relatorio}};

@@ -1,12 +1,14 @@
 #include "nApiCadastro_U.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
 
 #include "nApiInstancias_U.h"
+#include "nApiJsonGrade_U.h"
 #include "nApiJsonModulo_U.h"
 #include "nApiOperacao_U.h"
 #include "nApiProcesso_U.h"
@@ -88,13 +90,20 @@ bool PassaNaBusca(fw::TnDMClientDataSet& dm, const std::string& procurado) {
 // The filter expression and the quick search together: a row shows when it
 // passes both. A malformed expression changes nothing; a changed search
 // rebuilds the view as a changed expression does.
-void AplicarFiltro(TnInstanciaWeb& instancia, fw::TnDMClientDataSet& dm, const std::string& filtroGrade,
-                   const std::string& busca) {
-  fw::TnClientDataSet& ds = dm.nClientDataSet();
+// The lookup's own filter and the grid's, as the module completes them.
+std::string FiltroCombinado(const TnInstanciaWeb& instancia, const fw::TnDMClientDataSet& dm,
+                            const std::string& filtroGrade) {
   std::string filtro = instancia.filtroBase.empty() || filtroGrade.empty()
                            ? instancia.filtroBase + filtroGrade
                            : "(" + instancia.filtroBase + ") AND (" + filtroGrade + ")";
   dm.DepoisCriarFiltroLista(filtro);
+  return filtro;
+}
+
+void AplicarFiltro(TnInstanciaWeb& instancia, fw::TnDMClientDataSet& dm, const std::string& filtroGrade,
+                   const std::string& busca) {
+  fw::TnClientDataSet& ds = dm.nClientDataSet();
+  const std::string filtro = FiltroCombinado(instancia, dm, filtroGrade);
   const std::string procurado = TextoBuscaRapida(busca);
   if (!instancia.busca && !procurado.empty()) {
     instancia.busca = std::make_shared<std::string>();
@@ -137,50 +146,100 @@ void AplicarOrdem(TnInstanciaWeb& instancia, fw::TnClientDataSet& ds, const std:
   instancia.ordem = ordem;
 }
 
+inline constexpr const char* kConsultaEmEdicao =
+    "Grave ou cancele o registro em edição antes de pesquisar, filtrar, ordenar ou mudar de página";
+
+// Whether the body asks the grid for another filter, search or order than
+// the one it shows.
+bool ConsultaMuda(const TnInstanciaWeb& instancia, const fw::TnDMClientDataSet& dm, const json& corpo) {
+  const fw::TnClientDataSet& ds = dm.nClientDataSet();
+  const std::string busca = TextoBuscaRapida(Texto(corpo, "search", false));
+  return FiltroCombinado(instancia, dm, Texto(corpo, "filter", false)) != ds.Filter() ||
+         busca != (instancia.busca ? *instancia.busca : std::string()) || Texto(corpo, "sort", false) != instancia.ordem;
+}
+
 // The grid's filter, search and order as the client sent them, the cursor
-// back on its record.
+// back on its record. While a row is being inserted or edited the grid
+// stays as it is: a new query would leave the pending row as if saved, so
+// it is refused (409) until the row is saved or cancelled.
 void AplicarConsulta(TnInstanciaWeb& instancia, fw::TnDMClientDataSet& dm, const json& corpo) {
+  if (dm.nClientDataSet().EmEdicao()) {
+    if (ConsultaMuda(instancia, dm, corpo)) throw EApiWeb(409, kConsultaEmEdicao);
+    return;
+  }
   const json atual = ChaveAtual(dm);
   AplicarFiltro(instancia, dm, Texto(corpo, "filter", false), Texto(corpo, "search", false));
   AplicarOrdem(instancia, dm.nClientDataSet(), Texto(corpo, "sort", false));
   VoltarAoRegistro(dm, atual);
 }
 
+// A colour as "#RRGGBB" paints the row's status cell, with white text; a
+// colour's name colours the row's text.
+json EstilosDaCorDaLinha(const std::string& cor) {
+  const bool hexa = cor.size() == 7 && cor[0] == '#' &&
+                    std::all_of(cor.begin() + 1, cor.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+  if (!hexa) return json::object();
+  return {{"STATUS", {{"backgroundColor", cor}, {"color", "#fff"}}}};
+}
+
+// The grid's column of a shown field: sorted by the server, the key kept in
+// view; a code with its description (or a list's value) reads left to
+// right, as its header.
+TnColunaGradeWeb ColunaDoCampo(fw::TnDMClientDataSet& dm, fw::TnField& f, const fw::TnFieldDefinicao* def) {
+  TnColunaGradeWeb c = ColunaDoTipo(f.Nome(), f.Rotulo(), f.DataType(), f.DisplayFormat, f.Tipo().escala);
+  const bool numerica = c.especie == "integer" || c.especie == "decimal";
+  const bool temValores = def && !def->NomesValores().Vazia();
+  c.alinhamento = numerica && !fw::TemDescricaoLookup(dm, f) && !temValores ? "right" : "left";
+  c.chave = def && def->EhChave();
+  c.ordenavel = true;
+  c.oculta = !CampoVisivel(dm, f);
+  return c;
+}
+
 json Linhas(fw::TnContextoHost& contexto, const json& corpo) {
   TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
   fw::TnDMClientDataSet& dm = Cadastro(instancia);
   fw::TnClientDataSet& ds = dm.nClientDataSet();
-  AplicarConsulta(instancia, dm, corpo);
-  const std::vector<fw::TnField*> chave = CamposChave(dm);
   const int pagina = std::max(0, Inteiro(corpo, "page", 0));
+  if (ds.EmEdicao() && pagina != instancia.pagina) throw EApiWeb(409, kConsultaEmEdicao);
+  AplicarConsulta(instancia, dm, corpo);
+  instancia.pagina = pagina;
+  const std::vector<fw::TnField*> chave = CamposChave(dm);
   const int tamanho = std::clamp(Inteiro(corpo, "size", kTamanhoPaginaPadrao), 1, kTamanhoPaginaMaximo);
   const int total = ds.RecordCount();
   const std::vector<fw::TnField*> campos = CamposMostrados(dm);
+  TnGradeWeb grade{.selecao = "current", .pagina = TnPaginaGradeWeb{pagina, tamanho, total},
+                   .ordem = OrdemDaLista(instancia.ordem)};
   std::vector<const fw::TnFieldDefinicao*> defs;
-  for (fw::TnField* f : campos) defs.push_back(Definicao(dm, *f));
+  for (fw::TnField* f : campos) {
+    defs.push_back(Definicao(dm, *f));
+    grade.colunas.push_back(ColunaDoCampo(dm, *f, defs.back()));
+  }
   const auto* cores = dynamic_cast<const fw::ITnCoresGrade*>(&dm);
-  json linhas = json::array();
   const std::int64_t inicio = static_cast<std::int64_t>(pagina) * tamanho;
   const std::int64_t fim = std::min<std::int64_t>(total, inicio + tamanho);
   // The page's lookup descriptions, each lookup searched once for the page.
   const auto descricoes = inicio < fim ? fw::DescricoesLookup(dm, campos, static_cast<int>(inicio), static_cast<int>(fim))
                                        : std::map<std::string, std::vector<std::string>>{};
+  const bool comCursor = ds.State() != fw::TnDataSetState::dsInsert && total > 0;
   for (std::int64_t linha = inicio; linha < fim; ++linha) {
-    json textos = json::object(), valores = json::object(), descritas = json::object();
+    TnLinhaGradeWeb l{.indice = static_cast<int>(linha - inicio),
+                      .chave = ChaveDaLinha(dm, chave, static_cast<int>(linha)),
+                      .recNo = static_cast<int>(linha + 1),
+                      .textos = json::object(),
+                      .descricoes = json::object()};
     for (std::size_t c = 0; c < campos.size(); ++c) {
       const fw::TnValor v = ds.Valor(static_cast<int>(linha), campos[c]->Indice());
-      textos[campos[c]->Nome()] = TextoExibicao(v, *campos[c], defs[c]);
-      valores[campos[c]->Nome()] = fw::ValorJSON(v);
+      l.textos[campos[c]->Nome()] = TextoExibicao(v, *campos[c], defs[c]);
+      l.valores[campos[c]->Nome()] = fw::ValorJSON(v);
     }
-    for (const auto& [nome, textosDoCampo] : descricoes) descritas[nome] = textosDoCampo[linha - inicio];
-    linhas.push_back({{"recNo", linha + 1},
-                      {"key", ChaveDaLinha(dm, chave, static_cast<int>(linha))},
-                      {"text", std::move(textos)},
-                      {"value", std::move(valores)},
-                      {"description", std::move(descritas)}});
-    if (cores) linhas.back()["color"] = cores->CorDaLinha(static_cast<int>(linha));
+    for (const auto& [nome, textosDoCampo] : descricoes) l.descricoes[nome] = textosDoCampo[linha - inicio];
+    l.cor = cores ? cores->CorDaLinha(static_cast<int>(linha)) : std::string();
+    l.estilos = EstilosDaCorDaLinha(*l.cor);
+    if (comCursor && linha + 1 == ds.RecNo()) grade.selecionada = l.indice;
+    grade.linhas.push_back(std::move(l));
   }
-  return {{"total", total}, {"page", pagina}, {"size", tamanho}, {"rows", std::move(linhas)}, {"form", FormJSON(dm)}};
+  return {{"grid", GradeJSON(grade)}, {"form", FormJSON(dm)}};
 }
 
 bool ColunaNumerica(const fw::TnField& f, const fw::TnFieldDefinicao* def) {
@@ -197,6 +256,9 @@ bool ColunaNumerica(const fw::TnField& f, const fw::TnFieldDefinicao* def) {
   }
 }
 
+constexpr const char* kTituloDescricaoExportada = "Descrição";
+constexpr int kLinhasBlocoDescricoes = 500;
+
 // Every row the grid holds under its filter, search and order, offered as
 // a file: "csv" or "xlsx", the captions as the header row.
 json Exportar(fw::TnContextoHost& contexto, const json& corpo) {
@@ -204,25 +266,43 @@ json Exportar(fw::TnContextoHost& contexto, const json& corpo) {
   fw::TnDMClientDataSet& dm = Cadastro(instancia);
   const std::string formato = Texto(corpo, "format", false).empty() ? std::string("csv") : fw::EmMinusculas(Texto(corpo, "format"));
   if (formato != "csv" && formato != "xlsx") throw EApiWeb(400, "Formato de exportação desconhecido: " + formato);
+  // The pending row is no row of the grid yet.
+  if (dm.nClientDataSet().EmEdicao()) throw EApiWeb(409, kConsultaEmEdicao);
   AplicarConsulta(instancia, dm, corpo);
   fw::TnClientDataSet& ds = dm.nClientDataSet();
   const std::vector<fw::TnField*> campos = CamposMostrados(dm);
   std::vector<const fw::TnFieldDefinicao*> defs;
   std::vector<TnColunaExportada> colunas;
+  // A code the grid shows with its lookup's description has it in the next
+  // column ("Evento - Descrição"), as the person reads it beside the code.
+  std::vector<bool> descrito;
   for (fw::TnField* f : campos) {
     defs.push_back(Definicao(dm, *f));
     colunas.push_back({f->Rotulo(), ColunaNumerica(*f, defs.back()), f->Tipo().escala});
+    descrito.push_back(fw::TemDescricaoLookup(dm, *f));
+    if (descrito.back()) colunas.push_back({f->Rotulo() + " - " + kTituloDescricaoExportada});
   }
   const int total = ds.RecordCount();
   int linha = 0;
+  // The descriptions are searched a block of rows at a time, as the grid's pages are.
+  std::map<std::string, std::vector<std::string>> descricoes;
+  int inicioBloco = 0;
   const TnProximaLinhaExportada proxima = [&](std::vector<TnCelulaExportada>& celulas) {
     if (linha >= total) return false;
+    if (linha == 0 || linha >= inicioBloco + kLinhasBlocoDescricoes) {
+      inicioBloco = linha;
+      descricoes = fw::DescricoesLookup(dm, campos, inicioBloco, inicioBloco + kLinhasBlocoDescricoes);
+    }
     celulas.clear();
-    for (std::size_t c = 0; c < campos.size(); ++c) {
+    for (std::size_t c = 0, coluna = 0; c < campos.size(); ++c, ++coluna) {
       const fw::TnValor v = ds.Valor(linha, campos[c]->Indice());
       TnCelulaExportada celula{TextoExibicao(v, *campos[c], defs[c]), std::nullopt};
-      if (colunas[c].numerica && !v.EhNulo()) celula.numero = v.ComoDouble();
+      if (colunas[coluna].numerica && !v.EhNulo()) celula.numero = v.ComoDouble();
       celulas.push_back(std::move(celula));
+      if (!descrito[c]) continue;
+      ++coluna;
+      const auto it = descricoes.find(campos[c]->Nome());
+      celulas.push_back({it == descricoes.end() ? std::string() : it->second[linha - inicioBloco], std::nullopt});
     }
     ++linha;
     return true;

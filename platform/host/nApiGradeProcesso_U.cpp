@@ -1,14 +1,18 @@
 #include "nApiGradeProcesso_U.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "nApiInstancias_U.h"
+#include "nApiJsonGrade_U.h"
 #include "nApiJsonModulo_U.h"
 #include "nApiOperacao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nCartoes_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nProcessoGrade_U.h"
@@ -26,65 +30,102 @@ fw::ITnProcessoGrade& ProcessoGrade(TnInstanciaWeb& instancia) {
   return *p;
 }
 
-// Each shown grid with its columns and rows (values and cell colours), and
-// the values, filters, tool buttons and notices beside them.
-json GradesJSON(fw::ITnProcessoGrade& processo) {
-  json grades = json::array();
-  for (const std::string& grade : processo.GradesVisiveis()) {
-    const fw::TnClientDataSet& ds = processo.DadosGrade(grade);
-    json colunas = json::array(), linhas = json::array();
-    const auto definidas = processo.ColunasGrade(grade);
-    for (const fw::TnColunaGrade& c : definidas) {
-      colunas.push_back({{"field", c.campo},
-                         {"caption", c.legenda},
-                         {"width", c.largura},
-                         {"visible", c.visivel},
-                         {"readOnly", c.somenteLeitura},
-                         {"tick", c.marcacao},
-                         {"checkBox", c.caixa},
-                         {"type", std::string(fw::NomeTipoCampo(ds.FieldByName(c.campo).DataType()))}});
-      // A display format only where the process gives one.
-      if (!c.formato.empty()) colunas.back()["format"] = c.formato;
-    }
-    for (int i = 0; i < ds.RecordCount(); ++i) {
-      json valores = json::object(), cores = json::object();
-      for (const fw::TnColunaGrade& c : definidas) {
-        valores[c.campo] = fw::ValorJSON(ds.Valor(i, ds.FieldByName(c.campo).Indice()));
-        if (const std::string cor = processo.CorCelula(grade, i, c.campo); !cor.empty()) cores[c.campo] = cor;
-      }
-      json acoes = json::array();
-      for (const std::string& a : processo.AcoesDaLinha(grade, i)) acoes.push_back(a);
-      linhas.push_back({{"values", valores}, {"colors", cores}, {"actions", acoes}});
-    }
-    json descricao = {{"name", grade},
-                      {"caption", processo.LegendaGrade(grade)},
-                      {"position", processo.PosicaoGrade(grade)},
-                      {"focused", processo.LinhaFocada(grade)},
-                      {"deletable", processo.GradeExcluiLinhas(grade)},
-                      {"insertable", processo.GradeIncluiLinhas(grade)},
-                      {"columns", colunas},
-                      {"rows", linhas}};
-    // The sums and groups only where the grid shows them.
-    if (const auto t = processo.TotaisGrade(grade)) {
-      auto somas = [](const std::vector<std::pair<std::string, std::string>>& valores) {
-        json s = json::object();
-        for (const auto& [campo, valor] : valores) s[campo] = valor;
-        return s;
-      };
-      json grupos = json::array();
-      for (const fw::TnGrupoGrade& g : t->grupos)
-        grupos.push_back({{"caption", g.legenda}, {"rows", g.linhas}, {"sums", somas(g.somas)}});
-      descricao["totals"] = {{"groups", grupos}, {"sums", somas(t->somas)}, {"expanded", t->expandido}};
-    }
-    grades.push_back(std::move(descricao));
+// A stored value as the badge columns name it: a text as it is, anything
+// else as its JSON ("1", "true").
+std::string ValorDoBadge(const json& valor) { return valor.is_string() ? valor.get<std::string>() : valor.dump(); }
+
+// A badge column's label for a value: its text when listed, its colour
+// (grey when not listed) as CSS.
+json BadgeJSON(const fw::TnColunaBadge& b, const json& valor) {
+  const std::string v = ValorDoBadge(valor);
+  const auto cor = b.cores.find(v);
+  json badge = {{"color", CorCSS(cor == b.cores.end() ? 0x808080 : cor->second)}};
+  if (const auto texto = b.textos.find(v); texto != b.textos.end()) badge["text"] = texto->second;
+  return badge;
+}
+
+// A row action's button names the tool's caption (without its " Cloud").
+std::string LegendaDaFerramenta(const std::vector<fw::TnDescricaoFerramenta>& ferramentas, const std::string& nome) {
+  for (const fw::TnDescricaoFerramenta& f : ferramentas) {
+    if (f.nome != nome) continue;
+    constexpr std::string_view kNuvem = " Cloud";
+    std::string legenda = f.caption;
+    if (legenda.ends_with(kNuvem)) legenda.erase(legenda.size() - kNuvem.size());
+    return legenda;
   }
+  return nome;
+}
+
+json SomasJSON(const std::vector<std::pair<std::string, std::string>>& valores) {
+  json s = json::object();
+  for (const auto& [campo, valor] : valores) s[campo] = valor;
+  return s;
+}
+
+// One shown grid: its visible columns (the first tick column ticks the
+// rows, a check box is sent as "1"/"0", an editable one typed as text),
+// its rows with their cell colours, badges and actions, the focused row,
+// its groups and sums, and whether it deletes and takes rows.
+json GradeProcessoJSON(fw::ITnProcessoGrade& processo, const std::string& nome,
+                       const std::vector<fw::TnDescricaoFerramenta>& ferramentas) {
+  const fw::TnClientDataSet& ds = processo.DadosGrade(nome);
+  const fw::TnCartoesTela* cartoes = fw::CartoesDaTela(dynamic_cast<const void*>(&processo));
+  TnGradeWeb grade{.nome = nome,
+                   .legenda = processo.LegendaGrade(nome),
+                   .posicao = processo.PosicaoGrade(nome),
+                   .selecionada = processo.LinhaFocada(nome),
+                   .selecao = "focused",
+                   .exclui = processo.GradeExcluiLinhas(nome)};
+  if (processo.GradeIncluiLinhas(nome)) grade.inclusao = "Incluir";
+  std::vector<fw::TnColunaGrade> visiveis;
+  for (const fw::TnColunaGrade& c : processo.ColunasGrade(nome))
+    if (c.visivel) visiveis.push_back(c);
+  bool comMarca = false;
+  for (const fw::TnColunaGrade& c : visiveis) {
+    const fw::TnField& f = ds.FieldByName(c.campo);
+    TnColunaGradeWeb coluna = ColunaDoTipo(c.campo, c.legenda, f.DataType(), c.formato, f.Tipo().escala);
+    const bool marca = c.marcacao && !comMarca;
+    comMarca = comMarca || marca;
+    coluna.somenteLeitura = c.somenteLeitura;
+    coluna.entrada = marca ? "tick" : c.caixa ? "check" : !c.somenteLeitura ? "text" : "";
+    coluna.ordenavel = !marca;
+    grade.colunas.push_back(std::move(coluna));
+  }
+  for (int i = 0; i < ds.RecordCount(); ++i) {
+    TnLinhaGradeWeb linha{.indice = i, .rotulos = json::object(), .estilos = json::object(), .acoes = json::array()};
+    for (const fw::TnColunaGrade& c : processo.ColunasGrade(nome))
+      linha.valores[c.campo] = fw::ValorJSON(ds.Valor(i, ds.FieldByName(c.campo).Indice()));
+    for (const fw::TnColunaGrade& c : visiveis) {
+      if (const std::string cor = processo.CorCelula(nome, i, c.campo); !cor.empty()) linha.estilos[c.campo] = {{"color", cor}};
+      if (const fw::TnColunaBadge* b = cartoes ? cartoes->ColunaBadge(c.campo) : nullptr)
+        linha.rotulos[c.campo] = BadgeJSON(*b, linha.valores[c.campo]);
+    }
+    for (const std::string& a : processo.AcoesDaLinha(nome, i))
+      linha.acoes.push_back({{"name", a}, {"caption", LegendaDaFerramenta(ferramentas, a)}});
+    grade.linhas.push_back(std::move(linha));
+  }
+  // The sums and groups only where the grid shows them.
+  if (const auto t = processo.TotaisGrade(nome)) {
+    for (const fw::TnGrupoGrade& g : t->grupos)
+      grade.grupos.push_back({.legenda = g.legenda, .linhas = g.linhas, .somas = SomasJSON(g.somas)});
+    grade.gruposAbertos = t->expandido;
+    grade.somas = SomasJSON(t->somas);
+  }
+  return GradeJSON(grade);
+}
+
+// Each shown grid, and the values, filters, tool buttons and notices beside them.
+json GradesJSON(fw::ITnProcessoGrade& processo) {
+  const std::vector<fw::TnDescricaoFerramenta> descritas = processo.Ferramentas();
+  json grades = json::array();
+  for (const std::string& grade : processo.GradesVisiveis()) grades.push_back(GradeProcessoJSON(processo, grade, descritas));
   json indicadores = json::array(), filtros = json::array(), ferramentas = json::array();
   for (const fw::TnIndicadorGrade& i : processo.Indicadores())
     indicadores.push_back({{"name", i.nome}, {"caption", i.legenda}, {"value", i.valor}, {"text", i.texto}});
   for (const fw::TnFiltroGrade& f : processo.FiltrosGrade())
     filtros.push_back({{"name", f.nome}, {"caption", f.legenda}, {"items", f.itens}, {"chosen", f.escolhido},
                        {"enabled", f.habilitado}});
-  for (const fw::TnDescricaoFerramenta& f : processo.Ferramentas())
+  for (const fw::TnDescricaoFerramenta& f : descritas)
     ferramentas.push_back({{"name", f.nome}, {"caption", f.caption}, {"shortCut", f.atalho}, {"image", f.imagem},
                            {"hint", f.dica}, {"hidden", f.oculta}});
   return {{"grids", grades},     {"gauges", indicadores},       {"filters", filtros},

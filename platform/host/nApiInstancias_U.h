@@ -46,6 +46,7 @@ struct TnInstanciaWeb {
   fw::TnAction* action = nullptr;  // whose right every call checks
   fw::TnDMClientDataSet* mestre = nullptr;  // a detail's master
   std::string ordem = {};  // the sort last applied
+  int pagina = 0;  // the grid's page last read
   std::string titulo = {};  // the screen's caption, as questions name it
   // The quick search in the folded form; shared with the dataset's filter handler.
   std::shared_ptr<std::string> busca = {};

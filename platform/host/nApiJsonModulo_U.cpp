@@ -1,9 +1,11 @@
 #include "nApiJsonModulo_U.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "nApiInstancias_U.h"
+#include "nApiJsonGrade_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nAction_U.h"
@@ -108,6 +110,10 @@ std::vector<fw::TnField*> CamposMostrados(fw::TnDMClientDataSet& dm) {
     if (!def || !def->Oculto()) campos.push_back(&f);
   }
   return campos;
+}
+
+bool CampoVisivel(fw::TnDMClientDataSet& dm, const fw::TnField& campo) {
+  return campo.Visible && dm.EstadoCampo(campo.Nome()).visible;
 }
 
 namespace {
@@ -218,16 +224,35 @@ json DetalhesJSON(const fw::TnDMClientDataSet& dm, bool soVisiveis) {
   return lista;
 }
 
-// The dataset actions the module leaves a person now (a lookup twin none).
+// Whether the user holds the permission on the screen's action: a detail's
+// is its master's; a screen opened by no action is the host's own and holds
+// every one.
+bool TelaPermite(const fw::TnDMClientDataSet& dm, fw::TnPermissao permissao) {
+  const fw::TnDMClientDataSet* tela = &dm;
+  while (!tela->Action() && tela->DmMaster()) tela = tela->DmMaster();
+  return !tela->Action() || fw::PodeExecutar(*tela->Action(), permissao);
+}
+
+// The dataset actions the module leaves a person now (a lookup twin none),
+// within the user's rights on the screen: writing for Incluir, Alterar and
+// Gravar, deleting for Excluir.
 json EdicaoJSON(const fw::TnDMClientDataSet& dm) {
   const bool gravavel = !dm.nClientDataSet().ReadOnly;
+  const bool grava = TelaPermite(dm, fw::TnPermissao::Gravar);
+  const bool exclui = TelaPermite(dm, fw::TnPermissao::Excluir);
   json acoes = json::object();
-  for (const auto& [nome, acao] : {std::pair{"insert", fw::TnDataSetAction::Insert},
-                                   std::pair{"edit", fw::TnDataSetAction::Edit},
-                                   std::pair{"delete", fw::TnDataSetAction::Delete},
-                                   std::pair{"post", fw::TnDataSetAction::Post}})
-    acoes[nome] = gravavel && dm.ActionHabilitada(acao);
+  for (const auto& [nome, acao, direito] : {std::tuple{"insert", fw::TnDataSetAction::Insert, grava},
+                                            std::tuple{"edit", fw::TnDataSetAction::Edit, grava},
+                                            std::tuple{"delete", fw::TnDataSetAction::Delete, exclui},
+                                            std::tuple{"post", fw::TnDataSetAction::Post, grava}})
+    acoes[nome] = gravavel && direito && dm.ActionHabilitada(acao);
   return acoes;
+}
+
+// The user's rights on the screen, for the client to show.
+json DireitosTelaJSON(const fw::TnDMClientDataSet& dm) {
+  return {{"write", TelaPermite(dm, fw::TnPermissao::Gravar)},
+          {"delete", TelaPermite(dm, fw::TnPermissao::Excluir)}};
 }
 
 // Which declared details show for the current row, by class.
@@ -298,12 +323,28 @@ json ValoresEntradasLivresJSON(fw::TnDMClientDataSet& dm) {
   return valores;
 }
 
-// The module's read-only lists with their rows now.
+// The module's read-only lists with their rows now, each a grid of texts.
 json ListasFormularioJSON(fw::TnDMClientDataSet& dm) {
   json lista = json::array();
   for (const fw::TnLinhasListaFormulario& l : fw::ListasFormulario(dm))
-    lista.push_back({{"name", l.nome}, {"caption", l.legenda}, {"columns", l.legendas}, {"rows", l.linhas}});
+    lista.push_back({{"name", l.nome}, {"caption", l.legenda}, {"grid", GradeJSON(GradeDeTextos(l.nome, l.legendas, l.linhas))}});
   return lista;
+}
+
+// A dialog-style insertion menu's items as its grid: caption and hint as
+// its two columns, the first item chosen.
+json GradeDoDialogo(const fw::TnMenuInsercao& m, const std::vector<fw::TnGrupoInsercao>& grupos) {
+  TnGradeWeb grade{.selecao = "local"};
+  for (std::size_t i = 0; i < 2; ++i)
+    grade.colunas.push_back({.campo = i == 0 ? "caption" : "hint",
+                             .legenda = i < m.colunasDialogo.size() ? m.colunasDialogo[i] : std::string()});
+  for (const fw::TnGrupoInsercao& g : grupos)
+    for (const fw::TnItemInsercao& item : g.itens)
+      grade.linhas.push_back({.indice = static_cast<int>(grade.linhas.size()),
+                              .nome = item.nome,
+                              .valores = {{"caption", item.legenda}, {"hint", item.dica}}});
+  if (!grade.linhas.empty()) grade.selecionada = 0;
+  return GradeJSON(grade);
 }
 
 // The memo fields' insertion menus, with their groups as they stand now.
@@ -311,7 +352,8 @@ json MenusInsercaoJSON(fw::TnDMClientDataSet& dm) {
   json lista = json::array();
   for (const fw::TnMenuInsercao& m : fw::MenusInsercao(dm)) {
     json grupos = json::array();
-    for (const fw::TnGrupoInsercao& g : m.grupos ? m.grupos() : std::vector<fw::TnGrupoInsercao>{}) {
+    const std::vector<fw::TnGrupoInsercao> agora = m.grupos ? m.grupos() : std::vector<fw::TnGrupoInsercao>{};
+    for (const fw::TnGrupoInsercao& g : agora) {
       json itens = json::array();
       for (const fw::TnItemInsercao& i : g.itens)
         itens.push_back({{"name", i.nome}, {"caption", i.legenda}, {"hint", i.dica}, {"text", i.texto}});
@@ -324,7 +366,7 @@ json MenusInsercaoJSON(fw::TnDMClientDataSet& dm) {
                      {"shortCut", m.atalho},
                      {"dialog", m.legendaDialogo.empty() ? json(nullptr)
                                                          : json{{"caption", m.legendaDialogo},
-                                                                {"columns", m.colunasDialogo}}},
+                                                                {"grid", GradeDoDialogo(m, agora)}}},
                      {"groups", std::move(grupos)}});
   }
   return lista;
@@ -440,6 +482,7 @@ json FormJSON(fw::TnDMClientDataSet& dm) {
           {"actions", EstadosAcoesJSON(dm)},
           {"checked", AcoesPressionadasJSON(dm)},
           {"editing", EdicaoJSON(dm)},
+          {"rights", DireitosTelaJSON(dm)},
           {"details", DetalhesVisiveisJSON(dm)},
           {"panel", PainelJSON(dm)},
           {"status", RotulosStatusJSON(dm)},

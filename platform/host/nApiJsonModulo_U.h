@@ -53,6 +53,8 @@ void VoltarAoRegistro(fw::TnDMClientDataSet& dm, const nlohmann::json& chave);
 
 // The fields the grid and the form show (those not hidden), in order.
 std::vector<fw::TnField*> CamposMostrados(fw::TnDMClientDataSet& dm);
+// A shown field the grid has a column for now (its state may hide it for a while).
+bool CampoVisivel(fw::TnDMClientDataSet& dm, const fw::TnField& campo);
 
 // The edit form now: every shown field's value and control state.
 nlohmann::json FormJSON(fw::TnDMClientDataSet& dm);

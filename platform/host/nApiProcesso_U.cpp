@@ -86,6 +86,8 @@ json AbrirProcesso(fw::TnContextoHost& contexto, const json& corpo) {
                     {"run", processo.CaptionExecutar()},
                     {"params", ParametrosJSON(processo)},
                     {"widgets", CartoesJSON(dynamic_cast<const void*>(&processo))}};
+  // A document's run prints: the client opens the document it offers in a tab of its own.
+  if (processo.ImprimeDocumento()) descricao["document"] = true;
   if (auto* menu = dynamic_cast<const fw::ITnMenuTela*>(&processo)) descricao["menu"] = MenuTelaJSON(menu->ItensMenu());
   // The screen reads the files the person sends into its folder.
   if (const auto pasta = fw::PastaEnvioDaAction(action.Nome())) {

@@ -79,7 +79,7 @@ class ApiWizardGradeTest : public teste::TnApiWebDemo {
   }
   static std::vector<int> Contratos(const json& wizard) {
     std::vector<int> c;
-    for (const json& linha : wizard["content"]["rows"]) c.push_back(linha["CodigoFuncContr"].get<int>());
+    for (const json& linha : wizard["content"]["grid"]["rows"]) c.push_back(linha["values"]["CodigoFuncContr"].get<int>());
     return c;
   }
   // Opens the process and runs its panel: the wizard at its first page.
@@ -99,8 +99,8 @@ TEST_F(ApiWizardGradeTest, FuncionarioDigitadoNaGradeEAvisoGravadoPaginaAPagina)
   ASSERT_EQ(w["caption"], "Funcionários");
   EXPECT_EQ(w["subtitle"], "Permitido Inserir(Down), Excluir(Ctrl+Del) Funcionários");
   EXPECT_EQ(w["content"]["kind"], "grid");
-  EXPECT_TRUE(w["content"]["insert"]);
-  EXPECT_TRUE(w["content"]["delete"]);
+  EXPECT_FALSE(w["content"]["grid"]["insert"].is_null());
+  EXPECT_TRUE(w["content"]["grid"]["delete"]);
   EXPECT_EQ(Contratos(w), std::vector<int>{1});
 
   // Carla is refused with her notice; Bruno comes in with his admission;
@@ -113,7 +113,7 @@ TEST_F(ApiWizardGradeTest, FuncionarioDigitadoNaGradeEAvisoGravadoPaginaAPagina)
   json r = Feito("process.wizardInsert", {{"values", {{"CodigoFuncContr", "2"}}}});
   EXPECT_TRUE(r["done"]);
   EXPECT_EQ(Contratos(r["wizard"]), (std::vector<int>{1, 2}));
-  EXPECT_EQ(r["wizard"]["content"]["rows"][1]["NomeFunc"], "Bruno Lima");
+  EXPECT_EQ(r["wizard"]["content"]["grid"]["rows"][1]["values"]["NomeFunc"], "Bruno Lima");
   r = Feito("process.wizardInsert", {{"values", {{"CodigoFuncContr", "1"}}}});
   EXPECT_FALSE(r["done"]);
   EXPECT_EQ(Contratos(r["wizard"]), (std::vector<int>{1, 2}));
@@ -171,8 +171,8 @@ TEST_F(ApiWizardGradeTest, LoteEditadoNaoAceitaLinhas) {
   instancia_ = aberto["result"]["instance"];
   const json w = Feito("process.run", {{"params", {{"pLote", lote.substr(0, lote.size() - 1)}}}})["wizard"];
   ASSERT_EQ(w["content"]["kind"], "grid") << w.dump();
-  EXPECT_FALSE(w["content"]["insert"]);
-  EXPECT_FALSE(w["content"]["delete"]);
+  EXPECT_TRUE(w["content"]["grid"]["insert"].is_null());
+  EXPECT_FALSE(w["content"]["grid"]["delete"]);
   const json r = Operar("process.wizardInsert", {{"instance", instancia_}, {"values", {{"CodigoFuncContr", "1"}}}});
   EXPECT_EQ(r["status"], 409) << r.dump();
   EXPECT_EQ(Operar("process.wizardDelete", {{"instance", instancia_}, {"row", 0}})["status"], 409);
@@ -193,13 +193,16 @@ TEST_F(ApiWizardGradeTest, ConferidoDaPaginaDoFGTSGuardaOSaldoDigitado) {
   w = Feito("process.wizardButton", {{"button", "next"}})["wizard"];
   ASSERT_EQ(w["caption"], "Saldo FGTS") << w.dump();
   EXPECT_EQ(w["checks"], json::parse(R"([{"caption":"Conferido","checked":false,"color":"maroon","bold":true}])"));
-  EXPECT_TRUE(w["content"]["edit"]);
-  for (const json& col : w["content"]["columns"])
+  bool digitavel = false;
+  for (const json& col : w["content"]["grid"]["columns"]) {
     EXPECT_EQ(col["readOnly"], col["field"] != "SaldoFGTS") << col.dump();
-  const json calculado = w["content"]["rows"][0]["SaldoFGTS"];
+    digitavel = digitavel || col["input"] == "text";
+  }
+  EXPECT_TRUE(digitavel);
+  const json calculado = w["content"]["grid"]["rows"][0]["values"]["SaldoFGTS"];
   const json digitado = Feito("process.wizardEditCell", {{"row", 0}, {"field", "SaldoFGTS"}, {"text", "555,55"}});
   ASSERT_TRUE(digitado["done"]) << digitado.dump();
-  EXPECT_EQ(digitado["wizard"]["content"]["rows"][0]["SaldoFGTS"], "555.55");
+  EXPECT_EQ(digitado["wizard"]["content"]["grid"]["rows"][0]["values"]["SaldoFGTS"], "555.55");
 
   struct Caso {
     bool conferido;
@@ -213,7 +216,7 @@ TEST_F(ApiWizardGradeTest, ConferidoDaPaginaDoFGTSGuardaOSaldoDigitado) {
     w = Feito("process.wizardButton", {{"button", "next"}})["wizard"];
     ASSERT_EQ(w["caption"], "Saldo FGTS") << w.dump();
     EXPECT_EQ(w["checks"][0]["checked"], c.conferido);
-    EXPECT_EQ(w["content"]["rows"][0]["SaldoFGTS"], c.saldo);
+    EXPECT_EQ(w["content"]["grid"]["rows"][0]["values"]["SaldoFGTS"], c.saldo);
   }
   // Typed again and kept: the run writes it.
   Feito("process.wizardEditCell", {{"row", 0}, {"field", "SaldoFGTS"}, {"text", "555,55"}});

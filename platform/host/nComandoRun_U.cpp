@@ -21,6 +21,7 @@
 #include "platform/framework/modules/nProcessoGrade_U.h"
 #include "platform/framework/modules/nProcessoWizard_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/values/nArquivoProtegido_U.h"
 
 namespace host {
 
@@ -39,7 +40,8 @@ void EscreverEnderecosOferecidos(fw::TnExecucao& execucao, std::uint64_t antes) 
 
 // The files the run offered: saved in the folder the operator named (under
 // their safe bare names), else only listed. A file already there is kept
-// unless --overwrite says otherwise, and then nothing is written at all.
+// unless --overwrite says otherwise, and then nothing is written at all; a
+// symbolic link there is never written through.
 void EntregarArquivos(fw::TnExecucao& execucao, std::uint64_t antes) {
   const fw::TnArquivosOferecidos& arquivos = fw::ArquivosOferecidos(execucao.contexto);
   const auto oferecidos = arquivos.OferecidosApos(antes);
@@ -52,7 +54,7 @@ void EntregarArquivos(fw::TnExecucao& execucao, std::uint64_t antes) {
   const std::filesystem::path pasta = execucao.argumentos.Valor(kOpcaoArquivos);
   if (!execucao.argumentos.Tem(kOpcaoSobrescrever))
     for (const fw::TnArquivoOferecido& oferecido : oferecidos)
-      if (std::filesystem::exists(pasta / oferecido.nome))
+      if (std::filesystem::exists(std::filesystem::symlink_status(pasta / oferecido.nome)))
         throw std::runtime_error("O arquivo já existe: " + (pasta / oferecido.nome).string() + " (use " +
                                  kOpcaoSobrescrever + " para substituí-lo)");
   for (const fw::TnArquivoOferecido& oferecido : oferecidos) {
@@ -60,9 +62,11 @@ void EntregarArquivos(fw::TnExecucao& execucao, std::uint64_t antes) {
     if (!arquivos.Buscar(oferecido.id, arquivo)) continue;
     std::filesystem::create_directories(pasta);
     const std::filesystem::path caminho = pasta / arquivo.nome;
-    std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
-    saida.write(arquivo.conteudo.data(), static_cast<std::streamsize>(arquivo.conteudo.size()));
-    if (!saida) throw std::runtime_error("Não foi possível gravar o arquivo " + caminho.string());
+    // Created anew with mode 0600, never through a link planted in the folder.
+    if (execucao.argumentos.Tem(kOpcaoSobrescrever))
+      fw::SubstituirArquivo(caminho, arquivo.conteudo);
+    else
+      fw::GravarArquivoNovo(caminho, arquivo.conteudo);
     execucao.saida << "Arquivo gravado: " << caminho.string() << '\n';
   }
 }

@@ -121,6 +121,9 @@ TEST_F(ComandosCalculoTest, ErrosDaLinhaEContratoQueFalha) {
   EXPECT_THAT(erros_.str(), HasSubstr("Empresa 99 não encontrada: informe --company"));
   EXPECT_NE(Tavirel({"calc", "--company", "x", "--period", "1"}), kSaidaSucesso);
   EXPECT_THAT(erros_.str(), HasSubstr("Empresa inválida: x"));
+  // A contract list that is no list is the operator's typing: a usage error.
+  EXPECT_EQ(Tavirel({"calc", "--company", "1", "--contracts", "1-x"}), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("--contracts: informe códigos de contrato como 1,3-5"));
   fw::TnDMConexao::Conectar(banco_)->Executar("DELETE FROM FUNCSALARIO WHERE CODIGOFUNCCONTR = 2");
   EXPECT_EQ(Tavirel({"calc", "--company", "1", "--period", "1"}), kSaidaFalha);
   EXPECT_THAT(saida_.str(), HasSubstr("Contrato 2 - Bruno Lima (não calculado)\n  Aviso: "));

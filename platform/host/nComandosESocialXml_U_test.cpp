@@ -12,8 +12,11 @@
 #include <sstream>
 
 #include "nHost_U.h"
+#include "platform/bookkeeping/nCamadaESocial_U.h"
 #include "platform/bookkeeping/nCertificadoDigital_U.h"
+#include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/testsupport/nCertificadoTeste_U.h"
+#include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 
 namespace host {
@@ -25,6 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 class ComandosESocialXmlTeste : public fw::teste::TnTesteBanco {
@@ -155,11 +159,72 @@ TEST_P(ComandosESocialXmlTeste, RubricaEProcessoDaDemonstracao) {
     EXPECT_THAT(saida_.str(), HasSubstr(trecho));
   EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtTabProcesso"));
 
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1020", "--lotacao", "1"}), kSaidaSucesso)
+      << erros_.str();
+  for (const char* trecho : {"<codLotacao>1</codLotacao>", "<iniValid>2024-01</iniValid>", "<tpLotacao>01</tpLotacao>",
+                             "<fpas>515</fpas>", "<codTercs>0115</codTercs>"})
+    EXPECT_THAT(saida_.str(), HasSubstr(trecho));
+  EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtTabLotacao"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1020"}), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("Informe a lotação com --lotacao"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1010", "--lotacao", "1"}), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("A opção --lotacao não se aplica ao evento S-1010"));
+
   EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1000", "--payitem", "1"}), kSaidaArgumentos);
   EXPECT_THAT(erros_.str(), HasSubstr("A opção --payitem não se aplica ao evento S-1000"));
   EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1"}), kSaidaArgumentos);
   EXPECT_THAT(erros_.str(), HasSubstr("S-1010"));
+  EXPECT_THAT(erros_.str(), HasSubstr("S-1020"));
   EXPECT_THAT(erros_.str(), HasSubstr("S-1070"));
+}
+
+// A recorded transaction gives its event, operation, key rows and validity:
+// the event the XML step would make of it, nothing stored.
+TEST_P(ComandosESocialXmlTeste, EventoDeUmaTransacaoGravada) {
+  bookkeeping::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
+  using bookkeeping::teste::InserirTransacao;
+  InserirTransacao(Conexao(), 1, 9001, "S-1010", bookkeeping::kStatusAgendada, nullptr, bookkeeping::kOperacaoAlteracao);
+  InserirTransacao(Conexao(), 1, 9002, "S-1020", bookkeeping::kStatusAgendada);
+  InserirTransacao(Conexao(), 1, 9003, "S-1070", bookkeeping::kStatusAgendada, nullptr, bookkeeping::kOperacaoExclusao);
+  for (const char* sql :
+       {"UPDATE ESOCIALTRANSACAO SET DATAINICIOVALIDADE = '2025-02-01' WHERE CODIGOESOCIALTRANSACAO = 9001",
+        "INSERT INTO ESOCIALDADOSS1010 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOEVENTO, CODIGOSERVICO, "
+        "IDETABRUBREXTERIOR) VALUES (1, 9001, 1, 0, 'N')",
+        "INSERT INTO ESOCIALDADOSS1020 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOLOTACAO) VALUES (1, 9002, 1)",
+        "INSERT INTO ESOCIALDADOSS1070 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOPROCESSOJUDADM) VALUES (1, 9003, 3)"})
+    Conexao().Executar(sql);
+  struct Caso {
+    const char* transacao;
+    const char* elemento;
+    const char* trecho;
+  };
+  for (const Caso& c : {Caso{"9001", "evtTabRubrica",
+                             "<alteracao><ideRubrica><codRubr>1</codRubr><ideTabRubr>N</ideTabRubr>"
+                             "<iniValid>2024-01</iniValid></ideRubrica>"},
+                        Caso{"9002", "evtTabLotacao", "<inclusao><ideLotacao><codLotacao>1</codLotacao>"},
+                        Caso{"9003", "evtTabProcesso", "<exclusao><ideProcesso><tpProc>2</tpProc>"}}) {
+    SCOPED_TRACE(c.transacao);
+    ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--transaction", c.transacao}), kSaidaSucesso) << erros_.str();
+    EXPECT_THAT(saida_.str(), HasSubstr(c.trecho));
+    EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), c.elemento));
+  }
+  EXPECT_THAT(saida_.str(), Not(HasSubstr("dadosProc")));
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--transaction", "9001", "--event", "S-1010"}), kSaidaSucesso)
+      << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("<novaValidade><iniValid>2025-02</iniValid></novaValidade>"));
+  EXPECT_EQ(Conexao().Abrir("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALXML WHERE CODIGOESOCIALTRANSACAO IN "
+                            "(9001, 9002, 9003)")->IsEmpty(),
+            true)
+      << "nothing stored";
+
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--transaction", "9002", "--event", "S-1010"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("A transação 9002 é do evento S-1020, não do S-1010."));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--transaction", "9002", "--lotacao", "1"}), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("A opção --lotacao não se aplica com --transaction"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--transaction", "77777"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("A empresa 1 não tem a transação 77777."));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--transaction", "x"}), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("Transação inválida: x"));
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ComandosESocialXmlTeste);

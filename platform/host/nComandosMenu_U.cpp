@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/interface/nBancoComando_U.h"
 #include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -20,7 +21,10 @@ void EscreverBusca(const fw::TnArvoreMenu& arvore, const std::string& texto, std
     saida << e.caminho << '\\' << e.caption << " [" << e.action->Nome() << "]\n";
 }
 
+// With --database, the actions as a connected context has them (what the
+// database's settings turn on or off).
 int ComandoMenu(fw::TnExecucao& execucao) {
+  if (execucao.argumentos.Tem(fw::kOpcaoBanco)) fw::AbrirBancoExistente(execucao.argumentos, execucao.contexto);
   fw::TnModosHost& modos = fw::ModosHost(execucao.contexto);
   modos.modulos = {fw::kModuloFolha, fw::kModuloFiscal};
   fw::TnActionList& actions = fw::MontarActionsDoContexto(execucao.contexto);
@@ -39,6 +43,7 @@ int ComandoMenu(fw::TnExecucao& execucao) {
 void AdicionarComandosMenu(fw::TnTabelaComandos& tabela) {
   tabela.Adicionar({.caminho = {"menu"},
                     .resumo = "Mostra o menu das ações das classes registradas",
+                    .opcoesComuns = {fw::kOpcaoBanco},
                     .opcoes = {{.nome = kOpcaoBusca,
                                 .valor = "TEXT",
                                 .descricao = "Só os itens cujo título ou caminho contém o texto"}},

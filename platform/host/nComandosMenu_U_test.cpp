@@ -186,6 +186,17 @@ TEST_F(ComandosMenuTest, TestEnvironmentUtilitiesOnlyWithTheirSwitches) {
   }
 }
 
+// The menu takes the database as the other commands do.
+TEST_F(ComandosMenuTest, TakesTheDatabaseOption) {
+  banco_ = *fw::teste::BancoDemoTemporario(fw::teste::kFirebird);
+  ASSERT_EQ(Tavirel({"menu", "--search", "Rescisão"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("[actTnDMMenuRescisao]"));
+  banco_ = (pasta_ / "nao-existe.fdb").string();
+  EXPECT_EQ(Tavirel({"menu"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), Not(HasSubstr("não se aplica")));
+  banco_.clear();
+}
+
 TEST_F(ComandosMenuTest, ExtraArgumentsAreRefused) {
   EXPECT_EQ(Tavirel({"menu", "Rescisão"}), kSaidaArgumentos);
   EXPECT_EQ(Tavirel({"menu", "--search"}), kSaidaArgumentos);

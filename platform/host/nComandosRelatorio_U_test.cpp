@@ -131,6 +131,32 @@ TEST_P(RelatorioPelaLinhaDeComandoTeste, NadaAImprimirDizENaoGravaArquivo) {
   EXPECT_FALSE(std::filesystem::exists(saida));
 }
 
+// A period a run left halfway (new results for some contracts, old for the
+// rest): its documents say so before their pages, until a run completes.
+TEST_P(RelatorioPelaLinhaDeComandoTeste, PeriodoDeCalculoInterrompidoEDitoNosDocumentos) {
+  Calcular();
+  // The mark a run killed after its first commit leaves (5 of 8 contracts).
+  OutraConexao()->Executar(
+      "INSERT INTO CALCULOINTERROMPIDO (CODIGOEMPRESA, CODIGOPERCALCULO, USUARIO, INICIO, CONTRATOS, GRAVADOS) "
+      "VALUES (1, 3, 'ana', {NOW()}, 8, 5)");
+  report::TnPastaPrivada pasta;
+  for (const char* documento : {"TnRuvRRHolerite", "TnRuvRRResumoFolha"}) {
+    SCOPED_TRACE(documento);
+    const auto marcado = pasta.Caminho() / (std::string(documento) + "-marcado.html");
+    ASSERT_EQ(Relatorio(documento, "html", marcado), kSaidaSucesso) << erros_.str();
+    EXPECT_THAT(LerArquivoRelatorio(marcado),
+                HasSubstr("role=\"alert\">Período 3: cálculo interrompido (iniciado em "));
+    EXPECT_THAT(LerArquivoRelatorio(marcado), HasSubstr("5 de 8 contratos gravados)"));
+  }
+  Calcular();  // a run that completes clears the mark
+  for (const char* documento : {"TnRuvRRHolerite", "TnRuvRRResumoFolha"}) {
+    SCOPED_TRACE(documento);
+    const auto limpo = pasta.Caminho() / (std::string(documento) + "-limpo.html");
+    ASSERT_EQ(Relatorio(documento, "html", limpo), kSaidaSucesso) << erros_.str();
+    EXPECT_THAT(LerArquivoRelatorio(limpo), Not(HasSubstr("cálculo interrompido")));
+  }
+}
+
 TEST_P(RelatorioPelaLinhaDeComandoTeste, ArquivoQueJaExisteNaoESobrescrito) {
   Calcular();
   report::TnPastaPrivada pasta;

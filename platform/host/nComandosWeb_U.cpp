@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +47,7 @@ constexpr const char* kOpcaoOciosidade = "--idle-minutes";
 constexpr const char* kOpcaoCookieSeguro = "--secure-cookie";
 constexpr const char* kOpcaoDuracaoSessao = "--session-hours";
 constexpr const char* kOpcaoNomeServidor = "--host-name";
+constexpr const char* kOpcaoProxy = "--trusted-proxy";
 constexpr const char* kOpcaoCloud = "--cloud";
 constexpr const char* kOpcaoAdmin = "--admin";
 constexpr const char* kOpcaoMonitor = "--monitor";
@@ -54,6 +56,8 @@ constexpr const char* kVariavelMonitorMinutos = "TAVIREL_MONITOR_MINUTOS";
 constexpr const char* kServicoMonitorServe = "monitor";
 // The names the server answers to, comma-separated, when --host-name is not given.
 constexpr const char* kVariavelNomesServidor = "TAVIREL_HOST_NAME";
+// The proxies' addresses, comma-separated, when --trusted-proxy is not given.
+constexpr const char* kVariavelProxies = "TAVIREL_TRUSTED_PROXY";
 
 int LerInteiro(std::string_view texto, int minimo, int maximo, const std::string& erro) {
   int valor = 0;
@@ -84,12 +88,17 @@ fs::path PastaCodeMirror(const fw::TnArgumentos& argumentos) {
   return fs::absolute(pasta.empty() ? fs::path(kPastaCodeMirrorPadrao) : fs::path(pasta));
 }
 
+// The option's values, else the variable's comma-separated list.
+std::vector<std::string> ValoresOuAmbiente(const fw::TnArgumentos& argumentos, const char* opcao,
+                                           const char* variavel) {
+  std::vector<std::string> valores = argumentos.Valores(opcao);
+  if (valores.empty())
+    if (const char* ambiente = std::getenv(variavel); ambiente && *ambiente) valores = fw::SepararLista(ambiente, ',');
+  return valores;
+}
+
 std::vector<std::string> NomesServidor(const fw::TnArgumentos& argumentos) {
-  std::vector<std::string> nomes = argumentos.Valores(kOpcaoNomeServidor);
-  if (nomes.empty())
-    if (const char* ambiente = std::getenv(kVariavelNomesServidor); ambiente && *ambiente)
-      nomes = fw::SepararLista(ambiente, ',');
-  return nomes;
+  return ValoresOuAmbiente(argumentos, kOpcaoNomeServidor, kVariavelNomesServidor);
 }
 
 // SIGINT and SIGTERM are taken by one thread, which runs the stop; every
@@ -215,13 +224,23 @@ int ComandoUserAtivo(fw::TnExecucao& execucao, bool ativo) {
   return kSaidaSucesso;
 }
 
+// A right the command names: a name no right of the catalogue has is a
+// usage error (exit 2).
+const fw::TnAction& ActionDoArgumento(const fw::TnActionList& actions, std::string_view nome) {
+  try {
+    return ActionDoDireito(actions, nome);
+  } catch (const EDireitoDesconhecido& e) {
+    throw fw::EArgumentoInvalido(e.what());
+  }
+}
+
 // The right is looked up among the actions the libraries declare, and its
 // value among the right's own.
 int ComandoUserGrant(fw::TnExecucao& execucao) {
   const auto& p = execucao.argumentos.Posicionais();
   fw::TnDMConexao& conexao = AbrirBanco(execucao);
   const fw::TnActionList& actions = fw::MontarActionsDoContexto(execucao.contexto);
-  const fw::TnAction& action = ActionDoDireito(actions, p[1]);
+  const fw::TnAction& action = ActionDoArgumento(actions, p[1]);
   // A right only borrowed here (its owner's action is not in this host) is
   // granted by the name it is lent by.
   const std::string direito = actions.FindAction(p[1])                   ? action.Nome()
@@ -238,9 +257,40 @@ int ComandoUserGrant(fw::TnExecucao& execucao) {
   return kSaidaSucesso;
 }
 
+// A grant the user holds is withdrawn by its name, also one whose action
+// this host no longer has; another name must be a right of the catalogue.
+int ComandoUserRevoke(fw::TnExecucao& execucao) {
+  const auto& p = execucao.argumentos.Posicionais();
+  fw::TnDMConexao& conexao = AbrirBanco(execucao);
+  const auto concedidos = DireitosConcedidos(conexao, p[0]);
+  auto concedido = concedidos.find(p[1]);
+  if (concedido == concedidos.end()) {
+    const fw::TnAction& action = ActionDoArgumento(fw::MontarActionsDoContexto(execucao.contexto), p[1]);
+    concedido = concedidos.find(action.Nome());
+  }
+  RevogarDireito(conexao, p[0], concedido == concedidos.end() ? p[1] : concedido->first);
+  execucao.saida << "Direito revogado: " << concedido->first << " de " << p[0] << '\n';
+  return kSaidaSucesso;
+}
+
 // The rights administration's list: each named right under its category,
 // the group number its library gives it, and with a user's name what the
-// user holds.
+// user holds, then the user's grants of menu actions.
+// The user's grants that are no named right: each action's place in the
+// menu and caption (the name alone for one this host does not have).
+void ListarAcoesConcedidas(fw::TnExecucao& execucao, const TnUsuarioWeb& usuario) {
+  const fw::TnActionList& actions = fw::MontarActionsDoContexto(execucao.contexto);
+  const std::vector<const fw::TnAction*> nomeados = DireitosNomeados(actions);
+  bool titulo = false;
+  for (const auto& [nome, valor] : usuario.direitos) {
+    const fw::TnAction* action = actions.FindAction(nome);
+    if (action && std::find(nomeados.begin(), nomeados.end(), action) != nomeados.end()) continue;
+    if (!std::exchange(titulo, true)) execucao.saida << "Ações concedidas a " << usuario.nome << ":\n";
+    if (action) execucao.saida << fw::CaminhoSemOrdem(action->Categoria()) << '\\' << action->Caption() << ' ';
+    execucao.saida << '[' << nome << "]: " << DescreverValoresDireito({valor}) << '\n';
+  }
+}
+
 int ComandoUserRights(fw::TnExecucao& execucao) {
   const auto& p = execucao.argumentos.Posicionais();
   fw::TnDMConexao& conexao = AbrirBanco(execucao);
@@ -258,6 +308,7 @@ int ComandoUserRights(fw::TnExecucao& execucao) {
     }
     execucao.saida << '\n';
   }
+  if (usuario) ListarAcoesConcedidas(execucao, *usuario);
   return kSaidaSucesso;
 }
 
@@ -294,6 +345,7 @@ TnConfigServidorWeb ConfigServidorDoServe(const fw::TnArgumentos& argumentos) {
       LerInteiro(argumentos.Valor(kOpcaoDuracaoSessao, "12"), 1, 7 * 24,
                  "--session-hours: informe as horas, de 1 a 168"));
   config.nomesServidor = NomesServidor(argumentos);
+  config.proxies = ValoresOuAmbiente(argumentos, kOpcaoProxy, kVariavelProxies);
   config.cookieSeguro = argumentos.Tem(kOpcaoCookieSeguro);
   config.prepararContexto = [cloud = argumentos.Tem(kOpcaoCloud)](fw::TnContextoHost& contexto, const TnUsuarioWeb&) {
     PrepararContextoWeb(contexto, cloud);
@@ -379,6 +431,12 @@ void AdicionarComandosWeb(fw::TnTabelaComandos& tabela, TnLeitorSenha lerSenha) 
                                 .descricao = "Nome pelo qual os navegadores chegam ao servidor, além do endereço de "
                                              "escuta (atrás de um proxy, o nome público; padrão: TAVIREL_HOST_NAME)",
                                 .repetivel = true},
+                               {.nome = kOpcaoProxy,
+                                .valor = "ENDERECO",
+                                .descricao = "Endereço do proxy à frente do servidor: dos pedidos que vêm dele, o "
+                                             "endereço do cliente é o que o cabeçalho X-Forwarded-For traz (padrão: "
+                                             "TAVIREL_TRUSTED_PROXY; sem ele o cabeçalho é ignorado)",
+                                .repetivel = true},
                                {.nome = kOpcaoCookieSeguro,
                                 .descricao = "Cookie de sessão só por HTTPS (atrás de um proxy HTTPS)"},
                                {.nome = kOpcaoMonitor,
@@ -405,13 +463,22 @@ void AdicionarComandosWeb(fw::TnTabelaComandos& tabela, TnLeitorSenha lerSenha) 
                                       [](fw::TnExecucao& e) { return ComandoUserAtivo(e, true); }));
   tabela.Adicionar({.caminho = {"user", "rights"},
                     .resumo = "Lista os direitos nomeados das bibliotecas (os que user grant aceita além das ações "
-                              "do menu); com NOME, o que o usuário tem de cada um",
+                              "do menu); com NOME, o que o usuário tem de cada um e as ações concedidas a ele",
                     .argumentos = "[NOME]",
                     .opcoesComuns = {fw::kOpcaoBanco},
                     .minPosicionais = 0,
                     .maxPosicionais = 1,
                     .carregaPlugins = true,
                     .executar = ComandoUserRights});
+  tabela.Adicionar({.caminho = {"user", "revoke"},
+                    .resumo = "Retira de um usuário o direito a uma ação; as sessões abertas o perdem na próxima "
+                              "conferência do usuário",
+                    .argumentos = "NOME DIREITO",
+                    .opcoesComuns = {fw::kOpcaoBanco},
+                    .minPosicionais = 2,
+                    .maxPosicionais = 2,
+                    .carregaPlugins = true,
+                    .executar = ComandoUserRevoke});
   tabela.Adicionar({.caminho = {"user", "grant"},
                     .resumo = "Concede a um usuário o direito a uma ação; VALOR (padrão 56, tudo): 8 ler, 24 ler e "
                               "gravar, 40 ler e excluir, nos cadastros",

@@ -77,7 +77,7 @@ TEST_F(ComandosWebTest, UserAddStoresAHashThatVerifies) {
 TEST_F(ComandosWebTest, UserAddRefusesAndWritesNothing) {
   senha_ = "curta";
   EXPECT_EQ(Executar({"user", "add", "ana"}), kSaidaFalha);
-  EXPECT_THAT(erros_.str(), HasSubstr("A senha deve ter pelo menos 8 caracteres"));
+  EXPECT_THAT(erros_.str(), HasSubstr("A senha deve ter pelo menos 10 caracteres"));
   senha_ = "";
   EXPECT_EQ(Executar({"user", "add", "ana"}), kSaidaFalha);
   EXPECT_THAT(erros_.str(), HasSubstr("Informe a senha"));
@@ -91,9 +91,9 @@ TEST_F(ComandosWebTest, UserAddRefusesWhatTheRulesRefuseBeforeAnyStatement) {
     const char* erro;
   } casos[] = {
       {std::string(61, 'a'), "uma-senha-longa", "O nome do usuário deve ter no máximo 60 caracteres"},
-      {"bia", "password", "A senha é fácil demais de adivinhar: escolha outra"},
+      {"bia", "password123", "A senha é fácil demais de adivinhar: escolha outra"},
       {"bia", "        ", "A senha não pode ter só espaços"},
-      {"bianca12", "Bianca12", "A senha não pode ser o nome do usuário"},
+      {"biancasilva", "BiancaSilva", "A senha não pode ser o nome do usuário"},
   };
   for (const auto& c : casos) {
     senha_ = c.senha;
@@ -116,7 +116,7 @@ TEST_F(ComandosWebTest, UserPasswdSetsANewPasswordUnderTheSameRule) {
 
   senha_ = "bia";
   EXPECT_EQ(Executar({"user", "passwd", "bia"}), kSaidaFalha);
-  EXPECT_THAT(erros_.str(), HasSubstr("A senha deve ter pelo menos 8 caracteres"));
+  EXPECT_THAT(erros_.str(), HasSubstr("A senha deve ter pelo menos 10 caracteres"));
   EXPECT_EQ(Coluna("SENHAHASH", "bia"), depois);
   senhasLidas_ = 0;
   EXPECT_EQ(Executar({"user", "passwd", "ninguem"}), kSaidaFalha);
@@ -158,7 +158,7 @@ TEST_F(ComandosWebTest, UserGrantTakesARightOfTheCatalogueAndOneOfItsValues) {
        "56 (tudo))"},
       {{"DireitoRuvProv"}, kSaidaSucesso, "Direito concedido: DireitoRuvProv a bia, valor 56 (tudo)"},
       {{"DireitoRuvProv", "8"}, kSaidaArgumentos, "Valor inválido para o direito DireitoRuvProv: 8 (aceitos: 56 (tudo))"},
-      {{"actTnCargo"}, kSaidaFalha, "Ação ou direito desconhecido: actTnCargo (veja tavirel menu)"},
+      {{"actTnCargo"}, kSaidaArgumentos, "Ação ou direito desconhecido: actTnCargo (veja tavirel menu)"},
       {{"actTnRuvDCCargoEmpresa"}, kSaidaFalha,
        "A ação actTnRuvDCCargoEmpresa não exige direito: todos podem executá-la"},
       {{"actTnRuvDMCargoLei"}, kSaidaFalha, "A ação actTnRuvDMCargoLei usa o direito de actTnRuvDMCargo: conceda esse"},
@@ -197,6 +197,40 @@ TEST_F(ComandosWebTest, UserRightsListaOsDireitosNomeadosEOQueOUsuarioTem) {
   EXPECT_THAT(saida_.str(), HasSubstr("[DireitoRuvProv]: não concedido\n"));
   EXPECT_EQ(Executar({"user", "rights", "ninguem"}), kSaidaFalha);
   EXPECT_THAT(erros_.str(), HasSubstr("Usuário não encontrado: ninguem"));
+}
+
+// A grant is withdrawn by its name, whatever the case typed; `user rights
+// NAME` lists the menu actions granted after the named rights.
+TEST_F(ComandosWebTest, UserRevokeWithdrawsAGrantAndRightsListsTheActionsGranted) {
+  ASSERT_EQ(Executar({"user", "add", "bia"}), kSaidaSucesso) << erros_.str();
+  ASSERT_EQ(Executar({"user", "grant", "bia", "actTnRuvDMCargo", "24"}), kSaidaSucesso) << erros_.str();
+  ASSERT_EQ(Executar({"user", "grant", "bia", "DireitoRuvProv"}), kSaidaSucesso) << erros_.str();
+  ASSERT_EQ(Executar({"user", "rights", "bia"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("[DireitoRuvProv]: 56 (tudo)\n"));
+  EXPECT_THAT(saida_.str(), HasSubstr("Ações concedidas a bia:\nCadastros\\"));
+  EXPECT_THAT(saida_.str(), HasSubstr(" [actTnRuvDMCargo]: 24 (ler e gravar)\n"));
+  EXPECT_EQ(saida_.str().find("[DireitoRuvProv]: 56", saida_.str().find("Ações concedidas")), std::string::npos);
+
+  const struct {
+    std::vector<std::string> argumentos;
+    int saida;
+    const char* texto;
+  } casos[] = {
+      {{"bia", "ACTTNRUVDMCARGO"}, kSaidaSucesso, "Direito revogado: actTnRuvDMCargo de bia"},
+      {{"bia", "actTnRuvDMCargo"}, kSaidaFalha, "O usuário bia não tem o direito actTnRuvDMCargo"},
+      {{"bia", "actNada"}, kSaidaArgumentos, "Ação ou direito desconhecido: actNada"},
+      {{"ninguem", "actTnRuvDMCargo"}, kSaidaFalha, "Usuário não encontrado: ninguem"},
+      {{"bia"}, kSaidaArgumentos, ""},
+  };
+  for (const auto& c : casos) {
+    std::vector<std::string> argumentos = {"user", "revoke"};
+    argumentos.insert(argumentos.end(), c.argumentos.begin(), c.argumentos.end());
+    EXPECT_EQ(Executar(argumentos), c.saida) << c.texto << erros_.str();
+    EXPECT_THAT(saida_.str() + erros_.str(), HasSubstr(c.texto));
+  }
+  EXPECT_EQ(fw::PegarQtdRegistro(*conexao_, "USUARIODIREITO", "*"), 1);
+  ASSERT_EQ(Executar({"user", "rights", "bia"}), kSaidaSucesso) << erros_.str();
+  EXPECT_EQ(saida_.str().find("Ações concedidas"), std::string::npos);
 }
 
 // A registered module and its detail, which borrows the module's right.

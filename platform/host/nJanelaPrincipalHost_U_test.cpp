@@ -97,8 +97,8 @@ class JanelaPrincipalWebTeste : public fw::teste::TnTesteBanco {
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"USUARIO", "USUARIODIREITO", "USUARIOSELECAO", "TSTJANCARGO"});
-    AdicionarUsuario(Conexao(), "ana", "senha-ana", true, CustoSenhaMinimo());
-    AdicionarUsuario(Conexao(), "bia", "senha-bia", true, CustoSenhaMinimo());
+    AdicionarUsuario(Conexao(), "ana", "senha-da-ana", true, CustoSenhaMinimo());
+    AdicionarUsuario(Conexao(), "bia", "senha-da-bia", true, CustoSenhaMinimo());
     fw::nRegisterClass(metaCargo_);
     fw::DefinirClasseSelecao(&metaSelecao_);
     TnConfigServidorWeb config;
@@ -123,7 +123,7 @@ class JanelaPrincipalWebTeste : public fw::teste::TnTesteBanco {
   }
   TnSessao Entrar(const std::string& usuario) {
     const TnRespostaWeb r =
-        Pedir({}, "POST", "/api/login", json{{"user", usuario}, {"password", "senha-" + usuario}}.dump());
+        Pedir({}, "POST", "/api/login", json{{"user", usuario}, {"password", "senha-da-" + usuario}}.dump());
     EXPECT_EQ(r.status, 200) << r.corpo;
     return teste::SessaoDaEntrada(r);
   }

@@ -198,7 +198,20 @@ TnRespostaWeb BaixarArquivo(TnPedidoWeb& pedido) {
   if (!fw::ArquivosOferecidos(ContextoDoPedido(pedido)).Buscar(pedido.Parametro("file"), arquivo))
     throw EnErroWeb(404, "Arquivo não encontrado");
   TnRespostaWeb resposta{.status = 200, .corpo = std::move(arquivo.conteudo), .tipo = arquivo.tipo, .cabecalhos = {}};
-  resposta.cabecalhos.emplace_back("Content-Disposition", DisposicaoAnexo(arquivo.nome));
+  std::string disposicao = DisposicaoAnexo(arquivo.nome);
+  // "?view=1": a printed document (PDF or HTML) opens in the browser's tab
+  // instead of downloading; an HTML one in a sandbox that runs no script and
+  // loads nothing but its own styles and images. Any other file downloads.
+  const auto ver = pedido.consulta.find("view");
+  const bool pdf = arquivo.tipo.starts_with("application/pdf"), html = arquivo.tipo.starts_with("text/html");
+  if (ver != pedido.consulta.end() && ver->second == "1" && (pdf || html)) {
+    disposicao.replace(0, std::string_view("attachment").size(), "inline");
+    if (html)
+      resposta.cabecalhos.emplace_back("Content-Security-Policy",
+                                       "sandbox; default-src 'none'; style-src 'unsafe-inline'; img-src data:; "
+                                       "frame-ancestors 'none'");
+  }
+  resposta.cabecalhos.emplace_back("Content-Disposition", disposicao);
   return resposta;
 }
 

@@ -72,7 +72,19 @@ class TstRotFechamento : public report::TnDMPowerParam {
   }
 };
 
+// Prints: a document in HTML and in PDF, and a file that is no document.
+class TstRotDocumento : public report::TnDMPowerParam {
+ public:
+  void Executar() override {
+    report::TnDMPowerParam::Executar();
+    fw::OferecerArquivo("h.html", "<p>Holerite</p>", "text/html; charset=utf-8");
+    fw::OferecerArquivo("d.pdf", "%PDF-1.4", "application/pdf");
+    fw::OferecerArquivo("x.xml", "<x/>", "text/xml");
+  }
+};
+
 constexpr const char* kAcao = "actTstRotFechamento";
+constexpr const char* kAcaoDocumento = "actTstRotDocumento";
 constexpr const char* kAcaoCargo = "actTstRotCargo";
 constexpr const char* kAcaoConsulta = "actTstRotCargoConsulta";
 
@@ -86,18 +98,20 @@ class RotasApiTest : public ::testing::Test {
       auto conexao = fw::TnDMConexao::Conectar(banco_);
       for (const char* t : {"USUARIO", "USUARIODIREITO", "TSTROTLOTE", "TSTROTCARGO"})
         conexao->Executar(fw::SQLCriarTabela(fw::TnDicionario::Instancia()->PegarTabela(t), 0));
-      AdicionarUsuario(*conexao, "ana", "senha-ana", true, CustoSenhaMinimo());
-      AdicionarUsuario(*conexao, "bia", "senha-bia", false, CustoSenhaMinimo());
+      AdicionarUsuario(*conexao, "ana", "senha-da-ana", true, CustoSenhaMinimo());
+      AdicionarUsuario(*conexao, "bia", "senha-da-bia", false, CustoSenhaMinimo());
     }
     fw::nRegisterClass(meta_);
     fw::nRegisterClass(metaCargo_);
     fw::nRegisterClass(metaConsulta_);
+    fw::nRegisterClass(metaDocumento_);
     TnConfigServidorWeb config;
     config.banco = banco_;
     config.prepararContexto = [](fw::TnContextoHost& contexto, const TnUsuarioWeb&) {
       fw::ActionsDoContexto(contexto).Adicionar(kAcao).SetCaption("Fechamento de Lote").SetClasseDM(
           "TstRotFechamento");
       fw::ActionsDoContexto(contexto).Adicionar(kAcaoCargo).SetCaption("Cargos").SetClasseDM("TstRotCargo");
+      fw::ActionsDoContexto(contexto).Adicionar(kAcaoDocumento).SetCaption("Documento").SetClasseDM("TstRotDocumento");
       fw::ActionsDoContexto(contexto)
           .Adicionar(kAcaoConsulta)
           .SetCaption("Consulta de Cargos")
@@ -108,6 +122,7 @@ class RotasApiTest : public ::testing::Test {
   }
   ~RotasApiTest() override {
     servidor_.reset();
+    fw::nUnRegisterClass(metaDocumento_);
     fw::nUnRegisterClass(metaConsulta_);
     fw::nUnRegisterClass(metaCargo_);
     fw::nUnRegisterClass(meta_);
@@ -148,11 +163,12 @@ class RotasApiTest : public ::testing::Test {
   fw::TnMetaClasseDe<TstRotFechamento> meta_{"TstRotFechamento"};
   fw::TnMetaClasseDe<TstRotCargo> metaCargo_{"TstRotCargo"};
   fw::TnMetaClasseDe<TstRotCargoConsulta> metaConsulta_{"TstRotCargoConsulta"};
+  fw::TnMetaClasseDe<TstRotDocumento> metaDocumento_{"TstRotDocumento"};
   std::unique_ptr<TnServidorWeb> servidor_;
 };
 
 TEST_F(RotasApiTest, RecusasAntesDeQualquerModulo) {
-  const TnSessao ana = Entrar("ana", "senha-ana"), bia = Entrar("bia", "senha-bia");
+  const TnSessao ana = Entrar("ana", "senha-da-ana"), bia = Entrar("bia", "senha-da-bia");
   const std::string abrir = std::string("/api/processes/") + kAcao;
   struct Caso {
     const char* nome;
@@ -208,7 +224,7 @@ TEST_F(RotasApiTest, GravarEExcluirSoComOValorQueOsConcede) {
       auto conexao = fw::TnDMConexao::Conectar(banco_);
       ConcederDireito(*conexao, "bia", kAcaoCargo, c.valor);
     }
-    const TnSessao bia = Entrar("bia", "senha-bia");  // rights are read at sign-in
+    const TnSessao bia = Entrar("bia", "senha-da-bia");  // rights are read at sign-in
     const json aberto = PedirJSON(bia, "POST", std::string("/api/modules/") + kAcaoCargo, "{}");
     const std::string instancia = aberto["result"]["instance"];
     PedirJSON(bia, "GET", "/api/instances/" + instancia + "/rows");
@@ -254,7 +270,7 @@ TnPedidoWeb PedidoDeEnvio(const teste::TnSessaoWeb& s, const std::string& nome, 
 // Files go into the session's own folder under plain names of the folder's
 // kinds and within its sizes; anything else is refused and writes nothing.
 TEST_F(RotasApiTest, ArquivosEnviadosParaAPastaDaSessao) {
-  const TnSessao ana = Entrar("ana", "senha-ana"), outra = Entrar("ana", "senha-ana"), bia = Entrar("bia", "senha-bia");
+  const TnSessao ana = Entrar("ana", "senha-da-ana"), outra = Entrar("ana", "senha-da-ana"), bia = Entrar("bia", "senha-da-bia");
   auto enviar = [&](const TnSessao& s, const std::string& nome, std::string conteudo, bool comCSRF = true) {
     return servidor_->Atender(PedidoDeEnvio(s, nome, std::move(conteudo), comCSRF));
   };
@@ -364,8 +380,8 @@ TEST_F(RotasApiTest, GravacaoSobreAlteracaoDeOutraSessaoRecusada) {
   InserirCargos(banco_, 1);
   const int porta = servidor_->Iniciar("127.0.0.1", 0);
   TnNavegadorApi ana(porta), outra(porta);
-  ana.Entrar("ana", "senha-ana");
-  outra.Entrar("ana", "senha-ana");
+  ana.Entrar("ana", "senha-da-ana");
+  outra.Entrar("ana", "senha-da-ana");
   const std::string primeira = ana.AbrirEEditar(kAcaoCargo), segunda = outra.AbrirEEditar(kAcaoCargo);
   auto gravar = [](TnNavegadorApi& n, const std::string& instancia, const std::string& nome) {
     EXPECT_EQ(n.Post("/api/instances/" + instancia + "/setField", {{"name", "NOMECARGO"}, {"text", nome}}).first, 200);
@@ -390,7 +406,7 @@ TEST_F(RotasApiTest, AjudasDoMemoPelaInstancia) {
   InserirCargos(banco_, 1);
   const int porta = servidor_->Iniciar("127.0.0.1", 0);
   TnNavegadorApi ana(porta);
-  ana.Entrar("ana", "senha-ana");
+  ana.Entrar("ana", "senha-da-ana");
   const std::string instancia = ana.Post("/api/modules/" + std::string(kAcaoCargo)).second["result"].value("instance", "");
   const auto [s1, menu] = ana.Post("/api/instances/" + instancia + "/insertText", {{"menu", "Fórmulas"}, {"item", "condIF"}});
   EXPECT_EQ(s1, 404);
@@ -404,7 +420,7 @@ TEST_F(RotasApiTest, AjudasDoMemoPelaInstancia) {
 
 TEST_F(RotasApiTest, DataHoraDigitadaGuardaAHora) {
   InserirCargos(banco_, 1);
-  const TnSessao ana = Entrar("ana", "senha-ana");
+  const TnSessao ana = Entrar("ana", "senha-da-ana");
   const std::string instancia =
       PedirJSON(ana, "POST", std::string("/api/modules/") + kAcaoCargo, "{}")["result"]["instance"];
   const std::string base = "/api/instances/" + instancia + "/";
@@ -429,18 +445,18 @@ TEST_F(RotasApiTest, DataHoraDigitadaGuardaAHora) {
 // write: insert, edit and delete, nothing changed.
 TEST_F(RotasApiTest, ConsultaRecusaEscritaPelaApi) {
   InserirCargos(banco_, 2);
-  const TnSessao ana = Entrar("ana", "senha-ana");
+  const TnSessao ana = Entrar("ana", "senha-da-ana");
   const json aberto = PedirJSON(ana, "POST", std::string("/api/modules/") + kAcaoConsulta, "{}");
   const std::string instancia = aberto["result"]["instance"];
-  EXPECT_EQ(PedirJSON(ana, "GET", "/api/instances/" + instancia + "/rows")["result"]["rows"].size(), 2u);
+  EXPECT_EQ(PedirJSON(ana, "GET", "/api/instances/" + instancia + "/rows")["result"]["grid"]["rows"].size(), 2u);
   TnPedidoWeb busca;  // the quick search, from the query
   busca.metodo = "GET";
   busca.caminho = "/api/instances/" + instancia + "/rows";
   busca.consulta["search"] = "2";
   busca.cabecalhos["cookie"] = ana.cookie;
   const json achada = json::parse(servidor_->Atender(std::move(busca)).corpo);
-  ASSERT_EQ(achada["result"]["rows"].size(), 1u) << achada.dump();
-  EXPECT_EQ(achada["result"]["rows"][0]["key"]["CODIGOCARGO"], 2);
+  ASSERT_EQ(achada["result"]["grid"]["rows"].size(), 1u) << achada.dump();
+  EXPECT_EQ(achada["result"]["grid"]["rows"][0]["key"]["CODIGOCARGO"], 2);
   for (const auto& [op, corpo] : std::vector<std::pair<std::string, std::string>>{
            {"insert", "{}"}, {"edit", R"({"recNo": 1})"}, {"delete", R"({"recNo": 1})"}}) {
     SCOPED_TRACE(op);
@@ -454,7 +470,7 @@ TEST_F(RotasApiTest, ConsultaRecusaEscritaPelaApi) {
 
 // A memória de uma sessão tem limite: 64 telas abertas, e fechando uma abre-se outra.
 TEST_F(RotasApiTest, TelasAbertasDeUmaSessaoTemLimite) {
-  const TnSessao ana = Entrar("ana", "senha-ana");
+  const TnSessao ana = Entrar("ana", "senha-da-ana");
   const std::string abrir = std::string("/api/modules/") + kAcaoCargo;
   std::vector<std::string> instancias;
   for (int i = 0; i < 64; ++i) instancias.push_back(PedirJSON(ana, "POST", abrir, "{}")["result"]["instance"]);
@@ -464,11 +480,11 @@ TEST_F(RotasApiTest, TelasAbertasDeUmaSessaoTemLimite) {
   PedirJSON(ana, "DELETE", "/api/instances/" + instancias.front());
   PedirJSON(ana, "POST", abrir, "{}");
   ConcederDireito(*fw::TnDMConexao::Conectar(banco_), "bia", kAcaoCargo, "8");
-  PedirJSON(Entrar("bia", "senha-bia"), "POST", abrir, "{}");  // another session's count is its own
+  PedirJSON(Entrar("bia", "senha-da-bia"), "POST", abrir, "{}");  // another session's count is its own
 }
 
 TEST_F(RotasApiTest, PerguntaRespondidaSegueEMostraAArvore) {
-  const TnSessao ana = Entrar("ana", "senha-ana");
+  const TnSessao ana = Entrar("ana", "senha-da-ana");
   const std::string operacao = AteAPergunta(ana);
   // The poll runs beside the request that left the question waiting.
   EXPECT_EQ(PedirJSON(ana, "GET", "/api/operations/" + operacao)["state"], "question");
@@ -493,7 +509,7 @@ TEST_F(RotasApiTest, SessaoMostraOTextoDaSelecaoConfirmada) {
   struct TnSemSelecao {
     ~TnSemSelecao() { fw::DefinirClasseSelecao(nullptr); }
   } semSelecao;
-  const TnSessao ana = Entrar("ana", "senha-ana"), bia = Entrar("bia", "senha-bia");
+  const TnSessao ana = Entrar("ana", "senha-da-ana"), bia = Entrar("bia", "senha-da-bia");
   EXPECT_EQ(PedirJSON(ana, "GET", "/api/session")["selection"], "");
   EXPECT_EQ(PedirJSON(ana, "POST", "/api/selection", R"({"company": "1"})")["result"]["text"], "Seleção de teste");
   EXPECT_EQ(PedirJSON(ana, "GET", "/api/session")["selection"], "Seleção de teste");
@@ -503,7 +519,7 @@ TEST_F(RotasApiTest, SessaoMostraOTextoDaSelecaoConfirmada) {
 }
 
 TEST_F(RotasApiTest, ArquivoOferecidoSoSeBaixaPelaSessaoQueORecebeu) {
-  const TnSessao ana = Entrar("ana", "senha-ana"), bia = Entrar("bia", "senha-bia");
+  const TnSessao ana = Entrar("ana", "senha-da-ana"), bia = Entrar("bia", "senha-da-bia");
   const std::string operacao = AteAPergunta(ana);
   const json r = PedirJSON(ana, "POST", "/api/operations/" + operacao + "/answer", R"({"index": 0})");
   ASSERT_EQ(r["result"]["files"].size(), 1u) << r.dump();
@@ -527,8 +543,40 @@ TEST_F(RotasApiTest, ArquivoOferecidoSoSeBaixaPelaSessaoQueORecebeu) {
   EXPECT_EQ(Pedir(ana, "GET", "/api/files/..%2F..%2Fetc%2Fpasswd").status, 404);
 }
 
+// "?view=1" shows a printed document in the browser's tab: a PDF, or an HTML
+// in a sandbox without scripts; any other file still downloads.
+TEST_F(RotasApiTest, DocumentoImpressoAbreNaAbaSemScripts) {
+  const TnSessao ana = Entrar("ana", "senha-da-ana");
+  const json aberto = PedirJSON(ana, "POST", std::string("/api/processes/") + kAcaoDocumento, "{}");
+  const std::string instancia = aberto["result"]["instance"];
+  const json r = PedirJSON(ana, "POST", "/api/instances/" + instancia + "/run", "{}");
+  ASSERT_EQ(r["result"]["files"].size(), 3u) << r.dump();
+  struct Caso {
+    const char* disposicao;
+    bool sandbox;
+  };
+  const Caso casos[] = {{"inline;", true}, {"inline;", false}, {"attachment;", false}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string nome = r["result"]["files"][i]["name"];
+    SCOPED_TRACE(nome);
+    TnPedidoWeb pedido = teste::PedidoDaSessao(ana, "GET", "/api/files/" + r["result"]["files"][i]["id"].get<std::string>(), {}, true);
+    pedido.consulta["view"] = "1";
+    const TnRespostaWeb baixado = servidor_->Atender(std::move(pedido));
+    EXPECT_EQ(baixado.status, 200);
+    std::string disposicao;
+    std::vector<std::string> politicas;
+    for (const auto& [cabecalho, valor] : baixado.cabecalhos) {
+      if (cabecalho == "Content-Disposition") disposicao = valor;
+      if (cabecalho == "Content-Security-Policy") politicas.push_back(valor);
+    }
+    EXPECT_THAT(disposicao, ::testing::StartsWith(casos[i].disposicao));
+    ASSERT_EQ(politicas.size(), 1u);
+    EXPECT_EQ(politicas[0].starts_with("sandbox;"), casos[i].sandbox) << politicas[0];
+  }
+}
+
 TEST_F(RotasApiTest, PerguntaRecusadaDesfazOProcesso) {
-  const TnSessao ana = Entrar("ana", "senha-ana");
+  const TnSessao ana = Entrar("ana", "senha-da-ana");
   const std::string operacao = AteAPergunta(ana);
   const json r = PedirJSON(ana, "POST", "/api/operations/" + operacao + "/answer", R"({"index": 1})");
   EXPECT_EQ(r["state"], "done") << r.dump();
@@ -539,7 +587,7 @@ TEST_F(RotasApiTest, PerguntaRecusadaDesfazOProcesso) {
 // Signing out with a question waiting takes its cancel button: the run
 // ends, undone, before the context goes.
 TEST_F(RotasApiTest, SairComPerguntaPendenteDesfaz) {
-  const TnSessao ana = Entrar("ana", "senha-ana");
+  const TnSessao ana = Entrar("ana", "senha-da-ana");
   AteAPergunta(ana);
   EXPECT_EQ(Pedir(ana, "POST", "/api/logout", "{}").status, 200);
   EXPECT_EQ(Lotes(), 0);
@@ -548,7 +596,7 @@ TEST_F(RotasApiTest, SairComPerguntaPendenteDesfaz) {
 
 // So does the server's shutdown with the question still waiting.
 TEST_F(RotasApiTest, DesligarComPerguntaPendenteDesfaz) {
-  AteAPergunta(Entrar("ana", "senha-ana"));
+  AteAPergunta(Entrar("ana", "senha-da-ana"));
   servidor_.reset();
   EXPECT_EQ(Lotes(), 0);
 }
@@ -559,7 +607,7 @@ class RotasApiLimiteTest : public RotasApiTest {
 };
 
 TEST_F(RotasApiLimiteTest, PerguntaSemRespostaNoLimiteCancelaEDesfaz) {
-  const TnSessao ana = Entrar("ana", "senha-ana");
+  const TnSessao ana = Entrar("ana", "senha-da-ana");
   const std::string operacao = AteAPergunta(ana);
   json r;
   for (r = PedirJSON(ana, "GET", "/api/operations/" + operacao); r["state"] == "question" || r["state"] == "running";

@@ -166,21 +166,31 @@ void EscreverCartoes(const void* tela, std::ostream& saida) {
 }
 
 // As the grid's export writes it (nExportacaoGrade_U.h), with the field
-// names for captions and the values as they are stored.
+// names for captions and the values as they are stored; a lookup's
+// description follows its code as in the table.
 void EscreverCSV(fw::TnDMClientDataSet& dm, std::ostream& saida) {
   fw::TnClientDataSet& ds = dm.nClientDataSet();
-  const auto campos = CamposVisiveis(dm);
+  const auto visiveis = CamposVisiveis(dm);
+  std::vector<fw::TnField*> campos;
+  for (const fw::TnField* c : visiveis) campos.push_back(&ds.FieldByName(c->Nome()));
+  const auto descricoes = fw::DescricoesLookup(dm, campos, 0, ds.RecordCount());
   std::vector<TnColunaExportada> colunas;
-  for (const fw::TnField* c : campos) colunas.push_back({.titulo = c->Nome()});
+  for (const fw::TnField* c : campos) {
+    colunas.push_back({.titulo = c->Nome()});
+    if (descricoes.contains(c->Nome())) colunas.push_back({.titulo = dm.GetDefinicao(c->Nome()).LinkLookupResultField()});
+  }
   ds.First();
+  int linha = 0;
   ExportarCSV(saida, colunas, [&](std::vector<TnCelulaExportada>& celulas) {
     if (ds.Eof()) return false;
     celulas.clear();
     for (const fw::TnField* c : campos) {
       const fw::TnValor v = c->Valor();
       celulas.push_back({v.EhNulo() ? std::string() : v.ComoString(), std::nullopt});
+      if (auto it = descricoes.find(c->Nome()); it != descricoes.end()) celulas.push_back({it->second[linha], std::nullopt});
     }
     ds.Next();
+    ++linha;
     return true;
   });
 }

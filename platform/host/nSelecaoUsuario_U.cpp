@@ -1,6 +1,8 @@
 #include "nSelecaoUsuario_U.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nMenu_U.h"
@@ -8,6 +10,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nErroBanco_U.h"
 #include "platform/framework/values/nLog_U.h"
 
 namespace host {
@@ -41,7 +44,7 @@ std::string TextoCompetencias(const fw::TnEscolhaSelecao& escolha) {
   return de.empty() || ate.empty() ? std::string() : "Competências: " + de + " a " + ate;
 }
 
-void GuardarSelecao(fw::TnDMConexao& conexao, int codigoUsuario, const fw::TnEscolhaSelecao& escolha) {
+void GuardarSelecaoUmaVez(fw::TnDMConexao& conexao, int codigoUsuario, const fw::TnEscolhaSelecao& escolha) {
   fw::TnParametros linha;
   linha.Adicionar("USUARIO", codigoUsuario)
       .Tipado("EMPRESA", escolha.empresa, fw::TnTipoCampo::SmallInt)
@@ -65,6 +68,21 @@ void GuardarSelecao(fw::TnDMConexao& conexao, int codigoUsuario, const fw::TnEsc
 }
 
 }  // namespace
+
+// Two sign-ins of one user at once write the same row: the one that loses
+// the race (Firebird's update conflict, PostgreSQL's duplicate key) writes
+// again over what the other committed, in a transaction of its own.
+void GuardarSelecao(fw::TnDMConexao& conexao, int codigoUsuario, const fw::TnEscolhaSelecao& escolha) {
+  constexpr int kTentativas = 5;
+  for (int tentativa = 1;; ++tentativa) {
+    try {
+      return GuardarSelecaoUmaVez(conexao, codigoUsuario, escolha);
+    } catch (const fw::EnBancoDados&) {
+      if (tentativa == kTentativas || conexao.NivelTransacao() > 0) throw;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20 * tentativa));
+    }
+  }
+}
 
 std::string ConfirmarSelecao(fw::TnContextoHost& contexto, const fw::TnEscolhaSelecao& escolha) {
   fw::TnEscopoContexto escopo(contexto);

@@ -24,6 +24,10 @@ namespace host {
 // confirmed choice for its next sign-in (a failure to keep it is logged).
 std::string ConfirmarSelecao(fw::TnContextoHost& contexto, const fw::TnEscolhaSelecao& escolha);
 
+// Keeps the user's confirmed choice, in place of the one kept before. Two
+// sign-ins of one user at once both keep theirs, the later writing last.
+void GuardarSelecao(fw::TnDMConexao& conexao, int codigoUsuario, const fw::TnEscolhaSelecao& escolha);
+
 // The choice the user confirmed last; nullopt when none.
 std::optional<fw::TnEscolhaSelecao> SelecaoGuardada(fw::TnDMConexao& conexao, int codigoUsuario);
 

@@ -23,6 +23,7 @@
 #include "platform/framework/modules/nDMSelecao_U.h"
 #include "platform/framework/sql/nErroBanco_U.h"
 #include "platform/framework/values/nLog_U.h"
+#include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "nJanelaPrincipalHost_U.h"
 #include "nSelecaoUsuario_U.h"
@@ -110,11 +111,16 @@ TnRespostaWeb ErroInterno(std::string_view detalhe) {
   return RespostaErro(500, kErroInterno);
 }
 
-// Headers every answer carries: no sniffing, no framing, scripts only from here.
+// Headers every answer carries: no sniffing, no framing, scripts only from
+// here. An answer that sets a stricter policy of its own (a printed document
+// shown in its tab: no script at all) keeps it.
 void CabecalhosDeSeguranca(TnRespostaWeb& resposta, bool api) {
+  const bool temPolitica = std::any_of(resposta.cabecalhos.begin(), resposta.cabecalhos.end(),
+                                       [](const auto& c) { return c.first == "Content-Security-Policy"; });
   resposta.cabecalhos.emplace_back("X-Content-Type-Options", "nosniff");
   resposta.cabecalhos.emplace_back("X-Frame-Options", "DENY");
-  resposta.cabecalhos.emplace_back("Content-Security-Policy", "default-src 'self'; frame-ancestors 'none'");
+  if (!temPolitica)
+    resposta.cabecalhos.emplace_back("Content-Security-Policy", "default-src 'self'; frame-ancestors 'none'");
   resposta.cabecalhos.emplace_back("Referrer-Policy", "no-referrer");
   if (api) resposta.cabecalhos.emplace_back("Cache-Control", "no-store");
 }
@@ -370,6 +376,10 @@ struct TnServidorWeb::THttp {
 
 namespace {
 
+bool EhProxy(std::string_view endereco, const std::vector<std::string>& proxies) {
+  return std::find(proxies.begin(), proxies.end(), endereco) != proxies.end();
+}
+
 TnPedidoWeb PedidoDe(const httplib::Request& req) {
   TnPedidoWeb pedido;
   pedido.metodo = req.method;
@@ -439,7 +449,10 @@ int TnServidorWeb::Iniciar(const std::string& endereco, int porta) {
   });
   const auto atender = [this](const httplib::Request& req, httplib::Response& res) {
     try {
-      EscreverResposta(AtenderDaRede(PedidoDe(req)), res);
+      TnPedidoWeb pedido = PedidoDe(req);
+      pedido.enderecoRemoto =
+          EnderecoDoCliente(req.remote_addr, req.get_header_value("X-Forwarded-For"), config_.proxies);
+      EscreverResposta(AtenderDaRede(std::move(pedido)), res);
     } catch (...) {
       res.status = 500;
       res.set_content(R"({"error":"Erro interno do servidor"})", "application/json");
@@ -560,6 +573,24 @@ const TnRotaWeb* TnServidorWeb::Casar(TnPedidoWeb& pedido, bool& caminhoConhecid
   return nullptr;
 }
 
+std::string EnderecoDoCliente(std::string_view remoto, std::string_view encaminhado,
+                              const std::vector<std::string>& proxies) {
+  if (!EhProxy(remoto, proxies)) return std::string(remoto);
+  std::string_view resto = encaminhado;
+  while (!resto.empty()) {
+    const std::size_t virgula = resto.rfind(',');
+    const std::string_view item =
+        fw::ApararEspacos(virgula == std::string_view::npos ? resto : resto.substr(virgula + 1));
+    resto = virgula == std::string_view::npos ? std::string_view() : resto.substr(0, virgula);
+    if (item.empty() || EhProxy(item, proxies)) continue;
+    // Only an address goes on: the log and the failure count take it.
+    if (item.size() > 45 || item.find_first_not_of("0123456789abcdefABCDEF.:") != std::string_view::npos)
+      return std::string(remoto);
+    return std::string(item);
+  }
+  return std::string(remoto);
+}
+
 TnRespostaWeb TnServidorWeb::Despachar(TnPedidoWeb& pedido) {
   bool caminhoConhecido = false;
   const TnRotaWeb* rota = Casar(pedido, caminhoConhecido);
@@ -584,11 +615,15 @@ TnRespostaWeb TnServidorWeb::AtenderNaSessao(const TnRotaWeb& rota, TnPedidoWeb&
   if (!sessao) throw EnErroWeb(401, kSessaoInvalida);
   if (rota.ExigeCSRF() && !sessao->ConfereCSRF(pedido.Cabecalho(Minusculas(kCabecalhoCSRF))))
     throw EnErroWeb(403, "Token CSRF ausente ou inválido");
-  if (sessoes_.VerificacaoDevida(*sessao, config_.intervaloVerificacaoUsuario) &&
-      !UsuarioAindaPodeEntrar(sessao->Usuario())) {
-    sessoes_.Encerrar(token);
-    fw::Logar(kSenderWeb, "Sessão encerrada: " + sessao->Usuario().nome + " foi desativado ou trocou de senha");
-    throw EnErroWeb(401, kSessaoInvalida);
+  if (sessoes_.VerificacaoDevida(*sessao, config_.intervaloVerificacaoUsuario)) {
+    std::optional<TnUsuarioWeb> vigente;
+    if (!UsuarioAindaPodeEntrar(sessao->Usuario(), vigente)) {
+      sessoes_.Encerrar(token);
+      fw::Logar(kSenderWeb, "Sessão encerrada: " + sessao->Usuario().nome + " foi desativado ou trocou de senha");
+      throw EnErroWeb(401, kSessaoInvalida);
+    }
+    if (vigente && sessao->Direitos() && sessao->Direitos()->Trocar(*vigente))
+      fw::Logar(kSenderWeb, "Direitos de " + sessao->Usuario().nome + " atualizados na sessão aberta");
   }
   std::unique_lock vez(sessao->Trava(), std::defer_lock);
   if (!rota.paralelaNaSessao) vez.lock();
@@ -647,12 +682,13 @@ std::string TnServidorWeb::CookieSessao(const std::string& token) const {
 }
 
 std::unique_ptr<fw::TnContextoHost> TnServidorWeb::CriarContexto(std::unique_ptr<fw::TnDMConexao> conexao,
-                                                                 const TnUsuarioWeb& usuario) const {
+                                                                 const TnUsuarioWeb& usuario,
+                                                                 std::shared_ptr<TnDireitosVigentes>& direitos) const {
   auto contexto = std::make_unique<fw::TnContextoHost>(std::move(conexao));
   fw::TnEscopoContexto escopo(*contexto);
   try {
     contexto->DefinirUsuario(usuario.codigo, usuario.nome, usuario.administrador);
-    InstalarDireitos(*contexto, usuario);
+    direitos = InstalarDireitos(*contexto, usuario);
     if (config_.prepararContexto) config_.prepararContexto(*contexto, usuario);
   } catch (...) {
     contexto.reset();  // ends as the current context
@@ -662,11 +698,12 @@ std::unique_ptr<fw::TnContextoHost> TnServidorWeb::CriarContexto(std::unique_ptr
 }
 
 // A database hiccup ends nobody's session: the user is taken as still valid.
-bool TnServidorWeb::UsuarioAindaPodeEntrar(const TnUsuarioWeb& usuario) {
+bool TnServidorWeb::UsuarioAindaPodeEntrar(const TnUsuarioWeb& usuario, std::optional<TnUsuarioWeb>& vigente) {
   std::lock_guard trava(travaVerificacao_);
   try {
     if (!conexaoVerificacao_) conexaoVerificacao_ = fw::TnDMConexao::Conectar(config_.banco);
-    return UsuarioContinuaValido(*conexaoVerificacao_, usuario);
+    vigente = UsuarioVigente(*conexaoVerificacao_, usuario);
+    return vigente.has_value();
   } catch (const std::exception& e) {
     conexaoVerificacao_.reset();
     fw::Logar(fw::TnNivelLog::Aviso, kSenderWeb,
@@ -714,7 +751,7 @@ TnRespostaWeb TnServidorWeb::Entrar(TnPedidoWeb& pedido) {
     fw::Logar(fw::TnNivelLog::Aviso, kSenderWeb, texto + ")");
     throw EnErroWeb(401, "Usuário ou senha inválidos");
   }
-  tentativas_.Entrou(nome);
+  tentativas_.Entrou(nome, endereco);
   sessoes_.RemoverOciosas();
   // A user at the cap replaces an own session, so only a new user is turned away.
   if (sessoes_.Quantidade() >= config_.maxSessoes &&
@@ -722,7 +759,9 @@ TnRespostaWeb TnServidorWeb::Entrar(TnPedidoWeb& pedido) {
     throw EnErroWeb(503, "Sessões demais abertas; tente mais tarde");
   // A new sign-in from the same browser replaces its old session.
   if (const std::string anterior = pedido.Cookie(kCookieSessao); !anterior.empty()) sessoes_.Encerrar(anterior);
-  auto nova = sessoes_.Criar(*usuario, CriarContexto(std::move(conexao), *usuario));
+  std::shared_ptr<TnDireitosVigentes> direitos;
+  auto nova = sessoes_.Criar(*usuario, CriarContexto(std::move(conexao), *usuario, direitos));
+  nova.sessao->DefinirDireitos(std::move(direitos));
   nova.sessao->DefinirTextoSelecao(TextoSelecaoRestaurada(nova.sessao->Contexto()));
   if (nova.encerradas > 0)
     fw::Logar(kSenderWeb, "Sessão mais antiga de " + usuario->nome + " encerrada: no máximo " +

@@ -107,6 +107,12 @@ struct TnRotaWeb {
 inline constexpr const char* kPastaCodeMirrorPadrao = "/usr/share/javascript/codemirror";
 inline constexpr const char* kPrefixoCodeMirror = "/codemirror/";
 
+// The client's address: the socket's peer, unless the peer is one of the
+// installation's proxies; then the last address of X-Forwarded-For that is
+// no proxy (each proxy appends the peer it saw), else the peer.
+std::string EnderecoDoCliente(std::string_view remoto, std::string_view encaminhado,
+                              const std::vector<std::string>& proxies);
+
 struct TnConfigServidorWeb {
   std::string banco = {};            // each session opens its own connection to it
   std::filesystem::path pastaWeb = {};  // static files; empty: none served
@@ -125,6 +131,10 @@ struct TnConfigServidorWeb {
   // Names the clients reach the server by besides its listen address (behind
   // a proxy, the public name), accepted in the Host header on any port.
   std::vector<std::string> nomesServidor = {};
+  // The addresses of the reverse proxies in front of the server: a request
+  // from one of them is the client's named in its X-Forwarded-For; from any
+  // other peer, the header is not believed.
+  std::vector<std::string> proxies = {};
   size_t maxSessoes = 500;
   size_t tamanhoMaximoCorpo = 16 * 1024 * 1024;
   int threads = 32;     // kept ready
@@ -184,9 +194,12 @@ class TnServidorWeb {
   TnRespostaWeb Sessao(TnPedidoWeb& pedido);
   TnRespostaWeb Sair(TnPedidoWeb& pedido);
   std::unique_ptr<fw::TnContextoHost> CriarContexto(std::unique_ptr<fw::TnDMConexao> conexao,
-                                                    const TnUsuarioWeb& usuario) const;
+                                                    const TnUsuarioWeb& usuario,
+                                                    std::shared_ptr<TnDireitosVigentes>& direitos) const;
   std::string CookieSessao(const std::string& token) const;
-  bool UsuarioAindaPodeEntrar(const TnUsuarioWeb& usuario);
+  // False when the user may no longer sign in; vigente gets the user as the
+  // database has it now (nothing when the database could not be read).
+  bool UsuarioAindaPodeEntrar(const TnUsuarioWeb& usuario, std::optional<TnUsuarioWeb>& vigente);
 
   TnConfigServidorWeb config_;
   TnTentativasEntrada tentativas_;

@@ -373,6 +373,59 @@ TEST_F(ServidorWebTest, GuessingIsSlowedDownThenLockedAndEachFailureLogged) {
   EXPECT_THAT(texto, HasSubstr("[INFO] web | Entrou: bia de 127.0.0.1"));
 }
 
+// A guesser locking "bia" at one address leaves her own sign-in from another
+// free; the proxy's header names the client only when the installation names
+// the proxy.
+TEST_F(ServidorWebTest, ANameLockedFromOneAddressSignsInFromAnother) {
+  TnLogDoTeste log;
+  auto servidor = OutroServidor([this](TnConfigServidorWeb& c) {
+    c.proxies = {"127.0.0.1"};
+    c.relogio = [this] { return inicio_ + std::chrono::seconds(segundos_.load()); };
+  });
+  const int porta = servidor->Porta();
+  const auto entrar = [&](const std::string& cliente, const std::string& senha) {
+    httplib::Client http("127.0.0.1", porta);
+    return http.Post("/api/login", {{"X-Forwarded-For", cliente}},
+                     json{{"user", "BIA"}, {"password", senha}}.dump(), "application/json");
+  };
+  for (int i = 1; i <= 10; ++i) {
+    auto r = entrar("203.0.113.5", "errada");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 401) << i;
+    AvancarSegundos(60);
+  }
+  auto atacante = entrar("203.0.113.5", kSenhaBia);
+  ASSERT_TRUE(atacante);
+  EXPECT_EQ(atacante->status, 429);
+  auto dona = entrar("198.51.100.7", kSenhaBia);
+  ASSERT_TRUE(dona);
+  EXPECT_EQ(dona->status, 200) << dona->body;
+  EXPECT_THAT(log.Texto(), HasSubstr("Entrou: bia de 198.51.100.7"));
+  EXPECT_THAT(log.Texto(), HasSubstr("usuário \"BIA\" de 203.0.113.5 (10ª falha seguida do usuário"));
+}
+
+TEST(EnderecoDoClienteTest, TheProxyHeaderOnlyFromANamedProxy) {
+  const std::vector<std::string> proxies = {"10.0.0.1", "10.0.0.2"};
+  const struct {
+    const char* remoto;
+    const char* encaminhado;
+    const char* cliente;
+  } casos[] = {
+      {"192.0.2.9", "203.0.113.5", "192.0.2.9"},               // no proxy of the installation: not believed
+      {"10.0.0.1", "203.0.113.5", "203.0.113.5"},
+      {"10.0.0.1", "1.1.1.1, 203.0.113.5", "203.0.113.5"},     // the client may write the first ones
+      {"10.0.0.1", "203.0.113.5, 10.0.0.2", "203.0.113.5"},    // through both proxies
+      {"10.0.0.1", "", "10.0.0.1"},
+      {"10.0.0.1", "x\n[INFO] web | Entrou: ana", "10.0.0.1"},  // no address
+      {"10.0.0.1", " 2001:db8::7 ", "2001:db8::7"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.remoto) + " " + c.encaminhado);
+    EXPECT_EQ(EnderecoDoCliente(c.remoto, c.encaminhado, proxies), c.cliente);
+  }
+  EXPECT_EQ(EnderecoDoCliente("10.0.0.1", "203.0.113.5", {}), "10.0.0.1");
+}
+
 // A name is outside input: it neither starts a log line of its own nor makes
 // one without bound, and however long it answers as any wrong name does.
 TEST_F(ServidorWebTest, OutsideNamesNeitherForgeLogLinesNorFailTheSignIn) {
@@ -417,6 +470,24 @@ TEST_F(ServidorWebTest, SwitchedOffUserOrNewPasswordEndsTheSessionsOpenedBefore)
   TnNavegador anaDeNovo = Conectado("ana", "nova-senha-da-ana");
   AvancarSegundos(15);
   EXPECT_EQ(Estado(anaDeNovo.Get("/api/session")), 200);
+}
+
+// A right withdrawn or granted by another process reaches the open session at
+// the next check of its user, as a switched-off user's end does.
+TEST_F(ServidorWebTest, ChangedRightsReachTheOpenSessionAtTheUsersCheck) {
+  TnNavegador bia = Conectado("bia", kSenhaBia);
+  EXPECT_EQ(Estado(bia.Get("/api/test/acao/actTstCadastro")), 200);
+  EXPECT_EQ(Estado(bia.Get("/api/test/acao/actTstOutro")), 403);
+  auto conexao = fw::TnDMConexao::Conectar(banco_);
+  RevogarDireito(*conexao, "bia", "ACTTSTCADASTRO");
+  ConcederDireito(*conexao, "bia", "actTstOutro", "8");
+  EXPECT_EQ(Estado(bia.Get("/api/test/acao/actTstCadastro")), 200);  // not yet checked
+  AvancarSegundos(15);
+  EXPECT_EQ(Estado(bia.Get("/api/test/acao/actTstCadastro")), 403);
+  EXPECT_EQ(Estado(bia.Get("/api/test/acao/actTstDetalhe")), 403);  // borrowed the withdrawn one
+  EXPECT_EQ(Estado(bia.Get("/api/test/acao/actTstOutro")), 200);
+  EXPECT_EQ(servidor_->Sessoes().QuantidadeDoUsuario(2), 1u);
+  EXPECT_THROW(RevogarDireito(*conexao, "bia", "actTstCadastro"), std::runtime_error);
 }
 
 // Connections that send nothing wait in the system, not in a thread, and

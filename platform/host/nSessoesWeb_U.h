@@ -68,6 +68,10 @@ class TnSessaoWeb {
   void DefinirTextoSelecao(std::string texto);
   // Held by a request for its whole run.
   std::mutex& Trava() { return trava_; }
+  // What the context's rights check answers for (InstalarDireitos), so that
+  // a change of the user's rights reaches the open session; may be null.
+  void DefinirDireitos(std::shared_ptr<TnDireitosVigentes> direitos) { direitos_ = std::move(direitos); }
+  TnDireitosVigentes* Direitos() const { return direitos_.get(); }
 
  private:
   friend class TnSessoesWeb;
@@ -77,6 +81,7 @@ class TnSessaoWeb {
   std::unique_ptr<fw::TnContextoHost> contexto_;
   TnAoEncerrarContexto aoEncerrar_;
   std::mutex trava_;
+  std::shared_ptr<TnDireitosVigentes> direitos_;
   mutable std::mutex mutexSelecao_;
   std::string textoSelecao_;
   // Guarded by TnSessoesWeb's mutex.

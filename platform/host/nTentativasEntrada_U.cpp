@@ -46,11 +46,17 @@ TnEsperaEntrada TnTentativasEntrada::EsperaDe(const TnMapa& mapa, std::string_vi
   return {SegundosAte(agora, it->second.liberado), it->second.bloqueado};
 }
 
+// A name's failures count from each address apart: guesses from one place
+// do not lock the name out of another.
+std::string TnTentativasEntrada::ChavePar(std::string_view usuario, std::string_view endereco) {
+  return Chave(usuario) + '\n' + Chave(endereco);
+}
+
 TnEsperaEntrada TnTentativasEntrada::Espera(std::string_view usuario, std::string_view endereco) {
   const auto agora = Agora();
   std::lock_guard trava(trava_);
   TnEsperaEntrada espera;
-  if (!usuario.empty()) espera = EsperaDe(usuarios_, Chave(usuario), agora);
+  if (!usuario.empty()) espera = EsperaDe(pares_, ChavePar(usuario, endereco), agora);
   if (!endereco.empty()) espera = MaiorEspera(espera, EsperaDe(enderecos_, Chave(endereco), agora));
   return espera;
 }
@@ -88,7 +94,7 @@ TnTentativasEntrada::TnFalha TnTentativasEntrada::Falhou(std::string_view usuari
   std::lock_guard trava(trava_);
   TnFalha falha;
   if (!usuario.empty()) {
-    const TnRegistro& r = Contar(usuarios_, Chave(usuario), regras_.porUsuario, agora);
+    const TnRegistro& r = Contar(pares_, ChavePar(usuario, endereco), regras_.porUsuario, agora);
     falha.falhasUsuario = r.falhas;
     falha.espera = {SegundosAte(agora, r.liberado), r.bloqueado};
   }
@@ -100,14 +106,14 @@ TnTentativasEntrada::TnFalha TnTentativasEntrada::Falhou(std::string_view usuari
   return falha;
 }
 
-void TnTentativasEntrada::Entrou(std::string_view usuario) {
+void TnTentativasEntrada::Entrou(std::string_view usuario, std::string_view endereco) {
   std::lock_guard trava(trava_);
-  if (auto it = usuarios_.find(Chave(usuario)); it != usuarios_.end()) usuarios_.erase(it);
+  if (auto it = pares_.find(ChavePar(usuario, endereco)); it != pares_.end()) pares_.erase(it);
 }
 
 std::size_t TnTentativasEntrada::Registros() const {
   std::lock_guard trava(trava_);
-  return usuarios_.size() + enderecos_.size();
+  return pares_.size() + enderecos_.size();
 }
 
 }  // namespace host

@@ -1,12 +1,16 @@
 #pragma once
 // Password guessing: the web host counts the failed sign-ins of each user
-// name and of each source address. Past a few free failures each further one
-// makes that name or address wait longer before the next try (the wait
-// doubles up to a ceiling); past a limit it is locked for a while. A try
-// during the wait or the lock is refused before any password is checked. A
-// success forgets the name's failures (not the address's: one account of its
-// own must not clear the way to guess others); failures left alone long
-// enough are forgotten. The memory it keeps is bounded.
+// name from each source address (the name and the address together, the
+// name in any case), and of each address. Past a few free failures each
+// further one makes that name at that address, or that address, wait longer
+// before the next try (the wait doubles up to a ceiling); past a limit it is
+// locked for a while. A try during the wait or the lock is refused before
+// any password is checked. Guesses from one address never lock the name out
+// of another: its owner, signing in from an address with no recent
+// failures, gets in. A success forgets the name's failures at that address
+// (not the address's: one account of its own must not clear the way to guess
+// others); failures left alone long enough are forgotten. The memory it
+// keeps is bounded.
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -33,7 +37,7 @@ struct TnRegrasTentativas {
   // An address tries many names: more room before the wait, the same lock.
   TnLimiteFalhas porEndereco{10, std::chrono::seconds(1), std::chrono::seconds(60), 30, std::chrono::minutes(15)};
   std::chrono::seconds esquecimento = std::chrono::minutes(15);  // since the last failure
-  std::size_t maxRegistros = 10000;  // names and addresses kept, each
+  std::size_t maxRegistros = 10000;  // names at addresses and addresses kept, each
 };
 
 // What a name or address must still wait; nothing when `restante` is zero.
@@ -47,19 +51,20 @@ class TnTentativasEntrada {
  public:
   explicit TnTentativasEntrada(TnRegrasTentativas regras = {}, TnRelogioTentativas relogio = {});
 
-  // Before the password is checked: the longer of the name's and the
-  // address's waits. An empty name or address is not counted.
+  // Before the password is checked: the longer of the name's wait at the
+  // address and the address's. An empty name is not counted, nor an empty
+  // address on its own.
   TnEsperaEntrada Espera(std::string_view usuario, std::string_view endereco);
   // A refused sign-in, counted for both; the wait it leaves.
   struct TnFalha {
-    int falhasUsuario = 0;
+    int falhasUsuario = 0;  // of the name at the address
     int falhasEndereco = 0;
     TnEsperaEntrada espera;
   };
   TnFalha Falhou(std::string_view usuario, std::string_view endereco);
-  void Entrou(std::string_view usuario);
+  void Entrou(std::string_view usuario, std::string_view endereco);
 
-  std::size_t Registros() const;  // names and addresses kept
+  std::size_t Registros() const;  // names at addresses and addresses kept
 
  private:
   struct TnRegistro {
@@ -75,11 +80,12 @@ class TnTentativasEntrada {
   TnRegistro& Contar(TnMapa& mapa, std::string_view chave, const TnLimiteFalhas& limite,
                      std::chrono::steady_clock::time_point agora);
   void AbrirEspaco(TnMapa& mapa, std::chrono::steady_clock::time_point agora);
+  static std::string ChavePar(std::string_view usuario, std::string_view endereco);
 
   TnRegrasTentativas regras_;
   TnRelogioTentativas relogio_;
   mutable std::mutex trava_;
-  TnMapa usuarios_, enderecos_;
+  TnMapa pares_, enderecos_;
 };
 
 }  // namespace host

@@ -88,11 +88,34 @@ TEST_F(TentativasEntradaTest, ALockComesBackUntilTheNameStaysQuiet) {
 TEST_F(TentativasEntradaTest, SuccessForgetsTheNameNotTheAddress) {
   TnTentativasEntrada tentativas = Nova();
   for (int i = 0; i < 12; ++i) tentativas.Falhou("bia", "10.0.0.7");
-  EXPECT_TRUE(tentativas.Espera("bia", "10.0.0.9").bloqueado);
-  tentativas.Entrou("bia");
+  EXPECT_TRUE(tentativas.Espera("bia", "10.0.0.7").bloqueado);
+  tentativas.Entrou("BIA", "10.0.0.7");
   EXPECT_FALSE(tentativas.Espera("bia", "10.0.0.9"));
   EXPECT_TRUE(tentativas.Espera("bia", "10.0.0.7"));
-  EXPECT_EQ(tentativas.Falhou("bia", "10.0.0.7").falhasEndereco, 13);
+  const auto falha = tentativas.Falhou("bia", "10.0.0.7");
+  EXPECT_EQ(falha.falhasEndereco, 13);
+  EXPECT_EQ(falha.falhasUsuario, 1);
+}
+
+// Guesses at a name from one address lock that name there only: its owner,
+// from an address with no recent failures, is let try, whatever the case of
+// the name typed; the attacker's address stays locked for every case.
+TEST_F(TentativasEntradaTest, ANameLockedAtOneAddressSignsInFromAnother) {
+  TnTentativasEntrada tentativas = Nova();
+  for (int i = 0; i < 10; ++i) tentativas.Falhou("Admin1", "203.0.113.5");
+  const struct {
+    const char* nome;
+    const char* endereco;
+    bool bloqueado;
+  } casos[] = {{"admin1", "203.0.113.5", true}, {"ADMIN1", "203.0.113.5", true}, {"admin1", "10.0.0.9", false},
+               {"Admin1", "10.0.0.9", false},   {"admin1", "", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.nome) + "@" + c.endereco);
+    const TnEsperaEntrada espera = tentativas.Espera(c.nome, c.endereco);
+    EXPECT_EQ(espera.bloqueado, c.bloqueado);
+    EXPECT_EQ(static_cast<bool>(espera), c.bloqueado);
+  }
+  EXPECT_EQ(tentativas.Falhou("admin1", "10.0.0.9").falhasUsuario, 1);
 }
 
 TEST_F(TentativasEntradaTest, MemoryStaysWithinItsBoundWhateverNamesCome) {

@@ -3,10 +3,11 @@
 #include <sodium.h>
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_set>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
@@ -80,15 +81,34 @@ void ExigirTamanhoMinimoSenha(std::string_view senha) {
                                 " caracteres");
 }
 
-// The ones every guessing list starts with.
+}  // namespace
+
+// The list the host is built with (senhas-comuns.txt): one a line, in small
+// letters, lines starting with '#' said nothing.
+extern const char* const kTextoSenhasComuns;
+
+namespace {
+
+const std::unordered_set<std::string>& SenhasComuns() {
+  static const std::unordered_set<std::string> senhas = [] {
+    std::unordered_set<std::string> lista;
+    std::string_view texto(kTextoSenhasComuns);
+    while (!texto.empty()) {
+      const std::size_t fim = std::min(texto.find('\n'), texto.size());
+      const std::string_view linha = fw::ApararEspacos(texto.substr(0, fim));
+      texto.remove_prefix(std::min(fim + 1, texto.size()));
+      if (!linha.empty() && linha.front() != '#') lista.emplace(linha);
+    }
+    return lista;
+  }();
+  return senhas;
+}
+
+// One character repeated, or one of the list's in any case.
 bool SenhaComum(std::string_view senha) {
-  static constexpr std::array<std::string_view, 24> kComuns = {
-      "password",  "password1", "password123", "senha123", "senha1234", "12345678",  "123456789", "1234567890",
-      "87654321",  "12341234",  "qwertyui",    "qwerty123", "abcd1234", "abc12345",  "iloveyou",  "admin123",
-      "administrador", "trustno1", "sunshine", "football", "welcome1", "changeme", "mudar123", "brasil123"};
   const std::string baixa = fw::EmMinusculas(senha);
   const bool repetida = !baixa.empty() && baixa.find_first_not_of(baixa.front()) == std::string::npos;
-  return repetida || std::find(kComuns.begin(), kComuns.end(), baixa) != kComuns.end();
+  return repetida || SenhasComuns().count(baixa) > 0;
 }
 
 struct TnLinhaUsuario {
@@ -97,13 +117,23 @@ struct TnLinhaUsuario {
   bool desativado = false;
 };
 
-// A name no user can have is looked for nowhere: the statement would refuse it.
+// A name no user can have is looked for nowhere. Names are compared without
+// case, as the sign-in's failures count them: the same name in its exact case
+// first (a database made before holds two that differ only so), else the
+// first in another case. The few rows are compared here, the same on both
+// engines whatever their collation.
 std::optional<TnLinhaUsuario> LerUsuario(fw::TnDMConexao& conexao, std::string_view nome) {
   if (!ProblemaNomeUsuario(nome).empty()) return std::nullopt;
   auto ds = conexao.Abrir(
-      "SELECT CODIGOUSUARIO, NOMEUSUARIO, SENHAHASH, ADMINISTRADOR, DESATIVADO FROM USUARIO WHERE NOMEUSUARIO = :NOME",
-      {{"NOME", nome}});
-  if (ds->IsEmpty()) return std::nullopt;
+      "SELECT CODIGOUSUARIO, NOMEUSUARIO, SENHAHASH, ADMINISTRADOR, DESATIVADO FROM USUARIO ORDER BY CODIGOUSUARIO");
+  const auto posicionar = [&](auto igual) {
+    for (ds->First(); !ds->Eof(); ds->Next())
+      if (igual(ds->FieldByName("NOMEUSUARIO").ComoString())) return true;
+    return false;
+  };
+  if (!posicionar([&](const std::string& n) { return n == nome; }) &&
+      !posicionar([&](const std::string& n) { return fw::IguaisSemCaixa(n, nome); }))
+    return std::nullopt;
   TnLinhaUsuario linha;
   linha.usuario.codigo = ds->FieldByName("CODIGOUSUARIO").ComoInteger();
   linha.usuario.nome = ds->FieldByName("NOMEUSUARIO").ComoString();
@@ -223,11 +253,20 @@ std::optional<TnUsuarioWeb> UsuarioDoComando(fw::TnDMConexao& conexao, std::stri
 }
 
 bool UsuarioContinuaValido(fw::TnDMConexao& conexao, const TnUsuarioWeb& usuario) {
-  auto ds = conexao.Abrir("SELECT SENHAHASH, DESATIVADO FROM USUARIO WHERE CODIGOUSUARIO = :CODIGO",
+  return UsuarioVigente(conexao, usuario).has_value();
+}
+
+std::optional<TnUsuarioWeb> UsuarioVigente(fw::TnDMConexao& conexao, const TnUsuarioWeb& usuario) {
+  auto ds = conexao.Abrir("SELECT SENHAHASH, DESATIVADO, ADMINISTRADOR FROM USUARIO WHERE CODIGOUSUARIO = :CODIGO",
                           {{"CODIGO", usuario.codigo}});
-  if (ds->IsEmpty() || ds->FieldByName("DESATIVADO").ComoString() == "1") return false;
+  if (ds->IsEmpty() || ds->FieldByName("DESATIVADO").ComoString() == "1") return std::nullopt;
   const fw::TnField& hash = ds->FieldByName("SENHAHASH");
-  return !hash.EhNulo() && CarimboDoHash(hash.ComoString()) == usuario.carimboSenha;
+  if (hash.EhNulo() || CarimboDoHash(hash.ComoString()) != usuario.carimboSenha) return std::nullopt;
+  TnUsuarioWeb vigente = usuario;
+  vigente.administrador = ds->FieldByName("ADMINISTRADOR").ComoString() == "1";
+  vigente.direitos.clear();
+  LerDireitos(conexao, vigente);
+  return vigente;
 }
 
 int AdicionarUsuario(fw::TnDMConexao& conexao, std::string_view nome, std::string_view senha, bool administrador,
@@ -238,6 +277,9 @@ int AdicionarUsuario(fw::TnDMConexao& conexao, std::string_view nome, std::strin
   const char* admin = administrador ? "1" : "0";
   return EmTransacao(conexao, [&] {
     std::optional<TnLinhaUsuario> existente = LerUsuario(conexao, nome);
+    if (existente && existente->usuario.nome != nome)
+      throw std::runtime_error("Já existe o usuário " + existente->usuario.nome +
+                               ": os nomes não distinguem maiúsculas de minúsculas");
     if (existente && !existente->hashSenha.empty())
       throw std::runtime_error("O usuário " + std::string(nome) + " já tem senha");
     if (existente) {
@@ -299,6 +341,27 @@ void ConcederDireito(fw::TnDMConexao& conexao, std::string_view nomeUsuario, std
   });
 }
 
+void RevogarDireito(fw::TnDMConexao& conexao, std::string_view nomeUsuario, std::string_view nomeDireito) {
+  EmTransacao(conexao, [&] {
+    TnLinhaUsuario linha = UsuarioExistente(conexao, nomeUsuario);
+    LerDireitos(conexao, linha.usuario);
+    const auto concedido = linha.usuario.direitos.find(std::string(nomeDireito));
+    if (concedido == linha.usuario.direitos.end())
+      throw std::runtime_error("O usuário " + linha.usuario.nome + " não tem o direito " +
+                               fw::TextoParaLog(nomeDireito, 100));
+    conexao.Executar("DELETE FROM USUARIODIREITO WHERE CODIGOUSUARIO = :CODIGO AND NOMEDIREITO = :DIREITO",
+                     {{"CODIGO", linha.usuario.codigo}, {"DIREITO", concedido->first}});
+    return 0;
+  });
+}
+
+std::map<std::string, std::string, fw::TnMenorSemCaixa> DireitosConcedidos(fw::TnDMConexao& conexao,
+                                                                            std::string_view nomeUsuario) {
+  TnLinhaUsuario linha = UsuarioExistente(conexao, nomeUsuario);
+  LerDireitos(conexao, linha.usuario);
+  return std::move(linha.usuario.direitos);
+}
+
 bool ExisteUsuarioComSenha(fw::TnDMConexao& conexao) {
   return fw::PegarTemRegistro(conexao, "USUARIO", "CODIGOUSUARIO", kPodeEntrar);
 }
@@ -334,7 +397,7 @@ const fw::TnAction& ActionDoDireito(const fw::TnActionList& actions, std::string
     const uint32_t emprestado = fw::GetHashComp(nome);
     for (const fw::TnAction& a : actions)
       if (a.ControlaDireito() && a.HashDireitoEmprestado() == emprestado) return a;
-    throw std::runtime_error("Ação ou direito desconhecido: " + texto + " (veja tavirel menu)");
+    throw EDireitoDesconhecido("Ação ou direito desconhecido: " + texto + " (veja tavirel menu)");
   }
   if (!action->ControlaDireito())
     throw std::runtime_error("A ação " + action->Nome() + " não exige direito: todos podem executá-la");
@@ -394,15 +457,36 @@ std::string DireitoDoUsuario(const TnUsuarioWeb& usuario, std::string_view nomeD
   return it->second;
 }
 
-// The check keeps its own copy: the user's rights as they were at sign-in.
-void InstalarDireitos(fw::TnContextoHost& contexto, const TnUsuarioWeb& usuario) {
-  auto copia = std::make_shared<const TnUsuarioWeb>(usuario);
+TnDireitosVigentes::TnDireitosVigentes(TnUsuarioWeb usuario)
+    : usuario_(std::make_shared<const TnUsuarioWeb>(std::move(usuario))) {}
+
+std::shared_ptr<const TnUsuarioWeb> TnDireitosVigentes::Usuario() const {
+  std::lock_guard trava(trava_);
+  return usuario_;
+}
+
+bool TnDireitosVigentes::Trocar(const TnUsuarioWeb& usuario) {
+  std::lock_guard trava(trava_);
+  const bool mudou = usuario.administrador != usuario_->administrador ||
+                     !std::equal(usuario.direitos.begin(), usuario.direitos.end(), usuario_->direitos.begin(),
+                                 usuario_->direitos.end());
+  if (mudou) usuario_ = std::make_shared<const TnUsuarioWeb>(usuario);
+  return mudou;
+}
+
+// The check keeps its own copy: the user's rights as they were at sign-in,
+// until the holder is given others.
+std::shared_ptr<TnDireitosVigentes> InstalarDireitos(fw::TnContextoHost& contexto, const TnUsuarioWeb& usuario) {
+  auto vigentes = std::make_shared<TnDireitosVigentes>(usuario);
   fw::TnVerificadorDireitos& verificador = fw::VerificadorDireitos(contexto);
-  verificador.podeExecutar = [copia](const fw::TnAction& action) { return UsuarioPodeExecutar(*copia, action); };
-  verificador.permite = [copia](const fw::TnAction& action, fw::TnPermissao permissao) {
-    return UsuarioPodeExecutar(*copia, action, permissao);
+  verificador.podeExecutar = [vigentes](const fw::TnAction& action) {
+    return UsuarioPodeExecutar(*vigentes->Usuario(), action);
   };
-  verificador.pegarDireito = [copia](std::string_view nome) { return DireitoDoUsuario(*copia, nome); };
+  verificador.permite = [vigentes](const fw::TnAction& action, fw::TnPermissao permissao) {
+    return UsuarioPodeExecutar(*vigentes->Usuario(), action, permissao);
+  };
+  verificador.pegarDireito = [vigentes](std::string_view nome) { return DireitoDoUsuario(*vigentes->Usuario(), nome); };
+  return vigentes;
 }
 
 }  // namespace host

@@ -11,7 +11,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +48,7 @@ struct TnCustoSenha {
 TnCustoSenha CustoSenhaPadrao();  // libsodium's interactive limits
 TnCustoSenha CustoSenhaMinimo();
 
-inline constexpr std::size_t kTamanhoMinimoSenha = 8;     // characters
+inline constexpr std::size_t kTamanhoMinimoSenha = 10;    // characters
 inline constexpr std::size_t kTamanhoMaximoSenha = 1024;  // bytes
 
 // A name a user may have: not empty, no longer than USUARIO.NOMEUSUARIO,
@@ -54,7 +57,8 @@ inline constexpr std::size_t kTamanhoMaximoSenha = 1024;  // bytes
 void ValidarNomeUsuario(std::string_view nome);
 // The password rule: kTamanhoMinimoSenha characters at least and
 // kTamanhoMaximoSenha bytes at most, not only blanks, not the user's name in
-// any case, not one character repeated nor one of the commonest passwords.
+// any case, not one character repeated nor one of the commonest passwords
+// (the list the host is built with, senhas-comuns.txt).
 // Throws std::invalid_argument with the reason.
 void ValidarSenha(std::string_view nomeUsuario, std::string_view senha);
 
@@ -78,6 +82,9 @@ std::optional<TnUsuarioWeb> UsuarioDoComando(fw::TnDMConexao& conexao, std::stri
 // Whether the user still signs in as when its session began: its row there,
 // not switched off, the same password.
 bool UsuarioContinuaValido(fw::TnDMConexao& conexao, const TnUsuarioWeb& usuario);
+// The same user as the database has it now (administrator or not, its
+// grants), when it is still valid; nullopt otherwise.
+std::optional<TnUsuarioWeb> UsuarioVigente(fw::TnDMConexao& conexao, const TnUsuarioWeb& usuario);
 
 // Creates the user, or sets the password of an existing user that has none
 // (users of the suite); its code when new is the next after the highest. The
@@ -97,6 +104,13 @@ void DefinirUsuarioAtivo(fw::TnDMConexao& conexao, std::string_view nome, bool a
 // be a grant value (fw::ValoresDireito), else std::invalid_argument.
 void ConcederDireito(fw::TnDMConexao& conexao, std::string_view nomeUsuario, std::string_view nomeDireito,
                      std::string_view valor);
+// Withdraws the grant of that name (names compared without case); throws
+// std::runtime_error "O usuário NOME não tem o direito DIREITO" when the user
+// holds none, "Usuário não encontrado: NOME" when there is no such user.
+void RevogarDireito(fw::TnDMConexao& conexao, std::string_view nomeUsuario, std::string_view nomeDireito);
+// The user's grants as stored: name -> value, in the names' order.
+std::map<std::string, std::string, fw::TnMenorSemCaixa> DireitosConcedidos(fw::TnDMConexao& conexao,
+                                                                            std::string_view nomeUsuario);
 // True when any user can sign in (the first administrator was made).
 bool ExisteUsuarioComSenha(fw::TnDMConexao& conexao);
 
@@ -108,8 +122,13 @@ bool ExisteUsuarioComSenha(fw::TnDMConexao& conexao);
 inline constexpr const char* kAdministradorInicial = "admin";
 std::string CriarAdministradorInicial(fw::TnDMConexao& conexao, TnCustoSenha custo = CustoSenhaPadrao());
 
-// The action a grant of that name is for. Throws std::runtime_error for a
-// name no action or right of the list has, for an action anyone may run and
+// A name no action or right of the list has.
+class EDireitoDesconhecido : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+// The action a grant of that name is for. Throws EDireitoDesconhecido for a
+// name no action or right of the list has, std::runtime_error for an action anyone may run and
 // for a detail, which uses its master's right (the message names it). A
 // name that is no action here but whose right actions borrow (their
 // master's record is not installed in this host) is granted by that name:
@@ -138,7 +157,21 @@ std::string TextoSemPermissao(const fw::TnAction& action, fw::TnPermissao permis
 // What PegarDireito answers for the user: the grant's value, "" when not held
 // or held with a value that is no grant value.
 std::string DireitoDoUsuario(const TnUsuarioWeb& usuario, std::string_view nomeDireito);
-// The context's rights check answers for the user from now on.
-void InstalarDireitos(fw::TnContextoHost& contexto, const TnUsuarioWeb& usuario);
+// The rights a context's check answers for, replaced while the context works
+// (a session's user whose grants changed): each check reads the user of now.
+class TnDireitosVigentes {
+ public:
+  explicit TnDireitosVigentes(TnUsuarioWeb usuario);
+  std::shared_ptr<const TnUsuarioWeb> Usuario() const;
+  // True when the rights (grants or the administrator's mark) changed.
+  bool Trocar(const TnUsuarioWeb& usuario);
+
+ private:
+  mutable std::mutex trava_;
+  std::shared_ptr<const TnUsuarioWeb> usuario_;
+};
+// The context's rights check answers for the user from now on; the holder
+// answered lets the rights change later.
+std::shared_ptr<TnDireitosVigentes> InstalarDireitos(fw::TnContextoHost& contexto, const TnUsuarioWeb& usuario);
 
 }  // namespace host

@@ -35,8 +35,8 @@ TEST(SenhaWebTest, HashVerifiesTheRightPasswordOnly) {
 }
 
 TEST(SenhaWebTest, ShortPasswordIsRefused) {
-  EXPECT_THROW(GerarHashSenha("1234567", CustoSenhaMinimo()), std::invalid_argument);
-  EXPECT_NO_THROW(GerarHashSenha("12345678", CustoSenhaMinimo()));
+  EXPECT_THROW(GerarHashSenha("123456789", CustoSenhaMinimo()), std::invalid_argument);
+  EXPECT_NO_THROW(GerarHashSenha("1234567890", CustoSenhaMinimo()));
 }
 
 TEST(SenhaWebTest, RuleRefusesWhatIsGuessedFirst) {
@@ -45,19 +45,22 @@ TEST(SenhaWebTest, RuleRefusesWhatIsGuessedFirst) {
     std::string senha;
     const char* erro;  // nullptr: accepted
   } casos[] = {
-      {"bia", "1234567", "A senha deve ter pelo menos 8 caracteres"},
-      {"bia", "çãoção", "A senha deve ter pelo menos 8 caracteres"},  // characters, not bytes
+      {"bia", "123456789", "A senha deve ter pelo menos 10 caracteres"},
+      {"bia", "çãoçãoçã", "A senha deve ter pelo menos 10 caracteres"},  // characters, not bytes
       {"bia", "        ", "A senha não pode ter só espaços"},
       {"bia", " \t \t \t \t", "A senha não pode ter só espaços"},
-      {"joaquina", "Joaquina", "A senha não pode ser o nome do usuário"},
-      {"joaquina", " JOAQUINA ", "A senha não pode ser o nome do usuário"},
-      {"bia", "password", "A senha é fácil demais de adivinhar: escolha outra"},
-      {"bia", "PassWord1", "A senha é fácil demais de adivinhar: escolha outra"},
-      {"bia", "12345678", "A senha é fácil demais de adivinhar: escolha outra"},
+      {"joaquinasilva", "JoaquinaSilva", "A senha não pode ser o nome do usuário"},
+      {"joaquinasilva", " JOAQUINASILVA ", "A senha não pode ser o nome do usuário"},
+      {"bia", "password123", "A senha é fácil demais de adivinhar: escolha outra"},
+      {"bia", "PassWord1234", "A senha é fácil demais de adivinhar: escolha outra"},
+      {"bia", "1234567890", "A senha é fácil demais de adivinhar: escolha outra"},
+      {"bia", "Flamengo2024", "A senha é fácil demais de adivinhar: escolha outra"},
+      {"bia", "1q2w3e4r5t", "A senha é fácil demais de adivinhar: escolha outra"},
+      {"bia", "SenhaSenha", "A senha é fácil demais de adivinhar: escolha outra"},
       {"bia", "aaaaaaaaaaaa", "A senha é fácil demais de adivinhar: escolha outra"},
       {"bia", std::string(1025, 'k') + "x", "A senha deve ter no máximo 1024 bytes"},
       {"bia", "correta-horse", nullptr},
-      {"bia", "çãoçãoçã", nullptr},
+      {"bia", "çãoçãoçãoç", nullptr},
       {"bia", "bia-e-sua-senha", nullptr},
       {"bia", std::string(1023, 'k') + "x", nullptr},
   };
@@ -262,6 +265,39 @@ TEST_P(UsuariosWebTest, NewPasswordEndsWhatTheOldOneOpened) {
 }
 
 // Only grant values are written: "0" once counted as a grant of everything.
+// "Admin1" and "admin1" are one name, as the sign-in's failures count it: a
+// new user differing only in case is refused, and the user signs in, is
+// granted and withdrawn by the name in any case.
+TEST_P(UsuariosWebTest, NamesAreComparedWithoutCase) {
+  ASSERT_EQ(Adicionar("Admin1", "senha-do-admin1", true), 1);
+  try {
+    Adicionar("admin1", "outra-senha-boa");
+    ADD_FAILURE() << "accepted";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Já existe o usuário Admin1: os nomes não distinguem maiúsculas de minúsculas");
+  }
+  EXPECT_EQ(fw::PegarQtdRegistro(Conexao(), "USUARIO", "*"), 1);
+  ASSERT_EQ(Adicionar("bia", "senha-da-bia"), 2);
+  for (const char* nome : {"ADMIN1", "admin1", "Admin1"}) {
+    SCOPED_TRACE(nome);
+    const std::optional<TnUsuarioWeb> u = AutenticarUsuario(Conexao(), nome, "senha-do-admin1");
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->codigo, 1);
+    EXPECT_EQ(u->nome, "Admin1");
+  }
+  ConcederDireito(Conexao(), "BIA", "actTnRuvDMCargo", "8");
+  EXPECT_EQ(DireitosConcedidos(Conexao(), "Bia").count("acttnruvdmcargo"), 1u);
+  RevogarDireito(Conexao(), "bIA", "ACTTNRUVDMCARGO");
+  EXPECT_TRUE(DireitosConcedidos(Conexao(), "bia").empty());
+  // A database made before, with two names differing only in case: each
+  // signs in by its exact name.
+  Conexao().Executar("INSERT INTO USUARIO (CODIGOUSUARIO, NOMEUSUARIO, SENHAHASH, ADMINISTRADOR, DESATIVADO) "
+                     "VALUES (3, 'admin1', :H, '0', '0')",
+                     {{"H", GerarHashSenha("senha-do-outro", CustoSenhaMinimo())}});
+  EXPECT_EQ(AutenticarUsuario(Conexao(), "admin1", "senha-do-outro")->codigo, 3);
+  EXPECT_EQ(AutenticarUsuario(Conexao(), "Admin1", "senha-do-admin1")->codigo, 1);
+}
+
 TEST_P(UsuariosWebTest, AGrantTakesOnlyAGrantValue) {
   Adicionar("bia", "senha-da-bia");
   for (const char* valor : {"0", "", "1", "16", "57", "56 ", "tudo"}) {

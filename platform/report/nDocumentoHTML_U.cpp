@@ -17,6 +17,7 @@ body { font-family: "DejaVu Sans", Arial, sans-serif; font-size: 8.5pt; color: #
 .pagina:last-child { break-after: auto; page-break-after: auto; }
 .meia-pagina { height: 136mm; overflow: hidden; break-inside: avoid; page-break-inside: avoid; border-bottom: 1px dashed #777; margin-bottom: 2mm; }
 .meia-pagina:nth-of-type(2n) { break-after: page; page-break-after: always; border-bottom: none; }
+.aviso-documento { color: #b00000; font-weight: bold; border: 1pt solid #b00000; padding: 2mm; margin: 0 0 3mm; }
 table { border-collapse: collapse; width: 100%; }
 thead { display: table-header-group; }
 tfoot { display: table-footer-group; }

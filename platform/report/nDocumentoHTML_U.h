@@ -13,6 +13,9 @@ namespace report {
 // takes half of an A4 page ("meia-pagina": two per sheet, the pay envelope).
 inline constexpr const char* kClassePagina = "pagina";
 inline constexpr const char* kClasseMeiaPagina = "meia-pagina";
+// The class of the notice a document opens with (printed in red, on the
+// first page only).
+inline constexpr const char* kClasseAvisoDocumento = "aviso-documento";
 
 // `estilo` is the document's own CSS, added after the shared one.
 void EscreverInicioHTML(std::ostream& saida, std::string_view titulo, std::string_view estilo = {});

@@ -6,6 +6,7 @@
 
 #include "nConversorPDF_U.h"
 #include "nDocumentoHTML_U.h"
+#include "nModeloRelatorio_U.h"
 #include "nPastaPrivada_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nProgresso_U.h"
@@ -38,6 +39,7 @@ void TnEscritorPaginas::Texto(std::string_view texto) { saida_ << texto; }
 
 void TnRelatorioDocumento::CriarParametros() {
   TnRelatorioProcesso::CriarParametros();
+  SetCaptionExecutar(kCaptionImprimirDocumento);
   TnpqPowerParam& p = Params();
   const int empresa = PegarEmpresaAtiva();
   p.AddItem(documento::kCodigoEmpresa, "Empresa", {TnTipoCampo::String, 10})
@@ -72,6 +74,8 @@ bool TnRelatorioDocumento::EmPDF() const {
 
 int TnRelatorioDocumento::EscreverHTML(std::ostream& saida, TnFraProgresso* progresso) {
   EscreverInicioHTML(saida, TituloDocumento(), EstiloDocumento());
+  if (const std::string aviso = AvisoDocumento(); !aviso.empty())
+    saida << "<p class=\"" << kClasseAvisoDocumento << "\" role=\"alert\">" << EscaparHTML(aviso) << "</p>\n";
   TnEscritorPaginas escritor(saida, progresso);
   EscreverPaginas(escritor);
   EscreverFimHTML(saida);

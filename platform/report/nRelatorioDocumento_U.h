@@ -52,9 +52,14 @@ class TnEscritorPaginas {
   int total_ = 0;
 };
 
+// The run's caption of a document: its run prints it (the web client opens
+// the file in a tab of its own).
+inline constexpr const char* kCaptionImprimirDocumento = "Imprimir / PDF";
+
 class TnRelatorioDocumento : public TnRelatorioProcesso {
  public:
   void CriarParametros() override;
+  bool ImprimeDocumento() const override { return true; }
   // The whole HTML document written to `saida`; the number of pages.
   int EscreverHTML(std::ostream& saida, fw::TnFraProgresso* progresso = nullptr);
 
@@ -63,6 +68,9 @@ class TnRelatorioDocumento : public TnRelatorioProcesso {
   // The file name without extension ("holerites_1_7").
   virtual std::string NomeArquivoDocumento() const = 0;
   virtual std::string EstiloDocumento() const { return {}; }
+  // What the document says before its pages (a period whose calculation was
+  // left halfway); empty: nothing.
+  virtual std::string AvisoDocumento() { return {}; }
   virtual void EscreverPaginas(TnEscritorPaginas& escritor) = 0;
 
   std::vector<TnDocumentoRelatorio> GerarDocumentos() override;

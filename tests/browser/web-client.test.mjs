@@ -9,7 +9,8 @@
 // first, a duplicate key corrected in place, unsaved changes kept on leaving,
 // a reload back on the same screen and record; a consultation without editing
 // buttons and a detail shown only for the rows that have it; a script in the
-// code editor with its completion, and a formula's insertion menu.
+// code editor with its completion, and a formula's insertion menu; a
+// worker's payslip printed from his record and read in the tab it opens in.
 // A screenshot of each step goes to the artifacts folder.
 import { spawn, spawnSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
@@ -1096,15 +1097,21 @@ async function testarCalculoRescisao(pagina) {
   await foto(pagina, "rescisao-calculada");
 }
 
-// Each worker's record in the selected period: the rows of March 2025 with
-// their calculated items below, and the tax recalculation from the row.
-async function testarFichaFinanceira(pagina) {
+// Bruno's record of March 2025 from the menu, with its "Eventos" detail open.
+async function abrirEventosDeBruno(pagina) {
   await abrirNoMenu(pagina, ["Utilitários"], "actTnRuvDMFuncPerCalculoCloud");
   const tela = pagina.locator("section.cadastro").first();
   await tela.locator("table.grade tbody tr", { hasText: "Bruno" }).first().click();
   await esperarValor(tela.locator("[name=DATASALARIO]"), "03/06/2024");
   await tela.locator(".detalhes button:text-is('Eventos')").click();
   const eventos = pagina.locator(".detalhe section.cadastro").first();
+  return { tela, eventos };
+}
+
+// Each worker's record in the selected period: the rows of March 2025 with
+// their calculated items below, and the tax recalculation from the row.
+async function testarFichaFinanceira(pagina) {
+  const { tela, eventos } = await abrirEventosDeBruno(pagina);
   await eventos.locator("table.grade tbody tr").first().waitFor();
   await foto(pagina, "ficha-financeira");
   await tela.locator(".acoes-modulo button.btn-grid-green", { hasText: "Recálculo Impostos" }).click();
@@ -1113,6 +1120,35 @@ async function testarFichaFinanceira(pagina) {
   await processo.locator("button.primario").click();
   await processo.locator(".arvore-mensagens li", { hasText: /Contrato 2 - Bruno Lima: impostos recalculados, líquido [\d.]+,\d\d/ }).waitFor();
   await foto(pagina, "ficha-financeira-recalculo");
+}
+
+// The payslip printed from the worker's record: "Imprimir / PDF" on Bruno's
+// row opens the payslips' screen with his company, period and contract
+// filled; its run, in HTML, shows the document in a tab of its own, which
+// holds his name and the net of his calculated items.
+async function testarHoleriteDaFicha(pagina) {
+  const { tela, eventos } = await abrirEventosDeBruno(pagina);
+  const linhaLiquido = eventos.locator("table.grade tbody tr", { hasText: "Líquido" }).first();
+  await linhaLiquido.waitFor();
+  const cabecalhos = (await eventos.locator("table.grade thead th").allTextContents()).map((t) => t.trim());
+  const coluna = cabecalhos.indexOf("Valor");
+  if (coluna < 0) throw new Error("a grade dos eventos não tem a coluna Valor: " + cabecalhos.join("|"));
+  const liquido = (await linhaLiquido.locator("td").nth(coluna).textContent()).trim();
+  if (!/^[\d.]+,\d\d$/.test(liquido)) throw new Error("líquido de Bruno na ficha: " + liquido);
+  await tela.locator(".acoes-modulo button", { hasText: "Imprimir / PDF" }).click();
+  const processo = pagina.locator("section.processo").first();
+  await esperarValor(processo.locator("[name=pContratos]"), "2");
+  await processo.locator("[name=pFormato]").selectOption("html");
+  await foto(pagina, "holerite-painel");
+  const [aba] = await Promise.all([pagina.waitForEvent("popup"), processo.locator("button.primario", { hasText: "Imprimir / PDF" }).click()]);
+  await aba.waitForURL(/\/api\/files\/[^/]+\?view=1$/);
+  const texto = await aba.locator("body").innerText();
+  for (const esperado of ["Bruno Lima", "Valor Líquido", liquido])
+    if (!texto.includes(esperado)) throw new Error(`o holerite aberto não traz ${esperado}: ${texto.slice(0, 400)}`);
+  await aba.screenshot({ path: path.join(o.artifacts, `${String(++passo).padStart(2, "0")}-holerite-aberto.png`), fullPage: true });
+  await aba.close();
+  await processo.locator(".arquivos a", { hasText: /^holerites_.*\.html$/ }).waitFor();
+  await foto(pagina, "holerite-impresso");
 }
 
 // The collective vacation as a clerk runs it in the web client: ten days
@@ -1292,6 +1328,7 @@ try {
     await testarProgFerias(pagina);
     await testarCalculoProgFerias(pagina);
     await testarFichaFinanceira(pagina);
+    await testarHoleriteDaFicha(pagina);
     await testarFeriasColetivas(pagina);
     await testarRescisao(pagina);
     await testarCalculoRescisao(pagina);

@@ -154,8 +154,8 @@ std::string CopiaInfoEstabCloud(TnDM& instancia, std::string_view json) { return
 std::string CopiaInfoOutEmpCloud(TnDM& instancia, std::string_view json) { return Modulo(instancia).CopiaInfoOutEmp(json); }
 
 void RegistrarMetodos() {
-  RegistrarMetodoCloud(kClasse, "CopiaInfoEstab", CopiaInfoEstabCloud);
-  RegistrarMetodoCloud(kClasse, "CopiaInfoOutEmp", CopiaInfoOutEmpCloud);
+  RegistrarMetodoCloud(kClasse, "CopiaInfoEstab", fw::TnEfeitoMetodo::Grava, CopiaInfoEstabCloud);
+  RegistrarMetodoCloud(kClasse, "CopiaInfoOutEmp", fw::TnEfeitoMetodo::Grava, CopiaInfoOutEmpCloud);
 }
 void DesregistrarMetodos() {
   DesregistrarMetodoCloud(kClasse, "CopiaInfoEstab");

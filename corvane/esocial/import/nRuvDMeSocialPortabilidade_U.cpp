@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "nRuvSQLeSocialPortabilidade_U.h"
 #include "platform/framework/interface/nAction_U.h"
@@ -106,8 +108,12 @@ void TnRuvDMeSocialPortabilidade::CarregarDados() {
 namespace {
 
 void AoIniciar() {
-  RegistrarMetodoCloud(kClasse, "InserirContratosAjax", [](TnDM& dm, std::string_view) {
-    return dynamic_cast<TnRuvDMeSocialPortabilidade&>(dm).InserirContratosAjax();
+  RegistrarMetodoCloud(kClasse, "InserirContratosAjax", fw::TnEfeitoMetodo::Grava, [](TnDM& dm, std::string_view) {
+    // The web client gets JSON; a failed fill is an error answer, so that the
+    // call's work is rolled back.
+    const std::string resultado = dynamic_cast<TnRuvDMeSocialPortabilidade&>(dm).InserirContratosAjax();
+    if (resultado != "sucesso") throw std::runtime_error(kMsgFalhaInserirContratos);
+    return nlohmann::json(resultado).dump();
   });
 }
 

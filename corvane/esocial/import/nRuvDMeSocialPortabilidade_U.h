@@ -13,6 +13,7 @@ namespace corvane {
 
 inline constexpr const char* kBotaoInserirContratos = "nActInserirContratos";
 inline constexpr const char* kPerguntaInserirContratos = "Serão inseridos dados para portabilidade, confirma? ";
+inline constexpr const char* kMsgFalhaInserirContratos = "Não foi possível inserir os dados para portabilidade";
 inline constexpr const char* kClasseAreaTrabalhoeSocial = "TnRuvDPAreaTrabalhoeSocialWidget";
 
 class TnRuvDMeSocialPortabilidade : public fw::TnDMClientDataSet {

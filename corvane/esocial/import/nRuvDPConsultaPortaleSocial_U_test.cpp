@@ -11,6 +11,7 @@
 #include "platform/bookkeeping/nCertificadoDigital_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/testsupport/nCertificadoArquivoTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/report/testsupport/nNavegadorFalso_U.h"
 
@@ -39,7 +40,8 @@ class ConsultaPortalTeste : public fw::teste::TnTesteModulo {
   // The demo company's certificate, self-signed, recorded as a person records it.
   void RegistrarCertificado() {
     const fs::path arquivo = fs::path(::testing::TempDir()) / ("portal_" + std::to_string(::getpid()) + ".pfx");
-    std::ofstream(arquivo, std::ios::binary) << CriarPKCS12AutoAssinado("EMPRESA DEMO LTDA:12345678000199", "s3nha");
+    fw::teste::GravarArquivoCertificadoTeste(arquivo.string(),
+                                             CriarPKCS12AutoAssinado("EMPRESA DEMO LTDA:12345678000199", "s3nha"));
     TnControleCertificadoDigital::Registrar(Conexao(), 1, arquivo.string(), "s3nha");
   }
   std::string Rodar() {

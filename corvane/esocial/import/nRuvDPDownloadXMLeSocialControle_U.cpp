@@ -414,7 +414,7 @@ constexpr const char* kClasseControle = "TnRuvDPDownloadXMLeSocialControle";
 
 // The cloud front end reads the cards by name.
 void AoIniciarDownloadXMLeSocialControle() {
-  RegistrarMetodoCloud(kClasseControle, "ContarCards", [](TnDM& dm, std::string_view argumentos) {
+  RegistrarMetodoCloud(kClasseControle, "ContarCards", fw::TnEfeitoMetodo::Le, [](TnDM& dm, std::string_view argumentos) {
     return dynamic_cast<TnRuvDPDownloadXMLeSocialControle&>(dm).ContarCards(std::string(argumentos));
   });
 }

@@ -16,6 +16,7 @@
 #include "nImpXMLTabelasTeste_U.h"
 #include "nImpXMLTabelasEvento_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
+#include "platform/bookkeeping/testsupport/nAssinadorFormalTeste_U.h"
 #include "platform/framework/archives/nArquivoZip_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/dictionary/nPassosDemo_U.h"
@@ -606,6 +607,24 @@ TEST_P(ImpXMLExecutarTeste, RubricasEMotivoDeDesligamentoRelacionados) {
   const std::string antes = TodasAsLinhas();
   EXPECT_THAT(Importar(), HasSubstr("Com erro: 0."));
   EXPECT_EQ(TodasAsLinhas(), antes);
+}
+
+// The rubric the layer writes for pay item 1 (S-1010), read back by the
+// importer: the same table, code, nature, type and incidences, related to
+// the pay item itself.
+TEST_P(ImpXMLExecutarTeste, RubricaEscritaPelaCamadaLidaDeVolta) {
+  bookkeeping::TnControleXMLeSocial controle;
+  controle.SetCodigoEmpresa(1);
+  controle.SetAssinador(std::make_shared<bookkeeping::teste::TnAssinadorFormal>());
+  controle.SetChaveEvento({{"CODIGOEVENTO", 1}, {"CODIGOSERVICO", 0}, {"IDETABRUBREXTERIOR", "N"}});
+  ASSERT_FALSE(controle.GerarXML(0, "S-1010", bookkeeping::kOperacaoInclusao).empty());
+  controle.AssinarXML("S-1010");
+  controle.Validar();
+  Escrever("S1010_rubrica_1.xml", controle.XMLAssinado());
+  EXPECT_THAT(Importar(), HasSubstr("Importados: 1. Com erro: 0."));
+  EXPECT_EQ(Linhas("SELECT CODRUBR, IDETABRUBR, DSCRUBR, NATRUBR, TPRUBR, CODINCCP, CODINCIRRF, CODINCFGTS, "
+                   "CODINCPISPASEP, INIVALID, CODIGOEVENTO, TIPORELACIONAMENTO FROM IMPXMLRUBRICARELAC"),
+            "1,N,Salário Mensal,1000,1,11,11,11,00,01/01/2024,1,1;");
 }
 
 // The central download: the finished queries not yet imported give the

@@ -1,9 +1,11 @@
 // Its key and password never leave the machine that builds the demo; the
-// file is kept where a clerk's is. With it the demo company can sign, so the
+// file is kept in the demo's own folder, never among a clerk's. With it the demo company can sign, so the
 // steps that write its imported admissions and its events pass the
 // certificate check.
 #include "nDemoCertificadoDigital_U.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/bookkeeping/nCertificadoAutoAssinado_U.h"
@@ -45,11 +47,22 @@ std::string TitularDaEmpresa(TnDMConexao& conexao) {
 
 }  // namespace
 
+std::string PastaCertificadosDemonstracao(const TnDMConexao& conexao) {
+  if (const char* p = std::getenv("TAVIREL_CERTIFICADOS"); p && *p) return p;
+  namespace fs = std::filesystem;
+  if (conexao.PegarTipoCon() == 0) {
+    const fs::path banco = fs::absolute(conexao.Banco());
+    return (banco.parent_path() / (banco.stem().string() + ".certificados")).string();
+  }
+  return (fs::temp_directory_path() / "tavirel-demo-certificados").string();
+}
+
 std::string GravarCertificadoDemonstracao(TnDMConexao& conexao) {
   if (CertificadoUtilizavel(conexao)) return {};
   const std::string titular = TitularDaEmpresa(conexao);
   if (titular.empty()) return {};  // no eSocial configuration: nothing to sign for
-  const TnCertificadoDigital cert = GravarCertificadoAutoAssinado(conexao, kEmpresaDemo, titular, kDiasValidade);
+  const TnCertificadoDigital cert =
+      GravarCertificadoAutoAssinado(conexao, kEmpresaDemo, titular, kDiasValidade, PastaCertificadosDemonstracao(conexao));
   return "Certificado digital da empresa de demonstração gravado: " + cert.Sujeito() + ", série " + cert.Serial() +
          ", válido até " + cert.ValidoAte().ParaTextoBR() + ".";
 }

@@ -14,4 +14,10 @@ namespace corvane {
 
 std::string GravarCertificadoDemonstracao(fw::TnDMConexao& conexao);
 
+// Where the demo keeps its certificate files, never among a clerk's:
+// TAVIREL_CERTIFICADOS when set (the tests' scratch folder), else beside a
+// Firebird demo database ("x.fdb": "x.certificados"), else the system's
+// temporary folder.
+std::string PastaCertificadosDemonstracao(const fw::TnDMConexao& conexao);
+
 }  // namespace corvane

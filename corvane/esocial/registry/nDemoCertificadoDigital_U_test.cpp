@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -45,6 +46,36 @@ TEST_P(DemoCertificadoTeste, EmpresaDemoAssinaComSeuECNPJ) {
   const TnCertificadoDigital novo = TnControleCertificadoDigital::Carregar(Conexao(), 1);
   EXPECT_NE(novo.Serial(), cert.Serial());
   std::filesystem::remove(TnControleValidacaoCertificado::MontarCaminhoCertificado(novo.Serial()));
+}
+
+// The demo keeps its certificate in a folder of its own, never among the
+// user's: the tests' scratch folder, beside a Firebird database, else the
+// system's temporary folder; the file readable by its owner alone.
+TEST_P(DemoCertificadoTeste, CertificadoNaPastaDaDemonstracao) {
+  namespace fs = std::filesystem;
+  const std::string riscos = (fs::path(::testing::TempDir()) / ("demo_cert_" + std::to_string(TipoCon()))).string();
+  ::setenv("TAVIREL_CERTIFICADOS", riscos.c_str(), 1);
+  EXPECT_EQ(PastaCertificadosDemonstracao(Conexao()), riscos);
+  ::unsetenv("TAVIREL_CERTIFICADOS");
+  const std::string pasta = PastaCertificadosDemonstracao(Conexao());
+  if (TipoCon() == 0) {
+    const fs::path banco = fs::absolute(Conexao().Banco());
+    EXPECT_EQ(pasta, (banco.parent_path() / (banco.stem().string() + ".certificados")).string());
+  } else {
+    EXPECT_EQ(pasta, (fs::temp_directory_path() / "tavirel-demo-certificados").string());
+  }
+  const char* home = std::getenv("HOME");
+  if (home) EXPECT_EQ(pasta.find(std::string(home) + "/.config"), std::string::npos);
+
+  Conexao().Executar("UPDATE ESOCIALCERTIFICADO SET CAMINHOCERTIFICADO = :C WHERE CODIGOEMPRESA = 1",
+                     {{"C", std::string("/nao/existe.pfx")}});
+  ASSERT_NE(GravarCertificadoDemonstracao(Conexao()), "");
+  const TnCertificadoDigital novo = TnControleCertificadoDigital::Carregar(Conexao(), 1);
+  const std::string arquivo = TnControleValidacaoCertificado::MontarCaminhoCertificado(novo.Serial(), pasta);
+  ASSERT_TRUE(fs::exists(arquivo)) << arquivo;
+  EXPECT_EQ(fs::status(arquivo).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  fs::remove(arquivo);
+  if (TipoCon() == 0) fs::remove(pasta);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(DemoCertificadoTeste);

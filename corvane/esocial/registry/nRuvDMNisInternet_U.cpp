@@ -31,7 +31,8 @@ constexpr TnFatosClasse kFatosNisInternet{
     .categoria = menu::kConfiguracoesNIS,
     .caption = "Responsável NIS Internet",
     .ordem = 5,
-    .direito = TnDireitoClasse::NaoControlado,
+    // A credential: only who holds the registry's right (or an
+    // administrator) changes who answers for it.
     .imageIndex = 101,
     .tabela = "NISINTERNET",
     .sql = "SELECT T.CODIGOEMPRESA, T.CODIGONISINTERNET, T.PISFUNC, T.NOMEPESSOA, " NIS_SENHA_MASCARADA

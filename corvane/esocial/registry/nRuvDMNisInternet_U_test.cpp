@@ -121,12 +121,41 @@ TEST_P(NisInternetTeste, EmpresasDoResponsavelPeloDetalhe) {
 
 TEST_P(NisInternetTeste, Acoes) {
   TnActionList lista, semFolha;
-  ConferirAcoes({{"TnRuvDMNisInternet", "10 Configurações\\85 NIS", "Responsável NIS Internet", 5, false, ""},
+  ConferirAcoes({{"TnRuvDMNisInternet", "10 Configurações\\85 NIS", "Responsável NIS Internet", 5, true, ""},
                  {"TnRuvDCNisInternet", "01 Cadastros\\00 Consultas\\10 Configurações\\85 NIS", "Nis Internet", 10,
                   false, ""},
                  {"TnRuvDMNisInternetEmpresa", "10 Configurações", "Empresas Nis Internet", 60, true,
                   "actTnRuvDMNisInternet"}},
                 lista, semFolha);
+}
+
+// The responsibles hold a credential: a user without the registry's right
+// neither opens nor changes them, the detail of the companies borrows that
+// right, and only the masked lookup is open to anyone.
+TEST_P(NisInternetTeste, ResponsaveisPedemODireitoDoCadastro) {
+  TnActionList lista;
+  for (const char* classe : {"TnRuvDMNisInternet", "TnRuvDMNisInternetEmpresa", "TnRuvDCNisInternet"})
+    nFindClass(classe)->GerarPrincAction(lista, {}, {kModuloFolha});
+  const TnAction* registro = lista.FindAction("actTnRuvDMNisInternet");
+  const TnAction* empresas = lista.FindAction("actTnRuvDMNisInternetEmpresa");
+  const TnAction* consulta = lista.FindAction("actTnRuvDCNisInternet");
+  ASSERT_TRUE(registro && empresas && consulta);
+  EXPECT_TRUE(registro->ControlaDireito());
+  EXPECT_TRUE(empresas->ControlaDireito());
+  EXPECT_EQ(empresas->HashDireito(), registro->HashDireito());
+  EXPECT_FALSE(consulta->ControlaDireito());
+  // Who holds the right may open and change them; nobody else.
+  bool concedido = false;
+  VerificadorDireitos(Contexto()).podeExecutar = [&](const TnAction& a) {
+    return !a.ControlaDireito() || (concedido && a.HashDireito() == registro->HashDireito());
+  };
+  for (bool com : {false, true}) {
+    concedido = com;
+    EXPECT_EQ(PodeExecutar(*registro), com);
+    EXPECT_EQ(PodeExecutar(*empresas), com);
+    EXPECT_TRUE(PodeExecutar(*consulta));
+  }
+  VerificadorDireitos(Contexto()) = {};
 }
 
 TAVIREL_NOS_DOIS_MOTORES(NisInternetTeste);

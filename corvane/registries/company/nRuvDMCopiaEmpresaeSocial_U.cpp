@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/payroll/rules/nCodigoRelativoMatriz_U.h"
+#include "platform/bookkeeping/nCodigoRelativoMatriz_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -11,7 +11,6 @@ namespace corvane {
 
 using namespace fw;
 using namespace bookkeeping;
-using namespace payroll;
 
 void TnRuvDMCopiaEmpresaeSocial::DataModuleCreate() {
   TnDMClientDataSeteSocial::DataModuleCreate();
@@ -62,7 +61,7 @@ TnValor TnRuvDMCopiaEmpresaeSocial::CodigoDaLinha() const {
 void TnRuvDMCopiaEmpresaeSocial::HabilitarCodigoRelativo() {
   if (!nClientDataSet().FindField(dados_.campoRelativo)) return;
   const int empresa = EmpresaDaLinha();
-  EdEnabledField(dados_.campoRelativo, empresa > 0 && UtilizaCodigosRelativosdaMatriz(empresa));
+  EdEnabledField(dados_.campoRelativo, empresa > 0 && bookkeeping::UtilizaCodigosRelativosdaMatriz(empresa));
 }
 
 void TnRuvDMCopiaEmpresaeSocial::ValidarDado() {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "nRuvDMFaixaINSS_U.h"
@@ -235,6 +238,26 @@ TEST_P(FaixaTeste, AliquotaForaDeZeroACemRecusada) {
         if (campo == "ALIQUOTA") texto = aliquota;
       EXPECT_EQ(Erro([&] { Digitar(dm, linha); }),
                 std::string(aliquota) == "100" ? "" : "ALIQUOTA: Valor inválido para o campo Alíquota");
+      dm.Cancelar();
+    }
+  }
+}
+
+// Limits, quotas and the part deducted are never negative: a negative one is
+// refused on its field with the field's message.
+TEST_P(FaixaTeste, ValoresNegativosRecusadosNoCampo) {
+  for (const TnModuloFaixa& m : kModulos) {
+    auto& dm = Abrir(m.classe);
+    std::vector<std::string> campos{"LIMITEDE", "LIMITEATE"};
+    for (const auto& [campo, texto] : m.valores)
+      if (campo != "ALIQUOTA") campos.push_back(campo);
+    for (const std::string& negativo : campos) {
+      SCOPED_TRACE(std::string(m.classe) + " " + negativo);
+      TnParesCampo linha = Linha(m, "0,00", "1.000,00");
+      for (auto& [campo, texto] : linha)
+        if (campo == negativo) texto = "-1,00";
+      const std::string rotulo = dm.nClientDataSet().FieldByName(negativo).Rotulo();
+      EXPECT_EQ(Erro([&] { Digitar(dm, linha); }), negativo + ": Valor inválido para o campo " + rotulo);
       dm.Cancelar();
     }
   }

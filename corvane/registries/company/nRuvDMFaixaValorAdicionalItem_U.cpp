@@ -126,7 +126,7 @@ std::string UltimaFaixaCloud(TnDM& instancia, std::string_view argumentosJSON) {
   return ValorJSON(TnValor(inicio)).dump();
 }
 
-void RegistrarMetodos() { RegistrarMetodoCloud(kClasseItem, kMetodoUltimaFaixa, UltimaFaixaCloud); }
+void RegistrarMetodos() { RegistrarMetodoCloud(kClasseItem, kMetodoUltimaFaixa, fw::TnEfeitoMetodo::Le, UltimaFaixaCloud); }
 void DesregistrarMetodos() { DesregistrarMetodoCloud(kClasseItem, kMetodoUltimaFaixa); }
 }  // namespace
 

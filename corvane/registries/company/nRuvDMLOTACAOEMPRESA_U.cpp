@@ -5,12 +5,11 @@
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
-#include "platform/payroll/rules/nCodigoRelativoMatriz_U.h"
+#include "platform/bookkeeping/nCodigoRelativoMatriz_U.h"
 
 namespace corvane {
 
 using namespace fw;
-using namespace payroll;
 
 namespace {
 
@@ -19,7 +18,7 @@ namespace {
 TnValor HabilitaCodigoMatrizRelat(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
   if (args.empty() || args[0].empty()) return TnValor(false);
   try {
-    return TnValor(UtilizaCodigosRelativosdaMatriz(std::stoi(args[0])));
+    return TnValor(bookkeeping::UtilizaCodigosRelativosdaMatriz(std::stoi(args[0])));
   } catch (const std::exception&) {
     return TnValor(false);
   }

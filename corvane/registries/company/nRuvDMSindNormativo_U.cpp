@@ -307,7 +307,7 @@ namespace nRuvDMSindNormativo_U {
 namespace {
 void RegistrarFuncoes() {
   fw::FieldExpressionFunctions().RegisterFunction("OCULTARCAMPOSNORMATIVO", corvane::OcultarCamposNormativo);
-  fw::RegistrarMetodoCloud(corvane::kClasseCabecalho, "GetValoresCamposCloudAjax", corvane::GetValoresCamposCloudAjax);
+  fw::RegistrarMetodoCloud(corvane::kClasseCabecalho, "GetValoresCamposCloudAjax", fw::TnEfeitoMetodo::Le, corvane::GetValoresCamposCloudAjax);
 }
 void RemoverMetodos() { fw::DesregistrarMetodoCloud(corvane::kClasseCabecalho, "GetValoresCamposCloudAjax"); }
 const fw::TnUnidadeModulo kUnidade(

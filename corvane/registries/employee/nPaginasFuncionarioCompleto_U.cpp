@@ -147,9 +147,10 @@ struct TnPadraoNovaLinha {
 };
 const TnPadraoNovaLinha kPadroesNovaLinha[] = {
     {"TIPOADMRAIS", 1},        {"TIPOADMCAGED", std::string("10")}, {"OPTANTEFGTS", std::string("1")},
-    {"RACACOR", 9},            {"ESTADOCIVIL", 1},                  {"DEFFISICA", std::string("0")},
-    {"DEFVISUAL", std::string("0")}, {"DEFAUDITIVA", std::string("0")}, {"DEFINTELECTUAL", std::string("0")},
-    {"DEFMENTAL", std::string("0")}, {"DEFREABILITADO", std::string("0")}, {"TIPOVINCULO", std::string("10")},
+    {"SEXO", 1},               {"RACACOR", 9},                      {"ESTADOCIVIL", 1},
+    {"DEFFISICA", std::string("0")}, {"DEFVISUAL", std::string("0")}, {"DEFAUDITIVA", std::string("0")},
+    {"DEFINTELECTUAL", std::string("0")}, {"DEFMENTAL", std::string("0")}, {"DEFREABILITADO", std::string("0")},
+    {"GRAUINSTR", 7},          {"NACIONALIDADE", 10},               {"TIPOVINCULO", std::string("10")},
     {"CATEGORIA", std::string("01")}, {"RECEBEADTO", 3},          {"PERPGTO", 1},
     {"FORMACALCULO", 1},       {"MODOPGTO", 1},                     {"CODIGOSIT", 1},
     {"LOCALCTBRATEIO", 2},     {"DESCCUSTCONFED", std::string("1")}, {"DESCTAXAASSIST", std::string("1")},
@@ -157,10 +158,12 @@ const TnPadraoNovaLinha kPadroesNovaLinha[] = {
     {"CODIGOSEGURO", 0},       {"CODIGOSEGUROPROP", 0}};
 
 // What every new admission says, whatever the field held: an ordinary
-// admission of a first job under the general regimes, an employee (101),
-// without documents checked yet nor a substituted worker or lawsuit.
+// admission of a first job under the general regimes, an employee (101)
+// exposed to no harmful agent, without documents checked yet nor a
+// substituted worker or lawsuit.
 const TnPadraoNovaLinha kValoresNovaLinha[] = {
-    {"DOCUMENTOSCOMPLETOS", std::string("0")}, {"INDICATADM", std::string("1")},
+    {"DOCUMENTOSCOMPLETOS", std::string("0")}, {"AGENTENOCIVO", std::string("00")},
+    {"INDICATADM", std::string("1")},
     {"INDICATPRIMEMP", std::string("1")},      {"REGIMETRAB", std::string("1")},
     {"REGIMEPREV", std::string("1")},          {"REGIMEJOR", std::string("1")},
     {"CATEGESOCIAL", 101}};

@@ -23,6 +23,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nEmpresaSelecionada_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -1007,9 +1008,14 @@ std::string DadosContratoAjax(std::string_view argumentosJSON) {
 
 namespace {
 
+// The company and contract a published method was asked about; a company
+// other than the one the person selected is refused, as the histories and
+// the termination refuse it.
 std::pair<int, int> EmpresaEContrato(std::string_view argumentosJSON) {
   const json args = argumentosJSON.empty() ? json::object() : json::parse(argumentosJSON);
-  return {static_cast<int>(InteiroDoJSON(args, "CODIGOEMPRESA")), static_cast<int>(InteiroDoJSON(args, "CODIGOFUNCCONTR"))};
+  const int empresa = static_cast<int>(InteiroDoJSON(args, "CODIGOEMPRESA"));
+  ExigirEmpresaSelecionada(empresa);
+  return {empresa, static_cast<int>(InteiroDoJSON(args, "CODIGOFUNCCONTR"))};
 }
 
 struct TnMetodoPublicado {
@@ -1029,7 +1035,11 @@ const TnMetodoPublicado* MetodosPublicados() {
          const auto [e, c] = EmpresaEContrato(a);
          return json(PegarSituacaoFuncionario(e, c)).dump();
        }},
-      {"DadosContratoAjax", [](TnDM&, std::string_view a) { return DadosContratoAjax(a); }},
+      {"DadosContratoAjax",
+       [](TnDM&, std::string_view a) {
+         EmpresaEContrato(a);
+         return DadosContratoAjax(a);
+       }},
       {"PegarJsonConfigExtra",
        [](TnDM& dm, std::string_view) { return dynamic_cast<TnRuvDMFuncContrato&>(dm).PegarJsonConfigExtra(); }},
       {nullptr, {}}};
@@ -1041,7 +1051,7 @@ void AoIniciar() {
   RegistrarFuncoesLeiauteESocial();
   RegistrarFuncoesPessoaFolha();
   RegistrarFuncoesContratoFolha();
-  for (const TnMetodoPublicado* m = MetodosPublicados(); m->nome; ++m) RegistrarMetodoCloud(kClasse, m->nome, m->metodo);
+  for (const TnMetodoPublicado* m = MetodosPublicados(); m->nome; ++m) RegistrarMetodoCloud(kClasse, m->nome, fw::TnEfeitoMetodo::Le, m->metodo);
 }
 
 void AoFinalizar() {

@@ -897,6 +897,17 @@ TEST_P(RuvDMFuncContratoTeste, FuncoesPublicadasPelaClasse) {
     ASSERT_TRUE(metodo.has_value()) << c.metodo;
     EXPECT_EQ((*metodo)(dm, c.argumentos), c.resposta) << c.metodo;
   }
+  // Another company's workers are not told to whoever selected this one.
+  Semear("EMPRESA", {{"CODIGOEMPRESA", 2}, {"NOMEEMPRESA", "Outra"}});
+  Semear("FUNCCONTRATO", {{"CODIGOEMPRESA", 2}, {"CODIGOFUNCCONTR", 1}, {"MATRICULAESOCIAL", "1"},
+                          {"CODIGOFUNCPESSOA", 1}, {"CODIGOTIPOCONTR", 1}, {"DATAADM", fw::teste::Data("01/01/2026")}});
+  for (const char* nome : {"PegarUltimoContratoFuncionario", "PegarSituacaoFuncionario", "DadosContratoAjax"}) {
+    auto metodo = MetodoCloud("TnRuvDMFuncContrato", nome);
+    ASSERT_TRUE(metodo.has_value()) << nome;
+    EXPECT_EQ(Erro([&] { (*metodo)(dm, R"({"CODIGOEMPRESA":2,"CODIGOPERCALCULO":1,"CODIGOFUNCCONTR":1})"); }),
+              "Empresa 2 não é a empresa selecionada.")
+        << nome;
+  }
   Contexto().SetarValorExternalVar("gUtilCalcProf", "1");
   Contexto().SetarValorExternalVar("gUtilValeTransp", "0");
   EXPECT_EQ(json::parse(dm.PegarJsonConfigExtra()),

@@ -48,6 +48,48 @@ class FuncionarioINSGravacaoTeste : public TnFuncionarioINSTeste {
   }
 };
 
+// A clerk types no sex, schooling, nationality nor harmful agent: the new
+// worker takes the defaults. With the demo company's salary structure the
+// salary comes from a table with values; a company without one takes the
+// salary typed.
+TEST_P(FuncionarioINSGravacaoTeste, AdmissaoComOQueOBalconistaDigitaNosDoisTiposDeEmpresa) {
+  struct Caso {
+    bool estrutura;
+    TnParesCampo trocas;
+    const char* salario;  // CODIGOESTRUTSAL, CODIGOTABSAL, VALORSAL
+  };
+  const TnParesCampo semPadroes = {{"SEXO", ""}, {"GRAUINSTR", ""}, {"NACIONALIDADE", ""}, {"AGENTENOCIVO", ""}};
+  auto com = [&](TnParesCampo mais) {
+    TnParesCampo t = semPadroes;
+    t.insert(t.end(), mais.begin(), mais.end());
+    return t;
+  };
+  const Caso casos[] = {
+      {true, com({{"CODIGOTABSAL", "01.01"}}), "1,01.01,1950.00;"},
+      {false, com({{"NOMEFUNCGRAVA", "Renata Alves"}, {"CPFFUNC", "11144477735"}, {"VALORSAL", "2500,00"}}),
+       ",,2500.00;"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.estrutura);
+    if (!caso.estrutura) {
+      InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncionarioINS");
+      ExecutarSQLDireto("UPDATE CFGEMPRESARUV SET UTILESTRUTSAL = '0', CODIGOESTRUTSAL = NULL");
+      Contexto().SetarValorExternalVar("gUtilEstrutSal", "0");
+      Contexto().SetarValorExternalVar("gCodigoEstrutSal", "");
+    }
+    const std::string c = std::to_string(ProximoContrato());
+    auto& dm = Cadastro();
+    DigitarNovoFuncionario(dm, caso.trocas);
+    ASSERT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
+    const std::string doContrato = " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " + c;
+    EXPECT_EQ(Linhas("SELECT P.SEXO, P.GRAUINSTR, P.NACIONALIDADE FROM FUNCPESSOA P JOIN FUNCCONTRATO F ON "
+                     "F.CODIGOFUNCPESSOA = P.CODIGOFUNCPESSOA WHERE F.CODIGOEMPRESA = 1 AND F.CODIGOFUNCCONTR = " + c),
+              "1,7,10;");
+    EXPECT_EQ(Linhas("SELECT AGENTENOCIVO FROM FUNCADICIONAL" + doContrato), "00;");
+    EXPECT_EQ(Linhas("SELECT CODIGOESTRUTSAL, CODIGOTABSAL, VALORSAL FROM FUNCSALARIO" + doContrato), caso.salario);
+  }
+}
+
 // A new worker typed on the screen is admitted in one save: the person, the
 // contract carrying the person's new code, the first row of each history,
 // the mother as a dependant, the acquisition periods up to today, the SEFIP

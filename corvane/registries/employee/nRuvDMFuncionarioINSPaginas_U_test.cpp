@@ -51,10 +51,10 @@ TEST_P(RuvDMFuncionarioINSPaginasTeste, NovaLinhaTrazOsPadroes) {
         CampoTexto{"TIPOSALARIO", "1"}, CampoTexto{"SINDICALIZADO", "0"}, CampoTexto{"DESCCUSTCONFED", "1"},
         CampoTexto{"DESCTAXAASSIST", "1"}, CampoTexto{"MESTAXAASSISTENCIAL", "3"}, CampoTexto{"MESCONTRIBSIND", "3"},
         CampoTexto{"LOCALCTBRATEIO", "2"}, CampoTexto{"JAEXPOSTO", "0"}, CampoTexto{"UTILIZACARTEIRADIGITAL", "1"},
-        CampoTexto{"TIPOPIX", "0"},
+        CampoTexto{"TIPOPIX", "0"}, CampoTexto{"SEXO", "1"}, CampoTexto{"GRAUINSTR", "7"},
+        CampoTexto{"NACIONALIDADE", "10"}, CampoTexto{"AGENTENOCIVO", "00"},
         // No default: the clerk answers.
-        CampoTexto{"SEXO", ""}, CampoTexto{"GRAUINSTR", ""}, CampoTexto{"NACIONALIDADE", ""},
-        CampoTexto{"AGENTENOCIVO", ""}, CampoTexto{"PERFILVESPINO", ""}})
+        CampoTexto{"PERFILVESPINO", ""}})
     EXPECT_EQ(Valor(dm, c.campo), c.texto) << c.campo;
   // Amounts start at zero.
   for (const char* campo : {"PERCADTO", "VALORSAL", "COMPLSAL", "ANTECSAL", "SALCARNE", "PERCINSALUB", "PERCPERICUL"})

@@ -506,7 +506,7 @@ std::vector<TnSQLDaUnidade> SQLsFuncionarioINSForm() { return {}; }
 namespace {
 
 void AoIniciarCompleto() {
-  RegistrarMetodoCloud(kClasseCompleto, "PegarJsonConfigExtra", [](TnDM& dm, std::string_view) {
+  RegistrarMetodoCloud(kClasseCompleto, "PegarJsonConfigExtra", fw::TnEfeitoMetodo::Le, [](TnDM& dm, std::string_view) {
     return dynamic_cast<TnRuvDMFuncionarioINS&>(dm).PegarJsonConfigExtra();
   });
 }

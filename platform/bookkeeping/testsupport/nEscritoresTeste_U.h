@@ -17,6 +17,7 @@
 #include "platform/bookkeeping/nCertificadoAutoAssinado_U.h"
 #include "platform/bookkeeping/nCertificadoDigital_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
+#include "platform/framework/testsupport/nCertificadoArquivoTeste_U.h"
 
 namespace bookkeeping::teste {
 
@@ -64,7 +65,7 @@ inline void GravarCertificadoTeste(fw::TnDMConexao& conexao, int empresa, const 
   std::filesystem::create_directories(pasta);
   const std::string caminho = pasta + "/empresa_" + std::to_string(empresa) + ".pfx";
   const std::string senha = "senha-do-teste";
-  std::ofstream(caminho, std::ios::binary) << CriarPKCS12AutoAssinado("FULANO DE TAL", senha);
+  fw::teste::GravarArquivoCertificadoTeste(caminho, CriarPKCS12AutoAssinado("FULANO DE TAL", senha));
   TnControleCertificadoDigital::Registrar(conexao, empresa, caminho, senha);
 }
 

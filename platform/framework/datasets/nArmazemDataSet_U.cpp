@@ -1,11 +1,21 @@
 #include "nArmazemDataSet_U.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
 namespace fw {
 
 namespace {
+
+// Room for `mais` more, growing by an eighth: doubling leaves up to half of
+// a column spare, an eighth at most a ninth (for some eight times the
+// copying, a few bytes per value).
+template <class V>
+void AbrirEspaco(V& v, std::size_t mais = 1) {
+  if (v.size() + mais <= v.capacity()) return;
+  v.reserve(std::max(v.size() + mais, v.capacity() + v.capacity() / 8 + 16));
+}
 
 bool MesmoTipo(const TnValor& v, TnTipoCampo tipo) {
   const TnTipoCampo t = v.Tipo();
@@ -51,16 +61,23 @@ TnColunaArmazem::TnForma TnColunaArmazem::FormaDe(const TnDefTipo& tipo) {
 }
 
 void TnColunaArmazem::CrescerUm() {
-  if (linhas_ % 64 == 0) nulos_.push_back(0);
+  if (linhas_ % 64 == 0) {
+    AbrirEspaco(nulos_);
+    nulos_.push_back(0);
+  }
+  const auto mais = [](auto& v, auto zero) {
+    AbrirEspaco(v);
+    v.push_back(zero);
+  };
   switch (forma_) {
-    case TnForma::I16: i16_.push_back(0); break;
-    case TnForma::I32: i32_.push_back(0); break;
+    case TnForma::I16: mais(i16_, std::int16_t{0}); break;
+    case TnForma::I32: mais(i32_, std::int32_t{0}); break;
     case TnForma::I64:
-    case TnForma::Dec64: i64_.push_back(0); break;
-    case TnForma::F64: f64_.push_back(0); break;
-    case TnForma::Dec: dec_.emplace_back(); break;
-    case TnForma::Texto: inicio_.push_back(0); tamanho_.push_back(0); break;
-    case TnForma::Logico: logico_.push_back(0); break;
+    case TnForma::Dec64: mais(i64_, std::int64_t{0}); break;
+    case TnForma::F64: mais(f64_, 0.0); break;
+    case TnForma::Dec: mais(dec_, TnDecimal()); break;
+    case TnForma::Texto: mais(fim_, static_cast<std::uint32_t>(texto_.size())); break;
+    case TnForma::Logico: mais(logico_, std::uint8_t{0}); break;
   }
   ++linhas_;
 }
@@ -109,21 +126,37 @@ void TnColunaArmazem::EscreverValor(std::size_t linha, const TnValor& v) {
     case TnForma::F64: f64_[linha] = v.ComoDouble(); break;
     case TnForma::Dec: dec_[linha] = v.ComoDecimal(); break;
     case TnForma::Logico: logico_[linha] = v.ComoBoolean() ? 1 : 0; break;
-    case TnForma::Texto: {
-      const std::string& bytes =
-          v.Tipo() == TnTipoCampo::Blob ? v.ComoBlob().bytes : std::get<std::string>(v.Bruto());
-      if (texto_.size() + bytes.size() > std::numeric_limits<std::uint32_t>::max())
-        throw std::length_error("Conjunto de dados grande demais para a memória de textos");
-      // A shorter or equal value overwrites its old bytes in place.
-      if (bytes.size() <= tamanho_[linha] && tamanho_[linha] > 0) {
-        texto_.replace(inicio_[linha], bytes.size(), bytes);
-      } else {
-        inicio_[linha] = static_cast<std::uint32_t>(texto_.size());
-        texto_.append(bytes);
-      }
-      tamanho_[linha] = static_cast<std::uint32_t>(bytes.size());
+    case TnForma::Texto:
+      EscreverTexto(linha, v.Tipo() == TnTipoCampo::Blob ? v.ComoBlob().bytes : std::get<std::string>(v.Bruto()));
       break;
-    }
+  }
+}
+
+std::string_view TnColunaArmazem::Texto(std::size_t linha) const {
+  if (!reescritos_.empty())
+    if (auto it = reescritos_.find(linha); it != reescritos_.end()) return it->second;
+  return std::string_view(texto_.data() + InicioTexto(linha), fim_[linha] - InicioTexto(linha));
+}
+
+// The last row's text is replaced at the buffer's end; another row's in
+// place when as long, else kept aside.
+void TnColunaArmazem::EscreverTexto(std::size_t linha, const std::string& bytes) {
+  if (linha + 1 == linhas_ && (reescritos_.empty() || !reescritos_.count(linha))) {
+    const std::uint32_t inicio = InicioTexto(linha);
+    if (inicio + bytes.size() > std::numeric_limits<std::uint32_t>::max())
+      throw std::length_error("Conjunto de dados grande demais para a memória de textos");
+    texto_.resize(inicio);
+    AbrirEspaco(texto_, bytes.size());
+    texto_.insert(texto_.end(), bytes.begin(), bytes.end());
+    fim_[linha] = static_cast<std::uint32_t>(texto_.size());
+    return;
+  }
+  const std::uint32_t inicio = InicioTexto(linha);
+  if (fim_[linha] - inicio == bytes.size()) {
+    reescritos_.erase(linha);
+    std::copy(bytes.begin(), bytes.end(), texto_.begin() + inicio);
+  } else {
+    reescritos_[linha] = bytes;
   }
 }
 
@@ -142,7 +175,7 @@ TnValor TnColunaArmazem::Ler(std::size_t linha) const {
     case TnForma::Dec: return TnValor(dec_[linha]);
     case TnForma::Logico: return TnValor(logico_[linha] != 0);
     case TnForma::Texto: {
-      std::string bytes = texto_.substr(inicio_[linha], tamanho_[linha]);
+      std::string bytes(Texto(linha));
       if (tipo_.tipo == TnTipoCampo::Blob || tipo_.tipo == TnTipoCampo::Graphic) return TnValor(TnBlob{std::move(bytes)});
       return TnValor(std::move(bytes));
     }
@@ -162,7 +195,11 @@ void TnColunaArmazem::RemoverUltima() {
     case TnForma::Dec64: i64_.pop_back(); break;
     case TnForma::F64: f64_.pop_back(); break;
     case TnForma::Dec: dec_.pop_back(); break;
-    case TnForma::Texto: inicio_.pop_back(); tamanho_.pop_back(); break;
+    case TnForma::Texto:
+      texto_.resize(InicioTexto(linhas_));
+      fim_.pop_back();
+      reescritos_.erase(linhas_);
+      break;
     case TnForma::Logico: logico_.pop_back(); break;
   }
 }
@@ -176,7 +213,7 @@ void TnColunaArmazem::Reservar(std::size_t linhas) {
     case TnForma::Dec64: i64_.reserve(linhas); break;
     case TnForma::F64: f64_.reserve(linhas); break;
     case TnForma::Dec: dec_.reserve(linhas); break;
-    case TnForma::Texto: inicio_.reserve(linhas); tamanho_.reserve(linhas); break;
+    case TnForma::Texto: fim_.reserve(linhas); break;
     case TnForma::Logico: logico_.reserve(linhas); break;
   }
 }
@@ -188,8 +225,7 @@ void TnColunaArmazem::Compactar() {
   CompactarSeVale(i64_);
   CompactarSeVale(f64_);
   CompactarSeVale(dec_);
-  CompactarSeVale(inicio_);
-  CompactarSeVale(tamanho_);
+  CompactarSeVale(fim_);
   CompactarSeVale(texto_);
   CompactarSeVale(logico_);
 }
@@ -198,10 +234,17 @@ void TnColunaArmazem::Limpar() {
   *this = TnColunaArmazem(tipo_);
 }
 
+// A rewritten text's node and bytes.
+std::size_t TnColunaArmazem::Reescritos() const {
+  std::size_t total = reescritos_.bucket_count() * sizeof(void*);
+  for (const auto& [linha, texto] : reescritos_) total += 4 * sizeof(void*) + texto.capacity();
+  return total;
+}
+
 std::size_t TnColunaArmazem::Memoria() const {
   return nulos_.capacity() * 8 + i16_.capacity() * 2 + i32_.capacity() * 4 + i64_.capacity() * 8 +
-         f64_.capacity() * 8 + dec_.capacity() * sizeof(TnDecimal) + inicio_.capacity() * 4 +
-         tamanho_.capacity() * 4 + texto_.capacity() + logico_.capacity();
+         f64_.capacity() * 8 + dec_.capacity() * sizeof(TnDecimal) + fim_.capacity() * 4 + texto_.capacity() +
+         logico_.capacity() + Reescritos();
 }
 
 std::size_t TnArmazemDataSet::Acrescentar(const TnValores& valores) {

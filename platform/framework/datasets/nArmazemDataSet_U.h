@@ -1,8 +1,10 @@
 #pragma once
 // The rows of a client dataset, kept by column in the field's own type, so
 // that 100,000 rows of a wide table cost little more than their values: an
-// integer column is a vector of integers, a text column one buffer with an
-// offset and a length per row, nulls one bit per row.
+// integer column is a vector of integers, a text column one buffer with the
+// end of each row's text in it, nulls one bit per row. Columns grow by an
+// eighth of their size at a time, not double, so a dataset built row by row
+// holds little spare room.
 //
 // Rows are numbered in the order they were added and never move; a deleted
 // row keeps its number (the change log needs its values) and the dataset
@@ -10,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/framework/values/nTipoCampo_U.h"
@@ -17,9 +21,10 @@
 
 namespace fw {
 
-// A load grows its vectors by doubling: up to half their bytes may be spare.
-// They are given back when that is more than an eighth of the use and a few
-// kilobytes (a small result is not worth the copy).
+// A vector may hold more room than its rows (a reservation for more rows
+// than came, one grown by doubling). The room is given back when it is more
+// than an eighth of the use and a few kilobytes (a small result is not worth
+// the copy).
 template <class V>
 void CompactarSeVale(V& v) {
   const std::size_t sobra = (v.capacity() - v.size()) * sizeof(typename V::value_type);
@@ -55,6 +60,11 @@ class TnColunaArmazem {
   void MarcarNulo(std::size_t linha, bool nulo);
   void EscreverValor(std::size_t linha, const TnValor& valor);
   void CrescerUm();
+  // The bytes of a row's text: its own span of the buffer, or its rewritten value.
+  std::string_view Texto(std::size_t linha) const;
+  std::uint32_t InicioTexto(std::size_t linha) const { return linha ? fim_[linha - 1] : 0; }
+  void EscreverTexto(std::size_t linha, const std::string& bytes);
+  std::size_t Reescritos() const;
 
   TnDefTipo tipo_;
   TnForma forma_;
@@ -65,8 +75,11 @@ class TnColunaArmazem {
   std::vector<std::int64_t> i64_;  // 64-bit, date-times (ms), decimals of up to 18 digits (units)
   std::vector<double> f64_;
   std::vector<TnDecimal> dec_;     // decimals without a declared precision
-  std::vector<std::uint32_t> inicio_, tamanho_;
-  std::string texto_;              // texts and blobs, appended; rewritten values leave the old bytes
+  std::vector<std::uint32_t> fim_;  // where each row's text ends in texto_ (it starts where the last ended)
+  std::vector<char> texto_;         // texts and blobs, row after row (a string's reserve would double)
+  // A row's text rewritten to another length (unless the row is the last):
+  // its bytes in texto_ stay, unread.
+  std::unordered_map<std::size_t, std::string> reescritos_;
   std::vector<std::uint8_t> logico_;
 };
 

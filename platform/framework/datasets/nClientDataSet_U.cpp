@@ -74,6 +74,10 @@ TnField& TnClientDataSet::Fields(int indice) {
 const TnField& TnClientDataSet::Fields(int indice) const { return const_cast<TnClientDataSet*>(this)->Fields(indice); }
 
 TnField* TnClientDataSet::FindField(std::string_view nome) {
+  // Names mostly come in the field's own case: the exact one is looked for
+  // first (no two fields differ only by case).
+  for (auto& c : campos_)
+    if (c->Nome() == nome) return c.get();
   for (auto& c : campos_)
     if (IguaisSemCaixa(c->Nome(), nome)) return c.get();
   return nullptr;

@@ -113,15 +113,33 @@ TnDataSetProvider::TnComandoGerado TnDataSetProvider::GerarComando(const TnDelta
   };
   switch (delta.UpdateKind()) {
     case TnUpdateKind::ukInsert: {
-      std::string colunas, valores;
+      // Nulls leave the column's default; the text depends only on which
+      // columns the row writes, and during an apply it is kept per pattern.
+      std::string padrao(static_cast<std::size_t>(ds.FieldCount()), '0');
+      TnValores valores;
       for (int i = 0; i < ds.FieldCount(); ++i) {
-        const TnField& f = ds.Fields(i);
-        if (!CampoGravavel(f) || delta.NewValue(i).EhNulo()) continue;  // nulls leave the column's default
-        colunas += (colunas.empty() ? "" : ", ") + Identificador(f.Nome());
-        valores += (valores.empty() ? "" : ", ") + parametro(delta.NewValue(i), f);
+        if (!CampoGravavel(ds.Fields(i))) continue;
+        TnValor v = delta.NewValue(i);
+        if (v.EhNulo()) continue;
+        padrao[static_cast<std::size_t>(i)] = '1';
+        valores.push_back(std::move(v));
       }
-      if (colunas.empty()) throw EDatabaseError("Nada a gravar na inclusão em " + tabela);
-      c.sql = "INSERT INTO " + tabela + " (" + colunas + ") VALUES (" + valores + ")";
+      if (valores.empty()) throw EDatabaseError("Nada a gravar na inclusão em " + tabela);
+      const auto guardado = insercoes_.find(padrao);
+      if (guardado != insercoes_.end()) {
+        c.sql = guardado->second;
+      } else {
+        std::string colunas, marcadores;
+        for (int i = 0; i < ds.FieldCount(); ++i) {
+          if (padrao[static_cast<std::size_t>(i)] == '0') continue;
+          colunas += (colunas.empty() ? "" : ", ") + Identificador(ds.Fields(i).Nome());
+          marcadores += (marcadores.empty() ? ":P" : ", :P") + std::to_string(n++);
+        }
+        c.sql = "INSERT INTO " + tabela + " (" + colunas + ") VALUES (" + marcadores + ")";
+        if (!gravaveis_.empty()) insercoes_.emplace(std::move(padrao), c.sql);
+      }
+      // One value per placeholder, in their order.
+      c.parametros = TnParametros(std::move(valores));
       break;
     }
     case TnUpdateKind::ukModify: {
@@ -171,8 +189,12 @@ int TnDataSetProvider::ApplyUpdates(TnClientDataSet& ds, int maxErrors) {
   gravaveis_ = std::move(gravaveis);
   struct TnLimpa {
     std::vector<bool>& v;
-    ~TnLimpa() { v.clear(); }
-  } limpa{gravaveis_};
+    std::unordered_map<std::string, std::string>& insercoes;
+    ~TnLimpa() {
+      v.clear();
+      insercoes.clear();
+    }
+  } limpa{gravaveis_, insercoes_};
   const bool porLinha = maxErrors != 0;  // a failed row is undone alone
   std::vector<std::size_t> gravadas;
   int erros = 0;

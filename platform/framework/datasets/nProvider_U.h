@@ -20,6 +20,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "nClientDataSet_U.h"
@@ -90,6 +91,8 @@ class TnDataSetProvider : public ITnProvedor {
   mutable std::shared_ptr<const TnDicionario> dicionario_;
   mutable std::string tabelaDicionario_;
   std::vector<bool> gravaveis_;  // per field, during an apply
+  // During an apply, the INSERT text per pattern of written fields ('1' per field).
+  mutable std::unordered_map<std::string, std::string> insercoes_;
   std::vector<std::size_t> pendentes_;
   TnClientDataSet* pendentesDe_ = nullptr;
   std::string ultimoErro_;

@@ -18,10 +18,42 @@ std::size_t PosicaoEmCaracteres(std::string_view texto, std::size_t offset) {
   return ContarCaracteresUTF8(texto.substr(0, std::min(offset, texto.size()))) + 1;
 }
 
+namespace {
+
+// The byte offset where the character (from 0) starts; the size past the end.
+std::size_t InicioDoCaractere(std::string_view texto, std::size_t caractere) {
+  std::size_t contados = 0;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if ((static_cast<unsigned char>(texto[i]) & 0xC0) == 0x80) continue;  // a continuation byte
+    if (contados++ == caractere) return i;
+  }
+  return texto.size();
+}
+
+// At most kCaracteresCitados characters of a long text, around the position
+// (from 1), "..." marking what was left out on either side.
+std::string TrechoCitado(std::string_view texto, std::size_t posicao) {
+  const std::size_t total = ContarCaracteresUTF8(texto);
+  if (total <= kCaracteresCitados) return std::string(texto);
+  const std::size_t antes = kCaracteresCitados / 2;
+  std::size_t primeiro = posicao > antes + 1 ? posicao - 1 - antes : 0;
+  primeiro = std::min(primeiro, total - kCaracteresCitados);
+  const std::size_t de = InicioDoCaractere(texto, primeiro);
+  const std::size_t ate = InicioDoCaractere(texto, primeiro + kCaracteresCitados);
+  return (primeiro > 0 ? "..." : "") + std::string(texto.substr(de, ate - de)) + (ate < texto.size() ? "..." : "");
+}
+
+}  // namespace
+
 std::string MensagemErroPosicao(std::string_view onde, std::string_view texto, std::size_t posicao,
                                 std::string_view problema) {
   std::string m = "Erro ";
-  m.append(onde).append(" \"").append(texto).append("\", posição ").append(std::to_string(posicao)).append(": ");
+  m.append(onde)
+      .append(" \"")
+      .append(TrechoCitado(texto, posicao))
+      .append("\", posição ")
+      .append(std::to_string(posicao))
+      .append(": ");
   return m.append(problema);
 }
 

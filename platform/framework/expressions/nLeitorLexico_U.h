@@ -29,6 +29,9 @@ struct TnRegraNome {
 std::size_t PosicaoEmCaracteres(std::string_view texto, std::size_t offset);
 
 // "Erro <onde> "<texto>", posição <n>: <problema>", e.g. onde = "no filtro".
+// A text longer than kCaracteresCitados characters is quoted only that far,
+// around the position, with "..." where it was cut.
+inline constexpr std::size_t kCaracteresCitados = 200;
 std::string MensagemErroPosicao(std::string_view onde, std::string_view texto, std::size_t posicao,
                                 std::string_view problema);
 

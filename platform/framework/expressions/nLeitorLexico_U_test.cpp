@@ -1,5 +1,7 @@
 #include "nLeitorLexico_U.h"
 
+#include "platform/framework/values/nTexto_U.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -193,6 +195,26 @@ TEST(LeitorLexico, LancarNaPosicaoNomeiaTextoEPosicaoEmCaracteres) {
     EXPECT_EQ(e.posicao, 3U);
     EXPECT_STREQ(e.what(), "Erro no teste \"é 1.\", posição 3: número inválido");
   }
+}
+
+// A long text is quoted 200 characters at most, around the fault, "..."
+// where it was cut: a pasted page does not come back whole in the message.
+TEST(LeitorLexico, MensagemCitaNoMaximo200CaracteresEmVoltaDaPosicao) {
+  const auto citado = [](const std::string& mensagem) {
+    const std::size_t de = mensagem.find('"') + 1;
+    return mensagem.substr(de, mensagem.rfind("\", posição") - de);
+  };
+  const std::string curto(200, 'a');
+  EXPECT_EQ(citado(MensagemErroPosicao("no filtro", curto, 5, "x")), curto);
+  const std::string longo = std::string(500, 'a') + "#" + std::string(499, 'b');
+  const std::string noMeio = citado(MensagemErroPosicao("no filtro", longo, 501, "caractere inválido"));
+  EXPECT_EQ(noMeio, "..." + std::string(100, 'a') + "#" + std::string(99, 'b') + "...");
+  EXPECT_EQ(citado(MensagemErroPosicao("no filtro", longo, 1, "x")), std::string(200, 'a') + "...");
+  EXPECT_EQ(citado(MensagemErroPosicao("no filtro", longo, 1000, "x")), "..." + std::string(200, 'b'));
+  std::string acentos;
+  for (int i = 0; i < 300; ++i) acentos += "ç";
+  const std::string cortado = citado(MensagemErroPosicao("no filtro", acentos, 1, "x"));
+  EXPECT_EQ(ContarCaracteresUTF8(cortado), 203U);  // whole characters, and the "..."
 }
 
 }  // namespace

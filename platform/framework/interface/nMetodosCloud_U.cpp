@@ -13,10 +13,23 @@ namespace fw {
 
 namespace {
 
+struct TnMetodoRegistrado {
+  TnMetodoCloud metodo;
+  TnEfeitoMetodo efeito;
+};
+
 struct TnRegistroMetodos {
   std::mutex mutex;
-  std::map<std::string, std::map<std::string, TnMetodoCloud, TnMenorSemCaixa>, TnMenorSemCaixa> porClasse;
+  std::map<std::string, std::map<std::string, TnMetodoRegistrado, TnMenorSemCaixa>, TnMenorSemCaixa> porClasse;
 };
+
+// The registered method, under the registry's lock.
+const TnMetodoRegistrado* Registrado(TnRegistroMetodos& r, std::string_view classe, std::string_view nome) {
+  auto c = r.porClasse.find(std::string(classe));
+  if (c == r.porClasse.end()) return nullptr;
+  auto m = c->second.find(std::string(nome));
+  return m == c->second.end() ? nullptr : &m->second;
+}
 
 TnRegistroMetodos& Metodos() {
   static TnRegistroMetodos registro;
@@ -25,10 +38,14 @@ TnRegistroMetodos& Metodos() {
 
 }  // namespace
 
-void RegistrarMetodoCloud(std::string_view classe, std::string_view nome, TnMetodoCloud metodo) {
+void RegistrarMetodoCloud(std::string_view classe, std::string_view nome, TnEfeitoMetodo efeito, TnMetodoCloud metodo) {
   TnRegistroMetodos& r = Metodos();
   std::lock_guard trava(r.mutex);
-  r.porClasse[std::string(classe)][std::string(nome)] = std::move(metodo);
+  r.porClasse[std::string(classe)][std::string(nome)] = {std::move(metodo), efeito};
+}
+
+void RegistrarMetodoCloud(std::string_view classe, std::string_view nome, TnMetodoCloud metodo) {
+  RegistrarMetodoCloud(classe, nome, TnEfeitoMetodo::Grava, std::move(metodo));
 }
 
 void DesregistrarMetodoCloud(std::string_view classe, std::string_view nome) {
@@ -45,11 +62,24 @@ bool MetodoCloudRegistrado(std::string_view classe, std::string_view nome) { ret
 std::optional<TnMetodoCloud> MetodoCloud(std::string_view classe, std::string_view nome) {
   TnRegistroMetodos& r = Metodos();
   std::lock_guard trava(r.mutex);
-  auto c = r.porClasse.find(std::string(classe));
-  if (c == r.porClasse.end()) return std::nullopt;
-  auto m = c->second.find(std::string(nome));
-  if (m == c->second.end()) return std::nullopt;
-  return m->second;
+  if (const TnMetodoRegistrado* m = Registrado(r, classe, nome)) return m->metodo;
+  return std::nullopt;
+}
+
+std::optional<TnEfeitoMetodo> EfeitoMetodoCloud(std::string_view classe, std::string_view nome) {
+  TnRegistroMetodos& r = Metodos();
+  std::lock_guard trava(r.mutex);
+  if (const TnMetodoRegistrado* m = Registrado(r, classe, nome)) return m->efeito;
+  return std::nullopt;
+}
+
+std::vector<TnMetodoPublicadoCloud> MetodosCloudPublicados() {
+  TnRegistroMetodos& r = Metodos();
+  std::lock_guard trava(r.mutex);
+  std::vector<TnMetodoPublicadoCloud> lista;
+  for (const auto& [classe, metodos] : r.porClasse)
+    for (const auto& [nome, m] : metodos) lista.push_back({classe, nome, m.efeito});
+  return lista;
 }
 
 TnArgumentosCloud::TnArgumentosCloud(std::string_view argumentosJSON) {

@@ -4,6 +4,11 @@
 // compared without case). A module's unit registers its methods at start-up
 // and removes them at shut-down. Arguments and result travel as JSON text, so
 // that a module parses them with whatever it likes in its own source.
+//
+// Each method says what it does to the data: one that only reads needs the
+// right to read its class's action, one that writes the right to write in it
+// (the host checks it before the call and rolls back what a failed call did).
+// A method registered without saying is taken as writing.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -11,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -24,11 +30,23 @@ class TnDM;
 // JSON text. A failure is raised as any module failure is.
 using TnMetodoCloud = std::function<std::string(TnDM& instancia, std::string_view argumentosJSON)>;
 
-void RegistrarMetodoCloud(std::string_view classe, std::string_view nome, TnMetodoCloud metodo);
+enum class TnEfeitoMetodo { Le, Grava };
+
+void RegistrarMetodoCloud(std::string_view classe, std::string_view nome, TnEfeitoMetodo efeito, TnMetodoCloud metodo);
+void RegistrarMetodoCloud(std::string_view classe, std::string_view nome, TnMetodoCloud metodo);  // writes
 void DesregistrarMetodoCloud(std::string_view classe, std::string_view nome);
 bool MetodoCloudRegistrado(std::string_view classe, std::string_view nome);
 // The method, when the class publishes it.
 std::optional<TnMetodoCloud> MetodoCloud(std::string_view classe, std::string_view nome);
+// What the published method does; nullopt when the class does not publish it.
+std::optional<TnEfeitoMetodo> EfeitoMetodoCloud(std::string_view classe, std::string_view nome);
+// Every method published now, by class and name.
+struct TnMetodoPublicadoCloud {
+  std::string classe;
+  std::string nome;
+  TnEfeitoMetodo efeito;
+};
+std::vector<TnMetodoPublicadoCloud> MetodosCloudPublicados();
 
 // A call's arguments read by member name (names compared without case).
 // std::invalid_argument when the text is not a JSON object (empty: none).

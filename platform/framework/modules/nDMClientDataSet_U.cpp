@@ -295,6 +295,7 @@ void TnDMClientDataSet::CriarDefinicoes() {
     definicoes_[f.Nome()] = def;
     f.Definicao = def;
   }
+  definicoesPorCampo_.clear();
   CompilarExpressoes();
 }
 
@@ -339,6 +340,10 @@ void TnDMClientDataSet::CompilarExpressoes() {
       } else if (!slot || slot->Texto() != texto) {
         slot = std::make_unique<TnExpressaoCompilada>(texto);
         mudou = true;
+        if (RegrasSoDosCamposPresentes() && !LeSoCamposPresentes(*slot)) {
+          RestaurarAtributo(nome, static_cast<TnSlotExpressao>(s), *def);
+          slot.reset();
+        }
       }
     }
     if (!mudou) continue;
@@ -347,6 +352,12 @@ void TnDMClientDataSet::CompilarExpressoes() {
       if (slot)
         for (const auto& r : slot->CamposReferenciados()) e.referencias.push_back(r);
   }
+}
+
+bool TnDMClientDataSet::LeSoCamposPresentes(const TnExpressaoCompilada& regra) const {
+  const auto referencias = regra.CamposReferenciados();
+  return std::all_of(referencias.begin(), referencias.end(),
+                     [this](const std::string& r) { return cds_.FindField(r) != nullptr; });
 }
 
 // What a rule set on a field, as its definition gives it.
@@ -508,6 +519,17 @@ TnFieldDefinicao& TnDMClientDataSet::GetDefinicao(std::string_view campo) {
   return DefinicaoDe(campo);
 }
 
+// Each row's checks ask for every field's definition: kept by the field's
+// place, good while the same field (and name) stands there.
+TnFieldDefinicao& TnDMClientDataSet::DefinicaoDe(const TnField& campo) {
+  const auto i = static_cast<std::size_t>(campo.Indice());
+  if (i >= definicoesPorCampo_.size()) definicoesPorCampo_.resize(i + 1);
+  TnDefinicaoDoCampo& guardada = definicoesPorCampo_[i];
+  if (guardada.campo != &campo || guardada.nome != campo.Nome())
+    guardada = {&campo, campo.Nome(), &DefinicaoDe(campo.Nome())};
+  return *guardada.definicao;
+}
+
 TnFieldDefinicao& TnDMClientDataSet::DefinicaoDe(std::string_view campo) {
   auto it = definicoes_.find(campo);
   if (it != definicoes_.end()) return *it->second;
@@ -621,7 +643,7 @@ void TnDMClientDataSet::AoNovoRegistro() {
   if (!TabelaPrincipal().empty() && TemContexto() && Contexto().TemConexao()) {
     for (int i = 0; i < cds_.FieldCount(); ++i) {
       TnField& f = cds_.Fields(i);
-      const TnFieldDefinicao& def = DefinicaoDe(f.Nome());
+      const TnFieldDefinicao& def = DefinicaoDe(f);
       if (def.AutoIncrementar().ativo && f.EhNulo()) ProporCodigo(f, def);
     }
   }
@@ -750,7 +772,7 @@ void TnDMClientDataSet::ValidarDado() {
   for (int i = 0; i < cds_.FieldCount(); ++i) {
     TnField& f = cds_.Fields(i);
     if (f.Calculado()) continue;
-    const TnFieldDefinicao& def = DefinicaoDe(f.Nome());
+    const TnFieldDefinicao& def = DefinicaoDe(f);
     ChecarListaDeValores(f, def);
     if (!Importacao()) ChecarLookup(f, def);
   }

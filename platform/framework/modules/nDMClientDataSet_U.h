@@ -352,6 +352,9 @@ class TnDMClientDataSet : public TnDM {
   // can follow the order.
   void AoNovoRegistro();
   void AoMudarCampo(TnField& campo);
+  // Whether a field's rule that reads a field the dataset lacks is left out
+  // (a lookup twin) rather than failing where it is evaluated.
+  virtual bool RegrasSoDosCamposPresentes() const { return false; }
 
  private:
   class TnFonte;
@@ -364,7 +367,10 @@ class TnDMClientDataSet : public TnDM {
   void CriarDefinicoes();
   // A field's definition for reading (GetDefinicao hands it out for change).
   TnFieldDefinicao& DefinicaoDe(std::string_view campo);
+  TnFieldDefinicao& DefinicaoDe(const TnField& campo);
   void CompilarExpressoes();
+  // Whether every field the rule reads is a field of this dataset.
+  bool LeSoCamposPresentes(const TnExpressaoCompilada& regra) const;
   void AplicarDefinicao(TnField& campo, const TnFieldDefinicao& def);
   void ProporCodigo(TnField& campo, const TnFieldDefinicao& def);
   void ValoresDaSelecao();
@@ -399,6 +405,12 @@ class TnDMClientDataSet : public TnDM {
   mutable bool fatosLidos_ = false;
   std::unique_ptr<TnFonte> fonte_;
   std::map<std::string, std::shared_ptr<TnFieldDefinicao>, TnMenorSemCaixa> definicoes_;
+  struct TnDefinicaoDoCampo {
+    const TnField* campo = nullptr;
+    std::string nome;
+    TnFieldDefinicao* definicao = nullptr;
+  };
+  std::vector<TnDefinicaoDoCampo> definicoesPorCampo_;  // by field index
   std::map<std::string, TnEstadoCampo, TnMenorSemCaixa> estados_;
   std::map<std::string, TnEventosDefinicao, TnMenorSemCaixa> eventosDefinicao_;
   std::set<std::string, TnMenorSemCaixa> botoesCampo_;
@@ -427,6 +439,11 @@ class TnDMConsulta : public TnDMClientDataSet {
  public:
   int PegarTipoObjeto() const override { return 2; }
   void DataModuleCreate() override;
+
+ protected:
+  // A twin's statement may carry fewer columns than its table: it takes
+  // only the rules that read the fields it has.
+  bool RegrasSoDosCamposPresentes() const override { return true; }
 };
 
 }  // namespace fw

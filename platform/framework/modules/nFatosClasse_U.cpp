@@ -35,4 +35,9 @@ TnAction* AdicionarActionDaClasse(TnActionList& lista, std::string_view classe, 
   return &a;
 }
 
+const TnFatosClasse& FatosDoModuloRodando(const TnModulos& rodando, const TnFatosClasse& folha,
+                                          const TnFatosClasse& fiscal) {
+  return ModulosAtendem({kModuloFolha}, rodando) ? folha : fiscal;
+}
+
 }  // namespace fw

@@ -97,6 +97,11 @@ std::string NomeActionDaClasse(std::string_view classe);
 // action whose right it borrows when it borrows one.
 void AplicarDireitoDaClasse(TnAction& action, const TnFatosClasse& fatos);
 
+// The facts of a class with a menu row in each product: the payroll's when
+// the host runs the payroll module, else the fiscal module's.
+const TnFatosClasse& FatosDoModuloRodando(const TnModulos& rodando, const TnFatosClasse& folha,
+                                          const TnFatosClasse& fiscal);
+
 // The class's main action from its facts, when it has one and the host runs
 // its module and meets its condition; nullptr otherwise.
 TnAction* AdicionarActionDaClasse(TnActionList& lista, std::string_view classe, const TnFatosClasse& fatos,

@@ -65,6 +65,9 @@ class ITnProcessoExecutavel {
   // A report (its run prints) rather than a process: the process pickers
   // tell them apart.
   virtual bool EhRelatorio() const { return false; }
+  // Its run prints a document (a payslip, a receipt) that the web client
+  // shows in a tab of its own.
+  virtual bool ImprimeDocumento() const { return false; }
 };
 
 // A dataset action the module switched off, asked for by a person.

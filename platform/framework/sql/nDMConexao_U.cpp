@@ -16,6 +16,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "nEnderecoBanco_U.h"
 #include "nErroBanco_U.h"
+#include "nExecucaoFirebird_U.h"
 #include "nLeituraLinhas_U.h"
 #include "platform/framework/values/nLog_U.h"
 #include "nTraducaoSQL_U.h"
@@ -90,6 +91,7 @@ struct TnSessao {
   soci::session sql;  // declared first: the statements go before the session
   int tipoCon;
   TnMapaTexto<std::unique_ptr<TnComando>> comandos;
+  TnMapaTexto<std::unique_ptr<TnBlocoInsercaoFB>> blocos;  // by table, columns and rows
 
   PGconn* ConexaoPG() {
     return tipoCon == kPostgreSQL ? static_cast<soci::postgresql_session_backend*>(sql.get_backend())->conn_ : nullptr;
@@ -138,6 +140,9 @@ struct TnDMConexao::TImpl {
   void LimparComandos();
   TnResultado Rodar(TnSessao& sessao, std::string_view textoOuNome, const TnParametros& p, int maxLinhas,
                     bool querDados);
+  std::int64_t InserirBlocosFB(const std::string& tabela, const std::vector<std::string>& colunas,
+                               const TnValores& valores);
+  TnBlocoInsercaoFB& Bloco(const std::string& tabela, const std::vector<std::string>& colunas, std::size_t linhas);
 
   // The steps of Rodar.
   std::shared_ptr<const TnAnalise> Analisar(const TnTextoComando& texto);
@@ -188,7 +193,10 @@ TnSessao& TnDMConexao::TImpl::Leitura() {
 }
 
 void TnDMConexao::TImpl::LimparComandos() {
-  if (principal) principal->comandos.clear();
+  if (principal) {
+    principal->comandos.clear();
+    principal->blocos.clear();
+  }
   if (leitura) leitura->comandos.clear();
 }
 
@@ -233,11 +241,13 @@ std::int64_t LinhasAfetadas(soci::statement& st) {
 TnDMConexao::TImpl::TnResultado TnDMConexao::TImpl::Executar(TnComando& c, int maxLinhas, bool querDados) const {
   TnResultado r;
   if (tipoCon == kFirebird) {
-    const bool temDados = c.st.execute(true);
-    if (c.colunasFB.Vazia())
-      r.afetadas = LinhasAfetadas(c.st);
-    else if (querDados)
-      r.dataset = c.colunasFB.Ler(c.st, c.sessao, temDados, maxLinhas);
+    // A statement without rows skips SOCI's execute and its cursor close.
+    if (c.colunasFB.Vazia()) {
+      r.afetadas = ExecutarSemLinhasFB(c.st, c.sessao, c.vinculos);
+    } else {
+      const bool temDados = c.st.execute(true);
+      if (querDados) r.dataset = c.colunasFB.Ler(c.st, c.sessao, temDados, maxLinhas);
+    }
   } else {
     // Rows are read from libpq's result: exact numerics, bytea, milliseconds.
     c.st.execute(false);
@@ -374,6 +384,43 @@ TnDMConexao::TImpl::TnResultado TnDMConexao::TImpl::Rodar(TnSessao& sessao, std:
     if (dynamic_cast<const EnBancoDados*>(&e)) throw;
     LancarErroBanco(e, texto.Descricao());
   }
+}
+
+TnBlocoInsercaoFB& TnDMConexao::TImpl::Bloco(const std::string& tabela, const std::vector<std::string>& colunas,
+                                             std::size_t linhas) {
+  std::string chave = tabela;
+  for (const std::string& c : colunas) chave += "\x1f" + c;
+  chave += "\x1f" + std::to_string(linhas);
+  auto& blocos = principal->blocos;
+  if (auto it = blocos.find(chave); it != blocos.end()) return *it->second;
+  if (blocos.size() >= kMaximoComandosPreparados) blocos.clear();
+  auto bloco = std::make_unique<TnBlocoInsercaoFB>(principal->sql, tabela, colunas, linhas);
+  return *blocos.emplace(std::move(chave), std::move(bloco)).first->second;
+}
+
+// Full blocks, then the rest in blocks of halving sizes: a few prepared
+// shapes per table serve every count of rows.
+std::int64_t TnDMConexao::TImpl::InserirBlocosFB(const std::string& tabela, const std::vector<std::string>& colunas,
+                                                 const TnValores& valores) {
+  const std::string descricao = "INSERT INTO " + tabela + " (em bloco)";
+  if (desfeita) throw EnTransacaoDesfeita(descricao);
+  const bool emTransacao = nivel > 0;
+  const std::size_t porLinha = colunas.size();
+  std::size_t linhas = valores.size() / porLinha;
+  std::int64_t gravadas = 0;
+  try {
+    const TnValor* atual = valores.data();
+    for (std::size_t tamanho = kLinhasPorBloco; linhas > 0; tamanho /= 2)
+      for (; linhas >= tamanho; linhas -= tamanho, atual += tamanho * porLinha)
+        gravadas += Bloco(tabela, colunas, tamanho).Inserir(atual);
+    if (!emTransacao) EfetivarAutomatico(*principal);
+  } catch (const std::exception& e) {
+    if (!emTransacao) DesfazerAutomatico(*principal);
+    principal->blocos.clear();  // a table changed under them: prepared afresh next time
+    if (dynamic_cast<const EnBancoDados*>(&e)) throw;
+    LancarErroBanco(e, descricao);
+  }
+  return gravadas;
 }
 
 TnDMConexao::TnDMConexao(std::unique_ptr<TImpl> impl) : impl_(std::move(impl)) {}
@@ -524,6 +571,37 @@ std::unique_ptr<TnClientDataSet> TnDMConexao::Abrir(std::string_view sql, const 
 
 std::int64_t TnDMConexao::Executar(std::string_view sql, const TnParametros& p) {
   return impl_->Rodar(*impl_->principal, sql, p, -1, false).afetadas;
+}
+
+std::int64_t TnDMConexao::InserirEmBloco(std::string_view tabela, const std::vector<std::string>& colunas,
+                                         const TnValores& valores) {
+  if (colunas.empty() || valores.size() % colunas.size() != 0)
+    throw std::invalid_argument("Inserção em bloco em " + std::string(tabela) + ": " + std::to_string(valores.size()) +
+                                " valor(es) para " + std::to_string(colunas.size()) + " coluna(s)");
+  if (valores.empty()) return 0;
+  const bool emBloco = impl_->tipoCon == kFirebird &&
+                       std::all_of(valores.begin(), valores.end(), [](const TnValor& v) { return TnBlocoInsercaoFB::Aceita(v); });
+  if (emBloco) return impl_->InserirBlocosFB(std::string(tabela), colunas, valores);
+  std::string sql = "INSERT INTO " + std::string(tabela) + " (", marcadores;
+  for (std::size_t c = 0; c < colunas.size(); ++c) {
+    sql += (c ? ", " : "") + colunas[c];
+    marcadores += (c ? ", :C" : ":C") + std::to_string(c);
+  }
+  sql += ") VALUES (" + marcadores + ")";
+  // Outside transaction 1 the rows are one transaction of their own; inside
+  // it the caller's transaction decides what stays.
+  const bool propria = !InTransaction();
+  std::int64_t gravadas = 0;
+  if (propria) StartTransaction();
+  try {
+    for (auto linha = valores.begin(); linha != valores.end(); linha += static_cast<std::ptrdiff_t>(colunas.size()))
+      gravadas += Executar(sql, TnValores(linha, linha + static_cast<std::ptrdiff_t>(colunas.size())));
+  } catch (...) {
+    if (propria) RollBack();
+    throw;
+  }
+  if (propria) Commit();
+  return gravadas;
 }
 
 std::unique_ptr<TnClientDataSet> TnDMConexao::AbrirRO(std::string_view sql, const TnParametros& p, int maxLinhas) {

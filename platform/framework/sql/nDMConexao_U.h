@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "nParametrosSQL_U.h"
 
@@ -84,6 +85,14 @@ class TnDMConexao {
   std::unique_ptr<TnClientDataSet> Abrir(std::string_view sql, const TnParametros& p = {},
                                          int maxLinhas = -1);
   std::int64_t Executar(std::string_view sql, const TnParametros& p = {});
+  // Rows of one table inserted together: `valores` holds row after row, one
+  // value per column. Firebird takes them in blocks of up to kLinhasPorBloco
+  // rows per statement (values of a kind a block cannot carry, such as blobs,
+  // go one row per statement); PostgreSQL one row per statement. Outside
+  // transaction 1 all rows are one transaction. The rows written.
+  static constexpr std::size_t kLinhasPorBloco = 32;
+  std::int64_t InserirEmBloco(std::string_view tabela, const std::vector<std::string>& colunas,
+                              const TnValores& valores);
   // A lookup on a second, read-only session (opened on first use), outside
   // transaction 1: it sees what is committed. Only queries are accepted.
   std::unique_ptr<TnClientDataSet> AbrirRO(std::string_view sql, const TnParametros& p = {},

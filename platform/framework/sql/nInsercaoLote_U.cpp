@@ -39,9 +39,10 @@ std::string TnInsercaoLote::Comando(std::size_t linhas) const {
 std::int64_t TnInsercaoLote::Gravar() {
   TnValores valores = std::move(valores_);
   valores_.clear();
+  if (conexao_.PegarTipoCon() != kTipoConPostgreSQL) return conexao_.InserirEmBloco(tabela_, colunas_, valores);
   const std::size_t porLinha = colunas_.size();
   const std::size_t linhas = valores.size() / porLinha;
-  const std::size_t porComando = conexao_.PegarTipoCon() == kTipoConPostgreSQL ? kLinhasPorComando : 1;
+  const std::size_t porComando = kLinhasPorComando;
   std::int64_t gravadas = 0;
   for (std::size_t inicio = 0; inicio < linhas; inicio += porComando) {
     const std::size_t n = std::min(porComando, linhas - inicio);

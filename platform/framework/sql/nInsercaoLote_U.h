@@ -2,8 +2,8 @@
 // Many rows of one table inserted together through a connection. It reads
 // the table, its columns and one value per column for each row; it answers
 // the rows written. On PostgreSQL the rows go in multi-row INSERT statements
-// (one round trip for up to kLinhasPorComando rows); on Firebird, embedded
-// in the process, one prepared statement per row. Values are bound like any
+// (one round trip for up to kLinhasPorComando rows); on Firebird in blocks
+// of rows per statement (TnDMConexao::InserirEmBloco). Values are bound like any
 // other statement's; a failing row fails the whole Gravar, and the caller's
 // transaction or savepoint decides what stays.
 //
@@ -30,6 +30,8 @@ class TnInsercaoLote {
   // One value per column, in the columns' order (std::invalid_argument otherwise).
   void Acrescentar(TnValores linha);
   bool Vazio() const { return valores_.empty(); }
+  // Forgets the rows held without writing them.
+  void Descartar() { valores_.clear(); }
   // Inserts the rows held and forgets them, also when it fails; the rows written.
   std::int64_t Gravar();
 

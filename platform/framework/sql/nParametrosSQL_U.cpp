@@ -48,7 +48,14 @@ std::size_t PularTrechoLiteral(std::string_view sql, std::size_t i) {
 }  // namespace
 
 TnParametros::TnParametros(std::initializer_list<TnParametro> nomeados) {
-  for (const auto& p : nomeados) Adicionar(p.nome, p.valor).ProcurarMutavel(SemDoisPontos(p.nome))->tipo = p.tipo;
+  nomeados_.reserve(nomeados.size());
+  for (const auto& p : nomeados) {
+    const std::string_view nome = SemDoisPontos(p.nome);
+    Adicionar(nome, p.valor);
+    // A new name is the last one; a name given again was replaced where it was.
+    TnParametro& dado = IguaisSemCaixa(nomeados_.back().nome, nome) ? nomeados_.back() : *ProcurarMutavel(nome);
+    dado.tipo = p.tipo;
+  }
 }
 
 TnParametros::TnParametros(std::initializer_list<TnValor> posicionais)

@@ -14,6 +14,7 @@
 #include "nErroBanco_U.h"
 #include "nSQLNomeado_U.h"
 #include "nTraducaoSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 
@@ -76,8 +77,13 @@ std::vector<TnValorParametro> ValoresPorNome(const TnAnalise& a, const TnParamet
     for (const auto& v : p.Posicionais()) r.push_back({&v, std::nullopt});
     return r;
   }
-  for (const auto& nome : nomes) {
-    const TnParametro* encontrado = p.Procurar(nome);
+  // Parameters usually come in the order of the text's names: the one at the
+  // same place is tried before the search.
+  const auto& nomeados = p.Nomeados();
+  for (std::size_t k = 0; k < nomes.size(); ++k) {
+    const std::string& nome = nomes[k];
+    const TnParametro* encontrado =
+        k < nomeados.size() && IguaisSemCaixa(nomeados[k].nome, nome) ? &nomeados[k] : p.Procurar(nome);
     if (!encontrado) throw EnBancoDados("Parâmetro :" + nome + " não informado", texto.Descricao());
     r.push_back({&encontrado->valor, encontrado->tipo});
   }
@@ -287,6 +293,30 @@ void TnVinculos::Dimensionar(const TnAnaliseParametros& pa, const TnPlano& plano
 void TnVinculos::Vincular(soci::statement& st, soci::session& sessao, int tipoCon) {
   if (tipoCon == kFirebird) AjustarParametrosFB(st, vinculos_);
   for (auto& v : vinculos_) VincularNaSOCI(st, sessao, v, tipoCon);
+}
+
+namespace {
+
+// SOCI keeps a statement's parameter backends to itself; they are the
+// statement's parameters in the order they were bound.
+struct TnUsosFB : soci::firebird_statement_backend {
+  static std::vector<void*>& De(soci::firebird_statement_backend& st) { return st.*(&TnUsosFB::uses_); }
+};
+
+}  // namespace
+
+void TnVinculos::EntregarFB(soci::statement& st) {
+  auto* comando = static_cast<soci::firebird_statement_backend*>(st.get_backend());
+  auto& usos = TnUsosFB::De(*comando);
+  const std::size_t descritos = comando->sqlda2p_ ? static_cast<std::size_t>(comando->sqlda2p_->sqld) : 0;
+  if (usos.size() != descritos || usos.size() != vinculos_.size())
+    throw soci::soci_error("Incorrect number of use variables. Expected " + std::to_string(descritos) + ", got " +
+                           std::to_string(usos.size()));
+  for (std::size_t k = 0; k < usos.size(); ++k) {
+    auto* uso = static_cast<soci::firebird_standard_use_type_backend*>(usos[k]);
+    uso->indISCHolder_ = vinculos_[k].indicador == soci::i_null ? -1 : 0;
+    uso->exchangeData();
+  }
 }
 
 void TnVinculos::Carregar(const TnAnaliseParametros& pa, const std::vector<TnValorParametro>& valores,

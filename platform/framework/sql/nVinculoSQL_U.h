@@ -100,6 +100,9 @@ class TnVinculos {
   // The values of one execution.
   void Carregar(const TnAnaliseParametros& pa, const std::vector<TnValorParametro>& valores,
                 soci::session& sessao, int tipoCon);
+  // Firebird: the values loaded written into the statement's parameters, as
+  // SOCI's execute does first (for a statement run without it).
+  void EntregarFB(soci::statement& st);
 
  private:
   std::vector<TnVinculo> vinculos_;

@@ -16,6 +16,15 @@ struct TnCertificadoTeste {
   std::string senha;  // the PKCS#12 password
 };
 
+// A PKCS#12 made in memory, written as a clerk keeps a certificate file:
+// readable by its owner alone (the layer refuses one others may read).
+inline std::string GravarArquivoCertificadoTeste(const std::string& caminho, const std::string& pkcs12) {
+  namespace fs = std::filesystem;
+  std::ofstream(caminho, std::ios::binary) << pkcs12;
+  fs::permissions(caminho, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+  return caminho;
+}
+
 // Valid now for a year, or (vencido) only during January 2020.
 inline TnCertificadoTeste CriarCertificadoTeste(const std::string& pasta, const std::string& senha,
                                                 const std::string& nomeComum = "EMPRESA DEMO LTDA:12345678000199",
@@ -43,6 +52,8 @@ inline TnCertificadoTeste CriarCertificadoTeste(const std::string& pasta, const 
   }
   ExecutarShell("openssl pkcs12 -export -inkey " + chave + " -in " + cert + " -out " + Aspas(p + "cert.pfx") +
                 " -passout " + Aspas("pass:" + senha) + quieto);
+  // As a clerk keeps a certificate: readable by its owner alone.
+  fs::permissions(p + "cert.pfx", fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
   return {p + "cert.pfx", p + "cert.pem", senha};
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -70,9 +71,23 @@ class TnRestauraProcesso : public ::testing::EmptyTestEventListener {
   std::filesystem::path pasta_;
 };
 
+// The certificates the tests and their demo templates write go to a scratch
+// folder of the machine's, never to the user's own certificate folder
+// (scripts/test names one of its run).
+void PastaCertificadosDosTestes() {
+  if (const char* p = std::getenv("TAVIREL_CERTIFICADOS"); p && *p) return;
+  namespace fs = std::filesystem;
+  const fs::path pasta = fs::temp_directory_path() / ("tavirel-testes-certificados-" + std::to_string(::getuid()));
+  std::error_code erro;
+  fs::create_directories(pasta, erro);
+  fs::permissions(pasta, fs::perms::owner_all, fs::perm_options::replace, erro);
+  setenv("TAVIREL_CERTIFICADOS", pasta.c_str(), 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  PastaCertificadosDosTestes();
   ::testing::InitGoogleMock(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new TnRestauraProcesso);
   return RUN_ALL_TESTS();

@@ -72,12 +72,22 @@ void TnTesteModulo::SelecionarParaAsClasses() {
   }
 }
 
+// A lookup twin is read row by row, as a picker lists it: each row's field
+// rules run on what the twin's statement carries.
+void TnTesteModulo::PercorrerSeConsulta(TnDM& dm) {
+  auto* consulta = dynamic_cast<TnDMClientDataSet*>(&dm);
+  if (!consulta || consulta->PegarTipoObjeto() != 2) return;
+  TnClientDataSet& ds = consulta->nClientDataSet();
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+  }
+}
+
 void TnTesteModulo::AbrirEFecharCadaClasse() {
   SelecionarParaAsClasses();
   TnInstanciasDM& instancias = InstanciasDM(Contexto());
   for (const std::string& classe : classesDoPacote_) {
     SCOPED_TRACE(classe);
-    EXPECT_EQ(Erro([&] { instancias.CriarDM(classe); }), "");
+    EXPECT_EQ(Erro([&] { PercorrerSeConsulta(instancias.CriarDM(classe)); }), "");
     EXPECT_EQ(Erro([&] { instancias.DestruirDMDefinitivo(classe); }), "");
     EXPECT_EQ(instancias.InstanciasAbertas().size(), 0u) << "left open by " << classe;
   }

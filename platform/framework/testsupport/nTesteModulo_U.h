@@ -116,9 +116,11 @@ class TnTesteModulo : public TnTesteBanco {
   // The classes the started units registered, by name.
   const std::vector<std::string>& ClassesDoPacote() const { return classesDoPacote_; }
   // Every class of the package created through the registry with the demo
-  // company selected (field configuration, expressions, its statement),
-  // then closed; a failure names the class.
+  // company selected (field configuration, expressions, its statement), a
+  // lookup twin read through every row, then closed; a failure names the
+  // class.
   void AbrirEFecharCadaClasse();
+  static void PercorrerSeConsulta(TnDM& dm);
   // "Class.FIELD" of every field a screen of the package's classes shows
   // (grids and forms leave the hidden ones out) whose caption is still its column name (neither the dictionary nor the
   // class gave it a label).

@@ -1,4 +1,5 @@
 #include "nLog_U.h"
+#include "nArquivoProtegido_U.h"
 #include "nTexto_U.h"
 
 #include <cxxabi.h>
@@ -275,9 +276,9 @@ class TnLog {
     if (!arquivo && !console) return;
     const std::string corpo = Corpo(nivel, sender, texto);
     if (arquivo && Aberto()) {
-      *arquivo_ << CarimboHora() << ' ' << corpo;
-      if (!detalheArquivo.empty()) *arquivo_ << MascararSegredos(detalheArquivo);
-      *arquivo_ << '\n' << std::flush;
+      std::string linha = CarimboHora() + ' ' + corpo;
+      if (!detalheArquivo.empty()) linha += MascararSegredos(detalheArquivo);
+      arquivo_->Escrever(linha + '\n');
     }
     if (console) Console() << corpo << '\n' << std::flush;
   }
@@ -300,19 +301,20 @@ class TnLog {
     std::error_code erro;
     if (config_.arquivo.has_parent_path())
       std::filesystem::create_directories(config_.arquivo.parent_path(), erro);
-    auto f = std::make_unique<std::ofstream>(config_.arquivo, std::ios::app);
-    if (!*f) {
+    // The owner's alone (0600), never written through a link planted there.
+    try {
+      arquivo_ = std::make_unique<TnArquivoAnexado>(config_.arquivo);
+    } catch (const std::exception&) {
       Console() << "[AVISO] Log | Não foi possível abrir o arquivo de log " << config_.arquivo.string()
                 << '\n';
       return false;
     }
-    arquivo_ = std::move(f);
     return true;
   }
 
   std::mutex mutex_;
   TnConfigLog config_;
-  std::unique_ptr<std::ofstream> arquivo_;
+  std::unique_ptr<TnArquivoAnexado> arquivo_;
   bool tentouAbrir_ = false;
 };
 

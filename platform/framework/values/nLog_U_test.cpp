@@ -154,6 +154,23 @@ TEST_F(LogTest, LevelsChooseFileAndConsoleAndTheFolderIsCreated) {
   EXPECT_FALSE(EhLogar(TnNivelLog::Debug));
 }
 
+// The log is the owner's alone, and a link planted where it goes is not
+// followed: the lines go to the console only, said once.
+TEST_F(LogTest, TheFileIsTheOwnersAloneAndNoLinkIsFollowed) {
+  Logar("web", "primeira linha");
+  EXPECT_EQ(fs::status(pasta_ / "sub" / "tavirel.log").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  const fs::path alvo = pasta_ / "alvo.txt";
+  std::ofstream(alvo) << "do outro\n";
+  fs::create_symlink(alvo, pasta_ / "sub" / "link.log");
+  ConfigurarLog(Config(pasta_ / "sub" / "link.log"));
+  Logar(TnNivelLog::Aviso, "web", "segunda linha");
+  std::ifstream f(alvo);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "do outro\n");
+  EXPECT_THAT(console_.str(), HasSubstr("Não foi possível abrir o arquivo de log"));
+  EXPECT_THAT(console_.str(), HasSubstr("[AVISO] web | segunda linha"));
+}
+
 TEST_F(LogTest, SecretsNeverReachFileOrConsole) {
   Logar(TnNivelLog::Erro, "Conexao", "falhou postgresql://u:segredo1@h/db senha=segredo2");
   Logar("senha=segredo3", "texto");

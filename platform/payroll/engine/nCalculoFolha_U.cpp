@@ -1,5 +1,7 @@
 #include "nCalculoFolha_U.h"
 
+#include "nCalculoInterrompido_U.h"
+
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +14,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "nDadosCalculo_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
+#include "platform/framework/values/nLog_U.h"
 #include "nGravacaoCalculo_U.h"
 #include "nCargaReciboFerias_U.h"
 #include "nGravacaoReciboFerias_U.h"
@@ -56,8 +59,7 @@ class TnExecucaoPeriodo {
 namespace {
 
 constexpr const char* kPontoContrato = "CALCULOCONTRATO";
-constexpr int kContratosPorTransacao = 500;
-constexpr std::size_t kContratosPorPonto = 50;  // divides kContratosPorTransacao
+constexpr std::size_t kContratosPorPonto = 50;
 
 // Runs the writing under a savepoint, undone (and the failure passed on)
 // when it fails; a failure of the rollback itself ends the period's run.
@@ -298,7 +300,7 @@ TnPeriodoFolha TCalculoFolha::PrepararEmpresa(TnDMConexao& conexao, int empresa,
 // fails is written again contract by contract, each under a savepoint of its
 // own, so that a failing contract is undone alone, and neither a commit nor
 // a savepoint per contract is paid. A run of its own commits every
-// kContratosPorTransacao contracts, so that a long run keeps its
+// ContratosPorTransacao contracts, so that a long run keeps its
 // transaction bounded.
 void TCalculoFolha::CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo) {
   TnCalculoPorTipo porTipo(conexao, periodo);
@@ -317,8 +319,15 @@ void TCalculoFolha::CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& 
   for (const std::string& aviso : porTipo.Avisos()) avisos_.AddAviso(aviso, std::to_string(periodo.empresa));
   const TnTravaCalculo* trava = Simulado ? nullptr : &Trava(conexao, periodo);
   const bool propria = !Simulado && !conexao.InTransaction();
+  // A run of its own commits as it goes: its period stays marked until it
+  // ends (a run inside a caller's transaction is undone whole instead).
+  const bool marca = propria && MarcarPeriodo(conexao, periodo, static_cast<int>(contratos.size()));
   if (propria) conexao.StartTransaction();
+  int gravados = 0;
   try {
+    if (marca)
+      MarcarCalculoEmCurso(conexao, periodo.empresa, periodo.periodo, NomeUsuarioAtual(),
+                           static_cast<int>(contratos.size()));
     int naTransacao = 0;
     for (int contrato : contratos) {
       if (trava && trava->Perdida())
@@ -327,18 +336,45 @@ void TCalculoFolha::CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& 
                              " foi interrompido: a trava do cálculo foi retomada por outro processo.");
       CalcularContrato(conexao, periodo, contrato, execucao);
       if (execucao.pendentes.size() == kContratosPorPonto) GravarPendentes(conexao, execucao);
-      if (propria && ++naTransacao == kContratosPorTransacao) {
+      if (propria && ++naTransacao == ContratosPorTransacao) {
+        GravarPendentes(conexao, execucao);
+        if (marca) ContarCalculoGravado(conexao, periodo.empresa, periodo.periodo, gravados + naTransacao);
         conexao.Commit();
-        conexao.StartTransaction();
+        gravados += naTransacao;
         naTransacao = 0;
+        if (AposGravar) AposGravar(gravados);
+        conexao.StartTransaction();
       }
     }
     GravarPendentes(conexao, execucao);
+    if (marca) DesmarcarCalculo(conexao, periodo.empresa, periodo.periodo);
     if (propria) conexao.Commit();
-  } catch (...) {
+  } catch (const std::exception& e) {
     if (propria && conexao.InTransaction()) conexao.RollBack();
+    if (gravados > 0)
+      Logar("Cálculo", "Empresa " + std::to_string(periodo.empresa) + ", período " + std::to_string(periodo.periodo) +
+                           ": " + kTextoCalculoInterrompido + " com " + std::to_string(gravados) + " de " +
+                           std::to_string(contratos.size()) + " contratos gravados: " + e.what());
     throw;
   }
+}
+
+// A mark left by a run that stopped halfway is told: this run redoes it when
+// it calculates every contract of the period, and then marks the period
+// afresh; a run of some contracts redoes only those, and the mark stays for
+// the rest. False: the run leaves the period's mark as it is.
+bool TCalculoFolha::MarcarPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contratos) {
+  const auto anterior = LerCalculoInterrompido(conexao, periodo.empresa, periodo.periodo);
+  const bool todos = Contratos.find_first_not_of(' ') == std::string::npos;
+  if (anterior) {
+    const std::string texto = DescreverCalculoInterrompido(periodo.periodo, *anterior) +
+                              (todos ? ": este cálculo o refaz com os " + std::to_string(contratos) + " contratos."
+                                     : ": este cálculo refaz só os contratos pedidos; o período segue marcado até um "
+                                       "cálculo de todos os contratos.");
+    avisos_.AddAviso(texto, std::to_string(periodo.empresa));
+    Logar("Cálculo", "Empresa " + std::to_string(periodo.empresa) + ", " + texto);
+  }
+  return todos || !anterior;
 }
 
 bool TCalculoFolha::CalcularContrato(TnDMConexao&, const TnPeriodoFolha& periodo, int contrato,
@@ -374,14 +410,23 @@ void TCalculoFolha::GravarPendentes(TnDMConexao& conexao, TnExecucaoPeriodo& exe
   const auto gravar = [&](const TnExecucaoPeriodo::TnPendente& p) {
     execucao.gravacao.Gravar(p.dados, resultados_[p.resultado]);
   };
+  // The group's new rows go in a few block writes at its end.
+  auto& gravacao = execucao.gravacao;
+  gravacao.Adiar(true);
   try {
     SobPonto(conexao, [&] {
+      gravacao.Descartar();
       for (const auto& p : pendentes) gravar(p);
+      gravacao.Concluir();
     });
   } catch (const std::exception&) {
     for (const auto& p : pendentes) {
       try {
-        SobPonto(conexao, [&] { gravar(p); });
+        SobPonto(conexao, [&] {
+          gravacao.Descartar();
+          gravar(p);
+          gravacao.Concluir();
+        });
       } catch (const std::exception& e) {
         const TnResultadoContrato& r = resultados_[p.resultado];
         avisos_.AddErro(e.what(), std::to_string(r.empresa), std::to_string(r.contrato));

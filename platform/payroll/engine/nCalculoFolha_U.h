@@ -8,7 +8,9 @@
 // (TnTravaCalculo, waited for at most EsperaTrava); then, per company, the
 // pay-item catalogue and legal tables are read once and put in the run's own
 // calculation order, and each contract is read, calculated and written under
-// savepoints in transaction 1 (committed every 500 contracts). A contract
+// savepoints in transaction 1 (committed every 500 contracts; the period is
+// marked "cálculo interrompido" from the first commit until the last, so a
+// run killed or failed midway leaves the mark: nCalculoInterrompido_U). A contract
 // that fails is undone alone: its previous results stay, Avisos
 // names it and the cause, and the run goes on with the others. A run that
 // cannot be made raises EnCalculoFolha before anything is written: an
@@ -25,6 +27,7 @@
 // (nCalculoRescisoes_U), in the caller's transaction.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -154,6 +157,12 @@ class TCalculoFolha : public TnRequisicaoCalculo {
 
   // How long a run waits for another run's lock of the same period.
   std::chrono::milliseconds EsperaTrava{10000};
+  // A run of its own commits after this many contracts (with the results of
+  // every contract before), so that a long run keeps its transaction bounded.
+  int ContratosPorTransacao = 500;
+  // Called after each of those commits with the contracts committed so far
+  // (tests stop a run there, as a process killed midway would stop).
+  std::function<void(int gravados)> AposGravar;
   // A lock row unrenewed for longer than this is taken for a dead run's.
   std::chrono::seconds ValidadeTrava{kValidadeTravaPadrao};
 
@@ -161,6 +170,7 @@ class TCalculoFolha : public TnRequisicaoCalculo {
   TnPeriodoFolha PrepararEmpresa(fw::TnDMConexao& conexao, int empresa, TnIntegrando integrando);
   TnTravaCalculo& Trava(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo);
   void CalcularPeriodo(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo);
+  bool MarcarPeriodo(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contratos);
   void ExcluirResultadosDosDemitidos(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo);
   bool CalcularContrato(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato, TnExecucaoPeriodo& execucao);
   void GravarPendentes(fw::TnDMConexao& conexao, TnExecucaoPeriodo& execucao);

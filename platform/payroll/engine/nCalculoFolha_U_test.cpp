@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "nSimulaFormula_U.h"
 #include "platform/payroll/testsupport/nTabelasNoBancoTeste_U.h"
 #include "nTravaCalculo_U.h"
+#include "nCalculoInterrompido_U.h"
 
 namespace payroll {
 namespace nCalculoFolha_U_test {
@@ -45,7 +47,7 @@ class CalculoFolhaTeste : public fw::teste::TnTesteBanco {
                   "ESCALA", "FUNCCARGO", "FUNCLOCAL", "AFASTAMENTO", "SITUACAO", "DEPENDENTE", "PENSAOJUD",
                   "PENSAOJUDEV", "EVENTOFIXO", "EVENTOEMPRESA", "EVENTOVARIAVEL", "EVENTO", "PROCEDIMENTO",
                   "EVENTOFORMULA", "EVENTOBASE", "CALCULOEVENTO", "IMPOSTOCALCULO", "FUNCPERCALCULO", "MEMORIACALCULO",
-                  "CALCULOPENSAO", "TRAVACALCULO", "TABELAINSS", "FAIXAINSS", "FAIXASALFAM", "TABELAIRRF",
+                  "CALCULOPENSAO", "TRAVACALCULO", "CALCULOINTERROMPIDO", "TABELAINSS", "FAIXAINSS", "FAIXASALFAM", "TABELAIRRF",
                   "FAIXAIRRF", "FAIXAIRRFREDUCAO", "FERIADO", "CFGESTABRUV", "CFGEMPRESARUV", "EVENTOTIPOCALC", "GPS",
                   "FPASIMPOSTO", "FUNCPESSOA", "EVENTOFORMULACAMPO", "RECIBOFERIAS", "FERIASEVENTO", "FERIASEVDCTO", "RECIBOFERIASDIASDESCON"});
     Inserir("EMPRESA", {{"CODIGOEMPRESA", 1}, {"NOMEEMPRESA", "Empresa Um"}});
@@ -831,6 +833,49 @@ TEST_P(CalculoFolhaTeste, PensaoGravadaPorBeneficiario) {
             "3/1/1 p2 100,00 o2 05/06/2025; 3/1/2 p1 1900,00 o1 05/06/2025; "
             "3/1/4 p2 1975,14 o1 05/12/2026 t1 01/11/2026; 5/1/32767 p2 300,00 o2 05/06/2025; ");
   EXPECT_EQ(Valor(3, kEventoPensaoAlimenticia, "VALOREVENTO", 2), "1975,14");
+}
+
+// A run stopped after a commit (a process killed midway) leaves its period
+// marked with how far it got; the next run says so: a run of some contracts
+// redoes only those and the mark stays, a run of every contract redoes it
+// and clears it.
+TEST_P(CalculoFolhaTeste, CalculoInterrompidoMarcaOPeriodoAteUmCalculoCompleto) {
+  for (int c : {1, 2, 3}) Contrato(c, Dia(1, 3, 2020), "3000.00");
+  const char* kResultados = "SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOFUNCCONTR IN (1, 2, 3)";
+  auto interrompido = Calculo();
+  interrompido->ContratosPorTransacao = 1;
+  interrompido->AposGravar = [](int gravados) {
+    if (gravados == 2) throw std::runtime_error("processo encerrado");
+  };
+  EXPECT_THROW(interrompido->ExecutarCalculo(Conexao()), std::runtime_error);
+  EXPECT_EQ(Contar(kResultados), 2);
+  const auto marca = LerCalculoInterrompido(Conexao(), 1, 1);
+  ASSERT_TRUE(marca.has_value());
+  EXPECT_EQ(marca->contratos, 3);
+  EXPECT_EQ(marca->gravados, 2);
+  const std::string texto = TextoCalculoInterrompido(Conexao(), 1, 1);
+  EXPECT_EQ(texto.rfind("Período 1: cálculo interrompido (iniciado em ", 0), 0u) << texto;
+  EXPECT_NE(texto.find(", 2 de 3 contratos gravados)"), std::string::npos) << texto;
+
+  auto avisoDe = [](TCalculoFolha& c) {
+    for (const auto& item : c.Avisos().Itens())
+      if (item.texto.find(kTextoCalculoInterrompido) != std::string::npos) return item.texto;
+    return std::string();
+  };
+  auto alguns = Calculo("3");
+  alguns->ExecutarCalculo(Conexao());
+  EXPECT_EQ(avisoDe(*alguns), texto + ": este cálculo refaz só os contratos pedidos; o período segue marcado até um "
+                                      "cálculo de todos os contratos.");
+  EXPECT_EQ(TextoCalculoInterrompido(Conexao(), 1, 1), texto);
+
+  auto todos = Calculo();
+  todos->ExecutarCalculo(Conexao());
+  EXPECT_EQ(avisoDe(*todos), texto + ": este cálculo o refaz com os 3 contratos.");
+  EXPECT_EQ(TextoCalculoInterrompido(Conexao(), 1, 1), "");
+  EXPECT_EQ(Contar(kResultados), 3);
+  auto seguinte = Calculo();
+  seguinte->ExecutarCalculo(Conexao());
+  EXPECT_EQ(avisoDe(*seguinte), "");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(CalculoFolhaTeste);

@@ -6,6 +6,7 @@
 #include "nSaidaCalculo_U.h"
 #include "platform/framework/interface/nBancoComando_U.h"
 #include "platform/framework/interface/nLinhaComando_U.h"
+#include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/interface/nRegistroComandos_U.h"
 #include "platform/framework/interface/nSelecaoComando_U.h"
 
@@ -51,6 +52,13 @@ int ComandoCalc(TnExecucao& execucao) {
   if (!rescisao.empty() && !pedido.recibo.empty())
     throw EArgumentoInvalido("Informe --receipt ou --termination, não os dois");
   pedido.contratos = a.Valor(kOpcaoContratos);
+  // A list that is no list of codes is the operator's typing, said before any work.
+  try {
+    LerIntervalo(pedido.contratos);
+  } catch (const std::invalid_argument& e) {
+    throw EArgumentoInvalido(std::string(kOpcaoContratos) + ": informe códigos de contrato como 1,3-5 (" + e.what() +
+                             ")");
+  }
   pedido.simulado = a.Tem(kOpcaoSimular);
   pedido.memoria = a.Tem(kOpcaoMemoria);
   pedido.json = a.Valor(kOpcaoFormato, "text") == "json";

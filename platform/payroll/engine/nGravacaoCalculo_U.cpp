@@ -51,7 +51,17 @@ void ExcluirResultadoCalculado(TnDMConexao& conexao, const TnPeriodoFolha& perio
 
 TnGravacaoCalculo::TnGravacaoCalculo(TnDMConexao& conexao, const TnPeriodoFolha& periodo,
                                      const std::vector<int>& contratos, int codigoUsuario, bool gravarMemoria)
-    : conexao_(conexao), periodo_(periodo), usuario_(codigoUsuario), gravarMemoria_(gravarMemoria) {
+    : conexao_(conexao),
+      periodo_(periodo),
+      usuario_(codigoUsuario),
+      gravarMemoria_(gravarMemoria),
+      itens_(conexao, "CALCULOEVENTO",
+             {"CODIGOEMPRESA", "CODIGOPERCALCULO", "CODIGOFUNCCONTR", "CODIGOEVENTO", "BASEEVENTO", "REFEREVENTO",
+              "VALOREVENTO", "ORIGEMDADO", "CODIGOUSUARIO", "DATAHORALCTO", "HORAMEDIA", "VALORMEDIA"}),
+      funcPer_(conexao, "FUNCPERCALCULO",
+               {"CODIGOEMPRESA", "CODIGOPERCALCULO", "CODIGOFUNCCONTR", "DATACARGO", "DATAESCALA", "DATALOCAL",
+                "DATASALARIO", "DATAPGTOFOLHA", "EMITEENVEL", "SEQCALCULO", "CODIGOUSUARIO", "DATAHORALCTO",
+                "ORIGEMDADO", "GERARESOCIAL", "SEQFUNCSALARIO"}) {
   LerAnteriores(contratos);
   LerAliquotaPIS();
 }
@@ -82,6 +92,8 @@ TnGravacaoCalculo::TnPISContrato TnGravacaoCalculo::PIS(const TnDadosContrato& d
 
 void TnGravacaoCalculo::Gravar(const TnDadosContrato& dados, const TnResultadoContrato& resultado) {
   TnAnteriores& anteriores = Anteriores(resultado.contrato);
+  // Its rows still waiting go first: this writing replaces them.
+  if (adiados_.count(resultado.contrato)) Concluir();
   GravarItens(resultado, anteriores);
   GravarImpostos(dados, resultado, anteriores);
   GravarFuncPerCalculo(dados, anteriores);
@@ -92,6 +104,28 @@ void TnGravacaoCalculo::Gravar(const TnDadosContrato& dados, const TnResultadoCo
   anteriores.calculados = anteriores.imposto = anteriores.funcPer = anteriores.pensoes = true;
   anteriores.feriasDescontadas = anteriores.feriasDescontadas || !resultado.feriasDescontadas.empty();
   anteriores.memoria = anteriores.memoria || gravarMemoria_;
+  adiados_.insert(resultado.contrato);
+  if (!adiar_) Concluir();
+}
+
+void TnGravacaoCalculo::Concluir() {
+  adiados_.clear();
+  // Each lot forgets its rows also when it fails: the others are dropped too.
+  try {
+    itens_.Gravar();
+    for (auto& [colunas, lote] : impostos_) lote->Gravar();
+    funcPer_.Gravar();
+  } catch (...) {
+    Descartar();
+    throw;
+  }
+}
+
+void TnGravacaoCalculo::Descartar() {
+  adiados_.clear();
+  itens_.Descartar();
+  for (auto& [colunas, lote] : impostos_) lote->Descartar();
+  funcPer_.Descartar();
 }
 
 TnGravacaoCalculo::TnAnteriores& TnGravacaoCalculo::Anteriores(int contrato) {
@@ -208,17 +242,12 @@ void TnGravacaoCalculo::GravarItens(const TnResultadoContrato& r, const TnAnteri
   const TnDataHora agora = TnDataHora::Agora();
   // The figures of formulas 61 and 71 for the averages; null without them.
   const auto paraMedia = [](const std::optional<TnDecimal>& v) { return v ? TnValor(*v) : TnValor(); };
-  TnInsercaoLote lote(conexao_, "CALCULOEVENTO",
-                      {"CODIGOEMPRESA", "CODIGOPERCALCULO", "CODIGOFUNCCONTR", "CODIGOEVENTO", "BASEEVENTO",
-                       "REFEREVENTO", "VALOREVENTO", "ORIGEMDADO", "CODIGOUSUARIO", "DATAHORALCTO", "HORAMEDIA",
-                       "VALORMEDIA"});
   for (const auto& item : r.itens) {
     if (!item.gravar || anteriores.digitados.count(item.codigo)) continue;
-    lote.Acrescentar({periodo_.empresa, periodo_.periodo, r.contrato, item.codigo, item.base.Arredondar(9),
-                      item.referencia, item.valor, kOrigemAutomatico, usuario_, agora, paraMedia(item.horaMedia),
-                      paraMedia(item.valorMedia)});
+    itens_.Acrescentar({periodo_.empresa, periodo_.periodo, r.contrato, item.codigo, item.base.Arredondar(9),
+                        item.referencia, item.valor, kOrigemAutomatico, usuario_, agora, paraMedia(item.horaMedia),
+                        paraMedia(item.valorMedia)});
   }
-  lote.Gravar();
 }
 
 // One row per contract and period; SEQ numbers the contract's rows across
@@ -262,20 +291,25 @@ void TnGravacaoCalculo::GravarImpostos(const TnDadosContrato& d, const TnResulta
       {"BASEPIS13", pis.decimo13 ? pis.base : TnDecimal()},
       {"VALORPIS13", pis.decimo13 ? pis.valor : TnDecimal()},
   };
-  std::string colunas = "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, SEQ, CODIGOESTAB, ORIGEMDADO";
-  std::string valores = ":E, :C, :P, :S, :ES, 1";
-  TnParametros p{{"E", periodo_.empresa}, {"C", r.contrato}, {"P", periodo_.periodo},
-                 {"S", anteriores.seqImposto + 1}, {"ES", d.codigoEstab}};
+  std::vector<std::string> colunas = {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "CODIGOPERCALCULO", "SEQ", "CODIGOESTAB",
+                                      "ORIGEMDADO"};
+  TnValores valores = {periodo_.empresa, r.contrato, periodo_.periodo, anteriores.seqImposto + 1, d.codigoEstab,
+                       kOrigemAutomatico};
   const auto figura = [&](const char* coluna, const TnDecimal& valor) {
     if (valor.EhZero()) return;
-    colunas += std::string(", ") + coluna;
-    valores += std::string(", :") + coluna;
-    p.Adicionar(coluna, valor);
+    colunas.emplace_back(coluna);
+    valores.emplace_back(valor);
   };
   for (const auto& [coluna, valor] : figuras) figura(coluna, valor);
   for (const auto& [codigo, valor] : enc.porEntidade)
     if (const TnEntidadeTerceiro* t = EntidadeTerceiro(codigo)) figura(t->coluna, valor);
-  conexao_.Executar("INSERT INTO IMPOSTOCALCULO (" + colunas + ") VALUES (" + valores + ")", p);
+  // Rows of the same columns wait together.
+  std::string chave;
+  for (const std::string& c : colunas) chave += c + ",";
+  auto lote = impostos_.find(chave);
+  if (lote == impostos_.end())
+    lote = impostos_.emplace(chave, std::make_unique<TnInsercaoLote>(conexao_, "IMPOSTOCALCULO", colunas)).first;
+  lote->second->Acrescentar(std::move(valores));
 }
 
 // The contract's row of the period, with the history rows the calculation
@@ -307,11 +341,9 @@ void TnGravacaoCalculo::GravarFuncPerCalculo(const TnDadosContrato& d, const TnA
           "SEQFUNCSALARIO = :SS WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :C",
           p) > 0;
   if (atualizada) return;
-  conexao_.Executar(
-      "INSERT INTO FUNCPERCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, DATACARGO, DATAESCALA, DATALOCAL, "
-      "DATASALARIO, DATAPGTOFOLHA, EMITEENVEL, SEQCALCULO, CODIGOUSUARIO, DATAHORALCTO, ORIGEMDADO, GERARESOCIAL, "
-      "SEQFUNCSALARIO) VALUES (:E, :P, :C, :DC, :DE, :DL, :DS, :DP, '1', :SQ, :U, :H, 1, 1, :SS)",
-      p);
+  funcPer_.Acrescentar({periodo_.empresa, periodo_.periodo, d.contrato, p.Procurar("DC")->valor, p.Procurar("DE")->valor,
+                        p.Procurar("DL")->valor, p.Procurar("DS")->valor, d.dataPgto, std::string("1"), seqCalculo_,
+                        usuario_, p.Procurar("H")->valor, 1, 1, d.seqSalario});
 }
 
 // The monthly calculation's own rows are those of its period that no

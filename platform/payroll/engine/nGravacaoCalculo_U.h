@@ -14,12 +14,15 @@
 // writing is only its own DELETEs and INSERTs.
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <string>
 #include <set>
 #include <unordered_map>
 #include <vector>
 
 #include "nCalculoContrato_U.h"
 #include "nDadosCalculo_U.h"
+#include "platform/framework/sql/nInsercaoLote_U.h"
 
 namespace fw {
 class TnDMConexao;
@@ -43,6 +46,15 @@ class TnGravacaoCalculo {
   // Replaces the contract's previous results in the period; std::logic_error
   // for a contract not given at construction.
   void Gravar(const TnDadosContrato& dados, const TnResultadoContrato& resultado);
+  // With adiar, the new rows of the contracts written (calculated pay items,
+  // taxes, the period row) wait for Concluir, so that a group of contracts
+  // goes in a few block writes; the caller's savepoint covers the group. Off:
+  // each Gravar writes them all.
+  void Adiar(bool adiar) { adiar_ = adiar; }
+  // Writes the rows waiting; Descartar forgets them (the group's savepoint
+  // was undone).
+  void Concluir();
+  void Descartar();
   const TnPeriodoFolha& Periodo() const { return periodo_; }
 
  private:
@@ -92,6 +104,12 @@ class TnGravacaoCalculo {
   fw::TnDecimal percPIS_;            // CFGEMPRESARUV.PERCPIS; 0: no PIS on the payroll
   int primeiro_ = 0, ultimo_ = 0;  // the contracts' range
   std::unordered_map<int, TnAnteriores> anteriores_;
+  // Rows waiting for Concluir, and the contracts they are of.
+  fw::TnInsercaoLote itens_;                                             // CALCULOEVENTO
+  std::map<std::string, std::unique_ptr<fw::TnInsercaoLote>> impostos_;  // IMPOSTOCALCULO, by its columns
+  fw::TnInsercaoLote funcPer_;                                           // FUNCPERCALCULO
+  std::set<int> adiados_;
+  bool adiar_ = false;
 };
 
 }  // namespace payroll

@@ -289,12 +289,12 @@ std::string BuscarAdmissaoEDemissaoCloudAjax(int codigoEmpresa, int codigoFuncCo
 }
 
 void PublicarMetodosHistorico(const char* classe, std::function<std::string(TnDM&)> configExtra) {
-  RegistrarMetodoCloud(classe, "BuscarAdmissaoEDemissaoCloudAjax", [](TnDM&, std::string_view a) {
+  RegistrarMetodoCloud(classe, "BuscarAdmissaoEDemissaoCloudAjax", fw::TnEfeitoMetodo::Le, [](TnDM&, std::string_view a) {
     const TnArgumentosCloud args(a);
     return BuscarAdmissaoEDemissaoCloudAjax(args.Inteiro("CODIGOEMPRESA"), args.Inteiro("CODIGOFUNCCONTR"));
   });
   if (configExtra)
-    RegistrarMetodoCloud(classe, "PegarJsonConfigExtra",
+    RegistrarMetodoCloud(classe, "PegarJsonConfigExtra", fw::TnEfeitoMetodo::Le,
                          [configExtra](TnDM& dm, std::string_view) { return configExtra(dm); });
 }
 

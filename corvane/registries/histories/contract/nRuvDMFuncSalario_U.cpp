@@ -339,7 +339,13 @@ void TnRuvDMFuncSalario::ChecarEstruturaETabela(bool estruturaDefinida) {
     tabela.Clear();
     return;
   }
-  if (ApararEspacos(tabela.ComoString()).empty()) throw EnField("CODIGOTABSAL", kMsgTabelaSalarialNula);
+  if (!ApararEspacos(tabela.ComoString()).empty()) return;
+  // A row stored without a table (paid by value before the company took a
+  // salary structure, or imported) keeps saving while its table is left as
+  // it was; a new row, or one whose table is cleared, needs one.
+  const bool guardadaSemTabela = nClientDataSet().State() == TnDataSetState::dsEdit &&
+                                 ApararEspacos(tabela.OldValue().EhNulo() ? std::string() : tabela.OldValue().ComoString()).empty();
+  if (!guardadaSemTabela) throw EnField("CODIGOTABSAL", kMsgTabelaSalarialNula);
 }
 
 void TnRuvDMFuncSalario::ChecarComissao() {
@@ -525,7 +531,7 @@ namespace {
 void AoIniciarFuncSalario() {
   RegistrarFuncoesHistoricoFolha();
   PublicarMetodosHistorico(kClasseFuncSalario, [](TnDM& dm) { return dynamic_cast<TnRuvDMFuncSalario&>(dm).PegarJsonConfigExtra(); });
-  RegistrarMetodoCloud(kClasseFuncSalario, "BuscarProfCloudAjax", [](TnDM&, std::string_view a) {
+  RegistrarMetodoCloud(kClasseFuncSalario, "BuscarProfCloudAjax", fw::TnEfeitoMetodo::Le, [](TnDM&, std::string_view a) {
     const json args = a.empty() ? json::object() : json::parse(a);
     auto texto = [&](const char* nome) {
       const auto it = args.find(nome);

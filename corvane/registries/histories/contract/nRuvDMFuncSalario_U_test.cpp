@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/bookkeeping/nAvisoEventoExclusao_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -53,6 +54,14 @@ class RuvDMFuncSalarioTeste : public fw::teste::TnTesteModulo {
                         {"TIPOSALARIO", tipo},         {"VALORSAL", valor}};
     campos.insert(campos.end(), mais.begin(), mais.end());
     return campos;
+  }
+  // The row of the contract and start date, made current.
+  static bool Posicionar(TnClientDataSet& ds, int contrato, const char* data) {
+    for (ds.First(); !ds.Eof(); ds.Next())
+      if (ds.FieldByName("CODIGOFUNCCONTR").ComoInteger() == contrato &&
+          ds.FieldByName("DATAINICIAL").ComoData() == *TnData::LerBR(data))
+        return true;
+    return false;
   }
   std::string Salario(int contrato, const char* data, const char* colunas = "SEQ, VALORSAL, PERCAUMENTO") {
     return Linhas(std::string("SELECT ") + colunas + " FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " +
@@ -184,16 +193,55 @@ TEST_P(RuvDMFuncSalarioTeste, EstruturaDaEmpresaExigeATabela) {
             std::string("CODIGOTABSAL: ") + kMsgTabelaSalarialNula);
 }
 
+// The demo company pays by its salary structure, while its workers' rows
+// were stored by value: such a row keeps saving as it is, a new row takes a
+// table with values (and its salary), and a table cleared is refused.
+TEST_P(RuvDMFuncSalarioTeste, LinhaGuardadaSemTabelaSalvaComAEstruturaDaEmpresa) {
+  ExecutarSQLDireto("UPDATE CFGEMPRESARUV SET CODIGOESTRUTSAL = 1 WHERE CODIGOEMPRESA = 1");
+  Contexto().SetarValorExternalVar("gCodigoEstrutSal", "1");
+  auto& dm = Salarios();
+  auto& ds = dm.nClientDataSet();
+  auto posicionar = [&](int contrato, const char* data) { return Posicionar(ds, contrato, data); };
+  ASSERT_TRUE(posicionar(1, "01/02/2024"));
+  ds.Edit();
+  DigitarCampo(dm, "DESCRSAL", "Salário de admissão");
+  EXPECT_EQ(Erro(dm, [&] { ds.Post(); dm.Gravar(); }), "");
+  EXPECT_EQ(Salario(1, "2024-02-01", "DESCRSAL, VALORSAL, CODIGOTABSAL"), "Salário de admissão,3000.00,;");
+
+  Responder({"Sim"});  // lower than Ana's 3.000,00
+  Digitar(dm, Linha("1", "01/04/2025", "0", "1", {{"CODIGOTABSAL", "01.01"}}));
+  EXPECT_EQ(ds.FieldByName("VALORSAL").ComoDecimal(), fw::teste::Dec("1950.00")) << "the table's value in force";
+  EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
+  EXPECT_EQ(Salario(1, "2025-04-01", "CODIGOESTRUTSAL, CODIGOTABSAL, VALORSAL"), "1,01.01,1950.00;");
+
+  ASSERT_TRUE(posicionar(1, "01/04/2025"));
+  Responder({"Sim"});  // still lower than 3.000,00
+  ds.Edit();
+  EXPECT_EQ(Erro(dm, [&] { DigitarCampo(dm, "CODIGOTABSAL", ""); ds.Post(); dm.Gravar(); }),
+            std::string("CODIGOTABSAL: ") + kMsgTabelaSalarialNula);
+  dm.Cancelar();
+}
+
+// No amount of a salary row is negative.
+TEST_P(RuvDMFuncSalarioTeste, ValoresNegativosRecusadosNoCampo) {
+  auto& dm = Salarios();
+  for (const char* campo : {"VALORSAL", "COMPLSAL", "ANTECSAL"}) {
+    SCOPED_TRACE(campo);
+    TnParesCampo linha = Linha("1", "01/04/2025", "3300,00");
+    if (std::string_view(campo) == "VALORSAL") linha.back().second = "-3300,00";
+    else linha.push_back({campo, "-1,00"});
+    const std::string rotulo = dm.nClientDataSet().FieldByName(campo).Rotulo();
+    EXPECT_EQ(Erro(dm, [&] { Digitar(dm, linha); dm.Gravar(); }),
+              std::string(campo) + ": Valor inválido para o campo " + rotulo);
+    dm.Cancelar();
+  }
+  EXPECT_EQ(Salario(1, "2025-04-01"), "");
+}
+
 TEST_P(RuvDMFuncSalarioTeste, ExclusaoDaLinhaDaAdmissaoOuDeUmaLinhaCalculada) {
   auto& dm = Salarios();
   auto& ds = dm.nClientDataSet();
-  auto posicionar = [&](int contrato, const char* data) {
-    for (ds.First(); !ds.Eof(); ds.Next())
-      if (ds.FieldByName("CODIGOFUNCCONTR").ComoInteger() == contrato &&
-          ds.FieldByName("DATAINICIAL").ComoData() == *TnData::LerBR(data))
-        return true;
-    return false;
-  };
+  auto posicionar = [&](int contrato, const char* data) { return Posicionar(ds, contrato, data); };
   // The admission row is refused before the period check, though a period points at it.
   Semear("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", fw::teste::Data("01/06/2025")},
                          {"SEQ", 1}, {"CODIGOMOTIVO", 4}, {"TIPOSALARIO", 1}, {"VALORSAL", fw::teste::Dec("3300.00")},

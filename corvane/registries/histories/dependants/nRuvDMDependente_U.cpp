@@ -436,7 +436,7 @@ void AoIniciar() {
   bookkeeping::RegistrarFuncoesLeiauteESocial();
   payroll::RegistrarFuncoesDependente();
   for (const char* classe : {corvane::kClasse, corvane::kClasseDet})
-    fw::RegistrarMetodoCloud(classe, "PegarJsonConfigExtra", ConfigExtra);
+    fw::RegistrarMetodoCloud(classe, "PegarJsonConfigExtra", fw::TnEfeitoMetodo::Le, ConfigExtra);
 }
 
 void AoFinalizar() {

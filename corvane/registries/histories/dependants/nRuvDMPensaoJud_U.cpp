@@ -273,7 +273,7 @@ std::string ConfigExtra(fw::TnDM& dm, std::string_view) {
   return dynamic_cast<corvane::TnRuvDMPensaoJud&>(dm).PegarJsonConfigExtra();
 }
 
-void AoIniciar() { fw::RegistrarMetodoCloud(corvane::kClasseDMPensaoJud, "PegarJsonConfigExtra", ConfigExtra); }
+void AoIniciar() { fw::RegistrarMetodoCloud(corvane::kClasseDMPensaoJud, "PegarJsonConfigExtra", fw::TnEfeitoMetodo::Le, ConfigExtra); }
 void AoFinalizar() { fw::DesregistrarMetodoCloud(corvane::kClasseDMPensaoJud, "PegarJsonConfigExtra"); }
 
 const fw::TnUnidadeModulo kUnidade({.aoIniciar = AoIniciar, .aoFinalizar = AoFinalizar},

@@ -43,7 +43,7 @@ namespace {
 
 void RegistrarMetodos() {
   // The cards follow the expense row, whose key names the contract.
-  RegistrarMetodoCloud(kClasse, kMetodoTotalizadoresPlanoSaude, PegarTotalizadoresCloud);
+  RegistrarMetodoCloud(kClasse, kMetodoTotalizadoresPlanoSaude, fw::TnEfeitoMetodo::Le, PegarTotalizadoresCloud);
   RegistrarTotalizadoresCloud(kClasse, {kMetodoTotalizadoresPlanoSaude,
                                         {"CODIGOEMPRESA", "CODIGOOUTEMP", "COMPET", "CODIGOFUNCCONTR"},
                                         {{"TotalEmpregadoGeral", "Total Geral Empregado:", "0,00"},

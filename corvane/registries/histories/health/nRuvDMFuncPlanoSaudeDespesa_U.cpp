@@ -547,7 +547,7 @@ TnValor ProximaSeqDespesaMedica(const TnArgumentosExpressao& args, ITnLinhaExpre
 
 void RegistrarMetodosFuncPlanoSaudeDespesa() {
   FieldExpressionFunctions().RegisterFunction("PEGARMAXSEQDESPESAMEDICA", ProximaSeqDespesaMedica);
-  RegistrarMetodoCloud(kClasseFuncPlanoSaudeDespesa, kMetodoTotalizadoresPlanoSaude, PegarTotalizadoresCloud);
+  RegistrarMetodoCloud(kClasseFuncPlanoSaudeDespesa, kMetodoTotalizadoresPlanoSaude, fw::TnEfeitoMetodo::Le, PegarTotalizadoresCloud);
   RegistrarTotalizadoresCloud(kClasseFuncPlanoSaudeDespesa, {kMetodoTotalizadoresPlanoSaude,
                                         {"CODIGOEMPRESA", "CODIGOOUTEMP", "COMPET"},
                                         {{"TotalEmpregado", "Totais Empregado:", "0,00"},

@@ -426,7 +426,7 @@ std::string PegarValoresCloud(fw::TnDM& dm, std::string_view argumentos) {
 
 void AoIniciar() {
   bookkeeping::RegistrarFuncaoFormaEnvioPlanoSaude();
-  fw::RegistrarMetodoCloud(corvane::kClasseFuncPlanoSaude, corvane::kMetodoPegarValoresPlanoSaude, PegarValoresCloud);
+  fw::RegistrarMetodoCloud(corvane::kClasseFuncPlanoSaude, corvane::kMetodoPegarValoresPlanoSaude, fw::TnEfeitoMetodo::Le, PegarValoresCloud);
 }
 
 void AoFinalizar() {

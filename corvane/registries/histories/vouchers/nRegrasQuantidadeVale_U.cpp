@@ -89,7 +89,7 @@ void RegistrarTotaisQuantidade(const char* classe, TnTotaisQuantidade def, const
   TnTotalizadoresCloud totais{kMetodoTotaisQuantidade, {}, {{def.membroQtde, captionQtde, "0"},
                                                             {def.membroValor, captionValor, "0,00"}}};
   for (const TnChaveTotal& c : def.chaves) totais.chaves.push_back(c.membro);
-  RegistrarMetodoCloud(classe, kMetodoTotaisQuantidade,
+  RegistrarMetodoCloud(classe, kMetodoTotaisQuantidade, fw::TnEfeitoMetodo::Le,
                        [def](TnDM&, std::string_view argumentos) { return ValoresTotalizadoresQuantidade(def, argumentos); });
   RegistrarTotalizadoresCloud(classe, std::move(totais));
 }

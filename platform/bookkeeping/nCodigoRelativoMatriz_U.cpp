@@ -4,10 +4,12 @@
 #include <map>
 #include <string>
 
-#include "platform/framework/values/nData_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nData_U.h"
 
-namespace payroll {
+namespace bookkeeping {
 
 using namespace fw;
 
@@ -23,10 +25,10 @@ std::string RaizInscricao(int tipoInsc, const std::string& inscricao) {
 
 }  // namespace
 
-bool UtilizaCodigosRelativosdaMatriz(int codigoEmpresa) {
+bool UtilizaCodigosRelativosdaMatriz(TnDMConexao& conexao, int codigoEmpresa) {
   // Per company, the configuration in force today (rows come by date, so the
   // last one not after today wins; a company configured only later keeps its first).
-  auto ds = ExecutarSQL("SELECT CODIGOEMPRESA, DATAINICIAL, TIPOINSC, INSCRFEDERAL FROM ESOCIALCFG "
+  auto ds = ExecutarSQL(conexao, "SELECT CODIGOEMPRESA, DATAINICIAL, TIPOINSC, INSCRFEDERAL FROM ESOCIALCFG "
                         "ORDER BY CODIGOEMPRESA, DATAINICIAL");
   const TnData hoje = TnData::Hoje();
   std::map<int, std::string> raizes;
@@ -44,4 +46,8 @@ bool UtilizaCodigosRelativosdaMatriz(int codigoEmpresa) {
   return false;
 }
 
-}  // namespace payroll
+bool UtilizaCodigosRelativosdaMatriz(int codigoEmpresa) {
+  return UtilizaCodigosRelativosdaMatriz(TnContextoHost::Atual().Conexao(), codigoEmpresa);
+}
+
+}  // namespace bookkeeping
