@@ -145,6 +145,90 @@ TEST_P(RelatorioPelaLinhaDeComandoTeste, HoleritesDoPeriodoTrazemOsValoresCalcul
   ConferirHoleritesPDF(texto, calculado);
 }
 
+// The 13th salary's receipts of the demo's advance (period 4, type 20) and
+// balance (period 5, type 21): each worker's stored items and net, titled by
+// the instalment; a period of another type is refused.
+TEST_P(RelatorioPelaLinhaDeComandoTeste, RecibosDe13TrazemOsValoresCalculadosDeCadaParcela) {
+  struct TnCaso13 {
+    int periodo;
+    const char* titulo;
+  };
+  const bool pdf = report::ConversorPDFDisponivel();
+  for (const TnCaso13& c : {TnCaso13{4, "Recibo de 13º Salário - 1ª Parcela"},
+                            TnCaso13{5, "Recibo de 13º Salário - 2ª Parcela"}}) {
+    SCOPED_TRACE(c.titulo);
+    Calcular(c.periodo);
+    const std::vector<TnLinhaCalculada> calculado = Calculado(c.periodo);
+    ASSERT_FALSE(calculado.empty());
+    report::TnPastaPrivada pasta;
+    ASSERT_EQ(Relatorio("TnRuvRRRecibo13", "html", pasta.Caminho() / "r.html", {}, c.periodo), kSaidaSucesso)
+        << erros_.str();
+    const std::string html = LerArquivoRelatorio(pasta.Caminho() / "r.html");
+    EXPECT_THAT(html, HasSubstr(c.titulo));
+    EXPECT_THAT(html, Not(HasSubstr("Recibo de Pagamento de Salário")));
+    ConferirHoleritesHTML(html, calculado);
+    if (!pdf) continue;
+    ASSERT_EQ(Relatorio("TnRuvRRRecibo13", "pdf", pasta.Caminho() / "r.pdf", {}, c.periodo), kSaidaSucesso)
+        << erros_.str();
+    const std::string texto = report::teste::TextoDoPDF(pasta.Caminho() / "r.pdf");
+    if (texto.empty()) continue;
+    EXPECT_THAT(texto, HasSubstr(c.titulo));
+    ConferirHoleritesPDF(texto, calculado);
+  }
+  report::TnPastaPrivada pasta;
+  const auto mensal = pasta.Caminho() / "mensal.html";
+  EXPECT_NE(Relatorio("TnRuvRRRecibo13", "html", mensal), kSaidaSucesso);
+  EXPECT_THAT(erros_.str(), HasSubstr("O período de cálculo 3 não é de 13º salário"));
+  EXPECT_FALSE(std::filesystem::exists(mensal));
+}
+
+// "Emite Envelope" prints two payslips per A4 sheet (two half-page blocks a
+// sheet, the PDF's pages holding two workers each); without it, one a page.
+// The panel's choice through `tavirel run`, as the screen's button gives it.
+TEST_P(RelatorioPelaLinhaDeComandoTeste, EnvelopeImprimeDoisHoleritesPorFolha) {
+  Calcular();
+  const std::vector<std::string> nomes = NomesDosContratos();
+  ASSERT_GT(nomes.size(), 2u);
+  struct TnCasoEnvelope {
+    const char* envelope;
+    const char* bloco;
+    std::size_t porFolha;
+  };
+  const bool pdf = report::ConversorPDFDisponivel();
+  for (const TnCasoEnvelope& c : {TnCasoEnvelope{"1", "<section class=\"meia-pagina", 2},
+                                  TnCasoEnvelope{"0", "<section class=\"pagina", 1}}) {
+    SCOPED_TRACE(c.envelope);
+    for (const char* formato : {"html", "pdf"}) {
+      if (std::string(formato) == "pdf" && !pdf) continue;
+      report::TnPastaPrivada pasta;
+      ASSERT_EQ(Tavirel({"run", "TnRuvRRHolerite", "--company", "1", "--period", "3", "--param", "pCodigoEmpresa=1",
+                         "--param", "pCodigoPerCalculo=3", "--param", std::string("pEnvelope=") + c.envelope,
+                         "--param", std::string("pFormato=") + formato, "--files", pasta.Caminho().string()}),
+                kSaidaSucesso)
+          << erros_.str();
+      const auto arquivo = pasta.Caminho() / (std::string("holerites_1_3.") + formato);
+      ASSERT_TRUE(std::filesystem::exists(arquivo)) << saida_.str();
+      if (std::string(formato) == "html") {
+        const std::string html = LerArquivoRelatorio(arquivo);
+        std::size_t blocos = 0;
+        for (auto p = html.find(c.bloco); p != std::string::npos; p = html.find(c.bloco, p + 1)) ++blocos;
+        EXPECT_EQ(blocos, nomes.size());
+        continue;
+      }
+      const std::string texto = report::teste::TextoDoPDF(arquivo);
+      if (texto.empty()) continue;
+      // pdftotext ends each page with a form feed: each sheet's workers.
+      std::vector<std::string> folhas;
+      std::istringstream paginas(texto);
+      for (std::string folha; std::getline(paginas, folha, '\f');)
+        if (folha.find_first_not_of(" \n") != std::string::npos) folhas.push_back(folha);
+      ASSERT_EQ(folhas.size(), (nomes.size() + c.porFolha - 1) / c.porFolha) << texto;
+      for (std::size_t i = 0; i < nomes.size(); ++i)
+        EXPECT_THAT(folhas[i / c.porFolha], HasSubstr(nomes[i])) << "folha " << i / c.porFolha + 1;
+    }
+  }
+}
+
 TEST_P(RelatorioPelaLinhaDeComandoTeste, NadaAImprimirDizENaoGravaArquivo) {
   Calcular();
   report::TnPastaPrivada pasta;
