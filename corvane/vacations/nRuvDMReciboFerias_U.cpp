@@ -32,11 +32,13 @@
 #include "platform/payroll/rules/nRegrasFerias_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 #include "platform/payroll/engine/nUtilCalculo_U.h"
+#include "platform/report/nRelatorioDocumento_U.h"
 
 #include "nDatasDesconsiderarRecibo_U.h"
 #include "nEfeitosReciboFerias_U.h"
 #include "nRegrasReciboFerias_U.h"
 #include "nRuvExpressoesHelper_U.h"
+#include "nRuvRRReciboFerias_U.h"
 #include "nSQLFeriasMultiplosPagamentos_U.h"
 #include "nValidacaoReciboFerias_U.h"
 #include "nValidacoesReciboFerias_U.h"
@@ -147,6 +149,14 @@ void TnRuvDMReciboFerias::DataModuleCreate() {
   GetDefinicao("VALORSAL").SetDisplayLabel("Salário Contratual");
   nClientDataSet().FieldByName("VALORSAL").DisplayLabel = "Salário Contratual";
   CriarAcoes();
+  // The row's notice and receipt, printed from the row (on every face).
+  CriarActAbrirProcesso(*this, {.nome = kActImprimirReciboFerias,
+                                .caption = report::kCaptionImprimirDocumento,
+                                .classeProcesso = kRelatorioReciboFerias,
+                                .camposOrigem = "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIALFERIAS;SEQRECIBOFERIAS",
+                                .parametrosDestino = std::string(report::documento::kCodigoEmpresa) + ";" +
+                                                     report::documento::kContratos + ";" + reciboFerias::kInicioFerias +
+                                                     ";" + reciboFerias::kSeqRecibo});
   FControleMemCalc = std::make_unique<TnControleMemCalc>(*this, "USAMEMCALC");
   ConfigurarExpressoesWeb();
   // The first open ran before the expression: its rows show the salary now.

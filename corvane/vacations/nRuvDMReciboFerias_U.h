@@ -114,6 +114,7 @@ inline constexpr const char* kActBuscarProgFerias = "ProgFerias";
 inline constexpr const char* kCaptionBuscarProgFerias = "Buscar Programação de Férias";
 inline constexpr const char* kActFeriasColetivas = "FeriasColet";
 inline constexpr const char* kCaptionFeriasColetivas = "Inclusão/Cálculo de Férias Coletivas";
+inline constexpr const char* kActImprimirReciboFerias = "ImprimirReciboFerias";  // "Imprimir / PDF"
 
 // The classes the receipt opens by name.
 inline constexpr const char* kClasseFeriasMovim = "TnRuvDMFeriasMovim";

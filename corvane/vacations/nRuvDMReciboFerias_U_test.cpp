@@ -7,6 +7,8 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "nDatasDesconsiderarRecibo_U.h"
 #include "nRegrasReciboFerias_U.h"
@@ -278,9 +280,9 @@ TEST_P(ReciboFeriasTeste, ExclusaoQueFalhaNaoRemoveNada) {
   dm.DataModuleDestroy();
 }
 
-// The form's actions: the calculation and the movements on every face, the
-// schedule and the collective vacations outside the web client, each class
-// installed (the calculation: its own cases below).
+// The form's actions: the calculation, the movements and the print on every
+// face, the schedule and the collective vacations outside the web client,
+// each class installed (the calculation: its own cases below).
 TEST_P(ReciboFeriasTeste, AcoesDoFormularioEClassesAusentes) {
   TnRuvDMReciboFerias& dm = Recibos();
   IrParaAna(dm);
@@ -289,7 +291,8 @@ TEST_P(ReciboFeriasTeste, AcoesDoFormularioEClassesAusentes) {
   const std::vector<std::string> esperadas{"actnActFeriasMovimento=Movimento Variável",
                                            "actnActExecutarCalc=Executar Cálculo",
                                            "actProgFerias=Buscar Programação de Férias",
-                                           "actFeriasColet=Inclusão/Cálculo de Férias Coletivas"};
+                                           "actFeriasColet=Inclusão/Cálculo de Férias Coletivas",
+                                           "actImprimirReciboFerias=Imprimir / PDF"};
   EXPECT_EQ(nomes, esperadas);
   // "Inclusão/Cálculo de Férias Coletivas" opens the collective run by name.
   ASSERT_NE(nFindClass(kClasseCalcFerColet), nullptr);
@@ -305,6 +308,22 @@ TEST_P(ReciboFeriasTeste, AcoesDoFormularioEClassesAusentes) {
   for (const TnInfoDetalhe& d : dm.InfoDetalhes()) detalhes.push_back(d.classe);
   EXPECT_EQ(detalhes, (std::vector<std::string>{"TnRuvDMReciboFeriasDiasDescon", "TnRuvDMFeriasEvento",
                                                 "TnRuvDMFeriasMovim"}));
+}
+
+// "Imprimir / PDF" opens the notice and receipt's screen with the row's
+// company, contract and receipt (its start of vacation and sequence) filled;
+// nothing prints until the person runs it.
+TEST_P(ReciboFeriasTeste, ImprimirAbreOAvisoEReciboDaLinha) {
+  TnRuvDMReciboFerias& dm = Recibos();
+  IrParaAna(dm);
+  EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, kActImprimirReciboFerias); }), "");
+  const auto pedido = RetirarPedidoProcesso(dm);
+  ASSERT_TRUE(pedido.has_value());
+  EXPECT_EQ(pedido->action, "actTnRuvRRReciboFerias");
+  EXPECT_EQ(pedido->parametros, (std::vector<std::pair<std::string, std::string>>{{"pCodigoEmpresa", "1"},
+                                                                                  {"pContratos", "1"},
+                                                                                  {"pDataInicialFerias", "01/07/2025"},
+                                                                                  {"pSeqReciboFerias", "1"}}));
 }
 
 // With the calculation memory or the simulation switched on, typing a row
@@ -329,7 +348,7 @@ TEST_P(ReciboFeriasTeste, MemoriaDeCalculoMantemAsAcoes) {
 }
 
 // In cloud mode the web client's expressions stand for the rules; the form
-// offers only its two actions, and USAMEMCALC shows.
+// offers only its two actions and the print, and USAMEMCALC shows.
 TEST_P(ReciboFeriasTeste, ExpressoesDoWebClientEmModoCloud) {
   TstReciboFalhaNaGravacao dm;  // its save is not used here
   dm.SetHeadless(true);
@@ -343,7 +362,8 @@ TEST_P(ReciboFeriasTeste, ExpressoesDoWebClientEmModoCloud) {
   EXPECT_TRUE(dm.EstadoCampo("USAMEMCALC").visible);
   std::vector<std::string> nomes;
   for (TnAction* a : AcoesDoModulo(dm)) nomes.push_back(a->Nome());
-  EXPECT_EQ(nomes, (std::vector<std::string>{"actnActFeriasMovimento", "actnActExecutarCalc"}));
+  EXPECT_EQ(nomes, (std::vector<std::string>{"actnActFeriasMovimento", "actnActExecutarCalc",
+                                              "actImprimirReciboFerias"}));
   dm.nClientDataSet().Append();
   EXPECT_EQ(D(dm, "DATAINICIALFERIAS"), TnData::Hoje().ParaTextoBR());
   dm.nClientDataSet().Cancel();

@@ -41,8 +41,9 @@ std::string LerArquivoRelatorio(const std::filesystem::path& p) {
 // `tavirel`, as a clerk at the command line does.
 class RelatorioPelaLinhaDeComandoTeste : public teste::TnHostNoDemo {
  protected:
-  void Calcular() {
-    ASSERT_EQ(Tavirel({"calc", "--company", "1", "--period", "3"}), kSaidaSucesso) << erros_.str();
+  void Calcular(int periodo = 3) {
+    ASSERT_EQ(Tavirel({"calc", "--company", "1", "--period", std::to_string(periodo)}), kSaidaSucesso)
+        << erros_.str();
   }
   // What the calculation stored: per contract its worker, and each item's
   // description and value as a person reads them.
@@ -50,14 +51,15 @@ class RelatorioPelaLinhaDeComandoTeste : public teste::TnHostNoDemo {
     std::string nome, descricao, valor;
     int evento = 0;
   };
-  std::vector<TnLinhaCalculada> Calculado() {
+  std::vector<TnLinhaCalculada> Calculado(int periodo = 3) {
     auto con = OutraConexao();
     auto c = con->Abrir(
         "SELECT P.NOMEFUNC, CE.CODIGOEVENTO, CE.VALOREVENTO, (SELECT MAX(EV.DESCREVENTO) FROM EVENTO EV WHERE "
         "EV.CODIGOEVENTO = CE.CODIGOEVENTO) AS DESCREVENTO FROM CALCULOEVENTO CE JOIN FUNCCONTRATO C ON "
         "C.CODIGOEMPRESA = CE.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR JOIN FUNCPESSOA P ON "
-        "P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE CE.CODIGOEMPRESA = 1 AND CE.CODIGOPERCALCULO = 3 ORDER BY "
-        "CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO");
+        "P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE CE.CODIGOEMPRESA = 1 AND CE.CODIGOPERCALCULO = :P ORDER BY "
+        "CE.CODIGOFUNCCONTR, CE.CODIGOEVENTO",
+        {{"P", periodo}});
     std::vector<TnLinhaCalculada> linhas;
     for (c->First(); !c->Eof(); c->Next())
       linhas.push_back({c->FieldByName("NOMEFUNC").ComoString(), c->FieldByName("DESCREVENTO").ComoString(),
@@ -66,11 +68,55 @@ class RelatorioPelaLinhaDeComandoTeste : public teste::TnHostNoDemo {
     return linhas;
   }
   int Relatorio(const std::string& nome, const std::string& formato, const std::filesystem::path& saida,
-                std::vector<std::string> extras = {}) {
-    std::vector<std::string> a = {"report", nome, "--company", "1", "--period", "3", "--format", formato,
-                                  "--out", saida.string()};
+                std::vector<std::string> extras = {}, int periodo = 3) {
+    std::vector<std::string> a = {"report", nome, "--company", "1", "--period", std::to_string(periodo),
+                                  "--format", formato, "--out", saida.string()};
     a.insert(a.end(), extras.begin(), extras.end());
     return Tavirel(a);
+  }
+  // The HTML of payslips holds each worker's name, each item with its
+  // description and the net as "Valor Líquido".
+  static void ConferirHoleritesHTML(const std::string& html, const std::vector<TnLinhaCalculada>& calculado) {
+    for (const TnLinhaCalculada& l : calculado) {
+      EXPECT_NE(html.find(l.nome), std::string::npos) << l.nome;
+      if (l.evento == 5020) {
+        EXPECT_NE(html.find("Valor Líquido</td><td class=\"num\">" + l.valor), std::string::npos) << l.nome;
+      } else if (l.evento < 5020 || l.evento > 5023) {
+        EXPECT_NE(html.find("<td>" + l.descricao + "</td>"), std::string::npos) << l.evento;
+      }
+    }
+  }
+  // The PDF's text of payslips: each worker's page, the name, then every
+  // item with its value on its line.
+  static void ConferirHoleritesPDF(const std::string& texto, const std::vector<TnLinhaCalculada>& calculado) {
+    std::string::size_type pos = 0;
+    std::string nome;
+    for (const TnLinhaCalculada& l : calculado) {
+      if (l.nome != nome) {
+        pos = texto.find(l.nome, pos);
+        ASSERT_NE(pos, std::string::npos) << l.nome;
+        nome = l.nome;
+      }
+      if (l.evento >= 5020 && l.evento <= 5023 && l.evento != 5020) continue;
+      const std::string rotulo = l.evento == 5020 ? "Valor Líquido" : l.descricao;
+      const auto linha = texto.find(rotulo, pos);
+      ASSERT_NE(linha, std::string::npos) << nome << ": " << rotulo;
+      const std::string resto = texto.substr(linha, texto.find('\n', linha) - linha);
+      EXPECT_THAT(resto, HasSubstr(l.valor)) << nome << ": " << rotulo;
+    }
+  }
+  // The worker of each contract the period calculated, in the order of
+  // their payslips (one each, with or without items).
+  std::vector<std::string> NomesDosContratos(int periodo = 3) {
+    auto con = OutraConexao();
+    auto c = con->Abrir(
+        "SELECT P.NOMEFUNC FROM FUNCPERCALCULO F JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = F.CODIGOEMPRESA AND "
+        "C.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE "
+        "F.CODIGOEMPRESA = 1 AND F.CODIGOPERCALCULO = :P ORDER BY F.CODIGOFUNCCONTR",
+        {{"P", periodo}});
+    std::vector<std::string> nomes;
+    for (c->First(); !c->Eof(); c->Next()) nomes.push_back(c->FieldByName("NOMEFUNC").ComoString());
+    return nomes;
   }
 };
 
@@ -91,34 +137,95 @@ TEST_P(RelatorioPelaLinhaDeComandoTeste, HoleritesDoPeriodoTrazemOsValoresCalcul
   ASSERT_FALSE(calculado.empty());
   report::TnPastaPrivada pasta;
   ASSERT_EQ(Relatorio("TnRuvRRHolerite", "html", pasta.Caminho() / "h.html"), kSaidaSucesso) << erros_.str();
-  const std::string html = LerArquivoRelatorio(pasta.Caminho() / "h.html");
-  for (const TnLinhaCalculada& l : calculado) {
-    EXPECT_NE(html.find(l.nome), std::string::npos) << l.nome;
-    // Each item with its description; the net as "Valor Líquido".
-    if (l.evento == 5020)
-      EXPECT_NE(html.find("Valor Líquido</td><td class=\"num\">" + l.valor), std::string::npos) << l.nome;
-    else if (l.evento < 5020 || l.evento > 5023)
-      EXPECT_NE(html.find("<td>" + l.descricao + "</td>"), std::string::npos) << l.evento;
-  }
+  ConferirHoleritesHTML(LerArquivoRelatorio(pasta.Caminho() / "h.html"), calculado);
   if (!report::ConversorPDFDisponivel()) GTEST_SKIP() << "chromium não instalado: o PDF não é conferido";
   ASSERT_EQ(Relatorio("TnRuvRRHolerite", "pdf", pasta.Caminho() / "h.pdf"), kSaidaSucesso) << erros_.str();
   const std::string texto = report::teste::TextoDoPDF(pasta.Caminho() / "h.pdf");
   if (texto.empty()) GTEST_SKIP() << report::teste::kSemPdftotext;
-  // Each worker's page: the name, then every item with its value on its line.
-  std::string::size_type pos = 0;
-  std::string nome;
-  for (const TnLinhaCalculada& l : calculado) {
-    if (l.nome != nome) {
-      pos = texto.find(l.nome, pos);
-      ASSERT_NE(pos, std::string::npos) << l.nome;
-      nome = l.nome;
+  ConferirHoleritesPDF(texto, calculado);
+}
+
+// The 13th salary's receipts of the demo's advance (period 4, type 20) and
+// balance (period 5, type 21): each worker's stored items and net, titled by
+// the instalment; a period of another type is refused.
+TEST_P(RelatorioPelaLinhaDeComandoTeste, RecibosDe13TrazemOsValoresCalculadosDeCadaParcela) {
+  struct TnCaso13 {
+    int periodo;
+    const char* titulo;
+  };
+  const bool pdf = report::ConversorPDFDisponivel();
+  for (const TnCaso13& c : {TnCaso13{4, "Recibo de 13º Salário - 1ª Parcela"},
+                            TnCaso13{5, "Recibo de 13º Salário - 2ª Parcela"}}) {
+    SCOPED_TRACE(c.titulo);
+    Calcular(c.periodo);
+    const std::vector<TnLinhaCalculada> calculado = Calculado(c.periodo);
+    ASSERT_FALSE(calculado.empty());
+    report::TnPastaPrivada pasta;
+    ASSERT_EQ(Relatorio("TnRuvRRRecibo13", "html", pasta.Caminho() / "r.html", {}, c.periodo), kSaidaSucesso)
+        << erros_.str();
+    const std::string html = LerArquivoRelatorio(pasta.Caminho() / "r.html");
+    EXPECT_THAT(html, HasSubstr(c.titulo));
+    EXPECT_THAT(html, Not(HasSubstr("Recibo de Pagamento de Salário")));
+    ConferirHoleritesHTML(html, calculado);
+    if (!pdf) continue;
+    ASSERT_EQ(Relatorio("TnRuvRRRecibo13", "pdf", pasta.Caminho() / "r.pdf", {}, c.periodo), kSaidaSucesso)
+        << erros_.str();
+    const std::string texto = report::teste::TextoDoPDF(pasta.Caminho() / "r.pdf");
+    if (texto.empty()) continue;
+    EXPECT_THAT(texto, HasSubstr(c.titulo));
+    ConferirHoleritesPDF(texto, calculado);
+  }
+  report::TnPastaPrivada pasta;
+  const auto mensal = pasta.Caminho() / "mensal.html";
+  EXPECT_NE(Relatorio("TnRuvRRRecibo13", "html", mensal), kSaidaSucesso);
+  EXPECT_THAT(erros_.str(), HasSubstr("O período de cálculo 3 não é de 13º salário"));
+  EXPECT_FALSE(std::filesystem::exists(mensal));
+}
+
+// "Emite Envelope" prints two payslips per A4 sheet (two half-page blocks a
+// sheet, the PDF's pages holding two workers each); without it, one a page.
+// The panel's choice through `tavirel run`, as the screen's button gives it.
+TEST_P(RelatorioPelaLinhaDeComandoTeste, EnvelopeImprimeDoisHoleritesPorFolha) {
+  Calcular();
+  const std::vector<std::string> nomes = NomesDosContratos();
+  ASSERT_GT(nomes.size(), 2u);
+  struct TnCasoEnvelope {
+    const char* envelope;
+    const char* bloco;
+    std::size_t porFolha;
+  };
+  const bool pdf = report::ConversorPDFDisponivel();
+  for (const TnCasoEnvelope& c : {TnCasoEnvelope{"1", "<section class=\"meia-pagina", 2},
+                                  TnCasoEnvelope{"0", "<section class=\"pagina", 1}}) {
+    SCOPED_TRACE(c.envelope);
+    for (const char* formato : {"html", "pdf"}) {
+      if (std::string(formato) == "pdf" && !pdf) continue;
+      report::TnPastaPrivada pasta;
+      ASSERT_EQ(Tavirel({"run", "TnRuvRRHolerite", "--company", "1", "--period", "3", "--param", "pCodigoEmpresa=1",
+                         "--param", "pCodigoPerCalculo=3", "--param", std::string("pEnvelope=") + c.envelope,
+                         "--param", std::string("pFormato=") + formato, "--files", pasta.Caminho().string()}),
+                kSaidaSucesso)
+          << erros_.str();
+      const auto arquivo = pasta.Caminho() / (std::string("holerites_1_3.") + formato);
+      ASSERT_TRUE(std::filesystem::exists(arquivo)) << saida_.str();
+      if (std::string(formato) == "html") {
+        const std::string html = LerArquivoRelatorio(arquivo);
+        std::size_t blocos = 0;
+        for (auto p = html.find(c.bloco); p != std::string::npos; p = html.find(c.bloco, p + 1)) ++blocos;
+        EXPECT_EQ(blocos, nomes.size());
+        continue;
+      }
+      const std::string texto = report::teste::TextoDoPDF(arquivo);
+      if (texto.empty()) continue;
+      // pdftotext ends each page with a form feed: each sheet's workers.
+      std::vector<std::string> folhas;
+      std::istringstream paginas(texto);
+      for (std::string folha; std::getline(paginas, folha, '\f');)
+        if (folha.find_first_not_of(" \n") != std::string::npos) folhas.push_back(folha);
+      ASSERT_EQ(folhas.size(), (nomes.size() + c.porFolha - 1) / c.porFolha) << texto;
+      for (std::size_t i = 0; i < nomes.size(); ++i)
+        EXPECT_THAT(folhas[i / c.porFolha], HasSubstr(nomes[i])) << "folha " << i / c.porFolha + 1;
     }
-    if (l.evento >= 5020 && l.evento <= 5023 && l.evento != 5020) continue;
-    const std::string rotulo = l.evento == 5020 ? "Valor Líquido" : l.descricao;
-    const auto linha = texto.find(rotulo, pos);
-    ASSERT_NE(linha, std::string::npos) << nome << ": " << rotulo;
-    const std::string resto = texto.substr(linha, texto.find('\n', linha) - linha);
-    EXPECT_THAT(resto, HasSubstr(l.valor)) << nome << ": " << rotulo;
   }
 }
 
@@ -219,6 +326,62 @@ TEST_P(RelatorioPelaLinhaDeComandoTeste, ReciboDeFeriasETermoDeRescisaoDaDemonst
     EXPECT_THAT(texto, HasSubstr(c.nome));
     ConferirItensDoRecibo(texto, itens);
   }
+}
+
+// The receipt's and the termination's "Imprimir / PDF" give the run of their
+// document with the row's company, contract (and receipt); run with March
+// 2025 selected, a month neither was paid in, the document still prints it:
+// a receipt is no document of a period and takes none by default.
+TEST_P(RelatorioPelaLinhaDeComandoTeste, ReciboETermoDaTelaNaoTomamOPeriodoSelecionado) {
+  struct TnCasoTela {
+    const char* classe;
+    const char* acao;
+    std::vector<std::string> chave;
+    const char* run;
+    const char* nome;
+  };
+  const TnCasoTela casos[] = {
+      {"TnRuvDMReciboFerias", "ImprimirReciboFerias",
+       {"CODIGOEMPRESA=1", "CODIGOFUNCCONTR=1", "DATAINICIALFERIAS=01/07/2025"},
+       "tavirel run TnRuvRRReciboFerias --param pCodigoEmpresa=1 --param pContratos=1 --param "
+       "pDataInicialFerias=01/07/2025 --param pSeqReciboFerias=1\n",
+       "Ana Souza"},
+      {"TnRuvDMRescisao", "ImprimirTermoRescisao", {"CODIGOEMPRESA=1", "CODIGOFUNCCONTR=51", "COMPLEMENTAR=1"},
+       "tavirel run TnRuvRRTermoRescisao --param pCodigoEmpresa=1 --param pContratos=51\n", "Daniel Rocha"},
+  };
+  const std::vector<std::string> selecao = {"--company", "1", "--period", "1", "--compet-from", "01/2025",
+                                            "--compet-to", "12/2025"};
+  for (const TnCasoTela& c : casos) {
+    SCOPED_TRACE(c.classe);
+    std::vector<std::string> acao = {"action", c.classe, c.acao};
+    acao.insert(acao.end(), c.chave.begin(), c.chave.end());
+    acao.insert(acao.end(), selecao.begin(), selecao.end());
+    ASSERT_EQ(Tavirel(acao), kSaidaSucesso) << erros_.str();
+    const std::string mostrado = saida_.str();
+    const auto inicio = mostrado.find("tavirel run ");
+    ASSERT_NE(inicio, std::string::npos) << mostrado;
+    ASSERT_EQ(mostrado.substr(inicio), c.run);
+    // The run it shows, as the person types it, with the selection's period.
+    std::vector<std::string> run;
+    std::istringstream palavras(mostrado.substr(inicio + std::string("tavirel ").size()));
+    for (std::string p; palavras >> p;) run.push_back(p);
+    report::TnPastaPrivada pasta;
+    run.insert(run.end(), selecao.begin(), selecao.end());
+    for (const char* extra : {"--param", "pFormato=html", "--files"}) run.push_back(extra);
+    run.push_back(pasta.Caminho().string());
+    ASSERT_EQ(Tavirel(run), kSaidaSucesso) << erros_.str() << saida_.str();
+    std::string html;
+    for (const auto& arquivo : std::filesystem::directory_iterator(pasta.Caminho()))
+      html += LerArquivoRelatorio(arquivo.path());
+    EXPECT_THAT(html, HasSubstr(c.nome));
+    EXPECT_THAT(saida_.str() + erros_.str(), Not(HasSubstr(report::kMsgRelatorioVazio)));
+  }
+  // A period typed still narrows the receipts to those paid in its month.
+  report::TnPastaPrivada pasta;
+  Tavirel({"run", "TnRuvRRReciboFerias", "--company", "1", "--param", "pCodigoEmpresa=1", "--param", "pContratos=1",
+           "--param", "pCodigoPerCalculo=1", "--param", "pFormato=html", "--files", pasta.Caminho().string()});
+  EXPECT_THAT(saida_.str() + erros_.str(), HasSubstr(report::kMsgRelatorioVazio));
+  EXPECT_TRUE(std::filesystem::is_empty(pasta.Caminho()));
 }
 
 TEST_P(RelatorioPelaLinhaDeComandoTeste, ResumoDaFolhaSomaOsItensCalculados) {

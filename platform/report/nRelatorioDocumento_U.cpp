@@ -46,7 +46,7 @@ void TnRelatorioDocumento::CriarParametros() {
       .SetRequired(true)
       .SetValorPadrao(empresa > 0 ? std::to_string(empresa) : std::string());
   p.AddItem(documento::kCodigoPerCalculo, "Período de Cálculo", {TnTipoCampo::String, 10})
-      .SetValorPadrao(PegarValorExternalVar("gCodigoPerCalculo"));
+      .SetValorPadrao(DocumentoDePeriodo() ? PegarValorExternalVar("gCodigoPerCalculo") : std::string());
   p.AddItem(documento::kContratos, "Contratos", {TnTipoCampo::String, 4000});
   p.AddItem(documento::kFormato, "Formato", {TnTipoCampo::String, 4}, TnControleParam::Combo)
       .SetNomesValores("PDF=pdf;HTML=html")

@@ -71,6 +71,11 @@ class TnRelatorioDocumento : public TnRelatorioProcesso {
   // What the document says before its pages (a period whose calculation was
   // left halfway); empty: nothing.
   virtual std::string AvisoDocumento() { return {}; }
+  // A document of a calculation period (payslips, the summary) takes the
+  // selected period by default; one that is not (a vacation or termination
+  // receipt, printed from its record) takes none, so the selection never
+  // hides the receipt: a period typed still narrows it to that month.
+  virtual bool DocumentoDePeriodo() const { return true; }
   virtual void EscreverPaginas(TnEscritorPaginas& escritor) = 0;
 
   std::vector<TnDocumentoRelatorio> GerarDocumentos() override;
