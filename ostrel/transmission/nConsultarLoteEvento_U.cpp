@@ -137,12 +137,7 @@ void TnConsultarLoteEvento::LiberarLote() {
 void TnConsultarLoteEvento::RegistrarFalha(const char* modelo, const std::string& erro, bool ocorrenciasEventos) {
   FGerouErroEnvio = true;
   FMensagemErro = FormatarMensagemLote(modelo, FLocalAtual, erro);
-  if (ocorrenciasEventos) {
-    FListaOcorrencias->MontarSqlExcluirOcorrenciasEventosLote(*FBlock);
-    FListaOcorrencias->MontarSqlInserirOcorrenciaErroEventosLote(*FBlock, FMensagemErro);
-  }
-  FListaOcorrencias->MontarSqlExcluirOcorrenciasLote(*FBlock);
-  FListaOcorrencias->MontarSqlInserirOcorrenciaErroLote(*FBlock, FMensagemErro);
+  FListaOcorrencias->MontarSqlFalhaLote(*FBlock, FMensagemErro, ocorrenciasEventos);
 }
 
 void TnConsultarLoteEvento::EnfileirarUpdateLote(bool processadoAgora) {
@@ -272,8 +267,7 @@ void TnConsultarLoteEvento::AplicarRetornoEventos() {
       FMensagemErro = e.what();
       FStatusLote = kStatusProcessadoAdvertencia;
       EnfileirarUpdateLote(true);
-      FListaOcorrencias->MontarSqlExcluirOcorrenciasLote(*FBlock);
-      FListaOcorrencias->MontarSqlInserirOcorrenciaErroLote(*FBlock, FMensagemErro);
+      FListaOcorrencias->MontarSqlFalhaLote(*FBlock, FMensagemErro, false);
     }
     FBlock->ExecutarTodos();
     conexao.Commit(1);

@@ -10,18 +10,8 @@ using namespace fw;
 
 namespace {
 
-constexpr TnFatosClasse FatosPassoLote(std::string_view caption, int ordem) {
-  return TnFatosClasse{.categoria = menu::kInterno,
-                       .caption = caption,
-                       .ordem = ordem,
-                       .direito = TnDireitoClasse::NaoControlado,
-                       .modulo = 0,
-                       .disponivel = menu::NaFolhaOuFiscal,
-                       .criarMenu = false};
-}
-
-constexpr TnFatosClasse kFatosEnvioLoteEvento = FatosPassoLote("Envio Lote Evento", 11);
-constexpr TnFatosClasse kFatosConsultarLoteEvento = FatosPassoLote("Consulta Lote Evento", 12);
+constexpr TnFatosClasse kFatosEnvioLoteEvento = FatosPassoMonitor("Envio Lote Evento", 11);
+constexpr TnFatosClasse kFatosConsultarLoteEvento = FatosPassoMonitor("Consulta Lote Evento", 12);
 
 }  // namespace
 

@@ -19,21 +19,11 @@ using namespace bookkeeping;
 
 namespace {
 
-constexpr TnFatosClasse FatosPassoGeracao(std::string_view caption, int ordem) {
-  return TnFatosClasse{.categoria = menu::kInterno,
-                       .caption = caption,
-                       .ordem = ordem,
-                       .direito = TnDireitoClasse::NaoControlado,
-                       .modulo = 0,
-                       .disponivel = menu::NaFolhaOuFiscal,
-                       .criarMenu = false};
-}
-
-constexpr TnFatosClasse kFatosPreDadosSaneamento = FatosPassoGeracao("Saneamento Pré-Dados", 7);
-constexpr TnFatosClasse kFatosPreDadosGeracaoTransacao = FatosPassoGeracao("Geração Transações Pré-Dados", 8);
-constexpr TnFatosClasse kFatosGeracaoTransacaoAutomatica = FatosPassoGeracao("Geração Transações Automáticas", 9);
-constexpr TnFatosClasse kFatosAgendarTransacoesSobDemanda = FatosPassoGeracao("Agendar Transação Sob Demanda", 9);
-constexpr TnFatosClasse kFatosGeracaoXMLEvento = FatosPassoGeracao("Geração XML Evento", 10);
+constexpr TnFatosClasse kFatosPreDadosSaneamento = FatosPassoMonitor("Saneamento Pré-Dados", 7);
+constexpr TnFatosClasse kFatosPreDadosGeracaoTransacao = FatosPassoMonitor("Geração Transações Pré-Dados", 8);
+constexpr TnFatosClasse kFatosGeracaoTransacaoAutomatica = FatosPassoMonitor("Geração Transações Automáticas", 9);
+constexpr TnFatosClasse kFatosAgendarTransacoesSobDemanda = FatosPassoMonitor("Agendar Transação Sob Demanda", 9);
+constexpr TnFatosClasse kFatosGeracaoXMLEvento = FatosPassoMonitor("Geração XML Evento", 10);
 
 }  // namespace
 

@@ -12,9 +12,23 @@
 #include <string>
 
 #include "nControleMonitorTransmissaoEvento_U.h"
+#include "ostrel/package/nCategoriasMenuOstrel_U.h"
+#include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 
 namespace ostrel {
+
+// The facts of a monitor step's process: internal, no menu entry, no rights
+// control, in the payroll or the fiscal host.
+constexpr fw::TnFatosClasse FatosPassoMonitor(std::string_view caption, int ordem) {
+  return fw::TnFatosClasse{.categoria = menu::kInterno,
+                           .caption = caption,
+                           .ordem = ordem,
+                           .direito = fw::TnDireitoClasse::NaoControlado,
+                           .modulo = 0,
+                           .disponivel = menu::NaFolhaOuFiscal,
+                           .criarMenu = false};
+}
 
 // The step objects' base: the keys of one run and its work.
 class TnUtilitarioPadraoTransmissaoEventos : public TnChavesExecucaoMonitor {

@@ -143,12 +143,7 @@ void TnEnvioLoteEventoEnviarLote::LiberarLote() {
 void TnEnvioLoteEventoEnviarLote::RegistrarFalha(const char* modelo, const std::string& erro, bool ocorrenciasEventos) {
   FGerouErroEnvio = true;
   FMensagemErro = FormatarMensagemLote(modelo, FLocalAtual, erro);
-  if (ocorrenciasEventos) {
-    FListaOcorrencias->MontarSqlExcluirOcorrenciasEventosLote(*FBlock);
-    FListaOcorrencias->MontarSqlInserirOcorrenciaErroEventosLote(*FBlock, FMensagemErro);
-  }
-  FListaOcorrencias->MontarSqlExcluirOcorrenciasLote(*FBlock);
-  FListaOcorrencias->MontarSqlInserirOcorrenciaErroLote(*FBlock, FMensagemErro);
+  FListaOcorrencias->MontarSqlFalhaLote(*FBlock, FMensagemErro, ocorrenciasEventos);
 }
 
 void TnEnvioLoteEventoEnviarLote::EnviarLote() {

@@ -154,6 +154,16 @@ void TnListaeSocialOcorrencias::MontarSqlExcluirOcorrenciasLote(TBlockCommand& b
   ExcluirOcorrenciasDe(bloco, kCondicaoTransacao, codigoTransacaoLote_);
 }
 
+void TnListaeSocialOcorrencias::MontarSqlFalhaLote(TBlockCommand& bloco, const std::string& mensagem,
+                                                   bool eventos) const {
+  if (eventos) {
+    MontarSqlExcluirOcorrenciasEventosLote(bloco);
+    MontarSqlInserirOcorrenciaErroEventosLote(bloco, mensagem);
+  }
+  MontarSqlExcluirOcorrenciasLote(bloco);
+  MontarSqlInserirOcorrenciaErroLote(bloco, mensagem);
+}
+
 void TnListaeSocialOcorrencias::MontarSqlInserirOcorrenciaErroLote(TBlockCommand& bloco,
                                                                   const std::string& mensagem) const {
   InserirErroDe(bloco, kCondicaoTransacao, codigoTransacaoLote_, mensagem);

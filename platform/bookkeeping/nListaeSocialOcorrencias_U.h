@@ -72,6 +72,9 @@ class TnListaeSocialOcorrencias {
   // The same for every event linked to the batch.
   void MontarSqlExcluirOcorrenciasEventosLote(fw::TBlockCommand& bloco) const;
   void MontarSqlInserirOcorrenciaErroEventosLote(fw::TBlockCommand& bloco, const std::string& mensagem) const;
+  // A failed exchange of the batch: its events' occurrences (when eventos)
+  // and then the batch row's are replaced by one error carrying the message.
+  void MontarSqlFalhaLote(fw::TBlockCommand& bloco, const std::string& mensagem, bool eventos) const;
   // The list written as the steps collected it: whenever the transaction
   // changes, its rows go and the sequence starts again at 1.
   void MontarSqlGravarOcorrencias(fw::TBlockCommand& bloco) const;
