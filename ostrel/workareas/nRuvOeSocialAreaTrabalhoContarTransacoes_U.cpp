@@ -63,10 +63,7 @@ IContador& TnRuvOeSocialAreaTrabalhoContarTransacoes::Contar() {
   TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
   auto linhas = conexao.Abrir(SqlContagem(Condicao(conexao.PegarTipoCon(), TnDataHora::Agora())),
                               {{"pEscrituracao", 1}});
-  auto contagem = std::make_unique<std::map<int, int>>();
-  for (linhas->First(); !linhas->Eof(); linhas->Next())
-    (*contagem)[linhas->FieldByName("STATUS").ComoInteger()] = linhas->FieldByName("QTDE").ComoInteger();
-  curQtdTrans_ = std::move(contagem);
+  curQtdTrans_ = std::make_unique<std::map<int, int>>(ContagemPorStatus(*linhas));
   if (display_) display_(*this);
   return *this;
 }
@@ -77,11 +74,7 @@ IContador& TnRuvOeSocialAreaTrabalhoContarTransacoes::SetDisplay(TDisplay displa
 }
 
 int TnRuvOeSocialAreaTrabalhoContarTransacoes::PegarQuantidade(std::span<const int> status) const {
-  if (!curQtdTrans_) return 0;
-  int total = 0;
-  for (int s : status)
-    if (auto it = curQtdTrans_->find(s); it != curQtdTrans_->end()) total += it->second;
-  return total;
+  return curQtdTrans_ ? SomarContagem(*curQtdTrans_, status) : 0;
 }
 
 IContador& TnRuvOeSocialAreaTrabalhoContarTransacoes::SetTipoFiltro(int tipo) {

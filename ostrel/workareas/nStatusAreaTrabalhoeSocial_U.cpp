@@ -1,5 +1,7 @@
 #include "nStatusAreaTrabalhoeSocial_U.h"
 
+#include "platform/framework/datasets/nClientDataSet_U.h"
+
 namespace ostrel {
 
 namespace {
@@ -41,6 +43,20 @@ std::string CaseBaldeStatus(const std::string& coluna) {
   for (const TnRamo& ramo : ramos)
     r += " WHEN " + coluna + " IN (" + ListaStatusSQL(ramo.status) + ") THEN " + std::to_string(ramo.balde);
   return r + " ELSE " + std::to_string(kBaldeInvalido) + " END";
+}
+
+std::map<int, int> ContagemPorStatus(fw::TnClientDataSet& linhas) {
+  std::map<int, int> contagem;
+  for (linhas.First(); !linhas.Eof(); linhas.Next())
+    contagem[linhas.FieldByName("STATUS").ComoInteger()] = linhas.FieldByName("QTDE").ComoInteger();
+  return contagem;
+}
+
+int SomarContagem(const std::map<int, int>& contagem, std::span<const int> status) {
+  int total = 0;
+  for (int s : status)
+    if (auto it = contagem.find(s); it != contagem.end()) total += it->second;
+  return total;
 }
 
 }  // namespace ostrel

@@ -4,9 +4,14 @@
 // counts and the quick search's status condition read the same five
 // lists), the panel's "Status" codes that choose a bucket, and the lists
 // written as SQL integer literals joined by ", ".
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
+
+namespace fw {
+class TnClientDataSet;
+}  // namespace fw
 
 namespace ostrel {
 
@@ -45,5 +50,11 @@ std::string ListaStatusInclusao(std::span<const int> status);
 std::span<const int> StatusDoFiltro(int filtro);
 // The bucket CASE over the column (first match wins; 6 for any other status).
 std::string CaseBaldeStatus(const std::string& coluna);
+
+// The rows of a grouped count (STATUS, QTDE) by status, as the work areas'
+// counters keep them, and the sum over a list of statuses (a status without
+// a row adds 0).
+std::map<int, int> ContagemPorStatus(fw::TnClientDataSet& linhas);
+int SomarContagem(const std::map<int, int>& contagem, std::span<const int> status);
 
 }  // namespace ostrel
