@@ -25,6 +25,8 @@ inline constexpr fw::TnCategoriaMenu kCorrecao{"08 Utilitários\\100 Correção"
 // the one-company run beside the eSocial work area.
 inline constexpr fw::TnCategoriaMenu kInterno{"00 Interno"};
 inline constexpr fw::TnCategoriaMenu kAreaTrabalhoESocial{"00 Áreas de Trabalho\\03 eSocial"};
+// The work areas' root, where the EFD-Reinf transaction work area sits.
+inline constexpr fw::TnCategoriaMenu kAreasTrabalho{"00 Áreas de Trabalho"};
 // The transmission service's configuration and log beside the EFD-Reinf
 // screens: in the payroll's work areas, in the fiscal module's, and among
 // the fiscal module's federal taxes.
