@@ -56,6 +56,7 @@ int ComandoAcao(fw::TnExecucao& execucao) {
     if (registro.empty() && !dm.nClientDataSet().IsEmpty())
       throw fw::EArgumentoInvalido("Informe o registro (CAMPO=VALOR ...)");
     if (!registro.empty()) fw::LocalizarRegistroUnico(dm, registro);
+    const bool abriuVazia = registro.empty() && dm.nClientDataSet().IsEmpty();
     for (const auto& [nome, valor] : entradas) fw::DigitarCampo(dm, nome, valor);
     try {
       fw::ExecutarAcaoModulo(dm, acao->Nome());
@@ -70,6 +71,10 @@ int ComandoAcao(fw::TnExecucao& execucao) {
     // A row the action started or loaded and left being typed is shown,
     // then what the form shows beside it.
     if (dm.nClientDataSet().EmEdicao()) EscreverLinhaEmEdicao(dm, execucao.saida);
+    // A screen that opened empty and that its button filled (a work area's
+    // search) shows the rows it now lists.
+    else if (abriuVazia && dm.nClientDataSet().Active() && !dm.nClientDataSet().IsEmpty())
+      EscreverTabela(dm, execucao.saida);
     EscreverExtrasFormulario(dm, execucao.saida);
     EscreverPedidosAbertura(dm, execucao.saida);
     return kSaidaSucesso;
