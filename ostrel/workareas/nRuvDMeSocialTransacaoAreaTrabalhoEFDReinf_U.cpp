@@ -22,7 +22,6 @@
 #include "platform/framework/modules/nExtrasFormulario_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
-#include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
@@ -40,6 +39,7 @@ using areareinf::TParametros;
 namespace {
 
 constexpr const char* kClasseAreaReinf = "TnRuvDMeSocialTransacaoAreaTrabalhoEFDReinf";
+constexpr const char* kWidgetBusca = "Busca";
 
 bool AreaReinfNaFolhaOuFiscal(const TnModulos& rodando) { return menu::NaFolhaOuFiscal(rodando); }
 
@@ -207,6 +207,13 @@ void TnRuvDMeSocialTransacaoAreaTrabalhoEFDReinf::DataModuleCreate() {
   for (const TnCartaoReinf& c : kCartoesReinf)
     cartoes_.AdicionarCartao({.nome = c.nome, .texto = c.texto, .titulo = c.titulo, .estilo = c.estilo,
                               .acao = c.acao});
+  // The search widget: the current row's system change; a click searches.
+  cartoes_.AdicionarCartao({.nome = kWidgetBusca,
+                            .texto = "Alterações no Sistema",
+                            .titulo = "Alterações no Sistema",
+                            .estilo = "primary",
+                            .valor = "",
+                            .acao = "ActionBuscarDados"});
   cartoes_.AdicionarColunaBadge({.campo = "STATUS",
                                  .cores = {{"1", 0x82004B}, {"2", 0x00D7FF}, {"3", 0x008000}, {"4", 0x0000FF},
                                            {"5", 0xFF0000}, {"6", 0x808080}},
@@ -448,8 +455,13 @@ void TnRuvDMeSocialTransacaoAreaTrabalhoEFDReinf::Buscar(bool limparFiltroGrade)
   contador_->SetParametros(Parametros()).Contar();
 }
 
+// A refresh asked by another screen (AtualizarDM) searches again, unless the
+// panel lacks what a search needs: the grid then stays as it is.
 void TnRuvDMeSocialTransacaoAreaTrabalhoEFDReinf::Refresh() {
   if (!painelPronto_) return TnDMClientDataSet::Refresh();
+  for (TnFiltroAreaReinf f : {TnFiltroAreaReinf::CodigoEmpresa, TnFiltroAreaReinf::DataInicial,
+                              TnFiltroAreaReinf::DataFinal})
+    if (ApararEspacos(Valor(f)).empty()) return;
   Buscar(false);
 }
 
@@ -477,7 +489,7 @@ void TnRuvDMeSocialTransacaoAreaTrabalhoEFDReinf::AtualizarBusca() {
   if (!origem || origem->EhNulo()) return;
   const std::string texto = origem->ComoString();
   if (ApararEspacos(texto).empty()) return;
-  DefinirTextoStatus(*this, "Busca", "ORIGEMTRANSACAO", "Alterações no Sistema: " + texto);
+  cartoes_.DefinirValor(kWidgetBusca, texto);
 }
 
 void TnRuvDMeSocialTransacaoAreaTrabalhoEFDReinf::nClientDataSetAfterScroll() {
@@ -522,7 +534,12 @@ void TnRuvDMeSocialTransacaoAreaTrabalhoEFDReinf::ExecutarPreservandoPosicao(con
   }
   --preservando_;
   if (temLinha && ds.BookmarkValid(posicao)) ds.GotoBookmark(posicao);
+  const TnValores chave = temLinha ? TnValores{ds.FieldByName("CODIGOEMPRESA").Valor(),
+                                               ds.FieldByName("CODIGOESOCIALTRANSACAO").Valor()}
+                                   : TnValores{};
   Refresh();
+  // The searched grid comes back on the same transaction when it still lists it.
+  if (temLinha && ds.Active() && !ds.IsEmpty()) ds.Locate(kChaveTransacao, chave);
 }
 
 void TnRuvDMeSocialTransacaoAreaTrabalhoEFDReinf::AgilizarEnvio() {

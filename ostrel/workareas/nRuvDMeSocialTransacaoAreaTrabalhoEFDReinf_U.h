@@ -2,7 +2,7 @@
 // "Área de Trabalho EFD-Reinf": one read-only grid over the EFD-Reinf
 // transactions (ESOCIALTRANSACAO, bookkeeping 2), the panel that filters it
 // (free inputs pCodigoEmpresa ... pSocioBeneficiario), the five status cards
-// with their counts, the search text "Busca" showing the current row's
+// with their counts, the search widget "Busca" (a card) showing the current row's
 // system change (ORIGEMTRANSACAO), and the actions on the ticked rows
 // (TnRuvControleeSocialTransacao, on the grid with its refresh off) and on
 // the current one.

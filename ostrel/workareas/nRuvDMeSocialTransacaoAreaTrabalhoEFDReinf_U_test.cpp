@@ -13,7 +13,6 @@
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nExtrasFormulario_U.h"
-#include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -198,9 +197,9 @@ TEST_P(AreaTrabalhoEFDReinfTeste, BuscaMostraAlteracaoDoSistema) {
   auto& dm = Area();
   Acao(dm, "ActionBuscarDados");
   dm.nClientDataSet().First();
-  EXPECT_EQ(TextoStatus(dm, "Busca").texto, "Alterações no Sistema: Alteração do cadastro de outras empresas");
+  EXPECT_EQ(dm.Cartoes().Valor("Busca"), "Alteração do cadastro de outras empresas");
   dm.nClientDataSet().Next();
-  EXPECT_EQ(TextoStatus(dm, "Busca").texto, "Alterações no Sistema: Alteração do cadastro de outras empresas");
+  EXPECT_EQ(dm.Cartoes().Valor("Busca"), "Alteração do cadastro de outras empresas");
 }
 
 // Kept per user: the panel comes back, but the period is always the last 30
@@ -230,6 +229,22 @@ TEST_P(AreaTrabalhoEFDReinfTeste, ReconsultarLotesPergunta) {
   dm.DefinirValor(F::CodigoEmpresa, "1;2");
   Responder({"Sim"});
   EXPECT_NE(Erro([&] { Acao(dm, "nActReconsultarLotes"); }), "");
+}
+
+// The single deletion asks first; declined, nothing changes, the grid is
+// searched again and stays on the row.
+TEST_P(AreaTrabalhoEFDReinfTeste, ExclusaoDoEventoPerguntaEPreservaALinha) {
+  Transacao(1, 8);
+  Transacao(2, 8, 1, "R-2020");
+  auto& dm = Area();
+  Acao(dm, "ActionBuscarDados");
+  dm.nClientDataSet().Last();
+  auto& roteiro = Responder({"Não"});
+  Acao(dm, "nActGerarExclusaoEvento");
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, "Confirma a exclusão do evento R-2020 selecionado da base?");
+  EXPECT_EQ(dm.nClientDataSet().FieldByName("CODIGOESOCIALTRANSACAO").ComoString(), "2");
+  EXPECT_EQ(Linhas("select count(*) from ESOCIALTRANSACAO"), "2;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(AreaTrabalhoEFDReinfTeste);
