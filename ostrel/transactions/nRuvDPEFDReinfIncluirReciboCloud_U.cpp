@@ -6,6 +6,7 @@
 #include "ostrel/package/nCategoriasMenuOstrel_U.h"
 #include "platform/bookkeeping/nAtualizarRecibos_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -42,6 +43,8 @@ void TnRuvDPEFDReinfIncluirReciboCloud::Executar() {
   AtualizarRecibos(Contexto().Conexao(), Param("pCodigoEmpresa").AsInteger(), codigo,
                    TnDataHora(Param("pDataEnvio").AsDate()), recibo);
   MsgTree(TnTipoMensagem::Informacao, "Recibo " + recibo + " incluído na transação " + std::to_string(codigo) + ".");
+  // The EFD-Reinf work area that opened it shows the receipt.
+  AtualizarDM("TnRuvDMeSocialTransacaoAreaTrabalhoEFDReinf", Param("pCodigoEmpresa").AsInteger());
 }
 
 }  // namespace ostrel

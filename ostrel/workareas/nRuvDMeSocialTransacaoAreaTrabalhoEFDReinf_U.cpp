@@ -298,7 +298,7 @@ void TnRuvDMeSocialTransacaoAreaTrabalhoEFDReinf::CriarAcoes() {
   linha("nActAbrirAlteracoesSistema", "Alterações do Sistema", -1,
         [this] { AbrirDetalheDaLinha("TnRuvDMeSocialAlteracaoSistema"); });
   // The receipt is typed by the person on the process's screen, opened with
-  // the row's keys; the process refreshes the work area when it saves.
+  // the row's keys; the process refreshes the open work areas once it saved.
   CriarActAbrirProcesso(*this, {.nome = "nActAbrirIncluirRecibo",
                                 .caption = "Incluir Recibo",
                                 .classeProcesso = kClasseReciboReinfCloud,

@@ -15,6 +15,7 @@
 #include "platform/framework/modules/nExtrasFormulario_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/report/nDMPowerParam_U.h"
 
 namespace ostrel {
 namespace nRuvDMeSocialTransacaoAreaTrabalhoEFDReinf_U_test {
@@ -245,6 +246,26 @@ TEST_P(AreaTrabalhoEFDReinfTeste, ExclusaoDoEventoPerguntaEPreservaALinha) {
   EXPECT_EQ(roteiro.Perguntas()[0].texto, "Confirma a exclusão do evento R-2020 selecionado da base?");
   EXPECT_EQ(dm.nClientDataSet().FieldByName("CODIGOESOCIALTRANSACAO").ComoString(), "2");
   EXPECT_EQ(Linhas("select count(*) from ESOCIALTRANSACAO"), "2;");
+}
+
+// "Incluir Recibo" opens the receipt's process on the row; once it saves,
+// the open work area is searched again and shows the receipt.
+TEST_P(AreaTrabalhoEFDReinfTeste, ReciboAtualizaAArea) {
+  Transacao(1, 6);
+  auto& dm = Area();
+  Acao(dm, "ActionBuscarDados");
+  Acao(dm, "nActAbrirIncluirRecibo");
+  {
+    report::TnSubProcesso recibo("TnRuvDPEFDReinfIncluirReciboCloud");
+    recibo->SetControlValues("pCodigoEmpresa", "1");
+    recibo->SetControlValues("pCodigoTransacao", "1");
+    recibo->SetControlValues("pVersaoLeiaute", "0");
+    recibo->SetControlValues("pNumeroRecibo", "1-00-1234-5678-90");
+    recibo->SetControlValues("pDataEnvio", TnData::Hoje().ParaTextoBR());
+    recibo->ExecutarProcesso();
+  }
+  dm.nClientDataSet().First();
+  EXPECT_EQ(dm.nClientDataSet().FieldByName("RECIBO").ComoString(), "1-00-1234-5678-90");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(AreaTrabalhoEFDReinfTeste);
