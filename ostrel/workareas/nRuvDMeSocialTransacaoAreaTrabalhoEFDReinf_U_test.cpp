@@ -268,6 +268,17 @@ TEST_P(AreaTrabalhoEFDReinfTeste, ReciboAtualizaAArea) {
   EXPECT_EQ(dm.nClientDataSet().FieldByName("RECIBO").ComoString(), "1-00-1234-5678-90");
 }
 
+// The speed-up runs the one-company processing of the active company's
+// EFD-Reinf; when that fails (here the service's steps are not set up) the
+// error reaches the person and the button is enabled again.
+TEST_P(AreaTrabalhoEFDReinfTeste, AgilizarFalhaEReabilitaOBotao) {
+  Contexto().SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+  auto& dm = Area();
+  Responder({"OK", "OK"});
+  EXPECT_NE(Erro([&] { Acao(dm, "nActAgilizarEnvio"); }).find("utilitário de transmissão"), std::string::npos);
+  EXPECT_TRUE(AcaoDoModulo(dm, "nActAgilizarEnvio").Enabled());
+}
+
 TAVIREL_NOS_DOIS_MOTORES(AreaTrabalhoEFDReinfTeste);
 
 }  // namespace
