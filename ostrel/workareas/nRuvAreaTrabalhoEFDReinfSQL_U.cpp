@@ -264,7 +264,7 @@ std::string MontarJoinsFiltro(const TParametros&, int) {
 std::string MontarCondicaoContagem(const TParametros& p, int tipoCon) {
   const std::string lote = std::to_string(kOperacaoLote);
   auto loteEm = [&lote](std::span<const int> lista) {
-    return " OR (  (E.OPERACAO = " + lote + ") AND (E.STATUS IN (" + ListarStatusSQL(lista) + ")) )";
+    return " OR ( (E.OPERACAO = " + lote + ") AND (E.STATUS IN (" + ListarStatusSQL(lista) + ")) )";
   };
   return FiltroInclusion("E.CODIGOEMPRESA", p.CodigoEmpresa, false, kInclusaoInteiro, tipoCon) +
          FiltroEntre("DATAHORALCTO", InicioDoDiaReinf(p.DataInicial), FimDoDiaReinf(p.DataFinal), true, TnTipoCampo::TimeStamp,
