@@ -36,4 +36,5 @@
   U(nRuvDMLogMonitorTransmissao_U) \
   U(nDPLogMonitorTransmissaoEvento_U) \
   U(nRuvDPExclusaoESocialTransacao_U) \
-  U(nRuvDPEFDReinfGerarEventosIniciais_U)
+  U(nRuvDPEFDReinfGerarEventosIniciais_U) \
+  U(nRuvDPEFDReinfFechamentoReaberturaPeriodicos_U)
