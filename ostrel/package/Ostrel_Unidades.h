@@ -37,4 +37,6 @@
   U(nDPLogMonitorTransmissaoEvento_U) \
   U(nRuvDPExclusaoESocialTransacao_U) \
   U(nRuvDPEFDReinfGerarEventosIniciais_U) \
-  U(nRuvDPEFDReinfFechamentoReaberturaPeriodicos_U)
+  U(nRuvDPEFDReinfFechamentoReaberturaPeriodicos_U) \
+  U(nRuvDPEFDReinfReiniciarAmbiente_U) \
+  U(nRuvDPEFDReinfExclusaoTransacao_U)
