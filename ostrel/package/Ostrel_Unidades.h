@@ -39,4 +39,5 @@
   U(nRuvDPEFDReinfGerarEventosIniciais_U) \
   U(nRuvDPEFDReinfFechamentoReaberturaPeriodicos_U) \
   U(nRuvDPEFDReinfReiniciarAmbiente_U) \
-  U(nRuvDPEFDReinfExclusaoTransacao_U)
+  U(nRuvDPEFDReinfExclusaoTransacao_U) \
+  U(nRuvDMEFDReinfTransacaoCloud_U)
