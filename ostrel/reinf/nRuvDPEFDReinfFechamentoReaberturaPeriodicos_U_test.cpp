@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "nRuvEFDReinfGerarFechamentoReabertura_U.h"
 #include "nRuvEFDReinfGerarFechamentoReaberturaFabrica_U.h"
 #include "platform/framework/interface/nControleMensagem_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -176,6 +178,28 @@ TEST_P(ReinfFechamentoTeste, PainelRecusaOperacaoCompetenciaEEmpresa) {
     EXPECT_EQ(robo->GetControlValues("pCompet").substr(0, 7), "03/2025");
   }
   EXPECT_EQ(Transacoes(1), "");
+}
+
+// The forms fix the operation and show the other-application list only on
+// a closing, enabled for the series 2000; the competence comes from the
+// host's global.
+TEST_P(ReinfFechamentoTeste, PainelPadroesEHabilitacao) {
+  Contexto().SetarValorExternalVar("pCompet_MENORIGUAL", "30/04/2025");
+  report::TnSubProcesso fechamento("TnRuvDPEFDReinfFechamentoPeriodicos");
+  Contexto().SetarValorExternalVar("pCompet_MENORIGUAL", "");
+  EXPECT_EQ(fechamento->GetControlValues("pCompet").substr(0, 7), "04/2025");
+  EXPECT_EQ(fechamento->GetControlValues("pOperacao"), "2");
+  EXPECT_EQ(fechamento->GetControlValues("pGerarTransacoes"), "2");
+  EXPECT_FALSE(fechamento->Param("pOperacao").Visible());
+  EXPECT_FALSE(fechamento->Param("pDataInicial").Visible());
+  EXPECT_TRUE(fechamento->Param("pEnviadosOutraAplicacao").Visible());
+  for (const auto& [serie, habilitada] : {std::pair{"1", true}, std::pair{"2", false}, std::pair{"3", true}}) {
+    fechamento->DefinirParametro("pSerieEventos", serie);
+    EXPECT_EQ(fechamento->Param("pEnviadosOutraAplicacao").Enabled(), habilitada) << serie;
+  }
+  report::TnSubProcesso reabertura("TnRuvDPEFDReinfReaberturaPeriodicos");
+  EXPECT_EQ(reabertura->GetControlValues("pOperacao"), "1");
+  EXPECT_FALSE(reabertura->Param("pEnviadosOutraAplicacao").Visible());
 }
 
 // The robot's monitored folder is checked after a closing when it is in use.
