@@ -575,7 +575,7 @@ void TnClientDataSet::EscreverCampo(TnField& campo, const TnValor& valor) {
     throw EnField(campo.Nome(), "Valor inválido para o campo " + campo.Rotulo() + ": " + e.what());
   }
   TnValor antigo = std::move(buffer_[i]);
-  buffer_[i] = novo;
+  buffer_[i] = std::move(novo);
   try {
     campo.OnValidate(campo);
   } catch (...) {
