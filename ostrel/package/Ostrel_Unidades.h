@@ -25,6 +25,7 @@
   U(nGeracaoXMLEvento_U) \
   U(nPreDadosSaneamento_U) \
   U(nPreDadosGeracaoTransacao_U) \
+  U(nGeracaoTransacaoAutomatica_U) \
   U(nDPPassosGeracao_U) \
   U(nConsultarLoteEvento_U) \
   U(nEnvioLoteEvento_U) \
