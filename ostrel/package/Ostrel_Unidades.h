@@ -26,6 +26,7 @@
   U(nPreDadosSaneamento_U) \
   U(nPreDadosGeracaoTransacao_U) \
   U(nGeracaoTransacaoAutomatica_U) \
+  U(nAgendarTransacoesSobDemanda_U) \
   U(nDPPassosGeracao_U) \
   U(nConsultarLoteEvento_U) \
   U(nEnvioLoteEvento_U) \
