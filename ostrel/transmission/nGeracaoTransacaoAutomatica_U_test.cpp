@@ -8,8 +8,10 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "nSqlGeracaoTransacaoAutomatica_U.h"
+#include "nUtileSocialCfgServico_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -183,6 +185,30 @@ TEST_P(GeracaoTransacaoAutomaticaTeste, PassoRodaOsQuatroControles) {
   passo.Processar();
   EXPECT_EQ(Linhas("SELECT ENVIOUAFASTAMENTOESOCIAL FROM AFASTAMENTO"), "1;");
   EXPECT_EQ(Linhas("SELECT ENVIOUAVISOPREVIOESOCIAL FROM FUNCAVISOPREVIO"), "1;");
+}
+
+// A row due more than 15 days ago and never flagged stays unflagged, and
+// the monitor's detail log names it.
+TEST_P(GeracaoTransacaoAutomaticaTeste, DevidoForaDaJanelaVaiAoLog) {
+  std::vector<std::string> linhas;
+  DefinirOuvinteLogMonitor([&](const std::string& l) { linhas.push_back(l); });
+  Semear("TIPOCONTRATO", {{"CODIGOTIPOCONTR", TnValor(902)}, {"DESCRTIPOCONTR", TnValor("Experiência")},
+                          {"TIPOCONTR", TnValor("02")}});
+  ContratoExperiencia(3, Dia(-16));
+  Afastamento(3, Dia(-20));
+  TnGeracaoTransacaoAutomatica passo;
+  passo.SetCodigoEmpresa(1);
+  passo.Processar();
+  DefinirOuvinteLogMonitor({});
+  EXPECT_EQ(linhas, (std::vector<std::string>{
+                        "Empresa 1: FUNCCONTRATO, contrato 3: a prorrogação do contrato de experiência de " +
+                            Dia(-16).ParaTextoBR() + " não foi sinalizado: a data passou há mais de 15 dias.",
+                        "Empresa 1: AFASTAMENTO, contrato 1, início " + Dia(-30).ParaTextoBR() +
+                            ", sequência 3: o término de " + Dia(-20).ParaTextoBR() +
+                            " não foi sinalizado: a data passou há mais de 15 dias."}));
+  EXPECT_EQ(Linhas("SELECT ENVIOUAFASTAMENTOESOCIAL FROM AFASTAMENTO"), "0;");
+  EXPECT_EQ(Linhas("SELECT ENVIOUPRORROGESOCIAL FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 3"),
+            "0;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(GeracaoTransacaoAutomaticaTeste);

@@ -14,6 +14,7 @@
 #include "nPreDadosSaneamento_U.h"
 #include "nSqlPreDados_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/bookkeeping/nEstruturaHistorico_U.h"
 #include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -95,6 +96,32 @@ TEST_P(PreDadosTeste, TabelaDoBancoSemCaixaNemEspacos) {
   EXPECT_TRUE(controle.EhTabelaHistoricoValida(" rescisaohs"));
   EXPECT_FALSE(controle.EhTabelaHistoricoValida("ESOCIALTRANSACAO"));
   EXPECT_FALSE(controle.EhTabelaHistoricoValida("RESCISAOHS; DELETE FROM EMPRESA"));
+}
+
+// The layer's history tables are those the dictionary declares; a table's
+// dependants come from the events that report tables together, and the
+// relevance test visits each table once.
+TEST_P(PreDadosTeste, TabelasDeHistoricoEDependencias) {
+  EXPECT_EQ(bookkeeping::PegarTabelasHistorico(),
+            (std::vector<std::string>{"FUNCAVISOPREVIOHS", "FUNCPESSOAHS", "RESCISAOHS", "TERCEIROHS"}));
+  bool funcLocal = false;
+  for (const auto& d : bookkeeping::TabelasDependentes())
+    funcLocal = funcLocal || (d.origem == "FUNCCONTRATO" && d.tabela == "FUNCLOCAL");
+  EXPECT_TRUE(funcLocal);
+  Alteracao(10, {{"LOCALHOMOLOGRESC", TnValor("Sala verde")}});
+  TnPreDadosControle controle(Contexto().Conexao());
+  controle.SetCodigoEmpresa(1);
+  auto cursor = AbrirCursorHistorico(Contexto().Conexao(), "SELECT * FROM RESCISAOHS ORDER BY SEQHISTORICO", {});
+  controle.SetCursor(cursor.get());
+  TnClientDataSet ordem;
+  ordem.AdicionarCampo("SEQHISTORICO", {TnTipoCampo::Integer});
+  ordem.CreateDataSet();
+  ordem.AdicionarLinha({TnValor(11)});
+  ordem.First();
+  ASSERT_TRUE(controle.TemHistorico(ordem));
+  controle.CriarDataSet();
+  EXPECT_FALSE(controle.TemAlteracaoTabela("RESCISAO", "FUNCCONTRATO"));
+  controle.DestruirDataSet();
 }
 
 // The comparison record of an update: letter case is no change; a change
