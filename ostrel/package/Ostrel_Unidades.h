@@ -23,6 +23,10 @@
   U(nUtilitariosTransmissaoEventos_U) \
   U(nDPUtilitarioPadraoMonitorTransmissaoEventos_U) \
   U(nGeracaoXMLEvento_U) \
+  U(nPreDadosSaneamento_U) \
+  U(nPreDadosGeracaoTransacao_U) \
+  U(nGeracaoTransacaoAutomatica_U) \
+  U(nAgendarTransacoesSobDemanda_U) \
   U(nDPPassosGeracao_U) \
   U(nConsultarLoteEvento_U) \
   U(nEnvioLoteEvento_U) \

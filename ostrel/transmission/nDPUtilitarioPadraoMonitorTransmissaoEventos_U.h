@@ -59,6 +59,22 @@ class TnFabricaUtilitarioTransmissaoEventos {
   static TnCriadorUtilitario Registrar(TnUtilitariosTransmissaoEventos codigo, TnCriadorUtilitario criador);
 };
 
+// What a step object's unit registers at start-up (its maker for its code)
+// and puts back at shut-down (the maker that was there).
+template <class TPasso>
+class TnRegistroPassoMonitor {
+ public:
+  explicit TnRegistroPassoMonitor(TnUtilitariosTransmissaoEventos codigo) : codigo_(codigo) {}
+  void Registrar() {
+    anterior_ = TnFabricaUtilitarioTransmissaoEventos::Registrar(codigo_, [] { return std::make_unique<TPasso>(); });
+  }
+  void Remover() { TnFabricaUtilitarioTransmissaoEventos::Registrar(codigo_, std::move(anterior_)); }
+
+ private:
+  TnUtilitariosTransmissaoEventos codigo_;
+  TnCriadorUtilitario anterior_;
+};
+
 class TnDPUtilitarioPadraoMonitorTransmissaoEventos : public report::TnDMPowerParam {
  public:
   ~TnDPUtilitarioPadraoMonitorTransmissaoEventos() override;

@@ -227,6 +227,38 @@ TEST_P(ComandosESocialXmlTeste, EventoDeUmaTransacaoGravada) {
   EXPECT_THAT(erros_.str(), HasSubstr("Transação inválida: x"));
 }
 
+// With the monitor on, the transaction registry's utility runs the four
+// automatic controllers by name for the company; the leave that ended
+// yesterday is flagged, its alteration scheduled as an S-2230, and the
+// event's XML carries the leave's end.
+TEST_P(ComandosESocialXmlTeste, FimDeAfastamentoDoPassoAutomatico) {
+  bookkeeping::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
+  Conexao().Executar("UPDATE OPCAOSISTEMA SET USARMONITORTRANSMISSAOEVENTO = 1");
+  Conexao().Executar("UPDATE ESOCIALCFGSERVICO SET ATIVO = '1'");
+  const fw::TnData ontem = fw::TnData::Hoje().SomarDias(-1);
+  Conexao().Executar(
+      "INSERT INTO AFASTAMENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOSIT, PERDEVALETRANSP, PERDEDSR, "
+      "PERDEFERIAS, ORIGEMDADO, ENVIARDATATERMINOESOCIAL, DATATERMINO, ENVIOUAFASTAMENTOESOCIAL) "
+      "VALUES (1, 1, :INICIO, 1, 21, '0', '0', '0', 2, '1', :FIM, '0')",
+      {{"INICIO", ontem.SomarDias(-9)}, {"FIM", ontem}});
+  ASSERT_EQ(Rodar({"run", "TnRuvDPeSocial", "--param", "pOperacao=11", "--param", "pCodigoEmpresa=1", "--param", "pCompet=12/2026", "--param", "pEvento=S-2230"}), kSaidaSucesso)
+      << erros_.str();
+  for (const char* linha : {"Processando Contrato Experiência", "Processando Aviso Prévio Futuro",
+                            "Processando Afastamentos", "Processando Dependentes de IR"})
+    EXPECT_THAT(saida_.str(), HasSubstr(linha));
+  EXPECT_THAT(saida_.str(), Not(HasSubstr("não registrada")));
+  const auto transacao = Conexao().Abrir(
+      "SELECT MAX(CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-2230' AND "
+      "STATUS = 0 AND OPERACAO = 2");
+  ASSERT_FALSE(transacao->Fields(0).EhNulo());
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--transaction", transacao->Fields(0).ComoString()}),
+            kSaidaSucesso)
+      << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("<fimAfastamento><dtTermAfast>" + ontem.ParaTextoISO() +
+                                      "</dtTermAfast></fimAfastamento>"));
+  EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtAfastTemp"));
+}
+
 TAVIREL_NOS_DOIS_MOTORES(ComandosESocialXmlTeste);
 
 }  // namespace
