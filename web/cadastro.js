@@ -195,6 +195,17 @@ export class TelaCadastro {
       ordenar: (campo) => this.ordenar(campo),
     });
     desenharPaginacao(this.paginacao, g.paging, (pagina) => this.irPara(pagina));
+    this.marcarLinhaPendente();
+  }
+
+  // A row the form holds and the grid does not (a contract loaded into the
+  // complete registration, a new row typed) is said beside the count.
+  marcarLinhaPendente() {
+    const aviso = this.paginacao.querySelector(".linha-pendente");
+    const pendente = emEdicao(this.form) && !this.form.key;
+    if (aviso && !pendente) aviso.remove();
+    if (!aviso && pendente && this.paginacao.firstChild)
+      this.paginacao.append(el("span", { class: "linha-pendente", text: "Registro no formulário, ainda não gravado" }));
   }
 
   // A search, filter, order or page asked while a row is pending: never
@@ -301,6 +312,7 @@ export class TelaCadastro {
     try {
       const r = await operar("POST", naInstancia(this.instancia, op), corpo || {});
       this.aplicarForm(r.result);
+      this.marcarLinhaPendente();
       if (!emEdicao(this.form)) this.digitado = false;
       if (!emEdicao(this.form)) await this.carregarLinhas();
       else if (op === "insert" || op === "edit") this.focarPrimeiroCampo();

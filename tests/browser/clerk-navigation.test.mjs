@@ -211,6 +211,8 @@ async function testarCadastroCompleto(pagina) {
   await foto(pagina, "cadastro-completo-carregar");
   await pagina.locator("#botoes-pergunta button", { hasText: "Daniel" }).first().click();
   await esperarValor(tela.locator("[name=CODIGOFUNCCONTR]").first(), "51");
+  // The grid lists no saved row here: the loaded contract is said to be in the form.
+  await tela.locator(".paginacao .linha-pendente", { hasText: "Registro no formulário, ainda não gravado" }).waitFor();
   await foto(pagina, "cadastro-completo-carregado");
   const secoes = tela.locator(".indice-secoes button.secao");
   await secoes.first().waitFor();
