@@ -1053,6 +1053,8 @@ async function testarHoleriteDaFicha(pagina) {
   const { tela, eventos } = await abrirEventosDeBruno(pagina);
   const linhaLiquido = eventos.locator("table.grade tbody tr", { hasText: "Líquido" }).first();
   await linhaLiquido.waitFor();
+  // The headers are read once the grid has drawn them (its rows can come first).
+  await eventos.locator("table.grade thead th").filter({ hasText: /^\s*Valor\s*$/ }).first().waitFor();
   const cabecalhos = (await eventos.locator("table.grade thead th").allTextContents()).map((t) => t.trim());
   const coluna = cabecalhos.indexOf("Valor");
   if (coluna < 0) throw new Error("a grade dos eventos não tem a coluna Valor: " + cabecalhos.join("|"));
