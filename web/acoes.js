@@ -5,6 +5,7 @@
 // registry, a process with the row's values).
 import { naInstancia, operar } from "./api.js";
 import { atalhoConfere, el, semAcelerador } from "./dom.js";
+import { listaArquivos } from "./mensagens.js";
 import { abrirAction, abrirProcessoPedido, podeSairDaTela } from "./rotas.js";
 
 export class AcoesCadastro {
@@ -60,10 +61,12 @@ export class AcoesCadastro {
   }
 
   // After an action or a field's button the rows may have moved: the row the
-  // server stands on is the one shown.
+  // server stands on is the one shown, and every open detail reads its rows
+  // again (a calculation wrote the items of the row it stands on).
   async depoisDeAgir(form) {
     this.aplicarForm(form);
     await this.carregarLinhas();
+    this.recarregarDetalhesAbertos();
   }
 
   // What an action or a field's button asked to open: a help page in a tab
@@ -76,12 +79,24 @@ export class AcoesCadastro {
     return true;
   }
 
+  // The files an action offered (a transaction's XML), listed under the
+  // toolbar until the next action.
+  mostrarArquivos(arquivos) {
+    if (!this.areaArquivos) {
+      this.areaArquivos = el("div", { class: "arquivos-acao" });
+      this.erro.before(this.areaArquivos);
+    }
+    this.areaArquivos.replaceChildren(listaArquivos(arquivos));
+  }
+
   async executarAcao(a) {
     this.limparErros();
+    this.mostrarArquivos(null);
     try {
       const corpo = { action: a.name };
       if (this.chave) corpo.key = this.chave;
       const r = await operar("POST", naInstancia(this.instancia, "action"), corpo);
+      this.mostrarArquivos(r.result.files);
       if (r.result.openProcess) return abrirProcessoPedido(r.result.openProcess);
       if (await this.abrirPedidos(r.result)) return;
       await this.depoisDeAgir(r.result);
@@ -94,6 +109,7 @@ export class AcoesCadastro {
     this.limparErros();
     try {
       const r = await operar("POST", naInstancia(this.instancia, "fieldButton"), { name: f.name });
+      this.mostrarArquivos(r.result.files);
       if (await this.abrirPedidos(r.result)) return;
       await this.depoisDeAgir(r.result);
     } catch (e) {

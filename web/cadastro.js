@@ -74,14 +74,22 @@ export class TelaCadastro {
     this.areaWidgets = el("div", { class: "widgets" });
     this.alertasFechados = new Set();
     this.raiz.append(titulo, barra, this.barraAcoes || "", this.areaWidgets, this.erro, this.grade, this.paginacao, this.areaTotais);
+    // The pinned fields stick below the editing buttons, however many lines these take.
+    if (!lookup && !this.opcoes.detalhe)
+      new ResizeObserver(() => this.raiz.style.setProperty("--altura-barra", barra.offsetHeight + "px")).observe(barra);
     if (!lookup) {
       this.areaPainel = el("div", { class: "painel-modulo", hidden: true });
       this.itensPainel = new Map();
       this.raiz.append(this.formulario, this.areaPainel, this.areaDetalhes);
       this.montarFormulario();
+      this.montarIndiceSecoes();
       this.montarDetalhes();
       this.abrirDetalhesEmGrade();
       this.ligarTecladoFormulario();
+      this.raiz.addEventListener("keydown", (e) => this.teclaCadastro(e));
+      // Only what the person typed makes a pending row worth asking about.
+      for (const tipo of ["input", "change"])
+        this.formulario.addEventListener(tipo, (e) => { if (e.isTrusted && emEdicao(this.form)) this.digitado = true; });
     }
     this.aplicarForm(this.form);
   }
@@ -187,6 +195,17 @@ export class TelaCadastro {
       ordenar: (campo) => this.ordenar(campo),
     });
     desenharPaginacao(this.paginacao, g.paging, (pagina) => this.irPara(pagina));
+    this.marcarLinhaPendente();
+  }
+
+  // A row the form holds and the grid does not (a contract loaded into the
+  // complete registration, a new row typed) is said beside the count.
+  marcarLinhaPendente() {
+    const aviso = this.paginacao.querySelector(".linha-pendente");
+    const pendente = emEdicao(this.form) && !this.form.key;
+    if (aviso && !pendente) aviso.remove();
+    if (!aviso && pendente && this.paginacao.firstChild)
+      this.paginacao.append(el("span", { class: "linha-pendente", text: "Registro no formulário, ainda não gravado" }));
   }
 
   // A search, filter, order or page asked while a row is pending: never
@@ -289,9 +308,12 @@ export class TelaCadastro {
 
   async acao(op, corpo) {
     this.limparErros();
+    if (op === "insert" || op === "edit") this.digitado = false;
     try {
       const r = await operar("POST", naInstancia(this.instancia, op), corpo || {});
       this.aplicarForm(r.result);
+      this.marcarLinhaPendente();
+      if (!emEdicao(this.form)) this.digitado = false;
       if (!emEdicao(this.form)) await this.carregarLinhas();
       else if (op === "insert" || op === "edit") this.focarPrimeiroCampo();
       return r;
@@ -336,9 +358,55 @@ export class TelaCadastro {
     if (this.grade.firstChild) this.desenharGrade();
   }
 
-  // A row typed and not yet saved, here or in a detail.
+  // A row typed and not yet saved, here or in a detail: a row a module's
+  // action left open with nothing typed asks nothing on leaving.
   temAlteracao() {
-    return emEdicao(this.form) || this.detalhes.some((d) => d.temAlteracao());
+    return (emEdicao(this.form) && !!this.digitado) || this.detalhes.some((d) => d.temAlteracao());
+  }
+
+  // A long form's pages listed above them: a click goes to the page (its
+  // first open field focused); a page holding a refused field is marked.
+  montarIndiceSecoes() {
+    const paginas = [...this.formulario.children].filter((c) => c.tagName === "FIELDSET");
+    if (paginas.length < kPaginasComIndice) return;
+    const itens = paginas.map((pagina) => {
+      const titulo = pagina.querySelector(":scope > legend").textContent;
+      pagina.dataset.page = titulo;
+      return el("button", { type: "button", class: "secao", "data-page": titulo, text: titulo, tabindex: "-1", onclick: () => {
+        pagina.scrollIntoView({ block: "start" });
+        const campo = pagina.querySelector("input:not([disabled]):not([readonly]), select:not([disabled]), textarea:not([disabled])");
+        if (campo) campo.focus({ preventScroll: true });
+      } });
+    });
+    const indice = el("nav", { class: "indice-secoes", "aria-label": "Seções do formulário" }, itens);
+    const fixos = this.formulario.querySelector(":scope > .campos-fixos");
+    if (fixos) fixos.append(indice);
+    else this.formulario.prepend(indice);
+    const marcar = () => paginas.forEach((pagina, i) => {
+      itens[i].classList.toggle("com-erro", !!pagina.querySelector(".campo.com-erro"));
+      itens[i].hidden = ![...pagina.querySelectorAll(".campo")].some((c) => !c.hidden);
+    });
+    new MutationObserver(marcar).observe(this.formulario, { subtree: true, attributes: true, attributeFilter: ["class", "hidden"] });
+    marcar();
+  }
+
+  // The keys of a desktop registry: Insert includes, F2 edits, Ctrl+S or
+  // F10 saves, Delete (outside a field) asks and deletes the current row;
+  // Esc cancels (the form's keys). A module's own shortcut on the key comes
+  // first; a detail's keys are its own.
+  async teclaCadastro(e) {
+    if (e.defaultPrevented || this.opcoes.aoEscolher || document.querySelector("dialog[open]")) return;
+    const campo = e.target.closest && e.target.closest("input, select, textarea, .CodeMirror");
+    const nome = botaoDaTecla(e, !!campo);
+    if (!nome) return;
+    e.preventDefault();
+    e.stopPropagation();
+    const botao = this.botoes[nome];
+    if (botao.disabled || botao.hidden) return;
+    // What is being typed in the field goes before the save.
+    const c = nome === "gravar" && [...this.entradas.values()].find((x) => x.entrada === e.target);
+    if (c && c.entrada.dataset.digitado) await this.definirCampo(c.f.name, c.entrada);
+    botao.click();
   }
 
   fechar() {
@@ -347,6 +415,31 @@ export class TelaCadastro {
     liberarInstancia(this.instancia);
   }
 }
+
+// A form of this many pages or more lists them above its fields.
+const kPaginasComIndice = 4;
+
+// The editing button a key asks for, or null.
+function botaoDaTecla(e, emCampo) {
+  if (e.altKey || e.shiftKey || e.metaKey) return null;
+  if (e.ctrlKey) return e.key.toLowerCase() === "s" ? "gravar" : null;
+  if (e.key === "F10") return "gravar";
+  if (e.key === "Insert") return "incluir";
+  if (e.key === "F2") return "alterar";
+  if (e.key === "Escape") return "cancelar";
+  if (e.key === "Delete" && !emCampo) return "excluir";
+  return null;
+}
+
+// A key pressed with nothing focused, or on the menu (after a question left
+// the focus there), reaches the registry on the page; Delete only from the
+// screen itself or with nothing focused.
+document.addEventListener("keydown", (e) => {
+  const tela = telaAtual();
+  if (!tela || !tela.teclaCadastro) return;
+  const noMenu = e.target.closest && e.target.closest("#menu") && !e.target.closest("input");
+  if (e.target === document.body || (noMenu && e.key !== "Delete")) tela.teclaCadastro(e);
+});
 
 // The parts of the screen, each in its own file, are methods of the screen.
 juntarPartes(TelaCadastro, FormularioCadastro, MemoCadastro, AcoesCadastro, PainelCadastro, LookupsCadastro, DetalhesCadastro);

@@ -12,13 +12,19 @@ export function arvoreMensagens(itens) {
       el("span", { text: i.text }), i.children && i.children.length ? arvoreMensagens(i.children) : null)));
 }
 
-// The files a run offered, fetched by id through the session.
+// The files a run offered, fetched by id through the session; an XML, a
+// PDF or an HTML document also opens in a tab to be read (an XML laid out
+// as text).
+const kTiposLegiveis = /^(application\/pdf|text\/html)/, kTiposXML = /^(text\/xml|application\/xml)/;
+const enderecoLeitura = (a) => `/api/files/${encodeURIComponent(a.id)}?view=${kTiposXML.test(a.type || "") ? "text" : "1"}`;
 export function listaArquivos(arquivos) {
   if (!arquivos || !arquivos.length) return "";
   return el("div", { class: "arquivos" }, el("h3", { text: "Arquivos gerados" }),
     el("ul", {}, arquivos.map((a) => el("li", {},
       el("a", { href: `/api/files/${encodeURIComponent(a.id)}`, download: a.name, text: a.name }),
-      el("span", { class: "tamanho", text: ` (${numeroBR(a.size)} bytes)` })))));
+      el("span", { class: "tamanho", text: ` (${numeroBR(a.size)} bytes)` }),
+      kTiposLegiveis.test(a.type || "") || kTiposXML.test(a.type || "") ? el("a", { class: "abrir-arquivo", href: enderecoLeitura(a),
+        target: "_blank", rel: "noopener", text: "Abrir" }) : null))));
 }
 
 // The pages a run offered: links the person opens in a new tab, only https

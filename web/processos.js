@@ -210,7 +210,9 @@ export class TelaProcesso {
   async naGrade(op, corpo) {
     try {
       const r = await operar("POST", naInstancia(this.instancia, op), corpo);
-      if (r.tree) this.arvore.replaceChildren(arvoreMensagens(r.tree));
+      // What a tool said and the files it offered (the ticked row's XML), listed to be fetched.
+      const arquivos = r.result.files || [];
+      if (r.tree || arquivos.length) this.arvore.replaceChildren(arvoreMensagens(r.tree || []), listaArquivos(arquivos));
       this.desenharGrades(r.result);
       // A tool may set the panel's values (a card's status).
       if (op === "tool" && r.result.params) this.desenharParametros(r.result.params);

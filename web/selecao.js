@@ -97,13 +97,46 @@ function ligarEscolhaSelecao(input) {
   return nome;
 }
 
+// A competence as its box takes it: mm/aaaa where the box asks for that, else the whole date.
+function textoCompetencia(input, iso) {
+  const [ano, mes, dia] = iso.split("-");
+  return /^mm\/aaaa$/i.test(input.placeholder || "") ? `${mes}/${ano}` : `${dia}/${mes}/${ano}`;
+}
+
+// A dialog opened empty (a new sign-in, a reload) shows the selection the
+// server holds, as it was confirmed; what the person typed is kept.
+async function preencherSelecaoAtual(form) {
+  const campos = ["company", "period", "competFrom", "competTo"];
+  if (campos.some((nome) => form[nome].value.trim() !== "")) return;
+  let r;
+  try { r = await operar("GET", "/api/selection/choices"); } catch (e) { return; }
+  const atual = r.result.current;
+  if (!atual || campos.some((nome) => form[nome].value.trim() !== "")) return;
+  escolhasSelecao.empresas = r.result.companies;
+  for (const nome of campos) {
+    const v = atual[nome];
+    if (v === null || v === undefined) continue;
+    form[nome].value = nome.startsWith("compet") ? textoCompetencia(form[nome], String(v)) : String(v);
+  }
+  const empresa = (r.result.companies || []).find((o) => String(o.code) === String(atual.company));
+  if (empresa && nomesSelecao.company) nomesSelecao.company.textContent = empresa.name;
+  // The list the focus opened was for an empty box.
+  document.getElementById("escolhas-company").hidden = true;
+  form.company.setAttribute("aria-expanded", "false");
+  form.company.select();
+}
+
+const nomesSelecao = {};
+
 function abrirSelecao() {
   escolhasSelecao.empresas = null;
   escolhasSelecao.periodos.clear();
   document.getElementById("erro-selecao").textContent = "";
-  marcarErroSelecao(document.getElementById("form-selecao"), null);
+  const form = document.getElementById("form-selecao");
+  marcarErroSelecao(form, null);
   document.getElementById("dialogo-selecao").showModal();
-  document.querySelector("#form-selecao [name=company]").focus();
+  form.company.focus();
+  preencherSelecaoAtual(form);
 }
 
 // `recarregarMenu()` when the host keeps no menu version to say the menu changed.
@@ -134,8 +167,8 @@ export function ligarSelecao(recarregarMenu) {
   const form = document.getElementById("form-selecao");
   document.getElementById("selecao").addEventListener("click", abrirSelecao);
   form.addEventListener("submit", (e) => confirmarSelecao(e, recarregarMenu));
-  ligarEscolhaSelecao(form.company);
-  const nomePeriodo = ligarEscolhaSelecao(form.period);
+  nomesSelecao.company = ligarEscolhaSelecao(form.company);
+  const nomePeriodo = nomesSelecao.period = ligarEscolhaSelecao(form.period);
   // Another company's periods are others.
   form.company.addEventListener("change", () => { nomePeriodo.textContent = ""; });
   document.getElementById("cancelar-selecao").addEventListener("click", () => document.getElementById("dialogo-selecao").close());

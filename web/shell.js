@@ -3,7 +3,7 @@
 // folded away below 900 pixels) and the start of the page. The selection is
 // selecao.js's, the screen on the page and its address rotas.js's.
 import { aoConcluir, aoPerderSessao, definirCsrf, http, operar } from "./api.js";
-import { aviso, el, ligarMascara } from "./dom.js";
+import { aviso, el, ligarMascara, semAcelerador, semAcentos } from "./dom.js";
 import { abrirAction, abrirTelaDoEndereco, fecharTela, irParaTela, ligarSaidaDaPagina, podeSairDaTela } from "./rotas.js";
 import { ligarSelecao, mostrarSelecao } from "./selecao.js";
 
@@ -54,13 +54,80 @@ async function sair() {
 
 // ---------------------------------------------------------------- menu
 
-function noMenu(no) {
+// Each item's path in the tree (its categories' captions, then its own),
+// for the trail above the screen.
+let caminhosMenu = new Map();
+
+function noMenu(no, caminho = [], teclas = null) {
+  const aqui = [...caminho, no.caption];
   if (!no.children) {
+    caminhosMenu.set(no.action, aqui);
     return el("li", {},
       el("a", { href: "#", class: no.enabled === false ? "desabilitado" : "", "data-action": no.action, text: no.caption,
         onclick: (e) => { e.preventDefault(); irParaTela(no.action, no.caption); } }));
   }
-  return el("li", {}, el("details", {}, el("summary", { text: no.caption }), el("ul", {}, no.children.map(noMenu))));
+  const tecla = teclas && teclas.get(no);
+  const resumo = el("summary", { text: no.caption });
+  if (tecla) {
+    resumo.dataset.key = tecla.toUpperCase();
+    resumo.setAttribute("aria-keyshortcuts", "Alt+" + tecla.toUpperCase());
+    resumo.title = "Alt+" + tecla.toUpperCase();
+  }
+  return el("li", {}, el("details", {}, resumo, el("ul", {}, no.children.map((f) => noMenu(f, aqui)))));
+}
+
+// The top categories' access keys: each its first letter no earlier one took
+// (Alt+letter opens it), shown beside its caption while Alt is held.
+function teclasDeAcesso(nos) {
+  const usadas = new Set();
+  const teclas = new Map();
+  for (const no of nos) {
+    if (!no.children) continue;
+    const letra = [...semAcentos(no.caption)].find((c) => /[a-z0-9]/.test(c) && !usadas.has(c));
+    if (!letra) continue;
+    usadas.add(letra);
+    teclas.set(no, letra);
+  }
+  return teclas;
+}
+
+// Alt+letter opens that top category and puts the focus on it; in the tree
+// a letter goes to the next entry of the open list starting with it.
+function teclaDoMenu(e) {
+  if (e.defaultPrevented || document.getElementById("aplicacao").hidden || document.querySelector("dialog[open]")) return;
+  const arvore = document.getElementById("arvore-menu");
+  const letra = e.key.length === 1 ? semAcentos(e.key) : "";
+  if (!letra) return;
+  if (e.altKey && !e.ctrlKey && !e.metaKey) {
+    const resumo = arvore.querySelector(`:scope > ul > li > details > summary[data-key="${CSS.escape(letra.toUpperCase())}"]`);
+    if (!resumo) return;
+    e.preventDefault();
+    document.querySelector(".corpo").classList.add("menu-aberto");
+    resumo.parentElement.open = true;
+    resumo.focus();
+    return;
+  }
+  if (e.ctrlKey || e.altKey || e.metaKey || !arvore.contains(e.target)) return;
+  const lista = e.target.closest("ul");
+  const entradas = [...lista.querySelectorAll(":scope > li > a, :scope > li > details > summary")];
+  const depois = [...entradas.slice(entradas.indexOf(e.target) + 1), ...entradas];
+  const destino = depois.find((x) => semAcentos(x.textContent.trim()).startsWith(letra));
+  if (!destino) return;
+  e.preventDefault();
+  destino.focus();
+}
+
+// Where the person is: the open screen's place in the menu (its categories,
+// then its caption); a screen opened from another shows its own title.
+function mostrarTrilha() {
+  const trilha = document.getElementById("trilha");
+  const m = /^#\/([^?]+)/.exec(location.hash);
+  const action = m ? decodeURIComponent(m[1]) : "";
+  const titulo = document.querySelector("#area > .tela > h2");
+  const partes = caminhosMenu.get(action) || (titulo ? [semAcelerador(titulo.textContent)] : []);
+  trilha.replaceChildren(...partes.map((p, i) =>
+    el("span", i === partes.length - 1 ? { class: "atual", "aria-current": "page", text: p } : { text: p })));
+  trilha.hidden = partes.length === 0;
 }
 
 // The menu the server holds for the session changes with the selection's
@@ -96,8 +163,11 @@ async function carregarMenu() {
     const r = await operar("GET", "/api/menu");
     if (r.result.menuVersion) versaoMenu = r.result.menuVersion;
     const abertas = categoriasAbertas(arvore);
-    arvore.replaceChildren(el("ul", {}, r.result.tree.map(noMenu)));
+    caminhosMenu = new Map();
+    const teclas = teclasDeAcesso(r.result.tree);
+    arvore.replaceChildren(el("ul", {}, r.result.tree.map((no) => noMenu(no, [], teclas))));
     reabrirCategorias(arvore, abertas);
+    mostrarTrilha();
   } catch (e) {
     arvore.replaceChildren(el("p", { class: "erro", text: e.message }));
   }
@@ -148,5 +218,14 @@ export function iniciar() {
   for (const input of document.querySelectorAll("[data-mask]")) ligarMascara(input, input.dataset.mask);
   ligarSaidaDaPagina();
   ligarMenuRecolhido();
+  document.addEventListener("keydown", teclaDoMenu);
+  // The access keys show while Alt is held.
+  const menu = document.getElementById("menu");
+  document.addEventListener("keydown", (e) => { if (e.key === "Alt") menu.classList.add("com-teclas"); });
+  document.addEventListener("keyup", (e) => { if (e.key === "Alt") menu.classList.remove("com-teclas"); });
+  window.addEventListener("blur", () => menu.classList.remove("com-teclas"));
+  // A screen drawn in the area (from the menu, an address, another screen) moves the trail.
+  new MutationObserver(mostrarTrilha).observe(document.getElementById("area"), { childList: true });
+  window.addEventListener("popstate", mostrarTrilha);
   http("GET", "/api/session").then(mostrarAplicacao, mostrarEntrada);
 }

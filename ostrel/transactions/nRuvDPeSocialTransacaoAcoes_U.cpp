@@ -5,12 +5,15 @@
 #include "ostrel/package/nCategoriasMenuOstrel_U.h"
 #include "nRuvControleeSocialTransacao_U.h"
 #include "nRuvDMTransacaoLista_U.h"
+#include "nTrabalhadoresTransacao_U.h"
 #include "platform/bookkeeping/nCatalogoEventos_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/bookkeeping/nEnumeracoesTransacao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/report/npqPowerParam_U.h"
 
@@ -45,15 +48,38 @@ const TnCampoGrade kCamposGrade[] = {
     {"CODIGOESOCIALTRANSACAO", {fw::TnTipoCampo::LargeInt}, "Transação", true},
     {"CODIGOESOCIALTRANSACAOLOTE", {fw::TnTipoCampo::LargeInt}, "Lote Transação", true},
     {"DATA", {fw::TnTipoCampo::Date}, "Data Geração", true},
-    {"OPERACAO", {fw::TnTipoCampo::SmallInt}, "Operação", true},
+    // The stored codes the actions read; the person reads their names.
+    {"OPERACAO", {fw::TnTipoCampo::SmallInt}, "Código Operação", false},
+    {"NOMEOPERACAO", {fw::TnTipoCampo::String, 30}, "Operação", true},
     {"EVENTO", {fw::TnTipoCampo::String, 30}, "Evento", true},
-    {"STATUS", {fw::TnTipoCampo::SmallInt}, "Situação do Evento", true},
+    {"STATUS", {fw::TnTipoCampo::SmallInt}, "Código Situação", false},
+    {"NOMESTATUS", {fw::TnTipoCampo::String, 40}, "Situação do Evento", true},
     {"SITUACAOEVENTO", {fw::TnTipoCampo::SmallInt}, "Situação", false},
     {"DATAENVIO", {fw::TnTipoCampo::TimeStamp}, "Data Envio", true},
     {"EVENTOLOTE", {fw::TnTipoCampo::String, 6}, "Evento Lote", true},
     {"RECIBO", {fw::TnTipoCampo::String, 36}, "Recibo", true},
     {"VERSAOLEIAUTEESOCIAL", {fw::TnTipoCampo::SmallInt}, "Versão do Leiaute", false},
+    // Filled as the rows are read: the event's title and the worker it reports.
+    {"DESCRICAOEVENTO", {fw::TnTipoCampo::String, 120}, "Descrição do Evento", true},
+    {"NOMETRABALHADOR", {fw::TnTipoCampo::String, 70}, "Trabalhador", true},
+    {"CPFTRABALHADOR", {fw::TnTipoCampo::String, 14}, "CPF", true},
 };
+
+// The name of a transaction's stored code (an operation, a status); the
+// code itself when the list has no such value.
+template <class TEnum>
+std::string NomeDoCodigo(const fw::TnField& campo) {
+  if (campo.EhNulo()) return {};
+  const auto membro = TEnum::ValueToEnum(campo.ComoInteger());
+  return membro == TEnum::kInvalido ? campo.ComoString() : TEnum::GetName(membro);
+}
+
+// A lot's code reads as what it is; an event's, as the layout titles it.
+std::string DescricaoDoEvento(std::string_view codigo) {
+  if (codigo == bookkeeping::kEventoLoteESocial || codigo == bookkeeping::kEventoLoteReinf) return "Lote de eventos";
+  const bookkeeping::TnEventoCatalogo* evento = bookkeeping::PegarEventoCatalogo(codigo);
+  return evento ? std::string(evento->descricao) : std::string();
+}
 
 }  // namespace
 
@@ -156,8 +182,29 @@ void TnRuvDPeSocialTransacaoAcoes::CarregarTransacoes() {
       kSqlTransacoesAcoes, {{"EMPRESA", Empresa()}, {"ESCRITURACAO", Escrituracao()}});
   g.EsvaziarLinhas();
   g.CarregarLinhasDe(*linhas);
+  NomearLinhas(g);
   g.MergeChangeLog();
   g.First();
+}
+
+// Each row's operation, status and event by name, and the worker it
+// reports where it has one.
+void TnRuvDPeSocialTransacaoAcoes::NomearLinhas(fw::TnClientDataSet& g) {
+  std::vector<std::string> eventos;
+  for (g.First(); !g.Eof(); g.Next()) eventos.emplace_back(fw::ApararEspacos(g.FieldByName("EVENTO").ComoString()));
+  const auto trabalhadores =
+      TrabalhadoresDasTransacoes(fw::TnContextoHost::Atual().Conexao(), Empresa(), eventos);
+  for (g.First(); !g.Eof(); g.Next()) {
+    g.Edit();
+    g.FieldByName("NOMEOPERACAO").DefinirValor(fw::TnValor(NomeDoCodigo<bookkeeping::TnOperacaoTransacaoEnum>(g.FieldByName("OPERACAO"))));
+    g.FieldByName("NOMESTATUS").DefinirValor(fw::TnValor(NomeDoCodigo<bookkeeping::TnStatusTransacaoEnum>(g.FieldByName("STATUS"))));
+    g.FieldByName("DESCRICAOEVENTO").DefinirValor(fw::TnValor(DescricaoDoEvento(fw::ApararEspacos(g.FieldByName("EVENTO").ComoString()))));
+    if (auto t = trabalhadores.find(g.FieldByName("CODIGOESOCIALTRANSACAO").ComoInt64()); t != trabalhadores.end()) {
+      g.FieldByName("NOMETRABALHADOR").DefinirValor(fw::TnValor(t->second.nome));
+      g.FieldByName("CPFTRABALHADOR").DefinirValor(fw::TnValor(fw::FormatarInscrFederal(1, t->second.cpf)));
+    }
+    g.Post();
+  }
 }
 
 void TnRuvDPeSocialTransacaoAcoes::Agir(const std::function<void(fw::TnClientDataSet&)>& acao) {

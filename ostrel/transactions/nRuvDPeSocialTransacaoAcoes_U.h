@@ -27,6 +27,7 @@ class TnRuvDPeSocialTransacaoAcoes : public report::TnDMPowerParamcxGrid {
   int Empresa();
   int Escrituracao();
   void CarregarTransacoes();
+  void NomearLinhas(fw::TnClientDataSet& g);
   // The action on the grid, then the grid read again (also after an error).
   void Agir(const std::function<void(fw::TnClientDataSet&)>& acao);
 };

@@ -83,6 +83,41 @@ TEST_P(RuvDPeSocialTransacaoAcoesTeste, BotaoAgeNasMarcadasEReleAGrade) {
   EXPECT_EQ(Listadas(Tela("2")), "");
 }
 
+// Each row reads by name: its operation, status and event (a lot as what
+// it is); the stored codes stay for the actions. (The worker a row reports
+// is read through the payroll's key tables: the host's tests, with both
+// libraries, check it.)
+TEST_P(RuvDPeSocialTransacaoAcoesTeste, LinhasPeloNome) {
+  auto& p = Tela("1");
+  const fw::TnClientDataSet& g = p.DadosGrade(kGradeTransacoes);
+  const auto texto = [&](int linha, const char* campo) {
+    return g.Valor(linha, g.FieldByName(campo).Indice()).ComoString();
+  };
+  struct Caso {
+    const char* evento;
+    int status;
+    const char* operacao;
+    const char* situacao;
+    const char* descricao;
+  };
+  const Caso casos[] = {
+      {"S-2200", 0, "Inclusão", "Agendada", "Cadastramento Inicial do Vínculo e Admissão/Ingresso de Trabalhador"},
+      {"S-1000", 8, "Inclusão", "Processado", "Informações do Empregador/Contribuinte/Órgão Público"},
+      {"ENVIOLOTEEVENTOS", 8, "Lote", "Processado", "Lote de eventos"},
+      {"S-1005", 15, "Inclusão", "Processado com Advertência",
+       "Tabela de Estabelecimentos, Obras ou Unidades de Órgãos Públicos"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.evento);
+    const int linha = LinhaDe(p, c.evento, c.status);
+    ASSERT_GE(linha, 0) << Listadas(p);
+    EXPECT_EQ(texto(linha, "NOMEOPERACAO"), c.operacao);
+    EXPECT_EQ(texto(linha, "NOMESTATUS"), c.situacao);
+    EXPECT_EQ(texto(linha, "DESCRICAOEVENTO"), c.descricao);
+    EXPECT_EQ(texto(linha, "STATUS"), std::to_string(c.status));
+  }
+}
+
 TAVIREL_NOS_DOIS_MOTORES(RuvDPeSocialTransacaoAcoesTeste);
 
 }  // namespace

@@ -74,8 +74,32 @@ json OpcoesSelecaoJSON(const std::vector<fw::TnOpcaoSelecao>& opcoes) {
   return lista;
 }
 
+// A member of the selection as its dialog is filled: a code as a number, a
+// competence as yyyy-mm-dd, null when unset.
+json ValorEscolhido(const fw::TnValor& v, bool data) {
+  if (v.EhNulo()) return nullptr;
+  try {
+    return data ? json(v.ComoData().ParaTextoISO()) : json(v.ComoInt64());
+  } catch (const std::exception&) {
+    return nullptr;  // a value the selection keeps in another form: left for the person
+  }
+}
+
+// The selection held now; null while it holds no company.
+json EscolhaAtualJSON(fw::TnDMSelecao& selecao) {
+  const fw::TnEscolhaSelecao e = EscolhaConfirmada(selecao);
+  json empresa = ValorEscolhido(e.empresa, false);
+  if (empresa.is_null()) return nullptr;
+  return {{"company", std::move(empresa)},
+          {"period", ValorEscolhido(e.periodo, false)},
+          {"competFrom", ValorEscolhido(e.competDe, true)},
+          {"competTo", ValorEscolhido(e.competAte, true)}};
+}
+
 // What the selection dialog picks from: the companies, and the periods of
-// the company given (none without one).
+// the company given (none without one); "current", once a company is
+// selected, the selection held now (the one a new sign-in restored too),
+// what the dialog opens filled with.
 json EscolhasSelecao(fw::TnContextoHost& contexto, const json& corpo) {
   fw::TnDMSelecao* selecao = fw::SelecaoAtiva(contexto);
   if (!selecao) return {{"companies", json::array()}, {"periods", json::array()}};
@@ -86,8 +110,10 @@ json EscolhasSelecao(fw::TnContextoHost& contexto, const json& corpo) {
   } catch (const std::exception&) {
     codigo = 0;  // not a code: no periods to offer
   }
-  return {{"companies", OpcoesSelecaoJSON(selecao->EmpresasParaEscolha())},
-          {"periods", codigo > 0 ? OpcoesSelecaoJSON(selecao->PeriodosParaEscolha(codigo)) : json::array()}};
+  json escolhas = {{"companies", OpcoesSelecaoJSON(selecao->EmpresasParaEscolha())},
+                   {"periods", codigo > 0 ? OpcoesSelecaoJSON(selecao->PeriodosParaEscolha(codigo)) : json::array()}};
+  if (json atual = EscolhaAtualJSON(*selecao); !atual.is_null()) escolhas["current"] = std::move(atual);
+  return escolhas;
 }
 
 }  // namespace

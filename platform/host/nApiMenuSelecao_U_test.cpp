@@ -35,6 +35,8 @@ class TstWebSelecao : public fw::TnDMSelecao {
     fw::SetarValorExternalVar("gCompetInicial", p->Pegar("COMPET_MAIORIGUAL").ComoString());
     for (const char* nome : {"COMPET_MAIORIGUAL", "COMPET_MENORIGUAL"})
       SetarValor(nome, fw::VarHtmlToVar(p->Pegar(nome), fw::TnTipoCampo::Date));
+    SetarValor("CodigoEmpresa", fw::VarHtmlToVar(p->Pegar("CODIGOEMPRESA"), fw::TnTipoCampo::Integer));
+    SetarValor("CodigoPerCalculo", fw::VarHtmlToVar(p->Pegar("CODIGOPERCALCULO"), fw::TnTipoCampo::Integer));
   }
   std::vector<fw::TnOpcaoSelecao> EmpresasParaEscolha() override { return {{1, "Empresa Um", ""}, {2, "Dois", ""}}; }
   std::vector<fw::TnOpcaoSelecao> PeriodosParaEscolha(int empresa) override {
@@ -86,6 +88,18 @@ TEST_F(ApiModulosTest, SelecaoPeloCaminhoWebComSeusErros) {
   fw::DefinirClasseSelecao(nullptr);
 }
 
+// Once confirmed, the selection is what the dialog opens with (a new
+// sign-in's restored one too): codes, and the competences as dates.
+TEST_F(ApiModulosTest, EscolhaAtualAbreODialogoPreenchido) {
+  fw::DefinirClasseSelecao(&kMetaSelecao);
+  Resultado("selection", {{"company", 1}, {"period", 4}, {"competFrom", "01/2025"}, {"competTo", "31/12/2025"}});
+  EXPECT_EQ(Resultado("selection.choices")["current"],
+            (json{{"company", 1}, {"period", 4}, {"competFrom", "2025-01-01"}, {"competTo", "2025-12-31"}}));
+  Encerrar(*contexto_);
+  contexto_.reset();
+  fw::DefinirClasseSelecao(nullptr);
+}
+
 // The dialog's lists: every company, and the periods of the one given.
 TEST_F(ApiModulosTest, ListasDaSelecao) {
   EXPECT_EQ(Resultado("selection.choices"), (json{{"companies", json::array()}, {"periods", json::array()}}));
@@ -97,6 +111,7 @@ TEST_F(ApiModulosTest, ListasDaSelecao) {
                          {{"code", 3}, {"name", "01 - Folha Mensal"}, {"competence", "03/2025"}}}));
   for (const json& outra : {json("2"), json("abc"), json(nullptr)})
     EXPECT_EQ(Resultado("selection.choices", {{"company", outra}})["periods"], json::array()) << outra.dump();
+  EXPECT_FALSE(Resultado("selection.choices").contains("current")) << "nothing selected yet";
   Encerrar(*contexto_);
   contexto_.reset();
   fw::DefinirClasseSelecao(nullptr);

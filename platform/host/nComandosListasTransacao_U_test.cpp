@@ -39,6 +39,37 @@ class ComandoListasTransacaoTest : public teste::TnHostRescisaoDemo {
   }
 };
 
+// The actions on the transactions list each one by name, with the worker
+// it reports: Daniel's admission by his contract, Ana's leave, the CPF
+// masked; the employer's tables and the lots name none.
+TEST_F(ComandoListasTransacaoTest, AcoesSobreTransacoesMostramNomesETrabalhador) {
+  ASSERT_EQ(Tavirel({"run", "TnRuvDPeSocialTransacaoAcoes", "--company", "1", "--param", "pCodigoEmpresa=1"}),
+            kSaidaSucesso)
+      << erros_.str();
+  const std::string saida = saida_.str();
+  const auto linha = [&](const std::string& trecho) {
+    const std::size_t i = saida.find(trecho);
+    if (i == std::string::npos) return std::string();
+    const std::size_t inicio = saida.rfind('\n', i) + 1;
+    return saida.substr(inicio, saida.find('\n', i) - inicio);
+  };
+  const std::pair<const char*, const char*> casos[] = {
+      {"Cadastramento Inicial do Vínculo", "Daniel Rocha"},
+      {"Afastamento Temporário", "Ana Souza"},
+  };
+  for (const auto& [evento, trabalhador] : casos) {
+    const std::string l = linha(evento);
+    EXPECT_THAT(l, HasSubstr(trabalhador)) << saida;
+    EXPECT_THAT(l, ::testing::ContainsRegex("[0-9]{3}\\.[0-9]{3}\\.[0-9]{3}-[0-9]{2}")) << l;
+    EXPECT_THAT(l, HasSubstr("Inclusão"));
+    EXPECT_THAT(l, HasSubstr("Agendada"));
+  }
+  const std::string lote = linha("Lote de eventos");
+  EXPECT_THAT(lote, HasSubstr("Lote"));
+  EXPECT_THAT(lote, Not(::testing::ContainsRegex("[0-9]{3}\\.[0-9]{3}\\.[0-9]{3}-[0-9]{2}")));
+  EXPECT_THAT(linha("Informações do Empregador"), HasSubstr("Processado"));
+}
+
 TEST_F(ComandoListasTransacaoTest, CadaListaMostraSeuStatusEAgeNaLinhaDaChave) {
   const std::string rejeitada = Codigo("S-1005", 3);
   ASSERT_FALSE(rejeitada.empty());

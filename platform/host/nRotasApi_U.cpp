@@ -10,6 +10,7 @@
 #include "nApiModulos_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/values/nFormatarXML_U.h"
 #include "nRotasEnvio_U.h"
 #include "nServidorWeb_U.h"
 #include "nSessoesWeb_U.h"
@@ -192,6 +193,15 @@ TnRespostaWeb ListaDeArquivos(TnPedidoWeb& pedido) {
   return RespostaJSON(R"({"files":)" + lista + "}");
 }
 
+// An XML laid out one element a line; one that does not parse is shown as it came.
+std::string XMLParaLer(const std::string& xml) {
+  try {
+    return fw::FormatXMLData(xml);
+  } catch (const fw::EXMLMalFormado&) {
+    return xml;
+  }
+}
+
 // Only a file this session's context was offered; the id names nothing else.
 TnRespostaWeb BaixarArquivo(TnPedidoWeb& pedido) {
   fw::TnArquivoOferecido arquivo;
@@ -201,12 +211,21 @@ TnRespostaWeb BaixarArquivo(TnPedidoWeb& pedido) {
   std::string disposicao = DisposicaoAnexo(arquivo.nome);
   // "?view=1": a printed document (PDF or HTML) opens in the browser's tab
   // instead of downloading; an HTML one in a sandbox that runs no script and
-  // loads nothing but its own styles and images. Any other file downloads.
+  // loads nothing but its own styles and images. "?view=text": an XML (a
+  // transaction's event) opens as plain text laid out for reading, in the
+  // same sandbox. Any other file downloads.
   const auto ver = pedido.consulta.find("view");
+  const std::string modo = ver == pedido.consulta.end() ? std::string() : ver->second;
   const bool pdf = arquivo.tipo.starts_with("application/pdf"), html = arquivo.tipo.starts_with("text/html");
-  if (ver != pedido.consulta.end() && ver->second == "1" && (pdf || html)) {
+  const bool xml = arquivo.tipo.starts_with("text/xml") || arquivo.tipo.starts_with("application/xml");
+  const bool lerXML = modo == "text" && xml;
+  if ((modo == "1" && (pdf || html)) || lerXML) {
     disposicao.replace(0, std::string_view("attachment").size(), "inline");
-    if (html)
+    if (lerXML) {
+      resposta.corpo = XMLParaLer(resposta.corpo);
+      resposta.tipo = "text/plain; charset=utf-8";
+    }
+    if (html || lerXML)
       resposta.cabecalhos.emplace_back("Content-Security-Policy",
                                        "sandbox; default-src 'none'; style-src 'unsafe-inline'; img-src data:; "
                                        "frame-ancestors 'none'");

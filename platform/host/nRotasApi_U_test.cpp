@@ -79,7 +79,7 @@ class TstRotDocumento : public report::TnDMPowerParam {
     report::TnDMPowerParam::Executar();
     fw::OferecerArquivo("h.html", "<p>Holerite</p>", "text/html; charset=utf-8");
     fw::OferecerArquivo("d.pdf", "%PDF-1.4", "application/pdf");
-    fw::OferecerArquivo("x.xml", "<x/>", "text/xml");
+    fw::OferecerArquivo("x.xml", "<evt><ide>1</ide></evt>", "text/xml");
   }
 };
 
@@ -572,6 +572,38 @@ TEST_F(RotasApiTest, DocumentoImpressoAbreNaAbaSemScripts) {
     EXPECT_THAT(disposicao, ::testing::StartsWith(casos[i].disposicao));
     ASSERT_EQ(politicas.size(), 1u);
     EXPECT_EQ(politicas[0].starts_with("sandbox;"), casos[i].sandbox) << politicas[0];
+  }
+}
+
+// "?view=text" opens an XML to be read: laid out one element a line, as
+// plain text in the sandbox; a file of another kind still downloads.
+TEST_F(RotasApiTest, XMLAbreNaAbaComoTextoArrumado) {
+  const TnSessao ana = Entrar("ana", "senha-da-ana");
+  const json aberto = PedirJSON(ana, "POST", std::string("/api/processes/") + kAcaoDocumento, "{}");
+  const json r = PedirJSON(ana, "POST", "/api/instances/" + aberto["result"]["instance"].get<std::string>() + "/run", "{}");
+  ASSERT_EQ(r["result"]["files"].size(), 3u) << r.dump();
+  struct Caso {
+    std::size_t arquivo;
+    const char* disposicao;
+    const char* tipo;
+  };
+  const Caso casos[] = {{2, "inline;", "text/plain; charset=utf-8"}, {1, "attachment;", "application/pdf"}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(r["result"]["files"][caso.arquivo]["name"].get<std::string>());
+    TnPedidoWeb pedido = teste::PedidoDaSessao(
+        ana, "GET", "/api/files/" + r["result"]["files"][caso.arquivo]["id"].get<std::string>(), {}, true);
+    pedido.consulta["view"] = "text";
+    const TnRespostaWeb lido = servidor_->Atender(std::move(pedido));
+    EXPECT_EQ(lido.status, 200);
+    EXPECT_EQ(lido.tipo, caso.tipo);
+    std::string disposicao, politica;
+    for (const auto& [cabecalho, valor] : lido.cabecalhos) {
+      if (cabecalho == "Content-Disposition") disposicao = valor;
+      if (cabecalho == "Content-Security-Policy" && valor.starts_with("sandbox;")) politica = valor;
+    }
+    EXPECT_THAT(disposicao, ::testing::StartsWith(caso.disposicao));
+    EXPECT_EQ(politica.empty(), caso.arquivo != 2);
+    if (caso.arquivo == 2) EXPECT_EQ(lido.corpo, "<evt>\n  <ide>1</ide>\n</evt>");
   }
 }
 

@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* kSenderSelecao = "Seleção";
 
+}  // namespace
+
 // The choice as the selection keeps it once confirmed, typed.
 fw::TnEscolhaSelecao EscolhaConfirmada(fw::TnDMSelecao& selecao) {
   fw::TnEscolhaSelecao escolha;
@@ -28,6 +30,8 @@ fw::TnEscolhaSelecao EscolhaConfirmada(fw::TnDMSelecao& selecao) {
   selecao.PegarValor("Compet_MENORIGUAL", escolha.competAte);
   return escolha;
 }
+
+namespace {
 
 // The competence range the header shows with the selection: "Competências:
 // 01/2025 a 12/2025"; empty while either end is unset.

@@ -36,6 +36,10 @@ std::optional<fw::TnEscolhaSelecao> SelecaoGuardada(fw::TnDMConexao& conexao, in
 // user selects again. Returns the selection's text, "" when nothing was
 // confirmed, and keeps it for TextoSelecaoRestaurada.
 std::string RestaurarSelecao(fw::TnContextoHost& contexto);
+// The choice the selection holds now (confirmed at this sign-in or restored
+// from the last): what its dialog opens filled with.
+fw::TnEscolhaSelecao EscolhaConfirmada(fw::TnDMSelecao& selecao);
+
 // What the last RestaurarSelecao of the context confirmed ("" nothing).
 std::string TextoSelecaoRestaurada(fw::TnContextoHost& contexto);
 

@@ -12,73 +12,21 @@
 // code editor with its completion, and a formula's insertion menu; a
 // worker's payslip printed from his record and read in the tab it opens in.
 // A screenshot of each step goes to the artifacts folder.
-import { spawn, spawnSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import path from "node:path";
+import { readFileSync } from "node:fs";
 import { chromium } from "playwright-core";
-
-function opcoes(argv) {
-  const o = {};
-  for (let i = 0; i < argv.length; i += 2) o[argv[i].replace(/^--/, "")] = argv[i + 1];
-  for (const nome of ["tavirel", "preload", "web", "artifacts", "chromium"])
-    if (!o[nome]) throw new Error(`falta --${nome}`);
-  return o;
-}
+import { Capturas, HostDeTeste, abrirNoMenu, entrar, esperarValor, opcoes, rodarNoNavegador } from "./host-de-teste.mjs";
 
 const o = opcoes(process.argv.slice(2));
-const pasta = mkdtempSync(path.join(tmpdir(), "tavirel-browser-"));
-const banco = path.join(pasta, "web.fdb");
 // The first start on a database without users creates the administrator and
 // prints its password once: the test signs in with it, as a newcomer does.
+const host = new HostDeTeste(o, "tavirel-browser-", "web.fdb");
 const usuario = "admin";
-let senha = "";
-// Only the host's own children get the test classes.
-const ambiente = { ...process.env, LD_PRELOAD: o.preload, TAVIREL_LOG: path.join(pasta, "tavirel.log") };
-rmSync(o.artifacts, { recursive: true, force: true });  // only this run's captures
-mkdirSync(o.artifacts, { recursive: true });
-
-function tavirel(argumentos, entrada) {
-  const r = spawnSync(o.tavirel, [...argumentos, "--database", banco], { env: ambiente, input: entrada, encoding: "utf8" });
-  if (r.status !== 0) throw new Error(`tavirel ${argumentos.join(" ")}: ${r.stderr || r.stdout}`);
-}
-
-// Starts the host on a free loopback port; resolves to its address.
-function servir() {
-  const filho = spawn(o.tavirel, ["serve", "--database", banco, "--listen", "127.0.0.1:0", "--web", o.web],
-    { env: ambiente, stdio: ["ignore", "pipe", "pipe"] });
-  let saida = "";
-  return new Promise((resolver, rejeitar) => {
-    const limite = setTimeout(() => rejeitar(new Error("o servidor não respondeu: " + saida)), 30000);
-    const ler = (dados) => {
-      saida += dados;
-      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(saida);
-      const primeiro = /criado o administrador admin com a senha (\S+)/.exec(saida);
-      if (primeiro) senha = primeiro[1];
-      if (m) {
-        clearTimeout(limite);
-        resolver({ filho, endereco: `http://127.0.0.1:${m[1]}/` });
-      }
-    };
-    filho.stdout.on("data", ler);
-    filho.stderr.on("data", ler);
-    filho.on("exit", (codigo) => rejeitar(new Error(`o servidor saiu (${codigo}): ${saida}`)));
-  });
-}
-
-let passo = 0;
-async function foto(pagina, nome) {
-  passo += 1;
-  await pagina.screenshot({ path: path.join(o.artifacts, `${String(passo).padStart(2, "0")}-${nome}.png`), fullPage: true });
-}
+const capturas = new Capturas(o.artifacts);
+const tavirel = (argumentos, entrada) => host.tavirel(argumentos, entrada);
+const foto = (pagina, nome) => capturas.foto(pagina, nome);
 
 async function testar(pagina, endereco) {
-  await pagina.goto(endereco);
-  await pagina.fill("#entrar [name=user]", usuario);
-  await pagina.fill("#entrar [name=password]", senha);
-  await pagina.click("#entrar button[type=submit]");
-  await pagina.waitForSelector("#aplicacao:not([hidden])");
-  await pagina.waitForSelector("#arvore-menu summary");
+  await entrar(pagina, endereco, usuario, host.senha);
   await foto(pagina, "entrou");
 
   // The selection: the company picked from its list by a word of its name
@@ -592,20 +540,6 @@ async function testarSequencia(pagina) {
   await foto(pagina, "sequencia-parametros");
 }
 
-// Opens a menu item through its categories (of the same name, the one that
-// holds it), each opened once.
-async function abrirNoMenu(pagina, categorias, action) {
-  const item = `a[data-action=${action}]`;
-  let ramo = pagina.locator("#arvore-menu > ul");
-  for (const legenda of categorias) {
-    const no = ramo.locator(":scope > li > details").filter({ has: pagina.locator(item) })
-      .filter({ has: pagina.locator(":scope > summary", { hasText: new RegExp(`^${legenda}$`) }) });
-    if ((await no.getAttribute("open")) === null) await no.locator(":scope > summary").click();
-    ramo = no.locator(":scope > ul");
-  }
-  await ramo.locator(item).click();
-}
-
 // The screen shows what the server allows: a consultation offers no editing
 // buttons, and a detail's tab follows what the current row shows.
 async function testarPermitido(pagina) {
@@ -874,17 +808,6 @@ async function testarEditorTexto(pagina) {
     throw new Error("a legenda do seletor: " + (await legenda.textContent()));
 }
 
-// The value a field comes to show (the server's rules answer after a field
-// is left).
-// A loaded machine answers slowly: up to 30 s, as the other waits.
-async function esperarValor(campo, valor) {
-  for (let i = 0; i < 300; i++) {
-    if ((await campo.inputValue()) === valor) return;
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  throw new Error(`${await campo.getAttribute("name")}: ${await campo.inputValue()} em vez de ${valor}`);
-}
-
 // Types a panel item and leaves it until the panel shows `mostrado` and
 // still shows it a moment later (a late redraw may wipe what was typed: the
 // clerk types it again).
@@ -1130,6 +1053,8 @@ async function testarHoleriteDaFicha(pagina) {
   const { tela, eventos } = await abrirEventosDeBruno(pagina);
   const linhaLiquido = eventos.locator("table.grade tbody tr", { hasText: "Líquido" }).first();
   await linhaLiquido.waitFor();
+  // The headers are read once the grid has drawn them (its rows can come first).
+  await eventos.locator("table.grade thead th").filter({ hasText: /^\s*Valor\s*$/ }).first().waitFor();
   const cabecalhos = (await eventos.locator("table.grade thead th").allTextContents()).map((t) => t.trim());
   const coluna = cabecalhos.indexOf("Valor");
   if (coluna < 0) throw new Error("a grade dos eventos não tem a coluna Valor: " + cabecalhos.join("|"));
@@ -1145,7 +1070,7 @@ async function testarHoleriteDaFicha(pagina) {
   const texto = await aba.locator("body").innerText();
   for (const esperado of ["Bruno Lima", "Valor Líquido", liquido])
     if (!texto.includes(esperado)) throw new Error(`o holerite aberto não traz ${esperado}: ${texto.slice(0, 400)}`);
-  await aba.screenshot({ path: path.join(o.artifacts, `${String(++passo).padStart(2, "0")}-holerite-aberto.png`), fullPage: true });
+  await aba.screenshot({ path: capturas.proxima("holerite-aberto"), fullPage: true });
   await aba.close();
   await processo.locator(".arquivos a", { hasText: /^holerites_.*\.html$/ }).waitFor();
   await foto(pagina, "holerite-impresso");
@@ -1258,7 +1183,6 @@ async function testarVincularRecibos(pagina) {
   await foto(pagina, "vincular-recibo-digitado");
 }
 
-let servidor = null;
 // The download periods' screen: its status cards with the demo's counts, the
 // status drawn as a badge, a card's click listing its periods; and the fixed
 // notice above the scheduling's parameters.
@@ -1304,53 +1228,24 @@ async function testarMenuAreaTrabalho(pagina) {
   await foto(pagina, "area-trabalho-entrada");
 }
 
-let navegador = null;
-let codigo = 0;
-try {
-  tavirel(["db", "init", "--demo"]);
-  servidor = await servir();
-  if (!senha) throw new Error("o primeiro início não mostrou a senha do administrador");
-  navegador = await chromium.launch({ executablePath: o.chromium, headless: true, args: ["--no-sandbox"] });
-  const pagina = await navegador.newPage({ viewport: { width: 1280, height: 860 }, locale: "pt-BR", acceptDownloads: true });
-  pagina.setDefaultTimeout(20000);
-  const errosDaPagina = [];
-  pagina.on("pageerror", (e) => errosDaPagina.push(e.message));
-  try {
-    await testar(pagina, servidor.endereco);
-    await testarSequencia(pagina);
-    await testarDownloadXML(pagina);
-    await testarPermitido(pagina);
-    await testarTeclado(pagina);
-    await testarErrosJuntos(pagina);
-    await testarTelefone(pagina);
-    await testarEditorTexto(pagina);
-    await testarReciboFerias(pagina);
-    await testarProgFerias(pagina);
-    await testarCalculoProgFerias(pagina);
-    await testarFichaFinanceira(pagina);
-    await testarHoleriteDaFicha(pagina);
-    await testarFeriasColetivas(pagina);
-    await testarRescisao(pagina);
-    await testarCalculoRescisao(pagina);
-    await testarLimparDebitosGPS(pagina);
-    await testarVincularRecibos(pagina);
-    await testarMenuAreaTrabalho(pagina);
-  } catch (e) {
-    await foto(pagina, "falha").catch(() => {});
-    throw e;
-  }
-  if (errosDaPagina.length) throw new Error("erros de script na página: " + errosDaPagina.join("; "));
-  console.log(`ok: ${passo} passos, capturas em ${o.artifacts}`);
-} catch (e) {
-  console.error("FALHOU:", e.message);
-  codigo = 1;
-} finally {
-  if (navegador) await navegador.close().catch(() => {});
-  if (servidor) {
-    servidor.filho.removeAllListeners("exit");
-    servidor.filho.kill("SIGTERM");
-    await new Promise((r) => servidor.filho.once("exit", r));
-  }
-  rmSync(pasta, { recursive: true, force: true });
-}
-process.exit(codigo);
+await rodarNoNavegador(o, host, capturas, chromium, async (pagina, servidor) => {
+  await testar(pagina, servidor.endereco);
+  await testarSequencia(pagina);
+  await testarDownloadXML(pagina);
+  await testarPermitido(pagina);
+  await testarTeclado(pagina);
+  await testarErrosJuntos(pagina);
+  await testarTelefone(pagina);
+  await testarEditorTexto(pagina);
+  await testarReciboFerias(pagina);
+  await testarProgFerias(pagina);
+  await testarCalculoProgFerias(pagina);
+  await testarFichaFinanceira(pagina);
+  await testarHoleriteDaFicha(pagina);
+  await testarFeriasColetivas(pagina);
+  await testarRescisao(pagina);
+  await testarCalculoRescisao(pagina);
+  await testarLimparDebitosGPS(pagina);
+  await testarVincularRecibos(pagina);
+  await testarMenuAreaTrabalho(pagina);
+});

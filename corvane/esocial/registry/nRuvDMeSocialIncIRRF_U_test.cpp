@@ -166,11 +166,11 @@ TEST(TabelasESocialMenu, AcoesComCategoriaLegendaOrdemEDireito) {
        "Consultar - Associar valor do ESocial a sua descrição", 0, false, ""},
       {"TnRuvDMMensagemSistemaESocial", "01 Cadastros\\060 Outros", "Códigos de Ocorrência do eSocial", 100, true, ""},
       {"TnRuvDCMensagemSistemaESocial", "01 Cadastros\\00 Consultas", "Códigos de Ocorrência", 0, false, ""},
-      {"TnRuvDMeSocialLTipoEventoHISTEMP", "01 Cadastros\\000 Consulta", "eSocialLTipoEventoHISTEMP", 1, true, ""},
-      {"TnRuvDCeSocialLTipoEventoHISTEMP", "01 Cadastros\\000 Consulta", "eSocialLTipoEventoHISTEMP", 1, false, ""},
-      {"TnRuvDMFaseamentoeSocial", "01 Cadastros\\000 Consulta", "FaseamentoeSocial", 1, true, ""},
-      {"TnRuvDMeSocialFaseamento", "01 Cadastros\\000 Consulta", "eSocialFaseamento", 1, true, ""},
-      {"TnRuvDCeSocialFaseamento", "01 Cadastros\\000 Consulta", "eSocialFaseamento", 1, false, ""},
+      {"TnRuvDMeSocialLTipoEventoHISTEMP", "01 Cadastros\\000 Consulta", "Tipos de Evento eSocial dos Históricos", 1, true, ""},
+      {"TnRuvDCeSocialLTipoEventoHISTEMP", "01 Cadastros\\000 Consulta", "Tipos de Evento eSocial dos Históricos", 1, false, ""},
+      {"TnRuvDMFaseamentoeSocial", "01 Cadastros\\000 Consulta", "Faseamento eSocial da Empresa", 1, true, ""},
+      {"TnRuvDMeSocialFaseamento", "01 Cadastros\\000 Consulta", "Faseamento do eSocial", 1, true, ""},
+      {"TnRuvDCeSocialFaseamento", "01 Cadastros\\000 Consulta", "Faseamento do eSocial", 1, false, ""},
   });
 }
 
@@ -193,7 +193,7 @@ TEST(TabelasESocialMenu, SemMenuEOTipoDoFaseamento) {
   const TnAction* a = lista.FindAction("actTnRuvDCFaseamentoeSocial");
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->Categoria(), "01 Cadastros\\000 Consulta");
-  EXPECT_EQ(a->Caption(), "FaseamentoeSocial");
+  EXPECT_EQ(a->Caption(), "Faseamento eSocial da Empresa");
   EXPECT_FALSE(a->ControlaDireito());
 }
 

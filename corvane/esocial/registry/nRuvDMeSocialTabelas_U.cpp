@@ -63,27 +63,32 @@ constexpr TnFatosClasse kFatosConsultaValorDescricao =
                                       .caption = "Consultar - Associar valor do ESocial a sua descrição",
                                       .direito = kNaoControlado});
 
+// The tables' own captions, in the words a person reads in the menu.
+constexpr std::string_view kCaptionTipoEventoHistEmp = "Tipos de Evento eSocial dos Históricos";
+constexpr std::string_view kCaptionFaseamentoEmpresa = "Faseamento eSocial da Empresa";
+constexpr std::string_view kCaptionFaseamento = "Faseamento do eSocial";
+
 constexpr TnFatosClasse kFatosTipoEventoHistEmp{
     .categoria = menu::kConsultaCadastros,
-    .caption = "eSocialLTipoEventoHISTEMP",
+    .caption = kCaptionTipoEventoHistEmp,
     .ordem = 1,
     .tabela = "ESOCIALTIPOEVENTOHISTEMP",
     .sql = "SELECT T.* FROM ESOCIALTIPOEVENTOHISTEMP T ORDER BY T.TIPOEVENTO, T.TIPOEVENTOESOCIAL"};
 constexpr TnFatosClasse kFatosConsultaTipoEventoHistEmp =
     ConsultaDe(kFatosTipoEventoHistEmp, {.categoria = menu::kConsultaCadastros,
-                                         .caption = "eSocialLTipoEventoHISTEMP",
+                                         .caption = kCaptionTipoEventoHistEmp,
                                          .ordem = 1,
                                          .direito = kNaoControlado});
 
 constexpr TnFatosClasse kFatosFaseamentoEmpresa{
     .categoria = menu::kConsultaCadastros,
-    .caption = "FaseamentoeSocial",
+    .caption = kCaptionFaseamentoEmpresa,
     .ordem = 1,
     .tabela = "FASEAMENTOESOCIAL",
     .sql = "SELECT T.* FROM FASEAMENTOESOCIAL T ORDER BY T.CODIGOEMPRESA, T.TABELA, T.CODIGOESTAB"};
 constexpr TnFatosClasse kFatosConsultaFaseamentoEmpresa = [] {
   TnFatosClasse f = ConsultaDe(kFatosFaseamentoEmpresa, {.categoria = menu::kConsultaCadastros,
-                                                         .caption = "FaseamentoeSocial",
+                                                         .caption = kCaptionFaseamentoEmpresa,
                                                          .ordem = 1,
                                                          .direito = kNaoControlado});
   f.tipoObjeto = kTipoClasseCadastro;
@@ -92,13 +97,13 @@ constexpr TnFatosClasse kFatosConsultaFaseamentoEmpresa = [] {
 
 constexpr TnFatosClasse kFatosFaseamento{
     .categoria = menu::kConsultaCadastros,
-    .caption = "eSocialFaseamento",
+    .caption = kCaptionFaseamento,
     .ordem = 1,
     .tabela = "ESOCIALFASEAMENTO",
     .sql = "SELECT T.* FROM ESOCIALFASEAMENTO T ORDER BY T.TIPOAMBIENTE, T.CODIGOFASEAMENTO, T.TIPOEVENTO"};
 constexpr TnFatosClasse kFatosConsultaFaseamento = ConsultaDe(
     kFatosFaseamento,
-    {.categoria = menu::kConsultaCadastros, .caption = "eSocialFaseamento", .ordem = 1, .direito = kNaoControlado});
+    {.categoria = menu::kConsultaCadastros, .caption = kCaptionFaseamento, .ordem = 1, .direito = kNaoControlado});
 }  // namespace
 
 }  // namespace corvane

@@ -51,9 +51,15 @@ std::vector<std::string_view> Niveis(std::string_view categoria) {
   return niveis;
 }
 
+// Categories of one caption at one level are one ("03 Consultas" and
+// "06 Consultas"): the lowest number orders it.
 TnNoMenu& Categoria(TnNoMenu& pai, std::string_view nivel) {
+  const std::string caption = PegarPaiInfo(nivel);
   for (auto& filho : pai.filhos)
-    if (filho->EhCategoria() && IguaisSemCaixa(filho->nivel, nivel)) return *filho;
+    if (filho->EhCategoria() && IguaisSemCaixa(filho->caption, caption)) {
+      if (NumeroOrdem(nivel) < NumeroOrdem(filho->nivel)) filho->nivel = std::string(nivel);
+      return *filho;
+    }
   auto no = std::make_unique<TnNoMenu>();
   no->nivel = std::string(nivel);
   no->caption = PegarPaiInfo(nivel);
@@ -61,8 +67,18 @@ TnNoMenu& Categoria(TnNoMenu& pai, std::string_view nivel) {
   return *pai.filhos.back();
 }
 
+// The top category of the actions that carry a right and are opened by
+// name only (by other screens, never by a person from the menu).
+constexpr std::string_view kCategoriaInterna = "Interno";
+
+bool CategoriaInterna(std::string_view categoria) {
+  const std::vector<std::string_view> niveis = Niveis(categoria);
+  return !niveis.empty() && IguaisSemCaixa(PegarPaiInfo(niveis.front()), kCategoriaInterna);
+}
+
 bool VaiAoMenu(const TnAction& action) {
-  return !action.Categoria().empty() && !action.SemMenu() && action.CriarMenu();
+  return !action.Categoria().empty() && !action.SemMenu() && action.CriarMenu() &&
+         !CategoriaInterna(action.Categoria());
 }
 
 bool AntesNoMenu(const std::unique_ptr<TnNoMenu>& a, const std::unique_ptr<TnNoMenu>& b) {

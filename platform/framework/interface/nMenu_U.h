@@ -2,8 +2,11 @@
 // The main menu: the tree the host builds from the registered classes'
 // actions. Category paths split on "\" into levels; a level's order number
 // ("02 Funcionários") sorts it and is left out of what is shown
-// ("Funcionários"). Under a category, subcategories come first (by order
-// number, then name), then items (by order value, then caption).
+// ("Funcionários"); levels of one caption under one parent are one category,
+// ordered by the lowest of their numbers. Under a category, subcategories
+// come first (by order number, then name), then items (by order value, then
+// caption). What sits under the top level "Interno" is opened by name only
+// and never shows.
 #include <functional>
 #include <memory>
 #include <string>

@@ -140,6 +140,39 @@ TEST_F(ArvoreMenuTest, TheFlatListHasFullPathsAndTheSearchIgnoresCaseAndAccents)
   EXPECT_TRUE(arvore.Buscar("folha").empty());
 }
 
+// What the libraries' categories hold: one caption under several numbers at
+// one level, and the internal actions opened by name only.
+TEST(ArvoreMenuCategoriasTest, OneCaptionAtOneLevelIsOneCategoryAndInternalActionsNeverShow) {
+  TnActionList lista;
+  Acao(lista, "actTnCustos", "07 Consultas\\010 Custos", "Custos");
+  Acao(lista, "actTnFichas", "03 Consultas", "Fichas");
+  Acao(lista, "actTnResumo", "06 consultas", "Resumo");
+  Acao(lista, "actTnUtil", "08 Utilitários", "Correção");
+  Acao(lista, "actTnUtil2", "05 Utilitários\\140 Correção", "Reprocessar");
+  Acao(lista, "actTnBase", "00 Interno", "Recibo Base");
+  Acao(lista, "actTnImportar", "00 Interno\\Importação", "Importar XML");
+  Acao(lista, "actTnCargo", "01 Cadastros", "Cargos");
+  TnArvoreMenu arvore(lista);
+  EXPECT_EQ(arvore.Texto(),
+            "Cadastros\n"
+            "  Cargos [actTnCargo]\n"
+            "Consultas\n"  // at 03, the lowest of its numbers
+            "  Custos\n"
+            "    Custos [actTnCustos]\n"
+            "  Fichas [actTnFichas]\n"
+            "  Resumo [actTnResumo]\n"
+            "Utilitários\n"
+            "  Correção\n"
+            "    Reprocessar [actTnUtil2]\n"
+            "  Correção [actTnUtil]\n");
+  EXPECT_TRUE(arvore.Buscar("recibo base").empty());
+  EXPECT_TRUE(arvore.Buscar("importar").empty());
+  // Switched off by its caption, the one category is off whatever its number.
+  EXPECT_EQ(arvore.EdEnabledMenu("Consultas", false), 1);
+  EXPECT_FALSE(arvore.ActionAlcancavel(*lista.FindAction("actTnResumo")));
+  EXPECT_TRUE(arvore.ActionAlcancavel(*lista.FindAction("actTnBase")));  // opened by name, as before
+}
+
 // A payroll class and a fiscal lookup twin, as units register them.
 class TnDMFolha : public TnDM {
  public:
