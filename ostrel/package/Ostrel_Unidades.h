@@ -35,4 +35,6 @@
   U(nRuvDMeSocialCfgServico_U) \
   U(nRuvDMLogMonitorTransmissao_U) \
   U(nDPLogMonitorTransmissaoEvento_U) \
-  U(nRuvDPExclusaoESocialTransacao_U)
+  U(nRuvDPExclusaoESocialTransacao_U) \
+  U(nRuvDPAreaTrabalhoeSocial_U) \
+  U(nRuvDPeSocialEstrutura_U)
