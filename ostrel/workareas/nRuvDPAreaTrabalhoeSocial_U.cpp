@@ -59,8 +59,10 @@ void TnRuvDPAreaTrabalhoeSocial::DepoisConfigurar() {
   FControleAreaTrabalho = std::make_unique<TnRuvControleAreaTrabalhoeSocial>(*FForm, this);
   FControleAreaTrabalho->Iniciar();
   FForm->FormShow();
-  if (robo)
+  if (robo) {
     for (const std::string& alerta : ConfiguracaoRobo()->AlertasEnvio()) MsgTree(TnTipoMensagem::Aviso, alerta);
+    MostrarMensagens();
+  }
   // An information box with "Ok" alone: told, nothing to decide.
   if (!fw::ModoTeste() && !ModoTeste()) nShowMessage(kMsgAreaDescontinuada);
 }

@@ -216,6 +216,52 @@ TEST_P(AreaTrabalhoeSocialTeste, CargaInicialEProducao) {
   EXPECT_TRUE(area.Form().Acao("nacEventoIniciaisTabela")->OnExecute());
 }
 
+// The automation product's alerts show only when it is active with one of
+// the S-1299 classes.
+class TnRoboFalso : public ITnConfiguracaoRobo {
+ public:
+  TnRoboFalso(bool ativo, std::string classe) : ativo_(ativo), classe_(std::move(classe)) {}
+  bool Ativo() const override { return ativo_; }
+  bool ClasseAtiva(const std::string& classe) const override { return classe == classe_; }
+  std::vector<std::string> AlertasEnvio() const override { return {"Fechamento S-1299 pendente"}; }
+
+ private:
+  bool ativo_;
+  std::string classe_;
+};
+
+TEST_P(AreaTrabalhoeSocialTeste, AlertasDoRoboSoComS1299Ativo) {
+  struct Caso {
+    bool ativo;
+    const char* classe;
+    bool mostra;
+  };
+  for (const Caso& c : {Caso{true, "TnClasseS1299", true}, Caso{true, "TnDecimoClasseS1299", true},
+                        Caso{false, "TnClasseS1299", false}, Caso{true, "TnClasseS1200", false}}) {
+    SCOPED_TRACE(c.classe);
+    DefinirConfiguracaoRobo(std::make_shared<TnRoboFalso>(c.ativo, c.classe));
+    auto& roteiro = Responder();
+    Abrir<TnRuvDPAreaTrabalhoeSocial>("TnRuvDPAreaTrabalhoeSocial");
+    EXPECT_EQ(roteiro.ArvoresMostradas().size(), c.mostra ? 1u : 0u);
+    if (c.mostra && !roteiro.ArvoresMostradas().empty())
+      EXPECT_NE(roteiro.ArvoresMostradas()[0].find("Fechamento S-1299 pendente"), std::string::npos);
+    DestruirDMDefinitivo("TnRuvDPAreaTrabalhoeSocial");
+  }
+  DefinirConfiguracaoRobo(nullptr);
+}
+
+// The speed-up runs the company's transmission; whatever its end, the
+// action is enabled again.
+TEST_P(AreaTrabalhoeSocialTeste, AgilizarReabilitaAAcao) {
+  auto& area = Area();
+  try {
+    area.ExecutarItemNavegacao("Agilizar Envio/Consulta");
+  } catch (const std::exception&) {
+    // A run that fails goes on to the host.
+  }
+  EXPECT_TRUE(area.Form().Acao("nacAgilizarEnvioConsultaTransacoes")->Enabled());
+}
+
 TAVIREL_NOS_DOIS_MOTORES(AreaTrabalhoeSocialTeste);
 
 }  // namespace
