@@ -8,7 +8,7 @@
 // drawn as bars of their slices. And a screen's trees: each node a button
 // that picks it. What an item asks to open opens as any request does.
 import { naInstancia, operar } from "./api.js";
-import { el, semAcelerador } from "./dom.js";
+import { el, estilizar, semAcelerador } from "./dom.js";
 import { caixaDeGrade, desenharGrade } from "./grade.js";
 import { abrirAction, abrirProcessoPedido, podeSairDaTela } from "./rotas.js";
 
@@ -53,7 +53,11 @@ export class AreaNavegacao {
     const atual = abas.find((a) => a.name === n.tab);
     const conteudo = el("div", { class: "conteudo-aba" });
     if (atual) this.desenharAba(conteudo, atual);
-    this.raiz.replaceChildren(paginas, el("div", { class: "corpo-area" }, grupos, el("div", { class: "detalhes-area" }, barraAbas, conteudo)));
+    // The bar on the left of the tabs (the page's style sheet may place them otherwise).
+    estilizar(grupos, { flex: "0 0 16em" });
+    const detalhes = estilizar(el("div", { class: "detalhes-area" }, barraAbas, conteudo), { flex: "1 1 auto", minWidth: "0" });
+    this.raiz.replaceChildren(paginas, estilizar(el("div", { class: "corpo-area" }, grupos, detalhes),
+      { display: "flex", gap: "1em", alignItems: "flex-start" }));
   }
 
   desenharAba(lugar, aba) {
@@ -108,7 +112,8 @@ function desenharGrafico(g) {
   const total = g.slices.reduce((s, f) => s + f.value, 0);
   return el("figure", { class: "grafico" }, el("figcaption", { text: g.title }),
     g.slices.length ? el("ul", {}, g.slices.map((f) => el("li", {}, el("span", { class: "rotulo", text: `${f.label}: ${f.value}` }),
-      el("span", { class: "barra-grafico", style: `display:inline-block;height:0.8em;background:#3b7dd8;width:${total ? Math.round((100 * f.value) / total) : 0}%` }))))
+      estilizar(el("span", { class: "barra-grafico" }), { display: "inline-block", height: "0.8em", background: "#3b7dd8",
+        width: `${total ? Math.round((100 * f.value) / total) : 0}%` }))))
       : el("p", { text: "Nenhum registro" }));
 }
 

@@ -35,7 +35,8 @@ std::string CaptionDoModulo(const TnDM& dm) {
 TnRuvControleTela::TnRuvControleTela(report::TnNavegacaoAreaTrabalho& page) : FPage(page) {}
 
 TnRuvControleTela::~TnRuvControleTela() {
-  if (!FDM) return;
+  // A module another screen freed, or one the context is ending, is left alone.
+  if (!FDM || InstanciasDMAtual().Usos(*FDM) == 0) return;
   if (FDmScroll) FDM->nClientDataSet().AfterScroll.Remover(FDmScroll);
   // Only this tab's use of the module is released: another screen of the
   // person that holds it keeps it.
