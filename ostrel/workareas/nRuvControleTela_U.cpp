@@ -11,6 +11,7 @@
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nFormatarXML_U.h"
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -107,14 +108,39 @@ void TnRuvControleTela::MontaExibicaoArquivo() {
   const int empresa = ds.FieldByName("CODIGOEMPRESA").ComoInteger();
   const std::int64_t transacao = ds.FieldByName("CODIGOESOCIALTRANSACAO").ComoInt64();
   CarregarCursoresEvento(empresa, std::to_string(transacao), evento);
-  // The fields the event carries, as its stored XML holds them.
-  const std::string xml = bookkeeping::LerXMLTransacao(TnContextoHost::Atual().Conexao(), empresa, transacao);
-  if (xml.empty()) return;
-  try {
-    FRichEdit = FormatXMLData(xml);
-  } catch (const EXMLMalFormado&) {
-    FRichEdit = xml;
+  TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
+  // The fields the event carries, as its stored XML holds them; before the
+  // XML is made, the transaction's data row the event is built from.
+  const std::string xml = bookkeeping::LerXMLTransacao(conexao, empresa, transacao);
+  if (!xml.empty()) {
+    try {
+      FRichEdit = FormatXMLData(xml);
+    } catch (const EXMLMalFormado&) {
+      FRichEdit = xml;
+    }
+    return;
   }
+  FRichEdit = CamposDaTransacao(conexao, empresa, transacao, evento);
+}
+
+std::string TnRuvControleTela::CamposDaTransacao(TnDMConexao& conexao, int empresa, std::int64_t transacao,
+                                                 const std::string& evento) {
+  std::unique_ptr<bookkeeping::TnEventoESocial> objeto;
+  try {
+    objeto = bookkeeping::TnESocial().Evento(empresa, evento);
+  } catch (const std::exception&) {
+    return {};  // an event the layer does not know shows nothing
+  }
+  if (!objeto) return {};
+  const auto linha = conexao.Abrir(objeto->GetSQLPadrao(), {{"CODIGOEMPRESA", empresa}, {"CODIGOESOCIALTRANSACAO", transacao}});
+  if (linha->IsEmpty()) return {};
+  linha->First();
+  std::string texto;
+  for (int i = 0; i < linha->FieldCount(); ++i) {
+    const TnField& campo = linha->Fields(i);
+    if (!campo.EhNulo()) texto += campo.Nome() + ": " + campo.ComoString() + "\n";
+  }
+  return texto;
 }
 
 void TnRuvControleTela::Descrever(TnAbaArea& aba) const {

@@ -9,6 +9,7 @@
 // viewer, filled when "Visualizar XML" is pressed and kept until the row
 // changes. Or the charts tab ("Grafico"), holding the area's charts.
 // Freeing the control releases the module it opened.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/framework/modules/nAreaNavegacao_U.h"
 
 namespace fw {
+class TnDMConexao;
 class TnDM;
 class TnDMClientDataSet;
 }  // namespace fw
@@ -57,6 +59,11 @@ class TnRuvControleTela {
 
   // The tab's caption from a module caption.
   static std::string CaptionDaAba(const std::string& captionForm);
+  // "CAMPO: valor" lines of the data row an event of the transaction is
+  // built from (its null fields left out); "" for an event the layer does
+  // not know or a transaction without its row.
+  static std::string CamposDaTransacao(fw::TnDMConexao& conexao, int empresa, std::int64_t transacao,
+                                       const std::string& evento);
 
  protected:
   virtual void ConfigurarPainelOrigem();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "nRuvActionsEventosIniciaisAreaTrabalho_U.h"
+#include "platform/bookkeeping/nCompactacaoXML_U.h"
 #include "platform/bookkeeping/nEscrituracaoPorEmpresa_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -214,6 +215,32 @@ TEST_P(AreaTrabalhoeSocialTeste, CargaInicialEProducao) {
   auto& area = Area();
   EXPECT_FALSE(area.Form().Acao("nactGerarEventosIniciais")->OnExecute());
   EXPECT_TRUE(area.Form().Acao("nacEventoIniciaisTabela")->OnExecute());
+}
+
+// "Visualizar XML" fills the viewer with the stored XML of the current row,
+// laid out; the row's origin shows beside it; a later press without the
+// button keeps what was shown.
+TEST_P(AreaTrabalhoeSocialTeste, VisualizarXmlMostraOsCamposDoEvento) {
+  Esvaziar({"ESOCIALTRANSACAO"});
+  Transacao(1, 3);
+  Contexto().Conexao().Executar("UPDATE ESOCIALTRANSACAO SET ORIGEMTRANSACAO = 'Cadastro de rubricas' WHERE CODIGOESOCIALTRANSACAO = 1");
+  bookkeeping::GravarXMLTransacao(Contexto().Conexao(), 1, 1, "<eSocial><evtTabRubrica><codRubr>100</codRubr></evtTabRubrica></eSocial>");
+  auto& area = Area();
+  area.ExecutarItemNavegacao("Rejeitadas");
+  auto aba = [&] {
+    for (const TnAbaArea& a : Eventos(area))
+      if (a.nome == "TnRuvDMeSocialTransacaoRej") return a;
+    return TnAbaArea{};
+  };
+  EXPECT_EQ(aba().tituloVisualizador, "Informações dos Campos para o XML");
+  EXPECT_TRUE(aba().textoVisualizador.empty());
+  EXPECT_EQ(aba().origem, "Cadastro de rubricas");
+  area.VisualizarXmlAba("TnRuvDMeSocialTransacaoRej");
+  EXPECT_EQ(aba().tituloVisualizador, "Informações dos Campos para o XML - Evento S-1010");
+  EXPECT_NE(aba().textoVisualizador.find("  <evtTabRubrica>"), std::string::npos) << aba().textoVisualizador;
+  // Scrolling waits for the button again; the text stays.
+  area.Controle().Tela("TnRuvDMeSocialTransacaoRej")->AfterScroll();
+  EXPECT_NE(aba().textoVisualizador.find("<codRubr>100</codRubr>"), std::string::npos);
 }
 
 // The automation product's alerts show only when it is active with one of
