@@ -114,6 +114,10 @@ TEST_P(AreaTrabalhoeSocialTeste, AtualizarTotalizadoresEscreveAsContagens) {
   EXPECT_FALSE(bookkeeping::FeSocialPorEmpresa());
   area.ExecutarItemNavegacao("ActAtualizarTotalizadores");
   EXPECT_EQ(Caption(area, "navBAgendadas"), "Agendadas (3)");
+  // A refresh of the process counts again.
+  Transacao(9, 0);
+  EXPECT_EQ(AtualizarDM("TnRuvDPAreaTrabalhoeSocial"), 1);
+  EXPECT_EQ(Caption(area, "navBAgendadas"), "Agendadas (4)");
 }
 
 // Running an open tab's item selects it without a second tab; closing a
