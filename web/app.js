@@ -10,7 +10,8 @@
 //   cadastro.js   a registry screen, with its parts formulario.js, memo.js, acoes.js,
 //                 paineis.js, lookups.js and detalhes.js
 //   processos.js  a process screen, with its wizard (assistentes.js) and what its run
-//                 said (mensagens.js)
+//                 said (mensagens.js), a navigation area's bar and tabs and a
+//                 screen's trees (areanavegacao.js)
 import { TelaCadastro } from "./cadastro.js";
 import { TelaProcesso } from "./processos.js";
 import { registrarTelas } from "./rotas.js";

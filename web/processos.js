@@ -1,7 +1,8 @@
 // A process screen: its parameter panel (in groups; a folder chosen as
 // files sent to the session), the run with its progress bar, the message
 // tree, the files and pages it offered (a report's document opened in a tab
-// of its own), a work area's menu, and a grid
+// of its own), a work area's menu (a navigation area's bar and tabs, a
+// screen's trees: areanavegacao.js), and a grid
 // process's grids (gauges, filters, tools, cards; ticks, typed cells, a
 // row's actions, its delete, new rows) drawn by the one grid renderer. The
 // wizard a run builds is assistentes.js's, a part of this screen.
@@ -9,6 +10,7 @@ import { http, liberarInstancia, naInstancia, operar } from "./api.js";
 import { el, juntarPartes, limparErrosEntradas, marcarErroEntrada } from "./dom.js";
 import { caixaDeGrade, desenharGrade, focarSelecionada, novaLinha, ordenarNaPagina, proximaOrdem } from "./grade.js";
 import { AssistenteProcesso } from "./assistentes.js";
+import { AreaNavegacao, desenharArvores } from "./areanavegacao.js";
 import { arvoreMensagens, listaArquivos, listaEnderecos } from "./mensagens.js";
 import { desenharWidgets, montarItemParametro, textoItemParametro } from "./paineis.js";
 import { abrirAction, abrirProcessoPedido, fecharTela, podeSairDaTela } from "./rotas.js";
@@ -53,6 +55,9 @@ export class TelaProcesso {
     this.painel.before(this.widgets);
     this.desenharWidgetsProcesso(descricao.widgets);
     this.desenharMenu(descricao.menu);
+    // A navigation work area's bar and tabs, a screen's trees (areanavegacao.js).
+    if (descricao.navigation) this.painel.before(new AreaNavegacao(this, descricao.navigation).raiz);
+    if (descricao.trees) this.painel.before(desenharArvores(this, descricao.trees));
     this.desenharParametros(descricao.params);
     // A screen that lists its rows from the start shows them at once.
     if (descricao.widgets && (descricao.widgets.cards || []).length) this.naGrade("grids", {});

@@ -45,4 +45,6 @@
   U(nRuvDPEFDReinfFechamentoReaberturaPeriodicos_U) \
   U(nRuvDPEFDReinfReiniciarAmbiente_U) \
   U(nRuvDPEFDReinfExclusaoTransacao_U) \
-  U(nRuvDMEFDReinfTransacaoCloud_U)
+  U(nRuvDMEFDReinfTransacaoCloud_U) \
+  U(nRuvDPAreaTrabalhoeSocial_U) \
+  U(nRuvDPeSocialEstrutura_U)

@@ -434,7 +434,7 @@ json Aplicar(fw::TnContextoHost& contexto, const json& corpo) {
 json Fechar(fw::TnContextoHost& contexto, const json& corpo) {
   TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
   fw::TnDM* dm = instancia.dm;
-  const bool proprio = instancia.mestre == nullptr && !instancia.doWizard;
+  const bool proprio = instancia.mestre == nullptr && !instancia.doWizard && !instancia.daArea;
   contexto.Servico<TnInstanciasWeb>().porId.erase(Texto(corpo, "instance"));
   if (proprio) fw::InstanciasDM(contexto).DestruirDM(dm);  // its details go with it when freed
   return json::object();

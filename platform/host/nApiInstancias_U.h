@@ -57,6 +57,9 @@ struct TnInstanciaWeb {
   // never saved nor deleted from the web (the process writes what it holds),
   // and freed by the process, not by the client.
   bool doWizard = false;
+  // A navigation work area's tab's module: freed by the area when the tab
+  // closes, never by the client.
+  bool daArea = false;
 };
 
 // The instances of a context, by id (a service of the context).

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "nApiAreaNavegacao_U.h"
 #include "nApiAssistente_U.h"
 #include "nApiCadastro_U.h"
 #include "nApiEditorTexto_U.h"
@@ -30,6 +31,7 @@ const api::TnTabelaApi& TabelaApi() {
     api::AdicionarOperacoesCadastro(t);
     api::AdicionarOperacoesEditorTexto(t);
     api::AdicionarOperacoesProcesso(t);
+    api::AdicionarOperacoesAreaNavegacao(t);
     api::AdicionarOperacoesAssistente(t);
     api::AdicionarOperacoesGradeProcesso(t);
     api::AdicionarOperacoesMetodosPublicados(t);

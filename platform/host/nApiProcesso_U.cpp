@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "nApiAreaNavegacao_U.h"
 #include "nApiAssistente_U.h"
 #include "nApiInstancias_U.h"
 #include "nApiJsonModulo_U.h"
@@ -9,6 +10,8 @@
 #include "nMemosProcesso_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nAreaNavegacao_U.h"
+#include "platform/framework/modules/nArvoresTela_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nMenuTela_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
@@ -89,6 +92,9 @@ json AbrirProcesso(fw::TnContextoHost& contexto, const json& corpo) {
   // A document's run prints: the client opens the document it offers in a tab of its own.
   if (processo.ImprimeDocumento()) descricao["document"] = true;
   if (auto* menu = dynamic_cast<const fw::ITnMenuTela*>(&processo)) descricao["menu"] = MenuTelaJSON(menu->ItensMenu());
+  if (auto* area = dynamic_cast<const fw::ITnAreaNavegacao*>(&processo))
+    descricao["navigation"] = AreaNavegacaoJSON(contexto, contexto.Servico<TnInstanciasWeb>().porId.at(id), *area);
+  if (auto* arvores = dynamic_cast<const fw::ITnArvoresTela*>(&processo)) descricao["trees"] = ArvoresJSON(*arvores);
   // The screen reads the files the person sends into its folder.
   if (const auto pasta = fw::PastaEnvioDaAction(action.Nome())) {
     std::string aceita;

@@ -8,12 +8,15 @@
 #include "nComandosModulo_U.h"
 #include "nHost_U.h"
 #include "nMemosProcesso_U.h"
+#include "nRunAreaNavegacao_U.h"
 #include "nRunAssistente_U.h"
 #include "nRunGrades_U.h"
 #include "nSaidaModulo_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nAreaNavegacao_U.h"
+#include "platform/framework/modules/nArvoresTela_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nDM_U.h"
 #include "platform/framework/modules/nMenuTela_U.h"
@@ -114,6 +117,8 @@ int ComandoRun(fw::TnExecucao& execucao) {
     } else if (execucao.argumentos.Tem(kOpcaoMenu)) {
       throw fw::EArgumentoInvalido("--menu só vale para uma área de trabalho");
     }
+    if (auto* area = dynamic_cast<fw::ITnAreaNavegacao*>(&dm)) AgirNaAreaNavegacao(execucao, *area, dm);
+    if (auto* arvores = dynamic_cast<fw::ITnArvoresTela*>(&dm)) AgirNasArvores(execucao, *arvores);
     if (auto* grade = dynamic_cast<fw::ITnProcessoGrade*>(&dm)) {
       // What the grid's tool offers (an event's XML) goes as the run's own files go.
       const auto antesDaFerramenta = fw::ArquivosOferecidos(execucao.contexto).Contagem();
@@ -141,6 +146,7 @@ std::vector<fw::TnOpcao> OpcoesRun() {
   opcoes.push_back({.nome = kOpcaoArquivos, .valor = "DIR", .descricao = "Grava na pasta os arquivos que o processo oferecer"});
   opcoes.push_back({.nome = kOpcaoSobrescrever, .descricao = "Substitui os arquivos que já estiverem na pasta"});
   for (fw::TnOpcao& o : OpcoesGradesRun()) opcoes.push_back(std::move(o));
+  for (fw::TnOpcao& o : OpcoesAreaNavegacaoRun()) opcoes.push_back(std::move(o));
   opcoes.push_back({.nome = kOpcaoMenu,
                     .valor = "GRUPO\\ENTRADA",
                     .descricao = "Escolhe uma entrada do menu da área de trabalho e mostra o que ela abre"});

@@ -109,6 +109,9 @@ const std::map<std::string, std::string>& OperacoesDaInstancia() {
       {"closeQuery", "process.closeQuery"}, {"rowTool", "process.rowTool"},
       {"focusRow", "process.focus"},       {"deleteRow", "process.deleteRow"},
       {"insertRow", "process.insertRow"},
+      {"navigation", "process.navigation"}, {"navItem", "process.navItem"}, {"navTab", "process.navTab"},
+      {"navCloseTab", "process.navCloseTab"}, {"navPage", "process.navPage"}, {"navViewer", "process.navViewer"},
+      {"navRow", "process.navRow"}, {"navOpenRow", "process.navOpenRow"}, {"treePick", "process.treePick"},
       {"insertText", "module.insertText"}, {"scriptHint", "module.scriptHint"}, {"scriptJump", "module.scriptJump"},
   };
   return operacoes;
