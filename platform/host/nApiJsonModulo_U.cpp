@@ -303,7 +303,10 @@ json EntradasLivresJSON(fw::TnDMClientDataSet& dm) {
     const fw::TnDeclaracaoEntradaLivre& d = e.declaracao;
     json entrada = {{"name", d.nome},   {"caption", d.legenda}, {"type", fw::NomeTipoEntradaLivre(d.tipo)},
                     {"hint", d.hint},   {"after", d.depoisDe},  {"several", d.variosValores},
-                    {"browse", d.navegando}, {"lookup", nullptr}};
+                    {"browse", d.navegando}, {"hidden", d.oculta}, {"lookup", nullptr}};
+    json opcoes = json::array();
+    for (const fw::TnOpcaoEntradaLivre& o : d.opcoes) opcoes.push_back({{"caption", o.legenda}, {"value", o.valor}});
+    entrada["values"] = std::move(opcoes);
     // Offered only where the web client can open the registry, as a field's.
     const fw::TnAction* action =
         d.lookupClasse.empty() || !dm.TemContexto() ? nullptr : Actions(dm.Contexto()).FindAction("act" + d.lookupClasse);
