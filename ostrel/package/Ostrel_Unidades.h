@@ -35,4 +35,5 @@
   U(nRuvDMeSocialCfgServico_U) \
   U(nRuvDMLogMonitorTransmissao_U) \
   U(nDPLogMonitorTransmissaoEvento_U) \
-  U(nRuvDPExclusaoESocialTransacao_U)
+  U(nRuvDPExclusaoESocialTransacao_U) \
+  U(nRuvDMeSocialTransacaoAreaTrabalho_U)

@@ -52,7 +52,9 @@ void TnRuvDPExclusaoESocialTransacao::Executar() {
   TnDMPowerParam::Executar();
   SetControlValues("pQtdRegistrosAlterados", "0");
   const int empresa = Param("pCodigoEmpresa").AsInteger();
-  if (nMessageDlg(kPerguntaExclusaoTransacoes, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) == 0) {
+  // Opened by a work area (suffix "AreaTrabalho"), the screen asked already.
+  const bool confirmada = Sufixo() == kSufixoExclusaoAreaTrabalho;
+  if (confirmada || nMessageDlg(kPerguntaExclusaoTransacoes, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) == 0) {
     TnDMConexao& conexao = Contexto().Conexao();
     try {
       const std::int64_t alterados = EmTransacao(conexao, [&] {

@@ -11,6 +11,8 @@ namespace ostrel {
 
 inline constexpr const char* kPerguntaExclusaoTransacoes =
     "Confirmar exclusão das transações?\r\nApós concluído o processo, não será possível reverte-lo.";
+// The instance a work area opens after asking the question itself.
+inline constexpr const char* kSufixoExclusaoAreaTrabalho = "AreaTrabalho";
 inline constexpr const char* kMsgExclusaoConcluida = "Processo concluído. Quantidade de Registro Alterado ";
 
 class TnRuvDPExclusaoESocialTransacao : public report::TnDMPowerParam {
