@@ -503,7 +503,7 @@ void TnRuvDMeSocialTransacaoAreaTrabalho::DeclararAcoes() {
   botao("BuscarDados", "Buscar", [this] { ActionBuscarDadosExecute(); }, {.shortCut = "F9"});
   for (const TnCartaoAreaTrabalho& c : kCartoesAreaTrabalhoeSocial)
     botao(c.acao, c.titulo, [this, filtro = c.filtro] { FiltrarCartao(filtro); });
-  botao("Expandir", "Expandir", [this] { ExpandirEncolher(); }, {.imageIndex = 356, .shortCut = "CTRL+F12"});
+  botao("Expandir", "Expandir", [this] { ExpandirEncolher(); }, {.imageIndex = 356, .shortCut = "Ctrl+F12"});
   botao("TransferirParaRejeitadasComIntervencoes", "Transferir Para Rejeitadas Com Intervenções",
         [this] { ExecutarNaGrade(&TnRuvControleeSocialTransacao::EnviarTransacaoParaRejeitadaComIntervencao); });
   botao("ReagendarTransacao", "Reagendar Transacao",
