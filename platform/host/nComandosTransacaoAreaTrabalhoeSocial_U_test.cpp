@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "nApiDemoHostTeste_U.h"
 #include "nInterlocutorTerminal_U.h"
 #include "nRescisaoDemoHostTeste_U.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
+using json = nlohmann::json;
 
 // The eSocial transaction work area from the command line on the demo: the
 // default view with its buckets and cards, a card's search with its
@@ -76,6 +78,43 @@ TEST_F(ComandoAreaTrabalhoeSocialTest, PausarEContinuar) {
   ASSERT_EQ(Acao("Continuar", linha), kSaidaSucesso) << erros_.str();
   EXPECT_EQ(Linha("SELECT STATUSSERVICOESCRITURACAO FROM INSTANCIASERVICOESOCIALREINF"), "1;");
   EXPECT_THAT(saida_.str(), Not(HasSubstr("foi parado")));
+}
+
+// The web client opens it with its cards, its banner and its panel, each
+// input described with its kind (the status as a value list, the dates and
+// the competence as theirs, the hidden ones marked) and typed as it.
+class TransacaoAreaTrabalhoeSocialWebTest : public teste::TnProcessoWebDemo {
+ protected:
+  static json Entrada(const json& entradas, const char* nome) {
+    for (const json& e : entradas)
+      if (e["name"] == nome) return e;
+    ADD_FAILURE() << nome;
+    return {};
+  }
+};
+
+TEST_F(TransacaoAreaTrabalhoeSocialWebTest, AbreComCartoesEPainel) {
+  const json aberto = Operar("module.open", {{"action", "actTnRuvDMeSocialTransacaoAreaTrabalho"}});
+  ASSERT_EQ(aberto["state"], "done") << aberto.dump();
+  const json& r = aberto["result"];
+  instancia_ = r["instance"];
+  const json& cartoes = r["form"]["widgets"]["cards"];
+  ASSERT_EQ(cartoes.size(), 5u) << r["form"].dump();
+  EXPECT_EQ(cartoes[1]["title"], "Pendentes");
+  const json status = Entrada(r["inputs"], "pStatus");
+  EXPECT_EQ(status["values"][0], (json{{"caption", "Selecione"}, {"value", "-2"}}));
+  EXPECT_EQ(status["values"].size(), 7u);
+  EXPECT_EQ(Entrada(r["inputs"], "pDataInicial")["type"], "date");
+  EXPECT_EQ(Entrada(r["inputs"], "pCompetencia")["type"], "monthyear");
+  EXPECT_EQ(Entrada(r["inputs"], "pCODIGOHORARIO")["hidden"], true);
+  EXPECT_FALSE(Entrada(r["inputs"], "pEvento").contains("hidden"));
+
+  const json data = Operar("module.setField", {{"name", "pDataInicial"}, {"text", "1/2/2026"}});
+  ASSERT_EQ(data["state"], "done") << data.dump();
+  EXPECT_THAT(data.dump(), HasSubstr("\"pDataInicial\":{\"enabled\":true,\"text\":\"01/02/2026\"}"));
+  const json errada = Operar("module.setField", {{"name", "pDataInicial"}, {"text", "1/13/2026"}});
+  EXPECT_EQ(errada["state"], "error") << errada.dump();
+  EXPECT_EQ(errada["error"], "Informe uma data (dd/mm/aaaa)");
 }
 
 }  // namespace
