@@ -369,6 +369,23 @@ TEST_P(AreaTrabalhoeSocialTeste, ProcessosLiberados) {
   EXPECT_TRUE(Habilitada(dm, "ReconsultarLotes"));
 }
 
+// The expand button hides the cards and the panel and reads "Encolher";
+// pressed again it shows them, reads "Expandir" and counts anew.
+TEST_P(AreaTrabalhoeSocialTeste, ExpandirEncolher) {
+  auto& dm = Area();
+  EXPECT_TRUE(dm.ContainersVisiveis());
+  ExecutarAcaoModulo(dm, "Expandir");
+  EXPECT_FALSE(dm.ContainersVisiveis());
+  EXPECT_EQ(AcaoDoModulo(dm, "Expandir").Caption(), "Encolher");
+  EXPECT_EQ(AcaoDoModulo(dm, "Expandir").ImageIndex(), 357);
+  Transacao(1, 6, TnDataHora::Agora());
+  ExecutarAcaoModulo(dm, "Expandir");
+  EXPECT_TRUE(dm.ContainersVisiveis());
+  EXPECT_EQ(AcaoDoModulo(dm, "Expandir").Caption(), "Expandir");
+  EXPECT_EQ(AcaoDoModulo(dm, "Expandir").ImageIndex(), 356);
+  EXPECT_EQ(dm.Cartoes().Valor("Pendentes"), "1");
+}
+
 class AssistenteFalso : public IAssistenteIA {
  public:
   void ConsultarExibirRetorno(const std::string& texto, std::int64_t, const std::string& assistente,
