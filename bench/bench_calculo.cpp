@@ -1,8 +1,8 @@
 // The calculation of many contracts of the demo's pay-item set in one
 // period, on Firebird embedded (engine 0) and on the PostgreSQL server
 // TAVIREL_TEST_PG names (engine 3; skipped without it), each against its own
-// floor: inserting the same number of result rows through the framework in
-// one transaction on the same engine. The monthly payroll (March 2025) and
+// floor: writing the calculation's own result rows again through the
+// framework's bulk insertion in one transaction on the same engine. The monthly payroll (March 2025) and
 // the 13th salary (December 2026); the goal is a monthly calculation within
 // 1.5x of that floor on each engine, and PostgreSQL's within 1.5x of
 // Firebird's time.
@@ -29,6 +29,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nInsercaoLote_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/dictionary/nEsquema_U.h"
 #include "platform/payroll/engine/nOrdenarEventos_U.h"
@@ -109,9 +110,12 @@ std::string Intervalo(int contratos) {
   return std::to_string(kPrimeiroContrato) + "-" + std::to_string(kPrimeiroContrato + contratos - 1);
 }
 
+// The tables of a contract's result, parents first.
+constexpr const char* kTabelasDoResultado[] = {"FUNCPERCALCULO", "CALCULOEVENTO", "IMPOSTOCALCULO"};
+
 std::int64_t LinhasGravadas(TnDMConexao& c, int periodo) {
   std::int64_t n = 0;
-  for (const char* t : {"CALCULOEVENTO", "FUNCPERCALCULO", "IMPOSTOCALCULO"})
+  for (const char* t : kTabelasDoResultado)
     n += c.Abrir(std::string("SELECT COUNT(*) FROM ") + t +
                      " WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR >= :C",
                  {{"E", kEmpresa}, {"P", periodo}, {"C", kPrimeiroContrato}})
@@ -120,27 +124,44 @@ std::int64_t LinhasGravadas(TnDMConexao& c, int periodo) {
   return n;
 }
 
-// The floor: as many rows shaped like CALCULOEVENTO, bound and inserted in
-// one transaction through the framework. Seconds.
-double Piso(TnDMConexao& c, std::int64_t linhas) {
-  c.Executar("CREATE TABLE PISOCALCULO (CODIGOEMPRESA SMALLINT NOT NULL, CODIGOPERCALCULO SMALLINT NOT NULL, "
-             "CODIGOFUNCCONTR INTEGER NOT NULL, CODIGOEVENTO SMALLINT NOT NULL, BASEEVENTO NUMERIC(18,9), "
-             "REFEREVENTO NUMERIC(18,2), VALOREVENTO NUMERIC(18,2), ORIGEMDADO SMALLINT, CODIGOUSUARIO SMALLINT, "
-             "DATAHORALCTO TIMESTAMP, PRIMARY KEY (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO))");
-  const auto agora = fw::TnDataHora::Agora();
+// The floor: the calculation's own result rows written again in one
+// transaction, with the framework's bulk insertion the engine writes them
+// with, into the same tables with their keys and indexes. The rows are read
+// first and deleted (untimed); afterwards they are as the calculation left
+// them. Seconds.
+double Piso(TnDMConexao& c, int periodo) {
+  struct TnTabelaLida {
+    const char* nome;
+    std::vector<std::string> colunas;
+    std::vector<fw::TnValores> linhas;
+  };
+  const std::string condicao = " WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR >= :C";
+  const fw::TnParametros chave{{"E", kEmpresa}, {"P", periodo}, {"C", kPrimeiroContrato}};
+  std::vector<TnTabelaLida> tabelas;
+  for (const char* t : kTabelasDoResultado) {
+    TnTabelaLida& lida = tabelas.emplace_back(TnTabelaLida{t, {}, {}});
+    auto ds = c.Abrir(std::string("SELECT * FROM ") + t + condicao, chave);
+    for (int i = 0; i < ds->FieldCount(); ++i) lida.colunas.push_back(ds->Fields(i).FieldName());
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      fw::TnValores linha;
+      linha.reserve(lida.colunas.size());
+      for (int i = 0; i < ds->FieldCount(); ++i) linha.push_back(ds->Fields(i).Valor());
+      lida.linhas.push_back(std::move(linha));
+    }
+  }
+  c.StartTransaction();
+  // Children first: the period's contract row is their parent.
+  for (auto t = tabelas.rbegin(); t != tabelas.rend(); ++t) c.Executar(std::string("DELETE FROM ") + t->nome + condicao, chave);
+  c.Commit();
   const auto inicio = std::chrono::steady_clock::now();
   c.StartTransaction();
-  for (std::int64_t i = 0; i < linhas; ++i)
-    c.Executar("INSERT INTO PISOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, BASEEVENTO, "
-               "REFEREVENTO, VALOREVENTO, ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO) VALUES (:E, :P, :C, :V, :B, :R, "
-               ":VALOR, 1, 0, :D)",
-               {{"E", kEmpresa}, {"P", kPeriodo}, {"C", static_cast<int>(i / 16)}, {"V", static_cast<int>(i % 16)},
-                {"B", fw::TnDecimal::DeUnidades(300000 + i, 2)}, {"R", fw::TnDecimal(30)},
-                {"VALOR", fw::TnDecimal::DeUnidades(250000 + i, 2)}, {"D", agora}});
+  for (TnTabelaLida& t : tabelas) {
+    fw::TnInsercaoLote lote(c, t.nome, t.colunas);
+    for (fw::TnValores& linha : t.linhas) lote.Acrescentar(std::move(linha));
+    lote.Gravar();
+  }
   c.Commit();
-  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-  c.Executar("DROP TABLE PISOCALCULO");
-  return segundos;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 }
 
 // One period's run over the copies, timed; its counters against the floor.
@@ -168,7 +189,7 @@ void MedirCalculo(benchmark::State& state, int periodo) {
     }
   }
   const std::int64_t linhas = LinhasGravadas(a.Conexao(), periodo);
-  const double piso = Piso(a.Conexao(), linhas);
+  const double piso = Piso(a.Conexao(), periodo);
   const double porExecucao = segundos / static_cast<double>(state.iterations());
   state.counters["contratos/s"] = benchmark::Counter(contratos / porExecucao);
   state.counters["linhas"] = static_cast<double>(linhas);

@@ -36,4 +36,9 @@
   U(nRuvDMLogMonitorTransmissao_U) \
   U(nDPLogMonitorTransmissaoEvento_U) \
   U(nRuvDPExclusaoESocialTransacao_U) \
-  U(nRuvDMeSocialTransacaoAreaTrabalho_U)
+  U(nRuvDMeSocialTransacaoAreaTrabalho_U) \
+  U(nRuvDPEFDReinfGerarEventosIniciais_U) \
+  U(nRuvDPEFDReinfFechamentoReaberturaPeriodicos_U) \
+  U(nRuvDPEFDReinfReiniciarAmbiente_U) \
+  U(nRuvDPEFDReinfExclusaoTransacao_U) \
+  U(nRuvDMEFDReinfTransacaoCloud_U)

@@ -33,6 +33,13 @@ inline constexpr fw::TnCategoriaMenu kServicoTransmissaoReinf{
 inline constexpr fw::TnCategoriaMenu kServicoTransmissaoReinfFiscal{
     "00 Áreas de Trabalho\\5 EFD-Reinf\\10 Configurações\\60 Serviço de Transmissão"};
 inline constexpr fw::TnCategoriaMenu kImpostosEFDReinf{"30 Impostos\\10 Federais\\90 EFD-Reinf"};
+// The EFD-Reinf processes: among the payroll's federal taxes, in the
+// processes branch (the payroll's own), and in the event generation of the
+// EFD-Reinf work areas (the payroll's and the fiscal module's).
+inline constexpr fw::TnCategoriaMenu kImpostosEFDReinfFolha{"03 Impostos\\01 Federais\\09 EFD-Reinf"};
+inline constexpr fw::TnCategoriaMenu kProcessos{"120 Processos"};
+inline constexpr fw::TnCategoriaMenu kGerarEventosReinf{"00 Áreas de Trabalho\\30 EFD-Reinf\\30 Gerar Eventos"};
+inline constexpr fw::TnCategoriaMenu kGerarEventosReinfFiscal{"00 Áreas de Trabalho\\5 EFD-Reinf\\30 Gerar Eventos"};
 
 // The EFD-Reinf screens (and the XML of any transaction) run beside the
 // payroll and beside the fiscal module.

@@ -7,6 +7,7 @@
 
 #include "nConsultaIAeSocial_U.h"
 #include "nMensagemAreaTrabalhoeSocial_U.h"
+#include "nRuvDPExclusaoESocialTransacao_U.h"
 #include "nServicoAreaTrabalhoeSocial_U.h"
 #include "nStatusAreaTrabalhoeSocial_U.h"
 #include "ostrel/package/nCategoriasMenuOstrel_U.h"
@@ -631,7 +632,7 @@ void TnRuvDMeSocialTransacaoAreaTrabalho::ExcluirTransacoesSelecionadas() {
   if (grupos.empty()) return;
   if (nMessageDlg(kMsgConfirmarExclusaoAreaTrabalho, TnTipoDialogo::Confirmacao, {"Sim", "Não"}, 1) != 0) return;
   ExecutarPreservandoPosicao([&] {
-    report::TnSubProcesso exclusao("TnRuvDPExclusaoESocialTransacao", "AreaTrabalho");
+    report::TnSubProcesso exclusao("TnRuvDPExclusaoESocialTransacao", kSufixoExclusaoAreaTrabalho);
     long long total = 0;
     for (const auto& [empresa, codigos] : grupos) {
       exclusao->DefinirParametro("pCodigoEmpresa", std::to_string(empresa));

@@ -5,20 +5,21 @@
 // carried by a batch still on its way (a batch in 4 or 12); a transaction
 // in no batch at all is deleted. Opened by name by the work areas, which
 // read pQtdRegistrosAlterados (the rows changed); no menu entry of its own.
+#include "ostrel/transactions/nExclusaoTransacoesNaoEnviadas_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 
 namespace ostrel {
 
-inline constexpr const char* kPerguntaExclusaoTransacoes =
-    "Confirmar exclusão das transações?\r\nApós concluído o processo, não será possível reverte-lo.";
-// The instance a work area opens after asking the question itself.
+// The instance a work area opens after asking the question itself, once for
+// all the companies it runs it for.
 inline constexpr const char* kSufixoExclusaoAreaTrabalho = "AreaTrabalho";
-inline constexpr const char* kMsgExclusaoConcluida = "Processo concluído. Quantidade de Registro Alterado ";
 
 class TnRuvDPExclusaoESocialTransacao : public report::TnDMPowerParam {
  public:
   void CriarParametros() override;
-  void Executar() override;
+  // The deletion runs after the run's own transaction 1, in one of its own
+  // (ExcluirTransacoesNaoEnviadas), so that a failure is told, not raised.
+  void DepoisExecutareFecharTransacao() override;
 };
 
 }  // namespace ostrel

@@ -6,6 +6,7 @@
 #include "nComandosModulo_U.h"
 #include "nSaidaModulo_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nLinhaComando_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"

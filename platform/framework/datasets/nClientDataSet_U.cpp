@@ -62,6 +62,7 @@ TnField& TnClientDataSet::AdicionarCampo(std::string nome, TnDefTipo tipo, TnFie
     throw EDatabaseError("Campos só podem ser adicionados a um conjunto de dados vazio: " + nome);
   const int indice = FieldCount();
   campos_.push_back(NovoCampo(*this, indice, TnCampoDef{std::move(nome), tipo, kind}));
+  temCalculados_ = -1;
   dados_->armazem.AdicionarColuna(tipo);
   return *campos_.back();
 }
@@ -109,7 +110,11 @@ std::vector<int> TnClientDataSet::IndicesDosCampos(std::string_view campos) cons
 }
 
 bool TnClientDataSet::TemCamposCalculados() const {
-  return std::any_of(campos_.begin(), campos_.end(), [](const auto& c) { return c->Calculado(); });
+  // Asked on every field written and row loaded: counted again only after
+  // the field list changed.
+  if (temCalculados_ < 0)
+    temCalculados_ = std::any_of(campos_.begin(), campos_.end(), [](const auto& c) { return c->Calculado(); }) ? 1 : 0;
+  return temCalculados_ == 1;
 }
 
 // ---------------------------------------------------------------- loading
@@ -171,6 +176,7 @@ void TnClientDataSet::SubstituirConteudo(TnClientDataSet&& outro) {
     if (!c->Calculado()) dele.push_back(c->Def());
   if (meus != dele && dados_.use_count() == 1) {
     campos_.clear();
+    temCalculados_ = -1;
     const std::uint64_t versao = dados_->versao;
     *dados_ = TnDadosDataSet();
     dados_->versao = versao + 1;
@@ -575,7 +581,7 @@ void TnClientDataSet::EscreverCampo(TnField& campo, const TnValor& valor) {
     throw EnField(campo.Nome(), "Valor inválido para o campo " + campo.Rotulo() + ": " + e.what());
   }
   TnValor antigo = std::move(buffer_[i]);
-  buffer_[i] = novo;
+  buffer_[i] = std::move(novo);
   try {
     campo.OnValidate(campo);
   } catch (...) {

@@ -343,6 +343,7 @@ class TnClientDataSet {
 
   std::shared_ptr<TnDadosDataSet> dados_;
   std::vector<std::unique_ptr<TnField>> campos_;
+  mutable int temCalculados_ = -1;  // TemCamposCalculados, -1 until counted
   TnDataSetState estado_ = TnDataSetState::dsInactive;
   ITnFonteDataSet* fonte_ = nullptr;
   ITnProvedor* provedor_ = nullptr;

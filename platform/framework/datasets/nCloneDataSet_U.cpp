@@ -8,6 +8,7 @@ namespace fw {
 void TnClientDataSet::CloneCursor(TnClientDataSet& fonte, bool manterConfiguracao) {
   if (Active()) Close();
   campos_.clear();
+  temCalculados_ = -1;
   dados_ = fonte.dados_;
   for (const auto& c : fonte.campos_) {
     auto novo = NovoCampo(*this, c->Indice(), c->Def());

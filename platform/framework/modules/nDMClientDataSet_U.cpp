@@ -739,8 +739,9 @@ void TnDMClientDataSet::AvaliarExpressoes(const TnField* mudou, bool novoRegistr
 }
 
 void TnDMClientDataSet::ChecarListaDeValores(const TnField& campo, const TnFieldDefinicao& def) const {
+  if (def.NomesValores().Vazia()) return;
   const TnValor v = campo.Valor();
-  if (Vazio(v) || def.NomesValores().Vazia()) return;
+  if (Vazio(v)) return;
   // A check list holds the ";"-joined values of its checked entries, each
   // one of the list's.
   const std::string texto = v.ComoString();
