@@ -21,7 +21,7 @@ export class FormularioCadastro {
     const fixos = [];
     const paginas = new Map();
     // The module's free inputs go below the field each names, the others after every field.
-    const livres = (this.d.inputs || []).map((i) => this.campoLivre(i));
+    const livres = (this.d.inputs || []).filter((i) => !i.hidden).map((i) => this.campoLivre(i));
     const depoisDe = (nome) => livres.filter((f) => f.after && f.after.toUpperCase() === nome.toUpperCase());
     // The fields of a rows-by-columns grid make one table, where its first field stands.
     const grades = new Map();
@@ -91,7 +91,7 @@ export class FormularioCadastro {
     return {
       name: i.name, label: semAcelerador(i.caption || i.name), hint: i.hint || "", after: i.after || "", livre: true,
       type: i.type === "integer" && !i.several ? "INTEGER" : "STRING",
-      values: simNao ? [{ caption: "Sim", value: "1" }, { caption: "Não", value: "0" }] : [],
+      values: simNao ? [{ caption: "Sim", value: "1" }, { caption: "Não", value: "0" }] : (i.values || []),
       lookup: i.lookup || null, description: false, button: false, browse: !!i.browse,
     };
   }

@@ -41,6 +41,7 @@
   U(nDPLogMonitorTransmissaoEvento_U) \
   U(nRuvDPExclusaoESocialTransacao_U) \
   U(nRuvDMeSocialTransacaoAreaTrabalhoEFDReinf_U) \
+  U(nRuvDMeSocialTransacaoAreaTrabalho_U) \
   U(nRuvDPEFDReinfGerarEventosIniciais_U) \
   U(nRuvDPEFDReinfFechamentoReaberturaPeriodicos_U) \
   U(nRuvDPEFDReinfReiniciarAmbiente_U) \

@@ -26,7 +26,7 @@ std::string SqlExclusaoTransacoesNaoEnviadas(int escrituracao, std::string_view 
 std::int64_t ExcluirTransacoesNaoEnviadas(report::TnDMPowerParam& processo, const TnExclusaoNaoEnviadas& qual,
                                           int codigoEmpresa, std::string_view selecao) {
   std::int64_t alterados = 0;
-  if (nMessageDlg(kPerguntaExclusaoTransacoes, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) == 0) {
+  if (qual.confirmada || nMessageDlg(kPerguntaExclusaoTransacoes, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) == 0) {
     TnDMConexao& conexao = processo.Contexto().Conexao();
     conexao.StartTransaction(1);
     try {

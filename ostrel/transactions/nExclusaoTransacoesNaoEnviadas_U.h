@@ -27,6 +27,7 @@ struct TnExclusaoNaoEnviadas {
   int escrituracao = 1;
   const char* modulo = "";    // the status list refreshed ("TnRuvDMeSocialTransacao")
   const char* consulta = "";  // its lookup twin
+  bool confirmada = false;    // the caller asked already (a work area, once for every company)
 };
 
 // The update for the company's selection (the interval text of the

@@ -6,6 +6,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nExtrasFormulario_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
 namespace ostrel {
@@ -69,6 +70,10 @@ TnValor EhUsoInterno(const TnArgumentosExpressao&, ITnLinhaExpressao& linha) {
   return TnValor(contexto ? ModosHost(*contexto).opcoes.usoInterno : ModosHostAtual().opcoes.usoInterno);
 }
 
+bool UsoInternoDe(TnDM& dm) {
+  return dm.TemContexto() ? ModosHost(dm.Contexto()).opcoes.usoInterno : ModosHostAtual().opcoes.usoInterno;
+}
+
 bool registrouUsoInterno = false;
 
 void RegistrarUsoInterno() {
@@ -92,17 +97,28 @@ void TnRuvDMeSocialCfgServico::GerarPrincAction(TnActionList& lista, const TnExe
       lista, FatosDoModuloRodando(rodando, kFatosCfgServico, kFatosCfgServicoFiscal), executar, rodando);
 }
 
-// The single row is only edited.
+// The single row is only edited. The detail-log switch follows its
+// entry's rule from the start: the row the module opens on is not yet
+// scrolled to, and the faces show it as it opens.
 void TnRuvDMeSocialCfgServico::DepoisConfigurar() {
   TnDMClientDataSet::DepoisConfigurar();
   HabilitarAcaoDataSet(*this, TnDataSetAction::Insert, false);
   HabilitarAcaoDataSet(*this, TnDataSetAction::Delete, false);
+  if (nClientDataSet().FindField("GRAVARLOGDETALHE")) EdVisibleField("GRAVARLOGDETALHE", UsoInternoDe(*this));
 }
 
 void TnRuvDMeSocialCfgServico::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
   const TnField& tipo = nClientDataSet().FieldByName("TIPOEXECUCAO");
   if (!tipo.EhNulo() && tipo.ComoInteger() != 0) throw EnField("TIPOEXECUCAO", kMsgServicosIndisponiveis);
+  ChecarDetalhamentoLog();
+}
+
+// A hidden switch is not changed by typing it on another face either.
+void TnRuvDMeSocialCfgServico::ChecarDetalhamentoLog() {
+  const TnField* detalhe = nClientDataSet().FindField("GRAVARLOGDETALHE");
+  if (!detalhe || UsoInternoDe(*this) || detalhe->Valor() == detalhe->OldValue()) return;
+  throw EnField("GRAVARLOGDETALHE", PreencherMensagem(kTextoEntradaNaoAlteravel, {"Gravar Detalhamento de Log"}));
 }
 
 void TnRuvDCeSocialCfgServico::DepoisConfigurar() {

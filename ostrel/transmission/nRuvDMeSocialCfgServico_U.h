@@ -18,6 +18,9 @@ class TnRuvDMeSocialCfgServico : public fw::TnDMClientDataSet {
                                const fw::TnModulos& rodando);
   void DepoisConfigurar() override;
   void ValidarDado() override;
+
+ private:
+  void ChecarDetalhamentoLog();
 };
 
 class TnRuvDCeSocialCfgServico : public fw::TnDMConsulta {

@@ -7,6 +7,8 @@
 #include "nUtileSocialCfgServico_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace ostrel {
@@ -28,6 +30,28 @@ TEST_P(CfgServicoTeste, LinhaUnicaSoSeAltera) {
   EXPECT_FALSE(Habilitada(dm, TnDataSetAction::Delete));
   EXPECT_TRUE(Habilitada(dm, TnDataSetAction::Edit));
   EXPECT_EQ(dm.nClientDataSet().RecordCount(), 1);
+}
+
+// The detail-log switch shows only on an installation for internal use
+// (EXTERNO("EHUSOINTERNO",[])), read as each screen opens.
+TEST_P(CfgServicoTeste, DetalhamentoDeLogSoNoUsoInterno) {
+  for (const bool interno : {false, true}) {
+    SCOPED_TRACE(interno);
+    ModosHost(Contexto()).opcoes.usoInterno = interno;
+    TnRuvDMeSocialCfgServico& dm = Cfg();
+    EXPECT_EQ(dm.EstadoCampo("GRAVARLOGDETALHE").visible, interno);
+    EXPECT_TRUE(dm.EstadoCampo("ATIVO").visible);
+    // Typed on a face that does not hide it, the hidden switch is refused.
+    const std::string erro = Erro(dm, [&] {
+      dm.nClientDataSet().Edit();
+      Digitar(dm, {{"GRAVARLOGDETALHE", "1"}});
+      dm.nClientDataSet().Post();
+    });
+    EXPECT_EQ(erro, interno ? "" : "GRAVARLOGDETALHE: O campo Gravar Detalhamento de Log não pode ser alterado");
+    if (dm.nClientDataSet().EmEdicao()) dm.Cancelar();
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMeSocialCfgServico");
+  }
+  ModosHost(Contexto()).opcoes.usoInterno = false;
 }
 
 // The execution type and the parallel runs are asked for exactly while the

@@ -35,7 +35,11 @@ void TnRuvDPExclusaoESocialTransacao::DepoisExecutareFecharTransacao() {
   TnDMPowerParam::DepoisExecutareFecharTransacao();
   SetControlValues("pQtdRegistrosAlterados", "0");
   const std::int64_t alterados = ExcluirTransacoesNaoEnviadas(
-      *this, {.escrituracao = 1, .modulo = "TnRuvDMeSocialTransacao", .consulta = "TnRuvDCeSocialTransacao"},
+      *this,
+      {.escrituracao = 1,
+       .modulo = "TnRuvDMeSocialTransacao",
+       .consulta = "TnRuvDCeSocialTransacao",
+       .confirmada = Sufixo() == kSufixoExclusaoAreaTrabalho},
       Param("pCodigoEmpresa").AsInteger(), GetControlValues("pCodigoeSocialTransacao"));
   SetControlValues("pQtdRegistrosAlterados", std::to_string(alterados));
 }

@@ -10,6 +10,10 @@
 
 namespace ostrel {
 
+// The instance a work area opens after asking the question itself, once for
+// all the companies it runs it for.
+inline constexpr const char* kSufixoExclusaoAreaTrabalho = "AreaTrabalho";
+
 class TnRuvDPExclusaoESocialTransacao : public report::TnDMPowerParam {
  public:
   void CriarParametros() override;

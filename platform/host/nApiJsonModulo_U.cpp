@@ -304,6 +304,13 @@ json EntradasLivresJSON(fw::TnDMClientDataSet& dm) {
     json entrada = {{"name", d.nome},   {"caption", d.legenda}, {"type", fw::NomeTipoEntradaLivre(d.tipo)},
                     {"hint", d.hint},   {"after", d.depoisDe},  {"several", d.variosValores},
                     {"browse", d.navegando}, {"lookup", nullptr}};
+    // A value list is offered as the choice of a field's; a hidden input is left out.
+    if (d.oculta) entrada["hidden"] = true;
+    if (!d.opcoes.empty()) {
+      json opcoes = json::array();
+      for (const fw::TnOpcaoEntradaLivre& o : d.opcoes) opcoes.push_back({{"caption", o.legenda}, {"value", o.valor}});
+      entrada["values"] = std::move(opcoes);
+    }
     // Offered only where the web client can open the registry, as a field's.
     const fw::TnAction* action =
         d.lookupClasse.empty() || !dm.TemContexto() ? nullptr : Actions(dm.Contexto()).FindAction("act" + d.lookupClasse);

@@ -18,16 +18,15 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using json = nlohmann::json;
 
-// The eSocial work area opens on both faces with its header; the
-// transaction work area it shows in its detail panel is not part of this
-// system, so the header names no detail.
+// The eSocial work area opens on both faces with its header, which names
+// the transaction work area its detail panel shows.
 class AreaTrabalhoeSocialLinhaDeComandoTest : public teste::TnHostRescisaoDemo {};
 
 TEST_F(AreaTrabalhoeSocialLinhaDeComandoTest, AbreComOCabecalho) {
   ASSERT_EQ(Tavirel({"run", "TnRuvDPAreaTrabalhoeSocialWidget", "--company", "1", "--compet-from", "03/2025",
                      "--compet-to", "03/2025"}), kSaidaSucesso)
       << erros_.str() << saida_.str();
-  EXPECT_THAT(saida_.str(), HasSubstr("[eSocial] eSocial: \n")) << saida_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("[eSocial] eSocial: TnRuvDMeSocialTransacaoAreaTrabalho\n")) << saida_.str();
 }
 
 // The area's menu on the command line: the tree after the run, and an
@@ -138,7 +137,7 @@ TEST_F(AreaTrabalhoeSocialWebTest, AbreComOCabecalho) {
   const json& cartoes = aberto["result"]["widgets"]["cards"];
   ASSERT_EQ(cartoes.size(), 1u) << aberto.dump();
   EXPECT_EQ(cartoes[0]["title"], "eSocial");
-  EXPECT_EQ(cartoes[0]["value"], "");
+  EXPECT_EQ(cartoes[0]["value"], "TnRuvDMeSocialTransacaoAreaTrabalho");
 }
 
 }  // namespace

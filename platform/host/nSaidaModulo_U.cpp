@@ -102,7 +102,7 @@ namespace {
 // unless todas.
 void EscreverEntradasLivres(fw::TnDMClientDataSet& dm, std::ostream& saida, bool todas) {
   for (const fw::TnEntradaLivre& e : fw::EntradasLivres(dm)) {
-    if (!todas && e.valor.empty()) continue;
+    if (e.declaracao.oculta || (!todas && e.valor.empty())) continue;
     saida << kPrefixoEntradaLivre << e.declaracao.nome;
     if (!e.declaracao.legenda.empty()) saida << " (" << e.declaracao.legenda << ')';
     saida << ':' << (e.valor.empty() ? "" : " " + UmaLinha(e.valor)) << (e.declaracao.habilitada ? "" : kEntradaDesabilitada)

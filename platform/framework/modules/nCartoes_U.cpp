@@ -49,6 +49,16 @@ void TnCartoesTela::FecharAlerta(std::string_view alerta) {
     if (IguaisSemCaixa(a.nome, alerta) && a.fechavel) a.fechado = true;
 }
 
+void TnCartoesTela::DefinirTextoAlerta(std::string_view alerta, std::string texto, bool visivel) {
+  for (TnAlerta& a : alertas_)
+    if (IguaisSemCaixa(a.nome, alerta)) {
+      a.texto = std::move(texto);
+      a.fechado = !visivel;
+      return;
+    }
+  throw std::out_of_range("Alerta inexistente: " + std::string(alerta));
+}
+
 const TnColunaBadge* TnCartoesTela::ColunaBadge(std::string_view campo) const {
   for (const TnColunaBadge& b : badges_)
     if (IguaisSemCaixa(b.campo, campo)) return &b;

@@ -66,6 +66,9 @@ class TnCartoesTela {
   const std::string& Ativo() const { return ativo_; }
   // A closable alert the person closed; a fixed one stays.
   void FecharAlerta(std::string_view alerta);
+  // The screen's new text for its alert, shown or hidden (a banner with
+  // nothing to tell); std::out_of_range naming it when there is none.
+  void DefinirTextoAlerta(std::string_view alerta, std::string texto, bool visivel = true);
 
   const std::vector<TnCartao>& Cartoes() const { return cartoes_; }
   const std::vector<TnAlerta>& Alertas() const { return alertas_; }

@@ -6,6 +6,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
+#include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "nDMClientDataSet_U.h"
 
@@ -38,10 +39,20 @@ bool EhInteiro(std::string_view texto) {
          std::all_of(texto.begin(), texto.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
 }
 
+// The value of the list's choice typed as its value or its caption.
+std::string OpcaoDaLista(const TnDeclaracaoEntradaLivre& d, const std::string& texto) {
+  for (const TnOpcaoEntradaLivre& o : d.opcoes)
+    if (o.valor == texto || IguaisSemCaixa(o.legenda, texto)) return o.valor;
+  std::string lista;
+  for (const TnOpcaoEntradaLivre& o : d.opcoes) lista += (lista.empty() ? "" : ", ") + o.legenda + "=" + o.valor;
+  throw EnField(d.nome, PreencherMensagem(kTextoEntradaForaDaLista, {lista}));
+}
+
 // The text as the input keeps it; EnField when it is not of the input's kind.
 std::string TextoDoTipo(const TnDeclaracaoEntradaLivre& d, std::string_view digitado) {
   const std::string texto(ApararEspacos(digitado));
   if (texto.empty()) return texto;
+  if (!d.opcoes.empty()) return OpcaoDaLista(d, texto);
   if (d.variosValores) {
     try {
       LerIntervalo(texto, d.tipo == TnTipoEntradaLivre::Texto ? kInclusaoTexto : kInclusaoInteiro);
@@ -57,6 +68,12 @@ std::string TextoDoTipo(const TnDeclaracaoEntradaLivre& d, std::string_view digi
     case TnTipoEntradaLivre::SimNao:
       if (const std::optional<bool> sim = LerSimNao(texto)) return *sim ? "1" : "0";
       throw EnField(d.nome, kTextoEntradaNaoSimNao);
+    case TnTipoEntradaLivre::Data:
+      if (const std::optional<TnData> data = TnData::Ler(texto)) return data->ParaTextoBR();
+      throw EnField(d.nome, kTextoEntradaNaoData);
+    case TnTipoEntradaLivre::MesAno:
+      if (const std::optional<TnData> mes = TnData::LerMesAno(texto)) return mes->ParaTextoMesAno();
+      throw EnField(d.nome, kTextoEntradaNaoMesAno);
     case TnTipoEntradaLivre::Texto:
       break;
   }
@@ -78,6 +95,8 @@ const char* NomeTipoEntradaLivre(TnTipoEntradaLivre tipo) {
   switch (tipo) {
     case TnTipoEntradaLivre::Inteiro: return "integer";
     case TnTipoEntradaLivre::SimNao: return "yesno";
+    case TnTipoEntradaLivre::Data: return "date";
+    case TnTipoEntradaLivre::MesAno: return "monthyear";
     case TnTipoEntradaLivre::Texto: break;
   }
   return "text";

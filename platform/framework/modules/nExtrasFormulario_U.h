@@ -2,7 +2,8 @@
 // What a registry's form carries beyond its bound fields, declared by the
 // module (usually in DepoisConfigurar) and kept with its dataset:
 // - free inputs: controls that are no column of the table (a group of
-//   companies to create a row for, a yes/no switch); the module reads and
+//   companies to create a row for, a yes/no switch, a search panel's dates,
+//   month-year, value list or several codes); the module reads and
 //   writes their values and enabled state, the person types them through
 //   DigitarCampo like a field (the web client below the field they follow,
 //   the command line as NAME=VALUE beside the fields);
@@ -23,9 +24,16 @@ class TnDMClientDataSet;
 
 // ---------------------------------------------------------------- free inputs
 
-enum class TnTipoEntradaLivre { Inteiro, Texto, SimNao };
-// "integer", "text", "yesno": the name the web client reads.
+// Data keeps "dd/mm/yyyy", MesAno "mm/yyyy", whatever way the person typed them.
+enum class TnTipoEntradaLivre { Inteiro, Texto, SimNao, Data, MesAno };
+// "integer", "text", "yesno", "date", "monthyear": the name the web client reads.
 const char* NomeTipoEntradaLivre(TnTipoEntradaLivre tipo);
+
+// One choice of a value list: its caption and the value kept ("Todos", "-1").
+struct TnOpcaoEntradaLivre {
+  std::string legenda;
+  std::string valor;
+};
 
 struct TnDeclaracaoEntradaLivre {
   std::string nome;     // unique in the form, never a field's name
@@ -41,7 +49,12 @@ struct TnDeclaracaoEntradaLivre {
   std::string lookupResultado = {};
   // Several codes at once as an interval text ("1-5,8"), integer codes.
   bool variosValores = false;
+  // A value list: the person picks one (typed as its value or its caption,
+  // the value kept); empty: any text of the kind.
+  std::vector<TnOpcaoEntradaLivre> opcoes = {};
   bool habilitada = true;
+  // Kept out of every face (a value only the module sets).
+  bool oculta = false;
   // Typed also while the row is only shown, not edited: a control of the
   // screen rather than of the row (the contract a test runs for).
   bool navegando = false;
@@ -82,6 +95,9 @@ inline constexpr const char* kTextoEntradaNaoAlteravel = "O campo %s não pode s
 inline constexpr const char* kTextoEntradaNaoInteira = "Informe um número inteiro";
 inline constexpr const char* kTextoEntradaNaoSimNao = "Informe 1 (Sim) ou 0 (Não)";
 inline constexpr const char* kTextoEntradaIntervaloInvalido = "Informe códigos e faixas (1-5,8): %s";
+inline constexpr const char* kTextoEntradaNaoData = "Informe uma data (dd/mm/aaaa)";
+inline constexpr const char* kTextoEntradaNaoMesAno = "Informe o mês e o ano (mm/aaaa)";
+inline constexpr const char* kTextoEntradaForaDaLista = "Informe um dos valores: %s";
 
 // ---------------------------------------------------------------- lists
 
