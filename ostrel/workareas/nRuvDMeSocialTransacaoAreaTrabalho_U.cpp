@@ -39,7 +39,7 @@ using namespace fw;
 
 namespace {
 
-constexpr TnFatosClasse kFatosAreaTrabalhoeSocial{.categoria = menu::kCadastros,
+constexpr TnFatosClasse kFatosAreaTrabalhoeSocialTransacao{.categoria = menu::kCadastros,
                                                   .caption = "Área de Trabalho eSocial Transação",
                                                   .ordem = 250,
                                                   .modulo = 0,
@@ -750,7 +750,7 @@ void TnRuvDMeSocialTransacaoAreaTrabalho::ConsultarIA() {
 namespace nRuvDMeSocialTransacaoAreaTrabalho_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade({}, fw::Classe<ostrel::TnRuvDMeSocialTransacaoAreaTrabalho>(
-                                           ostrel::kFatosAreaTrabalhoeSocial));
+                                           ostrel::kFatosAreaTrabalhoeSocialTransacao));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nRuvDMeSocialTransacaoAreaTrabalho_U

@@ -29,7 +29,7 @@ namespace nRuvDMeSocialTransacaoAreaTrabalho_U_test {
 using namespace fw;
 namespace {
 
-class AreaTrabalhoeSocialTeste : public teste::TnTesteModulo {
+class AreaTrabalhoeSocialTransacaoTeste : public teste::TnTesteModulo {
  protected:
   void SetUp() override {
     teste::TnTesteModulo::SetUp();
@@ -81,7 +81,7 @@ class AreaTrabalhoeSocialTeste : public teste::TnTesteModulo {
 
 // Every status falls in its bucket (first match wins); 16, 17, 18 and 99 are
 // invalid and counted by no card; 12 and 14 are rejected, 10 and 11 "other".
-TEST_P(AreaTrabalhoeSocialTeste, BaldesECartoes) {
+TEST_P(AreaTrabalhoeSocialTransacaoTeste, BaldesECartoes) {
   const TnDataHora agora = TnDataHora::Agora();
   const int todos[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 99};
   for (int s : todos) Transacao(100 + s, s, agora);
@@ -101,7 +101,7 @@ TEST_P(AreaTrabalhoeSocialTeste, BaldesECartoes) {
 
 // The default view: a processed transaction two months old is left out, a
 // pending one of any age shown; another company's rows never.
-TEST_P(AreaTrabalhoeSocialTeste, VisaoPadraoDaEmpresa) {
+TEST_P(AreaTrabalhoeSocialTransacaoTeste, VisaoPadraoDaEmpresa) {
   const TnDataHora agora = TnDataHora::Agora();
   const TnDataHora velho(agora.Data().SomarMeses(-2));
   Transacao(1, 8, velho);
@@ -121,7 +121,7 @@ TEST_P(AreaTrabalhoeSocialTeste, VisaoPadraoDaEmpresa) {
 
 // The card "Processadas" with no other filter asks the 30-day question once;
 // "Sim" loads the last month's processed rows and the dates are empty again.
-TEST_P(AreaTrabalhoeSocialTeste, PerguntaDos30DiasUmaVez) {
+TEST_P(AreaTrabalhoeSocialTransacaoTeste, PerguntaDos30DiasUmaVez) {
   const TnDataHora agora = TnDataHora::Agora();
   Transacao(1, 8, TnDataHora(agora.Data().SomarMeses(-2)));
   Transacao(2, 8, agora);
@@ -142,7 +142,7 @@ TEST_P(AreaTrabalhoeSocialTeste, PerguntaDos30DiasUmaVez) {
 }
 
 // "Não" to the 30-day question leaves the grid as it was.
-TEST_P(AreaTrabalhoeSocialTeste, NaoAos30DiasNaoBusca) {
+TEST_P(AreaTrabalhoeSocialTransacaoTeste, NaoAos30DiasNaoBusca) {
   const TnDataHora agora = TnDataHora::Agora();
   Transacao(2, 8, agora);
   Transacao(3, 6, agora);
@@ -155,7 +155,7 @@ TEST_P(AreaTrabalhoeSocialTeste, NaoAos30DiasNaoBusca) {
 
 // "Selecione" or "Todos" without other filter: the high-volume question once
 // per opening; another filter asks nothing.
-TEST_P(AreaTrabalhoeSocialTeste, PerguntaDeAltoVolumeUmaVezPorAbertura) {
+TEST_P(AreaTrabalhoeSocialTransacaoTeste, PerguntaDeAltoVolumeUmaVezPorAbertura) {
   Transacao(1, 6, TnDataHora::Agora());
   auto& dm = Area();
   auto& roteiro = Responder({"Sim"});
@@ -168,7 +168,7 @@ TEST_P(AreaTrabalhoeSocialTeste, PerguntaDeAltoVolumeUmaVezPorAbertura) {
 
 // The panel's inputs type as their kinds: dates, month-year, the value list
 // and several codes; a text of another kind is refused on the input.
-TEST_P(AreaTrabalhoeSocialTeste, EntradasDoPainel) {
+TEST_P(AreaTrabalhoeSocialTransacaoTeste, EntradasDoPainel) {
   auto& dm = Area();
   struct Caso {
     const char* entrada;
@@ -205,7 +205,7 @@ TEST_P(AreaTrabalhoeSocialTeste, EntradasDoPainel) {
 // Rows of two companies ticked: the deletion runs once per company with its
 // codes; nothing ticked: nothing asked, nothing shown; ticked rows that cannot
 // go: the notice.
-TEST_P(AreaTrabalhoeSocialTeste, ExclusaoPorEmpresa) {
+TEST_P(AreaTrabalhoeSocialTransacaoTeste, ExclusaoPorEmpresa) {
   const TnDataHora agora = TnDataHora::Agora();
   Transacao(1, 0, agora);
   Transacao(2, 6, agora);
@@ -243,7 +243,7 @@ TEST_P(AreaTrabalhoeSocialTeste, ExclusaoPorEmpresa) {
 // the state read again; without the right both are off and the switch is
 // refused; a failed write leaves the buttons as the unchanged state says and
 // raises the failure.
-TEST_P(AreaTrabalhoeSocialTeste, PausarContinuar) {
+TEST_P(AreaTrabalhoeSocialTransacaoTeste, PausarContinuar) {
   Instancia(kServicoContinuar);
   auto& dm = Area();
   EXPECT_TRUE(Habilitada(dm, "Pausar"));
@@ -281,7 +281,7 @@ TEST_P(AreaTrabalhoeSocialTeste, PausarContinuar) {
 
 // The banner: each step replaces the text, the block last; the response
 // time only above five minutes (or in restricted production).
-TEST_P(AreaTrabalhoeSocialTeste, MensagemNaOrdem) {
+TEST_P(AreaTrabalhoeSocialTransacaoTeste, MensagemNaOrdem) {
   struct Caso {
     TnFatosMensagemeSocial fatos;
     std::string texto;
@@ -302,7 +302,7 @@ TEST_P(AreaTrabalhoeSocialTeste, MensagemNaOrdem) {
 
 // The response-time statement on the engine: the company's transactions
 // sent today within the hour, their mean time to the return.
-TEST_P(AreaTrabalhoeSocialTeste, TempoDeResposta) {
+TEST_P(AreaTrabalhoeSocialTransacaoTeste, TempoDeResposta) {
   EXPECT_FALSE(LerTempoRespostaeSocial(Conexao(), 1).has_value());
   const TnDataHora agora = TnDataHora::Agora();
   // Within the same day and hour however the test's clock stands.
@@ -319,7 +319,7 @@ TEST_P(AreaTrabalhoeSocialTeste, TempoDeResposta) {
 }
 
 // The banner of a blocked company shows the block even with the service stopped.
-TEST_P(AreaTrabalhoeSocialTeste, BloqueioPorUltimo) {
+TEST_P(AreaTrabalhoeSocialTransacaoTeste, BloqueioPorUltimo) {
   Instancia(kServicoPausar);
   Conexao().Executar("UPDATE ESOCIALCFG SET BLOQUEIOESOCIAL = 2 WHERE CODIGOEMPRESA = 1");
   auto& dm = Area();
@@ -327,7 +327,7 @@ TEST_P(AreaTrabalhoeSocialTeste, BloqueioPorUltimo) {
 }
 
 // The change log of the current row goes to the search widget.
-TEST_P(AreaTrabalhoeSocialTeste, AlteracoesDoSistema) {
+TEST_P(AreaTrabalhoeSocialTransacaoTeste, AlteracoesDoSistema) {
   Transacao(1, 6, TnDataHora::Agora(), 1, "FUNCIONARIO: alterado");
   Transacao(2, 6, TnDataHora::Agora());
   auto& dm = Area();
@@ -341,7 +341,7 @@ TEST_P(AreaTrabalhoeSocialTeste, AlteracoesDoSistema) {
 
 // The speed-up and the re-query free their processes and enable their
 // actions again, whatever the run gave.
-TEST_P(AreaTrabalhoeSocialTeste, ProcessosLiberados) {
+TEST_P(AreaTrabalhoeSocialTransacaoTeste, ProcessosLiberados) {
   Transacao(1, 6, TnDataHora::Agora());
   auto& dm = Area();
   auto abertos = [](const char* classe) {
@@ -371,7 +371,7 @@ TEST_P(AreaTrabalhoeSocialTeste, ProcessosLiberados) {
 
 // The expand button hides the cards and the panel and reads "Encolher";
 // pressed again it shows them, reads "Expandir" and counts anew.
-TEST_P(AreaTrabalhoeSocialTeste, ExpandirEncolher) {
+TEST_P(AreaTrabalhoeSocialTransacaoTeste, ExpandirEncolher) {
   auto& dm = Area();
   EXPECT_TRUE(dm.ContainersVisiveis());
   ExecutarAcaoModulo(dm, "Expandir");
@@ -399,7 +399,7 @@ class AssistenteFalso : public IAssistenteIA {
 
 // The AI query: nothing goes without an assistant (the notice says so); with
 // one, the message goes with every CPF masked.
-TEST_P(AreaTrabalhoeSocialTeste, ConsultaIA) {
+TEST_P(AreaTrabalhoeSocialTransacaoTeste, ConsultaIA) {
   Transacao(1, 3, TnDataHora::Agora());
   Semear("ESOCIALTRANSACAORETORNO", {{"CODIGOEMPRESA", TnValor(1)},
                                      {"CODIGOESOCIALTRANSACAO", TnValor(std::int64_t{1})},
@@ -421,7 +421,7 @@ TEST_P(AreaTrabalhoeSocialTeste, ConsultaIA) {
   EXPECT_EQ(falso->nome, kAssistenteeSocial);
 }
 
-TAVIREL_NOS_DOIS_MOTORES(AreaTrabalhoeSocialTeste);
+TAVIREL_NOS_DOIS_MOTORES(AreaTrabalhoeSocialTransacaoTeste);
 
 }  // namespace
 }  // namespace nRuvDMeSocialTransacaoAreaTrabalho_U_test
