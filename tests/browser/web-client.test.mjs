@@ -12,65 +12,15 @@
 // code editor with its completion, and a formula's insertion menu; a
 // worker's payslip printed from his record and read in the tab it opens in.
 // A screenshot of each step goes to the artifacts folder.
-import { spawn, spawnSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import path from "node:path";
-import { chromium } from "playwright-core";
+import { readFileSync } from "node:fs";
+import { criarBancada } from "./bancada.mjs";
 
-function opcoes(argv) {
-  const o = {};
-  for (let i = 0; i < argv.length; i += 2) o[argv[i].replace(/^--/, "")] = argv[i + 1];
-  for (const nome of ["tavirel", "preload", "web", "artifacts", "chromium"])
-    if (!o[nome]) throw new Error(`falta --${nome}`);
-  return o;
-}
-
-const o = opcoes(process.argv.slice(2));
-const pasta = mkdtempSync(path.join(tmpdir(), "tavirel-browser-"));
-const banco = path.join(pasta, "web.fdb");
+const bancada = criarBancada(process.argv.slice(2));
+const { o, tavirel, foto } = bancada;
 // The first start on a database without users creates the administrator and
 // prints its password once: the test signs in with it, as a newcomer does.
 const usuario = "admin";
 let senha = "";
-// Only the host's own children get the test classes.
-const ambiente = { ...process.env, LD_PRELOAD: o.preload, TAVIREL_LOG: path.join(pasta, "tavirel.log") };
-rmSync(o.artifacts, { recursive: true, force: true });  // only this run's captures
-mkdirSync(o.artifacts, { recursive: true });
-
-function tavirel(argumentos, entrada) {
-  const r = spawnSync(o.tavirel, [...argumentos, "--database", banco], { env: ambiente, input: entrada, encoding: "utf8" });
-  if (r.status !== 0) throw new Error(`tavirel ${argumentos.join(" ")}: ${r.stderr || r.stdout}`);
-}
-
-// Starts the host on a free loopback port; resolves to its address.
-function servir() {
-  const filho = spawn(o.tavirel, ["serve", "--database", banco, "--listen", "127.0.0.1:0", "--web", o.web],
-    { env: ambiente, stdio: ["ignore", "pipe", "pipe"] });
-  let saida = "";
-  return new Promise((resolver, rejeitar) => {
-    const limite = setTimeout(() => rejeitar(new Error("o servidor não respondeu: " + saida)), 30000);
-    const ler = (dados) => {
-      saida += dados;
-      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(saida);
-      const primeiro = /criado o administrador admin com a senha (\S+)/.exec(saida);
-      if (primeiro) senha = primeiro[1];
-      if (m) {
-        clearTimeout(limite);
-        resolver({ filho, endereco: `http://127.0.0.1:${m[1]}/` });
-      }
-    };
-    filho.stdout.on("data", ler);
-    filho.stderr.on("data", ler);
-    filho.on("exit", (codigo) => rejeitar(new Error(`o servidor saiu (${codigo}): ${saida}`)));
-  });
-}
-
-let passo = 0;
-async function foto(pagina, nome) {
-  passo += 1;
-  await pagina.screenshot({ path: path.join(o.artifacts, `${String(passo).padStart(2, "0")}-${nome}.png`), fullPage: true });
-}
 
 async function testar(pagina, endereco) {
   await pagina.goto(endereco);
@@ -1145,7 +1095,7 @@ async function testarHoleriteDaFicha(pagina) {
   const texto = await aba.locator("body").innerText();
   for (const esperado of ["Bruno Lima", "Valor Líquido", liquido])
     if (!texto.includes(esperado)) throw new Error(`o holerite aberto não traz ${esperado}: ${texto.slice(0, 400)}`);
-  await aba.screenshot({ path: path.join(o.artifacts, `${String(++passo).padStart(2, "0")}-holerite-aberto.png`), fullPage: true });
+  await aba.screenshot({ path: bancada.proximaFoto("holerite-aberto"), fullPage: true });
   await aba.close();
   await processo.locator(".arquivos a", { hasText: /^holerites_.*\.html$/ }).waitFor();
   await foto(pagina, "holerite-impresso");
@@ -1258,7 +1208,6 @@ async function testarVincularRecibos(pagina) {
   await foto(pagina, "vincular-recibo-digitado");
 }
 
-let servidor = null;
 // The download periods' screen: its status cards with the demo's counts, the
 // status drawn as a badge, a card's click listing its periods; and the fixed
 // notice above the scheduling's parameters.
@@ -1304,53 +1253,25 @@ async function testarMenuAreaTrabalho(pagina) {
   await foto(pagina, "area-trabalho-entrada");
 }
 
-let navegador = null;
-let codigo = 0;
-try {
-  tavirel(["db", "init", "--demo"]);
-  servidor = await servir();
-  if (!senha) throw new Error("o primeiro início não mostrou a senha do administrador");
-  navegador = await chromium.launch({ executablePath: o.chromium, headless: true, args: ["--no-sandbox"] });
-  const pagina = await navegador.newPage({ viewport: { width: 1280, height: 860 }, locale: "pt-BR", acceptDownloads: true });
-  pagina.setDefaultTimeout(20000);
-  const errosDaPagina = [];
-  pagina.on("pageerror", (e) => errosDaPagina.push(e.message));
-  try {
-    await testar(pagina, servidor.endereco);
-    await testarSequencia(pagina);
-    await testarDownloadXML(pagina);
-    await testarPermitido(pagina);
-    await testarTeclado(pagina);
-    await testarErrosJuntos(pagina);
-    await testarTelefone(pagina);
-    await testarEditorTexto(pagina);
-    await testarReciboFerias(pagina);
-    await testarProgFerias(pagina);
-    await testarCalculoProgFerias(pagina);
-    await testarFichaFinanceira(pagina);
-    await testarHoleriteDaFicha(pagina);
-    await testarFeriasColetivas(pagina);
-    await testarRescisao(pagina);
-    await testarCalculoRescisao(pagina);
-    await testarLimparDebitosGPS(pagina);
-    await testarVincularRecibos(pagina);
-    await testarMenuAreaTrabalho(pagina);
-  } catch (e) {
-    await foto(pagina, "falha").catch(() => {});
-    throw e;
-  }
-  if (errosDaPagina.length) throw new Error("erros de script na página: " + errosDaPagina.join("; "));
-  console.log(`ok: ${passo} passos, capturas em ${o.artifacts}`);
-} catch (e) {
-  console.error("FALHOU:", e.message);
-  codigo = 1;
-} finally {
-  if (navegador) await navegador.close().catch(() => {});
-  if (servidor) {
-    servidor.filho.removeAllListeners("exit");
-    servidor.filho.kill("SIGTERM");
-    await new Promise((r) => servidor.filho.once("exit", r));
-  }
-  rmSync(pasta, { recursive: true, force: true });
-}
-process.exit(codigo);
+await bancada.rodar(async (pagina, endereco) => {
+  senha = bancada.senha;
+  await testar(pagina, endereco);
+  await testarSequencia(pagina);
+  await testarDownloadXML(pagina);
+  await testarPermitido(pagina);
+  await testarTeclado(pagina);
+  await testarErrosJuntos(pagina);
+  await testarTelefone(pagina);
+  await testarEditorTexto(pagina);
+  await testarReciboFerias(pagina);
+  await testarProgFerias(pagina);
+  await testarCalculoProgFerias(pagina);
+  await testarFichaFinanceira(pagina);
+  await testarHoleriteDaFicha(pagina);
+  await testarFeriasColetivas(pagina);
+  await testarRescisao(pagina);
+  await testarCalculoRescisao(pagina);
+  await testarLimparDebitosGPS(pagina);
+  await testarVincularRecibos(pagina);
+  await testarMenuAreaTrabalho(pagina);
+});
