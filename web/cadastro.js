@@ -327,6 +327,7 @@ export class TelaCadastro {
   async gravar() {
     if (this.recusados.size) {
       this.limparErros();
+      this.resumirErros([...this.recusados].map(([field, error]) => ({ field, error })));
       const [campo] = this.recusados.keys();
       const c = this.entradas.get(campo);
       if (c && !c.entrada.disabled) c.entrada.focus();

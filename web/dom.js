@@ -72,9 +72,19 @@ export const ehFracionario = (tipo) => kTiposFracionarios.has(tipoDe(tipo));
 export const ehData = (tipo) => ["DATE", "TIMESTAMP", "DATETIME"].includes(tipoDe(tipo));
 export const ehLogico = (tipo) => tipoDe(tipo) === "BOOLEAN";
 
-// A competence is typed as its month (the server's "mm/yyyy" format), any other date in full.
+// A competence is typed as its month (the server's "mm/yyyy" format) or as a
+// whole date, any other date in full.
 const ehMesAno = (f) => tipoDe(f.type) === "DATE" && String(f.displayFormat || "").toLowerCase() === "mm/yyyy";
-export const mascaraData = (f) => (ehMesAno(f) ? "99/9999" : tipoDe(f.type) === "DATE" ? "99/99/9999" : "");
+export const kMascaraCompetencia = "mm/aaaa";
+export const mascaraData = (f) => (ehMesAno(f) ? kMascaraCompetencia : tipoDe(f.type) === "DATE" ? "99/99/9999" : "");
+
+// A competence as typed: up to six digits read mm/aaaa ("042025" is
+// 04/2025), seven or eight a whole date (01/04/2025).
+export function textoCompetencia(texto) {
+  const d = String(texto || "").replace(/\D/g, "").slice(0, 8);
+  if (d.length <= 6) return d.length > 2 ? `${d.slice(0, 2)}/${d.slice(2)}` : d;
+  return `${d.slice(0, 2)}/${d.slice(2, 4)}/${d.slice(4)}`;
+}
 
 const kNumeroBR = new Intl.NumberFormat("pt-BR", { minimumFractionDigits: 2, maximumFractionDigits: 2 });
 
@@ -97,6 +107,15 @@ export function textoBR(valor, especie, escala) {
   }
   if (typeof valor === "boolean") return valor ? "Sim" : "Não";
   return String(valor);
+}
+
+// A list of two values captioned "Sim" and "Não" (any case and accents): a
+// yes/no field, typed as a check box; its two stored values, else null.
+export function valoresSimNao(valores) {
+  if (!valores || valores.length !== 2) return null;
+  const sim = valores.find((v) => semAcentos(v.caption) === "sim");
+  const nao = valores.find((v) => semAcentos(v.caption) === "nao");
+  return sim && nao ? { sim: String(sim.value), nao: String(nao.value) } : null;
 }
 
 export const numeroBR = (n) => new Intl.NumberFormat("pt-BR").format(n);
@@ -156,6 +175,12 @@ function aplicarMascara(texto, mascara) {
 }
 
 export function ligarMascara(input, mascara) {
+  if (mascara === kMascaraCompetencia) {
+    input.maxLength = 10;
+    input.placeholder = input.placeholder || kMascaraCompetencia;
+    input.addEventListener("input", () => { input.value = textoCompetencia(input.value); });
+    return;
+  }
   if (!padraoMascara(mascara)) return;
   input.maxLength = padraoMascara(mascara).length;
   input.addEventListener("input", () => {

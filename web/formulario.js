@@ -7,7 +7,7 @@
 import { naInstancia, operar } from "./api.js";
 import {
   agruparNumero, ehFracionario, ehLogico, ehNumerico, el, ligarAgrupamento, ligarMascara, limparErrosEntradas,
-  marcarErroEntrada, mascaraData, semAcelerador, tipoDe,
+  marcarErroEntrada, mascaraData, semAcelerador, tipoDe, valoresSimNao,
 } from "./dom.js";
 import { caixaDeGrade, desenharGrade } from "./grade.js";
 import { desenharWidgets } from "./paineis.js";
@@ -107,7 +107,13 @@ export class FormularioCadastro {
   montarCampo(f) {
     const id = `c-${this.instancia}-${f.name}`;
     let entrada;
-    if (f.values && f.values.length) {
+    // A yes/no list of a field is a check box holding the list's two values.
+    const simNao = !f.livre && valoresSimNao(f.values);
+    if (simNao) {
+      entrada = el("input", { id, name: f.name, type: "checkbox" });
+      entrada.dataset.sim = simNao.sim;
+      entrada.dataset.nao = simNao.nao;
+    } else if (f.values && f.values.length) {
       entrada = el("select", { id, name: f.name }, el("option", { value: "", text: "" }),
         f.values.map((v) => el("option", { value: v.value, text: v.caption })));
     } else if (ehLogico(f.type)) {
@@ -155,11 +161,15 @@ export class FormularioCadastro {
   }
 
   textoDaEntrada(entrada) {
-    return entrada.type === "checkbox" ? (entrada.checked ? "True" : "False") : entrada.value;
+    if (entrada.type !== "checkbox") return entrada.value;
+    if ("sim" in entrada.dataset) return entrada.checked ? entrada.dataset.sim : entrada.dataset.nao;
+    return entrada.checked ? "True" : "False";
   }
 
   definirTextoDaEntrada(entrada, texto, valor) {
-    if (entrada.type === "checkbox") entrada.checked = valor === true || /^(true|sim|s|1)$/i.test(texto || "");
+    if (entrada.type === "checkbox" && "sim" in entrada.dataset)
+      entrada.checked = valor !== null && valor !== undefined ? String(valor).trim() === entrada.dataset.sim : texto === "Sim";
+    else if (entrada.type === "checkbox") entrada.checked = valor === true || /^(true|sim|s|1)$/i.test(texto || "");
     else if (entrada.tagName === "SELECT") entrada.value = valor === null || valor === undefined ? "" : String(valor);
     else entrada.value = entrada.dataset.agrupar ? agruparNumero(texto || "") : texto || "";
     if (entrada._cm && entrada._cm.getValue() !== entrada.value) entrada._cm.setValue(entrada.value);
@@ -275,14 +285,28 @@ export class FormularioCadastro {
     for (const [campo, mensagem] of this.recusados) marcarErroEntrada(this.entradas, { campo, message: mensagem });
   }
 
-  // A field's error goes on its field; any other above the grid.
+  // A field's error goes on its field; any other above the grid. A save
+  // refused on fields also lists them all above the form, each a link to
+  // its field.
   mostrarErro(e) {
     const c = marcarErroEntrada(this.entradas, e);
     if (c) {
+      if (e.campos && e.campos.length) this.resumirErros(e.campos);
       if (!c.entrada.disabled) c.entrada.focus();
     } else if (!e.cancelado || e.message !== "Operação cancelada") {
       this.erro.textContent = e.message;
     }
+  }
+
+  resumirErros(campos) {
+    const itens = campos.map((x) => {
+      const c = this.entradas.get(x.field);
+      return c && el("li", {}, el("button", { type: "button", class: "link-erro", text: `${c.f.label}: ${x.error}`,
+        onclick: () => { if (!c.entrada.disabled) c.entrada.focus(); } }));
+    }).filter(Boolean);
+    if (!itens.length) return;
+    this.erro.replaceChildren(el("p", { text: itens.length === 1 ? "1 campo a corrigir:" : `${itens.length} campos a corrigir:` }),
+      el("ul", { class: "resumo-erros" }, itens));
   }
 
   // Its text selected, so that what is typed replaces a proposed value.

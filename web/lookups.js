@@ -1,7 +1,7 @@
 // A field's lookup, part of TelaCadastro: the search window ("…") with the
 // lookup's registry as a grid that picks (only the rows the field accepts on
 // the current row, as the save checks them), and the picked row's keys typed
-// into the field's keys.
+// into the field's keys, their old errors cleared.
 import { liberarInstancia, naInstancia, operar } from "./api.js";
 import { el, listaCampos } from "./dom.js";
 
@@ -43,6 +43,12 @@ export class LookupsCadastro {
       if (c) c.entrada.value = texto;
       try {
         const r = await operar("POST", naInstancia(this.instancia, "setField"), { name: destino[i], text: texto });
+        // A code picked from the list is no longer the one refused.
+        this.recusados.delete(destino[i]);
+        if (c) {
+          c.erro.textContent = "";
+          c.caixa.classList.remove("com-erro");
+        }
         this.aplicarForm(r.result);
       } catch (e) {
         this.mostrarErro(e);

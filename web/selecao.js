@@ -67,7 +67,8 @@ function ligarEscolhaSelecao(input) {
     const meu = ++pedido;
     let opcoes;
     try { opcoes = await opcoesSelecao(input.name); } catch (e) { return; }
-    if (meu !== pedido) return;
+    // An answer that comes after the field was left opens no list.
+    if (meu !== pedido || document.activeElement !== input) return;
     const procurado = semAcentos(input.value.trim());
     itens = opcoes.filter((o) => !procurado || semAcentos(textoOpcaoSelecao(o)).includes(procurado)).slice(0, 50);
     lista.replaceChildren(...itens.map((o) => el("li", { role: "option", "data-code": String(o.code), text: textoOpcaoSelecao(o),

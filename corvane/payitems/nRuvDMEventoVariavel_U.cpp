@@ -98,6 +98,7 @@ void TnRuvDMEventoVariavel::DataModuleDestroy() {
 void TnRuvDMEventoVariavel::DepoisConfigurar() {
   TnDMClientDataSet::DepoisConfigurar();
   regras_.ConfigurarValorCentroCusto();
+  horas_.Ligar();
 }
 
 void TnRuvDMEventoVariavel::ConfigurarTabela() {

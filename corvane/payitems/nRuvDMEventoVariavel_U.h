@@ -8,7 +8,9 @@
 // (TnRuvOEventosFixoVariavel); items from 5000 up are the system's and are
 // cleared and refused outside an import, on every face; a new entry of a
 // normal-hours item takes the contract's apportionment; "Buscar último Valor
-// Calculado" shows only in the complementary periods (types 7 and 9).
+// Calculado" shows only in the complementary periods (types 7 and 9). The
+// reference of an item that counts hours, kept in minutes, reads and is
+// typed as time (TnReferenciaHoras), in the form, the grid and the command line.
 //
 // Saving checks, in this order (the first failure ends the save):
 //   the inactive (or empty) reference and value are stored as 0; the user
@@ -29,9 +31,11 @@
 // when a later-paid one has been calculated (asked once per screen).
 #include <string>
 
+#include "platform/payroll/rules/nReferenciaHoras_U.h"
 #include "nRegrasGradeLancamento_U.h"
 #include "platform/framework/modules/nCoresGrade_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nTextosGrade_U.h"
 #include "platform/payroll/rules/nRegrasEventoVariavel_U.h"  // kMsgOutraEmpresaObraSemLocacao
 
 namespace corvane {
@@ -39,9 +43,12 @@ namespace corvane {
 inline constexpr const char* kRelatorioEventoVariavel = "nruvRREventoVariavel";
 inline constexpr const char* kMsgCanceladoPeloUsuario = "Cancelado pelo usuário.";
 
-class TnRuvDMEventoVariavel : public fw::TnDMClientDataSet, public fw::ITnCoresGrade {
+class TnRuvDMEventoVariavel : public fw::TnDMClientDataSet, public fw::ITnCoresGrade, public fw::ITnTextosGrade {
  public:
   std::string CorDaLinha(int linha) const override { return regras_.CorDaLinha(linha); }
+  bool TextoDaCelula(int linha, const fw::TnField& campo, std::string& texto) override {
+    return horas_.TextoDaCelula(linha, campo, texto);
+  }
   std::string PegarVerificaSelecao() const override;
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
@@ -56,6 +63,9 @@ class TnRuvDMEventoVariavel : public fw::TnDMClientDataSet, public fw::ITnCoresG
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override {
+    return horas_.DefinirTexto(campo, texto);
+  }
 
   // The calculation type of the row's period (else of the active one): 0
   // when there is none.
@@ -77,6 +87,7 @@ class TnRuvDMEventoVariavel : public fw::TnDMClientDataSet, public fw::ITnCoresG
   void ConfirmarPeriodoSuperior(bool desfazerLinha);
 
   TnRegrasGradeLancamento regras_{*this};
+  payroll::TnReferenciaHoras horas_{*this};
   bool periodoSuperiorConfirmado_ = false;
 };
 

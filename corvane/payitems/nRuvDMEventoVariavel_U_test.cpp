@@ -173,11 +173,12 @@ TEST_P(EventoVariavelTeste, HoraExtraContaSoOQueOLancamentoMuda) {
   Guardado(1, 1, 1, 10, TnDecimal(600), TnDecimal());
   Guardado(1, 2, 1, 10, TnDecimal(2400), TnDecimal());
   auto& dm = Modulo();
-  // 10 to 12 hours: 120 minutes more, 3120 in all, within the limit.
+  // 10 to 12 hours (typed as the clerk counts them, kept in minutes): 120
+  // minutes more, 3120 in all, within the limit.
   Responder({});
   ASSERT_TRUE(dm.nClientDataSet().Locate("SEQ", {TnValor(1)}));
   EXPECT_EQ(Erro(dm, [&] {
-              DigitarCampo(dm, "REFEREVENTO", "720");
+              DigitarCampo(dm, "REFEREVENTO", "12:00");
               dm.Gravar();
             }),
             "");
@@ -187,12 +188,36 @@ TEST_P(EventoVariavelTeste, HoraExtraContaSoOQueOLancamentoMuda) {
   ExecutarSQLDireto("UPDATE EVENTOVARIAVEL SET REFEREVENTO = 600 WHERE SEQ = 1");
   auto& roteiro = Responder({"Sim", "Não"});
   auto& outro = Modulo();
-  EXPECT_EQ(Erro(outro, [&] { Digitar(outro, {{"CODIGOFUNCCONTR", "1"}, {"CODIGOEVENTO", "10"}, {"REFEREVENTO", "720"}}); }),
+  EXPECT_EQ(Erro(outro, [&] { Digitar(outro, {{"CODIGOFUNCCONTR", "1"}, {"CODIGOEVENTO", "10"}, {"REFEREVENTO", "12"}}); }),
             kCancelado);
   ASSERT_EQ(roteiro.Perguntas().size(), 2u);
   EXPECT_EQ(roteiro.Perguntas()[0].texto, kPerguntaLancamentoIgual);
   EXPECT_NE(roteiro.Perguntas()[1].texto.find("52:00"), std::string::npos) << roteiro.Perguntas()[1].texto;
   EXPECT_EQ(Quantos(), 2);
+}
+
+// An hours item's reference, kept in minutes, reads as time in the form, the
+// grid and the command line, and is typed as hh:mm or hours with decimals;
+// a text that is no time is refused on the field, the minutes kept.
+TEST_P(EventoVariavelTeste, ReferenciaDoEventoDeHorasEmHoras) {
+  Guardado(1, 1, 1, 10, TnDecimal(630), TnDecimal());
+  auto& dm = Modulo();
+  TnField& referencia = dm.nClientDataSet().FieldByName("REFEREVENTO");
+  ASSERT_TRUE(dm.nClientDataSet().Locate("SEQ", {TnValor(1)}));
+  EXPECT_EQ(referencia.Text(), "10:30");
+  EXPECT_EQ(referencia.DisplayText(), "10:30");
+  std::string celula;
+  ASSERT_TRUE(dynamic_cast<fw::ITnTextosGrade&>(dm).TextoDaCelula(0, referencia, celula));
+  EXPECT_EQ(celula, "10:30");
+  Responder({});
+  for (const auto& [texto, minutos] : {std::pair{"7:45", 465}, std::pair{"8", 480}, std::pair{"8,5", 510}}) {
+    EXPECT_EQ(Erro(dm, [&] { DigitarCampo(dm, "REFEREVENTO", texto); }), "") << texto;
+    EXPECT_EQ(referencia.ComoDecimal(), TnDecimal(minutos)) << texto;
+  }
+  EXPECT_EQ(Erro([&] { DigitarCampo(dm, "REFEREVENTO", "dez horas"); }),
+            std::string("REFEREVENTO: ") + payroll::kMsgReferenciaEmHoras);
+  EXPECT_EQ(referencia.ComoDecimal(), TnDecimal(510));
+  dm.Cancelar();
 }
 
 // Same period, contract, item and, where the new one names them, cost

@@ -401,7 +401,8 @@ void TnRuvDMEvento::ConfigurarEventoInteiro() {
                                           ds.FieldByName("CODIGOESTRUT").ComoString());
   for (int i = 0; i < ds.FieldCount(); ++i)
     if (!IguaisSemCaixa(ds.Fields(i).Nome(), "CODIGOEVENTO")) EdEnabledField(ds.Fields(i).Nome(), editavel_);
-  if (!editavel_) return;
+  // Without a row (a search that finds none) there is no value to follow.
+  if (!editavel_ || !temLinha) return;
   ConfigurarGravarEvento();
   ConfigurarESocial();
   ConfigurarDirf();

@@ -31,6 +31,7 @@ void TnRuvDMResultadoEventoBase::DepoisConfigurar() {
   MostrarContratoForaDaFicha(*this);
   MostrarOrigem();
   OferecerTotaisPorEvento(*this);
+  horas_.Ligar();
 }
 
 // ---------------------------------------------------------------- automatic

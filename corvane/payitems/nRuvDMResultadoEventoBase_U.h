@@ -6,11 +6,14 @@
 // (origin 2), or imported (3) while the module imports, stamped with the
 // user and the moment; an empty base, reference or value is zero, and none
 // of these automatic values counts as the person's change. The row's origin
-// shows beside the pay item.
+// shows beside the pay item; the reference of an item that counts hours,
+// kept in minutes, reads and is typed as time (payroll::TnReferenciaHoras).
 #include <string>
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nTextosGrade_U.h"
 #include "platform/framework/values/nOrigemDado_U.h"
+#include "platform/payroll/rules/nReferenciaHoras_U.h"
 
 namespace corvane {
 
@@ -20,8 +23,14 @@ inline constexpr const char* kStatusOrigem = "Origem";
 // What a period's results are read by.
 inline constexpr const char* kVerificaSelecaoResultado = "CodigoEmpresa;CodigoPerCalculo";
 
-class TnRuvDMResultadoEventoBase : public fw::TnDMClientDataSet {
+class TnRuvDMResultadoEventoBase : public fw::TnDMClientDataSet, public fw::ITnTextosGrade {
  public:
+  bool TextoDaCelula(int linha, const fw::TnField& campo, std::string& texto) override {
+    return horas_.TextoDaCelula(linha, campo, texto);
+  }
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override {
+    return horas_.DefinirTexto(campo, texto);
+  }
   std::string PegarVerificaSelecao() const override;
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
@@ -35,6 +44,8 @@ class TnRuvDMResultadoEventoBase : public fw::TnDMClientDataSet {
  private:
   void MarcarValoresAutomaticos();
   void MostrarOrigem();
+
+  payroll::TnReferenciaHoras horas_{*this};
 };
 
 // Opened on its own (without the per-contract record's suffix) a results

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "nApiInstancias_U.h"
@@ -25,6 +26,8 @@
 #include "platform/framework/modules/nOpcoesModulo_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nPainelModulo_U.h"
+#include "platform/framework/modules/nTextosGrade_U.h"
+#include "platform/framework/sql/nErroBanco_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/values/nValorJSON_U.h"
 
@@ -41,8 +44,47 @@ constexpr const char* kIndiceOrdem = "webOrdem";
 void AplicarFiltro(TnInstanciaWeb& instancia, fw::TnDMClientDataSet& dm, const std::string& filtroGrade,
                    const std::string& busca);
 
+// A key value in the filter language: a number as it is, a text quoted; a
+// text holding a quote, or any other kind, says nothing (empty).
+std::string LiteralDoFiltro(const fw::TnValor& v) {
+  switch (v.Tipo()) {
+    case fw::TnTipoCampo::SmallInt:
+    case fw::TnTipoCampo::Integer:
+    case fw::TnTipoCampo::LargeInt:
+      return v.ComoString();
+    case fw::TnTipoCampo::String: {
+      const std::string t = v.ComoString();
+      return t.empty() || t.find('\'') != std::string::npos ? std::string() : "'" + t + "'";
+    }
+    default:
+      return {};
+  }
+}
+
+// What the row already holds of a lookup's other keys ("CODIGOEMPRESA = 1
+// AND CODIGOFUNCCONTR = 50" for a contract's acquisition periods; the state
+// typed for its municipalities): the lookup lists only the rows that match
+// them, as the saved key must.
+std::string FiltroDasOutrasChaves(fw::TnDMClientDataSet& origem, const std::string& campo) {
+  if (!origem.TemDefinicao(campo)) return {};
+  const fw::TnFieldDefinicao& def = origem.GetDefinicao(campo);
+  const std::vector<std::string> chaves = fw::SepararLista(def.LinkKeyFields());
+  const std::vector<std::string> daLookup = fw::SepararLista(def.LinkLookupKeyFields());
+  std::string filtro;
+  for (std::size_t i = 0; i < chaves.size() && i < daLookup.size(); ++i) {
+    if (fw::IguaisSemCaixa(chaves[i], campo)) continue;
+    const fw::TnField* f = origem.nClientDataSet().FindField(chaves[i]);
+    if (!f || f->EhNulo()) continue;
+    const std::string literal = LiteralDoFiltro(f->Valor());
+    if (literal.empty()) continue;
+    filtro += (filtro.empty() ? "" : " AND ") + daLookup[i] + " = " + literal;
+  }
+  return filtro;
+}
+
 // The filter of a lookup opened for {"lookupFor": {"instance", "field"}}: what
-// that field's module lets its current row choose.
+// that field's module lets its current row choose, within what the row holds
+// of the lookup's other keys.
 std::string FiltroDoLookup(fw::TnContextoHost& contexto, const json& corpo) {
   const auto de = corpo.find("lookupFor");
   if (de == corpo.end() || de->is_null()) return {};
@@ -50,7 +92,10 @@ std::string FiltroDoLookup(fw::TnContextoHost& contexto, const json& corpo) {
   fw::TnDMClientDataSet& origem = Cadastro(InstanciaPermitida(contexto, *de));
   const std::string campo = Texto(*de, "field");
   if (!origem.nClientDataSet().FindField(campo)) throw EApiWeb(400, "Campo desconhecido: " + campo);
-  return origem.FiltroLookup(campo);
+  const std::string doModulo = origem.FiltroLookup(campo);
+  const std::string dasChaves = FiltroDasOutrasChaves(origem, campo);
+  if (doModulo.empty() || dasChaves.empty()) return doModulo + dasChaves;
+  return "(" + doModulo + ") AND (" + dasChaves + ")";
 }
 
 json AbrirModulo(fw::TnContextoHost& contexto, const json& corpo) {
@@ -79,11 +124,52 @@ json AbrirDetalhe(fw::TnContextoHost& contexto, const json& corpo) {
   return DescreverModulo(id, detalhe, info->titulo);
 }
 
+// A code's key values as one text, the current record's or a row's.
+std::string ChaveDoCodigo(fw::TnDMClientDataSet& dm, const std::vector<int>& indices, int linha) {
+  fw::TnClientDataSet& ds = dm.nClientDataSet();
+  std::string chave;
+  for (int i : indices) chave += (linha < 0 ? ds.Fields(i).Valor() : ds.Valor(linha, i)).ParaTexto() + '\x1f';
+  return chave;
+}
+
+std::vector<int> IndicesChaveLookup(fw::TnDMClientDataSet& dm, const fw::TnField& campo) {
+  std::vector<int> indices;
+  for (const std::string& k : fw::SepararLista(dm.GetDefinicao(campo.Nome()).LinkKeyFields()))
+    indices.push_back(dm.nClientDataSet().FieldByName(k).Indice());
+  if (indices.empty()) indices.push_back(campo.Indice());
+  return indices;
+}
+
+// For each code the grid shows with its lookup's name: the codes of every
+// row (unfiltered) whose name holds the text, each lookup searched once.
+std::map<std::string, std::set<std::string>> CodigosComNomeBuscado(fw::TnDMClientDataSet& dm,
+                                                                   const std::string& procurado) {
+  std::map<std::string, std::set<std::string>> codigos;
+  const std::vector<fw::TnField*> campos = CamposMostrados(dm);
+  const int total = dm.nClientDataSet().RecordCount();
+  for (const auto& [nome, nomes] : fw::DescricoesLookup(dm, campos, 0, total)) {
+    const std::vector<int> indices = IndicesChaveLookup(dm, dm.nClientDataSet().FieldByName(nome));
+    std::set<std::string>& doCampo = codigos[nome];
+    for (std::size_t linha = 0; linha < nomes.size(); ++linha)
+      if (!nomes[linha].empty() && CasaBuscaRapida(procurado, nomes[linha]))
+        doCampo.insert(ChaveDoCodigo(dm, indices, static_cast<int>(linha)));
+  }
+  return codigos;
+}
+
 // A row passes the quick search when one of the columns the grid shows
-// holds the text as it shows it.
-bool PassaNaBusca(fw::TnDMClientDataSet& dm, const std::string& procurado) {
-  for (fw::TnField* f : CamposMostrados(dm))
-    if (CasaBuscaRapida(procurado, TextoExibicao(f->Valor(), *f, Definicao(dm, *f)))) return true;
+// holds the text as it shows it, or the name shown beside its code does.
+bool PassaNaBusca(fw::TnDMClientDataSet& dm, const TnBuscaRapidaWeb& busca) {
+  for (fw::TnField* f : CamposMostrados(dm)) {
+    if (CasaBuscaRapida(busca.procurado, TextoExibicao(f->Valor(), *f, Definicao(dm, *f)))) return true;
+    // A text the module gives the field (hours as 10:00) is searched as shown.
+    if (!f->OnGetText.Vazio() && CasaBuscaRapida(busca.procurado, f->DisplayText())) return true;
+  }
+  for (const auto& [nome, codigos] : busca.codigosPorCampo) {
+    if (codigos.empty()) continue;
+    const fw::TnField& campo = dm.nClientDataSet().FieldByName(nome);
+    if (codigos.count(ChaveDoCodigo(dm, IndicesChaveLookup(dm, campo), -1))) return true;
+  }
   return false;
 }
 
@@ -106,17 +192,23 @@ void AplicarFiltro(TnInstanciaWeb& instancia, fw::TnDMClientDataSet& dm, const s
   const std::string filtro = FiltroCombinado(instancia, dm, filtroGrade);
   const std::string procurado = TextoBuscaRapida(busca);
   if (!instancia.busca && !procurado.empty()) {
-    instancia.busca = std::make_shared<std::string>();
+    instancia.busca = std::make_shared<TnBuscaRapidaWeb>();
     ds.OnFilterRecord += [&dm, busca = instancia.busca](fw::TnClientDataSet&, bool& aceita) {
-      if (!busca->empty()) aceita = aceita && PassaNaBusca(dm, *busca);
+      if (!busca->procurado.empty()) aceita = aceita && PassaNaBusca(dm, *busca);
     };
   }
-  const bool mudou = instancia.busca && *instancia.busca != procurado;
+  const bool mudou = instancia.busca && instancia.busca->procurado != procurado;
   const bool ligado = !filtro.empty() || !procurado.empty();
   if (ds.Filter() == filtro && ds.Filtered() == ligado && !mudou) return;
   if (ds.Filter() != filtro) ds.SetFilter(filtro);
-  if (instancia.busca) *instancia.busca = procurado;
-  if (mudou && ds.Filtered() && ligado) ds.SetFiltered(false);
+  if (mudou && ds.Filtered()) ds.SetFiltered(false);
+  if (mudou) {
+    // The names are searched over every row, the search not yet applied.
+    instancia.busca->procurado.clear();
+    instancia.busca->codigosPorCampo = procurado.empty() ? decltype(instancia.busca->codigosPorCampo){}
+                                                         : CodigosComNomeBuscado(dm, procurado);
+    instancia.busca->procurado = procurado;
+  }
   ds.SetFiltered(ligado);
 }
 
@@ -137,7 +229,9 @@ void AplicarOrdem(TnInstanciaWeb& instancia, fw::TnClientDataSet& ds, const std:
     ds.SetIndexFieldNames({});
     ds.DeleteIndex(kIndiceOrdem);
   }
-  if (opcoes.descFields.empty()) {
+  // Texts as a person reads them in Portuguese, case and accents folded.
+  opcoes.textoComoPessoa = true;
+  if (campos.empty()) {
     ds.SetIndexFieldNames(campos);
   } else {
     ds.AddIndex(kIndiceOrdem, campos, opcoes);
@@ -155,7 +249,7 @@ bool ConsultaMuda(const TnInstanciaWeb& instancia, const fw::TnDMClientDataSet& 
   const fw::TnClientDataSet& ds = dm.nClientDataSet();
   const std::string busca = TextoBuscaRapida(Texto(corpo, "search", false));
   return FiltroCombinado(instancia, dm, Texto(corpo, "filter", false)) != ds.Filter() ||
-         busca != (instancia.busca ? *instancia.busca : std::string()) || Texto(corpo, "sort", false) != instancia.ordem;
+         busca != (instancia.busca ? instancia.busca->procurado : std::string()) || Texto(corpo, "sort", false) != instancia.ordem;
 }
 
 // The grid's filter, search and order as the client sent them, the cursor
@@ -196,6 +290,18 @@ TnColunaGradeWeb ColunaDoCampo(fw::TnDMClientDataSet& dm, fw::TnField& f, const 
   return c;
 }
 
+// The text the module gives a cell (ITnTextosGrade), when it gives one.
+bool TextoDoModulo(fw::TnDMClientDataSet& dm, int linha, const fw::TnField& campo, std::string& texto) {
+  auto* textos = dynamic_cast<fw::ITnTextosGrade*>(&dm);
+  return textos && textos->TextoDaCelula(linha, campo, texto);
+}
+
+std::string TextoDaCelula(fw::TnDMClientDataSet& dm, int linha, const fw::TnField& campo, const fw::TnValor& v,
+                          const fw::TnFieldDefinicao* def) {
+  std::string texto;
+  return TextoDoModulo(dm, linha, campo, texto) ? texto : TextoExibicao(v, campo, def);
+}
+
 json Linhas(fw::TnContextoHost& contexto, const json& corpo) {
   TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
   fw::TnDMClientDataSet& dm = Cadastro(instancia);
@@ -230,7 +336,7 @@ json Linhas(fw::TnContextoHost& contexto, const json& corpo) {
                       .descricoes = json::object()};
     for (std::size_t c = 0; c < campos.size(); ++c) {
       const fw::TnValor v = ds.Valor(static_cast<int>(linha), campos[c]->Indice());
-      l.textos[campos[c]->Nome()] = TextoExibicao(v, *campos[c], defs[c]);
+      l.textos[campos[c]->Nome()] = TextoDaCelula(dm, static_cast<int>(linha), *campos[c], v, defs[c]);
       l.valores[campos[c]->Nome()] = fw::ValorJSON(v);
     }
     for (const auto& [nome, textosDoCampo] : descricoes) l.descricoes[nome] = textosDoCampo[linha - inicio];
@@ -296,8 +402,11 @@ json Exportar(fw::TnContextoHost& contexto, const json& corpo) {
     celulas.clear();
     for (std::size_t c = 0, coluna = 0; c < campos.size(); ++c, ++coluna) {
       const fw::TnValor v = ds.Valor(linha, campos[c]->Indice());
-      TnCelulaExportada celula{TextoExibicao(v, *campos[c], defs[c]), std::nullopt};
-      if (colunas[coluna].numerica && !v.EhNulo()) celula.numero = v.ComoDouble();
+      std::string texto;
+      const bool doModulo = TextoDoModulo(dm, linha, *campos[c], texto);
+      TnCelulaExportada celula{doModulo ? texto : TextoExibicao(v, *campos[c], defs[c]), std::nullopt};
+      // A number the module writes its own way (hours as 10:00) is its text.
+      if (colunas[coluna].numerica && !v.EhNulo() && !doModulo) celula.numero = v.ComoDouble();
       celulas.push_back(std::move(celula));
       if (!descrito[c]) continue;
       ++coluna;
@@ -365,9 +474,30 @@ void Posicionar(fw::TnDMClientDataSet& dm, const json& corpo) { IrParaLinha(dm, 
 void Inserir(fw::TnDMClientDataSet& dm, const json&) { fw::IniciarInclusao(dm); }
 
 // Typed as a person types it, with the control's enter and exit around it,
-// so that the field's events and expressions run as behind a form.
+// so that the field's events and expressions run as behind a form. The text
+// refused, whatever the module raised its refusal as (a CPF checked as its
+// field is left), is that field's: its message goes beside the field.
 void DefinirCampo(fw::TnDMClientDataSet& dm, const json& corpo) {
-  fw::DigitarCampo(dm, Texto(corpo, "name"), Texto(corpo, "text", false));
+  const std::string nome = Texto(corpo, "name");
+  try {
+    fw::DigitarCampo(dm, nome, Texto(corpo, "text", false));
+  } catch (const fw::EnField&) {
+    throw;
+  } catch (const fw::EAbort&) {
+    throw;
+  } catch (const fw::EnOperacaoCancelada&) {
+    throw;
+  } catch (const fw::EnPerguntaSemResposta&) {
+    throw;
+  } catch (const fw::EnBancoDados&) {
+    throw;
+  } catch (const EApiWeb&) {
+    throw;
+  } catch (const std::runtime_error& e) {
+    const fw::TnField* campo = dm.nClientDataSet().FindField(nome);
+    if (!campo) throw;
+    throw fw::EnField(campo->Nome(), e.what());
+  }
 }
 
 void BotaoCampo(fw::TnDMClientDataSet& dm, const json& corpo) {

@@ -165,6 +165,25 @@ TEST_F(DescricaoLookupTest, NomeDoCargoAoLadoDoCodigo) {
             "3 registros\n");
 }
 
+// The quick search finds the names shown beside the codes too (the cargo's
+// name is no column of the history), whatever their case and accents; a
+// search that finds nothing answers no rows.
+TEST_F(DescricaoLookupTest, BuscaRapidaPeloNomeAoLadoDoCodigo) {
+  const std::string id = Resultado("module.open", {{"action", "actTstWebHistoricoCargos"}})["instance"];
+  const auto datas = [&](const std::string& busca) {
+    std::vector<std::string> d;
+    const json r = Resultado("module.rows", {{"instance", id}, {"search", busca}});
+    for (const json& l : r["grid"]["rows"])
+      d.push_back(l["texts"]["DATAHIST"].get<std::string>() + " " + l["descriptions"]["CODIGOCARGO"].get<std::string>());
+    return d;
+  };
+  EXPECT_EQ(datas("AUXILIAR"), (std::vector<std::string>{"01/01/2025 Auxiliar"}));
+  EXPECT_EQ(datas("analista"), (std::vector<std::string>{"01/01/2024 Analista", "01/01/2025 Analista"}));
+  EXPECT_EQ(datas("1.234,56"), (std::vector<std::string>{"01/01/2025 Analista"}));
+  EXPECT_TRUE(datas("gerente").empty());
+  EXPECT_EQ(datas("").size(), 3u);
+}
+
 // A history whose cargo is chosen among the monthly ones only.
 class TstWebHistoricoMensalistas : public TstWebHistoricoCargos {
  public:

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -41,6 +42,13 @@ fw::TnAction& ActionPermitida(fw::TnContextoHost& contexto, const nlohmann::json
 
 // An instance the web client opened in a context. A detail belongs to its
 // master's instance and is never freed here.
+// The quick search in the folded form, and for each code shown with its
+// lookup's name the codes (their key values as one text) whose name holds it.
+struct TnBuscaRapidaWeb {
+  std::string procurado;
+  std::map<std::string, std::set<std::string>> codigosPorCampo;
+};
+
 struct TnInstanciaWeb {
   fw::TnDM* dm = nullptr;
   fw::TnAction* action = nullptr;  // whose right every call checks
@@ -48,8 +56,8 @@ struct TnInstanciaWeb {
   std::string ordem = {};  // the sort last applied
   int pagina = 0;  // the grid's page last read
   std::string titulo = {};  // the screen's caption, as questions name it
-  // The quick search in the folded form; shared with the dataset's filter handler.
-  std::shared_ptr<std::string> busca = {};
+  // The quick search, shared with the dataset's filter handler.
+  std::shared_ptr<TnBuscaRapidaWeb> busca = {};
   // A lookup opened for a field lists only what the field's module lets it
   // choose; the grid's own filter applies within it.
   std::string filtroBase = {};

@@ -37,12 +37,41 @@ const fw::TnFieldDefinicao* Definicao(fw::TnDMClientDataSet& dm, const fw::TnFie
   return dm.TemDefinicao(campo.Nome()) ? &dm.GetDefinicao(campo.Nome()) : nullptr;
 }
 
+namespace {
+
+// The places a decimal without a display format is read with: two, or as
+// many of its scale as the value needs ("3.000,00", "0,123456789"), never
+// the zeros of a wide scale.
+int CasasDoDecimal(const fw::TnDecimal& valor, int escala) {
+  if (escala <= 2) return escala;
+  const std::string texto = valor.ParaTextoBR(escala, false);
+  int casas = escala;
+  while (casas > 2 && texto[texto.size() - static_cast<std::size_t>(escala - casas) - 1] == '0') --casas;
+  return casas;
+}
+
+std::string TextoDecimalDoCampo(const fw::TnValor& v, const fw::TnField& campo, bool agrupar) {
+  const fw::TnDecimal d = v.ComoDecimal();
+  return d.ParaTextoBR(CasasDoDecimal(d, campo.Tipo().escala), agrupar);
+}
+
+}  // namespace
+
 std::string TextoExibicao(const fw::TnValor& v, const fw::TnField& campo, const fw::TnFieldDefinicao* def) {
   if (v.EhNulo()) return {};
   if (def && !def->NomesValores().Vazia())
     if (auto legenda = def->NomesValores().LegendaDoValor(v.ComoString())) return *legenda;
   if (!campo.DisplayFormat.empty()) return fw::FormatarExibicao(v, campo.DisplayFormat);
-  return v.ParaTexto(campo.DataType() == fw::TnTipoCampo::FMTBCD ? campo.Tipo().escala : -1);
+  if (campo.DataType() == fw::TnTipoCampo::FMTBCD) return TextoDecimalDoCampo(v, campo, true);
+  return v.ParaTexto();
+}
+
+std::string TextoDeEdicao(const fw::TnField& campo) {
+  std::string texto = campo.Text();
+  if (campo.DataType() != fw::TnTipoCampo::FMTBCD || campo.EhNulo()) return texto;
+  const fw::TnDecimal d = campo.ComoDecimal();
+  if (texto == d.ParaTextoBR(campo.Tipo().escala, false)) texto = TextoDecimalDoCampo(campo.Valor(), campo, false);
+  return texto;
 }
 
 json NomesValoresJSON(const fw::TnNomesValores& nomes) {
@@ -478,7 +507,7 @@ json FormJSON(fw::TnDMClientDataSet& dm) {
     const fw::TnFieldDefinicao* def = Definicao(dm, *f);
     estados[f->Nome()] = EstadoCampoJSON(dm, *f, def);
     if (!temLinha) continue;
-    valores[f->Nome()] = {{"text", f->Text()}, {"value", fw::ValorJSON(f->Valor())}};
+    valores[f->Nome()] = {{"text", TextoDeEdicao(*f)}, {"value", fw::ValorJSON(f->Valor())}};
     if (fw::TemDescricaoLookup(dm, *f)) valores[f->Nome()]["description"] = fw::DescricaoLookupAtual(dm, *f);
   }
   return {{"state", std::string(ds.NomeState())},

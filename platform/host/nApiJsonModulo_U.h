@@ -27,8 +27,12 @@ namespace host::api {
 const fw::TnFieldDefinicao* Definicao(fw::TnDMClientDataSet& dm, const fw::TnField& campo);
 
 // The grid's text: the value list's caption, else the display format, else
-// the value in pt-BR form (1.234,56; dd/mm/aaaa).
+// the value in pt-BR form (1.234,56; dd/mm/aaaa; a decimal of a wide scale
+// with two places, or as many as it needs: 3.000,00, never 3.000,000000000).
 std::string TextoExibicao(const fw::TnValor& v, const fw::TnField& campo, const fw::TnFieldDefinicao* def);
+// The text a field is typed in (the form's): the field's own, a decimal of a
+// wide scale without the zeros it adds (3000,00).
+std::string TextoDeEdicao(const fw::TnField& campo);
 
 // [{"caption","value"}]
 nlohmann::json NomesValoresJSON(const fw::TnNomesValores& nomes);

@@ -18,6 +18,7 @@
 #include "platform/framework/modules/nPedidosTela_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/modules/nExtrasFormulario_U.h"
+#include "nApiJsonModulo_U.h"
 #include "nApiWebNoDemoTeste_U.h"
 #include "nUsuariosWeb_U.h"
 
@@ -31,6 +32,33 @@ namespace {
 
 using nlohmann::json;
 using ::testing::HasSubstr;
+
+// A decimal of a wide scale reads with two places, or the ones its value
+// needs, in the grid and in the form; a field's display format still rules.
+TEST(TextoDecimalTest, CasasQueOValorPedeNuncaOsZerosDaEscala) {
+  fw::TnClientDataSet ds;
+  ds.AdicionarCampo("BASE", {TnTipoCampo::FMTBCD, 0, 18, 9});
+  ds.AdicionarCampo("VALOR", {TnTipoCampo::FMTBCD, 0, 18, 2});
+  for (const char* base : {"3000", "0.5", "1.123456789", "-12.3400"})
+    ds.AdicionarLinha({TnDecimal::DeTexto(base), TnDecimal::DeTexto("3000")});
+  ds.Open();
+  struct Caso {
+    const char* grade;
+    const char* edicao;
+  };
+  const Caso casos[] = {{"3.000,00", "3000,00"}, {"0,50", "0,50"}, {"1,123456789", "1,123456789"}, {"-12,34", "-12,34"}};
+  ds.First();
+  for (const Caso& c : casos) {
+    const fw::TnField& base = ds.FieldByName("BASE");
+    EXPECT_EQ(api::TextoExibicao(base.Valor(), base, nullptr), c.grade);
+    EXPECT_EQ(api::TextoDeEdicao(base), c.edicao);
+    EXPECT_EQ(api::TextoExibicao(ds.FieldByName("VALOR").Valor(), ds.FieldByName("VALOR"), nullptr), "3.000,00");
+    ds.Next();
+  }
+  ds.FieldByName("BASE").DisplayFormat = "#0.000000000";
+  ds.First();
+  EXPECT_EQ(api::TextoExibicao(ds.FieldByName("BASE").Valor(), ds.FieldByName("BASE"), nullptr), "3000,000000000");
+}
 
 // The cargos as a module locks them: the salary disabled, deleting switched
 // off, a lookup of a module not installed here, and the history shown only

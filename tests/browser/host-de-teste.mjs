@@ -62,14 +62,19 @@ export class HostDeTeste {
     });
   }
 
+  // The host stopped: the database is free for the command line.
+  async parar() {
+    const s = this.servidor;
+    this.servidor = null;
+    if (!s) return;
+    s.filho.removeAllListeners("exit");
+    s.filho.kill("SIGTERM");
+    await new Promise((r) => s.filho.once("exit", r));
+  }
+
   // The host stopped and the folder gone.
   async encerrar() {
-    const s = this.servidor;
-    if (s) {
-      s.filho.removeAllListeners("exit");
-      s.filho.kill("SIGTERM");
-      await new Promise((r) => s.filho.once("exit", r));
-    }
+    await this.parar();
     rmSync(this.pasta, { recursive: true, force: true });
   }
 }
@@ -109,8 +114,9 @@ export async function abrirNoMenu(pagina, categorias, action) {
 
 // The demo database served, the steps run on one page of chromium (a
 // screenshot "falha" where one fails), the page's script errors counted as a
-// failure; exits 0 when every step passed.
-export async function rodarNoNavegador(o, host, capturas, chromium, passos) {
+// failure, then `depois()` (when given) with the host stopped, for the
+// command line on the same database; exits 0 when every step passed.
+export async function rodarNoNavegador(o, host, capturas, chromium, passos, depois) {
   let navegador = null;
   let codigo = 0;
   try {
@@ -129,6 +135,10 @@ export async function rodarNoNavegador(o, host, capturas, chromium, passos) {
       throw e;
     }
     if (errosDaPagina.length) throw new Error("erros de script na página: " + errosDaPagina.join("; "));
+    if (depois) {
+      await host.parar();
+      await depois();
+    }
     console.log(`ok: ${capturas.passo} passos, capturas em ${o.artifacts}`);
   } catch (e) {
     console.error("FALHOU:", e.message);

@@ -1,5 +1,6 @@
 #include "nPellDMEmpresa_U.h"
 
+#include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
@@ -16,7 +17,41 @@ constexpr fw::TnFatosClasse kFatosConsultaEmpresa = fw::ConsultaDe(kFatosEmpresa
 constexpr fw::TnFatosClasse kFatosConsultaBanco = fw::ConsultaDe(kFatosBanco);
 constexpr fw::TnFatosClasse kFatosConsultaAgencia = fw::ConsultaDe(kFatosAgencia);
 
+// A picker of a code kept elsewhere in the suite: read only, anyone may open
+// it, no menu item of its own.
+constexpr fw::TnFatosClasse Seletor(std::string_view caption, std::string_view tabela, std::string_view sql) {
+  return {.categoria = menu::kConsultaOutros,
+          .caption = caption,
+          .direito = fw::TnDireitoClasse::NaoControlado,
+          .tipoObjeto = fw::kTipoClasseConsulta,
+          .tabela = tabela,
+          .sql = sql,
+          .criarMenu = false};
+}
+
+constexpr fw::TnFatosClasse kFatosConsultaMunicipio = Seletor(
+    "Municípios", "MUNICIPIO",
+    "SELECT T.SIGLAESTADO, T.CODIGOMUNIC, T.NOMEMUNIC, T.CODIGOFEDERAL FROM MUNICIPIO T "
+    "ORDER BY T.SIGLAESTADO, T.NOMEMUNIC");
+constexpr fw::TnFatosClasse kFatosConsultaEstab = Seletor(
+    "Filiais", "ESTAB",
+    "SELECT T.CODIGOEMPRESA, T.CODIGOESTAB, T.NOMEESTAB, T.INSCRFEDERAL FROM ESTAB T "
+    "ORDER BY T.CODIGOEMPRESA, T.CODIGOESTAB");
+constexpr fw::TnFatosClasse kFatosConsultaLocalContabil = Seletor(
+    "Locais Contábeis", "LOCALCONTABIL",
+    "SELECT T.CODIGOEMPRESA, T.CODIGOLOCALCTB, T.DESCRLOCALCTB FROM LOCALCONTABIL T "
+    "ORDER BY T.CODIGOEMPRESA, T.CODIGOLOCALCTB");
+constexpr fw::TnFatosClasse kFatosConsultaTipoLogradouro = Seletor(
+    "Tipos de Logradouro", "TIPOLOGRADOURO",
+    "SELECT T.CODIGOTIPOLOGRAD, T.SIGLATIPOLOGRAD, T.DESCRTIPOLOGRAD FROM TIPOLOGRADOURO T "
+    "ORDER BY T.CODIGOTIPOLOGRAD");
+
 }  // namespace
+
+void TnPellDCMunicipio::ConfigurarCampo(fw::TnField* campo) {
+  fw::TnDMConsulta::ConfigurarCampo(campo);
+  if (fw::TnField* f = nClientDataSet().FindField("CODIGOFEDERAL"); f && (!campo || campo == f)) f->DisplayLabel = "Código IBGE";
+}
 
 }  // namespace corvane
 
@@ -27,7 +62,11 @@ const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnPellDMEmpresa>(corv
                                    fw::Classe<corvane::TnPellDMBanco>(corvane::kFatosBanco),
                                    fw::Classe<corvane::TnPellDCBanco>(corvane::kFatosConsultaBanco),
                                    fw::Classe<corvane::TnPellDMAgencia>(corvane::kFatosAgencia),
-                                   fw::Classe<corvane::TnPellDCAgencia>(corvane::kFatosConsultaAgencia));
+                                   fw::Classe<corvane::TnPellDCAgencia>(corvane::kFatosConsultaAgencia),
+                                   fw::Classe<corvane::TnPellDCMunicipio>(corvane::kFatosConsultaMunicipio),
+                                   fw::Classe<corvane::TnPellDCEstab>(corvane::kFatosConsultaEstab),
+                                   fw::Classe<corvane::TnPellDCLocalContabil>(corvane::kFatosConsultaLocalContabil),
+                                   fw::Classe<corvane::TnPellDCTipoLogradouro>(corvane::kFatosConsultaTipoLogradouro));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nPellDMEmpresa_U

@@ -3,7 +3,11 @@
 // companies (EMPRESA), the banks (BANCO) and their agencies (AGENCIA), each
 // with its lookup twin. They are opened by class name, from the lookups of
 // the rows that name them; none has a menu item of its own, since the company
-// manager is where companies and banks are kept.
+// manager is where companies and banks are kept. The municipalities, the
+// establishments (Filial), the accounting places and the street types are
+// read only here, through their twins: no menu item shows them, but their
+// actions open them as the pickers of the codes that name them, searched by
+// code and name (a municipality by its IBGE code too).
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace corvane {
@@ -17,6 +21,15 @@ class TnPellDCBanco : public fw::TnDMConsulta {};
 // An agency is keyed on its bank and number.
 class TnPellDMAgencia : public fw::TnDMClientDataSet {};
 class TnPellDCAgencia : public fw::TnDMConsulta {};
+
+// Its national (IBGE) code captioned as the person reads it.
+class TnPellDCMunicipio : public fw::TnDMConsulta {
+ public:
+  void ConfigurarCampo(fw::TnField* campo) override;
+};
+class TnPellDCEstab : public fw::TnDMConsulta {};
+class TnPellDCLocalContabil : public fw::TnDMConsulta {};
+class TnPellDCTipoLogradouro : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

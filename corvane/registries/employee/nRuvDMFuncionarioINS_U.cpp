@@ -22,6 +22,7 @@
 #include "platform/payroll/rules/nConfiguracaoRuv_U.h"
 #include "platform/payroll/debts/nControleImposto_U.h"
 #include "platform/payroll/rules/nRegistroEmpresa_U.h"
+#include "platform/payroll/rules/nValidacaoPessoa_U.h"
 #include "platform/payroll/rules/nValidacoesContratoVerdeAmarelo_U.h"
 
 namespace corvane {
@@ -441,8 +442,18 @@ void TnRuvDMFuncionarioINS::nClientDataSetChange(TnField& campo) {
 void TnRuvDMFuncionarioINS::nClientDataSetDefIntExit(TnField& campo) {
   TnDMClientDataSet::nClientDataSetDefIntExit(campo);
   reacoes_->AoSair(campo);
+  // The person's own rules on the field left (a CPF, a PIS, an e-mail), not
+  // only at the save.
+  if (!Importacao()) payroll::ValidarCampoFuncPessoa(nClientDataSet(), campo.Nome());
   if (IguaisSemCaixa(campo.Nome(), "CLASSIFORGAN")) SairClassifOrgan();
   if (IguaisSemCaixa(campo.Nome(), "CODIGOFUNCPESSOA")) carga_->SairCodigoFuncPessoa(campo);
+}
+
+// A save refused on its required fields names the person's wrong CPF, PIS
+// or e-mail at the same time.
+void TnRuvDMFuncionarioINS::ColetarErrosCampos(std::vector<TnErroCampo>& erros) {
+  TnDMClientDataSet::ColetarErrosCampos(erros);
+  if (!Importacao()) payroll::ColetarErrosFuncPessoa(nClientDataSet(), erros);
 }
 
 void TnRuvDMFuncionarioINS::nClientDataSetDefIntButtonClick(TnField& campo) {

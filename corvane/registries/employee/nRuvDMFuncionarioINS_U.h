@@ -87,6 +87,7 @@ class TnRuvDMFuncionarioINS : public fw::TnDMClientDataSet {
   void ConfigurarCampo(fw::TnField* campo) override;
   void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  void ColetarErrosCampos(std::vector<fw::TnErroCampo>& erros) override;
   void nClientDataSetDefIntButtonClick(fw::TnField& campo) override;
   bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override;
   // A new row starts clean of the last one's preliminary admission and copy

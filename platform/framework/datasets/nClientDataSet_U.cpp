@@ -646,7 +646,8 @@ void TnClientDataSet::Edit() {
   }
 }
 
-// Every field's error at once, in the fields' order.
+// Every field's error at once, in the fields' order, then those the module
+// adds.
 void TnClientDataSet::ValidarRegistro() {
   std::vector<TnErroCampo> erros;
   for (const auto& c : campos_) {
@@ -661,6 +662,7 @@ void TnClientDataSet::ValidarRegistro() {
                                                                       : c->ConstraintErrorMessage});
     }
   }
+  if (!erros.empty()) AoColetarErrosCampos(*this, erros);
   LancarErrosCampos(std::move(erros));
 }
 

@@ -33,6 +33,7 @@
 #include "nDeltaDataSet_U.h"
 #include "nEventoDataSet_U.h"
 #include "nIndiceDataSet_U.h"
+#include "platform/framework/interface/nErrosCampos_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nTipoCampo_U.h"
 #include "platform/framework/values/nValor_U.h"
@@ -279,6 +280,10 @@ class TnClientDataSet {
   // During Post, after the required and constraint checks passed: the
   // module's own checks of the whole row.
   TnEvento<TnClientDataSet&> AoValidarRegistro;
+  // During Post, when the required and constraint checks refused fields: the
+  // module adds the errors of its rules that need no other field (a CPF, an
+  // e-mail), so that the person sees every one at once.
+  TnEvento<TnClientDataSet&, std::vector<TnErroCampo>&> AoColetarErrosCampos;
   // Told after any change of the rows (post, delete, load, revert), so that
   // cursors and views built on this dataset refresh.
   TnEvento<TnClientDataSet&> AoMudarDados;

@@ -4,6 +4,7 @@
 
 #include "nClientDataSet_U.h"
 #include "nDadosDataSet_U.h"
+#include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
@@ -45,6 +46,25 @@ int CompararValoresIndice(const TnValor& a, const TnValor& b, bool semCaixa) {
   return x < y ? -1 : (y < x ? 1 : 0);
 }
 
+namespace {
+
+// Two texts in the order a person reads them (case and accents folded); 0
+// for equal folded texts and for values that are not both texts.
+int CompararComoPessoa(const TnValor& a, const TnValor& b) {
+  if (a.Tipo() != TnTipoCampo::String || b.Tipo() != TnTipoCampo::String) return 0;
+  const std::string x = TextoParaBusca(std::get<std::string>(a.Bruto()));
+  const std::string y = TextoParaBusca(std::get<std::string>(b.Bruto()));
+  return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+int CompararNoIndice(const TnValor& a, const TnValor& b, const TnIndexOptions& opcoes) {
+  if (opcoes.textoComoPessoa)
+    if (const int r = CompararComoPessoa(a, b); r != 0) return r;
+  return CompararValoresIndice(a, b, opcoes.caseInsensitive);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- indexes and searches
 
 const TnClientDataSet::TnIndiceDef* TnClientDataSet::IndiceAtual() const {
@@ -59,7 +79,7 @@ int TnClientDataSet::CompararLinhas(const TnIndiceDef& ind, std::size_t a, std::
   const auto& arm = dados_->armazem;
   for (std::size_t k = 0; k < ind.campos.size(); ++k) {
     const std::size_t c = static_cast<std::size_t>(ind.campos[k]);
-    int r = CompararValoresIndice(arm.Ler(a, c), arm.Ler(b, c), ind.opcoes.caseInsensitive);
+    int r = CompararNoIndice(arm.Ler(a, c), arm.Ler(b, c), ind.opcoes);
     if (ind.descendente[k]) r = -r;
     if (r != 0) return r;
   }
@@ -79,7 +99,7 @@ int TnClientDataSet::CompararComChave(const TnIndiceDef& ind, std::size_t linha,
       const std::string& p = std::get<std::string>(chave[k].Bruto());
       if (ind.opcoes.caseInsensitive ? ComecaSemCaixa(s, p) : s.compare(0, p.size(), p) == 0) continue;
     }
-    int r = CompararValoresIndice(v, chave[k], ind.opcoes.caseInsensitive);
+    int r = CompararNoIndice(v, chave[k], ind.opcoes);
     if (ind.descendente[k]) r = -r;
     if (r != 0) return r;
   }

@@ -10,12 +10,18 @@ namespace fw {
 
 struct TnLocateOptions {
   bool caseInsensitive = false;
+  // Texts in the order a person reads them in Portuguese: case and accents
+  // folded ("álvaro" between "Alice" and "Bruno"), ties by their bytes.
+  bool textoComoPessoa = false;
   bool partialKey = false;  // texts: the row's value starts with the one sought
 };
 
 struct TnIndexOptions {
   bool unique = false;
   bool caseInsensitive = false;
+  // Texts in the order a person reads them in Portuguese: case and accents
+  // folded ("álvaro" between "Alice" and "Bruno"), ties by their bytes.
+  bool textoComoPessoa = false;
   bool descending = false;               // every field
   std::vector<std::string> descFields;   // or only these
 };

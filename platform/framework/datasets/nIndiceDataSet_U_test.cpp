@@ -58,6 +58,31 @@ TEST_F(IndiceDataSetTeste, LocateExatoParcialELookup) {
   EXPECT_TRUE(ds.Lookup("CODIGO", {99}, "NOME").empty());
 }
 
+// A person's order of texts: case and accents folded, ties by their bytes;
+// the index's own search finds a row by the same order.
+TEST_F(IndiceDataSetTeste, TextosNaOrdemDeUmaPessoa) {
+  for (const auto& [codigo, nome] : {std::pair{4, "álvaro"}, std::pair{5, "Bruno"}, std::pair{6, "alice"},
+                                     std::pair{7, "Álvaro"}, std::pair{8, "Zélia"}}) {
+    ds.Append();
+    ds.FieldByName("CODIGO").DefinirValor(codigo);
+    ds.FieldByName("NOME").DefinirValor(nome);
+    ds.Post();
+  }
+  TnIndexOptions porBytes;
+  ds.AddIndex("IXBYTES", "NOME", porBytes);
+  ds.SetIndexName("IXBYTES");
+  EXPECT_EQ(Codigos(), "2;5;3;1;8;6;7;4;");  // null first, then "B" < "H" < "S" < "Z" < "a" < "Á" < "á"
+  TnIndexOptions comoPessoa;
+  comoPessoa.textoComoPessoa = true;
+  ds.AddIndex("IXPESSOA", "NOME", comoPessoa);
+  ds.SetIndexName("IXPESSOA");
+  EXPECT_EQ(Codigos(), "2;6;7;4;5;3;1;8;");
+  EXPECT_TRUE(ds.FindKey({"Bruno"}));
+  EXPECT_EQ(ds.FieldByName("CODIGO").ComoInteger(), 5);
+  EXPECT_TRUE(ds.FindKey({"álvaro"}));
+  EXPECT_EQ(ds.FieldByName("CODIGO").ComoInteger(), 4);
+}
+
 }  // namespace
 }  // namespace nIndiceDataSet_U_test
 }  // namespace fw

@@ -438,6 +438,9 @@ void TnDMClientDataSet::LigarHooks() {
 
 void TnDMClientDataSet::LigarEventos() {
   cds_.OnNewRecord += [this](TnClientDataSet&) { AoNovoRegistro(); };
+  cds_.AoColetarErrosCampos += [this](TnClientDataSet&, std::vector<TnErroCampo>& erros) {
+    if (sincronizando_ == 0) ColetarErrosCampos(erros);
+  };
   cds_.AoValidarRegistro += [this](TnClientDataSet&) {
     // A synchronised row was checked and stamped where it was saved.
     if (sincronizando_ > 0) return;

@@ -172,6 +172,10 @@ class TnDMClientDataSet : public TnDM {
   virtual std::optional<std::string> CondicaoSelecao(const TnNomeSelecao& nome, const std::string& alias);
   // The row's checks before it is posted; field errors are EnField.
   virtual void ValidarDado();
+  // A save refused already on required or constrained fields: the errors of
+  // the module's rules that need no other field, added to those (one field
+  // each at the most, the ones already refused kept as they are).
+  virtual void ColetarErrosCampos(std::vector<TnErroCampo>& erros) { (void)erros; }
   // Whether a posted row is stamped with who changed it and when
   // (CODIGOUSUARIO, DATAHORALCTO, an empty ORIGEMDADO); a list whose rows
   // record what happened elsewhere keeps them as read.

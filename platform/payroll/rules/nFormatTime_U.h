@@ -2,7 +2,9 @@
 // A quantity or a time of day kept in minutes, as the screens show it: hours
 // and minutes ("08:00") or, with centesimal hours, hours and hundredths of an
 // hour ("08,00"). The host's switch gHoraCent ("1") chooses the second form.
+// And back: the minutes of a text typed either way.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,14 @@ namespace payroll {
 // (blanks aside), "," and the hundredths rounded as the workloads are
 // (DividirCargaHoraria). Negative quantities lead with "-".
 std::string FormatTime(std::int64_t minutos, std::string_view horaCent, std::string_view formatoHoras = "00");
+
+// An amount of time as a person types it, in minutes: hours and minutes
+// ("10:00", "7:30"), or hours alone, whole or with decimals ("10", "7,5",
+// "7.5"), blanks and a trailing "hs" or "h" aside, "-" leading a negative
+// amount. Nothing (nullopt) for any other text; an empty text is 0.
+// Minutes past 59 are refused; decimals of an hour go to the nearest minute
+// (the centesimal "07,33" is the 440 minutes FormatTime shows so).
+std::optional<std::int64_t> LerTempo(std::string_view texto);
 
 // The current context's gHoraCent as FormatTime reads it.
 std::string HoraCentAtual();

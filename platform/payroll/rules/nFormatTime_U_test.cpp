@@ -25,6 +25,27 @@ TEST(FormatTimeTeste, HorasEMinutosOuCentesimos) {
   }
 }
 
+// Typed as a person counts time: hours and minutes, or hours with decimals;
+// what FormatTime shows reads back as the same minutes.
+TEST(FormatTimeTeste, LerTempoHorasEMinutosOuDecimais) {
+  struct Caso {
+    const char* texto;
+    std::optional<std::int64_t> minutos;
+  };
+  const Caso casos[] = {
+      {"10:00", 600}, {"10", 600},      {"7:30", 450},       {"07,50", 450},   {"7.5", 450},
+      {"07,33", 440}, {"0:05", 5},      {"100:00", 6000},    {"-01:30", -90},  {"", 0},
+      {" 10:00 hs", 600}, {"8h", 480},  {"10:60", std::nullopt}, {"10:5:0", std::nullopt},
+      {"dez", std::nullopt}, {"10,", std::nullopt}, {":30", std::nullopt}, {"1.234,5", std::nullopt},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(LerTempo(c.texto), c.minutos);
+  }
+  for (std::int64_t m : {0, 5, 59, 440, 450, 600, 6000})
+    for (const char* horaCent : {"0", "1"}) EXPECT_EQ(LerTempo(FormatTime(m, horaCent)), m) << m << horaCent;
+}
+
 }  // namespace
 }  // namespace nFormatTime_U_test
 }  // namespace payroll

@@ -1,5 +1,6 @@
 #include "nValidacaoPessoa_U.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,9 @@ bool EhEnderecoEletronico(std::string_view texto) {
          dominio.find("..") == std::string_view::npos;
 }
 
-void ValidarDadoFuncPessoa(const TnClientDataSet& ds) {
+namespace {
+
+std::vector<TnErroCampo> ErrosFuncPessoa(const TnClientDataSet& ds) {
   TnRegrasPessoa r(ds);
   if (const TnField* nome = ds.FindField("NOMEFUNC"); nome && !nome->EhNulo()) {
     if (nome->ComoString().find_first_of("0123456789") != std::string::npos)
@@ -84,7 +87,26 @@ void ValidarDadoFuncPessoa(const TnClientDataSet& ds) {
     const std::string texto(ApararEspacos(email->ComoString()));
     if (!texto.empty() && !EhEnderecoEletronico(texto)) r.Falha("ENDERELETR", "Endereço eletrônico inválido!");
   }
-  LancarErrosCampos(std::move(r.erros_));
+  return std::move(r.erros_);
+}
+
+}  // namespace
+
+void ValidarDadoFuncPessoa(const TnClientDataSet& ds) { LancarErrosCampos(ErrosFuncPessoa(ds)); }
+
+void ColetarErrosFuncPessoa(const TnClientDataSet& ds, std::vector<TnErroCampo>& erros) {
+  for (TnErroCampo& e : ErrosFuncPessoa(ds)) {
+    const bool jaRecusado = std::any_of(erros.begin(), erros.end(),
+                                        [&](const TnErroCampo& x) { return IguaisSemCaixa(x.campo, e.campo); });
+    if (!jaRecusado) erros.push_back(std::move(e));
+  }
+}
+
+void ValidarCampoFuncPessoa(const TnClientDataSet& ds, std::string_view campo) {
+  std::vector<TnErroCampo> doCampo;
+  for (TnErroCampo& e : ErrosFuncPessoa(ds))
+    if (IguaisSemCaixa(e.campo, campo)) doCampo.push_back(std::move(e));
+  LancarErrosCampos(std::move(doCampo));
 }
 
 bool ValidouDataNascimentoeSocial(const std::optional<TnData>& nascimento, TnData hoje) {

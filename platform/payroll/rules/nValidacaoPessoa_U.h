@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/framework/interface/nErrosCampos_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 
@@ -27,6 +29,13 @@ inline constexpr const char* kMsgTituloEleitorInvalido = "Número do Título de 
 // before the birth, the licence's and the RNE's validity not before their
 // issue, ENDERELETR an e-mail address.
 void ValidarDadoFuncPessoa(const fw::TnClientDataSet& ds);
+// The same rules on one field only, as the person leaves it (the CPF, the
+// PIS, the e-mail checked before the save): an EnField on that field when
+// one of its rules fails.
+void ValidarCampoFuncPessoa(const fw::TnClientDataSet& ds, std::string_view campo);
+// The same rules' errors added to a save's (a field refused already keeps
+// its own message).
+void ColetarErrosFuncPessoa(const fw::TnClientDataSet& ds, std::vector<fw::TnErroCampo>& erros);
 
 // The CPF and the PIS/NIS as eSocial takes them: the digits alone.
 inline std::string PegarCPFeSocial(std::string_view cpf) { return fw::SomenteDigitos(cpf); }

@@ -101,6 +101,36 @@ TEST_F(ValidacaoPessoaTest, TodosOsCamposComErroDeUmaVez) {
             "CPFFUNC: CPF inválido! | PISFUNC: Número do PIS inválido!");
 }
 
+// The field left is checked alone (its rules only); a save refused on its
+// required fields names the wrong CPF at once too, the field refused
+// already keeping its own message.
+TEST_F(ValidacaoPessoaTest, CampoDeixadoESalvamentoRecusadoDeUmaVez) {
+  Erros({{"CPFFUNC", "123"}, {"PISFUNC", "1"}});
+  try {
+    ValidarCampoFuncPessoa(*ds, "PISFUNC");
+    ADD_FAILURE() << "o PIS errado passou";
+  } catch (const EnCampos&) {
+    ADD_FAILURE() << "outros campos além do PIS";
+  } catch (const EnField& e) {
+    EXPECT_EQ(e.NomeCampo(), "PISFUNC");
+  }
+  EXPECT_NO_THROW(ValidarCampoFuncPessoa(*ds, "ENDERELETR"));
+
+  ds->FieldByName("NOMEFUNC").Required = true;
+  ds->FieldByName("PISFUNC").Required = true;
+  ds->FieldByName("PISFUNC").Clear();
+  ds->AoColetarErrosCampos += [](TnClientDataSet& d, std::vector<TnErroCampo>& erros) { ColetarErrosFuncPessoa(d, erros); };
+  try {
+    ds->Post();
+    ADD_FAILURE() << "gravou sem os campos obrigatórios";
+  } catch (const EnCampos& e) {
+    std::string r;
+    for (const TnErroCampo& c : e.Erros()) r += (r.empty() ? "" : " | ") + c.campo + ": " + c.mensagem;
+    EXPECT_EQ(r, "NOMEFUNC: O campo NOMEFUNC é obrigatório | PISFUNC: O campo PISFUNC é obrigatório | "
+                 "CPFFUNC: CPF inválido!");
+  }
+}
+
 TEST_F(ValidacaoPessoaTest, CamposAusentesNaoSaoConferidos) {
   TnClientDataSet contrato;
   contrato.AdicionarCampo("CODIGOFUNCCONTR", {TnTipoCampo::Integer});

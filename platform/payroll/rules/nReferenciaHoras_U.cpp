@@ -1,0 +1,62 @@
+#include "nReferenciaHoras_U.h"
+
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "nFormatTime_U.h"
+
+namespace payroll {
+
+namespace {
+
+constexpr const char* kCampoReferencia = "REFEREVENTO";
+constexpr int kReferenciaEmHoras = 1;
+
+std::string TextoEmHoras(const fw::TnValor& minutos) {
+  return FormatTime(minutos.ComoDecimal().Arredondar(0).ParaInt64(), HoraCentAtual());
+}
+
+}  // namespace
+
+bool TnReferenciaHoras::EhReferencia(const fw::TnField& campo) const {
+  return fw::IguaisSemCaixa(campo.Nome(), kCampoReferencia) && dm_.nClientDataSet().FindField("CODIGOEVENTO");
+}
+
+bool TnReferenciaHoras::ItemEmHoras(const fw::TnValor& codigoEvento) {
+  if (codigoEvento.EhNulo()) return false;
+  const int codigo = codigoEvento.ComoInteger();
+  if (auto it = emHoras_.find(codigo); it != emHoras_.end()) return it->second;
+  const fw::TnValor tipo = fw::PegarValorCampo("EVENTO", "REFEREVENTO", "CODIGOEVENTO = :E", {{"E", codigo}});
+  const bool horas = !tipo.EhNulo() && fw::ApararEspacos(tipo.ComoString()) == std::to_string(kReferenciaEmHoras);
+  emHoras_[codigo] = horas;
+  return horas;
+}
+
+void TnReferenciaHoras::Ligar() {
+  fw::TnField* referencia = dm_.nClientDataSet().FindField(kCampoReferencia);
+  if (ligado_ || !referencia || !EhReferencia(*referencia)) return;
+  ligado_ = true;
+  referencia->OnGetText += [this](const fw::TnField& campo, std::string& texto, bool) {
+    if (campo.EhNulo() || !ItemEmHoras(dm_.nClientDataSet().FieldByName("CODIGOEVENTO").Valor())) return;
+    texto = TextoEmHoras(campo.Valor());
+  };
+}
+
+bool TnReferenciaHoras::DefinirTexto(fw::TnField& campo, std::string_view texto) {
+  if (!EhReferencia(campo) || !ItemEmHoras(dm_.nClientDataSet().FieldByName("CODIGOEVENTO").Valor())) return false;
+  const auto minutos = LerTempo(texto);
+  if (!minutos) throw fw::EnField(kCampoReferencia, kMsgReferenciaEmHoras);
+  campo.DefinirValor(fw::TnValor(fw::TnDecimal(*minutos)));
+  return true;
+}
+
+bool TnReferenciaHoras::TextoDaCelula(int linha, const fw::TnField& campo, std::string& texto) {
+  if (!EhReferencia(campo)) return false;
+  const fw::TnClientDataSet& ds = dm_.nClientDataSet();
+  const fw::TnValor minutos = ds.Valor(linha, campo.Indice());
+  if (minutos.EhNulo() || !ItemEmHoras(ds.Valor(linha, ds.FieldByName("CODIGOEVENTO").Indice()))) return false;
+  texto = TextoEmHoras(minutos);
+  return true;
+}
+
+}  // namespace payroll
