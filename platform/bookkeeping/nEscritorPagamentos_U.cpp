@@ -1,0 +1,168 @@
+#include "nEscritorPagamentos_U.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "nDemonstrativoESocial_U.h"
+#include "nDocumentoXMLEvento_U.h"
+#include "nESocialCfg_U.h"
+#include "nEscritorBase_U.h"
+#include "nEscritoresTrabalhador_U.h"
+#include "nEventoPeriodico_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
+
+namespace bookkeeping {
+
+using namespace fw;
+
+namespace {
+
+constexpr int kEventoLiquido = 5020;
+constexpr int kTipos13Pagamento[] = {20, 21};
+constexpr int kTpPgtoRemuneracao = 1;
+constexpr int kTpPgtoDesligamento = 2;
+constexpr int kTpPgtoTerminoTSV = 3;
+
+TnDecimal LiquidoNaoNegativo(const TnClientDataSet& ds) {
+  if (ds.IsEmpty() || ds.FieldByName("VALOREVENTO").EhNulo()) return TnDecimal(0);
+  const TnDecimal v = ds.FieldByName("VALOREVENTO").ComoDecimal();
+  return v.Sinal() < 0 ? TnDecimal(0) : v;
+}
+
+// The calculation periods' receipts the month pays.
+void PagamentosDosPeriodos(const TnPedidoEvento& p, const std::string& cpf, const TnData& inicio, const TnData& fim,
+                           std::vector<TnPagamentoDemonstrativo>& lista) {
+  auto ds = p.conexao->Abrir(
+      "SELECT F.CODIGOFUNCCONTR, F.CODIGOPERCALCULO, F.DATAPGTOFOLHA, P.COMPET, P.CODIGOTIPOCALC, S.CPFFUNC "
+      "FROM FUNCPERCALCULO F JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = F.CODIGOEMPRESA AND "
+      "P.CODIGOPERCALCULO = F.CODIGOPERCALCULO JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = F.CODIGOEMPRESA AND "
+      "C.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR JOIN FUNCPESSOA S ON S.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
+      "WHERE F.CODIGOEMPRESA = :E AND F.GERARESOCIAL = 1 AND P.CODIGOPERCALCULOAGRUPADOR IS NULL AND "
+      "((F.DATAPGTOFOLHA >= :D1 AND F.DATAPGTOFOLHA < :D2) OR EXISTS (SELECT 1 FROM FUNCPERCALCULOPGTO G WHERE "
+      "G.CODIGOEMPRESA = F.CODIGOEMPRESA AND G.CODIGOPERCALCULO = F.CODIGOPERCALCULO AND G.CODIGOFUNCCONTR = "
+      "F.CODIGOFUNCCONTR AND G.DATAPGTO >= :D1 AND G.DATAPGTO < :D2)) "
+      "ORDER BY F.CODIGOFUNCCONTR, F.CODIGOPERCALCULO",
+      TnParametros{{"E", p.codigoEmpresa}, {"D1", inicio}, {"D2", fim}});
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    if (SoDigitos(ds->FieldByName("CPFFUNC").ComoString()) != cpf) continue;
+    TnPagamentoDemonstrativo pg;
+    pg.tpPgto = kTpPgtoRemuneracao;
+    pg.codigoFuncContr = InteiroOuZero(*ds, "CODIGOFUNCCONTR");
+    pg.codigoPerCalculo = InteiroOuZero(*ds, "CODIGOPERCALCULO");
+    const int tipo = InteiroOuZero(*ds, "CODIGOTIPOCALC");
+    const bool anual = std::find(std::begin(kTipos13Pagamento), std::end(kTipos13Pagamento), tipo) !=
+                       std::end(kTipos13Pagamento);
+    pg.perRef = PeriodoApuracao(ds->FieldByName("COMPET").ComoData(), anual);
+    pg.ideDmDev = IdeDmDevDoPeriodo(p, pg.codigoFuncContr, pg.codigoPerCalculo);
+    const TnParametros chave{{"E", p.codigoEmpresa}, {"P", pg.codigoPerCalculo}, {"F", pg.codigoFuncContr}};
+    // Instalments: each pays its own net on its date; the month's summed on
+    // the latest of them.
+    auto parcelas = p.conexao->Abrir(
+        "SELECT DATAPGTO, VALORLIQUIDO FROM FUNCPERCALCULOPGTO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P "
+        "AND CODIGOFUNCCONTR = :F ORDER BY DATAPGTO",
+        chave);
+    if (!parcelas->IsEmpty()) {
+      bool noMes = false;
+      TnDecimal soma(0);
+      for (parcelas->First(); !parcelas->Eof(); parcelas->Next()) {
+        const TnData data = parcelas->FieldByName("DATAPGTO").ComoData();
+        if (data < inicio || !(data < fim)) continue;
+        noMes = true;
+        pg.dtPgto = data;
+        soma = soma + parcelas->FieldByName("VALORLIQUIDO").ComoDecimal();
+      }
+      if (!noMes) continue;
+      pg.vrLiq = soma.Sinal() < 0 ? TnDecimal(0) : soma;
+    } else {
+      pg.dtPgto = ds->FieldByName("DATAPGTOFOLHA").ComoData();
+      auto liquido = p.conexao->Abrir(
+          "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND "
+          "CODIGOFUNCCONTR = :F AND CODIGOEVENTO = :V",
+          TnParametros{{"E", p.codigoEmpresa}, {"P", pg.codigoPerCalculo}, {"F", pg.codigoFuncContr},
+                       {"V", kEventoLiquido}});
+      pg.vrLiq = LiquidoNaoNegativo(*liquido);
+    }
+    lista.push_back(std::move(pg));
+  }
+}
+
+// The terminations the month pays.
+void PagamentosDasRescisoes(const TnPedidoEvento& p, const std::string& cpf, const TnData& inicio, const TnData& fim,
+                            std::vector<TnPagamentoDemonstrativo>& lista) {
+  auto ds = p.conexao->Abrir(
+      "SELECT R.CODIGOFUNCCONTR, R.COMPLEMENTAR, R.DATARESC, R.DATAPGTORESC, C.MATRICULAESOCIAL, S.CPFFUNC "
+      "FROM RESCISAO R JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = R.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = "
+      "R.CODIGOFUNCCONTR JOIN FUNCPESSOA S ON S.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
+      "WHERE R.CODIGOEMPRESA = :E AND R.DATAPGTORESC >= :D1 AND R.DATAPGTORESC < :D2 "
+      "ORDER BY R.CODIGOFUNCCONTR, R.COMPLEMENTAR",
+      TnParametros{{"E", p.codigoEmpresa}, {"D1", inicio}, {"D2", fim}});
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    if (SoDigitos(ds->FieldByName("CPFFUNC").ComoString()) != cpf) continue;
+    TnPagamentoDemonstrativo pg;
+    pg.codigoFuncContr = InteiroOuZero(*ds, "CODIGOFUNCCONTR");
+    const int complementar = InteiroOuZero(*ds, "COMPLEMENTAR");
+    pg.tpPgto = EhCategoriaSemVinculo(CategoriaDoContrato(p, pg.codigoFuncContr)) ? kTpPgtoTerminoTSV
+                                                                                  : kTpPgtoDesligamento;
+    pg.perRef = MesAno(ds->FieldByName("DATARESC").ComoData());
+    pg.dtPgto = ds->FieldByName("DATAPGTORESC").ComoData();
+    std::string matricula = TextoAparado(*ds, "MATRICULAESOCIAL");
+    if (matricula.empty()) matricula = std::to_string(pg.codigoFuncContr);
+    pg.ideDmDev = ConferirIdeDmDev(p, IdeDmDevRescisao(complementar, matricula), "FUNCCONTRATO", "MATRICULAESOCIAL");
+    auto liquido = p.conexao->Abrir(
+        "SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+        "COMPLEMENTAR = :R AND CODIGOEVENTO = :V",
+        TnParametros{{"E", p.codigoEmpresa}, {"F", pg.codigoFuncContr}, {"R", complementar}, {"V", kEventoLiquido}});
+    pg.vrLiq = LiquidoNaoNegativo(*liquido);
+    lista.push_back(std::move(pg));
+  }
+}
+
+}  // namespace
+
+std::vector<TnPagamentoDemonstrativo> LerPagamentosDoMes(const TnPedidoEvento& p, const std::string& cpf,
+                                                         const TnData& mesPagamento) {
+  const TnData inicio = mesPagamento.InicioDoMes();
+  const TnData fim = inicio.SomarMeses(1);
+  std::vector<TnPagamentoDemonstrativo> lista;
+  PagamentosDosPeriodos(p, cpf, inicio, fim, lista);
+  PagamentosDasRescisoes(p, cpf, inicio, fim, lista);
+  std::stable_sort(lista.begin(), lista.end(), [](const TnPagamentoDemonstrativo& a, const TnPagamentoDemonstrativo& b) {
+    return a.dtPgto < b.dtPgto;
+  });
+  return lista;
+}
+
+TnEventoGerado EscreverS1210(const TnPedidoEvento& p) {
+  const TnChavePeriodica chave = LerChavePeriodica(p, "ESOCIALDADOSS1210", false, true);
+  const std::optional<TnEmpregador> empregador = LerEmpregador(p);
+  if (!empregador) return {};
+  const TnCFGEmpresa& cfg = LerConfiguracao(p);
+  const std::vector<TnPagamentoDemonstrativo> pagamentos = LerPagamentosDoMes(p, chave.cpf, chave.compet);
+  if (pagamentos.empty())
+    throw EnGeracaoXML("Empresa " + std::to_string(p.codigoEmpresa) + ", evento S-1210: o CPF " + chave.cpf +
+                       " não tem pagamentos no mês " + chave.compet.ParaTextoMesAno() + ".");
+  if (pagamentos.size() > 999) FalharCampo(p, "FUNCPERCALCULO", "DATAPGTOFOLHA", "mais de 999 pagamentos no mês");
+
+  TnEventoGerado gerado;
+  TnDocumentoXMLEvento doc("eSocial", EspacoNomesESocial("evtPgtos", p.versaoLeiaute));
+  auto evento = IniciarEventoPeriodico(doc, "evtPgtos", p, *empregador, cfg, chave, false, true, gerado);
+  auto benef = evento.Filho("ideBenef");
+  benef.Texto("cpfBenef", chave.cpf);
+  for (const TnPagamentoDemonstrativo& pg : pagamentos)
+    benef.Filho("infoPgto")
+        .Texto("dtPgto", DataESocial(pg.dtPgto))
+        .Texto("tpPgto", std::to_string(pg.tpPgto))
+        .Texto("perRef", pg.perRef)
+        .Texto("ideDmDev", pg.ideDmDev)
+        .Texto("vrLiq", ValorESocial(pg.vrLiq));
+  gerado.xml = doc.Serializar();
+  return gerado;
+}
+
+namespace {
+const TnRegistroEscritor kS1210("S-1210", EscreverS1210);
+}  // namespace
+
+}  // namespace bookkeeping

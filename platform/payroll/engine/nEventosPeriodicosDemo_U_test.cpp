@@ -1,0 +1,222 @@
+// The periodic eSocial events written from the demo's calculated March 2025
+// (the engine's receipts): the expected XML, written by hand, in the
+// layout's canonical subset; every event signed and validated against its
+// S-1.3 schema.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "nDemoCalculo_U.h"
+#include "platform/bookkeeping/nControleXMLeSocial_U.h"
+#include "platform/bookkeeping/nDemonstrativoESocial_U.h"
+#include "platform/bookkeeping/nEscritorPagamentos_U.h"
+#include "platform/bookkeeping/testsupport/nEscritorTeste_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
+
+namespace payroll {
+namespace nEventosPeriodicosDemo_U_test {
+
+using namespace fw;
+using namespace bookkeeping;
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+const TnData kMarco2025 = TnData::DeAnoMesDia(2025, 3, 1);
+constexpr const char kCpfAna[] = "12345678909";
+constexpr const char kCpfBruno[] = "98765432100";
+constexpr const char kCpfCarla[] = "11144477735";
+
+class EventosPeriodicosDemo : public bookkeeping::teste::TnTesteEscritor {
+ protected:
+  void SetUp() override {
+    TnTesteEscritor::SetUp();
+    if (IsSkipped()) return;
+    CalcularPeriodoDemonstracao(Conexao());
+  }
+  void Sql(const std::string& comando) { ExecutarSQLDireto(Conexao(), comando); }
+  std::string S1200(const char* cpf, TnData compet = kMarco2025, int indApuracao = 1) {
+    return Gerar("S-1200", kOperacaoInclusao,
+                 {{"COMPET", TnValor(compet)}, {"CPFFUNC", std::string(cpf)}, {"INDAPURACAO", indApuracao}}, 0);
+  }
+  std::string S1210(const char* cpf, TnData mes = TnData::DeAnoMesDia(2025, 4, 1)) {
+    return Gerar("S-1210", kOperacaoInclusao, {{"COMPET", TnValor(mes)}, {"CPFFUNC", std::string(cpf)}}, 0);
+  }
+  static std::string Pagamento(const char* data, int tipo, const char* perRef, const char* ide, const char* valor) {
+    return std::string("<infoPgto><dtPgto>") + data + "</dtPgto><tpPgto>" + std::to_string(tipo) + "</tpPgto><perRef>" +
+           perRef + "</perRef><ideDmDev>" + ide + "</ideDmDev><vrLiq>" + valor + "</vrLiq></infoPgto>";
+  }
+  std::string Erro(const char* evento, std::vector<TnCampoOperacao> chave) {
+    controle_.SetChaveEvento(std::move(chave));
+    try {
+      controle_.GerarXML(0, evento, kOperacaoInclusao);
+    } catch (const EnGeracaoXML& e) {
+      return e.what();
+    }
+    return "gerou";
+  }
+  static std::string Item(const char* codigo, const char* qtd, const char* valor) {
+    std::string s = std::string("<itensRemun><codRubr>") + codigo + "</codRubr><ideTabRubr>N</ideTabRubr>";
+    if (qtd) s += std::string("<qtdRubr>") + qtd + "</qtdRubr>";
+    return s + "<vrRubr>" + valor + "</vrRubr><indApurIR>0</indApurIR></itensRemun>";
+  }
+  static std::string Estab(const char* matricula, const std::string& itens) {
+    return std::string("<ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc><codLotacao>1</codLotacao>"
+                       "<remunPerApur><matricula>") + matricula + "</matricula>" + itens +
+           "<infoAgNocivo><grauExp>1</grauExp></infoAgNocivo></remunPerApur></ideEstabLot>";
+  }
+};
+
+// Ana: the previous system's identifier of her March receipt; the salary
+// with its 30 days, the INSS and the IRRF; neither the family allowance at
+// 0,00 nor the totals (5020 to 5030, not sent to eSocial).
+TEST_P(EventosPeriodicosDemo, S1200DeAnaComIdentificadorDoSistemaAnterior) {
+  const std::string xml = S1200(kCpfAna);
+  EXPECT_THAT(xml, HasSubstr("<ideEvento><indRetif>1</indRetif><indApuracao>1</indApuracao><perApur>2025-03</perApur>"
+                             "<tpAmb>2</tpAmb><procEmi>1</procEmi>"));
+  EXPECT_THAT(xml, HasSubstr("<ideTrabalhador><cpfTrab>12345678909</cpfTrab></ideTrabalhador>"
+                             "<dmDev><ideDmDev>ANTERIOR-2025-03-0001</ideDmDev><codCateg>101</codCateg><infoPerApur>" +
+                             Estab("DEMO0001", Item("1", "30.00", "3000.00") + Item("70", nullptr, "253.41") +
+                                                   Item("71", nullptr, "13.20")) +
+                             "</infoPerApur></dmDev></evtRemun>"));
+}
+
+// Bruno: the identifier of the competence's monthly period; overtime hours
+// from the stored minutes (600 -> 10.00), the DSR in days.
+TEST_P(EventosPeriodicosDemo, S1200DeBrunoComHorasEDias) {
+  const std::string xml = S1200(kCpfBruno);
+  EXPECT_THAT(xml, HasSubstr("<dmDev><ideDmDev>FP202503-DEMO0002</ideDmDev><codCateg>101</codCateg><infoPerApur>" +
+                             Estab("DEMO0002", Item("1", "30.00", "2200.00") + Item("10", "10.00", "150.00") +
+                                                   Item("13", "5.00", "28.85") + Item("70", nullptr, "191.33")) +
+                             "</infoPerApur></dmDev>"));
+}
+
+// Carla: the family allowance with its 2 units and the absence in days.
+TEST_P(EventosPeriodicosDemo, S1200DeCarlaComUnidades) {
+  const std::string xml = S1200(kCpfCarla);
+  EXPECT_THAT(xml, HasSubstr(Estab("DEMO0003", Item("1", "15.00", "900.00") + Item("20", "2.00", "65.00") +
+                                                   Item("60", "1.00", "60.00") + Item("70", nullptr, "63.00"))));
+}
+
+// Another period of the month keeps its code in the identifier; an
+// apportioned item splits into two establishments and workplaces.
+TEST_P(EventosPeriodicosDemo, S1200RateioEmDoisEstabelecimentos) {
+  Sql("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, SEQ, CODIGOESTAB, CLASSIFORGAN, "
+      "CODIGOCENTROCUSTO) SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, 2, CODIGOESTAB, CLASSIFORGAN, 77 "
+      "FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1 AND CODIGOFUNCCONTR = 2 AND SEQ = 1");
+  Sql("UPDATE IMPOSTOCALCULO SET CODIGOCENTROCUSTO = 76 WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1 AND "
+      "CODIGOFUNCCONTR = 2 AND SEQ = 1");
+  Sql("INSERT INTO CALCULORATEIO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, SEQ, "
+      "CODIGOCENTROCUSTO, REFEREVENTO, VALOREVENTO) VALUES (1, 1, 2, 1, 1, 76, 15, 1100.00)");
+  Sql("INSERT INTO CALCULORATEIO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, SEQ, "
+      "CODIGOCENTROCUSTO, REFEREVENTO, VALOREVENTO) VALUES (1, 1, 2, 1, 2, 77, 15, 1100.00)");
+  // The second row's unit is under another workplace.
+  Sql("UPDATE IMPOSTOCALCULO SET CLASSIFORGAN = '9.99' WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1 AND "
+      "CODIGOFUNCCONTR = 2 AND SEQ = 2");
+  Sql("INSERT INTO ORGANOGRAMALOTACAO (CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, CODIGOLOTACAO, TIPOLOTACAO, "
+      "CODIGOFPAS, COMPETINICIAL, ORIGEMLOTACAO) VALUES (1, 1, '9.99', 2, 1, 515, '2024-01-01', 1)");
+  const std::string xml = S1200(kCpfBruno);
+  EXPECT_THAT(xml, HasSubstr("<codLotacao>1</codLotacao><remunPerApur><matricula>DEMO0002</matricula>" +
+                             Item("1", "15.00", "1100.00") + Item("10", "10.00", "150.00")));
+  EXPECT_THAT(xml, HasSubstr("<codLotacao>2</codLotacao><remunPerApur><matricula>DEMO0002</matricula>" +
+                             Item("1", "15.00", "1100.00") + "<infoAgNocivo>"));
+}
+
+// A negative value is refused naming the item; a CPF without receipts in
+// the period is refused naming the period.
+TEST_P(EventosPeriodicosDemo, S1200Recusas) {
+  Sql("UPDATE CALCULOEVENTO SET VALOREVENTO = -5 WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1 AND "
+      "CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 71");
+  EXPECT_THAT(Erro("S-1200", {{"COMPET", TnValor(kMarco2025)}, {"CPFFUNC", std::string(kCpfAna)}, {"INDAPURACAO", 1}}),
+              AllOf(HasSubstr("CALCULOEVENTO.VALOREVENTO"), HasSubstr("evento 71 (IRRF)")));
+  EXPECT_THAT(Erro("S-1200", {{"COMPET", TnValor(TnData::DeAnoMesDia(2024, 1, 1))},
+                              {"CPFFUNC", std::string(kCpfAna)}, {"INDAPURACAO", 1}}),
+              HasSubstr("não tem demonstrativos de pagamento no período 2024-01"));
+}
+
+// April 2025 pays the three March receipts on 04/04, each its net, under
+// the identifier its S-1200 declared.
+TEST_P(EventosPeriodicosDemo, S1210DeAbrilPagaOsRecibosDeMarco) {
+  const std::string ana = S1210(kCpfAna);
+  EXPECT_THAT(ana, HasSubstr("<ideEvento><indRetif>1</indRetif><perApur>2025-04</perApur><tpAmb>2</tpAmb>"));
+  EXPECT_THAT(ana, HasSubstr("<ideBenef><cpfBenef>12345678909</cpfBenef>" +
+                             Pagamento("2025-04-04", 1, "2025-03", "ANTERIOR-2025-03-0001", "2733.39") +
+                             "</ideBenef></evtPgtos>"));
+  EXPECT_THAT(S1210(kCpfBruno), HasSubstr(Pagamento("2025-04-04", 1, "2025-03", "FP202503-DEMO0002", "2187.52")));
+  EXPECT_THAT(S1210(kCpfCarla), HasSubstr(Pagamento("2025-04-04", 1, "2025-03", "FP202503-DEMO0003", "842.00")));
+  EXPECT_THAT(Erro("S-1210", {{"COMPET", TnValor(TnData::DeAnoMesDia(2025, 3, 1))}, {"CPFFUNC", std::string(kCpfAna)}}),
+              HasSubstr("não tem pagamentos no mês 03/2025"));
+}
+
+// A period paid in instalments: the month's instalments summed on the
+// latest date; the next month's stays for its own S-1210.
+TEST_P(EventosPeriodicosDemo, S1210DePeriodoEmParcelas) {
+  for (const char* linha : {"'2025-04-04', 1000.00", "'2025-04-20', 1500.00", "'2025-05-05', 233.39"})
+    Sql(std::string("INSERT INTO FUNCPERCALCULOPGTO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, DATAPGTO, "
+                    "VALORLIQUIDO) VALUES (1, 1, 1, ") + linha + ")");
+  EXPECT_THAT(S1210(kCpfAna), HasSubstr(Pagamento("2025-04-20", 1, "2025-03", "ANTERIOR-2025-03-0001", "2500.00") +
+                                        "</ideBenef>"));
+  EXPECT_THAT(S1210(kCpfAna, TnData::DeAnoMesDia(2025, 5, 1)),
+              HasSubstr(Pagamento("2025-05-05", 1, "2025-03", "ANTERIOR-2025-03-0001", "233.39")));
+}
+
+// A termination paid in the month: tpPgto 2, perRef the dismissal's month,
+// the termination's identifier; a net that is a debt pays 0.
+TEST_P(EventosPeriodicosDemo, S1210DeRescisao) {
+  fw::teste::InserirLinhaMinima(Conexao(), "RESCISAO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"COMPLEMENTAR", 0},
+                                 {"DATARESC", TnValor(TnData::DeAnoMesDia(2025, 3, 31))},
+                                 {"DATAPGTORESC", TnValor(TnData::DeAnoMesDia(2025, 4, 9))}});
+  fw::teste::InserirLinhaMinima(Conexao(), "RESCISAOEVENTO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"COMPLEMENTAR", 0},
+                                 {"CODIGOEVENTO", 5020}, {"VALOREVENTO", TnDecimal::DeTexto("-10.00")}});
+  EXPECT_THAT(S1210(kCpfBruno), HasSubstr(Pagamento("2025-04-04", 1, "2025-03", "FP202503-DEMO0002", "2187.52") +
+                                          Pagamento("2025-04-09", 2, "2025-03", "RS0-DEMO0002", "0.00")));
+}
+
+// The identifier forms, and what the layout refuses.
+TEST(IdeDmDev, FormasDoIdentificador) {
+  EXPECT_EQ(IdeDmDevPeriodo(kMarco2025, "DEMO0002", 1, true), "FP202503-DEMO0002");
+  EXPECT_EQ(IdeDmDevPeriodo(kMarco2025, "DEMO0002", 30, false), "FP202503-DEMO0002-30");
+  EXPECT_EQ(IdeDmDevFerias(TnData::DeAnoMesDia(2025, 7, 1), 1, "DEMO0001"), "FE202507011-DEMO0001");
+  EXPECT_EQ(IdeDmDevRescisao(0, "DEMO0051"), "RS0-DEMO0051");
+  EXPECT_EQ(IdeDmDevIntermitente(12, 3), "IN12-3");
+  EXPECT_EQ(IdeDmDevTerceiro(TnData::DeAnoMesDia(2025, 4, 1), 2), "TP202504-2");
+  TnPedidoEvento p;
+  p.codigoEmpresa = 1;
+  p.evento = "S-1200";
+  EXPECT_EQ(ConferirIdeDmDev(p, " FP202503-X ", "T", "C"), "FP202503-X");
+  for (const char* recusado : {"", "eSocialFP202503", "FP202503-123456789012345678901234"})
+    EXPECT_THROW(ConferirIdeDmDev(p, recusado, "T", "C"), EnGeracaoXML) << recusado;
+}
+
+TEST(IdeDmDev, QuantidadePorTipoDeReferencia) {
+  struct Caso {
+    int tipo;
+    const char* referencia;
+    const char* quantidade;
+    const char* fator;
+  };
+  const Caso casos[] = {{1, "600", "10.00", ""}, {1, "90", "1.50", ""}, {4, "30", "30.00", ""}, {5, "2", "2.00", ""},
+                        {3, "50", "", "50.00"},  {2, "8.45", "", ""},    {6, "3", "", ""},       {7, "8.45", "", ""},
+                        {4, "0", "", ""}};
+  for (const Caso& c : casos) {
+    TnItemDemonstrativo item;
+    item.tipoReferencia = c.tipo;
+    item.referencia = TnDecimal::DeTexto(c.referencia);
+    EXPECT_EQ(QuantidadeRubrica(item), c.quantidade) << c.tipo << " " << c.referencia;
+    EXPECT_EQ(FatorRubrica(item), c.fator) << c.tipo << " " << c.referencia;
+  }
+}
+
+TAVIREL_NOS_DOIS_MOTORES(EventosPeriodicosDemo);
+
+}  // namespace
+}  // namespace nEventosPeriodicosDemo_U_test
+}  // namespace payroll
