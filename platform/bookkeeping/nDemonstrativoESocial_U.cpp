@@ -420,7 +420,7 @@ std::vector<TnDemonstrativo> LerDemonstrativos(const TnPedidoEvento& p, std::str
   const TnData fim = anual ? inicio.SomarMeses(12) : inicio.SomarMeses(1);
   auto ds = p.conexao->Abrir(
       "SELECT C.CODIGOFUNCCONTR, C.MATRICULAESOCIAL, P.CODIGOPERCALCULO, P.CODIGOTIPOCALC, P.COMPET, P.DATAPGTO, "
-      "P.TIPOAPURACAOANTERIOR, P.CODIGOSINDDISSIDIOEMP, F.DATAPGTOFOLHA, S.CPFFUNC FROM FUNCPERCALCULO F "
+      "P.TIPOAPURACAOANTERIOR, P.CODIGOSINDDISSIDIOEMP, F.DATAPGTOFOLHA, F.INDMV, S.CPFFUNC FROM FUNCPERCALCULO F "
       "JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = F.CODIGOEMPRESA AND P.CODIGOPERCALCULO = F.CODIGOPERCALCULO "
       "JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = F.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
       "JOIN FUNCPESSOA S ON S.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
@@ -445,6 +445,7 @@ std::vector<TnDemonstrativo> LerDemonstrativos(const TnPedidoEvento& p, std::str
     d.compet = ds->FieldByName("COMPET").ComoData().InicioDoMes();
     d.dataPagamento = ds->FieldByName("DATAPGTOFOLHA").EhNulo() ? ds->FieldByName("DATAPGTO").ComoData()
                                                                 : ds->FieldByName("DATAPGTOFOLHA").ComoData();
+    d.indMV = InteiroOuZero(*ds, "INDMV");
     d.ideDmDev = IdeDmDevDoPeriodo(p, contrato, d.codigoPerCalculo);
     d.estabelecimentos = ItensDoPeriodo(p, d.codigoPerCalculo, contrato, d.compet);
     d.acordo = LerAcordo(p, *ds, contrato);

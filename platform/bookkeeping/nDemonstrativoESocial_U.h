@@ -87,6 +87,7 @@ struct TnDemonstrativo {
   std::string ideDmDev;
   fw::TnData compet;              // the competence it belongs to
   fw::TnData dataPagamento;
+  int indMV = 0;                  // FUNCPERCALCULO.INDMV; 0: none
   std::vector<TnEstabLotacaoDemonstrativo> estabelecimentos;  // infoPerApur
   std::optional<TnAcordoDemonstrativo> acordo;                // infoPerAnt
 };

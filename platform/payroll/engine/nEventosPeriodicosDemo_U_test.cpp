@@ -5,13 +5,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 
 #include "nDemoCalculo_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "platform/bookkeeping/nDemonstrativoESocial_U.h"
+#include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nEscritorPagamentos_U.h"
+#include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
 #include "platform/bookkeeping/testsupport/nEscritorTeste_U.h"
+#include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
@@ -35,6 +40,8 @@ constexpr const char kCpfCarla[] = "11144477735";
 
 class EventosPeriodicosDemo : public bookkeeping::teste::TnTesteEscritor {
  protected:
+  // The transactions' tables are Ostrel's: read from the source.
+  static void SetUpTestSuite() { bookkeeping::teste::GarantirTabelasTransacao(); }
   void SetUp() override {
     TnTesteEscritor::SetUp();
     if (IsSkipped()) return;
@@ -80,8 +87,10 @@ TEST_P(EventosPeriodicosDemo, S1200DeAnaComIdentificadorDoSistemaAnterior) {
   const std::string xml = S1200(kCpfAna);
   EXPECT_THAT(xml, HasSubstr("<ideEvento><indRetif>1</indRetif><indApuracao>1</indApuracao><perApur>2025-03</perApur>"
                              "<tpAmb>2</tpAmb><procEmi>1</procEmi>"));
-  EXPECT_THAT(xml, HasSubstr("<ideTrabalhador><cpfTrab>12345678909</cpfTrab></ideTrabalhador>"
-                             "<dmDev><ideDmDev>ANTERIOR-2025-03-0001</ideDmDev><codCateg>101</codCateg><infoPerApur>" +
+  // The demo's process 3 suspends her IRRF during 2025.
+  EXPECT_THAT(xml, HasSubstr("<ideTrabalhador><cpfTrab>12345678909</cpfTrab><procJudTrab><tpTrib>1</tpTrib>"
+                             "<nrProcJud>00012345420254036100</nrProcJud><codSusp>1</codSusp></procJudTrab>"
+                             "</ideTrabalhador><dmDev><ideDmDev>ANTERIOR-2025-03-0001</ideDmDev><codCateg>101</codCateg><infoPerApur>" +
                              Estab("DEMO0001", Item("1", "30.00", "3000.00") + Item("70", nullptr, "253.41") +
                                                    Item("71", nullptr, "13.20")) +
                              "</infoPerApur></dmDev></evtRemun>"));
@@ -126,6 +135,128 @@ TEST_P(EventosPeriodicosDemo, S1200RateioEmDoisEstabelecimentos) {
                              Item("1", "15.00", "1100.00") + Item("10", "10.00", "150.00")));
   EXPECT_THAT(xml, HasSubstr("<codLotacao>2</codLotacao><remunPerApur><matricula>DEMO0002</matricula>" +
                              Item("1", "15.00", "1100.00") + "<infoAgNocivo>"));
+}
+
+// A collective agreement's differences paid in March for January and
+// February: the paying period's demonstrative carries infoPerAnt, the
+// instrument's kind (C, convention), date and description from the raise,
+// one idePeriodo per grouped competence with its own items.
+TEST_P(EventosPeriodicosDemo, S1200DiferencasDeConvencaoColetiva) {
+  fw::teste::InserirLinhaMinima(Conexao(), "SINDDISSIDIO",
+                                {{"CODIGOSINDDISSIDIO", 7}, {"TIPOINSTRUMENTO", 3},
+                                 {"DATAHOMOLOGACAO", TnValor(TnData::DeAnoMesDia(2025, 2, 20))},
+                                 {"OBSERVACAO", std::string("Convenção coletiva 2025: reajuste de 3%")}});
+  const auto periodo = [&](int codigo, int tipo, TnData compet, std::optional<int> agrupador) {
+    std::map<std::string, TnValor> v{{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", codigo}, {"CODIGOTIPOCALC", tipo},
+                                     {"COMPET", TnValor(compet)}, {"DATAPGTO", TnValor(TnData::DeAnoMesDia(2025, 4, 4))}};
+    if (agrupador) {
+      v["CODIGOEMPRESAAGRUPADOR"] = 1;
+      v["CODIGOPERCALCULOAGRUPADOR"] = *agrupador;
+    } else {
+      v["TIPOAPURACAOANTERIOR"] = 3;
+      v["CODIGOSINDDISSIDIOEMP"] = 7;
+      v["TIPODCTOCOMPL"] = 3;
+    }
+    fw::teste::InserirLinhaMinima(Conexao(), "PERIODOCALCULO", v);
+    fw::teste::InserirLinhaMinima(Conexao(), "FUNCPERCALCULO",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", codigo}, {"CODIGOFUNCCONTR", 1},
+                                   {"GERARESOCIAL", agrupador ? 0 : 1},
+                                   {"DATAPGTOFOLHA", TnValor(TnData::DeAnoMesDia(2025, 4, 4))}});
+    if (!agrupador) return;
+    fw::teste::InserirLinhaMinima(Conexao(), "IMPOSTOCALCULO",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", codigo}, {"CODIGOFUNCCONTR", 1},
+                                   {"SEQ", 1}, {"CODIGOESTAB", 1}, {"CLASSIFORGAN", std::string("1")}});
+    fw::teste::InserirLinhaMinima(Conexao(), "CALCULOEVENTO",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", codigo}, {"CODIGOFUNCCONTR", 1},
+                                   {"CODIGOEVENTO", 1}, {"REFEREVENTO", TnDecimal(30)},
+                                   {"VALOREVENTO", TnDecimal::DeTexto("90.00")}});
+  };
+  periodo(40, 9, kMarco2025, std::nullopt);
+  periodo(41, 6, TnData::DeAnoMesDia(2025, 1, 1), 40);
+  periodo(42, 6, TnData::DeAnoMesDia(2025, 2, 1), 40);
+  const std::string anterior = [] {
+    std::string s;
+    for (const char* perRef : {"2025-01", "2025-02"})
+      s += std::string("<idePeriodo><perRef>") + perRef + "</perRef><ideEstabLot><tpInsc>1</tpInsc><nrInsc>"
+           "12345678000195</nrInsc><codLotacao>1</codLotacao><remunPerAnt><matricula>DEMO0001</matricula>" +
+           Item("1", "30.00", "90.00") + "<infoAgNocivo><grauExp>1</grauExp></infoAgNocivo></remunPerAnt>"
+           "</ideEstabLot></idePeriodo>";
+    return s;
+  }();
+  EXPECT_THAT(S1200(kCpfAna), HasSubstr("</dmDev><dmDev><ideDmDev>FP202503-DEMO0001-40</ideDmDev><codCateg>101"
+                                        "</codCateg><infoPerAnt><ideADC><dtAcConv>2025-02-20</dtAcConv><tpAcConv>C"
+                                        "</tpAcConv><dsc>Convenção coletiva 2025: reajuste de 3%</dsc><remunSuc>N"
+                                        "</remunSuc>" + anterior + "</ideADC></infoPerAnt></dmDev>"));
+  // A grouped competence after the period declared is refused.
+  Conexao().Executar("UPDATE PERIODOCALCULO SET COMPET = '2025-05-01' WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 42");
+  EXPECT_THAT(Erro("S-1200", {{"COMPET", TnValor(kMarco2025)}, {"CPFFUNC", std::string(kCpfAna)}, {"INDAPURACAO", 1}}),
+              HasSubstr("competência 05/2025 das diferenças posterior ao período de apuração"));
+}
+
+// A person with two contracts: one dmDev each, with its own registration.
+TEST_P(EventosPeriodicosDemo, S1200DeTrabalhadorComDoisContratos) {
+  fw::teste::InserirLinhaMinima(Conexao(), "FUNCCONTRATO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 9}, {"CODIGOFUNCPESSOA", 1},
+                                 {"MATRICULAESOCIAL", std::string("DEMO0009")}, {"CATEGESOCIAL", 101},
+                                 {"CODIGOTIPOCONTR", 1}, {"DATAADM", TnValor(TnData::DeAnoMesDia(2025, 1, 2))}});
+  fw::teste::InserirLinhaMinima(Conexao(), "FUNCPERCALCULO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 9},
+                                 {"GERARESOCIAL", 1}, {"DATAPGTOFOLHA", TnValor(TnData::DeAnoMesDia(2025, 4, 4))}});
+  fw::teste::InserirLinhaMinima(Conexao(), "IMPOSTOCALCULO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 9}, {"SEQ", 1},
+                                 {"CODIGOESTAB", 1}, {"CLASSIFORGAN", std::string("1")}});
+  fw::teste::InserirLinhaMinima(Conexao(), "CALCULOEVENTO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 9},
+                                 {"CODIGOEVENTO", 1}, {"REFEREVENTO", TnDecimal(10)},
+                                 {"VALOREVENTO", TnDecimal::DeTexto("500.00")}});
+  const std::string xml = S1200(kCpfAna);
+  EXPECT_THAT(xml, HasSubstr("<ideDmDev>ANTERIOR-2025-03-0001</ideDmDev>"));
+  EXPECT_THAT(xml, HasSubstr("</dmDev><dmDev><ideDmDev>FP202503-DEMO0009</ideDmDev><codCateg>101</codCateg>"
+                             "<infoPerApur>" + Estab("DEMO0009", Item("1", "10.00", "500.00")) + "</infoPerApur>"));
+}
+
+// The rectification of a processed S-1200 goes as indRetif 2 with its
+// receipt; a transaction that rectifies nothing goes as an original.
+TEST_P(EventosPeriodicosDemo, S1200RetificacaoComRecibo) {
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 501, "S-1200", kStatusProcessado, "1.1.0000000000000000501");
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 502, "S-1200", kStatusAgendada, nullptr, kOperacaoRetificacao);
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET CODIGOESOCIALTRANSACAORETIF = 501 WHERE CODIGOESOCIALTRANSACAO = 502");
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 503, "S-1200", kStatusAgendada, nullptr, kOperacaoAlteracao);
+  const std::vector<TnCampoOperacao> chave{{"COMPET", TnValor(kMarco2025)}, {"CPFFUNC", std::string(kCpfBruno)},
+                                           {"INDAPURACAO", 1}};
+  EXPECT_THAT(Gerar("S-1200", kOperacaoRetificacao, chave, 502),
+              HasSubstr("<ideEvento><indRetif>2</indRetif><nrRecibo>1.1.0000000000000000501</nrRecibo>"
+                        "<indApuracao>1</indApuracao>"));
+  EXPECT_THAT(Gerar("S-1200", kOperacaoAlteracao, chave, 503), HasSubstr("<ideEvento><indRetif>1</indRetif><indApuracao>1"));
+}
+
+// A worker with a contract outside the system (infoMV with the other
+// company's inscription and INSS base) and a process on his IRRF.
+TEST_P(EventosPeriodicosDemo, S1200ComMultiplosVinculosEProcesso) {
+  Sql("UPDATE FUNCPERCALCULO SET INDMV = 1 WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1 AND CODIGOFUNCCONTR = 2");
+  fw::teste::InserirLinhaMinima(Conexao(), "OUTRAEMPRESA",
+                                {{"CODIGOOUTEMP", 901}, {"TIPOINSCR", 2},
+                                 {"INSCRFEDERAL", std::string("11.222.333/0001-81")}});
+  fw::teste::InserirLinhaMinima(Conexao(), "MULTIPLOVINCFORATAVIREL",
+                                {{"TIPOMULTVINCULO", 1}, {"INSCRFEDERAL", std::string("987.654.321-00")},
+                                 {"CODIGOOUTEMP", 901}, {"DATAINICIAL", TnValor(TnData::DeAnoMesDia(2024, 1, 1))},
+                                 {"CATEGESOCIAL", 101}, {"ORDEMCALCULO", 1}});
+  fw::teste::InserirLinhaMinima(Conexao(), "MULTVINCFORATAVIRELBASE",
+                                {{"TIPOMULTVINCULO", 1}, {"INSCRFEDERAL", std::string("987.654.321-00")},
+                                 {"CODIGOOUTEMP", 901}, {"DATAINICIAL", TnValor(TnData::DeAnoMesDia(2024, 1, 1))},
+                                 {"COMPETINICIAL", TnValor(TnData::DeAnoMesDia(2025, 1, 1))},
+                                 {"COMPETFINAL", TnValor(TnData::DeAnoMesDia(2025, 12, 1))},
+                                 {"INSSBASEMENSAL", TnDecimal::DeTexto("1500.00")}});
+  bookkeeping::teste::GravarProcessoDemonstracao(Conexao());
+  fw::teste::InserirLinhaMinima(Conexao(), "FUNCPROCESSO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"ABRANGENCIADECISAO", 1},
+                                 {"CODIGOPROCESSOJUDADM", 3}, {"DATAINICIAL", TnValor(TnData::DeAnoMesDia(2025, 1, 1))},
+                                 {"DATAFINAL", TnValor(TnData::DeAnoMesDia(2025, 12, 31))}});
+  EXPECT_THAT(S1200(kCpfBruno),
+              HasSubstr("<ideTrabalhador><cpfTrab>98765432100</cpfTrab><infoMV><indMV>1</indMV><remunOutrEmpr>"
+                        "<tpInsc>1</tpInsc><nrInsc>11222333000181</nrInsc><codCateg>101</codCateg><vlrRemunOE>1500.00"
+                        "</vlrRemunOE></remunOutrEmpr></infoMV><procJudTrab><tpTrib>1</tpTrib><nrProcJud>"
+                        "00012345420254036100</nrProcJud><codSusp>1</codSusp></procJudTrab></ideTrabalhador>"));
 }
 
 // A negative value is refused naming the item; a CPF without receipts in
