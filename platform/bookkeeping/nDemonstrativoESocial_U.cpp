@@ -96,6 +96,10 @@ std::vector<TnLinhaImposto> LinhasImposto(const TnPedidoEvento& p, int periodo, 
     l.classifOrgan = TextoAparado(*ds, "CLASSIFORGAN");
     l.codigoOutEmp = InteiroOuZero(*ds, "CODIGOOUTEMP");
     l.destino = {Int64OuZero(*ds, "CODIGOCENTROCUSTO"), l.codigoOutEmp};
+    if (l.codigoEstab == 0 && l.codigoOutEmp == 0)
+      FalharCampo(p, "IMPOSTOCALCULO", "CODIGOESTAB",
+                  "o período " + std::to_string(periodo) + " do contrato " + std::to_string(contrato) +
+                      " foi calculado sem estabelecimento (o contrato não tem local de trabalho em FUNCLOCAL)");
     if (l.classifOrgan.empty() && l.codigoOutEmp == 0) l.classifOrgan = UnidadeDoContrato(p, contrato, l.codigoEstab, compet);
     linhas.push_back(std::move(l));
   }

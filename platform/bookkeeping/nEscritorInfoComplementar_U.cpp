@@ -94,7 +94,7 @@ TnEventoGerado EscreverS1280(const TnPedidoEvento& p) {
     fator13 = FatorAtividadeConcomitante(SomaOuZero(*ano, "ANEXOIV"), SomaOuZero(*ano, "OUTRAS"));
   }
   if (!substituicao && portuarias.empty() && !fatorMes)
-    throw EnGeracaoXML(MensagemSemInformacoesS1280(p.codigoEmpresa, chave.compet.ParaTextoMesAno()));
+    throw EnNadaADeclarar(MensagemSemInformacoesS1280(p.codigoEmpresa, chave.compet.ParaTextoMesAno()));
 
   TnEventoGerado gerado;
   TnDocumentoXMLEvento doc("eSocial", EspacoNomesESocial("evtInfoComplPer", p.versaoLeiaute));

@@ -141,7 +141,7 @@ TnEventoGerado EscreverS1210(const TnPedidoEvento& p) {
   const TnCFGEmpresa& cfg = LerConfiguracao(p);
   const std::vector<TnPagamentoDemonstrativo> pagamentos = LerPagamentosDoMes(p, chave.cpf, chave.compet);
   if (pagamentos.empty())
-    throw EnGeracaoXML("Empresa " + std::to_string(p.codigoEmpresa) + ", evento S-1210: o CPF " + chave.cpf +
+    throw EnNadaADeclarar("Empresa " + std::to_string(p.codigoEmpresa) + ", evento S-1210: o CPF " + chave.cpf +
                        " não tem pagamentos no mês " + chave.compet.ParaTextoMesAno() + ".");
   if (pagamentos.size() > 999) FalharCampo(p, "FUNCPERCALCULO", "DATAPGTOFOLHA", "mais de 999 pagamentos no mês");
 

@@ -104,7 +104,7 @@ TnEventoGerado EscreverS1200(const TnPedidoEvento& p) {
   const std::vector<TnDemonstrativo> demonstrativos = LerDemonstrativos(p, chave.cpf, chave.compet, chave.indApuracao);
   const std::string perApur = PeriodoApuracao(chave.compet, chave.anual());
   if (demonstrativos.empty())
-    throw EnGeracaoXML("Empresa " + std::to_string(p.codigoEmpresa) + ", evento S-1200: o CPF " + chave.cpf +
+    throw EnNadaADeclarar("Empresa " + std::to_string(p.codigoEmpresa) + ", evento S-1200: o CPF " + chave.cpf +
                        " não tem demonstrativos de pagamento no período " + perApur + ".");
   if (demonstrativos.size() > 999)
     FalharCampo(p, "FUNCPERCALCULO", "GERARESOCIAL", "mais de 999 demonstrativos no período");

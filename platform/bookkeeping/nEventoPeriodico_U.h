@@ -17,6 +17,14 @@ namespace bookkeeping {
 struct TnCFGEmpresa;
 struct TnEmpregador;
 
+// The period has nothing for the event to declare (no receipt of the worker,
+// no payment in the month, no complementary information): a refusal of the
+// writer that the periodic run counts as skipped, not as refused.
+class EnNadaADeclarar : public EnGeracaoXML {
+ public:
+  using EnGeracaoXML::EnGeracaoXML;
+};
+
 struct TnChavePeriodica {
   fw::TnData compet;   // the first day of its month
   int indApuracao = 1;

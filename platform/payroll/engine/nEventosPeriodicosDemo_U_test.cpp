@@ -14,6 +14,9 @@
 #include "platform/bookkeeping/nDemonstrativoESocial_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nEscritorPagamentos_U.h"
+#include "platform/bookkeeping/nGeracaoEventosPeriodicos_U.h"
+#include "platform/bookkeeping/nCompactacaoXML_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
 #include "platform/bookkeeping/testsupport/nEscritorTeste_U.h"
 #include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
@@ -257,6 +260,65 @@ TEST_P(EventosPeriodicosDemo, S1200ComMultiplosVinculosEProcesso) {
                         "<tpInsc>1</tpInsc><nrInsc>11222333000181</nrInsc><codCateg>101</codCateg><vlrRemunOE>1500.00"
                         "</vlrRemunOE></remunOutrEmpr></infoMV><procJudTrab><tpTrib>1</tpTrib><nrProcJud>"
                         "00012345420254036100</nrProcJud><codSusp>1</codSusp></procJudTrab></ideTrabalhador>"));
+}
+
+// The competence's periodic events recorded in one run: one S-1200 per CPF
+// with receipts, one S-1210 per CPF paid in the month (none in March: the
+// receipts are paid in April), the S-1280 skipped (nothing to inform), the
+// closing after them. A second run skips what is on its way; once processed,
+// an unchanged CPF is skipped and a changed one rectified.
+TEST_P(EventosPeriodicosDemo, GeracaoDosEventosPeriodicosDaCompetencia) {
+  TnPedidoEventosPeriodicos pedido;
+  pedido.codigoEmpresa = 1;
+  pedido.compet = kMarco2025;
+  pedido.fecharCompetencia = true;
+  pedido.origem = "teste";
+  const auto rodar = [&] { return GravarEventosPeriodicos(TnContextoHost::Atual(), Conexao(), pedido); };
+  TnResultadoEventosPeriodicos r = rodar();
+  ASSERT_EQ(r.eventos.size(), 4u) << r.Texto();
+  EXPECT_EQ(r.eventos[0].gravados, 4) << r.Texto();  // Ana, Bruno, Carla and Daniel
+  EXPECT_EQ(r.eventos[1].gravados, 0) << r.Texto();
+  EXPECT_EQ(r.eventos[2].gravados, 0) << r.Texto();
+  EXPECT_EQ(r.eventos[3].gravados, 1) << r.Texto();
+  EXPECT_THAT(r.Texto(), HasSubstr("S-1280: 0 gravado(s), 1 ignorado(s), 0 recusado(s)\n  ignorado: Empresa 1, "
+                                   "evento S-1280: a competência 03/2025 não tem informações complementares a prestar."));
+  EXPECT_EQ(Linhas("SELECT D.CPFFUNC, D.INDAPURACAO, T.OPERACAO, T.STATUS FROM ESOCIALDADOSS1200 D JOIN "
+                   "ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = D.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = "
+                   "D.CODIGOESOCIALTRANSACAO WHERE D.CPFFUNC = '12345678909'"),
+            "12345678909,1,1,0;");
+
+  pedido.fecharCompetencia = false;
+  r = rodar();
+  EXPECT_EQ(r.eventos[0].gravados, 0);
+  EXPECT_EQ(r.eventos[0].ignorados.size(), 4u) << r.Texto();
+  EXPECT_THAT(r.Texto(), HasSubstr("ainda não foi processada"));
+
+  // Processed as sent: the same demonstratives are skipped; Ana's changed
+  // salary is a rectification of her processed event.
+  auto transacoes = Conexao().Abrir(
+      "SELECT D.CODIGOESOCIALTRANSACAO, D.CPFFUNC FROM ESOCIALDADOSS1200 D ORDER BY D.CODIGOESOCIALTRANSACAO");
+  for (; !transacoes->Eof(); transacoes->Next()) {
+    const std::int64_t codigo = transacoes->Fields(0).Valor().ComoInt64();
+    const std::string xml = S1200(transacoes->Fields(1).ComoString().c_str());
+    GravarXMLTransacao(Conexao(), 1, codigo, xml);
+    Conexao().Executar("UPDATE ESOCIALTRANSACAO SET STATUS = 8, RECIBO = :R WHERE CODIGOESOCIALTRANSACAO = :T",
+                       {{"R", "1.1." + std::to_string(codigo)}, {"T", codigo}});
+  }
+  Sql("UPDATE CALCULOEVENTO SET VALOREVENTO = 3100 WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1 AND "
+      "CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 1");
+  r = rodar();
+  EXPECT_EQ(r.eventos[0].gravados, 1) << r.Texto();
+  EXPECT_EQ(r.eventos[0].ignorados.size(), 3u) << r.Texto();
+  EXPECT_THAT(r.Texto(), HasSubstr("sem alteração nos demonstrativos"));
+  EXPECT_EQ(Linhas("SELECT T.OPERACAO, T.STATUS, R.CPFFUNC FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 R ON "
+                   "R.CODIGOEMPRESA = T.CODIGOEMPRESA AND R.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAORETIF "
+                   "WHERE T.EVENTO = 'S-1200'"),
+            "4,0,12345678909;");
+
+  // April pays the March receipts: one S-1210 per CPF.
+  pedido.compet = TnData::DeAnoMesDia(2025, 4, 1);
+  r = rodar();
+  EXPECT_EQ(r.eventos[1].gravados, 4) << r.Texto();
 }
 
 // A negative value is refused naming the item; a CPF without receipts in
