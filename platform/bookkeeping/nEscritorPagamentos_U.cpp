@@ -25,6 +25,38 @@ constexpr int kTpPgtoRemuneracao = 1;
 constexpr int kTpPgtoDesligamento = 2;
 constexpr int kTpPgtoTerminoTSV = 3;
 
+// The items whose IRRF incidence the layout S-1.3 details in infoIRComplem:
+// private pension (46 to 48, 61 to 66), alimony (51 to 55), health plan (67,
+// or the rubric nature 9219) and the suspended amounts (9XXX but 9067).
+constexpr const char* kCondicaoDetalheIRRF =
+    "(E.INCIDESOCIALIRRF BETWEEN 46 AND 48 OR E.INCIDESOCIALIRRF BETWEEN 51 AND 55 OR E.INCIDESOCIALIRRF BETWEEN 61 "
+    "AND 67 OR (E.INCIDESOCIALIRRF >= 9000 AND E.INCIDESOCIALIRRF <> 9067) OR E.CODIGOEVENTOESOCIAL = 9219)";
+
+// A receipt paying such an item needs the calculation's IRRF details for
+// the income-tax groups; those groups are not written from them here, so
+// the payment is refused rather than declared without them (a silent gap in
+// the worker's income-tax information). `itens` selects the receipt's items
+// (C) joined with their pay item (E); `detalhes` and `condicao` its rows of
+// IRRF details.
+void RecusarSemGruposIRRF(const TnPedidoEvento& p, const std::string& itens, const char* detalhes,
+                          const std::string& condicao, const TnParametros& parametros, const std::string& recibo) {
+  auto ds = p.conexao->Abrir("SELECT C.CODIGOEVENTO, E.DESCREVENTO, E.INCIDESOCIALIRRF " + itens + " AND " +
+                                 kCondicaoDetalheIRRF + " ORDER BY C.CODIGOEVENTO",
+                             parametros, 1);
+  if (ds->IsEmpty()) return;
+  auto n = p.conexao->Abrir(std::string("SELECT COUNT(*) FROM ") + detalhes + " WHERE " + condicao, parametros);
+  const bool semDetalhes = n->Fields(0).ComoInteger() == 0;
+  const std::string item = recibo + " paga o evento " + std::to_string(InteiroOuZero(*ds, "CODIGOEVENTO")) + " (" +
+                           TextoAparado(*ds, "DESCREVENTO") + "), de incidência de IRRF " +
+                           std::to_string(InteiroOuZero(*ds, "INCIDESOCIALIRRF"));
+  if (semDetalhes)
+    FalharCampo(p, detalhes, "INCIDESOCIALIRRF",
+                item + ", e o cálculo não tem os detalhes de IRRF que as informações de IRRF do S-1210 "
+                       "(infoIRComplem) pedem");
+  FalharCampo(p, detalhes, "INCIDESOCIALIRRF",
+              item + ": as informações de IRRF do S-1210 (infoIRComplem) dos seus detalhes ainda não são geradas");
+}
+
 TnDecimal LiquidoNaoNegativo(const TnClientDataSet& ds) {
   if (ds.IsEmpty() || ds.FieldByName("VALOREVENTO").EhNulo()) return TnDecimal(0);
   const TnDecimal v = ds.FieldByName("VALOREVENTO").ComoDecimal();
@@ -84,6 +116,15 @@ void PagamentosDosPeriodos(const TnPedidoEvento& p, const std::string& cpf, cons
                        {"V", kEventoLiquido}});
       pg.vrLiq = LiquidoNaoNegativo(*liquido);
     }
+    RecusarSemGruposIRRF(
+        p,
+        "FROM CALCULOEVENTO C JOIN EVENTO E ON E.CODIGOEVENTO = C.CODIGOEVENTO AND E.DATAINICIAL = (SELECT "
+        "MAX(X.DATAINICIAL) FROM EVENTO X WHERE X.CODIGOEVENTO = C.CODIGOEVENTO AND X.DATAINICIAL <= :DP) WHERE "
+        "C.CODIGOEMPRESA = :E AND C.CODIGOPERCALCULO = :P AND C.CODIGOFUNCCONTR = :F AND C.VALOREVENTO <> 0",
+        "CALCULOIRRF", "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :F AND DATAPGTO = :DP",
+        TnParametros{{"E", p.codigoEmpresa}, {"P", pg.codigoPerCalculo}, {"F", pg.codigoFuncContr}, {"DP", pg.dtPgto}},
+        "o pagamento de " + pg.dtPgto.ParaTextoBR() + " do contrato " + std::to_string(pg.codigoFuncContr) +
+            " (período " + std::to_string(pg.codigoPerCalculo) + ")");
     lista.push_back(std::move(pg));
   }
 }
@@ -115,6 +156,14 @@ void PagamentosDasRescisoes(const TnPedidoEvento& p, const std::string& cpf, con
         "COMPLEMENTAR = :R AND CODIGOEVENTO = :V",
         TnParametros{{"E", p.codigoEmpresa}, {"F", pg.codigoFuncContr}, {"R", complementar}, {"V", kEventoLiquido}});
     pg.vrLiq = LiquidoNaoNegativo(*liquido);
+    RecusarSemGruposIRRF(
+        p,
+        "FROM RESCISAOEVENTO C JOIN EVENTO E ON E.CODIGOEVENTO = C.CODIGOEVENTO AND E.DATAINICIAL = (SELECT "
+        "MAX(X.DATAINICIAL) FROM EVENTO X WHERE X.CODIGOEVENTO = C.CODIGOEVENTO AND X.DATAINICIAL <= :DP) WHERE "
+        "C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR = :F AND C.COMPLEMENTAR = :R AND C.VALOREVENTO <> 0",
+        "RESCISAOIRRF", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPLEMENTAR = :R AND DATAPGTO = :DP",
+        TnParametros{{"E", p.codigoEmpresa}, {"F", pg.codigoFuncContr}, {"R", complementar}, {"DP", pg.dtPgto}},
+        "a rescisão " + std::to_string(complementar) + " do contrato " + std::to_string(pg.codigoFuncContr));
     lista.push_back(std::move(pg));
   }
 }

@@ -8,8 +8,11 @@
 // with perRef its S-1200's perApur; a termination (RESCISAO) on its
 // DATAPGTORESC, tpPgto 2 (3 for a worker without employment link) with
 // perRef the month of the dismissal. vrLiq is the receipt's net (item 5020
-// "Líquido"), 0 for a receipt that nets a debt. Registers with
-// TnRegistroEscritoresEvento when the library loads.
+// "Líquido"), 0 for a receipt that nets a debt. The income-tax groups of
+// layout S-1.3 (infoIRComplem) are not written yet: a receipt paying an item
+// they detail (private pension, alimony, health plan, suspended amounts) is
+// refused naming the calculation's IRRF details (CALCULOIRRF, RESCISAOIRRF).
+// Registers with TnRegistroEscritoresEvento when the library loads.
 #include <string>
 #include <vector>
 

@@ -321,6 +321,27 @@ TEST_P(EventosPeriodicosDemo, GeracaoDosEventosPeriodicosDaCompetencia) {
   EXPECT_EQ(r.eventos[1].gravados, 4) << r.Texto();
 }
 
+// A receipt paying an item the S-1.3 income-tax groups detail (the alimony,
+// incidence 51) is refused naming the calculation's IRRF details: without
+// them the groups would go empty; with them, until the groups are written.
+TEST_P(EventosPeriodicosDemo, S1210RecusaPagamentoSemOsGruposDeIRRF) {
+  fw::teste::InserirLinhaMinima(Conexao(), "CALCULOEVENTO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 1},
+                                 {"CODIGOEVENTO", 75}, {"VALOREVENTO", TnDecimal::DeTexto("300.00")}});
+  const std::vector<TnCampoOperacao> chave{{"COMPET", TnValor(TnData::DeAnoMesDia(2025, 4, 1))},
+                                           {"CPFFUNC", std::string(kCpfAna)}};
+  EXPECT_THAT(Erro("S-1210", chave),
+              AllOf(HasSubstr("CALCULOIRRF.INCIDESOCIALIRRF"),
+                    HasSubstr("o pagamento de 04/04/2025 do contrato 1 (período 1) paga o evento 75 (Pensão "
+                              "Alimentícia), de incidência de IRRF 51, e o cálculo não tem os detalhes de IRRF")));
+  fw::teste::InserirLinhaMinima(Conexao(), "CALCULOIRRF",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 1},
+                                 {"INDRRA", std::string("N")}, {"CPF", std::string(kCpfAna)},
+                                 {"DATAPGTO", TnValor(TnData::DeAnoMesDia(2025, 4, 4))}, {"INCIDESOCIALIRRF", 51},
+                                 {"VALOR", TnDecimal::DeTexto("300.00")}});
+  EXPECT_THAT(Erro("S-1210", chave), HasSubstr("ainda não são geradas"));
+}
+
 // A negative value is refused naming the item; a CPF without receipts in
 // the period is refused naming the period.
 TEST_P(EventosPeriodicosDemo, S1200Recusas) {
