@@ -158,16 +158,33 @@ void SomarItem(std::vector<TnItemDemonstrativo>& itens, const TnItemDemonstrativ
 // The items a period paid the contract, split over its establishments and
 // workplaces by the calculation's apportionment. A negative value is refused
 // naming the item: the layout takes only positive amounts.
+// A vacation receipt a period integrates (FERIASEVDCTO).
+struct TnReciboFeriasIntegrado {
+  TnData inicioPeriodo, inicioFerias;
+  int seq = 1;
+};
+
+// The items of a period (CALCULOEVENTO), or of a vacation receipt it
+// integrates (FERIASEVENTO, on the period's tax rows, not apportioned).
 std::vector<TnEstabLotacaoDemonstrativo> ItensDoPeriodo(const TnPedidoEvento& p, int periodo, int contrato,
-                                                        const TnData& compet) {
+                                                        const TnData& compet,
+                                                        const TnReciboFeriasIntegrado* ferias = nullptr) {
   const std::vector<TnLinhaImposto> linhas = LinhasImposto(p, periodo, contrato, compet);
+  const char* tabelaItens = ferias ? "FERIASEVENTO" : "CALCULOEVENTO";
+  TnParametros parametros{{"E", p.codigoEmpresa}, {"P", periodo}, {"F", contrato}, {"D", compet.FimDoMes()}};
+  std::string recibo = "C.CODIGOPERCALCULO = :P";
+  if (ferias) {
+    recibo = "C.DATAINICIAL = :DI AND C.DATAINICIALFERIAS = :DF AND C.SEQRECIBOFERIAS = :S";
+    parametros.Adicionar("DI", ferias->inicioPeriodo).Adicionar("DF", ferias->inicioFerias).Adicionar("S", ferias->seq);
+  }
   auto ds = p.conexao->Abrir(
-      "SELECT C.CODIGOEVENTO, C.REFEREVENTO, C.VALOREVENTO, E.REFEREVENTO AS TIPOREFERENCIA, E.DESCREVENTO "
-      "FROM CALCULOEVENTO C JOIN EVENTO E ON E.CODIGOEVENTO = C.CODIGOEVENTO AND E.DATAINICIAL = "
-      "(SELECT MAX(X.DATAINICIAL) FROM EVENTO X WHERE X.CODIGOEVENTO = C.CODIGOEVENTO AND X.DATAINICIAL <= :D) "
-      "WHERE C.CODIGOEMPRESA = :E AND C.CODIGOPERCALCULO = :P AND C.CODIGOFUNCCONTR = :F AND E.GERARESOCIAL = '1' "
-      "AND C.VALOREVENTO <> 0 ORDER BY C.CODIGOEVENTO",
-      TnParametros{{"E", p.codigoEmpresa}, {"P", periodo}, {"F", contrato}, {"D", compet.FimDoMes()}});
+      std::string("SELECT C.CODIGOEVENTO, C.REFEREVENTO, C.VALOREVENTO, E.REFEREVENTO AS TIPOREFERENCIA, "
+                  "E.DESCREVENTO FROM ") + tabelaItens +
+          " C JOIN EVENTO E ON E.CODIGOEVENTO = C.CODIGOEVENTO AND E.DATAINICIAL = "
+          "(SELECT MAX(X.DATAINICIAL) FROM EVENTO X WHERE X.CODIGOEVENTO = C.CODIGOEVENTO AND X.DATAINICIAL <= :D) "
+          "WHERE C.CODIGOEMPRESA = :E AND " + recibo + " AND C.CODIGOFUNCCONTR = :F AND E.GERARESOCIAL = '1' "
+          "AND C.VALOREVENTO <> 0 ORDER BY C.CODIGOEVENTO",
+      parametros);
   if (!ds->IsEmpty() && linhas.empty())
     FalharCampo(p, "IMPOSTOCALCULO", "CODIGOESTAB",
                 "o período " + std::to_string(periodo) + " do contrato " + std::to_string(contrato) +
@@ -181,10 +198,14 @@ std::vector<TnEstabLotacaoDemonstrativo> ItensDoPeriodo(const TnPedidoEvento& p,
     item.referencia = DecimalOuZero(*ds, "REFEREVENTO");
     item.valor = DecimalOuZero(*ds, "VALOREVENTO");
     if (item.valor.Sinal() < 0)
-      FalharCampo(p, "CALCULOEVENTO", "VALOREVENTO",
+      FalharCampo(p, tabelaItens, "VALOREVENTO",
                   "negativo no evento " + std::to_string(item.codigoEvento) + " (" + item.descricao +
                       ") do contrato " + std::to_string(contrato) +
                       ": o leiaute aceita apenas valores positivos, o sinal é o tipo da rubrica");
+    if (ferias) {
+      SomarItem(porLinha[0], item);
+      continue;
+    }
     auto rateio = p.conexao->Abrir(
         "SELECT CODIGOCENTROCUSTO, CODIGOOUTEMP, REFEREVENTO, VALOREVENTO FROM CALCULORATEIO WHERE CODIGOEMPRESA = :E "
         "AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :F AND CODIGOEVENTO = :V ORDER BY SEQ",
@@ -329,6 +350,44 @@ void EscreverEstabelecimentos(TnNo pai, const TnPedidoEvento& p, const TnCFGEmpr
   }
 }
 
+// The vacation receipts the competence's periods integrate: one dmDev each,
+// its items those of the receipt, on the integrating period's tax rows.
+void AcrescentarFerias(const TnPedidoEvento& p, std::string_view cpf, const TnData& inicio, const TnData& fim,
+                       std::vector<TnDemonstrativo>& lista) {
+  auto ds = p.conexao->Abrir(
+      "SELECT DISTINCT V.CODIGOFUNCCONTR, V.CODIGOPERCALCULO, V.DATAINICIAL, V.DATAINICIALFERIAS, V.SEQRECIBOFERIAS, "
+      "P.COMPET, R.DATAPGTO, S.CPFFUNC FROM FERIASEVDCTO V JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = V.CODIGOEMPRESA "
+      "AND P.CODIGOPERCALCULO = V.CODIGOPERCALCULO JOIN RECIBOFERIAS R ON R.CODIGOEMPRESA = V.CODIGOEMPRESA AND "
+      "R.CODIGOFUNCCONTR = V.CODIGOFUNCCONTR AND R.DATAINICIAL = V.DATAINICIAL AND R.DATAINICIALFERIAS = "
+      "V.DATAINICIALFERIAS AND R.SEQRECIBOFERIAS = V.SEQRECIBOFERIAS JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = "
+      "V.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = V.CODIGOFUNCCONTR JOIN FUNCPESSOA S ON S.CODIGOFUNCPESSOA = "
+      "C.CODIGOFUNCPESSOA WHERE V.CODIGOEMPRESA = :E AND P.COMPET >= :C1 AND P.COMPET < :C2 "
+      "ORDER BY V.CODIGOFUNCCONTR, V.DATAINICIALFERIAS, V.SEQRECIBOFERIAS",
+      TnParametros{{"E", p.codigoEmpresa}, {"C1", inicio}, {"C2", fim}});
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    if (SoDigitos(ds->FieldByName("CPFFUNC").ComoString()) != cpf) continue;
+    const TnReciboFeriasIntegrado recibo{ds->FieldByName("DATAINICIAL").ComoData(),
+                                         ds->FieldByName("DATAINICIALFERIAS").ComoData(),
+                                         InteiroOuZero(*ds, "SEQRECIBOFERIAS")};
+    TnDemonstrativo d;
+    d.origem = TnOrigemDemonstrativo::Ferias;
+    d.codigoFuncContr = InteiroOuZero(*ds, "CODIGOFUNCCONTR");
+    d.codigoPerCalculo = InteiroOuZero(*ds, "CODIGOPERCALCULO");
+    d.codCateg = CategoriaDoContrato(p, d.codigoFuncContr);
+    d.compet = ds->FieldByName("COMPET").ComoData().InicioDoMes();
+    d.dataPagamento = ds->FieldByName("DATAPGTO").ComoData();
+    d.ideDmDev = IdeDmDevDoReciboFerias(p, d.codigoFuncContr, recibo.inicioPeriodo, recibo.inicioFerias, recibo.seq);
+    auto contrato = p.conexao->Abrir(
+        "SELECT MATRICULAESOCIAL FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F",
+        TnParametros{{"E", p.codigoEmpresa}, {"F", d.codigoFuncContr}});
+    d.matricula = TextoAparado(*contrato, "MATRICULAESOCIAL");
+    if (d.matricula.empty()) d.matricula = std::to_string(d.codigoFuncContr);
+    d.estabelecimentos = ItensDoPeriodo(p, d.codigoPerCalculo, d.codigoFuncContr, d.compet, &recibo);
+    if (d.estabelecimentos.empty()) continue;
+    lista.push_back(std::move(d));
+  }
+}
+
 }  // namespace
 
 std::string IdeDmDevPeriodo(const TnData& compet, std::string_view matricula, int codigoPerCalculo, bool periodoMensal) {
@@ -378,6 +437,23 @@ std::string FatorRubrica(const TnItemDemonstrativo& item) {
   const TnDecimal fator = item.referencia.Arredondar(2);
   if (fator.Sinal() <= 0 || fator > TnDecimal::DeTexto("999.99")) return {};
   return ValorESocial(fator);
+}
+
+std::string IdeDmDevDoReciboFerias(const TnPedidoEvento& p, int codigoFuncContr, const TnData& inicioPeriodo,
+                                   const TnData& inicioFerias, int seq) {
+  auto anterior = p.conexao->Abrir(
+      "SELECT IDEDMDEVFERIAS FROM ESOCIALIDEDMDEVS1210 WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+      "DATAINICIAL = :DI AND DATAINICIALFERIAS = :DF AND SEQRECIBOFERIAS = :S AND IDEDMDEVFERIAS IS NOT NULL",
+      TnParametros{{"E", p.codigoEmpresa}, {"F", codigoFuncContr}, {"DI", inicioPeriodo}, {"DF", inicioFerias},
+                   {"S", seq}});
+  if (!anterior->IsEmpty() && !TextoAparado(*anterior, "IDEDMDEVFERIAS").empty())
+    return ConferirIdeDmDev(p, TextoAparado(*anterior, "IDEDMDEVFERIAS"), "ESOCIALIDEDMDEVS1210", "IDEDMDEVFERIAS");
+  auto contrato = p.conexao->Abrir(
+      "SELECT MATRICULAESOCIAL FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F",
+      TnParametros{{"E", p.codigoEmpresa}, {"F", codigoFuncContr}});
+  std::string matricula = contrato->IsEmpty() ? std::string() : TextoAparado(*contrato, "MATRICULAESOCIAL");
+  if (matricula.empty()) matricula = std::to_string(codigoFuncContr);
+  return ConferirIdeDmDev(p, IdeDmDevFerias(inicioFerias, seq, matricula), "FUNCCONTRATO", "MATRICULAESOCIAL");
 }
 
 std::string IdeDmDevDoPeriodo(const TnPedidoEvento& p, int codigoFuncContr, int codigoPerCalculo) {
@@ -456,6 +532,7 @@ std::vector<TnDemonstrativo> LerDemonstrativos(const TnPedidoEvento& p, std::str
     if (d.estabelecimentos.empty() && !d.acordo) continue;
     lista.push_back(std::move(d));
   }
+  if (!anual) AcrescentarFerias(p, cpf, inicio, fim, lista);
   return lista;
 }
 

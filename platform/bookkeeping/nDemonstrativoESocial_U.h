@@ -44,6 +44,10 @@ std::string ConferirIdeDmDev(const TnPedidoEvento& pedido, std::string ideDmDev,
 // The identifier of a contract's calculation period receipt: the previous
 // system's (IDEDMDEVMENSAL), else the period's form.
 std::string IdeDmDevDoPeriodo(const TnPedidoEvento& pedido, int codigoFuncContr, int codigoPerCalculo);
+// The identifier of a vacation receipt: the previous system's
+// (IDEDMDEVFERIAS), else the receipt's form.
+std::string IdeDmDevDoReciboFerias(const TnPedidoEvento& pedido, int codigoFuncContr, const fw::TnData& inicioPeriodo,
+                                   const fw::TnData& inicioFerias, int seq);
 
 // ---- The items.
 struct TnItemDemonstrativo {

@@ -57,9 +57,16 @@ void RecusarSemGruposIRRF(const TnPedidoEvento& p, const std::string& itens, con
               item + ": as informações de IRRF do S-1210 (infoIRComplem) dos seus detalhes ainda não são geradas");
 }
 
-TnDecimal LiquidoNaoNegativo(const TnClientDataSet& ds) {
-  if (ds.IsEmpty() || ds.FieldByName("VALOREVENTO").EhNulo()) return TnDecimal(0);
-  const TnDecimal v = ds.FieldByName("VALOREVENTO").ComoDecimal();
+// The receipt's net, its item 5020 in the items table under the condition
+// (the receipt's key); 0 for none or a net that is a debt.
+TnDecimal LiquidoDoRecibo(const TnPedidoEvento& p, const char* tabela, const std::string& condicao,
+                          TnParametros parametros) {
+  parametros.Adicionar("V", kEventoLiquido);
+  auto ds = p.conexao->Abrir(std::string("SELECT VALOREVENTO FROM ") + tabela + " WHERE " + condicao +
+                                 " AND CODIGOEVENTO = :V",
+                             parametros);
+  if (ds->IsEmpty() || ds->FieldByName("VALOREVENTO").EhNulo()) return TnDecimal(0);
+  const TnDecimal v = ds->FieldByName("VALOREVENTO").ComoDecimal();
   return v.Sinal() < 0 ? TnDecimal(0) : v;
 }
 
@@ -109,12 +116,8 @@ void PagamentosDosPeriodos(const TnPedidoEvento& p, const std::string& cpf, cons
       pg.vrLiq = soma.Sinal() < 0 ? TnDecimal(0) : soma;
     } else {
       pg.dtPgto = ds->FieldByName("DATAPGTOFOLHA").ComoData();
-      auto liquido = p.conexao->Abrir(
-          "SELECT VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND "
-          "CODIGOFUNCCONTR = :F AND CODIGOEVENTO = :V",
-          TnParametros{{"E", p.codigoEmpresa}, {"P", pg.codigoPerCalculo}, {"F", pg.codigoFuncContr},
-                       {"V", kEventoLiquido}});
-      pg.vrLiq = LiquidoNaoNegativo(*liquido);
+      pg.vrLiq = LiquidoDoRecibo(p, "CALCULOEVENTO",
+                                 "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :F", chave);
     }
     RecusarSemGruposIRRF(
         p,
@@ -125,6 +128,41 @@ void PagamentosDosPeriodos(const TnPedidoEvento& p, const std::string& cpf, cons
         TnParametros{{"E", p.codigoEmpresa}, {"P", pg.codigoPerCalculo}, {"F", pg.codigoFuncContr}, {"DP", pg.dtPgto}},
         "o pagamento de " + pg.dtPgto.ParaTextoBR() + " do contrato " + std::to_string(pg.codigoFuncContr) +
             " (período " + std::to_string(pg.codigoPerCalculo) + ")");
+    lista.push_back(std::move(pg));
+  }
+}
+
+// The vacation receipts the month pays that a period integrates: perRef
+// the integrating period's competence, the S-1200 that declares them.
+void PagamentosDasFerias(const TnPedidoEvento& p, const std::string& cpf, const TnData& inicio, const TnData& fim,
+                         std::vector<TnPagamentoDemonstrativo>& lista) {
+  auto ds = p.conexao->Abrir(
+      "SELECT R.CODIGOFUNCCONTR, R.DATAINICIAL, R.DATAINICIALFERIAS, R.SEQRECIBOFERIAS, R.DATAPGTO, S.CPFFUNC, "
+      "(SELECT MIN(P.COMPET) FROM FERIASEVDCTO V JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = V.CODIGOEMPRESA AND "
+      "P.CODIGOPERCALCULO = V.CODIGOPERCALCULO WHERE V.CODIGOEMPRESA = R.CODIGOEMPRESA AND V.CODIGOFUNCCONTR = "
+      "R.CODIGOFUNCCONTR AND V.DATAINICIAL = R.DATAINICIAL AND V.DATAINICIALFERIAS = R.DATAINICIALFERIAS AND "
+      "V.SEQRECIBOFERIAS = R.SEQRECIBOFERIAS) AS COMPETINTEGRACAO FROM RECIBOFERIAS R JOIN FUNCCONTRATO C ON "
+      "C.CODIGOEMPRESA = R.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR JOIN FUNCPESSOA S ON "
+      "S.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE R.CODIGOEMPRESA = :E AND R.DATAPGTO >= :D1 AND R.DATAPGTO < :D2 "
+      "ORDER BY R.CODIGOFUNCCONTR, R.DATAINICIALFERIAS, R.SEQRECIBOFERIAS",
+      TnParametros{{"E", p.codigoEmpresa}, {"D1", inicio}, {"D2", fim}});
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    if (SoDigitos(ds->FieldByName("CPFFUNC").ComoString()) != cpf || ds->FieldByName("COMPETINTEGRACAO").EhNulo())
+      continue;
+    TnPagamentoDemonstrativo pg;
+    pg.tpPgto = kTpPgtoRemuneracao;
+    pg.codigoFuncContr = InteiroOuZero(*ds, "CODIGOFUNCCONTR");
+    pg.perRef = MesAno(ds->FieldByName("COMPETINTEGRACAO").ComoData());
+    pg.dtPgto = ds->FieldByName("DATAPGTO").ComoData();
+    const TnData inicioPeriodo = ds->FieldByName("DATAINICIAL").ComoData();
+    const TnData inicioFerias = ds->FieldByName("DATAINICIALFERIAS").ComoData();
+    const int seq = InteiroOuZero(*ds, "SEQRECIBOFERIAS");
+    pg.ideDmDev = IdeDmDevDoReciboFerias(p, pg.codigoFuncContr, inicioPeriodo, inicioFerias, seq);
+    pg.vrLiq = LiquidoDoRecibo(p, "FERIASEVENTO",
+                               "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND DATAINICIAL = :DI AND "
+                               "DATAINICIALFERIAS = :DF AND SEQRECIBOFERIAS = :S",
+                               TnParametros{{"E", p.codigoEmpresa}, {"F", pg.codigoFuncContr}, {"DI", inicioPeriodo},
+                                            {"DF", inicioFerias}, {"S", seq}});
     lista.push_back(std::move(pg));
   }
 }
@@ -151,11 +189,8 @@ void PagamentosDasRescisoes(const TnPedidoEvento& p, const std::string& cpf, con
     std::string matricula = TextoAparado(*ds, "MATRICULAESOCIAL");
     if (matricula.empty()) matricula = std::to_string(pg.codigoFuncContr);
     pg.ideDmDev = ConferirIdeDmDev(p, IdeDmDevRescisao(complementar, matricula), "FUNCCONTRATO", "MATRICULAESOCIAL");
-    auto liquido = p.conexao->Abrir(
-        "SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
-        "COMPLEMENTAR = :R AND CODIGOEVENTO = :V",
-        TnParametros{{"E", p.codigoEmpresa}, {"F", pg.codigoFuncContr}, {"R", complementar}, {"V", kEventoLiquido}});
-    pg.vrLiq = LiquidoNaoNegativo(*liquido);
+    pg.vrLiq = LiquidoDoRecibo(p, "RESCISAOEVENTO", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPLEMENTAR = :R",
+                               TnParametros{{"E", p.codigoEmpresa}, {"F", pg.codigoFuncContr}, {"R", complementar}});
     RecusarSemGruposIRRF(
         p,
         "FROM RESCISAOEVENTO C JOIN EVENTO E ON E.CODIGOEVENTO = C.CODIGOEVENTO AND E.DATAINICIAL = (SELECT "
@@ -176,6 +211,7 @@ std::vector<TnPagamentoDemonstrativo> LerPagamentosDoMes(const TnPedidoEvento& p
   const TnData fim = inicio.SomarMeses(1);
   std::vector<TnPagamentoDemonstrativo> lista;
   PagamentosDosPeriodos(p, cpf, inicio, fim, lista);
+  PagamentosDasFerias(p, cpf, inicio, fim, lista);
   PagamentosDasRescisoes(p, cpf, inicio, fim, lista);
   std::stable_sort(lista.begin(), lista.end(), [](const TnPagamentoDemonstrativo& a, const TnPagamentoDemonstrativo& b) {
     return a.dtPgto < b.dtPgto;

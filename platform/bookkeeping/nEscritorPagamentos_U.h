@@ -5,7 +5,9 @@
 // calculation period's receipt (FUNCPERCALCULO with GERARESOCIAL 1) pays on
 // the contract's DATAPGTOFOLHA, or on each instalment's date
 // (FUNCPERCALCULOPGTO, the month's instalments summed on its latest date),
-// with perRef its S-1200's perApur; a termination (RESCISAO) on its
+// with perRef its S-1200's perApur; a vacation receipt a period integrates
+// (RECIBOFERIAS, FERIASEVDCTO) on its DATAPGTO with perRef that period's
+// competence; a termination (RESCISAO) on its
 // DATAPGTORESC, tpPgto 2 (3 for a worker without employment link) with
 // perRef the month of the dismissal. vrLiq is the receipt's net (item 5020
 // "Líquido"), 0 for a receipt that nets a debt. The income-tax groups of

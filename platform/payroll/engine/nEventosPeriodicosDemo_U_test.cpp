@@ -8,6 +8,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "nDemoCalculo_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
@@ -340,6 +342,36 @@ TEST_P(EventosPeriodicosDemo, S1210RecusaPagamentoSemOsGruposDeIRRF) {
                                  {"DATAPGTO", TnValor(TnData::DeAnoMesDia(2025, 4, 4))}, {"INCIDESOCIALIRRF", 51},
                                  {"VALOR", TnDecimal::DeTexto("300.00")}});
   EXPECT_THAT(Erro("S-1210", chave), HasSubstr("ainda não são geradas"));
+}
+
+// A vacation receipt the March payroll integrates (FERIASEVDCTO): its own
+// dmDev in the S-1200 of March, with the receipt's items, and its payment
+// in the S-1210 of the month it was paid, perRef the integrating month.
+TEST_P(EventosPeriodicosDemo, FeriasIntegradasNaCompetencia) {
+  const TnData aquisitivo = TnData::DeAnoMesDia(2024, 6, 3), inicio = TnData::DeAnoMesDia(2025, 3, 10);
+  fw::teste::InserirLinhaMinima(Conexao(), "RECIBOFERIAS",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"DATAINICIAL", TnValor(aquisitivo)},
+                                 {"DATAINICIALFERIAS", TnValor(inicio)}, {"SEQRECIBOFERIAS", 1},
+                                 {"DATAFINALFERIAS", TnValor(TnData::DeAnoMesDia(2025, 3, 19))},
+                                 {"DATAPGTO", TnValor(TnData::DeAnoMesDia(2025, 3, 7))}});
+  for (const auto& [evento, ref, valor] : std::vector<std::tuple<int, const char*, const char*>>{
+           {150, "10", "733.33"}, {153, "0", "244.44"}, {5020, "0", "900.00"}})
+    fw::teste::InserirLinhaMinima(Conexao(), "FERIASEVENTO",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"DATAINICIAL", TnValor(aquisitivo)},
+                                   {"DATAINICIALFERIAS", TnValor(inicio)}, {"SEQRECIBOFERIAS", 1},
+                                   {"CODIGOEVENTO", evento}, {"REFEREVENTO", TnDecimal::DeTexto(ref)},
+                                   {"VALOREVENTO", TnDecimal::DeTexto(valor)}});
+  fw::teste::InserirLinhaMinima(Conexao(), "FERIASEVDCTO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 2},
+                                 {"DATAINICIAL", TnValor(aquisitivo)}, {"DATAINICIALFERIAS", TnValor(inicio)},
+                                 {"CODIGOEVENTO", 150}, {"SEQRECIBOFERIAS", 1}, {"SEQ", 1}});
+  EXPECT_THAT(S1200(kCpfBruno), HasSubstr("</dmDev><dmDev><ideDmDev>FE202503101-DEMO0002</ideDmDev><codCateg>101"
+                                          "</codCateg><infoPerApur>" +
+                                          Estab("DEMO0002", Item("150", "10.00", "733.33") +
+                                                                Item("153", nullptr, "244.44")) +
+                                          "</infoPerApur></dmDev></evtRemun>"));
+  EXPECT_THAT(S1210(kCpfBruno, kMarco2025),
+              HasSubstr(Pagamento("2025-03-07", 1, "2025-03", "FE202503101-DEMO0002", "900.00") + "</ideBenef>"));
 }
 
 // A negative value is refused naming the item; a CPF without receipts in
