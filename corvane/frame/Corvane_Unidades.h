@@ -250,6 +250,7 @@
   U(nRuvDMNisInternet_U) \
   U(nRuvDMEventoProcesso_U) \
   U(nruvDPFecharPeriodicoSemMovimento_U) \
+  U(nRuvDPeSocialGerarEventosIniciaisPeriodicos_U) \
   U(nRuvDPConsultaFGTSTrabalhador_U) \
   U(nRuvDMeSocialIsentas_U) \
   U(nRuvDMEsocialCfgSite_U) \

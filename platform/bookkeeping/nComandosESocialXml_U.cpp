@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "nEscritorBase_U.h"
 #include "nXMLEventoEmpresa_U.h"
 #include "platform/framework/interface/nBancoComando_U.h"
 #include "platform/framework/interface/nLinhaComando_U.h"
@@ -28,6 +29,17 @@ constexpr const char* kOpcaoLotacao = "--lotacao";
 constexpr const char* kOpcaoProcesso = "--process-code";
 constexpr const char* kOpcaoChave = "--key";
 constexpr const char* kOpcaoTransacao = "--transaction";
+constexpr const char* kOpcaoCompetencia = "--compet";
+constexpr const char* kOpcaoIndApuracao = "--ind-apuracao";
+constexpr const char* kOpcaoCPF = "--cpf";
+
+// The periodic events keyed by competence; those of one worker take the
+// worker by CPF (or by a contract of the person).
+bool EhEventoPeriodico(const std::string& evento) {
+  return evento == "S-1200" || evento == "S-1210" || evento == "S-1280" || evento == "S-1298" || evento == "S-1299";
+}
+bool EhEventoPeriodicoDoTrabalhador(const std::string& evento) { return evento == "S-1200" || evento == "S-1210"; }
+bool TemIndicadorApuracao(const std::string& evento) { return EhEventoPeriodico(evento) && evento != "S-1210"; }
 
 // The events of one worker's contract, keyed by the contract.
 bool EhEventoDoContrato(const std::string& evento) {
@@ -41,7 +53,10 @@ struct TnOpcaoEvento {
 };
 const TnOpcaoEvento kOpcoesDosEventos[] = {
     {kOpcaoEstab, [](const std::string& e) { return e == "S-1005"; }},
-    {kOpcaoContrato, EhEventoDoContrato},
+    {kOpcaoContrato, [](const std::string& e) { return EhEventoDoContrato(e) || EhEventoPeriodicoDoTrabalhador(e); }},
+    {kOpcaoCompetencia, EhEventoPeriodico},
+    {kOpcaoIndApuracao, TemIndicadorApuracao},
+    {kOpcaoCPF, EhEventoPeriodicoDoTrabalhador},
     {kOpcaoData, [](const std::string& e) { return e == "S-2206"; }},
     {kOpcaoItem, [](const std::string& e) { return e == "S-1010"; }},
     {kOpcaoServico, [](const std::string& e) { return e == "S-1010"; }},
@@ -84,6 +99,48 @@ void AdicionarChaveRubrica(const TnArgumentos& argumentos, TnPedidoXMLEvento& pe
     pedido.chave.push_back({"CODIGOEVENTO", item});
     pedido.chave.push_back({"CODIGOSERVICO", 0});
   }
+}
+
+// The CPF (digits) of the person of a company's contract; refused when the
+// contract is not the company's.
+std::string CPFDoContrato(TnDMConexao& conexao, int empresa, int contrato) {
+  auto ds = conexao.Abrir(
+      "SELECT P.CPFFUNC FROM FUNCCONTRATO C JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
+      "WHERE C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR = :F",
+      {{"E", empresa}, {"F", contrato}});
+  if (ds->IsEmpty())
+    throw EArgumentoInvalido("A empresa " + std::to_string(empresa) + " não tem o contrato " + std::to_string(contrato));
+  return SoDigitos(ds->FieldByName("CPFFUNC").ComoString());
+}
+
+// --compet MM/AAAA (S-1299 without it: the latest closing), --ind-apuracao
+// (1 monthly, the default; 2 annual) and, for the worker's events, --cpf or
+// --contract.
+void AdicionarChavePeriodica(const TnArgumentos& argumentos, TnDMConexao& conexao, TnPedidoXMLEvento& pedido) {
+  const std::string& evento = pedido.evento;
+  if (evento == "S-1299" && !argumentos.Tem(kOpcaoCompetencia)) return;
+  const std::optional<TnData> compet = TnData::LerMesAno(argumentos.Valor(kOpcaoCompetencia));
+  if (!compet) throw EArgumentoInvalido("Informe a competência com --compet (mm/aaaa)");
+  pedido.chave.push_back({"COMPET", TnValor(compet->InicioDoMes())});
+  if (TemIndicadorApuracao(evento)) {
+    const int indicador = argumentos.InteiroPositivo(kOpcaoIndApuracao, "Informe o indicativo com --ind-apuracao",
+                                                     "Indicativo de apuração inválido (1 mensal, 2 anual)", "1");
+    if (indicador != 1 && indicador != 2)
+      throw EArgumentoInvalido("Indicativo de apuração inválido (1 mensal, 2 anual): " + std::to_string(indicador));
+    pedido.chave.push_back({"INDAPURACAO", indicador});
+  }
+  if (!EhEventoPeriodicoDoTrabalhador(evento)) return;
+  std::string cpf;
+  if (argumentos.Tem(kOpcaoCPF)) {
+    cpf = SoDigitos(argumentos.Valor(kOpcaoCPF));
+  } else if (argumentos.Tem(kOpcaoContrato)) {
+    const int contrato = argumentos.InteiroPositivo(kOpcaoContrato, "Informe o contrato com --contract", "Contrato inválido");
+    cpf = CPFDoContrato(conexao, pedido.codigoEmpresa, contrato);
+  } else {
+    throw EArgumentoInvalido("Informe o trabalhador com --cpf ou --contract");
+  }
+  if (cpf.size() != 11) throw EArgumentoInvalido("CPF inválido: " + argumentos.Valor(kOpcaoCPF));
+  pedido.chave.push_back({"CPFFUNC", cpf});
 }
 
 TnPedidoXMLEvento Pedido(const TnArgumentos& argumentos) {
@@ -155,8 +212,9 @@ int ComandoXml(TnExecucao& execucao) {
     execucao.saida << GerarXMLEventoAssinado(execucao.contexto, pedido) << '\n';
     return 0;
   }
-  const TnPedidoXMLEvento pedido = Pedido(argumentos);
-  AbrirBancoExistente(argumentos, execucao.contexto);
+  TnPedidoXMLEvento pedido = Pedido(argumentos);
+  TnDMConexao& conexao = AbrirBancoExistente(argumentos, execucao.contexto);
+  if (EhEventoPeriodico(pedido.evento)) AdicionarChavePeriodica(argumentos, conexao, pedido);
   execucao.saida << GerarXMLEventoAssinado(execucao.contexto, pedido) << '\n';
   return 0;
 }
@@ -169,7 +227,13 @@ const TnRegistroComando kXml(
                  .descricao = "Evento com gerador de XML (tavirel esocial events); S-1299: o último fechamento; "
                               "com --transaction, se dado, deve ser o da transação"},
                 {.nome = kOpcaoEstab, .valor = "E", .descricao = "Estabelecimento do S-1005 (1)"},
-                {.nome = kOpcaoContrato, .valor = "C", .descricao = "Contrato do trabalhador (S-2190 a S-2300)"},
+                {.nome = kOpcaoContrato, .valor = "C",
+                 .descricao = "Contrato do trabalhador (S-2190 a S-2300; S-1200 e S-1210: o CPF da pessoa do contrato)"},
+                {.nome = kOpcaoCompetencia, .valor = "MM/AAAA",
+                 .descricao = "Competência do S-1200, S-1210 (mês do pagamento), S-1280, S-1298 e S-1299"},
+                {.nome = kOpcaoIndApuracao, .valor = "N",
+                 .descricao = "Indicativo de apuração do S-1200, S-1280, S-1298 e S-1299: 1 mensal (padrão), 2 anual"},
+                {.nome = kOpcaoCPF, .valor = "CPF", .descricao = "CPF do trabalhador do S-1200 e S-1210"},
                 {.nome = kOpcaoData, .valor = "DATA", .descricao = "Data da alteração contratual do S-2206"},
                 {.nome = kOpcaoItem, .valor = "N", .descricao = "Evento da folha da rubrica do S-1010"},
                 {.nome = kOpcaoServico, .valor = "S", .descricao = "Serviço de terceiros da rubrica do S-1010"},

@@ -71,7 +71,7 @@ std::string DigitosDoNome(std::string_view texto) {
   return digitos;
 }
 
-std::string SoDigitos(std::string_view texto) {
+std::string DigitosDaInscricaoCfg(std::string_view texto) {
   std::string d;
   for (char c : texto)
     if (std::isdigit(static_cast<unsigned char>(c))) d += c;
@@ -97,7 +97,7 @@ TnCFGEmpresa LerLinhaCFG(const TnClientDataSet& ds) {
   c.desoneraFolha = inteiro("DESNONERAFOLHA", 0);
   c.idTabRubr = texto("IDTABRUBR");
   c.tipoInsc = inteiro("TIPOINSC", 0);
-  c.inscrFederal = SoDigitos(texto("INSCRFEDERAL"));
+  c.inscrFederal = DigitosDaInscricaoCfg(texto("INSCRFEDERAL"));
   c.utilizarOutorga = sim("UTILIZAROUTORGA");
   c.certificado = texto("CERTIFDIGITAL");
   if (const TnValor v = ds.FieldByName("CERTIFDIGITALVENC").Valor(); !v.EhNulo())

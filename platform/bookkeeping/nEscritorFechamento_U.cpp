@@ -89,19 +89,27 @@ TnEventoGerado EscreverS1299(const TnPedidoEvento& p) {
   // Without a transaction (the event shown before it is recorded), the
   // company's latest closing.
   std::int64_t transacao = p.codigoTransacao;
-  if (transacao == 0) {
+  const bool daChave = transacao == 0 && !p.Chave("COMPET").EhNulo();
+  if (transacao == 0 && !daChave) {
     auto ultima = p.conexao->Abrir(
         "SELECT MAX(CODIGOESOCIALTRANSACAO) AS ULTIMA FROM ESOCIALDADOSS1299 WHERE CODIGOEMPRESA = :CODIGOEMPRESA",
         {{"CODIGOEMPRESA", p.codigoEmpresa}});
     if (!ultima->FieldByName("ULTIMA").EhNulo()) transacao = ultima->FieldByName("ULTIMA").ComoInt64();
   }
+  // The closing of a competence asked by its key (`--compet`): nothing
+  // recorded, the flags the period's transactions give, neither indicator
+  // of the key row.
   auto chave = p.conexao->Abrir(
       "SELECT COMPET, INDAPURACAO, INDEXCAPURS1250, TRANSDCTFWEB FROM ESOCIALDADOSS1299 "
       "WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOESOCIALTRANSACAO = :CODIGOESOCIALTRANSACAO",
       {{"CODIGOEMPRESA", p.codigoEmpresa}, {"CODIGOESOCIALTRANSACAO", transacao}});
-  if (chave->IsEmpty()) return {};
-  const TnData compet = chave->FieldByName("COMPET").ComoData().InicioDoMes();
-  const int indApuracao = chave->FieldByName("INDAPURACAO").ComoInteger();
+  if (chave->IsEmpty() && !daChave) return {};
+  const TnValor indicadorChave = p.Chave("INDAPURACAO");
+  const TnData compet =
+      daChave ? p.Chave("COMPET").ComoData().InicioDoMes() : chave->FieldByName("COMPET").ComoData().InicioDoMes();
+  const int indApuracao = !daChave                 ? chave->FieldByName("INDAPURACAO").ComoInteger()
+                          : indicadorChave.EhNulo() ? kIndApuracaoMensal
+                                                    : static_cast<int>(indicadorChave.ComoInt64());
   if (indApuracao != kIndApuracaoMensal && indApuracao != kIndApuracaoAnual)
     FalharCampo(p, "ESOCIALDADOSS1299", "INDAPURACAO", "indicativo de apuração diferente de 1 e 2");
   const std::optional<TnEmpregador> empregador = LerEmpregador(p);
@@ -127,8 +135,8 @@ TnEventoGerado EscreverS1299(const TnPedidoEvento& p) {
       .Texto("evtComProd", SimNao(flags.comercializacao))
       .Texto("evtContratAvNP", SimNao(flags.avulsos))
       .Texto("evtInfoComplPer", SimNao(flags.complementares));
-  const bool exclusao = ApararEspacos(chave->FieldByName("INDEXCAPURS1250").ComoString()) == "1";
-  const bool dctf = ApararEspacos(chave->FieldByName("TRANSDCTFWEB").ComoString()) == "1";
+  const bool exclusao = !daChave && ApararEspacos(chave->FieldByName("INDEXCAPURS1250").ComoString()) == "1";
+  const bool dctf = !daChave && ApararEspacos(chave->FieldByName("TRANSDCTFWEB").ComoString()) == "1";
   if (EnviaExclusaoApuracaoS1250(exclusao, compet, indApuracao)) info.Texto("indExcApur1250", "S");
   if (EnviaTransmissaoDCTFWeb(dctf, compet, cfg.classifTrib)) info.Texto("transDCTFWeb", "S");
   gerado.xml = doc.Serializar();

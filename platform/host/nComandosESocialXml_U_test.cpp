@@ -133,6 +133,78 @@ TEST_P(ComandosESocialXmlTeste, ErrosClaros) {
   EXPECT_THAT(erros_.str(), HasSubstr("Informe o evento com --event"));
 }
 
+// The periodic events of the demo's March 2025 payroll, by competence and
+// worker (a contract's person or a CPF), signed and validated; what the
+// options refuse.
+TEST_P(ComandosESocialXmlTeste, EventosPeriodicosDaFolhaDemonstracao) {
+  bookkeeping::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1200", "--compet", "03/2025", "--contract", "2"}),
+            kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("<cpfTrab>98765432100</cpfTrab></ideTrabalhador><dmDev><ideDmDev>"
+                                      "FP202503-DEMO0002</ideDmDev>"));
+  EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtRemun"));
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1210", "--compet", "04/2025", "--cpf",
+                   "123.456.789-09"}),
+            kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("<perRef>2025-03</perRef><ideDmDev>ANTERIOR-2025-03-0001</ideDmDev>"
+                                      "<vrLiq>2733.39</vrLiq>"));
+  EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtPgtos"));
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1298", "--compet", "12/2026", "--ind-apuracao",
+                   "2"}),
+            kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("<indApuracao>2</indApuracao><perApur>2026</perApur>"));
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1299", "--compet", "03/2025"}), kSaidaSucesso)
+      << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("<perApur>2025-03</perApur>"));
+
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1280", "--compet", "03/2025"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(),
+              HasSubstr("Empresa 1, evento S-1280: a competência 03/2025 não tem informações complementares a prestar."));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1200", "--contract", "2"}), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("Informe a competência com --compet (mm/aaaa)"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1200", "--compet", "03/2025"}), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("Informe o trabalhador com --cpf ou --contract"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1200", "--compet", "03/2025", "--ind-apuracao",
+                   "3", "--cpf", "12345678909"}),
+            kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("Indicativo de apuração inválido"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1298", "--compet", "03/2025", "--cpf",
+                   "12345678909"}),
+            kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("A opção --cpf não se aplica ao evento S-1298"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1210", "--compet", "04/2025", "--ind-apuracao",
+                   "1", "--cpf", "12345678909"}),
+            kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("A opção --ind-apuracao não se aplica ao evento S-1210"));
+}
+
+// The competence's periodic events recorded headless: the demo's processed
+// S-1200 of 03/2025 (their XML not kept) are rectified with their receipts
+// (Daniel's March goes with his termination: his S-1210 pays it),
+// and the rectification's XML goes as indRetif 2.
+TEST_P(ComandosESocialXmlTeste, GeraEventosPeriodicosDaCompetencia) {
+  bookkeeping::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
+  ASSERT_EQ(Rodar({"run", "TnRuvDPeSocialGerarEventosIniciaisPeriodicos", "--company", "1", "--param",
+                   "pCodigoEmpresa=1", "--param", "pCompet=03/2025"}),
+            kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Eventos periódicos da competência 03/2025"));
+  EXPECT_THAT(saida_.str(), HasSubstr("S-1200: 3 gravado(s), 0 ignorado(s), 0 recusado(s)"));
+  auto retificacao = Conexao().Abrir(
+      "SELECT T.CODIGOESOCIALTRANSACAO, R.RECIBO FROM ESOCIALTRANSACAO T JOIN ESOCIALTRANSACAO R ON R.CODIGOEMPRESA = "
+      "T.CODIGOEMPRESA AND R.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAORETIF WHERE T.EVENTO = 'S-1200' AND "
+      "T.OPERACAO = 4 ORDER BY T.CODIGOESOCIALTRANSACAO");
+  ASSERT_FALSE(retificacao->IsEmpty());
+  const std::string codigo = std::to_string(retificacao->Fields(0).Valor().ComoInt64());
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--transaction", codigo}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("<indRetif>2</indRetif><nrRecibo>" + retificacao->Fields(1).ComoString() +
+                                      "</nrRecibo><indApuracao>1</indApuracao><perApur>2025-03</perApur>"));
+  EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtRemun"));
+  EXPECT_EQ(Rodar({"run", "TnRuvDPeSocialGerarEventosIniciaisPeriodicos", "--company", "1", "--param",
+                   "pCompet=03/2025"}),
+            kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("O campo Empresa é obrigatório"));
+}
+
 // The rubric of the delivered salary item and the demo's process, signed and
 // validated; the demo's gratification has no rubric nature; an option the
 // event does not take is refused naming both.

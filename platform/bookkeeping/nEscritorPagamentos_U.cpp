@@ -1,0 +1,253 @@
+#include "nEscritorPagamentos_U.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "nDemonstrativoESocial_U.h"
+#include "nDocumentoXMLEvento_U.h"
+#include "nESocialCfg_U.h"
+#include "nEscritorBase_U.h"
+#include "nEscritoresTrabalhador_U.h"
+#include "nEventoPeriodico_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
+
+namespace bookkeeping {
+
+using namespace fw;
+
+namespace {
+
+constexpr int kEventoLiquido = 5020;
+constexpr int kTipos13Pagamento[] = {20, 21};
+constexpr int kTpPgtoRemuneracao = 1;
+constexpr int kTpPgtoDesligamento = 2;
+constexpr int kTpPgtoTerminoTSV = 3;
+
+// The items whose IRRF incidence the layout S-1.3 details in infoIRComplem:
+// private pension (46 to 48, 61 to 66), alimony (51 to 55), health plan (67,
+// or the rubric nature 9219) and the suspended amounts (9XXX but 9067).
+constexpr const char* kCondicaoDetalheIRRF =
+    "(E.INCIDESOCIALIRRF BETWEEN 46 AND 48 OR E.INCIDESOCIALIRRF BETWEEN 51 AND 55 OR E.INCIDESOCIALIRRF BETWEEN 61 "
+    "AND 67 OR (E.INCIDESOCIALIRRF >= 9000 AND E.INCIDESOCIALIRRF <> 9067) OR E.CODIGOEVENTOESOCIAL = 9219)";
+
+// A receipt paying such an item needs the calculation's IRRF details for
+// the income-tax groups; those groups are not written from them here, so
+// the payment is refused rather than declared without them (a silent gap in
+// the worker's income-tax information). `itens` selects the receipt's items
+// (C) joined with their pay item (E); `detalhes` and `condicao` its rows of
+// IRRF details.
+void RecusarSemGruposIRRF(const TnPedidoEvento& p, const std::string& itens, const char* detalhes,
+                          const std::string& condicao, const TnParametros& parametros, const std::string& recibo) {
+  auto ds = p.conexao->Abrir("SELECT C.CODIGOEVENTO, E.DESCREVENTO, E.INCIDESOCIALIRRF " + itens + " AND " +
+                                 kCondicaoDetalheIRRF + " ORDER BY C.CODIGOEVENTO",
+                             parametros, 1);
+  if (ds->IsEmpty()) return;
+  auto n = p.conexao->Abrir(std::string("SELECT COUNT(*) FROM ") + detalhes + " WHERE " + condicao, parametros);
+  const bool semDetalhes = n->Fields(0).ComoInteger() == 0;
+  const std::string item = recibo + " paga o evento " + std::to_string(InteiroOuZero(*ds, "CODIGOEVENTO")) + " (" +
+                           TextoAparado(*ds, "DESCREVENTO") + "), de incidência de IRRF " +
+                           std::to_string(InteiroOuZero(*ds, "INCIDESOCIALIRRF"));
+  if (semDetalhes)
+    FalharCampo(p, detalhes, "INCIDESOCIALIRRF",
+                item + ", e o cálculo não tem os detalhes de IRRF que as informações de IRRF do S-1210 "
+                       "(infoIRComplem) pedem");
+  FalharCampo(p, detalhes, "INCIDESOCIALIRRF",
+              item + ": as informações de IRRF do S-1210 (infoIRComplem) dos seus detalhes ainda não são geradas");
+}
+
+// The receipt's net, its item 5020 in the items table under the condition
+// (the receipt's key); 0 for none or a net that is a debt.
+TnDecimal LiquidoDoRecibo(const TnPedidoEvento& p, const char* tabela, const std::string& condicao,
+                          TnParametros parametros) {
+  parametros.Adicionar("V", kEventoLiquido);
+  auto ds = p.conexao->Abrir(std::string("SELECT VALOREVENTO FROM ") + tabela + " WHERE " + condicao +
+                                 " AND CODIGOEVENTO = :V",
+                             parametros);
+  if (ds->IsEmpty() || ds->FieldByName("VALOREVENTO").EhNulo()) return TnDecimal(0);
+  const TnDecimal v = ds->FieldByName("VALOREVENTO").ComoDecimal();
+  return v.Sinal() < 0 ? TnDecimal(0) : v;
+}
+
+// The calculation periods' receipts the month pays.
+void PagamentosDosPeriodos(const TnPedidoEvento& p, const std::string& cpf, const TnData& inicio, const TnData& fim,
+                           std::vector<TnPagamentoDemonstrativo>& lista) {
+  auto ds = p.conexao->Abrir(
+      "SELECT F.CODIGOFUNCCONTR, F.CODIGOPERCALCULO, F.DATAPGTOFOLHA, P.COMPET, P.CODIGOTIPOCALC, S.CPFFUNC "
+      "FROM FUNCPERCALCULO F JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = F.CODIGOEMPRESA AND "
+      "P.CODIGOPERCALCULO = F.CODIGOPERCALCULO JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = F.CODIGOEMPRESA AND "
+      "C.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR JOIN FUNCPESSOA S ON S.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
+      "WHERE F.CODIGOEMPRESA = :E AND F.GERARESOCIAL = 1 AND P.CODIGOPERCALCULOAGRUPADOR IS NULL AND "
+      "((F.DATAPGTOFOLHA >= :D1 AND F.DATAPGTOFOLHA < :D2) OR EXISTS (SELECT 1 FROM FUNCPERCALCULOPGTO G WHERE "
+      "G.CODIGOEMPRESA = F.CODIGOEMPRESA AND G.CODIGOPERCALCULO = F.CODIGOPERCALCULO AND G.CODIGOFUNCCONTR = "
+      "F.CODIGOFUNCCONTR AND G.DATAPGTO >= :D1 AND G.DATAPGTO < :D2)) "
+      "ORDER BY F.CODIGOFUNCCONTR, F.CODIGOPERCALCULO",
+      TnParametros{{"E", p.codigoEmpresa}, {"D1", inicio}, {"D2", fim}});
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    if (SoDigitos(ds->FieldByName("CPFFUNC").ComoString()) != cpf) continue;
+    TnPagamentoDemonstrativo pg;
+    pg.tpPgto = kTpPgtoRemuneracao;
+    pg.codigoFuncContr = InteiroOuZero(*ds, "CODIGOFUNCCONTR");
+    pg.codigoPerCalculo = InteiroOuZero(*ds, "CODIGOPERCALCULO");
+    const int tipo = InteiroOuZero(*ds, "CODIGOTIPOCALC");
+    const bool anual = std::find(std::begin(kTipos13Pagamento), std::end(kTipos13Pagamento), tipo) !=
+                       std::end(kTipos13Pagamento);
+    pg.perRef = PeriodoApuracao(ds->FieldByName("COMPET").ComoData(), anual);
+    pg.ideDmDev = IdeDmDevDoPeriodo(p, pg.codigoFuncContr, pg.codigoPerCalculo);
+    const TnParametros chave{{"E", p.codigoEmpresa}, {"P", pg.codigoPerCalculo}, {"F", pg.codigoFuncContr}};
+    // Instalments: each pays its own net on its date; the month's summed on
+    // the latest of them.
+    auto parcelas = p.conexao->Abrir(
+        "SELECT DATAPGTO, VALORLIQUIDO FROM FUNCPERCALCULOPGTO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P "
+        "AND CODIGOFUNCCONTR = :F ORDER BY DATAPGTO",
+        chave);
+    if (!parcelas->IsEmpty()) {
+      bool noMes = false;
+      TnDecimal soma(0);
+      for (parcelas->First(); !parcelas->Eof(); parcelas->Next()) {
+        const TnData data = parcelas->FieldByName("DATAPGTO").ComoData();
+        if (data < inicio || !(data < fim)) continue;
+        noMes = true;
+        pg.dtPgto = data;
+        soma = soma + parcelas->FieldByName("VALORLIQUIDO").ComoDecimal();
+      }
+      if (!noMes) continue;
+      pg.vrLiq = soma.Sinal() < 0 ? TnDecimal(0) : soma;
+    } else {
+      pg.dtPgto = ds->FieldByName("DATAPGTOFOLHA").ComoData();
+      pg.vrLiq = LiquidoDoRecibo(p, "CALCULOEVENTO",
+                                 "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :F", chave);
+    }
+    RecusarSemGruposIRRF(
+        p,
+        "FROM CALCULOEVENTO C JOIN EVENTO E ON E.CODIGOEVENTO = C.CODIGOEVENTO AND E.DATAINICIAL = (SELECT "
+        "MAX(X.DATAINICIAL) FROM EVENTO X WHERE X.CODIGOEVENTO = C.CODIGOEVENTO AND X.DATAINICIAL <= :DP) WHERE "
+        "C.CODIGOEMPRESA = :E AND C.CODIGOPERCALCULO = :P AND C.CODIGOFUNCCONTR = :F AND C.VALOREVENTO <> 0",
+        "CALCULOIRRF", "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :F AND DATAPGTO = :DP",
+        TnParametros{{"E", p.codigoEmpresa}, {"P", pg.codigoPerCalculo}, {"F", pg.codigoFuncContr}, {"DP", pg.dtPgto}},
+        "o pagamento de " + pg.dtPgto.ParaTextoBR() + " do contrato " + std::to_string(pg.codigoFuncContr) +
+            " (período " + std::to_string(pg.codigoPerCalculo) + ")");
+    lista.push_back(std::move(pg));
+  }
+}
+
+// The vacation receipts the month pays that a period integrates: perRef
+// the integrating period's competence, the S-1200 that declares them.
+void PagamentosDasFerias(const TnPedidoEvento& p, const std::string& cpf, const TnData& inicio, const TnData& fim,
+                         std::vector<TnPagamentoDemonstrativo>& lista) {
+  auto ds = p.conexao->Abrir(
+      "SELECT R.CODIGOFUNCCONTR, R.DATAINICIAL, R.DATAINICIALFERIAS, R.SEQRECIBOFERIAS, R.DATAPGTO, S.CPFFUNC, "
+      "(SELECT MIN(P.COMPET) FROM FERIASEVDCTO V JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = V.CODIGOEMPRESA AND "
+      "P.CODIGOPERCALCULO = V.CODIGOPERCALCULO WHERE V.CODIGOEMPRESA = R.CODIGOEMPRESA AND V.CODIGOFUNCCONTR = "
+      "R.CODIGOFUNCCONTR AND V.DATAINICIAL = R.DATAINICIAL AND V.DATAINICIALFERIAS = R.DATAINICIALFERIAS AND "
+      "V.SEQRECIBOFERIAS = R.SEQRECIBOFERIAS) AS COMPETINTEGRACAO FROM RECIBOFERIAS R JOIN FUNCCONTRATO C ON "
+      "C.CODIGOEMPRESA = R.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR JOIN FUNCPESSOA S ON "
+      "S.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE R.CODIGOEMPRESA = :E AND R.DATAPGTO >= :D1 AND R.DATAPGTO < :D2 "
+      "ORDER BY R.CODIGOFUNCCONTR, R.DATAINICIALFERIAS, R.SEQRECIBOFERIAS",
+      TnParametros{{"E", p.codigoEmpresa}, {"D1", inicio}, {"D2", fim}});
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    if (SoDigitos(ds->FieldByName("CPFFUNC").ComoString()) != cpf || ds->FieldByName("COMPETINTEGRACAO").EhNulo())
+      continue;
+    TnPagamentoDemonstrativo pg;
+    pg.tpPgto = kTpPgtoRemuneracao;
+    pg.codigoFuncContr = InteiroOuZero(*ds, "CODIGOFUNCCONTR");
+    pg.perRef = MesAno(ds->FieldByName("COMPETINTEGRACAO").ComoData());
+    pg.dtPgto = ds->FieldByName("DATAPGTO").ComoData();
+    const TnData inicioPeriodo = ds->FieldByName("DATAINICIAL").ComoData();
+    const TnData inicioFerias = ds->FieldByName("DATAINICIALFERIAS").ComoData();
+    const int seq = InteiroOuZero(*ds, "SEQRECIBOFERIAS");
+    pg.ideDmDev = IdeDmDevDoReciboFerias(p, pg.codigoFuncContr, inicioPeriodo, inicioFerias, seq);
+    pg.vrLiq = LiquidoDoRecibo(p, "FERIASEVENTO",
+                               "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND DATAINICIAL = :DI AND "
+                               "DATAINICIALFERIAS = :DF AND SEQRECIBOFERIAS = :S",
+                               TnParametros{{"E", p.codigoEmpresa}, {"F", pg.codigoFuncContr}, {"DI", inicioPeriodo},
+                                            {"DF", inicioFerias}, {"S", seq}});
+    lista.push_back(std::move(pg));
+  }
+}
+
+// The terminations the month pays.
+void PagamentosDasRescisoes(const TnPedidoEvento& p, const std::string& cpf, const TnData& inicio, const TnData& fim,
+                            std::vector<TnPagamentoDemonstrativo>& lista) {
+  auto ds = p.conexao->Abrir(
+      "SELECT R.CODIGOFUNCCONTR, R.COMPLEMENTAR, R.DATARESC, R.DATAPGTORESC, C.MATRICULAESOCIAL, S.CPFFUNC "
+      "FROM RESCISAO R JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = R.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = "
+      "R.CODIGOFUNCCONTR JOIN FUNCPESSOA S ON S.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
+      "WHERE R.CODIGOEMPRESA = :E AND R.DATAPGTORESC >= :D1 AND R.DATAPGTORESC < :D2 "
+      "ORDER BY R.CODIGOFUNCCONTR, R.COMPLEMENTAR",
+      TnParametros{{"E", p.codigoEmpresa}, {"D1", inicio}, {"D2", fim}});
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    if (SoDigitos(ds->FieldByName("CPFFUNC").ComoString()) != cpf) continue;
+    TnPagamentoDemonstrativo pg;
+    pg.codigoFuncContr = InteiroOuZero(*ds, "CODIGOFUNCCONTR");
+    const int complementar = InteiroOuZero(*ds, "COMPLEMENTAR");
+    pg.tpPgto = EhCategoriaSemVinculo(CategoriaDoContrato(p, pg.codigoFuncContr)) ? kTpPgtoTerminoTSV
+                                                                                  : kTpPgtoDesligamento;
+    pg.perRef = MesAno(ds->FieldByName("DATARESC").ComoData());
+    pg.dtPgto = ds->FieldByName("DATAPGTORESC").ComoData();
+    std::string matricula = TextoAparado(*ds, "MATRICULAESOCIAL");
+    if (matricula.empty()) matricula = std::to_string(pg.codigoFuncContr);
+    pg.ideDmDev = ConferirIdeDmDev(p, IdeDmDevRescisao(complementar, matricula), "FUNCCONTRATO", "MATRICULAESOCIAL");
+    pg.vrLiq = LiquidoDoRecibo(p, "RESCISAOEVENTO", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPLEMENTAR = :R",
+                               TnParametros{{"E", p.codigoEmpresa}, {"F", pg.codigoFuncContr}, {"R", complementar}});
+    RecusarSemGruposIRRF(
+        p,
+        "FROM RESCISAOEVENTO C JOIN EVENTO E ON E.CODIGOEVENTO = C.CODIGOEVENTO AND E.DATAINICIAL = (SELECT "
+        "MAX(X.DATAINICIAL) FROM EVENTO X WHERE X.CODIGOEVENTO = C.CODIGOEVENTO AND X.DATAINICIAL <= :DP) WHERE "
+        "C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR = :F AND C.COMPLEMENTAR = :R AND C.VALOREVENTO <> 0",
+        "RESCISAOIRRF", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPLEMENTAR = :R AND DATAPGTO = :DP",
+        TnParametros{{"E", p.codigoEmpresa}, {"F", pg.codigoFuncContr}, {"R", complementar}, {"DP", pg.dtPgto}},
+        "a rescisão " + std::to_string(complementar) + " do contrato " + std::to_string(pg.codigoFuncContr));
+    lista.push_back(std::move(pg));
+  }
+}
+
+}  // namespace
+
+std::vector<TnPagamentoDemonstrativo> LerPagamentosDoMes(const TnPedidoEvento& p, const std::string& cpf,
+                                                         const TnData& mesPagamento) {
+  const TnData inicio = mesPagamento.InicioDoMes();
+  const TnData fim = inicio.SomarMeses(1);
+  std::vector<TnPagamentoDemonstrativo> lista;
+  PagamentosDosPeriodos(p, cpf, inicio, fim, lista);
+  PagamentosDasFerias(p, cpf, inicio, fim, lista);
+  PagamentosDasRescisoes(p, cpf, inicio, fim, lista);
+  std::stable_sort(lista.begin(), lista.end(), [](const TnPagamentoDemonstrativo& a, const TnPagamentoDemonstrativo& b) {
+    return a.dtPgto < b.dtPgto;
+  });
+  return lista;
+}
+
+TnEventoGerado EscreverS1210(const TnPedidoEvento& p) {
+  const TnChavePeriodica chave = LerChavePeriodica(p, "ESOCIALDADOSS1210", false, true);
+  const std::optional<TnEmpregador> empregador = LerEmpregador(p);
+  if (!empregador) return {};
+  const TnCFGEmpresa& cfg = LerConfiguracao(p);
+  const std::vector<TnPagamentoDemonstrativo> pagamentos = LerPagamentosDoMes(p, chave.cpf, chave.compet);
+  if (pagamentos.empty())
+    throw EnNadaADeclarar("Empresa " + std::to_string(p.codigoEmpresa) + ", evento S-1210: o CPF " + chave.cpf +
+                       " não tem pagamentos no mês " + chave.compet.ParaTextoMesAno() + ".");
+  if (pagamentos.size() > 999) FalharCampo(p, "FUNCPERCALCULO", "DATAPGTOFOLHA", "mais de 999 pagamentos no mês");
+
+  TnEventoGerado gerado;
+  TnDocumentoXMLEvento doc("eSocial", EspacoNomesESocial("evtPgtos", p.versaoLeiaute));
+  auto evento = IniciarEventoPeriodico(doc, "evtPgtos", p, *empregador, cfg, chave, false, true, gerado);
+  auto benef = evento.Filho("ideBenef");
+  benef.Texto("cpfBenef", chave.cpf);
+  for (const TnPagamentoDemonstrativo& pg : pagamentos)
+    benef.Filho("infoPgto")
+        .Texto("dtPgto", DataESocial(pg.dtPgto))
+        .Texto("tpPgto", std::to_string(pg.tpPgto))
+        .Texto("perRef", pg.perRef)
+        .Texto("ideDmDev", pg.ideDmDev)
+        .Texto("vrLiq", ValorESocial(pg.vrLiq));
+  gerado.xml = doc.Serializar();
+  return gerado;
+}
+
+namespace {
+const TnRegistroEscritor kS1210("S-1210", EscreverS1210);
+}  // namespace
+
+}  // namespace bookkeeping

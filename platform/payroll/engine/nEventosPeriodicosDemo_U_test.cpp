@@ -1,0 +1,468 @@
+// The periodic eSocial events written from the demo's calculated March 2025
+// (the engine's receipts): the expected XML, written by hand, in the
+// layout's canonical subset; every event signed and validated against its
+// S-1.3 schema.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "nDemoCalculo_U.h"
+#include "platform/bookkeeping/nControleXMLeSocial_U.h"
+#include "platform/bookkeeping/nDemonstrativoESocial_U.h"
+#include "platform/bookkeeping/nESocialTransacao_U.h"
+#include "platform/bookkeeping/nEscritorPagamentos_U.h"
+#include "platform/bookkeeping/nGeracaoEventosPeriodicos_U.h"
+#include "platform/bookkeeping/nCompactacaoXML_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
+#include "platform/bookkeeping/testsupport/nEscritorTeste_U.h"
+#include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
+
+namespace payroll {
+namespace nEventosPeriodicosDemo_U_test {
+
+using namespace fw;
+using namespace bookkeeping;
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+const TnData kMarco2025 = TnData::DeAnoMesDia(2025, 3, 1);
+constexpr const char kCpfAna[] = "12345678909";
+constexpr const char kCpfBruno[] = "98765432100";
+constexpr const char kCpfCarla[] = "11144477735";
+
+class EventosPeriodicosDemo : public bookkeeping::teste::TnTesteEscritor {
+ protected:
+  // The transactions' tables are Ostrel's: read from the source.
+  static void SetUpTestSuite() { bookkeeping::teste::GarantirTabelasTransacao(); }
+  void SetUp() override {
+    TnTesteEscritor::SetUp();
+    if (IsSkipped()) return;
+    CalcularPeriodoDemonstracao(Conexao());
+  }
+  void Sql(const std::string& comando) { ExecutarSQLDireto(Conexao(), comando); }
+  std::string S1200(const char* cpf, TnData compet = kMarco2025, int indApuracao = 1) {
+    return Gerar("S-1200", kOperacaoInclusao,
+                 {{"COMPET", TnValor(compet)}, {"CPFFUNC", std::string(cpf)}, {"INDAPURACAO", indApuracao}}, 0);
+  }
+  std::string S1210(const char* cpf, TnData mes = TnData::DeAnoMesDia(2025, 4, 1)) {
+    return Gerar("S-1210", kOperacaoInclusao, {{"COMPET", TnValor(mes)}, {"CPFFUNC", std::string(cpf)}}, 0);
+  }
+  static std::string Pagamento(const char* data, int tipo, const char* perRef, const char* ide, const char* valor) {
+    return std::string("<infoPgto><dtPgto>") + data + "</dtPgto><tpPgto>" + std::to_string(tipo) + "</tpPgto><perRef>" +
+           perRef + "</perRef><ideDmDev>" + ide + "</ideDmDev><vrLiq>" + valor + "</vrLiq></infoPgto>";
+  }
+  std::string Erro(const char* evento, std::vector<TnCampoOperacao> chave) {
+    controle_.SetChaveEvento(std::move(chave));
+    try {
+      controle_.GerarXML(0, evento, kOperacaoInclusao);
+    } catch (const EnGeracaoXML& e) {
+      return e.what();
+    }
+    return "gerou";
+  }
+  static std::string Item(const char* codigo, const char* qtd, const char* valor) {
+    std::string s = std::string("<itensRemun><codRubr>") + codigo + "</codRubr><ideTabRubr>N</ideTabRubr>";
+    if (qtd) s += std::string("<qtdRubr>") + qtd + "</qtdRubr>";
+    return s + "<vrRubr>" + valor + "</vrRubr><indApurIR>0</indApurIR></itensRemun>";
+  }
+  static std::string Estab(const char* matricula, const std::string& itens) {
+    return std::string("<ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc><codLotacao>1</codLotacao>"
+                       "<remunPerApur><matricula>") + matricula + "</matricula>" + itens +
+           "<infoAgNocivo><grauExp>1</grauExp></infoAgNocivo></remunPerApur></ideEstabLot>";
+  }
+};
+
+// Ana: the previous system's identifier of her March receipt; the salary
+// with its 30 days, the INSS and the IRRF; neither the family allowance at
+// 0,00 nor the totals (5020 to 5030, not sent to eSocial).
+TEST_P(EventosPeriodicosDemo, S1200DeAnaComIdentificadorDoSistemaAnterior) {
+  const std::string xml = S1200(kCpfAna);
+  EXPECT_THAT(xml, HasSubstr("<ideEvento><indRetif>1</indRetif><indApuracao>1</indApuracao><perApur>2025-03</perApur>"
+                             "<tpAmb>2</tpAmb><procEmi>1</procEmi>"));
+  // The demo's process 3 suspends her IRRF during 2025.
+  EXPECT_THAT(xml, HasSubstr("<ideTrabalhador><cpfTrab>12345678909</cpfTrab><procJudTrab><tpTrib>1</tpTrib>"
+                             "<nrProcJud>00012345420254036100</nrProcJud><codSusp>1</codSusp></procJudTrab>"
+                             "</ideTrabalhador><dmDev><ideDmDev>ANTERIOR-2025-03-0001</ideDmDev><codCateg>101</codCateg><infoPerApur>" +
+                             Estab("DEMO0001", Item("1", "30.00", "3000.00") + Item("70", nullptr, "253.41") +
+                                                   Item("71", nullptr, "13.20")) +
+                             "</infoPerApur></dmDev></evtRemun>"));
+}
+
+// Bruno: the identifier of the competence's monthly period; overtime hours
+// from the stored minutes (600 -> 10.00), the DSR in days.
+TEST_P(EventosPeriodicosDemo, S1200DeBrunoComHorasEDias) {
+  const std::string xml = S1200(kCpfBruno);
+  EXPECT_THAT(xml, HasSubstr("<dmDev><ideDmDev>FP202503-DEMO0002</ideDmDev><codCateg>101</codCateg><infoPerApur>" +
+                             Estab("DEMO0002", Item("1", "30.00", "2200.00") + Item("10", "10.00", "150.00") +
+                                                   Item("13", "5.00", "28.85") + Item("70", nullptr, "191.33")) +
+                             "</infoPerApur></dmDev>"));
+}
+
+// Carla: the family allowance with its 2 units and the absence in days.
+TEST_P(EventosPeriodicosDemo, S1200DeCarlaComUnidades) {
+  const std::string xml = S1200(kCpfCarla);
+  EXPECT_THAT(xml, HasSubstr(Estab("DEMO0003", Item("1", "15.00", "900.00") + Item("20", "2.00", "65.00") +
+                                                   Item("60", "1.00", "60.00") + Item("70", nullptr, "63.00"))));
+}
+
+// Another period of the month keeps its code in the identifier; an
+// apportioned item splits into two establishments and workplaces.
+TEST_P(EventosPeriodicosDemo, S1200RateioEmDoisEstabelecimentos) {
+  Sql("INSERT INTO IMPOSTOCALCULO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, SEQ, CODIGOESTAB, CLASSIFORGAN, "
+      "CODIGOCENTROCUSTO) SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, 2, CODIGOESTAB, CLASSIFORGAN, 77 "
+      "FROM IMPOSTOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1 AND CODIGOFUNCCONTR = 2 AND SEQ = 1");
+  Sql("UPDATE IMPOSTOCALCULO SET CODIGOCENTROCUSTO = 76 WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1 AND "
+      "CODIGOFUNCCONTR = 2 AND SEQ = 1");
+  Sql("INSERT INTO CALCULORATEIO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, SEQ, "
+      "CODIGOCENTROCUSTO, REFEREVENTO, VALOREVENTO) VALUES (1, 1, 2, 1, 1, 76, 15, 1100.00)");
+  Sql("INSERT INTO CALCULORATEIO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, CODIGOEVENTO, SEQ, "
+      "CODIGOCENTROCUSTO, REFEREVENTO, VALOREVENTO) VALUES (1, 1, 2, 1, 2, 77, 15, 1100.00)");
+  // The second row's unit is under another workplace.
+  Sql("UPDATE IMPOSTOCALCULO SET CLASSIFORGAN = '9.99' WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1 AND "
+      "CODIGOFUNCCONTR = 2 AND SEQ = 2");
+  Sql("INSERT INTO ORGANOGRAMALOTACAO (CODIGOEMPRESA, CODIGOESTAB, CLASSIFORGAN, CODIGOLOTACAO, TIPOLOTACAO, "
+      "CODIGOFPAS, COMPETINICIAL, ORIGEMLOTACAO) VALUES (1, 1, '9.99', 2, 1, 515, '2024-01-01', 1)");
+  const std::string xml = S1200(kCpfBruno);
+  EXPECT_THAT(xml, HasSubstr("<codLotacao>1</codLotacao><remunPerApur><matricula>DEMO0002</matricula>" +
+                             Item("1", "15.00", "1100.00") + Item("10", "10.00", "150.00")));
+  EXPECT_THAT(xml, HasSubstr("<codLotacao>2</codLotacao><remunPerApur><matricula>DEMO0002</matricula>" +
+                             Item("1", "15.00", "1100.00") + "<infoAgNocivo>"));
+}
+
+// A collective agreement's differences paid in March for January and
+// February: the paying period's demonstrative carries infoPerAnt, the
+// instrument's kind (C, convention), date and description from the raise,
+// one idePeriodo per grouped competence with its own items.
+TEST_P(EventosPeriodicosDemo, S1200DiferencasDeConvencaoColetiva) {
+  fw::teste::InserirLinhaMinima(Conexao(), "SINDDISSIDIO",
+                                {{"CODIGOSINDDISSIDIO", 7}, {"TIPOINSTRUMENTO", 3},
+                                 {"DATAHOMOLOGACAO", TnValor(TnData::DeAnoMesDia(2025, 2, 20))},
+                                 {"OBSERVACAO", std::string("Convenção coletiva 2025: reajuste de 3%")}});
+  const auto periodo = [&](int codigo, int tipo, TnData compet, std::optional<int> agrupador) {
+    std::map<std::string, TnValor> v{{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", codigo}, {"CODIGOTIPOCALC", tipo},
+                                     {"COMPET", TnValor(compet)}, {"DATAPGTO", TnValor(TnData::DeAnoMesDia(2025, 4, 4))}};
+    if (agrupador) {
+      v["CODIGOEMPRESAAGRUPADOR"] = 1;
+      v["CODIGOPERCALCULOAGRUPADOR"] = *agrupador;
+    } else {
+      v["TIPOAPURACAOANTERIOR"] = 3;
+      v["CODIGOSINDDISSIDIOEMP"] = 7;
+      v["TIPODCTOCOMPL"] = 3;
+    }
+    fw::teste::InserirLinhaMinima(Conexao(), "PERIODOCALCULO", v);
+    fw::teste::InserirLinhaMinima(Conexao(), "FUNCPERCALCULO",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", codigo}, {"CODIGOFUNCCONTR", 1},
+                                   {"GERARESOCIAL", agrupador ? 0 : 1},
+                                   {"DATAPGTOFOLHA", TnValor(TnData::DeAnoMesDia(2025, 4, 4))}});
+    if (!agrupador) return;
+    fw::teste::InserirLinhaMinima(Conexao(), "IMPOSTOCALCULO",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", codigo}, {"CODIGOFUNCCONTR", 1},
+                                   {"SEQ", 1}, {"CODIGOESTAB", 1}, {"CLASSIFORGAN", std::string("1")}});
+    fw::teste::InserirLinhaMinima(Conexao(), "CALCULOEVENTO",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", codigo}, {"CODIGOFUNCCONTR", 1},
+                                   {"CODIGOEVENTO", 1}, {"REFEREVENTO", TnDecimal(30)},
+                                   {"VALOREVENTO", TnDecimal::DeTexto("90.00")}});
+  };
+  periodo(40, 9, kMarco2025, std::nullopt);
+  periodo(41, 6, TnData::DeAnoMesDia(2025, 1, 1), 40);
+  periodo(42, 6, TnData::DeAnoMesDia(2025, 2, 1), 40);
+  const std::string anterior = [] {
+    std::string s;
+    for (const char* perRef : {"2025-01", "2025-02"})
+      s += std::string("<idePeriodo><perRef>") + perRef + "</perRef><ideEstabLot><tpInsc>1</tpInsc><nrInsc>"
+           "12345678000195</nrInsc><codLotacao>1</codLotacao><remunPerAnt><matricula>DEMO0001</matricula>" +
+           Item("1", "30.00", "90.00") + "<infoAgNocivo><grauExp>1</grauExp></infoAgNocivo></remunPerAnt>"
+           "</ideEstabLot></idePeriodo>";
+    return s;
+  }();
+  EXPECT_THAT(S1200(kCpfAna), HasSubstr("</dmDev><dmDev><ideDmDev>FP202503-DEMO0001-40</ideDmDev><codCateg>101"
+                                        "</codCateg><infoPerAnt><ideADC><dtAcConv>2025-02-20</dtAcConv><tpAcConv>C"
+                                        "</tpAcConv><dsc>Convenção coletiva 2025: reajuste de 3%</dsc><remunSuc>N"
+                                        "</remunSuc>" + anterior + "</ideADC></infoPerAnt></dmDev>"));
+  // A grouped competence after the period declared is refused.
+  Conexao().Executar("UPDATE PERIODOCALCULO SET COMPET = '2025-05-01' WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 42");
+  EXPECT_THAT(Erro("S-1200", {{"COMPET", TnValor(kMarco2025)}, {"CPFFUNC", std::string(kCpfAna)}, {"INDAPURACAO", 1}}),
+              HasSubstr("competência 05/2025 das diferenças posterior ao período de apuração"));
+}
+
+// A person with two contracts: one dmDev each, with its own registration.
+TEST_P(EventosPeriodicosDemo, S1200DeTrabalhadorComDoisContratos) {
+  fw::teste::InserirLinhaMinima(Conexao(), "FUNCCONTRATO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 9}, {"CODIGOFUNCPESSOA", 1},
+                                 {"MATRICULAESOCIAL", std::string("DEMO0009")}, {"CATEGESOCIAL", 101},
+                                 {"CODIGOTIPOCONTR", 1}, {"DATAADM", TnValor(TnData::DeAnoMesDia(2025, 1, 2))}});
+  fw::teste::InserirLinhaMinima(Conexao(), "FUNCPERCALCULO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 9},
+                                 {"GERARESOCIAL", 1}, {"DATAPGTOFOLHA", TnValor(TnData::DeAnoMesDia(2025, 4, 4))}});
+  fw::teste::InserirLinhaMinima(Conexao(), "IMPOSTOCALCULO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 9}, {"SEQ", 1},
+                                 {"CODIGOESTAB", 1}, {"CLASSIFORGAN", std::string("1")}});
+  fw::teste::InserirLinhaMinima(Conexao(), "CALCULOEVENTO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 9},
+                                 {"CODIGOEVENTO", 1}, {"REFEREVENTO", TnDecimal(10)},
+                                 {"VALOREVENTO", TnDecimal::DeTexto("500.00")}});
+  const std::string xml = S1200(kCpfAna);
+  EXPECT_THAT(xml, HasSubstr("<ideDmDev>ANTERIOR-2025-03-0001</ideDmDev>"));
+  EXPECT_THAT(xml, HasSubstr("</dmDev><dmDev><ideDmDev>FP202503-DEMO0009</ideDmDev><codCateg>101</codCateg>"
+                             "<infoPerApur>" + Estab("DEMO0009", Item("1", "10.00", "500.00")) + "</infoPerApur>"));
+}
+
+// The rectification of a processed S-1200 goes as indRetif 2 with its
+// receipt; a transaction that rectifies nothing goes as an original.
+TEST_P(EventosPeriodicosDemo, S1200RetificacaoComRecibo) {
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 501, "S-1200", kStatusProcessado, "1.1.0000000000000000501");
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 502, "S-1200", kStatusAgendada, nullptr, kOperacaoRetificacao);
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET CODIGOESOCIALTRANSACAORETIF = 501 WHERE CODIGOESOCIALTRANSACAO = 502");
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 503, "S-1200", kStatusAgendada, nullptr, kOperacaoAlteracao);
+  const std::vector<TnCampoOperacao> chave{{"COMPET", TnValor(kMarco2025)}, {"CPFFUNC", std::string(kCpfBruno)},
+                                           {"INDAPURACAO", 1}};
+  EXPECT_THAT(Gerar("S-1200", kOperacaoRetificacao, chave, 502),
+              HasSubstr("<ideEvento><indRetif>2</indRetif><nrRecibo>1.1.0000000000000000501</nrRecibo>"
+                        "<indApuracao>1</indApuracao>"));
+  EXPECT_THAT(Gerar("S-1200", kOperacaoAlteracao, chave, 503), HasSubstr("<ideEvento><indRetif>1</indRetif><indApuracao>1"));
+}
+
+// A worker with a contract outside the system (infoMV with the other
+// company's inscription and INSS base) and a process on his IRRF.
+TEST_P(EventosPeriodicosDemo, S1200ComMultiplosVinculosEProcesso) {
+  Sql("UPDATE FUNCPERCALCULO SET INDMV = 1 WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1 AND CODIGOFUNCCONTR = 2");
+  fw::teste::InserirLinhaMinima(Conexao(), "OUTRAEMPRESA",
+                                {{"CODIGOOUTEMP", 901}, {"TIPOINSCR", 2},
+                                 {"INSCRFEDERAL", std::string("11.222.333/0001-81")}});
+  fw::teste::InserirLinhaMinima(Conexao(), "MULTIPLOVINCFORATAVIREL",
+                                {{"TIPOMULTVINCULO", 1}, {"INSCRFEDERAL", std::string("987.654.321-00")},
+                                 {"CODIGOOUTEMP", 901}, {"DATAINICIAL", TnValor(TnData::DeAnoMesDia(2024, 1, 1))},
+                                 {"CATEGESOCIAL", 101}, {"ORDEMCALCULO", 1}});
+  fw::teste::InserirLinhaMinima(Conexao(), "MULTVINCFORATAVIRELBASE",
+                                {{"TIPOMULTVINCULO", 1}, {"INSCRFEDERAL", std::string("987.654.321-00")},
+                                 {"CODIGOOUTEMP", 901}, {"DATAINICIAL", TnValor(TnData::DeAnoMesDia(2024, 1, 1))},
+                                 {"COMPETINICIAL", TnValor(TnData::DeAnoMesDia(2025, 1, 1))},
+                                 {"COMPETFINAL", TnValor(TnData::DeAnoMesDia(2025, 12, 1))},
+                                 {"INSSBASEMENSAL", TnDecimal::DeTexto("1500.00")}});
+  bookkeeping::teste::GravarProcessoDemonstracao(Conexao());
+  fw::teste::InserirLinhaMinima(Conexao(), "FUNCPROCESSO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"ABRANGENCIADECISAO", 1},
+                                 {"CODIGOPROCESSOJUDADM", 3}, {"DATAINICIAL", TnValor(TnData::DeAnoMesDia(2025, 1, 1))},
+                                 {"DATAFINAL", TnValor(TnData::DeAnoMesDia(2025, 12, 31))}});
+  EXPECT_THAT(S1200(kCpfBruno),
+              HasSubstr("<ideTrabalhador><cpfTrab>98765432100</cpfTrab><infoMV><indMV>1</indMV><remunOutrEmpr>"
+                        "<tpInsc>1</tpInsc><nrInsc>11222333000181</nrInsc><codCateg>101</codCateg><vlrRemunOE>1500.00"
+                        "</vlrRemunOE></remunOutrEmpr></infoMV><procJudTrab><tpTrib>1</tpTrib><nrProcJud>"
+                        "00012345420254036100</nrProcJud><codSusp>1</codSusp></procJudTrab></ideTrabalhador>"));
+}
+
+// The competence's periodic events recorded in one run: one S-1200 per CPF
+// with receipts, one S-1210 per CPF paid in the month (none in March: the
+// receipts are paid in April), the S-1280 skipped (nothing to inform), the
+// closing after them. A second run skips what is on its way; once processed,
+// an unchanged CPF is skipped and a changed one rectified.
+TEST_P(EventosPeriodicosDemo, GeracaoDosEventosPeriodicosDaCompetencia) {
+  TnPedidoEventosPeriodicos pedido;
+  pedido.codigoEmpresa = 1;
+  pedido.compet = kMarco2025;
+  pedido.fecharCompetencia = true;
+  pedido.origem = "teste";
+  const auto rodar = [&] { return GravarEventosPeriodicos(TnContextoHost::Atual(), Conexao(), pedido); };
+  TnResultadoEventosPeriodicos r = rodar();
+  ASSERT_EQ(r.eventos.size(), 4u) << r.Texto();
+  EXPECT_EQ(r.eventos[0].gravados, 4) << r.Texto();  // Ana, Bruno, Carla and Daniel
+  EXPECT_EQ(r.eventos[1].gravados, 0) << r.Texto();
+  EXPECT_EQ(r.eventos[2].gravados, 0) << r.Texto();
+  EXPECT_EQ(r.eventos[3].gravados, 1) << r.Texto();
+  EXPECT_THAT(r.Texto(), HasSubstr("S-1280: 0 gravado(s), 1 ignorado(s), 0 recusado(s)\n  ignorado: Empresa 1, "
+                                   "evento S-1280: a competência 03/2025 não tem informações complementares a prestar."));
+  EXPECT_EQ(Linhas("SELECT D.CPFFUNC, D.INDAPURACAO, T.OPERACAO, T.STATUS FROM ESOCIALDADOSS1200 D JOIN "
+                   "ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = D.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = "
+                   "D.CODIGOESOCIALTRANSACAO WHERE D.CPFFUNC = '12345678909'"),
+            "12345678909,1,1,0;");
+
+  pedido.fecharCompetencia = false;
+  r = rodar();
+  EXPECT_EQ(r.eventos[0].gravados, 0);
+  EXPECT_EQ(r.eventos[0].ignorados.size(), 4u) << r.Texto();
+  EXPECT_THAT(r.Texto(), HasSubstr("ainda não foi processada"));
+
+  // Processed as sent: the same demonstratives are skipped; Ana's changed
+  // salary is a rectification of her processed event.
+  auto transacoes = Conexao().Abrir(
+      "SELECT D.CODIGOESOCIALTRANSACAO, D.CPFFUNC FROM ESOCIALDADOSS1200 D ORDER BY D.CODIGOESOCIALTRANSACAO");
+  for (; !transacoes->Eof(); transacoes->Next()) {
+    const std::int64_t codigo = transacoes->Fields(0).Valor().ComoInt64();
+    const std::string xml = S1200(transacoes->Fields(1).ComoString().c_str());
+    GravarXMLTransacao(Conexao(), 1, codigo, xml);
+    Conexao().Executar("UPDATE ESOCIALTRANSACAO SET STATUS = 8, RECIBO = :R WHERE CODIGOESOCIALTRANSACAO = :T",
+                       {{"R", "1.1." + std::to_string(codigo)}, {"T", codigo}});
+  }
+  Sql("UPDATE CALCULOEVENTO SET VALOREVENTO = 3100 WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1 AND "
+      "CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 1");
+  r = rodar();
+  EXPECT_EQ(r.eventos[0].gravados, 1) << r.Texto();
+  EXPECT_EQ(r.eventos[0].ignorados.size(), 3u) << r.Texto();
+  EXPECT_THAT(r.Texto(), HasSubstr("sem alteração nos demonstrativos"));
+  EXPECT_EQ(Linhas("SELECT T.OPERACAO, T.STATUS, R.CPFFUNC FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 R ON "
+                   "R.CODIGOEMPRESA = T.CODIGOEMPRESA AND R.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAORETIF "
+                   "WHERE T.EVENTO = 'S-1200'"),
+            "4,0,12345678909;");
+
+  // April pays the March receipts: one S-1210 per CPF.
+  pedido.compet = TnData::DeAnoMesDia(2025, 4, 1);
+  r = rodar();
+  EXPECT_EQ(r.eventos[1].gravados, 4) << r.Texto();
+}
+
+// A receipt paying an item the S-1.3 income-tax groups detail (the alimony,
+// incidence 51) is refused naming the calculation's IRRF details: without
+// them the groups would go empty; with them, until the groups are written.
+TEST_P(EventosPeriodicosDemo, S1210RecusaPagamentoSemOsGruposDeIRRF) {
+  fw::teste::InserirLinhaMinima(Conexao(), "CALCULOEVENTO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 1},
+                                 {"CODIGOEVENTO", 75}, {"VALOREVENTO", TnDecimal::DeTexto("300.00")}});
+  const std::vector<TnCampoOperacao> chave{{"COMPET", TnValor(TnData::DeAnoMesDia(2025, 4, 1))},
+                                           {"CPFFUNC", std::string(kCpfAna)}};
+  EXPECT_THAT(Erro("S-1210", chave),
+              AllOf(HasSubstr("CALCULOIRRF.INCIDESOCIALIRRF"),
+                    HasSubstr("o pagamento de 04/04/2025 do contrato 1 (período 1) paga o evento 75 (Pensão "
+                              "Alimentícia), de incidência de IRRF 51, e o cálculo não tem os detalhes de IRRF")));
+  fw::teste::InserirLinhaMinima(Conexao(), "CALCULOIRRF",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 1},
+                                 {"INDRRA", std::string("N")}, {"CPF", std::string(kCpfAna)},
+                                 {"DATAPGTO", TnValor(TnData::DeAnoMesDia(2025, 4, 4))}, {"INCIDESOCIALIRRF", 51},
+                                 {"VALOR", TnDecimal::DeTexto("300.00")}});
+  EXPECT_THAT(Erro("S-1210", chave), HasSubstr("ainda não são geradas"));
+}
+
+// A vacation receipt the March payroll integrates (FERIASEVDCTO): its own
+// dmDev in the S-1200 of March, with the receipt's items, and its payment
+// in the S-1210 of the month it was paid, perRef the integrating month.
+TEST_P(EventosPeriodicosDemo, FeriasIntegradasNaCompetencia) {
+  const TnData aquisitivo = TnData::DeAnoMesDia(2024, 6, 3), inicio = TnData::DeAnoMesDia(2025, 3, 10);
+  fw::teste::InserirLinhaMinima(Conexao(), "RECIBOFERIAS",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"DATAINICIAL", TnValor(aquisitivo)},
+                                 {"DATAINICIALFERIAS", TnValor(inicio)}, {"SEQRECIBOFERIAS", 1},
+                                 {"DATAFINALFERIAS", TnValor(TnData::DeAnoMesDia(2025, 3, 19))},
+                                 {"DATAPGTO", TnValor(TnData::DeAnoMesDia(2025, 3, 7))}});
+  for (const auto& [evento, ref, valor] : std::vector<std::tuple<int, const char*, const char*>>{
+           {150, "10", "733.33"}, {153, "0", "244.44"}, {5020, "0", "900.00"}})
+    fw::teste::InserirLinhaMinima(Conexao(), "FERIASEVENTO",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"DATAINICIAL", TnValor(aquisitivo)},
+                                   {"DATAINICIALFERIAS", TnValor(inicio)}, {"SEQRECIBOFERIAS", 1},
+                                   {"CODIGOEVENTO", evento}, {"REFEREVENTO", TnDecimal::DeTexto(ref)},
+                                   {"VALOREVENTO", TnDecimal::DeTexto(valor)}});
+  fw::teste::InserirLinhaMinima(Conexao(), "FERIASEVDCTO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 2},
+                                 {"DATAINICIAL", TnValor(aquisitivo)}, {"DATAINICIALFERIAS", TnValor(inicio)},
+                                 {"CODIGOEVENTO", 150}, {"SEQRECIBOFERIAS", 1}, {"SEQ", 1}});
+  EXPECT_THAT(S1200(kCpfBruno), HasSubstr("</dmDev><dmDev><ideDmDev>FE202503101-DEMO0002</ideDmDev><codCateg>101"
+                                          "</codCateg><infoPerApur>" +
+                                          Estab("DEMO0002", Item("150", "10.00", "733.33") +
+                                                                Item("153", nullptr, "244.44")) +
+                                          "</infoPerApur></dmDev></evtRemun>"));
+  EXPECT_THAT(S1210(kCpfBruno, kMarco2025),
+              HasSubstr(Pagamento("2025-03-07", 1, "2025-03", "FE202503101-DEMO0002", "900.00") + "</ideBenef>"));
+}
+
+// A negative value is refused naming the item; a CPF without receipts in
+// the period is refused naming the period.
+TEST_P(EventosPeriodicosDemo, S1200Recusas) {
+  Sql("UPDATE CALCULOEVENTO SET VALOREVENTO = -5 WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1 AND "
+      "CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 71");
+  EXPECT_THAT(Erro("S-1200", {{"COMPET", TnValor(kMarco2025)}, {"CPFFUNC", std::string(kCpfAna)}, {"INDAPURACAO", 1}}),
+              AllOf(HasSubstr("CALCULOEVENTO.VALOREVENTO"), HasSubstr("evento 71 (IRRF)")));
+  EXPECT_THAT(Erro("S-1200", {{"COMPET", TnValor(TnData::DeAnoMesDia(2024, 1, 1))},
+                              {"CPFFUNC", std::string(kCpfAna)}, {"INDAPURACAO", 1}}),
+              HasSubstr("não tem demonstrativos de pagamento no período 2024-01"));
+}
+
+// April 2025 pays the three March receipts on 04/04, each its net, under
+// the identifier its S-1200 declared.
+TEST_P(EventosPeriodicosDemo, S1210DeAbrilPagaOsRecibosDeMarco) {
+  const std::string ana = S1210(kCpfAna);
+  EXPECT_THAT(ana, HasSubstr("<ideEvento><indRetif>1</indRetif><perApur>2025-04</perApur><tpAmb>2</tpAmb>"));
+  EXPECT_THAT(ana, HasSubstr("<ideBenef><cpfBenef>12345678909</cpfBenef>" +
+                             Pagamento("2025-04-04", 1, "2025-03", "ANTERIOR-2025-03-0001", "2733.39") +
+                             "</ideBenef></evtPgtos>"));
+  EXPECT_THAT(S1210(kCpfBruno), HasSubstr(Pagamento("2025-04-04", 1, "2025-03", "FP202503-DEMO0002", "2187.52")));
+  EXPECT_THAT(S1210(kCpfCarla), HasSubstr(Pagamento("2025-04-04", 1, "2025-03", "FP202503-DEMO0003", "842.00")));
+  EXPECT_THAT(Erro("S-1210", {{"COMPET", TnValor(TnData::DeAnoMesDia(2025, 3, 1))}, {"CPFFUNC", std::string(kCpfAna)}}),
+              HasSubstr("não tem pagamentos no mês 03/2025"));
+}
+
+// A period paid in instalments: the month's instalments summed on the
+// latest date; the next month's stays for its own S-1210.
+TEST_P(EventosPeriodicosDemo, S1210DePeriodoEmParcelas) {
+  for (const char* linha : {"'2025-04-04', 1000.00", "'2025-04-20', 1500.00", "'2025-05-05', 233.39"})
+    Sql(std::string("INSERT INTO FUNCPERCALCULOPGTO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, DATAPGTO, "
+                    "VALORLIQUIDO) VALUES (1, 1, 1, ") + linha + ")");
+  EXPECT_THAT(S1210(kCpfAna), HasSubstr(Pagamento("2025-04-20", 1, "2025-03", "ANTERIOR-2025-03-0001", "2500.00") +
+                                        "</ideBenef>"));
+  EXPECT_THAT(S1210(kCpfAna, TnData::DeAnoMesDia(2025, 5, 1)),
+              HasSubstr(Pagamento("2025-05-05", 1, "2025-03", "ANTERIOR-2025-03-0001", "233.39")));
+}
+
+// A termination paid in the month: tpPgto 2, perRef the dismissal's month,
+// the termination's identifier; a net that is a debt pays 0.
+TEST_P(EventosPeriodicosDemo, S1210DeRescisao) {
+  fw::teste::InserirLinhaMinima(Conexao(), "RESCISAO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"COMPLEMENTAR", 0},
+                                 {"DATARESC", TnValor(TnData::DeAnoMesDia(2025, 3, 31))},
+                                 {"DATAPGTORESC", TnValor(TnData::DeAnoMesDia(2025, 4, 9))}});
+  fw::teste::InserirLinhaMinima(Conexao(), "RESCISAOEVENTO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"COMPLEMENTAR", 0},
+                                 {"CODIGOEVENTO", 5020}, {"VALOREVENTO", TnDecimal::DeTexto("-10.00")}});
+  EXPECT_THAT(S1210(kCpfBruno), HasSubstr(Pagamento("2025-04-04", 1, "2025-03", "FP202503-DEMO0002", "2187.52") +
+                                          Pagamento("2025-04-09", 2, "2025-03", "RS0-DEMO0002", "0.00")));
+}
+
+// The identifier forms, and what the layout refuses.
+TEST(IdeDmDev, FormasDoIdentificador) {
+  EXPECT_EQ(IdeDmDevPeriodo(kMarco2025, "DEMO0002", 1, true), "FP202503-DEMO0002");
+  EXPECT_EQ(IdeDmDevPeriodo(kMarco2025, "DEMO0002", 30, false), "FP202503-DEMO0002-30");
+  EXPECT_EQ(IdeDmDevFerias(TnData::DeAnoMesDia(2025, 7, 1), 1, "DEMO0001"), "FE202507011-DEMO0001");
+  EXPECT_EQ(IdeDmDevRescisao(0, "DEMO0051"), "RS0-DEMO0051");
+  EXPECT_EQ(IdeDmDevIntermitente(12, 3), "IN12-3");
+  EXPECT_EQ(IdeDmDevTerceiro(TnData::DeAnoMesDia(2025, 4, 1), 2), "TP202504-2");
+  TnPedidoEvento p;
+  p.codigoEmpresa = 1;
+  p.evento = "S-1200";
+  EXPECT_EQ(ConferirIdeDmDev(p, " FP202503-X ", "T", "C"), "FP202503-X");
+  for (const char* recusado : {"", "eSocialFP202503", "FP202503-123456789012345678901234"})
+    EXPECT_THROW(ConferirIdeDmDev(p, recusado, "T", "C"), EnGeracaoXML) << recusado;
+}
+
+TEST(IdeDmDev, QuantidadePorTipoDeReferencia) {
+  struct Caso {
+    int tipo;
+    const char* referencia;
+    const char* quantidade;
+    const char* fator;
+  };
+  const Caso casos[] = {{1, "600", "10.00", ""}, {1, "90", "1.50", ""}, {4, "30", "30.00", ""}, {5, "2", "2.00", ""},
+                        {3, "50", "", "50.00"},  {2, "8.45", "", ""},    {6, "3", "", ""},       {7, "8.45", "", ""},
+                        {4, "0", "", ""}};
+  for (const Caso& c : casos) {
+    TnItemDemonstrativo item;
+    item.tipoReferencia = c.tipo;
+    item.referencia = TnDecimal::DeTexto(c.referencia);
+    EXPECT_EQ(QuantidadeRubrica(item), c.quantidade) << c.tipo << " " << c.referencia;
+    EXPECT_EQ(FatorRubrica(item), c.fator) << c.tipo << " " << c.referencia;
+  }
+}
+
+TAVIREL_NOS_DOIS_MOTORES(EventosPeriodicosDemo);
+
+}  // namespace
+}  // namespace nEventosPeriodicosDemo_U_test
+}  // namespace payroll
