@@ -269,13 +269,13 @@ TEST_P(AreaTrabalhoEFDReinfTeste, ReciboAtualizaAArea) {
 }
 
 // The speed-up runs the one-company processing of the active company's
-// EFD-Reinf; when that fails (here the service's steps are not set up) the
-// error reaches the person and the button is enabled again.
-TEST_P(AreaTrabalhoEFDReinfTeste, AgilizarFalhaEReabilitaOBotao) {
+// EFD-Reinf through the monitor's steps; the person is told nothing went
+// wrong and the button is enabled again.
+TEST_P(AreaTrabalhoEFDReinfTeste, AgilizarRodaEReabilitaOBotao) {
   Contexto().SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
   auto& dm = Area();
   Responder({"OK", "OK"});
-  EXPECT_NE(Erro([&] { Acao(dm, "nActAgilizarEnvio"); }).find("utilitário de transmissão"), std::string::npos);
+  EXPECT_EQ(Erro([&] { Acao(dm, "nActAgilizarEnvio"); }), "");
   EXPECT_TRUE(AcaoDoModulo(dm, "nActAgilizarEnvio").Enabled());
 }
 

@@ -200,10 +200,10 @@ TEST_P(AreaTrabalhoeSocialTeste, CargaInicialEProducao) {
     EXPECT_TRUE(area.Form().Acao("nactGerarEventosIniciais")->OnExecute());
     EXPECT_FALSE(area.Form().Acao("nacEventoIniciaisSST")->OnExecute());
     EXPECT_THROW(area.ExecutarItemNavegacao("Eventos SST"), EAction);
-    // The generation processes are the suite's, and the deletion has no
-    // action of its own to open by: each is refused as a process absent here.
-    for (const char* item : {"Eventos Tabela", "Eventos Não Periódicos", "Eventos Periódicos", "Gerar Eventos Iniciais",
-                             "Excluir Transações Não Processadas"}) {
+    // The generation processes are the suite's: each is refused as a process
+    // absent here; the deletion opens by its action's name.
+    EXPECT_NO_THROW(area.ExecutarItemNavegacao("Excluir Transações Não Processadas"));
+    for (const char* item : {"Eventos Tabela", "Eventos Não Periódicos", "Eventos Periódicos", "Gerar Eventos Iniciais"}) {
       SCOPED_TRACE(item);
       try {
         area.ExecutarItemNavegacao(item);

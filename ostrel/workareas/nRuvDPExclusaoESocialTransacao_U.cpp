@@ -14,7 +14,9 @@ using namespace report;
 
 namespace {
 
-constexpr TnFatosClasse kFatosExclusao{.caption = "Exclusão dos Eventos da Transação do eSocial",
+// No menu item of its own: the work areas open it by its action's name.
+constexpr TnFatosClasse kFatosExclusao{.categoria = menu::kProcessos,
+                                       .caption = "Exclusão dos Eventos da Transação do eSocial",
                                        .direito = TnDireitoClasse::NaoControlado,
                                        .modulo = 0,
                                        .disponivel = menu::NaFolhaOuFiscal,
