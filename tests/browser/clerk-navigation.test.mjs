@@ -249,8 +249,8 @@ async function testarSelecaoDeVolta(pagina, endereco) {
   await pagina.locator("#selecao", { hasText: "Competências: 01/2025 a 12/2025" }).waitFor();
   await pagina.click("#selecao");
   await esperarValor(pagina.locator("#form-selecao [name=company]"), "1");
-  await esperarValor(pagina.locator("#form-selecao [name=competFrom]"), "01/01/2025");
-  await esperarValor(pagina.locator("#form-selecao [name=competTo]"), "31/12/2025");
+  await esperarValor(pagina.locator("#form-selecao [name=competFrom]"), "01/2025");
+  await esperarValor(pagina.locator("#form-selecao [name=competTo]"), "12/2025");
   await pagina.locator("#form-selecao .descricao-lookup", { hasText: "Empresa Demonstração" }).waitFor();
   await foto(pagina, "selecao-de-volta");
   await pagina.click("#cancelar-selecao");

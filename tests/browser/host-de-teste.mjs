@@ -43,14 +43,19 @@ export class HostDeTeste {
     const filho = spawn(this.o.tavirel, ["serve", "--database", this.banco, "--listen", "127.0.0.1:0", "--web", this.o.web],
       { env: this.ambiente, stdio: ["ignore", "pipe", "pipe"] });
     let saida = "";
+    let ouvindo = false;
     return new Promise((resolver, rejeitar) => {
       const limite = setTimeout(() => rejeitar(new Error("o servidor não respondeu: " + saida)), 30000);
+      // Only the first announcement counts: later output (its shutdown's
+      // among it) must not bring back a host already stopped.
       const ler = (dados) => {
+        if (ouvindo) return;
         saida += dados;
         const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(saida);
         const primeiro = /criado o administrador admin com a senha (\S+)/.exec(saida);
         if (primeiro) this.senha = primeiro[1];
         if (m) {
+          ouvindo = true;
           clearTimeout(limite);
           this.servidor = { filho, endereco: `http://127.0.0.1:${m[1]}/` };
           resolver(this.servidor);
