@@ -47,7 +47,8 @@ class ConsultaIRRFTrabSQLTeste : public fw::teste::TnTesteModulo {
           std::tuple{"corvane/registries/company", "SERVICOTERC", "servicos.tbl"},
           std::tuple{"corvane/vacations", "PERIODOAQUIS", "entitlement.tbl"},
           std::tuple{"corvane/vacations", "EVENTOANTECIPFERIAS", "advances.tbl"},
-          std::tuple{"corvane/vacations", "RECIBOFERIAS", "receipts.tbl"}})
+          std::tuple{"corvane/vacations", "RECIBOFERIAS", "receipts.tbl"},
+          std::tuple{"corvane/terminations", "RESCISAO", "rescisao.tbl"}})
       fw::teste::RegistrarDeclaracoesDoFonte(dono, tabela, arquivo);
   }
 
@@ -292,6 +293,34 @@ TEST_P(ConsultaIRRFTrabSQLTeste, InformacoesDoRetornoEServicosDeTerceiros) {
   Terceiro(9231, "91300000002");
   EXPECT_EQ(Rodar(sql_->PegarSQLDadosTercPgtoServ(), "X.CPF, X.TIPOCALCULO, X.VALORTAVIREL", "X.CPF"),
             "91300000002,1,500.00;");
+}
+
+// A monthly period's item that a termination within the period's dates
+// carries too comes from the termination only; a termination after the
+// period leaves it; a worker of category 111 keeps the termination's items.
+TEST_P(ConsultaIRRFTrabSQLTeste, ItensDaRescisaoNoLugarDosDoPeriodoMensal) {
+  Item(9031, "01.01.01");
+  Periodo(901, 1);
+  const struct {
+    int contrato;
+    int categoria;
+    TnData rescisao;
+  } casos[] = {{9131, 101, TnData::DeAnoMesDia(2026, 6, 20)},
+               {9132, 111, TnData::DeAnoMesDia(2026, 6, 20)},
+               {9133, 101, TnData::DeAnoMesDia(2026, 7, 2)}};
+  for (const auto& c : casos) {
+    Trabalhador(c.contrato, "9140000" + std::to_string(c.contrato));
+    Calculado(901, c.contrato, 9031, "100.00");
+    Semear("RESCISAO", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(c.contrato)},
+                        {"COMPLEMENTAR", TnValor(0)}, {"DATARESC", TnValor(c.rescisao)},
+                        {"DATAPGTORESC", TnValor(kPgto)}});
+    Semear("RESCISAOEVENTO", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(c.contrato)},
+                              {"COMPLEMENTAR", TnValor(0)}, {"CODIGOEVENTO", TnValor(9031)},
+                              {"VALOREVENTO", TnValor(fw::TnDecimal::Ler("50.00").value())}});
+  }
+  EXPECT_EQ(Rodar(sql_->PegarSQLDadosCalculoEvento(), "X.CODIGOFUNC, X.TIPOCALCULO, X.VALORTAVIREL",
+                  "X.CODIGOFUNC, X.TIPOCALCULO"),
+            "9131,0,50.00;9132,0,50.00;9133,0,50.00;9133,1,100.00;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ConsultaIRRFTrabSQLTeste);
