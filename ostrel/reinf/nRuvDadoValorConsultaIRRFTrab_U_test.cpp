@@ -1,0 +1,58 @@
+#include "nRuvDadoValorConsultaIRRFTrab_U.h"
+
+#include <gtest/gtest.h>
+
+namespace ostrel {
+namespace nRuvDadoValorConsultaIRRFTrab_U_test {
+namespace {
+
+using Leitura = TnCodigoDemonstrativo::Leitura;
+
+// "FP-123" gives 123, seven parts with 123 fourth give 123; three parts keep
+// the default; a designated part that is no integer keeps the default (and
+// is logged by the caller) instead of ending the conference.
+TEST(ConsultaIRRFTrabDemonstrativo, CodigoPelaParteDesignada) {
+  const struct {
+    const char* id;
+    Leitura leitura;
+    int codigo;
+  } casos[] = {{"FP-123", Leitura::Codigo, 123},
+               {"A-B-C-123-E-F-G", Leitura::Codigo, 123},
+               {"1-77-3-4-5", Leitura::Codigo, 77},
+               {"A-B-C", Leitura::Padrao, 0},
+               {"FP-12x", Leitura::NaoNumerico, 0},
+               {"FP-", Leitura::NaoNumerico, 0},
+               {"FP123", Leitura::SemCodigo, 0},
+               {"   ", Leitura::SemCodigo, 0},
+               {"", Leitura::SemCodigo, 0}};
+  for (const auto& c : casos) {
+    const TnCodigoDemonstrativo r = LerCodigoDemonstrativo(c.id);
+    EXPECT_EQ(r.leitura, c.leitura) << c.id;
+    EXPECT_EQ(r.codigo, c.codigo) << c.id;
+  }
+  EXPECT_EQ(LerCodigoDemonstrativo("FP-12x").parte, "12x");
+  EXPECT_EQ(MensagemDemonstrativoNaoNumerico("FP-12x", 9),
+            "Demonstrativo FP-12x sem código numérico: mantido o código 9");
+}
+
+TEST(ConsultaIRRFTrabDadoValor, CriadoELimpoZerado) {
+  TnDadoValor v;
+  EXPECT_EQ(v.Ordem(), 0);
+  EXPECT_TRUE(v.Grupo().empty() && v.SubGrupo().empty() && v.DescrValor().empty());
+  v.SetGrupo("Imposto Retido");
+  v.SetOrdem(8);
+  v.SetSubOrdem(2);
+  v.SetEscrituracao(1);
+  v.SetValorTavirel(fw::TnDecimal::Ler("10.5").value());
+  v.SetValoreSocial(fw::TnDecimal::Ler("10.5001").value());
+  EXPECT_NE(v.ValorTavirel(), v.ValoreSocial());
+  v.LimparVariaveis();
+  EXPECT_EQ(v.Ordem() + v.SubOrdem() + v.Escrituracao(), 0);
+  EXPECT_TRUE(v.Grupo().empty());
+  EXPECT_EQ(v.ValorTavirel(), fw::TnDecimal());
+  EXPECT_EQ(v.ValoreSocial(), fw::TnDecimal());
+}
+
+}  // namespace
+}  // namespace nRuvDadoValorConsultaIRRFTrab_U_test
+}  // namespace ostrel
