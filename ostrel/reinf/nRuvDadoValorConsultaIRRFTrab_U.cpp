@@ -1,6 +1,8 @@
 #include "nRuvDadoValorConsultaIRRFTrab_U.h"
 
+#include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <system_error>
 #include <vector>
 
@@ -57,6 +59,32 @@ TnCodigoDemonstrativo LerCodigoDemonstrativo(std::string_view idedmdev) {
   r.parte = std::string(partes[indice]);
   r.leitura = InteiroDemonstrativoIRRF(r.parte, r.codigo) ? Leitura::Codigo : Leitura::NaoNumerico;
   return r;
+}
+
+int SinalLinhaIRRF(TnTipoPessoa tipo, std::string_view coluna, std::string_view receita, int incidencia,
+                   int tipoEvento, std::string_view estrutura) {
+  if (tipo == TnTipoPessoa::tpBeneficiario) return 1;
+  const bool previdencia = incidencia == 14 || incidencia == 34;
+  if ((receita == "356201") != previdencia) return 0;
+  if (coluna != "VALORTAVIREL") return 1;
+  auto em = [](int v, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), v) != l.end(); };
+  const bool provento = tipoEvento == 1 || tipoEvento == 2;
+  if (tipo == TnTipoPessoa::tpFuncionario) {
+    const bool antecipacao = estrutura.size() == 8 && estrutura.substr(0, 6) == "97.09." && estrutura[6] == '0' &&
+                             estrutura[7] >= '1' && estrutura[7] <= '6';
+    if (incidencia == 9 && antecipacao) return provento ? -1 : 1;
+    if (em(incidencia, {9, 11, 12, 13})) return tipoEvento == 3 ? -1 : 1;
+    if (em(incidencia, {31, 32, 33, 41, 42, 43})) return provento ? -1 : 1;
+    return 1;
+  }
+  if (incidencia == 11) return tipoEvento == 3 || tipoEvento == 6 ? -1 : 1;
+  return 1;
+}
+
+fw::TnDecimal TotalIRRF(TnTipoPessoa tipo, std::string_view coluna, const fw::TnDecimal& total) {
+  const bool valor = coluna == "VALORTAVIREL" || coluna == "VALORESOCIAL";
+  if (tipo == TnTipoPessoa::tpFuncionario && valor && total < fw::TnDecimal()) return fw::TnDecimal();
+  return total;
 }
 
 std::string MensagemDemonstrativoNaoNumerico(std::string_view idedmdev, int padrao) {

@@ -71,6 +71,21 @@ struct TnCodigoDemonstrativo {
 // the fourth.
 TnCodigoDemonstrativo LerCodigoDemonstrativo(std::string_view idedmdev);
 
+// How one row counts in a sum of the conference: +1 added, -1 subtracted, 0
+// left out. An EFD-Reinf beneficiary's rows always add. Otherwise receita
+// "356201" takes only incidences 14 and 34 and every other receita all but
+// those; a worker's system amounts (VALORTAVIREL) subtract the discounts of
+// taxable incidences (9, 11, 12, 13 of type 3), the earnings of deduction and
+// withheld-tax incidences (31-33, 41-43 of types 1 and 2) and, for the
+// vacation advances of structures 97.09.01 to 97.09.06, the earnings; a third
+// party's subtract the discounts (types 3 and 6) of incidence 11.
+int SinalLinhaIRRF(TnTipoPessoa tipo, std::string_view coluna, std::string_view receita, int incidencia,
+                   int tipoEvento, std::string_view estrutura);
+
+// A worker's total of VALORTAVIREL or VALORESOCIAL below 0 is 0; other
+// columns and persons keep the sign.
+fw::TnDecimal TotalIRRF(TnTipoPessoa tipo, std::string_view coluna, const fw::TnDecimal& total);
+
 // The step-log line of an identifier whose designated part is no integer.
 std::string MensagemDemonstrativoNaoNumerico(std::string_view idedmdev, int padrao);
 

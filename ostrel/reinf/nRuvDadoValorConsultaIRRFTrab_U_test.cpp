@@ -35,6 +35,43 @@ TEST(ConsultaIRRFTrabDemonstrativo, CodigoPelaParteDesignada) {
             "Demonstrativo FP-12x sem código numérico: mantido o código 9");
 }
 
+// The sign of a row by person, column, receita, incidence, item type and
+// structure; a worker's negative total is 0, a third party's keeps its sign.
+TEST(ConsultaIRRFTrabSoma, SinalDaLinhaETotal) {
+  using T = TnTipoPessoa;
+  const struct {
+    T tipo;
+    const char* coluna;
+    const char* receita;
+    int incidencia, tipoEvento;
+    const char* estrutura;
+    int sinal;
+  } casos[] = {
+      {T::tpFuncionario, "VALORTAVIREL", "056107", 11, 1, "01.01.01", 1},
+      {T::tpFuncionario, "VALORTAVIREL", "056107", 11, 3, "01.01.01", -1},
+      {T::tpFuncionario, "VALORTAVIREL", "056107", 41, 1, "01.01.01", -1},
+      {T::tpFuncionario, "VALORTAVIREL", "056107", 41, 3, "01.01.01", 1},
+      {T::tpFuncionario, "VALORTAVIREL", "056107", 9, 1, "97.09.04", -1},
+      {T::tpFuncionario, "VALORTAVIREL", "056107", 9, 3, "97.09.04", 1},
+      {T::tpFuncionario, "VALORTAVIREL", "056107", 9, 3, "97.09.07", -1},
+      {T::tpFuncionario, "VALORTAVIREL", "056107", 14, 1, "01.01.01", 0},
+      {T::tpFuncionario, "VALORTAVIREL", "356201", 14, 1, "01.01.01", 1},
+      {T::tpFuncionario, "VALORTAVIREL", "356201", 11, 1, "01.01.01", 0},
+      {T::tpFuncionario, "VALORESOCIAL", "056107", 11, 3, "", 1},
+      {T::tpTerceiro, "VALORTAVIREL", "058806", 11, 6, "", -1},
+      {T::tpTerceiro, "VALORTAVIREL", "058806", 41, 1, "", 1},
+      {T::tpBeneficiario, "VALORTAVIREL", "356201", 11, 3, "", 1},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(SinalLinhaIRRF(c.tipo, c.coluna, c.receita, c.incidencia, c.tipoEvento, c.estrutura), c.sinal)
+        << c.coluna << " " << c.receita << " " << c.incidencia << " " << c.tipoEvento << " " << c.estrutura;
+  const fw::TnDecimal negativo = fw::TnDecimal::Ler("-5.00").value();
+  EXPECT_EQ(TotalIRRF(T::tpFuncionario, "VALORTAVIREL", negativo), fw::TnDecimal());
+  EXPECT_EQ(TotalIRRF(T::tpFuncionario, "VALORESOCIAL", negativo), fw::TnDecimal());
+  EXPECT_EQ(TotalIRRF(T::tpFuncionario, "VALORDEP", negativo), negativo);
+  EXPECT_EQ(TotalIRRF(T::tpTerceiro, "VALORTAVIREL", negativo), negativo);
+}
+
 TEST(ConsultaIRRFTrabDadoValor, CriadoELimpoZerado) {
   TnDadoValor v;
   EXPECT_EQ(v.Ordem(), 0);
