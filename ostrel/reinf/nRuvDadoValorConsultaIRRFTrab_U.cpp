@@ -87,6 +87,53 @@ fw::TnDecimal TotalIRRF(TnTipoPessoa tipo, std::string_view coluna, const fw::Tn
   return total;
 }
 
+const std::vector<TnGrupoIRRF>& GruposIRRF() {
+  static const std::vector<TnGrupoIRRF> grupos = [] {
+    std::vector<TnGrupoIRRF> g{
+        {"PegarRendimentosTrib", "Rendimentos Tributáveis", "", 0},
+        {"PegarPrevidOfDeducoes", "Deduções", "Previdência Oficial", 0},
+        {"PegarPrevidComplDeducoes", "Deduções", "Previdência Complementar", 0},
+        {"PegarPrevidPrivDeducoes", "Deduções", "Previdência Privada", 0},
+        {"PegarFAPIDeducoes", "Deduções", "FAPI", 0},
+        {"PegarDependentesDeducoes", "Deduções", "Dependentes", 0},
+        {"PegarPenAlimDeducoes", "Deduções", "Pensão Alimentícia", 0},
+        {"PegarImpostoRetido", "Imposto Retido", "", 0},
+        {"PegarDiariasRendIsen", "Rendimentos Isentos", "Diárias", 0},
+        {"PegarAjudaCustoRendIsen", "Rendimentos Isentos", "Ajuda de Custo", 0},
+        {"PegarIndenRescRendIsen", "Rendimentos Isentos", "Indenização e Rescisão de Contrato", 0},
+        {"PegarAbonPecRendIsen", "Rendimentos Isentos", "Abono Pecuniário", 0},
+        {"PegarLucrosDivid1996", "Rendimentos Isentos", "Lucros e dividendos pagos a partir de 1996", 0},
+        {"PegarValorTitularMEEPP", "Rendimentos Isentos", "Valores pagos a titular ou sócio de ME ou EPP", 0},
+        {"PegarOutrosRendIsen", "Rendimentos Isentos", "Outros", 0},
+        {"PegarVerbaTransitRendIsen", "Rendimentos Isentos", "Verba Transitada pela Folha de Natureza Diversa", 0},
+        {"PegarPlanoSaude", "Plano de Saúde", "", 0},
+        {"PegarDecTercRendSuj", "Rendimentos Sujeitos à Tributação Exclusiva", "13º Salário", 0},
+        {"PegarIRRetDecTercRendSuj", "Rendimentos Sujeitos à Tributação Exclusiva",
+         "Imposto de Renda Retido sobre 13º Salário", 0},
+        {"PegarOutrosRendSuj", "Rendimentos Sujeitos à Tributação Exclusiva", "Outros", 0},
+        {"PegarRelacRendSujComDed", "Rendimentos Sujeitos à Tributação Exclusiva", "Deduções", 0},
+    };
+    // The counter: 8 for the withheld tax, then from 1 skipping 8.
+    int contador = 0;
+    for (TnGrupoIRRF& grupo : g) {
+      if (std::string_view(grupo.rotina) == "PegarImpostoRetido") {
+        grupo.ordem = kOrdemImpostoRetidoIRRF;
+        continue;
+      }
+      if (++contador == kOrdemImpostoRetidoIRRF) ++contador;
+      grupo.ordem = contador;
+    }
+    return g;
+  }();
+  return grupos;
+}
+
+std::string LinhaLogGrupoIRRF(std::string_view rotina) {
+  std::string linha = "A" + std::string(rotina);
+  if (rotina.size() < 25) linha.append(25 - rotina.size(), ' ');
+  return linha + ")";
+}
+
 std::string MensagemDemonstrativoNaoNumerico(std::string_view idedmdev, int padrao) {
   return "Demonstrativo " + std::string(idedmdev) + " sem código numérico: mantido o código " +
          std::to_string(padrao);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/framework/values/nDecimal_U.h"
 
@@ -85,6 +86,23 @@ int SinalLinhaIRRF(TnTipoPessoa tipo, std::string_view coluna, std::string_view 
 // A worker's total of VALORTAVIREL or VALORESOCIAL below 0 is 0; other
 // columns and persons keep the sign.
 fw::TnDecimal TotalIRRF(TnTipoPessoa tipo, std::string_view coluna, const fw::TnDecimal& total);
+
+// The 21 compared values of a beneficiary, in the order of the listing: the
+// routine that builds each (its name goes to the step log), its group and
+// description, and its order number. The withheld tax is numbered first and
+// takes 8; the others take 1 to 7 and 9 to 21 in listing order.
+struct TnGrupoIRRF {
+  const char* rotina;
+  const char* grupo;
+  const char* descricao;
+  int ordem;
+};
+inline constexpr int kOrdemImpostoRetidoIRRF = 8;
+const std::vector<TnGrupoIRRF>& GruposIRRF();
+
+// The step log's line before a value goes into the list: "A" and the
+// routine's name padded to 25 characters, then ")".
+std::string LinhaLogGrupoIRRF(std::string_view rotina);
 
 // The step-log line of an identifier whose designated part is no integer.
 std::string MensagemDemonstrativoNaoNumerico(std::string_view idedmdev, int padrao);

@@ -72,6 +72,25 @@ TEST(ConsultaIRRFTrabSoma, SinalDaLinhaETotal) {
   EXPECT_EQ(TotalIRRF(T::tpTerceiro, "VALORTAVIREL", negativo), negativo);
 }
 
+// The 21 order numbers once each, in listing order but the withheld tax's 8.
+TEST(ConsultaIRRFTrabGrupos, OrdensUnicasEImpostoRetidoOito) {
+  const auto& grupos = GruposIRRF();
+  ASSERT_EQ(grupos.size(), 21u);
+  std::vector<int> ordens;
+  for (const auto& g : grupos) ordens.push_back(g.ordem);
+  EXPECT_EQ(ordens, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
+  auto ordemDe = [&](std::string_view descricao, std::string_view grupo) {
+    for (const auto& g : grupos)
+      if (g.descricao == descricao && g.grupo == grupo) return g.ordem;
+    return 0;
+  };
+  EXPECT_EQ(ordemDe("Pensão Alimentícia", "Deduções"), 7);
+  EXPECT_EQ(ordemDe("", "Imposto Retido"), 8);
+  EXPECT_EQ(ordemDe("Diárias", "Rendimentos Isentos"), 9);
+  EXPECT_EQ(LinhaLogGrupoIRRF("PegarRendimentosTrib"), "APegarRendimentosTrib     )");
+  EXPECT_EQ(LinhaLogGrupoIRRF("PegarVerbaTransitRendIsen"), "APegarVerbaTransitRendIsen)");
+}
+
 TEST(ConsultaIRRFTrabDadoValor, CriadoELimpoZerado) {
   TnDadoValor v;
   EXPECT_EQ(v.Ordem(), 0);
