@@ -1,0 +1,114 @@
+#include "nRuvDadoValorConsultaIRRFTrab_U.h"
+
+#include <gtest/gtest.h>
+
+namespace ostrel {
+namespace nRuvDadoValorConsultaIRRFTrab_U_test {
+namespace {
+
+using Leitura = TnCodigoDemonstrativo::Leitura;
+
+// "FP-123" gives 123, seven parts with 123 fourth give 123; three parts keep
+// the default; a designated part that is no integer keeps the default (and
+// is logged by the caller) instead of ending the conference.
+TEST(ConsultaIRRFTrabDemonstrativo, CodigoPelaParteDesignada) {
+  const struct {
+    const char* id;
+    Leitura leitura;
+    int codigo;
+  } casos[] = {{"FP-123", Leitura::Codigo, 123},
+               {"A-B-C-123-E-F-G", Leitura::Codigo, 123},
+               {"1-77-3-4-5", Leitura::Codigo, 77},
+               {"A-B-C", Leitura::Padrao, 0},
+               {"FP-12x", Leitura::NaoNumerico, 0},
+               {"FP-", Leitura::NaoNumerico, 0},
+               {"FP123", Leitura::SemCodigo, 0},
+               {"   ", Leitura::SemCodigo, 0},
+               {"", Leitura::SemCodigo, 0}};
+  for (const auto& c : casos) {
+    const TnCodigoDemonstrativo r = LerCodigoDemonstrativo(c.id);
+    EXPECT_EQ(r.leitura, c.leitura) << c.id;
+    EXPECT_EQ(r.codigo, c.codigo) << c.id;
+  }
+  EXPECT_EQ(LerCodigoDemonstrativo("FP-12x").parte, "12x");
+  EXPECT_EQ(MensagemDemonstrativoNaoNumerico("FP-12x", 9),
+            "Demonstrativo FP-12x sem código numérico: mantido o código 9");
+}
+
+// The sign of a row by person, column, receita, incidence, item type and
+// structure; a worker's negative total is 0, a third party's keeps its sign.
+TEST(ConsultaIRRFTrabSoma, SinalDaLinhaETotal) {
+  using T = TnTipoPessoa;
+  const struct {
+    T tipo;
+    const char* coluna;
+    const char* receita;
+    int incidencia, tipoEvento;
+    const char* estrutura;
+    int sinal;
+  } casos[] = {
+      {T::tpFuncionario, "VALORTAVIREL", "056107", 11, 1, "01.01.01", 1},
+      {T::tpFuncionario, "VALORTAVIREL", "056107", 11, 3, "01.01.01", -1},
+      {T::tpFuncionario, "VALORTAVIREL", "056107", 41, 1, "01.01.01", -1},
+      {T::tpFuncionario, "VALORTAVIREL", "056107", 41, 3, "01.01.01", 1},
+      {T::tpFuncionario, "VALORTAVIREL", "056107", 9, 1, "97.09.04", -1},
+      {T::tpFuncionario, "VALORTAVIREL", "056107", 9, 3, "97.09.04", 1},
+      {T::tpFuncionario, "VALORTAVIREL", "056107", 9, 3, "97.09.07", -1},
+      {T::tpFuncionario, "VALORTAVIREL", "056107", 14, 1, "01.01.01", 0},
+      {T::tpFuncionario, "VALORTAVIREL", "356201", 14, 1, "01.01.01", 1},
+      {T::tpFuncionario, "VALORTAVIREL", "356201", 11, 1, "01.01.01", 0},
+      {T::tpFuncionario, "VALORESOCIAL", "056107", 11, 3, "", 1},
+      {T::tpTerceiro, "VALORTAVIREL", "058806", 11, 6, "", -1},
+      {T::tpTerceiro, "VALORTAVIREL", "058806", 41, 1, "", 1},
+      {T::tpBeneficiario, "VALORTAVIREL", "356201", 11, 3, "", 1},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(SinalLinhaIRRF(c.tipo, c.coluna, c.receita, c.incidencia, c.tipoEvento, c.estrutura), c.sinal)
+        << c.coluna << " " << c.receita << " " << c.incidencia << " " << c.tipoEvento << " " << c.estrutura;
+  const fw::TnDecimal negativo = fw::TnDecimal::Ler("-5.00").value();
+  EXPECT_EQ(TotalIRRF(T::tpFuncionario, "VALORTAVIREL", negativo), fw::TnDecimal());
+  EXPECT_EQ(TotalIRRF(T::tpFuncionario, "VALORESOCIAL", negativo), fw::TnDecimal());
+  EXPECT_EQ(TotalIRRF(T::tpFuncionario, "VALORDEP", negativo), negativo);
+  EXPECT_EQ(TotalIRRF(T::tpTerceiro, "VALORTAVIREL", negativo), negativo);
+}
+
+// The 21 order numbers once each, in listing order but the withheld tax's 8.
+TEST(ConsultaIRRFTrabGrupos, OrdensUnicasEImpostoRetidoOito) {
+  const auto& grupos = GruposIRRF();
+  ASSERT_EQ(grupos.size(), 21u);
+  std::vector<int> ordens;
+  for (const auto& g : grupos) ordens.push_back(g.ordem);
+  EXPECT_EQ(ordens, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
+  auto ordemDe = [&](std::string_view descricao, std::string_view grupo) {
+    for (const auto& g : grupos)
+      if (g.descricao == descricao && g.grupo == grupo) return g.ordem;
+    return 0;
+  };
+  EXPECT_EQ(ordemDe("Pensão Alimentícia", "Deduções"), 7);
+  EXPECT_EQ(ordemDe("", "Imposto Retido"), 8);
+  EXPECT_EQ(ordemDe("Diárias", "Rendimentos Isentos"), 9);
+  EXPECT_EQ(LinhaLogGrupoIRRF("PegarRendimentosTrib"), "APegarRendimentosTrib     )");
+  EXPECT_EQ(LinhaLogGrupoIRRF("PegarVerbaTransitRendIsen"), "APegarVerbaTransitRendIsen)");
+}
+
+TEST(ConsultaIRRFTrabDadoValor, CriadoELimpoZerado) {
+  TnDadoValor v;
+  EXPECT_EQ(v.Ordem(), 0);
+  EXPECT_TRUE(v.Grupo().empty() && v.SubGrupo().empty() && v.DescrValor().empty());
+  v.SetGrupo("Imposto Retido");
+  v.SetOrdem(8);
+  v.SetSubOrdem(2);
+  v.SetEscrituracao(1);
+  v.SetValorTavirel(fw::TnDecimal::Ler("10.5").value());
+  v.SetValoreSocial(fw::TnDecimal::Ler("10.5001").value());
+  EXPECT_NE(v.ValorTavirel(), v.ValoreSocial());
+  v.LimparVariaveis();
+  EXPECT_EQ(v.Ordem() + v.SubOrdem() + v.Escrituracao(), 0);
+  EXPECT_TRUE(v.Grupo().empty());
+  EXPECT_EQ(v.ValorTavirel(), fw::TnDecimal());
+  EXPECT_EQ(v.ValoreSocial(), fw::TnDecimal());
+}
+
+}  // namespace
+}  // namespace nRuvDadoValorConsultaIRRFTrab_U_test
+}  // namespace ostrel
