@@ -4,6 +4,7 @@
 #include "corvane/registries/employee/nRuvFuncionarioInsSQLContrato_U.h"
 #include "corvane/registries/employee/nRuvFuncionarioInsSQLPessoa_U.h"
 #include "platform/framework/datasets/nCampoDataSet_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -14,13 +15,6 @@ namespace corvane {
 using namespace fw;
 
 namespace {
-int InteiroPersistirAdmissao(const TnValor& v) {
-  try {
-    return v.EhNulo() ? 0 : v.ComoInteger();
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
 bool EhPostgresPersistirAdmissao() { return TnContextoHost::Atual().Conexao().PegarTipoCon() == 3; }
 }  // namespace
 
@@ -40,13 +34,13 @@ iPersistirDadosAdmissao& TPersistirAdmissao::PersistirDados() {
 
 void TPersistirAdmissao::VerificarContratoEmEdicao() {
   const auto sql = nRuvFuncionarioInsSQL::GetDadoContratoAtual(
-      InteiroPersistirAdmissao(cdsAdmissao_.FieldByName("CODIGOEMPRESA").Valor()),
-      InteiroPersistirAdmissao(cdsAdmissao_.FieldByName("CODIGOFUNCCONTR").Valor()));
+      InteiroRascunho(cdsAdmissao_.FieldByName("CODIGOEMPRESA").Valor()),
+      InteiroRascunho(cdsAdmissao_.FieldByName("CODIGOFUNCCONTR").Valor()));
   cadEmEdicao_ = !ExecutarSQL(sql.sql, sql.parametros)->IsEmpty();
 }
 
 bool TPersistirAdmissao::ExistePessoa() {
-  codigoFuncPessoaEdicao_ = InteiroPersistirAdmissao(cdsAdmissao_.FieldByName("CODIGOFUNCPESSOA").Valor());
+  codigoFuncPessoaEdicao_ = InteiroRascunho(cdsAdmissao_.FieldByName("CODIGOFUNCPESSOA").Valor());
   if (ExecutarSQL(nRuvFuncionarioInsSQL::GetCadastroFuncPessoa(codigoFuncPessoaEdicao_))->IsEmpty())
     codigoFuncPessoaEdicao_ = -1;
   return codigoFuncPessoaEdicao_ > 0;
@@ -82,6 +76,43 @@ void TPersistirAdmissao::AtribuirParametro(std::string_view nome, bool prefixo) 
       return;
     default:
       AtribuirParametroTrabalhador(parametros_, parametro, valor, tipo, coluna, TnInconversivel::Zero);
+  }
+}
+
+void TPersistirAdmissao::CopiarDoRascunho(TnClientDataSet& destino) {
+  destino.Edit();
+  for (int i = 1; i < destino.FieldCount(); ++i) {
+    TnField& f = destino.Fields(i);
+    const TnField* origem = cdsAdmissao_.FindField(f.Nome());
+    if (f.Calculado() || !origem) continue;
+    if (!(f.Valor() == origem->Valor())) f.DefinirValor(origem->Valor());
+  }
+}
+
+void TPersistirAdmissao::TiparComoTabela(std::string_view tabela,
+                                         const std::function<std::string(const std::string&)>& colunaDe) {
+  const TnTabelaDef& def = TnDicionario::Instancia()->PegarTabela(tabela);
+  TnParametros tipados;
+  for (const TnParametro& par : parametros_.Nomeados()) {
+    std::string coluna = par.nome.size() > 1 && (par.nome[0] == 'p' || par.nome[0] == 'P') ? par.nome.substr(1) : par.nome;
+    if (colunaDe) coluna = colunaDe(coluna);
+    const TnColunaDef* col = def.Coluna(coluna);
+    if (!col) {
+      tipados.Adicionar(par.nome, par.valor);
+      if (par.tipo) tipados.Tipado(par.nome, par.valor, *par.tipo);
+      continue;
+    }
+    const TnValor v = ValorParaColunaTrabalhador(par.valor, col->tipo.tipo, coluna, TnInconversivel::Zero);
+    tipados.Tipado(par.nome, v, col->tipo.tipo);
+  }
+  parametros_ = std::move(tipados);
+}
+
+int InteiroRascunho(const TnValor& v) {
+  try {
+    return v.EhNulo() ? 0 : v.ComoInteger();
+  } catch (const std::exception&) {
+    return 0;
   }
 }
 

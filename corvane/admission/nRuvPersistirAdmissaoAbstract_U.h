@@ -5,6 +5,7 @@
 // contract already exists. It answers whether that contract and the staged
 // person exist, and copies staged columns into its statement's parameters
 // by the staged column's type (AtribuirParametro).
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,14 @@ class TPersistirAdmissao : public iPersistirDadosAdmissao {
   // `prefixo`): a null as a null of the column's type, an empty text as null, an integer that does not convert as
   // 0, a blob only on Firebird (elsewhere left to the writer).
   void AtribuirParametro(std::string_view nome, bool prefixo);
+  // Every bound parameter "p" + column typed as the column of `tabela` it
+  // writes (`colunaDe` renames a parameter's column), its value converted:
+  // the staged columns need not have the target's types, and PostgreSQL
+  // refuses a value or a null of another type.
+  // The registry's row put into edit, every field after the first taking the
+  // staged column of its name.
+  void CopiarDoRascunho(fw::TnClientDataSet& destino);
+  void TiparComoTabela(std::string_view tabela, const std::function<std::string(const std::string&)>& colunaDe = {});
 
  protected:
   virtual void Inserir() = 0;
@@ -61,5 +70,8 @@ class TPersistirAdmissao : public iPersistirDadosAdmissao {
   fw::TnParametros parametros_;
   int codigoFuncPessoaEdicao_ = -1;
 };
+
+// A staged number as an integer: 0 when null or when it does not convert.
+int InteiroRascunho(const fw::TnValor& v);
 
 }  // namespace corvane
