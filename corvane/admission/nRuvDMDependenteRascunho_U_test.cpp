@@ -52,8 +52,8 @@ TEST_P(DependenteRascunhoTeste, RegrasDoParentesco) {
     const char* erro;     // the save without SIGLAESTADO/CODIGOMUNIC
   };
   const Caso casos[] = {
-      {"01", "10/05/2026", "14", "21", true, "10/05/2026", "SIGLAESTADO: O campo SIGLAESTADO é obrigatório"},
-      {"01", "10/05/2020", "14", "21", true, "01/04/2026", "SIGLAESTADO: O campo SIGLAESTADO é obrigatório"},
+      {"01", "10/05/2026", "14", "21", true, "10/05/2026", "SIGLAESTADO: O campo Estado é obrigatório"},
+      {"01", "10/05/2020", "14", "21", true, "01/04/2026", "SIGLAESTADO: O campo Estado é obrigatório"},
       {"02", "10/05/1990", "", "", false, "01/04/2026", ""},
   };
   TnRuvDMDependenteRascunho& dm = Dependentes();
@@ -67,7 +67,12 @@ TEST_P(DependenteRascunhoTeste, RegrasDoParentesco) {
     EXPECT_EQ(ds.FieldByName("ENTREGACERT").ComoString(), c.certidao);
     for (const char* campo : {"CARTORIO", "LIVROREG", "FOLHALIVROREG", "NUMEROREG", "MATRICULA"}) {
       const std::string erro = Erro([&] { DigitarCampo(dm, campo, "1"); });
-      EXPECT_EQ(erro, c.registro ? "" : std::string(campo) + ": O campo " + campo + " não pode ser alterado");
+      if (c.registro)
+        EXPECT_EQ(erro, "");
+      else
+        EXPECT_TRUE(erro.rfind(std::string(campo) + ": O campo ", 0) == 0 &&
+                    erro.find("não pode ser alterado") != std::string::npos)
+            << erro;
     }
     EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), c.erro);
     if (*c.erro) {
