@@ -434,6 +434,7 @@
   U(nRuvDPImportacaoeSocialXMLSaneamentoAdmissao_U) \
   U(nRuvDMImpXMLPagamentos_U) \
   U(nRuvDMeSocialPortabilidade_U) \
+  U(nRuvDMDependenteRascunho_U) \
   U(nDurnRRDebitoGPS_U) \
   U(nDurnDPEmitirGPS_U) \
   U(nRuvRRHolerite_U) \

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "nGravacaoTrabalhador_U.h"
 #include "nRuvFuncionarioInsSQLContrato_U.h"
 #include "nRuvFuncionarioInsSQLPessoa_U.h"
 #include "platform/bookkeeping/nCamadaESocial_U.h"
@@ -43,9 +44,8 @@ namespace {
 
 constexpr const char* kClassePessoa = "TnRuvDMFuncPessoa";
 constexpr const char* kClasseContrato = "TnRuvDMFuncContrato";
-constexpr const char* kSufixoGravacao = "INS";
-constexpr std::int64_t kMaiorCodigoContratoINS = 999999999;
-constexpr int kAlteracaoSefipCadastroNovo = 999;
+// The registration's screen waits less than the admission between tries.
+constexpr std::chrono::milliseconds kPausaCodigoLivreINS{200};
 
 // The columns a new contract is inserted with (those the table declares).
 const std::vector<std::string>& ColunasContrato() {
@@ -102,28 +102,6 @@ void CopiarParaRegistro(TnClientDataSet& destino, const TnDelta& delta) {
     if (!(f.Valor() == v)) f.DefinirValor(v);
   }
 }
-
-// An instance of another registry made for this save, freed however it ends.
-class TnRegistroDaGravacao {
- public:
-  explicit TnRegistroDaGravacao(std::string_view classe)
-      : instancias_(InstanciasDM(TnContextoHost::Atual())),
-        dm_(dynamic_cast<TnDMClientDataSet&>(instancias_.CriarDM(classe, nullptr, kSufixoGravacao))) {}
-  ~TnRegistroDaGravacao() {
-    try {
-      if (dm_.nClientDataSet().Active() && dm_.nClientDataSet().State() != TnDataSetState::dsBrowse)
-        dm_.nClientDataSet().Cancel();
-      dm_.UsarSQLDoModulo();
-    } catch (...) {
-    }
-    instancias_.DestruirDM(&dm_);
-  }
-  TnDMClientDataSet& DM() { return dm_; }
-
- private:
-  TnInstanciasDM& instancias_;
-  TnDMClientDataSet& dm_;
-};
 
 }  // namespace
 
@@ -192,7 +170,7 @@ void TnGravacaoFuncionarioCompleto::GravarPessoa(TnDelta& delta) {
   dm_.Estado().emEdicao = ContratoGravadoExiste(delta);
   if (InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOFUNCPESSOA")) > 0 || dm_.Estado().emEdicao) {
     const int pessoa = dm_.Carga().PegarCodigoFuncPessoaContrato(&delta);
-    TnRegistroDaGravacao registro(kClassePessoa);
+    TnRegistroINS registro(kClassePessoa);
     TnDMClientDataSet& dm = registro.DM();
     if (dm.TemDefinicao("CODIGOFUNCPESSOA")) dm.GetDefinicao("CODIGOFUNCPESSOA").SetDicLista("DepoisConfigurar");
     dm.AbrirComSQL(nRuvFuncionarioInsSQL::GetCadastroFuncPessoa(pessoa));
@@ -220,17 +198,18 @@ void TnGravacaoFuncionarioCompleto::GravarPessoa(TnDelta& delta) {
     CadastrarNaEmpresa(conexao, empresa, "TIPOLOGRADOUROEMPRESA", "CODIGOTIPOLOGRAD", lograd);
   if (const int conselho = InteiroDMFuncionarioINSGravacao(DoDelta(delta, "CODIGOCONSELHO")); conselho > 0)
     CadastrarNaEmpresa(conexao, empresa, "CONSELHOPROFISEMPRESA", "CODIGOCONSELHO", conselho);
-  InserirComCodigoLivre(
+  InserirTrabalhadorComCodigoLivre(
       sql, p, nRuvFuncionarioInsSQL::kParamCodigoFuncContrPessoa,
       [] { return PegarProximoCodigo("FUNCPESSOA", "CODIGOFUNCPESSOA"); },
-      [this](std::int64_t novo) { dm_.Estado().codigoFuncPessoa = static_cast<int>(novo); }, kMsgCodigoPessoaINS);
+      [this](std::int64_t novo) { dm_.Estado().codigoFuncPessoa = static_cast<int>(novo); }, kMsgCodigoPessoaINS,
+      kPausaCodigoLivreINS);
   TrocarNoDelta(delta, "CODIGOFUNCPESSOA", TnValor(dm_.Estado().codigoFuncPessoa));
 }
 
 void TnGravacaoFuncionarioCompleto::GravarContrato(bool atualizar, TnDelta& delta) {
   const int empresa = dm_.Historicos().EmpresaDoDelta(delta);
   if (atualizar) {
-    TnRegistroDaGravacao registro(kClasseContrato);
+    TnRegistroINS registro(kClasseContrato);
     TnDMClientDataSet& dm = registro.DM();
     dm.AbrirComSQL(
         "SELECT * FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR "
@@ -257,22 +236,16 @@ void TnGravacaoFuncionarioCompleto::GravarContrato(bool atualizar, TnDelta& delt
     p.Adicionar("pPERCADTO", adto->valor.Converter(TnDefTipo{.tipo = TnTipoCampo::FMTBCD}));
   const std::string matricula(ApararEspacos(DoDelta(delta, "MATRICULAESOCIAL").ComoString()));
   const bool matriculaSegue = matricula == std::to_string(dm_.Historicos().ContratoDoDelta(delta));
-  InserirComCodigoLivre(
-      sql, p, "pCODIGOFUNCCONTR",
-      [empresa] {
-        return PegarProximoCodigo("FUNCCONTRATO", "CODIGOFUNCCONTR", "CODIGOEMPRESA = :E", {{"E", empresa}}, 1,
-                                  kMaiorCodigoContratoINS);
-      },
+  InserirTrabalhadorComCodigoLivre(
+      sql, p, "pCODIGOFUNCCONTR", [empresa] { return ProximoCodigoContratoTrabalhador(empresa); },
       [&](std::int64_t novo) {
         TrocarNoDelta(delta, "CODIGOFUNCCONTR", TnValor(static_cast<std::int32_t>(novo)));
         if (!matriculaSegue) return;
         p.Adicionar("pMATRICULAESOCIAL", std::to_string(novo));
         TrocarNoDelta(delta, "MATRICULAESOCIAL", TnValor(std::to_string(novo)));
       },
-      kMsgCodigoContratoINS);
-  const TnData hoje = TnData::Hoje();
-  InserirAlteracaoSefip(TnContextoHost::Atual().Conexao(), empresa, dm_.Historicos().ContratoDoDelta(delta),
-                        hoje.SomarDias(1 - hoje.Dia()), kAlteracaoSefipCadastroNovo, kConteudoSefipCadastroNovo, 1);
+      kMsgCodigoContratoINS, kPausaCodigoLivreINS);
+  RegistrarCadastroNovoSefip(empresa, dm_.Historicos().ContratoDoDelta(delta));
 }
 
 TnParametros TnGravacaoFuncionarioCompleto::ParametrosInsercao(const TnDelta& delta, std::string_view tabela,
@@ -305,32 +278,6 @@ TnParametros TnGravacaoFuncionarioCompleto::ParametrosInsercao(const TnDelta& de
   }
   sql = "INSERT INTO " + def.nome + " (" + nomes + ") VALUES (" + valores + ")";
   return p;
-}
-
-// Each attempt under a savepoint, so that a refused insert leaves the
-// transaction usable on every engine.
-void TnGravacaoFuncionarioCompleto::InserirComCodigoLivre(std::string& sql, TnParametros& p, std::string_view parametroCodigo,
-                                                  const std::function<std::int64_t()>& proximo,
-                                                  const std::function<void(std::int64_t)>& aoTrocar,
-                                                  const char* mensagem) {
-  TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
-  for (int tentativa = 0;; ++tentativa) {
-    conexao.CriarPontoSalvamento("CODIGOLIVREINS");
-    try {
-      conexao.Executar(sql, p);
-      conexao.LiberarPonto("CODIGOLIVREINS");
-      return;
-    } catch (const std::exception& e) {
-      conexao.DesfazerAtePonto("CODIGOLIVREINS");
-      if (ErroBanco(e) != ebChaveDuplicada) throw;
-      if (tentativa >= kTentativasCodigoINS) throw std::runtime_error(mensagem);
-    }
-    // Whoever took the code may not have committed yet: a moment for it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const std::int64_t novo = proximo();
-    p.Adicionar(parametroCodigo, static_cast<std::int32_t>(novo));
-    aoTrocar(novo);
-  }
 }
 
 // ---------------------------------------------------------------- after the contract

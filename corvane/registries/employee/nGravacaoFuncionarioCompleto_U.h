@@ -38,9 +38,6 @@ inline constexpr const char* kMsgCodigoContratoINS =
 // A worker leaves through the contract's own registry, never from here.
 inline constexpr const char* kMsgExclusaoFuncionarioINS =
     "O Funcionário Completo não exclui funcionários: exclua o contrato no cadastro de Contratos.";
-inline constexpr const char* kConteudoSefipCadastroNovo = "Cadastro Novo";
-// A taken code is tried again with the next free one this many times.
-inline constexpr int kTentativasCodigoINS = 10;
 
 class TnGravacaoFuncionarioCompleto {
  public:
@@ -79,12 +76,6 @@ class TnGravacaoFuncionarioCompleto {
   fw::TnParametros ParametrosInsercao(const fw::TnDelta& delta, std::string_view tabela,
                                   const std::vector<std::string>& colunas, std::string& sql,
                                   const fw::TnParametros& fixos = {}) const;
-  // Runs the insert; a code someone else took meanwhile is replaced by the
-  // next free one (`proximo`) up to kTentativasCodigoINS times, then
-  // `mensagem`. Other errors reach the caller at once.
-  void InserirComCodigoLivre(std::string& sql, fw::TnParametros& p, std::string_view parametroCodigo,
-                             const std::function<std::int64_t()>& proximo,
-                             const std::function<void(std::int64_t)>& aoTrocar, const char* mensagem);
   // A new contract's admission event: S-2200, or S-2300 for a category
   // without employment contract.
   void RegistrarAdmissaoESocial(const fw::TnDelta& delta);

@@ -4,6 +4,7 @@
 #include "nHistoricosFuncionarioCompleto_U.h"
 
 #include "nRuvDMFuncionarioINS_U.h"
+#include "nAtribuicaoParametroTrabalhador_U.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -183,21 +184,6 @@ bool EhTexto(TnTipoCampo t) {
 
 bool EhData(TnTipoCampo t) { return t == TnTipoCampo::Date || t == TnTipoCampo::TimeStamp; }
 
-// The value as the column takes it: an empty text is null; a value that
-// does not convert is the field's error.
-TnValor ValorParaGravar(const TnValor& v, TnTipoCampo tipo, std::string_view campo) {
-  if (v.EhNulo()) return v;
-  if (EhTexto(tipo)) {
-    std::string t = v.ComoString();
-    return t.empty() ? TnValor() : TnValor(std::move(t));
-  }
-  try {
-    return v.Converter(TnDefTipo{.tipo = tipo});
-  } catch (const std::exception&) {
-    throw EnField(std::string(campo), "\"" + v.ComoString() + "\"" + kMsgValorNaoConverteINS);
-  }
-}
-
 TnValor ValorDoDelta(const TnDelta& delta, std::string_view campo) {
   return delta.IndiceCampo(campo) >= 0 ? PegarValorDelta(delta, campo) : TnValor();
 }
@@ -227,15 +213,11 @@ void TnHistoricosFuncionarioCompleto::AtribuirParametro(TnParametros& p, std::st
   const bool doDelta = delta.IndiceCampo(campo) >= 0;
   const TnField& f = doDelta ? delta.Field(delta.IndiceCampo(campo)) : dm_.nClientDataSet().FieldByName(campo);
   if (tipo == TnTipoCampo::Nulo) tipo = f.DataType();
-  const TnValor v = ValorParaGravar(doDelta ? PegarValorDelta(delta, campo) : f.Valor(), tipo, f.Nome());
-  if (v.EhNulo())
-    LimparParametro(p, parametro, tipo);
-  else
-    p.Adicionar(parametro, v);
+  AtribuirParametroTrabalhador(p, parametro, doDelta ? PegarValorDelta(delta, campo) : f.Valor(), tipo, f.Nome());
 }
 
 void TnHistoricosFuncionarioCompleto::LimparParametro(TnParametros& p, std::string_view parametro, TnTipoCampo tipo) {
-  p.Nulo(parametro, tipo == TnTipoCampo::Nulo ? TnTipoCampo::String : tipo);
+  LimparParametroTrabalhador(p, parametro, tipo);
 }
 
 std::string TnHistoricosFuncionarioCompleto::MontarUpdateHistorico(TTabela tipo, std::string_view colunaLinha,

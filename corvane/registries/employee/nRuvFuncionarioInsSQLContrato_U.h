@@ -1,6 +1,8 @@
 #pragma once
 // The contract's statements the admission writers share with the contract
-// registry (the person's are in nRuvFuncionarioInsSQLPessoa_U.h).
+// registry and the complete registration (the person's are in
+// nRuvFuncionarioInsSQLPessoa_U.h, the first histories' in
+// nRuvFuncionarioInsSQLHistoricos_U.h).
 #include <string>
 
 #include "platform/framework/sql/nParametrosSQL_U.h"
@@ -15,5 +17,10 @@ struct TnSQLComParametros {
 // CODIGOFUNCCONTR and CODIGOFUNCPESSOA of the company's contract: a row
 // tells that the contract already exists.
 TnSQLComParametros GetDadoContratoAtual(int codigoEmpresa, int codigoFuncContr);
+// The whole row of the company's contract.
+TnSQLComParametros GetCadastroFuncContrato(int codigoEmpresa, int codigoFuncContr);
+// INSERT of a new contract's row, one parameter "p" + column per column,
+// ENVIOUPRORROGESOCIAL written '0' by the statement itself.
+std::string InsertFuncContrato();
 
 }  // namespace corvane::nRuvFuncionarioInsSQL

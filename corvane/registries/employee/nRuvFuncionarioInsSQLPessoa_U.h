@@ -12,5 +12,9 @@ inline constexpr const char* kParamCodigoFuncContrPessoa = "pCodigoFuncContrPess
 
 // SELECT of every column of the person's row, ordered by the first column.
 std::string GetCadastroFuncPessoa(std::int64_t codigoFuncPessoa);
+// INSERT of a new person's row, one parameter "p" + column per column (the
+// code's kParamCodigoFuncContrPessoa), in the order the admission copies its
+// staged columns in.
+std::string InsertFuncPessoa();
 
 }  // namespace corvane::nRuvFuncionarioInsSQL

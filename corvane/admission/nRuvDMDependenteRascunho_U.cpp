@@ -1,0 +1,31 @@
+#include "nRuvDMDependenteRascunho_U.h"
+
+#include "corvane/frame/nCategoriasMenu_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+// ---------------------------------------------------------------- class facts
+
+namespace {
+constexpr TnFatosClasse kFatosDependenteRascunho{
+    .categoria = menu::kFuncionariosCadastros,
+    .caption = "Cadastro Dependente Rascunho",
+    .ordem = 40,
+    .tabela = "DEPENDENTERASCUNHO",
+    .sql = "SELECT T_T.* FROM DEPENDENTERASCUNHO T_T "
+           "ORDER BY T_T.CODIGOEMPRESA, T_T.CPFFUNC, T_T.DATAADM, T_T.CODIGODEPEND",
+    .verificaSelecao = "CodigoEmpresa"};
+}  // namespace
+
+}  // namespace corvane
+
+namespace nRuvDMDependenteRascunho_U {
+namespace {
+const fw::TnUnidadeModulo kUnidade({},
+                                   fw::Classe<corvane::TnRuvDMDependenteRascunho>(corvane::kFatosDependenteRascunho));
+}  // namespace
+FW_ROTINAS_UNIDADE(kUnidade)
+}  // namespace nRuvDMDependenteRascunho_U
