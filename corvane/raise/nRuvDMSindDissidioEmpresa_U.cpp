@@ -74,6 +74,12 @@ void TnRuvDMSindDissidioEmpresa::Show() {
   if (!ds.IsEmpty()) ds.Edit();
 }
 
+void TnRuvDCEmpresaDissidio::ConfigurarTabela() {
+  TnDMConsulta::ConfigurarTabela();
+  GetDefinicao("DATAENCERATIV").SetDisplayLabel("Encerramento Atividades");
+  GetDefinicao("CODIGOSINDICATO").SetDisplayLabel("Sindicato");
+}
+
 }  // namespace corvane
 
 namespace nRuvDMSindDissidioEmpresa_U {

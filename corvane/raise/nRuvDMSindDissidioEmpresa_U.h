@@ -25,7 +25,10 @@ class TnRuvDCSindDissidioEmpresa : public fw::TnDMConsulta {};
 
 // Companies per raise: name, federal inscription and end of activity of
 // establishment 1, the raise's code, description and union.
-class TnRuvDCEmpresaDissidio : public fw::TnDMConsulta {};
+class TnRuvDCEmpresaDissidio : public fw::TnDMConsulta {
+ public:
+  void ConfigurarTabela() override;
+};
 
 }  // namespace corvane
 

@@ -262,10 +262,16 @@ void TnRuvDMSindDissidio::DoNextItem() {
 
 // ---------------------------------------------------------------- lookups
 
+void TnRuvDCSindicatoDissidio::ConfigurarTabela() {
+  TnDMConsulta::ConfigurarTabela();
+  GetDefinicao("ESTABILIDADEFERIAS").SetDisplayLabel("Estabilidade em Férias");
+  GetDefinicao("ESTABILIDADEFERIAS").SetVisible(false);
+}
+
 void TnRuvDCSindicatoDissidio::DepoisConfigurar() {
   TnDMConsulta::DepoisConfigurar();
   GetDefinicao("PATRONAL").SetDisplayLabel("Patronal");
-  GetDefinicao("ESTABILIDADEFERIAS").SetVisible(false);
+  EdVisibleField("ESTABILIDADEFERIAS", false);
 }
 
 }  // namespace corvane

@@ -75,6 +75,7 @@ class TnRuvDCSindicatoNaoPatronal : public fw::TnDMConsulta {};
 // union's latest stability rule points to a situation of kind "02").
 class TnRuvDCSindicatoDissidio : public fw::TnDMConsulta {
  public:
+  void ConfigurarTabela() override;
   void DepoisConfigurar() override;
 };
 
