@@ -409,6 +409,9 @@
   U(nRuvFieldExpressionsRescisao_U) \
   U(nRuvExpressoesAvisoPrevio_U) \
   U(nRuvSincronizaKivRescisao_U) \
+  U(nRuvDMSindDissidio_U) \
+  U(nRuvDMSindDissidioParcela_U) \
+  U(nRuvDMSindDissidioEmpresa_U) \
   U(nEscritorDesligamento_U) \
   U(nRuvDMFuncionarioINS_U) \
   U(nRuvDMDownloadXMLeSocial_U) \

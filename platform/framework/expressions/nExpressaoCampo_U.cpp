@@ -55,7 +55,7 @@ enum class TnTipoNo { Literal, Campo, Lista, Vazio, Interna, Registrada };
 
 enum class TnInterna {
   If, Case, And, Or, Not, Igual, Diferente, MaiorQue, MenorQue, MaiorIgual, MenorIgual,
-  In, Vazio, Somar, Subtrair, IncDay, Copy, MonthOf, FormState, Externo, ExternoSemCache,
+  In, Vazio, Somar, Subtrair, IncDay, Copy, MonthOf, PrimeiroDiaData, FormState, Externo, ExternoSemCache,
 };
 
 struct TnNoExpressao {
@@ -104,6 +104,7 @@ const std::vector<TnAssinatura>& Assinaturas() {
       {"INCDAY", TnInterna::IncDay, 1, 2, {}, {}, false},
       {"COPY", TnInterna::Copy, 3, 3, {}, {}, false},
       {"MONTHOF", TnInterna::MonthOf, 1, 1, {}, {}, false},
+      {"RETORNARPRIMEIRODIADATA", TnInterna::PrimeiroDiaData, 1, 1, {}, {}, false},
       {"FORMSTATE", TnInterna::FormState, 1, 1, {}, {}, false},
       {"EXTERNO", TnInterna::Externo, 1, 2, {1}, {}, false},
       {"EXTERNOSEMCACHE", TnInterna::ExternoSemCache, 1, 2, {1}, {}, false},
@@ -567,6 +568,7 @@ class TnAvaliador {
       case TnInterna::IncDay: return IncDay(no);
       case TnInterna::Copy: return Copy(no);
       case TnInterna::MonthOf: return MonthOf(no);
+      case TnInterna::PrimeiroDiaData: return PrimeiroDiaData(no);
       case TnInterna::FormState: return TnValor(linha_.EstadoModulo(TextoArgumento(Avaliar(f[0]))));
       case TnInterna::Externo: return Externo(no, true);
       case TnInterna::ExternoSemCache: return Externo(no, false);
@@ -663,6 +665,15 @@ class TnAvaliador {
     return Protegido(no, [&] {
       auto d = DataDoValor(data);
       return d ? TnValor(std::int32_t{d->Data().Mes()}) : TnValor();
+    });
+  }
+
+  // The first day of the date's month; empty for an empty date.
+  TnValor PrimeiroDiaData(const TnNoExpressao& no) {
+    TnValor data = Avaliar(no.filhos[0]);
+    return Protegido(no, [&] {
+      auto d = DataDoValor(data);
+      return d ? TnValor(d->Data().InicioDoMes()) : TnValor();
     });
   }
 
