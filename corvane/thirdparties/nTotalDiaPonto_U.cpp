@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+
 namespace corvane {
 
 namespace {
@@ -42,6 +45,18 @@ void TnHorario::AdicionarHorarioDetalhe(int seq, int horaEntrada, int horaSaida)
   const int duracao = horaSaida - horaEntrada + (horaSaida < horaEntrada ? kMinutosDia : 0);
   TotalPeriodo.push_back(duracao);
   TotalDia += duracao;
+}
+
+TnHorario LerHorarioDetalhe(int codigoHorario) {
+  TnHorario horario;
+  auto ds = fw::ExecutarSQL(
+      "SELECT DISTINCT SEQ, HORAENTRADA, HORASAIDA FROM HORARIODETALHE WHERE CODIGOHORARIO = :CODIGOHORARIO "
+      "ORDER BY SEQ",
+      {{"CODIGOHORARIO", codigoHorario}});
+  for (ds->First(); !ds->Eof(); ds->Next())
+    horario.AdicionarHorarioDetalhe(ds->FieldByName("SEQ").ComoInteger(), ds->FieldByName("HORAENTRADA").ComoInteger(),
+                                    ds->FieldByName("HORASAIDA").ComoInteger());
+  return horario;
 }
 
 int PegarTempoEntreHoras(int inicio, int fim) { return (fim < inicio ? fim + kMinutosDia : fim) - inicio; }

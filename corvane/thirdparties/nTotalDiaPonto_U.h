@@ -30,6 +30,10 @@ struct TnTotalDia {
   std::int32_t HoraFalta = 0;
 };
 
+// The distinct periods (SEQ, HORAENTRADA, HORASAIDA) of a schedule code in
+// HORARIODETALHE, as the context's connection reads them.
+TnHorario LerHorarioDetalhe(int codigoHorario);
+
 // A mark pair; an empty mark reads as 0.
 struct TnParMarcacao {
   std::optional<int> entrada;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/framework/testsupport/nTesteModulo_U.h"
+
 namespace corvane {
 namespace nTotalDiaPonto_U_test {
 namespace {
@@ -45,6 +47,22 @@ TEST(TotalDiaPonto, PeriodoQueAtravessaAMeiaNoite) {
   EXPECT_EQ(PegarTempoEntreHoras(1320, 120), 240);
   EXPECT_EQ(PegarTempoEntreHoras(480, 720), 240);
 }
+
+// The demo's timetables: 1 by day in two periods, 2 by night across midnight.
+class TotalDiaPontoBanco : public fw::teste::TnTesteModulo {};
+
+TEST_P(TotalDiaPontoBanco, PeriodosDoHorarioLidosDoBanco) {
+  const TnHorario comercial = LerHorarioDetalhe(1);
+  EXPECT_EQ(comercial.HoraEntrada, (std::vector<int>{480, 780}));
+  EXPECT_EQ(comercial.HoraSaida, (std::vector<int>{720, 1020}));
+  EXPECT_EQ(comercial.TotalDia, 480);
+  EXPECT_EQ(LerHorarioDetalhe(2).TotalDia, 480);
+  EXPECT_EQ(LerHorarioDetalhe(12345).TotalDia, 0);
+  EXPECT_EQ(TotalDiaJson(TotalizarDia(comercial, {{{490, 720}, {780, 1050}}})),
+            R"({"HORANORMAL":470,"HORAEXTRA":30,"HORAFALTA":10})");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(TotalDiaPontoBanco);
 
 }  // namespace
 }  // namespace nTotalDiaPonto_U_test
