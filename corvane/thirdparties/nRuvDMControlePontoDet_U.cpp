@@ -1,5 +1,7 @@
 #include "nRuvDMControlePontoDet_U.h"
 
+#include <optional>
+
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
@@ -26,6 +28,40 @@ constexpr TnFatosClasse kFatosConsultaControlePontoDet =
                                         .ordem = 10,
                                         .direito = TnDireitoClasse::NaoControlado});
 }  // namespace
+
+TnData DataDoDiaNoPeriodo(TnData digitada, TnData inicial, TnData final) {
+  if (digitada.Dias() == inicial.Dias() - 1 || digitada.Dias() == final.Dias() + 1) return digitada;
+  const TnData& mes = digitada.Dia() > final.Dia() ? inicial : final;
+  const std::optional<TnData> data = TnData::Validar(mes.Ano(), mes.Mes(), digitada.Dia());
+  return data ? *data : digitada;
+}
+
+// ---------------------------------------------------------------- the day column
+
+void TnRuvDMControlePontoDet::nClientDataSetDefIntExit(TnField& campo) {
+  TnDMClientDataSet::nClientDataSetDefIntExit(campo);
+  if (campo.Nome() == "DATA") PosicionarDiaNoPeriodo(campo);
+}
+
+void TnRuvDMControlePontoDet::PosicionarDiaNoPeriodo(TnField& data) {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (!ds.EmEdicao() || data.EhNulo() || ds.FieldByName("DATAINICIAL").EhNulo() || ds.FieldByName("DATAFINAL").EhNulo())
+    return;
+  const TnData dia =
+      DataDoDiaNoPeriodo(data.ComoData(), ds.FieldByName("DATAINICIAL").ComoData(), ds.FieldByName("DATAFINAL").ComoData());
+  if (dia.Dias() != data.ComoData().Dias()) data.DefinirValor(dia);
+}
+
+// ---------------------------------------------------------------- checks
+
+void TnRuvDMControlePontoDet::ValidarDado() {
+  TnDMClientDataSet::ValidarDado();
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnData dia = ds.FieldByName("DATA").ComoData();
+  if (dia.Dias() < ds.FieldByName("DATAINICIAL").ComoData().Dias() ||
+      dia.Dias() > ds.FieldByName("DATAFINAL").ComoData().Dias())
+    throw EnField("DATA", kMsgPontoDataForaPeriodo);
+}
 
 }  // namespace corvane
 
