@@ -36,6 +36,39 @@ TnData DataDoDiaNoPeriodo(TnData digitada, TnData inicial, TnData final) {
   return data ? *data : digitada;
 }
 
+// ---------------------------------------------------------------- the mark pairs
+
+namespace {
+constexpr const char* kCamposPares[4][2] = {{"ENTRADAUM", "SAIDAUM"},
+                                            {"ENTRADADOIS", "SAIDADOIS"},
+                                            {"ENTRADATRES", "SAIDATRES"},
+                                            {"ENTRADAQUATRO", "SAIDAQUATRO"}};
+constexpr int kSemLimiteDePares = 99;
+}  // namespace
+
+void TnRuvDMControlePontoDet::DepoisConfigurar() {
+  TnDMClientDataSet::DepoisConfigurar();
+  HabilitarPares();
+}
+
+void TnRuvDMControlePontoDet::nClientDataSetAfterScroll() {
+  TnDMClientDataSet::nClientDataSetAfterScroll();
+  HabilitarPares();
+}
+
+void TnRuvDMControlePontoDet::HabilitarPares() {
+  int pares = kSemLimiteDePares;
+  if (const TnDMClientDataSet* periodo = DmMaster()) {
+    const TnField& quantidade = periodo->nClientDataSet().FieldByName("QUANTIDADEHORARIO");
+    if (!quantidade.EhNulo()) pares = quantidade.ComoInteger();
+  }
+  for (int i = 0; i < 4; ++i)
+    for (const char* campo : kCamposPares[i]) {
+      EdEnabledField(campo, i < pares);
+      EdReadOnlyField(campo, i >= pares);
+    }
+}
+
 // ---------------------------------------------------------------- the day column
 
 void TnRuvDMControlePontoDet::nClientDataSetDefIntExit(TnField& campo) {

@@ -3,7 +3,8 @@
 // entry/exit pairs of a day and its normal, overtime and absence minutes,
 // each shown as h:mm. A detail of the period (TnRuvDMPontoHora) on its key.
 // A day typed in the day column is placed in the period by its day of the
-// month; a day outside the period is refused.
+// month; a day outside the period is refused; the pairs beyond the
+// period's number of pairs are off.
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/values/nData_U.h"
 
@@ -21,7 +22,12 @@ fw::TnData DataDoDiaNoPeriodo(fw::TnData digitada, fw::TnData inicial, fw::TnDat
 
 class TnRuvDMControlePontoDet : public fw::TnDMClientDataSet {
  public:
+  void DepoisConfigurar() override;
+  void nClientDataSetAfterScroll() override;
   void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  // Only as many mark pairs as the period has (its QUANTIDADEHORARIO; all
+  // four without a period) can be typed.
+  void HabilitarPares();
   void ValidarDado() override;
 
  private:

@@ -68,6 +68,24 @@ TEST_P(RuvDMControlePontoDetTeste, DiaForaDoPeriodoRecusado) {
   EXPECT_EQ(Linhas("SELECT DATA, ENTRADAUM, ORIGEMDADO FROM CONTROLEPONTODET"), "10/03/2025,495,2;");
 }
 
+// Without a period all four pairs are open; under a period of two pairs the
+// third and fourth are off.
+TEST_P(RuvDMControlePontoDetTeste, ParesSeguemAQuantidadeDoPeriodo) {
+  auto& sozinho = Abrir("TnRuvDMControlePontoDet");
+  for (const char* campo : {"ENTRADAUM", "SAIDATRES", "SAIDAQUATRO"}) EXPECT_TRUE(sozinho.EstadoCampo(campo).enabled) << campo;
+  auto& periodos = Abrir("TnRuvDMPontoHora");
+  ASSERT_FALSE(periodos.nClientDataSet().IsEmpty());
+  auto& dias = periodos.CriarDetalhe("TnRuvDMControlePontoDet");
+  dynamic_cast<TnRuvDMControlePontoDet&>(dias).HabilitarPares();
+  struct Caso {
+    const char* campo;
+    bool habilitado;
+  };
+  for (const Caso& c : {Caso{"ENTRADAUM", true}, Caso{"SAIDADOIS", true}, Caso{"ENTRADATRES", false},
+                        Caso{"SAIDAQUATRO", false}})
+    EXPECT_EQ(dias.EstadoCampo(c.campo).enabled, c.habilitado) << c.campo;
+}
+
 TAVIREL_NOS_DOIS_MOTORES(RuvDMControlePontoDetTeste);
 
 }  // namespace
