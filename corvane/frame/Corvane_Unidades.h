@@ -443,4 +443,7 @@
   U(nRuvRRHolerite_U) \
   U(nRuvRRResumoFolha_U) \
   U(nRuvRRReciboFerias_U) \
-  U(nRuvRRTermoRescisao_U)
+  U(nRuvRRTermoRescisao_U) \
+  U(nRuvDMControlePontoDet_U) \
+  U(nRuvDMPontoHora_U) \
+  U(nRuvDMPontoRelac_U)

@@ -119,6 +119,9 @@ inline constexpr fw::TnCategoriaMenu kConsultaCalculoImpostosPensaoOutros{
     "01 Cadastros\\00 Consultas\\04 Cálculo\\080 Impostos/Pensão/Outros"};
 inline constexpr fw::TnCategoriaMenu kConsultaCalculoImpostosPensaoOutros086{
     "01 Cadastros\\00 Consultas\\04 Cálculo\\086 Impostos/Pensão/Outros"};
+// The manual time clock; its daily marks keep the older branch name.
+inline constexpr fw::TnCategoriaMenu kDigitacaoPonto{"04 Cálculo\\120 Digitação de Ponto"};
+inline constexpr fw::TnCategoriaMenu kDigitacaoPontoDetalhe{"04 Cálculo\\120 Digitação Ponto"};
 inline constexpr fw::TnCategoriaMenu kImpostosFederais{"06 Impostos\\030 Federais"};
 inline constexpr fw::TnCategoriaMenu kImpostosINSS{"06 Impostos\\010 INSS"};
 inline constexpr fw::TnCategoriaMenu kImpostosSindicais{"06 Impostos\\040 Sindicais"};
@@ -296,7 +299,7 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kCadastro, kFuncionariosRaiz, kRelatoriosSalarios, kRelatoriosFolha, kRelatoriosFerias, kRelatoriosRescisoes,
     kRescisoesColetivas, kConsultaRescisoesColetivas, kConsulta980Cadastro, kArquivos,
     kESocialConfiguracoesDetalhe, kConsultaCadastrosEventos, kConsultaCadastros02, kConsultaESocialConfiguracoesDetalhe,
-    kCalculoDecimoTerceiroForaDezembro, kConsultaSaneamentoDecimoTerceiroForaDezembro};
+    kCalculoDecimoTerceiroForaDezembro, kConsultaSaneamentoDecimoTerceiroForaDezembro, kDigitacaoPonto, kDigitacaoPontoDetalhe};
 
 // Every category a Corvane class may name.
 constexpr std::span<const fw::TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }
