@@ -408,6 +408,7 @@
   U(nRuvFieldExpressionsRescisao_U) \
   U(nRuvExpressoesAvisoPrevio_U) \
   U(nRuvSincronizaKivRescisao_U) \
+  U(nRuvDMTerceiroPgto_U) \
   U(nEscritorDesligamento_U) \
   U(nRuvDMFuncionarioINS_U) \
   U(nRuvDMDownloadXMLeSocial_U) \
