@@ -8,7 +8,9 @@
 #include "nFuncoesTerceiroPgto_U.h"
 #include "platform/bookkeeping/nESocialUtil_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
@@ -128,6 +130,49 @@ void TnRuvDMTerceiroPgto::nClientDataSetDefIntExit(TnField& campo) {
   if (!nClientDataSet().EmEdicao()) return;
   if (campo.Nome() == "CODIGOTERC") PassoTerceiro();
   if (campo.Nome() == "CODIGOOUTEMP") CentroCustoOutraEmpresa();
+}
+
+void TnRuvDMTerceiroPgto::DepoisConfigurar() {
+  TnRuvDMCadBase::DepoisConfigurar();
+  CriarAcoes();
+}
+
+// ---------------------------------------------------------------- tool buttons
+
+// The processes and details the toolbar opens by class name: a class not
+// installed in this host opens nothing.
+void TnRuvDMTerceiroPgto::CriarAcoes() {
+  TnActionList& lista = ActionsDataSet();
+  CriarToolButton(lista, "Executar", "Executar",
+                  {.shortCut = "F9", .hint = "Executar Processo",
+                   .onExecute = [this](TnAction&) { AbrirSeRegistrada("TnRuvDPCalculoIRRFTercOutEmp"); }});
+  CriarToolButton(lista, "TerceiroPgtoServicoVariavel", "TerceiroPgtoServicoVariavel",
+                  {.shortCut = "Ctrl+M", .hint = "Serviço Variável", .onExecute = [this](TnAction&) { AbrirServicoVariavel(); }});
+  CriarToolButton(lista, "Recalcular", "ReclacularServ",
+                  {.shortCut = "Ctrl+R", .hint = "Recalcular Serviços", .onExecute = [](TnAction&) {
+                     nMessageDlg(kMsgRecalculoIndisponivel, TnTipoDialogo::Informacao, {"OK"});
+                   }});
+  CriarToolButton(lista, "Duplicar", "Duplicar Pgtos",
+                  {.shortCut = "F6", .hint = "Duplicar Pagamentos",
+                   .onExecute = [this](TnAction&) { AbrirSeRegistrada("TnruvDPTerceiroPgtoLcto"); }});
+  CriarToolButton(lista, "DetPgtosPensao", "Detalhar Pgtos Pensão Judicial",
+                  {.shortCut = "Ctrl+P", .hint = "Detalhar Pgtos Pensão",
+                   .onExecute = [this](TnAction&) { AbrirSeRegistrada("TnRuvDMCalculoPensaoTercLcto"); }});
+}
+
+void TnRuvDMTerceiroPgto::AbrirSeRegistrada(const char* classe) {
+  if (!nFindClass(classe)) return;
+  InstanciasDM(Contexto()).ShowForm(classe, "modal");
+}
+
+// The variable services belong to a saved payment of a third party that uses them.
+void TnRuvDMTerceiroPgto::AbrirServicoVariavel() {
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnValor usa = PegarValorCampo(Contexto().Conexao(), "TERCEIRO", "UTILIZASERVICOVARIAVEL", "CODIGOTERC = :T",
+                                      {{"T", ds.FieldByName("CODIGOTERC").Valor()}});
+  if (usa.EhNulo() || usa.ComoInteger() != 1) throw std::runtime_error(kMsgTerceiroSemServicoVariavel);
+  if (ds.State() == TnDataSetState::dsInsert) throw std::runtime_error(kMsgSalvePagamentoServicoVariavel);
+  AbrirSeRegistrada("TnRuvDMTerceiroPgtoServicoVariavel");
 }
 
 // ---------------------------------------------------------------- field reactions

@@ -36,6 +36,10 @@ inline constexpr const char* kMsgPagamentoAntesCompetencia = "Pagamento não pod
 inline constexpr const char* kMsgCentroCustoAnalitico =
     "Centro de Custo inválido!\n\rO centro de custo informado deve ser do tipo analítico!";
 inline constexpr const char* kMsgDiasTrabalhados = "Somente é permitido valores de 1 à 31.";
+inline constexpr const char* kMsgTerceiroSemServicoVariavel =
+    "Terceiro não está configurado para utilizar o Cadastro de Variáveis";
+inline constexpr const char* kMsgSalvePagamentoServicoVariavel = "Salve o pagamento para utilizar o Cadastro de Variáveis";
+inline constexpr const char* kMsgRecalculoIndisponivel = "O recálculo dos serviços não está disponível.";
 inline constexpr const char* kMsgTipoPagamentoIsento =
     "IMPORTANTE: Este Tipo de Pagamento somente deve ser utilizado a partir de 01/2019. Caso a empresa venha à "
     "realizar a opção da substituição da tributação de acordo com a Lei nº 13.606/2018.";
@@ -52,6 +56,7 @@ class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
   ~TnRuvDMTerceiroPgto() override;
 
   void DataModuleCreate() override;
+  void DepoisConfigurar() override;
   void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetAfterInsert() override;
@@ -64,6 +69,9 @@ class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
   bool AlteracaoSoDescritiva() const;
 
  private:
+  void CriarAcoes();
+  void AbrirServicoVariavel();
+  void AbrirSeRegistrada(const char* classe);
   void PassoTerceiro();
   void RegraCompetencia();
   void RegraDataPagamentoRural();

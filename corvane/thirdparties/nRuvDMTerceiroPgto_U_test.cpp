@@ -7,8 +7,10 @@
 
 #include "corvane/registries/histories/health/nPeriodoFechadoTeste_U.h"
 #include "platform/bookkeeping/nESocialUtil_U.h"
+#include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
@@ -185,6 +187,24 @@ TEST_P(RuvDMTerceiroPgtoTeste, ConsultaComValorBruto) {
     lista += ds.FieldByName("CODIGOTERC").ComoString() + "=" + ds.FieldByName("VALORBRUTO").ComoString() + ";";
   EXPECT_NE(lista.find("62=1000"), std::string::npos) << lista;
   EXPECT_NE(lista.find("63=0"), std::string::npos) << lista;
+}
+
+// The variable services need a third party that uses them and a saved
+// payment; the recalculation says it is not available yet.
+TEST_P(RuvDMTerceiroPgtoTeste, BotoesDaBarra) {
+  TnRuvDMTerceiroPgto& dm = Pagamentos();
+  TnAction* variavel = dm.ActionsDataSet().FindAction("actTerceiroPgtoServicoVariavel");
+  ASSERT_NE(variavel, nullptr);
+  Novo(dm, Basico("62", "05/2025"));
+  EXPECT_EQ(Erro([&] { variavel->Execute(); }), kMsgTerceiroSemServicoVariavel);
+  ExecutarSQLDireto("UPDATE TERCEIRO SET UTILIZASERVICOVARIAVEL = 1 WHERE CODIGOTERC = 62");
+  EXPECT_EQ(Erro([&] { variavel->Execute(); }), kMsgSalvePagamentoServicoVariavel);
+  ASSERT_EQ(Gravar(dm), "");
+  EXPECT_EQ(Erro([&] { variavel->Execute(); }), "");  // the detail is not installed: nothing opens
+  auto& roteiro = Responder({"OK"});
+  dm.ActionsDataSet().FindAction("actRecalcular")->Execute();
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, kMsgRecalculoIndisponivel);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMTerceiroPgtoTeste);
