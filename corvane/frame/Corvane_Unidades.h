@@ -409,6 +409,7 @@
   U(nRuvExpressoesAvisoPrevio_U) \
   U(nRuvSincronizaKivRescisao_U) \
   U(nRuvDMTerceiroPgto_U) \
+  U(nRuvDMCheque_U) \
   U(nEscritorDesligamento_U) \
   U(nRuvDMFuncionarioINS_U) \
   U(nRuvDMDownloadXMLeSocial_U) \
