@@ -412,6 +412,8 @@
   U(nRuvDMSindDissidio_U) \
   U(nRuvDMSindDissidioParcela_U) \
   U(nRuvDMSindDissidioEmpresa_U) \
+  U(nRuvDMTerceiroPgto_U) \
+  U(nRuvDMCheque_U) \
   U(nEscritorDesligamento_U) \
   U(nRuvDMFuncionarioINS_U) \
   U(nRuvDMDownloadXMLeSocial_U) \

@@ -58,6 +58,8 @@ inline constexpr fw::TnCategoriaMenu kFuncionariosProfessores{"02 Funcionários\
 inline constexpr fw::TnCategoriaMenu kConsultaFuncionariosProfessores{"01 Cadastros\\00 Consultas\\02 Funcionários\\090 Professores"};
 inline constexpr fw::TnCategoriaMenu kCalculoFolha{"04 Cálculo"};
 inline constexpr fw::TnCategoriaMenu kRateios{"04 Cálculo\\050 Rateios"};
+inline constexpr fw::TnCategoriaMenu kCheques{"04 Cálculo\\090 Cheques"};
+inline constexpr fw::TnCategoriaMenu kConsultaCheques{"01 Cadastros\\00 Consultas\\04 Cálculo\\090 Cheques"};
 inline constexpr fw::TnCategoriaMenu kCorrecao{"08 Utilitários\\100 Correção"};
 inline constexpr fw::TnCategoriaMenu kUtilitariosCorrecao{"05 Utilitários\\140 Correção"};
 inline constexpr fw::TnCategoriaMenu kSequencia{"120 Processos"};
@@ -260,7 +262,7 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kCalculoFolha, kCorrecao, kUtilitariosCorrecao, kSequencia, kConfiguracoes,
     kGerais, kOutros, kCadastroTerceiros, kConsultaCalculo, kConsultaOutros, kConsultaTerceiros,
     kConsultaConfiguracoesGerais, kConsultaValeTransporte, kValeTransporte, kConfiguracoesFiliais, kTerceiros,
-    kOutrasEmpresas, kTerceirosDados, kTerceirosServicos, kConfiguracoesGerais,
+    kOutrasEmpresas, kTerceirosDados, kTerceirosServicos, kConfiguracoesGerais, kCheques, kConsultaCheques,
     kDireitoLancamentoDebitoCredito, kDireitoLancamentoContabil, kDireitoApuracaoImpostos,
     kDireitoSelecaoPeriodoCalculo, kDireitoRecalculoImpostos, kDireitoFerias, kRescisoes, kConsultaRescisoes, kDireitoDespesasMedicasVariaveis,
     kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf,

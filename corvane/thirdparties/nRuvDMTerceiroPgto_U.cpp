@@ -1,0 +1,409 @@
+#include "nRuvDMTerceiroPgto_U.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "corvane/frame/nCategoriasMenu_U.h"
+#include "corvane/registries/company/nRuvUtilCadastro_U.h"
+#include "nFuncoesTerceiroPgto_U.h"
+#include "platform/bookkeeping/nESocialUtil_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nDigitoVerificador_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/debts/nControleImposto_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+namespace {
+
+constexpr const char* kTextoTerceiro03 =
+    "SELECT T.CODIGOTERC, T.CODIGOTIPOCONTR, C.TIPOCONTR, T.CATEGORIA, T.CODIGOIMPOSTO, T.VARIACAOIMPOSTO "
+    "FROM TERCEIRO T LEFT JOIN TIPOCONTRATO C ON C.CODIGOTIPOCONTR = T.CODIGOTIPOCONTR "
+    "WHERE T.CODIGOTERC = :CODIGOTERC";
+
+// The gross value is the payment's base line among 9000 to 9010, 0 without one.
+constexpr TnFatosClasse kFatosTerceiroPgto{
+    .categoria = menu::kTerceirosDados,
+    .caption = "Pgto. de Terceiros / Compras Prod. Rural-PF",
+    .ordem = 60,
+    .tabela = "TERCEIROPGTO",
+    .sql = "SELECT T.CODIGOEMPRESA, T.CODIGOTERC, T.COMPET, T.SEQ, T.CODIGOESTAB, T.CLASSIFORGAN, T.CODIGOOUTEMP, "
+           "T.CODIGOCENTROCUSTO, T.SIGLAESTADO, T.CODIGOMUNIC, T.DESCRSERVICO, T.NUMERORPA, T.DADOBANCO, T.MODOPGTO, "
+           "T.TIPOCONTA, T.CODIGOBANCO, T.NUMEROAGENCIA, T.NUMEROCONTA, T.DIGITOCONTA, T.GPSORIGEM, T.INDOPCCP, "
+           "T.DATAEMISSAO, T.DATAPGTO, T.TIPOPAGAMENTO, T.DIASTRABALHADOS, T.VALORORIGEMGPS, T.PERCGPS, T.ACRESSAT, "
+           "T.CODIGOIMPOSTOGPS, T.VARIACAOIMPOSTOGPS, T.CODIGOIMPOSTOIRRF, T.VARIACAOIMPOSTOIRRF, T.NUMERODEPENDIR, "
+           "T.VALORDEDUZIRINSSCARNE, T.CODIGOLOCALCTB, T.ORIGEMDADO, T.NUMERO, T.SERIE, T.GEROUTRANSACAOESOCIAL1200, "
+           "T.GEROUTRANSACAOESOCIAL1210, T.CODIGOUSUARIO, T.DATAHORALCTO FROM TERCEIROPGTO T "
+           "ORDER BY T.CODIGOEMPRESA, T.CODIGOTERC, T.COMPET, T.SEQ"};
+constexpr TnFatosClasse kFatosConsultaTerceiroPgto = ConsultaDe(
+    kFatosTerceiroPgto,
+    {.categoria = menu::kConsultaTerceiros,
+     .caption = "Pagamentos de Terceiros",
+     .ordem = 60,
+     .direito = TnDireitoClasse::NaoControlado,
+     .sql = "SELECT P.CODIGOEMPRESA, P.CODIGOTERC, R.NOMETERC, P.COMPET, P.SEQ, "
+            "CAST(COALESCE(S.VALOR, 0) AS NUMERIC(18,2)) AS VALORBRUTO, P.DATAPGTO, P.CODIGOESTAB, E.NOMEESTAB, "
+            "P.CLASSIFORGAN, O.DESCRORGAN, P.NUMERO, P.SERIE FROM TERCEIROPGTO P "
+            "JOIN TERCEIRO R ON R.CODIGOTERC = P.CODIGOTERC "
+            "LEFT JOIN TERCEIROPGTOSERVICO S ON S.CODIGOEMPRESA = P.CODIGOEMPRESA AND S.CODIGOTERC = P.CODIGOTERC "
+            "AND S.COMPET = P.COMPET AND S.SEQ = P.SEQ AND S.CODIGOSERVICO BETWEEN 9000 AND 9010 "
+            "LEFT JOIN ESTAB E ON E.CODIGOEMPRESA = P.CODIGOEMPRESA AND E.CODIGOESTAB = P.CODIGOESTAB "
+            "LEFT JOIN ORGANOGRAMA O ON O.CODIGOEMPRESA = P.CODIGOEMPRESA AND O.CODIGOESTAB = P.CODIGOESTAB "
+            "AND O.CLASSIFORGAN = P.CLASSIFORGAN "
+            "ORDER BY P.CODIGOEMPRESA, P.COMPET, P.CODIGOTERC, P.SEQ"});
+
+// The fields whose change alone needs neither a recalculation nor a period check.
+constexpr const char* kCamposDescritivos[] = {"SIGLAESTADO",   "CODIGOMUNIC",  "DESCRSERVICO", "DADOBANCO",
+                                              "MODOPGTO",      "TIPOCONTA",    "CODIGOBANCO",  "NUMEROAGENCIA",
+                                              "NUMEROCONTA",   "DIGITOCONTA",  "NUMERORPA",    "CODIGOLOCALCTB",
+                                              "NUMERO",        "SERIE",        "DATAHORALCTO", "CODIGOUSUARIO",
+                                              "ORIGEMDADO"};
+
+// The bank fields a payment takes from the third party's registry, by the
+// item number of PEGARDADOSBANCARIOS.
+constexpr const char* kCamposBancoPagamento[] = {"MODOPGTO",      "CODIGOBANCO", "TIPOCONTA",
+                                                 "NUMEROAGENCIA", "NUMEROCONTA", "DIGITOCONTA"};
+
+int InteiroDe(const TnField& campo) { return campo.EhNulo() ? 0 : static_cast<int>(campo.ComoInteger()); }
+
+std::string TextoDe(const TnField& campo) { return campo.EhNulo() ? std::string() : std::string(ApararEspacos(campo.ComoString())); }
+
+}  // namespace
+
+int SugerirOrigemGPS(int codigoImposto, int variacaoImposto, const std::string& tipoContr, const std::string& categoria) {
+  if (codigoImposto == 2615 && variacaoImposto == 51) return 10;
+  if (tipoContr == "12") return 5;
+  if (categoria == "15" || categoria == "16" || categoria == "18") return 3;
+  return 1;
+}
+
+int VariacaoIRRFDaCompetencia(int ano, int mes) { return mes == 12 && (ano == 2006 || ano == 2007) ? 63 : 62; }
+
+// ---------------------------------------------------------------- life cycle
+
+TnRuvDMTerceiroPgto::TnRuvDMTerceiroPgto() = default;
+TnRuvDMTerceiroPgto::~TnRuvDMTerceiroPgto() = default;
+
+void TnRuvDMTerceiroPgto::DataModuleCreate() {
+  TnRuvDMCadBase::DataModuleCreate();
+  controleIRRF_ = std::make_unique<payroll::TnControleImposto>();
+  controleIRRF_->AddImpostoGrupo(payroll::TnControleImpostoConst::GrupoIRRF);
+  controleGPS_ = std::make_unique<payroll::TnControleImposto>();
+  controleGPS_->AddImpostoGrupo(payroll::TnControleImpostoConst::GrupoGPSOutros);
+  controleGPS_->AddImpostoGrupo(payroll::TnControleImpostoConst::GrupoGPS);
+  camposDescritivos_.insert(std::begin(kCamposDescritivos), std::end(kCamposDescritivos));
+}
+
+void TnRuvDMTerceiroPgto::ConfigurarAutoValor(TnField* campo) {
+  TnRuvDMCadBase::ConfigurarAutoValor(campo);
+  TnClientDataSet& ds = nClientDataSet();
+  if (!ds.EmEdicao()) return;
+  ds.FieldByName("CODIGOUSUARIO").DefinirValor(static_cast<std::int16_t>(PegarCodigoUsuario()));
+  ds.FieldByName("DATAHORALCTO").DefinirValor(TnDataHora::Agora());
+  ds.FieldByName("ORIGEMDADO").DefinirValor(static_cast<std::int16_t>(Importacao() ? 3 : 2));
+}
+
+void TnRuvDMTerceiroPgto::nClientDataSetAfterInsert() {
+  TnRuvDMCadBase::nClientDataSetAfterInsert();
+  PassoTerceiro();
+}
+
+void TnRuvDMTerceiroPgto::nClientDataSetChange(TnField& campo) {
+  TnRuvDMCadBase::nClientDataSetChange(campo);
+  if (!nClientDataSet().EmEdicao()) return;
+  const std::string& nome = campo.Nome();
+  if (nome == "COMPET") RegraCompetencia();
+  if (nome == "DATAEMISSAO" || nome == "GPSORIGEM") RegraDataPagamentoRural();
+  if (nome == "GPSORIGEM") RegraRPA();
+  if (nome == "DADOBANCO" || nome == "CODIGOTERC") DadosBancariosPadrao();
+}
+
+void TnRuvDMTerceiroPgto::nClientDataSetDefIntExit(TnField& campo) {
+  TnRuvDMCadBase::nClientDataSetDefIntExit(campo);
+  if (!nClientDataSet().EmEdicao()) return;
+  if (campo.Nome() == "CODIGOTERC") PassoTerceiro();
+  if (campo.Nome() == "CODIGOOUTEMP") CentroCustoOutraEmpresa();
+}
+
+void TnRuvDMTerceiroPgto::DepoisConfigurar() {
+  TnRuvDMCadBase::DepoisConfigurar();
+  CriarAcoes();
+}
+
+// ---------------------------------------------------------------- tool buttons
+
+// The processes and details the toolbar opens by class name: a class not
+// installed in this host opens nothing.
+void TnRuvDMTerceiroPgto::CriarAcoes() {
+  TnActionList& lista = ActionsDataSet();
+  CriarToolButton(lista, "Executar", "Executar",
+                  {.shortCut = "F9", .hint = "Executar Processo",
+                   .onExecute = [this](TnAction&) { AbrirSeRegistrada("TnRuvDPCalculoIRRFTercOutEmp"); }});
+  CriarToolButton(lista, "TerceiroPgtoServicoVariavel", "TerceiroPgtoServicoVariavel",
+                  {.shortCut = "Ctrl+M", .hint = "Serviço Variável", .onExecute = [this](TnAction&) { AbrirServicoVariavel(); }});
+  CriarToolButton(lista, "Recalcular", "ReclacularServ",
+                  {.shortCut = "Ctrl+R", .hint = "Recalcular Serviços", .onExecute = [](TnAction&) {
+                     nMessageDlg(kMsgRecalculoIndisponivel, TnTipoDialogo::Informacao, {"OK"});
+                   }});
+  CriarToolButton(lista, "Duplicar", "Duplicar Pgtos",
+                  {.shortCut = "F6", .hint = "Duplicar Pagamentos",
+                   .onExecute = [this](TnAction&) { AbrirSeRegistrada("TnruvDPTerceiroPgtoLcto"); }});
+  CriarToolButton(lista, "DetPgtosPensao", "Detalhar Pgtos Pensão Judicial",
+                  {.shortCut = "Ctrl+P", .hint = "Detalhar Pgtos Pensão",
+                   .onExecute = [this](TnAction&) { AbrirSeRegistrada("TnRuvDMCalculoPensaoTercLcto"); }});
+}
+
+void TnRuvDMTerceiroPgto::AbrirSeRegistrada(const char* classe) {
+  if (!nFindClass(classe)) return;
+  InstanciasDM(Contexto()).ShowForm(classe, "modal");
+}
+
+// The variable services belong to a saved payment of a third party that uses them.
+void TnRuvDMTerceiroPgto::AbrirServicoVariavel() {
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnValor usa = PegarValorCampo(Contexto().Conexao(), "TERCEIRO", "UTILIZASERVICOVARIAVEL", "CODIGOTERC = :T",
+                                      {{"T", ds.FieldByName("CODIGOTERC").Valor()}});
+  if (usa.EhNulo() || usa.ComoInteger() != 1) throw std::runtime_error(kMsgTerceiroSemServicoVariavel);
+  if (ds.State() == TnDataSetState::dsInsert) throw std::runtime_error(kMsgSalvePagamentoServicoVariavel);
+  AbrirSeRegistrada("TnRuvDMTerceiroPgtoServicoVariavel");
+}
+
+// ---------------------------------------------------------------- field reactions
+
+// The origin follows the third party's tax, contract kind and category.
+void TnRuvDMTerceiroPgto::PassoTerceiro() {
+  TnClientDataSet& ds = nClientDataSet();
+  const TnField& terceiro = ds.FieldByName("CODIGOTERC");
+  if (!ds.EmEdicao() || terceiro.EhNulo() || Importacao()) return;
+  auto linha = ExecutarSQL(Contexto().Conexao(), kSQLTerceiro03, {{"CODIGOTERC", terceiro.ComoInteger()}});
+  if (linha->IsEmpty()) return;
+  const int origem = SugerirOrigemGPS(InteiroDe(linha->FieldByName("CODIGOIMPOSTO")),
+                                      InteiroDe(linha->FieldByName("VARIACAOIMPOSTO")),
+                                      TextoDe(linha->FieldByName("TIPOCONTR")), TextoDe(linha->FieldByName("CATEGORIA")));
+  ds.FieldByName("GPSORIGEM").DefinirValor(static_cast<std::int16_t>(origem));
+}
+
+// A competence typed gives the payment its last day when none is set, and
+// the IRRF its variation.
+void TnRuvDMTerceiroPgto::RegraCompetencia() {
+  TnClientDataSet& ds = nClientDataSet();
+  const TnField& compet = ds.FieldByName("COMPET");
+  if (compet.EhNulo()) return;
+  const TnData data = compet.ComoData();
+  TnField& pagamento = ds.FieldByName("DATAPGTO");
+  if (pagamento.EhNulo()) pagamento.DefinirValor(FimDoMesPagamento(data));
+  ds.FieldByName("VARIACAOIMPOSTOIRRF")
+      .DefinirValor(static_cast<std::int16_t>(VariacaoIRRFDaCompetencia(data.Ano(), data.Mes())));
+}
+
+// A rural purchase is paid on the last day of its invoice's month.
+void TnRuvDMTerceiroPgto::RegraDataPagamentoRural() {
+  TnClientDataSet& ds = nClientDataSet();
+  const TnField& emissao = ds.FieldByName("DATAEMISSAO");
+  if (!EhCompraProdutorRural(InteiroDe(ds.FieldByName("GPSORIGEM"))) || emissao.EhNulo()) return;
+  ds.FieldByName("DATAPGTO").DefinirValor(FimDoMesPagamento(emissao.ComoData()));
+}
+
+// A purchase of rural production has no RPA; a payment that stops being one
+// takes the company's next number.
+void TnRuvDMTerceiroPgto::RegraRPA() {
+  TnClientDataSet& ds = nClientDataSet();
+  TnField& rpa = ds.FieldByName("NUMERORPA");
+  if (EhCompraProdutorRural(InteiroDe(ds.FieldByName("GPSORIGEM")))) {
+    rpa.Clear();
+  } else if (rpa.EhNulo() && !ds.FieldByName("CODIGOEMPRESA").EhNulo()) {
+    rpa.DefinirValor(ProximoNumeroRPA(ds.FieldByName("CODIGOEMPRESA").ComoInteger()));
+  }
+}
+
+// The default bank data (DADOBANCO 2) are the third party's registry's.
+void TnRuvDMTerceiroPgto::DadosBancariosPadrao() {
+  TnClientDataSet& ds = nClientDataSet();
+  const TnField& terceiro = ds.FieldByName("CODIGOTERC");
+  if (InteiroDe(ds.FieldByName("DADOBANCO")) != 2 || terceiro.EhNulo()) return;
+  auto banco = ExecutarSQL(Contexto().Conexao(),
+                           "SELECT B.MODOPGTO, B.CODIGOBANCO, B.TIPOCONTA, B.NUMEROAGENCIA, B.NUMEROCONTA, B.DIGITOCONTA "
+                           "FROM TERCEIROBANCO B WHERE B.CODIGOEMPRESA = :E AND B.CODIGOTERC = :T",
+                           {{"E", ds.FieldByName("CODIGOEMPRESA").ComoInteger()}, {"T", terceiro.ComoInteger()}});
+  if (banco->IsEmpty()) return;
+  for (const char* nome : kCamposBancoPagamento) {
+    const TnField& origem = banco->FieldByName(nome);
+    TnField& destino = ds.FieldByName(nome);
+    if (origem.EhNulo() || TextoDe(origem).empty()) {
+      if (std::string(nome) == "TIPOCONTA") destino.DefinirValor(std::int16_t{1});
+      else destino.Clear();
+    } else if (std::string(nome) == "NUMEROCONTA") {
+      const std::string digitos = SomenteDigitos(origem.ComoString());
+      if (digitos.empty()) destino.Clear();
+      else destino.DefinirValor(static_cast<std::int64_t>(std::stoll(digitos.substr(0, 18))));
+    } else {
+      destino.DefinirValor(origem.Valor());
+    }
+  }
+}
+
+// The other company's default cost centre, when it has one.
+void TnRuvDMTerceiroPgto::CentroCustoOutraEmpresa() {
+  TnClientDataSet& ds = nClientDataSet();
+  const TnField& outra = ds.FieldByName("CODIGOOUTEMP");
+  if (outra.EhNulo()) return;
+  auto linha = ExecutarSQL(Contexto().Conexao(),
+                           "SELECT O.CODIGOCENTROCUSTO AS CENTROCUSTOPADRAO FROM OUTRAEMPEMP O WHERE O.CODIGOEMPRESA = :E AND O.CODIGOOUTEMP = :O",
+                           {{"E", ds.FieldByName("CODIGOEMPRESA").ComoInteger()}, {"O", outra.ComoInteger()}});
+  if (linha->IsEmpty()) return;
+  const TnField& padrao = linha->FieldByName("CENTROCUSTOPADRAO");
+  TnField& centro = ds.FieldByName("CODIGOCENTROCUSTO");
+  if (!padrao.EhNulo() && padrao.ComoInteger() != 0)
+    centro.DefinirValor(padrao.ComoInteger());
+  else
+    centro.Clear();
+}
+
+// ---------------------------------------------------------------- checks
+
+bool TnRuvDMTerceiroPgto::AlteracaoSoDescritiva() const {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (ds.State() == TnDataSetState::dsInsert) return false;
+  for (int i = 0; i < ds.FieldCount(); ++i) {
+    const TnField& campo = ds.Fields(i);
+    const TnValor antes = campo.OldValue();
+    if (antes.EhNulo() && campo.EhNulo()) continue;
+    if (!antes.EhNulo() && !campo.EhNulo() && antes == campo.Valor()) continue;
+    if (!camposDescritivos_.count(campo.Nome())) return false;
+  }
+  return true;
+}
+
+void TnRuvDMTerceiroPgto::ValidarDado() {
+  TnRuvDMCadBase::ValidarDado();
+  if (!Importacao()) {
+    ChecarOrigemEOrganograma();
+    ChecarOrigemMultas();
+  }
+  ChecarCodigoGPS();
+  ChecarDataPagamento();
+  ChecarImpostos();
+  ChecarCentroCusto();
+  ChecarDiasTrabalhados();
+  ChecarPeriodoApuracao();
+  AvisarTipoPagamentoIsento();
+}
+
+// A medical resident is paid through the calculation; a payment in a
+// centralised unit is not integrated in the GPS unless the person says so.
+void TnRuvDMTerceiroPgto::ChecarOrigemEOrganograma() {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (InteiroDe(ds.FieldByName("GPSORIGEM")) == 7) throw EnField("GPSORIGEM", kMsgMedicoResidente);
+  const TnValor central =
+      PegarValorCampo(Contexto().Conexao(), "ORGANOGRAMA", "CENTRAL",
+                      "CODIGOEMPRESA = :E AND CODIGOESTAB = :F AND CLASSIFORGAN = :C",
+                      {{"E", ds.FieldByName("CODIGOEMPRESA").Valor()},
+                       {"F", ds.FieldByName("CODIGOESTAB").Valor()},
+                       {"C", ds.FieldByName("CLASSIFORGAN").Valor()}});
+  if (central.EhNulo() || std::string(ApararEspacos(central.ComoString())) != "2") return;
+  if (nMessageDlg(kMsgOrganogramaCentralizado, TnTipoDialogo::Confirmacao, {"Não", "Sim"}) != 1) Abort();
+}
+
+void TnRuvDMTerceiroPgto::ChecarOrigemMultas() {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (InteiroDe(ds.FieldByName("GPSORIGEM")) != 8) return;
+  const TnValor categoria = PegarValorCampo(Contexto().Conexao(), "TERCEIRO", "CATEGORIA", "CODIGOTERC = :T",
+                                            {{"T", ds.FieldByName("CODIGOTERC").Valor()}});
+  const std::string texto = categoria.EhNulo() ? "0" : std::string(ApararEspacos(categoria.ComoString()));
+  if (texto != "13" && texto != "14") throw EnField("GPSORIGEM", kMsgOrigemMultasCategoria);
+}
+
+void TnRuvDMTerceiroPgto::ChecarCodigoGPS() {
+  const TnClientDataSet& ds = nClientDataSet();
+  const int origem = InteiroDe(ds.FieldByName("GPSORIGEM"));
+  if ((origem == 2 || origem == 3 || origem == 9 || origem == 10) && ds.FieldByName("CODIGOIMPOSTOGPS").EhNulo())
+    throw EnField("CODIGOIMPOSTOGPS", kMsgCodigoGPSInvalido);
+}
+
+void TnRuvDMTerceiroPgto::ChecarDataPagamento() {
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnField& pagamento = ds.FieldByName("DATAPGTO");
+  const TnField& compet = ds.FieldByName("COMPET");
+  if (!pagamento.EhNulo() && !compet.EhNulo() && pagamento.ComoData() < compet.ComoData().InicioDoMes())
+    throw EnField("DATAPGTO", kMsgPagamentoAntesCompetencia);
+}
+
+void TnRuvDMTerceiroPgto::ChecarImpostos() {
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnField& gps = ds.FieldByName("CODIGOIMPOSTOGPS");
+  if (!gps.EhNulo() && !controleGPS_->ValidarImpostoGrupo(gps.Valor(), ds.FieldByName("VARIACAOIMPOSTOGPS").Valor()))
+    throw EnField("CODIGOIMPOSTOGPS", payroll::kMsgImpostoIncorreto);
+  const TnField& irrf = ds.FieldByName("CODIGOIMPOSTOIRRF");
+  if (!irrf.EhNulo() && !controleIRRF_->ValidarImpostoGrupo(irrf.Valor(), ds.FieldByName("VARIACAOIMPOSTOIRRF").Valor()))
+    throw EnField("CODIGOIMPOSTOIRRF", payroll::kMsgImpostoIncorreto);
+}
+
+void TnRuvDMTerceiroPgto::ChecarCentroCusto() {
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnField& centro = ds.FieldByName("CODIGOCENTROCUSTO");
+  if (centro.EhNulo()) return;
+  const TnValor tipo = PegarValorCampo(Contexto().Conexao(), "CENTROCUSTO", "TIPOCENTROCUSTO",
+                                       "CODIGOEMPRESA = :E AND CODIGOCENTROCUSTO = :C",
+                                       {{"E", ds.FieldByName("CODIGOEMPRESA").Valor()}, {"C", centro.Valor()}});
+  if (tipo.EhNulo() || tipo.ComoInteger() == 1) throw EnField("CODIGOCENTROCUSTO", kMsgCentroCustoAnalitico);
+}
+
+// Checked whenever the days are typed, whatever the cost centre.
+void TnRuvDMTerceiroPgto::ChecarDiasTrabalhados() {
+  const TnField& dias = nClientDataSet().FieldByName("DIASTRABALHADOS");
+  if (dias.EhNulo() || !CampoEditavel("DIASTRABALHADOS")) return;
+  const std::int64_t n = dias.ComoInteger();
+  if (n < 1 || n > 31) throw EnField("DIASTRABALHADOS", kMsgDiasTrabalhados);
+}
+
+// Any change but a descriptive one reaches the competence's eSocial period,
+// on a new payment and on a saved one alike.
+void TnRuvDMTerceiroPgto::ChecarPeriodoApuracao() {
+  if (AlteracaoSoDescritiva()) return;
+  const TnClientDataSet& ds = nClientDataSet();
+  bookkeeping::TneSocialUtil::ValidarPeriodoApuracaoeSocial(Contexto().Conexao(),
+                                                            InteiroDe(ds.FieldByName("CODIGOEMPRESA")),
+                                                            ds.FieldByName("COMPET").ComoData());
+}
+
+void TnRuvDMTerceiroPgto::AvisarTipoPagamentoIsento() {
+  const int tipo = InteiroDe(nClientDataSet().FieldByName("TIPOPAGAMENTO"));
+  if (tipo == 4 || tipo == 5) nMessageDlg(kMsgTipoPagamentoIsento, TnTipoDialogo::Informacao, {"ok"});
+}
+
+// ---------------------------------------------------------------- lookup twin
+
+void TnRuvDCTerceiroPgto::ConfigurarTabela() {
+  TnDMConsulta::ConfigurarTabela();
+  nClientDataSet().AddIndex("Compet / Terceiro", "CODIGOEMPRESA;COMPET;CODIGOTERC;SEQ");
+  nClientDataSet().AddIndex("Nome / Compet", "CODIGOEMPRESA;NOMETERC;COMPET;SEQ");
+}
+
+void TnRuvDCTerceiroPgto::DepoisConfigurar() {
+  TnDMConsulta::DepoisConfigurar();
+  TnClientDataSet& ds = nClientDataSet();
+  const std::pair<const char*, const char*> rotulos[] = {
+      {"NOMETERC", "Nome"}, {"VALORBRUTO", "Valor Bruto"}, {"NOMEESTAB", "Razão Social"}, {"DESCRORGAN", "Descrição"}};
+  for (const auto& [campo, rotulo] : rotulos) RotularCampoJuntado(ds, campo, rotulo);
+  if (TnField* bruto = ds.FindField("VALORBRUTO")) bruto->DisplayFormat = "#,##0.00";
+}
+
+}  // namespace corvane
+
+namespace nRuvDMTerceiroPgto_U {
+namespace {
+const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLTerceiro03, corvane::kTextoTerceiro03}},
+                                    .aoIniciar = corvane::RegistrarFuncoesTerceiroPgto,
+                                    .aoFinalizar = corvane::DesregistrarFuncoesTerceiroPgto},
+                                   fw::Classe<corvane::TnRuvDMTerceiroPgto>(corvane::kFatosTerceiroPgto),
+                                   fw::Classe<corvane::TnRuvDCTerceiroPgto>(corvane::kFatosConsultaTerceiroPgto));
+}  // namespace
+FW_ROTINAS_UNIDADE(kUnidade)
+}  // namespace nRuvDMTerceiroPgto_U

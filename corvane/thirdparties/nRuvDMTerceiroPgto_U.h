@@ -1,0 +1,110 @@
+#pragma once
+// Payments to third parties (TERCEIROPGTO): one payment of a company to a
+// self-employed worker (an RPA) or one purchase of rural production from a
+// natural person, in a competence. The GPS origin (GPSORIGEM) decides the
+// tax treatment: the module suggests it from the third party's registry row
+// (TERCEIRO), keeps the payment date and IRRF variation in step with the
+// competence and refuses a payment of an origin, tax, cost centre or
+// competence the payment may not have. The value lists, switches and field
+// expressions are the TERCEIROPGTO entries of schema/terceiropgto.tbl.
+#include <memory>
+#include <set>
+#include <string>
+
+#include "corvane/frame/nRuvDMCadBase_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+
+namespace payroll {
+class TnControleImposto;
+}
+
+namespace corvane {
+
+inline constexpr const char* kSQLTerceiro03 = "Terceiro03";  // (CODIGOTERC) the third party's registry row
+
+inline constexpr const char* kMsgMedicoResidente =
+    "Os pagamentos realizados a Trabalhadores sem Vínculo de categorias 902 - Médico Residente devem ser cadastrados "
+    "através do menu: Cálculo \\ Cálculo.";
+inline constexpr const char* kMsgOrganogramaCentralizado =
+    "Favor lançar o Pagamento em Organograma Independente ou Centralizador! Se confirmado em Centralizado, não será "
+    "integrado na GPS!";
+inline constexpr const char* kMsgOrigemMultasCategoria =
+    "Lançamento com Origem GPS = Multas e Vantagens (Indenizações) somente é permitido para Terceiros com Categoria 13 "
+    "ou 14";
+inline constexpr const char* kMsgCodigoGPSInvalido = "Código de Pagamento da G.P.S. Inválido!";
+inline constexpr const char* kMsgPagamentoAntesCompetencia = "Pagamento não pode ser menor que Competência!";
+inline constexpr const char* kMsgCentroCustoAnalitico =
+    "Centro de Custo inválido!\n\rO centro de custo informado deve ser do tipo analítico!";
+inline constexpr const char* kMsgDiasTrabalhados = "Somente é permitido valores de 1 à 31.";
+inline constexpr const char* kMsgTerceiroSemServicoVariavel =
+    "Terceiro não está configurado para utilizar o Cadastro de Variáveis";
+inline constexpr const char* kMsgSalvePagamentoServicoVariavel = "Salve o pagamento para utilizar o Cadastro de Variáveis";
+inline constexpr const char* kMsgRecalculoIndisponivel = "O recálculo dos serviços não está disponível.";
+inline constexpr const char* kMsgTipoPagamentoIsento =
+    "IMPORTANTE: Este Tipo de Pagamento somente deve ser utilizado a partir de 01/2019. Caso a empresa venha à "
+    "realizar a opção da substituição da tributação de acordo com a Lei nº 13.606/2018.";
+
+// The origin suggested for a third party: 10 for tax 2615/51, else 5 for
+// contract kind "12", else 3 for categories 15, 16 and 18, else 1.
+int SugerirOrigemGPS(int codigoImposto, int variacaoImposto, const std::string& tipoContr, const std::string& categoria);
+// The IRRF variation of a competence: 63 for 12/2006 and 12/2007, else 62.
+int VariacaoIRRFDaCompetencia(int ano, int mes);
+
+class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
+ public:
+  TnRuvDMTerceiroPgto();
+  ~TnRuvDMTerceiroPgto() override;
+
+  void DataModuleCreate() override;
+  void DepoisConfigurar() override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
+  void ValidarDado() override;
+  void nClientDataSetAfterInsert() override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetDefIntExit(fw::TnField& campo) override;
+
+  // Whether the row's changes touch only descriptive fields (bank data,
+  // invoice, description...): such a change needs no period check. A new
+  // row is never descriptive-only.
+  bool AlteracaoSoDescritiva() const;
+
+ private:
+  void CriarAcoes();
+  void AbrirServicoVariavel();
+  void AbrirSeRegistrada(const char* classe);
+  void PassoTerceiro();
+  void RegraCompetencia();
+  void RegraDataPagamentoRural();
+  void RegraRPA();
+  void DadosBancariosPadrao();
+  void CentroCustoOutraEmpresa();
+
+  void ChecarOrigemEOrganograma();
+  void ChecarOrigemMultas();
+  void ChecarCodigoGPS();
+  void ChecarDataPagamento();
+  void ChecarImpostos();
+  void ChecarCentroCusto();
+  void ChecarDiasTrabalhados();
+  void ChecarPeriodoApuracao();
+  void AvisarTipoPagamentoIsento();
+
+  std::unique_ptr<payroll::TnControleImposto> controleIRRF_;
+  std::unique_ptr<payroll::TnControleImposto> controleGPS_;
+  std::set<std::string> camposDescritivos_;
+};
+
+// The payments listed with the third party's name, the gross value of their
+// base lines (9000 to 9010), the establishment and the organisational unit.
+class TnRuvDCTerceiroPgto : public fw::TnDMConsulta {
+ public:
+  void ConfigurarTabela() override;
+  void DepoisConfigurar() override;
+};
+
+}  // namespace corvane
+
+namespace nRuvDMTerceiroPgto_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMTerceiroPgto_U

@@ -1,0 +1,214 @@
+#include "nRuvDMTerceiroPgto_U.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "corvane/registries/histories/health/nPeriodoFechadoTeste_U.h"
+#include "platform/bookkeeping/nESocialUtil_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
+
+namespace corvane {
+namespace nRuvDMTerceiroPgto_U_test {
+
+using namespace fw;
+namespace {
+
+// Third parties 60 (rural producer, tax 2615/51), 61 (category 12),
+// 62 (category 14) and 63 (category 15, not calculated monthly: days worked
+// are typed), each with the bank data of company 1.
+class RuvDMTerceiroPgtoTeste : public fw::teste::TnTesteModulo {
+ protected:
+  void SetUp() override {
+    TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
+    SelecionarDemo();
+    Esvaziar({"TERCEIROPGTOSERVICO", "TERCEIROPGTO", "TERCEIROBANCO"});
+    struct Terceiro {
+      int codigo;
+      const char* categoria;
+      int imposto;
+      int variacao;
+    };
+    const Terceiro terceiros[] = {{60, "0", 2615, 51}, {61, "12", 1007, 1}, {62, "14", 1007, 1}, {63, "15", 1007, 1}};
+    for (const Terceiro& t : terceiros) {
+      Semear("TERCEIRO", {{"CODIGOTERC", t.codigo},
+                          {"NOMETERC", "Terceiro " + std::to_string(t.codigo)},
+                          {"CATEGORIA", t.categoria},
+                          {"CODIGOIMPOSTO", t.imposto},
+                          {"VARIACAOIMPOSTO", t.variacao}});
+      Semear("TERCEIROBANCO", {{"CODIGOEMPRESA", 1},
+                               {"CODIGOTERC", t.codigo},
+                               {"MODOPGTO", 1},
+                               {"TIPOCONTA", 1},
+                               {"CALCULOMENSAL", t.codigo == 63 ? "0" : "1"}});
+    }
+  }
+  TnRuvDMTerceiroPgto& Pagamentos() { return Abrir<TnRuvDMTerceiroPgto>("TnRuvDMTerceiroPgto"); }
+
+  // A new payment typed as a person does, not posted.
+  static void Novo(TnDMClientDataSet& dm, const TnParesCampo& campos) {
+    dm.nClientDataSet().Append();
+    for (const auto& [campo, texto] : campos) DigitarCampo(dm, campo, texto);
+  }
+  static TnParesCampo Basico(const char* terceiro, const char* compet) {
+    return {{"CODIGOTERC", terceiro}, {"COMPET", compet}, {"SEQ", "1"},          {"CODIGOESTAB", "1"},
+            {"CLASSIFORGAN", "1"},    {"CODIGOLOCALCTB", "1"}, {"VALORORIGEMGPS", "1000,00"}};
+  }
+  static std::string Gravar(TnDMClientDataSet& dm) {
+    return Erro(dm, [&] {
+      dm.nClientDataSet().Post();
+      dm.Gravar();
+    });
+  }
+};
+
+TEST(RuvDMTerceiroPgtoRegras, OrigemSugeridaEVariacaoDaCompetencia) {
+  EXPECT_EQ(SugerirOrigemGPS(2615, 51, "01", "0"), 10);
+  EXPECT_EQ(SugerirOrigemGPS(2615, 1, "12", "0"), 5);
+  EXPECT_EQ(SugerirOrigemGPS(1007, 1, "01", "16"), 3);
+  EXPECT_EQ(SugerirOrigemGPS(1007, 1, "01", "13"), 1);
+  EXPECT_EQ(VariacaoIRRFDaCompetencia(2006, 12), 63);
+  EXPECT_EQ(VariacaoIRRFDaCompetencia(2007, 12), 63);
+  EXPECT_EQ(VariacaoIRRFDaCompetencia(2006, 11), 62);
+  EXPECT_EQ(VariacaoIRRFDaCompetencia(2008, 12), 62);
+}
+
+// A rural producer's purchase: origin 10, no RPA number, the invoice's date,
+// kind and option required, paid on the last day of the invoice's month.
+TEST_P(RuvDMTerceiroPgtoTeste, CompraProdutorRural) {
+  const TnParesCampo rurais = {{"DATAEMISSAO", "12/06/2025"}, {"TIPOPAGAMENTO", "1"}, {"INDOPCCP", "1"}};
+  TnRuvDMTerceiroPgto& dm = Pagamentos();
+  auto& ds = dm.nClientDataSet();
+  for (const auto& [faltando, texto] : rurais) {
+    SCOPED_TRACE(faltando);
+    Novo(dm, Basico("60", "05/2025"));
+    EXPECT_EQ(ds.FieldByName("GPSORIGEM").ComoInteger(), 10);
+    EXPECT_TRUE(ds.FieldByName("NUMERORPA").EhNulo());
+    for (const auto& [campo, valor] : rurais)
+      if (campo != faltando) DigitarCampo(dm, campo, valor);
+    const std::string erro = Gravar(dm);
+    EXPECT_EQ(erro.substr(0, faltando.size() + 1), faltando + ":") << erro;
+    dm.Cancelar();
+  }
+  Novo(dm, Basico("60", "05/2025"));
+  for (const auto& [campo, valor] : rurais) DigitarCampo(dm, campo, valor);
+  EXPECT_EQ(ds.FieldByName("DATAPGTO").ComoString(), "30/06/2025");
+  EXPECT_EQ(Gravar(dm), "");
+  EXPECT_EQ(Linhas("SELECT GPSORIGEM, NUMERORPA, DATAPGTO, ORIGEMDADO FROM TERCEIROPGTO"), "10,,30/06/2025,2;");
+}
+
+TEST_P(RuvDMTerceiroPgtoTeste, VariacaoIRRFSegueACompetencia) {
+  const std::pair<const char*, int> casos[] = {{"12/2006", 63}, {"11/2006", 62}, {"12/2008", 62}, {"12/2007", 63}};
+  TnRuvDMTerceiroPgto& dm = Pagamentos();
+  for (const auto& [compet, variacao] : casos) {
+    SCOPED_TRACE(compet);
+    Novo(dm, Basico("62", compet));
+    EXPECT_EQ(dm.nClientDataSet().FieldByName("VARIACAOIMPOSTOIRRF").ComoInteger(), variacao);
+    dm.Cancelar();
+  }
+}
+
+// The refusals of the save, each with its message on its field.
+TEST_P(RuvDMTerceiroPgtoTeste, RecusasDaGravacao) {
+  struct Caso {
+    const char* terceiro;
+    TnParesCampo campos;
+    std::string erro;
+  };
+  const Caso casos[] = {
+      {"61", {{"GPSORIGEM", "8"}}, std::string("GPSORIGEM: ") + kMsgOrigemMultasCategoria},
+      {"62", {{"GPSORIGEM", "8"}}, ""},
+      {"62", {{"GPSORIGEM", "7"}}, std::string("GPSORIGEM: ") + kMsgMedicoResidente},
+      {"62", {{"DATAPGTO", "30/04/2025"}}, std::string("DATAPGTO: ") + kMsgPagamentoAntesCompetencia},
+      {"63", {{"DIASTRABALHADOS", "32"}}, std::string("DIASTRABALHADOS: ") + kMsgDiasTrabalhados},
+      {"63", {{"DIASTRABALHADOS", "20"}}, ""},  // whatever the cost centre
+  };
+  TnRuvDMTerceiroPgto& dm = Pagamentos();
+  int seq = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.erro);
+    EXPECT_EQ(Erro(dm, [&] {
+                Novo(dm, Basico(c.terceiro, "05/2025"));
+                DigitarCampo(dm, "SEQ", std::to_string(++seq));
+                for (const auto& [campo, texto] : c.campos) DigitarCampo(dm, campo, texto);
+              }),
+              "");
+    EXPECT_EQ(Gravar(dm), c.erro);
+    dm.Cancelar();
+  }
+}
+
+// Only a descriptive change of a saved payment of a closed competence goes
+// through; its gross value, or a new payment there, is refused.
+TEST_P(RuvDMTerceiroPgtoTeste, PeriodoFechadoSoParaAlteracaoDescritiva) {
+  TnRuvDMTerceiroPgto& dm = Pagamentos();
+  auto& ds = dm.nClientDataSet();
+  Novo(dm, Basico("62", "05/2025"));
+  ASSERT_EQ(Gravar(dm), "");
+  FecharPeriodoESocial(1, fw::teste::Data("01/05/2025"));
+  const std::string fechado = bookkeeping::MensagemPeriodoApuracaoFechado("05/2025");
+  ds.First();
+  ds.Edit();
+  DigitarCampo(dm, "DESCRSERVICO", "Frete");
+  EXPECT_TRUE(dm.AlteracaoSoDescritiva());
+  EXPECT_EQ(Gravar(dm), "");
+  ds.Edit();
+  DigitarCampo(dm, "VALORORIGEMGPS", "1500,00");
+  EXPECT_FALSE(dm.AlteracaoSoDescritiva());
+  EXPECT_EQ(Gravar(dm), fechado);
+  dm.Cancelar();
+  Novo(dm, Basico("63", "05/2025"));
+  EXPECT_EQ(Gravar(dm), fechado);
+  dm.Cancelar();
+  EXPECT_EQ(Linhas("SELECT CODIGOTERC, DESCRSERVICO, VALORORIGEMGPS FROM TERCEIROPGTO"), "62,Frete,1000.00;");
+}
+
+// The lookup lists each payment with its gross base line (0 without one).
+TEST_P(RuvDMTerceiroPgtoTeste, ConsultaComValorBruto) {
+  TnRuvDMTerceiroPgto& dm = Pagamentos();
+  Novo(dm, Basico("62", "05/2025"));
+  ASSERT_EQ(Gravar(dm), "");
+  Novo(dm, Basico("63", "05/2025"));
+  ASSERT_EQ(Gravar(dm), "");
+  Semear("TERCEIROPGTOSERVICO", {{"CODIGOEMPRESA", 1}, {"CODIGOTERC", 62}, {"COMPET", fw::teste::Data("01/05/2025")},
+                                 {"SEQ", 1}, {"CODIGOSERVICO", 9001}, {"VALOR", TnDecimal::DeTexto("1000.00")},
+                                 {"ORIGEMDADO", 2}});
+  TnDMClientDataSet& dc = Abrir("TnRuvDCTerceiroPgto");
+  auto& ds = dc.nClientDataSet();
+  ds.First();
+  std::string lista;
+  for (; !ds.Eof(); ds.Next())
+    lista += ds.FieldByName("CODIGOTERC").ComoString() + "=" + ds.FieldByName("VALORBRUTO").ComoString() + ";";
+  EXPECT_NE(lista.find("62=1000"), std::string::npos) << lista;
+  EXPECT_NE(lista.find("63=0"), std::string::npos) << lista;
+}
+
+// The variable services need a third party that uses them and a saved
+// payment; the recalculation says it is not available yet.
+TEST_P(RuvDMTerceiroPgtoTeste, BotoesDaBarra) {
+  TnRuvDMTerceiroPgto& dm = Pagamentos();
+  TnAction* variavel = dm.ActionsDataSet().FindAction("actTerceiroPgtoServicoVariavel");
+  ASSERT_NE(variavel, nullptr);
+  Novo(dm, Basico("62", "05/2025"));
+  EXPECT_EQ(Erro([&] { variavel->Execute(); }), kMsgTerceiroSemServicoVariavel);
+  ExecutarSQLDireto("UPDATE TERCEIRO SET UTILIZASERVICOVARIAVEL = 1 WHERE CODIGOTERC = 62");
+  EXPECT_EQ(Erro([&] { variavel->Execute(); }), kMsgSalvePagamentoServicoVariavel);
+  ASSERT_EQ(Gravar(dm), "");
+  EXPECT_EQ(Erro([&] { variavel->Execute(); }), "");  // the detail is not installed: nothing opens
+  auto& roteiro = Responder({"OK"});
+  dm.ActionsDataSet().FindAction("actRecalcular")->Execute();
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, kMsgRecalculoIndisponivel);
+}
+
+TAVIREL_NOS_DOIS_MOTORES(RuvDMTerceiroPgtoTeste);
+
+}  // namespace
+}  // namespace nRuvDMTerceiroPgto_U_test
+}  // namespace corvane
