@@ -36,17 +36,13 @@ void TnAgendarTransacoesSobDemanda::AgendarVencidas() {
   TnDMConexao& conexao = ConexaoSobDemanda();
   EmTransacao(conexao, [&] {
     conexao.Executar(TnSqlAgendarTransacoesSobDemanda::PegarSqlUpdateEventosSobDemandaParaAgendado(),
-                     {{"CODIGOEMPRESA", CodigoEmpresa()},
-                      {"ESCRITURACAO", Escrituracao()},
-                      {"TIPOAMBIENTE", TnAmbienteTransacaoEnum::EnumToValue(TipoAmbiente())}});
+                     ParametrosExecucao());
   });
 }
 
 void TnAgendarTransacoesSobDemanda::AgendarPredecessoras() {
   TnDMConexao& conexao = ConexaoSobDemanda();
-  const TnParametros execucao{{"CODIGOEMPRESA", CodigoEmpresa()},
-                              {"ESCRITURACAO", Escrituracao()},
-                              {"TIPOAMBIENTE", TnAmbienteTransacaoEnum::EnumToValue(TipoAmbiente())}};
+  const TnParametros execucao = ParametrosExecucao();
   std::string predecessores;
   auto eventos = conexao.Abrir(TnSqlAgendarTransacoesSobDemanda::PegarSqlEventosAgendados(), execucao);
   for (eventos->First(); !eventos->Eof(); eventos->Next()) {

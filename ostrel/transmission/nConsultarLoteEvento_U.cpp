@@ -48,9 +48,7 @@ TnConsultarLoteEvento::~TnConsultarLoteEvento() = default;
 bool TnConsultarLoteEvento::AbrirCursorLote() {
   FCursorLote.reset();
   FCursorLote = ExecutarSQL(TnContextoHost::Atual().Conexao(), TnSqlConsultarLoteEvento::PegarSqlConsultarLoteEvento(),
-                            {{"CODIGOEMPRESA", CodigoEmpresa()},
-                             {"ESCRITURACAO", Escrituracao()},
-                             {"TIPOAMBIENTE", TnAmbienteTransacaoEnum::EnumToValue(TipoAmbiente())}},
+                            ParametrosExecucao(),
                             -1);
   return !FCursorLote->Eof();
 }
@@ -59,9 +57,7 @@ bool TnConsultarLoteEvento::TemLoteRejeitado() {
   FCursorLoteRejeitado.reset();
   FCursorLoteRejeitado =
       ExecutarSQL(TnContextoHost::Atual().Conexao(), TnSqlConsultarLoteEvento::PegarSqlConsultarLoteEventoRejeitado(),
-                  {{"CODIGOEMPRESA", CodigoEmpresa()},
-                   {"ESCRITURACAO", Escrituracao()},
-                   {"TIPOAMBIENTE", TnAmbienteTransacaoEnum::EnumToValue(TipoAmbiente())}},
+                  ParametrosExecucao(),
                   1);
   return !FCursorLoteRejeitado->Eof();
 }

@@ -58,10 +58,7 @@ void TnEnvioLoteEventoCriarLote::Processar() {
   FEvento = TnEnvioLoteEventoBuscarEventoOrdenado(CodigoEmpresa(), Escrituracao(), TipoAmbiente()).Processar();
   if (!FCursorEventosEnviar)
     FCursorEventosEnviar = ExecutarSQL(TnContextoHost::Atual().Conexao(), TnSqlEnvioLoteEventoCriarLote::PegarSqlEnvioLoteEvento(),
-                                       {{"CODIGOEMPRESA", CodigoEmpresa()},
-                                        {"ESCRITURACAO", Escrituracao()},
-                                        {"TIPOAMBIENTE", TnAmbienteTransacaoEnum::EnumToValue(TipoAmbiente())},
-                                        {"EVENTO", FEvento}},
+                                       ParametrosExecucao().Adicionar("EVENTO", FEvento),
                                        LotePorCompetencia(FEvento) ? -1 : kLimiteLinhasLote);
   FCursorEventosEnviar->First();
   while (!FCursorEventosEnviar->Eof()) {

@@ -82,9 +82,7 @@ TnEnvioLoteEventoEnviarLote::~TnEnvioLoteEventoEnviarLote() = default;
 bool TnEnvioLoteEventoEnviarLote::TemLoteParaEnviar() {
   FCursorLotesEnviar.reset();
   FCursorLotesEnviar = ExecutarSQL(TnContextoHost::Atual().Conexao(), TnSqlEnvioLoteEventoEnviarLote::PegarSqlEnvioLote(),
-                                   {{"CODIGOEMPRESA", CodigoEmpresa()},
-                                    {"ESCRITURACAO", Escrituracao()},
-                                    {"TIPOAMBIENTE", TnAmbienteTransacaoEnum::EnumToValue(TipoAmbiente())}},
+                                   ParametrosExecucao(),
                                    -1);
   return !FCursorLotesEnviar->Eof();
 }

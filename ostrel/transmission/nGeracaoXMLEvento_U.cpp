@@ -96,9 +96,7 @@ void TnGeracaoXMLEvento::Processar() {
   TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
   FCursorTransacaoGeral =
       ExecutarSQL(conexao, TnSqlGeracaoXMLEvento::PegarSqlGeracaoXMLEvento(),
-                  {{"CODIGOEMPRESA", CodigoEmpresa()},
-                   {"ESCRITURACAO", Escrituracao()},
-                   {"TIPOAMBIENTE", TnAmbienteTransacaoEnum::EnumToValue(TipoAmbiente())}},
+                  ParametrosExecucao(),
                   GetModoDiagnostico() ? -1 : kMaximoLinhasGeracaoXML);
   try {
     FCursorTransacaoGeral->First();

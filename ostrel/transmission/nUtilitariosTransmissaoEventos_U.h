@@ -16,6 +16,7 @@
 
 #include "platform/bookkeeping/nEnumeracoesTransacao_U.h"
 #include "platform/framework/modules/nEnumTipo_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
 
 namespace fw {
 class TnDM;
@@ -61,6 +62,13 @@ class TnChavesExecucaoMonitor {
   void SetTipoAmbiente(bookkeeping::TnAmbienteTransacao v) { tipoAmbiente_ = v; }
   int TipoExecucao() const { return tipoExecucao_; }
   void SetTipoExecucao(int v) { tipoExecucao_ = v; }
+  // CODIGOEMPRESA, ESCRITURACAO and TIPOAMBIENTE: what every step's
+  // statements filter their transactions and lots by.
+  fw::TnParametros ParametrosExecucao() const {
+    return {{"CODIGOEMPRESA", codigoEmpresa_},
+            {"ESCRITURACAO", escrituracao_},
+            {"TIPOAMBIENTE", bookkeeping::TnAmbienteTransacaoEnum::EnumToValue(tipoAmbiente_)}};
+  }
 
  protected:
   explicit TnChavesExecucaoMonitor(int tipoExecucao = 0) : tipoExecucao_(tipoExecucao) {}
