@@ -194,8 +194,10 @@ async function testarChecagensDeUmaVez(pagina, endereco) {
 
   await digitar(tela, "CPFFUNC", "52998224725");
   await digitar(tela, "ENDERELETR", "maria@exemplo.com.br");
-  await ate(async () => (await tela.locator(".campo[data-field=CPFFUNC] .erro-campo").textContent()) === "",
-    () => "o erro do CPF ficou depois de corrigido");
+  // Both corrected fields' checks answered before the save (a pending one holds it).
+  for (const [campo, nome] of [["CPFFUNC", "CPF"], ["ENDERELETR", "e-mail"]])
+    await ate(async () => (await tela.locator(`.campo[data-field=${campo}] .erro-campo`).textContent()) === "",
+      () => `o erro do ${nome} ficou depois de corrigido`);
   await tela.locator(".barra button:text-is('Gravar')").click();
   await ate(async () => (await resumo.count()) > 2,
     async () => "a gravação recusada não listou os campos: " + (await tela.locator(".erro").first().textContent()));
