@@ -94,12 +94,6 @@ std::optional<int> TipoContratoDiretor(int codigoEmpresa) {
   return tipos->FieldByName("CODIGOTIPOCONTR").ComoInteger();
 }
 
-bool CalculaProfessores(int codigoEmpresa) {
-  const TnValor calcula = PegarValorCampo("CFGEMPRESARUV", "UTILCALCPROF", "CODIGOEMPRESA = :CODIGOEMPRESA",
-                                          {{"CODIGOEMPRESA", codigoEmpresa}});
-  return !calcula.EhNulo() && ApararEspacos(calcula.ComoString()) == "1";
-}
-
 }  // namespace
 
 int TnCargaFuncionarioCompleto::EmpresaDoCadastro() const {
@@ -181,14 +175,7 @@ std::optional<std::string> TnCargaFuncionarioCompleto::CarregarPessoa(const TnVa
 }
 
 void TnCargaFuncionarioCompleto::PreencherPessoa(const TnValor& codigoFuncPessoa) {
-  const auto pessoa = ExecutarSQL("SELECT P.* FROM FUNCPESSOA P WHERE P.CODIGOFUNCPESSOA = :CODIGOFUNCPESSOA",
-                                  {{"CODIGOFUNCPESSOA", codigoFuncPessoa}}, 1);
-  if (pessoa->IsEmpty()) return;
-  TnClientDataSet& ds = dm_.nClientDataSet();
-  if (!ds.EmEdicao()) ds.Edit();
-  for (int i = 0; i < pessoa->FieldCount(); ++i)
-    DefinirValorProtegido(ds.FieldByName(pessoa->Fields(i).Nome()), pessoa->Fields(i).Valor());
-  DefinirValorProtegido(ds.FieldByName("NOMEFUNCGRAVA"), pessoa->FieldByName("NOMEFUNC").Valor());
+  PreencherComPessoa(dm_.nClientDataSet(), codigoFuncPessoa);
 }
 
 TnField& TnCargaFuncionarioCompleto::GetDataInicial() {
@@ -251,7 +238,7 @@ void TnCargaFuncionarioCompleto::CopiarDeFuncionario() {
   const TnValor tipoConta = ValorDaLinha(*funcionario, "TIPOCONTA");
   if (InteiroOuZero(tipoConta) != 0) ds.FieldByName("TIPOCONTA").DefinirValor(tipoConta);
   ds.FieldByName("FORMACALCULO")
-      .DefinirValor(CalculaProfessores(empresa) ? ValorDaLinha(*funcionario, "FORMACALCULO") : TnValor(1));
+      .DefinirValor(EmpresaCalculaProfessores(empresa) ? ValorDaLinha(*funcionario, "FORMACALCULO") : TnValor(1));
   CarregarPaisDependentes(dm_.Estado().codigoEmpresaImport, dm_.Estado().codigoFuncContrImport);
 }
 

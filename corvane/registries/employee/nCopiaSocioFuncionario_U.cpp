@@ -1,5 +1,6 @@
 #include "nCopiaSocioFuncionario_U.h"
 
+#include <iterator>
 #include <vector>
 
 #include "platform/framework/datasets/nEscritaProtegida_U.h"
@@ -8,6 +9,7 @@
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane {
 
@@ -18,11 +20,7 @@ namespace {
 // The partner's column and the person's field it goes into, in the order
 // the company manager's lookup answers them. The name's field is the
 // caller's; the inscription goes to CPFFUNC only for a CPF.
-struct TnColunaSocio {
-  const char* socio;
-  const char* pessoa;
-};
-constexpr TnColunaSocio kColunasSocio[] = {
+const TnColunaSocio kColunasSocio[] = {
     {"NOMESOCIO", nullptr},
     {"CODIGOTIPOLOGRAD", "CODIGOTIPOLOGRAD"},
     {"ENDERECOSOCIO", "ENDERFUNC"},
@@ -36,6 +34,7 @@ constexpr TnColunaSocio kColunasSocio[] = {
     {"NUMEROFONE", "NUMEROFONE"},
     {"RAMAL", "RAMALFONE"},
     {"EMAIL", "ENDERELETR"},
+    {"TIPOINSCR", ""},
     {"INSCRFEDERAL", "CPFFUNC"},
     {"PISSOCIO", "PISFUNC"},
     {"NUMEROINSCRINSS", "NUMEROINSCRINSS"},
@@ -53,8 +52,6 @@ constexpr TnColunaSocio kColunasSocio[] = {
     {"DATAINICIOSOCIO", "DATAADM"},
     {"DATARG", "EMISSRG"},
 };
-
-constexpr int kInscricaoCPF = 1;
 
 std::string TextoDe(const TnField& f) { return f.EhNulo() ? std::string() : f.ComoString(); }
 
@@ -94,17 +91,44 @@ std::optional<TnLinhaConsulta> EscolherFuncionario() {
 }
 
 
+const std::vector<TnColunaSocio>& ColunasSocio() {
+  static const std::vector<TnColunaSocio> colunas(std::begin(kColunasSocio), std::end(kColunasSocio));
+  return colunas;
+}
+
+bool SocioComCPF(const TnLinhaConsulta& socio) {
+  const TnValor tipoInscr = ValorDaLinha(socio, "TIPOINSCR");
+  return !tipoInscr.EhNulo() && tipoInscr.ComoInteger() == kInscricaoSocioCPF;
+}
+
 void CopiarSocio(TnClientDataSet& ds, const TnLinhaConsulta& socio, std::string_view campoNome) {
   if (!ds.EmEdicao()) ds.Edit();
-  const TnValor tipoInscr = ValorDaLinha(socio, "TIPOINSCR");
-  const bool ehCPF = !tipoInscr.EhNulo() && tipoInscr.ComoInteger() == kInscricaoCPF;
+  const bool ehCPF = SocioComCPF(socio);
   for (const TnColunaSocio& c : kColunasSocio) {
+    if (c.pessoa && !*c.pessoa) continue;
     const TnValor valor = ValorDaLinha(socio, c.socio);
     if (valor.EhNulo()) continue;
     const std::string_view destino = c.pessoa ? std::string_view(c.pessoa) : campoNome;
     if (IguaisSemCaixa(destino, "CPFFUNC") && !ehCPF) continue;
     if (TnField* f = ds.FindField(destino)) DefinirValorProtegido(*f, valor);
   }
+}
+
+bool PreencherComPessoa(TnClientDataSet& ds, const TnValor& codigoFuncPessoa) {
+  const auto pessoa = ExecutarSQL("SELECT P.* FROM FUNCPESSOA P WHERE P.CODIGOFUNCPESSOA = :CODIGOFUNCPESSOA",
+                                  {{"CODIGOFUNCPESSOA", codigoFuncPessoa}}, 1);
+  if (pessoa->IsEmpty()) return false;
+  if (!ds.EmEdicao()) ds.Edit();
+  for (int i = 0; i < pessoa->FieldCount(); ++i)
+    if (TnField* f = ds.FindField(pessoa->Fields(i).Nome())) DefinirValorProtegido(*f, pessoa->Fields(i).Valor());
+  if (TnField* nome = ds.FindField("NOMEFUNCGRAVA")) DefinirValorProtegido(*nome, pessoa->FieldByName("NOMEFUNC").Valor());
+  return true;
+}
+
+bool EmpresaCalculaProfessores(int codigoEmpresa) {
+  const TnValor calcula = PegarValorCampo("CFGEMPRESARUV", "UTILCALCPROF", "CODIGOEMPRESA = :CODIGOEMPRESA",
+                                          {{"CODIGOEMPRESA", codigoEmpresa}});
+  return !calcula.EhNulo() && ApararEspacos(calcula.ComoString()) == "1";
 }
 
 }  // namespace corvane

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/datasets/nEscritaProtegida_U.h"
@@ -59,6 +60,27 @@ std::optional<TnLinhaConsulta> EscolherFuncionario();
 // CPF (TIPOINSCR 1), the start of the partnership into DATAADM; fields the
 // dataset lacks are skipped.
 void CopiarSocio(fw::TnClientDataSet& ds, const TnLinhaConsulta& socio, std::string_view campoNome);
+
+// The partner lookup's columns, in the order it answers them, each with the
+// person's field it fills: nullptr the name (the caller's field), "" none
+// (TIPOINSCR, which says whether INSCRFEDERAL is a CPF).
+struct TnColunaSocio {
+  const char* socio;
+  const char* pessoa;
+};
+const std::vector<TnColunaSocio>& ColunasSocio();
+inline constexpr int kInscricaoSocioCPF = 1;
+// The partner's inscription is a CPF (TIPOINSCR 1).
+bool SocioComCPF(const TnLinhaConsulta& socio);
+
+// The person's columns (FUNCPESSOA) into the fields of the dataset (put in
+// edit) that have their names, NOMEFUNC also into NOMEFUNCGRAVA where the
+// dataset has it; false, nothing written, for a code without person.
+bool PreencherComPessoa(fw::TnClientDataSet& ds, const fw::TnValor& codigoFuncPessoa);
+
+// The company calculates teachers (CFGEMPRESARUV.UTILCALCPROF '1'): a copied
+// employee keeps the calculation form of the contract copied, else form 1.
+bool EmpresaCalculaProfessores(int codigoEmpresa);
 
 
 }  // namespace corvane
