@@ -12,6 +12,7 @@
 #include <string>
 
 #include "nRegrasCamposCadastro_U.h"
+#include "platform/bookkeeping/nCadastroPreliminarESocial_U.h"
 #include "platform/bookkeeping/nControleEventoS3000_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
@@ -32,8 +33,6 @@ namespace {
 // Both are asked for.
 constexpr const char* kSQLPreliminarLivre = "FuncionarioINSPreliminar01";
 constexpr const char* kSQLPreliminarLivreNaData = "FuncionarioINSPreliminar02";
-constexpr const char* kSQLPreliminarEnviado = "FuncionarioINSPreliminar03";
-constexpr const char* kSQLPreliminarLeiauteAntigo = "FuncionarioINSPreliminar04";
 
 #define TN_COLUNAS_PRELIMINAR                                                                                      \
   "P.NOMEFUNC, P.DATANASC, P.DATAADM, P.MATRICULAESOCIAL AS MATRICULA, P.CODIGOFUNCCONTR, P.CODIGOTIPOCONTR, "     \
@@ -47,24 +46,6 @@ constexpr const char* kTextoPreliminarLivreNaData =
     "SELECT " TN_COLUNAS_PRELIMINAR "AND P.DATAADM = :DATAADM ORDER BY P.CODIGOFUNCCONTR DESC";
 #undef TN_COLUNAS_PRELIMINAR
 
-// What was sent: the event's key (admission, registration, contract) and the
-// rest of the preliminary admission it was sent from; the latest sending.
-constexpr const char* kTextoPreliminarEnviado =
-    "SELECT P.NOMEFUNC, P.DATANASC, D.DATAADM, D.MATRICULAESOCIAL, D.CODIGOFUNCCONTR, P.CODIGOTIPOCONTR, "
-    "P.CATEGESOCIAL, P.DIACONTREXP, P.DIAPRORROGCONTREXP, P.CODIGOTIPOFATO, P.CODIGOCARGO, P.TIPOSALARIO, "
-    "P.VALORSAL, D.CPFFUNC FROM ESOCIALDADOSS2190 D JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = D.CODIGOEMPRESA "
-    "AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO JOIN FUNCCONTRATOPRE P ON P.CODIGOEMPRESA = "
-    "D.CODIGOEMPRESA AND P.CODIGOFUNCCONTR = D.CODIGOFUNCCONTR AND P.CPFFUNC IN (:CPFFUNC, :CPFDIGITOS) "
-    "WHERE D.CODIGOEMPRESA = :CODIGOEMPRESA AND D.CPFFUNC IN (:CPFFUNC, :CPFDIGITOS) AND T.EVENTO = 'S-2190' "
-    "AND T.STATUS IN (:PROCESSADO, :ADVERTENCIA) AND P.INTEGRADOFUNCCONTRATO = '0' "
-    "ORDER BY T.CODIGOESOCIALTRANSACAO DESC";
-
-constexpr const char* kTextoPreliminarLeiauteAntigo =
-    "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALDADOSS2190 D JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = "
-    "D.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO WHERE D.CODIGOEMPRESA = "
-    ":CODIGOEMPRESA AND D.CPFFUNC IN (:CPFFUNC, :CPFDIGITOS) AND T.EVENTO = 'S-2190' AND T.STATUS IN "
-    "(:PROCESSADO, :ADVERTENCIA) AND T.VERSAOLEIAUTEESOCIAL > 0 AND T.VERSAOLEIAUTEESOCIAL < :SIMPLIFICADO";
-
 // The contract data a preliminary admission on the simplified layout carries,
 // taken over where it has them.
 constexpr const char* kCamposContratoPreliminar[] = {"CODIGOTIPOCONTR", "CATEGESOCIAL", "CODIGOTIPOFATO",
@@ -74,11 +55,6 @@ constexpr const char* kCamposFimPrazoPreliminar[] = {"DATACONTREXP1", "DATACONTR
 
 TnParametros ParametrosCPF(int empresa, const std::string& cpf) {
   return {{"CODIGOEMPRESA", empresa}, {"CPFFUNC", cpf}, {"CPFDIGITOS", SomenteDigitos(cpf)}};
-}
-
-void AdicionarStatusProcessado(TnParametros& p) {
-  p.Adicionar("PROCESSADO", kStatusProcessado);
-  p.Adicionar("ADVERTENCIA", kStatusProcessadoAdvertencia);
 }
 
 // Writes the row's value into the field; null leaves what the screen has.
@@ -166,9 +142,9 @@ std::string Diferenca(const TnDiferenca& d, const TnField& tela, const TnField& 
 
 template <std::size_t N>
 std::string Diferencas(const TnDiferenca (&lista)[N], std::size_t quantas, const TnClientDataSet& tela,
-                       const TnClientDataSet& preliminar) {
+                       const TnClientDataSet& preliminar, std::size_t primeira = 0) {
   std::string texto;
-  for (std::size_t i = 0; i < quantas && i < N; ++i) {
+  for (std::size_t i = primeira; i < quantas && i < N; ++i) {
     const std::string bloco =
         Diferenca(lista[i], tela.FieldByName(lista[i].campo), preliminar.FieldByName(lista[i].coluna));
     if (!bloco.empty()) texto += "\r\n" + bloco;
@@ -194,6 +170,17 @@ class TnImportando {
 
 }  // namespace
 
+std::string DiferencasIdentificacaoPreliminar(const TnClientDataSet& tela, const TnClientDataSet& enviado,
+                                              bool simplificado, bool comNome) {
+  const std::size_t quantas =
+      simplificado ? std::size(kDiferencasBloqueantes) : static_cast<std::size_t>(kBloqueantesDeTodoLeiaute);
+  return Diferencas(kDiferencasBloqueantes, quantas, tela, enviado, comNome ? 0 : 1);
+}
+
+std::string DiferencasContratoPreliminar(const TnClientDataSet& tela, const TnClientDataSet& enviado) {
+  return Diferencas(kDiferencasContrato, std::size(kDiferencasContrato), tela, enviado);
+}
+
 bool TnPreliminarFuncionarioCompleto::FaltamDadosBasicos() const {
   const TnClientDataSet& ds = dm_.nClientDataSet();
   return TextoAparadoDoCampo(ds.FieldByName("NOMEFUNCGRAVA")).empty() || DataOuZero(ds.FieldByName("DATANASC")).EhZero() ||
@@ -201,10 +188,7 @@ bool TnPreliminarFuncionarioCompleto::FaltamDadosBasicos() const {
 }
 
 bool TnPreliminarFuncionarioCompleto::PreliminarEnviadoLeiauteAntigo(int codigoEmpresa, const std::string& cpf) const {
-  TnParametros p = ParametrosCPF(codigoEmpresa, cpf);
-  AdicionarStatusProcessado(p);
-  p.Adicionar("SIMPLIFICADO", EnumToValue(TneSocialVersaoLeiaute::nvlS01_00_00));
-  return !ExecutarSQL(kSQLPreliminarLeiauteAntigo, p, 1)->IsEmpty();
+  return TneSocialUtil::PreliminarEnviadoLeiauteAntigo(codigoEmpresa, cpf);
 }
 
 // ---------------------------------------------------------------- import
@@ -265,23 +249,21 @@ void TnPreliminarFuncionarioCompleto::ChecarDivergenciaPreliminar() {
   const std::string cpf = TextoAparadoDoCampo(ds.FieldByName("CPFFUNC"));
   if (SomenteDigitos(cpf).empty()) return;
   const int empresa = dm_.Reacoes().EmpresaDaLinha();
-  TnParametros p = ParametrosCPF(empresa, cpf);
-  AdicionarStatusProcessado(p);
-  const auto enviado = ExecutarSQL(kSQLPreliminarEnviado, p, 1);
+  // Any sending of the CPF: a new worker has no preliminary admission of its own.
+  const auto preliminar = TnSQLeSocialS2190::PegarSqlCadastroPreliminar(empresa, cpf, TnData(), {}, 0);
+  const auto enviado = ExecutarSQL(preliminar.sql, preliminar.parametros, 1);
   if (enviado->IsEmpty()) return;
 
   const bool simplificado =
       TneSocialUtil::EhLeiauteSimplicado01_00_00(empresa) && !PreliminarEnviadoLeiauteAntigo(empresa, cpf);
-  const std::size_t bloqueantes =
-      simplificado ? std::size(kDiferencasBloqueantes) : static_cast<std::size_t>(kBloqueantesDeTodoLeiaute);
-  const std::string divergencias = Diferencas(kDiferencasBloqueantes, bloqueantes, ds, *enviado);
+  const std::string divergencias = DiferencasIdentificacaoPreliminar(ds, *enviado, simplificado, true);
   const auto recusar = [] { throw EnField("DATANASC", kMsgMesmosDadosPreliminar); };
   const auto perguntar = [](const std::string& diferencas) {
     return Confirmou(kPerguntaDivergenciaPreliminar + diferencas + "\r\n" + kPerguntaConfirmaRetificacao);
   };
   if (divergencias.empty()) {
     const std::string doContrato =
-        simplificado ? Diferencas(kDiferencasContrato, std::size(kDiferencasContrato), ds, *enviado) : std::string();
+        simplificado ? DiferencasContratoPreliminar(ds, *enviado) : std::string();
     if (!doContrato.empty() && !perguntar(doContrato)) recusar();
     return;
   }
@@ -299,17 +281,10 @@ void TnPreliminarFuncionarioCompleto::ChecarDivergenciaPreliminar() {
 bool TnPreliminarFuncionarioCompleto::ExcluirContratoPreliminar() {
   if (!dm_.Estado().exclusaoPreliminar) return false;
   const TnRuvDMFuncionarioINS::TnPreliminarEnviado enviado = *dm_.Estado().exclusaoPreliminar;
-  TnESocial& esocial = eSocialRuv();
-  auto transacoes = TnRuveSocialGravarEventoS2190::PegarDataSetTransacaoS2190Processado(
-      esocial.Conexao(), dm_.Reacoes().EmpresaDaLinha(), enviado.cpf, enviado.matricula, enviado.contrato);
-  if (transacoes->IsEmpty()) {
-    dm_.Estado().exclusaoPreliminar.reset();
-    return false;
-  }
-  TnRuveSocialControleEventoS3000 s3000(esocial);
-  // One exclusion per transaction sent (each the list's current row in turn).
-  for (transacoes->First(); !transacoes->Eof(); transacoes->Next()) s3000.PrepararEventoS3000Manualmente(*transacoes);
+  const int preparadas = PrepararExclusaoPreliminarEnviado(eSocialRuv(), dm_.Reacoes().EmpresaDaLinha(), enviado.cpf,
+                                                          enviado.matricula, enviado.contrato);
   dm_.Estado().exclusaoPreliminar.reset();
+  if (preparadas == 0) return false;
   dm_.Estado().excluiuContratoPreliminar = true;
   dm_.Estado().cpfContratoPreliminar.clear();
   return true;
@@ -317,9 +292,7 @@ bool TnPreliminarFuncionarioCompleto::ExcluirContratoPreliminar() {
 
 std::vector<TnSQLDaUnidade> SQLsFuncionarioINSPreliminar() {
   return {{kSQLPreliminarLivre, kTextoPreliminarLivre},
-          {kSQLPreliminarLivreNaData, kTextoPreliminarLivreNaData},
-          {kSQLPreliminarEnviado, kTextoPreliminarEnviado},
-          {kSQLPreliminarLeiauteAntigo, kTextoPreliminarLeiauteAntigo}};
+          {kSQLPreliminarLivreNaData, kTextoPreliminarLivreNaData}};
 }
 
 bool TnPreliminarFuncionarioCompleto::ExclusaoPreliminarPendente() const {

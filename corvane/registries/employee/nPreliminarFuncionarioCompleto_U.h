@@ -71,4 +71,18 @@ class TnPreliminarFuncionarioCompleto {
 // The named statements of this unit, listed by the module's tail.
 std::vector<fw::TnSQLDaUnidade> SQLsFuncionarioINSPreliminar();
 
+// The row (NOMEFUNCGRAVA, DATANASC, DATAADM, MATRICULAESOCIAL,
+// CODIGOFUNCCONTR, CODIGOTIPOCONTR, CATEGESOCIAL, ...) against the
+// preliminary admission sent (TnSQLeSocialS2190::PegarSqlCadastroPreliminar),
+// one "\r\n"-led block per difference ("Nome Cadastro: ... \r\nNome
+// Preliminar: ...\r\n"), empty when they agree. What identifies the
+// worker: the name (with comNome), birth and admission, and on the
+// simplified layout registration, contract, type and category; a type or
+// category the sending lacks is no difference.
+std::string DiferencasIdentificacaoPreliminar(const fw::TnClientDataSet& tela, const fw::TnClientDataSet& enviado,
+                                              bool simplificado, bool comNome);
+// The contract's terms: experience and extension days, fact, job title,
+// salary type and amount ("R$ #,##0.00"); what the sending lacks is none.
+std::string DiferencasContratoPreliminar(const fw::TnClientDataSet& tela, const fw::TnClientDataSet& enviado);
+
 }  // namespace corvane

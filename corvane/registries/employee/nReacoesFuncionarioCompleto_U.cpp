@@ -61,15 +61,6 @@ TnValor DataOuNulaDaReacao(const TnData& data) { return data.EhZero() ? TnValor(
 // The minute of the day now (0 to 1439), as the convocation's hours keep it.
 std::int64_t MinutoAtual() { return TnDataHora::Agora().MilissegundosDoDia() / 60000; }
 
-// A value of the union's latest convention; 0 for union 0 or none.
-int ValorConvencao(int codigoSind, const char* coluna) {
-  if (codigoSind == 0) return 0;
-  auto ds = ExecutarSQL(std::string("SELECT {LIMIT(1)} ") + coluna +
-                            " FROM SINDCONVENCAO WHERE CODIGOSIND = :CODIGOSIND ORDER BY DATAINICIAL DESC",
-                        {{"CODIGOSIND", codigoSind}}, 1);
-  return ds->IsEmpty() ? 0 : InteiroDoCampo(ds->FieldByName(coluna));
-}
-
 }  // namespace
 
 bool TnReacoesFuncionarioCompleto::Inserindo() const {
@@ -330,11 +321,11 @@ void TnReacoesFuncionarioCompleto::AplicarFimExperienciaDigitado(bool prorrogaca
 }
 
 int TnReacoesFuncionarioCompleto::DiasContrExpConvencao(int codigoSind) const {
-  return ValorConvencao(codigoSind, "DIACONTREXP");
+  return ValorConvencaoSindicato(codigoSind, "DIACONTREXP");
 }
 
 int TnReacoesFuncionarioCompleto::DiasProrrogContrExpConvencao(int codigoSind) const {
-  return ValorConvencao(codigoSind, "DIAPRORROGCONTREXP");
+  return ValorConvencaoSindicato(codigoSind, "DIAPRORROGCONTREXP");
 }
 
 // A new union brings its convention's experience term, unless the row took

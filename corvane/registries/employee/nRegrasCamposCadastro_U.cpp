@@ -4,6 +4,7 @@
 
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nFuncoesLeiauteESocial_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/rules/nConfiguracaoRuv_U.h"
 
@@ -46,6 +47,15 @@ int InteiroDoCampo(const TnField& campo) {
   } catch (const std::exception&) {
     return 0;
   }
+}
+
+int ValorConvencaoSindicato(int codigoSind, std::string_view coluna) {
+  if (codigoSind == 0) return 0;
+  const std::string nome(coluna);
+  auto ds = ExecutarSQL("SELECT {LIMIT(1)} " + nome +
+                            " FROM SINDCONVENCAO WHERE CODIGOSIND = :CODIGOSIND ORDER BY DATAINICIAL DESC",
+                        {{"CODIGOSIND", codigoSind}}, 1);
+  return ds->IsEmpty() ? 0 : InteiroDoCampo(ds->FieldByName(nome));
 }
 
 bool CampoPreenchido(const TnField& campo) {

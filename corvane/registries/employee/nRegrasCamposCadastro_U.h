@@ -58,6 +58,10 @@ void HabilitarMatriculaESocial(fw::TnDMClientDataSet& dm);
 bool CampoPreenchido(const fw::TnField& campo);
 // The field's value as an integer; 0 when null or not a number.
 int InteiroDoCampo(const fw::TnField& campo);
+// A column (a name from code) of the union's convention in force: the
+// SINDCONVENCAO row of the union with the latest start; 0 for union 0,
+// no row or no value.
+int ValorConvencaoSindicato(int codigoSind, std::string_view coluna);
 // The field's text without blanks at either end; empty when null.
 std::string TextoAparadoDoCampo(const fw::TnField& campo);
 
