@@ -253,6 +253,8 @@ TEST_P(CarregarDadosAdmissaoTeste, CarregaSocio) {
   const Caso casos[] = {
       {"Paula Sócia", true, "Paula Sócia", "529.982.247-25", "03/03/1980", "01/02/2020", "10/10/2010"},
       {"Holding Sócia Ltda", true, "Holding Sócia Ltda", kCpfAna, "01/01/2000", "01/04/2026", "05/05/2005"},
+      // The demo company's own partner.
+      {"Marcos Tavares", true, "Marcos Tavares", "748.512.963-55", "12/04/1978", "01/03/2019", "20/05/1996"},
       {"Cancelar", false, "Digitado", kCpfAna, "01/01/2000", "01/04/2026", "05/05/2005"},
   };
   for (const Caso& c : casos) {
@@ -276,7 +278,8 @@ TEST_P(CarregarDadosAdmissaoTeste, CarregaSocio) {
       EXPECT_EQ(Texto(dm, "CODIGOTIPOCONTR"), "2");
       const auto json = nlohmann::json::parse(Texto(dm, "JSONIMPORTACOES"));
       EXPECT_EQ(json.at("TIPOVINCULO"), "80");
-      EXPECT_EQ(json.at("ENDERFUNC"), c.carregou && c.nome[0] == 'P' ? "Rua das Flores" : "");
+      const std::string endereco = c.nome[0] == 'P' ? "Rua das Flores" : c.nome[0] == 'M' ? "Avenida Paulista" : "";
+      EXPECT_EQ(json.at("ENDERFUNC"), endereco);
     } else {
       EXPECT_EQ(Texto(dm, "JSONIMPORTACOES"), "(nulo)");
     }

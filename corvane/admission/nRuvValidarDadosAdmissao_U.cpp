@@ -6,6 +6,7 @@
 #include "corvane/registries/employee/nPreliminarFuncionarioCompleto_U.h"
 #include "corvane/registries/employee/nReacoesFuncionarioCompleto_U.h"
 #include "corvane/registries/employee/nRegrasCamposCadastro_U.h"
+#include "corvane/registries/employee/nRuvDMFuncPessoa_U.h"
 #include "platform/bookkeeping/nCadastroPreliminarESocial_U.h"
 #include "platform/bookkeeping/nControleEventoS3000_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
@@ -93,6 +94,7 @@ void TnRuvValidarDadosAdmissao::ValidarCampoSimNao(const TnField& campo) const {
 // ---------------------------------------------------------------- the first step
 
 void TnRuvValidarDadosIniciais::Validar() {
+  ValidarDadoFuncPessoaDadosIniciais(Dados());
   ChecarMatriculaUnica();
   ChecarContaAnalitica();
   ChecarDiasConvencao("DIAPRORROGCONTREXP", kPerguntaDiasProrrogacaoConvencao);

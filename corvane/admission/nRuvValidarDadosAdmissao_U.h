@@ -7,7 +7,7 @@
 // TnRuvValidarDadosIniciais checks the first step, "Dados Iniciais".
 //
 // Reads the step module's row by field name, the preliminary row saved
-// (FUNCCONTRATOPRE), the union's convention, the job title, the contract
+// (FUNCCONTRATOPRE), the person registry's checks, the union's convention, the job title, the contract
 // type, the company's eSocial layout and the preliminary admission sent to
 // eSocial (S-2190). Writes only fields of the row (the registration, the
 // convention's days, the fact type). Asks through nMessageDlg ("Sim",

@@ -131,6 +131,10 @@ TEST_P(ValidarDadosIniciaisTeste, ChecagensDoRegistro) {
       {"born 31/12/1889", {{"DATANASC", TnValor(Data("31/12/1889"))}},
        "DATANASC: A data de nascimento não pode ser inferior a 01/01/1890"},
       {"born 01/01/1890", {{"DATANASC", TnValor(Data("01/01/1890"))}}, ""},
+      // The person registry's checks come first.
+      {"name with digits", {{"NOMEFUNC", TnValor("Elisa 2")}}, "NOMEFUNC: O nome não pode conter números."},
+      {"born tomorrow", {{"DATANASC", TnValor(TnData::Hoje().SomarDias(1))}},
+       "DATANASC: A Data de Nascimento não pode ser posterior à data atual."},
       {"inactive job title", {{"CODIGOCARGO", TnValor(7)}}, "CODIGOCARGO: Código do cargo inativo na empresa!"},
       {"salary account", {{"CODIGOTABSAL", TnValor("A1")}}, "CODIGOTABSAL: Conta deve ser do Tipo Analítica!"},
       {"category of the simplified layout on S-1.3", {{"CATEGESOCIAL", TnValor(501)}}, ""},
@@ -210,6 +214,20 @@ TEST_P(ValidarDadosIniciaisTeste, DiasDaConvencao) {
   Por(dm, "CODIGOSIND", TnValor(sindicato));
   Por(dm, "DIACONTREXP", TnValor(45));
   EXPECT_EQ(Checar(dm), kCancelado);
+  dm.Cancelar();
+}
+
+// An intermittent contract without a code takes the next free one of the
+// convocations.
+TEST_P(ValidarDadosIniciaisTeste, IntermitenteSemContratoRecebeOProximo) {
+  Responder({"Sim"});  // paid by the month: the salary-type question
+  auto& dm = Nova();
+  Por(dm, "CATEGESOCIAL", TnValor(111));
+  Por(dm, "CODIGOFUNCCONTR", TnValor());
+  EXPECT_EQ(Checar(dm), "");
+  EXPECT_EQ(Texto(dm, "CODIGOFUNCCONTR"),
+            std::to_string(PegarProximoCodigoSomente("FUNCCONTRINTERMITENTE", "CODIGOFUNCCONTR",
+                                                     "CODIGOEMPRESA = :CODIGOEMPRESA", {{"CODIGOEMPRESA", 1}})));
   dm.Cancelar();
 }
 

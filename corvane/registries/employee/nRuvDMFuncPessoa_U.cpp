@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
@@ -292,6 +293,22 @@ void TnRuvDMFuncPessoa::ValidarDado() {
   const TnClientDataSet& ds = nClientDataSet();
   ValidarDadoFuncPessoa(ds);
   ChecarNomeSocial(ds.FieldByName("NOMESOCIAL"));
+}
+
+void ValidarDadoFuncPessoaDadosIniciais(const TnClientDataSet& ds) {
+  std::vector<TnErroCampo> erros;
+  payroll::ColetarErrosFuncPessoa(ds, erros);
+  std::erase_if(erros, [](const TnErroCampo& e) {
+    return IguaisSemCaixa(e.campo, "DATANASC") && e.mensagem == payroll::kMsgDataNascimentoInvalida;
+  });
+  if (const TnField* social = ds.FindField("NOMESOCIAL")) {
+    try {
+      ChecarNomeSocial(*social);
+    } catch (const EnField& e) {
+      erros.push_back({e.NomeCampo(), e.what()});
+    }
+  }
+  LancarErrosCampos(std::move(erros));
 }
 
 // eSocial refuses a social name with digits, as it does a name.

@@ -124,6 +124,11 @@ bool CPFComAdmissaoEnviada(const fw::TnField& cpf);
 void BuscarDadosRFB(fw::TnClientDataSet& ds);
 // A social name without digits.
 void ChecarNomeSocial(const fw::TnField& social);
+// The person registry's checks of the person columns a step of the
+// admission holds (the row's fields by name; a field it lacks is not
+// checked), every failing field at once. The birth's lower bound is the
+// admission's own (01/01/1890, what eSocial accepts), checked by the step.
+void ValidarDadoFuncPessoaDadosIniciais(const fw::TnClientDataSet& ds);
 // The person's running contracts already synchronised with the companion
 // portal are marked to be sent again.
 void MarcarSincronizacaoPortal(const fw::TnValor& pessoa);

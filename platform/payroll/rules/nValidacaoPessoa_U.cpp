@@ -77,7 +77,7 @@ std::vector<TnErroCampo> ErrosFuncPessoa(const TnClientDataSet& ds) {
     if (nasc->ComoData() > TnData::Hoje())
       r.Falha("DATANASC", "A Data de Nascimento não pode ser posterior à data atual.");
     else if (nasc->ComoData().Ano() < 1900)
-      r.Falha("DATANASC", "Data de Nascimento inválida.");
+      r.Falha("DATANASC", kMsgDataNascimentoInvalida);
   }
   r.NaoAntes("DATACADPIS", "DATANASC", "A Data de Cadastro do PIS não pode ser anterior à Data de Nascimento.");
   r.NaoAntes("EMISSRG", "DATANASC", "A Data de Emissão do RG não pode ser anterior à Data de Nascimento.");

@@ -22,6 +22,7 @@ namespace payroll {
 // Messages the rules give (the registries' own checks use the same texts).
 inline constexpr const char* kMsgPISInvalido = "Número do PIS inválido!";
 inline constexpr const char* kMsgTituloEleitorInvalido = "Número do Título de Eleitor inválido!";
+inline constexpr const char* kMsgDataNascimentoInvalida = "Data de Nascimento inválida.";
 
 // The current row of ds: CPFFUNC a valid CPF, PISFUNC a valid PIS/NIS,
 // TITELEIT a valid voter title, NOMEFUNC without digits, DATANASC neither
