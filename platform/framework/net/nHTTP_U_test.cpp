@@ -132,8 +132,9 @@ TEST_F(HTTP, EveryMethodCarriesItsBodyTypeAndTheBearerTokenOfItsCallOnly) {
     EXPECT_EQ(pedidos[0].cabecalhos.count("authorization") ? pedidos[0].cabecalhos["authorization"] : "",
               c.autorizacao);
     EXPECT_EQ(pedidos[1].cabecalhos.count("authorization"), 0u);
-    if (std::string(c.nome) == "GET com corpo")
+    if (std::string(c.nome) == "GET com corpo") {
       EXPECT_EQ(pedidos[0].cabecalhos["content-length"], std::to_string(corpoGet.size()));
+    }
   }
 }
 
