@@ -40,11 +40,6 @@ void EsperarEntreTentativas() {
     std::this_thread::sleep_for(kPausaTentativasApi);
 }
 
-void ApagarTextoApi(std::string& s) {
-  std::fill(s.begin(), s.end(), '\0');
-  s.clear();
-}
-
 bool EhObjetoJsonApi(const std::string& texto) {
   const auto j = nlohmann::json::parse(texto, nullptr, false);
   return !j.is_discarded() && j.is_object();
@@ -81,13 +76,18 @@ bool CaractereMantidoUrl(unsigned char c) {
 void TnApiRequest::Init() {
   Url.clear();
   Params.clear();
-  ApagarTextoApi(Token);
+  ApagarSegredoRest(Token);
   Method = TnApiMethod::amGet;
   Headers.clear();
 }
 
 void TnApiRequest::AddHeader(std::string _ANome, std::string _AValor) {
   Headers.push_back({std::move(_ANome), std::move(_AValor)});
+}
+
+void ApagarSegredoRest(std::string& texto) {
+  std::fill(texto.begin(), texto.end(), '\0');
+  texto.clear();
 }
 
 TnEsperaApi SetEsperaApi(TnEsperaApi espera) {
@@ -134,7 +134,7 @@ TnHttpCustom::TnHttpCustom(const TnApiRequest& AReq) {
 
 std::shared_ptr<InApi> TnApi::New() { return std::make_shared<TnApi>(); }
 
-TnApi::~TnApi() { ApagarTextoApi(FReq.Token); }
+TnApi::~TnApi() { ApagarSegredoRest(FReq.Token); }
 
 std::string TnApi::Tentar() {
   TnRespostaHTTP resposta;
@@ -180,7 +180,7 @@ std::string TnApi::Exec(const TnApiRequest& _AReq) {
     TnFalhaTentativaApi falha;
     try {
       std::string r = Tentar();
-      ApagarTextoApi(FReq.Token);
+      ApagarSegredoRest(FReq.Token);
       return r;
     } catch (const EnTentativaApi& e) {
       falha = e.Falha();
@@ -195,7 +195,7 @@ std::string TnApi::Exec(const TnApiRequest& _AReq) {
     }
     LogDebug(kSenderApi, "Tentativa: " + std::to_string(tentativa));
     if (tentativa < kTentativasApi) continue;
-    ApagarTextoApi(FReq.Token);
+    ApagarSegredoRest(FReq.Token);
     std::string resultado = EhObjetoJsonApi(falha.corpo) ? AnexarStatusApi(falha.corpo, falha.status) : falha.mensagem;
     LogDebug(kSenderApi, resultado);
     return resultado;

@@ -96,6 +96,9 @@ TnEsperaApi SetEsperaApi(TnEsperaApi espera);
 // become %XX; the reserved characters and an existing %XX escape are kept.
 std::string CodificarUrlApi(std::string_view url);
 
+// Overwrites the text's bytes and empties it (a token, a key).
+void ApagarSegredoRest(std::string& texto);
+
 // The text of a JSON object with "status": codigo appended before its closing
 // brace; any other text as it is.
 std::string AnexarStatusApi(const std::string& texto, long codigo);

@@ -32,6 +32,12 @@ class EnConfigServicoRest : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A cloud service's token or request failed (the message says why).
+class EnServicoRest : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The setting as stored (untrimmed); empty when unset.
 std::string LerConfigRestBruta(const char* nome);
 // The setting trimmed of blanks.

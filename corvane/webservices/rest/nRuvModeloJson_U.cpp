@@ -56,22 +56,28 @@ std::chrono::system_clock::time_point TnDataHoraJson::Instante() const {
   if (!valor) return system_clock::time_point::min();
   const TnData d = valor->Data();
   const std::int64_t msDia = valor->MilissegundosDoDia();
+  milliseconds desdeEpoca{};
   if (zonaMinutos) {
     const sys_days dia = year_month_day{year{d.Ano()}, month{static_cast<unsigned>(d.Mes())},
                                         day{static_cast<unsigned>(d.Dia())}};
-    return time_point_cast<system_clock::duration>(sys_time<milliseconds>(dia) + milliseconds(msDia) -
-                                                   minutes(*zonaMinutos));
+    desdeEpoca = duration_cast<milliseconds>(dia.time_since_epoch()) + milliseconds(msDia) - minutes(*zonaMinutos);
+  } else {
+    std::tm tm{};
+    tm.tm_year = d.Ano() - 1900;
+    tm.tm_mon = d.Mes() - 1;
+    tm.tm_mday = d.Dia();
+    tm.tm_hour = valor->Hora();
+    tm.tm_min = valor->Minuto();
+    tm.tm_sec = valor->Segundo();
+    tm.tm_isdst = -1;
+    desdeEpoca = seconds(std::mktime(&tm)) + milliseconds(msDia % 1000);
   }
-  std::tm tm{};
-  tm.tm_year = d.Ano() - 1900;
-  tm.tm_mon = d.Mes() - 1;
-  tm.tm_mday = d.Dia();
-  tm.tm_hour = valor->Hora();
-  tm.tm_min = valor->Minuto();
-  tm.tm_sec = valor->Segundo();
-  tm.tm_isdst = -1;
-  const std::time_t t = std::mktime(&tm);
-  return system_clock::from_time_t(t) + milliseconds(msDia % 1000);
+  // The clock's range ends in 2262: a later expiry is "never".
+  const auto limite = duration_cast<milliseconds>(system_clock::time_point::max().time_since_epoch());
+  const auto inicio = duration_cast<milliseconds>(system_clock::time_point::min().time_since_epoch());
+  if (desdeEpoca >= limite) return system_clock::time_point::max();
+  if (desdeEpoca <= inicio) return system_clock::time_point::min();
+  return system_clock::time_point(duration_cast<system_clock::duration>(desdeEpoca));
 }
 
 std::string NomeMembroJson(std::string_view campo) {

@@ -136,6 +136,8 @@ class TnEnvelopeJson {
     static const TDadosEnvelope vazio{};
     return FDados ? *FDados : vazio;
   }
+  // The data to change in place (a secret wiped once taken); nullptr without data.
+  TDadosEnvelope* DadosParaAlterar() { return FDados ? &*FDados : nullptr; }
   const std::vector<std::string>& ListaMensagens() const { return FMensagens; }
   std::string Mensagens() const { return JuntarMensagensJson(FMensagens); }
 

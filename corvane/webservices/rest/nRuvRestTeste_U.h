@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -17,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include "corvane/webservices/rest/nRuvApi_U.h"
+#include "corvane/webservices/rest/nRuvConfigServicosRest_U.h"
+#include "corvane/webservices/rest/nRuvTokenCifrado_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/testsupport/nServidorHTTPSTeste_U.h"
 #include "platform/framework/values/nLog_U.h"
 
@@ -39,6 +44,7 @@ class TnAmbienteVariaveisTeste {
       else
         ::unsetenv(nome.c_str());
     }
+    ::tzset();  // TZ may have been among them
   }
   void Definir(const std::string& nome, const std::string& valor) {
     Guardar(nome);
@@ -96,6 +102,48 @@ class TnAmbienteRestTeste {
  private:
   TnEsperaApi anteriorEspera_;
   fw::TnConfigLog logAntes_;
+};
+
+// A user context with both services pointed at the loopback server, the
+// installation's identity set and the holders' clock in the case's hands.
+class TnServicosRestTeste {
+ public:
+  static constexpr const char* kChaveGuias = "A1B2C3D4E5F60718293A4B5C6D7E8F9012345678";
+  static constexpr const char* kChaveAutomacoes = "0123456789abcdef0123456789abcdef01234567";
+  static constexpr const char* kInscricao = "12.345.678/0001-99";
+  static constexpr const char* kCodigo = "777";
+
+  explicit TnServicosRestTeste(const std::string& nome) : a(nome) {
+    const std::string ca = a.pasta + "/ca.pem";
+    std::ofstream(ca) << a.servidor.CertificadoPEM();
+    auto& v = a.variaveis;
+    v.Definir(kConfigApiGuiasUrl, a.servidor.Endereco("/api/v1/"));
+    v.Definir(kConfigApiGuiasChave, kChaveGuias);
+    v.Definir(kConfigApiGuiasCA, ca);
+    v.Remover(kConfigApiGuiasHomologacao);
+    v.Remover(kConfigApiGuiasUrlHomologacao);
+    v.Definir(kConfigApiAutomacoesUrl, a.servidor.Endereco(""));
+    v.Remover(kConfigApiAutomacoesUrlHomologacao);
+    v.Definir(kConfigApiAutomacoesChave, kChaveAutomacoes);
+    v.Definir(kConfigApiAutomacoesCA, ca);
+    v.Definir(kConfigInscricaoCliente, kInscricao);
+    v.Definir("TAVIREL_CODIGO_CLIENTE", kCodigo);
+    relogioAntes_ = SetRelogioToken([this] { return agora; });
+  }
+  ~TnServicosRestTeste() { SetRelogioToken(std::move(relogioAntes_)); }
+
+  // The log, the server's requests and every field named hold no secret.
+  void EsperarSemSegredos(const std::vector<std::string>& segredos) const {
+    for (const auto& s : segredos) EXPECT_EQ(a.log.str().find(s), std::string::npos) << "log: " << s;
+  }
+
+  fw::TnContextoHost contexto;
+  fw::TnEscopoContexto escopo{contexto};
+  TnAmbienteRestTeste a;
+  std::chrono::system_clock::time_point agora = std::chrono::system_clock::now();
+
+ private:
+  TnRelogioToken relogioAntes_;
 };
 
 }  // namespace corvane::teste
