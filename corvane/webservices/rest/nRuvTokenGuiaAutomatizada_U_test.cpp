@@ -53,7 +53,8 @@ TEST(TnRuvSingletonTokenGuiaAutomatizada, TheTokenRequestGoesToOneSlashAddressWi
     }
     t.a.servidor.Enfileirar({200, RespostaToken("tk-guia-1", "2999-01-01T00:00:00"), "application/json"});
     auto holder = TnRuvSingletonTokenGuiaAutomatizada::GetInstance();
-    EXPECT_NO_THROW(holder->GetToken()) << t.a.log.str();
+    EXPECT_TRUE(fw::UtilitarioRegistrado(holder.get()));
+    EXPECT_NO_THROW(holder->GetToken());
     EXPECT_EQ(holder->TokenGuardado().Decifrar(), "tk-guia-1");
     auto pedidos = t.a.servidor.Pedidos();
     ASSERT_EQ(pedidos.size(), 1u);
