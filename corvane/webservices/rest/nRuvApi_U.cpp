@@ -90,6 +90,11 @@ void ApagarSegredoRest(std::string& texto) {
   texto.clear();
 }
 
+TnApagarPedidoApi::~TnApagarPedidoApi() {
+  ApagarSegredoRest(req_.Token);
+  for (auto& h : req_.Headers) ApagarSegredoRest(h.Valor);
+}
+
 TnEsperaApi SetEsperaApi(TnEsperaApi espera) {
   std::lock_guard<std::mutex> g(TravaEsperaApi());
   TnEsperaApi anterior = std::move(EsperaApiAtual());

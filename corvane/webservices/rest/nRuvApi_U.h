@@ -99,6 +99,19 @@ std::string CodificarUrlApi(std::string_view url);
 // Overwrites the text's bytes and empties it (a token, a key).
 void ApagarSegredoRest(std::string& texto);
 
+// Wipes a request's token and header values when it goes out of scope
+// (the keys and tokens a client put in it).
+class TnApagarPedidoApi {
+ public:
+  explicit TnApagarPedidoApi(TnApiRequest& req) : req_(req) {}
+  ~TnApagarPedidoApi();
+  TnApagarPedidoApi(const TnApagarPedidoApi&) = delete;
+  TnApagarPedidoApi& operator=(const TnApagarPedidoApi&) = delete;
+
+ private:
+  TnApiRequest& req_;
+};
+
 // The text of a JSON object with "status": codigo appended before its closing
 // brace; any other text as it is.
 std::string AnexarStatusApi(const std::string& texto, long codigo);

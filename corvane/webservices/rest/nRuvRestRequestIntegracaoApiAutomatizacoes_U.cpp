@@ -27,6 +27,7 @@ std::string TnRuvRestRequestIntegracaoApiAutomatizacoes::Put(std::string_view _A
 std::string TnRuvRestRequestIntegracaoApiAutomatizacoes::Enviar(TnApiMethod metodo, std::string_view fonte,
                                                                std::string_view json) {
   TnApiRequest req;
+  const TnApagarPedidoApi apagar(req);
   try {
     auto config = TnConfigAPIAutomatizacoes::New();
     req.Init();
@@ -36,12 +37,9 @@ std::string TnRuvRestRequestIntegracaoApiAutomatizacoes::Enviar(TnApiMethod meto
     req.Autoridades = config->Autoridades();
     req.Token = FToken.Decifrar();
   } catch (const std::exception& e) {
-    ApagarSegredoRest(req.Token);
     throw EnServicoRest(e.what());
   }
-  std::string r = TnApi::New()->Exec(req);
-  ApagarSegredoRest(req.Token);
-  return r;
+  return TnApi::New()->Exec(req);
 }
 
 std::string TnRuvRestRequestIntegracaoApiAutomatizacoes::PostAceito(std::string_view fonte,

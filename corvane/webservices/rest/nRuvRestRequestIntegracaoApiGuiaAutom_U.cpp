@@ -23,6 +23,7 @@ TStringResponse TnRuvRestRequestIntegracaoApiGuiaAutom::Put(std::string_view _AS
 TStringResponse TnRuvRestRequestIntegracaoApiGuiaAutom::Enviar(TnApiMethod metodo, std::string_view fonte,
                                                               std::string_view json) {
   TnApiRequest req;
+  const TnApagarPedidoApi apagar(req);
   try {
     req.Init();
     req.Url = EnderecoBaseGuiaAutomatizada() + std::string(fonte);
@@ -31,12 +32,9 @@ TStringResponse TnRuvRestRequestIntegracaoApiGuiaAutom::Enviar(TnApiMethod metod
     req.Autoridades = LerAutoridadesRest(kConfigApiGuiasCA);
     req.Token = FToken.Decifrar();
   } catch (const std::exception& e) {
-    ApagarSegredoRest(req.Token);
     throw EnServicoRest(e.what());
   }
-  TStringResponse r = TnApi::New()->Exec(req);
-  ApagarSegredoRest(req.Token);
-  return r;
+  return TnApi::New()->Exec(req);
 }
 
 }  // namespace corvane

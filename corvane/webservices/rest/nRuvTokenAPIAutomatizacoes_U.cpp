@@ -62,10 +62,6 @@ TModelo EnviarDuasVezesAutomacoes(TnApiRequest& req) {
   throw EnServicoRest(falha);
 }
 
-void ApagarCabecalhosAutomacoes(TnApiRequest& req) {
-  for (auto& h : req.Headers) ApagarSegredoRest(h.Valor);
-}
-
 }  // namespace
 
 void TnRestTokenAPIAutomatizacoes::Registrar() {
@@ -73,6 +69,7 @@ void TnRestTokenAPIAutomatizacoes::Registrar() {
     return "Problemas de conexão ao obter a chave secreta: " + std::string(m) + ", tente novamente mais tarde!";
   };
   TnApiRequest req;
+  const TnApagarPedidoApi apagar(req);
   try {
     if (ApararEspacos(FInscricaoFederal).empty()) ExigirInscricaoClienteRest();
     nlohmann::ordered_json corpo;
@@ -85,14 +82,12 @@ void TnRestTokenAPIAutomatizacoes::Registrar() {
   }
   try {
     auto resposta = EnviarDuasVezesAutomacoes<TResponseClienteTokenAPIAutomatizacoes>(req);
-    ApagarCabecalhosAutomacoes(req);
     auto* dados = resposta.DadosParaAlterar();
     if (!dados) throw EnServicoRest(kMsgRespostaInvalidaAutomacoes);
     chaveSecreta_ = TnTokenCifrado::Cifrar(dados->chaveSecreta, kContextoChaveSecretaAutomatizacoes);
     ApagarSegredoRest(dados->chaveSecreta);
     FResponseChaveSecreta = std::move(resposta);
   } catch (const std::exception& e) {
-    ApagarCabecalhosAutomacoes(req);
     throw EnServicoRest(mensagem(e.what()));
   }
 }
@@ -100,6 +95,7 @@ void TnRestTokenAPIAutomatizacoes::Registrar() {
 TResponseTokenAPIAutomatizacoes TnRestTokenAPIAutomatizacoes::PedirToken() {
   auto mensagem = [](std::string_view m) { return "Problemas de conexão ao obter o Token!\r\n" + std::string(m); };
   TnApiRequest req;
+  const TnApagarPedidoApi apagar(req);
   try {
     nlohmann::ordered_json corpo;
     corpo["inscricaoFederal"] = FInscricaoFederal;
@@ -113,11 +109,9 @@ TResponseTokenAPIAutomatizacoes TnRestTokenAPIAutomatizacoes::PedirToken() {
   try {
     auto resposta = EnviarDuasVezesAutomacoes<TResponseTokenAPIAutomatizacoes>(req);
     ApagarSegredoRest(req.Params);
-    ApagarCabecalhosAutomacoes(req);
     return resposta;
   } catch (const std::exception& e) {
     ApagarSegredoRest(req.Params);
-    ApagarCabecalhosAutomacoes(req);
     throw EnServicoRest(mensagem(e.what()));
   }
 }

@@ -43,6 +43,7 @@ std::string NormalizarBarrasUrlRest(std::string_view url) {
 
 std::optional<TResponseToken> TnRestGuiaAutomatizadaAPIToken::GetTokenAPI() {
   TnApiRequest req;
+  const TnApagarPedidoApi apagar(req);
   try {
     req.Init();
     req.Url = NormalizarBarrasUrlRest(EnderecoBaseGuiaAutomatizada() + "/Autenticacao/get-token");
@@ -69,7 +70,6 @@ std::optional<TResponseToken> TnRestGuiaAutomatizadaAPIToken::GetTokenAPI() {
       falha = e.what();
     }
   }
-  for (auto& h : req.Headers) ApagarSegredoRest(h.Valor);
   throw EnServicoRest(MensagemConexaoTokenGuia(falha));
 }
 
