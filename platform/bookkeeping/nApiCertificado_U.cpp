@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "nVencimentoCertificado_U.h"
 #include "nWebServiceeSocial_U.h"
 #include "platform/framework/net/nHTTP_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -38,6 +39,13 @@ TnApiCertificado::TnApiCertificado()
 
 TnApiCertificado::~TnApiCertificado() {
   for (char& c : chave_) c = 0;
+}
+
+std::unique_ptr<TnApiCertificado> TnApiCertificado::New() { return std::make_unique<TnApiCertificado>(); }
+
+std::string TnApiCertificado::ConsultarVencimentoCertificado(fw::TnDMConexao& conexao, std::string_view codigoCliente,
+                                                             std::string_view cnpj) const {
+  return ConsultarVencimentoCertificadoRegistrado(conexao, codigoCliente, cnpj);
 }
 
 void TnApiCertificado::SetIdentificacao(std::string_view identificacao) {

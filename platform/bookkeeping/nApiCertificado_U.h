@@ -12,11 +12,22 @@
 //   api.SetCodigoCliente(fw::TnDMPersonalizacao::GetPersoCodigo());
 //   api.SetIdentificacao("12345678000199");
 //   nlohmann::json resposta = api.ConsultarCertificado();
+//
+// The cloud clients ask it, through New, for the expiry of the certificate
+// this installation records for a CNPJ (nVencimentoCertificado_U.h): that
+// answer comes from this machine's records alone.
+//
+//   std::string r = TnApiCertificado::New()->ConsultarVencimentoCertificado(conexao, codigo, "12345678000199");
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+namespace fw {
+class TnDMConexao;
+}
 
 namespace bookkeeping {
 
@@ -34,6 +45,7 @@ class TnApiCertificado {
   // The address and key from the installation's settings.
   TnApiCertificado();
   ~TnApiCertificado();
+  static std::unique_ptr<TnApiCertificado> New();
   void SetCodigoCliente(std::string codigo) { codigoCliente_ = std::move(codigo); }
   // Reduced to its digits.
   void SetIdentificacao(std::string_view identificacao);
@@ -43,6 +55,11 @@ class TnApiCertificado {
   // The answer as the service gives it; EnApiCertificado for no address, a
   // transport failure, an HTTP status other than 2xx or a body that is not JSON.
   nlohmann::json ConsultarCertificado() const;
+  // {"sucesso", "dados": {"dataDeVecimentoCertificadoDigital": "yyyy-MM-dd hh:mm:ss"}}
+  // from the certificates recorded here; "sucesso" false when none is
+  // recorded for the CNPJ's digits. Nothing is sent anywhere.
+  std::string ConsultarVencimentoCertificado(fw::TnDMConexao& conexao, std::string_view codigoCliente,
+                                             std::string_view cnpj) const;
 
  private:
   std::string url_;

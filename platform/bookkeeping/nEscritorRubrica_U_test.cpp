@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "nESocialCfg_U.h"
+#include "nESocialTransacao_U.h"
 #include "nEscritorBase_U.h"
 #include "nTabelasTransacaoTeste_U.h"
 #include "platform/bookkeeping/testsupport/nEscritorTeste_U.h"

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/framework/values/nLog_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace fw {
 
@@ -18,6 +19,11 @@ std::string TnDMPersonalizacao::GetPersoCodigo() {
       return "0";
     }
   return std::string(codigo.substr(0, 40));
+}
+
+std::string TnDMPersonalizacao::GetPersoIncrFed() {
+  const char* valor = std::getenv("TAVIREL_INSCRICAO_CLIENTE");
+  return std::string(ApararEspacos(valor ? valor : ""));
 }
 
 }  // namespace fw

@@ -65,8 +65,13 @@ std::string TextoFalha(TnFalhaHTTP falha) {
 struct TnLiberaCurl {
   void operator()(CURL* c) const { curl_easy_cleanup(c); }
 };
+// The lines may hold a bearer token: wiped before they are freed.
 struct TnLiberaLista {
-  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+  void operator()(curl_slist* l) const {
+    for (curl_slist* i = l; i; i = i->next)
+      if (i->data) std::fill(i->data, i->data + std::char_traits<char>::length(i->data), '\0');
+    curl_slist_free_all(l);
+  }
 };
 
 }  // namespace
@@ -92,10 +97,29 @@ void TnHTTP::AdicionarCabecalho(std::string nome, std::string valor) {
 }
 
 TnRespostaHTTP TnHTTP::Post(std::string_view url, std::string_view corpo, std::string_view tipoConteudo) {
-  return Executar(url, &corpo, tipoConteudo);
+  return Executar(TnMetodoHTTP::Post, url, &corpo, tipoConteudo, {});
 }
 
-TnRespostaHTTP TnHTTP::Get(std::string_view url) { return Executar(url, nullptr, {}); }
+TnRespostaHTTP TnHTTP::Get(std::string_view url) { return Executar(TnMetodoHTTP::Get, url, nullptr, {}, {}); }
+
+TnRespostaHTTP TnHTTP::PostWithToken(std::string_view url, std::string_view corpo, std::string_view tipoConteudo,
+                                     std::string_view token) {
+  return Executar(TnMetodoHTTP::Post, url, &corpo, tipoConteudo, token);
+}
+
+TnRespostaHTTP TnHTTP::GetWithToken(std::string_view url, std::string_view token, std::string_view corpo,
+                                    std::string_view tipoConteudo) {
+  return Executar(TnMetodoHTTP::Get, url, corpo.empty() ? nullptr : &corpo, tipoConteudo, token);
+}
+
+TnRespostaHTTP TnHTTP::Put(std::string_view url, std::string_view corpo, std::string_view tipoConteudo,
+                           std::string_view token) {
+  return Executar(TnMetodoHTTP::Put, url, &corpo, tipoConteudo, token);
+}
+
+TnRespostaHTTP TnHTTP::Delete(std::string_view url, std::string_view token) {
+  return Executar(TnMetodoHTTP::Delete, url, nullptr, {}, token);
+}
 
 void TnHTTP::DownloadWithToken(std::string_view url, const std::string& arquivo, std::string_view token) {
   const auto cabecalhos = cabecalhos_;
@@ -114,7 +138,8 @@ void TnHTTP::DownloadWithToken(std::string_view url, const std::string& arquivo,
   if (!saida) throw std::runtime_error("Não foi possível gravar " + arquivo);
 }
 
-TnRespostaHTTP TnHTTP::Executar(std::string_view url, const std::string_view* corpo, std::string_view tipoConteudo) {
+TnRespostaHTTP TnHTTP::Executar(TnMetodoHTTP metodo, std::string_view url, const std::string_view* corpo,
+                                std::string_view tipoConteudo, std::string_view token) {
   if (!ComecaSemCaixa(url, "https://"))
     throw std::invalid_argument("Endereço HTTP sem https: " + std::string(url));
   std::unique_ptr<CURL, TnLiberaCurl> curl(curl_easy_init());
@@ -174,20 +199,40 @@ TnRespostaHTTP TnHTTP::Executar(std::string_view url, const std::string_view* co
     curl_easy_setopt(c, CURLOPT_POSTFIELDS, corpo->data());
     curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(corpo->size()));
     adicionar("Content-Type: " + std::string(tipoConteudo));
-  } else {
+  } else if (metodo == TnMetodoHTTP::Get) {
     curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
   }
+  if (metodo == TnMetodoHTTP::Get && corpo) curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "GET");
+  if (metodo == TnMetodoHTTP::Put) curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "PUT");
+  if (metodo == TnMetodoHTTP::Delete) curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "DELETE");
   adicionar("Expect:");  // no 100-continue round trip
   for (const auto& [nome, valor] : cabecalhos_) adicionar(nome + ": " + valor);
+  if (!token.empty()) {
+    if (token.find_first_of("\r\n") != std::string_view::npos)
+      throw std::invalid_argument("Token de acesso inválido");
+    // libcurl copies the line: the copy made here is wiped at once.
+    std::string linha = "Authorization: Bearer " + std::string(token);
+    try {
+      adicionar(linha);
+    } catch (...) {
+      Apagar(linha);
+      throw;
+    }
+    Apagar(linha);
+  }
   curl_easy_setopt(c, CURLOPT_HTTPHEADER, lista.get());
 
   const CURLcode codigo = curl_easy_perform(c);
   if (codigo != CURLE_OK) {
     long errnoSistema = 0;
     curl_easy_getinfo(c, CURLINFO_OS_ERRNO, &errnoSistema);
+    long enviado = 0;
+    curl_easy_getinfo(c, CURLINFO_REQUEST_SIZE, &enviado);
+    long recebido = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &recebido);
     const TnFalhaHTTP falha = ClassificarFalha(codigo, errnoSistema);
     std::string detalhe = erro[0] ? std::string(erro) : std::string(curl_easy_strerror(codigo));
-    throw EnHTTP(falha, TextoFalha(falha) + ": " + detalhe);
+    throw EnHTTP(falha, TextoFalha(falha) + ": " + detalhe, enviado > 0, recebido);
   }
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &resposta.codigo);
   char* tipo = nullptr;

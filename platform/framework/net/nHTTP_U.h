@@ -1,6 +1,6 @@
 #pragma once
-// The system's HTTP client (libcurl): POST and GET over HTTPS, TLS 1.2 or
-// later, the server's certificate and name always verified. A client
+// The system's HTTP client (libcurl): GET, POST, PUT and DELETE over HTTPS,
+// TLS 1.2 or later, the server's certificate and name always verified. A client
 // certificate is handed in memory (a PKCS#12 file's contents and its
 // password): it is never written to disk, and the password is never logged
 // nor kept after the object is gone.
@@ -10,6 +10,9 @@
 //   http.AdicionarCabecalho("SOAPAction", acao);
 //   TnRespostaHTTP r = http.Post(url, envelope, "text/xml; charset=utf-8");
 //   r.codigo  // 200; a transport failure raises EnHTTP
+//
+// A call may carry a bearer credential (the "Authorization: Bearer" header):
+// the token is used for that call alone, never logged nor kept after it.
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -24,14 +27,24 @@ enum class TnFalhaHTTP { TempoEsgotado, ConexaoRecusada, TLS, Outra };
 
 // The request never got an answer: the message starts with the kind
 // ("Connection timed out", "Connection refused", ...) and then libcurl's text.
+// PedidoEnviado: the request had gone out (the server may have received it)
+// when the failure came; CodigoRecebido: the HTTP status of an answer that
+// had begun to arrive, 0 when none had.
 class EnHTTP : public std::runtime_error {
  public:
-  EnHTTP(TnFalhaHTTP falha, const std::string& mensagem) : std::runtime_error(mensagem), falha_(falha) {}
+  EnHTTP(TnFalhaHTTP falha, const std::string& mensagem, bool pedidoEnviado = false, long codigoRecebido = 0)
+      : std::runtime_error(mensagem), falha_(falha), pedidoEnviado_(pedidoEnviado), codigoRecebido_(codigoRecebido) {}
   TnFalhaHTTP Falha() const { return falha_; }
+  bool PedidoEnviado() const { return pedidoEnviado_; }
+  long CodigoRecebido() const { return codigoRecebido_; }
 
  private:
   TnFalhaHTTP falha_;
+  bool pedidoEnviado_;
+  long codigoRecebido_;
 };
+
+enum class TnMetodoHTTP { Get, Post, Put, Delete };
 
 inline constexpr const char* kMsgHTTPTempoEsgotado = "Connection timed out";
 inline constexpr const char* kMsgHTTPConexaoRecusada = "Connection refused";
@@ -68,6 +81,16 @@ class TnHTTP {
   // an answer of any HTTP status is returned, a transport failure raises EnHTTP.
   TnRespostaHTTP Post(std::string_view url, std::string_view corpo, std::string_view tipoConteudo);
   TnRespostaHTTP Get(std::string_view url);
+  // The same calls with a bearer token (empty: no Authorization header).
+  // A GET's body, when not empty, is sent as its content with the type given
+  // (services that take a GET's parameters as JSON content).
+  TnRespostaHTTP PostWithToken(std::string_view url, std::string_view corpo, std::string_view tipoConteudo,
+                               std::string_view token);
+  TnRespostaHTTP GetWithToken(std::string_view url, std::string_view token, std::string_view corpo = {},
+                              std::string_view tipoConteudo = "application/json");
+  TnRespostaHTTP Put(std::string_view url, std::string_view corpo, std::string_view tipoConteudo,
+                     std::string_view token = {});
+  TnRespostaHTTP Delete(std::string_view url, std::string_view token = {});
   // GETs the address with the access token as a bearer credential and
   // writes the answer's body to the file (replaced). An answer other than
   // 200 raises std::runtime_error "HTTP <status>" and writes nothing; the
@@ -75,7 +98,8 @@ class TnHTTP {
   void DownloadWithToken(std::string_view url, const std::string& arquivo, std::string_view token);
 
  private:
-  TnRespostaHTTP Executar(std::string_view url, const std::string_view* corpo, std::string_view tipoConteudo);
+  TnRespostaHTTP Executar(TnMetodoHTTP metodo, std::string_view url, const std::string_view* corpo,
+                          std::string_view tipoConteudo, std::string_view token);
 
   std::string pkcs12_;
   std::string senha_;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -80,6 +81,84 @@ TEST_F(HTTP, GetAndErrorStatusesAreAnswersNotFailures) {
   EXPECT_EQ(b.codigo, 500);
   EXPECT_EQ(b.corpo, "falhou");
   EXPECT_EQ(servidor_.Pedidos().at(0).metodo, "GET");
+}
+
+TEST_F(HTTP, EveryMethodCarriesItsBodyTypeAndTheBearerTokenOfItsCallOnly) {
+  struct Caso {
+    const char* nome;
+    std::function<TnRespostaHTTP(TnHTTP&, const std::string&)> chamar;
+    const char* metodo;
+    const char* corpo;
+    const char* tipo;          // "" : no content type sent
+    const char* autorizacao;   // "" : no Authorization header
+  };
+  // The test server does not read a GET's content: its length shows it came.
+  const std::string corpoGet = "{\"ids\":[1]}";
+  const Caso casos[] = {
+      {"PUT sem token", [](TnHTTP& h, const std::string& u) { return h.Put(u, "{\"a\":1}", "application/json"); },
+       "PUT", "{\"a\":1}", "application/json", ""},
+      {"PUT com token",
+       [](TnHTTP& h, const std::string& u) { return h.Put(u, "{}", "application/json", "tk-put"); }, "PUT", "{}",
+       "application/json", "Bearer tk-put"},
+      {"DELETE", [](TnHTTP& h, const std::string& u) { return h.Delete(u, "tk-del"); }, "DELETE", "", "",
+       "Bearer tk-del"},
+      {"GET com corpo",
+       [&](TnHTTP& h, const std::string& u) { return h.GetWithToken(u, "tk-get", corpoGet); }, "GET", "",
+       "application/json", "Bearer tk-get"},
+      {"GET sem corpo", [](TnHTTP& h, const std::string& u) { return h.GetWithToken(u, ""); }, "GET", "", "", ""},
+      {"POST com token",
+       [](TnHTTP& h, const std::string& u) {
+         return h.PostWithToken(u, "x", "application/json; charset=utf-8", "tk-post");
+       },
+       "POST", "x", "application/json; charset=utf-8", "Bearer tk-post"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    fw::teste::TnServidorHTTPSTeste servidor(Ambiente().pasta + "/metodos");
+    servidor.Enfileirar({200, "ok", "text/plain"});
+    TnHTTP http;
+    http.SetAutoridadesConfiaveis(servidor.CertificadoPEM());
+    TnRespostaHTTP r = c.chamar(http, servidor.Endereco("/recurso"));
+    EXPECT_EQ(r.codigo, 200);
+    EXPECT_EQ(r.corpo, "ok");
+    // The next call of the same client carries no token.
+    servidor.Enfileirar({200, "ok", "text/plain"});
+    http.Get(servidor.Endereco("/depois"));
+    auto pedidos = servidor.Pedidos();
+    ASSERT_EQ(pedidos.size(), 2u);
+    EXPECT_EQ(pedidos[0].metodo, c.metodo);
+    EXPECT_EQ(pedidos[0].corpo, c.corpo);
+    EXPECT_EQ(pedidos[0].cabecalhos.count("content-type") ? pedidos[0].cabecalhos["content-type"] : "", c.tipo);
+    EXPECT_EQ(pedidos[0].cabecalhos.count("authorization") ? pedidos[0].cabecalhos["authorization"] : "",
+              c.autorizacao);
+    EXPECT_EQ(pedidos[1].cabecalhos.count("authorization"), 0u);
+    if (std::string(c.nome) == "GET com corpo") {
+      EXPECT_EQ(pedidos[0].cabecalhos["content-length"], std::to_string(corpoGet.size()));
+    }
+  }
+}
+
+TEST_F(HTTP, AFailureTellsWhetherTheRequestWentOutAndWhatStatusHadArrived) {
+  servidor_.Enfileirar({200, "tarde", "text/plain", std::chrono::seconds(5)});
+  http_.SetTempoLimite(std::chrono::milliseconds(300));
+  try {
+    http_.Post(servidor_.Endereco("/lento"), "{}", "application/json");
+    ADD_FAILURE() << "sem falha";
+  } catch (const EnHTTP& e) {
+    EXPECT_TRUE(e.PedidoEnviado());
+    EXPECT_EQ(e.CodigoRecebido(), 0);
+  }
+  http_.SetTempoLimite(std::chrono::seconds(10));
+  fw::teste::TnRespostaTeste interrompida{200, "{\"a\":", "application/json"};
+  interrompida.corpoInterrompido = true;
+  servidor_.Enfileirar(interrompida);
+  try {
+    http_.Post(servidor_.Endereco("/meio"), "{}", "application/json");
+    ADD_FAILURE() << "sem falha";
+  } catch (const EnHTTP& e) {
+    EXPECT_TRUE(e.PedidoEnviado());
+    EXPECT_EQ(e.CodigoRecebido(), 200);
+  }
 }
 
 TEST_F(HTTP, ServerRefusesAClientWithoutATrustedCertificate) {
@@ -171,6 +250,7 @@ TEST(HTTPSemServidor, RefusedConnectionIsRecognisable) {
   } catch (const EnHTTP& e) {
     EXPECT_EQ(e.Falha(), TnFalhaHTTP::ConexaoRecusada);
     EXPECT_EQ(std::string(e.what()).rfind(kMsgHTTPConexaoRecusada, 0), 0u) << e.what();
+    EXPECT_FALSE(e.PedidoEnviado());
   }
 }
 

@@ -74,6 +74,15 @@ struct TnServidorHTTPSTeste::TDados {
       parar.wait_for(g, resposta.atraso, [this] { return parando; });
     }
     res.status = resposta.status;
+    if (resposta.corpoInterrompido) {
+      const std::string corpo = resposta.corpo;
+      res.set_content_provider(corpo.size() + 16, resposta.tipoConteudo.c_str(),
+                               [corpo](size_t deslocamento, size_t, httplib::DataSink& destino) {
+                                 if (deslocamento == 0) destino.write(corpo.data(), corpo.size());
+                                 return deslocamento == 0;
+                               });
+      return;
+    }
     res.set_content(resposta.corpo, resposta.tipoConteudo.c_str());
   }
 };
@@ -90,6 +99,8 @@ TnServidorHTTPSTeste::TnServidorHTTPSTeste(const std::string& pasta, const std::
   d_->servidor->set_keep_alive_timeout(1);
   d_->servidor->Get(".*", atender);
   d_->servidor->Post(".*", atender);
+  d_->servidor->Put(".*", atender);
+  d_->servidor->Delete(".*", atender);
   d_->porta = d_->servidor->bind_to_any_port("127.0.0.1");
   if (d_->porta <= 0) throw std::runtime_error("Servidor HTTPS de teste sem porta");
   d_->escuta = std::thread([d = d_.get()] { d->servidor->listen_after_bind(); });

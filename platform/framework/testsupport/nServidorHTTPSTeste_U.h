@@ -42,6 +42,9 @@ struct TnRespostaTeste {
   std::string tipoConteudo = "text/xml; charset=utf-8";
   // Held this long before answering (a client with a shorter limit gives up).
   std::chrono::milliseconds atraso{0};
+  // The connection closes halfway through the body (the status and headers
+  // arrived, the body did not all come).
+  bool corpoInterrompido = false;
 };
 
 class TnServidorHTTPSTeste {
