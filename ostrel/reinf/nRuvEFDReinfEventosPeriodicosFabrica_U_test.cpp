@@ -124,6 +124,22 @@ TEST_P(EventosPeriodicosTeste, EstabelecimentoCNOSemCPFBloqueia) {
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE ESCRITURACAO = 2"), "0;");
 }
 
+// A list that is no list of codes never reaches a statement: each event
+// tells the refusal under its node and records nothing.
+TEST_P(EventosPeriodicosTeste, ListaInvalidaRecusadaSemGravar) {
+  OutraEmp("OUTRAEMPPGTO", 1, 5, 3);
+  OutraEmp("RECEBIMENTO", 1, 5, 3);
+  TnConfEventosPeriodicos estab = Config("1 OR 1=1");
+  TnConfEventosPeriodicos outra = Config();
+  outra.OutraEmpresa = "5) OR (1=1";
+  for (const auto& [codigo, c] : {std::pair{"1", estab}, std::pair{"1", outra}, std::pair{"2", outra}}) {
+    const std::string texto = Gerar(codigo, c);
+    EXPECT_EQ(Ocorrencias(texto, kMsgProblemaEventoPeriodico), 1) << texto;
+    EXPECT_NE(texto.find("Intervalo inválido"), std::string::npos) << texto;
+  }
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE ESCRITURACAO = 2"), "0;");
+}
+
 // R-2010: one transaction per other company and establishment of services
 // taken with INSS withheld (GPSORIGEM 3), its key row in the key table's
 // order; generating again rectifies the key processed in the environment
