@@ -295,6 +295,16 @@ TEST_P(EventosPeriodicosTeste, R4010R4020PorInscricaoNoEstab1) {
   socio.SocioBeneficiario = "3";
   Gerar("8", socio);
   EXPECT_EQ(Transacoes("R-4010"), "1,8,2;1,8,2;1,8,2;4,1,2;");
+  // A third party's CPF names the beneficiary.
+  Semear("TERCEIRO", {{"CODIGOTERC", TnValor(61)}, {"NOMETERC", TnValor("Terceiro")},
+                      {"CPFTERC", TnValor("222.333.444-55")}});
+  TnConfEventosPeriodicos terceiro = Config();
+  terceiro.BeneficiarioTerceiro = "61";
+  Gerar("8", terceiro);
+  EXPECT_EQ(Linhas("SELECT T.OPERACAO, D.INSCRFEDERAL FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSR4010 D ON "
+                   "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO "
+                   "WHERE T.STATUS = 1 ORDER BY T.CODIGOESOCIALTRANSACAO"),
+            "4,444.555.666-77;4,222.333.444-55;");
 }
 
 // The series 4000 need the layout 2.1.01 or later: an older one shows only
