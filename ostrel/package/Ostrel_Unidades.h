@@ -44,6 +44,8 @@
   U(nRuvDMeSocialTransacaoAreaTrabalho_U) \
   U(nRuvDPEFDReinfGerarEventosIniciais_U) \
   U(nRuvDPEFDReinfFechamentoReaberturaPeriodicos_U) \
+  U(nRuvDPEFDReinfGerarEventosPeriodicos_U) \
+  U(nRuvDPEFDReinfFechamentoPeriodicosPirl_U) \
   U(nRuvDPEFDReinfReiniciarAmbiente_U) \
   U(nRuvDPEFDReinfExclusaoTransacao_U) \
   U(nRuvDMEFDReinfTransacaoCloud_U) \

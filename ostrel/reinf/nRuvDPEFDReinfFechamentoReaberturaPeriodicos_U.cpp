@@ -1,10 +1,12 @@
 #include "nRuvDPEFDReinfFechamentoReaberturaPeriodicos_U.h"
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "nProcessosReinf_U.h"
 #include "nRuvEFDReinfGerarFechamentoReaberturaFabrica_U.h"
@@ -18,10 +20,10 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
-#include "platform/framework/sql/nEmpresasGrupo_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/rules/nUtilGrupoProcFisCtb_U.h"
 #include "platform/report/npqPowerParam_U.h"
 
 namespace ostrel {
@@ -189,10 +191,15 @@ void TnRuvDPEFDReinfFechamentoReaberturaPeriodicos::ValidarDado() {
   if (!FConfiguracao.Competencia) throw EnParam("pCompet", kMsgCompetenciaInvalidaReinf);
   if (FConfiguracao.CodigoGrupoProcessamento == 0 && FConfiguracao.CodigoEmpresa.empty())
     throw std::runtime_error(kMsgEmpresaOuGrupoReinf);
-  // A processing group's companies (GRUPOEMPRESA) replace those typed.
-  if (FConfiguracao.CodigoGrupoProcessamento > 0)
-    FConfiguracao.CodigoEmpresa =
-        EmpresasGrupoCalculo(Contexto().Conexao(), FConfiguracao.CodigoGrupoProcessamento, {});
+  // A processing group's companies (the processing-group controller's)
+  // replace those typed; a group without companies selects none.
+  if (FConfiguracao.CodigoGrupoProcessamento > 0) {
+    payroll::TnUtilGrupoProcFisCtb& grupo = payroll::ControleGrupoProcessamento(Contexto());
+    grupo.Limpar();
+    grupo.SetCodigoGrupoProcessamento(FConfiguracao.CodigoGrupoProcessamento);
+    const std::vector<std::int64_t> empresas(grupo.Empresas().begin(), grupo.Empresas().end());
+    FConfiguracao.CodigoEmpresa = empresas.empty() ? "0" : MontarInclusion(empresas);
+  }
 }
 
 void TnRuvDPEFDReinfFechamentoReaberturaPeriodicos::LerConfiguracao() {

@@ -35,6 +35,9 @@ class TnEventoESocial {
   int GetCodigoEmpresa() const { return codigoEmpresa_; }
   const std::string& GetVersaoLeiaute() const { return versaoLeiaute_; }
   const TnEventoCatalogo& Catalogo() const { return *evento_; }
+  // How the caller records the event's transactions (TIPOENVIO; 0 not told).
+  int GetTipoEnvio() const { return tipoEnvio_; }
+  void SetTipoEnvio(int tipo) { tipoEnvio_ = tipo; }
 
   // The tables whose rows the event reports. The first is the table the
   // company's rows of this kind live in (what a receipt is linked to), the
@@ -72,6 +75,7 @@ class TnEventoESocial {
   std::string versaoLeiaute_;
   std::vector<std::string> tabelas_;
   std::vector<std::string> camposControle_;
+  int tipoEnvio_ = 0;
 };
 
 // The events of one file being assembled for an event: the XML texts added
