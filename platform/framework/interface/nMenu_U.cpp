@@ -89,6 +89,32 @@ bool AntesNoMenu(const std::unique_ptr<TnNoMenu>& a, const std::unique_ptr<TnNoM
   return chave(*a) < chave(*b);
 }
 
+// Whether the action opens a registered lookup twin (a read-only grid of an
+// editing class).
+bool AbreConsulta(const TnAction& action) {
+  const TnMetaClasse* meta = TnRegistroClasse::Processo().Encontrar(action.ClasseDM());
+  return meta && meta->PegarTipoObjeto() == TnMetaClasse::kTipoObjetoConsulta;
+}
+
+// A lookup twin's item beside an item of its caption that opens an editing
+// class, at one level, leaves the menu: the person sees the registry once.
+void UnirGemeos(TnNoMenu& no) {
+  std::vector<bool> consulta(no.filhos.size(), false);
+  for (size_t i = 0; i < no.filhos.size(); ++i)
+    if (no.filhos[i]->action) consulta[i] = AbreConsulta(*no.filhos[i]->action);
+  std::vector<bool> sai(no.filhos.size(), false);
+  for (size_t i = 0; i < no.filhos.size(); ++i) {
+    if (!consulta[i]) continue;
+    for (size_t j = 0; j < no.filhos.size() && !sai[i]; ++j)
+      sai[i] = j != i && no.filhos[j]->action && !consulta[j] &&
+               IguaisSemCaixa(no.filhos[j]->caption, no.filhos[i]->caption);
+  }
+  size_t i = 0;
+  std::erase_if(no.filhos, [&](const std::unique_ptr<TnNoMenu>&) { return sai[i++]; });
+  for (auto& filho : no.filhos)
+    if (filho->EhCategoria()) UnirGemeos(*filho);
+}
+
 void Ordenar(TnNoMenu& no) {
   std::stable_sort(no.filhos.begin(), no.filhos.end(), AntesNoMenu);
   for (auto& filho : no.filhos) Ordenar(*filho);
@@ -236,6 +262,7 @@ TnArvoreMenu::TnArvoreMenu(const TnActionList& lista) {
     item->action = &action;
     pai->filhos.push_back(std::move(item));
   }
+  UnirGemeos(raiz_);
   Ordenar(raiz_);
 }
 

@@ -173,6 +173,39 @@ TEST(ArvoreMenuCategoriasTest, OneCaptionAtOneLevelIsOneCategoryAndInternalActio
   EXPECT_TRUE(arvore.ActionAlcancavel(*lista.FindAction("actTnBase")));  // opened by name, as before
 }
 
+class TnDMCadastroMenu : public TnDM {};
+class TnDMConsultaMenu : public TnDM {
+ public:
+  static int PegarTipoObjeto() { return kTipoClasseConsulta; }
+};
+
+// A registry and its lookup twin of one caption at one level show once, as
+// the registry; at another level, or with a caption of its own, the twin
+// keeps its item, and its action still opens by name.
+TEST(TnArvoreMenuTest, GemeoDeConsultaDoMesmoCaptionSaiDoMenu) {
+  TnMetaClasseDe<TnDMCadastroMenu> cadastro("TnDMCadastroMenu");
+  TnMetaClasseDe<TnDMConsultaMenu> consulta("TnDMConsultaMenu");
+  TnRegistroClasse::Processo().Registrar(cadastro);
+  TnRegistroClasse::Processo().Registrar(consulta);
+  TnActionList lista;
+  Acao(lista, "actTnDMConsultaMenu", "07 Importação", "Importação XML").SetClasseDM("TnDMConsultaMenu");
+  Acao(lista, "actTnDMCadastroMenu", "07 Importação", "Importação XML").SetClasseDM("TnDMCadastroMenu");
+  Acao(lista, "actTnDMConsultaMenu2", "07 Importação", "Consulta XML").SetClasseDM("TnDMConsultaMenu");
+  Acao(lista, "actTnDMConsultaMenu3", "08 Consultas", "Importação XML").SetClasseDM("TnDMConsultaMenu");
+  Acao(lista, "actTnOutra", "07 Importação", "Importação XML");  // no class registered: kept
+  TnArvoreMenu arvore(lista);
+  EXPECT_EQ(arvore.Texto(),
+            "Importação\n"
+            "  Consulta XML [actTnDMConsultaMenu2]\n"
+            "  Importação XML [actTnDMCadastroMenu]\n"
+            "  Importação XML [actTnOutra]\n"
+            "Consultas\n"
+            "  Importação XML [actTnDMConsultaMenu3]\n");
+  EXPECT_TRUE(arvore.ActionAlcancavel(*lista.FindAction("actTnDMConsultaMenu")));
+  TnRegistroClasse::Processo().Desregistrar("TnDMCadastroMenu");
+  TnRegistroClasse::Processo().Desregistrar("TnDMConsultaMenu");
+}
+
 // A payroll class and a fiscal lookup twin, as units register them.
 class TnDMFolha : public TnDM {
  public:
