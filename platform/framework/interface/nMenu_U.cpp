@@ -89,25 +89,36 @@ bool AntesNoMenu(const std::unique_ptr<TnNoMenu>& a, const std::unique_ptr<TnNoM
   return chave(*a) < chave(*b);
 }
 
-// Whether the action opens a registered lookup twin (a read-only grid of an
-// editing class).
-bool AbreConsulta(const TnAction& action) {
-  const TnMetaClasse* meta = TnRegistroClasse::Processo().Encontrar(action.ClasseDM());
-  return meta && meta->PegarTipoObjeto() == TnMetaClasse::kTipoObjetoConsulta;
+// What the menu knows of an item's class to tell a registry from its lookup
+// twin: the table it shows (empty: unknown) and whether it is a lookup twin.
+struct TnClasseDoItem {
+  std::string_view tabela;
+  bool consulta = false;
+};
+
+TnClasseDoItem ClasseDoItem(const TnNoMenu& no) {
+  if (!no.action) return {};
+  const TnMetaClasse* meta = TnRegistroClasse::Processo().Encontrar(no.action->ClasseDM());
+  if (!meta || !meta->Fatos()) return {};
+  return {meta->Fatos()->tabela, meta->PegarTipoObjeto() == TnMetaClasse::kTipoObjetoConsulta};
 }
 
-// A lookup twin's item beside an item of its caption that opens an editing
-// class, at one level, leaves the menu: the person sees the registry once.
+// A lookup twin's item beside an item of its caption at its level that shows
+// its table leaves the menu (it still opens by name): the registry's stays,
+// else the first twin's. Two registries of one table both stay.
 void UnirGemeos(TnNoMenu& no) {
-  std::vector<bool> consulta(no.filhos.size(), false);
-  for (size_t i = 0; i < no.filhos.size(); ++i)
-    if (no.filhos[i]->action) consulta[i] = AbreConsulta(*no.filhos[i]->action);
+  std::vector<TnClasseDoItem> classes;
+  for (const auto& filho : no.filhos) classes.push_back(ClasseDoItem(*filho));
   std::vector<bool> sai(no.filhos.size(), false);
   for (size_t i = 0; i < no.filhos.size(); ++i) {
-    if (!consulta[i]) continue;
-    for (size_t j = 0; j < no.filhos.size() && !sai[i]; ++j)
-      sai[i] = j != i && no.filhos[j]->action && !consulta[j] &&
-               IguaisSemCaixa(no.filhos[j]->caption, no.filhos[i]->caption);
+    if (classes[i].tabela.empty() || !classes[i].consulta) continue;
+    for (size_t j = 0; j < no.filhos.size() && !sai[i]; ++j) {
+      if (j == i || sai[j] || !IguaisSemCaixa(classes[j].tabela, classes[i].tabela) ||
+          !IguaisSemCaixa(no.filhos[j]->caption, no.filhos[i]->caption))
+        continue;
+      // The registry before its twin; of two twins, the first.
+      sai[i] = !classes[j].consulta || j < i;
+    }
   }
   size_t i = 0;
   std::erase_if(no.filhos, [&](const std::unique_ptr<TnNoMenu>&) { return sai[i++]; });
