@@ -187,6 +187,13 @@ export class FormularioCadastro {
       }
       const v = form.values && form.values[nome];
       if (c.descricao && (!editando || !c.entrada.dataset.digitado)) c.descricao.textContent = (v && v.description) || "";
+      // The form the row's value is typed in ("hh:mm" for an hours reference),
+      // the field's own hint (a competence's mm/aaaa) left alone.
+      const dica = (v && v.placeholder) || "";
+      if (dica || c.entrada.dataset.dicaLinha) {
+        c.entrada.placeholder = dica;
+        c.entrada.dataset.dicaLinha = dica;
+      }
       const digitado = editando && c.entrada.dataset.digitado;
       if (v && editando && !digitado) this.definirTextoDaEntrada(c.entrada, v.text, v.value);
       else if (editando && !v && !digitado) this.definirTextoDaEntrada(c.entrada, "", null);

@@ -112,6 +112,7 @@ void TnRuvDMCadEventoBase::ConfigurarTabela() {
 void TnRuvDMCadEventoBase::DepoisConfigurar() {
   TnDMClientDataSetRescisao::DepoisConfigurar();
   regras_.ConfigurarValorCentroCusto();
+  Horas().Ligar();
   if (!ehFixo_) EdVisibleField("CODIGOPERCALCULO", false);
   // The selector stands for the column in the header.
   EdVisibleField(ehFuncionario_ ? "CODIGOFUNCCONTR" : "CODIGOEVENTO", false);

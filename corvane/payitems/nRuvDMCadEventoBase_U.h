@@ -14,7 +14,9 @@
 // "pCodigoEvento" beside the fields, on every face). A new row takes the
 // selector's contract or item; with the selector empty nothing is inserted.
 // The item decides which of reference and value is open; a new entry of a
-// normal-hours item takes the contract's apportionment.
+// normal-hours item takes the contract's apportionment. The reference of an
+// item that counts hours, kept in minutes, reads and is typed as time
+// (payroll::TnTextosReferenciaHoras).
 //
 // Saving checks, in this order (the first failure ends the save):
 //   the empty reference and value are stored as 0; while the person inserts:
@@ -37,6 +39,7 @@
 #include "nRegrasGradeLancamento_U.h"
 #include "platform/framework/modules/nCoresGrade_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
+#include "platform/payroll/rules/nReferenciaHoras_U.h"
 
 namespace corvane {
 
@@ -71,7 +74,7 @@ inline constexpr const char* kCaptionProximoEvento = "Próximo Evento";
 // the screen.
 inline constexpr const char* kOrigemConferenciaDissidio = "ConferenciaCalcDissidio";
 
-class TnRuvDMCadEventoBase : public fw::TnDMClientDataSetRescisao, public fw::ITnCoresGrade {
+class TnRuvDMCadEventoBase : public fw::TnDMClientDataSetRescisao, public fw::ITnCoresGrade, public payroll::TnTextosReferenciaHoras {
  public:
   std::string CorDaLinha(int linha) const override { return regras_.CorDaLinha(linha); }
   std::string PegarVerificaSelecao() const override;
@@ -95,6 +98,9 @@ class TnRuvDMCadEventoBase : public fw::TnDMClientDataSetRescisao, public fw::IT
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override {
+    return Horas().DefinirTexto(campo, texto);
+  }
 
   // ---- The selector.
   const char* NomeSeletor() const { return ehFuncionario_ ? kSeletorFuncionario : kSeletorEvento; }

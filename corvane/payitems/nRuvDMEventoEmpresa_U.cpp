@@ -68,6 +68,7 @@ void TnRuvDMEventoEmpresa::ConfigurarTabela() {
 void TnRuvDMEventoEmpresa::DepoisConfigurar() {
   TnDMClientDataSetRescisao::DepoisConfigurar();
   TnRuvOEventosFixoVariavel::New(*this)->SetExpressoesReferEvento().SetExpressoesValorEvento();
+  Horas().Ligar();
 }
 
 // ---------------------------------------------------------------- field

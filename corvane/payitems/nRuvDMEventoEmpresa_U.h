@@ -8,7 +8,9 @@
 // Typing: the pay item decides which of the reference and the value is open
 // (TnRuvOEventosFixoVariavel); items from 5000 up are the system's and are
 // cleared and refused outside an import; a new normal-hours item takes the
-// company's default apportionment when gHoraNormalCritRat is on.
+// company's default apportionment when gHoraNormalCritRat is on. The
+// reference of an item that counts hours, kept in minutes, reads and is
+// typed as time (payroll::TnTextosReferenciaHoras).
 //
 // Saving checks, in this order (the first failure ends the save):
 //   an empty reference or value is stored as 0; the user may act on the
@@ -29,6 +31,7 @@
 #include "corvane/frame/nMensagensComuns_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 #include "platform/framework/values/nDecimal_U.h"
+#include "platform/payroll/rules/nReferenciaHoras_U.h"
 
 namespace corvane {
 
@@ -42,7 +45,7 @@ inline constexpr const char* kSQLProximaSeqEventoEmpresa =
 // Runs of a new row's insert after its SEQ was taken.
 inline constexpr int kTentativasSeqEventoEmpresa = 10;
 
-class TnRuvDMEventoEmpresa : public fw::TnDMClientDataSetRescisao {
+class TnRuvDMEventoEmpresa : public fw::TnDMClientDataSetRescisao, public payroll::TnTextosReferenciaHoras {
  public:
   // The overtime rule asked at the save (company, contract 0, pay item,
   // active period, the hours the row adds); false ends the save.
@@ -58,6 +61,9 @@ class TnRuvDMEventoEmpresa : public fw::TnDMClientDataSetRescisao {
   void ConfigurarCampo(fw::TnField* campo) override;
   void ValidarDado() override;
   void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override {
+    return Horas().DefinirTexto(campo, texto);
+  }
   void nClientDataSetBeforeInsert() override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetBeforeDelete() override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "nReferenciaHorasTeste_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -195,6 +196,19 @@ TEST_P(EventoEmpresaTeste, ColunasDoRateioPelasChaves) {
   }
 }
 
+// The company's overtime item: its reference, kept in minutes, reads and is
+// typed as time.
+TEST_P(EventoEmpresaTeste, ReferenciaDoEventoDeHorasEmHoras) {
+  Guardado(1, 10, "01/01/2025", "01/12/2025", "630");
+  auto& dm = Modulo();
+  dm.DefinirValidacaoHoraExtra([](int, int, int, int, const TnDecimal&) { return true; });
+  ASSERT_TRUE(dm.nClientDataSet().Locate("SEQ", {TnValor(1)}));
+  dm.nClientDataSet().Edit();
+  teste::ConferirReferenciaEmHoras(dm, 0);
+  ASSERT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
+  EXPECT_EQ(PegarValorCampo("EVENTOEMPRESA", "REFEREVENTO", "SEQ = 1").ComoDecimal(), TnDecimal(510));
+}
+
 // Editing 10 to 12 asks the overtime rule with the 2 the row adds (contract 0,
 // the active period); a new row with all of it; no active period reads as 0;
 // a refusal ends the save silently.
@@ -210,7 +224,7 @@ TEST_P(EventoEmpresaTeste, HoraExtraPerguntadaComADiferenca) {
   });
   ASSERT_TRUE(dm.nClientDataSet().Locate("SEQ", {TnValor(1)}));
   dm.nClientDataSet().Edit();
-  DigitarCampo(dm, "REFEREVENTO", "12");
+  DigitarCampo(dm, "REFEREVENTO", "0:12");
   ASSERT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
   EXPECT_EQ(chamadas, (std::vector<std::string>{"1 0 10 1 2,00"}));
 
@@ -218,7 +232,7 @@ TEST_P(EventoEmpresaTeste, HoraExtraPerguntadaComADiferenca) {
   aceita = false;
   EXPECT_EQ(Erro(dm, [&] {
               Salvar(dm, {{"CODIGOEVENTO", "10"}, {"COMPETINICIAL", "01/2026"}, {"COMPETFINAL", "12/2026"},
-                           {"REFEREVENTO", "7"}});
+                           {"REFEREVENTO", "0:07"}});
             }),
             kCancelado);
   ASSERT_EQ(chamadas.size(), 2u);

@@ -135,6 +135,7 @@ void TnRuvDMEventoFixo::DataModuleDestroy() {
 void TnRuvDMEventoFixo::DepoisConfigurar() {
   TnDMClientDataSetRescisao::DepoisConfigurar();
   regras_.ConfigurarValorCentroCusto();
+  Horas().Ligar();
 }
 
 void TnRuvDMEventoFixo::ConfigurarTabela() {

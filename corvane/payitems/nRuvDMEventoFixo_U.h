@@ -7,7 +7,8 @@
 // Typing: the pay item decides which of the reference and the value is open
 // (TnRuvOEventosFixoVariavel); items from 5000 up are the system's and are
 // refused outside an import; the beneficiary is open only for the items
-// that take one.
+// that take one. The reference of an item that counts hours, kept in
+// minutes, reads and is typed as time (payroll::TnTextosReferenciaHoras).
 //
 // Saving checks, in this order (the first failure ends the save):
 //   the inactive field of the reference and the value is stored as 0;
@@ -29,6 +30,7 @@
 #include "nRuvOEventosFixoVariavel_U.h"
 #include "platform/framework/modules/nCoresGrade_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
+#include "platform/payroll/rules/nReferenciaHoras_U.h"
 #include "platform/payroll/rules/nRegrasEventoEmpresa_U.h"  // kMsgTipoOutraEmpresa
 
 namespace corvane {
@@ -46,7 +48,10 @@ std::optional<std::string> CondicaoCompetFinalAberta(const fw::TnNomeSelecao& no
 void TiparCompetFinal(fw::TnParametros& parametros);
 
 // Rows of a dismissed worker's contract show in red.
-class TnRuvDMEventoFixo : public fw::TnDMClientDataSetRescisao, public fw::ITnCoresGrade, public ITnModuloEventoFixo {
+class TnRuvDMEventoFixo : public fw::TnDMClientDataSetRescisao,
+                          public fw::ITnCoresGrade,
+                          public payroll::TnTextosReferenciaHoras,
+                          public ITnModuloEventoFixo {
  public:
   std::string CorDaLinha(int linha) const override;
   std::string PegarVerificaSelecao() const override;
@@ -65,6 +70,9 @@ class TnRuvDMEventoFixo : public fw::TnDMClientDataSetRescisao, public fw::ITnCo
   void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
   void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override {
+    return Horas().DefinirTexto(campo, texto);
+  }
 
   // What the web client asks of a pay item: its mask, reference kind and
   // procedure ({"Maskara", "REFEREVENTO", "CODIGOPROCED"}), as JSON.

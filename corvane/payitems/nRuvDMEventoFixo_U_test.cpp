@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "nReferenciaHorasTeste_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
@@ -237,9 +238,31 @@ TEST_P(EventoFixoTeste, HoraExtraRecusadaParaSemSalvar) {
   Esvaziar({"EVENTOVARIAVEL"});
   auto& dm = Modulo();
   Responder({"Não"});
-  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, {{"CODIGOFUNCCONTR", "1"}, {"CODIGOEVENTO", "10"}, {"REFEREVENTO", "4000"}}); }),
+  EXPECT_EQ(Erro(dm, [&] { Digitar(dm, {{"CODIGOFUNCCONTR", "1"}, {"CODIGOEVENTO", "10"}, {"REFEREVENTO", "66:40"}}); }),
             kCancelado);
   EXPECT_EQ(Quantos(), 0);
+}
+
+// An overtime entry's reference, kept in minutes, reads as time in the form
+// and the grid, its empty field hints hh:mm, and it is typed as hh:mm or
+// hours; a text that is no time is refused on the field, the minutes kept.
+TEST_P(EventoFixoTeste, ReferenciaDoEventoDeHorasEmHoras) {
+  Esvaziar({"EVENTOVARIAVEL"});
+  Guardado(1, 1, 10, {{"REFEREVENTO", TnDecimal(630)}, {"VALOREVENTO", TnDecimal()}});
+  auto& dm = Modulo();
+  TnField& referencia = dm.nClientDataSet().FieldByName("REFEREVENTO");
+  ASSERT_TRUE(dm.nClientDataSet().Locate("SEQ", {TnValor(1)}));
+  auto& textos = dynamic_cast<fw::ITnTextosGrade&>(dm);
+  EXPECT_EQ(textos.DicaDoCampo(referencia), "hh:mm");
+  EXPECT_EQ(textos.DicaDoCampo(dm.nClientDataSet().FieldByName("VALOREVENTO")), "");
+  Responder({});
+  teste::ConferirReferenciaEmHoras(dm, 0);
+  dm.Gravar();
+  EXPECT_EQ(PegarValorCampo("EVENTOFIXO", "REFEREVENTO", "SEQ = 1").ComoDecimal(), TnDecimal(510));
+  // An item entered by value keeps its reference's own reading.
+  DigitarCampo(dm, "CODIGOEVENTO", "4999");
+  EXPECT_EQ(textos.DicaDoCampo(referencia), "");
+  dm.Cancelar();
 }
 
 // Nature 9999 ended in 2024; the rubric is read at the last competence.

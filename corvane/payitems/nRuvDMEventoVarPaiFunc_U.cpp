@@ -303,6 +303,7 @@ void TnRuvDMEventoVarPaiFuncDet::DepoisConfigurar() {
   for (const auto& [campo, rotulo] : {std::pair{"NOMEFUNC", "Nome"}, std::pair{"DESCREVENTO", "Descrição"},
                                       std::pair{"NOMEOUTEMP", "Outra Empresa"}, std::pair{"DATADEM", "Data de Demissão"}})
     if (TnField* f = nClientDataSet().FindField(campo)) f->DisplayLabel = rotulo;
+  Horas().Ligar();
 }
 
 // ---------------------------------------------------------------- published

@@ -71,8 +71,9 @@ class TnRuvDCEventoVarPaiFunc : public fw::TnDMConsulta {
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;CodigoPerCalculo"; }
 };
 
-// The read-only lists under the per-worker screen.
-class TnRuvDMEventoVarPaiFuncDet : public fw::TnDMClientDataSet {
+// The read-only lists under the per-worker screen; an hours item's
+// reference reads as time.
+class TnRuvDMEventoVarPaiFuncDet : public fw::TnDMClientDataSet, public payroll::TnTextosReferenciaHoras {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;CodigoPerCalculo"; }
   std::string ChavePrimaria() const override { return "CODIGOEMPRESA;SEQ;CODIGOFUNCCONTR"; }

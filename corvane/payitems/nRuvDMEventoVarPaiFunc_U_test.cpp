@@ -222,13 +222,13 @@ TEST_P(EntradaPorSeletorTeste, HoraExtraContaSoOQueAAlteracaoMuda) {
   ASSERT_TRUE(dm.nClientDataSet().Locate("SEQ", {TnValor(1)}));
   EXPECT_EQ(Erro(dm, [&] { AlterarRegistro(dm, {{"CODIGOEMPRESA", "1"}, {"CODIGOPERCALCULO", "1"}, {"SEQ", "1"},
                                                 {"CODIGOFUNCCONTR", "1"}},
-                                           {{"REFEREVENTO", "720"}}); }),
+                                           {{"REFEREVENTO", "12:00"}}); }),
             "");
   EXPECT_EQ(PegarValorCampo("EVENTOVARIAVEL", "REFEREVENTO", "SEQ = 1").ComoDecimal(), TnDecimal(720));
   ExecutarSQLDireto("UPDATE EVENTOVARIAVEL SET REFEREVENTO = 600 WHERE SEQ = 1");
   Fechar();
   auto& roteiro = Responder({"Sim", "Não"});
-  EXPECT_EQ(Incluir(true, {{"REFEREVENTO", "720"}}, 10), kCancelado);
+  EXPECT_EQ(Incluir(true, {{"REFEREVENTO", "12:00"}}, 10), kCancelado);
   ASSERT_EQ(roteiro.Perguntas().size(), 2u);
   EXPECT_EQ(roteiro.Perguntas()[0].texto, kPerguntaLancamentoIgual);
   EXPECT_EQ(Quantos(), 2);
@@ -356,7 +356,7 @@ TEST_P(ComplementarTeste, OpcaoComplementar) {
                                               "CODIGOEVENTO = 10")
                                   .ComoDecimal();
   ASSERT_EQ(calculado, TnDecimal(600));
-  const std::string abaixo = "540";
+  const std::string abaixo = "9:00";
   struct Caso {
     const char* nome;
     std::function<void()> preparar;
@@ -371,13 +371,13 @@ TEST_P(ComplementarTeste, OpcaoComplementar) {
   };
   const std::vector<Caso> casos = {
       {"zerar sem valores", nada, {{"CODIGOEVENTO", "10"}, {"BUSCARULTVALORCALC", "1"}, {"REFEREVENTO", "0"}}, {"Sim"}, ""},
-      {"zerar com referência", nada, {{"CODIGOEVENTO", "10"}, {"BUSCARULTVALORCALC", "1"}, {"REFEREVENTO", "60"}}, {},
+      {"zerar com referência", nada, {{"CODIGOEVENTO", "10"}, {"BUSCARULTVALORCALC", "1"}, {"REFEREVENTO", "1:00"}}, {},
        std::string("REFEREVENTO: ") + kMsgZerarReferencia},
       {"zerar com valor", nada, {{"CODIGOEVENTO", "4999"}, {"BUSCARULTVALORCALC", "1"}, {"VALOREVENTO", "5"}}, {},
        std::string("VALOREVENTO: ") + kMsgZerarValor},
       {"incluir abaixo da original", nada, {{"CODIGOEVENTO", "10"}, {"REFEREVENTO", abaixo}}, {},
        std::string("REFEREVENTO: ") + kMsgReferenciaMenorOriginal},
-      {"incluir acima da original", nada, {{"CODIGOEVENTO", "10"}, {"REFEREVENTO", "720"}}, {}, ""},
+      {"incluir acima da original", nada, {{"CODIGOEVENTO", "10"}, {"REFEREVENTO", "12:00"}}, {}, ""},
       {"agrupadora, valor abaixo", agrupadora, {{"CODIGOEVENTO", "4999"}, {"VALOREVENTO", "50"}}, {},
        std::string("VALOREVENTO: ") + kMsgValorMenorOriginal},
       {"agrupadora, valor igual", agrupadora, {{"CODIGOEVENTO", "4999"}, {"VALOREVENTO", "100"}}, {}, ""},

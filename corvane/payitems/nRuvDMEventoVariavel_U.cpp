@@ -98,7 +98,7 @@ void TnRuvDMEventoVariavel::DataModuleDestroy() {
 void TnRuvDMEventoVariavel::DepoisConfigurar() {
   TnDMClientDataSet::DepoisConfigurar();
   regras_.ConfigurarValorCentroCusto();
-  horas_.Ligar();
+  Horas().Ligar();
 }
 
 void TnRuvDMEventoVariavel::ConfigurarTabela() {

@@ -35,7 +35,6 @@
 #include "nRegrasGradeLancamento_U.h"
 #include "platform/framework/modules/nCoresGrade_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
-#include "platform/framework/modules/nTextosGrade_U.h"
 #include "platform/payroll/rules/nRegrasEventoVariavel_U.h"  // kMsgOutraEmpresaObraSemLocacao
 
 namespace corvane {
@@ -43,12 +42,9 @@ namespace corvane {
 inline constexpr const char* kRelatorioEventoVariavel = "nruvRREventoVariavel";
 inline constexpr const char* kMsgCanceladoPeloUsuario = "Cancelado pelo usuário.";
 
-class TnRuvDMEventoVariavel : public fw::TnDMClientDataSet, public fw::ITnCoresGrade, public fw::ITnTextosGrade {
+class TnRuvDMEventoVariavel : public fw::TnDMClientDataSet, public fw::ITnCoresGrade, public payroll::TnTextosReferenciaHoras {
  public:
   std::string CorDaLinha(int linha) const override { return regras_.CorDaLinha(linha); }
-  bool TextoDaCelula(int linha, const fw::TnField& campo, std::string& texto) override {
-    return horas_.TextoDaCelula(linha, campo, texto);
-  }
   std::string PegarVerificaSelecao() const override;
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
@@ -64,7 +60,7 @@ class TnRuvDMEventoVariavel : public fw::TnDMClientDataSet, public fw::ITnCoresG
   void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetDefIntExit(fw::TnField& campo) override;
   bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override {
-    return horas_.DefinirTexto(campo, texto);
+    return Horas().DefinirTexto(campo, texto);
   }
 
   // The calculation type of the row's period (else of the active one): 0
@@ -87,7 +83,6 @@ class TnRuvDMEventoVariavel : public fw::TnDMClientDataSet, public fw::ITnCoresG
   void ConfirmarPeriodoSuperior(bool desfazerLinha);
 
   TnRegrasGradeLancamento regras_{*this};
-  payroll::TnReferenciaHoras horas_{*this};
   bool periodoSuperiorConfirmado_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "nReferenciaHorasTeste_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -202,21 +203,9 @@ TEST_P(EventoVariavelTeste, HoraExtraContaSoOQueOLancamentoMuda) {
 TEST_P(EventoVariavelTeste, ReferenciaDoEventoDeHorasEmHoras) {
   Guardado(1, 1, 1, 10, TnDecimal(630), TnDecimal());
   auto& dm = Modulo();
-  TnField& referencia = dm.nClientDataSet().FieldByName("REFEREVENTO");
   ASSERT_TRUE(dm.nClientDataSet().Locate("SEQ", {TnValor(1)}));
-  EXPECT_EQ(referencia.Text(), "10:30");
-  EXPECT_EQ(referencia.DisplayText(), "10:30");
-  std::string celula;
-  ASSERT_TRUE(dynamic_cast<fw::ITnTextosGrade&>(dm).TextoDaCelula(0, referencia, celula));
-  EXPECT_EQ(celula, "10:30");
   Responder({});
-  for (const auto& [texto, minutos] : {std::pair{"7:45", 465}, std::pair{"8", 480}, std::pair{"8,5", 510}}) {
-    EXPECT_EQ(Erro(dm, [&] { DigitarCampo(dm, "REFEREVENTO", texto); }), "") << texto;
-    EXPECT_EQ(referencia.ComoDecimal(), TnDecimal(minutos)) << texto;
-  }
-  EXPECT_EQ(Erro([&] { DigitarCampo(dm, "REFEREVENTO", "dez horas"); }),
-            std::string("REFEREVENTO: ") + payroll::kMsgReferenciaEmHoras);
-  EXPECT_EQ(referencia.ComoDecimal(), TnDecimal(510));
+  teste::ConferirReferenciaEmHoras(dm, 0);
   dm.Cancelar();
 }
 

@@ -57,6 +57,11 @@ void TnRuvDMHistEventoEmpresa::ConfigurarTabela() {
   regras_.LerChaves();
 }
 
+void TnRuvDMHistEventoEmpresa::DepoisConfigurar() {
+  TnDMClientDataSet::DepoisConfigurar();
+  Horas().Ligar();
+}
+
 // ---------------------------------------------------------------- typing
 
 // The company has no teachers' class types: the column stays hidden whatever

@@ -8,7 +8,9 @@
 // (without the fixed entries' procedure-75 case: a company row has no
 // contract to take hours); items from 5000 up are the system's and are
 // cleared and refused outside an import; a new normal-hours item takes the
-// company's apportionment. The class type is never shown.
+// company's apportionment. The class type is never shown. The reference of
+// an item that counts hours, kept in minutes, reads and is typed as time
+// (payroll::TnTextosReferenciaHoras).
 //
 // Saving checks, in this order (the first failure ends the save), imports
 // included: an empty reference or value stored as 0; the dictionary's
@@ -23,6 +25,7 @@
 
 #include "nRegrasGradeLancamento_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/payroll/rules/nReferenciaHoras_U.h"
 
 namespace corvane {
 
@@ -30,11 +33,15 @@ inline constexpr const char* kCaptionHistEventoEmpresa = "Evento Empresa";
 inline constexpr const char* kCaptionConsultaHistEventoEmpresa = "Histórico Evento Empresa";
 inline constexpr const char* kMsgEventoJaNoPeriodo = "Período de Calculo, já vinculada em outra seleção.";
 
-class TnRuvDMHistEventoEmpresa : public fw::TnDMClientDataSet {
+class TnRuvDMHistEventoEmpresa : public fw::TnDMClientDataSet, public payroll::TnTextosReferenciaHoras {
  public:
   std::string PegarVerificaSelecao() const override;
   void DataModuleDestroy() override;
   void ConfigurarTabela() override;
+  void DepoisConfigurar() override;
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override {
+    return Horas().DefinirTexto(campo, texto);
+  }
   void ConfigurarCampo(fw::TnField* campo) override;
   void ValidarDado() override;
   void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;

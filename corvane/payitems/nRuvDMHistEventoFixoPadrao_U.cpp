@@ -38,6 +38,11 @@ std::optional<int> InteiroOuNada(const TnValor& v) {
 
 // ---------------------------------------------------------------- field configuration
 
+void TnRuvDMHistEventoFixoPadrao::DepoisConfigurar() {
+  TnDMClientDataSet::DepoisConfigurar();
+  Horas().Ligar();
+}
+
 void TnRuvDMHistEventoFixoPadrao::ConfigurarCampo(TnField* campo) {
   TnDMClientDataSet::ConfigurarCampo(campo);
   ConfigurarEntradaDoEvento();

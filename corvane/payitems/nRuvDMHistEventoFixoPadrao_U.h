@@ -8,6 +8,8 @@
 // as on a worker's fixed entries (procedure 75 by reference); an item
 // without a procedure or a reference kind leaves the fields as they are.
 // Items from 5000 up are the system's: cleared and refused outside an import.
+// The reference of an item that counts hours, kept in minutes, reads and is
+// typed as time (payroll::TnTextosReferenciaHoras).
 //
 // Saving checks: a new row of an item the period holds already; the item's
 // eSocial rubric at the period's competence.
@@ -15,6 +17,7 @@
 
 #include "nRegrasGradeLancamento_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/payroll/rules/nReferenciaHoras_U.h"
 
 namespace corvane {
 
@@ -23,9 +26,13 @@ inline constexpr const char* kCaptionConsultaHistEventoFixoPadrao = "Histórico 
 inline constexpr const char* kMsgHistEventoFixoPadraoDuplicado =
     "O evento já está cadastrado no histórico deste período de cálculo.";
 
-class TnRuvDMHistEventoFixoPadrao : public fw::TnDMClientDataSet {
+class TnRuvDMHistEventoFixoPadrao : public fw::TnDMClientDataSet, public payroll::TnTextosReferenciaHoras {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;CodigoPerCalculo"; }
+  void DepoisConfigurar() override;
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override {
+    return Horas().DefinirTexto(campo, texto);
+  }
   void ConfigurarCampo(fw::TnField* campo) override;
   void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;

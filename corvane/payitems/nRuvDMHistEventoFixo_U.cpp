@@ -73,6 +73,11 @@ void TnRuvDMHistEventoFixo::ConfigurarTabela() {
   GetDefinicao("ORIGEMDADO").SetNaoImportar(true);
 }
 
+void TnRuvDMHistEventoFixo::DepoisConfigurar() {
+  TnDMClientDataSetRescisao::DepoisConfigurar();
+  Horas().Ligar();
+}
+
 // ---------------------------------------------------------------- typing
 
 void TnRuvDMHistEventoFixo::ConfigurarCampo(TnField* campo) {

@@ -7,7 +7,9 @@
 // Typing: the pay item decides which of the reference and the value is open,
 // as on the fixed entries (procedure 75 by reference); items from 5000 up are
 // the system's and are cleared and refused outside an import; a new
-// normal-hours entry takes the contract's apportionment.
+// normal-hours entry takes the contract's apportionment; the reference of an
+// item that counts hours, kept in minutes, reads and is typed as time
+// (payroll::TnTextosReferenciaHoras).
 //
 // Saving checks, in this order (the first failure ends the save):
 //   the item's eSocial rubric at the period's competence; an empty
@@ -29,6 +31,7 @@
 #include "nRegrasGradeLancamento_U.h"
 #include "nRuvOEventosFixoVariavel_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
+#include "platform/payroll/rules/nReferenciaHoras_U.h"
 
 namespace corvane {
 
@@ -37,18 +40,22 @@ inline constexpr const char* kCaptionConsultaHistEventoFixo = "Histórico Evento
 // The origin of an imported row.
 inline constexpr int kOrigemDadoImportado = 3;
 
-class TnRuvDMHistEventoFixo : public fw::TnDMClientDataSetRescisao, public ITnModuloEventoFixo {
+class TnRuvDMHistEventoFixo : public fw::TnDMClientDataSetRescisao, public payroll::TnTextosReferenciaHoras, public ITnModuloEventoFixo {
  public:
   std::string PegarVerificaSelecao() const override;
   void DataModuleCreate() override;
   void DataModuleDestroy() override;
   void ConfigurarTabela() override;
+  void DepoisConfigurar() override;
   void ConfigurarCampo(fw::TnField* campo) override;
   void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetChange(fw::TnField& campo) override;
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override {
+    return Horas().DefinirTexto(campo, texto);
+  }
 
   // The row's period (the selection's while the row has none).
   int Periodo() const;

@@ -225,7 +225,7 @@ TEST_P(HistEventoFixoTeste, HoraExtraRecusadaParaSemSalvarEmTodaInterface) {
     ModosHost(Contexto()).http = c.http;
     auto& dm = Modulo();
     auto& roteiro = Responder({"Não"});
-    EXPECT_EQ(Salvar(dm, Campos("10", {{"REFEREVENTO", "4000"}})), kCancelado) << c.face;
+    EXPECT_EQ(Salvar(dm, Campos("10", {{"REFEREVENTO", "66:40"}})), kCancelado) << c.face;
     EXPECT_EQ(roteiro.Perguntas().size(), 1u) << c.face;
     InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMHistEventoFixo");
   }

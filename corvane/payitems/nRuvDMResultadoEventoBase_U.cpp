@@ -31,7 +31,7 @@ void TnRuvDMResultadoEventoBase::DepoisConfigurar() {
   MostrarContratoForaDaFicha(*this);
   MostrarOrigem();
   OferecerTotaisPorEvento(*this);
-  horas_.Ligar();
+  Horas().Ligar();
 }
 
 // ---------------------------------------------------------------- automatic

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
-#include "platform/framework/modules/nTextosGrade_U.h"
 #include "platform/framework/values/nOrigemDado_U.h"
 #include "platform/payroll/rules/nReferenciaHoras_U.h"
 
@@ -23,13 +22,10 @@ inline constexpr const char* kStatusOrigem = "Origem";
 // What a period's results are read by.
 inline constexpr const char* kVerificaSelecaoResultado = "CodigoEmpresa;CodigoPerCalculo";
 
-class TnRuvDMResultadoEventoBase : public fw::TnDMClientDataSet, public fw::ITnTextosGrade {
+class TnRuvDMResultadoEventoBase : public fw::TnDMClientDataSet, public payroll::TnTextosReferenciaHoras {
  public:
-  bool TextoDaCelula(int linha, const fw::TnField& campo, std::string& texto) override {
-    return horas_.TextoDaCelula(linha, campo, texto);
-  }
   bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override {
-    return horas_.DefinirTexto(campo, texto);
+    return Horas().DefinirTexto(campo, texto);
   }
   std::string PegarVerificaSelecao() const override;
   void ConfigurarTabela() override;
@@ -44,8 +40,6 @@ class TnRuvDMResultadoEventoBase : public fw::TnDMClientDataSet, public fw::ITnT
  private:
   void MarcarValoresAutomaticos();
   void MostrarOrigem();
-
-  payroll::TnReferenciaHoras horas_{*this};
 };
 
 // Opened on its own (without the per-contract record's suffix) a results

@@ -40,6 +40,7 @@ constexpr TnFatosClasse kFatosConsultaEventoFixoPadrao =
 void TnruvDMEventoFixoPadrao::DepoisConfigurar() {
   TnDMClientDataSet::DepoisConfigurar();
   TnRuvOEventosFixoVariavel::New(*this)->SetExpressoesReferEvento().SetExpressoesValorEvento();
+  Horas().Ligar();
 }
 
 void TnruvDMEventoFixoPadrao::ConfigurarCampo(TnField* campo) {

@@ -9,7 +9,9 @@
 // entries: procedure 75 takes the value); on the desktop the module switches
 // the fields, in the cloud the field expressions do. Items from 5000 up are
 // the system's: cleared and refused outside an import. A saved row's pay item
-// and competences are its key and stay as they are.
+// and competences are its key and stay as they are. The reference of an item
+// that counts hours, kept in minutes, reads and is typed as time
+// (payroll::TnTextosReferenciaHoras).
 //
 // Saving checks, in this order (the first failure ends the save):
 //   a new row whose range shares a competence with another row of the item;
@@ -20,6 +22,7 @@
 
 #include "nRegrasGradeLancamento_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/payroll/rules/nReferenciaHoras_U.h"
 
 namespace corvane {
 
@@ -27,9 +30,12 @@ inline constexpr const char* kCaptionEventoFixoPadrao = "Eventos Fixos Padrão";
 inline constexpr const char* kMsgEventoFixoPadraoJaCadastrado =
     "Já existe o evento cadastrado, entre as competências iniciais e finais.";
 
-class TnruvDMEventoFixoPadrao : public fw::TnDMClientDataSet {
+class TnruvDMEventoFixoPadrao : public fw::TnDMClientDataSet, public payroll::TnTextosReferenciaHoras {
  public:
   void DepoisConfigurar() override;
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override {
+    return Horas().DefinirTexto(campo, texto);
+  }
   void ConfigurarCampo(fw::TnField* campo) override;
   void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;

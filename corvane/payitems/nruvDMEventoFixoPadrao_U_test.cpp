@@ -175,7 +175,7 @@ TEST_P(EventoFixoPadraoTeste, CampoDeEntradaPeloEvento) {
   auto& dm = Modulo();
   ASSERT_EQ(Erro(dm, [&] {
               Salvar(dm, {{"CODIGOEVENTO", "4994"}, {"COMPETINICIAL", "01/2025"}, {"COMPETFINAL", "12/2025"},
-                          {"REFEREVENTO", "8"}});
+                          {"REFEREVENTO", "0:08"}});
             }),
             "");
   EXPECT_EQ(PegarValorCampo("EVENTOFIXOPADRAO", "REFEREVENTO").ComoDecimal(), TnDecimal(8));

@@ -1,6 +1,7 @@
 #include "nRuvDMRescisaoMovim_U.h"
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/rules/nFormatTime_U.h"
 #include "platform/payroll/rules/nRegistroEmpresa_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 #include "platform/payroll/rules/nRegrasComplementar_U.h"
@@ -259,6 +261,17 @@ void TnRuvDMRescisaoMovim::nClientDataSetChange(TnField& campo) {
 // is refused with the reason rather than as an unknown code.
 bool TnRuvDMRescisaoMovim::nClientDataSetSetText(TnField& campo, std::string_view texto) {
   if (TnDMClientDataSetRescisao::nClientDataSetSetText(campo, texto)) return true;
+  // An hours item's reference typed as the clerk counts hours ("8:30") is
+  // kept as the company counts them (8,30, or 8,50 with centesimal hours).
+  if (IguaisSemCaixa(campo.Nome(), "REFEREVENTO") && !Importacao() && texto.find(':') != std::string_view::npos) {
+    const std::optional<std::int64_t> minutos = payroll::LerTempo(texto);
+    const std::string horas = minutos ? payroll::FormatTime(*minutos, payroll::HoraCentAtual()) : std::string(texto);
+    const std::string formatado =
+        FormatarReferenciaRescisao(*this, Inteiro("CODIGOFUNCCONTR"), Inteiro("CODIGOEVENTO"), horas);
+    if (formatado == horas) return false;  // an item by number: the field's own reading refuses it
+    campo.DefinirValor(TnDecimal::DeDigitado(formatado, 2));
+    return true;
+  }
   if (!IguaisSemCaixa(campo.Nome(), "CODIGOEVENTO") || Importacao()) return false;
   const std::optional<TnDecimal> codigo = TnDecimal::Ler(ApararEspacos(texto));
   if (!codigo || codigo->Arredondar(0) != *codigo) return false;

@@ -15,7 +15,8 @@
 // normal-hours item takes the worker's apportionment ("FuncRateio04") or
 // other-company location in the period ("FuncOutraEmp04"); leaving the
 // other company proposes its default cost centre. An hour reference is kept
-// as the company counts hours (FormatarReferenciaRescisao).
+// as the company counts hours (FormatarReferenciaRescisao), typed so (8,30)
+// or as the clerk counts hours (8:30, 8,50 where hours are centesimal).
 //
 // Saving checks, in this order (the first failure ends the save):
 //   an apportioned entry of procedure 3, 16, 20, 93, 97 or 98 needs an

@@ -202,6 +202,26 @@ TEST_P(RescisaoMovimTeste, FormatoDaReferencia) {
   EXPECT_EQ(Gravadas(), "");
 }
 
+// An hours item's reference is typed as time too: "8:30" is kept as 8,30,
+// or as 8,50 where the company counts centesimal hours; an hour past its
+// minutes is refused on the field.
+TEST_P(RescisaoMovimTeste, ReferenciaDeHorasDigitadaComoHora) {
+  struct Caso {
+    const char *horaCent, *texto, *gravadas;
+  };
+  for (const Caso& c : {Caso{"0", "8:30", "1,4991,1,0.00,8.30,2,0;"}, Caso{"1", "8:30", "1,4991,1,0.00,8.50,2,0;"},
+                        Caso{"0", "8:75", ""}}) {
+    SCOPED_TRACE(std::string(c.texto) + " gHoraCent " + c.horaCent);
+    Esvaziar({"RESCISAOMOVIM"});
+    Contexto().SetarValorExternalVar("gHoraCent", c.horaCent);
+    const std::string erro = Incluir({{"CODIGOEVENTO", "4991"}, {"VALOREVENTO", ""}, {"REFEREVENTO", c.texto}});
+    EXPECT_EQ(erro, *c.gravadas ? "" : "REFEREVENTO: Referência inválida para um evento de horas: 8:75");
+    EXPECT_EQ(Gravadas(), c.gravadas);
+    Modulo().Cancelar();
+    Fechar();
+  }
+}
+
 // The refusals of the save, each with its text (and field), in the order
 // of the save; nothing is written.
 TEST_P(RescisaoMovimTeste, Recusas) {

@@ -94,6 +94,7 @@ void TnRuvDMFeriasMovim::ConfigurarTabela() {
 void TnRuvDMFeriasMovim::DepoisConfigurar() {
   TnDMClientDataSetRescisao::DepoisConfigurar();
   GetDefinicao("CODIGOBENEF").SetEnabled(EhCloud());
+  Horas().Ligar();
   TnRuvOEventosFixoVariavel::New(*this)->SetExpressoesReferEvento().SetExpressoesValorEvento().SetExpressoesCodigoBenef();
 }
 

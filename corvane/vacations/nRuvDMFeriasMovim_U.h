@@ -9,7 +9,9 @@
 // Typing: the pay item decides which of the reference and the value is open
 // (TnRuvOEventosFixoVariavel) and whether the beneficiary is asked
 // (TnRuvUtilEventoCodBenef); the class type shows only where the company
-// calculates teachers by class type (gUtilCalcProf "1").
+// calculates teachers by class type (gUtilCalcProf "1"). The reference of
+// an item that counts hours, kept in minutes as the calculation reads it,
+// reads and is typed as time (payroll::TnTextosReferenciaHoras).
 //
 // Saving checks, in this order (the first failure ends the save):
 //   the base checks; company, pay item, contract, the two dates and the
@@ -28,6 +30,7 @@
 
 #include "corvane/payitems/nRegrasGradeLancamento_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
+#include "platform/payroll/rules/nReferenciaHoras_U.h"
 #include "corvane/frame/nMensagensComuns_U.h"
 
 namespace corvane {
@@ -55,7 +58,7 @@ inline constexpr int kModoPrevMovimentoFerias = 3;
 // The named statement of the duplicate check.
 inline constexpr const char* kSQLFeriasMovimDuplicado = "FeriasMovimDuplicado";
 
-class TnRuvDMFeriasMovim : public fw::TnDMClientDataSetRescisao {
+class TnRuvDMFeriasMovim : public fw::TnDMClientDataSetRescisao, public payroll::TnTextosReferenciaHoras {
  public:
   std::string ChavePrimaria() const override { return kChaveFeriasMovim; }
   std::string PegarVerificaSelecao() const override { return kVerificaSelecaoFeriasMovim; }
@@ -73,6 +76,9 @@ class TnRuvDMFeriasMovim : public fw::TnDMClientDataSetRescisao {
   void nClientDataSetAfterInsert() override;
   void nClientDataSetBeforePost() override;
   void nClientDataSetChange(fw::TnField& campo) override;
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override {
+    return Horas().DefinirTexto(campo, texto);
+  }
 
  private:
   int Inteiro(std::string_view campo) const { return regras_.Inteiro(campo); }

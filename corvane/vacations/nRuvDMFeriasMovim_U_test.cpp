@@ -302,6 +302,32 @@ TEST_P(FeriasMovimTeste, CamposDeEntradaPeloEvento) {
   }
 }
 
+// An hours item's reference is typed as time and kept in minutes, and reads
+// as time again in the form and the receipt's grid.
+TEST_P(FeriasMovimTeste, ReferenciaDoEventoDeHorasEmHoras) {
+  Semear("EVENTO", {{"CODIGOEVENTO", 4984}, {"DESCREVENTO", "Horas"}, {"CODIGOPROCED", 1}, {"REFEREVENTO", 1},
+                    {"CODIGOESTRUT", "01.03"}});
+  auto& dm = Modulo();
+  TnParesCampo campos = Campos({{"CODIGOEVENTO", "4984"}, {"REFEREVENTO", "2:30"}});
+  std::erase_if(campos, [](const auto& p) { return p.first == "VALOREVENTO"; });
+  EXPECT_EQ(Erro(dm,
+                 [&] {
+                   Digitar(dm, campos);
+                   dm.Gravar();
+                 }),
+            "");
+  EXPECT_EQ(Gravadas(), "1,4984,1,,0.00,150.00,2;");
+  TnField& referencia = dm.nClientDataSet().FieldByName("REFEREVENTO");
+  ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOEVENTO", {TnValor(4984)}));
+  EXPECT_EQ(referencia.Text(), "02:30");
+  std::string celula;
+  ASSERT_TRUE(dynamic_cast<fw::ITnTextosGrade&>(dm).TextoDaCelula(0, referencia, celula));
+  EXPECT_EQ(celula, "02:30");
+  EXPECT_EQ(Erro([&] { DigitarCampo(dm, "REFEREVENTO", "duas"); }),
+            std::string("REFEREVENTO: ") + payroll::kMsgReferenciaEmHoras);
+  dm.Cancelar();
+}
+
 // Each class opens on the demo company and leaves nothing open behind it.
 TEST_P(FeriasMovimTeste, AbreEFechaSemDeixarInstancias) {
   TnInstanciasDM& instancias = InstanciasDM(Contexto());
@@ -329,7 +355,7 @@ TEST_P(FeriasMovimTeste, ExpressoesDaNuvem) {
                     {"CODIGOESTRUT", "01.03"}});
   EXPECT_EQ(Erro(dm,
                  [&] {
-                   TnParesCampo campos = Campos({{"CODIGOEVENTO", "4984"}, {"REFEREVENTO", "2"}});
+                   TnParesCampo campos = Campos({{"CODIGOEVENTO", "4984"}, {"REFEREVENTO", "0:02"}});
                    campos.erase(std::remove_if(campos.begin(), campos.end(),
                                                [](const auto& p) { return p.first == "VALOREVENTO"; }),
                                 campos.end());

@@ -24,6 +24,7 @@
 #include "platform/framework/modules/nPainelModulo_U.h"
 #include "platform/framework/modules/nPedidosTela_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
+#include "platform/framework/modules/nTextosGrade_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/values/nValorJSON_U.h"
 
@@ -503,12 +504,16 @@ json FormJSON(fw::TnDMClientDataSet& dm) {
   fw::TnClientDataSet& ds = dm.nClientDataSet();
   const bool temLinha = ds.EmEdicao() || (ds.Active() && !ds.Eof());
   json valores = json::object(), estados = json::object();
+  auto* textos = dynamic_cast<fw::ITnTextosGrade*>(&dm);
   for (fw::TnField* f : CamposMostrados(dm)) {
     const fw::TnFieldDefinicao* def = Definicao(dm, *f);
     estados[f->Nome()] = EstadoCampoJSON(dm, *f, def);
     if (!temLinha) continue;
     valores[f->Nome()] = {{"text", TextoDeEdicao(*f)}, {"value", fw::ValorJSON(f->Valor())}};
     if (fw::TemDescricaoLookup(dm, *f)) valores[f->Nome()]["description"] = fw::DescricaoLookupAtual(dm, *f);
+    // The form the row's value is typed in, shown while the entry is empty.
+    if (textos)
+      if (std::string dica = textos->DicaDoCampo(*f); !dica.empty()) valores[f->Nome()]["placeholder"] = dica;
   }
   return {{"state", std::string(ds.NomeState())},
           {"recNo", ds.RecNo()},

@@ -17,6 +17,7 @@
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/modules/nPedidosTela_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
+#include "platform/framework/modules/nTextosGrade_U.h"
 #include "platform/framework/modules/nExtrasFormulario_U.h"
 #include "nApiJsonModulo_U.h"
 #include "nApiWebNoDemoTeste_U.h"
@@ -214,6 +215,39 @@ TEST_F(RotuloStatusTest, FormularioLevaORotuloDeCadaEstado) {
   Resultado("module.cancel", {{"instance", id}});
   // A module without a label carries none.
   EXPECT_EQ(Resultado("module.open", {{"action", "actTstWebCargo"}})["form"]["status"], json::array());
+}
+
+// The cargos whose name hints its form on rows of code 1 only.
+class TstWebCargoDica : public TstWebCargo, public fw::ITnTextosGrade {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebCargoDica").SetCategoria("01 Cadastros\\010 Testes Web").SetCaption("Cargos com dica");
+  }
+  bool TextoDaCelula(int, const fw::TnField&, std::string&) override { return false; }
+  std::string DicaDoCampo(const fw::TnField& campo) override {
+    const bool primeiro = nClientDataSet().FieldByName("CODIGOCARGO").ComoString() == "1";
+    return primeiro && campo.Nome() == "NOMECARGO" ? "hh:mm" : "";
+  }
+};
+
+class CampoDicaTest : public ApiComClasseTest<TstWebCargoDica> {
+ protected:
+  CampoDicaTest() : ApiComClasseTest("TstWebCargoDica") {}
+};
+
+// The form carries the hint the module gives a field on the current row,
+// and none where it gives none.
+TEST_F(CampoDicaTest, FormularioLevaADicaDaLinha) {
+  const json modulo = Resultado("module.open", {{"action", "actTstWebCargoDica"}});
+  const std::string id = modulo["instance"];
+  const json form = Resultado("module.edit", {{"instance", id}, {"recNo", 1}});
+  ASSERT_EQ(form["values"]["CODIGOCARGO"]["text"], "1");
+  EXPECT_EQ(form["values"]["NOMECARGO"]["placeholder"], "hh:mm");
+  EXPECT_FALSE(form["values"]["CODIGOCARGO"].contains("placeholder"));
+  Resultado("module.cancel", {{"instance", id}});
+  const json outro = Resultado("module.edit", {{"instance", id}, {"recNo", 2}});
+  EXPECT_FALSE(outro["values"]["NOMECARGO"].contains("placeholder"));
+  Resultado("module.cancel", {{"instance", id}});
 }
 
 // The cargos with their code kept at the top of the form.

@@ -27,7 +27,7 @@ async function selecionar(pagina) {
 
 // The menu as the server gives it, the command line's tree alike: each top
 // caption once, in the order of its lowest number; nothing internal; no
-// raw class or table name as a caption.
+// raw class or table name as a caption; a registry and its lookup twin once.
 async function testarMenu(pagina) {
   const topo = (await pagina.locator("#arvore-menu > ul > li > details > summary").allTextContents()).map((t) => t.trim());
   const repetidas = topo.filter((t, i) => topo.indexOf(t) !== i);
@@ -39,6 +39,11 @@ async function testarMenu(pagina) {
   const itens = await pagina.locator("#arvore-menu a[data-action]").evaluateAll((as) => as.map((a) => a.textContent));
   const crus = itens.filter((t) => /^(eSocial|Faseamento)[A-Za-z]*$|^Tn[A-Z]/.test(t) || / Base$/.test(t) && /Recibo/.test(t));
   if (crus.length) throw new Error("itens do menu com nomes crus: " + crus.join(", "));
+  // A registry and its lookup twin of one caption show once: the registry.
+  const importacao = await pagina.locator("#arvore-menu a[data-action]", { hasText: /^Importação XML$/ })
+    .evaluateAll((as) => as.map((a) => a.dataset.action));
+  if (JSON.stringify(importacao) !== JSON.stringify(["actTnRuvDMImpXML"]))
+    throw new Error("Importação XML no menu: " + importacao.join(", "));
   await foto(pagina, "menu-uma-vez-cada");
 
   // Alt and a category's marked letter open it; the trail shows where the screen sits.

@@ -1,6 +1,7 @@
 // A payroll clerk's values in the web client, on a fresh demo database:
 // the competences of the selection typed as mm/aaaa; Bruno's overtime typed
-// as 10:00 (hours, kept in minutes) and paid 165,00 by the calculation; the
+// as 10:00 (hours, kept in minutes) and paid 165,00 by the calculation, a
+// fixed entry's hours typed and hinted the same way; the
 // termination's contract and cause shown with their names and picked from
 // lists that search by name; a picked code clearing its field's old error;
 // a CPF and an e-mail checked as they are left; a save refused on several
@@ -100,6 +101,29 @@ async function testarHorasExtras(pagina, endereco) {
   await itens.locator("table.grade tbody tr").filter({ hasText: "Bruno Lima" }).filter({ hasText: "Horas Extras 50%" })
     .filter({ hasText: "10:00" }).filter({ hasText: "165,00" }).first().waitFor();
   await foto(pagina, "horas-extras-pagas");
+}
+
+// A fixed entry of the overtime item takes its hours as the variable one
+// does: the empty reference hints hh:mm, "8:30" and "8,25" read as time, a
+// text that is no time is refused on the field. Nothing is saved.
+async function testarHorasNosFixos(pagina, endereco) {
+  const tela = await abrir(pagina, endereco, "actTnRuvDMEventoFixo", "Eventos Fixos");
+  await tela.locator(".barra button:text-is('Incluir'):not([disabled])").click();
+  await digitar(tela, "CODIGOFUNCCONTR", "2");
+  await digitar(tela, "CODIGOEVENTO", "10");
+  const referencia = tela.locator("[name=REFEREVENTO]:not([disabled])").first();
+  await ate(async () => (await referencia.getAttribute("placeholder")) === "hh:mm",
+    async () => "a referência em horas não sugere hh:mm: " + (await referencia.getAttribute("placeholder")));
+  await referencia.fill("");
+  await foto(pagina, "fixo-horas-dica");
+  await digitar(tela, "REFEREVENTO", "8:30");
+  await esperarValor(referencia, "08:30");
+  await digitar(tela, "REFEREVENTO", "8,25");
+  await esperarValor(referencia, "08:15");
+  await digitar(tela, "REFEREVENTO", "oito");
+  await tela.locator(".campo[data-field=REFEREVENTO] .erro-campo", { hasText: "hh:mm" }).waitFor();
+  await foto(pagina, "fixo-horas-recusadas");
+  await tela.locator(".barra button:text-is('Cancelar')").click();
 }
 
 // The termination's contract and cause read with their names; a new
@@ -214,6 +238,7 @@ await rodarNoNavegador(o, host, capturas, chromium, async (pagina, servidor) => 
   await entrar(pagina, endereco, "admin", host.senha);
   await selecionarAbril(pagina);
   await testarHorasExtras(pagina, endereco);
+  await testarHorasNosFixos(pagina, endereco);
   await testarRescisaoComNomes(pagina, endereco);
   await testarBuscas(pagina, endereco);
   await testarChecagensDeUmaVez(pagina, endereco);

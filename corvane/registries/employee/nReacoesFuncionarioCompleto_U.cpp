@@ -488,8 +488,30 @@ TnDecimal TnReacoesFuncionarioCompleto::PegarPercAdiantamentoFilial() const {
 // ---------------------------------------------------------------- typed text
 
 bool TnReacoesFuncionarioCompleto::AoDigitarTexto(TnField& campo, std::string_view texto) {
+  if (Eh(campo, "CODIGOMUNIC")) return ResolverMunicipioIBGE(campo, "SIGLAESTADO", texto);
+  if (Eh(campo, "CODIGOMUNICNASC")) return ResolverMunicipioIBGE(campo, "SIGLAESTADONASC", texto);
   if (!Eh(campo, "CODIGOFUNCPESSOA")) return false;
   ResolverPessoaDigitada(campo, texto);
+  return true;
+}
+
+// Seven digits are an IBGE code (the table's own codes are small numbers):
+// the municipality of that code, within the state the row holds, else any
+// state's, whose state the row then takes. Any other text is the field's.
+bool TnReacoesFuncionarioCompleto::ResolverMunicipioIBGE(TnField& campo, const char* campoEstado,
+                                                         std::string_view texto) {
+  const std::string codigo(ApararEspacos(texto));
+  if (codigo.size() != 7 || !std::all_of(codigo.begin(), codigo.end(), [](unsigned char c) { return std::isdigit(c); }))
+    return false;
+  TnField& estado = dm_.nClientDataSet().FieldByName(campoEstado);
+  const std::string sigla(ApararEspacos(estado.ComoString()));
+  auto ds = ExecutarSQL("SELECT SIGLAESTADO, CODIGOMUNIC FROM MUNICIPIO WHERE CODIGOFEDERAL = :F" +
+                            std::string(sigla.empty() ? "" : " AND SIGLAESTADO = :S") + " ORDER BY SIGLAESTADO, CODIGOMUNIC",
+                        sigla.empty() ? TnParametros{{"F", std::stoi(codigo)}}
+                                      : TnParametros{{"F", std::stoi(codigo)}, {"S", sigla}});
+  if (ds->Eof()) throw EnField(campo.Nome(), kMsgMunicipioIBGENaoEncontrado + codigo + "!");
+  if (sigla.empty()) estado.DefinirValor(ds->FieldByName("SIGLAESTADO").Valor());
+  campo.DefinirValor(ds->FieldByName("CODIGOMUNIC").Valor());
   return true;
 }
 

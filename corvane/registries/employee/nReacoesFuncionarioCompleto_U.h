@@ -42,6 +42,8 @@ inline constexpr const char* kMsgFimExperienciaAntesAdmissao =
     "O fim do contrato de experiência não pode ser anterior à data de admissão.";
 inline constexpr const char* kMsgFimProrrogacaoAntesExperiencia =
     "O fim da prorrogação não pode ser anterior ao fim do contrato de experiência.";
+// A municipality typed by its IBGE code (seven digits) the table does not hold.
+inline constexpr const char* kMsgMunicipioIBGENaoEncontrado = "Nenhum município com o código IBGE ";
 
 class TnReacoesFuncionarioCompleto {
  public:
@@ -51,6 +53,8 @@ class TnReacoesFuncionarioCompleto {
   // the text was taken), the step before posting and before scrolling.
   void AoMudar(fw::TnField& campo);
   void AoSair(fw::TnField& campo);
+  // (The person by code, CPF or name; a municipality, of the address or of
+  // birth, by its IBGE code as well as by the table's own code.)
   bool AoDigitarTexto(fw::TnField& campo, std::string_view texto);
   void AntesDePostar();
   void AntesDeRolar();
@@ -107,6 +111,7 @@ class TnReacoesFuncionarioCompleto {
   void AplicarParticipacaoPAT();
   void AvisarAdiantamento(const fw::TnField& campo);
   void ResolverPessoaDigitada(fw::TnField& campo, std::string_view texto);
+  bool ResolverMunicipioIBGE(fw::TnField& campo, const char* campoEstado, std::string_view texto);
   // The before-post steps.
   void NumerarSequenciaSalario();
   void ArredondarFracoesSalario();

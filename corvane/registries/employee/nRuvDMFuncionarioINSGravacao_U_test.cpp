@@ -196,6 +196,29 @@ TEST_P(FuncionarioINSGravacaoTeste, DiretorSemVinculoRegistraOInicioSemVinculo) 
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PERIODOAQUIS WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " + c), "0;");
 }
 
+// The union and the accounting location are looked up in their registries:
+// 0 stands for none and saves, a code their registry does not hold is
+// refused on its field.
+TEST_P(FuncionarioINSGravacaoTeste, SindicatoELocalContabilZeroSaoNenhum) {
+  Contexto().SetarValorExternalVar("gContabiliza", "1");
+  struct Caso {
+    const char *campo, *codigo, *erro;
+  };
+  for (const Caso& c : {Caso{"CODIGOSIND", "77", "CODIGOSIND: Valor inválido para Sindicato!"},
+                        Caso{"CODIGOLOCALCTB", "77", "CODIGOLOCALCTB: Valor inválido para Local Contábil!"}}) {
+    auto& dm = Cadastro();
+    DigitarNovoFuncionario(dm, {{c.campo, c.codigo}});
+    EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), c.erro) << c.campo;
+    dm.Cancelar();
+  }
+  const std::string contrato = std::to_string(ProximoContrato());
+  auto& dm = Cadastro();
+  DigitarNovoFuncionario(dm, {{"CODIGOSIND", "0"}, {"CODIGOLOCALCTB", "0"}});
+  ASSERT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
+  EXPECT_EQ(Linhas("SELECT CODIGOLOCALCTB FROM FUNCLOCALCTB WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = " + contrato),
+            "0;");
+}
+
 // A person already registered is admitted again: the person row is updated
 // with what the screen shows (the name typed for saving among it), no
 // person is added, and the new contract is that person's.

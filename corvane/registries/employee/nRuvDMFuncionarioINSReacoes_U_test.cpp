@@ -415,6 +415,36 @@ TEST_P(RuvDMFuncionarioINSReacoesTeste, ValoresCopiadosNaoReagem) {
   copiado.Cancelar();
 }
 
+// A municipality is typed by the table's code or by its IBGE code: seven
+// digits find it within the state the row holds (the state follows when
+// none is); an IBGE code the table does not hold is refused on the field.
+TEST_P(RuvDMFuncionarioINSReacoesTeste, MunicipioDigitadoPeloCodigoIBGE) {
+  Semear("MUNICIPIO", {{"SIGLAESTADO", "RJ"}, {"CODIGOMUNIC", 1}, {"NOMEMUNIC", "Rio de Janeiro"},
+                       {"CODIGOFEDERAL", 3304557}});
+  auto& dm = NovoCadastro();
+  struct Caso {
+    const char *campo, *estado, *siglaAntes, *texto, *siglaDepois, *codigo, *erro;
+  };
+  const Caso casos[] = {
+      {"CODIGOMUNIC", "SIGLAESTADO", "SP", "3550308", "SP", "1", ""},
+      {"CODIGOMUNIC", "SIGLAESTADO", "", "3304557", "RJ", "1", ""},
+      {"CODIGOMUNICNASC", "SIGLAESTADONASC", "", "3550308", "SP", "1", ""},
+      {"CODIGOMUNIC", "SIGLAESTADO", "SP", "1", "SP", "1", ""},  // the table's own code, as before
+      {"CODIGOMUNIC", "SIGLAESTADO", "SP", "3304557", "SP", "", "Nenhum município com o código IBGE 3304557!"},
+  };
+  for (const Caso& c : casos) {
+    TnClientDataSet& ds = dm.nClientDataSet();
+    ds.FieldByName(c.campo).DefinirValor(TnValor());
+    ds.FieldByName(c.estado).DefinirValor(*c.siglaAntes ? TnValor(std::string(c.siglaAntes)) : TnValor());
+    const std::string erro = Erro([&] { DigitarCampo(dm, c.campo, c.texto); });
+    EXPECT_NE(erro.find(c.erro), std::string::npos) << c.texto << ": " << erro;
+    EXPECT_EQ(*c.erro == 0, erro.empty()) << c.texto << ": " << erro;
+    EXPECT_EQ(Valor(dm, c.estado), c.siglaDepois) << c.texto;
+    EXPECT_EQ(Valor(dm, c.campo), c.codigo) << c.texto;
+  }
+  dm.Cancelar();
+}
+
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncionarioINSReacoesTeste);
 
 }  // namespace

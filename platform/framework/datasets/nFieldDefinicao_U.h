@@ -120,6 +120,8 @@ class TnFieldDefinicao {
     Fixar("MensagemValorInvalido", lookup_.mensagemInvalido, std::move(v));
   }
   bool TemLookup() const { return !lookup_.cadastro.empty() || !lookup_.dataSetNome.empty(); }
+  // A 0 stands for none (ZERONONE): the save does not look it up.
+  bool LookupZeroNenhum() const { return lookup_.zeroNenhum; }
 
   // A constraint on the field's own value (the filter language, as
   // TnField::CustomConstraint: "x >= 1 AND x <= 9999") and the message shown

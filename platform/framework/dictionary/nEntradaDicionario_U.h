@@ -75,6 +75,7 @@ struct TnLookupEntrada {
   std::string lookupKeyFields;   // LinkLookupKeyFields (empty: as keyFields)
   std::string resultField;       // LinkLookupResultField "NOMEFUNC;CPFFUNC"
   std::string mensagemInvalido;  // shown when the typed value is not found
+  bool zeroNenhum = false;       // ZERONONE: 0 stands for none, never looked up
   bool Vazio() const { return cadastro.empty() && dataSetNome.empty() && resultField.empty(); }
 };
 

@@ -89,6 +89,43 @@ bool AntesNoMenu(const std::unique_ptr<TnNoMenu>& a, const std::unique_ptr<TnNoM
   return chave(*a) < chave(*b);
 }
 
+// What the menu knows of an item's class to tell a registry from its lookup
+// twin: the table it shows (empty: unknown) and whether it is a lookup twin.
+struct TnClasseDoItem {
+  std::string_view tabela;
+  bool consulta = false;
+};
+
+TnClasseDoItem ClasseDoItem(const TnNoMenu& no) {
+  if (!no.action) return {};
+  const TnMetaClasse* meta = TnRegistroClasse::Processo().Encontrar(no.action->ClasseDM());
+  if (!meta || !meta->Fatos()) return {};
+  return {meta->Fatos()->tabela, meta->PegarTipoObjeto() == TnMetaClasse::kTipoObjetoConsulta};
+}
+
+// A lookup twin's item beside an item of its caption at its level that shows
+// its table leaves the menu (it still opens by name): the registry's stays,
+// else the first twin's. Two registries of one table both stay.
+void UnirGemeos(TnNoMenu& no) {
+  std::vector<TnClasseDoItem> classes;
+  for (const auto& filho : no.filhos) classes.push_back(ClasseDoItem(*filho));
+  std::vector<bool> sai(no.filhos.size(), false);
+  for (size_t i = 0; i < no.filhos.size(); ++i) {
+    if (classes[i].tabela.empty() || !classes[i].consulta) continue;
+    for (size_t j = 0; j < no.filhos.size() && !sai[i]; ++j) {
+      if (j == i || sai[j] || !IguaisSemCaixa(classes[j].tabela, classes[i].tabela) ||
+          !IguaisSemCaixa(no.filhos[j]->caption, no.filhos[i]->caption))
+        continue;
+      // The registry before its twin; of two twins, the first.
+      sai[i] = !classes[j].consulta || j < i;
+    }
+  }
+  size_t i = 0;
+  std::erase_if(no.filhos, [&](const std::unique_ptr<TnNoMenu>&) { return sai[i++]; });
+  for (auto& filho : no.filhos)
+    if (filho->EhCategoria()) UnirGemeos(*filho);
+}
+
 void Ordenar(TnNoMenu& no) {
   std::stable_sort(no.filhos.begin(), no.filhos.end(), AntesNoMenu);
   for (auto& filho : no.filhos) Ordenar(*filho);
@@ -236,6 +273,7 @@ TnArvoreMenu::TnArvoreMenu(const TnActionList& lista) {
     item->action = &action;
     pai->filhos.push_back(std::move(item));
   }
+  UnirGemeos(raiz_);
   Ordenar(raiz_);
 }
 

@@ -79,8 +79,10 @@ struct TnEntradaMenu {
 class TnArvoreMenu {
  public:
   // Actions with an empty category or kept out of menus (SemMenu, not
-  // CriarMenu) are left out. The actions stay in the caller's list, which
-  // must outlive the tree.
+  // CriarMenu) are left out, and so is a lookup twin beside an item of its
+  // caption at its level that shows its table: the registry's stays, else
+  // the first twin's (the others still open by name). The actions stay in
+  // the caller's list, which must outlive the tree.
   explicit TnArvoreMenu(const TnActionList& lista);
 
   const TnNoMenu& Raiz() const { return raiz_; }

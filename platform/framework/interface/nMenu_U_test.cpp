@@ -173,6 +173,57 @@ TEST(ArvoreMenuCategoriasTest, OneCaptionAtOneLevelIsOneCategoryAndInternalActio
   EXPECT_TRUE(arvore.ActionAlcancavel(*lista.FindAction("actTnBase")));  // opened by name, as before
 }
 
+class TnDMCadastroMenu : public TnDM {};
+class TnDMConsultaMenu : public TnDM {
+ public:
+  static int PegarTipoObjeto() { return kTipoClasseConsulta; }
+};
+constexpr TnFatosClasse kFatosXml{.tabela = "TSTXML"};
+constexpr TnFatosClasse kFatosXmlConsulta{.tipoObjeto = kTipoClasseConsulta, .tabela = "TSTXML"};
+constexpr TnFatosClasse kFatosOutra{.tipoObjeto = kTipoClasseConsulta, .tabela = "TSTOUTRA"};
+
+// A lookup twin beside an item of its caption at its level that shows its
+// table leaves the menu: the registry stays, else the first of two twins;
+// two registries of one table both stay. Another table, another caption,
+// another level or a class the menu does not know keep their items, and a
+// twin left out still opens by name.
+TEST(TnArvoreMenuTest, GemeosDoMesmoCaptionENaMesmaTabelaSaoUm) {
+  TnMetaClasseDe<TnDMCadastroMenu> cadastro("TnDMCadastroMenu", &kFatosXml);
+  TnMetaClasseDe<TnDMConsultaMenu> consulta("TnDMConsultaMenu", &kFatosXmlConsulta);
+  TnMetaClasseDe<TnDMConsultaMenu> consulta2("TnDMConsultaMenu2", &kFatosXmlConsulta);
+  TnMetaClasseDe<TnDMConsultaMenu> outra("TnDMOutraMenu", &kFatosOutra);
+  for (const TnMetaClasse* m : {static_cast<const TnMetaClasse*>(&cadastro), static_cast<const TnMetaClasse*>(&consulta),
+                                static_cast<const TnMetaClasse*>(&consulta2), static_cast<const TnMetaClasse*>(&outra)})
+    TnRegistroClasse::Processo().Registrar(*m);
+  TnActionList lista;
+  Acao(lista, "actTnDMConsultaMenu", "07 Importação", "Importação XML").SetClasseDM("TnDMConsultaMenu");
+  Acao(lista, "actTnDMCadastroMenu", "07 Importação", "Importação XML").SetClasseDM("TnDMCadastroMenu");
+  Acao(lista, "actTnDMOutraMenu", "07 Importação", "Importação XML").SetClasseDM("TnDMOutraMenu");
+  Acao(lista, "actTnSemClasse", "07 Importação", "Importação XML");
+  Acao(lista, "actTnDMConsultaMenuB", "07 Importação", "Consulta XML").SetClasseDM("TnDMConsultaMenu");
+  Acao(lista, "actTnDMConsultaMenuC", "08 Consultas", "Importação XML").SetClasseDM("TnDMConsultaMenu");
+  Acao(lista, "actTnDMConsultaMenu2", "09 Portal", "Importacao eSocial").SetClasseDM("TnDMConsultaMenu2");
+  Acao(lista, "actTnDMConsultaMenuD", "09 Portal", "Importacao eSocial").SetClasseDM("TnDMConsultaMenu");
+  Acao(lista, "actTnDMCadastroMenuA", "09 Portal", "Cadastro XML").SetClasseDM("TnDMCadastroMenu");
+  Acao(lista, "actTnDMCadastroMenuB", "09 Portal", "Cadastro XML").SetClasseDM("TnDMCadastroMenu");
+  TnArvoreMenu arvore(lista);
+  EXPECT_EQ(arvore.Texto(),
+            "Importação\n"
+            "  Consulta XML [actTnDMConsultaMenuB]\n"
+            "  Importação XML [actTnDMCadastroMenu]\n"
+            "  Importação XML [actTnDMOutraMenu]\n"
+            "  Importação XML [actTnSemClasse]\n"
+            "Consultas\n"
+            "  Importação XML [actTnDMConsultaMenuC]\n"
+            "Portal\n"
+            "  Cadastro XML [actTnDMCadastroMenuA]\n"
+            "  Cadastro XML [actTnDMCadastroMenuB]\n"
+            "  Importacao eSocial [actTnDMConsultaMenu2]\n");
+  EXPECT_TRUE(arvore.ActionAlcancavel(*lista.FindAction("actTnDMConsultaMenu")));
+  for (const char* nome : {"TnDMCadastroMenu", "TnDMConsultaMenu", "TnDMConsultaMenu2", "TnDMOutraMenu"})
+    TnRegistroClasse::Processo().Desregistrar(nome);
+}
+
 // A payroll class and a fiscal lookup twin, as units register them.
 class TnDMFolha : public TnDM {
  public:

@@ -59,4 +59,14 @@ bool TnReferenciaHoras::TextoDaCelula(int linha, const fw::TnField& campo, std::
   return true;
 }
 
+std::string TnReferenciaHoras::Dica(const fw::TnField& campo) {
+  if (!EhReferencia(campo) || !ItemEmHoras(dm_.nClientDataSet().FieldByName("CODIGOEVENTO").Valor())) return {};
+  return fw::ApararEspacos(HoraCentAtual()) == "1" ? "hh,hh" : "hh:mm";
+}
+
+TnReferenciaHoras& TnTextosReferenciaHoras::Horas() {
+  if (!horas_) horas_ = std::make_unique<TnReferenciaHoras>(dynamic_cast<fw::TnDMClientDataSet&>(*this));
+  return *horas_;
+}
+
 }  // namespace payroll

@@ -7,10 +7,12 @@
 // answers the field's text (the form, the command line), a grid cell's text
 // and the minutes of a typed text. Any other item's reference is untouched.
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nTextosGrade_U.h"
 
 namespace payroll {
 
@@ -30,6 +32,9 @@ class TnReferenciaHoras {
   bool DefinirTexto(fw::TnField& campo, std::string_view texto);
   // REFEREVENTO's text on that row of the grid, for an hours item.
   bool TextoDaCelula(int linha, const fw::TnField& campo, std::string& texto);
+  // The form an hours item's REFEREVENTO is typed in on the current row
+  // ("hh:mm", "hh,hh" with centesimal hours); empty for any other.
+  std::string Dica(const fw::TnField& campo);
 
  private:
   bool EhReferencia(const fw::TnField& campo) const;
@@ -38,6 +43,26 @@ class TnReferenciaHoras {
   fw::TnDMClientDataSet& dm_;
   std::map<int, bool> emHoras_;  // by pay item, read once
   bool ligado_ = false;
+};
+
+// What a module of pay-item entries (a fixed, variable, historical or
+// vacation entry's data module) takes beside its data module base for its
+// hours references: the grid's cells and the empty field's hint. The module
+// calls Horas().Ligar() at DepoisConfigurar and sends its
+// nClientDataSetSetText to Horas().DefinirTexto.
+class TnTextosReferenciaHoras : public fw::ITnTextosGrade {
+ public:
+  bool TextoDaCelula(int linha, const fw::TnField& campo, std::string& texto) override {
+    return Horas().TextoDaCelula(linha, campo, texto);
+  }
+  std::string DicaDoCampo(const fw::TnField& campo) override { return Horas().Dica(campo); }
+
+ protected:
+  // Made on first use, over the data module this object is part of.
+  TnReferenciaHoras& Horas();
+
+ private:
+  std::unique_ptr<TnReferenciaHoras> horas_;
 };
 
 }  // namespace payroll
