@@ -48,4 +48,5 @@
   U(nRuvDPEFDReinfExclusaoTransacao_U) \
   U(nRuvDMEFDReinfTransacaoCloud_U) \
   U(nRuvDPAreaTrabalhoeSocial_U) \
-  U(nRuvDPeSocialEstrutura_U)
+  U(nRuvDPeSocialEstrutura_U) \
+  U(nRuvDPAreaTrabalhoEFDReinfWidget_U)
