@@ -49,4 +49,5 @@
   U(nRuvDMEFDReinfTransacaoCloud_U) \
   U(nRuvDPAreaTrabalhoeSocial_U) \
   U(nRuvDPeSocialEstrutura_U) \
-  U(nRuvDPAreaTrabalhoEFDReinfWidget_U)
+  U(nRuvDPAreaTrabalhoEFDReinfWidget_U) \
+  U(nRuvDPAreaTrabalhoEFDReinf_U)

@@ -105,23 +105,4 @@ void TnRuvControleAreaTrabalhoeSocial::AtualizarContadores() {
                        PegarQuantidadeSQL(FRepositorio->GetSQLErroServidor(empresa, escrituracao)));
 }
 
-void TnRuvControleAreaTrabalhoeSocial::AgilizarEnvioConsultaTransacoes() {
-  TnAction& acao = *FFormView.Acao("nacAgilizarEnvioConsultaTransacoes");
-  acao.SetEnabled(false);
-  try {
-    bool concluido = false;
-    {
-      report::TnSubProcesso processo(kClasseProcessarEmpresa);
-      processo->SetControlValues("pCodigoEmpresa", std::to_string(EmpresaAtiva()));
-      processo->SetControlValues("pEscrituracao", "1");
-      concluido = processo->Processar();
-    }
-    if (concluido) AtualizarContadores();
-  } catch (...) {
-    acao.SetEnabled(true);
-    throw;
-  }
-  acao.SetEnabled(true);
-}
-
 }  // namespace ostrel

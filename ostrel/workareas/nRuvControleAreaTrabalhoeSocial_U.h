@@ -19,7 +19,6 @@
 
 namespace ostrel {
 
-inline constexpr const char* kClasseProcessarEmpresa = "TnRuvDPProcessarEmpresaESocial";
 inline constexpr const char* kClasseDetalheGeral = "TnRuvDMeSocialTransacaoGeral";
 
 class TnRuvControleTelaeSocial : public TnRuvControleTela {
@@ -48,7 +47,6 @@ class TnRuvControleAreaTrabalhoeSocial : public TnRuvControleAreaTrabalho {
   void CriarControleAuditorias() override;
   void AtualizarContadores() override;
   void AtualizarMenus() override;
-  void AgilizarEnvioConsultaTransacoes();
   TnRuvControleAuditorias* ControleAuditorias() const { return FControleAuditorias.get(); }
 
  private:
