@@ -55,6 +55,7 @@ class TnDemonstrativoSonda : public TnEFDReinfDemonstrativoEvento {
   using TnEFDReinfDemonstrativoEvento::PegarReciboTotalContrib;
   using TnEFDReinfDemonstrativoEvento::PegarValor;
   using TnEFDReinfDemonstrativoEvento::PegarValorNo;
+  using TnEFDReinfDemonstrativoEvento::PercorrerTransacoes;
   using TnEFDReinfDemonstrativoEvento::TextoDocumento;
   std::function<void()> gerar;
 
@@ -175,6 +176,30 @@ TEST_P(EFDReinfDemonstrativoEventoTeste, LeiautesDosRetornos) {
       "<Reinf xmlns=\"http://www.reinf.esocial.gov.br/schemas/evtTotalContrib/v1_05_01\"><evtTotalContrib>"
       "<infoTotalContrib><nrRecArqBase>77</nrRecArqBase></infoTotalContrib></evtTotalContrib></Reinf>");
   EXPECT_EQ(sonda.PegarReciboTotalContrib(sonda.TextoDocumento()), "77");
+}
+
+// The run skeleton: the row step for every row from the first; a step
+// failing on the third leaves the first two rows, the cursor freed and the
+// controls on again.
+TEST_P(EFDReinfDemonstrativoEventoTeste, SkeletonParaNaTerceiraLinhaEMantemAsDuas) {
+  for (std::int64_t c = 1; c <= 4; ++c) Transacao({.codigo = c, .xml = EventoR2010({})});
+  auto ds = DataSetSaida({{"CODIGOTRANSACAO", TnTipoCampo::LargeInt}});
+  auto sonda = TnEFDReinfDemonstrativoEvento::Create<TnDemonstrativoSonda>(*ds);
+  sonda->gerar = [&] {
+    sonda->PercorrerTransacoes(
+        "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO T WHERE T.CODIGOEMPRESA = :pCodigoEmpresa AND "
+        "T.DATA BETWEEN :pDataInicial AND :pDataFinal ORDER BY T.CODIGOESOCIALTRANSACAO",
+        [&](TnClientDataSet& cursor) {
+          const std::int64_t codigo = cursor.FieldByName("CODIGOESOCIALTRANSACAO").ComoInt64();
+          if (codigo == 3) throw std::runtime_error("terceira");
+          ds->Append();
+          ds->FieldByName("CODIGOTRANSACAO").DefinirValor(TnValor(codigo));
+          ds->Post();
+        });
+  };
+  EXPECT_EQ(Erro([&] { sonda->Executar(config_); }), "terceira");
+  EXPECT_EQ(LinhasSaida(*ds, {"CODIGOTRANSACAO"}), (std::vector<std::string>{"1", "2"}));
+  EXPECT_FALSE(ds->ControlsDisabled());
 }
 
 TAVIREL_NOS_DOIS_MOTORES(EFDReinfDemonstrativoEventoTeste);

@@ -199,6 +199,39 @@ TEST_P(AreaNavegacaoEFDReinfTeste, AgilizarReabilitaAAcao) {
   EXPECT_TRUE(area.Form().Acao("nacAgilizarEnvioConsultaTransacoes")->Enabled());
 }
 
+// The automation product's alerts show only when it is active with one of
+// the closing classes.
+class TnRoboReinfFalso : public ITnConfiguracaoRobo {
+ public:
+  TnRoboReinfFalso(bool ativo, std::string classe) : ativo_(ativo), classe_(std::move(classe)) {}
+  bool Ativo() const override { return ativo_; }
+  bool ClasseAtiva(const std::string& classe) const override { return classe == classe_; }
+  std::vector<std::string> AlertasEnvio() const override { return {"Fechamento R-2099 pendente"}; }
+
+ private:
+  bool ativo_;
+  std::string classe_;
+};
+
+TEST_P(AreaNavegacaoEFDReinfTeste, AlertasDoRoboSoComFechamentoAtivo) {
+  struct Caso {
+    bool ativo;
+    const char* classe;
+    bool mostra;
+  };
+  for (const Caso& c : {Caso{true, "TnClasseR2099", true}, Caso{true, "TnClasseR4099", true},
+                        Caso{false, "TnClasseR2099", false}, Caso{true, "TnClasseS1299", false}}) {
+    SCOPED_TRACE(c.classe);
+    DefinirConfiguracaoRobo(std::make_shared<TnRoboReinfFalso>(c.ativo, c.classe));
+    auto& roteiro = Responder();
+    Abrir<TnRuvDPAreaTrabalhoEFDReinf>(kClasse);
+    ASSERT_EQ(roteiro.ArvoresMostradas().size(), c.mostra ? 1u : 0u);
+    if (c.mostra) EXPECT_NE(roteiro.ArvoresMostradas()[0].find("Fechamento R-2099 pendente"), std::string::npos);
+    DestruirDMDefinitivo(kClasse);
+  }
+  DefinirConfiguracaoRobo(nullptr);
+}
+
 TAVIREL_NOS_DOIS_MOTORES(AreaNavegacaoEFDReinfTeste);
 
 }  // namespace
