@@ -18,19 +18,6 @@ namespace ostrel {
 
 using namespace fw;
 
-// ---------------------------------------------------------------- the tab
-
-// The returns of the tab's transaction below it, but for the general view;
-// they stay with the registry when the tab closes.
-TnDM* TnRuvControleTelaEFDReinf::CriarFormDetalhe(const std::string& classe) {
-  if (classe == kClasseDetalheGeralReinf) return nullptr;
-  return &DM()->CriarDetalhe(TnInfoDetalhe{.classe = kClasseRetornoTransacaoReinf,
-                                           .camposMestre = kChaveTransacao,
-                                           .camposDetalhe = kChaveTransacao,
-                                           .nome = classe,
-                                           .titulo = {}});
-}
-
 // ---------------------------------------------------------------- the controller
 
 TnRuvControleAreaTrabalhoEFDReinf::TnRuvControleAreaTrabalhoEFDReinf(TnRuvFPAreaTrabalhoBase& form,

@@ -12,13 +12,14 @@
 // EFD-Reinf audits; the "Demonstrativo" page docks the statements screen
 // (TnRuvDPEFDReinfDemonstrativoCloud, opened under the name "Reinf") when
 // it is installed, and stays empty otherwise. Each tab but the general view
-// shows the transaction's returns below it; those stay with the registry.
+// shows the transaction's returns below it, freed with the tab.
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "nRuvControleAreaTrabalho_U.h"
+#include "nRuvControleAreaTrabalhoeSocial_U.h"
 #include "nRuvControleAuditoriasEFDReinf_U.h"
 #include "platform/framework/interface/nProgresso_U.h"
 
@@ -35,12 +36,14 @@ inline constexpr const char* kClasseFechamentoReaberturaReinf = "TnRuvDPEFDReinf
 inline constexpr int kOperacaoReaberturaReinf = 1;
 inline constexpr int kOperacaoFechamentoReinf = 2;
 
-class TnRuvControleTelaEFDReinf : public TnRuvControleTela {
+// The tab: the EFD-Reinf returns' list below it, freed with the tab.
+class TnRuvControleTelaEFDReinf : public TnRuvControleTelaeSocial {
  public:
-  using TnRuvControleTela::TnRuvControleTela;
+  using TnRuvControleTelaeSocial::TnRuvControleTelaeSocial;
 
  protected:
-  fw::TnDM* CriarFormDetalhe(const std::string& classe) override;
+  const char* ClasseRetorno() const override { return kClasseRetornoTransacaoReinf; }
+  const char* ClasseSemRetorno() const override { return kClasseDetalheGeralReinf; }
 };
 
 // A process the area opens and its parameters.

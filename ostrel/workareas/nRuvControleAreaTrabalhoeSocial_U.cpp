@@ -26,9 +26,9 @@ using TnAcoesIniciais = TnSingleton<TnRuvActionsEventosIniciaisAreaTrabalho>;
 // ---------------------------------------------------------------- the tab
 
 TnDM* TnRuvControleTelaeSocial::CriarFormDetalhe(const std::string& classe) {
-  if (classe == kClasseDetalheGeral) return nullptr;
+  if (classe == ClasseSemRetorno()) return nullptr;
   TnDMClientDataSet& retorno = DM()->CriarDetalhe(
-      TnInfoDetalhe{.classe = kClasseRetornoTransacao, .camposMestre = kChaveTransacao, .camposDetalhe = kChaveTransacao,
+      TnInfoDetalhe{.classe = ClasseRetorno(), .camposMestre = kChaveTransacao, .camposDetalhe = kChaveTransacao,
                     .nome = classe, .titulo = {}});
   FListaDM.emplace_back(retorno.NomeClasse(), retorno.Nome());
   return &retorno;

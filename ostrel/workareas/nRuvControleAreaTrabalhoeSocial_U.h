@@ -28,6 +28,9 @@ class TnRuvControleTelaeSocial : public TnRuvControleTela {
 
  protected:
   fw::TnDM* CriarFormDetalhe(const std::string& classe) override;
+  // The returns' list shown below a tab, and the tab that has none.
+  virtual const char* ClasseRetorno() const { return kClasseRetornoTransacao; }
+  virtual const char* ClasseSemRetorno() const { return kClasseDetalheGeral; }
 
  private:
   std::vector<std::pair<std::string, std::string>> FListaDM;  // class, instance name

@@ -118,6 +118,15 @@ TEST_P(AreaNavegacaoEFDReinfTeste, AbreNasAgendadasEAvisaDaNovaArea) {
   for (const TnGrupoNavegacao& g : area.GruposNavegacao())
     if (g.pagina == "Auditorias" && !g.itens.empty()) auditorias = true;
   EXPECT_TRUE(auditorias);
+  // The tab's returns go with the tab.
+  const auto retornosAbertos = [&] {
+    int n = 0;
+    for (TnDM* dm : InstanciasDM(Contexto()).InstanciasAbertas()) n += dm->NomeClasse() == "TnRuvDMEFDReinfTransacaoRetorno";
+    return n;
+  };
+  EXPECT_EQ(retornosAbertos(), 1);
+  area.FecharAba("TnRuvDMEFDReinfTransacao");
+  EXPECT_EQ(retornosAbertos(), 0);
 }
 
 // The counts on every detail opening: Rejeitadas adds 3 and 18; "E&m
