@@ -241,6 +241,30 @@ TEST_P(AreaNavegacaoEFDReinfTeste, AlertasDoRoboSoComFechamentoAtivo) {
   DefinirConfiguracaoRobo(nullptr);
 }
 
+// The statements screen, once installed, docks in the Demonstrativo page
+// under the name "Reinf" and goes with the area (a stand-in here: its own
+// library has not landed).
+class TnDemonstrativoReinfSubstituto : public TnDM {};
+
+TEST_P(AreaNavegacaoEFDReinfTeste, DemonstrativoAcopladoVaiComAArea) {
+  TnMetaClasseDe<TnDemonstrativoReinfSubstituto> substituto{std::string(kClasseDemonstrativoReinf)};
+  nRegisterClass(substituto);
+  const auto abertos = [&] {
+    int n = 0;
+    for (TnDM* dm : InstanciasDM(Contexto()).InstanciasAbertas()) n += dm->NomeClasse() == kClasseDemonstrativoReinf;
+    return n;
+  };
+  {
+    auto& area = Area();
+    ASSERT_NE(area.Controle().FormDemonstrativo(), nullptr);
+    EXPECT_EQ(area.Controle().FormDemonstrativo()->NomeClasse(), kClasseDemonstrativoReinf);
+    EXPECT_EQ(abertos(), 1);
+    DestruirDMDefinitivo(kClasse);
+  }
+  EXPECT_EQ(abertos(), 0);
+  nUnRegisterClass(substituto);
+}
+
 TAVIREL_NOS_DOIS_MOTORES(AreaNavegacaoEFDReinfTeste);
 
 }  // namespace
