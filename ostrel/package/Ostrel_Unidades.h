@@ -50,4 +50,6 @@
   U(nRuvDPEFDReinfExclusaoTransacao_U) \
   U(nRuvDMEFDReinfTransacaoCloud_U) \
   U(nRuvDPAreaTrabalhoeSocial_U) \
-  U(nRuvDPeSocialEstrutura_U)
+  U(nRuvDPeSocialEstrutura_U) \
+  U(nRuvDPAreaTrabalhoEFDReinfWidget_U) \
+  U(nRuvDPAreaTrabalhoEFDReinf_U)

@@ -7,6 +7,7 @@
 #include "platform/framework/modules/nEmpresaSelecionada_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/report/nDMPowerParam_U.h"
 
 namespace ostrel {
 
@@ -168,6 +169,25 @@ void TnRuvControleAreaTrabalho::AbrirGraficos() {
     FTelas[kNomeAbaGrafico] = std::move(tela);
   }
   FFormView.MostrarAba(kNomeAbaGrafico);
+}
+
+void TnRuvControleAreaTrabalho::AgilizarEnvioConsultaTransacoes() {
+  TnAction& acao = *FFormView.Acao("nacAgilizarEnvioConsultaTransacoes");
+  acao.SetEnabled(false);
+  try {
+    bool concluido = false;
+    {
+      report::TnSubProcesso processo(kClasseProcessarEmpresa);
+      processo->SetControlValues("pCodigoEmpresa", std::to_string(EmpresaAtiva()));
+      processo->SetControlValues("pEscrituracao", std::to_string(PegarEscrituracao()));
+      concluido = processo->Processar();
+    }
+    if (concluido) AtualizarContadores();
+  } catch (...) {
+    acao.SetEnabled(true);
+    throw;
+  }
+  acao.SetEnabled(true);
 }
 
 }  // namespace ostrel

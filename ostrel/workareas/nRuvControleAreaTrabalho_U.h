@@ -34,6 +34,8 @@ namespace ostrel {
 inline constexpr const char* kConsultaTransacaoeSocial = "TnRuvDCeSocialTransacao";
 inline constexpr const char* kConsultaTransacaoEFDReinf = "TnRuvDCEFDReinfTransacao";
 inline constexpr const char* kClasseRetornoTransacao = "TnRuvDMeSocialTransacaoRetorno";
+// The transmission service's run for one company and bookkeeping (the speed-up).
+inline constexpr const char* kClasseProcessarEmpresa = "TnRuvDPProcessarEmpresaESocial";
 
 // The nine charts: title and status (-1 all).
 struct TnGraficoAreaTrabalho {
@@ -83,6 +85,10 @@ class TnRuvControleAreaTrabalho {
   static std::string PegarQuantidadeSQL(const TnSqlRepositorio& sql);
   void AtualizarCaptionItem(const std::string& item, const std::string& quantidade);
   void TodasEmpresasExecute();
+  // The speed-up: the service's run for the active company and the area's
+  // bookkeeping, then the counts; the item is off while it runs and on
+  // again also when the run fails.
+  void AgilizarEnvioConsultaTransacoes();
   void AbrirGraficos();
   // The charts' slices of one statement (EVENTO, AGENDADOS).
   static fw::TnGraficoArea MontarGrafico(const char* titulo, const TnSqlRepositorio& sql);

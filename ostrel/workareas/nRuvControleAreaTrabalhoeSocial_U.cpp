@@ -26,9 +26,9 @@ using TnAcoesIniciais = TnSingleton<TnRuvActionsEventosIniciaisAreaTrabalho>;
 // ---------------------------------------------------------------- the tab
 
 TnDM* TnRuvControleTelaeSocial::CriarFormDetalhe(const std::string& classe) {
-  if (classe == kClasseDetalheGeral) return nullptr;
+  if (classe == ClasseSemRetorno()) return nullptr;
   TnDMClientDataSet& retorno = DM()->CriarDetalhe(
-      TnInfoDetalhe{.classe = kClasseRetornoTransacao, .camposMestre = kChaveTransacao, .camposDetalhe = kChaveTransacao,
+      TnInfoDetalhe{.classe = ClasseRetorno(), .camposMestre = kChaveTransacao, .camposDetalhe = kChaveTransacao,
                     .nome = classe, .titulo = {}});
   FListaDM.emplace_back(retorno.NomeClasse(), retorno.Nome());
   return &retorno;
@@ -103,25 +103,6 @@ void TnRuvControleAreaTrabalhoeSocial::AtualizarContadores() {
                        PegarQuantidadeSQL(FRepositorio->GetSQLLotesFalhaComunicacao(empresa, escrituracao)));
   AtualizarCaptionItem("navErroDesconhecidoServidor",
                        PegarQuantidadeSQL(FRepositorio->GetSQLErroServidor(empresa, escrituracao)));
-}
-
-void TnRuvControleAreaTrabalhoeSocial::AgilizarEnvioConsultaTransacoes() {
-  TnAction& acao = *FFormView.Acao("nacAgilizarEnvioConsultaTransacoes");
-  acao.SetEnabled(false);
-  try {
-    bool concluido = false;
-    {
-      report::TnSubProcesso processo(kClasseProcessarEmpresa);
-      processo->SetControlValues("pCodigoEmpresa", std::to_string(EmpresaAtiva()));
-      processo->SetControlValues("pEscrituracao", "1");
-      concluido = processo->Processar();
-    }
-    if (concluido) AtualizarContadores();
-  } catch (...) {
-    acao.SetEnabled(true);
-    throw;
-  }
-  acao.SetEnabled(true);
 }
 
 }  // namespace ostrel

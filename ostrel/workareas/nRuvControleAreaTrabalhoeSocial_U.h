@@ -19,7 +19,6 @@
 
 namespace ostrel {
 
-inline constexpr const char* kClasseProcessarEmpresa = "TnRuvDPProcessarEmpresaESocial";
 inline constexpr const char* kClasseDetalheGeral = "TnRuvDMeSocialTransacaoGeral";
 
 class TnRuvControleTelaeSocial : public TnRuvControleTela {
@@ -29,6 +28,9 @@ class TnRuvControleTelaeSocial : public TnRuvControleTela {
 
  protected:
   fw::TnDM* CriarFormDetalhe(const std::string& classe) override;
+  // The returns' list shown below a tab, and the tab that has none.
+  virtual const char* ClasseRetorno() const { return kClasseRetornoTransacao; }
+  virtual const char* ClasseSemRetorno() const { return kClasseDetalheGeral; }
 
  private:
   std::vector<std::pair<std::string, std::string>> FListaDM;  // class, instance name
@@ -48,7 +50,6 @@ class TnRuvControleAreaTrabalhoeSocial : public TnRuvControleAreaTrabalho {
   void CriarControleAuditorias() override;
   void AtualizarContadores() override;
   void AtualizarMenus() override;
-  void AgilizarEnvioConsultaTransacoes();
   TnRuvControleAuditorias* ControleAuditorias() const { return FControleAuditorias.get(); }
 
  private:

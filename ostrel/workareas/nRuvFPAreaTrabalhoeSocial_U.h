@@ -5,6 +5,8 @@
 // form's order. Which detail class each item opens, and which status or
 // batch statement its count comes from, the controller reads from the same
 // table.
+#include <span>
+
 #include "nRuvFPAreaTrabalhoBase_U.h"
 
 namespace ostrel {
@@ -83,7 +85,11 @@ class TnRuvFPAreaTrabalhoeSocial : public TnRuvFPAreaTrabalhoBase {
   TnRuvFPAreaTrabalhoeSocial();
 };
 
-// The item of an action, or of a status count; nullptr when none.
+// The item of an action, or of a status count, in a table of items;
+// nullptr when none.
+const TnItemAreaeSocial* ItemAreaDaAcao(std::span<const TnItemAreaeSocial> itens, const char* acao);
+const TnItemAreaeSocial* ItemAreaDoStatus(std::span<const TnItemAreaeSocial> itens, int status);
+// The same in the eSocial area's table.
 const TnItemAreaeSocial* ItemAreaeSocialDaAcao(const char* acao);
 const TnItemAreaeSocial* ItemAreaeSocialDoStatus(int status);
 

@@ -3,6 +3,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
+#include <libxml/xpath.h>
 
 #include <climits>
 
@@ -190,6 +191,47 @@ TnNoXmlRetorno TneSocialXmlRetorno::PegarNodePeloID(std::string_view caminho, st
 
 std::string TneSocialXmlRetorno::PegarXMLNodePeloID(std::string_view caminho, std::string_view id) const {
   return PegarNodePeloID(caminho, id).Xml();
+}
+
+TnNoXmlRetorno TneSocialXmlRetorno::DocumentElement() const {
+  return doc_ ? TnNoXmlRetorno(xmlDocGetRootElement(Doc(doc_))) : TnNoXmlRetorno();
+}
+
+std::string TneSocialXmlRetorno::Xml() const {
+  if (!doc_) return {};
+  xmlChar* texto = nullptr;
+  int tamanho = 0;
+  xmlDocDumpMemory(Doc(doc_), &texto, &tamanho);
+  std::string r = texto ? std::string(reinterpret_cast<const char*>(texto), static_cast<std::size_t>(tamanho)) : "";
+  xmlFree(texto);
+  return r;
+}
+
+// ---- XPath over the reader's nodes
+
+std::vector<TnNoXmlRetorno> TnXmlUtilsSelecionar(const TnNoXmlRetorno& no, std::string_view xpath) {
+  std::vector<TnNoXmlRetorno> r;
+  if (!no) return r;
+  xmlNodePtr base = NoESocialXmlRetorno(no.no_);
+  xmlXPathContextPtr contexto = xmlXPathNewContext(base->doc);
+  if (contexto == nullptr) throw std::bad_alloc();
+  contexto->node = base;
+  const std::string expressao(xpath);
+  xmlXPathObjectPtr resultado = xmlXPathEvalExpression(BAD_CAST expressao.c_str(), contexto);
+  xmlXPathFreeContext(contexto);
+  if (resultado == nullptr) throw EnXmlRetorno("Expressão XPath inválida: " + expressao);
+  if (resultado->type == XPATH_NODESET && resultado->nodesetval != nullptr)
+    for (int i = 0; i < resultado->nodesetval->nodeNr; ++i) {
+      xmlNodePtr n = resultado->nodesetval->nodeTab[i];
+      if (n != nullptr && n->type == XML_ELEMENT_NODE) r.push_back(TnNoXmlRetorno(n));
+    }
+  xmlXPathFreeObject(resultado);
+  return r;
+}
+
+std::string TnXmlUtils::GetText(const TnNoXmlRetorno& no, std::string_view xpath, std::string_view padrao) {
+  const std::vector<TnNoXmlRetorno> nos = TnXmlUtilsSelecionar(no, xpath);
+  return nos.empty() ? std::string(padrao) : nos.front().Valor();
 }
 
 }  // namespace bookkeeping

@@ -55,6 +55,7 @@ class TnNoXmlRetorno {
 
  private:
   friend class TneSocialXmlRetorno;
+  friend std::vector<TnNoXmlRetorno> TnXmlUtilsSelecionar(const TnNoXmlRetorno& no, std::string_view xpath);
   explicit TnNoXmlRetorno(void* no) : no_(no) {}
   void* no_ = nullptr;
 };
@@ -85,9 +86,28 @@ class TneSocialXmlRetorno {
   TnNoXmlRetorno PegarNodePeloID(std::string_view caminho, std::string_view id) const;
   std::string PegarXMLNodePeloID(std::string_view caminho, std::string_view id) const;
 
+  // The document element; missing when nothing is loaded.
+  TnNoXmlRetorno DocumentElement() const;
+  // The whole loaded document as text (empty when nothing is loaded).
+  std::string Xml() const;
+
  private:
   std::string atributoId_;
   void* doc_ = nullptr;
 };
+
+// XPath over a loaded reader's nodes (local-name() steps read any
+// namespace). The nodes answered live as long as the reader's document.
+// An expression that does not compile raises EnXmlRetorno.
+std::vector<TnNoXmlRetorno> TnXmlUtilsSelecionar(const TnNoXmlRetorno& no, std::string_view xpath);
+namespace TnXmlUtils {
+// The text of the first node the expression selects from the node; the
+// default when none.
+std::string GetText(const TnNoXmlRetorno& no, std::string_view xpath, std::string_view padrao = {});
+// Every node the expression selects from the node, in document order.
+inline std::vector<TnNoXmlRetorno> SelectNodes(const TnNoXmlRetorno& no, std::string_view xpath) {
+  return TnXmlUtilsSelecionar(no, xpath);
+}
+}  // namespace TnXmlUtils
 
 }  // namespace bookkeeping

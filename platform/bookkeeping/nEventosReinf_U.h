@@ -47,6 +47,15 @@ constexpr std::string_view CodigoReinfEvento(TnReinfEventos evento) {
 constexpr std::string_view TabelaDadosReinfEvento(TnReinfEventos evento) {
   return REINF_TABELA_ESOCIALDADOS[IndiceReinfEvento(evento)];
 }
+// The closing and reopening events of the two periodic series, by the
+// series: 0 the R-2000 series (its closing R-2099, answered by the
+// evtTotalContrib totalizer), 1 the R-4000 series (R-4099).
+enum class TnReinfEventosReaberturaFechamento : int { R2099 = 0, R4099 };
+inline constexpr std::array<std::string_view, 2> REIF_EVENTOS_REABERTURA_FECHAMENTO_STR = {"R-2099", "R-4099"};
+constexpr std::string_view CodigoReinfFechamento(TnReinfEventosReaberturaFechamento evento) {
+  return REIF_EVENTOS_REABERTURA_FECHAMENTO_STR[static_cast<std::size_t>(evento)];
+}
+
 // The event of a code ("R-4020"); nullopt for any other text.
 std::optional<TnReinfEventos> ReinfEventoDoCodigo(std::string_view codigo);
 
