@@ -48,4 +48,8 @@
   U(nRuvDPEFDReinfExclusaoTransacao_U) \
   U(nRuvDMEFDReinfTransacaoCloud_U) \
   U(nRuvDPAreaTrabalhoeSocial_U) \
-  U(nRuvDPeSocialEstrutura_U)
+  U(nRuvDPeSocialEstrutura_U) \
+  U(nRuvDpNavegadorDomesticoMei_U) \
+  U(nControlePortalDomesticoMei_U) \
+  U(nRuvDesligamentoDomesticoPortal_U) \
+  U(nRuvDpAreaTrabalhoDomesticoMei_U)

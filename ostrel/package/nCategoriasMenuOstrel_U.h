@@ -17,6 +17,8 @@ inline constexpr fw::TnCategoriaMenu kMovimentos{"02 Movimentos"};
 inline constexpr fw::TnCategoriaMenu kConsultasReinf{"03 Consultas"};
 // The eSocial test-environment utilities: beside the payroll's files, or the fiscal module's.
 inline constexpr fw::TnCategoriaMenu kArquivosESocial{"110 Arquivos\\115 eSocial"};
+// The domestic/MEI portal session and work area, among the payroll's files.
+inline constexpr fw::TnCategoriaMenu kArquivos{"110 Arquivos"};
 inline constexpr fw::TnCategoriaMenu kArquivosESocialFiscal{"90 Arquivos\\60 eSocial"};
 // The corrections of stored data (the lots' rescheduling).
 inline constexpr fw::TnCategoriaMenu kCorrecao{"08 Utilitários\\100 Correção"};

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "nAreaNavegacaoPeloForm_U.h"
 #include "nRuvControleAreaTrabalhoeSocial_U.h"
 #include "nRuvFPAreaTrabalhoeSocial_U.h"
-#include "platform/framework/modules/nAreaNavegacao_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 
 namespace ostrel {
@@ -29,12 +29,14 @@ class ITnConfiguracaoRobo {
   virtual bool Ativo() const = 0;
   virtual bool ClasseAtiva(const std::string& classe) const = 0;
   virtual std::vector<std::string> AlertasEnvio() const = 0;
+  // The folder the product watches for files to publish ("" none).
+  virtual std::string PastaMonitorada() const { return {}; }
 };
 // The context's configuration; null: the product reads as inactive.
 void DefinirConfiguracaoRobo(std::shared_ptr<ITnConfiguracaoRobo> configuracao);
 std::shared_ptr<ITnConfiguracaoRobo> ConfiguracaoRobo();
 
-class TnRuvDPAreaTrabalhoeSocial : public report::TnDMPowerParam, public fw::ITnAreaNavegacao {
+class TnRuvDPAreaTrabalhoeSocial : public report::TnDMPowerParam, public TnAreaNavegacaoPeloForm {
  public:
   TnRuvDPAreaTrabalhoeSocial();
   ~TnRuvDPAreaTrabalhoeSocial() override;
@@ -47,19 +49,8 @@ class TnRuvDPAreaTrabalhoeSocial : public report::TnDMPowerParam, public fw::ITn
   TnRuvControleAreaTrabalhoeSocial& Controle() { return *FControleAreaTrabalho; }
   TnRuvFPAreaTrabalhoeSocial& Form() { return *FForm; }
 
-  // fw::ITnAreaNavegacao, answered by the form.
-  std::vector<std::string> PaginasArea() const override { return FForm->PaginasArea(); }
-  std::string PaginaAtual() const override { return FForm->PaginaAtual(); }
-  std::vector<fw::TnGrupoNavegacao> GruposNavegacao() const override { return FForm->GruposNavegacao(); }
-  std::vector<fw::TnAbaArea> AbasArea() const override { return FForm->AbasArea(); }
-  std::string AbaAtual() const override { return FForm->AbaAtual(); }
-  void ExecutarItemNavegacao(std::string_view item) override { FForm->ExecutarItemNavegacao(item); }
-  void SelecionarAba(std::string_view aba) override { FForm->SelecionarAba(aba); }
-  void FecharAba(std::string_view aba) override { FForm->FecharAba(aba); }
-  void VisualizarXmlAba(std::string_view aba) override { FForm->VisualizarXmlAba(aba); }
-  void SelecionarPagina(std::string_view pagina) override { FForm->SelecionarPagina(pagina); }
-  void SelecionarLinhaAba(std::string_view aba, int linha) override { FForm->SelecionarLinhaAba(aba, linha); }
-  void AbrirLinhaAba(std::string_view aba, int linha) override { FForm->AbrirLinhaAba(aba, linha); }
+  // The faces' navigation is the form's.
+  report::TnNavegacaoAreaTrabalho& FormNavegacao() const override { return *FForm; }
 
  private:
   void DepoisConfigurar();

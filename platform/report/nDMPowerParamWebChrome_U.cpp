@@ -104,6 +104,8 @@ void TnDMPowerParamWebChrome::AtenderEventos(int esperaMs) {
     }
     if (!DispararProximoTemporizador(limite)) break;
   }
+  // The wait has passed, whatever fired in it.
+  if (relogioMs_ < limite) relogioMs_ = limite;
 }
 
 void TnDMPowerParamWebChrome::Despachar(const TnEventoNavegador& evento) {
@@ -244,6 +246,38 @@ void TnDMPowerParamWebChrome::ChamaJavaScript(const std::string& script) {
   const std::string envolvido = EnvolverScript(script);
   GravarLog("**JS**::  " + envolvido);
   navegador_->ExecutarScript(envolvido);
+}
+
+void TnDMPowerParamWebChrome::ChamaJavaScriptSigiloso(const std::string& script) {
+  if (!navegador_) throw std::logic_error("navegador não criado");
+  GravarLog("**JS**::  (script com credencial, não registrado)");
+  navegador_->ExecutarScript(EnvolverScript(script));
+}
+
+std::string LiteralScript(std::string_view texto) {
+  static const char* const kHex = "0123456789abcdef";
+  std::string s = "\"";
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(texto[i]);
+    // U+2028 and U+2029 end a line in a script: written escaped.
+    if (c == 0xE2 && i + 2 < texto.size() && static_cast<unsigned char>(texto[i + 1]) == 0x80 &&
+        (static_cast<unsigned char>(texto[i + 2]) == 0xA8 || static_cast<unsigned char>(texto[i + 2]) == 0xA9)) {
+      s += static_cast<unsigned char>(texto[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029";
+      i += 2;
+      continue;
+    }
+    if (c == '"' || c == '\\') {
+      s += '\\';
+      s += static_cast<char>(c);
+    } else if (c < 0x20 || c == '<' || c == '>' || c == '&' || c == '\'') {
+      s += "\\u00";
+      s += kHex[c >> 4];
+      s += kHex[c & 0xF];
+    } else {
+      s += static_cast<char>(c);
+    }
+  }
+  return s + "\"";
 }
 
 void TnDMPowerParamWebChrome::FecharNavegador() {

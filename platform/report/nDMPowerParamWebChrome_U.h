@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -151,6 +152,9 @@ class TnDMPowerParamWebChrome : public TnDMPowerParam {
   void Navegar(const std::string& endereco);
   // The script runs wrapped so that its errors come back as an "ERROJS" notification.
   void ChamaJavaScript(const std::string& script);
+  // The same for a script that carries a credential: it runs, and the log
+  // says only that such a script ran.
+  void ChamaJavaScriptSigiloso(const std::string& script);
   void FecharNavegador();
 
   // The run's log ("chrome"): every line also kept here, CPFs masked.
@@ -183,6 +187,11 @@ class TnDMPowerParamWebChrome : public TnDMPowerParam {
   int progresso_ = 0;
   int progressoMaximo_ = 0;
 };
+
+// A text as a script string literal (JSON's form): quotes, backslashes,
+// control characters, "<" and the two line separators escaped, so that no
+// value typed into a script can end its string or the page's script block.
+std::string LiteralScript(std::string_view texto);
 
 // Eleven-digit runs and masked-form CPFs in a text, each shown by its last
 // two digits only.

@@ -163,6 +163,32 @@ TEST(DMPowerParamWebChromeTeste, TemporizadoresDisparamNaEsperaDada) {
   EXPECT_THROW(tela.CriarTemporizador("lento", 10, true, {}), std::logic_error);
 }
 
+// A value in a script is a JSON string: nothing typed ends the string or
+// the page's script block.
+TEST(DMPowerParamWebChromeTeste, LiteralDeScriptEscapaOQueEncerraAString) {
+  const std::pair<std::string, std::string> casos[] = {
+      {"abc", "\"abc\""},
+      {"a\"b", "\"a\\\"b\""},
+      {"c:\\x", "\"c:\\\\x\""},
+      {"'); alert(1); //", "\"\\u0027); alert(1); //\""},
+      {"</script>", "\"\\u003c/script\\u003e\""},
+      {"l1\nl2", "\"l1\\u000al2\""},
+      {"x\u2028y", "\"x\\u2028y\""},
+      {"ção", "\"ção\""},
+  };
+  for (const auto& [texto, esperado] : casos) EXPECT_EQ(LiteralScript(texto), esperado) << texto;
+}
+
+TEST(DMPowerParamWebChromeTeste, ScriptComCredencialNaoVaiAoLog) {
+  teste::TnInstalacaoNavegadorFalso instalacao;
+  TnWalkTeste tela;
+  tela.CriarNavegador();
+  tela.ChamaJavaScriptSigiloso("senha('x');");
+  EXPECT_THAT(instalacao.Navegador().scripts,
+              ElementsAre("try { senha('x');} catch(e){external.Notificar(\"ERROJS|\"+e.message);}"));
+  EXPECT_THAT(tela.LinhasLog(), ElementsAre("**JS**::  (script com credencial, não registrado)"));
+}
+
 TEST(DMPowerParamWebChromeTeste, CamposDaNotificacao) {
   EXPECT_THAT(CamposNotificacao("A|b||c|"), ElementsAre("A", "b", "", "c", ""));
   EXPECT_THAT(CamposNotificacao("SO"), ElementsAre("SO"));
