@@ -360,6 +360,43 @@ TEST_P(DesligamentoDomesticoPortalTeste, DemissaoComFeriasIndenizadasSemSepararE
   for (const std::string& s : instalacao.Navegador().scripts) EXPECT_EQ(s.find("ListaRubricasVencimentos_"), std::string::npos);
 }
 
+// A portal validation message during the walk rejects the transaction with
+// the portal's text; the session serves the next step.
+TEST_P(DesligamentoDomesticoPortalTeste, ErroDeValidacaoDoPortalRejeita) {
+  Rescisao(2, 1, std::nullopt);
+  report::teste::TnInstalacaoNavegadorFalso instalacao([](report::teste::TnNavegadorFalso& n) {
+    Portal(n);
+    const auto portal = n.aoScript;
+    n.aoScript = [portal](const std::string& script, report::teste::TnNavegadorFalso& nav) {
+      if (script.find("#DataPagamento") != std::string::npos) {
+        nav.Notificar("ERRO_VALIDACAO_PORTAL|Data de pagamento inválida");
+        return;
+      }
+      portal(script, nav);
+    };
+  });
+  Responder();
+  Enviar();
+  EXPECT_EQ(Status(), "3;");
+  EXPECT_EQ(Linhas("SELECT DESCRICAO, MENSAGEMUSUARIO FROM ESOCIALTRANSACAORETORNO "
+                   "WHERE CODIGOEMPRESA = 2 AND CODIGOESOCIALTRANSACAO = 5001"),
+            std::string("Data de pagamento inválida,") + kSolucaoErroPortal + ";");
+  EXPECT_TRUE(TnRuvControleNavegadocaoDomesticoMeiPortal::DoContexto()->Navegador()->Observadores().empty());
+}
+
+// A transaction without its termination: the step fails at its start, leaves
+// the session, and the error reaches the person.
+TEST_P(DesligamentoDomesticoPortalTeste, SemRescisaoAEtapaSaiDaSessao) {
+  report::teste::TnInstalacaoNavegadorFalso instalacao(Portal);
+  Responder();
+  auto controle = TnRuvControleNavegadocaoDomesticoMeiPortal::DoContexto();
+  controle->Criarnavegador();
+  auto ds = Conexao().Abrir("SELECT * FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 2 AND CODIGOESOCIALTRANSACAO = 5001");
+  EXPECT_EQ(Erro([&] { controle->EnviarDados(*ds); }), "A transação 5001 não tem rescisão a enviar ao portal.");
+  EXPECT_TRUE(controle->Navegador()->Observadores().empty());
+  EXPECT_EQ(Status(), "0;");
+}
+
 TAVIREL_NOS_DOIS_MOTORES(DesligamentoDomesticoPortalTeste);
 
 }  // namespace
