@@ -304,7 +304,19 @@ namespace {
 #define DESLIGAMENTO_PORTAL_PRINCIPAL(TABELA)                                                                        \
   "SELECT D.CODIGOFUNCCONTR, D.COMPLEMENTAR, FC.MATRICULAESOCIAL, FC.DATAADM, FP.CPFFUNC, R.DATARESC, "              \
   "R.DATAAVPREVIO, R.AVISOPREVIO, R.DATAPGTORESC, R.DIASTRAB, R.CODIGOCAUSA, R.DIASAVINDEN, C.CODIGOMOTIVODESLIG, "  \
-  "T.DATA AS DATATRANSACAO "                                                                                         \
+  "T.DATA AS DATATRANSACAO, "                                                                                        \
+  "(SELECT MAX(P.DATAINICIAL) FROM PERIODOAQUIS P WHERE P.CODIGOEMPRESA = D.CODIGOEMPRESA "                          \
+  "AND P.CODIGOFUNCCONTR = D.CODIGOFUNCCONTR AND P.SITPERIODO IN (3, 8)) AS INICIOULTIMOPERIODO, "                    \
+  "(SELECT MAX(P.DATAFINAL) FROM PERIODOAQUIS P WHERE P.CODIGOEMPRESA = D.CODIGOEMPRESA "                            \
+  "AND P.CODIGOFUNCCONTR = D.CODIGOFUNCCONTR AND P.SITPERIODO IN (3, 8)) AS FIMULTIMOPERIODO, "                       \
+  "(SELECT MIN(P.DATAINICIAL) FROM PERIODOAQUIS P WHERE P.CODIGOEMPRESA = D.CODIGOEMPRESA "                          \
+  "AND P.CODIGOFUNCCONTR = D.CODIGOFUNCCONTR AND P.SITPERIODO IN (3, 8) AND P.DATAINICIAL < (SELECT MAX(Q.DATAINICIAL) " \
+  "FROM PERIODOAQUIS Q WHERE Q.CODIGOEMPRESA = D.CODIGOEMPRESA AND Q.CODIGOFUNCCONTR = D.CODIGOFUNCCONTR "           \
+  "AND Q.SITPERIODO IN (3, 8))) AS INICIOPRIMEIROPERIODO, "                                                          \
+  "(SELECT MAX(P.DATAFINAL) FROM PERIODOAQUIS P WHERE P.CODIGOEMPRESA = D.CODIGOEMPRESA "                            \
+  "AND P.CODIGOFUNCCONTR = D.CODIGOFUNCCONTR AND P.SITPERIODO IN (3, 8) AND P.DATAINICIAL < (SELECT MAX(Q.DATAINICIAL) " \
+  "FROM PERIODOAQUIS Q WHERE Q.CODIGOEMPRESA = D.CODIGOEMPRESA AND Q.CODIGOFUNCCONTR = D.CODIGOFUNCCONTR "           \
+  "AND Q.SITPERIODO IN (3, 8))) AS FIMULTIMOPERIODODOBRO "                                                           \
   "FROM " TABELA " D "                                                                                               \
   "JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = D.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO " \
   "JOIN FUNCCONTRATO FC ON FC.CODIGOEMPRESA = D.CODIGOEMPRESA AND FC.CODIGOFUNCCONTR = D.CODIGOFUNCCONTR "             \
@@ -354,6 +366,10 @@ void TnRuvDesligamentoDomesticoPortal::CarregarDados() {
   FDados.diasTrab = ds.FieldByName("DIASTRAB").EhNulo() ? 0 : ds.FieldByName("DIASTRAB").ComoInteger();
   FDados.codigoCausa = ds.FieldByName("CODIGOCAUSA").EhNulo() ? 0 : ds.FieldByName("CODIGOCAUSA").ComoInteger();
   if (!ds.FieldByName("DIASAVINDEN").EhNulo()) FDados.diasAvInden = ds.FieldByName("DIASAVINDEN").ComoInteger();
+  FDados.inicioUltimoPeriodo = DataOuVazio(ds.FieldByName("INICIOULTIMOPERIODO"));
+  FDados.fimUltimoPeriodo = DataOuVazio(ds.FieldByName("FIMULTIMOPERIODO"));
+  FDados.inicioPrimeiroPeriodo = DataOuVazio(ds.FieldByName("INICIOPRIMEIROPERIODO"));
+  FDados.fimUltimoPeriodoDobro = DataOuVazio(ds.FieldByName("FIMULTIMOPERIODODOBRO"));
 
   // The schedule in force at the later of the admission and the transaction.
   TnData referencia = ds.FieldByName("DATAADM").Valor().ComoData();

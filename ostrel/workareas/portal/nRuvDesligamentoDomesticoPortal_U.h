@@ -69,6 +69,8 @@ struct TnDadosDesligamentoPortal {
   bool temFeriasDobro = false;
   int feriasVencidas = 0;
   std::optional<fw::TnDecimal> percentualPensao;
+  // The last acquisition period in situation 3 or 8, and the span of the earlier ones ("" none).
+  std::string inicioUltimoPeriodo, fimUltimoPeriodo, inicioPrimeiroPeriodo, fimUltimoPeriodoDobro;
 };
 
 // The scripts of each wizard page, as the rules make them.

@@ -360,6 +360,67 @@ TEST_P(DesligamentoDomesticoPortalTeste, DemissaoComFeriasIndenizadasSemSepararE
   for (const std::string& s : instalacao.Navegador().scripts) EXPECT_EQ(s.find("ListaRubricasVencimentos_"), std::string::npos);
 }
 
+// Two expired periods and no doubled pay read from the contract: the rows
+// shift and the vacation boxes ignore the doubled value; the periods' span is read.
+TEST_P(DesligamentoDomesticoPortalTeste, FeriasVencidasDoContratoDeslocamAsLinhas) {
+  Rescisao(2, 1, std::nullopt);
+  Item(9104, 3010, "800.00", "0", 2, "05.04.01.01");
+  for (int ano : {2021, 2022, 2023})
+    Semear("PERIODOAQUIS", {{"CODIGOEMPRESA", 2}, {"CODIGOFUNCCONTR", 9001}, {"DATAINICIAL", TnData::DeAnoMesDia(ano, 3, 1)},
+                            {"DATAFINAL", TnData::DeAnoMesDia(ano + 1, 2, 28)}, {"SITPERIODO", ano == 2021 ? 8 : 3}});
+  report::teste::TnInstalacaoNavegadorFalso instalacao(Portal);
+  Responder();
+  auto controle = TnRuvControleNavegadocaoDomesticoMeiPortal::DoContexto();
+  controle->Criarnavegador();
+  auto ds = Conexao().Abrir("SELECT * FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 2 AND CODIGOESOCIALTRANSACAO = 5001");
+  controle->EnviarDados(*ds);
+  EXPECT_EQ(Status(), "8;");
+  const auto& scripts = instalacao.Navegador().scripts;
+  auto tem = [&](const std::string& parte) {
+    return std::any_of(scripts.begin(), scripts.end(), [&](const std::string& s) { return s.find(parte) != std::string::npos; });
+  };
+  EXPECT_TRUE(tem("marcar('#PeriodosAquisitivosVencidos_2_IgnorarValorDobrado');"));
+  EXPECT_TRUE(tem(Linha("ListaRubricasVencimentos_", 8, {}, V("800,00"))));
+  EXPECT_TRUE(tem(Linha("ListaRubricasVencimentos_", 20, {"\"1:30\"", "\"01:30\""}, V("45,50"))));
+}
+
+// The main statement on both engines: the termination, its cause and the acquisition periods.
+TEST_P(DesligamentoDomesticoPortalTeste, DadosDaRescisaoEDosPeriodos) {
+  Rescisao(4, 3, 12);
+  for (int ano : {2021, 2022, 2023})
+    Semear("PERIODOAQUIS", {{"CODIGOEMPRESA", 2}, {"CODIGOFUNCCONTR", 9001}, {"DATAINICIAL", TnData::DeAnoMesDia(ano, 3, 1)},
+                            {"DATAFINAL", TnData::DeAnoMesDia(ano + 1, 2, 28)}, {"SITPERIODO", 3}});
+  report::teste::TnInstalacaoNavegadorFalso instalacao;
+  TnRuvDesligamentoDomesticoPortal etapa;
+  etapa.SetCodioEmpresa(2);
+  etapa.SetCodigoEsocialTransacao(kTransacao);
+  struct TnSemNavegador : INavegadorChrome {
+    void ExecutarScript(const std::string&) override {}
+    void RegisterObserver(IObserverNavegadorChrome*) override {}
+    void UnregisterObserver(IObserverNavegadorChrome*) override {}
+    void AbrirBowser(const std::string&, bool) override {}
+    void EnfileirarMetodo(std::function<void()>) override {}
+    void VerificarErro() override {}
+    bool GetAbriuPaginaInicial() const override { return true; }
+  } navegador;
+  etapa.IniciarProcessamento(navegador);
+  const TnDadosDesligamentoPortal& d = etapa.Dados();
+  EXPECT_EQ(d.dataResc, "31/05/2024");
+  EXPECT_EQ(d.avisoPrevio, 3);
+  EXPECT_EQ(etapa.TipoDemissao(), 4);
+  EXPECT_EQ(d.diasAvInden, 12);
+  EXPECT_EQ(d.cargaHorariaDiaria, 480);
+  EXPECT_EQ(d.feriasVencidas, 3);
+  EXPECT_TRUE(etapa.MaisDeUmaFeriasVencidas());
+  EXPECT_EQ(d.inicioUltimoPeriodo, "01/03/2023");
+  EXPECT_EQ(d.fimUltimoPeriodo, "28/02/2024");
+  EXPECT_EQ(d.inicioPrimeiroPeriodo, "01/03/2021");
+  EXPECT_EQ(d.fimUltimoPeriodoDobro, "28/02/2023");
+  ASSERT_EQ(etapa.Eventos().size(), 3u);
+  EXPECT_EQ(etapa.Eventos()[0].codigo, 1130);
+  EXPECT_EQ(etapa.Eventos()[0].valorCalculo, TnDecimal::DeTexto("90"));
+}
+
 // A portal validation message during the walk rejects the transaction with
 // the portal's text; the session serves the next step.
 TEST_P(DesligamentoDomesticoPortalTeste, ErroDeValidacaoDoPortalRejeita) {
