@@ -52,4 +52,8 @@
   U(nRuvDPAreaTrabalhoeSocial_U) \
   U(nRuvDPeSocialEstrutura_U) \
   U(nRuvDPAreaTrabalhoEFDReinfWidget_U) \
-  U(nRuvDPAreaTrabalhoEFDReinf_U)
+  U(nRuvDPAreaTrabalhoEFDReinf_U) \
+  U(nRuvDpNavegadorDomesticoMei_U) \
+  U(nControlePortalDomesticoMei_U) \
+  U(nRuvDesligamentoDomesticoPortal_U) \
+  U(nRuvDpAreaTrabalhoDomesticoMei_U)

@@ -18,7 +18,8 @@ inline constexpr fw::TnCategoriaMenu kConsultasReinf{"03 Consultas"};
 // The eSocial test-environment utilities: beside the payroll's files, or the fiscal module's.
 inline constexpr fw::TnCategoriaMenu kArquivosESocial{"110 Arquivos\\115 eSocial"};
 inline constexpr fw::TnCategoriaMenu kArquivosESocialFiscal{"90 Arquivos\\60 eSocial"};
-// The fiscal module's files, where the older EFD-Reinf work area sits.
+// The files: where the older EFD-Reinf work area and the domestic/MEI
+// portal session and work area sit.
 inline constexpr fw::TnCategoriaMenu kArquivos{"110 Arquivos"};
 // The corrections of stored data (the lots' rescheduling).
 inline constexpr fw::TnCategoriaMenu kCorrecao{"08 Utilitários\\100 Correção"};

@@ -229,6 +229,9 @@ struct TnPortalTeste : TnRuvControleNavegadocaoDomesticoMei {
 // The domestic/MEI list drives the portal controller of the context; the
 // standing controller sends nothing and says there is no guide.
 TEST_P(TransacaoAgendadaTeste, DomesticoMeiUsaOControleDoPortal) {
+  // The portal screens' unit installs the real controller: the standing one first.
+  InstalarControlePortal({});
+  fw::TnSingleton<TnRuvControleNavegadocaoDomesticoMei>::ReleaseInstance();
   Semear("ESOCIALTRANSACAO", {{"CODIGOEMPRESA", fw::TnValor(kEmpresaDemo)},
                               {"CODIGOESOCIALTRANSACAO", fw::TnValor(std::int64_t{990001})},
                               {"ESCRITURACAO", fw::TnValor(3)},

@@ -148,6 +148,7 @@ void TnRuvControleTela::Descrever(TnAbaArea& aba) const {
   aba.subDetalhe = FFormDetalhe;
   aba.painelOrigem = FPanelFundo;
   aba.graficos = FGraficos;
+  DescreverAba(aba);
   if (!FPanelFundo) return;
   aba.legendaOrigem = kLegendaOrigem;
   aba.botaoVisualizador = kBotaoVisualizarXml;

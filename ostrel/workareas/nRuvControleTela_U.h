@@ -67,6 +67,8 @@ class TnRuvControleTela {
 
  protected:
   virtual void ConfigurarPainelOrigem();
+  // What an area adds to the tab's description, after the frame's.
+  virtual void DescreverAba(fw::TnAbaArea& aba) const { (void)aba; }
   // The area's sub-detail under the module (nullptr: none).
   virtual fw::TnDM* CriarFormDetalhe(const std::string& classe) = 0;
   void MontaExibicaoArquivo();

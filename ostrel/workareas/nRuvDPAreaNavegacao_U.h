@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "nRuvFPAreaTrabalhoBase_U.h"
 #include "platform/framework/modules/nAreaNavegacao_U.h"
 #include "platform/report/nDMPowerParam_U.h"
+#include "platform/report/nNavegacaoAreaTrabalho_U.h"
 
 namespace ostrel {
 
@@ -29,7 +29,7 @@ class TnRuvDPAreaNavegacao : public report::TnDMPowerParam, public fw::ITnAreaNa
 
  protected:
   // The area's form, there from the end of the form's set-up on.
-  virtual TnRuvFPAreaTrabalhoBase& FormNavegacao() const = 0;
+  virtual report::TnNavegacaoAreaTrabalho& FormNavegacao() const = 0;
 };
 
 }  // namespace ostrel

@@ -28,6 +28,8 @@ class ITnConfiguracaoRobo {
   virtual bool Ativo() const = 0;
   virtual bool ClasseAtiva(const std::string& classe) const = 0;
   virtual std::vector<std::string> AlertasEnvio() const = 0;
+  // The folder the product watches for files to publish ("" none).
+  virtual std::string PastaMonitorada() const { return {}; }
 };
 // The context's configuration; null: the product reads as inactive.
 void DefinirConfiguracaoRobo(std::shared_ptr<ITnConfiguracaoRobo> configuracao);

@@ -6,6 +6,7 @@
 
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nLog_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace report {
 
@@ -87,20 +88,149 @@ void TnDMPowerParamWebChrome::CriarNavegador() {
   if (!navegador_) throw std::runtime_error(kMsgNavegadorPortalIndisponivel);
 }
 
-void TnDMPowerParamWebChrome::ExibirModal() {
+void TnDMPowerParamWebChrome::ExibirModal(int esperaMs) {
   if (!navegador_) throw std::logic_error("navegador não criado");
-  while (auto evento = navegador_->ProximoEvento()) {
-    if (evento->tipo == TnEventoNavegador::Tipo::PaginaCarregada)
-      DocumentComplete(evento->endereco);
-    else
-      Notificar(evento->campos);
-  }
+  AtenderEventos(esperaMs);
   navegador_.reset();
+}
+
+void TnDMPowerParamWebChrome::AtenderEventos(int esperaMs) {
+  if (!navegador_) throw std::logic_error("navegador não criado");
+  const long long limite = relogioMs_ + esperaMs;
+  while (navegador_) {
+    if (auto evento = navegador_->ProximoEvento()) {
+      Despachar(*evento);
+      continue;
+    }
+    if (!DispararProximoTemporizador(limite)) break;
+  }
+  // The wait has passed, whatever fired in it.
+  if (relogioMs_ < limite) relogioMs_ = limite;
+}
+
+void TnDMPowerParamWebChrome::Despachar(const TnEventoNavegador& evento) {
+  using T = TnEventoNavegador::Tipo;
+  switch (evento.tipo) {
+    case T::PaginaCarregada:
+      ultimoEndereco_ = evento.endereco;
+      DocumentComplete(evento.endereco);
+      break;
+    case T::Notificacao:
+      Notificar(evento.campos);
+      break;
+    case T::Download: {
+      const std::string caminho = DoBeforeDownload(evento.texto);
+      if (navegador_) navegador_->ContinuarDownload(caminho);
+      break;
+    }
+    case T::DownloadAtualizado:
+      doDownloadUpdated({evento.texto, evento.completo});
+      break;
+    case T::Certificado: {
+      const int indice = DoSelectClientCertificate(evento.certificados);
+      if (navegador_) navegador_->EscolherCertificado(indice);
+      break;
+    }
+    case T::Progresso:
+      ProgressChange(evento.progresso, evento.maximo);
+      break;
+    case T::ErroCarga:
+      DoOnLoadError(evento.endereco, evento.codigo, evento.texto);
+      break;
+    case T::ErroCertificado:
+      DoOnCertificateError(evento.endereco, evento.texto);
+      break;
+  }
 }
 
 void TnDMPowerParamWebChrome::DocumentComplete(const std::string& endereco) { GravarLog("completou: " + endereco); }
 
 void TnDMPowerParamWebChrome::Notificar(const std::vector<std::string>&) {}
+
+void TnDMPowerParamWebChrome::ProgressChange(int progresso, int maximo) {
+  progresso_ = progresso;
+  progressoMaximo_ = maximo;
+}
+
+std::string TnDMPowerParamWebChrome::DoBeforeDownload(const std::string& nomeSugerido) {
+  GravarLog("download recusado: " + nomeSugerido);
+  return {};
+}
+
+void TnDMPowerParamWebChrome::doDownloadUpdated(const TnItemDownload& item) {
+  if (item.completo) GravarLog("download concluído: " + item.caminho);
+}
+
+int TnDMPowerParamWebChrome::DoSelectClientCertificate(const std::vector<TnCertificadoOferecido>& certificados) {
+  for (std::size_t i = 0; i < certificados.size(); ++i) {
+    const bool casa = abertura_.serialCertificado.empty()
+                          ? !abertura_.sujeitoCertificado.empty() &&
+                                IguaisSemCaixa(certificados[i].sujeito, abertura_.sujeitoCertificado)
+                          : IguaisSemCaixa(certificados[i].serial, abertura_.serialCertificado);
+    if (casa) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void TnDMPowerParamWebChrome::DoOnLoadError(const std::string& endereco, int codigo, const std::string& texto) {
+  GravarLog("erro ao carregar " + endereco + ": " + std::to_string(codigo) + " " + texto);
+}
+
+void TnDMPowerParamWebChrome::DoOnCertificateError(const std::string& endereco, const std::string& texto) {
+  GravarLog("certificado recusado em " + endereco + ": " + texto);
+}
+
+// ---------------------------------------------------------------- timers
+
+TnDMPowerParamWebChrome::TnTemporizador* TnDMPowerParamWebChrome::AcharTemporizador(const std::string& nome) {
+  for (TnTemporizador& t : temporizadores_)
+    if (t.nome == nome) return &t;
+  return nullptr;
+}
+
+const TnDMPowerParamWebChrome::TnTemporizador* TnDMPowerParamWebChrome::AcharTemporizador(
+    const std::string& nome) const {
+  for (const TnTemporizador& t : temporizadores_)
+    if (t.nome == nome) return &t;
+  return nullptr;
+}
+
+void TnDMPowerParamWebChrome::CriarTemporizador(const std::string& nome, int intervaloMs, bool habilitado,
+                                                std::function<void()> aoDisparar) {
+  if (intervaloMs <= 0) throw std::invalid_argument("intervalo do temporizador deve ser positivo: " + nome);
+  if (AcharTemporizador(nome)) throw std::logic_error("temporizador repetido: " + nome);
+  temporizadores_.push_back({nome, intervaloMs, habilitado, relogioMs_ + intervaloMs, std::move(aoDisparar)});
+}
+
+void TnDMPowerParamWebChrome::HabilitarTemporizador(const std::string& nome, bool habilitado) {
+  TnTemporizador* t = AcharTemporizador(nome);
+  if (!t) throw std::logic_error("temporizador desconhecido: " + nome);
+  t->habilitado = habilitado;
+  if (habilitado) t->vence = relogioMs_ + t->intervalo;
+}
+
+bool TnDMPowerParamWebChrome::TemporizadorHabilitado(const std::string& nome) const {
+  const TnTemporizador* t = AcharTemporizador(nome);
+  return t && t->habilitado;
+}
+
+int TnDMPowerParamWebChrome::IntervaloTemporizador(const std::string& nome) const {
+  const TnTemporizador* t = AcharTemporizador(nome);
+  return t ? t->intervalo : 0;
+}
+
+bool TnDMPowerParamWebChrome::DispararProximoTemporizador(long long limite) {
+  TnTemporizador* proximo = nullptr;
+  for (TnTemporizador& t : temporizadores_)
+    if (t.habilitado && t.vence <= limite && (!proximo || t.vence < proximo->vence)) proximo = &t;
+  if (!proximo) return false;
+  if (proximo->vence > relogioMs_) relogioMs_ = proximo->vence;
+  proximo->vence = relogioMs_ + proximo->intervalo;
+  // The callback may add or re-arm timers: it is called on a copy.
+  const std::function<void()> aoDisparar = proximo->aoDisparar;
+  if (aoDisparar) aoDisparar();
+  return true;
+}
 
 void TnDMPowerParamWebChrome::Navegar(const std::string& endereco) {
   if (!navegador_) throw std::logic_error("navegador não criado");
@@ -116,6 +246,38 @@ void TnDMPowerParamWebChrome::ChamaJavaScript(const std::string& script) {
   const std::string envolvido = EnvolverScript(script);
   GravarLog("**JS**::  " + envolvido);
   navegador_->ExecutarScript(envolvido);
+}
+
+void TnDMPowerParamWebChrome::ChamaJavaScriptSigiloso(const std::string& script) {
+  if (!navegador_) throw std::logic_error("navegador não criado");
+  GravarLog("**JS**::  (script com credencial, não registrado)");
+  navegador_->ExecutarScript(EnvolverScript(script));
+}
+
+std::string LiteralScript(std::string_view texto) {
+  static const char* const kHex = "0123456789abcdef";
+  std::string s = "\"";
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(texto[i]);
+    // U+2028 and U+2029 end a line in a script: written escaped.
+    if (c == 0xE2 && i + 2 < texto.size() && static_cast<unsigned char>(texto[i + 1]) == 0x80 &&
+        (static_cast<unsigned char>(texto[i + 2]) == 0xA8 || static_cast<unsigned char>(texto[i + 2]) == 0xA9)) {
+      s += static_cast<unsigned char>(texto[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029";
+      i += 2;
+      continue;
+    }
+    if (c == '"' || c == '\\') {
+      s += '\\';
+      s += static_cast<char>(c);
+    } else if (c < 0x20 || c == '<' || c == '>' || c == '&' || c == '\'') {
+      s += "\\u00";
+      s += kHex[c >> 4];
+      s += kHex[c & 0xF];
+    } else {
+      s += static_cast<char>(c);
+    }
+  }
+  return s + "\"";
 }
 
 void TnDMPowerParamWebChrome::FecharNavegador() {

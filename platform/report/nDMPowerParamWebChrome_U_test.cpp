@@ -83,6 +83,112 @@ TEST(DMPowerParamWebChromeTeste, CPFsMascaradosNoTexto) {
   for (const auto& [texto, esperado] : casos) EXPECT_EQ(MascararCPFsDoTexto(texto), esperado) << texto;
 }
 
+// A screen that names its downloads' path and records what it was told.
+class TnDownloadsTeste : public TnDMPowerParamWebChrome {
+ public:
+  std::vector<std::string> eventos;
+  std::string DoBeforeDownload(const std::string& nome) override { return nome == "recusar" ? "" : "/tmp/x/" + nome; }
+  void doDownloadUpdated(const TnItemDownload& item) override {
+    eventos.push_back(item.caminho + (item.completo ? " completo" : ""));
+  }
+  void DoOnLoadError(const std::string& endereco, int codigo, const std::string&) override {
+    eventos.push_back("erro " + endereco + " " + std::to_string(codigo));
+  }
+};
+
+TEST(DMPowerParamWebChromeTeste, DownloadVaiAoCaminhoDaTelaSemDialogo) {
+  teste::TnInstalacaoNavegadorFalso instalacao;
+  TnDownloadsTeste tela;
+  tela.CriarNavegador();
+  instalacao.Navegador().Baixar("guia.pdf");
+  instalacao.Navegador().Baixar("recusar");
+  TnEventoNavegador erro;
+  erro.tipo = TnEventoNavegador::Tipo::ErroCarga;
+  erro.endereco = "http://p/b";
+  erro.codigo = -105;
+  instalacao.Navegador().Enfileirar(erro);
+  TnEventoNavegador progresso;
+  progresso.tipo = TnEventoNavegador::Tipo::Progresso;
+  progresso.progresso = 3;
+  progresso.maximo = 10;
+  instalacao.Navegador().Enfileirar(progresso);
+  tela.AtenderEventos();
+  EXPECT_TRUE(tela.TemNavegador());
+  EXPECT_THAT(instalacao.Navegador().caminhosDownload, ElementsAre("/tmp/x/guia.pdf", ""));
+  EXPECT_THAT(tela.eventos, ElementsAre("erro http://p/b -105", "/tmp/x/guia.pdf completo"));
+  EXPECT_EQ(tela.Progresso(), std::make_pair(3, 10));
+}
+
+// The certificate handed to the page is the opened one: by serial when known,
+// so that two certificates of one subject are told apart.
+TEST(DMPowerParamWebChromeTeste, CertificadoEscolhidoPeloSerial) {
+  struct Caso {
+    const char* sujeito;
+    const char* serial;
+    int esperado;
+  };
+  const Caso casos[] = {{"CN=EMPRESA", "0B", 1}, {"cn=empresa", "", 0}, {"CN=EMPRESA", "FF", -1}, {"", "", -1}};
+  for (const Caso& c : casos) {
+    teste::TnInstalacaoNavegadorFalso instalacao;
+    TnWalkTeste tela;
+    tela.SetSujeitoCertificado(c.sujeito);
+    tela.SetSerialCertificado(c.serial);
+    tela.CriarNavegador();
+    instalacao.Navegador().PedirCertificado({{"CN=EMPRESA", "0A"}, {"CN=EMPRESA", "0b"}});
+    tela.AtenderEventos();
+    EXPECT_THAT(instalacao.Navegador().certificadosEscolhidos, ElementsAre(c.esperado)) << c.serial;
+  }
+}
+
+// Timers fire in the screen's clock while nothing is pending, within the wait
+// given; a timer stopped by its own callback fires no more, one re-armed
+// counts its interval from then.
+TEST(DMPowerParamWebChromeTeste, TemporizadoresDisparamNaEsperaDada) {
+  teste::TnInstalacaoNavegadorFalso instalacao;
+  TnWalkTeste tela;
+  std::vector<std::string> disparos;
+  tela.CriarTemporizador("rapido", 500, false, [&] {
+    disparos.push_back("rapido@" + std::to_string(tela.RelogioMs()));
+    tela.HabilitarTemporizador("rapido", false);
+  });
+  tela.CriarTemporizador("lento", 1000, true, [&] { disparos.push_back("lento@" + std::to_string(tela.RelogioMs())); });
+  tela.CriarNavegador();
+  tela.AtenderEventos();
+  EXPECT_TRUE(disparos.empty());
+  tela.HabilitarTemporizador("rapido", true);
+  tela.AtenderEventos(2500);
+  EXPECT_THAT(disparos, ElementsAre("rapido@500", "lento@1000", "lento@2000"));
+  EXPECT_FALSE(tela.TemporizadorHabilitado("rapido"));
+  EXPECT_EQ(tela.IntervaloTemporizador("lento"), 1000);
+  EXPECT_THROW(tela.CriarTemporizador("lento", 10, true, {}), std::logic_error);
+}
+
+// A value in a script is a JSON string: nothing typed ends the string or
+// the page's script block.
+TEST(DMPowerParamWebChromeTeste, LiteralDeScriptEscapaOQueEncerraAString) {
+  const std::pair<std::string, std::string> casos[] = {
+      {"abc", "\"abc\""},
+      {"a\"b", "\"a\\\"b\""},
+      {"c:\\x", "\"c:\\\\x\""},
+      {"'); alert(1); //", "\"\\u0027); alert(1); //\""},
+      {"</script>", "\"\\u003c/script\\u003e\""},
+      {"l1\nl2", "\"l1\\u000al2\""},
+      {"x\u2028y", "\"x\\u2028y\""},
+      {"ção", "\"ção\""},
+  };
+  for (const auto& [texto, esperado] : casos) EXPECT_EQ(LiteralScript(texto), esperado) << texto;
+}
+
+TEST(DMPowerParamWebChromeTeste, ScriptComCredencialNaoVaiAoLog) {
+  teste::TnInstalacaoNavegadorFalso instalacao;
+  TnWalkTeste tela;
+  tela.CriarNavegador();
+  tela.ChamaJavaScriptSigiloso("senha('x');");
+  EXPECT_THAT(instalacao.Navegador().scripts,
+              ElementsAre("try { senha('x');} catch(e){external.Notificar(\"ERROJS|\"+e.message);}"));
+  EXPECT_THAT(tela.LinhasLog(), ElementsAre("**JS**::  (script com credencial, não registrado)"));
+}
+
 TEST(DMPowerParamWebChromeTeste, CamposDaNotificacao) {
   EXPECT_THAT(CamposNotificacao("A|b||c|"), ElementsAre("A", "b", "", "c", ""));
   EXPECT_THAT(CamposNotificacao("SO"), ElementsAre("SO"));

@@ -2,7 +2,6 @@
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "nRuvEsocialOcultos_U.h"
-#include "platform/bookkeeping/nCofreLocal_U.h"
 #include "platform/framework/datasets/nDeltaDataSet_U.h"
 #include "platform/framework/modules/nConsultaModal_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -43,11 +42,6 @@ constexpr TnFatosClasse kFatosConsultaCfgSite =
                                .imageIndex = 101});
 #undef CFGSITE_CREDENCIAIS_MASCARADAS
 
-std::string ContextoCredencial(const TnChaveCfgSite& chave, std::string_view coluna) {
-  return "ESOCIALCFGSITE." + std::string(coluna) + ":" + std::to_string(chave.empresa) + ":" + chave.cpfEmpregador +
-         ":" + chave.usaCertificado;
-}
-
 std::string TextoDe(const TnValor& v) { return v.EhNulo() ? std::string() : v.ComoString(); }
 
 TnValor CredencialGuardada(const TnChaveCfgSite& chave, std::string_view coluna, const std::string& claro) {
@@ -76,22 +70,6 @@ TnChaveCfgSite ChaveDoDelta(const TnDelta& delta) {
 }
 
 }  // namespace
-
-std::string CifrarCredencialSite(const TnChaveCfgSite& chave, std::string_view coluna, const std::string& claro) {
-  return TnCofreLocal::Cifrar(claro, ContextoCredencial(chave, coluna));
-}
-
-std::optional<TnAcessoPortalDomestico> AcessoPortalDomestico(TnDMConexao& conexao, const TnChaveCfgSite& chave) {
-  auto ds = conexao.AbrirRO(std::string("SELECT CODIGOACESSO, SENHA FROM ESOCIALCFGSITE") + kCondicaoChave,
-                            ParametrosChave(chave));
-  if (ds->IsEmpty()) return std::nullopt;
-  TnAcessoPortalDomestico acesso;
-  acesso.codigoAcesso = TnCofreLocal::DecifrarGuardado(TextoDe(ds->FieldByName("CODIGOACESSO").Valor()),
-                                                       ContextoCredencial(chave, "CODIGOACESSO"));
-  acesso.senha =
-      TnCofreLocal::DecifrarGuardado(TextoDe(ds->FieldByName("SENHA").Valor()), ContextoCredencial(chave, "SENHA"));
-  return acesso;
-}
 
 // ---------------------------------------------------------------- the screen
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/bookkeeping/nAcessoPortalDomestico_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "corvane/registries/company/nRuvDMDaEmpresa_U.h"
 
@@ -21,23 +22,13 @@ namespace corvane {
 // What every screen shows in place of a stored credential.
 inline constexpr const char* kMascaraCredencialSite = "******";
 
-// The key of an access row.
-struct TnChaveCfgSite {
-  int empresa = 0;
-  std::string cpfEmpregador;
-  std::string usaCertificado;
-};
-
-// The stored form of a credential column ("CODIGOACESSO", "SENHA") of the row.
-std::string CifrarCredencialSite(const TnChaveCfgSite& chave, std::string_view coluna, const std::string& claro);
-
-// The credentials in clear, for the portal sender's login only; nullopt when
-// there is no such row. A column empty in the database is empty here.
-struct TnAcessoPortalDomestico {
-  std::string codigoAcesso;
-  std::string senha;
-};
-std::optional<TnAcessoPortalDomestico> AcessoPortalDomestico(fw::TnDMConexao& conexao, const TnChaveCfgSite& chave);
+// The key of a row, its stored credentials and the reader in clear are the
+// eSocial layer's (platform/bookkeeping/nAcessoPortalDomestico_U.h), which
+// the portal screens read as well.
+using bookkeeping::AcessoPortalDomestico;
+using bookkeeping::CifrarCredencialSite;
+using bookkeeping::TnAcessoPortalDomestico;
+using bookkeeping::TnChaveCfgSite;
 
 class TnRuvDMEsocialCfgSite : public TnDMDaEmpresa {
  public:

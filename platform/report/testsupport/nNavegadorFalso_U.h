@@ -21,6 +21,8 @@ class TnNavegadorFalso : public ITnNavegadorPortal {
   std::function<bool(const std::string& endereco)> fecharEm;
   bool fechadoPeloProcesso = false;
   bool fechado = false;
+  std::vector<std::string> caminhosDownload;  // as the screen answered
+  std::vector<int> certificadosEscolhidos;
 
   void Navegar(const std::string& endereco) override {
     visitados.push_back(endereco);
@@ -47,6 +49,29 @@ class TnNavegadorFalso : public ITnNavegadorPortal {
   void Notificar(const std::string& texto) {
     fila_.push_back({TnEventoNavegador::Tipo::Notificacao, {}, CamposNotificacao(texto)});
   }
+  void Baixar(const std::string& nomeSugerido) {
+    TnEventoNavegador e;
+    e.tipo = TnEventoNavegador::Tipo::Download;
+    e.texto = nomeSugerido;
+    fila_.push_back(std::move(e));
+  }
+  void PedirCertificado(std::vector<TnCertificadoOferecido> certificados) {
+    TnEventoNavegador e;
+    e.tipo = TnEventoNavegador::Tipo::Certificado;
+    e.certificados = std::move(certificados);
+    fila_.push_back(std::move(e));
+  }
+  void Enfileirar(TnEventoNavegador e) { fila_.push_back(std::move(e)); }
+  void ContinuarDownload(const std::string& caminho) override {
+    caminhosDownload.push_back(caminho);
+    if (caminho.empty()) return;
+    TnEventoNavegador e;
+    e.tipo = TnEventoNavegador::Tipo::DownloadAtualizado;
+    e.texto = caminho;
+    e.completo = true;
+    fila_.push_back(std::move(e));
+  }
+  void EscolherCertificado(int indice) override { certificadosEscolhidos.push_back(indice); }
 
  private:
   std::deque<TnEventoNavegador> fila_;
@@ -61,6 +86,7 @@ class TnInstalacaoNavegadorFalso {
       navegador_ = TnNavegadorFalso();
       if (preparar) preparar(navegador_);
       sujeito_ = abertura.sujeitoCertificado;
+      serial_ = abertura.serialCertificado;
       ++criados_;
       return std::make_unique<TnProcurador>(navegador_);
     });
@@ -70,6 +96,7 @@ class TnInstalacaoNavegadorFalso {
   TnInstalacaoNavegadorFalso& operator=(const TnInstalacaoNavegadorFalso&) = delete;
   TnNavegadorFalso& Navegador() { return navegador_; }
   const std::string& Sujeito() const { return sujeito_; }
+  const std::string& Serial() const { return serial_; }
   int Criados() const { return criados_; }
 
  private:
@@ -80,12 +107,15 @@ class TnInstalacaoNavegadorFalso {
     void ExecutarScript(const std::string& s) override { alvo_.ExecutarScript(s); }
     void Fechar() override { alvo_.Fechar(); }
     std::optional<TnEventoNavegador> ProximoEvento() override { return alvo_.ProximoEvento(); }
+    void ContinuarDownload(const std::string& c) override { alvo_.ContinuarDownload(c); }
+    void EscolherCertificado(int i) override { alvo_.EscolherCertificado(i); }
 
    private:
     TnNavegadorFalso& alvo_;
   };
   TnNavegadorFalso navegador_;
   std::string sujeito_;
+  std::string serial_;
   int criados_ = 0;
 };
 
