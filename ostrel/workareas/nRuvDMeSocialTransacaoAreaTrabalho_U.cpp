@@ -61,7 +61,8 @@ bool StatusNaListaAreaTrabalho(std::span<const int> lista, int status) {
 // The grid's columns after the inner filter is put in place.
 constexpr const char* kColunasGrade =
     " T_T.CODIGOEMPRESA, T_T.STATUS SITUACAOEVENTO, T_T.CODIGOESOCIALTRANSACAO, T_T.CODIGOESOCIALTRANSACAOLOTE, "
-    "T_T.ESCRITURACAO, T_T.DATA, T_T.DATAENVIO, T_T.OPERACAO, T_T.EVENTO, T_T.TIPOENVIO, T_T.DATAHORALCTO, "
+    "T_T.ESCRITURACAO, T_T.DATA, T_T.DATAENVIO, T_T.OPERACAO, T_T.EVENTO, CAST(NULL AS VARCHAR(70)) "
+    "NOMETRABALHADOR, CAST(NULL AS VARCHAR(18)) CPFTRABALHADOR, T_T.TIPOENVIO, T_T.DATAHORALCTO, "
     "T_T.CODIGORESPOSTAESOCIAL, T_T.RECIBO, T_T.PROTOCOLO, T_T.IDEVENTO, T_T.CODIGOESOCIALTRANSACAOSUB, "
     "T_T.CODIGOUSUARIO, T_T.PROTOCOLORETIF, T_T.ORIGEMTRANSACAO, T_T.TIPOAMBIENTE, T_T.CODIGOESOCIALTRANSACAORETIF, "
     "T_T.EVENTOLOTE, T_T.DATAINICIALENVIO DATAHORAINICIALENVIO, T_T.CODIGOESOCIALTRANSACAOPRECED, "
@@ -88,6 +89,8 @@ constexpr TnColunaAreaTrabalho kColunasAreaTrabalhoeSocial[] = {
     {"DATAENVIO", "Data Envio", true},
     {"OPERACAO", "Operação", true},
     {"EVENTO", "Evento eSocial", true},
+    {"NOMETRABALHADOR", "Trabalhador", true},
+    {"CPFTRABALHADOR", "CPF", true},
     {"TIPOENVIO", "Tipo Agendamento", true},
     {"DATAHORALCTO", "Data Geração", true},
     {"CODIGORESPOSTAESOCIAL", "Resposta eSocial", true},
@@ -250,7 +253,33 @@ void TnRuvDMeSocialTransacaoAreaTrabalho::nClientDataSetAfterOpen() {
       f->Visible = c.visivel;
     }
   if (TnField* f = ds.FindField("DATAENVIO")) f->DisplayFormat = "dd/mm/yyyy h:nn:ss";
+  trabalhadores_.reset();
   carregando_ = false;
+}
+
+// The worker's name and CPF, read once per opening through the events' key
+// tables of every company the rows show (the statement only holds their places).
+bool TnRuvDMeSocialTransacaoAreaTrabalho::TextoDaCelula(int linha, const TnField& campo, std::string& texto) {
+  const bool nome = campo.Nome() == "NOMETRABALHADOR";
+  if (!nome && campo.Nome() != "CPFTRABALHADOR") return false;
+  const TnClientDataSet& ds = nClientDataSet();
+  const int iEmpresa = ds.FieldByName("CODIGOEMPRESA").Indice();
+  const int iTransacao = ds.FieldByName("CODIGOESOCIALTRANSACAO").Indice();
+  if (!trabalhadores_) {
+    std::map<int, std::vector<std::string>> eventos;
+    const int iEvento = ds.FieldByName("EVENTO").Indice();
+    for (int i = 0; i < ds.RecordCount(); ++i)
+      eventos[static_cast<int>(ds.Valor(i, iEmpresa).ComoInt64())].push_back(ds.Valor(i, iEvento).ComoString());
+    trabalhadores_.emplace();
+    for (const auto& [empresa, daEmpresa] : eventos)
+      for (auto& [transacao, trabalhador] : TrabalhadoresDasTransacoes(Contexto().Conexao(), empresa, daEmpresa))
+        trabalhadores_->emplace(std::make_pair(empresa, transacao), std::move(trabalhador));
+  }
+  const auto t = trabalhadores_->find(
+      {static_cast<int>(ds.Valor(linha, iEmpresa).ComoInt64()), ds.Valor(linha, iTransacao).ComoInt64()});
+  if (t == trabalhadores_->end()) return false;
+  texto = nome ? t->second.nome : FormatarInscrFederal(tifCPF, t->second.cpf);
+  return true;
 }
 
 void TnRuvDMeSocialTransacaoAreaTrabalho::nClientDataSetBeforePost() {

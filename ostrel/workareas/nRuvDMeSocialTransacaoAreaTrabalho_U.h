@@ -13,6 +13,10 @@
 // loads it into its detail by name.
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,7 +24,9 @@
 #include "nFiltroBuscaRapida_U.h"
 #include "nRuvOeSocialAreaTrabalhoContarTransacoes_U.h"
 #include "platform/framework/modules/nCartoes_U.h"
+#include "ostrel/transactions/nTrabalhadoresTransacao_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nTextosGrade_U.h"
 
 namespace fw {
 class TnDMConexao;
@@ -51,8 +57,10 @@ inline constexpr const char* kEntradaStatus = "pStatus";
 // the grid's SELECIONADO as well.
 inline constexpr const char* kEntradaMarcar = "pMarcar";
 
-class TnRuvDMeSocialTransacaoAreaTrabalho : public fw::TnDMClientDataSet {
+class TnRuvDMeSocialTransacaoAreaTrabalho : public fw::TnDMClientDataSet, public fw::ITnTextosGrade {
  public:
+  // The worker each row reports (Trabalhador, CPF), where its event has one.
+  bool TextoDaCelula(int linha, const fw::TnField& campo, std::string& texto) override;
   std::string ChavePrimaria() const override { return "CODIGOEMPRESA;CODIGOESOCIALTRANSACAO"; }
   std::string TextoSQL() const override;
   std::string GetFormClass() const { return kFormAreaTrabalhoeSocial; }
@@ -102,6 +110,8 @@ class TnRuvDMeSocialTransacaoAreaTrabalho : public fw::TnDMClientDataSet {
   std::function<void(fw::TnDMConexao&, bool usarMonitor, int operacao)> gravarStatusServico;
 
  private:
+  // By company and transaction, read at the first cell asked after an opening.
+  std::optional<std::map<std::pair<int, std::int64_t>, TnTrabalhadorTransacao>> trabalhadores_;
   void DeclararParametros();
   void DeclararCartoes();
   void DeclararAcoes();

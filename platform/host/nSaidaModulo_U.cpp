@@ -18,6 +18,7 @@
 #include "platform/framework/modules/nExtrasFormulario_U.h"
 #include "platform/framework/modules/nPedidosTela_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
+#include "platform/framework/modules/nTextosGrade_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/values/nValorJSON_U.h"
 
@@ -73,11 +74,14 @@ void EscreverTabela(fw::TnDMClientDataSet& dm, std::ostream& saida) {
     if (descricoes.contains(c->Nome())) cabecalho.push_back(dm.GetDefinicao(c->Nome()).LinkLookupResultField());
   }
   linhas.push_back(cabecalho);
+  // A cell the module words itself (the worker of a transaction, hours as time) as the grid shows it.
+  auto* textos = dynamic_cast<fw::ITnTextosGrade*>(&dm);
   int linha = 0;
   for (ds.First(); !ds.Eof(); ds.Next(), ++linha) {
     std::vector<std::string> l;
     for (const auto* c : campos) {
-      l.push_back(UmaLinha(c->DisplayText()));
+      std::string texto;
+      l.push_back(UmaLinha(textos && textos->TextoDaCelula(linha, *c, texto) ? texto : c->DisplayText()));
       if (auto it = descricoes.find(c->Nome()); it != descricoes.end()) l.push_back(UmaLinha(it->second[linha]));
     }
     linhas.push_back(std::move(l));

@@ -161,6 +161,20 @@ async function testarTransacoes(pagina) {
   await aba.close();
 }
 
+// The eSocial work area's list names each transaction's worker beside the
+// event, as the transactions' actions do.
+async function testarTrabalhadorNaAreaDeTrabalho(pagina) {
+  await abrirNoMenu(pagina, ["Cadastros"], "actTnRuvDMeSocialTransacaoAreaTrabalho");
+  const tela = pagina.locator("section.cadastro").first();
+  const admissao = tela.locator("table.grade tbody tr", { has: pagina.locator("td", { hasText: /^S-2200$/ }) }).first();
+  await admissao.locator("td", { hasText: /^Daniel Rocha$/ }).waitFor();
+  await admissao.locator("td", { hasText: /^662\.607\.015-00$/ }).waitFor();
+  const cabecalhos = (await tela.locator("table.grade thead th").allTextContents()).map((t) => t.trim());
+  for (const legenda of ["Trabalhador", "CPF"])
+    if (!cabecalhos.includes(legenda)) throw new Error(`a área de trabalho não tem a coluna ${legenda}: ${cabecalhos.join("|")}`);
+  await foto(pagina, "area-trabalho-trabalhador");
+}
+
 // A registry left with nothing typed asks nothing; with a row typed, it asks.
 async function testarSairSemPergunta(pagina) {
   await abrirNoMenu(pagina, ["Cadastros", "Cargos"], "actTnRuvDMCargo");
@@ -267,6 +281,7 @@ await rodarNoNavegador(o, host, capturas, chromium, async (pagina, servidor) => 
   await testarMenu(pagina);
   await testarTeclas(pagina);
   await testarTransacoes(pagina);
+  await testarTrabalhadorNaAreaDeTrabalho(pagina);
   await testarSairSemPergunta(pagina);
   await testarDetalheDepoisDaAcao(pagina);
   await testarCadastroCompleto(pagina);
