@@ -323,10 +323,12 @@ TEST_P(EventosPeriodicosDemo, GeracaoDosEventosPeriodicosDaCompetencia) {
   EXPECT_EQ(r.eventos[1].gravados, 4) << r.Texto();
 }
 
-// A receipt paying an item the S-1.3 income-tax groups detail (the alimony,
-// incidence 51) is refused naming the calculation's IRRF details: without
-// them the groups would go empty; with them, until the groups are written.
-TEST_P(EventosPeriodicosDemo, S1210RecusaPagamentoSemOsGruposDeIRRF) {
+// A receipt paying an alimony (incidence 51) needs a beneficiary's row in the
+// calculation's IRRF details: without it the group would go empty; with it
+// the payment carries penAlim, and infoDep for a beneficiary the dependant
+// registry does not carry. An item of a group not written yet (private
+// pension, incidence 46) is refused.
+TEST_P(EventosPeriodicosDemo, S1210PensaoAlimenticiaNosGruposDeIRRF) {
   fw::teste::InserirLinhaMinima(Conexao(), "CALCULOEVENTO",
                                 {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 1},
                                  {"CODIGOEVENTO", 75}, {"VALOREVENTO", TnDecimal::DeTexto("300.00")}});
@@ -336,11 +338,26 @@ TEST_P(EventosPeriodicosDemo, S1210RecusaPagamentoSemOsGruposDeIRRF) {
               AllOf(HasSubstr("CALCULOIRRF.INCIDESOCIALIRRF"),
                     HasSubstr("o pagamento de 04/04/2025 do contrato 1 (período 1) paga o evento 75 (Pensão "
                               "Alimentícia), de incidência de IRRF 51, e o cálculo não tem os detalhes de IRRF")));
-  fw::teste::InserirLinhaMinima(Conexao(), "CALCULOIRRF",
-                                {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 1},
-                                 {"INDRRA", std::string("N")}, {"CPF", std::string(kCpfAna)},
-                                 {"DATAPGTO", TnValor(TnData::DeAnoMesDia(2025, 4, 4))}, {"INCIDESOCIALIRRF", 51},
-                                 {"VALOR", TnDecimal::DeTexto("300.00")}});
+  const auto detalhe = [&](const char* cpf, int incidencia) {
+    fw::teste::InserirLinhaMinima(Conexao(), "CALCULOIRRF",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 1},
+                                   {"INDRRA", std::string("N")}, {"CPF", std::string(cpf)},
+                                   {"DATAPGTO", TnValor(TnData::DeAnoMesDia(2025, 4, 4))},
+                                   {"INCIDESOCIALIRRF", incidencia}, {"VALOR", TnDecimal::DeTexto("300.00")}});
+  };
+  detalhe(kCpfAna, 51);  // under the worker's own CPF: no beneficiary named
+  EXPECT_THAT(Erro("S-1210", chave), HasSubstr("o CPF de cada beneficiário com o valor da sua pensão"));
+  fw::teste::InserirLinhaMinima(Conexao(), "PENSAOJUD",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOBENEF", 1},
+                                 {"NOMEBENEF", std::string("Pedro Souza")}, {"CPFBENEF", std::string("529.982.247-25")},
+                                 {"DATANASC", TnValor(TnData::DeAnoMesDia(2015, 6, 1))}});
+  detalhe("529.982.247-25", 51);
+  EXPECT_THAT(S1210(kCpfAna),
+              HasSubstr("</infoPgto><infoIRComplem><infoDep><cpfDep>52998224725</cpfDep><dtNascto>2015-06-01"
+                        "</dtNascto><nome>Pedro Souza</nome></infoDep><infoIRCR><tpCR>056107</tpCR><penAlim><tpRend>11"
+                        "</tpRend><cpfDep>52998224725</cpfDep><vlrDedPenAlim>300.00</vlrDedPenAlim></penAlim>"
+                        "</infoIRCR></infoIRComplem></ideBenef>"));
+  Sql("UPDATE EVENTO SET INCIDESOCIALIRRF = 46 WHERE CODIGOEVENTO = 75");
   EXPECT_THAT(Erro("S-1210", chave), HasSubstr("ainda não são geradas"));
 }
 
@@ -396,6 +413,15 @@ TEST_P(EventosPeriodicosDemo, S1210DeAbrilPagaOsRecibosDeMarco) {
                              "</ideBenef></evtPgtos>"));
   EXPECT_THAT(S1210(kCpfBruno), HasSubstr(Pagamento("2025-04-04", 1, "2025-03", "FP202503-DEMO0002", "2187.52")));
   EXPECT_THAT(S1210(kCpfCarla), HasSubstr(Pagamento("2025-04-04", 1, "2025-03", "FP202503-DEMO0003", "842.00")));
+  // The dependants the calculation deducted (its IRRF details): Bruno's
+  // mother, Carla's two children, each under the monthly income.
+  const auto deducao = [](const char* cpf) {
+    return std::string("<dedDepen><tpRend>11</tpRend><cpfDep>") + cpf + "</cpfDep><vlrDedDep>189.59</vlrDedDep></dedDepen>";
+  };
+  EXPECT_THAT(S1210(kCpfBruno), HasSubstr("</infoPgto><infoIRComplem><infoIRCR><tpCR>056107</tpCR>" +
+                                          deducao("31592653588") + "</infoIRCR></infoIRComplem></ideBenef>"));
+  EXPECT_THAT(S1210(kCpfCarla), HasSubstr("<infoIRCR><tpCR>056107</tpCR>" + deducao("14142135651") +
+                                          deducao("16180339805") + "</infoIRCR>"));
   EXPECT_THAT(Erro("S-1210", {{"COMPET", TnValor(TnData::DeAnoMesDia(2025, 3, 1))}, {"CPFFUNC", std::string(kCpfAna)}}),
               HasSubstr("não tem pagamentos no mês 03/2025"));
 }
