@@ -60,6 +60,14 @@ class EventosPeriodicosDemo : public bookkeeping::teste::TnTesteEscritor {
   std::string S1210(const char* cpf, TnData mes = TnData::DeAnoMesDia(2025, 4, 1)) {
     return Gerar("S-1210", kOperacaoInclusao, {{"COMPET", TnValor(mes)}, {"CPFFUNC", std::string(cpf)}}, 0);
   }
+  // The run of the demo company's March.
+  static TnPedidoEventosPeriodicos PedidoDeMarco() {
+    TnPedidoEventosPeriodicos pedido;
+    pedido.codigoEmpresa = 1;
+    pedido.compet = kMarco2025;
+    pedido.origem = "teste";
+    return pedido;
+  }
   static std::string Pagamento(const char* data, int tipo, const char* perRef, const char* ide, const char* valor) {
     return std::string("<infoPgto><dtPgto>") + data + "</dtPgto><tpPgto>" + std::to_string(tipo) + "</tpPgto><perRef>" +
            perRef + "</perRef><ideDmDev>" + ide + "</ideDmDev><vrLiq>" + valor + "</vrLiq></infoPgto>";
@@ -270,11 +278,8 @@ TEST_P(EventosPeriodicosDemo, S1200ComMultiplosVinculosEProcesso) {
 // closing after them. A second run skips what is on its way; once processed,
 // an unchanged CPF is skipped and a changed one rectified.
 TEST_P(EventosPeriodicosDemo, GeracaoDosEventosPeriodicosDaCompetencia) {
-  TnPedidoEventosPeriodicos pedido;
-  pedido.codigoEmpresa = 1;
-  pedido.compet = kMarco2025;
+  TnPedidoEventosPeriodicos pedido = PedidoDeMarco();
   pedido.fecharCompetencia = true;
-  pedido.origem = "teste";
   const auto rodar = [&] { return GravarEventosPeriodicos(TnContextoHost::Atual(), Conexao(), pedido); };
   TnResultadoEventosPeriodicos r = rodar();
   ASSERT_EQ(r.eventos.size(), 4u) << r.Texto();
@@ -321,6 +326,36 @@ TEST_P(EventosPeriodicosDemo, GeracaoDosEventosPeriodicosDaCompetencia) {
   pedido.compet = TnData::DeAnoMesDia(2025, 4, 1);
   r = rodar();
   EXPECT_EQ(r.eventos[1].gravados, 4) << r.Texto();
+}
+
+// "Eventos iniciais": the table events of what is in force go first, each
+// key once, made by their writers (a pay item without its eSocial nature is
+// refused and listed); a second run records nothing new.
+TEST_P(EventosPeriodicosDemo, EventosIniciaisDasTabelasAntesDosPeriodicos) {
+  TnPedidoEventosPeriodicos pedido = PedidoDeMarco();
+  pedido.eventosIniciais = true;
+  TnResultadoEventosPeriodicos r = GravarEventosPeriodicos(TnContextoHost::Atual(), Conexao(), pedido);
+  ASSERT_EQ(r.eventos.size(), 7u) << r.Texto();
+  EXPECT_EQ(r.eventos[0].evento, "S-1005");
+  EXPECT_EQ(r.eventos[1].evento, "S-1010");
+  EXPECT_EQ(r.eventos[2].evento, "S-1020");
+  EXPECT_EQ(r.eventos[3].evento, "S-1070");
+  EXPECT_EQ(r.eventos[4].evento, "S-1200");
+  for (int i : {0, 2, 3}) EXPECT_TRUE(r.eventos[i].recusados.empty()) << r.Texto();
+  EXPECT_EQ(r.eventos[0].gravados, 1) << r.Texto();  // the establishment
+  EXPECT_GT(r.eventos[1].gravados, 0) << r.Texto();
+  EXPECT_THAT(r.Texto(), HasSubstr("recusado: CODIGOEVENTO 100: Empresa 1, evento S-1010: campo "
+                                   "EVENTOHISTORICO.CODIGOEVENTOESOCIAL do evento 100 não informado."));
+  EXPECT_EQ(r.eventos[2].gravados, 1) << r.Texto();  // the demo's lotação 1
+  EXPECT_EQ(r.eventos[3].gravados, 1) << r.Texto();  // its process
+  EXPECT_EQ(r.eventos[4].gravados, 4) << r.Texto();
+  EXPECT_EQ(Linhas("SELECT T.OPERACAO, T.STATUS FROM ESOCIALDADOSS1020 D JOIN ESOCIALTRANSACAO T ON "
+                   "T.CODIGOEMPRESA = D.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO "
+                   "WHERE D.CODIGOLOTACAO = 1"),
+            "1,0;");
+  r = GravarEventosPeriodicos(TnContextoHost::Atual(), Conexao(), pedido);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(r.eventos[i].gravados, 0) << r.Texto();
+  EXPECT_THAT(r.Texto(), HasSubstr("CODIGOLOTACAO 1: já carregado (transação "));
 }
 
 // A receipt paying an alimony (incidence 51) needs a beneficiary's row in the
