@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "nDemoCalculo_U.h"
+#include "platform/bookkeeping/nControleEventoS3000_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
+#include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nDemonstrativoESocial_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nEscritorPagamentos_U.h"
@@ -356,6 +358,25 @@ TEST_P(EventosPeriodicosDemo, EventosIniciaisDasTabelasAntesDosPeriodicos) {
   r = GravarEventosPeriodicos(TnContextoHost::Atual(), Conexao(), pedido);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(r.eventos[i].gravados, 0) << r.Texto();
   EXPECT_THAT(r.Texto(), HasSubstr("CODIGOLOTACAO 1: já carregado (transação "));
+}
+
+// The exclusion of a processed S-1200 the run recorded still names its
+// receipt, the worker and the period it declared.
+TEST_P(EventosPeriodicosDemo, S3000DeRemuneracaoProcessada) {
+  GravarEventosPeriodicos(TnContextoHost::Atual(), Conexao(), PedidoDeMarco());
+  Sql("UPDATE ESOCIALTRANSACAO SET STATUS = 8, RECIBO = '1.1.0000000000000000077' WHERE CODIGOESOCIALTRANSACAO = "
+      "(SELECT D.CODIGOESOCIALTRANSACAO FROM ESOCIALDADOSS1200 D WHERE D.CPFFUNC = '12345678909')");
+  auto lista = Conexao().Abrir(
+      "SELECT T.CODIGOEMPRESA, T.CODIGOESOCIALTRANSACAO, T.EVENTO FROM ESOCIALTRANSACAO T WHERE T.RECIBO = "
+      "'1.1.0000000000000000077'");
+  lista->First();
+  TnRuveSocialControleEventoS3000 s3000(eSocialRuv(TnContextoHost::Atual()));
+  const std::vector<std::int64_t> novas = s3000.PrepararEventoS3000Manualmente(*lista);
+  ASSERT_EQ(novas.size(), 1u);
+  EXPECT_THAT(Gerar("S-3000", kOperacaoInclusao, {}, novas.front()),
+              HasSubstr("<infoExclusao><tpEvento>S-1200</tpEvento><nrRecEvt>1.1.0000000000000000077</nrRecEvt>"
+                        "<ideTrabalhador><cpfTrab>12345678909</cpfTrab></ideTrabalhador><ideFolhaPagto><indApuracao>1"
+                        "</indApuracao><perApur>2025-03</perApur></ideFolhaPagto></infoExclusao>"));
 }
 
 // A receipt paying an alimony (incidence 51) needs a beneficiary's row in the
