@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "nDemoCalculo_U.h"
+#include "platform/bookkeeping/nControleEventoRetorno_U.h"
 #include "platform/bookkeeping/nControleEventoS3000_U.h"
+#include "platform/bookkeeping/nLoteEventosESocial_U.h"
+#include "platform/bookkeeping/nRetornosLoteESocial_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nDemonstrativoESocial_U.h"
@@ -23,6 +26,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
 #include "platform/bookkeeping/testsupport/nEscritorTeste_U.h"
+#include "platform/bookkeeping/testsupport/nRetornoTransacaoTeste_U.h"
 #include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -358,6 +362,59 @@ TEST_P(EventosPeriodicosDemo, EventosIniciaisDasTabelasAntesDosPeriodicos) {
   r = GravarEventosPeriodicos(TnContextoHost::Atual(), Conexao(), pedido);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(r.eventos[i].gravados, 0) << r.Texto();
   EXPECT_THAT(r.Texto(), HasSubstr("CODIGOLOTACAO 1: já carregado (transação "));
+}
+
+// Ana's S-1200 the run recorded goes into a lot on its own; the loopback
+// processing return carries her S-5001, built from the event's own figures
+// (the INSS of 253,41 on 3.000,00 of her establishment and lotação): the
+// transaction ends processed (8) with its receipt, and the return is stored
+// under the same transaction.
+TEST_P(EventosPeriodicosDemo, LoteERetornoComTotalizadorDoS1200) {
+  GravarEventosPeriodicos(TnContextoHost::Atual(), Conexao(), PedidoDeMarco());
+  auto transacao = Conexao().Abrir(
+      "SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALDADOSS1200 WHERE CPFFUNC = '12345678909'");
+  const std::int64_t codigo = transacao->Fields(0).Valor().ComoInt64();
+  const std::string xml = Gerar("S-1200", kOperacaoInclusao, {}, codigo);
+  const std::string id = controle_.GetIdEvento();
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET IDEVENTO = :I WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = :T",
+                     {{"I", id}, {"T", codigo}});
+  ASSERT_THAT(xml, HasSubstr("<vrRubr>253.41</vrRubr>"));
+  const TnLoteEventosESocial lote = MontarLoteEventos(
+      TnContextoHost::Atual(), {.codigoEmpresa = 1, .transmissor = {1, "12345678000195"}, .eventos = {controle_.XMLAssinado()}});
+  EXPECT_EQ(lote.evento, "S-1200");
+  EXPECT_EQ(lote.ids, std::vector<std::string>{id});
+
+  const std::string totalizador =
+      "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtBasesTrab/v_S_01_03_00\"><evtBasesTrab "
+      "Id=\"ID1123456780000002025040412000000077\"><ideEvento><nrRecArqBase>1.1.0000000000000000077</nrRecArqBase>"
+      "<indApuracao>1</indApuracao><perApur>2025-03</perApur></ideEvento><ideEmpregador><tpInsc>1</tpInsc>"
+      "<nrInsc>12345678</nrInsc></ideEmpregador><ideTrabalhador><cpfTrab>12345678909</cpfTrab></ideTrabalhador>"
+      "<infoCpCalc><tpCR>108201</tpCR><vrCpSeg>253.41</vrCpSeg><vrDescSeg>253.41</vrDescSeg></infoCpCalc><infoCp>"
+      "<classTrib>99</classTrib><ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc><codLotacao>1"
+      "</codLotacao><infoCategIncid><matricula>DEMO0001</matricula><codCateg>101</codCateg><infoBaseCS><ind13>0"
+      "</ind13><tpValor>11</tpValor><valor>3000.00</valor></infoBaseCS></infoCategIncid></ideEstabLot></infoCp>"
+      "</evtBasesTrab><Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
+      "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
+      "Algorithm=\"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256\"/><Reference URI=\"\"><DigestMethod "
+      "Algorithm=\"http://www.w3.org/2001/04/xmlenc#sha256\"/><DigestValue>AAAA</DigestValue></Reference>"
+      "</SignedInfo><SignatureValue>AAAA</SignatureValue></Signature></eSocial>";
+  const std::string retorno = MontarRetornoProcessamentoLoteESocial(
+      201,
+      {{id,
+        MontarRetornoEventoESocial({1, "12345678"}, 201, "1.1.0000000000000000077", {}, "2025-04-05T10:00:00-03:00"),
+        {{"S5001", totalizador}}}},
+      {});
+  ValidarXMLEvento(TnContextoHost::Atual(), retorno);
+
+  // The event's own return, as the lot control reads it.
+  EXPECT_EQ(bookkeeping::teste::ProcessarRetornoDaTransacao(Conexao(), retorno, codigo, "S-1200", id), 8);
+  const TnResultadoEventoRetorno totalizadores = TControleEventoRetorno(Conexao(), 1).Executar(retorno);
+  EXPECT_EQ(totalizadores.gravados, 1);
+  EXPECT_TRUE(totalizadores.erros.empty()) << (totalizadores.erros.empty() ? "" : totalizadores.erros.front());
+  const std::string daTransacao = " WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = " + std::to_string(codigo);
+  EXPECT_EQ(Linhas("SELECT STATUS, RECIBO FROM ESOCIALTRANSACAO" + daTransacao), "8,1.1.0000000000000000077;");
+  EXPECT_EQ(Linhas("SELECT PERAPUR, CPFTRAB FROM ESOCIALEVENTORETORNO5001" + daTransacao), "01/03/2025,12345678909;");
+  EXPECT_EQ(Linhas("SELECT TPCR, VRCPSEG FROM ESOCIALRET5001INFOCPCALC" + daTransacao), "108201,253.41;");
 }
 
 // The exclusion of a processed S-1200 the run recorded still names its
