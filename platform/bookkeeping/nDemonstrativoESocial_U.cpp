@@ -143,6 +143,7 @@ TnEstabLotacaoDemonstrativo EstabLotacaoDaLinha(const TnPedidoEvento& p, const T
                     std::to_string(l.codigoEstab) + ", unidade " + l.classifOrgan + ")");
   e.codLotacao = CodigoLotacao(p, lotacao->codigoLotacao);
   e.tipoLotacao = lotacao->tipoLotacao;
+  e.atividadeSimples = lotacao->atividadeSimples;
   return e;
 }
 
@@ -344,6 +345,9 @@ void EscreverEstabelecimentos(TnNo pai, const TnPedidoEvento& p, const TnCFGEmpr
     estab.Texto("tpInsc", std::to_string(g.tpInsc)).Texto("nrInsc", g.nrInsc).Texto("codLotacao", g.codLotacao);
     auto remun = estab.Filho(grupoRemuneracao);
     remun.TextoOpcional("matricula", d.matricula);
+    // A Simples company taxed on both kinds of activity says which the workplace's is.
+    if (cfg.classifTrib == kClassifTribSimplesConcomitante && g.atividadeSimples >= 1 && g.atividadeSimples <= 3)
+      remun.Texto("indSimples", std::to_string(g.atividadeSimples));
     EscreverItens(remun, p, cfg, g.itens);
     if (CategoriaComAgenteNocivo(d.codCateg) && d.codigoFuncContr != 0)
       remun.Filho("infoAgNocivo")

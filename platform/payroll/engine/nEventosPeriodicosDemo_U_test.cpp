@@ -115,6 +115,17 @@ TEST_P(EventosPeriodicosDemo, S1200DeAnaComIdentificadorDoSistemaAnterior) {
                              "</infoPerApur></dmDev></evtRemun>"));
 }
 
+// A Simples company with Anexo IV activity beside the others (classTrib 03)
+// says in remunPerApur which kind the workplace's activity is (the other
+// tests' company, classTrib 99, does not). The configuration is read once
+// per context: set before the first event.
+TEST_P(EventosPeriodicosDemo, S1200IndicaAtividadeDoSimples) {
+  Sql("UPDATE ESOCIALCFG SET CLASSIFTRIB = 3 WHERE CODIGOEMPRESA = 1");
+  Sql("UPDATE ORGANOGRAMALOTACAO SET ATIVIDADESIMPLES = 2 WHERE CODIGOEMPRESA = 1");
+  EXPECT_THAT(S1200(kCpfAna), HasSubstr("<remunPerApur><matricula>DEMO0001</matricula><indSimples>2</indSimples>"
+                                        "<itensRemun>"));
+}
+
 // Bruno: the identifier of the competence's monthly period; overtime hours
 // from the stored minutes (600 -> 10.00), the DSR in days.
 TEST_P(EventosPeriodicosDemo, S1200DeBrunoComHorasEDias) {
