@@ -66,6 +66,62 @@ class EventosPeriodicosDemo : public bookkeeping::teste::TnTesteEscritor {
   std::string S1210(const char* cpf, TnData mes = TnData::DeAnoMesDia(2025, 4, 1)) {
     return Gerar("S-1210", kOperacaoInclusao, {{"COMPET", TnValor(mes)}, {"CPFFUNC", std::string(cpf)}}, 0);
   }
+  // The event of Ana's transaction of the run, signed into a lot of its own
+  // and answered by the loopback processing return with the totaliser
+  // (its event's content between the employer and the signature): the
+  // transaction ends processed with the receipt and the totaliser is stored.
+  // Answers the condition naming the transaction's stored rows.
+  std::string LoteERetorno(const char* evento, const char* tipo, const char* recibo, const std::string& conteudo) {
+    auto transacao = Conexao().Abrir(std::string("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALDADOSS") + (evento + 2) +
+                                     " WHERE CPFFUNC = '12345678909'");
+    const std::int64_t codigo = transacao->Fields(0).Valor().ComoInt64();
+    Gerar(evento, kOperacaoInclusao, {}, codigo);
+    const std::string id = controle_.GetIdEvento();
+    Conexao().Executar("UPDATE ESOCIALTRANSACAO SET IDEVENTO = :I WHERE CODIGOEMPRESA = 1 AND "
+                       "CODIGOESOCIALTRANSACAO = :T",
+                       {{"I", id}, {"T", codigo}});
+    const TnLoteEventosESocial lote = MontarLoteEventos(
+        TnContextoHost::Atual(),
+        {.codigoEmpresa = 1, .transmissor = {1, "12345678000195"}, .eventos = {controle_.XMLAssinado()}});
+    EXPECT_EQ(lote.evento, evento);
+    EXPECT_EQ(lote.ids, std::vector<std::string>{id});
+    const std::string elemento = std::string(tipo) == "S5001" ? "evtBasesTrab" : "evtIrrfBenef";
+    const std::string totalizador =
+        "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/" + elemento + "/v_S_01_03_00\"><" + elemento +
+        " Id=\"ID11234567800000020250404120000000" + (evento + 4) + "\">" + conteudo + "</" + elemento + ">" +
+        "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
+        "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
+        "Algorithm=\"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256\"/><Reference URI=\"\"><DigestMethod "
+        "Algorithm=\"http://www.w3.org/2001/04/xmlenc#sha256\"/><DigestValue>AAAA</DigestValue></Reference>"
+        "</SignedInfo><SignatureValue>AAAA</SignatureValue></Signature></eSocial>";
+    const std::string retorno = MontarRetornoProcessamentoLoteESocial(
+        201, {{id, MontarRetornoEventoESocial({1, "12345678"}, 201, recibo, {}, "2025-04-05T10:00:00-03:00"),
+               {{tipo, totalizador}}}},
+        {});
+    ValidarXMLEvento(TnContextoHost::Atual(), retorno);
+    // The event's own return, as the lot control reads it.
+    EXPECT_EQ(bookkeeping::teste::ProcessarRetornoDaTransacao(Conexao(), retorno, codigo, evento, id), 8);
+    const TnResultadoEventoRetorno totalizadores = TControleEventoRetorno(Conexao(), 1).Executar(retorno);
+    EXPECT_EQ(totalizadores.gravados, 1);
+    EXPECT_TRUE(totalizadores.erros.empty()) << (totalizadores.erros.empty() ? "" : totalizadores.erros.front());
+    const std::string daTransacao = " WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = " + std::to_string(codigo);
+    EXPECT_EQ(Linhas("SELECT STATUS, RECIBO FROM ESOCIALTRANSACAO" + daTransacao), "8," + std::string(recibo) + ";");
+    return daTransacao;
+  }
+  static constexpr const char* kEmpregadorDemo =
+      "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador>";
+  // A revenue code's monthly totals of Ana's March (S-5002): her income, its
+  // official pension and the tax withheld, the other amounts 0.
+  static std::string ApuracaoIRRF(const std::string& elemento) {
+    std::string x = "<" + elemento + "><CRMen>056107</CRMen><vlrRendTrib>3000.00</vlrRendTrib><vlrRendTrib13>0"
+                    "</vlrRendTrib13><vlrPrevOficial>253.41</vlrPrevOficial><vlrPrevOficial13>0</vlrPrevOficial13>"
+                    "<vlrCRMen>13.20</vlrCRMen>";
+    for (const char* v : {"vlrCR13Men", "vlrParcIsenta65", "vlrParcIsenta65Dec", "vlrDiarias", "vlrAjudaCusto",
+                          "vlrIndResContrato", "vlrAbonoPec", "vlrRendMoleGrave", "vlrRendMoleGrave13",
+                          "vlrAuxMoradia", "vlrBolsaMedico", "vlrBolsaMedico13", "vlrJurosMora", "vlrIsenOutros"})
+      x += std::string("<") + v + ">0</" + v + ">";
+    return x + "</" + elemento + ">";
+  }
   // The run of the demo company's March.
   static TnPedidoEventosPeriodicos PedidoDeMarco() {
     TnPedidoEventosPeriodicos pedido;
@@ -375,57 +431,41 @@ TEST_P(EventosPeriodicosDemo, EventosIniciaisDasTabelasAntesDosPeriodicos) {
   EXPECT_THAT(r.Texto(), HasSubstr("CODIGOLOTACAO 1: já carregado (transação "));
 }
 
-// Ana's S-1200 the run recorded goes into a lot on its own; the loopback
-// processing return carries her S-5001, built from the event's own figures
-// (the INSS of 253,41 on 3.000,00 of her establishment and lotação): the
-// transaction ends processed (8) with its receipt, and the return is stored
-// under the same transaction.
-TEST_P(EventosPeriodicosDemo, LoteERetornoComTotalizadorDoS1200) {
+// Ana's S-1200 and S-1210 the run recorded, each into a lot on its own; the
+// loopback processing return carries the totaliser built from the event's
+// own figures (S-5001: the INSS of 253,41 on 3.000,00 of her establishment
+// and lotação; S-5002: the payment of her March receipt on 04/04/2025 with
+// its income, tax and official pension): the transaction ends processed (8)
+// with its receipt, and the return is stored under the same transaction.
+TEST_P(EventosPeriodicosDemo, LoteERetornoComTotalizadores) {
   GravarEventosPeriodicos(TnContextoHost::Atual(), Conexao(), PedidoDeMarco());
-  auto transacao = Conexao().Abrir(
-      "SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALDADOSS1200 WHERE CPFFUNC = '12345678909'");
-  const std::int64_t codigo = transacao->Fields(0).Valor().ComoInt64();
-  const std::string xml = Gerar("S-1200", kOperacaoInclusao, {}, codigo);
-  const std::string id = controle_.GetIdEvento();
-  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET IDEVENTO = :I WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = :T",
-                     {{"I", id}, {"T", codigo}});
-  ASSERT_THAT(xml, HasSubstr("<vrRubr>253.41</vrRubr>"));
-  const TnLoteEventosESocial lote = MontarLoteEventos(
-      TnContextoHost::Atual(), {.codigoEmpresa = 1, .transmissor = {1, "12345678000195"}, .eventos = {controle_.XMLAssinado()}});
-  EXPECT_EQ(lote.evento, "S-1200");
-  EXPECT_EQ(lote.ids, std::vector<std::string>{id});
-
-  const std::string totalizador =
-      "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtBasesTrab/v_S_01_03_00\"><evtBasesTrab "
-      "Id=\"ID1123456780000002025040412000000077\"><ideEvento><nrRecArqBase>1.1.0000000000000000077</nrRecArqBase>"
-      "<indApuracao>1</indApuracao><perApur>2025-03</perApur></ideEvento><ideEmpregador><tpInsc>1</tpInsc>"
-      "<nrInsc>12345678</nrInsc></ideEmpregador><ideTrabalhador><cpfTrab>12345678909</cpfTrab></ideTrabalhador>"
-      "<infoCpCalc><tpCR>108201</tpCR><vrCpSeg>253.41</vrCpSeg><vrDescSeg>253.41</vrDescSeg></infoCpCalc><infoCp>"
-      "<classTrib>99</classTrib><ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc><codLotacao>1"
-      "</codLotacao><infoCategIncid><matricula>DEMO0001</matricula><codCateg>101</codCateg><infoBaseCS><ind13>0"
-      "</ind13><tpValor>11</tpValor><valor>3000.00</valor></infoBaseCS></infoCategIncid></ideEstabLot></infoCp>"
-      "</evtBasesTrab><Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
-      "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
-      "Algorithm=\"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256\"/><Reference URI=\"\"><DigestMethod "
-      "Algorithm=\"http://www.w3.org/2001/04/xmlenc#sha256\"/><DigestValue>AAAA</DigestValue></Reference>"
-      "</SignedInfo><SignatureValue>AAAA</SignatureValue></Signature></eSocial>";
-  const std::string retorno = MontarRetornoProcessamentoLoteESocial(
-      201,
-      {{id,
-        MontarRetornoEventoESocial({1, "12345678"}, 201, "1.1.0000000000000000077", {}, "2025-04-05T10:00:00-03:00"),
-        {{"S5001", totalizador}}}},
-      {});
-  ValidarXMLEvento(TnContextoHost::Atual(), retorno);
-
-  // The event's own return, as the lot control reads it.
-  EXPECT_EQ(bookkeeping::teste::ProcessarRetornoDaTransacao(Conexao(), retorno, codigo, "S-1200", id), 8);
-  const TnResultadoEventoRetorno totalizadores = TControleEventoRetorno(Conexao(), 1).Executar(retorno);
-  EXPECT_EQ(totalizadores.gravados, 1);
-  EXPECT_TRUE(totalizadores.erros.empty()) << (totalizadores.erros.empty() ? "" : totalizadores.erros.front());
-  const std::string daTransacao = " WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = " + std::to_string(codigo);
-  EXPECT_EQ(Linhas("SELECT STATUS, RECIBO FROM ESOCIALTRANSACAO" + daTransacao), "8,1.1.0000000000000000077;");
-  EXPECT_EQ(Linhas("SELECT PERAPUR, CPFTRAB FROM ESOCIALEVENTORETORNO5001" + daTransacao), "01/03/2025,12345678909;");
-  EXPECT_EQ(Linhas("SELECT TPCR, VRCPSEG FROM ESOCIALRET5001INFOCPCALC" + daTransacao), "108201,253.41;");
+  TnPedidoEventosPeriodicos abril = PedidoDeMarco();
+  abril.compet = TnData::DeAnoMesDia(2025, 4, 1);
+  GravarEventosPeriodicos(TnContextoHost::Atual(), Conexao(), abril);
+  const std::string s1200 = LoteERetorno(
+      "S-1200", "S5001", "1.1.0000000000000000077",
+      "<ideEvento><nrRecArqBase>1.1.0000000000000000077</nrRecArqBase><indApuracao>1</indApuracao><perApur>2025-03"
+      "</perApur></ideEvento>" + std::string(kEmpregadorDemo) + "<ideTrabalhador><cpfTrab>12345678909</cpfTrab>"
+      "</ideTrabalhador><infoCpCalc><tpCR>108201</tpCR><vrCpSeg>253.41</vrCpSeg><vrDescSeg>253.41</vrDescSeg>"
+      "</infoCpCalc><infoCp><classTrib>99</classTrib><ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc>"
+      "<codLotacao>1</codLotacao><infoCategIncid><matricula>DEMO0001</matricula><codCateg>101</codCateg><infoBaseCS>"
+      "<ind13>0</ind13><tpValor>11</tpValor><valor>3000.00</valor></infoBaseCS></infoCategIncid></ideEstabLot>"
+      "</infoCp>");
+  EXPECT_EQ(Linhas("SELECT PERAPUR, CPFTRAB FROM ESOCIALEVENTORETORNO5001" + s1200), "01/03/2025,12345678909;");
+  EXPECT_EQ(Linhas("SELECT TPCR, VRCPSEG FROM ESOCIALRET5001INFOCPCALC" + s1200), "108201,253.41;");
+  const std::string s1210 = LoteERetorno(
+      "S-1210", "S5002", "1.1.0000000000000000078",
+      "<ideEvento><nrRecArqBase>1.1.0000000000000000078</nrRecArqBase><perApur>2025-04</perApur></ideEvento>" +
+          std::string(kEmpregadorDemo) +
+          "<ideTrabalhador><cpfBenef>12345678909</cpfBenef><dmDev><perRef>2025-03</perRef><ideDmDev>"
+          "ANTERIOR-2025-03-0001</ideDmDev><tpPgto>1</tpPgto><dtPgto>2025-04-04</dtPgto><codCateg>101</codCateg>"
+          "<infoIR><tpInfoIR>11</tpInfoIR><valor>3000.00</valor></infoIR><infoIR><tpInfoIR>31</tpInfoIR><valor>13.20"
+          "</valor></infoIR>" + ApuracaoIRRF("totApurMen") + "</dmDev><totInfoIR>" + ApuracaoIRRF("consolidApurMen") +
+          "</totInfoIR></ideTrabalhador>");
+  EXPECT_EQ(Linhas("SELECT PERAPUR, CPFBENEF FROM ESOCIALEVENTORETORNO5002" + s1210), "01/04/2025,12345678909;");
+  EXPECT_EQ(Linhas("SELECT IDEDMDEV, DTPGTO FROM ESOCIALRET5002DMDEV" + s1210), "ANTERIOR-2025-03-0001,04/04/2025;");
+  EXPECT_EQ(Linhas("SELECT CRMEN, VLRRENDTRIB, VLRPREVOFICIAL, VLRCRMEN FROM ESOCIALRET5002TOTAPURMEN" + s1210),
+            "056107,3000.00,253.41,13.20;");
 }
 
 // The exclusion of a processed S-1200 the run recorded still names its
