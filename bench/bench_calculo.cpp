@@ -111,7 +111,7 @@ std::string Intervalo(int contratos) {
 }
 
 // The tables of a contract's result, parents first.
-constexpr const char* kTabelasDoResultado[] = {"FUNCPERCALCULO", "CALCULOEVENTO", "IMPOSTOCALCULO"};
+constexpr const char* kTabelasDoResultado[] = {"FUNCPERCALCULO", "CALCULOEVENTO", "IMPOSTOCALCULO", "CALCULOIRRF"};
 
 std::int64_t LinhasGravadas(TnDMConexao& c, int periodo) {
   std::int64_t n = 0;

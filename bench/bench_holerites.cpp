@@ -36,7 +36,7 @@ constexpr int kPrimeiroContrato = 100000;
 // The demo's calculated contracts of the period are the models.
 constexpr int kModelos[] = {1, 2, 3};
 constexpr const char* kTabelasDoHolerite[] = {"FUNCCONTRATO", "FUNCSALARIO", "FUNCCARGO", "FUNCPERCALCULO",
-                                              "CALCULOEVENTO", "IMPOSTOCALCULO"};
+                                              "CALCULOEVENTO", "IMPOSTOCALCULO", "CALCULOIRRF"};
 
 // The exit status of the program run with `argumentos` (no shell).
 int Rodar(const std::vector<std::string>& argumentos) {

@@ -8,6 +8,7 @@
 
 #include "nESocialUtil_U.h"
 #include "nEscritorBase_U.h"
+#include "nEventoPeriodico_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
@@ -142,6 +143,7 @@ TnEstabLotacaoDemonstrativo EstabLotacaoDaLinha(const TnPedidoEvento& p, const T
                     std::to_string(l.codigoEstab) + ", unidade " + l.classifOrgan + ")");
   e.codLotacao = CodigoLotacao(p, lotacao->codigoLotacao);
   e.tipoLotacao = lotacao->tipoLotacao;
+  e.atividadeSimples = lotacao->atividadeSimples;
   return e;
 }
 
@@ -343,11 +345,22 @@ void EscreverEstabelecimentos(TnNo pai, const TnPedidoEvento& p, const TnCFGEmpr
     estab.Texto("tpInsc", std::to_string(g.tpInsc)).Texto("nrInsc", g.nrInsc).Texto("codLotacao", g.codLotacao);
     auto remun = estab.Filho(grupoRemuneracao);
     remun.TextoOpcional("matricula", d.matricula);
+    // A Simples company taxed on both kinds of activity says which the workplace's is.
+    if (cfg.classifTrib == kClassifTribSimplesConcomitante && g.atividadeSimples >= 1 && g.atividadeSimples <= 3)
+      remun.Texto("indSimples", std::to_string(g.atividadeSimples));
     EscreverItens(remun, p, cfg, g.itens);
     if (CategoriaComAgenteNocivo(d.codCateg) && d.codigoFuncContr != 0)
       remun.Filho("infoAgNocivo")
           .Texto("grauExp", std::to_string(GrauExposicaoNaData(p, d.codigoFuncContr, compet.FimDoMes())));
   }
+}
+
+// The company, the CPF (kept with or without its punctuation: both forms
+// bound) and the competences from inicio to before fim.
+TnParametros ParametrosDoCPF(const TnPedidoEvento& p, std::string_view cpf, const TnData& inicio, const TnData& fim) {
+  TnParametros parametros{{"E", p.codigoEmpresa}, {"C1", inicio}, {"C2", fim}};
+  AdicionarCPF(parametros, std::string(cpf));
+  return parametros;
 }
 
 // The vacation receipts the competence's periods integrate: one dmDev each,
@@ -361,11 +374,10 @@ void AcrescentarFerias(const TnPedidoEvento& p, std::string_view cpf, const TnDa
       "R.CODIGOFUNCCONTR = V.CODIGOFUNCCONTR AND R.DATAINICIAL = V.DATAINICIAL AND R.DATAINICIALFERIAS = "
       "V.DATAINICIALFERIAS AND R.SEQRECIBOFERIAS = V.SEQRECIBOFERIAS JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = "
       "V.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = V.CODIGOFUNCCONTR JOIN FUNCPESSOA S ON S.CODIGOFUNCPESSOA = "
-      "C.CODIGOFUNCPESSOA WHERE V.CODIGOEMPRESA = :E AND P.COMPET >= :C1 AND P.COMPET < :C2 "
-      "ORDER BY V.CODIGOFUNCCONTR, V.DATAINICIALFERIAS, V.SEQRECIBOFERIAS",
-      TnParametros{{"E", p.codigoEmpresa}, {"C1", inicio}, {"C2", fim}});
+      "C.CODIGOFUNCPESSOA WHERE V.CODIGOEMPRESA = :E AND S.CPFFUNC IN (:CPF, :CPFMASCARA) AND P.COMPET >= :C1 AND "
+      "P.COMPET < :C2 ORDER BY V.CODIGOFUNCCONTR, V.DATAINICIALFERIAS, V.SEQRECIBOFERIAS",
+      ParametrosDoCPF(p, cpf, inicio, fim));
   for (ds->First(); !ds->Eof(); ds->Next()) {
-    if (SoDigitos(ds->FieldByName("CPFFUNC").ComoString()) != cpf) continue;
     const TnReciboFeriasIntegrado recibo{ds->FieldByName("DATAINICIAL").ComoData(),
                                          ds->FieldByName("DATAINICIALFERIAS").ComoData(),
                                          InteiroOuZero(*ds, "SEQRECIBOFERIAS")};
@@ -504,17 +516,15 @@ std::vector<TnDemonstrativo> LerDemonstrativos(const TnPedidoEvento& p, std::str
       "JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = F.CODIGOEMPRESA AND P.CODIGOPERCALCULO = F.CODIGOPERCALCULO "
       "JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = F.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
       "JOIN FUNCPESSOA S ON S.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
-      "WHERE F.CODIGOEMPRESA = :E AND F.GERARESOCIAL = 1 AND P.COMPET >= :C1 AND P.COMPET < :C2 "
-      "AND P.CODIGOPERCALCULOAGRUPADOR IS NULL ORDER BY C.CODIGOFUNCCONTR, P.CODIGOPERCALCULO",
-      TnParametros{{"E", p.codigoEmpresa}, {"C1", inicio}, {"C2", fim}});
+      "WHERE F.CODIGOEMPRESA = :E AND S.CPFFUNC IN (:CPF, :CPFMASCARA) AND F.GERARESOCIAL = 1 AND P.COMPET >= :C1 "
+      "AND P.COMPET < :C2 AND P.CODIGOPERCALCULOAGRUPADOR IS NULL ORDER BY C.CODIGOFUNCCONTR, P.CODIGOPERCALCULO",
+      ParametrosDoCPF(p, cpf, inicio, fim));
   std::vector<TnDemonstrativo> lista;
   for (ds->First(); !ds->Eof(); ds->Next()) {
-    // The CPF is kept with or without its punctuation: compared by digits.
     const int contrato = InteiroOuZero(*ds, "CODIGOFUNCCONTR");
     const int tipo = InteiroOuZero(*ds, "CODIGOTIPOCALC");
     const bool de13 = Contem(std::begin(kTipos13Anual), std::end(kTipos13Anual), tipo);
     if (de13 != anual || Contem(std::begin(kTiposSemDemonstrativo), std::end(kTiposSemDemonstrativo), tipo)) continue;
-    if (SoDigitos(ds->FieldByName("CPFFUNC").ComoString()) != cpf) continue;
     TnDemonstrativo d;
     d.origem = TnOrigemDemonstrativo::Periodo;
     d.codigoFuncContr = contrato;

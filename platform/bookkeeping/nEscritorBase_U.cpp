@@ -426,10 +426,11 @@ namespace {
 
 constexpr const char* kSelecaoLotacaoUnidade =
     "SELECT CODIGOLOTACAO, TIPOLOTACAO, CODIGOFPAS, CODIGOESTAB, CLASSIFORGAN, 0 AS CODIGOOUTEMP, COMPETINICIAL, "
-    "COMPETFINAL FROM ORGANOGRAMALOTACAO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND ";
+    "COMPETFINAL, ATIVIDADESIMPLES FROM ORGANOGRAMALOTACAO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND ";
 constexpr const char* kSelecaoLotacaoOutraEmpresa =
     "SELECT CODIGOLOTACAO, TIPOLOTACAO, CODIGOFPAS, 0 AS CODIGOESTAB, '' AS CLASSIFORGAN, CODIGOOUTEMP, "
-    "COMPETINICIAL, CAST(NULL AS DATE) AS COMPETFINAL FROM OUTRAEMPEMPLOTACAO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND ";
+    "COMPETINICIAL, CAST(NULL AS DATE) AS COMPETFINAL, 0 AS ATIVIDADESIMPLES FROM OUTRAEMPEMPLOTACAO WHERE "
+    "CODIGOEMPRESA = :CODIGOEMPRESA AND ";
 
 // The rows of a selection by start; the one in force at the competence
 // (ending after it when the row ends), else (none asked) the earliest.
@@ -446,6 +447,7 @@ std::optional<TnLinhaLotacao> LinhaEmVigor(const TnPedidoEvento& p, const std::s
     l.codigoEstab = InteiroOuZero(*ds, "CODIGOESTAB");
     l.classifOrgan = TextoAparado(*ds, "CLASSIFORGAN");
     l.codigoOutEmp = InteiroOuZero(*ds, "CODIGOOUTEMP");
+    l.atividadeSimples = InteiroOuZero(*ds, "ATIVIDADESIMPLES");
     l.inicio = ds->FieldByName("COMPETINICIAL").ComoData();
     l.fim = DataOuNada(*ds, "COMPETFINAL");
     if (!compet) return l;

@@ -219,6 +219,10 @@ void EscreverConselhoProfissional(TnDocumentoXMLEvento::TnNo pai, const TnPedido
 // its LOTACAOEMPRESA.CODIGOMATRIZRELAT when the company sends under the
 // head office's employer (UtilizaCodigosRelativosdaMatriz) and has typed one.
 std::string CodigoLotacao(const TnPedidoEvento& pedido, int codigoLotacao);
+// The tax classification of a Simples company with Anexo IV activity beside
+// the others (S-1280 infoAtivConcom, S-1200 indSimples).
+inline constexpr int kClassifTribSimplesConcomitante = 3;
+
 // A workplace row of an establishment's organisation unit
 // (ORGANOGRAMALOTACAO) or of another company (OUTRAEMPEMPLOTACAO, which has
 // no unit nor end).
@@ -229,6 +233,7 @@ struct TnLinhaLotacao {
   int codigoEstab = 0;        // 0: another company's row
   std::string classifOrgan;
   int codigoOutEmp = 0;       // 0: an organisation unit's row
+  int atividadeSimples = 0;   // ATIVIDADESIMPLES of a unit's row: 1 Anexos I-III, V, VI; 2 Anexo IV; 3 both; 0 none
   fw::TnData inicio;          // COMPETINICIAL
   std::optional<fw::TnData> fim;  // COMPETFINAL
 };

@@ -19,7 +19,6 @@ using namespace fw;
 namespace {
 
 constexpr int kDesoneraFolha = 1;
-constexpr int kClassifTribSimplesConcomitante = 3;
 constexpr int kClassifTribOperadorPortuario = 9;
 constexpr int kLotacaoOperadorPortuario = 8;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "nDemonstrativoESocial_U.h"
 #include "nDocumentoXMLEvento_U.h"
@@ -25,36 +26,64 @@ constexpr int kTpPgtoRemuneracao = 1;
 constexpr int kTpPgtoDesligamento = 2;
 constexpr int kTpPgtoTerminoTSV = 3;
 
-// The items whose IRRF incidence the layout S-1.3 details in infoIRComplem:
-// private pension (46 to 48, 61 to 66), alimony (51 to 55), health plan (67,
-// or the rubric nature 9219) and the suspended amounts (9XXX but 9067).
-constexpr const char* kCondicaoDetalheIRRF =
-    "(E.INCIDESOCIALIRRF BETWEEN 46 AND 48 OR E.INCIDESOCIALIRRF BETWEEN 51 AND 55 OR E.INCIDESOCIALIRRF BETWEEN 61 "
-    "AND 67 OR (E.INCIDESOCIALIRRF >= 9000 AND E.INCIDESOCIALIRRF <> 9067) OR E.CODIGOEVENTOESOCIAL = 9219)";
+// The items whose IRRF incidence the layout S-1.3 details in groups not
+// written yet: private pension (46 to 48, 61 to 66), health plan (67, or
+// the rubric nature 9219) and the suspended amounts (9XXX but 9067).
+constexpr const char* kCondicaoGruposNaoGerados =
+    "(E.INCIDESOCIALIRRF BETWEEN 46 AND 48 OR E.INCIDESOCIALIRRF BETWEEN 61 AND 67 OR (E.INCIDESOCIALIRRF >= 9000 "
+    "AND E.INCIDESOCIALIRRF <> 9067) OR E.CODIGOEVENTOESOCIAL = 9219)";
+// The alimonies (51 to 55): penAlim, per beneficiary's CPF of the details.
+constexpr const char* kCondicaoPensao = "E.INCIDESOCIALIRRF BETWEEN 51 AND 55";
 
-// A receipt paying such an item needs the calculation's IRRF details for
-// the income-tax groups; those groups are not written from them here, so
-// the payment is refused rather than declared without them (a silent gap in
-// the worker's income-tax information). `itens` selects the receipt's items
-// (C) joined with their pay item (E); `detalhes` and `condicao` its rows of
-// IRRF details.
+// The receipt's IRRF details of the month (INDRRA "N"), CPFs as digits.
+// `detalhes` the table, `condicao` the receipt's rows with :D1 and :D2 the
+// month.
+std::vector<TnDetalheIRRFPagamento> LerDetalhesIRRF(const TnPedidoEvento& p, const char* detalhes,
+                                                    const std::string& condicao, const TnParametros& parametros) {
+  std::vector<TnDetalheIRRFPagamento> lidos;
+  auto ds = p.conexao->Abrir(std::string("SELECT CPF, INCIDESOCIALIRRF, VALOR FROM ") + detalhes + " WHERE " +
+                                 condicao + " AND DATAPGTO >= :D1 AND DATAPGTO < :D2 AND INDRRA = 'N'",
+                             parametros);
+  for (ds->First(); !ds->Eof(); ds->Next())
+    lidos.push_back({SoDigitos(TextoAparado(*ds, "CPF")), InteiroOuZero(*ds, "INCIDESOCIALIRRF"),
+                     ds->FieldByName("VALOR").EhNulo() ? TnDecimal(0) : ds->FieldByName("VALOR").ComoDecimal()});
+  return lidos;
+}
+
+// A receipt paying an item the groups detail needs the details: an alimony
+// a beneficiary's row of its incidence (else the group would go empty, a
+// silent gap in the worker's income-tax information); an item of a group not
+// written yet is refused rather than declared without it. `itens` selects
+// the receipt's items (C) joined with their pay item (E).
 void RecusarSemGruposIRRF(const TnPedidoEvento& p, const std::string& itens, const char* detalhes,
-                          const std::string& condicao, const TnParametros& parametros, const std::string& recibo) {
-  auto ds = p.conexao->Abrir("SELECT C.CODIGOEVENTO, E.DESCREVENTO, E.INCIDESOCIALIRRF " + itens + " AND " +
-                                 kCondicaoDetalheIRRF + " ORDER BY C.CODIGOEVENTO",
-                             parametros, 1);
-  if (ds->IsEmpty()) return;
-  auto n = p.conexao->Abrir(std::string("SELECT COUNT(*) FROM ") + detalhes + " WHERE " + condicao, parametros);
-  const bool semDetalhes = n->Fields(0).ComoInteger() == 0;
-  const std::string item = recibo + " paga o evento " + std::to_string(InteiroOuZero(*ds, "CODIGOEVENTO")) + " (" +
-                           TextoAparado(*ds, "DESCREVENTO") + "), de incidência de IRRF " +
-                           std::to_string(InteiroOuZero(*ds, "INCIDESOCIALIRRF"));
-  if (semDetalhes)
-    FalharCampo(p, detalhes, "INCIDESOCIALIRRF",
-                item + ", e o cálculo não tem os detalhes de IRRF que as informações de IRRF do S-1210 "
-                       "(infoIRComplem) pedem");
+                          const TnParametros& parametros, const std::string& recibo, const std::string& cpf,
+                          const std::vector<TnDetalheIRRFPagamento>& lidos) {
+  const auto primeiro = [&](const char* condicao) {
+    return p.conexao->Abrir("SELECT C.CODIGOEVENTO, E.DESCREVENTO, E.INCIDESOCIALIRRF " + itens + " AND " + condicao +
+                                " ORDER BY C.CODIGOEVENTO",
+                            parametros, 1);
+  };
+  const auto item = [&](const auto& ds) {
+    return recibo + " paga o evento " + std::to_string(InteiroOuZero(ds, "CODIGOEVENTO")) + " (" +
+           TextoAparado(ds, "DESCREVENTO") + "), de incidência de IRRF " +
+           std::to_string(InteiroOuZero(ds, "INCIDESOCIALIRRF"));
+  };
+  const std::string semDetalhes = ", e o cálculo não tem os detalhes de IRRF que as informações de IRRF do S-1210 "
+                                  "(infoIRComplem) pedem";
+  auto pensao = primeiro(kCondicaoPensao);
+  if (!pensao->IsEmpty()) {
+    bool beneficiario = false;
+    for (const TnDetalheIRRFPagamento& d : lidos)
+      beneficiario = beneficiario || (TipoRendimentoPensao(d.incidencia) != 0 && d.cpf != cpf);
+    if (!beneficiario)
+      FalharCampo(p, detalhes, "INCIDESOCIALIRRF",
+                  item(*pensao) + semDetalhes + " (o CPF de cada beneficiário com o valor da sua pensão)");
+  }
+  auto outro = primeiro(kCondicaoGruposNaoGerados);
+  if (outro->IsEmpty()) return;
+  if (lidos.empty()) FalharCampo(p, detalhes, "INCIDESOCIALIRRF", item(*outro) + semDetalhes);
   FalharCampo(p, detalhes, "INCIDESOCIALIRRF",
-              item + ": as informações de IRRF do S-1210 (infoIRComplem) dos seus detalhes ainda não são geradas");
+              item(*outro) + ": as informações de IRRF do S-1210 (infoIRComplem) dos seus detalhes ainda não são geradas");
 }
 
 // The receipt's net, its item 5020 in the items table under the condition
@@ -70,6 +99,13 @@ TnDecimal LiquidoDoRecibo(const TnPedidoEvento& p, const char* tabela, const std
   return v.Sinal() < 0 ? TnDecimal(0) : v;
 }
 
+// The company, the CPF's forms and the month.
+TnParametros ParametrosDoMes(const TnPedidoEvento& p, const std::string& cpf, const TnData& inicio, const TnData& fim) {
+  TnParametros parametros{{"E", p.codigoEmpresa}, {"D1", inicio}, {"D2", fim}};
+  AdicionarCPF(parametros, cpf);
+  return parametros;
+}
+
 // The calculation periods' receipts the month pays.
 void PagamentosDosPeriodos(const TnPedidoEvento& p, const std::string& cpf, const TnData& inicio, const TnData& fim,
                            std::vector<TnPagamentoDemonstrativo>& lista) {
@@ -78,14 +114,14 @@ void PagamentosDosPeriodos(const TnPedidoEvento& p, const std::string& cpf, cons
       "FROM FUNCPERCALCULO F JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = F.CODIGOEMPRESA AND "
       "P.CODIGOPERCALCULO = F.CODIGOPERCALCULO JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = F.CODIGOEMPRESA AND "
       "C.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR JOIN FUNCPESSOA S ON S.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
-      "WHERE F.CODIGOEMPRESA = :E AND F.GERARESOCIAL = 1 AND P.CODIGOPERCALCULOAGRUPADOR IS NULL AND "
+      "WHERE F.CODIGOEMPRESA = :E AND S.CPFFUNC IN (:CPF, :CPFMASCARA) AND F.GERARESOCIAL = 1 AND "
+      "P.CODIGOPERCALCULOAGRUPADOR IS NULL AND "
       "((F.DATAPGTOFOLHA >= :D1 AND F.DATAPGTOFOLHA < :D2) OR EXISTS (SELECT 1 FROM FUNCPERCALCULOPGTO G WHERE "
       "G.CODIGOEMPRESA = F.CODIGOEMPRESA AND G.CODIGOPERCALCULO = F.CODIGOPERCALCULO AND G.CODIGOFUNCCONTR = "
       "F.CODIGOFUNCCONTR AND G.DATAPGTO >= :D1 AND G.DATAPGTO < :D2)) "
       "ORDER BY F.CODIGOFUNCCONTR, F.CODIGOPERCALCULO",
-      TnParametros{{"E", p.codigoEmpresa}, {"D1", inicio}, {"D2", fim}});
+      ParametrosDoMes(p, cpf, inicio, fim));
   for (ds->First(); !ds->Eof(); ds->Next()) {
-    if (SoDigitos(ds->FieldByName("CPFFUNC").ComoString()) != cpf) continue;
     TnPagamentoDemonstrativo pg;
     pg.tpPgto = kTpPgtoRemuneracao;
     pg.codigoFuncContr = InteiroOuZero(*ds, "CODIGOFUNCCONTR");
@@ -119,15 +155,19 @@ void PagamentosDosPeriodos(const TnPedidoEvento& p, const std::string& cpf, cons
       pg.vrLiq = LiquidoDoRecibo(p, "CALCULOEVENTO",
                                  "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :F", chave);
     }
+    const TnParametros doRecibo{{"E", p.codigoEmpresa}, {"P", pg.codigoPerCalculo}, {"F", pg.codigoFuncContr},
+                                {"DP", pg.dtPgto},         {"D1", inicio},           {"D2", fim}};
+    pg.detalhesIRRF = LerDetalhesIRRF(
+        p, "CALCULOIRRF", "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :F", doRecibo);
     RecusarSemGruposIRRF(
         p,
         "FROM CALCULOEVENTO C JOIN EVENTO E ON E.CODIGOEVENTO = C.CODIGOEVENTO AND E.DATAINICIAL = (SELECT "
         "MAX(X.DATAINICIAL) FROM EVENTO X WHERE X.CODIGOEVENTO = C.CODIGOEVENTO AND X.DATAINICIAL <= :DP) WHERE "
         "C.CODIGOEMPRESA = :E AND C.CODIGOPERCALCULO = :P AND C.CODIGOFUNCCONTR = :F AND C.VALOREVENTO <> 0",
-        "CALCULOIRRF", "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :F AND DATAPGTO = :DP",
-        TnParametros{{"E", p.codigoEmpresa}, {"P", pg.codigoPerCalculo}, {"F", pg.codigoFuncContr}, {"DP", pg.dtPgto}},
+        "CALCULOIRRF", doRecibo,
         "o pagamento de " + pg.dtPgto.ParaTextoBR() + " do contrato " + std::to_string(pg.codigoFuncContr) +
-            " (período " + std::to_string(pg.codigoPerCalculo) + ")");
+            " (período " + std::to_string(pg.codigoPerCalculo) + ")",
+        cpf, pg.detalhesIRRF);
     lista.push_back(std::move(pg));
   }
 }
@@ -143,12 +183,11 @@ void PagamentosDasFerias(const TnPedidoEvento& p, const std::string& cpf, const 
       "R.CODIGOFUNCCONTR AND V.DATAINICIAL = R.DATAINICIAL AND V.DATAINICIALFERIAS = R.DATAINICIALFERIAS AND "
       "V.SEQRECIBOFERIAS = R.SEQRECIBOFERIAS) AS COMPETINTEGRACAO FROM RECIBOFERIAS R JOIN FUNCCONTRATO C ON "
       "C.CODIGOEMPRESA = R.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR JOIN FUNCPESSOA S ON "
-      "S.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE R.CODIGOEMPRESA = :E AND R.DATAPGTO >= :D1 AND R.DATAPGTO < :D2 "
-      "ORDER BY R.CODIGOFUNCCONTR, R.DATAINICIALFERIAS, R.SEQRECIBOFERIAS",
-      TnParametros{{"E", p.codigoEmpresa}, {"D1", inicio}, {"D2", fim}});
+      "S.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE R.CODIGOEMPRESA = :E AND S.CPFFUNC IN (:CPF, :CPFMASCARA) AND "
+      "R.DATAPGTO >= :D1 AND R.DATAPGTO < :D2 ORDER BY R.CODIGOFUNCCONTR, R.DATAINICIALFERIAS, R.SEQRECIBOFERIAS",
+      ParametrosDoMes(p, cpf, inicio, fim));
   for (ds->First(); !ds->Eof(); ds->Next()) {
-    if (SoDigitos(ds->FieldByName("CPFFUNC").ComoString()) != cpf || ds->FieldByName("COMPETINTEGRACAO").EhNulo())
-      continue;
+    if (ds->FieldByName("COMPETINTEGRACAO").EhNulo()) continue;
     TnPagamentoDemonstrativo pg;
     pg.tpPgto = kTpPgtoRemuneracao;
     pg.codigoFuncContr = InteiroOuZero(*ds, "CODIGOFUNCCONTR");
@@ -158,11 +197,14 @@ void PagamentosDasFerias(const TnPedidoEvento& p, const std::string& cpf, const 
     const TnData inicioFerias = ds->FieldByName("DATAINICIALFERIAS").ComoData();
     const int seq = InteiroOuZero(*ds, "SEQRECIBOFERIAS");
     pg.ideDmDev = IdeDmDevDoReciboFerias(p, pg.codigoFuncContr, inicioPeriodo, inicioFerias, seq);
-    pg.vrLiq = LiquidoDoRecibo(p, "FERIASEVENTO",
-                               "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND DATAINICIAL = :DI AND "
-                               "DATAINICIALFERIAS = :DF AND SEQRECIBOFERIAS = :S",
-                               TnParametros{{"E", p.codigoEmpresa}, {"F", pg.codigoFuncContr}, {"DI", inicioPeriodo},
-                                            {"DF", inicioFerias}, {"S", seq}});
+    const char* doRecibo =
+        "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND DATAINICIAL = :DI AND DATAINICIALFERIAS = :DF AND "
+        "SEQRECIBOFERIAS = :S";
+    const TnParametros chave{{"E", p.codigoEmpresa}, {"F", pg.codigoFuncContr}, {"DI", inicioPeriodo},
+                             {"DF", inicioFerias},   {"S", seq},               {"D1", inicio},
+                             {"D2", fim}};
+    pg.vrLiq = LiquidoDoRecibo(p, "FERIASEVENTO", doRecibo, chave);
+    pg.detalhesIRRF = LerDetalhesIRRF(p, "RECIBOFERIASIRRF", doRecibo, chave);
     lista.push_back(std::move(pg));
   }
 }
@@ -174,11 +216,10 @@ void PagamentosDasRescisoes(const TnPedidoEvento& p, const std::string& cpf, con
       "SELECT R.CODIGOFUNCCONTR, R.COMPLEMENTAR, R.DATARESC, R.DATAPGTORESC, C.MATRICULAESOCIAL, S.CPFFUNC "
       "FROM RESCISAO R JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = R.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = "
       "R.CODIGOFUNCCONTR JOIN FUNCPESSOA S ON S.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
-      "WHERE R.CODIGOEMPRESA = :E AND R.DATAPGTORESC >= :D1 AND R.DATAPGTORESC < :D2 "
-      "ORDER BY R.CODIGOFUNCCONTR, R.COMPLEMENTAR",
-      TnParametros{{"E", p.codigoEmpresa}, {"D1", inicio}, {"D2", fim}});
+      "WHERE R.CODIGOEMPRESA = :E AND S.CPFFUNC IN (:CPF, :CPFMASCARA) AND R.DATAPGTORESC >= :D1 AND "
+      "R.DATAPGTORESC < :D2 ORDER BY R.CODIGOFUNCCONTR, R.COMPLEMENTAR",
+      ParametrosDoMes(p, cpf, inicio, fim));
   for (ds->First(); !ds->Eof(); ds->Next()) {
-    if (SoDigitos(ds->FieldByName("CPFFUNC").ComoString()) != cpf) continue;
     TnPagamentoDemonstrativo pg;
     pg.codigoFuncContr = InteiroOuZero(*ds, "CODIGOFUNCCONTR");
     const int complementar = InteiroOuZero(*ds, "COMPLEMENTAR");
@@ -191,16 +232,47 @@ void PagamentosDasRescisoes(const TnPedidoEvento& p, const std::string& cpf, con
     pg.ideDmDev = ConferirIdeDmDev(p, IdeDmDevRescisao(complementar, matricula), "FUNCCONTRATO", "MATRICULAESOCIAL");
     pg.vrLiq = LiquidoDoRecibo(p, "RESCISAOEVENTO", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPLEMENTAR = :R",
                                TnParametros{{"E", p.codigoEmpresa}, {"F", pg.codigoFuncContr}, {"R", complementar}});
+    const TnParametros doRecibo{{"E", p.codigoEmpresa}, {"F", pg.codigoFuncContr}, {"R", complementar},
+                                {"DP", pg.dtPgto},         {"D1", inicio},           {"D2", fim}};
+    pg.detalhesIRRF = LerDetalhesIRRF(
+        p, "RESCISAOIRRF", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPLEMENTAR = :R", doRecibo);
     RecusarSemGruposIRRF(
         p,
         "FROM RESCISAOEVENTO C JOIN EVENTO E ON E.CODIGOEVENTO = C.CODIGOEVENTO AND E.DATAINICIAL = (SELECT "
         "MAX(X.DATAINICIAL) FROM EVENTO X WHERE X.CODIGOEVENTO = C.CODIGOEVENTO AND X.DATAINICIAL <= :DP) WHERE "
         "C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR = :F AND C.COMPLEMENTAR = :R AND C.VALOREVENTO <> 0",
-        "RESCISAOIRRF", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPLEMENTAR = :R AND DATAPGTO = :DP",
-        TnParametros{{"E", p.codigoEmpresa}, {"F", pg.codigoFuncContr}, {"R", complementar}, {"DP", pg.dtPgto}},
-        "a rescisão " + std::to_string(complementar) + " do contrato " + std::to_string(pg.codigoFuncContr));
+        "RESCISAOIRRF", doRecibo,
+        "a rescisão " + std::to_string(complementar) + " do contrato " + std::to_string(pg.codigoFuncContr), cpf,
+        pg.detalhesIRRF);
     lista.push_back(std::move(pg));
   }
+}
+
+// The alimony beneficiaries of the CPF's contracts the dependant registry
+// does not carry, among those the details name.
+std::vector<TnBeneficiarioIR> BeneficiariosSemCadastro(const TnPedidoEvento& p, const std::string& cpf,
+                                                       const std::vector<TnDetalheIRRFPagamento>& detalhes) {
+  std::set<std::string> nomeados;
+  for (const TnDetalheIRRFPagamento& d : detalhes)
+    if (TipoRendimentoPensao(d.incidencia) != 0 && d.cpf != cpf) nomeados.insert(d.cpf);
+  std::vector<TnBeneficiarioIR> r;
+  if (nomeados.empty()) return r;
+  TnParametros parametros{{"E", p.codigoEmpresa}};
+  AdicionarCPF(parametros, cpf);
+  auto ds = p.conexao->Abrir(
+      "SELECT B.CPFBENEF, B.NOMEBENEF, B.DATANASC FROM PENSAOJUD B JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = "
+      "B.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = B.CODIGOFUNCCONTR JOIN FUNCPESSOA S ON S.CODIGOFUNCPESSOA = "
+      "C.CODIGOFUNCPESSOA WHERE B.CODIGOEMPRESA = :E AND S.CPFFUNC IN (:CPF, :CPFMASCARA) AND NOT EXISTS (SELECT 1 "
+      "FROM DEPENDENTE D WHERE D.CODIGOEMPRESA = B.CODIGOEMPRESA AND D.CODIGOFUNCCONTR = B.CODIGOFUNCCONTR AND "
+      "D.CPFDEPEND = B.CPFBENEF) ORDER BY B.CODIGOFUNCCONTR, B.CODIGOBENEF",
+      parametros);
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const std::string cpfBenef = SoDigitos(TextoAparado(*ds, "CPFBENEF"));
+    if (!nomeados.erase(cpfBenef)) continue;
+    r.push_back({cpfBenef, TextoAparado(*ds, "NOMEBENEF"),
+                 ds->FieldByName("DATANASC").EhNulo() ? TnData() : ds->FieldByName("DATANASC").ComoData()});
+  }
+  return r;
 }
 
 }  // namespace
@@ -242,6 +314,11 @@ TnEventoGerado EscreverS1210(const TnPedidoEvento& p) {
         .Texto("perRef", pg.perRef)
         .Texto("ideDmDev", pg.ideDmDev)
         .Texto("vrLiq", ValorESocial(pg.vrLiq));
+  std::vector<TnDetalheIRRFPagamento> detalhes;
+  for (const TnPagamentoDemonstrativo& pg : pagamentos)
+    detalhes.insert(detalhes.end(), pg.detalhesIRRF.begin(), pg.detalhesIRRF.end());
+  if (TemInformacoesIRRF(detalhes, chave.cpf))
+    EscreverInfoIRComplem(benef, chave.cpf, detalhes, BeneficiariosSemCadastro(p, chave.cpf, detalhes));
   gerado.xml = doc.Serializar();
   return gerado;
 }

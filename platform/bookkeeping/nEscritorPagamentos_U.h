@@ -11,14 +11,19 @@
 // DATAPGTORESC, tpPgto 2 (3 for a worker without employment link) with
 // perRef the month of the dismissal. vrLiq is the receipt's net (item 5020
 // "Líquido"), 0 for a receipt that nets a debt. The income-tax groups of
-// layout S-1.3 (infoIRComplem) are not written yet: a receipt paying an item
-// they detail (private pension, alimony, health plan, suspended amounts) is
-// refused naming the calculation's IRRF details (CALCULOIRRF, RESCISAOIRRF).
+// layout S-1.3 (infoIRComplem, nInformacoesIRRF_U) come from the receipts'
+// IRRF details (CALCULOIRRF, RECIBOFERIASIRRF, RESCISAOIRRF of the month):
+// the dependants' deductions and the alimonies. A receipt paying an alimony
+// without a beneficiary's row in them is refused naming the details; one
+// paying an item of the groups not written yet (private pension, health
+// plan, suspended amounts) is refused too. The CPF is in the statements: a
+// worker's event reads its own rows.
 // Registers with TnRegistroEscritoresEvento when the library loads.
 #include <string>
 #include <vector>
 
 #include "nControleXMLeSocial_U.h"
+#include "nInformacoesIRRF_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 
@@ -35,6 +40,7 @@ struct TnPagamentoDemonstrativo {
   fw::TnDecimal vrLiq;
   int codigoFuncContr = 0;
   int codigoPerCalculo = 0;  // 0: a termination
+  std::vector<TnDetalheIRRFPagamento> detalhesIRRF;  // the receipt's IRRF details of the month
 };
 // The CPF's payments in the month (any day of it), by date.
 std::vector<TnPagamentoDemonstrativo> LerPagamentosDoMes(const TnPedidoEvento& pedido, const std::string& cpf,

@@ -22,11 +22,6 @@ namespace {
 
 using TnNo = TnDocumentoXMLEvento::TnNo;
 
-// "12345678909" as the registries may keep it, "123.456.789-09".
-std::string CPFComMascara(const std::string& cpf) {
-  return cpf.substr(0, 3) + "." + cpf.substr(3, 3) + "." + cpf.substr(6, 3) + "-" + cpf.substr(9, 2);
-}
-
 // infoMV: the indicator of the period rows and the person's contracts
 // outside this system in force at the competence, with their INSS base.
 void EscreverMultiplosVinculos(TnNo trabalhador, const TnPedidoEvento& p, const TnChavePeriodica& chave,

@@ -15,6 +15,7 @@
 #include "nRetornosLoteESocial_U.h"
 #include "nTabelasTransacaoTeste_U.h"
 #include "platform/bookkeeping/testsupport/nEscritorTeste_U.h"
+#include "platform/bookkeeping/testsupport/nRetornoTransacaoTeste_U.h"
 #include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -68,20 +69,7 @@ class EscritoresTabelaRetornoTeste : public teste::TnTesteEscritor {
   // does: its event's own return by Id, processed onto the transaction.
   void LerRetornoDoLote(const std::string& retornoLote, std::int64_t codigo, const std::string& evento,
                         const std::string& id) {
-    TneSocialXmlRetorno lote("Id");
-    lote.LoadXML(retornoLote);
-    TneSocialXmlRetorno leitor("Id");
-    leitor.LoadXML(lote.PegarXMLNodePeloID("eSocial.retornoProcessamentoLoteEventos.retornoEventos", id));
-    const auto dentro = leitor.PegarNode("evento.retornoEvento").Filhos();
-    ASSERT_EQ(dentro.size(), 1u);
-    TnListaeSocialOcorrencias ocorrencias;
-    TneSocialControleEvento controle(Conexao());
-    controle.codigoEmpresa = 1;
-    controle.codigoTransacao = codigo;
-    controle.xmlRetorno = dentro.front().Xml();
-    controle.evento = evento;
-    controle.ocorrencias = &ocorrencias;
-    EXPECT_EQ(controle.ProcessarRetorno(), 8);
+    EXPECT_EQ(teste::ProcessarRetornoDaTransacao(Conexao(), retornoLote, codigo, evento, id), 8);
   }
 };
 

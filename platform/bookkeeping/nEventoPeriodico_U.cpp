@@ -8,6 +8,16 @@ namespace bookkeeping {
 
 using namespace fw;
 
+std::string CPFComMascara(const std::string& cpf) {
+  if (cpf.size() != 11) return cpf;
+  return cpf.substr(0, 3) + "." + cpf.substr(3, 3) + "." + cpf.substr(6, 3) + "-" + cpf.substr(9, 2);
+}
+
+void AdicionarCPF(fw::TnParametros& parametros, const std::string& cpf) {
+  parametros.Adicionar("CPF", cpf);
+  parametros.Adicionar("CPFMASCARA", CPFComMascara(cpf));
+}
+
 TnChavePeriodica LerChavePeriodica(const TnPedidoEvento& p, const char* tabela, bool comIndicador, bool comCPF) {
   TnChavePeriodica c;
   const TnValor compet = ChaveDoPedido(p, "COMPET");

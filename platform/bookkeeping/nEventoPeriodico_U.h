@@ -10,6 +10,7 @@
 
 #include "nControleXMLeSocial_U.h"
 #include "nDocumentoXMLEvento_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nData_U.h"
 
 namespace bookkeeping {
@@ -31,6 +32,13 @@ struct TnChavePeriodica {
   std::string cpf;     // digits; empty for the events without a worker
   bool anual() const { return indApuracao == 2; }
 };
+// "12345678909" as the registries may keep it, "123.456.789-09".
+std::string CPFComMascara(const std::string& cpf);
+// The CPF (digits) bound as :CPF and :CPFMASCARA, for a condition on a CPF
+// column "IN (:CPF, :CPFMASCARA)": a worker's rows are read by the database,
+// not filtered from the company's.
+void AdicionarCPF(fw::TnParametros& parametros, const std::string& cpf);
+
 // The key; the CPF only when `comCPF` (11 digits, else EnGeracaoXML).
 TnChavePeriodica LerChavePeriodica(const TnPedidoEvento& pedido, const char* tabela, bool comIndicador, bool comCPF);
 

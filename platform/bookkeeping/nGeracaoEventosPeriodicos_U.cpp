@@ -42,6 +42,26 @@ constexpr const char* kSqlCPFsPagamento =
     "R.DATAPGTORESC >= :C1 AND R.DATAPGTORESC < :C2) OR EXISTS (SELECT 1 FROM RECIBOFERIAS F WHERE F.CODIGOEMPRESA = "
     "C.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR AND F.DATAPGTO >= :C1 AND F.DATAPGTO < :C2))";
 
+// The initial load's table events: the keys of what is in force and the
+// key table whose rows say a transaction already carries one.
+struct TnTabelaInicial {
+  const char* evento;
+  const char* tabelaChave;
+  const char* campo;
+  const char* sql;  // the keys, :E the company
+  bool rubrica = false;  // S-1010: the pay item in the company's own table ("N"), no service
+};
+constexpr TnTabelaInicial kTabelasIniciais[] = {
+    {"S-1005", "ESOCIALDADOSS1005", "CODIGOESTAB",
+     "SELECT CODIGOESTAB FROM ESTAB WHERE CODIGOEMPRESA = :E ORDER BY CODIGOESTAB"},
+    {"S-1010", "ESOCIALDADOSS1010", "CODIGOEVENTO",
+     "SELECT CODIGOEVENTO FROM EVENTO WHERE GERARESOCIAL = '1' ORDER BY CODIGOEVENTO", true},
+    {"S-1020", "ESOCIALDADOSS1020", "CODIGOLOTACAO",
+     "SELECT CODIGOLOTACAO FROM LOTACAO WHERE CODIGOEMPRESA = :E ORDER BY CODIGOLOTACAO"},
+    {"S-1070", "ESOCIALDADOSS1070", "CODIGOPROCESSOJUDADM",
+     "SELECT CODIGOPROCESSOJUDADM FROM PROCESSOJUDADM WHERE CODIGOEMPRESA = :E ORDER BY CODIGOPROCESSOJUDADM"},
+};
+
 struct TnTransacaoExistente {
   std::int64_t codigo = 0;
   int status = 0;
@@ -59,6 +79,7 @@ class TnGeracao {
   void Trabalhadores(const char* evento, const char* tabela, const char* sql, int indApuracao, TnData inicio,
                      TnData fim, TnResumoEventoPeriodico& resumo);
   void InformacoesComplementares(TnResumoEventoPeriodico& resumo);
+  void TabelaInicial(const TnTabelaInicial& tabela, TnResumoEventoPeriodico& resumo);
   void Fechamento(TnResumoEventoPeriodico& resumo);
   // The latest transaction of the key that still takes effect.
   std::optional<TnTransacaoExistente> Existente(const char* tabela, const std::string& cpf, int indApuracao) const;
@@ -187,6 +208,44 @@ void TnGeracao::InformacoesComplementares(TnResumoEventoPeriodico& resumo) {
   ++resumo.gravados;
 }
 
+// Each key of what is in force: made by the writer first (a refusal is
+// listed, an item the writer has nothing for is skipped), then recorded as
+// an inclusion unless a transaction in effect already carries it.
+void TnGeracao::TabelaInicial(const TnTabelaInicial& tabela, TnResumoEventoPeriodico& resumo) {
+  auto chaves = conexao_.Abrir(tabela.sql, TnParametros{{"E", pedido_.codigoEmpresa}});
+  for (chaves->First(); !chaves->Eof(); chaves->Next()) {
+    const TnValor valor = chaves->Fields(0).Valor();
+    const std::string nome = std::string(tabela.campo) + " " + valor.ComoString();
+    auto existente = conexao_.Abrir(
+        std::string("SELECT T.CODIGOESOCIALTRANSACAO FROM ") + tabela.tabelaChave +
+            " D JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = D.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = "
+            "D.CODIGOESOCIALTRANSACAO WHERE D.CODIGOEMPRESA = :E AND D." + tabela.campo + " = :V AND T.EVENTO = :EV "
+            "AND T.STATUS NOT IN (" + std::string(kStatusSemEfeito) + ")",
+        TnParametros{{"E", pedido_.codigoEmpresa}, {"V", valor}, {"EV", std::string(tabela.evento)}}, 1);
+    if (!existente->IsEmpty()) {
+      resumo.ignorados.push_back(nome + ": já carregado (transação " +
+                                 std::to_string(existente->Fields(0).ComoInt64()) + ")");
+      continue;
+    }
+    std::vector<TnCampoOperacao> chave{{tabela.campo, valor}};
+    if (tabela.rubrica) {
+      chave.push_back({"CODIGOSERVICO", 0});
+      chave.push_back({"IDETABRUBREXTERIOR", std::string("N")});
+    }
+    try {
+      if (GerarXML(tabela.evento, chave).empty()) {
+        resumo.ignorados.push_back(nome + ": nada a informar ao eSocial");
+        continue;
+      }
+    } catch (const EnGeracaoXML& e) {
+      resumo.recusados.push_back(nome + ": " + e.what());
+      continue;
+    }
+    Gravar(tabela.evento, chave, 0, std::string(tabela.evento) + " da carga inicial: " + nome);
+    ++resumo.gravados;
+  }
+}
+
 void TnGeracao::Fechamento(TnResumoEventoPeriodico& resumo) {
   const TnData compet = pedido_.compet.InicioDoMes();
   for (int indicador : {kIndApuracaoMensal, kIndApuracaoAnual}) {
@@ -206,6 +265,12 @@ TnResultadoEventosPeriodicos TnGeracao::Executar() {
   r.codigoEmpresa = pedido_.codigoEmpresa;
   const TnData mes = pedido_.compet.InicioDoMes();
   EmTransacao(conexao_, [&] {
+    if (pedido_.eventosIniciais)
+      for (const TnTabelaInicial& tabela : kTabelasIniciais) {
+        TnResumoEventoPeriodico resumo{tabela.evento};
+        TabelaInicial(tabela, resumo);
+        r.eventos.push_back(std::move(resumo));
+      }
     TnResumoEventoPeriodico remuneracao{"S-1200"};
     Trabalhadores("S-1200", "ESOCIALDADOSS1200", kSqlCPFsRemuneracao, kIndApuracaoMensal, mes, mes.SomarMeses(1),
                   remuneracao);
@@ -219,7 +284,7 @@ TnResultadoEventosPeriodicos TnGeracao::Executar() {
     Trabalhadores("S-1210", "ESOCIALDADOSS1210", kSqlCPFsPagamento, 0, mes, mes.SomarMeses(1), pagamentos);
     TnResumoEventoPeriodico complementares{"S-1280"};
     InformacoesComplementares(complementares);
-    r.eventos = {remuneracao, pagamentos, complementares};
+    for (TnResumoEventoPeriodico* e : {&remuneracao, &pagamentos, &complementares}) r.eventos.push_back(std::move(*e));
     if (pedido_.fecharCompetencia) {
       TnResumoEventoPeriodico fechamento{"S-1299"};
       Fechamento(fechamento);

@@ -10,6 +10,10 @@
 // (operation 4 of the processed transaction) only when its demonstratives
 // (dmDev, infoPgto) differ from the processed event's stored XML; else it is
 // skipped and listed, as is one whose transaction is still on its way.
+// With "Eventos iniciais" the initial load's table events of what is in
+// force go first: one S-1005 per establishment, S-1010 per pay item sent to
+// eSocial, S-1020 per lotação and S-1070 per process, each made by its
+// writer, a key that already has a transaction in effect skipped.
 // Everything of the company is recorded in the caller's transaction 1 (or
 // one of its own).
 #include <string>
@@ -28,6 +32,7 @@ struct TnPedidoEventosPeriodicos {
   int codigoEmpresa = 0;
   fw::TnData compet;
   bool fecharCompetencia = false;   // "Fechar a competência": the S-1299 after them
+  bool eventosIniciais = false;     // "Eventos iniciais": the table events first
   std::string origem;               // ORIGEMTRANSACAO of what is recorded
 };
 
@@ -40,7 +45,8 @@ struct TnResumoEventoPeriodico {
 };
 struct TnResultadoEventosPeriodicos {
   int codigoEmpresa = 0;
-  std::vector<TnResumoEventoPeriodico> eventos;  // S-1200, S-1210, S-1280, S-1299
+  // S-1005, S-1010, S-1020, S-1070 (when asked), S-1200, S-1210, S-1280, S-1299
+  std::vector<TnResumoEventoPeriodico> eventos;
   // "Empresa 1, competência 03/2025:" then a line per event with its counts
   // and one per skipped or refused worker.
   std::string Texto() const;

@@ -121,6 +121,31 @@ TEST_F(AreaNavegacaoWebTest, NavegacaoAbasEContagens) {
   EXPECT_EQ(NaInstancia("module.rows", aba["instance"])["status"], 404);
 }
 
+// "Eventos Periódicos" of the initial load asks the client to open the
+// competence's periodic run for the selected company; the run opens with its
+// options and records the month from the web client, with its summary.
+TEST_F(AreaNavegacaoWebTest, EventosPeriodicosAbreAGeracaoDaCompetencia) {
+  const json aberto = Operar("process.open", {{"action", "actTnRuvDPAreaTrabalhoeSocial"}});
+  ASSERT_EQ(aberto["state"], "done") << aberto.dump();
+  instancia_ = aberto["result"]["instance"];
+  const json item = Operar("process.navItem", {{"item", "Eventos Periódicos"}});
+  ASSERT_EQ(item["state"], "done") << item.dump();
+  const json pedido = item["result"]["openProcess"];
+  ASSERT_EQ(pedido["action"], "actTnRuvDPeSocialGerarEventosIniciaisPeriodicos") << item.dump();
+  EXPECT_TRUE(pedido["params"].contains("pCompet")) << pedido.dump();
+  instancia_.clear();
+  const json geracao = Operar("process.open", {{"action", pedido["action"]}});
+  ASSERT_EQ(geracao["state"], "done") << geracao.dump();
+  instancia_ = geracao["result"]["instance"];
+  for (const char* alias : {"pCodigoEmpresa", "pCompet", "pFecharCompetencia", "pEventosIniciais"})
+    EXPECT_FALSE(Item(geracao["result"]["params"], alias).is_null()) << alias;
+  const json rodado =
+      Operar("process.run", {{"params", {{"pCodigoEmpresa", "1"}, {"pCompet", "03/2025"}, {"pEventosIniciais", "1"}}}});
+  ASSERT_EQ(rodado["state"], "done") << rodado.dump();
+  EXPECT_THAT(rodado.dump(), HasSubstr("Eventos periódicos da competência 03/2025"));
+  EXPECT_THAT(rodado.dump(), HasSubstr("S-1020: "));
+}
+
 TEST_F(AreaNavegacaoWebTest, ArvoresDaEstrutura) {
   const json aberto = Operar("process.open", {{"action", "actTnRuvDPeSocialEstrutura"}});
   ASSERT_EQ(aberto["state"], "done") << aberto.dump();

@@ -62,6 +62,9 @@ TEST_F(MenuAreaTrabalhoeSocialLinhaDeComandoTest, EntradaEscolhidaMostraOQueAbre
             "tavirel show TnRuvDMEventoProcesso\n"},
            {"Facilitadores\\Gerar Fechamentos - Períodos Sem Movimento", kSaidaSucesso,
             "Processo: Fechar Periódicos Sem Movimento\n  tavirel run TnruvDPFecharPeriodicoSemMovimento\n"},
+           {"Facilitadores\\Gerar Eventos Periódicos da Competência", kSaidaSucesso,
+            "Processo: Gerar Eventos Periódicos da Competência\n  tavirel run "
+            "TnRuvDPeSocialGerarEventosIniciaisPeriodicos\n"},
            {"Demonstrativos\\Comparativo Impostos - Tavirel X eSocial", kSaidaFalha,
             "Classe não registrada: nRuvRRRelatorioComparativoImpostosESocial\n"},
            {"Configurações", kSaidaArgumentos, "O menu não tem a entrada Configurações"},

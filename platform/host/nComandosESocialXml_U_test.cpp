@@ -199,6 +199,15 @@ TEST_P(ComandosESocialXmlTeste, GeraEventosPeriodicosDaCompetencia) {
   EXPECT_THAT(saida_.str(), HasSubstr("<indRetif>2</indRetif><nrRecibo>" + retificacao->Fields(1).ComoString() +
                                       "</nrRecibo><indApuracao>1</indApuracao><perApur>2025-03</perApur>"));
   EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtRemun"));
+  // "Eventos iniciais": the table events first, a second run records none.
+  for (int vez = 0; vez < 2; ++vez) {
+    saida_.str("");
+    ASSERT_EQ(Rodar({"run", "TnRuvDPeSocialGerarEventosIniciaisPeriodicos", "--company", "1", "--param",
+                     "pCodigoEmpresa=1", "--param", "pCompet=03/2025", "--param", "pEventosIniciais=1"}),
+              kSaidaSucesso) << erros_.str();
+    for (const char* linha : {"\nS-1005: ", "\nS-1010: ", "\nS-1020: ", "\nS-1070: "})
+      EXPECT_THAT(saida_.str(), HasSubstr(linha + std::string(vez == 0 ? "" : "0 gravado(s)")));
+  }
   EXPECT_EQ(Rodar({"run", "TnRuvDPeSocialGerarEventosIniciaisPeriodicos", "--company", "1", "--param",
                    "pCompet=03/2025"}),
             kSaidaFalha);

@@ -29,9 +29,13 @@ constexpr const char* kCNPJ = "99.999.999/9999-99";
 #define LOCAL "cat.localAcidente."
 #define ATEST "cat.atestado."
 // S-1210's complementary income-tax groups, each row under its payment's
-// beneficiary, employer and medical report date.
+// beneficiary, employer and medical report date; a group without a report
+// (the layout's dtLaudo is only for a serious illness) keeps 01/01/1900 in
+// the key.
 #define IRC "ideBenef.infoIRComplem."
-#define PGTO_IR {"CPFTRAB", "ideBenef.cpfBenef"}, {"NRINSC", "ideEmpregador.nrInsc"}, {"DTLAUDO", "@dtLaudo"}
+#define PGTO_IR                                                                 \
+  {"CPFTRAB", "ideBenef.cpfBenef"}, {"NRINSC", "ideEmpregador.nrInsc"},         \
+  {"DTLAUDO", "@dtLaudo", nullptr, "1900-01-01"}
 // A loan deduction under the item of pay it is taken from.
 #define DESC_FOLHA                                                                            \
   {"CODRUBR", "@codRubr"}, {"TPDESC", "@tpDesc"}, {"INSTFINANC", "@instFinanc"}, {"NRDOC", "@nrDoc"}, \
@@ -536,6 +540,7 @@ std::map<std::string, TnValor> Linha(const TnEstagioDef& def, const TnTabelaDef&
     const std::string_view caminho(campo.caminho);
     std::string texto = caminho.front() == '@' ? ValorDaOcorrencia(ocorrencia, caminho.substr(1))
                                                : evento.Valor(caminho);
+    if (texto.empty() && campo.semValor) texto = campo.semValor;
     if (campo.mascara && !texto.empty()) texto = FormatarConteudoMascara(texto, campo.mascara);
     TnValor valor = ValorDaColuna(*tabela.Coluna(campo.coluna), texto);
     if (!valor.EhNulo()) valores[campo.coluna] = std::move(valor);

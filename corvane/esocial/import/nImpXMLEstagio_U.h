@@ -22,10 +22,13 @@ struct TnEventoImportado;
 // One column of a staged row: the dotted path of its field under the event
 // element or, with a leading "@", under the row's occurrence of the repeated
 // group (or the nearest group around it that holds the field); a mask, when given, lays the digits out ("99.999.999/9999-99").
+// semValor: what a key column takes when the event leaves its optional field
+// out (in the layout's form, "1900-01-01" for a date).
 struct TnCampoEstagio {
   const char* coluna;
   const char* caminho;
   const char* mascara = nullptr;
+  const char* semValor = nullptr;
 };
 
 // A status column and the columns whose values it is about (none: always).

@@ -140,6 +140,7 @@ void TnRuvDPAreaTrabalhoeSocialWidget::MontarMenu(TnMenu& menu, const TnCondicoe
   menu.AddItem("Gerar Nova Validade Eventos S-1000, S-1005, S-1010 e S-1020",
                "TnRuvDPeSocialGerarNovaValidadeEventoTabela");
   menu.AddItem("Gerar Fechamentos - Períodos Sem Movimento", "TnruvDPFecharPeriodicoSemMovimento");
+  menu.AddItem("Gerar Eventos Periódicos da Competência", "TnRuvDPeSocialGerarEventosIniciaisPeriodicos");
   if (!c.cloud) menu.AddItem("Gerar Transação - Data de Término do Afastamento", "TnRuvDPTransFeriasDataFim");
   menu.AddItem("Reabrir/Fechar Eventos Periódicos - Múltiplas Competências",
                "TnRuvDPeSocialGerarEventosAberturaFechamento");

@@ -99,6 +99,7 @@ constexpr const char* kMenuDesktopCompleto =
     "    Gerar/Atualizar S-2200 e S-2300 sistema anterior -> TnRuvDPeSocialPortabilidade\n"
     "  Gerar Nova Validade Eventos S-1000, S-1005, S-1010 e S-1020 -> TnRuvDPeSocialGerarNovaValidadeEventoTabela\n"
     "  Gerar Fechamentos - Períodos Sem Movimento -> TnruvDPFecharPeriodicoSemMovimento\n"
+    "  Gerar Eventos Periódicos da Competência -> TnRuvDPeSocialGerarEventosIniciaisPeriodicos\n"
     "  Gerar Transação - Data de Término do Afastamento -> TnRuvDPTransFeriasDataFim\n"
     "  Reabrir/Fechar Eventos Periódicos - Múltiplas Competências -> TnRuvDPeSocialGerarEventosAberturaFechamento\n"
     "  Retificação de Eventos Periódicos -> TnRuvDPRetificacaoeSocialTransacaoPeriodicos\n"

@@ -24,6 +24,7 @@
 #include "platform/framework/modules/nPersonalizacao_U.h"
 #include "platform/framework/interface/nAviso_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/payroll/engine/nDemoCalculo_U.h"
 
 namespace corvane {
 namespace nRuvOImpXMLExecutar_U_test {
@@ -625,6 +626,42 @@ TEST_P(ImpXMLExecutarTeste, RubricaEscritaPelaCamadaLidaDeVolta) {
   EXPECT_EQ(Linhas("SELECT CODRUBR, IDETABRUBR, DSCRUBR, NATRUBR, TPRUBR, CODINCCP, CODINCIRRF, CODINCFGTS, "
                    "CODINCPISPASEP, INIVALID, CODIGOEVENTO, TIPORELACIONAMENTO FROM IMPXMLRUBRICARELAC"),
             "1,N,Salário Mensal,1000,1,11,11,11,00,01/01/2024,1,1;");
+}
+
+// The demo's March payroll as the layer writes it (Bruno's S-1200 and the
+// S-1210 of April that pays it, with the dependant the calculation
+// deducted), read back: each staged with the values it was made from.
+TEST_P(ImpXMLExecutarTeste, RemuneracaoEPagamentoEscritosPelaCamadaLidosDeVolta) {
+  payroll::CalcularPeriodoDemonstracao(Conexao());
+  const auto escrever = [&](const char* evento, std::vector<bookkeeping::TnCampoOperacao> chave, const char* arquivo) {
+    bookkeeping::TnControleXMLeSocial controle;
+    controle.SetCodigoEmpresa(1);
+    controle.SetAssinador(std::make_shared<bookkeeping::teste::TnAssinadorFormal>());
+    controle.SetChaveEvento(std::move(chave));
+    ASSERT_FALSE(controle.GerarXML(0, evento, bookkeeping::kOperacaoInclusao).empty());
+    controle.AssinarXML(evento);
+    controle.Validar();
+    Escrever(arquivo, controle.XMLAssinado());
+  };
+  escrever("S-1200", {{"COMPET", TnValor(TnData::DeAnoMesDia(2025, 3, 1))}, {"CPFFUNC", std::string("98765432100")},
+                      {"INDAPURACAO", 1}},
+           "S1200_bruno_202503.xml");
+  escrever("S-1210", {{"COMPET", TnValor(TnData::DeAnoMesDia(2025, 4, 1))}, {"CPFFUNC", std::string("98765432100")}},
+           "S1210_bruno_202504.xml");
+  EXPECT_THAT(Importar(), HasSubstr("Importados: 2. Com erro: 0."));
+  const std::vector<std::pair<std::string, std::string>> casos{
+      {"CPFTRAB, PERAPUR, INDRETIF, INDAPURACAO FROM IMPXMLREMUNERACAO", "98765432100,2025-03,1,1;"},
+      {"CPFTRAB, IDEDMDEV, CODCATEG FROM IMPXMLDMDEVTRAB", "98765432100,FP202503-DEMO0002,101;"},
+      {"IDEDMDEV, NRINSC, CODLOTACAO, MATRICULA, CODRUBR, QTDRUBR, VRRUBR FROM IMPXMLINFOPERAPUR ORDER BY CODRUBR",
+       "FP202503-DEMO0002,12345678000195,1,DEMO0002,1,30.00,2200.00;FP202503-DEMO0002,12345678000195,1,DEMO0002,10,"
+       "10.00,150.00;FP202503-DEMO0002,12345678000195,1,DEMO0002,13,5.00,28.85;FP202503-DEMO0002,12345678000195,1,"
+       "DEMO0002,70,,191.33;"},
+      {"CPFTRAB, PERAPUR, IDEDMDEV, DTPGTO, TPPGTO, PERREF, VRLIQ FROM IMPXMLPAGAMENTOS",
+       "98765432100,2025-04,FP202503-DEMO0002,04/04/2025,1,2025-03,2187.52;"},
+      // No medical report: its key date is the empty one.
+      {"DTLAUDO, TPCR, TPREND, CPFDEP, VLRDEDDEP FROM IMPXMLPAGAMENTOSCR", "01/01/1900,056107,11,31592653588,189.59;"},
+  };
+  for (const auto& [consulta, esperado] : casos) EXPECT_EQ(Linhas("SELECT " + consulta), esperado) << consulta;
 }
 
 // The central download: the finished queries not yet imported give the

@@ -25,6 +25,7 @@ namespace {
 constexpr const char* kParamEmpresa = "pCodigoEmpresa";
 constexpr const char* kParamCompet = "pCompet";
 constexpr const char* kParamFechar = "pFecharCompetencia";
+constexpr const char* kParamIniciais = "pEventosIniciais";
 constexpr const char* kMsgInformeEmpresa = "Informe a empresa.";
 
 constexpr TnFatosClasse kFatosGerarEventosPeriodicos{.categoria = menu::kCalculoFolha,
@@ -46,6 +47,9 @@ void TnRuvDPeSocialGerarEventosIniciaisPeriodicos::CriarParametros() {
   p.AddItem(kParamFechar, "Fechar a competência", {TnTipoCampo::String, 1}, TnControleParam::Combo)
       .SetNomesValores("Sim=1;Não=0")
       .SetValorPadrao("0");
+  p.AddItem(kParamIniciais, "Eventos iniciais", {TnTipoCampo::String, 1}, TnControleParam::Combo)
+      .SetNomesValores("Sim=1;Não=0")
+      .SetValorPadrao("0");
 }
 
 void TnRuvDPeSocialGerarEventosIniciaisPeriodicos::ValidarDado() {
@@ -61,6 +65,7 @@ void TnRuvDPeSocialGerarEventosIniciaisPeriodicos::Executar() {
   TnPedidoEventosPeriodicos pedido;
   pedido.compet = Param(kParamCompet).Valor().ComoData().InicioDoMes();
   pedido.fecharCompetencia = ApararEspacos(Param(kParamFechar).AsString()) == "1";
+  pedido.eventosIniciais = ApararEspacos(Param(kParamIniciais).AsString()) == "1";
   pedido.origem = "TnRuvDPeSocialGerarEventosIniciaisPeriodicos";
   auto empresas = conexao.Abrir("SELECT CODIGOEMPRESA FROM EMPRESA WHERE " + filtro + " ORDER BY CODIGOEMPRESA");
   std::string resumo = "Eventos periódicos da competência " + pedido.compet.ParaTextoMesAno();

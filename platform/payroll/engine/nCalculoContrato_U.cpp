@@ -335,10 +335,18 @@ void TnCalculoContrato::RegistrarImposto(const TnEventoCalculo& e, const TnFigur
   auto& imp = resultado_.impostos;
   switch (e.Papel()) {
     case TnPapelEvento::INSS: imp.baseINSS = f.base; imp.valorINSS = f.valor; break;
-    case TnPapelEvento::IRRF: imp.baseIRRF = f.base; imp.valorIRRF = f.valor; break;
+    case TnPapelEvento::IRRF:
+      imp.baseIRRF = f.base;
+      imp.valorIRRF = f.valor;
+      imp.deducaoDependenteIRRF = DeducaoDependenteIRRF(SomaIncidencia(&TnEventoCalculo::incideIRRF), imp.valorINSS);
+      break;
     case TnPapelEvento::FGTS: imp.baseFGTS = f.base; imp.valorFGTS = f.valor; break;
     case TnPapelEvento::INSS13: imp.baseINSS13 = f.base; imp.valorINSS13 = f.valor; break;
-    case TnPapelEvento::IRRF13: imp.baseIRRF13 = f.base; imp.valorIRRF13 = f.valor; break;
+    case TnPapelEvento::IRRF13:
+      imp.baseIRRF13 = f.base;
+      imp.valorIRRF13 = f.valor;
+      imp.deducaoDependenteIRRF = DeducaoDependenteIRRF(SomaIncidencia(&TnEventoCalculo::incideIRRF13), imp.valorINSS13);
+      break;
     case TnPapelEvento::FGTS13: imp.baseFGTS13 = f.base; imp.valorFGTS13 = f.valor; break;
     case TnPapelEvento::SalarioFamilia: imp.salarioFamilia = f.valor; break;
     default: break;
@@ -561,16 +569,28 @@ TnFigurasEvento TnCalculoContrato::CalcularIRRF(const TnEventoCalculo& e) {
 TnFigurasEvento TnCalculoContrato::FigurasIRRF(const TnEventoCalculo& e, const TnDecimal& rendimentos,
                                                const TnDecimal& inss, const char* rotulo) {
   if (!tabelas_.irrf) throw EnCalculoContrato(e.Nome() + ": " + tabelas_.erroIRRF);
-  TnEntradaIRRF entrada;
-  entrada.rendimentos = rendimentos;
-  entrada.inss = inss;
-  entrada.pensaoAlimenticia = SomaPensao();
-  entrada.dependentes = dados_.dependentesIRRF;
+  const TnEntradaIRRF entrada = EntradaIRRF(rendimentos, inss);
   const TnResultadoIRRF r = payroll::CalcularIRRF(*TabelaIRRFDoItem(), tabelas_.reducoesIRRF, entrada);
   if (gerarMemoria_)
     for (std::string& linha : MemoriaIRRF(*TabelaIRRFDoItem(), tabelas_.reducoesIRRF, entrada, rotulo))
       Memoria(e.codigo, r.imposto, std::move(linha));
   return {TnDecimal(dados_.dependentesIRRF), r.base, r.imposto};
+}
+
+TnEntradaIRRF TnCalculoContrato::EntradaIRRF(const TnDecimal& rendimentos, const TnDecimal& inss) const {
+  TnEntradaIRRF entrada;
+  entrada.rendimentos = rendimentos;
+  entrada.inss = inss;
+  entrada.pensaoAlimenticia = SomaPensao();
+  entrada.dependentes = dados_.dependentesIRRF;
+  return entrada;
+}
+
+TnDecimal TnCalculoContrato::DeducaoDependenteIRRF(const TnDecimal& rendimentos, const TnDecimal& inss) const {
+  const TnTabelaIRRF* tabela = TabelaIRRFDoItem();
+  if (!tabela || dados_.dependentesIRRF <= 0) return {};
+  const TnResultadoIRRF r = payroll::CalcularIRRF(*tabela, tabelas_.reducoesIRRF, EntradaIRRF(rendimentos, inss));
+  return r.simplificado ? TnDecimal() : tabela->deducaoDependente;
 }
 
 TnFigurasEvento TnCalculoContrato::CalcularFGTS(const TnEventoCalculo& e) {

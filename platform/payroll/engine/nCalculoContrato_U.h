@@ -176,6 +176,10 @@ struct TnDadosContrato {
   int codigoTabINSS = 0;
   fw::TnData dataCargo, dataLocal;
   int dependentesIRRF = 0;
+  // The CPFs of the dependants counted for income tax (those without one are
+  // counted but have no CPF to detail), and the worker's own (FUNCPESSOA).
+  std::vector<std::string> cpfsDependentesIRRF;
+  std::string cpf;
   int filhosSalarioFamilia = 0;
   std::vector<TnAfastamentoPeriodo> afastamentos;
   // Holidays of the contract's holiday table inside the period and the six
@@ -226,6 +230,9 @@ struct TnImpostosContrato {
   fw::TnDecimal remuneracao, baseINSS, valorINSS, baseIRRF, valorIRRF, baseFGTS, valorFGTS;
   fw::TnDecimal baseINSS13, valorINSS13, baseIRRF13, valorIRRF13, baseFGTS13, valorFGTS13;
   fw::TnDecimal salarioFamilia;
+  // The deduction each dependant counted for the income tax (0 when the
+  // simplified discount was the more favourable or no tax was calculated).
+  fw::TnDecimal deducaoDependenteIRRF;
   TnEncargosEmpresa encargos;  // on the month's or (encargos13) the 13th salary's base
   bool encargos13 = false;
 };
@@ -368,6 +375,12 @@ class TnCalculoContrato : public ITnContextoCalculo {
   TnFigurasEvento FigurasIRRF(const TnEventoCalculo& evento, const fw::TnDecimal& rendimentos, const fw::TnDecimal& inss,
                               const char* rotulo);
   TnFigurasEvento FigurasFGTS(const TnEventoCalculo& evento, const fw::TnDecimal& soma, const char* rotulo);
+  // What the income tax on rendimentos takes from the contract (its INSS,
+  // alimonies and dependants), and what each dependant deducted in the
+  // regime it took (nothing under the simplified discount), for the tax's
+  // details, whichever rule (the engine's or a script) calculated the item.
+  TnEntradaIRRF EntradaIRRF(const fw::TnDecimal& rendimentos, const fw::TnDecimal& inss) const;
+  fw::TnDecimal DeducaoDependenteIRRF(const fw::TnDecimal& rendimentos, const fw::TnDecimal& inss) const;
   // The month's share of its vacation receipts (nullopt: the item's own
   // figures stand), and the INSS less what the receipts withheld.
   std::optional<TnFigurasEvento> FigurasFeriasNoMes(const TnEventoCalculo& evento);

@@ -205,7 +205,7 @@ TEST_P(CalculoPorTipoTeste, ComplementarDeUmMes) {
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM MEMORIACALCULO WHERE CODIGOPERCALCULO = 22 AND DESCFORMULA = "
                      "'Diferença do evento 1 - Salário Mensal: recalculado 8.800,00 - pago 8.000,00 = 800,00'"),
               "1;");
-    for (const char* t : {"CALCULOEVENTO", "IMPOSTOCALCULO", "FUNCPERCALCULO", "MEMORIACALCULO", "PERIODOCALCULO"})
+    for (const char* t : {"CALCULOEVENTO", "IMPOSTOCALCULO", "CALCULOIRRF", "FUNCPERCALCULO", "MEMORIACALCULO", "PERIODOCALCULO"})
       Conexao().Executar(std::string("DELETE FROM ") + t + " WHERE CODIGOPERCALCULO = 22");
   }
   // A second complementary period of the month pays only what the first did not.

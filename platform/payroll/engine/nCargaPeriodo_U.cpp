@@ -327,13 +327,17 @@ void TnCargaPeriodo::LerAfastamentos() {
 void TnCargaPeriodo::LerDependentes() {
   PorContrato(
       "SELECT CODIGOFUNCCONTR, DATANASC, PARENTESCO, EHDEPENDENTEIR, IDADELIMSALFAM, INCAPAZTRABALHAR, DATABAIXA, "
-      "DATAFIMIR, ENTREGACERT FROM DEPENDENTE WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR BETWEEN :CI AND :CF",
+      "DATAFIMIR, ENTREGACERT, CPFDEPEND FROM DEPENDENTE WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR BETWEEN :CI AND :CF",
       Parametros(), [this](const TnClientDataSet& ds, TnDadosContrato& d, bool) {
         const TnData& compet = periodo_.compet;
         const TnData baixa = DataDoCampo(ds.FieldByName("DATABAIXA"));
         if (!baixa.EhZero() && baixa < compet) return;
         const TnData fimIR = DataDoCampo(ds.FieldByName("DATAFIMIR"));
-        if (SimDoCampo(ds.FieldByName("EHDEPENDENTEIR")) && (fimIR.EhZero() || fimIR >= compet)) ++d.dependentesIRRF;
+        if (SimDoCampo(ds.FieldByName("EHDEPENDENTEIR")) && (fimIR.EhZero() || fimIR >= compet)) {
+          ++d.dependentesIRRF;
+          const TnField& cpf = ds.FieldByName("CPFDEPEND");
+          if (!cpf.EhNulo() && !cpf.ComoString().empty()) d.cpfsDependentesIRRF.push_back(cpf.ComoString());
+        }
         if (!EhParentescoFilho(ds.FieldByName("PARENTESCO").ComoString())) return;
         const TnData certidao = DataDoCampo(ds.FieldByName("ENTREGACERT"));
         if (certidao.EhZero() || certidao > periodo_.fim) return;
@@ -383,20 +387,21 @@ void TnCargaPeriodo::LerLancamentos() {
       });
 }
 
-// The worker's birth date, and the custom formula fields: each name of
+// The worker's birth date and CPF, and the custom formula fields: each name of
 // EVENTOFORMULACAMPO is a column of the contract (FUNCCONTRATO), else of its
 // person (FUNCPESSOA), read as a number ('1' Sim, '0' Não; empty or null 0).
 void TnCargaPeriodo::LerPessoasECampos() {
   std::vector<TnOrigemCampo> campos;
   auto nomes = con_.Abrir("SELECT NOME FROM EVENTOFORMULACAMPO ORDER BY NOME");
   for (nomes->First(); !nomes->Eof(); nomes->Next()) campos.push_back(OrigemDoCampo(nomes->Fields(0).ComoString()));
-  std::string sql = "SELECT C.CODIGOFUNCCONTR, P.DATANASC";
+  std::string sql = "SELECT C.CODIGOFUNCCONTR, P.DATANASC, P.CPFFUNC";
   for (std::size_t i = 0; i < campos.size(); ++i)
     if (!campos[i].coluna.empty()) sql += ", " + campos[i].coluna + " AS CAMPO" + std::to_string(i);
   sql += " FROM FUNCCONTRATO C LEFT JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE "
          "C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR BETWEEN :CI AND :CF";
   PorContrato(sql.c_str(), Parametros(), [&campos](const TnClientDataSet& ds, TnDadosContrato& d, bool) {
     d.nascimento = DataDoCampo(ds.FieldByName("DATANASC"));
+    if (!ds.FieldByName("CPFFUNC").EhNulo()) d.cpf = ds.FieldByName("CPFFUNC").ComoString();
     for (std::size_t i = 0; i < campos.size(); ++i)
       d.camposPersonalizados[campos[i].nome] =
           campos[i].coluna.empty() ? TnValorCampoPersonalizado(campos[i].erro)

@@ -120,7 +120,7 @@ class DadosRescisaoBanco : public fw::teste::TnTesteBanco {
   void SetUp() override {
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
-    CriarTabelas({"FUNCLOCAL", "ESTAB", "FERIADO", "FGTSFUNCSALDO", "FGTSFUNCCOMPET", "IMPOSTOCALCULO",
+    CriarTabelas({"FUNCLOCAL", "ESTAB", "FERIADO", "FGTSFUNCSALDO", "FGTSFUNCCOMPET", "IMPOSTOCALCULO", "CALCULOIRRF",
                   "PERIODOCALCULO", "DEBITOFGTSFUNC", "CREDITOFGTS", "DEPENDENTE", "FUNCCONTRINTERMITENTE",
                   "CONVOCACAOINTERMITENTE", "CAUSADEMISSAO", "ESOCIALMOTIVODESLIG", "RESCISAO"});
     Linha("ESTAB", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"CODIGOTABFERIADO", 5}});

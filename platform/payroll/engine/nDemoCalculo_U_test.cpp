@@ -63,6 +63,20 @@ TEST_P(DemoCalculo, CalculaMarcoDe2025UmaVez) {
   EXPECT_EQ(Itens(3),
             "1,15.00,900.00;20,2.00,65.00;60,1.00,60.00;70,7.50,63.00;71,0.00,0.00;5020,0.00,842.00;"
             "5021,0.00,900.00;5022,0.00,65.00;5023,0.00,123.00;5030,8.00,67.20;");
+  // The income-tax details, paid 04/04/2025: Ana's taxable income and
+  // official pension (the simplified discount: no dependant rows); Bruno's
+  // with his mother counted under her CPF with the deduction of the 02/2024
+  // table (legal deductions: both regimes exempt); Carla's income net of the
+  // absence and her two children; Daniel's. The tax withheld and the family
+  // allowance are not details.
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, CPF, DATAPGTO, INCIDESOCIALIRRF, VALOR, INDRRA FROM CALCULOIRRF WHERE "
+                   "CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1 ORDER BY CODIGOFUNCCONTR, CPF, INCIDESOCIALIRRF"),
+            "1,123.456.789-09,04/04/2025,11,3000.00,N;1,123.456.789-09,04/04/2025,41,253.41,N;"
+            "2,315.926.535-88,04/04/2025,11,189.59,N;2,987.654.321-00,04/04/2025,11,2378.85,N;"
+            "2,987.654.321-00,04/04/2025,41,191.33,N;"
+            "3,111.444.777-35,04/04/2025,11,840.00,N;3,111.444.777-35,04/04/2025,41,63.00,N;"
+            "3,141.421.356-51,04/04/2025,11,189.59,N;3,161.803.398-05,04/04/2025,11,189.59,N;"
+            "51,662.607.015-00,04/04/2025,11,4500.00,N;51,662.607.015-00,04/04/2025,41,439.60,N;");
   EXPECT_EQ(CalcularPeriodoDemonstracao(Conexao()), "");  // already calculated: nothing redone
 }
 

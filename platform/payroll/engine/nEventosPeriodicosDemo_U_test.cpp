@@ -12,7 +12,12 @@
 #include <vector>
 
 #include "nDemoCalculo_U.h"
+#include "platform/bookkeeping/nControleEventoRetorno_U.h"
+#include "platform/bookkeeping/nControleEventoS3000_U.h"
+#include "platform/bookkeeping/nLoteEventosESocial_U.h"
+#include "platform/bookkeeping/nRetornosLoteESocial_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
+#include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nDemonstrativoESocial_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nEscritorPagamentos_U.h"
@@ -21,6 +26,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
 #include "platform/bookkeeping/testsupport/nEscritorTeste_U.h"
+#include "platform/bookkeeping/testsupport/nRetornoTransacaoTeste_U.h"
 #include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -59,6 +65,70 @@ class EventosPeriodicosDemo : public bookkeeping::teste::TnTesteEscritor {
   }
   std::string S1210(const char* cpf, TnData mes = TnData::DeAnoMesDia(2025, 4, 1)) {
     return Gerar("S-1210", kOperacaoInclusao, {{"COMPET", TnValor(mes)}, {"CPFFUNC", std::string(cpf)}}, 0);
+  }
+  // The event of Ana's transaction of the run, signed into a lot of its own
+  // and answered by the loopback processing return with the totaliser
+  // (its event's content between the employer and the signature): the
+  // transaction ends processed with the receipt and the totaliser is stored.
+  // Answers the condition naming the transaction's stored rows.
+  std::string LoteERetorno(const char* evento, const char* tipo, const char* recibo, const std::string& conteudo) {
+    auto transacao = Conexao().Abrir(std::string("SELECT CODIGOESOCIALTRANSACAO FROM ESOCIALDADOSS") + (evento + 2) +
+                                     " WHERE CPFFUNC = '12345678909'");
+    const std::int64_t codigo = transacao->Fields(0).Valor().ComoInt64();
+    Gerar(evento, kOperacaoInclusao, {}, codigo);
+    const std::string id = controle_.GetIdEvento();
+    Conexao().Executar("UPDATE ESOCIALTRANSACAO SET IDEVENTO = :I WHERE CODIGOEMPRESA = 1 AND "
+                       "CODIGOESOCIALTRANSACAO = :T",
+                       {{"I", id}, {"T", codigo}});
+    const TnLoteEventosESocial lote = MontarLoteEventos(
+        TnContextoHost::Atual(),
+        {.codigoEmpresa = 1, .transmissor = {1, "12345678000195"}, .eventos = {controle_.XMLAssinado()}});
+    EXPECT_EQ(lote.evento, evento);
+    EXPECT_EQ(lote.ids, std::vector<std::string>{id});
+    const std::string elemento = std::string(tipo) == "S5001" ? "evtBasesTrab" : "evtIrrfBenef";
+    const std::string totalizador =
+        "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/" + elemento + "/v_S_01_03_00\"><" + elemento +
+        " Id=\"ID11234567800000020250404120000000" + (evento + 4) + "\">" + conteudo + "</" + elemento + ">" +
+        "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
+        "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
+        "Algorithm=\"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256\"/><Reference URI=\"\"><DigestMethod "
+        "Algorithm=\"http://www.w3.org/2001/04/xmlenc#sha256\"/><DigestValue>AAAA</DigestValue></Reference>"
+        "</SignedInfo><SignatureValue>AAAA</SignatureValue></Signature></eSocial>";
+    const std::string retorno = MontarRetornoProcessamentoLoteESocial(
+        201, {{id, MontarRetornoEventoESocial({1, "12345678"}, 201, recibo, {}, "2025-04-05T10:00:00-03:00"),
+               {{tipo, totalizador}}}},
+        {});
+    ValidarXMLEvento(TnContextoHost::Atual(), retorno);
+    // The event's own return, as the lot control reads it.
+    EXPECT_EQ(bookkeeping::teste::ProcessarRetornoDaTransacao(Conexao(), retorno, codigo, evento, id), 8);
+    const TnResultadoEventoRetorno totalizadores = TControleEventoRetorno(Conexao(), 1).Executar(retorno);
+    EXPECT_EQ(totalizadores.gravados, 1);
+    EXPECT_TRUE(totalizadores.erros.empty()) << (totalizadores.erros.empty() ? "" : totalizadores.erros.front());
+    const std::string daTransacao = " WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = " + std::to_string(codigo);
+    EXPECT_EQ(Linhas("SELECT STATUS, RECIBO FROM ESOCIALTRANSACAO" + daTransacao), "8," + std::string(recibo) + ";");
+    return daTransacao;
+  }
+  static constexpr const char* kEmpregadorDemo =
+      "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador>";
+  // A revenue code's monthly totals of Ana's March (S-5002): her income, its
+  // official pension and the tax withheld, the other amounts 0.
+  static std::string ApuracaoIRRF(const std::string& elemento) {
+    std::string x = "<" + elemento + "><CRMen>056107</CRMen><vlrRendTrib>3000.00</vlrRendTrib><vlrRendTrib13>0"
+                    "</vlrRendTrib13><vlrPrevOficial>253.41</vlrPrevOficial><vlrPrevOficial13>0</vlrPrevOficial13>"
+                    "<vlrCRMen>13.20</vlrCRMen>";
+    for (const char* v : {"vlrCR13Men", "vlrParcIsenta65", "vlrParcIsenta65Dec", "vlrDiarias", "vlrAjudaCusto",
+                          "vlrIndResContrato", "vlrAbonoPec", "vlrRendMoleGrave", "vlrRendMoleGrave13",
+                          "vlrAuxMoradia", "vlrBolsaMedico", "vlrBolsaMedico13", "vlrJurosMora", "vlrIsenOutros"})
+      x += std::string("<") + v + ">0</" + v + ">";
+    return x + "</" + elemento + ">";
+  }
+  // The run of the demo company's March.
+  static TnPedidoEventosPeriodicos PedidoDeMarco() {
+    TnPedidoEventosPeriodicos pedido;
+    pedido.codigoEmpresa = 1;
+    pedido.compet = kMarco2025;
+    pedido.origem = "teste";
+    return pedido;
   }
   static std::string Pagamento(const char* data, int tipo, const char* perRef, const char* ide, const char* valor) {
     return std::string("<infoPgto><dtPgto>") + data + "</dtPgto><tpPgto>" + std::to_string(tipo) + "</tpPgto><perRef>" +
@@ -99,6 +169,17 @@ TEST_P(EventosPeriodicosDemo, S1200DeAnaComIdentificadorDoSistemaAnterior) {
                              Estab("DEMO0001", Item("1", "30.00", "3000.00") + Item("70", nullptr, "253.41") +
                                                    Item("71", nullptr, "13.20")) +
                              "</infoPerApur></dmDev></evtRemun>"));
+}
+
+// A Simples company with Anexo IV activity beside the others (classTrib 03)
+// says in remunPerApur which kind the workplace's activity is (the other
+// tests' company, classTrib 99, does not). The configuration is read once
+// per context: set before the first event.
+TEST_P(EventosPeriodicosDemo, S1200IndicaAtividadeDoSimples) {
+  Sql("UPDATE ESOCIALCFG SET CLASSIFTRIB = 3 WHERE CODIGOEMPRESA = 1");
+  Sql("UPDATE ORGANOGRAMALOTACAO SET ATIVIDADESIMPLES = 2 WHERE CODIGOEMPRESA = 1");
+  EXPECT_THAT(S1200(kCpfAna), HasSubstr("<remunPerApur><matricula>DEMO0001</matricula><indSimples>2</indSimples>"
+                                        "<itensRemun>"));
 }
 
 // Bruno: the identifier of the competence's monthly period; overtime hours
@@ -270,11 +351,8 @@ TEST_P(EventosPeriodicosDemo, S1200ComMultiplosVinculosEProcesso) {
 // closing after them. A second run skips what is on its way; once processed,
 // an unchanged CPF is skipped and a changed one rectified.
 TEST_P(EventosPeriodicosDemo, GeracaoDosEventosPeriodicosDaCompetencia) {
-  TnPedidoEventosPeriodicos pedido;
-  pedido.codigoEmpresa = 1;
-  pedido.compet = kMarco2025;
+  TnPedidoEventosPeriodicos pedido = PedidoDeMarco();
   pedido.fecharCompetencia = true;
-  pedido.origem = "teste";
   const auto rodar = [&] { return GravarEventosPeriodicos(TnContextoHost::Atual(), Conexao(), pedido); };
   TnResultadoEventosPeriodicos r = rodar();
   ASSERT_EQ(r.eventos.size(), 4u) << r.Texto();
@@ -323,10 +401,98 @@ TEST_P(EventosPeriodicosDemo, GeracaoDosEventosPeriodicosDaCompetencia) {
   EXPECT_EQ(r.eventos[1].gravados, 4) << r.Texto();
 }
 
-// A receipt paying an item the S-1.3 income-tax groups detail (the alimony,
-// incidence 51) is refused naming the calculation's IRRF details: without
-// them the groups would go empty; with them, until the groups are written.
-TEST_P(EventosPeriodicosDemo, S1210RecusaPagamentoSemOsGruposDeIRRF) {
+// "Eventos iniciais": the table events of what is in force go first, each
+// key once, made by their writers (a pay item without its eSocial nature is
+// refused and listed); a second run records nothing new.
+TEST_P(EventosPeriodicosDemo, EventosIniciaisDasTabelasAntesDosPeriodicos) {
+  TnPedidoEventosPeriodicos pedido = PedidoDeMarco();
+  pedido.eventosIniciais = true;
+  TnResultadoEventosPeriodicos r = GravarEventosPeriodicos(TnContextoHost::Atual(), Conexao(), pedido);
+  ASSERT_EQ(r.eventos.size(), 7u) << r.Texto();
+  EXPECT_EQ(r.eventos[0].evento, "S-1005");
+  EXPECT_EQ(r.eventos[1].evento, "S-1010");
+  EXPECT_EQ(r.eventos[2].evento, "S-1020");
+  EXPECT_EQ(r.eventos[3].evento, "S-1070");
+  EXPECT_EQ(r.eventos[4].evento, "S-1200");
+  for (int i : {0, 2, 3}) EXPECT_TRUE(r.eventos[i].recusados.empty()) << r.Texto();
+  EXPECT_EQ(r.eventos[0].gravados, 1) << r.Texto();  // the establishment
+  EXPECT_GT(r.eventos[1].gravados, 0) << r.Texto();
+  EXPECT_THAT(r.Texto(), HasSubstr("recusado: CODIGOEVENTO 100: Empresa 1, evento S-1010: campo "
+                                   "EVENTOHISTORICO.CODIGOEVENTOESOCIAL do evento 100 não informado."));
+  EXPECT_EQ(r.eventos[2].gravados, 1) << r.Texto();  // the demo's lotação 1
+  EXPECT_EQ(r.eventos[3].gravados, 1) << r.Texto();  // its process
+  EXPECT_EQ(r.eventos[4].gravados, 4) << r.Texto();
+  EXPECT_EQ(Linhas("SELECT T.OPERACAO, T.STATUS FROM ESOCIALDADOSS1020 D JOIN ESOCIALTRANSACAO T ON "
+                   "T.CODIGOEMPRESA = D.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO "
+                   "WHERE D.CODIGOLOTACAO = 1"),
+            "1,0;");
+  r = GravarEventosPeriodicos(TnContextoHost::Atual(), Conexao(), pedido);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(r.eventos[i].gravados, 0) << r.Texto();
+  EXPECT_THAT(r.Texto(), HasSubstr("CODIGOLOTACAO 1: já carregado (transação "));
+}
+
+// Ana's S-1200 and S-1210 the run recorded, each into a lot on its own; the
+// loopback processing return carries the totaliser built from the event's
+// own figures (S-5001: the INSS of 253,41 on 3.000,00 of her establishment
+// and lotação; S-5002: the payment of her March receipt on 04/04/2025 with
+// its income, tax and official pension): the transaction ends processed (8)
+// with its receipt, and the return is stored under the same transaction.
+TEST_P(EventosPeriodicosDemo, LoteERetornoComTotalizadores) {
+  GravarEventosPeriodicos(TnContextoHost::Atual(), Conexao(), PedidoDeMarco());
+  TnPedidoEventosPeriodicos abril = PedidoDeMarco();
+  abril.compet = TnData::DeAnoMesDia(2025, 4, 1);
+  GravarEventosPeriodicos(TnContextoHost::Atual(), Conexao(), abril);
+  const std::string s1200 = LoteERetorno(
+      "S-1200", "S5001", "1.1.0000000000000000077",
+      "<ideEvento><nrRecArqBase>1.1.0000000000000000077</nrRecArqBase><indApuracao>1</indApuracao><perApur>2025-03"
+      "</perApur></ideEvento>" + std::string(kEmpregadorDemo) + "<ideTrabalhador><cpfTrab>12345678909</cpfTrab>"
+      "</ideTrabalhador><infoCpCalc><tpCR>108201</tpCR><vrCpSeg>253.41</vrCpSeg><vrDescSeg>253.41</vrDescSeg>"
+      "</infoCpCalc><infoCp><classTrib>99</classTrib><ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc>"
+      "<codLotacao>1</codLotacao><infoCategIncid><matricula>DEMO0001</matricula><codCateg>101</codCateg><infoBaseCS>"
+      "<ind13>0</ind13><tpValor>11</tpValor><valor>3000.00</valor></infoBaseCS></infoCategIncid></ideEstabLot>"
+      "</infoCp>");
+  EXPECT_EQ(Linhas("SELECT PERAPUR, CPFTRAB FROM ESOCIALEVENTORETORNO5001" + s1200), "01/03/2025,12345678909;");
+  EXPECT_EQ(Linhas("SELECT TPCR, VRCPSEG FROM ESOCIALRET5001INFOCPCALC" + s1200), "108201,253.41;");
+  const std::string s1210 = LoteERetorno(
+      "S-1210", "S5002", "1.1.0000000000000000078",
+      "<ideEvento><nrRecArqBase>1.1.0000000000000000078</nrRecArqBase><perApur>2025-04</perApur></ideEvento>" +
+          std::string(kEmpregadorDemo) +
+          "<ideTrabalhador><cpfBenef>12345678909</cpfBenef><dmDev><perRef>2025-03</perRef><ideDmDev>"
+          "ANTERIOR-2025-03-0001</ideDmDev><tpPgto>1</tpPgto><dtPgto>2025-04-04</dtPgto><codCateg>101</codCateg>"
+          "<infoIR><tpInfoIR>11</tpInfoIR><valor>3000.00</valor></infoIR><infoIR><tpInfoIR>31</tpInfoIR><valor>13.20"
+          "</valor></infoIR>" + ApuracaoIRRF("totApurMen") + "</dmDev><totInfoIR>" + ApuracaoIRRF("consolidApurMen") +
+          "</totInfoIR></ideTrabalhador>");
+  EXPECT_EQ(Linhas("SELECT PERAPUR, CPFBENEF FROM ESOCIALEVENTORETORNO5002" + s1210), "01/04/2025,12345678909;");
+  EXPECT_EQ(Linhas("SELECT IDEDMDEV, DTPGTO FROM ESOCIALRET5002DMDEV" + s1210), "ANTERIOR-2025-03-0001,04/04/2025;");
+  EXPECT_EQ(Linhas("SELECT CRMEN, VLRRENDTRIB, VLRPREVOFICIAL, VLRCRMEN FROM ESOCIALRET5002TOTAPURMEN" + s1210),
+            "056107,3000.00,253.41,13.20;");
+}
+
+// The exclusion of a processed S-1200 the run recorded still names its
+// receipt, the worker and the period it declared.
+TEST_P(EventosPeriodicosDemo, S3000DeRemuneracaoProcessada) {
+  GravarEventosPeriodicos(TnContextoHost::Atual(), Conexao(), PedidoDeMarco());
+  Sql("UPDATE ESOCIALTRANSACAO SET STATUS = 8, RECIBO = '1.1.0000000000000000077' WHERE CODIGOESOCIALTRANSACAO = "
+      "(SELECT D.CODIGOESOCIALTRANSACAO FROM ESOCIALDADOSS1200 D WHERE D.CPFFUNC = '12345678909')");
+  auto lista = Conexao().Abrir(
+      "SELECT T.CODIGOEMPRESA, T.CODIGOESOCIALTRANSACAO, T.EVENTO FROM ESOCIALTRANSACAO T WHERE T.RECIBO = "
+      "'1.1.0000000000000000077'");
+  lista->First();
+  TnRuveSocialControleEventoS3000 s3000(eSocialRuv(TnContextoHost::Atual()));
+  const std::vector<std::int64_t> novas = s3000.PrepararEventoS3000Manualmente(*lista);
+  ASSERT_EQ(novas.size(), 1u);
+  EXPECT_THAT(Gerar("S-3000", kOperacaoInclusao, {}, novas.front()),
+              HasSubstr("<infoExclusao><tpEvento>S-1200</tpEvento><nrRecEvt>1.1.0000000000000000077</nrRecEvt>"
+                        "<ideTrabalhador><cpfTrab>12345678909</cpfTrab></ideTrabalhador><ideFolhaPagto><indApuracao>1"
+                        "</indApuracao><perApur>2025-03</perApur></ideFolhaPagto></infoExclusao>"));
+}
+
+// A receipt paying an alimony (incidence 51) needs a beneficiary's row in the
+// calculation's IRRF details: without it the group would go empty; with it
+// the payment carries penAlim, and infoDep for a beneficiary the dependant
+// registry does not carry. An item of a group not written yet (private
+// pension, incidence 46) is refused.
+TEST_P(EventosPeriodicosDemo, S1210PensaoAlimenticiaNosGruposDeIRRF) {
   fw::teste::InserirLinhaMinima(Conexao(), "CALCULOEVENTO",
                                 {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 1},
                                  {"CODIGOEVENTO", 75}, {"VALOREVENTO", TnDecimal::DeTexto("300.00")}});
@@ -336,11 +502,26 @@ TEST_P(EventosPeriodicosDemo, S1210RecusaPagamentoSemOsGruposDeIRRF) {
               AllOf(HasSubstr("CALCULOIRRF.INCIDESOCIALIRRF"),
                     HasSubstr("o pagamento de 04/04/2025 do contrato 1 (período 1) paga o evento 75 (Pensão "
                               "Alimentícia), de incidência de IRRF 51, e o cálculo não tem os detalhes de IRRF")));
-  fw::teste::InserirLinhaMinima(Conexao(), "CALCULOIRRF",
-                                {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 1},
-                                 {"INDRRA", std::string("N")}, {"CPF", std::string(kCpfAna)},
-                                 {"DATAPGTO", TnValor(TnData::DeAnoMesDia(2025, 4, 4))}, {"INCIDESOCIALIRRF", 51},
-                                 {"VALOR", TnDecimal::DeTexto("300.00")}});
+  const auto detalhe = [&](const char* cpf, int incidencia) {
+    fw::teste::InserirLinhaMinima(Conexao(), "CALCULOIRRF",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 1},
+                                   {"INDRRA", std::string("N")}, {"CPF", std::string(cpf)},
+                                   {"DATAPGTO", TnValor(TnData::DeAnoMesDia(2025, 4, 4))},
+                                   {"INCIDESOCIALIRRF", incidencia}, {"VALOR", TnDecimal::DeTexto("300.00")}});
+  };
+  detalhe(kCpfAna, 51);  // under the worker's own CPF: no beneficiary named
+  EXPECT_THAT(Erro("S-1210", chave), HasSubstr("o CPF de cada beneficiário com o valor da sua pensão"));
+  fw::teste::InserirLinhaMinima(Conexao(), "PENSAOJUD",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOBENEF", 1},
+                                 {"NOMEBENEF", std::string("Pedro Souza")}, {"CPFBENEF", std::string("529.982.247-25")},
+                                 {"DATANASC", TnValor(TnData::DeAnoMesDia(2015, 6, 1))}});
+  detalhe("529.982.247-25", 51);
+  EXPECT_THAT(S1210(kCpfAna),
+              HasSubstr("</infoPgto><infoIRComplem><infoDep><cpfDep>52998224725</cpfDep><dtNascto>2015-06-01"
+                        "</dtNascto><nome>Pedro Souza</nome></infoDep><infoIRCR><tpCR>056107</tpCR><penAlim><tpRend>11"
+                        "</tpRend><cpfDep>52998224725</cpfDep><vlrDedPenAlim>300.00</vlrDedPenAlim></penAlim>"
+                        "</infoIRCR></infoIRComplem></ideBenef>"));
+  Sql("UPDATE EVENTO SET INCIDESOCIALIRRF = 46 WHERE CODIGOEVENTO = 75");
   EXPECT_THAT(Erro("S-1210", chave), HasSubstr("ainda não são geradas"));
 }
 
@@ -396,6 +577,15 @@ TEST_P(EventosPeriodicosDemo, S1210DeAbrilPagaOsRecibosDeMarco) {
                              "</ideBenef></evtPgtos>"));
   EXPECT_THAT(S1210(kCpfBruno), HasSubstr(Pagamento("2025-04-04", 1, "2025-03", "FP202503-DEMO0002", "2187.52")));
   EXPECT_THAT(S1210(kCpfCarla), HasSubstr(Pagamento("2025-04-04", 1, "2025-03", "FP202503-DEMO0003", "842.00")));
+  // The dependants the calculation deducted (its IRRF details): Bruno's
+  // mother, Carla's two children, each under the monthly income.
+  const auto deducao = [](const char* cpf) {
+    return std::string("<dedDepen><tpRend>11</tpRend><cpfDep>") + cpf + "</cpfDep><vlrDedDep>189.59</vlrDedDep></dedDepen>";
+  };
+  EXPECT_THAT(S1210(kCpfBruno), HasSubstr("</infoPgto><infoIRComplem><infoIRCR><tpCR>056107</tpCR>" +
+                                          deducao("31592653588") + "</infoIRCR></infoIRComplem></ideBenef>"));
+  EXPECT_THAT(S1210(kCpfCarla), HasSubstr("<infoIRCR><tpCR>056107</tpCR>" + deducao("14142135651") +
+                                          deducao("16180339805") + "</infoIRCR>"));
   EXPECT_THAT(Erro("S-1210", {{"COMPET", TnValor(TnData::DeAnoMesDia(2025, 3, 1))}, {"CPFFUNC", std::string(kCpfAna)}}),
               HasSubstr("não tem pagamentos no mês 03/2025"));
 }

@@ -43,7 +43,7 @@ void ExcluirResultadoCalculado(TnDMConexao& conexao, const TnPeriodoFolha& perio
       "DELETE FROM FERIASEVDCTO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :C AND "
       "ORIGEMDADO = :O",
       calculados);
-  for (const char* tabela : {"IMPOSTOCALCULO", "CALCULOPENSAO", "MEMORIACALCULO", "FUNCPERCALCULO"})
+  for (const char* tabela : {"IMPOSTOCALCULO", "CALCULOPENSAO", "CALCULOIRRF", "MEMORIACALCULO", "FUNCPERCALCULO"})
     conexao.Executar(std::string("DELETE FROM ") + tabela +
                          " WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :C",
                      p);
@@ -98,6 +98,7 @@ void TnGravacaoCalculo::Gravar(const TnDadosContrato& dados, const TnResultadoCo
   GravarImpostos(dados, resultado, anteriores);
   GravarFuncPerCalculo(dados, anteriores);
   GravarPensoes(dados, resultado, anteriores);
+  irrf_->Gravar(dados, resultado);
   GravarFeriasDescontadas(resultado, anteriores);
   if (gravarMemoria_) GravarMemoria(resultado, anteriores);
   // Written now: a second writing replaces these rows.
@@ -139,6 +140,7 @@ void TnGravacaoCalculo::LerAnteriores(const std::vector<int>& contratos) {
   if (contratos.empty()) return;
   std::tie(primeiro_, ultimo_) = FaixaDosContratos(contratos);
   for (int contrato : contratos) anteriores_[contrato];
+  irrf_ = std::make_unique<TnGravacaoIRRFCalculo>(conexao_, periodo_, primeiro_, ultimo_);
   LerItensAnteriores();
   LerSequencias("IMPOSTOCALCULO", &TnAnteriores::imposto, &TnAnteriores::seqImposto);
   LerFuncPerAnteriores();

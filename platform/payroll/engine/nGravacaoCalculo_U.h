@@ -22,6 +22,7 @@
 
 #include "nCalculoContrato_U.h"
 #include "nDadosCalculo_U.h"
+#include "nGravacaoIRRFCalculo_U.h"
 #include "platform/framework/sql/nInsercaoLote_U.h"
 
 namespace fw {
@@ -31,8 +32,8 @@ class TnDMConexao;
 namespace payroll {
 
 // The calculated results of a contract in a period taken out: its
-// calculated items, taxes, calculated alimony, memory, calculated vacation
-// deductions and its calculation mark; what the user typed stays. A
+// calculated items, taxes, calculated alimony, income-tax details, memory,
+// calculated vacation deductions and its calculation mark; what the user typed stays. A
 // termination integrated into the month does this for the contracts it
 // dismissed there: their days are the termination's.
 void ExcluirResultadoCalculado(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato);
@@ -104,6 +105,7 @@ class TnGravacaoCalculo {
   fw::TnDecimal percPIS_;            // CFGEMPRESARUV.PERCPIS; 0: no PIS on the payroll
   int primeiro_ = 0, ultimo_ = 0;  // the contracts' range
   std::unordered_map<int, TnAnteriores> anteriores_;
+  std::unique_ptr<TnGravacaoIRRFCalculo> irrf_;  // made with the contracts' range
   // Rows waiting for Concluir, and the contracts they are of.
   fw::TnInsercaoLote itens_;                                             // CALCULOEVENTO
   std::map<std::string, std::unique_ptr<fw::TnInsercaoLote>> impostos_;  // IMPOSTOCALCULO, by its columns

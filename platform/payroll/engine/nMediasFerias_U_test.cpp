@@ -49,7 +49,7 @@ class MediasFerias : public fw::teste::TnTesteBanco {
     if (IsSkipped()) return;
     CriarTabelas({"EVENTO", "PROCEDIMENTO", "ESTRUTURA", "EVENTOFORMULA", "PERIODOCALCULO", "CALCULOEVENTO",
                   "FUNCSINDICATO", "SINDEXCECAOMEDIA", "SINDEXCECAOMEDIADET", "SINDEXCECAOMEDIAEVENTO",
-                  "IMPOSTOCALCULO", "FUNCPERCALCULO", "MEMORIACALCULO", "CALCULOPENSAO", "FERIASEVDCTO",
+                  "IMPOSTOCALCULO", "CALCULOIRRF", "FUNCPERCALCULO", "MEMORIACALCULO", "CALCULOPENSAO", "FERIASEVDCTO",
                   "CFGEMPRESARUV"});
     payroll::teste::GravarLinhasEntregues(Conexao(), {"EVENTO", "PROCEDIMENTO", "ESTRUTURA"});
     auto evento = [&](int codigo, const char* nome, int referencia, TnLinha extras) {
