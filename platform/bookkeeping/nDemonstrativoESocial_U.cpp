@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "nESocialCfg_U.h"
 #include "nESocialUtil_U.h"
 #include "nEscritorBase_U.h"
 #include "nEventoPeriodico_U.h"
