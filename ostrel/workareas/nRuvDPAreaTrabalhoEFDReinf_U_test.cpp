@@ -169,8 +169,7 @@ TEST_P(AreaNavegacaoEFDReinfTeste, ContagensAoAbrirCadaDetalhe) {
   EXPECT_EQ(area.Form().CaptionItem("navBAgendadas"), "&Agendadas (1)");
 }
 
-// The openers ask the face to open their processes with the parameters;
-// one absent here is refused as any absent process.
+// The openers ask the face to open their processes with the parameters.
 TEST_P(AreaNavegacaoEFDReinfTeste, AbreOsProcessosComSeusParametros) {
   auto& area = Area();
   struct Caso {
@@ -183,6 +182,7 @@ TEST_P(AreaNavegacaoEFDReinfTeste, AbreOsProcessosComSeusParametros) {
       {"navBEventosIniciais", "actTnRuvDPEFDReinfGerarEventosIniciais", {}},
       {"navBFecharPeriodicos", "actTnRuvDPEFDReinfFechamentoReaberturaPeriodicos", {{"pOperacao", "2"}}},
       {"navBReabriPeirodicos", "actTnRuvDPEFDReinfFechamentoReaberturaPeriodicos", {{"pOperacao", "1"}}},
+      {"navCargaInicialEventoPeriodico", "actTnRuvDPEFDReinfGerarEventosPeriodicos", {}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.item);
@@ -192,8 +192,6 @@ TEST_P(AreaNavegacaoEFDReinfTeste, AbreOsProcessosComSeusParametros) {
     EXPECT_EQ(pedido->action, c.acao);
     EXPECT_EQ(pedido->parametros, c.parametros);
   }
-  // The periodic events' process is not installed yet: refused by name.
-  EXPECT_NE(Erro([&] { area.ExecutarItemNavegacao("navCargaInicialEventoPeriodico"); }), "");
 }
 
 // The speed-up runs the company's transmission; the action is on again
