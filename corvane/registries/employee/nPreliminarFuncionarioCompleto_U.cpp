@@ -17,6 +17,7 @@
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr const char* kSQLPreliminarLivre = "FuncionarioINSPreliminar01";
 constexpr const char* kSQLPreliminarLivreNaData = "FuncionarioINSPreliminar02";
 constexpr const char* kSQLPreliminarEnviado = "FuncionarioINSPreliminar03";
-constexpr const char* kSQLPreliminarLeiauteAntigo = "FuncionarioINSPreliminar04";
 
 #define TN_COLUNAS_PRELIMINAR                                                                                      \
   "P.NOMEFUNC, P.DATANASC, P.DATAADM, P.MATRICULAESOCIAL AS MATRICULA, P.CODIGOFUNCCONTR, P.CODIGOTIPOCONTR, "     \
@@ -58,12 +58,6 @@ constexpr const char* kTextoPreliminarEnviado =
     "WHERE D.CODIGOEMPRESA = :CODIGOEMPRESA AND D.CPFFUNC IN (:CPFFUNC, :CPFDIGITOS) AND T.EVENTO = 'S-2190' "
     "AND T.STATUS IN (:PROCESSADO, :ADVERTENCIA) AND P.INTEGRADOFUNCCONTRATO = '0' "
     "ORDER BY T.CODIGOESOCIALTRANSACAO DESC";
-
-constexpr const char* kTextoPreliminarLeiauteAntigo =
-    "SELECT T.CODIGOESOCIALTRANSACAO FROM ESOCIALDADOSS2190 D JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = "
-    "D.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO WHERE D.CODIGOEMPRESA = "
-    ":CODIGOEMPRESA AND D.CPFFUNC IN (:CPFFUNC, :CPFDIGITOS) AND T.EVENTO = 'S-2190' AND T.STATUS IN "
-    "(:PROCESSADO, :ADVERTENCIA) AND T.VERSAOLEIAUTEESOCIAL > 0 AND T.VERSAOLEIAUTEESOCIAL < :SIMPLIFICADO";
 
 // The contract data a preliminary admission on the simplified layout carries,
 // taken over where it has them.
@@ -201,10 +195,8 @@ bool TnPreliminarFuncionarioCompleto::FaltamDadosBasicos() const {
 }
 
 bool TnPreliminarFuncionarioCompleto::PreliminarEnviadoLeiauteAntigo(int codigoEmpresa, const std::string& cpf) const {
-  TnParametros p = ParametrosCPF(codigoEmpresa, cpf);
-  AdicionarStatusProcessado(p);
-  p.Adicionar("SIMPLIFICADO", EnumToValue(TneSocialVersaoLeiaute::nvlS01_00_00));
-  return !ExecutarSQL(kSQLPreliminarLeiauteAntigo, p, 1)->IsEmpty();
+  return TnRuveSocialGravarEventoS2190::PreliminarEnviadoLeiauteAntigo(TnContextoHost::Atual().Conexao(), codigoEmpresa,
+                                                                      cpf);
 }
 
 // ---------------------------------------------------------------- import
@@ -318,8 +310,7 @@ bool TnPreliminarFuncionarioCompleto::ExcluirContratoPreliminar() {
 std::vector<TnSQLDaUnidade> SQLsFuncionarioINSPreliminar() {
   return {{kSQLPreliminarLivre, kTextoPreliminarLivre},
           {kSQLPreliminarLivreNaData, kTextoPreliminarLivreNaData},
-          {kSQLPreliminarEnviado, kTextoPreliminarEnviado},
-          {kSQLPreliminarLeiauteAntigo, kTextoPreliminarLeiauteAntigo}};
+          {kSQLPreliminarEnviado, kTextoPreliminarEnviado}};
 }
 
 bool TnPreliminarFuncionarioCompleto::ExclusaoPreliminarPendente() const {
