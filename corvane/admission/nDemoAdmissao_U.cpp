@@ -19,8 +19,12 @@ using namespace fw;
 namespace {
 
 constexpr int kEmpresaAdmissaoDemo = 1;
-constexpr const char* kCPFAdmissaoDemoFinalizada = "529.982.247-25";
-constexpr const char* kCPFAdmissaoDemoEncenada = "390.533.447-05";
+constexpr const char* kCPFAdmissaoDemoFinalizada = "876.543.210-07";
+constexpr const char* kCPFAdmissaoDemoEncenada = "741.852.963-55";
+// The codes the first step reserved, apart from the next ones the registries
+// offer, so that what the demo's other workers get stays as it was.
+constexpr int kContratoAdmissaoDemoFinalizada = 5;
+constexpr int kContratoAdmissaoDemoEncenada = 901;
 
 // The first row of `sql`, column by column, into `destino`.
 void CopiarLinhaAdmissaoDemo(TnDMConexao& conexao, TnColunasAdmissao& destino, const std::string& sql) {
@@ -60,13 +64,6 @@ TnData AdmissaoDepoisDoCalculoDemo(TnDMConexao& conexao) {
   return compet.InicioDoMes().SomarMeses(1);
 }
 
-int ProximoContratoAdmissaoDemo(TnDMConexao& conexao) {
-  auto ds = conexao.Abrir(
-      "SELECT MAX(C) FROM (SELECT MAX(CODIGOFUNCCONTR) AS C FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E UNION ALL "
-      "SELECT MAX(CODIGOFUNCCONTR) AS C FROM FUNCCONTRATOPRE WHERE CODIGOEMPRESA = :E) T",
-      {{"E", kEmpresaAdmissaoDemo}});
-  return (ds->Fields(0).EhNulo() ? 0 : ds->Fields(0).ComoInteger()) + 1;
-}
 
 }  // namespace
 
@@ -114,8 +111,21 @@ std::string AdmissoesDemonstracao(TnDMConexao& conexao) {
   std::string feito;
   const TnData admissao = AdmissaoDepoisDoCalculoDemo(conexao);
   if (!CPFEncenadoDemo(conexao, kCPFAdmissaoDemoFinalizada)) {
-    const int contrato = ProximoContratoAdmissaoDemo(conexao);
+    const int contrato = kContratoAdmissaoDemoFinalizada;
     TnAdmissaoEncenada a = AdmissaoPadraoDemonstracao(conexao, contrato, kCPFAdmissaoDemoFinalizada, admissao);
+    // A director, whose contract type gives no vacation right: the demo's
+    // acquisition periods stay as they are.
+    if (const TnValor diretor = conexao
+                                    .Abrir("SELECT MIN(CODIGOTIPOCONTR) FROM TIPOCONTRATO WHERE TIPOCONTR = '04' "
+                                           "AND CODIGODIRFERIAS IS NULL")
+                                    ->Fields(0)
+                                    .Valor();
+        !diretor.EhNulo()) {
+      a.preliminar["CODIGOTIPOCONTR"] = diretor;
+      if (const int categoria = LerTipoContrato(conexao, diretor.ComoInteger()).categESocial; categoria > 0)
+        a.preliminar["CATEGESOCIAL"] = TnValor(categoria);
+    }
+    a.preliminar["NOMEFUNC"] = TnValor("Rita Diretora");
     a.obrigatorios["PAI"] = TnValor("José Nova");
     a.obrigatorios["MAE"] = TnValor("Maria Nova");
     conexao.StartTransaction(1);
@@ -142,12 +152,12 @@ std::string AdmissoesDemonstracao(TnDMConexao& conexao) {
     driver.CodigoFuncContr = contrato;
     driver.PersistirDadosAdmissao();
     ControleAdmissao().LimparnRuvDMFuncContratoPre();
-    feito += "Admissão concluída pelo assistente: Rita Nova (CPF " + std::string(kCPFAdmissaoDemoFinalizada) +
+    feito += "Admissão concluída pelo assistente: Rita Diretora (CPF " + std::string(kCPFAdmissaoDemoFinalizada) +
              "), admissão em " + admissao.ParaTextoBR() + ".\n";
   }
   if (!CPFEncenadoDemo(conexao, kCPFAdmissaoDemoEncenada)) {
-    const int contrato = ProximoContratoAdmissaoDemo(conexao);
-    TnAdmissaoEncenada a = AdmissaoPadraoDemonstracao(conexao, contrato, kCPFAdmissaoDemoEncenada, admissao);
+    TnAdmissaoEncenada a =
+        AdmissaoPadraoDemonstracao(conexao, kContratoAdmissaoDemoEncenada, kCPFAdmissaoDemoEncenada, admissao);
     a.preliminar["NOMEFUNC"] = TnValor("Paulo Encenado");
     conexao.StartTransaction(1);
     try {
@@ -163,4 +173,13 @@ std::string AdmissoesDemonstracao(TnDMConexao& conexao) {
   return feito;
 }
 
+namespace {
+
+// After the demo period's calculation (its figures stay: the admission
+// starts after the calculated month).
+const TnRegistroPassoDemo kPassoDemoAdmissoes({.nome = "Admissões do assistente de demonstração",
+                                               .ordem = 105,
+                                               .executar = AdmissoesDemonstracao});
+
+}  // namespace
 }  // namespace corvane
