@@ -6,6 +6,7 @@
 
 #include "nAdmissaoTeste_U.h"
 #include "nRuvPersistirAdmissaoFactory_U.h"
+#include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
@@ -205,6 +206,35 @@ TEST_P(PersistirDadosAdmissaoTeste, TributadoNoExteriorGanhaVersaoExteriorDosEve
                   .ComoInteger(),
               c.novas);
   }
+}
+
+TEST_P(PersistirDadosAdmissaoTeste, PreliminarDoLeiauteAntigoMarcadoSemMatriculaNemContrato) {
+  ASSERT_TRUE(bookkeeping::TneSocialUtil::EhLeiauteSimplicado01_00_00(1));
+  EncenarCompleta();
+  // The preliminary event went out on the old layout: its record has neither.
+  Semear("FUNCCONTRATOPRE", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 0}, {"CPFFUNC", "321.654.987-00"},
+                             {"MATRICULAESOCIAL", "0"}, {"INTEGRADOFUNCCONTRATO", "0"},
+                             {"DATAADM", TnValor(fw::teste::Data("01/04/2026"))}});
+  Semear("ESOCIALTRANSACAO", {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", 990001}, {"EVENTO", "S-2190"},
+                              {"STATUS", 8}, {"VERSAOLEIAUTEESOCIAL", 1}});
+  Semear("ESOCIALDADOSS2190", {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", 990001}, {"CPFFUNC", "32165498700"},
+                               {"DATAADM", TnValor(fw::teste::Data("01/04/2026"))}, {"MATRICULAESOCIAL", "0"},
+                               {"CODIGOFUNCCONTR", 0}});
+  // An import asks nothing.
+  auto& roteiro = Responder({});
+  TnPersistirDadosAdmissao driver;
+  driver.EhImportacao = true;
+  ASSERT_TRUE(Persistir(driver));
+  EXPECT_TRUE(roteiro.Perguntas().empty());
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, INTEGRADOFUNCCONTRATO FROM FUNCCONTRATOPRE WHERE CODIGOEMPRESA = 1 "
+                   "AND CPFFUNC = '321.654.987-00' ORDER BY 1"),
+            "0,1;" + std::to_string(kContrato) + ",0;");
+  // The new person is named in the record under the reserved keys.
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCCONTRATOPRE P JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = P.CODIGOEMPRESA "
+                   "AND C.CODIGOFUNCCONTR = P.CODIGOFUNCCONTR AND C.CODIGOFUNCPESSOA = P.CODIGOFUNCPESSOA "
+                   "WHERE P.CODIGOFUNCCONTR = " + std::to_string(kContrato)),
+            "1;");
+  EXPECT_EQ(Staging(), 0);
 }
 
 TEST_P(PersistirDadosAdmissaoTeste, FabricaRecusaTabelaSemEscritor) {
