@@ -7,6 +7,7 @@
 #include "nAdmissaoTeste_U.h"
 #include "nRuvPersistirAdmissaoFactory_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
@@ -144,6 +145,18 @@ TEST_P(PersistirDadosAdmissaoTeste, SimGravaAdmissaoInteira) {
   EXPECT_EQ(Linhas("SELECT INTEGRADOFUNCCONTRATO FROM FUNCCONTRATOPRE WHERE CODIGOEMPRESA = 1"), "1;");
   EXPECT_EQ(Staging(), 0);
   EXPECT_EQ(Conta("ESOCIALPORTABILIDADE", "CODIGOEMPRESA = 1 AND CPF = '321.654.987-00'"), 1);
+}
+
+TEST_P(PersistirDadosAdmissaoTeste, NaNuvemNadaSePergunta) {
+  EncenarCompleta();
+  ModosHost(Contexto()).cloud = true;
+  auto& roteiro = Responder({});
+  TnPersistirDadosAdmissao driver;
+  const bool gravada = Persistir(driver);
+  ModosHost(Contexto()).cloud = false;
+  EXPECT_TRUE(gravada);
+  EXPECT_TRUE(roteiro.Perguntas().empty());
+  EXPECT_EQ(DoContrato("COUNT(*)", "FUNCCONTRATO"), "1;");
 }
 
 TEST_P(PersistirDadosAdmissaoTeste, FalhaEmQualquerPassoDesfazTudo) {
