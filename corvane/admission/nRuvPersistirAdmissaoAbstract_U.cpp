@@ -56,7 +56,12 @@ void TPersistirAdmissao::AtribuirParametros(const std::vector<std::string>& nome
 
 void TPersistirAdmissao::AtribuirParametro(std::string_view nome, bool prefixo) {
   const std::string coluna = std::string(ApararEspacos(nome));
-  const std::string parametro = prefixo ? "p" + coluna : coluna;
+  AtribuirParametroDe(prefixo ? "p" + coluna : coluna, coluna);
+}
+
+void TPersistirAdmissao::AtribuirParametroDe(std::string_view nomeParametro, std::string_view nomeColuna) {
+  const std::string coluna = std::string(ApararEspacos(nomeColuna));
+  const std::string parametro = std::string(ApararEspacos(nomeParametro));
   const TnField& campo = cdsAdmissao_.FieldByName(coluna);
   const TnTipoCampo tipo = campo.DataType();
   const TnValor valor = campo.Valor();
@@ -94,16 +99,21 @@ void TPersistirAdmissao::TiparComoTabela(std::string_view tabela,
   const TnTabelaDef& def = TnDicionario::Instancia()->PegarTabela(tabela);
   TnParametros tipados;
   for (const TnParametro& par : parametros_.Nomeados()) {
-    std::string coluna = par.nome.size() > 1 && (par.nome[0] == 'p' || par.nome[0] == 'P') ? par.nome.substr(1) : par.nome;
-    if (colunaDe) coluna = colunaDe(coluna);
-    const TnColunaDef* col = def.Coluna(coluna);
+    const TnColunaDef* col = def.Coluna(par.nome);
+    std::string coluna = par.nome;
+    if (!col) {
+      coluna = par.nome.size() > 1 && (par.nome[0] == 'p' || par.nome[0] == 'P') ? par.nome.substr(1) : par.nome;
+      if (colunaDe) coluna = colunaDe(coluna);
+      col = def.Coluna(coluna);
+    }
     if (!col) {
       tipados.Adicionar(par.nome, par.valor);
       if (par.tipo) tipados.Tipado(par.nome, par.valor, *par.tipo);
       continue;
     }
     const TnValor v = ValorParaColunaTrabalhador(par.valor, col->tipo.tipo, coluna, TnInconversivel::Zero);
-    tipados.Tipado(par.nome, v, col->tipo.tipo);
+    // A fixed-length text goes as text: a cast to CHAR alone is one character.
+    tipados.Tipado(par.nome, v, col->tipo.tipo == TnTipoCampo::FixedChar ? TnTipoCampo::String : col->tipo.tipo);
   }
   parametros_ = std::move(tipados);
 }

@@ -48,8 +48,11 @@ class TPersistirAdmissao : public iPersistirDadosAdmissao {
   // `prefixo`): a null as a null of the column's type, an empty text as null, an integer that does not convert as
   // 0, a blob only on Firebird (elsewhere left to the writer).
   void AtribuirParametro(std::string_view nome, bool prefixo);
-  // Every bound parameter "p" + column typed as the column of `tabela` it
-  // writes (`colunaDe` renames a parameter's column), its value converted:
+  // The staged column `coluna` into the parameter `parametro`, as above.
+  void AtribuirParametroDe(std::string_view parametro, std::string_view coluna);
+  // Every bound parameter typed as the column of `tabela` it writes (the
+  // column of its own name, else of its name less the "p"; `colunaDe` renames
+  // that column), its value converted:
   // the staged columns need not have the target's types, and PostgreSQL
   // refuses a value or a null of another type.
   // The registry's row put into edit, every field after the first taking the

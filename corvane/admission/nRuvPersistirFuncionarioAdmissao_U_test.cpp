@@ -6,7 +6,7 @@
 
 #include "corvane/registries/employee/nGravacaoFuncionarioCompleto_U.h"
 #include "corvane/registries/employee/nGravacaoTrabalhador_U.h"
-#include "nRuvCursoresAdmissao_U.h"
+#include "nAdmissaoTeste_U.h"
 #include "nRuvPersistirFuncContratoAdmissao_U.h"
 #include "nRuvPersistirFuncPessoaAdmissao_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -29,46 +29,8 @@ class TnPessoaNovaForcada : public TPersistirFuncPessoaAdmissao {
   bool ExisteCadastro() override { return false; }
 };
 
-class PersistirFuncionarioAdmissaoTeste : public fw::teste::TnTesteModulo {
+class PersistirFuncionarioAdmissaoTeste : public corvane::teste::TnAdmissaoTransacaoTeste {
  protected:
-  void SetUp() override {
-    TnTesteModulo::SetUp();
-    Esvaziar({"DADOSOBRIGATORIOSADMISSAO", "DADOSNAOOBRIGATORIOSADMISSAO", "FUNCCONTRATOPRE"});
-    Conexao().StartTransaction(1);
-  }
-  void TearDown() override {
-    try {
-      Conexao().RollBack(1);
-    } catch (...) {
-    }
-    TnTesteModulo::TearDown();
-  }
-  int Um(const std::string& sql) { return ExecutarSQL(sql)->Fields(0).ComoInteger(); }
-  // A staged admission with what the contract and person tables require.
-  TnClientDataSet& Rascunho(int contrato, TnValor pessoa, const std::map<std::string, TnValor>& obrigatorios = {},
-                            const std::string& matricula = "", const std::string& cpf = "321.654.987-00") {
-    Semear("FUNCCONTRATOPRE",
-           {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"CPFFUNC", cpf},
-            {"MATRICULAESOCIAL", matricula.empty() ? "M" + std::to_string(contrato) : matricula},
-            {"NOMEFUNC", "Rita Nova"}, {"DATANASC", TnValor(fw::teste::Data("01/02/1999"))},
-            {"DATAADM", TnValor(fw::teste::Data("01/04/2026"))}, {"CODIGOFUNCPESSOA", pessoa},
-            {"CODIGOTIPOCONTR", Um("SELECT MIN(CODIGOTIPOCONTR) FROM TIPOCONTRATO")}, {"CATEGORIA", "01"},
-            {"CATEGESOCIAL", 101}, {"CODIGOSIT", 1}, {"ORIGEMDADO", 2}, {"DATAHORALCTO", TnValor(TnDataHora::Agora())}});
-    std::map<std::string, TnValor> dob{
-        {"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"SIGLAESTADONASC", "SP"}, {"CODIGOMUNICNASC", 1},
-        {"SEXO", 2}, {"RACACOR", 1}, {"BRPDHPPP", 3}, {"ESTADOCIVIL", 1}, {"GRAUINSTR", 7}, {"NACIONALIDADE", 10},
-        {"OPTANTEFGTS", "1"}, {"TIPOVINCULO", "10"}, {"ANTECIPDECIMOTERCEIROEFERIAS", "0"}, {"RECEBE13SAL", "1"},
-        {"RECEBEADTO", 3}, {"PERCADTO", 0.0}, {"FORMACALCULO", 1}, {"PERPGTO", 1}, {"MODOPGTO", 1},
-        {"PARTICPAT", "0"}, {"POSSUIALVARA", "0"}, {"UTILIZATRESSA", "0"}, {"INDICATPRIMEMP", "0"},
-        {"COMPLENDER", ""}};
-    for (const char* d : {"DEFFISICA", "DEFVISUAL", "DEFAUDITIVA", "DEFMENTAL", "DEFINTELECTUAL", "DEFREABILITADO",
-                          "DEFCOTA"})
-      dob[d] = TnValor("0");
-    for (const auto& [c, v] : obrigatorios) dob[c] = v;
-    Semear("DADOSOBRIGATORIOSADMISSAO", dob);
-    Semear("DADOSNAOOBRIGATORIOSADMISSAO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"TIPOINSCRSEFIP", 1}});
-    return cursores_.CarregarCursorRascunho({{TnValor(1), TnValor(contrato)}});
-  }
   // The chain's first two writers, the flag handed on.
   void Gravar(TnClientDataSet& rascunho) {
     TPersistirFuncPessoaAdmissao pessoa(rascunho);
@@ -80,7 +42,6 @@ class PersistirFuncionarioAdmissaoTeste : public fw::teste::TnTesteModulo {
     return Um("SELECT COUNT(*) FROM ALTERACAOSEFIP WHERE CODIGOEMPRESA = 1 AND CODIGOALTERSEFIP = 999 "
               "AND CODIGOFUNCCONTR = " + std::to_string(contrato));
   }
-  TnCursoresAdmissao cursores_;
 };
 
 TEST_P(PersistirFuncionarioAdmissaoTeste, PessoaEContratoNovos) {

@@ -253,9 +253,9 @@ TEST_P(RescisaoColetivaTeste, LookupDeContratosPorFilialERelatorios) {
   auto& dm = Abrir({{kParamColetTipo, "1"}});
   EXPECT_EQ(dm.FiltroLookupContrato("CODIGOEMPRESA = 1"), "CODIGOEMPRESA = 1");
   dm.SetControlValues(kParamColetEstab, "1");
-  // Establishment 1 holds the demo's contracts 1 to 4, 50, 51 and the
-  // imported admissions 52 to 54.
-  EXPECT_EQ(dm.FiltroLookupContrato(""), "(CodigoFuncContr BETWEEN 1 AND 4 OR CodigoFuncContr BETWEEN 50 AND 54)");
+  // Establishment 1 holds the demo's contracts 1 to 4, 50, 51, the
+  // imported admissions 52 to 54 and the wizard's admission 5.
+  EXPECT_EQ(dm.FiltroLookupContrato(""), "(CodigoFuncContr BETWEEN 1 AND 5 OR CodigoFuncContr BETWEEN 50 AND 54)");
   dm.SetControlValues(kParamColetEstab, "1;2");
   EXPECT_EQ(dm.FiltroLookupContrato("X = 1"), "X = 1");
   dm.SetControlValues(kParamColetEstab, "9");

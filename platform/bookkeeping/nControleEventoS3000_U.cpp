@@ -8,6 +8,7 @@
 #include "nEmTransacao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace bookkeeping {
@@ -220,6 +221,31 @@ void MarcarExcluidosPeloS3000(TnDMConexao& conexao, int codigoEmpresa, std::int6
       {{"CODIGOEMPRESA", codigoEmpresa}, {"CODIGOESOCIALTRANSACAO", codigoS3000}});
   for (excluidas->First(); !excluidas->Eof(); excluidas->Next())
     AlterarStatusEventoParaExcluido(conexao, codigoEmpresa, excluidas->Fields(0).ComoInt64());
+}
+
+std::string TnRuveSocialGravarEventoS2190::TratarMatricula(int codigoEmpresa, std::string_view matricula) {
+  (void)codigoEmpresa;
+  return std::string(ApararEspacos(matricula));
+}
+
+int TnRuveSocialGravarEventoS2190::TratarContrato(int codigoEmpresa, int contrato) {
+  (void)codigoEmpresa;
+  return contrato;
+}
+
+void TnRuveSocialGravarEventoS2190::MarcarPreliminarIntegrado(TnDMConexao& conexao, int codigoEmpresa,
+                                                              const std::string& cpf, const std::string& matricula,
+                                                              int contrato) {
+  conexao.Executar(
+      "UPDATE FUNCCONTRATOPRE SET INTEGRADOFUNCCONTRATO = :INTEGRADO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
+      "CPFFUNC IN (:CPFFUNC, :CPFDIGITOS) AND MATRICULAESOCIAL = :MATRICULAESOCIAL AND CODIGOFUNCCONTR = "
+      ":CODIGOFUNCCONTR",
+      {{"INTEGRADO", "1"},
+       {"CODIGOEMPRESA", codigoEmpresa},
+       {"CPFFUNC", cpf},
+       {"CPFDIGITOS", SomenteDigitos(cpf)},
+       {"MATRICULAESOCIAL", matricula},
+       {"CODIGOFUNCCONTR", contrato}});
 }
 
 std::unique_ptr<TnClientDataSet> TnRuveSocialGravarEventoS2190::PegarDataSetTransacaoS2190Processado(

@@ -92,6 +92,16 @@ void MarcarExcluidosPeloS3000(fw::TnDMConexao& conexao, int codigoEmpresa, std::
 
 class TnRuveSocialGravarEventoS2190 {
  public:
+  // The keys the worker's preliminary record (FUNCCONTRATOPRE) is kept
+  // under: the registration (trimmed) and the contract as the admission's
+  // first step reserved them.
+  static std::string TratarMatricula(int codigoEmpresa, std::string_view matricula);
+  static int TratarContrato(int codigoEmpresa, int contrato);
+  // Marks the worker's preliminary record integrated ('1') by company, CPF
+  // (as typed or as digits), registration and contract, in the caller's
+  // transaction.
+  static void MarcarPreliminarIntegrado(fw::TnDMConexao& conexao, int codigoEmpresa, const std::string& cpf,
+                                        const std::string& matricula, int contrato);
   // The worker's S-2190 transactions in status 8 or 15 (CODIGOEMPRESA,
   // CODIGOESOCIALTRANSACAO, EVENTO, STATUS, RECIBO), by CPF, eSocial
   // registration and contract.

@@ -5,6 +5,7 @@
 
 #include "nRuvDMFuncionarioINS_U.h"
 #include "nAtribuicaoParametroTrabalhador_U.h"
+#include "nDescricaoHistoricoTrabalhador_U.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,155 +33,13 @@ using namespace payroll;
 
 namespace {
 
-// A column of a history row: from a field of the screen (the column's own
-// name when `campo` is null), or a fixed value (`fixo`), of `tipo` (Nulo: the
-// field's type).
-struct TnColunaHistorico {
-  const char* coluna;
-  const char* campo = nullptr;
-  TnTipoCampo tipo = TnTipoCampo::Nulo;
-  std::optional<TnValor> fixo = std::nullopt;
-};
+const TnDescricaoHistorico& Descricao(TTabela tipo) { return DescricaoHistoricoTrabalhador(tipo); }
 
-// One history kind: its table, its insert statement, the column that picks
-// the contract's row (the start date, or a code of the row), and the
-// columns the screen gives.
-struct TnDescricaoHistorico {
-  TTabela tipo;
-  const char* insercao;       // statement name
-  const char* colunaLinha;    // null: one row per contract
-  bool linhaPelaData;         // colunaLinha takes the start date
-  bool auditoria;             // ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO
-  std::vector<TnColunaHistorico> colunas;
-};
-
-// Read when the table below is first built, never during the library's
-// static initialisation (another unit's static objects may come first).
-TnValor DataAberta() { return TnValor(*TnData::LerBR("31/12/2099")); }
-
-const std::vector<TnDescricaoHistorico>& Descricoes() {
-  using T = TnTipoCampo;
-  static const std::vector<TnDescricaoHistorico> d = {
-      {TTabela::ttFUNCCARGO, "FuncCargoIns", "DATAINICIAL", true, true,
-       {{"CODIGOCARGO"}, {"CODIGOMOTIVO"}, {"CODIGOFUNCAO"}}},
-      {TTabela::ttFUNCLEGAIS, "FuncLegaisIns", "DATAINICIAL", true, false,
-       {{"CODIGOATIVFEDERAL"}, {"CODIGOMOTIVO"}}},
-      {TTabela::ttFUNCLOCAL, "FuncLocalINSIns", "DATATRANSF", true, true,
-       {{"CODIGOESTAB"}, {"CLASSIFORGAN"}, {"TIPOADMRAIS"}, {"TIPOADMCAGED", nullptr, T::String}, {"CODIGOMOTIVO"},
-        {"INDICATADM"}, {"NUMEROPROCESSO"}, {"TIPOADM"}, {"TIPOTRANSF", nullptr, T::SmallInt, TnValor(1)},
-        {"TIPOAFASTRAIS", nullptr, T::String, TnValor()}, {"TIPOAFASTCAGED", nullptr, T::String, TnValor()}}},
-      {TTabela::ttFUNCESCALA, "FuncEscalaIns", "DATAINICIAL", true, true,
-       {{"CODIGOESCALA"}, {"CODIGOMOTIVO"}, {"REGIMEJOR"}, {"TIPOJORNADA"}, {"DESCRTIPOJORNADA"}, {"TEMPOPARCIAL"}}},
-      {TTabela::ttFUNCSALARIO, "FuncSalarioINSIns", "DATAINICIAL", true, true,
-       {{"CODIGOESTRUTSAL"}, {"CODIGOTABSAL"}, {"CODIGOMOTIVO"}, {"TIPOSALARIO"}, {"VALORSAL"}, {"COMPLSAL"},
-        {"ANTECSAL"}, {"SALCARNE"}, {"DESCRSAL"}, {"SEQ"}, {"DATAEFEITO", nullptr, T::Date, TnValor()},
-        {"PERCAUMENTO", nullptr, T::FMTBCD, TnValor(0)}}},
-      {TTabela::ttFUNCSINDICATO, "FuncSindicatoINSIns", "DATAINICIAL", true, true,
-       {{"CODIGOSIND"}, {"SINDICALIZADO"}, {"DESCMENSSIND"}, {"DESCCUSTCONFED"}, {"DESCTAXAASSIST"},
-        {"DESCONTAREVSAL"}, {"DESCCONTRIBSIND"}, {"MESCONTRIBSIND"}, {"DESCANOADMISSAO"}, {"MESTAXAASSISTENCIAL"}}},
-      {TTabela::ttFUNCSEGURO, "FuncSeguroINSIns", "DATAINICIAL", true, false,
-       {{"CODIGOSEGURO"}, {"NUMEROAPOLICE"}, {"DATAVALIDADE"}}},
-      {TTabela::ttFUNCSEGUROPROP, "FuncSeguroPropINSIns", "DATAINICIAL", true, false,
-       {{"CODIGOSEGURO", "CODIGOSEGUROPROP"}, {"NUMEROAPOLICE", "NUMEROAPOLICEPROP"},
-        {"DATAVALIDADE", "DATAVALIDADEPROP"}}},
-      {TTabela::ttFUNCESCALAVALETRANSP, "FuncEscalaValeTranspINSIns", "DATAINICIAL", true, true, {{"CODIGOESCVT"}}},
-      {TTabela::ttFUNCCTPS, "FuncCTPSIns", "DATAINICIAL", true, false,
-       {{"UTILIZACARTEIRADIGITAL"}, {"NUMEROCTPS"}, {"SERIECTPS"}, {"SIGLAESTADOCTPS"}, {"EXPEDCTPS"}}},
-      {TTabela::ttFUNCESCALAVALEREFEICAO, "FuncEscalaValeRefeicaoIns", "DATAINICIAL", true, true,
-       {{"CODIGOESCALAREFEICAO"}}},
-      {TTabela::ttFUNCESTABIL, "FuncEstabilIns", "DATAINICIAL", true, true,
-       {{"CODIGOESTABIL"}, {"CODIGOMOTIVO"}, {"DATAFINAL", nullptr, T::Date, DataAberta()},
-        {"DATAAFAST", nullptr, T::Date, TnValor()}, {"SEQAFAST", nullptr, T::SmallInt, TnValor()}}},
-      // DATAFINAL is required by the table: the qualification stays open.
-      {TTabela::ttFUNCQUALIF, "FuncQualifIns", "DATAINICIAL", true, false,
-       {{"CODIGOQUALIF"}, {"DATAFINAL", nullptr, T::Date, DataAberta()}}},
-      {TTabela::ttFUNCADICIONAL, "FuncAdicionalIns", "DATAINICIAL", true, true,
-       {{"AGENTENOCIVO"}, {"PERCINSALUB"}, {"PERCPERICUL"}, {"PERCTRANSF", nullptr, T::FMTBCD, TnValor(0)},
-        {"PERCESPEC", nullptr, T::FMTBCD, TnValor(0)}, {"JAEXPOSTO", nullptr, T::String}}},
-      {TTabela::ttFUNCLOCALCTB, "FuncLocalCtbINSIns", "DATAOPCAO", true, true,
-       {{"CODIGOLOCALCTB"}, {"LOCALCTBRATEIO"}}},
-      // A convocation is picked by its code; the work-place address is the
-      // screen's "...LOCAL" fields.
-      {TTabela::ttFUNCCONTRINTERMITENTE, "FuncContrIntermitenteINS", "CODIGOCONVOCACAO", false, true,
-       {{"CODIGOCONVOCACAO"}, {"DATACONVOCACAO"}, {"HORACONVOCACAO"}, {"DATAPAGAMENTO"}, {"SITUACAO"},
-        {"DATASITUACAO"}, {"HORASITUACAO"}, {"STATUS"}, {"INDICATIVOLOCAL"},
-        {"CODIGOTIPOLOGRAD", "CODIGOTIPOLOGRADLOCAL"}, {"LOGRADOURO"}, {"NUMERO"}, {"COMPLEMENTO"}, {"BAIRRO"},
-        {"CEP"}, {"SIGLAESTADO", "SIGLAESTADOLOCAL"}, {"CODIGOMUNIC", "CODIGOMUNICLOCAL"}}},
-      {TTabela::ttFUNCPIX, "FuncPixINSIns", nullptr, false, false,
-       {{"TIPOPIX"}, {"TIPOCHAVEPIX"}, {"CHAVEPIX"}, {"CHAVEPIXQRCODE"}}},
-  };
-  return d;
-}
-
-const TnDescricaoHistorico& Descricao(TTabela tipo) {
-  for (const auto& d : Descricoes())
-    if (d.tipo == tipo) return d;
-  throw std::invalid_argument("Histórico sem gravação: " + TabelaToStr(tipo));
-}
-
-const char* kAuditoria[] = {"ORIGEMDADO", "CODIGOUSUARIO", "DATAHORALCTO"};
-
-// The columns of an insert, in the order its text lists them.
-std::vector<std::string> ColunasInsercao(const TnDescricaoHistorico& d) {
-  std::vector<std::string> c = {"CODIGOEMPRESA", "CODIGOFUNCCONTR"};
-  if (d.colunaLinha && d.linhaPelaData) c.emplace_back(d.colunaLinha);
-  for (const auto& col : d.colunas) c.emplace_back(col.coluna);
-  if (d.tipo == TTabela::ttFUNCLOCAL)
-    for (const char* col : {"TIPOAFASTSEFIP", "FICHAREG", "LIVROREG", "FOLHALIVROREG", "DATAHORACADAST"})
-      c.emplace_back(col);
-  if (d.auditoria) c.insert(c.end(), std::begin(kAuditoria), std::end(kAuditoria));
-  return c;
-}
-
-std::string TextoInsercao(std::string_view tabela, const std::vector<std::string>& colunas) {
-  std::string campos, valores;
-  for (const auto& c : colunas) {
-    campos += (campos.empty() ? "" : ", ") + c;
-    valores += (valores.empty() ? ":" : ", :") + c;
-  }
-  return "INSERT INTO " + std::string(tabela) + " (" + campos + ") VALUES (" + valores + ")";
-}
-
-// The dependants' columns copied from the source contract.
-const char* const kColunasDependente[] = {
-    "CODIGOEMPRESA", "CODIGOFUNCCONTR", "CODIGODEPEND",  "NOMEDEPEND",      "DATANASC",       "PARENTESCO",
-    "SEXO",          "ESTADOCIVIL",     "GRAUINSTR",     "IDADELIMSALFAM",  "IDADELIMIR",     "DATAVACIN",
-    "SIGLAESTADO",   "CODIGOMUNIC",     "NACIONALIDADE", "CARTORIO",        "LIVROREG",       "FOLHALIVROREG",
-    "NUMEROREG",     "ENTREGACERT",     "CONTROLEVACIN", "NUMEROCONVENIO",  "FUMANTE",        "CONSOMEALCOOL",
-    "IDADELIMCRECHE", "FORMACONTROLEIR", "EHDEPENDENTEIR", "CPFDEPEND",     "DESCRDEP",       "DATAFIMIR",
-    "ORIGEMDADO",    "CODIGOUSUARIO",   "DATAHORALCTO"};
-constexpr const char* kSQLDependenteIns01 = "DependenteIns01";
-constexpr const char* kSQLLocalContabilNenhum = "LocalContabilINSNenhum";
-constexpr const char* kTextoLocalContabilNenhum =
-    "INSERT INTO LOCALCONTABIL (CODIGOEMPRESA, CODIGOLOCALCTB, DESCRLOCALCTB) VALUES (:CODIGOEMPRESA, 0, :DESCR)";
+constexpr const char* kSQLDependenteIns01 = kSQLDependenteIns01Trabalhador;
 constexpr const char* kSQLFuncPixExcluir = "FuncPixINSExcluir";
 constexpr const char* kTextoFuncPixExcluir =
     "DELETE FROM FUNCPIX WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR";
-constexpr const char* kSQLMaiorFicha = "FuncLocalINSMaiorFicha";
-constexpr const char* kTextoMaiorFicha =
-    "SELECT MAX(L.FICHAREG) AS FICHAREG FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = :CODIGOEMPRESA AND L.CODIGOESTAB = "
-    ":CODIGOESTAB";
-constexpr const char* kSQLHorariosEscala = "EscalaINSHorarios";
-constexpr const char* kTextoHorariosEscala =
-    "SELECT CODIGOHORARIO FROM ESCALADETALHE WHERE CODIGOESCALA = :CODIGOESCALA GROUP BY CODIGOHORARIO";
-
-// The texts of the inserts, built once from the descriptions and kept for
-// the process (the repository keeps the pointers).
-const std::vector<std::pair<std::string, std::string>>& TextosInsercao() {
-  static const std::vector<std::pair<std::string, std::string>> t = [] {
-    std::vector<std::pair<std::string, std::string>> r;
-    for (const auto& d : Descricoes())
-      r.emplace_back(d.insercao, TextoInsercao(TabelaToStr(d.tipo), ColunasInsercao(d)));
-    r.emplace_back(kSQLDependenteIns01, TextoInsercao("DEPENDENTE", {std::begin(kColunasDependente),
-                                                                     std::end(kColunasDependente)}));
-    return r;
-  }();
-  return t;
-}
-
-bool EhTexto(TnTipoCampo t) {
-  return t == TnTipoCampo::String || t == TnTipoCampo::FixedChar || t == TnTipoCampo::Memo;
-}
+constexpr const char* kSQLHorariosEscala = kSQLHorariosEscalaTrabalhador;
 
 bool EhData(TnTipoCampo t) { return t == TnTipoCampo::Date || t == TnTipoCampo::TimeStamp; }
 
@@ -188,19 +47,9 @@ TnValor ValorDoDelta(const TnDelta& delta, std::string_view campo) {
   return delta.IndiceCampo(campo) >= 0 ? PegarValorDelta(delta, campo) : TnValor();
 }
 
-void Auditoria(TnParametros& p) {
-  p.Adicionar("ORIGEMDADO", static_cast<std::int16_t>(2));
-  p.Adicionar("CODIGOUSUARIO", static_cast<std::int16_t>(PegarCodigoUsuario()));
-  p.Adicionar("DATAHORALCTO", TnDataHora::Agora());
-}
+void Auditoria(TnParametros& p) { AuditoriaHistoricoTrabalhador(p); }
 
-std::int64_t InteiroValidoOuZero(const TnValor& v) {
-  try {
-    return v.EhNulo() ? 0 : v.ComoInt64();
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
+std::int64_t InteiroValidoOuZero(const TnValor& v) { return InteiroOuZeroTrabalhador(v); }
 
 }  // namespace
 
@@ -221,24 +70,8 @@ void TnHistoricosFuncionarioCompleto::LimparParametro(TnParametros& p, std::stri
 }
 
 std::string TnHistoricosFuncionarioCompleto::MontarUpdateHistorico(TTabela tipo, std::string_view colunaLinha,
-                                                         const TnParametros& p) {
-  // Only what the writer binds is set: the columns the screen does not carry
-  // keep what another screen put there.
-  std::string sets;
-  for (const auto& par : p.Nomeados()) {
-    const std::string& c = par.nome;
-    if (IguaisSemCaixa(c, "CODIGOEMPRESA") || IguaisSemCaixa(c, "CODIGOFUNCCONTR") ||
-        (!colunaLinha.empty() && IguaisSemCaixa(c, colunaLinha)))
-      continue;
-    if (!EhIdentificadorSQL(c)) throw std::invalid_argument("Coluna inválida: " + c);
-    sets += (sets.empty() ? "" : ", ") + c + " = :" + c;
-  }
-  if (!colunaLinha.empty() && !EhIdentificadorSQL(colunaLinha))
-    throw std::invalid_argument("Coluna inválida: " + std::string(colunaLinha));
-  std::string sql = "UPDATE " + TabelaToStr(tipo) + " SET " + sets +
-                    " WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR";
-  if (!colunaLinha.empty()) sql += " AND " + std::string(colunaLinha) + " = :" + std::string(colunaLinha);
-  return sql;
+                                                                   const TnParametros& p) {
+  return MontarUpdateHistoricoTrabalhador(tipo, colunaLinha, p);
 }
 
 TnValor TnHistoricosFuncionarioCompleto::DataInicialHistorico(const TnDelta& delta) {
@@ -259,30 +92,14 @@ int TnHistoricosFuncionarioCompleto::ContratoDoDelta(const TnDelta& delta) const
 
 // ---------------------------------------------------------------- the dispatcher
 
-// Only the columns the screen gives count: the audit stamps the post puts on
-// the row, and what other screens keep in the history, are no change.
 bool TnHistoricosFuncionarioCompleto::HistoricoAlterado(TTabela tipo, const TnClientDataSet& ultimo,
-                                              const TnDelta& delta) const {
-  static const char* const kIgnoradas[] = {"CODIGOEMPRESA",  "CODIGOFUNCCONTR", "DATAINICIAL", "DATATRANSF",
-                                           "TIPOALTERACAOESOCIAL", "DATAHORACADAST", "INDICATADM", "TIPOADM"};
-  for (const auto& c : Descricao(tipo).colunas) {
-    const TnField* h = ultimo.FindField(c.coluna);
-    auto ignorada = [&](const char* i) { return IguaisSemCaixa(c.coluna, i); };
-    if (c.fixo || !h || std::any_of(std::begin(kIgnoradas), std::end(kIgnoradas), ignorada)) continue;
-    const char* campo = c.campo ? c.campo : c.coluna;
-    if (delta.IndiceCampo(campo) < 0) continue;
-    const TnValor salvo = PegarValorDelta(delta, campo);
-    if (salvo.EhNulo()) continue;
-    if (h->EhNulo() && (EhTexto(delta.Field(delta.IndiceCampo(campo)).DataType()) ? salvo.ComoString().empty()
-                                                                                : InteiroValidoOuZero(salvo) == 0))
-      continue;
-    try {
-      if (!(salvo.Converter(h->Tipo()) == h->Valor())) return true;
-    } catch (const std::exception&) {
-      return true;
-    }
-  }
-  return false;
+                                                        const TnDelta& delta) const {
+  return HistoricoDifereTrabalhador(
+      Descricao(tipo), ultimo,
+      [&](const char* campo) -> std::optional<std::pair<TnValor, TnTipoCampo>> {
+        if (delta.IndiceCampo(campo) < 0) return std::nullopt;
+        return std::pair{PegarValorDelta(delta, campo), delta.Field(delta.IndiceCampo(campo)).DataType()};
+      });
 }
 
 bool TnHistoricosFuncionarioCompleto::MesmaDataHistorico(const TnClientDataSet& ultimo, const TnDelta& delta,
@@ -354,22 +171,10 @@ void TnHistoricosFuncionarioCompleto::GravarHistoricoTabela(TnDelta& delta, TTab
       p.Adicionar("TIPOAFASTSEFIP", "N3");
     else
       LimparParametro(p, "TIPOAFASTSEFIP");
-    std::int64_t ficha = InteiroValidoOuZero(ValorDoDelta(delta, "FICHAREG"));
     const bool informatizado = PegarValorExternalVar("gRegistroInformat") == "1";
-    if (informatizado) {
-      const std::string tipoContr = dm_.Campos().TipoContr();
-      if (EhTipoSemFichaRegistro(tipoContr)) {
-        ficha = 0;
-      } else {
-        auto maior = conexao.Abrir(kSQLMaiorFicha,
-                                   TnParametros{{"CODIGOEMPRESA", empresa},
-                                                {"CODIGOESTAB", InteiroValidoOuZero(ValorDoDelta(delta, "CODIGOESTAB"))}});
-        if (!maior->IsEmpty()) {
-          const std::int64_t ultima = InteiroValidoOuZero(maior->FieldByName("FICHAREG").Valor());
-          if (ultima >= ficha) ficha = ultima + 1;
-        }
-      }
-    }
+    const std::int64_t ficha = NumeroFichaRegistroTrabalhador(
+        conexao, empresa, InteiroValidoOuZero(ValorDoDelta(delta, "CODIGOESTAB")), dm_.Campos().TipoContr(),
+        InteiroValidoOuZero(ValorDoDelta(delta, "FICHAREG")), informatizado);
     if (ficha == 0)
       LimparParametro(p, "FICHAREG", TnTipoCampo::Integer);
     else
@@ -439,20 +244,14 @@ void TnHistoricosFuncionarioCompleto::GravarFuncLocalContabil(TnDelta& delta, bo
   const int empresa = EmpresaDoDelta(delta);
   // The history names accounting location 0 when the company has no
   // accounting: the company gets it once. In the save's own transaction.
-  if (PegarQtdRegistro("LOCALCONTABIL", "CODIGOLOCALCTB", "CODIGOEMPRESA = :E AND CODIGOLOCALCTB = 0",
-                       TnParametros{{"E", empresa}}) == 0)
-    conexao.Executar(kSQLLocalContabilNenhum,
-                     TnParametros{{"CODIGOEMPRESA", empresa}, {"DESCR", kNomeLocalContabilNenhum}});
-  const auto& d = Descricao(TTabela::ttFUNCLOCALCTB);
-  TnParametros p;
-  p.Adicionar("CODIGOEMPRESA", static_cast<std::int16_t>(empresa));
-  p.Adicionar("CODIGOFUNCCONTR", ContratoDoDelta(delta));
-  p.Adicionar(d.colunaLinha, DataInicialHistorico(delta));
-  for (const auto& c : d.colunas) AtribuirParametro(p, c.coluna, delta, c.coluna, c.tipo);
-  Auditoria(p);
-  conexao.Executar(atualizar ? MontarUpdateHistorico(TTabela::ttFUNCLOCALCTB, d.colunaLinha, p)
-                             : std::string(d.insercao),
-                   p);
+  TnParametros valores;
+  for (const auto& c : Descricao(TTabela::ttFUNCLOCALCTB).colunas)
+    AtribuirParametro(valores, c.coluna, delta, c.coluna, c.tipo);
+  const TnData data = DataInicialHistorico(delta).ComoData();
+  if (atualizar)
+    TnControleFuncLocalCtb::AtualizarHistorico(conexao, empresa, ContratoDoDelta(delta), valores, data);
+  else
+    TnControleFuncLocalCtb::GerarNovoHistorico(conexao, empresa, ContratoDoDelta(delta), valores, data);
   // The open accounting-location screens show it once it is committed.
   TnContextoHost& contexto = TnContextoHost::Atual();
   conexao.AoConfirmar([&contexto, empresa] {
@@ -482,7 +281,7 @@ void TnHistoricosFuncionarioCompleto::GravarDependentes(TnDelta& delta, bool atu
   bool achouPai = false, achouMae = false;
   if (contratoOrigem > 0) {
     std::string colunas;
-    for (const char* c : kColunasDependente) colunas += (colunas.empty() ? "" : ", ") + std::string(c);
+    for (const std::string& c : ColunasDependenteTrabalhador()) colunas += (colunas.empty() ? "" : ", ") + c;
     auto origem = conexao.Abrir("SELECT " + colunas +
                                     " FROM DEPENDENTE WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C "
                                     "ORDER BY CODIGODEPEND",
@@ -509,7 +308,7 @@ void TnHistoricosFuncionarioCompleto::GravarDependentes(TnDelta& delta, bool atu
         conexao.Executar(MontarUpdateHistorico(TTabela::ttDEPENDENTE, "CODIGODEPEND", p), p);
         continue;
       }
-      for (const char* c : kColunasDependente) {
+      for (const std::string& c : ColunasDependenteTrabalhador()) {
         const TnField& f = origem->FieldByName(c);
         if (f.EhNulo())
           LimparParametro(p, c, f.DataType());
@@ -523,53 +322,17 @@ void TnHistoricosFuncionarioCompleto::GravarDependentes(TnDelta& delta, bool atu
       conexao.Executar(kSQLDependenteIns01, p);
     }
   }
-  if (!achouMae) InserirDependentePai(mae, "03", 2, delta);
-  if (!achouPai) InserirDependentePai(pai, "03", 1, delta);
+  if (!achouMae) InserirDependentePai(mae, 2, delta);
+  if (!achouPai) InserirDependentePai(pai, 1, delta);
 }
 
-void TnHistoricosFuncionarioCompleto::InserirDependentePai(const std::string& nome, const char* parentesco, int sexo,
-                                                 const TnDelta& delta) {
-  if (nome.empty()) return;
-  TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
-  const int empresa = EmpresaDoDelta(delta), contrato = ContratoDoDelta(delta);
-  const std::int64_t codigo = PegarProximoCodigo(conexao, "DEPENDENTE", "CODIGODEPEND",
-                                                 "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
-                                                 TnParametros{{"E", empresa}, {"C", contrato}}, 1, 9999);
-  using T = TnTipoCampo;
-  TnParametros p;
-  p.Adicionar("CODIGOEMPRESA", static_cast<std::int16_t>(empresa));
-  p.Adicionar("CODIGOFUNCCONTR", contrato);
-  p.Adicionar("CODIGODEPEND", static_cast<std::int16_t>(codigo));
-  p.Adicionar("NOMEDEPEND", nome);
-  p.Adicionar("DATANASC", *TnData::LerBR("01/01/1900"));
-  p.Adicionar("PARENTESCO", parentesco);
-  p.Adicionar("SEXO", static_cast<std::int16_t>(sexo));
-  p.Adicionar("ESTADOCIVIL", static_cast<std::int16_t>(2));
-  p.Adicionar("GRAUINSTR", static_cast<std::int16_t>(7));
-  p.Adicionar("IDADELIMSALFAM", static_cast<std::int16_t>(0));
-  p.Adicionar("IDADELIMIR", static_cast<std::int16_t>(0));
-  p.Adicionar("NACIONALIDADE", static_cast<std::int16_t>(10));
-  for (const char* c : {"CARTORIO", "LIVROREG", "FOLHALIVROREG", "NUMEROREG", "NUMEROCONVENIO"}) p.Adicionar(c, "");
-  p.Adicionar("FUMANTE", "0");
-  p.Adicionar("CONSOMEALCOOL", "0");
-  p.Adicionar("IDADELIMCRECHE", static_cast<std::int16_t>(0));
-  p.Adicionar("FORMACONTROLEIR", static_cast<std::int16_t>(1));
-  p.Adicionar("EHDEPENDENTEIR", "0");
-  for (auto [c, t] : {std::pair{"DATAVACIN", T::Date}, {"SIGLAESTADO", T::String}, {"CODIGOMUNIC", T::SmallInt},
-                      {"ENTREGACERT", T::Date}, {"CONTROLEVACIN", T::SmallInt}, {"CPFDEPEND", T::String},
-                      {"DESCRDEP", T::String}, {"DATAFIMIR", T::Date}})
-    LimparParametro(p, c, t);
-  Auditoria(p);
-  conexao.Executar(kSQLDependenteIns01, p);
+void TnHistoricosFuncionarioCompleto::InserirDependentePai(const std::string& nome, int sexo, const TnDelta& delta) {
+  InserirGenitorTrabalhador(TnContextoHost::Atual().Conexao(), EmpresaDoDelta(delta), ContratoDoDelta(delta), nome, sexo);
 }
 
 std::vector<TnSQLDaUnidade> SQLsFuncionarioINSHistoricos() {
-  std::vector<TnSQLDaUnidade> r;
-  for (const auto& [nome, texto] : TextosInsercao()) r.push_back({nome.c_str(), texto.c_str()});
-  r.push_back({kSQLLocalContabilNenhum, kTextoLocalContabilNenhum});
+  std::vector<TnSQLDaUnidade> r = SQLsHistoricoTrabalhador();
   r.push_back({kSQLFuncPixExcluir, kTextoFuncPixExcluir});
-  r.push_back({kSQLMaiorFicha, kTextoMaiorFicha});
-  r.push_back({kSQLHorariosEscala, kTextoHorariosEscala});
   return r;
 }
 

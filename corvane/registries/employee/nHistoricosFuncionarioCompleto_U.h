@@ -21,6 +21,7 @@
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/values/nDecimal_U.h"
+#include "nDescricaoHistoricoTrabalhador_U.h"
 #include "nRuvGravacaoContrato_U.h"
 
 namespace corvane {
@@ -30,7 +31,6 @@ class TnRuvDMFuncionarioINS;
 inline constexpr const char* kPerguntaTipoSalarioIntermitente =
     "Atenção: Alguns validadores do MTE só aceitam Tipo de Salário Horário para Contrato Intermitente!\r\n"
     "Deseja continuar";
-inline constexpr const char* kNomeLocalContabilNenhum = "Nenhum";
 // A field whose value does not fit the column's type: "<value>" then this.
 inline constexpr const char* kMsgValorNaoConverteINS = " não é um valor válido para este campo.";
 inline constexpr const char* kMsgDataInicialHistoricoINS = "Informe a data inicial dos históricos.";
@@ -77,7 +77,7 @@ class TnHistoricosFuncionarioCompleto {
   TnRuvDMFuncionarioINS& dm_;
   bool HistoricoAlterado(TTabela tipo, const fw::TnClientDataSet& ultimo, const fw::TnDelta& delta) const;
   bool MesmaDataHistorico(const fw::TnClientDataSet& ultimo, const fw::TnDelta& delta, std::string_view coluna);
-  void InserirDependentePai(const std::string& nome, const char* parentesco, int sexo, const fw::TnDelta& delta);
+  void InserirDependentePai(const std::string& nome, int sexo, const fw::TnDelta& delta);
 };
 
 // The named statements of this unit, listed by the module's tail.

@@ -18,6 +18,7 @@
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"

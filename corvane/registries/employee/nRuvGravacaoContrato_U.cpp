@@ -188,7 +188,8 @@ TnData InicioPeriodoAquisitivoAtual(TnData admissao, TnData hoje) {
   return inicio < admissao ? admissao : inicio;
 }
 
-void InserirPeriodosAquisitivos(TnDMConexao& conexao, int empresa, int contrato, TnData inicio, TnData hoje) {
+void InserirPeriodosAquisitivos(TnDMConexao& conexao, int empresa, int contrato, TnData inicio, TnData hoje,
+                                bool soFaltantes, bool fevereiro28) {
   TnParametros p = ParametrosDoContrato(empresa, contrato);
   p.Adicionar("SitPeriodo", 1);
   for (const char* zero : {"DiasJaPagos", "DiasAbono"}) p.Adicionar(zero, TnDecimal(0));
@@ -199,8 +200,18 @@ void InserirPeriodosAquisitivos(TnDMConexao& conexao, int empresa, int contrato,
   do {
     TnRuvUtilFeriasDataLimite periodo;
     periodo.DataInicio = inicio;
+    // The year after a 29 February has none: 28 February plays its part.
+    if (fevereiro28 && inicio.Mes() == 2 && inicio.Dia() == 29) periodo.DataFinal = inicio.SomarDias(364);
     periodo.CalcularDatasPeriodoAquisitivo();
     const TnData fim = periodo.DataFinalPeriodo();
+    if (soFaltantes && !conexao
+                            .Abrir("SELECT 1 FROM PERIODOAQUIS WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C "
+                                   "AND DATAINICIAL = :D",
+                                   {{"E", empresa}, {"C", contrato}, {"D", inicio}}, 1)
+                            ->IsEmpty()) {
+      inicio = fim.SomarDias(1);
+      continue;
+    }
     p.Adicionar("DataInicial", inicio).Adicionar("DataFinal", fim);
     p.Adicionar("DataLimPgto", admissao.PegarDataLimiteFeriasPerAquis(empresa, contrato, 0, 0, 0, 0, inicio, fim));
     p.Adicionar("DataHoraLcto", TnDataHora::Agora());

@@ -68,8 +68,12 @@ fw::TnData InicioPeriodoAquisitivoAtual(fw::TnData admissao, fw::TnData hoje);
 
 // Inserts the acquisition periods from `inicio` on, the first at least, then
 // one more while `hoje` is after the start, each with its end and vacation
-// limit from the one acquisition-period service.
-void InserirPeriodosAquisitivos(fw::TnDMConexao& conexao, int empresa, int contrato, fw::TnData inicio, fw::TnData hoje);
+// limit from the one acquisition-period service. With `soFaltantes` a period
+// whose start the contract already has is left as it is; with
+// `fevereiro28` a 29 February start counts as 28 February (its period ends
+// on 27 February, the next starts on the 28th), as the admission writes them.
+void InserirPeriodosAquisitivos(fw::TnDMConexao& conexao, int empresa, int contrato, fw::TnData inicio, fw::TnData hoje,
+                                bool soFaltantes = false, bool fevereiro28 = false);
 // A new contract's first acquisition period, from its admission.
 void InserirPrimeiroPeriodoAquisitivo(fw::TnDMConexao& conexao, int empresa, int contrato, fw::TnData admissao);
 
