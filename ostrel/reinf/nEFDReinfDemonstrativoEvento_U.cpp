@@ -100,16 +100,7 @@ int TnEFDReinfDemonstrativoEvento::TipoConAtual() { return TnContextoHost::Atual
 // ---------------------------------------------------------------- paths
 
 std::string TnEFDReinfDemonstrativoEvento::MontarXPath(std::string_view caminho) {
-  std::string r = "/";
-  std::size_t inicio = 0;
-  while (inicio <= caminho.size()) {
-    const std::size_t ponto = caminho.find('.', inicio);
-    const std::string_view parte = caminho.substr(inicio, ponto == std::string_view::npos ? ponto : ponto - inicio);
-    r += "/*[local-name()=\"" + std::string(parte) + "\"]";
-    if (ponto == std::string_view::npos) break;
-    inicio = ponto + 1;
-  }
-  return r;
+  return bookkeeping::TnXmlUtils::MontarXPath(caminho);
 }
 
 std::string TnEFDReinfDemonstrativoEvento::PegarValor(std::string_view caminho) const {

@@ -6,7 +6,10 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/framework/sql/nParametrosSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/framework/values/nValor_U.h"
 
 namespace ostrel {
 
@@ -59,6 +62,34 @@ TnCodigoDemonstrativo LerCodigoDemonstrativo(std::string_view idedmdev) {
   r.parte = std::string(partes[indice]);
   r.leitura = InteiroDemonstrativoIRRF(r.parte, r.codigo) ? Leitura::Codigo : Leitura::NaoNumerico;
   return r;
+}
+
+int ExtrairCodigoPessoaIRRF(std::string_view idedmdev, std::string_view cpf, int empresa, int padrao,
+                            const TAddLogProcesso& log) {
+  const TnCodigoDemonstrativo lido = LerCodigoDemonstrativo(idedmdev);
+  switch (lido.leitura) {
+    case TnCodigoDemonstrativo::Leitura::Codigo:
+      return lido.codigo;
+    case TnCodigoDemonstrativo::Leitura::Padrao:
+      return padrao;
+    case TnCodigoDemonstrativo::Leitura::NaoNumerico:
+      if (log) log(MensagemDemonstrativoNaoNumerico(idedmdev, padrao));
+      return padrao;
+    case TnCodigoDemonstrativo::Leitura::SemCodigo:
+      break;
+  }
+  const fw::TnParametros valores{{"CPF", fw::TnValor(std::string(cpf))}, {"CODIGOEMPRESA", fw::TnValor(empresa)}};
+  const fw::TnValor contrato = fw::PegarValorCampo(
+      "FUNCCONTRATO FC JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA", "MAX(FC.CODIGOFUNCCONTR)",
+      "FP.CPFFUNC = :CPF AND FC.CODIGOEMPRESA = :CODIGOEMPRESA AND FC.DATADEM IS NULL", valores);
+  if (!contrato.EhNulo()) return contrato.ComoInteger();
+  const fw::TnValor terceiro = fw::PegarValorCampo(
+      "TERCEIRO T", "MAX(T.CODIGOTERC)",
+      "T.CPFTERC = :CPF AND EXISTS (SELECT 1 FROM TERCEIROPGTO TP WHERE TP.CODIGOEMPRESA = :CODIGOEMPRESA"
+      " AND TP.CODIGOTERC = T.CODIGOTERC)",
+      valores);
+  if (!terceiro.EhNulo()) return terceiro.ComoInteger();
+  return padrao;
 }
 
 int SinalLinhaIRRF(TnTipoPessoa tipo, std::string_view coluna, std::string_view receita, int incidencia,

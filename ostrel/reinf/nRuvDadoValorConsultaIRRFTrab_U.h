@@ -72,6 +72,15 @@ struct TnCodigoDemonstrativo {
 // the fourth.
 TnCodigoDemonstrativo LerCodigoDemonstrativo(std::string_view idedmdev);
 
+// The contract or third party an S-5002 payment row was paid to: the code
+// its identifier names; with no code in it, by CPF, the company's highest
+// contract not terminated, else the highest third party of that CPF whom the
+// company paid (TERCEIROPGTO: a CPF registered twice never gives a third
+// party of another company); else the default. A designated part that is no
+// integer keeps the default and says so in the log.
+int ExtrairCodigoPessoaIRRF(std::string_view idedmdev, std::string_view cpf, int empresa, int padrao,
+                            const TAddLogProcesso& log);
+
 // How one row counts in a sum of the conference: +1 added, -1 subtracted, 0
 // left out. An EFD-Reinf beneficiary's rows always add. Otherwise receita
 // "356201" takes only incidences 14 and 34 and every other receita all but

@@ -2,6 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nValor_U.h"
+
 namespace ostrel {
 namespace nRuvDadoValorConsultaIRRFTrab_U_test {
 namespace {
@@ -108,6 +118,67 @@ TEST(ConsultaIRRFTrabDadoValor, CriadoELimpoZerado) {
   EXPECT_EQ(v.ValorTavirel(), fw::TnDecimal());
   EXPECT_EQ(v.ValoreSocial(), fw::TnDecimal());
 }
+
+// The contract or third party of an S-5002 row without a code in its
+// identifier, looked up by CPF.
+class ConsultaIRRFTrabCodigoPessoaTeste : public fw::teste::TnTesteModulo {
+ protected:
+  void SetUp() override {
+    fw::teste::TnTesteModulo::SetUp();
+    for (const auto& [dono, tabela, arquivo] :
+         {std::tuple{"corvane/registries/employee", "FUNCCONTRATO", "contrato.tbl"},
+          std::tuple{"corvane/registries/employee", "FUNCPESSOA", "pessoa.tbl"},
+          std::tuple{"corvane/registries/company", "TERCEIRO", "terceiros.tbl"},
+          std::tuple{"corvane/thirdparties", "TERCEIROPGTO", "terceiropgto.tbl"}})
+      fw::teste::RegistrarDeclaracoesDoFonte(dono, tabela, arquivo);
+  }
+  void Contrato(int codigo, const std::string& cpf, bool demitido = false) {
+    Semear("FUNCPESSOA", {{"CODIGOFUNCPESSOA", fw::TnValor(codigo)}, {"NOMEFUNC", fw::TnValor("Trab " + cpf)},
+                          {"CPFFUNC", fw::TnValor(cpf)}});
+    std::map<std::string, fw::TnValor> c{{"CODIGOEMPRESA", fw::TnValor(1)}, {"CODIGOFUNCCONTR", fw::TnValor(codigo)},
+                                         {"CODIGOFUNCPESSOA", fw::TnValor(codigo)}};
+    if (demitido) c["DATADEM"] = fw::TnValor(fw::TnData::DeAnoMesDia(2026, 5, 31));
+    Semear("FUNCCONTRATO", c);
+  }
+  void Terceiro(int codigo, const std::string& cpf, int empresaPagante) {
+    Semear("TERCEIRO", {{"CODIGOTERC", fw::TnValor(codigo)}, {"NOMETERC", fw::TnValor("Terc " + cpf)},
+                        {"CPFTERC", fw::TnValor(cpf)}});
+    if (empresaPagante)
+      Semear("TERCEIROPGTO", {{"CODIGOEMPRESA", fw::TnValor(empresaPagante)}, {"CODIGOTERC", fw::TnValor(codigo)},
+                              {"COMPET", fw::TnValor(fw::TnData::DeAnoMesDia(2026, 6, 1))}, {"SEQ", fw::TnValor(1)},
+                              {"CODIGOESTAB", fw::TnValor(1)}, {"CLASSIFORGAN", fw::TnValor("1")},
+                              {"DATAPGTO", fw::TnValor(fw::TnData::DeAnoMesDia(2026, 6, 5))}});
+  }
+};
+
+// The identifier's code first; then the company's contract not terminated;
+// then the third party of that CPF the company paid (a CPF registered twice,
+// the other one paid by another company, never gives that one); else the
+// default. A non-numeric designated part keeps the default with a log line.
+TEST_P(ConsultaIRRFTrabCodigoPessoaTeste, CodigoPorIdentificadorOuCPF) {
+  Contrato(9701, "97000000011");
+  Contrato(9702, "97000000022", true);
+  Terceiro(9711, "97000000022", 1);
+  Terceiro(9712, "97000000033", 1);
+  Terceiro(9713, "97000000033", 2);
+  Terceiro(9714, "97000000044", 2);
+  std::vector<std::string> log;
+  const TAddLogProcesso registrar = [&log](const std::string& m) { log.push_back(m); };
+  const struct {
+    const char* id;
+    const char* cpf;
+    int codigo;
+  } casos[] = {{"FP-123", "97000000011", 123},  {"A-B-C", "97000000011", 55}, {"", "97000000011", 9701},
+               {"FP123", "97000000022", 9711},  {"", "97000000033", 9712},    {"", "97000000044", 55},
+               {"", "97000000099", 55},         {"FP-12x", "97000000011", 55}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.id) + " " + c.cpf);
+    EXPECT_EQ(ExtrairCodigoPessoaIRRF(c.id, c.cpf, 1, 55, registrar), c.codigo);
+  }
+  EXPECT_EQ(log, std::vector<std::string>{MensagemDemonstrativoNaoNumerico("FP-12x", 55)});
+}
+
+TAVIREL_NOS_DOIS_MOTORES(ConsultaIRRFTrabCodigoPessoaTeste);
 
 }  // namespace
 }  // namespace nRuvDadoValorConsultaIRRFTrab_U_test

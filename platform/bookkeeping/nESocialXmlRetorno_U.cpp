@@ -229,6 +229,19 @@ std::vector<TnNoXmlRetorno> TnXmlUtilsSelecionar(const TnNoXmlRetorno& no, std::
   return r;
 }
 
+std::string TnXmlUtils::MontarXPath(std::string_view caminho) {
+  std::string r = "/";
+  std::size_t inicio = 0;
+  while (inicio <= caminho.size()) {
+    const std::size_t ponto = caminho.find('.', inicio);
+    const std::string_view parte = caminho.substr(inicio, ponto == std::string_view::npos ? ponto : ponto - inicio);
+    r += "/*[local-name()=\"" + std::string(parte) + "\"]";
+    if (ponto == std::string_view::npos) break;
+    inicio = ponto + 1;
+  }
+  return r;
+}
+
 std::string TnXmlUtils::GetText(const TnNoXmlRetorno& no, std::string_view xpath, std::string_view padrao) {
   const std::vector<TnNoXmlRetorno> nos = TnXmlUtilsSelecionar(no, xpath);
   return nos.empty() ? std::string(padrao) : nos.front().Valor();

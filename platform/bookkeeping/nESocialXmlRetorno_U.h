@@ -101,6 +101,11 @@ class TneSocialXmlRetorno {
 // An expression that does not compile raises EnXmlRetorno.
 std::vector<TnNoXmlRetorno> TnXmlUtilsSelecionar(const TnNoXmlRetorno& no, std::string_view xpath);
 namespace TnXmlUtils {
+// The expression of a dotted path of local names: the first name anywhere
+// in the document, each next one a child of the one before
+// ("Reinf.evtRet.infoTotal" -> //*[local-name()="Reinf"]/*[local-name()="evtRet"]/...);
+// "." in front reads it below a given node instead.
+std::string MontarXPath(std::string_view caminho);
 // The text of the first node the expression selects from the node; the
 // default when none.
 std::string GetText(const TnNoXmlRetorno& no, std::string_view xpath, std::string_view padrao = {});
