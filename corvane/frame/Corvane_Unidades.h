@@ -448,4 +448,5 @@
   U(nRuvRRTermoRescisao_U) \
   U(nRuvDMControlePontoDet_U) \
   U(nRuvDMPontoHora_U) \
-  U(nRuvDMPontoRelac_U)
+  U(nRuvDMPontoRelac_U) \
+  U(nRuvDMCfgAutomGuias_U)

@@ -170,6 +170,8 @@ inline constexpr fw::TnCategoriaMenu kPortabilidadeImportacaoESocial{
 inline constexpr fw::TnCategoriaMenu kAreaImportacaoXML{"00 Áreas de Trabalho\\07 Importação XML eSocial"};
 // The eSocial work area: the tools of both libraries gathered in one screen.
 inline constexpr fw::TnCategoriaMenu kAreaTrabalhoESocial{"00 Áreas de Trabalho\\03 eSocial"};
+// The automated tax guides: their configurations and the screens that run them.
+inline constexpr fw::TnCategoriaMenu kAreaExecucaoGuiasAutomatizadas{"00 Áreas de Trabalho\\03 Execução Guias Automatizadas"};
 inline constexpr fw::TnCategoriaMenu kUtilitariosIdeDmDev{"08 Utilitários\\11 Ficha Financeira - Edição IdeDmDev"};
 inline constexpr fw::TnCategoriaMenu kConsultaUtilitariosIdeDmDev{"08 Utilitários\\000 Consulta"};
 
@@ -284,7 +286,7 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kConsultasGerais,
     kVales, kValesConsulta, kUtilitarios, kConsultaUtilitariosCalculo, kUtilitariosFolha,
     kPortabilidadeESocial, kSaneamentoESocial, kSaneamentoESocialFolha, kPortabilidadeImportacaoESocial, kAreaImportacaoXML,
-    kAreaTrabalhoESocial,
+    kAreaTrabalhoESocial, kAreaExecucaoGuiasAutomatizadas,
     kHistoricoSeguro, kHistoricoSeguroProporcional,
     kHistoricoValeTransporte, kHistoricoLocalContabil, kHistoricoFaixaRemuneracao, kConsultaHistoricoSalario,
     kHistoricoProcessosJudiciais, kFuncionariosProfessores, kConsultaFuncionariosProfessores,

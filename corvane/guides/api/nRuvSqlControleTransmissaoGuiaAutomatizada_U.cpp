@@ -1,0 +1,18 @@
+#include "nRuvSqlControleTransmissaoGuiaAutomatizada_U.h"
+
+namespace corvane {
+
+std::string TnRuvSqlControleTransmissaoGuiaAutomatizada::GetSqlListaGuiaTotalizador() {
+  return "SELECT L.CODIGOEMPRESA, L.COMPET, L.TIPOGUIA, L.TIPOAPURACAO, L.STATUS FROM LISTAGUIAAUTOMATIZADA L";
+}
+
+std::string TnRuvSqlControleTransmissaoGuiaAutomatizada::GetSQLInscrFederalOutorga() {
+  return "SELECT O.CODIGOCERTIFICADOOUTORGA, C.INSCRFEDERAL FROM OUTORGADO O"
+         " INNER JOIN CERTIFICADOOUTORGA C ON C.CODIGOCERTIFICADOOUTORGA = O.CODIGOCERTIFICADOOUTORGA"
+         " WHERE O.CODIGOEMPRESA = :CODIGOEMPRESA"
+         " AND (O.INICIOVIGENCIA IS NULL OR O.INICIOVIGENCIA <= :COMPETFIM)"
+         " AND (C.CERTIFDIGITALVENC IS NULL OR C.CERTIFDIGITALVENC >= :COMPETINICIO)"
+         " ORDER BY O.CODIGOCERTIFICADOOUTORGA";
+}
+
+}  // namespace corvane

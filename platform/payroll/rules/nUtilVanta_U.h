@@ -1,0 +1,39 @@
+#pragma once
+// The document portal (Vanta) on which finished documents are published:
+// whether this installation publishes there, and the portal's send types.
+// The installation publishes when OPCAOSISTEMA.VANTAURL (the portal's https
+// address) and the access token of user 0 (USUARIO.VANTAAUTH) are both set.
+// The token is kept enciphered by the local vault (bookkeeping::TnCofreLocal,
+// context kContextoTokenVanta); a token an earlier version stored in clear is
+// read as it is, and GuardarTokenVanta enciphers it when it is saved again.
+//
+//   if (payroll::UsaVanta()) dm.GetDefinicao("TIPOENVIOVANTA").TrocarNomesValores(payroll::PegarTipos(false, false));
+//
+// PegarTipos asks GET <VANTAURL>/tipos-envio (?plataforma=tressa for the
+// Tressa platform) with the token as a bearer credential; the portal answers
+// a JSON array of {"nome": text, "codigo": number} and the answer becomes
+// "nome=codigo" lines, the codes numeric (the send-type columns are small
+// integers). No portal, no answer, an HTTP status other than 2xx or an
+// answer of another shape raise EnVanta; the token is never logged.
+#include <stdexcept>
+#include <string>
+
+namespace payroll {
+
+inline constexpr const char* kContextoTokenVanta = "USUARIO.VANTAAUTH.0";
+
+class EnVanta : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+bool UsaVanta();
+// incluirVazio: a first line "=" (no send type); plataformaTressa: the send
+// types of the Tressa platform instead of the portal's own.
+std::string PegarTipos(bool incluirVazio, bool plataformaTressa);
+// The token of user 0 as it is used (deciphered; a clear one as stored).
+std::string TokenVanta();
+// Stores the token of user 0 enciphered.
+void GuardarTokenVanta(const std::string& token);
+
+}  // namespace payroll
