@@ -414,6 +414,9 @@
   U(nRuvDMSindDissidioEmpresa_U) \
   U(nRuvDMTerceiroPgto_U) \
   U(nRuvDMCheque_U) \
+  U(nRuvDMPensaoJudTerc_U) \
+  U(nRuvDMCalculoPensaoTerc_U) \
+  U(nRuvDMCalculoPensaoTercLcto_U) \
   U(nEscritorDesligamento_U) \
   U(nRuvDMFuncionarioINS_U) \
   U(nRuvDMDownloadXMLeSocial_U) \
