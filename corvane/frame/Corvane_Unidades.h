@@ -95,6 +95,8 @@
   U(nRuvDMAnotacao_U) \
   U(nRuvDMLinhaTransp_U) \
   U(nRuvDMTerceiroBanco_U) \
+  U(nRuvDMTerceiro_U) \
+  U(nPellDMPessoaProdutorRural_U) \
   U(nRuvDMAlocacaoMaoObra_U) \
   U(nRuvDCOutraEmpEmpLotacao_U) \
   U(nRuvDPCalculoFolha_U) \
