@@ -410,6 +410,18 @@ export class TelaCadastro {
     botao.click();
   }
 
+  // A screen that asks before it closes (a distribution that does not add
+  // up) is asked on the server; false keeps it open.
+  async podeFechar() {
+    if (!this.d.closeQuery) return true;
+    try {
+      const r = await operar("POST", naInstancia(this.instancia, "closeQuery"), {});
+      return r.result.close !== false;
+    } catch (e) {
+      return !e.cancelado;
+    }
+  }
+
   fechar() {
     telasAbertas.delete(this.instancia);
     if (this.opcoes.detalhe || this.opcoes.aoEscolher) return;

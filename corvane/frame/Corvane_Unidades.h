@@ -95,6 +95,8 @@
   U(nRuvDMAnotacao_U) \
   U(nRuvDMLinhaTransp_U) \
   U(nRuvDMTerceiroBanco_U) \
+  U(nRuvDMTerceiro_U) \
+  U(nPellDMPessoaProdutorRural_U) \
   U(nRuvDMAlocacaoMaoObra_U) \
   U(nRuvDCOutraEmpEmpLotacao_U) \
   U(nRuvDPCalculoFolha_U) \
@@ -414,6 +416,9 @@
   U(nRuvDMSindDissidioEmpresa_U) \
   U(nRuvDMTerceiroPgto_U) \
   U(nRuvDMCheque_U) \
+  U(nRuvDMPensaoJudTerc_U) \
+  U(nRuvDMCalculoPensaoTerc_U) \
+  U(nRuvDMCalculoPensaoTercLcto_U) \
   U(nEscritorDesligamento_U) \
   U(nRuvDMFuncionarioINS_U) \
   U(nRuvDMDownloadXMLeSocial_U) \

@@ -6,10 +6,12 @@
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 #include "nFuncoesTerceiroPgto_U.h"
+#include "nRuvDMCalculoPensaoTercLcto_U.h"
 #include "platform/bookkeeping/nESocialUtil_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nPedidosTela_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -157,12 +159,41 @@ void TnRuvDMTerceiroPgto::CriarAcoes() {
                    .onExecute = [this](TnAction&) { AbrirSeRegistrada("TnruvDPTerceiroPgtoLcto"); }});
   CriarToolButton(lista, "DetPgtosPensao", "Detalhar Pgtos Pensão Judicial",
                   {.shortCut = "Ctrl+P", .hint = "Detalhar Pgtos Pensão",
-                   .onExecute = [this](TnAction&) { AbrirSeRegistrada("TnRuvDMCalculoPensaoTercLcto"); }});
+                   .onExecute = [this](TnAction&) { AbrirDetalhePensao(); }});
 }
 
 void TnRuvDMTerceiroPgto::AbrirSeRegistrada(const char* classe) {
   if (!nFindClass(classe)) return;
   InstanciasDM(Contexto()).ShowForm(classe, "modal");
+}
+
+// The alimony distribution of this payment: its context is the payment's
+// key, its date and the value of its alimony line (service 9053), kept for
+// the session too, so that the web client's own instance of the screen
+// opens on the same payment.
+void TnRuvDMTerceiroPgto::AbrirDetalhePensao() {
+  if (!nFindClass(kClasseCalculoPensaoTercLcto)) return;
+  const TnClientDataSet& ds = nClientDataSet();
+  TnPagamentoPensaoTerc pagamento{.codigoEmpresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+                                  .codigoTerc = InteiroOuZero(ds.FieldByName("CODIGOTERC")),
+                                  .compet = DataOuZero(ds.FieldByName("COMPET")),
+                                  .seqPgtoTerc = InteiroOuZero(ds.FieldByName("SEQ")),
+                                  .dataPgto = DataOuZero(ds.FieldByName("DATAPGTO"))};
+  const TnValor valor = PegarValorCampo(
+      Contexto().Conexao(), "TERCEIROPGTOSERVICO", "VALOR",
+      "CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C AND SEQ = :S AND CODIGOSERVICO = 9053",
+      {{"E", ds.FieldByName("CODIGOEMPRESA").Valor()}, {"T", ds.FieldByName("CODIGOTERC").Valor()},
+       {"C", ds.FieldByName("COMPET").Valor()}, {"S", ds.FieldByName("SEQ").Valor()}});
+  if (!valor.EhNulo()) pagamento.valorPgtoTerc = valor.ComoDecimal();
+  Contexto().Servico<TnPedidoPensaoTerc>().pagamento = pagamento;
+  TnInstanciasDM& instancias = InstanciasDM(Contexto());
+  auto& detalhe = dynamic_cast<TnRuvDMCalculoPensaoTercLcto&>(instancias.CriarDM(kClasseCalculoPensaoTercLcto));
+  detalhe.DefinirPagamento(pagamento);
+  detalhe.AtualizarFiltroChaveLcto();
+  detalhe.MostrarParams();
+  instancias.ShowForm(kClasseCalculoPensaoTercLcto, "modal");
+  instancias.DestruirDM(&detalhe);
+  PedirAberturaCadastro(*this, {.classe = kClasseCalculoPensaoTercLcto, .caption = "Lançamento Pensão Judicial Terceiro"});
 }
 
 // The variable services belong to a saved payment of a third party that uses them.

@@ -72,6 +72,7 @@ class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
   void CriarAcoes();
   void AbrirServicoVariavel();
   void AbrirSeRegistrada(const char* classe);
+  void AbrirDetalhePensao();
   void PassoTerceiro();
   void RegraCompetencia();
   void RegraDataPagamentoRural();

@@ -12,6 +12,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nPerguntaFechar_U.h"
 #include "platform/framework/modules/nProcessoWizard_U.h"
 #include "platform/framework/values/nValorJSON_U.h"
 
@@ -206,12 +207,14 @@ json MarcarCaixaWizard(fw::TnContextoHost& contexto, const json& corpo) {
   });
 }
 
-// Before the client closes a process: its close question (a wizard not
-// finished asks whether to drop what it holds); {"close"} false keeps it.
+// Before the client closes a process or a registry: its close question (a
+// wizard not finished asks whether to drop what it holds, a registry screen
+// its own); {"close"} false keeps it.
 json PerguntaFechar(fw::TnContextoHost& contexto, const json& corpo) {
   TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
-  auto* p = dynamic_cast<fw::ITnProcessoWizard*>(instancia.dm);
-  return {{"close", !p || p->FormCloseQuery()}};
+  if (auto* p = dynamic_cast<fw::ITnProcessoWizard*>(instancia.dm)) return {{"close", p->FormCloseQuery()}};
+  auto* registro = dynamic_cast<fw::ITnPerguntaFechar*>(instancia.dm);
+  return {{"close", !registro || registro->FormCloseQuery()}};
 }
 
 

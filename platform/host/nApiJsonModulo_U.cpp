@@ -10,6 +10,7 @@
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nTotalizadoresCloud_U.h"
+#include "platform/framework/modules/nPerguntaFechar_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/modules/nCartoes_U.h"
@@ -550,6 +551,7 @@ json DescreverModulo(const std::string& id, fw::TnDMClientDataSet& dm, const std
           {"inputs", EntradasLivresJSON(dm)},
           {"textMenus", MenusInsercaoJSON(dm)},
           {"scriptEditors", EditoresScriptJSON(dm)},
+          {"closeQuery", dynamic_cast<fw::ITnPerguntaFechar*>(&dm) != nullptr},
           {"form", FormJSON(dm)}};
 }
 

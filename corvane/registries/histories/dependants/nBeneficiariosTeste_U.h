@@ -5,10 +5,22 @@
 #include <string>
 
 #include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
+
+// The fields with each of trocas in place of its namesake, or added after them.
+inline fw::TnParesCampo ComTrocas(fw::TnParesCampo campos, const fw::TnParesCampo& trocas) {
+  for (const auto& [campo, valor] : trocas) {
+    bool trocado = false;
+    for (auto& [c, v] : campos)
+      if (c == campo) v = valor, trocado = true;
+    if (!trocado) campos.emplace_back(campo, valor);
+  }
+  return campos;
+}
 
 // A day so many full years ago, a month short of the next birthday.
 inline std::string NascidoHa(int anos) { return fw::TnData::Hoje().SomarMeses(-1).SomarAnos(-anos).ParaTextoBR(); }
