@@ -2,10 +2,19 @@
 // What the admission's driver asks of each table's writer: whether the
 // staged contract already exists (the flag each writer hands to the next),
 // and the write of its table; the union-contribution rules the admission's
-// field expressions ask.
+// field expressions ask; the builder that attaches the admission's formulas
+// to a step module's fields and the factory that writes them.
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "nRuvFieldsAddExpressionAdmissaoEnum_U.h"
 
 #include "platform/framework/values/nData_U.h"
+
+namespace fw {
+class TnField;
+}  // namespace fw
 
 namespace corvane {
 
@@ -37,6 +46,45 @@ class iRegrasDescontaSindical {
   virtual bool CampoMesContribSindAtivo() const = 0;
   virtual bool CampoMesContribSindObrigatorio() const = 0;
   virtual iRegrasDescontaSindical& Aplicar() = 0;
+};
+
+}  // namespace corvane
+
+namespace corvane {
+
+class iExpressoesAdmissao;
+
+// One field after the other: an add operation makes the field current.
+class iFieldsAddExpressionAdmissao {
+ public:
+  virtual ~iFieldsAddExpressionAdmissao() = default;
+  virtual iExpressoesAdmissao& AddStringField(fw::TnField& AField) = 0;
+  virtual iExpressoesAdmissao& AddSmallIntField(fw::TnField& AField) = 0;
+  virtual iExpressoesAdmissao& AddIntegerField(fw::TnField& AField) = 0;
+  virtual iExpressoesAdmissao& AddDateField(fw::TnField& AField) = 0;
+  virtual iExpressoesAdmissao& AddSQLTimeStampField(fw::TnField& AField) = 0;
+  virtual iExpressoesAdmissao& AddFMTBCDField(fw::TnField& AField) = 0;
+};
+
+// The expressions of the current field, each replacing an earlier one.
+class iExpressoesAdmissao {
+ public:
+  virtual ~iExpressoesAdmissao() = default;
+  virtual iExpressoesAdmissao& ExpressaoClear(TnFieldsAddExpressionAdmissaoEnum AQualExpressao) = 0;
+  virtual iExpressoesAdmissao& ExpressaoEnabled(TnFieldsAddExpressionAdmissaoEnum AQualExpressao) = 0;
+  virtual iExpressoesAdmissao& ExpressaoMask(TnFieldsAddExpressionAdmissaoEnum AQualExpressao) = 0;
+  virtual iExpressoesAdmissao& ExpressaoRequired(TnFieldsAddExpressionAdmissaoEnum AQualExpressao) = 0;
+  virtual iExpressoesAdmissao& ExpressaoValue(TnFieldsAddExpressionAdmissaoEnum AQualExpressao) = 0;
+  virtual iExpressoesAdmissao& ExpressaoVisible(TnFieldsAddExpressionAdmissaoEnum AQualExpressao) = 0;
+  virtual iExpressoesAdmissao& DefaultExpression(const std::string& ADefaultValue) = 0;
+  virtual iFieldsAddExpressionAdmissao& FinalExpressao() = 0;
+  virtual iExpressoesAdmissao& ExpressaoParams(const std::vector<std::string>& AParams) = 0;
+};
+
+class iFactoryExpressoesAdmissao {
+ public:
+  virtual ~iFactoryExpressoesAdmissao() = default;
+  virtual std::string PegarExpressao(TnFieldsAddExpressionAdmissaoEnum AQualExpressao) const = 0;
 };
 
 }  // namespace corvane
