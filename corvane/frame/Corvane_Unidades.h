@@ -445,6 +445,7 @@
   U(nRuvDMImpXMLPagamentos_U) \
   U(nRuvDMeSocialPortabilidade_U) \
   U(nRuvDMDependenteRascunho_U) \
+  U(nRuvFieldExpressionsAdmissao_U) \
   U(nDurnRRDebitoGPS_U) \
   U(nDurnDPEmitirGPS_U) \
   U(nRuvRRHolerite_U) \

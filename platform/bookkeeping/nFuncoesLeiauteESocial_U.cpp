@@ -1,6 +1,7 @@
 #include "nFuncoesLeiauteESocial_U.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "nESocialCfg_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
@@ -50,12 +51,20 @@ TnValor FuncHabilitaIndExcApurS1250(const TnArgumentosExpressao& args, ITnLinhaE
   }
 }
 
-// A global parameter of the user's context by name ("gCodigoEmpresa").
+// A global parameter of the user's context by name ("gCodigoEmpresa"); a
+// parameter not set is the empty text. Without a name or a user context the
+// value cannot be looked up, and the expression is told so.
 TnValor PegaExternalVar(const TnArgumentosExpressao& args, ITnLinhaExpressao& linha) {
-  if (!ArgTemValor(args, 0)) return TnValor(std::string());
+  static constexpr const char* kErro = "Erro ao buscar valor externo PEGAEXTERNALVAR";
+  if (!ArgTemValor(args, 0)) throw std::runtime_error(kErro);
   TnContextoHost* contexto = linha.ContextoHost();
   if (!contexto) contexto = TnContextoHost::AtualOuNulo();
-  return TnValor(contexto ? contexto->PegarValorExternalVar(ApararEspacos(ArgTexto(args, 0))) : std::string());
+  if (!contexto) throw std::runtime_error(kErro);
+  try {
+    return TnValor(contexto->PegarValorExternalVar(ApararEspacos(ArgTexto(args, 0))));
+  } catch (const std::exception&) {
+    throw std::runtime_error(kErro);
+  }
 }
 
 }  // namespace

@@ -293,6 +293,11 @@ class TnParser {
     const std::size_t n = no.filhos.size();
     if (n < a.minimo || n > a.maximo) Falhar(t_, no.offset, no.nome + " espera " + QuantosArgumentos(a) + ", recebeu " + std::to_string(n));
     for (std::size_t i = 0; i < n; ++i) {
+      // An empty list written where an optional value goes is that value
+      // left out: IF(c, x, []) and CASE(v, [..], [..], []) answer no value.
+      TnNoExpressao& vazia = no.filhos[i];
+      if (vazia.tipo == TnTipoNo::Lista && vazia.filhos.empty() && !Contem(a.listas, i) && Contem(a.opcionais, i))
+        vazia.tipo = TnTipoNo::Vazio;
       const TnNoExpressao& f = no.filhos[i];
       if (f.tipo == TnTipoNo::Vazio && !Contem(a.opcionais, i)) Falhar(t_, f.offset, "argumento ausente em " + no.nome);
       const bool lista = f.tipo == TnTipoNo::Lista;

@@ -88,6 +88,8 @@ TEST_F(ExpressaoCampo, ExpressionsOfTheSystemGiveTheirValuesOnARow) {
       {R"(IF(IGUAL(TIPOPIX, 2), 1))", TnValor()},
       {R"(CASE(TPINSCR, [1,2], ["999.999.999-99","99.999.999/9999-99"],""))", TnValor("99.999.999/9999-99")},
       {R"(CASE(TPINSCR, [5,6], ["a","b"]))", TnValor()},
+      {R"(CASE(TPINSCR, [5,6], ["a","b"], []))", TnValor()},  // an empty list as the default: none
+      {R"(IF(IGUAL(1, 2), 1, []))", TnValor()},
       {R"(CASE(CODIGOTIPOCALC,[7,9,15],[1,3,2],''))", TnValor(1)},
       {R"(OR([ IGUAL(CODIGOTIPOCALC, 9), AND([IGUAL(CODIGOTIPOCALC, 7), IGUAL(TIPODCTOCOMPL, 3)])]))", TnValor(true)},
       {R"(AND(IGUAL(CODIGOTIPOCALC, 7), IGUAL(TIPODCTOCOMPL, 4)))", TnValor(false)},
