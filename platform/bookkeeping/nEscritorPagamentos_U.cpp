@@ -27,11 +27,14 @@ constexpr int kTpPgtoDesligamento = 2;
 constexpr int kTpPgtoTerminoTSV = 3;
 
 // The items whose IRRF incidence the layout S-1.3 details in groups not
-// written yet: private pension (46 to 48, 61 to 66), health plan (67, or
-// the rubric nature 9219) and the suspended amounts (9XXX but 9067).
+// written yet: private pension (46 to 48, 61 to 66), health plan (67, its
+// suspended 9067, or the rubric nature 9219).
 constexpr const char* kCondicaoGruposNaoGerados =
-    "(E.INCIDESOCIALIRRF BETWEEN 46 AND 48 OR E.INCIDESOCIALIRRF BETWEEN 61 AND 67 OR (E.INCIDESOCIALIRRF >= 9000 "
-    "AND E.INCIDESOCIALIRRF <> 9067) OR E.CODIGOEVENTOESOCIAL = 9219)";
+    "(E.INCIDESOCIALIRRF BETWEEN 46 AND 48 OR E.INCIDESOCIALIRRF BETWEEN 61 AND 67 OR E.INCIDESOCIALIRRF = 9067 OR "
+    "E.CODIGOEVENTOESOCIAL = 9219)";
+// The amounts a process suspended (9XXX but 9067): infoProcRet, from the
+// processes of the payment date.
+constexpr const char* kCondicaoSuspensao = "(E.INCIDESOCIALIRRF >= 9000 AND E.INCIDESOCIALIRRF <> 9067)";
 // The alimonies (51 to 55): penAlim, per beneficiary's CPF of the details.
 constexpr const char* kCondicaoPensao = "E.INCIDESOCIALIRRF BETWEEN 51 AND 55";
 
@@ -79,6 +82,16 @@ void RecusarSemGruposIRRF(const TnPedidoEvento& p, const std::string& itens, con
       FalharCampo(p, detalhes, "INCIDESOCIALIRRF",
                   item(*pensao) + semDetalhes + " (o CPF de cada beneficiário com o valor da sua pensão)");
   }
+  auto suspenso = primeiro(kCondicaoSuspensao);
+  if (!suspenso->IsEmpty() &&
+      p.conexao
+          ->Abrir("SELECT 1 FROM IRRFFOLHAINFOPROCRET WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+                  "DATAPGTO = :DP",
+                  parametros, 1)
+          ->IsEmpty())
+    FalharCampo(p, "IRRFFOLHAINFOPROCRET", "NRPROCRET",
+                item(*suspenso) + ", e o pagamento não tem o processo que suspendeu a retenção, que as informações de "
+                                  "IRRF do S-1210 (infoProcRet) pedem");
   auto outro = primeiro(kCondicaoGruposNaoGerados);
   if (outro->IsEmpty()) return;
   if (lidos.empty()) FalharCampo(p, detalhes, "INCIDESOCIALIRRF", item(*outro) + semDetalhes);
@@ -275,6 +288,69 @@ std::vector<TnBeneficiarioIR> BeneficiariosSemCadastro(const TnPedidoEvento& p, 
   return r;
 }
 
+// A nullable amount added to what the month already holds.
+void SomarValorSuspenso(std::optional<TnDecimal>& soma, const TnField& campo) {
+  if (campo.EhNulo()) return;
+  soma = soma.value_or(TnDecimal(0)) + campo.ComoDecimal();
+}
+
+// The processes that suspended the withholding of the CPF's payments of the
+// month (IRRFFOLHAINFOPROCRET and its chain), summed over the payment dates
+// and the contracts: one per process, its values per assessment, their
+// deductions per kind and entity, and the deductions' beneficiaries.
+TnProcessosRetencao ProcessosRetencaoDoMes(const TnPedidoEvento& p, const std::string& cpf, const TnData& inicio,
+                                           const TnData& fim) {
+  const TnParametros parametros = ParametrosDoMes(p, cpf, inicio, fim);
+  const auto ler = [&](const char* colunas, const char* tabela, const char* junta) {
+    return p.conexao->Abrir(
+        std::string("SELECT T.TPPROCRET, T.NRPROCRET, T.CODSUSP") + colunas + " FROM " + tabela + " T " + junta +
+            " JOIN FUNCCONTRATO C ON C.CODIGOEMPRESA = T.CODIGOEMPRESA AND C.CODIGOFUNCCONTR = T.CODIGOFUNCCONTR JOIN "
+            "FUNCPESSOA S ON S.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE T.CODIGOEMPRESA = :E AND S.CPFFUNC IN "
+            "(:CPF, :CPFMASCARA) AND T.DATAPGTO >= :D1 AND T.DATAPGTO < :D2 ORDER BY T.CODIGOFUNCCONTR, T.DATAPGTO",
+        parametros);
+  };
+  TnProcessosRetencao processos;
+  const auto processo = [&](const TnClientDataSet& ds) -> TnProcessoRetencao& {
+    return processos[{InteiroOuZero(ds, "TPPROCRET"), TextoAparado(ds, "NRPROCRET"), InteiroOuZero(ds, "CODSUSP")}];
+  };
+  auto mestre = ler("", "IRRFFOLHAINFOPROCRET", "");
+  for (mestre->First(); !mestre->Eof(); mestre->Next()) processo(*mestre);
+  auto valores = ler(", T.INDAPURACAO, T.VLRNRETIDO, T.VLRDEPJUD, T.VLRCMPANOCAL, T.VLRCMPANOANT, T.VLRRENDSUSP",
+                     "IRRFFOLHAINFOPROCRETINFVLR", "");
+  for (valores->First(); !valores->Eof(); valores->Next()) {
+    TnValoresSuspensos& v = processo(*valores).valores[InteiroOuZero(*valores, "INDAPURACAO")];
+    SomarValorSuspenso(v.vlrNRetido, valores->FieldByName("VLRNRETIDO"));
+    SomarValorSuspenso(v.vlrDepJud, valores->FieldByName("VLRDEPJUD"));
+    SomarValorSuspenso(v.vlrCmpAnoCal, valores->FieldByName("VLRCMPANOCAL"));
+    SomarValorSuspenso(v.vlrCmpAnoAnt, valores->FieldByName("VLRCMPANOANT"));
+    SomarValorSuspenso(v.vlrRendSusp, valores->FieldByName("VLRRENDSUSP"));
+  }
+  // A deduction's entity only for private pension and FAPI (kinds 2, 3).
+  const auto deducao = [&](const TnClientDataSet& ds) -> TnDeducaoSuspensa& {
+    const int tipo = InteiroOuZero(ds, "INDTPDEDUCAO");
+    const std::string cnpj = tipo == 2 || tipo == 3 ? SoDigitos(TextoAparado(ds, "CNPJENTIDPC")) : std::string();
+    return processo(ds).valores[InteiroOuZero(ds, "INDAPURACAO")].dedSusp[{tipo, cnpj}];
+  };
+  auto deducoes = ler(", T.INDAPURACAO, T.INDTPDEDUCAO, T.CNPJENTIDPC, T.VLRDEDSUSP, T.VLRPATROCFUNP",
+                      "IRRFFOLHAINFOPROCRETDEDUSP", "");
+  for (deducoes->First(); !deducoes->Eof(); deducoes->Next()) {
+    TnDeducaoSuspensa& d = deducao(*deducoes);
+    SomarValorSuspenso(d.vlrDedSusp, deducoes->FieldByName("VLRDEDSUSP"));
+    SomarValorSuspenso(d.vlrPatrocFunp, deducoes->FieldByName("VLRPATROCFUNP"));
+  }
+  auto beneficiarios = ler(
+      ", T.INDAPURACAO, T.INDTPDEDUCAO, T.CNPJENTIDPC, B.CPFDEPEND, B.VLRDEPENSUSP", "IRRFFOLHAINFOPROCRETDEDUSP",
+      "JOIN IRRFFOLHAINFOPROCRETBENEFPEN B ON B.CODIGOEMPRESA = T.CODIGOEMPRESA AND B.CODIGOFUNCCONTR = "
+      "T.CODIGOFUNCCONTR AND B.DATAPGTO = T.DATAPGTO AND B.TPPROCRET = T.TPPROCRET AND B.NRPROCRET = T.NRPROCRET AND "
+      "B.CODSUSP = T.CODSUSP AND B.INDAPURACAO = T.INDAPURACAO AND B.SEQDEDSUSP = T.SEQDEDSUSP");
+  for (beneficiarios->First(); !beneficiarios->Eof(); beneficiarios->Next()) {
+    TnDecimal& valor = deducao(*beneficiarios).benefPen[SoDigitos(TextoAparado(*beneficiarios, "CPFDEPEND"))];
+    if (!beneficiarios->FieldByName("VLRDEPENSUSP").EhNulo())
+      valor = valor + beneficiarios->FieldByName("VLRDEPENSUSP").ComoDecimal();
+  }
+  return processos;
+}
+
 }  // namespace
 
 std::vector<TnPagamentoDemonstrativo> LerPagamentosDoMes(const TnPedidoEvento& p, const std::string& cpf,
@@ -317,8 +393,10 @@ TnEventoGerado EscreverS1210(const TnPedidoEvento& p) {
   std::vector<TnDetalheIRRFPagamento> detalhes;
   for (const TnPagamentoDemonstrativo& pg : pagamentos)
     detalhes.insert(detalhes.end(), pg.detalhesIRRF.begin(), pg.detalhesIRRF.end());
-  if (TemInformacoesIRRF(detalhes, chave.cpf))
-    EscreverInfoIRComplem(benef, chave.cpf, detalhes, BeneficiariosSemCadastro(p, chave.cpf, detalhes));
+  const TnData inicio = chave.compet.InicioDoMes();
+  const TnProcessosRetencao processos = ProcessosRetencaoDoMes(p, chave.cpf, inicio, inicio.SomarMeses(1));
+  if (TemInformacoesIRRF(detalhes, chave.cpf) || !processos.empty())
+    EscreverInfoIRComplem(benef, chave.cpf, detalhes, BeneficiariosSemCadastro(p, chave.cpf, detalhes), processos);
   gerado.xml = doc.Serializar();
   return gerado;
 }

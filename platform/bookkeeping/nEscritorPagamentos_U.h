@@ -13,11 +13,14 @@
 // "Líquido"), 0 for a receipt that nets a debt. The income-tax groups of
 // layout S-1.3 (infoIRComplem, nInformacoesIRRF_U) come from the receipts'
 // IRRF details (CALCULOIRRF, RECIBOFERIASIRRF, RESCISAOIRRF of the month):
-// the dependants' deductions and the alimonies. A receipt paying an alimony
-// without a beneficiary's row in them is refused naming the details; one
-// paying an item of the groups not written yet (private pension, health
-// plan, suspended amounts) is refused too. The CPF is in the statements: a
-// worker's event reads its own rows.
+// the dependants' deductions and the alimonies; the processes that
+// suspended the withholding (infoProcRet) from the payment dates'
+// IRRFFOLHAINFOPROCRET chain. A receipt paying an alimony without a
+// beneficiary's row in them is refused naming the details; one paying a
+// suspended amount (9XXX but 9067) without a process on its payment date is
+// refused naming the process table; one paying an item of the groups not
+// written yet (private pension, health plan) is refused too. The CPF is in
+// the statements: a worker's event reads its own rows.
 // Registers with TnRegistroEscritoresEvento when the library loads.
 #include <string>
 #include <vector>

@@ -8,8 +8,14 @@
 // penAlim per alimony beneficiary's CPF (incidences 51 to 55 under the
 // beneficiary's CPF), and an infoDep for each beneficiary the worker's
 // dependant registry does not carry (the admission and alteration events
-// declare those). Pure: the rows and the people are given.
+// declare those), and an infoProcRet per process that suspended the
+// withholding (the payment dates' IRRFFOLHAINFOPROCRET chain, summed over
+// the month). Pure: the rows, the people and the processes are given.
+#include <map>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "nDocumentoXMLEvento_U.h"
@@ -32,6 +38,23 @@ struct TnBeneficiarioIR {
   fw::TnData nascimento;
 };
 
+// A deduction a process suspended (IRRFFOLHAINFOPROCRETDEDUSP) with the
+// dependants and alimony beneficiaries it counts (…BENEFPEN).
+struct TnDeducaoSuspensa {
+  std::optional<fw::TnDecimal> vlrDedSusp, vlrPatrocFunp;
+  std::map<std::string, fw::TnDecimal> benefPen;  // CPF digits -> vlrDepenSusp
+};
+// The values of a process per assessment (IRRFFOLHAINFOPROCRETINFVLR).
+struct TnValoresSuspensos {
+  std::optional<fw::TnDecimal> vlrNRetido, vlrDepJud, vlrCmpAnoCal, vlrCmpAnoAnt, vlrRendSusp;
+  std::map<std::pair<int, std::string>, TnDeducaoSuspensa> dedSusp;  // (indTpDeducao, cnpjEntidPC digits)
+};
+// A process that suspended the withholding (IRRFFOLHAINFOPROCRET).
+struct TnProcessoRetencao {
+  std::map<int, TnValoresSuspensos> valores;  // indApuracao
+};
+using TnProcessosRetencao = std::map<std::tuple<int, std::string, int>, TnProcessoRetencao>;  // tpProcRet, nrProcRet, codSusp
+
 // The IRRF revenue code of an employee's wages (DARF 0561, variation 07).
 inline constexpr const char* kCodigoReceitaIRRFSalarios = "056107";
 
@@ -45,9 +68,10 @@ int TipoRendimentoPensao(int incidencia);
 bool TemInformacoesIRRF(const std::vector<TnDetalheIRRFPagamento>& detalhes, const std::string& cpfTrabalhador);
 
 // infoIRComplem under ideBenef, when the details hold a dependant's or an
-// alimony's amount; `semCadastro` the beneficiaries to declare in infoDep.
+// alimony's amount or a process suspended the withholding; `semCadastro` the
+// beneficiaries to declare in infoDep.
 void EscreverInfoIRComplem(TnDocumentoXMLEvento::TnNo beneficiario, const std::string& cpfTrabalhador,
                            const std::vector<TnDetalheIRRFPagamento>& detalhes,
-                           const std::vector<TnBeneficiarioIR>& semCadastro);
+                           const std::vector<TnBeneficiarioIR>& semCadastro, const TnProcessosRetencao& processos);
 
 }  // namespace bookkeeping

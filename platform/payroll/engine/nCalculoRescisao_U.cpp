@@ -242,6 +242,7 @@ class TnCalculo {
       r_.valorIRRF = mes.imposto;
       r_.deducaoIRRF = mes.deducoes;
       dependentesNoRegime_ = mes.simplificado ? 0 : e_.dependentesIRRF;
+      if (!mes.simplificado) r_.deducaoDependenteIRRF = deducaoDependente;
       Adicionar(kEventoIRRF, r_.baseIRRF, Zero(), mes.imposto, tpDesconto);
       const TnDecimal semDependentes = Max0(mes.deducoes - deducaoDependente * TnDecimal(dependentesNoRegime_));
       Adicionar(kEventoDeducaoIRRF, Zero(), Zero(), Centavos(semDependentes), tpOutros);
@@ -255,6 +256,7 @@ class TnCalculo {
           tabela13, e_.reducoesIRRF, {r_.baseIRRF13, r_.valorINSS13, Zero(), Zero(), e_.dependentesIRRF},
           e_.anteriores.irrf13);
       r_.valorIRRF13 = d13.imposto;
+      if (!d13.simplificado) r_.deducaoDependenteIRRF13 = deducaoDependente;
       Adicionar(kEventoIRRF13, r_.baseIRRF13, Zero(), d13.imposto, tpDesconto);
       const TnDecimal semDependentes = Max0(d13.deducoes - deducaoDependente * TnDecimal(dependentesNoRegime_));
       Adicionar(kEventoDeducaoIRRF13, Zero(), Zero(), Centavos(semDependentes), tpOutros);

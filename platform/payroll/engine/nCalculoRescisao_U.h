@@ -167,6 +167,9 @@ struct TnResultadoRescisao {
   fw::TnDecimal baseINSS, valorINSS, baseINSS13, valorINSS13;
   fw::TnDecimal baseIRRF, valorIRRF, baseIRRF13, valorIRRF13;
   fw::TnDecimal deducaoIRRF, salarioFamilia, remuneracaoRescisao;
+  // Each dependant's deduction counted in the month's tax and in the 13th
+  // salary's (none under the simplified discount or without the tax).
+  fw::TnDecimal deducaoDependenteIRRF, deducaoDependenteIRRF13;
   fw::TnDecimal proventos, outrosProventos, descontos, liquido;
   int avos13 = 0, avos13Aviso = 0;
   fw::TnData dataProjetada;

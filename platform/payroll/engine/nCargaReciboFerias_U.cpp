@@ -214,6 +214,8 @@ TnReciboLido CarregarRecibo(TnDMConexao& con, TnCacheTabelasLegais& tabelas, con
     throw EnCalculoContrato(c.Nome() + ": " + ex.what());
   }
   r.codigoEstab = d.codigoEstab;
+  r.cpf = d.cpf;
+  r.cpfsDependentesIRRF = d.cpfsDependentesIRRF;
   const TnRemuneracaoFerias remuneracao = RemuneracaoFerias(con, d, c);
   e.salarioMensal = remuneracao.salario + remuneracao.adicional;
   e.salarioHora = remuneracao.salarioHora;

@@ -57,6 +57,8 @@ struct TnReciboLido {
   fw::TnData fimPeriodo;
   bool descontaAdiantamentos = false;
   int codigoEstab = 0;
+  std::string cpf;                               // the worker's
+  std::vector<std::string> cpfsDependentesIRRF;  // counted for the tax at the vacation start
   std::vector<fw::TnData> adiantamentos;  // DATAADTO of the advances deducted
   // The tables applied to a year later than their newest rows, as the
   // monthly payroll warns of them: the INSS of each enjoyed month, the IRRF

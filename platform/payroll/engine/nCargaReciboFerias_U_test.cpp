@@ -436,6 +436,33 @@ TEST_P(ReciboFeriasBanco, PensaoJudicialSobreFerias) {
   }
 }
 
+// The receipt's income-tax details by the monthly save's routine: each
+// dependant counted under its CPF in the vacation's income (13) with the
+// table's deduction, the alimony under the beneficiary's CPF; a dependant
+// without CPF has no row. 4.000,00 - 373,41 - 500,00 - 3 x 189,59 =
+// 2.557,82 x 7,5% - 182,16 = 9,68 (the simplified 114,76 is larger), below
+// the minimum withholding: no tax withheld.
+TEST_P(ReciboFeriasBanco, DetalhesIRRFDosDependentesEDaPensao) {
+  Dependente(1);
+  Dependente(2);
+  Dependente(3);
+  Conexao().Executar("UPDATE DEPENDENTE SET CPFDEPEND = '602.214.076-50' WHERE CODIGODEPEND = 1");
+  Conexao().Executar("UPDATE DEPENDENTE SET CPFDEPEND = '271.828.182-84' WHERE CODIGODEPEND = 2");
+  Recibo();
+  Inserir("PENSAOJUD", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOBENEF", 1}, {"NOMEBENEF", "Beatriz"},
+                        {"CPFBENEF", "315.926.535-88"}, {"TIPOPGTO", 2}, {"PERCVALOR", D("500")},
+                        {"DESCONTAIRRF", "1"}, {"DATAINICIAL", Dia(1, 1, 2025)}, {"DATAFINAL", Dia(31, 12, 2030)},
+                        {"DESCFERIAS", "1"}, {"DESCNORMAL", "1"}});
+  auto c = Calculo();
+  c->ExecutarCalculo(Conexao());
+  EXPECT_EQ(Avisos(*c), "");
+  EXPECT_EQ(Linhas("SELECT CPF, INCIDESOCIALIRRF, VALOR, DATAPGTO FROM RECIBOFERIASIRRF ORDER BY CPF, "
+                   "INCIDESOCIALIRRF"),
+            "123.456.789-09,13,4000.00,27/06/2025;"
+            "123.456.789-09,43,373.41,27/06/2025;271.828.182-84,13,189.59,27/06/2025;"
+            "315.926.535-88,53,500.00,27/06/2025;602.214.076-50,13,189.59,27/06/2025;");
+}
+
 // The sold days' base (DESCONTAR 7) joins the vacation's; a pay item in both
 // counts once. 20 days and 10 sold of 3.000,00: 2.000,00 + 666,67 +
 // 1.000,00 + 333,33 = 4.000,00 x 10% = 400,00.

@@ -1,5 +1,6 @@
 #include "nCargaRescisao_U.h"
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -11,9 +12,11 @@
 #include "nComplementarRescisao_U.h"
 #include "nDadosCalculo_U.h"
 #include "nFeriasEventoRescisao_U.h"
+#include "nGravacaoIRRFCalculo_U.h"
 #include "nMediasRescisao_U.h"
 #include "nMovimentoRescisao_U.h"
 #include "nPagosAntesRescisao_U.h"
+#include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 
 namespace payroll {
@@ -172,6 +175,41 @@ void LerTabelas(TnRescisaoLida& l, const TnDadosContrato& d) {
   for (std::string& aviso : t.AvisosDesatualizadas(salarioFamilia)) l.avisos.push_back(std::move(aviso));
 }
 
+// The termination's income-tax details: its items as the monthly save
+// reads them, the dependants counted in the month's income and the 13th's.
+void GravarIRRFRescisao(TnDMConexao& con, const TnRescisaoLida& l, const TnResultadoRescisao& r) {
+  std::vector<TnItemCalculado> itens;
+  for (const TnItemRescisao& i : r.itens) {
+    TnItemCalculado item;
+    item.codigo = i.codigoEvento;
+    item.valor = i.valor.Arredondar(2);
+    item.tipoEvento = i.tipoEvento;
+    itens.push_back(std::move(item));
+  }
+  TnGravacaoDetalhesIRRF gravacao(con, l.empresa, l.contrato, l.contrato);
+  std::vector<TnPensaoCalculada> pensoes;
+  const TnDecimal pensao = r.Valor(kEventoPensaoAlimenticia);
+  const std::map<int, std::string>& beneficiarios =
+      pensao.Sinal() > 0 ? gravacao.Beneficiarios(l.contrato) : std::map<int, std::string>{};
+  if (beneficiarios.size() == 1) {
+    TnPensaoCalculada calculada;
+    calculada.beneficiario = beneficiarios.begin()->first;
+    calculada.valor = pensao.Arredondar(2);
+    pensoes.push_back(calculada);
+  }
+  TnOrigemDetalhesIRRF origem;
+  origem.contrato = l.contrato;
+  origem.cpf = l.cpf;
+  origem.itens = &itens;
+  origem.pensoes = &pensoes;
+  origem.cpfsDependentes = &l.cpfsDependentesIRRF;
+  if (r.baseIRRF.Sinal() > 0) origem.deducoesDependente.push_back({kIncidenciaIRRFMensal, r.deducaoDependenteIRRF});
+  if (r.baseIRRF13.Sinal() > 0) origem.deducoesDependente.push_back({kIncidenciaIRRF13, r.deducaoDependenteIRRF13});
+  gravacao.Gravar("RESCISAOIRRF",
+                  {{"CODIGOEMPRESA", l.empresa}, {"CODIGOFUNCCONTR", l.contrato}, {"COMPLEMENTAR", l.sequencia}},
+                  l.entrada.dataPagamento, origem);
+}
+
 }  // namespace
 
 TnRescisaoLida CarregarRescisao(TnDMConexao& con, int empresa, int contrato, int sequencia) {
@@ -216,6 +254,8 @@ TnRescisaoLida CarregarRescisao(TnDMConexao& con, int empresa, int contrato, int
   TnDadosContrato d = TnCargaPeriodo(con, dia, {contrato}).Retirar(contrato);
   e.admissao = d.dataAdm;
   e.dependentesIRRF = d.dependentesIRRF;
+  l.cpf = d.cpf;
+  l.cpfsDependentesIRRF = d.cpfsDependentesIRRF;
   e.filhosSalarioFamilia = d.filhosSalarioFamilia;
   e.aliquotaFGTS = d.calculaFGTS ? d.percFGTS : TnDecimal(0);
   e.seguradoINSS = d.seguradoINSS;
@@ -284,6 +324,7 @@ void GravarResultadoRescisao(TnDMConexao& con, const TnRescisaoLida& l, const Tn
        {"REM", r.remuneracaoRescisao}, {"AV", r.avos13},      {"E", l.empresa},
        {"C", l.contrato},           {"S", l.sequencia}});
   GravarFeriasEventoRescisao(con, l, r, codigoUsuario);
+  GravarIRRFRescisao(con, l, r);
 }
 
 }  // namespace payroll

@@ -23,6 +23,8 @@ namespace payroll {
 struct TnRescisaoLida {
   int empresa = 0, contrato = 0, sequencia = 0, tipoRescisao = 1, codigoCausa = 0;
   TnEntradaRescisao entrada;
+  std::string cpf;                               // the worker's
+  std::vector<std::string> cpfsDependentesIRRF;  // counted for the tax on the termination date
   std::unique_ptr<TnCacheTabelasLegais> tabelas;
   // The tables applied to a year later than their newest rows
   // (TnCacheTabelasLegais::AvisosDesatualizadas).
@@ -36,8 +38,12 @@ inline constexpr int kTipoRescisaoNormal = 1;
 TnRescisaoLida CarregarRescisao(fw::TnDMConexao& conexao, int empresa, int contrato, int sequencia);
 
 // The calculated rows (ORIGEMDADO 1) of RESCISAOEVENTO replaced by the
-// result's items (a typed row of the same item is kept), and the RESCISAO
-// columns the calculation fills; inside the caller's transaction.
+// result's items (a typed row of the same item is kept), the RESCISAO
+// columns the calculation fills and the income-tax details (RESCISAOIRRF, by
+// the routine the monthly calculation's details use: the alimony, a single
+// percentage of the termination, under the beneficiary's CPF when the
+// contract has one beneficiary with CPF, else the worker's); inside the
+// caller's transaction.
 void GravarResultadoRescisao(fw::TnDMConexao& conexao, const TnRescisaoLida& lida, const TnResultadoRescisao& r,
                              int codigoUsuario);
 

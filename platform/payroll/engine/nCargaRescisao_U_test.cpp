@@ -363,6 +363,45 @@ TEST_P(RescisaoDemo, MovimentoPelaReferencia) {
   }
 }
 
+// The termination's income-tax details (RESCISAOIRRF) by the monthly
+// save's routine: the worker's incomes and deductions under his CPF, a
+// dependant counted under its own CPF in the month's income, the alimony
+// percentage under its single beneficiary's CPF; calculated again, the rows
+// are replaced.
+TEST_P(RescisaoDemo, DetalhesIRRFDaRescisao) {
+  Conexao().Executar("DELETE FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
+  Conexao().Executar("DELETE FROM DEPENDENTE WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
+  Conexao().Executar("DELETE FROM PENSAOJUD WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
+  fw::teste::InserirLinhaMinima(Conexao(), "DEPENDENTE",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"CODIGODEPEND", 1},
+                                 {"NOMEDEPEND", "Filha"}, {"DATANASC", Dia(1, 1, 2015)}, {"PARENTESCO", "01"},
+                                 {"EHDEPENDENTEIR", "1"}, {"CPFDEPEND", "602.214.076-50"}});
+  fw::teste::InserirLinhaMinima(Conexao(), "PENSAOJUD",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"CODIGOBENEF", 1},
+                                 {"NOMEBENEF", "Beatriz"}, {"CPFBENEF", "315.926.535-88"}, {"TIPOPGTO", 1},
+                                 {"PERCVALOR", D("10")}, {"DATAINICIAL", Dia(1, 1, 2020)}});
+  Conexao().Executar("UPDATE RESCISAO SET PERCPENSAOJUD = 10 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
+  TnAviso avisos;
+  TDadosRescisao dados = Daniel();
+  ASSERT_TRUE(dados.CalcularRescisao(&avisos)) << Texto(avisos);
+  const std::string esperado = Linhas(
+      "SELECT CPF, INCIDESOCIALIRRF, VALOR, DATAPGTO, INDRRA FROM RESCISAOIRRF WHERE CODIGOEMPRESA = 1 AND "
+      "CODIGOFUNCCONTR = 51 AND COMPLEMENTAR = 1 ORDER BY CPF, INCIDESOCIALIRRF");
+  // The balance of salary (11) and the 13th salary (12) with their INSS (41,
+  // 42); the 10% alimony of the termination's base; the indemnified items
+  // are outside the tax.
+  EXPECT_EQ(esperado,
+            "315.926.535-88,51,2195.10,10/03/2025,N;602.214.076-50,11,189.59,10/03/2025,N;"
+            "602.214.076-50,12,189.59,10/03/2025,N;662.607.015-00,11,4500.00,10/03/2025,N;"
+            "662.607.015-00,12,1125.00,10/03/2025,N;662.607.015-00,41,439.60,10/03/2025,N;"
+            "662.607.015-00,42,84.38,10/03/2025,N;");
+  TDadosRescisao outra = Daniel();
+  ASSERT_TRUE(outra.CalcularRescisao(&avisos)) << Texto(avisos);
+  EXPECT_EQ(Linhas("SELECT CPF, INCIDESOCIALIRRF, VALOR, DATAPGTO, INDRRA FROM RESCISAOIRRF WHERE CODIGOEMPRESA = 1 "
+                   "AND CODIGOFUNCCONTR = 51 AND COMPLEMENTAR = 1 ORDER BY CPF, INCIDESOCIALIRRF"),
+            esperado);
+}
+
 TAVIREL_NOS_DOIS_MOTORES(RescisaoDemo);
 
 }  // namespace

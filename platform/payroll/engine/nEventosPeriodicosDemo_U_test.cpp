@@ -525,6 +525,55 @@ TEST_P(EventosPeriodicosDemo, S1210PensaoAlimenticiaNosGruposDeIRRF) {
   EXPECT_THAT(Erro("S-1210", chave), HasSubstr("ainda não são geradas"));
 }
 
+// An amount a process suspended (incidence 9XXX) needs the payment date's
+// process: without it the S-1210 is refused naming the table; with it the
+// payment carries infoProcRet with its values, the suspended deduction and
+// its beneficiary.
+TEST_P(EventosPeriodicosDemo, S1210ProcessoQueSuspendeuARetencao) {
+  fw::teste::InserirLinhaMinima(Conexao(), "CALCULOEVENTO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 1},
+                                 {"CODIGOEVENTO", 75}, {"VALOREVENTO", TnDecimal::DeTexto("300.00")}});
+  Sql("UPDATE EVENTO SET INCIDESOCIALIRRF = 9011 WHERE CODIGOEVENTO = 75");
+  const std::vector<TnCampoOperacao> chave{{"COMPET", TnValor(TnData::DeAnoMesDia(2025, 4, 1))},
+                                           {"CPFFUNC", std::string(kCpfAna)}};
+  EXPECT_THAT(Erro("S-1210", chave),
+              AllOf(HasSubstr("IRRFFOLHAINFOPROCRET.NRPROCRET"),
+                    HasSubstr("paga o evento 75 (Pensão Alimentícia), de incidência de IRRF 9011, e o pagamento não "
+                              "tem o processo que suspendeu a retenção")));
+  const TnData pagamento = TnData::DeAnoMesDia(2025, 4, 4);
+  const std::map<std::string, TnValor> processo{{"CODIGOEMPRESA", 1},
+                                                {"CODIGOFUNCCONTR", 1},
+                                                {"DATAPGTO", TnValor(pagamento)},
+                                                {"TPPROCRET", 2},
+                                                {"NRPROCRET", std::string("00012345620254010001")},
+                                                {"CODSUSP", 1}};
+  fw::teste::InserirLinhaMinima(Conexao(), "IRRFFOLHAINFOPROCRET", processo);
+  auto valores = processo;
+  valores["INDAPURACAO"] = 1;
+  valores["VLRNRETIDO"] = TnDecimal::DeTexto("150.00");
+  valores["VLRDEPJUD"] = TnDecimal::DeTexto("150.00");
+  fw::teste::InserirLinhaMinima(Conexao(), "IRRFFOLHAINFOPROCRETINFVLR", valores);
+  auto deducao = processo;
+  deducao["INDAPURACAO"] = 1;
+  deducao["SEQDEDSUSP"] = 1;
+  deducao["INDTPDEDUCAO"] = 7;
+  deducao["VLRDEDSUSP"] = TnDecimal::DeTexto("189.59");
+  fw::teste::InserirLinhaMinima(Conexao(), "IRRFFOLHAINFOPROCRETDEDUSP", deducao);
+  auto beneficiario = processo;
+  beneficiario["INDAPURACAO"] = 1;
+  beneficiario["SEQDEDSUSP"] = 1;
+  beneficiario["CPFDEPEND"] = std::string("529.982.247-25");
+  beneficiario["VLRDEPENSUSP"] = TnDecimal::DeTexto("189.59");
+  fw::teste::InserirLinhaMinima(Conexao(), "IRRFFOLHAINFOPROCRETBENEFPEN", beneficiario);
+  EXPECT_THAT(S1210(kCpfAna),
+              HasSubstr("<infoIRCR><tpCR>056107</tpCR><infoProcRet><tpProcRet>2</tpProcRet><nrProcRet>"
+                        "00012345620254010001</nrProcRet><codSusp>1</codSusp><infoValores><indApuracao>1"
+                        "</indApuracao><vlrNRetido>150.00</vlrNRetido><vlrDepJud>150.00</vlrDepJud><dedSusp>"
+                        "<indTpDeducao>7</indTpDeducao><vlrDedSusp>189.59</vlrDedSusp><benefPen><cpfDep>52998224725"
+                        "</cpfDep><vlrDepenSusp>189.59</vlrDepenSusp></benefPen></dedSusp></infoValores>"
+                        "</infoProcRet></infoIRCR></infoIRComplem></ideBenef>"));
+}
+
 // A vacation receipt the March payroll integrates (FERIASEVDCTO): its own
 // dmDev in the S-1200 of March, with the receipt's items, and its payment
 // in the S-1210 of the month it was paid, perRef the integrating month.

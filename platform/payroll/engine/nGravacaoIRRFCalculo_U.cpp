@@ -10,9 +10,6 @@ using namespace fw;
 
 namespace {
 
-constexpr int kIncidenciaRendimentoMensal = 11;
-constexpr int kIncidenciaRendimento13 = 12;
-
 bool ForaDoImposto(int incidencia) { return incidencia == 0 || incidencia == 9; }
 bool RetencaoDoImposto(int incidencia) { return incidencia >= 31 && incidencia <= 35; }
 bool PensaoAlimenticia(int incidencia) { return incidencia >= 51 && incidencia <= 55; }
@@ -21,37 +18,54 @@ bool PensaoAlimenticia(int incidencia) { return incidencia >= 51 && incidencia <
 bool Rendimento(int incidencia) { return incidencia < 30 || (incidencia >= 70 && incidencia <= 79); }
 bool Desconto(int tipoEvento) { return tipoEvento == tpDesconto || tipoEvento == tpOutrosDescontos; }
 
+// A monthly (or 13th salary) result: its dependants counted in its income.
+TnOrigemDetalhesIRRF OrigemMensal(const TnDadosContrato& dados, const TnResultadoContrato& resultado, bool decimo13) {
+  TnOrigemDetalhesIRRF origem;
+  origem.contrato = resultado.contrato;
+  origem.cpf = dados.cpf;
+  origem.itens = &resultado.itens;
+  origem.pensoes = &resultado.pensoes;
+  origem.cpfsDependentes = &dados.cpfsDependentesIRRF;
+  origem.deducoesDependente = {
+      {decimo13 ? kIncidenciaIRRF13 : kIncidenciaIRRFMensal, resultado.impostos.deducaoDependenteIRRF}};
+  return origem;
+}
+
 }  // namespace
 
-std::vector<TnDetalheIRRF> DetalhesIRRF(const TnDadosContrato& dados, const TnResultadoContrato& resultado,
-                                        const std::map<int, int>& incidencias,
-                                        const std::map<int, std::string>& cpfsBeneficiarios, bool decimo13) {
+std::vector<TnDetalheIRRF> DetalhesIRRF(const TnOrigemDetalhesIRRF& origem, const std::map<int, int>& incidencias,
+                                        const std::map<int, std::string>& cpfsBeneficiarios) {
   std::map<std::pair<std::string, int>, TnDecimal> soma;
+  const bool porBeneficiario = origem.pensoes && !origem.pensoes->empty();
   int incidenciaPensao = 0;
-  for (const TnItemCalculado& item : resultado.itens) {
-    if (item.codigo >= kEventoLiquido || item.valor.EhZero()) continue;
-    const auto it = incidencias.find(item.codigo);
-    const int incidencia = it == incidencias.end() ? 0 : it->second;
-    if (ForaDoImposto(incidencia) || RetencaoDoImposto(incidencia)) continue;
-    if (PensaoAlimenticia(incidencia) && !resultado.pensoes.empty()) {
-      incidenciaPensao = incidencia;  // detailed per beneficiary below
-      continue;
+  if (origem.itens)
+    for (const TnItemCalculado& item : *origem.itens) {
+      if (item.codigo >= kEventoLiquido || item.valor.EhZero()) continue;
+      const auto it = incidencias.find(item.codigo);
+      const int incidencia = it == incidencias.end() ? 0 : it->second;
+      if (ForaDoImposto(incidencia) || (RetencaoDoImposto(incidencia) && !origem.comRetencao)) continue;
+      if (PensaoAlimenticia(incidencia) && porBeneficiario) {
+        incidenciaPensao = incidencia;  // detailed per beneficiary below
+        continue;
+      }
+      const bool reduz = Rendimento(incidencia) && Desconto(item.tipoEvento);
+      TnDecimal& valor = soma[{origem.cpf, incidencia}];
+      valor = reduz ? valor - item.valor : valor + item.valor;
     }
-    const bool reduz = Rendimento(incidencia) && Desconto(item.tipoEvento);
-    TnDecimal& valor = soma[{dados.cpf, incidencia}];
-    valor = reduz ? valor - item.valor : valor + item.valor;
-  }
   if (incidenciaPensao != 0)
-    for (const TnPensaoCalculada& pensao : resultado.pensoes) {
+    for (const TnPensaoCalculada& pensao : *origem.pensoes) {
       const auto cpf = cpfsBeneficiarios.find(pensao.beneficiario);
       if (cpf == cpfsBeneficiarios.end() || cpf->second.empty()) continue;
       TnDecimal& valor = soma[{cpf->second, incidenciaPensao}];
       valor = valor + pensao.valor;
     }
-  if (resultado.impostos.deducaoDependenteIRRF.Sinal() > 0)
-    for (const std::string& cpf : dados.cpfsDependentesIRRF) {
-      TnDecimal& valor = soma[{cpf, decimo13 ? kIncidenciaRendimento13 : kIncidenciaRendimentoMensal}];
-      valor = valor + resultado.impostos.deducaoDependenteIRRF;
+  if (origem.cpfsDependentes)
+    for (const auto& [incidencia, deducao] : origem.deducoesDependente) {
+      if (deducao.Sinal() <= 0) continue;
+      for (const std::string& cpf : *origem.cpfsDependentes) {
+        TnDecimal& valor = soma[{cpf, incidencia}];
+        valor = valor + deducao;
+      }
     }
   std::vector<TnDetalheIRRF> linhas;
   for (const auto& [chave, valor] : soma)
@@ -59,21 +73,29 @@ std::vector<TnDetalheIRRF> DetalhesIRRF(const TnDadosContrato& dados, const TnRe
   return linhas;
 }
 
-TnGravacaoIRRFCalculo::TnGravacaoIRRFCalculo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int primeiro,
-                                             int ultimo)
-    : conexao_(conexao), periodo_(periodo), primeiro_(primeiro), ultimo_(ultimo) {
-  auto eventos = conexao_.Abrir("SELECT CODIGOEVENTO, INCIDESOCIALIRRF FROM EVENTO WHERE INCIDESOCIALIRRF IS NOT NULL");
+std::vector<TnDetalheIRRF> DetalhesIRRF(const TnDadosContrato& dados, const TnResultadoContrato& resultado,
+                                        const std::map<int, int>& incidencias,
+                                        const std::map<int, std::string>& cpfsBeneficiarios, bool decimo13) {
+  return DetalhesIRRF(OrigemMensal(dados, resultado, decimo13), incidencias, cpfsBeneficiarios);
+}
+
+TnGravacaoDetalhesIRRF::TnGravacaoDetalhesIRRF(TnDMConexao& conexao, int empresa, int primeiro, int ultimo)
+    : conexao_(conexao), empresa_(empresa), primeiro_(primeiro), ultimo_(ultimo) {
+  // The newest version of an item gives its incidence.
+  auto eventos = conexao_.Abrir(
+      "SELECT CODIGOEVENTO, INCIDESOCIALIRRF FROM EVENTO WHERE INCIDESOCIALIRRF IS NOT NULL ORDER BY CODIGOEVENTO, "
+      "DATAINICIAL");
   for (eventos->First(); !eventos->Eof(); eventos->Next())
     incidencias_[eventos->Fields(0).ComoInteger()] = eventos->Fields(1).ComoInteger();
 }
 
-const std::map<int, std::string>& TnGravacaoIRRFCalculo::Beneficiarios(int contrato) {
+const std::map<int, std::string>& TnGravacaoDetalhesIRRF::Beneficiarios(int contrato) {
   if (!beneficiariosLidos_) {
     beneficiariosLidos_ = true;
     auto benef = conexao_.Abrir(
         "SELECT CODIGOFUNCCONTR, CODIGOBENEF, CPFBENEF FROM PENSAOJUD WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR "
         "BETWEEN :CI AND :CF",
-        {{"E", periodo_.empresa}, {"CI", primeiro_}, {"CF", ultimo_}});
+        {{"E", empresa_}, {"CI", primeiro_}, {"CF", ultimo_}});
     for (benef->First(); !benef->Eof(); benef->Next())
       if (!benef->Fields(2).EhNulo())
         beneficiarios_[benef->Fields(0).ComoInteger()][benef->Fields(1).ComoInteger()] = benef->Fields(2).ComoString();
@@ -81,21 +103,45 @@ const std::map<int, std::string>& TnGravacaoIRRFCalculo::Beneficiarios(int contr
   return beneficiarios_[contrato];
 }
 
-void TnGravacaoIRRFCalculo::Gravar(const TnDadosContrato& dados, const TnResultadoContrato& resultado) {
-  conexao_.Executar(
-      "DELETE FROM CALCULOIRRF WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :C",
-      {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"C", resultado.contrato}});
+void TnGravacaoDetalhesIRRF::Gravar(const char* tabela, const TnParametros& chave, TnData pagamento,
+                                    const TnOrigemDetalhesIRRF& origem) {
+  std::string onde, colunas, valores;
+  for (const TnParametro& p : chave.Nomeados()) {
+    onde += (onde.empty() ? "" : " AND ") + p.nome + " = :" + p.nome;
+    colunas += p.nome + ", ";
+    valores += ":" + p.nome + ", ";
+  }
+  conexao_.Executar(std::string("DELETE FROM ") + tabela + " WHERE " + onde, chave);
   static const std::map<int, std::string> kNenhum;
+  const bool comPensoes = origem.pensoes && !origem.pensoes->empty();
   const std::vector<TnDetalheIRRF> linhas =
-      DetalhesIRRF(dados, resultado, incidencias_, resultado.pensoes.empty() ? kNenhum : Beneficiarios(resultado.contrato),
-                   RegimeDoTipo(periodo_.tipoCalc) == TnRegimeCalculo::Decimo13);
+      DetalhesIRRF(origem, incidencias_, comPensoes ? Beneficiarios(origem.contrato) : kNenhum);
+  const std::string insercao = std::string("INSERT INTO ") + tabela + " (" + colunas +
+                               "INDRRA, CPF, DATAPGTO, INCIDESOCIALIRRF, VALOR) VALUES (" + valores +
+                               "'N', :IRRFCPF, :IRRFDP, :IRRFIN, :IRRFV)";
+  for (const TnDetalheIRRF& linha : linhas) {
+    TnParametros p = chave;
+    p.Adicionar("IRRFCPF", linha.cpf);
+    p.Adicionar("IRRFDP", pagamento);
+    p.Adicionar("IRRFIN", linha.incidencia);
+    p.Adicionar("IRRFV", linha.valor);
+    conexao_.Executar(insercao, p);
+  }
+}
+
+TnGravacaoIRRFCalculo::TnGravacaoIRRFCalculo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int primeiro,
+                                             int ultimo)
+    : gravacao_(conexao, periodo.empresa, primeiro, ultimo), periodo_(periodo) {}
+
+void TnGravacaoIRRFCalculo::Gravar(const TnDadosContrato& dados, const TnResultadoContrato& resultado) {
+  const TnOrigemDetalhesIRRF origem =
+      OrigemMensal(dados, resultado, RegimeDoTipo(periodo_.tipoCalc) == TnRegimeCalculo::Decimo13);
   const TnData pagamento = dados.dataPgto.EhZero() ? periodo_.dataPgto : dados.dataPgto;
-  for (const TnDetalheIRRF& linha : linhas)
-    conexao_.Executar(
-        "INSERT INTO CALCULOIRRF (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPERCALCULO, INDRRA, CPF, DATAPGTO, "
-        "INCIDESOCIALIRRF, VALOR) VALUES (:E, :C, :P, 'N', :CPF, :DP, :IN, :V)",
-        {{"E", periodo_.empresa}, {"C", resultado.contrato}, {"P", periodo_.periodo}, {"CPF", linha.cpf},
-         {"DP", pagamento}, {"IN", linha.incidencia}, {"V", linha.valor}});
+  gravacao_.Gravar("CALCULOIRRF",
+                   {{"CODIGOEMPRESA", periodo_.empresa},
+                    {"CODIGOPERCALCULO", periodo_.periodo},
+                    {"CODIGOFUNCCONTR", resultado.contrato}},
+                   pagamento, origem);
 }
 
 }  // namespace payroll

@@ -64,6 +64,33 @@ TEST(DetalhesIRRF, SemPensaoCalculadaESemCPF) {
   EXPECT_TRUE(DetalhesIRRF(d, r, incidencias, {}, false).empty());
 }
 
+// The vacation keeps the withheld tax among its details; a termination
+// counts its dependants in the month's income and in the 13th salary's, and
+// an alimony calculated for one beneficiary goes under the beneficiary's CPF.
+TEST(DetalhesIRRF, OrigemDeOutroRecibo) {
+  const std::vector<TnItemCalculado> itens{Item(1, "2000.00", tpProvento), Item(30, "1500.00", tpProvento),
+                                           Item(71, "80.00", tpDesconto), Item(75, "300.00", tpDesconto)};
+  const std::vector<TnPensaoCalculada> pensoes{{4, D("0"), D("300.00")}};
+  const std::vector<std::string> dependentes{"602.214.076-50"};
+  const std::map<int, int> incidencias{{1, 11}, {30, 12}, {71, 31}, {75, 51}};
+  TnOrigemDetalhesIRRF origem;
+  origem.cpf = "123.456.789-09";
+  origem.itens = &itens;
+  origem.pensoes = &pensoes;
+  origem.cpfsDependentes = &dependentes;
+  origem.deducoesDependente = {{kIncidenciaIRRFMensal, D("189.59")}, {kIncidenciaIRRF13, D("189.59")}};
+  const std::map<int, std::string> beneficiarios{{4, "315.926.535-88"}};
+  EXPECT_EQ(Texto(DetalhesIRRF(origem, incidencias, beneficiarios)),
+            "123.456.789-09,11,2000.00;123.456.789-09,12,1500.00;315.926.535-88,51,300.00;"
+            "602.214.076-50,11,189.59;602.214.076-50,12,189.59;");
+  origem.comRetencao = true;
+  origem.pensoes = nullptr;  // no beneficiary: the alimony stays the worker's
+  origem.deducoesDependente = {{kIncidenciaIRRFFerias, D("0.00")}};
+  EXPECT_EQ(Texto(DetalhesIRRF(origem, incidencias, beneficiarios)),
+            "123.456.789-09,11,2000.00;123.456.789-09,12,1500.00;123.456.789-09,31,80.00;"
+            "123.456.789-09,51,300.00;");
+}
+
 }  // namespace
 
 }  // namespace nGravacaoIRRFCalculo_U_test

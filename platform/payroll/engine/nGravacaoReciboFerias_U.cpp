@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "nGravacaoIRRFCalculo_U.h"
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -51,34 +52,32 @@ void GravarItens(TnDMConexao& con, const TnChaveRecibo& c, const std::vector<TnI
   }
 }
 
-// One row per eSocial IRRF incidence of the pay items below the totalisers.
-void GravarIRRF(TnDMConexao& con, const TnChaveRecibo& c, const TnResultadoRecibo& r, TnData dataPgto) {
-  con.Executar(std::string("DELETE FROM RECIBOFERIASIRRF WHERE ") + kChave, ParametrosChave(c));
-  auto pessoa = con.Abrir(
-      "SELECT P.CPFFUNC FROM FUNCCONTRATO C JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE "
-      "C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR = :C",
-      {{"E", c.empresa}, {"C", c.contrato}});
-  const std::string cpf = pessoa->Eof() || pessoa->Fields(0).EhNulo() ? std::string() : pessoa->Fields(0).ComoString();
-  if (cpf.empty()) return;  // the eSocial IRRF details need the worker's CPF
-  std::map<int, TnDecimal> porIncidencia;
-  for (const TnItemCalculado& item : r.contrato.itens) {
-    if (item.codigo >= kEventoLiquido || item.valor.EhZero()) continue;
-    auto ev = con.Abrir("SELECT INCIDESOCIALIRRF FROM EVENTO WHERE CODIGOEVENTO = :EV", {{"EV", item.codigo}});
-    const int incidencia = ev->Eof() || ev->Fields(0).EhNulo() ? 0 : ev->Fields(0).ComoInteger();
-    if (incidencia == 0 || incidencia == 9) continue;  // not relevant to the income tax
-    porIncidencia[incidencia] = porIncidencia[incidencia] + item.valor;
-  }
-  for (const auto& [incidencia, valor] : porIncidencia) {
-    TnParametros p = ParametrosChave(c);
-    p.Adicionar("CPF", cpf);
-    p.Adicionar("DP", dataPgto);
-    p.Adicionar("IN", incidencia);
-    p.Adicionar("V", valor);
-    con.Executar(
-        "INSERT INTO RECIBOFERIASIRRF (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, "
-        "INDRRA, CPF, DATAPGTO, INCIDESOCIALIRRF, VALOR) VALUES (:E, :C, :P, :I, :S, 'N', :CPF, :DP, :IN, :V)",
-        p);
-  }
+// The receipt's income-tax details (the monthly save's rule): per CPF and
+// eSocial IRRF incidence, the withheld tax included as these rows always
+// carried it, the alimony under each beneficiary's CPF and each dependant
+// counted in the vacation's income (13) under its own. A termination's
+// overdue vacation is untaxed: no dependant is counted in it.
+void GravarIRRF(TnDMConexao& con, const TnReciboLido& recibo, const TnResultadoRecibo& r) {
+  const TnChaveRecibo& c = recibo.chave;
+  TnOrigemDetalhesIRRF origem;
+  origem.contrato = c.contrato;
+  origem.cpf = recibo.cpf;
+  origem.itens = &r.contrato.itens;
+  origem.pensoes = &r.contrato.pensoes;
+  origem.cpfsDependentes = &recibo.cpfsDependentesIRRF;
+  origem.comRetencao = true;
+  const TnEntradaRecibo& e = recibo.entrada;
+  if (e.tipo != kTipoCalculoFeriasRescisao && e.calculaIRRF && e.tabelaIRRF && !r.irrf.simplificado &&
+      r.contrato.impostos.remuneracao.Sinal() > 0)
+    origem.deducoesDependente = {{kIncidenciaIRRFFerias, e.tabelaIRRF->deducaoDependente}};
+  TnGravacaoDetalhesIRRF(con, c.empresa, c.contrato, c.contrato)
+      .Gravar("RECIBOFERIASIRRF",
+              {{"CODIGOEMPRESA", c.empresa},
+               {"CODIGOFUNCCONTR", c.contrato},
+               {"DATAINICIAL", c.inicioPeriodo},
+               {"DATAINICIALFERIAS", c.inicioFerias},
+               {"SEQRECIBOFERIAS", c.seq}},
+              e.dataPgto, origem);
 }
 
 // The advances deducted carry the receipt in their deduction columns; those
@@ -237,7 +236,7 @@ std::vector<std::string> GravarDebito(TnDMConexao& con, const TnReciboLido& reci
 std::vector<std::string> GravarReciboFerias(TnDMConexao& con, const TnReciboLido& recibo, const TnResultadoRecibo& r,
                                             int usuario, bool gravarMemoria) {
   GravarItens(con, recibo.chave, r.contrato.itens, usuario);
-  GravarIRRF(con, recibo.chave, r, recibo.entrada.dataPgto);
+  GravarIRRF(con, recibo, r);
   if (recibo.descontaAdiantamentos || !recibo.adiantamentos.empty()) GravarAdiantamentos(con, recibo);
   if (gravarMemoria) GravarMemoria(con, recibo.chave, r);
   GravarPensoes(con, recibo, r);

@@ -2,8 +2,9 @@
 // Writing one vacation receipt's calculation, inside the caller's
 // transaction 1: its calculated pay items (FERIASEVENTO, ORIGEMDADO 1; a pay
 // item the user typed keeps its row), the IRRF-relevant amounts by the items'
-// eSocial IRRF incidence (RECIBOFERIASIRRF, INDRRA "N", the worker's CPF and
-// the payment date), the deduction columns of the vacation advances it
+// eSocial IRRF incidence (RECIBOFERIASIRRF, INDRRA "N", the payment date;
+// the worker's CPF, each alimony beneficiary's and each dependant's counted,
+// by the routine the monthly calculation's details use), the deduction columns of the vacation advances it
 // deducted (ADTOFERIAS) and, when asked, its calculation memory
 // (MEMORIACALCULO with the receipt's columns), its income tax (IRRFFOLHA)
 // and its payroll debt (DEBITOFOLHA), both keyed by the receipt's columns so
