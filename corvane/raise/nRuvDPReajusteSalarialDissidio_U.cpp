@@ -243,8 +243,10 @@ void TnRuvDPReajusteSalarialDissidio::AntesConfigurar() {
 
 void TnRuvDPReajusteSalarialDissidio::DepoisConfigurar() {
   TnDMPowerParamcxGrid::DepoisConfigurar();
-  for (const TnCampoResultadoDissidio& c : kCamposResultadoDissidio)
+  for (const TnCampoResultadoDissidio& c : kCamposResultadoDissidio) {
     if (!c.visivel) DefinirVisivel(kGradeResultadoDissidio, c.nome, false);
+    Coluna(kGradeResultadoDissidio, c.nome).formato = c.formato;
+  }
   SomenteLeituraExceto(kGradeResultadoDissidio, kEditaveisDissidio);
   PermitirExcluirLinhas(kGradeResultadoDissidio, true);
   AjustarColunasProfessor(payroll::EmpresaUtilizaCalculoProf(PegarEmpresaAtiva()));
