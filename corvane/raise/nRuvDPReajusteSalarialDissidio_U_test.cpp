@@ -203,6 +203,25 @@ TEST_P(ReajusteSalarialDissidioTeste, ProfessorComDoisTiposAula) {
   EXPECT_EQ(mensagens.find("2 Noturna"), std::string::npos) << mensagens;
 }
 
+// A salary row starting on the change date: the new row starts the next
+// day, with the next sequence of a day that already has one.
+TEST_P(ReajusteSalarialDissidioTeste, NovaLinhaNoDiaSeguinte) {
+  for (const char* dia : {"01/05/2025", "02/05/2025"})
+    Semear("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", *TnData::LerBR(dia)},
+                           {"SEQ", 1}, {"CODIGOMOTIVO", 2}, {"TIPOSALARIO", 1},
+                           {"VALORSAL", TnDecimal::DeTexto(dia[1] == '1' ? "3100" : "3150")},
+                           {"COMPLSAL", TnDecimal(0)}, {"ANTECSAL", TnDecimal(0)}, {"SALCARNE", TnDecimal(0)},
+                           {"ORIGEMDADO", 2}, {"CODIGOUSUARIO", 0},
+                           {"DATAHORALCTO", TnDataHora(*TnData::LerBR("01/05/2025"))}});
+  auto& tela = Tela();
+  ASSERT_EQ(Executar(tela, {{"pCodigoFuncContr", "1"}}), "");
+  EXPECT_EQ(Grade(tela), "1  02/05/2025 01/03/2025 3100.00 6.0000 3286.00 0.000000 0.000000;");
+  tela.ExecutarFerramenta(kFerramentaGravarDissidio);
+  EXPECT_EQ(SalariosDe(1), "01/05/2025,1,3100.00,0.000000,0.000000,,,2,2;"
+                           "02/05/2025,1,3150.00,0.000000,0.000000,,,2,2;"
+                           "02/05/2025,2,3286.00,0.000000,0.000000,6.000000,01/03/2025,3,2;");
+}
+
 TAVIREL_NOS_DOIS_MOTORES(ReajusteSalarialDissidioTeste);
 
 }  // namespace
