@@ -414,6 +414,7 @@
   U(nRuvDMSindDissidio_U) \
   U(nRuvDMSindDissidioParcela_U) \
   U(nRuvDMSindDissidioEmpresa_U) \
+  U(nRuvDPReajusteSalarialDissidio_U) \
   U(nRuvDMTerceiroPgto_U) \
   U(nRuvDMCheque_U) \
   U(nRuvDMPensaoJudTerc_U) \

@@ -80,6 +80,14 @@ void TnRuvDCEmpresaDissidio::ConfigurarTabela() {
   GetDefinicao("CODIGOSINDICATO").SetDisplayLabel("Sindicato");
 }
 
+std::string TnRuvDCEmpresaDissidio::CorDaLinha(int linha) const {
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnField* encerramento = ds.FindField("DATAENCERATIV");
+  if (!encerramento || linha < 0 || linha >= ds.RecordCount()) return {};
+  const TnValor data = ds.Valor(linha, encerramento->Indice());
+  return !data.EhNulo() && !(TnData::Hoje() < data.ComoData()) ? "red" : "";
+}
+
 }  // namespace corvane
 
 namespace nRuvDMSindDissidioEmpresa_U {

@@ -8,6 +8,7 @@
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -183,6 +184,23 @@ TEST_P(SindDissidioTeste, RemocaoPorEmpresa) {
 }
 
 }  // namespace
+
+// The companies' lookup paints in red a company whose activity ended.
+TEST_P(SindDissidioTeste, EmpresaEncerradaEmVermelho) {
+  struct {
+    const char* encerramento;
+    const char* cor;
+  } casos[] = {{nullptr, ""}, {"2020-01-01", "red"}, {"2999-12-31", ""}};
+  for (const auto& c : casos) {
+    ExecutarSQLDireto("UPDATE ESTAB SET DATAENCERATIV = :D WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1",
+                      TnParametros{}.Tipado("D", c.encerramento ? TnValor(*TnData::Ler(c.encerramento)) : TnValor(),
+                                            TnTipoCampo::Date));
+    auto& dm = Abrir<TnRuvDCEmpresaDissidio>("TnRuvDCEmpresaDissidio");
+    ASSERT_EQ(dm.nClientDataSet().RecordCount(), 1);
+    EXPECT_EQ(dm.CorDaLinha(0), c.cor) << (c.encerramento ? c.encerramento : "null");
+    InstanciasDM(Contexto()).DestruirDM(&dm);
+  }
+}
 
 TAVIREL_NOS_DOIS_MOTORES(SindDissidioTeste);
 

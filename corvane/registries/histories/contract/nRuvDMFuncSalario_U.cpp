@@ -28,6 +28,11 @@ using namespace report;
 using namespace payroll;
 using json = nlohmann::json;
 
+// Motives whose alteration kind asks an effect date; 5 and 6 reduce or
+// suspend the contract under an agreement of the same date; 7 to 10 pay
+// differences of an agreement's period.
+bool TipoAlteracaoExigeDataEfeito(int tipo) { return (tipo >= 1 && tipo <= 4) || (tipo >= 7 && tipo <= 10); }
+
 namespace {
 
 constexpr const char* kClasseFuncSalario = "TnRuvDMFuncSalario";
@@ -82,10 +87,6 @@ constexpr int kTipoSalarioComissao = 2;
 constexpr int kTipoSalarioTarefa = 6;
 constexpr int kTipoContaAnalitica = 2;
 
-// Motives whose alteration kind asks an effect date; 5 and 6 reduce or
-// suspend the contract under an agreement of the same date; 7 to 10 pay
-// differences of an agreement's period.
-bool ExigeDataEfeito(int tipo) { return (tipo >= 1 && tipo <= 4) || (tipo >= 7 && tipo <= 10); }
 
 // The previous salary row's columns, by name.
 struct TMapFuncSalario06 {
@@ -441,7 +442,7 @@ void TnRuvDMFuncSalario::ChecarAcordoReducaoSuspensao() {
 void TnRuvDMFuncSalario::ChecarDataEfeito() {
   const TnField& efeito = nClientDataSet().FieldByName("DATAEFEITO");
   if (efeito.EhNulo()) {
-    if (ExigeDataEfeito(TipoAlteracaoMotivo())) throw EnField("DATAEFEITO", kMsgDataEfeitoNula);
+    if (TipoAlteracaoExigeDataEfeito(TipoAlteracaoMotivo())) throw EnField("DATAEFEITO", kMsgDataEfeitoNula);
     return;
   }
   const TnData data = efeito.ComoData();

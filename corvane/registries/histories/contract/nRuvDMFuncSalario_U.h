@@ -43,6 +43,10 @@ inline constexpr const char* kMsgAjusteDissidioIndisponivel =
     "O ajuste do código de dissídio no histórico de salário ainda não está disponível.";
 inline constexpr const char* kMsgAjusteDissidioSemDireito =
     "Usuário sem direito de acesso ao ajuste do código de dissídio no histórico de salário.";
+// Whether a motive of this change type (MOTIVO.TIPOALTERACAO) asks a date
+// of effect on the salary rows written with it (1 to 4, 7 to 10); the
+// other types forbid one. Every writer of salary rows keeps to it.
+bool TipoAlteracaoExigeDataEfeito(int tipo);
 // "O salário informado é menor que o último salário do funcionário (3.000,00).\nConfirma valor?"
 std::string MensagemSalarioMenor(const fw::TnDecimal& ultimo);
 
