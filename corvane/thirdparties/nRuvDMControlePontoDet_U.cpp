@@ -1,9 +1,18 @@
 #include "nRuvDMControlePontoDet_U.h"
 
 #include <optional>
+#include <set>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "corvane/thirdparties/nTotalDiaPonto_U.h"
+#include "platform/framework/interface/nMetodosCloud_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nEmpresaSelecionada_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/payroll/rules/nFormatTime_U.h"
 
 namespace corvane {
 
@@ -48,6 +57,11 @@ constexpr int kSemLimiteDePares = 99;
 
 void TnRuvDMControlePontoDet::DepoisConfigurar() {
   TnDMClientDataSet::DepoisConfigurar();
+  for (const char* total : {"HORANORMAL", "HORAEXTRA", "HORAFALTA"}) {
+    EdEnabledField(total, false);
+    EdReadOnlyField(total, true);
+  }
+  RegistrarTotalizadoresCloud(NomeClasse(), CartoesTotaisPonto(PegarEmpresaAtiva()));
   HabilitarPares();
 }
 
@@ -85,6 +99,180 @@ void TnRuvDMControlePontoDet::PosicionarDiaNoPeriodo(TnField& data) {
   if (dia.Dias() != data.ComoData().Dias()) data.DefinirValor(dia);
 }
 
+// ---------------------------------------------------------------- the row's totals
+
+namespace {
+// The timetable the engine's consultation gives the day of the period; 0 outside it.
+int HorarioDoDiaPonto(int empresa, int contrato, TnData inicial, TnData final, TnData dia) {
+  payroll::TCalculoConsulta consulta;
+  consulta.Pedido() = payroll::PedidoConsulta(empresa, contrato, inicial, final);
+  consulta.Executar();
+  return consulta.Container().GetDados(dia.Dias() - inicial.Dias() + 1).codigoHorario;
+}
+
+std::array<TnParMarcacao, 4> ParesMarcacaoPonto(const TnMarcasDia& marcas) {
+  std::array<TnParMarcacao, 4> pares;
+  for (std::size_t i = 0; i < pares.size(); ++i) pares[i] = {marcas[i].first, marcas[i].second};
+  return pares;
+}
+
+int MinutosCampoPontoDet(const TnClientDataSet& ds, const char* campo) {
+  const TnField& f = ds.FieldByName(campo);
+  return f.EhNulo() ? 0 : f.ComoInteger();
+}
+}  // namespace
+
+std::string PegarTotalizadorDiaJson(int codigoEmpresa, int codigoFuncContr, TnData dataInicial, TnData dataFinal,
+                                    TnData dia, const TnMarcasDia& marcas) {
+  TControlePonto ponto;
+  ponto.DefinirPeriodo(codigoEmpresa, codigoFuncContr, dataInicial, dataFinal);
+  ponto.Executar();
+  const int horario = ponto.CalculoConsulta().Container().GetDados(dia.Dias() - dataInicial.Dias() + 1).codigoHorario;
+  return TotalDiaJson(TotalizarDia(LerHorarioDetalhe(horario), ParesMarcacaoPonto(marcas)));
+}
+
+void TnRuvDMControlePontoDet::nClientDataSetChange(TnField& campo) {
+  TnDMClientDataSet::nClientDataSetChange(campo);
+  for (const auto& par : kCamposPares)
+    if (campo.Nome() == par[0] || campo.Nome() == par[1]) return TotalizarLinha();
+}
+
+void TnRuvDMControlePontoDet::TotalizarLinha() {
+  TnClientDataSet& ds = nClientDataSet();
+  if (!ds.EmEdicao()) return;
+  for (const char* chave : {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATAINICIAL", "DATAFINAL", "DATA"})
+    if (ds.FieldByName(chave).EhNulo()) return;
+  TnMarcasDia marcas;
+  for (int i = 0; i < 4; ++i) marcas[i] = {MinutosCampoPontoDet(ds, kCamposPares[i][0]), MinutosCampoPontoDet(ds, kCamposPares[i][1])};
+  const TnData inicial = ds.FieldByName("DATAINICIAL").ComoData();
+  const int horario = HorarioDoDiaPonto(ds.FieldByName("CODIGOEMPRESA").ComoInteger(),
+                                   ds.FieldByName("CODIGOFUNCCONTR").ComoInteger(), inicial,
+                                   ds.FieldByName("DATAFINAL").ComoData(), ds.FieldByName("DATA").ComoData());
+  const TnTotalDia total = TotalizarDia(LerHorarioDetalhe(horario), ParesMarcacaoPonto(marcas));
+  const std::pair<const char*, int> totais[] = {
+      {"HORANORMAL", total.HoraNormal}, {"HORAEXTRA", total.HoraExtra}, {"HORAFALTA", total.HoraFalta}};
+  // The totals are the module's to write, not the person's.
+  for (const auto& [campo, minutos] : totais) {
+    EdReadOnlyField(campo, false);
+    ds.FieldByName(campo).DefinirValor(std::int64_t{minutos});
+    EdReadOnlyField(campo, true);
+  }
+}
+
+// ---------------------------------------------------------------- automatic filling
+
+std::vector<TnDiaPreenchido> DiasPreenchidosPonto(const payroll::TCalculoContainer& consulta, TnData inicial,
+                                                  TnData final) {
+  std::vector<TnDiaPreenchido> dias;
+  for (TnData data = inicial; data <= final; data = data.SomarDias(1)) {
+    TnDiaPreenchido dia{.data = data};
+    const payroll::TDadosPreCalc& dados = consulta.GetDados(data.Dias() - inicial.Dias() + 1);
+    if (dados.tipoDia == payroll::kDiaNormal && !consulta.EhFeriado(data)) {
+      const TnHorario horario = LerHorarioDetalhe(dados.codigoHorario);
+      for (std::size_t i = 0; i < horario.HoraEntrada.size() && i < 4; ++i) {
+        dia.marcas[i] = {horario.HoraEntrada[i], horario.HoraSaida[i]};
+        dia.horaNormal += PegarTempoEntreHoras(horario.HoraEntrada[i], horario.HoraSaida[i]);
+        dia.pares = static_cast<int>(i) + 1;
+      }
+    }
+    dias.push_back(dia);
+  }
+  return dias;
+}
+
+int OferecerPreenchimentoPonto(int codigoEmpresa, int codigoFuncContr, TnData inicial, TnData final) {
+  const TnParametros chave{{"E", codigoEmpresa}, {"C", codigoFuncContr}, {"I", inicial}, {"F", final}};
+  constexpr const char* kCondicao =
+      " FROM CONTROLEPONTODET WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATAINICIAL = :I AND DATAFINAL = :F";
+  if (!ExecutarSQL(std::string("SELECT 1") + kCondicao, chave)->IsEmpty()) return 0;
+  if (nMessageDlg(kPerguntaPreenchimentoPonto, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0) return 0;
+  payroll::TCalculoConsulta consulta;
+  consulta.Pedido() = payroll::PedidoConsulta(codigoEmpresa, codigoFuncContr, inicial, final);
+  consulta.Executar();
+  const std::vector<TnDiaPreenchido> dias = DiasPreenchidosPonto(consulta.Container(), inicial, final);
+  for (const TnDiaPreenchido& dia : dias) {
+    TnParametros p = chave;
+    p.Adicionar("D", dia.data);
+    p.Adicionar("N", dia.horaNormal);
+    const char* nomes[8] = {"E1", "S1", "E2", "S2", "E3", "S3", "E4", "S4"};
+    for (int i = 0; i < 4; ++i) {
+      const bool tem = i < dia.pares;
+      p.Adicionar(nomes[2 * i], tem ? TnValor(dia.marcas[i].first) : TnValor());
+      p.Adicionar(nomes[2 * i + 1], tem ? TnValor(dia.marcas[i].second) : TnValor());
+    }
+    TnContextoHost::Atual().Conexao().Executar(
+        "INSERT INTO CONTROLEPONTODET (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAFINAL, DATA, ENTRADAUM, "
+        "SAIDAUM, ENTRADADOIS, SAIDADOIS, ENTRADATRES, SAIDATRES, ENTRADAQUATRO, SAIDAQUATRO, HORANORMAL, HORAEXTRA, "
+        "HORAFALTA, ORIGEMDADO) VALUES (:E, :C, :I, :F, :D, :E1, :S1, :E2, :S2, :E3, :S3, :E4, :S4, :N, 0, 0, 2)",
+        p);
+  }
+  return static_cast<int>(dias.size());
+}
+
+// ---------------------------------------------------------------- the period's totals cards
+
+namespace {
+std::string PercentualEventoPonto(const TnField& f) {
+  if (f.EhNulo()) return "0";
+  std::string texto = f.ComoDecimal().ParaTextoBR(2, false);
+  while (texto.find(',') != std::string::npos && (texto.back() == '0' || texto.back() == ',')) {
+    const bool virgula = texto.back() == ',';
+    texto.pop_back();
+    if (virgula) break;
+  }
+  return texto;
+}
+}  // namespace
+
+TnTotalizadoresCloud CartoesTotaisPonto(int codigoEmpresa) {
+  TnTotalizadoresCloud totais{kMetodoTotaisPonto, {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATAINICIAL", "DATAFINAL"}, {}};
+  auto ds = ExecutarSQL(
+      "SELECT R.TIPOHORARIO, R.EVENTODIURNO1, R.EVENTONOTURNO1, R.EVENTODIURNO2, R.EVENTONOTURNO2, R.LIMITE, "
+      "D1.VALORCALCULO AS PERCD1, N1.VALORCALCULO AS PERCN1, D2.VALORCALCULO AS PERCD2, N2.VALORCALCULO AS PERCN2 "
+      "FROM PONTORELAC R LEFT JOIN EVENTO D1 ON D1.CODIGOEVENTO = R.EVENTODIURNO1 "
+      "LEFT JOIN EVENTO N1 ON N1.CODIGOEVENTO = R.EVENTONOTURNO1 "
+      "LEFT JOIN EVENTO D2 ON D2.CODIGOEVENTO = R.EVENTODIURNO2 "
+      "LEFT JOIN EVENTO N2 ON N2.CODIGOEVENTO = R.EVENTONOTURNO2 "
+      "WHERE R.CODIGOEMPRESA = :E ORDER BY R.TIPOHORARIO, D1.VALORCALCULO",
+      {{"E", codigoEmpresa}});
+  std::set<int> vistos;
+  auto cartao = [&](const TnField& evento, std::string caption) {
+    if (evento.EhNulo() || evento.ComoInteger() <= 0 || !vistos.insert(evento.ComoInteger()).second) return;
+    totais.cartoes.push_back({"E" + std::to_string(evento.ComoInteger()), std::move(caption), "0:00"});
+  };
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    if (ds->FieldByName("TIPOHORARIO").ComoInteger() == kTipoHorarioFaltas) {
+      cartao(ds->FieldByName("EVENTODIURNO1"), "Horas Faltas");
+      cartao(ds->FieldByName("EVENTONOTURNO1"), "Horas Faltas Not.");
+      continue;
+    }
+    cartao(ds->FieldByName("EVENTODIURNO1"), "Hrs Extra " + PercentualEventoPonto(ds->FieldByName("PERCD1")) + "%");
+    cartao(ds->FieldByName("EVENTONOTURNO1"), "Hrs Extra Not " + PercentualEventoPonto(ds->FieldByName("PERCN1")) + "%");
+    if (ds->FieldByName("LIMITE").EhNulo() || ds->FieldByName("LIMITE").ComoInteger() <= 0) continue;
+    cartao(ds->FieldByName("EVENTODIURNO2"), "Hrs Ex Limite " + PercentualEventoPonto(ds->FieldByName("PERCD2")) + "%");
+    cartao(ds->FieldByName("EVENTONOTURNO2"), "Hrs Ex Not Limite " + PercentualEventoPonto(ds->FieldByName("PERCN2")) + "%");
+  }
+  return totais;
+}
+
+std::string TnRuvDMControlePontoDet::TotaisDoPeriodo(int codigoEmpresa, int codigoFuncContr, TnData dataInicial,
+                                                     TnData dataFinal) {
+  if (!FControlePonto || !FControlePonto->DoPeriodo(codigoEmpresa, codigoFuncContr, dataInicial, dataFinal)) {
+    FControlePonto = std::make_unique<TControlePonto>();
+    FControlePonto->DefinirPeriodo(codigoEmpresa, codigoFuncContr, dataInicial, dataFinal);
+  }
+  FControlePonto->ExecutarPreparado();
+  std::string json = "{";
+  const TnTotalizadoresCloud* cartoes = TotalizadoresCloud(NomeClasse());
+  if (cartoes)
+    for (const TnCartaoTotal& c : cartoes->cartoes) {
+      if (json.size() > 1) json += ",";
+      const int evento = std::stoi(c.membro.substr(1));
+      json += "\"" + c.membro + "\":\"" + payroll::FormatTime(FControlePonto->PegarReferEvento(evento), "", "0") + "\"";
+    }
+  return json + "}";
+}
+
 // ---------------------------------------------------------------- checks
 
 void TnRuvDMControlePontoDet::ValidarDado() {
@@ -100,7 +288,40 @@ void TnRuvDMControlePontoDet::ValidarDado() {
 
 namespace nRuvDMControlePontoDet_U {
 namespace {
-const fw::TnUnidadeModulo kUnidade({},
+constexpr const char* kClasseControlePontoDet = "TnRuvDMControlePontoDet";
+constexpr const char* kMetodoTotalizadorDia = "PegarTotalizadorDiaJson";
+
+std::string TotalizadorDiaCloud(fw::TnDM&, std::string_view argumentos) {
+  const fw::TnArgumentosCloud a(argumentos);
+  corvane::TnMarcasDia marcas;
+  const char* nomes[4][2] = {{"AEntradaUm", "ASaidaUm"},
+                             {"AEntradaDois", "ASaidaDois"},
+                             {"AEntradaTres", "ASaidaTres"},
+                             {"AEntradaQuatro", "ASaidaQuatro"}};
+  for (int i = 0; i < 4; ++i) marcas[i] = {a.Inteiro(nomes[i][0]), a.Inteiro(nomes[i][1])};
+  return corvane::PegarTotalizadorDiaJson(a.Inteiro({"ACodigoEmpresa", "CODIGOEMPRESA"}),
+                                          a.Inteiro({"ACodigoFuncContr", "CODIGOFUNCCONTR"}),
+                                          a.Data({"ADataInicial", "DATAINICIAL"}), a.Data({"ADataFinal", "DATAFINAL"}),
+                                          a.Data({"ADia", "DATA"}), marcas);
+}
+
+std::string TotaisPeriodoCloud(fw::TnDM& dm, std::string_view argumentos) {
+  const fw::TnArgumentosCloud a(argumentos);
+  return dynamic_cast<corvane::TnRuvDMControlePontoDet&>(dm).TotaisDoPeriodo(
+      a.Inteiro("CODIGOEMPRESA"), a.Inteiro("CODIGOFUNCCONTR"), a.Data("DATAINICIAL"), a.Data("DATAFINAL"));
+}
+
+void RegistrarMetodos() {
+  fw::RegistrarMetodoCloud(kClasseControlePontoDet, kMetodoTotalizadorDia, fw::TnEfeitoMetodo::Le, TotalizadorDiaCloud);
+  fw::RegistrarMetodoCloud(kClasseControlePontoDet, corvane::kMetodoTotaisPonto, fw::TnEfeitoMetodo::Le,
+                           TotaisPeriodoCloud);
+}
+void RemoverMetodos() {
+  fw::DesregistrarTotalizadoresCloud(kClasseControlePontoDet);
+  fw::DesregistrarMetodoCloud(kClasseControlePontoDet, corvane::kMetodoTotaisPonto);
+  fw::DesregistrarMetodoCloud(kClasseControlePontoDet, kMetodoTotalizadorDia);
+}
+const fw::TnUnidadeModulo kUnidade({.aoIniciar = RegistrarMetodos, .aoFinalizar = RemoverMetodos},
                                    fw::Classe<corvane::TnRuvDMControlePontoDet>(corvane::kFatosControlePontoDet),
                                    fw::Classe<corvane::TnRuvDCControlePontoDet>(corvane::kFatosConsultaControlePontoDet));
 }  // namespace

@@ -4,7 +4,17 @@
 // each shown as h:mm. A detail of the period (TnRuvDMPontoHora) on its key.
 // A day typed in the day column is placed in the period by its day of the
 // month; a day outside the period is refused; the pairs beyond the
-// period's number of pairs are off.
+// period's number of pairs are off. A mark typed recomputes the row's
+// totals against the day's timetable; the totals cards under the grid show
+// the period's overtime and absence minutes per pay item of the company's
+// time-clock relationship (TControlePonto).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "corvane/thirdparties/nControlePonto_U.h"
+#include "platform/framework/interface/nTotalizadoresCloud_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/values/nData_U.h"
 
@@ -20,8 +30,44 @@ inline constexpr const char* kMsgPontoDataForaPeriodo =
 // month lacks.
 fw::TnData DataDoDiaNoPeriodo(fw::TnData digitada, fw::TnData inicial, fw::TnData final);
 
+// The totals cards of the company's relationship rows (PONTORELAC with the
+// items' EVENTO.VALORCALCULO): "Horas Faltas" and "Horas Faltas Not." for
+// the absence row 99, "Hrs Extra 50%", "Hrs Extra Not 20%" and, with a
+// LIMITE, "Hrs Ex Limite 100%" and "Hrs Ex Not Limite 20%" for the others;
+// one card per pay item (member "E" + its code), "0:00" at first.
+fw::TnTotalizadoresCloud CartoesTotaisPonto(int codigoEmpresa);
+inline constexpr const char* kMetodoTotaisPonto = "TotaisPeriodoPonto";
+
+// The day's totals as the web host asks for them by name: {"ACodigoEmpresa",
+// "ACodigoFuncContr", "ADataInicial", "ADataFinal", "ADia", "AEntradaUm" ...
+// "ASaidaQuatro"} -> {"HORANORMAL":470,"HORAEXTRA":30,"HORAFALTA":10}.
+std::string PegarTotalizadorDiaJson(int codigoEmpresa, int codigoFuncContr, fw::TnData dataInicial,
+                                    fw::TnData dataFinal, fw::TnData dia, const TnMarcasDia& marcas);
+
+inline constexpr const char* kPerguntaPreenchimentoPonto = "Efetuar o preenchimento do horário automaticamente?";
+
+// A day of the automatic filling: a working day that is no holiday takes the
+// first four periods of its timetable as its pairs (an exit at midnight as
+// 1440) and their length as its normal minutes; any other day no marks and 0.
+struct TnDiaPreenchido {
+  fw::TnData data;
+  TnMarcasDia marcas{};
+  int pares = 0;
+  int horaNormal = 0;
+};
+std::vector<TnDiaPreenchido> DiasPreenchidosPonto(const payroll::TCalculoContainer& consulta, fw::TnData inicial,
+                                                  fw::TnData final);
+// After a period is saved without daily rows: asks kPerguntaPreenchimentoPonto
+// and, on "Sim", writes one row per day of the period on the context's
+// connection. The rows written (0 on "Não" or with rows already there).
+int OferecerPreenchimentoPonto(int codigoEmpresa, int codigoFuncContr, fw::TnData inicial, fw::TnData final);
+
 class TnRuvDMControlePontoDet : public fw::TnDMClientDataSet {
  public:
+  // The period's items as the cards show them ("E10": "2:00"), computed again
+  // without asking the engine while the period stays the same.
+  std::string TotaisDoPeriodo(int codigoEmpresa, int codigoFuncContr, fw::TnData dataInicial, fw::TnData dataFinal);
+  void nClientDataSetChange(fw::TnField& campo) override;
   void DepoisConfigurar() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetDefIntExit(fw::TnField& campo) override;
@@ -32,6 +78,11 @@ class TnRuvDMControlePontoDet : public fw::TnDMClientDataSet {
 
  private:
   void PosicionarDiaNoPeriodo(fw::TnField& data);
+  // The row's HORANORMAL, HORAEXTRA and HORAFALTA from its marks.
+  void TotalizarLinha();
+
+  std::unique_ptr<TControlePonto> FControlePonto;
+  std::vector<int> FItensCartoes;
 };
 
 class TnRuvDCControlePontoDet : public fw::TnDMConsulta {};
