@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
@@ -84,6 +85,97 @@ TEST_P(RuvDMControlePontoDetTeste, ParesSeguemAQuantidadeDoPeriodo) {
   for (const Caso& c : {Caso{"ENTRADAUM", true}, Caso{"SAIDADOIS", true}, Caso{"ENTRADATRES", false},
                         Caso{"SAIDAQUATRO", false}})
     EXPECT_EQ(dias.EstadoCampo(c.campo).enabled, c.habilitado) << c.campo;
+}
+
+// Typing the marks gives the row its totals against the day's timetable.
+TEST_P(RuvDMControlePontoDetTeste, MarcasDigitadasDaoOsTotaisDaLinha) {
+  auto& dm = Abrir("TnRuvDMControlePontoDet");
+  Digitar(dm, {{"CODIGOEMPRESA", "1"},    {"CODIGOFUNCCONTR", "1"}, {"DATAINICIAL", "01/03/2025"},
+               {"DATAFINAL", "31/03/2025"}, {"DATA", "10/03/2025"},  {"ENTRADAUM", "490"},
+               {"SAIDAUM", "720"},          {"ENTRADADOIS", "780"},  {"SAIDADOIS", "1050"}});
+  dm.Gravar();
+  EXPECT_EQ(Linhas("SELECT HORANORMAL, HORAEXTRA, HORAFALTA FROM CONTROLEPONTODET"), "470,30,10;");
+  EXPECT_FALSE(dm.CampoEditavel("HORANORMAL"));
+}
+
+// The web host asks a day's totals by name; a day without a timetable counts nothing.
+TEST_P(RuvDMControlePontoDetTeste, TotalizadorDoDiaPeloNome) {
+  auto& dm = Abrir("TnRuvDMControlePontoDet");
+  const auto metodo = MetodoCloud("TnRuvDMControlePontoDet", "PegarTotalizadorDiaJson");
+  ASSERT_TRUE(metodo);
+  const std::string periodo =
+      R"("ACodigoEmpresa":1,"ACodigoFuncContr":1,"ADataInicial":"01/03/2025","ADataFinal":"31/03/2025",)";
+  EXPECT_EQ((*metodo)(dm, "{" + periodo +
+                              R"("ADia":"10/03/2025","AEntradaUm":490,"ASaidaUm":720,"AEntradaDois":780,"ASaidaDois":1050})"),
+            R"({"HORANORMAL":470,"HORAEXTRA":30,"HORAFALTA":10})");
+  EXPECT_EQ((*metodo)(dm, "{" + periodo + R"("ADia":"08/03/2025"})"), R"({"HORANORMAL":0,"HORAEXTRA":0,"HORAFALTA":0})");
+}
+
+// One card per pay item of the company's relationship rows; a one-day
+// period's late arrival shows on the absence item, an early one on overtime.
+TEST_P(RuvDMControlePontoDetTeste, CartoesDosEventosDoPeriodo) {
+  auto& dm = dynamic_cast<TnRuvDMControlePontoDet&>(Abrir("TnRuvDMControlePontoDet"));
+  const TnTotalizadoresCloud* cartoes = TotalizadoresCloud("TnRuvDMControlePontoDet");
+  ASSERT_TRUE(cartoes);
+  std::string captions;
+  for (const TnCartaoTotal& c : cartoes->cartoes) captions += c.membro + "=" + c.caption + ";";
+  EXPECT_EQ(captions, "E10=Hrs Extra 50%;E12=Hrs Extra Not 20%;E11=Hrs Ex Limite 100%;E61=Horas Faltas;");
+  Semear("CONTROLEPONTODET", {{"CODIGOEMPRESA", 1},        {"CODIGOFUNCCONTR", 1},     {"DATAINICIAL", Data("10/03/2025")},
+                              {"DATAFINAL", Data("10/03/2025")}, {"DATA", Data("10/03/2025")}, {"ENTRADAUM", 495},
+                              {"SAIDAUM", 720},            {"ENTRADADOIS", 780},       {"SAIDADOIS", 1020},
+                              {"ORIGEMDADO", 2}});
+  EXPECT_EQ(dm.TotaisDoPeriodo(1, 1, Data("10/03/2025"), Data("10/03/2025")),
+            R"({"E10":"0:00","E12":"0:00","E11":"0:00","E61":"0:15"})");
+  Conexao().Executar("UPDATE CONTROLEPONTODET SET ENTRADAUM = 420");
+  EXPECT_EQ(dm.TotaisDoPeriodo(1, 1, Data("10/03/2025"), Data("10/03/2025")),
+            R"({"E10":"1:00","E12":"0:00","E11":"0:00","E61":"0:00"})");
+}
+
+// A new period offers to fill its days: both pairs of timetable 1 on working
+// days, nothing on weekends and holidays; "Não" leaves it empty.
+TEST_P(RuvDMControlePontoDetTeste, PeriodoNovoPreenchidoAutomaticamente) {
+  Esvaziar({"PONTOHORA"});
+  auto& roteiro = Responder({"Sim", "Não"});
+  auto& periodos = Abrir("TnRuvDMPontoHora");
+  Digitar(periodos, {{"CODIGOFUNCCONTR", "1"}, {"DATAINICIAL", "01/04/2025"}, {"DATAFINAL", "30/04/2025"}});
+  periodos.Gravar();
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, kPerguntaPreenchimentoPonto);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM CONTROLEPONTODET"), "30;");
+  EXPECT_EQ(Linhas("SELECT DATA, ENTRADAUM, SAIDAUM, ENTRADADOIS, SAIDADOIS, ENTRADATRES, HORANORMAL FROM CONTROLEPONTODET "
+                   "WHERE DATA IN ('2025-04-01', '2025-04-05', '2025-04-18') ORDER BY DATA"),
+            "01/04/2025,480,720,780,1020,,480;05/04/2025,,,,,,0;18/04/2025,,,,,,0;");
+  Digitar(periodos, {{"CODIGOFUNCCONTR", "1"}, {"DATAINICIAL", "01/05/2025"}, {"DATAFINAL", "31/05/2025"}});
+  periodos.Gravar();
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM CONTROLEPONTODET WHERE DATAINICIAL = '2025-05-01'"), "0;");
+}
+
+// A timetable of the contract's scale from 22:00 to midnight fills the exit
+// as 1440 and 120 normal minutes; the scale's week repeats as a cycle.
+TEST_P(RuvDMControlePontoDetTeste, PreenchimentoPelaEscalaAteAMeiaNoite) {
+  Semear("HORARIO", {{"CODIGOHORARIO", 50}, {"DATAINICIAL", Data("01/01/2000")}, {"DESCRHORARIO", "Noite curta"},
+                     {"TIPOHORARIO", 1}});
+  Semear("HORARIODETALHE", {{"CODIGOHORARIO", 50}, {"SEQ", 1}, {"DATAINICIAL", Data("01/01/2000")},
+                            {"HORAENTRADA", 1320}, {"HORASAIDA", 0}});
+  Semear("ESCALA", {{"CODIGOESCALA", 4}, {"DESCRESCALA", "Noite sim, noite não"}});
+  Semear("ESCALADETALHE", {{"CODIGOESCALA", 4}, {"DATA", Data("01/01/2001")}, {"CODIGOHORARIO", 50}});
+  Semear("ESCALADETALHE", {{"CODIGOESCALA", 4}, {"DATA", Data("02/01/2001")}, {"CODIGOHORARIO", 997}});
+  Semear("FUNCESCALA", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Data("01/01/2025")},
+                        {"CODIGOESCALA", 4}, {"CODIGOMOTIVO", 1}});
+  payroll::TCalculoConsulta consulta;
+  consulta.Pedido() = payroll::PedidoConsulta(1, 1, Data("01/06/2025"), Data("30/06/2025"));
+  consulta.Executar();
+  const std::vector<TnDiaPreenchido> dias = DiasPreenchidosPonto(consulta.Container(), Data("01/06/2025"), Data("30/06/2025"));
+  ASSERT_EQ(dias.size(), 30u);
+  int noites = 0;
+  for (const TnDiaPreenchido& d : dias) {
+    if (consulta.Container().GetDados(d.data.Dias() - Data("01/06/2025").Dias() + 1).codigoHorario != 50) continue;
+    ++noites;
+    EXPECT_EQ(d.pares, 1);
+    EXPECT_EQ(d.marcas[0], (std::pair<int, int>{1320, 1440}));
+    EXPECT_EQ(d.horaNormal, 120);
+  }
+  EXPECT_EQ(noites, 15);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMControlePontoDetTeste);
