@@ -70,6 +70,16 @@ void TnRuvDMControlePontoDet::nClientDataSetAfterScroll() {
   HabilitarPares();
 }
 
+void TnRuvDMControlePontoDet::nClientDataSetAfterOpen() {
+  TnDMClientDataSet::nClientDataSetAfterOpen();
+  HabilitarPares();
+}
+
+void TnRuvDMControlePontoDet::nClientDataSetAfterRefresh() {
+  TnDMClientDataSet::nClientDataSetAfterRefresh();
+  HabilitarPares();
+}
+
 void TnRuvDMControlePontoDet::HabilitarPares() {
   int pares = kSemLimiteDePares;
   if (const TnDMClientDataSet* periodo = DmMaster()) {

@@ -70,6 +70,9 @@ class TnRuvDMControlePontoDet : public fw::TnDMClientDataSet {
   void nClientDataSetChange(fw::TnField& campo) override;
   void DepoisConfigurar() override;
   void nClientDataSetAfterScroll() override;
+  // The master's row changed: the pairs follow its number of pairs.
+  void nClientDataSetAfterOpen() override;
+  void nClientDataSetAfterRefresh() override;
   void nClientDataSetDefIntExit(fw::TnField& campo) override;
   // Only as many mark pairs as the period has (its QUANTIDADEHORARIO; all
   // four without a period) can be typed.

@@ -85,6 +85,12 @@ TEST_P(RuvDMControlePontoDetTeste, ParesSeguemAQuantidadeDoPeriodo) {
   for (const Caso& c : {Caso{"ENTRADAUM", true}, Caso{"SAIDADOIS", true}, Caso{"ENTRADATRES", false},
                         Caso{"SAIDAQUATRO", false}})
     EXPECT_EQ(dias.EstadoCampo(c.campo).enabled, c.habilitado) << c.campo;
+  // The period's number of pairs changed: the pairs follow at once.
+  periodos.nClientDataSet().Edit();
+  DigitarCampo(periodos, "QUANTIDADEHORARIO", "3");
+  EXPECT_TRUE(dias.EstadoCampo("SAIDATRES").enabled);
+  EXPECT_FALSE(dias.EstadoCampo("ENTRADAQUATRO").enabled);
+  periodos.Cancelar();
 }
 
 // Typing the marks gives the row its totals against the day's timetable.

@@ -66,6 +66,13 @@ void TnRuvDMPontoHora::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdat
                              PegarValorDelta(delta, "DATAFINAL").ComoData());
 }
 
+void TnRuvDMPontoHora::nClientDataSetChange(TnField& campo) {
+  TnDMClientDataSet::nClientDataSetChange(campo);
+  if (campo.Nome() != "QUANTIDADEHORARIO") return;
+  for (TnDMClientDataSet* detalhe : Detalhes())
+    if (auto* dias = dynamic_cast<TnRuvDMControlePontoDet*>(detalhe)) dias->HabilitarPares();
+}
+
 // ---------------------------------------------------------------- checks
 
 void TnRuvDMPontoHora::ValidarDado() {

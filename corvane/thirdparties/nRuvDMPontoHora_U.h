@@ -31,6 +31,8 @@ class TnRuvDMPontoHora : public fw::TnDMClientDataSet {
   // timetables ("Efetuar o preenchimento do horário automaticamente?"), in
   // the same transaction as the period, when someone can answer.
   void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
+  // A new number of pairs opens or closes the daily entries' pairs at once.
+  void nClientDataSetChange(fw::TnField& campo) override;
 
  private:
   void ChecarOrdemDatas();
