@@ -1,6 +1,7 @@
 #include "nRuvDMControlePontoDet_U.h"
 
 #include <optional>
+#include <cstdlib>
 #include <set>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
@@ -12,7 +13,9 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/payroll/engine/nDadosRescisao_U.h"
 #include "platform/payroll/rules/nFormatTime_U.h"
+#include "platform/payroll/rules/nGerarFeriados_U.h"
 
 namespace corvane {
 
@@ -283,6 +286,122 @@ std::string TnRuvDMControlePontoDet::TotaisDoPeriodo(int codigoEmpresa, int codi
   return json + "}";
 }
 
+// ---------------------------------------------------------------- leaves, weekends and holidays
+
+namespace {
+constexpr int kTipoSitAuxilioDoenca = 3, kTipoSitLicencaMedica = 10;
+// The descriptions of those two kinds of situation (SITUACAO.TIPOSIT).
+const char* DescricaoTipoSitPonto(int tipo) {
+  return tipo == kTipoSitLicencaMedica ? "Licença Médica" : tipo == kTipoSitAuxilioDoenca ? "Auxílio Doença" : "";
+}
+std::string TextoLicencaPonto(const TnAfastamentoPonto& a, TnData data) {
+  if (a.diasLicMedica > 0 && data.Dias() < a.inicio.Dias() + a.diasLicMedica)
+    return DescricaoTipoSitPonto(kTipoSitLicencaMedica);
+  return DescricaoTipoSitPonto(a.tipoSit);
+}
+}  // namespace
+
+std::string TextoAfastamentoPonto(const std::vector<TnAfastamentoPonto>& afastamentos, TnData data, int minutos,
+                                  bool& trava) {
+  std::string texto;
+  trava = false;
+  const TnAfastamentoPonto* ultimo = nullptr;
+  for (const TnAfastamentoPonto& a : afastamentos) {
+    if (data < a.inicio || (!a.fim.EhZero() && data > a.fim)) continue;
+    ultimo = &a;
+    const bool licenca = a.tipoSit == kTipoSitAuxilioDoenca || a.tipoSit == kTipoSitLicencaMedica;
+    const bool deHoras = a.inicio == data && a.fim == data;
+    if (licenca && deHoras) {
+      const int fim = a.horaFim > 0 ? a.horaFim : 1439;
+      if (minutos >= a.horaInicio && minutos <= fim) texto = TextoLicencaPonto(a, data);
+      break;
+    }
+    if (licenca && a.diasLicMedica > 0) {
+      texto = TextoLicencaPonto(a, data);
+      break;
+    }
+    texto = a.descricao;
+  }
+  trava = !texto.empty() && ultimo && !(ultimo->inicio == ultimo->fim);
+  return texto;
+}
+
+std::vector<TnAfastamentoPonto> LerAfastamentosPonto(int codigoEmpresa, int codigoFuncContr, TnData inicial,
+                                                     TnData final) {
+  std::vector<TnAfastamentoPonto> lidos;
+  auto ds = ExecutarSQL(
+      "SELECT A.DATAAFAST, A.DATATERMINO, A.DATAPREVTERMINO, A.ENVIARDATATERMINOESOCIAL, A.HORAAFAST, A.HORATERMINO, "
+      "A.DIASLICMEDICA, S.TIPOSIT, S.DESCRSIT FROM AFASTAMENTO A JOIN SITUACAO S ON S.CODIGOSIT = A.CODIGOSIT "
+      "WHERE A.CODIGOEMPRESA = :E AND A.CODIGOFUNCCONTR = :C AND A.DATAAFAST <= :F "
+      "ORDER BY A.CODIGOEMPRESA, A.CODIGOFUNCCONTR, A.DATAAFAST",
+      {{"E", codigoEmpresa}, {"C", codigoFuncContr}, {"F", final}});
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    TnAfastamentoPonto a;
+    a.inicio = ds->FieldByName("DATAAFAST").ComoData();
+    const bool previsto = ds->FieldByName("ENVIARDATATERMINOESOCIAL").ComoString() == "2";
+    const TnField& fim = ds->FieldByName(previsto ? "DATAPREVTERMINO" : "DATATERMINO");
+    a.fim = fim.EhNulo() ? TnData() : fim.ComoData();
+    if (!a.fim.EhZero() && a.fim < inicial) continue;
+    a.horaInicio = MinutosCampoPontoDet(*ds, "HORAAFAST");
+    a.horaFim = MinutosCampoPontoDet(*ds, "HORATERMINO");
+    a.diasLicMedica = MinutosCampoPontoDet(*ds, "DIASLICMEDICA");
+    a.tipoSit = std::atoi(ds->FieldByName("TIPOSIT").ComoString().c_str());
+    a.descricao = ds->FieldByName("DESCRSIT").ComoString();
+    lidos.push_back(std::move(a));
+  }
+  return lidos;
+}
+
+const TnRuvDMControlePontoDet::TnDadosPeriodoGrade* TnRuvDMControlePontoDet::DadosDaLinha(int linha) const {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (linha < 0 || linha >= ds.RecordCount()) return nullptr;
+  auto valor = [&](const char* campo) { return ds.Valor(linha, ds.FieldByName(campo).Indice()); };
+  for (const char* chave : {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATAINICIAL", "DATAFINAL", "DATA"})
+    if (valor(chave).EhNulo()) return nullptr;
+  const int empresa = valor("CODIGOEMPRESA").ComoInteger(), contrato = valor("CODIGOFUNCCONTR").ComoInteger();
+  const TnData inicial = valor("DATAINICIAL").ComoData(), final = valor("DATAFINAL").ComoData();
+  if (!FPeriodoGrade || FPeriodoGrade->empresa != empresa || FPeriodoGrade->contrato != contrato ||
+      FPeriodoGrade->inicial != inicial || FPeriodoGrade->final != final) {
+    FPeriodoGrade = TnDadosPeriodoGrade{empresa, contrato, inicial, final,
+                                        LerAfastamentosPonto(empresa, contrato, inicial, final),
+                                        payroll::FeriadosEntre(payroll::PegarTabelaFeriado(empresa, contrato, final),
+                                                               inicial, final)};
+  }
+  return &*FPeriodoGrade;
+}
+
+std::string TnRuvDMControlePontoDet::CorDaLinha(int linha) const {
+  const TnDadosPeriodoGrade* periodo = DadosDaLinha(linha);
+  if (!periodo) return {};
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnData data = ds.Valor(linha, ds.FieldByName("DATA").Indice()).ComoData();
+  if (periodo->feriados.count(data.Dias()) || data.DiaDaSemana() == 1) return "red";
+  return data.DiaDaSemana() == 7 ? "blue" : std::string();
+}
+
+bool TnRuvDMControlePontoDet::TextoDaCelula(int linha, const TnField& campo, std::string& texto) {
+  if (campo.Nome().rfind("ENTRADA", 0) != 0 && campo.Nome().rfind("SAIDA", 0) != 0) return false;
+  const TnDadosPeriodoGrade* periodo = DadosDaLinha(linha);
+  if (!periodo || periodo->afastamentos.empty()) return false;
+  const TnClientDataSet& ds = nClientDataSet();
+  const TnValor minutos = ds.Valor(linha, campo.Indice());
+  bool trava = false;
+  texto = TextoAfastamentoPonto(periodo->afastamentos, ds.Valor(linha, ds.FieldByName("DATA").Indice()).ComoData(),
+                                minutos.EhNulo() ? 0 : minutos.ComoInteger(), trava);
+  return !texto.empty();
+}
+
+bool TnRuvDMControlePontoDet::DiaTravado(TnData data) const {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (ds.FieldByName("DATAINICIAL").EhNulo() || ds.FieldByName("DATAFINAL").EhNulo()) return false;
+  const std::vector<TnAfastamentoPonto> afastamentos =
+      LerAfastamentosPonto(ds.FieldByName("CODIGOEMPRESA").ComoInteger(), ds.FieldByName("CODIGOFUNCCONTR").ComoInteger(),
+                           ds.FieldByName("DATAINICIAL").ComoData(), ds.FieldByName("DATAFINAL").ComoData());
+  bool trava = false;
+  TextoAfastamentoPonto(afastamentos, data, 0, trava);
+  return trava;
+}
+
 // ---------------------------------------------------------------- checks
 
 void TnRuvDMControlePontoDet::ValidarDado() {
@@ -292,6 +411,11 @@ void TnRuvDMControlePontoDet::ValidarDado() {
   if (dia.Dias() < ds.FieldByName("DATAINICIAL").ComoData().Dias() ||
       dia.Dias() > ds.FieldByName("DATAFINAL").ComoData().Dias())
     throw EnField("DATA", kMsgPontoDataForaPeriodo);
+  // A day locked by a leave of days takes no marks.
+  bool temMarca = false;
+  for (const auto& par : kCamposPares)
+    for (const char* campo : par) temMarca = temMarca || !ds.FieldByName(campo).EhNulo();
+  if (temMarca && DiaTravado(dia)) throw EnField("ENTRADAUM", kMsgPontoDiaAfastado);
 }
 
 }  // namespace corvane

@@ -8,13 +8,18 @@
 // totals against the day's timetable; the totals cards under the grid show
 // the period's overtime and absence minutes per pay item of the company's
 // time-clock relationship (TControlePonto).
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "corvane/thirdparties/nControlePonto_U.h"
 #include "platform/framework/interface/nTotalizadoresCloud_U.h"
+#include "platform/framework/modules/nCoresGrade_U.h"
+#include "platform/framework/modules/nTextosGrade_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/values/nData_U.h"
 
@@ -62,12 +67,36 @@ std::vector<TnDiaPreenchido> DiasPreenchidosPonto(const payroll::TCalculoContain
 // connection. The rows written (0 on "Não" or with rows already there).
 int OferecerPreenchimentoPonto(int codigoEmpresa, int codigoFuncContr, fw::TnData inicial, fw::TnData final);
 
-class TnRuvDMControlePontoDet : public fw::TnDMClientDataSet {
+// A leave of the contract as the mark cells read it (AFASTAMENTO with its
+// SITUACAO): its end is DATAPREVTERMINO when ENVIARDATATERMINOESOCIAL is 2.
+struct TnAfastamentoPonto {
+  fw::TnData inicio, fim;
+  int horaInicio = 0, horaFim = 0;  // an hours leave's minutes; an empty end is 23:59
+  int tipoSit = 0;
+  int diasLicMedica = 0;
+  std::string descricao;  // DESCRSIT
+};
+// The leave text of a mark cell of minutes `minutos` on `data` ("" none); an
+// hours leave (type 3 Auxílio Doença or 10 Licença Médica starting and ending
+// that day) only within its hours, with the type's description (10's within
+// the first DIASLICMEDICA days); a leave of days its description, and then
+// `trava` says the day's marks are locked.
+std::string TextoAfastamentoPonto(const std::vector<TnAfastamentoPonto>& afastamentos, fw::TnData data, int minutos,
+                                  bool& trava);
+std::vector<TnAfastamentoPonto> LerAfastamentosPonto(int codigoEmpresa, int codigoFuncContr, fw::TnData inicial,
+                                                     fw::TnData final);
+inline constexpr const char* kMsgPontoDiaAfastado = "As marcações deste dia estão bloqueadas pelo afastamento";
+
+class TnRuvDMControlePontoDet : public fw::TnDMClientDataSet, public fw::ITnCoresGrade, public fw::ITnTextosGrade {
  public:
   // The period's items as the cards show them ("E10": "2:00"), computed again
   // without asking the engine while the period stays the same.
   std::string TotaisDoPeriodo(int codigoEmpresa, int codigoFuncContr, fw::TnData dataInicial, fw::TnData dataFinal);
   void nClientDataSetChange(fw::TnField& campo) override;
+  // Saturdays blue, Sundays and holidays red.
+  std::string CorDaLinha(int linha) const override;
+  // A mark cell of a leave day shows the leave.
+  bool TextoDaCelula(int linha, const fw::TnField& campo, std::string& texto) override;
   void DepoisConfigurar() override;
   void nClientDataSetAfterScroll() override;
   // The master's row changed: the pairs follow its number of pairs.
@@ -83,6 +112,18 @@ class TnRuvDMControlePontoDet : public fw::TnDMClientDataSet {
   void PosicionarDiaNoPeriodo(fw::TnField& data);
   // The row's HORANORMAL, HORAEXTRA and HORAFALTA from its marks.
   void TotalizarLinha();
+
+  // The period's leaves and holidays, read once per period.
+  struct TnDadosPeriodoGrade {
+    int empresa = 0, contrato = 0;
+    fw::TnData inicial, final;
+    std::vector<TnAfastamentoPonto> afastamentos;
+    std::set<std::int32_t> feriados;
+  };
+  const TnDadosPeriodoGrade* DadosDaLinha(int linha) const;
+  mutable std::optional<TnDadosPeriodoGrade> FPeriodoGrade;
+  // Whether a leave of days locks the row's date.
+  bool DiaTravado(fw::TnData data) const;
 
   std::unique_ptr<TControlePonto> FControlePonto;
   std::vector<int> FItensCartoes;

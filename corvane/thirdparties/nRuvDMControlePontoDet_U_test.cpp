@@ -35,6 +35,34 @@ TEST(ControlePontoDetDia, DiaDigitadoVaiParaOMesDoPeriodo) {
             Data("30/03/2025").Dias());
 }
 
+TEST(ControlePontoDetDia, TextoDoAfastamentoNaMarcacao) {
+  const std::vector<TnAfastamentoPonto> afastamentos{
+      {.inicio = Data("10/03/2025"), .fim = Data("12/03/2025"), .tipoSit = 8, .descricao = "Casamento"},
+      {.inicio = Data("17/03/2025"), .fim = Data("17/03/2025"), .horaInicio = 480, .horaFim = 600, .tipoSit = 3,
+       .descricao = "Consulta"},
+      {.inicio = Data("20/03/2025"), .fim = Data("30/03/2025"), .tipoSit = 3, .diasLicMedica = 5,
+       .descricao = "Doença"},
+  };
+  struct Caso {
+    const char* data;
+    int minutos;
+    const char* texto;
+    bool trava;
+  };
+  const Caso casos[] = {
+      {"09/03/2025", 480, "", false},           {"10/03/2025", 0, "Casamento", true},
+      {"12/03/2025", 1020, "Casamento", true},  {"17/03/2025", 540, "Auxílio Doença", false},
+      {"17/03/2025", 780, "", false},           {"21/03/2025", 480, "Licença Médica", true},
+      {"26/03/2025", 480, "Auxílio Doença", true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.data) + " " + std::to_string(c.minutos));
+    bool trava = false;
+    EXPECT_EQ(TextoAfastamentoPonto(afastamentos, Data(c.data), c.minutos, trava), c.texto);
+    EXPECT_EQ(trava, c.trava);
+  }
+}
+
 class RuvDMControlePontoDetTeste : public TnTesteModulo {
  protected:
   void SetUp() override {
@@ -135,6 +163,31 @@ TEST_P(RuvDMControlePontoDetTeste, CartoesDosEventosDoPeriodo) {
   Conexao().Executar("UPDATE CONTROLEPONTODET SET ENTRADAUM = 420");
   EXPECT_EQ(dm.TotaisDoPeriodo(1, 1, Data("10/03/2025"), Data("10/03/2025")),
             R"({"E10":"1:00","E12":"0:00","E11":"0:00","E61":"0:00"})");
+}
+
+// Weekends and holidays are coloured; a leave of days shows in the mark
+// cells and refuses marks.
+TEST_P(RuvDMControlePontoDetTeste, CoresFeriadosEAfastamentos) {
+  for (const char* dia : {"2025-05-01", "2025-05-02", "2025-05-03", "2025-05-04", "2025-05-12"})
+    Semear("CONTROLEPONTODET", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Data("01/05/2025")},
+                                {"DATAFINAL", Data("31/05/2025")}, {"DATA", *TnData::LerISO(dia)}, {"ORIGEMDADO", 2}});
+  auto& dm = dynamic_cast<TnRuvDMControlePontoDet&>(Abrir("TnRuvDMControlePontoDet"));
+  ASSERT_EQ(dm.nClientDataSet().RecordCount(), 5);
+  EXPECT_EQ(dm.CorDaLinha(0), "red");  // 01/05, a holiday
+  EXPECT_EQ(dm.CorDaLinha(1), "");
+  EXPECT_EQ(dm.CorDaLinha(2), "blue");
+  EXPECT_EQ(dm.CorDaLinha(3), "red");
+  std::string texto;
+  EXPECT_TRUE(dm.TextoDaCelula(4, dm.nClientDataSet().FieldByName("ENTRADAUM"), texto));
+  EXPECT_EQ(texto, Linhas("SELECT DESCRSIT FROM SITUACAO WHERE CODIGOSIT = 8").substr(0, texto.size()));
+  EXPECT_FALSE(dm.TextoDaCelula(3, dm.nClientDataSet().FieldByName("ENTRADAUM"), texto));
+  dm.nClientDataSet().Last();
+  dm.nClientDataSet().Edit();
+  EXPECT_EQ(Erro(dm, [&] {
+              DigitarCampo(dm, "ENTRADAUM", "480");
+              dm.Gravar();
+            }),
+            std::string("ENTRADAUM: ") + kMsgPontoDiaAfastado);
 }
 
 // A new period offers to fill its days: both pairs of timetable 1 on working
