@@ -150,6 +150,19 @@ void TnRuvDMControlePontoDet::nClientDataSetChange(TnField& campo) {
     if (campo.Nome() == par[0] || campo.Nome() == par[1]) return TotalizarLinha();
 }
 
+bool TnRuvDMControlePontoDet::nClientDataSetSetText(TnField& campo, std::string_view texto) {
+  if (TnDMClientDataSet::nClientDataSetSetText(campo, texto)) return true;
+  if (texto.find(':') == std::string_view::npos) return false;
+  for (const auto& par : kCamposPares)
+    if (campo.Nome() == par[0] || campo.Nome() == par[1]) {
+      const std::optional<std::int64_t> minutos = payroll::LerTempo(texto);
+      if (!minutos || *minutos < 0) return false;
+      campo.DefinirValor(*minutos);
+      return true;
+    }
+  return false;
+}
+
 void TnRuvDMControlePontoDet::TotalizarLinha() {
   TnClientDataSet& ds = nClientDataSet();
   if (!ds.EmEdicao()) return;

@@ -93,6 +93,8 @@ class TnRuvDMControlePontoDet : public fw::TnDMClientDataSet, public fw::ITnCore
   // without asking the engine while the period stays the same.
   std::string TotaisDoPeriodo(int codigoEmpresa, int codigoFuncContr, fw::TnData dataInicial, fw::TnData dataFinal);
   void nClientDataSetChange(fw::TnField& campo) override;
+  // A mark is typed in minutes ("495") or as hours and minutes ("08:15").
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override;
   // Saturdays blue, Sundays and holidays red.
   std::string CorDaLinha(int linha) const override;
   // A mark cell of a leave day shows the leave.

@@ -125,10 +125,10 @@ TEST_P(RuvDMControlePontoDetTeste, ParesSeguemAQuantidadeDoPeriodo) {
 TEST_P(RuvDMControlePontoDetTeste, MarcasDigitadasDaoOsTotaisDaLinha) {
   auto& dm = Abrir("TnRuvDMControlePontoDet");
   Digitar(dm, {{"CODIGOEMPRESA", "1"},    {"CODIGOFUNCCONTR", "1"}, {"DATAINICIAL", "01/03/2025"},
-               {"DATAFINAL", "31/03/2025"}, {"DATA", "10/03/2025"},  {"ENTRADAUM", "490"},
+               {"DATAFINAL", "31/03/2025"}, {"DATA", "10/03/2025"},  {"ENTRADAUM", "08:10"},
                {"SAIDAUM", "720"},          {"ENTRADADOIS", "780"},  {"SAIDADOIS", "1050"}});
   dm.Gravar();
-  EXPECT_EQ(Linhas("SELECT HORANORMAL, HORAEXTRA, HORAFALTA FROM CONTROLEPONTODET"), "470,30,10;");
+  EXPECT_EQ(Linhas("SELECT ENTRADAUM, HORANORMAL, HORAEXTRA, HORAFALTA FROM CONTROLEPONTODET"), "490,470,30,10;");
   EXPECT_FALSE(dm.CampoEditavel("HORANORMAL"));
 }
 
