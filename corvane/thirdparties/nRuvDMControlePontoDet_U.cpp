@@ -89,6 +89,10 @@ void TnRuvDMControlePontoDet::HabilitarPares() {
     const TnField& quantidade = periodo->nClientDataSet().FieldByName("QUANTIDADEHORARIO");
     if (!quantidade.EhNulo()) pares = quantidade.ComoInteger();
   }
+  // A day a leave of days covers takes no marks.
+  const TnClientDataSet& ds = nClientDataSet();
+  if (ds.Active() && !ds.IsEmpty() && !ds.FieldByName("DATA").EhNulo() && DiaTravado(ds.FieldByName("DATA").ComoData()))
+    pares = 0;
   for (int i = 0; i < 4; ++i)
     for (const char* campo : kCamposPares[i]) {
       EdEnabledField(campo, i < pares);
@@ -100,7 +104,9 @@ void TnRuvDMControlePontoDet::HabilitarPares() {
 
 void TnRuvDMControlePontoDet::nClientDataSetDefIntExit(TnField& campo) {
   TnDMClientDataSet::nClientDataSetDefIntExit(campo);
-  if (campo.Nome() == "DATA") PosicionarDiaNoPeriodo(campo);
+  if (campo.Nome() != "DATA") return;
+  PosicionarDiaNoPeriodo(campo);
+  HabilitarPares();
 }
 
 void TnRuvDMControlePontoDet::PosicionarDiaNoPeriodo(TnField& data) {

@@ -182,12 +182,17 @@ TEST_P(RuvDMControlePontoDetTeste, CoresFeriadosEAfastamentos) {
   EXPECT_EQ(texto, Linhas("SELECT DESCRSIT FROM SITUACAO WHERE CODIGOSIT = 8").substr(0, texto.size()));
   EXPECT_FALSE(dm.TextoDaCelula(3, dm.nClientDataSet().FieldByName("ENTRADAUM"), texto));
   dm.nClientDataSet().Last();
-  dm.nClientDataSet().Edit();
-  EXPECT_EQ(Erro(dm, [&] {
-              DigitarCampo(dm, "ENTRADAUM", "480");
-              dm.Gravar();
-            }),
-            std::string("ENTRADAUM: ") + kMsgPontoDiaAfastado);
+  EXPECT_FALSE(dm.EstadoCampo("ENTRADAUM").enabled);
+  dm.nClientDataSet().First();
+  EXPECT_TRUE(dm.EstadoCampo("ENTRADAUM").enabled);
+  // A new day of the leave: its marks are refused as soon as the day is typed.
+  const std::string erro = Erro(dm, [&] {
+    Digitar(dm, {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "1"}, {"DATAINICIAL", "01/05/2025"},
+                 {"DATAFINAL", "31/05/2025"}, {"DATA", "13/05/2025"}, {"ENTRADAUM", "480"}});
+    dm.Gravar();
+  });
+  EXPECT_EQ(erro.rfind("ENTRADAUM: ", 0), 0u) << erro;
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM CONTROLEPONTODET WHERE DATA = '2025-05-13'"), "0;");
 }
 
 // A new period offers to fill its days: both pairs of timetable 1 on working
