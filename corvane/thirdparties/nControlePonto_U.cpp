@@ -355,7 +355,7 @@ void TControlePonto::AcumularDia() {
 }
 
 void TControlePonto::LancarParte(double minutos, int evento1, int evento2, int limite, bool& segundoNivel) {
-  payroll::TCalculoContainer& container = FCalculoConsulta.Container();
+  payroll::TnContainerConsulta& container = FCalculoConsulta.Container();
   auto somar = [&](int evento, double valor) {
     if (valor <= 0 || evento <= 0) return;
     container.EncontrarEvento(evento, true)->referencia += valor;

@@ -128,7 +128,7 @@ TEST(ControlePonto, LimiteLevaOExcedenteAoSegundoEvento) {
     situacao.SetHorasDiurnas(c.diurnas);
     situacao.SetHorasNoturnas(c.noturnas);
     ponto.LancarSituacao(situacao, linha);
-    const payroll::TCalculoContainer& container = ponto.CalculoConsulta().Container();
+    const payroll::TnContainerConsulta& container = ponto.CalculoConsulta().Container();
     EXPECT_EQ(container.EncontrarEvento(10) != nullptr, c.diurno1 > 0);
     EXPECT_EQ(container.EncontrarEvento(12) != nullptr, c.noturno1 > 0);
     EXPECT_EQ(ponto.PegarReferEvento(10), c.diurno1);
@@ -181,7 +181,7 @@ TEST_P(ControlePontoBanco, DiasDaConsultaPelaEmpresaFeriadosEAfastamentos) {
   payroll::TCalculoConsulta consulta;
   consulta.Pedido() = payroll::PedidoConsulta(1, 1, Data("01/04/2025"), Data("30/04/2025"));
   consulta.Executar();
-  const payroll::TCalculoContainer& c = consulta.Container();
+  const payroll::TnContainerConsulta& c = consulta.Container();
   EXPECT_EQ(c.Dias().size(), 32u);
   EXPECT_EQ(c.GetDados(1).data, Data("01/04/2025"));
   EXPECT_EQ(c.GetDados(1).tipoDia, 1);

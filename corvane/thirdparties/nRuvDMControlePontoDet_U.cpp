@@ -193,7 +193,7 @@ void TnRuvDMControlePontoDet::TotalizarLinha() {
 
 // ---------------------------------------------------------------- automatic filling
 
-std::vector<TnDiaPreenchido> DiasPreenchidosPonto(const payroll::TCalculoContainer& consulta, TnData inicial,
+std::vector<TnDiaPreenchido> DiasPreenchidosPonto(const payroll::TnContainerConsulta& consulta, TnData inicial,
                                                   TnData final) {
   std::vector<TnDiaPreenchido> dias;
   for (TnData data = inicial; data <= final; data = data.SomarDias(1)) {

@@ -60,7 +60,7 @@ struct TnDiaPreenchido {
   int pares = 0;
   int horaNormal = 0;
 };
-std::vector<TnDiaPreenchido> DiasPreenchidosPonto(const payroll::TCalculoContainer& consulta, fw::TnData inicial,
+std::vector<TnDiaPreenchido> DiasPreenchidosPonto(const payroll::TnContainerConsulta& consulta, fw::TnData inicial,
                                                   fw::TnData final);
 // After a period is saved without daily rows: asks kPerguntaPreenchimentoPonto
 // and, on "Sim", writes one row per day of the period on the context's

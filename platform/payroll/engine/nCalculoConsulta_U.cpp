@@ -12,25 +12,25 @@ namespace payroll {
 
 using namespace fw;
 
-TnEventoConsulta* TCalculoContainer::EncontrarEvento(int codigo, bool criar) {
+TnEventoConsulta* TnContainerConsulta::EncontrarEvento(int codigo, bool criar) {
   auto it = eventos_.find(codigo);
   if (it != eventos_.end()) return &it->second;
   if (!criar) return nullptr;
   return &eventos_.emplace(codigo, TnEventoConsulta{codigo, 0}).first->second;
 }
 
-const TnEventoConsulta* TCalculoContainer::EncontrarEvento(int codigo) const {
+const TnEventoConsulta* TnContainerConsulta::EncontrarEvento(int codigo) const {
   auto it = eventos_.find(codigo);
   return it == eventos_.end() ? nullptr : &it->second;
 }
 
-void TCalculoContainer::LimparEventos() { eventos_.clear(); }
+void TnContainerConsulta::LimparEventos() { eventos_.clear(); }
 
-const TDadosPreCalc& TCalculoContainer::GetDados(int dia) const {
+const TDadosPreCalc& TnContainerConsulta::GetDados(int dia) const {
   return dia >= 1 && dia <= static_cast<int>(dias_.size()) ? dias_[dia - 1] : vazio_;
 }
 
-bool TCalculoContainer::EhFeriado(TnData data) const {
+bool TnContainerConsulta::EhFeriado(TnData data) const {
   for (const TnFeriadoConsulta& f : feriados_)
     if (f.data.Dias() == data.Dias()) return true;
   return false;

@@ -77,7 +77,9 @@ struct TnExtensaoNoturna {
   int minuto = 0;
 };
 
-class TCalculoContainer {
+// What the consultation answers: the days, the holidays and the pay items the
+// caller fills (apart from the calculation's own container, TCalculoContainer).
+class TnContainerConsulta {
  public:
   // The item of the code; with `criar`, added with reference 0 when absent;
   // nullptr when absent and not created.
@@ -118,8 +120,8 @@ class TCalculoConsulta {
   const TnPedidoConsulta& Pedido() const { return pedido_; }
   // Reads the period's days and holidays.
   void Executar();
-  TCalculoContainer& Container() { return container_; }
-  const TCalculoContainer& Container() const { return container_; }
+  TnContainerConsulta& Container() { return container_; }
+  const TnContainerConsulta& Container() const { return container_; }
   int InicioDiurno() const { return kInicioDiurno; }
   int FimDiurno() const { return kFimDiurno; }
   const TnExtensaoNoturna& ExtensaoNoturna() const { return extensao_; }
@@ -127,7 +129,7 @@ class TCalculoConsulta {
 
  private:
   TnPedidoConsulta pedido_;
-  TCalculoContainer container_;
+  TnContainerConsulta container_;
   TnExtensaoNoturna extensao_;
 };
 
