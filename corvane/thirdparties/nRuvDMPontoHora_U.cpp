@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "corvane/thirdparties/nRuvDMControlePontoDet_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -49,6 +51,26 @@ void TnRuvDMPontoHora::ConfigurarAutoValor(TnField* campo) {
   ds.FieldByName("ORIGEMDADO").DefinirValor(std::int16_t{2});
   TnField& pares = ds.FieldByName("QUANTIDADEHORARIO");
   if (pares.EhNulo()) pares.DefinirValor(std::int16_t{2});
+}
+
+// ---------------------------------------------------------------- automatic filling
+
+void TnRuvDMPontoHora::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
+  TnDMClientDataSet::nDataSetProviderAfterUpdateRecord(delta, kind);
+  if (kind != TnUpdateKind::ukInsert) return;
+  const ITnInterlocutor* interlocutor = InterlocutorDe(Contexto());
+  if (!interlocutor || !interlocutor->PodePerguntar()) return;
+  OferecerPreenchimentoPonto(PegarValorDelta(delta, "CODIGOEMPRESA").ComoInteger(),
+                             PegarValorDelta(delta, "CODIGOFUNCCONTR").ComoInteger(),
+                             PegarValorDelta(delta, "DATAINICIAL").ComoData(),
+                             PegarValorDelta(delta, "DATAFINAL").ComoData());
+}
+
+void TnRuvDMPontoHora::nClientDataSetChange(TnField& campo) {
+  TnDMClientDataSet::nClientDataSetChange(campo);
+  if (campo.Nome() != "QUANTIDADEHORARIO") return;
+  for (TnDMClientDataSet* detalhe : Detalhes())
+    if (auto* dias = dynamic_cast<TnRuvDMControlePontoDet*>(detalhe)) dias->HabilitarPares();
 }
 
 // ---------------------------------------------------------------- checks

@@ -27,6 +27,12 @@ class TnRuvDMPontoHora : public fw::TnDMClientDataSet {
   void DataModuleCreate() override;
   void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
+  // A new period without daily rows offers to fill them from the contract's
+  // timetables ("Efetuar o preenchimento do horário automaticamente?"), in
+  // the same transaction as the period, when someone can answer.
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
+  // A new number of pairs opens or closes the daily entries' pairs at once.
+  void nClientDataSetChange(fw::TnField& campo) override;
 
  private:
   void ChecarOrdemDatas();
