@@ -325,6 +325,8 @@ export class TelaCadastro {
 
   // Kept on the form when refused: the row stays as typed.
   async gravar() {
+    // A field just left (the click on Gravar took its focus) is answered first.
+    await this.camposRespondidos();
     if (this.recusados.size) {
       this.limparErros();
       this.resumirErros([...this.recusados].map(([field, error]) => ({ field, error })));

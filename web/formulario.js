@@ -345,13 +345,28 @@ export class FormularioCadastro {
     });
   }
 
-  async definirCampo(nome, entrada) {
+  // Fields are sent one after the other, in the order they were left: the
+  // server takes them in that order and the form shows the last answer, never
+  // an earlier one that arrived late (fields typed fast, then Tab, Tab, Tab).
+  definirCampo(nome, entrada) {
     const c = this.entradas.get(nome);
     c.erro.textContent = "";
     c.caixa.classList.remove("com-erro");
     delete entrada.dataset.digitado;
+    const texto = this.textoDaEntrada(entrada);
+    const envio = (this.camposEmEnvio || Promise.resolve()).then(() => this.enviarCampo(nome, texto));
+    this.camposEmEnvio = envio;
+    return envio;
+  }
+
+  // Every field left so far has had its answer (a save waits for them).
+  async camposRespondidos() {
+    if (this.camposEmEnvio) await this.camposEmEnvio;
+  }
+
+  async enviarCampo(nome, texto) {
     try {
-      const r = await operar("POST", naInstancia(this.instancia, "setField"), { name: nome, text: this.textoDaEntrada(entrada) });
+      const r = await operar("POST", naInstancia(this.instancia, "setField"), { name: nome, text: texto });
       this.recusados.delete(nome);
       this.aplicarForm(r.result);
       this.recarregarDetalhesAbertos();
