@@ -15,7 +15,7 @@
 #include "platform/bookkeeping/nCadastroPreliminarESocial_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
-#include "platform/framework/expressions/nFuncaoMascarasEspeciais_U.h"
+#include "platform/framework/expressions/nFuncaoMascarasNumeros_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -653,14 +653,14 @@ void TnRuvFieldExpressionsAdmissao::Registrar() {
   if (gInicios++ > 0) return;
   for (const auto& f : FuncoesAdmissao())
     if (f.funcao) FieldExpressionFunctions().RegisterFunction(f.nome, f.funcao);
-  RegistrarFuncaoMascarasEspeciais();
+  RegistrarFuncaoMascarasNumeros();
 }
 
 void TnRuvFieldExpressionsAdmissao::DesRegistrar() {
   if (gInicios == 0 || --gInicios > 0) return;
   for (const auto& f : FuncoesAdmissao())
     if (f.funcao) FieldExpressionFunctions().UnregisterFunction(f.nome);
-  RemoverFuncaoMascarasEspeciais();
+  RemoverFuncaoMascarasNumeros();
 }
 
 }  // namespace corvane

@@ -1,4 +1,4 @@
-#include "nFuncaoMascarasEspeciais_U.h"
+#include "nFuncaoMascarasNumeros_U.h"
 
 #include "nFuncoesExpressao_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
@@ -11,7 +11,7 @@ constexpr const char* kFuncaoMascaras = "PEGARMASCARAESPECIAIS";
 constexpr const char* kMascaraCNPJNumerico = "99.999.999/9999-99";
 }  // namespace
 
-std::string PegarMascaraEspecial(std::string_view tipo) {
+std::string PegarMascaraNumero(std::string_view tipo) {
   const std::string t(ApararEspacos(tipo));
   if (IguaisSemCaixa(t, "ntInsFedPIS")) return kMascaraPIS;
   if (IguaisSemCaixa(t, "ntInsFedCPF")) return kMascaraCPF;
@@ -19,13 +19,13 @@ std::string PegarMascaraEspecial(std::string_view tipo) {
   return {};
 }
 
-void RegistrarFuncaoMascarasEspeciais() {
+void RegistrarFuncaoMascarasNumeros() {
   FieldExpressionFunctions().RegisterFunction(
       kFuncaoMascaras, [](const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
-        return TnValor(PegarMascaraEspecial(ArgTexto(args, 0)));
+        return TnValor(PegarMascaraNumero(ArgTexto(args, 0)));
       });
 }
 
-void RemoverFuncaoMascarasEspeciais() { FieldExpressionFunctions().UnregisterFunction(kFuncaoMascaras); }
+void RemoverFuncaoMascarasNumeros() { FieldExpressionFunctions().UnregisterFunction(kFuncaoMascaras); }
 
 }  // namespace fw
