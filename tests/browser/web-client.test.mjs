@@ -836,9 +836,10 @@ async function testarReciboFerias(pagina) {
     await resumo.filter({ hasText: texto }).first().waitFor();
   await foto(pagina, "recibo-ferias-ana");
   await tela.locator(".barra button:text-is('Incluir')").click();
+  // Each field's answer before the next is typed, at a clerk's pace.
   for (const [nome, valor] of [["CODIGOFUNCCONTR", "2"], ["DATAINICIALFERIAS", "08072025"], ["DIASFERIAS", "30"]]) {
     await tela.locator(`[name=${nome}]`).first().fill(valor);
-    await tela.locator(`[name=${nome}]`).first().press("Tab");
+    await Promise.all([pagina.waitForResponse((r) => r.url().endsWith("/setField")), tela.locator(`[name=${nome}]`).first().press("Tab")]);
   }
   for (const [nome, valor] of [["DATAFINALFERIAS", "06/08/2025"], ["DATAPGTO", "04/07/2025"], ["DATARETORNOFERIAS", "07/08/2025"]])
     await esperarValor(tela.locator(`[name=${nome}]`).first(), valor);
