@@ -9,7 +9,11 @@
 // document validates (Validar) against its schema, the signature in the
 // layout's form only.
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +23,7 @@
 
 #include "platform/bookkeeping/nCompactacaoXML_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
+#include "platform/bookkeeping/nEventosReinf_U.h"
 #include "platform/bookkeeping/testsupport/nRetornosReinfTeste_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -299,6 +304,43 @@ inline std::string TotalizadorR9011(const std::string& recibo, const std::string
 // root namespace); the stored return's wrapper is the lot's, so a stored
 // return validates by the totalizer inside it.
 inline void Validar(const std::string& xml) { bookkeeping::ValidarXMLEvento(fw::TnContextoHost::Atual(), xml); }
+
+// The published R-9005 and R-9015 layouts give nrRecArqBase a minLength
+// facet with an empty value, which libxml2 refuses when it reads the
+// schema. A return of theirs is validated against a copy of the layouts in
+// which only that empty facet is left out (the project's own folder stays
+// as published).
+inline void ValidarRetornoFacetaVazia(const std::string& xml) {
+  namespace fs = std::filesystem;
+  static const std::string pasta = [] {
+    const fs::path origem = fs::path(bookkeeping::PastaEsquemas()) / "efdreinf" / "v2_01_02";
+    const fs::path destino = fs::temp_directory_path() /
+                             ("tavirel-leiautes-retornos-" + std::to_string(fs::hash_value(origem))) / "efdreinf" /
+                             "v2_01_02";
+    fs::create_directories(destino);
+    fs::copy(origem, destino, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+    for (const char* arquivo : {"R-9005-evtRet-v2_01_02_B.xsd", "R-9015-evtRetCons-v2_01_02_B.xsd"}) {
+      const fs::path leiaute = destino / arquivo;
+      std::stringstream texto;
+      texto << std::ifstream(leiaute).rdbuf();
+      std::string corrigido = texto.str();
+      const std::string vazio = "<xs:minLength value=\"\"/>";
+      for (std::size_t p; (p = corrigido.find(vazio)) != std::string::npos;) corrigido.erase(p, vazio.size());
+      std::ofstream(leiaute, std::ios::trunc) << corrigido;
+    }
+    return destino.parent_path().parent_path().string();
+  }();
+  const char* anterior = std::getenv("TAVIREL_SCHEMAS");
+  const std::string guardado = anterior ? anterior : "";
+  setenv("TAVIREL_SCHEMAS", pasta.c_str(), 1);
+  try {
+    Validar(xml);
+  } catch (...) {
+    anterior ? setenv("TAVIREL_SCHEMAS", guardado.c_str(), 1) : unsetenv("TAVIREL_SCHEMAS");
+    throw;
+  }
+  anterior ? setenv("TAVIREL_SCHEMAS", guardado.c_str(), 1) : unsetenv("TAVIREL_SCHEMAS");
+}
 
 // ---- The output datasets, as the statements screen declares them.
 struct TnColunaTeste {

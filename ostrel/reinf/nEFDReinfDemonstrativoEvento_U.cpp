@@ -123,10 +123,15 @@ std::vector<bookkeeping::TnNoXmlRetorno> TnEFDReinfDemonstrativoEvento::PegarNos
 
 // ---------------------------------------------------------------- XML of a transaction
 
+std::string TnEFDReinfDemonstrativoEvento::GerarXMLTransacaoSeHouver(std::int64_t codigoTransacao,
+                                                                     std::string_view evento, int operacao) {
+  FXMLControle->SetCodigoEmpresa(Configuracao().FCodigoEmpresa);
+  return FXMLControle->GerarXML(codigoTransacao, std::string(evento), operacao, {}, {}, false);
+}
+
 std::string TnEFDReinfDemonstrativoEvento::GerarXMLTransacao(std::int64_t codigoTransacao, std::string_view evento,
                                                              int operacao) {
-  FXMLControle->SetCodigoEmpresa(Configuracao().FCodigoEmpresa);
-  std::string xml = FXMLControle->GerarXML(codigoTransacao, std::string(evento), operacao, {}, {}, false);
+  std::string xml = GerarXMLTransacaoSeHouver(codigoTransacao, evento, operacao);
   if (xml.empty())
     throw bookkeeping::EnGeracaoXML("O evento " + std::string(evento) + " da transação " +
                                     std::to_string(codigoTransacao) + " da empresa " +

@@ -150,6 +150,8 @@ class TnEFDReinfDemonstrativoEvento {
   // run's company (nothing signed, nothing stored). EnGeracaoXML when the
   // event has no writer or the data cannot make it.
   std::string GerarXMLTransacao(std::int64_t codigoTransacao, std::string_view evento, int operacao);
+  // The same, empty when the event has no writer or its data are gone.
+  std::string GerarXMLTransacaoSeHouver(std::int64_t codigoTransacao, std::string_view evento, int operacao);
   static std::string DescompactarXMLTransacao(std::string_view armazenado);
   // Loads a stored XML or XMLRETORNO value (decompressed first) into the
   // statement's document; EnXmlRetorno when it is not XML.

@@ -42,19 +42,26 @@ void TnEFDReinfDemonstrativoGeradosTavirel::GerarDados() {
                         const auto& cur = MapaDoDataSet<TMapCurGeradosTavirel>(cursor);
                         AvancarProgresso();
                         AntesCarregarEvento(cur);
-                        CarregarEventoTransacao(cur);
-                        AdicionarLinhas(cur.CODIGOESOCIALTRANSACAO->ComoInt64());
+                        if (CarregarEventoTransacao(cur)) AdicionarLinhas(cur.CODIGOESOCIALTRANSACAO->ComoInt64());
                       });
 }
 
 // A processed event shows what was sent; any other what would be sent now.
-void TnEFDReinfDemonstrativoGeradosTavirel::CarregarEventoTransacao(const TMapCurGeradosTavirel& cur) {
+bool TnEFDReinfDemonstrativoGeradosTavirel::CarregarEventoTransacao(const TMapCurGeradosTavirel& cur) {
   if (cur.STATUS->ComoInteger() == kStatusDemonstrativoProcessada) {
     CarregarXMLArmazenado(cur.XML->ComoString());
-    return;
+    return true;
   }
-  CarregarXML(GerarXMLTransacao(cur.CODIGOESOCIALTRANSACAO->ComoInt64(), NomeEventoGeracao(),
-                                cur.OPERACAO->EhNulo() ? 0 : cur.OPERACAO->ComoInteger()));
+  const std::int64_t codigo = cur.CODIGOESOCIALTRANSACAO->ComoInt64();
+  const int operacao = cur.OPERACAO->EhNulo() ? 0 : cur.OPERACAO->ComoInteger();
+  if (!IgnoraSemGeracao()) {
+    CarregarXML(GerarXMLTransacao(codigo, NomeEventoGeracao(), operacao));
+    return true;
+  }
+  const std::string xml = GerarXMLTransacaoSeHouver(codigo, NomeEventoGeracao(), operacao);
+  if (xml.empty()) return false;
+  CarregarXML(xml);
+  return true;
 }
 
 // ---------------------------------------------------------------- one row per transaction

@@ -32,10 +32,15 @@ class TnEFDReinfDemonstrativoGeradosTavirel : public TnEFDReinfDemonstrativoEven
   virtual void AdicionarLinhas(std::int64_t codigoTransacao) = 0;
   // The event name the XML is generated for.
   virtual std::string NomeEventoGeracao() const;
+  // An unsent transaction whose event cannot be generated now (no writer,
+  // its data gone): false ends the statement with the generation's error,
+  // true lets it add no row while the others still show.
+  virtual bool IgnoraSemGeracao() const { return false; }
   bookkeeping::TnReinfEventos Evento() const { return evento_; }
 
  private:
-  void CarregarEventoTransacao(const TMapCurGeradosTavirel& cur);
+  // Whether the transaction has an event to read (see IgnoraSemGeracao).
+  bool CarregarEventoTransacao(const TMapCurGeradosTavirel& cur);
   bookkeeping::TnReinfEventos evento_;
   std::string indice_;
 };

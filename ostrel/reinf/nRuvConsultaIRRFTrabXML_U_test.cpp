@@ -86,39 +86,9 @@ std::string Prefixado(const std::string& xml) {
   return corpo + xml.substr(assinatura, xml.rfind("</Reinf>") - assinatura) + "</r:Reinf>";
 }
 
-// The published R-9005 layout gives nrRecArqBase a minLength facet with an
-// empty value, which libxml2 refuses when it reads the schema. A return is
-// validated against a copy of the layouts in which only that empty facet is
-// left out (the project's own folder stays as published).
-void ValidarR9005(const std::string& xml) {
-  namespace fs = std::filesystem;
-  static const std::string pasta = [] {
-    const fs::path origem = fs::path(bookkeeping::PastaEsquemas()) / "efdreinf" / "v2_01_02";
-    const fs::path destino = fs::temp_directory_path() /
-                             ("tavirel-leiautes-r9005-" + std::to_string(fs::hash_value(origem))) / "efdreinf" /
-                             "v2_01_02";
-    fs::create_directories(destino);
-    fs::copy(origem, destino, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
-    const fs::path r9005 = destino / "R-9005-evtRet-v2_01_02_B.xsd";
-    std::stringstream texto;
-    texto << std::ifstream(r9005).rdbuf();
-    std::string corrigido = texto.str();
-    const std::string vazio = "<xs:minLength value=\"\"/>";
-    for (std::size_t p; (p = corrigido.find(vazio)) != std::string::npos;) corrigido.erase(p, vazio.size());
-    std::ofstream(r9005, std::ios::trunc) << corrigido;
-    return destino.parent_path().parent_path().string();
-  }();
-  const char* anterior = std::getenv("TAVIREL_SCHEMAS");
-  const std::string guardado = anterior ? anterior : "";
-  setenv("TAVIREL_SCHEMAS", pasta.c_str(), 1);
-  try {
-    Validar(xml);
-  } catch (...) {
-    anterior ? setenv("TAVIREL_SCHEMAS", guardado.c_str(), 1) : unsetenv("TAVIREL_SCHEMAS");
-    throw;
-  }
-  anterior ? setenv("TAVIREL_SCHEMAS", guardado.c_str(), 1) : unsetenv("TAVIREL_SCHEMAS");
-}
+// The published R-9005 layout's empty facet is left out of the copy the
+// return is validated against.
+void ValidarR9005(const std::string& xml) { teste_demonstrativo::ValidarRetornoFacetaVazia(xml); }
 
 class ConsultaIRRFTrabXMLTeste : public fw::teste::TnTesteModulo {
  protected:
