@@ -49,6 +49,7 @@
   U(nRuvDPEFDReinfReiniciarAmbiente_U) \
   U(nRuvDPEFDReinfExclusaoTransacao_U) \
   U(nRuvDMEFDReinfTransacaoCloud_U) \
+  U(nRuvDPEFDReinfDemonstrativoCloud_U) \
   U(nRuvDPAreaTrabalhoeSocial_U) \
   U(nRuvDPeSocialEstrutura_U) \
   U(nRuvDPAreaTrabalhoEFDReinfWidget_U) \

@@ -45,6 +45,8 @@ inline constexpr fw::TnCategoriaMenu kImpostosEFDReinfFolha{"03 Impostos\\01 Fed
 inline constexpr fw::TnCategoriaMenu kProcessos{"120 Processos"};
 inline constexpr fw::TnCategoriaMenu kGerarEventosReinf{"00 Áreas de Trabalho\\30 EFD-Reinf\\30 Gerar Eventos"};
 inline constexpr fw::TnCategoriaMenu kGerarEventosReinfFiscal{"00 Áreas de Trabalho\\5 EFD-Reinf\\30 Gerar Eventos"};
+// The EFD-Reinf statements screen, for the payroll and the fiscal module alike.
+inline constexpr fw::TnCategoriaMenu kDemonstrativosReinf{"00 Áreas de Trabalho\\30 EFD-Reinf\\40 Demonstrativos"};
 
 // The EFD-Reinf screens (and the XML of any transaction) run beside the
 // payroll and beside the fiscal module.

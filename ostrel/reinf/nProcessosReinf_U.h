@@ -33,6 +33,22 @@ constexpr fw::TnFatosClasse FatosAreaTrabalhoReinf(fw::TnCategoriaMenu categoria
           .areaTrabalho = modulo == fw::kModuloFiscal ? kAreaTrabalhoEFDReinfWidget : std::string_view{}};
 }
 
+// The payroll's work-area entry of a class whose main one is the fiscal
+// module's: a name of its own ("act" + the class + "Folha": both run in one
+// host), the facts' category, caption, order and right.
+void AdicionarActionFolhaReinf(fw::TnActionList& lista, std::string_view classe, const fw::TnFatosClasse& folha,
+                               const fw::TnExecutarAction& executar);
+// Both work-area entries of T: the fiscal module's in its EFD-Reinf widget
+// (its flag on) and, with the payroll, the payroll's.
+template <class T>
+void AdicionarActionsAreaTrabalhoReinf(fw::TnActionList& lista, const fw::TnFatosClasse& fiscal,
+                                      const fw::TnFatosClasse& folha, const fw::TnExecutarAction& executar,
+                                      const fw::TnModulos& rodando) {
+  if (fw::TnAction* a = fw::AdicionarActionDe<T>(lista, fiscal, executar, rodando)) a->SetAjusteBooleano(true);
+  if (fw::ModulosAtendem({fw::kModuloFolha}, rodando))
+    AdicionarActionFolhaReinf(lista, fw::NomeDoTipo<T>(), folha, executar);
+}
+
 // Every company's cached configuration read again (environment kind 4,
 // companies 0 to 32767).
 void AtualizarConfiguracoesReinf();

@@ -16,6 +16,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/report/nDMPowerParam_U.h"
+#include "ostrel/transactions/nDemoDemonstrativoReinf_U.h"
 
 namespace ostrel {
 namespace nRuvDPEFDReinfFechamentoReaberturaPeriodicos_U_test {
@@ -33,6 +34,8 @@ class ReinfFechamentoTeste : public fw::teste::TnTesteModulo {
   void SetUp() override {
     fw::teste::TnTesteModulo::SetUp();
     Conexao().Executar("UPDATE ESOCIALCFG SET GEROUINICIAISREINF = '1' WHERE CODIGOEMPRESA = 1");
+    // The demo's EFD-Reinf statements of 03/2025 are not these cases'.
+    RemoverDemonstrativoReinfDemonstracao(Conexao());
   }
   // The messages of one run of the class with the parameters.
   std::string Rodar(const char* classe, const Parametros& parametros) {

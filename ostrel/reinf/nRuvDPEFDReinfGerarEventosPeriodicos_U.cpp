@@ -44,8 +44,6 @@ constexpr TnFatosClasse kFatosGerarEventosPeriodicosAreaFolha = [] {
   f.ordem = 20;
   return f;
 }();
-// The payroll's entry has a name of its own: both run in one host.
-constexpr const char* kSufixoActionAreaFolha = "Folha";
 
 constexpr const char* kFuncaoHabilitarOutraEmpresa = "HABILITAROUTRAEMPRESAEVENTOSPERIODICOS";
 // "EVENTOSPERIODICOSCONTEM(PEVENTOS, '8;9')": the panel's rules on the chosen events.
@@ -124,20 +122,8 @@ void TnRuvDPEFDReinfGerarEventosPeriodicos::GerarPrincAction(TnActionList& lista
 void TnRuvDPEFDReinfGerarEventosPeriodicosAreaTrabalho::GerarPrincAction(TnActionList& lista,
                                                                         const TnExecutarAction& executar,
                                                                         const TnModulos& rodando) {
-  using T = TnRuvDPEFDReinfGerarEventosPeriodicosAreaTrabalho;
-  if (TnAction* fiscal = AdicionarActionDe<T>(lista, kFatosGerarEventosPeriodicosAreaFiscal, executar, rodando))
-    fiscal->SetAjusteBooleano(true);
-  const TnFatosClasse& folha = kFatosGerarEventosPeriodicosAreaFolha;
-  if (!ModulosAtendem({kModuloFolha}, rodando)) return;
-  TnAction& a = lista.Adicionar(NomeActionDaClasse(NomeDoTipo<T>()) + kSufixoActionAreaFolha)
-                    .SetCategoria(std::string(folha.categoria.caminho))
-                    .SetCaption(std::string(folha.caption))
-                    .SetOrdem(folha.ordem)
-                    .SetCriarMenu(true)
-                    .SetCriarHTTP(true)
-                    .SetClasseDM(std::string(NomeDoTipo<T>()))
-                    .SetOnExecute(executar);
-  AplicarDireitoDaClasse(a, folha);
+  AdicionarActionsAreaTrabalhoReinf<TnRuvDPEFDReinfGerarEventosPeriodicosAreaTrabalho>(
+      lista, kFatosGerarEventosPeriodicosAreaFiscal, kFatosGerarEventosPeriodicosAreaFolha, executar, rodando);
 }
 
 // ---------------------------------------------------------------- panel

@@ -14,6 +14,7 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 #include "platform/report/npqPowerParam_U.h"
+#include "ostrel/transactions/nDemoDemonstrativoReinf_U.h"
 
 namespace ostrel {
 namespace nRuvDPEFDReinfGerarEventosPeriodicos_U_test {
@@ -28,6 +29,9 @@ class GerarEventosPeriodicosTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     fw::teste::TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
+    // The demo's EFD-Reinf statements of 03/2025 are not these cases'.
+    RemoverDemonstrativoReinfDemonstracao(Conexao());
     bookkeeping::eSocialRuv().Recarregar();
     // Services taken with INSS withheld, for R-2010.
     Semear("OUTRAEMPPGTO", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOESTAB", TnValor(1)},

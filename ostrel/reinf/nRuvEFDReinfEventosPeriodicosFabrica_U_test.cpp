@@ -14,6 +14,7 @@
 #include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
 #include "nTesteEventosPeriodicos_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "ostrel/transactions/nDemoDemonstrativoReinf_U.h"
 
 namespace ostrel {
 namespace nRuvEFDReinfEventosPeriodicosFabrica_U_test {
@@ -32,6 +33,9 @@ class EventosPeriodicosTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     fw::teste::TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
+    // The demo's EFD-Reinf statements of 03/2025 are not these cases'.
+    RemoverDemonstrativoReinfDemonstracao(Conexao());
     fw::teste::RegistrarDeclaracoesDoFonte("corvane/registries/company", "TERCEIRO", "terceiros.tbl");
     bookkeeping::eSocialRuv().Recarregar();
   }

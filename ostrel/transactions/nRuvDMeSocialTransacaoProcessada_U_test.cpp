@@ -17,12 +17,21 @@
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/report/nRuvGerenciadorSelecionador_U.h"
+#include "nDemoDemonstrativoReinf_U.h"
 
 namespace ostrel {
 namespace nRuvDMeSocialTransacaoProcessada_U_test {
 namespace {
 
-class ProcessadaListaTeste : public TnTesteListaTransacao {};
+class ProcessadaListaTeste : public TnTesteListaTransacao {
+ protected:
+  void SetUp() override {
+    TnTesteListaTransacao::SetUp();
+    if (IsSkipped()) return;
+    // The demo's EFD-Reinf statements of 03/2025 are not these cases'.
+    RemoverDemonstrativoReinfDemonstracao(Conexao());
+  }
+};
 
 // Each list holds its bookkeeping's rows of its status: processed events
 // without the lots, events in 14 (lots too) and in 13.

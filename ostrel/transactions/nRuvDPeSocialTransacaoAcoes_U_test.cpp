@@ -11,6 +11,7 @@
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "nDemoDemonstrativoReinf_U.h"
 
 namespace ostrel {
 namespace nRuvDPeSocialTransacaoAcoes_U_test {
@@ -18,6 +19,12 @@ namespace {
 
 class RuvDPeSocialTransacaoAcoesTeste : public fw::teste::TnTesteModulo {
  protected:
+  void SetUp() override {
+    fw::teste::TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
+    // The demo's EFD-Reinf statements of 03/2025 are not these cases'.
+    RemoverDemonstrativoReinfDemonstracao(Conexao());
+  }
   TnRuvDPeSocialTransacaoAcoes& Tela(const char* escrituracao) {
     auto& p = Abrir<TnRuvDPeSocialTransacaoAcoes>("TnRuvDPeSocialTransacaoAcoes");
     p.DefinirParametro("pCodigoEmpresa", "1");

@@ -25,6 +25,7 @@
 #include "platform/framework/testsupport/nClasseSubstituta_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/framework/values/nData_U.h"
+#include "nDemoDemonstrativoReinf_U.h"
 
 namespace ostrel {
 namespace nRuvDPeSocial_U_test {
@@ -37,6 +38,12 @@ using fw::TnData;
 
 class RuvDPeSocialTeste : public fw::teste::TnTesteModulo {
  protected:
+  void SetUp() override {
+    fw::teste::TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
+    // The demo's EFD-Reinf statements of 03/2025 are not these cases'.
+    RemoverDemonstrativoReinfDemonstracao(Conexao());
+  }
   TnRuvDPeSocial& Tela(int operacao, const std::string& empresas = "1") {
     auto& p = Abrir<TnRuvDPeSocial>("TnRuvDPeSocial");
     p.DefinirParametro("pOperacao", std::to_string(operacao));

@@ -93,8 +93,7 @@ class AreaNavegacaoEFDReinfTeste : public teste::TnTesteModulo {
 };
 
 // Opening tells where the new area is, shows the scheduled list with its
-// returns below and counts; the statements page stays empty while the
-// statements screen is not installed.
+// returns below and counts; the statements page docks the statements screen.
 TEST_P(AreaNavegacaoEFDReinfTeste, AbreNasAgendadasEAvisaDaNovaArea) {
   Transacao(1, 0);
   auto& roteiro = Responder();
@@ -109,7 +108,8 @@ TEST_P(AreaNavegacaoEFDReinfTeste, AbreNasAgendadasEAvisaDaNovaArea) {
   EXPECT_NE(abas[0].subDetalhe, nullptr);
   // The EFD-Reinf area counts as a detail opens.
   EXPECT_EQ(area.Form().CaptionItem("navBAgendadas"), "&Agendadas (1)");
-  EXPECT_EQ(area.Controle().FormDemonstrativo(), nullptr);
+  ASSERT_NE(area.Controle().FormDemonstrativo(), nullptr);
+  EXPECT_EQ(area.Controle().FormDemonstrativo()->NomeClasse(), kClasseDemonstrativoReinf);
   bool fechamento = false;
   for (const TnGrupoNavegacao& g : area.GruposNavegacao())
     if (g.nome == "navGFechamentoReabertura") fechamento = g.caption == "Fechamento / Reabertura" && g.itens.size() == 2;
@@ -239,14 +239,10 @@ TEST_P(AreaNavegacaoEFDReinfTeste, AlertasDoRoboSoComFechamentoAtivo) {
   DefinirConfiguracaoRobo(nullptr);
 }
 
-// The statements screen, once installed, docks in the Demonstrativo page
-// under the name "Reinf" and goes with the area (a stand-in here: its own
-// library has not landed).
-class TnDemonstrativoReinfSubstituto : public TnDM {};
-
+// The statements screen docks in the Demonstrativo page under the name
+// "Reinf" and goes with the area.
 TEST_P(AreaNavegacaoEFDReinfTeste, DemonstrativoAcopladoVaiComAArea) {
-  TnMetaClasseDe<TnDemonstrativoReinfSubstituto> substituto{std::string(kClasseDemonstrativoReinf)};
-  nRegisterClass(substituto);
+  ASSERT_TRUE(TnRegistroClasse::Processo().Registrada(kClasseDemonstrativoReinf));
   const auto abertos = [&] {
     int n = 0;
     for (TnDM* dm : InstanciasDM(Contexto()).InstanciasAbertas()) n += dm->NomeClasse() == kClasseDemonstrativoReinf;
@@ -260,7 +256,6 @@ TEST_P(AreaNavegacaoEFDReinfTeste, DemonstrativoAcopladoVaiComAArea) {
     DestruirDMDefinitivo(kClasse);
   }
   EXPECT_EQ(abertos(), 0);
-  nUnRegisterClass(substituto);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(AreaNavegacaoEFDReinfTeste);
