@@ -186,6 +186,22 @@ TEST_P(GeracaoXMLEventoTeste, FalhasPorTransacao) {
   }
 }
 
+// The EFD-Reinf step's controller writes in the company's EFD-Reinf layout
+// (ESOCIALCFG.VERSAOLEIAUTEREINF as typed), the current one when none is set.
+TEST_P(GeracaoXMLEventoTeste, ControleDaEFDReinfNoLeiauteDaEmpresa) {
+  for (const auto& [configurada, pasta] : {std::pair<const char*, const char*>{"2.01.01", "v2_01_01"},
+                                           std::pair<const char*, const char*>{"", "v2_01_02"}}) {
+    SCOPED_TRACE(configurada);
+    fw::ExecutarSQLDireto("UPDATE ESOCIALCFG SET VERSAOLEIAUTEREINF = :V WHERE CODIGOEMPRESA = 1",
+                          {{"V", std::string(configurada)}});
+    bookkeeping::eSocialRuv(Contexto()).Recarregar();
+    auto controle = CriarControleXMLPasso(kEmpresa, kEscrituracaoReinf);
+    auto* reinf = dynamic_cast<bookkeeping::TnControleXMLEFDReinf*>(controle.get());
+    ASSERT_NE(reinf, nullptr);
+    EXPECT_EQ(reinf->VersaoLeiaute(), pasta);
+  }
+}
+
 // A compressed XML of 25000 characters goes as a first piece and two
 // appended ones, into a row that existed and into one that did not, and
 // reads back unchanged.

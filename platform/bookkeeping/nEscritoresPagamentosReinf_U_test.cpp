@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "nESocialTransacao_U.h"
+#include "nLoteEventosReinf_U.h"
+#include "platform/bookkeeping/testsupport/nEscritorTeste_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/bookkeeping/testsupport/nEscritorReinfTeste_U.h"
 #include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
 
@@ -178,6 +181,34 @@ TEST_P(EscritoresPagamentosReinfTeste, RetificacaoComRecibo) {
   Sql({"UPDATE ESOCIALTRANSACAO SET RECIBO = NULL WHERE CODIGOESOCIALTRANSACAO = 900"});
   EXPECT_EQ(Erro("R-4010", {}, 901, kOperacaoRetificacao),
             "Empresa 1, evento R-4010: campo ESOCIALTRANSACAO.RECIBO da transação retificada 900 não informado.");
+}
+
+// Every event the EFD-Reinf writers make for the demo, signed, goes into one
+// lot envelope the service takes, each under its own Id.
+TEST_P(EscritoresPagamentosReinfTeste, OsEventosDaDemonstracaoEntramNoLote) {
+  teste::GravarProcessoDemonstracao(Conexao());
+  const TnValor marco(TnData::DeAnoMesDia(2025, 3, 1));
+  const std::vector<std::pair<const char*, std::vector<TnCampoOperacao>>> eventos = {
+      {"R-1000", {}},
+      {"R-1050", {{"INSCRFEDERAL", std::string("33555777000171")}}},
+      {"R-1070", {{"CODIGOPROCESSOJUDADM", 3}}},
+      {"R-2098", {{"COMPETENCIA", marco}}},
+      {"R-2099", {{"COMPETENCIA", marco}}},
+      {"R-4099", {{"COMPETENCIA", marco}, {"INDICATIVOEVENTO", 0}}},
+      {"R-4010", Chave("12345678909")},
+      {"R-4020", Chave("11444777000161")},
+      {"R-4040", Chave()}};
+  std::vector<std::string> assinados;
+  std::vector<std::string> ids;
+  for (const auto& [evento, chave] : eventos) {
+    SCOPED_TRACE(evento);
+    Gerar(evento, chave);
+    assinados.push_back(controle_.XMLAssinado());
+    ids.push_back(controle_.GetIdEvento());
+  }
+  const TnLoteEventosReinf lote = MontarLoteEventosReinf(TnContextoHost::Atual(), 1, assinados);
+  EXPECT_EQ(lote.ids, ids);
+  EXPECT_THAT(lote.xml, HasSubstr("<ideContribuinte><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideContribuinte>"));
 }
 
 TEST(InscricaoReinf, MesmoBeneficiario) {
