@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "nControleLoteAntigo_U.h"
+#include "nLoteTeste_U.h"
 #include "platform/bookkeeping/nCatalogoEventos_U.h"
 #include "platform/bookkeeping/nCompactacaoXML_U.h"
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
@@ -36,19 +37,8 @@ class LoteReinfEscritoresTeste : public bookkeeping::teste::TnTesteEscritorReinf
     fw::teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "MENSAGEMSISTEMAESOCIAL", "reference.tbl");
     TnTesteEscritorReinf::SetUpTestSuite();
   }
-  int Status(std::int64_t codigo) {
-    return Conexao()
-        .Abrir("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = :T", {{"T", codigo}})
-        ->Fields(0)
-        .Valor()
-        .ComoInteger();
-  }
-  std::string Recibo(std::int64_t codigo) {
-    return Conexao()
-        .Abrir("SELECT RECIBO FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = :T", {{"T", codigo}})
-        ->Fields(0)
-        .ComoString();
-  }
+  int Status(std::int64_t codigo) { return StatusTransacaoTeste(Conexao(), codigo); }
+  std::string Recibo(std::int64_t codigo) { return ReciboTransacaoTeste(Conexao(), codigo); }
 };
 
 TEST_P(LoteReinfEscritoresTeste, R4010GeradoVaiNoLoteEVoltaProcessadoComRecibo) {
