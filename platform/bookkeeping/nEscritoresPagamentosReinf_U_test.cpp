@@ -122,6 +122,15 @@ TEST_P(EscritoresPagamentosReinfTeste, R4020RetencoesSeparadasEAgregadas) {
   Sql({"UPDATE LCTOFISENT SET VALORTOTAL = NULL"});
   EXPECT_EQ(Erro("R-4020", Chave("11444777000161")),
             "Empresa 1, evento R-4020: campo LCTOFISENT.VALORTOTAL do lançamento 9001 (valor bruto) não informado.");
+  // A legal person abroad is refused: the layout asks what is not kept.
+  Sql({"INSERT INTO PESSOAEXTERIOR (CODIGOPESSOAEXTERIOR, NOMEPESSOA, INSCRFEDERAL) VALUES (9102, 'Foreign Ltd', "
+       "'GB/998877')",
+       "INSERT INTO RENDIMENTOPAGORESIDEXT (CODIGOEMPRESA, CHAVERENDIMENTOPAGORESIDEXT, CODIGOESTAB, DATALCTOFIS, "
+       "COMPETENCIA, CODIGOPESSOAEXTERIOR, CODIGONATUREZARENDIMENTO, VALORRENDPAGO, VALORIMPOSTO) VALUES (1, 9102, 1, "
+       "'2025-03-14', '2025-03-14', 9102, 13002, 800.00, 120.00)"});
+  EXPECT_EQ(Erro("R-4020", Chave("GB/998877")),
+            "Empresa 1, evento R-4020: campo RENDIMENTOPAGORESIDEXT.CODIGOPESSOAEXTERIOR pagamento a pessoa jurídica "
+            "do exterior GB/998877: a relação com a fonte pagadora (relFontPg) não é mantida.");
 }
 
 // The demo's payment to no identified beneficiary; more natures than the
