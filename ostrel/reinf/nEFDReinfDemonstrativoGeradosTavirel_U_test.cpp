@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "nDemonstrativoReinfTeste_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace ostrel {
 namespace nEFDReinfDemonstrativoGeradosTavirel_U_test {
@@ -21,6 +23,15 @@ const std::vector<TnColunaTeste> kColunasR2010 = {
     {"VLRSUSPENSOPROC", TnTipoCampo::Float}};
 const std::vector<std::string> kLinhaR2010 = {"CODIGOTRANSACAO", "CNPJPRESTADOR", "RETIFICAO", "BCRETENCAO",
                                               "VLRCONTRPREV", "VLRCONTRPREVADIC", "VLRSUSPENSOPROC"};
+
+const std::vector<TnColunaTeste> kColunasR4010 = {
+    {"CODIGOTRANSACAO", TnTipoCampo::LargeInt}, {"INDRETIF", TnTipoCampo::String, 1},
+    {"CPFBENEF", TnTipoCampo::String, 20},      {"NATREND", TnTipoCampo::String, 300},
+    {"VLRRENDBRUTO", TnTipoCampo::Float},       {"VLRRENDTRIB", TnTipoCampo::Float},
+    {"VLRIR", TnTipoCampo::Float},              {"VLRNRETIDO", TnTipoCampo::Float},
+    {"VLRDEPJUD", TnTipoCampo::Float}};
+const std::vector<std::string> kLinhaR4010 = {"CODIGOTRANSACAO", "INDRETIF", "CPFBENEF",  "NATREND",  "VLRRENDBRUTO",
+                                              "VLRRENDTRIB",     "VLRIR",    "VLRNRETIDO", "VLRDEPJUD"};
 
 class EFDReinfDemonstrativoGeradosTeste : public TnTesteDemonstrativo {};
 
@@ -172,16 +183,26 @@ TEST_P(EFDReinfDemonstrativoGeradosTeste, R4010UmaLinhaPorGrupoComTotaisPropios)
   Validar(semGrupos);
   Transacao({.codigo = 14, .evento = "R-4010", .xml = xml});
   Transacao({.codigo = 15, .evento = "R-4010", .xml = semGrupos});
-  auto ds = DataSetSaida({{"CODIGOTRANSACAO", TnTipoCampo::LargeInt}, {"INDRETIF", TnTipoCampo::String, 1},
-                          {"CPFBENEF", TnTipoCampo::String, 20}, {"NATREND", TnTipoCampo::String, 300},
-                          {"VLRRENDBRUTO", TnTipoCampo::Float}, {"VLRRENDTRIB", TnTipoCampo::Float},
-                          {"VLRIR", TnTipoCampo::Float}, {"VLRNRETIDO", TnTipoCampo::Float},
-                          {"VLRDEPJUD", TnTipoCampo::Float}});
-  EXPECT_EQ(Rodar<TnEFDReinfDemonstrativoR4010GeradosTavirel>(
-                *ds, {"CODIGOTRANSACAO", "INDRETIF", "CPFBENEF", "NATREND", "VLRRENDBRUTO", "VLRRENDTRIB", "VLRIR",
-                      "VLRNRETIDO", "VLRDEPJUD"}),
+  auto ds = DataSetSaida(kColunasR4010);
+  EXPECT_EQ(Rodar<TnEFDReinfDemonstrativoR4010GeradosTavirel>(*ds, kLinhaR4010),
             (std::vector<std::string>{"14|1|12345678909|10001|1500.00|900.00|15.50|3.00|0.50",
                                       "14|1|12345678909|13002|200.00|200.00|1.00|0.00|0.00"}));
+}
+
+// A scheduled R-4010 of the demo's 03/2025 without XML has it written again
+// by the layer's R-4010 writer, and is read back with the payments' sums.
+TEST_P(EFDReinfDemonstrativoGeradosTeste, R4010DaDemonstracaoPeloEscritorLidoDeVolta) {
+  for (const auto& [codigo, inscricao] :
+       {std::pair<std::int64_t, const char*>{20, "123.456.789-09"}, std::pair<std::int64_t, const char*>{21, "987.654.321-00"}}) {
+    Transacao({.codigo = codigo, .evento = "R-4010", .status = 0});
+    fw::ExecutarSQLDireto(
+        "UPDATE ESOCIALDADOSR4010 SET CODIGOESTAB = 1, INSCRFEDERAL = :I WHERE CODIGOESOCIALTRANSACAO = :T",
+        {{"I", std::string(inscricao)}, {"T", codigo}});
+  }
+  auto ds = DataSetSaida(kColunasR4010);
+  EXPECT_EQ(Rodar<TnEFDReinfDemonstrativoR4010GeradosTavirel>(*ds, kLinhaR4010),
+            (std::vector<std::string>{"20|0|12345678909|13002|5000.00|5000.00|505.64|0.00|0.00",
+                                      "21|0|98765432100|12001|20000.00|0.00|0.00|0.00|0.00"}));
 }
 
 TEST_P(EFDReinfDemonstrativoGeradosTeste, TextosDeProgresso) {

@@ -15,6 +15,9 @@
 
 #include "nDemonstrativoReinfTeste_U.h"
 #include "platform/bookkeeping/nCompactacaoXML_U.h"
+#include "platform/bookkeeping/nControleXMLeSocial_U.h"
+#include "platform/bookkeeping/testsupport/nEscritorReinfTeste_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -214,6 +217,26 @@ TEST_P(ConsultaIRRFTrabXMLTeste, DividendosSemImpostoRetidoDoEnvio) {
     ds->SetIndexFieldNames("");
     EXPECT_EQ(LinhasXMLIRRF(*ds, kColunasEnvio), c.linhas);
   }
+}
+
+// The demo partner's dividends of 03/2025 as the layer's R-4010 writer makes
+// them, sent and processed: the conference reads their gross back.
+TEST_P(ConsultaIRRFTrabXMLTeste, DividendosDoEscritorDaDemonstracao) {
+  Esvaziar({"ESOCIALXML", "ESOCIALTRANSACAO", "ESOCIALDADOSR4010"});
+  bookkeeping::TnControleXMLEFDReinf controle;
+  controle.SetCodigoEmpresa(1);
+  controle.SetAssinador(bookkeeping::teste::AssinadorReinfTeste());
+  controle.SetChaveEvento({{"CODIGOESTAB", 1},
+                           {"COMPETENCIA", TnValor(TnData::DeAnoMesDia(2025, 3, 1))},
+                           {"INSCRFEDERAL", TnValor("987.654.321-00")}});
+  const std::string envio = controle.GetXMLCloud("R-4010", 0, bookkeeping::kOperacaoInclusao);
+  Transacao(950022, envio, "");
+  fw::ExecutarSQLDireto("UPDATE ESOCIALDADOSR4010 SET COMPETENCIA = '2025-03-01' WHERE CODIGOESOCIALTRANSACAO = 950022");
+  std::shared_ptr<iConsultaIRRFTrabXML> leitor = TnRuvConsultaIRRFTrabXML::New();
+  leitor->SetarCodigoEmpresa(1).SetarCompetencia(TnData::DeAnoMesDia(2025, 3, 15));
+  auto ds = leitor->PegarCdsXMLEnvio();
+  ds->SetIndexFieldNames("");
+  EXPECT_EQ(LinhasXMLIRRF(*ds, kColunasEnvio), "950022|98765432100|12001|20000.00;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ConsultaIRRFTrabXMLTeste);

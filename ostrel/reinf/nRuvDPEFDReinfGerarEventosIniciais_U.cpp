@@ -1,6 +1,5 @@
 #include "nRuvDPEFDReinfGerarEventosIniciais_U.h"
 
-#include <cctype>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -9,6 +8,7 @@
 #include "nProcessosReinf_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
+#include "platform/bookkeeping/nEscritorReinfBase_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nProgresso_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -54,17 +54,7 @@ std::string SqlR1070(const std::string& filtro) {
 }  // namespace
 
 bool LeiauteReinfDesde(const std::string& versao, int maior, int menor, int revisao) {
-  std::vector<int> partes;
-  bool emNumero = false;
-  for (char c : versao) {
-    if (std::isdigit(static_cast<unsigned char>(c))) {
-      if (!emNumero) partes.push_back(0);
-      partes.back() = partes.back() * 10 + (c - '0');
-      emNumero = true;
-    } else {
-      emNumero = false;
-    }
-  }
+  std::vector<int> partes = bookkeeping::NumerosVersaoReinf(versao);
   if (partes.empty()) {
     if (versao.find_first_not_of(' ') == std::string::npos) return true;
     throw std::invalid_argument("Versão do leiaute do EFD-Reinf inválida: " + versao);

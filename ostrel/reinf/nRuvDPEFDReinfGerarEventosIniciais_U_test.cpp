@@ -65,15 +65,16 @@ TEST(ReinfLeiauteRegras, VersaoDesde2101) {
   EXPECT_THROW(LeiauteReinfDesde("versão", 2, 1, 1), std::invalid_argument);
 }
 
-// The demo company records its R-1000, R-1050 and R-1070 in one run, each an
-// initial load waiting to be sent, with its key rows; recording the R-1000
+// The demo company records its R-1000, an R-1050 for each of its two linked
+// entities and its R-1070 in one run, each an initial load waiting to be
+// sent, with its key rows; recording the R-1000
 // marks it started, so a second run warns once per event and records nothing.
 TEST_P(ReinfEventosIniciaisTeste, DemoGeraOsTresEventosEDepoisAvisa) {
   const std::string primeira = Gerar("1");
   EXPECT_TRUE(Contem(primeira, "Eventos R-1000 Gerados: 1")) << primeira;
-  EXPECT_TRUE(Contem(primeira, "Eventos R-1050 Gerados: 1")) << primeira;
+  EXPECT_TRUE(Contem(primeira, "Eventos R-1050 Gerados: 2")) << primeira;
   EXPECT_TRUE(Contem(primeira, "Eventos R-1070 Gerados: 1")) << primeira;
-  EXPECT_EQ(Transacoes(1), "R-1000,5,0,2;R-1050,5,0,2;R-1070,5,0,2;");
+  EXPECT_EQ(Transacoes(1), "R-1000,5,0,2;R-1050,5,0,2;R-1050,5,0,2;R-1070,5,0,2;");
   EXPECT_EQ(Linhas("SELECT D.CAMPO, D.VALOR FROM ESOCIALDADOS D JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = "
                    "D.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO WHERE T.EVENTO = "
                    "'R-1000' AND T.OPERACAO = 5 AND D.CAMPO = 'CODIGOESTAB'"),
@@ -90,7 +91,7 @@ TEST_P(ReinfEventosIniciaisTeste, DemoGeraOsTresEventosEDepoisAvisa) {
     EXPECT_TRUE(Contem(segunda, std::string("Eventos ") + evento + " Gerados: 0")) << segunda;
   }
   EXPECT_TRUE(Contem(segunda, "1 - Empresa Demonstração")) << segunda;
-  EXPECT_EQ(Transacoes(1), "R-1000,5,0,2;R-1050,5,0,2;R-1070,5,0,2;");
+  EXPECT_EQ(Transacoes(1), "R-1000,5,0,2;R-1050,5,0,2;R-1050,5,0,2;R-1070,5,0,2;");
 }
 
 // A started company with three entities is warned once for R-1050, while a

@@ -45,6 +45,19 @@ inline std::string ComPrefixoEEspacos(const std::string& xml) {
   return r;
 }
 
+// A transaction's status and receipt, as the lot's steps left them.
+inline int StatusTransacaoTeste(fw::TnDMConexao& conexao, std::int64_t codigo) {
+  return conexao.Abrir("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = :T", {{"T", codigo}})
+      ->Fields(0)
+      .Valor()
+      .ComoInteger();
+}
+inline std::string ReciboTransacaoTeste(fw::TnDMConexao& conexao, std::int64_t codigo) {
+  return conexao.Abrir("SELECT RECIBO FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = :T", {{"T", codigo}})
+      ->Fields(0)
+      .ComoString();
+}
+
 class TnTesteLoteeSocial : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
@@ -73,13 +86,7 @@ class TnTesteLoteeSocial : public fw::teste::TnTesteBanco {
         p);
   }
   void Evento(int n, int operacao = bookkeeping::kOperacaoInclusao) { Transacao(kLote + n, operacao, "S-1005", Id(n), kLote); }
-  int Status(std::int64_t codigo) {
-    return Conexao()
-        .Abrir("SELECT STATUS FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = :T", {{"T", codigo}})
-        ->Fields(0)
-        .Valor()
-        .ComoInteger();
-  }
+  int Status(std::int64_t codigo) { return StatusTransacaoTeste(Conexao(), codigo); }
   // The transaction's occurrences: code and SEQ, in SEQ order.
   std::vector<std::pair<std::string, int>> Ocorrencias(std::int64_t transacao) {
     std::vector<std::pair<std::string, int>> r;
@@ -89,12 +96,7 @@ class TnTesteLoteeSocial : public fw::teste::TnTesteBanco {
     for (; !l->Eof(); l->Next()) r.emplace_back(l->Fields(0).ComoString(), l->Fields(1).Valor().ComoInteger());
     return r;
   }
-  std::string Recibo(std::int64_t codigo) {
-    return Conexao()
-        .Abrir("SELECT RECIBO FROM ESOCIALTRANSACAO WHERE CODIGOESOCIALTRANSACAO = :T", {{"T", codigo}})
-        ->Fields(0)
-        .ComoString();
-  }
+  std::string Recibo(std::int64_t codigo) { return ReciboTransacaoTeste(Conexao(), codigo); }
 };
 
 }  // namespace ostrel

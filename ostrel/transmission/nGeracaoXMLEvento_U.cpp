@@ -10,6 +10,7 @@
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
+#include "platform/bookkeeping/nEscritorReinfBase_U.h"
 #include "platform/bookkeeping/nListaeSocialOcorrencias_U.h"
 #include "platform/bookkeeping/nSqleSocialEventosLote_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -50,7 +51,9 @@ std::string MensagemErroEtapa(const std::string& local, const std::string& erro)
 std::unique_ptr<TnControleXMLBase> CriarControleXMLPasso(int codigoEmpresa, int escrituracao) {
   std::unique_ptr<TnControleXMLBase> controle;
   if (escrituracao == kEscrituracaoReinf) {
-    controle = std::make_unique<TnControleXMLEFDReinf>();
+    TnESocial& esocial = eSocialRuv();
+    controle = std::make_unique<TnControleXMLEFDReinf>(NomeVersaoReinf(
+        esocial.TemCFGEmpresa(codigoEmpresa) ? esocial.PegarCFGEmpresa(codigoEmpresa).versaoLeiauteReinf : ""));
   } else {
     const TnCFGEmpresa& cfg = eSocialRuv().PegarCFGEmpresa(codigoEmpresa);
     controle = std::make_unique<TnControleXMLeSocial>(NomeVersaoLeiaute(cfg.versaoLeiauteESocial));

@@ -186,6 +186,64 @@ TEST_P(GeracaoXMLEventoTeste, FalhasPorTransacao) {
   }
 }
 
+// The EFD-Reinf step makes its transactions' events with the layer's
+// writers, signed and validated, and leaves the eSocial ones alone; an event
+// its data cannot make (an R-1000 without the taxpayer's contact) waits in 6
+// with the writer's reason.
+TEST_P(GeracaoXMLEventoTeste, EFDReinfPelosEscritoresDaEscrituracao) {
+  Agendar(30, "R-2098");
+  Agendar(31, "R-4099");
+  Agendar(32, "R-1000");
+  Agendar(33, "S-2200");
+  fw::ExecutarSQLDireto("DELETE FROM ESOCIALDADOSR2098");
+  fw::ExecutarSQLDireto("DELETE FROM ESOCIALDADOSR4099");
+  fw::ExecutarSQLDireto("INSERT INTO ESOCIALDADOSR2098 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPETENCIA) "
+                        "VALUES (1, 30, '2025-03-01')");
+  fw::ExecutarSQLDireto("INSERT INTO ESOCIALDADOSR4099 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPETENCIA, "
+                        "INDICATIVOEVENTO) VALUES (1, 31, '2025-03-01', 1)");
+  fw::ExecutarSQLDireto("UPDATE ESOCIALCFG SET CLASSIFTRIB = 99 WHERE CODIGOEMPRESA = 1");
+  bookkeeping::eSocialRuv(Contexto()).Recarregar();
+  GravarCertificado();
+  TnGeracaoXMLEvento passo;
+  passo.SetCodigoEmpresa(kEmpresa);
+  passo.SetEscrituracao(kEscrituracaoReinf);
+  passo.SetTipoAmbiente(bookkeeping::TnAmbienteTransacao::amProducaoRestrita);
+  passo.Processar();
+  EXPECT_EQ(Status(30) + Status(31) + Status(32) + Status(33), "0;0;6;0;");
+  const std::string reabertura = bookkeeping::LerXMLTransacao(Contexto().Conexao(), kEmpresa, 30);
+  EXPECT_NE(reabertura.find("<evtReabreEvPer id=\"ID1"), std::string::npos) << reabertura;
+  EXPECT_NE(reabertura.find("<perApur>2025-03</perApur>"), std::string::npos) << reabertura;
+  const std::string fechamento = bookkeeping::LerXMLTransacao(Contexto().Conexao(), kEmpresa, 31);
+  EXPECT_NE(fechamento.find("<infoFech><fechRet>1</fechRet></infoFech>"), std::string::npos) << fechamento;
+  for (const std::string& xml : {reabertura, fechamento}) {
+    EXPECT_TRUE(bookkeeping::XmlComAssinatura(xml));
+    EXPECT_NO_THROW(bookkeeping::ValidarXMLEvento(Contexto(), xml));
+  }
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALXML WHERE CODIGOESOCIALTRANSACAO IN (32, 33)"), "0;");
+  const std::string motivo =
+      Linhas("SELECT MENSAGEMUSUARIO FROM ESOCIALTRANSACAORETORNO WHERE CODIGOESOCIALTRANSACAO = 32");
+  EXPECT_NE(motivo.find("Ocorreu um erro ao Gerar XML Evento. Erro: Empresa 1, evento R-1000: campo "
+                        "ESOCIALCFG.CPFCONTATOREINF"),
+            std::string::npos)
+      << motivo;
+}
+
+// The EFD-Reinf step's controller writes in the company's EFD-Reinf layout
+// (ESOCIALCFG.VERSAOLEIAUTEREINF as typed), the current one when none is set.
+TEST_P(GeracaoXMLEventoTeste, ControleDaEFDReinfNoLeiauteDaEmpresa) {
+  for (const auto& [configurada, pasta] : {std::pair<const char*, const char*>{"2.01.01", "v2_01_01"},
+                                           std::pair<const char*, const char*>{"", "v2_01_02"}}) {
+    SCOPED_TRACE(configurada);
+    fw::ExecutarSQLDireto("UPDATE ESOCIALCFG SET VERSAOLEIAUTEREINF = :V WHERE CODIGOEMPRESA = 1",
+                          {{"V", std::string(configurada)}});
+    bookkeeping::eSocialRuv(Contexto()).Recarregar();
+    auto controle = CriarControleXMLPasso(kEmpresa, kEscrituracaoReinf);
+    auto* reinf = dynamic_cast<bookkeeping::TnControleXMLEFDReinf*>(controle.get());
+    ASSERT_NE(reinf, nullptr);
+    EXPECT_EQ(reinf->VersaoLeiaute(), pasta);
+  }
+}
+
 // A compressed XML of 25000 characters goes as a first piece and two
 // appended ones, into a row that existed and into one that did not, and
 // reads back unchanged.

@@ -32,6 +32,8 @@ constexpr const char* kOpcaoTransacao = "--transaction";
 constexpr const char* kOpcaoCompetencia = "--compet";
 constexpr const char* kOpcaoIndApuracao = "--ind-apuracao";
 constexpr const char* kOpcaoCPF = "--cpf";
+constexpr const char* kOpcaoEntidade = "--entity";
+constexpr const char* kOpcaoBeneficiario = "--beneficiary";
 
 // The periodic events keyed by competence; those of one worker take the
 // worker by CPF (or by a contract of the person).
@@ -40,6 +42,20 @@ bool EhEventoPeriodico(const std::string& evento) {
 }
 bool EhEventoPeriodicoDoTrabalhador(const std::string& evento) { return evento == "S-1200" || evento == "S-1210"; }
 bool TemIndicadorApuracao(const std::string& evento) { return EhEventoPeriodico(evento) && evento != "S-1210"; }
+
+// The EFD-Reinf events keyed by competence (COMPETENCIA); of them, those of
+// the series 4000 key on an establishment (1 unless --estab) and, but for
+// R-4040, on a beneficiary's inscription.
+bool EhEventoReinfDaCompetencia(const std::string& evento) {
+  return evento == "R-2098" || evento == "R-2099" || evento == "R-4099" || evento == "R-4010" ||
+         evento == "R-4020" || evento == "R-4040" || evento == "R-4080";
+}
+bool EhEventoReinfSerie4000(const std::string& evento) {
+  return evento == "R-4010" || evento == "R-4020" || evento == "R-4040" || evento == "R-4080";
+}
+bool EhEventoReinfDoBeneficiario(const std::string& evento) {
+  return evento == "R-4010" || evento == "R-4020" || evento == "R-4080";
+}
 
 // The events of one worker's contract, keyed by the contract.
 bool EhEventoDoContrato(const std::string& evento) {
@@ -52,9 +68,11 @@ struct TnOpcaoEvento {
   bool (*aceita)(const std::string& evento);
 };
 const TnOpcaoEvento kOpcoesDosEventos[] = {
-    {kOpcaoEstab, [](const std::string& e) { return e == "S-1005"; }},
+    {kOpcaoEstab, [](const std::string& e) { return e == "S-1005" || EhEventoReinfSerie4000(e); }},
     {kOpcaoContrato, [](const std::string& e) { return EhEventoDoContrato(e) || EhEventoPeriodicoDoTrabalhador(e); }},
-    {kOpcaoCompetencia, EhEventoPeriodico},
+    {kOpcaoCompetencia, [](const std::string& e) { return EhEventoPeriodico(e) || EhEventoReinfDaCompetencia(e); }},
+    {kOpcaoEntidade, [](const std::string& e) { return e == "R-1050"; }},
+    {kOpcaoBeneficiario, EhEventoReinfDoBeneficiario},
     {kOpcaoIndApuracao, TemIndicadorApuracao},
     {kOpcaoCPF, EhEventoPeriodicoDoTrabalhador},
     {kOpcaoData, [](const std::string& e) { return e == "S-2206"; }},
@@ -143,6 +161,40 @@ void AdicionarChavePeriodica(const TnArgumentos& argumentos, TnDMConexao& conexa
   pedido.chave.push_back({"CPFFUNC", cpf});
 }
 
+// The key has the field already (given with --key).
+bool TemChave(const TnPedidoXMLEvento& pedido, const char* campo) {
+  for (const TnCampoOperacao& c : pedido.chave)
+    if (c.nome == campo) return true;
+  return false;
+}
+
+// The EFD-Reinf keys: --compet MM/AAAA (COMPETENCIA), the establishment of
+// the series 4000 (--estab, 1), the beneficiary (--beneficiary: the CPF or
+// CNPJ; R-4080 the paying source's CNPJ), R-4099's indicator (--key
+// INDICATIVOEVENTO=1 reopens; 0 closes) and R-1050's entity (--entity CNPJ).
+void AdicionarChaveReinf(const TnArgumentos& argumentos, TnPedidoXMLEvento& pedido) {
+  const std::string& evento = pedido.evento;
+  if (evento == "R-1050") {
+    const std::string cnpj = SoDigitos(argumentos.Valor(kOpcaoEntidade));
+    if (cnpj.size() != 14) throw EArgumentoInvalido("Informe o CNPJ da entidade ligada com --entity");
+    pedido.chave.push_back({"INSCRFEDERAL", cnpj});
+    return;
+  }
+  if (!EhEventoReinfDaCompetencia(evento)) return;
+  const std::optional<TnData> compet = TnData::LerMesAno(argumentos.Valor(kOpcaoCompetencia));
+  if (!compet) throw EArgumentoInvalido("Informe a competência com --compet (mm/aaaa)");
+  pedido.chave.push_back({"COMPETENCIA", TnValor(compet->InicioDoMes())});
+  if (evento == "R-4099" && !TemChave(pedido, "INDICATIVOEVENTO")) pedido.chave.push_back({"INDICATIVOEVENTO", 0});
+  if (!EhEventoReinfSerie4000(evento)) return;
+  const int estab = argumentos.InteiroPositivo(kOpcaoEstab, "Informe o estabelecimento com --estab",
+                                               "Estabelecimento inválido", "1");
+  pedido.chave.push_back({"CODIGOESTAB", estab});
+  if (!EhEventoReinfDoBeneficiario(evento)) return;
+  if (argumentos.Valor(kOpcaoBeneficiario).empty())
+    throw EArgumentoInvalido("Informe o beneficiário (CPF ou CNPJ; R-4080: o CNPJ da fonte pagadora) com --beneficiary");
+  pedido.chave.push_back({"INSCRFEDERAL", std::string(argumentos.Valor(kOpcaoBeneficiario))});
+}
+
 TnPedidoXMLEvento Pedido(const TnArgumentos& argumentos) {
   TnPedidoXMLEvento pedido;
   pedido.codigoEmpresa =
@@ -177,6 +229,7 @@ TnPedidoXMLEvento Pedido(const TnArgumentos& argumentos) {
                                                     "Processo inválido");
     pedido.chave.push_back({"CODIGOPROCESSOJUDADM", processo});
   }
+  AdicionarChaveReinf(argumentos, pedido);
   return pedido;
 }
 
@@ -226,11 +279,17 @@ const TnRegistroComando kXml(
      .opcoes = {{.nome = kOpcaoEvento, .valor = "EVENTO",
                  .descricao = "Evento com gerador de XML (tavirel esocial events); S-1299: o último fechamento; "
                               "com --transaction, se dado, deve ser o da transação"},
-                {.nome = kOpcaoEstab, .valor = "E", .descricao = "Estabelecimento do S-1005 (1)"},
+                {.nome = kOpcaoEstab, .valor = "E",
+                 .descricao = "Estabelecimento do S-1005 e do R-4010, R-4020, R-4040 e R-4080 (1)"},
                 {.nome = kOpcaoContrato, .valor = "C",
                  .descricao = "Contrato do trabalhador (S-2190 a S-2300; S-1200 e S-1210: o CPF da pessoa do contrato)"},
                 {.nome = kOpcaoCompetencia, .valor = "MM/AAAA",
-                 .descricao = "Competência do S-1200, S-1210 (mês do pagamento), S-1280, S-1298 e S-1299"},
+                 .descricao = "Competência do S-1200, S-1210 (mês do pagamento), S-1280, S-1298, S-1299 e do R-2098, "
+                              "R-2099, R-4099, R-4010, R-4020, R-4040 e R-4080"},
+                {.nome = kOpcaoEntidade, .valor = "CNPJ", .descricao = "Entidade ligada (ENTIDADELIGADA) do R-1050"},
+                {.nome = kOpcaoBeneficiario, .valor = "INSCR",
+                 .descricao = "Beneficiário do R-4010 (CPF, ou NIF do exterior) e do R-4020 (CNPJ); fonte pagadora (CNPJ) "
+                              "do R-4080"},
                 {.nome = kOpcaoIndApuracao, .valor = "N",
                  .descricao = "Indicativo de apuração do S-1200, S-1280, S-1298 e S-1299: 1 mensal (padrão), 2 anual"},
                 {.nome = kOpcaoCPF, .valor = "CPF", .descricao = "CPF do trabalhador do S-1200 e S-1210"},
@@ -242,7 +301,8 @@ const TnRegistroComando kXml(
                 {.nome = kOpcaoProcesso, .valor = "P",
                  .descricao = "Processo judicial/administrativo do cadastro (CODIGOPROCESSOJUDADM) do S-1070 e R-1070"},
                 {.nome = kOpcaoChave, .valor = "KEY=VALUE",
-                 .descricao = "Coluna da tabela de chave do evento (S-1010 IDETABRUBREXTERIOR=E, S-1020 TIPOLOTACAO=04, S-1070 TIPOPROCESSO=2)",
+                 .descricao = "Coluna da tabela de chave do evento (S-1010 IDETABRUBREXTERIOR=E, S-1020 TIPOLOTACAO=04, "
+                              "S-1070 TIPOPROCESSO=2, R-2099 ENVIADOSOUTRAAPLICACAO=R-2020, R-4099 INDICATIVOEVENTO=1)",
                  .repetivel = true},
                 {.nome = kOpcaoTransacao, .valor = "T",
                  .descricao = "Transação gravada (CODIGOESOCIALTRANSACAO): seu evento, operação, chave, validade, leiaute "

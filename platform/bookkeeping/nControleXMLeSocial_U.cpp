@@ -96,17 +96,28 @@ bool VersaoReinfValida(std::string_view versao) {
          versao[5] == '_' && digitos(6, 2);
 }
 
+// A layout may be published in several revisions ("..._B.xsd", "..._C.xsd"):
+// the latest letter is taken, whatever order the folder lists them in.
 std::string EsquemaReinf(std::string_view ns) {
   const auto [evento, versao] = EventoEVersao(ns.substr(kPrefixoNsReinf.size()));
   if (evento.empty() || !VersaoReinfValida(versao)) return {};
   const std::filesystem::path pasta = std::filesystem::path(PastaEsquemas()) / "efdreinf" / versao;
+  const std::string prefixo = "-" + evento + "-" + versao;
   std::error_code erro;
+  std::string escolhido;
+  std::string revisaoEscolhida;
   for (const auto& entrada : std::filesystem::directory_iterator(pasta, erro)) {
-    const std::string nome = entrada.path().filename().string();
-    if (nome.find("-" + evento + "-") != std::string::npos && entrada.path().extension() == ".xsd")
-      return entrada.path().string();
+    if (entrada.path().extension() != ".xsd") continue;
+    const std::string nome = entrada.path().stem().string();
+    const std::size_t onde = nome.find(prefixo);
+    if (onde == std::string::npos) continue;
+    const std::string revisao = nome.substr(onde + prefixo.size());  // "_C", or "" without a letter
+    if (escolhido.empty() || revisao > revisaoEscolhida) {
+      escolhido = entrada.path().string();
+      revisaoEscolhida = revisao;
+    }
   }
-  return {};
+  return escolhido;
 }
 
 // The lot, query, return and download layouts are named by version, not by

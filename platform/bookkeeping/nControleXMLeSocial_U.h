@@ -241,9 +241,12 @@ class TnControleXMLeSocial : public TnControleXMLBase {
   static constexpr const char* kVersaoPadrao = "S_01_03_00";
 };
 
+// EFD-Reinf, per layout ("v2_01_02", the company's VERSAOLEIAUTEREINF).
 class TnControleXMLEFDReinf : public TnControleXMLBase {
  public:
-  TnControleXMLEFDReinf() : TnControleXMLBase(kVersaoPadrao) {}
+  explicit TnControleXMLEFDReinf(std::string versaoLeiaute = kVersaoPadrao)
+      : TnControleXMLBase(versaoLeiaute.empty() ? std::string(kVersaoPadrao) : std::move(versaoLeiaute)) {}
+  using TnControleXMLBase::VersaoLeiaute;
   static constexpr const char* kVersaoPadrao = "v2_01_02";
 };
 

@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
 #include <unistd.h>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -107,6 +109,31 @@ class TnVariavelAmbiente {
   const char* nome_;
   std::optional<std::string> antes_;
 };
+
+// A layout published in two revisions is taken at its latest letter, in
+// whatever order the folder lists the files; a single revision is taken as
+// it is, and another event's file is never taken.
+TEST(ControleXML, UltimaRevisaoDoLeiauteReinf) {
+  const std::filesystem::path raiz =
+      std::filesystem::temp_directory_path() / ("esquemas-revisao-" + std::to_string(getpid()));
+  const std::filesystem::path pasta = raiz / "efdreinf" / "v2_01_02";
+  std::filesystem::create_directories(pasta);
+  const auto criar = [&](const char* nome) { std::ofstream(pasta / nome) << "<xs:schema/>"; };
+  const std::string xml4010 =
+      "<Reinf xmlns=\"http://www.reinf.esocial.gov.br/schemas/evt4010PagtoBeneficiarioPF/v2_01_02\"/>";
+  const std::string xml4020 =
+      "<Reinf xmlns=\"http://www.reinf.esocial.gov.br/schemas/evt4020PagtoBeneficiarioPJ/v2_01_02\"/>";
+  TnVariavelAmbiente ajuste("TAVIREL_SCHEMAS", raiz.string());
+  for (const auto& ordem : {std::vector<const char*>{"_B", "_C", "_A"}, std::vector<const char*>{"_C", "_A", "_B"}}) {
+    std::filesystem::remove_all(pasta);
+    std::filesystem::create_directories(pasta);
+    for (const char* letra : ordem) criar((std::string("R-4010-evt4010PagtoBeneficiarioPF-v2_01_02") + letra + ".xsd").c_str());
+    criar("R-4020-evt4020PagtoBeneficiarioPJ-v2_01_02_B.xsd");
+    EXPECT_THAT(LocalizarEsquema(xml4010), EndsWith("R-4010-evt4010PagtoBeneficiarioPF-v2_01_02_C.xsd"));
+    EXPECT_THAT(LocalizarEsquema(xml4020), EndsWith("R-4020-evt4020PagtoBeneficiarioPJ-v2_01_02_B.xsd"));
+  }
+  std::filesystem::remove_all(raiz);
+}
 
 // The copy the build puts beside the programs is found without any setting;
 // TAVIREL_SCHEMAS names another folder, and a folder that is not there is one

@@ -19,13 +19,11 @@ namespace {
 
 using TnNo = TnDocumentoXMLEvento::TnNo;
 
-constexpr int kProcessoAdministrativo = 1;
-constexpr int kProcessoJudicial = 2;
 constexpr int kProcessoFAP = 4;
-constexpr int kMateriaTributaria = 1;
 constexpr const char* kSuspensaoSemDeposito = "90";
 
-// A key column of the transaction, else the registry's.
+}  // namespace
+
 TnValor DaChaveOuDoRegistro(const TnPedidoEvento& p, const TnClientDataSet& proc, const char* campo) {
   TnValor valor = ChaveDoPedido(p, campo);
   if (valor.EhNulo() || ApararEspacos(valor.ComoString()).empty())
@@ -38,10 +36,26 @@ std::optional<TnData> DataOuNadaProcesso(const TnValor& v) {
   return v.ComoData();
 }
 
+int ProcessoDaChave(const TnPedidoEvento& p) {
+  const TnValor codigo = ChaveDoPedido(p, "CODIGOPROCESSOJUDADM");
+  if (codigo.EhNulo())
+    throw EnGeracaoXML("Empresa " + std::to_string(p.codigoEmpresa) + ", evento " + p.evento +
+                       ": processo (CODIGOPROCESSOJUDADM) não informado.");
+  return codigo.ComoInteger();
+}
+
+std::unique_ptr<TnClientDataSet> LerCadastroProcesso(const TnPedidoEvento& p, int processo) {
+  return p.conexao->Abrir(
+      "SELECT NUMEROPROC, DESCRICAOJUDADM, MATPROC, DATAINICIALVAL, DATAFINALVAL, INDAUTORIA, UFVARA, "
+      "CODIGOMUNICVARA, IDVARA FROM PROCESSOJUDADM WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
+      "CODIGOPROCESSOJUDADM = :PROCESSO",
+      TnParametros{{"CODIGOEMPRESA", p.codigoEmpresa}, {"PROCESSO", processo}});
+}
+
 // tpProc and nrProc: the key's kind, else by the number's length (20 digits
 // judicial, else administrative); a judicial number must carry the
 // national check digits.
-std::pair<int, std::string> IdentificarProcesso(const TnPedidoEvento& p, const TnClientDataSet& proc) {
+std::pair<int, std::string> IdentificarProcessoCadastro(const TnPedidoEvento& p, const TnClientDataSet& proc) {
   const TnValor numero = DaChaveOuDoRegistro(p, proc, "NUMEROPROC");
   const std::string nrProc = SoDigitos(numero.EhNulo() ? std::string() : numero.ComoString());
   const TnValor tipoChave = ChaveDoPedido(p, "TIPOPROCESSO");
@@ -58,7 +72,7 @@ std::pair<int, std::string> IdentificarProcesso(const TnPedidoEvento& p, const T
   return {tipo, nrProc};
 }
 
-void EscreverDadosProcJud(TnNo dados, const TnPedidoEvento& p, const TnClientDataSet& proc) {
+void EscreverDadosProcJudCadastro(TnNo dados, const TnPedidoEvento& p, const TnClientDataSet& proc) {
   const std::string uf = TextoAparado(proc, "UFVARA");
   const int municipio = InteiroOuZero(proc, "CODIGOMUNICVARA");
   const int vara = InteiroOuZero(proc, "IDVARA");
@@ -71,7 +85,7 @@ void EscreverDadosProcJud(TnNo dados, const TnPedidoEvento& p, const TnClientDat
       .Texto("idVara", std::to_string(vara));
 }
 
-void EscreverSuspensoes(TnNo dados, const TnPedidoEvento& p, int processo, int materia) {
+std::vector<TnSuspensaoProcesso> LerSuspensoesProcesso(const TnPedidoEvento& p, int processo, int materia) {
   auto ds = p.conexao->Abrir(
       "SELECT CODIGOINDICSUSP, INDSUSP, DECISAO, DEPOSITOMONT FROM PROCESSOJUDADMINDICSUSP "
       "WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOPROCESSOJUDADM = :PROCESSO ORDER BY CODIGOINDICSUSP",
@@ -79,6 +93,7 @@ void EscreverSuspensoes(TnNo dados, const TnPedidoEvento& p, int processo, int m
   if (ds->IsEmpty() && materia == kMateriaTributaria)
     FalharCampo(p, "PROCESSOJUDADMINDICSUSP", "CODIGOINDICSUSP",
                 "do processo " + std::to_string(processo) + " (matéria tributária) não informado");
+  std::vector<TnSuspensaoProcesso> suspensoes;
   for (; !ds->Eof(); ds->Next()) {
     const std::string codigo = SoDigitos(TextoAparado(*ds, "CODIGOINDICSUSP"));
     const std::string indicativo = TextoAparado(*ds, "INDSUSP");
@@ -87,15 +102,25 @@ void EscreverSuspensoes(TnNo dados, const TnPedidoEvento& p, int processo, int m
     if (indicativo.empty()) FalharCampo(p, "PROCESSOJUDADMINDICSUSP", "INDSUSP", item + " não informado");
     if (ds->FieldByName("DECISAO").EhNulo())
       FalharCampo(p, "PROCESSOJUDADMINDICSUSP", "DECISAO", item + " não informado");
-    const std::string ind = indicativo.size() == 1 ? "0" + indicativo : indicativo;
-    const bool deposito = TextoAparado(*ds, "DEPOSITOMONT") == "S" && ind != kSuspensaoSemDeposito;
-    dados.Filho("infoSusp")
-        .Texto("codSusp", SemZerosEsquerda(codigo))
-        .Texto("indSusp", ind)
-        .Texto("dtDecisao", DataESocial(ds->FieldByName("DECISAO").ComoData()))
-        .Texto("indDeposito", deposito ? "S" : "N");
+    TnSuspensaoProcesso s;
+    s.codSusp = SemZerosEsquerda(codigo);
+    s.indSusp = indicativo.size() == 1 ? "0" + indicativo : indicativo;
+    s.dtDecisao = DataESocial(ds->FieldByName("DECISAO").ComoData());
+    s.deposito = TextoAparado(*ds, "DEPOSITOMONT") == "S" && s.indSusp != kSuspensaoSemDeposito;
+    suspensoes.push_back(std::move(s));
   }
+  return suspensoes;
 }
+
+void EscreverSuspensaoProcesso(TnNo pai, const TnSuspensaoProcesso& s) {
+  pai.Filho("infoSusp")
+      .Texto("codSusp", s.codSusp)
+      .Texto("indSusp", s.indSusp)
+      .Texto("dtDecisao", s.dtDecisao)
+      .Texto("indDeposito", s.deposito ? "S" : "N");
+}
+
+namespace {
 
 void EscreverDadosProc(TnNo operacao, const TnPedidoEvento& p, const TnClientDataSet& proc, int tipo, int processo) {
   const int materia = InteiroOuZero(proc, "MATPROC");
@@ -109,28 +134,20 @@ void EscreverDadosProc(TnNo operacao, const TnPedidoEvento& p, const TnClientDat
   }
   dados.Texto("indMatProc", std::to_string(materia));
   dados.TextoOpcional("observacao", TextoAparado(proc, "DESCRICAOJUDADM").substr(0, 255));
-  if (tipo == kProcessoJudicial && materia == kMateriaTributaria) EscreverDadosProcJud(dados, p, proc);
-  EscreverSuspensoes(dados, p, processo, materia);
+  if (tipo == kProcessoJudicial && materia == kMateriaTributaria) EscreverDadosProcJudCadastro(dados, p, proc);
+  for (const TnSuspensaoProcesso& s : LerSuspensoesProcesso(p, processo, materia)) EscreverSuspensaoProcesso(dados, s);
 }
 
 }  // namespace
 
 TnEventoGerado EscreverS1070(const TnPedidoEvento& p) {
-  const TnValor codigo = ChaveDoPedido(p, "CODIGOPROCESSOJUDADM");
-  if (codigo.EhNulo())
-    throw EnGeracaoXML("Empresa " + std::to_string(p.codigoEmpresa) + ", evento " + p.evento +
-                       ": processo (CODIGOPROCESSOJUDADM) não informado.");
-  const int processo = codigo.ComoInteger();
-  auto proc = p.conexao->Abrir(
-      "SELECT NUMEROPROC, DESCRICAOJUDADM, MATPROC, DATAINICIALVAL, DATAFINALVAL, INDAUTORIA, UFVARA, "
-      "CODIGOMUNICVARA, IDVARA FROM PROCESSOJUDADM WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
-      "CODIGOPROCESSOJUDADM = :PROCESSO",
-      TnParametros{{"CODIGOEMPRESA", p.codigoEmpresa}, {"PROCESSO", processo}});
+  const int processo = ProcessoDaChave(p);
+  auto proc = LerCadastroProcesso(p, processo);
   if (proc->IsEmpty()) return {};
   const std::optional<TnEmpregador> empregador = LerEmpregador(p);
   if (!empregador) return {};
   const TnCFGEmpresa& cfg = LerConfiguracao(p);
-  const auto [tipo, nrProc] = IdentificarProcesso(p, *proc);
+  const auto [tipo, nrProc] = IdentificarProcessoCadastro(p, *proc);
   const TnValidadeTabela validade =
       ValidadeTabela(p, LerTransacaoEvento(p), cfg, DataOuNadaProcesso(DaChaveOuDoRegistro(p, *proc, "DATAINICIALVAL")),
                      DataOuNadaProcesso(DaChaveOuDoRegistro(p, *proc, "DATAFINALVAL")));

@@ -1,6 +1,8 @@
 #include "nXMLEventoEmpresa_U.h"
 
+#include "nCatalogoEventos_U.h"
 #include "nESocialCfg_U.h"
+#include "nEscritorReinfBase_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -22,6 +24,21 @@ std::string VersaoDaEmpresa(TnContextoHost& contexto, int codigoEmpresa) {
 }
 
 constexpr int kEscrituracaoReinfPedido = 2;
+
+// The controller of the event's bookkeeping: EFD-Reinf's in the company's
+// EFD-Reinf layout, else eSocial's in the request's or the company's.
+std::unique_ptr<TnControleXMLBase> CriarControleDoPedido(TnContextoHost& contexto, const TnPedidoXMLEvento& pedido) {
+  const TnEventoCatalogo* catalogo = PegarEventoCatalogo(pedido.evento);
+  if (catalogo && catalogo->escrituracao == TnEscrituracao::EFDReinf) {
+    TnESocial& esocial = eSocialRuv(contexto);
+    const std::string versao = esocial.TemCFGEmpresa(pedido.codigoEmpresa)
+                                   ? esocial.PegarCFGEmpresa(pedido.codigoEmpresa).versaoLeiauteReinf
+                                   : std::string();
+    return std::make_unique<TnControleXMLEFDReinf>(NomeVersaoReinf(versao));
+  }
+  return std::make_unique<TnControleXMLeSocial>(
+      pedido.versaoLeiaute.empty() ? VersaoDaEmpresa(contexto, pedido.codigoEmpresa) : pedido.versaoLeiaute);
+}
 
 }  // namespace
 
@@ -58,18 +75,17 @@ std::string GerarXMLEventoAssinado(TnContextoHost& contexto, const TnPedidoXMLEv
                                    std::shared_ptr<ITnAssinadorXML> assinador) {
   if (!TnRegistroEscritoresEvento::Instancia().TemEscritor(pedido.evento))
     throw EnGeracaoXML("O evento " + pedido.evento + " não tem gerador de XML.");
-  TnControleXMLeSocial controle(pedido.versaoLeiaute.empty() ? VersaoDaEmpresa(contexto, pedido.codigoEmpresa)
-                                                             : pedido.versaoLeiaute);
-  controle.SetContexto(&contexto);
-  controle.SetCodigoEmpresa(pedido.codigoEmpresa);
-  controle.SetChaveEvento(pedido.chave);
-  if (assinador) controle.SetAssinador(std::move(assinador));
-  if (controle.GerarXML(pedido.codigoTransacao, pedido.evento, pedido.operacao).empty())
+  std::unique_ptr<TnControleXMLBase> controle = CriarControleDoPedido(contexto, pedido);
+  controle->SetContexto(&contexto);
+  controle->SetCodigoEmpresa(pedido.codigoEmpresa);
+  controle->SetChaveEvento(pedido.chave);
+  if (assinador) controle->SetAssinador(std::move(assinador));
+  if (controle->GerarXML(pedido.codigoTransacao, pedido.evento, pedido.operacao).empty())
     throw EnGeracaoXML("O XML do evento " + pedido.evento + " da empresa " + std::to_string(pedido.codigoEmpresa) +
                        " gerou vazio: o cadastro do evento não existe.");
-  controle.AssinarXML(pedido.evento);
-  controle.Validar();
-  return controle.XMLAssinado();
+  controle->AssinarXML(pedido.evento);
+  controle->Validar();
+  return controle->XMLAssinado();
 }
 
 }  // namespace bookkeeping

@@ -56,10 +56,11 @@ class ComandosESocialXmlTeste : public fw::teste::TnTesteBanco {
     argumentos.insert(argumentos.begin(), {"--database", Banco()});
     return TnHost(saida_, erros_).Executar(argumentos);
   }
-  static bool VerificaComXmlsec1(const std::string& xml, const std::string& elemento) {
+  // EFD-Reinf events carry their id in the lower-case attribute.
+  static bool VerificaComXmlsec1(const std::string& xml, const std::string& elemento, const char* atributo = "Id") {
     const std::string arquivo = pasta_ + "/saida.xml";
     std::ofstream(arquivo, std::ios::binary) << xml;
-    return std::system(("xmlsec1 --verify --id-attr:Id " + elemento + " --trusted-pem " +
+    return std::system(("xmlsec1 --verify --id-attr:" + std::string(atributo) + " " + elemento + " --trusted-pem " +
                         fw::teste::Aspas(cert_.pem) + " " + fw::teste::Aspas(arquivo) + " >/dev/null 2>&1")
                            .c_str()) == 0;
   }
@@ -338,6 +339,76 @@ TEST_P(ComandosESocialXmlTeste, FimDeAfastamentoDoPassoAutomatico) {
   EXPECT_THAT(saida_.str(), HasSubstr("<fimAfastamento><dtTermAfast>" + ontem.ParaTextoISO() +
                                       "</dtTermAfast></fimAfastamento>"));
   EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtAfastTemp"));
+}
+
+// The demo's EFD-Reinf events, signed with its certificate and validated:
+// the taxpayer with its contact, the SCP, process 3, the closings of
+// 03/2025 (no series 2000 event of the month: every flag "N"); the R-4010
+// the periodic generation records prints through --transaction; an option
+// an event does not take, or a key it lacks, is refused.
+TEST_P(ComandosESocialXmlTeste, EventosDaEFDReinfDaDemonstracao) {
+  bookkeeping::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
+  struct Caso {
+    std::vector<std::string> opcoes;
+    const char* elemento;
+    const char* trecho;
+  };
+  for (const Caso& c : {
+           Caso{{"--event", "R-1000"}, "evtInfoContri",
+                "<contato><nmCtt>Ana Demonstração</nmCtt><cpfCtt>52998224725</cpfCtt>"},
+           Caso{{"--event", "R-1050", "--entity", "33.555.777/0001-71"}, "evtTabLig",
+                "<tpEntLig>4</tpEntLig><cnpjLig>33555777000171</cnpjLig>"},
+           Caso{{"--event", "R-1070", "--process-code", "3"}, "evtTabProcesso",
+                "<tpProc>2</tpProc><nrProc>00012345420254036100</nrProc>"},
+           Caso{{"--event", "R-2098", "--compet", "03/2025"}, "evtReabreEvPer", "<perApur>2025-03</perApur>"},
+           Caso{{"--event", "R-2099", "--compet", "03/2025"}, "evtFechaEvPer",
+                "<infoFech><evtServTm>N</evtServTm><evtServPr>N</evtServPr><evtAssDespRec>N</evtAssDespRec>"
+                "<evtAssDespRep>N</evtAssDespRep><evtComProd>N</evtComProd><evtCPRB>N</evtCPRB><evtAquis>N</evtAquis>"},
+           Caso{{"--event", "R-4099", "--compet", "03/2025"}, "evtFech", "<fechRet>0</fechRet>"},
+           Caso{{"--event", "R-4099", "--compet", "03/2025", "--key", "INDICATIVOEVENTO=1"}, "evtFech",
+                "<fechRet>1</fechRet>"},
+           Caso{{"--event", "R-4040", "--compet", "03/2025"}, "evtBenefNId", "<vlrLiq>1000,00</vlrLiq>"},
+       }) {
+    SCOPED_TRACE(c.elemento);
+    std::vector<std::string> argumentos{"esocial", "xml", "--company", "1"};
+    argumentos.insert(argumentos.end(), c.opcoes.begin(), c.opcoes.end());
+    ASSERT_EQ(Rodar(argumentos), kSaidaSucesso) << erros_.str();
+    EXPECT_THAT(saida_.str(), HasSubstr(c.trecho));
+    EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), c.elemento, "id"));
+  }
+  ASSERT_EQ(Rodar({"run", "TnRuvDPEFDReinfGerarEventosPeriodicos", "--company", "1", "--param", "pCodigoEmpresa=1",
+                   "--param", "pCompetencia=03/2025", "--param", "pEventos=8"}),
+            kSaidaSucesso) << erros_.str();
+  auto r4010 = Conexao().Abrir(
+      "SELECT MIN(T.CODIGOESOCIALTRANSACAO) FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSR4010 D ON D.CODIGOEMPRESA = "
+      "T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.EVENTO = 'R-4010' AND "
+      "D.INSCRFEDERAL = '123.456.789-09'");
+  ASSERT_FALSE(r4010->Fields(0).EhNulo());
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--transaction", r4010->Fields(0).ComoString()}), kSaidaSucesso)
+      << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("schemas/evt4010PagtoBeneficiarioPF/v2_01_02\">"));
+  EXPECT_THAT(saida_.str(), HasSubstr("<natRend>13002</natRend><infoPgto><dtFG>2025-03-10</dtFG>"
+                                      "<vlrRendBruto>5000,00</vlrRendBruto><vlrRendTrib>5000,00</vlrRendTrib>"
+                                      "<vlrIR>505,64</vlrIR>"));
+  EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtRetPF", "id"));
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "R-4010", "--compet", "03/2025", "--beneficiary",
+                   "987.654.321-00"}),
+            kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("<natRend>12001</natRend>"));
+
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "R-4010", "--compet", "03/2025"}), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("Informe o beneficiário"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "R-1050"}), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("--entity"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "R-4040", "--compet", "03/2025", "--beneficiary",
+                   "12345678909"}),
+            kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("A opção --beneficiary não se aplica ao evento R-4040"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "R-2099"}), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("--compet"));
+  Conexao().Executar("UPDATE ESOCIALCFG SET CPFCONTATOREINF = NULL");
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "R-1000"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("ESOCIALCFG.CPFCONTATOREINF"));
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ComandosESocialXmlTeste);

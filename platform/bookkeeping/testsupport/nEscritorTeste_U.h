@@ -70,6 +70,19 @@ inline void GravarProcessoDemonstracao(fw::TnDMConexao& conexao) {
     fw::ExecutarSQLDireto(conexao, c);
 }
 
+// The controller's event for the key generated, signed and validated; the
+// XML as generated (empty, and the case failed, when there is nothing).
+inline std::string GerarAssinadoTeste(TnControleXMLBase& controle, const std::string& evento, int operacao,
+                                      std::vector<TnCampoOperacao> chave, std::int64_t transacao) {
+  controle.SetChaveEvento(std::move(chave));
+  const std::string xml = controle.GerarXML(transacao, evento, operacao);
+  EXPECT_FALSE(xml.empty());
+  if (xml.empty()) return xml;
+  controle.AssinarXML(evento);
+  controle.Validar();
+  return xml;
+}
+
 class TnTesteEscritor : public TnTesteBancoDemo {
  protected:
   void SetUp() override {
@@ -81,13 +94,7 @@ class TnTesteEscritor : public TnTesteBancoDemo {
   // Generates, signs and validates; the XML as generated.
   std::string Gerar(const std::string& evento, int operacao, std::vector<TnCampoOperacao> chave = {},
                     std::int64_t transacao = 100) {
-    controle_.SetChaveEvento(std::move(chave));
-    const std::string xml = controle_.GerarXML(transacao, evento, operacao);
-    EXPECT_FALSE(xml.empty());
-    if (xml.empty()) return xml;
-    controle_.AssinarXML(evento);
-    controle_.Validar();
-    return xml;
+    return GerarAssinadoTeste(controle_, evento, operacao, std::move(chave), transacao);
   }
   TnControleXMLeSocial controle_;
 };
