@@ -20,6 +20,7 @@
   U(nRuvDMeSocialTransacaoGeral_U) \
   U(nRuvDMeSocialTransacaoRetorno_U) \
   U(nRuvDPeSocialTransacaoRetorno_U) \
+  U(nRuvDPProcessarEventoRetornoXML_U) \
   U(nUtilitariosTransmissaoEventos_U) \
   U(nDPUtilitarioPadraoMonitorTransmissaoEventos_U) \
   U(nGeracaoXMLEvento_U) \

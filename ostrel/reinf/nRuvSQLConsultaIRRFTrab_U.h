@@ -25,6 +25,10 @@ class TnClientDataSet;
 
 namespace ostrel {
 
+// A CPF (or CNPJ) column as its digits alone, as the returns write it: the
+// registries may keep it with its punctuation ("123.456.789-09").
+std::string CPFSoDigitosIRRF(std::string_view coluna);
+
 // The four person conditions of the beneficiary list, all from one interval
 // text of codes ("1;3-5"): each "" for an empty or blank text.
 struct TnFiltrosPessoaIRRF {
