@@ -49,6 +49,7 @@
   U(nRuvDPEFDReinfFechamentoPeriodicosPirl_U) \
   U(nRuvDPEFDReinfReiniciarAmbiente_U) \
   U(nRuvDPEFDReinfExclusaoTransacao_U) \
+  U(nRuvDPConsultaIRRFTrab_U) \
   U(nRuvDMEFDReinfTransacaoCloud_U) \
   U(nRuvDPAreaTrabalhoeSocial_U) \
   U(nRuvDPeSocialEstrutura_U) \
