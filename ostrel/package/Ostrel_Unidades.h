@@ -50,6 +50,7 @@
   U(nRuvDPEFDReinfReiniciarAmbiente_U) \
   U(nRuvDPEFDReinfExclusaoTransacao_U) \
   U(nRuvDPConsultaIRRFTrab_U) \
+  U(nRuvDPConsultaIRRFTrabalhador_U) \
   U(nRuvDMEFDReinfTransacaoCloud_U) \
   U(nRuvDPAreaTrabalhoeSocial_U) \
   U(nRuvDPeSocialEstrutura_U) \

@@ -88,6 +88,33 @@ int InteiroDoPainelIRRF(std::string_view texto) { return InteiroDeTextoOuZero(Ap
 
 }  // namespace
 
+void AdicionarCompetenciaIndicativoIRRF(TnpqPowerParam& p) {
+  p.AddItemEntrada("pCompet", "Período de Apuração", "DICDATAMESANO")
+      .SetControle(TnControleParam::MesAno)
+      .SetRequired(true)
+      .SetHint("Período de Apuração/Competência de pagamentos que deram origem ao IR");
+  p.AddItem("pIndicativo", "Indicação de Apuração", {TnTipoCampo::Integer}, TnControleParam::Combo)
+      .SetNomesValores("1 - Mensal=1;2 - Anual (13° salário)=2;3 - Participação de Lucros e Resultados=3")
+      .SetValorPadrao("1");
+}
+
+void AdicionarEmpresaIRRF(TnpqPowerParam& p, const std::string& ativa) {
+  p.AddItemEntrada("pCodigoEmpresa", "Código Empresa", "CODIGOEMPRESA").SetRequired(true).SetValorPadrao(ativa);
+}
+
+void AdicionarContratosIRRF(TnpqPowerParam& p) {
+  p.AddItemEntrada("pCodigoFuncPessoa", "Funcionário", "CODIGOFUNCCONTR")
+      .SetTipo({TnTipoCampo::String, 250})
+      .SetControle(TnControleParam::MultiSelecao);
+}
+
+void AdicionarListarIRRF(TnpqPowerParam& p) {
+  p.AddItem("pListar", "Listar", {TnTipoCampo::Integer}, TnControleParam::Combo)
+      .SetNomesValores("Listar todos os trabalhadores, com e sem desconto de IRRF=1;Somente com desconto IRRF=2;"
+                       "Somente com divergência: apenas os trabalhadores com divergência de IRRF=3")
+      .SetValorPadrao("1");
+}
+
 void TnRuvDPConsultaIRRFTrab::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                               const TnModulos& rodando) {
   AdicionarActionDe<TnRuvDPConsultaIRRFTrab>(lista, kFatosConsultaIRRFTrab, executar, rodando);
@@ -111,28 +138,15 @@ void TnRuvDPConsultaIRRFTrab::DataModuleCreate() {
 void TnRuvDPConsultaIRRFTrab::CriarParametros() {
   TnDMPowerParamcxGrid::CriarParametros();
   TnpqPowerParam& p = Params();
-  p.AddItemEntrada("pCompet", "Período de Apuração", "DICDATAMESANO")
-      .SetControle(TnControleParam::MesAno)
-      .SetRequired(true)
-      .SetHint("Período de Apuração/Competência de pagamentos que deram origem ao IR");
-  p.AddItem("pIndicativo", "Indicação de Apuração", {TnTipoCampo::Integer}, TnControleParam::Combo)
-      .SetNomesValores("1 - Mensal=1;2 - Anual (13° salário)=2;3 - Participação de Lucros e Resultados=3")
-      .SetValorPadrao("1");
+  AdicionarCompetenciaIndicativoIRRF(p);
   p.AddItem("pTipoConsulta", "Tipo da Consulta", {TnTipoCampo::Integer}, TnControleParam::Combo)
       .SetNomesValores("Analítica=1;Sintética=2;Analítica - Simplificada=3")
       .SetValorPadrao("1")
       .SetRequired(true)
       .SetHint("Tipo da Consulta");
-  p.AddItemEntrada("pCodigoFuncPessoa", "Funcionário", "CODIGOFUNCCONTR")
-      .SetTipo({TnTipoCampo::String, 250})
-      .SetControle(TnControleParam::MultiSelecao);
-  p.AddItem("pListar", "Listar", {TnTipoCampo::Integer}, TnControleParam::Combo)
-      .SetNomesValores("Listar todos os trabalhadores, com e sem desconto de IRRF=1;Somente com desconto IRRF=2;"
-                       "Somente com divergência: apenas os trabalhadores com divergência de IRRF=3")
-      .SetValorPadrao("1");
-  p.AddItemEntrada("pCodigoEmpresa", "Código Empresa", "CODIGOEMPRESA")
-      .SetRequired(true)
-      .SetValorPadrao(Contexto().PegarValorExternalVar("gCodigoEmpresa"));
+  AdicionarContratosIRRF(p);
+  AdicionarListarIRRF(p);
+  AdicionarEmpresaIRRF(p, Contexto().PegarValorExternalVar("gCodigoEmpresa"));
   p.AddItemEntrada("pReprocessar", "Reprocessar as Tabelas dos Retornos do eSocial", "DICSIMNAO")
       .SetValorPadrao("1")
       .SetHint("Reprocessar as Tabelas dos Retornos do eSocial")

@@ -13,9 +13,21 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/report/nDMPowerParamcxGrid_U.h"
 
+namespace report {
+class TnpqPowerParam;
+}  // namespace report
+
 namespace ostrel {
 
 class TnRuvConsultaIRRFTrabParams;
+
+// The panel items both IRRF queries share, as each adds them in its order:
+// the competence and the assessment indication; the company (the active
+// one by default); the contracts (codes and ranges); the listing kind.
+void AdicionarCompetenciaIndicativoIRRF(report::TnpqPowerParam& painel);
+void AdicionarEmpresaIRRF(report::TnpqPowerParam& painel, const std::string& ativa);
+void AdicionarContratosIRRF(report::TnpqPowerParam& painel);
+void AdicionarListarIRRF(report::TnpqPowerParam& painel);
 
 inline constexpr const char* kGradeReceitaPessoaIRRF = "cdsReceitaPessoa";
 inline constexpr const char* kGradeGruposValoresIRRF = "cdsGruposValores";

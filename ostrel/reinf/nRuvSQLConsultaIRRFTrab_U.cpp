@@ -9,25 +9,11 @@ std::string CPFSoDigitosIRRF(std::string_view coluna) {
   return "REPLACE(REPLACE(REPLACE(REPLACE(" + std::string(coluna) + ", '.', ''), '-', ''), '/', ''), ' ', '')";
 }
 
-namespace {
-
-// The month of a date column as year * 100 + month, compared with :ANOMES.
 std::string AnoMesIRRFTrab(std::string_view coluna) {
   const std::string c(coluna);
   return "({YEAR(" + c + ")} * 100 + {MONTH(" + c + ")})";
 }
 
-constexpr const char* kReceitasMensaisIRRFTrab =
-    "'056107', '056108', '056109', '056110', '056111', '056112', '058806', '056113', '061001', '353301', '188901'";
-constexpr const char* kReceitasMensaisComPrevIRRFTrab =
-    "'056107', '056108', '056109', '056110', '056111', '056112', '058806', '056113', '061001', '353301', '188901', "
-    "'356201'";
-constexpr const char* kCategoriasTerceiroIRRFTrab = "701, 711, 712, 734, 738, 741, 751, 761, 771";
-constexpr const char* kCategoriasTerceiroRetornoIRRFTrab = "701, 711, 712, 723, 731, 734, 738, 741, 751, 761, 771";
-
-// A return counts while its own transaction was processed (8, or 15 with
-// warnings) and no live transaction of the company rectifies it (one not
-// replaced, deleted or deleted before processing: 2, 5, 9, 13 are dead).
 std::string RetornoValidoIRRFTrab(std::string_view s5002) {
   const std::string s(s5002);
   return " EXISTS (SELECT 1 FROM ESOCIALTRANSACAO TRV WHERE TRV.CODIGOEMPRESA = " + s +
@@ -37,6 +23,35 @@ std::string RetornoValidoIRRFTrab(std::string_view s5002) {
          ".CODIGOEMPRESA AND TRR.CODIGOESOCIALTRANSACAORETIF = " + s +
          ".CODIGOESOCIALTRANSACAO AND TRR.STATUS NOT IN (2, 5, 9, 13)) ";
 }
+
+std::string CaseReceitaIRRF(std::string_view coluna) {
+  const std::string c(coluna);
+  std::string texto = "CASE";
+  for (const TnReceitaFolhaIRRF& r : kReceitasFolhaIRRF) {
+    std::string lista;
+    for (const char* codigo : r.folha)
+      if (codigo) lista += std::string(lista.empty() ? "'" : ", '") + codigo + "'";
+    texto += " WHEN " + c + " IN (" + lista + ") THEN '" + r.receita + "'";
+  }
+  return texto + " ELSE " + c + " END";
+}
+
+std::string ReceitaESocialIRRF(std::string_view codigoFolha) {
+  for (const TnReceitaFolhaIRRF& r : kReceitasFolhaIRRF)
+    for (const char* codigo : r.folha)
+      if (codigo && codigoFolha == codigo) return r.receita;
+  return std::string(codigoFolha);
+}
+
+namespace {
+
+constexpr const char* kReceitasMensaisIRRFTrab =
+    "'056107', '056108', '056109', '056110', '056111', '056112', '058806', '056113', '061001', '353301', '188901'";
+constexpr const char* kReceitasMensaisComPrevIRRFTrab =
+    "'056107', '056108', '056109', '056110', '056111', '056112', '058806', '056113', '061001', '353301', '188901', "
+    "'356201'";
+constexpr const char* kCategoriasTerceiroIRRFTrab = "701, 711, 712, 734, 738, 741, 751, 761, 771";
+constexpr const char* kCategoriasTerceiroRetornoIRRFTrab = "701, 711, 712, 723, 731, 734, 738, 741, 751, 761, 771";
 
 // A return's payment rows, alias DMDEV, of the return S5002.
 constexpr const char* kDemonstrativosIRRFTrab =
@@ -133,20 +148,6 @@ std::string TerceirosIRRFTrab(const TnFiltrosPessoaIRRF& f) {
          " WHERE TPS.CODIGOEMPRESA = :CODIGOEMPRESA" + f.terceiro + " AND " + AnoMesIRRFTrab("TP.DATAPGTO") +
          " = :ANOMES";
 }
-
-constexpr const char* kReceitaSeisDigitosIRRFTrab =
-    "CASE WHEN PESSOA.CODIGORECEITA IN ('56161', '56162', '5612', '5613') THEN '056107'"
-    " WHEN PESSOA.CODIGORECEITA = '56164' THEN '056108'"
-    " WHEN PESSOA.CODIGORECEITA = '5619' THEN '056109'"
-    " WHEN PESSOA.CODIGORECEITA = '56110' THEN '056110'"
-    " WHEN PESSOA.CODIGORECEITA = '56111' THEN '056111'"
-    " WHEN PESSOA.CODIGORECEITA = '56112' THEN '056112'"
-    " WHEN PESSOA.CODIGORECEITA = '56113' THEN '056113'"
-    " WHEN PESSOA.CODIGORECEITA IN ('58861', '58862', '5882', '5883') THEN '058806'"
-    " WHEN PESSOA.CODIGORECEITA = '6101' THEN '061001'"
-    " WHEN PESSOA.CODIGORECEITA = '35331' THEN '353301'"
-    " WHEN PESSOA.CODIGORECEITA IN ('356261', '356251', '35621') THEN '356201'"
-    " ELSE PESSOA.CODIGORECEITA END";
 
 // A CASE of literals is a padded CHAR on Firebird: the texts are trimmed.
 constexpr const char* kStatusTextoIRRFTrab =
@@ -269,7 +270,7 @@ std::shared_ptr<iSQLConsultaIRRFTrab> TnRuvSQLConsultaIRRFTrab::New() {
 
 std::string TnRuvSQLConsultaIRRFTrab::PegarSQLReceitaPessoa(const TnFiltrosPessoaIRRF& filtros) const {
   return "SELECT DISTINCT PESSOA.ESCRITURACAO, PESSOA.CODIGOEMPRESA, PESSOA.NOMEEMPRESA, PESSOA.INSCRFEDERAL,"
-         " CAST(TRIM(" + std::string(kReceitaSeisDigitosIRRFTrab) + ") AS VARCHAR(10)) AS CODIGORECEITA,"
+         " CAST(TRIM(" + CaseReceitaIRRF("PESSOA.CODIGORECEITA") + ") AS VARCHAR(10)) AS CODIGORECEITA,"
          " PESSOA.CODIGO, PESSOA.NOME, CAST(PESSOA.CPF AS VARCHAR(18)) AS CPF, PESSOA.TIPOPESSOA,"
          " CAST(TRIM(" + std::string(kStatusTextoIRRFTrab) + ") AS VARCHAR(30)) AS STATUS,"
          " CAST(CAST(PESSOA.CODIGO AS VARCHAR(12)) || COALESCE(PESSOA.CPF, '') AS VARCHAR(30)) AS CODIGOCPF,"

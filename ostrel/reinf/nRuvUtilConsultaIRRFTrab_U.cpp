@@ -21,7 +21,6 @@
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/values/nValor_U.h"
-#include "platform/report/nDMPowerParam_U.h"
 
 namespace ostrel {
 
@@ -161,16 +160,10 @@ void TnRuvUtilConsultaIRRFTrab::ReprocessarRetornos() {
   const std::string grupo(
       fw::ApararEspacos(fw::EmpresasGrupoCalculo(conexao, 0, std::to_string(FParametros->CodigoEmpresa()))));
   std::unique_ptr<fw::TnClientDataSet> empresas = fw::CriarListaEmpresa(conexao, grupo);
-  report::TnSubProcesso processo(kClasseProcessarEventoRetornoXML);
   const fw::TnData compet = FParametros->Compet();
-  for (empresas->First(); !empresas->Eof(); empresas->Next()) {
-    processo->SetMsgTreeExibir(true);
-    processo->SetMsgTreeLista(FParametros->MsgTreeLista());
-    processo->DefinirParametro("pCodigoEmpresa", empresas->FieldByName("CODIGOEMPRESA").ComoString());
-    processo->DefinirParametro("pDataInicial", compet.InicioDoMes().ParaTextoBR());
-    processo->DefinirParametro("pDataFinal", compet.FimDoMes().ParaTextoBR());
-    processo->Executar();
-  }
+  for (empresas->First(); !empresas->Eof(); empresas->Next())
+    ReprocessarRetornosESocial(empresas->FieldByName("CODIGOEMPRESA").Valor().ComoInteger(), compet.InicioDoMes(),
+                               compet.FimDoMes(), FParametros->MsgTreeLista());
 }
 
 iUtilConsultaIRRFTrab& TnRuvUtilConsultaIRRFTrab::ProcessarDados() {

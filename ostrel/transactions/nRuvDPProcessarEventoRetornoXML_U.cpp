@@ -127,6 +127,17 @@ int TnRuvDPProcessarEventoRetornoXML::ReprocessarLotes(int codigoEmpresa, const 
   return static_cast<int>(lotes.size());
 }
 
+void ReprocessarRetornosESocial(int codigoEmpresa, const TnData& inicial, const TnData& final,
+                                TnControleMensagem* mensagens) {
+  TnSubProcesso processo(kClasseProcessarEventoRetornoXML);
+  processo->SetMsgTreeExibir(true);
+  processo->SetMsgTreeLista(mensagens);
+  processo->DefinirParametro(kParamEmpresaReprocessar, std::to_string(codigoEmpresa));
+  processo->DefinirParametro(kParamDataInicialReprocessar, inicial.ParaTextoBR());
+  processo->DefinirParametro(kParamDataFinalReprocessar, final.ParaTextoBR());
+  processo->Executar();
+}
+
 }  // namespace ostrel
 
 namespace nRuvDPProcessarEventoRetornoXML_U {

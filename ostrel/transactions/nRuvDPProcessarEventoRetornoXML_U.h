@@ -15,6 +15,10 @@
 #include "platform/framework/values/nData_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 
+namespace fw {
+class TnControleMensagem;
+}  // namespace fw
+
 namespace ostrel {
 
 inline constexpr const char* kClasseProcessarEventoRetornoXML = "TnRuvDPProcessarEventoRetornoXML";
@@ -36,6 +40,11 @@ class TnRuvDPProcessarEventoRetornoXML : public report::TnDMPowerParam {
  private:
   bool feito_ = false;  // the run's work already done before its transaction
 };
+
+// Opens the return processing by its class name and runs it for the
+// company and days, its messages going to the tree given (nullptr: its own).
+void ReprocessarRetornosESocial(int codigoEmpresa, const fw::TnData& inicial, const fw::TnData& final,
+                                fw::TnControleMensagem* mensagens);
 
 }  // namespace ostrel
 
