@@ -128,6 +128,18 @@ TEST_P(ConsultaIRRFTrabalhadorTeste, RetornoAoLadoDaFolha) {
   EXPECT_TRUE(somaRendimento);
 }
 
+// A worker with the payroll's IRRF and no return: zero return figures, its
+// receita from the payroll's tax code (5612 as 056107), base, tax and
+// identity in red.
+TEST_P(ConsultaIRRFTrabalhadorTeste, FolhaSemRetornoEmVermelho) {
+  Conexao().Executar("DELETE FROM ESOCIALEVENTORETORNO5002 WHERE CODIGOEMPRESA = 1 AND CPFBENEF = '98765432100'");
+  IRRF(2, "2187.52", "5.00");
+  const TnResultado r = Rodar({{"pCodigoFuncPessoa", "2"}});
+  EXPECT_EQ(r.linhas, "2|0.00|0.00|2187.52|0.00|5.00;");
+  EXPECT_TRUE(r.cabecalho.ends_with("| Código da Receita: 056107")) << r.cabecalho;
+  EXPECT_EQ(r.vermelhas, "2:Codigo;2:BaseIRRF;2:BaseIRRFQ;2:VlrCRMen;2:ValorIRRFQ;");
+}
+
 // The listing: 2 keeps rows with any figure above zero, 3 the rows whose
 // sides differ; the code filter takes workers' and third parties' codes. A
 // third party's base is its services 9067 less 9057, its tax 9051, and its
@@ -169,6 +181,28 @@ TEST_P(ConsultaIRRFTrabalhadorTeste, ReprocessaSemInformacaoDoMes) {
   EXPECT_EQ(r.linhas.find("1|", 1), std::string::npos) << r.linhas;
   r = Rodar({});
   EXPECT_EQ(r.mensagens.find(kReprocessamento), std::string::npos) << r.mensagens;
+}
+
+// The indication picks the return's information and the payroll's IRRF:
+// 2 the 13th salary (12, 32; TIPOIRRF 3), 3 profit sharing (14, 34;
+// TIPOIRRF 6); the monthly rows stay out of both.
+TEST_P(ConsultaIRRFTrabalhadorTeste, IndicativoEscolheInformacoesEIRRF) {
+  IRRF(1, "3000.00", "13.20");
+  IRRF(1, "500.00", "40.00", 3);
+  IRRF(1, "800.00", "60.00", 6);
+  int seq = 90;  // rows of the answered S-1200 (the return tables name the answered event)
+  for (const auto& [tipo, valor] : {std::pair{12, "500.00"}, std::pair{32, "40.00"}, std::pair{14, "800.00"},
+                                    std::pair{34, "60.00"}})
+    Semear("ESOCIALRET5002INFOIR", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOESOCIALTRANSACAO", TnValor(Transacao())},
+                                    {"EVENTO", TnValor("S-1200")}, {"SEQEVENTODMDEV", TnValor(1)},
+                                    {"SEQEVENTO", TnValor(seq++)}, {"TPINFOIR", TnValor(tipo)},
+                                    {"VALOR", TnValor(fw::TnDecimal::Ler(valor).value())}});
+  for (const auto& [indicativo, esperado] : {std::pair{"1", "1|3000.00|3000.00|3000.00|13.20|13.20;"},
+                                             std::pair{"2", "1|500.00|500.00|500.00|40.00|40.00;"},
+                                             std::pair{"3", "1|800.00|800.00|800.00|60.00|60.00;"}}) {
+    const TnResultado r = Rodar({{"pIndicativo", indicativo}, {"pCodigoFuncPessoa", "1"}});
+    EXPECT_EQ(r.linhas, esperado) << indicativo;
+  }
 }
 
 // A company off the simplified layout: the message, nothing loaded.
