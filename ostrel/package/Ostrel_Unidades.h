@@ -20,6 +20,7 @@
   U(nRuvDMeSocialTransacaoGeral_U) \
   U(nRuvDMeSocialTransacaoRetorno_U) \
   U(nRuvDPeSocialTransacaoRetorno_U) \
+  U(nRuvDPProcessarEventoRetornoXML_U) \
   U(nUtilitariosTransmissaoEventos_U) \
   U(nDPUtilitarioPadraoMonitorTransmissaoEventos_U) \
   U(nGeracaoXMLEvento_U) \
@@ -48,6 +49,8 @@
   U(nRuvDPEFDReinfFechamentoPeriodicosPirl_U) \
   U(nRuvDPEFDReinfReiniciarAmbiente_U) \
   U(nRuvDPEFDReinfExclusaoTransacao_U) \
+  U(nRuvDPConsultaIRRFTrab_U) \
+  U(nRuvDPConsultaIRRFTrabalhador_U) \
   U(nRuvDMEFDReinfTransacaoCloud_U) \
   U(nRuvDPEFDReinfDemonstrativoCloud_U) \
   U(nRuvDPAreaTrabalhoeSocial_U) \

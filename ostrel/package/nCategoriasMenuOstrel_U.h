@@ -15,6 +15,8 @@ inline constexpr fw::TnCategoriaMenu kConsultas{"01 Cadastros\\00 Consultas"};
 inline constexpr fw::TnCategoriaMenu kConsultaTransacoesESocial{"01 Cadastros\\00 Consultas\\03 Consultas"};
 inline constexpr fw::TnCategoriaMenu kMovimentos{"02 Movimentos"};
 inline constexpr fw::TnCategoriaMenu kConsultasReinf{"03 Consultas"};
+// The payroll's general queries (the IRRF conference).
+inline constexpr fw::TnCategoriaMenu kConsultasGerais{"06 Consultas"};
 // The eSocial test-environment utilities: beside the payroll's files, or the fiscal module's.
 inline constexpr fw::TnCategoriaMenu kArquivosESocial{"110 Arquivos\\115 eSocial"};
 inline constexpr fw::TnCategoriaMenu kArquivosESocialFiscal{"90 Arquivos\\60 eSocial"};

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "nRuvSQLConsultaIRRFTrab_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -72,21 +73,31 @@ int ExtrairCodigoPessoaIRRF(std::string_view idedmdev, std::string_view cpf, int
       return lido.codigo;
     case TnCodigoDemonstrativo::Leitura::Padrao:
       return padrao;
-    case TnCodigoDemonstrativo::Leitura::NaoNumerico:
+    case TnCodigoDemonstrativo::Leitura::NaoNumerico: {
+      // The payroll's own identifiers carry the contract's eSocial
+      // registration there ("FP202503-DEMO0001").
+      const fw::TnValor porMatricula = fw::PegarValorCampo(
+          "FUNCCONTRATO FC", "MAX(FC.CODIGOFUNCCONTR)",
+          "FC.CODIGOEMPRESA = :CODIGOEMPRESA AND FC.MATRICULAESOCIAL = :MATRICULA",
+          fw::TnParametros{{"CODIGOEMPRESA", fw::TnValor(empresa)}, {"MATRICULA", fw::TnValor(lido.parte)}});
+      if (!porMatricula.EhNulo()) return porMatricula.ComoInteger();
       if (log) log(MensagemDemonstrativoNaoNumerico(idedmdev, padrao));
       return padrao;
+    }
     case TnCodigoDemonstrativo::Leitura::SemCodigo:
       break;
   }
   const fw::TnParametros valores{{"CPF", fw::TnValor(std::string(cpf))}, {"CODIGOEMPRESA", fw::TnValor(empresa)}};
   const fw::TnValor contrato = fw::PegarValorCampo(
       "FUNCCONTRATO FC JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA", "MAX(FC.CODIGOFUNCCONTR)",
-      "FP.CPFFUNC = :CPF AND FC.CODIGOEMPRESA = :CODIGOEMPRESA AND FC.DATADEM IS NULL", valores);
+      CPFSoDigitosIRRF("FP.CPFFUNC") + " = :CPF AND FC.CODIGOEMPRESA = :CODIGOEMPRESA AND FC.DATADEM IS NULL",
+      valores);
   if (!contrato.EhNulo()) return contrato.ComoInteger();
   const fw::TnValor terceiro = fw::PegarValorCampo(
       "TERCEIRO T", "MAX(T.CODIGOTERC)",
-      "T.CPFTERC = :CPF AND EXISTS (SELECT 1 FROM TERCEIROPGTO TP WHERE TP.CODIGOEMPRESA = :CODIGOEMPRESA"
-      " AND TP.CODIGOTERC = T.CODIGOTERC)",
+      CPFSoDigitosIRRF("T.CPFTERC") +
+          " = :CPF AND EXISTS (SELECT 1 FROM TERCEIROPGTO TP WHERE TP.CODIGOEMPRESA = :CODIGOEMPRESA"
+          " AND TP.CODIGOTERC = T.CODIGOTERC)",
       valores);
   if (!terceiro.EhNulo()) return terceiro.ComoInteger();
   return padrao;

@@ -77,7 +77,9 @@ TnCodigoDemonstrativo LerCodigoDemonstrativo(std::string_view idedmdev);
 // contract not terminated, else the highest third party of that CPF whom the
 // company paid (TERCEIROPGTO: a CPF registered twice never gives a third
 // party of another company); else the default. A designated part that is no
-// integer keeps the default and says so in the log.
+// integer names the company's contract of that eSocial registration (the
+// payroll's own identifiers, "FP202503-DEMO0001"); with none it keeps the
+// default and says so in the log.
 int ExtrairCodigoPessoaIRRF(std::string_view idedmdev, std::string_view cpf, int empresa, int padrao,
                             const TAddLogProcesso& log);
 

@@ -178,6 +178,26 @@ TEST_P(ConsultaIRRFTrabCodigoPessoaTeste, CodigoPorIdentificadorOuCPF) {
   EXPECT_EQ(log, std::vector<std::string>{MensagemDemonstrativoNaoNumerico("FP-12x", 55)});
 }
 
+// The payroll's own identifiers carry the contract's eSocial registration
+// ("FP202503-DEMO0077"): that contract of the company, without a log line;
+// a registration of another company's contract keeps the default. A CPF
+// kept with its punctuation is found by its digits, as the returns write it.
+TEST_P(ConsultaIRRFTrabCodigoPessoaTeste, MatriculaDoIdentificadorECPFComPontuacao) {
+  Contrato(9721, "970.000.000-55");
+  Semear("FUNCPESSOA", {{"CODIGOFUNCPESSOA", fw::TnValor(9722)}, {"NOMEFUNC", fw::TnValor("Trab M")},
+                        {"CPFFUNC", fw::TnValor("97000000066")}});
+  for (const auto& [empresa, codigo, matricula] : {std::tuple{1, 9722, "DEMO0077"}, std::tuple{2, 9723, "DEMO0088"}})
+    Semear("FUNCCONTRATO", {{"CODIGOEMPRESA", fw::TnValor(empresa)}, {"CODIGOFUNCCONTR", fw::TnValor(codigo)},
+                            {"CODIGOFUNCPESSOA", fw::TnValor(9722)}, {"MATRICULAESOCIAL", fw::TnValor(matricula)}});
+  std::vector<std::string> log;
+  const TAddLogProcesso registrar = [&log](const std::string& m) { log.push_back(m); };
+  EXPECT_EQ(ExtrairCodigoPessoaIRRF("FP202503-DEMO0077", "97000000066", 1, 55, registrar), 9722);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(ExtrairCodigoPessoaIRRF("FP202503-DEMO0088", "97000000066", 1, 55, registrar), 55);
+  EXPECT_EQ(log, std::vector<std::string>{MensagemDemonstrativoNaoNumerico("FP202503-DEMO0088", 55)});
+  EXPECT_EQ(ExtrairCodigoPessoaIRRF("", "97000000055", 1, 55, registrar), 9721);
+}
+
 TAVIREL_NOS_DOIS_MOTORES(ConsultaIRRFTrabCodigoPessoaTeste);
 
 }  // namespace

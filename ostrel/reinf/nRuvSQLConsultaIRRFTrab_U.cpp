@@ -5,25 +5,15 @@
 
 namespace ostrel {
 
-namespace {
+std::string CPFSoDigitosIRRF(std::string_view coluna) {
+  return "REPLACE(REPLACE(REPLACE(REPLACE(" + std::string(coluna) + ", '.', ''), '-', ''), '/', ''), ' ', '')";
+}
 
-// The month of a date column as year * 100 + month, compared with :ANOMES.
 std::string AnoMesIRRFTrab(std::string_view coluna) {
   const std::string c(coluna);
   return "({YEAR(" + c + ")} * 100 + {MONTH(" + c + ")})";
 }
 
-constexpr const char* kReceitasMensaisIRRFTrab =
-    "'056107', '056108', '056109', '056110', '056111', '056112', '058806', '056113', '061001', '353301', '188901'";
-constexpr const char* kReceitasMensaisComPrevIRRFTrab =
-    "'056107', '056108', '056109', '056110', '056111', '056112', '058806', '056113', '061001', '353301', '188901', "
-    "'356201'";
-constexpr const char* kCategoriasTerceiroIRRFTrab = "701, 711, 712, 734, 738, 741, 751, 761, 771";
-constexpr const char* kCategoriasTerceiroRetornoIRRFTrab = "701, 711, 712, 723, 731, 734, 738, 741, 751, 761, 771";
-
-// A return counts while its own transaction was processed (8, or 15 with
-// warnings) and no live transaction of the company rectifies it (one not
-// replaced, deleted or deleted before processing: 2, 5, 9, 13 are dead).
 std::string RetornoValidoIRRFTrab(std::string_view s5002) {
   const std::string s(s5002);
   return " EXISTS (SELECT 1 FROM ESOCIALTRANSACAO TRV WHERE TRV.CODIGOEMPRESA = " + s +
@@ -33,6 +23,35 @@ std::string RetornoValidoIRRFTrab(std::string_view s5002) {
          ".CODIGOEMPRESA AND TRR.CODIGOESOCIALTRANSACAORETIF = " + s +
          ".CODIGOESOCIALTRANSACAO AND TRR.STATUS NOT IN (2, 5, 9, 13)) ";
 }
+
+std::string CaseReceitaIRRF(std::string_view coluna) {
+  const std::string c(coluna);
+  std::string texto = "CASE";
+  for (const TnReceitaFolhaIRRF& r : kReceitasFolhaIRRF) {
+    std::string lista;
+    for (const char* codigo : r.folha)
+      if (codigo) lista += std::string(lista.empty() ? "'" : ", '") + codigo + "'";
+    texto += " WHEN " + c + " IN (" + lista + ") THEN '" + r.receita + "'";
+  }
+  return texto + " ELSE " + c + " END";
+}
+
+std::string ReceitaESocialIRRF(std::string_view codigoFolha) {
+  for (const TnReceitaFolhaIRRF& r : kReceitasFolhaIRRF)
+    for (const char* codigo : r.folha)
+      if (codigo && codigoFolha == codigo) return r.receita;
+  return std::string(codigoFolha);
+}
+
+namespace {
+
+constexpr const char* kReceitasMensaisIRRFTrab =
+    "'056107', '056108', '056109', '056110', '056111', '056112', '058806', '056113', '061001', '353301', '188901'";
+constexpr const char* kReceitasMensaisComPrevIRRFTrab =
+    "'056107', '056108', '056109', '056110', '056111', '056112', '058806', '056113', '061001', '353301', '188901', "
+    "'356201'";
+constexpr const char* kCategoriasTerceiroIRRFTrab = "701, 711, 712, 734, 738, 741, 751, 761, 771";
+constexpr const char* kCategoriasTerceiroRetornoIRRFTrab = "701, 711, 712, 723, 731, 734, 738, 741, 751, 761, 771";
 
 // A return's payment rows, alias DMDEV, of the return S5002.
 constexpr const char* kDemonstrativosIRRFTrab =
@@ -72,7 +91,7 @@ std::string TrabalhadoresIRRFTrab(const TnFiltrosPessoaIRRF& f) {
   const std::string anoMesLocal = AnoMesIRRFTrab("FL.DATATRANSF");
   return "SELECT CAST(:ESCRITURACAO AS INTEGER) AS ESCRITURACAO, EMP.CODIGOEMPRESA, EMP.NOMEEMPRESA, E.INSCRFEDERAL,"
          " CAST(COALESCE(RET.RECEITA, IRRF.RECEITA, '') AS VARCHAR(10)) AS CODIGORECEITA,"
-         " FC.CODIGOFUNCCONTR AS CODIGO, FP.NOMEFUNC AS NOME, FP.CPFFUNC AS CPF, 0 AS TIPOPESSOA,"
+         " FC.CODIGOFUNCCONTR AS CODIGO, FP.NOMEFUNC AS NOME, " + CPFSoDigitosIRRF("FP.CPFFUNC") + " AS CPF, 0 AS TIPOPESSOA,"
          " RET.STATUS, RET.CODIGOESOCIALTRANSACAO, CAST(NULL AS INTEGER) AS CODIGONATUREZARENDIMENTO"
          " FROM FUNCCONTRATO FC"
          " JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA"
@@ -90,7 +109,7 @@ std::string TrabalhadoresIRRFTrab(const TnFiltrosPessoaIRRF& f) {
          " GROUP BY I.CODIGOEMPRESA, I.CODIGOFUNCCONTR, I.CODIGOIMPOSTO, I.VARIACAOIMPOSTO) IRRF"
          " ON IRRF.CODIGOEMPRESA = FC.CODIGOEMPRESA AND IRRF.CODIGOFUNCCONTR = FC.CODIGOFUNCCONTR"
          " LEFT JOIN (" + RetornosBeneficiarioIRRFTrab(false) + ") RET"
-         " ON RET.CODIGOEMPRESA = FC.CODIGOEMPRESA AND RET.CPFBENEF = FP.CPFFUNC"
+         " ON RET.CODIGOEMPRESA = FC.CODIGOEMPRESA AND RET.CPFBENEF = " + CPFSoDigitosIRRF("FP.CPFFUNC") +
          " WHERE FC.CODIGOEMPRESA = :CODIGOEMPRESA" + f.contrato +
          " AND (EXISTS (SELECT 1 FROM PERIODOCALCULO PC JOIN FUNCPERCALCULO FPC ON FPC.CODIGOEMPRESA = PC.CODIGOEMPRESA"
          " AND FPC.CODIGOPERCALCULO = PC.CODIGOPERCALCULO"
@@ -115,7 +134,7 @@ std::string TerceirosIRRFTrab(const TnFiltrosPessoaIRRF& f) {
   return "SELECT CAST(:ESCRITURACAO AS INTEGER) AS ESCRITURACAO, EMP.CODIGOEMPRESA, EMP.NOMEEMPRESA, E.INSCRFEDERAL,"
          " CAST(COALESCE(RET.RECEITA, CAST(TP.CODIGOIMPOSTOIRRF AS VARCHAR(10)) ||"
          " CAST(TP.VARIACAOIMPOSTOIRRF AS VARCHAR(10))) AS VARCHAR(10)) AS CODIGORECEITA,"
-         " TERC.CODIGOTERC AS CODIGO, TERC.NOMETERC AS NOME, TERC.CPFTERC AS CPF, 1 AS TIPOPESSOA,"
+         " TERC.CODIGOTERC AS CODIGO, TERC.NOMETERC AS NOME, " + CPFSoDigitosIRRF("TERC.CPFTERC") + " AS CPF, 1 AS TIPOPESSOA,"
          " RET.STATUS, RET.CODIGOESOCIALTRANSACAO, CAST(NULL AS INTEGER) AS CODIGONATUREZARENDIMENTO"
          " FROM TERCEIROPGTOSERVICO TPS"
          " JOIN TERCEIROPGTO TP ON TP.CODIGOEMPRESA = TPS.CODIGOEMPRESA AND TP.CODIGOTERC = TPS.CODIGOTERC"
@@ -124,25 +143,11 @@ std::string TerceirosIRRFTrab(const TnFiltrosPessoaIRRF& f) {
          " JOIN ESTAB E ON E.CODIGOEMPRESA = TPS.CODIGOEMPRESA AND E.CODIGOESTAB = 1"
          " JOIN TERCEIRO TERC ON TERC.CODIGOTERC = TPS.CODIGOTERC"
          " LEFT JOIN (" + RetornosBeneficiarioIRRFTrab(true) + ") RET"
-         " ON RET.CODIGOEMPRESA = TPS.CODIGOEMPRESA AND RET.CPFBENEF = TERC.CPFTERC AND " +
+         " ON RET.CODIGOEMPRESA = TPS.CODIGOEMPRESA AND RET.CPFBENEF = " + CPFSoDigitosIRRF("TERC.CPFTERC") + " AND " +
          AnoMesIRRFTrab("RET.PERAPUR") + " = " + AnoMesIRRFTrab("TP.DATAPGTO") +
          " WHERE TPS.CODIGOEMPRESA = :CODIGOEMPRESA" + f.terceiro + " AND " + AnoMesIRRFTrab("TP.DATAPGTO") +
          " = :ANOMES";
 }
-
-constexpr const char* kReceitaSeisDigitosIRRFTrab =
-    "CASE WHEN PESSOA.CODIGORECEITA IN ('56161', '56162', '5612', '5613') THEN '056107'"
-    " WHEN PESSOA.CODIGORECEITA = '56164' THEN '056108'"
-    " WHEN PESSOA.CODIGORECEITA = '5619' THEN '056109'"
-    " WHEN PESSOA.CODIGORECEITA = '56110' THEN '056110'"
-    " WHEN PESSOA.CODIGORECEITA = '56111' THEN '056111'"
-    " WHEN PESSOA.CODIGORECEITA = '56112' THEN '056112'"
-    " WHEN PESSOA.CODIGORECEITA = '56113' THEN '056113'"
-    " WHEN PESSOA.CODIGORECEITA IN ('58861', '58862', '5882', '5883') THEN '058806'"
-    " WHEN PESSOA.CODIGORECEITA = '6101' THEN '061001'"
-    " WHEN PESSOA.CODIGORECEITA = '35331' THEN '353301'"
-    " WHEN PESSOA.CODIGORECEITA IN ('356261', '356251', '35621') THEN '356201'"
-    " ELSE PESSOA.CODIGORECEITA END";
 
 // A CASE of literals is a padded CHAR on Firebird: the texts are trimmed.
 constexpr const char* kStatusTextoIRRFTrab =
@@ -161,8 +166,9 @@ constexpr const char* kStatusTextoIRRFTrab =
     " WHEN PESSOA.STATUS = 99 THEN 'Não Informado' ELSE NULL END";
 
 // The payroll items of one kind, with the eight columns of the calculation data.
-constexpr const char* kColunasItemIRRFTrab =
-    "FP.CPFFUNC AS CPF, E.CODIGOEVENTO AS EVENTO, E.TIPOEVENTO AS TIPOEVENTO, E.CODIGOESTRUT AS ESTRUTURA,"
+const std::string kColunasItemIRRFTrab =
+    CPFSoDigitosIRRF("FP.CPFFUNC") +
+    " AS CPF, E.CODIGOEVENTO AS EVENTO, E.TIPOEVENTO AS TIPOEVENTO, E.CODIGOESTRUT AS ESTRUTURA,"
     " E.INCIDESOCIALIRRF AS INCIDENCIA, ";
 constexpr const char* kPessoaItemIRRFTrab =
     " JOIN FUNCPESSOA FP ON FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA ";
@@ -264,7 +270,7 @@ std::shared_ptr<iSQLConsultaIRRFTrab> TnRuvSQLConsultaIRRFTrab::New() {
 
 std::string TnRuvSQLConsultaIRRFTrab::PegarSQLReceitaPessoa(const TnFiltrosPessoaIRRF& filtros) const {
   return "SELECT DISTINCT PESSOA.ESCRITURACAO, PESSOA.CODIGOEMPRESA, PESSOA.NOMEEMPRESA, PESSOA.INSCRFEDERAL,"
-         " CAST(TRIM(" + std::string(kReceitaSeisDigitosIRRFTrab) + ") AS VARCHAR(10)) AS CODIGORECEITA,"
+         " CAST(TRIM(" + CaseReceitaIRRF("PESSOA.CODIGORECEITA") + ") AS VARCHAR(10)) AS CODIGORECEITA,"
          " PESSOA.CODIGO, PESSOA.NOME, CAST(PESSOA.CPF AS VARCHAR(18)) AS CPF, PESSOA.TIPOPESSOA,"
          " CAST(TRIM(" + std::string(kStatusTextoIRRFTrab) + ") AS VARCHAR(30)) AS STATUS,"
          " CAST(CAST(PESSOA.CODIGO AS VARCHAR(12)) || COALESCE(PESSOA.CPF, '') AS VARCHAR(30)) AS CODIGOCPF,"
@@ -275,7 +281,7 @@ std::string TnRuvSQLConsultaIRRFTrab::PegarSQLReceitaPessoa(const TnFiltrosPesso
 
 std::string TnRuvSQLConsultaIRRFTrab::PegarSQLDadosCalculoEvento() const {
   const std::string calculados =
-      std::string("SELECT ") + kColunasItemIRRFTrab +
+      "SELECT " + kColunasItemIRRFTrab +
       "CAST(PC.CODIGOTIPOCALC AS SMALLINT) AS TIPOCALCULO, CE.VALOREVENTO AS VALORTAVIREL,"
       " FC.CODIGOFUNCCONTR AS CODIGOFUNC"
       " FROM CALCULOEVENTO CE"
@@ -292,7 +298,7 @@ std::string TnRuvSQLConsultaIRRFTrab::PegarSQLDadosCalculoEvento() const {
       " WHERE RE0.CODIGOEMPRESA = CE.CODIGOEMPRESA AND RE0.CODIGOFUNCCONTR = CE.CODIGOFUNCCONTR"
       " AND RE0.CODIGOEVENTO = CE.CODIGOEVENTO AND R0.DATARESC BETWEEN PC.DATAINICIALFOLHA AND PC.DATAFINALFOLHA))";
   const std::string rescisao =
-      std::string("SELECT ") + kColunasItemIRRFTrab +
+      "SELECT " + kColunasItemIRRFTrab +
       "CAST(0 AS SMALLINT) AS TIPOCALCULO, RE.VALOREVENTO AS VALORTAVIREL, FC.CODIGOFUNCCONTR AS CODIGOFUNC"
       " FROM RESCISAO R"
       " JOIN RESCISAOEVENTO RE ON RE.CODIGOEMPRESA = R.CODIGOEMPRESA AND RE.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR"
@@ -303,7 +309,7 @@ std::string TnRuvSQLConsultaIRRFTrab::PegarSQLDadosCalculoEvento() const {
       " WHERE R.CODIGOEMPRESA = :CODIGOEMPRESA AND R.DATAPGTORESC BETWEEN :DATAINICIAL AND :DATAFINAL" +
       kForaAntecipacaoIRRFTrab;
   const std::string intermitente =
-      std::string("SELECT ") + kColunasItemIRRFTrab +
+      "SELECT " + kColunasItemIRRFTrab +
       "CAST(1 AS SMALLINT) AS TIPOCALCULO, IE.VALOREVENTO AS VALORTAVIREL, FC.CODIGOFUNCCONTR AS CODIGOFUNC"
       " FROM RECIBOINTERMITENTE RI"
       " JOIN INTERMITENTEEVENTO IE ON IE.CODIGOEMPRESA = RI.CODIGOEMPRESA AND IE.CODIGOFUNCCONTR = RI.CODIGOFUNCCONTR"
@@ -320,7 +326,7 @@ std::string TnRuvSQLConsultaIRRFTrab::PegarSQLDadosCalculoEvento() const {
 }
 
 std::string TnRuvSQLConsultaIRRFTrab::PegarSQLDadosTercPgtoServ() const {
-  return "SELECT T.CPFTERC AS CPF, SC.CODIGOSERVICO AS EVENTO, SC.TIPOEVENTO AS TIPOEVENTO,"
+  return "SELECT " + CPFSoDigitosIRRF("T.CPFTERC") + " AS CPF, SC.CODIGOSERVICO AS EVENTO, SC.TIPOEVENTO AS TIPOEVENTO,"
          " CAST(NULL AS VARCHAR(10)) AS ESTRUTURA, SC.INCIDESOCIALIRRF AS INCIDENCIA,"
          " CAST(1 AS SMALLINT) AS TIPOCALCULO, TPS.VALOR AS VALORTAVIREL"
          " FROM TERCEIROPGTOSERVICO TPS"
@@ -332,7 +338,7 @@ std::string TnRuvSQLConsultaIRRFTrab::PegarSQLDadosTercPgtoServ() const {
 }
 
 std::string TnRuvSQLConsultaIRRFTrab::PegarSQLDadosReciboFerias() const {
-  return "SELECT FP.CPFFUNC AS CPF, FE.CODIGOEVENTO AS EVENTO, E.TIPOEVENTO AS TIPOEVENTO,"
+  return "SELECT " + CPFSoDigitosIRRF("FP.CPFFUNC") + " AS CPF, FE.CODIGOEVENTO AS EVENTO, E.TIPOEVENTO AS TIPOEVENTO,"
          " E.CODIGOESTRUT AS ESTRUTURA,"
          " CASE WHEN EAF.TIPOEVENTO IN (1, 2) THEN 13 WHEN EAF.TIPOEVENTO = 3 THEN 9"
          " WHEN EAF.TIPOEVENTO = 4 THEN 75"

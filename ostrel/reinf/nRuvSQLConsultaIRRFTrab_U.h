@@ -25,6 +25,42 @@ class TnClientDataSet;
 
 namespace ostrel {
 
+// A CPF (or CNPJ) column as its digits alone, as the returns write it: the
+// registries may keep it with its punctuation ("123.456.789-09").
+std::string CPFSoDigitosIRRF(std::string_view coluna);
+
+// The month of a date column as year * 100 + month, compared with :ANOMES.
+std::string AnoMesIRRFTrab(std::string_view coluna);
+
+// A return (the alias of its ESOCIALEVENTORETORNO5002 row) counts while its
+// own transaction was processed (8, or 15 with warnings) and no live
+// transaction of the company rectifies it (one not replaced, deleted or
+// deleted before processing: 2, 5, 9, 13 are dead).
+std::string RetornoValidoIRRFTrab(std::string_view s5002);
+
+// The payroll's tax codes (code and variation) of each eSocial receita;
+// every other code stays as it is.
+struct TnReceitaFolhaIRRF {
+  const char* folha[4];
+  const char* receita;
+};
+inline constexpr TnReceitaFolhaIRRF kReceitasFolhaIRRF[] = {
+    {{"56161", "56162", "5612", "5613"}, "056107"},
+    {{"56164"}, "056108"},
+    {{"5619"}, "056109"},
+    {{"56110"}, "056110"},
+    {{"56111"}, "056111"},
+    {{"56112"}, "056112"},
+    {{"56113"}, "056113"},
+    {{"58861", "58862", "5882", "5883"}, "058806"},
+    {{"6101"}, "061001"},
+    {{"35331"}, "353301"},
+    {{"356261", "356251", "35621"}, "356201"},
+};
+// The receita of a payroll code, and the same as a CASE over a text column.
+std::string ReceitaESocialIRRF(std::string_view codigoFolha);
+std::string CaseReceitaIRRF(std::string_view coluna);
+
 // The four person conditions of the beneficiary list, all from one interval
 // text of codes ("1;3-5"): each "" for an empty or blank text.
 struct TnFiltrosPessoaIRRF {

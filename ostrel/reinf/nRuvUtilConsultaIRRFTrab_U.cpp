@@ -7,10 +7,15 @@
 #include "nRuvConsultaIRRFTrabSQLEFDReinf_U.h"
 #include "nRuvConsultaIRRFTrabXML_U.h"
 #include "nRuvSQLConsultaIRRFTrab_U.h"
+#include "ostrel/transactions/nRuvDPProcessarEventoRetornoXML_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nPastaTemporaria_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nEmpresasGrupo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nChaveAmbiente_U.h"
 #include "platform/framework/values/nData_U.h"
@@ -150,8 +155,21 @@ void TnRuvUtilConsultaIRRFTrab::CarregarReceitaPessoa() {
 
 // ---------------------------------------------------------------- the run
 
+void TnRuvUtilConsultaIRRFTrab::ReprocessarRetornos() {
+  fw::TnDMConexao& conexao = fw::TnContextoHost::Atual().Conexao();
+  const std::string grupo(
+      fw::ApararEspacos(fw::EmpresasGrupoCalculo(conexao, 0, std::to_string(FParametros->CodigoEmpresa()))));
+  std::unique_ptr<fw::TnClientDataSet> empresas = fw::CriarListaEmpresa(conexao, grupo);
+  const fw::TnData compet = FParametros->Compet();
+  for (empresas->First(); !empresas->Eof(); empresas->Next())
+    ReprocessarRetornosESocial(empresas->FieldByName("CODIGOEMPRESA").Valor().ComoInteger(), compet.InicioDoMes(),
+                               compet.FimDoMes(), FParametros->MsgTreeLista());
+}
+
 iUtilConsultaIRRFTrab& TnRuvUtilConsultaIRRFTrab::ProcessarDados() {
   if (!FParametros) FParametros = std::make_unique<TnRuvConsultaIRRFTrabParams>();
+  if (FParametros->Reprocessar() == 1 && fw::ModulosAtendem({fw::kModuloFolha}, fw::ModulosRodando()))
+    ReprocessarRetornos();
   CarregarReceitaPessoa();
   AddLogProcesso("Iniciando processos após carregar dados");
   const int empresa = FParametros->CodigoEmpresa();

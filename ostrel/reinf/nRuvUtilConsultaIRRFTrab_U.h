@@ -7,9 +7,11 @@
 // the synthetic query per receita alone), then tidies the list: the
 // synthetic query keeps one row per receita with CODIGO 0, the analytic ones
 // drop the beneficiaries without values, and one EFD-Reinf identity keeps one
-// row per receita. With the installation switch TAVIREL_LOG_CONSULTA_IRRF on,
-// the last 100 lines of the step log are written to a file of the user's
-// temporary folder and offered to the user.
+// row per receita. Asked to, it first applies again the stored eSocial
+// returns of the month (the payroll module only). With the installation
+// switch TAVIREL_LOG_CONSULTA_IRRF on, the last 100 lines of the step log
+// are written to a file of the user's temporary folder and offered to the
+// user.
 #include <deque>
 #include <memory>
 #include <set>
@@ -53,6 +55,11 @@ class TnRuvUtilConsultaIRRFTrab : public iUtilConsultaIRRFTrab {
   iUtilConsultaIRRFTrab& AlimentarCursor(fw::TnClientDataSet& cursor, TnConsultasIRRFTrabCursoresEnum qual) override;
 
   // The pieces of the run, reachable one by one.
+  // The stored eSocial returns of the competence's month applied again, for
+  // each company of the company's calculation group in list order, told in
+  // the parameters' message tree (ProcessarDados runs it when Reprocessar
+  // is 1 and the host runs the payroll module).
+  void ReprocessarRetornos();
   void CarregarReceitaPessoa();
   // The beneficiary list handed in (the columns of CriarCdsReceitaPessoa).
   void SetarCdsReceitaPessoa(std::unique_ptr<fw::TnClientDataSet> lista);

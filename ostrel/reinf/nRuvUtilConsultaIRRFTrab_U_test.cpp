@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "nRuvSQLConsultaIRRFTrab_U.h"
+#include "ostrel/transactions/nRetornoS5002Teste_U.h"
+#include "platform/bookkeeping/nESocialTransacao_U.h"
+#include "platform/framework/interface/nControleMensagem_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nPastaTemporaria_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -120,10 +124,13 @@ TEST(ConsultaIRRFTrabProcessador, LogDesligadoPorPadrao) {
 
 class ConsultaIRRFTrabProcessadorTeste : public fw::teste::TnTesteModulo {};
 
-// The whole run over the demo company's March payroll: the analytic query
+// The whole run over the demo company's April, when its March payroll was
+// paid (04/04/2025) and the S-5002 returns of that pay fall: the analytic query
 // keeps only beneficiaries with a CPF and groups per CPF; the synthetic one
 // gives one row per receita with CODIGO 0 and groups without CPF. With the
-// log on, its file lands in the context's temporary folder.
+// log on, its file lands in the context's temporary folder. Each worker
+// shows receita 056107 with both sides of "Rendimentos Tributáveis" and of
+// "Imposto Retido".
 TEST_P(ConsultaIRRFTrabProcessadorTeste, ConferenciaDoMes) {
   for (const int consulta : {kConsultaIRRFAnalitica, kConsultaIRRFSintetica}) {
     SCOPED_TRACE(consulta);
@@ -131,7 +138,7 @@ TEST_P(ConsultaIRRFTrabProcessadorTeste, ConferenciaDoMes) {
     processador->SetLogLigado(consulta == kConsultaIRRFAnalitica);
     auto parametros = std::make_unique<TnRuvConsultaIRRFTrabParams>();
     parametros->SetCodigoEmpresa(1);
-    parametros->SetCompet(fw::TnData::DeAnoMesDia(2025, 3, 1));
+    parametros->SetCompet(fw::TnData::DeAnoMesDia(2025, 4, 1));
     parametros->SetConsulta(consulta);
     processador->SetarParametros(std::move(parametros));
     processador->ProcessarDados();
@@ -148,6 +155,27 @@ TEST_P(ConsultaIRRFTrabProcessadorTeste, ConferenciaDoMes) {
     for (grupos->First(); !grupos->Eof(); grupos->Next())
       EXPECT_EQ(grupos->FieldByName("CPF").ComoString().empty(), consulta == kConsultaIRRFSintetica);
     if (consulta == kConsultaIRRFAnalitica) {
+      int trabalhadores = 0;
+      for (lista->First(); !lista->Eof(); lista->Next()) {
+        if (lista->FieldByName("ESCRITURACAO").ComoString() != "1") continue;
+        ++trabalhadores;
+        const std::string cpf = lista->FieldByName("CPF").ComoString();
+        EXPECT_EQ(lista->FieldByName("CODIGORECEITA").ComoString(), "056107") << cpf;
+        for (const char* ordem : {"1", "8"}) {
+          bool achou = false;
+          for (grupos->First(); !grupos->Eof(); grupos->Next()) {
+            if (grupos->FieldByName("CPF").ComoString() != cpf || grupos->FieldByName("ORDEM").ComoString() != ordem)
+              continue;
+            achou = true;
+            if (std::string(ordem) == "1") {
+              EXPECT_GT(grupos->FieldByName("VALORTAVIREL").Valor().ComoDecimal(), fw::TnDecimal()) << cpf;
+              EXPECT_GT(grupos->FieldByName("VALORESOCIAL").Valor().ComoDecimal(), fw::TnDecimal()) << cpf;
+            }
+          }
+          EXPECT_TRUE(achou) << cpf << " ordem " << ordem;
+        }
+      }
+      EXPECT_EQ(trabalhadores, 3);
       // Written and cleared when the values are summed; the tidying after it
       // starts a new log.
       EXPECT_EQ(processador->LogProcessos()->front(), "TratarCPFVazio");
@@ -161,6 +189,64 @@ TEST_P(ConsultaIRRFTrabProcessadorTeste, ConferenciaDoMes) {
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ConsultaIRRFTrabProcessadorTeste);
+
+// The returns reprocessing before the run: a processed lot of the demo
+// company whose reply came in April answers the first worker's S-1200 with
+// an S-5002 of tax 77.77.
+class ConsultaIRRFTrabReprocessamentoTeste : public teste::TnTesteLoteRetornoS5002 {
+ protected:
+  void SetUp() override {
+    teste::TnTesteLoteRetornoS5002::SetUp();
+    GravarLote(910001, bookkeeping::kStatusProcessado, "15/04/2025 10:00", "77.77");
+  }
+  // Runs the conference of 04/2025 and answers its message tree.
+  std::string Rodar(int reprocessar) {
+    fw::TnControleMensagem mensagens;
+    TnRuvUtilConsultaIRRFTrab processador;
+    processador.SetLogLigado(false);
+    auto parametros = std::make_unique<TnRuvConsultaIRRFTrabParams>();
+    parametros->SetCodigoEmpresa(1);
+    parametros->SetCompet(fw::TnData::DeAnoMesDia(2025, 4, 17));
+    parametros->SetReprocessar(reprocessar);
+    parametros->SetMsgTreeLista(&mensagens);
+    processador.SetarParametros(std::move(parametros));
+    processador.ProcessarDados();
+    return mensagens.EmTexto();
+  }
+};
+
+// Not asked (0, or 2), nothing is applied and nothing told; 257 keeps its
+// low byte, 1: applied.
+TEST_P(ConsultaIRRFTrabReprocessamentoTeste, ReprocessaQuandoPedido) {
+  const std::string antes = ImpostoGravado();
+  ASSERT_EQ(antes.find("77.77"), std::string::npos) << antes;
+  for (const int valor : {0, 2}) {
+    EXPECT_EQ(Rodar(valor), "") << valor;
+    EXPECT_EQ(ImpostoGravado(), antes) << valor;
+  }
+  EXPECT_NE(Rodar(257), "");
+  EXPECT_NE(ImpostoGravado().find("77.77"), std::string::npos);
+}
+
+// With the fiscal module only nothing is applied; with the payroll module
+// the company's lots of the competence's month are applied and told in the
+// caller's tree.
+TEST_P(ConsultaIRRFTrabReprocessamentoTeste, SoNoModuloDaFolha) {
+  const std::string antes = ImpostoGravado();
+  fw::ModosHost(Contexto()).modulos = {fw::kModuloFiscal};
+  EXPECT_EQ(Rodar(1), "");
+  EXPECT_EQ(ImpostoGravado(), antes);
+  fw::ModosHost(Contexto()).modulos = {fw::kModuloFolha, fw::kModuloFiscal};
+  const std::string mensagens = Rodar(1);
+  EXPECT_NE(mensagens.find("Reprocessamento dos retornos do eSocial da empresa 1 de 01/04/2025 a 30/04/2025"),
+            std::string::npos)
+      << mensagens;
+  EXPECT_NE(mensagens.find("Lote 910001 (retorno de 15/04/2025 10:00:00): 1 retornos gravados."), std::string::npos)
+      << mensagens;
+  EXPECT_NE(ImpostoGravado().find("77.77"), std::string::npos);
+}
+
+TAVIREL_NOS_DOIS_MOTORES(ConsultaIRRFTrabReprocessamentoTeste);
 
 }  // namespace
 }  // namespace nRuvUtilConsultaIRRFTrab_U_test

@@ -142,8 +142,10 @@ std::string S5001(const TnRemuneracaoDemo& w, const std::string& raiz, const std
          "</infoCategIncid></ideEstabLot></infoCp></evtBasesTrab>" + kAssinatura + "</eSocial>";
 }
 
-// The income-tax return of the worker's month: the payment statement with
-// its income and the tax withheld, and the month's totals.
+// The income-tax return of the worker's March pay: the payment statement
+// with its income and the tax withheld, and the totals of the month it was
+// paid in (04/04/2025): its period of apuration is April, where the
+// payment date lies, as the IRRF conference pairs them.
 std::string S5002(const TnRemuneracaoDemo& w, const std::string& raiz, const std::string& recibo) {
   std::string totais = "<CRMen>056107</CRMen><vlrRendTrib>" + w.remuneracao +
                        "</vlrRendTrib><vlrRendTrib13>0</vlrRendTrib13><vlrPrevOficial>" + w.inss +
@@ -154,7 +156,7 @@ std::string S5002(const TnRemuneracaoDemo& w, const std::string& raiz, const std
     totais += std::string("<") + v + ">0</" + v + ">";
   return "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtIrrfBenef/v_S_01_03_00\">"
          "<evtIrrfBenef Id=\"" + IdEvento(raiz, 2 * w.contrato + 1) + "\">"
-         "<ideEvento><nrRecArqBase>" + recibo + "</nrRecArqBase><perApur>2025-03</perApur></ideEvento>" +
+         "<ideEvento><nrRecArqBase>" + recibo + "</nrRecArqBase><perApur>2025-04</perApur></ideEvento>" +
          Empregador(raiz) + "<ideTrabalhador><cpfBenef>" + w.cpf + "</cpfBenef>"
          "<dmDev><perRef>2025-03</perRef><ideDmDev>FP202503-" + w.matricula + "</ideDmDev><tpPgto>1</tpPgto>"
          "<dtPgto>2025-04-04</dtPgto><codCateg>" + std::to_string(w.categoria) + "</codCateg>"

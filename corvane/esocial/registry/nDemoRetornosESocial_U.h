@@ -6,7 +6,9 @@
 // S-5011 and S-5013 of the employer's closing of the month, so that the
 // return modules and the FGTS conference have rows to show (a demo step,
 // platform/framework/dictionary/nPassosDemo_U.h). Bruno's S-5003 answers a
-// base of 2.350,00 where the payroll has 2.378,85.
+// base of 2.350,00 where the payroll has 2.378,85. The S-5002 carries the
+// April of the pay's payment date (04/04/2025), so that the IRRF
+// conference of 04/2025 shows both sides of each worker.
 #include <string>
 
 namespace fw {

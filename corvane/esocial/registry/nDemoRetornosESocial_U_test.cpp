@@ -33,6 +33,9 @@ TEST_P(DemoRetornosTeste, RemuneracoesDeMarcoTemSeusRetornos) {
             "11144477735,01/03/2025;12345678909,01/03/2025;98765432100,01/03/2025;");
   EXPECT_EQ(PorTrabalhador("R.CPFBENEF", "ESOCIALEVENTORETORNO5002"),
             "11144477735,11144477735;12345678909,12345678909;98765432100,98765432100;");
+  // The income tax of the March pay, paid on 04/04/2025, in April's returns.
+  EXPECT_EQ(PorTrabalhador("R.PERAPUR", "ESOCIALEVENTORETORNO5002"),
+            "11144477735,01/04/2025;12345678909,01/04/2025;98765432100,01/04/2025;");
   const std::string ana = "12345678909,";
   const std::string inss = PorTrabalhador("R.VRCPSEG", "ESOCIALRET5001INFOCPCALC");
   EXPECT_NE(inss.find(ana + "253.41;"), std::string::npos) << inss;
