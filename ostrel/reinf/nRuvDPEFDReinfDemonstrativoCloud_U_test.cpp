@@ -10,6 +10,7 @@
 #include "ostrel/transactions/nDemoDemonstrativoReinf_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nCartoes_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 
 namespace ostrel {
@@ -213,7 +214,7 @@ TEST_P(DemonstrativoReinfCloudTeste, CompetenciaInvalida) {
 TAVIREL_NOS_DOIS_MOTORES(DemonstrativoReinfCloudTeste);
 
 // The demo database as it is.
-class DemonstrativoReinfCloudDemoTeste : public teste::TnTesteModulo {};
+class DemonstrativoReinfCloudDemoTeste : public fw::teste::TnTesteModulo {};
 
 // The demo company's screen of 03/2025 shows the R-4020 sent and the
 // R-9015 totals of the closing, both documents of their layouts.
