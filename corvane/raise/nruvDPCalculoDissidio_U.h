@@ -1,0 +1,94 @@
+#pragma once
+// The provisional calculation of a collective-agreement raise
+// (TnruvDPCalculoDissidio, "Utilitário de Cálculo de Dissídio - Rascunho"):
+// for the raise of the panel and the companies linked to it, it lists the
+// selected companies the raise does not reach and lays out, per linked
+// company, the raise's grouping period (type 9, of the homologation date's
+// competence, its payroll the homologation month, paid on the month's last
+// day) with its other information, written
+// through the period modules so that their rules apply; a company that has
+// one keeps it. The step of the raise's calculation wizard, it takes the
+// raise from the wizard's shared values.
+//
+// The command line: `tavirel run TnruvDPCalculoDissidio --param
+// pCodigoSindDissidio=1`.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/framework/values/nData_U.h"
+#include "platform/report/nDMPowerParamWizard_U.h"
+#include "platform/report/nDMPowerParam_U.h"
+
+namespace fw {
+class TnFraProgresso;
+}  // namespace fw
+
+namespace corvane {
+
+inline constexpr const char* kClasseCalculoDissidio = "TnruvDPCalculoDissidio";
+inline constexpr const char* kInstanciaPeriodoDissidioAgrupador = "PeriodoCalculoDissidioAgrupador";
+
+inline constexpr const char* kMsgEmpresasNaoVinculadasDissidio =
+    "Empresa selecionadas não está vinculada ao díssidio, no cadastro de Empresas, Passo 4 da Etapa: "
+    "\"Cadastro do Dissídio\"";
+inline constexpr const char* kMsgCriadoPeriodoAgrupador = "Criado Período de Cálculo Agrupador";
+inline constexpr const char* kMsgPeriodoAgrupador = "Período de Cálculo Agrupador: ";
+inline constexpr const char* kMsgDissidioNaoEncontrado = "Dissídio não encontrado: ";
+
+class TnruvDPCalculoDissidio : public report::TnDMPowerParam, public report::IWizardItem {
+ public:
+  void CriarParametros() override;
+  void DataModuleCreate() override;
+  void Executar() override;
+
+  // The page of the calculation wizard: the raise of the shared values.
+  void SetWizardControl(report::IWizardControl* controle) override { wizard_ = controle; }
+  void Show() override;
+  void Hide() override {}
+
+ private:
+  void CarregarParametros();
+  void CarregarDissidio();
+  void AvisarEmpresasNaoVinculadas();
+  void CarregarEmpresas();
+  void CriarPeriodoAgrupador();
+  void GravarPeriodoAgrupador(int empresa, int codigo);
+  // The company's grouping period of the raise, -1 when none.
+  int PegarPeriodoAgrupador(int empresa) const;
+  // The first free period code of the company from `inicio` (its grouping
+  // period when below 0; its next free code when it has none).
+  int PegarProximoCodigoPeriodo(int empresa, int inicio) const;
+  // " AND <coluna> ..." of the company selection, its codes bound.
+  std::string FiltrarEmpresas(const std::string& coluna, fw::TnParametros& parametros) const;
+
+  void MostrarProgresso(const std::string& texto);
+
+  report::IWizardControl* wizard_ = nullptr;
+  fw::TnFraProgresso* FProgresso = nullptr;  // the run's display, while it runs
+
+  // The panel.
+  std::int64_t FCodigoSindDissidio = 0;
+  std::string FEmpresas, FEstabs, FOrgans, FFuncs, FTiposContrs;
+  int FCodigoPerCalculo = 0;
+  bool FCalcularCompetSeparada = false;
+  // The raise.
+  fw::TnData FCompetIni, FCompetFim, FDataHomolg, FDataAlteracaoSal, FDataPgto, FDataPgtoDiret;
+  int FTipoApuracaoAnterior = 0;
+  std::string FProcesso, FVara, FObservacao, FSinds;
+  int FProcessoAno = 0;
+  static constexpr int FTipoDctoCompl = 3;
+  static constexpr int FTipoIntegracao = 3;
+  static constexpr int FTipoRegraTribCompl = 1;
+  // The linked companies within the selection, and the run's state.
+  std::vector<int> FcurEmpresa;
+  int FCodigoPerCalculoAgrupador = -1;
+  int FCodigoPerCalculoIni = -1;
+};
+
+}  // namespace corvane
+
+namespace nruvDPCalculoDissidio_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nruvDPCalculoDissidio_U

@@ -1,0 +1,79 @@
+#include "nruvDPCalculoDissidio_U.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/framework/interface/nControleMensagem_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
+
+namespace corvane {
+namespace nruvDPCalculoDissidio_U_test {
+
+using namespace fw;
+using namespace fw::teste;
+
+namespace {
+
+// The demo's raise 1 (union 1, homologated 15/05/2025, competences 03/2025
+// to 04/2025) linked to company 1.
+class CalculoDissidioTeste : public fw::teste::TnTesteModulo {
+ protected:
+  void SetUp() override {
+    TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
+    SelecionarDemo();
+  }
+  TnruvDPCalculoDissidio& Tela() { return Abrir<TnruvDPCalculoDissidio>(kClasseCalculoDissidio); }
+  std::string Rodar(TnruvDPCalculoDissidio& tela, const char* empresas = "") {
+    tela.DefinirParametro("pCodigoSindDissidio", "1");
+    tela.DefinirParametro("pCodigoEmpresa", empresas);
+    return Erro([&] { tela.Processar(); });
+  }
+  std::string Agrupadores() {
+    return Linhas("SELECT CODIGOEMPRESA, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, "
+                  "DATAPGTODIRET, TIPOINTEGRACAO, TIPODCTOCOMPL, TIPOAPURACAOANTERIOR, SEQ, TIPOREGRATRIBCOMPL "
+                  "FROM PERIODOCALCULO WHERE CODIGOSINDDISSIDIOEMP = 1 ORDER BY CODIGOEMPRESA, CODIGOPERCALCULO");
+  }
+};
+
+// The first run lays out company 1's grouping period (its next free code)
+// with its other information; a second run keeps it and creates none.
+TEST_P(CalculoDissidioTeste, PeriodoAgrupadorUmaVezPorEmpresa) {
+  const std::string codigo =
+      Linhas("SELECT MAX(CODIGOPERCALCULO) + 1 FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1");
+  auto& tela = Tela();
+  ASSERT_EQ(Rodar(tela), "");
+  EXPECT_EQ(Agrupadores(), "1,9,15/05/2025,01/05/2025,31/05/2025,31/05/2025,31/05/2025,3,3,3,0,1;");
+  EXPECT_EQ(Linhas("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOSINDDISSIDIOEMP = 1"), codigo);
+  EXPECT_EQ(Linhas("SELECT O.PERIODOINICIAL, O.PERIODOFINAL, O.DATAHOMOLG, O.OBSERVACAO FROM PERIODOCALCULOOUTINF O "
+                   "JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = O.CODIGOEMPRESA AND P.CODIGOPERCALCULO = "
+                   "O.CODIGOPERCALCULO WHERE P.CODIGOSINDDISSIDIOEMP = 1"),
+            "01/03/2025,01/04/2025,15/05/2025,Convenção coletiva de trabalho 2025/2026;");
+  const std::string linha = std::string(kMsgPeriodoAgrupador) + codigo.substr(0, codigo.size() - 1);
+  EXPECT_EQ(tela.Mensagens().EmTexto(), std::string("[ok] ") + kMsgCriadoPeriodoAgrupador + "\n  [info] " + linha +
+                                            "\n[ok] " + kMsgCriadoPeriodoAgrupador + "\n  [info] " + linha + "\n");
+  ASSERT_EQ(Rodar(tela), "");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PERIODOCALCULO WHERE CODIGOSINDDISSIDIOEMP = 1"), "1;");
+  EXPECT_EQ(tela.Mensagens().EmTexto(), "");
+}
+
+// A selected company the raise does not reach is listed, its code padded to
+// four digits, and passed over.
+TEST_P(CalculoDissidioTeste, EmpresaNaoVinculadaListada) {
+  Semear("EMPRESA", {{"CODIGOEMPRESA", 7}, {"NOMEEMPRESA", "Empresa Sete"}});
+  auto& tela = Tela();
+  ASSERT_EQ(Rodar(tela, "1;7"), "");
+  const std::string texto = tela.Mensagens().EmTexto();
+  EXPECT_EQ(texto.substr(0, texto.find('\n', texto.find("0007")) + 1),
+            std::string("[aviso] ") + kMsgEmpresasNaoVinculadasDissidio + "\n  [aviso] 0007 - Empresa Sete\n");
+  EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOEMPRESA FROM PERIODOCALCULO WHERE CODIGOSINDDISSIDIOEMP = 1"), "1;");
+  EXPECT_NE(Erro([&] { tela.DefinirParametro("pCodigoEmpresa", "1;x"); tela.Processar(); }), "");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(CalculoDissidioTeste);
+
+}  // namespace
+}  // namespace nruvDPCalculoDissidio_U_test
+}  // namespace corvane
