@@ -1,6 +1,5 @@
 #include "nruvDPCalculoDissidio_U.h"
 
-#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -13,10 +12,13 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nBlocoComando_U.h"
 #include "platform/framework/sql/nCondicaoIntervalo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nSubstituirTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/rules/nCondicoesContratoPeriodo_U.h"
 
 namespace corvane {
 
@@ -43,10 +45,15 @@ constexpr const char* kParamCalcCompetSeparada = "pCalcularCompetSeparada";
 
 // "0007 - Nome": a company as the unlinked-companies warning lists it.
 std::string LinhaEmpresaNaoVinculada(int empresa, const std::string& nome) {
-  char codigo[16];
-  std::snprintf(codigo, sizeof codigo, "%04d", empresa);
-  return std::string(codigo) + " - " + nome;
+  return PreencherEsquerda(std::to_string(empresa), 4) + " - " + nome;
 }
+
+constexpr const char* kTextoInsertComplementarDissidio =
+    "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+    "DATAFINALFOLHA, TIPOINTEGRACAO, TIPODCTOCOMPL, TIPOAPURACAOANTERIOR, DATAPGTO, DATAPGTODIRET, SEQ, "
+    "CODIGOEMPRESAAGRUPADOR, CODIGOPERCALCULOAGRUPADOR, CODIGOEMPRESACOMPL, CODIGOPERCALCCOMPL, "
+    "POSSUIPARCELAMENTO, TIPOREGRATRIBCOMPL, CODIGOSINDDISSIDIOEMP) VALUES (:E, :P, :T, :M, :M, :FimM, :TI, :TD, "
+    ":TA, :DP, :DPD, 0, :E, :G, :E, :C, '0', :TR, :D)";
 
 }  // namespace
 
@@ -175,7 +182,10 @@ void TnruvDPCalculoDissidio::Executar() {
   CarregarDissidio();
   AvisarEmpresasNaoVinculadas();
   CarregarEmpresas();
-  if (!FCalcularCompetSeparada) CriarPeriodoAgrupador();
+  if (!FCalcularCompetSeparada) {
+    CriarPeriodoAgrupador();
+    CriarPeriodosComplementares();
+  }
   progresso.Fechar();
   InstanciasDM(Contexto()).AtualizarDM("TnRuvDMPeriodoCalculo");
 }
@@ -270,6 +280,120 @@ void TnruvDPCalculoDissidio::GravarPeriodoAgrupador(int empresa, int codigo) {
   }
   DestruirDMDefinitivo("TnRuvDMPeriodoCalculo", kInstanciaPeriodoDissidioAgrupador);
   DestruirDMDefinitivo(kClassePeriodoCalculoOutInf, kInstanciaOutInfMultiCompet);
+}
+
+// ---------------------------------------------------------------- complementary periods
+
+std::string TnruvDPCalculoDissidio::MontarCondicaoFuncionarios(int empresa, TnData inicio, TnData fim,
+                                                              TnParametros& parametros) const {
+  std::string sql = "SELECT F.CODIGOFUNCCONTR FROM FUNCCONTRATO F";
+  std::string onde = " WHERE F.CODIGOEMPRESA = :pContrEmpresa AND " +
+                     payroll::SQLDemFunc("F", inicio, fim, parametros) + " AND " +
+                     payroll::SQLAdmFunc("F", fim, parametros);
+  parametros.Adicionar("pContrEmpresa", TnValor(empresa));
+  const auto selecao = [&](const char* alias, const std::string& coluna, const std::string& texto, int tipo,
+                           const char* prefixo) {
+    try {
+      onde += CondicaoIntervalo(coluna, texto, tipo, prefixo, parametros);
+    } catch (const std::invalid_argument& e) {
+      throw EnParam(alias, e.what());
+    }
+  };
+  selecao(kParamCalcFuncs, "F.CODIGOFUNCCONTR", FFuncs, kInclusaoInteiro, "pContrFunc");
+  selecao(kParamCalcTiposContrs, "F.CODIGOTIPOCONTR", FTiposContrs, kInclusaoInteiro, "pContrTipo");
+  if (!FEstabs.empty() || !FOrgans.empty()) {
+    // The location in force just before the span's end.
+    sql += " JOIN FUNCLOCAL T ON T.CODIGOEMPRESA = F.CODIGOEMPRESA AND T.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
+           "AND T.DATATRANSF = (SELECT MAX(T2.DATATRANSF) FROM FUNCLOCAL T2 WHERE T2.CODIGOEMPRESA = "
+           "F.CODIGOEMPRESA AND T2.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND T2.DATATRANSF < :pContrLocal)";
+    parametros.Tipado("pContrLocal", TnValor(fim), TnTipoCampo::Date);
+    selecao(kParamCalcEstabs, "T.CODIGOESTAB", FEstabs, kInclusaoInteiro, "pContrEstab");
+    selecao(kParamCalcOrgans, "T.CLASSIFORGAN", FOrgans, kInclusaoTexto, "pContrOrgan");
+  }
+  return sql + onde;
+}
+
+void TnruvDPCalculoDissidio::LimparPeriodo(TBlockCommand& bloco, int empresa, int periodo, TnData inicio,
+                                           TnData fim) const {
+  for (const char* tabela : {"DEBITOFOLHA", "FUNCPERCALCULO"}) {
+    TnParametros p{{"pLimpaEmpresa", TnValor(empresa)}, {"pLimpaPeriodo", TnValor(periodo)}};
+    const std::string contratos = MontarCondicaoFuncionarios(empresa, inicio, fim, p);
+    bloco.Adicionar(std::string("DELETE FROM ") + tabela +
+                        " WHERE CODIGOEMPRESA = :pLimpaEmpresa AND CODIGOPERCALCULO = :pLimpaPeriodo AND "
+                        "CODIGOFUNCCONTR IN (" + contratos + ")",
+                    std::move(p));
+  }
+}
+
+// Every month of the raise gets, per linked company, its complementary
+// period under the company's grouping period, or has the one it has
+// cleared; all in one transaction, the statements queued and run at its end
+// (the advancing candidate keeps the new codes apart meanwhile).
+void TnruvDPCalculoDissidio::CriarPeriodosComplementares() {
+  MostrarProgresso("Criando Período de Cálculo...");
+  TnDMConexao& conexao = Contexto().Conexao();
+  TBlockCommand bloco(conexao);
+  TnNoMensagem* titulo = nullptr;
+  const auto cabecalho = [&](const char* texto) {
+    if (!titulo) titulo = MsgTree(TnTipoMensagem::Titulo, texto);
+  };
+  conexao.StartTransaction(1);
+  try {
+    for (const int empresa : FcurEmpresa) {
+      const int agrupador = PegarPeriodoAgrupador(empresa);
+      FCodigoPerCalculoIni = agrupador;
+      for (TnData mes = FCompetIni; !(FCompetFim < mes); mes = mes.SomarMeses(1)) {
+        FCodigoPerCalculoIni = PegarProximoCodigoPeriodo(empresa, FCodigoPerCalculoIni + 1);
+        const TnValor existente = PegarValorCampo(
+            "PERIODOCALCULO", "CODIGOPERCALCULO",
+            "CODIGOEMPRESA = :E AND COMPET = :M AND CODIGOTIPOCALC = :T AND CODIGOPERCALCULOAGRUPADOR = :G",
+            TnParametros{{"E", TnValor(empresa)}, {"T", TnValor(kTipoCalcDifSalariais)}, {"G", TnValor(agrupador)}}
+                .Tipado("M", TnValor(mes), TnTipoCampo::Date));
+        if (!existente.EhNulo()) {
+          cabecalho(kMsgExcluidoDadosComplementares);
+          LimparPeriodo(bloco, empresa, existente.ComoInteger(), mes, mes.FimDoMes());
+          MsgTree(TnTipoMensagem::Informacao, kMsgPeriodoCompl + existente.ComoString(), titulo);
+          continue;
+        }
+        cabecalho(kMsgCriadoPeriodosComplementares);
+        const TnValor mensal = PegarValorCampo(
+            "PERIODOCALCULO", "CODIGOPERCALCULO", "CODIGOEMPRESA = :E AND COMPET = :M AND CODIGOTIPOCALC = :T",
+            TnParametros{{"E", TnValor(empresa)}, {"T", TnValor(kTipoCalcMensal)}}.Tipado("M", TnValor(mes),
+                                                                                          TnTipoCampo::Date));
+        if (mensal.EhNulo()) {
+          LimparMsgTreeLista();
+          throw std::runtime_error(SubstituirSemCaixa(kFmtCompetenciaSemPeriodo, "%0:s", mes.ParaTextoBR()));
+        }
+        TnParametros p{{"E", TnValor(empresa)},
+                       {"P", TnValor(FCodigoPerCalculoIni)},
+                       {"T", TnValor(kTipoCalcDifSalariais)},
+                       {"TI", TnValor(FTipoIntegracao)},
+                       {"TD", TnValor(FTipoDctoCompl)},
+                       {"TA", TnValor(FTipoApuracaoAnterior)},
+                       {"G", TnValor(agrupador)},
+                       {"C", mensal},
+                       {"TR", TnValor(FTipoRegraTribCompl)},
+                       {"D", TnValor(FCodigoSindDissidio)}};
+        p.Tipado("M", TnValor(mes), TnTipoCampo::Date)
+            .Tipado("FimM", TnValor(mes.FimDoMes()), TnTipoCampo::Date)
+            .Tipado("DP", TnValor(FDataPgto), TnTipoCampo::Date)
+            .Tipado("DPD", TnValor(FDataPgtoDiret), TnTipoCampo::Date);
+        bloco.Adicionar(kTextoInsertComplementarDissidio, std::move(p));
+      }
+    }
+    // The grouping periods lose what the homologation month's contracts had there.
+    for (const int empresa : FcurEmpresa) {
+      const int agrupador = PegarPeriodoAgrupador(empresa);
+      LimparPeriodo(bloco, empresa, agrupador, FDataHomolg.InicioDoMes(), FDataHomolg.FimDoMes());
+      cabecalho(kMsgExcluidoDadosComplementares);
+      MsgTree(TnTipoMensagem::Informacao, kMsgPeriodoAgrupador + std::to_string(agrupador), titulo);
+    }
+    bloco.ExecutarTodos();
+    conexao.Commit(1);
+  } catch (...) {
+    if (conexao.InTransaction(1)) conexao.RollBack(1);
+    throw;
+  }
 }
 
 }  // namespace corvane

@@ -7,7 +7,11 @@
 // competence, its payroll the homologation month, paid on the month's last
 // day) with its other information, written
 // through the period modules so that their rules apply; a company that has
-// one keeps it. The step of the raise's calculation wizard, it takes the
+// one keeps it. Then, in one transaction, each month of the raise gets its
+// complementary period (type 5) under the grouping period, complementing
+// the month's monthly period; a month that has one has its debts and
+// worker rows of the selected contracts cleared, and so has the grouping
+// period. The step of the raise's calculation wizard, it takes the
 // raise from the wizard's shared values.
 //
 // The command line: `tavirel run TnruvDPCalculoDissidio --param
@@ -21,6 +25,7 @@
 #include "platform/report/nDMPowerParam_U.h"
 
 namespace fw {
+class TBlockCommand;
 class TnFraProgresso;
 }  // namespace fw
 
@@ -35,6 +40,11 @@ inline constexpr const char* kMsgEmpresasNaoVinculadasDissidio =
 inline constexpr const char* kMsgCriadoPeriodoAgrupador = "Criado Período de Cálculo Agrupador";
 inline constexpr const char* kMsgPeriodoAgrupador = "Período de Cálculo Agrupador: ";
 inline constexpr const char* kMsgDissidioNaoEncontrado = "Dissídio não encontrado: ";
+inline constexpr const char* kMsgCriadoPeriodosComplementares = "Criado Períodos de Cálculo Complementares";
+inline constexpr const char* kMsgExcluidoDadosComplementares =
+    "Excluído dados do cálculo dos Períodos de Cálculo Complementares";
+inline constexpr const char* kMsgPeriodoCompl = "Período de Cálculo Compl.: ";
+inline constexpr const char* kFmtCompetenciaSemPeriodo = "Competência: %0:s - Período de cálculo não encontrado.";
 
 class TnruvDPCalculoDissidio : public report::TnDMPowerParam, public report::IWizardItem {
  public:
@@ -54,6 +64,13 @@ class TnruvDPCalculoDissidio : public report::TnDMPowerParam, public report::IWi
   void CarregarEmpresas();
   void CriarPeriodoAgrupador();
   void GravarPeriodoAgrupador(int empresa, int codigo);
+  void CriarPeriodosComplementares();
+  // The sub-select of the selected contracts of the company in force within
+  // [inicio, fim], its values bound into `parametros`.
+  std::string MontarCondicaoFuncionarios(int empresa, fw::TnData inicio, fw::TnData fim,
+                                         fw::TnParametros& parametros) const;
+  // Queues the clearing of a period's debts and worker rows of those contracts.
+  void LimparPeriodo(fw::TBlockCommand& bloco, int empresa, int periodo, fw::TnData inicio, fw::TnData fim) const;
   // The company's grouping period of the raise, -1 when none.
   int PegarPeriodoAgrupador(int empresa) const;
   // The first free period code of the company from `inicio` (its grouping

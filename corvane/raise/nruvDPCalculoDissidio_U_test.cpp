@@ -39,24 +39,45 @@ class CalculoDissidioTeste : public fw::teste::TnTesteModulo {
 };
 
 // The first run lays out company 1's grouping period (its next free code)
-// with its other information; a second run keeps it and creates none.
-TEST_P(CalculoDissidioTeste, PeriodoAgrupadorUmaVezPorEmpresa) {
-  const std::string codigo =
-      Linhas("SELECT MAX(CODIGOPERCALCULO) + 1 FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1");
+// with its other information, and under it a complementary period for
+// March and April complementing their monthly periods (1 and 2); a second
+// run keeps them all, clearing the complementary periods.
+TEST_P(CalculoDissidioTeste, PeriodoAgrupadorEComplementares) {
+  const int codigo = std::stoi(Linhas("SELECT MAX(CODIGOPERCALCULO) + 1 FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1"));
+  const std::string g = std::to_string(codigo);
   auto& tela = Tela();
   ASSERT_EQ(Rodar(tela), "");
-  EXPECT_EQ(Agrupadores(), "1,9,15/05/2025,01/05/2025,31/05/2025,31/05/2025,31/05/2025,3,3,3,0,1;");
-  EXPECT_EQ(Linhas("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOSINDDISSIDIOEMP = 1"), codigo);
+  EXPECT_EQ(Agrupadores(), "1,9,15/05/2025,01/05/2025,31/05/2025,31/05/2025,31/05/2025,3,3,3,0,1;"
+                           "1,5,01/03/2025,01/03/2025,31/03/2025,31/05/2025,31/05/2025,3,3,3,0,1;"
+                           "1,5,01/04/2025,01/04/2025,30/04/2025,31/05/2025,31/05/2025,3,3,3,0,1;");
+  EXPECT_EQ(Linhas("SELECT CODIGOPERCALCULO, CODIGOPERCALCULOAGRUPADOR, CODIGOEMPRESAAGRUPADOR, CODIGOPERCALCCOMPL, "
+                   "CODIGOEMPRESACOMPL, POSSUIPARCELAMENTO FROM PERIODOCALCULO WHERE CODIGOSINDDISSIDIOEMP = 1 AND "
+                   "CODIGOTIPOCALC = 5 ORDER BY COMPET"),
+            std::to_string(codigo + 1) + "," + g + ",1,1,1,0;" + std::to_string(codigo + 2) + "," + g + ",1,2,1,0;");
   EXPECT_EQ(Linhas("SELECT O.PERIODOINICIAL, O.PERIODOFINAL, O.DATAHOMOLG, O.OBSERVACAO FROM PERIODOCALCULOOUTINF O "
                    "JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = O.CODIGOEMPRESA AND P.CODIGOPERCALCULO = "
                    "O.CODIGOPERCALCULO WHERE P.CODIGOSINDDISSIDIOEMP = 1"),
             "01/03/2025,01/04/2025,15/05/2025,Convenção coletiva de trabalho 2025/2026;");
-  const std::string linha = std::string(kMsgPeriodoAgrupador) + codigo.substr(0, codigo.size() - 1);
-  EXPECT_EQ(tela.Mensagens().EmTexto(), std::string("[ok] ") + kMsgCriadoPeriodoAgrupador + "\n  [info] " + linha +
-                                            "\n[ok] " + kMsgCriadoPeriodoAgrupador + "\n  [info] " + linha + "\n");
+  const std::string agrupador = std::string(kMsgPeriodoAgrupador) + g;
+  EXPECT_EQ(tela.Mensagens().EmTexto(),
+            std::string("[ok] ") + kMsgCriadoPeriodoAgrupador + "\n  [info] " + agrupador + "\n[ok] " +
+                kMsgCriadoPeriodoAgrupador + "\n  [info] " + agrupador + "\n[ok] " +
+                kMsgCriadoPeriodosComplementares + "\n  [info] " + agrupador + "\n");
   ASSERT_EQ(Rodar(tela), "");
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PERIODOCALCULO WHERE CODIGOSINDDISSIDIOEMP = 1"), "1;");
-  EXPECT_EQ(tela.Mensagens().EmTexto(), "");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PERIODOCALCULO WHERE CODIGOSINDDISSIDIOEMP = 1"), "3;");
+  EXPECT_EQ(tela.Mensagens().EmTexto(),
+            std::string("[ok] ") + kMsgExcluidoDadosComplementares + "\n  [info] " + kMsgPeriodoCompl +
+                std::to_string(codigo + 1) + "\n  [info] " + kMsgPeriodoCompl + std::to_string(codigo + 2) +
+                "\n  [info] " + agrupador + "\n");
+}
+
+// A month without its monthly period stops the run naming it; no
+// complementary period of the step is left.
+TEST_P(CalculoDissidioTeste, CompetenciaSemPeriodoMensal) {
+  ExecutarSQLDireto("UPDATE PERIODOCALCULO SET COMPET = '2024-04-01' WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2");
+  auto& tela = Tela();
+  EXPECT_EQ(Rodar(tela), "Competência: 01/04/2025 - Período de cálculo não encontrado.");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PERIODOCALCULO WHERE CODIGOSINDDISSIDIOEMP = 1 AND CODIGOTIPOCALC = 5"), "0;");
 }
 
 // A selected company the raise does not reach is listed, its code padded to
