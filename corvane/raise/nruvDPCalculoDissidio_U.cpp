@@ -184,6 +184,7 @@ void TnruvDPCalculoDissidio::Executar() {
   CarregarEmpresas();
   if (!FCalcularCompetSeparada) {
     CriarPeriodoAgrupador();
+    VerificarDebitos();
     CriarPeriodosComplementares();
   }
   progresso.Fechar();
@@ -280,6 +281,29 @@ void TnruvDPCalculoDissidio::GravarPeriodoAgrupador(int empresa, int codigo) {
   }
   DestruirDMDefinitivo("TnRuvDMPeriodoCalculo", kInstanciaPeriodoDissidioAgrupador);
   DestruirDMDefinitivo(kClassePeriodoCalculoOutInf, kInstanciaOutInfMultiCompet);
+}
+
+// ---------------------------------------------------------------- debts of earlier runs
+
+// Each company's periods are those under its own grouping period: a paid
+// receipt of any linked company stops the run, not only of the last one.
+void TnruvDPCalculoDissidio::VerificarDebitos() {
+  MostrarProgresso("Gerando débito...");
+  for (const int empresa : FcurEmpresa) {
+    TnParametros p{{"E", TnValor(empresa)},
+                   {"D", TnValor(FCodigoSindDissidio)},
+                   {"G", TnValor(PegarPeriodoAgrupador(empresa))},
+                   {"S", TnValor(1)}};
+    p.Tipado("I", TnValor(FCompetIni), TnTipoCampo::Date).Tipado("F", TnValor(FCompetFim), TnTipoCampo::Date);
+    auto n = ExecutarSQL(
+        "SELECT COUNT(*) AS N FROM DEBITOFOLHA DF WHERE DF.CODIGOEMPRESA = :E AND "
+        "(COALESCE(DF.SITUACAODEBITO, 0) <> :S OR DF.CODIGOPROTOCOLO IS NOT NULL) AND DF.CODIGOPERCALCULO IN "
+        "(SELECT P.CODIGOPERCALCULO FROM PERIODOCALCULO P WHERE P.CODIGOEMPRESA = :E AND P.CODIGOSINDDISSIDIOEMP = :D "
+        "AND P.CODIGOPERCALCULOAGRUPADOR = :G AND P.COMPET BETWEEN :I AND :F)",
+        p);
+    const bool baixado = n->FieldByName("N").Valor().ComoInt64() > 0;
+    if (baixado) throw std::runtime_error(kMsgRecibosBaixadosDissidio);
+  }
 }
 
 // ---------------------------------------------------------------- complementary periods

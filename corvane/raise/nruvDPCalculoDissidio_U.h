@@ -7,7 +7,8 @@
 // competence, its payroll the homologation month, paid on the month's last
 // day) with its other information, written
 // through the period modules so that their rules apply; a company that has
-// one keeps it. Then, in one transaction, each month of the raise gets its
+// one keeps it. A raise's period whose debts were settled or filed stops
+// the run before any is touched. Then, in one transaction, each month of the raise gets its
 // complementary period (type 5) under the grouping period, complementing
 // the month's monthly period; a month that has one has its debts and
 // worker rows of the selected contracts cleared, and so has the grouping
@@ -44,6 +45,8 @@ inline constexpr const char* kMsgCriadoPeriodosComplementares = "Criado Período
 inline constexpr const char* kMsgExcluidoDadosComplementares =
     "Excluído dados do cálculo dos Períodos de Cálculo Complementares";
 inline constexpr const char* kMsgPeriodoCompl = "Período de Cálculo Compl.: ";
+inline constexpr const char* kMsgRecibosBaixadosDissidio =
+    "Período de cálculo possui recibos já baixados ou com protocolo.\r\nNão é possível recalcular.";
 inline constexpr const char* kFmtCompetenciaSemPeriodo = "Competência: %0:s - Período de cálculo não encontrado.";
 
 class TnruvDPCalculoDissidio : public report::TnDMPowerParam, public report::IWizardItem {
@@ -64,6 +67,9 @@ class TnruvDPCalculoDissidio : public report::TnDMPowerParam, public report::IWi
   void CarregarEmpresas();
   void CriarPeriodoAgrupador();
   void GravarPeriodoAgrupador(int empresa, int codigo);
+  // A raise's period of a linked company, under that company's own grouping
+  // period, whose debts were settled or filed stops the run.
+  void VerificarDebitos();
   void CriarPeriodosComplementares();
   // The sub-select of the selected contracts of the company in force within
   // [inicio, fim], its values bound into `parametros`.

@@ -80,6 +80,28 @@ TEST_P(CalculoDissidioTeste, CompetenciaSemPeriodoMensal) {
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PERIODOCALCULO WHERE CODIGOSINDDISSIDIOEMP = 1 AND CODIGOTIPOCALC = 5"), "0;");
 }
 
+// A debt of an earlier run still open and without protocol lets the run
+// go on; one settled, or filed under a protocol, stops it before any
+// period is touched.
+TEST_P(CalculoDissidioTeste, DebitoBaixadoImpedeORecalculo) {
+  auto& tela = Tela();
+  ASSERT_EQ(Rodar(tela), "");
+  const int marco = std::stoi(Linhas("SELECT CODIGOPERCALCULO FROM PERIODOCALCULO WHERE CODIGOSINDDISSIDIOEMP = 1 AND "
+                                     "CODIGOTIPOCALC = 5 AND COMPET = '2025-03-01'"));
+  struct Caso {
+    int situacao;
+    TnValor protocolo;
+    const char* erro;
+  };
+  const Caso casos[] = {{1, TnValor(), ""}, {2, TnValor(), kMsgRecibosBaixadosDissidio}, {1, TnValor(7), kMsgRecibosBaixadosDissidio}};
+  for (const Caso& c : casos) {
+    Esvaziar({"DEBITOFOLHA"});
+    Semear("DEBITOFOLHA", {{"CHAVEDEBITOFOLHA", 990001}, {"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1},
+                           {"CODIGOPERCALCULO", marco}, {"SITUACAODEBITO", c.situacao}, {"CODIGOPROTOCOLO", c.protocolo}});
+    EXPECT_EQ(Rodar(tela), c.erro) << c.situacao;
+  }
+}
+
 // A selected company the raise does not reach is listed, its code padded to
 // four digits, and passed over.
 TEST_P(CalculoDissidioTeste, EmpresaNaoVinculadaListada) {
