@@ -370,7 +370,7 @@ export class TelaCadastro {
   // A long form's pages listed above them: a click goes to the page (its
   // first open field focused); a page holding a refused field is marked.
   montarIndiceSecoes() {
-    const paginas = [...this.formulario.children].filter((c) => c.tagName === "FIELDSET");
+    const paginas = [...this.formulario.children].filter((c) => c.tagName === "FIELDSET" && !c.classList.contains("grupo-campos"));
     if (paginas.length < kPaginasComIndice) return;
     const itens = paginas.map((pagina) => {
       const titulo = pagina.querySelector(":scope > legend").textContent;

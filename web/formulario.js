@@ -1,5 +1,6 @@
 // The registry screen's form, part of TelaCadastro: the fields built from
-// the module's definitions (pinned ones above, pages as fieldsets, a
+// the module's definitions (pinned ones above, pages as fieldsets, the
+// captioned groups of fields as boxes or separators within them, a
 // rows-by-columns set of fields as one table, the module's free inputs
 // below the field each names, its read-only lists), a field typed and sent
 // as it is left, the values and control states of each answer (its status
@@ -41,11 +42,11 @@ export class FormularioCadastro {
         continue;
       }
       const pagina = f.page || "";
-      if (!paginas.has(pagina)) paginas.set(pagina, []);
-      paginas.get(pagina).push(...caixas);
+      if (!paginas.has(pagina)) paginas.set(pagina, { caixas: [], grupo: null });
+      this.porNoGrupo(paginas.get(pagina), f.group, caixas);
     }
     if (fixos.length) this.formulario.append(el("div", { class: "campos-fixos" }, fixos));
-    for (const [pagina, campos] of paginas) {
+    for (const [pagina, { caixas: campos }] of paginas) {
       if (!pagina) this.formulario.append(...campos);
       else this.formulario.append(el("fieldset", { class: "formulario" }, el("legend", { text: pagina }), campos));
     }
@@ -55,6 +56,30 @@ export class FormularioCadastro {
     // The module's read-only lists, small grids under the fields.
     this.areaListas = el("div", { class: "listas-formulario" });
     this.formulario.append(this.areaListas);
+  }
+
+  // The fields of one group that follow each other on a page are one group:
+  // a box with its caption around them, or a separator's caption with a rule
+  // above them; a field of no group ends it.
+  porNoGrupo(pagina, grupo, caixas) {
+    const mesmo = grupo && pagina.grupo && pagina.grupo.caption === grupo.caption && pagina.grupo.kind === grupo.kind;
+    if (!grupo) {
+      pagina.grupo = null;
+      pagina.caixas.push(...caixas);
+      return;
+    }
+    if (!mesmo) {
+      pagina.grupo = grupo;
+      if (grupo.kind === "separator") {
+        pagina.destino = null;
+        pagina.caixas.push(el("div", { class: "separador-campos", role: "heading", "aria-level": "3", text: grupo.caption }));
+      } else {
+        pagina.destino = el("fieldset", { class: "grupo-campos" }, el("legend", { text: grupo.caption }));
+        pagina.caixas.push(pagina.destino);
+      }
+    }
+    if (pagina.destino) pagina.destino.append(...caixas);
+    else pagina.caixas.push(...caixas);
   }
 
   // A grid's fields as one table: a row per row title, a column per column

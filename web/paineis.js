@@ -1,5 +1,5 @@
 // Panels: a parameter panel's items (a process's parameters, a registry's
-// panel for its row: text, list, check box, check list), the registry's
+// panel for its row: text, list, check box, check list, grid), the registry's
 // panel drawn, typed and saved (part of TelaCadastro), and a screen's
 // alerts and status cards above its grid.
 import { naInstancia, operar } from "./api.js";
@@ -38,6 +38,8 @@ export function montarItemParametro(prefixo, p, aoMudar) {
   let entrada;
   if (p.control === "checklist" && p.options && p.options.length) {
     entrada = montarListaMarcavel(id, p);
+  } else if (p.control === "grid" && (p.columns || []).length) {
+    entrada = montarGradeParametro(id, p);
   } else if (p.options && p.options.length) {
     entrada = el("select", { id, name: p.alias }, p.options.map((o) => el("option", { value: o.value, text: o.caption })));
     entrada.value = p.value === null || p.value === undefined ? "" : String(p.value);
@@ -78,7 +80,52 @@ function montarListaMarcavel(id, p) {
   return lista;
 }
 
+// A grid item: its rows typed cell by cell (a date column with its mask),
+// a new row typed below them and added by "Incluir", each row's "Excluir";
+// its text is the rows joined by ";", a row's cells by "=". An added or
+// deleted row, or a cell left changed, reaches the item.
+function montarGradeParametro(id, p) {
+  const colunas = p.columns;
+  const caixa = el("div", { id, class: "grade-parametro", role: "group", title: p.hint || "" });
+  caixa.dataset.grade = "1";
+  const mudou = () => caixa.dispatchEvent(new Event("change"));
+  const celula = (c, valor) => {
+    const entrada = el("input", { autocomplete: "off", "aria-label": c.caption, "data-coluna": c.field });
+    entrada.value = valor || "";
+    ligarMascara(entrada, ehData(c.type) ? "99/99/9999" : "");
+    entrada.disabled = p.enabled === false;
+    return entrada;
+  };
+  const corpo = el("tbody");
+  const linhaDe = (valores) => {
+    const tr = el("tr", { "data-linha": "1" }, colunas.map((c, i) => el("td", {}, celula(c, valores[i]))));
+    tr.append(el("td", {}, el("button", { type: "button", text: "Excluir", disabled: p.enabled === false,
+      onclick: () => { tr.remove(); mudou(); } })));
+    return tr;
+  };
+  for (const linha of String(p.value || "").split(";").map((l) => l.trim()).filter((l) => l))
+    corpo.append(linhaDe(linha.split("=").map((v) => v.trim())));
+  const novas = colunas.map((c) => celula(c, ""));
+  // The new row's cells reach the item only through "Incluir".
+  for (const n of novas) n.addEventListener("change", (e) => e.stopPropagation());
+  const incluir = el("button", { type: "button", text: "Incluir", disabled: p.enabled === false, onclick: () => {
+    if (novas.every((n) => !n.value.trim())) return;
+    corpo.append(linhaDe(novas.map((n) => n.value.trim())));
+    for (const n of novas) n.value = "";
+    mudou();
+  } });
+  caixa.append(el("table", { class: "grade" },
+    el("thead", {}, el("tr", {}, colunas.map((c) => el("th", { text: c.caption })), el("th", { text: "" }))),
+    corpo,
+    el("tfoot", {}, el("tr", {}, novas.map((n) => el("td", {}, n)), el("td", {}, incluir)))));
+  return caixa;
+}
+
 export function textoItemParametro(entrada) {
+  if (entrada.dataset && entrada.dataset.grade === "1")
+    return [...entrada.querySelectorAll("tbody tr[data-linha]")]
+      .map((tr) => [...tr.querySelectorAll("input")].map((c) => c.value.trim()).join("="))
+      .filter((l) => l.replace(/=/g, "") !== "").join(";");
   if (entrada.dataset && entrada.dataset.lista === "1")
     return [...entrada.querySelectorAll("input[type=checkbox]:checked")].map((c) => c.value).join(";");
   return entrada.type === "checkbox" ? (entrada.checked ? "True" : "False") : entrada.value;

@@ -25,6 +25,7 @@ inline constexpr fw::TnCategoriaMenu kSindicatos{"01 Cadastros\\040 Sindicatos"}
 inline constexpr fw::TnCategoriaMenu kConsultaSindicatos{"01 Cadastros\\00 Consultas\\040 Sindicatos"};
 inline constexpr fw::TnCategoriaMenu kAreaCadastroDissidio{"00 Áreas de Trabalho\\01 Cadastro do Dissídio"};
 inline constexpr fw::TnCategoriaMenu kAreaDissidioCadastro{"00 Áreas de Trabalho\\01 Dissídio\\01 Cadastro do Dissídio"};
+inline constexpr fw::TnCategoriaMenu kAreaDissidioCalculo{"00 Áreas de Trabalho\\01 Dissídio\\02 Cálculo do Dissídio"};
 inline constexpr fw::TnCategoriaMenu kConsultaGerenciadorEmpresas{"01 Cadastros\\00 Consultas\\00 Gerenciador de Empresas"};
 inline constexpr fw::TnCategoriaMenu kValores{"01 Cadastros\\020 Valores"};
 inline constexpr fw::TnCategoriaMenu kValoresINSS{"01 Cadastros\\020 Valores\\010 INSS"};
@@ -258,7 +259,7 @@ inline constexpr fw::TnCategoriaMenu kConsultaSaneamentoDecimoTerceiroForaDezemb
 inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
     kConsultaHistoricoSalarioEstrutura, kCargos, kEventos, kConsultaEventos,
-    kCadastros, kSindicatos, kConsultaSindicatos, kAreaCadastroDissidio, kAreaDissidioCadastro, kConsultaGerenciadorEmpresas,
+    kCadastros, kSindicatos, kConsultaSindicatos, kAreaCadastroDissidio, kAreaDissidioCadastro, kAreaDissidioCalculo, kConsultaGerenciadorEmpresas,
     kValores,   kValoresINSS,       kCalculo,                   kConsultaImpostos,
     kEspecificosEmpresa, kFuncionariosCadastros, kSalariosEstrutura, kHistoricoSalarioEstrutura, kHistoricoSalarioEstruturaSalarial,
     kCalculoFolha, kCorrecao, kUtilitariosCorrecao, kSequencia, kConfiguracoes,

@@ -2,7 +2,9 @@
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "nRuvDMSindDissidio_U.h"
+#include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
@@ -58,6 +60,21 @@ void TnRuvDMSindDissidioParcela::LerDadosDissidio() {
     }
   }
   lido_ = true;
+}
+
+void TnRuvDMSindDissidioParcela::DepoisConfigurar() {
+  TnDMClientDataSet::DepoisConfigurar();
+  if (EhCloud() || Cloud()) AjustarParaNuvem();
+}
+
+void TnRuvDMSindDissidioParcela::AjustarParaNuvem() {
+  HabilitaDesabilitaActions(ActionsDataSet(), {TnDataSetAction::Insert, TnDataSetAction::Delete}, false);
+  TnFieldDefinicao& percentual = GetDefinicao("PERCENTUAL");
+  percentual.SetExpressao(TnSlotExpressao::Enabled, "");
+  percentual.SetEnabled(false);
+  percentual.SetRequired(false);
+  EdEnabledField("PERCENTUAL", false);
+  EdRequiredField("PERCENTUAL", false);
 }
 
 bool TnRuvDMSindDissidioParcela::ParcelaUnica() {

@@ -3,7 +3,9 @@
 // proportional percentages by competence of admission (SINDDISSIDIOPERCPROP).
 // The instalments answer the rules of a raise paid at once (one instalment,
 // number 1, 100 %, paid on or after the homologation date, not deleted by a
-// person) and are a page of the raise wizard.
+// person) and are a page of the raise wizard. The cloud edition keeps every
+// raise to its single instalment: the grid takes no new row nor deletion,
+// and its percentage (100 %) is not typed.
 #include <cstdint>
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
@@ -22,6 +24,7 @@ inline constexpr const char* kMsgExclusaoParcelaUnica = "Não é permitida a exc
 
 class TnRuvDMSindDissidioParcela : public fw::TnDMClientDataSet, public report::IWizardItem {
  public:
+  void DepoisConfigurar() override;
   void ValidarDado() override;
   void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetBeforeDelete() override;
@@ -35,6 +38,7 @@ class TnRuvDMSindDissidioParcela : public fw::TnDMClientDataSet, public report::
   void LerDadosDissidio();
   bool ParcelaUnica();
   void PreencherParcelaUnica();
+  void AjustarParaNuvem();
 
   report::IWizardControl* wizard_ = nullptr;
   bool lido_ = false;

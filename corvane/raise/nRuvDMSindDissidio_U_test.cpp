@@ -5,10 +5,12 @@
 #include "nRuvDMSindDissidioEmpresa_U.h"
 #include "nRuvDMSindDissidioParcela_U.h"
 #include "nRuvDissidioUtil_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -200,6 +202,42 @@ TEST_P(SindDissidioTeste, EmpresaEncerradaEmVermelho) {
     EXPECT_EQ(dm.CorDaLinha(0), c.cor) << (c.encerramento ? c.encerramento : "null");
     InstanciasDM(Contexto()).DestruirDM(&dm);
   }
+}
+
+// The form draws the process fields in one group and, from the change date
+// on, the scope and figures of the raise in another.
+TEST_P(SindDissidioTeste, GruposDoFormulario) {
+  auto& dm = Dissidio();
+  const std::string processo = "Dados do Processo";
+  const std::string abrangencia = "Abrangência e Dados Financeiros";
+  const std::pair<const char*, std::string> casos[] = {
+      {"DESCRICAO", ""},          {"PROCESSO", processo},        {"PROCESSOANO", processo},
+      {"VARAJCJ", processo},      {"DATAHOMOLOGACAO", ""},       {"DATAALTERACAO", abrangencia},
+      {"DATABASECALC", abrangencia}, {"DIACONSIDERAR", abrangencia}, {"OBSERVACAO", abrangencia},
+      {"COMPETINI", abrangencia}, {"COMPETFIM", abrangencia},    {"PERCAJUSTESAL", abrangencia},
+      {"FORMAPGTO", abrangencia}};
+  for (const auto& [campo, grupo] : casos) {
+    const TnGrupoCampo& g = dm.GetDefinicao(campo).Grupo();
+    EXPECT_EQ(g.legenda, grupo) << campo;
+    EXPECT_EQ(g.tipo, TnTipoGrupoCampo::Quadro) << campo;
+  }
+}
+
+// The cloud edition keeps a raise to its single instalment: no new row, no
+// deletion, the percentage not typed; the desktop offers all three.
+TEST_P(SindDissidioTeste, ParcelasNaNuvem) {
+  for (const bool nuvem : {false, true}) {
+    ModosHost(Contexto()).cloud = nuvem;
+    auto& parcelas = Abrir<TnRuvDMSindDissidioParcela>("TnRuvDMSindDissidioParcela");
+    EXPECT_EQ(parcelas.ActionHabilitada(TnDataSetAction::Insert), !nuvem) << nuvem;
+    EXPECT_EQ(parcelas.ActionHabilitada(TnDataSetAction::Delete), !nuvem) << nuvem;
+    if (nuvem) {
+      EXPECT_FALSE(parcelas.EstadoCampo("PERCENTUAL").enabled);
+      EXPECT_FALSE(parcelas.nClientDataSet().FieldByName("PERCENTUAL").Required);
+    }
+    InstanciasDM(Contexto()).DestruirDM(&parcelas);
+  }
+  ModosHost(Contexto()).cloud = false;
 }
 
 TAVIREL_NOS_DOIS_MOTORES(SindDissidioTeste);

@@ -6,6 +6,7 @@
 #include "corvane/frame/nUtilSalario_U.h"
 #include "corvane/registries/histories/contract/nRuvDMFuncSalario_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/interface/nProgresso_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nEmpresaSelecionada_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
@@ -171,6 +172,35 @@ const std::vector<std::string> kEditaveisDissidio = {"DataEfeito", "SalarioAtual
 int InteiroOuZeroReaj(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 TnDecimal DecimalOuZeroReaj(const TnField& f) { return f.EhNulo() ? TnDecimal(0) : f.ComoDecimal(); }
 
+// The start dates of the unions' normative salaries, the newest first, each
+// captioned with the unions that have a normative row starting then: what
+// "Data Dissídio" offers to pick (another date is still taken: the
+// normative in force at it applies).
+std::string DatasNormativoDissidio() {
+  auto linhas = ExecutarSQL(
+      "SELECT N.DATAINICIAL, S.NOMESIND FROM SINDNORMATIVO N JOIN SINDICATO S ON S.CODIGOSIND = N.CODIGOSIND "
+      "WHERE N.DATAINICIAL IS NOT NULL ORDER BY N.DATAINICIAL DESC, S.NOMESIND");
+  std::vector<TnNomeValor> datas;
+  for (linhas->First(); !linhas->Eof(); linhas->Next()) {
+    const std::string data = linhas->FieldByName("DATAINICIAL").ComoData().ParaTextoBR();
+    const std::string sindicato = linhas->FieldByName("NOMESIND").ComoString();
+    if (!datas.empty() && datas.back().valor == data) {
+      if (datas.back().legenda.find(sindicato) == std::string::npos) datas.back().legenda += ", " + sindicato;
+      continue;
+    }
+    datas.push_back({data + " - " + sindicato, data});
+  }
+  return TnNomesValores(std::move(datas)).Escrever(";");
+}
+
+// What the progress display shows of the company and the worker at hand.
+std::string TextoProgressoEmpresaDissidio(int empresa, const std::string& nome) {
+  return "Empresa " + std::to_string(empresa) + " - " + nome;
+}
+std::string TextoProgressoFuncionarioDissidio(int contrato, const std::string& nome) {
+  return "Funcionário " + std::to_string(contrato) + " - " + nome;
+}
+
 // The text of a statement kept by name with its "%0:s" replaced.
 std::string TextoComFiltroDissidio(const char* nome, const std::string& filtro) {
   const std::string* texto = PegarSQLNomeado(nome, TnSQLNomeado::kGeral);
@@ -204,12 +234,16 @@ void TnRuvDPReajusteSalarialDissidio::CriarParametros() {
       .SetNomesValores("Sempre=1;Somente quando menor=2;Não Considerar=3")
       .SetValorPadrao("1")
       .SetRequired(true);
-  p.AddItem(kParamReajDataDissidio, "Data Dissídio", {TnTipoCampo::Date}, TnControleParam::Data)
+  p.AddItem(kParamReajDataDissidio, "Data Dissídio", {TnTipoCampo::Date}, TnControleParam::Combo)
       .SetHint("Data Inicial do salário normativo do sindicato")
+      .SetNomesValores(TemContexto() && Contexto().TemConexao() ? DatasNormativoDissidio() : std::string())
+      .SetAceitaOutrosValores(true)
       .SetRequired(true);
   p.AddItemEntrada(kParamReajPercentualGeral, "Percentual geral Dissídio", "DICVALOR4").SetRequired(true);
   p.AddItem(kParamReajDiaCalcPerc, "Dia para o Cálculo do Perc.", {TnTipoCampo::String, 10});
-  p.AddItem(kParamReajGrid, "Percentuais Dissídio", {TnTipoCampo::String, 2000}, TnControleParam::Memo)
+  p.AddItem(kParamReajGrid, "Percentuais Dissídio", {TnTipoCampo::String, 2000})
+      .SetColunasGrade({{"DataInicial", "Data Inicial", {TnTipoCampo::Date}},
+                        {"Percentual", "Percentual", {TnTipoCampo::FMTBCD, 0, 18, 4}}})
       .SetHint("Percentual por mês de admissão: dd/mm/aaaa=percentual;dd/mm/aaaa=percentual");
   p.AddSeparador("[Filtros]");
   p.AddItem(kParamReajEmpresa, "Empresa", {TnTipoCampo::String, 250}, TnControleParam::MultiSelecao);
@@ -387,12 +421,20 @@ void TnRuvDPReajusteSalarialDissidio::Executar() {
   auto empresas = ExecutarSQL("SELECT CODIGOEMPRESA, NOMEEMPRESA FROM EMPRESA WHERE 1 = 1" + filtroEmpresa +
                                   " ORDER BY CODIGOEMPRESA",
                               pe);
+  // The companies on the total bar, each company's workers on the partial one.
+  TnFraProgresso progresso;
+  progresso.MostrarMultiplo();
+  progresso.ConfigurarProgressoTotal(empresas->RecordCount());
   bool professor = false;
   for (empresas->First(); !empresas->Eof(); empresas->Next()) {
     const int empresa = empresas->FieldByName("CODIGOEMPRESA").ComoInteger();
+    const std::string nome = empresas->FieldByName("NOMEEMPRESA").ComoString();
+    progresso.MostrarTexto(TextoProgressoEmpresaDissidio(empresa, nome));
     professor = professor || payroll::EmpresaUtilizaCalculoProf(empresa);
-    ProcessarFuncionario(empresa, empresas->FieldByName("NOMEEMPRESA").ComoString());
+    ProcessarFuncionario(empresa, nome, progresso);
+    progresso.IncProgressoTotal();
   }
+  progresso.Fechar();
   AjustarColunasProfessor(professor);
 }
 
@@ -459,11 +501,17 @@ TnDecimal TnRuvDPReajusteSalarialDissidio::PegarPercentual(TnData admissao) cons
   return PercentualDaAdmissao(FcurPercDissidio, MesPercentualAdmissao(admissao, FDiaCalcPerc), FPercentualGeral);
 }
 
-void TnRuvDPReajusteSalarialDissidio::ProcessarFuncionario(int empresa, const std::string& nomeEmpresa) {
+void TnRuvDPReajusteSalarialDissidio::ProcessarFuncionario(int empresa, const std::string& nomeEmpresa,
+                                                           TnFraProgresso& progresso) {
   TnClientDataSet& w = *FcurFunc;
+  std::int64_t daEmpresa = 0;
+  for (w.First(); !w.Eof(); w.Next())
+    if (w.FieldByName("CODIGOEMPRESA").ComoInteger() == empresa) ++daEmpresa;
+  progresso.ConfigurarProgressoParcial(daEmpresa);
   for (w.First(); !w.Eof(); w.Next()) {
     if (w.FieldByName("CODIGOEMPRESA").ComoInteger() != empresa) continue;
     const int contrato = w.FieldByName("CODIGOFUNCCONTR").ComoInteger();
+    progresso.IncProgressoParcial(TextoProgressoFuncionarioDissidio(contrato, w.FieldByName("NOMEFUNC").ComoString()));
     std::optional<TnDecimal> normativo;
     if (FOpcoes.normativo != TnUsoNormativo::NaoConsiderar) {
       const auto n = FCurNormativo.find(TnChaveNormativo{empresa, contrato, InteiroOuZeroReaj(w.FieldByName("CODIGOSIND"))});

@@ -22,6 +22,10 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/report/nDMPowerParamcxGrid_U.h"
 
+namespace fw {
+class TnFraProgresso;
+}  // namespace fw
+
 namespace corvane {
 
 inline constexpr const char* kClasseReajusteSalarialDissidio = "TnRuvDPReajusteSalarialDissidio";
@@ -76,7 +80,7 @@ class TnRuvDPReajusteSalarialDissidio : public report::TnDMPowerParamcxGrid {
   std::string PegarFiltroSQL(fw::TnParametros& parametros) const;
   std::string FiltroEmpresaContrato(fw::TnParametros& parametros) const;
   void CarregarCursores();
-  void ProcessarFuncionario(int empresa, const std::string& nomeEmpresa);
+  void ProcessarFuncionario(int empresa, const std::string& nomeEmpresa, fw::TnFraProgresso& progresso);
   void AdicionarLinha(const fw::TnClientDataSet& w, const std::string& nomeEmpresa, const TnSalarioVigente& salario,
                       const std::optional<fw::TnDecimal>& normativo);
   fw::TnDecimal PegarPercentual(fw::TnData admissao) const;

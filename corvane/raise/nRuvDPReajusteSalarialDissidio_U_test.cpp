@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -168,6 +170,47 @@ TEST_P(ReajusteSalarialDissidioTeste, Normativo) {
   EXPECT_TRUE(tela.Param("pDataDissidio").Enabled());
   tela.DefinirParametro("pConsiderarNormativo", "3");
   EXPECT_FALSE(tela.Param("pDataDissidio").Enabled());
+}
+
+// "Data Dissídio" offers the start dates of the unions' normatives, each
+// with its unions; the percentages are a grid of date and percentage.
+TEST_P(ReajusteSalarialDissidioTeste, DataDoNormativoEGradeDePercentuais) {
+  auto& tela = Tela();
+  const report::TnpqParamItem& data = tela.Param("pDataDissidio");
+  auto normativos = ExecutarSQL(
+      "SELECT N.DATAINICIAL, S.NOMESIND FROM SINDNORMATIVO N JOIN SINDICATO S ON S.CODIGOSIND = N.CODIGOSIND");
+  ASSERT_FALSE(normativos->IsEmpty());
+  for (normativos->First(); !normativos->Eof(); normativos->Next()) {
+    const std::string dia = normativos->FieldByName("DATAINICIAL").ComoData().ParaTextoBR();
+    const auto legenda = data.NomesValores().LegendaDoValor(dia);
+    ASSERT_TRUE(legenda.has_value()) << dia;
+    EXPECT_NE(legenda->find(normativos->FieldByName("NOMESIND").ComoString()), std::string::npos) << *legenda;
+  }
+  const report::TnpqParamItem& grade = tela.Param("pGrid");
+  EXPECT_EQ(grade.Controle(), report::TnControleParam::Grade);
+  ASSERT_EQ(grade.ColunasGrade().size(), 2u);
+  EXPECT_EQ(grade.ColunasGrade()[0].nome, "DataInicial");
+  EXPECT_EQ(grade.ColunasGrade()[1].nome, "Percentual");
+  EXPECT_NE(Erro([&] { tela.DefinirParametro("pGrid", "01/01/2025"); }), "");
+}
+
+// The preview counts the companies on the progress display and, under
+// each, its workers.
+TEST_P(ReajusteSalarialDissidioTeste, ProgressoPorEmpresaEFuncionario) {
+  auto& roteiro = Responder();
+  auto& tela = Tela();
+  ASSERT_EQ(Executar(tela, {{"pCodigoFuncContr", "1"}}), "");
+  const std::string empresa = "Empresa 1 - " + Linhas("SELECT NOMEEMPRESA FROM EMPRESA WHERE CODIGOEMPRESA = 1");
+  const std::string funcionario =
+      "Funcionário 1 - " + Linhas("SELECT P.NOMEFUNC FROM FUNCCONTRATO C JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = "
+                                  "C.CODIGOFUNCPESSOA WHERE C.CODIGOEMPRESA = 1 AND C.CODIGOFUNCCONTR = 1");
+  const auto& textos = roteiro.TextosProgresso();
+  const auto posicao = [&](const std::string& linha) {
+    return std::find(textos.begin(), textos.end(), linha.substr(0, linha.size() - 1)) - textos.begin();
+  };
+  ASSERT_LT(posicao(empresa), static_cast<std::ptrdiff_t>(textos.size())) << empresa;
+  ASSERT_LT(posicao(funcionario), static_cast<std::ptrdiff_t>(textos.size())) << funcionario;
+  EXPECT_LT(posicao(empresa), posicao(funcionario));
 }
 
 // A teacher of two class types: two grid rows, one salary row of zeros and

@@ -197,6 +197,11 @@ json CampoJSON(fw::TnDMClientDataSet& dm, fw::TnField& f) {
                  {"columnNumber", def->PosicaoGrade().numeroColuna}};
   else
     c["grid"] = nullptr;
+  // The captioned group it is drawn in (a box or a separator), null outside one.
+  if (def && !def->Grupo().Vazio())
+    c["group"] = {{"caption", def->Grupo().legenda}, {"kind", std::string(fw::NomeTipoGrupoCampo(def->Grupo().tipo))}};
+  else
+    c["group"] = nullptr;
   c["key"] = def && def->EhChave();
   c["maxLength"] = def ? def->MaxLength() : 0;
   c["upperCase"] = def && def->UpperCase();
@@ -560,18 +565,26 @@ json DescreverModulo(const std::string& id, fw::TnDMClientDataSet& dm, const std
 json ParametrosJSON(const fw::ITnProcessoExecutavel& processo) {
   json lista = json::array();
   for (const fw::TnDescricaoParam& d : processo.DescreverPainel()) {
-    lista.push_back({{"alias", d.alias},
-                     {"caption", d.caption},
-                     {"hint", d.hint},
-                     {"control", d.controle},
-                     {"type", d.tipo},
-                     {"value", d.valor},
-                     {"group", d.grupo},
-                     {"options", OpcoesParametroJSON(processo, d)},
-                     {"mask", d.mascara},
-                     {"enabled", d.enabled},
-                     {"visible", d.visible},
-                     {"required", d.required}});
+    json item = {{"alias", d.alias},
+                 {"caption", d.caption},
+                 {"hint", d.hint},
+                 {"control", d.controle},
+                 {"type", d.tipo},
+                 {"value", d.valor},
+                 {"group", d.grupo},
+                 {"options", OpcoesParametroJSON(processo, d)},
+                 {"mask", d.mascara},
+                 {"enabled", d.enabled},
+                 {"visible", d.visible},
+                 {"required", d.required}};
+    // A grid item's columns, its rows typed cell by cell.
+    if (!d.colunas.empty()) {
+      json colunas = json::array();
+      for (const fw::TnColunaDescricaoParam& c : d.colunas)
+        colunas.push_back({{"field", c.campo}, {"caption", c.legenda}, {"type", c.tipo}});
+      item["columns"] = std::move(colunas);
+    }
+    lista.push_back(std::move(item));
   }
   return lista;
 }

@@ -302,6 +302,35 @@ TEST_F(CampoGradeTest, DescricaoDaACelulaDeCadaCampo) {
   EXPECT_TRUE(Campo(Resultado("module.open", {{"action", "actTstWebCargo"}}), "CODIGOCARGO")["grid"].is_null());
 }
 
+// The cargos with their code and name in a box and the salary under a separator.
+class TstWebCargoAgrupado : public TstWebCargo {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebCargoAgrupado").SetCategoria("01 Cadastros\\010 Testes Web").SetCaption("Cargos agrupados");
+  }
+  void DepoisConfigurar() override {
+    TstWebCargo::DepoisConfigurar();
+    GetDefinicao("CODIGOCARGO").SetGrupo({"Identificação", fw::TnTipoGrupoCampo::Quadro});
+    GetDefinicao("NOMECARGO").SetGrupo({"Identificação", fw::TnTipoGrupoCampo::Quadro});
+    GetDefinicao("SALARIO").SetGrupo({"Valores", fw::TnTipoGrupoCampo::Separador});
+  }
+};
+
+class CampoAgrupadoTest : public ApiComClasseTest<TstWebCargoAgrupado> {
+ protected:
+  CampoAgrupadoTest() : ApiComClasseTest("TstWebCargoAgrupado") {}
+};
+
+// The description gives each field's group, which the client draws as a
+// captioned box or a separator.
+TEST_F(CampoAgrupadoTest, DescricaoDaOGrupoDeCadaCampo) {
+  const json modulo = Resultado("module.open", {{"action", "actTstWebCargoAgrupado"}});
+  EXPECT_EQ(Campo(modulo, "CODIGOCARGO")["group"], (json{{"caption", "Identificação"}, {"kind", "box"}}));
+  EXPECT_EQ(Campo(modulo, "NOMECARGO")["group"], (json{{"caption", "Identificação"}, {"kind", "box"}}));
+  EXPECT_EQ(Campo(modulo, "SALARIO")["group"], (json{{"caption", "Valores"}, {"kind", "separator"}}));
+  EXPECT_TRUE(Campo(Resultado("module.open", {{"action", "actTstWebCargo"}}), "CODIGOCARGO")["group"].is_null());
+}
+
 // A registry whose buttons open processes with fields of its row: one
 // installed (the salary raise), one not.
 class TstWebCargoProcessos : public fw::TnDMClientDataSet {

@@ -50,6 +50,21 @@ class TstWebMemo : public report::TnDMPowerParam {
   }
 };
 
+// A process whose panel takes a grid of dated percentages.
+class TstWebGradePainel : public report::TnDMPowerParam {
+ public:
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction&, const fw::TnModulos&) {
+    lista.Adicionar("actTstWebGradePainel").SetCategoria("03 Processos").SetCaption("Grade no painel");
+  }
+  void CriarParametros() override {
+    report::TnDMPowerParam::CriarParametros();
+    Params()
+        .AddItem("pGrid", "Percentuais", {fw::TnTipoCampo::String, 2000})
+        .SetColunasGrade({{"DataInicial", "Data Inicial", {fw::TnTipoCampo::Date}},
+                          {"Percentual", "Percentual", {fw::TnTipoCampo::FMTBCD, 0, 18, 4}}});
+  }
+};
+
 // A process whose check list has headings and switches a group off.
 class TstWebListaTitulos : public report::TnDMPowerParam {
  public:
@@ -98,6 +113,27 @@ TEST_F(ApiModulosTest, ProcessoQueEscreveNoMemoMandaOPainelDeNovo) {
   EXPECT_EQ(r["params"][0]["alias"], "pSaida");
   EXPECT_EQ(r["params"][0]["value"], "linha 1\nlinha 2");
   EXPECT_EQ(Resultado("process.run", {{"instance", id}}), (json{{"completed", true}}));
+  Api("module.close", {{"instance", id}});
+  fw::nUnRegisterClass(meta);
+}
+
+// A grid item is described with its columns and typed as its rows' text;
+// a row its columns cannot hold is refused on the item.
+TEST_F(ApiModulosTest, ItemEmGradeDoPainel) {
+  fw::TnMetaClasseDe<TstWebGradePainel> meta("TstWebGradePainel");
+  fw::nRegisterClass(meta);
+  const json aberto = Resultado("process.open", {{"action", "actTstWebGradePainel"}});
+  const std::string id = aberto["instance"];
+  ASSERT_EQ(aberto["params"].size(), 1u);
+  EXPECT_EQ(aberto["params"][0]["control"], "grid");
+  EXPECT_EQ(aberto["params"][0]["columns"],
+            json::parse(R"J([{"field":"DataInicial","caption":"Data Inicial","type":"DATE"},)J"
+                        R"J({"field":"Percentual","caption":"Percentual","type":"NUMERIC(18,4)"}])J"));
+  const json r = Resultado("process.setParam", {{"instance", id}, {"alias", "pGrid"}, {"text", "01/03/2025=6"}});
+  EXPECT_EQ(r["params"][0]["value"], "01/03/2025=6");
+  const json recusado = Api("process.setParam", {{"instance", id}, {"alias", "pGrid"}, {"text", "01/03/2025"}});
+  EXPECT_EQ(recusado["state"], "error");
+  EXPECT_EQ(recusado["field"], "pGrid");
   Api("module.close", {{"instance", id}});
   fw::nUnRegisterClass(meta);
 }

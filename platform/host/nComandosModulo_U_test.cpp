@@ -113,6 +113,17 @@ class TstCliCargoFixado : public TstCliCargo {
   }
 };
 
+// The cargos with their code and name in a box and the salary under a separator.
+class TstCliCargoAgrupado : public TstCliCargo {
+ public:
+  void DepoisConfigurar() override {
+    TstCliCargo::DepoisConfigurar();
+    GetDefinicao("CODIGOCARGO").SetGrupo({"Identificação", fw::TnTipoGrupoCampo::Quadro});
+    GetDefinicao("NOMECARGO").SetGrupo({"Identificação", fw::TnTipoGrupoCampo::Quadro});
+    GetDefinicao("SALARIO").SetGrupo({"Valores", fw::TnTipoGrupoCampo::Separador});
+  }
+};
+
 // A process that raises every salary by a percentage, after asking.
 class TstCliReajuste : public report::TnDMPowerParam {
  public:
@@ -198,6 +209,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
     fw::nRegisterClass(travado_);
     fw::nRegisterClass(rotulado_);
     fw::nRegisterClass(fixado_);
+    fw::nRegisterClass(agrupado_);
     fw::nRegisterClass(grade_);
     fw::nRegisterClass(wizard_);
     fw::nRegisterClass(memo_);
@@ -212,6 +224,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
     fw::nUnRegisterClass(travado_);
     fw::nUnRegisterClass(rotulado_);
     fw::nUnRegisterClass(fixado_);
+    fw::nUnRegisterClass(agrupado_);
     fw::nUnRegisterClass(grade_);
     fw::nUnRegisterClass(wizard_);
     fw::nUnRegisterClass(memo_);
@@ -232,6 +245,7 @@ class ComandosModuloTest : public ::testing::Test, protected teste::TnHostEmTest
   fw::TnMetaClasseDe<TstCliCargoTravado> travado_{"TstCliCargoTravado"};
   fw::TnMetaClasseDe<TstCliCargoRotulado> rotulado_{"TstCliCargoRotulado"};
   fw::TnMetaClasseDe<TstCliCargoFixado> fixado_{"TstCliCargoFixado"};
+  fw::TnMetaClasseDe<TstCliCargoAgrupado> agrupado_{"TstCliCargoAgrupado"};
   fw::TnMetaClasseDe<teste::TnProcessoGradeTeste> grade_{"TstGrade"};
   fw::TnMetaClasseDe<teste::TnProcessoWizardTeste> wizard_{"TstWizard"};
 };
@@ -311,16 +325,33 @@ TEST_F(ComandosModuloTest, RotuloDeStatusNaSaida) {
   EXPECT_EQ(saida_.str(), "Alterado: CODIGOCARGO=1\n");
 }
 
-// A pinned field comes first in every listing, the others in their order.
+// A pinned field comes first in every listing, the others in their order;
+// the form's groups head the table, each with its fields, and leave the CSV
+// as it is.
 TEST_F(ComandosModuloTest, CampoFixadoMostradoPrimeiro) {
   ASSERT_EQ(Tavirel({"insert", "TstCliCargo", "NOMECARGO=Analista", "SALARIO=1000"}), kSaidaSucesso) << erros_.str();
-  ASSERT_EQ(Tavirel({"show", "TstCliCargoFixado"}), kSaidaSucesso) << erros_.str();
-  EXPECT_EQ(saida_.str(),
-            "SALARIO   CODIGOCARGO  NOMECARGO  ADMISSAO\n"
-            "1.000,00  1            Analista   \n"
-            "1 registro\n");
-  ASSERT_EQ(Tavirel({"show", "TstCliCargoFixado", "--format", "csv"}), kSaidaSucesso);
-  EXPECT_EQ(saida_.str(), CSV("SALARIO;CODIGOCARGO;NOMECARGO;ADMISSAO\n1000.00;1;Analista;\n"));
+  struct Caso {
+    const char* classe;
+    const char* tabela;
+    const char* csv;
+  };
+  for (const Caso& c : {Caso{"TstCliCargoFixado",
+                             "SALARIO   CODIGOCARGO  NOMECARGO  ADMISSAO\n"
+                             "1.000,00  1            Analista   \n"
+                             "1 registro\n",
+                             "SALARIO;CODIGOCARGO;NOMECARGO;ADMISSAO\n1000.00;1;Analista;\n"},
+                        Caso{"TstCliCargoAgrupado",
+                             "== Identificação == CODIGOCARGO, NOMECARGO\n"
+                             "-- Valores -- SALARIO\n"
+                             "CODIGOCARGO  NOMECARGO  SALARIO   ADMISSAO\n"
+                             "1            Analista   1.000,00  \n"
+                             "1 registro\n",
+                             "CODIGOCARGO;NOMECARGO;SALARIO;ADMISSAO\n1;Analista;1000.00;\n"}}) {
+    ASSERT_EQ(Tavirel({"show", c.classe}), kSaidaSucesso) << erros_.str();
+    EXPECT_EQ(saida_.str(), c.tabela) << c.classe;
+    ASSERT_EQ(Tavirel({"show", c.classe, "--format", "csv"}), kSaidaSucesso);
+    EXPECT_EQ(saida_.str(), CSV(c.csv)) << c.classe;
+  }
   EXPECT_EQ(Cargos(), CSV("CODIGOCARGO;NOMECARGO;SALARIO;ADMISSAO\n1;Analista;1000.00;\n"));  // nothing pinned
 }
 

@@ -42,6 +42,31 @@ std::vector<const fw::TnField*> CamposVisiveis(fw::TnDMClientDataSet& dm) {
   return campos;
 }
 
+std::string TituloGrupoCampo(const fw::TnGrupoCampo& grupo) {
+  return grupo.tipo == fw::TnTipoGrupoCampo::Separador ? "-- " + grupo.legenda + " --"
+                                                        : "== " + grupo.legenda + " ==";
+}
+
+namespace {
+const fw::TnGrupoCampo* GrupoDoCampo(fw::TnDMClientDataSet& dm, const fw::TnField& campo) {
+  if (!dm.TemDefinicao(campo.Nome())) return nullptr;
+  const fw::TnGrupoCampo& grupo = dm.GetDefinicao(campo.Nome()).Grupo();
+  return grupo.Vazio() ? nullptr : &grupo;
+}
+}  // namespace
+
+std::vector<TnGrupoMostrado> GruposMostrados(fw::TnDMClientDataSet& dm, const std::vector<const fw::TnField*>& campos) {
+  std::vector<TnGrupoMostrado> grupos;
+  const fw::TnGrupoCampo* anterior = nullptr;
+  for (const fw::TnField* campo : campos) {
+    const fw::TnGrupoCampo* grupo = GrupoDoCampo(dm, *campo);
+    if (grupo && !(anterior && *anterior == *grupo)) grupos.push_back({*grupo, {}});
+    if (grupo) grupos.back().campos.push_back(campo->Nome());
+    anterior = grupo;
+  }
+  return grupos;
+}
+
 // Rows of cells in columns as wide as their widest cell.
 void EscreverAlinhadas(const std::vector<std::vector<std::string>>& linhas, std::ostream& saida) {
   std::vector<std::size_t> larguras;
@@ -64,6 +89,12 @@ void EscreverAlinhadas(const std::vector<std::vector<std::string>>& linhas, std:
 void EscreverTabela(fw::TnDMClientDataSet& dm, std::ostream& saida) {
   fw::TnClientDataSet& ds = dm.nClientDataSet();
   const auto visiveis = CamposVisiveis(dm);
+  // The form's groups above the table: each heading with its fields.
+  for (const TnGrupoMostrado& g : GruposMostrados(dm, visiveis)) {
+    saida << TituloGrupoCampo(g.grupo);
+    for (std::size_t i = 0; i < g.campos.size(); ++i) saida << (i ? ", " : " ") << g.campos[i];
+    saida << '\n';
+  }
   std::vector<fw::TnField*> campos;
   for (const fw::TnField* c : visiveis) campos.push_back(&ds.FieldByName(c->Nome()));
   const auto descricoes = fw::DescricoesLookup(dm, campos, 0, ds.RecordCount());
@@ -229,9 +260,16 @@ void EscreverPedidosAbertura(fw::TnDM& tela, std::ostream& saida) {
 }
 
 void EscreverLinhaEmEdicao(fw::TnDMClientDataSet& dm, std::ostream& saida) {
-  for (const fw::TnField* campo : CamposVisiveis(dm))
-    if (const std::string texto = UmaLinha(campo->DisplayText()); !texto.empty())
-      saida << campo->Nome() << ": " << texto << '\n';
+  const fw::TnGrupoCampo* grupoAtual = nullptr;
+  for (const fw::TnField* campo : CamposVisiveis(dm)) {
+    const std::string texto = UmaLinha(campo->DisplayText());
+    if (texto.empty()) continue;
+    // A group's heading above the first of its fields that holds a value.
+    const fw::TnGrupoCampo* grupo = GrupoDoCampo(dm, *campo);
+    if (grupo && !(grupoAtual && *grupoAtual == *grupo)) saida << TituloGrupoCampo(*grupo) << '\n';
+    grupoAtual = grupo;
+    saida << campo->Nome() << ": " << texto << '\n';
+  }
   EscreverEntradasLivres(dm, saida, false);
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/dictionary/nEntradaDicionario_U.h"
+
 namespace fw {
 class TnDM;
 class TnDMClientDataSet;
@@ -30,6 +32,17 @@ std::string UmaLinha(std::string texto);
 // form keeps them on top).
 std::vector<const fw::TnField*> CamposVisiveis(fw::TnDMClientDataSet& dm);
 
+// The captioned groups of the fields (TnFieldDefinicao::Grupo), in the
+// fields' order: each run of fields of one group, by name.
+struct TnGrupoMostrado {
+  fw::TnGrupoCampo grupo;
+  std::vector<std::string> campos;
+};
+std::vector<TnGrupoMostrado> GruposMostrados(fw::TnDMClientDataSet& dm, const std::vector<const fw::TnField*>& campos);
+// A group's heading: "== Dados do Processo ==" for a box, "-- Filtros --"
+// for a separator.
+std::string TituloGrupoCampo(const fw::TnGrupoCampo& grupo);
+
 // Rows of cells in columns as wide as their widest cell.
 void EscreverAlinhadas(const std::vector<std::vector<std::string>>& linhas, std::ostream& saida);
 
@@ -37,7 +50,8 @@ void EscreverAlinhadas(const std::vector<std::vector<std::string>>& linhas, std:
 
 // The rows as a table headed by the field names, a lookup's description
 // after its code in a column named after the lookup's result fields, then
-// "N registros".
+// "N registros"; above it, one line per group of the form: its heading and
+// its fields ("== Dados do Processo == PROCESSO, PROCESSOANO, VARAJCJ").
 void EscreverTabela(fw::TnDMClientDataSet& dm, std::ostream& saida);
 // The rows as CSV, written as the grid's export writes it (UTF-8 with BOM,
 // ';', CRLF: nExportacaoGrade_U.h): the field names as the header row, the
@@ -60,8 +74,8 @@ void EscreverRotulos(const std::vector<fw::TnTextoRotulo>& rotulos, std::ostream
 void EscreverCartoes(const void* tela, std::ostream& saida);
 
 // The row being typed, one "NAME: text" line per shown field that holds a
-// value (pinned ones first), as its form shows it, then the form's free
-// inputs that hold one.
+// value (pinned ones first), as its form shows it, a group's heading above
+// the first of its fields, then the form's free inputs that hold one.
 void EscreverLinhaEmEdicao(fw::TnDMClientDataSet& dm, std::ostream& saida);
 
 // What the form shows beside the row (nExtrasFormulario_U.h, nRotuloStatus_U.h),

@@ -70,6 +70,7 @@ std::string_view NomeControleParam(TnControleParam controle) {
     case TnControleParam::Senha: return "password";
     case TnControleParam::Oculto: return "hidden";
     case TnControleParam::Separador: return "separator";
+    case TnControleParam::Grade: return "grid";
   }
   return "edit";
 }
@@ -198,6 +199,7 @@ TnValor TnpqParamItem::ConverterTexto(std::string_view bruto) const {
     valor = marcado ? "1" : "0";
   }
   if (controle_ == TnControleParam::MesAno && EhMesAnoDigitado(valor)) valor = "01/" + valor;
+  if (controle_ == TnControleParam::Grade) ChecarLinhasGrade(valor);
   if (tipo_.tipo == TnTipoCampo::Nulo) return TnValor(std::move(valor));
   // Typed as a field is typed ("2.500" is 2500, a date-time keeps its time);
   // a memo keeps its line breaks.
@@ -207,6 +209,23 @@ TnValor TnpqParamItem::ConverterTexto(std::string_view bruto) const {
     return ValorDigitado(valor, tipo);
   } catch (const EConvertError& e) {
     RecusarValor(e);
+  }
+}
+
+TnpqParamItem& TnpqParamItem::SetColunasGrade(std::vector<TnColunaParamGrade> colunas) {
+  colunasGrade_ = std::move(colunas);
+  controle_ = TnControleParam::Grade;
+  return *this;
+}
+
+void TnpqParamItem::ChecarLinhasGrade(std::string_view texto) const {
+  int numero = 0;
+  for (const std::string& linha : SepararLista(texto)) {
+    ++numero;
+    const std::size_t celulas = SepararLista(linha, '=').size();
+    if (celulas != colunasGrade_.size())
+      RecusarValor(EConvertError("linha " + std::to_string(numero) + " com " + std::to_string(celulas) +
+                                 " colunas, esperadas " + std::to_string(colunasGrade_.size())));
   }
 }
 
@@ -313,6 +332,8 @@ TnDescricaoParam TnpqParamItem::Descrever() const {
   d.grupo = grupo_;
   d.opcoes = nomesValores_.Escrever(";");
   d.mascara = Mascara();
+  for (const TnColunaParamGrade& c : colunasGrade_)
+    d.colunas.push_back({c.nome, c.legenda, EscreverDefTipo(c.tipo)});
   d.enabled = Enabled();
   d.visible = Visible();
   d.required = Required();

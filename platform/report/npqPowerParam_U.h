@@ -45,6 +45,13 @@ enum class TnControleParam : std::uint8_t {
   Senha,         // never shown, logged or described
   Oculto,        // not shown; result parameters are hidden items
   Separador,     // a group heading only ("Opções", "[Filtros]"): no value
+  Grade,         // rows of typed cells (SetColunasGrade): "a=b;c=d", a row's cells joined by '='
+};
+// A column of a grid item: its name, caption and the type each cell is typed in.
+struct TnColunaParamGrade {
+  std::string nome;
+  std::string legenda;
+  fw::TnDefTipo tipo;
 };
 // "edit", "date", "monthyear", ... as the panel's description names them.
 std::string_view NomeControleParam(TnControleParam controle);
@@ -99,6 +106,12 @@ class TnpqParamItem {
   // wider selection); the choices are still what a person is offered.
   TnpqParamItem& SetAceitaOutrosValores(bool v) { aceitaOutrosValores_ = v; return *this; }
   bool AceitaOutrosValores() const { return aceitaOutrosValores_; }
+  // The columns of a grid item (TnControleParam::Grade): each row of its
+  // text holds one cell per column (a row of another width is refused as it
+  // is typed); the faces type each cell as its column's type, and the
+  // process reads the cells with its own checks.
+  TnpqParamItem& SetColunasGrade(std::vector<TnColunaParamGrade> colunas);
+  const std::vector<TnColunaParamGrade>& ColunasGrade() const { return colunasGrade_; }
   const std::string& Grupo() const { return grupo_; }
   TnpqParamItem& SetGrupo(std::string v) { grupo_ = std::move(v); return *this; }
   int Posicao() const { return posicao_; }
@@ -164,6 +177,8 @@ class TnpqParamItem {
   bool AvaliarSlot(fw::TnSlotExpressao slot, bool semExpressao) const;
   fw::TnValor ConverterTexto(std::string_view texto) const;
   [[noreturn]] void RecusarValor(const fw::EConvertError& erro) const;
+  // A grid item's rows: each with one cell per column.
+  void ChecarLinhasGrade(std::string_view texto) const;
   // The checked values of a check list that may not be checked: EnParam.
   void ChecarMarcaveis(const fw::TnValor& valor) const;
   std::uint8_t& EstadoOpcao(std::size_t indice);
@@ -173,6 +188,7 @@ class TnpqParamItem {
   fw::TnDefTipo tipo_;
   TnControleParam controle_;
   fw::TnNomesValores nomesValores_;
+  std::vector<TnColunaParamGrade> colunasGrade_;
   int posicao_ = 0;
   bool required_ = false, enabled_ = true, visible_ = true, aceitaOutrosValores_ = false;
   std::vector<std::uint8_t> estadoOpcoes_;  // per choice: kOpcaoCabecalho, kOpcaoDesabilitada bits

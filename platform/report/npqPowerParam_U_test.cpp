@@ -227,6 +227,36 @@ TEST(PainelParametros, DescricaoEmOrdemComGruposESemSenha) {
   EXPECT_EQ(painel.Param("pSenha").AsString(), "segredo123");
 }
 
+// A grid item takes rows of one cell per column and refuses a row of
+// another width, naming the row; its description gives the columns, whose
+// types the faces type the cells in.
+TEST(PainelParametros, ItemEmGradeConfereCadaLinha) {
+  TnpqPowerParam painel;
+  painel.AddItem("pGrid", "Percentuais", {TnTipoCampo::String, 2000})
+      .SetColunasGrade({{"DataInicial", "Data Inicial", kData}, {"Percentual", "Percentual", kValor}});
+  EXPECT_EQ(painel.Param("pGrid").Controle(), TnControleParam::Grade);
+  painel.SetControlValues("pGrid", "01/01/2025=5;01/04/2025=3,5");
+  EXPECT_EQ(painel.GetControlValues("pGrid"), "01/01/2025=5;01/04/2025=3,5");
+  const std::pair<const char*, const char*> recusados[] = {
+      {"01/01/2025=5;01/04/2025", "linha 2 com 1 colunas, esperadas 2"},
+      {"01/01/2025=5=1", "linha 1 com 3 colunas, esperadas 2"},
+      {"01/01/2025=", "linha 1 com 1 colunas, esperadas 2"}};
+  for (const auto& [texto, trecho] : recusados)
+    EsperarEnParam([&] { painel.SetControlValues("pGrid", texto); }, "pGrid", trecho);
+  EXPECT_EQ(painel.GetControlValues("pGrid"), "01/01/2025=5;01/04/2025=3,5");
+  painel.SetControlValues("pGrid", "");
+  EXPECT_TRUE(painel.Param("pGrid").EhNulo());
+
+  const auto itens = painel.Descrever();
+  ASSERT_EQ(itens.size(), 1u);
+  EXPECT_EQ(itens[0].controle, "grid");
+  ASSERT_EQ(itens[0].colunas.size(), 2u);
+  EXPECT_EQ(itens[0].colunas[0].campo, "DataInicial");
+  EXPECT_EQ(itens[0].colunas[0].legenda, "Data Inicial");
+  EXPECT_EQ(itens[0].colunas[0].tipo, "DATE");
+  EXPECT_EQ(itens[0].colunas[1].tipo, "NUMERIC(18,2)");
+}
+
 // A masked item takes a text that fits its mask, with or without the mask's
 // literals, keeps it as typed and refuses the rest; the mask slot, when set,
 // gives the mask from the other items.

@@ -70,6 +70,7 @@ void AplicarEntradaComo(TnFieldDefinicao& d, const TnEntradaDef& e, bool respeit
   if (e.maxLength > 0 && pode("MaxLength")) d.maxLength_ = e.maxLength;
   if (e.controle != TnTipoControle::Padrao && pode("TipoControle")) d.tipoControle_ = e.controle;
   if (e.tipoHora != 0 && pode("TipoHora")) d.tipoHora_ = e.tipoHora;
+  if (!e.grupo.Vazio() && pode("Grupo")) d.grupo_ = e.grupo;
   if (!e.nomesValores.Vazia() && pode("NomesValores")) d.nomesValores_ = e.nomesValores;
   if (!e.padrao.empty() && pode("ValorPadrao")) {
     d.valorPadrao_ = e.padrao;

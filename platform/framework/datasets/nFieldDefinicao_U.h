@@ -87,6 +87,10 @@ class TnFieldDefinicao {
   void SetFixado(bool v) { Fixar("Fixado", fixado_, v); }
   const TnPosicaoGrade& PosicaoGrade() const { return posicaoGrade_; }
   void SetPosicaoGrade(TnPosicaoGrade v) { Fixar("PosicaoGrade", posicaoGrade_, std::move(v)); }
+  // The captioned group (a box or a separator) the form draws it in; the
+  // fields of one group that follow each other are one group. Empty: none.
+  const TnGrupoCampo& Grupo() const { return grupo_; }
+  void SetGrupo(TnGrupoCampo v) { Fixar("Grupo", grupo_, std::move(v)); }
 
   const TnNomesValores& NomesValores() const { return nomesValores_; }
   void SetNomesValores(TnNomesValores v) { Fixar("NomesValores", nomesValores_, std::move(v)); }
@@ -175,6 +179,7 @@ class TnFieldDefinicao {
   int maxLength_ = 0, tipoHora_ = 0;
   std::string displayFormat_, editMask_, nomePage_;
   TnPosicaoGrade posicaoGrade_;
+  TnGrupoCampo grupo_;
   TnTipoControle tipoControle_ = TnTipoControle::Padrao;
   TnNomesValores nomesValores_;
   std::string valorPadrao_;

@@ -16,7 +16,8 @@ ENTRY CODIGOFUNCCONTR INTEGER "&Contrato"
 END
 ENTRY STATUS SMALLINT "Status" VALUES "Novo=0" "Enviado=1" CONTROL COMBO DEFAULT 0 END
 ENTRY LANCAMENTO_ITEM "Item" CHANGEABLEKEY RANGE MIN 1 MAX 999 "Item inválido!" END
-ENTRY LANCAMENTO_NOTA OPTIONAL DISABLED CONSTRAINT "x <> 'X'" END
+ENTRY LANCAMENTO_NOTA OPTIONAL DISABLED CONSTRAINT "x <> 'X'" GROUP SEPARATOR "Situação" END
+ENTRY LANCAMENTO_OBS GROUP "Observações" END
 TABLE LANCAMENTO
   CODIGOEMPRESA SMALLINT
   CODIGOFUNCCONTR INTEGER "Empregado"
@@ -59,6 +60,22 @@ TEST_F(TnFieldDefinicaoTest, PosicaoNaGrade) {
   EXPECT_EQ(v.PosicaoGrade().numeroColuna, 2);
   v.SetPosicaoGrade({});
   EXPECT_TRUE(v.PosicaoGrade().Vazia());
+}
+
+// A field's group comes from its column's entry, or from the module, which
+// a re-application of the entry then keeps.
+TEST_F(TnFieldDefinicaoTest, GrupoDoCampo) {
+  EXPECT_EQ(Def("OBS").Grupo(), (TnGrupoCampo{"Observações", TnTipoGrupoCampo::Quadro}));
+  EXPECT_EQ(Def("NOTA").Grupo(), (TnGrupoCampo{"Situação", TnTipoGrupoCampo::Separador}));
+  EXPECT_TRUE(Def("VALOR").Grupo().Vazio());
+  TnFieldDefinicao obs = Def("OBS");
+  obs.SetGrupo({"Outros", TnTipoGrupoCampo::Separador});
+  EXPECT_TRUE(obs.EhFixa("Grupo"));
+  AplicarEntrada(obs, d_->Entrada("LANCAMENTO_OBS"));
+  EXPECT_EQ(obs.Grupo(), (TnGrupoCampo{"Outros", TnTipoGrupoCampo::Separador}));
+  TnFieldDefinicao valor = Def("VALOR");
+  AplicarEntrada(valor, d_->Entrada("LANCAMENTO_OBS"));
+  EXPECT_EQ(valor.Grupo().legenda, "Observações");
 }
 
 TEST_F(TnFieldDefinicaoTest, ColunaMaisEntrada) {

@@ -63,6 +63,10 @@ std::vector<std::string_view> Partes(std::string_view texto) {
 }  // namespace
 
 std::optional<TnTipoControle> LerTipoControle(std::string_view palavra) { return ValorDe(kControles, palavra); }
+
+std::string_view NomeTipoGrupoCampo(TnTipoGrupoCampo tipo) {
+  return tipo == TnTipoGrupoCampo::Separador ? "separator" : "box";
+}
 std::string_view NomeSlotExpressao(TnSlotExpressao slot) { return NomeDe(kSlots, slot); }
 std::optional<TnSlotExpressao> LerSlotExpressao(std::string_view palavra) { return ValorDe(kSlots, palavra); }
 

@@ -79,6 +79,21 @@ struct TnLookupEntrada {
   bool Vazio() const { return cadastro.empty() && dataSetNome.empty() && resultField.empty(); }
 };
 
+// The captioned group a field is drawn in (GROUP "Dados do Processo"): a box
+// with its caption around the fields, or (GROUP SEPARATOR "Filtros") a
+// caption with a rule above them. The fields of one group that follow each
+// other in the form make one group; a field of none (an empty caption)
+// ends it.
+enum class TnTipoGrupoCampo : std::uint8_t { Quadro, Separador };
+struct TnGrupoCampo {
+  std::string legenda;
+  TnTipoGrupoCampo tipo = TnTipoGrupoCampo::Quadro;
+  bool Vazio() const { return legenda.empty(); }
+  bool operator==(const TnGrupoCampo&) const = default;
+};
+// "box" or "separator", as the faces name the kinds.
+std::string_view NomeTipoGrupoCampo(TnTipoGrupoCampo tipo);
+
 // Numbering of a key column: the next free code within the rows that share
 // the other key columns, kept within the limits; or, with a sequence (AUTOINC
 // SEQUENCE name), the database sequence's next value, which no other writer
@@ -121,6 +136,7 @@ struct TnEntradaDef {
   // FIXEDKEY false, CHANGEABLEKEY true; unset: a key column may not change.
   std::optional<bool> podeAlterarChave;
   TnLookupEntrada lookup;
+  TnGrupoCampo grupo;          // GROUP ["SEPARATOR"] "caption"; empty: none
   TnAutoIncremento autoIncremento;
   int tipoHora = 0;            // 0 none, 4 minutes of the day (hh:mm), 6 minutes as hours
   std::string expressoes[kQuantidadeSlots];

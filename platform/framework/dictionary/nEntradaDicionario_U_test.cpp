@@ -30,6 +30,8 @@ ENTRY CODIGOFUNCCONTR INTEGER "&Contrato"
   DEFAULT EXPRESSION "PEGARMAXFUNCCONTR()"
 END
 ENTRY SEQ INTEGER AUTOINC MIN 10 MAX 99 HOUR 4 END
+ENTRY PROCESSO VARCHAR(11) GROUP "Dados do Processo" END
+ENTRY FILTRO SMALLINT group separator "Filtros" END
 )X");
   const TnEntradaDef& s = d->Entrada("DICSIMNAO");
   EXPECT_EQ(s.tipo, (TnDefTipo{TnTipoCampo::FixedChar, 1}));
@@ -56,6 +58,10 @@ ENTRY SEQ INTEGER AUTOINC MIN 10 MAX 99 HOUR 4 END
   EXPECT_EQ(c.Expressao(TnSlotExpressao::Valor), "1");
   EXPECT_EQ(c.padrao, "PEGARMAXFUNCCONTR()");
   EXPECT_TRUE(c.padraoEhExpressao);
+
+  EXPECT_EQ(d->Entrada("PROCESSO").grupo, (TnGrupoCampo{"Dados do Processo", TnTipoGrupoCampo::Quadro}));
+  EXPECT_EQ(d->Entrada("FILTRO").grupo, (TnGrupoCampo{"Filtros", TnTipoGrupoCampo::Separador}));
+  EXPECT_TRUE(s.grupo.Vazio());
 
   const TnEntradaDef& q = d->Entrada("SEQ");
   EXPECT_TRUE(q.autoIncremento.ativo);
@@ -136,6 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
         TnCasoErro{"ENTRY A SMALLINT\n  HINT semaspas\nEND\n", "teste/e.tbl:2: esperado um texto entre aspas duplas após HINT"},
         TnCasoErro{"ENTRY A SMALLINT\n  VALUES\nEND\n", "teste/e.tbl:2: esperado \"legenda=valor\" após VALUES"},
         TnCasoErro{"ENTRY A SMALLINT\n  MAXLENGTH 0\nEND\n", "teste/e.tbl:2: MAXLENGTH fora de 1..32765"},
+        TnCasoErro{"ENTRY A SMALLINT\n  GROUP Processo\nEND\n", "teste/e.tbl:2: esperado um texto entre aspas duplas após GROUP"},
+        TnCasoErro{"ENTRY A SMALLINT\n  GROUP SEPARATOR\nEND\n",
+                   "teste/e.tbl:2: esperado um texto entre aspas duplas após GROUP SEPARATOR"},
+        TnCasoErro{"ENTRY A SMALLINT\n  GROUP \" \"\nEND\n", "teste/e.tbl:2: GROUP sem legenda"},
         TnCasoErro{"ENTRY A VARCHR(3)\nEND\n", "teste/e.tbl:1: tipo desconhecido 'VARCHR(3)'"},
         TnCasoErro{"ENTRY 9A\nEND\n", "teste/e.tbl:1: esperado o nome da entrada"},
         TnCasoErro{"ENTRY A\n  LABEL \"x\"\n", "teste/e.tbl:1: ENTRY A sem END"},

@@ -428,6 +428,7 @@ class TnLeitorEntrada {
     else if (palavra == "RANGE") LerFaixa(c, e);
     else if (palavra == "CONSTRAINT") LerRestricao(c, e);
     else if (palavra == "HOUR") LerTipoHora(c, e);
+    else if (palavra == "GROUP") LerGrupo(c, e);
     else if (palavra == "EXPRESSION") return "EXPRESSION " + LerExpressao(c, e);
     else throw TnErroLinha("cláusula desconhecida '" + palavra + "' na entrada " + e.nome);
     return palavra;
@@ -484,6 +485,14 @@ class TnLeitorEntrada {
     const auto& a = e.autoIncremento;
     if (a.limiteSuperior != 0 && a.limiteSuperior < a.limiteInferior)
       throw TnErroLinha("AUTOINC com MAX menor que MIN");
+  }
+
+  // GROUP "caption" (a box) or GROUP SEPARATOR "caption".
+  static void LerGrupo(TnCursorTokens& c, TnEntradaDef& e) {
+    const bool separador = c.Consumir("SEPARATOR");
+    std::string legenda = LerTextoAspasDuplas(c, separador ? "GROUP SEPARATOR" : "GROUP");
+    if (ApararEspacos(legenda).empty()) throw TnErroLinha("GROUP sem legenda");
+    e.grupo = {std::move(legenda), separador ? TnTipoGrupoCampo::Separador : TnTipoGrupoCampo::Quadro};
   }
 
   static void LerTipoHora(TnCursorTokens& c, TnEntradaDef& e) {

@@ -28,6 +28,13 @@ using TnParesCampo = std::vector<std::pair<std::string, std::string>>;
 // '=' or a name given twice (case aside).
 TnParesCampo LerParesCampo(const std::vector<std::string>& textos);
 
+// A column of a panel item typed as rows of cells (a grid item).
+struct TnColunaDescricaoParam {
+  std::string campo;
+  std::string legenda;
+  std::string tipo;  // "DATE", "NUMERIC(18,4)", ...
+};
+
 // What a person sees of an item of a process's panel.
 struct TnDescricaoParam {
   std::string alias;
@@ -39,6 +46,7 @@ struct TnDescricaoParam {
   std::string grupo;
   std::string opcoes;    // the choice list, "caption=value;..."
   std::string mascara;   // the edit mask, "999.999.999-99"; empty for none
+  std::vector<TnColunaDescricaoParam> colunas;  // a grid item's; none for the others
   bool enabled = true;
   bool visible = true;
   bool required = false;

@@ -15,16 +15,21 @@ using namespace bookkeeping;
 
 namespace {
 
-// A salary-difference draft (5) and a complementary payroll (7) are paid
-// outside the sequence of the company's payments: they neither hold a later
-// date back nor are held back by one.
-bool ForaDaSequenciaPagamentos(int tipo) { return tipo == kTipoCalcDiferencasSalariais || tipo == kTipoCalcComplementar; }
-
 // A labour-claim complementary (discount type 3 of types 5, 7 and 9) goes
 // into a closed competence on purpose: saving it reopens the competence.
 bool EhComplementarReclamatoria(int tipo, int tipoDctoCompl) {
   return tipoDctoCompl == kTipoDctoComplReclamatoria &&
          (tipo == kTipoCalcDiferencasSalariais || tipo == kTipoCalcComplementar || tipo == kTipoCalcAgrupador);
+}
+
+// A salary-difference draft (5) and a complementary payroll (7) are paid
+// outside the sequence of the company's payments: they neither hold a later
+// date back nor are held back by one. So is the grouping period (9) of a
+// labour claim or collective agreement: it pays what earlier months owed,
+// whatever months were paid since.
+bool ForaDaSequenciaPagamentos(int tipo, int tipoDctoCompl) {
+  return tipo == kTipoCalcDiferencasSalariais || tipo == kTipoCalcComplementar ||
+         (tipo == kTipoCalcAgrupador && EhComplementarReclamatoria(tipo, tipoDctoCompl));
 }
 
 bool PeriodoCalculadoPagoDepois(TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo, TnData data) {
@@ -57,7 +62,7 @@ bool PeriodoCalcEhComplementarOuAgrupadorDissidio(int codigoTipoCalc, int tipoDc
 bool PodeInserirAlterarExcluirCalcular(TnDMConexao& conexao, int codigoEmpresa, int codigoPerCalculo,
                                        int codigoTipoCalc, int tipoDctoCompl, TnData compet, TnData dataPgtoAnterior,
                                        int seq) {
-  if (seq >= 0 && !dataPgtoAnterior.EhZero() && !ForaDaSequenciaPagamentos(codigoTipoCalc) &&
+  if (seq >= 0 && !dataPgtoAnterior.EhZero() && !ForaDaSequenciaPagamentos(codigoTipoCalc, tipoDctoCompl) &&
       PeriodoCalculadoPagoDepois(conexao, codigoEmpresa, codigoPerCalculo, dataPgtoAnterior))
     return false;
   if (compet.EhZero() || EhComplementarReclamatoria(codigoTipoCalc, tipoDctoCompl)) return true;

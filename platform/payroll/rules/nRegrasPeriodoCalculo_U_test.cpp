@@ -88,6 +88,8 @@ TEST_P(RegrasPeriodoCalculoTeste, DataDePagamentoDepoisDoUltimoCalculado) {
                           {"the period itself", 2, 1, 1, "2025-04-01", "2025-05-01", 0, true},
                           {"a complementary payroll", 6, 7, 1, "2025-03-01", "2025-04-20", 0, true},
                           {"a salary-difference draft", 6, 5, 1, "2025-03-01", "2025-04-20", 0, true},
+                          {"a labour-claim grouping", 6, 9, 3, "2025-03-01", "2025-04-20", 0, true},
+                          {"another grouping", 6, 9, 1, "2025-03-01", "2025-04-20", 0, false},
                           {"no date yet", 6, 1, 1, "2025-05-01", "1899-12-30", 0, true},
                       });
   // The directors' date of the calculated period counts when it is earlier.
