@@ -74,6 +74,7 @@ void CompletarObrigatoriosDemonstracao(TnColunasAdmissao& dob) {
       {"CODIGOMUNIC", TnValor(1)},           {"NUMEROCTPS", TnValor("7418529")},   {"SERIECTPS", TnValor("6355")},
       {"SIGLAESTADOCTPS", TnValor("SP")},    {"CODIGOLOCALCTB", TnValor(0)},       {"MESCONTRIBSIND", TnValor(4)},
       {"MAE", TnValor("Lúcia Encenada")},    {"TIPOJORNADA", TnValor(4)},          {"CLAUSULAASSEGRESC", TnValor("0")},
+      {"RECEBEADTO", TnValor(1)},            {"PERCADTO", TnValor(40.0)},
       {"DESCRTIPOJORNADA", TnValor("Segunda a sexta, das 08:00 às 17:00, intervalo das 12:00 às 13:00")}};
   for (const auto& [coluna, valor] : valores) dob[coluna] = valor;
 }

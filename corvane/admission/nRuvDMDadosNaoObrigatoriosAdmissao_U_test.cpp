@@ -8,6 +8,7 @@
 #include "nAdmissaoTeste_U.h"
 #include "nRuvOControleAdmissao_U.h"
 #include "nRuvPersistirDadosAdmissao_U.h"
+#include "nRuvValidarDadosAdmissao_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 
 namespace corvane {
@@ -78,6 +79,30 @@ TEST_P(DadosNaoObrigatoriosAdmissaoTeste, GravarConcluiAAdmissaoNoDesktop) {
   EXPECT_EQ(Erro([&] { dm.Gravar(); }), "");
   EXPECT_EQ(Contratos(), 1);
   EXPECT_TRUE(ControleAdmissao().integrado);
+}
+
+// With staged dependants the review is offered ("NÃO": nothing opens);
+// the admission written, its row is refused before any persistence.
+TEST_P(DadosNaoObrigatoriosAdmissaoTeste, DependentesRascunhoEAdmissaoIntegrada) {
+  auto& roteiro = Responder({"Sim", "NÃO"});
+  auto& dm = Passo();
+  Semear("DEPENDENTERASCUNHO", {{"CODIGOEMPRESA", 1}, {"CPFFUNC", std::string(kCPF)},
+                                {"DATAADM", TnValor(Data("01/04/2026"))}, {"CODIGODEPEND", 1},
+                                {"NOMEDEPEND", "Ana Nova"}, {"DATANASC", TnValor(Data("10/10/2020"))},
+                                {"PARENTESCO", "01"}, {"SEXO", 2}});
+  Por(dm, "APELIDOFUNC", TnValor("Ju"));
+  EXPECT_EQ(Erro([&] { dm.Gravar(); }), "");
+  ASSERT_EQ(roteiro.Perguntas().size(), 2u);
+  EXPECT_EQ(roteiro.Perguntas()[1].texto, kPerguntaRevisarDependentes);
+  EXPECT_EQ(roteiro.Perguntas()[1].legendas, (std::vector<std::string>{"SIM", "NÃO"}));
+  EXPECT_TRUE(dm.TemDependenteRascunho());
+  EXPECT_EQ(Contratos(), 1);
+  Semear("DADOSNAOOBRIGATORIOSADMISSAO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", kContrato}, {"ORIGEMDADO", 2}});
+  dm.AbrirComSQL("SELECT T.* FROM DADOSNAOOBRIGATORIOSADMISSAO T WHERE T.CODIGOFUNCCONTR = 98");
+  dm.nClientDataSet().Edit();
+  Por(dm, "APELIDOFUNC", TnValor("Jô"));
+  EXPECT_EQ(Erro([&] { dm.Gravar(); }), std::string("CODIGOFUNCCONTR: ") + kMsgJaIntegradoAdmissao);
+  EXPECT_EQ(roteiro.Perguntas().size(), 2u);
 }
 
 // In the cloud the question comes before the post: "Não" saves the row and
