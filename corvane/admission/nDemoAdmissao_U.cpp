@@ -67,6 +67,18 @@ TnData AdmissaoDepoisDoCalculoDemo(TnDMConexao& conexao) {
 
 }  // namespace
 
+void CompletarObrigatoriosDemonstracao(TnColunasAdmissao& dob) {
+  const std::pair<const char*, TnValor> valores[] = {
+      {"CEPFUNC", TnValor("01310-100")},     {"CODIGOTIPOLOGRAD", TnValor(1)},     {"ENDERFUNC", TnValor("Avenida Paulista")},
+      {"NUMEROENDER", TnValor(1000)},        {"BAIRROFUNC", TnValor("Bela Vista")}, {"SIGLAESTADO", TnValor("SP")},
+      {"CODIGOMUNIC", TnValor(1)},           {"NUMEROCTPS", TnValor("7418529")},   {"SERIECTPS", TnValor("6355")},
+      {"SIGLAESTADOCTPS", TnValor("SP")},    {"CODIGOLOCALCTB", TnValor(0)},       {"MESCONTRIBSIND", TnValor(4)},
+      {"MAE", TnValor("Lúcia Encenada")},    {"TIPOJORNADA", TnValor(4)},          {"CLAUSULAASSEGRESC", TnValor("0")},
+      {"RECEBEADTO", TnValor(1)},            {"PERCADTO", TnValor(40.0)},
+      {"DESCRTIPOJORNADA", TnValor("Segunda a sexta, das 08:00 às 17:00, intervalo das 12:00 às 13:00")}};
+  for (const auto& [coluna, valor] : valores) dob[coluna] = valor;
+}
+
 TnAdmissaoEncenada AdmissaoPadraoDemonstracao(TnDMConexao& conexao, int contrato, const std::string& cpf,
                                               TnData admissao) {
   TnAdmissaoEncenada a;
@@ -159,6 +171,8 @@ std::string AdmissoesDemonstracao(TnDMConexao& conexao) {
     TnAdmissaoEncenada a =
         AdmissaoPadraoDemonstracao(conexao, kContratoAdmissaoDemoEncenada, kCPFAdmissaoDemoEncenada, admissao);
     a.preliminar["NOMEFUNC"] = TnValor("Paulo Encenado");
+    // A new user finds what the steps ask for filled in.
+    CompletarObrigatoriosDemonstracao(a.obrigatorios);
     conexao.StartTransaction(1);
     try {
       EncenarAdmissaoDemo(conexao, a);

@@ -33,6 +33,11 @@ struct TnAdmissaoEncenada {
 TnAdmissaoEncenada AdmissaoPadraoDemonstracao(fw::TnDMConexao& conexao, int contrato, const std::string& cpf,
                                               fw::TnData admissao);
 
+// What the "Dados Obrigatórios" step asks besides (address, work card,
+// accounting location, union month, mother, journey), so that the admission
+// can go through the wizard's steps and be finished.
+void CompletarObrigatoriosDemonstracao(TnColunasAdmissao& obrigatorios);
+
 // The demo step: what it staged and finished, one line each.
 std::string AdmissoesDemonstracao(fw::TnDMConexao& conexao);
 

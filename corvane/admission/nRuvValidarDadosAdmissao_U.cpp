@@ -7,6 +7,7 @@
 #include "corvane/registries/employee/nReacoesFuncionarioCompleto_U.h"
 #include "corvane/registries/employee/nRegrasCamposCadastro_U.h"
 #include "corvane/registries/employee/nRuvDMFuncPessoa_U.h"
+#include "nRuvOControleAdmissao_U.h"
 #include "platform/bookkeeping/nCadastroPreliminarESocial_U.h"
 #include "platform/bookkeeping/nControleEventoS3000_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
@@ -89,6 +90,12 @@ void TnRuvValidarDadosAdmissao::ValidarCampoSimNao(const TnField& campo) const {
   const std::string texto = campo.EhNulo() ? std::string() : campo.ComoString();
   if (texto != "0" && texto != "1")
     throw EnField(campo.Nome(), "Verificar o preenchimento do campo " + campo.Rotulo() + ", realizar a correção.");
+}
+
+void TnRuvValidarDadosAdmissao::ChecarIntegrado() const {
+  const TnruvOControleAdmissao& controle = ControleAdmissao();
+  if (controle.integrado && InteiroDoCampo(Dados().FieldByName("CODIGOFUNCCONTR")) == controle.codigoFuncContr)
+    throw EnField("CODIGOFUNCCONTR", kMsgJaIntegradoAdmissao);
 }
 
 // ---------------------------------------------------------------- the first step

@@ -27,6 +27,8 @@ class TnField;
 
 namespace corvane {
 
+inline constexpr const char* kMsgJaIntegradoAdmissao =
+    "Este cadastro não poderá ser gravado, pois já foi integrado ao contrato do empregado.";
 inline constexpr const char* kMsgCanceladoAdmissao = "Cancelado pelo usuário";
 inline constexpr const char* kMsgMatriculaJaUtilizada = "Matrícula eSocial já utilizada. Revise";
 inline constexpr const char* kPerguntaMatriculaUnica =
@@ -64,6 +66,9 @@ class TnRuvValidarDadosAdmissao {
   int PegarTipoContrPreliminar() const;
   // A yes/no flag "0" or "1"; anything else is the field's error.
   void ValidarCampoSimNao(const fw::TnField& campo) const;
+  // The later steps refuse a row of the admission already integrated (the
+  // staged contract, once written).
+  void ChecarIntegrado() const;
 };
 
 // The sent preliminary admission whose exclusion the person confirmed.

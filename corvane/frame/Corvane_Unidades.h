@@ -448,6 +448,8 @@
   U(nRuvDMeSocialPortabilidade_U) \
   U(nRuvDMDependenteRascunho_U) \
   U(nRuvFieldExpressionsAdmissao_U) \
+  U(nRuvDMDadosObrigatoriosAdmissao_U) \
+  U(nRuvDMDadosNaoObrigatoriosAdmissao_U) \
   U(nDurnRRDebitoGPS_U) \
   U(nDurnDPEmitirGPS_U) \
   U(nRuvRRHolerite_U) \

@@ -24,6 +24,7 @@ inline constexpr fw::TnCategoriaMenu kCadastros{"01 Cadastros"};
 inline constexpr fw::TnCategoriaMenu kSindicatos{"01 Cadastros\\040 Sindicatos"};
 inline constexpr fw::TnCategoriaMenu kConsultaSindicatos{"01 Cadastros\\00 Consultas\\040 Sindicatos"};
 inline constexpr fw::TnCategoriaMenu kAreaCadastroDissidio{"00 Áreas de Trabalho\\01 Cadastro do Dissídio"};
+inline constexpr fw::TnCategoriaMenu kAreaAdmissao{"00 Áreas de Trabalho\\00 Admissão"};
 inline constexpr fw::TnCategoriaMenu kAreaDissidioCadastro{"00 Áreas de Trabalho\\01 Dissídio\\01 Cadastro do Dissídio"};
 inline constexpr fw::TnCategoriaMenu kAreaDissidioCalculo{"00 Áreas de Trabalho\\01 Dissídio\\02 Cálculo do Dissídio"};
 inline constexpr fw::TnCategoriaMenu kConsultaGerenciadorEmpresas{"01 Cadastros\\00 Consultas\\00 Gerenciador de Empresas"};
@@ -259,7 +260,7 @@ inline constexpr fw::TnCategoriaMenu kConsultaSaneamentoDecimoTerceiroForaDezemb
 inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
     kConsultaHistoricoSalarioEstrutura, kCargos, kEventos, kConsultaEventos,
-    kCadastros, kSindicatos, kConsultaSindicatos, kAreaCadastroDissidio, kAreaDissidioCadastro, kAreaDissidioCalculo, kConsultaGerenciadorEmpresas,
+    kCadastros, kSindicatos, kConsultaSindicatos, kAreaCadastroDissidio, kAreaDissidioCadastro, kAreaDissidioCalculo, kAreaAdmissao, kConsultaGerenciadorEmpresas,
     kValores,   kValoresINSS,       kCalculo,                   kConsultaImpostos,
     kEspecificosEmpresa, kFuncionariosCadastros, kSalariosEstrutura, kHistoricoSalarioEstrutura, kHistoricoSalarioEstruturaSalarial,
     kCalculoFolha, kCorrecao, kUtilitariosCorrecao, kSequencia, kConfiguracoes,

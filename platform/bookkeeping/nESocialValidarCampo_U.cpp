@@ -34,4 +34,20 @@ void TneSocialUtilValidarCampo::CampoModalidadeContratacao(int codigoEmpresa, co
     throw EnField("CNPJENTQUAL", kMsgEntidadeQualificadoraInvalida);
 }
 
+void TneSocialUtilValidarCampo::CampoRacaCor(int codigoEmpresa, const TnField& racaCor) {
+  if (racaCor.EhNulo() || ApararEspacos(racaCor.ComoString()).empty()) return;
+  const int codigo = racaCor.ComoInteger();
+  if (codigo != 1 && codigo != 2 && codigo != 4 && codigo != 6 && codigo != 8 && codigo != 9)
+    throw EnField(racaCor.Nome(), kMsgRacaCorInvalida);
+  if (codigo == 9 && TneSocialUtil::EhLeiauteSimplicado01_00_00(codigoEmpresa))
+    throw EnField(racaCor.Nome(), kMsgRacaCorNaoInformada);
+}
+
+void TneSocialUtilValidarCampo::CampoNomeSocial(const TnField& nomeSocial) {
+  if (nomeSocial.EhNulo()) return;
+  const std::string nome = nomeSocial.ComoString();
+  if (nome.find_first_of("0123456789") != std::string::npos) throw EnField(nomeSocial.Nome(), kMsgNomeSocialComNumeros);
+  if (ContarCaracteresUTF8(ApararEspacos(nome)) > 70) throw EnField(nomeSocial.Nome(), kMsgNomeSocialLongo);
+}
+
 }  // namespace bookkeeping

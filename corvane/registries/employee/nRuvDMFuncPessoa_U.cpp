@@ -442,14 +442,16 @@ void BuscarDadosRFB(TnClientDataSet& ds) {
 }
 
 // Looked up on the server: the browser never talks to the service.
-void TnRuvDMFuncPessoa::ConsultarCEP() {
-  PreencherEnderecoPeloCEP(*this, {.cep = "CEPFUNC",
-                                   .tipoLograd = "CODIGOTIPOLOGRAD",
-                                   .logradouro = "ENDERFUNC",
-                                   .complemento = "COMPLENDER",
-                                   .bairro = "BAIRROFUNC",
-                                   .siglaEstado = "SIGLAESTADO",
-                                   .codigoMunic = "CODIGOMUNIC"});
+void TnRuvDMFuncPessoa::ConsultarCEP() { ConsultarCEPPessoa(*this); }
+
+void ConsultarCEPPessoa(TnDMClientDataSet& dm) {
+  PreencherEnderecoPeloCEP(dm, {.cep = "CEPFUNC",
+                                .tipoLograd = "CODIGOTIPOLOGRAD",
+                                .logradouro = "ENDERFUNC",
+                                .complemento = "COMPLENDER",
+                                .bairro = "BAIRROFUNC",
+                                .siglaEstado = "SIGLAESTADO",
+                                .codigoMunic = "CODIGOMUNIC"});
 }
 
 void TnRuvDMFuncPessoa::CopiarSocioOuFuncionario() {

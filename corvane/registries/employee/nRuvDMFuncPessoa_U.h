@@ -122,6 +122,10 @@ bool CPFComAdmissaoEnviada(const fw::TnField& cpf);
 // Fills NOMEFUNC and NOMESOCIAL from the federal revenue's records of the
 // row's CPFFUNC and DATANASC.
 void BuscarDadosRFB(fw::TnClientDataSet& ds);
+// The person's address (CEPFUNC, CODIGOTIPOLOGRAD, ENDERFUNC, COMPLENDER,
+// BAIRROFUNC, SIGLAESTADO, CODIGOMUNIC) from its postal code, looked up on
+// the server: the registry's and the admission's required step's.
+void ConsultarCEPPessoa(fw::TnDMClientDataSet& dm);
 // A social name without digits.
 void ChecarNomeSocial(const fw::TnField& social);
 // The person registry's checks of the person columns a step of the

@@ -114,7 +114,11 @@ class TnDMClientDataSet::TnLinha : public ITnLinhaExpressao {
   explicit TnLinha(TnDMClientDataSet& dm) : dm_(dm) {}
   TnValor ValorCampo(std::string_view nome) const override { return dm_.cds_.FieldByName(nome).Valor(); }
   std::string EstadoModulo(std::string_view modulo) const override {
-    if (IguaisSemCaixa(modulo, dm_.Nome()) || IguaisSemCaixa(modulo, dm_.NomeClasse()))
+    // A wizard's page is its own form, named after its class with
+    // "WizardAreaTrabalho".
+    const std::string classe = dm_.NomeClasse();
+    if (IguaisSemCaixa(modulo, dm_.Nome()) || IguaisSemCaixa(modulo, classe) ||
+        IguaisSemCaixa(modulo, classe + "WizardAreaTrabalho"))
       return std::string(NomeEstado(dm_.cds_.State()));
     TnDM* outro = dm_.TemContexto() ? InstanciasDM(dm_.Contexto()).FindGlobalDataModule(modulo) : nullptr;
     if (auto* cds = dynamic_cast<TnDMClientDataSet*>(outro)) return std::string(NomeEstado(cds->cds_.State()));
@@ -731,8 +735,13 @@ void TnDMClientDataSet::AvaliarExpressoes(const TnField* mudou, bool novoRegistr
       if (auto* x = slot(TnSlotExpressao::Valor);
           x && (e->forcar || (novoRegistro && passe == 0) || Vazio(campo->Valor()))) {
         TnValor v = x->Avaliar(linha, contexto);
-        // The rule's value, also in a field the person only reads.
-        if (!v.EhNulo()) DefinirValorProtegido(*campo, v);
+        // The rule's value, also in a field the person only reads; an empty
+        // text is no value for a field that holds no text (a date, a number).
+        const TnTipoCampo tipo = campo->Tipo().tipo;
+        const bool guardaTexto =
+            tipo == TnTipoCampo::String || tipo == TnTipoCampo::FixedChar || tipo == TnTipoCampo::Memo;
+        const bool textoVazio = v.Tipo() == TnTipoCampo::String && v.ComoString().empty();
+        if (!v.EhNulo() && (guardaTexto || !textoVazio)) DefinirValorProtegido(*campo, v);
       }
       if (!(campo->Valor() == antes)) agora.push_back(e->campo);
     }
