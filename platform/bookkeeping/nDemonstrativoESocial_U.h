@@ -17,6 +17,7 @@
 
 #include "nControleXMLeSocial_U.h"
 #include "nDocumentoXMLEvento_U.h"
+#include "nRendimentosAcumulados_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 
@@ -87,6 +88,7 @@ struct TnDemonstrativo {
   int codigoFuncContr = 0;
   int codigoPerCalculo = 0;
   std::string matricula;          // empty: a worker without S-2200/S-2300
+  std::string codCBO;             // set for a contract without S-2300 (nTrabalhadorSemCadastro_U): infoComplCont
   int codCateg = 0;
   std::string ideDmDev;
   fw::TnData compet;              // the competence it belongs to
@@ -94,6 +96,7 @@ struct TnDemonstrativo {
   int indMV = 0;                  // FUNCPERCALCULO.INDMV; 0: none
   std::vector<TnEstabLotacaoDemonstrativo> estabelecimentos;  // infoPerApur
   std::optional<TnAcordoDemonstrativo> acordo;                // infoPerAnt
+  std::optional<TnInfoRRA> rra;                               // indRRA / infoRRA: accumulated income
 };
 
 // The contract's categoria: its CATEGESOCIAL, else its contract type's;

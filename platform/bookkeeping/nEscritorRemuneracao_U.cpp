@@ -10,6 +10,7 @@
 #include "nESocialCfg_U.h"
 #include "nEscritorBase_U.h"
 #include "nEventoPeriodico_U.h"
+#include "nTrabalhadorSemCadastro_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
@@ -110,6 +111,10 @@ TnEventoGerado EscreverS1200(const TnPedidoEvento& p) {
   auto trabalhador = evento.Filho("ideTrabalhador");
   trabalhador.Texto("cpfTrab", chave.cpf);
   EscreverMultiplosVinculos(trabalhador, p, chave, demonstrativos);
+  // A worker every demonstrative of whom goes without a registration.
+  if (std::all_of(demonstrativos.begin(), demonstrativos.end(),
+                  [](const TnDemonstrativo& d) { return !d.codCBO.empty(); }))
+    EscreverInfoComplem(trabalhador, p, chave.cpf);
   EscreverProcessosTrabalhador(trabalhador, p, chave, demonstrativos);
   for (const TnDemonstrativo& d : demonstrativos) EscreverDmDev(evento, p, d, cfg.classifTrib, perApur);
   gerado.xml = doc.Serializar();

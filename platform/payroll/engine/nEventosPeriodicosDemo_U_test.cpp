@@ -23,6 +23,7 @@
 #include "platform/bookkeeping/nEscritorPagamentos_U.h"
 #include "platform/bookkeeping/nGeracaoEventosPeriodicos_U.h"
 #include "platform/bookkeeping/nPlanosIRRFPagamento_U.h"
+#include "platform/bookkeeping/nTrabalhadorSemCadastro_U.h"
 #include "platform/bookkeeping/nCompactacaoXML_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
@@ -207,6 +208,68 @@ TEST_P(EventosPeriodicosDemo, S1200DeCarlaComUnidades) {
   const std::string xml = S1200(kCpfCarla);
   EXPECT_THAT(xml, HasSubstr(Estab("DEMO0003", Item("1", "15.00", "900.00") + Item("20", "2.00", "65.00") +
                                                    Item("60", "1.00", "60.00") + Item("70", nullptr, "63.00"))));
+}
+
+// A worker of a category whose start event is optional (701, self-employed)
+// and who has none: the dmDev goes without matricula and with
+// infoComplCont (the CBO of her job title), ideTrabalhador with
+// infoComplem (her name and birth date); once her S-2300 is recorded, the
+// matricula is back and neither group goes. A category that requires the
+// start event (722) keeps its matricula without one.
+TEST_P(EventosPeriodicosDemo, S1200DeTrabalhadorSemCadastroNoESocial) {
+  Sql("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 701 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 3");
+  const std::string itens = Item("1", "15.00", "900.00") + Item("20", "2.00", "65.00") + Item("60", "1.00", "60.00") +
+                            Item("70", nullptr, "63.00");
+  const std::string semCadastro = S1200(kCpfCarla);
+  EXPECT_THAT(semCadastro, HasSubstr("<ideTrabalhador><cpfTrab>11144477735</cpfTrab><infoComplem><nmTrab>Carla "
+                                     "Ferreira</nmTrab><dtNascto>1995-08-20</dtNascto></infoComplem></ideTrabalhador>"));
+  EXPECT_THAT(semCadastro, HasSubstr("<codLotacao>1</codLotacao><remunPerApur>" + itens + "</remunPerApur>"
+                                     "</ideEstabLot></infoPerApur><infoComplCont><codCBO>411005</codCBO>"
+                                     "</infoComplCont></dmDev>"));
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 900001, "S-2300", kStatusProcessado, "1.1.0000000000000000077");
+  Sql("INSERT INTO ESOCIALDADOSS2300 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 900001, 3)");
+  const std::string comCadastro = S1200(kCpfCarla);
+  EXPECT_THAT(comCadastro, HasSubstr("<remunPerApur><matricula>DEMO0003</matricula>" + itens + "</remunPerApur>"));
+  EXPECT_THAT(comCadastro, AllOf(Not(HasSubstr("infoComplem")), Not(HasSubstr("infoComplCont"))));
+  EXPECT_FALSE(CategoriaComInicioOpcional(722));
+  EXPECT_FALSE(CategoriaComInicioOpcional(101));
+  EXPECT_TRUE(CategoriaComInicioOpcional(701));
+}
+
+// A receipt whose IRRF details are of accumulated income (INDRRA "S") is an
+// RRA demonstrative: indRRA and infoRRA from the contract's registry of the
+// payment's base year with the payment month (the judicial process, the
+// months, the court costs and the lawyer paid); refused without the
+// registry's entry.
+TEST_P(EventosPeriodicosDemo, S1200DeRendimentosRecebidosAcumuladamente) {
+  Sql("UPDATE CALCULOIRRF SET INDRRA = 'S' WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1 AND CODIGOFUNCCONTR = 1");
+  const std::vector<TnCampoOperacao> chave{
+      {"COMPET", TnValor(kMarco2025)}, {"CPFFUNC", std::string(kCpfAna)}, {"INDAPURACAO", 1}};
+  EXPECT_THAT(Erro("S-1200", chave),
+              AllOf(HasSubstr("RENDRECEBACUM.NUMPROCESSO do contrato 1 para o pagamento de 04/04/2025"),
+                    HasSubstr("(o registro de RRA do ano-base com o mês do pagamento)")));
+  Sql("INSERT INTO RENDRECEBACUM (CODIGOEMPRESA, CODIGOFUNCCONTR, ANOBASE, SEQ, NATUREZARRA, NUMPROCESSO, "
+      "TIPOINSCRADV, INSCRFEDERALADV, NOMEADV, VALORPAGOADV, TEMMOLESTIA) VALUES (1, 1, '2025-01-01', 1, "
+      "'Diferenças salariais', '00012345620254010001', 1, '529.982.247-25', 'Pedro Advogado', 500.00, '0')");
+  Sql("INSERT INTO RENDRECEBACUMDET (CODIGOEMPRESA, CODIGOFUNCCONTR, ANOBASE, SEQ, MES, DESPESAACAOJUD, QTDEMESES) "
+      "VALUES (1, 1, '2025-01-01', 1, 4, 120.00, 24)");
+  EXPECT_THAT(S1200(kCpfAna),
+              HasSubstr("<codCateg>101</codCateg><indRRA>S</indRRA><infoRRA><tpProcRRA>2</tpProcRRA><nrProcRRA>"
+                        "00012345620254010001</nrProcRRA><descRRA>Diferenças salariais</descRRA><qtdMesesRRA>24.0"
+                        "</qtdMesesRRA><despProcJud><vlrDespCustas>120.00</vlrDespCustas><vlrDespAdvogados>500.00"
+                        "</vlrDespAdvogados></despProcJud><ideAdv><tpInsc>2</tpInsc><nrInsc>52998224725</nrInsc>"
+                        "<vlrAdv>500.00</vlrAdv></ideAdv></infoRRA><infoPerApur>"));
+}
+
+// A workplace of a casual workers' service taker (tpLotacao 08 or 09): the
+// monthly remuneration says the days worked there, the days the receipt
+// paid (Ana's 30 days of salary); another workplace says none.
+TEST_P(EventosPeriodicosDemo, S1200DiasDoAvulsoNoTomador) {
+  EXPECT_THAT(S1200(kCpfAna), Not(HasSubstr("qtdDiasAv")));
+  for (const char* tipo : {"8", "9"}) {
+    Sql(std::string("UPDATE ORGANOGRAMALOTACAO SET TIPOLOTACAO = ") + tipo + " WHERE CODIGOEMPRESA = 1");
+    EXPECT_THAT(S1200(kCpfAna), HasSubstr("<codLotacao>1</codLotacao><qtdDiasAv>30</qtdDiasAv><remunPerApur>"));
+  }
 }
 
 // Another period of the month keeps its code in the identifier; an
