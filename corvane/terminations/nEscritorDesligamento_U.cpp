@@ -13,6 +13,7 @@
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nEscritoresTabelas_U.h"
 #include "platform/bookkeeping/nEscritoresTrabalhador_U.h"
+#include "platform/bookkeeping/nVerbasRescisorias_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -35,6 +36,9 @@ using TnNo = TnDocumentoXMLEvento::TnNo;
 constexpr int kMotivosSucessao[] = {11, 12, 13, 28, 29, 37, 43};
 constexpr int kMotivoTransferenciaTitularidade = 34;
 constexpr int kMotivoMudancaCPF = 36;
+// The Table 19 reasons whose event the layout takes without the
+// termination's pay (verbasResc).
+constexpr int kMotivosSemVerbasResc[] = {11, 12, 13, 25, 28, 29, 30, 34, 36, 43, 44};
 // The intermittent worker's category, whose termination lists the days worked (infoInterm).
 constexpr int kCategIntermitente = 111;
 
@@ -218,6 +222,8 @@ void EscreverInfoDeslig(TnNo evento, const TnPedidoEvento& p, const TnClientData
   EscreverObservacao(info, resc);
   if (Entre(motivo, kMotivosSucessao)) EscreverSucessao(info, p, resc);
   if (motivo == kMotivoTransferenciaTitularidade) EscreverTransferenciaTitularidade(info, p, resc);
+  if (!Entre(motivo, kMotivosSemVerbasResc))
+    EscreverVerbasResc(info, p, LerDemonstrativosRescisao(p, Inteiro(resc, "CODIGOFUNCCONTR"), dtDeslig));
   EscreverRemuneracaoAposDesligamento(info, p, resc, dtDeslig);
   EscreverConsignado(info, p, resc);
 }

@@ -9,6 +9,7 @@
 #include "nRescisaoESocialTeste_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/testsupport/nAssinadorFormalTeste_U.h"
+#include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
 namespace corvane {
 namespace nEscritorDesligamento_U_test {
@@ -68,6 +69,54 @@ TEST_P(EscritorDesligamentoTeste, AvisoIndenizadoDoDemoValida) {
                              "<infoDeslig><mtvDeslig>02</mtvDeslig><dtDeslig>2025-02-28</dtDeslig>"
                              "<dtAvPrv>2025-02-28</dtAvPrv><indPagtoAPI>S</indPagtoAPI>"
                              "<dtProjFimAPI>2025-04-08</dtProjFimAPI><pensAlim>0</pensAlim></infoDeslig>"));
+}
+
+// The termination's pay (verbasResc): one dmDev per termination of the
+// dismissal ("RS" + COMPLEMENTAR + "-" + registration, the complementary
+// one's too), on the contract's workplace at the dismissal, one detVerbas
+// per item sent to eSocial with a value; an item without rubric nature
+// fails the whole event naming every such item; a reason the layout takes
+// without the pay (11, a succession) writes none.
+TEST_P(EscritorDesligamentoTeste, VerbasRescisoriasDosDemonstrativosDoDesligamento) {
+  const auto item = [&](int complementar, int evento, const char* referencia, const char* valor) {
+    fw::teste::InserirLinhaMinima(Conexao(), "RESCISAOEVENTO",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"COMPLEMENTAR", complementar},
+                                   {"CODIGOEVENTO", evento}, {"REFEREVENTO", TnDecimal::DeTexto(referencia)},
+                                   {"VALOREVENTO", TnDecimal::DeTexto(valor)}});
+  };
+  Conexao().Executar("DELETE FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
+  item(1, 1, "28", "1000.00");
+  item(1, 70, "7.5", "75.00");
+  const std::string verba1 =
+      "<detVerbas><codRubr>1</codRubr><ideTabRubr>N</ideTabRubr><qtdRubr>28.00</qtdRubr><vrRubr>1000.00</vrRubr>"
+      "<indApurIR>0</indApurIR></detVerbas>";
+  const std::string verba70 =
+      "<detVerbas><codRubr>70</codRubr><ideTabRubr>N</ideTabRubr><vrRubr>75.00</vrRubr><indApurIR>0</indApurIR>"
+      "</detVerbas>";
+  const auto demonstrativo = [](const char* ide, const std::string& verbas) {
+    return std::string("<dmDev><ideDmDev>") + ide + "</ideDmDev><infoPerApur><ideEstabLot><tpInsc>1</tpInsc><nrInsc>"
+           "12345678000195</nrInsc><codLotacao>1</codLotacao>" + verbas + "<infoAgNocivo><grauExp>1</grauExp>"
+           "</infoAgNocivo></ideEstabLot></infoPerApur></dmDev>";
+  };
+  EXPECT_THAT(Gerar(), HasSubstr("<pensAlim>0</pensAlim><verbasResc>" + demonstrativo("RS1-DEMO0051", verba1 + verba70) +
+                                 "</verbasResc></infoDeslig>"));
+  // The complementary termination's demonstrative goes with the first one.
+  fw::teste::InserirLinhaMinima(Conexao(), "RESCISAO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"COMPLEMENTAR", 2},
+                                 {"DATARESC", TnValor(TnData::DeAnoMesDia(2025, 2, 28))}});
+  item(2, 1, "0", "120.00");
+  const std::string complementar =
+      "<detVerbas><codRubr>1</codRubr><ideTabRubr>N</ideTabRubr><vrRubr>120.00</vrRubr><indApurIR>0</indApurIR>"
+      "</detVerbas>";
+  EXPECT_THAT(Gerar(), HasSubstr("<verbasResc>" + demonstrativo("RS1-DEMO0051", verba1 + verba70) +
+                                 demonstrativo("RS2-DEMO0051", complementar) + "</verbasResc>"));
+  Conexao().Executar("UPDATE EVENTO SET CODIGOEVENTOESOCIAL = NULL WHERE CODIGOEVENTO IN (1, 70)");
+  EXPECT_EQ(ErroGeracao(),
+            "Empresa 1, evento S-2299: campo EVENTO.CODIGOEVENTOESOCIAL das rubricas 1, 70 não informado.");
+  Conexao().Executar("UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = 11 WHERE CODIGOCAUSA = 14");
+  Conexao().Executar("UPDATE RESCISAO SET CODIGOCAUSA = 14, TPINSCSUC = 2, CNPJSUCESSOR = '11.444.777/0001-61' WHERE "
+                     "CODIGOFUNCCONTR = 51 AND COMPLEMENTAR = 1");
+  EXPECT_THAT(Gerar(), Not(HasSubstr("verbasResc")));
 }
 
 TEST_P(EscritorDesligamentoTeste, GruposPeloQueARescisaoGuarda) {

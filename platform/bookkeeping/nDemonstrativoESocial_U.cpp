@@ -319,11 +319,13 @@ std::string IdeDmDevAnterior(const TnPedidoEvento& p, int periodo, int contrato)
   return ds->IsEmpty() ? std::string() : TextoAparado(*ds, "IDEDMDEVMENSAL");
 }
 
-void EscreverItens(TnNo pai, const TnPedidoEvento& p, const TnCFGEmpresa& cfg,
-                   const std::vector<TnItemDemonstrativo>& itens) {
+}  // namespace
+
+void EscreverItensRubrica(TnNo pai, const char* elemento, const TnPedidoEvento& p, const TnCFGEmpresa& cfg,
+                          const std::vector<TnItemDemonstrativo>& itens) {
   const std::string tabela = TabelaRubrica(p, cfg, "");
   for (const TnItemDemonstrativo& item : itens) {
-    auto no = pai.Filho("itensRemun");
+    auto no = pai.Filho(elemento);
     no.Texto("codRubr", CodigoRubrica(item.codigoEvento, item.codigoServico)).Texto("ideTabRubr", tabela);
     no.TextoOpcional("qtdRubr", QuantidadeRubrica(item));
     no.TextoOpcional("fatorRubr", FatorRubrica(item));
@@ -332,10 +334,29 @@ void EscreverItens(TnNo pai, const TnPedidoEvento& p, const TnCFGEmpresa& cfg,
   }
 }
 
-// The categories whose remuneration carries the grade of exposure.
 bool CategoriaComAgenteNocivo(int categoria) {
   return (categoria >= 100 && categoria < 400) || categoria == 731 || categoria == 734 || categoria == 738;
 }
+
+std::string IdeDmDevDaRescisao(const TnPedidoEvento& p, int codigoFuncContr, int complementar) {
+  if (complementar <= 1) {
+    auto anterior = p.conexao->Abrir(
+        "SELECT IDEDMDEVRESCISAO FROM ESOCIALIDEDMDEVS1210 WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+        "IDEDMDEVRESCISAO IS NOT NULL ORDER BY CODIGOPERCALCULO",
+        TnParametros{{"E", p.codigoEmpresa}, {"F", codigoFuncContr}}, 1);
+    if (!anterior->IsEmpty() && !TextoAparado(*anterior, "IDEDMDEVRESCISAO").empty())
+      return ConferirIdeDmDev(p, TextoAparado(*anterior, "IDEDMDEVRESCISAO"), "ESOCIALIDEDMDEVS1210",
+                              "IDEDMDEVRESCISAO");
+  }
+  auto contrato = p.conexao->Abrir(
+      "SELECT MATRICULAESOCIAL FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F",
+      TnParametros{{"E", p.codigoEmpresa}, {"F", codigoFuncContr}});
+  std::string matricula = contrato->IsEmpty() ? std::string() : TextoAparado(*contrato, "MATRICULAESOCIAL");
+  if (matricula.empty()) matricula = std::to_string(codigoFuncContr);
+  return ConferirIdeDmDev(p, IdeDmDevRescisao(complementar, matricula), "FUNCCONTRATO", "MATRICULAESOCIAL");
+}
+
+namespace {
 
 // The workplaces of the dock and non-dock casual workers' service takers
 // (tpLotacao 08 and 09), where a monthly remuneration says the days worked.
@@ -368,7 +389,7 @@ void EscreverEstabelecimentos(TnNo pai, const TnPedidoEvento& p, const TnCFGEmpr
     // A Simples company taxed on both kinds of activity says which the workplace's is.
     if (cfg.classifTrib == kClassifTribSimplesConcomitante && g.atividadeSimples >= 1 && g.atividadeSimples <= 3)
       remun.Texto("indSimples", std::to_string(g.atividadeSimples));
-    EscreverItens(remun, p, cfg, g.itens);
+    EscreverItensRubrica(remun, "itensRemun", p, cfg, g.itens);
     if (CategoriaComAgenteNocivo(d.codCateg) && d.codigoFuncContr != 0)
       remun.Filho("infoAgNocivo")
           .Texto("grauExp", std::to_string(GrauExposicaoNaData(p, d.codigoFuncContr, compet.FimDoMes())));

@@ -271,9 +271,7 @@ void PagamentosDasRescisoes(const TnPedidoEvento& p, const std::string& cpf, con
                                                                                   : kTpPgtoDesligamento;
     pg.perRef = MesAno(ds->FieldByName("DATARESC").ComoData());
     pg.dtPgto = ds->FieldByName("DATAPGTORESC").ComoData();
-    std::string matricula = TextoAparado(*ds, "MATRICULAESOCIAL");
-    if (matricula.empty()) matricula = std::to_string(pg.codigoFuncContr);
-    pg.ideDmDev = ConferirIdeDmDev(p, IdeDmDevRescisao(complementar, matricula), "FUNCCONTRATO", "MATRICULAESOCIAL");
+    pg.ideDmDev = IdeDmDevDaRescisao(p, pg.codigoFuncContr, complementar);
     pg.vrLiq = LiquidoDoRecibo(p, "RESCISAOEVENTO", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPLEMENTAR = :R",
                                TnParametros{{"E", p.codigoEmpresa}, {"F", pg.codigoFuncContr}, {"R", complementar}});
     const TnParametros doRecibo{{"E", p.codigoEmpresa}, {"F", pg.codigoFuncContr}, {"R", complementar},
