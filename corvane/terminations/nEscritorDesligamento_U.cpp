@@ -194,6 +194,25 @@ void EscreverRemuneracaoAposDesligamento(TnNo info, const TnPedidoEvento& p, con
       .Texto("dtFimRemun", fim.ComoData().ParaTextoISO());
 }
 
+// The worker's new CPF of a termination by change of CPF: the contract's
+// latest CPF change (FUNCMUDANCACPF.CPFATUAL), eleven digits other than the
+// old CPF.
+void EscreverMudancaCPF(TnNo info, const TnPedidoEvento& p, const TnClientDataSet& resc,
+                        const TnClientDataSet& contrato) {
+  const int codigo = Inteiro(resc, "CODIGOFUNCCONTR");
+  auto ds = p.conexao->Abrir(
+      "SELECT CPFATUAL FROM FUNCMUDANCACPF WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTRORIGEM = :F ORDER BY "
+      "DATAINICIAL DESC",
+      TnParametros{{"E", p.codigoEmpresa}, {"F", codigo}}, 1);
+  const std::string novo = ds->IsEmpty() ? std::string() : SoDigitos(Aparado(*ds, "CPFATUAL"));
+  if (novo.size() != 11 || novo == SoDigitos(Aparado(contrato, "CPFFUNC")))
+    FalharCampo(p, "FUNCMUDANCACPF", "CPFATUAL",
+                "do contrato " + std::to_string(codigo) +
+                    " não informado ou igual ao CPF anterior (o motivo 36, mudança de CPF, pede o novo CPF do "
+                    "trabalhador)");
+  info.Filho("mudancaCPF").Texto("novoCPF", novo);
+}
+
 void EscreverConsignado(TnNo info, const TnPedidoEvento& p, const TnClientDataSet& resc) {
   if (Aparado(resc, "EMPRESTIMOGARANTIAFGTS") != "1") return;
   const std::string instituicao = Aparado(resc, "MATRICULACONSIGNATARIAFGTS");
@@ -210,9 +229,6 @@ void EscreverInfoDeslig(TnNo evento, const TnPedidoEvento& p, const TnClientData
                         const TnClientDataSet& contrato) {
   const std::string mtvDeslig = MotivoDesligamento(p, resc);
   const int motivo = std::stoi(mtvDeslig);
-  if (motivo == kMotivoMudancaCPF)
-    FalharCampo(p, "CAUSADEMISSAO", "CODIGOMOTIVODESLIG",
-                "36 (mudança de CPF) pede o novo CPF do trabalhador, que a rescisão não guarda");
   const TnData dtDeslig = resc.FieldByName("DATARESC").ComoData();
   auto info = evento.Filho("infoDeslig");
   info.Texto("mtvDeslig", mtvDeslig).Texto("dtDeslig", dtDeslig.ParaTextoISO());
@@ -222,6 +238,7 @@ void EscreverInfoDeslig(TnNo evento, const TnPedidoEvento& p, const TnClientData
   EscreverObservacao(info, resc);
   if (Entre(motivo, kMotivosSucessao)) EscreverSucessao(info, p, resc);
   if (motivo == kMotivoTransferenciaTitularidade) EscreverTransferenciaTitularidade(info, p, resc);
+  if (motivo == kMotivoMudancaCPF) EscreverMudancaCPF(info, p, resc, contrato);
   if (!Entre(motivo, kMotivosSemVerbasResc))
     EscreverVerbasResc(info, p, LerDemonstrativosRescisao(p, Inteiro(resc, "CODIGOFUNCCONTR"), dtDeslig));
   EscreverRemuneracaoAposDesligamento(info, p, resc, dtDeslig);

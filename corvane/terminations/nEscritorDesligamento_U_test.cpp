@@ -119,6 +119,21 @@ TEST_P(EscritorDesligamentoTeste, VerbasRescisoriasDosDemonstrativosDoDesligamen
   EXPECT_THAT(Gerar(), Not(HasSubstr("verbasResc")));
 }
 
+// A termination by change of CPF (reason 36) names the worker's new CPF,
+// the contract's latest change (FUNCMUDANCACPF), and goes without the pay.
+TEST_P(EscritorDesligamentoTeste, MudancaDeCPFComONovoCPF) {
+  Conexao().Executar("UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = 36 WHERE CODIGOCAUSA = 2");
+  const std::pair<TnData, const char*> mudancas[] = {{TnData::DeAnoMesDia(2024, 1, 10), "111.444.777-35"},
+                                                     {TnData::DeAnoMesDia(2025, 2, 28), "529.982.247-25"}};
+  for (const auto& [data, cpf] : mudancas)
+    Conexao().Executar("INSERT INTO FUNCMUDANCACPF (CODIGOEMPRESA, DATAINICIAL, CODIGOFUNCCONTRORIGEM, CPFANTERIOR, "
+                       "CPFATUAL) VALUES (1, :D, 51, '662.607.015-00', :C)",
+                       {{"D", TnValor(data)}, {"C", std::string(cpf)}});
+  const std::string xml = Gerar();
+  EXPECT_THAT(xml, HasSubstr("<mtvDeslig>36</mtvDeslig>"));
+  EXPECT_THAT(xml, HasSubstr("<mudancaCPF><novoCPF>52998224725</novoCPF></mudancaCPF></infoDeslig>"));
+}
+
 TEST_P(EscritorDesligamentoTeste, GruposPeloQueARescisaoGuarda) {
   struct Caso {
     const char* nome;
@@ -211,8 +226,8 @@ TEST_P(EscritorDesligamentoTeste, ErrosNomeiamEmpresaEventoECampo) {
       {{"UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = 34 WHERE CODIGOCAUSA = 2"},
        "Empresa 1, evento S-2299: campo RESCISAO.CPFSUBSTITUTO (CPF do novo titular) não informado ou inválido."},
       {{"UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = 36 WHERE CODIGOCAUSA = 2"},
-       "Empresa 1, evento S-2299: campo CAUSADEMISSAO.CODIGOMOTIVODESLIG 36 (mudança de CPF) pede o novo CPF do "
-       "trabalhador, que a rescisão não guarda."},
+       "Empresa 1, evento S-2299: campo FUNCMUDANCACPF.CPFATUAL do contrato 51 não informado ou igual ao CPF anterior "
+       "(o motivo 36, mudança de CPF, pede o novo CPF do trabalhador)."},
       {{"UPDATE RESCISAO SET REMUNAPOSDESLIG = 1"},
        "Empresa 1, evento S-2299: campo RESCISAO.DTFIMREMUN (fim da remuneração após o desligamento) não informado ou "
        "não posterior à rescisão."},
