@@ -74,7 +74,8 @@ TEST_P(EscritorDesligamentoTeste, AvisoIndenizadoDoDemoValida) {
 // The termination's pay (verbasResc): one dmDev per termination of the
 // dismissal ("RS" + COMPLEMENTAR + "-" + registration, the complementary
 // one's too), on the contract's workplace at the dismissal, one detVerbas
-// per item sent to eSocial with a value; an item without rubric nature
+// per item sent to eSocial with a value, and the worker's processes in
+// force (procJudTrab); an item without rubric nature
 // fails the whole event naming every such item; a reason the layout takes
 // without the pay (11, a succession) writes none.
 TEST_P(EscritorDesligamentoTeste, VerbasRescisoriasDosDemonstrativosDoDesligamento) {
@@ -110,6 +111,14 @@ TEST_P(EscritorDesligamentoTeste, VerbasRescisoriasDosDemonstrativosDoDesligamen
       "</detVerbas>";
   EXPECT_THAT(Gerar(), HasSubstr("<verbasResc>" + demonstrativo("RS1-DEMO0051", verba1 + verba70) +
                                  demonstrativo("RS2-DEMO0051", complementar) + "</verbasResc>"));
+  // The worker's process in force in the dismissal's month (the demo's
+  // process 3, on the IRRF).
+  fw::teste::InserirLinhaMinima(Conexao(), "FUNCPROCESSO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"ABRANGENCIADECISAO", 1},
+                                 {"CODIGOPROCESSOJUDADM", 3}, {"DATAINICIAL", TnValor(TnData::DeAnoMesDia(2025, 1, 1))},
+                                 {"DATAFINAL", TnValor(TnData::DeAnoMesDia(2025, 12, 31))}});
+  EXPECT_THAT(Gerar(), HasSubstr("</dmDev><procJudTrab><tpTrib>1</tpTrib><nrProcJud>00012345420254036100</nrProcJud>"
+                                 "<codSusp>1</codSusp></procJudTrab></verbasResc>"));
   Conexao().Executar("UPDATE EVENTO SET CODIGOEVENTOESOCIAL = NULL WHERE CODIGOEVENTO IN (1, 70)");
   EXPECT_EQ(ErroGeracao(),
             "Empresa 1, evento S-2299: campo EVENTO.CODIGOEVENTOESOCIAL das rubricas 1, 70 não informado.");

@@ -7,6 +7,8 @@
 
 #include "nESocialCfg_U.h"
 #include "nEscritorBase_U.h"
+#include "nEscritorRemuneracao_U.h"
+#include "nEventoPeriodico_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
@@ -122,13 +124,14 @@ std::vector<TnDemonstrativo> LerDemonstrativosRescisao(const TnPedidoEvento& p, 
     lista.push_back(std::move(d));
   }
   auto periodos = p.conexao->Abrir(
-      "SELECT F.CODIGOPERCALCULO, F.DATAPGTOFOLHA, P.COMPET FROM FUNCPERCALCULO F JOIN PERIODOCALCULO P ON "
+      "SELECT F.CODIGOPERCALCULO, F.DATAPGTOFOLHA, F.INDMV, P.COMPET FROM FUNCPERCALCULO F JOIN PERIODOCALCULO P ON "
       "P.CODIGOEMPRESA = F.CODIGOEMPRESA AND P.CODIGOPERCALCULO = F.CODIGOPERCALCULO WHERE F.CODIGOEMPRESA = :E AND "
       "F.CODIGOFUNCCONTR = :F AND F.GERARESOCIAL = :G ORDER BY P.COMPET, F.CODIGOPERCALCULO",
       TnParametros{{"E", p.codigoEmpresa}, {"F", contrato}, {"G", kGerarESocialRescisao}});
   for (periodos->First(); !periodos->Eof(); periodos->Next()) {
     TnDemonstrativo d = novo(TnOrigemDemonstrativo::Periodo);
     d.codigoPerCalculo = InteiroOuZero(*periodos, "CODIGOPERCALCULO");
+    d.indMV = InteiroOuZero(*periodos, "INDMV");
     d.ideDmDev = IdeDmDevDoPeriodo(p, contrato, d.codigoPerCalculo);
     if (!periodos->FieldByName("DATAPGTOFOLHA").EhNulo())
       d.dataPagamento = periodos->FieldByName("DATAPGTOFOLHA").ComoData();
@@ -173,6 +176,17 @@ void EscreverVerbasResc(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& p
     if (cfg.classifTrib == kClassifTribSimplesConcomitante && g.atividadeSimples >= 1 && g.atividadeSimples <= 3)
       estab.Filho("infoSimples").Texto("indSimples", std::to_string(g.atividadeSimples));
   }
+  // The worker's processes in force and outside contracts in the dismissal's
+  // month, as the remuneration event declares them.
+  TnChavePeriodica chave;
+  chave.compet = demonstrativos.front().compet;
+  auto pessoa = p.conexao->Abrir(
+      "SELECT S.CPFFUNC FROM FUNCCONTRATO C JOIN FUNCPESSOA S ON S.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE "
+      "C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR = :F",
+      TnParametros{{"E", p.codigoEmpresa}, {"F", demonstrativos.front().codigoFuncContr}});
+  chave.cpf = pessoa->IsEmpty() ? std::string() : SoDigitos(TextoAparado(*pessoa, "CPFFUNC"));
+  EscreverProcessosTrabalhador(verbas, p, chave, demonstrativos);
+  EscreverMultiplosVinculos(verbas, p, chave, demonstrativos);
 }
 
 }  // namespace bookkeeping
