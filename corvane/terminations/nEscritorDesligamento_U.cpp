@@ -10,6 +10,7 @@
 #include "nRuvFieldExpressionsRescisao_U.h"
 #include "platform/bookkeeping/nChavesTransacao_U.h"
 #include "platform/bookkeeping/nDocumentoXMLEvento_U.h"
+#include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nEscritoresTabelas_U.h"
 #include "platform/bookkeeping/nEscritoresTrabalhador_U.h"
@@ -225,8 +226,20 @@ void EscreverConsignado(TnNo info, const TnPedidoEvento& p, const TnClientDataSe
   info.Filho("consigFGTS").Texto("insConsig", instituicao).Texto("nrContr", contrato);
 }
 
+// Whether the dismissal comes before the employer's periodic events began
+// (the implementation calendar of the company's environment and group,
+// ESOCIALFASEAMENTO, periodic kind 3): its pay was never an eSocial
+// remuneration, and the layout takes the event without it.
+bool AntesDosPeriodicos(const TnPedidoEvento& p, const TnCFGEmpresa& cfg, const TnData& dtDeslig) {
+  constexpr int kTipoEventoPeriodicoCalendario = 3;
+  auto ds = p.conexao->Abrir(
+      "SELECT DATA FROM ESOCIALFASEAMENTO WHERE TIPOAMBIENTE = :A AND CODIGOFASEAMENTO = :G AND TIPOEVENTO = :T",
+      TnParametros{{"A", cfg.tipoAmbiente}, {"G", cfg.faseamento}, {"T", kTipoEventoPeriodicoCalendario}});
+  return !ds->IsEmpty() && !ds->FieldByName("DATA").EhNulo() && dtDeslig < ds->FieldByName("DATA").ComoData();
+}
+
 void EscreverInfoDeslig(TnNo evento, const TnPedidoEvento& p, const TnClientDataSet& resc,
-                        const TnClientDataSet& contrato) {
+                        const TnClientDataSet& contrato, const TnCFGEmpresa& cfg) {
   const std::string mtvDeslig = MotivoDesligamento(p, resc);
   const int motivo = std::stoi(mtvDeslig);
   const TnData dtDeslig = resc.FieldByName("DATARESC").ComoData();
@@ -239,7 +252,7 @@ void EscreverInfoDeslig(TnNo evento, const TnPedidoEvento& p, const TnClientData
   if (Entre(motivo, kMotivosSucessao)) EscreverSucessao(info, p, resc);
   if (motivo == kMotivoTransferenciaTitularidade) EscreverTransferenciaTitularidade(info, p, resc);
   if (motivo == kMotivoMudancaCPF) EscreverMudancaCPF(info, p, resc, contrato);
-  if (!Entre(motivo, kMotivosSemVerbasResc))
+  if (!Entre(motivo, kMotivosSemVerbasResc) && !AntesDosPeriodicos(p, cfg, dtDeslig))
     EscreverVerbasResc(info, p, LerDemonstrativosRescisao(p, Inteiro(resc, "CODIGOFUNCCONTR"), dtDeslig));
   EscreverRemuneracaoAposDesligamento(info, p, resc, dtDeslig);
   EscreverConsignado(info, p, resc);
@@ -273,7 +286,7 @@ TnEventoGerado EscreverS2299(const TnPedidoEvento& p) {
   TnDocumentoXMLEvento doc("eSocial", EspacoNomesESocial("evtDeslig", p.versaoLeiaute));
   auto evento = IniciarEventoTrabalhador(doc, "evtDeslig", p, *empregador, cfg, gerado);
   EscreverIdeVinculo(evento, p, *pessoa);
-  EscreverInfoDeslig(evento, p, *resc, *pessoa);
+  EscreverInfoDeslig(evento, p, *resc, *pessoa, cfg);
   gerado.xml = doc.Serializar();
   return gerado;
 }

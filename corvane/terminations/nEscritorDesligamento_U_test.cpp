@@ -77,7 +77,8 @@ TEST_P(EscritorDesligamentoTeste, AvisoIndenizadoDoDemoValida) {
 // per item sent to eSocial with a value, and the worker's processes in
 // force (procJudTrab); an item without rubric nature
 // fails the whole event naming every such item; a reason the layout takes
-// without the pay (11, a succession) writes none.
+// without the pay (11, a succession) and a dismissal before the employer's
+// periodic events began write none.
 TEST_P(EscritorDesligamentoTeste, VerbasRescisoriasDosDemonstrativosDoDesligamento) {
   const auto item = [&](int complementar, int evento, const char* referencia, const char* valor) {
     fw::teste::InserirLinhaMinima(Conexao(), "RESCISAOEVENTO",
@@ -119,6 +120,11 @@ TEST_P(EscritorDesligamentoTeste, VerbasRescisoriasDosDemonstrativosDoDesligamen
                                  {"DATAFINAL", TnValor(TnData::DeAnoMesDia(2025, 12, 31))}});
   EXPECT_THAT(Gerar(), HasSubstr("</dmDev><procJudTrab><tpTrib>1</tpTrib><nrProcJud>00012345420254036100</nrProcJud>"
                                  "<codSusp>1</codSusp></procJudTrab></verbasResc>"));
+  // A dismissal before the employer's periodic events began goes without its pay.
+  ASSERT_NE(Linhas("SELECT COUNT(*) FROM ESOCIALFASEAMENTO WHERE TIPOEVENTO = 3"), "0;");
+  Conexao().Executar("UPDATE ESOCIALFASEAMENTO SET DATA = '2025-06-01' WHERE TIPOEVENTO = 3");
+  EXPECT_THAT(Gerar(), Not(HasSubstr("verbasResc")));
+  Conexao().Executar("UPDATE ESOCIALFASEAMENTO SET DATA = '2018-05-01' WHERE TIPOEVENTO = 3");
   Conexao().Executar("UPDATE EVENTO SET CODIGOEVENTOESOCIAL = NULL WHERE CODIGOEVENTO IN (1, 70)");
   EXPECT_EQ(ErroGeracao(),
             "Empresa 1, evento S-2299: campo EVENTO.CODIGOEVENTOESOCIAL das rubricas 1, 70 não informado.");
