@@ -137,6 +137,7 @@ void TnDesfazerRescisao::ReabrirPeriodosAquisRescisao(int empresa, int contrato,
   const TnValor usuario(std::max(modulo_.Contexto().CodigoUsuario(), 0));
   ExecutarSQLDireto(con, kSQLIRRFFolhaDelRecibosRescisao, TnParametros{empresa, contrato, empresa, contrato});
   payroll::ApagarFeriasEventoRescisao(con, empresa, contrato);
+  ExecutarSQLDireto(con, kSQLReciboFeriasIRRFDelRescisao, TnParametros{empresa, contrato});
   ExecutarSQLDireto(con, kSQLReciboFeriasDelRescisao, TnParametros{empresa, contrato});
   ExecutarSQLDireto(con, kSQLPeriodoAquisReabrirRescisao,
                     TnParametros{usuario, TnValor(TnDataHora::Agora()), empresa, contrato});

@@ -10,9 +10,11 @@
 #include "nRuvFieldExpressionsRescisao_U.h"
 #include "platform/bookkeeping/nChavesTransacao_U.h"
 #include "platform/bookkeeping/nDocumentoXMLEvento_U.h"
+#include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nEscritoresTabelas_U.h"
 #include "platform/bookkeeping/nEscritoresTrabalhador_U.h"
+#include "platform/bookkeeping/nVerbasRescisorias_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -35,6 +37,9 @@ using TnNo = TnDocumentoXMLEvento::TnNo;
 constexpr int kMotivosSucessao[] = {11, 12, 13, 28, 29, 37, 43};
 constexpr int kMotivoTransferenciaTitularidade = 34;
 constexpr int kMotivoMudancaCPF = 36;
+// The Table 19 reasons whose event the layout takes without the
+// termination's pay (verbasResc).
+constexpr int kMotivosSemVerbasResc[] = {11, 12, 13, 25, 28, 29, 30, 34, 36, 43, 44};
 // The intermittent worker's category, whose termination lists the days worked (infoInterm).
 constexpr int kCategIntermitente = 111;
 
@@ -190,6 +195,25 @@ void EscreverRemuneracaoAposDesligamento(TnNo info, const TnPedidoEvento& p, con
       .Texto("dtFimRemun", fim.ComoData().ParaTextoISO());
 }
 
+// The worker's new CPF of a termination by change of CPF: the contract's
+// latest CPF change (FUNCMUDANCACPF.CPFATUAL), eleven digits other than the
+// old CPF.
+void EscreverMudancaCPF(TnNo info, const TnPedidoEvento& p, const TnClientDataSet& resc,
+                        const TnClientDataSet& contrato) {
+  const int codigo = Inteiro(resc, "CODIGOFUNCCONTR");
+  auto ds = p.conexao->Abrir(
+      "SELECT CPFATUAL FROM FUNCMUDANCACPF WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTRORIGEM = :F ORDER BY "
+      "DATAINICIAL DESC",
+      TnParametros{{"E", p.codigoEmpresa}, {"F", codigo}}, 1);
+  const std::string novo = ds->IsEmpty() ? std::string() : SoDigitos(Aparado(*ds, "CPFATUAL"));
+  if (novo.size() != 11 || novo == SoDigitos(Aparado(contrato, "CPFFUNC")))
+    FalharCampo(p, "FUNCMUDANCACPF", "CPFATUAL",
+                "do contrato " + std::to_string(codigo) +
+                    " não informado ou igual ao CPF anterior (o motivo 36, mudança de CPF, pede o novo CPF do "
+                    "trabalhador)");
+  info.Filho("mudancaCPF").Texto("novoCPF", novo);
+}
+
 void EscreverConsignado(TnNo info, const TnPedidoEvento& p, const TnClientDataSet& resc) {
   if (Aparado(resc, "EMPRESTIMOGARANTIAFGTS") != "1") return;
   const std::string instituicao = Aparado(resc, "MATRICULACONSIGNATARIAFGTS");
@@ -202,13 +226,22 @@ void EscreverConsignado(TnNo info, const TnPedidoEvento& p, const TnClientDataSe
   info.Filho("consigFGTS").Texto("insConsig", instituicao).Texto("nrContr", contrato);
 }
 
+// Whether the dismissal comes before the employer's periodic events began
+// (the implementation calendar of the company's environment and group,
+// ESOCIALFASEAMENTO, periodic kind 3): its pay was never an eSocial
+// remuneration, and the layout takes the event without it.
+bool AntesDosPeriodicos(const TnPedidoEvento& p, const TnCFGEmpresa& cfg, const TnData& dtDeslig) {
+  constexpr int kTipoEventoPeriodicoCalendario = 3;
+  auto ds = p.conexao->Abrir(
+      "SELECT DATA FROM ESOCIALFASEAMENTO WHERE TIPOAMBIENTE = :A AND CODIGOFASEAMENTO = :G AND TIPOEVENTO = :T",
+      TnParametros{{"A", cfg.tipoAmbiente}, {"G", cfg.faseamento}, {"T", kTipoEventoPeriodicoCalendario}});
+  return !ds->IsEmpty() && !ds->FieldByName("DATA").EhNulo() && dtDeslig < ds->FieldByName("DATA").ComoData();
+}
+
 void EscreverInfoDeslig(TnNo evento, const TnPedidoEvento& p, const TnClientDataSet& resc,
-                        const TnClientDataSet& contrato) {
+                        const TnClientDataSet& contrato, const TnCFGEmpresa& cfg) {
   const std::string mtvDeslig = MotivoDesligamento(p, resc);
   const int motivo = std::stoi(mtvDeslig);
-  if (motivo == kMotivoMudancaCPF)
-    FalharCampo(p, "CAUSADEMISSAO", "CODIGOMOTIVODESLIG",
-                "36 (mudança de CPF) pede o novo CPF do trabalhador, que a rescisão não guarda");
   const TnData dtDeslig = resc.FieldByName("DATARESC").ComoData();
   auto info = evento.Filho("infoDeslig");
   info.Texto("mtvDeslig", mtvDeslig).Texto("dtDeslig", dtDeslig.ParaTextoISO());
@@ -218,6 +251,9 @@ void EscreverInfoDeslig(TnNo evento, const TnPedidoEvento& p, const TnClientData
   EscreverObservacao(info, resc);
   if (Entre(motivo, kMotivosSucessao)) EscreverSucessao(info, p, resc);
   if (motivo == kMotivoTransferenciaTitularidade) EscreverTransferenciaTitularidade(info, p, resc);
+  if (motivo == kMotivoMudancaCPF) EscreverMudancaCPF(info, p, resc, contrato);
+  if (!Entre(motivo, kMotivosSemVerbasResc) && !AntesDosPeriodicos(p, cfg, dtDeslig))
+    EscreverVerbasResc(info, p, LerDemonstrativosRescisao(p, Inteiro(resc, "CODIGOFUNCCONTR"), dtDeslig));
   EscreverRemuneracaoAposDesligamento(info, p, resc, dtDeslig);
   EscreverConsignado(info, p, resc);
 }
@@ -250,7 +286,7 @@ TnEventoGerado EscreverS2299(const TnPedidoEvento& p) {
   TnDocumentoXMLEvento doc("eSocial", EspacoNomesESocial("evtDeslig", p.versaoLeiaute));
   auto evento = IniciarEventoTrabalhador(doc, "evtDeslig", p, *empregador, cfg, gerado);
   EscreverIdeVinculo(evento, p, *pessoa);
-  EscreverInfoDeslig(evento, p, *resc, *pessoa);
+  EscreverInfoDeslig(evento, p, *resc, *pessoa, cfg);
   gerado.xml = doc.Serializar();
   return gerado;
 }

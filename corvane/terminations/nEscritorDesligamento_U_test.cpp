@@ -9,6 +9,7 @@
 #include "nRescisaoESocialTeste_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/testsupport/nAssinadorFormalTeste_U.h"
+#include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
 namespace corvane {
 namespace nEscritorDesligamento_U_test {
@@ -68,6 +69,84 @@ TEST_P(EscritorDesligamentoTeste, AvisoIndenizadoDoDemoValida) {
                              "<infoDeslig><mtvDeslig>02</mtvDeslig><dtDeslig>2025-02-28</dtDeslig>"
                              "<dtAvPrv>2025-02-28</dtAvPrv><indPagtoAPI>S</indPagtoAPI>"
                              "<dtProjFimAPI>2025-04-08</dtProjFimAPI><pensAlim>0</pensAlim></infoDeslig>"));
+}
+
+// The termination's pay (verbasResc): one dmDev per termination of the
+// dismissal ("RS" + COMPLEMENTAR + "-" + registration, the complementary
+// one's too), on the contract's workplace at the dismissal, one detVerbas
+// per item sent to eSocial with a value, and the worker's processes in
+// force (procJudTrab); an item without rubric nature
+// fails the whole event naming every such item; a reason the layout takes
+// without the pay (11, a succession) and a dismissal before the employer's
+// periodic events began write none.
+TEST_P(EscritorDesligamentoTeste, VerbasRescisoriasDosDemonstrativosDoDesligamento) {
+  const auto item = [&](int complementar, int evento, const char* referencia, const char* valor) {
+    fw::teste::InserirLinhaMinima(Conexao(), "RESCISAOEVENTO",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"COMPLEMENTAR", complementar},
+                                   {"CODIGOEVENTO", evento}, {"REFEREVENTO", TnDecimal::DeTexto(referencia)},
+                                   {"VALOREVENTO", TnDecimal::DeTexto(valor)}});
+  };
+  Conexao().Executar("DELETE FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
+  item(1, 1, "28", "1000.00");
+  item(1, 70, "7.5", "75.00");
+  const std::string verba1 =
+      "<detVerbas><codRubr>1</codRubr><ideTabRubr>N</ideTabRubr><qtdRubr>28.00</qtdRubr><vrRubr>1000.00</vrRubr>"
+      "<indApurIR>0</indApurIR></detVerbas>";
+  const std::string verba70 =
+      "<detVerbas><codRubr>70</codRubr><ideTabRubr>N</ideTabRubr><vrRubr>75.00</vrRubr><indApurIR>0</indApurIR>"
+      "</detVerbas>";
+  const auto demonstrativo = [](const char* ide, const std::string& verbas) {
+    return std::string("<dmDev><ideDmDev>") + ide + "</ideDmDev><infoPerApur><ideEstabLot><tpInsc>1</tpInsc><nrInsc>"
+           "12345678000195</nrInsc><codLotacao>1</codLotacao>" + verbas + "<infoAgNocivo><grauExp>1</grauExp>"
+           "</infoAgNocivo></ideEstabLot></infoPerApur></dmDev>";
+  };
+  EXPECT_THAT(Gerar(), HasSubstr("<pensAlim>0</pensAlim><verbasResc>" + demonstrativo("RS1-DEMO0051", verba1 + verba70) +
+                                 "</verbasResc></infoDeslig>"));
+  // The complementary termination's demonstrative goes with the first one.
+  fw::teste::InserirLinhaMinima(Conexao(), "RESCISAO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"COMPLEMENTAR", 2},
+                                 {"DATARESC", TnValor(TnData::DeAnoMesDia(2025, 2, 28))}});
+  item(2, 1, "0", "120.00");
+  const std::string complementar =
+      "<detVerbas><codRubr>1</codRubr><ideTabRubr>N</ideTabRubr><vrRubr>120.00</vrRubr><indApurIR>0</indApurIR>"
+      "</detVerbas>";
+  EXPECT_THAT(Gerar(), HasSubstr("<verbasResc>" + demonstrativo("RS1-DEMO0051", verba1 + verba70) +
+                                 demonstrativo("RS2-DEMO0051", complementar) + "</verbasResc>"));
+  // The worker's process in force in the dismissal's month (the demo's
+  // process 3, on the IRRF).
+  fw::teste::InserirLinhaMinima(Conexao(), "FUNCPROCESSO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"ABRANGENCIADECISAO", 1},
+                                 {"CODIGOPROCESSOJUDADM", 3}, {"DATAINICIAL", TnValor(TnData::DeAnoMesDia(2025, 1, 1))},
+                                 {"DATAFINAL", TnValor(TnData::DeAnoMesDia(2025, 12, 31))}});
+  EXPECT_THAT(Gerar(), HasSubstr("</dmDev><procJudTrab><tpTrib>1</tpTrib><nrProcJud>00012345420254036100</nrProcJud>"
+                                 "<codSusp>1</codSusp></procJudTrab></verbasResc>"));
+  // A dismissal before the employer's periodic events began goes without its pay.
+  ASSERT_NE(Linhas("SELECT COUNT(*) FROM ESOCIALFASEAMENTO WHERE TIPOEVENTO = 3"), "0;");
+  Conexao().Executar("UPDATE ESOCIALFASEAMENTO SET DATA = '2025-06-01' WHERE TIPOEVENTO = 3");
+  EXPECT_THAT(Gerar(), Not(HasSubstr("verbasResc")));
+  Conexao().Executar("UPDATE ESOCIALFASEAMENTO SET DATA = '2018-05-01' WHERE TIPOEVENTO = 3");
+  Conexao().Executar("UPDATE EVENTO SET CODIGOEVENTOESOCIAL = NULL WHERE CODIGOEVENTO IN (1, 70)");
+  EXPECT_EQ(ErroGeracao(),
+            "Empresa 1, evento S-2299: campo EVENTO.CODIGOEVENTOESOCIAL das rubricas 1, 70 não informado.");
+  Conexao().Executar("UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = 11 WHERE CODIGOCAUSA = 14");
+  Conexao().Executar("UPDATE RESCISAO SET CODIGOCAUSA = 14, TPINSCSUC = 2, CNPJSUCESSOR = '11.444.777/0001-61' WHERE "
+                     "CODIGOFUNCCONTR = 51 AND COMPLEMENTAR = 1");
+  EXPECT_THAT(Gerar(), Not(HasSubstr("verbasResc")));
+}
+
+// A termination by change of CPF (reason 36) names the worker's new CPF,
+// the contract's latest change (FUNCMUDANCACPF), and goes without the pay.
+TEST_P(EscritorDesligamentoTeste, MudancaDeCPFComONovoCPF) {
+  Conexao().Executar("UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = 36 WHERE CODIGOCAUSA = 2");
+  const std::pair<TnData, const char*> mudancas[] = {{TnData::DeAnoMesDia(2024, 1, 10), "111.444.777-35"},
+                                                     {TnData::DeAnoMesDia(2025, 2, 28), "529.982.247-25"}};
+  for (const auto& [data, cpf] : mudancas)
+    Conexao().Executar("INSERT INTO FUNCMUDANCACPF (CODIGOEMPRESA, DATAINICIAL, CODIGOFUNCCONTRORIGEM, CPFANTERIOR, "
+                       "CPFATUAL) VALUES (1, :D, 51, '662.607.015-00', :C)",
+                       {{"D", TnValor(data)}, {"C", std::string(cpf)}});
+  const std::string xml = Gerar();
+  EXPECT_THAT(xml, HasSubstr("<mtvDeslig>36</mtvDeslig>"));
+  EXPECT_THAT(xml, HasSubstr("<mudancaCPF><novoCPF>52998224725</novoCPF></mudancaCPF></infoDeslig>"));
 }
 
 TEST_P(EscritorDesligamentoTeste, GruposPeloQueARescisaoGuarda) {
@@ -162,8 +241,8 @@ TEST_P(EscritorDesligamentoTeste, ErrosNomeiamEmpresaEventoECampo) {
       {{"UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = 34 WHERE CODIGOCAUSA = 2"},
        "Empresa 1, evento S-2299: campo RESCISAO.CPFSUBSTITUTO (CPF do novo titular) não informado ou inválido."},
       {{"UPDATE CAUSADEMISSAO SET CODIGOMOTIVODESLIG = 36 WHERE CODIGOCAUSA = 2"},
-       "Empresa 1, evento S-2299: campo CAUSADEMISSAO.CODIGOMOTIVODESLIG 36 (mudança de CPF) pede o novo CPF do "
-       "trabalhador, que a rescisão não guarda."},
+       "Empresa 1, evento S-2299: campo FUNCMUDANCACPF.CPFATUAL do contrato 51 não informado ou igual ao CPF anterior "
+       "(o motivo 36, mudança de CPF, pede o novo CPF do trabalhador)."},
       {{"UPDATE RESCISAO SET REMUNAPOSDESLIG = 1"},
        "Empresa 1, evento S-2299: campo RESCISAO.DTFIMREMUN (fim da remuneração após o desligamento) não informado ou "
        "não posterior à rescisão."},

@@ -131,6 +131,25 @@ TEST_P(RescisaoEfeitosTeste, ExcluirDesfazTudoEGravarDeNovoRefaz) {
   EXPECT_EQ(dm.nClientDataSet().FieldByName("AVOSFERIASPROP").ComoString(), "9");
 }
 
+// Deleting the termination takes its income-tax details and those of its
+// vacation receipts with it; another contract's stay.
+TEST_P(RescisaoEfeitosTeste, ExcluirLevaOsDetalhesDeIRRF) {
+  ExecutarSQLDireto(Conexao(),
+                    "INSERT INTO RECIBOFERIASIRRF (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, "
+                    "SEQRECIBOFERIAS, INDRRA, CPF, DATAPGTO, INCIDESOCIALIRRF, VALOR) SELECT CODIGOEMPRESA, "
+                    "CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, 'S', '000.000.001-91', DATAPGTO, "
+                    "13, 10 FROM RECIBOFERIAS WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51 AND TIPORECIBO = 3");
+  for (int contrato : {51, 1})
+    Semear("RESCISAOIRRF", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(contrato)},
+                            {"COMPLEMENTAR", TnValor(1)}, {"INDRRA", TnValor("S")},
+                            {"CPF", TnValor("000.000.001-91")}, {"DATAPGTO", TnValor(Data("10/03/2025"))},
+                            {"INCIDESOCIALIRRF", TnValor(11)}, {"VALOR", TnValor(10)}});
+  ASSERT_NE(Linhas("SELECT COUNT(*) FROM RECIBOFERIASIRRF WHERE CODIGOFUNCCONTR = 51"), "0;");
+  ExcluirDaniel();
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RECIBOFERIASIRRF WHERE CODIGOFUNCCONTR = 51"), "0;");
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR FROM RESCISAOIRRF WHERE CPF = '000.000.001-91'"), "1;");
+}
+
 // A save inside an enclosing transaction that is rolled back leaves nothing
 // of it: the effects join the transaction and commit nothing themselves.
 TEST_P(RescisaoEfeitosTeste, TransacaoEnvolventeDesfeitaNaoDeixaNada) {

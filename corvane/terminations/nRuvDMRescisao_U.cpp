@@ -12,6 +12,7 @@
 #include "nFormMovimentoRescisao_U.h"
 #include "nRuvDCRescisao_U.h"
 #include "nRuvDMRescisaoMovim_U.h"
+#include "nSQLRescisaoEfeitos_U.h"
 #include "nServicosESocialRescisao_U.h"
 #include "nServicosRescisao_U.h"
 #include "nRuvFieldExpressionsRescisao_U.h"
@@ -966,8 +967,9 @@ void TnRuvDMRescisao::DepoisCriarDetalhe(TnDMClientDataSet& detalhe, const TnInf
 
 // The provider's step before a row is written: the next period of an
 // insertion, the undo of a modification or deletion, then the alteration
-// kind. The leave and FGTS withdrawal of a transfer or a reinstatement's
-// cause go inside the same apply (the base's step).
+// kind. A deletion takes the termination's income-tax details (RESCISAOIRRF)
+// and the leave and FGTS withdrawal of a transfer or a reinstatement's
+// cause inside the same apply (the base's step).
 void TnRuvDMRescisao::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
   LogEvento("nDataSetProviderBeforeUpdateRecord");
   TnRuvDmRescisaoBase::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
@@ -977,7 +979,12 @@ void TnRuvDMRescisao::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdat
     Desfazer().DesfazerAjusteRescisao(delta, kind);
   LogEvento("GravarTipoAlteracaoNaoPeriodicos");
   TAlteracaoRetificacao::GravarTipoAlteracaoNaoPeriodicos(delta, NomeClasse());
-  if (kind != TnUpdateKind::ukDelete || !excluirAfastamentoSaque_) return;
+  if (kind != TnUpdateKind::ukDelete) return;
+  // The termination's income-tax details go with it.
+  ExecutarSQLDireto(Contexto().Conexao(), kSQLRescisaoIRRFDel,
+                    TnParametros{PegarValorDelta(delta, "CODIGOEMPRESA"), PegarValorDelta(delta, "CODIGOFUNCCONTR"),
+                                 PegarValorDelta(delta, "COMPLEMENTAR")});
+  if (!excluirAfastamentoSaque_) return;
   ExcluirAfastamentoESaqueDaCausa(delta);
 }
 

@@ -59,6 +59,14 @@ constexpr const char* kTextoIRRFFolhaDelRecibosRescisao =
     "DELETE FROM IRRFFOLHA WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND "
     "DATAINICIALFERIAS IN (SELECT R.DATAINICIALFERIAS FROM RECIBOFERIAS R WHERE R.CODIGOEMPRESA = :CODIGOEMPRESAR "
     "AND R.CODIGOFUNCCONTR = :CODIGOFUNCCONTRR AND R.TIPORECIBO IN (3, 5))";
+constexpr const char* kTextoReciboFeriasIRRFDelRescisao =
+    "DELETE FROM RECIBOFERIASIRRF WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND "
+    "EXISTS (SELECT 1 FROM RECIBOFERIAS R WHERE R.CODIGOEMPRESA = RECIBOFERIASIRRF.CODIGOEMPRESA AND "
+    "R.CODIGOFUNCCONTR = RECIBOFERIASIRRF.CODIGOFUNCCONTR AND R.DATAINICIAL = RECIBOFERIASIRRF.DATAINICIAL AND "
+    "R.DATAINICIALFERIAS = RECIBOFERIASIRRF.DATAINICIALFERIAS AND R.SEQRECIBOFERIAS = "
+    "RECIBOFERIASIRRF.SEQRECIBOFERIAS AND R.TIPORECIBO IN (3, 5))";
+const std::string kTextoRescisaoIRRFDel =
+    std::string("DELETE FROM RESCISAOIRRF") + kChaveContrato + " AND COMPLEMENTAR = :COMPLEMENTAR";
 const std::string kTextoReciboFeriasDelRescisao =
     std::string("DELETE FROM RECIBOFERIAS") + kChaveContrato + " AND TIPORECIBO IN (3, 5)";
 constexpr const char* kTextoPeriodoAquisReabrirRescisao =
@@ -156,6 +164,8 @@ const fw::TnUnidadeModulo kUnidade({.sqls = {
                                         {kSQLFuncContratoProfReabrir, kTextoFuncContratoProfReabrir},
                                         {kSQLFuncContratoProfEncerrar, kTextoFuncContratoProfEncerrar.c_str()},
                                         {kSQLIRRFFolhaDelRecibosRescisao, kTextoIRRFFolhaDelRecibosRescisao},
+                                        {kSQLReciboFeriasIRRFDelRescisao, kTextoReciboFeriasIRRFDelRescisao},
+                                        {kSQLRescisaoIRRFDel, kTextoRescisaoIRRFDel.c_str()},
                                         {kSQLReciboFeriasDelRescisao, kTextoReciboFeriasDelRescisao.c_str()},
                                         {kSQLPeriodoAquisReabrirRescisao, kTextoPeriodoAquisReabrirRescisao},
                                         {kSQLPeriodoAquisReabrirQuitados, kTextoPeriodoAquisReabrirQuitados},

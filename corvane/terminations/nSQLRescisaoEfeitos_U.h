@@ -58,6 +58,10 @@ inline constexpr const char* kSQLFuncContratoProfEncerrar = "FuncContratoProfEnc
 // termination receipts (types 3 and 5); (company, contract) the receipts.
 inline constexpr const char* kSQLIRRFFolhaDelRecibosRescisao = "IRRFFolhaDelRecibosRescisao";
 inline constexpr const char* kSQLReciboFeriasDelRescisao = "ReciboFeriasDelRescisao";
+// The income-tax details of the termination's vacation receipts, and the
+// termination's own (its COMPLEMENTAR).
+inline constexpr const char* kSQLReciboFeriasIRRFDelRescisao = "ReciboFeriasIRRFDelRescisao";
+inline constexpr const char* kSQLRescisaoIRRFDel = "RescisaoIRRFDel";
 // (user, now, company, contract) periods in situation 3 or 8 open again.
 inline constexpr const char* kSQLPeriodoAquisReabrirRescisao = "PeriodoAquisReabrirRescisao";
 // (user, now, company, contract, date, date) periods paid normally (2) that

@@ -78,6 +78,12 @@ constexpr const char* kTextoExcluirIRRFRecibo =
     "DATAINICIAL = :DATAINICIAL AND DATAINICIALFERIAS = :DATAINICIALFERIAS AND SEQRECIBOFERIAS = "
     ":SEQRECIBOFERIAS";
 
+// The receipt's income-tax details (the eSocial IRRF incidences its save wrote).
+constexpr const char* kTextoExcluirDetalhesIRRFRecibo =
+    "DELETE FROM RECIBOFERIASIRRF WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND "
+    "DATAINICIAL = :DATAINICIAL AND DATAINICIALFERIAS = :DATAINICIALFERIAS AND SEQRECIBOFERIAS = "
+    ":SEQRECIBOFERIAS";
+
 constexpr const char* kExprReciboNormal = "IGUAL(TIPORECIBO,1)";
 constexpr const char* kChaves[] = {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATAINICIAL", "DATAINICIALFERIAS",
                                    "SEQRECIBOFERIAS"};
@@ -1300,7 +1306,8 @@ void TnRuvDMReciboFerias::nClientDataSetDefIntExit(TnField& campo) {
   }
 }
 
-// A deleted receipt takes its details, its IRRF rows and its open payroll debts with it,
+// A deleted receipt takes its details, its IRRF rows (the withholding and the
+// eSocial details) and its open payroll debts with it,
 // and an altered or deleted one has what its save did undone, in the
 // transaction that applies it.
 void TnRuvDMReciboFerias::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
@@ -1332,6 +1339,7 @@ void TnRuvDMReciboFerias::ExcluirIRRFRecibo(const TnDelta& delta) {
   con.StartTransaction(1);
   try {
     con.Executar(kTextoExcluirIRRFRecibo, ParametrosChave(delta));
+    con.Executar(kTextoExcluirDetalhesIRRFRecibo, ParametrosChave(delta));
     con.Commit(1);
   } catch (...) {
     con.RollBack(1);

@@ -103,6 +103,15 @@ class ReciboFeriasTeste : public teste::TnTesteCadastrosGerais {
     debito(9101, 1);
     debito(9102, 2);
   }
+  // Ana's receipt deleted on the screen; the refusal, empty when none.
+  std::string ExcluirReciboDeAna() {
+    TnRuvDMReciboFerias& dm = Recibos();
+    IrParaAna(dm);
+    return Erro(dm, [&] {
+      dm.nClientDataSet().Delete();
+      dm.Gravar();
+    });
+  }
   std::string IRRFEDebitos() {
     return Linhas("SELECT SEQ FROM IRRFFOLHA WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND ORIGEMIRRF = 2 "
                   "ORDER BY SEQ") +
@@ -260,6 +269,20 @@ TEST_P(ReciboFeriasTeste, ExclusaoLevaIRRFEDebitosAbertosDoRecibo) {
             "");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RECIBOFERIAS WHERE CODIGOFUNCCONTR = 1"), "0;");
   EXPECT_EQ(IRRFEDebitos(), "2;|9102;");
+}
+
+// Deleting a receipt takes its eSocial income-tax details (the demo's
+// calculation wrote Ana's) with it; those of another vacation stay.
+TEST_P(ReciboFeriasTeste, ExclusaoLevaOsDetalhesDeIRRFDoRecibo) {
+  Semear("RECIBOFERIASIRRF", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"DATAINICIAL", Data("01/02/2024")},
+                              {"DATAINICIALFERIAS", Data("01/12/2025")}, {"SEQRECIBOFERIAS", 1}, {"INDRRA", "N"},
+                              {"CPF", "123.456.789-09"}, {"DATAPGTO", Data("27/11/2025")}, {"INCIDESOCIALIRRF", 13},
+                              {"VALOR", Dec("3000.00")}});
+  ASSERT_NE(Linhas("SELECT COUNT(*) FROM RECIBOFERIASIRRF WHERE CODIGOFUNCCONTR = 1 AND DATAINICIALFERIAS = "
+                   "'2025-07-01'"),
+            "0;");
+  EXPECT_EQ(ExcluirReciboDeAna(), "");
+  EXPECT_EQ(Linhas("SELECT DATAINICIALFERIAS FROM RECIBOFERIASIRRF WHERE CODIGOFUNCCONTR = 1"), "01/12/2025;");
 }
 
 // A deletion that fails while it is saved removes nothing: the receipt, its

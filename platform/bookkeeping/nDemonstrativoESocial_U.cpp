@@ -10,6 +10,7 @@
 #include "nESocialUtil_U.h"
 #include "nEscritorBase_U.h"
 #include "nEventoPeriodico_U.h"
+#include "nTrabalhadorSemCadastro_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
@@ -318,11 +319,13 @@ std::string IdeDmDevAnterior(const TnPedidoEvento& p, int periodo, int contrato)
   return ds->IsEmpty() ? std::string() : TextoAparado(*ds, "IDEDMDEVMENSAL");
 }
 
-void EscreverItens(TnNo pai, const TnPedidoEvento& p, const TnCFGEmpresa& cfg,
-                   const std::vector<TnItemDemonstrativo>& itens) {
+}  // namespace
+
+void EscreverItensRubrica(TnNo pai, const char* elemento, const TnPedidoEvento& p, const TnCFGEmpresa& cfg,
+                          const std::vector<TnItemDemonstrativo>& itens) {
   const std::string tabela = TabelaRubrica(p, cfg, "");
   for (const TnItemDemonstrativo& item : itens) {
-    auto no = pai.Filho("itensRemun");
+    auto no = pai.Filho(elemento);
     no.Texto("codRubr", CodigoRubrica(item.codigoEvento, item.codigoServico)).Texto("ideTabRubr", tabela);
     no.TextoOpcional("qtdRubr", QuantidadeRubrica(item));
     no.TextoOpcional("fatorRubr", FatorRubrica(item));
@@ -331,25 +334,62 @@ void EscreverItens(TnNo pai, const TnPedidoEvento& p, const TnCFGEmpresa& cfg,
   }
 }
 
-// The categories whose remuneration carries the grade of exposure.
 bool CategoriaComAgenteNocivo(int categoria) {
   return (categoria >= 100 && categoria < 400) || categoria == 731 || categoria == 734 || categoria == 738;
 }
 
+std::string IdeDmDevDaRescisao(const TnPedidoEvento& p, int codigoFuncContr, int complementar) {
+  if (complementar <= 1) {
+    auto anterior = p.conexao->Abrir(
+        "SELECT IDEDMDEVRESCISAO FROM ESOCIALIDEDMDEVS1210 WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+        "IDEDMDEVRESCISAO IS NOT NULL ORDER BY CODIGOPERCALCULO",
+        TnParametros{{"E", p.codigoEmpresa}, {"F", codigoFuncContr}}, 1);
+    if (!anterior->IsEmpty() && !TextoAparado(*anterior, "IDEDMDEVRESCISAO").empty())
+      return ConferirIdeDmDev(p, TextoAparado(*anterior, "IDEDMDEVRESCISAO"), "ESOCIALIDEDMDEVS1210",
+                              "IDEDMDEVRESCISAO");
+  }
+  auto contrato = p.conexao->Abrir(
+      "SELECT MATRICULAESOCIAL FROM FUNCCONTRATO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F",
+      TnParametros{{"E", p.codigoEmpresa}, {"F", codigoFuncContr}});
+  std::string matricula = contrato->IsEmpty() ? std::string() : TextoAparado(*contrato, "MATRICULAESOCIAL");
+  if (matricula.empty()) matricula = std::to_string(codigoFuncContr);
+  return ConferirIdeDmDev(p, IdeDmDevRescisao(complementar, matricula), "FUNCCONTRATO", "MATRICULAESOCIAL");
+}
+
+namespace {
+
+// The workplaces of the dock and non-dock casual workers' service takers
+// (tpLotacao 08 and 09), where a monthly remuneration says the days worked.
+constexpr int kLotacaoTomadorAvulsoPortuario = 8;
+constexpr int kLotacaoTomadorAvulsoNaoPortuario = 9;
+
+// qtdDiasAv: the days the receipt paid at the workplace, the largest days
+// reference of its items (0 when none), at most 31.
+std::string DiasTrabalhadosAvulso(const TnEstabLotacaoDemonstrativo& g) {
+  TnDecimal dias(0);
+  for (const TnItemDemonstrativo& item : g.itens)
+    if (item.tipoReferencia == kReferenciaDia && item.referencia > dias) dias = item.referencia;
+  const TnDecimal maximo(31);
+  return (dias > maximo ? maximo : dias).Arredondar(0).ParaTexto();
+}
+
+// `mensal`: the monthly period's infoPerApur (qtdDiasAv goes only there).
 void EscreverEstabelecimentos(TnNo pai, const TnPedidoEvento& p, const TnCFGEmpresa& cfg, const TnDemonstrativo& d,
                               const std::vector<TnEstabLotacaoDemonstrativo>& grupos, const char* grupoRemuneracao,
-                              const TnData& compet) {
+                              const TnData& compet, bool mensal = false) {
   for (const TnEstabLotacaoDemonstrativo& g : grupos) {
     if (g.itens.size() > 200)
       FalharCampo(p, "CALCULOEVENTO", "CODIGOEVENTO", "mais de 200 rubricas num estabelecimento e lotação");
     auto estab = pai.Filho("ideEstabLot");
     estab.Texto("tpInsc", std::to_string(g.tpInsc)).Texto("nrInsc", g.nrInsc).Texto("codLotacao", g.codLotacao);
+    if (mensal && (g.tipoLotacao == kLotacaoTomadorAvulsoPortuario || g.tipoLotacao == kLotacaoTomadorAvulsoNaoPortuario))
+      estab.Texto("qtdDiasAv", DiasTrabalhadosAvulso(g));
     auto remun = estab.Filho(grupoRemuneracao);
     remun.TextoOpcional("matricula", d.matricula);
     // A Simples company taxed on both kinds of activity says which the workplace's is.
     if (cfg.classifTrib == kClassifTribSimplesConcomitante && g.atividadeSimples >= 1 && g.atividadeSimples <= 3)
       remun.Texto("indSimples", std::to_string(g.atividadeSimples));
-    EscreverItens(remun, p, cfg, g.itens);
+    EscreverItensRubrica(remun, "itensRemun", p, cfg, g.itens);
     if (CategoriaComAgenteNocivo(d.codCateg) && d.codigoFuncContr != 0)
       remun.Filho("infoAgNocivo")
           .Texto("grauExp", std::to_string(GrauExposicaoNaData(p, d.codigoFuncContr, compet.FimDoMes())));
@@ -362,6 +402,14 @@ TnParametros ParametrosDoCPF(const TnPedidoEvento& p, std::string_view cpf, cons
   TnParametros parametros{{"E", p.codigoEmpresa}, {"C1", inicio}, {"C2", fim}};
   AdicionarCPF(parametros, std::string(cpf));
   return parametros;
+}
+
+// A contract without the S-2300 its category may go without: no matricula,
+// and infoComplCont with the CBO of the job title at the competence's end.
+void SemCadastroDoContrato(const TnPedidoEvento& p, TnDemonstrativo& d) {
+  if (!ContratoSemCadastroESocial(p, d.codigoFuncContr, d.codCateg)) return;
+  d.matricula.clear();
+  d.codCBO = CBODoContrato(p, d.codigoFuncContr, d.compet.FimDoMes());
 }
 
 // The vacation receipts the competence's periods integrate: one dmDev each,
@@ -395,8 +443,15 @@ void AcrescentarFerias(const TnPedidoEvento& p, std::string_view cpf, const TnDa
         TnParametros{{"E", p.codigoEmpresa}, {"F", d.codigoFuncContr}});
     d.matricula = TextoAparado(*contrato, "MATRICULAESOCIAL");
     if (d.matricula.empty()) d.matricula = std::to_string(d.codigoFuncContr);
+    SemCadastroDoContrato(p, d);
     d.estabelecimentos = ItensDoPeriodo(p, d.codigoPerCalculo, d.codigoFuncContr, d.compet, &recibo);
     if (d.estabelecimentos.empty()) continue;
+    if (ReciboDeRRA(p, "RECIBOFERIASIRRF",
+                    "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND DATAINICIAL = :DI AND DATAINICIALFERIAS = :DF AND "
+                    "SEQRECIBOFERIAS = :S",
+                    TnParametros{{"E", p.codigoEmpresa}, {"F", d.codigoFuncContr}, {"DI", recibo.inicioPeriodo},
+                                 {"DF", recibo.inicioFerias}, {"S", recibo.seq}}))
+      d.rra = LerInfoRRA(p, d.codigoFuncContr, d.dataPagamento);
     lista.push_back(std::move(d));
   }
 }
@@ -534,6 +589,7 @@ std::vector<TnDemonstrativo> LerDemonstrativos(const TnPedidoEvento& p, std::str
     if (d.matricula.empty()) d.matricula = std::to_string(contrato);
     d.codCateg = CategoriaDoContrato(p, contrato);
     d.compet = ds->FieldByName("COMPET").ComoData().InicioDoMes();
+    SemCadastroDoContrato(p, d);
     d.dataPagamento = ds->FieldByName("DATAPGTOFOLHA").EhNulo() ? ds->FieldByName("DATAPGTO").ComoData()
                                                                 : ds->FieldByName("DATAPGTOFOLHA").ComoData();
     d.indMV = InteiroOuZero(*ds, "INDMV");
@@ -541,6 +597,9 @@ std::vector<TnDemonstrativo> LerDemonstrativos(const TnPedidoEvento& p, std::str
     d.estabelecimentos = ItensDoPeriodo(p, d.codigoPerCalculo, contrato, d.compet);
     d.acordo = LerAcordo(p, *ds, contrato);
     if (d.estabelecimentos.empty() && !d.acordo) continue;
+    if (ReciboDeRRA(p, "CALCULOIRRF", "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :F",
+                    TnParametros{{"E", p.codigoEmpresa}, {"P", d.codigoPerCalculo}, {"F", contrato}}))
+      d.rra = LerInfoRRA(p, contrato, d.dataPagamento);
     lista.push_back(std::move(d));
   }
   if (!anual) AcrescentarFerias(p, cpf, inicio, fim, lista);
@@ -552,8 +611,10 @@ void EscreverDmDev(TnNo pai, const TnPedidoEvento& p, const TnDemonstrativo& d, 
   const TnCFGEmpresa& cfg = LerConfiguracao(p);
   auto dm = pai.Filho("dmDev");
   dm.Texto("ideDmDev", d.ideDmDev).Texto("codCateg", std::to_string(d.codCateg));
+  if (d.rra) EscreverInfoRRA(dm, *d.rra);
   if (!d.estabelecimentos.empty())
-    EscreverEstabelecimentos(dm.Filho("infoPerApur"), p, cfg, d, d.estabelecimentos, "remunPerApur", d.compet);
+    EscreverEstabelecimentos(dm.Filho("infoPerApur"), p, cfg, d, d.estabelecimentos, "remunPerApur", d.compet,
+                             perApur.size() == 7);
   if (d.acordo) {
     const TnAcordoDemonstrativo& a = *d.acordo;
     if ((classifTrib == 4 || classifTrib == 22) && (a.tpAcConv == "E" || a.tpAcConv == "H" || a.tpAcConv == "I"))
@@ -572,6 +633,7 @@ void EscreverDmDev(TnNo pai, const TnPedidoEvento& p, const TnDemonstrativo& d, 
       EscreverEstabelecimentos(periodo, p, cfg, d, per.estabelecimentos, "remunPerAnt", per.compet);
     }
   }
+  if (!d.codCBO.empty()) EscreverInfoComplCont(dm, d.codCBO, classifTrib);
 }
 
 }  // namespace bookkeeping

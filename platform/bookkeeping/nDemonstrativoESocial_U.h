@@ -17,10 +17,13 @@
 
 #include "nControleXMLeSocial_U.h"
 #include "nDocumentoXMLEvento_U.h"
+#include "nRendimentosAcumulados_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 
 namespace bookkeeping {
+
+struct TnCFGEmpresa;
 
 // ---- ideDmDev: stable across retifications, unique per worker within the
 // period, at most 30 characters, never starting "eSocial".
@@ -87,6 +90,7 @@ struct TnDemonstrativo {
   int codigoFuncContr = 0;
   int codigoPerCalculo = 0;
   std::string matricula;          // empty: a worker without S-2200/S-2300
+  std::string codCBO;             // set for a contract without S-2300 (nTrabalhadorSemCadastro_U): infoComplCont
   int codCateg = 0;
   std::string ideDmDev;
   fw::TnData compet;              // the competence it belongs to
@@ -94,6 +98,7 @@ struct TnDemonstrativo {
   int indMV = 0;                  // FUNCPERCALCULO.INDMV; 0: none
   std::vector<TnEstabLotacaoDemonstrativo> estabelecimentos;  // infoPerApur
   std::optional<TnAcordoDemonstrativo> acordo;                // infoPerAnt
+  std::optional<TnInfoRRA> rra;                               // indRRA / infoRRA: accumulated income
 };
 
 // The contract's categoria: its CATEGESOCIAL, else its contract type's;
@@ -111,6 +116,18 @@ std::vector<TnDemonstrativo> LerDemonstrativos(const TnPedidoEvento& pedido, std
 // is declared in (a perRef after it is refused).
 void EscreverDmDev(TnDocumentoXMLEvento::TnNo pai, const TnPedidoEvento& pedido, const TnDemonstrativo& demonstrativo,
                    int classifTrib, std::string_view perApur);
+
+// One element per item (S-1200 itensRemun, the terminations' detVerbas):
+// codRubr, ideTabRubr, qtdRubr, fatorRubr, vrRubr, indApurIR.
+void EscreverItensRubrica(TnDocumentoXMLEvento::TnNo pai, const char* elemento, const TnPedidoEvento& pedido,
+                          const TnCFGEmpresa& cfg, const std::vector<TnItemDemonstrativo>& itens);
+// The categories whose remuneration carries the grade of exposure
+// (infoAgNocivo): 1XX to 3XX, 731, 734, 738.
+bool CategoriaComAgenteNocivo(int categoria);
+// The identifier of a termination's demonstrative (S-2299, S-2399 and the
+// S-1210 that pays it): the previous system's (IDEDMDEVRESCISAO, for the
+// first termination), else "RS" + COMPLEMENTAR + "-" + registration.
+std::string IdeDmDevDaRescisao(const TnPedidoEvento& pedido, int codigoFuncContr, int complementar);
 
 // The qtdRubr of an item by its reference kind (hours: the minutes over 60;
 // days and units as kept); empty for the kinds that take none or a zero.

@@ -10,6 +10,7 @@
 #include "nEscritorBase_U.h"
 #include "nEscritoresTrabalhador_U.h"
 #include "nEventoPeriodico_U.h"
+#include "nPlanosIRRFPagamento_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
@@ -26,12 +27,14 @@ constexpr int kTpPgtoRemuneracao = 1;
 constexpr int kTpPgtoDesligamento = 2;
 constexpr int kTpPgtoTerminoTSV = 3;
 
-// The items whose IRRF incidence the layout S-1.3 details in groups not
-// written yet: private pension (46 to 48, 61 to 66), health plan (67, its
-// suspended 9067, or the rubric nature 9219).
-constexpr const char* kCondicaoGruposNaoGerados =
-    "(E.INCIDESOCIALIRRF BETWEEN 46 AND 48 OR E.INCIDESOCIALIRRF BETWEEN 61 AND 67 OR E.INCIDESOCIALIRRF = 9067 OR "
-    "E.CODIGOEVENTOESOCIAL = 9219)";
+// The complementary pensions (46 to 48, 61 to 66): previdCompl, from the
+// details' amounts under the plan the contract takes part in.
+constexpr const char* kCondicaoPrevidencia =
+    "(E.INCIDESOCIALIRRF BETWEEN 46 AND 48 OR E.INCIDESOCIALIRRF BETWEEN 61 AND 66)";
+// The health plan (67, its suspended 9067, or the rubric nature 9219):
+// planSaude, from the receipt's health-plan amounts.
+constexpr const char* kCondicaoPlanoSaude =
+    "(E.INCIDESOCIALIRRF = 67 OR E.INCIDESOCIALIRRF = 9067 OR E.CODIGOEVENTOESOCIAL = 9219)";
 // The amounts a process suspended (9XXX but 9067): infoProcRet, from the
 // processes of the payment date.
 constexpr const char* kCondicaoSuspensao = "(E.INCIDESOCIALIRRF >= 9000 AND E.INCIDESOCIALIRRF <> 9067)";
@@ -53,14 +56,15 @@ std::vector<TnDetalheIRRFPagamento> LerDetalhesIRRF(const TnPedidoEvento& p, con
   return lidos;
 }
 
-// A receipt paying an item the groups detail needs the details: an alimony
-// a beneficiary's row of its incidence (else the group would go empty, a
-// silent gap in the worker's income-tax information); an item of a group not
-// written yet is refused rather than declared without it. `itens` selects
-// the receipt's items (C) joined with their pay item (E).
+// A receipt paying an item the groups detail needs what they are written
+// from (else the group would go empty, a silent gap in the worker's
+// income-tax information): an alimony a beneficiary's row of its incidence,
+// a complementary pension its amounts in the details, a health plan the
+// receipt's health-plan amounts (`temPlanoSaude`). `itens` selects the
+// receipt's items (C) joined with their pay item (E).
 void RecusarSemGruposIRRF(const TnPedidoEvento& p, const std::string& itens, const char* detalhes,
                           const TnParametros& parametros, const std::string& recibo, const std::string& cpf,
-                          const std::vector<TnDetalheIRRFPagamento>& lidos) {
+                          const std::vector<TnDetalheIRRFPagamento>& lidos, bool temPlanoSaude) {
   const auto primeiro = [&](const char* condicao) {
     return p.conexao->Abrir("SELECT C.CODIGOEVENTO, E.DESCREVENTO, E.INCIDESOCIALIRRF " + itens + " AND " + condicao +
                                 " ORDER BY C.CODIGOEVENTO",
@@ -92,11 +96,18 @@ void RecusarSemGruposIRRF(const TnPedidoEvento& p, const std::string& itens, con
     FalharCampo(p, "IRRFFOLHAINFOPROCRET", "NRPROCRET",
                 item(*suspenso) + ", e o pagamento não tem o processo que suspendeu a retenção, que as informações de "
                                   "IRRF do S-1210 (infoProcRet) pedem");
-  auto outro = primeiro(kCondicaoGruposNaoGerados);
-  if (outro->IsEmpty()) return;
-  if (lidos.empty()) FalharCampo(p, detalhes, "INCIDESOCIALIRRF", item(*outro) + semDetalhes);
-  FalharCampo(p, detalhes, "INCIDESOCIALIRRF",
-              item(*outro) + ": as informações de IRRF do S-1210 (infoIRComplem) dos seus detalhes ainda não são geradas");
+  auto previdencia = primeiro(kCondicaoPrevidencia);
+  if (!previdencia->IsEmpty() &&
+      std::none_of(lidos.begin(), lidos.end(), [&](const TnDetalheIRRFPagamento& d) {
+        return d.cpf == cpf && TipoPrevidenciaComplementar(d.incidencia) != 0;
+      }))
+    FalharCampo(p, detalhes, "INCIDESOCIALIRRF",
+                item(*previdencia) + semDetalhes + " (o valor da contribuição sob o CPF do trabalhador)");
+  auto saude = primeiro(kCondicaoPlanoSaude);
+  if (!saude->IsEmpty() && !temPlanoSaude)
+    FalharCampo(p, "CALCULOFUNCPLANOSAUDE", "VALOR",
+                item(*saude) + ", e o pagamento não tem o detalhamento do plano de saúde (o valor do titular e o de "
+                               "cada dependente por operadora) que as informações de IRRF do S-1210 (planSaude) pedem");
 }
 
 // The receipt's net, its item 5020 in the items table under the condition
@@ -172,6 +183,10 @@ void PagamentosDosPeriodos(const TnPedidoEvento& p, const std::string& cpf, cons
                                 {"DP", pg.dtPgto},         {"D1", inicio},           {"D2", fim}};
     pg.detalhesIRRF = LerDetalhesIRRF(
         p, "CALCULOIRRF", "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :F", doRecibo);
+    const bool temPlanoSaude = PlanosSaudeDoRecibo(
+        p,
+        "H.CODIGOEMPRESA = :E AND H.CODIGOFUNCCONTR = :F AND H.CODIGOPERCALCULO = :P AND H.DATAINICIALFERIAS IS NULL",
+        doRecibo, pg.planosSaude);
     RecusarSemGruposIRRF(
         p,
         "FROM CALCULOEVENTO C JOIN EVENTO E ON E.CODIGOEVENTO = C.CODIGOEVENTO AND E.DATAINICIAL = (SELECT "
@@ -180,7 +195,7 @@ void PagamentosDosPeriodos(const TnPedidoEvento& p, const std::string& cpf, cons
         "CALCULOIRRF", doRecibo,
         "o pagamento de " + pg.dtPgto.ParaTextoBR() + " do contrato " + std::to_string(pg.codigoFuncContr) +
             " (período " + std::to_string(pg.codigoPerCalculo) + ")",
-        cpf, pg.detalhesIRRF);
+        cpf, pg.detalhesIRRF, temPlanoSaude);
     lista.push_back(std::move(pg));
   }
 }
@@ -218,6 +233,22 @@ void PagamentosDasFerias(const TnPedidoEvento& p, const std::string& cpf, const 
                              {"D2", fim}};
     pg.vrLiq = LiquidoDoRecibo(p, "FERIASEVENTO", doRecibo, chave);
     pg.detalhesIRRF = LerDetalhesIRRF(p, "RECIBOFERIASIRRF", doRecibo, chave);
+    TnParametros doPagamento = chave;
+    doPagamento.Adicionar("DP", pg.dtPgto);
+    const bool temPlanoSaude = PlanosSaudeDoRecibo(
+        p,
+        "H.CODIGOEMPRESA = :E AND H.CODIGOFUNCCONTR = :F AND H.DATAINICIAL = :DI AND H.DATAINICIALFERIAS = :DF AND "
+        "H.SEQRECIBOFERIAS = :S",
+        doPagamento, pg.planosSaude);
+    RecusarSemGruposIRRF(
+        p,
+        "FROM FERIASEVENTO C JOIN EVENTO E ON E.CODIGOEVENTO = C.CODIGOEVENTO AND E.DATAINICIAL = (SELECT "
+        "MAX(X.DATAINICIAL) FROM EVENTO X WHERE X.CODIGOEVENTO = C.CODIGOEVENTO AND X.DATAINICIAL <= :DP) WHERE "
+        "C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR = :F AND C.DATAINICIAL = :DI AND C.DATAINICIALFERIAS = :DF AND "
+        "C.SEQRECIBOFERIAS = :S AND C.VALOREVENTO <> 0",
+        "RECIBOFERIASIRRF", doPagamento,
+        "o recibo de férias de " + inicioFerias.ParaTextoBR() + " do contrato " + std::to_string(pg.codigoFuncContr),
+        cpf, pg.detalhesIRRF, temPlanoSaude);
     lista.push_back(std::move(pg));
   }
 }
@@ -240,15 +271,18 @@ void PagamentosDasRescisoes(const TnPedidoEvento& p, const std::string& cpf, con
                                                                                   : kTpPgtoDesligamento;
     pg.perRef = MesAno(ds->FieldByName("DATARESC").ComoData());
     pg.dtPgto = ds->FieldByName("DATAPGTORESC").ComoData();
-    std::string matricula = TextoAparado(*ds, "MATRICULAESOCIAL");
-    if (matricula.empty()) matricula = std::to_string(pg.codigoFuncContr);
-    pg.ideDmDev = ConferirIdeDmDev(p, IdeDmDevRescisao(complementar, matricula), "FUNCCONTRATO", "MATRICULAESOCIAL");
+    pg.ideDmDev = IdeDmDevDaRescisao(p, pg.codigoFuncContr, complementar);
     pg.vrLiq = LiquidoDoRecibo(p, "RESCISAOEVENTO", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPLEMENTAR = :R",
                                TnParametros{{"E", p.codigoEmpresa}, {"F", pg.codigoFuncContr}, {"R", complementar}});
     const TnParametros doRecibo{{"E", p.codigoEmpresa}, {"F", pg.codigoFuncContr}, {"R", complementar},
                                 {"DP", pg.dtPgto},         {"D1", inicio},           {"D2", fim}};
     pg.detalhesIRRF = LerDetalhesIRRF(
         p, "RESCISAOIRRF", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND COMPLEMENTAR = :R", doRecibo);
+    const bool temPlanoSaude = PlanosSaudeDoRecibo(
+        p,
+        "H.CODIGOEMPRESA = :E AND H.CODIGOFUNCCONTR = :F AND H.COMPLEMENTAR = :R AND H.CODIGOPERCALCULO IS NULL AND "
+        "H.DATAINICIALFERIAS IS NULL",
+        doRecibo, pg.planosSaude);
     RecusarSemGruposIRRF(
         p,
         "FROM RESCISAOEVENTO C JOIN EVENTO E ON E.CODIGOEVENTO = C.CODIGOEVENTO AND E.DATAINICIAL = (SELECT "
@@ -256,7 +290,7 @@ void PagamentosDasRescisoes(const TnPedidoEvento& p, const std::string& cpf, con
         "C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR = :F AND C.COMPLEMENTAR = :R AND C.VALOREVENTO <> 0",
         "RESCISAOIRRF", doRecibo,
         "a rescisão " + std::to_string(complementar) + " do contrato " + std::to_string(pg.codigoFuncContr), cpf,
-        pg.detalhesIRRF);
+        pg.detalhesIRRF, temPlanoSaude);
     lista.push_back(std::move(pg));
   }
 }
@@ -390,13 +424,17 @@ TnEventoGerado EscreverS1210(const TnPedidoEvento& p) {
         .Texto("perRef", pg.perRef)
         .Texto("ideDmDev", pg.ideDmDev)
         .Texto("vrLiq", ValorESocial(pg.vrLiq));
-  std::vector<TnDetalheIRRFPagamento> detalhes;
-  for (const TnPagamentoDemonstrativo& pg : pagamentos)
-    detalhes.insert(detalhes.end(), pg.detalhesIRRF.begin(), pg.detalhesIRRF.end());
+  TnInformacoesIRRF informacoes;
+  for (const TnPagamentoDemonstrativo& pg : pagamentos) {
+    informacoes.detalhes.insert(informacoes.detalhes.end(), pg.detalhesIRRF.begin(), pg.detalhesIRRF.end());
+    PrevidenciaDoPagamento(p, pg.codigoFuncContr, pg.dtPgto, pg.detalhesIRRF, chave.cpf, informacoes.previdencias);
+    SomarPlanosSaude(informacoes.planosSaude, pg.planosSaude);
+  }
   const TnData inicio = chave.compet.InicioDoMes();
-  const TnProcessosRetencao processos = ProcessosRetencaoDoMes(p, chave.cpf, inicio, inicio.SomarMeses(1));
-  if (TemInformacoesIRRF(detalhes, chave.cpf) || !processos.empty())
-    EscreverInfoIRComplem(benef, chave.cpf, detalhes, BeneficiariosSemCadastro(p, chave.cpf, detalhes), processos);
+  informacoes.processos = ProcessosRetencaoDoMes(p, chave.cpf, inicio, inicio.SomarMeses(1));
+  if (TemInformacoesIRRF(informacoes.detalhes, chave.cpf))
+    informacoes.semCadastro = BeneficiariosSemCadastro(p, chave.cpf, informacoes.detalhes);
+  EscreverInfoIRComplem(benef, chave.cpf, informacoes);
   gerado.xml = doc.Serializar();
   return gerado;
 }

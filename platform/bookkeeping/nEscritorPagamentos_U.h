@@ -13,14 +13,17 @@
 // "Líquido"), 0 for a receipt that nets a debt. The income-tax groups of
 // layout S-1.3 (infoIRComplem, nInformacoesIRRF_U) come from the receipts'
 // IRRF details (CALCULOIRRF, RECIBOFERIASIRRF, RESCISAOIRRF of the month):
-// the dependants' deductions and the alimonies; the processes that
-// suspended the withholding (infoProcRet) from the payment dates'
-// IRRFFOLHAINFOPROCRET chain. A receipt paying an alimony without a
-// beneficiary's row in them is refused naming the details; one paying a
-// suspended amount (9XXX but 9067) without a process on its payment date is
-// refused naming the process table; one paying an item of the groups not
-// written yet (private pension, health plan) is refused too. The CPF is in
-// the statements: a worker's event reads its own rows.
+// the dependants' deductions, the alimonies and the complementary pensions
+// (previdCompl, under the plan nPlanosIRRFPagamento_U chooses); the
+// processes that suspended the withholding (infoProcRet) from the payment
+// dates' IRRFFOLHAINFOPROCRET chain; the health plans (planSaude) from the
+// receipts' CALCULOFUNCPLANOSAUDE amounts. A receipt paying an alimony or a
+// complementary pension without its rows in the details is refused naming
+// the details; one paying a suspended amount (9XXX but 9067) without a
+// process on its payment date is refused naming the process table; one
+// paying a health plan (67, 9067, nature 9219) without its health-plan
+// amounts is refused naming CALCULOFUNCPLANOSAUDE. The CPF is in the
+// statements: a worker's event reads its own rows.
 // Registers with TnRegistroEscritoresEvento when the library loads.
 #include <string>
 #include <vector>
@@ -44,6 +47,7 @@ struct TnPagamentoDemonstrativo {
   int codigoFuncContr = 0;
   int codigoPerCalculo = 0;  // 0: a termination
   std::vector<TnDetalheIRRFPagamento> detalhesIRRF;  // the receipt's IRRF details of the month
+  TnPlanosSaudeIRRF planosSaude;                     // the receipt's health-plan amounts of the month
 };
 // The CPF's payments in the month (any day of it), by date.
 std::vector<TnPagamentoDemonstrativo> LerPagamentosDoMes(const TnPedidoEvento& pedido, const std::string& cpf,

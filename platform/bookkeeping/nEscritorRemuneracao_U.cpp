@@ -10,6 +10,7 @@
 #include "nESocialCfg_U.h"
 #include "nEscritorBase_U.h"
 #include "nEventoPeriodico_U.h"
+#include "nTrabalhadorSemCadastro_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
@@ -18,14 +19,10 @@ namespace bookkeeping {
 
 using namespace fw;
 
-namespace {
-
-using TnNo = TnDocumentoXMLEvento::TnNo;
-
 // infoMV: the indicator of the period rows and the person's contracts
 // outside this system in force at the competence, with their INSS base.
-void EscreverMultiplosVinculos(TnNo trabalhador, const TnPedidoEvento& p, const TnChavePeriodica& chave,
-                               const std::vector<TnDemonstrativo>& demonstrativos) {
+void EscreverMultiplosVinculos(TnDocumentoXMLEvento::TnNo trabalhador, const TnPedidoEvento& p,
+                               const TnChavePeriodica& chave, const std::vector<TnDemonstrativo>& demonstrativos) {
   int indMV = 0;
   for (const TnDemonstrativo& d : demonstrativos)
     if (d.indMV != 0) indMV = d.indMV;
@@ -63,8 +60,8 @@ void EscreverMultiplosVinculos(TnNo trabalhador, const TnPedidoEvento& p, const 
 // procJudTrab: the processes of the worker's contracts in force in the
 // competence whose scope the layout takes (1 IRRF, 2 the worker's
 // contributions).
-void EscreverProcessosTrabalhador(TnNo trabalhador, const TnPedidoEvento& p, const TnChavePeriodica& chave,
-                                  const std::vector<TnDemonstrativo>& demonstrativos) {
+void EscreverProcessosTrabalhador(TnDocumentoXMLEvento::TnNo trabalhador, const TnPedidoEvento& p,
+                                  const TnChavePeriodica& chave, const std::vector<TnDemonstrativo>& demonstrativos) {
   std::vector<int> contratos;
   for (const TnDemonstrativo& d : demonstrativos)
     if (d.codigoFuncContr != 0 && std::find(contratos.begin(), contratos.end(), d.codigoFuncContr) == contratos.end())
@@ -89,8 +86,6 @@ void EscreverProcessosTrabalhador(TnNo trabalhador, const TnPedidoEvento& p, con
   }
 }
 
-}  // namespace
-
 TnEventoGerado EscreverS1200(const TnPedidoEvento& p) {
   const TnChavePeriodica chave = LerChavePeriodica(p, "ESOCIALDADOSS1200", true, true);
   const std::optional<TnEmpregador> empregador = LerEmpregador(p);
@@ -110,6 +105,10 @@ TnEventoGerado EscreverS1200(const TnPedidoEvento& p) {
   auto trabalhador = evento.Filho("ideTrabalhador");
   trabalhador.Texto("cpfTrab", chave.cpf);
   EscreverMultiplosVinculos(trabalhador, p, chave, demonstrativos);
+  // A worker every demonstrative of whom goes without a registration.
+  if (std::all_of(demonstrativos.begin(), demonstrativos.end(),
+                  [](const TnDemonstrativo& d) { return !d.codCBO.empty(); }))
+    EscreverInfoComplem(trabalhador, p, chave.cpf);
   EscreverProcessosTrabalhador(trabalhador, p, chave, demonstrativos);
   for (const TnDemonstrativo& d : demonstrativos) EscreverDmDev(evento, p, d, cfg.classifTrib, perApur);
   gerado.xml = doc.Serializar();

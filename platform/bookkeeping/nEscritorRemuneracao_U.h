@@ -6,10 +6,28 @@
 // receipt (nDemonstrativoESocial_U.h), procJudTrab from the processes of
 // its contracts in force (FUNCPROCESSO, scopes 1 and 2). Registers with
 // TnRegistroEscritoresEvento when the library loads.
+#include <vector>
+
 #include "nControleXMLeSocial_U.h"
+#include "nDemonstrativoESocial_U.h"
+#include "nDocumentoXMLEvento_U.h"
+#include "nEventoPeriodico_U.h"
 
 namespace bookkeeping {
 
 TnEventoGerado EscreverS1200(const TnPedidoEvento& pedido);
+
+// The worker's groups the remuneration and the termination events share,
+// under `pai`, for the CPF of the key in its competence:
+// infoMV: the demonstratives' indicator (FUNCPERCALCULO.INDMV) and the
+// person's contracts outside this system in force at the competence, with
+// their INSS base; nothing when no demonstrative has the indicator.
+void EscreverMultiplosVinculos(TnDocumentoXMLEvento::TnNo pai, const TnPedidoEvento& pedido,
+                               const TnChavePeriodica& chave, const std::vector<TnDemonstrativo>& demonstrativos);
+// procJudTrab: the processes of the demonstratives' contracts in force in
+// the competence whose scope the layout takes (1 IRRF, 2 the worker's
+// contributions).
+void EscreverProcessosTrabalhador(TnDocumentoXMLEvento::TnNo pai, const TnPedidoEvento& pedido,
+                                  const TnChavePeriodica& chave, const std::vector<TnDemonstrativo>& demonstrativos);
 
 }  // namespace bookkeeping

@@ -136,6 +136,7 @@ void TnGeracao::Gravar(const std::string& evento, const std::vector<TnCampoOpera
                        const std::string& descricao) {
   TnESocialTransacao t(conexao_, pedido_.codigoEmpresa);
   t.evento = evento;
+  t.escrituracao = pedido_.escrituracao;
   t.operacao = retificada != 0 ? kOperacaoRetificacao : kOperacaoInclusao;
   t.codigoTransacaoRetif = retificada;
   t.status = kStatusAgendada;

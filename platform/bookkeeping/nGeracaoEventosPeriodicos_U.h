@@ -34,6 +34,7 @@ struct TnPedidoEventosPeriodicos {
   bool fecharCompetencia = false;   // "Fechar a competência": the S-1299 after them
   bool eventosIniciais = false;     // "Eventos iniciais": the table events first
   std::string origem;               // ORIGEMTRANSACAO of what is recorded
+  int escrituracao = 1;             // ESCRITURACAO of what is recorded: 1 eSocial, 3 domestic employer or MEI
 };
 
 // What one event of the run did.

@@ -1,5 +1,6 @@
 #include "nInformacoesIRRF_U.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -30,40 +31,10 @@ void ValorPositivoIRRF(TnDocumentoXMLEvento::TnNo no, const char* nome, const st
   if (valor && valor->Sinal() > 0) no.Texto(nome, ValorESocial(*valor));
 }
 
-}  // namespace
-
-int TipoRendimentoDependente(int incidencia) { return incidencia >= 11 && incidencia <= 13 ? incidencia : 0; }
-
-int TipoRendimentoPensao(int incidencia) {
-  switch (incidencia) {
-    case 51: return 11;
-    case 52: return 12;
-    case 53: return 13;
-    case 54: return 14;
-    case 55: return 18;
-    default: return 0;
-  }
-}
-
-bool TemInformacoesIRRF(const std::vector<TnDetalheIRRFPagamento>& detalhes, const std::string& cpfTrabalhador) {
-  return !SomarDetalhesIRRF(detalhes, cpfTrabalhador, TipoRendimentoDependente).empty() ||
-         !SomarDetalhesIRRF(detalhes, cpfTrabalhador, TipoRendimentoPensao).empty();
-}
-
-void EscreverInfoIRComplem(TnDocumentoXMLEvento::TnNo beneficiario, const std::string& cpfTrabalhador,
-                           const std::vector<TnDetalheIRRFPagamento>& detalhes,
-                           const std::vector<TnBeneficiarioIR>& semCadastro, const TnProcessosRetencao& processos) {
-  const TnSomasIRRF dependentes = SomarDetalhesIRRF(detalhes, cpfTrabalhador, TipoRendimentoDependente);
-  const TnSomasIRRF pensoes = SomarDetalhesIRRF(detalhes, cpfTrabalhador, TipoRendimentoPensao);
-  if (dependentes.empty() && pensoes.empty() && processos.empty()) return;
-  auto complem = beneficiario.Filho("infoIRComplem");
-  for (const TnBeneficiarioIR& b : semCadastro) {
-    auto dep = complem.Filho("infoDep");
-    dep.Texto("cpfDep", b.cpf);
-    if (!b.nascimento.EhZero()) dep.Texto("dtNascto", DataESocial(b.nascimento));
-    dep.TextoOpcional("nome", b.nome);
-  }
-  auto ircr = complem.Filho("infoIRCR");
+// infoIRCR of the wages' revenue code: dedDepen, penAlim, previdCompl and
+// infoProcRet in the layout's order.
+void EscreverInfoIRCR(TnDocumentoXMLEvento::TnNo ircr, const TnSomasIRRF& dependentes, const TnSomasIRRF& pensoes,
+                      const TnPrevidenciasIRRF& previdencias, const TnProcessosRetencao& processos) {
   ircr.Texto("tpCR", kCodigoReceitaIRRFSalarios);
   for (const auto& [chave, valor] : dependentes)
     ircr.Filho("dedDepen")
@@ -75,6 +46,12 @@ void EscreverInfoIRComplem(TnDocumentoXMLEvento::TnNo beneficiario, const std::s
         .Texto("tpRend", std::to_string(chave.first))
         .Texto("cpfDep", chave.second)
         .Texto("vlrDedPenAlim", ValorESocial(valor));
+  for (const auto& [chave, plano] : previdencias) {
+    auto prev = ircr.Filho("previdCompl");
+    prev.Texto("tpPrev", std::to_string(chave.first)).Texto("cnpjEntidPC", chave.second);
+    ValorPositivoIRRF(prev, "vlrDedPC", plano.mensal);
+    ValorPositivoIRRF(prev, "vlrDedPC13", plano.decimo13);
+  }
   for (const auto& [chave, processo] : processos) {
     auto ret = ircr.Filho("infoProcRet");
     ret.Texto("tpProcRet", std::to_string(std::get<0>(chave))).Texto("nrProcRet", std::get<1>(chave));
@@ -97,6 +74,90 @@ void EscreverInfoIRComplem(TnDocumentoXMLEvento::TnNo beneficiario, const std::s
           if (valor.Sinal() > 0) ded.Filho("benefPen").Texto("cpfDep", cpf).Texto("vlrDepenSusp", ValorESocial(valor));
       }
     }
+  }
+}
+
+}  // namespace
+
+int TipoRendimentoDependente(int incidencia) { return incidencia >= 11 && incidencia <= 13 ? incidencia : 0; }
+
+int TipoRendimentoPensao(int incidencia) {
+  switch (incidencia) {
+    case 51: return 11;
+    case 52: return 12;
+    case 53: return 13;
+    case 54: return 14;
+    case 55: return 18;
+    default: return 0;
+  }
+}
+
+int TipoPrevidenciaComplementar(int incidencia) {
+  switch (incidencia) {
+    case 46: case 47: case 48: return 1;
+    case 61: case 62: case 66: return 2;
+    case 63: case 64: case 65: return 3;
+    default: return 0;
+  }
+}
+
+bool EhPrevidenciaDecimoTerceiro(int incidencia) { return incidencia == 47 || incidencia == 62 || incidencia == 64; }
+
+void SomarPrevidencia(TnPrevidenciasIRRF& previdencias, const std::string& cnpj,
+                      const std::vector<TnDetalheIRRFPagamento>& detalhes, const std::string& cpfTrabalhador) {
+  for (const TnDetalheIRRFPagamento& d : detalhes) {
+    const int tipo = TipoPrevidenciaComplementar(d.incidencia);
+    if (tipo == 0 || d.cpf != cpfTrabalhador || d.valor.Sinal() <= 0) continue;
+    TnPrevidenciaComplementarIRRF& plano = previdencias[{tipo, cnpj}];
+    TnDecimal& soma = EhPrevidenciaDecimoTerceiro(d.incidencia) ? plano.decimo13 : plano.mensal;
+    soma = soma + d.valor;
+  }
+}
+
+void SomarPlanosSaude(TnPlanosSaudeIRRF& total, const TnPlanosSaudeIRRF& parte) {
+  for (const auto& [cnpj, plano] : parte) {
+    TnPlanoSaudeIRRF& soma = total[cnpj];
+    soma.titular = soma.titular + plano.titular;
+    for (const auto& [cpf, valor] : plano.dependentes) {
+      TnDecimal& dependente = soma.dependentes[cpf];
+      dependente = dependente + valor;
+    }
+  }
+}
+
+bool TemInformacoesIRRF(const std::vector<TnDetalheIRRFPagamento>& detalhes, const std::string& cpfTrabalhador) {
+  return !SomarDetalhesIRRF(detalhes, cpfTrabalhador, TipoRendimentoDependente).empty() ||
+         !SomarDetalhesIRRF(detalhes, cpfTrabalhador, TipoRendimentoPensao).empty();
+}
+
+void EscreverInfoIRComplem(TnDocumentoXMLEvento::TnNo beneficiario, const std::string& cpfTrabalhador,
+                           const TnInformacoesIRRF& informacoes) {
+  const TnSomasIRRF dependentes = SomarDetalhesIRRF(informacoes.detalhes, cpfTrabalhador, TipoRendimentoDependente);
+  const TnSomasIRRF pensoes = SomarDetalhesIRRF(informacoes.detalhes, cpfTrabalhador, TipoRendimentoPensao);
+  const TnProcessosRetencao& processos = informacoes.processos;
+  const bool temCR = !dependentes.empty() || !pensoes.empty() || !processos.empty() || !informacoes.previdencias.empty();
+  const auto deduziu = [](const TnPlanoSaudeIRRF& plano) {
+    return plano.titular.Sinal() > 0 || std::any_of(plano.dependentes.begin(), plano.dependentes.end(),
+                                                    [](const auto& d) { return d.second.Sinal() > 0; });
+  };
+  const bool temSaude = std::any_of(informacoes.planosSaude.begin(), informacoes.planosSaude.end(),
+                                    [&](const auto& p) { return deduziu(p.second); });
+  if (!temCR && !temSaude) return;
+  auto complem = beneficiario.Filho("infoIRComplem");
+  for (const TnBeneficiarioIR& b : informacoes.semCadastro) {
+    auto dep = complem.Filho("infoDep");
+    dep.Texto("cpfDep", b.cpf);
+    if (!b.nascimento.EhZero()) dep.Texto("dtNascto", DataESocial(b.nascimento));
+    dep.TextoOpcional("nome", b.nome);
+  }
+  if (temCR) EscreverInfoIRCR(complem.Filho("infoIRCR"), dependentes, pensoes, informacoes.previdencias, processos);
+  for (const auto& [cnpj, plano] : informacoes.planosSaude) {
+    if (!deduziu(plano)) continue;  // nothing the operator deducted
+    auto saude = complem.Filho("planSaude");
+    saude.Texto("cnpjOper", cnpj)
+        .Texto("vlrSaudeTit", ValorESocial(plano.titular.Sinal() > 0 ? plano.titular : TnDecimal(0)));
+    for (const auto& [cpf, valor] : plano.dependentes)
+      if (valor.Sinal() > 0) saude.Filho("infoDepSau").Texto("cpfDep", cpf).Texto("vlrSaudeDep", ValorESocial(valor));
   }
 }
 

@@ -10,7 +10,11 @@
 // dependant registry does not carry (the admission and alteration events
 // declare those), and an infoProcRet per process that suspended the
 // withholding (the payment dates' IRRFFOLHAINFOPROCRET chain, summed over
-// the month). Pure: the rows, the people and the processes are given.
+// the month), a previdCompl per complementary-pension plan (its kind by the
+// incidence, 46 to 48 private, 61, 62 and 66 FAPI, 63 to 65 Funpresp, the
+// 13th salary's apart) and a planSaude per health-plan operator with the
+// holder's amount and each dependant's. Pure: the rows, the people, the
+// processes, the plans and the operators are given.
 #include <map>
 #include <optional>
 #include <string>
@@ -55,6 +59,33 @@ struct TnProcessoRetencao {
 };
 using TnProcessosRetencao = std::map<std::tuple<int, std::string, int>, TnProcessoRetencao>;  // tpProcRet, nrProcRet, codSusp
 
+// The deductions of a complementary-pension plan (previdCompl), the month's
+// (and the vacation's) and the 13th salary's.
+struct TnPrevidenciaComplementarIRRF {
+  fw::TnDecimal mensal, decimo13;
+};
+using TnPrevidenciasIRRF = std::map<std::pair<int, std::string>, TnPrevidenciaComplementarIRRF>;  // tpPrev, CNPJ digits
+
+// A health-plan operator's amounts (planSaude): the holder's and each
+// dependant's.
+struct TnPlanoSaudeIRRF {
+  fw::TnDecimal titular;
+  std::map<std::string, fw::TnDecimal> dependentes;  // CPF digits -> amount
+};
+using TnPlanosSaudeIRRF = std::map<std::string, TnPlanoSaudeIRRF>;  // operator's CNPJ digits
+
+// Adds a receipt's health-plan amounts to the month's.
+void SomarPlanosSaude(TnPlanosSaudeIRRF& total, const TnPlanosSaudeIRRF& parte);
+
+// What a beneficiary's infoIRComplem is written from.
+struct TnInformacoesIRRF {
+  std::vector<TnDetalheIRRFPagamento> detalhes;
+  std::vector<TnBeneficiarioIR> semCadastro;  // declared in infoDep
+  TnProcessosRetencao processos;
+  TnPrevidenciasIRRF previdencias;
+  TnPlanosSaudeIRRF planosSaude;
+};
+
 // The IRRF revenue code of an employee's wages (DARF 0561, variation 07).
 inline constexpr const char* kCodigoReceitaIRRFSalarios = "056107";
 
@@ -63,15 +94,23 @@ inline constexpr const char* kCodigoReceitaIRRFSalarios = "056107";
 // accumulated income; 0 for the incidences that are neither.
 int TipoRendimentoDependente(int incidencia);
 int TipoRendimentoPensao(int incidencia);
+// The layout's kind of complementary pension (tpPrev) of an incidence: 1
+// private (46 to 48), 2 FAPI (61, 62, 66), 3 Funpresp (63 to 65); 0 for
+// another incidence. The 13th salary's are 47, 62 and 64.
+int TipoPrevidenciaComplementar(int incidencia);
+bool EhPrevidenciaDecimoTerceiro(int incidencia);
+// Adds a payment's complementary-pension amounts (its details under the
+// worker's CPF) to the plan's deductions.
+void SomarPrevidencia(TnPrevidenciasIRRF& previdencias, const std::string& cnpj,
+                      const std::vector<TnDetalheIRRFPagamento>& detalhes, const std::string& cpfTrabalhador);
 
 // Whether the details hold anything the group declares for the worker's CPF.
 bool TemInformacoesIRRF(const std::vector<TnDetalheIRRFPagamento>& detalhes, const std::string& cpfTrabalhador);
 
 // infoIRComplem under ideBenef, when the details hold a dependant's or an
-// alimony's amount or a process suspended the withholding; `semCadastro` the
-// beneficiaries to declare in infoDep.
+// alimony's amount, a process suspended the withholding, or a plan or an
+// operator has an amount; nothing otherwise.
 void EscreverInfoIRComplem(TnDocumentoXMLEvento::TnNo beneficiario, const std::string& cpfTrabalhador,
-                           const std::vector<TnDetalheIRRFPagamento>& detalhes,
-                           const std::vector<TnBeneficiarioIR>& semCadastro, const TnProcessosRetencao& processos);
+                           const TnInformacoesIRRF& informacoes);
 
 }  // namespace bookkeeping

@@ -137,7 +137,7 @@ TEST_F(AreaNavegacaoWebTest, EventosPeriodicosAbreAGeracaoDaCompetencia) {
   const json geracao = Operar("process.open", {{"action", pedido["action"]}});
   ASSERT_EQ(geracao["state"], "done") << geracao.dump();
   instancia_ = geracao["result"]["instance"];
-  for (const char* alias : {"pCodigoEmpresa", "pCompet", "pFecharCompetencia", "pEventosIniciais"})
+  for (const char* alias : {"pCodigoEmpresa", "pCompet", "pFecharCompetencia", "pEventosIniciais", "pEscrituracao"})
     EXPECT_FALSE(Item(geracao["result"]["params"], alias).is_null()) << alias;
   const json rodado =
       Operar("process.run", {{"params", {{"pCodigoEmpresa", "1"}, {"pCompet", "03/2025"}, {"pEventosIniciais", "1"}}}});

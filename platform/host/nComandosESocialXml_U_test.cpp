@@ -213,6 +213,17 @@ TEST_P(ComandosESocialXmlTeste, GeraEventosPeriodicosDaCompetencia) {
                    "pCompet=03/2025"}),
             kSaidaFalha);
   EXPECT_THAT(erros_.str(), HasSubstr("O campo Empresa é obrigatório"));
+  // The bookkeeping recorded in: eSocial, or the domestic employer's; no other.
+  erros_.str("");
+  EXPECT_EQ(Rodar({"run", "TnRuvDPeSocialGerarEventosIniciaisPeriodicos", "--company", "1", "--param",
+                   "pCodigoEmpresa=1", "--param", "pCompet=03/2025", "--param", "pEscrituracao=2"}),
+            kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("pEscrituracao: O valor 2 não é válido para o campo Escrituração"));
+  auto escrituracoes = Conexao().Abrir(
+      "SELECT DISTINCT ESCRITURACAO FROM ESOCIALTRANSACAO WHERE ORIGEMTRANSACAO = "
+      "'TnRuvDPeSocialGerarEventosIniciaisPeriodicos'");
+  ASSERT_FALSE(escrituracoes->IsEmpty());
+  EXPECT_EQ(escrituracoes->Fields(0).Valor().ComoInteger(), 1);
 }
 
 // The rubric of the delivered salary item and the demo's process, signed and

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "platform/bookkeeping/nCatalogoEventos_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialFechamento_U.h"
 #include "platform/bookkeeping/nGeracaoEventosPeriodicos_U.h"
@@ -26,7 +27,18 @@ constexpr const char* kParamEmpresa = "pCodigoEmpresa";
 constexpr const char* kParamCompet = "pCompet";
 constexpr const char* kParamFechar = "pFecharCompetencia";
 constexpr const char* kParamIniciais = "pEventosIniciais";
+constexpr const char* kParamEscrituracao = "pEscrituracao";
 constexpr const char* kMsgInformeEmpresa = "Informe a empresa.";
+constexpr const char* kMsgEscrituracao = "Escrituração inválida: informe 1 (eSocial) ou 3 (Empregador doméstico / MEI).";
+
+// The bookkeeping the run records in: eSocial, or the domestic employer's
+// and MEI's (whose events go through their portal).
+int EscrituracaoDoPainel(const std::string& valor) {
+  const std::string v(ApararEspacos(valor));
+  if (v.empty() || v == "1") return static_cast<int>(TnEscrituracao::eSocial);
+  if (v == "3") return static_cast<int>(TnEscrituracao::Domestico);
+  throw std::runtime_error(kMsgEscrituracao);
+}
 
 constexpr TnFatosClasse kFatosGerarEventosPeriodicos{.categoria = menu::kCalculoFolha,
                                                      .caption = kCaptionGerarEventosPeriodicos,
@@ -50,11 +62,15 @@ void TnRuvDPeSocialGerarEventosIniciaisPeriodicos::CriarParametros() {
   p.AddItem(kParamIniciais, "Eventos iniciais", {TnTipoCampo::String, 1}, TnControleParam::Combo)
       .SetNomesValores("Sim=1;Não=0")
       .SetValorPadrao("0");
+  p.AddItem(kParamEscrituracao, "Escrituração", {TnTipoCampo::String, 1}, TnControleParam::Combo)
+      .SetNomesValores("eSocial=1;Empregador doméstico / MEI=3")
+      .SetValorPadrao("1");
 }
 
 void TnRuvDPeSocialGerarEventosIniciaisPeriodicos::ValidarDado() {
   TnDMPowerParam::ValidarDado();
   if (ApararEspacos(GetControlValues(kParamEmpresa)).empty()) throw std::runtime_error(kMsgInformeEmpresa);
+  EscrituracaoDoPainel(Param(kParamEscrituracao).AsString());
 }
 
 void TnRuvDPeSocialGerarEventosIniciaisPeriodicos::Executar() {
@@ -66,6 +82,7 @@ void TnRuvDPeSocialGerarEventosIniciaisPeriodicos::Executar() {
   pedido.compet = Param(kParamCompet).Valor().ComoData().InicioDoMes();
   pedido.fecharCompetencia = ApararEspacos(Param(kParamFechar).AsString()) == "1";
   pedido.eventosIniciais = ApararEspacos(Param(kParamIniciais).AsString()) == "1";
+  pedido.escrituracao = EscrituracaoDoPainel(Param(kParamEscrituracao).AsString());
   pedido.origem = "TnRuvDPeSocialGerarEventosIniciaisPeriodicos";
   auto empresas = conexao.Abrir("SELECT CODIGOEMPRESA FROM EMPRESA WHERE " + filtro + " ORDER BY CODIGOEMPRESA");
   std::string resumo = "Eventos periódicos da competência " + pedido.compet.ParaTextoMesAno();

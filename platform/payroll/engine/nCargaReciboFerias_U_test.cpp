@@ -121,9 +121,10 @@ TEST_P(ReciboFeriasBanco, ReciboCalculadoEGravado) {
   EXPECT_EQ(Valor(kEventoFeriasDeducaoIRRF), "373,41");
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM FERIASEVENTO WHERE ORIGEMDADO <> 1"), 0);
   // The IRRF details by the items' eSocial incidence: the taxable vacation
-  // (13), the INSS deducted (43) and the tax withheld (33).
+  // (13) and the INSS deducted (43); the tax withheld (33) is not a detail,
+  // as in the monthly and the termination's.
   EXPECT_EQ(Linhas("SELECT INCIDESOCIALIRRF, VALOR, CPF, INDRRA FROM RECIBOFERIASIRRF ORDER BY INCIDESOCIALIRRF"),
-            "13,4000.00,123.456.789-09,N;33,92.95,123.456.789-09,N;43,373.41,123.456.789-09,N;");
+            "13,4000.00,123.456.789-09,N;43,373.41,123.456.789-09,N;");
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM MEMORIACALCULO WHERE DESCFORMULA = 'Férias: 3.000,00 / 30 x 30 = 3.000,00' "
                    "AND SEQRECIBOFERIAS = 1"),
             1);
@@ -134,7 +135,7 @@ TEST_P(ReciboFeriasBanco, ReciboCalculadoEGravado) {
   EXPECT_EQ(Valor(kEventoFeriasUmTerco), "77,00");
   EXPECT_EQ(Valor(kEventoFeriasDias), "3000,00");
   EXPECT_EQ(Contar("SELECT COUNT(*) FROM FERIASEVENTO WHERE CODIGOEVENTO = 153"), 1);
-  EXPECT_EQ(Contar("SELECT COUNT(*) FROM RECIBOFERIASIRRF WHERE INCIDESOCIALIRRF = 33"), 1);
+  EXPECT_EQ(Contar("SELECT COUNT(*) FROM RECIBOFERIASIRRF WHERE INCIDESOCIALIRRF = 13"), 1);
 }
 
 TEST_P(ReciboFeriasBanco, SimuladoNaoGravaNada) {

@@ -22,6 +22,8 @@
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nEscritorPagamentos_U.h"
 #include "platform/bookkeeping/nGeracaoEventosPeriodicos_U.h"
+#include "platform/bookkeeping/nPlanosIRRFPagamento_U.h"
+#include "platform/bookkeeping/nTrabalhadorSemCadastro_U.h"
 #include "platform/bookkeeping/nCompactacaoXML_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
@@ -148,6 +150,15 @@ class EventosPeriodicosDemo : public bookkeeping::teste::TnTesteEscritor {
     if (qtd) s += std::string("<qtdRubr>") + qtd + "</qtdRubr>";
     return s + "<vrRubr>" + valor + "</vrRubr><indApurIR>0</indApurIR></itensRemun>";
   }
+  // Ana's March receipt pays item 75 of the IRRF incidence with the value;
+  // answers the key of her April S-1210.
+  std::vector<TnCampoOperacao> ItemDeAnaComIncidencia(const char* valor, int incidencia) {
+    fw::teste::InserirLinhaMinima(Conexao(), "CALCULOEVENTO",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 1},
+                                   {"CODIGOEVENTO", 75}, {"VALOREVENTO", TnDecimal::DeTexto(valor)}});
+    Sql("UPDATE EVENTO SET INCIDESOCIALIRRF = " + std::to_string(incidencia) + " WHERE CODIGOEVENTO = 75");
+    return {{"COMPET", TnValor(TnData::DeAnoMesDia(2025, 4, 1))}, {"CPFFUNC", std::string(kCpfAna)}};
+  }
   static std::string Estab(const char* matricula, const std::string& itens) {
     return std::string("<ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc><codLotacao>1</codLotacao>"
                        "<remunPerApur><matricula>") + matricula + "</matricula>" + itens +
@@ -197,6 +208,68 @@ TEST_P(EventosPeriodicosDemo, S1200DeCarlaComUnidades) {
   const std::string xml = S1200(kCpfCarla);
   EXPECT_THAT(xml, HasSubstr(Estab("DEMO0003", Item("1", "15.00", "900.00") + Item("20", "2.00", "65.00") +
                                                    Item("60", "1.00", "60.00") + Item("70", nullptr, "63.00"))));
+}
+
+// A worker of a category whose start event is optional (701, self-employed)
+// and who has none: the dmDev goes without matricula and with
+// infoComplCont (the CBO of her job title), ideTrabalhador with
+// infoComplem (her name and birth date); once her S-2300 is recorded, the
+// matricula is back and neither group goes. A category that requires the
+// start event (722) keeps its matricula without one.
+TEST_P(EventosPeriodicosDemo, S1200DeTrabalhadorSemCadastroNoESocial) {
+  Sql("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 701 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 3");
+  const std::string itens = Item("1", "15.00", "900.00") + Item("20", "2.00", "65.00") + Item("60", "1.00", "60.00") +
+                            Item("70", nullptr, "63.00");
+  const std::string semCadastro = S1200(kCpfCarla);
+  EXPECT_THAT(semCadastro, HasSubstr("<ideTrabalhador><cpfTrab>11144477735</cpfTrab><infoComplem><nmTrab>Carla "
+                                     "Ferreira</nmTrab><dtNascto>1995-08-20</dtNascto></infoComplem></ideTrabalhador>"));
+  EXPECT_THAT(semCadastro, HasSubstr("<codLotacao>1</codLotacao><remunPerApur>" + itens + "</remunPerApur>"
+                                     "</ideEstabLot></infoPerApur><infoComplCont><codCBO>411005</codCBO>"
+                                     "</infoComplCont></dmDev>"));
+  bookkeeping::teste::InserirTransacao(Conexao(), 1, 900001, "S-2300", kStatusProcessado, "1.1.0000000000000000077");
+  Sql("INSERT INTO ESOCIALDADOSS2300 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR) VALUES (1, 900001, 3)");
+  const std::string comCadastro = S1200(kCpfCarla);
+  EXPECT_THAT(comCadastro, HasSubstr("<remunPerApur><matricula>DEMO0003</matricula>" + itens + "</remunPerApur>"));
+  EXPECT_THAT(comCadastro, AllOf(Not(HasSubstr("infoComplem")), Not(HasSubstr("infoComplCont"))));
+  EXPECT_FALSE(CategoriaComInicioOpcional(722));
+  EXPECT_FALSE(CategoriaComInicioOpcional(101));
+  EXPECT_TRUE(CategoriaComInicioOpcional(701));
+}
+
+// A receipt whose IRRF details are of accumulated income (INDRRA "S") is an
+// RRA demonstrative: indRRA and infoRRA from the contract's registry of the
+// payment's base year with the payment month (the judicial process, the
+// months, the court costs and the lawyer paid); refused without the
+// registry's entry.
+TEST_P(EventosPeriodicosDemo, S1200DeRendimentosRecebidosAcumuladamente) {
+  Sql("UPDATE CALCULOIRRF SET INDRRA = 'S' WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1 AND CODIGOFUNCCONTR = 1");
+  const std::vector<TnCampoOperacao> chave{
+      {"COMPET", TnValor(kMarco2025)}, {"CPFFUNC", std::string(kCpfAna)}, {"INDAPURACAO", 1}};
+  EXPECT_THAT(Erro("S-1200", chave),
+              AllOf(HasSubstr("RENDRECEBACUM.NUMPROCESSO do contrato 1 para o pagamento de 04/04/2025"),
+                    HasSubstr("(o registro de RRA do ano-base com o mês do pagamento)")));
+  Sql("INSERT INTO RENDRECEBACUM (CODIGOEMPRESA, CODIGOFUNCCONTR, ANOBASE, SEQ, NATUREZARRA, NUMPROCESSO, "
+      "TIPOINSCRADV, INSCRFEDERALADV, NOMEADV, VALORPAGOADV, TEMMOLESTIA) VALUES (1, 1, '2025-01-01', 1, "
+      "'Diferenças salariais', '00012345620254010001', 1, '529.982.247-25', 'Pedro Advogado', 500.00, '0')");
+  Sql("INSERT INTO RENDRECEBACUMDET (CODIGOEMPRESA, CODIGOFUNCCONTR, ANOBASE, SEQ, MES, DESPESAACAOJUD, QTDEMESES) "
+      "VALUES (1, 1, '2025-01-01', 1, 4, 120.00, 24)");
+  EXPECT_THAT(S1200(kCpfAna),
+              HasSubstr("<codCateg>101</codCateg><indRRA>S</indRRA><infoRRA><tpProcRRA>2</tpProcRRA><nrProcRRA>"
+                        "00012345620254010001</nrProcRRA><descRRA>Diferenças salariais</descRRA><qtdMesesRRA>24.0"
+                        "</qtdMesesRRA><despProcJud><vlrDespCustas>120.00</vlrDespCustas><vlrDespAdvogados>500.00"
+                        "</vlrDespAdvogados></despProcJud><ideAdv><tpInsc>2</tpInsc><nrInsc>52998224725</nrInsc>"
+                        "<vlrAdv>500.00</vlrAdv></ideAdv></infoRRA><infoPerApur>"));
+}
+
+// A workplace of a casual workers' service taker (tpLotacao 08 or 09): the
+// monthly remuneration says the days worked there, the days the receipt
+// paid (Ana's 30 days of salary); another workplace says none.
+TEST_P(EventosPeriodicosDemo, S1200DiasDoAvulsoNoTomador) {
+  EXPECT_THAT(S1200(kCpfAna), Not(HasSubstr("qtdDiasAv")));
+  for (const char* tipo : {"8", "9"}) {
+    Sql(std::string("UPDATE ORGANOGRAMALOTACAO SET TIPOLOTACAO = ") + tipo + " WHERE CODIGOEMPRESA = 1");
+    EXPECT_THAT(S1200(kCpfAna), HasSubstr("<codLotacao>1</codLotacao><qtdDiasAv>30</qtdDiasAv><remunPerApur>"));
+  }
 }
 
 // Another period of the month keeps its code in the identifier; an
@@ -490,8 +563,8 @@ TEST_P(EventosPeriodicosDemo, S3000DeRemuneracaoProcessada) {
 // A receipt paying an alimony (incidence 51) needs a beneficiary's row in the
 // calculation's IRRF details: without it the group would go empty; with it
 // the payment carries penAlim, and infoDep for a beneficiary the dependant
-// registry does not carry. An item of a group not written yet (private
-// pension, incidence 46) is refused.
+// registry does not carry. A private-pension item (incidence 46) without
+// its amount in the details is refused.
 TEST_P(EventosPeriodicosDemo, S1210PensaoAlimenticiaNosGruposDeIRRF) {
   fw::teste::InserirLinhaMinima(Conexao(), "CALCULOEVENTO",
                                 {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 1},
@@ -522,7 +595,75 @@ TEST_P(EventosPeriodicosDemo, S1210PensaoAlimenticiaNosGruposDeIRRF) {
                         "</tpRend><cpfDep>52998224725</cpfDep><vlrDedPenAlim>300.00</vlrDedPenAlim></penAlim>"
                         "</infoIRCR></infoIRComplem></ideBenef>"));
   Sql("UPDATE EVENTO SET INCIDESOCIALIRRF = 46 WHERE CODIGOEVENTO = 75");
-  EXPECT_THAT(Erro("S-1210", chave), HasSubstr("ainda não são geradas"));
+  EXPECT_THAT(Erro("S-1210", chave), AllOf(HasSubstr("CALCULOIRRF.INCIDESOCIALIRRF"),
+                                           HasSubstr("(o valor da contribuição sob o CPF do trabalhador)")));
+}
+
+// A complementary-pension item (incidence 46, and the 13th salary's 47)
+// goes in previdCompl under the plan the contract takes part in on the
+// payment date (FUNCPREVIDCOMPL, the entity's CNPJ of PREVPRIVADA): refused
+// without a plan, with two plans in force neither of which is the
+// contract's plan (FUNCPREVPRIVADA), and with a plan of another kind; of
+// two in force, the contract's plan takes the amounts.
+TEST_P(EventosPeriodicosDemo, S1210PrevidenciaComplementar) {
+  const std::vector<TnCampoOperacao> chave = ItemDeAnaComIncidencia("150.00", 46);
+  for (const auto& [incidencia, valor] : {std::pair{46, "120.00"}, std::pair{47, "30.00"}})
+    fw::teste::InserirLinhaMinima(Conexao(), "CALCULOIRRF",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 1},
+                                   {"INDRRA", std::string("N")}, {"CPF", std::string("123.456.789-09")},
+                                   {"DATAPGTO", TnValor(TnData::DeAnoMesDia(2025, 4, 4))},
+                                   {"INCIDESOCIALIRRF", incidencia}, {"VALOR", TnDecimal::DeTexto(valor)}});
+  EXPECT_THAT(Erro("S-1210", chave),
+              AllOf(HasSubstr("FUNCPREVIDCOMPL.CODIGOPREVIDCOMP do contrato 1 no pagamento de 04/04/2025"),
+                    HasSubstr("o contrato não tem plano de previdência complementar na data")));
+  // The demo's plan 1 (11.222.333/0001-81, a private pension) and another.
+  Sql("INSERT INTO PREVPRIVADA (CODIGOPREVPRIVADA, TPPREV, INSCRFEDERAL, NOMEENTIDADE) VALUES "
+      "(2, 1, '33.445.566/0001-86', 'Outra Previdência')");
+  Sql("INSERT INTO FUNCPREVIDCOMPL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPREVIDCOMP, DATAINICIAL) VALUES "
+      "(1, 1, 1, '2025-01-01')");
+  const auto previdencia = [](const char* cnpj) {
+    return std::string("</infoPgto><infoIRComplem><infoIRCR><tpCR>056107</tpCR><previdCompl><tpPrev>1</tpPrev>"
+                       "<cnpjEntidPC>") + cnpj + "</cnpjEntidPC><vlrDedPC>120.00</vlrDedPC><vlrDedPC13>30.00"
+                       "</vlrDedPC13></previdCompl></infoIRCR></infoIRComplem></ideBenef>";
+  };
+  EXPECT_THAT(S1210(kCpfAna), HasSubstr(previdencia("11222333000181")));
+  // A plan ended before the payment is not in force.
+  Sql("INSERT INTO FUNCPREVIDCOMPL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPREVIDCOMP, DATAINICIAL, DATAFINAL) "
+      "VALUES (1, 1, 2, '2024-01-01', '2025-03-31')");
+  EXPECT_THAT(S1210(kCpfAna), HasSubstr(previdencia("11222333000181")));
+  Sql("UPDATE FUNCPREVIDCOMPL SET DATAFINAL = NULL WHERE CODIGOPREVIDCOMP = 2");
+  EXPECT_THAT(Erro("S-1210", chave),
+              AllOf(HasSubstr("FUNCPREVIDCOMPL.CODIGOPREVIDCOMP"), HasSubstr("com os planos 1, 2 em vigor"),
+                    HasSubstr("o cálculo não separa as contribuições por plano")));
+  fw::teste::InserirLinhaMinima(Conexao(), "FUNCPREVPRIVADA",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOPREVPRIVADA", 2}});
+  EXPECT_THAT(S1210(kCpfAna), HasSubstr(previdencia("33445566000186")));
+  Sql("UPDATE PREVPRIVADA SET TPPREV = 2 WHERE CODIGOPREVPRIVADA = 2");
+  EXPECT_THAT(Erro("S-1210", chave),
+              AllOf(HasSubstr("PREVPRIVADA.TPPREV do plano de previdência 2 é FAPI"),
+                    HasSubstr("deduziu contribuição de previdência privada (incidência de IRRF 46)")));
+}
+
+// A health-plan item (incidence 67) needs the receipt's health-plan amounts
+// (CALCULOFUNCPLANOSAUDE): with them, one planSaude per operator with the
+// holder's amount and each dependant's by the dependant registry's CPF; a
+// reimbursement stays out; an operator without CNPJ is refused.
+TEST_P(EventosPeriodicosDemo, S1210PlanoDeSaude) {
+  const std::vector<TnCampoOperacao> chave = ItemDeAnaComIncidencia("250.00", 67);
+  EXPECT_THAT(Erro("S-1210", chave),
+              AllOf(HasSubstr("CALCULOFUNCPLANOSAUDE.VALOR"),
+                    HasSubstr("paga o evento 75 (Pensão Alimentícia), de incidência de IRRF 67, e o pagamento não "
+                              "tem o detalhamento do plano de saúde")));
+  for (const char* linha : {"1, NULL, 2, 200.00", "2, 1, 2, 50.00", "3, NULL, 5, 80.00"})
+    Sql(std::string("INSERT INTO CALCULOFUNCPLANOSAUDE (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOOUTEMP, DATAPGTO, "
+                    "TIPO, CODIGOPERCALCULO, SEQ, CODIGODEPEND, TIPODESPESA, VALOR) VALUES (1, 1, 50, '2025-04-04', 1, "
+                    "1, ") + linha + ")");
+  EXPECT_THAT(S1210(kCpfAna),
+              HasSubstr("</infoPgto><infoIRComplem><planSaude><cnpjOper>33445566000186</cnpjOper><vlrSaudeTit>200.00"
+                        "</vlrSaudeTit><infoDepSau><cpfDep>60221407650</cpfDep><vlrSaudeDep>50.00</vlrSaudeDep>"
+                        "</infoDepSau></planSaude></infoIRComplem></ideBenef>"));
+  Sql("UPDATE OUTRAEMPRESA SET INSCRFEDERAL = NULL WHERE CODIGOOUTEMP = 50");
+  EXPECT_THAT(Erro("S-1210", chave), HasSubstr("OUTRAEMPRESA.INSCRFEDERAL"));
 }
 
 // An amount a process suspended (incidence 9XXX) needs the payment date's
@@ -663,6 +804,21 @@ TEST_P(EventosPeriodicosDemo, S1210DeRescisao) {
                                  {"CODIGOEVENTO", 5020}, {"VALOREVENTO", TnDecimal::DeTexto("-10.00")}});
   EXPECT_THAT(S1210(kCpfBruno), HasSubstr(Pagamento("2025-04-04", 1, "2025-03", "FP202503-DEMO0002", "2187.52") +
                                           Pagamento("2025-04-09", 2, "2025-03", "RS0-DEMO0002", "0.00")));
+}
+
+// The plan that takes a payment's complementary-pension contributions.
+TEST(PlanoPrevidencia, EscolhaEntreOsPlanosDoContrato) {
+  const TnPlanoPrevidencia a{1, 1, "11222333000181"}, b{2, 1, "33445566000186"};
+  struct Caso {
+    std::vector<TnPlanoPrevidencia> emVigor;
+    std::optional<TnPlanoPrevidencia> doContrato;
+    std::optional<TnPlanoPrevidencia> escolhido;
+  };
+  const Caso casos[] = {
+      {{a}, std::nullopt, a}, {{a}, b, a},          {{}, b, b},          {{}, std::nullopt, std::nullopt},
+      {{a, b}, b, b},         {{a, b}, std::nullopt, std::nullopt}, {{a, b}, TnPlanoPrevidencia{3, 1, "x"}, std::nullopt},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(EscolherPlanoPrevidencia(c.emVigor, c.doContrato), c.escolhido);
 }
 
 // The identifier forms, and what the layout refuses.

@@ -10,9 +10,9 @@
 // per dependant counted for the tax under the dependant's CPF, with the
 // deduction counted (the income's incidence, 11 the month's, 12 the 13th
 // salary's, 13 the vacation's; none under the simplified discount). The
-// withheld tax itself (31 to 35) is a detail only where the save keeps it
-// (the vacation receipt's rows always carried it); the items outside the tax
-// (0, 9) and the totalisers never are. Reads the incidences, and the
+// withheld tax itself (31 to 35) is no save's detail (the routine writes it
+// only when asked); the items outside the tax (0, 9) and the totalisers
+// never are. Reads the incidences, and the
 // beneficiaries, once per writer; a receipt's writing is its own DELETE and
 // INSERTs. Bound parameters only.
 #include <map>

@@ -53,9 +53,9 @@ void GravarItens(TnDMConexao& con, const TnChaveRecibo& c, const std::vector<TnI
 }
 
 // The receipt's income-tax details (the monthly save's rule): per CPF and
-// eSocial IRRF incidence, the withheld tax included as these rows always
-// carried it, the alimony under each beneficiary's CPF and each dependant
-// counted in the vacation's income (13) under its own. A termination's
+// eSocial IRRF incidence, the withheld tax left out as the monthly and the
+// termination's details leave it, the alimony under each beneficiary's CPF
+// and each dependant counted in the vacation's income (13) under its own. A termination's
 // overdue vacation is untaxed: no dependant is counted in it.
 void GravarIRRF(TnDMConexao& con, const TnReciboLido& recibo, const TnResultadoRecibo& r) {
   const TnChaveRecibo& c = recibo.chave;
@@ -65,7 +65,6 @@ void GravarIRRF(TnDMConexao& con, const TnReciboLido& recibo, const TnResultadoR
   origem.itens = &r.contrato.itens;
   origem.pensoes = &r.contrato.pensoes;
   origem.cpfsDependentes = &recibo.cpfsDependentesIRRF;
-  origem.comRetencao = true;
   const TnEntradaRecibo& e = recibo.entrada;
   if (e.tipo != kTipoCalculoFeriasRescisao && e.calculaIRRF && e.tabelaIRRF && !r.irrf.simplificado &&
       r.contrato.impostos.remuneracao.Sinal() > 0)

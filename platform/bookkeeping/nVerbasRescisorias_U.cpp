@@ -1,0 +1,192 @@
+#include "nVerbasRescisorias_U.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "nESocialCfg_U.h"
+#include "nEscritorBase_U.h"
+#include "nEscritorRemuneracao_U.h"
+#include "nEventoPeriodico_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nParametrosSQL_U.h"
+
+namespace bookkeeping {
+
+using namespace fw;
+
+namespace {
+
+// The period rows whose pay is reported in the termination event.
+constexpr int kGerarESocialRescisao = 2;
+
+// The contract's establishment and tax workplace in force at the dismissal.
+TnEstabLotacaoDemonstrativo EstabLotacaoDaRescisao(const TnPedidoEvento& p, int contrato, const TnData& dataResc) {
+  auto local = p.conexao->Abrir(
+      "SELECT CODIGOESTAB, CLASSIFORGAN FROM FUNCLOCAL WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+      "DATATRANSF <= :D ORDER BY DATATRANSF DESC",
+      TnParametros{{"E", p.codigoEmpresa}, {"F", contrato}, {"D", dataResc}}, 1);
+  if (local->IsEmpty())
+    FalharCampo(p, "FUNCLOCAL", "CODIGOESTAB",
+                "do contrato " + std::to_string(contrato) + " sem local de trabalho em vigor em " +
+                    dataResc.ParaTextoBR());
+  const int codigoEstab = InteiroOuZero(*local, "CODIGOESTAB");
+  const std::string classif = TextoAparado(*local, "CLASSIFORGAN");
+  auto estab = p.conexao->Abrir(
+      "SELECT TIPOINSCR, INSCRFEDERAL, INSCRCAEPF FROM ESTAB WHERE CODIGOEMPRESA = :E AND CODIGOESTAB = :S",
+      TnParametros{{"E", p.codigoEmpresa}, {"S", codigoEstab}});
+  if (estab->IsEmpty())
+    FalharCampo(p, "FUNCLOCAL", "CODIGOESTAB", "estabelecimento " + std::to_string(codigoEstab) + " não cadastrado");
+  TnEstabLotacaoDemonstrativo e;
+  std::tie(e.tpInsc, e.nrInsc) = InscricaoEstabelecimento(p, *estab);
+  const std::optional<TnLinhaLotacao> lotacao = LotacaoDaUnidade(p, codigoEstab, classif, dataResc.InicioDoMes());
+  if (!lotacao)
+    FalharCampo(p, "FUNCLOCAL", "CLASSIFORGAN",
+                "sem lotação tributária em vigor em " + dataResc.ParaTextoMesAno() + " (estabelecimento " +
+                    std::to_string(codigoEstab) + ", unidade " + classif + ")");
+  e.codLotacao = CodigoLotacao(p, lotacao->codigoLotacao);
+  e.tipoLotacao = lotacao->tipoLotacao;
+  e.atividadeSimples = lotacao->atividadeSimples;
+  return e;
+}
+
+// The receipt's items sent to eSocial (`tabela` C joined with its pay item
+// E in force at the date, `recibo` the receipt's columns), into the
+// workplace's group; the items without rubric nature go to `semNatureza`.
+void ItensDaRescisao(const TnPedidoEvento& p, const char* tabela, const std::string& recibo, TnParametros parametros,
+                     TnEstabLotacaoDemonstrativo& grupo, std::vector<std::string>& semNatureza) {
+  auto ds = p.conexao->Abrir(
+      std::string("SELECT C.CODIGOEVENTO, C.REFEREVENTO, C.VALOREVENTO, E.REFEREVENTO AS TIPOREFERENCIA, "
+                  "E.DESCREVENTO, E.CODIGOEVENTOESOCIAL FROM ") + tabela +
+          " C JOIN EVENTO E ON E.CODIGOEVENTO = C.CODIGOEVENTO AND E.DATAINICIAL = (SELECT MAX(X.DATAINICIAL) FROM "
+          "EVENTO X WHERE X.CODIGOEVENTO = C.CODIGOEVENTO AND X.DATAINICIAL <= :D) WHERE C.CODIGOEMPRESA = :E AND "
+          "C.CODIGOFUNCCONTR = :F AND " + recibo + " AND E.GERARESOCIAL = '1' AND C.VALOREVENTO <> 0 "
+          "ORDER BY C.CODIGOEVENTO",
+      parametros);
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    TnItemDemonstrativo item;
+    item.codigoEvento = InteiroOuZero(*ds, "CODIGOEVENTO");
+    item.tipoReferencia = InteiroOuZero(*ds, "TIPOREFERENCIA");
+    item.descricao = TextoAparado(*ds, "DESCREVENTO");
+    item.referencia = ds->FieldByName("REFEREVENTO").EhNulo() ? TnDecimal(0) : ds->FieldByName("REFEREVENTO").ComoDecimal();
+    item.valor = ds->FieldByName("VALOREVENTO").ComoDecimal();
+    if (InteiroOuZero(*ds, "CODIGOEVENTOESOCIAL") == 0) {
+      const std::string codigo = std::to_string(item.codigoEvento);
+      if (std::find(semNatureza.begin(), semNatureza.end(), codigo) == semNatureza.end()) semNatureza.push_back(codigo);
+      continue;
+    }
+    if (item.valor.Sinal() < 0)
+      FalharCampo(p, tabela, "VALOREVENTO",
+                  "negativo no evento " + std::to_string(item.codigoEvento) + " (" + item.descricao +
+                      "): o leiaute aceita apenas valores positivos, o sinal é o tipo da rubrica");
+    auto mesmo = std::find_if(grupo.itens.begin(), grupo.itens.end(),
+                              [&](const TnItemDemonstrativo& i) { return i.codigoEvento == item.codigoEvento; });
+    if (mesmo == grupo.itens.end()) {
+      grupo.itens.push_back(item);
+    } else {
+      mesmo->referencia = mesmo->referencia + item.referencia;
+      mesmo->valor = mesmo->valor + item.valor;
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<TnDemonstrativo> LerDemonstrativosRescisao(const TnPedidoEvento& p, int contrato, const TnData& dataResc) {
+  const TnEstabLotacaoDemonstrativo local = EstabLotacaoDaRescisao(p, contrato, dataResc);
+  const int categoria = CategoriaDoContrato(p, contrato);
+  std::vector<TnDemonstrativo> lista;
+  std::vector<std::string> semNatureza;
+  const auto novo = [&](TnOrigemDemonstrativo origem) {
+    TnDemonstrativo d;
+    d.origem = origem;
+    d.codigoFuncContr = contrato;
+    d.codCateg = categoria;
+    d.compet = dataResc.InicioDoMes();
+    d.estabelecimentos = {local};
+    return d;
+  };
+  auto rescisoes = p.conexao->Abrir(
+      "SELECT COMPLEMENTAR, DATAPGTORESC FROM RESCISAO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F ORDER BY "
+      "COMPLEMENTAR",
+      TnParametros{{"E", p.codigoEmpresa}, {"F", contrato}});
+  for (rescisoes->First(); !rescisoes->Eof(); rescisoes->Next()) {
+    const int complementar = InteiroOuZero(*rescisoes, "COMPLEMENTAR");
+    TnDemonstrativo d = novo(TnOrigemDemonstrativo::Rescisao);
+    d.ideDmDev = IdeDmDevDaRescisao(p, contrato, complementar);
+    if (!rescisoes->FieldByName("DATAPGTORESC").EhNulo())
+      d.dataPagamento = rescisoes->FieldByName("DATAPGTORESC").ComoData();
+    ItensDaRescisao(p, "RESCISAOEVENTO", "C.COMPLEMENTAR = :R",
+                    TnParametros{{"E", p.codigoEmpresa}, {"F", contrato}, {"R", complementar}, {"D", dataResc}},
+                    d.estabelecimentos.front(), semNatureza);
+    lista.push_back(std::move(d));
+  }
+  auto periodos = p.conexao->Abrir(
+      "SELECT F.CODIGOPERCALCULO, F.DATAPGTOFOLHA, F.INDMV, P.COMPET FROM FUNCPERCALCULO F JOIN PERIODOCALCULO P ON "
+      "P.CODIGOEMPRESA = F.CODIGOEMPRESA AND P.CODIGOPERCALCULO = F.CODIGOPERCALCULO WHERE F.CODIGOEMPRESA = :E AND "
+      "F.CODIGOFUNCCONTR = :F AND F.GERARESOCIAL = :G ORDER BY P.COMPET, F.CODIGOPERCALCULO",
+      TnParametros{{"E", p.codigoEmpresa}, {"F", contrato}, {"G", kGerarESocialRescisao}});
+  for (periodos->First(); !periodos->Eof(); periodos->Next()) {
+    TnDemonstrativo d = novo(TnOrigemDemonstrativo::Periodo);
+    d.codigoPerCalculo = InteiroOuZero(*periodos, "CODIGOPERCALCULO");
+    d.indMV = InteiroOuZero(*periodos, "INDMV");
+    d.ideDmDev = IdeDmDevDoPeriodo(p, contrato, d.codigoPerCalculo);
+    if (!periodos->FieldByName("DATAPGTOFOLHA").EhNulo())
+      d.dataPagamento = periodos->FieldByName("DATAPGTOFOLHA").ComoData();
+    ItensDaRescisao(p, "CALCULOEVENTO", "C.CODIGOPERCALCULO = :P",
+                    TnParametros{{"E", p.codigoEmpresa}, {"F", contrato}, {"P", d.codigoPerCalculo}, {"D", dataResc}},
+                    d.estabelecimentos.front(), semNatureza);
+    lista.push_back(std::move(d));
+  }
+  if (!semNatureza.empty()) {
+    std::string rubricas;
+    for (const std::string& c : semNatureza) rubricas += (rubricas.empty() ? "" : ", ") + c;
+    throw EnGeracaoXML("Empresa " + std::to_string(p.codigoEmpresa) + ", evento " + p.evento +
+                       ": campo EVENTO.CODIGOEVENTOESOCIAL das rubricas " + rubricas + " não informado.");
+  }
+  for (TnDemonstrativo& d : lista)
+    std::sort(d.estabelecimentos.front().itens.begin(), d.estabelecimentos.front().itens.end(),
+              [](const TnItemDemonstrativo& a, const TnItemDemonstrativo& b) { return a.codigoEvento < b.codigoEvento; });
+  return lista;
+}
+
+void EscreverVerbasResc(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& p,
+                        const std::vector<TnDemonstrativo>& demonstrativos) {
+  const bool algum = std::any_of(demonstrativos.begin(), demonstrativos.end(), [](const TnDemonstrativo& d) {
+    return !d.estabelecimentos.empty() && !d.estabelecimentos.front().itens.empty();
+  });
+  if (!algum) return;
+  if (demonstrativos.size() > 50) FalharCampo(p, "RESCISAO", "COMPLEMENTAR", "mais de 50 demonstrativos na rescisão");
+  const TnCFGEmpresa& cfg = LerConfiguracao(p);
+  auto verbas = info.Filho("verbasResc");
+  for (const TnDemonstrativo& d : demonstrativos) {
+    const TnEstabLotacaoDemonstrativo& g = d.estabelecimentos.front();
+    if (g.itens.empty()) continue;
+    auto dm = verbas.Filho("dmDev");
+    dm.Texto("ideDmDev", d.ideDmDev);
+    auto estab = dm.Filho("infoPerApur").Filho("ideEstabLot");
+    estab.Texto("tpInsc", std::to_string(g.tpInsc)).Texto("nrInsc", g.nrInsc).Texto("codLotacao", g.codLotacao);
+    EscreverItensRubrica(estab, "detVerbas", p, cfg, g.itens);
+    if (CategoriaComAgenteNocivo(d.codCateg))
+      estab.Filho("infoAgNocivo")
+          .Texto("grauExp", std::to_string(GrauExposicaoNaData(p, d.codigoFuncContr, d.compet.FimDoMes())));
+    // A Simples company taxed on both kinds of activity says which the workplace's is.
+    if (cfg.classifTrib == kClassifTribSimplesConcomitante && g.atividadeSimples >= 1 && g.atividadeSimples <= 3)
+      estab.Filho("infoSimples").Texto("indSimples", std::to_string(g.atividadeSimples));
+  }
+  // The worker's processes in force and outside contracts in the dismissal's
+  // month, as the remuneration event declares them.
+  TnChavePeriodica chave;
+  chave.compet = demonstrativos.front().compet;
+  auto pessoa = p.conexao->Abrir(
+      "SELECT S.CPFFUNC FROM FUNCCONTRATO C JOIN FUNCPESSOA S ON S.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE "
+      "C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR = :F",
+      TnParametros{{"E", p.codigoEmpresa}, {"F", demonstrativos.front().codigoFuncContr}});
+  chave.cpf = pessoa->IsEmpty() ? std::string() : SoDigitos(TextoAparado(*pessoa, "CPFFUNC"));
+  EscreverProcessosTrabalhador(verbas, p, chave, demonstrativos);
+  EscreverMultiplosVinculos(verbas, p, chave, demonstrativos);
+}
+
+}  // namespace bookkeeping
