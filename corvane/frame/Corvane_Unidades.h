@@ -456,4 +456,5 @@
   U(nRuvDMControlePontoDet_U) \
   U(nRuvDMPontoHora_U) \
   U(nRuvDMPontoRelac_U) \
-  U(nRuvDMCfgAutomGuias_U)
+  U(nRuvDMCfgAutomGuias_U) \
+  U(nRuvDPGravarListaGuiaAutomatizada_U)
