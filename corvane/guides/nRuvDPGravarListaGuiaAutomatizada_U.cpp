@@ -276,14 +276,7 @@ void TnRuvDPGravarListaGuiaAutomatizada::GravarLinha(TnExecucaoLista& run, int e
                        {"DATAHORAOBSERVACAO", comObservacao ? TnValor(TnDataHora::Agora()) : TnValor()},
                        {"OBSERVACAO", comObservacao ? TnValor(certificado.observacao) : TnValor()},
                        {"ETAPAENVIO", kEtapaEnvioGuia}};
-  run.conexao.StartTransaction(1);
-  try {
-    run.conexao.Executar(TnRuvSqlExecucaoGuiaAutomatizada::GetSqlInsertListaGuiaAutomatizada(), p);
-  } catch (...) {
-    run.conexao.RollBack(1);
-    throw;
-  }
-  run.conexao.Commit(1);
+  ExecutarEscritaListaGuia(run.conexao, TnRuvSqlExecucaoGuiaAutomatizada::GetSqlInsertListaGuiaAutomatizada(), p);
 }
 
 }  // namespace corvane
