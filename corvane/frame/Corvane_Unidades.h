@@ -457,4 +457,5 @@
   U(nRuvDMPontoHora_U) \
   U(nRuvDMPontoRelac_U) \
   U(nRuvDMCfgAutomGuias_U) \
-  U(nRuvDPGravarListaGuiaAutomatizada_U)
+  U(nRuvDPGravarListaGuiaAutomatizada_U) \
+  U(nRuvDPControllerControleTransmissao_U)

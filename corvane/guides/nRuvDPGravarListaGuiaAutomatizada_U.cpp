@@ -53,14 +53,11 @@ bool UsaOutorgaListaGuias(TnDMConexao& conexao, int empresa) {
   return !cfg->IsEmpty() && ApararEspacos(cfg->FieldByName("UTILIZAROUTORGA").ComoString()) == "1";
 }
 
-// The inscription of the company's first power of attorney in force in the
-// competence; nullopt without one.
+// The digits of the company's first power of attorney in force; nullopt without one.
 std::optional<std::string> InscricaoOutorgaVigenteListaGuias(TnDMConexao& conexao, int empresa, TnData compet) {
-  auto outorgas = conexao.Abrir(
-      TnRuvSqlControleTransmissaoGuiaAutomatizada::GetSQLInscrFederalOutorga(),
-      {{"CODIGOEMPRESA", empresa}, {"COMPETINICIO", compet.InicioDoMes()}, {"COMPETFIM", compet.FimDoMes()}}, 1);
-  if (outorgas->IsEmpty()) return std::nullopt;
-  return bookkeeping::SoDigitos(outorgas->FieldByName("INSCRFEDERAL").ComoString());
+  auto inscricao = InscricaoOutorgaVigente(conexao, TnValor(empresa), compet);
+  if (!inscricao) return std::nullopt;
+  return bookkeeping::SoDigitos(*inscricao);
 }
 
 }  // namespace

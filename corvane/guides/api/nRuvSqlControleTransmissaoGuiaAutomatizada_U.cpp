@@ -1,7 +1,9 @@
 #include "nRuvSqlControleTransmissaoGuiaAutomatizada_U.h"
 
 #include "platform/bookkeeping/nEmTransacao_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace corvane {
 
@@ -117,6 +119,15 @@ std::string TnRuvSqlControleTransmissaoGuiaAutomatizada::GetSqlAtualizaCodigoAPI
 std::string TnRuvSqlControleTransmissaoGuiaAutomatizada::GetSqlAtualizaStatusExtratoListaGuia() {
   return std::string(kSetStatusListaGuia) +
          " WHERE TIPOENVIOAPI = :TIPOENVIOAPI AND ETAPAENVIO = 1 AND CODIGOAPICONSULTA = :CODIGOAPICONSULTA";
+}
+
+std::optional<std::string> InscricaoOutorgaVigente(fw::TnDMConexao& conexao, const fw::TnValor& codigoEmpresa,
+                                                   fw::TnData compet) {
+  auto outorgas = conexao.Abrir(
+      TnRuvSqlControleTransmissaoGuiaAutomatizada::GetSQLInscrFederalOutorga(),
+      {{"CODIGOEMPRESA", codigoEmpresa}, {"COMPETINICIO", compet.InicioDoMes()}, {"COMPETFIM", compet.FimDoMes()}}, 1);
+  if (outorgas->IsEmpty()) return std::nullopt;
+  return std::string(fw::ApararEspacos(outorgas->FieldByName("INSCRFEDERAL").ComoString()));
 }
 
 std::int64_t ExecutarEscritaListaGuia(fw::TnDMConexao& conexao, std::string_view sql, const fw::TnParametros& p) {

@@ -58,10 +58,12 @@
 //   GetSqlAtualizaStatusExtratoListaGuia(): :STATUS, :DATAHORAOBSERVACAO,
 //     :OBSERVACAO, :VALORGUIA of the rows of route :TIPOENVIOAPI in the
 //     statement step whose statement request is :CODIGOAPICONSULTA.
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/framework/sql/nParametrosSQL_U.h"
+#include "platform/framework/values/nData_U.h"
 
 namespace fw {
 class TnDMConexao;
@@ -81,6 +83,11 @@ class TnRuvSqlControleTransmissaoGuiaAutomatizada {
   static std::string GetSqlAtualizaCodigoAPIExtratoCodEmprFGTS();
   static std::string GetSqlAtualizaStatusExtratoListaGuia();
 };
+
+// The inscription (as stored) of the company's first power of attorney in
+// force in the competence of `compet`; nullopt without one.
+std::optional<std::string> InscricaoOutorgaVigente(fw::TnDMConexao& conexao, const fw::TnValor& codigoEmpresa,
+                                                   fw::TnData compet);
 
 // A write of the guide list in a transaction 1 of its own (joining the
 // caller's when one is open), rolled back and raised on failure; the rows
