@@ -45,6 +45,9 @@ template <CModeloEscritaJson T>
 nlohmann::ordered_json ValorEscritaJson(const T& modelo);
 template <class T>
 nlohmann::ordered_json ValorEscritaJson(const std::vector<T>& lista);
+// A model not filled is null.
+template <CModeloEscritaJson T>
+nlohmann::ordered_json ValorEscritaJson(const std::optional<T>& modelo);
 
 class TnEscritorJson {
  public:
@@ -72,6 +75,12 @@ nlohmann::ordered_json ValorEscritaJson(const std::vector<T>& lista) {
   nlohmann::ordered_json a = nlohmann::ordered_json::array();
   for (const T& item : lista) a.push_back(ValorEscritaJson(item));
   return a;
+}
+
+template <CModeloEscritaJson T>
+nlohmann::ordered_json ValorEscritaJson(const std::optional<T>& modelo) {
+  if (!modelo) return nullptr;
+  return ValorEscritaJson(*modelo);
 }
 
 // The model's JSON text, "/" written plainly.

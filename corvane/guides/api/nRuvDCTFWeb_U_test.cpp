@@ -1,0 +1,100 @@
+#include "nRuvDCTFWeb_U.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "corvane/guides/api/nRuvDPControllerControleTransmissao_U.h"
+#include "corvane/guides/api/nRuvStatusDCTFWeb_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/testsupport/nTesteModulo_U.h"
+
+namespace corvane {
+namespace nRuvDCTFWeb_U_test {
+
+using namespace fw;
+namespace fs = std::filesystem;
+namespace {
+
+// The expected body, kept beside the test, without its closing line break.
+std::string EsperadoDCTFWeb(const char* nome) {
+  const char* raiz = std::getenv("TAVIREL_SOURCE_DIR");
+  std::ifstream f(fs::path(raiz ? raiz : ".") / "corvane/guides/api/testdata" / nome);
+  std::stringstream s;
+  s << f.rdbuf();
+  std::string texto = s.str();
+  while (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r')) texto.pop_back();
+  return texto;
+}
+
+class DCTFWebPedidosTeste : public fw::teste::TnTesteModulo {
+ public:
+  void SetUp() override {
+    fw::teste::TnTesteModulo::SetUp();
+    for (const char* nome : {"TAVIREL_CODIGO_CLIENTE", "TAVIREL_INSCRICAO_CLIENTE"}) {
+      const char* v = std::getenv(nome);
+      antes_.emplace_back(nome, v ? std::optional<std::string>(v) : std::nullopt);
+    }
+    ::setenv("TAVIREL_CODIGO_CLIENTE", "777", 1);
+    ::setenv("TAVIREL_INSCRICAO_CLIENTE", "11222333000181", 1);
+  }
+  void TearDown() override {
+    for (const auto& [nome, valor] : antes_)
+      valor ? ::setenv(nome.c_str(), valor->c_str(), 1) : ::unsetenv(nome.c_str());
+    fw::teste::TnTesteModulo::TearDown();
+  }
+  static void Linha(TnClientDataSet& ds, const char* compet, int apuracao, int tipoInscr, const char* procurador,
+                    const char* certificado, const char* valor, std::int64_t codigoApi) {
+    ds.Append();
+    ds.FieldByName("CODIGOEMPRESA").DefinirValor(1);
+    ds.FieldByName("Compet").DefinirValor(std::string(compet));
+    ds.FieldByName("TIPOAPURACAO").DefinirValor(apuracao);
+    ds.FieldByName("TIPOINSCR").DefinirValor(tipoInscr);
+    ds.FieldByName("PROCURADORPESSOAJURIDICA").DefinirValor(std::string(procurador));
+    ds.FieldByName("INSCRICAOFEDERALCERTIFICADO").DefinirValor(std::string(certificado));
+    ds.FieldByName("VALORAPURACAOTAVIREL").DefinirValor(fw::teste::Dec(valor));
+    ds.FieldByName("ARREDONDAMENTO").DefinirValor(fw::teste::Dec("5.00"));
+    ds.FieldByName("TIPOENVIOVANTA").DefinirValor(std::string("3"));
+    if (codigoApi) ds.FieldByName("CODIGOAPI").DefinirValor(static_cast<int>(codigoApi));
+    ds.Post();
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> antes_;
+};
+
+// Two equal adjacent rows are one queue item, the same rows apart two; a
+// CNO employer's 13th salary goes as category 51; the first generation of
+// the portal fills "kiv" and "kiv2" stays null.
+TEST_P(DCTFWebPedidosTeste, FilaAgrupaLinhasIguaisSeguidasECategoriaDoCNO) {
+  auto ds = CriarDataSetListaGuia();
+  Linha(*ds, "03/2025", 40, 2, "11.222.333/0001-81", "11.222.333/0001-81", "1500.10", 10);
+  Linha(*ds, "03/2025", 40, 2, "11.222.333/0001-81", "11.222.333/0001-81", "1500.10", 10);
+  Linha(*ds, "04/2025", 40, 2, "11.222.333/0001-81", "11.222.333/0001-81", "1500.10", 11);
+  Linha(*ds, "12/2025", 41, 3, "12.345.678/0001-95", "44.555.666/0001-72", "0", 10);
+  EXPECT_EQ(TDCTFWeb::New()->FromDataSet(*ds, false).ToJson(), EsperadoDCTFWeb("dctfweb_fila.json"));
+  EXPECT_EQ(TStatusDCTFWeb::New()->FromDataSet(*ds, false).ToJson(), R"({"transmissoesId":[10,11]})");
+  ds->Last();
+  EXPECT_EQ(TDCTFWebDownloadGuia::New()->FromDataSet(*ds, false).ToJson(), R"({"filaTransmissaoId":10})");
+}
+
+TEST_P(DCTFWebPedidosTeste, CategoriaDoCNOIdaEVolta) {
+  struct Caso {
+    int apuracao;
+    int tipoInscr;
+    int categoria;
+  };
+  for (const Caso& c : {Caso{40, 2, 40}, Caso{41, 2, 41}, Caso{40, 3, 50}, Caso{41, 3, 51}, Caso{40, 1, 40}}) {
+    EXPECT_EQ(CategoriaDCTFWeb(c.apuracao, c.tipoInscr), c.categoria);
+    EXPECT_EQ(ApuracaoDaCategoriaDCTFWeb(c.categoria), c.apuracao);
+  }
+}
+
+TAVIREL_NOS_DOIS_MOTORES(DCTFWebPedidosTeste);
+
+}  // namespace
+}  // namespace nRuvDCTFWeb_U_test
+}  // namespace corvane
