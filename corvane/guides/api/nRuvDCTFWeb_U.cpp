@@ -6,6 +6,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/rules/nControleOpcaoKiv_U.h"
 #include "platform/payroll/rules/nUtilVanta_U.h"
 
 namespace corvane {
@@ -47,6 +48,22 @@ TKiv KivDaLinhaDCTFWeb(const TnClientDataSet& ds) {
                                     {{"GUID", std::string(kGuidPesquisaGuiasAutomatizadas)}});
   kiv.nomeInterno = InteiroCampoDCTFWeb(ds, "TIPOAPURACAO") == 40 ? kNomeInternoDCTFWebMensal : kNomeInternoDCTFWeb13;
   return kiv;
+}
+
+// The second portal generation's data of the first row: one document sent
+// as the portal's user to the installation's company there.
+TKiv2 Kiv2DaLinhaDCTFWeb(const TnClientDataSet& ds, const std::string& titulo) {
+  TKiv2 kiv2;
+  kiv2.url = payroll::ControleOpcaoKiv::GetUrlKiv();
+  TdocumentosKiv2 doc;
+  doc.tipoDocumento = TextoCampoDCTFWeb(ds, "TIPOENVIOVANTA");
+  doc.usuarioId = payroll::ControleOpcaoKiv::GetTokenKiv();
+  doc.empresaId =
+      std::to_string(payroll::ValidarCadastrarEmpresaKiv(TnDMPersonalizacao::GetPersoIncrFed(), TnDataHora::Agora()));
+  doc.subPastaId = doc.tipoDocumento;
+  doc.assunto = titulo;
+  kiv2.listaDocumentosKiv2.push_back(std::move(doc));
+  return kiv2;
 }
 
 }  // namespace
@@ -112,6 +129,10 @@ IGuiaAutomatizada& TDCTFWeb::FromDataSet(TnClientDataSet& ds, bool) {
   ds.First();
   if (ds.Eof()) return *this;
   kiv = KivDaLinhaDCTFWeb(ds);
+  if (payroll::ControleOpcaoKiv::EhOpcaoKivII()) {
+    kiv2 = Kiv2DaLinhaDCTFWeb(ds, kiv->titulo);
+    kiv.reset();
+  }
   for (; !ds.Eof(); ds.Next()) {
     TFilaTransmissao item;
     item.inscricaoFederalCertificado = TextoCampoDCTFWeb(ds, "INSCRICAOFEDERALCERTIFICADO");

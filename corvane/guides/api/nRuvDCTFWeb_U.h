@@ -7,8 +7,11 @@
 //     first rows' publication ("kiv": the send type of TIPOENVIOVANTA, the
 //     portal's token of user 0 deciphered, OPCAOSISTEMA.VANTAURL, the name of
 //     the guides' saved search as title, the portal's internal name by the
-//     apuração; "kiv2" stays null: the second portal generation is not in
-//     use here) and one queue item per declaration: consecutive rows of one
+//     apuração) or, when the companion portal's second generation is in use
+//     (payroll::ControleOpcaoKiv), "kiv2" (its address, one document of the
+//     send type as the portal's user to the installation's company there,
+//     registered when needed, the saved search's name as subject); the
+//     other stays null. Then one queue item per declaration: consecutive rows of one
 //     proxy, competence, value, tolerance and category make one item. The
 //     category is the apuração, 50 for 40 and 51 for 41 when the employer's
 //     inscription is of kind 3 (CNO/CEI).

@@ -12,7 +12,11 @@
 #include "corvane/guides/api/nRuvDPControllerControleTransmissao_U.h"
 #include "corvane/guides/api/nRuvStatusDCTFWeb_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "corvane/webservices/rest/nRuvRestTeste_U.h"
+#include "platform/bookkeeping/nWebServiceeSocial_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/payroll/rules/nControleOpcaoKiv_U.h"
+#include "platform/payroll/rules/nUtilVanta_U.h"
 
 namespace corvane {
 namespace nRuvDCTFWeb_U_test {
@@ -91,6 +95,59 @@ TEST_P(DCTFWebPedidosTeste, CategoriaDoCNOIdaEVolta) {
     EXPECT_EQ(CategoriaDCTFWeb(c.apuracao, c.tipoInscr), c.categoria);
     EXPECT_EQ(ApuracaoDaCategoriaDCTFWeb(c.categoria), c.apuracao);
   }
+}
+
+// The second portal generation: "kiv2" with the portal's company id (the
+// company registered when the portal has none) and "kiv" null; without the
+// portal nothing is sent.
+TEST_P(DCTFWebPedidosTeste, SegundaGeracaoDoPortalComAEmpresaDele) {
+  corvane::teste::TnAmbienteRestTeste rest("kiv2");
+  rest.variaveis.Definir("TAVIREL_KIV_II", "sim");
+  rest.variaveis.Definir("TAVIREL_KIV_URL", "https://kiv.exemplo/api");
+  rest.variaveis.Definir("TAVIREL_KIV_USUARIO", "usuario-9");
+  auto ds = CriarDataSetListaGuia();
+  Linha(*ds, "03/2025", 40, 2, "11.222.333/0001-81", "11.222.333/0001-81", "10", 10);
+  EXPECT_EQ(Erro([&] { TDCTFWeb::New()->FromDataSet(*ds, false); }), "Integração com o Vanta não configurada.");
+  EXPECT_TRUE(rest.servidor.Pedidos().empty());
+
+  const std::string ca = rest.pasta + "/ca.pem";
+  std::ofstream(ca) << rest.servidor.CertificadoPEM();
+  rest.variaveis.Definir(bookkeeping::kConfigAutoridadesServicos, ca);
+  ExecutarSQLDireto("UPDATE OPCAOSISTEMA SET VANTAURL = :U", {{"U", rest.servidor.Endereco("/portal")}});
+  if (Linhas("SELECT COUNT(*) FROM USUARIO WHERE CODIGOUSUARIO = 0") == "0;")
+    Semear("USUARIO", {{"CODIGOUSUARIO", TnValor(std::int16_t{0})}, {"NOMEUSUARIO", TnValor(std::string("sistema"))}});
+  payroll::GuardarTokenVanta("token-do-portal");
+  rest.servidor.Enfileirar({200, "[]", "application/json"});
+  rest.servidor.Enfileirar({200, R"({"id": 4321})", "application/json"});
+  const std::string corpo = TDCTFWeb::New()->FromDataSet(*ds, false).ToJson();
+  EXPECT_NE(corpo.find(R"("kiv":null,"kiv2":{"url":"https://kiv.exemplo/api","listaDocumentosKiv2":[{"tipoDocumento":"3",)"
+                       R"("usuarioId":"usuario-9","empresaId":"4321","subPastaId":"3","assunto":"Guias Automatizadas",)"
+                       R"("observacao":""}]})"),
+            std::string::npos)
+      << corpo;
+  auto pedidos = rest.servidor.Pedidos();
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_EQ(pedidos[0].caminho, "/portal/empresas");
+  EXPECT_EQ(pedidos[1].metodo, "POST");
+  EXPECT_NE(pedidos[1].corpo.find(R"("inscricao":"11222333000181")"), std::string::npos);
+  EXPECT_EQ(pedidos[1].cabecalhos.at("authorization"), "Bearer token-do-portal");
+
+  // A company the portal knows is not registered again.
+  rest.servidor.Enfileirar({200, R"([{"id": 77, "inscricao": "11222333000181"}])", "application/json"});
+  EXPECT_EQ(payroll::ValidarCadastrarEmpresaKiv("11.222.333/0001-81", TnDataHora::Agora()), 77);
+  EXPECT_EQ(rest.servidor.Pedidos().size(), 3u);
+}
+
+TEST(ControleOpcaoKiv, SegundaGeracaoDesligadaSemAjuste) {
+  corvane::teste::TnAmbienteVariaveisTeste v;
+  v.Remover("TAVIREL_KIV_II");
+  v.Remover("TAVIREL_KIV_URL");
+  EXPECT_FALSE(payroll::ControleOpcaoKiv::EhOpcaoKivII());
+  EXPECT_EQ(payroll::ControleOpcaoKiv::GetUrlKiv(), "");
+  v.Definir("TAVIREL_KIV_II", "0");
+  EXPECT_FALSE(payroll::ControleOpcaoKiv::EhOpcaoKivII());
+  v.Definir("TAVIREL_KIV_II", "True");
+  EXPECT_TRUE(payroll::ControleOpcaoKiv::EhOpcaoKivII());
 }
 
 TAVIREL_NOS_DOIS_MOTORES(DCTFWebPedidosTeste);
