@@ -459,4 +459,6 @@
   U(nRuvDMControlePontoDet_U) \
   U(nRuvDMPontoHora_U) \
   U(nRuvDMPontoRelac_U) \
-  U(nRuvDMCfgAutomGuias_U)
+  U(nRuvDMCfgAutomGuias_U) \
+  U(nRuvDPGravarListaGuiaAutomatizada_U) \
+  U(nRuvDPControllerControleTransmissao_U)

@@ -74,6 +74,55 @@ std::string EmMaiusculas(std::string_view texto) {
   return r;
 }
 
+namespace {
+
+char32_t MaiusculaUnicode(char32_t c) {
+  if (c >= U'a' && c <= U'z') return c - 0x20;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;  // à .. þ, not ÷
+  if (c == 0xFF) return 0x178;                                // ÿ
+  if (c >= 0x100 && c <= 0x17F) {                             // Latin Extended-A: pairs
+    const bool parImpar = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if (parImpar) return (c % 2 == 0) ? c - 1 : c;
+    if (c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
+    return (c % 2 == 1) ? c - 1 : c;
+  }
+  return c;
+}
+
+void AnexarUTF8(std::string& r, char32_t c) {
+  if (c < 0x80) {
+    r += static_cast<char>(c);
+  } else if (c < 0x800) {
+    r += static_cast<char>(0xC0 | (c >> 6));
+    r += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    r += static_cast<char>(0xE0 | (c >> 12));
+    r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    r += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::string EmMaiusculasUnicode(std::string_view texto) {
+  std::string r;
+  r.reserve(texto.size());
+  for (std::size_t i = 0; i < texto.size();) {
+    const auto b = static_cast<unsigned char>(texto[i]);
+    // Two-byte sequences cover every letter mapped; the rest is copied.
+    if (b >= 0xC2 && b <= 0xDF && i + 1 < texto.size() &&
+        (static_cast<unsigned char>(texto[i + 1]) & 0xC0) == 0x80) {
+      const char32_t c = ((b & 0x1F) << 6) | (static_cast<unsigned char>(texto[i + 1]) & 0x3F);
+      AnexarUTF8(r, MaiusculaUnicode(c));
+      i += 2;
+      continue;
+    }
+    r += (b < 0x80) ? static_cast<char>(MaiusculaUnicode(b)) : texto[i];
+    ++i;
+  }
+  return r;
+}
+
 std::string EmMinusculas(std::string_view texto) {
   std::string r(texto);
   std::transform(r.begin(), r.end(), r.begin(), Minuscula);

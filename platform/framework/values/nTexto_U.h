@@ -32,6 +32,10 @@ std::string PreencherMensagem(std::string_view modelo, std::initializer_list<std
 // are compared without regard to case; accents are left alone.
 std::string EmMaiusculas(std::string_view texto);
 std::string EmMinusculas(std::string_view texto);
+// Upper case of UTF-8 text for what people read: ASCII, the accented Latin
+// letters ("ã" -> "Ã", "ç" -> "Ç") and Latin Extended-A; other characters
+// and malformed bytes are left as they are.
+std::string EmMaiusculasUnicode(std::string_view texto);
 bool IguaisSemCaixa(std::string_view a, std::string_view b);
 bool ComecaSemCaixa(std::string_view texto, std::string_view prefixo);
 

@@ -18,6 +18,17 @@ TEST(TextoTest, CaseFoldingTouchesAsciiLettersOnly) {
   EXPECT_EQ(EmMaiusculas("ação"), "AçãO");
 }
 
+TEST(TextoTest, UnicodeUpperCaseOfTheAccentedLetters) {
+  struct Caso {
+    const char* texto;
+    const char* maiusculas;
+  };
+  for (const Caso& c : {Caso{"Fila de Transmissão Recebida", "FILA DE TRANSMISSÃO RECEBIDA"},
+                        Caso{"ação é çúêôà ÿ", "AÇÃO É ÇÚÊÔÀ Ÿ"}, Caso{"ĺźā ÷ ß", "ĹŹĀ ÷ ß"},
+                        Caso{"€ 10\xff", "€ 10\xff"}, Caso{"", ""}})
+    EXPECT_EQ(EmMaiusculasUnicode(c.texto), c.maiusculas) << c.texto;
+}
+
 TEST(TextoTest, ComparisonsWithoutRegardToCase) {
   EXPECT_TRUE(IguaisSemCaixa("gUtilCalcProf", "GUTILCALCPROF"));
   EXPECT_FALSE(IguaisSemCaixa("gUtilCalcProf", "gUtilCalcPro"));

@@ -1,6 +1,8 @@
 #include "nUtilVanta_U.h"
 
 #include <cmath>
+#include <cstdio>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -56,25 +58,63 @@ void GuardarTokenVanta(const std::string& token) {
 
 bool UsaVanta() { return !EnderecoVanta().empty() && !TokenGuardadoVanta().empty(); }
 
-std::string PegarTipos(bool incluirVazio, bool plataformaTressa) {
+namespace {
+
+// A call to the portal with its token; the answer's body when 2xx.
+std::string ChamarVanta(TnMetodoHTTP metodo, const std::string& caminho, const std::string& corpo = {}) {
   const std::string url = EnderecoVanta();
   if (url.empty() || TokenGuardadoVanta().empty()) throw EnVanta("Integração com o Vanta não configurada.");
   std::string endereco = url;
   while (!endereco.empty() && endereco.back() == '/') endereco.pop_back();
-  endereco += "/tipos-envio";
-  if (plataformaTressa) endereco += "?plataforma=tressa";
+  endereco += caminho;
   TnHTTP http;
   const std::string autoridades = bookkeeping::AutoridadesDaInstalacao();
   if (!autoridades.empty()) http.SetAutoridadesConfiaveis(autoridades);
   TnRespostaHTTP resposta;
   try {
-    resposta = http.GetWithToken(endereco, TokenVanta());
+    resposta = metodo == TnMetodoHTTP::Post ? http.PostWithToken(endereco, corpo, "application/json", TokenVanta())
+                                            : http.GetWithToken(endereco, TokenVanta());
   } catch (const std::exception& e) {
     throw EnVanta(std::string("O Vanta não respondeu: ") + e.what());
   }
   if (resposta.codigo < 200 || resposta.codigo > 299)
     throw EnVanta("O Vanta respondeu HTTP " + std::to_string(resposta.codigo) + ".");
-  return LinhasTiposVanta(resposta.corpo, incluirVazio);
+  return resposta.corpo;
+}
+
+std::optional<std::int64_t> IdEmpresaVanta(const nlohmann::json& empresa) {
+  if (!empresa.is_object() || !empresa.contains("id") || !empresa["id"].is_number_integer()) return std::nullopt;
+  return empresa["id"].get<std::int64_t>();
+}
+
+}  // namespace
+
+std::string PegarTipos(bool incluirVazio, bool plataformaTressa) {
+  return LinhasTiposVanta(ChamarVanta(TnMetodoHTTP::Get, plataformaTressa ? "/tipos-envio?plataforma=tressa"
+                                                                           : "/tipos-envio"),
+                          incluirVazio);
+}
+
+std::int64_t ValidarCadastrarEmpresaKiv(std::string_view inscricao, const TnDataHora& data) {
+  std::string digitos;
+  for (char c : inscricao)
+    if (c >= '0' && c <= '9') digitos += c;
+  if (digitos.empty()) throw EnVanta("Informe a inscrição da empresa no Vanta.");
+  const nlohmann::json achadas = nlohmann::json::parse(ChamarVanta(TnMetodoHTTP::Get, "/empresas?inscricao=" + digitos),
+                                                       nullptr, false);
+  if (!achadas.is_array()) throw EnVanta("Resposta do Vanta inválida: a lista de empresas não veio.");
+  if (!achadas.empty()) {
+    if (auto id = IdEmpresaVanta(achadas.front())) return *id;
+    throw EnVanta("Resposta do Vanta inválida: empresa sem id numérico.");
+  }
+  char quando[32];
+  std::snprintf(quando, sizeof quando, "%04d-%02d-%02dT%02d:%02d:%02d", data.Data().Ano(), data.Data().Mes(),
+                data.Data().Dia(), data.Hora(), data.Minuto(), data.Segundo());
+  const nlohmann::json pedido = {{"inscricao", digitos}, {"dataCadastro", quando}};
+  const nlohmann::json cadastrada =
+      nlohmann::json::parse(ChamarVanta(TnMetodoHTTP::Post, "/empresas", pedido.dump()), nullptr, false);
+  if (auto id = IdEmpresaVanta(cadastrada)) return *id;
+  throw EnVanta("Resposta do Vanta inválida: a empresa cadastrada veio sem id numérico.");
 }
 
 }  // namespace payroll

@@ -15,8 +15,12 @@
 // "nome=codigo" lines, the codes numeric (the send-type columns are small
 // integers). No portal, no answer, an HTTP status other than 2xx or an
 // answer of another shape raise EnVanta; the token is never logged.
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include "platform/framework/values/nData_U.h"
 
 namespace payroll {
 
@@ -35,5 +39,13 @@ std::string PegarTipos(bool incluirVazio, bool plataformaTressa);
 std::string TokenVanta();
 // Stores the token of user 0 enciphered.
 void GuardarTokenVanta(const std::string& token);
+
+// The portal's id of the company of an inscription (digits compared),
+// registering it when the portal has none: GET <VANTAURL>/empresas?inscricao=
+// <digits> answers a JSON array of {"id": number, ...}; an empty one is
+// followed by POST <VANTAURL>/empresas {"inscricao": digits, "dataCadastro":
+// "yyyy-mm-ddThh:mm:ss"} answering {"id": number}. Without the portal nothing
+// is sent; that and any other failure raise EnVanta.
+std::int64_t ValidarCadastrarEmpresaKiv(std::string_view inscricao, const fw::TnDataHora& data);
 
 }  // namespace payroll
