@@ -1,17 +1,14 @@
 #include "nRuvInformeRendimentosMapDataSet_U.h"
 
+#include "nColunasGradeReinf_U.h"
+
 namespace ostrel {
 
 using namespace fw;
 
 namespace {
 
-struct TnColunaInforme {
-  const char* nome;
-  TnDefTipo tipo;
-  const char* legenda;
-  const char* formato = "";
-};
+using TnColunaInforme = TnColunaGradeReinf;
 
 constexpr TnDefTipo kInteiroInforme{TnTipoCampo::Integer};
 constexpr TnDefTipo kValorInforme{TnTipoCampo::FMTBCD, 0, 18, 2};
@@ -46,11 +43,7 @@ const TnColunaInforme kColunasValoresInforme[] = {
 
 template <std::size_t N>
 void CriarLayoutInforme(TnClientDataSet& ds, const TnColunaInforme (&colunas)[N]) {
-  for (const TnColunaInforme& c : colunas) {
-    TnField& f = ds.AdicionarCampo(c.nome, c.tipo);
-    f.DisplayLabel = c.legenda;
-    f.DisplayFormat = c.formato;
-  }
+  AdicionarColunasGradeReinf(ds, colunas);
   ds.CreateDataSet();
 }
 
