@@ -51,6 +51,9 @@
   U(nRuvDPEFDReinfExclusaoTransacao_U) \
   U(nRuvDPConsultaIRRFTrab_U) \
   U(nRuvDPConsultaIRRFTrabalhador_U) \
+  U(nRuvDPInformeRendimentosBase_U) \
+  U(nRuvDPInformeRendimentosPessoaJuridica_U) \
+  U(nRuvDPInformeRendimentosAutoRetencao_U) \
   U(nRuvDMEFDReinfTransacaoCloud_U) \
   U(nRuvDPEFDReinfDemonstrativoCloud_U) \
   U(nRuvDPAreaTrabalhoeSocial_U) \

@@ -17,6 +17,8 @@ inline constexpr fw::TnCategoriaMenu kMovimentos{"02 Movimentos"};
 inline constexpr fw::TnCategoriaMenu kConsultasReinf{"03 Consultas"};
 // The payroll's general queries (the IRRF conference).
 inline constexpr fw::TnCategoriaMenu kConsultasGerais{"06 Consultas"};
+// The DIRF branch of the payroll's workers, where the income statements sit.
+inline constexpr fw::TnCategoriaMenu kDirf{"02 Funcionários\\115 DIRF"};
 // The eSocial test-environment utilities: beside the payroll's files, or the fiscal module's.
 inline constexpr fw::TnCategoriaMenu kArquivosESocial{"110 Arquivos\\115 eSocial"};
 inline constexpr fw::TnCategoriaMenu kArquivosESocialFiscal{"90 Arquivos\\60 eSocial"};

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "nColunasGradeReinf_U.h"
 #include "nRuvConsultaIRRFTrabParams_U.h"
 #include "nRuvUtilConsultaIRRFTrab_U.h"
 #include "ostrel/package/nCategoriasMenuOstrel_U.h"
@@ -31,13 +32,7 @@ constexpr TnFatosClasse kFatosConsultaIRRFTrab{.categoria = menu::kConsultasGera
                                                .ordem = kOrdemConsultaIRRFTrab,
                                                .modulo = kModuloFolha};
 
-// One column of a grid: name, type, label, display format.
-struct TnColunaConsultaIRRF {
-  const char* nome;
-  TnDefTipo tipo;
-  const char* legenda;
-  const char* formato = "";
-};
+using TnColunaConsultaIRRF = TnColunaGradeReinf;
 constexpr TnDefTipo kInteiroIRRF{TnTipoCampo::Integer};
 constexpr TnDefTipo kMoedaIRRF{TnTipoCampo::FMTBCD, 0, 18, 4};
 constexpr TnDefTipo TextoIRRF(int tamanho) { return {TnTipoCampo::String, tamanho}; }
@@ -67,11 +62,7 @@ const TnColunaConsultaIRRF kColunasValoresDepois[] = {
 
 template <std::size_t N>
 void AdicionarColunasIRRF(TnClientDataSet& ds, const TnColunaConsultaIRRF (&colunas)[N]) {
-  for (const TnColunaConsultaIRRF& c : colunas) {
-    TnField& f = ds.AdicionarCampo(c.nome, c.tipo);
-    f.DisplayLabel = c.legenda;
-    f.DisplayFormat = c.formato;
-  }
+  AdicionarColunasGradeReinf(ds, colunas);
 }
 
 void CriarGradeValoresIRRF(TnClientDataSet& ds, bool subGrupos) {
