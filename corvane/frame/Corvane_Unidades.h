@@ -417,6 +417,8 @@
   U(nRuvDPReajusteSalarialDissidio_U) \
   U(nRuvDMTerceiroPgto_U) \
   U(nRuvDMCheque_U) \
+  U(nRuvDMCfgCalcAutoInicial_U) \
+  U(nRuvDPDuplicarConfigCalcAuto_U) \
   U(nRuvDMPensaoJudTerc_U) \
   U(nRuvDMCalculoPensaoTerc_U) \
   U(nRuvDMCalculoPensaoTercLcto_U) \
