@@ -419,6 +419,7 @@
   U(nRuvDMCheque_U) \
   U(nRuvDMCfgCalcAutoInicial_U) \
   U(nRuvDPDuplicarConfigCalcAuto_U) \
+  U(nRuvDMCfgCalcAutoEtapa_U) \
   U(nRuvDMPensaoJudTerc_U) \
   U(nRuvDMCalculoPensaoTerc_U) \
   U(nRuvDMCalculoPensaoTercLcto_U) \

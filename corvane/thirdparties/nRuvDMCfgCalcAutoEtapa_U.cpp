@@ -1,0 +1,139 @@
+#include "nRuvDMCfgCalcAutoEtapa_U.h"
+
+#include <string>
+
+#include "corvane/frame/nCategoriasMenu_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+
+namespace corvane {
+
+using namespace fw;
+using namespace report;
+
+// ---------------------------------------------------------------- class facts
+
+namespace {
+constexpr TnFatosClasse FatosEtapaCalcAuto(std::string_view caption, int ordem, std::string_view tabela,
+                                           std::string_view sql) {
+  return {.categoria = menu::kCadastros,
+          .caption = caption,
+          .ordem = ordem,
+          .direito = TnDireitoClasse::NaoControlado,
+          .tabela = tabela,
+          .sql = sql};
+}
+constexpr TnFatosClasse kFatosCfgCalcAutoCalculo =
+    FatosEtapaCalcAuto("Configurações Iniciais", 131, "CFGCALCAUTOCALCULO",
+                       "SELECT T.* FROM CFGCALCAUTOCALCULO T ORDER BY T.CODIGOCONFIG");
+constexpr TnFatosClasse kFatosCfgCalcAutoGPS = FatosEtapaCalcAuto(
+    "Configuração Geração GPS", 132, "CFGCALCAUTOGPS", "SELECT T.* FROM CFGCALCAUTOGPS T ORDER BY T.CODIGOCONFIG");
+constexpr TnFatosClasse kFatosCfgCalcAutoGuiasFederais =
+    FatosEtapaCalcAuto("Configurações Iniciais - Guias Federais", 131, "CFGCALCAUTOGUIASFEDERAIS",
+                       "SELECT T.* FROM CFGCALCAUTOGUIASFEDERAIS T ORDER BY T.CODIGOCONFIG");
+constexpr TnFatosClasse kFatosCfgCalcAutoSindical =
+    FatosEtapaCalcAuto("Configuração Guias Sindical", 145, "CFGCALCAUTOSINDICAL",
+                       "SELECT T.* FROM CFGCALCAUTOSINDICAL T ORDER BY T.CODIGOCONFIG");
+constexpr TnFatosClasse kFatosCfgCalcAutoSEFIP = FatosEtapaCalcAuto(
+    "Configuração Geração SEFIP", 131, "CFGCALCAUTOSEFIP", "SELECT T.* FROM CFGCALCAUTOSEFIP T ORDER BY T.CODIGOCONFIG");
+constexpr TnFatosClasse kFatosCfgCalcAutoGerContabeis =
+    FatosEtapaCalcAuto("Configuração Gerações Contábeis", 131, "CFGCALCAUTOGERCONTABEIS",
+                       "SELECT T.* FROM CFGCALCAUTOGERCONTABEIS T ORDER BY T.CODIGOCONFIG");
+constexpr TnFatosClasse kFatosCfgCalcAutoHolerite =
+    FatosEtapaCalcAuto("Configuração Geração Holerite", 131, "CFGCALCAUTOHOLERITE",
+                       "SELECT T.* FROM CFGCALCAUTOHOLERITE T ORDER BY T.CODIGOCONFIG");
+constexpr TnFatosClasse kFatosCfgCalcAutoExportSal =
+    FatosEtapaCalcAuto("Exportação de Holerites", 131, "CFGCALCAUTOEXPORTSAL",
+                       "SELECT T.* FROM CFGCALCAUTOEXPORTSAL T ORDER BY T.CODIGOCONFIG");
+}  // namespace
+
+// ---------------------------------------------------------------- page protocol
+
+void TnRuvDMCfgCalcAutoEtapa::ConfigurarCampo(TnField* campo) {
+  TnDMClientDataSet::ConfigurarCampo(campo);
+  EdEnabledField("CODIGOCONFIG", false);
+}
+
+bool TnRuvDMCfgCalcAutoEtapa::AtendeEtapa() const { return payroll::ControleCalcAutoUteis().AtendeEtapa(Passo()); }
+
+void TnRuvDMCfgCalcAutoEtapa::SetWizardControl(IWizardControl* controle) {
+  wizard_ = controle;
+  if (wizard_ && !EhCloud()) wizard_->RegistrarGravacao(*this, [this] { Concluir(); });
+}
+
+void TnRuvDMCfgCalcAutoEtapa::Show() {
+  if (EhCloud() && wizard_ && wizard_->TemValor("CODIGOCONFIG")) {
+    try {
+      payroll::ControleCalcAutoUteis().CarregarConfig(std::stoi(wizard_->GetValor("CODIGOCONFIG")));
+    } catch (const std::logic_error&) {
+      // No number: the configuration already loaded stays.
+    }
+  }
+  if (nClientDataSet().State() != TnDataSetState::dsInsert) SelecionarLinhaDaConfig();
+  PrepararPagina();
+  const bool atende = AtendeEtapa();
+  HabilitarPagina(atende);
+  if (atende) ConfigurarCampo(nullptr);
+}
+
+// The loaded configuration's row, inserted with its code when missing.
+void TnRuvDMCfgCalcAutoEtapa::SelecionarLinhaDaConfig() {
+  TnClientDataSet& ds = nClientDataSet();
+  const int codigo = payroll::ControleCalcAutoUteis().CodigoConfig();
+  ds.SetFilter("CODIGOCONFIG = " + std::to_string(codigo));
+  ds.SetFiltered(true);
+  if (ds.IsEmpty()) {
+    ds.Append();
+    ds.FieldByName("CODIGOCONFIG").DefinirValor(static_cast<std::int64_t>(codigo));
+  } else if (!ds.EmEdicao()) {
+    ds.Edit();
+  }
+}
+
+void TnRuvDMCfgCalcAutoEtapa::HabilitarPagina(bool habilitada) {
+  TnClientDataSet& ds = nClientDataSet();
+  for (int i = 0; i < ds.FieldCount(); ++i) EdEnabledField(ds.Fields(i).Nome(), habilitada);
+}
+
+// A step the configuration does not run never saves its row.
+void TnRuvDMCfgCalcAutoEtapa::Hide() {
+  if (EhCloud()) return;
+  if (AtendeEtapa()) {
+    Gravar();
+  } else {
+    Cancelar();
+  }
+}
+
+void TnRuvDMCfgCalcAutoEtapa::Concluir() {
+  if (AtendeEtapa() && nClientDataSet().EmEdicao()) {
+    Gravar();
+    Cancelar();
+  }
+}
+
+// ---------------------------------------------------------------- GPS
+
+void TnRuvDMCfgCalcAutoGPS::ValidarDado() {
+  TnRuvDMCfgCalcAutoEtapa::ValidarDado();
+  const TnField& modelo = nClientDataSet().FieldByName("MODELOIMP");
+  if (!modelo.EhNulo() && modelo.ComoString() == "4") nShowMessage(kMsgGPSCodigoBarrasManual);
+}
+
+}  // namespace corvane
+
+namespace nRuvDMCfgCalcAutoEtapa_U {
+namespace {
+const fw::TnUnidadeModulo kUnidade(
+    {}, fw::Classe<corvane::TnRuvDMCfgCalcAutoCalculo>(corvane::kFatosCfgCalcAutoCalculo),
+    fw::Classe<corvane::TnRuvDMCfgCalcAutoGPS>(corvane::kFatosCfgCalcAutoGPS),
+    fw::Classe<corvane::TnRuvDMCfgCalcAutoGuiasFederais>(corvane::kFatosCfgCalcAutoGuiasFederais),
+    fw::Classe<corvane::TnRuvDMCfgCalcAutoSindical>(corvane::kFatosCfgCalcAutoSindical),
+    fw::Classe<corvane::TnRuvDMCfgCalcAutoSEFIP>(corvane::kFatosCfgCalcAutoSEFIP),
+    fw::Classe<corvane::TnRuvDMCfgCalcAutoGerContabeis>(corvane::kFatosCfgCalcAutoGerContabeis),
+    fw::Classe<corvane::TnRuvDMCfgCalcAutoHolerite>(corvane::kFatosCfgCalcAutoHolerite),
+    fw::Classe<corvane::TnRuvDMCfgCalcAutoExportSal>(corvane::kFatosCfgCalcAutoExportSal));
+}  // namespace
+FW_ROTINAS_UNIDADE(kUnidade)
+}  // namespace nRuvDMCfgCalcAutoEtapa_U
