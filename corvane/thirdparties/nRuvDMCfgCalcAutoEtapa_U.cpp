@@ -1,8 +1,11 @@
 #include "nRuvDMCfgCalcAutoEtapa_U.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -73,8 +76,8 @@ void TnRuvDMCfgCalcAutoEtapa::Show() {
   if (nClientDataSet().State() != TnDataSetState::dsInsert) SelecionarLinhaDaConfig();
   PrepararPagina();
   const bool atende = AtendeEtapa();
-  HabilitarPagina(atende);
   if (atende) ConfigurarCampo(nullptr);
+  HabilitarPagina(atende);
 }
 
 // The loaded configuration's row, inserted with its code when missing.
@@ -91,9 +94,35 @@ void TnRuvDMCfgCalcAutoEtapa::SelecionarLinhaDaConfig() {
   }
 }
 
+void TnRuvDMCfgCalcAutoEtapa::PrepararVanta(bool avisar) {
+  payroll::TnRuvCalcAutoUteis& uteis = payroll::ControleCalcAutoUteis();
+  std::vector<std::string> tipos = uteis.TiposEnvioVanta();
+  usaVanta_ = !tipos.empty();
+  if (uteis.UsaVanta() && !usaVanta_ && avisar) nShowMessage(kMsgVantaSemConexao);
+  std::vector<TnNomeValor> itens;
+  for (const std::string& tipo : tipos) {
+    const std::size_t igual = tipo.find('=');
+    itens.push_back(igual == std::string::npos ? TnNomeValor{tipo, tipo}
+                                               : TnNomeValor{tipo.substr(0, igual), tipo.substr(igual + 1)});
+  }
+  TnFieldDefinicao& def = GetDefinicao("TIPOENVIOVANTA");
+  def.SetNomesValores(TnNomesValores(std::move(itens)));
+  def.SetRequired(usaVanta_);
+  TnClientDataSet& ds = nClientDataSet();
+  if (!ds.EmEdicao()) return;
+  if (!usaVanta_) {
+    ds.FieldByName("TIPOENVIOVANTA").Clear();
+    ds.FieldByName("ENVIOAUTOVANTA").DefinirValor(std::string("0"));
+  }
+}
+
 void TnRuvDMCfgCalcAutoEtapa::HabilitarPagina(bool habilitada) {
   TnClientDataSet& ds = nClientDataSet();
   for (int i = 0; i < ds.FieldCount(); ++i) EdEnabledField(ds.Fields(i).Nome(), habilitada);
+  EdEnabledField("CODIGOCONFIG", false);
+  if (!habilitada || !ds.FindField("TIPOENVIOVANTA") || usaVanta_) return;
+  EdEnabledField("TIPOENVIOVANTA", false);
+  EdEnabledField("ENVIOAUTOVANTA", false);
 }
 
 // A step the configuration does not run never saves its row.
@@ -119,6 +148,27 @@ void TnRuvDMCfgCalcAutoGPS::ValidarDado() {
   TnRuvDMCfgCalcAutoEtapa::ValidarDado();
   const TnField& modelo = nClientDataSet().FieldByName("MODELOIMP");
   if (!modelo.EhNulo() && modelo.ComoString() == "4") nShowMessage(kMsgGPSCodigoBarrasManual);
+}
+
+// ---------------------------------------------------------------- SEFIP
+
+void TnRuvDMCfgCalcAutoSEFIP::nClientDataSetNewRecord() {
+  TnRuvDMCfgCalcAutoEtapa::nClientDataSetNewRecord();
+  nClientDataSet().FieldByName("TIPOARQUIVO").DefinirValor(std::string("1"));
+  ModalidadeDoTipoArquivo();
+}
+
+void TnRuvDMCfgCalcAutoSEFIP::nClientDataSetChange(TnField& campo) {
+  TnRuvDMCfgCalcAutoEtapa::nClientDataSetChange(campo);
+  if (campo.Nome() == "TIPOARQUIVO" && nClientDataSet().EmEdicao()) ModalidadeDoTipoArquivo();
+}
+
+void TnRuvDMCfgCalcAutoSEFIP::ModalidadeDoTipoArquivo() {
+  TnClientDataSet& ds = nClientDataSet();
+  const TnField& tipo = ds.FieldByName("TIPOARQUIVO");
+  const std::string texto = tipo.EhNulo() ? std::string() : tipo.ComoString();
+  if (texto == "1") ds.FieldByName("MODALIDADEARQUIVO").DefinirValor(std::string("0"));
+  if (texto == "2") ds.FieldByName("MODALIDADEARQUIVO").DefinirValor(std::string("1"));
 }
 
 }  // namespace corvane

@@ -20,6 +20,9 @@ inline constexpr const char* kMsgGPSCodigoBarrasManual =
     "A Guia GPS com código de barras só é executada manualmente, em execuções automáticas programadas pelo VORN deve "
     "ser selecionado o modelo Gráfico, Pré-impresso ou Contínuo.";
 
+inline constexpr const char* kMsgVantaSemConexao =
+    "A conexão com o Vanta não pode ser realizada. Verifique o endereço e token através do gerenciador de empresas.";
+
 class TnRuvDMCfgCalcAutoEtapa : public fw::TnDMClientDataSet, public report::IWizardItem {
  public:
   void ConfigurarCampo(fw::TnField* campo) override;
@@ -36,6 +39,11 @@ class TnRuvDMCfgCalcAutoEtapa : public fw::TnDMClientDataSet, public report::IWi
  protected:
   // The member's own preparation, after the row is selected.
   virtual void PrepararPagina() {}
+  // The portal's send types offered in TIPOENVIOVANTA: required when they
+  // load; without them the two portal fields are closed, the type emptied
+  // and the automatic sending off. A portal that fails is told when avisar.
+  void PrepararVanta(bool avisar);
+  bool UsaVanta() const { return usaVanta_; }
 
  private:
   void SelecionarLinhaDaConfig();
@@ -43,6 +51,7 @@ class TnRuvDMCfgCalcAutoEtapa : public fw::TnDMClientDataSet, public report::IWi
   void Concluir();
 
   report::IWizardControl* wizard_ = nullptr;
+  bool usaVanta_ = false;
 };
 
 class TnRuvDMCfgCalcAutoCalculo : public TnRuvDMCfgCalcAutoEtapa {
@@ -53,10 +62,16 @@ class TnRuvDMCfgCalcAutoGPS : public TnRuvDMCfgCalcAutoEtapa {
  public:
   payroll::TnPassoCalcAuto Passo() const override { return payroll::TnPassoCalcAuto::GPS; }
   void ValidarDado() override;
+
+ protected:
+  void PrepararPagina() override { PrepararVanta(true); }
 };
 class TnRuvDMCfgCalcAutoGuiasFederais : public TnRuvDMCfgCalcAutoEtapa {
  public:
   payroll::TnPassoCalcAuto Passo() const override { return payroll::TnPassoCalcAuto::GuiasFederais; }
+
+ protected:
+  void PrepararPagina() override { PrepararVanta(false); }
 };
 class TnRuvDMCfgCalcAutoSindical : public TnRuvDMCfgCalcAutoEtapa {
  public:
@@ -65,6 +80,13 @@ class TnRuvDMCfgCalcAutoSindical : public TnRuvDMCfgCalcAutoEtapa {
 class TnRuvDMCfgCalcAutoSEFIP : public TnRuvDMCfgCalcAutoEtapa {
  public:
   payroll::TnPassoCalcAuto Passo() const override { return payroll::TnPassoCalcAuto::SEFIP; }
+  void nClientDataSetNewRecord() override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+
+ private:
+  // The file type decides the modality: Normal blank (0), 13th salary
+  // declaration (1); a complementary file leaves it to the person.
+  void ModalidadeDoTipoArquivo();
 };
 class TnRuvDMCfgCalcAutoGerContabeis : public TnRuvDMCfgCalcAutoEtapa {
  public:
