@@ -1,12 +1,16 @@
 #include "nRuvDMCfgCalcAutoEtapa_U.h"
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
@@ -50,6 +54,28 @@ constexpr TnFatosClasse kFatosCfgCalcAutoExportSal =
     FatosEtapaCalcAuto("Exportação de Holerites", 131, "CFGCALCAUTOEXPORTSAL",
                        "SELECT T.* FROM CFGCALCAUTOEXPORTSAL T ORDER BY T.CODIGOCONFIG");
 }  // namespace
+
+// ---------------------------------------------------------------- web calls
+
+std::string EtapasNaoConfiguradasJSON(std::string_view argumentos) {
+  const nlohmann::json j = nlohmann::json::parse(argumentos.empty() ? std::string_view("{}") : argumentos, nullptr, false);
+  std::int64_t codigo = 0;
+  if (j.is_object() && j.contains("ACodigoConfig")) {
+    const nlohmann::json& v = j["ACodigoConfig"];
+    if (v.is_number_integer()) codigo = v.get<std::int64_t>();
+    if (v.is_string()) codigo = std::atoll(v.get<std::string>().c_str());
+  }
+  payroll::TnRuvCalcAutoUteis& uteis = payroll::ControleCalcAutoUteis();
+  if (codigo <= 0) return nlohmann::json("falhas").dump();
+  if (uteis.CodigoConfig() != codigo) uteis.CarregarConfig(static_cast<int>(codigo));
+  if (uteis.CodigoConfig() <= 0) return nlohmann::json("falhas").dump();
+  std::string lista;
+  for (const std::string& etapa : payroll::TnRuvCalcAutoUteis::GetEtapasNaoConfiguradas(uteis.CodigoConfig())) {
+    if (!lista.empty()) lista += ';';
+    lista += etapa;
+  }
+  return nlohmann::json(lista).dump();
+}
 
 // ---------------------------------------------------------------- page protocol
 
@@ -175,8 +201,15 @@ void TnRuvDMCfgCalcAutoSEFIP::ModalidadeDoTipoArquivo() {
 
 namespace nRuvDMCfgCalcAutoEtapa_U {
 namespace {
+constexpr const char* kClasseExportSal = "TnRuvDMCfgCalcAutoExportSal";
+void RegistrarMetodosCalcAutoEtapa() {
+  fw::RegistrarMetodoCloud(kClasseExportSal, "GetEtapasNaoConfiguradasAjax", fw::TnEfeitoMetodo::Le,
+                           [](fw::TnDM&, std::string_view argumentos) { return corvane::EtapasNaoConfiguradasJSON(argumentos); });
+}
+void RemoverMetodosCalcAutoEtapa() { fw::DesregistrarMetodoCloud(kClasseExportSal, "GetEtapasNaoConfiguradasAjax"); }
 const fw::TnUnidadeModulo kUnidade(
-    {}, fw::Classe<corvane::TnRuvDMCfgCalcAutoCalculo>(corvane::kFatosCfgCalcAutoCalculo),
+    {.aoIniciar = RegistrarMetodosCalcAutoEtapa, .aoFinalizar = RemoverMetodosCalcAutoEtapa},
+    fw::Classe<corvane::TnRuvDMCfgCalcAutoCalculo>(corvane::kFatosCfgCalcAutoCalculo),
     fw::Classe<corvane::TnRuvDMCfgCalcAutoGPS>(corvane::kFatosCfgCalcAutoGPS),
     fw::Classe<corvane::TnRuvDMCfgCalcAutoGuiasFederais>(corvane::kFatosCfgCalcAutoGuiasFederais),
     fw::Classe<corvane::TnRuvDMCfgCalcAutoSindical>(corvane::kFatosCfgCalcAutoSindical),

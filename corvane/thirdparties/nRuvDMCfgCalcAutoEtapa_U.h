@@ -23,6 +23,12 @@ inline constexpr const char* kMsgGPSCodigoBarrasManual =
 inline constexpr const char* kMsgVantaSemConexao =
     "A conexão com o Vanta não pode ser realizada. Verifique o endereço e token através do gerenciador de empresas.";
 
+// The web client's question of the bank-export page (GetEtapasNaoConfiguradasAjax,
+// argument {"ACodigoConfig": n}): the ";"-joined steps of the configuration
+// without their settings row, as a JSON text; "falhas" for a code that is not
+// positive or cannot be loaded.
+std::string EtapasNaoConfiguradasJSON(std::string_view argumentos);
+
 class TnRuvDMCfgCalcAutoEtapa : public fw::TnDMClientDataSet, public report::IWizardItem {
  public:
   void ConfigurarCampo(fw::TnField* campo) override;

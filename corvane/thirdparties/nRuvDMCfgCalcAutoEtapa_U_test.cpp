@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -147,6 +148,26 @@ TEST_P(CfgCalcAutoEtapaTeste, TipoDoArquivoSEFIPDecideModalidade) {
     EXPECT_EQ(ds.FieldByName("MODALIDADEARQUIVO").ComoString(), c.modalidade);
   }
   dm.Cancelar();
+}
+
+// The web client's call, published on the bank-export page.
+TEST_P(CfgCalcAutoEtapaTeste, EtapasNaoConfiguradasPelaWeb) {
+  const auto metodo = MetodoCloud("TnRuvDMCfgCalcAutoExportSal", "GetEtapasNaoConfiguradasAjax");
+  ASSERT_TRUE(metodo);
+  auto& dm = Abrir<TnRuvDMCfgCalcAutoExportSal>("TnRuvDMCfgCalcAutoExportSal");
+  struct Caso {
+    const char* argumentos;
+    const char* resposta;
+  };
+  const Caso casos[] = {{R"({"ACodigoConfig": 0})", R"("falhas")"},
+                        {R"({"ACodigoConfig": -3})", R"("falhas")"},
+                        {R"({"ACodigoConfig": 99})", R"("falhas")"},
+                        {R"({"ACodigoConfig": 1})", R"("")"},
+                        {R"({"ACodigoConfig": "2"})", R"("CALCULO;GERCONTABEIS;HOLERITE;EXPORTSAL")"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.argumentos);
+    EXPECT_EQ((*metodo)(dm, c.argumentos), c.resposta);
+  }
 }
 
 TAVIREL_NOS_DOIS_MOTORES(CfgCalcAutoEtapaTeste);
