@@ -23,11 +23,12 @@ using namespace report;
 
 namespace {
 constexpr TnFatosClasse FatosEtapaCalcAuto(std::string_view caption, int ordem, std::string_view tabela,
-                                           std::string_view sql) {
+                                           std::string_view sql,
+                                           TnDireitoClasse direito = TnDireitoClasse::NaoControlado) {
   return {.categoria = menu::kCadastros,
           .caption = caption,
           .ordem = ordem,
-          .direito = TnDireitoClasse::NaoControlado,
+          .direito = direito,
           .tabela = tabela,
           .sql = sql};
 }
@@ -50,9 +51,11 @@ constexpr TnFatosClasse kFatosCfgCalcAutoGerContabeis =
 constexpr TnFatosClasse kFatosCfgCalcAutoHolerite =
     FatosEtapaCalcAuto("Configuração Geração Holerite", 131, "CFGCALCAUTOHOLERITE",
                        "SELECT T.* FROM CFGCALCAUTOHOLERITE T ORDER BY T.CODIGOCONFIG");
+// The bank-export page publishes a call to the web client: the call asks for
+// the page's right, so the page has one.
 constexpr TnFatosClasse kFatosCfgCalcAutoExportSal =
     FatosEtapaCalcAuto("Exportação de Holerites", 131, "CFGCALCAUTOEXPORTSAL",
-                       "SELECT T.* FROM CFGCALCAUTOEXPORTSAL T ORDER BY T.CODIGOCONFIG");
+                       "SELECT T.* FROM CFGCALCAUTOEXPORTSAL T ORDER BY T.CODIGOCONFIG", TnDireitoClasse::Proprio);
 }  // namespace
 
 // ---------------------------------------------------------------- web calls
