@@ -418,6 +418,9 @@
   U(nruvDPCalculoDissidio_U) \
   U(nRuvDMTerceiroPgto_U) \
   U(nRuvDMCheque_U) \
+  U(nRuvDMCfgCalcAutoInicial_U) \
+  U(nRuvDPDuplicarConfigCalcAuto_U) \
+  U(nRuvDMCfgCalcAutoEtapa_U) \
   U(nRuvDMPensaoJudTerc_U) \
   U(nRuvDMCalculoPensaoTerc_U) \
   U(nRuvDMCalculoPensaoTercLcto_U) \

@@ -13,6 +13,9 @@ constexpr fw::TnFatosClasse kFatosEmpresa{.tabela = "EMPRESA",
 constexpr fw::TnFatosClasse kFatosBanco{.tabela = "BANCO", .sql = "SELECT T.* FROM BANCO T ORDER BY T.CODIGOBANCO"};
 constexpr fw::TnFatosClasse kFatosAgencia{
     .tabela = "AGENCIA", .sql = "SELECT T.* FROM AGENCIA T ORDER BY T.CODIGOBANCO, T.NUMEROAGENCIA"};
+constexpr fw::TnFatosClasse kFatosContador{.tabela = "CONTADOR",
+                                           .sql = "SELECT T.* FROM CONTADOR T ORDER BY T.CODIGOCONT"};
+constexpr fw::TnFatosClasse kFatosConsultaContador = fw::ConsultaDe(kFatosContador);
 constexpr fw::TnFatosClasse kFatosConsultaEmpresa = fw::ConsultaDe(kFatosEmpresa);
 constexpr fw::TnFatosClasse kFatosConsultaBanco = fw::ConsultaDe(kFatosBanco);
 constexpr fw::TnFatosClasse kFatosConsultaAgencia = fw::ConsultaDe(kFatosAgencia);
@@ -61,6 +64,8 @@ const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnPellDMEmpresa>(corv
                                    fw::Classe<corvane::TnPellDCEmpresa>(corvane::kFatosConsultaEmpresa),
                                    fw::Classe<corvane::TnPellDMBanco>(corvane::kFatosBanco),
                                    fw::Classe<corvane::TnPellDCBanco>(corvane::kFatosConsultaBanco),
+                                   fw::Classe<corvane::TnPellDMContador>(corvane::kFatosContador),
+                                   fw::Classe<corvane::TnPellDCContador>(corvane::kFatosConsultaContador),
                                    fw::Classe<corvane::TnPellDMAgencia>(corvane::kFatosAgencia),
                                    fw::Classe<corvane::TnPellDCAgencia>(corvane::kFatosConsultaAgencia),
                                    fw::Classe<corvane::TnPellDCMunicipio>(corvane::kFatosConsultaMunicipio),

@@ -1,7 +1,7 @@
 #pragma once
 // The company manager's registries that the payroll's rows name: the
-// companies (EMPRESA), the banks (BANCO) and their agencies (AGENCIA), each
-// with its lookup twin. They are opened by class name, from the lookups of
+// companies (EMPRESA), the banks (BANCO) and their agencies (AGENCIA) and
+// the accountants (CONTADOR), each with its lookup twin. They are opened by class name, from the lookups of
 // the rows that name them; none has a menu item of its own, since the company
 // manager is where companies and banks are kept. The municipalities, the
 // establishments (Filial), the accounting places and the street types are
@@ -17,6 +17,10 @@ class TnPellDCEmpresa : public fw::TnDMConsulta {};
 
 class TnPellDMBanco : public fw::TnDMClientDataSet {};
 class TnPellDCBanco : public fw::TnDMConsulta {};
+
+// The accountants (CONTADOR) who answer for files the payroll generates.
+class TnPellDMContador : public fw::TnDMClientDataSet {};
+class TnPellDCContador : public fw::TnDMConsulta {};
 
 // An agency is keyed on its bank and number.
 class TnPellDMAgencia : public fw::TnDMClientDataSet {};
