@@ -456,4 +456,6 @@
   U(nRuvDMControlePontoDet_U) \
   U(nRuvDMPontoHora_U) \
   U(nRuvDMPontoRelac_U) \
-  U(nRuvDMCfgAutomGuias_U)
+  U(nRuvDMCfgAutomGuias_U) \
+  U(nRuvDMProfTipoAula_U) \
+  U(nRuvDMFuncContratoProf_U)
