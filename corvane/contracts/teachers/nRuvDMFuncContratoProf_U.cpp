@@ -4,6 +4,9 @@
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "nPeriodosContratoProf_U.h"
+#include "nSalarioContratoProf_U.h"
+#include "platform/framework/datasets/nDeltaDataSet_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
@@ -174,6 +177,51 @@ void TnRuvDMFuncContratoProf::nClientDataSetCalcFields() {
   if (!semanal.EhNulo()) soma = soma + semanal.ComoDecimal();
   if (!dsr.EhNulo()) soma = soma + dsr.ComoDecimal();
   ds.FieldByName(kCampoIndiceSemanalDsr).DefinirValor(soma);
+  if (ds.State() == TnDataSetState::dsInsert || ds.FieldByName("DATAINICIAL").EhNulo()) return;
+  const auto valor = ValorAulaVigenteProf({Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"),
+                                           Inteiro("CODIGOPROFTIPOAULA"), DataCampo("DATAINICIAL")},
+                                          DataCampo("DATAFINAL"), TnData::Hoje());
+  ds.FieldByName(kCampoValorAula).DefinirValor(valor ? TnValor(*valor) : TnValor());
+}
+
+// Only a row being inserted carries its typed class value to the save: an
+// edit of dates or hours leaves the class values as they are.
+void TnRuvDMFuncContratoProf::nClientDataSetBeforePost() {
+  TnDMClientDataSet::nClientDataSetBeforePost();
+  const TnClientDataSet& ds = nClientDataSet();
+  if (ds.State() != TnDataSetState::dsInsert) return;
+  const TnField& valor = ds.FieldByName(kCampoValorAula);
+  if (valor.EhNulo()) return;
+  valoresInseridos_[{Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"), Inteiro("CODIGOPROFTIPOAULA"),
+                     DataCampo("DATAINICIAL").Dias()}] = valor.ComoDecimal();
+}
+
+// Inside the transaction that applies the row: its salary rows, except in
+// the registration's embedded copy, whose rows are saved by another
+// instance.
+void TnRuvDMFuncContratoProf::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
+  TnDMClientDataSet::nDataSetProviderAfterUpdateRecord(delta, kind);
+  if (Sufixo() == kSufixoEmbutido) return;
+  auto inteiro = [&](const char* campo) {
+    const TnValor v = PegarValorDelta(delta, campo);
+    return v.EhNulo() ? 0 : v.ComoInteger();
+  };
+  const TnValor inicial = PegarValorDelta(delta, "DATAINICIAL");
+  if (inicial.EhNulo()) return;
+  const TnLinhaContratoProf linha{inteiro("CODIGOEMPRESA"), inteiro("CODIGOFUNCCONTR"), inteiro("CODIGOPROFTIPOAULA"),
+                                  inicial.ComoData()};
+  TnDMConexao& conexao = Contexto().Conexao();
+  if (kind == TnUpdateKind::ukDelete) {
+    RemoverSalarioContratoProf(conexao, linha);
+    return;
+  }
+  std::optional<TnDecimal> valor;
+  const auto chave = std::make_tuple(linha.empresa, linha.contrato, linha.tipoAula, linha.inicial.Dias());
+  if (auto it = valoresInseridos_.find(chave); it != valoresInseridos_.end()) {
+    valor = it->second;
+    valoresInseridos_.erase(it);
+  }
+  if (kind == TnUpdateKind::ukInsert) GravarSalarioContratoProf(conexao, linha, valor, PegarCodigoUsuario());
 }
 
 void TnRuvDMFuncContratoProf::nClientDataSetChange(TnField& campo) {
@@ -347,6 +395,11 @@ TnData TnRuvDMFuncContratoProf::DataFinalAnterior() const {
 int TnRuvDMFuncContratoProf::Inteiro(const char* nome) const {
   const TnField& campo = nClientDataSet().FieldByName(nome);
   return campo.EhNulo() ? 0 : campo.ComoInteger();
+}
+
+void TnRuvDCFuncContratoProf::ConfigurarTabela() {
+  TnDMConsulta::ConfigurarTabela();
+  GetDefinicao("DESCRPROFTIPOAULA").SetDisplayLabel("Descrição Tipo Aula");
 }
 
 }  // namespace corvane

@@ -7,10 +7,14 @@
 // a person) when it starts before the admission or touches a row closed by a
 // partial termination or a termination; terminations still write those rows
 // through a module opened without a form.
+#include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nDecimal_U.h"
 
 namespace corvane {
 
@@ -59,6 +63,8 @@ class TnRuvDMFuncContratoProf : public fw::TnDMClientDataSet {
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetCalcFields() override;
   void nClientDataSetChange(fw::TnField& campo) override;
+  void nClientDataSetBeforePost() override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
   // The periods after the reference date's month that used the class type
   // beside a row closed by hand, joined as the period list is.
@@ -82,6 +88,9 @@ class TnRuvDMFuncContratoProf : public fw::TnDMClientDataSet {
   int FCodigoProfTipoAula = 0;
   bool FValidarPeriodoCalcNaInsercao = false;
   bool retroativoPendente_ = false;
+  // The class values typed on inserted rows, by contract, class type and
+  // start date, written with the row's salary inside its save.
+  std::map<std::tuple<int, int, int, std::int32_t>, fw::TnDecimal> valoresInseridos_;
 };
 
 // Identical but for the right of their action: the one-screen registration
@@ -90,7 +99,11 @@ class TnRuvDMFuncContratoProf : public fw::TnDMClientDataSet {
 class TnRuvDMFuncContratoProfINS : public TnRuvDMFuncContratoProf {};
 class TnRuvDMFuncContratoProfRetificacao : public TnRuvDMFuncContratoProf {};
 
-class TnRuvDCFuncContratoProf : public fw::TnDMConsulta {};
+// With the class type's description.
+class TnRuvDCFuncContratoProf : public fw::TnDMConsulta {
+ public:
+  void ConfigurarTabela() override;
+};
 
 }  // namespace corvane
 
