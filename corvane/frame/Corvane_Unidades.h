@@ -464,4 +464,6 @@
   U(nRuvDMPontoRelac_U) \
   U(nRuvDMCfgAutomGuias_U) \
   U(nRuvDPGravarListaGuiaAutomatizada_U) \
-  U(nRuvDPControllerControleTransmissao_U)
+  U(nRuvDPControllerControleTransmissao_U) \
+  U(nRuvDMProfTipoAula_U) \
+  U(nRuvDMFuncContratoProf_U)
