@@ -70,8 +70,9 @@ void TnRuvDMCfgAutomGuias::ConfigurarCampo(TnField* campo) {
 
 void TnRuvDMCfgAutomGuias::DepoisConfigurar() {
   TnDMClientDataSet::DepoisConfigurar();
-  GetDefinicao("ENVIOAUTOVANTA").SetNomePage(kSeparadorVantaCfgGuias);
-  GetDefinicao("TIPOENVIOVANTA").SetNomePage(kSeparadorVantaCfgGuias);
+  const TnGrupoCampo separadorVanta{kSeparadorVantaCfgGuias, TnTipoGrupoCampo::Separador};
+  GetDefinicao("ENVIOAUTOVANTA").SetGrupo(separadorVanta);
+  GetDefinicao("TIPOENVIOVANTA").SetGrupo(separadorVanta);
   if (!EhCloud()) return;
   if (payroll::UsaVanta())
     GetDefinicao("TIPOENVIOVANTA")

@@ -80,6 +80,11 @@ TEST_P(CfgAutomGuiasTeste, FatosDasClasses) {
   auto& cfg = Cfg();
   EXPECT_THROW(cfg.nClientDataSet().FieldByName("DIAENVIOVANTA"), std::exception);
   EXPECT_EQ(cfg.GetDefinicao("TIPOGUIA").NomesValores().Escrever(";"), "DCTFWeb=0;FGTS Digital=1");
+  // The two portal fields sit under their separator caption.
+  for (const char* campo : {"ENVIOAUTOVANTA", "TIPOENVIOVANTA"}) {
+    const TnGrupoCampo esperado{"Envio Vanta Guias Automatizadas", TnTipoGrupoCampo::Separador};
+    EXPECT_EQ(cfg.GetDefinicao(campo).Grupo(), esperado) << campo;
+  }
 }
 
 // Without the portal the rounding and day checks still run first; then the
