@@ -420,6 +420,7 @@
   U(nRuvDMPensaoJudTerc_U) \
   U(nRuvDMCalculoPensaoTerc_U) \
   U(nRuvDMCalculoPensaoTercLcto_U) \
+  U(nRuvDPImportarPessoaParaTerceiro_U) \
   U(nEscritorDesligamento_U) \
   U(nRuvDMFuncionarioINS_U) \
   U(nRuvDMDownloadXMLeSocial_U) \
