@@ -88,6 +88,22 @@ int SugerirOrigemGPS(int codigoImposto, int variacaoImposto, const std::string& 
 
 int VariacaoIRRFDaCompetencia(int ano, int mes) { return mes == 12 && (ano == 2006 || ano == 2007) ? 63 : 62; }
 
+// ---------------------------------------------------------------- menu
+
+void TnRuvDMTerceiroPgto::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
+                                           const TnModulos& rodando) {
+  TnAction* principal = AdicionarActionDe<TnRuvDMTerceiroPgto>(lista, kFatosTerceiroPgto, executar, rodando);
+  if (!principal) return;
+  lista.Adicionar(kActTerceiroPgtoWeb)
+      .SetCategoria(principal->Categoria())
+      .SetCaption(kCaptionTerceiroPgtoWeb)
+      .SetOrdem(principal->Ordem())
+      .SetCriarHTTP(true)
+      .SetClasseDM(principal->ClasseDM())
+      .SetOnExecute(executar)
+      .EmprestarDireitoDe(principal->Nome());
+}
+
 // ---------------------------------------------------------------- life cycle
 
 TnRuvDMTerceiroPgto::TnRuvDMTerceiroPgto() = default;

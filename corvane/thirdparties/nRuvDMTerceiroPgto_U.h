@@ -50,8 +50,17 @@ int SugerirOrigemGPS(int codigoImposto, int variacaoImposto, const std::string& 
 // The IRRF variation of a competence: 63 for 12/2006 and 12/2007, else 62.
 int VariacaoIRRFDaCompetencia(int ano, int mes);
 
+inline constexpr const char* kActTerceiroPgtoWeb = "actTnRuvDMTerceiroPgtoWeb";
+inline constexpr const char* kCaptionTerceiroPgtoWeb = "Pagamento / Compras Prod. Rural-PF";
+
 class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
  public:
+  // The menu item from the class facts, and beside it the entry the web
+  // client names "Pagamento / Compras Prod. Rural-PF": the same screen under
+  // the same right.
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar,
+                               const fw::TnModulos& rodando);
+
   TnRuvDMTerceiroPgto();
   ~TnRuvDMTerceiroPgto() override;
 

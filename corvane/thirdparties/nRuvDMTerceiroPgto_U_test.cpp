@@ -9,6 +9,7 @@
 #include "platform/bookkeeping/nESocialUtil_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -205,6 +206,22 @@ TEST_P(RuvDMTerceiroPgtoTeste, BotoesDaBarra) {
   dm.ActionsDataSet().FindAction("actRecalcular")->Execute();
   ASSERT_EQ(roteiro.Perguntas().size(), 1u);
   EXPECT_EQ(roteiro.Perguntas()[0].texto, kMsgRecalculoIndisponivel);
+}
+
+// The web client's entry opens the same screen, in the same category and
+// under the payment's right.
+TEST_P(RuvDMTerceiroPgtoTeste, EntradaDaWeb) {
+  TnActionList& lista = MontarActionsDoContexto(Contexto());
+  const TnAction* principal = lista.FindAction("actTnRuvDMTerceiroPgto");
+  const TnAction* web = lista.FindAction(kActTerceiroPgtoWeb);
+  ASSERT_NE(principal, nullptr);
+  ASSERT_NE(web, nullptr);
+  EXPECT_EQ(web->Caption(), "Pagamento / Compras Prod. Rural-PF");
+  EXPECT_EQ(web->Categoria(), principal->Categoria());
+  EXPECT_EQ(web->Ordem(), 60);
+  EXPECT_EQ(web->ClasseDM(), "TnRuvDMTerceiroPgto");
+  EXPECT_TRUE(web->CriarHTTP());
+  EXPECT_EQ(web->NomeDireitoEmprestado(), "actTnRuvDMTerceiroPgto");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMTerceiroPgtoTeste);
