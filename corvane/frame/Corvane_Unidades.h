@@ -421,6 +421,8 @@
   U(nRuvDMCalculoPensaoTerc_U) \
   U(nRuvDMCalculoPensaoTercLcto_U) \
   U(nRuvDPImportarPessoaParaTerceiro_U) \
+  U(nRuvRRTerceiroPgto_U) \
+  U(nRuvRRChequeUnibanco_U) \
   U(nEscritorDesligamento_U) \
   U(nRuvDMFuncionarioINS_U) \
   U(nRuvDMDownloadXMLeSocial_U) \

@@ -7,6 +7,7 @@
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 #include "nFuncoesTerceiroPgto_U.h"
 #include "nRuvDMCalculoPensaoTercLcto_U.h"
+#include "nRuvRRTerceiroPgto_U.h"
 #include "platform/bookkeeping/nESocialUtil_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
@@ -18,6 +19,7 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/debts/nControleImposto_U.h"
+#include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {
 
@@ -176,6 +178,9 @@ void TnRuvDMTerceiroPgto::CriarAcoes() {
   CriarToolButton(lista, "DetPgtosPensao", "Detalhar Pgtos Pensão Judicial",
                   {.shortCut = "Ctrl+P", .hint = "Detalhar Pgtos Pensão",
                    .onExecute = [this](TnAction&) { AbrirDetalhePensao(); }});
+  // The payments' list and the row's receipt, when those documents are installed.
+  report::CriarAcaoImprimir(*this, kNomeRelatorioTerceiroPgto, "ImprimirPagamentos", "Relatório de Pagamentos");
+  report::CriarAcaoImprimir(*this, kNomeRelatorioReciboTerceiroPgto, "ImprimirRecibo", "Recibo de Pagamento");
 }
 
 void TnRuvDMTerceiroPgto::AbrirSeRegistrada(const char* classe) {
