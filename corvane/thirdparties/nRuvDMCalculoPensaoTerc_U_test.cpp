@@ -115,6 +115,7 @@ TEST_P(RuvDMCalculoPensaoTercTeste, AbertaPeloPagamento) {
                                  {"SEQ", 1}, {"CODIGOSERVICO", 9053}, {"VALOR", TnDecimal::DeTexto("250.00")},
                                  {"VALORRETIDO", TnDecimal::DeTexto("0")}, {"ORIGEMDADO", 2}, {"CODIGOUSUARIO", 0},
                                  {"DATAHORALCTO", TnValor(TnDataHora::Agora())}});
+  Selecionar(fw::teste::kEmpresaDemo, fw::teste::kPeriodoDemo, "01/05/2025", "31/05/2025");  // the payment's competence
   auto& pagamentos = Abrir("TnRuvDMTerceiroPgto");
   ASSERT_TRUE(pagamentos.nClientDataSet().Locate("CODIGOTERC;SEQ", {TnValor(52), TnValor(1)}));
   TnAction* detalhar = pagamentos.ActionsDataSet().FindAction("actDetPgtosPensao");

@@ -92,6 +92,7 @@ TEST_P(RuvRRTerceiroPgtoTeste, ReciboDoPagamento) {
 
 // The payment screen offers both by name, opened for its row.
 TEST_P(RuvRRTerceiroPgtoTeste, TelaDoPagamentoAbreOsDocumentosDaLinha) {
+  Selecionar(fw::teste::kEmpresaDemo, fw::teste::kPeriodoDemo, "01/05/2025", "31/05/2025");
   auto& dm = Abrir<TnRuvDMTerceiroPgto>("TnRuvDMTerceiroPgto");
   LocalizarRegistroUnico(dm, {{"CODIGOTERC", "51"}});
   EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "ImprimirRecibo"); }), "");
