@@ -58,9 +58,12 @@ TEST_P(RuvRRTerceiroPgtoTeste, ListaDosPagamentos) {
   EXPECT_THAT(html, HasSubstr("<td>05/2025</td><td>51</td><td>Marina Desenhista</td><td>529.982.247-25</td><td>1</td>"
                               "<td>30/05/2025</td><td class=\"num\">1.000,00</td><td class=\"num\">110,00</td>"
                               "<td class=\"num\">15,00</td><td class=\"num\">0,00</td><td class=\"num\">875,00</td>"));
+  // The purchase withholds the demo's alimony of 500,00.
   EXPECT_THAT(html, HasSubstr("<td>52</td><td>Sítio Boa Colheita</td>"));
+  EXPECT_THAT(html, HasSubstr("<td class=\"num\">2.500,00</td><td class=\"num\">0,00</td><td class=\"num\">0,00</td>"
+                              "<td class=\"num\">500,00</td><td class=\"num\">2.000,00</td>"));
   EXPECT_THAT(html, HasSubstr("<td colspan=\"6\">Totais</td><td class=\"num\">3.500,00</td><td class=\"num\">110,00</td>"
-                              "<td class=\"num\">15,00</td><td class=\"num\">0,00</td><td class=\"num\">3.375,00</td>"));
+                              "<td class=\"num\">15,00</td><td class=\"num\">500,00</td><td class=\"num\">2.875,00</td>"));
   // A range without payments prints nothing.
   Documento(kRelatorioTerceiroPgto, {{terceiroPgtoDoc::kCompetInicial, "06/2025"}});
   EXPECT_EQ(paginas_, 0);
