@@ -10,6 +10,7 @@
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 #include "nFuncoesTerceiroPgto_U.h"
 #include "nRuvDMCalculoPensaoTercLcto_U.h"
+#include "nRuvDMTerceiroPgtoServico_U.h"
 #include "nRuvRRTerceiroPgto_U.h"
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
 #include "platform/bookkeeping/nESocialUtil_U.h"
@@ -135,6 +136,13 @@ void TnRuvDMTerceiroPgto::DataModuleCreate() {
   controleGPS_->AddImpostoGrupo(payroll::TnControleImpostoConst::GrupoGPSOutros);
   controleGPS_->AddImpostoGrupo(payroll::TnControleImpostoConst::GrupoGPS);
   camposDescritivos_.insert(std::begin(kCamposDescritivos), std::end(kCamposDescritivos));
+  // The payment's service lines, below its fields.
+  if (nFindClass(kClasseTerceiroPgtoServico))
+    AddInfoDetalhe({.classe = kClasseTerceiroPgtoServico,
+                    .camposMestre = kChaveTerceiroPgto,
+                    .camposDetalhe = kChaveTerceiroPgto,
+                    .nome = {},
+                    .titulo = "Pagamentos de Serviço Terceiros"});
 }
 
 void TnRuvDMTerceiroPgto::DataModuleDestroy() {
@@ -162,8 +170,27 @@ void TnRuvDMTerceiroPgto::nClientDataSetChange(TnField& campo) {
   const std::string& nome = campo.Nome();
   if (nome == "COMPET") RegraCompetencia();
   if (nome == "DATAEMISSAO" || nome == "GPSORIGEM") RegraDataPagamentoRural();
-  if (nome == "GPSORIGEM") RegraRPA();
+  if (nome == "GPSORIGEM") {
+    RegraRPA();
+    ConfigurarLinhasDoPagamento();
+  }
   if (nome == "DADOBANCO" || nome == "CODIGOTERC") DadosBancariosPadrao();
+}
+
+void TnRuvDMTerceiroPgto::nClientDataSetAfterScroll() {
+  TnRuvDMCadBase::nClientDataSetAfterScroll();
+  ConfigurarLinhasDoPagamento();
+}
+
+void TnRuvDMTerceiroPgto::DepoisCriarDetalhe(TnDMClientDataSet& detalhe, const TnInfoDetalhe& info) {
+  TnRuvDMCadBase::DepoisCriarDetalhe(detalhe, info);
+  if (auto* linhas = dynamic_cast<TnRuvDMTerceiroPgtoServico*>(&detalhe)) linhas->ConfigurarCamposCompraRural();
+}
+
+// The service lines' fields follow the payment's origin.
+void TnRuvDMTerceiroPgto::ConfigurarLinhasDoPagamento() {
+  for (TnDMClientDataSet* d : Detalhes())
+    if (auto* linhas = dynamic_cast<TnRuvDMTerceiroPgtoServico*>(d)) linhas->ConfigurarCamposCompraRural();
 }
 
 void TnRuvDMTerceiroPgto::nClientDataSetDefIntExit(TnField& campo) {

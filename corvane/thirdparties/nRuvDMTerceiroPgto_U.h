@@ -78,6 +78,8 @@ class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
   void nClientDataSetAfterInsert() override;
   void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  void nClientDataSetAfterScroll() override;
+  void DepoisCriarDetalhe(fw::TnDMClientDataSet& detalhe, const fw::TnInfoDetalhe& info) override;
   // The eSocial button and the recalculation follow the row: the button only
   // for the origins that report remuneration (1, 3, 5, 7, 9, 12, 13) in a
   // competence the company's eSocial phase covers for periodic events; the
@@ -92,6 +94,7 @@ class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
 
  private:
   void CriarAcoes();
+  void ConfigurarLinhasDoPagamento();
   void ConfigurarExpressoesRateio();
   bool BotaoeSocialHabilitado() const;
   void AbrirServicoVariavel();
