@@ -415,6 +415,7 @@
   U(nRuvDMSindDissidioParcela_U) \
   U(nRuvDMSindDissidioEmpresa_U) \
   U(nRuvDPReajusteSalarialDissidio_U) \
+  U(nPellDCImpostoGrupo_U) \
   U(nRuvDMTerceiroPgtoServico_U) \
   U(nRuvDMTerceiroPgto_U) \
   U(nRuvDMCheque_U) \

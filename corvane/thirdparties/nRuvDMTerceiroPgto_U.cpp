@@ -9,6 +9,7 @@
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 #include "nFuncoesTerceiroPgto_U.h"
+#include "nPellDCImpostoGrupo_U.h"
 #include "nRuvDMCalculoPensaoTercLcto_U.h"
 #include "nRuvDMTerceiroPgtoServico_U.h"
 #include "nRuvRRTerceiroPgto_U.h"
@@ -215,8 +216,22 @@ void TnRuvDMTerceiroPgto::ConfigurarExpressoesRateio() {
   if (EhCloud()) {
     GetDefinicao("CODIGOOUTEMP").SetExpressao(TnSlotExpressao::Enabled, kExprOutraEmpresaNuvem);
     GetDefinicao("CODIGOCENTROCUSTO").SetExpressao(TnSlotExpressao::Enabled, kExprCentroCustoNuvem);
+    LigarLookupImposto("CODIGOIMPOSTOGPS", "VARIACAOIMPOSTOGPS", kLookupImpostoGrupoGPS);
+    LigarLookupImposto("CODIGOIMPOSTOIRRF", "VARIACAOIMPOSTOIRRF", kLookupImpostoGrupo102);
   } else {
     GetDefinicao("CODIGOCENTROCUSTO").SetExpressao(TnSlotExpressao::Enabled, kExprCentroCustoDesktop);
+  }
+}
+
+// A tax code and its variation picked together from the lookup of their
+// tax groups.
+void TnRuvDMTerceiroPgto::LigarLookupImposto(const std::string& codigo, const std::string& variacao,
+                                             const char* lookup) {
+  for (const std::string& campo : {codigo, variacao}) {
+    TnFieldDefinicao& def = GetDefinicao(campo);
+    def.SetLinkLookupDataSetNome(lookup);
+    def.SetLinkKeyFields(codigo + ";" + variacao);
+    def.SetLinkLookupKeyFields("CODIGOIMPOSTO;VARIACAOIMPOSTO");
   }
 }
 

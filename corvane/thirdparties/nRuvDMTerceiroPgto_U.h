@@ -96,6 +96,7 @@ class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
   void CriarAcoes();
   void ConfigurarLinhasDoPagamento();
   void ConfigurarExpressoesRateio();
+  void LigarLookupImposto(const std::string& codigo, const std::string& variacao, const char* lookup);
   bool BotaoeSocialHabilitado() const;
   void AbrirServicoVariavel();
   void AcompanharServicoVariavel(fw::TnDMClientDataSet& detalhe);

@@ -310,6 +310,42 @@ TEST_P(RuvDMTerceiroPgtoTeste, ExpressoesDaNuvem) {
   EXPECT_EQ(Erro([&] { dm.CampoEditavel("CODIGOOUTEMP"); }), "");
 }
 
+// In the cloud the GPS and IRRF codes are picked from the lookups of their
+// tax groups, each listing only its groups' taxes.
+TEST_P(RuvDMTerceiroPgtoTeste, ImpostosDaNuvemPorGrupo) {
+  ModosHost(Contexto()).cloud = true;
+  TnRuvDMTerceiroPgto& dm = Pagamentos();
+  const std::pair<const char*, const char*> ligacoes[] = {{"CODIGOIMPOSTOGPS", "nPellDCImpostoGrupoGPS"},
+                                                          {"VARIACAOIMPOSTOGPS", "nPellDCImpostoGrupoGPS"},
+                                                          {"CODIGOIMPOSTOIRRF", "nPellDCImpostoGrupo102"},
+                                                          {"VARIACAOIMPOSTOIRRF", "nPellDCImpostoGrupo102"}};
+  for (const auto& [campo, lookup] : ligacoes) {
+    EXPECT_EQ(dm.GetDefinicao(campo).LinkLookupDataSetNome(), lookup) << campo;
+    EXPECT_TRUE(dm.LookupDisponivel(campo)) << campo;
+  }
+  EXPECT_EQ(dm.GetDefinicao("CODIGOIMPOSTOGPS").LinkKeyFields(), "CODIGOIMPOSTOGPS;VARIACAOIMPOSTOGPS");
+  EXPECT_EQ(dm.GetDefinicao("VARIACAOIMPOSTOIRRF").LinkLookupKeyFields(), "CODIGOIMPOSTO;VARIACAOIMPOSTO");
+  struct Imposto {
+    int codigo;
+    const char* grupo;
+  };
+  const Imposto impostos[] = {{9901, "4.02"}, {9902, "1.13"}, {9903, "1.02"}, {9904, "4.01"}};
+  for (const Imposto& i : impostos)
+    Semear("IMPOSTO", {{"CODIGOIMPOSTO", i.codigo}, {"VARIACAOIMPOSTO", 1}, {"CODIGOGRUPOIMPOSTO", i.grupo}});
+  const auto listados = [&](const char* lookup) {
+    TnDMClientDataSet& dc = Abrir(lookup);
+    auto& ds = dc.nClientDataSet();
+    std::string lista;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+      const std::string codigo = ds.FieldByName("CODIGOIMPOSTO").ComoString();
+      if (codigo.size() == 4 && codigo.compare(0, 2, "99") == 0) lista += codigo + ";";
+    }
+    return lista;
+  };
+  EXPECT_EQ(listados("nPellDCImpostoGrupoGPS"), "9901;9902;");
+  EXPECT_EQ(listados("nPellDCImpostoGrupo102"), "9903;");
+}
+
 // A stand-in for the variable services of a payment, over the payment's lines.
 class TnRuvDMTerceiroPgtoServicoVariavel : public fw::TnDMClientDataSet {};
 constexpr TnFatosClasse kFatosServicoVariavelTeste{.tabela = "TERCEIROPGTOSERVICO",
