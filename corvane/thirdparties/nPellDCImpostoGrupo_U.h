@@ -4,7 +4,8 @@
 // kind's groups or a subgroup of one ("4.02" takes "4.02.1"). Registered
 // under the lookup names the payment's fields link to: "nPellDCImpostoGrupoGPS"
 // (groups "1.13" and "4.02", the GPS codes) and "nPellDCImpostoGrupo102"
-// (group "1.02", the IRRF codes). Lookups only: taxes are kept by the suite.
+// (group "1.02", the IRRF codes), each row a code, its variation, group,
+// period and DCTF code. Lookups only: taxes are kept by the suite.
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace corvane {
