@@ -416,6 +416,8 @@
   U(nRuvDMSindDissidioEmpresa_U) \
   U(nRuvDPReajusteSalarialDissidio_U) \
   U(nruvDPCalculoDissidio_U) \
+  U(nPellDCImpostoGrupo_U) \
+  U(nRuvDMTerceiroPgtoServico_U) \
   U(nRuvDMTerceiroPgto_U) \
   U(nRuvDMCheque_U) \
   U(nRuvDMCfgCalcAutoInicial_U) \
@@ -424,6 +426,9 @@
   U(nRuvDMPensaoJudTerc_U) \
   U(nRuvDMCalculoPensaoTerc_U) \
   U(nRuvDMCalculoPensaoTercLcto_U) \
+  U(nRuvDPImportarPessoaParaTerceiro_U) \
+  U(nRuvRRTerceiroPgto_U) \
+  U(nRuvRRChequeUnibanco_U) \
   U(nEscritorDesligamento_U) \
   U(nRuvDMFuncionarioINS_U) \
   U(nRuvDMDownloadXMLeSocial_U) \

@@ -244,6 +244,8 @@ inline constexpr fw::TnCategoriaMenu kRelatoriosSalarios{"Relatórios\\Funcioná
 inline constexpr fw::TnCategoriaMenu kRelatoriosFolha{"Relatórios\\Folha"};
 inline constexpr fw::TnCategoriaMenu kRelatoriosFerias{"Relatórios\\Férias"};
 inline constexpr fw::TnCategoriaMenu kRelatoriosRescisoes{"Relatórios\\Rescisões"};
+inline constexpr fw::TnCategoriaMenu kRelatoriosTerceiros{"Relatórios\\Terceiros"};
+inline constexpr fw::TnCategoriaMenu kRelatoriosCheques{"Relatórios\\Cheques"};
 
 // The pay items under judicial processes and the eSocial company settings.
 inline constexpr fw::TnCategoriaMenu kESocialConfiguracoesDetalhe{"10 Configurações\\102 eSocial"};
@@ -305,7 +307,8 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kCadastro, kFuncionariosRaiz, kRelatoriosSalarios, kRelatoriosFolha, kRelatoriosFerias, kRelatoriosRescisoes,
     kRescisoesColetivas, kConsultaRescisoesColetivas, kConsulta980Cadastro, kArquivos,
     kESocialConfiguracoesDetalhe, kConsultaCadastrosEventos, kConsultaCadastros02, kConsultaESocialConfiguracoesDetalhe,
-    kCalculoDecimoTerceiroForaDezembro, kConsultaSaneamentoDecimoTerceiroForaDezembro, kDigitacaoPonto, kDigitacaoPontoDetalhe};
+    kCalculoDecimoTerceiroForaDezembro, kConsultaSaneamentoDecimoTerceiroForaDezembro, kDigitacaoPonto, kDigitacaoPontoDetalhe,
+    kRelatoriosTerceiros, kRelatoriosCheques};
 
 // Every category a Corvane class may name.
 constexpr std::span<const fw::TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -8,6 +8,7 @@
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nExtrasFormulario_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
@@ -111,10 +112,12 @@ TEST_P(RuvDMCalculoPensaoTercTeste, SoAsLinhasDoPagamento) {
 // The payment's toolbar opens the distribution on itself, with the value of
 // its alimony line.
 TEST_P(RuvDMCalculoPensaoTercTeste, AbertaPeloPagamento) {
+  ExecutarSQLDireto("DELETE FROM TERCEIROPGTOSERVICO WHERE CODIGOTERC = 52 AND CODIGOSERVICO = 9053");
   Semear("TERCEIROPGTOSERVICO", {{"CODIGOEMPRESA", 1}, {"CODIGOTERC", 52}, {"COMPET", fw::teste::Data("01/05/2025")},
                                  {"SEQ", 1}, {"CODIGOSERVICO", 9053}, {"VALOR", TnDecimal::DeTexto("250.00")},
                                  {"VALORRETIDO", TnDecimal::DeTexto("0")}, {"ORIGEMDADO", 2}, {"CODIGOUSUARIO", 0},
                                  {"DATAHORALCTO", TnValor(TnDataHora::Agora())}});
+  Selecionar(fw::teste::kEmpresaDemo, fw::teste::kPeriodoDemo, "01/05/2025", "31/05/2025");  // the payment's competence
   auto& pagamentos = Abrir("TnRuvDMTerceiroPgto");
   ASSERT_TRUE(pagamentos.nClientDataSet().Locate("CODIGOTERC;SEQ", {TnValor(52), TnValor(1)}));
   TnAction* detalhar = pagamentos.ActionsDataSet().FindAction("actDetPgtosPensao");

@@ -3,8 +3,10 @@
 #include <cstdint>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "nRuvRRChequeUnibanco_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {
 
@@ -35,6 +37,8 @@ void TnRuvDMCheque::DepoisConfigurar() {
   TnClientDataSet& ds = nClientDataSet();
   for (int i = 0; i < ds.FieldCount(); ++i)
     if (IguaisSemCaixa(ds.Fields(i).Nome(), "DIGITOCONTA")) ds.Fields(i).DisplayLabel = "Dígito";
+  // The row's cheque printed for filling, when that document is installed.
+  report::CriarAcaoImprimir(*this, kNomeRelatorioChequeUnibanco, "ImprimirCheque", "Imprimir Cheque");
 }
 
 void TnRuvDMCheque::ConfigurarAutoValor(TnField* campo) {

@@ -1,13 +1,23 @@
 #include "nRuvDMTerceiroPgto_U.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
+#include <vector>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 #include "nFuncoesTerceiroPgto_U.h"
+#include "nPellDCImpostoGrupo_U.h"
 #include "nRuvDMCalculoPensaoTercLcto_U.h"
+#include "nRuvDMTerceiroPgtoServico_U.h"
+#include "nRuvRRTerceiroPgto_U.h"
+#include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
 #include "platform/bookkeeping/nESocialUtil_U.h"
+#include "platform/bookkeeping/nUtilDataFaseamentoeSocial_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/dictionary/nEntradaDicionario_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -18,6 +28,7 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/debts/nControleImposto_U.h"
+#include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {
 
@@ -68,6 +79,15 @@ constexpr const char* kCamposDescritivos[] = {"SIGLAESTADO",   "CODIGOMUNIC",  "
                                               "NUMERO",        "SERIE",        "DATAHORALCTO", "CODIGOUSUARIO",
                                               "ORIGEMDADO"};
 
+// The enabling of the other company and its cost centre (see
+// ConfigurarExpressoesRateio).
+constexpr const char* kExprOutraEmpresaNuvem = "EXTERNO(\"UTILRATEIO\" , [])";
+constexpr const char* kExprCentroCustoNuvem =
+    "AND([EXTERNO(\"UTILIZRATEIOGERENCIAL\" , []),IGUAL(EXTERNO(\"PEGARCENTROCUSTOOUTRAEMPRESA\" ,"
+    "[CODIGOEMPRESA,CODIGOOUTEMP]),\"\") ])";
+constexpr const char* kExprCentroCustoDesktop =
+    "IGUAL(EXTERNO(\"PEGARCENTROCUSTOOUTRAEMPRESA\" ,[CODIGOEMPRESA,CODIGOOUTEMP]),\"\")";
+
 // The bank fields a payment takes from the third party's registry, by the
 // item number of PEGARDADOSBANCARIOS.
 constexpr const char* kCamposBancoPagamento[] = {"MODOPGTO",      "CODIGOBANCO", "TIPOCONTA",
@@ -88,6 +108,22 @@ int SugerirOrigemGPS(int codigoImposto, int variacaoImposto, const std::string& 
 
 int VariacaoIRRFDaCompetencia(int ano, int mes) { return mes == 12 && (ano == 2006 || ano == 2007) ? 63 : 62; }
 
+// ---------------------------------------------------------------- menu
+
+void TnRuvDMTerceiroPgto::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
+                                           const TnModulos& rodando) {
+  TnAction* principal = AdicionarActionDe<TnRuvDMTerceiroPgto>(lista, kFatosTerceiroPgto, executar, rodando);
+  if (!principal) return;
+  lista.Adicionar(kActTerceiroPgtoWeb)
+      .SetCategoria(principal->Categoria())
+      .SetCaption(kCaptionTerceiroPgtoWeb)
+      .SetOrdem(principal->Ordem())
+      .SetCriarHTTP(true)
+      .SetClasseDM(principal->ClasseDM())
+      .SetOnExecute(executar)
+      .EmprestarDireitoDe(principal->Nome());
+}
+
 // ---------------------------------------------------------------- life cycle
 
 TnRuvDMTerceiroPgto::TnRuvDMTerceiroPgto() = default;
@@ -101,6 +137,18 @@ void TnRuvDMTerceiroPgto::DataModuleCreate() {
   controleGPS_->AddImpostoGrupo(payroll::TnControleImpostoConst::GrupoGPSOutros);
   controleGPS_->AddImpostoGrupo(payroll::TnControleImpostoConst::GrupoGPS);
   camposDescritivos_.insert(std::begin(kCamposDescritivos), std::end(kCamposDescritivos));
+  // The payment's service lines, below its fields.
+  if (nFindClass(kClasseTerceiroPgtoServico))
+    AddInfoDetalhe({.classe = kClasseTerceiroPgtoServico,
+                    .camposMestre = kChaveTerceiroPgto,
+                    .camposDetalhe = kChaveTerceiroPgto,
+                    .nome = {},
+                    .titulo = "Pagamentos de Serviço Terceiros"});
+}
+
+void TnRuvDMTerceiroPgto::DataModuleDestroy() {
+  SoltarServicoVariavel();
+  TnRuvDMCadBase::DataModuleDestroy();
 }
 
 void TnRuvDMTerceiroPgto::ConfigurarAutoValor(TnField* campo) {
@@ -123,8 +171,27 @@ void TnRuvDMTerceiroPgto::nClientDataSetChange(TnField& campo) {
   const std::string& nome = campo.Nome();
   if (nome == "COMPET") RegraCompetencia();
   if (nome == "DATAEMISSAO" || nome == "GPSORIGEM") RegraDataPagamentoRural();
-  if (nome == "GPSORIGEM") RegraRPA();
+  if (nome == "GPSORIGEM") {
+    RegraRPA();
+    ConfigurarLinhasDoPagamento();
+  }
   if (nome == "DADOBANCO" || nome == "CODIGOTERC") DadosBancariosPadrao();
+}
+
+void TnRuvDMTerceiroPgto::nClientDataSetAfterScroll() {
+  TnRuvDMCadBase::nClientDataSetAfterScroll();
+  ConfigurarLinhasDoPagamento();
+}
+
+void TnRuvDMTerceiroPgto::DepoisCriarDetalhe(TnDMClientDataSet& detalhe, const TnInfoDetalhe& info) {
+  TnRuvDMCadBase::DepoisCriarDetalhe(detalhe, info);
+  if (auto* linhas = dynamic_cast<TnRuvDMTerceiroPgtoServico*>(&detalhe)) linhas->ConfigurarCamposCompraRural();
+}
+
+// The service lines' fields follow the payment's origin.
+void TnRuvDMTerceiroPgto::ConfigurarLinhasDoPagamento() {
+  for (TnDMClientDataSet* d : Detalhes())
+    if (auto* linhas = dynamic_cast<TnRuvDMTerceiroPgtoServico*>(d)) linhas->ConfigurarCamposCompraRural();
 }
 
 void TnRuvDMTerceiroPgto::nClientDataSetDefIntExit(TnField& campo) {
@@ -136,13 +203,66 @@ void TnRuvDMTerceiroPgto::nClientDataSetDefIntExit(TnField& campo) {
 
 void TnRuvDMTerceiroPgto::DepoisConfigurar() {
   TnRuvDMCadBase::DepoisConfigurar();
+  ConfigurarExpressoesRateio();
   CriarAcoes();
+  AtualizarAcoesModulo();
+}
+
+// The other company and its cost centre: in the cloud the other company
+// only for a company that apportions, the cost centre only with managerial
+// apportionment; on either face the cost centre is typed only when the other
+// company gives none.
+void TnRuvDMTerceiroPgto::ConfigurarExpressoesRateio() {
+  if (EhCloud()) {
+    GetDefinicao("CODIGOOUTEMP").SetExpressao(TnSlotExpressao::Enabled, kExprOutraEmpresaNuvem);
+    GetDefinicao("CODIGOCENTROCUSTO").SetExpressao(TnSlotExpressao::Enabled, kExprCentroCustoNuvem);
+    LigarLookupImposto("CODIGOIMPOSTOGPS", "VARIACAOIMPOSTOGPS", kLookupImpostoGrupoGPS);
+    LigarLookupImposto("CODIGOIMPOSTOIRRF", "VARIACAOIMPOSTOIRRF", kLookupImpostoGrupo102);
+  } else {
+    GetDefinicao("CODIGOCENTROCUSTO").SetExpressao(TnSlotExpressao::Enabled, kExprCentroCustoDesktop);
+  }
+}
+
+// A tax code and its variation picked together from the lookup of their
+// tax groups.
+void TnRuvDMTerceiroPgto::LigarLookupImposto(const std::string& codigo, const std::string& variacao,
+                                             const char* lookup) {
+  for (const std::string& campo : {codigo, variacao}) {
+    TnFieldDefinicao& def = GetDefinicao(campo);
+    def.SetLinkLookupDataSetNome(lookup);
+    def.SetLinkKeyFields(codigo + ";" + variacao);
+    def.SetLinkLookupKeyFields("CODIGOIMPOSTO;VARIACAOIMPOSTO");
+  }
+}
+
+void TnRuvDMTerceiroPgto::AtualizarAcoesModulo() {
+  TnRuvDMCadBase::AtualizarAcoesModulo();
+  TnActionList& lista = ActionsDataSet();
+  if (TnAction* recalcular = lista.FindAction("actRecalcular")) recalcular->SetEnabled(!nClientDataSet().EmEdicao());
+  const bool esocial = BotaoeSocialHabilitado();
+  SetAcaoGerarTransacaoHabilitada(esocial);
+  if (TnAction* botao = lista.FindAction(std::string("act") + bookkeeping::kAcaoGerarTransacaoeSocial))
+    botao->SetEnabled(esocial);
+}
+
+bool TnRuvDMTerceiroPgto::BotaoeSocialHabilitado() const {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (!ds.Active() || (ds.IsEmpty() && !ds.EmEdicao())) return false;
+  const int origem = InteiroDe(ds.FieldByName("GPSORIGEM"));
+  static constexpr int kOrigensRemuneracao[] = {1, 3, 5, 7, 9, 12, 13};
+  if (std::find(std::begin(kOrigensRemuneracao), std::end(kOrigensRemuneracao), origem) == std::end(kOrigensRemuneracao))
+    return false;
+  const TnField& compet = ds.FieldByName("COMPET");
+  if (compet.EhNulo() || ds.FieldByName("CODIGOEMPRESA").EhNulo()) return false;
+  return bookkeeping::EmpresaAtendeFaseamento(InteiroDe(ds.FieldByName("CODIGOEMPRESA")), compet.ComoData(),
+                                              bookkeeping::kTipoEventoPeriodico);
 }
 
 // ---------------------------------------------------------------- tool buttons
 
 // The processes and details the toolbar opens by class name: a class not
-// installed in this host opens nothing.
+// installed in this host opens nothing. The first four, in this order, are
+// the cloud form's toolbar.
 void TnRuvDMTerceiroPgto::CriarAcoes() {
   TnActionList& lista = ActionsDataSet();
   CriarToolButton(lista, "Executar", "Executar",
@@ -160,6 +280,11 @@ void TnRuvDMTerceiroPgto::CriarAcoes() {
   CriarToolButton(lista, "DetPgtosPensao", "Detalhar Pgtos Pensão Judicial",
                   {.shortCut = "Ctrl+P", .hint = "Detalhar Pgtos Pensão",
                    .onExecute = [this](TnAction&) { AbrirDetalhePensao(); }});
+  // The payments' list and the row's receipt, when those documents are installed.
+  report::CriarAcaoImprimir(*this, kNomeRelatorioTerceiroPgto, "ImprimirPagamentos", "Relatório de Pagamentos");
+  report::CriarAcaoImprimir(*this, kNomeRelatorioReciboTerceiroPgto, "ImprimirRecibo", "Recibo de Pagamento");
+  CriarToolButton(lista, bookkeeping::kAcaoGerarTransacaoeSocial, bookkeeping::kCaptionGerarTransacaoeSocial,
+                  {.onExecute = [this](TnAction&) { actGerarTransacaoeSocial(); }});
 }
 
 void TnRuvDMTerceiroPgto::AbrirSeRegistrada(const char* classe) {
@@ -203,7 +328,41 @@ void TnRuvDMTerceiroPgto::AbrirServicoVariavel() {
                                       {{"T", ds.FieldByName("CODIGOTERC").Valor()}});
   if (usa.EhNulo() || usa.ComoInteger() != 1) throw std::runtime_error(kMsgTerceiroSemServicoVariavel);
   if (ds.State() == TnDataSetState::dsInsert) throw std::runtime_error(kMsgSalvePagamentoServicoVariavel);
-  AbrirSeRegistrada("TnRuvDMTerceiroPgtoServicoVariavel");
+  if (!nFindClass(kClasseTerceiroPgtoServicoVariavel)) return;
+  TnDM& detalhe = InstanciasDM(Contexto()).ShowForm(kClasseTerceiroPgtoServicoVariavel, "modal");
+  if (auto* dm = dynamic_cast<TnDMClientDataSet*>(&detalhe)) AcompanharServicoVariavel(*dm);
+}
+
+// A save of the variable services marks the payment; when they close, a
+// marked payment is recalculated, when the recalculation is enabled.
+void TnRuvDMTerceiroPgto::AcompanharServicoVariavel(TnDMClientDataSet& detalhe) {
+  SoltarServicoVariavel();
+  servicoVariavel_ = &detalhe;
+  servicoVariavelAplicado_ = false;
+  TnClientDataSet& ds = detalhe.nClientDataSet();
+  marcaAplicacao_ = ds.AfterApplyUpdates += [this](TnClientDataSet&) { servicoVariavelAplicado_ = true; };
+  marcaFechamento_ = ds.AfterClose += [this](TnClientDataSet&) { ServicoVariavelFechado(); };
+}
+
+void TnRuvDMTerceiroPgto::ServicoVariavelFechado() {
+  const bool aplicado = servicoVariavelAplicado_;
+  SoltarServicoVariavel();
+  if (!aplicado) return;
+  TnAction* recalcular = ActionsDataSet().FindAction("actRecalcular");
+  if (recalcular && recalcular->Enabled()) recalcular->Execute();
+}
+
+// The marks come off the variable services, when they are still open.
+void TnRuvDMTerceiroPgto::SoltarServicoVariavel() {
+  if (!servicoVariavel_) return;
+  const std::vector<TnDM*> abertas = InstanciasDM(Contexto()).InstanciasAbertas();
+  if (std::find(abertas.begin(), abertas.end(), servicoVariavel_) != abertas.end()) {
+    TnClientDataSet& ds = servicoVariavel_->nClientDataSet();
+    ds.AfterApplyUpdates.Remover(marcaAplicacao_);
+    ds.AfterClose.Remover(marcaFechamento_);
+  }
+  servicoVariavel_ = nullptr;
+  servicoVariavelAplicado_ = false;
 }
 
 // ---------------------------------------------------------------- field reactions

@@ -7,6 +7,7 @@
 // competence and refuses a payment of an origin, tax, cost centre or
 // competence the payment may not have. The value lists, switches and field
 // expressions are the TERCEIROPGTO entries of schema/terceiropgto.tbl.
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -39,6 +40,7 @@ inline constexpr const char* kMsgDiasTrabalhados = "Somente é permitido valores
 inline constexpr const char* kMsgTerceiroSemServicoVariavel =
     "Terceiro não está configurado para utilizar o Cadastro de Variáveis";
 inline constexpr const char* kMsgSalvePagamentoServicoVariavel = "Salve o pagamento para utilizar o Cadastro de Variáveis";
+inline constexpr const char* kClasseTerceiroPgtoServicoVariavel = "TnRuvDMTerceiroPgtoServicoVariavel";
 inline constexpr const char* kMsgRecalculoIndisponivel = "O recálculo dos serviços não está disponível.";
 inline constexpr const char* kMsgTipoPagamentoIsento =
     "IMPORTANTE: Este Tipo de Pagamento somente deve ser utilizado a partir de 01/2019. Caso a empresa venha à "
@@ -50,18 +52,40 @@ int SugerirOrigemGPS(int codigoImposto, int variacaoImposto, const std::string& 
 // The IRRF variation of a competence: 63 for 12/2006 and 12/2007, else 62.
 int VariacaoIRRFDaCompetencia(int ano, int mes);
 
+// The payments of the selected company within the selected competences.
+inline constexpr const char* kSelecaoTerceiroPgto = "CodigoEmpresa;Compet_MAIORIGUAL;Compet_MENORIGUAL";
+
+inline constexpr const char* kActTerceiroPgtoWeb = "actTnRuvDMTerceiroPgtoWeb";
+inline constexpr const char* kCaptionTerceiroPgtoWeb = "Pagamento / Compras Prod. Rural-PF";
+
 class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
  public:
+  // The menu item from the class facts, and beside it the entry the web
+  // client names "Pagamento / Compras Prod. Rural-PF": the same screen under
+  // the same right.
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar,
+                               const fw::TnModulos& rodando);
+
   TnRuvDMTerceiroPgto();
   ~TnRuvDMTerceiroPgto() override;
 
+  std::string PegarVerificaSelecao() const override { return kSelecaoTerceiroPgto; }
   void DataModuleCreate() override;
+  void DataModuleDestroy() override;
   void DepoisConfigurar() override;
   void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetAfterInsert() override;
   void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetDefIntExit(fw::TnField& campo) override;
+  void nClientDataSetAfterScroll() override;
+  void DepoisCriarDetalhe(fw::TnDMClientDataSet& detalhe, const fw::TnInfoDetalhe& info) override;
+  // The eSocial button and the recalculation follow the row: the button only
+  // for the origins that report remuneration (1, 3, 5, 7, 9, 12, 13) in a
+  // competence the company's eSocial phase covers for periodic events; the
+  // recalculation not while the row is being typed.
+  void AtualizarAcoesModulo() override;
+  bool PodeVisualizarBotaoeSocial() const override { return true; }
 
   // Whether the row's changes touch only descriptive fields (bank data,
   // invoice, description...): such a change needs no period check. A new
@@ -70,7 +94,14 @@ class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
 
  private:
   void CriarAcoes();
+  void ConfigurarLinhasDoPagamento();
+  void ConfigurarExpressoesRateio();
+  void LigarLookupImposto(const std::string& codigo, const std::string& variacao, const char* lookup);
+  bool BotaoeSocialHabilitado() const;
   void AbrirServicoVariavel();
+  void AcompanharServicoVariavel(fw::TnDMClientDataSet& detalhe);
+  void ServicoVariavelFechado();
+  void SoltarServicoVariavel();
   void AbrirSeRegistrada(const char* classe);
   void AbrirDetalhePensao();
   void PassoTerceiro();
@@ -93,12 +124,19 @@ class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
   std::unique_ptr<payroll::TnControleImposto> controleIRRF_;
   std::unique_ptr<payroll::TnControleImposto> controleGPS_;
   std::set<std::string> camposDescritivos_;
+  // The variable services while they are open over this payment: their
+  // instance, the marks on their apply and close, and whether they saved.
+  fw::TnDMClientDataSet* servicoVariavel_ = nullptr;
+  std::uint64_t marcaAplicacao_ = 0;
+  std::uint64_t marcaFechamento_ = 0;
+  bool servicoVariavelAplicado_ = false;
 };
 
 // The payments listed with the third party's name, the gross value of their
 // base lines (9000 to 9010), the establishment and the organisational unit.
 class TnRuvDCTerceiroPgto : public fw::TnDMConsulta {
  public:
+  std::string PegarVerificaSelecao() const override { return kSelecaoTerceiroPgto; }
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
 };

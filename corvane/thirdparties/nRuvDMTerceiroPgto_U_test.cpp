@@ -9,6 +9,14 @@
 #include "platform/bookkeeping/nESocialUtil_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
+#include "platform/framework/interface/nMenu_U.h"
+#include "platform/framework/dictionary/nEntradaDicionario_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -27,7 +35,8 @@ class RuvDMTerceiroPgtoTeste : public fw::teste::TnTesteModulo {
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
-    SelecionarDemo();
+    // The payments' competences.
+    Selecionar(fw::teste::kEmpresaDemo, fw::teste::kPeriodoDemo, "01/05/2025", "31/05/2025");
     Esvaziar({"TERCEIROPGTOSERVICO", "TERCEIROPGTO", "TERCEIROBANCO"});
     struct Terceiro {
       int codigo;
@@ -203,6 +212,186 @@ TEST_P(RuvDMTerceiroPgtoTeste, BotoesDaBarra) {
   EXPECT_EQ(Erro([&] { variavel->Execute(); }), "");  // the detail is not installed: nothing opens
   auto& roteiro = Responder({"OK"});
   dm.ActionsDataSet().FindAction("actRecalcular")->Execute();
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, kMsgRecalculoIndisponivel);
+}
+
+// The web client's entry opens the same screen, in the same category and
+// under the payment's right.
+TEST_P(RuvDMTerceiroPgtoTeste, EntradaDaWeb) {
+  TnActionList& lista = MontarActionsDoContexto(Contexto());
+  const TnAction* principal = lista.FindAction("actTnRuvDMTerceiroPgto");
+  const TnAction* web = lista.FindAction(kActTerceiroPgtoWeb);
+  ASSERT_NE(principal, nullptr);
+  ASSERT_NE(web, nullptr);
+  EXPECT_EQ(web->Caption(), "Pagamento / Compras Prod. Rural-PF");
+  EXPECT_EQ(web->Categoria(), principal->Categoria());
+  EXPECT_EQ(web->Ordem(), 60);
+  EXPECT_EQ(web->ClasseDM(), "TnRuvDMTerceiroPgto");
+  EXPECT_TRUE(web->CriarHTTP());
+  EXPECT_EQ(web->NomeDireitoEmprestado(), "actTnRuvDMTerceiroPgto");
+}
+
+// The screen and its lookup show the selected company's payments within
+// the selected competences.
+TEST_P(RuvDMTerceiroPgtoTeste, SelecaoDeCompetencias) {
+  for (const char* compet : {"04/2025", "05/2025", "06/2025"}) {
+    TnRuvDMTerceiroPgto& dm = Pagamentos();
+    Novo(dm, Basico("62", compet));
+    DigitarCampo(dm, "DATAPGTO", std::string("28/") + compet);
+    ASSERT_EQ(Gravar(dm), "") << compet;
+  }
+  for (const char* classe : {"TnRuvDMTerceiroPgto", "TnRuvDCTerceiroPgto"}) {
+    SCOPED_TRACE(classe);
+    TnDMClientDataSet& dm = Abrir(classe);
+    EXPECT_EQ(dm.PegarVerificaSelecao(), "CodigoEmpresa;Compet_MAIORIGUAL;Compet_MENORIGUAL");
+    dm.nClientDataSet().Refresh();
+    std::string compets;
+    auto& ds = dm.nClientDataSet();
+    for (ds.First(); !ds.Eof(); ds.Next()) compets += ds.FieldByName("COMPET").ComoData().ParaTextoMesAno() + ";";
+    EXPECT_EQ(compets, "05/2025;");
+  }
+}
+
+// The eSocial button follows the origin and the company's eSocial phase at
+// the competence; the recalculation waits while the row is typed.
+TEST_P(RuvDMTerceiroPgtoTeste, BotaoeSocialERecalculo) {
+  struct Caso {
+    const char* compet;
+    const char* origem;
+    bool habilitado;
+  };
+  const Caso casos[] = {{"05/2025", "1", true},  {"05/2025", "3", true},  {"05/2025", "13", true},
+                        {"05/2025", "2", false}, {"05/2025", "4", false}, {"05/2025", "10", false},
+                        {"01/2015", "1", false}};
+  TnRuvDMTerceiroPgto& dm = Pagamentos();
+  TnAction* esocial = dm.ActionsDataSet().FindAction("actGerarTransacaoeSocial");
+  TnAction* recalcular = dm.ActionsDataSet().FindAction("actRecalcular");
+  ASSERT_NE(esocial, nullptr);
+  ASSERT_NE(recalcular, nullptr);
+  EXPECT_TRUE(dm.PodeVisualizarBotaoeSocial());
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.compet) + " origem " + c.origem);
+    Novo(dm, Basico("62", c.compet));
+    DigitarCampo(dm, "GPSORIGEM", c.origem);
+    dm.AtualizarAcoesModulo();
+    EXPECT_EQ(esocial->Enabled(), c.habilitado);
+    EXPECT_EQ(dm.AcaoGerarTransacaoHabilitada(), c.habilitado);
+    EXPECT_FALSE(recalcular->Enabled());
+    dm.Cancelar();
+  }
+  Novo(dm, Basico("62", "05/2025"));
+  ASSERT_EQ(Gravar(dm), "");
+  dm.AtualizarAcoesModulo();
+  EXPECT_TRUE(recalcular->Enabled());
+  EXPECT_TRUE(esocial->Enabled());
+}
+
+// On the desktop the cost centre is typed only when the other company gives
+// none; in the cloud the other company follows the apportionment and the
+// cost centre the managerial apportionment too.
+TEST_P(RuvDMTerceiroPgtoTeste, ExpressoesDoDesktop) {
+  TnRuvDMTerceiroPgto& dm = Pagamentos();
+  EXPECT_EQ(dm.GetDefinicao("CODIGOCENTROCUSTO").Expressao(TnSlotExpressao::Enabled),
+            "IGUAL(EXTERNO(\"PEGARCENTROCUSTOOUTRAEMPRESA\" ,[CODIGOEMPRESA,CODIGOOUTEMP]),\"\")");
+  EXPECT_EQ(dm.GetDefinicao("CODIGOOUTEMP").Expressao(TnSlotExpressao::Enabled), "");
+  Novo(dm, Basico("62", "05/2025"));
+  EXPECT_TRUE(dm.CampoEditavel("CODIGOCENTROCUSTO"));
+}
+
+TEST_P(RuvDMTerceiroPgtoTeste, ExpressoesDaNuvem) {
+  ModosHost(Contexto()).cloud = true;
+  TnRuvDMTerceiroPgto& dm = Pagamentos();
+  EXPECT_EQ(dm.GetDefinicao("CODIGOOUTEMP").Expressao(TnSlotExpressao::Enabled), "EXTERNO(\"UTILRATEIO\" , [])");
+  EXPECT_EQ(dm.GetDefinicao("CODIGOCENTROCUSTO").Expressao(TnSlotExpressao::Enabled),
+            "AND([EXTERNO(\"UTILIZRATEIOGERENCIAL\" , []),IGUAL(EXTERNO(\"PEGARCENTROCUSTOOUTRAEMPRESA\" ,"
+            "[CODIGOEMPRESA,CODIGOOUTEMP]),\"\") ])");
+  Novo(dm, Basico("62", "05/2025"));
+  EXPECT_EQ(Erro([&] { dm.CampoEditavel("CODIGOOUTEMP"); }), "");
+}
+
+// In the cloud the GPS and IRRF codes are picked from the lookups of their
+// tax groups, each listing only its groups' taxes.
+TEST_P(RuvDMTerceiroPgtoTeste, ImpostosDaNuvemPorGrupo) {
+  ModosHost(Contexto()).cloud = true;
+  TnRuvDMTerceiroPgto& dm = Pagamentos();
+  const std::pair<const char*, const char*> ligacoes[] = {{"CODIGOIMPOSTOGPS", "nPellDCImpostoGrupoGPS"},
+                                                          {"VARIACAOIMPOSTOGPS", "nPellDCImpostoGrupoGPS"},
+                                                          {"CODIGOIMPOSTOIRRF", "nPellDCImpostoGrupo102"},
+                                                          {"VARIACAOIMPOSTOIRRF", "nPellDCImpostoGrupo102"}};
+  for (const auto& [campo, lookup] : ligacoes) {
+    EXPECT_EQ(dm.GetDefinicao(campo).LinkLookupDataSetNome(), lookup) << campo;
+    EXPECT_TRUE(dm.LookupDisponivel(campo)) << campo;
+  }
+  EXPECT_EQ(dm.GetDefinicao("CODIGOIMPOSTOGPS").LinkKeyFields(), "CODIGOIMPOSTOGPS;VARIACAOIMPOSTOGPS");
+  EXPECT_EQ(dm.GetDefinicao("VARIACAOIMPOSTOIRRF").LinkLookupKeyFields(), "CODIGOIMPOSTO;VARIACAOIMPOSTO");
+  struct Imposto {
+    int codigo;
+    const char* grupo;
+  };
+  const Imposto impostos[] = {{9901, "4.02"}, {9902, "1.13"}, {9903, "1.02"}, {9904, "4.01"}};
+  for (const Imposto& i : impostos)
+    Semear("IMPOSTO", {{"CODIGOIMPOSTO", i.codigo}, {"VARIACAOIMPOSTO", 1}, {"CODIGOGRUPOIMPOSTO", i.grupo}});
+  const auto listados = [&](const char* lookup) {
+    TnDMClientDataSet& dc = Abrir(lookup);
+    auto& ds = dc.nClientDataSet();
+    std::string lista;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+      const std::string codigo = ds.FieldByName("CODIGOIMPOSTO").ComoString();
+      if (codigo.size() == 4 && codigo.compare(0, 2, "99") == 0) lista += codigo + ";";
+    }
+    return lista;
+  };
+  EXPECT_EQ(listados("nPellDCImpostoGrupoGPS"), "9901;9902;");
+  EXPECT_EQ(listados("nPellDCImpostoGrupo102"), "9903;");
+}
+
+// A stand-in for the variable services of a payment, over the payment's lines.
+class TnRuvDMTerceiroPgtoServicoVariavel : public fw::TnDMClientDataSet {};
+constexpr TnFatosClasse kFatosServicoVariavelTeste{.tabela = "TERCEIROPGTOSERVICO",
+                                                   .sql = "SELECT T.* FROM TERCEIROPGTOSERVICO T"};
+
+// The variable services open over the saved payment; closed without a save
+// they leave it, closed after one they run its recalculation.
+TEST_P(RuvDMTerceiroPgtoTeste, ServicoVariavelSalvoRecalculaAoFechar) {
+  static const TnMetaClasseDe<TnRuvDMTerceiroPgtoServicoVariavel> meta(&kFatosServicoVariavelTeste);
+  const bool instalada = TnRegistroClasse::Processo().Registrada(kClasseTerceiroPgtoServicoVariavel);
+  if (!instalada) TnRegistroClasse::Processo().Registrar(meta);
+  struct Desinstalar {
+    bool instalada;
+    ~Desinstalar() {
+      if (!instalada) TnRegistroClasse::Processo().Desregistrar(kClasseTerceiroPgtoServicoVariavel);
+    }
+  } desinstalar{instalada};
+  TnRuvDMTerceiroPgto& dm = Pagamentos();
+  Novo(dm, Basico("62", "05/2025"));
+  ASSERT_EQ(Gravar(dm), "");
+  ExecutarSQLDireto("UPDATE TERCEIRO SET UTILIZASERVICOVARIAVEL = 1 WHERE CODIGOTERC = 62");
+  TnAction& variavel = *dm.ActionsDataSet().FindAction("actTerceiroPgtoServicoVariavel");
+  auto abrirVariaveis = [&]() -> TnDMClientDataSet& {
+    EXPECT_EQ(Erro([&] { variavel.Execute(); }), "");
+    for (TnDM* aberta : InstanciasDM(Contexto()).InstanciasAbertas())
+      if (auto* v = dynamic_cast<TnRuvDMTerceiroPgtoServicoVariavel*>(aberta)) return *v;
+    throw std::runtime_error("os serviços variáveis não abriram");
+  };
+  auto& roteiro = Responder({"OK"});
+  TnDMClientDataSet& semGravar = abrirVariaveis();
+  semGravar.nClientDataSet().Close();
+  EXPECT_TRUE(roteiro.Perguntas().empty());
+  semGravar.nClientDataSet().Open();
+  TnDMClientDataSet& variaveis = abrirVariaveis();
+  TnClientDataSet& ds = variaveis.nClientDataSet();
+  ds.Append();
+  const std::pair<const char*, TnValor> linha[] = {
+      {"CODIGOEMPRESA", TnValor(1)},         {"CODIGOTERC", TnValor(62)},
+      {"COMPET", TnValor(fw::teste::Data("01/05/2025"))}, {"SEQ", TnValor(1)},
+      {"CODIGOSERVICO", TnValor(13001)},     {"VALOR", TnValor(TnDecimal::DeTexto("50.00"))},
+      {"COMPENSACAOSEFIP", TnValor(TnDecimal::DeTexto("0"))}, {"CODIGOUSUARIO", TnValor(0)},
+      {"DATAHORALCTO", TnValor(TnDataHora::Agora())}, {"ORIGEMDADO", TnValor(2)}};
+  for (const auto& [campo, valor] : linha) ds.FieldByName(campo).DefinirValor(valor);
+  ASSERT_EQ(Erro(variaveis, [&] { variaveis.Gravar(); }), "");
+  EXPECT_TRUE(roteiro.Perguntas().empty());
+  ds.Close();
   ASSERT_EQ(roteiro.Perguntas().size(), 1u);
   EXPECT_EQ(roteiro.Perguntas()[0].texto, kMsgRecalculoIndisponivel);
 }

@@ -1,0 +1,193 @@
+#include "nRuvDMTerceiroPgtoServico_U.h"
+
+#include <cstdint>
+#include <string>
+
+#include "corvane/frame/nCategoriasMenu_U.h"
+#include "platform/bookkeeping/nLeiauteOpcaoSistema_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/interface/nMetodosCloud_U.h"
+#include "platform/framework/interface/nTotalizadoresCloud_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/payroll/rules/nIncidenciasESocial_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+namespace {
+
+// A detail of the payment: its right is the payment's, and it has no menu
+// item of its own.
+constexpr TnFatosClasse kFatosTerceiroPgtoServico{
+    .categoria = menu::kTerceiros,
+    .caption = "Pagamentos de Serviço Terceiros",
+    .ordem = 60,
+    .direitoDe = "TnRuvDMTerceiroPgto",
+    .tabela = "TERCEIROPGTOSERVICO",
+    .sql = "SELECT T.* FROM TERCEIROPGTOSERVICO T ORDER BY T.CODIGOEMPRESA, T.CODIGOTERC, T.COMPET, T.SEQ, "
+           "T.CODIGOSERVICO",
+    .criarMenu = false};
+constexpr TnFatosClasse kFatosConsultaTerceiroPgtoServico = ConsultaDe(kFatosTerceiroPgtoServico);
+
+constexpr const char* kTextoLinhasTotais =
+    "SELECT t_t.CODIGOEMPRESA, t_t.CODIGOTERC, t_t.COMPET, t_t.SEQ, t_t.CODIGOSERVICO, t_t.CODIGOPROCESSOJUDADM, "
+    "t_t.VALOR, t_t.VALORRETIDO, t_t.COMPENSACAOSEFIP, S.TIPOEVENTO FROM TERCEIROPGTOSERVICO t_t "
+    "LEFT JOIN SERVICOTERC S ON S.CODIGOSERVICO = t_t.CODIGOSERVICO WHERE t_t.CODIGOEMPRESA = :PCODIGOEMPRESA "
+    "AND t_t.CODIGOTERC = :PCODIGOTERC AND t_t.SEQ = :PSEQ AND t_t.COMPET = :PCOMPET";
+
+TnDecimal DecimalDaLinhaServico(const TnField& f) { return f.EhNulo() ? TnDecimal::DeUnidades(0, 2) : f.ComoDecimal(); }
+
+std::string MembroJSON(const char* nome, const TnDecimal& valor) {
+  return std::string("\"") + nome + "\":\"" + valor.ParaTextoBR(2) + "\"";
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- totals
+
+std::string TnTotaisTerceiroPgto::EmJSON() const {
+  return "{" + MembroJSON("ValorBaseIRRF", ValorBaseIRRF) + "," + MembroJSON("ValorBaseINSS", ValorBaseINSS) + "," +
+         MembroJSON("ValorProventos", ValorProventos) + "," + MembroJSON("ValorDescontos", ValorDescontos) + "," +
+         MembroJSON("ValorLiquido", ValorLiquido) + "}";
+}
+
+// Each line less its retained value: 9067 and 9066 are the bases, the other
+// codes proceeds or deductions by their service's kind; other kinds and
+// codes the registry lacks add nothing.
+TnTotaisTerceiroPgto TotaisTerceiroPgto(TnDMConexao& conexao, int codigoEmpresa, int codigoTerc, const TnData& compet,
+                                        int seq) {
+  TnTotaisTerceiroPgto t;
+  auto linhas = conexao.Abrir(kTextoLinhasTotais, {{"PCODIGOEMPRESA", codigoEmpresa},
+                                                   {"PCODIGOTERC", codigoTerc},
+                                                   {"PSEQ", seq},
+                                                   {"PCOMPET", compet}});
+  for (linhas->First(); !linhas->Eof(); linhas->Next()) {
+    const int codigo = linhas->FieldByName("CODIGOSERVICO").ComoInteger();
+    const TnDecimal valor =
+        DecimalDaLinhaServico(linhas->FieldByName("VALOR")) - DecimalDaLinhaServico(linhas->FieldByName("VALORRETIDO"));
+    const TnField& tipo = linhas->FieldByName("TIPOEVENTO");
+    if (codigo == 9067) t.ValorBaseIRRF = valor;
+    else if (codigo == 9066) t.ValorBaseINSS = valor;
+    else if (!tipo.EhNulo() && tipo.ComoInteger() == 1) t.ValorProventos = t.ValorProventos + valor;
+    else if (!tipo.EhNulo() && tipo.ComoInteger() == 3) t.ValorDescontos = t.ValorDescontos + valor;
+  }
+  t.ValorLiquido = t.ValorProventos - t.ValorDescontos;
+  return t;
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void TnRuvDMTerceiroPgtoServico::DataModuleCreate() {
+  TnDMClientDataSet::DataModuleCreate();
+  // The lines come from the calculator and the typed services: none is
+  // deleted by hand.
+  HabilitaDesabilitaActions(ActionsDataSet(), {TnDataSetAction::Delete}, false);
+}
+
+void TnRuvDMTerceiroPgtoServico::DepoisConfigurar() {
+  TnDMClientDataSet::DepoisConfigurar();
+  ConfigurarCamposCompraRural();
+}
+
+void TnRuvDMTerceiroPgtoServico::nClientDataSetAfterScroll() {
+  TnDMClientDataSet::nClientDataSetAfterScroll();
+  ConfigurarCamposCompraRural();
+}
+
+void TnRuvDMTerceiroPgtoServico::ConfigurarAutoValor(TnField* campo) {
+  TnDMClientDataSet::ConfigurarAutoValor(campo);
+  TnClientDataSet& ds = nClientDataSet();
+  if (!ds.EmEdicao()) return;
+  ds.FieldByName("CODIGOUSUARIO").DefinirValor(static_cast<std::int16_t>(PegarCodigoUsuario()));
+  ds.FieldByName("DATAHORALCTO").DefinirValor(TnDataHora::Agora());
+  ds.FieldByName("ORIGEMDADO").DefinirValor(static_cast<std::int16_t>(Importacao() ? 3 : 2));
+  if (ds.FieldByName("COMPENSACAOSEFIP").EhNulo()) ds.FieldByName("COMPENSACAOSEFIP").DefinirValor(TnDecimal(0));
+}
+
+int TnRuvDMTerceiroPgtoServico::OrigemDoPagamento() const {
+  const TnClientDataSet* mestre = nClientDataSet().Mestre();
+  if (!mestre || !mestre->Active() || mestre->IsEmpty()) return 0;
+  const TnField& origem = mestre->FieldByName("GPSORIGEM");
+  return origem.EhNulo() ? 0 : origem.ComoInteger();
+}
+
+// The process and the retained value belong to a rural purchase.
+void TnRuvDMTerceiroPgtoServico::ConfigurarCamposCompraRural() {
+  const bool rural = OrigemDoPagamento() == 10;
+  EdEnabledField("CODIGOPROCESSOJUDADM", rural);
+  EdEnabledField("VALORRETIDO", rural);
+}
+
+// ---------------------------------------------------------------- checks
+
+void TnRuvDMTerceiroPgtoServico::ValidarDado() {
+  TnDMClientDataSet::ValidarDado();
+  ChecarOrigemProvento();
+  AvisarIncidenciaDescontinuada();
+}
+
+// A new proceeds line: its service's GPS origin is the payment's.
+void TnRuvDMTerceiroPgtoServico::ChecarOrigemProvento() {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (ds.State() != TnDataSetState::dsInsert || !ds.Mestre()) return;
+  auto servico = ExecutarSQL(Contexto().Conexao(), "SELECT TIPOEVENTO, ORIGEMGPS FROM SERVICOTERC WHERE CODIGOSERVICO = :S",
+                             {{"S", ds.FieldByName("CODIGOSERVICO").Valor()}});
+  if (servico->IsEmpty()) return;
+  const TnField& tipo = servico->FieldByName("TIPOEVENTO");
+  if (tipo.EhNulo() || tipo.ComoInteger() != 1) return;
+  const TnField& origem = servico->FieldByName("ORIGEMGPS");
+  if ((origem.EhNulo() ? 0 : origem.ComoInteger()) != OrigemDoPagamento())
+    throw EnField("CODIGOSERVICO", kMsgServicoProventoOrigemGPS);
+}
+
+void TnRuvDMTerceiroPgtoServico::AvisarIncidenciaDescontinuada() {
+  if (!bookkeeping::EhLeiauteSimplicadoOpcaoSistema()) return;
+  const TnValor incidencia = PegarValorCampo(Contexto().Conexao(), "SERVICOTERC", "INCIDESOCIALCP", "CODIGOSERVICO = :S",
+                                             {{"S", nClientDataSet().FieldByName("CODIGOSERVICO").Valor()}});
+  if (incidencia.EhNulo() || payroll::EhIncidenciaCPValidaLeiauteSimplificado(incidencia.ComoInteger())) return;
+  nMessageDlg(kMsgIncidenciaDescontinuada, TnTipoDialogo::Informacao, {"OK"});
+}
+
+}  // namespace corvane
+
+namespace nRuvDMTerceiroPgtoServico_U {
+namespace {
+
+std::string TotaisCloud(fw::TnDM& dm, std::string_view argumentos) {
+  const fw::TnArgumentosCloud a(argumentos);
+  return corvane::TotaisTerceiroPgto(dm.Contexto().Conexao(), a.Inteiro({"ACodigoEmpresa", "CODIGOEMPRESA"}),
+                                     a.Inteiro({"ACodigoTerc", "CODIGOTERC"}), a.Data({"ACompet", "COMPET"}),
+                                     a.Inteiro({"ASeq", "SEQ"}))
+      .EmJSON();
+}
+
+void RegistrarTotais() {
+  fw::RegistrarMetodoCloud(corvane::kClasseTerceiroPgtoServico, corvane::kMetodoTotaisTerceiroPgto,
+                           fw::TnEfeitoMetodo::Le, TotaisCloud);
+  fw::RegistrarTotalizadoresCloud(corvane::kClasseTerceiroPgtoServico,
+                                  {corvane::kMetodoTotaisTerceiroPgto,
+                                   {"CODIGOEMPRESA", "CODIGOTERC", "COMPET", "SEQ"},
+                                   {{"ValorBaseIRRF", "Base IRRF", "0,00"},
+                                    {"ValorBaseINSS", "Base INSS", "0,00"},
+                                    {"ValorProventos", "Proventos", "0,00"},
+                                    {"ValorDescontos", "Descontos", "0,00"},
+                                    {"ValorLiquido", "Líquido", "0,00"}}});
+}
+
+void RemoverTotais() {
+  fw::DesregistrarTotalizadoresCloud(corvane::kClasseTerceiroPgtoServico);
+  fw::DesregistrarMetodoCloud(corvane::kClasseTerceiroPgtoServico, corvane::kMetodoTotaisTerceiroPgto);
+}
+
+const fw::TnUnidadeModulo kUnidade({.aoIniciar = RegistrarTotais, .aoFinalizar = RemoverTotais},
+                                   fw::Classe<corvane::TnRuvDMTerceiroPgtoServico>(corvane::kFatosTerceiroPgtoServico),
+                                   fw::Classe<corvane::TnRuvDCTerceiroPgtoServico>(
+                                       corvane::kFatosConsultaTerceiroPgtoServico));
+}  // namespace
+FW_ROTINAS_UNIDADE(kUnidade)
+}  // namespace nRuvDMTerceiroPgtoServico_U

@@ -1,0 +1,67 @@
+#pragma once
+// The service lines of a payment to a third party (TERCEIROPGTOSERVICO, the
+// payment's detail on CODIGOEMPRESA;CODIGOTERC;COMPET;SEQ): the services the
+// third party rendered, the deductions and the base and withholding lines.
+// A new proceeds line must be of a service of the payment's GPS origin; a
+// service of a social-security incidence the simplified eSocial layout
+// discontinued is noticed; the process and retained value are typed only on
+// a rural purchase (origin 10). Answers the payment's totals: the IRRF base
+// (9067) and INSS base (9066), the proceeds and deductions by the kind of
+// their service (SERVICOTERC.TIPOEVENTO 1 and 3) and the net, each less its
+// retained value, as the web client's totals cards and the command line's.
+#include <string>
+
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/values/nDecimal_U.h"
+
+namespace fw {
+class TnDMConexao;
+}  // namespace fw
+
+namespace corvane {
+
+inline constexpr const char* kClasseTerceiroPgtoServico = "TnRuvDMTerceiroPgtoServico";
+inline constexpr const char* kMetodoTotaisTerceiroPgto = "GetValoresTotalizadoresCloudAjax";
+inline constexpr const char* kChaveTerceiroPgto = "CODIGOEMPRESA;CODIGOTERC;COMPET;SEQ";
+inline constexpr const char* kMsgServicoProventoOrigemGPS =
+    "Serviço do tipo Provento deve ter a origem GPS igual a origem do da GPS do pagamento!";
+inline constexpr const char* kMsgIncidenciaDescontinuada =
+    "O Serviço utiliza incidência tributária Previdência Social 23,24 e/ou 61 que foram descontinuadas, revise pois o "
+    "evento S-1200/S-1250 será rejeitado.";
+
+// The five totals of a payment's lines.
+struct TnTotaisTerceiroPgto {
+  fw::TnDecimal ValorBaseIRRF, ValorBaseINSS, ValorProventos, ValorDescontos, ValorLiquido;
+  // {"ValorBaseIRRF":"1.000,00",...}, each "#,##0.00".
+  std::string EmJSON() const;
+};
+TnTotaisTerceiroPgto TotaisTerceiroPgto(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoTerc,
+                                        const fw::TnData& compet, int seq);
+
+class TnRuvDMTerceiroPgtoServico : public fw::TnDMClientDataSet {
+ public:
+  std::string PegarVerificaSelecao() const override { return "CodigoEmpresa;Compet_MAIORIGUAL;Compet_MENORIGUAL"; }
+  void DataModuleCreate() override;
+  void DepoisConfigurar() override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
+  void ValidarDado() override;
+  void nClientDataSetAfterScroll() override;
+  // The process and the retained value follow the payment's origin: the
+  // payment calls it as its row changes.
+  void ConfigurarCamposCompraRural();
+
+ private:
+  // The payment's GPS origin, 0 without a master row.
+  int OrigemDoPagamento() const;
+  void ChecarOrigemProvento();
+  void AvisarIncidenciaDescontinuada();
+};
+
+class TnRuvDCTerceiroPgtoServico : public fw::TnDMConsulta {};
+
+}  // namespace corvane
+
+namespace nRuvDMTerceiroPgtoServico_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMTerceiroPgtoServico_U
