@@ -77,26 +77,26 @@ TEST_P(RuvDPImportarPessoaParaTerceiroTeste, QuemEhImportado) {
   Semear("TERCEIRO", {{"CODIGOTERC", 990001}, {"NOMETERC", std::string("Beto Já Terceiro")},
                       {"CPFTERC", std::string("111.444.777-35")}, {"INSCRPROD", std::string("PR-1")}});
   proximo_ = PegarProximoCodigoSomente(Conexao(), "TERCEIRO", "CODIGOTERC");
-  Produtor(9101, "Beto Já Terceiro", "111.444.777-35");           // same CPF and inscription: not listed
-  Produtor(9102, "Fazenda Entidade", "11.222.333/0001-81");        // producers are linked to it: never
-  Pessoa(9103, "Caio Vinculado", "529.982.247-25");                // no entry of its own, its entity's counts
-  Opcao(9103, "01/01/2025", 2);
-  Vinculo(9103, 9102);
-  Produtor(9104, "Dora Fim de Maio", "123.456.789-09", "31/05/2025");
-  Produtor(9105, "Edu Início de Março", "935.411.347-80", "01/03/2025");
-  Produtor(9106, "Fábio Junho", "111.111.111-11", "01/06/2025");   // outside the period
-  Produtor(9107, "Gil Fevereiro", "222.222.222-22", "28/02/2025");  // outside the period
-  Pessoa(9108, "Hugo Não Produtor", "248.438.034-80", "0");
-  Opcao(9108, "01/01/2025", 1);
-  Entrada(9108, "10/04/2025");
-  Pessoa(9109, "Ivo Sem Opção", "481.773.860-27");  // no tax option row
-  Entrada(9109, "10/04/2025");
+  Produtor(9151, "Beto Já Terceiro", "111.444.777-35");           // same CPF and inscription: not listed
+  Produtor(9152, "Fazenda Entidade", "11.222.333/0001-81");        // producers are linked to it: never
+  Pessoa(9153, "Caio Vinculado", "529.982.247-25");                // no entry of its own, its entity's counts
+  Opcao(9153, "01/01/2025", 2);
+  Vinculo(9153, 9152);
+  Produtor(9154, "Dora Fim de Maio", "123.456.789-09", "31/05/2025");
+  Produtor(9155, "Edu Início de Março", "935.411.347-80", "01/03/2025");
+  Produtor(9156, "Fábio Junho", "111.111.111-11", "01/06/2025");   // outside the period
+  Produtor(9157, "Gil Fevereiro", "222.222.222-22", "28/02/2025");  // outside the period
+  Pessoa(9158, "Hugo Não Produtor", "248.438.034-80", "0");
+  Opcao(9158, "01/01/2025", 1);
+  Entrada(9158, "10/04/2025");
+  Pessoa(9159, "Ivo Sem Opção", "481.773.860-27");  // no tax option row
+  Entrada(9159, "10/04/2025");
 
   EXPECT_EQ(Importar(), "");
   EXPECT_EQ(Importados(), Codigo(0) + ",Caio Vinculado,2;" + Codigo(1) + ",Dora Fim de Maio,2;" + Codigo(2) +
                               ",Edu Início de Março,2;");
   // Caio keeps the one link it had.
-  EXPECT_EQ(Linhas("SELECT CODIGOPESSOA, CODIGOPESSOAJURIDICA FROM PESSOAPRODUTORRURAL"), "9103,9102;");
+  EXPECT_EQ(Linhas("SELECT CODIGOPESSOA, CODIGOPESSOAJURIDICA FROM PESSOAPRODUTORRURAL"), "9153,9152;");
   EXPECT_EQ(Linhas("SELECT CODIGOTERC, DATAINICIALCOMPET, INDOPCCP FROM TERCEIROTRIBPRODRURAL WHERE CODIGOTERC >= " +
                    Codigo(0) + " ORDER BY CODIGOTERC"),
             Codigo(0) + ",01/01/2025,2;" + Codigo(1) + ",01/01/2025,1;" + Codigo(2) + ",01/01/2025,1;");
