@@ -41,18 +41,19 @@ constexpr const char* kCondicaoSuspensao = "(E.INCIDESOCIALIRRF >= 9000 AND E.IN
 // The alimonies (51 to 55): penAlim, per beneficiary's CPF of the details.
 constexpr const char* kCondicaoPensao = "E.INCIDESOCIALIRRF BETWEEN 51 AND 55";
 
-// The receipt's IRRF details of the month (INDRRA "N"), CPFs as digits.
-// `detalhes` the table, `condicao` the receipt's rows with :D1 and :D2 the
-// month.
+// The receipt's IRRF details of the month, CPFs as digits, each marked
+// whether it is of accumulated income (INDRRA "S"). `detalhes` the table,
+// `condicao` the receipt's rows with :D1 and :D2 the month.
 std::vector<TnDetalheIRRFPagamento> LerDetalhesIRRF(const TnPedidoEvento& p, const char* detalhes,
                                                     const std::string& condicao, const TnParametros& parametros) {
   std::vector<TnDetalheIRRFPagamento> lidos;
-  auto ds = p.conexao->Abrir(std::string("SELECT CPF, INCIDESOCIALIRRF, VALOR FROM ") + detalhes + " WHERE " +
-                                 condicao + " AND DATAPGTO >= :D1 AND DATAPGTO < :D2 AND INDRRA = 'N'",
+  auto ds = p.conexao->Abrir(std::string("SELECT CPF, INCIDESOCIALIRRF, VALOR, INDRRA FROM ") + detalhes + " WHERE " +
+                                 condicao + " AND DATAPGTO >= :D1 AND DATAPGTO < :D2",
                              parametros);
   for (ds->First(); !ds->Eof(); ds->Next())
     lidos.push_back({SoDigitos(TextoAparado(*ds, "CPF")), InteiroOuZero(*ds, "INCIDESOCIALIRRF"),
-                     ds->FieldByName("VALOR").EhNulo() ? TnDecimal(0) : ds->FieldByName("VALOR").ComoDecimal()});
+                     ds->FieldByName("VALOR").EhNulo() ? TnDecimal(0) : ds->FieldByName("VALOR").ComoDecimal(),
+                     TextoAparado(*ds, "INDRRA") == "S"});
   return lidos;
 }
 
@@ -427,7 +428,10 @@ TnEventoGerado EscreverS1210(const TnPedidoEvento& p) {
   TnInformacoesIRRF informacoes;
   for (const TnPagamentoDemonstrativo& pg : pagamentos) {
     informacoes.detalhes.insert(informacoes.detalhes.end(), pg.detalhesIRRF.begin(), pg.detalhesIRRF.end());
-    PrevidenciaDoPagamento(p, pg.codigoFuncContr, pg.dtPgto, pg.detalhesIRRF, chave.cpf, informacoes.previdencias);
+    PrevidenciaDoPagamento(p, pg.codigoFuncContr, pg.dtPgto, DetalhesIRRFDe(pg.detalhesIRRF, false), chave.cpf,
+                           informacoes.previdencias);
+    PrevidenciaDoPagamento(p, pg.codigoFuncContr, pg.dtPgto, DetalhesIRRFDe(pg.detalhesIRRF, true), chave.cpf,
+                           informacoes.previdenciasRRA);
     SomarPlanosSaude(informacoes.planosSaude, pg.planosSaude);
   }
   const TnData inicio = chave.compet.InicioDoMes();

@@ -14,7 +14,8 @@
 // layout S-1.3 (infoIRComplem, nInformacoesIRRF_U) come from the receipts'
 // IRRF details (CALCULOIRRF, RECIBOFERIASIRRF, RESCISAOIRRF of the month):
 // the dependants' deductions, the alimonies and the complementary pensions
-// (previdCompl, under the plan nPlanosIRRFPagamento_U chooses); the
+// (previdCompl, under the plan nPlanosIRRFPagamento_U chooses), those of
+// accumulated income (INDRRA "S") under its own revenue code; the
 // processes that suspended the withholding (infoProcRet) from the payment
 // dates' IRRFFOLHAINFOPROCRET chain; the health plans (planSaude) from the
 // receipts' CALCULOFUNCPLANOSAUDE amounts. A receipt paying an alimony or a

@@ -1,6 +1,7 @@
 #include "nInformacoesIRRF_U.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -14,28 +15,35 @@ namespace {
 
 using TnSomasIRRF = std::map<std::pair<int, std::string>, TnDecimal>;  // (tpRend, CPF) -> amount
 
+// The amounts of the rows of accumulated income (`rra`) or of the others,
+// per income kind and the beneficiary's CPF.
 TnSomasIRRF SomarDetalhesIRRF(const std::vector<TnDetalheIRRFPagamento>& detalhes, const std::string& cpfTrabalhador,
-              int (*tipoRendimento)(int)) {
+                              int (*tipoRendimento)(int), bool rra) {
   TnSomasIRRF somas;
   for (const TnDetalheIRRFPagamento& d : detalhes) {
     const int tpRend = tipoRendimento(d.incidencia);
-    if (tpRend == 0 || d.cpf == cpfTrabalhador || d.valor.Sinal() <= 0) continue;
+    if (d.rra != rra || tpRend == 0 || d.cpf == cpfTrabalhador || d.valor.Sinal() <= 0) continue;
     TnDecimal& soma = somas[{tpRend, d.cpf}];
     soma = soma + d.valor;
   }
   return somas;
 }
 
+// An alimony paid out of accumulated income: the layout takes it only as
+// income kind 18 under the accumulated income's revenue code.
+int TipoRendimentoPensaoRRA(int incidencia) { return TipoRendimentoPensao(incidencia) != 0 ? 18 : 0; }
+
 // An amount the layout takes only when positive.
 void ValorPositivoIRRF(TnDocumentoXMLEvento::TnNo no, const char* nome, const std::optional<TnDecimal>& valor) {
   if (valor && valor->Sinal() > 0) no.Texto(nome, ValorESocial(*valor));
 }
 
-// infoIRCR of the wages' revenue code: dedDepen, penAlim, previdCompl and
+// infoIRCR of a revenue code: dedDepen, penAlim, previdCompl and
 // infoProcRet in the layout's order.
-void EscreverInfoIRCR(TnDocumentoXMLEvento::TnNo ircr, const TnSomasIRRF& dependentes, const TnSomasIRRF& pensoes,
-                      const TnPrevidenciasIRRF& previdencias, const TnProcessosRetencao& processos) {
-  ircr.Texto("tpCR", kCodigoReceitaIRRFSalarios);
+void EscreverInfoIRCR(TnDocumentoXMLEvento::TnNo ircr, const char* tpCR, const TnSomasIRRF& dependentes,
+                      const TnSomasIRRF& pensoes, const TnPrevidenciasIRRF& previdencias,
+                      const TnProcessosRetencao& processos) {
+  ircr.Texto("tpCR", tpCR);
   for (const auto& [chave, valor] : dependentes)
     ircr.Filho("dedDepen")
         .Texto("tpRend", std::to_string(chave.first))
@@ -125,24 +133,36 @@ void SomarPlanosSaude(TnPlanosSaudeIRRF& total, const TnPlanosSaudeIRRF& parte) 
   }
 }
 
+std::vector<TnDetalheIRRFPagamento> DetalhesIRRFDe(const std::vector<TnDetalheIRRFPagamento>& detalhes, bool rra) {
+  std::vector<TnDetalheIRRFPagamento> r;
+  std::copy_if(detalhes.begin(), detalhes.end(), std::back_inserter(r),
+               [rra](const TnDetalheIRRFPagamento& d) { return d.rra == rra; });
+  return r;
+}
+
 bool TemInformacoesIRRF(const std::vector<TnDetalheIRRFPagamento>& detalhes, const std::string& cpfTrabalhador) {
-  return !SomarDetalhesIRRF(detalhes, cpfTrabalhador, TipoRendimentoDependente).empty() ||
-         !SomarDetalhesIRRF(detalhes, cpfTrabalhador, TipoRendimentoPensao).empty();
+  return !SomarDetalhesIRRF(detalhes, cpfTrabalhador, TipoRendimentoDependente, false).empty() ||
+         !SomarDetalhesIRRF(detalhes, cpfTrabalhador, TipoRendimentoPensao, false).empty() ||
+         !SomarDetalhesIRRF(detalhes, cpfTrabalhador, TipoRendimentoPensaoRRA, true).empty();
 }
 
 void EscreverInfoIRComplem(TnDocumentoXMLEvento::TnNo beneficiario, const std::string& cpfTrabalhador,
                            const TnInformacoesIRRF& informacoes) {
-  const TnSomasIRRF dependentes = SomarDetalhesIRRF(informacoes.detalhes, cpfTrabalhador, TipoRendimentoDependente);
-  const TnSomasIRRF pensoes = SomarDetalhesIRRF(informacoes.detalhes, cpfTrabalhador, TipoRendimentoPensao);
+  const TnSomasIRRF dependentes =
+      SomarDetalhesIRRF(informacoes.detalhes, cpfTrabalhador, TipoRendimentoDependente, false);
+  const TnSomasIRRF pensoes = SomarDetalhesIRRF(informacoes.detalhes, cpfTrabalhador, TipoRendimentoPensao, false);
   const TnProcessosRetencao& processos = informacoes.processos;
   const bool temCR = !dependentes.empty() || !pensoes.empty() || !processos.empty() || !informacoes.previdencias.empty();
+  // Accumulated income: no dependant's deduction nor process under its code.
+  const TnSomasIRRF pensoesRRA = SomarDetalhesIRRF(informacoes.detalhes, cpfTrabalhador, TipoRendimentoPensaoRRA, true);
+  const bool temRRA = !pensoesRRA.empty() || !informacoes.previdenciasRRA.empty();
   const auto deduziu = [](const TnPlanoSaudeIRRF& plano) {
     return plano.titular.Sinal() > 0 || std::any_of(plano.dependentes.begin(), plano.dependentes.end(),
                                                     [](const auto& d) { return d.second.Sinal() > 0; });
   };
   const bool temSaude = std::any_of(informacoes.planosSaude.begin(), informacoes.planosSaude.end(),
                                     [&](const auto& p) { return deduziu(p.second); });
-  if (!temCR && !temSaude) return;
+  if (!temCR && !temRRA && !temSaude) return;
   auto complem = beneficiario.Filho("infoIRComplem");
   for (const TnBeneficiarioIR& b : informacoes.semCadastro) {
     auto dep = complem.Filho("infoDep");
@@ -150,7 +170,11 @@ void EscreverInfoIRComplem(TnDocumentoXMLEvento::TnNo beneficiario, const std::s
     if (!b.nascimento.EhZero()) dep.Texto("dtNascto", DataESocial(b.nascimento));
     dep.TextoOpcional("nome", b.nome);
   }
-  if (temCR) EscreverInfoIRCR(complem.Filho("infoIRCR"), dependentes, pensoes, informacoes.previdencias, processos);
+  if (temCR)
+    EscreverInfoIRCR(complem.Filho("infoIRCR"), kCodigoReceitaIRRFSalarios, dependentes, pensoes,
+                     informacoes.previdencias, processos);
+  if (temRRA)
+    EscreverInfoIRCR(complem.Filho("infoIRCR"), kCodigoReceitaIRRFRRA, {}, pensoesRRA, informacoes.previdenciasRRA, {});
   for (const auto& [cnpj, plano] : informacoes.planosSaude) {
     if (!deduziu(plano)) continue;  // nothing the operator deducted
     auto saude = complem.Filho("planSaude");

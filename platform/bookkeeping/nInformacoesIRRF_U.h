@@ -6,7 +6,10 @@
 // dedDepen per dependant's CPF and income kind the deduction counted (the
 // dependant's rows, incidences 11 to 13 under the dependant's CPF) and a
 // penAlim per alimony beneficiary's CPF (incidences 51 to 55 under the
-// beneficiary's CPF), and an infoDep for each beneficiary the worker's
+// beneficiary's CPF), a second infoIRCR under the accumulated income's
+// revenue code for the rows of accumulated income (INDRRA "S": the layout
+// takes no dependant's deduction nor process there, and every alimony as
+// income kind 18), and an infoDep for each beneficiary the worker's
 // dependant registry does not carry (the admission and alteration events
 // declare those), and an infoProcRet per process that suspended the
 // withholding (the payment dates' IRRFFOLHAINFOPROCRET chain, summed over
@@ -33,6 +36,7 @@ struct TnDetalheIRRFPagamento {
   std::string cpf;  // digits
   int incidencia = 0;
   fw::TnDecimal valor;
+  bool rra = false;  // a row of accumulated income (INDRRA "S")
 };
 
 // An alimony beneficiary outside the dependant registry (PENSAOJUD).
@@ -82,12 +86,19 @@ struct TnInformacoesIRRF {
   std::vector<TnDetalheIRRFPagamento> detalhes;
   std::vector<TnBeneficiarioIR> semCadastro;  // declared in infoDep
   TnProcessosRetencao processos;
-  TnPrevidenciasIRRF previdencias;
+  TnPrevidenciasIRRF previdencias;     // of the rows of the month's own income
+  TnPrevidenciasIRRF previdenciasRRA;  // of the rows of accumulated income
   TnPlanosSaudeIRRF planosSaude;
 };
 
 // The IRRF revenue code of an employee's wages (DARF 0561, variation 07).
 inline constexpr const char* kCodigoReceitaIRRFSalarios = "056107";
+// The IRRF revenue code of accumulated income (DARF 1889, variation 01).
+inline constexpr const char* kCodigoReceitaIRRFRRA = "188901";
+
+// The details of accumulated income (`rra`) or those of the month's own
+// income.
+std::vector<TnDetalheIRRFPagamento> DetalhesIRRFDe(const std::vector<TnDetalheIRRFPagamento>& detalhes, bool rra);
 
 // The layout's income kind (tpRend) of a dependant's or an alimony's
 // incidence: 11 monthly, 12 13th salary, 13 vacation, 14 profit sharing, 18
@@ -109,7 +120,8 @@ bool TemInformacoesIRRF(const std::vector<TnDetalheIRRFPagamento>& detalhes, con
 
 // infoIRComplem under ideBenef, when the details hold a dependant's or an
 // alimony's amount, a process suspended the withholding, or a plan or an
-// operator has an amount; nothing otherwise.
+// operator has an amount; nothing otherwise. The wages' infoIRCR first, the
+// accumulated income's after it.
 void EscreverInfoIRComplem(TnDocumentoXMLEvento::TnNo beneficiario, const std::string& cpfTrabalhador,
                            const TnInformacoesIRRF& informacoes);
 

@@ -27,6 +27,7 @@ using namespace fw::teste;
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
@@ -224,6 +225,59 @@ TEST_P(ComandosESocialXmlTeste, GeraEventosPeriodicosDaCompetencia) {
       "'TnRuvDPeSocialGerarEventosIniciaisPeriodicos'");
   ASSERT_FALSE(escrituracoes->IsEmpty());
   EXPECT_EQ(escrituracoes->Fields(0).Valor().ComoInteger(), 1);
+}
+
+// The demo's calculated month run headless, then its payment month: March
+// records one S-1200 per worker calculated (Ana, Bruno and Carla, each the
+// rectification of the demo's processed one) and the S-1210 of Daniel's
+// termination paid in March; April one S-1210 per worker paid on
+// 04/04/2025, each paying its March receipt's net. Every transaction turns
+// into a signed event valid against its schema; running either month again
+// records nothing new and lists what it skipped.
+TEST_P(ComandosESocialXmlTeste, PeriodicosDoMesCalculadoEDoMesDePagamento) {
+  bookkeeping::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
+  const auto rodar = [&](const char* compet) {
+    EXPECT_EQ(Rodar({"run", "TnRuvDPeSocialGerarEventosIniciaisPeriodicos", "--company", "1", "--param",
+                     "pCodigoEmpresa=1", "--param", std::string("pCompet=") + compet}),
+              kSaidaSucesso)
+        << erros_.str();
+    return saida_.str();
+  };
+  EXPECT_THAT(rodar("03/2025"), AllOf(HasSubstr("S-1200: 3 gravado(s), 0 ignorado(s), 0 recusado(s)"),
+                                      HasSubstr("S-1210: 1 gravado(s), 0 ignorado(s), 0 recusado(s)")));
+  EXPECT_THAT(rodar("04/2025"), AllOf(HasSubstr("S-1200: 0 gravado(s), 0 ignorado(s), 0 recusado(s)"),
+                                      HasSubstr("S-1210: 3 gravado(s), 0 ignorado(s), 0 recusado(s)")));
+  auto transacoes = Conexao().Abrir(
+      "SELECT T.CODIGOESOCIALTRANSACAO, T.EVENTO FROM ESOCIALTRANSACAO T WHERE T.ORIGEMTRANSACAO = "
+      "'TnRuvDPeSocialGerarEventosIniciaisPeriodicos' ORDER BY T.CODIGOESOCIALTRANSACAO");
+  std::string abril;
+  int eventos = 0;
+  for (transacoes->First(); !transacoes->Eof(); transacoes->Next(), ++eventos) {
+    const std::string codigo = std::to_string(transacoes->Fields(0).Valor().ComoInt64());
+    const std::string evento = transacoes->Fields(1).ComoString();
+    ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--transaction", codigo}), kSaidaSucesso)
+        << codigo << ": " << erros_.str();
+    EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), evento == "S-1200" ? "evtRemun" : "evtPgtos")) << codigo;
+    if (saida_.str().find("<perApur>2025-04</perApur>") != std::string::npos) abril += saida_.str();
+  }
+  EXPECT_EQ(eventos, 7);
+  for (const char* pagamento : {"ANTERIOR-2025-03-0001</ideDmDev><vrLiq>2733.39</vrLiq>",
+                                "FP202503-DEMO0002</ideDmDev><vrLiq>2187.52</vrLiq>",
+                                "FP202503-DEMO0003</ideDmDev><vrLiq>842.00</vrLiq>"})
+    EXPECT_THAT(abril, HasSubstr(std::string("<infoPgto><dtPgto>2025-04-04</dtPgto><tpPgto>1</tpPgto><perRef>2025-03"
+                                             "</perRef><ideDmDev>") + pagamento));
+  EXPECT_THAT(rodar("03/2025"), AllOf(HasSubstr("S-1200: 0 gravado(s), 3 ignorado(s), 0 recusado(s)"),
+                                      HasSubstr("S-1210: 0 gravado(s), 1 ignorado(s), 0 recusado(s)"),
+                                      HasSubstr("ignorado: CPF 12345678909: a transação ")));
+  EXPECT_THAT(rodar("04/2025"), AllOf(HasSubstr("S-1210: 0 gravado(s), 3 ignorado(s), 0 recusado(s)"),
+                                      HasSubstr("ignorado: CPF 98765432100: a transação ")));
+  EXPECT_EQ(Conexao()
+                .Abrir("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE ORIGEMTRANSACAO = "
+                       "'TnRuvDPeSocialGerarEventosIniciaisPeriodicos'")
+                ->Fields(0)
+                .Valor()
+                .ComoInt64(),
+            7);
 }
 
 // The rubric of the delivered salary item and the demo's process, signed and

@@ -599,6 +599,55 @@ TEST_P(EventosPeriodicosDemo, S1210PensaoAlimenticiaNosGruposDeIRRF) {
                                            HasSubstr("(o valor da contribuição sob o CPF do trabalhador)")));
 }
 
+// A receipt of accumulated income (its IRRF details INDRRA "S") declares its
+// income tax under the accumulated income's revenue code: each alimony as
+// income kind 18 and the plan's complementary pension; no dependant's
+// deduction (the layout takes none there). The month's own income keeps the
+// wages' code beside it.
+TEST_P(EventosPeriodicosDemo, S1210DeRendimentosRecebidosAcumuladamente) {
+  const std::vector<TnCampoOperacao> chave = ItemDeAnaComIncidencia("300.00", 51);
+  Sql("UPDATE CALCULOIRRF SET INDRRA = 'S' WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1 AND CODIGOFUNCCONTR = 1");
+  const auto detalhe = [&](const char* rra, const char* cpf, int incidencia, const char* valor) {
+    fw::teste::InserirLinhaMinima(Conexao(), "CALCULOIRRF",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 1},
+                                   {"INDRRA", std::string(rra)}, {"CPF", std::string(cpf)},
+                                   {"DATAPGTO", TnValor(TnData::DeAnoMesDia(2025, 4, 4))},
+                                   {"INCIDESOCIALIRRF", incidencia}, {"VALOR", TnDecimal::DeTexto(valor)}});
+  };
+  // An alimony under the worker's own CPF names no beneficiary, of
+  // accumulated income as of the month's.
+  detalhe("S", "123.456.789-09", 51, "300.00");
+  EXPECT_THAT(Erro("S-1210", chave), HasSubstr("o CPF de cada beneficiário com o valor da sua pensão"));
+  fw::teste::InserirLinhaMinima(Conexao(), "PENSAOJUD",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOBENEF", 1},
+                                 {"NOMEBENEF", std::string("Pedro Souza")}, {"CPFBENEF", std::string("529.982.247-25")},
+                                 {"DATANASC", TnValor(TnData::DeAnoMesDia(2015, 6, 1))}});
+  detalhe("S", "529.982.247-25", 51, "300.00");
+  detalhe("S", "602.214.076-50", 11, "189.59");  // a dependant's deduction: not under this code
+  const std::string rra =
+      "</infoPgto><infoIRComplem><infoDep><cpfDep>52998224725</cpfDep><dtNascto>2015-06-01</dtNascto><nome>Pedro "
+      "Souza</nome></infoDep><infoIRCR><tpCR>188901</tpCR><penAlim><tpRend>18</tpRend><cpfDep>52998224725</cpfDep>"
+      "<vlrDedPenAlim>300.00</vlrDedPenAlim></penAlim></infoIRCR></infoIRComplem></ideBenef>";
+  const std::string xml = S1210(kCpfAna);
+  EXPECT_THAT(xml, HasSubstr(rra));
+  EXPECT_THAT(xml, AllOf(Not(HasSubstr("dedDepen")), Not(HasSubstr("056107"))));
+  // The plan's complementary pension paid out of the accumulated income.
+  Sql("INSERT INTO FUNCPREVIDCOMPL (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOPREVIDCOMP, DATAINICIAL) VALUES "
+      "(1, 1, 1, '2025-01-01')");
+  detalhe("S", "123.456.789-09", 46, "80.00");
+  EXPECT_THAT(S1210(kCpfAna),
+              HasSubstr("<infoIRCR><tpCR>188901</tpCR><penAlim><tpRend>18</tpRend><cpfDep>52998224725</cpfDep>"
+                        "<vlrDedPenAlim>300.00</vlrDedPenAlim></penAlim><previdCompl><tpPrev>1</tpPrev><cnpjEntidPC>"
+                        "11222333000181</cnpjEntidPC><vlrDedPC>80.00</vlrDedPC></previdCompl></infoIRCR>"
+                        "</infoIRComplem>"));
+  // A month's own alimony beside it keeps the wages' code, first.
+  detalhe("N", "529.982.247-25", 52, "50.00");
+  EXPECT_THAT(S1210(kCpfAna),
+              HasSubstr("</infoDep><infoIRCR><tpCR>056107</tpCR><penAlim><tpRend>12</tpRend><cpfDep>52998224725"
+                        "</cpfDep><vlrDedPenAlim>50.00</vlrDedPenAlim></penAlim></infoIRCR><infoIRCR><tpCR>188901"
+                        "</tpCR><penAlim><tpRend>18</tpRend>"));
+}
+
 // A complementary-pension item (incidence 46, and the 13th salary's 47)
 // goes in previdCompl under the plan the contract takes part in on the
 // payment date (FUNCPREVIDCOMPL, the entity's CNPJ of PREVPRIVADA): refused
