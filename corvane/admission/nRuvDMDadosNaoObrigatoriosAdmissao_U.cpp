@@ -78,12 +78,13 @@ void TnRuvDMDadosNaoObrigatoriosAdmissao::DepoisConfigurar() {
   if (!EhHttpExe()) AnexarFormulas();
 }
 
-// The company's own qualifications and professional councils.
+// The company's own qualifications, professional councils and RG issuers.
 void TnRuvDMDadosNaoObrigatoriosAdmissao::DepoisCriarFiltro(const TnField& campo, std::string& filtro) {
   TnDMClientDataSet::DepoisCriarFiltro(campo, filtro);
   const int empresa = InteiroDoCampoNaoObrigatorio(nClientDataSet().FieldByName("CODIGOEMPRESA"));
   if (campo.Nome() == "CODIGOQUALIF") filtro = payroll::TnQualifEmpresa(empresa).PegarFiltro(filtro);
   else if (campo.Nome() == "CODIGOCONSELHO") filtro = payroll::TnConselhoProfisEmpresa(empresa).PegarFiltro(filtro);
+  else if (campo.Nome() == "CODIGOORGAOEMISSORRG") filtro = payroll::TnOrgaoEmissorRGEmpresa(empresa).PegarFiltro(filtro);
 }
 
 void TnRuvDMDadosNaoObrigatoriosAdmissao::AnexarFormulas() {

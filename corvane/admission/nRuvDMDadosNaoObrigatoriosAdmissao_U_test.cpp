@@ -146,6 +146,35 @@ TEST_P(DadosNaoObrigatoriosAdmissaoTeste, StatusPelaSituacao) {
   }
 }
 
+// The qualification, council and RG issuer lookups offer the company's
+// enabled codes; a company that enabled none is offered every code.
+TEST_P(DadosNaoObrigatoriosAdmissaoTeste, FiltrosDasConsultasPelaEmpresa) {
+  struct Caso {
+    const char* campo;
+    const char* tabela;
+    const char* coluna;
+  };
+  const Caso casos[] = {{"CODIGOQUALIF", "QUALIFICACAOEMPRESA", "CODIGOQUALIF"},
+                        {"CODIGOCONSELHO", "CONSELHOPROFISEMPRESA", "CODIGOCONSELHO"},
+                        {"CODIGOORGAOEMISSORRG", "ORGAOEMISSORRGEMPRESA", "CODIGOORGAOEMISSOR"}};
+  auto& dm = Passo();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.campo);
+    Esvaziar({c.tabela});
+    const TnField& campo = dm.nClientDataSet().FieldByName(c.campo);
+    std::string filtro = "STATUS = 1";
+    dm.DepoisCriarFiltro(campo, filtro);
+    EXPECT_EQ(filtro, "STATUS = 1");
+    for (int codigo : {7, 3}) Semear(c.tabela, {{"CODIGOEMPRESA", 1}, {c.coluna, codigo}});
+    Semear(c.tabela, {{"CODIGOEMPRESA", 2}, {c.coluna, 9}});
+    filtro.clear();
+    dm.DepoisCriarFiltro(campo, filtro);
+    EXPECT_EQ(filtro, std::string(c.coluna) + " IN (3, 7)");
+    Esvaziar({c.tabela});
+  }
+  dm.Cancelar();
+}
+
 TAVIREL_NOS_DOIS_MOTORES(DadosNaoObrigatoriosAdmissaoTeste);
 
 }  // namespace
