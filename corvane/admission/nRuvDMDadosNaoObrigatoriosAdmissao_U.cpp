@@ -210,7 +210,9 @@ void TnRuvDMDadosNaoObrigatoriosAdmissao::SetWizardControl(report::IWizardContro
 }
 
 void TnRuvDMDadosNaoObrigatoriosAdmissao::Show() {
-  if (MostrarPassoAdmissao(*this, wizard_, TnPassoAdmissao::NaoObrigatorio)) CopiarDoDicionario();
+  if (!MostrarPassoAdmissao(*this, wizard_, TnPassoAdmissao::NaoObrigatorio)) return;
+  CopiarDoDicionario();
+  if (!EhHttpExe()) ReavaliarExpressoes();
 }
 
 void TnRuvDMDadosNaoObrigatoriosAdmissao::CopiarDoDicionario() {

@@ -187,7 +187,9 @@ void TnRuvDMDadosObrigatoriosAdmissao::AoSairDoPasso() {
 }
 
 void TnRuvDMDadosObrigatoriosAdmissao::Show() {
-  if (MostrarPassoAdmissao(*this, wizard_, TnPassoAdmissao::Obrigatorio)) CopiarDoDicionario();
+  if (!MostrarPassoAdmissao(*this, wizard_, TnPassoAdmissao::Obrigatorio)) return;
+  CopiarDoDicionario();
+  if (!EhHttpExe()) ReavaliarExpressoes();
 }
 
 void TnRuvDMDadosObrigatoriosAdmissao::CopiarDoDicionario() {
