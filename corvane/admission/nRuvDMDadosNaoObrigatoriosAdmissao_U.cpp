@@ -107,7 +107,7 @@ void TnRuvDMDadosNaoObrigatoriosAdmissao::AnexarFormulas() {
 void TnRuvDMDadosNaoObrigatoriosAdmissao::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
   ChecarPeriodoAquisCedido();
-  if (Importacao()) return;
+  if (Importacao() || ChecagensDesligadasPassoAdmissao(*this)) return;
   TnClientDataSet& ds = nClientDataSet();
   TnRuvValidarDadosNaoObrigatoriosAdmissao checagem;
   checagem.FFormAdmissao = this;

@@ -18,6 +18,8 @@ namespace corvane {
 
 using namespace fw;
 
+bool ChecagensDesligadasPassoAdmissao(const TnDM& dm) { return dm.Sufixo() == kSufixoPassoAdmissaoKiv; }
+
 bool PrepararLinhaPassoAdmissao(TnDMClientDataSet& dm, std::string_view tabela) {
   const TnruvOControleAdmissao& controle = ControleAdmissao();
   if (controle.integrado) return false;
