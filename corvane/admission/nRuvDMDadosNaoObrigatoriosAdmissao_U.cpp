@@ -78,12 +78,13 @@ void TnRuvDMDadosNaoObrigatoriosAdmissao::DepoisConfigurar() {
   if (!EhHttpExe()) AnexarFormulas();
 }
 
-// The company's own qualifications and professional councils.
+// The company's own qualifications, professional councils and RG issuers.
 void TnRuvDMDadosNaoObrigatoriosAdmissao::DepoisCriarFiltro(const TnField& campo, std::string& filtro) {
   TnDMClientDataSet::DepoisCriarFiltro(campo, filtro);
   const int empresa = InteiroDoCampoNaoObrigatorio(nClientDataSet().FieldByName("CODIGOEMPRESA"));
   if (campo.Nome() == "CODIGOQUALIF") filtro = payroll::TnQualifEmpresa(empresa).PegarFiltro(filtro);
   else if (campo.Nome() == "CODIGOCONSELHO") filtro = payroll::TnConselhoProfisEmpresa(empresa).PegarFiltro(filtro);
+  else if (campo.Nome() == "CODIGOORGAOEMISSORRG") filtro = payroll::TnOrgaoEmissorRGEmpresa(empresa).PegarFiltro(filtro);
 }
 
 void TnRuvDMDadosNaoObrigatoriosAdmissao::AnexarFormulas() {
@@ -106,7 +107,7 @@ void TnRuvDMDadosNaoObrigatoriosAdmissao::AnexarFormulas() {
 void TnRuvDMDadosNaoObrigatoriosAdmissao::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
   ChecarPeriodoAquisCedido();
-  if (Importacao()) return;
+  if (Importacao() || ChecagensDesligadasPassoAdmissao(*this)) return;
   TnClientDataSet& ds = nClientDataSet();
   TnRuvValidarDadosNaoObrigatoriosAdmissao checagem;
   checagem.FFormAdmissao = this;
@@ -209,7 +210,9 @@ void TnRuvDMDadosNaoObrigatoriosAdmissao::SetWizardControl(report::IWizardContro
 }
 
 void TnRuvDMDadosNaoObrigatoriosAdmissao::Show() {
-  if (MostrarPassoAdmissao(*this, wizard_, TnPassoAdmissao::NaoObrigatorio)) CopiarDoDicionario();
+  if (!MostrarPassoAdmissao(*this, wizard_, TnPassoAdmissao::NaoObrigatorio)) return;
+  CopiarDoDicionario();
+  if (!EhHttpExe()) ReavaliarExpressoes();
 }
 
 void TnRuvDMDadosNaoObrigatoriosAdmissao::CopiarDoDicionario() {

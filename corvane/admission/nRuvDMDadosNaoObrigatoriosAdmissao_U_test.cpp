@@ -7,6 +7,7 @@
 
 #include "nAdmissaoTeste_U.h"
 #include "nRuvOControleAdmissao_U.h"
+#include "nRuvPassoWizardAdmissao_U.h"
 #include "nRuvPersistirDadosAdmissao_U.h"
 #include "nRuvValidarDadosAdmissao_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -144,6 +145,62 @@ TEST_P(DadosNaoObrigatoriosAdmissaoTeste, StatusPelaSituacao) {
     EXPECT_EQ(ds.FieldByName("STATUS").ComoString(), c.esperado);
     dm.Cancelar();
   }
+}
+
+// The portal import's instance ("Kiv") skips the step's checker; the
+// assigned worker's acquisition start holds there too.
+TEST_P(DadosNaoObrigatoriosAdmissaoTeste, InstanciaKivSemChecagens) {
+  TnColunasAdmissao dob = {{"PISFUNC", TnValor("120.54786.58.8")}, {"CODIGOESTAB", TnValor(1)},
+                           {"CLASSIFORGAN", TnValor("1")}, {"TEMPOPARCIAL", TnValor(0)}};
+  CompletarObrigatoriosDemonstracao(dob);
+  Encenar(kContrato, TnValor(0), dob, "", kCPF);
+  ControleAdmissao().codigoEmpresa = 1;
+  ControleAdmissao().codigoFuncContr = kContrato;
+  auto& dm = dynamic_cast<TnRuvDMDadosNaoObrigatoriosAdmissao&>(
+      InstanciasDM(Contexto()).CriarDM("TnRuvDMDadosNaoObrigatoriosAdmissao", nullptr, kSufixoPassoAdmissaoKiv));
+  dm.Show();
+  ASSERT_TRUE(dm.nClientDataSet().EmEdicao());
+  // An origin category 410: the checker would stop the save after its message.
+  Por(dm, "CATEGESOCIAL", TnValor(410));
+  Por(dm, "CATEGORIGCEDIDO", TnValor(410));
+  Por(dm, "CNPJCEDNT", TnValor("11.222.333/0001-81"));
+  Por(dm, "DTADMCED", TnValor(Data("01/02/2020")));
+  EXPECT_EQ(Erro([&] { dm.Gravar(); }), std::string("DTADMCED: ") + kMsgPeriodoAquisCedido);
+  Por(dm, "DTADMCED", TnValor());
+  auto& roteiro = Responder({"Não"});
+  EXPECT_EQ(Erro([&] { dm.Gravar(); }), "");
+  EXPECT_TRUE(roteiro.Mensagens().empty());
+  EXPECT_EQ(roteiro.Perguntas().size(), 1u);  // the driver's, answered "Não"
+  EXPECT_EQ(Contratos(), 0);
+}
+
+// The qualification, council and RG issuer lookups offer the company's
+// enabled codes; a company that enabled none is offered every code.
+TEST_P(DadosNaoObrigatoriosAdmissaoTeste, FiltrosDasConsultasPelaEmpresa) {
+  struct Caso {
+    const char* campo;
+    const char* tabela;
+    const char* coluna;
+  };
+  const Caso casos[] = {{"CODIGOQUALIF", "QUALIFICACAOEMPRESA", "CODIGOQUALIF"},
+                        {"CODIGOCONSELHO", "CONSELHOPROFISEMPRESA", "CODIGOCONSELHO"},
+                        {"CODIGOORGAOEMISSORRG", "ORGAOEMISSORRGEMPRESA", "CODIGOORGAOEMISSOR"}};
+  auto& dm = Passo();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.campo);
+    Esvaziar({c.tabela});
+    const TnField& campo = dm.nClientDataSet().FieldByName(c.campo);
+    std::string filtro = "STATUS = 1";
+    dm.DepoisCriarFiltro(campo, filtro);
+    EXPECT_EQ(filtro, "STATUS = 1");
+    for (int codigo : {7, 3}) Semear(c.tabela, {{"CODIGOEMPRESA", 1}, {c.coluna, codigo}});
+    Semear(c.tabela, {{"CODIGOEMPRESA", 2}, {c.coluna, 9}});
+    filtro.clear();
+    dm.DepoisCriarFiltro(campo, filtro);
+    EXPECT_EQ(filtro, std::string(c.coluna) + " IN (3, 7)");
+    Esvaziar({c.tabela});
+  }
+  dm.Cancelar();
 }
 
 TAVIREL_NOS_DOIS_MOTORES(DadosNaoObrigatoriosAdmissaoTeste);

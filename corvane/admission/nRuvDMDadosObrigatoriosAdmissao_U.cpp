@@ -1,6 +1,7 @@
 #include "nRuvDMDadosObrigatoriosAdmissao_U.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "corvane/registries/employee/nRuvDMFuncPessoa_U.h"
@@ -21,6 +22,7 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/rules/nRegistroEmpresa_U.h"
+#include "platform/payroll/rules/nValidacaoPessoa_U.h"
 
 namespace corvane {
 
@@ -128,13 +130,17 @@ void TnRuvDMDadosObrigatoriosAdmissao::AnexarFormulas() {
 
 // ---------------------------------------------------------------- the PIS
 
-// Laid into its mask; then, unless importing, tested: a field error from
-// the record, a plain one from the field.
+// Laid into its mask (unless importing); then, unless the checks are off,
+// tested: a field error from the record, a plain one from the field.
 void TnRuvDMDadosObrigatoriosAdmissao::ConfigurarAutoValor(TnField* campo) {
   TnDMClientDataSet::ConfigurarAutoValor(campo);
   if (campo && campo->Nome() != "PISFUNC") return;
   if (!nClientDataSet().EmEdicao() || Importacao()) return;
-  FormatarEChecarDocumento(nClientDataSet(), "PISFUNC", campo == nullptr);
+  try {
+    FormatarEChecarDocumento(nClientDataSet(), "PISFUNC", campo == nullptr);
+  } catch (const std::exception& e) {
+    if (!ChecagensDesligadasPassoAdmissao(*this) || std::string_view(e.what()) != payroll::kMsgPISInvalido) throw;
+  }
 }
 
 void TnRuvDMDadosObrigatoriosAdmissao::nClientDataSetDefIntExit(TnField& campo) {
@@ -154,7 +160,7 @@ void TnRuvDMDadosObrigatoriosAdmissao::ConsultarCEP() { ConsultarCEPPessoa(*this
 
 void TnRuvDMDadosObrigatoriosAdmissao::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
-  if (Importacao()) return;
+  if (Importacao() || ChecagensDesligadasPassoAdmissao(*this)) return;
   TnRuvValidarDadosObrigatoriosAdmissao checagem;
   checagem.FFormAdmissao = this;
   checagem.Validar();
@@ -187,7 +193,9 @@ void TnRuvDMDadosObrigatoriosAdmissao::AoSairDoPasso() {
 }
 
 void TnRuvDMDadosObrigatoriosAdmissao::Show() {
-  if (MostrarPassoAdmissao(*this, wizard_, TnPassoAdmissao::Obrigatorio)) CopiarDoDicionario();
+  if (!MostrarPassoAdmissao(*this, wizard_, TnPassoAdmissao::Obrigatorio)) return;
+  CopiarDoDicionario();
+  if (!EhHttpExe()) ReavaliarExpressoes();
 }
 
 void TnRuvDMDadosObrigatoriosAdmissao::CopiarDoDicionario() {

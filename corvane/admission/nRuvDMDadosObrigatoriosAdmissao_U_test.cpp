@@ -174,6 +174,28 @@ TEST_P(DadosObrigatoriosAdmissaoTeste, EstadoVazioNaoEntraNaAtualizacao) {
   obrigatorios.Cancelar();
 }
 
+// The portal import's instance ("Kiv") saves what the wizard's would refuse
+// or ask about: the PIS is laid into its mask but not tested, the step's
+// checker does not run (insalubrity 30 asks nothing).
+TEST_P(DadosObrigatoriosAdmissaoTeste, InstanciaKivSemChecagens) {
+  EncenarCompleta();
+  ControleAdmissao().codigoEmpresa = 1;
+  ControleAdmissao().codigoFuncContr = kContrato;
+  auto& roteiro = Responder();
+  auto& dm = dynamic_cast<TnRuvDMDadosObrigatoriosAdmissao&>(
+      InstanciasDM(Contexto()).CriarDM("TnRuvDMDadosObrigatoriosAdmissao", nullptr, kSufixoPassoAdmissaoKiv));
+  ASSERT_TRUE(ChecagensDesligadasPassoAdmissao(dm));
+  dm.Show();
+  ASSERT_TRUE(dm.nClientDataSet().EmEdicao());
+  EXPECT_EQ(Erro([&] { DigitarCampo(dm, "PISFUNC", "12054786585"); }), "");
+  DigitarCampo(dm, "PERCINSALUB", "30");
+  EXPECT_EQ(Erro([&] { dm.Gravar(); }), "");
+  EXPECT_TRUE(roteiro.Perguntas().empty());
+  EXPECT_EQ(Coluna("DADOSOBRIGATORIOSADMISSAO", "PISFUNC"), "120.54786.58.5");
+  auto& doAssistente = Abrir<TnRuvDMDadosObrigatoriosAdmissao>("TnRuvDMDadosObrigatoriosAdmissao");
+  EXPECT_FALSE(ChecagensDesligadasPassoAdmissao(doAssistente));
+}
+
 TAVIREL_NOS_DOIS_MOTORES(DadosObrigatoriosAdmissaoTeste);
 
 }  // namespace

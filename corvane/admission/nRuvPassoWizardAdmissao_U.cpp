@@ -18,6 +18,8 @@ namespace corvane {
 
 using namespace fw;
 
+bool ChecagensDesligadasPassoAdmissao(const TnDM& dm) { return dm.Sufixo() == kSufixoPassoAdmissaoKiv; }
+
 bool PrepararLinhaPassoAdmissao(TnDMClientDataSet& dm, std::string_view tabela) {
   const TnruvOControleAdmissao& controle = ControleAdmissao();
   if (controle.integrado) return false;
@@ -37,8 +39,10 @@ bool PrepararLinhaPassoAdmissao(TnDMClientDataSet& dm, std::string_view tabela) 
     TnField& contrato = ds.FieldByName("CODIGOFUNCCONTR");
     empresa.DefinirValor(TnValor(controle.codigoEmpresa).Converter(empresa.Tipo()));
     contrato.DefinirValor(TnValor(controle.codigoFuncContr).Converter(contrato.Tipo()));
-  } else if (!ds.EmEdicao()) {
-    ds.Edit();
+  } else {
+    if (!ds.EmEdicao()) ds.Edit();
+    // The rules read the shared values and the staged admission too.
+    dm.ReavaliarExpressoes();
   }
   return true;
 }

@@ -14,6 +14,7 @@
 #include "nRuvOControleAdmissao_U.h"
 
 namespace fw {
+class TnDM;
 class TnDMClientDataSet;
 class TnField;
 }  // namespace fw
@@ -27,6 +28,14 @@ namespace corvane {
 inline constexpr const char* kMsgSelecionarDadosIniciais =
     "É necessário selecionar um cadastro em Dados Iniciais para continuar.";
 inline constexpr const char* kMsgTipoDadoNaoImplementado = "Tipo de dado não implementado";
+
+// The document portal's import opens both steps by class name under this
+// suffix, checks off: the row is written as the portal handed it over (the
+// record's own rules and the acquisition start of an assigned worker still
+// hold).
+inline constexpr const char* kSufixoPassoAdmissaoKiv = "Kiv";
+// Whether the step is the portal import's instance, its checks off.
+bool ChecagensDesligadasPassoAdmissao(const fw::TnDM& dm);
 
 // Opens the step's row of the staged admission: false (and nothing opened)
 // when the admission is integrated, or when nothing was staged (the message

@@ -48,6 +48,13 @@ constexpr fw::TnFatosClasse kFatosConsultaTipoLogradouro = Seletor(
     "Tipos de Logradouro", "TIPOLOGRADOURO",
     "SELECT T.CODIGOTIPOLOGRAD, T.SIGLATIPOLOGRAD, T.DESCRTIPOLOGRAD FROM TIPOLOGRADOURO T "
     "ORDER BY T.CODIGOTIPOLOGRAD");
+constexpr fw::TnFatosClasse kFatosConsultaConselhoProfis = Seletor(
+    "Conselhos Profissionais", "CONSELHOPROFIS",
+    "SELECT T.CODIGOCONSELHO, T.SIGLACONSELHO FROM CONSELHOPROFIS T ORDER BY T.CODIGOCONSELHO");
+constexpr fw::TnFatosClasse kFatosConsultaOrgaoEmissor = Seletor(
+    "Órgãos Emissores", "ORGAOEMISSOR",
+    "SELECT T.CODIGOORGAOEMISSOR, T.SIGLAORGAOEMISSOR, T.DESCRORGAOEMISSOR FROM ORGAOEMISSOR T "
+    "ORDER BY T.CODIGOORGAOEMISSOR");
 
 }  // namespace
 
@@ -71,7 +78,9 @@ const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnPellDMEmpresa>(corv
                                    fw::Classe<corvane::TnPellDCMunicipio>(corvane::kFatosConsultaMunicipio),
                                    fw::Classe<corvane::TnPellDCEstab>(corvane::kFatosConsultaEstab),
                                    fw::Classe<corvane::TnPellDCLocalContabil>(corvane::kFatosConsultaLocalContabil),
-                                   fw::Classe<corvane::TnPellDCTipoLogradouro>(corvane::kFatosConsultaTipoLogradouro));
+                                   fw::Classe<corvane::TnPellDCTipoLogradouro>(corvane::kFatosConsultaTipoLogradouro),
+                                   fw::Classe<corvane::TnPellDCConselhoProfis>(corvane::kFatosConsultaConselhoProfis),
+                                   fw::Classe<corvane::TnPellDCOrgaoEmissor>(corvane::kFatosConsultaOrgaoEmissor));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nPellDMEmpresa_U

@@ -34,6 +34,10 @@ class TnPellDCMunicipio : public fw::TnDMConsulta {
 class TnPellDCEstab : public fw::TnDMConsulta {};
 class TnPellDCLocalContabil : public fw::TnDMConsulta {};
 class TnPellDCTipoLogradouro : public fw::TnDMConsulta {};
+// The professional councils (CONSELHOPROFIS) and the bodies that issue
+// identity documents (ORGAOEMISSOR), picked by the people's registrations.
+class TnPellDCConselhoProfis : public fw::TnDMConsulta {};
+class TnPellDCOrgaoEmissor : public fw::TnDMConsulta {};
 
 }  // namespace corvane
 

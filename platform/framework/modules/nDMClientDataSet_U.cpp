@@ -692,6 +692,11 @@ bool TnDMClientDataSet::TemBotaoCampo(std::string_view campo) const {
   return eventos != eventosDefinicao_.end() && !eventos->second.DefIntButtonClick.Vazio();
 }
 
+void TnDMClientDataSet::ReavaliarExpressoes() {
+  linhaPendente_ = false;
+  AvaliarExpressoes(nullptr, false);
+}
+
 // Re-evaluates the slots of the fields that read `mudou` (all, when null).
 void TnDMClientDataSet::AvaliarExpressoes(const TnField* mudou, bool novoRegistro) {
   if (avaliando_ > 0 || !cds_.Active()) return;

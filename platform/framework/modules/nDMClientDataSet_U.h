@@ -345,6 +345,11 @@ class TnDMClientDataSet : public TnDM {
   TnDMClientDataSet* DmMaster() const { return mestre_; }
   const std::vector<TnDMClientDataSet*>& Detalhes() const { return detalhes_; }
   bool DetalheAberto(std::string_view classe) const;
+  // Every field rule of the current row evaluated again, as a scroll to the
+  // row does: for a module whose rules read what lies outside the row (a
+  // wizard page shown again after its values came from elsewhere). Nothing
+  // without an open row.
+  void ReavaliarExpressoes();
   // For a master whose deletion is applied without its details open (the
   // command line, a batch): the rows of every declared detail that is not
   // open, deleted by the link with the deleted row's values, in the

@@ -712,6 +712,30 @@ TEST_P(DMClientDataSetTeste, ValorDeUmaRegraAlcancaAsQueOLeem) {
   situacao.SetForcarValor(false);
 }
 
+// A rule reading what lies outside the row holds what it read until the
+// module evaluates its rules again.
+TEST_P(DMClientDataSetTeste, ReavaliarExpressoesRelendoOQueEstaForaDaLinha) {
+  bool habilitado = true;
+  FieldExpressionFunctions().RegisterFunction("TSTFORADALINHA", [&habilitado](const TnArgumentosExpressao&,
+                                                                            ITnLinhaExpressao&) {
+    return TnValor(habilitado);
+  });
+  TstDMCargo& dm = Cargo();
+  dm.GetDefinicao("NOMECARGO").SetExpressao(TnSlotExpressao::Enabled, "EXTERNO(\"TSTFORADALINHA\", [])");
+  auto& ds = dm.nClientDataSet();
+  ds.First();
+  ds.Edit();
+  ASSERT_TRUE(dm.EstadoCampo("NOMECARGO").enabled);
+  for (bool valor : {false, true}) {
+    habilitado = valor;
+    dm.ReavaliarExpressoes();
+    EXPECT_EQ(dm.EstadoCampo("NOMECARGO").enabled, valor);
+  }
+  dm.Cancelar();
+  dm.GetDefinicao("NOMECARGO").SetExpressao(TnSlotExpressao::Enabled, "");
+  FieldExpressionFunctions().UnregisterFunction("TSTFORADALINHA");
+}
+
 // A function called from a module's rule sees the module the row is of; on a
 // row held in memory there is none.
 TEST_P(DMClientDataSetTeste, FuncaoDaRegraSabeDeQueModuloEALinha) {

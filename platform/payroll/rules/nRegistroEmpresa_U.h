@@ -4,7 +4,7 @@
 // stability kinds) offers only the codes the company enabled in its company
 // copy (CARGOEMPRESA, FUNCAOEMPRESA, TIPOCONTRATOEMPRESA, ESCALAEMPRESA,
 // SINDICATOEMPRESA, EVENTOEMP, ESTABILIDADEEMPRESA, CONSELHOPROFISEMPRESA,
-// TIPOLOGRADOUROEMPRESA). PegarFiltro takes the
+// TIPOLOGRADOUROEMPRESA, ORGAOEMISSORRGEMPRESA). PegarFiltro takes the
 // lookup's filter text and gives the one to use instead. A company with no copy rows uses the general
 // registry whole; a copy row with a STATUS other than 1 is not offered.
 // The pay items are the exception: EVENTOEMP holds a status per pay item,
@@ -97,6 +97,14 @@ class TnTipoLogradouroEmpresa : public TnRegistroEmpresa {
  public:
   explicit TnTipoLogradouroEmpresa(int codigoEmpresa = 0)
       : TnRegistroEmpresa("TIPOLOGRADOUROEMPRESA", "CODIGOTIPOLOGRAD", codigoEmpresa) {}
+};
+
+// The bodies issuing identity cards (RG) the company enabled
+// (ORGAOEMISSORRGEMPRESA).
+class TnOrgaoEmissorRGEmpresa : public TnRegistroEmpresa {
+ public:
+  explicit TnOrgaoEmissorRGEmpresa(int codigoEmpresa = 0)
+      : TnRegistroEmpresa("ORGAOEMISSORRGEMPRESA", "CODIGOORGAOEMISSOR", codigoEmpresa) {}
 };
 
 }  // namespace payroll
