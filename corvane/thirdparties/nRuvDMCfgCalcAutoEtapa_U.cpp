@@ -1,6 +1,8 @@
 #include "nRuvDMCfgCalcAutoEtapa_U.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +87,42 @@ std::string EtapasNaoConfiguradasJSON(std::string_view argumentos) {
 void TnRuvDMCfgCalcAutoEtapa::ConfigurarCampo(TnField* campo) {
   TnDMClientDataSet::ConfigurarCampo(campo);
   EdEnabledField("CODIGOCONFIG", false);
+  if (nClientDataSet().Active()) RegrasDaPagina(campo);
+}
+
+bool TnRuvDMCfgCalcAutoEtapa::Configura(const TnField* campo, std::initializer_list<std::string_view> nomes) {
+  if (!campo) return true;
+  for (std::string_view nome : nomes)
+    if (campo->Nome() == nome) return true;
+  return false;
+}
+
+std::string TnRuvDMCfgCalcAutoEtapa::TextoCampo(std::string_view campo) const {
+  const TnField* f = nClientDataSet().FindField(campo);
+  return f && !f->EhNulo() ? f->ComoString() : std::string();
+}
+
+std::unique_ptr<payroll::TnControleImposto> TnRuvDMCfgCalcAutoEtapa::ControleImpostoDaEtapa(std::string_view codigo,
+                                                                                   std::string_view variacao,
+                                                                                   const char* grupo) {
+  TnClientDataSet& ds = nClientDataSet();
+  auto controle = std::make_unique<payroll::TnControleImposto>(this);
+  controle->SetCodigoImposto(ds.FindField(codigo));
+  controle->SetVariacaoImposto(ds.FindField(variacao));
+  controle->LimparImpostoGrupo();
+  controle->CriarControleImposto();
+  controle->AddImpostoGrupo(grupo);
+  return controle;
+}
+
+void TnRuvDMCfgCalcAutoEtapa::TrocarTexto(std::string_view campo, const std::string& valor) {
+  TnClientDataSet& ds = nClientDataSet();
+  if (!ds.EmEdicao() || TextoCampo(campo) == valor) return;
+  if (valor.empty()) {
+    ds.FieldByName(campo).Clear();
+  } else {
+    ds.FieldByName(campo).DefinirValor(valor);
+  }
 }
 
 bool TnRuvDMCfgCalcAutoEtapa::AtendeEtapa() const { return payroll::ControleCalcAutoUteis().AtendeEtapa(Passo()); }
@@ -107,6 +145,7 @@ void TnRuvDMCfgCalcAutoEtapa::Show() {
   const bool atende = AtendeEtapa();
   if (atende) ConfigurarCampo(nullptr);
   HabilitarPagina(atende);
+  if (atende) RegrasDaPagina(nullptr);
 }
 
 // The loaded configuration's row, inserted with its code when missing.
@@ -152,6 +191,7 @@ void TnRuvDMCfgCalcAutoEtapa::HabilitarPagina(bool habilitada) {
   if (!habilitada || !ds.FindField("TIPOENVIOVANTA") || usaVanta_) return;
   EdEnabledField("TIPOENVIOVANTA", false);
   EdEnabledField("ENVIOAUTOVANTA", false);
+  if (ds.FindField("PLATAFORMAVANTA")) EdEnabledField("PLATAFORMAVANTA", false);
 }
 
 // A step the configuration does not run never saves its row.
@@ -169,6 +209,7 @@ void TnRuvDMCfgCalcAutoEtapa::Concluir() {
     Gravar();
     Cancelar();
   }
+  AoConcluir();
 }
 
 // ---------------------------------------------------------------- GPS
@@ -177,6 +218,87 @@ void TnRuvDMCfgCalcAutoGPS::ValidarDado() {
   TnRuvDMCfgCalcAutoEtapa::ValidarDado();
   const TnField& modelo = nClientDataSet().FieldByName("MODELOIMP");
   if (!modelo.EhNulo() && modelo.ComoString() == "4") nShowMessage(kMsgGPSCodigoBarrasManual);
+}
+
+// ---------------------------------------------------------------- step rules
+
+namespace {
+// A code field as a number, the fallback when empty or no number.
+int NumeroCampoCalcAuto(const std::string& texto, int padrao) {
+  try {
+    std::size_t fim = 0;
+    const int n = std::stoi(texto, &fim);
+    return fim == texto.size() ? n : padrao;
+  } catch (const std::logic_error&) {
+    return padrao;
+  }
+}
+constexpr int kPerfilFolhaMensalCompleta = 2;
+bool PerfilCalcAutoSemProvisoes(int perfil) { return perfil >= 3 && perfil <= 5; }
+}  // namespace
+
+// ---------------------------------------------------------------- calculation
+
+namespace {
+// The ";"-joined list without the value.
+std::string SemItemListaCalcAuto(const std::string& lista, std::string_view item) {
+  std::string resto;
+  std::size_t inicio = 0;
+  while (inicio <= lista.size()) {
+    const std::size_t fim = std::min(lista.find(';', inicio), lista.size());
+    const std::string_view valor(lista.data() + inicio, fim - inicio);
+    if (!valor.empty() && valor != item) {
+      if (!resto.empty()) resto += ';';
+      resto += valor;
+    }
+    inicio = fim + 1;
+  }
+  return resto;
+}
+constexpr int kPerfilFolhaSemGuias = 3;
+constexpr int kPerfilSemGuiasFederaisESindicais = 4;
+constexpr int kPerfilSemGuiasEExportacao = 5;
+}  // namespace
+
+void TnRuvDMCfgCalcAutoCalculo::RegrasDaPagina(const TnField* campo) {
+  const int perfil = payroll::ControleCalcAutoUteis().PerfilCalculo();
+  if (Configura(campo, {"EVENTOSCALCAUTOGERAR"})) {
+    const bool semEventos = perfil == kPerfilFolhaSemGuias || perfil == kPerfilSemGuiasEExportacao;
+    EdEnabledField("EVENTOSCALCAUTOGERAR", !semEventos);
+    if (semEventos) TrocarTexto("EVENTOSCALCAUTOGERAR", "");
+    if (perfil == kPerfilSemGuiasFederaisESindicais)
+      TrocarTexto("EVENTOSCALCAUTOGERAR", SemItemListaCalcAuto(TextoCampo("EVENTOSCALCAUTOGERAR"), "1210"));
+  }
+  if (Configura(campo, {"CFGCALCAUTOCALCULORR"}) && perfil == kPerfilFolhaSemGuias)
+    TrocarTexto("CFGCALCAUTOCALCULORR", SemItemListaCalcAuto(TextoCampo("CFGCALCAUTOCALCULORR"), "2"));
+}
+
+// ---------------------------------------------------------------- federal guides
+
+void TnRuvDMCfgCalcAutoGuiasFederais::DepoisConfigurar() {
+  TnRuvDMCfgCalcAutoEtapa::DepoisConfigurar();
+  controleImposto_ = ControleImpostoDaEtapa("CODIGOIMPOSTOPIS", "VARIACAOIMPOSTOPIS", payroll::TnControleImpostoConst::GrupoPIS);
+}
+
+void TnRuvDMCfgCalcAutoGuiasFederais::ValidarDado() {
+  TnRuvDMCfgCalcAutoEtapa::ValidarDado();
+  if (controleImposto_ && !controleImposto_->ValidarImpostoGrupo())
+    throw EnField("CODIGOIMPOSTOPIS", payroll::kMsgImpostoIncorreto);
+}
+
+void TnRuvDMCfgCalcAutoGuiasFederais::RegrasDaPagina(const TnField* campo) {
+  if (!Configura(campo, {"CODIGOIMPOSTOPIS"})) return;
+  if (payroll::ControleCalcAutoUteis().PerfilCalculo() != payroll::TnRuvCalcAutoUteis::GetPerfilCalculoProLabore())
+    return;
+  TrocarTexto("CODIGOIMPOSTOPIS", payroll::TnRuvCalcAutoUteis::GetCodigoImpostoGuiasFederaisDefault());
+  TrocarTexto("VARIACAOIMPOSTOPIS", payroll::TnRuvCalcAutoUteis::GetVariacaoImpostoGuiasFederaisDefault());
+  TrocarTexto("CFGCALCAUTOPISRR", "");
+}
+
+// Shown, a Pró-Labore configuration is put back to the default PIS tax.
+void TnRuvDMCfgCalcAutoGuiasFederais::PrepararPagina() {
+  PrepararVanta(false);
+  RegrasDaPagina(nClientDataSet().FindField("CODIGOIMPOSTOPIS"));
 }
 
 // ---------------------------------------------------------------- SEFIP
@@ -192,12 +314,182 @@ void TnRuvDMCfgCalcAutoSEFIP::nClientDataSetChange(TnField& campo) {
   if (campo.Nome() == "TIPOARQUIVO" && nClientDataSet().EmEdicao()) ModalidadeDoTipoArquivo();
 }
 
+void TnRuvDMCfgCalcAutoSEFIP::DepoisConfigurar() {
+  TnRuvDMCfgCalcAutoEtapa::DepoisConfigurar();
+  controleImposto_ = ControleImpostoDaEtapa("CODIGOIMPOSTO", "VARIACAOIMPOSTO", payroll::TnControleImpostoConst::GrupoFGTS);
+}
+
+void TnRuvDMCfgCalcAutoSEFIP::RegrasDaPagina(const TnField* campo) {
+  if (Configura(campo, {"MODALIDADEARQUIVO"}) &&
+      payroll::ControleCalcAutoUteis().PerfilCalculo() == kPerfilFolhaMensalCompleta)
+    EdVisibleField("MODALIDADEARQUIVO", false);
+}
+
 void TnRuvDMCfgCalcAutoSEFIP::ModalidadeDoTipoArquivo() {
   TnClientDataSet& ds = nClientDataSet();
   const TnField& tipo = ds.FieldByName("TIPOARQUIVO");
   const std::string texto = tipo.EhNulo() ? std::string() : tipo.ComoString();
   if (texto == "1") ds.FieldByName("MODALIDADEARQUIVO").DefinirValor(std::string("0"));
   if (texto == "2") ds.FieldByName("MODALIDADEARQUIVO").DefinirValor(std::string("1"));
+}
+
+
+// ---------------------------------------------------------------- accounting
+
+void TnRuvDMCfgCalcAutoGerContabeis::RegrasDaPagina(const TnField* campo) {
+  if (Configura(campo, {"CALCULOPROVISOES"})) TrocarTexto("CFGCALCAUTOPROVISOESRR", "");
+  if (Configura(campo, {"UTILIZACONTABILIZACAO", "TIPOCONTABILIZACAO", "REGRADATALANCAMENTO"})) RegrasDaContabilizacao();
+  if (Configura(campo, {"CALCULOPROVISOES"})) ProvisoesDoPerfil("CALCULOPROVISOES");
+  if (Configura(campo, {"CFGCALCAUTOPROVISOESRR"})) ProvisoesDoPerfil("CFGCALCAUTOPROVISOESRR");
+  if (!campo) RelatoriosDoProLabore();
+}
+
+void TnRuvDMCfgCalcAutoGerContabeis::RegrasDaContabilizacao() {
+  const bool utiliza = TextoCampo("UTILIZACONTABILIZACAO") == "1";
+  const bool personalizado = NumeroCampoCalcAuto(TextoCampo("REGRADATALANCAMENTO"), 1) == 2;
+  for (const char* nome : {"REGRADATALANCAMENTO", "TIPOCONTABILIZACAO", "CFGCALCAUTOCONTABILIZACAORR"})
+    EdEnabledField(nome, utiliza);
+  EdEnabledField("TIPOARQTEXTO", utiliza && NumeroCampoCalcAuto(TextoCampo("TIPOCONTABILIZACAO"), 1) != 1);
+  EdEnabledField("DIAMESLANCAMENTO", utiliza && personalizado);
+  EdRequiredField("DIAMESLANCAMENTO", utiliza && personalizado);
+  if (!personalizado) TrocarTexto("DIAMESLANCAMENTO", "");
+}
+
+// Both items offered and ticked under the full monthly payroll and the
+// profiles that keep them; closed and unticked under the profiles without
+// provisions.
+void TnRuvDMCfgCalcAutoGerContabeis::ProvisoesDoPerfil(std::string_view lista) {
+  const int perfil = payroll::ControleCalcAutoUteis().PerfilCalculo();
+  if (perfil == payroll::TnRuvCalcAutoUteis::GetPerfilCalculoProLabore()) return;
+  const bool oferecidas = !PerfilCalcAutoSemProvisoes(perfil);
+  EdEnabledField(lista, oferecidas);
+  TrocarTexto(lista, oferecidas ? "1;2" : "");
+}
+
+void TnRuvDMCfgCalcAutoGerContabeis::DepoisConfigurar() {
+  TnRuvDMCfgCalcAutoEtapa::DepoisConfigurar();
+  RelatoriosDoProLabore();
+}
+
+// Pró-Labore prints neither report list.
+void TnRuvDMCfgCalcAutoGerContabeis::RelatoriosDoProLabore() {
+  if (payroll::ControleCalcAutoUteis().PerfilCalculo() != payroll::TnRuvCalcAutoUteis::GetPerfilCalculoProLabore())
+    return;
+  EdEnabledField("CFGCALCAUTOCONTABILIZACAORR", false);
+  EdEnabledField("CFGCALCAUTOPROVISOESRR", false);
+}
+
+// Pró-Labore has no provisions.
+void TnRuvDMCfgCalcAutoGerContabeis::PrepararPagina() {
+  payroll::TnRuvCalcAutoUteis& uteis = payroll::ControleCalcAutoUteis();
+  if (!AtendeEtapa() || uteis.PerfilCalculo() != payroll::TnRuvCalcAutoUteis::GetPerfilCalculoProLabore()) return;
+  TrocarTexto("CALCULOPROVISOES", "");
+  TrocarTexto("CFGCALCAUTOPROVISOESRR", "");
+}
+
+void TnRuvDMCfgCalcAutoGerContabeis::nClientDataSetChange(TnField& campo) {
+  TnRuvDMCfgCalcAutoEtapa::nClientDataSetChange(campo);
+  if (Configura(&campo, {"REGRADATALANCAMENTO", "TIPOCONTABILIZACAO", "UTILIZACONTABILIZACAO"}))
+    ChecarConfigurarCampo(campo);
+}
+
+// ---------------------------------------------------------------- pay statements
+
+void TnRuvDMCfgCalcAutoHolerite::RelatorioPadrao() {
+  if (TextoCampo("CFGCALCAUTOHOLERITERR").empty()) TrocarTexto("CFGCALCAUTOHOLERITERR", "2");
+}
+
+void TnRuvDMCfgCalcAutoHolerite::ConfigurarAutoValor(TnField* campo) {
+  TnRuvDMCfgCalcAutoEtapa::ConfigurarAutoValor(campo);
+  if (!campo) RelatorioPadrao();
+}
+
+void TnRuvDMCfgCalcAutoHolerite::nClientDataSetNewRecord() {
+  TnRuvDMCfgCalcAutoEtapa::nClientDataSetNewRecord();
+  TnClientDataSet& ds = nClientDataSet();
+  ds.FieldByName("TIPOENVIOVANTA").Clear();
+  ds.FieldByName("ENVIOAUTOVANTA").DefinirValor(std::string("0"));
+  ds.FieldByName("PLATAFORMAVANTA").DefinirValor(std::string(kPlataformaVanta));
+}
+
+// A row saved without a report prints the pay statement all the same.
+void TnRuvDMCfgCalcAutoHolerite::nClientDataSetBeforePost() {
+  TnRuvDMCfgCalcAutoEtapa::nClientDataSetBeforePost();
+  RelatorioPadrao();
+}
+
+// Another platform offers other send types: the chosen one no longer holds.
+void TnRuvDMCfgCalcAutoHolerite::nClientDataSetChange(TnField& campo) {
+  TnRuvDMCfgCalcAutoEtapa::nClientDataSetChange(campo);
+  if (campo.Nome() != "PLATAFORMAVANTA" || !nClientDataSet().EmEdicao()) return;
+  const TnValor gravado = campo.OldValue();
+  const std::string antes = gravado.EhNulo() ? std::string() : gravado.ComoString();
+  if (antes != TextoCampo("PLATAFORMAVANTA")) nClientDataSet().FieldByName("TIPOENVIOVANTA").Clear();
+  PrepararVanta(false);
+  for (const char* nome : {"TIPOENVIOVANTA", "ENVIOAUTOVANTA", "PLATAFORMAVANTA"}) EdEnabledField(nome, UsaVanta());
+}
+
+// ---------------------------------------------------------------- bank export
+
+int BancoDoLeiaute(std::int64_t leiaute) {
+  constexpr std::int64_t kCecredVariavel2 = 1020999;
+  if (leiaute > 50000) return static_cast<int>(leiaute - (leiaute == kCecredVariavel2 ? 1020000 : 50000));
+  for (const std::int64_t faixa : {40000, 30000, 20000, 10000})
+    if (leiaute > faixa) return static_cast<int>(leiaute - faixa);
+  return static_cast<int>(leiaute);
+}
+
+void TnRuvDMCfgCalcAutoExportSal::RegrasDaPagina(const TnField* campo) {
+  if (Configura(campo, {"BANCO", "CODIGOCONFIG"})) RegrasDoBanco();
+  if (Configura(campo, {"QUALBANCO", "CODIGOCONFIG"})) RegrasDaEscolhaDoBanco();
+  RegrasDoHolerite();
+}
+
+namespace {
+constexpr int kBancoComTipoOperacao = 409;
+bool LeiauteHoleriteBanco033(int leiaute) { return leiaute == 10033 || leiaute == 20033; }
+}  // namespace
+
+void TnRuvDMCfgCalcAutoExportSal::RegrasDoBanco() {
+  const int leiaute = NumeroCampoCalcAuto(TextoCampo("BANCO"), 0);
+  EdEnabledField("TIPOOPERACAO", BancoDoLeiaute(leiaute) == kBancoComTipoOperacao);
+  const bool holerite033 = LeiauteHoleriteBanco033(leiaute);
+  if (holerite033) {
+    TrocarTexto("EXPORTHOLERIT", "1");
+    TrocarTexto("PENSAOJUD", "0");
+  }
+  EdEnabledField("PENSAOJUD", !holerite033);
+}
+
+void TnRuvDMCfgCalcAutoExportSal::RegrasDaEscolhaDoBanco() {
+  const bool mesmoDaEmpresa = TextoCampo("QUALBANCO") == "1";
+  EdEnabledField("IGNORABANCO", !mesmoDaEmpresa);
+  if (mesmoDaEmpresa) TrocarTexto("IGNORABANCO", "");
+}
+
+void TnRuvDMCfgCalcAutoExportSal::RegrasDoHolerite() {
+  const bool exporta = TextoCampo("EXPORTHOLERIT") == "1";
+  for (const char* nome : {"SALARIOPROFESSOR", "TIPOEVENTOOUTROS", "DETPLANOSAUDE"}) EdEnabledField(nome, exporta);
+  EdRequiredField("SALARIOPROFESSOR", exporta);
+  EdRequiredField("DETPLANOSAUDE", exporta);
+}
+
+void TnRuvDMCfgCalcAutoExportSal::nClientDataSetChange(TnField& campo) {
+  TnRuvDMCfgCalcAutoEtapa::nClientDataSetChange(campo);
+  if (Configura(&campo, {"BANCO", "EXPORTHOLERIT", "QUALBANCO"})) ChecarConfigurarCampo(campo);
+}
+
+// The wizard's last page: the whole configuration is checked for steps
+// still without their settings.
+void TnRuvDMCfgCalcAutoExportSal::AoConcluir() {
+  const int codigo = payroll::ControleCalcAutoUteis().CodigoConfig();
+  if (codigo <= 0) return;
+  std::string faltam;
+  for (const std::string& etapa : payroll::TnRuvCalcAutoUteis::GetEtapasNaoConfiguradas(codigo)) {
+    if (!faltam.empty()) faltam += ';';
+    faltam += etapa;
+  }
+  if (!faltam.empty()) nShowMessage(std::string(kMsgEtapasSemConfiguracao) + faltam);
 }
 
 }  // namespace corvane

@@ -90,6 +90,13 @@ class TnRuvCalcAutoUteis {
   // guides nor SEFIP.
   static std::string GetEtapasDefault();
   static int GetPerfilCalculoProLabore() { return kPerfilCalculoProLabore; }
+  // The tax a run's SEFIP step collects under (the monthly FGTS of the file,
+  // which the SEFIP settings keep fixed).
+  static std::string GetCodigoImpostoSEFIPDefault() { return "1000"; }
+  static std::string GetVariacaoImpostoSEFIPDefault() { return "71"; }
+  // The PIS on the payroll the federal guides of a Pró-Labore run collect.
+  static std::string GetCodigoImpostoGuiasFederaisDefault() { return "8301"; }
+  static std::string GetVariacaoImpostoGuiasFederaisDefault() { return "2"; }
   // The configuration's steps (keys, in order) whose settings row is missing.
   static std::vector<std::string> GetEtapasNaoConfiguradas(int codigo);
 
