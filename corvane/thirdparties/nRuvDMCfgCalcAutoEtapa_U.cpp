@@ -15,6 +15,7 @@
 #include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/values/nChaveAmbiente_U.h"
 
 namespace corvane {
 
@@ -213,6 +214,19 @@ void TnRuvDMCfgCalcAutoEtapa::Concluir() {
 }
 
 // ---------------------------------------------------------------- GPS
+
+// The bar-code model only where the installation's switch offers it.
+void TnRuvDMCfgCalcAutoGPS::ConfigurarCampo(TnField* campo) {
+  TnRuvDMCfgCalcAutoEtapa::ConfigurarCampo(campo);
+  TnField* modelo = nClientDataSet().FindField("MODELOIMP");
+  if (!modelo || (campo && campo != modelo)) return;
+  std::vector<TnNomeValor> modelos = {{"Gráfico", "1"}, {"Pré-Impresso", "2"}, {"Contínuo", "3"}};
+  if (ChaveLigadaNoAmbiente(kChaveTabelasLegaisINSS)) modelos.push_back({"Código de Barras", "4"});
+  TnFieldDefinicao& def = GetDefinicao("MODELOIMP");
+  if (def.NomesValores() == TnNomesValores(modelos)) return;
+  def.SetNomesValores(TnNomesValores(std::move(modelos)));
+  TnDMClientDataSet::ConfigurarCampo(modelo);
+}
 
 void TnRuvDMCfgCalcAutoGPS::ValidarDado() {
   TnRuvDMCfgCalcAutoEtapa::ValidarDado();

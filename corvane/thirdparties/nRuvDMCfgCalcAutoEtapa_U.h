@@ -25,6 +25,10 @@ inline constexpr const char* kMsgGPSCodigoBarrasManual =
     "A Guia GPS com código de barras só é executada manualmente, em execuções automáticas programadas pelo VORN deve "
     "ser selecionado o modelo Gráfico, Pré-impresso ou Contínuo.";
 
+// The installation switch that unlocks the editing of the legal INSS tables
+// also offers the bar-code GPS model.
+inline constexpr const char* kChaveTabelasLegaisINSS = "TAVIREL_EDITAR_TABELAS_LEGAIS_INSS";
+
 inline constexpr const char* kMsgVantaSemConexao =
     "A conexão com o Vanta não pode ser realizada. Verifique o endereço e token através do gerenciador de empresas.";
 
@@ -99,6 +103,7 @@ class TnRuvDMCfgCalcAutoCalculo : public TnRuvDMCfgCalcAutoEtapa {
 class TnRuvDMCfgCalcAutoGPS : public TnRuvDMCfgCalcAutoEtapa {
  public:
   payroll::TnPassoCalcAuto Passo() const override { return payroll::TnPassoCalcAuto::GPS; }
+  void ConfigurarCampo(fw::TnField* campo) override;
   void ValidarDado() override;
 
  protected:

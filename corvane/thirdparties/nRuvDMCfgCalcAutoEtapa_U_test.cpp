@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -59,7 +60,24 @@ TEST_P(CfgCalcAutoEtapaTeste, NovaLinhaDaEtapaComPadroes) {
             "1,2,1,1,0;");
 }
 
+// The bar-code model is offered only where the installation's switch is on.
+class TnChaveCodigoBarras {
+ public:
+  explicit TnChaveCodigoBarras(bool ligada) { ::setenv(kChaveTabelasLegaisINSS, ligada ? "1" : "0", 1); }
+  ~TnChaveCodigoBarras() { ::unsetenv(kChaveTabelasLegaisINSS); }
+};
+
+TEST_P(CfgCalcAutoEtapaTeste, CodigoDeBarrasSoComAChave) {
+  TnChaveCodigoBarras chave(false);
+  auto& dm = PaginaGPS(1);
+  DigitarCampo(dm, "MODELOIMP", "4");
+  EXPECT_EQ(Erro([&] { dm.Hide(); }), "MODELOIMP: Valor inválido para MODELOIMP!");
+  dm.Cancelar();
+  EXPECT_EQ(Linhas("SELECT MODELOIMP FROM CFGCALCAUTOGPS WHERE CODIGOCONFIG = 1"), "1;");
+}
+
 TEST_P(CfgCalcAutoEtapaTeste, CodigoDeBarrasAvisaEGrava) {
+  TnChaveCodigoBarras chave(true);
   auto& roteiro = Responder();
   auto& dm = PaginaGPS(1);
   DigitarCampo(dm, "MODELOIMP", "4");
