@@ -163,9 +163,9 @@ void TnRuvDMCfgCalcAutoEtapa::SelecionarLinhaDaConfig() {
   }
 }
 
-void TnRuvDMCfgCalcAutoEtapa::PrepararVanta(bool avisar) {
+void TnRuvDMCfgCalcAutoEtapa::PrepararVanta(bool avisar, bool logar) {
   payroll::TnRuvCalcAutoUteis& uteis = payroll::ControleCalcAutoUteis();
-  std::vector<std::string> tipos = uteis.TiposEnvioVanta();
+  std::vector<std::string> tipos = uteis.TiposEnvioVanta(logar ? std::string_view(Nome()) : std::string_view());
   usaVanta_ = !tipos.empty();
   if (uteis.UsaVanta() && !usaVanta_ && avisar) nShowMessage(kMsgVantaSemConexao);
   std::vector<TnNomeValor> itens;
@@ -320,6 +320,8 @@ void TnRuvDMCfgCalcAutoGuiasFederais::PrepararPagina() {
 void TnRuvDMCfgCalcAutoSEFIP::nClientDataSetNewRecord() {
   TnRuvDMCfgCalcAutoEtapa::nClientDataSetNewRecord();
   nClientDataSet().FieldByName("TIPOARQUIVO").DefinirValor(std::string("1"));
+  TrocarTexto("CODIGOIMPOSTO", payroll::TnRuvCalcAutoUteis::GetCodigoImpostoSEFIPDefault());
+  TrocarTexto("VARIACAOIMPOSTO", payroll::TnRuvCalcAutoUteis::GetVariacaoImpostoSEFIPDefault());
   ModalidadeDoTipoArquivo();
 }
 

@@ -75,8 +75,9 @@ class TnRuvDMCfgCalcAutoEtapa : public fw::TnDMClientDataSet, public report::IWi
                                                                      const char* grupo);
   // The portal's send types offered in TIPOENVIOVANTA: required when they
   // load; without them the two portal fields are closed, the type emptied
-  // and the automatic sending off. A portal that fails is told when avisar.
-  void PrepararVanta(bool avisar);
+  // and the automatic sending off. A portal that fails is told when avisar,
+  // and logged when logar.
+  void PrepararVanta(bool avisar, bool logar = false);
   bool UsaVanta() const { return usaVanta_; }
   // After the completion action saved the row.
   virtual void AoConcluir() {}
@@ -132,7 +133,7 @@ class TnRuvDMCfgCalcAutoSindical : public TnRuvDMCfgCalcAutoEtapa {
   payroll::TnPassoCalcAuto Passo() const override { return payroll::TnPassoCalcAuto::Sindical; }
 
  protected:
-  void PrepararPagina() override { PrepararVanta(false); }
+  void PrepararPagina() override { PrepararVanta(false, true); }
 };
 class TnRuvDMCfgCalcAutoSEFIP : public TnRuvDMCfgCalcAutoEtapa {
  public:

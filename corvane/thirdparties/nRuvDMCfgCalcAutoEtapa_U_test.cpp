@@ -141,6 +141,23 @@ TEST_P(CfgCalcAutoEtapaTeste, TiposDeEnvioDoPortal) {
   payroll::ControleCalcAutoUteis().SetPortal(nullptr);
 }
 
+// The union guides page goes on silently past a portal that fails: no send
+// type, no automatic sending.
+TEST_P(CfgCalcAutoEtapaTeste, SindicalSemPortalSegueCalado) {
+  ExecutarSQLDireto("UPDATE CFGCALCAUTOSINDICAL SET ENVIOAUTOVANTA = '1', TIPOENVIOVANTA = 'X'");
+  auto& roteiro = Responder();
+  payroll::ControleCalcAutoUteis().SetPortal(std::make_shared<TnPortalTeste>(std::vector<std::string>{}));
+  payroll::ControleCalcAutoUteis().CarregarConfig(1);
+  auto& dm = Abrir<TnRuvDMCfgCalcAutoSindical>("TnRuvDMCfgCalcAutoSindical");
+  dm.Show();
+  EXPECT_TRUE(dm.nClientDataSet().FieldByName("TIPOENVIOVANTA").EhNulo());
+  EXPECT_EQ(dm.nClientDataSet().FieldByName("ENVIOAUTOVANTA").ComoString(), "0");
+  EXPECT_TRUE(roteiro.Mensagens().empty());
+  EXPECT_EQ(Erro([&] { dm.Hide(); }), "");
+  EXPECT_EQ(Linhas("SELECT ENVIOAUTOVANTA, TIPOENVIOVANTA FROM CFGCALCAUTOSINDICAL WHERE CODIGOCONFIG = 1"), "0,;");
+  payroll::ControleCalcAutoUteis().SetPortal(nullptr);
+}
+
 TEST_P(CfgCalcAutoEtapaTeste, TipoDoArquivoSEFIPDecideModalidade) {
   struct Caso {
     const char* tipo;

@@ -72,8 +72,9 @@ class TnRuvCalcAutoUteis {
   void SetPortal(std::shared_ptr<ITnTiposEnvioPortal> portal) { portal_ = std::move(portal); }
   // Whether a portal is set for the context (its types may still fail to load).
   bool UsaVanta() const { return static_cast<bool>(portal_); }
-  // The portal's send types; none without a portal or when it fails.
-  std::vector<std::string> TiposEnvioVanta() const;
+  // The portal's send types; none without a portal or when it fails, the
+  // failure logged under the sender when one is given.
+  std::vector<std::string> TiposEnvioVanta(std::string_view remetenteLog = {}) const;
 
   // Loads the configuration of the code; false (and nothing loaded) when
   // there is none.
