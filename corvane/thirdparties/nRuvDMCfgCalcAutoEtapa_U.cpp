@@ -51,11 +51,11 @@ constexpr TnFatosClasse kFatosCfgCalcAutoSEFIP = FatosEtapaCalcAuto(
 constexpr TnFatosClasse kFatosCfgCalcAutoGerContabeis =
     FatosEtapaCalcAuto("Configuração Gerações Contábeis", 131, "CFGCALCAUTOGERCONTABEIS",
                        "SELECT T.* FROM CFGCALCAUTOGERCONTABEIS T ORDER BY T.CODIGOCONFIG");
+// The pay-statement and bank-export pages publish calls to the web client:
+// a call asks for its page's right, so these pages have one.
 constexpr TnFatosClasse kFatosCfgCalcAutoHolerite =
     FatosEtapaCalcAuto("Configuração Geração Holerite", 131, "CFGCALCAUTOHOLERITE",
-                       "SELECT T.* FROM CFGCALCAUTOHOLERITE T ORDER BY T.CODIGOCONFIG");
-// The bank-export page publishes a call to the web client: the call asks for
-// the page's right, so the page has one.
+                       "SELECT T.* FROM CFGCALCAUTOHOLERITE T ORDER BY T.CODIGOCONFIG", TnDireitoClasse::Proprio);
 constexpr TnFatosClasse kFatosCfgCalcAutoExportSal =
     FatosEtapaCalcAuto("Exportação de Holerites", 131, "CFGCALCAUTOEXPORTSAL",
                        "SELECT T.* FROM CFGCALCAUTOEXPORTSAL T ORDER BY T.CODIGOCONFIG", TnDireitoClasse::Proprio);
@@ -81,6 +81,39 @@ std::string EtapasNaoConfiguradasJSON(std::string_view argumentos) {
     lista += etapa;
   }
   return nlohmann::json(lista).dump();
+}
+
+namespace {
+// The member of a JSON object as text, the fallback when absent or empty.
+std::string TextoMembroCalcAuto(const nlohmann::json& j, const char* membro, const std::string& padrao) {
+  if (!j.is_object() || !j.contains(membro)) return padrao;
+  const nlohmann::json& v = j[membro];
+  std::string texto = v.is_string() ? v.get<std::string>() : (v.is_null() ? std::string() : v.dump());
+  return texto.empty() ? padrao : texto;
+}
+nlohmann::json ObjetoJSONCalcAuto(std::string_view texto) {
+  return nlohmann::json::parse(texto.empty() ? std::string_view("{}") : texto, nullptr, false);
+}
+// The portal sorts its send types by platform; this installation's portal
+// offers one list, whichever the platform.
+nlohmann::json TiposEnvioDaPlataforma(const std::string& plataforma) {
+  (void)plataforma;
+  return nlohmann::json(payroll::ControleCalcAutoUteis().TiposEnvioVanta());
+}
+}  // namespace
+
+std::string TiposEnvioJSON(std::string_view argumentos) {
+  const nlohmann::json j = ObjetoJSONCalcAuto(argumentos);
+  return TiposEnvioDaPlataforma(TextoMembroCalcAuto(j, "APlataformaVanta", kPlataformaVanta)).dump();
+}
+
+std::string TiposEnvioAjaxJSON(std::string_view argumentos) {
+  const nlohmann::json externo = ObjetoJSONCalcAuto(argumentos);
+  const nlohmann::json params = ObjetoJSONCalcAuto(TextoMembroCalcAuto(externo, "AParams", "{}"));
+  nlohmann::json resposta = nlohmann::json::object();
+  resposta["VALORESPOSSIVEIS"] = TiposEnvioDaPlataforma(TextoMembroCalcAuto(params, "PLATAFORMAVANTA", kPlataformaVanta));
+  resposta["VALORSELECIONADO"] = TextoMembroCalcAuto(params, "TIPOENVIOVANTA", "");
+  return resposta.dump();
 }
 
 // ---------------------------------------------------------------- page protocol
@@ -513,11 +546,20 @@ void TnRuvDMCfgCalcAutoExportSal::AoConcluir() {
 namespace nRuvDMCfgCalcAutoEtapa_U {
 namespace {
 constexpr const char* kClasseExportSal = "TnRuvDMCfgCalcAutoExportSal";
+constexpr const char* kClasseHolerite = "TnRuvDMCfgCalcAutoHolerite";
 void RegistrarMetodosCalcAutoEtapa() {
   fw::RegistrarMetodoCloud(kClasseExportSal, "GetEtapasNaoConfiguradasAjax", fw::TnEfeitoMetodo::Le,
                            [](fw::TnDM&, std::string_view argumentos) { return corvane::EtapasNaoConfiguradasJSON(argumentos); });
+  fw::RegistrarMetodoCloud(kClasseHolerite, "CarregarTiposEnvio", fw::TnEfeitoMetodo::Le,
+                           [](fw::TnDM&, std::string_view argumentos) { return corvane::TiposEnvioJSON(argumentos); });
+  fw::RegistrarMetodoCloud(kClasseHolerite, "ExecutarAjaxCarregarTiposEnvio", fw::TnEfeitoMetodo::Le,
+                           [](fw::TnDM&, std::string_view argumentos) { return corvane::TiposEnvioAjaxJSON(argumentos); });
 }
-void RemoverMetodosCalcAutoEtapa() { fw::DesregistrarMetodoCloud(kClasseExportSal, "GetEtapasNaoConfiguradasAjax"); }
+void RemoverMetodosCalcAutoEtapa() {
+  fw::DesregistrarMetodoCloud(kClasseExportSal, "GetEtapasNaoConfiguradasAjax");
+  fw::DesregistrarMetodoCloud(kClasseHolerite, "CarregarTiposEnvio");
+  fw::DesregistrarMetodoCloud(kClasseHolerite, "ExecutarAjaxCarregarTiposEnvio");
+}
 const fw::TnUnidadeModulo kUnidade(
     {.aoIniciar = RegistrarMetodosCalcAutoEtapa, .aoFinalizar = RemoverMetodosCalcAutoEtapa},
     fw::Classe<corvane::TnRuvDMCfgCalcAutoCalculo>(corvane::kFatosCfgCalcAutoCalculo),

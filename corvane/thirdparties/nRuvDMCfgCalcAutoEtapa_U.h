@@ -42,6 +42,16 @@ inline constexpr const char* kMsgEtapasSemConfiguracao = "Etapas da configura√ß√
 // positive or cannot be loaded.
 std::string EtapasNaoConfiguradasJSON(std::string_view argumentos);
 
+// The web client's questions of the pay-statement page. CarregarTiposEnvio
+// (argument {"APlataformaVanta": code}): the portal's send types
+// ("caption=value" lines) as a JSON array, none when the portal cannot be
+// reached. ExecutarAjaxCarregarTiposEnvio (argument {"AParams": text of a
+// JSON object}): {"VALORESPOSSIVEIS": the send types of its PLATAFORMAVANTA
+// (Vanta when absent), "VALORSELECIONADO": its TIPOENVIOVANTA (empty when
+// absent)}.
+std::string TiposEnvioJSON(std::string_view argumentos);
+std::string TiposEnvioAjaxJSON(std::string_view argumentos);
+
 class TnRuvDMCfgCalcAutoEtapa : public fw::TnDMClientDataSet, public report::IWizardItem {
  public:
   void ConfigurarCampo(fw::TnField* campo) override;

@@ -358,6 +358,23 @@ TEST_P(CfgCalcAutoEtapaTeste, ModalidadeOcultaNaFolhaMensalCompleta) {
   dm.Cancelar();
 }
 
+// The pay-statement page's web calls: the portal's send types of the
+// platform, and the type chosen kept.
+TEST_P(CfgCalcAutoEtapaTeste, TiposDeEnvioPelaWeb) {
+  const auto tipos = MetodoCloud("TnRuvDMCfgCalcAutoHolerite", "CarregarTiposEnvio");
+  const auto ajax = MetodoCloud("TnRuvDMCfgCalcAutoHolerite", "ExecutarAjaxCarregarTiposEnvio");
+  ASSERT_TRUE(tipos && ajax);
+  auto& dm = Abrir<TnRuvDMCfgCalcAutoHolerite>("TnRuvDMCfgCalcAutoHolerite");
+  EXPECT_EQ((*tipos)(dm, R"({"APlataformaVanta": "T"})"), "[]");
+  EXPECT_EQ((*ajax)(dm, R"({"AParams": "{}"})"), R"({"VALORESPOSSIVEIS":[],"VALORSELECIONADO":""})");
+  payroll::ControleCalcAutoUteis().SetPortal(
+      std::make_shared<TnPortalTeste>(std::vector<std::string>{"Holerite=1", "Guias=2"}));
+  EXPECT_EQ((*tipos)(dm, R"({"APlataformaVanta": "V"})"), R"(["Holerite=1","Guias=2"])");
+  EXPECT_EQ((*ajax)(dm, R"({"AParams": "{\"PLATAFORMAVANTA\": \"T\", \"TIPOENVIOVANTA\": \"1\"}"})"),
+            R"({"VALORESPOSSIVEIS":["Holerite=1","Guias=2"],"VALORSELECIONADO":"1"})");
+  payroll::ControleCalcAutoUteis().SetPortal(nullptr);
+}
+
 TAVIREL_NOS_DOIS_MOTORES(CfgCalcAutoEtapaTeste);
 
 }  // namespace
