@@ -7,6 +7,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nLog_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace payroll {
@@ -124,11 +125,12 @@ bool TnRuvCalcAutoUteis::AtendeEtapa(TnPassoCalcAuto passo) const {
   return Carregada() && ListaPassosContem(passos_, ChavePassoCalcAuto(passo));
 }
 
-std::vector<std::string> TnRuvCalcAutoUteis::TiposEnvioVanta() const {
+std::vector<std::string> TnRuvCalcAutoUteis::TiposEnvioVanta(std::string_view remetenteLog) const {
   if (!portal_) return {};
   try {
     return portal_->PegarTipos();
-  } catch (const std::exception&) {
+  } catch (const std::exception& erro) {
+    if (!remetenteLog.empty()) fw::LogarExcecao(remetenteLog, erro);
     return {};
   }
 }

@@ -72,8 +72,9 @@ class TnRuvCalcAutoUteis {
   void SetPortal(std::shared_ptr<ITnTiposEnvioPortal> portal) { portal_ = std::move(portal); }
   // Whether a portal is set for the context (its types may still fail to load).
   bool UsaVanta() const { return static_cast<bool>(portal_); }
-  // The portal's send types; none without a portal or when it fails.
-  std::vector<std::string> TiposEnvioVanta() const;
+  // The portal's send types; none without a portal or when it fails, the
+  // failure logged under the sender when one is given.
+  std::vector<std::string> TiposEnvioVanta(std::string_view remetenteLog = {}) const;
 
   // Loads the configuration of the code; false (and nothing loaded) when
   // there is none.
@@ -90,6 +91,13 @@ class TnRuvCalcAutoUteis {
   // guides nor SEFIP.
   static std::string GetEtapasDefault();
   static int GetPerfilCalculoProLabore() { return kPerfilCalculoProLabore; }
+  // The tax a run's SEFIP step collects under (the monthly FGTS of the file,
+  // which the SEFIP settings keep fixed).
+  static std::string GetCodigoImpostoSEFIPDefault() { return "1000"; }
+  static std::string GetVariacaoImpostoSEFIPDefault() { return "71"; }
+  // The PIS on the payroll the federal guides of a Pró-Labore run collect.
+  static std::string GetCodigoImpostoGuiasFederaisDefault() { return "8301"; }
+  static std::string GetVariacaoImpostoGuiasFederaisDefault() { return "2"; }
   // The configuration's steps (keys, in order) whose settings row is missing.
   static std::vector<std::string> GetEtapasNaoConfiguradas(int codigo);
 
