@@ -466,4 +466,5 @@
   U(nRuvDPGravarListaGuiaAutomatizada_U) \
   U(nRuvDPControllerControleTransmissao_U) \
   U(nRuvDMProfTipoAula_U) \
-  U(nRuvDMFuncContratoProf_U)
+  U(nRuvDMFuncContratoProf_U) \
+  U(nRuvDMFuncSalarioProf_U)
