@@ -467,4 +467,5 @@
   U(nRuvDPControllerControleTransmissao_U) \
   U(nRuvDMProfTipoAula_U) \
   U(nRuvDMFuncContratoProf_U) \
-  U(nRuvDMFuncSalarioProf_U)
+  U(nRuvDMFuncSalarioProf_U) \
+  U(nRuvDCFuncionarioProf_U)
