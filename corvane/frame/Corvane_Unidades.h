@@ -468,4 +468,5 @@
   U(nRuvDMProfTipoAula_U) \
   U(nRuvDMFuncContratoProf_U) \
   U(nRuvDMFuncSalarioProf_U) \
-  U(nRuvDCFuncionarioProf_U)
+  U(nRuvDCFuncionarioProf_U) \
+  U(nRuvDMFuncContratoProfTipoAula_U)
