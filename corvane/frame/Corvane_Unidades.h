@@ -469,4 +469,5 @@
   U(nRuvDMFuncContratoProf_U) \
   U(nRuvDMFuncSalarioProf_U) \
   U(nRuvDCFuncionarioProf_U) \
-  U(nRuvDMFuncContratoProfTipoAula_U)
+  U(nRuvDMFuncContratoProfTipoAula_U) \
+  U(nRuvDMFuncContratoProfGrid_U)
