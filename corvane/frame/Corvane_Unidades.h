@@ -471,4 +471,8 @@
   U(nRuvDPGravarListaGuiaAutomatizada_U) \
   U(nRuvDPControllerControleTransmissao_U) \
   U(nRuvDMProfTipoAula_U) \
-  U(nRuvDMFuncContratoProf_U)
+  U(nRuvDMFuncContratoProf_U) \
+  U(nRuvDMFuncSalarioProf_U) \
+  U(nRuvDCFuncionarioProf_U) \
+  U(nRuvDMFuncContratoProfTipoAula_U) \
+  U(nRuvDMFuncContratoProfGrid_U)

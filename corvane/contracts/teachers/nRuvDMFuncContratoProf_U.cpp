@@ -90,6 +90,7 @@ void TnRuvDMFuncContratoProf::DataModuleCreate() {
   valor.SetRequired(true);
   valor.SetReadOnly(true);
   ds.FieldByName(kCampoValorAula).DisplayLabel = "Valor Aula";
+  ds.FieldByName(kCampoValorAula).DisplayFormat = "#,##0.00";
   if (Cloud()) {
     soma.SetDisplayFormat("#,##0.000");
     soma.SetExpressao(TnSlotExpressao::Valor, "SOMAR(INDICESEMANAL,[INDICEDSR])");
@@ -101,6 +102,7 @@ void TnRuvDMFuncContratoProf::DataModuleCreate() {
 
 void TnRuvDMFuncContratoProf::DepoisConfigurar() {
   TnDMClientDataSet::DepoisConfigurar();
+  LigarCamposEmHoras();
   CriarToolButton(ActionsDataSet(), kAcaoInserirContratoRetroativo, "Inserir Contrato Retroativo",
                   {.imageIndex = 113, .shortCut = "Ctrl+F3", .onExecute = [this](TnAction&) {
                      InserirContratoRetroativo();
@@ -149,6 +151,8 @@ void TnRuvDMFuncContratoProf::nClientDataSetBeforeInsert() {
     if (!tipo.EhNulo() && tipo.ComoInteger() > 0) FCodigoProfTipoAula = tipo.ComoInteger();
   }
   GetDefinicao(kCampoValorAula).SetReadOnly(false);
+  inserindoLinha_ = true;
+  valorAulaDigitado_ = TnValor();
 }
 
 void TnRuvDMFuncContratoProf::nClientDataSetAfterInsert() {
@@ -161,11 +165,19 @@ void TnRuvDMFuncContratoProf::nClientDataSetAfterInsert() {
 void TnRuvDMFuncContratoProf::nClientDataSetBeforeEdit() {
   TnDMClientDataSet::nClientDataSetBeforeEdit();
   GetDefinicao(kCampoValorAula).SetReadOnly(true);
+  inserindoLinha_ = false;
 }
 
 void TnRuvDMFuncContratoProf::nClientDataSetAfterPost() {
   TnDMClientDataSet::nClientDataSetAfterPost();
   GetDefinicao(kCampoValorAula).SetReadOnly(true);
+  inserindoLinha_ = false;
+}
+
+void TnRuvDMFuncContratoProf::nClientDataSetAfterCancel() {
+  TnDMClientDataSet::nClientDataSetAfterCancel();
+  GetDefinicao(kCampoValorAula).SetReadOnly(true);
+  inserindoLinha_ = false;
 }
 
 void TnRuvDMFuncContratoProf::nClientDataSetCalcFields() {
@@ -177,7 +189,11 @@ void TnRuvDMFuncContratoProf::nClientDataSetCalcFields() {
   if (!semanal.EhNulo()) soma = soma + semanal.ComoDecimal();
   if (!dsr.EhNulo()) soma = soma + dsr.ComoDecimal();
   ds.FieldByName(kCampoIndiceSemanalDsr).DefinirValor(soma);
-  if (ds.State() == TnDataSetState::dsInsert || ds.FieldByName("DATAINICIAL").EhNulo()) return;
+  if (inserindoLinha_) {
+    ds.FieldByName(kCampoValorAula).DefinirValor(valorAulaDigitado_);
+    return;
+  }
+  if (ds.FieldByName("DATAINICIAL").EhNulo()) return;
   const auto valor = ValorAulaVigenteProf({Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"),
                                            Inteiro("CODIGOPROFTIPOAULA"), DataCampo("DATAINICIAL")},
                                           DataCampo("DATAFINAL"), TnData::Hoje());
@@ -189,11 +205,9 @@ void TnRuvDMFuncContratoProf::nClientDataSetCalcFields() {
 void TnRuvDMFuncContratoProf::nClientDataSetBeforePost() {
   TnDMClientDataSet::nClientDataSetBeforePost();
   const TnClientDataSet& ds = nClientDataSet();
-  if (ds.State() != TnDataSetState::dsInsert) return;
-  const TnField& valor = ds.FieldByName(kCampoValorAula);
-  if (valor.EhNulo()) return;
+  if (ds.State() != TnDataSetState::dsInsert || valorAulaDigitado_.EhNulo()) return;
   valoresInseridos_[{Inteiro("CODIGOEMPRESA"), Inteiro("CODIGOFUNCCONTR"), Inteiro("CODIGOPROFTIPOAULA"),
-                     DataCampo("DATAINICIAL").Dias()}] = valor.ComoDecimal();
+                     DataCampo("DATAINICIAL").Dias()}] = valorAulaDigitado_.ComoDecimal();
 }
 
 // Inside the transaction that applies the row: its salary rows, except in
@@ -224,9 +238,14 @@ void TnRuvDMFuncContratoProf::nDataSetProviderAfterUpdateRecord(TnDelta& delta, 
   if (kind == TnUpdateKind::ukInsert) GravarSalarioContratoProf(conexao, linha, valor, PegarCodigoUsuario());
 }
 
+bool TnRuvDMFuncContratoProf::nClientDataSetSetText(TnField& campo, std::string_view texto) {
+  return TnDMClientDataSet::nClientDataSetSetText(campo, texto) || DefinirTextoEmHoras(campo, texto);
+}
+
 void TnRuvDMFuncContratoProf::nClientDataSetChange(TnField& campo) {
   TnDMClientDataSet::nClientDataSetChange(campo);
   if (campo.Nome() == "DATAFINAL") AjustarStatus();
+  if (campo.Nome() == kCampoValorAula && inserindoLinha_) valorAulaDigitado_ = campo.Valor();
 }
 
 // No end date: active; an end date on which a partial termination of the

@@ -6,15 +6,18 @@
 // period already used the class type after the date it changes, or (typed by
 // a person) when it starts before the admission or touches a row closed by a
 // partial termination or a termination; terminations still write those rows
-// through a module opened without a form.
+// through a module opened without a form. The weekly minutes read and are
+// typed as time (payroll::TnTextosCamposEmHoras).
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
+#include "platform/payroll/rules/nCamposEmHoras_U.h"
 
 namespace corvane {
 
@@ -48,8 +51,9 @@ inline constexpr int kStatusProfAlteracaoEscala = 6;
 // The overlap refusal naming the row met.
 std::string MensagemContratoProfOutroPeriodo(fw::TnData inicial, fw::TnData final);
 
-class TnRuvDMFuncContratoProf : public fw::TnDMClientDataSet {
+class TnRuvDMFuncContratoProf : public fw::TnDMClientDataSet, public payroll::TnTextosCamposEmHoras {
  public:
+  TnRuvDMFuncContratoProf() : TnTextosCamposEmHoras({"QTDEHORADIURNA", "QTDEHORANOTURNA"}) {}
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
@@ -60,9 +64,11 @@ class TnRuvDMFuncContratoProf : public fw::TnDMClientDataSet {
   void nClientDataSetAfterInsert() override;
   void nClientDataSetBeforeEdit() override;
   void nClientDataSetAfterPost() override;
+  void nClientDataSetAfterCancel() override;
   void nClientDataSetBeforeDelete() override;
   void nClientDataSetCalcFields() override;
   void nClientDataSetChange(fw::TnField& campo) override;
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override;
   void nClientDataSetBeforePost() override;
   void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
 
@@ -88,6 +94,10 @@ class TnRuvDMFuncContratoProf : public fw::TnDMClientDataSet {
   int FCodigoProfTipoAula = 0;
   bool FValidarPeriodoCalcNaInsercao = false;
   bool retroativoPendente_ = false;
+  // Between the start of an insert and its post or cancel: the class value
+  // shown is the one typed, not the one in force.
+  bool inserindoLinha_ = false;
+  fw::TnValor valorAulaDigitado_;
   // The class values typed on inserted rows, by contract, class type and
   // start date, written with the row's salary inside its save.
   std::map<std::tuple<int, int, int, std::int32_t>, fw::TnDecimal> valoresInseridos_;

@@ -57,7 +57,7 @@ class RuvDMFuncContratoProfTeste : public fw::teste::TnTesteModulo {
   }
   static TnParesCampo Campos(const char* tipo, const char* inicio, const char* fim = "") {
     TnParesCampo campos{{"CODIGOEMPRESA", "1"},      {"CODIGOFUNCCONTR", "1"},   {"CODIGOPROFTIPOAULA", tipo},
-                        {"DATAINICIAL", inicio},     {"QTDEHORADIURNA", "1200"}, {"QTDEHORANOTURNA", "0"},
+                        {"DATAINICIAL", inicio},     {"QTDEHORADIURNA", "20:00"}, {"QTDEHORANOTURNA", "0"},
                         {"CODIGOMOTIVO", "1"}};
     if (*fim) campos.push_back({"DATAFINAL", fim});
     return campos;
@@ -226,6 +226,32 @@ TEST_P(RuvDMFuncContratoProfTeste, StatusFechadoEAdmissao) {
   dm.SetSemForm(false);
   EXPECT_EQ(Erro(dm, [&] { Digitar(dm, Campos("2", "01/01/2024")); }),
             std::string("DATAINICIAL: ") + kMsgContratoProfAntesAdmissao);
+}
+
+// The weekly minutes are typed as a clerk counts time and shown as
+// hours:minutes; a text that is no time is refused on its field.
+TEST_P(RuvDMFuncContratoProfTeste, HorasDigitadasComoTempo) {
+  auto& dm = Contratos();
+  auto& ds = dm.nClientDataSet();
+  struct Caso {
+    const char *texto, *minutos, *mostrado;
+  };
+  const Caso casos[] = {{"20:00", "1200", "20:00"}, {"10", "600", "10:00"}, {"10,5", "630", "10:30"},
+                        {"04:00", "240", "04:00"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    Digitar(dm, Campos("1", "01/03/2025"));
+    for (const char* campo : {"QTDEHORADIURNA", "QTDEHORANOTURNA"}) {
+      DigitarCampo(dm, campo, c.texto);
+      EXPECT_EQ(ds.FieldByName(campo).ComoString(), c.minutos);
+      EXPECT_EQ(ds.FieldByName(campo).DisplayText(), c.mostrado);
+    }
+    dm.Cancelar();
+  }
+  Digitar(dm, Campos("1", "01/03/2025"));
+  EXPECT_EQ(Erro(dm, [&] { DigitarCampo(dm, "QTDEHORANOTURNA", "vinte"); }),
+            std::string("QTDEHORANOTURNA: ") + payroll::kMsgCampoEmHoras);
+  dm.Cancelar();
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncContratoProfTeste);

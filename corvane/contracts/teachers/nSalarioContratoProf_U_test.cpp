@@ -5,6 +5,7 @@
 #include <string>
 
 #include "nRuvDMFuncContratoProf_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
@@ -36,7 +37,7 @@ class SalarioContratoProfTeste : public fw::teste::TnTesteModulo {
       auto& ds = dm.nClientDataSet();
       ds.Append();
       TnParesCampo campos{{"CODIGOEMPRESA", "1"},    {"CODIGOFUNCCONTR", "2"},   {"CODIGOPROFTIPOAULA", tipo},
-                          {"DATAINICIAL", inicio},   {"QTDEHORADIURNA", "1200"}, {"QTDEHORANOTURNA", "0"},
+                          {"DATAINICIAL", inicio},   {"QTDEHORADIURNA", "20:00"}, {"QTDEHORANOTURNA", "0"},
                           {"CODIGOMOTIVO", "1"}};
       if (*fim) campos.push_back({"DATAFINAL", fim});
       for (const auto& [campo, texto] : campos) DigitarCampo(dm, campo, texto);
@@ -109,6 +110,27 @@ TEST_P(SalarioContratoProfTeste, SalvarEExcluirPeloModulo) {
             }),
             "");
   EXPECT_EQ(Salarios(), "");
+}
+
+// The class value typed on an inserted row, as the command line and the web
+// client type it, is written with the row's salary; on an edit it cannot be
+// typed, and changing only the hours leaves the class values as they are.
+TEST_P(SalarioContratoProfTeste, ValorAulaDigitadoNaInsercao) {
+  auto& dm = Contratos();
+  EXPECT_EQ(Erro(dm, [&] {
+              IncluirRegistro(dm, {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "2"}, {"CODIGOPROFTIPOAULA", "1"},
+                                   {"DATAINICIAL", "01/08/2024"}, {"QTDEHORADIURNA", "20:00"},
+                                   {"QTDEHORANOTURNA", "0"}, {"CODIGOMOTIVO", "1"}, {"ValorAula", "30,00"}});
+            }),
+            "");
+  EXPECT_EQ(Valores(), "01/08/2024,1,1,30.00;");
+  EXPECT_EQ(dm.nClientDataSet().FieldByName("ValorAula").ComoDecimal(), Dec("30"));
+  const TnParesCampo chave{{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "2"}, {"CODIGOPROFTIPOAULA", "1"},
+                           {"DATAINICIAL", "01/08/2024"}};
+  EXPECT_NE(Erro(dm, [&] { AlterarRegistro(dm, chave, {{"ValorAula", "40,00"}}); }), "");
+  dm.Cancelar();
+  EXPECT_EQ(Erro(dm, [&] { AlterarRegistro(dm, chave, {{"QTDEHORADIURNA", "10:00"}}); }), "");
+  EXPECT_EQ(Valores(), "01/08/2024,1,1,30.00;");
 }
 
 // The class value in force: a future open row at its start, a started open

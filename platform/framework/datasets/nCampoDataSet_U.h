@@ -80,7 +80,9 @@ class TnField {
   bool EhMesAno() const;
 
   // Writing, in edit or insert state (else EDatabaseError); a calculated
-  // field is written only while its row is being calculated. The value is
+  // field is written only while its row is being calculated, but an
+  // internally calculated one is kept with the row being edited and takes a
+  // value as a stored field does. The value is
   // converted to the field's type (EConvertError names the field), then
   // OnValidate runs (a throw keeps the old value), then OnChange.
   void DefinirValor(const TnValor& valor);

@@ -571,7 +571,9 @@ void TnClientDataSet::EscreverCampo(TnField& campo, const TnValor& valor) {
   }
   if (!EmEdicao())
     throw EDatabaseError("O conjunto de dados " + Name + " não está em edição ou inserção (campo " + campo.Nome() + ")");
-  if (campo.Calculado())
+  // An internally calculated field is kept in the row's buffer, so the row
+  // being edited takes a value for it as it takes one for a stored field.
+  if (campo.Calculado() && campo.FieldKind() != TnFieldKind::fkInternalCalc)
     throw EDatabaseError("O campo calculado " + campo.Nome() + " só é escrito no cálculo do registro");
   if (campo.ReadOnly && !calculando_) throw EnField(campo.Nome(), TextoCampoNaoAlteravel(campo));
   TnValor novo;

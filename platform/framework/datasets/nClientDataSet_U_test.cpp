@@ -354,6 +354,24 @@ TEST_F(ClientDataSetTeste, CamposCalculadosEDeBusca) {
   EXPECT_THROW(calc.FieldByName("DOBRO").DefinirValor(1), EDatabaseError);  // only while calculating
 }
 
+// An internally calculated field is kept with the row being edited: a
+// person types it on an inserted row and the calculation of the typed row
+// leaves it; outside an edit it is still refused.
+TEST(ClientDataSetCalculados, CalculoInternoDigitadoNaEdicao) {
+  TnClientDataSet ds;
+  ds.AdicionarCampo("CODIGO", {TnTipoCampo::Integer});
+  ds.AdicionarCampo("NOTA", {TnTipoCampo::FMTBCD, 0, 18, 2}, TnFieldKind::fkInternalCalc);
+  ds.OnCalcFields += [](TnClientDataSet&) {};
+  ds.CreateDataSet();
+  EXPECT_THROW(ds.FieldByName("NOTA").DefinirValor(1), EDatabaseError);
+  ds.Append();
+  ds.FieldByName("NOTA").DefinirValor(TnDecimal::DeTexto("7.50"));
+  ds.FieldByName("CODIGO").DefinirValor(1);
+  EXPECT_EQ(ds.FieldByName("NOTA").ComoDecimal(), TnDecimal::DeTexto("7.5"));
+  ds.Post();
+  EXPECT_THROW(ds.FieldByName("NOTA").DefinirValor(2), EDatabaseError);
+}
+
 class FonteTeste : public ITnFonteDataSet {
  public:
   void Carregar(TnClientDataSet& destino) override {

@@ -3,6 +3,7 @@
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "nCamposEmHoras_U.h"
 #include "nFormatTime_U.h"
 
 namespace payroll {
@@ -11,10 +12,6 @@ namespace {
 
 constexpr const char* kCampoReferencia = "REFEREVENTO";
 constexpr int kReferenciaEmHoras = 1;
-
-std::string TextoEmHoras(const fw::TnValor& minutos) {
-  return FormatTime(minutos.ComoDecimal().Arredondar(0).ParaInt64(), HoraCentAtual());
-}
 
 }  // namespace
 
@@ -38,7 +35,7 @@ void TnReferenciaHoras::Ligar() {
   ligado_ = true;
   referencia->OnGetText += [this](const fw::TnField& campo, std::string& texto, bool) {
     if (campo.EhNulo() || !ItemEmHoras(dm_.nClientDataSet().FieldByName("CODIGOEVENTO").Valor())) return;
-    texto = TextoEmHoras(campo.Valor());
+    texto = TextoMinutosEmHoras(campo.Valor());
   };
 }
 
@@ -55,13 +52,13 @@ bool TnReferenciaHoras::TextoDaCelula(int linha, const fw::TnField& campo, std::
   const fw::TnClientDataSet& ds = dm_.nClientDataSet();
   const fw::TnValor minutos = ds.Valor(linha, campo.Indice());
   if (minutos.EhNulo() || !ItemEmHoras(ds.Valor(linha, ds.FieldByName("CODIGOEVENTO").Indice()))) return false;
-  texto = TextoEmHoras(minutos);
+  texto = TextoMinutosEmHoras(minutos);
   return true;
 }
 
 std::string TnReferenciaHoras::Dica(const fw::TnField& campo) {
   if (!EhReferencia(campo) || !ItemEmHoras(dm_.nClientDataSet().FieldByName("CODIGOEVENTO").Valor())) return {};
-  return fw::ApararEspacos(HoraCentAtual()) == "1" ? "hh,hh" : "hh:mm";
+  return DicaMinutosEmHoras();
 }
 
 TnReferenciaHoras& TnTextosReferenciaHoras::Horas() {

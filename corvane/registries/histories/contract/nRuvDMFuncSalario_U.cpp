@@ -34,6 +34,7 @@ using json = nlohmann::json;
 bool TipoAlteracaoExigeDataEfeito(int tipo) { return (tipo >= 1 && tipo <= 4) || (tipo >= 7 && tipo <= 10); }
 
 namespace {
+constexpr const char* kClasseFuncSalarioProfDetalhe = "TnRuvDMFuncSalarioProf";
 
 constexpr const char* kClasseFuncSalario = "TnRuvDMFuncSalario";
 
@@ -131,6 +132,27 @@ void TnRuvDMFuncSalario::DataModuleCreate() {
   CriarToolButton(ActionsDataSet(), "nActAjustarCodigoDissidioFuncSalario",
                   "Abrir Ajuste de Dissídio no Histórico de Salário",
                   {.shortCut = "Ctrl+E", .onExecute = [this](TnAction&) { AbrirAjusteDissidio(); }});
+  // A teacher's salary row details its class values, once their class is
+  // registered.
+  if (nFindClass(kClasseFuncSalarioProfDetalhe))
+    AddInfoDetalhe({.classe = kClasseFuncSalarioProfDetalhe,
+                    .camposMestre = "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;SEQ",
+                    .camposDetalhe = "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;SEQFUNCSALARIO",
+                    .nome = "",
+                    .titulo = "Detalhamento Professores"});
+}
+
+// The teacher page shows where the company calculates teachers, for a
+// contract calculated as a teacher's.
+bool TnRuvDMFuncSalario::DetalheVisivel(const TnInfoDetalhe& info) const {
+  if (!IguaisSemCaixa(info.classe, kClasseFuncSalarioProfDetalhe)) return TnRuvDMCDSDataInicial::DetalheVisivel(info);
+  const TnClientDataSet& ds = nClientDataSet();
+  if (!TemContexto() || ds.IsEmpty() || ds.FieldByName("CODIGOEMPRESA").EhNulo() ||
+      ds.FieldByName("CODIGOFUNCCONTR").EhNulo())
+    return false;
+  const int empresa = ds.FieldByName("CODIGOEMPRESA").ComoInteger();
+  return EmpresaUtilizaCalculoProf(empresa) &&
+         FormaCalculoFuncEhProfessor(empresa, ds.FieldByName("CODIGOFUNCCONTR").ComoInteger());
 }
 
 void TnRuvDMFuncSalario::AtualizarAcoesModulo() {

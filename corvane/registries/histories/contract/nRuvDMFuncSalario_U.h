@@ -68,6 +68,7 @@ class TnRuvDMFuncSalario : public TnRuvDMCDSDataInicial {
 
   void DataModuleCreate() override;
   void AtualizarAcoesModulo() override;
+  bool DetalheVisivel(const fw::TnInfoDetalhe& info) const override;
 
   // The web form's switch: {"gCodigoEstrutSal": n}, 0 when not set.
   std::string PegarJsonConfigExtra() const;
