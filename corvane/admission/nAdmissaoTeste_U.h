@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "nDemoAdmissao_U.h"
 #include "nRuvCursoresAdmissao_U.h"
 #include "nRuvOControleAdmissao_U.h"
@@ -60,6 +62,26 @@ class TnAdmissaoTeste : public fw::teste::TnTesteModulo {
   }
   fw::TnClientDataSet& Carregar(int contrato) {
     return cursores_.CarregarCursorRascunho({{fw::TnValor(1), fw::TnValor(contrato)}});
+  }
+
+  // The staged row of `contrato` opened by the step module `classe`, in
+  // edit, with `mudancas` typed over it.
+  fw::TnDMClientDataSet& EditarLinhaEncenada(const char* classe, int contrato, const TnColunas& mudancas) {
+    auto& dm = Abrir<fw::TnDMClientDataSet>(classe);
+    dm.Refresh();
+    auto& ds = dm.nClientDataSet();
+    EXPECT_TRUE(ds.Locate("CODIGOFUNCCONTR", {fw::TnValor(contrato)}));
+    ds.Edit();
+    for (const auto& [campo, valor] : mudancas) {
+      fw::TnField& f = ds.FieldByName(campo);
+      f.DefinirValor(valor.EhNulo() ? valor : valor.Converter(f.Tipo()));
+    }
+    return dm;
+  }
+  // A field's text, "(nulo)" when empty.
+  static std::string Texto(fw::TnDMClientDataSet& dm, const char* campo) {
+    const fw::TnField& f = dm.nClientDataSet().FieldByName(campo);
+    return f.EhNulo() ? std::string("(nulo)") : f.ComoString();
   }
 
   TnCursoresAdmissao cursores_;

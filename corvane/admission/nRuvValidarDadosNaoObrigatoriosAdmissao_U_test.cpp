@@ -42,25 +42,12 @@ class ValidarDadosNaoObrigatoriosTeste : public teste::TnAdmissaoTeste {
   TnDMClientDataSet& Linha(const TnColunas& mudancas) {
     Esvaziar({"DADOSOBRIGATORIOSADMISSAO", "DADOSNAOOBRIGATORIOSADMISSAO", "FUNCCONTRATOPRE"});
     Encenar(kContrato, TnValor(0));
-    auto& dm = Abrir<TnDMClientDataSet>("TnNaoObrigatoriosChecagem");
-    dm.Refresh();
-    auto& ds = dm.nClientDataSet();
-    EXPECT_TRUE(ds.Locate("CODIGOFUNCCONTR", {TnValor(kContrato)}));
-    ds.Edit();
-    for (const auto& [campo, valor] : mudancas) {
-      TnField& f = ds.FieldByName(campo);
-      f.DefinirValor(valor.EhNulo() ? valor : valor.Converter(f.Tipo()));
-    }
-    return dm;
+    return EditarLinhaEncenada("TnNaoObrigatoriosChecagem", kContrato, mudancas);
   }
   static std::string Checar(TnDMClientDataSet& dm) {
     TnRuvValidarDadosNaoObrigatoriosAdmissao checagem;
     checagem.FFormAdmissao = &dm;
     return Erro([&] { checagem.Validar(); });
-  }
-  static std::string Texto(TnDMClientDataSet& dm, const char* campo) {
-    const TnField& f = dm.nClientDataSet().FieldByName(campo);
-    return f.EhNulo() ? std::string("(nulo)") : f.ComoString();
   }
 
   const TnMetaClasseDe<TnNaoObrigatoriosChecagem> meta_{"TnNaoObrigatoriosChecagem", &kFatosNaoObrigatoriosChecagem};

@@ -49,25 +49,12 @@ class ValidarDadosObrigatoriosTeste : public teste::TnAdmissaoTeste {
   // The staged row in edit with the valid values, then `mudancas`.
   TnDMClientDataSet& Linha(const TnColunas& mudancas = {}, const TnColunas& preliminar = {}) {
     Encenar(kContrato, TnValor(0), Validos(), "", "321.654.987-00", preliminar);
-    auto& dm = Abrir<TnDMClientDataSet>("TnObrigatoriosChecagem");
-    dm.Refresh();
-    auto& ds = dm.nClientDataSet();
-    EXPECT_TRUE(ds.Locate("CODIGOFUNCCONTR", {TnValor(kContrato)}));
-    ds.Edit();
-    for (const auto& [campo, valor] : mudancas) {
-      TnField& f = ds.FieldByName(campo);
-      f.DefinirValor(valor.EhNulo() ? valor : valor.Converter(f.Tipo()));
-    }
-    return dm;
+    return EditarLinhaEncenada("TnObrigatoriosChecagem", kContrato, mudancas);
   }
   static std::string Checar(TnDMClientDataSet& dm) {
     TnRuvValidarDadosObrigatoriosAdmissao checagem;
     checagem.FFormAdmissao = &dm;
     return Erro([&] { checagem.Validar(); });
-  }
-  static std::string Texto(TnDMClientDataSet& dm, const char* campo) {
-    const TnField& f = dm.nClientDataSet().FieldByName(campo);
-    return f.EhNulo() ? std::string("(nulo)") : f.ComoString();
   }
 
   const TnMetaClasseDe<TnObrigatoriosChecagem> meta_{"TnObrigatoriosChecagem", &kFatosObrigatoriosChecagem};
