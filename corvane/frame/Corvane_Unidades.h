@@ -423,6 +423,7 @@
   U(nRuvDMCfgCalcAutoInicial_U) \
   U(nRuvDPDuplicarConfigCalcAuto_U) \
   U(nRuvDMCfgCalcAutoEtapa_U) \
+  U(nRuvDMCfgCalcAutoRR_U) \
   U(nRuvDMPensaoJudTerc_U) \
   U(nRuvDMCalculoPensaoTerc_U) \
   U(nRuvDMCalculoPensaoTercLcto_U) \

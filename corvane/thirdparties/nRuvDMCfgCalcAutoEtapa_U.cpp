@@ -9,11 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "corvane/frame/nCategoriasMenu_U.h"
+#include "nRuvDMCfgCalcAutoRR_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nPedidosTela_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/values/nChaveAmbiente_U.h"
 
@@ -25,40 +29,43 @@ using namespace report;
 // ---------------------------------------------------------------- class facts
 
 namespace {
-constexpr TnFatosClasse FatosEtapaCalcAuto(std::string_view caption, int ordem, std::string_view tabela,
-                                           std::string_view sql,
-                                           TnDireitoClasse direito = TnDireitoClasse::NaoControlado) {
-  return {.categoria = menu::kCadastros,
-          .caption = caption,
-          .ordem = ordem,
-          .direito = direito,
-          .tabela = tabela,
-          .sql = sql};
-}
 constexpr TnFatosClasse kFatosCfgCalcAutoCalculo =
-    FatosEtapaCalcAuto("Configurações Iniciais", 131, "CFGCALCAUTOCALCULO",
+    FatosCfgCalcAuto("Configurações Iniciais", 131, "CFGCALCAUTOCALCULO",
                        "SELECT T.* FROM CFGCALCAUTOCALCULO T ORDER BY T.CODIGOCONFIG");
-constexpr TnFatosClasse kFatosCfgCalcAutoGPS = FatosEtapaCalcAuto(
+constexpr TnFatosClasse kFatosCfgCalcAutoGPS = FatosCfgCalcAuto(
     "Configuração Geração GPS", 132, "CFGCALCAUTOGPS", "SELECT T.* FROM CFGCALCAUTOGPS T ORDER BY T.CODIGOCONFIG");
 constexpr TnFatosClasse kFatosCfgCalcAutoGuiasFederais =
-    FatosEtapaCalcAuto("Configurações Iniciais - Guias Federais", 131, "CFGCALCAUTOGUIASFEDERAIS",
+    FatosCfgCalcAuto("Configurações Iniciais - Guias Federais", 131, "CFGCALCAUTOGUIASFEDERAIS",
                        "SELECT T.* FROM CFGCALCAUTOGUIASFEDERAIS T ORDER BY T.CODIGOCONFIG");
 constexpr TnFatosClasse kFatosCfgCalcAutoSindical =
-    FatosEtapaCalcAuto("Configuração Guias Sindical", 145, "CFGCALCAUTOSINDICAL",
+    FatosCfgCalcAuto("Configuração Guias Sindical", 145, "CFGCALCAUTOSINDICAL",
                        "SELECT T.* FROM CFGCALCAUTOSINDICAL T ORDER BY T.CODIGOCONFIG");
-constexpr TnFatosClasse kFatosCfgCalcAutoSEFIP = FatosEtapaCalcAuto(
+constexpr TnFatosClasse kFatosCfgCalcAutoSEFIP = FatosCfgCalcAuto(
     "Configuração Geração SEFIP", 131, "CFGCALCAUTOSEFIP", "SELECT T.* FROM CFGCALCAUTOSEFIP T ORDER BY T.CODIGOCONFIG");
 constexpr TnFatosClasse kFatosCfgCalcAutoGerContabeis =
-    FatosEtapaCalcAuto("Configuração Gerações Contábeis", 131, "CFGCALCAUTOGERCONTABEIS",
+    FatosCfgCalcAuto("Configuração Gerações Contábeis", 131, "CFGCALCAUTOGERCONTABEIS",
                        "SELECT T.* FROM CFGCALCAUTOGERCONTABEIS T ORDER BY T.CODIGOCONFIG");
 // The pay-statement and bank-export pages publish calls to the web client:
 // a call asks for its page's right, so these pages have one.
 constexpr TnFatosClasse kFatosCfgCalcAutoHolerite =
-    FatosEtapaCalcAuto("Configuração Geração Holerite", 131, "CFGCALCAUTOHOLERITE",
+    FatosCfgCalcAuto("Configuração Geração Holerite", 131, "CFGCALCAUTOHOLERITE",
                        "SELECT T.* FROM CFGCALCAUTOHOLERITE T ORDER BY T.CODIGOCONFIG", TnDireitoClasse::Proprio);
 constexpr TnFatosClasse kFatosCfgCalcAutoExportSal =
-    FatosEtapaCalcAuto("Exportação de Holerites", 131, "CFGCALCAUTOEXPORTSAL",
+    FatosCfgCalcAuto("Exportação de Holerites", 131, "CFGCALCAUTOEXPORTSAL",
                        "SELECT T.* FROM CFGCALCAUTOEXPORTSAL T ORDER BY T.CODIGOCONFIG", TnDireitoClasse::Proprio);
+}  // namespace
+
+namespace {
+// A code field as a number, the fallback when empty or no number.
+int NumeroCampoCalcAuto(const std::string& texto, int padrao) {
+  try {
+    std::size_t fim = 0;
+    const int n = std::stoi(texto, &fim);
+    return fim == texto.size() ? n : padrao;
+  } catch (const std::logic_error&) {
+    return padrao;
+  }
+}
 }  // namespace
 
 // ---------------------------------------------------------------- web calls
@@ -118,6 +125,31 @@ std::string TiposEnvioAjaxJSON(std::string_view argumentos) {
 
 // ---------------------------------------------------------------- page protocol
 
+void TnRuvDMCfgCalcAutoEtapa::DataModuleCreate() {
+  TnDMClientDataSet::DataModuleCreate();
+  if (ClasseRelatoriosDaEtapa(Passo()).empty()) return;
+  CriarToolButton(ActionsDataSet(), "ParamRelat", kCaptionParamRelat,
+                  {.onExecute = [this](TnAction&) { ParametrizarRelatorios(); }});
+}
+
+void TnRuvDMCfgCalcAutoEtapa::ParametrizarRelatorios() {
+  const std::string classe(ClasseRelatoriosDaEtapa(Passo()));
+  const int codigo = NumeroCampoCalcAuto(TextoCampo("CODIGOCONFIG"), 0);
+  if (classe.empty() || codigo <= 0) throw EAction("Não há configuração para parametrizar os relatórios.");
+  payroll::TnRuvCalcAutoUteis& uteis = payroll::ControleCalcAutoUteis();
+  if (uteis.CodigoConfig() != codigo && !uteis.CarregarConfig(codigo))
+    throw EAction("Grave a configuração antes de parametrizar os relatórios.");
+  // Shown once, the report settings prepare the configuration's row.
+  TnInstanciasDM& instancias = InstanciasDM(Contexto());
+  TnDM& relatorios = instancias.CriarDMNovo(classe, nullptr, "ParamRelat");
+  instancias.DestruirDM(&relatorios);
+  const TnAction* acao = MontarActionsDoContexto(Contexto()).FindAction("act" + classe);
+  PedirAberturaCadastro(*this, {.classe = classe,
+                                .caption = acao && !acao->Caption().empty() ? acao->Caption() : classe,
+                                .chave = {{"CODIGOCONFIG", std::to_string(codigo)}},
+                                .campoFoco = {}});
+}
+
 void TnRuvDMCfgCalcAutoEtapa::ConfigurarCampo(TnField* campo) {
   TnDMClientDataSet::ConfigurarCampo(campo);
   EdEnabledField("CODIGOCONFIG", false);
@@ -159,11 +191,13 @@ void TnRuvDMCfgCalcAutoEtapa::TrocarTexto(std::string_view campo, const std::str
   }
 }
 
+bool TnRuvDMCfgCalcAutoEtapa::PaginaNaWeb() const { return EhCloud(); }
+
 bool TnRuvDMCfgCalcAutoEtapa::AtendeEtapa() const { return payroll::ControleCalcAutoUteis().AtendeEtapa(Passo()); }
 
 void TnRuvDMCfgCalcAutoEtapa::SetWizardControl(IWizardControl* controle) {
   wizard_ = controle;
-  if (wizard_ && !EhCloud()) wizard_->RegistrarGravacao(*this, [this] { Concluir(); });
+  if (wizard_ && !PaginaNaWeb()) wizard_->RegistrarGravacao(*this, [this] { Concluir(); });
 }
 
 void TnRuvDMCfgCalcAutoEtapa::Show() {
@@ -176,6 +210,7 @@ void TnRuvDMCfgCalcAutoEtapa::Show() {
   }
   if (nClientDataSet().State() != TnDataSetState::dsInsert) SelecionarLinhaDaConfig();
   PrepararPagina();
+  if (EhCloud() && !HabilitaNaWeb()) return;
   const bool atende = AtendeEtapa();
   if (atende) ConfigurarCampo(nullptr);
   HabilitarPagina(atende);
@@ -198,17 +233,9 @@ void TnRuvDMCfgCalcAutoEtapa::SelecionarLinhaDaConfig() {
 
 void TnRuvDMCfgCalcAutoEtapa::PrepararVanta(bool avisar, bool logar) {
   payroll::TnRuvCalcAutoUteis& uteis = payroll::ControleCalcAutoUteis();
-  std::vector<std::string> tipos = uteis.TiposEnvioVanta(logar ? std::string_view(Nome()) : std::string_view());
-  usaVanta_ = !tipos.empty();
-  if (uteis.UsaVanta() && !usaVanta_ && avisar) nShowMessage(kMsgVantaSemConexao);
-  std::vector<TnNomeValor> itens;
-  for (const std::string& tipo : tipos) {
-    const std::size_t igual = tipo.find('=');
-    itens.push_back(igual == std::string::npos ? TnNomeValor{tipo, tipo}
-                                               : TnNomeValor{tipo.substr(0, igual), tipo.substr(igual + 1)});
-  }
   TnFieldDefinicao& def = GetDefinicao("TIPOENVIOVANTA");
-  def.SetNomesValores(TnNomesValores(std::move(itens)));
+  usaVanta_ = uteis.AtribuirTiposVantaAoCampo(def, logar ? std::string_view(Nome()) : std::string_view());
+  if (uteis.UsaVanta() && !usaVanta_ && avisar) nShowMessage(kMsgVantaSemConexao);
   def.SetRequired(usaVanta_);
   TnClientDataSet& ds = nClientDataSet();
   if (!ds.EmEdicao()) return;
@@ -230,7 +257,7 @@ void TnRuvDMCfgCalcAutoEtapa::HabilitarPagina(bool habilitada) {
 
 // A step the configuration does not run never saves its row.
 void TnRuvDMCfgCalcAutoEtapa::Hide() {
-  if (EhCloud()) return;
+  if (PaginaNaWeb()) return;
   if (AtendeEtapa()) {
     Gravar();
   } else {
@@ -270,16 +297,6 @@ void TnRuvDMCfgCalcAutoGPS::ValidarDado() {
 // ---------------------------------------------------------------- step rules
 
 namespace {
-// A code field as a number, the fallback when empty or no number.
-int NumeroCampoCalcAuto(const std::string& texto, int padrao) {
-  try {
-    std::size_t fim = 0;
-    const int n = std::stoi(texto, &fim);
-    return fim == texto.size() ? n : padrao;
-  } catch (const std::logic_error&) {
-    return padrao;
-  }
-}
 constexpr int kPerfilFolhaMensalCompleta = 2;
 bool PerfilCalcAutoSemProvisoes(int perfil) { return perfil >= 3 && perfil <= 5; }
 }  // namespace
@@ -527,6 +544,8 @@ void TnRuvDMCfgCalcAutoExportSal::nClientDataSetChange(TnField& campo) {
   TnRuvDMCfgCalcAutoEtapa::nClientDataSetChange(campo);
   if (Configura(&campo, {"BANCO", "EXPORTHOLERIT", "QUALBANCO"})) ChecarConfigurarCampo(campo);
 }
+
+bool TnRuvDMCfgCalcAutoExportSal::PaginaNaWeb() const { return EhHttpExe(); }
 
 // The wizard's last page: the whole configuration is checked for steps
 // still without their settings.

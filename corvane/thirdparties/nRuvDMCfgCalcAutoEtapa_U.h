@@ -7,7 +7,8 @@
 // step, and leaving it saves only such a step; the configuration code is
 // never typed on a step page. The field facts are the entries of
 // schema/calcauto.tbl; the GPS page warns of the bar-code model, which the
-// runs cannot print, and still saves.
+// runs cannot print, and still saves. A step that prints reports opens their
+// settings ("PARAMETRIZAR RELATÓRIOS") on the configuration's row.
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -52,8 +53,11 @@ std::string EtapasNaoConfiguradasJSON(std::string_view argumentos);
 std::string TiposEnvioJSON(std::string_view argumentos);
 std::string TiposEnvioAjaxJSON(std::string_view argumentos);
 
+inline constexpr const char* kCaptionParamRelat = "PARAMETRIZAR RELATÓRIOS";
+
 class TnRuvDMCfgCalcAutoEtapa : public fw::TnDMClientDataSet, public report::IWizardItem {
  public:
+  void DataModuleCreate() override;
   void ConfigurarCampo(fw::TnField* campo) override;
 
   void SetWizardControl(report::IWizardControl* controle) override;
@@ -64,6 +68,10 @@ class TnRuvDMCfgCalcAutoEtapa : public fw::TnDMClientDataSet, public report::IWi
   virtual payroll::TnPassoCalcAuto Passo() const = 0;
   // Whether the loaded configuration includes the page's step.
   bool AtendeEtapa() const;
+  // The report settings of the row's configuration, its row prepared, asked
+  // of the face that ran the button (the web client opens them, the command
+  // line prints the command that shows them).
+  void ParametrizarRelatorios();
 
  protected:
   // The member's own preparation, after the row is selected.
@@ -91,6 +99,11 @@ class TnRuvDMCfgCalcAutoEtapa : public fw::TnDMClientDataSet, public report::IWi
   bool UsaVanta() const { return usaVanta_; }
   // After the completion action saved the row.
   virtual void AoConcluir() {}
+  // Whether the page is served to the web client, where the wizard hands it
+  // its values and saves it: the cloud mode for most pages.
+  virtual bool PaginaNaWeb() const;
+  // Whether Show enables the page by step in the cloud mode too.
+  virtual bool HabilitaNaWeb() const { return true; }
 
  private:
   void SelecionarLinhaDaConfig();
@@ -144,6 +157,7 @@ class TnRuvDMCfgCalcAutoSindical : public TnRuvDMCfgCalcAutoEtapa {
 
  protected:
   void PrepararPagina() override { PrepararVanta(false, true); }
+  bool HabilitaNaWeb() const override { return false; }
 };
 class TnRuvDMCfgCalcAutoSEFIP : public TnRuvDMCfgCalcAutoEtapa {
  public:
@@ -175,6 +189,7 @@ class TnRuvDMCfgCalcAutoGerContabeis : public TnRuvDMCfgCalcAutoEtapa {
  protected:
   void PrepararPagina() override;
   void RegrasDaPagina(const fw::TnField* campo) override;
+  bool HabilitaNaWeb() const override { return false; }
 
  private:
   void RegrasDaContabilizacao();
@@ -198,6 +213,7 @@ class TnRuvDMCfgCalcAutoHolerite : public TnRuvDMCfgCalcAutoEtapa {
 
  protected:
   void PrepararPagina() override { PrepararVanta(false); }
+  bool HabilitaNaWeb() const override { return false; }
 
  private:
   void RelatorioPadrao();
@@ -221,6 +237,8 @@ class TnRuvDMCfgCalcAutoExportSal : public TnRuvDMCfgCalcAutoEtapa {
 
  protected:
   void RegrasDaPagina(const fw::TnField* campo) override;
+  // The wizard's last page is the web executable's.
+  bool PaginaNaWeb() const override;
 
  private:
   void RegrasDoBanco();

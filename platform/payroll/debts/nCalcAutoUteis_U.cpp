@@ -1,10 +1,13 @@
 #include "nCalcAutoUteis_U.h"
 
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <stdexcept>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nLog_U.h"
@@ -151,6 +154,58 @@ std::vector<std::string> TnRuvCalcAutoUteis::GetEtapasNaoConfiguradas(int codigo
       faltando.emplace_back(kChavesPassos[i]);
   }
   return faltando;
+}
+
+namespace {
+// A column name as the report settings name them: letters, digits and "_".
+bool NomeColunaCalcAuto(std::string_view coluna) {
+  if (coluna.empty()) return false;
+  for (char c : coluna)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+  return true;
+}
+}  // namespace
+
+std::string TnRuvCalcAutoUteis::GetRRSelecionado(std::string_view tabela, std::string_view coluna, int codigo) {
+  bool daEtapa = false;
+  for (std::string_view t : kTabelasPassos) daEtapa = daEtapa || IguaisSemCaixa(t, tabela);
+  if (!daEtapa || !NomeColunaCalcAuto(coluna))
+    throw std::invalid_argument("Relatórios de etapa desconhecidos: " + std::string(tabela) + "." + std::string(coluna));
+  // Both names were checked above: only the code is a value.
+  const TnValor valor = PegarValorCampo(tabela, coluna, "CODIGOCONFIG = :C",
+                                        {{"C", TnValor(static_cast<std::int64_t>(codigo))}});
+  return valor.EhNulo() ? std::string() : std::string(ApararEspacos(valor.ComoString()));
+}
+
+bool TnRuvCalcAutoUteis::AtribuirTiposVantaAoCampo(TnFieldDefinicao& definicao, std::string_view remetenteLog) const {
+  std::vector<TnNomeValor> itens;
+  for (const std::string& tipo : TiposEnvioVanta(remetenteLog)) {
+    const std::size_t igual = tipo.find('=');
+    itens.push_back(igual == std::string::npos ? TnNomeValor{tipo, tipo}
+                                               : TnNomeValor{tipo.substr(0, igual), tipo.substr(igual + 1)});
+  }
+  const bool carregou = !itens.empty();
+  definicao.SetNomesValores(TnNomesValores(std::move(itens)));
+  return carregou;
+}
+
+bool TnRuvCalcAutoUteis::PreparCamposVanta(TnDMClientDataSet& modulo, std::string_view campoCodigo,
+                                           std::string_view campoTipoEnvio, std::string_view campoEnvioAuto) const {
+  if (!Carregada()) return false;
+  TnClientDataSet& ds = modulo.nClientDataSet();
+  const TnValor codigo(static_cast<std::int64_t>(codigo_));
+  if (ds.EmEdicao() && !(ds.FieldByName(campoCodigo).Valor() == codigo)) modulo.Cancelar();
+  if (!ds.EmEdicao() && !ds.Locate(campoCodigo, {codigo})) {
+    ds.Append();
+    ds.FieldByName(campoCodigo).DefinirValor(codigo);
+    // A new row never publishes before a send type is chosen.
+    ds.FieldByName(campoTipoEnvio).Clear();
+    ds.FieldByName(campoEnvioAuto).DefinirValor(std::string("0"));
+    modulo.Gravar();
+    ds.Locate(campoCodigo, {codigo});
+  }
+  if (!ds.EmEdicao()) ds.Edit();
+  return true;
 }
 
 TnRuvCalcAutoUteis& ControleCalcAutoUteis(TnContextoHost& contexto) { return contexto.Servico<TnRuvCalcAutoUteis>(); }

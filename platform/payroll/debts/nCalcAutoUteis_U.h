@@ -5,7 +5,9 @@
 // list each profile starts with and which steps a profile may tick, and
 // where a run writes its files (PASTAARQUIVOS, a folder below the base the
 // installation sets). One per user context: what one person's wizard loaded
-// never decides what another person's pages may edit.
+// never decides what another person's pages may edit. For the report
+// settings of a step it reads the step's ticked reports and prepares the
+// configuration's report row, with the portal's send types offered in it.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,6 +17,8 @@
 
 namespace fw {
 class TnContextoHost;
+class TnDMClientDataSet;
+class TnFieldDefinicao;
 }  // namespace fw
 
 namespace payroll {
@@ -100,6 +104,22 @@ class TnRuvCalcAutoUteis {
   static std::string GetVariacaoImpostoGuiasFederaisDefault() { return "2"; }
   // The configuration's steps (keys, in order) whose settings row is missing.
   static std::vector<std::string> GetEtapasNaoConfiguradas(int codigo);
+
+  // The reports ticked in a step's report column for the configuration, as
+  // stored (values joined by ";"); empty without a row. The table is one of
+  // the steps' settings tables (std::invalid_argument otherwise) and the
+  // column a plain column name.
+  static std::string GetRRSelecionado(std::string_view tabela, std::string_view coluna, int codigo);
+  // Offers the portal's send types in the field's value list ("caption=value"
+  // items); answers whether any loaded. A failure is logged under the sender
+  // when one is given.
+  bool AtribuirTiposVantaAoCampo(fw::TnFieldDefinicao& definicao, std::string_view remetenteLog = {}) const;
+  // The report row of the loaded configuration in the module's dataset,
+  // saved with its defaults when missing, left in edit; false (nothing
+  // prepared) without a loaded configuration. The send type and the
+  // automatic-sending fields name what the portal rule applies to.
+  bool PreparCamposVanta(fw::TnDMClientDataSet& modulo, std::string_view campoCodigo, std::string_view campoTipoEnvio,
+                         std::string_view campoEnvioAuto) const;
 
  private:
   std::shared_ptr<ITnTiposEnvioPortal> portal_;
