@@ -80,9 +80,10 @@ void TnRuvDMCfgCalcAutoInicial::DataModuleCreate() {
   }
 }
 
-// The web executable takes the steps as the wizard hands them, under any profile.
-void TnRuvDMCfgCalcAutoInicial::AntesConfigurar() {
-  TnDMClientDataSet::AntesConfigurar();
+// The web executable takes the steps as the wizard hands them, under any
+// profile: their expressions go once the fields' definitions stand.
+void TnRuvDMCfgCalcAutoInicial::DepoisConfigurar() {
+  TnDMClientDataSet::DepoisConfigurar();
   if (!EhHttpExe()) return;
   TnFieldDefinicao& passos = GetDefinicao("PASSOSEXECUCAO");
   for (int i = 0; i < kQuantidadeSlots; ++i) passos.SetExpressao(static_cast<TnSlotExpressao>(i), {});

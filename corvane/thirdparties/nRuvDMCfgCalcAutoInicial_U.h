@@ -36,7 +36,7 @@ void AtualizarPaginasCalcAuto();
 class TnRuvDMCfgCalcAutoInicial : public fw::TnDMClientDataSet, public report::IWizardItem {
  public:
   void DataModuleCreate() override;
-  void AntesConfigurar() override;
+  void DepoisConfigurar() override;
   void ConfigurarCampo(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetNewRecord() override;

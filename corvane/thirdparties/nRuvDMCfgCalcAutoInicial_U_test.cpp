@@ -10,6 +10,7 @@
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/debts/nCalcAutoUteis_U.h"
@@ -199,6 +200,18 @@ TEST_P(CfgCalcAutoInicialTeste, PastaSoAbaixoDaBase) {
   }
   EXPECT_EQ(payroll::PastaArquivosCalcAuto("folha/2025"), (payroll::BasePastaArquivosCalcAuto() / "folha/2025"));
   EXPECT_THROW(payroll::PastaArquivosCalcAuto("../x"), std::invalid_argument);
+}
+
+// The web executable takes the folder and the steps as the wizard hands
+// them: the folder neither required nor shown, the step list without its
+// expressions.
+TEST_P(CfgCalcAutoInicialTeste, ExecutavelWebSemPastaNemExpressoesDasEtapas) {
+  ModosHost(Contexto()).httpExe = true;
+  auto& dm = Configs();
+  EXPECT_FALSE(dm.GetDefinicao("PASTAARQUIVOS").Required());
+  EXPECT_FALSE(dm.GetDefinicao("PASTAARQUIVOS").Visible());
+  EXPECT_EQ(dm.GetDefinicao("PASSOSEXECUCAO").Expressao(TnSlotExpressao::Enabled), "");
+  ModosHost(Contexto()).httpExe = false;
 }
 
 TEST_P(CfgCalcAutoInicialTeste, NovaLinhaComProximoCodigo) {

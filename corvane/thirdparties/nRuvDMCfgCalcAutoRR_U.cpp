@@ -112,7 +112,6 @@ void TnRuvDMCfgCalcAutoRR::DataModuleCreate() {
 void TnRuvDMCfgCalcAutoRR::AntesConfigurar() {
   TnDMClientDataSet::AntesConfigurar();
   usaVanta_ = payroll::ControleCalcAutoUteis().AtribuirTiposVantaAoCampo(GetDefinicao(CampoTipoEnvio()), Nome());
-  if (EhHttpExe() && ExpressoesCloud()) ConfigurarExpressoesCloud();
 }
 
 void TnRuvDMCfgCalcAutoRR::ConfigurarCampo(TnField* campo) {
@@ -129,6 +128,8 @@ void TnRuvDMCfgCalcAutoRR::DepoisConfigurar() {
   EdEnabledField("CODIGOCONFIG", false);
   ConfigurarActionForm({TnActBtnForm::Incluir, TnActBtnForm::Excluir}, false);
   HabilitaDesabilitaActions(ActionsDataSet(), std::vector<std::string>{"ActConsultar"}, false);
+  // Set once the fields' definitions stand, so that they keep them.
+  if (EhHttpExe() && ExpressoesCloud()) ConfigurarExpressoesCloud();
 }
 
 void TnRuvDMCfgCalcAutoRR::Show() {

@@ -11,6 +11,9 @@
 
 #include "nRuvDMCfgCalcAutoEtapa_U.h"
 #include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nPedidosTela_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -234,6 +237,33 @@ TEST_P(CfgCalcAutoRRTeste, ComPortalOTipoEhExigido) {
   DigitarCampo(dm, "PENVIOAUTOVANTA", "1");
   EXPECT_EQ(Erro([&] { dm.Gravar(); }), "");
   EXPECT_EQ(Linhas("SELECT PTIPOENVIOVANTA, PENVIOAUTOVANTA FROM CFGCALCAUTORRGPS WHERE CODIGOCONFIG = 1"), "2,1;");
+}
+
+// In the web executable the SEFIP and union-guides pages carry the portal
+// rule in the fields' expressions: without the portal the automatic sending
+// is "0" and closed; with it the send type is open and the sending required.
+TEST_P(CfgCalcAutoRRTeste, ExpressoesDaWebDoPortal) {
+  ModosHost(Contexto()).httpExe = true;
+  for (const char* classe : {"TnRuvDMCfgCalcAutoRRSEFIP", "TnRuvDMCfgCalcAutoRRSindical"}) {
+    auto& dm = PaginaRelatorios<TnDMClientDataSet>(classe, 1);
+    const TnFieldDefinicao& envio = dm.GetDefinicao("PENVIOAUTOVANTA");
+    EXPECT_EQ(envio.Expressao(TnSlotExpressao::Valor), "0") << classe;
+    EXPECT_EQ(envio.Expressao(TnSlotExpressao::Enabled), "false") << classe;
+    EXPECT_EQ(envio.Expressao(TnSlotExpressao::Required), "false") << classe;
+    EXPECT_TRUE(dm.GetDefinicao("PTIPOENVIOVANTA").EhFixa("Expressoes")) << classe;
+    dm.Cancelar();
+  }
+  payroll::ControleCalcAutoUteis().SetPortal(std::make_shared<TnPortalDoisTipos>());
+  InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMCfgCalcAutoRRSEFIP");
+  auto& sefip = PaginaRelatorios<TnDMClientDataSet>("TnRuvDMCfgCalcAutoRRSEFIP", 1);
+  EXPECT_EQ(sefip.GetDefinicao("PTIPOENVIOVANTA").Expressao(TnSlotExpressao::Enabled), "true");
+  EXPECT_EQ(sefip.GetDefinicao("PENVIOAUTOVANTA").Expressao(TnSlotExpressao::Required), "true");
+  sefip.Cancelar();
+  // The other pages keep the rule in code.
+  auto& calculo = PaginaRelatorios<TnDMClientDataSet>("TnRuvDMCfgCalcAutoRRGerContabeis", 1);
+  EXPECT_EQ(calculo.GetDefinicao("PENVIOAUTOVANTA").Expressao(TnSlotExpressao::Enabled), "");
+  calculo.Cancelar();
+  ModosHost(Contexto()).httpExe = false;
 }
 
 // The step page's button prepares the report row and asks for its screen
