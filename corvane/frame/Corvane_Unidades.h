@@ -418,6 +418,10 @@
   U(nruvDPCalculoDissidio_U) \
   U(nPellDCImpostoGrupo_U) \
   U(nRuvDMTerceiroPgtoServico_U) \
+  U(nRuvDMTerceiroPgtoServicoVariavel_U) \
+  U(nRuvDMTerceiroServicoFixo_U) \
+  U(nRuvDMServicoTercEmp_U) \
+  U(nRuvDMServicoTercEmpresa_U) \
   U(nRuvDMTerceiroPgto_U) \
   U(nRuvDMCheque_U) \
   U(nRuvDMCfgCalcAutoInicial_U) \
