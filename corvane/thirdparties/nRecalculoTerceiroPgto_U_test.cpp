@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "corvane/webservices/nEFDReinfSincronizaKivServicoDecorrente_U.h"
+#include "corvane/webservices/nPortalKivFalsoTeste_U.h"
+#include "corvane/webservices/nRuvSincronizaKivRPA_U.h"
 #include "nRuvDMTerceiroPgtoServico_U.h"
 #include "nRuvDMTerceiroPgto_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -218,7 +224,99 @@ TEST_P(RecalculoTerceiroPgtoTeste, AlteracaoDescritivaNaoRecalcula) {
             "9000,2000.00;9057,220.00;");
 }
 
+// An installation that sends to the portal, its head office synchronised.
+class PublicacaoRPATeste : public RecalculoTerceiroPgtoTeste {
+ protected:
+  void SetUp() override {
+    RecalculoTerceiroPgtoTeste::SetUp();
+    if (IsSkipped()) return;
+    setenv("TAVIREL_ENVIAR_KIV", "1", 1);
+    ExecutarSQLDireto("UPDATE ESTAB SET STATUSSINCKIV = 1 WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1");
+    UsarClienteKiv(portal_);
+  }
+  void TearDown() override {
+    unsetenv("TAVIREL_ENVIAR_KIV");
+    UsarClienteKiv(nullptr);
+    RecalculoTerceiroPgtoTeste::TearDown();
+  }
+  // A new payment of Marina's in 05/2025, of the origin given.
+  std::string NovoPagamento(const char* seq, const char* origem = nullptr) {
+    auto& dm = Abrir<TnRuvDMTerceiroPgto>("TnRuvDMTerceiroPgto");
+    return Erro(dm, [&] {
+      dm.nClientDataSet().Append();
+      for (const auto& [campo, texto] : TnParesCampo{{"CODIGOTERC", "51"}, {"COMPET", "05/2025"}, {"SEQ", seq},
+                                                     {"CODIGOESTAB", "1"}, {"CLASSIFORGAN", "1"},
+                                                     {"CODIGOLOCALCTB", "1"}, {"VALORORIGEMGPS", "1000,00"}})
+        DigitarCampo(dm, campo, texto);
+      if (origem) {
+        DigitarCampo(dm, "GPSORIGEM", origem);
+        DigitarCampo(dm, "VALORDEDUZIRINSSCARNE", "0,00");
+      }
+      dm.nClientDataSet().Post();
+      dm.Gravar();
+    });
+  }
+  std::shared_ptr<TnPortalKivFalso> portal_ = std::make_shared<TnPortalKivFalso>();
+};
+
+// A new RPA goes to the portal as one record of its third party and
+// sequence; a failed reply is shown and the payment stays saved.
+TEST_P(PublicacaoRPATeste, NovoRPANoPortal) {
+  auto& roteiro = Responder({});
+  EXPECT_EQ(NovoPagamento("2"), "");
+  EXPECT_TRUE(roteiro.Perguntas().empty());
+  ASSERT_EQ(portal_->recebidos.size(), 1u);
+  const TnRegistroKivFerias& r = portal_->recebidos[0];
+  EXPECT_EQ(r.tipo, kTipoRegistroKivRPA);
+  EXPECT_EQ(r.chave, "51_2");
+  EXPECT_EQ(r.dataInicialFerias, "01/05/2025");
+  EXPECT_EQ(r.dataPgto, "31/05/2025");
+  EXPECT_EQ(r.estab.at("CODIGOESTAB"), "1");
+  portal_->resposta = {"Portal fora do ar", false, {"Tente mais tarde"}};
+  auto& aviso = Responder({"OK"});
+  EXPECT_EQ(NovoPagamento("3"), "");
+  ASSERT_EQ(aviso.Perguntas().size(), 1u);
+  EXPECT_EQ(aviso.Perguntas()[0].texto, "Sincronização Tavirel Kiv (RPA).\r\nPortal fora do ar\r\nTente mais tarde");
+  EXPECT_EQ(Linhas("SELECT SEQ FROM TERCEIROPGTO WHERE CODIGOTERC = 51 ORDER BY SEQ"), "1;2;3;");
+}
+
+// A cooperative's payment (origin 4) notices the EFD-Reinf derived services
+// of its company, establishment and competence; the installation's handler
+// sends nothing, and without any the save is refused with the container's
+// message.
+class TnReinfGravado : public fw::ITnObjetoContainer, public IEFDReinfSincronizaKivServicoDecorrente,
+                       public ITnServicoDecorrenteReinf {
+ public:
+  static inline std::vector<std::string> avisos;
+  std::unique_ptr<ITnServicoDecorrenteReinf> Handler(int tipo) override {
+    avisos.push_back("tipo " + std::to_string(tipo));
+    return std::make_unique<TnReinfGravado>();
+  }
+  void Executar(const TnDadosServDecorrente& d) override {
+    avisos.push_back(std::to_string(d.CodigoEmpresa) + "/" + std::to_string(d.CodigoEstab) + "/" +
+                     d.Competencia.ParaTextoMesAno());
+  }
+};
+
+TEST_P(PublicacaoRPATeste, CooperativaAvisaServicosDecorrentes) {
+  unsetenv("TAVIREL_ENVIAR_KIV");
+  auto& container = fw::TContainerDependencia::Instancia();
+  EXPECT_EQ(NovoPagamento("2", "4"), "");
+  TnReinfGravado::avisos.clear();
+  container.Registrar(kInterfaceEFDReinfServicoDecorrente, "TnReinfGravado",
+                      [] { return std::make_shared<TnReinfGravado>(); });
+  EXPECT_EQ(NovoPagamento("3", "4"), "");
+  EXPECT_EQ(TnReinfGravado::avisos, (std::vector<std::string>{"tipo 2", "1/1/05/2025"}));
+  container.Remover(kInterfaceEFDReinfServicoDecorrente, "TnReinfGravado");
+  EXPECT_EQ(NovoPagamento("4", "4"),
+            "TContainerDependencia: Erro ao buscar Classe \"Nenhuma classe registrada para a interface "
+            "IEFDReinfSincronizaKivServicoDecorrente\". Verifique se a unit da classe está sendo inicializada");
+  nEFDReinfSincronizaKivServicoDecorrente_U::Inicializar();
+  EXPECT_EQ(Linhas("SELECT SEQ FROM TERCEIROPGTO WHERE CODIGOTERC = 51 ORDER BY SEQ"), "1;2;3;");
+}
+
 TAVIREL_NOS_DOIS_MOTORES(RecalculoTerceiroPgtoTeste);
+TAVIREL_NOS_DOIS_MOTORES(PublicacaoRPATeste);
 
 }  // namespace
 }  // namespace nRecalculoTerceiroPgto_U_test

@@ -13,6 +13,9 @@
 #include "nRuvDMCalculoPensaoTercLcto_U.h"
 #include "nRuvDMTerceiroPgtoServico_U.h"
 #include "nRuvRRTerceiroPgto_U.h"
+#include "corvane/webservices/nEFDReinfSincronizaKivServicoDecorrente_U.h"
+#include "corvane/webservices/nRuvSincronizaKivRPA_U.h"
+#include "platform/framework/interface/nProgresso_U.h"
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
 #include "platform/bookkeeping/nESocialUtil_U.h"
 #include "platform/bookkeeping/nUtilDataFaseamentoeSocial_U.h"
@@ -99,6 +102,18 @@ constexpr const char* kCamposBancoPagamento[] = {"MODOPGTO",      "CODIGOBANCO",
 int InteiroDe(const TnField& campo) { return campo.EhNulo() ? 0 : static_cast<int>(campo.ComoInteger()); }
 
 std::string TextoDe(const TnField& campo) { return campo.EhNulo() ? std::string() : std::string(ApararEspacos(campo.ComoString())); }
+
+TnPagamentoTerceiro PagamentoDoDelta(const TnDelta& delta) {
+  TnPagamentoTerceiro pgto;
+  const TnValor compet = PegarValorDelta(delta, "COMPET");
+  pgto.chave = {.codigoEmpresa = static_cast<int>(PegarValorDelta(delta, "CODIGOEMPRESA").ComoInteger()),
+                .codigoTerc = static_cast<int>(PegarValorDelta(delta, "CODIGOTERC").ComoInteger()),
+                .compet = compet.EhNulo() ? TnData() : compet.ComoData(),
+                .seq = static_cast<int>(PegarValorDelta(delta, "SEQ").ComoInteger())};
+  const TnValor estab = PegarValorDelta(delta, "CODIGOESTAB");
+  pgto.codigoEstab = estab.EhNulo() ? 0 : static_cast<int>(estab.ComoInteger());
+  return pgto;
+}
 
 }  // namespace
 
@@ -544,15 +559,12 @@ void TnRuvDMTerceiroPgto::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnU
 void TnRuvDMTerceiroPgto::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
   TnRuvDMCadBase::nDataSetProviderAfterUpdateRecord(delta, kind);
   if (kind == TnUpdateKind::ukDelete || Nome() == "nRuvDMTerceiroPgtoImp" || Importacao()) return;
-  if (kind == TnUpdateKind::ukModify && SoCamposDescritivosNoDelta(delta)) return;
-  TnPagamentoTerceiro pgto;
-  const TnValor compet = PegarValorDelta(delta, "COMPET");
-  pgto.chave = {.codigoEmpresa = static_cast<int>(PegarValorDelta(delta, "CODIGOEMPRESA").ComoInteger()),
-                .codigoTerc = static_cast<int>(PegarValorDelta(delta, "CODIGOTERC").ComoInteger()),
-                .compet = compet.EhNulo() ? TnData() : compet.ComoData(),
-                .seq = static_cast<int>(PegarValorDelta(delta, "SEQ").ComoInteger())};
-  const TnValor estab = PegarValorDelta(delta, "CODIGOESTAB");
-  pgto.codigoEstab = estab.EhNulo() ? 0 : static_cast<int>(estab.ComoInteger());
+  if (kind == TnUpdateKind::ukModify && SoCamposDescritivosNoDelta(delta)) {
+    if (sincronizarRPA_) aplicados_.push_back(PagamentoDoDelta(delta));
+    return;
+  }
+  const TnPagamentoTerceiro pgto = PagamentoDoDelta(delta);
+  aplicados_.push_back(pgto);
   if (RecalcularPagamento(pgto) > 1 &&
       payroll::PegarValorTerceiroPgtoServico(Contexto().Conexao(), pgto.chave, payroll::kServicoPensao).Sinal() > 0)
     abrirPensaoAposAplicar_ = true;
@@ -561,9 +573,65 @@ void TnRuvDMTerceiroPgto::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUp
 void TnRuvDMTerceiroPgto::nClientDataSetAfterApplyUpdates() {
   TnRuvDMCadBase::nClientDataSetAfterApplyUpdates();
   AtualizarLinhasAbertas();
+  if (!Importacao()) NotificarServicosDecorrentes();
+  PublicarRPA();
+  aplicados_.clear();
   if (!abrirPensaoAposAplicar_) return;
   abrirPensaoAposAplicar_ = false;
   AbrirDetalhePensao();
+}
+
+// A cooperative's payment (origin 4) changes the company's EFD-Reinf
+// derived services of its competence.
+void TnRuvDMTerceiroPgto::NotificarServicosDecorrentes() {
+  for (const TnPagamentoTerceiro& p : aplicados_) {
+    const TnValor origem = PegarValorCampo(
+        Contexto().Conexao(), "TERCEIROPGTO", "GPSORIGEM",
+        "CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C AND SEQ = :S",
+        {{"E", p.chave.codigoEmpresa}, {"T", p.chave.codigoTerc}, {"C", p.chave.compet}, {"S", p.chave.seq}});
+    if (origem.EhNulo() || origem.ComoInteger() != 4) continue;
+    NotificarServicoDecorrenteReinf(
+        {.CodigoEmpresa = p.chave.codigoEmpresa, .CodigoEstab = p.codigoEstab, .Competencia = p.chave.compet});
+  }
+}
+
+// The saved RPA payments go to the companion portal once the save is
+// committed; a failed reply is shown and the payment stays saved.
+void TnRuvDMTerceiroPgto::PublicarRPA() {
+  if (!sincronizarRPA_) return;
+  sincronizarRPA_ = false;
+  std::vector<TnRPA> pagamentos;
+  for (const TnPagamentoTerceiro& p : aplicados_) {
+    const TnValor data = PegarValorCampo(
+        Contexto().Conexao(), "TERCEIROPGTO", "DATAPGTO",
+        "CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C AND SEQ = :S",
+        {{"E", p.chave.codigoEmpresa}, {"T", p.chave.codigoTerc}, {"C", p.chave.compet}, {"S", p.chave.seq}});
+    pagamentos.push_back({.CodigoEmpresa = p.chave.codigoEmpresa,
+                          .CodigoEstab = p.codigoEstab,
+                          .Competencia = p.chave.compet,
+                          .NumeroRPA = std::to_string(p.chave.seq),
+                          .CodigoTerceiro = std::to_string(p.chave.codigoTerc),
+                          .Vencimento = data.EhNulo() ? TnData() : data.ComoData()});
+  }
+  Contexto().Conexao().AoConfirmar([pagamentos] { EnviarRPAsAoPortal(pagamentos); });
+}
+
+void EnviarRPAsAoPortal(const std::vector<TnRPA>& pagamentos) {
+  TnRuvSincronizaKivRPA lote;
+  for (const TnRPA& rpa : pagamentos) lote.Add(rpa);
+  if (!lote.PodeSincronizar()) return;
+  TnFraProgresso progresso;
+  progresso.MostrarSimples();
+  progresso.ConfigurarProgressoTotal(2);
+  progresso.IncProgressoTotal(kMsgSincronizandoKivRPA);
+  lote.Sincronizar([](const std::string& retorno, bool sucesso, const std::vector<std::string>& mensagens) {
+    if (sucesso) return;
+    std::string texto = std::string(kMsgFalhaSincronizacaoKivRPA) + "\r\n" + retorno;
+    for (const std::string& m : mensagens) texto += "\r\n" + m;
+    nMessageDlg(texto, TnTipoDialogo::Aviso, {"OK"});
+  });
+  progresso.IncProgressoTotal();
+  progresso.Fechar();
 }
 
 void TnRuvDMTerceiroPgto::RecalcularServicos() {

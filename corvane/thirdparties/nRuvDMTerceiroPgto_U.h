@@ -14,8 +14,10 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "corvane/frame/nRuvDMCadBase_U.h"
+#include "corvane/webservices/nRuvSincronizaKivRPA_U.h"
 #include "nRecalculoTerceiroPgto_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
@@ -48,6 +50,13 @@ inline constexpr const char* kClasseTerceiroPgtoServicoVariavel = "TnRuvDMTercei
 inline constexpr const char* kMsgTipoPagamentoIsento =
     "IMPORTANTE: Este Tipo de Pagamento somente deve ser utilizado a partir de 01/2019. Caso a empresa venha à "
     "realizar a opção da substituição da tributação de acordo com a Lei nº 13.606/2018.";
+
+inline constexpr const char* kMsgSincronizandoKivRPA = "Sincronizando Tavirel Kiv (RPA), Aguarde...";
+inline constexpr const char* kMsgFalhaSincronizacaoKivRPA = "Sincronização Tavirel Kiv (RPA).";
+
+// The RPA payments sent to the companion portal, with the progress shown;
+// a failed reply is shown as a warning with its message and lines.
+void EnviarRPAsAoPortal(const std::vector<TnRPA>& pagamentos);
 
 // The origin suggested for a third party: 10 for tax 2615/51, else 5 for
 // contract kind "12", else 3 for categories 15, 16 and 18, else 1.
@@ -141,6 +150,8 @@ class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
   int RecalcularPagamento(const TnPagamentoTerceiro& pgto);
   void AvisarIncidenciasDoPagamento(const TnPagamentoTerceiro& pgto);
   void AtualizarLinhasAbertas();
+  void PublicarRPA();
+  void NotificarServicosDecorrentes();
 
   std::unique_ptr<payroll::TnControleImposto> controleIRRF_;
   std::unique_ptr<payroll::TnControleImposto> controleGPS_;
@@ -156,6 +167,9 @@ class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
   bool sincronizarRPA_ = false;
   bool sincronizarIRRF0588_ = false;
   bool abrirPensaoAposAplicar_ = false;
+  // The rows applied, for what follows the apply (the RPA, the EFD-Reinf
+  // notice).
+  std::vector<TnPagamentoTerceiro> aplicados_;
 };
 
 // The payments listed with the third party's name, the gross value of their
