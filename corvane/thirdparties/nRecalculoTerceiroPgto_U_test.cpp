@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "corvane/registries/histories/health/nPeriodoFechadoTeste_U.h"
 #include "corvane/webservices/nEFDReinfSincronizaKivServicoDecorrente_U.h"
 #include "corvane/webservices/nPortalKivFalsoTeste_U.h"
 #include "corvane/webservices/nRuvSincronizaKivRPA_U.h"
@@ -222,6 +223,19 @@ TEST_P(RecalculoTerceiroPgtoTeste, AlteracaoDescritivaNaoRecalcula) {
   EXPECT_EQ(Linhas("SELECT CODIGOSERVICO, VALOR FROM TERCEIROPGTOSERVICO WHERE CODIGOTERC = 51 AND "
                    "CODIGOSERVICO IN (9000, 9057) ORDER BY CODIGOSERVICO"),
             "9000,2000.00;9057,220.00;");
+}
+
+// A payment of a closed competence is not deleted.
+TEST_P(RecalculoTerceiroPgtoTeste, ExclusaoEmPeriodoFechado) {
+  FecharPeriodoESocial(1, fw::teste::Data("01/05/2025"));
+  auto& dm = PagamentoAberto("51");
+  EXPECT_EQ(Erro(dm, [&] {
+              dm.nClientDataSet().Delete();
+              dm.Gravar();
+            }),
+            bookkeeping::MensagemPeriodoApuracaoFechado("05/2025"));
+  dm.Cancelar();
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM TERCEIROPGTO WHERE CODIGOTERC = 51"), "1;");
 }
 
 // An installation that sends to the portal, its head office synchronised.
