@@ -411,6 +411,7 @@
   U(nRuvFieldExpressionsRescisao_U) \
   U(nRuvExpressoesAvisoPrevio_U) \
   U(nRuvSincronizaKivRescisao_U) \
+  U(nEFDReinfSincronizaKivServicoDecorrente_U) \
   U(nRuvDMSindDissidio_U) \
   U(nRuvDMSindDissidioParcela_U) \
   U(nRuvDMSindDissidioEmpresa_U) \
@@ -418,6 +419,10 @@
   U(nruvDPCalculoDissidio_U) \
   U(nPellDCImpostoGrupo_U) \
   U(nRuvDMTerceiroPgtoServico_U) \
+  U(nRuvDMTerceiroPgtoServicoVariavel_U) \
+  U(nRuvDMTerceiroServicoFixo_U) \
+  U(nRuvDMServicoTercEmp_U) \
+  U(nRuvDMServicoTercEmpresa_U) \
   U(nRuvDMTerceiroPgto_U) \
   U(nRuvDMCheque_U) \
   U(nRuvDMCfgCalcAutoInicial_U) \

@@ -98,6 +98,9 @@ inline constexpr fw::TnCategoriaMenu kTerceiros{"03 Terceiros"};
 inline constexpr fw::TnCategoriaMenu kOutrasEmpresas{"03 Terceiros\\01 Outras Empresas"};
 inline constexpr fw::TnCategoriaMenu kTerceirosDados{"03 Terceiros\\02 Terceiros"};
 inline constexpr fw::TnCategoriaMenu kTerceirosServicos{"03 Terceiros\\03 Servicos"};
+inline constexpr fw::TnCategoriaMenu kTerceirosServicosEmpresa{"03 Terceiros\\53 Servicos"};
+inline constexpr fw::TnCategoriaMenu kTerceirosServicosVariaveis{"03 Terceiros\\56 Servicos"};
+inline constexpr fw::TnCategoriaMenu kConsultaTerceirosServicos{"01 Cadastros\\00 Consultas\\03 Terceiros\\10 Servicos"};
 inline constexpr fw::TnCategoriaMenu kConfiguracoesGerais{"10 Configurações"};
 // The eSocial code tables' lookups and the phase tables.
 inline constexpr fw::TnCategoriaMenu kConsultaGerais{"01 Cadastros\\010 Gerais\\000 Consulta"};
@@ -268,7 +271,8 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kCalculoFolha, kCorrecao, kUtilitariosCorrecao, kSequencia, kConfiguracoes,
     kGerais, kOutros, kCadastroTerceiros, kConsultaCalculo, kConsultaOutros, kConsultaTerceiros,
     kConsultaConfiguracoesGerais, kConsultaValeTransporte, kValeTransporte, kConfiguracoesFiliais, kTerceiros,
-    kOutrasEmpresas, kTerceirosDados, kTerceirosServicos, kConfiguracoesGerais, kCheques, kConsultaCheques,
+    kOutrasEmpresas, kTerceirosDados, kTerceirosServicos, kTerceirosServicosEmpresa, kTerceirosServicosVariaveis,
+    kConsultaTerceirosServicos, kConfiguracoesGerais, kCheques, kConsultaCheques,
     kDireitoLancamentoDebitoCredito, kDireitoLancamentoContabil, kDireitoApuracaoImpostos,
     kDireitoSelecaoPeriodoCalculo, kDireitoRecalculoImpostos, kDireitoFerias, kRescisoes, kConsultaRescisoes, kDireitoDespesasMedicasVariaveis,
     kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf,

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDecimal_U.h"
@@ -13,6 +14,16 @@
 namespace corvane {
 
 using namespace fw;
+
+bool ProventoDeOutraOrigemGPS(TnDMConexao& conexao, const TnValor& codigoServico, int origemPagamento) {
+  auto servico = ExecutarSQL(conexao, "SELECT TIPOEVENTO, ORIGEMGPS FROM SERVICOTERC WHERE CODIGOSERVICO = :S",
+                             {{"S", codigoServico}});
+  if (servico->IsEmpty()) return false;
+  const TnField& tipo = servico->FieldByName("TIPOEVENTO");
+  if (tipo.EhNulo() || tipo.ComoInteger() != 1) return false;
+  const TnField& origem = servico->FieldByName("ORIGEMGPS");
+  return (origem.EhNulo() ? 0 : origem.ComoInteger()) != origemPagamento;
+}
 
 namespace {
 

@@ -32,6 +32,11 @@
 
 #include "platform/framework/values/nData_U.h"
 
+namespace fw {
+class TnDMConexao;
+class TnValor;
+}  // namespace fw
+
 namespace corvane {
 
 // The GPS origins the payment rules name.
@@ -42,6 +47,17 @@ fw::TnData FimDoMesPagamento(fw::TnData data);
 
 // The company's next RPA number: one above the highest its payments carry.
 std::int32_t ProximoNumeroRPA(std::int64_t empresa);
+
+// The lookup of a service in the fixed and variable registries offers only
+// the user's services (13000 up): the calculator writes the others.
+inline constexpr const char* kFiltroServicoDoUsuario = " CODIGOSERVICO >= 13000";
+
+inline constexpr const char* kMsgServicoProventoOrigemGPS =
+    "Serviço do tipo Provento deve ter a origem GPS igual a origem do da GPS do pagamento!";
+// Whether a service is a proceeds one (SERVICOTERC.TIPOEVENTO 1) of a GPS
+// origin other than the payment's: such a line may not be added to it. A
+// service the registry lacks is not.
+bool ProventoDeOutraOrigemGPS(fw::TnDMConexao& conexao, const fw::TnValor& codigoServico, int origemPagamento);
 
 void RegistrarFuncoesTerceiroPgto();
 void DesregistrarFuncoesTerceiroPgto();

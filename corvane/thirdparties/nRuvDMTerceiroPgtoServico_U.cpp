@@ -4,6 +4,7 @@
 #include <string>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "nRecalculoTerceiroPgto_U.h"
 #include "platform/bookkeeping/nLeiauteOpcaoSistema_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nAction_U.h"
@@ -13,6 +14,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/payroll/rules/nFuncoesTerceiroPgtoServico_U.h"
 #include "platform/payroll/rules/nIncidenciasESocial_U.h"
 
 namespace corvane {
@@ -39,6 +41,28 @@ constexpr const char* kTextoLinhasTotais =
     "t_t.VALOR, t_t.VALORRETIDO, t_t.COMPENSACAOSEFIP, S.TIPOEVENTO FROM TERCEIROPGTOSERVICO t_t "
     "LEFT JOIN SERVICOTERC S ON S.CODIGOSERVICO = t_t.CODIGOSERVICO WHERE t_t.CODIGOEMPRESA = :PCODIGOEMPRESA "
     "AND t_t.CODIGOTERC = :PCODIGOTERC AND t_t.SEQ = :PSEQ AND t_t.COMPET = :PCOMPET";
+
+// The line's value changed: a new line with a value, or an edited value.
+bool ValorDaLinhaMudou(const TnDelta& delta, TnUpdateKind kind) {
+  const int i = delta.IndiceCampo("VALOR");
+  if (i < 0) return false;
+  if (kind == TnUpdateKind::ukInsert) {
+    const TnValor novo = delta.NewValue(i);
+    return !novo.EhNulo() && !novo.ComoDecimal().EhZero();
+  }
+  if (!delta.Alterado(i)) return false;
+  const TnValor antes = delta.OldValue(i);
+  const TnValor novo = delta.NewValue(i);
+  return antes.EhNulo() || novo.EhNulo() || !(antes.ComoDecimal() == novo.ComoDecimal());
+}
+
+payroll::TnChaveTerceiroPgto ChaveDoDelta(const TnDelta& delta) {
+  const TnValor compet = PegarValorDelta(delta, "COMPET");
+  return {.codigoEmpresa = static_cast<int>(PegarValorDelta(delta, "CODIGOEMPRESA").ComoInteger()),
+          .codigoTerc = static_cast<int>(PegarValorDelta(delta, "CODIGOTERC").ComoInteger()),
+          .compet = compet.EhNulo() ? TnData() : compet.ComoData(),
+          .seq = static_cast<int>(PegarValorDelta(delta, "SEQ").ComoInteger())};
+}
 
 TnDecimal DecimalDaLinhaServico(const TnField& f) { return f.EhNulo() ? TnDecimal::DeUnidades(0, 2) : f.ComoDecimal(); }
 
@@ -116,6 +140,53 @@ int TnRuvDMTerceiroPgtoServico::OrigemDoPagamento() const {
   return origem.EhNulo() ? 0 : origem.ComoInteger();
 }
 
+// After a line is written, in this order: the payment recalculated when the
+// line's value changed (any line) with its single beneficiary's alimony row,
+// the alimony distribution asked for when several share it, the withheld
+// IRRF's bracket on an IRRF line, and the payment's eSocial marks set back.
+void TnRuvDMTerceiroPgtoServico::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
+  TnDMClientDataSet::nDataSetProviderAfterUpdateRecord(delta, kind);
+  if (kind == TnUpdateKind::ukDelete) return;
+  TnDMConexao& conexao = Contexto().Conexao();
+  const payroll::TnChaveTerceiroPgto pgto = ChaveDoDelta(delta);
+  const int servico = static_cast<int>(PegarValorDelta(delta, "CODIGOSERVICO").ComoInteger());
+  const bool existePagamento =
+      PegarTemRegistro(conexao, "TERCEIROPGTO", "SEQ",
+                       "CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C AND SEQ = :S",
+                       {{"E", pgto.codigoEmpresa}, {"T", pgto.codigoTerc}, {"C", pgto.compet}, {"S", pgto.seq}});
+  if (!existePagamento) return;
+  if (ValorDaLinhaMudou(delta, kind)) {
+    CalcularServicosTerceiro(conexao, {.chave = pgto}, false);
+    const int beneficiarios = AtualizarPensaoBeneficiarioUnico(conexao, pgto);
+    if (beneficiarios > 1 &&
+        payroll::PegarValorTerceiroPgtoServico(conexao, pgto, payroll::kServicoPensao).Sinal() > 0)
+      abrirPensao_ = true;
+    recalculou_ = true;
+  }
+  if (servico == payroll::kServicoIRRF) {
+    const TnDecimal irrf = RecalcularIRRFRetido(conexao, pgto, pgto.codigoEmpresa);
+    conexao.Executar(
+        "UPDATE TERCEIROPGTOSERVICO SET VALOR = :V WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C "
+        "AND SEQ = :S AND CODIGOSERVICO = :X",
+        {{"V", irrf}, {"E", pgto.codigoEmpresa}, {"T", pgto.codigoTerc}, {"C", pgto.compet}, {"S", pgto.seq},
+         {"X", payroll::kServicoIRRF}});
+    recalculou_ = true;
+  }
+  DesmarcarEventosTerceiroPgto(conexao, pgto);
+}
+
+// The recalculated lines are read again; the distribution opens once.
+void TnRuvDMTerceiroPgtoServico::nClientDataSetAfterApplyUpdates() {
+  TnDMClientDataSet::nClientDataSetAfterApplyUpdates();
+  const bool abrir = abrirPensao_;
+  abrirPensao_ = false;
+  if (recalculou_) {
+    recalculou_ = false;
+    Refresh();
+  }
+  if (abrir && AoPedirDetalhePensao) AoPedirDetalhePensao();
+}
+
 // The process and the retained value belong to a rural purchase.
 void TnRuvDMTerceiroPgtoServico::ConfigurarCamposCompraRural() {
   const bool rural = OrigemDoPagamento() == 10;
@@ -135,13 +206,7 @@ void TnRuvDMTerceiroPgtoServico::ValidarDado() {
 void TnRuvDMTerceiroPgtoServico::ChecarOrigemProvento() {
   const TnClientDataSet& ds = nClientDataSet();
   if (ds.State() != TnDataSetState::dsInsert || !ds.Mestre()) return;
-  auto servico = ExecutarSQL(Contexto().Conexao(), "SELECT TIPOEVENTO, ORIGEMGPS FROM SERVICOTERC WHERE CODIGOSERVICO = :S",
-                             {{"S", ds.FieldByName("CODIGOSERVICO").Valor()}});
-  if (servico->IsEmpty()) return;
-  const TnField& tipo = servico->FieldByName("TIPOEVENTO");
-  if (tipo.EhNulo() || tipo.ComoInteger() != 1) return;
-  const TnField& origem = servico->FieldByName("ORIGEMGPS");
-  if ((origem.EhNulo() ? 0 : origem.ComoInteger()) != OrigemDoPagamento())
+  if (ProventoDeOutraOrigemGPS(Contexto().Conexao(), ds.FieldByName("CODIGOSERVICO").Valor(), OrigemDoPagamento()))
     throw EnField("CODIGOSERVICO", kMsgServicoProventoOrigemGPS);
 }
 

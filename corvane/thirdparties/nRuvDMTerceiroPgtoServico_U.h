@@ -9,8 +9,14 @@
 // (9067) and INSS base (9066), the proceeds and deductions by the kind of
 // their service (SERVICOTERC.TIPOEVENTO 1 and 3) and the net, each less its
 // retained value, as the web client's totals cards and the command line's.
+// A line whose value changed recalculates the payment's services (any line,
+// not only the grid's first), keeps its alimony distribution in step, writes
+// the withheld IRRF's bracket and sets the payment's eSocial marks back
+// (nRecalculoTerceiroPgto_U).
+#include <functional>
 #include <string>
 
+#include "nFuncoesTerceiroPgto_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 
@@ -23,8 +29,6 @@ namespace corvane {
 inline constexpr const char* kClasseTerceiroPgtoServico = "TnRuvDMTerceiroPgtoServico";
 inline constexpr const char* kMetodoTotaisTerceiroPgto = "GetValoresTotalizadoresCloudAjax";
 inline constexpr const char* kChaveTerceiroPgto = "CODIGOEMPRESA;CODIGOTERC;COMPET;SEQ";
-inline constexpr const char* kMsgServicoProventoOrigemGPS =
-    "Serviço do tipo Provento deve ter a origem GPS igual a origem do da GPS do pagamento!";
 inline constexpr const char* kMsgIncidenciaDescontinuada =
     "O Serviço utiliza incidência tributária Previdência Social 23,24 e/ou 61 que foram descontinuadas, revise pois o "
     "evento S-1200/S-1250 será rejeitado.";
@@ -46,6 +50,11 @@ class TnRuvDMTerceiroPgtoServico : public fw::TnDMClientDataSet {
   void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetAfterScroll() override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
+  void nClientDataSetAfterApplyUpdates() override;
+  // The payment's alimony distribution among its beneficiaries, opened when
+  // a recalculated payment's alimony has more than one (the payment sets it).
+  std::function<void()> AoPedirDetalhePensao;
   // The process and the retained value follow the payment's origin: the
   // payment calls it as its row changes.
   void ConfigurarCamposCompraRural();
@@ -55,6 +64,8 @@ class TnRuvDMTerceiroPgtoServico : public fw::TnDMClientDataSet {
   int OrigemDoPagamento() const;
   void ChecarOrigemProvento();
   void AvisarIncidenciaDescontinuada();
+  bool recalculou_ = false;
+  bool abrirPensao_ = false;
 };
 
 class TnRuvDCTerceiroPgtoServico : public fw::TnDMConsulta {};

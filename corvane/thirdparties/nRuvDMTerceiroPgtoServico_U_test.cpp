@@ -54,6 +54,9 @@ class RuvDMTerceiroPgtoServicoTeste : public fw::teste::TnTesteModulo {
 // 9067 and 9066, proceeds and deductions by their service's kind, the net.
 TEST_P(RuvDMTerceiroPgtoServicoTeste, TotaisDoPagamento) {
   ExecutarSQLDireto("DELETE FROM TERCEIROPGTOSERVICO WHERE CODIGOTERC = 51");
+  // The case's registry holds only the user's services: the reserved codes
+  // of the purchase's lines are codes it lacks.
+  ExecutarSQLDireto("DELETE FROM SERVICOTERC WHERE CODIGOSERVICO < 13000");
   Linha(51, 9067, "1000.00");
   Linha(51, 9066, "1100.00");
   Linha(51, 13001, "1100.00");

@@ -13,6 +13,9 @@
 #include "nRuvDMCalculoPensaoTercLcto_U.h"
 #include "nRuvDMTerceiroPgtoServico_U.h"
 #include "nRuvRRTerceiroPgto_U.h"
+#include "corvane/webservices/nEFDReinfSincronizaKivServicoDecorrente_U.h"
+#include "corvane/webservices/nRuvSincronizaKivRPA_U.h"
+#include "platform/framework/interface/nProgresso_U.h"
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
 #include "platform/bookkeeping/nESocialUtil_U.h"
 #include "platform/bookkeeping/nUtilDataFaseamentoeSocial_U.h"
@@ -28,6 +31,9 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/debts/nControleImposto_U.h"
+#include "platform/payroll/rules/nRegrasFerias_U.h"
+#include "platform/payroll/rules/nFuncoesTerceiroPgtoServico_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {
@@ -96,6 +102,18 @@ constexpr const char* kCamposBancoPagamento[] = {"MODOPGTO",      "CODIGOBANCO",
 int InteiroDe(const TnField& campo) { return campo.EhNulo() ? 0 : static_cast<int>(campo.ComoInteger()); }
 
 std::string TextoDe(const TnField& campo) { return campo.EhNulo() ? std::string() : std::string(ApararEspacos(campo.ComoString())); }
+
+TnPagamentoTerceiro PagamentoDoDelta(const TnDelta& delta) {
+  TnPagamentoTerceiro pgto;
+  const TnValor compet = PegarValorDelta(delta, "COMPET");
+  pgto.chave = {.codigoEmpresa = static_cast<int>(PegarValorDelta(delta, "CODIGOEMPRESA").ComoInteger()),
+                .codigoTerc = static_cast<int>(PegarValorDelta(delta, "CODIGOTERC").ComoInteger()),
+                .compet = compet.EhNulo() ? TnData() : compet.ComoData(),
+                .seq = static_cast<int>(PegarValorDelta(delta, "SEQ").ComoInteger())};
+  const TnValor estab = PegarValorDelta(delta, "CODIGOESTAB");
+  pgto.codigoEstab = estab.EhNulo() ? 0 : static_cast<int>(estab.ComoInteger());
+  return pgto;
+}
 
 }  // namespace
 
@@ -185,7 +203,10 @@ void TnRuvDMTerceiroPgto::nClientDataSetAfterScroll() {
 
 void TnRuvDMTerceiroPgto::DepoisCriarDetalhe(TnDMClientDataSet& detalhe, const TnInfoDetalhe& info) {
   TnRuvDMCadBase::DepoisCriarDetalhe(detalhe, info);
-  if (auto* linhas = dynamic_cast<TnRuvDMTerceiroPgtoServico*>(&detalhe)) linhas->ConfigurarCamposCompraRural();
+  if (auto* linhas = dynamic_cast<TnRuvDMTerceiroPgtoServico*>(&detalhe)) {
+    linhas->ConfigurarCamposCompraRural();
+    linhas->AoPedirDetalhePensao = [this] { AbrirDetalhePensao(); };
+  }
 }
 
 // The service lines' fields follow the payment's origin.
@@ -271,9 +292,8 @@ void TnRuvDMTerceiroPgto::CriarAcoes() {
   CriarToolButton(lista, "TerceiroPgtoServicoVariavel", "TerceiroPgtoServicoVariavel",
                   {.shortCut = "Ctrl+M", .hint = "Serviço Variável", .onExecute = [this](TnAction&) { AbrirServicoVariavel(); }});
   CriarToolButton(lista, "Recalcular", "ReclacularServ",
-                  {.shortCut = "Ctrl+R", .hint = "Recalcular Serviços", .onExecute = [](TnAction&) {
-                     nMessageDlg(kMsgRecalculoIndisponivel, TnTipoDialogo::Informacao, {"OK"});
-                   }});
+                  {.shortCut = "Ctrl+R", .hint = "Recalcular Serviços",
+                   .onExecute = [this](TnAction&) { RecalcularServicos(); }});
   CriarToolButton(lista, "Duplicar", "Duplicar Pgtos",
                   {.shortCut = "F6", .hint = "Duplicar Pagamentos",
                    .onExecute = [this](TnAction&) { AbrirSeRegistrada("TnruvDPTerceiroPgtoLcto"); }});
@@ -458,6 +478,12 @@ void TnRuvDMTerceiroPgto::CentroCustoOutraEmpresa() {
 
 // ---------------------------------------------------------------- checks
 
+bool TnRuvDMTerceiroPgto::SoCamposDescritivosNoDelta(const TnDelta& delta) const {
+  for (int i = 0; i < delta.FieldCount(); ++i)
+    if (delta.Alterado(i) && !camposDescritivos_.count(delta.Field(i).Nome())) return false;
+  return true;
+}
+
 bool TnRuvDMTerceiroPgto::AlteracaoSoDescritiva() const {
   const TnClientDataSet& ds = nClientDataSet();
   if (ds.State() == TnDataSetState::dsInsert) return false;
@@ -484,6 +510,182 @@ void TnRuvDMTerceiroPgto::ValidarDado() {
   ChecarDiasTrabalhados();
   ChecarPeriodoApuracao();
   AvisarTipoPagamentoIsento();
+  MarcarSincronizacoes();
+  AvisarRecalculoNecessario();
+}
+
+// What the post must bring in step besides the row: the RPA's publication
+// (a new payment, or a change of its company, establishment, competence,
+// number, third party or date) and the IRRF 588 record (a new payment, or a
+// change of its IRRF tax, date or competence), on installations that send.
+void TnRuvDMTerceiroPgto::MarcarSincronizacoes() {
+  const TnClientDataSet& ds = nClientDataSet();
+  const bool inserindo = ds.State() == TnDataSetState::dsInsert;
+  auto mudou = [&](const char* nome) {
+    const TnField& campo = ds.FieldByName(nome);
+    const TnValor antes = campo.OldValue();
+    return antes.EhNulo() != campo.EhNulo() || (!antes.EhNulo() && !(antes == campo.Valor()));
+  };
+  const bool envia = payroll::TemConfigNaoVanta();
+  sincronizarRPA_ = envia && (inserindo || mudou("CODIGOEMPRESA") || mudou("CODIGOESTAB") || mudou("COMPET") ||
+                              mudou("NUMERORPA") || mudou("CODIGOTERC") || mudou("DATAPGTO"));
+  sincronizarIRRF0588_ = envia && (inserindo || mudou("CODIGOIMPOSTOIRRF") || mudou("VARIACAOIMPOSTOIRRF") ||
+                                   mudou("DATAPGTO") || mudou("COMPET"));
+}
+
+// A saved payment changed in more than its descriptive fields: the other
+// payments of the CPF in the competence need recalculating too.
+void TnRuvDMTerceiroPgto::AvisarRecalculoNecessario() {
+  if (nClientDataSet().State() != TnDataSetState::dsEdit || AlteracaoSoDescritiva()) return;
+  nMessageDlg(kMsgRecalcularServicosTerc, TnTipoDialogo::Aviso, {"OK"});
+}
+
+// ---------------------------------------------------------------- recalculation
+
+// A payment about to be deleted: its competence's eSocial period must be open.
+void TnRuvDMTerceiroPgto::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+  TnRuvDMCadBase::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
+  if (kind != TnUpdateKind::ukDelete) return;
+  const int campoCompet = delta.IndiceCampo("COMPET");
+  const TnValor compet = delta.OldValue(campoCompet);
+  if (compet.EhNulo()) return;
+  bookkeeping::TneSocialUtil::ValidarPeriodoApuracaoeSocial(
+      Contexto().Conexao(), static_cast<int>(delta.OldValue(delta.IndiceCampo("CODIGOEMPRESA")).ComoInteger()),
+      compet.ComoData());
+}
+
+// A payment written: its base lines rebuilt and its services recalculated,
+// on the desktop and in the cloud alike (the import's instance aside).
+void TnRuvDMTerceiroPgto::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
+  TnRuvDMCadBase::nDataSetProviderAfterUpdateRecord(delta, kind);
+  if (kind == TnUpdateKind::ukDelete || Nome() == "nRuvDMTerceiroPgtoImp" || Importacao()) return;
+  if (kind == TnUpdateKind::ukModify && SoCamposDescritivosNoDelta(delta)) {
+    if (sincronizarRPA_) aplicados_.push_back(PagamentoDoDelta(delta));
+    return;
+  }
+  const TnPagamentoTerceiro pgto = PagamentoDoDelta(delta);
+  aplicados_.push_back(pgto);
+  if (RecalcularPagamento(pgto) > 1 &&
+      payroll::PegarValorTerceiroPgtoServico(Contexto().Conexao(), pgto.chave, payroll::kServicoPensao).Sinal() > 0)
+    abrirPensaoAposAplicar_ = true;
+}
+
+void TnRuvDMTerceiroPgto::nClientDataSetAfterApplyUpdates() {
+  TnRuvDMCadBase::nClientDataSetAfterApplyUpdates();
+  AtualizarLinhasAbertas();
+  if (!Importacao()) NotificarServicosDecorrentes();
+  PublicarRPA();
+  aplicados_.clear();
+  if (!abrirPensaoAposAplicar_) return;
+  abrirPensaoAposAplicar_ = false;
+  AbrirDetalhePensao();
+}
+
+// A cooperative's payment (origin 4) changes the company's EFD-Reinf
+// derived services of its competence.
+void TnRuvDMTerceiroPgto::NotificarServicosDecorrentes() {
+  for (const TnPagamentoTerceiro& p : aplicados_) {
+    const TnValor origem = PegarValorCampo(
+        Contexto().Conexao(), "TERCEIROPGTO", "GPSORIGEM",
+        "CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C AND SEQ = :S",
+        {{"E", p.chave.codigoEmpresa}, {"T", p.chave.codigoTerc}, {"C", p.chave.compet}, {"S", p.chave.seq}});
+    if (origem.EhNulo() || origem.ComoInteger() != 4) continue;
+    NotificarServicoDecorrenteReinf(
+        {.CodigoEmpresa = p.chave.codigoEmpresa, .CodigoEstab = p.codigoEstab, .Competencia = p.chave.compet});
+  }
+}
+
+// The saved RPA payments go to the companion portal once the save is
+// committed; a failed reply is shown and the payment stays saved.
+void TnRuvDMTerceiroPgto::PublicarRPA() {
+  if (!sincronizarRPA_) return;
+  sincronizarRPA_ = false;
+  std::vector<TnRPA> pagamentos;
+  for (const TnPagamentoTerceiro& p : aplicados_) {
+    const TnValor data = PegarValorCampo(
+        Contexto().Conexao(), "TERCEIROPGTO", "DATAPGTO",
+        "CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C AND SEQ = :S",
+        {{"E", p.chave.codigoEmpresa}, {"T", p.chave.codigoTerc}, {"C", p.chave.compet}, {"S", p.chave.seq}});
+    pagamentos.push_back({.CodigoEmpresa = p.chave.codigoEmpresa,
+                          .CodigoEstab = p.codigoEstab,
+                          .Competencia = p.chave.compet,
+                          .NumeroRPA = std::to_string(p.chave.seq),
+                          .CodigoTerceiro = std::to_string(p.chave.codigoTerc),
+                          .Vencimento = data.EhNulo() ? TnData() : data.ComoData()});
+  }
+  Contexto().Conexao().AoConfirmar([pagamentos] { EnviarRPAsAoPortal(pagamentos); });
+}
+
+void EnviarRPAsAoPortal(const std::vector<TnRPA>& pagamentos) {
+  TnRuvSincronizaKivRPA lote;
+  for (const TnRPA& rpa : pagamentos) lote.Add(rpa);
+  if (!lote.PodeSincronizar()) return;
+  TnFraProgresso progresso;
+  progresso.MostrarSimples();
+  progresso.ConfigurarProgressoTotal(2);
+  progresso.IncProgressoTotal(kMsgSincronizandoKivRPA);
+  lote.Sincronizar([](const std::string& retorno, bool sucesso, const std::vector<std::string>& mensagens) {
+    if (sucesso) return;
+    std::string texto = std::string(kMsgFalhaSincronizacaoKivRPA) + "\r\n" + retorno;
+    for (const std::string& m : mensagens) texto += "\r\n" + m;
+    nMessageDlg(texto, TnTipoDialogo::Aviso, {"OK"});
+  });
+  progresso.IncProgressoTotal();
+  progresso.Fechar();
+}
+
+void TnRuvDMTerceiroPgto::RecalcularServicos() {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (ds.EmEdicao() && AlteracaoSoDescritiva()) return;
+  if (!ds.Active() || ds.IsEmpty()) return;
+  const TnPagamentoTerceiro pgto = PagamentoDaLinha(ds);
+  int beneficiarios = 0;
+  ExecutarNaTransacao(Contexto().Conexao(), [&] { beneficiarios = RecalcularPagamento(pgto); });
+  const bool pensao =
+      payroll::PegarValorTerceiroPgtoServico(Contexto().Conexao(), pgto.chave, payroll::kServicoPensao).Sinal() > 0;
+  if (beneficiarios > 1 && pensao) AbrirDetalhePensao();
+  AtualizarLinhasAbertas();
+}
+
+// In order: the period, the alimony, the base lines, the calculator; the
+// discontinued incidences are noticed whatever the calculator's outcome.
+int TnRuvDMTerceiroPgto::RecalcularPagamento(const TnPagamentoTerceiro& pgto) {
+  TnDMConexao& conexao = Contexto().Conexao();
+  bookkeeping::TneSocialUtil::ValidarPeriodoApuracaoeSocial(conexao, pgto.chave.codigoEmpresa,
+                                                            pgto.chave.compet.InicioDoMes());
+  const int beneficiarios = ChecarPensaoTerceiroPgto(conexao, pgto.chave);
+  if (Nome() != "nRuvDMTerceiroPgtoImp") RecriarServicosBase(conexao, pgto);
+  try {
+    CalcularServicosTerceiro(conexao, pgto, sincronizarIRRF0588_);
+  } catch (...) {
+    sincronizarIRRF0588_ = false;
+    AvisarIncidenciasDoPagamento(pgto);
+    throw;
+  }
+  sincronizarIRRF0588_ = false;
+  AvisarIncidenciasDoPagamento(pgto);
+  return beneficiarios;
+}
+
+void TnRuvDMTerceiroPgto::AvisarIncidenciasDoPagamento(const TnPagamentoTerceiro& pgto) {
+  TnDMConexao& conexao = Contexto().Conexao();
+  auto linhas = conexao.Abrir(
+      "SELECT CODIGOSERVICO FROM TERCEIROPGTOSERVICO WHERE CODIGOEMPRESA = :E AND CODIGOTERC = :T AND COMPET = :C "
+      "AND SEQ = :S ORDER BY CODIGOSERVICO",
+      {{"E", pgto.chave.codigoEmpresa}, {"T", pgto.chave.codigoTerc}, {"C", pgto.chave.compet}, {"S", pgto.chave.seq}});
+  std::vector<int> servicos;
+  for (linhas->First(); !linhas->Eof(); linhas->Next())
+    servicos.push_back(static_cast<int>(linhas->Valor(0).ComoInteger()));
+  const std::string aviso = AvisoIncidenciasDescontinuadas(conexao, servicos);
+  if (!aviso.empty()) nMessageDlg(aviso, TnTipoDialogo::Informacao, {"OK"});
+}
+
+// The open service lines of the payments are read again.
+void TnRuvDMTerceiroPgto::AtualizarLinhasAbertas() {
+  for (TnDMClientDataSet* d : Detalhes())
+    if (auto* linhas = dynamic_cast<TnRuvDMTerceiroPgtoServico*>(d)) {
+      if (!linhas->nClientDataSet().EmEdicao() && linhas->nClientDataSet().ChangeCount() == 0) linhas->Refresh();
+    }
 }
 
 // A medical resident is paid through the calculation; a payment in a

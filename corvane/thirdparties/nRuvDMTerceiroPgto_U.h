@@ -7,12 +7,18 @@
 // competence and refuses a payment of an origin, tax, cost centre or
 // competence the payment may not have. The value lists, switches and field
 // expressions are the TERCEIROPGTO entries of schema/terceiropgto.tbl.
+// Saving a payment rebuilds its base lines and recalculates its services on
+// every face, as its recalculation button does; what that touches is
+// nRecalculoTerceiroPgto_U.h.
 #include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "corvane/frame/nRuvDMCadBase_U.h"
+#include "corvane/webservices/nRuvSincronizaKivRPA_U.h"
+#include "nRecalculoTerceiroPgto_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace payroll {
@@ -41,10 +47,16 @@ inline constexpr const char* kMsgTerceiroSemServicoVariavel =
     "Terceiro não está configurado para utilizar o Cadastro de Variáveis";
 inline constexpr const char* kMsgSalvePagamentoServicoVariavel = "Salve o pagamento para utilizar o Cadastro de Variáveis";
 inline constexpr const char* kClasseTerceiroPgtoServicoVariavel = "TnRuvDMTerceiroPgtoServicoVariavel";
-inline constexpr const char* kMsgRecalculoIndisponivel = "O recálculo dos serviços não está disponível.";
 inline constexpr const char* kMsgTipoPagamentoIsento =
     "IMPORTANTE: Este Tipo de Pagamento somente deve ser utilizado a partir de 01/2019. Caso a empresa venha à "
     "realizar a opção da substituição da tributação de acordo com a Lei nº 13.606/2018.";
+
+inline constexpr const char* kMsgSincronizandoKivRPA = "Sincronizando Tavirel Kiv (RPA), Aguarde...";
+inline constexpr const char* kMsgFalhaSincronizacaoKivRPA = "Sincronização Tavirel Kiv (RPA).";
+
+// The RPA payments sent to the companion portal, with the progress shown;
+// a failed reply is shown as a warning with its message and lines.
+void EnviarRPAsAoPortal(const std::vector<TnRPA>& pagamentos);
 
 // The origin suggested for a third party: 10 for tax 2615/51, else 5 for
 // contract kind "12", else 3 for categories 15, 16 and 18, else 1.
@@ -86,11 +98,23 @@ class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
   // recalculation not while the row is being typed.
   void AtualizarAcoesModulo() override;
   bool PodeVisualizarBotaoeSocial() const override { return true; }
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
+  void nClientDataSetAfterApplyUpdates() override;
+
+  // The payment's services recalculated: nothing while a descriptive-only
+  // change is pending; the competence's eSocial period checked, the alimony
+  // checked, the base lines rebuilt and the calculator run, the alimony
+  // distribution opened when several beneficiaries share it, and the
+  // discontinued incidences noticed.
+  void RecalcularServicos();
 
   // Whether the row's changes touch only descriptive fields (bank data,
   // invoice, description...): such a change needs no period check. A new
   // row is never descriptive-only.
   bool AlteracaoSoDescritiva() const;
+  // The same of a row being applied: every field it changes is descriptive.
+  bool SoCamposDescritivosNoDelta(const fw::TnDelta& delta) const;
 
  private:
   void CriarAcoes();
@@ -120,6 +144,14 @@ class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
   void ChecarDiasTrabalhados();
   void ChecarPeriodoApuracao();
   void AvisarTipoPagamentoIsento();
+  void MarcarSincronizacoes();
+  void AvisarRecalculoNecessario();
+  // The recalculation of one payment; the beneficiaries of its alimony.
+  int RecalcularPagamento(const TnPagamentoTerceiro& pgto);
+  void AvisarIncidenciasDoPagamento(const TnPagamentoTerceiro& pgto);
+  void AtualizarLinhasAbertas();
+  void PublicarRPA();
+  void NotificarServicosDecorrentes();
 
   std::unique_ptr<payroll::TnControleImposto> controleIRRF_;
   std::unique_ptr<payroll::TnControleImposto> controleGPS_;
@@ -130,6 +162,14 @@ class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
   std::uint64_t marcaAplicacao_ = 0;
   std::uint64_t marcaFechamento_ = 0;
   bool servicoVariavelAplicado_ = false;
+  // Set before a post: the RPA's publication and the IRRF 588 record to be
+  // brought in step; after the apply, the alimony distribution to open.
+  bool sincronizarRPA_ = false;
+  bool sincronizarIRRF0588_ = false;
+  bool abrirPensaoAposAplicar_ = false;
+  // The rows applied, for what follows the apply (the RPA, the EFD-Reinf
+  // notice).
+  std::vector<TnPagamentoTerceiro> aplicados_;
 };
 
 // The payments listed with the third party's name, the gross value of their

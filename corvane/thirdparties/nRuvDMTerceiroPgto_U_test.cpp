@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "corvane/registries/histories/health/nPeriodoFechadoTeste_U.h"
+#include "nRuvDMTerceiroPgtoServicoVariavel_U.h"
 #include "platform/bookkeeping/nESocialUtil_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
@@ -185,6 +186,9 @@ TEST_P(RuvDMTerceiroPgtoTeste, ConsultaComValorBruto) {
   ASSERT_EQ(Gravar(dm), "");
   Novo(dm, Basico("63", "05/2025"));
   ASSERT_EQ(Gravar(dm), "");
+  // Saving wrote their base lines: the case is one payment with a base
+  // line and one without.
+  ExecutarSQLDireto("DELETE FROM TERCEIROPGTOSERVICO WHERE CODIGOTERC IN (62, 63)");
   Semear("TERCEIROPGTOSERVICO", {{"CODIGOEMPRESA", 1}, {"CODIGOTERC", 62}, {"COMPET", fw::teste::Data("01/05/2025")},
                                  {"SEQ", 1}, {"CODIGOSERVICO", 9001}, {"VALOR", TnDecimal::DeTexto("1000.00")},
                                  {"ORIGEMDADO", 2}});
@@ -199,7 +203,7 @@ TEST_P(RuvDMTerceiroPgtoTeste, ConsultaComValorBruto) {
 }
 
 // The variable services need a third party that uses them and a saved
-// payment; the recalculation says it is not available yet.
+// payment; the recalculation writes the payment's lines again, asking nothing.
 TEST_P(RuvDMTerceiroPgtoTeste, BotoesDaBarra) {
   TnRuvDMTerceiroPgto& dm = Pagamentos();
   TnAction* variavel = dm.ActionsDataSet().FindAction("actTerceiroPgtoServicoVariavel");
@@ -210,10 +214,13 @@ TEST_P(RuvDMTerceiroPgtoTeste, BotoesDaBarra) {
   EXPECT_EQ(Erro([&] { variavel->Execute(); }), kMsgSalvePagamentoServicoVariavel);
   ASSERT_EQ(Gravar(dm), "");
   EXPECT_EQ(Erro([&] { variavel->Execute(); }), "");  // the detail is not installed: nothing opens
-  auto& roteiro = Responder({"OK"});
+  auto& roteiro = Responder({});
+  ExecutarSQLDireto("DELETE FROM TERCEIROPGTOSERVICO WHERE CODIGOTERC = 62");
   dm.ActionsDataSet().FindAction("actRecalcular")->Execute();
-  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
-  EXPECT_EQ(roteiro.Perguntas()[0].texto, kMsgRecalculoIndisponivel);
+  EXPECT_TRUE(roteiro.Perguntas().empty());
+  EXPECT_EQ(Linhas("SELECT CODIGOSERVICO, VALOR FROM TERCEIROPGTOSERVICO WHERE CODIGOTERC = 62 AND "
+                   "CODIGOSERVICO IN (9000, 9057) ORDER BY CODIGOSERVICO"),
+            "9000,1000.00;9057,110.00;");
 }
 
 // The web client's entry opens the same screen, in the same category and
@@ -346,23 +353,11 @@ TEST_P(RuvDMTerceiroPgtoTeste, ImpostosDaNuvemPorGrupo) {
   EXPECT_EQ(listados("nPellDCImpostoGrupo102"), "9903;");
 }
 
-// A stand-in for the variable services of a payment, over the payment's lines.
-class TnRuvDMTerceiroPgtoServicoVariavel : public fw::TnDMClientDataSet {};
-constexpr TnFatosClasse kFatosServicoVariavelTeste{.tabela = "TERCEIROPGTOSERVICO",
-                                                   .sql = "SELECT T.* FROM TERCEIROPGTOSERVICO T"};
-
 // The variable services open over the saved payment; closed without a save
-// they leave it, closed after one they run its recalculation.
+// they leave it, closed after one they run its recalculation, which puts the
+// variable service on the payment's lines.
 TEST_P(RuvDMTerceiroPgtoTeste, ServicoVariavelSalvoRecalculaAoFechar) {
-  static const TnMetaClasseDe<TnRuvDMTerceiroPgtoServicoVariavel> meta(&kFatosServicoVariavelTeste);
-  const bool instalada = TnRegistroClasse::Processo().Registrada(kClasseTerceiroPgtoServicoVariavel);
-  if (!instalada) TnRegistroClasse::Processo().Registrar(meta);
-  struct Desinstalar {
-    bool instalada;
-    ~Desinstalar() {
-      if (!instalada) TnRegistroClasse::Processo().Desregistrar(kClasseTerceiroPgtoServicoVariavel);
-    }
-  } desinstalar{instalada};
+  Semear("SERVICOTERC", {{"CODIGOSERVICO", 13001}, {"DESCRSERVICO", "Reembolso"}, {"TIPOEVENTO", 3}});
   TnRuvDMTerceiroPgto& dm = Pagamentos();
   Novo(dm, Basico("62", "05/2025"));
   ASSERT_EQ(Gravar(dm), "");
@@ -374,10 +369,12 @@ TEST_P(RuvDMTerceiroPgtoTeste, ServicoVariavelSalvoRecalculaAoFechar) {
       if (auto* v = dynamic_cast<TnRuvDMTerceiroPgtoServicoVariavel*>(aberta)) return *v;
     throw std::runtime_error("os serviços variáveis não abriram");
   };
-  auto& roteiro = Responder({"OK"});
+  const char* kLinhaVariavel =
+      "SELECT CODIGOSERVICO, VALOR FROM TERCEIROPGTOSERVICO WHERE CODIGOTERC = 62 AND CODIGOSERVICO = 13001";
+  auto& roteiro = Responder({});
   TnDMClientDataSet& semGravar = abrirVariaveis();
   semGravar.nClientDataSet().Close();
-  EXPECT_TRUE(roteiro.Perguntas().empty());
+  EXPECT_EQ(Linhas(kLinhaVariavel), "");
   semGravar.nClientDataSet().Open();
   TnDMClientDataSet& variaveis = abrirVariaveis();
   TnClientDataSet& ds = variaveis.nClientDataSet();
@@ -385,15 +382,13 @@ TEST_P(RuvDMTerceiroPgtoTeste, ServicoVariavelSalvoRecalculaAoFechar) {
   const std::pair<const char*, TnValor> linha[] = {
       {"CODIGOEMPRESA", TnValor(1)},         {"CODIGOTERC", TnValor(62)},
       {"COMPET", TnValor(fw::teste::Data("01/05/2025"))}, {"SEQ", TnValor(1)},
-      {"CODIGOSERVICO", TnValor(13001)},     {"VALOR", TnValor(TnDecimal::DeTexto("50.00"))},
-      {"COMPENSACAOSEFIP", TnValor(TnDecimal::DeTexto("0"))}, {"CODIGOUSUARIO", TnValor(0)},
-      {"DATAHORALCTO", TnValor(TnDataHora::Agora())}, {"ORIGEMDADO", TnValor(2)}};
+      {"CODIGOSERVICO", TnValor(13001)},     {"VALOR", TnValor(TnDecimal::DeTexto("50.00"))}};
   for (const auto& [campo, valor] : linha) ds.FieldByName(campo).DefinirValor(valor);
   ASSERT_EQ(Erro(variaveis, [&] { variaveis.Gravar(); }), "");
-  EXPECT_TRUE(roteiro.Perguntas().empty());
+  EXPECT_EQ(Linhas(kLinhaVariavel), "");
   ds.Close();
-  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
-  EXPECT_EQ(roteiro.Perguntas()[0].texto, kMsgRecalculoIndisponivel);
+  EXPECT_TRUE(roteiro.Perguntas().empty());
+  EXPECT_EQ(Linhas(kLinhaVariavel), "13001,50.00;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMTerceiroPgtoTeste);

@@ -31,6 +31,10 @@ class RuvRRTerceiroPgtoTeste : public fw::teste::TnTesteModulo {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     SelecionarDemo();
+    // The cases' RPA: its gross on line 9001 and the withholdings below,
+    // in place of the demo's calculated lines.
+    ExecutarSQLDireto("DELETE FROM TERCEIROPGTOSERVICO WHERE CODIGOTERC = 51 AND CODIGOSERVICO <> 9000");
+    ExecutarSQLDireto("UPDATE TERCEIROPGTOSERVICO SET CODIGOSERVICO = 9001 WHERE CODIGOTERC = 51");
     for (const auto& [codigo, valor] : std::vector<std::pair<int, const char*>>{
              {9057, "110.00"}, {9051, "15.00"}, {9066, "1000.00"}, {9067, "890.00"}})
       Semear("TERCEIROPGTOSERVICO", {{"CODIGOEMPRESA", 1}, {"CODIGOTERC", 51}, {"COMPET", fw::teste::Data("01/05/2025")},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "nPortalKivFalsoTeste_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
@@ -19,17 +20,6 @@ namespace nRuvSincronizaKivRescisao_U_test {
 using namespace fw;
 using namespace fw::teste;
 namespace {
-
-// A portal that writes down what it receives and answers as told.
-class TnPortalFalso : public ITnClienteKivServicoDecorrente {
- public:
-  std::vector<TnRegistroKivFerias> recebidos;
-  TnRetornoKiv resposta{"OK", true, {}};
-  TnRetornoKiv Enviar(const TnRegistroKivFerias& registro) override {
-    recebidos.push_back(registro);
-    return resposta;
-  }
-};
 
 TnData Data(const char* texto) { return *TnData::LerBR(texto); }
 
@@ -45,7 +35,7 @@ class SincronizaKivRescisaoTeste : public TnTesteBanco {
           "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, INSCRFEDERAL, STATUSSINCKIV) "
           "VALUES (:E, 1, 'Matriz', '11.222.333/0001-81', :S)",
           TnParametros{{"E", empresa}, {"S", status}});
-    portal = std::make_shared<TnPortalFalso>();
+    portal = std::make_shared<TnPortalKivFalso>();
     UsarClienteKiv(portal);
     DefinirFabricaSincronizaKivRescisao(NovoLoteKivRescisaoPortal);
   }
@@ -58,7 +48,7 @@ class SincronizaKivRescisaoTeste : public TnTesteBanco {
     return {.CodigoEmpresa = empresa, .CodigoFuncContr = 5, .DataResc = Data("28/02/2025"),
             .DataPgtoResc = Data("10/03/2025"), .NomeFunc = "Daniel Rocha"};
   }
-  std::shared_ptr<TnPortalFalso> portal;
+  std::shared_ptr<TnPortalKivFalso> portal;
 };
 
 // While no portal is configured there is no batch: nothing queued, nothing sent.
@@ -125,7 +115,7 @@ class RescisaoKivTeste : public TnTesteModulo {
     // typed afresh here, nothing calculated yet
     for (const char* tabela : {"RESCISAOEVENTO", "RESCISAO"})
       Conexao().Executar(std::string("DELETE FROM ") + tabela + " WHERE CODIGOFUNCCONTR = 51");
-    portal = std::make_shared<TnPortalFalso>();
+    portal = std::make_shared<TnPortalKivFalso>();
     UsarClienteKiv(portal);
   }
   void TearDown() override {
@@ -145,7 +135,7 @@ class RescisaoKivTeste : public TnTesteModulo {
                                               {"CODIGOCAUSA", "2"},      {"AVISOPREVIO", "2"},
                                               {"DATAAVPREVIO", "28/02/2025"}, {"DATARESC", "28/02/2025"}};
   static inline const TnParesCampo kChave = {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "51"}, {"COMPLEMENTAR", "1"}};
-  std::shared_ptr<TnPortalFalso> portal;
+  std::shared_ptr<TnPortalKivFalso> portal;
 };
 
 TEST_P(RescisaoKivTeste, NovaOuComDatasAlteradasVaiAoPortal) {

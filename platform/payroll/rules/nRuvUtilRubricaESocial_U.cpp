@@ -16,6 +16,11 @@ TnRuvUtilRubricaESocial::TnRuvUtilRubricaESocial(TnRuvTabConsultaRubrica consult
     : consulta_(consulta), codigoEvento_(codigoEvento), competencia_(competencia), ativo_(ativo), tipo_(tipo) {}
 
 int TnRuvUtilRubricaESocial::NaturezaVigente() const {
+  if (consulta_ == TnRuvTabConsultaRubrica::Servico) {
+    const TnValor natureza =
+        PegarValorCampo("SERVICOTERC", "CODIGOEVENTOESOCIAL", "CODIGOSERVICO = :S", {{"S", codigoEvento_}});
+    return natureza.EhNulo() ? 0 : natureza.ComoInteger();
+  }
   const TnData em = competencia_.EhZero() ? TnData::Hoje() : competencia_;
   auto historico = ExecutarSQL(
       "SELECT CODIGOEVENTOESOCIAL FROM EVENTOHISTORICO WHERE CODIGOEVENTO = :E AND DATAINICIAL <= :D "
@@ -44,8 +49,10 @@ void TnRuvUtilRubricaESocial::ValidarNatureza(const std::string& rotulo) const {
 void TnRuvUtilRubricaESocial::ExecutarValidacaoVigenciaESocial(const std::string& rotulo) const {
   if (consulta_ == TnRuvTabConsultaRubrica::Natureza) return ValidarNatureza(rotulo);
   if (!ativo_ || tipo_ == TnRuvTipoValidaRubrica::Nenhuma) return;
-  const TnValor gerar = PegarValorCampo("EVENTO", "GERARESOCIAL", "CODIGOEVENTO = :E", {{"E", codigoEvento_}});
-  if (gerar.EhNulo() || ApararEspacos(gerar.ComoString()) == "0") return;
+  if (consulta_ == TnRuvTabConsultaRubrica::Evento) {
+    const TnValor gerar = PegarValorCampo("EVENTO", "GERARESOCIAL", "CODIGOEVENTO = :E", {{"E", codigoEvento_}});
+    if (gerar.EhNulo() || ApararEspacos(gerar.ComoString()) == "0") return;
+  }
   const int natureza = NaturezaVigente();
   if (natureza == 0) return;
   const bool vigente =

@@ -14,8 +14,9 @@ namespace payroll {
 
 // Which nature the check reads: the item's registry and history (the code
 // given is a pay item), or the nature itself (the code given is a nature:
-// the pay-item registry checking the nature being typed).
-enum class TnRuvTabConsultaRubrica { Evento = 0, Natureza = 1 };
+// the pay-item registry checking the nature being typed), or a third
+// party's service (SERVICOTERC.CODIGOEVENTOESOCIAL, every service sent).
+enum class TnRuvTabConsultaRubrica { Evento = 0, Natureza = 1, Servico = 2 };
 // What the check is for: an entry of the item (the only kind for now).
 enum class TnRuvTipoValidaRubrica { Nenhuma = 0, Lancamento = 1 };
 
