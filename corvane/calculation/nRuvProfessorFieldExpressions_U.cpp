@@ -92,10 +92,17 @@ TnValor TnRuvProfessorFieldExpressions::DataInicialTipoAula(const TnArgumentosEx
 
 TnValor TnRuvProfessorFieldExpressions::NumeroHorasEscala(const TnArgumentosExpressao& args) {
   if (!ParamsTemValor(args)) return Vazio();
-  const TnValor minutos =
-      PegarValorCampo("HORARIODETALHE", "NUMEROHORAS", "CODIGOHORARIO = :H", {{"H", InteiroProfessorFieldExpressions(args, 0)}});
-  if (minutos.EhNulo()) return Vazio();
-  return TnValor(MinutosParaHoras(minutos.ComoInt64(), kFormatoHorasEscala));
+  const std::optional<std::int64_t> minutos = MinutosHorarioEscalaProf(InteiroProfessorFieldExpressions(args, 0));
+  if (!minutos) return Vazio();
+  return TnValor(MinutosParaHoras(*minutos, kFormatoHorasEscala));
+}
+
+std::optional<std::int64_t> MinutosHorarioEscalaProf(int codigoHorario) {
+  auto ds = ExecutarSQL("SELECT NUMEROHORAS FROM HORARIODETALHE WHERE CODIGOHORARIO = :H ORDER BY SEQ",
+                        {{"H", codigoHorario}});
+  ds->First();
+  if (ds->Eof() || ds->FieldByName("NUMEROHORAS").EhNulo()) return std::nullopt;
+  return ds->FieldByName("NUMEROHORAS").ComoInt64();
 }
 
 TnValor TnRuvProfessorFieldExpressions::BuscaSequenciaEvMovim(const TnArgumentosExpressao& args) {

@@ -6,8 +6,12 @@
 //   DATAINICIALTIPOAULA(company, contract, class type, seq) start of the class-type contract
 //                                                           the termination item ends
 //   NUMEROHORASESCALA(timetable)                            the timetable's hours, "hhh:mm"
+//                                                           (MinutosHorarioEscalaProf)
 //   BUSCASEQUENCIAEVMOVIM(company, contract, seq, pay item) next SEQEV of a termination movement
 // Integer arguments read 0 when empty or not numeric, dates no date.
+#include <cstdint>
+#include <optional>
+
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nValor_U.h"
@@ -16,6 +20,11 @@ namespace corvane {
 
 // The class type's start a termination item gets when it names no class type.
 inline fw::TnData DataInicialSemTipoAula() { return fw::TnData::DeAnoMesDia(1900, 1, 1); }
+
+// The minutes a teacher's schedule line takes from its timetable: the
+// NUMEROHORAS of the timetable's first detail row (lowest SEQ); nothing when
+// the timetable has no detail row.
+std::optional<std::int64_t> MinutosHorarioEscalaProf(int codigoHorario);
 
 // One shared instance per user context (TnSingleton); the functions are
 // registered bound to it at start-up.

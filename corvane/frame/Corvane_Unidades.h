@@ -481,4 +481,6 @@
   U(nRuvDMFuncSalarioProf_U) \
   U(nRuvDCFuncionarioProf_U) \
   U(nRuvDMFuncContratoProfTipoAula_U) \
+  U(nRuvDMFuncEscalaProfDet_U) \
+  U(nRuvDMFuncEscalaProf_U) \
   U(nRuvDMFuncContratoProfGrid_U)

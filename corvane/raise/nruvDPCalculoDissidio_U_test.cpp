@@ -23,6 +23,9 @@ class CalculoDissidioTeste : public fw::teste::TnTesteModulo {
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
+    // The companies are the demo company alone: the demo school is no party
+    // to the agreement.
+    ExecutarSQLDireto("DELETE FROM EMPRESA WHERE CODIGOEMPRESA = 20");
     SelecionarDemo();
   }
   TnruvDPCalculoDissidio& Tela() { return Abrir<TnruvDPCalculoDissidio>(kClasseCalculoDissidio); }

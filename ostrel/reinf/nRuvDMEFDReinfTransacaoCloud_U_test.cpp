@@ -10,6 +10,7 @@
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 
@@ -42,6 +43,8 @@ class ReinfTransacaoCloudTeste : public fw::teste::TnTesteModulo {
 
 // In the cloud the master shows only the selected company; elsewhere every company.
 TEST_P(ReinfTransacaoCloudTeste, NaNuvemSoAEmpresaSelecionada) {
+  // Two companies: the demo company and this one (the demo school aside).
+  fw::ExecutarSQLDireto("DELETE FROM EMPRESA WHERE CODIGOEMPRESA = 20");
   Semear("EMPRESA", {{"CODIGOEMPRESA", TnValor(2)}, {"NOMEEMPRESA", TnValor(std::string("Segunda"))}});
   Contexto().SetarValorExternalVar("gCodigoEmpresa", "1");
   for (const char* classe : {"TnRuvDMEFDReinfTransacaoCloud", "TnRuvDMEFDReinfProcessadasCloud"}) {

@@ -1,7 +1,13 @@
 #include "nRuvDMFuncContratoProfGrid_U.h"
 
+#include <utility>
+
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "nRuvDCFuncionarioProf_U.h"
 #include "nRuvDMFuncContratoProfTipoAula_U.h"
+#include "nRuvDMFuncContratoProf_U.h"
+#include "nRuvDMFuncEscalaProf_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -24,17 +30,31 @@ constexpr TnFatosClasse kFatosFuncContratoProfGrid{
            "T.CODIGOEMPRESA, T.CODIGOFUNCCONTR"};
 }  // namespace
 
-// The contract's class types and its rows per class type follow the
-// contract shown.
+// The contract's class types, its rows per class type and its schedules
+// follow the contract shown; the contract is picked among the teachers'.
 void TnRuvDMFuncContratoProfGrid::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
-  for (const char* classe : {kClasseFuncContratoProfTipoAula, kClasseContratoProfGridLinhas})
+  TnFieldDefinicao& contrato = GetDefinicao("CODIGOFUNCCONTR");
+  contrato.SetLinkLookupDataSetNome(kClasseConsultaFuncionarioProf);
+  contrato.SetLinkKeyFields(kCamposContratoProfGrid);
+  contrato.SetLinkLookupKeyFields(kCamposContratoProfGrid);
+  contrato.SetLinkLookupResultField("NOMEFUNC");
+  const std::pair<const char*, const char*> paginas[] = {{kClasseFuncContratoProfTipoAula, "Contratos Professores"},
+                                                         {kClasseContratoProfGridLinhas, "Contratos Professores"},
+                                                         {kClasseFuncEscalaProf, "Escalas Professores"}};
+  for (const auto& [classe, titulo] : paginas)
     if (nFindClass(classe))
       AddInfoDetalhe({.classe = classe,
                       .camposMestre = kCamposContratoProfGrid,
                       .camposDetalhe = kCamposContratoProfGrid,
                       .nome = "",
-                      .titulo = "Contratos Professores"});
+                      .titulo = titulo});
+}
+
+// The contract's rows show the rows in force or one class type's on request.
+void TnRuvDMFuncContratoProfGrid::DepoisCriarDetalhe(TnDMClientDataSet& detalhe, const TnInfoDetalhe& info) {
+  TnDMClientDataSet::DepoisCriarDetalhe(detalhe, info);
+  if (auto* linhas = dynamic_cast<TnRuvDMFuncContratoProf*>(&detalhe)) linhas->OferecerFiltrosContratoProf();
 }
 
 // The workspace only navigates.

@@ -1,8 +1,11 @@
 #pragma once
 // The teacher contracts workspace: the company's contracts calculated as a
 // teacher's (FUNCCONTRATO with FORMACALCULO 2 Professor or 3 Ambos), only
-// navigated, each with the class types it uses beside its rows per class
-// type. A contract calculated as usual is refused on its code.
+// navigated and picked through TnRuvDCFuncionarioProf. Its pages: "Contratos
+// Professores", the class types the contract uses beside its rows per class
+// type (filtered to the rows in force or to one class type), and "Escalas
+// Professores", its weekly schedules. A contract calculated as usual is
+// refused on its code.
 #include <string>
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
@@ -21,6 +24,7 @@ class TnRuvDMFuncContratoProfGrid : public fw::TnDMClientDataSet {
   void DepoisConfigurar() override;
   void ValidarDado() override;
   void nClientDataSetChange(fw::TnField& campo) override;
+  void DepoisCriarDetalhe(fw::TnDMClientDataSet& detalhe, const fw::TnInfoDetalhe& info) override;
 
  private:
   void ChecarFormaCalculo();

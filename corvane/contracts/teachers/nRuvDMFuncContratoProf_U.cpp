@@ -3,10 +3,12 @@
 #include <stdexcept>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "nFatosVarianteProf_U.h"
 #include "nPeriodosContratoProf_U.h"
 #include "nSalarioContratoProf_U.h"
 #include "platform/framework/datasets/nDeltaDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nExtrasFormulario_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
@@ -40,16 +42,10 @@ constexpr TnFatosClasse kFatosFuncContratoProf{.categoria = menu::kFuncionariosC
                                                .sql = kSQLContratoProf};
 // The variants keep the base's caption; only their rights differ, and the
 // menu shows the base alone.
-constexpr TnFatosClasse VarianteContratoProf(std::string_view direitoDe, int ordem) {
-  TnFatosClasse fatos = kFatosFuncContratoProf;
-  fatos.direitoDe = direitoDe;
-  fatos.ordem = ordem;
-  fatos.criarMenu = false;
-  return fatos;
-}
-constexpr TnFatosClasse kFatosFuncContratoProfINS = VarianteContratoProf("TnRuvDMFuncionarioINS", 201);
+constexpr TnFatosClasse kFatosFuncContratoProfINS =
+    VarianteFatosProf(kFatosFuncContratoProf, "TnRuvDMFuncionarioINS", 201);
 constexpr TnFatosClasse kFatosFuncContratoProfRetificacao =
-    VarianteContratoProf("TnRuvDMFuncContratoRetificacao", 202);
+    VarianteFatosProf(kFatosFuncContratoProf, "TnRuvDMFuncContratoRetificacao", 202);
 constexpr TnFatosClasse kFatosConsultaFuncContratoProf = ConsultaDe(
     kFatosFuncContratoProf,
     {.categoria = menu::kConsultas,
@@ -103,6 +99,8 @@ void TnRuvDMFuncContratoProf::DataModuleCreate() {
 void TnRuvDMFuncContratoProf::DepoisConfigurar() {
   TnDMClientDataSet::DepoisConfigurar();
   LigarCamposEmHoras();
+  // The registration's embedded rows are a new contract's: nothing to date back.
+  if (Sufixo() == kSufixoEmbutido) return;
   CriarToolButton(ActionsDataSet(), kAcaoInserirContratoRetroativo, "Inserir Contrato Retroativo",
                   {.imageIndex = 113, .shortCut = "Ctrl+F3", .onExecute = [this](TnAction&) {
                      InserirContratoRetroativo();
@@ -117,6 +115,37 @@ void TnRuvDMFuncContratoProf::InserirContratoRetroativo() {
     retroativoPendente_ = false;
     throw;
   }
+}
+
+// ---------------------------------------------------------------- the workspace's filters
+
+void TnRuvDMFuncContratoProf::OferecerFiltrosContratoProf() {
+  if (TemEntradaLivre(*this, kFiltroContratosVigentes)) return;
+  auto aplicar = [this](const std::string&) { AplicarFiltrosContratoProf(); };
+  DeclararEntradaLivre(*this, {.nome = kFiltroContratosVigentes,
+                               .legenda = "Contratos de Professor - Vigentes",
+                               .tipo = TnTipoEntradaLivre::SimNao,
+                               .valorPadrao = "0",
+                               .navegando = true,
+                               .aoMudar = aplicar});
+  DeclararEntradaLivre(*this, {.nome = kFiltroTipoAulaContratos,
+                               .legenda = "Tipo Aula",
+                               .tipo = TnTipoEntradaLivre::Inteiro,
+                               .lookupClasse = "TnRuvDCProfTipoAula",
+                               .lookupChave = "CODIGOPROFTIPOAULA",
+                               .lookupResultado = "DESCRPROFTIPOAULA",
+                               .navegando = true,
+                               .aoMudar = aplicar});
+}
+
+// The filter grammar's "= null" keeps the rows without an end date.
+void TnRuvDMFuncContratoProf::AplicarFiltrosContratoProf() {
+  std::string filtro;
+  if (ValorEntradaLivre(*this, kFiltroContratosVigentes) == "1") filtro = "DATAFINAL = null";
+  const std::string tipo = ValorEntradaLivre(*this, kFiltroTipoAulaContratos);
+  if (!tipo.empty() && tipo != "0")
+    filtro += (filtro.empty() ? "" : " and ") + std::string("CODIGOPROFTIPOAULA = ") + std::to_string(std::stoi(tipo));
+  nClientDataSet().SetFiltroModulo(filtro);
 }
 
 // ---------------------------------------------------------------- fields

@@ -41,6 +41,9 @@ inline constexpr const char* kMsgContratoProfAposDemissao = "Data Inicial não p
 
 // The tool button that inserts a row without the calculation-period check.
 inline constexpr const char* kAcaoInserirContratoRetroativo = "InserirContratoRetroativo";
+// The workspace's filters of the rows (free inputs).
+inline constexpr const char* kFiltroContratosVigentes = "ContratosVigentes";
+inline constexpr const char* kFiltroTipoAulaContratos = "FiltroTipoAula";
 
 // STATUS values.
 inline constexpr int kStatusProfAtivo = 1;
@@ -79,8 +82,13 @@ class TnRuvDMFuncContratoProf : public fw::TnDMClientDataSet, public payroll::Tn
   // calculation periods.
   void InserirContratoRetroativo();
   bool ValidarPeriodoCalcNaInsercao() const { return FValidarPeriodoCalcNaInsercao; }
+  // Two controls above the rows, as the contracts workspace shows them:
+  // "Contratos de Professor - Vigentes" (only the rows without an end date)
+  // and "Tipo Aula" (only the rows of that class type; empty: all).
+  void OferecerFiltrosContratoProf();
 
  private:
+  void AplicarFiltrosContratoProf();
   void AjustarStatus();
   void ChecarSobreposicao();
   void ChecarUsoInterativo();

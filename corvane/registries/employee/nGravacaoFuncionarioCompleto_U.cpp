@@ -4,6 +4,7 @@
 // which is never written: every table is written here.
 #include "nGravacaoFuncionarioCompleto_U.h"
 
+#include "nPaineisProfessorFuncionarioCompleto_U.h"
 #include "nRuvDMFuncionarioINS_U.h"
 
 #include <chrono>
@@ -151,6 +152,7 @@ void TnGravacaoFuncionarioCompleto::GravarFuncionarioCompleto(TnDelta& delta) {
     if (!dm_.Estado().emEdicao) GravarPeriodosAquisitivos(LerTipoContrato(conexao, tipoContrato).codigoDirFerias, delta);
     if (tipoContrato > 0) CadastrarNaEmpresa(conexao, empresa, "TIPOCONTRATOEMPRESA", "CODIGOTIPOCONTR", tipoContrato);
     if (!dm_.Estado().emEdicao) RegistrarAdmissaoESocial(delta);
+    GravarPaineisProfessor(dm_, empresa, contrato);
     conexao.Commit(1);
   } catch (...) {
     if (conexao.InTransaction(1)) conexao.RollBack(1);
@@ -324,6 +326,7 @@ void TnGravacaoFuncionarioCompleto::RegistrarAdmissaoESocial(const TnDelta& delt
 void TnGravacaoFuncionarioCompleto::AtualizarModulosGravados(int codigoEmpresa) {
   for (const char* classe : {"TnRuvDMFuncPessoa", "TnRuvDCFuncPessoa"}) AtualizarDM(classe, 0);
   for (const char* classe : {"TnRuvDMFuncContrato", "TnRuvDCFuncContrato"}) AtualizarDM(classe, codigoEmpresa);
+  AtualizarModulosProfessor(codigoEmpresa);
 }
 
 std::vector<TnSQLDaUnidade> SQLsFuncionarioINSGravacao() { return {}; }

@@ -1,5 +1,6 @@
 #include "nRuvDMFuncionarioINS_U.h"
 
+#include "nPaineisProfessorFuncionarioCompleto_U.h"
 #include "nRuvDMFuncContrato_U.h"
 #include "nRuvDMFuncPessoa_U.h"
 
@@ -100,7 +101,18 @@ void TnRuvDMFuncionarioINS::PrepararSQL(std::string& /*sql*/, TnParametros& /*pa
 void TnRuvDMFuncionarioINS::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
   DeclararBotaoCampo("NOMEFUNCGRAVA");
+  DeclararPaineisProfessor(*this);
   estado_.emEdicao = false;
+}
+
+bool TnRuvDMFuncionarioINS::DetalheVisivel(const TnInfoDetalhe& info) const {
+  if (EhPainelProfessor(info)) return PaineisProfessorVisiveis(*this);
+  return TnDMClientDataSet::DetalheVisivel(info);
+}
+
+void TnRuvDMFuncionarioINS::DepoisCriarDetalhe(TnDMClientDataSet& detalhe, const TnInfoDetalhe& info) {
+  TnDMClientDataSet::DepoisCriarDetalhe(detalhe, info);
+  if (EhPainelProfessor(info)) PrepararPainelProfessor(detalhe);
 }
 
 void TnRuvDMFuncionarioINS::DataModuleDestroy() {
@@ -437,6 +449,8 @@ void TnRuvDMFuncionarioINS::ConfigurarCampo(TnField* campo) {
 void TnRuvDMFuncionarioINS::nClientDataSetChange(TnField& campo) {
   TnDMClientDataSet::nClientDataSetChange(campo);
   reacoes_->AoMudar(campo);
+  // The teacher panels of a contract no longer calculated as a teacher's go.
+  if (IguaisSemCaixa(campo.Nome(), "FORMACALCULO")) LiberarPaineisProfessorOcultos(*this);
 }
 
 void TnRuvDMFuncionarioINS::nClientDataSetDefIntExit(TnField& campo) {

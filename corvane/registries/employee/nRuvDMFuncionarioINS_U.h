@@ -86,6 +86,9 @@ class TnRuvDMFuncionarioINS : public fw::TnDMClientDataSet {
   void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void ConfigurarCampo(fw::TnField* campo) override;
   void nClientDataSetChange(fw::TnField& campo) override;
+  // The teacher panels show for a teacher of a company calculating teachers.
+  bool DetalheVisivel(const fw::TnInfoDetalhe& info) const override;
+  void DepoisCriarDetalhe(fw::TnDMClientDataSet& detalhe, const fw::TnInfoDetalhe& info) override;
   void nClientDataSetDefIntExit(fw::TnField& campo) override;
   void ColetarErrosCampos(std::vector<fw::TnErroCampo>& erros) override;
   void nClientDataSetDefIntButtonClick(fw::TnField& campo) override;
