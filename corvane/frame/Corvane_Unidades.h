@@ -476,6 +476,11 @@
   U(nRuvDMCfgAutomGuias_U) \
   U(nRuvDPGravarListaGuiaAutomatizada_U) \
   U(nRuvDPControllerControleTransmissao_U) \
+  U(nRuvDPGuiaAutomatizadaRegistrosApiBase_U) \
+  U(nRuvDPGuiaAutomatizadaEnviarRegistrosApi_U) \
+  U(nRuvDPGuiaAutomatizadaBuscarRetornoApi_U) \
+  U(nRuvDPGuiaAutomatizadaAtualizarDadosKivApi_U) \
+  U(nRuvDPGuiaAutomatizadaConcluidaIntervencao_U) \
   U(nRuvDMProfTipoAula_U) \
   U(nRuvDMFuncContratoProf_U) \
   U(nRuvDMFuncSalarioProf_U) \

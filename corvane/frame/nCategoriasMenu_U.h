@@ -177,6 +177,13 @@ inline constexpr fw::TnCategoriaMenu kAreaImportacaoXML{"00 Áreas de Trabalho\\
 inline constexpr fw::TnCategoriaMenu kAreaTrabalhoESocial{"00 Áreas de Trabalho\\03 eSocial"};
 // The automated tax guides: their configurations and the screens that run them.
 inline constexpr fw::TnCategoriaMenu kAreaExecucaoGuiasAutomatizadas{"00 Áreas de Trabalho\\03 Execução Guias Automatizadas"};
+// The automated guides' service processes run by hand, to try them out (two
+// levels carry a blank after the backslash; the menu trims each level).
+inline constexpr fw::TnCategoriaMenu kTestarEnvioGuiasAutomatizadas{"05 Utilitários\\10 Testar Envio Guias Automatizadas"};
+inline constexpr fw::TnCategoriaMenu kTestarAtualizacaoGuiasAutomatizadas{
+    "05 Utilitários\\ 05 Testar Atualização Guias Automatizadas"};
+inline constexpr fw::TnCategoriaMenu kTestarAtualizacaoKivGuiasAutomatizadas{
+    "05 Utilitários\\ 15 Testar Atualizacao KIV Guias Automatizadas"};
 inline constexpr fw::TnCategoriaMenu kUtilitariosIdeDmDev{"08 Utilitários\\11 Ficha Financeira - Edição IdeDmDev"};
 inline constexpr fw::TnCategoriaMenu kConsultaUtilitariosIdeDmDev{"08 Utilitários\\000 Consulta"};
 
@@ -294,7 +301,8 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kConsultasGerais,
     kVales, kValesConsulta, kUtilitarios, kConsultaUtilitariosCalculo, kUtilitariosFolha,
     kPortabilidadeESocial, kSaneamentoESocial, kSaneamentoESocialFolha, kPortabilidadeImportacaoESocial, kAreaImportacaoXML,
-    kAreaTrabalhoESocial, kAreaExecucaoGuiasAutomatizadas,
+    kAreaTrabalhoESocial, kAreaExecucaoGuiasAutomatizadas, kTestarEnvioGuiasAutomatizadas,
+    kTestarAtualizacaoGuiasAutomatizadas, kTestarAtualizacaoKivGuiasAutomatizadas,
     kHistoricoSeguro, kHistoricoSeguroProporcional,
     kHistoricoValeTransporte, kHistoricoLocalContabil, kHistoricoFaixaRemuneracao, kConsultaHistoricoSalario,
     kHistoricoProcessosJudiciais, kFuncionariosProfessores, kConsultaFuncionariosProfessores,

@@ -20,6 +20,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nDM_U.h"
 #include "platform/framework/modules/nMenuTela_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nProcessoGrade_U.h"
 #include "platform/framework/modules/nProcessoWizard_U.h"
@@ -34,6 +35,7 @@ constexpr const char* kOpcaoParam = "--param";
 constexpr const char* kOpcaoArquivos = "--files";
 constexpr const char* kOpcaoSobrescrever = "--overwrite";
 constexpr const char* kOpcaoMenu = "--menu";
+constexpr const char* kOpcaoServicoTarefas = "--job-service";
 
 // The pages the run offered, one line each, for the operator to open.
 void EscreverEnderecosOferecidos(fw::TnExecucao& execucao, std::uint64_t antes) {
@@ -77,6 +79,7 @@ void EntregarArquivos(fw::TnExecucao& execucao, std::uint64_t antes) {
 int ComandoRun(fw::TnExecucao& execucao) {
   return ComoComandoModulo(execucao, [&] {
     const fw::TnParesCampo parametros = ParesDaLinha(execucao.argumentos.Valores(kOpcaoParam));
+    if (execucao.argumentos.Tem(kOpcaoServicoTarefas)) fw::ModosHost(execucao.contexto).executorVorn = true;
     fw::TnDM& dm = ClasseDaLinha(execucao, fw::TnPermissao::Ler);
     if (!dynamic_cast<fw::ITnProcessoExecutavel*>(&dm))
       throw fw::EArgumentoInvalido("A classe " + NomeClasseDaLinha(execucao) + " não é um processo");
@@ -145,6 +148,8 @@ std::vector<fw::TnOpcao> OpcoesRun() {
   for (fw::TnOpcao& o : OpcoesAssistenteRun()) opcoes.push_back(std::move(o));
   opcoes.push_back({.nome = kOpcaoArquivos, .valor = "DIR", .descricao = "Grava na pasta os arquivos que o processo oferecer"});
   opcoes.push_back({.nome = kOpcaoSobrescrever, .descricao = "Substitui os arquivos que já estiverem na pasta"});
+  opcoes.push_back({.nome = kOpcaoServicoTarefas,
+                    .descricao = "Executa como o serviço de tarefas: sem diálogos, o resultado na árvore de mensagens"});
   for (fw::TnOpcao& o : OpcoesGradesRun()) opcoes.push_back(std::move(o));
   for (fw::TnOpcao& o : OpcoesAreaNavegacaoRun()) opcoes.push_back(std::move(o));
   opcoes.push_back({.nome = kOpcaoMenu,

@@ -1,5 +1,7 @@
 #include "nRuvDCTFWeb_U.h"
 
+#include "corvane/guides/api/nRuvCamposListaGuia_U.h"
+#include "corvane/guides/api/nRuvPortalGuia_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nPersonalizacao_U.h"
@@ -17,36 +19,15 @@ namespace {
 
 constexpr int kTipoInscricaoCNO = 3;
 
-std::string TextoCampoDCTFWeb(const TnClientDataSet& ds, const char* campo) {
-  const TnField& f = ds.FieldByName(campo);
-  return f.EhNulo() ? std::string() : f.ComoString();
-}
-
-double NumeroCampoDCTFWeb(const TnClientDataSet& ds, const char* campo) {
-  const TnField& f = ds.FieldByName(campo);
-  return f.EhNulo() ? 0.0 : f.Valor().ComoDouble();
-}
-
-int InteiroCampoDCTFWeb(const TnClientDataSet& ds, const char* campo) {
-  const TnField& f = ds.FieldByName(campo);
-  return f.EhNulo() ? 0 : f.ComoInteger();
-}
-
-std::string PrimeiroTextoDCTFWeb(TnDMConexao& conexao, const char* sql, const TnParametros& p = {}) {
-  auto ds = conexao.Abrir(sql, p, 1);
-  return ds->IsEmpty() || ds->Fields(0).EhNulo() ? std::string() : ds->Fields(0).ComoString();
-}
-
 // The first portal generation's data of the first row.
 TKiv KivDaLinhaDCTFWeb(const TnClientDataSet& ds) {
-  TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
+  const TnDadosPortalGuia portal = DadosPortalGuia(kGuidPesquisaGuiasAutomatizadas);
   TKiv kiv;
-  kiv.categoryId = TextoCampoDCTFWeb(ds, "TIPOENVIOVANTA");
-  kiv.token = payroll::TokenVanta();
-  kiv.url = PrimeiroTextoDCTFWeb(conexao, "SELECT VANTAURL FROM OPCAOSISTEMA");
-  kiv.titulo = PrimeiroTextoDCTFWeb(conexao, "SELECT NOME FROM PESQUISA WHERE GUID = :GUID",
-                                    {{"GUID", std::string(kGuidPesquisaGuiasAutomatizadas)}});
-  kiv.nomeInterno = InteiroCampoDCTFWeb(ds, "TIPOAPURACAO") == 40 ? kNomeInternoDCTFWebMensal : kNomeInternoDCTFWeb13;
+  kiv.categoryId = TextoCampoListaGuia(ds, "TIPOENVIOVANTA");
+  kiv.token = portal.token;
+  kiv.url = portal.url;
+  kiv.titulo = portal.titulo;
+  kiv.nomeInterno = InteiroCampoListaGuia(ds, "TIPOAPURACAO") == 40 ? kNomeInternoDCTFWebMensal : kNomeInternoDCTFWeb13;
   return kiv;
 }
 
@@ -56,7 +37,7 @@ TKiv2 Kiv2DaLinhaDCTFWeb(const TnClientDataSet& ds, const std::string& titulo) {
   TKiv2 kiv2;
   kiv2.url = payroll::ControleOpcaoKiv::GetUrlKiv();
   TdocumentosKiv2 doc;
-  doc.tipoDocumento = TextoCampoDCTFWeb(ds, "TIPOENVIOVANTA");
+  doc.tipoDocumento = TextoCampoListaGuia(ds, "TIPOENVIOVANTA");
   doc.usuarioId = payroll::ControleOpcaoKiv::GetTokenKiv();
   doc.empresaId =
       std::to_string(payroll::ValidarCadastrarEmpresaKiv(TnDMPersonalizacao::GetPersoIncrFed(), TnDataHora::Agora()));
@@ -135,12 +116,12 @@ IGuiaAutomatizada& TDCTFWeb::FromDataSet(TnClientDataSet& ds, bool) {
   }
   for (; !ds.Eof(); ds.Next()) {
     TFilaTransmissao item;
-    item.inscricaoFederalCertificado = TextoCampoDCTFWeb(ds, "INSCRICAOFEDERALCERTIFICADO");
-    item.procuradorPessoaJuridica = TextoCampoDCTFWeb(ds, "PROCURADORPESSOAJURIDICA");
-    item.competencia = TextoCampoDCTFWeb(ds, "Compet");
-    item.valorDebitoGestaoContabil = NumeroCampoDCTFWeb(ds, "VALORAPURACAOTAVIREL");
-    item.margemErroSaldoPagar = NumeroCampoDCTFWeb(ds, "ARREDONDAMENTO");
-    item.categoria = CategoriaDCTFWeb(InteiroCampoDCTFWeb(ds, "TIPOAPURACAO"), InteiroCampoDCTFWeb(ds, "TIPOINSCR"));
+    item.inscricaoFederalCertificado = TextoCampoListaGuia(ds, "INSCRICAOFEDERALCERTIFICADO");
+    item.procuradorPessoaJuridica = TextoCampoListaGuia(ds, "PROCURADORPESSOAJURIDICA");
+    item.competencia = TextoCampoListaGuia(ds, "Compet");
+    item.valorDebitoGestaoContabil = NumeroCampoListaGuia(ds, "VALORAPURACAOTAVIREL");
+    item.margemErroSaldoPagar = NumeroCampoListaGuia(ds, "ARREDONDAMENTO");
+    item.categoria = CategoriaDCTFWeb(InteiroCampoListaGuia(ds, "TIPOAPURACAO"), InteiroCampoListaGuia(ds, "TIPOINSCR"));
     if (!filaTransmissao.empty()) {
       const TFilaTransmissao& ultimo = filaTransmissao.back();
       if (ultimo.procuradorPessoaJuridica == item.procuradorPessoaJuridica && ultimo.competencia == item.competencia &&

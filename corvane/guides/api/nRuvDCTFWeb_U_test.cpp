@@ -10,6 +10,7 @@
 #include <string>
 
 #include "corvane/guides/api/nRuvDPControllerControleTransmissao_U.h"
+#include "corvane/guides/api/nRuvServicosGuiaTeste_U.h"
 #include "corvane/guides/api/nRuvStatusDCTFWeb_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "corvane/webservices/rest/nRuvRestTeste_U.h"
@@ -24,17 +25,6 @@ namespace nRuvDCTFWeb_U_test {
 using namespace fw;
 namespace fs = std::filesystem;
 namespace {
-
-// The expected body, kept beside the test, without its closing line break.
-std::string EsperadoDCTFWeb(const char* nome) {
-  const char* raiz = std::getenv("TAVIREL_SOURCE_DIR");
-  std::ifstream f(fs::path(raiz ? raiz : ".") / "corvane/guides/api/testdata" / nome);
-  std::stringstream s;
-  s << f.rdbuf();
-  std::string texto = s.str();
-  while (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r')) texto.pop_back();
-  return texto;
-}
 
 class DCTFWebPedidosTeste : public fw::teste::TnTesteModulo {
  public:
@@ -79,7 +69,8 @@ TEST_P(DCTFWebPedidosTeste, FilaAgrupaLinhasIguaisSeguidasECategoriaDoCNO) {
   Linha(*ds, "03/2025", 40, 2, "11.222.333/0001-81", "11.222.333/0001-81", "1500.10", 10);
   Linha(*ds, "04/2025", 40, 2, "11.222.333/0001-81", "11.222.333/0001-81", "1500.10", 11);
   Linha(*ds, "12/2025", 41, 3, "12.345.678/0001-95", "44.555.666/0001-72", "0", 10);
-  EXPECT_EQ(TDCTFWeb::New()->FromDataSet(*ds, false).ToJson(), EsperadoDCTFWeb("dctfweb_fila.json"));
+  EXPECT_EQ(TDCTFWeb::New()->FromDataSet(*ds, false).ToJson(),
+            corvane::teste::EsperadoTestdataGuia("dctfweb_fila.json"));
   EXPECT_EQ(TStatusDCTFWeb::New()->FromDataSet(*ds, false).ToJson(), R"({"transmissoesId":[10,11]})");
   ds->Last();
   EXPECT_EQ(TDCTFWebDownloadGuia::New()->FromDataSet(*ds, false).ToJson(), R"({"filaTransmissaoId":10})");

@@ -1,13 +1,9 @@
 #include "nRuvTipoIntegracaoDCTFWeb_U.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "corvane/guides/api/nRuvDCTFWeb_U.h"
 #include "corvane/guides/api/nRuvSqlControleTransmissaoGuiaAutomatizada_U.h"
 #include "corvane/guides/api/nRuvStatusDCTFWeb_U.h"
 #include "corvane/webservices/rest/nRuvRestRequestIntegracaoApiGuiaAutom_U.h"
-#include "platform/bookkeeping/nApiCertificado_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -23,12 +19,6 @@ constexpr const char* kRecursoEnviarFilaDCTFWeb = "Transmissao/enviar-fila";
 constexpr const char* kRecursoStatusLoteDCTFWeb = "Transmissao/pegar-status-em-lote";
 constexpr const char* kRecursoBuscarGuiaDCTFWeb = "Guia/buscar-guia";
 
-// The observation cut at its 500th character.
-std::string CortarObservacaoGuia(std::string texto) {
-  if (ContarCaracteresUTF8(texto) > kMaxObservacaoGuia) texto.resize(BytePeloCaractereUTF8(texto, kMaxObservacaoGuia));
-  return texto;
-}
-
 // The row of the dataset a returned item stands for; 0 when none is.
 int EmpresaDoRetornoDCTFWeb(TnClientDataSet& ds, const std::string& competencia, int apuracao,
                             const std::string& procurador) {
@@ -41,19 +31,8 @@ int EmpresaDoRetornoDCTFWeb(TnClientDataSet& ds, const std::string& competencia,
   return 0;
 }
 
-// "03/2025" as the competence's first day.
-TnData CompetenciaDoTextoGuia(const std::string& texto) {
-  const auto d = TnData::LerMesAno(texto);
-  if (!d) throw EnApiGuiaAutomatizada("Competência inválida na resposta da API: " + texto);
-  return *d;
-}
-
-std::string DataArquivoGuia(const TnDataHoraJson& data) {
-  if (data.Vazia()) return {};
-  const TnData d = data.valor->Data();
-  char texto[16];
-  std::snprintf(texto, sizeof texto, "%02d-%02d-%04d", d.Dia(), d.Mes(), d.Ano());
-  return texto;
+std::string DataArquivoDCTFWeb(const TnDataHoraJson& data) {
+  return data.Vazia() ? std::string() : DataArquivoGuia(data.valor->Data());
 }
 
 }  // namespace
@@ -164,20 +143,13 @@ void TnRuvTipoIntegracaoDCTFWeb::BaixarGuiaDaLinha(std::string_view raiz) {
   const std::string guia(ApararEspacos(r.Dados().guia));
   if (!r.TemDados() || guia.empty())
     throw EnApiGuiaAutomatizada(ErroLinhaDCTFWeb(empresa, competencia, kMsgGuiaNaoEncontrada));
-  std::string pdf;
+  const std::string nome = "DCTFWeb_Fila_" + std::to_string(r.Dados().filaTransmissaoId) + "_Vencimento_" +
+                           DataArquivoDCTFWeb(r.Dados().dataVencimento);
   try {
-    pdf = bookkeeping::DecodificarBase64Certificado(guia);
-  } catch (const bookkeeping::EnApiCertificado&) {
-    throw EnApiGuiaAutomatizada(ErroLinhaDCTFWeb(empresa, competencia, "O arquivo da guia não está em Base64."));
+    GravarPdfGuia(raiz, empresa, nome, guia);
+  } catch (const EnApiGuiaAutomatizada& e) {
+    throw EnApiGuiaAutomatizada(ErroLinhaDCTFWeb(empresa, competencia, e.what()));
   }
-  const std::filesystem::path pasta = std::filesystem::path(raiz) / ("Empresa_" + std::to_string(empresa));
-  std::filesystem::create_directories(pasta);
-  const std::filesystem::path arquivo = pasta / ("DCTFWeb_Fila_" + std::to_string(r.Dados().filaTransmissaoId) +
-                                                 "_Vencimento_" + DataArquivoGuia(r.Dados().dataVencimento) + ".pdf");
-  std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
-  f.write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
-  if (!f)
-    throw EnApiGuiaAutomatizada(ErroLinhaDCTFWeb(empresa, competencia, "Não foi possível gravar " + arquivo.string()));
 }
 
 }  // namespace corvane

@@ -33,8 +33,6 @@ namespace corvane {
 
 inline constexpr const char* kEtapaFilaTransmissaoRecebida = "FILA DE TRANSMISSÃO RECEBIDA";
 inline constexpr const char* kMsgAguardeConsultaGuia = " - Aguarde! Consulta da Guia a partir de 18hrs";
-inline constexpr const char* kMsgGuiaNaoEncontrada = "Guia não encontrada!";
-inline constexpr std::size_t kMaxObservacaoGuia = 500;
 
 std::string ObservacaoStatusDCTFWeb(const TResponseStatusDCTFWebDados& item);
 TnStatusGuiaAutomatizada StatusDoItemDCTFWeb(const TResponseStatusDCTFWebDados& item);

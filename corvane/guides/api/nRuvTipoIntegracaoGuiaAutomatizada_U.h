@@ -23,11 +23,19 @@
 //   - TratarErroLinhaGuia: a download row's error "company<|>text" goes into
 //     the caller's list when one is set; without one it raises the part after
 //     the first "<|>" (the whole text when there is none).
+//
+// And what the strategies' writes and downloads share: the observation cut
+// at 500 characters, the competence text of a row or reply as its first day,
+// and a guide's PDF (Base64) written under the root as
+// "Empresa_<company>/<name>.pdf", its folders made and a file there replaced.
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/framework/values/nData_U.h"
 
 namespace fw {
 class TnClientDataSet;
@@ -46,6 +54,8 @@ inline constexpr int kOrdemRotasGuias[] = {kTipoEnvioApiIntegraContador, kTipoEn
 inline constexpr const char* kMsgErroDaApiGuia = "Erro da API: ";
 inline constexpr const char* kMsgErroChamadaApiGuia = "Erro na chamada da api: ";
 inline constexpr const char* kMarcadorErroLinhaGuia = "<|>";
+inline constexpr const char* kMsgGuiaNaoEncontrada = "Guia não encontrada!";
+inline constexpr std::size_t kMaxObservacaoGuia = 500;
 
 enum class TnTipoGuiaAutomatizada { cNone, cDCTFWeb, cFGTSDigital };
 
@@ -117,5 +127,17 @@ void AvisarFalhaChamadaApiGuia(const std::string& mensagens, fw::TnControleMensa
 bool ExecucaoSemDialogoGuia();
 // The row error gathered into `lista`, or raised (see above).
 void TratarErroLinhaGuia(const std::string& mensagem, std::vector<std::string>* lista);
+
+// The observation cut at its 500th character (UTF-8 aware).
+std::string CortarObservacaoGuia(std::string texto);
+// "03/2025" as the competence's first day; EnApiGuiaAutomatizada otherwise.
+fw::TnData CompetenciaDoTextoGuia(const std::string& texto);
+// "dd-mm-yyyy" of a date, as the guides' file names carry it.
+std::string DataArquivoGuia(const fw::TnData& data);
+// The decoded PDF written to <raiz>/Empresa_<empresa>/<nome>.pdf; a text
+// that is no Base64 or a file that cannot be written raise
+// EnApiGuiaAutomatizada with the reason.
+std::filesystem::path GravarPdfGuia(std::string_view raiz, int empresa, const std::string& nome,
+                                    const std::string& base64);
 
 }  // namespace corvane

@@ -76,6 +76,7 @@ bool EhCloud() { return ModosHostAtual().cloud; }
 bool EhWeb() { return ModosHostAtual().web; }
 bool EhHttp() { return ModosHostAtual().http; }
 bool EhHttpExe() { return ModosHostAtual().httpExe; }
+bool EhExecutorVorn() { return ModosHostAtual().executorVorn; }
 bool EhWebOrHttp() {
   const TnModosHost m = ModosHostAtual();
   return m.web || m.http;

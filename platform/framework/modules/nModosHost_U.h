@@ -79,9 +79,13 @@ struct TnModosHost {
   bool web = false;      // serves the web client
   bool http = false;     // modules run inside HTTP requests
   // The host's web (HTTP server) executable, `tavirel serve`: what the
-  // modules ask with EhHttpExe and EhWebOrWebExe. The job service is no
-  // mode of its own.
+  // modules ask with EhHttpExe and EhWebOrWebExe.
   bool httpExe = false;
+  // The job service runs the process (`tavirel run --job-service`): nobody
+  // answers a dialog, the results go to the run's message tree, and a
+  // process may take the service's date in place of its competence. What
+  // the modules ask with EhExecutorVorn.
+  bool executorVorn = false;
   bool modoTeste = false;
   TnModulos modulos = {kModuloFolha, kModuloFiscal};  // the host runs both libraries
   TnOpcoesHost opcoes;
@@ -96,6 +100,7 @@ bool EhCloud();
 bool EhWeb();
 bool EhHttp();
 bool EhHttpExe();
+bool EhExecutorVorn();
 bool EhWebOrHttp();
 bool EhWebOrWebExe();
 bool ModoTeste();

@@ -1,0 +1,67 @@
+#include "nRuvGuiasAutomatizadasRescisao_U.h"
+
+#include <string>
+
+#include "platform/bookkeeping/nEmTransacao_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+
+namespace payroll {
+
+using namespace fw;
+
+namespace {
+
+// The termination FGTS debt kind of a sequence: 3 the termination, 4 a
+// complementary one.
+int TipoFgtsDaSequenciaRescisao(int seqRescisao) { return seqRescisao == 0 ? 3 : 4; }
+
+}  // namespace
+
+TnDecimal TnRuvGuiasAutomatizadasRescisao::RetornaValorGuiaAtualizado(TnDMConexao& conexao, int codigoEmpresa,
+                                                                      int codigoFuncContr,
+                                                                      const TnData& competencia) {
+  auto ds = conexao.Abrir(
+      "SELECT SUM(D.VALORDEVIDO) AS VALOR FROM DEBITOFGTSFUNC D WHERE D.CODIGOEMPRESA = :CODIGOEMPRESA"
+      " AND D.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND D.TIPOFGTS IN (3, 4)"
+      " AND D.DATALCTOCTR BETWEEN :INICIO AND :FIM",
+      {{"CODIGOEMPRESA", codigoEmpresa},
+       {"CODIGOFUNCCONTR", codigoFuncContr},
+       {"INICIO", competencia.InicioDoMes()},
+       {"FIM", competencia.FimDoMes()}},
+      1);
+  const TnField& valor = ds->FieldByName("VALOR");
+  return ds->IsEmpty() || valor.EhNulo() ? TnDecimal::DeUnidades(0, 2) : valor.Valor().ComoDecimal(2);
+}
+
+void TnRuvGuiasAutomatizadasRescisao::AtualizaValoresRescisao(TnDMConexao& conexao, int codigoEmpresa,
+                                                             int codigoFuncContr, int seqRescisao,
+                                                             const TnDecimal& valorFgts, const TnDecimal& saldoFgts,
+                                                             const TnDecimal& multa) {
+  bookkeeping::EmTransacao(conexao, [&] {
+    const std::int64_t rescisoes = conexao.Executar(
+        "UPDATE RESCISAO SET SALDOFGTS = :SALDOFGTS, VALORMULTA = :VALORMULTA WHERE CODIGOEMPRESA = :CODIGOEMPRESA"
+        " AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND COMPLEMENTAR = :COMPLEMENTAR",
+        {{"SALDOFGTS", saldoFgts},
+         {"VALORMULTA", multa},
+         {"CODIGOEMPRESA", codigoEmpresa},
+         {"CODIGOFUNCCONTR", codigoFuncContr},
+         {"COMPLEMENTAR", seqRescisao}});
+    if (rescisoes == 0)
+      throw EnGuiasAutomatizadasRescisao("Rescisão não encontrada: empresa " + std::to_string(codigoEmpresa) +
+                                         ", contrato " + std::to_string(codigoFuncContr) + ", sequência " +
+                                         std::to_string(seqRescisao) + ".");
+    conexao.Executar(
+        "UPDATE DEBITOFGTSFUNC SET VALORDEVIDO = :VALORDEVIDO WHERE CODIGOEMPRESA = :CODIGOEMPRESA"
+        " AND CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND TIPOFGTS = :TIPOFGTS AND SEQ = :SEQ"
+        " AND DATALCTOCTR = (SELECT MAX(U.DATALCTOCTR) FROM DEBITOFGTSFUNC U WHERE U.CODIGOEMPRESA = :CODIGOEMPRESA"
+        " AND U.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND U.TIPOFGTS = :TIPOFGTS AND U.SEQ = :SEQ)",
+        {{"VALORDEVIDO", valorFgts},
+         {"CODIGOEMPRESA", codigoEmpresa},
+         {"CODIGOFUNCCONTR", codigoFuncContr},
+         {"TIPOFGTS", TipoFgtsDaSequenciaRescisao(seqRescisao)},
+         {"SEQ", seqRescisao}});
+  });
+}
+
+}  // namespace payroll
