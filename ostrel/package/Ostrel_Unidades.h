@@ -63,4 +63,5 @@
   U(nRuvDpNavegadorDomesticoMei_U) \
   U(nControlePortalDomesticoMei_U) \
   U(nRuvDesligamentoDomesticoPortal_U) \
-  U(nRuvDpAreaTrabalhoDomesticoMei_U)
+  U(nRuvDpAreaTrabalhoDomesticoMei_U) \
+  U(nRuvDPControleDCTFWeb_U)
