@@ -64,4 +64,5 @@
   U(nControlePortalDomesticoMei_U) \
   U(nRuvDesligamentoDomesticoPortal_U) \
   U(nRuvDpAreaTrabalhoDomesticoMei_U) \
-  U(nRuvDPControleDCTFWeb_U)
+  U(nRuvDPControleDCTFWeb_U) \
+  U(nRuvDPAreaTrabalhoeSocialEFDReinf_U)
