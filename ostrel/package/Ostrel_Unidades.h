@@ -65,4 +65,5 @@
   U(nRuvDesligamentoDomesticoPortal_U) \
   U(nRuvDpAreaTrabalhoDomesticoMei_U) \
   U(nRuvDPControleDCTFWeb_U) \
-  U(nRuvDPAreaTrabalhoeSocialEFDReinf_U)
+  U(nRuvDPAreaTrabalhoeSocialEFDReinf_U) \
+  U(nRuvDPConsultaRubricaPortal_U)
