@@ -66,4 +66,5 @@
   U(nRuvDpAreaTrabalhoDomesticoMei_U) \
   U(nRuvDPControleDCTFWeb_U) \
   U(nRuvDPAreaTrabalhoeSocialEFDReinf_U) \
-  U(nRuvDPConsultaRubricaPortal_U)
+  U(nRuvDPConsultaRubricaPortal_U) \
+  U(nRuvDpConsultaFAPWeb_U)
