@@ -12,6 +12,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/values/nChaveAmbiente_U.h"
 #include "platform/framework/values/nInteiroDeTexto_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace ostrel {
 
@@ -165,7 +166,7 @@ std::vector<TnAbaArea> TnRuvDPAreaTrabalhoeSocialEFDReinf::AbasArea() const {
     if (!aba->visivel) continue;
     TnAbaArea a;
     a.nome = aba->nome;
-    a.caption = aba->caption;
+    a.caption = std::string(ApararEspacos(CaptionSemContagem(aba->caption)));
     a.fechavel = false;
     a.modulo = aba->modulo;
     abas.push_back(std::move(a));
