@@ -63,7 +63,11 @@ export class AreaNavegacao {
   desenharAba(lugar, aba) {
     for (const g of aba.charts || []) lugar.append(desenharGrafico(g));
     if (aba.grid) lugar.append(this.gradePropria(aba));
-    if (aba.instance) {
+    if (aba.instance && aba.kind === "area") {
+      this.areaDaAba(lugar, aba);
+    } else if (aba.instance && aba.kind === "process") {
+      lugar.append(this.processoDaAba(aba));
+    } else if (aba.instance) {
       const caixa = caixaDeGrade();
       lugar.append(caixa);
       this.lerLinhas(caixa, aba);
@@ -75,6 +79,33 @@ export class AreaNavegacao {
           el("button", { type: "button", text: aba.viewer.button, onclick: () => this.agir("navViewer", { tab: aba.name }) }),
           el("h4", { text: aba.viewer.title })), el("pre", { class: "visualizador-xml", text: aba.viewer.text || "" }))));
     }
+  }
+
+  // A tab holding a work area of its own (the combined area's tabs): drawn
+  // inside the tab, worked on its own instance.
+  async areaDaAba(lugar, aba) {
+    const tela = { instancia: aba.instance, limparErros: () => this.tela.limparErros(), mostrarErro: (e) => this.tela.mostrarErro(e) };
+    try {
+      const r = await operar("POST", naInstancia(aba.instance, "navigation"), {});
+      lugar.append(new AreaNavegacao(tela, r.result.navigation).raiz);
+    } catch (e) {
+      this.tela.mostrarErro(e);
+    }
+  }
+
+  // A tab holding a process (the DCTFWeb screen): its run, its answer below.
+  processoDaAba(aba) {
+    const resposta = el("p", { class: "resposta-processo" });
+    const executar = async () => {
+      this.tela.limparErros();
+      try {
+        await operar("POST", naInstancia(aba.instance, "run"), { params: {} });
+        resposta.textContent = "Processo concluído";
+      } catch (e) {
+        this.tela.mostrarErro(e);
+      }
+    };
+    return el("div", { class: "processo-aba" }, el("button", { type: "button", text: "Executar", onclick: executar }), resposta);
   }
 
   // A tab's own grid: a click makes the row current, a double click opens it.

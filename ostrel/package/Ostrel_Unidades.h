@@ -63,4 +63,8 @@
   U(nRuvDpNavegadorDomesticoMei_U) \
   U(nControlePortalDomesticoMei_U) \
   U(nRuvDesligamentoDomesticoPortal_U) \
-  U(nRuvDpAreaTrabalhoDomesticoMei_U)
+  U(nRuvDpAreaTrabalhoDomesticoMei_U) \
+  U(nRuvDPControleDCTFWeb_U) \
+  U(nRuvDPAreaTrabalhoeSocialEFDReinf_U) \
+  U(nRuvDPConsultaRubricaPortal_U) \
+  U(nRuvDpConsultaFAPWeb_U)

@@ -17,6 +17,8 @@ inline constexpr fw::TnCategoriaMenu kMovimentos{"02 Movimentos"};
 inline constexpr fw::TnCategoriaMenu kConsultasReinf{"03 Consultas"};
 // The payroll's general queries (the IRRF conference).
 inline constexpr fw::TnCategoriaMenu kConsultasGerais{"06 Consultas"};
+// The payroll's eSocial queries (the pay-item check on the portal).
+inline constexpr fw::TnCategoriaMenu kConsultasESocialFolha{"07 Consultas"};
 // The DIRF branch of the payroll's workers, where the income statements sit.
 inline constexpr fw::TnCategoriaMenu kDirf{"02 Funcionários\\115 DIRF"};
 // The eSocial test-environment utilities: beside the payroll's files, or the fiscal module's.

@@ -10,6 +10,8 @@
 #include "platform/framework/modules/nAreaNavegacao_U.h"
 #include "platform/framework/modules/nArvoresTela_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 
 namespace host::api {
@@ -29,6 +31,15 @@ json IdDoModulo(fw::TnContextoHost& contexto, const TnInstanciaWeb& area, fw::Tn
   return GuardarInstancia(contexto, {.dm = dm, .action = area.action, .titulo = titulo, .daArea = true});
 }
 
+// What a tab's module is to the client: rows to list ("registry"), a work
+// area of its own drawn inside the tab ("area"), or a process it runs ("process").
+const char* TipoModuloAba(fw::TnDM* dm) {
+  if (!dm) return "none";
+  if (dynamic_cast<fw::ITnAreaNavegacao*>(dm)) return "area";
+  if (dynamic_cast<fw::TnDMClientDataSet*>(dm)) return "registry";
+  return dynamic_cast<fw::ITnProcessoExecutavel*>(dm) ? "process" : "registry";
+}
+
 json AbaJSON(fw::TnContextoHost& contexto, const TnInstanciaWeb& area, const fw::TnAbaArea& a) {
   json graficos = json::array();
   for (const fw::TnGraficoArea& g : a.graficos) {
@@ -41,6 +52,7 @@ json AbaJSON(fw::TnContextoHost& contexto, const TnInstanciaWeb& area, const fw:
               {"page", a.pagina},
               {"closable", a.fechavel},
               {"instance", IdDoModulo(contexto, area, a.modulo, a.caption)},
+              {"kind", TipoModuloAba(a.modulo)},
               {"detailInstance", IdDoModulo(contexto, area, a.subDetalhe, a.caption)},
               {"origin", nullptr},
               {"viewer", nullptr},

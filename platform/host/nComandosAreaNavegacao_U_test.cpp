@@ -121,6 +121,30 @@ TEST_F(AreaNavegacaoWebTest, NavegacaoAbasEContagens) {
   EXPECT_EQ(NaInstancia("module.rows", aba["instance"])["status"], 404);
 }
 
+// The combined work area's tabs carry what their modules are: the eSocial
+// area is drawn inside its tab through its own instance, the DCTFWeb screen
+// is a process the client runs (and, with no browser here, is told so).
+TEST_F(AreaNavegacaoWebTest, AreaCombinadaComAreasEProcessoNasAbas) {
+  const json aberto = Operar("process.open", {{"action", "actTnRuvDPAreaTrabalhoeSocialEFDReinf"}});
+  ASSERT_EQ(aberto["state"], "done") << aberto.dump();
+  const std::string area = aberto["result"]["instance"];
+  instancia_ = area;
+  const json& nav = aberto["result"]["navigation"];
+  EXPECT_EQ(nav["tab"], "cxTabeSocial");
+  ASSERT_EQ(nav["tabs"].size(), 3u) << nav.dump();
+  EXPECT_EQ(nav["tabs"][0]["caption"], "eSocial");
+  EXPECT_EQ(nav["tabs"][0]["kind"], "area");
+  EXPECT_EQ(nav["tabs"][1]["kind"], "none");
+  const json interna = NaInstancia("process.navigation", nav["tabs"][0]["instance"]);
+  EXPECT_THAT(interna.dump(), HasSubstr("TnRuvDMeSocialTransacao"));
+  const json dctf = Operar("process.navTab", {{"tab", "DCTFWeb"}});
+  ASSERT_EQ(dctf["state"], "done") << dctf.dump();
+  const json& aba = dctf["result"]["navigation"]["tabs"][2];
+  EXPECT_EQ(aba["kind"], "process");
+  EXPECT_THAT(NaInstancia("process.run", aba["instance"]).dump(),
+              HasSubstr("O navegador do portal não está disponível nesta instalação; nada foi enviado."));
+}
+
 // "Eventos Periódicos" of the initial load asks the client to open the
 // competence's periodic run for the selected company; the run opens with its
 // options and records the month from the web client, with its summary.

@@ -286,7 +286,7 @@ void TnDMPowerParamWebChrome::FecharNavegador() {
 
 void TnDMPowerParamWebChrome::GravarLog(const std::string& texto) {
   std::string linha = MascararCPFsDoTexto(texto);
-  Logar("chrome", linha);
+  Logar(nomeLog_, linha);
   log_.push_back(std::move(linha));
 }
 

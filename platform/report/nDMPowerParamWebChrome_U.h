@@ -157,8 +157,10 @@ class TnDMPowerParamWebChrome : public TnDMPowerParam {
   void ChamaJavaScriptSigiloso(const std::string& script);
   void FecharNavegador();
 
-  // The run's log ("chrome"): every line also kept here, CPFs masked.
+  // The run's log ("chrome" unless the screen names its own): every line
+  // also kept here, CPFs masked.
   void GravarLog(const std::string& texto);
+  void SetNomeLog(std::string nome) { nomeLog_ = std::move(nome); }
   const std::vector<std::string>& LinhasLog() const { return log_; }
   void LimparLog() { log_.clear(); }
 
@@ -181,6 +183,7 @@ class TnDMPowerParamWebChrome : public TnDMPowerParam {
   TnAberturaNavegador abertura_;
   std::unique_ptr<ITnNavegadorPortal> navegador_;
   std::vector<std::string> log_;
+  std::string nomeLog_ = "chrome";
   std::vector<TnTemporizador> temporizadores_;
   long long relogioMs_ = 0;
   std::string ultimoEndereco_;

@@ -226,44 +226,57 @@ void TnRuvControleNavegadocaoDomesticoMeiPortal::EnviarVanta() {
 
 // The guide and its attribute record go to the monitored folder, no question asked.
 void TnRuvControleNavegadocaoDomesticoMeiPortal::PublicarNoRobo(TnRuvDpNavegadorDomesticoMei& modulo) {
-  const auto robo = ConfiguracaoRobo();
-  const std::filesystem::path guia = FArquivoGuia;
-  const std::filesystem::path pasta = robo->PastaMonitorada();
-  if (pasta.empty()) throw std::runtime_error("A pasta monitorada do Pirl não está configurada.");
-  std::filesystem::create_directories(pasta);
-  const std::filesystem::path destino = pasta / guia.filename();
-  const std::filesystem::path atributos = pasta / (guia.filename().string() + ".atributos.json");
-  {
-    const nlohmann::json registro = {{"Arquivo", guia.filename().string()},
-                                     {"ClasseOrigem", kClasseDomesticoAgendadas},
-                                     {"ClasseDestino", kClasseDomesticoAgendadas}};
-    std::ofstream saida(atributos, std::ios::binary | std::ios::trunc);
-    saida << registro.dump(2);
-    if (!saida) throw std::runtime_error("Não foi possível gravar " + atributos.string());
-  }
-  std::filesystem::copy_file(guia, destino, std::filesystem::copy_options::overwrite_existing);
+  const std::filesystem::path destino = PublicarArquivoNoRobo(FArquivoGuia, kClasseDomesticoAgendadas);
   modulo.MsgTree(TnTipoMensagem::Informacao,
                  std::string(kRotuloRoboDomestica) + ": guia enviada para a pasta monitorada do Pirl: " +
                      destino.filename().string());
-  modulo.MsgTree(TnTipoMensagem::Informacao, "Atributos: " + atributos.string() + " (" + kClasseDomesticoAgendadas + ")");
-  for (const std::string& alerta : robo->AlertasEnvio()) modulo.MsgTree(TnTipoMensagem::Aviso, alerta);
+  modulo.MsgTree(TnTipoMensagem::Informacao, "Atributos: " + destino.string() + ".atributos.json (" +
+                                                 kClasseDomesticoAgendadas + ")");
+  for (const std::string& alerta : ConfiguracaoRobo()->AlertasEnvio()) modulo.MsgTree(TnTipoMensagem::Aviso, alerta);
   modulo.MostrarMensagens();
 }
 
 // The form is the suite's; without it the portal cannot be authenticated.
 void TnRuvControleNavegadocaoDomesticoMeiPortal::EnviarFormVanta(TnDM&) {
-  auto* guarda = TnContextoHost::Atual().ServicoSeExiste<TnGuardaFormVanta>();
-  std::unique_ptr<ITnFormEnviarVanta> form = guarda && guarda->fabrica ? guarda->fabrica() : nullptr;
-  if (!form) throw std::runtime_error(kMsgErroAutenticarVanta);
   try {
-    form->SetArquivos(FArquivoGuia + kSeparadorVanta);
-    form->SetInscricoes(FInscFederal + kSeparadorVanta);
-    form->ShowModal();
+    EnviarArquivosFormVanta({FArquivoGuia}, {FInscFederal});
+  } catch (const EFormEnviarVantaIndisponivel&) {
+    throw;  // nothing was handed over: the guide stays
   } catch (...) {
     FArquivoGuia.clear();
     throw;
   }
   FArquivoGuia.clear();
+}
+
+std::filesystem::path PublicarArquivoNoRobo(const std::filesystem::path& arquivo, const std::string& classe) {
+  const auto robo = ConfiguracaoRobo();
+  const std::filesystem::path pasta = robo ? std::filesystem::path(robo->PastaMonitorada()) : std::filesystem::path();
+  if (pasta.empty()) throw std::runtime_error("A pasta monitorada do Pirl não está configurada.");
+  std::filesystem::create_directories(pasta);
+  const std::filesystem::path destino = pasta / arquivo.filename();
+  const std::filesystem::path atributos = pasta / (arquivo.filename().string() + ".atributos.json");
+  {
+    const nlohmann::json registro = {
+        {"Arquivo", arquivo.filename().string()}, {"ClasseOrigem", classe}, {"ClasseDestino", classe}};
+    std::ofstream saida(atributos, std::ios::binary | std::ios::trunc);
+    saida << registro.dump(2);
+    if (!saida) throw std::runtime_error("Não foi possível gravar " + atributos.string());
+  }
+  std::filesystem::copy_file(arquivo, destino, std::filesystem::copy_options::overwrite_existing);
+  return destino;
+}
+
+void EnviarArquivosFormVanta(const std::vector<std::string>& arquivos, const std::vector<std::string>& inscricoes) {
+  auto* guarda = TnContextoHost::Atual().ServicoSeExiste<TnGuardaFormVanta>();
+  std::unique_ptr<ITnFormEnviarVanta> form = guarda && guarda->fabrica ? guarda->fabrica() : nullptr;
+  if (!form) throw EFormEnviarVantaIndisponivel();
+  std::string textoArquivos, textoInscricoes;
+  for (const std::string& a : arquivos) textoArquivos += a + kSeparadorVanta;
+  for (const std::string& i : inscricoes) textoInscricoes += i + kSeparadorVanta;
+  form->SetArquivos(textoArquivos);
+  form->SetInscricoes(textoInscricoes);
+  form->ShowModal();
 }
 
 }  // namespace ostrel

@@ -15,8 +15,10 @@
 // The document portal's send form is the guide suite's: until an
 // installation provides one (DefinirFormEnviarVanta) it cannot be created,
 // and "Erro ao autenticar Vanta. Tente novamente." is raised.
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,19 @@ class ITnFormEnviarVanta {
 using TnFabricaFormEnviarVanta = std::function<std::unique_ptr<ITnFormEnviarVanta>()>;
 // Of the user context; none by default.
 void DefinirFormEnviarVanta(TnFabricaFormEnviarVanta fabrica);
+// The send form could not be created: nothing was handed over.
+class EFormEnviarVantaIndisponivel : public std::runtime_error {
+ public:
+  EFormEnviarVantaIndisponivel() : std::runtime_error(kMsgErroAutenticarVanta) {}
+};
+// The files and the inscriptions, each followed by kSeparadorVanta, given to
+// the context's send form, shown modally; EFormEnviarVantaIndisponivel when
+// the form cannot be created.
+void EnviarArquivosFormVanta(const std::vector<std::string>& arquivos, const std::vector<std::string>& inscricoes);
+// Copies the file and its attribute record (the file's name, the class it
+// comes from and goes to) into the automation product's monitored folder;
+// answers the copy. Raises when the product watches no folder.
+std::filesystem::path PublicarArquivoNoRobo(const std::filesystem::path& arquivo, const std::string& classe);
 
 class TnRuvControleNavegadocaoDomesticoMeiPortal : public TnRuvControleNavegadocaoDomesticoMei,
                                                    public IGeradorRemuneracaoPortal {
