@@ -23,6 +23,7 @@
 #include "platform/framework/sql/nBlocoComando_U.h"
 #include "platform/framework/sql/nCondicaoIntervalo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nErroBanco_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nSubstituirTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -643,13 +644,15 @@ void TnruvDPCalculoDissidio::ExcluirRescisoesComplementares() {
   TnNoMensagem* titulo = MsgTree(TnTipoMensagem::Titulo, kMsgExcluindoRescisoes);
   MostrarProgresso("Calculando Rescisão...");
   TnDMConexao& conexao = Contexto().Conexao();
+  constexpr const char* kPonto = "pExclusaoRescDissidio";
   TnDM* dm = nullptr;
+  conexao.StartTransaction(1);
   try {
-    dm = &PrepararDM(kClasseRescisaoDissidio, kSufixoRescisaoDissidio);
-    auto& rescisoes = dynamic_cast<TnRuvDMRescisao&>(*dm);
-    rescisoes.SetValidarExclusao(false);
-    conexao.StartTransaction(1);
+    conexao.CriarPontoSalvamento(kPonto);
     try {
+      dm = &PrepararDM(kClasseRescisaoDissidio, kSufixoRescisaoDissidio);
+      auto& rescisoes = dynamic_cast<TnRuvDMRescisao&>(*dm);
+      rescisoes.SetValidarExclusao(false);
       for (const TnRescisaoDissidio& r : FCurRescisao) {
         rescisoes.AbrirComSQL(
             "SELECT T.* FROM RESCISAO T WHERE T.CODIGOEMPRESA = :E AND T.CODIGOFUNCCONTR = :F AND T.COMPLEMENTAR = :C",
@@ -659,15 +662,24 @@ void TnruvDPCalculoDissidio::ExcluirRescisoesComplementares() {
         ds.Delete();
         rescisoes.Gravar();
       }
-      conexao.Commit(1);
-    } catch (...) {
-      if (conexao.InTransaction(1)) conexao.RollBack(1);
-      throw;
+    } catch (const std::exception& e) {
+      const std::string motivo = dynamic_cast<const EAbort*>(&e) ? std::string(kMsgExcluindoRescisoes) : e.what();
+      MsgTree(TnTipoMensagem::Erro, motivo, titulo);
+      // The deletions are undone and the calculation goes on; a deletion
+      // that undid the run's own transaction stops the run with its reason.
+      try {
+        conexao.DesfazerAtePonto(kPonto);
+      } catch (const EnTransacaoDesfeita&) {
+        throw std::runtime_error(motivo);
+      }
     }
-  } catch (const EAbort&) {
-    MsgTree(TnTipoMensagem::Erro, kMsgExcluindoRescisoes, titulo);
-  } catch (const std::exception& e) {
-    MsgTree(TnTipoMensagem::Erro, e.what(), titulo);
+    conexao.LiberarPonto(kPonto);
+    conexao.Commit(1);
+  } catch (...) {
+    if (dm) DestruirDM(dm);
+    if (conexao.InTransaction(1)) conexao.RollBack(1);
+    FCurRescisao.clear();
+    throw;
   }
   if (dm) DestruirDM(dm);
   FCurRescisao.clear();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/framework/interface/nControleMensagem_U.h"
@@ -279,6 +280,87 @@ TEST_P(CalculoDissidioTeste, PerguntaDebitosGPS) {
   EXPECT_NE(tela.Mensagens().EmTexto().find(kMsgDebitosEmpresa), std::string::npos) << tela.Mensagens().EmTexto();
   EXPECT_EQ(Linhas("SELECT CHAVEDEBITOGPS FROM DEBITOGPS WHERE CHAVEDEBITOGPS > 7000 ORDER BY 1"), "7002;")
       << tela.Mensagens().EmTexto();
+}
+
+// The raise's complementary termination of a selected contract goes
+// through the termination module before the periods are calculated; one
+// dated in a closed month stops the run before any period is laid out,
+// the refusal its only line; one the module refuses to delete is an error
+// line under the deletion's heading, kept, and the periods are calculated.
+TEST_P(CalculoDissidioTeste, RescisoesComplementaresDoDissidio) {
+  struct Caso {
+    const char* fechado;
+    int causa;
+    const char* restantes;
+    const char* recusa;  // the guard's, that stops the run
+    const char* erro;    // the module's, under the deletion's heading
+  };
+  const Caso casos[] = {
+      {"1", 2, "1;", "A competência 02/2025 da empresa 1 está fechada no período de cálculo 90.", ""},
+      {"0", 2, "0;", "", ""},
+      {"0", 0, "1;", "", "Causa de demissão 0 não cadastrada."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.fechado) + "/" + std::to_string(c.causa));
+    Esvaziar({"RESCISAO"});
+    ExecutarSQLDireto("DELETE FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 90");
+    Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 90}, {"CODIGOTIPOCALC", 1},
+                              {"COMPET", Data("2025-02-01")}, {"DATAINICIALFOLHA", Data("2025-02-01")},
+                              {"DATAFINALFOLHA", Data("2025-02-28")}, {"DATAPGTO", Data("2025-03-05")},
+                              {"DATAPGTODIRET", Data("2025-03-05")}, {"FECHADO", c.fechado}});
+    Semear("RESCISAO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"COMPLEMENTAR", 2}, {"TIPORESCISAO", 5},
+                        {"CODIGOCAUSA", c.causa}, {"AVISOPREVIO", 2}, {"DATARESC", Data("2025-02-20")},
+                        {"DATAPGTORESC", Data("2025-02-25")}, {"CODIGOSINDDISSIDIOEMP", 1}});
+    auto& tela = Tela();
+    ASSERT_EQ(Rodar(tela), "") << tela.Mensagens().EmTexto();
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOSINDDISSIDIOEMP = 1"), c.restantes);
+    const std::string texto = tela.Mensagens().EmTexto();
+    if (*c.recusa) {
+      EXPECT_EQ(texto, std::string("[erro] ") + c.recusa + "\n");
+      EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PERIODOCALCULO WHERE CODIGOSINDDISSIDIOEMP = 1"), "0;");
+      continue;
+    }
+    const std::string erro = *c.erro ? std::string("  [erro] ") + c.erro + "\n" : std::string();
+    EXPECT_NE(texto.find(std::string("[ok] ") + kMsgExcluindoRescisoes + "\n" + erro + "[ok] " + kMsgCalculadoPeriodos),
+              std::string::npos)
+        << texto;
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PERIODOCALCULO WHERE CODIGOSINDDISSIDIOEMP = 1"), "3;");
+  }
+}
+
+// Two linked companies: each lays out its own grouping, differences and
+// scratch periods (company 2 calculates its employer contributions for
+// eSocial: no scratch period of its own), and each company's scratch
+// periods are removed at the end; a settled debt of the first company
+// stops the next run as one of the last would.
+TEST_P(CalculoDissidioTeste, DuasEmpresasVinculadas) {
+  ModosHost(Contexto()).opcoes.usarCalculoPatronaleSocial = true;
+  Semear("EMPRESA", {{"CODIGOEMPRESA", 2}, {"NOMEEMPRESA", "Empresa Dois"}});
+  Semear("CFGEMPRESARUV", {{"CODIGOEMPRESA", 2}, {"COMPETCALCPATRONAL", Data("2025-01-01")}});
+  Semear("SINDDISSIDIOEMPRESA", {{"CODIGOEMPRESA", 2}, {"CODIGOSINDDISSIDIOEMP", 1}});
+  for (const auto& [codigo, mes, fim] : {std::tuple{1, "2025-03-01", "2025-03-31"}, {2, "2025-04-01", "2025-04-30"}})
+    Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", 2}, {"CODIGOPERCALCULO", codigo}, {"CODIGOTIPOCALC", 1},
+                              {"COMPET", Data(mes)}, {"DATAINICIALFOLHA", Data(mes)}, {"DATAFINALFOLHA", Data(fim)},
+                              {"DATAPGTO", Data("2025-05-05")}, {"DATAPGTODIRET", Data("2025-05-05")}});
+  auto& tela = Tela();
+  ASSERT_EQ(Rodar(tela), "");
+  const std::string porEmpresa =
+      "SELECT CODIGOEMPRESA, CODIGOTIPOCALC, COUNT(*) FROM PERIODOCALCULO WHERE CODIGOSINDDISSIDIOEMP = 1 GROUP BY "
+      "CODIGOEMPRESA, CODIGOTIPOCALC ORDER BY 1, 2";
+  EXPECT_EQ(Linhas(porEmpresa), "1,5,2;1,9,1;2,5,2;2,9,1;");
+  const std::string texto = tela.Mensagens().EmTexto();
+  std::size_t folhas = 0;
+  for (auto p = texto.find(kMsgPeriodoFolhaDissidioCriado); p != std::string::npos;
+       p = texto.find(kMsgPeriodoFolhaDissidioCriado, p + 1))
+    ++folhas;
+  EXPECT_EQ(folhas, 2u) << texto;
+  EXPECT_EQ(Linhas("SELECT P.CODIGOEMPRESA, P.CODIGOPERCALCULOAGRUPADOR - G.CODIGOPERCALCULO FROM PERIODOCALCULO P JOIN "
+                   "PERIODOCALCULO G ON G.CODIGOEMPRESA = P.CODIGOEMPRESA AND G.CODIGOSINDDISSIDIOEMP = 1 AND "
+                   "G.CODIGOTIPOCALC = 9 WHERE P.CODIGOSINDDISSIDIOEMP = 1 AND P.CODIGOTIPOCALC = 5 ORDER BY 1, 2"),
+            "1,0;1,0;2,0;2,0;");
+  Semear("DEBITOFOLHA", {{"CHAVEDEBITOFOLHA", 990002}, {"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1},
+                         {"CODIGOPERCALCULO", Complementar("2025-03-01")}, {"SITUACAODEBITO", 2}});
+  EXPECT_EQ(Rodar(tela), kMsgRecibosBaixadosDissidio);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(CalculoDissidioTeste);
