@@ -53,10 +53,21 @@ TnCalculoPorTipo::TnCalculoPorTipo(TnDMConexao& conexao, const TnPeriodoFolha& p
   if (TipoDoDissidio(periodo.tipoCalc)) LerDissidio();
 }
 
+// The raise of the period; a scratch period (6) of a month is that month
+// again: it reads the monthly period it names (its entries, its dates).
 void TnCalculoPorTipo::LerDissidio() {
-  auto ds = con_.Abrir("SELECT CODIGOSINDDISSIDIOEMP FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
-                       {{"E", periodo_.empresa}, {"P", periodo_.periodo}});
-  if (!ds->IsEmpty()) dissidio_ = Inteiro(ds->Fields(0));
+  auto ds = con_.Abrir(
+      "SELECT CODIGOSINDDISSIDIOEMP, CODIGOPERCALCCOMPL FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOPERCALCULO = :P",
+      {{"E", periodo_.empresa}, {"P", periodo_.periodo}});
+  if (ds->IsEmpty()) return;
+  dissidio_ = Inteiro(ds->Fields(0));
+  const int mes = Inteiro(ds->Fields(1));
+  if (regime_ != TnRegimeCalculo::Mensal || mes == 0) return;
+  dados_ = CarregarPeriodoFolha(con_, periodo_.empresa, mes);
+  if (RegimeDoTipo(dados_.tipoCalc) != TnRegimeCalculo::Mensal)
+    throw EnTipoCalculo("Período de cálculo " + std::to_string(periodo_.periodo) +
+                        ": Período de cálculo complementar só pode referenciar períodos de cálculo do tipo mensal");
 }
 
 // Of the contract's rows of the raise in effect by the month's last day, the

@@ -8,7 +8,8 @@
 //     the complementary period's entries, less what the month and its
 //     earlier complementary periods paid (nDiferencasCalculo_U);
 //   grouping (9): the sum of its complementary periods, its IRRF taxed once;
-//   a raise's periods: type 6 is its month again and type 5 the salary
+//   a raise's periods: type 6 is its month again (the monthly period it
+//     names read as that period) and type 5 the salary
 //     differences of its month (as 7, no IRRF withheld: the raise's payment
 //     withholds it), both with the raised salaries: a salary-history row of
 //     the contract carrying the period's raise (CODIGOSINDDISSIDIOEMP) whose

@@ -264,12 +264,12 @@ TEST_P(CalculoPorTipoTeste, AgrupadorDeDissidio) {
 // 3.000,00; 31 at 2.200,00, promoted to 2.420,00 on 01/06; 32 raised 10 %
 // only from June; 33 not reached. Each reached contract's readjusted row
 // (of 01/07) carries the raise, its percentage and its effect. The scratch
-// period (6) is the month with the raised salary; the differences period
-// (5) is that month less what the month paid, item by item: INSS on the
-// joined base less what the month withheld (2026 table), FGTS 8 % of the
-// differences, no IRRF (the raise's payment withholds it), net the
-// differences' earnings less their deductions. The raise follows the
-// salary in force in each month:
+// period (6) is the month (its entries: 33's overtime) with the raised
+// salary; the differences period (5) is that month less what the month
+// paid, item by item: INSS on the joined base less what the month withheld
+// (2026 table), FGTS 8 % of the differences, no IRRF (the raise's payment
+// withholds it), net the differences' earnings less their deductions. The
+// raise follows the salary in force in each month:
 //   30: 180,00 (3.180,00 - 3.000,00); INSS 12 % of it, 21,60; FGTS 14,40
 //   31 May: 132,00 (2.332,00 - 2.200,00); INSS 185,57 - 173,69 = 11,88
 //   31 June: 145,20 (2.565,20 - 2.420,00); INSS 206,55 - 193,49 = 13,06
@@ -282,6 +282,7 @@ TEST_P(CalculoPorTipoTeste, DiferencasDoDissidio) {
   Contrato(33, Dia(1, 1, 2025), "2000.00");
   Periodo(71, T::tcMensal, Dia(1, 5, 2026), Dia(5, 6, 2026));
   Periodo(72, T::tcMensal, Dia(1, 6, 2026), Dia(5, 7, 2026));
+  Variavel(71, 33, 1, kEventoHoraExtra50, "600");
   Calcular(71);
   Calcular(72);
   const std::tuple<int, const char*, const char*, TnData> reajustes[] = {
@@ -309,6 +310,9 @@ TEST_P(CalculoPorTipoTeste, DiferencasDoDissidio) {
   for (int periodo : {81, 82, 83}) Calcular(periodo, false, true);
   EXPECT_EQ(Valor(81, 30, kEventoSalario), "3180,00");
   EXPECT_EQ(Valor(81, 33, kEventoSalario), "2000,00");
+  // The scratch period reads its month's entries.
+  EXPECT_NE(Valor(81, 33, kEventoHoraExtra50), "-");
+  EXPECT_EQ(Valor(81, 33, kEventoHoraExtra50), Valor(71, 33, kEventoHoraExtra50));
   EXPECT_EQ(Itens(82, 30),
             "1,0.00,180.00;70,12.00,21.60;5020,0.00,158.40;5021,0.00,180.00;5022,0.00,0.00;5023,0.00,21.60;"
             "5030,0.00,14.40;");
