@@ -1,13 +1,21 @@
 #include "nruvDPCalculoDissidio_U.h"
 
+#include <cstdio>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
+#include "corvane/calculation/nExclusaoPeriodoCalculo_U.h"
 #include "corvane/calculation/nPropostaPeriodoCalculo_U.h"
 #include "corvane/calculation/nRuvDMPeriodoCalculoOutInf_U.h"
 #include "corvane/calculation/nRuvDMPeriodoCalculo_U.h"
+#include "corvane/debts/clearing/nRuvDPLimparDebitoBase_U.h"
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "corvane/terminations/nRuvDMRescisao_U.h"
 #include "nRuvDMSindDissidio_U.h"
+#include "platform/framework/interface/nAviso_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/interface/nProgresso_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
@@ -15,10 +23,16 @@
 #include "platform/framework/sql/nBlocoComando_U.h"
 #include "platform/framework/sql/nCondicaoIntervalo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nErroBanco_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nSubstituirTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/engine/nCalculoFolha_U.h"
+#include "platform/payroll/engine/nOrdenarEventos_U.h"
+#include "platform/payroll/engine/nRuvGerenteNotificacao_U.h"
+#include "platform/payroll/engine/nUtilCalculo_U.h"
 #include "platform/payroll/rules/nCondicoesContratoPeriodo_U.h"
+#include "platform/payroll/rules/nConfiguracaoRuv_U.h"
 
 namespace corvane {
 
@@ -42,6 +56,13 @@ constexpr const char* kParamCalcFuncs = "pFuncs";
 constexpr const char* kParamCalcTiposContrs = "pTiposContrs";
 constexpr const char* kParamCalcPerCalculo = "pCodigoPerCalculo";
 constexpr const char* kParamCalcCompetSeparada = "pCalcularCompetSeparada";
+
+constexpr int kTipoCalcFolhaDissidio = 6;  // the scratch "Folha Dissídio Coletivo"
+constexpr const char* kClasseLimpezaGPSEmpresa = "TnRuvDPLimparDebitoGPSEmpresa";
+constexpr const char* kClasseRescisaoDissidio = "TnRuvDMRescisao";
+constexpr const char* kSufixoRescisaoDissidio = "_Dissidio";
+constexpr const char* kOrigemDebitoGPSEmpresa = "RUV-GPS(EMP)%";
+constexpr const char* kTipoGPSDissidio = "9";
 
 // "0007 - Nome": a company as the unlinked-companies warning lists it.
 std::string LinhaEmpresaNaoVinculada(int empresa, const std::string& nome) {
@@ -101,8 +122,23 @@ void TnruvDPCalculoDissidio::CarregarParametros() {
   FFuncs = texto(kParamCalcFuncs);
   FTiposContrs = texto(kParamCalcTiposContrs);
   FCodigoPerCalculo = Param(kParamCalcPerCalculo).EhNulo() ? 0 : Param(kParamCalcPerCalculo).AsInteger();
+  FCalcularCompetSeparada = false;
   if (!Param(kParamCalcCompetSeparada).EhNulo())
     FCalcularCompetSeparada = texto(kParamCalcCompetSeparada) == "1";
+}
+
+bool TnruvDPCalculoDissidio::UsaCalculoPatronal(int empresa) const {
+  if (FCodigoSindDissidio <= 0) return payroll::TnSingletonCursorCfgEmpresaRuv::UsarCalculoPatronaleSocial(empresa, TnData::DeAnoMesDia(1900, 1, 1));
+  const TnValor compet =
+      PegarValorCampo("PERIODOCALCULO", "COMPET", "CODIGOEMPRESA = :E AND CODIGOSINDDISSIDIOEMP = :D AND CODIGOTIPOCALC = :T",
+                      {{"E", TnValor(empresa)}, {"D", TnValor(FCodigoSindDissidio)}, {"T", TnValor(kTipoCalcAgrupador)}});
+  return payroll::TnSingletonCursorCfgEmpresaRuv::UsarCalculoPatronaleSocial(empresa,
+                                                                            compet.EhNulo() ? TnData() : compet.ComoData());
+}
+
+bool TnruvDPCalculoDissidio::CalcularCompetSeparada() const {
+  return FCodigoPerCalculo != 0 && FCalcularCompetSeparada && !FcurEmpresa.empty() &&
+         UsaCalculoPatronal(FcurEmpresa.front());
 }
 
 std::string TnruvDPCalculoDissidio::FiltrarEmpresas(const std::string& coluna, TnParametros& parametros) const {
@@ -182,13 +218,22 @@ void TnruvDPCalculoDissidio::Executar() {
   CarregarDissidio();
   AvisarEmpresasNaoVinculadas();
   CarregarEmpresas();
-  if (!FCalcularCompetSeparada) {
+  CarregarRescisoes();
+  ProcessarCalculo();
+  progresso.Fechar();
+  InstanciasDM(Contexto()).AtualizarDM("TnRuvDMPeriodoCalculo");
+}
+
+void TnruvDPCalculoDissidio::ProcessarCalculo() {
+  if (!PodeExcluirRescisoes()) return;
+  if (!CalcularCompetSeparada()) {
     CriarPeriodoAgrupador();
     VerificarDebitos();
     CriarPeriodosComplementares();
   }
-  progresso.Fechar();
-  InstanciasDM(Contexto()).AtualizarDM("TnRuvDMPeriodoCalculo");
+  CarregarPeriodosCalculo();
+  ExcluirRescisoesComplementares();
+  CalcularPeriodos();
 }
 
 void TnruvDPCalculoDissidio::MostrarProgresso(const std::string& texto) {
@@ -304,6 +349,57 @@ void TnruvDPCalculoDissidio::VerificarDebitos() {
     const bool baixado = n->FieldByName("N").Valor().ComoInt64() > 0;
     if (baixado) throw std::runtime_error(kMsgRecibosBaixadosDissidio);
   }
+  MostrarProgresso("Gerando débito GPS...");
+  const auto debitos = PegarDebitosGPS();
+  if (debitos.empty()) return;
+  std::string texto;
+  for (const auto& [empresa, chave] : debitos)
+    texto += ", Código Empresa: " + std::to_string(empresa) + ", Débito de GPS: " + std::to_string(chave) + "\r\n";
+  texto.erase(0, 1);
+  if (nMessageDlg(kMsgPerguntaDebitoGPS + texto + "\r\n" + kMsgRealizarLimpezaImposto, TnTipoDialogo::Confirmacao,
+                  {"Sim", "Não"}) != 0)
+    Abort();
+  LimparDebitosGPS(debitos);
+}
+
+std::vector<std::pair<int, std::int64_t>> TnruvDPCalculoDissidio::PegarDebitosGPS() const {
+  TnParametros p{{"D", TnValor(FCodigoSindDissidio)}, {"CP", TnValor("1")}, {"O", TnValor(kOrigemDebitoGPSEmpresa)}};
+  const std::string filtro = FiltrarEmpresas("P.CODIGOEMPRESAAGRUPADOR", p);
+  auto ds = ExecutarSQL(
+      "SELECT DISTINCT I.CODIGOEMPRESA, I.CHAVEDEBITOGPS FROM IMPOSTOCALCULO I JOIN PERIODOCALCULO P ON "
+      "P.CODIGOEMPRESA = I.CODIGOEMPRESA AND P.CODIGOPERCALCULO = I.CODIGOPERCALCULO JOIN DEBITOGPS D ON "
+      "D.CODIGOEMPRESA = I.CODIGOEMPRESA AND D.CHAVEDEBITOGPS = I.CHAVEDEBITOGPS WHERE I.COMPROCESSO = :CP AND "
+      "P.CODIGOSINDDISSIDIOEMP = :D AND D.CHAVEORIGEM LIKE :O" +
+          filtro + " ORDER BY I.CODIGOEMPRESA, I.CHAVEDEBITOGPS",
+      p);
+  std::vector<std::pair<int, std::int64_t>> r;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    r.emplace_back(ds->FieldByName("CODIGOEMPRESA").ComoInteger(), ds->FieldByName("CHAVEDEBITOGPS").Valor().ComoInt64());
+  return r;
+}
+
+// Each listed company is cleared under its own grouping period: the raise's
+// periods' debts only, never another agreement's or lawsuit's.
+void TnruvDPCalculoDissidio::LimparDebitosGPS(const std::vector<std::pair<int, std::int64_t>>& debitos) {
+  TnNoMensagem* titulo = MsgTree(TnTipoMensagem::AvisoFinal, kMsgDebitosEmpresa);
+  int anterior = -1;
+  for (const auto& [empresa, chave] : debitos) {
+    if (empresa == anterior) continue;
+    anterior = empresa;
+    TnSubProcesso modulo(kClasseLimpezaGPSEmpresa, limpeza::kSufixo);
+    TnRuvDPLimparDebitoBase* limpar = &LimpezaDoProcesso(modulo, kClasseLimpezaGPSEmpresa, *this, titulo);
+    limpar->SetControlValues(limpeza::kDataInicial, FCompetIni.ParaTextoBR());
+    limpar->SetControlValues(limpeza::kDataFinal, FCompetFim.ParaTextoBR());
+    limpar->SetControlValues(limpeza::kCodigoEmpresa, std::to_string(empresa));
+    limpar->SetControlValues(limpeza::kTipoGPS1, kTipoGPSDissidio);
+    limpar->SetControlValues(limpeza::kCodigoPerCalculo, std::to_string(PegarPeriodoAgrupador(empresa)));
+    for (const char* alias : {limpeza::kCodigoGrupoProc, limpeza::kCodigoEstab, limpeza::kValorMinimo,
+                              limpeza::kValorMaximo, limpeza::kCodigoGrupoImposto, limpeza::kCodigoImposto,
+                              limpeza::kVariacaoImposto})
+      limpar->SetControlValues(alias, "");
+    limpar->Executar();
+    limpar->SetMsgTreeLista(nullptr);
+  }
 }
 
 // ---------------------------------------------------------------- complementary periods
@@ -350,9 +446,12 @@ void TnruvDPCalculoDissidio::LimparPeriodo(TBlockCommand& bloco, int empresa, in
 }
 
 // Every month of the raise gets, per linked company, its complementary
-// period under the company's grouping period, or has the one it has
-// cleared; all in one transaction, the statements queued and run at its end
-// (the advancing candidate keeps the new codes apart meanwhile).
+// period and then (where the company does not calculate its employer
+// contributions for eSocial) its scratch period under the company's
+// grouping period, or has the one it has cleared; all in one transaction,
+// the statements queued and run at its end (each company's advancing
+// candidate keeps the new codes apart meanwhile: it advances in every
+// month, whether the month needs a new period or not).
 void TnruvDPCalculoDissidio::CriarPeriodosComplementares() {
   MostrarProgresso("Criando Período de Cálculo...");
   TnDMConexao& conexao = Contexto().Conexao();
@@ -361,56 +460,348 @@ void TnruvDPCalculoDissidio::CriarPeriodosComplementares() {
   const auto cabecalho = [&](const char* texto) {
     if (!titulo) titulo = MsgTree(TnTipoMensagem::Titulo, texto);
   };
-  conexao.StartTransaction(1);
-  try {
+  std::map<int, int> candidato;  // company -> its advancing code
+  for (const int empresa : FcurEmpresa) candidato[empresa] = PegarPeriodoAgrupador(empresa);
+  // One walk over the companies and months for a calculation type.
+  const auto percorrer = [&](int tipo) {
+    const bool folhaDissidio = tipo == kTipoCalcFolhaDissidio;
     for (const int empresa : FcurEmpresa) {
       const int agrupador = PegarPeriodoAgrupador(empresa);
-      FCodigoPerCalculoIni = agrupador;
+      FCodigoPerCalculoAgrupador = agrupador;
+      const bool criaFolhaDissidio = !folhaDissidio || !UsaCalculoPatronal(empresa);
       for (TnData mes = FCompetIni; !(FCompetFim < mes); mes = mes.SomarMeses(1)) {
-        FCodigoPerCalculoIni = PegarProximoCodigoPeriodo(empresa, FCodigoPerCalculoIni + 1);
+        FCodigoPerCalculoIni = candidato[empresa] = PegarProximoCodigoPeriodo(empresa, candidato[empresa] + 1);
         const TnValor existente = PegarValorCampo(
             "PERIODOCALCULO", "CODIGOPERCALCULO",
             "CODIGOEMPRESA = :E AND COMPET = :M AND CODIGOTIPOCALC = :T AND CODIGOPERCALCULOAGRUPADOR = :G",
-            TnParametros{{"E", TnValor(empresa)}, {"T", TnValor(kTipoCalcDifSalariais)}, {"G", TnValor(agrupador)}}
+            TnParametros{{"E", TnValor(empresa)}, {"T", TnValor(tipo)}, {"G", TnValor(agrupador)}}
                 .Tipado("M", TnValor(mes), TnTipoCampo::Date));
         if (!existente.EhNulo()) {
-          cabecalho(kMsgExcluidoDadosComplementares);
+          cabecalho(folhaDissidio ? kMsgExcluidoDadosFolhaDissidio : kMsgExcluidoDadosComplementares);
           LimparPeriodo(bloco, empresa, existente.ComoInteger(), mes, mes.FimDoMes());
-          MsgTree(TnTipoMensagem::Informacao, kMsgPeriodoCompl + existente.ComoString(), titulo);
+          MsgTree(TnTipoMensagem::Informacao,
+                  (folhaDissidio ? kMsgPeriodoFolhaDissidio : kMsgPeriodoCompl) + existente.ComoString(), titulo);
           continue;
         }
-        cabecalho(kMsgCriadoPeriodosComplementares);
-        const TnValor mensal = PegarValorCampo(
-            "PERIODOCALCULO", "CODIGOPERCALCULO", "CODIGOEMPRESA = :E AND COMPET = :M AND CODIGOTIPOCALC = :T",
+        if (!criaFolhaDissidio) continue;
+        cabecalho(folhaDissidio ? kMsgCriadoPeriodosFolhaDissidio : kMsgCriadoPeriodosComplementares);
+        auto mensal = ExecutarSQL(
+            "SELECT CODIGOPERCALCULO, DATAPGTO, DATAPGTODIRET FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND "
+            "COMPET = :M AND CODIGOTIPOCALC = :T ORDER BY CODIGOPERCALCULO",
             TnParametros{{"E", TnValor(empresa)}, {"T", TnValor(kTipoCalcMensal)}}.Tipado("M", TnValor(mes),
                                                                                           TnTipoCampo::Date));
-        if (mensal.EhNulo()) {
+        if (mensal->IsEmpty()) {
           LimparMsgTreeLista();
           throw std::runtime_error(SubstituirSemCaixa(kFmtCompetenciaSemPeriodo, "%0:s", mes.ParaTextoBR()));
         }
+        // The scratch period is paid when its month was; the complementary
+        // one when the raise is.
+        const auto pagamento = [&](const char* coluna) {
+          const TnField& f = mensal->FieldByName(coluna);
+          return folhaDissidio && !f.EhNulo() ? f.ComoData() : FDataPgto;
+        };
         TnParametros p{{"E", TnValor(empresa)},
                        {"P", TnValor(FCodigoPerCalculoIni)},
-                       {"T", TnValor(kTipoCalcDifSalariais)},
+                       {"T", TnValor(tipo)},
                        {"TI", TnValor(FTipoIntegracao)},
                        {"TD", TnValor(FTipoDctoCompl)},
                        {"TA", TnValor(FTipoApuracaoAnterior)},
                        {"G", TnValor(agrupador)},
-                       {"C", mensal},
+                       {"C", mensal->FieldByName("CODIGOPERCALCULO").Valor()},
                        {"TR", TnValor(FTipoRegraTribCompl)},
                        {"D", TnValor(FCodigoSindDissidio)}};
         p.Tipado("M", TnValor(mes), TnTipoCampo::Date)
             .Tipado("FimM", TnValor(mes.FimDoMes()), TnTipoCampo::Date)
-            .Tipado("DP", TnValor(FDataPgto), TnTipoCampo::Date)
-            .Tipado("DPD", TnValor(FDataPgtoDiret), TnTipoCampo::Date);
+            .Tipado("DP", TnValor(pagamento("DATAPGTO")), TnTipoCampo::Date)
+            .Tipado("DPD", TnValor(pagamento("DATAPGTODIRET")), TnTipoCampo::Date);
         bloco.Adicionar(kTextoInsertComplementarDissidio, std::move(p));
+        if (folhaDissidio)
+          MsgTree(TnTipoMensagem::Informacao, kMsgPeriodoFolhaDissidioCriado + std::to_string(FCodigoPerCalculoIni),
+                  titulo);
       }
     }
+  };
+  conexao.StartTransaction(1);
+  try {
+    percorrer(kTipoCalcDifSalariais);
+    // The raise's discount type (3) also lays out the scratch periods.
+    if (FTipoDctoCompl == 3) percorrer(kTipoCalcFolhaDissidio);
     // The grouping periods lose what the homologation month's contracts had there.
     for (const int empresa : FcurEmpresa) {
       const int agrupador = PegarPeriodoAgrupador(empresa);
       LimparPeriodo(bloco, empresa, agrupador, FDataHomolg.InicioDoMes(), FDataHomolg.FimDoMes());
       cabecalho(kMsgExcluidoDadosComplementares);
       MsgTree(TnTipoMensagem::Informacao, kMsgPeriodoAgrupador + std::to_string(agrupador), titulo);
+    }
+    bloco.ExecutarTodos();
+    conexao.Commit(1);
+  } catch (...) {
+    if (conexao.InTransaction(1)) conexao.RollBack(1);
+    throw;
+  }
+}
+
+// ---------------------------------------------------------------- periods to calculate
+
+// Every period of the raise but the grouping ones, within the selection (the
+// one given in the separate-competence mode), in order of company,
+// competence and type descending; a company calculating its employer
+// contributions for eSocial has no scratch period calculated.
+void TnruvDPCalculoDissidio::CarregarPeriodosCalculo() {
+  TnParametros p{{"D", TnValor(FCodigoSindDissidio)}, {"G", TnValor(kTipoCalcAgrupador)}};
+  std::string sql =
+      "SELECT P.CODIGOEMPRESA, P.CODIGOPERCALCULO, P.COMPET, P.CODIGOTIPOCALC, P.DATAINICIALFOLHA, P.DATAFINALFOLHA, "
+      "P.DATAPGTO, P.DATAPGTODIRET, P.CODIGOPERCALCCOMPL, C.CODIGOTIPOCALC AS CODIGOTIPOCALCCOMPL, P.TIPODCTOCOMPL, "
+      "P.SEQ, P.TIPOREGRATRIBCOMPL, P.CODIGOSINDDISSIDIOEMP FROM PERIODOCALCULO P LEFT JOIN PERIODOCALCULO C ON "
+      "C.CODIGOEMPRESA = P.CODIGOEMPRESA AND C.CODIGOPERCALCULO = P.CODIGOPERCALCCOMPL WHERE "
+      "P.CODIGOSINDDISSIDIOEMP = :D AND P.CODIGOTIPOCALC <> :G" +
+      FiltrarEmpresas("P.CODIGOEMPRESA", p);
+  if (CalcularCompetSeparada()) {
+    sql += " AND P.CODIGOPERCALCULO = :PC";
+    p.Adicionar("PC", TnValor(FCodigoPerCalculo));
+  }
+  auto ds = ExecutarSQL(sql + " ORDER BY P.CODIGOEMPRESA, P.COMPET, P.CODIGOTIPOCALC DESC", p);
+  const auto inteiro = [&](const char* c) { return ds->FieldByName(c).EhNulo() ? 0 : ds->FieldByName(c).ComoInteger(); };
+  const auto data = [&](const char* c) { return ds->FieldByName(c).EhNulo() ? TnData() : ds->FieldByName(c).ComoData(); };
+  std::map<int, bool> patronal;  // company -> calculates its employer contributions for eSocial
+  FCurPeriodoCalculo.clear();
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    TnPeriodoDissidio r;
+    r.empresa = inteiro("CODIGOEMPRESA");
+    r.tipo = inteiro("CODIGOTIPOCALC");
+    if (r.tipo == kTipoCalcFolhaDissidio) {
+      auto [it, novo] = patronal.try_emplace(r.empresa, false);
+      if (novo) it->second = UsaCalculoPatronal(r.empresa);
+      if (it->second) continue;
+    }
+    r.periodo = inteiro("CODIGOPERCALCULO");
+    r.complementado = inteiro("CODIGOPERCALCCOMPL");
+    r.tipoComplementado = inteiro("CODIGOTIPOCALCCOMPL");
+    r.tipoDcto = inteiro("TIPODCTOCOMPL");
+    r.seq = inteiro("SEQ");
+    r.tipoRegraTrib = inteiro("TIPOREGRATRIBCOMPL");
+    r.compet = data("COMPET");
+    r.inicio = data("DATAINICIALFOLHA");
+    r.fim = data("DATAFINALFOLHA");
+    r.dataPgto = data("DATAPGTO");
+    r.dataPgtoDiret = data("DATAPGTODIRET");
+    r.dissidio = ds->FieldByName("CODIGOSINDDISSIDIOEMP").Valor().ComoInt64();
+    FCurPeriodoCalculo.push_back(r);
+  }
+}
+
+// ---------------------------------------------------------------- complementary terminations
+
+// Each linked company whose selected contracts were in force from the
+// raise's first competence to its salary change gives its complementary
+// terminations of the raise.
+void TnruvDPCalculoDissidio::CarregarRescisoes() {
+  FCurRescisao.clear();
+  try {
+    for (const int empresa : FcurEmpresa) {
+      TnParametros p{{"E", TnValor(empresa)}, {"D", TnValor(FCodigoSindDissidio)}, {"C", TnValor(1)}};
+      const TnData fim = FDataAlteracaoSal.EhZero() ? FCompetFim.FimDoMes() : FDataAlteracaoSal;
+      const std::string contratos = MontarCondicaoFuncionarios(empresa, FCompetIni, fim, p);
+      std::string filtro;
+      try {
+        filtro = CondicaoIntervalo("R.CODIGOFUNCCONTR", FFuncs, kInclusaoInteiro, "pRescFunc", p);
+      } catch (const std::invalid_argument& e) {
+        throw EnParam(kParamCalcFuncs, e.what());
+      }
+      auto ds = ExecutarSQL(
+          "SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.COMPLEMENTAR, R.DATARESC FROM RESCISAO R WHERE "
+          "R.CODIGOEMPRESA = :E AND R.CODIGOSINDDISSIDIOEMP = :D AND R.COMPLEMENTAR > :C" + filtro +
+              " AND EXISTS (" + contratos + ") ORDER BY R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.COMPLEMENTAR",
+          p);
+      for (ds->First(); !ds->Eof(); ds->Next())
+        FCurRescisao.push_back({ds->FieldByName("CODIGOEMPRESA").ComoInteger(), ds->FieldByName("CODIGOFUNCCONTR").ComoInteger(),
+                                ds->FieldByName("COMPLEMENTAR").ComoInteger(), ds->FieldByName("DATARESC").ComoData()});
+    }
+  } catch (const EnParam&) {
+    throw;
+  } catch (const std::exception& e) {
+    MsgTree(TnTipoMensagem::Erro, e.what());
+    throw std::runtime_error(kMsgFalhaCursorRescisao);
+  }
+}
+
+bool TnruvDPCalculoDissidio::PodeExcluirRescisoes() {
+  const payroll::TnruvUtilCalculo& util = payroll::TnruvUtilCalculo::Compartilhado();
+  for (const TnRescisaoDissidio& r : FCurRescisao) {
+    if (util.PodeExcluirRegistro(Contexto().Conexao(), r.empresa, r.dataResc)) continue;
+    MsgTree(TnTipoMensagem::Erro, util.MotivoExclusaoRecusada(Contexto().Conexao(), r.empresa, r.dataResc));
+    return false;
+  }
+  return true;
+}
+
+// Through the termination module in every mode, so that its own deletion
+// undoes each termination's items, apportionment, debts and effects on the
+// contract; the guard has checked the dates already. A failure rolls the
+// deletion back, is listed and the calculation goes on.
+void TnruvDPCalculoDissidio::ExcluirRescisoesComplementares() {
+  if (CalcularCompetSeparada() || FCurRescisao.empty()) return;
+  TnNoMensagem* titulo = MsgTree(TnTipoMensagem::Titulo, kMsgExcluindoRescisoes);
+  MostrarProgresso("Calculando Rescisão...");
+  TnDMConexao& conexao = Contexto().Conexao();
+  constexpr const char* kPonto = "pExclusaoRescDissidio";
+  TnDM* dm = nullptr;
+  conexao.StartTransaction(1);
+  try {
+    conexao.CriarPontoSalvamento(kPonto);
+    try {
+      dm = &PrepararDM(kClasseRescisaoDissidio, kSufixoRescisaoDissidio);
+      auto& rescisoes = dynamic_cast<TnRuvDMRescisao&>(*dm);
+      rescisoes.SetValidarExclusao(false);
+      for (const TnRescisaoDissidio& r : FCurRescisao) {
+        rescisoes.AbrirComSQL(
+            "SELECT T.* FROM RESCISAO T WHERE T.CODIGOEMPRESA = :E AND T.CODIGOFUNCCONTR = :F AND T.COMPLEMENTAR = :C",
+            {{"E", TnValor(r.empresa)}, {"F", TnValor(r.contrato)}, {"C", TnValor(r.complementar)}});
+        TnClientDataSet& ds = rescisoes.nClientDataSet();
+        if (ds.IsEmpty()) continue;
+        ds.Delete();
+        rescisoes.Gravar();
+      }
+    } catch (const std::exception& e) {
+      const std::string motivo = dynamic_cast<const EAbort*>(&e) ? std::string(kMsgExcluindoRescisoes) : e.what();
+      MsgTree(TnTipoMensagem::Erro, motivo, titulo);
+      // The deletions are undone and the calculation goes on; a deletion
+      // that undid the run's own transaction stops the run with its reason.
+      try {
+        conexao.DesfazerAtePonto(kPonto);
+      } catch (const EnTransacaoDesfeita&) {
+        throw std::runtime_error(motivo);
+      }
+    }
+    conexao.LiberarPonto(kPonto);
+    conexao.Commit(1);
+  } catch (...) {
+    if (dm) DestruirDM(dm);
+    if (conexao.InTransaction(1)) conexao.RollBack(1);
+    FCurRescisao.clear();
+    throw;
+  }
+  if (dm) DestruirDM(dm);
+  FCurRescisao.clear();
+}
+
+// ---------------------------------------------------------------- the calculation
+
+namespace {
+
+// "Calculado Período de Cálculo: 12 - 03/2025"
+std::string LinhaPeriodoCalculado(const TnPeriodoDissidio& p) {
+  char mes[8];
+  std::snprintf(mes, sizeof mes, "%02d/%04d", p.compet.Mes(), p.compet.Ano());
+  return kMsgCalculadoPeriodo + std::to_string(p.periodo) + " - " + mes;
+}
+
+}  // namespace
+
+void TnruvDPCalculoDissidio::CalcularPeriodos() {
+  auto gerente = std::make_unique<payroll::TnRuvGerenteNotificacao>();
+  struct TnBaixarAoFim {
+    TnruvDPCalculoDissidio& tela;
+    ~TnBaixarAoFim() {
+      try {
+        tela.BaixarOcorrenciaVesk(0);
+      } catch (...) {
+      }
+    }
+  } baixar{*this};
+  if (FCurPeriodoCalculo.empty()) return;
+  MostrarProgresso("Calculando...");
+  TnNoMensagem* titulo = MsgTree(TnTipoMensagem::Titulo, kMsgCalculadoPeriodos);
+  TnDMConexao& conexao = Contexto().Conexao();
+  payroll::TnOrdenarEventos(conexao).Processar();
+  {
+    TBlockCommand bloco(conexao);
+    conexao.StartTransaction(1);
+    try {
+      for (const TnPeriodoDissidio& p : FCurPeriodoCalculo) {
+        if (p.dissidio == FCodigoSindDissidio)
+          LimparPeriodo(bloco, p.empresa, p.periodo, p.compet, p.compet.FimDoMes());
+        MsgTree(TnTipoMensagem::Titulo, LinhaPeriodoCalculado(p), titulo);
+      }
+      bloco.ExecutarTodos();
+      conexao.Commit(1);
+    } catch (...) {
+      if (conexao.InTransaction(1)) conexao.RollBack(1);
+      throw;
+    }
+  }
+  payroll::TnOrdenarEventos(conexao).Processar();
+  for (const TnPeriodoDissidio& p : FCurPeriodoCalculo) {
+    MsgTree(TnTipoMensagem::Titulo, LinhaPeriodoCalculado(p), titulo);
+    try {
+      CalcularPeriodo(p, *gerente, titulo);
+    } catch (const EAbort&) {
+      throw;
+    } catch (const std::exception& e) {
+      MsgTree(TnTipoMensagem::Erro, e.what(), titulo);
+      Mensagens().SetarIconErro(titulo);
+    }
+  }
+  ExcluirFolhaDissidio();
+  gerente->Exibir();
+}
+
+void TnruvDPCalculoDissidio::CalcularPeriodo(const TnPeriodoDissidio& p, payroll::TnRuvGerenteNotificacao& gerente,
+                                             TnNoMensagem* titulo) {
+  payroll::TCalculoFolha calculo;
+  calculo.CodigoPerCalculo = CalcularCompetSeparada() ? FCodigoPerCalculo : p.periodo;
+  calculo.CodigoTipoCalc = p.tipo;
+  calculo.Competencia = p.compet;
+  calculo.DataInicial = p.inicio;
+  calculo.DataFinal = p.fim;
+  // The raise's payment date, whose tables the differences follow.
+  calculo.DataPgto = FDataPgto;
+  calculo.DataPgtoCalculo = p.dataPgtoDiret;
+  calculo.Empresas = std::to_string(p.empresa);
+  calculo.Contratos = FFuncs;
+  calculo.Estabelecimentos = FEstabs;
+  calculo.Organogramas = FOrgans;
+  calculo.TiposContrato = FTiposContrs;
+  calculo.Sindicatos = FSinds;
+  calculo.DefinirNotificacoes(&gerente);
+  calculo.ControleBaixas = &BaixaAutomatica();
+  calculo.ExecutarCalculo(Contexto().Conexao(), payroll::TnIntegrando::inRecibo);
+  calculo.Avisos().PreencherArvore(Mensagens(), titulo);
+}
+
+// Per linked company within the selection, under its own grouping period:
+// a company's scratch periods are never left for the next run to pile up.
+// Each goes as a deleted period goes (its debts, worker rows and results
+// with it), in one transaction.
+void TnruvDPCalculoDissidio::ExcluirFolhaDissidio() {
+  if (ModosHost(Contexto()).opcoes.usoInterno) return;
+  TnDMConexao& conexao = Contexto().Conexao();
+  std::vector<TnPeriodoExcluido> folhas;
+  for (const int empresa : FcurEmpresa) {
+    const int agrupador = PegarPeriodoAgrupador(empresa);
+    if (agrupador < 0) continue;
+    auto ds = ExecutarSQL(
+        "SELECT P.* FROM PERIODOCALCULO P WHERE P.CODIGOEMPRESA = :E AND P.CODIGOEMPRESAAGRUPADOR = :E AND "
+        "P.CODIGOPERCALCULOAGRUPADOR = :G AND P.CODIGOTIPOCALC = :T AND P.CODIGOSINDDISSIDIOEMP = :D "
+        "ORDER BY P.CODIGOPERCALCULO",
+        {{"E", TnValor(empresa)},
+         {"G", TnValor(agrupador)},
+         {"T", TnValor(kTipoCalcFolhaDissidio)},
+         {"D", TnValor(FCodigoSindDissidio)}});
+    for (ds->First(); !ds->Eof(); ds->Next()) folhas.push_back(TnPeriodoExcluido::DaLinha(*ds));
+  }
+  if (folhas.empty()) return;
+  TBlockCommand bloco(conexao);
+  conexao.StartTransaction(1);
+  try {
+    TnAviso avisos;
+    for (const TnPeriodoExcluido& f : folhas) {
+      for (const char* tabela : {"DEBITOFOLHA", "FUNCPERCALCULO"})
+        bloco.Adicionar(std::string("DELETE FROM ") + tabela + " WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
+                        {{"E", TnValor(f.empresa)}, {"P", TnValor(f.periodo)}});
+      LimparPeriodoExcluido(conexao, f, avisos);
+      bloco.Adicionar("DELETE FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
+                      {{"E", TnValor(f.empresa)}, {"P", TnValor(f.periodo)}});
     }
     bloco.ExecutarTodos();
     conexao.Commit(1);

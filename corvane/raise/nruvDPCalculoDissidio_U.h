@@ -5,20 +5,36 @@
 // selected companies the raise does not reach and lays out, per linked
 // company, the raise's grouping period (type 9, of the homologation date's
 // competence, its payroll the homologation month, paid on the month's last
-// day) with its other information, written
-// through the period modules so that their rules apply; a company that has
-// one keeps it. A raise's period whose debts were settled or filed stops
-// the run before any is touched. Then, in one transaction, each month of the raise gets its
-// complementary period (type 5) under the grouping period, complementing
-// the month's monthly period; a month that has one has its debts and
-// worker rows of the selected contracts cleared, and so has the grouping
-// period. The step of the raise's calculation wizard, it takes the
-// raise from the wizard's shared values.
+// day) with its other information, written through the period modules so
+// that their rules apply; a company that has one keeps it. A raise's period
+// of a company whose debts were settled or filed stops the run before any is
+// touched; the GPS debts earlier runs left in the raise's periods are listed
+// in a question and, answered "Sim", cleared per company (only the raise's);
+// "Não" cancels the run. Then, in one transaction, each month of the raise
+// gets per company its complementary period (type 5) and, where the company
+// does not calculate its employer contributions for eSocial, its scratch
+// period (type 6), both under the grouping period and of the month's
+// monthly period; a month that has them has their debts and worker rows of
+// the selected contracts cleared, and so has the grouping period.
 //
-// The command line: `tavirel run TnruvDPCalculoDissidio --param
-// pCodigoSindDissidio=1`.
+// Then the run: the raise's complementary terminations of the selected
+// contracts are deleted through the termination module (a date whose
+// monthly period is closed refuses the whole run first), and every period
+// of the raise but the grouping one is cleared and calculated by the engine,
+// in order of company, competence and type (scratch first); a period the
+// engine refuses is an error line and the next is calculated. The scratch
+// periods are removed at the end, per company (kept in the internal-use
+// installation). Given a period and the separate-competence switch, and the
+// first company calculating its employer contributions for eSocial, only that
+// period is calculated.
+//
+// The step of the raise's calculation wizard, it takes the raise from the
+// wizard's shared values. The command line: `tavirel run
+// TnruvDPCalculoDissidio --param pCodigoSindDissidio=1 [--answer Sim]`.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/framework/values/nData_U.h"
@@ -28,7 +44,12 @@
 namespace fw {
 class TBlockCommand;
 class TnFraProgresso;
+class TnNoMensagem;
 }  // namespace fw
+
+namespace payroll {
+class TnRuvGerenteNotificacao;
+}  // namespace payroll
 
 namespace corvane {
 
@@ -48,6 +69,32 @@ inline constexpr const char* kMsgPeriodoCompl = "Período de Cálculo Compl.: ";
 inline constexpr const char* kMsgRecibosBaixadosDissidio =
     "Período de cálculo possui recibos já baixados ou com protocolo.\r\nNão é possível recalcular.";
 inline constexpr const char* kFmtCompetenciaSemPeriodo = "Competência: %0:s - Período de cálculo não encontrado.";
+inline constexpr const char* kMsgCriadoPeriodosFolhaDissidio = "Criado Períodos de Cálculo Complementares Dissidio";
+inline constexpr const char* kMsgExcluidoDadosFolhaDissidio =
+    "Excluído dados do cálculo dos Períodos de Cálculo Complementares Dissidio";
+inline constexpr const char* kMsgPeriodoFolhaDissidioCriado = "Período de Cálculo Folha Complementar de  Dissidio.: ";
+inline constexpr const char* kMsgPeriodoFolhaDissidio = "Período de Cálculo Compl Dissidio.: ";
+inline constexpr const char* kMsgPerguntaDebitoGPS = "Período de cálculo Agrupador vinculado ao débito de GPS ";
+inline constexpr const char* kMsgRealizarLimpezaImposto = "Realizar a limpeza do Imposto.";
+inline constexpr const char* kMsgDebitosEmpresa = "Débitos Empresa";
+inline constexpr const char* kMsgFalhaCursorRescisao = "Falha ao carregar cursor da Rescisão!";
+inline constexpr const char* kMsgExcluindoRescisoes = "Excluindo Rescisão Complementares";
+inline constexpr const char* kMsgCalculadoPeriodos = "Calculado Períodos de Cálculo";
+inline constexpr const char* kMsgCalculadoPeriodo = "Calculado Período de Cálculo: ";
+
+// A period of the raise to calculate, as the run reads it.
+struct TnPeriodoDissidio {
+  int empresa = 0, periodo = 0, tipo = 0, complementado = 0, tipoComplementado = 0, tipoDcto = 0, seq = 0,
+      tipoRegraTrib = 0;
+  fw::TnData compet, inicio, fim, dataPgto, dataPgtoDiret;
+  std::int64_t dissidio = 0;
+};
+
+// A complementary termination of the raise.
+struct TnRescisaoDissidio {
+  int empresa = 0, contrato = 0, complementar = 0;
+  fw::TnData dataResc;
+};
 
 class TnruvDPCalculoDissidio : public report::TnDMPowerParam, public report::IWizardItem {
  public:
@@ -65,12 +112,36 @@ class TnruvDPCalculoDissidio : public report::TnDMPowerParam, public report::IWi
   void CarregarDissidio();
   void AvisarEmpresasNaoVinculadas();
   void CarregarEmpresas();
+  void ProcessarCalculo();
+  // The separate-competence mode: a period given, the switch on and the
+  // first linked company calculating its employer contributions for eSocial.
+  bool CalcularCompetSeparada() const;
+  // Whether the company calculates its employer contributions for eSocial
+  // at the competence of its grouping period of the raise.
+  bool UsaCalculoPatronal(int empresa) const;
   void CriarPeriodoAgrupador();
   void GravarPeriodoAgrupador(int empresa, int codigo);
   // A raise's period of a linked company, under that company's own grouping
   // period, whose debts were settled or filed stops the run.
   void VerificarDebitos();
+  // The GPS debts earlier runs left in the raise's periods: (company, key).
+  std::vector<std::pair<int, std::int64_t>> PegarDebitosGPS() const;
+  // Clears each listed company's GPS debts of the raise's periods.
+  void LimparDebitosGPS(const std::vector<std::pair<int, std::int64_t>>& debitos);
   void CriarPeriodosComplementares();
+  void CarregarPeriodosCalculo();
+  // The raise's complementary terminations of the selection.
+  void CarregarRescisoes();
+  // Whether every such termination may still be deleted (its month's
+  // monthly period open); the first refusal is shown and stops the run.
+  bool PodeExcluirRescisoes();
+  void ExcluirRescisoesComplementares();
+  void CalcularPeriodos();
+  void CalcularPeriodo(const TnPeriodoDissidio& periodo, payroll::TnRuvGerenteNotificacao& gerente,
+                       fw::TnNoMensagem* titulo);
+  // Removes each company's scratch periods of the raise with their debts
+  // and worker rows.
+  void ExcluirFolhaDissidio();
   // The sub-select of the selected contracts of the company in force within
   // [inicio, fim], its values bound into `parametros`.
   std::string MontarCondicaoFuncionarios(int empresa, fw::TnData inicio, fw::TnData fim,
@@ -105,6 +176,8 @@ class TnruvDPCalculoDissidio : public report::TnDMPowerParam, public report::IWi
   static constexpr int FTipoRegraTribCompl = 1;
   // The linked companies within the selection, and the run's state.
   std::vector<int> FcurEmpresa;
+  std::vector<TnRescisaoDissidio> FCurRescisao;
+  std::vector<TnPeriodoDissidio> FCurPeriodoCalculo;
   int FCodigoPerCalculoAgrupador = -1;
   int FCodigoPerCalculoIni = -1;
 };

@@ -246,6 +246,17 @@ std::string TnRuvDPLimparDebitoBase::FiltroComum(bool origemEPagamento) const {
 // ---------------------------------------------------------------------------
 // The run.
 
+TnRuvDPLimparDebitoBase& LimpezaDoProcesso(TnSubProcesso& modulo, std::string_view classe, TnDMPowerParam& dono,
+                                           TnNoMensagem* pai) {
+  auto* limpeza = dynamic_cast<TnRuvDPLimparDebitoBase*>(&*modulo);
+  if (!limpeza) throw std::logic_error("A classe " + std::string(classe) + " não é uma limpeza de débitos");
+  limpeza->SetMsgTreeExibir(true);
+  limpeza->SetMsgTreeLista(dono.GetMsgTreeLista());
+  limpeza->SetControleBaixaAutomatica(&dono.BaixaAutomatica());
+  limpeza->SetEmpItemPai(pai);
+  return *limpeza;
+}
+
 void TnRuvDPLimparDebitoBase::Executar() {
   TnDMPowerParam::Executar();
   ValidarDado();

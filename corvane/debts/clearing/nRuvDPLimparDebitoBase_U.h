@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "nExclusaoDebitosLimpeza_U.h"
@@ -175,5 +176,12 @@ class TnRuvDPLimparDebitoBase : public report::TnDMPowerParam {
   std::string textoSujeito_;
   bool iconeInformacao_ = false;
 };
+
+// A clearing run as a step of another process (`dono`): the clearing of
+// `modulo` (created from `classe`) shows its messages in the owner's tree
+// under `pai` and settles through the owner's control. std::logic_error
+// when the class is no clearing.
+TnRuvDPLimparDebitoBase& LimpezaDoProcesso(report::TnSubProcesso& modulo, std::string_view classe,
+                                           report::TnDMPowerParam& dono, fw::TnNoMensagem* pai);
 
 }  // namespace corvane

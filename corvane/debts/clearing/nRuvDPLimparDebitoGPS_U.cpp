@@ -156,12 +156,7 @@ void TnRuvDPLimparDebitoGPS::Executar() {
 // The member lives for its step and is freed also when it fails.
 void TnRuvDPLimparDebitoGPS::ExecutarMembro(const char* classe, const char* titulo, const char* const* aliases) {
   TnSubProcesso membro(classe, limpeza::kSufixo);
-  auto* limpeza = dynamic_cast<TnRuvDPLimparDebitoBase*>(&*membro);
-  if (!limpeza) throw std::logic_error(std::string("A classe ") + classe + " não é uma limpeza de débitos");
-  limpeza->SetMsgTreeExibir(true);
-  limpeza->SetMsgTreeLista(GetMsgTreeLista());
-  limpeza->SetControleBaixaAutomatica(&BaixaAutomatica());
-  limpeza->SetEmpItemPai(MsgTree(TnTipoMensagem::AvisoFinal, titulo));
+  TnRuvDPLimparDebitoBase* limpeza = &LimpezaDoProcesso(membro, classe, *this, MsgTree(TnTipoMensagem::AvisoFinal, titulo));
   for (const char* const* a = aliases; *a; ++a) {
     const std::string texto = IguaisSemCaixa(*a, limpeza::kTipoGPS1)          ? tipoGPS_
                               : IguaisSemCaixa(*a, limpeza::kCodigoPerCalculo) ? std::to_string(codigoPerCalculo_)

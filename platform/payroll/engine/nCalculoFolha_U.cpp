@@ -145,6 +145,8 @@ void TCalculoFolha::ExecutarCalculo(TnDMConexao& conexao, TnIntegrando integrand
   try {
     LerIntervalo(Empresas);
     LerIntervalo(Contratos);
+    for (const std::string* selecao : {&Estabelecimentos, &TiposContrato, &Sindicatos}) LerIntervalo(*selecao);
+    LerIntervalo(Organogramas, kInclusaoTexto);
   } catch (const std::invalid_argument& e) {
     throw EnCalculoFolha(std::string("Cálculo: ") + e.what());
   }
@@ -304,7 +306,9 @@ TnPeriodoFolha TCalculoFolha::PrepararEmpresa(TnDMConexao& conexao, int empresa,
 // transaction bounded.
 void TCalculoFolha::CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo) {
   TnCalculoPorTipo porTipo(conexao, periodo);
-  const std::vector<int> contratos = porTipo.Contratos(Contratos);
+  const std::vector<int> contratos =
+      ContratosDasSelecoes(conexao, porTipo.PeriodoDosDados(), porTipo.Contratos(Contratos),
+                           {Estabelecimentos, Organogramas, TiposContrato, Sindicatos});
   if (porTipo.Regime() != TnRegimeCalculo::Agrupador)
     for (const TnContratoDemitido& d : ContratosDemitidosNoPeriodo(conexao, porTipo.PeriodoDosDados(), Contratos))
       avisos_.AddAviso("Contrato " + std::to_string(d.contrato) + " demitido em " + d.dataDemissao.ParaTextoBR() +

@@ -107,6 +107,10 @@ struct TnRequisicaoCalculo {
   int TipoRescisao = 0;
   int ValorA = 0;
   std::string TextoA, TextoB, TextoC, TextoD;
+  // Interval texts that restrict the period's contracts (empty: none): the
+  // establishment and organogram of the workplace in force at the period's
+  // end, the contract type, the union in force then.
+  std::string Estabelecimentos, Organogramas, TiposContrato, Sindicatos;
   TnSimulaFormula* Simulador = nullptr;  // the formula test; not owned
 };
 

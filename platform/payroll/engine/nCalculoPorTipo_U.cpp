@@ -16,6 +16,20 @@ namespace {
 
 constexpr int kTipoComplementar = static_cast<int>(TnTipoCalculoFolha::tcComplementar);
 
+// The raise's periods, whose salaries the raise lifts.
+bool TipoDoDissidio(int tipoCalc) {
+  return tipoCalc == static_cast<int>(TnTipoCalculoFolha::tcDiferencasSalariais) ||
+         tipoCalc == static_cast<int>(TnTipoCalculoFolha::tcDissidioColetivo);
+}
+bool SaoDiferencasDoDissidio(int tipoCalc) {
+  return tipoCalc == static_cast<int>(TnTipoCalculoFolha::tcDiferencasSalariais);
+}
+
+// The salary raised by a percentage, in cents.
+TnDecimal SalarioComAumento(const TnDecimal& salario, const TnDecimal& percentual) {
+  return (salario + (salario * percentual).Dividir(TnDecimal(100), 6)).Arredondar(2);
+}
+
 // TIPOINTEGRACAO of a grouping: 2 and 3 pay its sum as one complementary
 // payroll; 4 and 5 take the differences into the monthly payroll.
 bool AgrupadorPagaASoma(int integracao) { return integracao == 2 || integracao == 3; }
@@ -36,6 +50,43 @@ TnCalculoPorTipo::TnCalculoPorTipo(TnDMConexao& conexao, const TnPeriodoFolha& p
     throw EnTipoCalculo("Período de cálculo " + std::to_string(periodo.periodo) + ": " +
                         MensagemTipoNaoCalculado('1', periodo.tipoCalc));
   if (regime_ == TnRegimeCalculo::Complementar || regime_ == TnRegimeCalculo::Agrupador) LerComplemento();
+  if (TipoDoDissidio(periodo.tipoCalc)) LerDissidio();
+}
+
+// The raise of the period; a scratch period (6) of a month is that month
+// again: it reads the monthly period it names (its entries, its dates).
+void TnCalculoPorTipo::LerDissidio() {
+  auto ds = con_.Abrir(
+      "SELECT CODIGOSINDDISSIDIOEMP, CODIGOPERCALCCOMPL FROM PERIODOCALCULO WHERE CODIGOEMPRESA = :E AND "
+      "CODIGOPERCALCULO = :P",
+      {{"E", periodo_.empresa}, {"P", periodo_.periodo}});
+  if (ds->IsEmpty()) return;
+  dissidio_ = Inteiro(ds->Fields(0));
+  const int mes = Inteiro(ds->Fields(1));
+  if (regime_ != TnRegimeCalculo::Mensal || mes == 0) return;
+  dados_ = CarregarPeriodoFolha(con_, periodo_.empresa, mes);
+  if (RegimeDoTipo(dados_.tipoCalc) != TnRegimeCalculo::Mensal)
+    throw EnTipoCalculo("Período de cálculo " + std::to_string(periodo_.periodo) +
+                        ": Período de cálculo complementar só pode referenciar períodos de cálculo do tipo mensal");
+}
+
+// Of the contract's rows of the raise in effect by the month's last day, the
+// latest effect (then the latest change) holds.
+void TnCalculoPorTipo::LerAumentosDissidio(const std::vector<int>& contratos) {
+  const auto [primeiro, ultimo] = FaixaDosContratos(contratos);
+  auto ds = con_.Abrir(
+      "SELECT CODIGOFUNCCONTR, PERCAUMENTO FROM FUNCSALARIO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR BETWEEN :CI "
+      "AND :CF AND CODIGOSINDDISSIDIOEMP = :D AND DATAEFEITO <= :FIM AND PERCAUMENTO IS NOT NULL "
+      "ORDER BY CODIGOFUNCCONTR, DATAEFEITO DESC, DATAINICIAL DESC, SEQ DESC",
+      {{"E", periodo_.empresa}, {"CI", primeiro}, {"CF", ultimo}, {"D", dissidio_}, {"FIM", periodo_.compet.FimDoMes()}});
+  for (ds->First(); !ds->Eof(); ds->Next()) aumentos_.try_emplace(ds->Fields(0).ComoInteger(), DecimalDoCampo(ds->Fields(1), 6));
+}
+
+void TnCalculoPorTipo::AplicarAumentoDissidio(TnDadosContrato& dados) const {
+  const auto it = aumentos_.find(dados.contrato);
+  if (it == aumentos_.end()) return;
+  if (dados.salario) dados.salario = SalarioComAumento(*dados.salario, it->second);
+  for (TnSalarioPeriodo& s : dados.salarios) s.valor = SalarioComAumento(s.valor, it->second);
 }
 
 TnCalculoPorTipo::~TnCalculoPorTipo() = default;
@@ -87,6 +138,7 @@ void TnCalculoPorTipo::Preparar(const TnCatalogoCalculo& catalogo, const std::ve
   if (contratos.empty()) return;
   if (regime_ == TnRegimeCalculo::Complementar || regime_ == TnRegimeCalculo::Agrupador) LerPagos(contratos);
   if (regime_ == TnRegimeCalculo::Complementar) LerLancamentosDoPeriodo(contratos);
+  if (dissidio_ > 0) LerAumentosDissidio(contratos);
 }
 
 // Complementary: what the month and its complementary periods before this
@@ -130,6 +182,7 @@ void TnCalculoPorTipo::LerLancamentosDoPeriodo(const std::vector<int>& contratos
 // their own for a labour claim or agreement or when paid in another month
 // than the complemented payroll, else as the whole month's less what it withheld.
 TnTributacaoIRRF TnCalculoPorTipo::Tributacao() const {
+  if (SaoDiferencasDoDissidio(periodo_.tipoCalc)) return TnTributacaoIRRF::NoAgrupador;
   if (agrupador_ > 0 && AgrupadorPagaASoma(integracaoAgrupador_)) return TnTributacaoIRRF::NoAgrupador;
   if (tipoDesconto_ == kDescontoReclamatoria) return TnTributacaoIRRF::Propria;
   return MesmoMes(periodo_.dataPgto, dados_.dataPgto) ? TnTributacaoIRRF::Diferenca : TnTributacaoIRRF::Propria;
@@ -139,6 +192,7 @@ TnResultadoContrato TnCalculoPorTipo::Calcular(TnDadosContrato& dados, const TnC
                                                TnCacheTabelasLegais& tabelas, bool memoria, TnSimulaFormula* simulador,
                                                std::vector<std::string>& avisosDasTabelas) const {
   if (carga_) carga_->Completar(dados);
+  AplicarAumentoDissidio(dados);
   static const TnPagosContrato kNada;
   const auto pagos = pagos_.find(dados.contrato);
   const TnPagosContrato& pago = pagos == pagos_.end() ? kNada : pagos->second;

@@ -7,7 +7,14 @@
 //   complementary (7): the complemented monthly period calculated again with
 //     the complementary period's entries, less what the month and its
 //     earlier complementary periods paid (nDiferencasCalculo_U);
-//   grouping (9): the sum of its complementary periods, its IRRF taxed once.
+//   grouping (9): the sum of its complementary periods, its IRRF taxed once;
+//   a raise's periods: type 6 is its month again (the monthly period it
+//     names read as that period) and type 5 the salary
+//     differences of its month (as 7, no IRRF withheld: the raise's payment
+//     withholds it), both with the raised salaries: a salary-history row of
+//     the contract carrying the period's raise (CODIGOSINDDISSIDIOEMP) whose
+//     DATAEFEITO is on or before the month's last day raises each salary the
+//     month reads by its PERCAUMENTO, rounded to cents.
 // Every result then gets its employer's contributions.
 #include <map>
 #include <memory>
@@ -65,6 +72,9 @@ class TnCalculoPorTipo {
   void LerComplemento();
   void LerPagos(const std::vector<int>& contratos);
   void LerLancamentosDoPeriodo(const std::vector<int>& contratos);
+  void LerDissidio();
+  void LerAumentosDissidio(const std::vector<int>& contratos);
+  void AplicarAumentoDissidio(TnDadosContrato& dados) const;
   TnTributacaoIRRF Tributacao() const;
   void ApurarEncargos(TnResultadoContrato& resultado, const TnCatalogoCalculo& catalogo, const TnDadosContrato& dados,
                       bool memoria) const;
@@ -80,6 +90,9 @@ class TnCalculoPorTipo {
   int integracaoAgrupador_ = 0;  // the grouping's TIPOINTEGRACAO
   std::map<int, TnPagosContrato> pagos_;                      // contract -> what was paid (or, grouping, summed)
   std::map<int, std::vector<TnLancamento>> lancamentosPeriodo_;  // complementary: its own entries
+  // A raise's periods (5, 6): the raise and each contract's percentage.
+  int dissidio_ = 0;
+  std::map<int, fw::TnDecimal> aumentos_;
   std::unique_ptr<TnCargaTipoCalculo> carga_;
   std::vector<std::string> avisos_;
 };

@@ -259,6 +259,126 @@ TEST_P(CalculoPorTipoTeste, AgrupadorDeDissidio) {
   EXPECT_EQ(Imposto(60, 17, "REMUNERACAO"), "10000,00");
 }
 
+// A collective agreement (raise 1, 6 % from 05/2026, homologated in July)
+// over May and June 2026, calculated with the salaries in force then: 30 at
+// 3.000,00; 31 at 2.200,00, promoted to 2.420,00 on 01/06; 32 raised 10 %
+// only from June; 33 not reached. Each reached contract's readjusted row
+// (of 01/07) carries the raise, its percentage and its effect. The scratch
+// period (6) is the month (its entries: 33's overtime) with the raised
+// salary; the differences period (5) is that month less what the month
+// paid, item by item: INSS on the joined base less what the month withheld
+// (2026 table), FGTS 8 % of the differences, no IRRF (the raise's payment
+// withholds it), net the differences' earnings less their deductions. The
+// raise follows the salary in force in each month:
+//   30: 180,00 (3.180,00 - 3.000,00); INSS 12 % of it, 21,60; FGTS 14,40
+//   31 May: 132,00 (2.332,00 - 2.200,00); INSS 185,57 - 173,69 = 11,88
+//   31 June: 145,20 (2.565,20 - 2.420,00); INSS 206,55 - 193,49 = 13,06
+//   32 May: nothing; June: 220,00 (2.420,00 - 2.200,00)
+TEST_P(CalculoPorTipoTeste, DiferencasDoDissidio) {
+  Contrato(30, Dia(1, 1, 2025), "3000.00");
+  Contrato(31, Dia(1, 1, 2025), "2200.00");
+  Salario(31, Dia(1, 6, 2026), 1, "2420.00");
+  Contrato(32, Dia(1, 1, 2025), "2200.00");
+  Contrato(33, Dia(1, 1, 2025), "2000.00");
+  Periodo(71, T::tcMensal, Dia(1, 5, 2026), Dia(5, 6, 2026));
+  Periodo(72, T::tcMensal, Dia(1, 6, 2026), Dia(5, 7, 2026));
+  Variavel(71, 33, 1, kEventoHoraExtra50, "600");
+  Calcular(71);
+  Calcular(72);
+  const std::tuple<int, const char*, const char*, TnData> reajustes[] = {
+      {30, "3180.00", "6", Dia(1, 5, 2026)},
+      {31, "2565.20", "6", Dia(1, 5, 2026)},
+      {32, "2420.00", "10", Dia(1, 6, 2026)},
+  };
+  for (const auto& [contrato, valor, percentual, efeito] : reajustes)
+    Inserir("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", Dia(1, 7, 2026)},
+                            {"SEQ", 1}, {"TIPOSALARIO", 1}, {"VALORSAL", D(valor)}, {"PERCAUMENTO", D(percentual)},
+                            {"DATAEFEITO", efeito}, {"CODIGOSINDDISSIDIOEMP", 1}});
+  const TnLinha dissidio{{"CODIGOPERCALCULOAGRUPADOR", 80}, {"CODIGOEMPRESAAGRUPADOR", 1}, {"TIPODCTOCOMPL", 3},
+                         {"TIPOINTEGRACAO", 3}, {"CODIGOSINDDISSIDIOEMP", 1}};
+  const auto com = [&](TnLinha extras, int complementado) {
+    extras.insert(dissidio.begin(), dissidio.end());
+    extras["CODIGOPERCALCCOMPL"] = complementado;
+    extras["CODIGOEMPRESACOMPL"] = 1;
+    return extras;
+  };
+  Periodo(80, T::tcComplementarAgrupador, Dia(1, 7, 2026), Dia(31, 7, 2026),
+          {{"TIPOINTEGRACAO", 3}, {"TIPODCTOCOMPL", 3}, {"CODIGOSINDDISSIDIOEMP", 1}});
+  Periodo(81, T::tcDissidioColetivo, Dia(1, 5, 2026), Dia(5, 6, 2026), com({}, 71));
+  Periodo(82, T::tcDiferencasSalariais, Dia(1, 5, 2026), Dia(31, 7, 2026), com({}, 71));
+  Periodo(83, T::tcDiferencasSalariais, Dia(1, 6, 2026), Dia(31, 7, 2026), com({}, 72));
+  for (int periodo : {81, 82, 83}) Calcular(periodo, false, true);
+  EXPECT_EQ(Valor(81, 30, kEventoSalario), "3180,00");
+  EXPECT_EQ(Valor(81, 33, kEventoSalario), "2000,00");
+  // The scratch period reads its month's entries.
+  EXPECT_NE(Valor(81, 33, kEventoHoraExtra50), "-");
+  EXPECT_EQ(Valor(81, 33, kEventoHoraExtra50), Valor(71, 33, kEventoHoraExtra50));
+  EXPECT_EQ(Itens(82, 30),
+            "1,0.00,180.00;70,12.00,21.60;5020,0.00,158.40;5021,0.00,180.00;5022,0.00,0.00;5023,0.00,21.60;"
+            "5030,0.00,14.40;");
+  struct Caso {
+    int periodo, contrato;
+    const char *salario, *inss, *fgts, *liquido;
+  };
+  const Caso casos[] = {
+      {83, 30, "180,00", "21,60", "14,40", "158,40"}, {82, 31, "132,00", "11,88", "10,56", "120,12"},
+      {83, 31, "145,20", "13,06", "11,62", "132,14"}, {82, 32, "-", "-", "-", "0,00"},
+      {83, 32, "220,00", "19,80", "17,60", "200,20"}, {82, 33, "-", "-", "-", "0,00"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.periodo) + "/" + std::to_string(c.contrato));
+    EXPECT_EQ(Valor(c.periodo, c.contrato, kEventoSalario), c.salario);
+    EXPECT_EQ(Valor(c.periodo, c.contrato, kEventoINSS), c.inss);
+    EXPECT_EQ(Valor(c.periodo, c.contrato, kEventoFGTS), c.fgts);
+    EXPECT_EQ(Valor(c.periodo, c.contrato, kEventoIRRF), "-");
+    EXPECT_EQ(Valor(c.periodo, c.contrato, kEventoLiquido), c.liquido);
+  }
+}
+
+// A run's selections beside the contracts keep the period's contracts of
+// the contract type, and of the workplace and union in force at its end.
+TEST_P(CalculoPorTipoTeste, SelecoesDoCalculo) {
+  CriarTabelas({"FUNCSINDICATO"});
+  Inserir("TIPOCONTRATO", {{"CODIGOTIPOCONTR", 2}, {"DESCRTIPOCONTR", "Outro"}, {"CALCULAINSS", "1"},
+                           {"CALCULAIRRF", "1"}, {"CALCULAFGTS", "1"}, {"PERCFGTS", D("8")}, {"CODIGOTABINSS", 1}});
+  Inserir("ESTAB", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 2}, {"NOMEESTAB", "Filial"}});
+  Contrato(40, Dia(1, 1, 2025), "3000.00");
+  Contrato(41, Dia(1, 1, 2025), "3000.00", {{"CODIGOTIPOCONTR", 2}});
+  Contrato(42, Dia(1, 1, 2025), "3000.00");
+  Inserir("FUNCLOCAL", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 42}, {"DATATRANSF", Dia(1, 5, 2026)},
+                        {"CODIGOESTAB", 2}, {"CLASSIFORGAN", "2"}});
+  for (auto [contrato, sindicato] : {std::pair{40, 1}, {41, 1}, {42, 2}})
+    Inserir("FUNCSINDICATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", contrato}, {"DATAINICIAL", Dia(1, 1, 2025)},
+                              {"CODIGOSIND", sindicato}});
+  Periodo(90, T::tcMensal, Dia(1, 5, 2026), Dia(5, 6, 2026));
+  struct Caso {
+    const char *estabs, *organs, *tipos, *sinds, *calculados;
+  };
+  const Caso casos[] = {
+      {"", "", "", "", "40;41;42;"}, {"1", "", "", "", "40;41;"}, {"", "2", "", "", "42;"},
+      {"", "", "2", "", "41;"},      {"", "", "", "1", "40;41;"}, {"1-2", "", "1", "2", "42;"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.estabs) + "|" + c.organs + "|" + c.tipos + "|" + c.sinds);
+    Conexao().Executar("DELETE FROM CALCULOEVENTO");
+    TCalculoFolha calculo;
+    calculo.Empresas = "1";
+    calculo.CodigoPerCalculo = 90;
+    calculo.Estabelecimentos = c.estabs;
+    calculo.Organogramas = c.organs;
+    calculo.TiposContrato = c.tipos;
+    calculo.Sindicatos = c.sinds;
+    calculo.ExecutarCalculo(Conexao());
+    EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOFUNCCONTR FROM CALCULOEVENTO WHERE CODIGOPERCALCULO = 90 ORDER BY 1"),
+              c.calculados);
+  }
+  TCalculoFolha invalido;
+  invalido.Empresas = "1";
+  invalido.CodigoPerCalculo = 90;
+  invalido.TiposContrato = "1 OR 1=1";
+  EXPECT_NE(MensagemDaRecusa(invalido).find("Cálculo: "), std::string::npos);
+}
+
 // The GPS table of establishment 1 from 2026: the employer 20%, RAT 2% with
 // a FAP of 1,5 and the third parties of FPAS 515 (5,8%). On May's 3.000,00:
 // 600,00; RAT 60,00 and 30,00 of FAP; third parties 75,00 + 6,00 + 30,00 +

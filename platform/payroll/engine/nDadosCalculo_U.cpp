@@ -1,11 +1,13 @@
 #include "nDadosCalculo_U.h"
 
+#include <set>
 #include <string>
 
 #include "nCargaPeriodo_U.h"
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/payroll/formulas/nCatalogoFormula_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nCondicaoIntervalo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/payroll/legal/nTabelasLegais_U.h"
@@ -71,6 +73,32 @@ std::vector<int> ContratosDoPeriodo(TnDMConexao& con, const TnPeriodoFolha& p, s
   auto ds = ContratosPorDemissao(con, p, intervalo, "(DATADEM IS NULL OR DATADEM > :FIM)");
   std::vector<int> r;
   for (ds->First(); !ds->Eof(); ds->Next()) r.push_back(ds->FieldByName("CODIGOFUNCCONTR").ComoInteger());
+  return r;
+}
+
+std::vector<int> ContratosDasSelecoes(TnDMConexao& con, const TnPeriodoFolha& p, const std::vector<int>& contratos,
+                                      const TnSelecoesContrato& s) {
+  if (s.Vazia() || contratos.empty()) return contratos;
+  TnParametros par{{"E", p.empresa}, {"FIM", p.fim}};
+  std::string sql = "SELECT F.CODIGOFUNCCONTR FROM FUNCCONTRATO F WHERE F.CODIGOEMPRESA = :E" +
+                    CondicaoIntervalo("F.CODIGOTIPOCONTR", s.tiposContrato, kInclusaoInteiro, "pSelTipo", par);
+  if (!s.estabelecimentos.empty() || !s.organogramas.empty())
+    sql += " AND EXISTS (SELECT 1 FROM FUNCLOCAL L WHERE L.CODIGOEMPRESA = F.CODIGOEMPRESA AND L.CODIGOFUNCCONTR = "
+           "F.CODIGOFUNCCONTR AND L.DATATRANSF = (SELECT MAX(L2.DATATRANSF) FROM FUNCLOCAL L2 WHERE L2.CODIGOEMPRESA = "
+           "F.CODIGOEMPRESA AND L2.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND L2.DATATRANSF <= :FIM)" +
+           CondicaoIntervalo("L.CODIGOESTAB", s.estabelecimentos, kInclusaoInteiro, "pSelEstab", par) +
+           CondicaoIntervalo("L.CLASSIFORGAN", s.organogramas, kInclusaoTexto, "pSelOrgan", par) + ")";
+  if (!s.sindicatos.empty())
+    sql += " AND EXISTS (SELECT 1 FROM FUNCSINDICATO S WHERE S.CODIGOEMPRESA = F.CODIGOEMPRESA AND S.CODIGOFUNCCONTR = "
+           "F.CODIGOFUNCCONTR AND S.DATAINICIAL = (SELECT MAX(S2.DATAINICIAL) FROM FUNCSINDICATO S2 WHERE "
+           "S2.CODIGOEMPRESA = F.CODIGOEMPRESA AND S2.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND S2.DATAINICIAL <= :FIM)" +
+           CondicaoIntervalo("S.CODIGOSIND", s.sindicatos, kInclusaoInteiro, "pSelSind", par) + ")";
+  auto ds = con.Abrir(sql, par);
+  std::set<int> mantidos;
+  for (ds->First(); !ds->Eof(); ds->Next()) mantidos.insert(ds->Fields(0).ComoInteger());
+  std::vector<int> r;
+  for (const int c : contratos)
+    if (mantidos.count(c)) r.push_back(c);
   return r;
 }
 

@@ -4,6 +4,7 @@
 // period (dates, salary and schedule in force, leaves, dependants, entries).
 // A run reads its contracts' data all at once (TnCargaPeriodo); the single
 // contract's reader below goes through the same loader.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,20 @@ std::vector<int> EmpresasDoIntervalo(fw::TnDMConexao& conexao, std::string_view 
 // period's last day is left out: its termination pays its last days
 // (ContratosDemitidosNoPeriodo lists those dismissed inside the period).
 std::vector<int> ContratosDoPeriodo(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo, std::string_view intervalo);
+// The request's selections beside the contracts (interval texts; empty: no
+// restriction), as ContratosDasSelecoes reads them.
+struct TnSelecoesContrato {
+  std::string estabelecimentos, organogramas, tiposContrato, sindicatos;
+  bool Vazia() const {
+    return estabelecimentos.empty() && organogramas.empty() && tiposContrato.empty() && sindicatos.empty();
+  }
+};
+// Those of `contratos` the selections keep: the workplace (FUNCLOCAL) and the
+// union (FUNCSINDICATO) in force at the period's end, the contract type of
+// the contract. The texts reach the statement only as bound codes;
+// std::invalid_argument for a text that is no interval.
+std::vector<int> ContratosDasSelecoes(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo,
+                                      const std::vector<int>& contratos, const TnSelecoesContrato& selecoes);
 struct TnContratoDemitido {
   int contrato = 0;
   fw::TnData dataDemissao;

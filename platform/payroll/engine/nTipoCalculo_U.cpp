@@ -53,6 +53,7 @@ TnRegimeCalculo RegimeDoTipo(int codigo) {
     case T::tcAdiantamento13: return TnRegimeCalculo::PrimeiraParcela13;
     case T::tc13Integral:
     case T::tc13IntegralForaDezembro: return TnRegimeCalculo::Decimo13;
+    case T::tcDiferencasSalariais:
     case T::tcComplementar: return TnRegimeCalculo::Complementar;
     case T::tcComplementarAgrupador: return TnRegimeCalculo::Agrupador;
     default: return TnRegimeCalculo::Recusado;

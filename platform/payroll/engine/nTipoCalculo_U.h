@@ -36,11 +36,11 @@ enum class TnTipoCalculoFolha : std::uint8_t {
 // The run a calculation type is.
 enum class TnRegimeCalculo {
   Recusado,           // not calculated by this engine
-  Mensal,             // the month's pay: 1, and 6 (the month again with the histories in force)
+  Mensal,             // the month's pay: 1, and 6 (the month again, with a raise's salaries when it carries one)
   Adiantamento,       // the salary advance (8)
   PrimeiraParcela13,  // the 13th salary's first instalment (20)
   Decimo13,           // the 13th salary (21; 23 paid before December)
-  Complementar,       // the differences of a monthly period (7)
+  Complementar,       // the differences of a monthly period (7; 5, a raise's salary differences)
   Agrupador,          // the sum of its complementary periods, taxed once (9)
 };
 

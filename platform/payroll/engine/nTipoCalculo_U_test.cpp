@@ -11,12 +11,13 @@ namespace {
 TEST(TipoCalculo, RegimeDeCadaTipo) {
   const std::pair<int, TnRegimeCalculo> casos[] = {
       {1, TnRegimeCalculo::Mensal},        {6, TnRegimeCalculo::Mensal},
-      {7, TnRegimeCalculo::Complementar},  {8, TnRegimeCalculo::Adiantamento},
+      {7, TnRegimeCalculo::Complementar},  {5, TnRegimeCalculo::Complementar},
+      {8, TnRegimeCalculo::Adiantamento},
       {9, TnRegimeCalculo::Agrupador},     {20, TnRegimeCalculo::PrimeiraParcela13},
       {21, TnRegimeCalculo::Decimo13},     {23, TnRegimeCalculo::Decimo13},
-      // vacations, the trial of differences, profits, intermittent, terminations
+      // vacations, profits, intermittent, terminations
       {2, TnRegimeCalculo::Recusado},      {4, TnRegimeCalculo::Recusado},
-      {5, TnRegimeCalculo::Recusado},      {10, TnRegimeCalculo::Recusado},
+      {10, TnRegimeCalculo::Recusado},
       {12, TnRegimeCalculo::Recusado},     {15, TnRegimeCalculo::Recusado},
       {40, TnRegimeCalculo::Recusado},     {60, TnRegimeCalculo::Recusado},
       {61, TnRegimeCalculo::Recusado},     {63, TnRegimeCalculo::Recusado},
