@@ -40,6 +40,15 @@ void TnRuvDPWizardAdmissao::CriarListaDM() {
   AddDP(E::GetName(tMenuCadastroComplementares), E::GetDescription(tMenuCadastroComplementares), true);
 }
 
+void TnRuvDPWizardAdmissao::Executar() {
+  if (PassoAtual() >= 0) {
+    TnDMPowerParamWizard::Executar();
+    return;
+  }
+  Start();
+  assistente_ = std::make_unique<report::TnAssistenteWizard>(*this);
+}
+
 void TnRuvDPWizardAdmissao::IniciarValores() {
   for (const char* parametro : kParametrosIniciaisAdmissao) SetValor(parametro, GetControlValues(parametro));
 }

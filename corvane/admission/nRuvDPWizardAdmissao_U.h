@@ -7,17 +7,30 @@
 // wizard stops silently. A run starts with the company and contract of its
 // hidden panel ("pCodigoEmpresa", "pCodigoFuncContr") in the shared values.
 //
+// The faces walk it (ITnProcessoWizard): running it starts the pages, and
+// its Finish runs the pages' saves.
+//
 // Reads the active company's eSocial layout; writes only the shared values.
+#include <memory>
+
+#include "platform/framework/modules/nProcessoWizard_U.h"
+#include "platform/report/nAssistenteWizard_U.h"
 #include "platform/report/nDMPowerParamWizard_U.h"
 
 namespace corvane {
 
-class TnRuvDPWizardAdmissao : public report::TnDMPowerParamWizard {
+class TnRuvDPWizardAdmissao : public report::TnDMPowerParamWizard, public fw::ITnProcessoWizard {
  public:
   void CriarParametros() override;
   void CriarListaDM() override;
   void IniciarValores() override;
   std::string GetTituloWizard() const override { return {}; }
+  // Run from a face: the pages start; run by Finish: the pages' saves.
+  void Executar() override;
+  fw::ITnWizard* WizardAtivo() override { return assistente_.get(); }
+
+ private:
+  std::unique_ptr<report::TnAssistenteWizard> assistente_;
 };
 
 }  // namespace corvane

@@ -13,6 +13,7 @@
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nProcessoWizard_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -144,6 +145,28 @@ TEST_P(RuvDPWizardAdmissaoTeste, SemLinhasDosPassosNenhumaECriada) {
                "CODIGOFUNCCONTR = 9401"),
             0);
   EXPECT_EQ(w.GetValor("SINDDESCONTAMES"), "1");
+}
+
+// Run from a face, the wizard starts its pages and the face walks them.
+TEST_P(RuvDPWizardAdmissaoTeste, FacesPercorremAsPaginas) {
+  auto& w = Wizard("901");
+  EXPECT_EQ(w.WizardAtivo(), nullptr);
+  ASSERT_TRUE(w.Processar());
+  ITnWizard* faces = w.WizardAtivo();
+  ASSERT_NE(faces, nullptr);
+  EXPECT_EQ(faces->CaptionsPaginas(), (std::vector<std::string>{"Dados Iniciais", "Dados Obrigatórios",
+                                                                "Dados Não Obrigatórios", "Cadastros Complementares"}));
+  TnVistaPaginaWizard pagina = faces->VistaAtual();
+  EXPECT_EQ(pagina.indice, 0);
+  ASSERT_NE(pagina.formulario, nullptr);
+  EXPECT_EQ(pagina.formulario->NomeClasse(), "TnRuvDMFuncContratoPreAreaTrab");
+  EXPECT_THROW(faces->Pressionar(TnBotaoWizard::Back), EWizard);
+  EXPECT_TRUE(faces->Pressionar(TnBotaoWizard::Next));
+  EXPECT_EQ(faces->VistaAtual().indice, 1);
+  EXPECT_EQ(w.GetValor("CPFFUNC"), "74185296355");
+  EXPECT_TRUE(faces->Pressionar(TnBotaoWizard::Back));
+  EXPECT_EQ(faces->VistaAtual().indice, 0);
+  EXPECT_FALSE(faces->Terminado());
 }
 
 // A company before the simplified layout gets the guard's question and no page.
