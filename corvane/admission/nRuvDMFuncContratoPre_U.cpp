@@ -114,6 +114,11 @@ void TnRuvDMFuncContratoPre::InstalarExpressoes() {
   expr("CODIGOSIND", TnSlotExpressao::Enabled, "NOT(" + diretor + ")");
   expr("CODIGOSIND", TnSlotExpressao::Required, "NOT(" + diretor + ")");
   expr("CODIGOSIND", TnSlotExpressao::Clear, diretor);
+  // The experience contract's end dates follow its days.
+  for (const auto& [campo, qual] : {std::pair{"DATACONTREXP1", "1"}, std::pair{"DATACONTREXP2", "2"}})
+    expr(campo, TnSlotExpressao::Valor,
+         std::string("EXTERNO(\"PEGARDATAFIMEXPERIENCIA\", [") + qual +
+             ", \"\", \"\", DIAPRORROGCONTREXP, DIACONTREXP, DATAADM])");
   const std::string tipoSalario = estrutura ? "FALSE" : "TRUE";
   const std::string valorAberto = estrutura ? "FALSE" : "NOT(IGUAL(TIPOSALARIO, 2))";
   const std::string info = [&](const char* item) {

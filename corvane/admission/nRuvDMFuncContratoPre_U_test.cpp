@@ -171,6 +171,55 @@ TEST_P(RuvDMFuncContratoPreTeste, SalarioComissaoZeraValorEExigeDescricao) {
   dm.Cancelar();
 }
 
+// The experience contract's end dates follow the days typed.
+TEST_P(RuvDMFuncContratoPreTeste, FimDaExperienciaSegueOsDias) {
+  auto& dm = Nova(9380);
+  DigitarCampo(dm, "DIACONTREXP", "45");
+  DigitarCampo(dm, "DIAPRORROGCONTREXP", "45");
+  dm.ReavaliarExpressoes();
+  auto& ds = dm.nClientDataSet();
+  EXPECT_EQ(ds.FieldByName("DATACONTREXP1").ComoData(), Data("15/05/2026"));
+  EXPECT_EQ(ds.FieldByName("DATACONTREXP2").ComoData(), Data("29/06/2026"));
+  EXPECT_EQ(Gravar(dm), "");
+}
+
+// The work-area twin: an apprentice (category 103) admitted from 22/04/2024
+// needs contract days; the salary description is kept trimmed.
+TEST_P(RuvDMFuncContratoPreTeste, GemeoDaAreaDeTrabalhoChecaAprendizEAparaDescricao) {
+  Semear("TIPOCONTRATO", {{"CODIGOTIPOCONTR", 9103}, {"DESCRTIPOCONTR", std::string("Aprendiz")},
+                          {"TIPOCONTR", std::string("02")}, {"CATEGORIA", std::string("07")}, {"CATEGESOCIAL", 103}});
+  // The twin offers the company's own contract types.
+  if (Um("SELECT COUNT(*) FROM TIPOCONTRATOEMPRESA WHERE CODIGOEMPRESA = 1") > 0)
+    Semear("TIPOCONTRATOEMPRESA", {{"CODIGOEMPRESA", 1}, {"CODIGOTIPOCONTR", 9103}});
+  struct Caso {
+    const char* admissao;
+    int dias;
+    std::string resultado;
+  };
+  const Caso casos[] = {{"01/05/2024", 0, std::string("DIACONTREXP: ") + kMsgDiasContratoAprendiz},
+                        {"21/04/2024", 0, ""},
+                        {"01/05/2024", 30, ""}};
+  int contrato = 9390;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.admissao) + " " + std::to_string(c.dias));
+    auto& dm = Nova(++contrato, "TnRuvDMFuncContratoPreAreaTrab");
+    Por(dm, "CPFFUNC", TnValor(contrato == 9391 ? "111.444.777-35" : contrato == 9392 ? "390.533.447-05" : kCPFNovo));
+    Por(dm, "CODIGOTIPOCONTR", TnValor(9103));
+    Por(dm, "CATEGESOCIAL", TnValor(101));
+    Por(dm, "DATAADM", TnValor(Data(c.admissao)));
+    Por(dm, "DIACONTREXP", TnValor(c.dias));
+    Por(dm, "DIAPRORROGCONTREXP", TnValor(0));
+    Por(dm, "DESCRSAL", TnValor("  salário  "));
+    EXPECT_EQ(Gravar(dm), c.resultado);
+    if (c.resultado.empty())
+      EXPECT_EQ(Um("SELECT COUNT(*) FROM FUNCCONTRATOPRE WHERE DESCRSAL = 'salário' AND CODIGOFUNCCONTR = " +
+                   std::to_string(contrato)),
+                1);
+    else
+      dm.Cancelar();
+  }
+}
+
 // Deleting a record takes what it staged: both step rows, its XML and
 // portability rows, its own wizard drafts and its portal drafts; another
 // CPF's drafts stay.
