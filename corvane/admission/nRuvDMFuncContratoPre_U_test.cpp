@@ -220,6 +220,24 @@ TEST_P(RuvDMFuncContratoPreTeste, GemeoDaAreaDeTrabalhoChecaAprendizEAparaDescri
   }
 }
 
+// Once its S-2190 went out, what identifies the worker stays; the work-area
+// twin keeps the admission's event too (the contract type's bond).
+TEST_P(RuvDMFuncContratoPreTeste, S2190EnviadoFixaAIdentificacao) {
+  Encenar(9385, TnValor(0), {}, "M9385", kCPFNovo, {{"CODIGOSIND", TnValor(2)}});
+  Semear("ESOCIALTRANSACAO", {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", 9385}, {"EVENTO", std::string("S-2190")},
+                              {"STATUS", 8}, {"VERSAOLEIAUTEESOCIAL", 0}, {"OPERACAO", 1}});
+  Semear("ESOCIALDADOSS2190", {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", 9385},
+                               {"CPFFUNC", std::string(kCPFNovo)}, {"DATAADM", Data("01/04/2026")},
+                               {"MATRICULAESOCIAL", std::string("M9385")}, {"CODIGOFUNCCONTR", 9385}});
+  auto& dm = Preliminares();
+  auto& ds = dm.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("CODIGOFUNCCONTR", {TnValor(9385)}));
+  ds.Edit();
+  Por(dm, "NOMEFUNC", TnValor("Outro Nome"));
+  EXPECT_EQ(Gravar(dm), std::string("MATRICULAESOCIAL: ") + kMsgCamposS2190Enviado);
+  dm.Cancelar();
+}
+
 // Deleting a record takes what it staged: both step rows, its XML and
 // portability rows, its own wizard drafts and its portal drafts; another
 // CPF's drafts stay.
