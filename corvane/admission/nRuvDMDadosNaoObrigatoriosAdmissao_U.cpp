@@ -37,7 +37,11 @@ constexpr TnFatosClasse kFatosDadosNaoObrigatoriosAdmissao{
     .sql = "SELECT T_T.* FROM DADOSNAOOBRIGATORIOSADMISSAO T_T ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOFUNCCONTR",
     .criarMenu = false,
     .verificaSelecao = "CodigoEmpresa"};
-constexpr TnFatosClasse kFatosConsultaDadosNaoObrigatoriosAdmissao = ConsultaDe(kFatosDadosNaoObrigatoriosAdmissao);
+constexpr TnFatosClasse kFatosConsultaDadosNaoObrigatoriosAdmissao =
+    ConsultaDe(kFatosDadosNaoObrigatoriosAdmissao, {.categoria = menu::kFuncionariosCadastros,
+                    .caption = "Consulta dos Dados Não Obrigatórios",
+                    .ordem = 11,
+                    .direito = TnDireitoClasse::NaoControlado});
 
 constexpr const char* kGrupoImpostoGPSPasso = "4.02";
 // Every one required; whole numbers through the integer setter ("01" is 1).

@@ -40,7 +40,11 @@ constexpr TnFatosClasse kFatosDadosObrigatoriosAdmissao{
     .sql = "SELECT T_T.* FROM DADOSOBRIGATORIOSADMISSAO T_T ORDER BY T_T.CODIGOEMPRESA, T_T.CODIGOFUNCCONTR",
     .criarMenu = false,
     .verificaSelecao = "CodigoEmpresa"};
-constexpr TnFatosClasse kFatosConsultaDadosObrigatoriosAdmissao = ConsultaDe(kFatosDadosObrigatoriosAdmissao);
+constexpr TnFatosClasse kFatosConsultaDadosObrigatoriosAdmissao =
+    ConsultaDe(kFatosDadosObrigatoriosAdmissao, {.categoria = menu::kFuncionariosCadastros,
+                    .caption = "Consulta dos Dados Obrigatórios",
+                    .ordem = 11,
+                    .direito = TnDireitoClasse::NaoControlado});
 
 // The shared values the step must find, and those it copies when given.
 constexpr const char* kChavesObrigatoriasDicionario[] = {"REGISTROINFORM", "UTILCONTABILIZA", "CPFFUNC",

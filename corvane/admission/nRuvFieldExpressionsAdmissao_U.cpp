@@ -13,6 +13,7 @@
 #include "nRuvOControleAdmissao_U.h"
 #include "nRuvRegrasMesContrSindicalAdmissao_U.h"
 #include "platform/bookkeeping/nCadastroPreliminarESocial_U.h"
+#include "platform/bookkeeping/nCodigoContratoAdmissao_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/expressions/nFuncaoMascarasNumeros_U.h"
@@ -565,6 +566,25 @@ TnValor PegarDataConvocacao(const TnArgs& a, ITnLinhaExpressao&) {
   return v.EhNulo() ? AdmVazio() : TnValor(v.ComoData());
 }
 
+// ---- the preliminary record ---------------------------------------------------------
+
+// (company, CPF, registration, contract): an S-2190 of them went out.
+TnValor TemS2190Enviado(const TnArgs& a, ITnLinhaExpressao&) {
+  const int empresa = AdmInteiro(a, 0);
+  const std::string cpf = AdmTexto(a, 1);
+  if (empresa == 0 || cpf.empty()) return TnValor(false);
+  return TnValor(bookkeeping::TneSocialUtil::PegarTransacaoS2190Enviado(TnContextoHost::Atual().Conexao(), empresa,
+                                                                          cpf, AdmTexto(a, 2), AdmInteiro(a, 3)));
+}
+
+// (company, contract type): the company's next free contract code, for a
+// new row with a contract type; empty without a company or a type.
+TnValor PegarMaxFuncContr(const TnArgs& a, ITnLinhaExpressao&) {
+  const int empresa = AdmInteiro(a, 0);
+  if (empresa == 0 || AdmInteiro(a, 1) <= 0) return AdmVazio();
+  return TnValor(bookkeeping::TneSocialUtil::PegarProximoCodigoFuncContr(empresa));
+}
+
 struct TnFuncaoAdmissao {
   const char* nome;
   TnFuncaoExpressao funcao;  // empty: the platform's
@@ -623,6 +643,9 @@ const std::vector<TnFuncaoAdmissao>& FuncoesAdmissao() {
       {"PEGARHORAMINUTOATUAL", PegarHoraMinutoAtual},
       {"PEGARDATACONVOCACAO", PegarDataConvocacao},
       {"PEGARVALORFUNCIONARIO", PegarValorEmpresa},
+      // The preliminary record's.
+      {"TEMS2190ENVIADO", TemS2190Enviado},
+      {"PEGARMAXFUNCCONTR", PegarMaxFuncContr},
   };
   return funcoes;
 }

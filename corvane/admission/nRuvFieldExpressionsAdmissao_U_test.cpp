@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "nRuvOControleAdmissao_U.h"
+#include "platform/bookkeeping/nCodigoContratoAdmissao_U.h"
+#include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -298,6 +300,24 @@ TEST_P(FieldExpressionsAdmissaoTeste, ValoresDaTelaDeConvocacaoEDoPIS) {
 }
 
 }  // namespace
+
+// The preliminary record's contract code: the next free one for a row with
+// a contract type, and closed once its S-2190 went out.
+TEST_P(FieldExpressionsAdmissaoTeste, CodigoDoContratoPreliminar) {
+  const std::string proximo = std::to_string(bookkeeping::TneSocialUtil::PegarProximoCodigoFuncContr(1));
+  Conferir({{"PEGARMAXFUNCCONTR", {"1", "2"}, proximo},
+            {"PEGARMAXFUNCCONTR", {"1", "0"}, ""},
+            {"PEGARMAXFUNCCONTR", {"0", "2"}, ""},
+            {"TEMS2190ENVIADO", {"1", "529.982.247-25", "M900", "900"}, "0"},
+            {"TEMS2190ENVIADO", {"", "529.982.247-25", "M900", "900"}, "0"}});
+  Semear("ESOCIALTRANSACAO", {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", 7101}, {"EVENTO", std::string("S-2190")},
+                              {"STATUS", bookkeeping::kStatusEnviada}, {"VERSAOLEIAUTEESOCIAL", 0}, {"OPERACAO", 1}});
+  Semear("ESOCIALDADOSS2190", {{"CODIGOEMPRESA", 1}, {"CODIGOESOCIALTRANSACAO", 7101},
+                               {"CPFFUNC", std::string("52998224725")}, {"DATAADM", fw::teste::Data("01/04/2026")},
+                               {"MATRICULAESOCIAL", std::string("M900")}, {"CODIGOFUNCCONTR", 900}});
+  Conferir({{"TEMS2190ENVIADO", {"1", "529.982.247-25", "M900", "900"}, "1"},
+            {"TEMS2190ENVIADO", {"1", "529.982.247-25", "M901", "900"}, "0"}});
+}
 
 TAVIREL_NOS_DOIS_MOTORES(FieldExpressionsAdmissaoTeste);
 

@@ -33,6 +33,9 @@ class iSQLCursoresAdmissao {
   virtual TnSQLAdmissao SQLExcluiDependenteRascunhoKiv(int codigoEmpresa, int codigoFuncContr) const = 0;
   // Only once a preliminary record of the CPF is integrated.
   virtual TnSQLAdmissao SQLExcluiDependenteRascunho(int codigoEmpresa, const std::string& cpf) const = 0;
+  // The drafts of one staged admission (company, CPF, admission date).
+  virtual TnSQLAdmissao SQLExcluiDependenteRascunhoDoPreliminar(int codigoEmpresa, const std::string& cpf,
+                                                                fw::TnData dataAdm) const = 0;
   virtual TnSQLAdmissao SQLExcluiDadosXmlAdmissao(int codigoEmpresa, const std::string& cpf,
                                                   fw::TnData dataAdm) const = 0;
   virtual TnSQLAdmissao SQLExcluieSocialPortabilidade(int codigoEmpresa, const std::string& cpf,

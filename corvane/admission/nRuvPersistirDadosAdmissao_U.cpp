@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "nRuvPersistirAdmissaoAbstract_U.h"
 #include "nRuvPersistirAdmissaoFactory_U.h"
 #include "nRuvPersistirDadosAdmissaoEnum_U.h"
 #include "nRuvSQLCursoresAdmissao_U.h"

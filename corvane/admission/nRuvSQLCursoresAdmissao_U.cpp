@@ -158,6 +158,14 @@ TnSQLAdmissao TnSQLCursoresAdmissao::SQLExcluiDependenteRascunho(int codigoEmpre
           {{"CODIGOEMPRESA", codigoEmpresa}, {"CPFFUNC", cpf}}};
 }
 
+TnSQLAdmissao TnSQLCursoresAdmissao::SQLExcluiDependenteRascunhoDoPreliminar(int codigoEmpresa,
+                                                                            const std::string& cpf,
+                                                                            TnData dataAdm) const {
+  return {"DELETE FROM DEPENDENTERASCUNHO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CPFFUNC = :CPFFUNC "
+          "AND DATAADM = :DATAADM",
+          {{"CODIGOEMPRESA", codigoEmpresa}, {"CPFFUNC", cpf}, {"DATAADM", dataAdm}}};
+}
+
 TnSQLAdmissao TnSQLCursoresAdmissao::SQLExcluiDadosXmlAdmissao(int codigoEmpresa, const std::string& cpf,
                                                                TnData dataAdm) const {
   return {"DELETE FROM DADOSXMLADMISSAO WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CPFFUNC = :CPFFUNC "

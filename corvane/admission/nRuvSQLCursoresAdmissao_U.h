@@ -29,6 +29,8 @@ class TnSQLCursoresAdmissao : public iSQLCursoresAdmissao {
   TnSQLAdmissao SQLExcluiNaoObrigatorioAposPersistir(int codigoEmpresa, int codigoFuncContr) const override;
   TnSQLAdmissao SQLExcluiDependenteRascunhoKiv(int codigoEmpresa, int codigoFuncContr) const override;
   TnSQLAdmissao SQLExcluiDependenteRascunho(int codigoEmpresa, const std::string& cpf) const override;
+  TnSQLAdmissao SQLExcluiDependenteRascunhoDoPreliminar(int codigoEmpresa, const std::string& cpf,
+                                                        fw::TnData dataAdm) const override;
   TnSQLAdmissao SQLExcluiDadosXmlAdmissao(int codigoEmpresa, const std::string& cpf,
                                           fw::TnData dataAdm) const override;
   TnSQLAdmissao SQLExcluieSocialPortabilidade(int codigoEmpresa, const std::string& cpf,

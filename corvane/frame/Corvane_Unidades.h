@@ -412,6 +412,7 @@
   U(nRuvExpressoesAvisoPrevio_U) \
   U(nRuvSincronizaKivRescisao_U) \
   U(nEFDReinfSincronizaKivServicoDecorrente_U) \
+  U(nRuvSincronizaKivAdmissao_U) \
   U(nRuvDMSindDissidio_U) \
   U(nRuvDMSindDissidioParcela_U) \
   U(nRuvDMSindDissidioEmpresa_U) \
@@ -464,6 +465,10 @@
   U(nRuvFieldExpressionsAdmissao_U) \
   U(nRuvDMDadosObrigatoriosAdmissao_U) \
   U(nRuvDMDadosNaoObrigatoriosAdmissao_U) \
+  U(nRuvDMFuncContratoPre_U) \
+  U(nRuvDCFuncContratoPre_U) \
+  U(nRuvDPWizardAdmissao_U) \
+  U(nruvDPDadosComplementaresAdmissao_U) \
   U(nDurnRRDebitoGPS_U) \
   U(nDurnDPEmitirGPS_U) \
   U(nRuvRRHolerite_U) \

@@ -37,6 +37,7 @@ inline constexpr fw::TnCategoriaMenu kConsultaProfessores{"01 Cadastros\\00 Cons
 inline constexpr fw::TnCategoriaMenu kEspecificosEmpresa{"01 Cadastros\\130 Específicos Empresa"};
 inline constexpr fw::TnCategoriaMenu kFuncionariosCadastros{"02 Funcionários\\010 Cadastros"};
 inline constexpr fw::TnCategoriaMenu kConsultaFuncionariosCadastros{"01 Cadastros\\00 Consultas\\02 Funcionários\\010 Cadastros"};
+inline constexpr fw::TnCategoriaMenu kFuncionariosCadastrosConsulta{"02 Funcionários\\010 Cadastros\\000 Consulta"};
 inline constexpr fw::TnCategoriaMenu kAfastamentos{"02 Funcionários\\040 Afastamentos"};
 inline constexpr fw::TnCategoriaMenu kConsultaAfastamentos{"01 Cadastros\\00 Consultas\\02 Funcionários\\040 Afastamentos"};
 inline constexpr fw::TnCategoriaMenu kSalariosEstrutura{"02 Funcionários\\020 Salários\\010 Estrutura"};
@@ -285,7 +286,7 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kDireitoTrocarMatriculaESocial, kDireitoConfiguracoes, kDireitoEFDReinf,
     kHorarios, kConsultaHorarios, kProfessores, kConsultaProfessores,
     kSindicatosDetalhes, kConsultaSindicatosDetalhes,
-    kHistoricos, kHistoricoSalario, kConsultaHistoricos, kHistoricoSindicato, kConsultaFuncionariosCadastros,
+    kHistoricos, kHistoricoSalario, kConsultaHistoricos, kHistoricoSindicato, kConsultaFuncionariosCadastros, kFuncionariosCadastrosConsulta,
     kDirfAnosAnteriores, kDirf, kDirfDetalhes, kConsultaFuncionarios, kFGTS, kConsultaFGTS,
     kConsultaImpostosCadastros, kConfiguracoesGPS, kConsultaUtilitarios,
     kConsultaGerais, kConsultaCadastros,

@@ -58,24 +58,35 @@ TnRescisao RescisaoKivDoModulo(fw::TnDMClientDataSet& dm) {
           .NomeFunc = nome};
 }
 
-bool SincronizarKivAoConfirmar(std::unique_ptr<ITnSincronizaKivRescisao> lote) {
-  std::shared_ptr<ITnSincronizaKivRescisao> enviar(std::move(lote));
-  if (!enviar || !enviar->PodeSincronizar()) return false;
-  fw::TnContextoHost::Atual().Conexao().AoConfirmar([enviar] {
-    fw::TnFraProgresso progresso;
-    progresso.MostrarSimples();
-    progresso.ConfigurarProgressoTotal(2);
-    progresso.IncProgressoTotal(kMsgSincronizandoKivRescisao);
-    enviar->Sincronizar(&TratarRetornoSincronizacaoKivRescisao);
-    progresso.IncProgressoTotal();
+bool SincronizarKivDecorrenteAoConfirmar(std::function<void()> enviar, const char* progresso) {
+  if (!enviar) return false;
+  fw::TnContextoHost::Atual().Conexao().AoConfirmar([enviar = std::move(enviar), progresso] {
+    fw::TnFraProgresso barra;
+    barra.MostrarSimples();
+    barra.ConfigurarProgressoTotal(2);
+    barra.IncProgressoTotal(progresso);
+    enviar();
+    barra.IncProgressoTotal();
   });
   return true;
 }
 
-std::string TextoFalhaSincronizacaoKivRescisao(const std::string& retorno, const std::vector<std::string>& mensagens) {
-  std::string texto = kMsgRetornoSincronizacaoKivRescisao + retorno;
+std::string TextoFalhaSincronizacaoKiv(const char* cabecalho, const std::string& retorno,
+                                       const std::vector<std::string>& mensagens) {
+  std::string texto = cabecalho + retorno;
   for (const auto& m : mensagens) texto += "\r\n" + m;
   return texto;
+}
+
+bool SincronizarKivAoConfirmar(std::unique_ptr<ITnSincronizaKivRescisao> lote) {
+  std::shared_ptr<ITnSincronizaKivRescisao> enviar(std::move(lote));
+  if (!enviar || !enviar->PodeSincronizar()) return false;
+  return SincronizarKivDecorrenteAoConfirmar([enviar] { enviar->Sincronizar(&TratarRetornoSincronizacaoKivRescisao); },
+                                             kMsgSincronizandoKivRescisao);
+}
+
+std::string TextoFalhaSincronizacaoKivRescisao(const std::string& retorno, const std::vector<std::string>& mensagens) {
+  return TextoFalhaSincronizacaoKiv(kMsgRetornoSincronizacaoKivRescisao, retorno, mensagens);
 }
 
 void TratarRetornoSincronizacaoKivRescisao(const std::string& retorno, bool sucesso,

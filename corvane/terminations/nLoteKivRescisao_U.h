@@ -66,6 +66,14 @@ TnRescisao RescisaoKivDoModulo(fw::TnDMClientDataSet& dm);
 // that. False, and nothing sent, when it holds nothing.
 bool SincronizarKivAoConfirmar(std::unique_ptr<ITnSincronizaKivRescisao> lote);
 
+// What the portal batches of saved rows share: the send run once the work
+// in hand really commits, under a progress of two steps captioned
+// `progresso` (nothing, and false, when `enviar` is empty); and a failed
+// reply's warning, the heading, the reply text, then each message after "\r\n".
+bool SincronizarKivDecorrenteAoConfirmar(std::function<void()> enviar, const char* progresso);
+std::string TextoFalhaSincronizacaoKiv(const char* cabecalho, const std::string& retorno,
+                                       const std::vector<std::string>& mensagens);
+
 inline constexpr const char* kMsgSincronizandoKivRescisao = "Sincronizando Tavirel Kiv (Rescisão), Aguarde...";
 inline constexpr const char* kMsgRetornoSincronizacaoKivRescisao = "Sincronização Tavirel Kiv (Rescisão).\r\n";
 // The warning a failed reply gives: kMsgRetornoSincronizacaoKivRescisao, the

@@ -41,8 +41,9 @@ bool ExisteContratoPreComMesmoCPFFUNCeDataADM(int codigoEmpresa, std::string_vie
                            {"ADM", dataAdm}}) > 0;
 }
 
-bool PegarTransacaoS2190Enviado(TnDMConexao& conexao, int codigoEmpresa, const std::string& cpf,
-                                const std::string& matricula, int contrato) {
+namespace {
+bool S2190EnviadoDoCPF(TnDMConexao& conexao, int codigoEmpresa, const std::string& cpf, const std::string& matricula,
+                       int contrato) {
   if (!TnRuveSocialGravarEventoS2190::PegarDataSetTransacaoS2190Processado(conexao, codigoEmpresa, cpf, matricula,
                                                                             contrato)
            ->IsEmpty())
@@ -59,6 +60,15 @@ bool PegarTransacaoS2190Enviado(TnDMConexao& conexao, int codigoEmpresa, const s
                       {"CONTRATO", contrato}},
                      1)
               ->IsEmpty();
+}
+}  // namespace
+
+// The record keeps the CPF in its mask, the event's data may keep its digits.
+bool PegarTransacaoS2190Enviado(TnDMConexao& conexao, int codigoEmpresa, const std::string& cpf,
+                                const std::string& matricula, int contrato) {
+  if (S2190EnviadoDoCPF(conexao, codigoEmpresa, cpf, matricula, contrato)) return true;
+  const std::string digitos = SomenteDigitos(cpf);
+  return digitos != cpf && S2190EnviadoDoCPF(conexao, codigoEmpresa, digitos, matricula, contrato);
 }
 
 }  // namespace bookkeeping::TneSocialUtil

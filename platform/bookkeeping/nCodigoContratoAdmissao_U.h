@@ -23,8 +23,8 @@ int PegarProximoCodigoFuncContr(int codigoEmpresa);
 // Whether the company has a preliminary record of the CPF (as typed, as its
 // digits or in its mask) admitted on that date.
 bool ExisteContratoPreComMesmoCPFFUNCeDataADM(int codigoEmpresa, std::string_view cpf, fw::TnData dataAdm);
-// Whether an S-2190 of the CPF, registration and contract went out: sent
-// (status 7) or processed (8, 15).
+// Whether an S-2190 of the CPF (as given or as its digits), registration
+// and contract went out: sent (status 7) or processed (8, 15).
 bool PegarTransacaoS2190Enviado(fw::TnDMConexao& conexao, int codigoEmpresa, const std::string& cpf,
                                 const std::string& matricula, int contrato);
 

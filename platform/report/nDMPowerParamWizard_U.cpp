@@ -6,6 +6,12 @@ namespace report {
 
 using namespace fw;
 
+void IWizardControl::RemoverValor(std::string_view chave) {
+  throw EWizard("O assistente não remove o valor " + std::string(chave));
+}
+
+void IWizardControl::LimparValores() { throw EWizard("O assistente não remove valores"); }
+
 TnDMPowerParamWizard::TnDMPowerParamWizard() = default;
 TnDMPowerParamWizard::~TnDMPowerParamWizard() = default;
 
@@ -100,6 +106,7 @@ void TnDMPowerParamWizard::Start() {
   if (passos_.empty()) throw EWizard("O assistente não tem passos");
   LiberarPaginas();
   valores_.clear();
+  IniciarValores();
   Mostrar(0);
 }
 
@@ -136,6 +143,12 @@ const std::string& TnDMPowerParamWizard::GetValor(std::string_view chave) const 
   if (it == valores_.end()) throw EWizard("Valor " + std::string(chave) + " não informado no assistente");
   return it->second;
 }
+
+void TnDMPowerParamWizard::RemoverValor(std::string_view chave) {
+  if (auto it = valores_.find(chave); it != valores_.end()) valores_.erase(it);
+}
+
+void TnDMPowerParamWizard::LimparValores() { valores_.clear(); }
 
 bool TnDMPowerParamWizard::TemValor(std::string_view chave) const { return valores_.find(chave) != valores_.end(); }
 

@@ -35,6 +35,10 @@ class IWizardControl {
   virtual const std::string& GetValor(std::string_view chave) const = 0;
   virtual bool TemValor(std::string_view chave) const = 0;
   virtual const TnValoresWizard& GetParams() const = 0;
+  // Forgets one shared value (nothing when it is not there) / all of them.
+  // A control that keeps its values elsewhere refuses both with EWizard.
+  virtual void RemoverValor(std::string_view chave);
+  virtual void LimparValores();
   // The page's check (DoNextItem) when the person leaves it forward; it
   // throws to keep the person on the page. One per page: a new one replaces.
   virtual void RegistrarProximo(IWizardItem& item, std::function<void()> verificacao) = 0;
@@ -67,6 +71,9 @@ class TnDMPowerParamWizard : public TnDMPowerParam, public IWizardControl {
   // The page list; the base empties it, overrides call it first and add pages.
   virtual void CriarListaDM();
   virtual std::string GetTituloWizard() const { return {}; }
+  // The shared values a new run starts with, put by Start before the first
+  // page is shown; the base: none.
+  virtual void IniciarValores() {}
   // A data-module page and a process page; the flags are kept for the host.
   void AddDM(std::string classe, std::string caption, bool opcao1 = false, bool opcao2 = false);
   void AddDP(std::string classe, std::string caption, bool opcao = false);
@@ -95,6 +102,8 @@ class TnDMPowerParamWizard : public TnDMPowerParam, public IWizardControl {
   const std::string& GetValor(std::string_view chave) const override;
   bool TemValor(std::string_view chave) const override;
   const TnValoresWizard& GetParams() const override { return valores_; }
+  void RemoverValor(std::string_view chave) override;
+  void LimparValores() override;
   void RegistrarProximo(IWizardItem& item, std::function<void()> verificacao) override;
   void RegistrarGravacao(IWizardItem& item, std::function<void()> gravacao) override;
 

@@ -174,6 +174,58 @@ TEST_P(WizardTeste, PaginasLiberadasComOAssistente) {
   EXPECT_THAT(InstanciasAbertas(), IsEmpty());
 }
 
+// A wizard whose run starts with a shared value of its own.
+class TnDPWizardComValorInicial : public TnDPWizardTeste {
+ public:
+  void IniciarValores() override { SetValor("INICIAL", "sim"); }
+};
+
+TEST_P(WizardTeste, ValoresIniciaisAntesDaPrimeiraPagina) {
+  TnMetaClasseDe<TnDPWizardComValorInicial> meta{"TnDPWizardComValorInicial"};
+  nRegisterClass(meta);
+  auto& w = CriarDMDe<TnDPWizardComValorInicial>("TnDPWizardComValorInicial");
+  w.Start();
+  EXPECT_EQ(w.GetValor("inicial"), "sim");
+  DestruirDM(&w);
+  nUnRegisterClass(meta);
+}
+
+TEST_P(WizardTeste, ValoresRemovidosUmAUmOuTodos) {
+  TnDPWizardTeste& w = Wizard();
+  w.Start();
+  w.SetValor("pCodigoEmpresa", "1");
+  w.SetValor("CPFFUNC", "123");
+  w.SetValor("DATAADM", "01/01/2024");
+  w.RemoverValor("cpffunc");  // keys without regard to case
+  w.RemoverValor("AUSENTE");  // nothing to forget: nothing happens
+  EXPECT_FALSE(w.TemValor("CPFFUNC"));
+  EXPECT_EQ(w.GetValor("PCODIGOEMPRESA"), "1");
+  EXPECT_EQ(w.GetParams().size(), 2u);
+  w.LimparValores();
+  EXPECT_THAT(w.GetParams(), IsEmpty());
+}
+
+// A control that keeps its values elsewhere refuses to forget them.
+class TnControleSemRemocao : public IWizardControl {
+ public:
+  void SetValor(std::string_view, std::string) override {}
+  const std::string& GetValor(std::string_view) const override { return vazio_; }
+  bool TemValor(std::string_view) const override { return false; }
+  const TnValoresWizard& GetParams() const override { return valores_; }
+  void RegistrarProximo(IWizardItem&, std::function<void()>) override {}
+  void RegistrarGravacao(IWizardItem&, std::function<void()>) override {}
+
+ private:
+  std::string vazio_;
+  TnValoresWizard valores_;
+};
+
+TEST(WizardControleTeste, ControleSemRemocaoRecusa) {
+  TnControleSemRemocao controle;
+  EXPECT_THROW(controle.RemoverValor("X"), EWizard);
+  EXPECT_THROW(controle.LimparValores(), EWizard);
+}
+
 TAVIREL_NOS_DOIS_MOTORES(WizardTeste);
 
 }  // namespace

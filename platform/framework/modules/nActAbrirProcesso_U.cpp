@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "nActAbrirCadastro_U.h"
 #include "nContextoHost_U.h"
 #include "nDMClientDataSet_U.h"
 #include "nPedidosTela_U.h"
@@ -69,8 +70,9 @@ void PedirAberturaClasse(TnDM& tela, std::string_view classe, std::string_view c
 
 // Known by what the button is made of, so that no list of live actions is kept.
 std::string ClasseCSSAcao(const TnAction& acao) {
-  const bool abreProcesso = acao.Categoria() == kCategoriaAcoesProcesso && acao.Hint() == kHintAbrirProcesso;
-  return abreProcesso ? kClasseCSSAbrirProcesso : "";
+  const bool abre = acao.Categoria() == kCategoriaAcoesProcesso &&
+                    (acao.Hint() == kHintAbrirProcesso || acao.Hint() == kHintAbrirCadastro);
+  return abre ? kClasseCSSAbrirProcesso : "";
 }
 
 std::optional<TnPedidoProcesso> RetirarPedidoProcesso(TnDM& dm) { return RetirarPedidoTela<TnPedidoProcesso>(dm); }

@@ -37,8 +37,8 @@ inline constexpr int kImagemAbrirProcesso = 48;
 // rights control of its own (the process's right decides).
 TnAction& CriarActAbrirProcesso(TnDMClientDataSet& dm, const TnDefAbrirProcesso& def);
 
-// The CSS class a face gives the button ("btn-grid-green"); empty for any
-// other action.
+// The CSS class a face gives the button, or an open-registry card
+// (nActAbrirCadastro_U.h): "btn-grid-green"; empty for any other action.
 std::string ClasseCSSAcao(const TnAction& acao);
 
 // What the button asked to open: the process's menu action and the
