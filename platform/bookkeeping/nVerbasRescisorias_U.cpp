@@ -93,6 +93,32 @@ void ItensDaRescisao(const TnPedidoEvento& p, const char* tabela, const std::str
   }
 }
 
+// procCS: a judicial process of the contract in force in the dismissal's
+// month over its FGTS (FUNCPROCESSO.ABRANGENCIADECISAO 3), which suspends
+// the termination's social contribution; its number of 20 digits, else
+// EnGeracaoXML naming PROCESSOJUDADM.NUMEROPROC.
+void EscreverProcessoContribuicaoRescisoria(TnDocumentoXMLEvento::TnNo verbas, const TnPedidoEvento& p,
+                                            const TnDemonstrativo& d) {
+  constexpr int kAbrangenciaFGTS = 3;
+  auto ds = p.conexao->Abrir(
+      "SELECT CODIGOPROCESSOJUDADM FROM FUNCPROCESSO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+      "ABRANGENCIADECISAO = :A AND DATAINICIAL <= :FIM AND DATAFINAL >= :INICIO ORDER BY CODIGOPROCESSOJUDADM",
+      TnParametros{{"E", p.codigoEmpresa},
+                   {"F", d.codigoFuncContr},
+                   {"A", kAbrangenciaFGTS},
+                   {"FIM", d.compet.FimDoMes()},
+                   {"INICIO", d.compet.InicioDoMes()}},
+      1);
+  if (ds->IsEmpty()) return;
+  const int codigo = InteiroOuZero(*ds, "CODIGOPROCESSOJUDADM");
+  const TnReferenciaProcesso r = LerReferenciaProcesso(p, codigo, false);
+  if (r.nrProc.size() != 20)
+    FalharCampo(p, "PROCESSOJUDADM", "NUMEROPROC",
+                "do processo " + std::to_string(codigo) +
+                    " (contribuição social rescisória) não é judicial de 20 dígitos");
+  verbas.Filho("procCS").Texto("nrProcJud", r.nrProc);
+}
+
 }  // namespace
 
 std::vector<TnDemonstrativo> LerDemonstrativosRescisao(const TnPedidoEvento& p, int contrato, const TnData& dataResc) {
@@ -189,6 +215,7 @@ void EscreverVerbasResc(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& p
   chave.cpf = pessoa->IsEmpty() ? std::string() : SoDigitos(TextoAparado(*pessoa, "CPFFUNC"));
   EscreverProcessosTrabalhador(verbas, p, chave, demonstrativos);
   EscreverMultiplosVinculos(verbas, p, chave, demonstrativos);
+  if (evento == TnEventoTermino::Desligamento) EscreverProcessoContribuicaoRescisoria(verbas, p, demonstrativos.front());
 }
 
 bool AntesDosEventosPeriodicos(const TnPedidoEvento& p, const TnCFGEmpresa& cfg, const TnData& data) {
