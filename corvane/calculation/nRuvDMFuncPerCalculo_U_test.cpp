@@ -478,6 +478,8 @@ TEST_P(FuncPerCalculoTeste, InstanciaExclusaoDissidioLeTodosOsPeriodos) {
 // AtualizarDatas: the defaults of a new row, as the web client asks them.
 TEST_P(FuncPerCalculoTeste, AtualizarDatasDaNuvem) {
   SelecionarAbril();
+  // The director (contract 50) without a title row: a history the contract lacks gives no date.
+  Conexao().Executar("DELETE FROM FUNCCARGO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 50");
   Conexao().Executar("UPDATE PERIODOCALCULO SET DATAPGTODIRET = :D WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 2",
                      {{"D", fw::teste::Data("10/05/2025")}});
   auto& dm = Abrir<TnRuvDMFuncPerCalculoCloud>("TnRuvDMFuncPerCalculoCloud");

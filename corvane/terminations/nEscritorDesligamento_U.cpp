@@ -131,24 +131,11 @@ void EscreverAviso(TnNo info, const TnPedidoEvento& p, const TnClientDataSet& re
 // Alimony for the FGTS withholding: the CLT contract's only (REGIMETRAB 1).
 void EscreverPensao(TnNo info, const TnPedidoEvento& p, const TnClientDataSet& resc, const TnClientDataSet& contrato) {
   const int regime = contrato.FieldByName("REGIMETRAB").EhNulo() ? 1 : Inteiro(contrato, "REGIMETRAB");
-  if (regime != 1) return;
-  const TnField& percentual = resc.FieldByName("PERCPENSAOJUD");
-  const TnDecimal perc = percentual.EhNulo() ? TnDecimal(0) : percentual.ComoDecimal().Arredondar(2);
-  if (perc <= TnDecimal(0)) {
-    info.Texto("pensAlim", "0");
-    return;
-  }
-  if (perc > TnDecimal(100)) FalharCampo(p, "RESCISAO", "PERCPENSAOJUD", "acima de 100%");
-  info.Texto("pensAlim", "1").Texto("percAliment", perc.ParaTexto());
+  if (regime == 1) EscreverPensaoTermino(info, p, resc);
 }
 
 void EscreverProcessoEPDV(TnNo info, const TnPedidoEvento& p, const TnClientDataSet& resc, int motivo) {
-  const std::string processo = Aparado(resc, "NUMPROCTRAB");
-  if (!processo.empty()) {
-    if (SoDigitos(processo).size() != 20 || SoDigitos(processo).size() != processo.size())
-      FalharCampo(p, "RESCISAO", "NUMPROCTRAB", "(processo trabalhista) sem os 20 dígitos");
-    info.Texto("nrProcTrab", processo);
-  }
+  EscreverProcessoTrabalhistaTermino(info, p, resc);
   if (Aparado(resc, "INDPDV") == "1" && Entre(motivo, kMotivosDesligPDV)) info.Texto("indPDV", "S");
 }
 
@@ -195,25 +182,6 @@ void EscreverRemuneracaoAposDesligamento(TnNo info, const TnPedidoEvento& p, con
       .Texto("dtFimRemun", fim.ComoData().ParaTextoISO());
 }
 
-// The worker's new CPF of a termination by change of CPF: the contract's
-// latest CPF change (FUNCMUDANCACPF.CPFATUAL), eleven digits other than the
-// old CPF.
-void EscreverMudancaCPF(TnNo info, const TnPedidoEvento& p, const TnClientDataSet& resc,
-                        const TnClientDataSet& contrato) {
-  const int codigo = Inteiro(resc, "CODIGOFUNCCONTR");
-  auto ds = p.conexao->Abrir(
-      "SELECT CPFATUAL FROM FUNCMUDANCACPF WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTRORIGEM = :F ORDER BY "
-      "DATAINICIAL DESC",
-      TnParametros{{"E", p.codigoEmpresa}, {"F", codigo}}, 1);
-  const std::string novo = ds->IsEmpty() ? std::string() : SoDigitos(Aparado(*ds, "CPFATUAL"));
-  if (novo.size() != 11 || novo == SoDigitos(Aparado(contrato, "CPFFUNC")))
-    FalharCampo(p, "FUNCMUDANCACPF", "CPFATUAL",
-                "do contrato " + std::to_string(codigo) +
-                    " não informado ou igual ao CPF anterior (o motivo 36, mudança de CPF, pede o novo CPF do "
-                    "trabalhador)");
-  info.Filho("mudancaCPF").Texto("novoCPF", novo);
-}
-
 void EscreverConsignado(TnNo info, const TnPedidoEvento& p, const TnClientDataSet& resc) {
   if (Aparado(resc, "EMPRESTIMOGARANTIAFGTS") != "1") return;
   const std::string instituicao = Aparado(resc, "MATRICULACONSIGNATARIAFGTS");
@@ -224,18 +192,6 @@ void EscreverConsignado(TnNo info, const TnPedidoEvento& p, const TnClientDataSe
     FalharCampo(p, "RESCISAO", "NUMEROCONTRATOEMPRESTIMOFGTS",
                 "(contrato do empréstimo consignado) não informado ou não numérico");
   info.Filho("consigFGTS").Texto("insConsig", instituicao).Texto("nrContr", contrato);
-}
-
-// Whether the dismissal comes before the employer's periodic events began
-// (the implementation calendar of the company's environment and group,
-// ESOCIALFASEAMENTO, periodic kind 3): its pay was never an eSocial
-// remuneration, and the layout takes the event without it.
-bool AntesDosPeriodicos(const TnPedidoEvento& p, const TnCFGEmpresa& cfg, const TnData& dtDeslig) {
-  constexpr int kTipoEventoPeriodicoCalendario = 3;
-  auto ds = p.conexao->Abrir(
-      "SELECT DATA FROM ESOCIALFASEAMENTO WHERE TIPOAMBIENTE = :A AND CODIGOFASEAMENTO = :G AND TIPOEVENTO = :T",
-      TnParametros{{"A", cfg.tipoAmbiente}, {"G", cfg.faseamento}, {"T", kTipoEventoPeriodicoCalendario}});
-  return !ds->IsEmpty() && !ds->FieldByName("DATA").EhNulo() && dtDeslig < ds->FieldByName("DATA").ComoData();
 }
 
 void EscreverInfoDeslig(TnNo evento, const TnPedidoEvento& p, const TnClientDataSet& resc,
@@ -251,8 +207,9 @@ void EscreverInfoDeslig(TnNo evento, const TnPedidoEvento& p, const TnClientData
   EscreverObservacao(info, resc);
   if (Entre(motivo, kMotivosSucessao)) EscreverSucessao(info, p, resc);
   if (motivo == kMotivoTransferenciaTitularidade) EscreverTransferenciaTitularidade(info, p, resc);
-  if (motivo == kMotivoMudancaCPF) EscreverMudancaCPF(info, p, resc, contrato);
-  if (!Entre(motivo, kMotivosSemVerbasResc) && !AntesDosPeriodicos(p, cfg, dtDeslig))
+  if (motivo == kMotivoMudancaCPF)
+    EscreverMudancaCPFTermino(info, p, Inteiro(resc, "CODIGOFUNCCONTR"), Aparado(contrato, "CPFFUNC"), mtvDeslig);
+  if (!Entre(motivo, kMotivosSemVerbasResc) && !AntesDosEventosPeriodicos(p, cfg, dtDeslig))
     EscreverVerbasResc(info, p, LerDemonstrativosRescisao(p, Inteiro(resc, "CODIGOFUNCCONTR"), dtDeslig));
   EscreverRemuneracaoAposDesligamento(info, p, resc, dtDeslig);
   EscreverConsignado(info, p, resc);

@@ -21,8 +21,11 @@
 //   consigFGTS           MATRICULACONSIGNATARIAFGTS and
 //                        NUMEROCONTRATOEMPRESTIMOFGTS when
 //                        EMPRESTIMOGARANTIAFGTS is '1'
-// The termination's pay items (verbasResc) are the calculation's and are not
-// written. A value the layout needs that the row lacks is an EnGeracaoXML
+//   mudancaCPF           FUNCMUDANCACPF.CPFATUAL for reason 36
+//   verbasResc           the termination's pay (nVerbasRescisorias_U.h), but
+//                        for the reasons the layout takes without it and a
+//                        dismissal before the employer's periodic events
+// A value the layout needs that the row lacks is an EnGeracaoXML
 // naming company, event and table.column. Registered with
 // TnRegistroEscritoresEvento at the library's start-up, removed at its
 // shut-down.

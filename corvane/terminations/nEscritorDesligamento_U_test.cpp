@@ -134,6 +134,25 @@ TEST_P(EscritorDesligamentoTeste, VerbasRescisoriasDosDemonstrativosDoDesligamen
   EXPECT_THAT(Gerar(), Not(HasSubstr("verbasResc")));
 }
 
+// A judicial process over the contract's FGTS in force in the dismissal's
+// month suspends the termination's social contribution (procCS, after the
+// worker's processes); an administrative one cannot.
+TEST_P(EscritorDesligamentoTeste, ProcessoDaContribuicaoRescisoria) {
+  Conexao().Executar("DELETE FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
+  fw::teste::InserirLinhaMinima(Conexao(), "RESCISAOEVENTO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"COMPLEMENTAR", 1},
+                                 {"CODIGOEVENTO", 1}, {"REFEREVENTO", TnDecimal::DeTexto("28")},
+                                 {"VALOREVENTO", TnDecimal::DeTexto("1000.00")}});
+  fw::teste::InserirLinhaMinima(Conexao(), "FUNCPROCESSO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"ABRANGENCIADECISAO", 3},
+                                 {"CODIGOPROCESSOJUDADM", 3}, {"DATAINICIAL", TnValor(TnData::DeAnoMesDia(2025, 1, 1))},
+                                 {"DATAFINAL", TnValor(TnData::DeAnoMesDia(2025, 12, 31))}});
+  EXPECT_THAT(Gerar(), HasSubstr("</dmDev><procCS><nrProcJud>00012345420254036100</nrProcJud></procCS></verbasResc>"));
+  Conexao().Executar("UPDATE PROCESSOJUDADM SET NUMEROPROC = '12345678901234567' WHERE CODIGOPROCESSOJUDADM = 3");
+  EXPECT_EQ(ErroGeracao(), "Empresa 1, evento S-2299: campo PROCESSOJUDADM.NUMEROPROC do processo 3 (contribuição "
+                           "social rescisória) não é judicial de 20 dígitos.");
+}
+
 // A termination by change of CPF (reason 36) names the worker's new CPF,
 // the contract's latest change (FUNCMUDANCACPF), and goes without the pay.
 TEST_P(EscritorDesligamentoTeste, MudancaDeCPFComONovoCPF) {

@@ -7,6 +7,8 @@
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "nRuvDMRescisao_U.h"
+#include "platform/bookkeeping/nCamadaESocial_U.h"
+#include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialLabelStatus_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
@@ -334,6 +336,28 @@ void TnRuvDMFuncContrReintegracao::nDataSetProviderAfterUpdateRecord(TnDelta& de
     EfetivarReintegracao(empresa, contrato, pagamento.EhNulo() ? std::string() : pagamento.ComoString());
   else if (kind == TnUpdateKind::ukDelete)
     DesfazerReintegracao(empresa, contrato);
+  if (kind != TnUpdateKind::ukDelete) GravarEventoReintegracao(delta, kind, empresa, contrato);
+}
+
+// The reinstatement's event (S-2298, key the contract) goes to the eSocial
+// layer with the row, in the same apply: the government returns the worker
+// to the employer's rolls with the payroll. The kind of alteration the row
+// carries (TIPOALTERACAOESOCIAL) makes a change its alteration or
+// rectification.
+void TnRuvDMFuncContrReintegracao::GravarEventoReintegracao(const TnDelta& delta, TnUpdateKind kind, int empresa,
+                                                            int contrato) {
+  TnOperacaoESocial op;
+  op.codigoEmpresa = empresa;
+  op.tabela = "FUNCCONTRREINTEGRACAO";
+  op.evento = kEventoReintegracaoESocial;
+  op.tipoOperacao = CamadaESocial(Contexto()).TipoOperacao(kind);
+  op.descricao = kDescricaoGravacaoRegistro;
+  op.modulo = NomeClasse().empty() ? Nome() : NomeClasse();
+  op.instancia = Nome();
+  op.dataSet = &nClientDataSet();
+  op.campos = CamposDoDelta(delta);
+  op.chave = {{"CODIGOFUNCCONTR", TnValor(contrato)}};
+  CamadaESocial(Contexto()).GravarOperacao(Contexto().Conexao(), op);
 }
 
 void TnRuvDMFuncContrReintegracao::nClientDataSetAfterApplyUpdates() {

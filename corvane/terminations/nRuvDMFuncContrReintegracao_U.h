@@ -7,7 +7,8 @@
 // contract, periods, provisions and leaves go while the FGTS debts stay;
 // deleting the reinstatement inserts them again through the module and puts
 // their items back. Both run inside the save's apply: a failure anywhere
-// leaves everything as it was.
+// leaves everything as it was. Saving a reinstatement (new or changed)
+// records its eSocial event, the S-2298, in the same apply.
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ namespace corvane {
 
 inline constexpr const char* kClasseFuncContrReintegracao = "TnRuvDMFuncContrReintegracao";
 inline constexpr const char* kCaptionReintegracao = "Reintegração";
+inline constexpr const char* kEventoReintegracaoESocial = "S-2298";
 // The private termination modules of a reinstatement.
 inline constexpr const char* kSufixoRescisaoReintegracao = "Reintegracao";
 // The accumulated-income registration, opened by name for a reinstatement
@@ -96,6 +98,7 @@ class TnRuvDMFuncContrReintegracao : public TnDMDaEmpresa {
   void ValidarLeiAnistia();
   void ValidarDataEfeitoAnteriorRescisao(int empresa, int contrato);
   void TipoReintegracaoValido(int empresa);
+  void GravarEventoReintegracao(const fw::TnDelta& delta, fw::TnUpdateKind kind, int empresa, int contrato);
 
   void EfetuarTransferencia(TnSentido sentido, int empresa, int contrato);
   void CarrregarDadosRescisao(TnSentido sentido, int empresa, int contrato);

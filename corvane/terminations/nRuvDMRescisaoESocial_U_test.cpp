@@ -160,6 +160,33 @@ TEST_P(RescisaoESocialTeste, AcaoeSocialPeloFaseamentoDaDataDePagamento) {
   EXPECT_EQ(EventosGravados(), "S-2200,1;S-2299,1;");
 }
 
+// One termination event per dismissal: once Daniel's S-2299 is processed, his
+// complementary termination goes as its rectification (operation 4 naming
+// it), whose event carries both demonstratives with the receipt; before
+// that, the complementary one is recorded as any other.
+TEST_P(RescisaoESocialTeste, ComplementarRetificaODesligamentoProcessado) {
+  auto& dm = AbrirRescisoes();
+  ASSERT_EQ(GravarRescisao(dm), "");
+  teste::SemearComplementarDaniel(Conexao(), 2, "10/03/2025");
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET STATUS = 8, RECIBO = '1.2.0000000000000000001' WHERE EVENTO = "
+                     "'S-2299'");
+  dm.nClientDataSet().Refresh();
+  ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOFUNCCONTR;COMPLEMENTAR", {TnValor(51), TnValor(2)}));
+  ExecutarAcaoModulo(dm, kAcaoGerarTransacaoRescisao);
+  EXPECT_EQ(EventosGravados(), "S-2200,1;S-2299,1;S-2299,4;");
+  const std::string retificacao = Linhas(
+      "SELECT T.CODIGOESOCIALTRANSACAO, D.COMPLEMENTAR FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS2299 D ON "
+      "D.CODIGOEMPRESA = T.CODIGOEMPRESA AND D.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAO WHERE T.OPERACAO = 4 "
+      "AND T.CODIGOESOCIALTRANSACAORETIF = (SELECT R.CODIGOESOCIALTRANSACAO FROM ESOCIALTRANSACAO R WHERE "
+      "R.EVENTO = 'S-2299' AND R.STATUS = 8)");
+  ASSERT_NE(retificacao, "");
+  EXPECT_EQ(retificacao.substr(retificacao.find(',')), ",1;");
+  // Nothing processed yet: the complementary one is an inclusion.
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET STATUS = 0 WHERE EVENTO = 'S-2299'");
+  ExecutarAcaoModulo(dm, kAcaoGerarTransacaoRescisao);
+  EXPECT_EQ(EventosGravados(), "S-2200,1;S-2299,1;S-2299,4;S-2299,1;");
+}
+
 TAVIREL_NOS_DOIS_MOTORES(RescisaoESocialTeste);
 
 }  // namespace

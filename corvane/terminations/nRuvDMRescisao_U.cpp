@@ -23,6 +23,8 @@
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nGravarEventoInicioContrato_U.h"
 #include "platform/bookkeeping/nLogProcessosRescisao_U.h"
+#include "platform/bookkeeping/nSQLeSocialS2299_U.h"
+#include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nUtilDataFaseamentoeSocial_U.h"
 #include "platform/payroll/rules/nSingletonCursorTipoContrato_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
@@ -79,6 +81,7 @@ constexpr const char* kTextoExcluirSaqueRescisao =
 constexpr int kVinculoSemVinculo = 0;
 constexpr int kVinculoComVinculo = 1;
 constexpr const char* kEventoTerminoTSV = "S-2399";
+constexpr const char* kEventoDesligamentoRescisao = "S-2299";
 
 constexpr const char* kClasseRescisaoEvento = "TnRuvDMRescisaoEvento";
 constexpr const char* kLogModulo = "TnRuvDMRescisao.";
@@ -591,7 +594,11 @@ void TnRuvDMRescisao::ExcluirAfastamentoESaqueDaCausa(TnDelta& delta) {
 // for a worker without an employment contract, S-2200 for an employee. Then
 // the termination's own event: S-2399 ends the former (S-2299 is the
 // employee's and is refused for a worker who never had an S-2200), S-2299
-// every other.
+// every other. The layout has one termination event per dismissal (its key
+// is the dismissal's date): a complementary termination (COMPLEMENTAR 2 and
+// up) of a contract whose termination event the government processed goes
+// as that event's rectification, which carries every demonstrative of the
+// dismissal.
 void TnRuvDMRescisao::GerarTransacaoeSocial(int codigoEmpresa) {
   TnOperacaoESocial rescisao = MontarOperacao(codigoEmpresa);
   const TnValor* contrato = ValorCampoOperacao(rescisao.campos, "CODIGOFUNCCONTR");
@@ -600,19 +607,35 @@ void TnRuvDMRescisao::GerarTransacaoeSocial(int codigoEmpresa) {
                                        "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
                                        {{"E", codigoEmpresa}, {"C", codigoFuncContr}});
   const TnValor vinculo = PegarValorTipoContrato(tipo.EhNulo() ? 0 : tipo.ComoInteger(), "VINCULO");
-  switch (vinculo.EhNulo() ? -1 : vinculo.ComoInteger()) {
-    case kVinculoSemVinculo:
-      GravarEventoInicioSeFaltar(Contexto(), rescisao, codigoFuncContr, kEventoInicioTSV);
-      rescisao.evento = kEventoTerminoTSV;
-      CamadaESocial(Contexto()).GravarOperacao(Contexto().Conexao(), rescisao);
-      return;
-    case kVinculoComVinculo:
-      GravarEventoInicioSeFaltar(Contexto(), rescisao, codigoFuncContr, kEventoAdmissao);
-      break;
-    default:
-      break;
+  const int especie = vinculo.EhNulo() ? -1 : vinculo.ComoInteger();
+  if (especie == kVinculoSemVinculo) GravarEventoInicioSeFaltar(Contexto(), rescisao, codigoFuncContr, kEventoInicioTSV);
+  if (especie == kVinculoComVinculo) GravarEventoInicioSeFaltar(Contexto(), rescisao, codigoFuncContr, kEventoAdmissao);
+  const char* evento = especie == kVinculoSemVinculo ? kEventoTerminoTSV : kEventoDesligamentoRescisao;
+  if (RetificarTerminoProcessado(codigoEmpresa, codigoFuncContr, rescisao, evento)) return;
+  if (especie == kVinculoSemVinculo) {
+    rescisao.evento = kEventoTerminoTSV;
+    CamadaESocial(Contexto()).GravarOperacao(Contexto().Conexao(), rescisao);
+    return;
   }
   TnRuvDmRescisaoBase::GerarTransacaoeSocial(codigoEmpresa);
+}
+
+// A complementary termination's rectification of the contract's processed
+// termination event; false when the row is the normal termination, or when
+// no processed event is there to rectify (the termination is then recorded
+// as any other).
+bool TnRuvDMRescisao::RetificarTerminoProcessado(int codigoEmpresa, int codigoFuncContr,
+                                                 const TnOperacaoESocial& rescisao, const char* evento) {
+  const TnValor* complementar = ValorCampoOperacao(rescisao.campos, "COMPLEMENTAR");
+  if (!complementar || complementar->EhNulo() || complementar->ComoInteger() < 2 ||
+      rescisao.tipoOperacao != kOperacaoInclusao)
+    return false;
+  auto processada = ExecutarSQL(Contexto().Conexao(), TnSQLeSocialS2299::PegarTransacaoTerminoProcessada(evento),
+                                {{"CODIGOEMPRESA", codigoEmpresa}, {"CODIGOFUNCCONTR", codigoFuncContr}}, 1);
+  if (processada->IsEmpty()) return false;
+  RetificarTransacao(eSocialRuv(Contexto()), codigoEmpresa,
+                     processada->FieldByName("CODIGOESOCIALTRANSACAO").ComoInt64(), evento);
+  return true;
 }
 
 // ---------------------------------------------------------------- configuration

@@ -143,6 +143,8 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   void nClientDataSetCalcFields() override;
   void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
   void GerarTransacaoeSocial(int codigoEmpresa) override;
+  bool RetificarTerminoProcessado(int codigoEmpresa, int codigoFuncContr, const bookkeeping::TnOperacaoESocial& rescisao,
+                                  const char* evento);
 
   // ---- Deletion, dataset events, portal, actions, selection and reports.
   void ConfigurarTabela() override;

@@ -32,6 +32,8 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nBlocoComando_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
+#include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace ostrel {
@@ -271,6 +273,34 @@ TEST_P(GeracaoXMLEventoTeste, PedacosDoXML) {
   bookkeeping::TnSqleSocialEventosLote::EnfileirarXMLTransacao(bloco, kEmpresa, 32, xml);
   bloco.ExecutarTodos();
   EXPECT_EQ(bookkeeping::LerXMLTransacao(Contexto().Conexao(), kEmpresa, 32), xml);
+}
+
+// A scheduled end of the demo director's contract (S-2399, a worker without
+// employment bond) is made by its own writer from the termination row its
+// key names, and stored signed.
+TEST_P(GeracaoXMLEventoTeste, TerminoDoDiretorPeloEscritorDoEvento) {
+  // The key table, the contract and the termination are Corvane's, which this program does not load.
+  fw::teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "ESOCIALDADOSS2399", "keytables.tbl");
+  fw::teste::RegistrarDeclaracoesDoFonte("corvane/registries/employee", "FUNCPESSOA", "pessoa.tbl");
+  fw::teste::RegistrarDeclaracoesDoFonte("corvane/registries/employee", "FUNCCONTRATO", "contrato.tbl");
+  fw::teste::RegistrarDeclaracoesDoFonte("corvane/terminations", "RESCISAO", "rescisao.tbl");
+  GravarCertificado();
+  fw::teste::InserirLinhaMinima(Contexto().Conexao(), "RESCISAO",
+                                {{"CODIGOEMPRESA", kEmpresa}, {"CODIGOFUNCCONTR", 50}, {"COMPLEMENTAR", 1},
+                                 {"CODIGOCAUSA", 2}, {"DATARESC", fw::TnValor(fw::TnData::DeAnoMesDia(2025, 5, 31))}});
+  Agendar(51, "S-2399");
+  fw::ExecutarSQLDireto("INSERT INTO ESOCIALDADOSS2399 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, "
+                        "COMPLEMENTAR) VALUES (1, 51, 50, 1)");
+  Rodar();
+  EXPECT_EQ(Status(51), "0;") << Linhas("SELECT MENSAGEMUSUARIO FROM ESOCIALTRANSACAORETORNO WHERE "
+                                        "CODIGOESOCIALTRANSACAO = 51");
+  const std::string xml = bookkeeping::LerXMLTransacao(Contexto().Conexao(), kEmpresa, 51);
+  EXPECT_NE(xml.find("<ideTrabSemVinculo><cpfTrab>16180339805</cpfTrab><matricula>DEMO0050</matricula>"
+                     "</ideTrabSemVinculo><infoTSVTermino><dtTerm>2025-05-31</dtTerm></infoTSVTermino>"),
+            std::string::npos)
+      << xml;
+  EXPECT_TRUE(bookkeeping::XmlComAssinatura(xml));
+  EXPECT_NO_THROW(bookkeeping::ValidarXMLEvento(Contexto(), xml));
 }
 
 // With the diagnostic switch on, every generated event is written to the

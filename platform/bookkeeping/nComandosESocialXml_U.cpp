@@ -34,6 +34,7 @@ constexpr const char* kOpcaoIndApuracao = "--ind-apuracao";
 constexpr const char* kOpcaoCPF = "--cpf";
 constexpr const char* kOpcaoEntidade = "--entity";
 constexpr const char* kOpcaoBeneficiario = "--beneficiary";
+constexpr const char* kOpcaoRescisao = "--termination";
 
 // The periodic events keyed by competence; those of one worker take the
 // worker by CPF (or by a contract of the person).
@@ -59,8 +60,18 @@ bool EhEventoReinfDoBeneficiario(const std::string& evento) {
 
 // The events of one worker's contract, keyed by the contract.
 bool EhEventoDoContrato(const std::string& evento) {
-  return evento == "S-2190" || evento == "S-2200" || evento == "S-2205" || evento == "S-2206" || evento == "S-2300";
+  return evento == "S-2190" || evento == "S-2200" || evento == "S-2205" || evento == "S-2206" || evento == "S-2230" ||
+         evento == "S-2231" || evento == "S-2298" || evento == "S-2299" || evento == "S-2300" || evento == "S-2306" ||
+         evento == "S-2399";
 }
+// The contract's events keyed by a date: the alteration's (DATAINICIAL) or
+// the leave's start (DATAAFAST, with SEQ).
+bool EhEventoDaData(const std::string& evento) {
+  return evento == "S-2206" || evento == "S-2306" || evento == "S-2230" || evento == "S-2231";
+}
+bool EhEventoDoAfastamento(const std::string& evento) { return evento == "S-2230" || evento == "S-2231"; }
+// The termination events, keyed by the termination's COMPLEMENTAR.
+bool EhEventoDaRescisao(const std::string& evento) { return evento == "S-2299" || evento == "S-2399"; }
 
 // Which events each key option takes.
 struct TnOpcaoEvento {
@@ -75,7 +86,8 @@ const TnOpcaoEvento kOpcoesDosEventos[] = {
     {kOpcaoBeneficiario, EhEventoReinfDoBeneficiario},
     {kOpcaoIndApuracao, TemIndicadorApuracao},
     {kOpcaoCPF, EhEventoPeriodicoDoTrabalhador},
-    {kOpcaoData, [](const std::string& e) { return e == "S-2206"; }},
+    {kOpcaoData, EhEventoDaData},
+    {kOpcaoRescisao, EhEventoDaRescisao},
     {kOpcaoItem, [](const std::string& e) { return e == "S-1010"; }},
     {kOpcaoServico, [](const std::string& e) { return e == "S-1010"; }},
     {kOpcaoLotacao, [](const std::string& e) { return e == "S-1020"; }},
@@ -195,6 +207,28 @@ void AdicionarChaveReinf(const TnArgumentos& argumentos, TnPedidoXMLEvento& pedi
   pedido.chave.push_back({"INSCRFEDERAL", std::string(argumentos.Valor(kOpcaoBeneficiario))});
 }
 
+// S-2299 and S-2399: --termination N (the termination's COMPLEMENTAR), else
+// the contract's latest termination (1 when it has none: nothing to send).
+void AdicionarChaveRescisao(const TnArgumentos& argumentos, TnDMConexao& conexao, TnPedidoXMLEvento& pedido) {
+  if (TemChave(pedido, "COMPLEMENTAR")) return;
+  if (argumentos.Tem(kOpcaoRescisao)) {
+    const int complementar = argumentos.InteiroPositivo(kOpcaoRescisao, "Informe a rescisão com --termination",
+                                                        "Rescisão inválida (COMPLEMENTAR 1, 2, ...)");
+    pedido.chave.push_back({"COMPLEMENTAR", complementar});
+    return;
+  }
+  int contrato = 0;
+  for (const TnCampoOperacao& c : pedido.chave)
+    if (c.nome == "CODIGOFUNCCONTR") contrato = c.valor.ComoInteger();
+  const TnValor ultima = conexao
+                             .Abrir("SELECT MAX(COMPLEMENTAR) FROM RESCISAO WHERE CODIGOEMPRESA = :E AND "
+                                    "CODIGOFUNCCONTR = :F",
+                                    {{"E", pedido.codigoEmpresa}, {"F", contrato}})
+                             ->Fields(0)
+                             .Valor();
+  pedido.chave.push_back({"COMPLEMENTAR", ultima.EhNulo() ? 1 : ultima.ComoInteger()});
+}
+
 TnPedidoXMLEvento Pedido(const TnArgumentos& argumentos) {
   TnPedidoXMLEvento pedido;
   pedido.codigoEmpresa =
@@ -213,11 +247,16 @@ TnPedidoXMLEvento Pedido(const TnArgumentos& argumentos) {
                                                     "Contrato inválido");
     pedido.chave.push_back({"CODIGOFUNCCONTR", contrato});
   }
-  if (pedido.evento == "S-2206") {
+  if (EhEventoDaData(pedido.evento)) {
+    const bool afastamento = EhEventoDoAfastamento(pedido.evento);
     const std::string data = argumentos.Valor(kOpcaoData);
     const std::optional<TnData> lida = TnData::LerBR(data);
-    if (!lida) throw EArgumentoInvalido("Informe a data da alteração com --date (dd/mm/aaaa)");
-    pedido.chave.push_back({"DATAINICIAL", TnValor(*lida)});
+    if (!lida)
+      throw EArgumentoInvalido(afastamento ? "Informe o início do afastamento com --date (dd/mm/aaaa)"
+                                           : "Informe a data da alteração com --date (dd/mm/aaaa)");
+    pedido.chave.push_back({afastamento ? "DATAAFAST" : "DATAINICIAL", TnValor(*lida)});
+    // A second leave of the same day is --key SEQ=2.
+    if (afastamento && !TemChave(pedido, "SEQ")) pedido.chave.push_back({"SEQ", 1});
   }
   if (pedido.evento == "S-1010") AdicionarChaveRubrica(argumentos, pedido);
   if (pedido.evento == "S-1020") {
@@ -268,6 +307,7 @@ int ComandoXml(TnExecucao& execucao) {
   TnPedidoXMLEvento pedido = Pedido(argumentos);
   TnDMConexao& conexao = AbrirBancoExistente(argumentos, execucao.contexto);
   if (EhEventoPeriodico(pedido.evento)) AdicionarChavePeriodica(argumentos, conexao, pedido);
+  if (EhEventoDaRescisao(pedido.evento)) AdicionarChaveRescisao(argumentos, conexao, pedido);
   execucao.saida << GerarXMLEventoAssinado(execucao.contexto, pedido) << '\n';
   return 0;
 }
@@ -282,7 +322,8 @@ const TnRegistroComando kXml(
                 {.nome = kOpcaoEstab, .valor = "E",
                  .descricao = "Estabelecimento do S-1005 e do R-4010, R-4020, R-4040 e R-4080 (1)"},
                 {.nome = kOpcaoContrato, .valor = "C",
-                 .descricao = "Contrato do trabalhador (S-2190 a S-2300; S-1200 e S-1210: o CPF da pessoa do contrato)"},
+                 .descricao = "Contrato do trabalhador (S-2190, S-2200, S-2205, S-2206, S-2230, S-2231, S-2298, S-2299, "
+                              "S-2300, S-2306 e S-2399; S-1200 e S-1210: o CPF da pessoa do contrato)"},
                 {.nome = kOpcaoCompetencia, .valor = "MM/AAAA",
                  .descricao = "Competência do S-1200, S-1210 (mês do pagamento), S-1280, S-1298, S-1299 e do R-2098, "
                               "R-2099, R-4099, R-4010, R-4020, R-4040 e R-4080"},
@@ -293,7 +334,11 @@ const TnRegistroComando kXml(
                 {.nome = kOpcaoIndApuracao, .valor = "N",
                  .descricao = "Indicativo de apuração do S-1200, S-1280, S-1298 e S-1299: 1 mensal (padrão), 2 anual"},
                 {.nome = kOpcaoCPF, .valor = "CPF", .descricao = "CPF do trabalhador do S-1200 e S-1210"},
-                {.nome = kOpcaoData, .valor = "DATA", .descricao = "Data da alteração contratual do S-2206"},
+                {.nome = kOpcaoData, .valor = "DATA",
+                 .descricao = "Data da alteração contratual do S-2206 e do S-2306; início do afastamento do S-2230 e do "
+                              "S-2231 (--key SEQ=N para um segundo afastamento do dia)"},
+                {.nome = kOpcaoRescisao, .valor = "N",
+                 .descricao = "Rescisão (COMPLEMENTAR) do S-2299 e do S-2399; sem ela, a última do contrato"},
                 {.nome = kOpcaoItem, .valor = "N", .descricao = "Evento da folha da rubrica do S-1010"},
                 {.nome = kOpcaoServico, .valor = "S", .descricao = "Serviço de terceiros da rubrica do S-1010"},
                 {.nome = kOpcaoLotacao, .valor = "L",
@@ -302,7 +347,7 @@ const TnRegistroComando kXml(
                  .descricao = "Processo judicial/administrativo do cadastro (CODIGOPROCESSOJUDADM) do S-1070 e R-1070"},
                 {.nome = kOpcaoChave, .valor = "KEY=VALUE",
                  .descricao = "Coluna da tabela de chave do evento (S-1010 IDETABRUBREXTERIOR=E, S-1020 TIPOLOTACAO=04, "
-                              "S-1070 TIPOPROCESSO=2, R-2099 ENVIADOSOUTRAAPLICACAO=R-2020, R-4099 INDICATIVOEVENTO=1)",
+                              "S-1070 TIPOPROCESSO=2, S-2230 e S-2231 SEQ=2, R-2099 ENVIADOSOUTRAAPLICACAO=R-2020, R-4099 INDICATIVOEVENTO=1)",
                  .repetivel = true},
                 {.nome = kOpcaoTransacao, .valor = "T",
                  .descricao = "Transação gravada (CODIGOESOCIALTRANSACAO): seu evento, operação, chave, validade, leiaute "

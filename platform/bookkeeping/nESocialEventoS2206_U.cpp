@@ -2,6 +2,7 @@
 
 #include "nCatalogoEventos_U.h"
 #include "nEmTransacao_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -78,6 +79,18 @@ void GravarOperacaoPorEmpresa(int codigoEmpresa, std::string_view tabela, std::s
   op.instancia = dataSet.Name;
   TnDMConexao& conexao = contexto.Conexao();
   EmTransacao(conexao, [&] { CamadaESocial(contexto).GravarOperacao(conexao, op); });
+}
+
+std::string EventoAlteracaoDoContrato(TnDMConexao& conexao, int codigoEmpresa, const TnValor& codigoFuncContr) {
+  constexpr int kTipoSemVinculo = 0;
+  // A program without the registries (the layer's own tests) has no contract types.
+  if (codigoFuncContr.EhNulo() || !TnDicionario::Instancia()->Tabela("TIPOCONTRATO")) return kEventoAlteracaoContratual;
+  auto ds = conexao.Abrir(
+      "SELECT T.VINCULO FROM FUNCCONTRATO C JOIN TIPOCONTRATO T ON T.CODIGOTIPOCONTR = C.CODIGOTIPOCONTR "
+      "WHERE C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR = :F",
+      {{"E", codigoEmpresa}, {"F", codigoFuncContr.ComoInteger()}});
+  const bool semVinculo = !ds->IsEmpty() && !ds->Fields(0).EhNulo() && ds->Fields(0).ComoInteger() == kTipoSemVinculo;
+  return semVinculo ? kEventoAlteracaoContratualTSV : kEventoAlteracaoContratual;
 }
 
 std::int64_t TnRuveSocialGravarEventoS2206::PegarTransacao2206(TnDMConexao& conexao, int codigoEmpresa,

@@ -29,6 +29,13 @@ namespace bookkeeping {
 
 inline constexpr const char* kEventoAlteracaoContratual = "S-2206";
 inline constexpr const char* kDescricaoGeracaoManualS2206 = "Geração manual evento S-2206";
+inline constexpr const char* kEventoAlteracaoContratualTSV = "S-2306";
+
+// The alteration event of a contract: S-2306 (same key: the contract and
+// the day it takes effect) for a contract whose type has no employment bond
+// (TIPOCONTRATO.VINCULO 0), which eSocial refuses an S-2206 for; S-2206 for
+// any other, and for a contract that is not there.
+std::string EventoAlteracaoDoContrato(fw::TnDMConexao& conexao, int codigoEmpresa, const fw::TnValor& codigoFuncContr);
 
 // The operation of the row where the dataset stands: every field, and the
 // key of the table's event (the contract and the alteration's date for the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "nESocialEventoS2206_U.h"
 #include "nEmTransacao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -280,7 +281,12 @@ std::int64_t TransacaoPrecedente(TnDMConexao& conexao, int codigoEmpresa, std::s
 
 std::int64_t GravarOperacao(TnESocial& esocial, const TnPedidoOperacao& pedido) {
   const int empresa = pedido.codigoEmpresa != 0 ? pedido.codigoEmpresa : EmpresaDosCampos(pedido.campos);
-  const std::string evento = EventoDoPedido(esocial, pedido);
+  std::string evento = EventoDoPedido(esocial, pedido);
+  // A contract without employment bond is altered by the S-2306.
+  if (evento == kEventoAlteracaoContratual) {
+    const TnValor* contrato = ValorCampoOperacao(pedido.campos, "CODIGOFUNCCONTR");
+    evento = EventoAlteracaoDoContrato(esocial.Conexao(), empresa, contrato ? *contrato : TnValor());
+  }
   const TnCFGEmpresa& cfg = esocial.PegarCFGEmpresa(empresa);
   TnESocialTransacao t(esocial.Conexao(), empresa);
   t.escrituracao = static_cast<int>(EscrituracaoDoEvento(evento));

@@ -43,6 +43,15 @@ void FalharCampo(const TnPedidoEvento& p, const std::string& tabela, const std::
                      "." + campo + " " + motivo + ".");
 }
 
+void FalharEvento(const TnPedidoEvento& p, const std::string& motivo) {
+  throw EnGeracaoXML("Empresa " + std::to_string(p.codigoEmpresa) + ", evento " + p.evento + ": " + motivo + ".");
+}
+
+void ExigirOperacaoComXML(const TnPedidoEvento& p) {
+  if (p.operacao == kOperacaoInclusao || p.operacao == kOperacaoAlteracao || p.operacao == kOperacaoRetificacao) return;
+  FalharEvento(p, "operação " + std::to_string(p.operacao) + " não gera o XML do evento (a exclusão é o S-3000)");
+}
+
 // ---------------------------------------------------------------- key and transaction
 
 TnValor ChaveDoPedido(const TnPedidoEvento& p, std::string_view campo) {

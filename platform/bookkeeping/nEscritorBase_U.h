@@ -35,6 +35,11 @@ struct TnCFGEmpresa;
 // company, event and table.column, with why.
 [[noreturn]] void FalharCampo(const TnPedidoEvento& pedido, const std::string& tabela, const std::string& campo,
                               const std::string& motivo);
+// Any other refusal of the event: "Empresa E, evento S-XXXX: motivo.".
+[[noreturn]] void FalharEvento(const TnPedidoEvento& pedido, const std::string& motivo);
+// A worker's event is written for an inclusion, alteration or
+// rectification; its exclusion goes by the S-3000 (FalharEvento otherwise).
+void ExigirOperacaoComXML(const TnPedidoEvento& pedido);
 
 // ---- The event's key.
 // A key field of the request; else of the transaction's key row (its event's

@@ -166,7 +166,7 @@ TEST_P(EscritoresTabelasTeste, GeradoAssinadoEEmTextoSaoOMesmoEvento) {
 }
 
 TEST_P(EscritoresTabelasTeste, GerarAssinadoFalhaSemEventoOuForaDoLeiaute) {
-  EXPECT_THROW(controle_.GerarXMLAssinado(100, "S-2231", kOperacaoInclusao, ""), EnGeracaoXML);  // no writer
+  EXPECT_THROW(controle_.GerarXMLAssinado(100, "S-2400", kOperacaoInclusao, ""), EnGeracaoXML);  // no writer
   EXPECT_TRUE(controle_.NomeArquivo().empty());
   ExecutarSQLDireto(Conexao(), "UPDATE ESOCIALCFG SET CLASSIFTRIB = NULL WHERE CODIGOEMPRESA = 1");
   eSocialRuv(Contexto()).AtualizarEmpresas();

@@ -619,6 +619,14 @@ void EscreverRegistroCTPS(TnNo info, const TnPedidoEvento& p, const TnClientData
 
 }  // namespace
 
+void EscreverNaturezaAtividadeTSV(TnNo info, const TnClientDataSet& linha, int categoria) {
+  EscreverNaturezaTSV(info, linha, categoria);
+}
+
+void EscreverEstagiarioTSV(TnNo complementares, const TnPedidoEvento& p, const TnClientDataSet& linha, int categoria) {
+  EscreverEstagiario(complementares, p, linha, categoria);
+}
+
 // ---------------------------------------------------------------- shared
 
 std::unique_ptr<TnClientDataSet> LerContratoPessoa(const TnPedidoEvento& p) {

@@ -59,6 +59,15 @@ TnDocumentoXMLEvento::TnNo IniciarEventoTrabalhador(TnDocumentoXMLEvento& doc, s
 void EscreverRemuneracao(TnDocumentoXMLEvento::TnNo pai, const TnPedidoEvento& pedido, const fw::TnClientDataSet& salario,
                          const char* tabela);
 
+// The groups of the start of a worker without employment bond (S-2300) that
+// its alteration (S-2306) writes too, from a row of LerContratoPessoa:
+// natAtividade for the categories the layout asks it of (rural for the
+// rural kinds of bond, FUNCCONTRATO.TIPOVINCULO 20, 25, 70, 75), and the
+// intern's infoEstagiario (categories 901 and 906) under infoComplementares.
+void EscreverNaturezaAtividadeTSV(TnDocumentoXMLEvento::TnNo info, const fw::TnClientDataSet& linha, int categoria);
+void EscreverEstagiarioTSV(TnDocumentoXMLEvento::TnNo complementares, const TnPedidoEvento& pedido,
+                           const fw::TnClientDataSet& linha, int categoria);
+
 // Whether the eSocial category goes by the events of workers without an
 // employment contract (S-2300 / S-2306 / S-2399) rather than S-2200.
 bool EhCategoriaSemVinculo(int categESocial);

@@ -457,6 +457,11 @@ void EscreverSucessaoVinculo(TnNo vinculo, const TnPedidoEvento& p, const TnVinc
 
 }  // namespace
 
+void EscreverLocalTrabalhoGeral(TnNo pai, const TnPedidoEvento& p, const TnVinculoNaData& v) {
+  if (v.local->IsEmpty()) FalharCampo(p, "FUNCLOCAL", "CODIGOESTAB", "sem local de trabalho em vigor " + NoContrato(v));
+  EscreverLocalGeral(pai, p, v);
+}
+
 TnData TerminoContratoPrazo(const TnData& admissao, int dias, int diasProrrogacao, const TnData& data) {
   const TnData primeiro = admissao.SomarDias(dias - 1);
   if (diasProrrogacao > 0 && data > primeiro) return primeiro.SomarDias(diasProrrogacao);

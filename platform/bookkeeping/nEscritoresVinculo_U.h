@@ -66,6 +66,11 @@ void EscreverInfoRegimeTrab(TnDocumentoXMLEvento::TnNo vinculo, const TnPedidoEv
 void EscreverInfoContrato(TnDocumentoXMLEvento::TnNo vinculo, const TnPedidoEvento& pedido,
                           const TnVinculoNaData& v, TnEventoVinculo evento);
 
+// localTrabGeral under the parent: the inscription of the establishment in
+// force (CNPJ 1, CAEPF 3, CNO 4); EnGeracaoXML naming FUNCLOCAL.CODIGOESTAB
+// when the contract has no workplace then.
+void EscreverLocalTrabalhoGeral(TnDocumentoXMLEvento::TnNo pai, const TnPedidoEvento& pedido, const TnVinculoNaData& v);
+
 // The last day of a fixed-term contract at a date: the admission plus its
 // days (DIACONTREXP), and plus the extension (DIAPRORROGCONTREXP) once the
 // date is past the first term.

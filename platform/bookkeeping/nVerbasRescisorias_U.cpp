@@ -12,6 +12,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
+#include "platform/framework/values/nDecimal_U.h"
 
 namespace bookkeeping {
 
@@ -92,6 +93,32 @@ void ItensDaRescisao(const TnPedidoEvento& p, const char* tabela, const std::str
   }
 }
 
+// procCS: a judicial process of the contract in force in the dismissal's
+// month over its FGTS (FUNCPROCESSO.ABRANGENCIADECISAO 3), which suspends
+// the termination's social contribution; its number of 20 digits, else
+// EnGeracaoXML naming PROCESSOJUDADM.NUMEROPROC.
+void EscreverProcessoContribuicaoRescisoria(TnDocumentoXMLEvento::TnNo verbas, const TnPedidoEvento& p,
+                                            const TnDemonstrativo& d) {
+  constexpr int kAbrangenciaFGTS = 3;
+  auto ds = p.conexao->Abrir(
+      "SELECT CODIGOPROCESSOJUDADM FROM FUNCPROCESSO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F AND "
+      "ABRANGENCIADECISAO = :A AND DATAINICIAL <= :FIM AND DATAFINAL >= :INICIO ORDER BY CODIGOPROCESSOJUDADM",
+      TnParametros{{"E", p.codigoEmpresa},
+                   {"F", d.codigoFuncContr},
+                   {"A", kAbrangenciaFGTS},
+                   {"FIM", d.compet.FimDoMes()},
+                   {"INICIO", d.compet.InicioDoMes()}},
+      1);
+  if (ds->IsEmpty()) return;
+  const int codigo = InteiroOuZero(*ds, "CODIGOPROCESSOJUDADM");
+  const TnReferenciaProcesso r = LerReferenciaProcesso(p, codigo, false);
+  if (r.nrProc.size() != 20)
+    FalharCampo(p, "PROCESSOJUDADM", "NUMEROPROC",
+                "do processo " + std::to_string(codigo) +
+                    " (contribuição social rescisória) não é judicial de 20 dígitos");
+  verbas.Filho("procCS").Texto("nrProcJud", r.nrProc);
+}
+
 }  // namespace
 
 std::vector<TnDemonstrativo> LerDemonstrativosRescisao(const TnPedidoEvento& p, int contrato, const TnData& dataResc) {
@@ -153,7 +180,7 @@ std::vector<TnDemonstrativo> LerDemonstrativosRescisao(const TnPedidoEvento& p, 
 }
 
 void EscreverVerbasResc(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& p,
-                        const std::vector<TnDemonstrativo>& demonstrativos) {
+                        const std::vector<TnDemonstrativo>& demonstrativos, TnEventoTermino evento) {
   const bool algum = std::any_of(demonstrativos.begin(), demonstrativos.end(), [](const TnDemonstrativo& d) {
     return !d.estabelecimentos.empty() && !d.estabelecimentos.front().itens.empty();
   });
@@ -166,10 +193,11 @@ void EscreverVerbasResc(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& p
     if (g.itens.empty()) continue;
     auto dm = verbas.Filho("dmDev");
     dm.Texto("ideDmDev", d.ideDmDev);
-    auto estab = dm.Filho("infoPerApur").Filho("ideEstabLot");
+    const bool desligamento = evento == TnEventoTermino::Desligamento;
+    auto estab = desligamento ? dm.Filho("infoPerApur").Filho("ideEstabLot") : dm.Filho("ideEstabLot");
     estab.Texto("tpInsc", std::to_string(g.tpInsc)).Texto("nrInsc", g.nrInsc).Texto("codLotacao", g.codLotacao);
     EscreverItensRubrica(estab, "detVerbas", p, cfg, g.itens);
-    if (CategoriaComAgenteNocivo(d.codCateg))
+    if (desligamento && CategoriaComAgenteNocivo(d.codCateg))
       estab.Filho("infoAgNocivo")
           .Texto("grauExp", std::to_string(GrauExposicaoNaData(p, d.codigoFuncContr, d.compet.FimDoMes())));
     // A Simples company taxed on both kinds of activity says which the workplace's is.
@@ -187,6 +215,49 @@ void EscreverVerbasResc(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& p
   chave.cpf = pessoa->IsEmpty() ? std::string() : SoDigitos(TextoAparado(*pessoa, "CPFFUNC"));
   EscreverProcessosTrabalhador(verbas, p, chave, demonstrativos);
   EscreverMultiplosVinculos(verbas, p, chave, demonstrativos);
+  if (evento == TnEventoTermino::Desligamento) EscreverProcessoContribuicaoRescisoria(verbas, p, demonstrativos.front());
+}
+
+bool AntesDosEventosPeriodicos(const TnPedidoEvento& p, const TnCFGEmpresa& cfg, const TnData& data) {
+  constexpr int kTipoEventoPeriodicoCalendario = 3;
+  auto ds = p.conexao->Abrir(
+      "SELECT DATA FROM ESOCIALFASEAMENTO WHERE TIPOAMBIENTE = :A AND CODIGOFASEAMENTO = :G AND TIPOEVENTO = :T",
+      TnParametros{{"A", cfg.tipoAmbiente}, {"G", cfg.faseamento}, {"T", kTipoEventoPeriodicoCalendario}});
+  return !ds->IsEmpty() && !ds->FieldByName("DATA").EhNulo() && data < ds->FieldByName("DATA").ComoData();
+}
+
+void EscreverMudancaCPFTermino(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& p, int contrato,
+                               const std::string& cpfAnterior, const std::string& motivo) {
+  auto ds = p.conexao->Abrir(
+      "SELECT CPFATUAL FROM FUNCMUDANCACPF WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTRORIGEM = :F ORDER BY "
+      "DATAINICIAL DESC",
+      TnParametros{{"E", p.codigoEmpresa}, {"F", contrato}}, 1);
+  const std::string novo = ds->IsEmpty() ? std::string() : SoDigitos(TextoAparado(*ds, "CPFATUAL"));
+  if (novo.size() != 11 || novo == SoDigitos(cpfAnterior))
+    FalharCampo(p, "FUNCMUDANCACPF", "CPFATUAL",
+                "do contrato " + std::to_string(contrato) + " não informado ou igual ao CPF anterior (o motivo " +
+                    motivo + ", mudança de CPF, pede o novo CPF do trabalhador)");
+  info.Filho("mudancaCPF").Texto("novoCPF", novo);
+}
+
+void EscreverPensaoTermino(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& p, const TnClientDataSet& resc) {
+  const TnField& percentual = resc.FieldByName("PERCPENSAOJUD");
+  const TnDecimal perc = percentual.EhNulo() ? TnDecimal(0) : percentual.ComoDecimal().Arredondar(2);
+  if (perc <= TnDecimal(0)) {
+    info.Texto("pensAlim", "0");
+    return;
+  }
+  if (perc > TnDecimal(100)) FalharCampo(p, "RESCISAO", "PERCPENSAOJUD", "acima de 100%");
+  info.Texto("pensAlim", "1").Texto("percAliment", perc.ParaTexto());
+}
+
+void EscreverProcessoTrabalhistaTermino(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& p,
+                                        const TnClientDataSet& resc) {
+  const std::string processo = TextoAparado(resc, "NUMPROCTRAB");
+  if (processo.empty()) return;
+  if (SoDigitos(processo).size() != 20 || SoDigitos(processo).size() != processo.size())
+    FalharCampo(p, "RESCISAO", "NUMPROCTRAB", "(processo trabalhista) sem os 20 dígitos");
+  info.Texto("nrProcTrab", processo);
 }
 
 }  // namespace bookkeeping

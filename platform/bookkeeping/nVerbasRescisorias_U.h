@@ -7,9 +7,16 @@
 // identifier the S-1210 that pays it names and one ideEstabLot, the
 // contract's workplace in force at the dismissal (FUNCLOCAL, its
 // establishment and tax workplace), with one detVerbas per item sent to
-// eSocial (EVENTO.GERARESOCIAL "1") whose value is not 0. An item without
+// eSocial (EVENTO.GERARESOCIAL "1") whose value is not 0, and (S-2299) the
+// judicial process over the contract's FGTS in force in the dismissal's
+// month (FUNCPROCESSO.ABRANGENCIADECISAO 3) as procCS. An item without
 // rubric nature (EVENTO.CODIGOEVENTOESOCIAL) fails the whole event naming
-// every such item: never an event without the pay it owes.
+// every such item: never an event without the pay it owes. Also what the
+// two termination events share of the termination row: the worker's new CPF
+// of a termination by change of CPF, the alimony withheld from the FGTS, the
+// labour process's number and whether the dismissal comes before the
+// employer's periodic events began.
+#include <string>
 #include <vector>
 
 #include "nControleXMLeSocial_U.h"
@@ -17,7 +24,18 @@
 #include "nDocumentoXMLEvento_U.h"
 #include "platform/framework/values/nData_U.h"
 
+namespace fw {
+class TnClientDataSet;
+}  // namespace fw
+
 namespace bookkeeping {
+
+struct TnCFGEmpresa;
+
+// Where the termination event puts its demonstratives' workplace: S-2299
+// under infoPerApur with the harmful agent's grade; S-2399 straight under
+// dmDev, without it.
+enum class TnEventoTermino { Desligamento, TerminoTSV };
 
 // The dismissal's demonstratives, terminations first, then the periods.
 std::vector<TnDemonstrativo> LerDemonstrativosRescisao(const TnPedidoEvento& pedido, int codigoFuncContr,
@@ -26,6 +44,30 @@ std::vector<TnDemonstrativo> LerDemonstrativosRescisao(const TnPedidoEvento& ped
 // verbasResc under the termination's group: a dmDev per demonstrative that
 // has items; nothing when none has.
 void EscreverVerbasResc(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& pedido,
-                        const std::vector<TnDemonstrativo>& demonstrativos);
+                        const std::vector<TnDemonstrativo>& demonstrativos,
+                        TnEventoTermino evento = TnEventoTermino::Desligamento);
+
+// Whether the dismissal comes before the employer's periodic events began
+// (the implementation calendar of the company's environment and group,
+// ESOCIALFASEAMENTO, periodic kind 3): its pay was never an eSocial
+// remuneration, and the layouts take the event without it.
+bool AntesDosEventosPeriodicos(const TnPedidoEvento& pedido, const TnCFGEmpresa& cfg, const fw::TnData& data);
+
+// mudancaCPF/novoCPF under the termination's group: the contract's latest
+// CPF change (FUNCMUDANCACPF.CPFATUAL), eleven digits other than the old
+// CPF; EnGeracaoXML naming FUNCMUDANCACPF.CPFATUAL, and the reason that
+// asks for it, otherwise.
+void EscreverMudancaCPFTermino(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& pedido, int codigoFuncContr,
+                               const std::string& cpfAnterior, const std::string& motivo);
+
+// pensAlim (0, or 1 with percAliment) from the termination's
+// PERCPENSAOJUD; EnGeracaoXML above 100%.
+void EscreverPensaoTermino(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& pedido,
+                           const fw::TnClientDataSet& rescisao);
+
+// nrProcTrab from the termination's NUMPROCTRAB, when given: 20 digits,
+// else EnGeracaoXML.
+void EscreverProcessoTrabalhistaTermino(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& pedido,
+                                        const fw::TnClientDataSet& rescisao);
 
 }  // namespace bookkeeping

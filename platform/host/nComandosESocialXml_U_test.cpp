@@ -112,6 +112,33 @@ TEST_P(ComandosESocialXmlTeste, FechamentoSemMovimentoAssinado) {
   EXPECT_THAT(erros_.str(), HasSubstr("Informe ao menos um dos campos: Grupo de Processamento/Empresa!"));
 }
 
+// The worker's events keyed by contract, date and termination: the demo
+// director's alteration signed; Daniel's termination refused for the items
+// the delivered table has no rubric nature for, and as an end of a worker
+// without bond; no reinstatement nor cessão to send.
+TEST_P(ComandosESocialXmlTeste, EventosDoTrabalhadorPeloContrato) {
+  bookkeeping::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2306", "--contract", "50", "--date", "01/05/2025"}),
+            kSaidaSucesso)
+      << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("<vrSalFx>3000.00</vrSalFx>"));
+  EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtTSVAltContr"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2299", "--contract", "51"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("campo EVENTO.CODIGOEVENTOESOCIAL das rubricas 50, "));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2399", "--contract", "51", "--termination", "1"}),
+            kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("Empresa 1, evento S-2399: o contrato 51 é de empregado; o término dele é o "
+                                      "evento S-2299."));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2298", "--contract", "51"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("O XML do evento S-2298 da empresa 1 gerou vazio"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2231", "--contract", "1", "--date", "01/02/2024"}),
+            kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("O XML do evento S-2231 da empresa 1 gerou vazio"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2306", "--contract", "50", "--termination", "1"}),
+            kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("A opção --termination não se aplica ao evento S-2306"));
+}
+
 TEST_P(ComandosESocialXmlTeste, ErrosClaros) {
   // A company without a certificate: the demo company's own taken away.
   Conexao().Executar("DELETE FROM ESOCIALCERTIFICADO WHERE CODIGOEMPRESA = 1");
@@ -120,8 +147,8 @@ TEST_P(ComandosESocialXmlTeste, ErrosClaros) {
   EXPECT_THAT(erros_.str(), HasSubstr("A empresa 1 não tem certificado digital configurado para o evento S-1000."));
 
   bookkeeping::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
-  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2231"}), kSaidaFalha);
-  EXPECT_THAT(erros_.str(), HasSubstr("O evento S-2231 não tem gerador de XML."));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2400"}), kSaidaFalha);
+  EXPECT_THAT(erros_.str(), HasSubstr("O evento S-2400 não tem gerador de XML."));
   EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2200"}), kSaidaArgumentos);
   EXPECT_THAT(erros_.str(), HasSubstr("Informe o contrato com --contract"));
   EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2206", "--contract", "1"}), kSaidaArgumentos);

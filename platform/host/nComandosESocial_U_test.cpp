@@ -24,12 +24,16 @@ std::string Linha(const std::string& texto, const std::string& codigo) {
 
 TEST(ComandosESocial, UmEventoPorLinhaMarcandoOsQueTemGerador) {
   // A writer for an event nobody writes yet, for as long as the test runs.
-  const bookkeeping::TnRegistroEscritor escritor("S-2231", [](const bookkeeping::TnPedidoEvento&) { return bookkeeping::TnEventoGerado{}; });
+  const bookkeeping::TnRegistroEscritor escritor("S-2400", [](const bookkeeping::TnPedidoEvento&) { return bookkeeping::TnEventoGerado{}; });
   std::ostringstream saida;
   bookkeeping::EscreverEventosESocial(saida);
   const std::string texto = saida.str();
+  EXPECT_EQ(Linha(texto, "S-2400"), "S-2400 X Cadastro de Beneficiário - Entes Públicos - Início");
   EXPECT_EQ(Linha(texto, "S-2231"), "S-2231 X Cessão/Exercício em Outro Órgão");
-  EXPECT_EQ(Linha(texto, "S-2399"), "S-2399   Trabalhador Sem Vínculo de Emprego/Estatutário - Término");
+  EXPECT_EQ(Linha(texto, "S-2298"), "S-2298 X Reintegração/Outros Provimentos");
+  EXPECT_EQ(Linha(texto, "S-2306"), "S-2306 X Trabalhador Sem Vínculo de Emprego/Estatutário - Alteração Contratual");
+  EXPECT_EQ(Linha(texto, "S-2399"), "S-2399 X Trabalhador Sem Vínculo de Emprego/Estatutário - Término");
+  EXPECT_EQ(Linha(texto, "S-2405"), "S-2405   Cadastro de Beneficiário - Entes Públicos - Alteração");
   EXPECT_EQ(Linha(texto, "R-9015"), "R-9015   Consolidação das retenções na fonte");
   EXPECT_LT(texto.find("S-1000 "), texto.find("S-3500 "));
   EXPECT_LT(texto.find("S-3500 "), texto.find("R-1000 "));
