@@ -167,12 +167,20 @@ void TnCalculoPorTipo::LerPagos(const std::vector<int>& contratos) {
         DecimalDoCampo(ds->Fields(2)), DecimalDoCampo(ds->Fields(3)), DecimalDoCampo(ds->Fields(4))};
 }
 
+// The period's own entries and those of the month's complementary periods
+// before it that calculated the contract: what those paid is taken off, so
+// the month is recalculated with their entries too.
 void TnCalculoPorTipo::LerLancamentosDoPeriodo(const std::vector<int>& contratos) {
   const auto [primeiro, ultimo] = FaixaDosContratos(contratos);
   auto ds = con_.Abrir(
-      "SELECT CODIGOFUNCCONTR, CODIGOEVENTO, REFEREVENTO, VALOREVENTO FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = :E AND "
-      "CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR BETWEEN :CI AND :CF ORDER BY CODIGOFUNCCONTR, SEQ",
-      {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"CI", primeiro}, {"CF", ultimo}});
+      "SELECT V.CODIGOFUNCCONTR, V.CODIGOEVENTO, V.REFEREVENTO, V.VALOREVENTO FROM EVENTOVARIAVEL V JOIN PERIODOCALCULO "
+      "P ON P.CODIGOEMPRESA = V.CODIGOEMPRESA AND P.CODIGOPERCALCULO = V.CODIGOPERCALCULO WHERE V.CODIGOEMPRESA = :E "
+      "AND V.CODIGOFUNCCONTR BETWEEN :CI AND :CF AND (V.CODIGOPERCALCULO = :P OR (P.CODIGOTIPOCALC = :T AND "
+      "P.CODIGOPERCALCCOMPL = :M AND P.CODIGOPERCALCULO < :P AND EXISTS (SELECT 1 FROM CALCULOEVENTO CE WHERE "
+      "CE.CODIGOEMPRESA = V.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = V.CODIGOPERCALCULO AND CE.CODIGOFUNCCONTR = "
+      "V.CODIGOFUNCCONTR))) ORDER BY V.CODIGOFUNCCONTR, V.CODIGOPERCALCULO, V.SEQ",
+      {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"T", kTipoComplementar}, {"M", codigoComplementado_},
+       {"CI", primeiro}, {"CF", ultimo}});
   for (ds->First(); !ds->Eof(); ds->Next())
     lancamentosPeriodo_[ds->Fields(0).ComoInteger()].push_back(
         {ds->Fields(1).ComoInteger(), DecimalDoCampo(ds->Fields(2)), DecimalDoCampo(ds->Fields(3)), true});

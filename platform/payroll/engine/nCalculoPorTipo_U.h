@@ -89,7 +89,8 @@ class TnCalculoPorTipo {
   int agrupador_ = 0;         // CODIGOPERCALCULOAGRUPADOR
   int integracaoAgrupador_ = 0;  // the grouping's TIPOINTEGRACAO
   std::map<int, TnPagosContrato> pagos_;                      // contract -> what was paid (or, grouping, summed)
-  std::map<int, std::vector<TnLancamento>> lancamentosPeriodo_;  // complementary: its own entries
+  // complementary: its own entries and those of its month's earlier complementary periods
+  std::map<int, std::vector<TnLancamento>> lancamentosPeriodo_;
   // A raise's periods (5, 6): the raise and each contract's percentage.
   int dissidio_ = 0;
   std::map<int, fw::TnDecimal> aumentos_;

@@ -335,6 +335,42 @@ TEST_P(CalculoPorTipoTeste, DiferencasDoDissidio) {
   }
 }
 
+// May 2026 of contract 34 (2.200,00) paid 10 overtime hours at 50 %
+// (2.200,00 / 220 x 150% x 10 = 150,00); a complementary period of the month
+// paid 2 hours more (30,00). A later complementary period does not take them
+// back, nor pays the entry of one not calculated. A raise of 6 % from May
+// (2.332,00) then recalculates the month with the 12 hours and takes off
+// what both paid: salary 132,00; overtime 10,60 x 150% x 12 = 190,80 less
+// 180,00 = 10,80.
+TEST_P(CalculoPorTipoTeste, ComplementaresDoMesComLancamentos) {
+  Contrato(34, Dia(1, 1, 2025), "2200.00");
+  Periodo(73, T::tcMensal, Dia(1, 5, 2026), Dia(5, 6, 2026));
+  Variavel(73, 34, 1, kEventoHoraExtra50, "600");
+  Calcular(73);
+  const TnLinha doMes{{"CODIGOPERCALCCOMPL", 73}, {"CODIGOEMPRESACOMPL", 1}, {"TIPODCTOCOMPL", 1}};
+  Periodo(74, T::tcComplementar, Dia(1, 5, 2026), Dia(5, 6, 2026), doMes);
+  Variavel(74, 34, 1, kEventoHoraExtra50, "120");
+  Calcular(74);
+  EXPECT_EQ(Valor(74, 34, kEventoHoraExtra50), "30,00");
+  Periodo(75, T::tcComplementar, Dia(1, 5, 2026), Dia(5, 6, 2026), doMes);
+  Variavel(75, 34, 1, kEventoHoraExtra50, "60");
+  Periodo(76, T::tcComplementar, Dia(1, 5, 2026), Dia(5, 6, 2026), doMes);
+  Calcular(76);
+  EXPECT_EQ(Valor(76, 34, kEventoHoraExtra50), "-");
+  Inserir("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 34}, {"DATAINICIAL", Dia(1, 7, 2026)}, {"SEQ", 1},
+                          {"TIPOSALARIO", 1}, {"VALORSAL", D("2332.00")}, {"PERCAUMENTO", D("6")},
+                          {"DATAEFEITO", Dia(1, 5, 2026)}, {"CODIGOSINDDISSIDIOEMP", 1}});
+  Periodo(80, T::tcComplementarAgrupador, Dia(1, 7, 2026), Dia(31, 7, 2026),
+          {{"TIPOINTEGRACAO", 3}, {"TIPODCTOCOMPL", 3}, {"CODIGOSINDDISSIDIOEMP", 1}});
+  Periodo(82, T::tcDiferencasSalariais, Dia(1, 5, 2026), Dia(31, 7, 2026),
+          {{"CODIGOPERCALCCOMPL", 73}, {"CODIGOEMPRESACOMPL", 1}, {"CODIGOPERCALCULOAGRUPADOR", 80},
+           {"CODIGOEMPRESAAGRUPADOR", 1}, {"TIPODCTOCOMPL", 3}, {"TIPOINTEGRACAO", 3}, {"CODIGOSINDDISSIDIOEMP", 1}});
+  Calcular(82, false, true);
+  EXPECT_EQ(Valor(82, 34, kEventoSalario), "132,00");
+  EXPECT_EQ(Valor(82, 34, kEventoHoraExtra50), "10,80");
+  EXPECT_EQ(Valor(82, 34, kEventoIRRF), "-");
+}
+
 // A run's selections beside the contracts keep the period's contracts of
 // the contract type, and of the workplace and union in force at its end.
 TEST_P(CalculoPorTipoTeste, SelecoesDoCalculo) {
