@@ -476,4 +476,5 @@
   U(nRuvDCFuncionarioProf_U) \
   U(nRuvDMFuncContratoProfTipoAula_U) \
   U(nRuvDMFuncContratoProfGrid_U) \
-  U(nRuvDMConvocacaoIntermitente_U)
+  U(nRuvDMConvocacaoIntermitente_U) \
+  U(nRuvDMFuncContrIntermitente_U)

@@ -98,6 +98,21 @@ void TnRuvDCConvocacaoIntermitente::nClientDataSetBeforeDelete() {
   ValidarVinculoPeriodoConvocacao(nClientDataSet());
 }
 
+// The period's and the person's columns come from the joined tables.
+void TnRuvDCConvocacaoFuncContrIntermitente::DepoisConfigurar() {
+  TnDMConsulta::DepoisConfigurar();
+  const std::pair<const char*, const char*> legendas[] = {{"DESCRICAO", "Descrição"},
+                                                          {"DATAINICIAL", "Data Inicial"},
+                                                          {"DATAFINAL", "Data Final"},
+                                                          {"DATAPAGAMENTO", "Data Pagamento"},
+                                                          {"CPFFUNC", "CPF"}};
+  for (const auto& [campo, legenda] : legendas)
+    if (TnField* f = nClientDataSet().FindField(campo)) {
+      f->DisplayLabel = legenda;
+      GetDefinicao(campo).SetDisplayLabel(legenda);
+    }
+}
+
 }  // namespace corvane
 
 namespace nRuvDMConvocacaoIntermitente_U {

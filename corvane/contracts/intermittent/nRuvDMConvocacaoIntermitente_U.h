@@ -41,7 +41,10 @@ class TnRuvDCConvocacaoIntermitente : public fw::TnDMConsulta {
 
 // The convocations of the intermittent (category 111) workers with their
 // periods and the worker's CPF.
-class TnRuvDCConvocacaoFuncContrIntermitente : public fw::TnDMConsulta {};
+class TnRuvDCConvocacaoFuncContrIntermitente : public fw::TnDMConsulta {
+ public:
+  void DepoisConfigurar() override;
+};
 
 }  // namespace corvane
 
