@@ -477,4 +477,5 @@
   U(nRuvDMFuncContratoProfTipoAula_U) \
   U(nRuvDMFuncContratoProfGrid_U) \
   U(nRuvDMConvocacaoIntermitente_U) \
-  U(nRuvDMFuncContrIntermitente_U)
+  U(nRuvDMFuncContrIntermitente_U) \
+  U(nRuvDMFuncContrIntermHSCalc_U)

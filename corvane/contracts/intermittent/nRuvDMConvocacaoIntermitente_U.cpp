@@ -51,7 +51,14 @@ void ValidaConvocacaoFuncionario(int empresa, int convocacao) {
     throw EnField("CODIGOCONVOCACAO", kMsgConvocacaoVinculada);
 }
 
-void TnRuvDMConvocacaoIntermitente::DataModuleCreate() { TnDMClientDataSet::DataModuleCreate(); }
+// The workers convoked for the period, beside its fields on every face.
+void TnRuvDMConvocacaoIntermitente::DataModuleCreate() {
+  TnDMClientDataSet::DataModuleCreate();
+  AddInfoDetalhe({.classe = "TnRuvDMFuncContrIntermitente",
+                  .camposMestre = "CODIGOEMPRESA;CODIGOCONVOCACAO",
+                  .camposDetalhe = "CODIGOEMPRESA;CODIGOCONVOCACAO",
+                  .titulo = "Funcionários convocados"});
+}
 
 void TnRuvDMConvocacaoIntermitente::ValidarDado() {
   TnDMClientDataSet::ValidarDado();

@@ -104,6 +104,10 @@ TnValores TnRuvDMFuncContrIntermitente::PegarParamData(int empresa, int contrato
 void TnRuvDMFuncContrIntermitente::DataModuleCreate() {
   TnDMClientDataSeteSocial::DataModuleCreate();
   AoRecusarEvento = [] { throw EDatabaseError(kMsgS2260Simplificado); };
+  AddInfoDetalhe({.classe = "TnRuvDMFuncContrIntermHSCalc",
+                  .camposMestre = "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOCONVOCACAO",
+                  .camposDetalhe = "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOCONVOCACAO",
+                  .titulo = "Histórico Cálculo"});
 }
 
 void TnRuvDMFuncContrIntermitente::DataModuleDestroy() {
