@@ -478,4 +478,5 @@
   U(nRuvDMFuncContratoProfGrid_U) \
   U(nRuvDMConvocacaoIntermitente_U) \
   U(nRuvDMFuncContrIntermitente_U) \
-  U(nRuvDMFuncContrIntermHSCalc_U)
+  U(nRuvDMFuncContrIntermHSCalc_U) \
+  U(nRuvDMDiaTrabIntermitente_U)
