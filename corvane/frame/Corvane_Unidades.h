@@ -493,4 +493,8 @@
   U(nRuvDMFuncContratoProfTipoAula_U) \
   U(nRuvDMFuncEscalaProfDet_U) \
   U(nRuvDMFuncEscalaProf_U) \
-  U(nRuvDMFuncContratoProfGrid_U)
+  U(nRuvDMFuncContratoProfGrid_U) \
+  U(nRuvDMConvocacaoIntermitente_U) \
+  U(nRuvDMFuncContrIntermitente_U) \
+  U(nRuvDMFuncContrIntermHSCalc_U) \
+  U(nRuvDMDiaTrabIntermitente_U)

@@ -270,6 +270,10 @@ inline constexpr fw::TnCategoriaMenu kConsultaSaneamentoDecimoTerceiroForaDezemb
     "01 Cadastros\\00 Consultas\\08 Utilitários\\105 Saneamento e Adequações ao eSocial\\10 Décimo Terceiro "
     "Integral Mês diferente de 12"};
 
+inline constexpr fw::TnCategoriaMenu kIntermitente{"02 Funcionários\\055 Intermitente"};
+inline constexpr fw::TnCategoriaMenu kIntermitenteConvocacao{"02 Funcionários\\055 Intermitente\\025 Convocação"};
+inline constexpr fw::TnCategoriaMenu kConsultaIntermitente{"01 Cadastros\\00 Consultas\\02 Funcionários\\055 Intermitente"};
+
 inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
     kConsultaHistoricoSalarioEstrutura, kCargos, kEventos, kConsultaEventos,
@@ -321,7 +325,8 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kRescisoesColetivas, kConsultaRescisoesColetivas, kConsulta980Cadastro, kArquivos,
     kESocialConfiguracoesDetalhe, kConsultaCadastrosEventos, kConsultaCadastros02, kConsultaESocialConfiguracoesDetalhe,
     kCalculoDecimoTerceiroForaDezembro, kConsultaSaneamentoDecimoTerceiroForaDezembro, kDigitacaoPonto, kDigitacaoPontoDetalhe,
-    kRelatoriosTerceiros, kRelatoriosCheques};
+    kRelatoriosTerceiros, kRelatoriosCheques,
+    kIntermitente, kIntermitenteConvocacao, kConsultaIntermitente};
 
 // Every category a Corvane class may name.
 constexpr std::span<const fw::TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -129,7 +129,7 @@ std::vector<TnEventoCatalogo> MontarCatalogo() {
       {"S-2250", "Aviso Prévio", kS, NaoPeriodico, "", {"FUNCAVISOPREVIO"}, {}, "ESOCIALDADOSS2250",
        {"CODIGOFUNCCONTR", "SEQ", "COMPLEMENTAR"}, kDepoisAdmissao, {},
        "Não gerado a partir do leiaute simplificado (S-1.0)."},
-      {"S-2260", "Convocação para Trabalho Intermitente", kS, NaoPeriodico, "", {"CONVOCACAOINTERMITENTE"}, {},
+      {"S-2260", "Convocação para Trabalho Intermitente", kS, NaoPeriodico, "", {"FUNCCONTRINTERMITENTE"}, {},
        "ESOCIALDADOSS2260", {"CODIGOFUNCCONTR", "CODIGOCONVOCACAO"}, kDepoisAdmissao, {},
        "Não gerado a partir do leiaute simplificado (S-1.0)."},
       {"S-2298", "Reintegração/Outros Provimentos", kS, NaoPeriodico, "evtReintegr", {"FUNCCONTRREINTEGRACAO"}, {},

@@ -8,6 +8,7 @@
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace bookkeeping {
@@ -67,7 +68,31 @@ TnValor PegaExternalVar(const TnArgumentosExpressao& args, ITnLinhaExpressao& li
   }
 }
 
+// CONFERIRVERSAOLEIAUTE(company, date | -1, version): the company on that
+// layout version or a later one, today (-1) or on the date.
+TnValor ConferirVersaoLeiauteExpr(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+  if (!ArgTemValor(args, 0) || !ArgTemValor(args, 2)) return TnValor(false);
+  const int empresa = static_cast<int>(ArgInteiro(args, 0));
+  const int versao = static_cast<int>(ArgInteiro(args, 2));
+  if (!ArgTemValor(args, 1) || ArgTexto(args, 1) == "-1")
+    return TnValor(TneSocialUtil::ConferirVersaoLeiaute(empresa, versao));
+  const auto inicio = eSocialRuv().InicioConfiguracaoLeiaute(empresa, VersaoLeiauteDeValor(versao));
+  return TnValor(inicio.has_value() && ArgData(args, 1) >= *inicio);
+}
+
+TnValor HrsTrabInterRequired(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+  if (!ArgTemValor(args, 0)) return TnValor(false);
+  return TnValor(HorasTrabalhadasIntermitenteExigidas(static_cast<int>(ArgInteiro(args, 0))));
+}
+
 }  // namespace
+
+bool HorasTrabalhadasIntermitenteExigidas(int empresa) {
+  auto cfg = ExecutarSQL("SELECT CLASSIFTRIB FROM ESOCIALCFG WHERE CODIGOEMPRESA = :E AND DATAINICIAL <= :HOJE ORDER BY "
+                         "DATAINICIAL DESC",
+                         {{"E", empresa}, {"HOJE", TnData::Hoje()}}, 1);
+  return !cfg->IsEmpty() && !cfg->Fields(0).EhNulo() && cfg->Fields(0).ComoInteger() == kClassifTribHorasIntermitente;
+}
 
 bool HabilitaIndExcApurS1250(TnData compet) {
   return !compet.EhZero() && compet.InicioDoMes() >= InicioLeiauteS0102().InicioDoMes();
@@ -100,6 +125,8 @@ void RegistrarFuncoesLeiauteESocial() {
   FieldExpressionFunctions().RegisterFunction("TRANSACAOCONTRATOVAZIO", TransacaoContratoVazio);
   FieldExpressionFunctions().RegisterFunction("HABILITAINDEXCAPURS1250", FuncHabilitaIndExcApurS1250);
   FieldExpressionFunctions().RegisterFunction("PEGAEXTERNALVAR", PegaExternalVar);
+  FieldExpressionFunctions().RegisterFunction("CONFERIRVERSAOLEIAUTE", ConferirVersaoLeiauteExpr);
+  FieldExpressionFunctions().RegisterFunction("HRSTRABINTERREQUIRED", HrsTrabInterRequired);
 }
 
 }  // namespace bookkeeping

@@ -10,6 +10,9 @@
 //   HABILITAINDEXCAPURS1250(competence)                  the closing may exclude the S-1250
 //                                                       determination (HabilitaIndExcApurS1250)
 //   PEGAEXTERNALVAR(name)                                the global parameter of the user's context
+//   CONFERIRVERSAOLEIAUTE(company, date | -1, version)  on that layout version or later (12: S-1.3),
+//                                                       today (-1) or on the date
+//   HRSTRABINTERREQUIRED(company)                        HorasTrabalhadasIntermitenteExigidas below
 // They are false for an empty company, the last one for arguments it cannot read. Units whose expressions use them
 // call the registration at start-up (registering again replaces them).
 #include "platform/framework/values/nData_U.h"
@@ -25,6 +28,13 @@ fw::TnData InicioLeiauteS0102();
 fw::TnData PegarDataCompetenciaValida(int codigoEmpresa);
 
 void RegistrarFuncoesLeiauteESocial();
+
+// The tax classification whose intermittent workers' remuneration event
+// carries the hours of each worked day (infoInterm/hrsTrab of S-1.3).
+inline constexpr int kClassifTribHorasIntermitente = 22;
+// Whether the company's eSocial configuration in force has that
+// classification.
+bool HorasTrabalhadasIntermitenteExigidas(int empresa);
 
 // Whether the closing of the competence (its month) may exclude the S-1250
 // determination: from the first competence of the S-1.2 layout on.

@@ -90,6 +90,36 @@ TEST_P(FuncoesLeiauteESocialTeste, CompetenciaValidaDoLeiaute) {
   EXPECT_EQ(PegarDataCompetenciaValida(9), TnData());  // no configuration
 }
 
+// Company 3 is on S-1.2 with classification 22, company 4 on S-1.2 since
+// 01/06/2024 with classification 99; company 2 has no classification.
+TEST_P(FuncoesLeiauteESocialTeste, VersaoDoLeiauteEHorasDoIntermitente) {
+  ExecutarSQLDireto("UPDATE ESOCIALCFG SET CLASSIFTRIB = 22 WHERE CODIGOEMPRESA = 3");
+  ExecutarSQLDireto("UPDATE ESOCIALCFG SET CLASSIFTRIB = 99 WHERE CODIGOEMPRESA = 4");
+  struct Caso {
+    const char* funcao;
+    TnArgumentosExpressao args;
+    bool resultado;
+  };
+  const Caso casos[] = {
+      {"CONFERIRVERSAOLEIAUTE", {"3", "-1", "11"}, true},
+      {"CONFERIRVERSAOLEIAUTE", {"3", "-1", "12"}, false},
+      {"CONFERIRVERSAOLEIAUTE", {"1", "-1", "11"}, false},
+      {"CONFERIRVERSAOLEIAUTE", {"4", "31/05/2024", "11"}, false},
+      {"CONFERIRVERSAOLEIAUTE", {"4", "01/06/2024", "11"}, true},
+      {"CONFERIRVERSAOLEIAUTE", {"", "-1", "11"}, false},
+      {"HRSTRABINTERREQUIRED", {"3"}, true},
+      {"HRSTRABINTERREQUIRED", {"4"}, false},
+      {"HRSTRABINTERREQUIRED", {"2"}, false},
+      {"HRSTRABINTERREQUIRED", {"9"}, false},
+      {"HRSTRABINTERREQUIRED", {""}, false},
+  };
+  for (const Caso& c : casos) {
+    std::string args;
+    for (const std::string& a : c.args) args += (args.empty() ? "" : ", ") + a;
+    EXPECT_EQ(Chamar(c.funcao, c.args), c.resultado) << c.funcao << "(" << args << ")";
+  }
+}
+
 }  // namespace
 
 TAVIREL_NOS_DOIS_MOTORES(FuncoesLeiauteESocialTeste);
