@@ -25,9 +25,9 @@ class RuvDMDiaTrabIntermitenteTeste : public fw::teste::TnTesteModulo {
     SelecionarDemo();
     Esvaziar({"DIATRABINTERMITENTEDET", "DIATRABINTERMITENTE", "RECIBOINTERMITENTE", "FUNCCONTRINTERMITENTE",
               "CONVOCACAOINTERMITENTE"});
-    Semear("FUNCPESSOA", {{"CODIGOFUNCPESSOA", 80}, {"NOMEFUNC", std::string("Igor Santos")},
+    Semear("FUNCPESSOA", {{"CODIGOFUNCPESSOA", 780}, {"NOMEFUNC", std::string("Igor Santos")},
                           {"CPFFUNC", std::string("390.533.447-05")}});
-    Semear("FUNCCONTRATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 70}, {"CODIGOFUNCPESSOA", 80},
+    Semear("FUNCCONTRATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 70}, {"CODIGOFUNCPESSOA", 780},
                             {"DATAADM", Data("03/03/2025")}, {"CATEGESOCIAL", 111}, {"CODIGOTIPOCONTR", 1}});
     Semear("CONVOCACAOINTERMITENTE", {{"CODIGOEMPRESA", 1}, {"CODIGOCONVOCACAO", 1},
                                       {"DATAINICIAL", Data("10/03/2025")}, {"DATAFINAL", Data("16/03/2025")}});

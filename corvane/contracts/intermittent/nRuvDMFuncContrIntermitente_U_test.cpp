@@ -27,9 +27,9 @@ class RuvDMFuncContrIntermitenteTeste : public fw::teste::TnTesteModulo {
     fw::teste::TnTesteModulo::SetUp();
     SelecionarDemo();
     Esvaziar({"FUNCCONTRINTERMHSCALC", "FUNCCONTRINTERMITENTE", "CONVOCACAOINTERMITENTE"});
-    Semear("FUNCPESSOA", {{"CODIGOFUNCPESSOA", 80}, {"NOMEFUNC", std::string("Igor Santos")},
+    Semear("FUNCPESSOA", {{"CODIGOFUNCPESSOA", 780}, {"NOMEFUNC", std::string("Igor Santos")},
                           {"CPFFUNC", std::string("390.533.447-05")}});
-    Semear("FUNCCONTRATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 70}, {"CODIGOFUNCPESSOA", 80},
+    Semear("FUNCCONTRATO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 70}, {"CODIGOFUNCPESSOA", 780},
                             {"DATAADM", Data("03/03/2025")}, {"CATEGESOCIAL", 111}, {"CODIGOTIPOCONTR", 1}});
     Periodo(1, "10/03/2025", "16/03/2025");
     Periodo(2, "03/03/2025", "31/03/2025");
