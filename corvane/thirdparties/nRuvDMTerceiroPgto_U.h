@@ -98,6 +98,16 @@ class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
   // recalculation not while the row is being typed.
   void AtualizarAcoesModulo() override;
   bool PodeVisualizarBotaoeSocial() const override { return true; }
+  // The eSocial action of a payment records the third party's remuneration
+  // (S-1200, monthly, of the payment's competence) and then its payments
+  // (S-1210 of the month of DATAPGTO) for the third party's CPF, and marks
+  // the payment's GEROUTRANSACAOESOCIAL1200 and ...1210; saving a payment
+  // records nothing by itself.
+  bool EventoHabilitado(int codigoEmpresa) override;
+  bool GerarTransacaoParaRegistro(const fw::TnDelta& delta, fw::TnUpdateKind kind) override;
+  void GerarTransacaoeSocial(int codigoEmpresa) override;
+  // The action, then the row read again with its marks.
+  void actGerarTransacaoeSocial() override;
   void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
   void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
   void nClientDataSetAfterApplyUpdates() override;
@@ -151,6 +161,7 @@ class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
   void AvisarIncidenciasDoPagamento(const TnPagamentoTerceiro& pgto);
   void AtualizarLinhasAbertas();
   void PublicarRPA();
+  void ReGerarEventosDoCPF(const fw::TnDelta& delta);
   void NotificarServicosDecorrentes();
 
   std::unique_ptr<payroll::TnControleImposto> controleIRRF_;
