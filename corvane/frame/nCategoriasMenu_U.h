@@ -101,6 +101,8 @@ inline constexpr fw::TnCategoriaMenu kTerceirosServicos{"03 Terceiros\\03 Servic
 inline constexpr fw::TnCategoriaMenu kTerceirosServicosEmpresa{"03 Terceiros\\53 Servicos"};
 inline constexpr fw::TnCategoriaMenu kTerceirosServicosVariaveis{"03 Terceiros\\56 Servicos"};
 inline constexpr fw::TnCategoriaMenu kConsultaTerceirosServicos{"01 Cadastros\\00 Consultas\\03 Terceiros\\10 Servicos"};
+// The product modules' own top-level queries branch.
+inline constexpr fw::TnCategoriaMenu kConsultasProduto{"00 Consultas"};
 inline constexpr fw::TnCategoriaMenu kConfiguracoesGerais{"10 Configurações"};
 // The eSocial code tables' lookups and the phase tables.
 inline constexpr fw::TnCategoriaMenu kConsultaGerais{"01 Cadastros\\010 Gerais\\000 Consulta"};
@@ -312,7 +314,7 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kRescisoesColetivas, kConsultaRescisoesColetivas, kConsulta980Cadastro, kArquivos,
     kESocialConfiguracoesDetalhe, kConsultaCadastrosEventos, kConsultaCadastros02, kConsultaESocialConfiguracoesDetalhe,
     kCalculoDecimoTerceiroForaDezembro, kConsultaSaneamentoDecimoTerceiroForaDezembro, kDigitacaoPonto, kDigitacaoPontoDetalhe,
-    kRelatoriosTerceiros, kRelatoriosCheques};
+    kRelatoriosTerceiros, kRelatoriosCheques, kConsultasProduto};
 
 // Every category a Corvane class may name.
 constexpr std::span<const fw::TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }
