@@ -263,10 +263,20 @@ void TnRuvDMTerceiroPgto::AtualizarAcoesModulo() {
   TnRuvDMCadBase::AtualizarAcoesModulo();
   TnActionList& lista = ActionsDataSet();
   if (TnAction* recalcular = lista.FindAction("actRecalcular")) recalcular->SetEnabled(!nClientDataSet().EmEdicao());
+  if (TnAction* pensao = lista.FindAction("actDetPgtosPensao")) pensao->SetEnabled(BeneficiariosDaLinha() >= 2);
   const bool esocial = BotaoeSocialHabilitado();
   SetAcaoGerarTransacaoHabilitada(esocial);
   if (TnAction* botao = lista.FindAction(std::string("act") + bookkeeping::kAcaoGerarTransacaoeSocial))
     botao->SetEnabled(esocial);
+}
+
+int TnRuvDMTerceiroPgto::BeneficiariosDaLinha() const {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (!ds.Active() || ds.IsEmpty() || ds.FieldByName("CODIGOTERC").EhNulo() || ds.FieldByName("COMPET").EhNulo())
+    return 0;
+  return payroll::PegarNumeroBeneficiadosPensaoJudicialTerc(Contexto().Conexao(), InteiroDe(ds.FieldByName("CODIGOEMPRESA")),
+                                                            InteiroDe(ds.FieldByName("CODIGOTERC")),
+                                                            ds.FieldByName("COMPET").ComoData());
 }
 
 bool TnRuvDMTerceiroPgto::BotaoeSocialHabilitado() const {

@@ -92,7 +92,8 @@ class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
   void nClientDataSetDefIntExit(fw::TnField& campo) override;
   void nClientDataSetAfterScroll() override;
   void DepoisCriarDetalhe(fw::TnDMClientDataSet& detalhe, const fw::TnInfoDetalhe& info) override;
-  // The eSocial button and the recalculation follow the row: the button only
+  // The eSocial button, the alimony distribution and the recalculation
+  // follow the row: the eSocial button only
   // for the origins that report remuneration (1, 3, 5, 7, 9, 12, 13) in a
   // competence the company's eSocial phase covers for periodic events; the
   // recalculation not while the row is being typed.
@@ -132,6 +133,9 @@ class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
   void ConfigurarExpressoesRateio();
   void LigarLookupImposto(const std::string& codigo, const std::string& variacao, const char* lookup);
   bool BotaoeSocialHabilitado() const;
+  // The row's third party's alimony beneficiaries in force in its
+  // competence: the distribution button is enabled from two on.
+  int BeneficiariosDaLinha() const;
   void AbrirServicoVariavel();
   void AcompanharServicoVariavel(fw::TnDMClientDataSet& detalhe);
   void ServicoVariavelFechado();
