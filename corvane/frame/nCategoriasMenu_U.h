@@ -102,6 +102,8 @@ inline constexpr fw::TnCategoriaMenu kTerceirosServicos{"03 Terceiros\\03 Servic
 inline constexpr fw::TnCategoriaMenu kTerceirosServicosEmpresa{"03 Terceiros\\53 Servicos"};
 inline constexpr fw::TnCategoriaMenu kTerceirosServicosVariaveis{"03 Terceiros\\56 Servicos"};
 inline constexpr fw::TnCategoriaMenu kConsultaTerceirosServicos{"01 Cadastros\\00 Consultas\\03 Terceiros\\10 Servicos"};
+// The product modules' own top-level queries branch.
+inline constexpr fw::TnCategoriaMenu kConsultasProduto{"00 Consultas"};
 inline constexpr fw::TnCategoriaMenu kConfiguracoesGerais{"10 Configurações"};
 // The eSocial code tables' lookups and the phase tables.
 inline constexpr fw::TnCategoriaMenu kConsultaGerais{"01 Cadastros\\010 Gerais\\000 Consulta"};
@@ -326,7 +328,7 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kESocialConfiguracoesDetalhe, kConsultaCadastrosEventos, kConsultaCadastros02, kConsultaESocialConfiguracoesDetalhe,
     kCalculoDecimoTerceiroForaDezembro, kConsultaSaneamentoDecimoTerceiroForaDezembro, kDigitacaoPonto, kDigitacaoPontoDetalhe,
     kRelatoriosTerceiros, kRelatoriosCheques,
-    kIntermitente, kIntermitenteConvocacao, kConsultaIntermitente};
+    kIntermitente, kIntermitenteConvocacao, kConsultaIntermitente, kConsultasProduto};
 
 // Every category a Corvane class may name.
 constexpr std::span<const fw::TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -31,6 +31,14 @@ class RuvDMCalculoPensaoTercTeste : public fw::teste::TnTesteModulo {
                              {"PARENTESCO", "03"}, {"MODOPGTO", 1}, {"TIPOPGTO", 1},
                              {"PERCVALOR", TnDecimal::DeTexto("10")}});
   }
+  // A second beneficiary of the producer in force in 2025 (the distribution
+  // button needs two).
+  void SegundoBeneficiario() {
+    Semear("PENSAOJUDTERC", {{"CODIGOEMPRESA", 1}, {"CODIGOTERC", 52}, {"CODIGOBENEF", 3}, {"NOMEBENEF", "Ana"},
+                             {"CPFBENEF", "111.444.777-35"}, {"DATANASC", fw::teste::Data("01/02/2012")},
+                             {"PARENTESCO", "03"}, {"MODOPGTO", 1}, {"TIPOPGTO", 1},
+                             {"PERCVALOR", TnDecimal::DeTexto("10")}, {"DATAINICIAL", fw::teste::Data("01/01/2025")}});
+  }
   static TnPagamentoPensaoTerc Pagamento(const char* valor) {
     return {.codigoEmpresa = 1, .codigoTerc = 52, .compet = fw::teste::Data("01/05/2025"), .seqPgtoTerc = 1,
             .valorPgtoTerc = TnDecimal::DeTexto(valor), .dataPgto = fw::teste::Data("31/05/2025")};
@@ -117,9 +125,11 @@ TEST_P(RuvDMCalculoPensaoTercTeste, AbertaPeloPagamento) {
                                  {"SEQ", 1}, {"CODIGOSERVICO", 9053}, {"VALOR", TnDecimal::DeTexto("250.00")},
                                  {"VALORRETIDO", TnDecimal::DeTexto("0")}, {"ORIGEMDADO", 2}, {"CODIGOUSUARIO", 0},
                                  {"DATAHORALCTO", TnValor(TnDataHora::Agora())}});
+  SegundoBeneficiario();
   Selecionar(fw::teste::kEmpresaDemo, fw::teste::kPeriodoDemo, "01/05/2025", "31/05/2025");  // the payment's competence
   auto& pagamentos = Abrir("TnRuvDMTerceiroPgto");
   ASSERT_TRUE(pagamentos.nClientDataSet().Locate("CODIGOTERC;SEQ", {TnValor(52), TnValor(1)}));
+  pagamentos.AtualizarAcoesModulo();
   TnAction* detalhar = pagamentos.ActionsDataSet().FindAction("actDetPgtosPensao");
   ASSERT_NE(detalhar, nullptr);
   EXPECT_EQ(Erro([&] { detalhar->Execute(); }), "");
@@ -127,6 +137,24 @@ TEST_P(RuvDMCalculoPensaoTercTeste, AbertaPeloPagamento) {
   EXPECT_EQ(dm.Pagamento().codigoTerc, 52);
   EXPECT_EQ(ValorEntradaLivre(dm, "pCodigoTerc"), "52");
   EXPECT_EQ(Total(dm, "Valor Inf. Pgto Terc."), "Valor Inf. Pgto Terc. 250,00");
+}
+
+// The distribution button needs two beneficiaries of the payment's third
+// party in force in its competence: with the producer's one it is off.
+TEST_P(RuvDMCalculoPensaoTercTeste, BotaoComDoisBeneficiarios) {
+  Selecionar(fw::teste::kEmpresaDemo, fw::teste::kPeriodoDemo, "01/05/2025", "31/05/2025");
+  for (bool dois : {false, true}) {
+    if (dois) SegundoBeneficiario();
+    auto& pagamentos = Abrir("TnRuvDMTerceiroPgto");
+    ASSERT_TRUE(pagamentos.nClientDataSet().Locate("CODIGOTERC;SEQ", {TnValor(52), TnValor(1)}));
+    pagamentos.AtualizarAcoesModulo();
+    TnAction* detalhar = pagamentos.ActionsDataSet().FindAction("actDetPgtosPensao");
+    ASSERT_NE(detalhar, nullptr);
+    EXPECT_EQ(detalhar->Enabled(), dois);
+    ASSERT_TRUE(pagamentos.nClientDataSet().Locate("CODIGOTERC;SEQ", {TnValor(51), TnValor(1)}));
+    pagamentos.AtualizarAcoesModulo();
+    EXPECT_FALSE(detalhar->Enabled());  // the designer has none
+  }
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMCalculoPensaoTercTeste);

@@ -3,6 +3,7 @@
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "nFuncoesTerceiroPgto_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -28,6 +29,20 @@ constexpr TnFatosClasse kFatosConsultaTerceiroPgtoServicoVariavel =
                                                    .direito = TnDireitoClasse::NaoControlado});
 
 }  // namespace
+
+void TnRuvDMTerceiroPgtoServicoVariavel::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
+                                                          const TnModulos& rodando) {
+  TnAction* principal =
+      AdicionarActionDe<TnRuvDMTerceiroPgtoServicoVariavel>(lista, kFatosTerceiroPgtoServicoVariavel, executar, rodando);
+  if (!principal || (!rodando.count(0) && !rodando.count(4) && !rodando.count(9))) return;
+  lista.Adicionar(kActTerceiroPgtoServicoVariavelConsultas)
+      .SetCategoria(std::string(menu::kConsultasProduto.caminho))
+      .SetCaption(principal->Caption())
+      .SetOrdem(0)
+      .SetClasseDM(principal->ClasseDM())
+      .SetOnExecute(executar)
+      .EmprestarDireitoDe(principal->Nome());
+}
 
 void TnRuvDMTerceiroPgtoServicoVariavel::DepoisCriarFiltro(const TnField& campo, std::string& filtro) {
   TnDMClientDataSet::DepoisCriarFiltro(campo, filtro);

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "nFuncoesTerceiroPgto_U.h"
+#include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
@@ -86,6 +88,27 @@ TEST_P(RuvDMTerceiroPgtoServicoVariavelTeste, MenuETwin) {
   ConferirFatos({"TnRuvDCTerceiroPgtoServicoVariavel", "01 Cadastros\\00 Consultas\\03 Terceiros\\10 Servicos",
                  "Terceiro Serviço Variável", 130, TnDireitoClasse::NaoControlado, kTipoClasseConsulta,
                  "CODIGOEMPRESA;CODIGOTERC;COMPET;SEQ;CODIGOSERVICO"});
+}
+
+// The second entry under "00 Consultas" only for the product modules 0, 4 and 9.
+TEST(RuvDMTerceiroPgtoServicoVariavelMenu, ConsultasDosModulosProduto) {
+  struct Caso {
+    TnModulos rodando;
+    bool consultas;
+  };
+  const Caso casos[] = {{{kModuloFolha}, false}, {{kModuloFolha, 0}, true}, {{kModuloFolha, 4}, true},
+                        {{kModuloFolha, 9}, true}, {{kModuloFolha, 5}, false}};
+  for (const Caso& c : casos) {
+    TnActionList lista;
+    TnRuvDMTerceiroPgtoServicoVariavel::GerarPrincAction(lista, {}, c.rodando);
+    const TnAction* consultas = lista.FindAction(kActTerceiroPgtoServicoVariavelConsultas);
+    ASSERT_EQ(consultas != nullptr, c.consultas) << c.rodando.size();
+    if (!consultas) continue;
+    EXPECT_EQ(consultas->Categoria(), "00 Consultas");
+    EXPECT_EQ(consultas->Caption(), "Terceiro Serviço Variável");
+    EXPECT_EQ(consultas->Ordem(), 0);
+    EXPECT_EQ(consultas->ClasseDM(), "TnRuvDMTerceiroPgtoServicoVariavel");
+  }
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMTerceiroPgtoServicoVariavelTeste);

@@ -17,7 +17,10 @@
 #include "corvane/webservices/nRuvSincronizaKivRPA_U.h"
 #include "platform/framework/interface/nProgresso_U.h"
 #include "platform/bookkeeping/nDMClientDataSeteSocial_U.h"
+#include "platform/bookkeeping/nESocialFechamento_U.h"
 #include "platform/bookkeeping/nESocialUtil_U.h"
+#include "platform/bookkeeping/nGravarEventoS1200_U.h"
+#include "platform/bookkeeping/nGravarEventoS1210_U.h"
 #include "platform/bookkeeping/nUtilDataFaseamentoeSocial_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/dictionary/nEntradaDicionario_U.h"
@@ -260,10 +263,20 @@ void TnRuvDMTerceiroPgto::AtualizarAcoesModulo() {
   TnRuvDMCadBase::AtualizarAcoesModulo();
   TnActionList& lista = ActionsDataSet();
   if (TnAction* recalcular = lista.FindAction("actRecalcular")) recalcular->SetEnabled(!nClientDataSet().EmEdicao());
+  if (TnAction* pensao = lista.FindAction("actDetPgtosPensao")) pensao->SetEnabled(BeneficiariosDaLinha() >= 2);
   const bool esocial = BotaoeSocialHabilitado();
   SetAcaoGerarTransacaoHabilitada(esocial);
   if (TnAction* botao = lista.FindAction(std::string("act") + bookkeeping::kAcaoGerarTransacaoeSocial))
     botao->SetEnabled(esocial);
+}
+
+int TnRuvDMTerceiroPgto::BeneficiariosDaLinha() const {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (!ds.Active() || ds.IsEmpty() || ds.FieldByName("CODIGOTERC").EhNulo() || ds.FieldByName("COMPET").EhNulo())
+    return 0;
+  return payroll::PegarNumeroBeneficiadosPensaoJudicialTerc(Contexto().Conexao(), InteiroDe(ds.FieldByName("CODIGOEMPRESA")),
+                                                            InteiroDe(ds.FieldByName("CODIGOTERC")),
+                                                            ds.FieldByName("COMPET").ComoData());
 }
 
 bool TnRuvDMTerceiroPgto::BotaoeSocialHabilitado() const {
@@ -277,6 +290,35 @@ bool TnRuvDMTerceiroPgto::BotaoeSocialHabilitado() const {
   if (compet.EhNulo() || ds.FieldByName("CODIGOEMPRESA").EhNulo()) return false;
   return bookkeeping::EmpresaAtendeFaseamento(InteiroDe(ds.FieldByName("CODIGOEMPRESA")), compet.ComoData(),
                                               bookkeeping::kTipoEventoPeriodico);
+}
+
+bool TnRuvDMTerceiroPgto::EventoHabilitado(int) { return BotaoeSocialHabilitado(); }
+
+bool TnRuvDMTerceiroPgto::GerarTransacaoParaRegistro(const TnDelta&, TnUpdateKind) { return false; }
+
+void TnRuvDMTerceiroPgto::GerarTransacaoeSocial(int codigoEmpresa) {
+  const TnClientDataSet& ds = nClientDataSet();
+  TnDMConexao& conexao = Contexto().Conexao();
+  const TnValor terceiro = ds.FieldByName("CODIGOTERC").Valor();
+  const TnValor cpf = PegarValorCampo(conexao, "TERCEIRO", "CPFTERC", "CODIGOTERC = :T", {{"T", terceiro}});
+  if (cpf.EhNulo() || SomenteDigitos(cpf.ComoString()).empty())
+    throw EnField("CODIGOTERC", "Terceiro sem CPF: o eSocial não pode ser gerado.");
+  const TnData compet = ds.FieldByName("COMPET").ComoData();
+  const TnData pagamento = ds.FieldByName("DATAPGTO").ComoData();
+  bookkeeping::TnRuveSocialGravarEventoS1200::GravarEventoS1200(Contexto(), codigoEmpresa, compet, cpf.ComoString(),
+                                                                bookkeeping::kOperacaoInclusao, 1, NomeClasse());
+  bookkeeping::TnRuveSocialGravarEventoS1210::GravarEventoS1210(Contexto(), codigoEmpresa, pagamento, cpf.ComoString(),
+                                                                bookkeeping::kOperacaoInclusao, NomeClasse());
+  conexao.Executar(
+      "UPDATE TERCEIROPGTO SET GEROUTRANSACAOESOCIAL1200 = '1', GEROUTRANSACAOESOCIAL1210 = '1' WHERE CODIGOEMPRESA = :E "
+      "AND CODIGOTERC = :T AND COMPET = :C AND SEQ = :S",
+      {{"E", codigoEmpresa}, {"T", terceiro}, {"C", compet}, {"S", ds.FieldByName("SEQ").Valor()}});
+}
+
+void TnRuvDMTerceiroPgto::actGerarTransacaoeSocial() {
+  TnRuvDMCadBase::actGerarTransacaoeSocial();
+  TnClientDataSet& ds = nClientDataSet();
+  if (ds.Active() && !ds.IsEmpty() && !ds.EmEdicao()) ds.RefreshRecord();
 }
 
 // ---------------------------------------------------------------- tool buttons
@@ -558,6 +600,10 @@ void TnRuvDMTerceiroPgto::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnU
 // on the desktop and in the cloud alike (the import's instance aside).
 void TnRuvDMTerceiroPgto::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
   TnRuvDMCadBase::nDataSetProviderAfterUpdateRecord(delta, kind);
+  if (kind == TnUpdateKind::ukDelete && !Importacao()) {
+    ReGerarEventosDoCPF(delta);
+    return;
+  }
   if (kind == TnUpdateKind::ukDelete || Nome() == "nRuvDMTerceiroPgtoImp" || Importacao()) return;
   if (kind == TnUpdateKind::ukModify && SoCamposDescritivosNoDelta(delta)) {
     if (sincronizarRPA_) aplicados_.push_back(PagamentoDoDelta(delta));
@@ -568,6 +614,26 @@ void TnRuvDMTerceiroPgto::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUp
   if (RecalcularPagamento(pgto) > 1 &&
       payroll::PegarValorTerceiroPgtoServico(Contexto().Conexao(), pgto.chave, payroll::kServicoPensao).Sinal() > 0)
     abrirPensaoAposAplicar_ = true;
+}
+
+// A deleted payment whose eSocial events were recorded: its third party's
+// CPF has the competence's remuneration and payments recorded again from
+// what is left (the competence reopened first when closed; an event with
+// nothing left excluded).
+void TnRuvDMTerceiroPgto::ReGerarEventosDoCPF(const TnDelta& delta) {
+  const auto marcado = [&](const char* campo) {
+    const TnValor v = PegarValorDelta(delta, campo);
+    return !v.EhNulo() && std::string(ApararEspacos(v.ComoString())) == "1";
+  };
+  if (!marcado("GEROUTRANSACAOESOCIAL1200") && !marcado("GEROUTRANSACAOESOCIAL1210")) return;
+  const TnPagamentoTerceiro pgto = PagamentoDoDelta(delta);
+  const TnValor cpf = PegarValorCampo(Contexto().Conexao(), "TERCEIRO", "CPFTERC", "CODIGOTERC = :T",
+                                      {{"T", pgto.chave.codigoTerc}});
+  if (cpf.EhNulo() || SomenteDigitos(cpf.ComoString()).empty()) return;
+  const TnValor pagamento = PegarValorDelta(delta, "DATAPGTO");
+  bookkeeping::TnRuveSocialGravarEventoS1298::ReGerarEventosPeriodicosCompetenciaCPF(
+      Contexto(), pgto.chave.codigoEmpresa, pgto.chave.compet, cpf.ComoString(), bookkeeping::kIndApuracaoMensal,
+      NomeClasse(), pagamento.EhNulo() ? TnData() : pagamento.ComoData());
 }
 
 void TnRuvDMTerceiroPgto::nClientDataSetAfterApplyUpdates() {

@@ -92,12 +92,23 @@ class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
   void nClientDataSetDefIntExit(fw::TnField& campo) override;
   void nClientDataSetAfterScroll() override;
   void DepoisCriarDetalhe(fw::TnDMClientDataSet& detalhe, const fw::TnInfoDetalhe& info) override;
-  // The eSocial button and the recalculation follow the row: the button only
+  // The eSocial button, the alimony distribution and the recalculation
+  // follow the row: the eSocial button only
   // for the origins that report remuneration (1, 3, 5, 7, 9, 12, 13) in a
   // competence the company's eSocial phase covers for periodic events; the
   // recalculation not while the row is being typed.
   void AtualizarAcoesModulo() override;
   bool PodeVisualizarBotaoeSocial() const override { return true; }
+  // The eSocial action of a payment records the third party's remuneration
+  // (S-1200, monthly, of the payment's competence) and then its payments
+  // (S-1210 of the month of DATAPGTO) for the third party's CPF, and marks
+  // the payment's GEROUTRANSACAOESOCIAL1200 and ...1210; saving a payment
+  // records nothing by itself.
+  bool EventoHabilitado(int codigoEmpresa) override;
+  bool GerarTransacaoParaRegistro(const fw::TnDelta& delta, fw::TnUpdateKind kind) override;
+  void GerarTransacaoeSocial(int codigoEmpresa) override;
+  // The action, then the row read again with its marks.
+  void actGerarTransacaoeSocial() override;
   void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
   void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
   void nClientDataSetAfterApplyUpdates() override;
@@ -122,6 +133,9 @@ class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
   void ConfigurarExpressoesRateio();
   void LigarLookupImposto(const std::string& codigo, const std::string& variacao, const char* lookup);
   bool BotaoeSocialHabilitado() const;
+  // The row's third party's alimony beneficiaries in force in its
+  // competence: the distribution button is enabled from two on.
+  int BeneficiariosDaLinha() const;
   void AbrirServicoVariavel();
   void AcompanharServicoVariavel(fw::TnDMClientDataSet& detalhe);
   void ServicoVariavelFechado();
@@ -151,6 +165,7 @@ class TnRuvDMTerceiroPgto : public TnRuvDMCadBase {
   void AvisarIncidenciasDoPagamento(const TnPagamentoTerceiro& pgto);
   void AtualizarLinhasAbertas();
   void PublicarRPA();
+  void ReGerarEventosDoCPF(const fw::TnDelta& delta);
   void NotificarServicosDecorrentes();
 
   std::unique_ptr<payroll::TnControleImposto> controleIRRF_;

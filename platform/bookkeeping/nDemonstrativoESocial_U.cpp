@@ -476,6 +476,26 @@ std::string IdeDmDevIntermitente(int convocacao, int seqRecibo) {
   return "IN" + std::to_string(convocacao) + "-" + std::to_string(seqRecibo);
 }
 
+TnEstabLotacaoDemonstrativo EstabLotacaoDaUnidade(const TnPedidoEvento& p, const char* tabela, int codigoEstab,
+                                                  const std::string& classif, const TnData& compet) {
+  auto estab = p.conexao->Abrir(
+      "SELECT TIPOINSCR, INSCRFEDERAL, INSCRCAEPF FROM ESTAB WHERE CODIGOEMPRESA = :E AND CODIGOESTAB = :S",
+      TnParametros{{"E", p.codigoEmpresa}, {"S", codigoEstab}});
+  if (estab->IsEmpty())
+    FalharCampo(p, tabela, "CODIGOESTAB", "estabelecimento " + std::to_string(codigoEstab) + " não cadastrado");
+  TnEstabLotacaoDemonstrativo e;
+  std::tie(e.tpInsc, e.nrInsc) = InscricaoEstabelecimento(p, *estab);
+  const std::optional<TnLinhaLotacao> lotacao = LotacaoDaUnidade(p, codigoEstab, classif, compet.InicioDoMes());
+  if (!lotacao)
+    FalharCampo(p, tabela, "CLASSIFORGAN",
+                "sem lotação tributária em vigor em " + compet.ParaTextoMesAno() + " (estabelecimento " +
+                    std::to_string(codigoEstab) + ", unidade " + classif + ")");
+  e.codLotacao = CodigoLotacao(p, lotacao->codigoLotacao);
+  e.tipoLotacao = lotacao->tipoLotacao;
+  e.atividadeSimples = lotacao->atividadeSimples;
+  return e;
+}
+
 std::string IdeDmDevTerceiro(const TnData& compet, int seq) { return "TP" + AnoMes(compet) + "-" + std::to_string(seq); }
 
 std::string ConferirIdeDmDev(const TnPedidoEvento& p, std::string ideDmDev, const char* tabela, const char* campo) {

@@ -101,6 +101,13 @@ struct TnDemonstrativo {
   std::optional<TnInfoRRA> rra;                               // indRRA / infoRRA: accumulated income
 };
 
+// An establishment's inscription and the workplace in force at the
+// competence of one of its units; EnGeracaoXML naming tabela.CODIGOESTAB
+// for an establishment not registered, tabela.CLASSIFORGAN for a unit
+// without a workplace in force.
+TnEstabLotacaoDemonstrativo EstabLotacaoDaUnidade(const TnPedidoEvento& pedido, const char* tabela, int codigoEstab,
+                                                  const std::string& classifOrgan, const fw::TnData& compet);
+
 // The contract's categoria: its CATEGESOCIAL, else its contract type's;
 // EnGeracaoXML naming FUNCCONTRATO.CATEGESOCIAL when neither has one.
 int CategoriaDoContrato(const TnPedidoEvento& pedido, int codigoFuncContr);

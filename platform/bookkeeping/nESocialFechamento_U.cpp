@@ -4,10 +4,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "nControleEventoS3000_U.h"
+#include "nControleXMLeSocial_U.h"
 #include "nESocialCfg_U.h"
 #include "nESocialTransacao_U.h"
 #include "nESocialUtil_U.h"
+#include "nEventoPeriodico_U.h"
 #include "nFuncoesLeiauteESocial_U.h"
+#include "nGravarEventoS1200_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -154,6 +158,60 @@ void ReabrirCompetencia(TnDMConexao& conexao, int codigoEmpresa, TnData compet, 
   t.AdicionarDado("COMPET", TnValor(compet.InicioDoMes()));
   t.AdicionarDado("INDAPURACAO", TnValor(indApuracao));
   t.Gravar();
+}
+
+namespace {
+
+// Whether the event's writer still finds something of the CPF in the
+// period; a refusal for another reason counts as something (it is
+// recorded, and the transmission shows why it cannot go).
+bool CPFTemEventoPeriodico(TnContextoHost& contexto, int codigoEmpresa, const std::string& evento,
+                           std::vector<TnCampoOperacao> chave) {
+  TnControleXMLeSocial controle;
+  controle.SetContexto(&contexto);
+  controle.SetCodigoEmpresa(codigoEmpresa);
+  controle.SetChaveEvento(std::move(chave));
+  try {
+    return !controle.GerarXML(0, evento, kOperacaoInclusao, {}, {}, true).empty();
+  } catch (const EnNadaADeclarar&) {
+    return false;
+  } catch (const EnGeracaoXML&) {
+    return true;
+  }
+}
+
+void ReGerarEventoCPF(TnContextoHost& contexto, int codigoEmpresa, const std::string& evento, TnData mes,
+                      const std::string& cpf, int indApuracao, std::string_view origem) {
+  std::vector<TnCampoOperacao> chave{{"COMPET", TnValor(mes)}, {"CPFFUNC", cpf}};
+  if (evento == "S-1200") chave.push_back({"INDAPURACAO", indApuracao});
+  if (CPFTemEventoPeriodico(contexto, codigoEmpresa, evento, chave)) {
+    GravarEventoPeriodicoCPF(contexto, codigoEmpresa, evento, mes, cpf, kOperacaoInclusao, indApuracao, origem);
+    return;
+  }
+  const auto existente = TransacaoPeriodicaCPF(contexto.Conexao(), codigoEmpresa, evento, mes, cpf, indApuracao);
+  if (!existente) return;
+  if (existente->status == kStatusProcessado || existente->status == kStatusProcessadoAdvertencia)
+    TnRuveSocialControleEventoS3000(eSocialRuv(contexto)).PrepararEventoS3000(codigoEmpresa, existente->codigo, cpf,
+                                                                             origem);
+  else if (existente->status == kStatusAgendada || existente->status == kStatusSobDemanda)
+    AlterarStatusEventoParaExcluido(contexto.Conexao(), codigoEmpresa, existente->codigo);
+}
+
+}  // namespace
+
+void ReGerarEventosPeriodicosCompetenciaCPF(TnContextoHost& contexto, int codigoEmpresa, TnData compet,
+                                            std::string_view cpf, int indApuracao, std::string_view origem,
+                                            TnData mesPagamento) {
+  std::string digitos;
+  for (char c : cpf)
+    if (c >= '0' && c <= '9') digitos += c;
+  if (digitos.empty()) throw std::invalid_argument("CPF não informado para os eventos periódicos");
+  const TnData mes = compet.InicioDoMes();
+  ReabrirCompetencia(contexto.Conexao(), codigoEmpresa, mes, indApuracao, origem);
+  ReGerarEventoCPF(contexto, codigoEmpresa, "S-1200", mes, digitos, indApuracao, origem);
+  ReGerarEventoCPF(contexto, codigoEmpresa, "S-1210", mes, digitos, indApuracao, origem);
+  if (!mesPagamento.EhZero() && mesPagamento.InicioDoMes() != mes)
+    ReGerarEventoCPF(contexto, codigoEmpresa, "S-1210", mesPagamento.InicioDoMes(), digitos, indApuracao, origem);
 }
 
 }  // namespace TnRuveSocialGravarEventoS1298

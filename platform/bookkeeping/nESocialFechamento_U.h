@@ -9,6 +9,7 @@
 #include "platform/framework/values/nValor_U.h"
 
 namespace fw {
+class TnContextoHost;
 class TnDMConexao;
 }  // namespace fw
 
@@ -96,6 +97,21 @@ void ExcluirEventosPeriodicosCompetencia(fw::TnDMConexao& conexao, int codigoEmp
 // (ExcluirEventosPeriodicosCompetencia: the calculation periods).
 void ReabrirCompetencia(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData compet, int indApuracao,
                         std::string_view origem);
+
+// The periodic events of one CPF recorded again after a payment of it went
+// (a third party's payment deleted): the competence reopened first when it
+// is closed (ReabrirCompetencia, the origin given), then the CPF's
+// remuneration (S-1200 under the indicator) of the competence and its
+// payments (S-1210) of the competence's month and, when another is given,
+// of the payment's month. An event whose writer still finds something of
+// the CPF is recorded again (GravarEventoPeriodicoCPF: a processed one
+// rectified, one on its way left to its transmission); one with nothing
+// left is excluded: a processed transaction through its S-3000, a
+// scheduled one marked excluded (9), one in a lot or sent left as it is.
+// Joins the caller's transaction 1. Nothing is sent.
+void ReGerarEventosPeriodicosCompetenciaCPF(fw::TnContextoHost& contexto, int codigoEmpresa, fw::TnData compet,
+                                            std::string_view cpf, int indApuracao, std::string_view origem = {},
+                                            fw::TnData mesPagamento = {});
 
 }  // namespace TnRuveSocialGravarEventoS1298
 

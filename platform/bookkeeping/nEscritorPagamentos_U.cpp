@@ -5,6 +5,7 @@
 #include <set>
 
 #include "nDemonstrativoESocial_U.h"
+#include "nDemonstrativoTerceiro_U.h"
 #include "nDocumentoXMLEvento_U.h"
 #include "nESocialCfg_U.h"
 #include "nEscritorBase_U.h"
@@ -408,17 +409,23 @@ TnEventoGerado EscreverS1210(const TnPedidoEvento& p) {
   if (!empregador) return {};
   const TnCFGEmpresa& cfg = LerConfiguracao(p);
   const std::vector<TnPagamentoDemonstrativo> pagamentos = LerPagamentosDoMes(p, chave.cpf, chave.compet);
-  if (pagamentos.empty())
+  // A third party's payments of the month go with the CPF's, by date.
+  std::vector<TnPagamentoDemonstrativo> todos = pagamentos;
+  for (TnPagamentoDemonstrativo& pg : LerPagamentosTerceiro(p, chave.cpf, chave.compet)) todos.push_back(std::move(pg));
+  std::stable_sort(todos.begin(), todos.end(), [](const TnPagamentoDemonstrativo& a, const TnPagamentoDemonstrativo& b) {
+    return a.dtPgto < b.dtPgto;
+  });
+  if (todos.empty())
     throw EnNadaADeclarar("Empresa " + std::to_string(p.codigoEmpresa) + ", evento S-1210: o CPF " + chave.cpf +
                        " não tem pagamentos no mês " + chave.compet.ParaTextoMesAno() + ".");
-  if (pagamentos.size() > 999) FalharCampo(p, "FUNCPERCALCULO", "DATAPGTOFOLHA", "mais de 999 pagamentos no mês");
+  if (todos.size() > 999) FalharCampo(p, "FUNCPERCALCULO", "DATAPGTOFOLHA", "mais de 999 pagamentos no mês");
 
   TnEventoGerado gerado;
   TnDocumentoXMLEvento doc("eSocial", EspacoNomesESocial("evtPgtos", p.versaoLeiaute));
   auto evento = IniciarEventoPeriodico(doc, "evtPgtos", p, *empregador, cfg, chave, false, true, gerado);
   auto benef = evento.Filho("ideBenef");
   benef.Texto("cpfBenef", chave.cpf);
-  for (const TnPagamentoDemonstrativo& pg : pagamentos)
+  for (const TnPagamentoDemonstrativo& pg : todos)
     benef.Filho("infoPgto")
         .Texto("dtPgto", DataESocial(pg.dtPgto))
         .Texto("tpPgto", std::to_string(pg.tpPgto))

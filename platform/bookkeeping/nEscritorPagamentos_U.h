@@ -25,6 +25,8 @@
 // paying a health plan (67, 9067, nature 9219) without its health-plan
 // amounts is refused naming CALCULOFUNCPLANOSAUDE. The CPF is in the
 // statements: a worker's event reads its own rows.
+// The payments to a third party of the CPF paid in the month go with them
+// (nDemonstrativoTerceiro_U.h).
 // Registers with TnRegistroEscritoresEvento when the library loads.
 #include <string>
 #include <vector>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "nDemonstrativoESocial_U.h"
+#include "nDemonstrativoTerceiro_U.h"
 #include "nDocumentoXMLEvento_U.h"
 #include "nESocialCfg_U.h"
 #include "nEscritorBase_U.h"
@@ -92,11 +93,15 @@ TnEventoGerado EscreverS1200(const TnPedidoEvento& p) {
   if (!empregador) return {};
   const TnCFGEmpresa& cfg = LerConfiguracao(p);
   const std::vector<TnDemonstrativo> demonstrativos = LerDemonstrativos(p, chave.cpf, chave.compet, chave.indApuracao);
+  // A third party's payments are monthly remuneration of a worker without
+  // employment bond, declared under the same CPF.
+  const std::vector<TnDemonstrativo> terceiros =
+      chave.anual() ? std::vector<TnDemonstrativo>() : LerDemonstrativosTerceiro(p, chave.cpf, chave.compet);
   const std::string perApur = PeriodoApuracao(chave.compet, chave.anual());
-  if (demonstrativos.empty())
+  if (demonstrativos.empty() && terceiros.empty())
     throw EnNadaADeclarar("Empresa " + std::to_string(p.codigoEmpresa) + ", evento S-1200: o CPF " + chave.cpf +
                        " não tem demonstrativos de pagamento no período " + perApur + ".");
-  if (demonstrativos.size() > 999)
+  if (demonstrativos.size() + terceiros.size() > 999)
     FalharCampo(p, "FUNCPERCALCULO", "GERARESOCIAL", "mais de 999 demonstrativos no período");
 
   TnEventoGerado gerado;
@@ -106,11 +111,14 @@ TnEventoGerado EscreverS1200(const TnPedidoEvento& p) {
   trabalhador.Texto("cpfTrab", chave.cpf);
   EscreverMultiplosVinculos(trabalhador, p, chave, demonstrativos);
   // A worker every demonstrative of whom goes without a registration.
-  if (std::all_of(demonstrativos.begin(), demonstrativos.end(),
-                  [](const TnDemonstrativo& d) { return !d.codCBO.empty(); }))
+  if (demonstrativos.empty())
+    EscreverInfoComplemTerceiro(trabalhador, p, chave.cpf);
+  else if (std::all_of(demonstrativos.begin(), demonstrativos.end(),
+                       [](const TnDemonstrativo& d) { return !d.codCBO.empty(); }))
     EscreverInfoComplem(trabalhador, p, chave.cpf);
   EscreverProcessosTrabalhador(trabalhador, p, chave, demonstrativos);
   for (const TnDemonstrativo& d : demonstrativos) EscreverDmDev(evento, p, d, cfg.classifTrib, perApur);
+  for (const TnDemonstrativo& d : terceiros) EscreverDmDev(evento, p, d, cfg.classifTrib, perApur);
   gerado.xml = doc.Serializar();
   return gerado;
 }

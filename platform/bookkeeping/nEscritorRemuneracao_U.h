@@ -4,7 +4,10 @@
 // ESOCIALDADOSS1200): the worker (cpfTrab; infoMV with the person's outside
 // contracts when the period row says so) and one dmDev per calculation
 // receipt (nDemonstrativoESocial_U.h), procJudTrab from the processes of
-// its contracts in force (FUNCPROCESSO, scopes 1 and 2). Registers with
+// its contracts in force (FUNCPROCESSO, scopes 1 and 2). The monthly event
+// also carries a dmDev per payment to a third party of the CPF in the
+// competence (nDemonstrativoTerceiro_U.h); a CPF paid only as a third party
+// goes with infoComplem from the third party's registry. Registers with
 // TnRegistroEscritoresEvento when the library loads.
 #include <vector>
 

@@ -2,8 +2,12 @@
 
 #include <stdexcept>
 
+#include "nCamadaESocial_U.h"
+#include "nChavesTransacao_U.h"
+#include "nESocialCfg_U.h"
 #include "nESocialTransacao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
@@ -75,6 +79,69 @@ void TnMarcasEnvioESocial::AtualizarTerceiroPgtoEnviadaEsocial(int codigoEmpresa
     p.Adicionar("pCodigoTerc", codigoTerc);
   }
   bloco_.Adicionar(std::move(sql), std::move(p));
+}
+
+namespace {
+const char* TabelaPeriodicaCPF(std::string_view evento) {
+  if (evento == "S-1200") return "ESOCIALDADOSS1200";
+  if (evento == "S-1210") return "ESOCIALDADOSS1210";
+  throw std::invalid_argument("Evento periódico sem CPF: " + std::string(evento));
+}
+}  // namespace
+
+std::optional<TnTransacaoPeriodicaCPF> TransacaoPeriodicaCPF(TnDMConexao& conexao, int codigoEmpresa,
+                                                             std::string_view evento, TnData compet,
+                                                             std::string_view cpf, int indApuracao) {
+  const char* tabela = TabelaPeriodicaCPF(evento);
+  std::string sql = std::string("SELECT T.CODIGOESOCIALTRANSACAO, T.STATUS FROM ") + tabela +
+                    " D JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = D.CODIGOEMPRESA AND T.CODIGOESOCIALTRANSACAO = "
+                    "D.CODIGOESOCIALTRANSACAO WHERE D.CODIGOEMPRESA = :E AND D.COMPET = :C AND D.CPFFUNC = :CPF AND "
+                    "T.EVENTO = :EV AND T.STATUS NOT IN (" + std::string(kStatusSemEfeito) + ")";
+  TnParametros p{{"E", codigoEmpresa},
+                 {"C", compet.InicioDoMes()},
+                 {"CPF", SoDigitosGravarEventoS1200(cpf)},
+                 {"EV", std::string(evento)}};
+  if (evento == "S-1200") {
+    sql += " AND D.INDAPURACAO = :I";
+    p.Adicionar("I", indApuracao);
+  }
+  auto ds = conexao.Abrir(sql + " ORDER BY T.CODIGOESOCIALTRANSACAO DESC", p, 1);
+  if (ds->IsEmpty()) return std::nullopt;
+  return TnTransacaoPeriodicaCPF{ds->FieldByName("CODIGOESOCIALTRANSACAO").ComoInt64(),
+                                 ds->FieldByName("STATUS").ComoInteger()};
+}
+
+std::int64_t GravarEventoPeriodicoCPF(TnContextoHost& contexto, int codigoEmpresa, std::string_view evento,
+                                      TnData compet, std::string_view cpf, int operacao, int indApuracao,
+                                      std::string_view origem) {
+  const std::string digitos = SoDigitosGravarEventoS1200(cpf);
+  if (digitos.empty()) throw std::invalid_argument("CPF não informado para o evento " + std::string(evento));
+  const char* tabela = TabelaPeriodicaCPF(evento);
+  const TnData mes = compet.InicioDoMes();
+  TnDMConexao& conexao = contexto.Conexao();
+  if (const auto existente = TransacaoPeriodicaCPF(conexao, codigoEmpresa, evento, mes, digitos, indApuracao)) {
+    if (existente->status != kStatusProcessado && existente->status != kStatusProcessadoAdvertencia) return 0;
+    return RetificarTransacao(eSocialRuv(contexto), codigoEmpresa, existente->codigo, evento);
+  }
+  TnOperacaoESocial op;
+  op.codigoEmpresa = codigoEmpresa;
+  op.tabela = tabela;
+  op.evento = std::string(evento);
+  op.tipoOperacao = operacao;
+  op.descricao = std::string(evento) + " do CPF " + digitos + " da competência " + mes.ParaTextoMesAno();
+  op.modulo = std::string(origem);
+  op.chave = {{"COMPET", TnValor(mes)}, {"CPFFUNC", digitos}};
+  if (evento == "S-1200") op.chave.push_back({"INDAPURACAO", indApuracao});
+  op.campos = op.chave;
+  CamadaESocial(contexto).GravarOperacao(conexao, op);
+  const auto gravada = TransacaoPeriodicaCPF(conexao, codigoEmpresa, evento, mes, digitos, indApuracao);
+  return gravada ? gravada->codigo : 0;
+}
+
+std::int64_t TnRuveSocialGravarEventoS1200::GravarEventoS1200(TnContextoHost& contexto, int codigoEmpresa,
+                                                              TnData compet, std::string_view cpf, int operacao,
+                                                              int indApuracao, std::string_view origem) {
+  return GravarEventoPeriodicoCPF(contexto, codigoEmpresa, "S-1200", compet, cpf, operacao, indApuracao, origem);
 }
 
 TnRuveSocialGravarEventoS1200::TnRuveSocialGravarEventoS1200(TnDMConexao& conexao, std::string /*codigoEmpresa*/,

@@ -8,6 +8,7 @@
 // (ExecutarComandoBloco) inside its own transaction. Nothing is sent.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@
 #include "platform/framework/values/nValor_U.h"
 
 namespace fw {
+class TnContextoHost;
 class TnDMConexao;
 }  // namespace fw
 
@@ -53,8 +55,36 @@ class TnMarcasEnvioESocial {
   fw::TConvBlockCommand bloco_;
 };
 
+// The latest transaction that still takes effect (not rescheduled,
+// replaced, excluded nor rejected) of a CPF's periodic event (S-1200 under
+// the indicator, S-1210) of the month; none when there is none.
+struct TnTransacaoPeriodicaCPF {
+  std::int64_t codigo = 0;
+  int status = 0;
+};
+std::optional<TnTransacaoPeriodicaCPF> TransacaoPeriodicaCPF(fw::TnDMConexao& conexao, int codigoEmpresa,
+                                                             std::string_view evento, fw::TnData compet,
+                                                             std::string_view cpf, int indApuracao);
+
+// The periodic event of one CPF recorded for the transmission (S-1200 with
+// its indicator, S-1210 without, 0): through the context's eSocial layer,
+// the key (COMPET the month's first day, CPFFUNC as digits, INDAPURACAO)
+// in the key table. A CPF whose event of the period is already processed
+// gets its rectification (operation 4 of the processed transaction); one
+// whose event is still on its way is left as it is (its XML is made when it
+// goes out) and answers 0. Joins the caller's transaction 1. Answers the
+// new transaction's code when the layer tells it, else 0. Nothing is sent.
+std::int64_t GravarEventoPeriodicoCPF(fw::TnContextoHost& contexto, int codigoEmpresa, std::string_view evento,
+                                      fw::TnData compet, std::string_view cpf, int operacao, int indApuracao,
+                                      std::string_view origem);
+
 class TnRuveSocialGravarEventoS1200 : public TnMarcasEnvioESocial {
  public:
+  // The CPF's remuneration (S-1200) of the competence under the indicator
+  // (1 monthly, 2 yearly), as GravarEventoPeriodicoCPF records it.
+  static std::int64_t GravarEventoS1200(fw::TnContextoHost& contexto, int codigoEmpresa, fw::TnData compet,
+                                        std::string_view cpf, int operacao, int indApuracao, std::string_view origem);
+
   // The company's code as text, the competence, the contract (0: every one)
   // and whether the events are the company's own, as the S-1210 writer.
   TnRuveSocialGravarEventoS1200(fw::TnDMConexao& conexao, std::string codigoEmpresa, fw::TnData competencia, int contrato,

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "nChavesTransacao_U.h"
+#include "nGravarEventoS1200_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
@@ -25,6 +26,12 @@ TnRuveSocialGravarEventoS1210::TnRuveSocialGravarEventoS1210(TnDMConexao& conexa
 }
 
 int TnRuveSocialGravarEventoS1210::Criados() { return criados; }
+
+std::int64_t TnRuveSocialGravarEventoS1210::GravarEventoS1210(TnContextoHost& contexto, int codigoEmpresa,
+                                                              TnData mesPagamento, std::string_view cpf, int operacao,
+                                                              std::string_view origem) {
+  return GravarEventoPeriodicoCPF(contexto, codigoEmpresa, "S-1210", mesPagamento, cpf, operacao, 0, origem);
+}
 
 bool TnRuveSocialGravarEventoS1210::JaExisteTransacao1210(int codigoEmpresa, std::string_view cpf,
                                                           int operacao) const {

@@ -8,6 +8,7 @@
 #include "platform/framework/values/nData_U.h"
 
 namespace fw {
+class TnContextoHost;
 class TnDMConexao;
 }  // namespace fw
 
@@ -23,6 +24,11 @@ class TnRuveSocialGravarEventoS1210 {
                                 bool somenteEmpresa);
 
   const fw::TnData& Competencia() const { return competencia_; }
+
+  // The CPF's payments (S-1210) of the payment month (any day of it), as
+  // GravarEventoPeriodicoCPF (nGravarEventoS1200_U.h) records them.
+  static std::int64_t GravarEventoS1210(fw::TnContextoHost& contexto, int codigoEmpresa, fw::TnData mesPagamento,
+                                        std::string_view cpf, int operacao, std::string_view origem);
 
   // Whether the worker (CPF compared digits only) has an S-1210 transaction
   // of the competence that counts (not rescheduled, replaced or excluded).

@@ -35,22 +35,7 @@ TnEstabLotacaoDemonstrativo EstabLotacaoDaRescisao(const TnPedidoEvento& p, int 
                     dataResc.ParaTextoBR());
   const int codigoEstab = InteiroOuZero(*local, "CODIGOESTAB");
   const std::string classif = TextoAparado(*local, "CLASSIFORGAN");
-  auto estab = p.conexao->Abrir(
-      "SELECT TIPOINSCR, INSCRFEDERAL, INSCRCAEPF FROM ESTAB WHERE CODIGOEMPRESA = :E AND CODIGOESTAB = :S",
-      TnParametros{{"E", p.codigoEmpresa}, {"S", codigoEstab}});
-  if (estab->IsEmpty())
-    FalharCampo(p, "FUNCLOCAL", "CODIGOESTAB", "estabelecimento " + std::to_string(codigoEstab) + " não cadastrado");
-  TnEstabLotacaoDemonstrativo e;
-  std::tie(e.tpInsc, e.nrInsc) = InscricaoEstabelecimento(p, *estab);
-  const std::optional<TnLinhaLotacao> lotacao = LotacaoDaUnidade(p, codigoEstab, classif, dataResc.InicioDoMes());
-  if (!lotacao)
-    FalharCampo(p, "FUNCLOCAL", "CLASSIFORGAN",
-                "sem lotação tributária em vigor em " + dataResc.ParaTextoMesAno() + " (estabelecimento " +
-                    std::to_string(codigoEstab) + ", unidade " + classif + ")");
-  e.codLotacao = CodigoLotacao(p, lotacao->codigoLotacao);
-  e.tipoLotacao = lotacao->tipoLotacao;
-  e.atividadeSimples = lotacao->atividadeSimples;
-  return e;
+  return EstabLotacaoDaUnidade(p, "FUNCLOCAL", codigoEstab, classif, dataResc);
 }
 
 // The receipt's items sent to eSocial (`tabela` C joined with its pay item
