@@ -476,4 +476,5 @@
   U(nRuvDCFuncionarioProf_U) \
   U(nRuvDMFuncContratoProfTipoAula_U) \
   U(nRuvDMFuncContratoProfGrid_U) \
-  U(nRuvDMeSocialCodReceitaReclamat_U)
+  U(nRuvDMeSocialCodReceitaReclamat_U) \
+  U(nRuvFieldExpressionsProcTrab_U)
