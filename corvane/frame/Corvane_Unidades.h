@@ -497,4 +497,6 @@
   U(nRuvDMConvocacaoIntermitente_U) \
   U(nRuvDMFuncContrIntermitente_U) \
   U(nRuvDMFuncContrIntermHSCalc_U) \
-  U(nRuvDMDiaTrabIntermitente_U)
+  U(nRuvDMDiaTrabIntermitente_U) \
+  U(nRuvDMeSocialCodReceitaReclamat_U) \
+  U(nRuvFieldExpressionsProcTrab_U)

@@ -305,6 +305,10 @@ bool EhLeiauteSimplificado01_02_00(int codigoEmpresa) {
   return ConferirVersaoLeiaute(codigoEmpresa, TneSocialVersaoLeiaute::nvlS01_02_00);
 }
 
+bool ValidarLeiaute0102ComSentencaLeiaute0101(int codigoEmpresa, std::string_view, std::string_view, int) {
+  return EhLeiauteSimplificado01_02_00(codigoEmpresa);
+}
+
 int IdadeObrigatoriaCPFDependente(int codigoEmpresa) {
   return ConferirVersaoLeiaute(codigoEmpresa, TneSocialVersaoLeiaute::nvlS01_03_00) ? 0 : 8;
 }

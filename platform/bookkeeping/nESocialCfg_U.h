@@ -184,6 +184,11 @@ bool EhLeiauteSimplicado01_00_00(int codigoEmpresa);
 bool EhLeiauteSimplicado01_00_00_NT_06_2022(int codigoEmpresa);
 bool EhLeiauteSimplicado01_01_00(int codigoEmpresa);
 bool EhLeiauteSimplificado01_02_00(int codigoEmpresa);
+// Whether the S-1.2 rules apply to the lawsuit of the worker's CPF and
+// sequence: the company is on S-1.2 or a later layout, whatever the date of
+// the sentence.
+bool ValidarLeiaute0102ComSentencaLeiaute0101(int codigoEmpresa, std::string_view nrProcTrab,
+                                              std::string_view cpfTrab, int ideSeqTrab);
 // The age in full years from which the CPF of a dependant or beneficiary is
 // asked: 8 on the layouts up to S-1.2; 0 (any age) from S-1.3 on, whose
 // cpfDep is required of every income-tax dependant.

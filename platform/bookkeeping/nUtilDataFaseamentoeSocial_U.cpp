@@ -20,6 +20,13 @@ bool TnUtilDataFaseamentoeSocial::AtendeFaseamento(int tipoAmbiente, int grupo, 
   return inicio && !data.EhZero() && data >= *inicio;
 }
 
+std::optional<TnData> GetDataFaseamentoeSocialDataSentenca(int tipoAmbiente) {
+  const TnValor data = PegarValorCampo("ESOCIALFASEAMENTO", "MIN(DATA)", "TIPOAMBIENTE = :A AND TIPOEVENTO = :T",
+                                       {{"A", tipoAmbiente}, {"T", kTipoEventoProcessoTrabalhista}});
+  if (data.EhNulo()) return std::nullopt;
+  return data.ComoData();
+}
+
 bool EmpresaAtendeFaseamento(int codigoEmpresa, TnData data, int tipoEvento) {
   TnESocial& esocial = eSocialRuv();
   if (!esocial.TemCFGEmpresa(codigoEmpresa)) return false;

@@ -14,6 +14,7 @@ inline constexpr int kTipoEventoTabela = 1;
 inline constexpr int kTipoEventoNaoPeriodico = 2;
 inline constexpr int kTipoEventoPeriodico = 3;
 inline constexpr int kTipoEventoSST = 4;
+inline constexpr int kTipoEventoProcessoTrabalhista = 5;  // S-2500 to S-2555
 
 class TnUtilDataFaseamentoeSocial {
  public:
@@ -24,6 +25,11 @@ class TnUtilDataFaseamentoeSocial {
   // the row and `data` is on or after its date.
   static bool AtendeFaseamento(int tipoAmbiente, int grupo, fw::TnData data, int tipoEvento);
 };
+
+// The first sentence date whose labour lawsuits go to eSocial in the
+// environment: the earliest date of the calendar's lawsuit rows; nullopt
+// when the calendar has none.
+std::optional<fw::TnData> GetDataFaseamentoeSocialDataSentenca(int tipoAmbiente);
 
 // The same for a company of the current context, with the environment and
 // group of its eSocial configuration in force on `data`; false for a company

@@ -37,7 +37,7 @@ TEST_P(FaseamentoOficialTeste, DatasDosAtosPorGrupoETipoDeEvento) {
   for (const Caso& c : casos)
     EXPECT_EQ(TnUtilDataFaseamentoeSocial::AtendeFaseamento(c.ambiente, c.grupo, fw::teste::Data(c.data), c.tipo), c.atende)
         << c.ambiente << "/" << c.grupo << "/" << c.tipo << " " << c.data;
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALFASEAMENTO"), "32;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALFASEAMENTO WHERE TIPOEVENTO <= 4"), "32;");
   const auto envio = PegarValorCampo("ESOCIALFASEAMENTO", "DATAENVIO",
                                      "TIPOAMBIENTE = 1 AND CODIGOFASEAMENTO = 4 AND TIPOEVENTO = 3");
   EXPECT_EQ(envio.ComoData().ParaTextoBR(), "22/08/2022");
