@@ -411,6 +411,7 @@
   U(nRuvFieldExpressionsRescisao_U) \
   U(nRuvExpressoesAvisoPrevio_U) \
   U(nRuvSincronizaKivRescisao_U) \
+  U(nRuvDMCREDITOTRABALHADORAPI_U) \
   U(nRuvDMSindDissidio_U) \
   U(nRuvDMSindDissidioParcela_U) \
   U(nRuvDMSindDissidioEmpresa_U) \
