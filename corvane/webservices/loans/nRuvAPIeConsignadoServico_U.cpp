@@ -20,22 +20,6 @@ namespace {
 
 constexpr const char* kCRLF = "\r\n";
 
-std::int64_t InteiroDaFila(const TnClientDataSet& ds, const char* nome) {
-  const TnField& f = ds.FieldByName(nome);
-  return f.EhNulo() ? 0 : f.ComoInteger();
-}
-
-std::string TextoDaFila(const TnClientDataSet& ds, const char* nome) {
-  const TnField& f = ds.FieldByName(nome);
-  return f.EhNulo() ? std::string() : f.ComoString();
-}
-
-std::string TextoJsonFila(const nlohmann::json& j, const char* chave) {
-  const auto it = j.find(chave);
-  if (it == j.end() || !it->is_string()) return {};
-  return it->get<std::string>();
-}
-
 }  // namespace
 
 TnRuvAPIeConsignadoServico::TnRuvAPIeConsignadoServico() = default;
@@ -49,8 +33,8 @@ TnDMConexao& TnRuvAPIeConsignadoServico::Conexao() {
 std::optional<nlohmann::json> TnRuvAPIeConsignadoServico::Execute() {
   PrepararFila();
   const bool semRequisicao = FDataSet->FieldByName("REQUISICAOIDAPI").EhNulo();
-  const bool falhouNoServico = IguaisSemCaixa(TextoDaFila(*FDataSet, "STATUSSISTEMA"), kStatusFilaAguardando) &&
-                               IguaisSemCaixa(TextoDaFila(*FDataSet, "STATUSAPI"), kStatusApiErroConsulta);
+  const bool falhouNoServico = IguaisSemCaixa(TextoCampoConsignado(*FDataSet, "STATUSSISTEMA"), kStatusFilaAguardando) &&
+                               IguaisSemCaixa(TextoCampoConsignado(*FDataSet, "STATUSAPI"), kStatusApiErroConsulta);
   if (semRequisicao || falhouNoServico)
     InserirFila();
   else
@@ -128,8 +112,8 @@ void TnRuvAPIeConsignadoServico::InserirFila() {
 
 // One status check; true when the loan records were collected.
 bool TnRuvAPIeConsignadoServico::BuscarFila() {
-  const std::int64_t idFila = InteiroDaFila(*FDataSet, "IDFILAAPI");
-  const std::int64_t requisicaoId = InteiroDaFila(*FDataSet, "REQUISICAOIDAPI");
+  const std::int64_t idFila = InteiroCampoConsignado(*FDataSet, "IDFILAAPI");
+  const std::int64_t requisicaoId = InteiroCampoConsignado(*FDataSet, "REQUISICAOIDAPI");
   TRequesteConsignadoBuscarStatusFila pedido;
   pedido.FromDataSet(*FDataSet, false);
   TResponseAPIAutoBuscarStatus resposta;
@@ -196,8 +180,8 @@ void TnRuvAPIeConsignadoServico::ColetarDados() {
       mensagens += m.get<std::string>();
     }
   TnValoresFilaAPI v;
-  v.idFila = InteiroDaFila(*FDataSet, "IDFILAAPI");
-  v.requisicaoId = InteiroDaFila(*FDataSet, "REQUISICAOIDAPI");
+  v.idFila = InteiroCampoConsignado(*FDataSet, "IDFILAAPI");
+  v.requisicaoId = InteiroCampoConsignado(*FDataSet, "REQUISICAOIDAPI");
   v.statusSistema = status;
   v.mensagens = mensagens;
   v.auxiliar1 = pedido.ToJson();

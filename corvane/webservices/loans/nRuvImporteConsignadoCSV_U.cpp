@@ -2,12 +2,9 @@
 
 #include <csv.h>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/framework/interface/nMensagem_U.h"
-#include "platform/framework/interface/nProgresso_U.h"
 
 namespace corvane {
 
@@ -32,16 +29,6 @@ void FimLinhaCSVConsignado(int, void* dados) {
 
 // Blanks are part of the field.
 int NenhumEspacoCSV(unsigned char) { return 0; }
-
-std::string LerArquivoConsignado(const std::string& nome) {
-  std::ifstream in(nome, std::ios::binary);
-  if (!in) throw std::runtime_error("Não foi possível abrir o arquivo " + nome + ".");
-  std::ostringstream s;
-  s << in.rdbuf();
-  std::string texto = s.str();
-  if (texto.rfind("\xEF\xBB\xBF", 0) == 0) texto.erase(0, 3);  // the UTF-8 mark
-  return texto;
-}
 
 }  // namespace
 
@@ -103,19 +90,10 @@ std::optional<TnListaConsignado> TnRuvImporteConsignadoCSV::Importar() {
   TnListaConsignado lista;
   const std::string arquivo = TextoParam("pArquivoAbrir");
   if (arquivo.empty()) throw EnParam("pArquivoAbrir", kMsgInformeArquivoConsignado);
-  const auto linhas = LinhasCSVConsignado(LerArquivoConsignado(arquivo));
-  if (progresso_) {
-    progresso_->ConfigurarProgressoParcial(static_cast<std::int64_t>(linhas.size()) + 1);
-    progresso_->MostrarTexto(kMsgCarregandoLinhasConsignado);
-  }
-  for (std::size_t i = 0; i < linhas.size(); ++i) {
-    try {
-      lista.push_back(RegistroCSVConsignado(linhas[i]));
-    } catch (const std::invalid_argument& e) {
-      throw std::invalid_argument("Linha " + std::to_string(i + 2) + " do arquivo: " + e.what());
-    }
-    if (progresso_) progresso_->IncProgressoParcial();
-  }
+  const auto linhas = LinhasCSVConsignado(TextoArquivoConsignado(arquivo));
+  ConverterComProgresso(
+      linhas.size(), [&linhas](std::size_t i) { return RegistroCSVConsignado(linhas[i]); },
+      [](std::size_t i) { return "Linha " + std::to_string(i + 2) + " do arquivo: "; }, lista);
   return lista;
 }
 

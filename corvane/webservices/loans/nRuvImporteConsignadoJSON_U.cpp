@@ -1,12 +1,9 @@
 #include "nRuvImporteConsignadoJSON_U.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "corvane/webservices/loans/nRuvAPIeConsignadoServico_U.h"
 #include "platform/framework/interface/nAviso_U.h"
-#include "platform/framework/interface/nProgresso_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/report/npqPowerParam_U.h"
@@ -34,14 +31,6 @@ TnDecimal NumeroJsonConsignado(const nlohmann::json& objeto, const std::string& 
   const auto valor = TnDecimal::LerMaquina(texto);
   if (!valor) throw std::invalid_argument("chave \"" + chave + "\" não é um número");
   return *valor;
-}
-
-std::string LerTextoArquivoConsignado(const std::string& nome) {
-  std::ifstream in(nome, std::ios::binary);
-  if (!in) throw std::runtime_error("Não foi possível abrir o arquivo " + nome + ".");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 }  // namespace
@@ -108,18 +97,9 @@ TNruveConsignadoRegistro RegistroJSONConsignado(const nlohmann::json& o) {
 
 void TnRuvImporteConsignadoJSON::Converter(const nlohmann::json& lista, TnListaConsignado& destino) {
   if (!lista.is_array()) throw std::invalid_argument("O conteúdo não é uma lista JSON de empréstimos.");
-  if (progresso_) {
-    progresso_->ConfigurarProgressoParcial(static_cast<std::int64_t>(lista.size()));
-    progresso_->MostrarTexto(kMsgCarregandoLinhasConsignado);
-  }
-  for (std::size_t i = 0; i < lista.size(); ++i) {
-    try {
-      destino.push_back(RegistroJSONConsignado(lista[i]));
-    } catch (const std::invalid_argument& e) {
-      throw std::invalid_argument("Elemento " + std::to_string(i + 1) + " da lista: " + e.what());
-    }
-    if (progresso_) progresso_->IncProgressoParcial();
-  }
+  ConverterComProgresso(
+      lista.size(), [&lista](std::size_t i) { return RegistroJSONConsignado(lista[i]); },
+      [](std::size_t i) { return "Elemento " + std::to_string(i + 1) + " da lista: "; }, destino);
 }
 
 std::optional<TnListaConsignado> TnRuvImporteConsignadoJSON::Importar() {
@@ -131,7 +111,7 @@ std::optional<TnListaConsignado> TnRuvImporteConsignadoJSON::Importar() {
   TnListaConsignado lista;
   const std::string arquivo = TextoParam("pArquivoAbrir");
   if (!arquivo.empty() && EhArquivoJSONConsignado(arquivo)) {
-    Converter(nlohmann::json::parse(LerTextoArquivoConsignado(arquivo)), lista);
+    Converter(nlohmann::json::parse(TextoArquivoConsignado(arquivo)), lista);
     return lista;
   }
   TnRuvAPIeConsignadoServico servico;

@@ -15,16 +15,6 @@ constexpr int kTipoInscrCNPJ = 2;
 constexpr int kTipoInscrCNO = 3;
 constexpr std::size_t kDigitosRaizCNPJ = 8;
 
-std::string TextoDoCampo(const TnClientDataSet& ds, const char* nome) {
-  const TnField& f = ds.FieldByName(nome);
-  return f.EhNulo() ? std::string() : f.ComoString();
-}
-
-std::int64_t InteiroDoCampoConsignado(const TnClientDataSet& ds, const char* nome) {
-  const TnField& f = ds.FieldByName(nome);
-  return f.EhNulo() ? 0 : f.ComoInteger();
-}
-
 // "YYYYMM" of a competence; empty without one.
 std::string CompetenciaAnoMes(const TnField& f) {
   if (f.EhNulo()) return {};
@@ -35,11 +25,21 @@ std::string CompetenciaAnoMes(const TnField& f) {
 }
 
 bool UsaOutorga(const TnClientDataSet& ds) {
-  const std::string outorga = SomenteDigitos(TextoDoCampo(ds, "UTILIZAROUTORGA"));
+  const std::string outorga = SomenteDigitos(TextoCampoConsignado(ds, "UTILIZAROUTORGA"));
   return !outorga.empty() && std::stoi(outorga) != 0;
 }
 
 }  // namespace
+
+std::string TextoCampoConsignado(const TnClientDataSet& ds, const char* nome) {
+  const TnField& f = ds.FieldByName(nome);
+  return f.EhNulo() ? std::string() : f.ComoString();
+}
+
+std::int64_t InteiroCampoConsignado(const TnClientDataSet& ds, const char* nome) {
+  const TnField& f = ds.FieldByName(nome);
+  return f.EhNulo() ? 0 : f.ComoInteger();
+}
 
 int CodigoInscricaoeConsignado(int tipoInscr) {
   switch (tipoInscr) {
@@ -52,13 +52,13 @@ int CodigoInscricaoeConsignado(int tipoInscr) {
 
 TDados TDados::DoDataSet(const TnClientDataSet& ds) {
   TDados d;
-  const int tipo = static_cast<int>(InteiroDoCampoConsignado(ds, "TIPOINSCR"));
+  const int tipo = static_cast<int>(InteiroCampoConsignado(ds, "TIPOINSCR"));
   d.codigoInscricao = CodigoInscricaoeConsignado(tipo);
-  d.numeroInscricao = SomenteDigitos(TextoDoCampo(ds, tipo == kTipoInscrCNO ? "CPFRESPCNO" : "INSCRFEDERAL"));
+  d.numeroInscricao = SomenteDigitos(TextoCampoConsignado(ds, tipo == kTipoInscrCNO ? "CPFRESPCNO" : "INSCRFEDERAL"));
   // Without the proxy the certificate is the company's own: its CNPJ root.
   if (tipo == kTipoInscrCNPJ && !UsaOutorga(ds)) d.numeroInscricao = d.numeroInscricao.substr(0, kDigitosRaizCNPJ);
   d.competencia = CompetenciaAnoMes(ds.FieldByName("COMPET"));
-  d.inscricaoFederalCertificado = SomenteDigitos(TextoDoCampo(ds, "INSCRFEDERALCERTIFDIGITAL"));
+  d.inscricaoFederalCertificado = SomenteDigitos(TextoCampoConsignado(ds, "INSCRFEDERALCERTIFDIGITAL"));
   return d;
 }
 
@@ -84,7 +84,7 @@ std::string TRequesteConsignadoInserirFila::ToJson() const {
 }
 
 IGuiaAutomatizada& TRequesteConsignadoBuscarStatusFila::FromDataSet(TnClientDataSet& ds, bool) {
-  requisicaoId = InteiroDoCampoConsignado(ds, "REQUISICAOIDAPI");
+  requisicaoId = InteiroCampoConsignado(ds, "REQUISICAOIDAPI");
   return *this;
 }
 
@@ -96,8 +96,8 @@ std::string TRequesteConsignadoBuscarStatusFila::ToJson() const {
 }
 
 IGuiaAutomatizada& TRequesteConsignadoBuscarDadosFila::FromDataSet(TnClientDataSet& ds, bool) {
-  requisicaoId = InteiroDoCampoConsignado(ds, "REQUISICAOIDAPI");
-  filaId = InteiroDoCampoConsignado(ds, "IDFILAAPI");
+  requisicaoId = InteiroCampoConsignado(ds, "REQUISICAOIDAPI");
+  filaId = InteiroCampoConsignado(ds, "IDFILAAPI");
   return *this;
 }
 

@@ -26,6 +26,10 @@ struct TDados {
   std::string ToJson() const;
 };
 
+// A field of the tracking select: its text, or "" when null; its integer, or 0.
+std::string TextoCampoConsignado(const fw::TnClientDataSet& ds, const char* nome);
+std::int64_t InteiroCampoConsignado(const fw::TnClientDataSet& ds, const char* nome);
+
 // The listing's kind of an establishment's TIPOINSCR: 1 gives 2, 2 gives 1,
 // 3 gives 2, any other 0.
 int CodigoInscricaoeConsignado(int tipoInscr);

@@ -1,8 +1,11 @@
 #include "nRuveConsignadoRegistro_U.h"
 
 #include <charconv>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
+#include "platform/framework/interface/nProgresso_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/report/npqPowerParam_U.h"
 
@@ -56,6 +59,33 @@ TnDecimal ValorConsignado(std::string_view texto) {
   }
   const auto valor = TnDecimal::LerMaquina(t);
   return valor ? *valor : TnDecimal();
+}
+
+std::string TextoArquivoConsignado(const std::string& nome) {
+  std::ifstream in(nome, std::ios::binary);
+  if (!in) throw std::runtime_error("Não foi possível abrir o arquivo " + nome + ".");
+  std::ostringstream s;
+  s << in.rdbuf();
+  std::string texto = s.str();
+  if (texto.rfind("\xEF\xBB\xBF", 0) == 0) texto.erase(0, 3);
+  return texto;
+}
+
+void TnRuvImporteConsignadoBase::ConverterComProgresso(
+    std::size_t total, const std::function<TNruveConsignadoRegistro(std::size_t)>& registro,
+    const std::function<std::string(std::size_t)>& onde, TnListaConsignado& destino) {
+  if (progresso_) {
+    progresso_->ConfigurarProgressoParcial(static_cast<std::int64_t>(total));
+    progresso_->MostrarTexto(kMsgCarregandoLinhasConsignado);
+  }
+  for (std::size_t i = 0; i < total; ++i) {
+    try {
+      destino.push_back(registro(i));
+    } catch (const std::invalid_argument& e) {
+      throw std::invalid_argument(onde(i) + e.what());
+    }
+    if (progresso_) progresso_->IncProgressoParcial();
+  }
 }
 
 std::string TnRuvImporteConsignadoBase::TextoParam(std::string_view alias) const {

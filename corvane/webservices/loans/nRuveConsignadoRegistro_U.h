@@ -3,6 +3,7 @@
 // (file or automations queue), the conversions of its texts, and the
 // interface both importers offer the loan import screen. The importers only
 // read and convert; the screen matches and writes.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,10 @@ std::optional<fw::TnData> CompetenciaConsignado(std::string_view texto);
 // comma for the decimal separator ("150,00"); 0 when not a number.
 fw::TnDecimal ValorConsignado(std::string_view texto);
 
+// A file's whole UTF-8 text, its byte-order mark dropped; a file that cannot
+// be opened throws std::runtime_error naming it.
+std::string TextoArquivoConsignado(const std::string& nome);
+
 class inRuvImporteConsignadoInterface {
  public:
   virtual ~inRuvImporteConsignadoInterface() = default;
@@ -97,6 +102,10 @@ class TnRuvImporteConsignadoBase : public inRuvImporteConsignadoInterface {
  protected:
   // The panel's text of an alias, without surrounding blanks.
   std::string TextoParam(std::string_view alias) const;
+  // Appends the `total` records `registro` converts, stepping the partial
+  // bar; a conversion error is passed on with `onde(i)` (the line or element) before it.
+  void ConverterComProgresso(std::size_t total, const std::function<TNruveConsignadoRegistro(std::size_t)>& registro,
+                             const std::function<std::string(std::size_t)>& onde, TnListaConsignado& destino);
   report::TnpqPowerParam* params_ = nullptr;
   fw::TnFraProgresso* progresso_ = nullptr;
   fw::TnAviso* aviso_ = nullptr;
