@@ -413,6 +413,7 @@
   U(nRuvSincronizaKivRescisao_U) \
   U(nEFDReinfSincronizaKivServicoDecorrente_U) \
   U(nRuvSincronizaKivAdmissao_U) \
+  U(nRuvDMCREDITOTRABALHADORAPI_U) \
   U(nRuvDMSindDissidio_U) \
   U(nRuvDMSindDissidioParcela_U) \
   U(nRuvDMSindDissidioEmpresa_U) \

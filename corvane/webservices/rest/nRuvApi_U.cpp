@@ -28,17 +28,7 @@ TnEsperaApi& EsperaApiAtual() {
   return espera;
 }
 
-void EsperarEntreTentativas() {
-  TnEsperaApi espera;
-  {
-    std::lock_guard<std::mutex> g(TravaEsperaApi());
-    espera = EsperaApiAtual();
-  }
-  if (espera)
-    espera(kPausaTentativasApi);
-  else
-    std::this_thread::sleep_for(kPausaTentativasApi);
-}
+void EsperarEntreTentativas() { EsperarApi(kPausaTentativasApi); }
 
 bool EhObjetoJsonApi(const std::string& texto) {
   const auto j = nlohmann::json::parse(texto, nullptr, false);
@@ -93,6 +83,18 @@ void ApagarSegredoRest(std::string& texto) {
 TnApagarPedidoApi::~TnApagarPedidoApi() {
   ApagarSegredoRest(req_.Token);
   for (auto& h : req_.Headers) ApagarSegredoRest(h.Valor);
+}
+
+void EsperarApi(std::chrono::milliseconds ms) {
+  TnEsperaApi espera;
+  {
+    std::lock_guard<std::mutex> g(TravaEsperaApi());
+    espera = EsperaApiAtual();
+  }
+  if (espera)
+    espera(ms);
+  else
+    std::this_thread::sleep_for(ms);
 }
 
 TnEsperaApi SetEsperaApi(TnEsperaApi espera) {

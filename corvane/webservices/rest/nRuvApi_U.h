@@ -91,6 +91,8 @@ inline constexpr std::chrono::milliseconds kPausaTentativasApi{1000};
 // pauses without sleeping); returns the one it replaces. Empty: sleep.
 using TnEsperaApi = std::function<void(std::chrono::milliseconds)>;
 TnEsperaApi SetEsperaApi(TnEsperaApi espera);
+// A pause of `ms` through that call (the queue's checks wait through it too).
+void EsperarApi(std::chrono::milliseconds ms);
 
 // The address percent-encoded: bytes outside the URL's allowed characters
 // become %XX; the reserved characters and an existing %XX escape are kept.
