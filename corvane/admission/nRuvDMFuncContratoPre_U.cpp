@@ -1,6 +1,7 @@
 #include "nRuvDMFuncContratoPre_U.h"
 
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
@@ -114,11 +115,27 @@ void TnRuvDMFuncContratoPre::InstalarExpressoes() {
   expr("CODIGOSIND", TnSlotExpressao::Enabled, "NOT(" + diretor + ")");
   expr("CODIGOSIND", TnSlotExpressao::Required, "NOT(" + diretor + ")");
   expr("CODIGOSIND", TnSlotExpressao::Clear, diretor);
-  // The experience contract's end dates follow its days.
-  for (const auto& [campo, qual] : {std::pair{"DATACONTREXP1", "1"}, std::pair{"DATACONTREXP2", "2"}})
+  // The experience days: a value only while empty, cleared only when their
+  // end date moves on its own, so that days typed stay typed.
+  expr("DIACONTREXP", TnSlotExpressao::Valor,
+       "EXTERNO(\"PEGARDIASCONTREXPERIENCIA\", [1, DIACONTREXP, 0, DATAADM, CODIGOSIND])");
+  expr("DIACONTREXP", TnSlotExpressao::Clear,
+       "EXTERNO(\"CLEARDIASEXPERIENCIA\", [1, DATACONTREXP1, DIACONTREXP, DATAADM])");
+  expr("DIAPRORROGCONTREXP", TnSlotExpressao::Valor,
+       "EXTERNO(\"PEGARDIASCONTREXPERIENCIA\", [2, DIACONTREXP, DIAPRORROGCONTREXP, DATAADM, CODIGOSIND])");
+  expr("DIAPRORROGCONTREXP", TnSlotExpressao::Clear,
+       "EXTERNO(\"CLEARDIASEXPERIENCIA\", [2, DATACONTREXP2, DATACONTREXP1, DIAPRORROGCONTREXP, DATAADM, "
+       "DIACONTREXP])");
+  // The experience contract's end dates follow its days and the admission
+  // date: cleared when either changes, then computed again.
+  for (const auto& [campo, qual, dias] : {std::tuple{"DATACONTREXP1", "1", "DIACONTREXP"},
+                                          std::tuple{"DATACONTREXP2", "2", "DIAPRORROGCONTREXP"}}) {
     expr(campo, TnSlotExpressao::Valor,
          std::string("EXTERNO(\"PEGARDATAFIMEXPERIENCIA\", [") + qual +
              ", \"\", \"\", DIAPRORROGCONTREXP, DIACONTREXP, DATAADM])");
+    expr(campo, TnSlotExpressao::Clear,
+         std::string("EXTERNO(\"CLEARDATAFIMEXPERIENCIA\", [") + qual + ", " + dias + ", DATAADM, " + campo + "])");
+  }
   const std::string tipoSalario = estrutura ? "FALSE" : "TRUE";
   const std::string valorAberto = estrutura ? "FALSE" : "NOT(IGUAL(TIPOSALARIO, 2))";
   const std::string info = [&](const char* item) {

@@ -183,6 +183,58 @@ TEST_P(RuvDMFuncContratoPreTeste, FimDaExperienciaSegueOsDias) {
   EXPECT_EQ(Gravar(dm), "");
 }
 
+// Days typed stay typed: the end dates they give, a new admission date or a
+// new contract type never clear them; only an end date typed apart from them
+// does.
+TEST_P(RuvDMFuncContratoPreTeste, DiasDigitadosDaExperienciaFicam) {
+  Semear("TIPOCONTRATO", {{"CODIGOTIPOCONTR", 9104}, {"DESCRTIPOCONTR", std::string("Outro")},
+                          {"TIPOCONTR", std::string("01")}, {"CATEGORIA", std::string("01")}, {"CATEGESOCIAL", 101}});
+  auto& dm = Nova(9384);
+  auto& ds = dm.nClientDataSet();
+  // After each typing: the two periods' days and end dates.
+  const auto conferir = [&ds](const char* quando, int dias1, int dias2, const char* fim1, const char* fim2) {
+    SCOPED_TRACE(quando);
+    EXPECT_EQ(ds.FieldByName("DIACONTREXP").ComoInteger(), dias1);
+    EXPECT_EQ(ds.FieldByName("DIAPRORROGCONTREXP").ComoInteger(), dias2);
+    EXPECT_EQ(ds.FieldByName("DATACONTREXP1").ComoData(), Data(fim1));
+    if (fim2) EXPECT_EQ(ds.FieldByName("DATACONTREXP2").ComoData(), Data(fim2));
+  };
+  DigitarCampo(dm, "DIACONTREXP", "30");
+  DigitarCampo(dm, "DIAPRORROGCONTREXP", "60");
+  conferir("30 + 60", 30, 60, "30/04/2026", "29/06/2026");
+  // Typed again: the days stay and the end dates follow them.
+  DigitarCampo(dm, "DIACONTREXP", "45");
+  conferir("45 + 60", 45, 60, "15/05/2026", nullptr);
+  DigitarCampo(dm, "DIAPRORROGCONTREXP", "30");
+  conferir("45 + 30", 45, 30, "15/05/2026", "14/06/2026");
+  // A new admission date moves the end dates and keeps the days.
+  DigitarCampo(dm, "DATAADM", "02/04/2026");
+  conferir("admissão 02/04/2026", 45, 30, "16/05/2026", "15/06/2026");
+  // A new contract type runs the rules again and keeps the days.
+  DigitarCampo(dm, "CODIGOTIPOCONTR", "9104");
+  conferir("tipo 9104", 45, 30, "16/05/2026", "15/06/2026");
+  DigitarCampo(dm, "CODIGOTIPOCONTR", "1");
+  conferir("tipo 1", 45, 30, "16/05/2026", "15/06/2026");
+  EXPECT_EQ(Gravar(dm), "");
+  EXPECT_EQ(Um("SELECT DIACONTREXP FROM FUNCCONTRATOPRE WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 9384"), 45);
+  EXPECT_EQ(Um("SELECT DIAPRORROGCONTREXP FROM FUNCCONTRATOPRE WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 9384"),
+            30);
+}
+
+// An end date typed apart from the days clears the days it no longer
+// follows.
+TEST_P(RuvDMFuncContratoPreTeste, FimDigitadoLimpaOsDiasQueNaoSegue) {
+  auto& dm = Nova(9385);
+  auto& ds = dm.nClientDataSet();
+  DigitarCampo(dm, "DIACONTREXP", "45");
+  DigitarCampo(dm, "DIAPRORROGCONTREXP", "45");
+  ASSERT_EQ(ds.FieldByName("DATACONTREXP1").ComoData(), Data("15/05/2026"));
+  DigitarCampo(dm, "DATACONTREXP1", "20/05/2026");
+  EXPECT_TRUE(ds.FieldByName("DIACONTREXP").EhNulo() || ds.FieldByName("DIACONTREXP").ComoInteger() == 0);
+  EXPECT_EQ(ds.FieldByName("DATACONTREXP1").ComoData(), Data("20/05/2026"));
+  dm.Cancelar();
+}
+
 // The work-area twin: an apprentice (category 103) admitted from 22/04/2024
 // needs contract days; the salary description is kept trimmed.
 TEST_P(RuvDMFuncContratoPreTeste, GemeoDaAreaDeTrabalhoChecaAprendizEAparaDescricao) {

@@ -328,6 +328,12 @@ TnValor ClearDataFimExperiencia(const TnArgs& a, ITnLinhaExpressao&) {
   return TnValor(mudou);
 }
 
+// The days are cleared when their end date moves on its own: a new end date
+// while the days stay as they were and no longer give that date. An end date
+// that follows days just typed, or a new admission date, keeps them. The
+// screens pass, after the documented arguments, the admission date (and, for
+// the second period, the first period's days); without them only the change
+// of the end date is told.
 TnValor ClearDiasExperiencia(const TnArgs& a, ITnLinhaExpressao&) {
   if (EhHttp() || EhHttpExe() || a.empty()) return TnValor(false);
   auto fim = AdmTentarData(a, 1);
@@ -338,7 +344,21 @@ TnValor ClearDiasExperiencia(const TnArgs& a, ITnLinhaExpressao&) {
   bool mudou = !visto.EhZero() && visto != *fim;
   if (!primeiro && !c.dataContrExp1.EhZero() && c.dataContrExp1 != AdmData(a, 2)) mudou = true;
   visto = *fim;
-  return TnValor(mudou);
+  const std::size_t posAdmissao = primeiro ? 3 : 4;
+  auto admissao = AdmTentarData(a, posAdmissao);
+  if (!admissao) return TnValor(mudou);
+  auto dias = AdmTentarInteiro(a, primeiro ? 2 : 3);
+  auto diasPrimeiro = primeiro ? dias : AdmTentarInteiro(a, 5);
+  const std::string diasAgora = AdmTexto(a, primeiro ? 2 : 3) + (primeiro ? "" : ";" + AdmTexto(a, 5)) + ";" +
+                                AdmTexto(a, posAdmissao);
+  std::string& diasVistos = primeiro ? c.diasVistosExp1 : c.diasVistosExp2;
+  const bool diasMudaram = diasVistos != diasAgora;
+  diasVistos = diasAgora;
+  if (diasMudaram || !dias || !diasPrimeiro) return TnValor(false);
+  const payroll::TnDataExperienciaFuncionario datas(static_cast<int>(*diasPrimeiro),
+                                                    static_cast<int>(primeiro ? 0 : *dias), *admissao);
+  const TnData esperado = primeiro ? datas.PegarDataExeperiencia1() : datas.PegarDataExeperiencia2();
+  return TnValor(mudou && esperado != *fim);
 }
 
 // ---- vacation acquisition period ----------------------------------------------------

@@ -141,6 +141,21 @@ TEST_P(FieldExpressionsAdmissaoTeste, PeriodosDeExperiencia) {
       {"CLEARDIASEXPERIENCIA", {"2", "10/05/2025", "21/04/2025", "20"}, "1"},
       {"CLEARDIASEXPERIENCIA", {"1", "x", "45"}, "0"},
   });
+  // With the admission date (and the first days for the second period) the
+  // days are cleared only when their end date moves while they stay and no
+  // longer give it.
+  Conferir({
+      {"CLEARDIASEXPERIENCIA", {"1", "14/04/2025", "45", "01/03/2025"}, "0"},
+      {"CLEARDIASEXPERIENCIA", {"1", "14/04/2025", "45", "01/03/2025"}, "0"},
+      {"CLEARDIASEXPERIENCIA", {"1", "14/04/2025", "30", "01/03/2025"}, "0"},  // days typed
+      {"CLEARDIASEXPERIENCIA", {"1", "30/03/2025", "30", "01/03/2025"}, "0"},  // their end date
+      {"CLEARDIASEXPERIENCIA", {"1", "30/03/2025", "30", "02/03/2025"}, "0"},  // a new admission date
+      {"CLEARDIASEXPERIENCIA", {"1", "31/03/2025", "30", "02/03/2025"}, "0"},  // and its end date
+      {"CLEARDIASEXPERIENCIA", {"1", "05/04/2025", "30", "02/03/2025"}, "1"},  // an end date of its own
+      {"CLEARDIASEXPERIENCIA", {"2", "30/04/2025", "31/03/2025", "30", "02/03/2025", "30"}, "0"},
+      {"CLEARDIASEXPERIENCIA", {"2", "30/04/2025", "31/03/2025", "30", "02/03/2025", "30"}, "0"},
+      {"CLEARDIASEXPERIENCIA", {"2", "10/05/2025", "31/03/2025", "30", "02/03/2025", "30"}, "1"},
+  });
 }
 
 TEST_P(FieldExpressionsAdmissaoTeste, PeriodoAquisitivoDeFerias) {

@@ -106,6 +106,9 @@ class TnruvOControleAdmissao {
   // What the field expressions saw last, to tell a change.
   fw::TnData dataContrExp1;
   fw::TnData dataContrExp2;
+  // The days each period's clear rule saw with its end date.
+  std::string diasVistosExp1;
+  std::string diasVistosExp2;
   std::string ultimaCategoria;
   std::string ultimoDescontoAnual;
 
