@@ -475,4 +475,5 @@
   U(nRuvDMFuncSalarioProf_U) \
   U(nRuvDCFuncionarioProf_U) \
   U(nRuvDMFuncContratoProfTipoAula_U) \
-  U(nRuvDMFuncContratoProfGrid_U)
+  U(nRuvDMFuncContratoProfGrid_U) \
+  U(nRuvDMCfgPPPSST_U)

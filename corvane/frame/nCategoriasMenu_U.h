@@ -259,6 +259,10 @@ inline constexpr fw::TnCategoriaMenu kConsultaSaneamentoDecimoTerceiroForaDezemb
     "01 Cadastros\\00 Consultas\\08 Utilitários\\105 Saneamento e Adequações ao eSocial\\10 Décimo Terceiro "
     "Integral Mês diferente de 12"};
 
+// The occupational-health work area, and the eSocial settings' lookups.
+inline constexpr fw::TnCategoriaMenu kAreaSST{"00 Áreas de Trabalho\\23 SST"};
+inline constexpr fw::TnCategoriaMenu kConsultaESocialConfiguracoesSST{"10 Configurações\\20 eSocial\\00 Consultas"};
+
 inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
     kConsultaHistoricoSalarioEstrutura, kCargos, kEventos, kConsultaEventos,
@@ -308,7 +312,8 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kRescisoesColetivas, kConsultaRescisoesColetivas, kConsulta980Cadastro, kArquivos,
     kESocialConfiguracoesDetalhe, kConsultaCadastrosEventos, kConsultaCadastros02, kConsultaESocialConfiguracoesDetalhe,
     kCalculoDecimoTerceiroForaDezembro, kConsultaSaneamentoDecimoTerceiroForaDezembro, kDigitacaoPonto, kDigitacaoPontoDetalhe,
-    kRelatoriosTerceiros, kRelatoriosCheques};
+    kRelatoriosTerceiros, kRelatoriosCheques,
+    kAreaSST, kConsultaESocialConfiguracoesSST};
 
 // Every category a Corvane class may name.
 constexpr std::span<const fw::TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }
