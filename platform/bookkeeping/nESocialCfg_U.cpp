@@ -6,7 +6,7 @@
 
 #include "nCatalogoEventos_U.h"
 #include "nUtilDataFaseamentoeSocial_U.h"
-#include "platform/framework/dictionary/nDicionario_U.h"
+#include "platform/framework/dictionary/nCatalogoCampo_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -202,9 +202,9 @@ std::optional<TnData> TnESocial::InicioConfiguracaoLeiaute(int codigoEmpresa, Tn
 const std::vector<TnCFGPPPSST>& TnESocial::LinhasPPPSST(int codigoEmpresa) {
   if (auto it = pppSST_.find(codigoEmpresa); it != pppSST_.end()) return it->second;
   std::vector<TnCFGPPPSST> linhas;
-  // The table comes with the occupational-health registries: a host without
-  // them has no PPP/SST row.
-  if (TnDicionario::Instancia()->Tabela("CFGPPPSST")) {
+  // The table comes with the occupational-health registries: a database
+  // without it has no PPP/SST row.
+  if (ExisteCampoTabela(Conexao(), "CFGPPPSST", "UTILIZAPPPSST")) {
     auto ds = ExecutarSQL(Conexao(), kSqlCFGPPPSST, {{"CODIGOEMPRESA", codigoEmpresa}});
     for (ds->First(); !ds->Eof(); ds->Next()) {
       TnCFGPPPSST l;

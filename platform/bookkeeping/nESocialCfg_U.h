@@ -153,7 +153,7 @@ class TnESocial {
   const TnCFGEmpresa& PegarCFGEmpresa(int codigoEmpresa, std::optional<fw::TnData> data = {}, bool recarregar = false);
   bool TemCFGEmpresa(int codigoEmpresa);
   // The company's CFGPPPSST row in force on the date (the latest start not
-  // after it); none when no row starts by then or the table is not declared.
+  // after it); none when no row starts by then or the database has no such table.
   std::optional<TnCFGPPPSST> PegarCFGPPPSST(int codigoEmpresa, fw::TnData data);
   // Forgets the company's CFGPPPSST rows (a row was saved or deleted).
   void AtualizarPPPSST(int codigoEmpresa);

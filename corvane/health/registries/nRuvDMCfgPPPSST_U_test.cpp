@@ -109,17 +109,22 @@ TEST_P(RuvDMCfgPPPSSTTeste, DepoisDeDuasLinhasNaoVoltaNaData) {
   EXPECT_EQ(Incluir(dm, "01/02/2024", 3), "");
 }
 
-TEST_P(RuvDMCfgPPPSSTTeste, InicialEUnicaNaoSeExcluem) {
-  const char* const kMsg = "DATAINICIOPPPSST: Não é possível excluir histórico inicial";
+constexpr const char* kMsgExcluirInicialTeste = "DATAINICIOPPPSST: Não é possível excluir histórico inicial";
+
+TEST_P(RuvDMCfgPPPSSTTeste, UnicaLinhaNaoSeExclui) {
   Linha(kObrigatoriedadeDemo, 2);
-  {
-    TnRuvDMCfgPPPSST& dm = Tela();
-    EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, {{"CODIGOEMPRESA", "1"}, {"DATAINICIOPPPSST", kObrigatoriedadeDemo}}); }),
-              kMsg);
-  }
+  TnRuvDMCfgPPPSST& dm = Tela();
+  EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, {{"CODIGOEMPRESA", "1"}, {"DATAINICIOPPPSST", kObrigatoriedadeDemo}}); }),
+            kMsgExcluirInicialTeste);
+  EXPECT_EQ(Linhas("SELECT DATAINICIOPPPSST FROM CFGPPPSST"), std::string(kObrigatoriedadeDemo) + ";");
+}
+
+TEST_P(RuvDMCfgPPPSSTTeste, InicialNaoSeExcluiAsOutrasSim) {
   Linha("01/01/1900", 0);
-  TnRuvDMCfgPPPSST& dm = Abrir<TnRuvDMCfgPPPSST>("TnRuvDMCfgPPPSST");
-  EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, {{"CODIGOEMPRESA", "1"}, {"DATAINICIOPPPSST", "01/01/1900"}}); }), kMsg);
+  Linha(kObrigatoriedadeDemo, 2);
+  TnRuvDMCfgPPPSST& dm = Tela();
+  EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, {{"CODIGOEMPRESA", "1"}, {"DATAINICIOPPPSST", "01/01/1900"}}); }),
+            kMsgExcluirInicialTeste);
   EXPECT_EQ(Erro(dm, [&] { ExcluirRegistro(dm, {{"CODIGOEMPRESA", "1"}, {"DATAINICIOPPPSST", kObrigatoriedadeDemo}}); }),
             "");
   EXPECT_EQ(Linhas("SELECT DATAINICIOPPPSST FROM CFGPPPSST"), "01/01/1900;");
