@@ -476,4 +476,10 @@
   U(nRuvDCFuncionarioProf_U) \
   U(nRuvDMFuncContratoProfTipoAula_U) \
   U(nRuvDMFuncContratoProfGrid_U) \
-  U(nRuvDMCfgPPPSST_U)
+  U(nRuvDMCfgPPPSST_U) \
+  U(nRuvDMExameMedico_U) \
+  U(nRuvDMNaturezaExame_U) \
+  U(nRuvDMParteCorpoAtingida_U) \
+  U(nRuvDMCatSitGeradora_U) \
+  U(nruvDMNATUREZALESAOSST_U) \
+  U(nRuvDMPROCEDIMENTOSDIAGNOSTICOS_U)
