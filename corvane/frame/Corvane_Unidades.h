@@ -500,4 +500,11 @@
   U(nRuvDMFuncContrIntermHSCalc_U) \
   U(nRuvDMDiaTrabIntermitente_U) \
   U(nRuvDMeSocialCodReceitaReclamat_U) \
-  U(nRuvFieldExpressionsProcTrab_U)
+  U(nRuvFieldExpressionsProcTrab_U) \
+  U(nRuvDMCfgPPPSST_U) \
+  U(nRuvDMExameMedico_U) \
+  U(nRuvDMNaturezaExame_U) \
+  U(nRuvDMParteCorpoAtingida_U) \
+  U(nRuvDMCatSitGeradora_U) \
+  U(nruvDMNATUREZALESAOSST_U) \
+  U(nRuvDMPROCEDIMENTOSDIAGNOSTICOS_U)

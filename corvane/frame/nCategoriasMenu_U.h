@@ -274,7 +274,15 @@ inline constexpr fw::TnCategoriaMenu kConsultaSaneamentoDecimoTerceiroForaDezemb
 
 inline constexpr fw::TnCategoriaMenu kIntermitente{"02 Funcionários\\055 Intermitente"};
 inline constexpr fw::TnCategoriaMenu kIntermitenteConvocacao{"02 Funcionários\\055 Intermitente\\025 Convocação"};
-inline constexpr fw::TnCategoriaMenu kConsultaIntermitente{"01 Cadastros\\00 Consultas\\02 Funcionários\\055 Intermitente"};
+inline constexpr fw::TnCategoriaMenu kConsultaIntermitente{"01 Cadastros\\00 Consultas\\02 Funcionários\\055 Intermitente",
+    // The occupational-health work area, and the eSocial settings' lookups.
+inline constexpr fw::TnCategoriaMenu kAreaSST{"00 Áreas de Trabalho\\23 SST"};
+inline constexpr fw::TnCategoriaMenu kConsultaESocialConfiguracoesSST{"10 Configurações\\20 eSocial\\00 Consultas"};
+// The health-and-safety reference registries.
+inline constexpr fw::TnCategoriaMenu kCadastrosPPP{"01 Cadastros\\100 PPP"};
+inline constexpr fw::TnCategoriaMenu kTabelasSST{"01 Cadastros\\100 PPP\\010 Tabelas SST"};
+inline constexpr fw::TnCategoriaMenu kConsultaPPP{"01 Cadastros\\00 Consultas\\100 PPP"};
+inline constexpr fw::TnCategoriaMenu kCadastrosGeraisSST{"01 Cadastros\\100 Gerais"};
 
 inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
@@ -328,7 +336,8 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kESocialConfiguracoesDetalhe, kConsultaCadastrosEventos, kConsultaCadastros02, kConsultaESocialConfiguracoesDetalhe,
     kCalculoDecimoTerceiroForaDezembro, kConsultaSaneamentoDecimoTerceiroForaDezembro, kDigitacaoPonto, kDigitacaoPontoDetalhe,
     kRelatoriosTerceiros, kRelatoriosCheques,
-    kIntermitente, kIntermitenteConvocacao, kConsultaIntermitente, kConsultasProduto};
+    kIntermitente, kIntermitenteConvocacao, kConsultaIntermitente, kConsultasProduto,
+    kAreaSST, kConsultaESocialConfiguracoesSST, kCadastrosPPP, kTabelasSST, kConsultaPPP, kCadastrosGeraisSST};
 
 // Every category a Corvane class may name.
 constexpr std::span<const fw::TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

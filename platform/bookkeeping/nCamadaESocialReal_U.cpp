@@ -47,6 +47,15 @@ class TnCamadaESocialReal : public ITnCamadaESocial {
            !eSocialRuv(contexto_).EventoDaTabela(tabela, kOperacaoAlteracao).empty();
   }
 
+  // The examinations' and the worker conditions' SST events go out only from
+  // the company's SST obligation and while its PPP/SST row sends them.
+  bool EventoHabilitadoNaData(int codigoEmpresa, const std::string& tabela, TnData data) override {
+    if (!EventoHabilitado(codigoEmpresa, tabela)) return false;
+    if (IguaisSemCaixa(tabela, "FUNCEXAMEMED") || IguaisSemCaixa(tabela, "LAUDOMEDICOSSTFUNC"))
+      return TneSocialUtil::EnviaEventosSST(codigoEmpresa, data);
+    return true;
+  }
+
   int TipoOperacao(TnUpdateKind kind) override { return TipoOperacaoPadrao(kind); }
 
  private:

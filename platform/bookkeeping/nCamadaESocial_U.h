@@ -56,6 +56,11 @@ class ITnCamadaESocial {
   virtual void GravarOperacao(fw::TnDMConexao& conexao, const TnOperacaoESocial& operacao) = 0;
   // Whether the event of the table is enabled for the company.
   virtual bool EventoHabilitado(int codigoEmpresa, const std::string& tabela) = 0;
+  // As EventoHabilitado, for facts of the date (the SST events follow the
+  // company's phase and PPP/SST option on it); by default the same answer.
+  virtual bool EventoHabilitadoNaData(int codigoEmpresa, const std::string& tabela, fw::TnData) {
+    return EventoHabilitado(codigoEmpresa, tabela);
+  }
   // The operation kind a delta row's update kind records.
   virtual int TipoOperacao(fw::TnUpdateKind kind) = 0;
 };

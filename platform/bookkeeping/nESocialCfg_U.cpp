@@ -5,6 +5,8 @@
 #include <cctype>
 
 #include "nCatalogoEventos_U.h"
+#include "nUtilDataFaseamentoeSocial_U.h"
+#include "platform/framework/dictionary/nCatalogoCampo_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -122,6 +124,10 @@ constexpr std::string_view kSqlCFGEmpresa =
     "VERSAOLEIAUTEESOCIAL, VERSAOLEIAUTEREINF, TAMANHOMAXLOTE, UTILIZAPPP, "
     "DATACORTEESOCIAL FROM ESOCIALCFG WHERE CODIGOEMPRESA = :CODIGOEMPRESA ORDER BY DATAINICIAL";
 
+constexpr std::string_view kSqlCFGPPPSST =
+    "SELECT DATAINICIOPPPSST, UTILIZAPPPSST, POSSUIPCMSO FROM CFGPPPSST WHERE CODIGOEMPRESA = :CODIGOEMPRESA "
+    "ORDER BY DATAINICIOPPPSST";
+
 constexpr std::string_view kSqlCFGServico =
     "SELECT ATIVO, TIPOEXECUCAO, NUMEROTHREADS, GRAVARLOGDETALHE FROM ESOCIALCFGSERVICO "
     "WHERE CODIGOESOCIALCFGSERVICO = 1";
@@ -193,7 +199,39 @@ std::optional<TnData> TnESocial::InicioConfiguracaoLeiaute(int codigoEmpresa, Tn
   return linhas[vigente].dataInicial;
 }
 
+const std::vector<TnCFGPPPSST>& TnESocial::LinhasPPPSST(int codigoEmpresa) {
+  if (auto it = pppSST_.find(codigoEmpresa); it != pppSST_.end()) return it->second;
+  std::vector<TnCFGPPPSST> linhas;
+  // The table comes with the occupational-health registries: a database
+  // without it has no PPP/SST row.
+  if (ExisteCampoTabela(Conexao(), "CFGPPPSST", "UTILIZAPPPSST")) {
+    auto ds = ExecutarSQL(Conexao(), kSqlCFGPPPSST, {{"CODIGOEMPRESA", codigoEmpresa}});
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      TnCFGPPPSST l;
+      l.dataInicio = ds->FieldByName("DATAINICIOPPPSST").Valor().ComoData();
+      const TnValor opcao = ds->FieldByName("UTILIZAPPPSST").Valor();
+      l.utilizaPPPSST = opcao.EhNulo() ? kPPPSSTNaoUtiliza : std::stoi(opcao.ComoString());
+      const TnValor pcmso = ds->FieldByName("POSSUIPCMSO").Valor();
+      l.possuiPCMSO = !pcmso.EhNulo() && pcmso.ComoString() == "1";
+      linhas.push_back(l);
+    }
+  }
+  return pppSST_[codigoEmpresa] = std::move(linhas);
+}
+
+std::optional<TnCFGPPPSST> TnESocial::PegarCFGPPPSST(int codigoEmpresa, TnData data) {
+  std::optional<TnCFGPPPSST> vigente;
+  for (const auto& l : LinhasPPPSST(codigoEmpresa))
+    if (!(data < l.dataInicio)) vigente = l;
+  return vigente;
+}
+
+// The configurations handed out stay where they are (callers keep them):
+// each is filled again by the next PegarCFGEmpresa of its date.
+void TnESocial::AtualizarPPPSST(int codigoEmpresa) { pppSST_.erase(codigoEmpresa); }
+
 const TnCFGEmpresa& TnESocial::PegarCFGEmpresa(int codigoEmpresa, std::optional<TnData> data, bool recarregar) {
+  if (recarregar) AtualizarPPPSST(codigoEmpresa);
   const auto& linhas = LinhasEmpresa(codigoEmpresa, recarregar);
   if (linhas.empty())
     throw EDatabaseError("A empresa " + std::to_string(codigoEmpresa) +
@@ -203,7 +241,10 @@ const TnCFGEmpresa& TnESocial::PegarCFGEmpresa(int codigoEmpresa, std::optional<
   const TnCFGEmpresa* vigente = &linhas.front();
   for (const auto& l : linhas)
     if (!(dia < l.dataInicial)) vigente = &l;
-  return *vigente;
+  TnCFGEmpresa& comPPP = comPPPSST_[{codigoEmpresa, dia}];
+  comPPP = *vigente;
+  comPPP.pppSST = PegarCFGPPPSST(codigoEmpresa, dia);
+  return comPPP;
 }
 
 const TnCFGServico& TnESocial::PegarCFGServico(bool recarregar) {
@@ -243,10 +284,14 @@ void TnESocial::AtualizarEmpresas(int, int primeira, int ultima) {
   }
   for (auto it = empresas_.begin(); it != empresas_.end();)
     it = it->first >= primeira && it->first <= ultima ? empresas_.erase(it) : std::next(it);
+  for (auto it = pppSST_.begin(); it != pppSST_.end();)
+    it = it->first >= primeira && it->first <= ultima ? pppSST_.erase(it) : std::next(it);
 }
 
 void TnESocial::Recarregar() {
   empresas_.clear();
+  pppSST_.clear();
+  comPPPSST_.clear();
   servico_.reset();
   usarMonitor_.reset();
 }
@@ -323,6 +368,14 @@ int PegarFaseamento(int codigoEmpresa) {
 }
 
 bool AtendeFaseamento(int codigoEmpresa, int fase) { return PegarFaseamento(codigoEmpresa) >= fase; }
+
+bool EmpresaTemCFGeSocial(int codigoEmpresa) { return eSocialRuv().TemCFGEmpresa(codigoEmpresa); }
+
+bool EnviaEventosSST(int codigoEmpresa, TnData data) {
+  if (!EmpresaAtendeFaseamento(codigoEmpresa, data, kTipoEventoSST)) return false;
+  const std::optional<TnCFGPPPSST> ppp = eSocialRuv().PegarCFGPPPSST(codigoEmpresa, data);
+  return ppp && OpcaoPPPSSTEnviaSST(ppp->utilizaPPPSST);
+}
 
 bool UtilizaPPP(int codigoEmpresa) {
   const TnCFGEmpresa* cfg = CFGSeHouver(codigoEmpresa);

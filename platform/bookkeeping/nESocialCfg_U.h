@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/framework/modules/nEnumTipo_U.h"
@@ -75,6 +76,27 @@ class TneSocialBloqueioEnum : public fw::TnEnumTipo<TneSocialBloqueio, TneSocial
 };
 FW_CLASSE_ENUM(TneSocialBloqueio, TneSocialBloqueioEnum)
 
+// The PPP/SST options of CFGPPPSST.UTILIZAPPPSST the layer reads: 0 neither
+// the PPP nor the SST events from this system, 1 the PPP of before the SST
+// events, 4 the SST data imported from XML; 2 and 3 send the SST events.
+inline constexpr int kPPPSSTNaoUtiliza = 0;
+inline constexpr int kPPPSSTAnteriorESocial = 1;
+inline constexpr int kPPPSSTEnviaSST = 2;
+inline constexpr int kPPPSSTEnviaSSTIntegracao = 3;
+inline constexpr int kPPPSSTImportacaoXML = 4;
+// Whether the option has this system send the SST events (any but 0 and 4).
+inline constexpr bool OpcaoPPPSSTEnviaSST(int opcao) {
+  return opcao != kPPPSSTNaoUtiliza && opcao != kPPPSSTImportacaoXML;
+}
+
+// A company's CFGPPPSST row: from DATAINICIOPPPSST on, its PPP/SST option
+// and whether it keeps a medical-control programme (PCMSO).
+struct TnCFGPPPSST {
+  fw::TnData dataInicio;
+  int utilizaPPPSST = kPPPSSTNaoUtiliza;
+  bool possuiPCMSO = false;
+};
+
 // A company's configuration in force on a date.
 struct TnCFGEmpresa {
   int codigoEmpresa = 0;
@@ -99,6 +121,9 @@ struct TnCFGEmpresa {
   // DATACORTEESOCIAL: leaves starting on or before it were in course when the
   // company joined eSocial; none when not typed.
   std::optional<fw::TnData> dataCorte;
+  // The CFGPPPSST row in force on the date the configuration was asked for;
+  // none when the company has no row starting on or before it.
+  std::optional<TnCFGPPPSST> pppSST;
 
   bool EhProducao() const { return tipoAmbiente == kAmbienteProducao; }
   bool GetGerouIniciais() const { return gerouIniciais; }
@@ -124,8 +149,14 @@ class TnESocial {
   // The configuration in force on the date (today when not given): the row
   // with the latest DATAINICIAL not after it, else the earliest row. Throws
   // EDatabaseError naming the company when it has no row.
+  // Its pppSST is the company's CFGPPPSST row in force on that date.
   const TnCFGEmpresa& PegarCFGEmpresa(int codigoEmpresa, std::optional<fw::TnData> data = {}, bool recarregar = false);
   bool TemCFGEmpresa(int codigoEmpresa);
+  // The company's CFGPPPSST row in force on the date (the latest start not
+  // after it); none when no row starts by then or the database has no such table.
+  std::optional<TnCFGPPPSST> PegarCFGPPPSST(int codigoEmpresa, fw::TnData data);
+  // Forgets the company's CFGPPPSST rows (a row was saved or deleted).
+  void AtualizarPPPSST(int codigoEmpresa);
   // The DATAINICIAL from which the company's configuration has kept it on
   // the layout or a later one up to the row in force today (the first of
   // that run of rows); nullopt when today's row is on an earlier layout or
@@ -164,7 +195,12 @@ class TnESocial {
   const std::vector<TnCFGEmpresa>& LinhasEmpresa(int codigoEmpresa, bool recarregar);
 
   fw::TnContextoHost* contexto_ = nullptr;
+  const std::vector<TnCFGPPPSST>& LinhasPPPSST(int codigoEmpresa);
+
   std::map<int, std::vector<TnCFGEmpresa>> empresas_;
+  std::map<int, std::vector<TnCFGPPPSST>> pppSST_;
+  // The configurations handed out, each with the PPP/SST row of its date.
+  std::map<std::pair<int, fw::TnData>, TnCFGEmpresa> comPPPSST_;
   std::optional<TnCFGServico> servico_;
   std::optional<bool> usarMonitor_;
   std::map<std::string, std::string, std::less<>> tabelasExtras_;
@@ -178,6 +214,11 @@ TnESocial& eSocialRuv(fw::TnContextoHost& contexto);
 // The layout and phase tests the modules call, each for a company of the
 // current context. A company without configuration is on no layout (false).
 namespace TneSocialUtil {
+// The company has an eSocial configuration (ESOCIALCFG).
+bool EmpresaTemCFGeSocial(int codigoEmpresa);
+// The company's SST events go out for facts of the date: its phase covers
+// the SST event kind (4) on it and its PPP/SST row in force sends them.
+bool EnviaEventosSST(int codigoEmpresa, fw::TnData data);
 bool ConferirVersaoLeiaute(int codigoEmpresa, TneSocialVersaoLeiaute versao);
 bool ConferirVersaoLeiaute(int codigoEmpresa, int versao);
 bool EhLeiauteSimplicado01_00_00(int codigoEmpresa);
