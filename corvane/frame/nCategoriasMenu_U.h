@@ -274,8 +274,8 @@ inline constexpr fw::TnCategoriaMenu kConsultaSaneamentoDecimoTerceiroForaDezemb
 
 inline constexpr fw::TnCategoriaMenu kIntermitente{"02 Funcionários\\055 Intermitente"};
 inline constexpr fw::TnCategoriaMenu kIntermitenteConvocacao{"02 Funcionários\\055 Intermitente\\025 Convocação"};
-inline constexpr fw::TnCategoriaMenu kConsultaIntermitente{"01 Cadastros\\00 Consultas\\02 Funcionários\\055 Intermitente",
-    // The occupational-health work area, and the eSocial settings' lookups.
+inline constexpr fw::TnCategoriaMenu kConsultaIntermitente{"01 Cadastros\\00 Consultas\\02 Funcionários\\055 Intermitente"};
+// The occupational-health work area, and the eSocial settings' lookups.
 inline constexpr fw::TnCategoriaMenu kAreaSST{"00 Áreas de Trabalho\\23 SST"};
 inline constexpr fw::TnCategoriaMenu kConsultaESocialConfiguracoesSST{"10 Configurações\\20 eSocial\\00 Consultas"};
 // The health-and-safety reference registries.
