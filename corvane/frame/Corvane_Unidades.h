@@ -414,6 +414,9 @@
   U(nEFDReinfSincronizaKivServicoDecorrente_U) \
   U(nRuvSincronizaKivAdmissao_U) \
   U(nRuvDMCREDITOTRABALHADORAPI_U) \
+  U(nRuvDPIntegracaoFAP_U) \
+  U(nRuvDPInserirAnoFAP_U) \
+  U(nRuvDPExecutaIntegracaoFAP_U) \
   U(nRuvDMSindDissidio_U) \
   U(nRuvDMSindDissidioParcela_U) \
   U(nRuvDMSindDissidioEmpresa_U) \

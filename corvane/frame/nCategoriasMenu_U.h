@@ -118,6 +118,8 @@ inline constexpr fw::TnCategoriaMenu kFGTS{"06 Impostos\\020 FGTS"};
 inline constexpr fw::TnCategoriaMenu kConsultaFGTS{"01 Cadastros\\00 Consultas\\05 Impostos\\020 FGTS"};
 inline constexpr fw::TnCategoriaMenu kConsultaImpostosCadastros{"01 Cadastros\\00 Consultas\\080 Impostos"};
 inline constexpr fw::TnCategoriaMenu kConfiguracoesGPS{"10 Configurações\\80 GPS"};
+// The FAP year and the FAP service's integration.
+inline constexpr fw::TnCategoriaMenu kConfiguracoesGPSFAP{"10 Configurações\\70 GPS"};
 inline constexpr fw::TnCategoriaMenu kConsultaUtilitarios{"01 Cadastros\\00 Consultas\\Utilitários"};
 // Processes the front ends create by class name: their actions carry a
 // right but no menu item.
@@ -302,7 +304,7 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kSindicatosDetalhes, kConsultaSindicatosDetalhes,
     kHistoricos, kHistoricoSalario, kConsultaHistoricos, kHistoricoSindicato, kConsultaFuncionariosCadastros, kFuncionariosCadastrosConsulta,
     kDirfAnosAnteriores, kDirf, kDirfDetalhes, kConsultaFuncionarios, kFGTS, kConsultaFGTS,
-    kConsultaImpostosCadastros, kConfiguracoesGPS, kConsultaUtilitarios,
+    kConsultaImpostosCadastros, kConfiguracoesGPS, kConfiguracoesGPSFAP, kConsultaUtilitarios,
     kConsultaGerais, kConsultaCadastros,
     kAfastamentos, kConsultaAfastamentos,
     kESocialConfiguracoes, kConsultaESocialConfiguracoes, kUtilitariosIdeDmDev, kConsultaUtilitariosIdeDmDev,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "nVerificacaoCertificadoGuia_U.h"
+#include "platform/bookkeeping/nApiCertificado_U.h"
 #include "platform/bookkeeping/testsupport/nTransacaoTeste_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -115,7 +116,7 @@ TEST_P(GravarListaGuiaTeste, ProcessoSemCategoriaNemDireito) {
 // writes nothing and warns.
 TEST_P(GravarListaGuiaTeste, SemDebitoFGTSSoDCTFWebESegundaExecucaoAvisa) {
   EXPECT_EQ(Gravar("40;42"), "");
-  EXPECT_EQ(ListaGravada(), std::string("1,01/05/2025,0,40,2,") + kObsCertificadoNaoLocalizado +
+  EXPECT_EQ(ListaGravada(), std::string("1,01/05/2025,0,40,2,") + bookkeeping::kObsCertificadoNaoLocalizado +
                                 ",2,1,0.00,1,1,5,5.00,0;");
   EXPECT_THAT(mensagens_, HasSubstr(kMsgDebitoFGTSNaoEncontrado));
   EXPECT_THAT(mensagens_, HasSubstr("Código Imposto: 1000 - Data Lançamento: 01/05/2025"));

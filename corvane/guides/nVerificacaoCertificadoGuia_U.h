@@ -11,7 +11,7 @@
 //   - "sucesso" true and the expiry not before `agora`: status 0 (Agendado),
 //     no observation; anything else fails without an error of its own.
 // A failed check gives status 2 (Verificar) and the observation
-// kObsCertificadoNaoLocalizado.
+// bookkeeping::kObsCertificadoNaoLocalizado.
 #include <string>
 #include <string_view>
 
@@ -19,11 +19,7 @@
 
 namespace corvane {
 
-inline constexpr const char* kObsCertificadoNaoLocalizado =
-    "Certificado digital não localizado. Necessário incluir na Central de Certificado.";
 inline constexpr const char* kMsgFalhaApiCertificado = "Falha na comunicação com API - Certificado.";
-inline constexpr const char* kMsgDataCertificadoInvalida =
-    "Não foi possível converter a data de validade do certificado digital (";
 
 struct TnVerificacaoCertificadoGuia {
   int status = 0;

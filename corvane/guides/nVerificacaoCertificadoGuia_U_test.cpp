@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/bookkeeping/nApiCertificado_U.h"
+
 namespace corvane {
 namespace nVerificacaoCertificadoGuia_U_test {
 
@@ -12,7 +14,7 @@ namespace {
 
 TEST(VerificacaoCertificadoGuia, RespostasDoServico) {
   const TnDataHora agora = TnDataHora::DeComponentes(2025, 3, 10, 14, 0, 0);
-  const std::string invalida = std::string(kMsgDataCertificadoInvalida);
+  const std::string invalida = std::string(bookkeeping::kMsgDataCertificadoInvalida);
   struct Caso {
     const char* resposta;
     int status;
@@ -33,7 +35,7 @@ TEST(VerificacaoCertificadoGuia, RespostasDoServico) {
     SCOPED_TRACE(c.resposta);
     const TnVerificacaoCertificadoGuia r = AvaliarRespostaCertificadoGuia(c.resposta, agora);
     EXPECT_EQ(r.status, c.status);
-    EXPECT_EQ(r.observacao, c.status == 0 ? "" : kObsCertificadoNaoLocalizado);
+    EXPECT_EQ(r.observacao, c.status == 0 ? "" : bookkeeping::kObsCertificadoNaoLocalizado);
     EXPECT_EQ(r.erro, c.erro);
   }
 }

@@ -43,6 +43,21 @@ TnApiCertificado::~TnApiCertificado() {
 
 std::unique_ptr<TnApiCertificado> TnApiCertificado::New() { return std::make_unique<TnApiCertificado>(); }
 
+TnRespostaVencimentoCertificado LerRespostaVencimentoCertificado(std::string_view resposta) {
+  TnRespostaVencimentoCertificado r;
+  const nlohmann::json json = nlohmann::json::parse(resposta, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) return r;
+  r.json = true;
+  r.sucesso = json.contains("sucesso") && json["sucesso"].is_boolean() && json["sucesso"].get<bool>();
+  if (json.contains("dados") && json["dados"].is_object() && json["dados"].contains("dataDeVecimentoCertificadoDigital")) {
+    const auto& v = json["dados"]["dataDeVecimentoCertificadoDigital"];
+    r.vencimento = v.is_string() ? v.get<std::string>() : v.dump();
+    std::erase(r.vencimento, '"');
+  }
+  r.validade = fw::TnDataHora::Ler(r.vencimento);
+  return r;
+}
+
 std::string TnApiCertificado::ConsultarVencimentoCertificado(fw::TnDMConexao& conexao, std::string_view codigoCliente,
                                                              std::string_view cnpj) const {
   return ConsultarVencimentoCertificadoRegistrado(conexao, codigoCliente, cnpj);

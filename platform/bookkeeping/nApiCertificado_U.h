@@ -19,11 +19,14 @@
 //
 //   std::string r = TnApiCertificado::New()->ConsultarVencimentoCertificado(conexao, codigo, "12345678000199");
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/framework/values/nData_U.h"
 
 namespace fw {
 class TnDMConexao;
@@ -34,6 +37,25 @@ namespace bookkeeping {
 inline constexpr const char* kConfigApiCertificadoURL = "TAVIREL_API_CERTIFICADO_URL";
 inline constexpr const char* kConfigApiCertificadoChave = "TAVIREL_API_CERTIFICADO_CHAVE";
 inline constexpr const char* kCabecalhoChaveApiCertificado = "X-Tavirel-Chave";
+
+// What the cloud clients tell when the certificate service confirms none.
+inline constexpr const char* kObsCertificadoNaoLocalizado =
+    "Certificado digital não localizado. Necessário incluir na Central de Certificado.";
+inline constexpr const char* kMsgDataCertificadoInvalida =
+    "Não foi possível converter a data de validade do certificado digital (";
+
+// An answer of ConsultarVencimentoCertificado read: whether it is a JSON
+// object, whether its "sucesso" is true (anything else counts false), and
+// the expiry text of its "dados" ("dataDeVecimentoCertificadoDigital",
+// quotes around it dropped) with its reading (nullopt when it reads as no
+// date-time).
+struct TnRespostaVencimentoCertificado {
+  bool json = false;
+  bool sucesso = false;
+  std::string vencimento;
+  std::optional<fw::TnDataHora> validade;
+};
+TnRespostaVencimentoCertificado LerRespostaVencimentoCertificado(std::string_view resposta);
 
 class EnApiCertificado : public std::runtime_error {
  public:

@@ -51,6 +51,18 @@ void RecusarSemEnderecoRest(std::string_view servico, const char* nome) {
   throw EnConfigServicoRest("Endereço do serviço " + std::string(servico) + " não configurado (" + nome + ").");
 }
 
+std::string EnderecoBaseComHomologacaoRest(std::string_view servico, const char* base, const char* chaveHomologacao,
+                                           const char* homologacao) {
+  if (LerChaveLigadaRest(chaveHomologacao)) {
+    std::string endereco = LerConfigRestBruta(homologacao);
+    if (ApararEspacos(endereco).empty()) throw EnConfigServicoRest(kMsgUrlApiNaoEncontrada);
+    return endereco;
+  }
+  std::string endereco = LerConfigRest(base);
+  if (endereco.empty()) RecusarSemEnderecoRest(servico, base);
+  return endereco;
+}
+
 std::string ExigirInscricaoClienteRest() {
   std::string inscricao = TnDMPersonalizacao::GetPersoIncrFed();
   if (inscricao.empty())

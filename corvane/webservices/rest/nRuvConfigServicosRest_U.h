@@ -22,10 +22,18 @@ inline constexpr const char* kConfigApiAutomacoesUrl = "TAVIREL_API_AUTOMACOES_U
 inline constexpr const char* kConfigApiAutomacoesUrlHomologacao = "TAVIREL_API_AUTOMACOES_URL_HOMOLOGACAO";
 inline constexpr const char* kConfigApiAutomacoesChave = "TAVIREL_API_AUTOMACOES_CHAVE";
 inline constexpr const char* kConfigApiAutomacoesCA = "TAVIREL_API_AUTOMACOES_CA";
+inline constexpr const char* kConfigApiFapUrl = "TAVIREL_API_FAP_URL";
+inline constexpr const char* kConfigApiFapChave = "TAVIREL_API_FAP_CHAVE";
+inline constexpr const char* kConfigApiFapHomologacao = "TAVIREL_API_FAP_HOMOLOGACAO";
+inline constexpr const char* kConfigApiFapUrlHomologacao = "TAVIREL_API_FAP_URL_HOMOLOGACAO";
+inline constexpr const char* kConfigApiFapCA = "TAVIREL_API_FAP_CA";
 inline constexpr const char* kConfigInscricaoCliente = "TAVIREL_INSCRICAO_CLIENTE";
 
 inline constexpr const char* kServicoGuias = "de guias automatizadas";
 inline constexpr const char* kServicoAutomacoes = "de automações";
+inline constexpr const char* kServicoFAP = "do FAP";
+inline constexpr const char* kMsgUrlApiNaoEncontrada =
+    "Não foi possível utilizar o arquivo mágico. URL da API não encontrada.";
 
 class EnConfigServicoRest : public std::runtime_error {
  public:
@@ -49,6 +57,12 @@ std::string LerSegredoRest(const char* nome);
 // The PEM text of the file the setting names; empty when unset.
 // EnConfigServicoRest when the file cannot be read.
 std::string LerAutoridadesRest(const char* nome);
+// The base address of a service with a homologation switch: the
+// homologation address (as stored, untrimmed) when the switch is on, else
+// the base address. Raises kMsgUrlApiNaoEncontrada for a blank homologation
+// address and RecusarSemEnderecoRest without a base address.
+std::string EnderecoBaseComHomologacaoRest(std::string_view servico, const char* base, const char* chaveHomologacao,
+                                           const char* homologacao);
 // EnConfigServicoRest "Endereço do serviço <servico> não configurado (<nome>)."
 [[noreturn]] void RecusarSemEnderecoRest(std::string_view servico, const char* nome);
 // The installation's federal inscription; EnConfigServicoRest naming its

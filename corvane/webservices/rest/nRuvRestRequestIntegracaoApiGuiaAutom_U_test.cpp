@@ -61,7 +61,7 @@ TEST(TnRuvRestRequestIntegracaoApiGuiaAutom, AnAddressFailureRaisesTheMessageAlo
     cliente.Post("Guia/buscar-guia", "{}");
     ADD_FAILURE() << "sem falha";
   } catch (const EnServicoRest& e) {
-    EXPECT_EQ(std::string(e.what()), kMsgUrlApiGuiaNaoEncontrada);
+    EXPECT_EQ(std::string(e.what()), kMsgUrlApiNaoEncontrada);
   }
   EXPECT_EQ(t.a.servidor.Pedidos().size(), 1u);
 }

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <ctime>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,16 @@
 #include "platform/framework/values/nLog_U.h"
 
 namespace corvane::teste {
+
+// What f threw, or "(sem falha)".
+inline std::string Mensagem(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "(sem falha)";
+}
 
 inline std::string PastaRestTeste(const std::string& nome) {
   static std::atomic<int> n{0};

@@ -23,14 +23,8 @@ std::string MensagemConexaoTokenGuia(std::string_view mensagem) {
 }  // namespace
 
 std::string EnderecoBaseGuiaAutomatizada() {
-  if (LerChaveLigadaRest(kConfigApiGuiasHomologacao)) {
-    std::string homologacao = LerConfigRestBruta(kConfigApiGuiasUrlHomologacao);
-    if (ApararEspacos(homologacao).empty()) throw EnConfigServicoRest(kMsgUrlApiGuiaNaoEncontrada);
-    return homologacao;
-  }
-  std::string base = LerConfigRest(kConfigApiGuiasUrl);
-  if (base.empty()) RecusarSemEnderecoRest(kServicoGuias, kConfigApiGuiasUrl);
-  return base;
+  return EnderecoBaseComHomologacaoRest(kServicoGuias, kConfigApiGuiasUrl, kConfigApiGuiasHomologacao,
+                                        kConfigApiGuiasUrlHomologacao);
 }
 
 std::string NormalizarBarrasUrlRest(std::string_view url) {

@@ -19,17 +19,16 @@
 #include <string>
 #include <string_view>
 
+#include "corvane/webservices/rest/nRuvConfigServicosRest_U.h"
 #include "corvane/webservices/rest/nRuvRespostasGuiaAutom_U.h"
 #include "corvane/webservices/rest/nRuvTokenCifrado_U.h"
 #include "platform/framework/modules/nUtilitarios_U.h"
 
 namespace corvane {
 
-inline constexpr const char* kMsgUrlApiGuiaNaoEncontrada =
-    "Não foi possível utilizar o arquivo mágico. URL da API não encontrada.";
 
 // The base address: the homologation address (as stored) when the switch is
-// on, else the base address. Raises kMsgUrlApiGuiaNaoEncontrada for a blank
+// on, else the base address. Raises kMsgUrlApiNaoEncontrada for a blank
 // homologation address and EnConfigServicoRest without a base address.
 std::string EnderecoBaseGuiaAutomatizada();
 // After "://", every "//" made "/" until none is left.

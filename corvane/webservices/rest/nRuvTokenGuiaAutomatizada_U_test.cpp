@@ -26,15 +26,6 @@ std::string RespostaToken(const std::string& token, const std::string& expira) {
 
 Relogio Instante(const char* texto) { return TnDataHoraJson::Ler(texto)->Instante(); }
 
-std::string Mensagem(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "(sem falha)";
-}
-
 TEST(TnRuvSingletonTokenGuiaAutomatizada, TheTokenRequestGoesToOneSlashAddressWithTheInstallationsIdentity) {
   struct Caso {
     const char* nome;
@@ -170,7 +161,7 @@ TEST(TnRuvSingletonTokenGuiaAutomatizada, WithoutItsSettingsNothingIsSent) {
          v.Definir(kConfigApiGuiasHomologacao, "1");
          v.Definir(kConfigApiGuiasUrlHomologacao, "   ");
        },
-       prefixo + kMsgUrlApiGuiaNaoEncontrada + sufixo},
+       prefixo + kMsgUrlApiNaoEncontrada + sufixo},
       {"sem inscrição", [](auto& v) { v.Remover(kConfigInscricaoCliente); },
        prefixo + "Inscrição federal da instalação não configurada (TAVIREL_INSCRICAO_CLIENTE)." + sufixo},
   };

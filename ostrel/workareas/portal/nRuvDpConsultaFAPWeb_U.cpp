@@ -1,6 +1,5 @@
 #include "nRuvDpConsultaFAPWeb_U.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -17,6 +16,7 @@
 #include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/debts/nGravacaoFAPEstab_U.h"
 
 namespace ostrel {
 
@@ -54,24 +54,6 @@ TMergeUpsert UpsertIntegracaoFAP() {
   u.colunas = {ColunaFAP("OBSERVACAO", "VARCHAR(500)")};
   u.atualizar = std::vector<std::string>{};  // a row there stays as it is
   return u;
-}
-
-TMergeUpsert UpsertIntegracaoFAPEstab() {
-  TMergeUpsert u;
-  u.tabela = "INTEGRACAOFAPESTAB";
-  u.restricao = "PKINTEGRACAOFAPESTAB";
-  u.chave = {ColunaFAP("CODIGOEMPRESA", "SMALLINT"), ColunaFAP("COMPET", "DATE"), ColunaFAP("CODIGOESTAB", "SMALLINT")};
-  u.colunas = {ColunaFAP("PERCENTUALFAP", "NUMERIC(18,4)"), ColunaFAP("PERCENTUALRAT", "NUMERIC(18,4)"),
-               ColunaFAP("CODIGOPROCESSOJUDADMRAT", "INTEGER"), ColunaFAP("RATCOMPROCESSO", "NUMERIC(18,4)"),
-               ColunaFAP("CODIGOPROCESSOJUDADMFAP", "INTEGER")};
-  u.atualizar = std::vector<std::string>{"PERCENTUALFAP"};
-  return u;
-}
-
-std::string TextoEstabSemRAT(int estab) {
-  char texto[200];
-  std::snprintf(texto, sizeof texto, kMsgEstabelecimentoSemRAT, estab);
-  return texto;
 }
 
 }  // namespace
@@ -255,36 +237,9 @@ void TnRuvDpConsultaFAPWeb::GravarResultados() {
 // A row already there gets the new FAP; a new one takes the RAT and the
 // lawsuit codes of the establishment's latest earlier competence.
 void TnRuvDpConsultaFAPWeb::GravarEstabelecimento(const TnEstabelacimento& e, const TnData& compet) {
-  TnDMConexao& conexao = Contexto().Conexao();
-  const TnParametros chave{{"CODIGOEMPRESA", TnValor(e.CodigoEmpresa())},
-                           {"CODIGOESTAB", TnValor(e.CodigoEstab())},
-                           {"COMPET", TnValor(compet)}};
-  const auto anterior = conexao.Abrir(
-      "SELECT PERCENTUALRAT, CODIGOPROCESSOJUDADMRAT, RATCOMPROCESSO, CODIGOPROCESSOJUDADMFAP FROM INTEGRACAOFAPESTAB "
-      "WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOESTAB = :CODIGOESTAB AND COMPET <= :COMPET ORDER BY COMPET DESC",
-      chave, 1);
-  if (anterior->IsEmpty() || anterior->FieldByName("PERCENTUALRAT").EhNulo()) {
-    MsgTree(TnTipoMensagem::Aviso, TextoEstabSemRAT(e.CodigoEstab()));
-    return;
-  }
-  // A value past NUMERIC(18,4) is refused here: an engine could wrap it silently.
-  const TnDecimal fap = e.ValorFap().Arredondar(4);
-  constexpr __int128 kLimiteUnidades = static_cast<__int128>(1000000000000000000LL);
-  if (fap.Unidades() >= kLimiteUnidades)
-    throw std::runtime_error("o FAP do estabelecimento " + std::to_string(e.CodigoEstab()) + " (" + fap.ParaTexto() +
-                             ") não cabe em NUMERIC(18,4)");
-  const TMergeUpsert upsert = UpsertIntegracaoFAPEstab();
-  TnParametros p = chave;
-  p.Adicionar("PERCENTUALFAP", TnValor(fap));
-  for (std::size_t i = 1; i < upsert.colunas.size(); ++i) {
-    const TnColunaUpsert& coluna = upsert.colunas[i];
-    const TnField& campo = anterior->FieldByName(coluna.nome);
-    if (campo.EhNulo())
-      p.Nulo(coluna.nome, coluna.tipo.tipo);
-    else
-      p.Adicionar(coluna.nome, campo.Valor());
-  }
-  conexao.Executar(TMontarSQLMergeUpsert(conexao.PegarTipoCon()).MontarSQL(upsert), p);
+  if (!payroll::GravarFAPEstabelecimento(Contexto().Conexao(), e.CodigoEmpresa(), e.CodigoEstab(), compet,
+                                         e.ValorFap()))
+    MsgTree(TnTipoMensagem::Aviso, payroll::TextoEstabSemRATFAP(e.CodigoEstab()));
 }
 
 }  // namespace ostrel

@@ -36,8 +36,6 @@ inline constexpr const char* kMsgErroBuscarEstabelecimentos = "Ocorreu um erro a
 inline constexpr const char* kMsgErroPersistirFAP = "Erro ao Persistir Dados Tabelas de Integração FAP: ";
 inline constexpr const char* kMsgEnderecoFAP =
     "O endereço do portal FAP não está configurado nesta instalação; nada foi enviado.";
-inline constexpr const char* kMsgEstabelecimentoSemRAT =
-    "Estabelecimento %d sem RAT de competência anterior: o FAP lido não foi gravado.";
 
 // One establishment of the company and the FAP read for it (0 until read, -1 none).
 class TnEstabelacimento {
