@@ -160,6 +160,8 @@ void TnRuvDMConvIntermitenteDetFunc::DataModuleCreate() {
                                .hint = "Contratos a convocar (1-5,8); vazio: o registro atual",
                                .variosValores = true,
                                .navegando = true});
+  if (const auto periodo = ConvocacaoDoUsuario())
+    DefinirValorEntradaLivre(*this, kEntradaConvocacao, std::to_string(periodo->convocacao));
   CriarToolButton(ActionsDataSet(), "GravarFunc", "Gravar Convocação",
                   {.imageIndex = 388, .hint = "Gravar Funcionário", .onExecute = [this](TnAction&) { GravarFunc(); }});
 }
