@@ -36,9 +36,11 @@ constexpr const char* kCondicaoConvocaveis =
     "AND D.DATAFINAL > FC.DATAADM) "
     "ORDER BY FC.CODIGOEMPRESA, FL.CODIGOESTAB, FC.CODIGOFUNCCONTR";
 
+// Registering workers here writes their convocations: the right is the
+// convocation registry's.
 constexpr TnFatosClasse kFatosConvIntermitenteDetFunc{.categoria = menu::kConsultasGerais,
                                                       .caption = "Convocação - Detalhe Funcionário",
-                                                      .direito = TnDireitoClasse::NaoControlado};
+                                                      .direitoDe = kClasseFuncContrIntermitente};
 
 constexpr const char* kEntradaConvocacao = "Convocacao";
 constexpr const char* kEntradaSelecionados = "Selecionados";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "nRuvDMConvocacaoIntermitente_U.h"
+#include "nRuvDMFuncContrIntermitente_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nExtrasFormulario_U.h"
@@ -76,7 +77,8 @@ class RuvDMConvIntermitenteDetFuncTeste : public fw::teste::TnTesteModulo {
 
 TEST_P(RuvDMConvIntermitenteDetFuncTeste, ClasseMenuEMetodoPublicado) {
   ConferirFatos({kClasseConvIntermitenteDetFunc, "06 Consultas", "Convocação - Detalhe Funcionário", 0,
-                 TnDireitoClasse::NaoControlado, 1});
+                 TnDireitoClasse::Proprio, 1});
+  EXPECT_EQ(Disponiveis().FatosClasse()->direitoDe, kClasseFuncContrIntermitente);
   EXPECT_TRUE(MetodoCloudRegistrado(kClasseConvIntermitenteDetFunc, "AtualizarConvocacaoAjax"));
   auto& dm = Disponiveis();
   for (TnDataSetAction a : {TnDataSetAction::Insert, TnDataSetAction::Edit, TnDataSetAction::Delete,
