@@ -53,7 +53,10 @@ TEST_F(ApiConvocacaoIntermitenteTest, DisponiveisDoPeriodoSaoConvocadosPelaTela)
   json linhas = Resultado("module.rows", {{"instance", disponiveis}});
   ASSERT_EQ(linhas["grid"]["paging"]["total"], 1) << linhas.dump();
   EXPECT_EQ(linhas["grid"]["rows"][0]["texts"]["NOMEFUNC"], "Bruno Lima");
+  EXPECT_EQ(linhas["grid"]["rows"][0]["texts"]["SELECIONADO"], "Não");
   Resultado("module.setField", {{"instance", disponiveis}, {"name", "Selecionados"}, {"text", "2"}});
+  linhas = Resultado("module.rows", {{"instance", disponiveis}});
+  EXPECT_EQ(linhas["grid"]["rows"][0]["texts"]["SELECIONADO"], "Sim");
   Resultado("module.action", {{"instance", disponiveis}, {"action", "actGravarFunc"}});
   linhas = Resultado("module.rows", {{"instance", disponiveis}});
   EXPECT_EQ(linhas["grid"]["paging"]["total"], 0) << linhas.dump();

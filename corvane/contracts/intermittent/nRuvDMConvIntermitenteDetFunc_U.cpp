@@ -50,7 +50,8 @@ constexpr const char* kInsertFuncContrIntermitente =
     "DATAPAGAMENTO, STATUS, INDICATIVOLOCAL, ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO) VALUES (:E, :F, :C, :DC, 0, :DP, "
     "2, 0, 2, :U, :DH)";
 
-constexpr const char* kColunasVisiveisDetFunc[] = {"CODIGOFUNCCONTR", "CPFFUNC", "NOMEFUNC", "DATAADM", "DATADEM"};
+constexpr const char* kColunasVisiveisDetFunc[] = {"SELECIONADO", "CODIGOFUNCCONTR", "CPFFUNC", "NOMEFUNC", "DATAADM",
+                                                   "DATADEM"};
 
 TnDMConexao& ConexaoAtual() { return TnContextoHost::Atual().Conexao(); }
 
@@ -211,6 +212,16 @@ void TnRuvDMConvIntermitenteDetFunc::MostrarConvocacao(int empresa, int convocac
   if (resposta != kMsgDadosTemporariosAtualizados) throw EDatabaseError(resposta);
   DefinirValorEntradaLivre(*this, kEntradaConvocacao, convocacao ? std::to_string(convocacao) : std::string());
   if (nClientDataSet().Active()) Refresh();
+}
+
+bool TnRuvDMConvIntermitenteDetFunc::TextoDaCelula(int linha, const TnField& campo, std::string& texto) {
+  if (!IguaisSemCaixa(campo.Nome(), "SELECIONADO")) return false;
+  const std::string& selecionados = ValorEntradaLivre(*this, kEntradaSelecionados);
+  const TnClientDataSet& ds = nClientDataSet();
+  const bool marcado = !ApararEspacos(selecionados).empty() &&
+                       CheckInInclusion(ds.Valor(linha, ds.FieldByName("CODIGOFUNCCONTR").Indice()), selecionados);
+  texto = marcado ? "Sim" : "Não";
+  return true;
 }
 
 // The listed rows whose contract the free input names, else the current one.

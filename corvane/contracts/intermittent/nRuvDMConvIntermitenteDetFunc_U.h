@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/modules/nTextosGrade_U.h"
 #include "platform/framework/values/nData_U.h"
 
 namespace corvane {
@@ -40,8 +41,9 @@ int GravarConvocacaoFuncionarios(const std::vector<TnContratoConvocavel>& contra
 
 // Read only: every dataset action off; the contracts to register are typed
 // in the free input "Selecionados" (codes and ranges, "1-5,8"), or the row
-// the action runs on when it is empty.
-class TnRuvDMConvIntermitenteDetFunc : public fw::TnDMClientDataSet {
+// the action runs on when it is empty. The selection column shows "Sim" on
+// the rows typed there.
+class TnRuvDMConvIntermitenteDetFunc : public fw::TnDMClientDataSet, public fw::ITnTextosGrade {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   // The listed contracts are never written here: the class's facts name no
@@ -52,6 +54,7 @@ class TnRuvDMConvIntermitenteDetFunc : public fw::TnDMClientDataSet {
   void DataModuleCreate() override;
   void DepoisConfigurar() override;
   void PrepararSQL(std::string& sql, fw::TnParametros& parametros) override;
+  bool TextoDaCelula(int linha, const fw::TnField& campo, std::string& texto) override;
 
   // The company's period of that code becomes the one looked at: the
   // user's row replaced, the list read again. A period that does not exist
