@@ -96,6 +96,8 @@ void TnRuvDCFuncContratoIntermitente::ConfigurarTabela() {
 void TnRuvDCFuncContratoIntermitente::DepoisConfigurar() {
   TnDMConsultaRescisao::DepoisConfigurar();
   RotularContratosIntermitentes(*this);
+  // The contract registry keeps these out of its own form; the list shows them.
+  for (const char* campo : {"DATADEM", "CODIGOEMPCONTRATAAPRENDIZ"}) EdVisibleField(campo, true);
 }
 
 std::string TnRuvDCFuncContratoIntermitente::CorDaLinha(int linha) const {

@@ -57,6 +57,8 @@ TEST_P(RuvDCFuncContratoIntermitenteTeste, ListaSoOsIntermitentesComSuasCores) {
     ++linha;
   }
   EXPECT_EQ(ds.FieldByName("NOMEFUNC").Rotulo(), "Nome do Funcionário");
+  for (const char* campo : {"CODIGOESTAB", "NOMEFUNC", "DATAADM", "DATADEM", "CHAPEIRA", "CPFFUNC", "PISFUNC"})
+    EXPECT_TRUE(dm.EstadoCampo(campo).visible) << campo;
 }
 
 TEST_P(RuvDCFuncContratoIntermitenteTeste, OpcaoTresSelecionaPelaDemissao) {
