@@ -502,6 +502,8 @@
   U(nRuvDMFuncContrIntermitente_U) \
   U(nRuvDMFuncContrIntermHSCalc_U) \
   U(nRuvDMDiaTrabIntermitente_U) \
+  U(nRuvDMConvIntermitenteDetFunc_U) \
+  U(nRuvDCFuncContratoIntermitente_U) \
   U(nRuvDMeSocialCodReceitaReclamat_U) \
   U(nRuvFieldExpressionsProcTrab_U) \
   U(nRuvDMCfgPPPSST_U) \

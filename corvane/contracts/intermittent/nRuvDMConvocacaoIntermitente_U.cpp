@@ -1,6 +1,7 @@
 #include "nRuvDMConvocacaoIntermitente_U.h"
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "nRuvDMConvIntermitenteDetFunc_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -51,12 +52,19 @@ void ValidaConvocacaoFuncionario(int empresa, int convocacao) {
     throw EnField("CODIGOCONVOCACAO", kMsgConvocacaoVinculada);
 }
 
-// The workers convoked for the period, beside its fields on every face.
+// The workers still available and those convoked for the period, beside
+// its fields on every face.
 void TnRuvDMConvocacaoIntermitente::DataModuleCreate() {
   TnDMClientDataSet::DataModuleCreate();
+  AddInfoDetalhe({.classe = kClasseConvIntermitenteDetFunc,
+                  .camposMestre = "CODIGOEMPRESA",
+                  .camposDetalhe = "CODIGOEMPRESA",
+                  .nome = {},
+                  .titulo = "Funcionários disponíveis para convocação"});
   AddInfoDetalhe({.classe = "TnRuvDMFuncContrIntermitente",
                   .camposMestre = "CODIGOEMPRESA;CODIGOCONVOCACAO",
                   .camposDetalhe = "CODIGOEMPRESA;CODIGOCONVOCACAO",
+                  .nome = {},
                   .titulo = "Funcionários convocados"});
 }
 
@@ -70,6 +78,27 @@ void TnRuvDMConvocacaoIntermitente::ValidarDado() {
 void TnRuvDMConvocacaoIntermitente::nClientDataSetBeforeDelete() {
   TnDMClientDataSet::nClientDataSetBeforeDelete();
   ValidarVinculoPeriodoConvocacao(nClientDataSet());
+}
+
+// The available workers are those of the period the row shows.
+void TnRuvDMConvocacaoIntermitente::nClientDataSetAfterScroll() {
+  TnDMClientDataSet::nClientDataSetAfterScroll();
+  for (TnDMClientDataSet* detalhe : Detalhes())
+    if (IguaisSemCaixa(detalhe->NomeClasse(), kClasseConvIntermitenteDetFunc)) MostrarDisponiveis(*detalhe);
+}
+
+void TnRuvDMConvocacaoIntermitente::DepoisCriarDetalhe(TnDMClientDataSet& detalhe, const TnInfoDetalhe& info) {
+  TnDMClientDataSet::DepoisCriarDetalhe(detalhe, info);
+  if (IguaisSemCaixa(info.classe, kClasseConvIntermitenteDetFunc)) MostrarDisponiveis(detalhe);
+}
+
+void TnRuvDMConvocacaoIntermitente::MostrarDisponiveis(TnDMClientDataSet& detalhe) {
+  auto* disponiveis = dynamic_cast<TnRuvDMConvIntermitenteDetFunc*>(&detalhe);
+  const TnClientDataSet& ds = nClientDataSet();
+  if (!disponiveis || ds.State() != TnDataSetState::dsBrowse) return;
+  const bool semLinha = ds.IsEmpty();
+  disponiveis->MostrarConvocacao(semLinha ? CodigoEmpresaDM() : InteiroPeriodoConvocacao(ds, "CODIGOEMPRESA"),
+                                 semLinha ? 0 : InteiroPeriodoConvocacao(ds, "CODIGOCONVOCACAO"));
 }
 
 void TnRuvDMConvocacaoIntermitente::ChecarDatas() {

@@ -27,8 +27,11 @@ class TnRuvDMConvocacaoIntermitente : public fw::TnDMClientDataSet {
   void DataModuleCreate() override;
   void ValidarDado() override;
   void nClientDataSetBeforeDelete() override;
+  void nClientDataSetAfterScroll() override;
+  void DepoisCriarDetalhe(fw::TnDMClientDataSet& detalhe, const fw::TnInfoDetalhe& info) override;
 
  private:
+  void MostrarDisponiveis(fw::TnDMClientDataSet& detalhe);
   void ChecarDatas();
   void ChecarMesmoPeriodo();
 };

@@ -57,6 +57,7 @@ void TnRuvDMDiaTrabIntermitente::DataModuleCreate() {
   AddInfoDetalhe({.classe = kClasseDiaTrabIntermitenteDet,
                   .camposMestre = "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOCONVOCACAO;COMPET;CODIGOTIPOCALC;SEQRECIBOINTERMITENTE",
                   .camposDetalhe = "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOCONVOCACAO;COMPET;CODIGOTIPOCALC;SEQRECIBOINTERMITENTE",
+                  .nome = {},
                   .titulo = "Dias Trabalhados Detalhe"});
 }
 

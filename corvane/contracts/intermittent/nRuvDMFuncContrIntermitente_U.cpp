@@ -11,7 +11,11 @@
 #include "platform/framework/dictionary/nEntradaDicionario_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nActAbrirProcesso_U.h"
+#include "platform/framework/modules/nPedidosTela_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 
 namespace corvane {
@@ -40,6 +44,11 @@ constexpr TnFatosClasse kFatosConsultaFuncContrIntermitente = ConsultaDe(
      .indice = "CodigoEmpresa;CodigoFuncContr;CodigoConvocacao"});
 
 constexpr int kCategoriaIntermitente = 111;
+
+// The receipt the web toolbar's two buttons open, once it is installed.
+constexpr const char* kClasseReciboIntermitente = "TnRuvDMReciboIntermitente";
+constexpr const char* kCamposEnderecoLocal[] = {"CODIGOTIPOLOGRAD", "LOGRADOURO", "NUMERO", "COMPLEMENTO",
+                                                "BAIRRO",           "CEP",        "SIGLAESTADO", "CODIGOMUNIC"};
 
 TnData DataOuZeroConvocacao(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData(); }
 
@@ -107,7 +116,29 @@ void TnRuvDMFuncContrIntermitente::DataModuleCreate() {
   AddInfoDetalhe({.classe = "TnRuvDMFuncContrIntermHSCalc",
                   .camposMestre = "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOCONVOCACAO",
                   .camposDetalhe = "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOCONVOCACAO",
+                  .nome = {},
                   .titulo = "Histórico Cálculo"});
+  if (HttpExe()) CriarBotoesReciboWeb();
+}
+
+// The web server's toolbar opens the convocation's receipt; nothing while
+// the receipt is not installed.
+void TnRuvDMFuncContrIntermitente::CriarBotoesReciboWeb() {
+  CriarToolButton(ActionsDataSet(), "AbrirProcessoInt", "Calculo Intermitente",
+                  {.imageIndex = 388, .hint = "Recibo Intermitente", .onExecute = [this](TnAction&) { AbrirRecibo(); }})
+      .SetCategoria(kCategoriaAcoesProcesso);
+  CriarToolButton(ActionsDataSet(), "AbrirCadastroReciboInt", "Recibo Intermitente",
+                  {.imageIndex = 25, .hint = "Cálculo Intermitente", .onExecute = [this](TnAction&) { AbrirRecibo(); }})
+      .SetCategoria(kCategoriaAcoesProcesso);
+}
+
+void TnRuvDMFuncContrIntermitente::AbrirRecibo() {
+  if (!TnRegistroClasse::Processo().Registrada(kClasseReciboIntermitente)) return;
+  TnPedidoCadastro pedido{.classe = kClasseReciboIntermitente, .caption = "Recibo Intermitente", .chave = {}, .campoFoco = {}};
+  if (!nClientDataSet().IsEmpty())
+    for (const char* campo : {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "CODIGOCONVOCACAO"})
+      pedido.chave.emplace_back(campo, nClientDataSet().FieldByName(campo).ComoString());
+  PedirAberturaCadastro(*this, std::move(pedido));
 }
 
 void TnRuvDMFuncContrIntermitente::DataModuleDestroy() {
@@ -120,6 +151,15 @@ void TnRuvDMFuncContrIntermitente::DepoisConfigurar() {
   if (!FStatusEsocial) FStatusEsocial = std::make_unique<TneSocialLabelStatus>(*this, "CODIGOCONVOCACAO");
   if (DmMaster()) GetDefinicao("CODIGOFUNCCONTR").SetVisible(false);
   MontarListaStatus();
+  if (HttpExe()) ConfigurarWeb();
+}
+
+// The web server's screen: the place's address is not shown there, and its
+// convocations are added (the bulk convocation) and kept rather than
+// inserted and deleted one by one.
+void TnRuvDMFuncContrIntermitente::ConfigurarWeb() {
+  for (const char* campo : kCamposEnderecoLocal) EdVisibleField(campo, false);
+  ConfigurarActionForm({TnActBtnForm::Incluir, TnActBtnForm::Excluir}, false);
 }
 
 void TnRuvDMFuncContrIntermitente::ConfigurarCampo(TnField* campo) {

@@ -70,6 +70,9 @@ class TnRuvDMFuncContrIntermitente : public bookkeeping::TnDMClientDataSeteSocia
   static fw::TnValores PegarParamData(int empresa, int contrato);
 
  private:
+  void CriarBotoesReciboWeb();
+  void AbrirRecibo();
+  void ConfigurarWeb();
   void MontarListaStatus();
   void PreencherHoraAtual(const char* campoHora);
   void ChecarAdmissao(fw::TnData admissao, fw::TnData inicioConvocacao);

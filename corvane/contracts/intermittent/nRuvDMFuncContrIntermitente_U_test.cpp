@@ -6,7 +6,11 @@
 
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/dictionary/nEntradaDicionario_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "platform/framework/modules/nPedidosTela_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -158,6 +162,58 @@ TEST_P(RuvDMFuncContrIntermitenteTeste, DadosDoContrato) {
   const TnValores p = TnRuvDMFuncContrIntermitente::PegarParamData(1, 70);
   ASSERT_EQ(p.size(), 2u);
   EXPECT_EQ(p[1].ComoInteger(), 70);
+}
+
+// The web server's screen leaves out the place's address and the one-by-one
+// insertion and deletion, and offers the receipt's two buttons, which open
+// nothing while the receipt is not installed; the other faces show the
+// address and no such button. The call's and the answer's date and time are
+// drawn in their two groups on every face.
+TEST_P(RuvDMFuncContrIntermitenteTeste, TelaDoServidorWeb) {
+  struct Caso {
+    bool httpExe;
+  };
+  for (const Caso& c : {Caso{false}, Caso{true}}) {
+    SCOPED_TRACE(c.httpExe);
+    InstanciasDM(Contexto()).DestruirDMDefinitivo(kClasseFuncContrIntermitente);
+    ModosHost(Contexto()).httpExe = c.httpExe;
+    auto& dm = Modulo();
+    for (const char* campo : {"LOGRADOURO", "CEP", "CODIGOMUNIC"}) EXPECT_EQ(dm.EstadoCampo(campo).visible, !c.httpExe);
+    EXPECT_TRUE(dm.EstadoCampo("DATASITUACAO").visible);
+    EXPECT_EQ(dm.ActionHabilitada(TnDataSetAction::Insert), !c.httpExe);
+    EXPECT_EQ(dm.ActionHabilitada(TnDataSetAction::Delete), !c.httpExe);
+    EXPECT_TRUE(dm.ActionHabilitada(TnDataSetAction::Edit));
+    const TnAction* calculo = dm.ActionsDataSet().FindAction("actAbrirProcessoInt");
+    const TnAction* recibo = dm.ActionsDataSet().FindAction("actAbrirCadastroReciboInt");
+    ASSERT_EQ(calculo != nullptr, c.httpExe);
+    ASSERT_EQ(recibo != nullptr, c.httpExe);
+    if (c.httpExe) {
+      EXPECT_EQ(calculo->Caption(), "Calculo Intermitente");
+      EXPECT_EQ(calculo->ImageIndex(), 388);
+      EXPECT_EQ(recibo->Caption(), "Recibo Intermitente");
+      EXPECT_EQ(recibo->ImageIndex(), 25);
+      EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "actAbrirCadastroReciboInt"); }), "");
+      EXPECT_FALSE(RetirarPedidoCadastro(dm).has_value());
+    }
+    for (const char* campo : {"DATACONVOCACAO", "HORACONVOCACAO"})
+      EXPECT_EQ(dm.GetDefinicao(campo).Grupo().legenda, "Data/Hora Convocação");
+    for (const char* campo : {"DATASITUACAO", "HORASITUACAO"})
+      EXPECT_EQ(dm.GetDefinicao(campo).Grupo().legenda, "Data/Hora Situação");
+  }
+  ModosHost(Contexto()).httpExe = false;
+}
+
+// Under the period screen the convoked workers are told apart by their
+// contract: the period gives no contract, so the contract stays shown.
+TEST_P(RuvDMFuncContrIntermitenteTeste, ConvocadosDoPeriodoMostramOContrato) {
+  ASSERT_EQ(Convocar(70, 1, "17/03/2025"), "");
+  auto& periodos = Abrir("TnRuvDMConvocacaoIntermitente");
+  ASSERT_TRUE(periodos.nClientDataSet().Locate("CODIGOEMPRESA;CODIGOCONVOCACAO", {TnValor(1), TnValor(1)}));
+  auto& convocados = periodos.CriarDetalhe(kClasseFuncContrIntermitente);
+  EXPECT_EQ(convocados.DmMaster(), &periodos);
+  EXPECT_TRUE(convocados.EstadoCampo("CODIGOFUNCCONTR").visible);
+  ASSERT_EQ(convocados.nClientDataSet().RecordCount(), 1);
+  EXPECT_EQ(convocados.nClientDataSet().FieldByName("CODIGOFUNCCONTR").ComoInteger(), 70);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncContrIntermitenteTeste);

@@ -26,4 +26,10 @@ std::string TnDMPersonalizacao::GetPersoIncrFed() {
   return std::string(ApararEspacos(valor ? valor : ""));
 }
 
+bool TnDMPersonalizacao::GetPersoOpcao(int posicao) {
+  const char* valor = std::getenv("TAVIREL_OPCOES_CLIENTE");
+  const std::string_view opcoes = valor ? valor : "";
+  return posicao >= 1 && static_cast<std::size_t>(posicao) <= opcoes.size() && opcoes[posicao - 1] == '1';
+}
+
 }  // namespace fw
