@@ -109,6 +109,32 @@ TEST_P(RuvDMeSocialProcTrabTeste, ChecagensDoCabecalho) {
   }
 }
 
+// The worker's name and birth date follow the CPF; the direct responsible's
+// fields follow RESPINDIRETA, its admission and registration the layout.
+TEST_P(RuvDMeSocialProcTrabTeste, CamposPeloCPFEPeloResponsavel) {
+  auto& dm = ProcTrab();
+  auto& ds = dm.nClientDataSet();
+  ds.Append();
+  DigitarCampo(dm, "CPFTRAB", "12345678909");
+  EXPECT_EQ(ds.FieldByName("NOMETRAB").ComoString(), "Ana Souza");
+  EXPECT_EQ(ds.FieldByName("DTNASCTO").ComoData().ParaTextoBR(), "14/05/1990");
+  DigitarCampo(dm, "CPFTRAB", "");
+  EXPECT_TRUE(ds.FieldByName("NOMETRAB").EhNulo());
+  EXPECT_TRUE(ds.FieldByName("DTNASCTO").EhNulo());
+  EXPECT_FALSE(dm.EstadoCampo("NRINSC").enabled);
+  DigitarCampo(dm, "RESPINDIRETA", "1");
+  EXPECT_TRUE(dm.EstadoCampo("NRINSC").enabled);
+  EXPECT_TRUE(dm.EstadoCampo("DTADMRESPDIR").visible);  // the demo is on S-1.3
+  DigitarCampo(dm, "DTADMRESPDIR", "01/06/2022");
+  EXPECT_FALSE(dm.EstadoCampo("MATRESPDIR").enabled);
+  dm.Cancelar();
+  Leiaute("S_01_02_00");
+  ds.Append();
+  EXPECT_FALSE(dm.EstadoCampo("DTADMRESPDIR").visible);
+  EXPECT_FALSE(dm.EstadoCampo("MATRESPDIR").visible);
+  dm.Cancelar();
+}
+
 // Before S-1.2 the sentence must come before 2024 (2023 in restricted
 // production, environment 2); from S-1.2 any date in the calendar goes.
 TEST_P(RuvDMeSocialProcTrabTeste, SentencaPeloLeiaute) {
