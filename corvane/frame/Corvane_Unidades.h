@@ -506,6 +506,9 @@
   U(nRuvDCFuncContratoIntermitente_U) \
   U(nRuvDMeSocialCodReceitaReclamat_U) \
   U(nRuvFieldExpressionsProcTrab_U) \
+  U(nRuvDMProcTrabInfoContrato_U) \
+  U(nRuvDMeSocialProcTrab_U) \
+  U(nEscritorProcTrab_U) \
   U(nRuvDMCfgPPPSST_U) \
   U(nRuvDMExameMedico_U) \
   U(nRuvDMNaturezaExame_U) \

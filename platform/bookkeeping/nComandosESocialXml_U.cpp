@@ -35,6 +35,9 @@ constexpr const char* kOpcaoCPF = "--cpf";
 constexpr const char* kOpcaoEntidade = "--entity";
 constexpr const char* kOpcaoBeneficiario = "--beneficiary";
 constexpr const char* kOpcaoRescisao = "--termination";
+constexpr const char* kOpcaoProcessoTrabalhista = "--process";
+constexpr const char* kOpcaoSequencia = "--seq";
+constexpr const char* kEventoProcessoTrabalhista = "S-2500";
 
 // The periodic events keyed by competence; those of one worker take the
 // worker by CPF (or by a contract of the person).
@@ -85,7 +88,9 @@ const TnOpcaoEvento kOpcoesDosEventos[] = {
     {kOpcaoEntidade, [](const std::string& e) { return e == "R-1050"; }},
     {kOpcaoBeneficiario, EhEventoReinfDoBeneficiario},
     {kOpcaoIndApuracao, TemIndicadorApuracao},
-    {kOpcaoCPF, EhEventoPeriodicoDoTrabalhador},
+    {kOpcaoCPF, [](const std::string& e) { return EhEventoPeriodicoDoTrabalhador(e) || e == kEventoProcessoTrabalhista; }},
+    {kOpcaoProcessoTrabalhista, [](const std::string& e) { return e == kEventoProcessoTrabalhista; }},
+    {kOpcaoSequencia, [](const std::string& e) { return e == kEventoProcessoTrabalhista; }},
     {kOpcaoData, EhEventoDaData},
     {kOpcaoRescisao, EhEventoDaRescisao},
     {kOpcaoItem, [](const std::string& e) { return e == "S-1010"; }},
@@ -229,6 +234,20 @@ void AdicionarChaveRescisao(const TnArgumentos& argumentos, TnDMConexao& conexao
   pedido.chave.push_back({"COMPLEMENTAR", ultima.EhNulo() ? 1 : ultima.ComoInteger()});
 }
 
+// S-2500: --process (the lawsuit's number, digits), --cpf (the worker's,
+// with or without its mask) and --seq (the worker's sequence, 1 by default).
+void AdicionarChaveProcessoTrabalhista(const TnArgumentos& argumentos, TnPedidoXMLEvento& pedido) {
+  const std::string numero = SoDigitos(argumentos.Valor(kOpcaoProcessoTrabalhista));
+  if (numero.empty()) throw EArgumentoInvalido("Informe o número do processo trabalhista com --process");
+  const std::string cpf = SoDigitos(argumentos.Valor(kOpcaoCPF));
+  if (cpf.size() != 11) throw EArgumentoInvalido("Informe o CPF do trabalhador com --cpf");
+  const int sequencia = argumentos.InteiroPositivo(kOpcaoSequencia, "Informe a sequência com --seq",
+                                                   "Sequência do processo inválida", "1");
+  pedido.chave.push_back({"NRPROCTRAB", numero});
+  pedido.chave.push_back({"CPFTRAB", cpf});
+  pedido.chave.push_back({"IDESEQTRAB", sequencia});
+}
+
 TnPedidoXMLEvento Pedido(const TnArgumentos& argumentos) {
   TnPedidoXMLEvento pedido;
   pedido.codigoEmpresa =
@@ -268,6 +287,7 @@ TnPedidoXMLEvento Pedido(const TnArgumentos& argumentos) {
                                                     "Processo inválido");
     pedido.chave.push_back({"CODIGOPROCESSOJUDADM", processo});
   }
+  if (pedido.evento == kEventoProcessoTrabalhista) AdicionarChaveProcessoTrabalhista(argumentos, pedido);
   AdicionarChaveReinf(argumentos, pedido);
   return pedido;
 }
@@ -333,7 +353,11 @@ const TnRegistroComando kXml(
                               "do R-4080"},
                 {.nome = kOpcaoIndApuracao, .valor = "N",
                  .descricao = "Indicativo de apuração do S-1200, S-1280, S-1298 e S-1299: 1 mensal (padrão), 2 anual"},
-                {.nome = kOpcaoCPF, .valor = "CPF", .descricao = "CPF do trabalhador do S-1200 e S-1210"},
+                {.nome = kOpcaoCPF, .valor = "CPF", .descricao = "CPF do trabalhador do S-1200, S-1210 e S-2500"},
+                {.nome = kOpcaoProcessoTrabalhista, .valor = "NUMERO",
+                 .descricao = "Número do processo trabalhista (NRPROCTRAB) do S-2500"},
+                {.nome = kOpcaoSequencia, .valor = "N",
+                 .descricao = "Sequência do trabalhador no processo (IDESEQTRAB) do S-2500 (1)"},
                 {.nome = kOpcaoData, .valor = "DATA",
                  .descricao = "Data da alteração contratual do S-2206 e do S-2306; início do afastamento do S-2230 e do "
                               "S-2231 (--key SEQ=N para um segundo afastamento do dia)"},

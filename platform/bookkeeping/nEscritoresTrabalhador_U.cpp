@@ -705,12 +705,15 @@ static void EscreverIdeEventoTrabalhador(TnNo evento, const TnPedidoEvento& p, c
 }
 
 TnNo IniciarEventoTrabalhador(TnDocumentoXMLEvento& doc, std::string_view elemento, const TnPedidoEvento& p,
-                              const TnEmpregador& empregador, const TnCFGEmpresa& cfg, TnEventoGerado& gerado) {
+                              const TnEmpregador& empregador, const TnCFGEmpresa& cfg, TnEventoGerado& gerado,
+                              const std::function<void(TnNo)>& completarEmpregador) {
   gerado.idEvento = ProximoIdEvento(empregador.tpInsc, empregador.nrInsc);
   auto evento = doc.Raiz().Filho(elemento);
   evento.Atributo("Id", gerado.idEvento);
   EscreverIdeEventoTrabalhador(evento, p, cfg);
-  evento.Filho("ideEmpregador").Texto("tpInsc", std::to_string(empregador.tpInsc)).Texto("nrInsc", empregador.nrInsc);
+  auto ide = evento.Filho("ideEmpregador");
+  ide.Texto("tpInsc", std::to_string(empregador.tpInsc)).Texto("nrInsc", empregador.nrInsc);
+  if (completarEmpregador) completarEmpregador(ide);
   return evento;
 }
 

@@ -6,6 +6,7 @@
 // them: who the worker is, where they live, their dependants and contacts,
 // read from FUNCPESSOA and DEPENDENTE. They register with
 // TnRegistroEscritoresEvento when the library loads.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,10 +50,12 @@ std::string MatriculaDoContrato(const fw::TnClientDataSet& linha);
 
 // What every event of the worker starts with: the event element with a new
 // Id (kept in gerado), ideEvento (indRetif 1, or 2 with the receipt of the
-// event a retification corrects) and ideEmpregador.
-TnDocumentoXMLEvento::TnNo IniciarEventoTrabalhador(TnDocumentoXMLEvento& doc, std::string_view elemento,
-                                                    const TnPedidoEvento& pedido, const TnEmpregador& empregador,
-                                                    const TnCFGEmpresa& cfg, TnEventoGerado& gerado);
+// event a retification corrects) and ideEmpregador, which completarEmpregador,
+// when given, writes more into (a lawsuit's directly responsible employer).
+TnDocumentoXMLEvento::TnNo IniciarEventoTrabalhador(
+    TnDocumentoXMLEvento& doc, std::string_view elemento, const TnPedidoEvento& pedido, const TnEmpregador& empregador,
+    const TnCFGEmpresa& cfg, TnEventoGerado& gerado,
+    const std::function<void(TnDocumentoXMLEvento::TnNo)>& completarEmpregador = {});
 
 // The remuneration group from a salary row (TIPOSALARIO, VALORSAL, DESCRSAL
 // of FUNCSALARIO or FUNCCONTRATOPRE, named by `tabela`).

@@ -352,6 +352,25 @@ TEST_P(ComandosESocialXmlTeste, RubricaEProcessoDaDemonstracao) {
   EXPECT_THAT(erros_.str(), HasSubstr("S-1070"));
 }
 
+// The demo lawsuit by its number and the worker's CPF (sequence 1 unless
+// --seq names another).
+TEST_P(ComandosESocialXmlTeste, ProcessoTrabalhistaDaDemonstracao) {
+  bookkeeping::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2500", "--process", "00012349520245020001",
+                   "--cpf", "123.456.789-09"}),
+            kSaidaSucesso)
+      << erros_.str();
+  for (const char* trecho : {"<nrProcTrab>00012349520245020001</nrProcTrab>", "<codMunic>3550308</codMunic>",
+                             "<cpfTrab>12345678909</cpfTrab>", "<ideSeqTrab>1</ideSeqTrab>", "<matricula>DEMO0001</matricula>"})
+    EXPECT_THAT(saida_.str(), HasSubstr(trecho));
+  EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtProcTrab"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2500", "--cpf", "123.456.789-09"}),
+            kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("Informe o número do processo trabalhista com --process"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-1000", "--seq", "2"}), kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("A opção --seq não se aplica ao evento S-1000"));
+}
+
 // A recorded transaction gives its event, operation, key rows and validity:
 // the event the XML step would make of it, nothing stored.
 TEST_P(ComandosESocialXmlTeste, EventoDeUmaTransacaoGravada) {
