@@ -507,4 +507,8 @@
   U(nRuvDMParteCorpoAtingida_U) \
   U(nRuvDMCatSitGeradora_U) \
   U(nruvDMNATUREZALESAOSST_U) \
-  U(nRuvDMPROCEDIMENTOSDIAGNOSTICOS_U)
+  U(nRuvDMPROCEDIMENTOSDIAGNOSTICOS_U) \
+  U(nRuvDMCorpoClinico_U) \
+  U(nRuvFieldExpressionsExameMedico_U) \
+  U(nRuvDMFuncExameMedComplem_U) \
+  U(nRuvDMFuncExameMed_U)
