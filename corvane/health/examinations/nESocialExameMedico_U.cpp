@@ -6,6 +6,7 @@
 #include "nRuvDMFuncExameMedComplem_U.h"
 #include "platform/bookkeeping/nExamesMedicosESocial_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/datasets/nEscritaProtegida_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -70,7 +71,7 @@ bool CriarExameComplementarPadrao(const TnChaveExameMedico& chave) {
     ds.FieldByName("CODIGOFUNCCONTR").DefinirValor(chave.contrato);
     ds.FieldByName("CODIGOEXAMEMED").DefinirValor(static_cast<std::int16_t>(chave.exame));
     ds.FieldByName("DATAEXAME").DefinirValor(chave.data);
-    ds.FieldByName("SEQEXAME").DefinirValor(static_cast<std::int16_t>(1));
+    DefinirValorProtegido(ds.FieldByName("SEQEXAME"), TnValor(static_cast<std::int16_t>(1)));
     ds.FieldByName("DATAREALIZACAOEXAME").DefinirValor(chave.data);
     ds.FieldByName("CODIGOPROCEDIMENTOSDIAG").DefinirValor(procedimento);
     if (ordem > 0) ds.FieldByName("ORDEXAME").DefinirValor(static_cast<std::int16_t>(ordem));

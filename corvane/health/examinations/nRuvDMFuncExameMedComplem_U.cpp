@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "platform/framework/datasets/nEscritaProtegida_U.h"
 #include "platform/framework/dictionary/nEntradaDicionario_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
@@ -79,7 +80,7 @@ void TnRuvDMFuncExameMedComplem::BuscarProximoSequencial() {
   if (!ChaveExameComplemCompleta(ds)) return;
   const std::int64_t proxima = PegarProximoCodigoSomente("FUNCEXAMEMEDCOMPLEM", "SEQEXAME", kCondicaoExameComplem,
                                                          ChaveExameComplem(ds), 1, kSequenciaMaximaComplem);
-  ds.FieldByName("SEQEXAME").DefinirValor(static_cast<std::int16_t>(proxima));
+  DefinirValorProtegido(ds.FieldByName("SEQEXAME"), TnValor(static_cast<std::int16_t>(proxima)));
 }
 
 std::string TnRuvDMFuncExameMedComplem::PegarUltimaSequenciaExame(int codigoEmpresa, int codigoFuncContr,

@@ -65,8 +65,10 @@ TnValor EmpresaAtendeFaseamentoExame(const TnArgsExame& a, ITnLinhaExpressao&) {
 }
 
 TnValor HabilitarCodigoCorpoClinico(const TnArgsExame& a, ITnLinhaExpressao&) {
+  // The toxicological examination's doctor goes in its S-2221 (nmMed):
+  // only the examination that is no certificate (9) has none.
   const std::optional<int> tipo = TipoDoExameMedico(InteiroExame(a, 1));
-  if (tipo && EhExameToxicologicoOuNaoASO(*tipo)) return TnValor(false);
+  if (tipo && *tipo == TnExameMedicoEnum::IntExameMedico(TnExameMedico::emOutrosNaoASO)) return TnValor(false);
   if (InteiroExame(a, 3) != 1) return TnValor(true);
   return TnValor(TemDataExame(a, 2) && TneSocialUtil::EmpresaTemCFGeSocial(InteiroExame(a, 0)) &&
                  TneSocialUtil::EnviaEventosSST(InteiroExame(a, 0), DataExame(a, 2)));

@@ -15,9 +15,9 @@
 //   EMPRESAATENDEFASEAMENTO(company, date, kind)  the company's eSocial phase
 //       covers the event kind on the date;
 //   HABILITARCODIGOCORPOCLINICO(company, examination, date, flag)  the type
-//       is neither toxicological nor 9 (a missing examination or type is of
-//       no group); with the flag 1, and the company sends the SST events on
-//       the date;
+//       is not 9 (a missing examination or type is of no group; the
+//       toxicological examination's doctor is its S-2221's); with the flag 1,
+//       and the company sends the SST events on the date;
 //   PREENCHERORDEMDOEXAME(company, contract, date, procedure, order)  the
 //       order PreencherOrdemExame proposes;
 //   HABILITARRESULTADOEXAME(company, contract, examination, date)  the
