@@ -75,6 +75,15 @@ void TnRuvDMFuncExameMedComplem::nClientDataSetNewRecord() {
   BuscarProximoSequencial();
 }
 
+// A row typed outside its examination is numbered once its examination is known.
+void TnRuvDMFuncExameMedComplem::nClientDataSetChange(TnField& campo) {
+  TnDMClientDataSet::nClientDataSetChange(campo);
+  const std::string& nome = campo.Nome();
+  if (nClientDataSet().State() == TnDataSetState::dsInsert &&
+      (nome == "CODIGOEMPRESA" || nome == "CODIGOFUNCCONTR" || nome == "CODIGOEXAMEMED" || nome == "DATAEXAME"))
+    BuscarProximoSequencial();
+}
+
 void TnRuvDMFuncExameMedComplem::BuscarProximoSequencial() {
   TnClientDataSet& ds = nClientDataSet();
   if (!ChaveExameComplemCompleta(ds)) return;

@@ -30,6 +30,7 @@ class TnRuvDMFuncExameMedComplem : public fw::TnDMClientDataSet {
   void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
   void nClientDataSetNewRecord() override;
+  void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetBeforeDelete() override;
 
   // Sets SEQEXAME to the examination's next free sequence.
