@@ -1,5 +1,6 @@
 #include "nRuvFieldExpressionsExameMedico_U.h"
 
+#include <cstdint>
 #include <string>
 
 #include "nRegrasExameMedico_U.h"
@@ -37,8 +38,16 @@ TnValor ExternoPegarValorCampo(const TnArgsExame& a, ITnLinhaExpressao&) {
   const TnColunaDef* coluna = tabela->Coluna(ArgTexto(a, 1));
   const TnColunaDef* chave = tabela->Coluna(tabela->chave.front());
   if (!coluna || !chave) return {};
-  // The names are the dictionary's own; only the key's value comes from the row.
-  return PegarValorCampo(tabela->nome, coluna->nome, chave->nome + " = :CHAVE", {{"CHAVE", TnValor(ArgTexto(a, 2))}});
+  // The names are the dictionary's own; only the key's value comes from the
+  // row, bound as the key's type (a whole-number key that is no number finds nothing).
+  TnValor valor(ArgTexto(a, 2));
+  const TnTipoCampo tipo = chave->tipo.tipo;
+  if (tipo == TnTipoCampo::SmallInt || tipo == TnTipoCampo::Integer || tipo == TnTipoCampo::LargeInt) {
+    const std::string texto = ArgTexto(a, 2);
+    if (texto.empty() || texto.find_first_not_of("0123456789") != std::string::npos || texto.size() > 18) return {};
+    valor = TnValor(static_cast<std::int64_t>(std::stoll(texto)));
+  }
+  return PegarValorCampo(tabela->nome, coluna->nome, chave->nome + " = :CHAVE", {{"CHAVE", valor}});
 }
 
 TnValor ExameAtendeNota0324(const TnArgsExame& a, ITnLinhaExpressao&) {
