@@ -138,66 +138,88 @@ void EscreverExamesComplementares(TnNo aso, const TnPedidoEvento& p, const TnCli
   }
 }
 
+// The laboratory's CNPJ and the examination's code the schema asks of S-2221.
+void ConferirDadosToxicologicos(const TnPedidoEvento& p, const TnClientDataSet& exame) {
+  if (SoDigitos(exame.FieldByName("CNPJLAB").ComoString()).size() != 14)
+    FalharCampo(p, "FUNCEXAMEMED", "CNPJLAB", "(CNPJ do laboratório) não informado ou inválido");
+  const std::string codigo = AparadoS2220(exame, "CODIGOEXAMETOXICOLOGICO");
+  if (!CodigoExameToxicologicoValido(codigo) || !std::isalpha(static_cast<unsigned char>(codigo[0])) ||
+      !std::isalpha(static_cast<unsigned char>(codigo[1])))
+    FalharCampo(p, "FUNCEXAMEMED", "CODIGOEXAMETOXICOLOGICO", "deve ter duas letras seguidas de nove algarismos");
+}
+
+// What both events read: the examination, its worker, its doctor, the
+// employer and the configuration; none when the examination or the worker
+// is gone.
+struct TnExameLido {
+  std::unique_ptr<TnClientDataSet> exame;
+  TnTrabalhadorExame trabalhador;
+  TnMedicoExame medico;
+  TnEmpregador empregador;
+  const TnCFGEmpresa* cfg = nullptr;
+};
+
+std::optional<TnExameLido> LerExameDoEvento(const TnPedidoEvento& p, bool toxicologico) {
+  if (p.operacao == kOperacaoExclusao)
+    FalharCampo(p, "ESOCIALTRANSACAO", "OPERACAO",
+                "a exclusão do evento é feita pelo S-3000, não por um novo " + p.evento);
+  TnExameLido lido;
+  lido.exame = LerExame(p);
+  if (lido.exame->IsEmpty()) return std::nullopt;
+  ConferirTipo(p, InteiroOuZeroS2220(*lido.exame, "TIPOEXAMEMED"));
+  if (toxicologico) ConferirDadosToxicologicos(p, *lido.exame);
+  const std::optional<TnTrabalhadorExame> trabalhador = LerTrabalhador(p);
+  if (!trabalhador) return std::nullopt;
+  lido.trabalhador = *trabalhador;
+  lido.medico = LerMedico(p, *lido.exame);
+  const std::optional<TnEmpregador> empregador = LerEmpregador(p);
+  if (!empregador) return std::nullopt;
+  lido.empregador = *empregador;
+  lido.cfg = &LerConfiguracao(p);
+  return lido;
+}
+
+// The event element with ideEvento, ideEmpregador and ideVinculo.
+TnNo IniciarEventoExame(TnDocumentoXMLEvento& doc, const char* elemento, const TnPedidoEvento& p,
+                        const TnExameLido& lido, TnEventoGerado& gerado) {
+  auto evento = IniciarEventoTrabalhador(doc, elemento, p, lido.empregador, *lido.cfg, gerado);
+  evento.Filho("ideVinculo").Texto("cpfTrab", lido.trabalhador.cpf).Texto("matricula", lido.trabalhador.matricula);
+  return evento;
+}
+
 }  // namespace
 
 TnEventoGerado EscreverS2220(const TnPedidoEvento& p) {
-  if (p.operacao == kOperacaoExclusao)
-    FalharCampo(p, "ESOCIALTRANSACAO", "OPERACAO", "a exclusão do evento é feita pelo S-3000, não por um novo S-2220");
-  auto exame = LerExame(p);
-  if (exame->IsEmpty()) return {};
-  const int tipo = InteiroOuZeroS2220(*exame, "TIPOEXAMEMED");
-  ConferirTipo(p, tipo);
-  const std::optional<TnTrabalhadorExame> trabalhador = LerTrabalhador(p);
-  if (!trabalhador) return {};
-  const TnMedicoExame medico = LerMedico(p, *exame);
-  const std::optional<TnEmpregador> empregador = LerEmpregador(p);
-  if (!empregador) return {};
-  const TnCFGEmpresa& cfg = LerConfiguracao(p);
-
+  const std::optional<TnExameLido> lido = LerExameDoEvento(p, false);
+  if (!lido) return {};
+  const TnClientDataSet& exame = *lido->exame;
   TnEventoGerado gerado;
   TnDocumentoXMLEvento doc("eSocial", EspacoNomesESocial("evtMonit", p.versaoLeiaute));
-  auto evento = IniciarEventoTrabalhador(doc, "evtMonit", p, *empregador, cfg, gerado);
-  evento.Filho("ideVinculo").Texto("cpfTrab", trabalhador->cpf).Texto("matricula", trabalhador->matricula);
+  auto evento = IniciarEventoExame(doc, "evtMonit", p, *lido, gerado);
   auto ocupacional = evento.Filho("exMedOcup");
-  ocupacional.Texto("tpExameOcup", std::to_string(*TipoExameOcupacional(tipo)));
+  ocupacional.Texto("tpExameOcup", std::to_string(*TipoExameOcupacional(InteiroOuZeroS2220(exame, "TIPOEXAMEMED"))));
   auto aso = ocupacional.Filho("aso");
-  aso.Texto("dtAso", exame->FieldByName("DATAEXAME").ComoData().ParaTextoISO());
-  const int resultado = InteiroOuZeroS2220(*exame, "RESULTADOASO");
+  aso.Texto("dtAso", exame.FieldByName("DATAEXAME").ComoData().ParaTextoISO());
+  const int resultado = InteiroOuZeroS2220(exame, "RESULTADOASO");
   if (resultado == 1 || resultado == 2) aso.Texto("resAso", std::to_string(resultado));
-  EscreverExamesComplementares(aso, p, *exame);
-  EscreverMedico(aso.Filho("medico"), medico, "nmMed");
+  EscreverExamesComplementares(aso, p, exame);
+  EscreverMedico(aso.Filho("medico"), lido->medico, "nmMed");
   gerado.xml = doc.Serializar();
   return gerado;
 }
 
 TnEventoGerado EscreverS2221(const TnPedidoEvento& p) {
-  if (p.operacao == kOperacaoExclusao)
-    FalharCampo(p, "ESOCIALTRANSACAO", "OPERACAO", "a exclusão do evento é feita pelo S-3000, não por um novo S-2221");
-  auto exame = LerExame(p);
-  if (exame->IsEmpty()) return {};
-  ConferirTipo(p, InteiroOuZeroS2220(*exame, "TIPOEXAMEMED"));
-  const std::string cnpj = SoDigitos(exame->FieldByName("CNPJLAB").ComoString());
-  if (cnpj.size() != 14) FalharCampo(p, "FUNCEXAMEMED", "CNPJLAB", "(CNPJ do laboratório) não informado ou inválido");
-  const std::string codigo = AparadoS2220(*exame, "CODIGOEXAMETOXICOLOGICO");
-  if (!CodigoExameToxicologicoValido(codigo) || !std::isalpha(static_cast<unsigned char>(codigo[0])) ||
-      !std::isalpha(static_cast<unsigned char>(codigo[1])))
-    FalharCampo(p, "FUNCEXAMEMED", "CODIGOEXAMETOXICOLOGICO", "deve ter duas letras seguidas de nove algarismos");
-  const std::optional<TnTrabalhadorExame> trabalhador = LerTrabalhador(p);
-  if (!trabalhador) return {};
-  const TnMedicoExame medico = LerMedico(p, *exame);
-  const std::optional<TnEmpregador> empregador = LerEmpregador(p);
-  if (!empregador) return {};
-  const TnCFGEmpresa& cfg = LerConfiguracao(p);
-
+  const std::optional<TnExameLido> lido = LerExameDoEvento(p, true);
+  if (!lido) return {};
+  const TnClientDataSet& exame = *lido->exame;
   TnEventoGerado gerado;
   TnDocumentoXMLEvento doc("eSocial", EspacoNomesESocial("evtToxic", p.versaoLeiaute));
-  auto evento = IniciarEventoTrabalhador(doc, "evtToxic", p, *empregador, cfg, gerado);
-  evento.Filho("ideVinculo").Texto("cpfTrab", trabalhador->cpf).Texto("matricula", trabalhador->matricula);
+  auto evento = IniciarEventoExame(doc, "evtToxic", p, *lido, gerado);
   auto toxicologico = evento.Filho("toxicologico");
-  toxicologico.Texto("dtExame", exame->FieldByName("DATAEXAME").ComoData().ParaTextoISO())
-      .Texto("cnpjLab", cnpj)
-      .Texto("codSeqExame", codigo.substr(0, 11));
-  EscreverMedico(toxicologico, medico, "nmMed");
+  toxicologico.Texto("dtExame", exame.FieldByName("DATAEXAME").ComoData().ParaTextoISO())
+      .Texto("cnpjLab", SoDigitos(exame.FieldByName("CNPJLAB").ComoString()))
+      .Texto("codSeqExame", AparadoS2220(exame, "CODIGOEXAMETOXICOLOGICO").substr(0, 11));
+  EscreverMedico(toxicologico, lido->medico, "nmMed");
   gerado.xml = doc.Serializar();
   return gerado;
 }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "corvane/health/registries/nCarimboRegistroSST_U.h"
 #include "platform/framework/datasets/nEscritaProtegida_U.h"
 #include "platform/framework/dictionary/nEntradaDicionario_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
@@ -19,7 +20,6 @@ using namespace fw;
 // ---------------------------------------------------------------- class facts
 
 namespace {
-constexpr std::int16_t kOrigemDigitadaComplem = 2;
 constexpr int kSequenciaPadraoComplem = 1;
 constexpr int kSequenciaMaximaComplem = 99;
 
@@ -109,13 +109,7 @@ std::string TnRuvDMFuncExameMedComplem::PegarUltimaSequenciaExame(int codigoEmpr
 
 void TnRuvDMFuncExameMedComplem::ConfigurarAutoValor(TnField* campo) {
   TnDMClientDataSet::ConfigurarAutoValor(campo);
-  TnClientDataSet& ds = nClientDataSet();
-  if (!ds.EmEdicao()) return;
-  if (ds.State() == TnDataSetState::dsInsert || ds.HouveAlteracoes()) {
-    ds.FieldByName("CODIGOUSUARIO").DefinirValor(static_cast<std::int16_t>(PegarCodigoUsuario()));
-    ds.FieldByName("DATAHORALCTO").DefinirValor(TnDataHora::Agora());
-  }
-  ds.FieldByName("ORIGEMDADO").DefinirValor(kOrigemDigitadaComplem);
+  CarimbarRegistroDigitado(*this);
 }
 
 // ---------------------------------------------------------------- checks

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "corvane/health/registries/nCarimboRegistroSST_U.h"
 #include "nRegrasExameMedico_U.h"
 #include "nRuvDMFuncExameMedComplem_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
@@ -30,7 +31,6 @@ using namespace bookkeeping;
 namespace {
 constexpr const char* kAreaTrabalhoSSTFuncExameMed = "TnRuvDPAreaTrabalhoLaudoMedicoSST";
 constexpr const char* kSelecaoFuncExameMed = "CodigoEmpresa;DataExame_MAIORIGUAL";
-constexpr std::int16_t kOrigemDigitadaFuncExameMed = 2;
 constexpr int kTipoExamePeriodico = 2;
 
 constexpr TnFatosClasse kFatosFuncExameMed{
@@ -88,13 +88,7 @@ int TnRuvDMFuncExameMed::TipoDaLinha() const {
 
 void TnRuvDMFuncExameMed::ConfigurarAutoValor(TnField* campo) {
   TnDMClientDataSeteSocial::ConfigurarAutoValor(campo);
-  TnClientDataSet& ds = nClientDataSet();
-  if (!ds.EmEdicao()) return;
-  if (ds.State() == TnDataSetState::dsInsert || ds.HouveAlteracoes()) {
-    ds.FieldByName("CODIGOUSUARIO").DefinirValor(static_cast<std::int16_t>(PegarCodigoUsuario()));
-    ds.FieldByName("DATAHORALCTO").DefinirValor(TnDataHora::Agora());
-  }
-  ds.FieldByName("ORIGEMDADO").DefinirValor(kOrigemDigitadaFuncExameMed);
+  CarimbarRegistroDigitado(*this);
 }
 
 void TnRuvDMFuncExameMed::ValidarDado() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "nCarimboRegistroSST_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -15,7 +16,6 @@ using namespace fw;
 
 namespace {
 constexpr const char* kAreaTrabalhoSSTAgentes = "TnRuvDPAreaTrabalhoLaudoMedicoSST";
-constexpr std::int16_t kOrigemDigitadaAtividade = 2;
 constexpr const char* kCaptionUnidadeMedida = "Cadastro de Unidade de Medida de Intensidade";
 
 constexpr TnFatosClasse kFatosAgenteRisco{.categoria = menu::kAreaSST,
@@ -70,13 +70,7 @@ void TnRuvDMAtivTrabalho::DepoisConfigurar() {
 
 void TnRuvDMAtivTrabalho::ConfigurarAutoValor(TnField* campo) {
   TnDMClientDataSet::ConfigurarAutoValor(campo);
-  TnClientDataSet& ds = nClientDataSet();
-  if (!ds.EmEdicao()) return;
-  if (ds.State() == TnDataSetState::dsInsert || ds.HouveAlteracoes()) {
-    ds.FieldByName("CODIGOUSUARIO").DefinirValor(static_cast<std::int16_t>(PegarCodigoUsuario()));
-    ds.FieldByName("DATAHORALCTO").DefinirValor(TnDataHora::Agora());
-  }
-  ds.FieldByName("ORIGEMDADO").DefinirValor(kOrigemDigitadaAtividade);
+  CarimbarRegistroDigitado(*this);
 }
 
 void TnRuvDMDOSEUNIDMEDIDAAGENTE::DepoisConfigurar() {
