@@ -239,6 +239,29 @@ TEST_P(RuvDMFuncExameMedTeste, LinhaImportadaPoupadaDasChecagensPPP) {
   EXPECT_EQ(Gravar(dm, linha), "");
 }
 
+// The eSocial action is on for a certificate from the SST obligation date,
+// for a toxicological examination from the technical note's date, never
+// for type 9.
+TEST_P(RuvDMFuncExameMedTeste, AcaoESocialPelaDataEPeloTipo) {
+  for (const auto& [exame, data] : {std::pair{2, "12/10/2021"}, std::pair{4, "31/07/2024"}, std::pair{4, "01/08/2024"},
+                                    std::pair{59, "01/08/2025"}})
+    Semear("FUNCEXAMEMED", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(3)},
+                            {"CODIGOEXAMEMED", TnValor(exame)}, {"DATAEXAME", TnValor(Data(data))},
+                            {"ORIGEMDADO", TnValor(2)}, {"CODIGOUSUARIO", TnValor(0)}});
+  auto& dm = Tela();
+  std::string habilitadas;
+  for (const auto& [exame, data] : {std::pair{2, "10/03/2025"}, std::pair{2, "12/10/2021"}, std::pair{4, "31/07/2024"},
+                                    std::pair{4, "01/08/2024"}, std::pair{59, "01/08/2025"}}) {
+    const int contrato = exame == 2 && std::string(data) == "10/03/2025" ? 1 : 3;
+    ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOFUNCCONTR;CODIGOEXAMEMED;DATAEXAME",
+                                           TnValores{TnValor(contrato), TnValor(exame), TnValor(Data(data))}))
+        << exame << " " << data;
+    dm.AtualizarAcoesModulo();
+    habilitadas += dm.AcaoGerarTransacaoHabilitada() ? "1" : "0";
+  }
+  EXPECT_EQ(habilitadas, "10010");
+}
+
 TEST_P(RuvDMFuncExameMedTeste, ConfiguracaoExtraTrazAOpcaoPPP) {
   auto& dm = Tela();
   EXPECT_EQ(dm.PegarJsonConfigExtra(), "{\"gUtilPPP\":2}");
