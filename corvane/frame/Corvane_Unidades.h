@@ -515,4 +515,10 @@
   U(nRuvDMParteCorpoAtingida_U) \
   U(nRuvDMCatSitGeradora_U) \
   U(nruvDMNATUREZALESAOSST_U) \
-  U(nRuvDMPROCEDIMENTOSDIAGNOSTICOS_U)
+  U(nRuvDMPROCEDIMENTOSDIAGNOSTICOS_U) \
+  U(nRuvDMCorpoClinico_U) \
+  U(nRuvDMAgenteRisco_U) \
+  U(nRuvDMAgenteCausadorAcidTrab_U) \
+  U(nRuvFieldExpressionsExameMedico_U) \
+  U(nRuvDMFuncExameMedComplem_U) \
+  U(nRuvDMFuncExameMed_U)

@@ -287,6 +287,8 @@ inline constexpr fw::TnCategoriaMenu kCadastrosPPP{"01 Cadastros\\100 PPP"};
 inline constexpr fw::TnCategoriaMenu kTabelasSST{"01 Cadastros\\100 PPP\\010 Tabelas SST"};
 inline constexpr fw::TnCategoriaMenu kConsultaPPP{"01 Cadastros\\00 Consultas\\100 PPP"};
 inline constexpr fw::TnCategoriaMenu kCadastrosGeraisSST{"01 Cadastros\\100 Gerais"};
+// The clinical staff's lookup.
+inline constexpr fw::TnCategoriaMenu kConsultaCorpoClinico{"01 Cadastros\\00 Consultas\\Cadastros\\Demonstrações Contábeis"};
 
 inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
@@ -341,7 +343,8 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kCalculoDecimoTerceiroForaDezembro, kConsultaSaneamentoDecimoTerceiroForaDezembro, kDigitacaoPonto, kDigitacaoPontoDetalhe,
     kRelatoriosTerceiros, kRelatoriosCheques,
     kIntermitente, kIntermitenteConvocacao, kConsultaIntermitente, kConsultaFolhaConfiguracoes, kConsultasProduto,
-    kAreaSST, kConsultaESocialConfiguracoesSST, kCadastrosPPP, kTabelasSST, kConsultaPPP, kCadastrosGeraisSST};
+    kAreaSST, kConsultaESocialConfiguracoesSST, kCadastrosPPP, kTabelasSST, kConsultaPPP, kCadastrosGeraisSST,
+    kConsultaCorpoClinico};
 
 // Every category a Corvane class may name.
 constexpr std::span<const fw::TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -11,14 +11,13 @@
 #include "platform/bookkeeping/nCamadaESocial_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
-#include "platform/bookkeeping/nGravarEventoInicioContrato_U.h"
 #include "platform/bookkeeping/nGravarEventoS2230_U.h"
 #include "platform/bookkeeping/nUtilDataFaseamentoeSocial_U.h"
 #include "platform/framework/interface/nConfirmacao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/rules/nSingletonCursorTipoContrato_U.h"
+#include "platform/payroll/rules/nEventoInicioVinculo_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 
 namespace corvane {
@@ -36,9 +35,6 @@ constexpr int kStatusEnvioTerminoRedigitado = 3;
 constexpr int kStatusEnvioProcessado = 4;
 constexpr int kStatusEnvioTerminoDigitado = 5;
 
-// TIPOCONTRATO.VINCULO: the eSocial kind of a contract type.
-constexpr int kVinculoSemVinculo = 0;
-constexpr int kVinculoComVinculo = 1;
 
 constexpr const char* kMsgOpcaoNaoAplicavel =
     "Opção Não Aplicável é inválida para o campo Enviar Data de Término no eSocial. Revise!";
@@ -125,22 +121,7 @@ bool TnESocialAfastamento::AntesDaDataCorteeSocial(int codigoEmpresa, TnData dat
 void TnESocialAfastamento::GravarEventoInicioContrato(const TnOperacaoESocial& afastamento, int codigoEmpresa) {
   const TnValor* contrato = ValorCampoOperacao(afastamento.campos, "CODIGOFUNCCONTR");
   const int codigoFuncContr = contrato && !contrato->EhNulo() ? contrato->ComoInteger() : 0;
-  const TnValor tipo =
-      PegarValorCampo(dm_.Contexto().Conexao(), "FUNCCONTRATO", "CODIGOTIPOCONTR",
-                      "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C", {{"E", codigoEmpresa}, {"C", codigoFuncContr}});
-  const TnValor vinculo = PegarValorTipoContrato(tipo.EhNulo() ? 0 : tipo.ComoInteger(), "VINCULO");
-  switch (vinculo.EhNulo() ? -1 : vinculo.ComoInteger()) {
-    case kVinculoSemVinculo:
-      if (!TnRuveSocialGravarEventoS2300::JaExisteTransacaoS2300Gerada(codigoEmpresa, codigoFuncContr))
-        TnRuveSocialGravarEventoS2300::GravarEventoS2300(dm_.Contexto(), afastamento, codigoFuncContr);
-      break;
-    case kVinculoComVinculo:
-      if (!TnRuveSocialGravarEventoS2200::JaExisteTransacaoS2200Gerada(codigoEmpresa, codigoFuncContr))
-        TnRuveSocialGravarEventoS2200::GravarEventoS2200(dm_.Contexto(), afastamento, codigoFuncContr);
-      break;
-    default:
-      break;
-  }
+  GravarEventoInicioDoVinculo(dm_.Contexto(), afastamento, codigoEmpresa, codigoFuncContr);
 }
 
 // No table 18 motive, no event (0 is no code of the table). A leave eSocial

@@ -115,7 +115,9 @@ std::vector<TnEventoCatalogo> MontarCatalogo() {
        {}, ""},
       {"S-2220", "Monitoramento da Saúde do Trabalhador", kS, NaoPeriodico, "evtMonit", {"FUNCEXAMEMED"}, {},
        "ESOCIALDADOSS2220", {"CODIGOFUNCCONTR", "CODIGOEXAMEMED", "DATAEXAME"}, kDepoisAdmissao, {}, ""},
-      {"S-2221", "Exame Toxicológico do Motorista Profissional Empregado", kS, NaoPeriodico, "evtToxic", {}, {},
+      // The examination module hands the layer S-2221 for a toxicological examination.
+      {"S-2221", "Exame Toxicológico do Motorista Profissional Empregado", kS, NaoPeriodico, "evtToxic",
+       {"FUNCEXAMEMED"}, {},
        "ESOCIALDADOSS2221", {"CODIGOFUNCCONTR", "CODIGOEXAMEMED", "DATAEXAME"}, kDepoisAdmissao, {}, ""},
       {"S-2230", "Afastamento Temporário", kS, NaoPeriodico, "evtAfastTemp", {"AFASTAMENTO"}, {},
        "ESOCIALDADOSS2230", {"CODIGOFUNCCONTR", "DATAAFAST", "SEQ"}, kDepoisAdmissao, {}, ""},

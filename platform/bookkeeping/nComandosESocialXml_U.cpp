@@ -38,6 +38,7 @@ constexpr const char* kOpcaoRescisao = "--termination";
 constexpr const char* kOpcaoProcessoTrabalhista = "--process";
 constexpr const char* kOpcaoSequencia = "--seq";
 constexpr const char* kEventoProcessoTrabalhista = "S-2500";
+constexpr const char* kOpcaoExame = "--exam";
 
 // The periodic events keyed by competence; those of one worker take the
 // worker by CPF (or by a contract of the person).
@@ -63,14 +64,17 @@ bool EhEventoReinfDoBeneficiario(const std::string& evento) {
 
 // The events of one worker's contract, keyed by the contract.
 bool EhEventoDoContrato(const std::string& evento) {
-  return evento == "S-2190" || evento == "S-2200" || evento == "S-2205" || evento == "S-2206" || evento == "S-2230" ||
+  return evento == "S-2190" || evento == "S-2200" || evento == "S-2205" || evento == "S-2206" || evento == "S-2220" ||
+         evento == "S-2221" || evento == "S-2230" ||
          evento == "S-2231" || evento == "S-2298" || evento == "S-2299" || evento == "S-2300" || evento == "S-2306" ||
          evento == "S-2399";
 }
-// The contract's events keyed by a date: the alteration's (DATAINICIAL) or
-// the leave's start (DATAAFAST, with SEQ).
+// The medical-examination events, keyed by the examination and its date.
+bool EhEventoDoExame(const std::string& evento) { return evento == "S-2220" || evento == "S-2221"; }
+// The contract's events keyed by a date: the alteration's (DATAINICIAL),
+// the leave's start (DATAAFAST, with SEQ) or the examination's (DATAEXAME).
 bool EhEventoDaData(const std::string& evento) {
-  return evento == "S-2206" || evento == "S-2306" || evento == "S-2230" || evento == "S-2231";
+  return evento == "S-2206" || evento == "S-2306" || evento == "S-2230" || evento == "S-2231" || EhEventoDoExame(evento);
 }
 bool EhEventoDoAfastamento(const std::string& evento) { return evento == "S-2230" || evento == "S-2231"; }
 // The termination events, keyed by the termination's COMPLEMENTAR.
@@ -93,6 +97,7 @@ const TnOpcaoEvento kOpcoesDosEventos[] = {
     {kOpcaoSequencia, [](const std::string& e) { return e == kEventoProcessoTrabalhista; }},
     {kOpcaoData, EhEventoDaData},
     {kOpcaoRescisao, EhEventoDaRescisao},
+    {kOpcaoExame, EhEventoDoExame},
     {kOpcaoItem, [](const std::string& e) { return e == "S-1010"; }},
     {kOpcaoServico, [](const std::string& e) { return e == "S-1010"; }},
     {kOpcaoLotacao, [](const std::string& e) { return e == "S-1020"; }},
@@ -268,12 +273,18 @@ TnPedidoXMLEvento Pedido(const TnArgumentos& argumentos) {
   }
   if (EhEventoDaData(pedido.evento)) {
     const bool afastamento = EhEventoDoAfastamento(pedido.evento);
+    const bool exame = EhEventoDoExame(pedido.evento);
+    if (exame) {
+      const int codigo = argumentos.InteiroPositivo(kOpcaoExame, "Informe o exame médico com --exam", "Exame inválido");
+      pedido.chave.push_back({"CODIGOEXAMEMED", codigo});
+    }
     const std::string data = argumentos.Valor(kOpcaoData);
     const std::optional<TnData> lida = TnData::LerBR(data);
     if (!lida)
       throw EArgumentoInvalido(afastamento ? "Informe o início do afastamento com --date (dd/mm/aaaa)"
+                               : exame     ? "Informe a data do exame com --date (dd/mm/aaaa)"
                                            : "Informe a data da alteração com --date (dd/mm/aaaa)");
-    pedido.chave.push_back({afastamento ? "DATAAFAST" : "DATAINICIAL", TnValor(*lida)});
+    pedido.chave.push_back({afastamento ? "DATAAFAST" : exame ? "DATAEXAME" : "DATAINICIAL", TnValor(*lida)});
     // A second leave of the same day is --key SEQ=2.
     if (afastamento && !TemChave(pedido, "SEQ")) pedido.chave.push_back({"SEQ", 1});
   }
@@ -342,7 +353,7 @@ const TnRegistroComando kXml(
                 {.nome = kOpcaoEstab, .valor = "E",
                  .descricao = "Estabelecimento do S-1005 e do R-4010, R-4020, R-4040 e R-4080 (1)"},
                 {.nome = kOpcaoContrato, .valor = "C",
-                 .descricao = "Contrato do trabalhador (S-2190, S-2200, S-2205, S-2206, S-2230, S-2231, S-2298, S-2299, "
+                 .descricao = "Contrato do trabalhador (S-2190, S-2200, S-2205, S-2206, S-2220, S-2221, S-2230, S-2231, S-2298, S-2299, "
                               "S-2300, S-2306 e S-2399; S-1200 e S-1210: o CPF da pessoa do contrato)"},
                 {.nome = kOpcaoCompetencia, .valor = "MM/AAAA",
                  .descricao = "Competência do S-1200, S-1210 (mês do pagamento), S-1280, S-1298, S-1299 e do R-2098, "
@@ -360,7 +371,9 @@ const TnRegistroComando kXml(
                  .descricao = "Sequência do trabalhador no processo (IDESEQTRAB) do S-2500 (1)"},
                 {.nome = kOpcaoData, .valor = "DATA",
                  .descricao = "Data da alteração contratual do S-2206 e do S-2306; início do afastamento do S-2230 e do "
-                              "S-2231 (--key SEQ=N para um segundo afastamento do dia)"},
+                              "S-2231 (--key SEQ=N para um segundo afastamento do dia); data do exame do S-2220 e do S-2221"},
+                {.nome = kOpcaoExame, .valor = "E",
+                 .descricao = "Exame médico (CODIGOEXAMEMED) do S-2220 e do S-2221"},
                 {.nome = kOpcaoRescisao, .valor = "N",
                  .descricao = "Rescisão (COMPLEMENTAR) do S-2299 e do S-2399; sem ela, a última do contrato"},
                 {.nome = kOpcaoItem, .valor = "N", .descricao = "Evento da folha da rubrica do S-1010"},

@@ -139,6 +139,28 @@ TEST_P(ComandosESocialXmlTeste, EventosDoTrabalhadorPeloContrato) {
   EXPECT_THAT(erros_.str(), HasSubstr("A opção --termination não se aplica ao evento S-2306"));
 }
 
+// The demo's examinations: Ana's periodic certificate as S-2220, Bruno's
+// toxicological examination as S-2221, each signed; the examination is asked.
+TEST_P(ComandosESocialXmlTeste, ExamesMedicosDaDemonstracao) {
+  bookkeeping::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2220", "--contract", "1", "--exam", "2", "--date",
+                   "10/03/2025"}),
+            kSaidaSucesso)
+      << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("<procRealizado>0295</procRealizado>"));
+  EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtMonit"));
+  saida_.str("");
+  ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2221", "--contract", "2", "--exam", "4", "--date",
+                   "15/04/2025"}),
+            kSaidaSucesso)
+      << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("<codSeqExame>AB123456789</codSeqExame>"));
+  EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtToxic"));
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2220", "--contract", "1", "--date", "10/03/2025"}),
+            kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("Informe o exame médico com --exam"));
+}
+
 TEST_P(ComandosESocialXmlTeste, ErrosClaros) {
   // A company without a certificate: the demo company's own taken away.
   Conexao().Executar("DELETE FROM ESOCIALCERTIFICADO WHERE CODIGOEMPRESA = 1");

@@ -24,6 +24,7 @@ class RuvDMCfgPPPSSTTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     fw::teste::TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
     Esvaziar({"CFGPPPSST"});
     SelecionarDemo();
     eSocialRuv().Recarregar();

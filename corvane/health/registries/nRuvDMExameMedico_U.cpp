@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "platform/bookkeeping/nExamesMedicosESocial_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
@@ -14,7 +15,6 @@ using namespace fw;
 
 namespace {
 constexpr const char* kAreaTrabalhoSSTExameMedico = "TnRuvDPAreaTrabalhoLaudoMedicoSST";
-constexpr int kTipoExameAdmissional = 1;
 constexpr TnFatosClasse kFatosExameMedico{.categoria = menu::kAreaSST,
                                       .caption = "Exames Médicos",
                                       .ordem = 30,
@@ -31,7 +31,9 @@ void TnRuvDMExameMedico::ConfigurarAutoValor(TnField* campo) {
   TnClientDataSet& ds = nClientDataSet();
   if (!ds.EmEdicao()) return;
   TnField& tipo = ds.FieldByName("TIPOEXAMEMED");
-  if (tipo.EhNulo()) tipo.DefinirValor(static_cast<std::int16_t>(kTipoExameAdmissional));
+  if (tipo.EhNulo())
+    tipo.DefinirValor(static_cast<std::int16_t>(
+        bookkeeping::TnExameMedicoEnum::IntExameMedico(bookkeeping::TnExameMedico::emAdmissional)));
 }
 
 void TnRuvDMExameMedico::DepoisConfigurar() {

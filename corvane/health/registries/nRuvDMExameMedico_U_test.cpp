@@ -17,6 +17,7 @@ class RuvDMExameMedicoTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     fw::teste::TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
     SelecionarDemo();
   }
 };
