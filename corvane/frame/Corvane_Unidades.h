@@ -507,4 +507,8 @@
   U(nRuvDMParteCorpoAtingida_U) \
   U(nRuvDMCatSitGeradora_U) \
   U(nruvDMNATUREZALESAOSST_U) \
-  U(nRuvDMPROCEDIMENTOSDIAGNOSTICOS_U)
+  U(nRuvDMPROCEDIMENTOSDIAGNOSTICOS_U) \
+  U(nRuvDMeSocialEventoDomestMei_U) \
+  U(nRuvDCCARGOESOCIALDOMESTICO_U) \
+  U(nRuvDMeSocialArquivoDAE_U) \
+  U(nRuvDMCfgESocialDom_U)
