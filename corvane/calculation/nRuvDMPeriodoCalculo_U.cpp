@@ -36,7 +36,14 @@ constexpr TnFatosClasse kFatosPeriodoCalculo{.categoria = menu::kCalculoFolha,
                                              .sql = "SELECT T.* FROM PERIODOCALCULO T ORDER BY T.CODIGOEMPRESA, "
                                                     "T.CODIGOPERCALCULO",
                                              .shortCut = "Ctrl+Shift+P"};
-constexpr TnFatosClasse kFatosConsultaPeriodoCalculo = ConsultaDe(kFatosPeriodoCalculo);
+// The lookup adds the competence with the calculation type's description
+// ("03/2025 - Folha Mensal"), the result other registries show.
+constexpr TnFatosClasse kFatosConsultaPeriodoCalculo = ConsultaDe(
+    kFatosPeriodoCalculo,
+    {.sql = "SELECT T.*, LPAD(CAST(EXTRACT(MONTH FROM T.COMPET) AS VARCHAR(2)), 2, '0') || '/' || "
+            "CAST(EXTRACT(YEAR FROM T.COMPET) AS VARCHAR(4)) || ' - ' || COALESCE(TC.DESCRTIPOCALC, '') AS "
+            "COMPETDESCRTIPOCALC FROM PERIODOCALCULO T LEFT JOIN TIPOCALCULO TC ON TC.CODIGOTIPOCALC = "
+            "T.CODIGOTIPOCALC ORDER BY T.CODIGOEMPRESA, T.CODIGOPERCALCULO"});
 
 // The period's detail modules, opened by class name when installed.
 constexpr const char* kClasseOutrasInformacoes = "TnRuvDMPeriodoCalculoOutInf";

@@ -157,10 +157,7 @@ class TnRuvDCPeriodoCalculo : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
 };
-class TnRuvDCPeriodoCalculo2 : public fw::TnDMConsulta {
- public:
-  std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
-};
+class TnRuvDCPeriodoCalculo2 : public TnRuvDCPeriodoCalculo {};
 
 }  // namespace corvane
 

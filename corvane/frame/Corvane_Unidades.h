@@ -521,4 +521,8 @@
   U(nRuvDMAgenteCausadorAcidTrab_U) \
   U(nRuvFieldExpressionsExameMedico_U) \
   U(nRuvDMFuncExameMedComplem_U) \
-  U(nRuvDMFuncExameMed_U)
+  U(nRuvDMFuncExameMed_U) \
+  U(nRuvDMeSocialEventoDomestMei_U) \
+  U(nRuvDCCARGOESOCIALDOMESTICO_U) \
+  U(nRuvDMeSocialArquivoDAE_U) \
+  U(nRuvDMCfgESocialDom_U)

@@ -281,6 +281,9 @@ inline constexpr fw::TnCategoriaMenu kConsultaIntermitente{"01 Cadastros\\00 Con
 inline constexpr fw::TnCategoriaMenu kConsultaFolhaConfiguracoes{"Configurações\\60 Folha de Pagamento\\000 Consulta"};
 // The occupational-health work area, and the eSocial settings' lookups.
 inline constexpr fw::TnCategoriaMenu kAreaSST{"00 Áreas de Trabalho\\23 SST"};
+// The domestic-employer payroll: its registries and its work area's branch.
+inline constexpr fw::TnCategoriaMenu kAreaESocialDomesticas{"00 Áreas de Trabalho\\09 eSocial Domésticas"};
+inline constexpr fw::TnCategoriaMenu kConsultaCargos{"01 Cadastros\\00 Consultas\\015 Cargos"};
 inline constexpr fw::TnCategoriaMenu kConsultaESocialConfiguracoesSST{"10 Configurações\\20 eSocial\\00 Consultas"};
 // The health-and-safety reference registries.
 inline constexpr fw::TnCategoriaMenu kCadastrosPPP{"01 Cadastros\\100 PPP"};
@@ -308,7 +311,8 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kSindicatosDetalhes, kConsultaSindicatosDetalhes,
     kHistoricos, kHistoricoSalario, kConsultaHistoricos, kHistoricoSindicato, kConsultaFuncionariosCadastros, kFuncionariosCadastrosConsulta,
     kDirfAnosAnteriores, kDirf, kDirfDetalhes, kConsultaFuncionarios, kFGTS, kConsultaFGTS,
-    kConsultaImpostosCadastros, kConfiguracoesGPS, kConfiguracoesGPSFAP, kConsultaUtilitarios,
+    kConsultaImpostosCadastros, kAreaESocialDomesticas, kConsultaCargos, kConfiguracoesGPS, kConfiguracoesGPSFAP,
+    kConsultaUtilitarios,
     kConsultaGerais, kConsultaCadastros,
     kAfastamentos, kConsultaAfastamentos,
     kESocialConfiguracoes, kConsultaESocialConfiguracoes, kUtilitariosIdeDmDev, kConsultaUtilitariosIdeDmDev,

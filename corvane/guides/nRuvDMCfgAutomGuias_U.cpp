@@ -31,79 +31,25 @@ constexpr TnFatosClasse kFatosConsultaCfgAutomGuias =
                 .direito = TnDireitoClasse::NaoControlado,
                 .sql = "SELECT C.* FROM CFGAUTOMGUIAS C ORDER BY C.CODIGOCONFIGGUIAAUTOMATIZADA"});
 
-constexpr const char* kSeparadorVantaCfgGuias = "Envio Vanta Guias Automatizadas";
-
-// The module's own value for a field the person may not type.
-void DefinirSomenteLeituraCfgGuias(TnField& campo, const TnValor& valor) {
-  const bool somenteLeitura = campo.ReadOnly;
-  campo.ReadOnly = false;
-  campo.DefinirValor(valor);
-  campo.ReadOnly = somenteLeitura;
-}
 }  // namespace
-
-// ---------------------------------------------------------------- configuration
-
-void TnRuvDMCfgAutomGuias::AntesConfigurar() {
-  TnDMClientDataSet::AntesConfigurar();
-  CarregarTiposEnvio();
-}
-
-// The portal's send types become the combo's values (ConfigurarCampo puts
-// them over the declared empty list); a portal that does not answer is told
-// and the combo keeps its empty list.
-void TnRuvDMCfgAutomGuias::CarregarTiposEnvio() {
-  tiposEnvio_.clear();
-  if (!payroll::UsaVanta()) return;
-  try {
-    tiposEnvio_ = payroll::PegarTipos(false, false);
-  } catch (const std::exception&) {
-    nMessageDlg(kMsgConexaoVanta, TnTipoDialogo::Aviso, {"ok"});
-  }
-}
-
-void TnRuvDMCfgAutomGuias::ConfigurarCampo(TnField* campo) {
-  TnDMClientDataSet::ConfigurarCampo(campo);
-  if (!tiposEnvio_.empty() && (!campo || campo->Nome() == "TIPOENVIOVANTA"))
-    GetDefinicao("TIPOENVIOVANTA").TrocarNomesValores(tiposEnvio_);
-}
-
-void TnRuvDMCfgAutomGuias::DepoisConfigurar() {
-  TnDMClientDataSet::DepoisConfigurar();
-  const TnGrupoCampo separadorVanta{kSeparadorVantaCfgGuias, TnTipoGrupoCampo::Separador};
-  GetDefinicao("ENVIOAUTOVANTA").SetGrupo(separadorVanta);
-  GetDefinicao("TIPOENVIOVANTA").SetGrupo(separadorVanta);
-  if (!EhCloud()) return;
-  if (payroll::UsaVanta())
-    GetDefinicao("TIPOENVIOVANTA")
-        .SetExpressao(TnSlotExpressao::Enabled, R"(IGUAL(FORMSTATE("TnRuvDMCfgAutomGuias"), "dsInsert"))");
-  else
-    GetDefinicao("ENVIOAUTOVANTA").SetExpressao(TnSlotExpressao::Valor, "0");
-}
 
 // ---------------------------------------------------------------- life cycle
 
-void TnRuvDMCfgAutomGuias::nClientDataSetNewRecord() {
-  TnDMClientDataSet::nClientDataSetNewRecord();
-  auto& ds = nClientDataSet();
-  ds.FieldByName("CODIGOCONFIGGUIAAUTOMATIZADA")
-      .DefinirValor(TnValor(PegarProximoCodigoSomente("CFGAUTOMGUIAS", "CODIGOCONFIGGUIAAUTOMATIZADA")));
-  const bool vanta = payroll::UsaVanta();
-  EdEnabledField("TIPOENVIOVANTA", vanta);
-  if (vanta) return;
-  ds.FieldByName("TIPOENVIOVANTA").DefinirValor(TnValor(std::string()));
-  DefinirSomenteLeituraCfgGuias(ds.FieldByName("ENVIOAUTOVANTA"), TnValor(std::string("0")));
+std::string TnRuvDMCfgAutomGuias::ExpressaoTipoEnvioNuvem() const {
+  return R"(IGUAL(FORMSTATE("TnRuvDMCfgAutomGuias"), "dsInsert"))";
 }
 
-void TnRuvDMCfgAutomGuias::nClientDataSetChange(TnField& campo) {
-  TnDMClientDataSet::nClientDataSetChange(campo);
-  if (campo.Nome() == "ENVIOAUTOVANTA") ChecarConfigurarCampo(campo);
+void TnRuvDMCfgAutomGuias::nClientDataSetNewRecord() {
+  TnDMCfgEnvioVanta::nClientDataSetNewRecord();
+  nClientDataSet()
+      .FieldByName("CODIGOCONFIGGUIAAUTOMATIZADA")
+      .DefinirValor(TnValor(PegarProximoCodigoSomente("CFGAUTOMGUIAS", "CODIGOCONFIGGUIAAUTOMATIZADA")));
 }
 
 // ---------------------------------------------------------------- checks
 
 void TnRuvDMCfgAutomGuias::ValidarDado() {
-  TnDMClientDataSet::ValidarDado();
+  TnDMCfgEnvioVanta::ValidarDado();
   ChecarArredondamento();
   ChecarDiaConsulta();
   ChecarPesquisaInstalada();
@@ -125,18 +71,6 @@ void TnRuvDMCfgAutomGuias::ChecarPesquisaInstalada() {
   const TnValor nome =
       PegarValorCampo("PESQUISA", "NOME", "GUID = :GUID", {{"GUID", std::string(kGuidPesquisaGuiasAutomatizadas)}});
   if (nome.EhNulo() || nome.ComoString().empty()) throw std::runtime_error(kMsgPesquisaCfgGuias);
-}
-
-void TnRuvDMCfgAutomGuias::ChecarVanta() {
-  if (!payroll::UsaVanta()) throw std::runtime_error(kMsgConexaoVanta);
-}
-
-// The send type is chosen when the configuration is made: an edit keeps it.
-void TnRuvDMCfgAutomGuias::ManterTipoEnvioGravado() {
-  auto& ds = nClientDataSet();
-  if (ds.State() != TnDataSetState::dsEdit) return;
-  TnField& tipo = ds.FieldByName("TIPOENVIOVANTA");
-  tipo.DefinirValor(tipo.OldValue());
 }
 
 void TnRuvDCCfgAutomGuias::DepoisConfigurar() {

@@ -8,6 +8,7 @@
 // of the guides is installed; its send type is chosen once, on creation.
 #include <string>
 
+#include "corvane/guides/nDMCfgEnvioVanta_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace corvane {
@@ -16,9 +17,6 @@ inline constexpr const char* kMsgArredondamentoCfgGuias =
     "O Valor Máximo de Arredondamento não pode ser superior a R$10";
 inline constexpr const char* kMsgDiaConsultaCfgGuias = "O Dia de Consulta deve ser entre 1 a 15. Revise!";
 inline constexpr const char* kMsgPesquisaCfgGuias = "A tabela Pesquisa não está atualizada. Por favor verifique...";
-inline constexpr const char* kMsgConexaoVanta =
-    "A conexão com o Vanta não pode ser realizada. Verifique o endereço e token através do gerenciador de "
-    "empresas.";
 // The framework's saved search the guide automation reads.
 inline constexpr const char* kGuidPesquisaGuiasAutomatizadas = "2524E096-1733-4C3E-AFB6-C1610FC15A7D";
 // The saved search the FGTS Digital guides read.
@@ -26,24 +24,18 @@ inline constexpr const char* kGuidPesquisaGuiasFGTSDigital = "41F5A724-00D6-4868
 
 // Its value lists, switches and field expressions are the CFGAUTOMGUIAS
 // entries of schema/guias.tbl.
-class TnRuvDMCfgAutomGuias : public fw::TnDMClientDataSet {
+class TnRuvDMCfgAutomGuias : public TnDMCfgEnvioVanta {
  public:
-  void AntesConfigurar() override;
-  void ConfigurarCampo(fw::TnField* campo) override;
-  void DepoisConfigurar() override;
   void nClientDataSetNewRecord() override;
-  void nClientDataSetChange(fw::TnField& campo) override;
   void ValidarDado() override;
 
+ protected:
+  std::string ExpressaoTipoEnvioNuvem() const override;
+
  private:
-  void CarregarTiposEnvio();
   void ChecarArredondamento();
   void ChecarDiaConsulta();
   void ChecarPesquisaInstalada();
-  void ChecarVanta();
-  void ManterTipoEnvioGravado();
-
-  std::string tiposEnvio_;  // the portal's send types, read once per screen
 };
 
 // The lookup: every column, the day of publication too. Its own bounds and

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "corvane/webservices/rest/nRuvRestTeste_U.h"
+#include "corvane/guides/nCfgVantaTeste_U.h"
 #include "platform/bookkeeping/nWebServiceeSocial_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/dictionary/nEntradaDicionario_U.h"
@@ -22,36 +22,14 @@ namespace nRuvDMCfgAutomGuias_U_test {
 using namespace fw;
 namespace {
 
-constexpr const char* kTiposVanta = R"([{"nome": "Portal do Cliente", "codigo": 1}, {"nome": "E-mail", "codigo": 2}])";
-
-// The configuration screen, with or without the document portal: with it,
-// the portal is played by a loopback server and its token kept in a vault
-// of the case's own.
-class CfgAutomGuiasTeste : public fw::teste::TnTesteModulo {
+// The configuration screen, with or without the document portal.
+class CfgAutomGuiasTeste : public teste::TnTesteCfgVanta {
  protected:
   void SetUp() override {
-    ambiente_ = std::make_unique<teste::TnAmbienteRestTeste>("cfgguias");
-    fw::teste::TnTesteModulo::SetUp();
+    teste::TnTesteCfgVanta::SetUp();
+    if (IsSkipped()) return;
     Esvaziar({"CFGAUTOMGUIAS"});
     SelecionarDemo();
-  }
-  void TearDown() override {
-    fw::teste::TnTesteModulo::TearDown();
-    ambiente_.reset();
-  }
-  // The portal answers the send types (or the status given) to every request.
-  void ComVanta(int status = 200) {
-    const std::string ca = ambiente_->pasta + "/ca.pem";
-    std::ofstream(ca) << ambiente_->servidor.CertificadoPEM();
-    ambiente_->variaveis.Definir(bookkeeping::kConfigAutoridadesServicos, ca);
-    ambiente_->servidor.Responder([status](const fw::teste::TnPedidoRecebidoTeste&) {
-      return fw::teste::TnRespostaTeste{.status = status, .corpo = kTiposVanta, .tipoConteudo = "application/json"};
-    });
-    ExecutarSQLDireto("UPDATE OPCAOSISTEMA SET VANTAURL = :U", {{"U", ambiente_->servidor.Endereco("/api")}});
-    if (Linhas("SELECT COUNT(*) FROM USUARIO WHERE CODIGOUSUARIO = 0") == "0;")
-      Semear("USUARIO", {{"CODIGOUSUARIO", TnValor(std::int16_t{0})}, {"NOMEUSUARIO", TnValor(std::string("sistema"))}});
-    payroll::GuardarTokenVanta("token-do-portal");
-    ASSERT_TRUE(payroll::UsaVanta());
   }
   TnRuvDMCfgAutomGuias& Cfg() { return Abrir<TnRuvDMCfgAutomGuias>("TnRuvDMCfgAutomGuias"); }
   // A new configuration of company 1 with the values given typed in.
@@ -66,7 +44,6 @@ class CfgAutomGuiasTeste : public fw::teste::TnTesteModulo {
       dm.Gravar();
     });
   }
-  std::unique_ptr<teste::TnAmbienteRestTeste> ambiente_;
 };
 
 TEST_P(CfgAutomGuiasTeste, FatosDasClasses) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "corvane/frame/nSenhaCifradaDelta_U.h"
 #include "platform/bookkeeping/nCofreLocal_U.h"
 #include "platform/framework/datasets/nDeltaDataSet_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
@@ -165,24 +166,19 @@ void TnRuvDMNisInternet::EscolherPessoa() {
 // typed (or what an earlier version left in clear) and writes it itself,
 // bound to the row's key, so the mask is neither compared nor stored.
 void TnRuvDMNisInternet::GravarSenha(TnDelta& delta, TnUpdateKind kind) {
-  const int campo = delta.IndiceCampo("SENHA");
   const int empresa = PegarValorDelta(delta, "CODIGOEMPRESA").ComoInteger();
   const int codigo = PegarValorDelta(delta, "CODIGONISINTERNET").ComoInteger();
-  const TnValor digitada = delta.NewValue(campo);
-  const std::string texto = digitada.EhNulo() ? std::string() : digitada.ComoString();
-  if (kind == TnUpdateKind::ukInsert) {
-    delta.SetNewValue(campo, TnValor(CifrarSenhaNis(empresa, codigo, texto)));
-    return;
-  }
-  const bool nova = !texto.empty() && texto != kMascaraSenhaNis;
   TnDMConexao& conexao = Contexto().Conexao();
-  const std::string clara = nova ? texto : SenhaNisInternet(conexao, empresa, codigo);
-  conexao.Executar(
-      "UPDATE NISINTERNET SET SENHA = :SENHA WHERE CODIGOEMPRESA = :EMPRESA AND CODIGONISINTERNET = :CODIGO",
-      {{"SENHA", TnValor(CifrarSenhaNis(empresa, codigo, clara))},
-       {"EMPRESA", TnValor(static_cast<std::int16_t>(empresa))},
-       {"CODIGO", TnValor(std::int32_t{codigo})}});
-  delta.SetNewValue(campo, delta.OldValue(campo));
+  CifrarSenhaDoDelta(
+      delta, kind, "SENHA", kMascaraSenhaNis, ContextoSenha(empresa, codigo),
+      [&] { return SenhaNisInternet(conexao, empresa, codigo); },
+      [&](const std::string& cifrada) {
+        conexao.Executar(
+            "UPDATE NISINTERNET SET SENHA = :SENHA WHERE CODIGOEMPRESA = :EMPRESA AND CODIGONISINTERNET = :CODIGO",
+            {{"SENHA", TnValor(cifrada)},
+             {"EMPRESA", TnValor(static_cast<std::int16_t>(empresa))},
+             {"CODIGO", TnValor(std::int32_t{codigo})}});
+      });
 }
 
 void TnRuvDMNisInternet::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
