@@ -9,7 +9,6 @@
 #include "corvane/calculation/nPropostaPeriodoCalculo_U.h"
 #include "corvane/calculation/nRuvDMPeriodoCalculoOutInf_U.h"
 #include "corvane/calculation/nRuvDMPeriodoCalculo_U.h"
-#include "corvane/debts/clearing/nRuvDPLimparDebitoBase_U.h"
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "corvane/terminations/nRuvDMRescisao_U.h"
 #include "nRuvDMSindDissidio_U.h"
@@ -58,11 +57,8 @@ constexpr const char* kParamCalcPerCalculo = "pCodigoPerCalculo";
 constexpr const char* kParamCalcCompetSeparada = "pCalcularCompetSeparada";
 
 constexpr int kTipoCalcFolhaDissidio = 6;  // the scratch "Folha Dissídio Coletivo"
-constexpr const char* kClasseLimpezaGPSEmpresa = "TnRuvDPLimparDebitoGPSEmpresa";
 constexpr const char* kClasseRescisaoDissidio = "TnRuvDMRescisao";
 constexpr const char* kSufixoRescisaoDissidio = "_Dissidio";
-constexpr const char* kOrigemDebitoGPSEmpresa = "RUV-GPS(EMP)%";
-constexpr const char* kTipoGPSDissidio = "9";
 
 // "0007 - Nome": a company as the unlinked-companies warning lists it.
 std::string LinhaEmpresaNaoVinculada(int empresa, const std::string& nome) {
@@ -141,12 +137,8 @@ bool TnruvDPCalculoDissidio::CalcularCompetSeparada() const {
          UsaCalculoPatronal(FcurEmpresa.front());
 }
 
-std::string TnruvDPCalculoDissidio::FiltrarEmpresas(const std::string& coluna, TnParametros& parametros) const {
-  try {
-    return CondicaoIntervalo(coluna, FEmpresas, kInclusaoInteiro, "pFiltroEmpresaDissidio", parametros);
-  } catch (const std::invalid_argument& e) {
-    throw EnParam(kParamCalcEmpresa, e.what());
-  }
+TnSelecaoDissidio TnruvDPCalculoDissidio::Selecao() const {
+  return {FCodigoSindDissidio, FEmpresas, FEstabs, FOrgans, FFuncs, FTiposContrs};
 }
 
 // ---------------------------------------------------------------- the raise
@@ -240,26 +232,6 @@ void TnruvDPCalculoDissidio::MostrarProgresso(const std::string& texto) {
   if (FProgresso) FProgresso->MostrarTexto(texto);
 }
 
-int TnruvDPCalculoDissidio::PegarPeriodoAgrupador(int empresa) const {
-  const TnValor codigo = PegarValorCampo(
-      "PERIODOCALCULO", "CODIGOPERCALCULO",
-      "CODIGOEMPRESA = :E AND CODIGOSINDDISSIDIOEMP = :D AND CODIGOTIPOCALC = :T",
-      {{"E", TnValor(empresa)}, {"D", TnValor(FCodigoSindDissidio)}, {"T", TnValor(kTipoCalcAgrupador)}});
-  return codigo.EhNulo() ? -1 : codigo.ComoInteger();
-}
-
-int TnruvDPCalculoDissidio::PegarProximoCodigoPeriodo(int empresa, int inicio) const {
-  if (inicio < 0) inicio = PegarPeriodoAgrupador(empresa);
-  if (inicio < 0)
-    return static_cast<int>(PegarProximoCodigo("PERIODOCALCULO", "CODIGOPERCALCULO", "CODIGOEMPRESA = :E",
-                                               {{"E", TnValor(empresa)}}));
-  int codigo = inicio;
-  while (PegarTemRegistro("PERIODOCALCULO", "CODIGOPERCALCULO", "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
-                          {{"E", TnValor(empresa)}, {"P", TnValor(codigo)}}))
-    ++codigo;
-  return codigo;
-}
-
 // Each linked company without the raise's grouping period gets one, with
 // its other information, in a transaction of its own; one that has it keeps it.
 void TnruvDPCalculoDissidio::CriarPeriodoAgrupador() {
@@ -334,103 +306,19 @@ void TnruvDPCalculoDissidio::GravarPeriodoAgrupador(int empresa, int codigo) {
 // receipt of any linked company stops the run, not only of the last one.
 void TnruvDPCalculoDissidio::VerificarDebitos() {
   MostrarProgresso("Gerando débito...");
-  for (const int empresa : FcurEmpresa) {
-    TnParametros p{{"E", TnValor(empresa)},
-                   {"D", TnValor(FCodigoSindDissidio)},
-                   {"G", TnValor(PegarPeriodoAgrupador(empresa))},
-                   {"S", TnValor(1)}};
-    p.Tipado("I", TnValor(FCompetIni), TnTipoCampo::Date).Tipado("F", TnValor(FCompetFim), TnTipoCampo::Date);
-    auto n = ExecutarSQL(
-        "SELECT COUNT(*) AS N FROM DEBITOFOLHA DF WHERE DF.CODIGOEMPRESA = :E AND "
-        "(COALESCE(DF.SITUACAODEBITO, 0) <> :S OR DF.CODIGOPROTOCOLO IS NOT NULL) AND DF.CODIGOPERCALCULO IN "
-        "(SELECT P.CODIGOPERCALCULO FROM PERIODOCALCULO P WHERE P.CODIGOEMPRESA = :E AND P.CODIGOSINDDISSIDIOEMP = :D "
-        "AND P.CODIGOPERCALCULOAGRUPADOR = :G AND P.COMPET BETWEEN :I AND :F)",
-        p);
-    const bool baixado = n->FieldByName("N").Valor().ComoInt64() > 0;
-    if (baixado) throw std::runtime_error(kMsgRecibosBaixadosDissidio);
-  }
+  VerificarRecibosDissidio(Selecao(), FcurEmpresa, 0, FCompetIni, FCompetFim);
   MostrarProgresso("Gerando débito GPS...");
-  const auto debitos = PegarDebitosGPS();
+  const TnDebitosGPSDissidio debitos = PegarDebitosGPSDissidio(Selecao());
   if (debitos.empty()) return;
-  std::string texto;
-  for (const auto& [empresa, chave] : debitos)
-    texto += ", Código Empresa: " + std::to_string(empresa) + ", Débito de GPS: " + std::to_string(chave) + "\r\n";
-  texto.erase(0, 1);
-  if (nMessageDlg(kMsgPerguntaDebitoGPS + texto + "\r\n" + kMsgRealizarLimpezaImposto, TnTipoDialogo::Confirmacao,
-                  {"Sim", "Não"}) != 0)
-    Abort();
-  LimparDebitosGPS(debitos);
-}
-
-std::vector<std::pair<int, std::int64_t>> TnruvDPCalculoDissidio::PegarDebitosGPS() const {
-  TnParametros p{{"D", TnValor(FCodigoSindDissidio)}, {"CP", TnValor("1")}, {"O", TnValor(kOrigemDebitoGPSEmpresa)}};
-  const std::string filtro = FiltrarEmpresas("P.CODIGOEMPRESAAGRUPADOR", p);
-  auto ds = ExecutarSQL(
-      "SELECT DISTINCT I.CODIGOEMPRESA, I.CHAVEDEBITOGPS FROM IMPOSTOCALCULO I JOIN PERIODOCALCULO P ON "
-      "P.CODIGOEMPRESA = I.CODIGOEMPRESA AND P.CODIGOPERCALCULO = I.CODIGOPERCALCULO JOIN DEBITOGPS D ON "
-      "D.CODIGOEMPRESA = I.CODIGOEMPRESA AND D.CHAVEDEBITOGPS = I.CHAVEDEBITOGPS WHERE I.COMPROCESSO = :CP AND "
-      "P.CODIGOSINDDISSIDIOEMP = :D AND D.CHAVEORIGEM LIKE :O" +
-          filtro + " ORDER BY I.CODIGOEMPRESA, I.CHAVEDEBITOGPS",
-      p);
-  std::vector<std::pair<int, std::int64_t>> r;
-  for (ds->First(); !ds->Eof(); ds->Next())
-    r.emplace_back(ds->FieldByName("CODIGOEMPRESA").ComoInteger(), ds->FieldByName("CHAVEDEBITOGPS").Valor().ComoInt64());
-  return r;
-}
-
-// Each listed company is cleared under its own grouping period: the raise's
-// periods' debts only, never another agreement's or lawsuit's.
-void TnruvDPCalculoDissidio::LimparDebitosGPS(const std::vector<std::pair<int, std::int64_t>>& debitos) {
-  TnNoMensagem* titulo = MsgTree(TnTipoMensagem::AvisoFinal, kMsgDebitosEmpresa);
-  int anterior = -1;
-  for (const auto& [empresa, chave] : debitos) {
-    if (empresa == anterior) continue;
-    anterior = empresa;
-    TnSubProcesso modulo(kClasseLimpezaGPSEmpresa, limpeza::kSufixo);
-    TnRuvDPLimparDebitoBase* limpar = &LimpezaDoProcesso(modulo, kClasseLimpezaGPSEmpresa, *this, titulo);
-    limpar->SetControlValues(limpeza::kDataInicial, FCompetIni.ParaTextoBR());
-    limpar->SetControlValues(limpeza::kDataFinal, FCompetFim.ParaTextoBR());
-    limpar->SetControlValues(limpeza::kCodigoEmpresa, std::to_string(empresa));
-    limpar->SetControlValues(limpeza::kTipoGPS1, kTipoGPSDissidio);
-    limpar->SetControlValues(limpeza::kCodigoPerCalculo, std::to_string(PegarPeriodoAgrupador(empresa)));
-    for (const char* alias : {limpeza::kCodigoGrupoProc, limpeza::kCodigoEstab, limpeza::kValorMinimo,
-                              limpeza::kValorMaximo, limpeza::kCodigoGrupoImposto, limpeza::kCodigoImposto,
-                              limpeza::kVariacaoImposto})
-      limpar->SetControlValues(alias, "");
-    limpar->Executar();
-    limpar->SetMsgTreeLista(nullptr);
-  }
+  if (!ConfirmarLimpezaDebitosGPS(debitos)) Abort();
+  LimparDebitosGPSDissidio(*this, Selecao(), debitos, FCompetIni, FCompetFim);
 }
 
 // ---------------------------------------------------------------- complementary periods
 
 std::string TnruvDPCalculoDissidio::MontarCondicaoFuncionarios(int empresa, TnData inicio, TnData fim,
                                                               TnParametros& parametros) const {
-  std::string sql = "SELECT F.CODIGOFUNCCONTR FROM FUNCCONTRATO F";
-  std::string onde = " WHERE F.CODIGOEMPRESA = :pContrEmpresa AND " +
-                     payroll::SQLDemFunc("F", inicio, fim, parametros) + " AND " +
-                     payroll::SQLAdmFunc("F", fim, parametros);
-  parametros.Adicionar("pContrEmpresa", TnValor(empresa));
-  const auto selecao = [&](const char* alias, const std::string& coluna, const std::string& texto, int tipo,
-                           const char* prefixo) {
-    try {
-      onde += CondicaoIntervalo(coluna, texto, tipo, prefixo, parametros);
-    } catch (const std::invalid_argument& e) {
-      throw EnParam(alias, e.what());
-    }
-  };
-  selecao(kParamCalcFuncs, "F.CODIGOFUNCCONTR", FFuncs, kInclusaoInteiro, "pContrFunc");
-  selecao(kParamCalcTiposContrs, "F.CODIGOTIPOCONTR", FTiposContrs, kInclusaoInteiro, "pContrTipo");
-  if (!FEstabs.empty() || !FOrgans.empty()) {
-    // The location in force just before the span's end.
-    sql += " JOIN FUNCLOCAL T ON T.CODIGOEMPRESA = F.CODIGOEMPRESA AND T.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
-           "AND T.DATATRANSF = (SELECT MAX(T2.DATATRANSF) FROM FUNCLOCAL T2 WHERE T2.CODIGOEMPRESA = "
-           "F.CODIGOEMPRESA AND T2.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND T2.DATATRANSF < :pContrLocal)";
-    parametros.Tipado("pContrLocal", TnValor(fim), TnTipoCampo::Date);
-    selecao(kParamCalcEstabs, "T.CODIGOESTAB", FEstabs, kInclusaoInteiro, "pContrEstab");
-    selecao(kParamCalcOrgans, "T.CLASSIFORGAN", FOrgans, kInclusaoTexto, "pContrOrgan");
-  }
-  return sql + onde;
+  return Selecao().Contratos(inicio, fim, parametros, false, empresa);
 }
 
 void TnruvDPCalculoDissidio::LimparPeriodo(TBlockCommand& bloco, int empresa, int periodo, TnData inicio,

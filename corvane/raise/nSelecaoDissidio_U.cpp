@@ -1,0 +1,75 @@
+#include "nSelecaoDissidio_U.h"
+
+#include <stdexcept>
+
+#include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/sql/nCondicaoIntervalo_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/payroll/rules/nCondicoesContratoPeriodo_U.h"
+#include "platform/payroll/rules/nRegrasPeriodoCalculo_U.h"
+
+namespace corvane {
+
+using namespace fw;
+
+std::string TnSelecaoDissidio::FiltrarEmpresas(const std::string& coluna, TnParametros& parametros) const {
+  try {
+    return CondicaoIntervalo(coluna, empresas, kInclusaoInteiro, "pFiltroEmpresaDissidio", parametros);
+  } catch (const std::invalid_argument& e) {
+    throw EnParam(kParamSelEmpresa, e.what());
+  }
+}
+
+std::string TnSelecaoDissidio::Contratos(TnData inicio, TnData fim, TnParametros& parametros, bool correlada,
+                                         int empresa, const std::string& prefixo) const {
+  std::string sql = correlada ? "SELECT 1 FROM FUNCCONTRATO F" : "SELECT F.CODIGOFUNCCONTR FROM FUNCCONTRATO F";
+  std::string onde = " WHERE " + payroll::SQLDemFunc("F", inicio, fim, parametros, prefixo + "Dem") + " AND " +
+                     payroll::SQLAdmFunc("F", fim, parametros, prefixo + "Adm");
+  if (correlada) {
+    onde += " AND C.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND C.CODIGOEMPRESA = F.CODIGOEMPRESA";
+  } else {
+    onde += " AND F.CODIGOEMPRESA = :" + prefixo + "Empresa";
+    parametros.Adicionar(prefixo + "Empresa", TnValor(empresa));
+  }
+  const auto selecao = [&](const char* alias, const std::string& coluna, const std::string& texto, int tipo,
+                           const std::string& nome) {
+    try {
+      onde += CondicaoIntervalo(coluna, texto, tipo, prefixo + nome, parametros);
+    } catch (const std::invalid_argument& e) {
+      throw EnParam(alias, e.what());
+    }
+  };
+  selecao(kParamSelEmpresa, "F.CODIGOEMPRESA", empresas, kInclusaoInteiro, "Emp");
+  selecao(kParamSelFuncs, "F.CODIGOFUNCCONTR", funcs, kInclusaoInteiro, "Func");
+  selecao(kParamSelTiposContrs, "F.CODIGOTIPOCONTR", tiposContrs, kInclusaoInteiro, "Tipo");
+  if (!estabs.empty() || !organs.empty()) {
+    sql += " JOIN FUNCLOCAL T ON T.CODIGOEMPRESA = F.CODIGOEMPRESA AND T.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
+           "AND T.DATATRANSF = (SELECT MAX(T2.DATATRANSF) FROM FUNCLOCAL T2 WHERE T2.CODIGOEMPRESA = "
+           "F.CODIGOEMPRESA AND T2.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND T2.DATATRANSF < :" + prefixo + "Local)";
+    parametros.Tipado(prefixo + "Local", TnValor(fim.FimDoMes()), TnTipoCampo::Date);
+    selecao(kParamSelEstabs, "T.CODIGOESTAB", estabs, kInclusaoInteiro, "Estab");
+    selecao(kParamSelOrgans, "T.CLASSIFORGAN", organs, kInclusaoTexto, "Organ");
+  }
+  return sql + onde;
+}
+
+int TnSelecaoDissidio::PegarPeriodoAgrupador(int empresa) const {
+  const TnValor codigo = PegarValorCampo(
+      "PERIODOCALCULO", "CODIGOPERCALCULO", "CODIGOEMPRESA = :E AND CODIGOSINDDISSIDIOEMP = :D AND CODIGOTIPOCALC = :T",
+      {{"E", TnValor(empresa)}, {"D", TnValor(dissidio)}, {"T", TnValor(payroll::kTipoCalcAgrupador)}});
+  return codigo.EhNulo() ? -1 : codigo.ComoInteger();
+}
+
+int TnSelecaoDissidio::PegarProximoCodigoPeriodo(int empresa, int inicio) const {
+  if (inicio < 0) inicio = PegarPeriodoAgrupador(empresa);
+  if (inicio < 0)
+    return static_cast<int>(PegarProximoCodigo("PERIODOCALCULO", "CODIGOPERCALCULO", "CODIGOEMPRESA = :E",
+                                               {{"E", TnValor(empresa)}}));
+  int codigo = inicio;
+  while (PegarTemRegistro("PERIODOCALCULO", "CODIGOPERCALCULO", "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
+                          {{"E", TnValor(empresa)}, {"P", TnValor(codigo)}}))
+    ++codigo;
+  return codigo;
+}
+
+}  // namespace corvane

@@ -1,0 +1,45 @@
+#pragma once
+// What the raise's calculation runs select by their panels: the raise and
+// the interval texts of companies, establishments, organisation units,
+// contracts and contract types, turned into statement conditions whose
+// values are bound, never pasted (a malformed interval names its panel
+// item); and the raise's periods of a company they look up.
+#include <cstdint>
+#include <string>
+
+#include "platform/framework/sql/nParametrosSQL_U.h"
+#include "platform/framework/values/nData_U.h"
+
+namespace corvane {
+
+// The panel items the selections come from.
+inline constexpr const char* kParamSelDissidio = "pCodigoSindDissidio";
+inline constexpr const char* kParamSelEmpresa = "pCodigoEmpresa";
+inline constexpr const char* kParamSelEstabs = "pEstabs";
+inline constexpr const char* kParamSelOrgans = "pOrgans";
+inline constexpr const char* kParamSelFuncs = "pFuncs";
+inline constexpr const char* kParamSelTiposContrs = "pTiposContrs";
+
+struct TnSelecaoDissidio {
+  std::int64_t dissidio = 0;
+  std::string empresas, estabs, organs, funcs, tiposContrs;
+
+  // " AND <coluna> ..." of the company selection ("" when empty).
+  std::string FiltrarEmpresas(const std::string& coluna, fw::TnParametros& parametros) const;
+  // The contracts selected that were in force within [inicio, fim] (not
+  // dismissed before it starts, admitted by its end; the location in force
+  // just before the end for the establishments and units), as
+  //  - correlada: the body of a sub-select on the main alias C
+  //    (CODIGOEMPRESA, CODIGOFUNCCONTR), for " AND EXISTS (...)";
+  //  - otherwise "SELECT F.CODIGOFUNCCONTR ..." of company `empresa`, for "IN (...)".
+  // `prefixo` names the bound values, so that two windows fit one statement.
+  std::string Contratos(fw::TnData inicio, fw::TnData fim, fw::TnParametros& parametros, bool correlada,
+                        int empresa = 0, const std::string& prefixo = "pContr") const;
+  // The company's grouping period of the raise, -1 when none.
+  int PegarPeriodoAgrupador(int empresa) const;
+  // The first code from `inicio` the company has no period under (its next
+  // free code when `inicio` is below 0 and it has no grouping period).
+  int PegarProximoCodigoPeriodo(int empresa, int inicio) const;
+};
+
+}  // namespace corvane
