@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "nCalculoPeriodosDissidio_U.h"
 #include "nDebitosDissidio_U.h"
 #include "nItensDissidio_U.h"
 #include "nRuvDMSindDissidio_U.h"
@@ -27,8 +28,6 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/engine/nCalculoFolha_U.h"
-#include "platform/payroll/engine/nOrdenarEventos_U.h"
-#include "platform/payroll/engine/nRuvGerenteNotificacao_U.h"
 #include "platform/payroll/engine/nRuvTabelaSindDissidioCalculoParcIRRF_U.h"
 #include "platform/payroll/rules/nConfiguracaoRuv_U.h"
 
@@ -63,12 +62,6 @@ constexpr const char* kInsertPeriodoPagamento =
     "CODIGOEMPRESAAGRUPADOR, CODIGOPERCALCULOAGRUPADOR, CODIGOEMPRESACOMPL, CODIGOPERCALCCOMPL, POSSUIPARCELAMENTO, "
     "TIPOREGRATRIBCOMPL, CODIGOSINDDISSIDIOEMP) VALUES (:E, :P, :T, :M, :M, :FimM, :TI, :TD, :TA, :DP, :DPD, 0, :E, "
     ":G, :E, NULL, '0', :TR, :D)";
-
-std::string MesAnoEfetivacao(TnData d) {
-  char texto[8];
-  std::snprintf(texto, sizeof texto, "%02d/%04d", d.Mes(), d.Ano());
-  return texto;
-}
 
 // The raise's payment date the panel proposes: its first instalment's limit
 // date, else the last day of its homologation month.
@@ -314,7 +307,7 @@ void TnRuvDPCalcDissidioEfetivacao::CriarPeriodosComplementares() {
   FPeriodosEmpresa.clear();
   if (CurSindDissidioParcela.empty()) return;
   MostrarProgresso("Criando Período de Cálculo...");
-  TnNoMensagem* titulo = MsgTree(TnTipoMensagem::Titulo, kMsgCriadoPeriodosComplementaresEfetivacao);
+  TnNoMensagem* titulo = MsgTree(TnTipoMensagem::Titulo, kMsgCriadoPeriodosComplementares);
   TnDMConexao& conexao = Contexto().Conexao();
   TBlockCommand bloco(conexao);
   const TnData mes = FDataHomolg.InicioDoMes();
@@ -366,7 +359,7 @@ void TnRuvDPCalcDissidioEfetivacao::CriarPeriodosComplementares() {
         limpar("DEBITOFOLHA", empresa, FCodigoPerCalculoIni, FCompetIni, fimCompet, "");
         limpar("FUNCPERCALCULO", empresa, FCodigoPerCalculoIni, FCompetIni, fimCompet, "");
       }
-      MsgTree(TnTipoMensagem::Informacao, kMsgPeriodoComplEfetivacao + std::to_string(FCodigoPerCalculoIni), titulo);
+      MsgTree(TnTipoMensagem::Informacao, kMsgPeriodoCompl + std::to_string(FCodigoPerCalculoIni), titulo);
       FPeriodosEmpresa.insert({FCodigoPerCalculoIni, empresa});
     }
     // The homologation month's closed periodic events are reopened.
@@ -374,7 +367,7 @@ void TnRuvDPCalcDissidioEfetivacao::CriarPeriodosComplementares() {
       std::string competencias;
       for (const auto& [empresa, compet] : FReabrir) {
         bookkeeping::TnRuveSocialGravarEventoS1298::ReabrirCompetencia(conexao, empresa, compet, 1, kOrigemReabertura);
-        competencias += (competencias.empty() ? "" : ", ") + MesAnoEfetivacao(compet);
+        competencias += (competencias.empty() ? "" : ", ") + MesAnoDissidio(compet);
       }
       nMessageDlg(kMsgCompetenciasReabertas + competencias + kMsgCompetenciasReabertasFim, TnTipoDialogo::Informacao,
                   {"ok"});
@@ -488,14 +481,10 @@ void TnRuvDPCalcDissidioEfetivacao::GravarEventosVariaveis() {
 
 void TnRuvDPCalcDissidioEfetivacao::CarregarPeriodosCalculo() {
   TnParametros p{{"D", TnValor(FSelecao.dissidio)}, {"T", TnValor(FCodigoTipoCalcCompl)}};
-  auto ds = ExecutarSQL(
-      "SELECT P.CODIGOEMPRESA, P.CODIGOPERCALCULO, P.COMPET, P.CODIGOTIPOCALC, P.DATAINICIALFOLHA, P.DATAFINALFOLHA, "
-      "P.DATAPGTO, P.DATAPGTODIRET, P.CODIGOPERCALCCOMPL, C.CODIGOTIPOCALC AS CODIGOTIPOCALCCOMPL, P.TIPODCTOCOMPL, "
-      "P.SEQ, P.TIPOREGRATRIBCOMPL, P.CODIGOSINDDISSIDIOEMP FROM PERIODOCALCULO P LEFT JOIN PERIODOCALCULO C ON "
-      "C.CODIGOEMPRESA = P.CODIGOEMPRESA AND C.CODIGOPERCALCULO = P.CODIGOPERCALCCOMPL WHERE "
-      "P.CODIGOSINDDISSIDIOEMP = :D AND P.CODIGOTIPOCALC = :T" +
-          FSelecao.FiltrarEmpresas("P.CODIGOEMPRESA", p) + " ORDER BY P.CODIGOEMPRESA, P.COMPET, P.CODIGOPERCALCULO",
-      p);
+  auto ds = ExecutarSQL(std::string(kSQLPeriodosDissidio) + " AND P.CODIGOTIPOCALC = :T" +
+                            FSelecao.FiltrarEmpresas("P.CODIGOEMPRESA", p) +
+                            " ORDER BY P.CODIGOEMPRESA, P.COMPET, P.CODIGOPERCALCULO",
+                        p);
   FCurPeriodoCalculo.clear();
   for (ds->First(); !ds->Eof(); ds->Next()) {
     TnMapPeriodoCalculo m = TnMapPeriodoCalculo::DaLinha(*ds);
@@ -503,85 +492,25 @@ void TnRuvDPCalcDissidioEfetivacao::CarregarPeriodosCalculo() {
   }
 }
 
-namespace {
-
-std::string LinhaPeriodoPagamento(const TnMapPeriodoCalculo& p) {
-  return kMsgCalculadoPeriodoEfetivacao + std::to_string(p.CODIGOPERCALCULO) + " - " + MesAnoEfetivacao(p.COMPET);
-}
-
-}  // namespace
-
+// The raise is paid in the terminations of the contracts it reached there:
+// those contracts are left out of the payment.
 void TnRuvDPCalcDissidioEfetivacao::CalcularPeriodos() {
-  auto gerente = std::make_unique<payroll::TnRuvGerenteNotificacao>();
-  struct TnBaixarAoFim {
-    TnRuvDPCalcDissidioEfetivacao& tela;
-    ~TnBaixarAoFim() {
-      try {
-        tela.BaixarOcorrenciaVesk(0);
-      } catch (...) {
-      }
-    }
-  } baixar{*this};
-  if (FCurPeriodoCalculo.empty()) return;
   MostrarProgresso("Calculando...");
-  TnNoMensagem* titulo = MsgTree(TnTipoMensagem::Titulo, kMsgCalculadoPeriodosEfetivacao);
-  TnDMConexao& conexao = Contexto().Conexao();
-  payroll::TnOrdenarEventos(conexao).Processar();
-  {
-    TBlockCommand bloco(conexao);
-    conexao.StartTransaction(1);
-    try {
-      for (const TnMapPeriodoCalculo& p : FCurPeriodoCalculo) {
-        TnParametros par{{"E", TnValor(p.CODIGOEMPRESA)}, {"P", TnValor(p.CODIGOPERCALCULO)}};
-        const std::string contratos = FSelecao.Contratos(p.COMPET, p.COMPET.FimDoMes(), par, true);
-        bloco.Adicionar("DELETE FROM FUNCPERCALCULO C WHERE C.CODIGOEMPRESA = :E AND C.CODIGOPERCALCULO = :P AND "
-                        "EXISTS (" + contratos + ")",
-                        std::move(par));
-        MsgTree(TnTipoMensagem::Titulo, LinhaPeriodoPagamento(p), titulo);
-      }
-      bloco.ExecutarTodos();
-      conexao.Commit(1);
-    } catch (...) {
-      if (conexao.InTransaction(1)) conexao.RollBack(1);
-      throw;
-    }
-  }
-  payroll::TnOrdenarEventos(conexao).Processar();
-  for (const TnMapPeriodoCalculo& p : FCurPeriodoCalculo) {
-    MsgTree(TnTipoMensagem::Titulo, LinhaPeriodoPagamento(p), titulo);
-    try {
-      CalcularPeriodo(p, *gerente, titulo);
-    } catch (const EAbort&) {
-      throw;
-    } catch (const std::exception& e) {
-      MsgTree(TnTipoMensagem::Erro, e.what(), titulo);
-      Mensagens().SetarIconErro(titulo);
-    }
-  }
-  gerente->Exibir();
-}
-
-void TnRuvDPCalcDissidioEfetivacao::CalcularPeriodo(const TnMapPeriodoCalculo& p,
-                                                   payroll::TnRuvGerenteNotificacao& gerente, TnNoMensagem* titulo) {
-  payroll::TCalculoFolha calculo;
-  calculo.CodigoPerCalculo = p.CODIGOPERCALCULO;
-  calculo.CodigoTipoCalc = p.CODIGOTIPOCALC;
-  calculo.Competencia = p.COMPET;
-  calculo.DataInicial = p.DATAINICIALFOLHA;
-  calculo.DataFinal = p.DATAFINALFOLHA;
-  calculo.DataPgto = p.DATAPGTO;
-  calculo.DataPgtoCalculo = p.DATAPGTODIRET;
-  calculo.Empresas = std::to_string(p.CODIGOEMPRESA);
-  calculo.Contratos = FSelecao.funcs;
-  calculo.Estabelecimentos = FSelecao.estabs;
-  calculo.Organogramas = FSelecao.organs;
-  calculo.TiposContrato = FSelecao.tiposContrs;
-  calculo.Sindicatos = FSinds;
-  calculo.PgtoDissidioNaRescisao = FPgtoDissidioNaRescisao;
-  calculo.DefinirNotificacoes(&gerente);
-  calculo.ControleBaixas = &BaixaAutomatica();
-  calculo.ExecutarCalculo(Contexto().Conexao(), payroll::TnIntegrando::inRecibo);
-  calculo.Avisos().PreencherArvore(Mensagens(), titulo);
+  TnCalculoPeriodosDissidio calculo{
+      .selecao = FSelecao,
+      .sindicatos = FSinds,
+      .limpar =
+          [this](TBlockCommand& bloco, const TnMapPeriodoCalculo& p) {
+            TnParametros par{{"E", TnValor(p.CODIGOEMPRESA)}, {"P", TnValor(p.CODIGOPERCALCULO)}};
+            const std::string contratos = FSelecao.Contratos(p.COMPET, p.COMPET.FimDoMes(), par, true);
+            bloco.Adicionar("DELETE FROM FUNCPERCALCULO C WHERE C.CODIGOEMPRESA = :E AND C.CODIGOPERCALCULO = :P AND "
+                            "EXISTS (" + contratos + ")",
+                            std::move(par));
+          },
+      .ajustar = [this](payroll::TCalculoFolha& c,
+                        const TnMapPeriodoCalculo&) { c.PgtoDissidioNaRescisao = FPgtoDissidioNaRescisao; },
+      .depois = {}};
+  calculo.Executar(*this, FCurPeriodoCalculo);
 }
 
 void TnRuvDPCalcDissidioEfetivacao::ProcessarPagamento() {

@@ -42,10 +42,6 @@ class TnFraProgresso;
 class TnNoMensagem;
 }  // namespace fw
 
-namespace payroll {
-class TnRuvGerenteNotificacao;
-}  // namespace payroll
-
 namespace corvane {
 
 inline constexpr const char* kClasseCalcDissidioEfetivacao = "TnRuvDPCalcDissidioEfetivacao";
@@ -54,10 +50,6 @@ inline constexpr const char* kFuncaoDataPagamentoDissidio = "PEGARDATAPAGAMENTOD
 inline constexpr const char* kMsgEmpresaNaoVinculadaEfetivacao =
     "Empresa selecionada não está vinculada ao díssidio, no cadastro de Empresas, Passo 4 da Etapa: "
     "\"Cadastro do Dissídio\"";
-inline constexpr const char* kMsgCriadoPeriodosComplementaresEfetivacao = "Criado Períodos de Cálculo Complementares";
-inline constexpr const char* kMsgPeriodoComplEfetivacao = "Período de Cálculo Compl.: ";
-inline constexpr const char* kMsgCalculadoPeriodosEfetivacao = "Calculado Períodos de Cálculo";
-inline constexpr const char* kMsgCalculadoPeriodoEfetivacao = "Calculado Período de Cálculo: ";
 inline constexpr const char* kMsgNaoCriouPeriodo = "Não foi possível criar o período de cálculo!";
 inline constexpr const char* kMsgFalhaGerarEventosVariaveis = "Falha ao Gerar Eventos Variáveis";
 inline constexpr const char* kMsgNaoGravouEventosVariaveis = "Não foi possível gravar os eventos variáveis !";
@@ -100,8 +92,6 @@ class TnRuvDPCalcDissidioEfetivacao : public report::TnDMPowerParam, public repo
   void CarregarEventosConferidos(int empresa);
   void CarregarPeriodosCalculo();
   void CalcularPeriodos();
-  void CalcularPeriodo(const TnMapPeriodoCalculo& periodo, payroll::TnRuvGerenteNotificacao& gerente,
-                       fw::TnNoMensagem* titulo);
   void ProcessarPagamento();
   void GravarIRRFParcelas();
   void CalcularPatronal();

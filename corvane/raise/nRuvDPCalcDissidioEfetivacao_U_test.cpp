@@ -111,11 +111,11 @@ TEST_P(EfetivacaoDissidioTeste, PagamentoDoDissidio) {
   EXPECT_EQ(Linhas("SELECT INCIDESOCIALIRRF, VALOR, INDRRA, CPF, DATAPGTO FROM SINDDISSIDIOCALCULOPARCIRRF ORDER BY 1"),
             "11,360.00,N," + Cpf(1) + ",30/05/2025;41,43.20,N," + Cpf(1) + ",30/05/2025;");
   const std::string texto = tela.Mensagens().EmTexto();
-  EXPECT_NE(texto.find(std::string(kMsgCriadoPeriodosComplementaresEfetivacao) + "\n  [info] " +
-                       kMsgPeriodoComplEfetivacao + p),
+  EXPECT_NE(texto.find(std::string(kMsgCriadoPeriodosComplementares) + "\n  [info] " +
+                       kMsgPeriodoCompl + p),
             std::string::npos)
       << texto;
-  EXPECT_NE(texto.find(std::string(kMsgCalculadoPeriodoEfetivacao) + p + " - 05/2025"), std::string::npos) << texto;
+  EXPECT_NE(texto.find(std::string(kMsgCalculadoPeriodo) + p + " - 05/2025"), std::string::npos) << texto;
   EXPECT_FALSE(tela.Mensagens().TemErro()) << texto;
 }
 

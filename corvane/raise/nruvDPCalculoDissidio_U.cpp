@@ -27,8 +27,6 @@
 #include "platform/framework/values/nSubstituirTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/engine/nCalculoFolha_U.h"
-#include "platform/payroll/engine/nOrdenarEventos_U.h"
-#include "platform/payroll/engine/nRuvGerenteNotificacao_U.h"
 #include "platform/payroll/engine/nUtilCalculo_U.h"
 #include "platform/payroll/rules/nCondicoesContratoPeriodo_U.h"
 #include "platform/payroll/rules/nConfiguracaoRuv_U.h"
@@ -437,43 +435,21 @@ void TnruvDPCalculoDissidio::CriarPeriodosComplementares() {
 // contributions for eSocial has no scratch period calculated.
 void TnruvDPCalculoDissidio::CarregarPeriodosCalculo() {
   TnParametros p{{"D", TnValor(FCodigoSindDissidio)}, {"G", TnValor(kTipoCalcAgrupador)}};
-  std::string sql =
-      "SELECT P.CODIGOEMPRESA, P.CODIGOPERCALCULO, P.COMPET, P.CODIGOTIPOCALC, P.DATAINICIALFOLHA, P.DATAFINALFOLHA, "
-      "P.DATAPGTO, P.DATAPGTODIRET, P.CODIGOPERCALCCOMPL, C.CODIGOTIPOCALC AS CODIGOTIPOCALCCOMPL, P.TIPODCTOCOMPL, "
-      "P.SEQ, P.TIPOREGRATRIBCOMPL, P.CODIGOSINDDISSIDIOEMP FROM PERIODOCALCULO P LEFT JOIN PERIODOCALCULO C ON "
-      "C.CODIGOEMPRESA = P.CODIGOEMPRESA AND C.CODIGOPERCALCULO = P.CODIGOPERCALCCOMPL WHERE "
-      "P.CODIGOSINDDISSIDIOEMP = :D AND P.CODIGOTIPOCALC <> :G" +
-      FiltrarEmpresas("P.CODIGOEMPRESA", p);
+  std::string sql = std::string(kSQLPeriodosDissidio) + " AND P.CODIGOTIPOCALC <> :G" + FiltrarEmpresas("P.CODIGOEMPRESA", p);
   if (CalcularCompetSeparada()) {
     sql += " AND P.CODIGOPERCALCULO = :PC";
     p.Adicionar("PC", TnValor(FCodigoPerCalculo));
   }
   auto ds = ExecutarSQL(sql + " ORDER BY P.CODIGOEMPRESA, P.COMPET, P.CODIGOTIPOCALC DESC", p);
-  const auto inteiro = [&](const char* c) { return ds->FieldByName(c).EhNulo() ? 0 : ds->FieldByName(c).ComoInteger(); };
-  const auto data = [&](const char* c) { return ds->FieldByName(c).EhNulo() ? TnData() : ds->FieldByName(c).ComoData(); };
   std::map<int, bool> patronal;  // company -> calculates its employer contributions for eSocial
   FCurPeriodoCalculo.clear();
   for (ds->First(); !ds->Eof(); ds->Next()) {
-    TnPeriodoDissidio r;
-    r.empresa = inteiro("CODIGOEMPRESA");
-    r.tipo = inteiro("CODIGOTIPOCALC");
-    if (r.tipo == kTipoCalcFolhaDissidio) {
-      auto [it, novo] = patronal.try_emplace(r.empresa, false);
-      if (novo) it->second = UsaCalculoPatronal(r.empresa);
+    TnMapPeriodoCalculo r = TnMapPeriodoCalculo::DaLinha(*ds);
+    if (r.CODIGOTIPOCALC == kTipoCalcFolhaDissidio) {
+      auto [it, novo] = patronal.try_emplace(r.CODIGOEMPRESA, false);
+      if (novo) it->second = UsaCalculoPatronal(r.CODIGOEMPRESA);
       if (it->second) continue;
     }
-    r.periodo = inteiro("CODIGOPERCALCULO");
-    r.complementado = inteiro("CODIGOPERCALCCOMPL");
-    r.tipoComplementado = inteiro("CODIGOTIPOCALCCOMPL");
-    r.tipoDcto = inteiro("TIPODCTOCOMPL");
-    r.seq = inteiro("SEQ");
-    r.tipoRegraTrib = inteiro("TIPOREGRATRIBCOMPL");
-    r.compet = data("COMPET");
-    r.inicio = data("DATAINICIALFOLHA");
-    r.fim = data("DATAFINALFOLHA");
-    r.dataPgto = data("DATAPGTO");
-    r.dataPgtoDiret = data("DATAPGTODIRET");
-    r.dissidio = ds->FieldByName("CODIGOSINDDISSIDIOEMP").Valor().ComoInt64();
     FCurPeriodoCalculo.push_back(r);
   }
 }
@@ -575,86 +551,25 @@ void TnruvDPCalculoDissidio::ExcluirRescisoesComplementares() {
 
 // ---------------------------------------------------------------- the calculation
 
-namespace {
-
-// "Calculado Período de Cálculo: 12 - 03/2025"
-std::string LinhaPeriodoCalculado(const TnPeriodoDissidio& p) {
-  char mes[8];
-  std::snprintf(mes, sizeof mes, "%02d/%04d", p.compet.Mes(), p.compet.Ano());
-  return kMsgCalculadoPeriodo + std::to_string(p.periodo) + " - " + mes;
-}
-
-}  // namespace
-
 void TnruvDPCalculoDissidio::CalcularPeriodos() {
-  auto gerente = std::make_unique<payroll::TnRuvGerenteNotificacao>();
-  struct TnBaixarAoFim {
-    TnruvDPCalculoDissidio& tela;
-    ~TnBaixarAoFim() {
-      try {
-        tela.BaixarOcorrenciaVesk(0);
-      } catch (...) {
-      }
-    }
-  } baixar{*this};
-  if (FCurPeriodoCalculo.empty()) return;
   MostrarProgresso("Calculando...");
-  TnNoMensagem* titulo = MsgTree(TnTipoMensagem::Titulo, kMsgCalculadoPeriodos);
-  TnDMConexao& conexao = Contexto().Conexao();
-  payroll::TnOrdenarEventos(conexao).Processar();
-  {
-    TBlockCommand bloco(conexao);
-    conexao.StartTransaction(1);
-    try {
-      for (const TnPeriodoDissidio& p : FCurPeriodoCalculo) {
-        if (p.dissidio == FCodigoSindDissidio)
-          LimparPeriodo(bloco, p.empresa, p.periodo, p.compet, p.compet.FimDoMes());
-        MsgTree(TnTipoMensagem::Titulo, LinhaPeriodoCalculado(p), titulo);
-      }
-      bloco.ExecutarTodos();
-      conexao.Commit(1);
-    } catch (...) {
-      if (conexao.InTransaction(1)) conexao.RollBack(1);
-      throw;
-    }
-  }
-  payroll::TnOrdenarEventos(conexao).Processar();
-  for (const TnPeriodoDissidio& p : FCurPeriodoCalculo) {
-    MsgTree(TnTipoMensagem::Titulo, LinhaPeriodoCalculado(p), titulo);
-    try {
-      CalcularPeriodo(p, *gerente, titulo);
-    } catch (const EAbort&) {
-      throw;
-    } catch (const std::exception& e) {
-      MsgTree(TnTipoMensagem::Erro, e.what(), titulo);
-      Mensagens().SetarIconErro(titulo);
-    }
-  }
-  ExcluirFolhaDissidio();
-  gerente->Exibir();
-}
-
-void TnruvDPCalculoDissidio::CalcularPeriodo(const TnPeriodoDissidio& p, payroll::TnRuvGerenteNotificacao& gerente,
-                                             TnNoMensagem* titulo) {
-  payroll::TCalculoFolha calculo;
-  calculo.CodigoPerCalculo = CalcularCompetSeparada() ? FCodigoPerCalculo : p.periodo;
-  calculo.CodigoTipoCalc = p.tipo;
-  calculo.Competencia = p.compet;
-  calculo.DataInicial = p.inicio;
-  calculo.DataFinal = p.fim;
-  // The raise's payment date, whose tables the differences follow.
-  calculo.DataPgto = FDataPgto;
-  calculo.DataPgtoCalculo = p.dataPgtoDiret;
-  calculo.Empresas = std::to_string(p.empresa);
-  calculo.Contratos = FFuncs;
-  calculo.Estabelecimentos = FEstabs;
-  calculo.Organogramas = FOrgans;
-  calculo.TiposContrato = FTiposContrs;
-  calculo.Sindicatos = FSinds;
-  calculo.DefinirNotificacoes(&gerente);
-  calculo.ControleBaixas = &BaixaAutomatica();
-  calculo.ExecutarCalculo(Contexto().Conexao(), payroll::TnIntegrando::inRecibo);
-  calculo.Avisos().PreencherArvore(Mensagens(), titulo);
+  const TnSelecaoDissidio selecao = Selecao();
+  TnCalculoPeriodosDissidio calculo{
+      .selecao = selecao,
+      .sindicatos = FSinds,
+      .limpar =
+          [this](TBlockCommand& bloco, const TnMapPeriodoCalculo& p) {
+            if (p.CodigoSindDissidioEmp == FCodigoSindDissidio)
+              LimparPeriodo(bloco, p.CODIGOEMPRESA, p.CODIGOPERCALCULO, p.COMPET, p.COMPET.FimDoMes());
+          },
+      // The raise's payment date, whose tables the differences follow.
+      .ajustar =
+          [this](payroll::TCalculoFolha& c, const TnMapPeriodoCalculo&) {
+            if (CalcularCompetSeparada()) c.CodigoPerCalculo = FCodigoPerCalculo;
+            c.DataPgto = FDataPgto;
+          },
+      .depois = [this] { ExcluirFolhaDissidio(); }};
+  calculo.Executar(*this, FCurPeriodoCalculo);
 }
 
 // Per linked company within the selection, under its own grouping period:

@@ -37,6 +37,7 @@
 #include <utility>
 #include <vector>
 
+#include "nCalculoPeriodosDissidio_U.h"
 #include "nDebitosDissidio_U.h"
 #include "nSelecaoDissidio_U.h"
 #include "platform/framework/values/nData_U.h"
@@ -49,10 +50,6 @@ class TnFraProgresso;
 class TnNoMensagem;
 }  // namespace fw
 
-namespace payroll {
-class TnRuvGerenteNotificacao;
-}  // namespace payroll
-
 namespace corvane {
 
 inline constexpr const char* kClasseCalculoDissidio = "TnruvDPCalculoDissidio";
@@ -64,10 +61,8 @@ inline constexpr const char* kMsgEmpresasNaoVinculadasDissidio =
 inline constexpr const char* kMsgCriadoPeriodoAgrupador = "Criado Período de Cálculo Agrupador";
 inline constexpr const char* kMsgPeriodoAgrupador = "Período de Cálculo Agrupador: ";
 inline constexpr const char* kMsgDissidioNaoEncontrado = "Dissídio não encontrado: ";
-inline constexpr const char* kMsgCriadoPeriodosComplementares = "Criado Períodos de Cálculo Complementares";
 inline constexpr const char* kMsgExcluidoDadosComplementares =
     "Excluído dados do cálculo dos Períodos de Cálculo Complementares";
-inline constexpr const char* kMsgPeriodoCompl = "Período de Cálculo Compl.: ";
 inline constexpr const char* kFmtCompetenciaSemPeriodo = "Competência: %0:s - Período de cálculo não encontrado.";
 inline constexpr const char* kMsgCriadoPeriodosFolhaDissidio = "Criado Períodos de Cálculo Complementares Dissidio";
 inline constexpr const char* kMsgExcluidoDadosFolhaDissidio =
@@ -76,16 +71,6 @@ inline constexpr const char* kMsgPeriodoFolhaDissidioCriado = "Período de Cálc
 inline constexpr const char* kMsgPeriodoFolhaDissidio = "Período de Cálculo Compl Dissidio.: ";
 inline constexpr const char* kMsgFalhaCursorRescisao = "Falha ao carregar cursor da Rescisão!";
 inline constexpr const char* kMsgExcluindoRescisoes = "Excluindo Rescisão Complementares";
-inline constexpr const char* kMsgCalculadoPeriodos = "Calculado Períodos de Cálculo";
-inline constexpr const char* kMsgCalculadoPeriodo = "Calculado Período de Cálculo: ";
-
-// A period of the raise to calculate, as the run reads it.
-struct TnPeriodoDissidio {
-  int empresa = 0, periodo = 0, tipo = 0, complementado = 0, tipoComplementado = 0, tipoDcto = 0, seq = 0,
-      tipoRegraTrib = 0;
-  fw::TnData compet, inicio, fim, dataPgto, dataPgtoDiret;
-  std::int64_t dissidio = 0;
-};
 
 // A complementary termination of the raise.
 struct TnRescisaoDissidio {
@@ -130,8 +115,6 @@ class TnruvDPCalculoDissidio : public report::TnDMPowerParam, public report::IWi
   bool PodeExcluirRescisoes();
   void ExcluirRescisoesComplementares();
   void CalcularPeriodos();
-  void CalcularPeriodo(const TnPeriodoDissidio& periodo, payroll::TnRuvGerenteNotificacao& gerente,
-                       fw::TnNoMensagem* titulo);
   // Removes each company's scratch periods of the raise with their debts
   // and worker rows.
   void ExcluirFolhaDissidio();
@@ -176,7 +159,7 @@ class TnruvDPCalculoDissidio : public report::TnDMPowerParam, public report::IWi
   // The linked companies within the selection, and the run's state.
   std::vector<int> FcurEmpresa;
   std::vector<TnRescisaoDissidio> FCurRescisao;
-  std::vector<TnPeriodoDissidio> FCurPeriodoCalculo;
+  std::vector<TnMapPeriodoCalculo> FCurPeriodoCalculo;
   int FCodigoPerCalculoAgrupador = -1;
   int FCodigoPerCalculoIni = -1;
 };

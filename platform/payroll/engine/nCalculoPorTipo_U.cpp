@@ -304,14 +304,9 @@ TnResultadoContrato TnCalculoPorTipo::Calcular(TnDadosContrato& dados, const TnC
                                  " = " + TextoMemoria(i.valor)});
     const auto [irrf, reducoes] = irrfDoPagamento();
     TributarIRRF(r, catalogo, TnTributacaoIRRF::Propria, irrf, reducoes, memoria);
-    ImpostosDosItens(r, catalogo);
     // The INSS, the FGTS and the employer's part are owed by competence, in
     // the complementary periods; the grouping withholds only the IRRF.
-    const TnImpostosContrato soma = r.impostos;
-    r.impostos = {};
-    r.impostos.remuneracao = soma.remuneracao;
-    r.impostos.baseIRRF = soma.baseIRRF;
-    r.impostos.valorIRRF = soma.valorIRRF;
+    ImpostosSoIRRF(r, catalogo);
     return r;
   }
   if (regime_ == TnRegimeCalculo::Complementar) {

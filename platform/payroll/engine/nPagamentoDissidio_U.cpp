@@ -122,12 +122,7 @@ TnResultadoContrato ResultadoPagamentoDissidio(int empresa, int contrato, const 
     for (std::string& l : linhas) r.memoria.push_back({codigoIRRF, imposto, std::move(l)});
   // The INSS and the FGTS were owed by competence, in the differences
   // periods: the payment's own figures are its pay and its IRRF.
-  ImpostosDosItens(r, catalogo);
-  const TnImpostosContrato soma = r.impostos;
-  r.impostos = {};
-  r.impostos.remuneracao = soma.remuneracao;
-  r.impostos.baseIRRF = soma.baseIRRF;
-  r.impostos.valorIRRF = soma.valorIRRF;
+  ImpostosSoIRRF(r, catalogo);
   return r;
 }
 
