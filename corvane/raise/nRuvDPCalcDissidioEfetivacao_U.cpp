@@ -123,23 +123,13 @@ void TnRuvDPCalcDissidioEfetivacao::DataModuleDestroy() {
   TnDMPowerParam::DataModuleDestroy();
 }
 
-void TnRuvDPCalcDissidioEfetivacao::Show() {
-  const std::int64_t codigo = CodigoDissidioDoAssistente(wizard_);
-  if (codigo > 0) SetControlValues(kParamSelDissidio, std::to_string(codigo));
-  Param(kParamSelDissidio).SetEnabled(codigo == 0);
-}
+void TnRuvDPCalcDissidioEfetivacao::Show() { MostrarDissidioDoAssistente(*this, wizard_); }
 
 void TnRuvDPCalcDissidioEfetivacao::CarregarParametros() {
   FCodigoPerCalculoAgrupador = -1;
   FCodigoPerCalculoIni = -1;
   const auto texto = [this](const char* alias) { return std::string(ApararEspacos(GetControlValues(alias))); };
-  FSelecao = {};
-  FSelecao.dissidio = Param(kParamSelDissidio).EhNulo() ? 0 : Param(kParamSelDissidio).AsInt64();
-  FSelecao.empresas = texto(kParamSelEmpresa);
-  FSelecao.estabs = texto(kParamSelEstabs);
-  FSelecao.organs = texto(kParamSelOrgans);
-  FSelecao.funcs = texto(kParamSelFuncs);
-  FSelecao.tiposContrs = texto(kParamSelTiposContrs);
+  FSelecao = LerSelecaoDissidio(*this);
   // One default, the separate payslip; the panel offers only the two.
   const std::string integracao = texto(kParamTipoIntegracao);
   FTipoIntegracao = integracao.empty() ? 3 : std::atoi(integracao.c_str());

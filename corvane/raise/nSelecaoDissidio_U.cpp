@@ -2,11 +2,14 @@
 
 #include <stdexcept>
 
+#include "nRuvDMSindDissidio_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nCondicaoIntervalo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/rules/nCondicoesContratoPeriodo_U.h"
 #include "platform/payroll/rules/nRegrasPeriodoCalculo_U.h"
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/report/nDMPowerParam_U.h"
 
 namespace corvane {
 
@@ -70,6 +73,24 @@ int TnSelecaoDissidio::PegarProximoCodigoPeriodo(int empresa, int inicio) const 
                           {{"E", TnValor(empresa)}, {"P", TnValor(codigo)}}))
     ++codigo;
   return codigo;
+}
+
+TnSelecaoDissidio LerSelecaoDissidio(report::TnDMPowerParam& processo) {
+  const auto texto = [&](const char* alias) { return std::string(ApararEspacos(processo.GetControlValues(alias))); };
+  TnSelecaoDissidio s;
+  s.dissidio = processo.Param(kParamSelDissidio).EhNulo() ? 0 : processo.Param(kParamSelDissidio).AsInt64();
+  s.empresas = texto(kParamSelEmpresa);
+  s.estabs = texto(kParamSelEstabs);
+  s.organs = texto(kParamSelOrgans);
+  s.funcs = texto(kParamSelFuncs);
+  s.tiposContrs = texto(kParamSelTiposContrs);
+  return s;
+}
+
+void MostrarDissidioDoAssistente(report::TnDMPowerParam& processo, const report::IWizardControl* controle) {
+  const std::int64_t codigo = CodigoDissidioDoAssistente(controle);
+  if (codigo > 0) processo.SetControlValues(kParamSelDissidio, std::to_string(codigo));
+  processo.Param(kParamSelDissidio).SetEnabled(codigo == 0);
 }
 
 }  // namespace corvane

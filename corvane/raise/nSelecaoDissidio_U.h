@@ -10,6 +10,11 @@
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nData_U.h"
 
+namespace report {
+class IWizardControl;
+class TnDMPowerParam;
+}  // namespace report
+
 namespace corvane {
 
 // The panel items the selections come from.
@@ -41,5 +46,11 @@ struct TnSelecaoDissidio {
   // free code when `inicio` is below 0 and it has no grouping period).
   int PegarProximoCodigoPeriodo(int empresa, int inicio) const;
 };
+
+// The panel's raise (0 when empty) and intervals, trimmed.
+TnSelecaoDissidio LerSelecaoDissidio(report::TnDMPowerParam& processo);
+// A page of the raise's calculation wizard: the raise the wizard registered
+// goes into the panel, which takes no other then.
+void MostrarDissidioDoAssistente(report::TnDMPowerParam& processo, const report::IWizardControl* controle);
 
 }  // namespace corvane

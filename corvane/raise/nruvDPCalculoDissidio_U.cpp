@@ -99,22 +99,19 @@ void TnruvDPCalculoDissidio::DataModuleCreate() {
 
 // The wizard hands the raise it registered; the person picks one only when
 // the wizard has none.
-void TnruvDPCalculoDissidio::Show() {
-  const std::int64_t codigo = CodigoDissidioDoAssistente(wizard_);
-  if (codigo > 0) SetControlValues(kParamCalcDissidio, std::to_string(codigo));
-  Param(kParamCalcDissidio).SetEnabled(codigo == 0);
-}
+void TnruvDPCalculoDissidio::Show() { MostrarDissidioDoAssistente(*this, wizard_); }
 
 void TnruvDPCalculoDissidio::CarregarParametros() {
   FCodigoPerCalculoAgrupador = -1;
   FCodigoPerCalculoIni = -1;
   const auto texto = [this](const char* alias) { return std::string(ApararEspacos(GetControlValues(alias))); };
-  FCodigoSindDissidio = Param(kParamCalcDissidio).EhNulo() ? 0 : Param(kParamCalcDissidio).AsInt64();
-  FEmpresas = texto(kParamCalcEmpresa);
-  FEstabs = texto(kParamCalcEstabs);
-  FOrgans = texto(kParamCalcOrgans);
-  FFuncs = texto(kParamCalcFuncs);
-  FTiposContrs = texto(kParamCalcTiposContrs);
+  const TnSelecaoDissidio selecao = LerSelecaoDissidio(*this);
+  FCodigoSindDissidio = selecao.dissidio;
+  FEmpresas = selecao.empresas;
+  FEstabs = selecao.estabs;
+  FOrgans = selecao.organs;
+  FFuncs = selecao.funcs;
+  FTiposContrs = selecao.tiposContrs;
   FCodigoPerCalculo = Param(kParamCalcPerCalculo).EhNulo() ? 0 : Param(kParamCalcPerCalculo).AsInteger();
   FCalcularCompetSeparada = false;
   if (!Param(kParamCalcCompetSeparada).EhNulo())
