@@ -11,6 +11,7 @@
 #include "nCalculoPeriodosDissidio_U.h"
 #include "nDebitosDissidio_U.h"
 #include "nItensDissidio_U.h"
+#include "nRescisoesDissidio_U.h"
 #include "nRuvDMSindDissidio_U.h"
 #include "nRuvDissidioUtilPgto_U.h"
 #include "platform/bookkeeping/nESocialFechamento_U.h"
@@ -246,7 +247,11 @@ void TnRuvDPCalcDissidioEfetivacao::Executar() {
   // Every check and question before the first write.
   VerificarDebitos();
   VerificarReabertura();
+  TnRescisoesDissidio rescisoes(*this, FSelecao, FCompetIni, FDataAlteracaoSal, FDataPgto);
+  MostrarProgresso("Gerando Rescisões...");
+  rescisoes.ProcessarRescisoes(FcurEmpresa);
   CriarPeriodosComplementares();
+  if (!FPeriodosEmpresa.empty()) rescisoes.TransferirEventosRescisao();
   GravarEventosVariaveis();
   CarregarPeriodosCalculo();
   CalcularPeriodos();
@@ -576,7 +581,9 @@ void AoIniciar() {
   fw::FieldExpressionFunctions().RegisterFunction(corvane::kFuncaoDataPagamentoDissidio, corvane::FuncaoDataPagamentoDissidio);
 }
 void AoFinalizar() { fw::FieldExpressionFunctions().UnregisterFunction(corvane::kFuncaoDataPagamentoDissidio); }
-const fw::TnUnidadeModulo kUnidade({.sqls = {}, .aoIniciar = AoIniciar, .aoFinalizar = AoFinalizar},
+const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLInsRescisaoDissidio, corvane::kTextoInsRescisaoDissidio}},
+                                    .aoIniciar = AoIniciar,
+                                    .aoFinalizar = AoFinalizar},
                                    fw::Classe<corvane::TnRuvDPCalcDissidioEfetivacao>(
                                        corvane::kFatosCalcDissidioEfetivacao));
 }  // namespace

@@ -9,6 +9,8 @@
 #include "nruvDPCalculoDissidio_U.h"
 #include "platform/framework/interface/nControleMensagem_U.h"
 #include "platform/framework/modules/nSingleton_U.h"
+#include "platform/payroll/engine/nCalculoFolha_U.h"
+#include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
@@ -216,6 +218,125 @@ TEST_P(EfetivacaoDissidioTeste, ParcelasCasos) {
   ASSERT_EQ(Erro(pagar), "");
   EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOFUNCCONTR FROM SINDDISSIDIOCALCULOPARC"), "1;");
   TnSingleton<TnRuvDissidioUtilPgto>::ReleaseInstance();
+}
+
+// The complementary terminations, as a table of cases on Bruno (contract 2)
+// dismissed on 15/04/2025 with indemnified notice, his raise row starting
+// 01/05/2025 with effect from 01/03/2025 (6 %): he gets a termination of
+// type 5, sequence 2, paid on the effectuation's date, whose salary balance
+// and notice are 6 % of the normal termination's; its items replace his in
+// the April differences period (the system's items but 5041 and 5043 left
+// out); the contract takes its payment date; the payment period leaves him
+// out (the termination paid him). A typed movement row with a termination
+// of another type than the normal one, or a raise row taking effect after
+// the notice, gives none; Daniel, dismissed before the first competence,
+// never gets one.
+TEST_P(EfetivacaoDissidioTeste, RescisoesComplementares) {
+  struct Caso {
+    const char* nome;
+    const char* efeito;  // the raise row's DATAEFEITO
+    bool movimentoDigitado;
+    bool gera;
+  } casos[] = {
+      {"alcançado pelo dissídio", "2025-03-01", false, true},
+      {"efeito depois do aviso", "2025-05-20", false, false},
+      {"movimento digitado e rescisão de outro tipo", "2025-03-01", true, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    for (const char* tabela : {"SINDDISSIDIOCALCULOPARCIRRF", "SINDDISSIDIOCALCULOPARCDET", "SINDDISSIDIOCALCULOPARC"})
+      ExecutarSQLDireto(std::string("DELETE FROM ") + tabela);
+    // The raise's periods of the case before.
+    for (const char* tabela : {"CALCULOEVENTO", "EVENTOVARIAVEL", "FUNCPERCALCULO", "DEBITOFOLHA", "IMPOSTOCALCULO"})
+      ExecutarSQLDireto(std::string("DELETE FROM ") + tabela + " WHERE CODIGOPERCALCULO IN (SELECT CODIGOPERCALCULO FROM "
+                        "PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOSINDDISSIDIOEMP = 1)");
+    ExecutarSQLDireto("DELETE FROM PERIODOCALCULOOUTINF WHERE CODIGOPERCALCULO IN (SELECT CODIGOPERCALCULO FROM "
+                      "PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOSINDDISSIDIOEMP = 1)");
+    ExecutarSQLDireto("DELETE FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOSINDDISSIDIOEMP = 1");
+    for (const char* tabela : {"RESCISAOEVENTO", "RESCISAORATEIO", "RESCISAOMOVIM", "RESCISAO"})
+      ExecutarSQLDireto(std::string("DELETE FROM ") + tabela + " WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");
+    ExecutarSQLDireto("DELETE FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");
+    ExecutarSQLDireto("DELETE FROM FUNCSALARIO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND CODIGOSINDDISSIDIOEMP = 1");
+    Selecionar(fw::teste::kEmpresaDemo, fw::teste::kPeriodoDemo, "01/01/2025", "31/12/2025");
+    auto& dm = Abrir("TnRuvDMRescisao");
+    Responder({"Não Alterar - A Data Está Correta"});
+    ASSERT_EQ(Erro(dm,
+                   [&] {
+                     Digitar(dm, {{"CODIGOFUNCCONTR", "2"},
+                                  {"COMPLEMENTAR", "1"},
+                                  {"CODIGOCAUSA", "2"},
+                                  {"AVISOPREVIO", "2"},
+                                  {"DATAAVPREVIO", "15/04/2025"},
+                                  {"DATARESC", "15/04/2025"}});
+                     dm.Gravar();
+                   }),
+              "");
+    payroll::TCalculoFolha normal;
+    normal.CodigoTipoCalc = static_cast<int>(payroll::TnTipoCalculoFolha::tcRescisao);
+    normal.Empresas = "1";
+    normal.Contratos = "2";
+    normal.Complementar = 1;
+    normal.ExecutarCalculo(Conexao());
+    const std::string saldo = Linhas("SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND "
+                                     "CODIGOFUNCCONTR = 2 AND COMPLEMENTAR = 1 AND CODIGOEVENTO = 180");
+    Semear("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"DATAINICIAL", TnValor(*TnData::LerISO("2025-05-01"))},
+                           {"SEQ", 1}, {"CODIGOMOTIVO", 3}, {"TIPOSALARIO", 1}, {"VALORSAL", Decimal("2565.20")},
+                           {"PERCAUMENTO", Decimal("6")}, {"DATAEFEITO", TnValor(*TnData::LerISO(c.efeito))},
+                           {"CODIGOSINDDISSIDIOEMP", 1}});
+    if (c.movimentoDigitado) {
+      ExecutarSQLDireto("UPDATE RESCISAO SET TIPORESCISAO = 1 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");
+      Semear("RESCISAO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"COMPLEMENTAR", 9}, {"TIPORESCISAO", 3},
+                          {"DATARESC", TnValor(*TnData::LerISO("2025-04-15"))},
+                          {"DATAPGTORESC", TnValor(*TnData::LerISO("2025-04-25"))}});
+      Semear("RESCISAOMOVIM", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"COMPLEMENTAR", 9}, {"CODIGOEVENTO", 100},
+                               {"SEQ", 1}, {"REFEREVENTO", Decimal("0")}, {"VALOREVENTO", Decimal("10")}, {"ORIGEMDADO", 2}});
+    }
+    Rascunho();
+    const int abril = abril_;
+    Semear("FUNCPERCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", abril}, {"CODIGOFUNCCONTR", 2}});
+    Diferencas(abril, 2, {{1, "99.99"}});
+    auto& tela = Tela();
+    ASSERT_EQ(Rodar(tela), "");
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51 AND "
+                     "CODIGOSINDDISSIDIOEMP = 1"),
+              "0;");
+    const std::string tipo5 = Linhas("SELECT COMPLEMENTAR, TIPORESCISAO, DATAPGTORESC FROM RESCISAO WHERE CODIGOEMPRESA = 1 "
+                                     "AND CODIGOFUNCCONTR = 2 AND CODIGOSINDDISSIDIOEMP = 1");
+    if (!c.gera) {
+      EXPECT_EQ(tipo5, "") << tela.Mensagens().EmTexto();
+      EXPECT_FALSE(tela.Mensagens().TemErro()) << tela.Mensagens().EmTexto();
+      continue;
+    }
+    EXPECT_EQ(tipo5, "2,5,30/05/2025;") << tela.Mensagens().EmTexto();
+    ASSERT_NE(saldo, "");
+    const TnDecimal seis = TnDecimal::DeTexto(saldo.substr(0, saldo.size() - 1)) * TnDecimal::DeTexto("0.06");
+    EXPECT_EQ(Linhas("SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "
+                     "COMPLEMENTAR = 2 AND CODIGOEVENTO = 180"),
+              seis.Arredondar(2).ParaTexto() + ";")
+        << tela.Mensagens().EmTexto();
+    EXPECT_EQ(Linhas("SELECT DATAPGTORESCCOMPL FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"),
+              "30/05/2025;");
+    // April's differences period holds the termination's items now.
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = " +
+                     std::to_string(abril) + " AND CODIGOFUNCCONTR = 2 AND VALOREVENTO = 99.99"),
+              "0;");
+    EXPECT_EQ(Linhas("SELECT CODIGOEVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = " +
+                     std::to_string(abril) + " AND CODIGOFUNCCONTR = 2 AND CODIGOEVENTO = 180"),
+              "180;");
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = " +
+                     std::to_string(abril) + " AND CODIGOFUNCCONTR = 2 AND CODIGOEVENTO >= 5000 AND CODIGOEVENTO NOT "
+                     "IN (5041, 5043)"),
+              "0;");
+    // The payment period leaves him out.
+    EXPECT_EQ(Linhas("SELECT COUNT(*) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = " + Pagamento() +
+                     " AND CODIGOFUNCCONTR = 2"),
+              "0;");
+    // A second run replaces the termination, the same sequence again.
+    ASSERT_EQ(Rodar(tela), "");
+    EXPECT_EQ(Linhas("SELECT COMPLEMENTAR FROM RESCISAO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "
+                     "CODIGOSINDDISSIDIOEMP = 1"),
+              "2;");
+  }
 }
 
 TAVIREL_NOS_DOIS_MOTORES(EfetivacaoDissidioTeste);
