@@ -11,6 +11,7 @@
 #include "platform/framework/modules/nSingleton_U.h"
 #include "platform/payroll/engine/nCalculoFolha_U.h"
 #include "platform/payroll/rules/nEventosPadrao_U.h"
+#include "platform/payroll/rules/nRuvDissidioUtilEfetivacao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
@@ -337,6 +338,36 @@ TEST_P(EfetivacaoDissidioTeste, RescisoesComplementares) {
                      "CODIGOSINDDISSIDIOEMP = 1"),
               "2;");
   }
+}
+
+// Differences of competences of an earlier year than the payment are
+// accumulated income: Ana's 5.000,00 (INSS 600,00) of each month, moved to
+// 03/2024 and 04/2024 and paid on 30/05/2025, withhold 625,78 (the 05/2025
+// table times 2: 10.000,00 less twice the simplified 607,20 = 8.785,60 at
+// 22,5 % less 2 x 675,49), not the 1.511,27 of one month's income; the IRRF
+// detail carries INDRRA "S". The termination screen's call runs the same
+// effectuation for the one worker.
+TEST_P(EfetivacaoDissidioTeste, RendimentosAcumuladosEChamadaDaRescisao) {
+  Rascunho();
+  ExecutarSQLDireto("DELETE FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO IN (" +
+                    std::to_string(marco_) + ", " + std::to_string(abril_) + ")");
+  for (const int periodo : {marco_, abril_})
+    Diferencas(periodo, 1, {{1, "5000.00"}, {70, "600.00"}, {5020, "4400.00"}});
+  ExecutarSQLDireto("UPDATE PERIODOCALCULO SET COMPET = '2024-03-01' WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = " +
+                    std::to_string(marco_));
+  ExecutarSQLDireto("UPDATE PERIODOCALCULO SET COMPET = '2024-04-01' WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = " +
+                    std::to_string(abril_));
+  TnControleMensagem arvore;
+  EXPECT_TRUE(payroll::TnRuvDissidioUtil::actCalcularDissidioEfetivacao("1", "1", "1", "30/05/2025", nullptr, &arvore))
+      << arvore.EmTexto();
+  const std::string p = Pagamento();
+  EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = " +
+                   p + " AND CODIGOFUNCCONTR = 1 AND CODIGOEVENTO IN (1, 70, 71) ORDER BY 1"),
+            "1,10000.00;70,1200.00;71,625.78;")
+      << arvore.EmTexto();
+  EXPECT_EQ(Linhas("SELECT DISTINCT INDRRA FROM SINDDISSIDIOCALCULOPARCIRRF"), "S;");
+  EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOFUNCCONTR FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = " + p),
+            "1;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(EfetivacaoDissidioTeste);
