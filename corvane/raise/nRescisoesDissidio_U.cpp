@@ -84,9 +84,7 @@ void TnRescisoesDissidio::ProcessarRescisoes(const std::vector<int>& empresas) {
 void TnRescisoesDissidio::GerarRescisoesComplementares(const std::vector<int>& empresas) {
   TnNoMensagem* pai = processo_.MsgTree(TnTipoMensagem::Titulo, kMsgExcluindoRescisoesEfetivacao);
   TnDMConexao& conexao = processo_.Contexto().Conexao();
-  TBlockCommand bloco(conexao);
-  conexao.StartTransaction(1);
-  try {
+  GravarEmBlocoDissidio(conexao, [&](TBlockCommand& bloco) {
     for (const int empresa : empresas) {
       // The raise's terminations of the selection go with their rows and debts.
       TnParametros p;
@@ -109,16 +107,10 @@ void TnRescisoesDissidio::GerarRescisoesComplementares(const std::vector<int>& e
       const std::string* texto = PegarSQLNomeado(kSQLInsRescisaoDissidio, conexao.PegarTipoCon());
       bloco.Adicionar(SubstituirSemCaixa(texto ? *texto : kTextoInsRescisaoDissidio, "%CONDICAO%", cond), std::move(q));
     }
-    bloco.ExecutarTodos();
-    conexao.Commit(1);
-  } catch (const EAbort&) {
-    if (conexao.InTransaction(1)) conexao.RollBack(1);
-    throw;
-  } catch (const std::exception& e) {
-    if (conexao.InTransaction(1)) conexao.RollBack(1);
+  }, [&](const std::exception& e) {
     processo_.MsgTree(TnTipoMensagem::Erro, e.what(), pai);
     processo_.Mensagens().SetarIconErro(pai);
-  }
+  });
 }
 
 void TnRescisoesDissidio::CarregarRescisoes() {
@@ -177,11 +169,8 @@ void TnRescisoesDissidio::AtualizarDataPgtoRescCompl() {
 // Each termination's items replace the worker's items and apportionment in
 // the raise's differences period of its month.
 void TnRescisoesDissidio::TransferirEventosRescisao() {
-  TnDMConexao& conexao = processo_.Contexto().Conexao();
-  TBlockCommand bloco(conexao);
   FDicSequenciaRateio.clear();
-  conexao.StartTransaction(1);
-  try {
+  GravarEmBlocoDissidio(processo_.Contexto().Conexao(), [&](TBlockCommand& bloco) {
     for (const TnRescisaoEfetivacao& r : FCurRescisao) {
       const TnValor periodo = PegarValorCampo(
           "PERIODOCALCULO P", "P.CODIGOPERCALCULO",
@@ -243,15 +232,9 @@ void TnRescisoesDissidio::TransferirEventosRescisao() {
                         std::move(v));
       }
     }
-    bloco.ExecutarTodos();
-    conexao.Commit(1);
-  } catch (const EAbort&) {
-    if (conexao.InTransaction(1)) conexao.RollBack(1);
-    throw;
-  } catch (const std::exception& e) {
-    if (conexao.InTransaction(1)) conexao.RollBack(1);
+  }, [&](const std::exception& e) {
     throw std::runtime_error(std::string(kMsgNaoGravouRescisoesEventos) + " " + e.what());
-  }
+  });
 }
 
 }  // namespace corvane

@@ -103,15 +103,7 @@ void TnRuvDPCalcDissidioEfetivacao::CriarParametros() {
       .SetRequired(true)
       .SetExpressao(TnSlotExpressao::Valor,
                     std::string("EXTERNO(\"") + kFuncaoDataPagamentoDissidio + "\",[" + kParamSelDissidio + "])");
-  p.AddSeparador("Filtros");
-  const std::tuple<const char*, const char*, const char*> selecoes[] = {
-      {kParamSelEmpresa, "Empresa Díssidio", "Código da Empresa"},
-      {kParamSelEstabs, "Filiais", "Códigos das Filiais"},
-      {kParamSelOrgans, "Organogramas", "Classificações dos Organogramas"},
-      {kParamSelFuncs, "Empregados", "Códigos dos Funcionários"},
-      {kParamSelTiposContrs, "Tipos Contratos", "Tipos de Contratos dos Funcionários"}};
-  for (const auto& [alias, legenda, dica] : selecoes)
-    p.AddItem(alias, legenda, {TnTipoCampo::String, 250}, TnControleParam::MultiSelecao).SetHint(dica);
+  AdicionarFiltrosDissidio(p, true);
 }
 
 void TnRuvDPCalcDissidioEfetivacao::DataModuleCreate() {
@@ -304,23 +296,21 @@ void TnRuvDPCalcDissidioEfetivacao::CriarPeriodosComplementares() {
   MostrarProgresso("Criando Período de Cálculo...");
   TnNoMensagem* titulo = MsgTree(TnTipoMensagem::Titulo, kMsgCriadoPeriodosComplementares);
   TnDMConexao& conexao = Contexto().Conexao();
-  TBlockCommand bloco(conexao);
   const TnData mes = FDataHomolg.InicioDoMes();
   const auto doDissidio = [&](const char* tabela) {
     return std::string(" AND EXISTS (SELECT 1 FROM PERIODOCALCULO PD WHERE PD.CODIGOEMPRESA = ") + tabela +
            ".CODIGOEMPRESA AND PD.CODIGOPERCALCULO = " + tabela + ".CODIGOPERCALCULO AND PD.CODIGOSINDDISSIDIOEMP = :D)";
   };
   // Deletes the period's rows of `tabela` of the workers in force in [inicio, fim].
-  const auto limpar = [&](const char* tabela, int empresa, int periodo, TnData inicio, TnData fim,
-                          const std::string& extra) {
+  const auto limpar = [&](TBlockCommand& bloco, const char* tabela, int empresa, int periodo, TnData inicio,
+                          TnData fim, const std::string& extra) {
     TnParametros p{{"E", TnValor(empresa)}, {"P", TnValor(periodo)}, {"D", TnValor(FSelecao.dissidio)}};
     const std::string contratos = FSelecao.Contratos(inicio, fim, p, true);
     bloco.Adicionar(std::string("DELETE FROM ") + tabela + " C WHERE C.CODIGOEMPRESA = :E AND C.CODIGOPERCALCULO = :P" +
                         extra + doDissidio("C") + " AND EXISTS (" + contratos + ")",
                     std::move(p));
   };
-  conexao.StartTransaction(1);
-  try {
+  GravarEmBlocoDissidio(conexao, [&](TBlockCommand& bloco) {
     for (const int empresa : FcurEmpresa) {
       FCodigoPerCalculoAgrupador = FSelecao.PegarPeriodoAgrupador(empresa);
       if (FCodigoPerCalculoAgrupador < 0) {
@@ -350,9 +340,9 @@ void TnRuvDPCalcDissidioEfetivacao::CriarPeriodosComplementares() {
         bloco.Adicionar(kInsertPeriodoPagamento, std::move(p));
       } else {
         const TnData fimCompet = FCompetFim.FimDoMes();
-        limpar("EVENTOVARIAVEL", empresa, FCodigoPerCalculoIni, FCompetIni, fimCompet, " AND C.ORIGEMDADO <> 2");
-        limpar("DEBITOFOLHA", empresa, FCodigoPerCalculoIni, FCompetIni, fimCompet, "");
-        limpar("FUNCPERCALCULO", empresa, FCodigoPerCalculoIni, FCompetIni, fimCompet, "");
+        limpar(bloco, "EVENTOVARIAVEL", empresa, FCodigoPerCalculoIni, FCompetIni, fimCompet, " AND C.ORIGEMDADO <> 2");
+        limpar(bloco, "DEBITOFOLHA", empresa, FCodigoPerCalculoIni, FCompetIni, fimCompet, "");
+        limpar(bloco, "FUNCPERCALCULO", empresa, FCodigoPerCalculoIni, FCompetIni, fimCompet, "");
       }
       MsgTree(TnTipoMensagem::Informacao, kMsgPeriodoCompl + std::to_string(FCodigoPerCalculoIni), titulo);
       FPeriodosEmpresa.insert({FCodigoPerCalculoIni, empresa});
@@ -370,19 +360,13 @@ void TnRuvDPCalcDissidioEfetivacao::CriarPeriodosComplementares() {
     for (const int empresa : FcurEmpresa) {
       if (FEmpresasRecusadas.count(empresa)) continue;
       FCodigoPerCalculoAgrupador = FSelecao.PegarPeriodoAgrupador(empresa);
-      limpar("DEBITOFOLHA", empresa, FCodigoPerCalculoAgrupador, mes, mes.FimDoMes(), "");
-      limpar("FUNCPERCALCULO", empresa, FCodigoPerCalculoAgrupador, mes, mes.FimDoMes(), "");
+      limpar(bloco, "DEBITOFOLHA", empresa, FCodigoPerCalculoAgrupador, mes, mes.FimDoMes(), "");
+      limpar(bloco, "FUNCPERCALCULO", empresa, FCodigoPerCalculoAgrupador, mes, mes.FimDoMes(), "");
     }
-    bloco.ExecutarTodos();
-    conexao.Commit(1);
-  } catch (const EAbort&) {
-    if (conexao.InTransaction(1)) conexao.RollBack(1);
-    throw;
-  } catch (const std::exception& e) {
-    if (conexao.InTransaction(1)) conexao.RollBack(1);
+  }, [&](const std::exception& e) {
     MsgTree(TnTipoMensagem::Erro, e.what(), titulo);
     throw std::runtime_error(kMsgNaoCriouPeriodo);
-  }
+  });
 }
 
 // The company's provisional items, aggregated per key: the greatest
@@ -428,10 +412,7 @@ void TnRuvDPCalcDissidioEfetivacao::CarregarEventosConferidos(int empresa) {
 // entries, numbered after the entries the contract has there.
 void TnRuvDPCalcDissidioEfetivacao::GravarEventosVariaveis() {
   if (FPeriodosEmpresa.empty()) return;
-  TnDMConexao& conexao = Contexto().Conexao();
-  TBlockCommand bloco(conexao);
-  conexao.StartTransaction(1);
-  try {
+  GravarEmBlocoDissidio(Contexto().Conexao(), [&](TBlockCommand& bloco) {
     for (const auto& [periodo, empresa] : FPeriodosEmpresa) {
       CarregarEventosConferidos(empresa);
       try {
@@ -465,13 +446,10 @@ void TnRuvDPCalcDissidioEfetivacao::GravarEventosVariaveis() {
         throw std::runtime_error(std::string(kMsgFalhaGerarEventosVariaveis) + ": " + e.what());
       }
     }
-    bloco.ExecutarTodos();
-    conexao.Commit(1);
-  } catch (const std::exception& e) {
-    if (conexao.InTransaction(1)) conexao.RollBack(1);
+  }, [&](const std::exception& e) {
     MsgTree(TnTipoMensagem::Erro, e.what());
     throw std::runtime_error(kMsgNaoGravouEventosVariaveis);
-  }
+  });
 }
 
 void TnRuvDPCalcDissidioEfetivacao::CarregarPeriodosCalculo() {

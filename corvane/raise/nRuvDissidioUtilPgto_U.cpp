@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "nItensDissidio_U.h"
+#include "nSelecaoDissidio_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nBlocoComando_U.h"
@@ -226,10 +227,7 @@ void TnRuvDissidioUtilPgto::Ratear(const TnMapDissidioParcela& parcela) {
 }
 
 void TnRuvDissidioUtilPgto::Gravar() {
-  TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
-  TBlockCommand bloco(conexao);
-  conexao.StartTransaction(1);
-  try {
+  GravarEmBlocoDissidio(TnContextoHost::Atual().Conexao(), [&](TBlockCommand& bloco) {
     // What an earlier run wrote for the company's contracts in the payment period goes first.
     for (const char* tabela : {"SINDDISSIDIOCALCULOPARCDET", "SINDDISSIDIOCALCULOPARC"}) {
       TnParametros p = FParametrosFuncionario;
@@ -282,12 +280,7 @@ void TnRuvDissidioUtilPgto::Gravar() {
             std::move(p));
       }
     }
-    bloco.ExecutarTodos();
-    conexao.Commit(1);
-  } catch (const std::exception& e) {
-    if (conexao.InTransaction(1)) conexao.RollBack(1);
-    throw std::runtime_error(std::string(kMsgErroInserirParcelamento) + e.what());
-  }
+  }, [](const std::exception& e) { throw std::runtime_error(std::string(kMsgErroInserirParcelamento) + e.what()); });
 }
 
 }  // namespace corvane

@@ -1,9 +1,13 @@
 #include "nSelecaoDissidio_U.h"
 
 #include <stdexcept>
+#include <tuple>
 
 #include "nRuvDMSindDissidio_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/sql/nBlocoComando_U.h"
+#include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/report/npqPowerParam_U.h"
 #include "platform/framework/sql/nCondicaoIntervalo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/rules/nCondicoesContratoPeriodo_U.h"
@@ -91,6 +95,37 @@ void MostrarDissidioDoAssistente(report::TnDMPowerParam& processo, const report:
   const std::int64_t codigo = CodigoDissidioDoAssistente(controle);
   if (codigo > 0) processo.SetControlValues(kParamSelDissidio, std::to_string(codigo));
   processo.Param(kParamSelDissidio).SetEnabled(codigo == 0);
+}
+
+void AdicionarFiltrosDissidio(report::TnpqPowerParam& painel, bool comDicas) {
+  painel.AddSeparador("Filtros");
+  const std::tuple<const char*, const char*, const char*> selecoes[] = {
+      {kParamSelEmpresa, "Empresa Díssidio", "Código da Empresa"},
+      {kParamSelEstabs, "Filiais", "Códigos das Filiais"},
+      {kParamSelOrgans, "Organogramas", "Classificações dos Organogramas"},
+      {kParamSelFuncs, "Empregados", "Códigos dos Funcionários"},
+      {kParamSelTiposContrs, "Tipos Contratos", "Tipos de Contratos dos Funcionários"}};
+  for (const auto& [alias, legenda, dica] : selecoes) {
+    auto& item = painel.AddItem(alias, legenda, {TnTipoCampo::String, 250}, report::TnControleParam::MultiSelecao);
+    if (comDicas) item.SetHint(dica);
+  }
+}
+
+void GravarEmBlocoDissidio(TnDMConexao& conexao, const std::function<void(TBlockCommand&)>& escrever,
+                           const std::function<void(const std::exception&)>& falha) {
+  TBlockCommand bloco(conexao);
+  conexao.StartTransaction(1);
+  try {
+    escrever(bloco);
+    bloco.ExecutarTodos();
+    conexao.Commit(1);
+  } catch (const EAbort&) {
+    if (conexao.InTransaction(1)) conexao.RollBack(1);
+    throw;
+  } catch (const std::exception& e) {
+    if (conexao.InTransaction(1)) conexao.RollBack(1);
+    falha(e);
+  }
 }
 
 }  // namespace corvane

@@ -5,13 +5,21 @@
 // values are bound, never pasted (a malformed interval names its panel
 // item); and the raise's periods of a company they look up.
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <string>
 
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nData_U.h"
 
+namespace fw {
+class TBlockCommand;
+class TnDMConexao;
+}  // namespace fw
+
 namespace report {
 class IWizardControl;
+class TnpqPowerParam;
 class TnDMPowerParam;
 }  // namespace report
 
@@ -52,5 +60,16 @@ TnSelecaoDissidio LerSelecaoDissidio(report::TnDMPowerParam& processo);
 // A page of the raise's calculation wizard: the raise the wizard registered
 // goes into the panel, which takes no other then.
 void MostrarDissidioDoAssistente(report::TnDMPowerParam& processo, const report::IWizardControl* controle);
+
+// The panel's filters under the separator "Filtros": companies,
+// establishments, organisation units, contracts and contract types, as
+// interval texts, with their hints when asked.
+void AdicionarFiltrosDissidio(report::TnpqPowerParam& painel, bool comDicas);
+
+// The statements `escrever` queues run in one transaction 1 before its
+// commit; a failure rolls it back and goes to `falha` (which reports it or
+// raises its own), a cancel (EAbort) goes on as it is.
+void GravarEmBlocoDissidio(fw::TnDMConexao& conexao, const std::function<void(fw::TBlockCommand&)>& escrever,
+                           const std::function<void(const std::exception&)>& falha);
 
 }  // namespace corvane

@@ -79,15 +79,8 @@ void TnruvDPCalculoDissidio::CriarParametros() {
   TnpqPowerParam& p = Params();
   p.AddSeparador("Cálculo de Múltiplas Compet Rascunho Díssidio");
   p.AddItemEntrada(kParamCalcDissidio, "Dissídio", "SINDDISSIDIOEMPRESA_CODIGOSINDDISSIDIOEMP").SetRequired(true);
-  p.AddSeparador("Filtros");
   // The selections, interval texts ("1-5;7").
-  const std::pair<const char*, const char*> selecoes[] = {{kParamCalcEmpresa, "Empresa Díssidio"},
-                                                          {kParamCalcEstabs, "Filiais"},
-                                                          {kParamCalcOrgans, "Organogramas"},
-                                                          {kParamCalcFuncs, "Empregados"},
-                                                          {kParamCalcTiposContrs, "Tipos Contratos"}};
-  for (const auto& [alias, legenda] : selecoes)
-    p.AddItem(alias, legenda, {TnTipoCampo::String, 250}, TnControleParam::MultiSelecao);
+  AdicionarFiltrosDissidio(p, false);
   p.AddItem(kParamCalcPerCalculo, "", {TnTipoCampo::Integer}, TnControleParam::Oculto);
   p.AddItemEntrada(kParamCalcCompetSeparada, "", "DICSIMNAO").SetControle(TnControleParam::Oculto);
 }
