@@ -162,30 +162,12 @@ void TnRuvDPCalcDissidioEfetivacao::CarregarDissidio() {
 
 void TnRuvDPCalcDissidioEfetivacao::AvisarEmpresasNaoVinculadas() {
   MostrarProgresso("Preparando Empresas...");
-  TnParametros p{{"D", TnValor(FSelecao.dissidio)}};
-  const std::string filtro = FSelecao.FiltrarEmpresas("E.CODIGOEMPRESA", p);
-  auto fora = ExecutarSQL("SELECT E.CODIGOEMPRESA, E.NOMEEMPRESA FROM EMPRESA E WHERE NOT EXISTS (SELECT 1 FROM "
-                          "SINDDISSIDIOEMPRESA SE WHERE SE.CODIGOEMPRESA = E.CODIGOEMPRESA AND "
-                          "SE.CODIGOSINDDISSIDIOEMP = :D)" + filtro + " ORDER BY E.CODIGOEMPRESA",
-                          p);
-  if (fora->IsEmpty()) return;
-  TnNoMensagem* titulo = MsgTree(TnTipoMensagem::Aviso, kMsgEmpresaNaoVinculadaEfetivacao);
-  for (fora->First(); !fora->Eof(); fora->Next())
-    MsgTree(TnTipoMensagem::Aviso,
-            PreencherEsquerda(std::to_string(fora->FieldByName("CODIGOEMPRESA").ComoInteger()), 4) + " - " +
-                fora->FieldByName("NOMEEMPRESA").ComoString(),
-            titulo);
+  AvisarEmpresasNaoVinculadasDissidio(*this, FSelecao, kMsgEmpresaNaoVinculadaEfetivacao);
 }
 
 void TnRuvDPCalcDissidioEfetivacao::CarregarEmpresas() {
-  TnParametros p{{"D", TnValor(FSelecao.dissidio)}};
-  const std::string filtro = FSelecao.FiltrarEmpresas("CODIGOEMPRESA", p);
-  auto empresas = ExecutarSQL(
-      "SELECT CODIGOEMPRESA FROM SINDDISSIDIOEMPRESA WHERE CODIGOSINDDISSIDIOEMP = :D" + filtro + " ORDER BY CODIGOEMPRESA", p);
-  FcurEmpresa.clear();
+  FcurEmpresa = FSelecao.EmpresasVinculadas();
   FEmpresasRecusadas.clear();
-  for (empresas->First(); !empresas->Eof(); empresas->Next())
-    FcurEmpresa.push_back(empresas->FieldByName("CODIGOEMPRESA").ComoInteger());
   // The contracts' interval: every contract of the companies when none was given.
   if (FSelecao.funcs.empty()) {
     TnParametros q;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "nDebitosDissidio_U.h"
 #include "nRuvDissidioUtilPgto_U.h"
 #include "nruvDPCalculoDissidio_U.h"
 #include "platform/framework/interface/nControleMensagem_U.h"
@@ -368,6 +369,34 @@ TEST_P(EfetivacaoDissidioTeste, RendimentosAcumuladosEChamadaDaRescisao) {
   EXPECT_EQ(Linhas("SELECT DISTINCT INDRRA FROM SINDDISSIDIOCALCULOPARCIRRF"), "S;");
   EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOFUNCCONTR FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = " + p),
             "1;");
+}
+
+// The GPS debts of the raise's periods are asked about before anything is
+// written: "Não" cancels the run silently, no payment period made; a company
+// the raise does not reach is listed and passed over.
+TEST_P(EfetivacaoDissidioTeste, PerguntaDebitosGPSAntesDeGravar) {
+  Rascunho();
+  Semear("IMPOSTOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOPERCALCULO", marco_}, {"SEQ", 7101},
+                            {"CODIGOESTAB", 1}, {"CHAVEDEBITOGPS", 7101}, {"COMPROCESSO", "1"}});
+  Semear("DEBITOGPS", {{"CHAVEDEBITOGPS", 7101}, {"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 1}, {"TIPOGPS", 9},
+                       {"SITUACAODEBITO", 1}, {"DATALCTOCTR", TnValor(*TnData::LerISO("2025-03-01"))},
+                       {"DATAFINAL", TnValor(*TnData::LerISO("2025-03-31"))}, {"CHAVEORIGEM", "RUV-GPS(EMP)7101"}});
+  auto& roteiro = Responder({"Não"});
+  auto& tela = Tela();
+  EXPECT_EQ(Rodar(tela), "");
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, std::string(kMsgPerguntaDebitoGPS) +
+                                              " Código Empresa: 1, Débito de GPS: 7101\r\n\r\n" +
+                                              kMsgRealizarLimpezaImposto);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PERIODOCALCULO WHERE CODIGOSINDDISSIDIOEMP = 1 AND CODIGOTIPOCALC = 7"), "0;");
+  Semear("EMPRESA", {{"CODIGOEMPRESA", 7}, {"NOMEEMPRESA", "Empresa Sete"}});
+  Responder({"Sim"});
+  tela.DefinirParametro("pCodigoEmpresa", "1;7");
+  ASSERT_EQ(Rodar(tela), "");
+  const std::string texto = tela.Mensagens().EmTexto();
+  EXPECT_EQ(texto.substr(0, texto.find('\n', texto.find("0007")) + 1),
+            std::string("[aviso] ") + kMsgEmpresaNaoVinculadaEfetivacao + "\n  [aviso] 0007 - Empresa Sete\n");
+  EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA FROM PERIODOCALCULO WHERE CODIGOSINDDISSIDIOEMP = 1 AND CODIGOTIPOCALC = 7"), "1;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(EfetivacaoDissidioTeste);

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "nRuvDMSindDissidio_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nBlocoComando_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -58,6 +59,29 @@ std::string TnSelecaoDissidio::Contratos(TnData inicio, TnData fim, TnParametros
     selecao(kParamSelOrgans, "T.CLASSIFORGAN", organs, kInclusaoTexto, "Organ");
   }
   return sql + onde;
+}
+
+std::vector<std::pair<int, std::string>> TnSelecaoDissidio::EmpresasNaoVinculadas() const {
+  TnParametros p{{"D", TnValor(dissidio)}};
+  const std::string filtro = FiltrarEmpresas("E.CODIGOEMPRESA", p);
+  auto fora = ExecutarSQL("SELECT E.CODIGOEMPRESA, E.NOMEEMPRESA FROM EMPRESA E WHERE NOT EXISTS (SELECT 1 FROM "
+                          "SINDDISSIDIOEMPRESA SE WHERE SE.CODIGOEMPRESA = E.CODIGOEMPRESA AND "
+                          "SE.CODIGOSINDDISSIDIOEMP = :D)" + filtro + " ORDER BY E.CODIGOEMPRESA",
+                          p);
+  std::vector<std::pair<int, std::string>> r;
+  for (fora->First(); !fora->Eof(); fora->Next())
+    r.emplace_back(fora->FieldByName("CODIGOEMPRESA").ComoInteger(), fora->FieldByName("NOMEEMPRESA").ComoString());
+  return r;
+}
+
+std::vector<int> TnSelecaoDissidio::EmpresasVinculadas() const {
+  TnParametros p{{"D", TnValor(dissidio)}};
+  const std::string filtro = FiltrarEmpresas("CODIGOEMPRESA", p);
+  auto empresas = ExecutarSQL(
+      "SELECT CODIGOEMPRESA FROM SINDDISSIDIOEMPRESA WHERE CODIGOSINDDISSIDIOEMP = :D" + filtro + " ORDER BY CODIGOEMPRESA", p);
+  std::vector<int> r;
+  for (empresas->First(); !empresas->Eof(); empresas->Next()) r.push_back(empresas->FieldByName("CODIGOEMPRESA").ComoInteger());
+  return r;
 }
 
 int TnSelecaoDissidio::PegarPeriodoAgrupador(int empresa) const {
@@ -126,6 +150,15 @@ void GravarEmBlocoDissidio(TnDMConexao& conexao, const std::function<void(TBlock
     if (conexao.InTransaction(1)) conexao.RollBack(1);
     falha(e);
   }
+}
+
+void AvisarEmpresasNaoVinculadasDissidio(report::TnDMPowerParam& processo, const TnSelecaoDissidio& selecao,
+                                         const char* titulo) {
+  const auto fora = selecao.EmpresasNaoVinculadas();
+  if (fora.empty()) return;
+  TnNoMensagem* pai = processo.MsgTree(TnTipoMensagem::Aviso, titulo);
+  for (const auto& [empresa, nome] : fora)
+    processo.MsgTree(TnTipoMensagem::Aviso, PreencherEsquerda(std::to_string(empresa), 4) + " - " + nome, pai);
 }
 
 }  // namespace corvane

@@ -8,6 +8,8 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/framework/sql/nParametrosSQL_U.h"
 #include "platform/framework/values/nData_U.h"
@@ -48,6 +50,10 @@ struct TnSelecaoDissidio {
   // `prefixo` names the bound values, so that two windows fit one statement.
   std::string Contratos(fw::TnData inicio, fw::TnData fim, fw::TnParametros& parametros, bool correlada,
                         int empresa = 0, const std::string& prefixo = "pContr") const;
+  // The selected companies the raise does not reach: (code, name).
+  std::vector<std::pair<int, std::string>> EmpresasNaoVinculadas() const;
+  // The linked companies within the selection, by code.
+  std::vector<int> EmpresasVinculadas() const;
   // The company's grouping period of the raise, -1 when none.
   int PegarPeriodoAgrupador(int empresa) const;
   // The first code from `inicio` the company has no period under (its next
@@ -71,5 +77,10 @@ void AdicionarFiltrosDissidio(report::TnpqPowerParam& painel, bool comDicas);
 // raises its own), a cancel (EAbort) goes on as it is.
 void GravarEmBlocoDissidio(fw::TnDMConexao& conexao, const std::function<void(fw::TBlockCommand&)>& escrever,
                            const std::function<void(const std::exception&)>& falha);
+
+// The companies the raise does not reach, under `titulo`, one line each
+// ("0007 - Nome"); nothing when there are none.
+void AvisarEmpresasNaoVinculadasDissidio(report::TnDMPowerParam& processo, const TnSelecaoDissidio& selecao,
+                                         const char* titulo);
 
 }  // namespace corvane

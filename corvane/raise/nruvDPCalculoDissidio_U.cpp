@@ -58,10 +58,6 @@ constexpr int kTipoCalcFolhaDissidio = 6;  // the scratch "Folha Dissídio Colet
 constexpr const char* kClasseRescisaoDissidio = "TnRuvDMRescisao";
 constexpr const char* kSufixoRescisaoDissidio = "_Dissidio";
 
-// "0007 - Nome": a company as the unlinked-companies warning lists it.
-std::string LinhaEmpresaNaoVinculada(int empresa, const std::string& nome) {
-  return PreencherEsquerda(std::to_string(empresa), 4) + " - " + nome;
-}
 
 constexpr const char* kTextoInsertComplementarDissidio =
     "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
@@ -155,32 +151,12 @@ void TnruvDPCalculoDissidio::CarregarDissidio() {
 
 // The selected companies the raise does not reach are listed and passed over.
 void TnruvDPCalculoDissidio::AvisarEmpresasNaoVinculadas() {
-  TnParametros p{{"D", TnValor(FCodigoSindDissidio)}};
-  const std::string filtro = FiltrarEmpresas("E.CODIGOEMPRESA", p);
-  auto fora = ExecutarSQL("SELECT E.CODIGOEMPRESA, E.NOMEEMPRESA FROM EMPRESA E WHERE NOT EXISTS (SELECT 1 FROM "
-                          "SINDDISSIDIOEMPRESA SE WHERE SE.CODIGOEMPRESA = E.CODIGOEMPRESA AND "
-                          "SE.CODIGOSINDDISSIDIOEMP = :D)" +
-                              filtro + " ORDER BY E.CODIGOEMPRESA",
-                          p);
-  if (fora->IsEmpty()) return;
+  if (Selecao().EmpresasNaoVinculadas().empty()) return;
   MostrarProgresso("Preparando Empresas...");
-  TnNoMensagem* titulo = MsgTree(TnTipoMensagem::Aviso, kMsgEmpresasNaoVinculadasDissidio);
-  for (fora->First(); !fora->Eof(); fora->Next())
-    MsgTree(TnTipoMensagem::Aviso,
-            LinhaEmpresaNaoVinculada(fora->FieldByName("CODIGOEMPRESA").ComoInteger(),
-                                     fora->FieldByName("NOMEEMPRESA").ComoString()),
-            titulo);
+  AvisarEmpresasNaoVinculadasDissidio(*this, Selecao(), kMsgEmpresasNaoVinculadasDissidio);
 }
 
-void TnruvDPCalculoDissidio::CarregarEmpresas() {
-  TnParametros p{{"D", TnValor(FCodigoSindDissidio)}};
-  const std::string filtro = FiltrarEmpresas("CODIGOEMPRESA", p);
-  auto empresas = ExecutarSQL(
-      "SELECT CODIGOEMPRESA FROM SINDDISSIDIOEMPRESA WHERE CODIGOSINDDISSIDIOEMP = :D" + filtro + " ORDER BY CODIGOEMPRESA", p);
-  FcurEmpresa.clear();
-  for (empresas->First(); !empresas->Eof(); empresas->Next())
-    FcurEmpresa.push_back(empresas->FieldByName("CODIGOEMPRESA").ComoInteger());
-}
+void TnruvDPCalculoDissidio::CarregarEmpresas() { FcurEmpresa = Selecao().EmpresasVinculadas(); }
 
 // ---------------------------------------------------------------- the run
 
