@@ -12,6 +12,7 @@
 #include "platform/framework/modules/nSingleton_U.h"
 #include "platform/payroll/engine/nCalculoFolha_U.h"
 #include "platform/payroll/rules/nEventosPadrao_U.h"
+#include "platform/payroll/rules/nRegrasFeriasRescisao_U.h"
 #include "platform/payroll/rules/nRuvDissidioUtilEfetivacao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -318,6 +319,14 @@ TEST_P(EfetivacaoDissidioTeste, RescisoesComplementares) {
         << tela.Mensagens().EmTexto();
     EXPECT_EQ(Linhas("SELECT DATAPGTORESCCOMPL FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2"),
               "30/05/2025;");
+    // The movement took his entries once: importing them again adds nothing.
+    const std::string movimento = Linhas("SELECT CODIGOEVENTO, SEQ, ORIGEMDADO FROM RESCISAOMOVIM WHERE CODIGOEMPRESA = 1 "
+                                         "AND CODIGOFUNCCONTR = 2 AND COMPLEMENTAR = 2 ORDER BY 1, 2");
+    EXPECT_NE(movimento, "");
+    EXPECT_EQ(payroll::ImportarEvFixVarParaRescisaoMovim(Conexao(), 1, 2, *TnData::LerISO("2025-04-15"), 2), 0);
+    EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, SEQ, ORIGEMDADO FROM RESCISAOMOVIM WHERE CODIGOEMPRESA = 1 AND "
+                     "CODIGOFUNCCONTR = 2 AND COMPLEMENTAR = 2 ORDER BY 1, 2"),
+              movimento);
     // April's differences period holds the termination's items now.
     EXPECT_EQ(Linhas("SELECT COUNT(*) FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = " +
                      std::to_string(abril) + " AND CODIGOFUNCCONTR = 2 AND VALOREVENTO = 99.99"),
