@@ -42,6 +42,15 @@ inline constexpr const char* kSQLPeriodosDissidio =
     "C.CODIGOEMPRESA = P.CODIGOEMPRESA AND C.CODIGOPERCALCULO = P.CODIGOPERCALCCOMPL WHERE "
     "P.CODIGOSINDDISSIDIOEMP = :D";
 
+// A period of the raise under its company's grouping period (:G), of the
+// month :M (its payroll to :FimM), complementing :C (null for none).
+inline constexpr const char* kSQLInsertPeriodoDissidio =
+    "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
+    "DATAFINALFOLHA, TIPOINTEGRACAO, TIPODCTOCOMPL, TIPOAPURACAOANTERIOR, DATAPGTO, DATAPGTODIRET, SEQ, "
+    "CODIGOEMPRESAAGRUPADOR, CODIGOPERCALCULOAGRUPADOR, CODIGOEMPRESACOMPL, CODIGOPERCALCCOMPL, "
+    "POSSUIPARCELAMENTO, TIPOREGRATRIBCOMPL, CODIGOSINDDISSIDIOEMP) VALUES (:E, :P, :T, :M, :M, :FimM, :TI, :TD, "
+    ":TA, :DP, :DPD, 0, :E, :G, :E, :C, '0', :TR, :D)";
+
 // "mm/yyyy"
 std::string MesAnoDissidio(fw::TnData data);
 

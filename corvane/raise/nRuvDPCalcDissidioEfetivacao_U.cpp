@@ -57,12 +57,6 @@ constexpr const char* kClassePatronal = "TnRuvDPCalculoPatronaleSocial";
 constexpr const char* kOrigemReabertura = "TnRuvDPCalcDissidioEfetivacao";
 constexpr int kEventosZerados[] = {5041, 5042, 5043};
 
-constexpr const char* kInsertPeriodoPagamento =
-    "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
-    "DATAFINALFOLHA, TIPOINTEGRACAO, TIPODCTOCOMPL, TIPOAPURACAOANTERIOR, DATAPGTO, DATAPGTODIRET, SEQ, "
-    "CODIGOEMPRESAAGRUPADOR, CODIGOPERCALCULOAGRUPADOR, CODIGOEMPRESACOMPL, CODIGOPERCALCCOMPL, POSSUIPARCELAMENTO, "
-    "TIPOREGRATRIBCOMPL, CODIGOSINDDISSIDIOEMP) VALUES (:E, :P, :T, :M, :M, :FimM, :TI, :TD, :TA, :DP, :DPD, 0, :E, "
-    ":G, :E, NULL, '0', :TR, :D)";
 
 // The raise's payment date the panel proposes: its first instalment's limit
 // date, else the last day of its homologation month.
@@ -317,9 +311,10 @@ void TnRuvDPCalcDissidioEfetivacao::CriarPeriodosComplementares() {
                        {"D", TnValor(FSelecao.dissidio)}};
         p.Tipado("M", TnValor(mes), TnTipoCampo::Date)
             .Tipado("FimM", TnValor(mes.FimDoMes()), TnTipoCampo::Date)
+            .Tipado("C", TnValor(), TnTipoCampo::SmallInt)
             .Tipado("DP", TnValor(FDataPgto), TnTipoCampo::Date)
             .Tipado("DPD", TnValor(FDataPgtoDiret), TnTipoCampo::Date);
-        bloco.Adicionar(kInsertPeriodoPagamento, std::move(p));
+        bloco.Adicionar(kSQLInsertPeriodoDissidio, std::move(p));
       } else {
         const TnData fimCompet = FCompetFim.FimDoMes();
         limpar(bloco, "EVENTOVARIAVEL", empresa, FCodigoPerCalculoIni, FCompetIni, fimCompet, " AND C.ORIGEMDADO <> 2");

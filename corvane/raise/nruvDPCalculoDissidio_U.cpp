@@ -59,12 +59,6 @@ constexpr const char* kClasseRescisaoDissidio = "TnRuvDMRescisao";
 constexpr const char* kSufixoRescisaoDissidio = "_Dissidio";
 
 
-constexpr const char* kTextoInsertComplementarDissidio =
-    "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
-    "DATAFINALFOLHA, TIPOINTEGRACAO, TIPODCTOCOMPL, TIPOAPURACAOANTERIOR, DATAPGTO, DATAPGTODIRET, SEQ, "
-    "CODIGOEMPRESAAGRUPADOR, CODIGOPERCALCULOAGRUPADOR, CODIGOEMPRESACOMPL, CODIGOPERCALCCOMPL, "
-    "POSSUIPARCELAMENTO, TIPOREGRATRIBCOMPL, CODIGOSINDDISSIDIOEMP) VALUES (:E, :P, :T, :M, :M, :FimM, :TI, :TD, "
-    ":TA, :DP, :DPD, 0, :E, :G, :E, :C, '0', :TR, :D)";
 
 }  // namespace
 
@@ -366,7 +360,7 @@ void TnruvDPCalculoDissidio::CriarPeriodosComplementares() {
             .Tipado("FimM", TnValor(mes.FimDoMes()), TnTipoCampo::Date)
             .Tipado("DP", TnValor(pagamento("DATAPGTO")), TnTipoCampo::Date)
             .Tipado("DPD", TnValor(pagamento("DATAPGTODIRET")), TnTipoCampo::Date);
-        bloco.Adicionar(kTextoInsertComplementarDissidio, std::move(p));
+        bloco.Adicionar(kSQLInsertPeriodoDissidio, std::move(p));
         if (folhaDissidio)
           MsgTree(TnTipoMensagem::Informacao, kMsgPeriodoFolhaDissidioCriado + std::to_string(FCodigoPerCalculoIni),
                   titulo);
