@@ -422,6 +422,8 @@
   U(nRuvDMSindDissidioEmpresa_U) \
   U(nRuvDPReajusteSalarialDissidio_U) \
   U(nruvDPCalculoDissidio_U) \
+  U(nRuvDPCalcDissidioEfetivacao_U) \
+  U(nRuvDMSindDissidioCalculoParc_U) \
   U(nPellDCImpostoGrupo_U) \
   U(nRuvDMTerceiroPgtoServico_U) \
   U(nRuvDMTerceiroPgtoServicoVariavel_U) \

@@ -27,6 +27,8 @@ inline constexpr fw::TnCategoriaMenu kAreaCadastroDissidio{"00 Áreas de Trabalh
 inline constexpr fw::TnCategoriaMenu kAreaAdmissao{"00 Áreas de Trabalho\\00 Admissão"};
 inline constexpr fw::TnCategoriaMenu kAreaDissidioCadastro{"00 Áreas de Trabalho\\01 Dissídio\\01 Cadastro do Dissídio"};
 inline constexpr fw::TnCategoriaMenu kAreaDissidioCalculo{"00 Áreas de Trabalho\\01 Dissídio\\02 Cálculo do Dissídio"};
+// The raise's calculated instalments, read only.
+inline constexpr fw::TnCategoriaMenu kCadastroDissidio{"01 Cadastros\\040 Dissídio\\050 Dissídio"};
 inline constexpr fw::TnCategoriaMenu kConsultaGerenciadorEmpresas{"01 Cadastros\\00 Consultas\\00 Gerenciador de Empresas"};
 inline constexpr fw::TnCategoriaMenu kValores{"01 Cadastros\\020 Valores"};
 inline constexpr fw::TnCategoriaMenu kValoresINSS{"01 Cadastros\\020 Valores\\010 INSS"};
@@ -296,7 +298,7 @@ inline constexpr fw::TnCategoriaMenu kConsultaCorpoClinico{"01 Cadastros\\00 Con
 inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
     kConsultaHistoricoSalarioEstrutura, kCargos, kEventos, kConsultaEventos,
-    kCadastros, kSindicatos, kConsultaSindicatos, kAreaCadastroDissidio, kAreaDissidioCadastro, kAreaDissidioCalculo, kAreaAdmissao, kConsultaGerenciadorEmpresas,
+    kCadastros, kSindicatos, kConsultaSindicatos, kAreaCadastroDissidio, kAreaDissidioCadastro, kAreaDissidioCalculo, kCadastroDissidio, kAreaAdmissao, kConsultaGerenciadorEmpresas,
     kValores,   kValoresINSS,       kCalculo,                   kConsultaImpostos,
     kEspecificosEmpresa, kFuncionariosCadastros, kSalariosEstrutura, kHistoricoSalarioEstrutura, kHistoricoSalarioEstruturaSalarial,
     kCalculoFolha, kCorrecao, kUtilitariosCorrecao, kSequencia, kConfiguracoes,

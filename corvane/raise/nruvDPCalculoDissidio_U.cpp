@@ -9,7 +9,6 @@
 #include "corvane/calculation/nPropostaPeriodoCalculo_U.h"
 #include "corvane/calculation/nRuvDMPeriodoCalculoOutInf_U.h"
 #include "corvane/calculation/nRuvDMPeriodoCalculo_U.h"
-#include "corvane/debts/clearing/nRuvDPLimparDebitoBase_U.h"
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "corvane/terminations/nRuvDMRescisao_U.h"
 #include "nRuvDMSindDissidio_U.h"
@@ -28,8 +27,6 @@
 #include "platform/framework/values/nSubstituirTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/engine/nCalculoFolha_U.h"
-#include "platform/payroll/engine/nOrdenarEventos_U.h"
-#include "platform/payroll/engine/nRuvGerenteNotificacao_U.h"
 #include "platform/payroll/engine/nUtilCalculo_U.h"
 #include "platform/payroll/rules/nCondicoesContratoPeriodo_U.h"
 #include "platform/payroll/rules/nConfiguracaoRuv_U.h"
@@ -58,23 +55,10 @@ constexpr const char* kParamCalcPerCalculo = "pCodigoPerCalculo";
 constexpr const char* kParamCalcCompetSeparada = "pCalcularCompetSeparada";
 
 constexpr int kTipoCalcFolhaDissidio = 6;  // the scratch "Folha Dissídio Coletivo"
-constexpr const char* kClasseLimpezaGPSEmpresa = "TnRuvDPLimparDebitoGPSEmpresa";
 constexpr const char* kClasseRescisaoDissidio = "TnRuvDMRescisao";
 constexpr const char* kSufixoRescisaoDissidio = "_Dissidio";
-constexpr const char* kOrigemDebitoGPSEmpresa = "RUV-GPS(EMP)%";
-constexpr const char* kTipoGPSDissidio = "9";
 
-// "0007 - Nome": a company as the unlinked-companies warning lists it.
-std::string LinhaEmpresaNaoVinculada(int empresa, const std::string& nome) {
-  return PreencherEsquerda(std::to_string(empresa), 4) + " - " + nome;
-}
 
-constexpr const char* kTextoInsertComplementarDissidio =
-    "INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, DATAINICIALFOLHA, "
-    "DATAFINALFOLHA, TIPOINTEGRACAO, TIPODCTOCOMPL, TIPOAPURACAOANTERIOR, DATAPGTO, DATAPGTODIRET, SEQ, "
-    "CODIGOEMPRESAAGRUPADOR, CODIGOPERCALCULOAGRUPADOR, CODIGOEMPRESACOMPL, CODIGOPERCALCCOMPL, "
-    "POSSUIPARCELAMENTO, TIPOREGRATRIBCOMPL, CODIGOSINDDISSIDIOEMP) VALUES (:E, :P, :T, :M, :M, :FimM, :TI, :TD, "
-    ":TA, :DP, :DPD, 0, :E, :G, :E, :C, '0', :TR, :D)";
 
 }  // namespace
 
@@ -85,15 +69,8 @@ void TnruvDPCalculoDissidio::CriarParametros() {
   TnpqPowerParam& p = Params();
   p.AddSeparador("Cálculo de Múltiplas Compet Rascunho Díssidio");
   p.AddItemEntrada(kParamCalcDissidio, "Dissídio", "SINDDISSIDIOEMPRESA_CODIGOSINDDISSIDIOEMP").SetRequired(true);
-  p.AddSeparador("Filtros");
   // The selections, interval texts ("1-5;7").
-  const std::pair<const char*, const char*> selecoes[] = {{kParamCalcEmpresa, "Empresa Díssidio"},
-                                                          {kParamCalcEstabs, "Filiais"},
-                                                          {kParamCalcOrgans, "Organogramas"},
-                                                          {kParamCalcFuncs, "Empregados"},
-                                                          {kParamCalcTiposContrs, "Tipos Contratos"}};
-  for (const auto& [alias, legenda] : selecoes)
-    p.AddItem(alias, legenda, {TnTipoCampo::String, 250}, TnControleParam::MultiSelecao);
+  AdicionarFiltrosDissidio(p, false);
   p.AddItem(kParamCalcPerCalculo, "", {TnTipoCampo::Integer}, TnControleParam::Oculto);
   p.AddItemEntrada(kParamCalcCompetSeparada, "", "DICSIMNAO").SetControle(TnControleParam::Oculto);
 }
@@ -105,22 +82,19 @@ void TnruvDPCalculoDissidio::DataModuleCreate() {
 
 // The wizard hands the raise it registered; the person picks one only when
 // the wizard has none.
-void TnruvDPCalculoDissidio::Show() {
-  const std::int64_t codigo = CodigoDissidioDoAssistente(wizard_);
-  if (codigo > 0) SetControlValues(kParamCalcDissidio, std::to_string(codigo));
-  Param(kParamCalcDissidio).SetEnabled(codigo == 0);
-}
+void TnruvDPCalculoDissidio::Show() { MostrarDissidioDoAssistente(*this, wizard_); }
 
 void TnruvDPCalculoDissidio::CarregarParametros() {
   FCodigoPerCalculoAgrupador = -1;
   FCodigoPerCalculoIni = -1;
   const auto texto = [this](const char* alias) { return std::string(ApararEspacos(GetControlValues(alias))); };
-  FCodigoSindDissidio = Param(kParamCalcDissidio).EhNulo() ? 0 : Param(kParamCalcDissidio).AsInt64();
-  FEmpresas = texto(kParamCalcEmpresa);
-  FEstabs = texto(kParamCalcEstabs);
-  FOrgans = texto(kParamCalcOrgans);
-  FFuncs = texto(kParamCalcFuncs);
-  FTiposContrs = texto(kParamCalcTiposContrs);
+  const TnSelecaoDissidio selecao = LerSelecaoDissidio(*this);
+  FCodigoSindDissidio = selecao.dissidio;
+  FEmpresas = selecao.empresas;
+  FEstabs = selecao.estabs;
+  FOrgans = selecao.organs;
+  FFuncs = selecao.funcs;
+  FTiposContrs = selecao.tiposContrs;
   FCodigoPerCalculo = Param(kParamCalcPerCalculo).EhNulo() ? 0 : Param(kParamCalcPerCalculo).AsInteger();
   FCalcularCompetSeparada = false;
   if (!Param(kParamCalcCompetSeparada).EhNulo())
@@ -141,12 +115,8 @@ bool TnruvDPCalculoDissidio::CalcularCompetSeparada() const {
          UsaCalculoPatronal(FcurEmpresa.front());
 }
 
-std::string TnruvDPCalculoDissidio::FiltrarEmpresas(const std::string& coluna, TnParametros& parametros) const {
-  try {
-    return CondicaoIntervalo(coluna, FEmpresas, kInclusaoInteiro, "pFiltroEmpresaDissidio", parametros);
-  } catch (const std::invalid_argument& e) {
-    throw EnParam(kParamCalcEmpresa, e.what());
-  }
+TnSelecaoDissidio TnruvDPCalculoDissidio::Selecao() const {
+  return {FCodigoSindDissidio, FEmpresas, FEstabs, FOrgans, FFuncs, FTiposContrs};
 }
 
 // ---------------------------------------------------------------- the raise
@@ -175,32 +145,12 @@ void TnruvDPCalculoDissidio::CarregarDissidio() {
 
 // The selected companies the raise does not reach are listed and passed over.
 void TnruvDPCalculoDissidio::AvisarEmpresasNaoVinculadas() {
-  TnParametros p{{"D", TnValor(FCodigoSindDissidio)}};
-  const std::string filtro = FiltrarEmpresas("E.CODIGOEMPRESA", p);
-  auto fora = ExecutarSQL("SELECT E.CODIGOEMPRESA, E.NOMEEMPRESA FROM EMPRESA E WHERE NOT EXISTS (SELECT 1 FROM "
-                          "SINDDISSIDIOEMPRESA SE WHERE SE.CODIGOEMPRESA = E.CODIGOEMPRESA AND "
-                          "SE.CODIGOSINDDISSIDIOEMP = :D)" +
-                              filtro + " ORDER BY E.CODIGOEMPRESA",
-                          p);
-  if (fora->IsEmpty()) return;
+  if (Selecao().EmpresasNaoVinculadas().empty()) return;
   MostrarProgresso("Preparando Empresas...");
-  TnNoMensagem* titulo = MsgTree(TnTipoMensagem::Aviso, kMsgEmpresasNaoVinculadasDissidio);
-  for (fora->First(); !fora->Eof(); fora->Next())
-    MsgTree(TnTipoMensagem::Aviso,
-            LinhaEmpresaNaoVinculada(fora->FieldByName("CODIGOEMPRESA").ComoInteger(),
-                                     fora->FieldByName("NOMEEMPRESA").ComoString()),
-            titulo);
+  AvisarEmpresasNaoVinculadasDissidio(*this, Selecao(), kMsgEmpresasNaoVinculadasDissidio);
 }
 
-void TnruvDPCalculoDissidio::CarregarEmpresas() {
-  TnParametros p{{"D", TnValor(FCodigoSindDissidio)}};
-  const std::string filtro = FiltrarEmpresas("CODIGOEMPRESA", p);
-  auto empresas = ExecutarSQL(
-      "SELECT CODIGOEMPRESA FROM SINDDISSIDIOEMPRESA WHERE CODIGOSINDDISSIDIOEMP = :D" + filtro + " ORDER BY CODIGOEMPRESA", p);
-  FcurEmpresa.clear();
-  for (empresas->First(); !empresas->Eof(); empresas->Next())
-    FcurEmpresa.push_back(empresas->FieldByName("CODIGOEMPRESA").ComoInteger());
-}
+void TnruvDPCalculoDissidio::CarregarEmpresas() { FcurEmpresa = Selecao().EmpresasVinculadas(); }
 
 // ---------------------------------------------------------------- the run
 
@@ -238,26 +188,6 @@ void TnruvDPCalculoDissidio::ProcessarCalculo() {
 
 void TnruvDPCalculoDissidio::MostrarProgresso(const std::string& texto) {
   if (FProgresso) FProgresso->MostrarTexto(texto);
-}
-
-int TnruvDPCalculoDissidio::PegarPeriodoAgrupador(int empresa) const {
-  const TnValor codigo = PegarValorCampo(
-      "PERIODOCALCULO", "CODIGOPERCALCULO",
-      "CODIGOEMPRESA = :E AND CODIGOSINDDISSIDIOEMP = :D AND CODIGOTIPOCALC = :T",
-      {{"E", TnValor(empresa)}, {"D", TnValor(FCodigoSindDissidio)}, {"T", TnValor(kTipoCalcAgrupador)}});
-  return codigo.EhNulo() ? -1 : codigo.ComoInteger();
-}
-
-int TnruvDPCalculoDissidio::PegarProximoCodigoPeriodo(int empresa, int inicio) const {
-  if (inicio < 0) inicio = PegarPeriodoAgrupador(empresa);
-  if (inicio < 0)
-    return static_cast<int>(PegarProximoCodigo("PERIODOCALCULO", "CODIGOPERCALCULO", "CODIGOEMPRESA = :E",
-                                               {{"E", TnValor(empresa)}}));
-  int codigo = inicio;
-  while (PegarTemRegistro("PERIODOCALCULO", "CODIGOPERCALCULO", "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P",
-                          {{"E", TnValor(empresa)}, {"P", TnValor(codigo)}}))
-    ++codigo;
-  return codigo;
 }
 
 // Each linked company without the raise's grouping period gets one, with
@@ -334,103 +264,19 @@ void TnruvDPCalculoDissidio::GravarPeriodoAgrupador(int empresa, int codigo) {
 // receipt of any linked company stops the run, not only of the last one.
 void TnruvDPCalculoDissidio::VerificarDebitos() {
   MostrarProgresso("Gerando débito...");
-  for (const int empresa : FcurEmpresa) {
-    TnParametros p{{"E", TnValor(empresa)},
-                   {"D", TnValor(FCodigoSindDissidio)},
-                   {"G", TnValor(PegarPeriodoAgrupador(empresa))},
-                   {"S", TnValor(1)}};
-    p.Tipado("I", TnValor(FCompetIni), TnTipoCampo::Date).Tipado("F", TnValor(FCompetFim), TnTipoCampo::Date);
-    auto n = ExecutarSQL(
-        "SELECT COUNT(*) AS N FROM DEBITOFOLHA DF WHERE DF.CODIGOEMPRESA = :E AND "
-        "(COALESCE(DF.SITUACAODEBITO, 0) <> :S OR DF.CODIGOPROTOCOLO IS NOT NULL) AND DF.CODIGOPERCALCULO IN "
-        "(SELECT P.CODIGOPERCALCULO FROM PERIODOCALCULO P WHERE P.CODIGOEMPRESA = :E AND P.CODIGOSINDDISSIDIOEMP = :D "
-        "AND P.CODIGOPERCALCULOAGRUPADOR = :G AND P.COMPET BETWEEN :I AND :F)",
-        p);
-    const bool baixado = n->FieldByName("N").Valor().ComoInt64() > 0;
-    if (baixado) throw std::runtime_error(kMsgRecibosBaixadosDissidio);
-  }
+  VerificarRecibosDissidio(Selecao(), FcurEmpresa, 0, FCompetIni, FCompetFim);
   MostrarProgresso("Gerando débito GPS...");
-  const auto debitos = PegarDebitosGPS();
+  const TnDebitosGPSDissidio debitos = PegarDebitosGPSDissidio(Selecao());
   if (debitos.empty()) return;
-  std::string texto;
-  for (const auto& [empresa, chave] : debitos)
-    texto += ", Código Empresa: " + std::to_string(empresa) + ", Débito de GPS: " + std::to_string(chave) + "\r\n";
-  texto.erase(0, 1);
-  if (nMessageDlg(kMsgPerguntaDebitoGPS + texto + "\r\n" + kMsgRealizarLimpezaImposto, TnTipoDialogo::Confirmacao,
-                  {"Sim", "Não"}) != 0)
-    Abort();
-  LimparDebitosGPS(debitos);
-}
-
-std::vector<std::pair<int, std::int64_t>> TnruvDPCalculoDissidio::PegarDebitosGPS() const {
-  TnParametros p{{"D", TnValor(FCodigoSindDissidio)}, {"CP", TnValor("1")}, {"O", TnValor(kOrigemDebitoGPSEmpresa)}};
-  const std::string filtro = FiltrarEmpresas("P.CODIGOEMPRESAAGRUPADOR", p);
-  auto ds = ExecutarSQL(
-      "SELECT DISTINCT I.CODIGOEMPRESA, I.CHAVEDEBITOGPS FROM IMPOSTOCALCULO I JOIN PERIODOCALCULO P ON "
-      "P.CODIGOEMPRESA = I.CODIGOEMPRESA AND P.CODIGOPERCALCULO = I.CODIGOPERCALCULO JOIN DEBITOGPS D ON "
-      "D.CODIGOEMPRESA = I.CODIGOEMPRESA AND D.CHAVEDEBITOGPS = I.CHAVEDEBITOGPS WHERE I.COMPROCESSO = :CP AND "
-      "P.CODIGOSINDDISSIDIOEMP = :D AND D.CHAVEORIGEM LIKE :O" +
-          filtro + " ORDER BY I.CODIGOEMPRESA, I.CHAVEDEBITOGPS",
-      p);
-  std::vector<std::pair<int, std::int64_t>> r;
-  for (ds->First(); !ds->Eof(); ds->Next())
-    r.emplace_back(ds->FieldByName("CODIGOEMPRESA").ComoInteger(), ds->FieldByName("CHAVEDEBITOGPS").Valor().ComoInt64());
-  return r;
-}
-
-// Each listed company is cleared under its own grouping period: the raise's
-// periods' debts only, never another agreement's or lawsuit's.
-void TnruvDPCalculoDissidio::LimparDebitosGPS(const std::vector<std::pair<int, std::int64_t>>& debitos) {
-  TnNoMensagem* titulo = MsgTree(TnTipoMensagem::AvisoFinal, kMsgDebitosEmpresa);
-  int anterior = -1;
-  for (const auto& [empresa, chave] : debitos) {
-    if (empresa == anterior) continue;
-    anterior = empresa;
-    TnSubProcesso modulo(kClasseLimpezaGPSEmpresa, limpeza::kSufixo);
-    TnRuvDPLimparDebitoBase* limpar = &LimpezaDoProcesso(modulo, kClasseLimpezaGPSEmpresa, *this, titulo);
-    limpar->SetControlValues(limpeza::kDataInicial, FCompetIni.ParaTextoBR());
-    limpar->SetControlValues(limpeza::kDataFinal, FCompetFim.ParaTextoBR());
-    limpar->SetControlValues(limpeza::kCodigoEmpresa, std::to_string(empresa));
-    limpar->SetControlValues(limpeza::kTipoGPS1, kTipoGPSDissidio);
-    limpar->SetControlValues(limpeza::kCodigoPerCalculo, std::to_string(PegarPeriodoAgrupador(empresa)));
-    for (const char* alias : {limpeza::kCodigoGrupoProc, limpeza::kCodigoEstab, limpeza::kValorMinimo,
-                              limpeza::kValorMaximo, limpeza::kCodigoGrupoImposto, limpeza::kCodigoImposto,
-                              limpeza::kVariacaoImposto})
-      limpar->SetControlValues(alias, "");
-    limpar->Executar();
-    limpar->SetMsgTreeLista(nullptr);
-  }
+  if (!ConfirmarLimpezaDebitosGPS(debitos)) Abort();
+  LimparDebitosGPSDissidio(*this, Selecao(), debitos, FCompetIni, FCompetFim);
 }
 
 // ---------------------------------------------------------------- complementary periods
 
 std::string TnruvDPCalculoDissidio::MontarCondicaoFuncionarios(int empresa, TnData inicio, TnData fim,
                                                               TnParametros& parametros) const {
-  std::string sql = "SELECT F.CODIGOFUNCCONTR FROM FUNCCONTRATO F";
-  std::string onde = " WHERE F.CODIGOEMPRESA = :pContrEmpresa AND " +
-                     payroll::SQLDemFunc("F", inicio, fim, parametros) + " AND " +
-                     payroll::SQLAdmFunc("F", fim, parametros);
-  parametros.Adicionar("pContrEmpresa", TnValor(empresa));
-  const auto selecao = [&](const char* alias, const std::string& coluna, const std::string& texto, int tipo,
-                           const char* prefixo) {
-    try {
-      onde += CondicaoIntervalo(coluna, texto, tipo, prefixo, parametros);
-    } catch (const std::invalid_argument& e) {
-      throw EnParam(alias, e.what());
-    }
-  };
-  selecao(kParamCalcFuncs, "F.CODIGOFUNCCONTR", FFuncs, kInclusaoInteiro, "pContrFunc");
-  selecao(kParamCalcTiposContrs, "F.CODIGOTIPOCONTR", FTiposContrs, kInclusaoInteiro, "pContrTipo");
-  if (!FEstabs.empty() || !FOrgans.empty()) {
-    // The location in force just before the span's end.
-    sql += " JOIN FUNCLOCAL T ON T.CODIGOEMPRESA = F.CODIGOEMPRESA AND T.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
-           "AND T.DATATRANSF = (SELECT MAX(T2.DATATRANSF) FROM FUNCLOCAL T2 WHERE T2.CODIGOEMPRESA = "
-           "F.CODIGOEMPRESA AND T2.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR AND T2.DATATRANSF < :pContrLocal)";
-    parametros.Tipado("pContrLocal", TnValor(fim), TnTipoCampo::Date);
-    selecao(kParamCalcEstabs, "T.CODIGOESTAB", FEstabs, kInclusaoInteiro, "pContrEstab");
-    selecao(kParamCalcOrgans, "T.CLASSIFORGAN", FOrgans, kInclusaoTexto, "pContrOrgan");
-  }
-  return sql + onde;
+  return Selecao().Contratos(inicio, fim, parametros, false, empresa);
 }
 
 void TnruvDPCalculoDissidio::LimparPeriodo(TBlockCommand& bloco, int empresa, int periodo, TnData inicio,
@@ -514,7 +360,7 @@ void TnruvDPCalculoDissidio::CriarPeriodosComplementares() {
             .Tipado("FimM", TnValor(mes.FimDoMes()), TnTipoCampo::Date)
             .Tipado("DP", TnValor(pagamento("DATAPGTO")), TnTipoCampo::Date)
             .Tipado("DPD", TnValor(pagamento("DATAPGTODIRET")), TnTipoCampo::Date);
-        bloco.Adicionar(kTextoInsertComplementarDissidio, std::move(p));
+        bloco.Adicionar(kSQLInsertPeriodoDissidio, std::move(p));
         if (folhaDissidio)
           MsgTree(TnTipoMensagem::Informacao, kMsgPeriodoFolhaDissidioCriado + std::to_string(FCodigoPerCalculoIni),
                   titulo);
@@ -549,43 +395,21 @@ void TnruvDPCalculoDissidio::CriarPeriodosComplementares() {
 // contributions for eSocial has no scratch period calculated.
 void TnruvDPCalculoDissidio::CarregarPeriodosCalculo() {
   TnParametros p{{"D", TnValor(FCodigoSindDissidio)}, {"G", TnValor(kTipoCalcAgrupador)}};
-  std::string sql =
-      "SELECT P.CODIGOEMPRESA, P.CODIGOPERCALCULO, P.COMPET, P.CODIGOTIPOCALC, P.DATAINICIALFOLHA, P.DATAFINALFOLHA, "
-      "P.DATAPGTO, P.DATAPGTODIRET, P.CODIGOPERCALCCOMPL, C.CODIGOTIPOCALC AS CODIGOTIPOCALCCOMPL, P.TIPODCTOCOMPL, "
-      "P.SEQ, P.TIPOREGRATRIBCOMPL, P.CODIGOSINDDISSIDIOEMP FROM PERIODOCALCULO P LEFT JOIN PERIODOCALCULO C ON "
-      "C.CODIGOEMPRESA = P.CODIGOEMPRESA AND C.CODIGOPERCALCULO = P.CODIGOPERCALCCOMPL WHERE "
-      "P.CODIGOSINDDISSIDIOEMP = :D AND P.CODIGOTIPOCALC <> :G" +
-      FiltrarEmpresas("P.CODIGOEMPRESA", p);
+  std::string sql = std::string(kSQLPeriodosDissidio) + " AND P.CODIGOTIPOCALC <> :G" + FiltrarEmpresas("P.CODIGOEMPRESA", p);
   if (CalcularCompetSeparada()) {
     sql += " AND P.CODIGOPERCALCULO = :PC";
     p.Adicionar("PC", TnValor(FCodigoPerCalculo));
   }
   auto ds = ExecutarSQL(sql + " ORDER BY P.CODIGOEMPRESA, P.COMPET, P.CODIGOTIPOCALC DESC", p);
-  const auto inteiro = [&](const char* c) { return ds->FieldByName(c).EhNulo() ? 0 : ds->FieldByName(c).ComoInteger(); };
-  const auto data = [&](const char* c) { return ds->FieldByName(c).EhNulo() ? TnData() : ds->FieldByName(c).ComoData(); };
   std::map<int, bool> patronal;  // company -> calculates its employer contributions for eSocial
   FCurPeriodoCalculo.clear();
   for (ds->First(); !ds->Eof(); ds->Next()) {
-    TnPeriodoDissidio r;
-    r.empresa = inteiro("CODIGOEMPRESA");
-    r.tipo = inteiro("CODIGOTIPOCALC");
-    if (r.tipo == kTipoCalcFolhaDissidio) {
-      auto [it, novo] = patronal.try_emplace(r.empresa, false);
-      if (novo) it->second = UsaCalculoPatronal(r.empresa);
+    TnMapPeriodoCalculo r = TnMapPeriodoCalculo::DaLinha(*ds);
+    if (r.CODIGOTIPOCALC == kTipoCalcFolhaDissidio) {
+      auto [it, novo] = patronal.try_emplace(r.CODIGOEMPRESA, false);
+      if (novo) it->second = UsaCalculoPatronal(r.CODIGOEMPRESA);
       if (it->second) continue;
     }
-    r.periodo = inteiro("CODIGOPERCALCULO");
-    r.complementado = inteiro("CODIGOPERCALCCOMPL");
-    r.tipoComplementado = inteiro("CODIGOTIPOCALCCOMPL");
-    r.tipoDcto = inteiro("TIPODCTOCOMPL");
-    r.seq = inteiro("SEQ");
-    r.tipoRegraTrib = inteiro("TIPOREGRATRIBCOMPL");
-    r.compet = data("COMPET");
-    r.inicio = data("DATAINICIALFOLHA");
-    r.fim = data("DATAFINALFOLHA");
-    r.dataPgto = data("DATAPGTO");
-    r.dataPgtoDiret = data("DATAPGTODIRET");
-    r.dissidio = ds->FieldByName("CODIGOSINDDISSIDIOEMP").Valor().ComoInt64();
     FCurPeriodoCalculo.push_back(r);
   }
 }
@@ -687,86 +511,25 @@ void TnruvDPCalculoDissidio::ExcluirRescisoesComplementares() {
 
 // ---------------------------------------------------------------- the calculation
 
-namespace {
-
-// "Calculado Período de Cálculo: 12 - 03/2025"
-std::string LinhaPeriodoCalculado(const TnPeriodoDissidio& p) {
-  char mes[8];
-  std::snprintf(mes, sizeof mes, "%02d/%04d", p.compet.Mes(), p.compet.Ano());
-  return kMsgCalculadoPeriodo + std::to_string(p.periodo) + " - " + mes;
-}
-
-}  // namespace
-
 void TnruvDPCalculoDissidio::CalcularPeriodos() {
-  auto gerente = std::make_unique<payroll::TnRuvGerenteNotificacao>();
-  struct TnBaixarAoFim {
-    TnruvDPCalculoDissidio& tela;
-    ~TnBaixarAoFim() {
-      try {
-        tela.BaixarOcorrenciaVesk(0);
-      } catch (...) {
-      }
-    }
-  } baixar{*this};
-  if (FCurPeriodoCalculo.empty()) return;
   MostrarProgresso("Calculando...");
-  TnNoMensagem* titulo = MsgTree(TnTipoMensagem::Titulo, kMsgCalculadoPeriodos);
-  TnDMConexao& conexao = Contexto().Conexao();
-  payroll::TnOrdenarEventos(conexao).Processar();
-  {
-    TBlockCommand bloco(conexao);
-    conexao.StartTransaction(1);
-    try {
-      for (const TnPeriodoDissidio& p : FCurPeriodoCalculo) {
-        if (p.dissidio == FCodigoSindDissidio)
-          LimparPeriodo(bloco, p.empresa, p.periodo, p.compet, p.compet.FimDoMes());
-        MsgTree(TnTipoMensagem::Titulo, LinhaPeriodoCalculado(p), titulo);
-      }
-      bloco.ExecutarTodos();
-      conexao.Commit(1);
-    } catch (...) {
-      if (conexao.InTransaction(1)) conexao.RollBack(1);
-      throw;
-    }
-  }
-  payroll::TnOrdenarEventos(conexao).Processar();
-  for (const TnPeriodoDissidio& p : FCurPeriodoCalculo) {
-    MsgTree(TnTipoMensagem::Titulo, LinhaPeriodoCalculado(p), titulo);
-    try {
-      CalcularPeriodo(p, *gerente, titulo);
-    } catch (const EAbort&) {
-      throw;
-    } catch (const std::exception& e) {
-      MsgTree(TnTipoMensagem::Erro, e.what(), titulo);
-      Mensagens().SetarIconErro(titulo);
-    }
-  }
-  ExcluirFolhaDissidio();
-  gerente->Exibir();
-}
-
-void TnruvDPCalculoDissidio::CalcularPeriodo(const TnPeriodoDissidio& p, payroll::TnRuvGerenteNotificacao& gerente,
-                                             TnNoMensagem* titulo) {
-  payroll::TCalculoFolha calculo;
-  calculo.CodigoPerCalculo = CalcularCompetSeparada() ? FCodigoPerCalculo : p.periodo;
-  calculo.CodigoTipoCalc = p.tipo;
-  calculo.Competencia = p.compet;
-  calculo.DataInicial = p.inicio;
-  calculo.DataFinal = p.fim;
-  // The raise's payment date, whose tables the differences follow.
-  calculo.DataPgto = FDataPgto;
-  calculo.DataPgtoCalculo = p.dataPgtoDiret;
-  calculo.Empresas = std::to_string(p.empresa);
-  calculo.Contratos = FFuncs;
-  calculo.Estabelecimentos = FEstabs;
-  calculo.Organogramas = FOrgans;
-  calculo.TiposContrato = FTiposContrs;
-  calculo.Sindicatos = FSinds;
-  calculo.DefinirNotificacoes(&gerente);
-  calculo.ControleBaixas = &BaixaAutomatica();
-  calculo.ExecutarCalculo(Contexto().Conexao(), payroll::TnIntegrando::inRecibo);
-  calculo.Avisos().PreencherArvore(Mensagens(), titulo);
+  const TnSelecaoDissidio selecao = Selecao();
+  TnCalculoPeriodosDissidio calculo{
+      .selecao = selecao,
+      .sindicatos = FSinds,
+      .limpar =
+          [this](TBlockCommand& bloco, const TnMapPeriodoCalculo& p) {
+            if (p.CodigoSindDissidioEmp == FCodigoSindDissidio)
+              LimparPeriodo(bloco, p.CODIGOEMPRESA, p.CODIGOPERCALCULO, p.COMPET, p.COMPET.FimDoMes());
+          },
+      // The raise's payment date, whose tables the differences follow.
+      .ajustar =
+          [this](payroll::TCalculoFolha& c, const TnMapPeriodoCalculo&) {
+            if (CalcularCompetSeparada()) c.CodigoPerCalculo = FCodigoPerCalculo;
+            c.DataPgto = FDataPgto;
+          },
+      .depois = [this] { ExcluirFolhaDissidio(); }};
+  calculo.Executar(*this, FCurPeriodoCalculo);
 }
 
 // Per linked company within the selection, under its own grouping period:

@@ -37,6 +37,9 @@
 #include <utility>
 #include <vector>
 
+#include "nCalculoPeriodosDissidio_U.h"
+#include "nDebitosDissidio_U.h"
+#include "nSelecaoDissidio_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/report/nDMPowerParamWizard_U.h"
 #include "platform/report/nDMPowerParam_U.h"
@@ -46,10 +49,6 @@ class TBlockCommand;
 class TnFraProgresso;
 class TnNoMensagem;
 }  // namespace fw
-
-namespace payroll {
-class TnRuvGerenteNotificacao;
-}  // namespace payroll
 
 namespace corvane {
 
@@ -62,33 +61,16 @@ inline constexpr const char* kMsgEmpresasNaoVinculadasDissidio =
 inline constexpr const char* kMsgCriadoPeriodoAgrupador = "Criado Período de Cálculo Agrupador";
 inline constexpr const char* kMsgPeriodoAgrupador = "Período de Cálculo Agrupador: ";
 inline constexpr const char* kMsgDissidioNaoEncontrado = "Dissídio não encontrado: ";
-inline constexpr const char* kMsgCriadoPeriodosComplementares = "Criado Períodos de Cálculo Complementares";
 inline constexpr const char* kMsgExcluidoDadosComplementares =
     "Excluído dados do cálculo dos Períodos de Cálculo Complementares";
-inline constexpr const char* kMsgPeriodoCompl = "Período de Cálculo Compl.: ";
-inline constexpr const char* kMsgRecibosBaixadosDissidio =
-    "Período de cálculo possui recibos já baixados ou com protocolo.\r\nNão é possível recalcular.";
 inline constexpr const char* kFmtCompetenciaSemPeriodo = "Competência: %0:s - Período de cálculo não encontrado.";
 inline constexpr const char* kMsgCriadoPeriodosFolhaDissidio = "Criado Períodos de Cálculo Complementares Dissidio";
 inline constexpr const char* kMsgExcluidoDadosFolhaDissidio =
     "Excluído dados do cálculo dos Períodos de Cálculo Complementares Dissidio";
 inline constexpr const char* kMsgPeriodoFolhaDissidioCriado = "Período de Cálculo Folha Complementar de  Dissidio.: ";
 inline constexpr const char* kMsgPeriodoFolhaDissidio = "Período de Cálculo Compl Dissidio.: ";
-inline constexpr const char* kMsgPerguntaDebitoGPS = "Período de cálculo Agrupador vinculado ao débito de GPS ";
-inline constexpr const char* kMsgRealizarLimpezaImposto = "Realizar a limpeza do Imposto.";
-inline constexpr const char* kMsgDebitosEmpresa = "Débitos Empresa";
 inline constexpr const char* kMsgFalhaCursorRescisao = "Falha ao carregar cursor da Rescisão!";
 inline constexpr const char* kMsgExcluindoRescisoes = "Excluindo Rescisão Complementares";
-inline constexpr const char* kMsgCalculadoPeriodos = "Calculado Períodos de Cálculo";
-inline constexpr const char* kMsgCalculadoPeriodo = "Calculado Período de Cálculo: ";
-
-// A period of the raise to calculate, as the run reads it.
-struct TnPeriodoDissidio {
-  int empresa = 0, periodo = 0, tipo = 0, complementado = 0, tipoComplementado = 0, tipoDcto = 0, seq = 0,
-      tipoRegraTrib = 0;
-  fw::TnData compet, inicio, fim, dataPgto, dataPgtoDiret;
-  std::int64_t dissidio = 0;
-};
 
 // A complementary termination of the raise.
 struct TnRescisaoDissidio {
@@ -124,10 +106,6 @@ class TnruvDPCalculoDissidio : public report::TnDMPowerParam, public report::IWi
   // A raise's period of a linked company, under that company's own grouping
   // period, whose debts were settled or filed stops the run.
   void VerificarDebitos();
-  // The GPS debts earlier runs left in the raise's periods: (company, key).
-  std::vector<std::pair<int, std::int64_t>> PegarDebitosGPS() const;
-  // Clears each listed company's GPS debts of the raise's periods.
-  void LimparDebitosGPS(const std::vector<std::pair<int, std::int64_t>>& debitos);
   void CriarPeriodosComplementares();
   void CarregarPeriodosCalculo();
   // The raise's complementary terminations of the selection.
@@ -137,8 +115,6 @@ class TnruvDPCalculoDissidio : public report::TnDMPowerParam, public report::IWi
   bool PodeExcluirRescisoes();
   void ExcluirRescisoesComplementares();
   void CalcularPeriodos();
-  void CalcularPeriodo(const TnPeriodoDissidio& periodo, payroll::TnRuvGerenteNotificacao& gerente,
-                       fw::TnNoMensagem* titulo);
   // Removes each company's scratch periods of the raise with their debts
   // and worker rows.
   void ExcluirFolhaDissidio();
@@ -148,13 +124,19 @@ class TnruvDPCalculoDissidio : public report::TnDMPowerParam, public report::IWi
                                          fw::TnParametros& parametros) const;
   // Queues the clearing of a period's debts and worker rows of those contracts.
   void LimparPeriodo(fw::TBlockCommand& bloco, int empresa, int periodo, fw::TnData inicio, fw::TnData fim) const;
+  // The raise and the panel's intervals.
+  TnSelecaoDissidio Selecao() const;
   // The company's grouping period of the raise, -1 when none.
-  int PegarPeriodoAgrupador(int empresa) const;
+  int PegarPeriodoAgrupador(int empresa) const { return Selecao().PegarPeriodoAgrupador(empresa); }
   // The first free period code of the company from `inicio` (its grouping
   // period when below 0; its next free code when it has none).
-  int PegarProximoCodigoPeriodo(int empresa, int inicio) const;
+  int PegarProximoCodigoPeriodo(int empresa, int inicio) const {
+    return Selecao().PegarProximoCodigoPeriodo(empresa, inicio);
+  }
   // " AND <coluna> ..." of the company selection, its codes bound.
-  std::string FiltrarEmpresas(const std::string& coluna, fw::TnParametros& parametros) const;
+  std::string FiltrarEmpresas(const std::string& coluna, fw::TnParametros& parametros) const {
+    return Selecao().FiltrarEmpresas(coluna, parametros);
+  }
 
   void MostrarProgresso(const std::string& texto);
 
@@ -177,7 +159,7 @@ class TnruvDPCalculoDissidio : public report::TnDMPowerParam, public report::IWi
   // The linked companies within the selection, and the run's state.
   std::vector<int> FcurEmpresa;
   std::vector<TnRescisaoDissidio> FCurRescisao;
-  std::vector<TnPeriodoDissidio> FCurPeriodoCalculo;
+  std::vector<TnMapPeriodoCalculo> FCurPeriodoCalculo;
   int FCodigoPerCalculoAgrupador = -1;
   int FCodigoPerCalculoIni = -1;
 };

@@ -306,6 +306,7 @@ TnPeriodoFolha TCalculoFolha::PrepararEmpresa(TnDMConexao& conexao, int empresa,
 // transaction bounded.
 void TCalculoFolha::CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo) {
   TnCalculoPorTipo porTipo(conexao, periodo);
+  porTipo.PagarDissidioNaRescisao(PgtoDissidioNaRescisao);
   const std::vector<int> contratos =
       ContratosDasSelecoes(conexao, porTipo.PeriodoDosDados(), porTipo.Contratos(Contratos),
                            {Estabelecimentos, Organogramas, TiposContrato, Sindicatos});

@@ -111,6 +111,9 @@ struct TnRequisicaoCalculo {
   // establishment and organogram of the workplace in force at the period's
   // end, the contract type, the union in force then.
   std::string Estabelecimentos, Organogramas, TiposContrato, Sindicatos;
+  // A raise's payment period leaves out the contracts whose complementary
+  // termination of the raise paid it.
+  bool PgtoDissidioNaRescisao = false;
   TnSimulaFormula* Simulador = nullptr;  // the formula test; not owned
 };
 

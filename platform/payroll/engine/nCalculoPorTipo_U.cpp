@@ -94,7 +94,7 @@ TnCalculoPorTipo::~TnCalculoPorTipo() = default;
 void TnCalculoPorTipo::LerComplemento() {
   auto ds = con_.Abrir(
       "SELECT P.CODIGOPERCALCCOMPL, P.TIPODCTOCOMPL, P.CODIGOPERCALCULOAGRUPADOR, P.TIPOINTEGRACAO, "
-      "A.TIPOINTEGRACAO AS INTEGRACAOAGRUPADOR FROM PERIODOCALCULO P LEFT JOIN PERIODOCALCULO A ON "
+      "P.CODIGOSINDDISSIDIOEMP, A.TIPOINTEGRACAO AS INTEGRACAOAGRUPADOR FROM PERIODOCALCULO P LEFT JOIN PERIODOCALCULO A ON "
       "A.CODIGOEMPRESA = P.CODIGOEMPRESA AND A.CODIGOPERCALCULO = P.CODIGOPERCALCULOAGRUPADOR "
       "WHERE P.CODIGOEMPRESA = :E AND P.CODIGOPERCALCULO = :P",
       {{"E", periodo_.empresa}, {"P", periodo_.periodo}});
@@ -111,6 +111,12 @@ void TnCalculoPorTipo::LerComplemento() {
   tipoDesconto_ = Inteiro(ds->FieldByName("TIPODCTOCOMPL"));
   agrupador_ = Inteiro(ds->FieldByName("CODIGOPERCALCULOAGRUPADOR"));
   integracaoAgrupador_ = Inteiro(ds->FieldByName("INTEGRACAOAGRUPADOR"));
+  if (codigoComplementado_ == 0 && periodo_.tipoCalc == kTipoComplementar &&
+      Inteiro(ds->FieldByName("CODIGOSINDDISSIDIOEMP")) > 0) {
+    pagamentoDissidio_ = true;
+    dissidio_ = Inteiro(ds->FieldByName("CODIGOSINDDISSIDIOEMP"));
+    return;
+  }
   if (codigoComplementado_ == 0)
     throw EnTipoCalculo(nome + ": informe o período de cálculo mensal que ele complementa");
   dados_ = CarregarPeriodoFolha(con_, periodo_.empresa, codigoComplementado_);
@@ -119,6 +125,19 @@ void TnCalculoPorTipo::LerComplemento() {
 }
 
 std::vector<int> TnCalculoPorTipo::Contratos(std::string_view intervalo) const {
+  if (pagamentoDissidio_) {
+    std::string sql =
+        "SELECT DISTINCT V.CODIGOFUNCCONTR FROM EVENTOVARIAVEL V WHERE V.CODIGOEMPRESA = :E AND V.CODIGOPERCALCULO = :P" +
+        FilterInterval("V.CODIGOFUNCCONTR", intervalo, true, kInclusaoInteiro, con_.PegarTipoCon());
+    if (dissidioNaRescisao_)
+      sql += " AND NOT EXISTS (SELECT 1 FROM RESCISAO R WHERE R.CODIGOEMPRESA = V.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = "
+             "V.CODIGOFUNCCONTR AND R.TIPORESCISAO = 5 AND R.CODIGOSINDDISSIDIOEMP = :D)";
+    auto ds = con_.Abrir(sql + " ORDER BY V.CODIGOFUNCCONTR",
+                         {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"D", dissidio_}});
+    std::vector<int> r;
+    for (ds->First(); !ds->Eof(); ds->Next()) r.push_back(ds->Fields(0).ComoInteger());
+    return r;
+  }
   if (regime_ != TnRegimeCalculo::Agrupador) return ContratosDoPeriodo(con_, dados_, intervalo);
   // Who has differences in the grouping's complementary periods, dismissed or not.
   auto ds = con_.Abrir(
@@ -134,11 +153,53 @@ std::vector<int> TnCalculoPorTipo::Contratos(std::string_view intervalo) const {
 
 void TnCalculoPorTipo::Preparar(const TnCatalogoCalculo& catalogo, const std::vector<int>& contratos) {
   carga_ = std::make_unique<TnCargaTipoCalculo>(con_, dados_, catalogo, contratos);
+
   avisos_ = carga_->Avisos();
   if (contratos.empty()) return;
+  if (pagamentoDissidio_) {
+    LerPagamentoDissidio(catalogo, contratos);
+    return;
+  }
   if (regime_ == TnRegimeCalculo::Complementar || regime_ == TnRegimeCalculo::Agrupador) LerPagos(contratos);
   if (regime_ == TnRegimeCalculo::Complementar) LerLancamentosDoPeriodo(contratos);
   if (dissidio_ > 0) LerAumentosDissidio(contratos);
+}
+
+// The payment's entries summed by pay item, and what the raise's differences
+// periods of competences of an earlier year than the payment calculated
+// (their months counted once each).
+void TnCalculoPorTipo::LerPagamentoDissidio(const TnCatalogoCalculo& catalogo, const std::vector<int>& contratos) {
+  const auto [primeiro, ultimo] = FaixaDosContratos(contratos);
+  auto ds = con_.Abrir(
+      "SELECT CODIGOFUNCCONTR, CODIGOEVENTO, SUM(REFEREVENTO), SUM(VALOREVENTO) FROM EVENTOVARIAVEL WHERE "
+      "CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR BETWEEN :CI AND :CF GROUP BY "
+      "CODIGOFUNCCONTR, CODIGOEVENTO",
+      {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"CI", primeiro}, {"CF", ultimo}});
+  for (ds->First(); !ds->Eof(); ds->Next())
+    lancamentosPagamento_[ds->Fields(0).ComoInteger()][ds->Fields(1).ComoInteger()] = {
+        DecimalDoCampo(ds->Fields(2)), {}, DecimalDoCampo(ds->Fields(3))};
+  auto anteriores = con_.Abrir(
+      "SELECT CE.CODIGOFUNCCONTR, P.COMPET, CE.CODIGOEVENTO, SUM(CE.REFEREVENTO), SUM(CE.BASEEVENTO), "
+      "SUM(CE.VALOREVENTO) FROM CALCULOEVENTO CE JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = CE.CODIGOEMPRESA AND "
+      "P.CODIGOPERCALCULO = CE.CODIGOPERCALCULO WHERE CE.CODIGOEMPRESA = :E AND CE.CODIGOFUNCCONTR BETWEEN :CI AND "
+      ":CF AND P.CODIGOSINDDISSIDIOEMP = :D AND P.CODIGOTIPOCALC = :T AND P.COMPET < :ANO GROUP BY "
+      "CE.CODIGOFUNCCONTR, P.COMPET, CE.CODIGOEVENTO ORDER BY CE.CODIGOFUNCCONTR, P.COMPET",
+      {{"E", periodo_.empresa}, {"CI", primeiro}, {"CF", ultimo}, {"D", dissidio_},
+       {"T", static_cast<int>(TnTipoCalculoFolha::tcDiferencasSalariais)},
+       {"ANO", TnData::DeAnoMesDia(periodo_.dataPgto.Ano(), 1, 1)}});
+  std::map<std::pair<int, TnData>, TnPagosContrato> porMes;
+  for (anteriores->First(); !anteriores->Eof(); anteriores->Next())
+    porMes[{anteriores->Fields(0).ComoInteger(), anteriores->Fields(1).ComoData()}]
+          [anteriores->Fields(2).ComoInteger()] = {DecimalDoCampo(anteriores->Fields(3)),
+                                                   DecimalDoCampo(anteriores->Fields(4)),
+                                                   DecimalDoCampo(anteriores->Fields(5))};
+  for (const auto& [chave, figuras] : porMes) {
+    const TnRendimentosAcumulados mes = RendimentosDasFiguras(figuras, catalogo);
+    TnRendimentosAcumulados& soma = anosAnteriores_[chave.first];
+    soma.rendimentos = soma.rendimentos + mes.rendimentos;
+    soma.inss = soma.inss + mes.inss;
+    ++soma.meses;
+  }
 }
 
 // Complementary: what the month and its complementary periods before this
@@ -199,6 +260,22 @@ TnTributacaoIRRF TnCalculoPorTipo::Tributacao() const {
 TnResultadoContrato TnCalculoPorTipo::Calcular(TnDadosContrato& dados, const TnCatalogoCalculo& catalogo,
                                                TnCacheTabelasLegais& tabelas, bool memoria, TnSimulaFormula* simulador,
                                                std::vector<std::string>& avisosDasTabelas) const {
+  if (pagamentoDissidio_) {
+    const auto lancamentos = lancamentosPagamento_.find(dados.contrato);
+    const auto anteriores = anosAnteriores_.find(dados.contrato);
+    TnTabelaIRRF irrf;
+    std::span<const TnFaixaReducaoIRRF> reducoes;
+    try {
+      irrf = tabelas.TabelaIRRF(periodo_.dataPgto);
+      reducoes = tabelas.ReducaoIRRF(periodo_.dataPgto);
+    } catch (const EnTabelaLegal& e) {
+      throw EnCalculoContrato("Contrato " + std::to_string(dados.contrato) + ": " + e.what());
+    }
+    return ResultadoPagamentoDissidio(dados.empresa, dados.contrato,
+                                      lancamentos == lancamentosPagamento_.end() ? TnPagosContrato{} : lancamentos->second,
+                                      anteriores == anosAnteriores_.end() ? TnRendimentosAcumulados{} : anteriores->second,
+                                      catalogo, irrf, reducoes, memoria);
+  }
   if (carga_) carga_->Completar(dados);
   AplicarAumentoDissidio(dados);
   static const TnPagosContrato kNada;
@@ -227,14 +304,9 @@ TnResultadoContrato TnCalculoPorTipo::Calcular(TnDadosContrato& dados, const TnC
                                  " = " + TextoMemoria(i.valor)});
     const auto [irrf, reducoes] = irrfDoPagamento();
     TributarIRRF(r, catalogo, TnTributacaoIRRF::Propria, irrf, reducoes, memoria);
-    ImpostosDosItens(r, catalogo);
     // The INSS, the FGTS and the employer's part are owed by competence, in
     // the complementary periods; the grouping withholds only the IRRF.
-    const TnImpostosContrato soma = r.impostos;
-    r.impostos = {};
-    r.impostos.remuneracao = soma.remuneracao;
-    r.impostos.baseIRRF = soma.baseIRRF;
-    r.impostos.valorIRRF = soma.valorIRRF;
+    ImpostosSoIRRF(r, catalogo);
     return r;
   }
   if (regime_ == TnRegimeCalculo::Complementar) {

@@ -14,7 +14,12 @@
 //     withholds it), both with the raised salaries: a salary-history row of
 //     the contract carrying the period's raise (CODIGOSINDDISSIDIOEMP) whose
 //     DATAEFEITO is on or before the month's last day raises each salary the
-//     month reads by its PERCAUMENTO, rounded to cents.
+//     month reads by its PERCAUMENTO, rounded to cents; a complementary
+//     period (7) that carries a raise and complements no month is the
+//     raise's payment: it pays its entries (nPagamentoDissidio_U), the
+//     contracts with entries in it, and, when the raise is paid in
+//     terminations, not those the raise's complementary termination (type
+//     5) paid.
 // Every result then gets its employer's contributions.
 #include <map>
 #include <memory>
@@ -27,6 +32,7 @@
 #include "nCalculoContrato_U.h"
 #include "nDadosCalculo_U.h"
 #include "nDiferencasCalculo_U.h"
+#include "nPagamentoDissidio_U.h"
 
 namespace fw {
 class TnDMConexao;
@@ -51,6 +57,9 @@ class TnCalculoPorTipo {
   ~TnCalculoPorTipo();
 
   TnRegimeCalculo Regime() const { return regime_; }
+  // The raise's payment leaves out the contracts its terminations paid.
+  void PagarDissidioNaRescisao(bool sim) { dissidioNaRescisao_ = sim; }
+  bool PagamentoDissidio() const { return pagamentoDissidio_; }
   // The period whose dates, histories and entries the contracts are read
   // with: the complemented month for a complementary period.
   const TnPeriodoFolha& PeriodoDosDados() const { return dados_; }
@@ -75,6 +84,7 @@ class TnCalculoPorTipo {
   void LerDissidio();
   void LerAumentosDissidio(const std::vector<int>& contratos);
   void AplicarAumentoDissidio(TnDadosContrato& dados) const;
+  void LerPagamentoDissidio(const TnCatalogoCalculo& catalogo, const std::vector<int>& contratos);
   TnTributacaoIRRF Tributacao() const;
   void ApurarEncargos(TnResultadoContrato& resultado, const TnCatalogoCalculo& catalogo, const TnDadosContrato& dados,
                       bool memoria) const;
@@ -94,6 +104,12 @@ class TnCalculoPorTipo {
   // A raise's periods (5, 6): the raise and each contract's percentage.
   int dissidio_ = 0;
   std::map<int, fw::TnDecimal> aumentos_;
+  // The raise's payment (7 without a month): each contract's entries and the
+  // earlier years' part of the differences its differences periods calculated.
+  bool pagamentoDissidio_ = false;
+  bool dissidioNaRescisao_ = false;
+  std::map<int, TnPagosContrato> lancamentosPagamento_;
+  std::map<int, TnRendimentosAcumulados> anosAnteriores_;
   std::unique_ptr<TnCargaTipoCalculo> carga_;
   std::vector<std::string> avisos_;
 };

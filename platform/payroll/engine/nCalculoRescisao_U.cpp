@@ -42,12 +42,13 @@ class TnCalculo {
     r_.dataProjetada = diasAviso_ > 0 ? e_.dataRescisao.SomarDias(diasAviso_) : e_.dataRescisao;
     const int diasAviso13 = e_.avisoProporcionalNo13 ? diasAviso_ : (avisoIndenizado ? e_.diasAvisoIndenizado : 0);
     dataProjetada13_ = diasAviso13 > 0 ? e_.dataRescisao.SomarDias(diasAviso13) : e_.dataRescisao;
-    if (!e_.complementar) {
+    if (!e_.complementar || e_.diferencasDissidio) {
       Saldo();
       Aviso(avisoIndenizado);
       Decimo13(avisoIndenizado);
       Ferias(avisoIndenizado);
     }
+    if (e_.diferencasDissidio) DescontarAnteriores();
     Movimentos();
     if (!e_.complementar) SalarioFamilia();
     INSS();
@@ -167,6 +168,28 @@ class TnCalculo {
     if (dobro.Sinal() > 0) {
       Adicionar(kEventoFeriasIndenizadasDobro, diaria, diasDobro, Centavos(dobro));
       Terco(kEventoFeriasIndenizadasDobroUmTerco, Centavos(dobro));
+    }
+  }
+
+  // A raise's complementary termination: each item pays what it adds to the
+  // earlier sequences, and the taxes' bases follow.
+  void DescontarAnteriores() {
+    const auto pago = [&](int codigo) {
+      const auto it = e_.pagoAnteriores.find(codigo);
+      return it == e_.pagoAnteriores.end() ? Zero() : it->second;
+    };
+    saldo_ = saldo_ - pago(kEventoSaldoSalario);
+    gratificacao_ = gratificacao_ - pago(kEventoGratificacaoRescisoria);
+    aviso_ = aviso_ - pago(kEventoAvisoPrevio);
+    decimo13_ = decimo13_ - pago(kEventoDecimoTerceiro) - pago(kEventoMedias13);
+    decimo13Aviso_ = decimo13Aviso_ - pago(kEvento13Indenizado);
+    indenizacoes_ = indenizacoes_ - pago(kEventoIndenizacaoEstabilidade) - pago(kEventoIndenizacaoArt479);
+    for (auto it = r_.itens.begin(); it != r_.itens.end();) {
+      it->valor = it->valor - pago(it->codigoEvento);
+      if (it->valor.Arredondar(2).Sinal() <= 0)
+        it = r_.itens.erase(it);
+      else
+        ++it;
     }
   }
 

@@ -35,6 +35,7 @@
 //     an agreement; the additional of LC 110/2001 up to the cause's date).
 // Every item is rounded half up to cents; a third is taken on the rounded
 // item it is the third of; each tax is rounded once, at its end.
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -145,6 +146,12 @@ struct TnEntradaRescisao {
   // contract (nPagosAntesRescisao_U), for every termination.
   bool complementar = false;
   TnImpostosAnterioresRescisao anteriores;
+  // A complementary termination of a raise (type 5): the items the normal
+  // termination derived from the salary (salary balance, notice, 13th
+  // salary, vacations) are calculated again with `salario` raised, and pay
+  // what they add to what the earlier sequences paid (pay item -> value).
+  bool diferencasDissidio = false;
+  std::map<int, fw::TnDecimal> pagoAnteriores;
 };
 
 struct TnItemRescisao {

@@ -547,3 +547,45 @@ TEST(CalculoRescisao, AvosDoDecimoTerceiro) {
 }  // namespace
 }  // namespace nCalculoRescisao_U_test
 }  // namespace payroll
+
+namespace payroll {
+namespace nCalculoRescisao_U_test {
+namespace {
+
+// A raise's complementary termination: dismissed 15/04/2025 with 30 days of
+// indemnified notice on 2.000,00, the raise of 6 % in effect from
+// 01/03/2025. The salary balance and the notice are calculated again on
+// 2.120,00 and pay what they add to the normal termination: 1.060,00 -
+// 1.000,00 = 60,00 and 2.120,00 - 2.000,00 = 120,00; what adds nothing
+// (the 13th's advance deducted again) is not paid.
+TEST(CalculoRescisao, ComplementarDeDissidio) {
+  const TnTabelaINSS inss = payroll::teste::TabelaINSSOficial(2025);
+  const TnTabelaIRRF irrf = payroll::teste::TabelaIRRFOficial(2025);
+  TnEntradaRescisao e;
+  e.admissao = Dia(1, 1, 2024);
+  e.dataRescisao = Dia(15, 4, 2025);
+  e.dataPagamento = Dia(30, 5, 2025);
+  e.avisoPrevio = 2;  // indemnified
+  e.salario = D("2120.00");
+  e.diasTrabalhados = 15;
+  e.diasAvisoIndenizado = 30;
+  e.causa.saldoSalario = e.causa.avisoIndenizado = true;
+  e.tabelaINSS = &inss;
+  e.tabelaIRRF = &irrf;
+  e.complementar = true;
+  e.diferencasDissidio = true;
+  e.pagoAnteriores = {{kEventoSaldoSalario, D("1000.00")}, {kEventoAvisoPrevio, D("2000.00")}};
+  const TnResultadoRescisao r = CalcularVerbasRescisao(e);
+  EXPECT_EQ(r.Valor(kEventoSaldoSalario), D("60.00"));
+  EXPECT_EQ(r.Valor(kEventoAvisoPrevio), D("120.00"));
+  EXPECT_EQ(r.baseINSS, D("60.00"));
+  // Without the raise's switch a complementary termination pays its movements only.
+  e.diferencasDissidio = false;
+  const TnResultadoRescisao s = CalcularVerbasRescisao(e);
+  EXPECT_EQ(s.Item(kEventoSaldoSalario), nullptr);
+  EXPECT_EQ(s.Item(kEventoAvisoPrevio), nullptr);
+}
+
+}  // namespace
+}  // namespace nCalculoRescisao_U_test
+}  // namespace payroll

@@ -34,7 +34,8 @@ struct TnSequenciaAnterior {
   bool mesmaCompetencia = false, mesmoPagamento = false;
 };
 
-void ExigirDissidio(TnDMConexao& con, const TnRescisaoLida& l) {
+// The raise the sequence names (one of the company's).
+int ExigirDissidio(TnDMConexao& con, const TnRescisaoLida& l) {
   auto ds = con.Abrir(
       "SELECT R.CODIGOSINDDISSIDIOEMP FROM RESCISAO R JOIN SINDDISSIDIOEMPRESA D ON D.CODIGOEMPRESA = R.CODIGOEMPRESA "
       "AND D.CODIGOSINDDISSIDIOEMP = R.CODIGOSINDDISSIDIOEMP WHERE R.CODIGOEMPRESA = :E AND R.CODIGOFUNCCONTR = :C AND "
@@ -43,6 +44,26 @@ void ExigirDissidio(TnDMConexao& con, const TnRescisaoLida& l) {
   if (ds->IsEmpty())
     throw EnRegraFolha("Rescisão Complementar de Dissídio sem um Dissídio Coletivo da empresa informado na sequência " +
                        std::to_string(l.sequencia) + ".");
+  return ds->Fields(0).ComoInteger();
+}
+
+// The contract's salary raised by its row of the raise (the latest effect):
+// the items derived from it are paid again as differences. Without such a
+// row only the movements are paid.
+void AplicarAumentoDissidio(TnDMConexao& con, TnRescisaoLida& l, int dissidio) {
+  auto ds = con.Abrir(
+      "SELECT PERCAUMENTO FROM FUNCSALARIO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND "
+      "CODIGOSINDDISSIDIOEMP = :D AND PERCAUMENTO IS NOT NULL ORDER BY DATAEFEITO DESC, DATAINICIAL DESC, SEQ DESC",
+      {{"E", l.empresa}, {"C", l.contrato}, {"D", dissidio}}, 1);
+  if (ds->IsEmpty()) return;
+  const TnDecimal percentual = DecimalDoCampo(ds->Fields(0), 6);
+  const auto aumentar = [&](const TnDecimal& v) {
+    return (v + (v * percentual).Dividir(TnDecimal(100), 6)).Arredondar(2);
+  };
+  TnEntradaRescisao& e = l.entrada;
+  e.salario = aumentar(e.salario);
+  e.salarioHora = (e.salarioHora + (e.salarioHora * percentual).Dividir(TnDecimal(100), 9)).Arredondar(6);
+  e.diferencasDissidio = true;
 }
 
 std::map<int, TnSequenciaAnterior> LerSequenciasAnteriores(TnDMConexao& con, const TnRescisaoLida& l) {
@@ -149,14 +170,17 @@ TnResultadoIRRF CalcularIRRFComAnterior(const TnTabelaIRRF& tabela, std::span<co
 void CarregarComplementarRescisao(TnDMConexao& con, TnRescisaoLida& l) {
   if (l.sequencia <= 1 || l.tipoRescisao == kTipoRescisaoNormal) return;
   TnEntradaRescisao& e = l.entrada;
-  if (l.tipoRescisao == kTipoRescisaoComplementarDissidio) ExigirDissidio(con, l);
+  if (l.tipoRescisao == kTipoRescisaoComplementarDissidio) AplicarAumentoDissidio(con, l, ExigirDissidio(con, l));
   e.complementar = true;
   // The previous month's deposit went with the normal termination.
   e.fgtsMesAnteriorNaRescisao = false;
   e.remMesAnterior = Zero();
   e.remMesAnterior13 = Zero();
   const auto sequencias = LerSequenciasAnteriores(con, l);
-  AplicarDiferencas(e.movimentos, LerItensAnteriores(con, l, sequencias));
+  const auto pagos = LerItensAnteriores(con, l, sequencias);
+  if (e.diferencasDissidio)
+    for (const auto& [evento, pago] : pagos) e.pagoAnteriores[evento] = pago.valor;
+  AplicarDiferencas(e.movimentos, pagos);
 }
 
 }  // namespace payroll

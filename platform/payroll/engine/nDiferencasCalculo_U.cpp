@@ -172,4 +172,13 @@ void ImpostosDosItens(TnResultadoContrato& r, const TnCatalogoCalculo& catalogo)
     if (i.codigo == kEventoTotalProventos) imp.remuneracao = i.valor;
 }
 
+void ImpostosSoIRRF(TnResultadoContrato& r, const TnCatalogoCalculo& catalogo) {
+  ImpostosDosItens(r, catalogo);
+  const TnImpostosContrato soma = r.impostos;
+  r.impostos = {};
+  r.impostos.remuneracao = soma.remuneracao;
+  r.impostos.baseIRRF = soma.baseIRRF;
+  r.impostos.valorIRRF = soma.valorIRRF;
+}
+
 }  // namespace payroll

@@ -49,5 +49,8 @@ void TributarIRRF(TnResultadoContrato& resultado, const TnCatalogoCalculo& catal
 // The result's tax figures from its tax items (INSS, IRRF, FGTS and their
 // 13th salary's, the family allowance) and its earnings total.
 void ImpostosDosItens(TnResultadoContrato& resultado, const TnCatalogoCalculo& catalogo);
+// The same, of a payment whose INSS and FGTS were owed by competence
+// elsewhere: only its pay and its IRRF.
+void ImpostosSoIRRF(TnResultadoContrato& resultado, const TnCatalogoCalculo& catalogo);
 
 }  // namespace payroll

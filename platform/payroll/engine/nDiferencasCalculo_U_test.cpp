@@ -16,16 +16,7 @@ namespace {
 using teste::D;
 using teste::Evento;
 
-TnCatalogoCalculo Catalogo() {
-  TnCatalogoCalculo c;
-  c.eventos = {Evento(kEventoSalario, "Salário", kProcSalario, tpProvento, 1, 1, 1),
-               Evento(kEventoINSS, "INSS", kProcINSS, tpDesconto, 0, 0, 0),
-               Evento(kEventoIRRF, "IRRF", kProcIRRF, tpDesconto, 0, 0, 0),
-               Evento(kEventoLiquido, "Líquido", kProcLiquido, tpOutros, 0, 0, 0),
-               Evento(kEventoTotalProventos, "Total de Proventos", kProcTotalProventos, tpOutros, 0, 0, 0),
-               Evento(kEventoTotalDescontos, "Total de Descontos", kProcTotalDescontos, tpOutros, 0, 0, 0)};
-  return c;
-}
+TnCatalogoCalculo Catalogo() { return CatalogoDiferencas(); }
 
 TnResultadoContrato Resultado(std::vector<std::tuple<int, const char*, const char*>> itens) {
   TnResultadoContrato r;

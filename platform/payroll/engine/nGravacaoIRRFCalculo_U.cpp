@@ -106,7 +106,9 @@ const std::map<int, std::string>& TnGravacaoDetalhesIRRF::Beneficiarios(int cont
 void TnGravacaoDetalhesIRRF::Gravar(const char* tabela, const TnParametros& chave, TnData pagamento,
                                     const TnOrigemDetalhesIRRF& origem) {
   std::string onde, colunas, valores;
+  bool comIndicador = false;  // the key names INDRRA itself
   for (const TnParametro& p : chave.Nomeados()) {
+    if (p.nome == "INDRRA") comIndicador = true;
     onde += (onde.empty() ? "" : " AND ") + p.nome + " = :" + p.nome;
     colunas += p.nome + ", ";
     valores += ":" + p.nome + ", ";
@@ -117,8 +119,8 @@ void TnGravacaoDetalhesIRRF::Gravar(const char* tabela, const TnParametros& chav
   const std::vector<TnDetalheIRRF> linhas =
       DetalhesIRRF(origem, incidencias_, comPensoes ? Beneficiarios(origem.contrato) : kNenhum);
   const std::string insercao = std::string("INSERT INTO ") + tabela + " (" + colunas +
-                               "INDRRA, CPF, DATAPGTO, INCIDESOCIALIRRF, VALOR) VALUES (" + valores +
-                               "'N', :IRRFCPF, :IRRFDP, :IRRFIN, :IRRFV)";
+                               (comIndicador ? "" : "INDRRA, ") + "CPF, DATAPGTO, INCIDESOCIALIRRF, VALOR) VALUES (" +
+                               valores + (comIndicador ? "" : "'N', ") + ":IRRFCPF, :IRRFDP, :IRRFIN, :IRRFV)";
   for (const TnDetalheIRRF& linha : linhas) {
     TnParametros p = chave;
     p.Adicionar("IRRFCPF", linha.cpf);

@@ -72,8 +72,8 @@ class TnGravacaoDetalhesIRRF {
  public:
   TnGravacaoDetalhesIRRF(fw::TnDMConexao& conexao, int empresa, int primeiro, int ultimo);
   // Replaces the rows of `tabela` under `chave` (parameters named as the
-  // table's key columns before INDRRA) by the details of `origem`, paid on
-  // `pagamento`.
+  // table's key columns before INDRRA, INDRRA "N"; or up to INDRRA, which
+  // then keeps the key's) by the details of `origem`, paid on `pagamento`.
   void Gravar(const char* tabela, const fw::TnParametros& chave, fw::TnData pagamento,
               const TnOrigemDetalhesIRRF& origem);
   // The beneficiaries' CPFs of a contract (PENSAOJUD.CPFBENEF), read for

@@ -23,6 +23,17 @@ inline TnEventoCalculo Evento(int codigo, const char* descricao, int proced, int
   return e;
 }
 
+// Salary, INSS, IRRF and the net and totals: the catalogue of a month's
+// differences.
+inline TnCatalogoCalculo CatalogoDiferencas() {
+  TnCatalogoCalculo c;
+  c.eventos = {Evento(1, "Salário", 1, tpProvento, 1, 1, 1),    Evento(70, "INSS", 27, tpDesconto, 0, 0, 0),
+               Evento(71, "IRRF", 28, tpDesconto, 0, 0, 0),      Evento(5020, "Líquido", 90, tpOutros, 0, 0, 0),
+               Evento(5021, "Total de Proventos", 91, tpOutros, 0, 0, 0),
+               Evento(5023, "Total de Descontos", 94, tpOutros, 0, 0, 0)};
+  return c;
+}
+
 // Contract 9 of company 1, admitted in 2020, for the whole of May of that
 // year, paid on 5 June; 220 hours a month unless changed.
 inline TnDadosContrato Dados(int ano, const char* salario) {
