@@ -1,0 +1,30 @@
+#pragma once
+// The class hours a teacher's leave missed (AFASTAMENTOPROF): per class type
+// of the company, the minutes missed, typed and shown as hours. Shown by the
+// leave as its teacher page (the web client's detail "Afastamento
+// Professor") only when the leave's worker is a teacher; the monthly payroll
+// deducts them at the class value (platform/payroll/engine/nAulasProfessor_U).
+#include <string>
+
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+
+namespace corvane {
+
+inline constexpr const char* kCaptionAfastamentoProf = "Afastamento Professor";
+
+// Its labels, hidden keys, the class-type lookup and the hours' mask are the
+// AFASTAMENTOPROF entries of schema/professor.tbl.
+class TnRuvDMAfastamentoProf : public fw::TnDMClientDataSet {
+ public:
+  int PegarTipoObjeto() const override { return 1; }
+};
+
+// The lookup the leave's form names (nRuvDCAFASTAMENTOPROF).
+class TnRuvDCAfastamentoProf : public fw::TnDMConsulta {};
+
+}  // namespace corvane
+
+namespace nRuvDMAfastamentoProf_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMAfastamentoProf_U
