@@ -7,6 +7,8 @@
 #include "nRuvDMRescisaoEventoProf_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/engine/nAulasProfessor_U.h"
+#include "platform/payroll/engine/nCalculoFolha_U.h"
+#include "platform/payroll/engine/nSaidaCalculo_U.h"
 
 namespace corvane {
 namespace nRuvDMFeriasEventoProf_U_test {
@@ -69,6 +71,30 @@ TEST_P(EventosProfTeste, ReciboDeFeriasRepartidoPorTipoAula) {
   Conexao().Executar("UPDATE FUNCCONTRATO SET FORMACALCULO = 1 WHERE CODIGOEMPRESA = 20 AND CODIGOFUNCCONTR = 2001");
   payroll::GravarRateioTipoAula(Conexao(), Recibo(), Data("01/04/2025"), {{150, TnDecimal(3885)}});
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM CALCULOPROF WHERE CODIGOEMPRESA = 20"), "0;");
+}
+
+// Paula's 30 days from 01/04/2025 calculated by the engine: her salary of
+// classes is the month's class pay (3.885,00), the vacation and its one third
+// are split by the class pay of April; the INSS (163) is not apportioned.
+TEST_P(EventosProfTeste, CalculoDoReciboDeFeriasDoProfessor) {
+  Semear("RECIBOFERIAS", {{"CODIGOEMPRESA", 20}, {"CODIGOFUNCCONTR", 2001}, {"DATAINICIAL", Data("01/02/2024")},
+                          {"DATAINICIALFERIAS", Data("01/04/2025")}, {"SEQRECIBOFERIAS", 1},
+                          {"DATAFINALFERIAS", Data("30/04/2025")}, {"DIASFERIAS", TnDecimal(30)},
+                          {"PAGAUMTERCO", "1"}, {"DATAPGTO", Data("29/03/2025")}});
+  payroll::TnPedidoCalculo pedido;
+  pedido.empresa = 20;
+  pedido.recibo = "2001:01/04/2025";
+  payroll::TCalculoFolha calculo;
+  payroll::CalcularPedido(Conexao(), pedido, calculo);
+  EXPECT_EQ(calculo.Avisos().ObterMensagensEmString("\n"), "");
+  EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, VALOREVENTO FROM FERIASEVENTO WHERE CODIGOEMPRESA = 20 AND CODIGOEVENTO IN "
+                   "(150, 153) ORDER BY CODIGOEVENTO"),
+            "150,3885.00;153,1295.00;");
+  auto& dm = Abrir<TnRuvDMFeriasEventoProf>("TnRuvDMFeriasEventoProf");
+  EXPECT_EQ(Listadas(dm),
+            "150,1,Ensino Fundamental,3150.00,3150.00,;150,2,Ensino Médio,735.00,735.00,;"
+            "153,1,Ensino Fundamental,1050.00,1050.00,;153,2,Ensino Médio,245.00,245.00,;");
+  EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOTIPOCALC, SEQRECIBOFERIAS FROM CALCULOPROF WHERE CODIGOEMPRESA = 20"), "2,1;");
 }
 
 // Earnings and deductions by the pay item's kind; items of code 5000 or
