@@ -30,6 +30,17 @@ constexpr TnFatosClasse kFatosConsultaAfastamentoProf =
                                        .indice = kOrdemAfastamentoProf});
 }  // namespace
 
+// ---------------------------------------------------------------- the minutes as hours
+
+void TnRuvDMAfastamentoProf::DepoisConfigurar() {
+  TnDMClientDataSet::DepoisConfigurar();
+  LigarCamposEmHoras();
+}
+
+bool TnRuvDMAfastamentoProf::nClientDataSetSetText(TnField& campo, std::string_view texto) {
+  return TnDMClientDataSet::nClientDataSetSetText(campo, texto) || DefinirTextoEmHoras(campo, texto);
+}
+
 }  // namespace corvane
 
 namespace nRuvDMAfastamentoProf_U {
