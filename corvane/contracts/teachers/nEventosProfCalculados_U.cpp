@@ -25,6 +25,7 @@ void TnDMEventosProfCalculados::AntesConfigurar() {
 void TnDMEventosProfCalculados::DepoisConfigurar() {
   TnDMClientDataSetRescisao::DepoisConfigurar();
   LegendasProventosDescontos(nClientDataSet());
+  if (TnField* descricao = nClientDataSet().FindField("DESCRPROFTIPOAULA")) descricao->DisplayLabel = kCaptionDescricaoTipoAula;
   ConfigurarActionForm({TnActBtnForm::Incluir, TnActBtnForm::Excluir, TnActBtnForm::Alterar}, false);
   HabilitaDesabilitaActions(ActionsDataSet(),
                             std::vector<TnDataSetAction>{TnDataSetAction::Insert, TnDataSetAction::Edit,

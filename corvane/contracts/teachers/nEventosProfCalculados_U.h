@@ -11,6 +11,8 @@
 
 namespace corvane {
 
+inline constexpr const char* kCaptionDescricaoTipoAula = "Descrição Tipo Aula";
+
 class TnDMEventosProfCalculados : public fw::TnDMClientDataSetRescisao {
  public:
   int PegarTipoObjeto() const override { return 1; }

@@ -111,6 +111,8 @@ struct TnPeriodoProf {
 };
 void GravarCalculoProfMensal(fw::TnDMConexao& conexao, const TnPeriodoProf& periodo,
                              const std::vector<TnItemTipoAula>& itens, const std::set<int>& digitados);
+// The period's calculated rows of the contract taken out, when the company
+// calculates teachers.
 void ExcluirCalculoProfMensal(fw::TnDMConexao& conexao, int empresa, int periodo, int contrato);
 
 // CALCULOPROF rows of a receipt, all with CODIGOPERCALCULO 0: a vacation
@@ -130,7 +132,7 @@ struct TnChaveReciboProf {
 // types, weighed by each one's whole-month class pay on `dia`, and writes the
 // parts to CALCULOPROF (ORIGEMDADO 1, SEQ from GEN_SEQCALCULOPROF) in place
 // of the receipt's earlier calculated ones. Nothing for a contract not
-// calculated as a teacher.
+// calculated as a teacher, or of a company that does not calculate teachers.
 void GravarRateioTipoAula(fw::TnDMConexao& conexao, const TnChaveReciboProf& chave, fw::TnData dia,
                           const std::vector<std::pair<int, fw::TnDecimal>>& itens);
 

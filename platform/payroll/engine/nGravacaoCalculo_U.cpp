@@ -43,7 +43,8 @@ void ExcluirResultadoCalculado(TnDMConexao& conexao, const TnPeriodoFolha& perio
       "DELETE FROM FERIASEVDCTO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :C AND "
       "ORIGEMDADO = :O",
       calculados);
-  ExcluirCalculoProfMensal(conexao, periodo.empresa, periodo.periodo, contrato);
+  if (EmpresaCalculaProfessor(conexao, periodo.empresa))
+    ExcluirCalculoProfMensal(conexao, periodo.empresa, periodo.periodo, contrato);
   for (const char* tabela : {"IMPOSTOCALCULO", "CALCULOPENSAO", "CALCULOIRRF", "MEMORIACALCULO", "FUNCPERCALCULO"})
     conexao.Executar(std::string("DELETE FROM ") + tabela +
                          " WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :C",
