@@ -8,6 +8,8 @@
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/engine/nAulasProfessor_U.h"
 #include "platform/payroll/engine/nCalculoFolha_U.h"
+#include "platform/payroll/engine/nDadosRescisao_U.h"
+#include "platform/framework/interface/nAviso_U.h"
 #include "platform/payroll/engine/nSaidaCalculo_U.h"
 
 namespace corvane {
@@ -133,6 +135,30 @@ TEST_P(EventosProfTeste, RescisaoRepartidaPorTipoAula) {
   EXPECT_EQ(dm.ChavePrimaria(), "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;CODIGOEVENTO;CODIGOPROFTIPOAULA");
   EXPECT_EQ(Listadas(dm), "410,1,Ensino Fundamental,3150.00,3150.00,;410,2,Ensino Médio,735.00,735.00,;");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM CALCULOPROF WHERE COMPLEMENTAR = 1 AND CODIGOTIPOCALC = 60"), "2;");
+}
+
+// Paula dismissed on 31/03/2025 and her termination calculated by the
+// engine: her salary of classes (3.885,00) gives the 13th salary of 3/12,
+// 971,25, which, apportioned at the school, is split by March's class pay;
+// the detail lists its parts. (The month's salary balance is the March
+// payroll's.)
+TEST_P(EventosProfTeste, CalculoDaRescisaoDoProfessor) {
+  Semear("RESCISAO", {{"CODIGOEMPRESA", 20}, {"CODIGOFUNCCONTR", 2001}, {"COMPLEMENTAR", 1}, {"TIPORESCISAO", 1},
+                      {"CODIGOCAUSA", 2}, {"AVISOPREVIO", 2}, {"DATAAVPREVIO", Data("31/03/2025")},
+                      {"DATARESC", Data("31/03/2025")}, {"DATAPGTORESC", Data("10/04/2025")},
+                      {"SALFINAL", TnDecimal(3885)}, {"SALDOFGTS", TnDecimal(0)}});
+  Semear("EVENTOEMP", {{"CODIGOEMPRESA", 20}, {"CODIGOEVENTO", 31}, {"DATAINICIAL", Data("01/01/2024")},
+                       {"STATUS", 1}, {"RATEIOTIPOAULA", "1"}, {"IDETABRUBREXTERIOR", "N"}});
+  payroll::TDadosRescisao dados;
+  dados.Configurar(20, 2001, 2, 0, 1, Data("31/03/2025"), false);
+  TnAviso avisos;
+  ASSERT_TRUE(dados.CalcularRescisao(&avisos));
+  EXPECT_EQ(Linhas("SELECT VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 20 AND CODIGOEVENTO = 31"),
+            "971.25;");
+  auto& dm = Abrir<TnRuvDMRescisaoEventoProf>("TnRuvDMRescisaoEventoProf");
+  EXPECT_EQ(Listadas(dm), "31,1,Ensino Fundamental,787.50,787.50,;31,2,Ensino Médio,183.75,183.75,;");
+  EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOTIPOCALC, CODIGOPERCALCULO FROM CALCULOPROF WHERE CODIGOEMPRESA = 20"),
+            "60,0;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(EventosProfTeste);

@@ -261,8 +261,9 @@ void GravarRateioTipoAula(TnDMConexao& con, const TnChaveReciboProf& c, TnData d
     condicao += "COMPLEMENTAR = :S AND DATAINICIALFERIAS IS NULL";
     chave.Adicionar("S", c.complementar);
   }
-  if (!EmpresaCalculaProfessor(con, c.empresa) || !ContratoDeProfessor(con, c.empresa, c.contrato)) return;
+  if (!EmpresaCalculaProfessor(con, c.empresa)) return;
   con.Executar("DELETE FROM CALCULOPROF WHERE " + condicao, chave);
+  if (!ContratoDeProfessor(con, c.empresa, c.contrato)) return;
   const std::set<int> rateados = EventosRateadosPorTipoAula(con, c.empresa, dia);
   if (rateados.empty()) return;
   const TnData inicioMes = dia.InicioDoMes(), fimMes = dia.FimDoMes();

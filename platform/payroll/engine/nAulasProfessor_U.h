@@ -131,8 +131,9 @@ struct TnChaveReciboProf {
 // by class type (EVENTOEMP.RATEIOTIPOAULA '1') over the contract's class
 // types, weighed by each one's whole-month class pay on `dia`, and writes the
 // parts to CALCULOPROF (ORIGEMDADO 1, SEQ from GEN_SEQCALCULOPROF) in place
-// of the receipt's earlier calculated ones. Nothing for a contract not
-// calculated as a teacher, or of a company that does not calculate teachers.
+// of the receipt's earlier calculated ones; a contract not calculated as a
+// teacher gets none. Nothing at all for a company that does not calculate
+// teachers.
 void GravarRateioTipoAula(fw::TnDMConexao& conexao, const TnChaveReciboProf& chave, fw::TnData dia,
                           const std::vector<std::pair<int, fw::TnDecimal>>& itens);
 
