@@ -25,7 +25,8 @@ void TnDMEventosProfCalculados::AntesConfigurar() {
 void TnDMEventosProfCalculados::DepoisConfigurar() {
   TnDMClientDataSetRescisao::DepoisConfigurar();
   LegendasProventosDescontos(nClientDataSet());
-  if (TnField* descricao = nClientDataSet().FindField("DESCRPROFTIPOAULA")) descricao->DisplayLabel = kCaptionDescricaoTipoAula;
+  if (TnField* descricao = nClientDataSet().FindField("DESCRPROFTIPOAULA"))
+    descricao->DisplayLabel = kCaptionDescricaoTipoAula;
   ConfigurarActionForm({TnActBtnForm::Incluir, TnActBtnForm::Excluir, TnActBtnForm::Alterar}, false);
   HabilitaDesabilitaActions(ActionsDataSet(),
                             std::vector<TnDataSetAction>{TnDataSetAction::Insert, TnDataSetAction::Edit,

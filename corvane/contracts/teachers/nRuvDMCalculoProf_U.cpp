@@ -40,7 +40,8 @@ void TnRuvDMCalculoProf::ConfigurarAutoValor(TnField* campo) {
   TnDMClientDataSet::ConfigurarAutoValor(campo);
   TnClientDataSet& ds = nClientDataSet();
   if (campo || ds.State() != TnDataSetState::dsInsert) return;
-  ds.FieldByName("ORIGEMDADO").DefinirValor(static_cast<std::int16_t>(Importacao() ? kOrigemImportado : kOrigemDigitado));
+  const int origem = Importacao() ? kOrigemImportado : kOrigemDigitado;
+  ds.FieldByName("ORIGEMDADO").DefinirValor(static_cast<std::int16_t>(origem));
   ds.FieldByName("SEQ").DefinirValor(static_cast<std::int32_t>(PegarProximaSequence(payroll::kGeradorCalculoProf)));
   for (const char* nome : {"REFEREVENTO", "VALOREVENTO", "BASEEVENTO"})
     if (ds.FieldByName(nome).EhNulo()) ds.FieldByName(nome).DefinirValor(TnDecimal());

@@ -94,7 +94,8 @@ TEST_P(CalculoProfTeste, CasosDoPagamentoPorTipoAula) {
        "3885.00;", "60.00;", "410,1,105.00,30.00,3150.00,1;410,2,21.00,35.00,735.00,1;411,1,2.00,30.00,60.00,1;"},
       {"a contract calculated as usual",
        [&] {
-         Conexao().Executar("UPDATE FUNCCONTRATO SET FORMACALCULO = 1 WHERE CODIGOEMPRESA = 20 AND CODIGOFUNCCONTR = 2001");
+         Conexao().Executar(
+             "UPDATE FUNCCONTRATO SET FORMACALCULO = 1 WHERE CODIGOEMPRESA = 20 AND CODIGOFUNCCONTR = 2001");
        },
        "", "", ""},
       {"a company without the teacher calculation",

@@ -96,7 +96,8 @@ TEST_P(EventosProfTeste, CalculoDoReciboDeFeriasDoProfessor) {
   EXPECT_EQ(Listadas(dm),
             "150,1,Ensino Fundamental,3150.00,3150.00,;150,2,Ensino Médio,735.00,735.00,;"
             "153,1,Ensino Fundamental,1050.00,1050.00,;153,2,Ensino Médio,245.00,245.00,;");
-  EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOTIPOCALC, SEQRECIBOFERIAS FROM CALCULOPROF WHERE CODIGOEMPRESA = 20"), "2,1;");
+  EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOTIPOCALC, SEQRECIBOFERIAS FROM CALCULOPROF WHERE CODIGOEMPRESA = 20"),
+            "2,1;");
 }
 
 // Earnings and deductions by the pay item's kind; items of code 5000 or

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "nCargaPeriodo_U.h"
+
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -26,10 +28,6 @@ int DiaComercial(TnData dia, bool inicio) {
   const int d = dia == dia.FimDoMes() ? kDiasMesComercial : std::min(dia.Dia(), kDiasMesComercial);
   return mes * kDiasMesComercial + d;
 }
-
-TnDecimal Decimal(const TnField& f, int escala) { return f.EhNulo() ? TnDecimal() : f.ComoDecimal().Arredondar(escala); }
-
-TnData Data(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
 
 // The class hours of one row in `dias` commercial days, not rounded.
 TnDecimal HorasDaLinha(const TnAulaPeriodo& a, int dias) {
@@ -102,7 +100,8 @@ std::map<int, TnDecimal> PagamentoMensalPorTipoAula(const std::vector<TnAulaPeri
   return r;
 }
 
-std::vector<std::pair<int, TnDecimal>> RepartirPorTipoAula(const TnDecimal& valor, const std::map<int, TnDecimal>& pesos) {
+std::vector<std::pair<int, TnDecimal>> RepartirPorTipoAula(const TnDecimal& valor,
+                                                           const std::map<int, TnDecimal>& pesos) {
   TnDecimal total;
   for (const auto& [tipo, peso] : pesos)
     if (peso.Sinal() > 0) total = total + peso;
@@ -136,12 +135,12 @@ std::map<int, TnAulasContrato> LerAulasProfessor(TnDMConexao& con, int empresa, 
   std::map<int, std::pair<TnData, int>> linhaVigente;  // contract -> the salary row in force
   for (salarios->First(); !salarios->Eof(); salarios->Next()) {
     const int contrato = salarios->FieldByName("CODIGOFUNCCONTR").ComoInteger();
-    const std::pair<TnData, int> linha{Data(salarios->FieldByName("DATAINICIAL")),
+    const std::pair<TnData, int> linha{DataDoCampo(salarios->FieldByName("DATAINICIAL")),
                                        salarios->FieldByName("SEQFUNCSALARIO").ComoInteger()};
     auto [it, novo] = linhaVigente.emplace(contrato, linha);
     if (!novo && it->second != linha) continue;
     valores[{contrato, salarios->FieldByName("CODIGOPROFTIPOAULA").ComoInteger()}] =
-        Decimal(salarios->FieldByName("VALORAULA"), 2);
+        DecimalDoCampo(salarios->FieldByName("VALORAULA"), 2);
   }
   auto linhas = con.Abrir(
       "SELECT P.CODIGOFUNCCONTR, P.CODIGOPROFTIPOAULA, P.DATAINICIAL, P.DATAFINAL, P.QTDEHORADIURNA, "
@@ -153,12 +152,15 @@ std::map<int, TnAulasContrato> LerAulasProfessor(TnDMConexao& con, int empresa, 
     TnAulaPeriodo a;
     const int contrato = linhas->FieldByName("CODIGOFUNCCONTR").ComoInteger();
     a.tipoAula = linhas->FieldByName("CODIGOPROFTIPOAULA").ComoInteger();
-    a.inicio = Data(linhas->FieldByName("DATAINICIAL"));
-    a.fim = Data(linhas->FieldByName("DATAFINAL"));
-    const auto minutos = [&](const char* c) { return linhas->FieldByName(c).EhNulo() ? 0 : linhas->FieldByName(c).ComoInt64(); };
+    a.inicio = DataDoCampo(linhas->FieldByName("DATAINICIAL"));
+    a.fim = DataDoCampo(linhas->FieldByName("DATAFINAL"));
+    const auto minutos = [&](const char* c) {
+      const TnField& f = linhas->FieldByName(c);
+      return f.EhNulo() ? std::int64_t{0} : f.ComoInt64();
+    };
     a.minutosSemana = minutos("QTDEHORADIURNA") + minutos("QTDEHORANOTURNA");
-    a.indiceSemanal = Decimal(linhas->FieldByName("INDICESEMANAL"), 3);
-    a.indiceDSR = Decimal(linhas->FieldByName("INDICEDSR"), 3);
+    a.indiceSemanal = DecimalDoCampo(linhas->FieldByName("INDICESEMANAL"), 3);
+    a.indiceDSR = DecimalDoCampo(linhas->FieldByName("INDICEDSR"), 3);
     if (auto it = valores.find({contrato, a.tipoAula}); it != valores.end()) a.valorAula = it->second;
     r[contrato].aulas.push_back(a);
   }
@@ -236,7 +238,7 @@ std::set<int> EventosRateadosPorTipoAula(TnDMConexao& con, int empresa, TnData d
       {{"E", empresa}, {"D", dia}});
   for (ds->First(); !ds->Eof(); ds->Next()) {
     const int evento = ds->Fields(0).ComoInteger();
-    const TnData inicio = Data(ds->Fields(1));
+    const TnData inicio = DataDoCampo(ds->Fields(1));
     const bool rateia = ApararEspacos(ds->Fields(2).ComoString()) == "1";
     auto [it, novo] = ultimo.emplace(evento, std::pair{inicio, rateia});
     if (!novo && inicio > it->second.first) it->second = {inicio, rateia};
@@ -253,7 +255,8 @@ std::set<int> EventosRateadosPorTipoAula(TnDMConexao& con, int empresa, TnData d
 void GravarRateioTipoAula(TnDMConexao& con, const TnChaveReciboProf& c, TnData dia,
                           const std::vector<std::pair<int, TnDecimal>>& itens) {
   TnParametros chave{{"E", c.empresa}, {"C", c.contrato}, {"O", kOrigemAutomatico}};
-  std::string condicao = "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND CODIGOPERCALCULO = 0 AND ORIGEMDADO = :O AND ";
+  std::string condicao =
+      "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND CODIGOPERCALCULO = 0 AND ORIGEMDADO = :O AND ";
   if (c.Ferias()) {
     condicao += "DATAINICIAL = :DI AND DATAINICIALFERIAS = :DF AND SEQRECIBOFERIAS = :SR";
     chave.Adicionar("DI", c.dataInicial).Adicionar("DF", c.dataInicialFerias).Adicionar("SR", c.seqReciboFerias);
