@@ -500,6 +500,11 @@
   U(nRuvDMFuncEscalaProfDet_U) \
   U(nRuvDMFuncEscalaProf_U) \
   U(nRuvDMFuncContratoProfGrid_U) \
+  U(nRuvDMFeriasEventoProf_U) \
+  U(nRuvDMRescisaoEventoProf_U) \
+  U(nRuvDMAfastamentoProf_U) \
+  U(nRuvDMCalculoProf_U) \
+  U(nRuvDCCalculoProf_U) \
   U(nRuvDMConvocacaoIntermitente_U) \
   U(nRuvDMFuncContrIntermitente_U) \
   U(nRuvDMFuncContrIntermHSCalc_U) \

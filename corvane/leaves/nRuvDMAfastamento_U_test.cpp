@@ -352,8 +352,13 @@ TEST_P(RuvDMAfastamentoTeste, DetalheDoProfessorSoParaAfastamentoDeProfessor) {
         << c.contrato << "/" << c.situacao << " " << c.inicio;
   Contexto().SetarValorExternalVar("gUtilCalcProf", "0");
   EXPECT_FALSE(ExibirDetalheAfastamentoProfessor(1, 1, 5, Data("05/05/2025")));
+  // The teacher page is declared as "Afastamento Professor", linked on the
+  // leave's key.
+  const TnInfoDetalhe* pagina = nullptr;
   for (const TnInfoDetalhe& info : Afastamentos().InfoDetalhes())
-    EXPECT_NE(info.classe, kClasseAfastamentoProf) << "no teacher page while the class is not installed";
+    if (info.classe == kClasseAfastamentoProf) pagina = &info;
+  ASSERT_NE(pagina, nullptr);
+  EXPECT_EQ(pagina->titulo, "Afastamento Professor");
 }
 
 // "Imprimir" only while the form's report is installed; it opens the report

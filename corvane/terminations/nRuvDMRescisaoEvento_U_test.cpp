@@ -455,18 +455,18 @@ TEST_P(RescisaoEventoTeste, ChamadaDoClienteWebRecusa) {
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESCISAOEVENTO WHERE CODIGOFUNCCONTR = 51 AND COMPLEMENTAR = 1"), "18;");
 }
 
-// The breakdown per class type needs the teachers' module, not installed
-// here: each press says so and leaves the grid on the termination's items.
-TEST_P(RescisaoEventoTeste, DetalharProfessoresSemOModuloDosProfessores) {
+// The breakdown per class type is the teachers' module, made by name on
+// the first press: pressed, it is on and the grid stays open; pressed again,
+// it is off.
+TEST_P(RescisaoEventoTeste, DetalharProfessoresAbreODetalhamento) {
   auto& dm = Abrir<TnRuvDMRescisaoEvento>("TnRuvDMRescisaoEvento");
   ASSERT_NE(dm.ActionDetProf(), nullptr);
   EXPECT_EQ(dm.ActionDetProf()->Hint(), kHintDetalharProf);
-  EXPECT_EQ(nFindClass(kClasseRescisaoEventoProf), nullptr);
-  for (int vez = 1; vez <= 2; ++vez) {
-    SCOPED_TRACE(vez);
-    EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, kNomeBotaoDetalharProf); }),
-              MensagemProcessoIndisponivel(kCaptionDetalharProf));
-    EXPECT_FALSE(dm.ActionDetProf()->Checked());
+  ASSERT_NE(nFindClass(kClasseRescisaoEventoProf), nullptr);
+  for (bool ligado : {true, false}) {
+    SCOPED_TRACE(ligado);
+    ExecutarAcaoModulo(dm, kNomeBotaoDetalharProf);
+    EXPECT_EQ(dm.ActionDetProf()->Checked(), ligado);
     EXPECT_TRUE(dm.nClientDataSet().Active());
   }
 }

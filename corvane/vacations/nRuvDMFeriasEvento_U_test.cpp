@@ -315,19 +315,19 @@ TEST_P(FeriasEventoTeste, InclusaoSoNaImportacaoComAsVerificacoes) {
   EXPECT_FALSE(ds.FieldByName("DATAHORALCTO").EhNulo());
 }
 
-// The breakdown per class type needs the teachers' module, not installed
-// here: each press says so and leaves the grid on the receipt's own items.
-TEST_P(FeriasEventoTeste, DetalharProfessoresSemOModuloDosProfessores) {
+// The breakdown per class type is the teachers' module, made by name on
+// the first press: pressed, it is on and the grid stays open; pressed again,
+// it is off.
+TEST_P(FeriasEventoTeste, DetalharProfessoresAbreODetalhamento) {
   auto& dm = Abrir<TnRuvDMFeriasEvento>("TnRuvDMFeriasEvento");
   ASSERT_NE(dm.ActionDetProf(), nullptr);
   EXPECT_EQ(dm.ActionDetProf()->Caption(), kCaptionDetalharProf);
   EXPECT_EQ(dm.ActionDetProf()->Hint(), kHintDetalharProf);
-  EXPECT_EQ(nFindClass(kClasseFeriasEventoProf), nullptr);
-  for (int vez = 1; vez <= 2; ++vez) {
-    SCOPED_TRACE(vez);
-    EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, kNomeBotaoDetalharProf); }),
-              MensagemProcessoIndisponivel(kCaptionDetalharProf));
-    EXPECT_FALSE(dm.ActionDetProf()->Checked());
+  ASSERT_NE(nFindClass(kClasseFeriasEventoProf), nullptr);
+  for (bool ligado : {true, false}) {
+    SCOPED_TRACE(ligado);
+    ExecutarAcaoModulo(dm, kNomeBotaoDetalharProf);
+    EXPECT_EQ(dm.ActionDetProf()->Checked(), ligado);
     EXPECT_TRUE(dm.nClientDataSet().Active());
   }
 }

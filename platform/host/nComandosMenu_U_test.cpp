@@ -144,6 +144,7 @@ TEST_F(ComandosMenuTest, SearchListsTheMatchingItemsWithTheirPaths) {
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Rescisão Funcionário [actTnRuvDCRescisao]\n"
        "Cadastros\\Consultas\\Cadastro\\Movimento da Rescisão [actTnRuvDCRescisaoMovim]\n"
        "Funcionários\\Férias\\Recibo Rescisão [actTnRuvDMReciboFeriasResc]\n"
+       "Funcionários\\Férias\\Detalhamento Eventos por Tipo Aula - Rescisão [actTnRuvDMRescisaoEventoProf]\n"
        "Funcionários\\Rescisões\\Eventos da Rescisão [actTnRuvDMRescisaoEvento]\n"
        "Funcionários\\Rescisões\\Movimento Rescisão KIV [actTnRuvDMRescisaoMovimKIV]\n"
        "Funcionários\\Rescisões\\Rescisão [actTnDMMenuRescisao]\n"

@@ -190,6 +190,14 @@ TnResultadoContrato TnCalculoContrato::Calcular() {
                             ": pensão judicial cadastrada, mas nenhum evento de pensão alimentícia (procedimento " +
                             std::to_string(kProcPensaoAlimenticia) + ") no cadastro de eventos");
 
+  // A teacher's monthly payroll pays the class hours per class type.
+  const bool aulasNoMes = dados_.professor && (dados_.tipoCalc == static_cast<int>(TnTipoCalculoFolha::tcMensal) ||
+                                               dados_.tipoCalc == static_cast<int>(TnTipoCalculoFolha::tcDissidioColetivo) ||
+                                               dados_.tipoCalc == static_cast<int>(TnTipoCalculoFolha::tcComplementar));
+  eventoAulas_ = aulasNoMes && !dados_.aulas.empty() ? EventoAulasDaEstrutura(kEstruturaHorasAula) : nullptr;
+  eventoFaltasAulas_ =
+      aulasNoMes && !dados_.faltasAula.empty() ? EventoAulasDaEstrutura(kEstruturaFaltasAula) : nullptr;
+
   lancado_.clear();
   lancadoVariavel_.clear();
   for (const auto& l : dados_.lancamentos) {
@@ -224,6 +232,9 @@ std::vector<const TnEventoCalculo*> TnCalculoContrato::EventosQueSeAplicam() con
   for (const auto& e : catalogo_.eventos) {
     if (EhEventoTotalizador(e.codigo)) continue;  // the engine's own, after all others
     if (!Calcula(e.Papel())) continue;
+    // A teacher's salary of classes (type 3) is paid by the class hours.
+    if (e.Papel() == TnPapelEvento::Salario && eventoAulas_ && dados_.tipoSalario == 3 && !lancado_.count(e.codigo))
+      continue;
     if (!e.tiposCalculo.empty() &&
         std::find(e.tiposCalculo.begin(), e.tiposCalculo.end(), dados_.tipoCalc) == e.tiposCalculo.end())
       continue;  // not considered in this calculation type
@@ -234,7 +245,7 @@ std::vector<const TnEventoCalculo*> TnCalculoContrato::EventosQueSeAplicam() con
     // nothing without them).
     const bool dsr = e.codigoProced == kProcDSRVariaveis && FixosNoRegime(Regime());
     if (lancado_.count(e.codigo) || PapelAutomaticoNoRegime(e.Papel(), Regime()) || &e == eventoPensao_ ||
-        (deFerias && IntegraFerias()) || dsr)
+        (deFerias && IntegraFerias()) || dsr || &e == eventoAulas_ || &e == eventoFaltasAulas_)
       lista.push_back(&e);
     ordenado = ordenado || e.ordem > 0;
   }
@@ -257,7 +268,10 @@ void TnCalculoContrato::CalcularEvento(const TnEventoCalculo& e) {
   if (auto it = lancado_.find(e.codigo); it != lancado_.end()) figuras = it->second;
   NomeandoEvento(e, [&] {
     figuras = AplicarFormulas(e, figuras, false);
-    if (const TnScriptProcedimento* script = catalogo_.Script(e.codigoProced)) {
+    // A teacher's class items are the engine's own, whatever the procedure.
+    if (&e == eventoAulas_ || &e == eventoFaltasAulas_) {
+      figuras = RegraPropria(e, figuras);
+    } else if (const TnScriptProcedimento* script = catalogo_.Script(e.codigoProced)) {
       TnResultadoProcedimento r = script->Executar(*this, {figuras.valor, figuras.referencia, figuras.base});
       figuras = {r.referencia.value_or(figuras.referencia), r.base.value_or(figuras.base), r.valor.value_or(figuras.valor)};
     } else if (!catalogo_.formulas.Tem(e.codigo, kFormulaValor)) {
@@ -354,6 +368,11 @@ void TnCalculoContrato::RegistrarImposto(const TnEventoCalculo& e, const TnFigur
 }
 
 TnFigurasEvento TnCalculoContrato::RegraPropria(const TnEventoCalculo& e, const TnFigurasEvento& inicial) {
+  if (&e == eventoAulas_)
+    return FigurasAulas(PagamentoAulas(dados_.aulas, std::max(dados_.inicioFolha, dados_.dataAdm),
+                                       dados_.dataDem.EhZero() ? dados_.fimFolha : std::min(dados_.fimFolha, dados_.dataDem),
+                                       e.codigo));
+  if (&e == eventoFaltasAulas_) return FigurasAulas(FaltasAulas(dados_.faltasAula, dados_.aulas, dados_.fimFolha, e.codigo));
   if (auto f = RegraDoTipo(e)) return *f;
   switch (e.Papel()) {
     case TnPapelEvento::Salario: return CalcularSalario(e);
@@ -392,6 +411,29 @@ TnDecimal TnCalculoContrato::SalarioHora() const {
                ? (salario * kSessenta).Dividir(TnDecimal(dados_.cargaHorariaDiaria), kEscalaCalculo)
                : salario.Dividir(TnDecimal(8), kEscalaCalculo);
   return (salario * kSessenta).Dividir(TnDecimal(dados_.cargaHorariaMensal), kEscalaCalculo);
+}
+
+// The company's pay item of the structure that pays contracts per class
+// type (EVENTO.CALCULOPROF 2), the lowest code when several; none without.
+const TnEventoCalculo* TnCalculoContrato::EventoAulasDaEstrutura(const char* estrutura) const {
+  for (const TnEventoCalculo& e : catalogo_.eventos)
+    if (e.calculoProf == kCalculoProfUtilizaContratos && e.codigoEstrut == estrutura) return &e;
+  return nullptr;
+}
+
+TnFigurasEvento TnCalculoContrato::FigurasAulas(std::vector<TnItemTipoAula> partes) {
+  TnFigurasEvento f;
+  for (const TnItemTipoAula& p : partes) {
+    f.referencia = f.referencia + p.referencia;
+    f.valor = f.valor + p.valor;
+    Memoria(p.codigoEvento, p.valor,
+            atual_->Nome() + ", tipo de aula " + std::to_string(p.tipoAula) + ": " + p.referencia.ParaTextoBR(2, true) +
+                " h x " + p.base.ParaTextoBR(2, true) + " = " + TextoValor(p.valor));
+  }
+  // One class type: the item's base is its class value.
+  if (partes.size() == 1) f.base = partes.front().base;
+  for (TnItemTipoAula& p : partes) resultado_.itensTipoAula.push_back(std::move(p));
+  return f;
 }
 
 // Each salary of the period for its days (nDiasSalario_U).

@@ -21,6 +21,7 @@
 #include "platform/payroll/formulas/nFormulaFolha_U.h"
 #include "platform/payroll/legal/nImpostosFolha_U.h"
 #include "platform/payroll/legal/nEncargosEmpresa_U.h"
+#include "nAulasProfessor_U.h"
 #include "nPensaoJudicial_U.h"
 #include "platform/payroll/formulas/nScriptProcedimento_U.h"
 #include "nTipoCalculo_U.h"
@@ -82,6 +83,7 @@ struct TnEventoCalculo {
   std::vector<int> tiposCalculo;  // EVENTOTIPOCALC: the only types it is considered in; empty: all
   bool gravar = true;
   std::vector<TnBaseEvento> bases;  // EVENTOBASE rows, in SEQ order
+  int calculoProf = 1;  // EVENTO.CALCULOPROF: 2 pays a teacher's contracts per class type
   TnPapelEvento Papel() const { return PapelDoProcedimento(codigoProced); }
   // "Evento 5 - Salário", the prefix of every message about the item.
   std::string Nome() const;
@@ -133,7 +135,7 @@ struct TnEventoDescontadoFerias {
 struct TnSalarioPeriodo {
   fw::TnData inicio;
   fw::TnDecimal valor;
-  int tipoSalario = 1;  // 1 monthly, 4 daily, 5 hourly
+  int tipoSalario = 1;  // 1 monthly, 3 classes (a teacher's), 4 daily, 5 hourly
 };
 
 // A leave of the competence's year, cut to 1 January .. the period's end and
@@ -200,6 +202,14 @@ struct TnDadosContrato {
   TnAliquotasEmpresa aliquotasEmpresa;
   std::vector<TnPensaoJudicial> pensoes;  // the judicial alimonies this payroll deducts
   std::vector<TnFeriasNoMes> ferias;      // the vacation receipts a monthly payroll takes in
+  // A teacher of a company that calculates teachers (FORMACALCULO 2
+  // "Professor" or 3 "Ambos"): the rows per class type that meet the period
+  // and the class minutes its leaves missed (nAulasProfessor_U). A salary of
+  // type 3 "Aula" is the whole month's class pay of the rows in force at the
+  // period's end.
+  bool professor = false;
+  std::vector<TnAulaPeriodo> aulas;
+  std::vector<TnFaltaAula> faltasAula;
 };
 
 // The legal tables in force for the contract; an absent table is an error
@@ -251,6 +261,7 @@ struct TnResultadoContrato {
   std::vector<TnLinhaMemoria> memoria;
   std::vector<TnPensaoCalculada> pensoes;  // each beneficiary's judicial alimony
   std::vector<TnEventoDescontadoFerias> feriasDescontadas;  // the receipts' items the month deducted
+  std::vector<TnItemTipoAula> itensTipoAula;  // the class items per class type (CALCULOPROF)
   std::vector<std::string> avisos;  // the contract's failure, or notes (a variable counted 0)
   bool falhou = false;
   const TnItemCalculado* Item(int codigo) const;
@@ -370,6 +381,10 @@ class TnCalculoContrato : public ITnContextoCalculo {
   TnFigurasEvento CalcularIRRF(const TnEventoCalculo& evento);
   TnFigurasEvento CalcularFGTS(const TnEventoCalculo& evento);
   TnFigurasEvento CalcularSalarioFamilia(const TnEventoCalculo& evento);
+  // A teacher's class hours and class absences: the parts per class type
+  // join the result, the item is their sum.
+  const TnEventoCalculo* EventoAulasDaEstrutura(const char* estrutura) const;
+  TnFigurasEvento FigurasAulas(std::vector<TnItemTipoAula> partes);
   // The legal taxes on a sum of incidences (the month's or the 13th salary's).
   TnFigurasEvento FigurasINSS(const TnEventoCalculo& evento, const fw::TnDecimal& soma, const char* rotulo);
   TnFigurasEvento FigurasIRRF(const TnEventoCalculo& evento, const fw::TnDecimal& rendimentos, const fw::TnDecimal& inss,
@@ -419,6 +434,8 @@ class TnCalculoContrato : public ITnContextoCalculo {
   fw::TnDecimal pensaoNaoDeduzida_;      // judicial alimony the IRRF does not deduct
   int formulaAtual_ = 0;             // the type of the formula being evaluated
   const TnEventoCalculo* eventoPensao_ = nullptr;  // takes the register's alimonies; none without them
+  const TnEventoCalculo* eventoAulas_ = nullptr;        // a teacher's class hours in a monthly payroll
+  const TnEventoCalculo* eventoFaltasAulas_ = nullptr;  // its class absences, when its leaves missed any
   std::map<int, TnFigurasEvento> lancado_;  // entries per pay item
   std::map<int, bool> lancadoVariavel_;     // pay item -> has a variable entry
   std::map<int, std::size_t> indice_;       // pay item -> position in resultado_.itens

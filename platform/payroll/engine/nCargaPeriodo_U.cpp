@@ -121,6 +121,7 @@ TnCargaPeriodo::TnCargaPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& perio
   }
   LerContratos();
   LerSalarios();
+  LerAulas();
   LerEscalas();
   LerCargosELocais();
   LerFeriados();  // after the schedules and workplaces, whose tables it follows
@@ -164,13 +165,16 @@ void TnCargaPeriodo::PorContrato(const char* sql, const TnParametros& p, F ler) 
 void TnCargaPeriodo::LerContratos() {
   PorContrato(
       "SELECT C.CODIGOFUNCCONTR, C.DATAADM, C.DATADEM, T.CODIGOTIPOCONTR, T.CALCULAINSS, T.CALCULAIRRF, "
-      "T.CALCULAFGTS, T.CALCULAPIS, T.PERCFGTS, T.CODIGOTABINSS, T.TIPOCONTR, T.CATEGESOCIAL FROM FUNCCONTRATO C LEFT JOIN TIPOCONTRATO T ON "
+      "T.CALCULAFGTS, T.CALCULAPIS, T.PERCFGTS, T.CODIGOTABINSS, T.TIPOCONTR, T.CATEGESOCIAL, C.FORMACALCULO FROM FUNCCONTRATO C "
+      "LEFT JOIN TIPOCONTRATO T ON "
       "T.CODIGOTIPOCONTR = C.CODIGOTIPOCONTR WHERE C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR BETWEEN :CI AND :CF",
       Parametros(), [this](const TnClientDataSet& ds, TnDadosContrato& d, bool) {
         std::string& erro = entradas_[d.contrato].erro;
         erro.clear();
         d.dataAdm = DataDoCampo(ds.FieldByName("DATAADM"));
         d.dataDem = DataDoCampo(ds.FieldByName("DATADEM"));
+        const TnField& forma = ds.FieldByName("FORMACALCULO");
+        d.professor = !forma.EhNulo() && (forma.ComoInteger() == 2 || forma.ComoInteger() == 3);
         if (ds.FieldByName("CODIGOTIPOCONTR").EhNulo()) {
           erro = Contrato(d.contrato) + ": tipo de contrato não cadastrado (TIPOCONTRATO)";
           return;
@@ -211,6 +215,30 @@ void TnCargaPeriodo::LerSalarios() {
         if (d.salarios.front().inicio <= inicioNoPeriodo || d.salarios.front().inicio == inicio) return;
         d.salarios.insert(d.salarios.begin(), salario);
       });
+}
+
+// A teacher's rows per class type, when the company calculates teachers;
+// the mark stays off otherwise. A salary of classes (type 3) is the whole
+// month's class pay of the rows in force at the period's end.
+void TnCargaPeriodo::LerAulas() {
+  const bool calcula = EmpresaCalculaProfessor(con_, periodo_.empresa);
+  std::map<int, TnAulasContrato> lidas;
+  if (calcula) lidas = LerAulasProfessor(con_, periodo_.empresa, primeiro_, ultimo_, periodo_.inicio, periodo_.fim);
+  for (auto& [contrato, e] : entradas_) {
+    TnDadosContrato& d = e.dados;
+    d.professor = d.professor && calcula;
+    if (!d.professor) continue;
+    if (auto it = lidas.find(contrato); it != lidas.end()) {
+      d.aulas = std::move(it->second.aulas);
+      d.faltasAula = std::move(it->second.faltas);
+    }
+    if (d.tipoSalario != 3) continue;
+    TnDecimal mensal;
+    for (const auto& [tipo, valor] : PagamentoMensalPorTipoAula(d.aulas, periodo_.fim)) mensal = mensal + valor;
+    d.salario = mensal;
+    for (TnSalarioPeriodo& s : d.salarios)
+      if (s.tipoSalario == 3) s.valor = mensal;
+  }
 }
 
 void TnCargaPeriodo::LerEscalas() {

@@ -56,6 +56,7 @@ class TnCargaPeriodo {
 
   void LerContratos();
   void LerSalarios();
+  void LerAulas();
   void LerEscalas();
   void LerCargosELocais();
   void LerFeriados();

@@ -8,6 +8,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "nAulasProfessor_U.h"
 #include "nCargaPeriodo_U.h"
 #include "nComplementarRescisao_U.h"
 #include "nDadosCalculo_U.h"
@@ -280,6 +281,31 @@ TnRescisaoLida CarregarRescisao(TnDMConexao& con, int empresa, int contrato, int
   return l;
 }
 
+namespace {
+
+// A teacher's termination items split over the class types: the
+// termination's rows as they stand after the writing (a typed row included),
+// weighed by the class pay of the termination's month.
+void GravarRateioTipoAulaRescisao(TnDMConexao& con, const TnRescisaoLida& l) {
+  std::vector<std::pair<int, TnDecimal>> itens;
+  auto ds = con.Abrir(
+      "SELECT CODIGOEVENTO, VALOREVENTO FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND "
+      "COMPLEMENTAR = :S ORDER BY CODIGOEVENTO",
+      {{"E", l.empresa}, {"C", l.contrato}, {"S", l.sequencia}});
+  for (ds->First(); !ds->Eof(); ds->Next())
+    if (!EhEventoSistema(ds->Fields(0).ComoInteger()) && !ds->Fields(1).EhNulo())
+      itens.emplace_back(ds->Fields(0).ComoInteger(), ds->Fields(1).ComoDecimal().Arredondar(2));
+  TnChaveReciboProf chave;
+  chave.empresa = l.empresa;
+  chave.contrato = l.contrato;
+  chave.complementar = l.sequencia;
+  chave.codigoTipoCalc = static_cast<int>(l.tipoRescisao == kTipoRescisaoNormal ? TnTipoCalculoFolha::tcRescisao
+                                                                                 : TnTipoCalculoFolha::tcRescisaoComplementar);
+  GravarRateioTipoAula(con, chave, l.entrada.dataRescisao, itens);
+}
+
+}  // namespace
+
 void GravarResultadoRescisao(TnDMConexao& con, const TnRescisaoLida& l, const TnResultadoRescisao& r,
                              int codigoUsuario) {
   const TnParametros chave{{"E", l.empresa}, {"C", l.contrato}, {"S", l.sequencia}};
@@ -325,6 +351,7 @@ void GravarResultadoRescisao(TnDMConexao& con, const TnRescisaoLida& l, const Tn
        {"C", l.contrato},           {"S", l.sequencia}});
   GravarFeriasEventoRescisao(con, l, r, codigoUsuario);
   GravarIRRFRescisao(con, l, r);
+  GravarRateioTipoAulaRescisao(con, l);
 }
 
 }  // namespace payroll

@@ -117,7 +117,7 @@ TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& con) {
       "SELECT CODIGOEVENTO, DESCREVENTO, CODIGOPROCED, CODIGOESTRUT, REFEREVENTO, TIPOEVENTO, ORDEMCALCULO, "
       "VALORCALCULO, VALORMIN, VALORMAX, INSSMENSAL, IRRFMENSAL, FGTSMENSAL, BASESALFAMILIA, GRAVAREVENTO, "
       "INSS13, IRRF13, FGTS13, INSSMENSALEMP, INSS13EMP, REMUNERACAO, INSSFERIAS, IRRFFERIAS, FGTSFERIAS, IRRFLUCRO, "
-      "SALFIXO, SALHORAEXTRA, SALCOMIS, SALADIC "
+      "SALFIXO, SALHORAEXTRA, SALCOMIS, SALADIC, CALCULOPROF "
       "FROM EVENTO ORDER BY CODIGOEVENTO");
   for (ds->First(); !ds->Eof(); ds->Next()) {
     TnEventoCalculo e;
@@ -150,6 +150,7 @@ TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& con) {
     e.incideIRRFFerias = inteiro("IRRFFERIAS");
     e.incideFGTSFerias = inteiro("FGTSFERIAS");
     e.incideIRRFLucro = inteiro("IRRFLUCRO");
+    e.calculoProf = inteiro("CALCULOPROF");
     e.sinalDSR = SinalVariavelDSR(inteiro("SALFIXO"), inteiro("SALHORAEXTRA"), inteiro("SALCOMIS"), inteiro("SALADIC"));
     c.eventos.push_back(std::move(e));
   }

@@ -43,6 +43,8 @@ void ExcluirResultadoCalculado(TnDMConexao& conexao, const TnPeriodoFolha& perio
       "DELETE FROM FERIASEVDCTO WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :C AND "
       "ORIGEMDADO = :O",
       calculados);
+  if (EmpresaCalculaProfessor(conexao, periodo.empresa))
+    ExcluirCalculoProfMensal(conexao, periodo.empresa, periodo.periodo, contrato);
   for (const char* tabela : {"IMPOSTOCALCULO", "CALCULOPENSAO", "CALCULOIRRF", "MEMORIACALCULO", "FUNCPERCALCULO"})
     conexao.Executar(std::string("DELETE FROM ") + tabela +
                          " WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR = :C",
@@ -100,6 +102,9 @@ void TnGravacaoCalculo::Gravar(const TnDadosContrato& dados, const TnResultadoCo
   GravarPensoes(dados, resultado, anteriores);
   irrf_->Gravar(dados, resultado);
   GravarFeriasDescontadas(resultado, anteriores);
+  if (dados.professor)
+    GravarCalculoProfMensal(conexao_, {periodo_.empresa, periodo_.periodo, resultado.contrato, periodo_.tipoCalc},
+                            resultado.itensTipoAula, anteriores.digitados);
   if (gravarMemoria_) GravarMemoria(resultado, anteriores);
   // Written now: a second writing replaces these rows.
   anteriores.calculados = anteriores.imposto = anteriores.funcPer = anteriores.pensoes = true;

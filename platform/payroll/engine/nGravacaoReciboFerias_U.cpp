@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "nAulasProfessor_U.h"
 #include "nGravacaoIRRFCalculo_U.h"
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -50,6 +51,26 @@ void GravarItens(TnDMConexao& con, const TnChaveRecibo& c, const std::vector<TnI
         ":P, :I, :S, :EV, :B, :R, :V, :O, :U, :D)",
         p);
   }
+}
+
+// A teacher's receipt items split over the class types: the receipt's rows
+// as they stand after the writing (a typed row included).
+void GravarRateioTipoAulaRecibo(TnDMConexao& con, const TnChaveRecibo& c) {
+  std::vector<std::pair<int, TnDecimal>> itens;
+  auto ds = con.Abrir(std::string("SELECT CODIGOEVENTO, VALOREVENTO FROM FERIASEVENTO WHERE ") + kChave +
+                          " ORDER BY CODIGOEVENTO",
+                      ParametrosChave(c));
+  for (ds->First(); !ds->Eof(); ds->Next())
+    if (!EhEventoSistema(ds->Fields(0).ComoInteger()) && !ds->Fields(1).EhNulo())
+      itens.emplace_back(ds->Fields(0).ComoInteger(), ds->Fields(1).ComoDecimal().Arredondar(2));
+  TnChaveReciboProf chave;
+  chave.empresa = c.empresa;
+  chave.contrato = c.contrato;
+  chave.codigoTipoCalc = static_cast<int>(TnTipoCalculoFolha::tcFerias);
+  chave.dataInicial = c.inicioPeriodo;
+  chave.dataInicialFerias = c.inicioFerias;
+  chave.seqReciboFerias = c.seq;
+  GravarRateioTipoAula(con, chave, c.inicioFerias, itens);
 }
 
 // The receipt's income-tax details (the monthly save's rule): per CPF and
@@ -235,6 +256,7 @@ std::vector<std::string> GravarDebito(TnDMConexao& con, const TnReciboLido& reci
 std::vector<std::string> GravarReciboFerias(TnDMConexao& con, const TnReciboLido& recibo, const TnResultadoRecibo& r,
                                             int usuario, bool gravarMemoria) {
   GravarItens(con, recibo.chave, r.contrato.itens, usuario);
+  GravarRateioTipoAulaRecibo(con, recibo.chave);
   GravarIRRF(con, recibo, r);
   if (recibo.descontaAdiantamentos || !recibo.adiantamentos.empty()) GravarAdiantamentos(con, recibo);
   if (gravarMemoria) GravarMemoria(con, recibo.chave, r);
