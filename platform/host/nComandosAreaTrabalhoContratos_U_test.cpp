@@ -85,6 +85,7 @@ TEST_F(AreaTrabalhoContratosWebTest, AvisoNaNuvemParaEmpresaForaDoS10) {
     EXPECT_NE(g["caption"], "Novos Cadastros");
     EXPECT_NE(g["caption"], "Importação Cadastro KIV");
   }
+  Operar("module.close", {{"instance", aberto["result"]["instance"]}});
   operacoes_->Submeter(*contexto_, [this] {
     contexto_->SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
     return json();
