@@ -1233,7 +1233,7 @@ async function testarMenuAreaTrabalho(pagina) {
 // no layout warning for the demo company; a draft-dependants entry opens
 // the registry it names.
 async function testarAreaContratos(pagina) {
-  await abrirNoMenu(pagina, ["Áreas de Trabalho", "Contratos"], "actTnRuvDPAreaTrabalhoContratos");
+  await abrirNoMenu(pagina, ["Áreas de Trabalho"], "actTnRuvDPAreaTrabalhoContratos");
   const area = pagina.locator("section.processo nav.menu-area");
   await area.locator("button.entrada-menu", { hasText: "Novos Cadastros" }).first().waitFor();
   await area.locator("li.grupo > strong", { hasText: "Etiquetas CTPS" }).first().waitFor();
