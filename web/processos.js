@@ -54,6 +54,7 @@ export class TelaProcesso {
     this.widgets = el("div", { class: "widgets" });
     this.painel.before(this.widgets);
     this.desenharWidgetsProcesso(descricao.widgets);
+    this.desenharAvisos(descricao.warnings);
     this.desenharMenu(descricao.menu);
     // A navigation work area's bar and tabs, a screen's trees (areanavegacao.js).
     if (descricao.navigation) this.painel.before(new AreaNavegacao(this, descricao.navigation).raiz);
@@ -61,6 +62,13 @@ export class TelaProcesso {
     this.desenharParametros(descricao.params);
     // A screen that lists its rows from the start shows them at once.
     if (descricao.widgets && (descricao.widgets.cards || []).length) this.naGrade("grids", {});
+  }
+
+  // A work area's warnings, above its menu.
+  desenharAvisos(avisos) {
+    if (!avisos || !avisos.length) return;
+    this.painel.before(el("div", { class: "avisos-area", role: "status" },
+      avisos.map((a) => el("p", { class: "aviso", text: a }))));
   }
 
   // A work area's menu: its groups and their entries; an entry opens its

@@ -15,8 +15,7 @@ constexpr TnFatosClasse kFatosDependenteRascunho{
     .caption = "Cadastro Dependente Rascunho",
     .ordem = 40,
     .tabela = "DEPENDENTERASCUNHO",
-    .sql = "SELECT T_T.* FROM DEPENDENTERASCUNHO T_T "
-           "ORDER BY T_T.CODIGOEMPRESA, T_T.CPFFUNC, T_T.DATAADM, T_T.CODIGODEPEND",
+    .sql = kSQLDependenteRascunho,
     .verificaSelecao = "CodigoEmpresa"};
 }  // namespace
 

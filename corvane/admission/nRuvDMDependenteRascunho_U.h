@@ -9,6 +9,11 @@
 
 namespace corvane {
 
+// The rows in the order of their key, for the module and its lookup twin.
+inline constexpr const char* kSQLDependenteRascunho =
+    "SELECT T_T.* FROM DEPENDENTERASCUNHO T_T "
+    "ORDER BY T_T.CODIGOEMPRESA, T_T.CPFFUNC, T_T.DATAADM, T_T.CODIGODEPEND";
+
 class TnRuvDMDependenteRascunho : public fw::TnDMClientDataSet {};
 
 }  // namespace corvane

@@ -330,20 +330,28 @@ void TnRuvDMFuncContratoPre::ValidarDado() {
 
 void TnRuvDMFuncContratoPre::ChecarDadosIniciais() {
   const TnClientDataSet& ds = nClientDataSet();
-  const TnField& admissao = ds.FieldByName("DATAADM");
-  const TnField& nascimento = ds.FieldByName("DATANASC");
-  if (!admissao.EhNulo() && !nascimento.EhNulo() && admissao.ComoData() <= nascimento.ComoData())
-    throw EnField("DATAADM", kMsgAdmissaoAntesNascimento);
+  ChecarAdmissaoAposNascimento(ds);
   ChecarS2190AntesInicioESocial();
   if (TextoCampoPre(ds.FieldByName("INTEGRADOFUNCCONTRATO")) == "1")
     throw EnField("MATRICULAESOCIAL", kMsgPreliminarIntegradoEdicao);
   ChecarCamposS2190Enviado();
   ChecarCategoriaDescontinuada();
+  ChecarExperienciaCategoria102(ds);
+  ChecarCodigoEMatricula();
+  ValidarComChecador();
+}
+
+void ChecarAdmissaoAposNascimento(const TnClientDataSet& ds) {
+  const TnField& admissao = ds.FieldByName("DATAADM");
+  const TnField& nascimento = ds.FieldByName("DATANASC");
+  if (!admissao.EhNulo() && !nascimento.EhNulo() && admissao.ComoData() <= nascimento.ComoData())
+    throw EnField("DATAADM", kMsgAdmissaoAntesNascimento);
+}
+
+void ChecarExperienciaCategoria102(const TnClientDataSet& ds) {
   if (InteiroCampoPre(ds.FieldByName("CATEGESOCIAL")) == 102 &&
       InteiroCampoPre(ds.FieldByName("DIACONTREXP")) + InteiroCampoPre(ds.FieldByName("DIAPRORROGCONTREXP")) > 60)
     throw EnField("DATAADM", kMsgCategoria102SessentaDias);
-  ChecarCodigoEMatricula();
-  ValidarComChecador();
 }
 
 // "Ok" cancels silently; "Revisar Configuração eSocial" asks the face to

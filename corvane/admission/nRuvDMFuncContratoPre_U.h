@@ -64,6 +64,12 @@ inline constexpr const char* kMsgDiasContratoAprendiz =
 inline constexpr const char* kTextoIntegrado = "Integrado";
 inline constexpr const char* kTextoNaoIntegrado = "Não Integrado";
 
+// The checks of the record that the companion portal's staging shares, on
+// the row of `ds`: the admission after the birth, and at most 60 days of
+// experience for category 102 (both on DATAADM).
+void ChecarAdmissaoAposNascimento(const fw::TnClientDataSet& ds);
+void ChecarExperienciaCategoria102(const fw::TnClientDataSet& ds);
+
 class TnRuvDMFuncContratoPre : public bookkeeping::TnDMClientDataSeteSocial, public report::IWizardItem {
  public:
   void DataModuleCreate() override;

@@ -475,6 +475,10 @@
   U(nRuvDCFuncContratoPre_U) \
   U(nRuvDPWizardAdmissao_U) \
   U(nruvDPDadosComplementaresAdmissao_U) \
+  U(nRuvDMDependenteRascunhoKiv_U) \
+  U(nRuvDCDependenteRascunho_U) \
+  U(nRuvDMFuncContratoPreKiv_U) \
+  U(nRuvDPAreaTrabalhoContratos_U) \
   U(nDurnRRDebitoGPS_U) \
   U(nDurnDPEmitirGPS_U) \
   U(nRuvRRHolerite_U) \

@@ -91,7 +91,10 @@ json AbrirProcesso(fw::TnContextoHost& contexto, const json& corpo) {
                     {"widgets", CartoesJSON(dynamic_cast<const void*>(&processo))}};
   // A document's run prints: the client opens the document it offers in a tab of its own.
   if (processo.ImprimeDocumento()) descricao["document"] = true;
-  if (auto* menu = dynamic_cast<const fw::ITnMenuTela*>(&processo)) descricao["menu"] = MenuTelaJSON(menu->ItensMenu());
+  if (auto* menu = dynamic_cast<const fw::ITnMenuTela*>(&processo)) {
+    descricao["menu"] = MenuTelaJSON(menu->ItensMenu());
+    if (auto avisos = menu->AvisosMenu(); !avisos.empty()) descricao["warnings"] = avisos;
+  }
   if (auto* area = dynamic_cast<const fw::ITnAreaNavegacao*>(&processo))
     descricao["navigation"] = AreaNavegacaoJSON(contexto, contexto.Servico<TnInstanciasWeb>().porId.at(id), *area);
   if (auto* arvores = dynamic_cast<const fw::ITnArvoresTela*>(&processo)) descricao["trees"] = ArvoresJSON(*arvores);

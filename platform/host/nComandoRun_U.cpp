@@ -101,6 +101,7 @@ int ComandoRun(fw::TnExecucao& execucao) {
       execucao.saida << texto << (texto.back() == '\n' ? "" : "\n");
     if (!dynamic_cast<fw::ITnProcessoGrade*>(&dm)) EscreverCartoes(dynamic_cast<const void*>(&dm), execucao.saida);
     if (auto* menu = dynamic_cast<fw::ITnMenuTela*>(&dm)) {
+      for (const std::string& aviso : menu->AvisosMenu()) execucao.saida << "Aviso: " << aviso << '\n';
       execucao.saida << "Menu:\n" << fw::MenuEmTexto(menu->ItensMenu());
       if (execucao.argumentos.Tem(kOpcaoMenu)) {
         const std::string entrada = execucao.argumentos.Valor(kOpcaoMenu);

@@ -83,6 +83,8 @@ void TnDMPowerParamAreaTrabalho::DataModuleDestroy() {
 void TnDMPowerParamAreaTrabalho::CreateMenuItems(TnMenu&) {}
 
 void TnDMPowerParamAreaTrabalho::ReconstruirMenu() {
+  avisos_.clear();
+  if (GetMostrarAvisos()) CarregarAvisos(avisos_);
   menu_.Limpar();
   CreateMenuItems(menu_);
 }

@@ -74,11 +74,18 @@ class TnDMPowerParamAreaTrabalho : public TnDMPowerParam, public fw::ITnMenuTela
   // host created the module as a work area, not as a plain process.
   void SetCriadoComoAreaTrabalho(bool v) { criadoComoAreaTrabalho_ = v; }
   bool CriadoComoAreaTrabalho() const { return criadoComoAreaTrabalho_; }
+  // Whether the area shows warnings above its menu; the base shows none.
+  virtual bool GetMostrarAvisos() const { return false; }
+  // Fills the area's warnings, asked only when GetMostrarAvisos; the base
+  // adds none.
+  virtual void CarregarAvisos(std::vector<std::string>& avisos) { (void)avisos; }
   // Fills the area's menu; the base adds nothing.
   virtual void CreateMenuItems(TnMenu& menu);
-  // Builds the menu again from CreateMenuItems.
+  // Builds the warnings and then the menu again (CarregarAvisos,
+  // CreateMenuItems).
   void ReconstruirMenu();
   const TnMenu& Menu() const { return menu_; }
+  const std::vector<std::string>& Avisos() const { return avisos_; }
 
   // Makes the class by name (the context's instances) and shows it in the
   // detail panel, releasing the previous detail; the class shown already is
@@ -91,12 +98,14 @@ class TnDMPowerParamAreaTrabalho : public TnDMPowerParam, public fw::ITnMenuTela
   // The menu as the faces list it, and a person's pick of an entry: the
   // face is asked to open the entry's class (PedirAberturaClasse).
   const std::vector<fw::TnItemMenuTela>& ItensMenu() const override { return menu_.Itens(); }
+  std::vector<std::string> AvisosMenu() const override { return avisos_; }
   void AbrirEntradaMenu(const std::vector<std::string>& caminho) override;
 
  private:
   void LiberarDetalhe();
 
   TnMenu menu_;
+  std::vector<std::string> avisos_;
   fw::TnDM* detalhe_ = nullptr;
   bool criadoComoAreaTrabalho_ = false;
 };

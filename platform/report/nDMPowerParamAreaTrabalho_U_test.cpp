@@ -52,6 +52,10 @@ class TnDPAreaTeste : public TnDMPowerParamAreaTrabalho {
     menu.Add("Outros");
     menu.AddItem("Detalhe B", "TnDMDetalheB");
   }
+  // Warnings only while asked for: the menu reads them as it is built.
+  bool mostrar = false;
+  bool GetMostrarAvisos() const override { return mostrar; }
+  void CarregarAvisos(std::vector<std::string>& avisos) override { avisos.push_back("Primeiro aviso"); }
 };
 
 class AreaTrabalhoTeste : public ::testing::Test {
@@ -92,6 +96,14 @@ TEST_F(AreaTrabalhoTeste, MenuCriadoNaCriacaoEDetalhePorNome) {
 
   area.ReconstruirMenu();  // built again, not doubled
   EXPECT_EQ(area.Menu().Itens().size(), 2u);
+  EXPECT_THAT(area.AvisosMenu(), IsEmpty());
+  area.mostrar = true;
+  area.ReconstruirMenu();
+  area.ReconstruirMenu();
+  EXPECT_EQ(area.AvisosMenu(), std::vector<std::string>{"Primeiro aviso"});
+  area.mostrar = false;
+  area.ReconstruirMenu();
+  EXPECT_THAT(area.Avisos(), IsEmpty());
   DestruirDM(&area);
   EXPECT_THAT(InstanciasAbertas(), IsEmpty());
 }

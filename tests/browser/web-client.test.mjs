@@ -1229,6 +1229,21 @@ async function testarMenuAreaTrabalho(pagina) {
   await foto(pagina, "area-trabalho-entrada");
 }
 
+// The Contracts work area: the new admission first, the report sub-groups,
+// no layout warning for the demo company; a draft-dependants entry opens
+// the registry it names.
+async function testarAreaContratos(pagina) {
+  await abrirNoMenu(pagina, ["Áreas de Trabalho"], "actTnRuvDPAreaTrabalhoContratos");
+  const area = pagina.locator("section.processo nav.menu-area");
+  await area.locator("button.entrada-menu", { hasText: "Novos Cadastros" }).first().waitFor();
+  await area.locator("li.grupo > strong", { hasText: "Etiquetas CTPS" }).first().waitFor();
+  if (await pagina.locator("section.processo .avisos-area").count())
+    throw new Error("a área de contratos mostrou um aviso para a empresa no S-1.0");
+  await foto(pagina, "area-trabalho-contratos");
+  await area.locator("button.entrada-menu", { hasText: "Cadastro Geral" }).click();
+  await pagina.locator("section.cadastro h2", { hasText: "Cadastro Geral" }).first().waitFor();
+}
+
 await rodarNoNavegador(o, host, capturas, chromium, async (pagina, servidor) => {
   await testar(pagina, servidor.endereco);
   await testarSequencia(pagina);
@@ -1249,4 +1264,5 @@ await rodarNoNavegador(o, host, capturas, chromium, async (pagina, servidor) => 
   await testarLimparDebitosGPS(pagina);
   await testarVincularRecibos(pagina);
   await testarMenuAreaTrabalho(pagina);
+  await testarAreaContratos(pagina);
 });

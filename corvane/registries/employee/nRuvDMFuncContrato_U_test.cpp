@@ -502,12 +502,33 @@ TEST_P(RuvDMFuncContratoTeste, NovosContratosPeloCadastroCompleto) {
     semTela.Cancelar();
     InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
   }
-  // On a desktop what the registry opens is shown.
+  // On a desktop what the registry opens is shown: the Contracts work area
+  // when it is installed.
+  std::vector<std::string> mostrados;
   struct TnTela {
     TnInstanciasDM& i;
-    explicit TnTela(TnInstanciasDM& instancias) : i(instancias) { i.DefinirApresentador([](TnDM&, bool) {}); }
+    TnTela(TnInstanciasDM& instancias, std::vector<std::string>& mostrados) : i(instancias) {
+      i.DefinirApresentador([&mostrados](TnDM& dm, bool) { mostrados.push_back(dm.NomeClasse()); });
+    }
     ~TnTela() { i.DefinirApresentador({}); }
-  } tela{InstanciasDM(Contexto())};
+  } tela{InstanciasDM(Contexto()), mostrados};
+  {
+    auto& comArea = Contratos();
+    EXPECT_EQ(Erro(comArea, [&] { comArea.nClientDataSet().Append(); }), kCancelado);
+    EXPECT_EQ(mostrados, std::vector<std::string>{"TnRuvDPAreaTrabalhoContratos"});
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDMFuncContrato");
+    InstanciasDM(Contexto()).DestruirDMDefinitivo("TnRuvDPAreaTrabalhoContratos");
+  }
+  // Without it, the complete registration takes the new row.
+  struct TnSemArea {
+    const TnMetaClasse* area = nFindClass("TnRuvDPAreaTrabalhoContratos");
+    TnSemArea() {
+      if (area) nUnRegisterClass(*area);
+    }
+    ~TnSemArea() {
+      if (area) nRegisterClass(*area);
+    }
+  } semArea;
   TnCadastroCompletoTeste::executadas.clear();
   auto& dm = Contratos();
   struct Botao {

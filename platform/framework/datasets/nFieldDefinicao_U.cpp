@@ -84,6 +84,7 @@ void AplicarEntradaComo(TnFieldDefinicao& d, const TnEntradaDef& e, bool respeit
   texto("LinkLookupResultField", d.lookup_.resultField, e.lookup.resultField);
   texto("MensagemValorInvalido", d.lookup_.mensagemInvalido, e.lookup.mensagemInvalido);
   if (e.lookup.zeroNenhum && pode("LinkLookupCadastro")) d.lookup_.zeroNenhum = true;
+  if (e.lookup.semChecagem && pode("LinkLookupCadastro")) d.lookup_.semChecagem = true;
   if (!e.restricao.empty() && pode("Restricao")) {
     d.restricao_ = e.restricao;
     d.mensagemRestricao_ = e.mensagemRestricao;

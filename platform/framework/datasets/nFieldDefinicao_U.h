@@ -126,6 +126,8 @@ class TnFieldDefinicao {
   bool TemLookup() const { return !lookup_.cadastro.empty() || !lookup_.dataSetNome.empty(); }
   // A 0 stands for none (ZERONONE): the save does not look it up.
   bool LookupZeroNenhum() const { return lookup_.zeroNenhum; }
+  // The value may name a row still to be made (UNCHECKED): never refused.
+  bool LookupSemChecagem() const { return lookup_.semChecagem; }
 
   // A constraint on the field's own value (the filter language, as
   // TnField::CustomConstraint: "x >= 1 AND x <= 9999") and the message shown

@@ -76,6 +76,7 @@ struct TnLookupEntrada {
   std::string resultField;       // LinkLookupResultField "NOMEFUNC;CPFFUNC"
   std::string mensagemInvalido;  // shown when the typed value is not found
   bool zeroNenhum = false;       // ZERONONE: 0 stands for none, never looked up
+  bool semChecagem = false;      // UNCHECKED: the value may name a row still to be made; never refused
   bool Vazio() const { return cadastro.empty() && dataSetNome.empty() && resultField.empty(); }
 };
 

@@ -424,6 +424,7 @@ class TnLeitorEntrada {
     else if (palavra == "RESULT") e.lookup.resultField = LerTextoAspasDuplas(c, palavra);
     else if (palavra == "MESSAGE") e.lookup.mensagemInvalido = LerTextoAspasDuplas(c, palavra);
     else if (palavra == "ZERONONE") e.lookup.zeroNenhum = true;
+    else if (palavra == "UNCHECKED") e.lookup.semChecagem = true;
     else if (palavra == "AUTOINC") LerAutoIncremento(c, e);
     else if (palavra == "RANGE") LerFaixa(c, e);
     else if (palavra == "CONSTRAINT") LerRestricao(c, e);

@@ -38,7 +38,9 @@
 // key columns are fixed unless told), LOOKUP registry class, TWIN lookup-twin
 // class, KEYS "A;B" (this side's fields), LOOKUPKEYS "A;B" (the registry's),
 // RESULT "NOMEFUNC;CPFFUNC", MESSAGE "invalid-value text", ZERONONE (a 0
-// stands for none: the save does not look it up), AUTOINC [MIN n]
+// stands for none: the save does not look it up), UNCHECKED (the value may
+// name a row still to be made: the lookup names it when found and the save
+// never refuses it), AUTOINC [MIN n]
 // [MAX n] (next free code within the other key columns) [SEQUENCE name]
 // (the declared sequence's next value instead), RANGE [MIN n]
 // [MAX n] ["message"] (the value's limits, checked on post), CONSTRAINT

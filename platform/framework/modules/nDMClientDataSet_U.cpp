@@ -777,6 +777,7 @@ void TnDMClientDataSet::ChecarListaDeValores(const TnField& campo, const TnField
 void TnDMClientDataSet::ChecarLookup(TnField& campo, const TnFieldDefinicao& def) {
   if (!def.TemLookup() || Vazio(campo.Valor()) || campo.Calculado()) return;
   if (def.LookupZeroNenhum() && campo.Valor().ComoString() == "0") return;
+  if (def.LookupSemChecagem()) return;
   // A detail's link to its master comes from the master's row, saved or not.
   if (mestre_)
     for (const auto& d : camposDetalhe_)

@@ -29,6 +29,9 @@ class ITnMenuTela {
  public:
   virtual ~ITnMenuTela() = default;
   virtual const std::vector<TnItemMenuTela>& ItensMenu() const = 0;
+  // The warnings every face shows above the menu; none unless the screen
+  // has some to give.
+  virtual std::vector<std::string> AvisosMenu() const { return {}; }
   // Asks the face to open the class of the entry at the path. A path that
   // names no entry, or a group: std::out_of_range; an absent class:
   // ERegistroClasse; an action switched off or not permitted: EAction.

@@ -1,0 +1,83 @@
+#include "nMenusAreaTrabAdmissaoEnum_U.h"
+
+namespace corvane {
+
+std::vector<std::int32_t> TnMenusAreaTrabContratosEnum::ListaValores() {
+  std::vector<std::int32_t> valores(IdentificadoresEnum(TnMenusAreaTrabContratos{}).size());
+  for (std::size_t i = 0; i < valores.size(); ++i) valores[i] = static_cast<std::int32_t>(i);
+  return valores;
+}
+
+std::vector<std::string> TnMenusAreaTrabContratosEnum::ListaNomes() {
+  return {"TnRuvDPWizardAdmissao",
+          "TnRuvDMFuncContrato",
+          "TnRuvDMFuncContratoRetificacao",
+          "TnRuvDMDependente",
+          "TnRuvDMFuncPessoa",
+          "TnRuvDMFuncContrAnt",
+          "TnRuvDMFuncAdicional",
+          "TnRuvDMFuncCargo",
+          "TnRuvDMFuncSalario",
+          "TnRuvDMFuncAnuidade",
+          "TnRuvDMFuncCTPS",
+          "TnRuvDMFuncEscala",
+          "TnRuvDMFuncLocal",
+          "TnRuvDMFuncLocalOutraEmp",
+          "TnRuvDMFuncLocalCTB",
+          "TnRuvDMFuncSindicato",
+          "TnRuvDPFichaRegistro",
+          "nRuvRRAutorizacaoDescontoGraf",
+          "nRuvRRAutorizaDescSindical",
+          "nRuvRRAcordoProrrogHoraGraf",
+          "nRuvRRAcordoCompHoraGraf",
+          "nRuvRRAcordoCompHoraColetGraf",
+          "nRuvRRSuspensaoTemporariaContratoF",
+          "nRuvRRAcordoReducaoPropJornTrabSal",
+          "nRuvRRAvalTermContrExpGraf",
+          "nRuvRRAvalTermExpNovoCargoGraf",
+          "nRuvRRContratoTrabalhoJornRedGraf",
+          "nRuvRRContratoExpProfGraf",
+          "nRuvRRContratoSafraGraf",
+          "nRuvRRContratoExperiencia001Graf",
+          "nRuvRRContratoTrabalhoVerdeAmarelo",
+          "nRuvRRContratoExperienciaPersonalizado",
+          "nRuvRRContratoArt62Sal",
+          "nRuvRRContratoTrabalhoGraf",
+          "nRuvRRContratoProrrogGraf",
+          "nRuvRRContratoVerdeAmareloProrrogGraf",
+          "nRuvRRContratoTrabalhoHomeOffice",
+          "nRuvRRDeclEncargoIRGraf",
+          "nRuvRRDeclInexistDepIRGraf",
+          "nRuvRRAlteracaoCargo",
+          "nRuvRRAlteracaoSalario",
+          "nRuvRRContratoExperienciaProrrogacao",
+          "nRuvRRContratoTrabalhoEstagiario",
+          "nRuvRRContradoTrabalhoEmpregado",
+          "nRuvRRFichaSalFamGraf",
+          "nRuvRRReciboEntregaCTPSGraf",
+          "nRuvRRTermoResponsGraf",
+          "nRuvRRAutodeclaracaoEtnicoRacial",
+          "TnRuvDPRelatorioSeqAdmissao",
+          "TnRuvDPImportacaoCadastroKivAdmissao",
+          "TnRuvDPTrocarFunc",
+          "TnRuvDPTrocaMatriculaFunc",
+          "TnRuvDPExcluirFunc",
+          "nruvRRDeclDeslocamentoGraf",
+          "nruvRRRenunciaValeTransp",
+          "nruvRRDeclTermCompVT",
+          "nRuvRRFichaRegistro",
+          "nRuvRRFichaRegistroPaisagem",
+          "nRuvRRFichaRegistroTransferencia",
+          "nruvRRLGPDSegurancaInformacao",
+          "nruvRRLGPDProcRegistroPonto",
+          "nruvRRLGPDAutColetaTrataTransmissao",
+          "nruvRRLGPDAutorizacaoUsoImagem",
+          "nruvRRLGPDTermoConsentimento",
+          "nruvRRLGPDRecursosHumanos",
+          "TnRuvDMFuncBeneficio",
+          "TnRuvDMFuncEscalaValeTransp",
+          "TnRuvDMFuncEscalaValeRefeicao",
+          "TnRuvDMFuncAnotacaoCTPSDigital"};
+}
+
+}  // namespace corvane
