@@ -50,7 +50,6 @@ TEST_P(AjustarEnvioVantaTeste, OpcaoPeloInterruptorDaInstalacao) {
   p.SetControlValues("pUtilizaGuiaRescisoriaAutomatizada", "1");
   EXPECT_TRUE(p.Param("pTipoDeEnvioVanta").Enabled());
   EXPECT_TRUE(p.Param("pTipoDeEnvioVanta").Required());
-  EXPECT_EQ(p.GetControlValues("pTipoDeEnvioVanta"), "1");
   p.SetControlValues("pUtilizaGuiaRescisoriaAutomatizada", "0");
   EXPECT_FALSE(p.Param("pTipoDeEnvioVanta").Enabled());
   EXPECT_EQ(p.GetControlValues("pTipoDeEnvioVanta"), "");

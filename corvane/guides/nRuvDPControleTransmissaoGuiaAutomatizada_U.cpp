@@ -199,13 +199,13 @@ void TnRuvDPControleTransmissaoGuiaAutomatizada::DataModuleCreate() {
   for (std::size_t i = 0; i < valores.size(); ++i) nomes[std::to_string(valores[i])] = textos[i];
   cartoes_.AdicionarColunaBadge(
       {.campo = "STATUS", .cores = kCoresStatus, .textos = nomes, .entrada = "STATUSLISTAGUIAAUTOM"});
-  TnDMPowerParamcxGrid::DataModuleCreate();
-  SetMsgTreeExibir(true);
   cartoes_.ZerarValores();
   FControllerCards = std::make_unique<TnRuvControllerCards>();
-  // The screen lives as long as its controller: the observer is not owned.
+  // The controller goes with the screen: the observer is not owned.
   FControllerCards->AdicionarObserver(std::shared_ptr<IObserver>(std::shared_ptr<void>(), this));
   FControllerCards->Executar();
+  TnDMPowerParamcxGrid::DataModuleCreate();
+  SetMsgTreeExibir(true);
 }
 
 void TnRuvDPControleTransmissaoGuiaAutomatizada::DataModuleDestroy() {

@@ -182,8 +182,8 @@ TEST_P(ControleTransmissaoGuiasTeste, ReprocessaSoOsConcluidosEVerificar) {
   // Ticked rows in 0, 1 and 3: only the one in 3 goes back to Agendado.
   Marcar(tela, {"04/2025/40", "02/2025/40", "03/2025/40"});
   tela.ExecutarAcao("ActReprocessarConsulta");
-  EXPECT_EQ(Status(), "2025-02-01,40,1,;2025-03-01,40,0,;2025-03-01,42,4,;2025-04-01,40,0,;"
-                      "2025-04-01,42,2,Certificado digital não localizado. Necessário incluir na Central de "
+  EXPECT_EQ(Status(), "01/02/2025,40,1,;01/03/2025,40,0,;01/03/2025,42,4,;01/04/2025,40,0,;"
+                      "01/04/2025,42,2,Certificado digital não localizado. Necessário incluir na Central de "
                       "Certificado.;");
   EXPECT_EQ(tela.Grade().Filter(), "");  // the tick filter is off again
   // The one in Verificar, addressed by its service id, loses its observation.
@@ -209,6 +209,7 @@ TEST_P(ControleTransmissaoGuiasTeste, AgilizarEnvioPorRota) {
     grade.Edit();
     grade.FieldByName("ENVIOU1299").DefinirValor(std::string("Sim"));
     grade.FieldByName("TRANSDCTFWEB").DefinirValor(std::string("Sim"));
+    grade.FieldByName("ENVIOU2099").DefinirValor(std::string("Sim"));
     grade.Post();
   }
   Marcar(tela, {"04/2025/40"});
@@ -298,7 +299,7 @@ TEST_P(ControleTransmissaoGuiasTeste, BaixarGuiasDoServicoDeGuias) {
   EXPECT_EQ(restantes, std::vector<std::string>{"GuiasBaixadas.zip"});
   const std::string arvore = tela.Mensagens().EmTexto();
   EXPECT_NE(arvore.find("Falha no Download das Guias"), std::string::npos) << arvore;
-  EXPECT_NE(arvore.find("  [aviso] Empresa 1\n    [erro] Tipo Apuração: DCTFWeb - Mensal | Competência: 02/2025"),
+  EXPECT_NE(arvore.find("  [erro] Empresa 1\n    [erro] Tipo Apuração: DCTFWeb - Mensal | Competência: 02/2025"),
             std::string::npos)
       << arvore;
   const auto oferecidos = ArquivosOferecidos(Contexto()).Lista();

@@ -74,7 +74,6 @@ void TnRuvDPSolicitacoesNaoGeradosFGTSRescisorio::AntesConfigurar() {
   campo("SELECAO", {TnTipoCampo::Boolean}, " ");
   ds.CreateDataSet();
   ds.SetnLogChanges(false);
-  ds.SetIndexFieldNames("CODIGOEMPRESA");
 }
 
 void TnRuvDPSolicitacoesNaoGeradosFGTSRescisorio::ConfigurarCxGrid() {
@@ -103,7 +102,7 @@ void TnRuvDPSolicitacoesNaoGeradosFGTSRescisorio::Preencher() {
   ds.SetFiltered(false);
   ds.EmptyDataSet();
   auto linhas = Contexto().Conexao().Abrir(SqlSolicitacoesNaoGeradosFGTSRescisorio(),
-                                           ParametrosSolicitacoesNaoGeradosFGTSRescisorio(), 1);
+                                           ParametrosSolicitacoesNaoGeradosFGTSRescisorio());
   for (linhas->First(); !linhas->Eof(); linhas->Next())
     ds.AdicionarLinha({TnValor(static_cast<std::int16_t>(0)), linhas->FieldByName("CODIGOEMPRESA").Valor(),
                        linhas->FieldByName("CODIGOFUNCCONTR").Valor(), linhas->FieldByName("DATARESC").Valor(),

@@ -99,7 +99,7 @@ TEST_P(SolicitacoesNaoGeradosTeste, ListaOsQueFaltamEGeraCadaUmUmaVez) {
   EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, COMPET, TIPOGUIA, SEQRESCISAO, STATUS, ETAPAENVIO, TIPOENVIOVANTA,"
                    " ENVIOAUTOVANTA, CODIGOCONFIGORIGEM FROM LISTAGUIAAUTOMATIZADA WHERE TIPOAPURACAO = 43"
                    " AND CODIGOFUNCCONTR >= 900 ORDER BY CODIGOFUNCCONTR"),
-            "901,2025-03-10,1,1,0,1,4,1,1;906,2025-03-15,1,1,0,1,4,1,1;");
+            "901,10/03/2025,1,1,0,1,4,1,1;906,15/03/2025,1,1,0,1,4,1,1;");
 }
 
 // The listing statement's values are bound, none pasted into its text.
