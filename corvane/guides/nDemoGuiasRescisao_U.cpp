@@ -52,16 +52,6 @@ std::string GravarGuiaRescisaoDemonstracao(TnDMConexao& conexao) {
       t.Gravar();
       feito += "S-2299 processado da rescisão do contrato 51.\n";
     }
-    const auto debito = conexao.Abrir(
-        "SELECT 1 FROM DEBITOFGTSFUNC WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND DATALCTOCTR = :D",
-        {{"E", kEmpresa}, {"C", kContrato}, {"D", data}}, 1);
-    if (debito->IsEmpty()) {
-      conexao.Executar(
-          "INSERT INTO DEBITOFGTSFUNC (CODIGOEMPRESA, CODIGOFUNCCONTR, DATALCTOCTR, TIPOFGTS, SEQ, VALORDEVIDO)"
-          " VALUES (:E, :C, :D, 3, 1, 240.00)",
-          {{"E", kEmpresa}, {"C", kContrato}, {"D", data}});
-      feito += "Débito FGTS da rescisão do contrato 51.\n";
-    }
     return feito;
   });
 }

@@ -58,24 +58,11 @@ constexpr const char* kWidgetBuscaRapida = "BuscaRapida";
 // The status the cards and the filter name, as stored.
 int ValorStatus(TnStatusGuiaAutomatizada s) { return TnStatusGuiaAutomatizadaEnum::EnumToValue(s); }
 
-struct TnDefCartao {
-  const char* nome;
-  const char* texto;
-  const char* titulo;
-  const char* estilo;
-  const char* acao;
-  TnStatusGuiaAutomatizada status;
-};
-constexpr TnDefCartao kCartoes[] = {
-    {"Agendados", "Consultas Agendados", "Agendados", "indigo", "ActFiltroAgendados",
-     TnStatusGuiaAutomatizada::sAgendado},
-    {"Processando", "Consultas em Execução", "Processando", "turquoise", "ActFiltroProcessando",
-     TnStatusGuiaAutomatizada::sProcessando},
-    {"Verificar", "Verificar Inconsistências da Consulta das Guias", "Verificar", "red", "ActFiltroVerificar",
-     TnStatusGuiaAutomatizada::sVerificar},
-    {"Sucesso", "Execução das Consultas Concluída com Sucesso", "Concluído", "green", "ActFiltroSucesso",
-     TnStatusGuiaAutomatizada::sConcluido},
-};
+// The statuses of the status cards (CartoesStatusConsulta), in their order:
+// the fourth counts Concluído com Intervenção too.
+constexpr TnStatusGuiaAutomatizada kStatusCartoes[] = {
+    TnStatusGuiaAutomatizada::sAgendado, TnStatusGuiaAutomatizada::sProcessando,
+    TnStatusGuiaAutomatizada::sVerificar, TnStatusGuiaAutomatizada::sConcluido};
 
 // The badge colours of the statuses (BGR): grey, gold, red, green, green.
 const std::map<std::string, int> kCoresStatus = {{"0", 0x808080}, {"1", 250338}, {"2", 0x0000C0}, {"3", 0x008000},
@@ -189,8 +176,7 @@ std::string NomePastaTrabalhoGuias(const TnDataHora& agora, int aleatorio) {
 // ---------------------------------------------------------------- life cycle
 
 void TnRuvDPControleTransmissaoGuiaAutomatizada::DataModuleCreate() {
-  for (const TnDefCartao& c : kCartoes)
-    cartoes_.AdicionarCartao({.nome = c.nome, .texto = c.texto, .titulo = c.titulo, .estilo = c.estilo, .acao = c.acao});
+  for (TnCartao& c : CartoesStatusConsulta()) cartoes_.AdicionarCartao(std::move(c));
   cartoes_.AdicionarAlerta({.nome = kWidgetBuscaRapida, .texto = "", .titulo = "Alterações no Sistema"});
   cartoes_.DefinirTextoAlerta(kWidgetBuscaRapida, "", false);
   std::map<std::string, std::string> nomes;
@@ -337,7 +323,7 @@ std::string TnRuvDPControleTransmissaoGuiaAutomatizada::ContarCards(const std::s
   nlohmann::json documento = nlohmann::json::object();
   try {
     FControllerCards->Executar();
-    for (const TnDefCartao& c : kCartoes) documento[c.nome] = cartoes_.Valor(c.nome);
+    for (const TnCartao& c : cartoes_.Cartoes()) documento[c.nome] = c.valor;
   } catch (const std::exception& e) {
     documento = {{"Erro", e.what()}};
   }
@@ -400,8 +386,9 @@ void TnRuvDPControleTransmissaoGuiaAutomatizada::ExecutarAcao(std::string_view a
   if (acao == "ActConcluirComIntervencao") return NosSelecionados([this] { ConcluirComIntervencao(); });
   if (acao == "ActConcluirComIntervencaoCloud") return NosSelecionados([this] { ConcluirComIntervencaoCloud(); });
   if (acao == "nActSolicitacoesNaoGeradosFGTSRescisorio") return AbrirSolicitacoesNaoGerados();
-  for (const TnDefCartao& c : kCartoes)
-    if (acao == c.acao) return FiltrarPorCartao(ValorStatus(c.status));
+  const std::vector<TnCartao> cartoes = CartoesStatusConsulta();
+  for (std::size_t i = 0; i < cartoes.size(); ++i)
+    if (acao == cartoes[i].acao) return FiltrarPorCartao(ValorStatus(kStatusCartoes[i]));
   if (acao == "ActBuscaRapida") return Atualizar();
   throw std::out_of_range("Ação inexistente: " + std::string(acao));
 }
