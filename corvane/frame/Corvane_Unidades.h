@@ -496,6 +496,11 @@
   U(nRuvDPGuiaAutomatizadaBuscarRetornoApi_U) \
   U(nRuvDPGuiaAutomatizadaAtualizarDadosKivApi_U) \
   U(nRuvDPGuiaAutomatizadaConcluidaIntervencao_U) \
+  U(nRuvDPAjustarEnvioVanta_U) \
+  U(nRuvDPSolicitacoesNaoGeradosFGTSRescisorio_U) \
+  U(nRuvDPControleTransmissaoGuiaAutomatizada_U) \
+  U(nRuvDPExecucaoGuiaAutomatizada_U) \
+  U(nRuvDPAreaTrabalhoGuiasAutomatizadas_U) \
   U(nRuvDMProfTipoAula_U) \
   U(nRuvDMFuncContratoProf_U) \
   U(nRuvDMFuncSalarioProf_U) \

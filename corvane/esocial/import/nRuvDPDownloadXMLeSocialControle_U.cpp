@@ -39,23 +39,10 @@ constexpr TnFatosClasse kFatosDownloadXMLeSocialControle{.categoria = menu::kAre
 constexpr const char* kNenhumSelecionado = "Nenhum Registro Selecionado";
 constexpr const char* kFalhaDownload = "Não foi possível efetuar o download do arquivo: ";
 
-struct TnDefCartao {
-  const char* nome;
-  const char* texto;
-  const char* titulo;
-  const char* estilo;
-  const char* acao;
-  TnStatusDownloadXMLeSocial status;
-};
-constexpr TnDefCartao kCartoes[] = {
-    {"Agendados", "Consultas Agendados", "Agendados", "indigo", "ActFiltroAgendados", TnStatusDownloadXMLeSocial::sAgendado},
-    {"Processando", "Consultas em Execução", "Processando", "turquoise", "ActFiltroProcessando",
-     TnStatusDownloadXMLeSocial::sProcessando},
-    {"Verificar", "Verificar Inconsistências da Consulta das Guias", "Verificar", "red", "ActFiltroVerificar",
-     TnStatusDownloadXMLeSocial::sVerificar},
-    {"Sucesso", "Execução das Consultas Concluída com Sucesso", "Concluído", "green", "ActFiltroSucesso",
-     TnStatusDownloadXMLeSocial::sConcluido},
-};
+// The statuses of the status cards (CartoesStatusConsulta), in their order.
+constexpr TnStatusDownloadXMLeSocial kStatusCartoes[] = {
+    TnStatusDownloadXMLeSocial::sAgendado, TnStatusDownloadXMLeSocial::sProcessando,
+    TnStatusDownloadXMLeSocial::sVerificar, TnStatusDownloadXMLeSocial::sConcluido};
 
 // The badge colours of the statuses (BGR): grey, gold, red, green, green.
 const std::map<std::string, int> kCoresStatus = {{"0", 0x808080}, {"1", 250338}, {"2", 0x0000C0}, {"3", 0x008000},
@@ -88,8 +75,7 @@ fs::path ArquivoDownloadPeriodo(const fs::path& pasta, int empresa, const TPerio
 }
 
 void TnRuvDPDownloadXMLeSocialControle::DataModuleCreate() {
-  for (const TnDefCartao& c : kCartoes)
-    cartoes_.AdicionarCartao({.nome = c.nome, .texto = c.texto, .titulo = c.titulo, .estilo = c.estilo, .acao = c.acao});
+  for (TnCartao& c : CartoesStatusConsulta()) cartoes_.AdicionarCartao(std::move(c));
   std::map<std::string, std::string> nomes;
   for (int v = 0; v <= ValorStatusDownload(TnStatusDownloadXMLeSocial::sTodos); ++v)
     nomes[std::to_string(v)] = TnStatusDownloadXMLeSocialEnum::GetName(static_cast<TnStatusDownloadXMLeSocial>(v));
@@ -209,8 +195,9 @@ void TnRuvDPDownloadXMLeSocialControle::ExecutarAcao(std::string_view acao) {
   if (acao == "ActConcluirComIntervencao") return NosSelecionados(false, [this] { ConcluirComIntervencao(false); });
   if (acao == "ActConcluirComIntervencaoCloud")
     return NosSelecionados(false, [this] { ConcluirComIntervencao(true); });
-  for (const TnDefCartao& c : kCartoes)
-    if (acao == c.acao) return FiltrarPorCartao(c.status);
+  const std::vector<TnCartao> cartoes = CartoesStatusConsulta();
+  for (std::size_t i = 0; i < cartoes.size(); ++i)
+    if (acao == cartoes[i].acao) return FiltrarPorCartao(kStatusCartoes[i]);
   if (acao == "ActBuscaRapida") return Atualizar();
   throw std::out_of_range("Ação inexistente: " + std::string(acao));
 }
@@ -244,7 +231,7 @@ std::string TnRuvDPDownloadXMLeSocialControle::ContarCards(const std::string&) {
   nlohmann::json documento = nlohmann::json::object();
   try {
     ContarCartoes();
-    for (const TnDefCartao& c : kCartoes) documento[c.nome] = cartoes_.Valor(c.nome);
+    for (const TnCartao& c : cartoes_.Cartoes()) documento[c.nome] = c.valor;
   } catch (const std::exception& e) {
     documento = {{"Erro", e.what()}};
   }

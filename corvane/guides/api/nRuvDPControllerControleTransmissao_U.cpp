@@ -84,7 +84,7 @@ TnValor InicioConsultaListaGuia(const TnClientDataSet& linha) {
 // The value of a list field from the statement's row: the competence as
 // "MM/YYYY" and the day of consultation as a date text; the rest as it comes.
 TnValor ValorCampoListaGuia(const TnClientDataSet& linha, const std::string& campo) {
-  if (campo == "Compet") return TnValor(linha.FieldByName("COMPET").Valor().ComoData().ParaTextoMesAno());
+  if (campo == "COMPET") return TnValor(linha.FieldByName("COMPET").Valor().ComoData().ParaTextoMesAno());
   if (campo == "DIAINICIOCONSULTA") return InicioConsultaListaGuia(linha);
   const TnField* f = linha.FindField(campo);
   if (!f || f->EhNulo()) return TnValor();
@@ -179,6 +179,8 @@ void TnRuvDPControllerControleTransmissao::Executar() {
                                              GetControlValues("pCodigoEmpresa"),
                                              GetControlValues("pCodigoConfigOrigem"), GetControlValues("pStatus"));
   auto linhas = Contexto().Conexao().Abrir(TnRuvSqlControleTransmissaoGuiaAutomatizada::GetSqlListaGuia(filtro));
+  // A caller's dataset is filled by field name (a grid's tick column starts unticked).
+  const std::vector<TnCampoDef> campos = ds.DefinicoesCampos();
   std::string empresaAnterior;
   bool primeira = true;
   std::string inscricao;
@@ -189,9 +191,11 @@ void TnRuvDPControllerControleTransmissao::Executar() {
     empresaAnterior = empresa;
     if (inscricao.empty()) continue;
     TnValores valores;
-    for (const TnCampoListaGuia& c : CamposListaGuia()) {
-      const std::string nome = c.nome;
-      if (nome == "INSCRICAOFEDERALCERTIFICADO")
+    for (const TnCampoDef& c : campos) {
+      const std::string nome = EmMaiusculas(c.nome);
+      if (nome == "SELECIONADO")
+        valores.push_back(TnValor(static_cast<std::int16_t>(0)));
+      else if (nome == "INSCRICAOFEDERALCERTIFICADO")
         valores.push_back(TnValor(inscricao));
       else if (nome == "DESCRICAOFUNCRESCISORIO")
         valores.push_back(TextoOuNuloListaGuia(DescricaoRescisorioGuia(*linhas)));

@@ -29,19 +29,17 @@ constexpr TnFatosClasse kFatosGuiaAutomatizadaRegistrosApiBase{.categoria = menu
 
 std::string TextoFiltroGuia(const char* texto) { return ValorParaFiltro(TnValor(std::string(texto))); }
 
-// Route `rota`, or none given yet.
-std::string RotaOuNenhumaGuia(int rota) {
+}  // namespace
+
+std::string FiltroRotaOuNenhumaGuia(int rota) {
   return "(TIPOENVIOAPI IS NULL OR TIPOENVIOAPI = " + std::to_string(rota) + " OR TIPOENVIOAPI = 0)";
 }
 
-// The EFD-Reinf closing of the competence neither missing nor pending; a
-// company that does not process EFD-Reinf here has none and passes.
-std::string FechamentoReinfGuia() {
+// A company that does not process EFD-Reinf here has no closing and passes.
+std::string FiltroFechamentoReinfGuia() {
   return "(ENVIOU2099 IS NULL OR (ENVIOU2099 <> " + TextoFiltroGuia("Não") + " AND ENVIOU2099 <> " +
          TextoFiltroGuia("Pendente") + "))";
 }
-
-}  // namespace
 
 std::string FiltroRotaGuia(TnProcessoApiGuia processo, int rota, const TnData& hoje) {
   const std::string liberada = "DIAINICIOCONSULTA <= " + ValorParaFiltro(TnValor(hoje.ParaTextoISO()));
@@ -50,14 +48,14 @@ std::string FiltroRotaGuia(TnProcessoApiGuia processo, int rota, const TnData& h
     case TnProcessoApiGuia::Envio:
       if (rota == kTipoEnvioApiAutomatizacoes) return liberada + " AND " + fgts;
       if (rota == kTipoEnvioApiGuias || rota == kTipoEnvioApiIntegraContador) {
-        std::string f = "ENVIOU1299 = " + TextoFiltroGuia("Sim") + " AND " + FechamentoReinfGuia();
+        std::string f = "ENVIOU1299 = " + TextoFiltroGuia("Sim") + " AND " + FiltroFechamentoReinfGuia();
         if (rota == kTipoEnvioApiGuias) f += " AND TRANSDCTFWEB = " + TextoFiltroGuia("Sim");
-        f += " AND " + liberada + " AND TIPOAPURACAO IN (40, 41) AND " + RotaOuNenhumaGuia(rota);
+        f += " AND " + liberada + " AND TIPOAPURACAO IN (40, 41) AND " + FiltroRotaOuNenhumaGuia(rota);
         return f + ClausulaRotaGuia(rota, TValidaUsaIntegraContador("CODIGOEMPRESA", 0));
       }
       break;
     case TnProcessoApiGuia::Consulta:
-      return RotaOuNenhumaGuia(rota) + ClausulaRotaGuia(rota, TValidaUsaIntegraContador("CODIGOEMPRESA", 0));
+      return FiltroRotaOuNenhumaGuia(rota) + ClausulaRotaGuia(rota, TValidaUsaIntegraContador("CODIGOEMPRESA", 0));
     case TnProcessoApiGuia::AtualizacaoKiv:
       if (rota == kTipoEnvioApiIntegraContador)
         return "TIPOENVIOAPI = 2 AND OBSERVACAO LIKE " + TextoFiltroGuia("%EnviandoParaKiv%") +

@@ -54,6 +54,12 @@ inline constexpr const char* kCaptionGuiasAutomatizadas = "Guias Automatizadas";
 
 enum class TnProcessoApiGuia { Envio, Consulta, AtualizacaoKiv };
 
+// The pieces of those filters the control screen's speed-up shares: route
+// `rota` or none given yet, and the EFD-Reinf closing neither "Não" nor
+// "Pendente" (or none).
+std::string FiltroRotaOuNenhumaGuia(int rota);
+std::string FiltroFechamentoReinfGuia();
+
 // The filter of a process's route for the day `hoje` (see above).
 std::string FiltroRotaGuia(TnProcessoApiGuia processo, int rota, const fw::TnData& hoje);
 

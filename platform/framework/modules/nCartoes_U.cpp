@@ -65,6 +65,19 @@ const TnColunaBadge* TnCartoesTela::ColunaBadge(std::string_view campo) const {
   return nullptr;
 }
 
+std::vector<TnCartao> CartoesStatusConsulta() {
+  return {
+      {.nome = "Agendados", .texto = "Consultas Agendados", .titulo = "Agendados", .estilo = "indigo",
+       .acao = "ActFiltroAgendados"},
+      {.nome = "Processando", .texto = "Consultas em Execução", .titulo = "Processando", .estilo = "turquoise",
+       .acao = "ActFiltroProcessando"},
+      {.nome = "Verificar", .texto = "Verificar Inconsistências da Consulta das Guias", .titulo = "Verificar",
+       .estilo = "red", .acao = "ActFiltroVerificar"},
+      {.nome = "Sucesso", .texto = "Execução das Consultas Concluída com Sucesso", .titulo = "Concluído",
+       .estilo = "green", .acao = "ActFiltroSucesso"},
+  };
+}
+
 TnAlerta BannerInformacao(std::string titulo, std::string texto) {
   return {.nome = "Informacao", .texto = std::move(texto), .titulo = std::move(titulo), .fechavel = true};
 }

@@ -84,6 +84,13 @@ class TnCartoesTela {
   std::string ativo_;
 };
 
+// The four cards of a screen that follows a queue of consultations by
+// status, in this order: "Agendados", "Processando", "Verificar" and
+// "Sucesso" (titled "Concluído"), each running its filter action
+// ("ActFiltroAgendados", "ActFiltroProcessando", "ActFiltroVerificar",
+// "ActFiltroSucesso"); the screen maps them to its own statuses.
+std::vector<TnCartao> CartoesStatusConsulta();
+
 // The information banner of a work area: a titled informative alert the
 // person may close in the web client (named "Informacao").
 TnAlerta BannerInformacao(std::string titulo, std::string texto);

@@ -14,6 +14,19 @@
 //     and 4 for a complementary one) the FGTS; in one transaction, the
 //     caller's when it has one open. A termination that is not there is
 //     refused by name.
+//   InsertGuiaAutomatizada(company, termination date, contract, sequence):
+//     the termination-guide request, a guide-list row (LISTAGUIAAUTOMATIZADA)
+//     of family 1 (FGTS Digital) and apuração 43 whose competence is the
+//     termination date, with the contract and sequence, Agendado (0), in the
+//     statement step (ETAPAENVIO 1), value 0, now as its observation time.
+//     The configuration columns come from the company's guide configuration
+//     of the FGTS Digital family (the lowest code naming the company whose
+//     families hold "1"): PROCESSAREINF, DIAINICIOCONSULTA, DIAENVIOVANTA,
+//     ARREDONDAMENTO and CODIGOCONFIGORIGEM; without one EFD-Reinf is not
+//     processed here, the day is 1, the rounding 0 and no configuration is
+//     named. The portal delivery is the company's termination-guide send
+//     type (CFGEMPRESARUV.TIPOENVIOVANTA), ENVIOAUTOVANTA "1" when it has
+//     one, else "0". In one transaction, the caller's when it has one open.
 #include <stdexcept>
 
 #include "platform/framework/values/nData_U.h"
@@ -37,6 +50,8 @@ class TnRuvGuiasAutomatizadasRescisao {
   static void AtualizaValoresRescisao(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr,
                                       int seqRescisao, const fw::TnDecimal& valorFgts,
                                       const fw::TnDecimal& saldoFgts, const fw::TnDecimal& multa);
+  static void InsertGuiaAutomatizada(fw::TnDMConexao& conexao, int codigoEmpresa, const fw::TnData& dataRescisao,
+                                     int codigoFuncContr, int seqRescisao);
 };
 
 }  // namespace payroll
