@@ -414,6 +414,8 @@
   U(nEFDReinfSincronizaKivServicoDecorrente_U) \
   U(nRuvSincronizaKivAdmissao_U) \
   U(nRuvDMCREDITOTRABALHADORAPI_U) \
+  U(nRuvDPImportacaoeConsignado_U) \
+  U(nRuvDPImportacaoeConsignadoPirl_U) \
   U(nRuvDMSindDissidio_U) \
   U(nRuvDMSindDissidioParcela_U) \
   U(nRuvDMSindDissidioEmpresa_U) \
