@@ -52,10 +52,14 @@ class ImportacaoeConsignadoPelaLinhaDeComandoTeste : public teste::TnHostNoDemo 
 };
 
 TEST_P(ImportacaoeConsignadoPelaLinhaDeComandoTeste, ClassesAndMenu) {
+  // The class list takes no database.
+  const std::string banco = TnHostEmTeste::banco_;
+  TnHostEmTeste::banco_.clear();
   ASSERT_EQ(Tavirel({"classes"}), kSaidaSucesso) << erros_.str();
   for (const char* classe : {"TnRuvDMCREDITOTRABALHADORAPI", "TnRuvDCCREDITOTRABALHADORAPI",
                              "TnRuvDPImportacaoeConsignado", "TnRuvDPImportacaoeConsignadoPirl"})
     EXPECT_THAT(saida_.str(), HasSubstr(classe));
+  TnHostEmTeste::banco_ = banco;
   ASSERT_EQ(Tavirel({"menu", "--search", "Crédito Trabalhador"}), kSaidaSucesso) << erros_.str();
   EXPECT_THAT(saida_.str(),
               HasSubstr("Vales\\Importação Empréstimo Crédito Trabalhador [actTnRuvDPImportacaoeConsignado]"));

@@ -9,7 +9,9 @@
 #include "corvane/webservices/loans/nRuvDPImportacaoeConsignado_U.h"
 #include "corvane/webservices/loans/nRuvSqlPirleConsignado_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -20,12 +22,18 @@ using namespace fw;
 using namespace report;
 
 namespace {
-// Offered only in internal use (the menu switches).
 constexpr TnFatosClasse kFatosImportacaoeConsignadoPirl{.categoria = menu::kTestarPirlCreditoTrabalhador,
                                                         .caption = "API Empréstimo Crédito Trabalhador"};
 }  // namespace
 
 TnData CompetenciaPirleConsignado(const TnData& hoje) { return hoje.InicioDoMes().SomarMeses(1); }
+
+void TnRuvDPImportacaoeConsignadoPirl::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
+                                                        const TnModulos& rodando) {
+  TnAction* acao = AdicionarActionDe<TnRuvDPImportacaoeConsignadoPirl>(lista, kFatosImportacaoeConsignadoPirl,
+                                                                       executar, rodando);
+  if (acao && !ModosHostAtual().opcoes.usoInterno) acao->SetCriarMenu(false).SetEnabled(false);
+}
 
 void TnRuvDPImportacaoeConsignadoPirl::DataModuleCreate() {
   TnDMPowerParam::DataModuleCreate();

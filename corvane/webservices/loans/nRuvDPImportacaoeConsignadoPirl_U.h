@@ -8,6 +8,7 @@
 // queue request still in process stays in the tracking table for the next
 // run, which continues it.
 #include "platform/framework/interface/nAviso_U.h"
+#include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/report/nDMPowerParam_U.h"
 
@@ -23,6 +24,9 @@ fw::TnData CompetenciaPirleConsignado(const fw::TnData& hoje);
 
 class TnRuvDPImportacaoeConsignadoPirl : public report::TnDMPowerParam {
  public:
+  // Its action is switched on and in the menu only in internal use.
+  static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar,
+                               const fw::TnModulos& rodando);
   void DataModuleCreate() override;
   void Executar() override;
   // Every company's import commits on its own.

@@ -60,6 +60,7 @@ TEST_P(ImportacaoeConsignadoPirlTeste, EveryActiveCompanyIsImportedWithTheFirstL
                       {"DESCONTARESCISAO", 5}, {"POSSUIIRRF", "0"}});
   Semear("EMPRESA", {{"CODIGOEMPRESA", 930}, {"NOMEEMPRESA", "Sem encerramento"}});
   Semear("ESTAB", {{"CODIGOEMPRESA", 930}, {"CODIGOESTAB", 1}, {"NOMEESTAB", "Sem encerramento"}});
+  Conexao().Executar("UPDATE ESOCIALCFG SET UTILIZAROUTORGA = '0', CERTIFDIGITALVENC = :V", {{"V", TnData::DeAnoMesDia(2020, 1, 1)}});
   auto& tela = Rodar();
   EXPECT_EQ(tela.CodigoTipoVale(), 2);
   const std::string mensagens = tela.Mensagens().EmTexto();
@@ -73,6 +74,8 @@ TEST_P(ImportacaoeConsignadoPirlTeste, EveryActiveCompanyIsImportedWithTheFirstL
 // the next run.
 TEST_P(ImportacaoeConsignadoPirlTeste, AQueueStillInProcessIsKeptForTheNextRun) {
   teste::TnServicosRestTeste t("consignado_pirl");
+  // The run goes on the case's own context, which holds the database.
+  fw::TnEscopoContexto naBase{Contexto()};
   t.a.servidor.Responder([](const TnPedidoRecebidoTeste& p) {
     const auto json = [](const char* corpo) { return TnRespostaTeste{200, corpo, "application/json"}; };
     if (p.caminho.ends_with("/cliente")) return json(R"({"sucesso":true,"dados":{"chaveSecreta":"sk"},"mensagens":[]})");

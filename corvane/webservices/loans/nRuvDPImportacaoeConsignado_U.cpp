@@ -330,13 +330,44 @@ bool TnRuvDPImportacaoeConsignado::PerguntarDescontado() {
   return nMessageDlg(kPerguntaPeriodoCalculado, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) == 0;
 }
 
+std::unique_ptr<TnRuvUtilValeParams> TnRuvDPImportacaoeConsignado::ParametrosDaLinha(const TnDataHora& agora) {
+  const TnClientDataSet& ds = nClientDataSetDadosArquivo();
+  const int tipoVale = Param(kTipoVale).AsInteger();
+  auto f = [&ds](const char* nome) -> const TnField& { return ds.FieldByName(nome); };
+  const int parcelas = MesesDoDesconto(f("COMPETENCIAINICIODESCONTO"), f("COMPETENCIAFIMDESCONTO"));
+  auto p = TnRuvUtilValeParams::New();
+  p->CodigoEmpresa(f("CODIGOEMPRESA").ComoInteger())
+      .CodigoFuncContr(f("CODIGOFUNCCONTRATO").ComoInteger())
+      .NomeFuncContr(f("NOMEFUNCCONTR").ComoString())
+      .CodigoTipoVale(tipoVale)
+      .DataVale(DataDoCampo(f("DATAINICIOCONTRATO")))
+      .NumeroParcela(parcelas)
+      .InstFinanc(f("IFCONCESSORACODIGO").ComoString())
+      .NrDoc(f("CONTRATO").ComoString())
+      .DataInicioContrat(DataDoCampo(f("DATAINICIOCONTRATO")))
+      .DataFimContrato(DataDoCampo(f("DATAFIMCONTRATO")))
+      .CompetInicial(DataDoCampo(f("COMPETENCIAINICIODESCONTO")))
+      .CompetFinal(DataDoCampo(f("COMPETENCIAFIMDESCONTO")))
+      .TotalParcelas(f("TOTALPARCELAS").ComoInteger())
+      .ValorParcela(f("VALORPARCELA").ComoDecimal())
+      .ValorEmprestimo(f("VALOREMPRESTIMO").ComoDecimal())
+      .ValorLiberado(f("VALORLIBERADO").ComoDecimal())
+      .ValorLiquido(f("VALORPARCELA").ComoDecimal() * TnDecimal(parcelas))
+      .OrigemDado(kOrigemImportacaoConsignado)
+      .Avisos(&AvisoAtivo())
+      .CodigoUsuario(Contexto().CodigoUsuario())
+      .DataHoraLcto(agora)
+      .CompetenciaArquivo(DataDoCampo(f("COMPETENCIAARQUIVO")))
+      .CategoriaTrabalhador(f("CATEGORIATRABALHADOR").ComoInteger());
+  return p;
+}
+
 // The rows handled leave the grid only once the block that writes them is
 // committed; a row that fails takes its own statements with it, and the
 // rows before it are committed.
 void TnRuvDPImportacaoeConsignado::PassarGrade(bool conferir, bool periodoCalculado, bool descontado) {
   TnClientDataSet& ds = nClientDataSetDadosArquivo();
   const TnData compet = Param(kCompet).AsDate();
-  const int tipoVale = Param(kTipoVale).AsInteger();
   const TnDataHora agora = PegarDataServidor(Contexto().Conexao());
   std::shared_ptr<inRuvUtilValeBase> vale = TnRuvUtilValeBase::New(Contexto().Conexao());
   vale->PrepararPersistencia(true);
@@ -351,33 +382,7 @@ void TnRuvDPImportacaoeConsignado::PassarGrade(bool conferir, bool periodoCalcul
   };
   try {
     for (ds.First(); !ds.Eof(); ds.Next()) {
-      auto f = [&ds](const char* nome) -> const TnField& { return ds.FieldByName(nome); };
-      const int parcelas = MesesDoDesconto(f("COMPETENCIAINICIODESCONTO"), f("COMPETENCIAFIMDESCONTO"));
-      auto p = TnRuvUtilValeParams::New();
-      p->CodigoEmpresa(f("CODIGOEMPRESA").ComoInteger())
-          .CodigoFuncContr(f("CODIGOFUNCCONTRATO").ComoInteger())
-          .NomeFuncContr(f("NOMEFUNCCONTR").ComoString())
-          .CodigoTipoVale(tipoVale)
-          .DataVale(DataDoCampo(f("DATAINICIOCONTRATO")))
-          .NumeroParcela(parcelas)
-          .InstFinanc(f("IFCONCESSORACODIGO").ComoString())
-          .NrDoc(f("CONTRATO").ComoString())
-          .DataInicioContrat(DataDoCampo(f("DATAINICIOCONTRATO")))
-          .DataFimContrato(DataDoCampo(f("DATAFIMCONTRATO")))
-          .CompetInicial(DataDoCampo(f("COMPETENCIAINICIODESCONTO")))
-          .CompetFinal(DataDoCampo(f("COMPETENCIAFIMDESCONTO")))
-          .TotalParcelas(f("TOTALPARCELAS").ComoInteger())
-          .ValorParcela(f("VALORPARCELA").ComoDecimal())
-          .ValorEmprestimo(f("VALOREMPRESTIMO").ComoDecimal())
-          .ValorLiberado(f("VALORLIBERADO").ComoDecimal())
-          .ValorLiquido(f("VALORPARCELA").ComoDecimal() * TnDecimal(parcelas))
-          .OrigemDado(kOrigemImportacaoConsignado)
-          .Avisos(&AvisoAtivo())
-          .CodigoUsuario(Contexto().CodigoUsuario())
-          .DataHoraLcto(agora)
-          .CompetenciaArquivo(DataDoCampo(f("COMPETENCIAARQUIVO")))
-          .CategoriaTrabalhador(f("CATEGORIATRABALHADOR").ComoInteger());
-      vale->SetarParametros(std::move(p));
+      vale->SetarParametros(ParametrosDaLinha(agora));
       vale->Parametros().CompetenciaInformada(compet).PeriodoCalculado(periodoCalculado);
       if (conferir) {
         if (vale->ConferirPeriodoComParcelaCalculada()) tratadas.push_back(ds.RecNo());

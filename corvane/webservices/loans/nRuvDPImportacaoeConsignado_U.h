@@ -15,6 +15,7 @@
 namespace corvane {
 
 struct TNruveConsignadoRegistro;
+class TnRuvUtilValeParams;
 class TnVinculoseConsignado;
 
 inline constexpr const char* kGradeDadosArquivo = "nClientDataSetDadosArquivo";
@@ -58,6 +59,10 @@ class TnRuvDPImportacaoeConsignado : public report::TnDMPowerParamcxGrid {
   bool Pirl() const { return FPirl; }
 
   fw::TnClientDataSet& nClientDataSetDadosArquivo() { return Tab(kGradeDadosArquivo); }
+  // The advance of the grid's current row as the service takes it
+  // (NumeroParcela the months from the first to the last discount, both
+  // included; ValorLiquido that many instalments).
+  std::unique_ptr<TnRuvUtilValeParams> ParametrosDaLinha(const fw::TnDataHora& lancamento);
   // The matches of the last load, for its reads.
   const TnVinculoseConsignado* UltimosVinculos() const { return vinculos_.get(); }
 

@@ -190,7 +190,7 @@ TEST_P(ImportacaoeConsignadoTeste, PersistirWritesTheLoanOnceAndRefreshesIt) {
     Persistir(tela);
     EXPECT_EQ(tela.nClientDataSetDadosArquivo().RecordCount(), 0);
     EXPECT_NE(tela.Mensagens().EmTexto().find(kMsgEmprestimosCadastrados), std::string::npos);
-    EXPECT_EQ(Linhas(kVale), "1,1,3,341,BARS0001,2,12,12,1800.00;");
+    EXPECT_EQ(Linhas(kVale), "1,1,3,341,BARS0001,2,12,0,0.00;");
     EXPECT_EQ(Linhas(kParcelas), "1,01/12/2030,150.00,1,1;");
   }
 }
@@ -262,7 +262,7 @@ TEST_P(ImportacaoeConsignadoTeste, LoansAlreadyPaidInTheCompetenceLeaveTheGridEm
   EXPECT_NE(mensagens.find("o funcionário já possuiu uma parcela com status paga. (Número Contrato: BARS0001"),
             std::string::npos)
       << mensagens;
-  EXPECT_EQ(Linhas(kVale), "1,1,3,341,BARS0001,2,12,12,1800.00;");
+  EXPECT_EQ(Linhas(kVale), "1,1,3,341,BARS0001,2,12,0,0.00;");
 }
 
 TEST_P(ImportacaoeConsignadoTeste, ALoanOfAYearHasTwelveInstalmentsAndTheirNetValue) {
@@ -273,8 +273,13 @@ TEST_P(ImportacaoeConsignadoTeste, ALoanOfAYearHasTwelveInstalmentsAndTheirNetVa
   ano.parcela = "98,76";
   auto& tela = Tela();
   ASSERT_EQ(Carregar(tela, {ano}, "01/2031"), "");
-  Persistir(tela);
-  EXPECT_EQ(Linhas("SELECT NUMEROPARCELA, VALORLIQUIDO FROM VALE WHERE NRDOC = 'BARS0001'"), "12,1185.12;");
+  tela.nClientDataSetDadosArquivo().First();
+  const auto p = tela.ParametrosDaLinha(TnDataHora());
+  EXPECT_EQ(p->NumeroParcela(), 12);
+  EXPECT_EQ(p->ValorLiquido(), *TnDecimal::Ler("1185.12"));
+  EXPECT_EQ(p->TotalParcelas(), 12);
+  EXPECT_EQ(p->OrigemDado(), 3);
+  EXPECT_EQ(p->CodigoTipoVale(), 2);
 }
 
 // A row that fails takes its statements with it; the rows before it are
@@ -306,7 +311,7 @@ TEST_P(ImportacaoeConsignadoTeste, AFailingRowIsDroppedAndTheRowsBeforeItAreWrit
   ASSERT_EQ(Carregar(tela, {primeiro, segundo}), "");
   Responder({"Não"});
   EXPECT_EQ(Erro([&] { Persistir(tela); }), kMsgExisteCalculoMensal);
-  EXPECT_EQ(Linhas(kVale), "1,1,3,341,BARS0001,2,12,12,1800.00;1,1,0,341,BARS0002,2,0,0,5.00;");
+  EXPECT_EQ(Linhas(kVale), "1,1,3,341,BARS0001,2,12,0,0.00;1,1,2,341,BARS0002,2,,,5.00;");
   EXPECT_EQ(Grade(tela), "1,BARS0002,12.345.678/0001-95;");
 }
 

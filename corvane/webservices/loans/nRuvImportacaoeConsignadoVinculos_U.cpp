@@ -48,7 +48,7 @@ std::string CPFeConsignado(std::string_view cpf) {
 
 std::string SqlEstabeleceConsignado(int codigoInscricao) {
   std::string sql = "SELECT E.CODIGOEMPRESA,E.INSCRFEDERAL FROM ESTAB E WHERE ";
-  if (codigoInscricao == kInscricaoCNPJ) return sql + " (E.INSCRFEDERAL LIKE :PINSCRICAO)";
+  if (codigoInscricao == kInscricaoCNPJ) return sql + " (E.INSCRFEDERAL LIKE CAST(:PINSCRICAO AS VARCHAR(40)))";
   sql += " (E.INSCRFEDERAL = :PINSCRICAO";
   if (codigoInscricao == kInscricaoCPF) sql += " OR E.CPFRESPCNO = :PINSCRICAOCPF";
   return sql + ")";
