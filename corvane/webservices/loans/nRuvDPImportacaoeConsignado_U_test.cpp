@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "corvane/calculation/nRuvUtilValeBase_U.h"
+#include "corvane/webservices/loans/nRuvConsignadoTeste_U.h"
 #include "corvane/webservices/loans/nRuvImportacaoeConsignadoVinculos_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nAviso_U.h"
@@ -22,14 +19,6 @@ namespace nRuvDPImportacaoeConsignado_U_test {
 using namespace fw;
 
 namespace {
-
-const char* kCabecalho =
-    "ifConcessoraCodigo;ifConcessoraDescricao;contrato;cpf;matricula;inscricaoEmpregadorCodigo;"
-    "inscricaoEmpregadorDescricao;numeroInscricaoEmpregador;nomeTrabalhador;nomeEmpregador;dataInicioContrato;"
-    "dataFimContrato;competenciaInicioDesconto;competenciaFimDesconto;totalParcelas;valorParcela;valorEmprestimo;"
-    "valorLiberado;quantidadePagamentos;quantidadeEscrituracoes;categoriaTrabalhadorCodigo;"
-    "categoriaTrabalhadorDescricao;competencia;inscricaoEstabelecimentoCodigo;inscricaoEstabelecimentoDescricao;"
-    "numeroInscricaoEstabelecimento\n";
 
 // One loan of the listing; the demo's Ana Souza (contract 1) unless told.
 struct TnEmprestimo {
@@ -52,13 +41,9 @@ struct TnEmprestimo {
 };
 
 std::string ArquivoCSV(const std::string& nome, const std::vector<TnEmprestimo>& emprestimos) {
-  const auto pasta = std::filesystem::path(::testing::TempDir()) / ("importacao_consignado_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(pasta);
-  std::string conteudo = kCabecalho;
+  std::string conteudo = teste::kCabecalhoCSVConsignado;
   for (const TnEmprestimo& e : emprestimos) conteudo += e.Linha();
-  const std::string arquivo = (pasta / nome).string();
-  std::ofstream(arquivo, std::ios::binary) << conteudo;
-  return arquivo;
+  return teste::ArquivoConsignadoTeste(nome, conteudo);
 }
 
 const char* kVale =
