@@ -45,10 +45,6 @@ constexpr const char* kLimpar = "pLimparComandos";
 constexpr int kTpDesceConsignado = 1;
 constexpr int kOrigemImportacaoConsignado = 3;
 
-std::filesystem::path PastaEnvioImportacaoeConsignado() {
-  return PastaTemporariaAtual() / "ImportacaoeConsignado" / "Envio";
-}
-
 // The loan listing a person sends from the browser for the run.
 const TnRegistroPastaEnvio kPastaEnvio({.nome = "importacaoeconsignado",
                                         .action = "actTnRuvDPImportacaoeConsignado",
@@ -141,6 +137,10 @@ class TnValorTemporarioParam {
 };
 
 }  // namespace
+
+std::filesystem::path PastaEnvioImportacaoeConsignado() {
+  return PastaTemporariaAtual() / "ImportacaoeConsignado" / "Envio";
+}
 
 void TnRuvDPImportacaoeConsignado::DataModuleCreate() {
   TnDMPowerParamcxGrid::DataModuleCreate();

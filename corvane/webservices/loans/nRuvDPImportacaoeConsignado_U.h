@@ -6,6 +6,7 @@
 // through the advance service (inRuvUtilValeBase), removing each row it
 // handles. The automation run drives it without a person (SetPirl): then
 // nothing is asked and every message goes to the run's list.
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,10 @@ inline constexpr const char* kMsgGravandoRegistros = "Gravando registros carrega
 // be discounted.
 inline constexpr const char* kMsgPeriodoCalculadoAutomacao =
     "Período já calculado: as parcelas importadas foram gravadas a pagar, sem confirmação de desconto em folha.";
+
+// The session's folder of the listing a person sends from the browser; on
+// the web pArquivoAbrir names a file in it.
+std::filesystem::path PastaEnvioImportacaoeConsignado();
 
 class TnRuvDPImportacaoeConsignado : public report::TnDMPowerParamcxGrid {
  public:

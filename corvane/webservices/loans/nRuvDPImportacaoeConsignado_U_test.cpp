@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "corvane/webservices/loans/nRuvImportacaoeConsignadoVinculos_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nAviso_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -298,6 +301,33 @@ TEST_P(ImportacaoeConsignadoTeste, AFailingRowIsDroppedAndTheRowsBeforeItAreWrit
   EXPECT_EQ(Erro([&] { Persistir(tela); }), kMsgExisteCalculoMensal);
   EXPECT_EQ(Linhas(kVale), "1,1,3,341,BARS0001,2,12,0,0.00;1,1,2,341,BARS0002,2,,,5.00;");
   EXPECT_EQ(Grade(tela), "1,BARS0002,12.345.678/0001-95;");
+}
+
+// On the web the panel names the file the person sent into the session's
+// folder; a name that leaves it is refused.
+TEST_P(ImportacaoeConsignadoTeste, OnTheWebTheFileIsTheOneSentFromTheBrowser) {
+  ModosHost(Contexto()).web = true;
+  std::filesystem::create_directories(PastaEnvioImportacaoeConsignado());
+  std::ofstream(PastaEnvioImportacaoeConsignado() / "enviado.csv", std::ios::binary)
+      << teste::kCabecalhoCSVConsignado << TnEmprestimo{}.Linha();
+  struct Caso {
+    const char* nome;
+    const char* erro;
+    int linhas;
+  };
+  for (const Caso& c : {Caso{"enviado.csv", "", 1}, Caso{"../enviado.csv", "Nome de arquivo inválido", 0}}) {
+    SCOPED_TRACE(c.nome);
+    auto& tela = Tela();
+    tela.DefinirParametro("pCodigoEmpresa", "1");
+    tela.DefinirParametro("pCompet", "12/2030");
+    tela.DefinirParametro("pCodigoTipoVale", "2");
+    tela.DefinirParametro("pArquivoAbrir", c.nome);
+    const std::string erro = Erro([&] { tela.ExecutarProcesso(); });
+    EXPECT_EQ(erro.substr(0, std::string(c.erro).size()), c.erro) << erro;
+    EXPECT_EQ(tela.nClientDataSetDadosArquivo().RecordCount(), c.linhas);
+    EXPECT_EQ(tela.GetControlValues("pArquivoAbrir"), c.nome);
+  }
+  ModosHost(Contexto()).web = false;
 }
 
 TEST_P(ImportacaoeConsignadoTeste, TheEmployerInscriptionIsFormattedByItsKind) {
