@@ -117,15 +117,16 @@ export class TelaProcesso {
   montarParametro(p) {
     const item = montarItemParametro(`p-${this.instancia}`, p, (alias) => this.definirParametro(alias));
     this.entradas.set(p.alias, item);
-    if (this.d.upload && p.control === "folder") this.ligarEnvio(p.alias, item);
+    if (this.d.upload && (p.control === "folder" || p.control === "file")) this.ligarEnvio(p.alias, item, p.control === "folder");
     return item.caixa;
   }
 
-  // A folder is never typed on the web: the person chooses files, sent into
-  // the session's own folder the run reads; the item shows their names.
-  ligarEnvio(alias, item) {
+  // A folder (or a file) is never typed on the web: the person chooses files
+  // (one file), sent into the session's own folder the run reads; the item
+  // shows their names.
+  ligarEnvio(alias, item, varios) {
     item.entrada.readOnly = true;
-    const arquivos = el("input", { type: "file", multiple: true, accept: this.d.upload.accept, "aria-label": "Arquivos" });
+    const arquivos = el("input", { type: "file", multiple: varios, accept: this.d.upload.accept, "aria-label": varios ? "Arquivos" : "Arquivo" });
     arquivos.disabled = item.entrada.disabled;
     arquivos.addEventListener("change", async () => {
       this.limparErros();
@@ -231,6 +232,9 @@ export class TelaProcesso {
       if (op === "tool" && r.result.params) this.desenharParametros(r.result.params);
       // A tool that hands the ticked rows to a process opens its screen.
       if (r.result.openProcess) abrirProcessoPedido(r.result.openProcess);
+      // A tool that opens a registration (a log of the rows' requests).
+      const c = r.result.openRegistry;
+      if (c && (await podeSairDaTela())) abrirAction(c.action, c.caption, c.key);
       return r.result;
     } catch (e) {
       if (e.status === 400 && op === "grids") return null;  // a process without grids

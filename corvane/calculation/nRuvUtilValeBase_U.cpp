@@ -450,91 +450,108 @@ void AdicionarDeleteParcela(const TnRuvUtilValeParams& p, const TParcelaGravada&
       .AdicionarEm(bloco);
 }
 
+// What one operation queues goes with it when it fails halfway: the block
+// keeps only the statements of the lines handled before.
+template <class F>
+decltype(auto) TudoOuNada(TBlockCommand& bloco, F&& operacao) {
+  const std::size_t antes = bloco.Quantidade();
+  try {
+    return operacao();
+  } catch (...) {
+    bloco.DescartarDesde(antes);
+    throw;
+  }
+}
+
 }  // namespace
 
 // H.
 inRuvUtilValeBase& TnRuvUtilValeBase::AdicionarBlock() {
   if (!FBlock) throw std::logic_error("A persistência do vale não foi preparada");
-  auto& p = Parametros();
-  // A loan's line writes the instalment of the imported competence.
-  if (!FEhValeNormal && p.CompetenciaInformada().EhZero()) throw std::runtime_error(kMsgCompetenciaParcelaInvalida);
-  if (FEhImportacao) {
-    LocalizarEmprestimo(conexao_, p);
-    AdicionarCabecalhoEmprestimo(conexao_, p, FListaSeq, *FBlock);
-  }
-  const auto gravadas = LerParcelas(conexao_, p);
-
-  // G. Clearing. Only the instalments that go are guarded: those not to be
-  // paid that a payroll went by (ValidarDeleteParcela) and those a payroll
-  // or termination of their competence discounted (J).
-  const TnData competInformada = p.CompetenciaInformada();
-  const TnData competenciaAntes = p.Competencia();
-  const int tipoAntes = p.TipoDesconto();
-  for (const auto& g : gravadas) {
-    if (g.tipoDesconto == kParcelaPaga) continue;
-    if (!FEhValeNormal && g.compet != competInformada) continue;
-    p.Competencia(g.compet).TipoDesconto(g.tipoDesconto);
-    ValidarDeleteParcela();
-    ValidarCalculoCompetencia(g.compet);
-    AdicionarDeleteParcela(p, g, *FBlock);
-  }
-  p.Competencia(competenciaAntes).TipoDesconto(tipoAntes);
-
-  // H.4. A competence whose paid instalment stays is not written again.
-  if (FEhValeNormal) {
-    TnParametros hist;
-    hist.Adicionar("pCodigoEmpresa", p.CodigoEmpresa())
-        .Adicionar("pCodigoFuncContr", p.CodigoFuncContr())
-        .Adicionar("pDataFim", p.CompetInicial().SomarMeses(p.NumeroParcela()).InicioDoMes())
-        .Adicionar("pDataIni", p.CompetInicial());
-    TnData ultimo;
-    if (p.NumeroParcela() > 0) {
-      auto ds = conexao_.Abrir(TnRuvUtilValeSQL::SQLCarregarHistCalculo(), hist);
-      ds->First();
-      if (!ds->IsEmpty()) ultimo = ds->Valor(0).ComoData();
+  return TudoOuNada(*FBlock, [&]() -> inRuvUtilValeBase& {
+    auto& p = Parametros();
+    // A loan's line writes the instalment of the imported competence.
+    if (!FEhValeNormal && p.CompetenciaInformada().EhZero()) throw std::runtime_error(kMsgCompetenciaParcelaInvalida);
+    if (FEhImportacao) {
+      LocalizarEmprestimo(conexao_, p);
+      AdicionarCabecalhoEmprestimo(conexao_, p, FListaSeq, *FBlock);
     }
-    for (const auto& parcela : GerarParcelas(p, ultimo))
+    const auto gravadas = LerParcelas(conexao_, p);
+
+    // G. Clearing. Only the instalments that go are guarded: those not to be
+    // paid that a payroll went by (ValidarDeleteParcela) and those a payroll
+    // or termination of their competence discounted (J).
+    const TnData competInformada = p.CompetenciaInformada();
+    const TnData competenciaAntes = p.Competencia();
+    const int tipoAntes = p.TipoDesconto();
+    for (const auto& g : gravadas) {
+      if (g.tipoDesconto == kParcelaPaga) continue;
+      if (!FEhValeNormal && g.compet != competInformada) continue;
+      p.Competencia(g.compet).TipoDesconto(g.tipoDesconto);
+      ValidarDeleteParcela();
+      ValidarCalculoCompetencia(g.compet);
+      AdicionarDeleteParcela(p, g, *FBlock);
+    }
+    p.Competencia(competenciaAntes).TipoDesconto(tipoAntes);
+
+    // H.4. A competence whose paid instalment stays is not written again.
+    if (FEhValeNormal) {
+      TnParametros hist;
+      hist.Adicionar("pCodigoEmpresa", p.CodigoEmpresa())
+          .Adicionar("pCodigoFuncContr", p.CodigoFuncContr())
+          .Adicionar("pDataFim", p.CompetInicial().SomarMeses(p.NumeroParcela()).InicioDoMes())
+          .Adicionar("pDataIni", p.CompetInicial());
+      TnData ultimo;
+      if (p.NumeroParcela() > 0) {
+        auto ds = conexao_.Abrir(TnRuvUtilValeSQL::SQLCarregarHistCalculo(), hist);
+        ds->First();
+        if (!ds->IsEmpty()) ultimo = ds->Valor(0).ComoData();
+      }
+      for (const auto& parcela : GerarParcelas(p, ultimo))
+        if (!TemParcelaPaga(gravadas, parcela.Compet)) AdicionarInsertParcela(p, parcela, *FBlock);
+    } else {
+      // E. The loan's one instalment of the imported competence.
+      TRecParcela parcela;
+      parcela.Compet = competInformada;
+      parcela.ValorParcela = p.ValorParcela();
+      parcela.TipoDesconto = p.DescontarValeEmFolha() ? kParcelaPaga : kParcelaAPagar;
       if (!TemParcelaPaga(gravadas, parcela.Compet)) AdicionarInsertParcela(p, parcela, *FBlock);
-  } else {
-    // E. The loan's one instalment of the imported competence.
-    TRecParcela parcela;
-    parcela.Compet = competInformada;
-    parcela.ValorParcela = p.ValorParcela();
-    parcela.TipoDesconto = p.DescontarValeEmFolha() ? kParcelaPaga : kParcelaAPagar;
-    if (!TemParcelaPaga(gravadas, parcela.Compet)) AdicionarInsertParcela(p, parcela, *FBlock);
-  }
-  return *this;
+    }
+    return *this;
+  });
 }
 
 // I.
 bool TnRuvUtilValeBase::ConferirPeriodoComParcelaCalculada() {
   if (!FBlock) throw std::logic_error("A persistência do vale não foi preparada");
-  auto& p = Parametros();
-  if (FEhImportacao) LocalizarEmprestimo(conexao_, p);
-  if (p.CompetenciaInformada().EhZero() || p.Sequencia() <= 0) return false;
-  auto ds = conexao_.Abrir(
-      "SELECT P.COMPET FROM VALEPARCELA P WHERE P.CODIGOEMPRESA = :pCODIGOEMPRESA "
-      "AND P.CODIGOFUNCCONTR = :pCODIGOFUNCCONTR AND P.DATAVALE = :pDATAVALE AND P.SEQ = :pSEQ "
-      "AND P.COMPET = :pCOMPET AND P.TIPODESCONTO = 4",
-      ParametrosValeUtilValeBase(p).Adicionar("pCOMPET", p.CompetenciaInformada()), 1);
-  if (ds->IsEmpty()) return false;
+  return TudoOuNada(*FBlock, [&] {
+    auto& p = Parametros();
+    if (FEhImportacao) LocalizarEmprestimo(conexao_, p);
+    if (p.CompetenciaInformada().EhZero() || p.Sequencia() <= 0) return false;
+    auto ds = conexao_.Abrir(
+        "SELECT P.COMPET FROM VALEPARCELA P WHERE P.CODIGOEMPRESA = :pCODIGOEMPRESA "
+        "AND P.CODIGOFUNCCONTR = :pCODIGOFUNCCONTR AND P.DATAVALE = :pDATAVALE AND P.SEQ = :pSEQ "
+        "AND P.COMPET = :pCOMPET AND P.TIPODESCONTO = 4",
+        ParametrosValeUtilValeBase(p).Adicionar("pCOMPET", p.CompetenciaInformada()), 1);
+    if (ds->IsEmpty()) return false;
 
-  if (p.Avisos())
-    p.Avisos()->AddInconsistencia(MensagemParcelaPagaNaImportacao(p.NrDoc(), p.CodigoFuncContr(), p.NomeFuncContr()));
-  AdicionarCabecalhoEmprestimo(conexao_, p, FListaSeq, *FBlock);
-  if (!p.PeriodoCalculado()) {
-    using T = TnTipoCampo;
-    auto g = TnSQLGenerator::New("VALEPARCELA", TnSQLGenerator::kUpdate);
-    g->Campo("TIPODESCONTO", p.DescontarValeEmFolha() ? kParcelaPaga : kParcelaAPagar, T::SmallInt)
-        .Campo("VALORPARCELA", p.ValorParcela(), T::FMTBCD)
-        .Campo("VALORPAGO", TnDecimal(0), T::FMTBCD)
-        .Campo("ORIGEMDADO", p.OrigemDado(), T::SmallInt)
-        .Campo("CODIGOUSUARIO", p.CodigoUsuario(), T::SmallInt)
-        .Campo("DATAHORALCTO", MomentoOuNulo(p.DataHoraLcto()), T::TimeStamp);
-    CondicoesVale(*g, p);
-    g->Condicao("COMPET", p.CompetenciaInformada(), T::Date).AdicionarEm(*FBlock);
-  }
-  return true;
+    if (p.Avisos())
+      p.Avisos()->AddInconsistencia(MensagemParcelaPagaNaImportacao(p.NrDoc(), p.CodigoFuncContr(), p.NomeFuncContr()));
+    AdicionarCabecalhoEmprestimo(conexao_, p, FListaSeq, *FBlock);
+    if (!p.PeriodoCalculado()) {
+      using T = TnTipoCampo;
+      auto g = TnSQLGenerator::New("VALEPARCELA", TnSQLGenerator::kUpdate);
+      g->Campo("TIPODESCONTO", p.DescontarValeEmFolha() ? kParcelaPaga : kParcelaAPagar, T::SmallInt)
+          .Campo("VALORPARCELA", p.ValorParcela(), T::FMTBCD)
+          .Campo("VALORPAGO", TnDecimal(0), T::FMTBCD)
+          .Campo("ORIGEMDADO", p.OrigemDado(), T::SmallInt)
+          .Campo("CODIGOUSUARIO", p.CodigoUsuario(), T::SmallInt)
+          .Campo("DATAHORALCTO", MomentoOuNulo(p.DataHoraLcto()), T::TimeStamp);
+      CondicoesVale(*g, p);
+      g->Condicao("COMPET", p.CompetenciaInformada(), T::Date).AdicionarEm(*FBlock);
+    }
+    return true;
+  });
 }
 
 }  // namespace corvane

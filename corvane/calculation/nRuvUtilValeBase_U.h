@@ -198,7 +198,8 @@ class inRuvUtilValeBase {
   // The calculation guard for a competence (0 refused with
   // kMsgCompetenciaParcelaInvalida).
   virtual inRuvUtilValeBase& ValidarCalculoCompetencia(fw::TnData competencia) = 0;
-  // Adds the statements of the current parameters to the block.
+  // Adds the statements of the current parameters to the block; when it
+  // fails, none of them stays queued (nor of ConferirPeriodoComParcelaCalculada's).
   virtual inRuvUtilValeBase& AdicionarBlock() = 0;
   // PrepararPersistencia(false), AdicionarBlock, ExecutarBlocoComandos; on a
   // failure rolls back and rethrows.

@@ -417,6 +417,8 @@
   U(nRuvDPIntegracaoFAP_U) \
   U(nRuvDPInserirAnoFAP_U) \
   U(nRuvDPExecutaIntegracaoFAP_U) \
+  U(nRuvDPImportacaoeConsignado_U) \
+  U(nRuvDPImportacaoeConsignadoPirl_U) \
   U(nRuvDMSindDissidio_U) \
   U(nRuvDMSindDissidioParcela_U) \
   U(nRuvDMSindDissidioEmpresa_U) \

@@ -191,6 +191,8 @@ inline constexpr fw::TnCategoriaMenu kTestarAtualizacaoGuiasAutomatizadas{
     "05 Utilitários\\ 05 Testar Atualização Guias Automatizadas"};
 inline constexpr fw::TnCategoriaMenu kTestarAtualizacaoKivGuiasAutomatizadas{
     "05 Utilitários\\ 15 Testar Atualizacao KIV Guias Automatizadas"};
+// The payroll-loan automation run tried by hand (internal use).
+inline constexpr fw::TnCategoriaMenu kTestarPirlCreditoTrabalhador{"05 Utilitários\\20 Testar Pirl Crédito Trabalhador"};
 inline constexpr fw::TnCategoriaMenu kUtilitariosIdeDmDev{"08 Utilitários\\11 Ficha Financeira - Edição IdeDmDev"};
 inline constexpr fw::TnCategoriaMenu kConsultaUtilitariosIdeDmDev{"08 Utilitários\\000 Consulta"};
 
@@ -329,7 +331,7 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kVales, kValesConsulta, kUtilitarios, kConsultaUtilitariosCalculo, kUtilitariosFolha,
     kPortabilidadeESocial, kSaneamentoESocial, kSaneamentoESocialFolha, kPortabilidadeImportacaoESocial, kAreaImportacaoXML,
     kAreaTrabalhoESocial, kAreaExecucaoGuiasAutomatizadas, kTestarEnvioGuiasAutomatizadas,
-    kTestarAtualizacaoGuiasAutomatizadas, kTestarAtualizacaoKivGuiasAutomatizadas,
+    kTestarAtualizacaoGuiasAutomatizadas, kTestarAtualizacaoKivGuiasAutomatizadas, kTestarPirlCreditoTrabalhador,
     kHistoricoSeguro, kHistoricoSeguroProporcional,
     kHistoricoValeTransporte, kHistoricoLocalContabil, kHistoricoFaixaRemuneracao, kConsultaHistoricoSalario,
     kHistoricoProcessosJudiciais, kFuncionariosProfessores, kConsultaFuncionariosProfessores,

@@ -212,10 +212,10 @@ void SwitchPrevidenciaPrivada(TnAplicador& a, const TnContextoSwitches& c) {
 void SwitchUsoInterno(TnAplicador& a, const TnContextoSwitches& c) {
   const bool i = c.opcoes->usoInterno;
   a.Habilitar({"TnRuvDMEventoVariavelKIV", "TnRuvDMDependenteKiv", "TnRuvDMPensaoJudKiv", "TnRuvDMFuncComplKiv",
-               "TnRuvDMFuncContrAntKiv", "TnRuvDMEventoIntermitenteVar"},
+               "TnRuvDMFuncContrAntKiv", "TnRuvDMEventoIntermitenteVar", "TnRuvDPImportacaoeConsignadoPirl"},
               i);
   a.MostrarCategoria("Apuração Ponto", i, "Cálculo");
-  a.Mostrar({"TnRuvDPAjusteOrdemCalculo"}, i);
+  a.Mostrar({"TnRuvDPAjusteOrdemCalculo", "TnRuvDPImportacaoeConsignadoPirl"}, i);
 }
 
 void SwitchFaixaRemuneracao(TnAplicador& a) {

@@ -212,6 +212,8 @@ json ExecutarFerramentaGrade(fw::TnContextoHost& contexto, const json& corpo) {
     processo.ExecutarFerramenta(Texto(corpo, "tool"));
   });
   if (tela) resultado["openProcess"] = ProcessoPedidoJSON(*tela);
+  // Or a registration beside the grid (a log the tool opens).
+  if (tela) resultado["openRegistry"] = CadastroPedidoJSON(*tela);
   // A tool may set the panel's values (a card's status): the panel as it stands.
   if (auto* executavel = dynamic_cast<fw::ITnProcessoExecutavel*>(tela)) resultado["params"] = ParametrosJSON(*executavel);
   return resultado;

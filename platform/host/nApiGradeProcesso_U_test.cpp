@@ -35,6 +35,10 @@ TEST_F(ApiModulosTest, ProcessoDeGradeMarcaEExecutaFerramenta) {
   EXPECT_NE(r["tree"].dump().find("Soma 4"), std::string::npos) << r.dump();
   EXPECT_EQ(Api("process.tick", {{"instance", id}, {"grid", "Linhas"}, {"rows", {7}}})["status"], 400);
   EXPECT_EQ(Api("process.tool", {{"instance", id}, {"tool", "Nada"}})["status"], 400);
+  // A tool that opens a registration: the client opens its screen.
+  EXPECT_EQ(Resultado("process.tool", {{"instance", id}, {"tool", "Cargo"}})["openRegistry"],
+            json::parse(R"({"action":"actTstCliCargo","caption":"Cargo","key":{"CODIGOCARGO":"2"},"focus":""})"));
+  EXPECT_TRUE(Resultado("process.tool", {{"instance", id}, {"tool", "Somar"}})["openRegistry"].is_null());
   EXPECT_EQ(Resultado("process.openRow", {{"instance", id}, {"grid", "Linhas"}, {"row", 1}})["registry"],
             json::parse(R"({"class":"TstCliCargo","action":"actTstCliCargo","name":"Cargo","key":{"CODIGOCARGO":"2"}})"));
   Api("module.close", {{"instance", id}});

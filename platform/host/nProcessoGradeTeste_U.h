@@ -2,8 +2,9 @@
 // The host tests' grid process (registered as "TstGrade", action
 // "actTstGrade"): the codes 1 to 3 with a tick column and a quantity the
 // person types (a negative one refused); the tool "Somar" writes the sum of
-// the ticked codes, "Totalizar" the sum of the quantities; the first code is
-// red; a row opens TstCliCargo on its code.
+// the ticked codes, "Totalizar" the sum of the quantities, "Cargo" opens
+// TstCliCargo 2 beside the grid; the first code is red; a row opens
+// TstCliCargo on its code.
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/modules/nPedidosTela_U.h"
 #include "platform/report/nDMPowerParamcxGrid_U.h"
 
 namespace host::teste {
@@ -56,6 +58,10 @@ class TnProcessoGradeTeste : public report::TnDMPowerParamcxGrid {
       std::string codigos;
       for (int linha : Selecionador("Linhas")->Marcados()) codigos += Tab("Linhas").Valor(linha, 1).ComoString() + ";";
       fw::OferecerArquivo("marcadas.txt", codigos, "text/plain");
+    });
+    // A registration opened beside the grid, as a log is.
+    AddFerramenta({.nome = "Cargo", .caption = "Cargo"}, [this] {
+      fw::PedirAberturaCadastro(*this, {.classe = "TstCliCargo", .caption = "Cargo", .chave = {{"CODIGOCARGO", "2"}}, .campoFoco = {}});
     });
     SetIndicador({.nome = "Total", .legenda = "Total", .valor = 3, .texto = "3"});
   }

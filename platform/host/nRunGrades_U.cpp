@@ -210,6 +210,8 @@ void AgirNasGrades(fw::TnExecucao& execucao, fw::ITnProcessoGrade& processo) {
           }
           execucao.saida << '\n';
         }
+      // A tool that opens a registration beside the grid (a log): the command that shows it.
+      if (auto* tela = dynamic_cast<fw::TnDM*>(&processo)) EscreverPedidoCadastro(*tela, execucao.saida);
     };
     for (const std::string& ferramenta : execucao.argumentos.Valores(kOpcaoFerramenta)) {
       processo.ExecutarFerramenta(ferramenta);

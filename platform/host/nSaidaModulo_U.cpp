@@ -248,6 +248,11 @@ void EscreverPedidosAbertura(fw::TnDM& tela, std::ostream& saida) {
     for (const auto& [alias, texto] : pedido->parametros) saida << " --param " << alias << "=" << texto;
     saida << '\n';
   }
+  EscreverPedidoCadastro(tela, saida);
+  if (const auto endereco = fw::RetirarPedidoEndereco(tela)) saida << "Endereço: " << *endereco << '\n';
+}
+
+void EscreverPedidoCadastro(fw::TnDM& tela, std::ostream& saida) {
   if (const auto cadastro = fw::RetirarPedidoCadastro(tela)) {
     saida << "Cadastro: " << cadastro->caption << "\n  tavirel show " << cadastro->classe;
     std::string filtro;
@@ -256,7 +261,6 @@ void EscreverPedidosAbertura(fw::TnDM& tela, std::ostream& saida) {
     saida << '\n';
     if (!cadastro->campoFoco.empty()) saida << "  Campo: " << cadastro->campoFoco << '\n';
   }
-  if (const auto endereco = fw::RetirarPedidoEndereco(tela)) saida << "Endereço: " << *endereco << '\n';
 }
 
 void EscreverLinhaEmEdicao(fw::TnDMClientDataSet& dm, std::ostream& saida) {

@@ -89,5 +89,7 @@ void EscreverExtrasFormulario(fw::TnDMClientDataSet& dm, std::ostream& saida);
 // and the run that opens it, parameters typed), a registration ("Cadastro:
 // ..." and the show on its record) and a help page ("Endereço: ...").
 void EscreverPedidosAbertura(fw::TnDM& tela, std::ostream& saida);
+// The registration a screen asked to open, as EscreverPedidosAbertura writes it.
+void EscreverPedidoCadastro(fw::TnDM& tela, std::ostream& saida);
 
 }  // namespace host

@@ -59,7 +59,7 @@ void TnDMPowerParam::ExecutarNaTransacao() {
   TnDMConexao* conexao = ConexaoDoProcesso();
   std::optional<TnEscopoControleMensagem> escopo;
   if (TnContextoHost::AtualOuNulo()) escopo.emplace(Mensagens());
-  if (!conexao) {
+  if (!conexao || !ExecutarEmTransacao()) {
     Executar();
     return;
   }

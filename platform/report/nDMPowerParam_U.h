@@ -109,6 +109,10 @@ class TnDMPowerParam : public fw::TnDM, public fw::ITnProcessoExecutavel, public
   virtual void AntesExecutareAbrirTransacao() {}
   // The work, inside transaction 1.
   virtual void Executar() {}
+  // False for a work that commits its own steps (a queue's tracking, a
+  // batch of companies each written on its own): Executar then runs
+  // without transaction 1 around it.
+  virtual bool ExecutarEmTransacao() const { return true; }
   // After transaction 1 committed.
   virtual void DepoisExecutareFecharTransacao() {}
   // Shows the run's messages through the people interface.

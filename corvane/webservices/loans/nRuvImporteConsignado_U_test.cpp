@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "corvane/webservices/loans/nRuvConsignadoTeste_U.h"
 #include "corvane/webservices/loans/nRuvImporteConsignadoCSV_U.h"
 #include "corvane/webservices/loans/nRuvImporteConsignadoJSON_U.h"
 #include "platform/framework/interface/nAviso_U.h"
@@ -21,13 +19,7 @@ namespace nRuvImporteConsignado_U_test {
 using namespace fw;
 namespace {
 
-const char* kCabecalho =
-    "ifConcessoraCodigo;ifConcessoraDescricao;contrato;cpf;matricula;inscricaoEmpregadorCodigo;"
-    "inscricaoEmpregadorDescricao;numeroInscricaoEmpregador;nomeTrabalhador;nomeEmpregador;dataInicioContrato;"
-    "dataFimContrato;competenciaInicioDesconto;competenciaFimDesconto;totalParcelas;valorParcela;valorEmprestimo;"
-    "valorLiberado;quantidadePagamentos;quantidadeEscrituracoes;categoriaTrabalhadorCodigo;"
-    "categoriaTrabalhadorDescricao;competencia;inscricaoEstabelecimentoCodigo;inscricaoEstabelecimentoDescricao;"
-    "numeroInscricaoEstabelecimento\n";
+const char* const kCabecalho = teste::kCabecalhoCSVConsignado;
 
 std::string LinhaAna(const std::string& instituicao = "Banco Itaú", const std::string& parcela = "150.00") {
   return "341;" + instituicao +
@@ -39,11 +31,7 @@ std::string LinhaAna(const std::string& instituicao = "Banco Itaú", const std::
 std::string Dois(const TnDecimal& d) { return d.ParaTextoBR(2, false); }
 
 std::string Arquivo(const std::string& nome, const std::string& conteudo) {
-  const auto caminho = std::filesystem::path(::testing::TempDir()) / ("consignado_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(caminho);
-  const std::string arquivo = (caminho / nome).string();
-  std::ofstream(arquivo, std::ios::binary) << conteudo;
-  return arquivo;
+  return teste::ArquivoConsignadoTeste(nome, conteudo);
 }
 
 // The panel the import screen gives its importer.

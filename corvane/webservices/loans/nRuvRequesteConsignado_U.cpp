@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kTipoInscrCNPJ = 2;
 constexpr int kTipoInscrCNO = 3;
-constexpr std::size_t kDigitosRaizCNPJ = 8;
 
 // "YYYYMM" of a competence; empty without one.
 std::string CompetenciaAnoMes(const TnField& f) {

@@ -5,6 +5,7 @@
 // and "dados", the text of an array of one TDados), the status check
 // (system 9 and the request id) and the data collection (system 9, the
 // request id and the queue id).
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@
 namespace corvane {
 
 inline constexpr int kSistemaeConsignado = 9;
+// A CNPJ's root (the company, its branches aside): its first 8 digits.
+inline constexpr std::size_t kDigitosRaizCNPJ = 8;
 
 // What the insertion names: the employer's inscription kind and number, the
 // competence "YYYYMM" and the inscription that holds the certificate.

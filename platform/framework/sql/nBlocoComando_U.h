@@ -31,6 +31,11 @@ class TBlockCommand {
   // the queue is kept and the error goes on.
   std::int64_t ExecutarTodos();
   void LimparCommands() { comandos_.clear(); }
+  // Drops what was queued after the first `quantidade` statements (an
+  // operation that failed halfway takes its statements back).
+  void DescartarDesde(std::size_t quantidade) {
+    if (quantidade < comandos_.size()) comandos_.resize(quantidade);
+  }
   std::size_t Quantidade() const { return comandos_.size(); }
   bool Vazio() const { return comandos_.empty(); }
   TnDMConexao& Conexao() const { return conexao_; }

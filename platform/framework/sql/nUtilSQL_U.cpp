@@ -163,4 +163,14 @@ std::int64_t PegarProximaSequence(TnDMConexao& conexao, std::string_view gerador
 
 std::int64_t PegarProximaSequence(std::string_view gerador) { return PegarProximaSequence(ConexaoAtual(), gerador); }
 
+TnDataHora PegarDataServidor(TnDMConexao& conexao) {
+  // Firebird needs a table to select from; its one-row system table.
+  const char* sql = conexao.PegarTipoCon() == 0 ? "SELECT CURRENT_TIMESTAMP FROM RDB$DATABASE" : "SELECT {NOW()}";
+  auto ds = conexao.Abrir(sql);
+  ds->First();
+  return ds->Valor(0).ComoDataHora();
+}
+
+TnDataHora PegarDataServidor() { return PegarDataServidor(TnContextoHost::Atual().Conexao()); }
+
 }  // namespace fw

@@ -42,6 +42,10 @@ bool AbrirOuRefrescarSQLNomeado(std::unique_ptr<TnClientDataSet>& cursor, std::s
 std::int64_t ExecutarSQLDireto(TnDMConexao& conexao, std::string_view textoOuNome, const TnParametros& valores = {});
 std::int64_t ExecutarSQLDireto(std::string_view textoOuNome, const TnParametros& valores = {});
 
+// The database server's current date and time (its local time).
+TnDataHora PegarDataServidor(TnDMConexao& conexao);
+TnDataHora PegarDataServidor();
+
 // SELECT expressao FROM tabela [WHERE condicao]: the first row's first value,
 // null without a row. tabela may be a join; condicao may end in a UNION.
 TnValor PegarValorCampo(TnDMConexao& conexao, std::string_view tabela, std::string_view expressao,

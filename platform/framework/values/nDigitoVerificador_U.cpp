@@ -120,6 +120,8 @@ std::string FormatarInscrFederal(int tipo, std::string_view texto) {
   if (tipo == tifCNPJ && n.size() == 14)
     return n.substr(0, 2) + "." + n.substr(2, 3) + "." + n.substr(5, 3) + "/" + n.substr(8, 4) + "-" +
            n.substr(12, 2);
+  if (tipo == tifCNO && n.size() == 12 && SoDigitos(n))
+    return n.substr(0, 2) + "." + n.substr(2, 3) + "." + n.substr(5, 5) + "/" + n.substr(10, 2);
   return std::string(texto);
 }
 

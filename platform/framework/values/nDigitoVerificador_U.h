@@ -9,7 +9,7 @@
 namespace fw {
 
 // Kinds of federal inscription (ValidarInscrFederal, FormatarInscrFederal).
-enum TnTipoInscricaoFederal : int { tifCPF = 0, tifCNPJ = 1 };
+enum TnTipoInscricaoFederal : int { tifCPF = 0, tifCNPJ = 1, tifCNO = 2 };
 
 inline constexpr const char* kMsgCPFInvalido = "CPF inválido!";
 inline constexpr const char* kMsgCNPJInvalido = "CNPJ inválido!";
@@ -20,6 +20,8 @@ std::string SomenteDigitos(std::string_view texto);
 // The usual masks of the numbers.
 inline constexpr const char* kMascaraCPF = "999.999.999-99";
 inline constexpr const char* kMascaraCNPJ = "AA.AAA.AAA/AAAA-99";
+// The construction-site registration (CNO, formerly CEI), 12 digits.
+inline constexpr const char* kMascaraCNO = "99.999.99999/99";
 inline constexpr const char* kMascaraPIS = "999.99999.99.9";
 inline constexpr const char* kMascaraTituloEleitor = "9999999999/99";
 // The postal code (CEP) as the registries keep it, with its literals.
@@ -46,7 +48,7 @@ bool ValidaPIS(std::string_view texto);
 bool ValidarTituloEleitor(std::string_view texto);
 
 // The number laid into the mask of its kind ("12345678909" ->
-// "123.456.789-09"); letters of a CNPJ are put in upper case. Texts of
+// "123.456.789-09"; a CNO of 12 digits into kMascaraCNO); letters of a CNPJ are put in upper case. Texts of
 // another length are given back as typed.
 std::string FormatarInscrFederal(int tipo, std::string_view texto);
 
