@@ -507,4 +507,6 @@
   U(nRuvDMParteCorpoAtingida_U) \
   U(nRuvDMCatSitGeradora_U) \
   U(nruvDMNATUREZALESAOSST_U) \
-  U(nRuvDMPROCEDIMENTOSDIAGNOSTICOS_U)
+  U(nRuvDMPROCEDIMENTOSDIAGNOSTICOS_U) \
+  U(nDMPlanilha_U) \
+  U(nOPlanilha_U)

@@ -27,6 +27,7 @@ TnOpcoesHost OpcoesHostDoAmbiente() {
   opcoes.ehDataFixa = ChaveLigadaNoAmbiente("TAVIREL_DATA_FIXA");
   opcoes.usarDPeSocial = ChaveLigadaNoAmbiente("TAVIREL_USAR_DP_ESOCIAL");
   opcoes.modoDiagnostico = ChaveLigadaNoAmbiente("TAVIREL_MODO_DIAGNOSTICO");
+  opcoes.habilitarCompartilharModulo = ChaveLigadaNoAmbiente("TAVIREL_HABILITAR_COMPARTILHAR_MODULO");
   return opcoes;
 }
 
@@ -62,6 +63,7 @@ bool HabilitaEsocialOcultos() {
 }
 
 bool GetModoDiagnostico() { return ModosHostAtual().opcoes.modoDiagnostico; }
+bool GetHabilitarCompartilharModulo() { return ModosHostAtual().opcoes.habilitarCompartilharModulo; }
 
 TnModosHost& ModosHost(TnContextoHost& contexto) { return contexto.Servico<TnModosHost>(); }
 

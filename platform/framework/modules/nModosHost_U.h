@@ -35,14 +35,15 @@ struct TnOpcoesHost {
   bool ehDataFixa = false;                              // the installation runs on a fixed date
   bool usarDPeSocial = false;                           // the eSocial test-environment utilities
   bool modoDiagnostico = false;                         // diagnostics: every generated event kept
+  bool habilitarCompartilharModulo = false;             // the HTTP host shares spreadsheet modules
 };
 
 // The switches as the environment sets them: TAVIREL_USO_INTERNO,
 // TAVIREL_PROVISAO_FERIAS_ANTIGA, TAVIREL_CUSTO_INDICADORES_FOLHA,
 // TAVIREL_ENVIAR_KIV, TAVIREL_CALCULO_PATRONAL_ESOCIAL, TAVIREL_CTPS_DIGITAL,
 // TAVIREL_PREVIDENCIA_COMPLEMENTAR_OCULTOS, TAVIREL_OPOSICAO_SINDICAL,
-// TAVIREL_HABILITA_TELA_FERIAS, TAVIREL_DATA_FIXA, TAVIREL_USAR_DP_ESOCIAL and
-// TAVIREL_MODO_DIAGNOSTICO, each on with "1", "S", "sim" or "true" (any case).
+// TAVIREL_HABILITA_TELA_FERIAS, TAVIREL_DATA_FIXA, TAVIREL_USAR_DP_ESOCIAL,
+// TAVIREL_MODO_DIAGNOSTICO and TAVIREL_HABILITAR_COMPARTILHAR_MODULO, each on with "1", "S", "sim" or "true" (any case).
 TnOpcoesHost OpcoesHostDoAmbiente();
 
 // The installation's settings of event transmission, off or empty unless the
@@ -73,6 +74,10 @@ bool HabilitaEsocialOcultos();
 // in the context's temporary folder, reads its pending rows without a cap
 // and shows its menu action.
 bool GetModoDiagnostico();
+// The host configuration's switch HabilitarCompartilharModulo of the
+// current context (off by default): the spreadsheet modules the HTTP host
+// opens are shared (see report::SetActionPowerInfo).
+bool GetHabilitarCompartilharModulo();
 
 struct TnModosHost {
   bool cloud = false;
