@@ -52,9 +52,9 @@ TEST_P(PlanilhaPelaLinhaDeComandoTeste, RecalculaListaEOfereceOResultado) {
   EXPECT_THAT(saida_.str(), HasSubstr("TnDMPlanilha"));
   TnHostEmTeste::banco_ = banco;
 
-  const fs::path arquivo = Modelo(R"({"paginas":[{"nome":"Modelo","celulas":{
+  const fs::path arquivo = Modelo(R"json({"paginas":[{"nome":"Modelo","celulas":{
       "A1":"Total","B1":"=B2*2+C1","B2":"7","C1":"=ROUND(0.025;2)","A3":"=REPT(\"ab\";3)","A4":"=gerPAG()",
-      "A5":"=1/0","A6":"=FMTNUM(1234.5;\"9.999,99\")"}}],"nomes":{"Total":"Modelo!B1"},"ativa":0})");
+      "A5":"=1/0","A6":"=FMTNUM(1234.5;\"9.999,99\")"}}],"nomes":{"Total":"Modelo!B1"},"ativa":0})json");
   ASSERT_EQ(Rodar(arquivo), kSaidaSucesso) << erros_.str() << saida_.str();
   const std::string saida = saida_.str();
   for (const char* linha : {"Modelo!A1 = Total", "Modelo!B1 = 14.03", "Modelo!B2 = 7", "Modelo!C1 = 0.03",

@@ -10,11 +10,11 @@ namespace nDMPlanilha_U_test {
 
 namespace {
 
-constexpr const char* kModelo = R"({"paginas":[
+constexpr const char* kModelo = R"json({"paginas":[
   {"nome":"Modelo","celulas":{"A1":"Empresas","B1":"1;3","A3":"FUNC","B3":"=C3*2","C3":"5","A4":"...","B4":"=B3+1",
    "A5":"...","A7":"Total","B7":"=SUM(B3:B5)"},"alturas":{"3":18,"4":16},"larguras":{"A":80,"C":40}},
   {"nome":"Emp1"}],
-  "nomes":{"Empresas":"Modelo!B1","Bloco":"Modelo!A3:C5"},"ativa":0})";
+  "nomes":{"Empresas":"Modelo!B1","Bloco":"Modelo!A3:C5"},"ativa":0})json";
 
 TEST(DMPlanilha, NomesPaginasEBlocosDaPasta) {
   TnDMPlanilha dm;
