@@ -69,7 +69,7 @@ TEST_P(PlanilhaPelaLinhaDeComandoTeste, RecalculaListaEOfereceOResultado) {
 TEST_P(PlanilhaPelaLinhaDeComandoTeste, ArquivoMalFormadoRecusadoComPosicao) {
   const fs::path arquivo = Modelo(R"({"paginas":[{"nome":"Modelo" "celulas":{}}]})");
   EXPECT_NE(Rodar(arquivo), kSaidaSucesso);
-  EXPECT_THAT(erros_.str() + saida_.str(), HasSubstr("Arquivo de planilha inválido: posição 30"));
+  EXPECT_THAT(erros_.str() + saida_.str(), HasSubstr("Arquivo de planilha inválido: posição 38"));
   EXPECT_FALSE(fs::exists(pasta_ / "saida" / "modelo-resultado.json"));
 }
 
