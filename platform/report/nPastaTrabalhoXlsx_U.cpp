@@ -2,33 +2,15 @@
 
 #include <xlsxwriter.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <stdexcept>
+
+#include "platform/framework/archives/nArquivoTemporario_U.h"
 
 namespace report {
 
-namespace {
-
-std::filesystem::path ArquivoTemporario() {
-  std::random_device aleatorio;
-  return std::filesystem::temp_directory_path() / ("tavirel-pasta-" + std::to_string(aleatorio()) + ".xlsx");
-}
-
-}  // namespace
-
 std::string ExportarPastaXlsx(const TnPastaTrabalho& pasta) {
-  const std::filesystem::path caminho = ArquivoTemporario();
-  struct Remover {
-    const std::filesystem::path& p;
-    ~Remover() {
-      std::error_code ignorado;
-      std::filesystem::remove(p, ignorado);
-    }
-  } remover{caminho};
-  lxw_workbook* livro = workbook_new(caminho.c_str());
+  const fw::TnArquivoTemporario arquivo("pasta", ".xlsx");
+  lxw_workbook* livro = workbook_new(arquivo.Caminho().c_str());
   if (!livro) throw std::runtime_error("Não foi possível criar a planilha");
   for (const TnPagina& p : pasta.Paginas()) {
     lxw_worksheet* folha = workbook_add_worksheet(livro, p.Nome().substr(0, 31).c_str());
@@ -50,8 +32,7 @@ std::string ExportarPastaXlsx(const TnPastaTrabalho& pasta) {
     }
   }
   if (workbook_close(livro) != LXW_NO_ERROR) throw std::runtime_error("Não foi possível gravar a planilha");
-  std::ifstream arquivo(caminho, std::ios::binary);
-  return {std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>()};
+  return arquivo.Ler();
 }
 
 }  // namespace report
