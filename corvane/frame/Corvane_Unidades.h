@@ -543,4 +543,6 @@
   U(nRuvDMeSocialEventoDomestMei_U) \
   U(nRuvDCCARGOESOCIALDOMESTICO_U) \
   U(nRuvDMeSocialArquivoDAE_U) \
-  U(nRuvDMCfgESocialDom_U)
+  U(nRuvDMCfgESocialDom_U) \
+  U(nDMPlanilha_U) \
+  U(nOPlanilha_U)

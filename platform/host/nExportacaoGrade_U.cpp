@@ -3,12 +3,10 @@
 #include <xlsxwriter.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <random>
 #include <stdexcept>
+
+#include "platform/framework/archives/nArquivoTemporario_U.h"
 
 namespace host {
 
@@ -37,11 +35,6 @@ std::string FormatoNumero(int escala) {
   return escala > 0 ? "#,##0." + std::string(static_cast<std::size_t>(escala), '0') : "#,##0";
 }
 
-std::filesystem::path ArquivoTemporario() {
-  std::random_device aleatorio;
-  return std::filesystem::temp_directory_path() / ("tavirel-grade-" + std::to_string(aleatorio()) + ".xlsx");
-}
-
 }  // namespace
 
 void ExportarCSV(std::ostream& saida, const std::vector<TnColunaExportada>& colunas,
@@ -60,17 +53,10 @@ void ExportarCSV(std::ostream& saida, const std::vector<TnColunaExportada>& colu
 
 std::string ExportarXLSX(const std::vector<TnColunaExportada>& colunas, const TnProximaLinhaExportada& proxima,
                          const std::string& nomePlanilha) {
-  const std::filesystem::path caminho = ArquivoTemporario();
-  struct Remover {
-    const std::filesystem::path& p;
-    ~Remover() {
-      std::error_code ignorado;
-      std::filesystem::remove(p, ignorado);
-    }
-  } remover{caminho};
+  const fw::TnArquivoTemporario arquivo("grade", ".xlsx");
   lxw_workbook_options opcoes{};
   opcoes.constant_memory = LXW_TRUE;  // rows go to disk as they are written
-  lxw_workbook* livro = workbook_new_opt(caminho.c_str(), &opcoes);
+  lxw_workbook* livro = workbook_new_opt(arquivo.Caminho().c_str(), &opcoes);
   if (!livro) throw std::runtime_error("Não foi possível criar a planilha");
   lxw_worksheet* planilha = workbook_add_worksheet(livro, nomePlanilha.substr(0, 31).c_str());
   if (!planilha) planilha = workbook_add_worksheet(livro, nullptr);  // a name the writer refuses
@@ -100,8 +86,7 @@ std::string ExportarXLSX(const std::vector<TnColunaExportada>& colunas, const Tn
     }
   }
   if (workbook_close(livro) != LXW_NO_ERROR) throw std::runtime_error("Não foi possível gravar a planilha");
-  std::ifstream arquivo(caminho, std::ios::binary);
-  return {std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>()};
+  return arquivo.Ler();
 }
 
 }  // namespace host

@@ -82,9 +82,19 @@ void TnFraProgresso::IncProgressoParcial(const std::string& texto) {
   AvisarPasso();
 }
 
+void TnFraProgresso::LimparExibirCountTotal() {
+  estado_.total = {};
+  AvisarPasso();
+}
+
 bool TnFraProgresso::Cancelado() const {
   ITnInterlocutor* destino = Destino();
-  return destino && destino->CancelamentoPedido();
+  const bool cancelado = destino && destino->CancelamentoPedido();
+  if (cancelado && aoCancelar_ && !cancelamentoAvisado_) {
+    cancelamentoAvisado_ = true;
+    aoCancelar_();
+  }
+  return cancelado;
 }
 
 }  // namespace fw

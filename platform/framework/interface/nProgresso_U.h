@@ -3,6 +3,7 @@
 // over a partial one (the multiple form), reported through the interlocutor
 // as it moves.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "nInterlocutor_U.h"
@@ -36,8 +37,13 @@ class TnFraProgresso {
   void IncProgressoTotal(const std::string& texto = {}, std::int64_t novoTotal = 0);
   void IncProgressoParcial(const std::string& texto = {});
 
-  // Whether the person asked to cancel (the display's cancel button).
+  // The total bar back to nothing done and no total, its text kept.
+  void LimparExibirCountTotal();
+
+  // Whether the person asked to cancel (the display's cancel button); the
+  // first time it answers yes it runs the handler ConfigurarBtnCancel gave.
   bool Cancelado() const;
+  void ConfigurarBtnCancel(std::function<void()> aoCancelar) { aoCancelar_ = std::move(aoCancelar); }
 
   const TnEstadoProgresso& Estado() const { return estado_; }
   std::int64_t Total() const { return estado_.total.total; }
@@ -54,6 +60,8 @@ class TnFraProgresso {
   ITnInterlocutor* destino_ = nullptr;
   bool visivel_ = false;
   TnEstadoProgresso estado_;
+  std::function<void()> aoCancelar_;
+  mutable bool cancelamentoAvisado_ = false;
 };
 
 }  // namespace fw

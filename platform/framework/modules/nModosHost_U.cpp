@@ -28,6 +28,7 @@ TnOpcoesHost OpcoesHostDoAmbiente() {
   opcoes.usarDPeSocial = ChaveLigadaNoAmbiente("TAVIREL_USAR_DP_ESOCIAL");
   opcoes.modoDiagnostico = ChaveLigadaNoAmbiente("TAVIREL_MODO_DIAGNOSTICO");
   opcoes.habilitaFGTSRescisorio = ChaveLigadaNoAmbiente("TAVIREL_HABILITA_FGTS_RESCISORIO");
+  opcoes.habilitarCompartilharModulo = ChaveLigadaNoAmbiente("TAVIREL_HABILITAR_COMPARTILHAR_MODULO");
   return opcoes;
 }
 
@@ -63,6 +64,7 @@ bool HabilitaEsocialOcultos() {
 }
 
 bool GetModoDiagnostico() { return ModosHostAtual().opcoes.modoDiagnostico; }
+bool GetHabilitarCompartilharModulo() { return ModosHostAtual().opcoes.habilitarCompartilharModulo; }
 
 bool GetHabilitaFGTSRescisorio() { return ModosHostAtual().opcoes.habilitaFGTSRescisorio; }
 

@@ -36,6 +36,7 @@ struct TnOpcoesHost {
   bool usarDPeSocial = false;                           // the eSocial test-environment utilities
   bool modoDiagnostico = false;                         // diagnostics: every generated event kept
   bool habilitaFGTSRescisorio = false;                  // the automated FGTS termination guide
+  bool habilitarCompartilharModulo = false;             // the HTTP host shares spreadsheet modules
 };
 
 // The switches as the environment sets them: TAVIREL_USO_INTERNO,
@@ -43,7 +44,8 @@ struct TnOpcoesHost {
 // TAVIREL_ENVIAR_KIV, TAVIREL_CALCULO_PATRONAL_ESOCIAL, TAVIREL_CTPS_DIGITAL,
 // TAVIREL_PREVIDENCIA_COMPLEMENTAR_OCULTOS, TAVIREL_OPOSICAO_SINDICAL,
 // TAVIREL_HABILITA_TELA_FERIAS, TAVIREL_DATA_FIXA, TAVIREL_USAR_DP_ESOCIAL,
-// TAVIREL_MODO_DIAGNOSTICO and TAVIREL_HABILITA_FGTS_RESCISORIO, each on with "1", "S", "sim" or "true" (any case).
+// TAVIREL_MODO_DIAGNOSTICO, TAVIREL_HABILITA_FGTS_RESCISORIO and
+// TAVIREL_HABILITAR_COMPARTILHAR_MODULO, each on with "1", "S", "sim" or "true" (any case).
 TnOpcoesHost OpcoesHostDoAmbiente();
 
 // The installation's settings of event transmission, off or empty unless the
@@ -74,6 +76,10 @@ bool HabilitaEsocialOcultos();
 // in the context's temporary folder, reads its pending rows without a cap
 // and shows its menu action.
 bool GetModoDiagnostico();
+// The host configuration's switch HabilitarCompartilharModulo of the
+// current context (off by default): the spreadsheet modules the HTTP host
+// opens are shared (see report::SetActionPowerInfo).
+bool GetHabilitarCompartilharModulo();
 
 // The installation's switch of the automated FGTS termination guide of the
 // current context (off by default): a company may opt for it only while it

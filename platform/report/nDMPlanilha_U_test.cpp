@@ -1,0 +1,97 @@
+#include "nDMPlanilha_U.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace report {
+namespace nDMPlanilha_U_test {
+
+namespace {
+
+constexpr const char* kModelo = R"json({"paginas":[
+  {"nome":"Modelo","celulas":{"A1":"Empresas","B1":"1;3","A3":"FUNC","B3":"=C3*2","C3":"5","A4":"...","B4":"=B3+1",
+   "A5":"...","A7":"Total","B7":"=SUM(B3:B5)"},"alturas":{"3":18,"4":16},"larguras":{"A":80,"C":40}},
+  {"nome":"Emp1"}],
+  "nomes":{"Empresas":"Modelo!B1","Bloco":"Modelo!A3:C5"},"ativa":0})json";
+
+TEST(DMPlanilha, NomesPaginasEBlocosDaPasta) {
+  TnDMPlanilha dm;
+  dm.CarregarPasta(kModelo);
+  EXPECT_EQ(dm.GetStringValue(dm.GetDefinedNames("empresas")), "1;3");
+  EXPECT_FALSE(dm.FindDefinedNames("Filiais"));
+  try {
+    dm.GetDefinedNames("PeriodoCalculo");
+    ADD_FAILURE();
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "Nome definido não encontrado na planilha: PeriodoCalculo");
+  }
+  EXPECT_EQ(&dm.LayoutAsTable(), &dm.Pasta().Paginas()[0]);
+  EXPECT_EQ(dm.FindPage("EMP1"), &dm.Pasta().Paginas()[1]);
+  EXPECT_EQ(dm.FindPage("Emp2"), nullptr);
+
+  // The block starting at row 3 ends at the last row holding "..." in the
+  // replication column A.
+  dm.FColunaReplicacao = 0;
+  EXPECT_EQ(dm.InicioProximaReplicacao(2), 4);
+  EXPECT_EQ(dm.InicioProximaReplicacao(6), 6);
+
+  // The template pasted into the current page, its heights and widths after it.
+  dm.SetPaginaAtual(1);
+  TnPagina& destino = dm.DestinoAsTable();
+  ASSERT_EQ(&destino, &dm.Pasta().Paginas()[1]);
+  dm.SpreadSheetDataToClipboardData(dm.LayoutAsTable(), {0, dm.LayoutAsTable().UltimaLinha()});
+  dm.ClipboardDataToSpreadSheet(destino, 0);
+  dm.CopiarLinhasOrigemParaDestino();
+  dm.SincronizarColunasOrigemDestino();
+  EXPECT_EQ(destino.Altura(3), 16);
+  EXPECT_EQ(destino.Larguras().at(2), 40);
+
+  // The block of rows 3 to 5 repeated below itself: its references follow it.
+  destino.InserirLinhas(5, 3, destino.Altura(4));
+  dm.SpreadSheetDataToClipboardData(destino, {2, 4});
+  dm.ClipboardDataToSpreadSheet(destino, 5);
+  EXPECT_EQ(destino.Texto(6, 1), "=B6+1");
+  EXPECT_EQ(destino.Texto(9, 1), "=SUM(B3:B5)");
+  dm.Recalcular();
+  dm.TirarFormulas();
+  EXPECT_EQ(destino.Texto(5, 1), "10");
+  EXPECT_EQ(destino.Texto(6, 1), "11");
+  EXPECT_EQ(destino.Texto(9, 1), "21");
+  EXPECT_EQ(dm.LayoutAsTable().Texto(2, 1), "=C3*2");  // only the current page is frozen
+}
+
+TEST(DMPlanilha, QuebraEModoDaPlanilha) {
+  TnQuebra raiz;
+  raiz.Adicionar("CODIGOEMPRESA", 1);
+  auto estab = raiz.NewQuebra("CODIGOESTAB", 2);
+  auto contrato = estab->NewQuebra("CODIGOFUNCCONTR", 35);
+  EXPECT_EQ(raiz.GetIndexFieldNames(), "CODIGOEMPRESA");
+  EXPECT_EQ(contrato->GetIndexFieldNames(), "CODIGOEMPRESA;CODIGOESTAB;CODIGOFUNCCONTR");
+  ASSERT_EQ(contrato->GetValores().size(), 3u);
+  EXPECT_EQ(contrato->GetValores()[2].second.ComoString(), "35");
+
+  EXPECT_EQ(ModoPlanilhaDoHost(), 1);  // neither the HTTP executable nor the switch
+  SetActionPowerInfo("TnPlanilhaTeste", 2);
+  EXPECT_EQ(ModoActionPowerInfo("TnPlanilhaTeste"), 2);
+  EXPECT_EQ(ModoActionPowerInfo("TnOutra"), 0);
+}
+
+// The cancel flag and the progress frame's total cleared for the next step.
+TEST(DMPlanilha, CancelamentoEContadorDoProgresso) {
+  TnDMPlanilha dm;
+  EXPECT_FALSE(dm.Cancelado());
+  dm.GetProgresso().ConfigurarBtnCancel([&dm] { dm.Cancelar(); });
+  dm.Cancelar();
+  EXPECT_TRUE(dm.Cancelado());
+  dm.GetProgresso().IncProgressoTotal("Emp: 1 recalc", 100);
+  dm.GetProgresso().LimparExibirCountTotal();
+  EXPECT_EQ(dm.GetProgresso().Total(), 0);
+  EXPECT_EQ(dm.GetProgresso().Posicao(), 0);
+  EXPECT_EQ(dm.GetProgresso().Texto(), "Emp: 1 recalc");
+}
+
+}  // namespace
+}  // namespace nDMPlanilha_U_test
+}  // namespace report
