@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "nRuvRegrasTabelaFinanceira_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -23,17 +24,6 @@ constexpr TnFatosClasse kFatosDuplicarTabFinanc{.categoria = menu::kIntegracaoNe
                                                 .ordem = 60,
                                                 .direitoDe = "TnRuvDMTABELAFINANCEIRA"};
 
-int Inteiro(std::string_view texto) {
-  const std::string t(ApararEspacos(texto));
-  if (t.empty()) return 0;
-  try {
-    std::size_t fim = 0;
-    const int v = std::stoi(t, &fim);
-    return fim == t.size() ? v : 0;
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
 
 std::string ListaCodigos(const std::vector<int>& codigos) {
   std::string lista;
@@ -64,9 +54,9 @@ void TnruvDPDuplicarTabFinanc::CriarParametros() {
   Params().AddItem("pCodTabFinancOrigem", "Cod. da configuração Origem", {TnTipoCampo::Integer});
 }
 
-int TnruvDPDuplicarTabFinanc::EmpresaOrigem() const { return Inteiro(GetControlValues("pEmpresaOrigem")); }
-int TnruvDPDuplicarTabFinanc::TabelaOrigem() const { return Inteiro(GetControlValues("pCodTabFinancOrigem")); }
-int TnruvDPDuplicarTabFinanc::EmpresaDestino() { return Inteiro(PegarValorExternalVar("gCodigoEmpresa")); }
+int TnruvDPDuplicarTabFinanc::EmpresaOrigem() const { return CodigoDoTexto(GetControlValues("pEmpresaOrigem")); }
+int TnruvDPDuplicarTabFinanc::TabelaOrigem() const { return CodigoDoTexto(GetControlValues("pCodTabFinancOrigem")); }
+int TnruvDPDuplicarTabFinanc::EmpresaDestino() { return CodigoDoTexto(PegarValorExternalVar("gCodigoEmpresa")); }
 
 std::vector<int> TnruvDPDuplicarTabFinanc::TabelasOrigem() const {
   std::string sql = "SELECT CODIGOTABFINANC FROM TABELAFINANCEIRA WHERE CODIGOEMPRESA = :ORIGEM";

@@ -514,4 +514,5 @@
   U(nRuvDMPLANOCONTASJX_U) \
   U(nRuvDMTABFINANCFG_U) \
   U(nRuvDMJXPLANOFINANCEIROAPI_U) \
-  U(nRuvDPDuplicarTabFinanc_U)
+  U(nRuvDPDuplicarTabFinanc_U) \
+  U(nRuvDPContabilizacaoJX_U)

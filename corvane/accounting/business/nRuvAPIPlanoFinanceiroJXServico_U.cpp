@@ -8,6 +8,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nTextoColuna_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace corvane {
@@ -72,7 +73,7 @@ void TnRuvAPIPlanoFinanceiroJXServico::AtualizarRegistroControle(int empresa, in
   ExecutarEmTransacao(FSqlProvider->GetSqlUpdateStatus(empresa, tabela),
                       {{"STATUSSISTEMA", TnValor(statusSistema)},
                        {"STATUSAPI", TnValor(statusApi)},
-                       {"MENSAGENS", TnValor(mensagem.substr(0, BytePeloCaractereUTF8(mensagem, kTamanhoMensagens)))},
+                       {"MENSAGENS", TnValor(CortarCaracteresUTF8(mensagem, kTamanhoMensagens))},
                        {"JSONAPI", TnValor(jsonApi)},
                        {"HASHENVIO", TnValor(hash)}});
 }
@@ -91,7 +92,7 @@ bool TnRuvAPIPlanoFinanceiroJXServico::Sincronizar(int empresa, int tabela) {
   return true;
 }
 
-bool TnRuvAPIPlanoFinanceiroJXServico::EnviarMovimentos(int empresa, int tabela, const nlohmann::json& lote) {
+bool TnRuvAPIPlanoFinanceiroJXServico::EnviarMovimentos(int empresa, int tabela, const nlohmann::ordered_json& lote) {
   ExigirEmpresa(empresa);
   GarantirRegistroControle(empresa, tabela);
   const std::string texto = lote.dump();
@@ -113,7 +114,7 @@ bool TnRuvAPIPlanoFinanceiroJXServico::EnviarMovimentos(int empresa, int tabela,
   return true;
 }
 
-bool TnRuvAPIPlanoFinanceiroJXServico::VerificarConteudoDuplicado(int empresa, int tabela, const nlohmann::json& lote,
+bool TnRuvAPIPlanoFinanceiroJXServico::VerificarConteudoDuplicado(int empresa, int tabela, const nlohmann::ordered_json& lote,
                                                                   TnDataHora& ultimoEnvio,
                                                                   std::string* statusUltimoEnvio) {
   ultimoEnvio = TnDataHora();

@@ -31,10 +31,10 @@ class TnRuvAPIPlanoFinanceiroJXServico {
   // The chart of accounts of the company; true, or the failure raised.
   bool Sincronizar(int empresa, int tabela);
   // Posts the lot (a JSON array, the caller's); true, or the failure raised.
-  bool EnviarMovimentos(int empresa, int tabela, const nlohmann::json& lote);
+  bool EnviarMovimentos(int empresa, int tabela, const nlohmann::ordered_json& lote);
   // Whether a lot of the same text was already taken by JX (whole or in
   // part); its time in ultimoEnvio. Table 0 looks in every table of the company.
-  bool VerificarConteudoDuplicado(int empresa, int tabela, const nlohmann::json& lote, fw::TnDataHora& ultimoEnvio,
+  bool VerificarConteudoDuplicado(int empresa, int tabela, const nlohmann::ordered_json& lote, fw::TnDataHora& ultimoEnvio,
                                   std::string* statusUltimoEnvio = nullptr);
 
   // The MD5 digest of the text (32 lower-case hexadecimal characters);

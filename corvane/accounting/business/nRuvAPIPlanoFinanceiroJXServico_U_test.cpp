@@ -20,6 +20,7 @@ using namespace fw;
 using fw::teste::TnPedidoRecebidoTeste;
 using fw::teste::TnRespostaTeste;
 using nlohmann::json;
+using ojson = nlohmann::ordered_json;
 namespace {
 
 constexpr const char* kChave = "chave-jx-7f3a91";
@@ -90,7 +91,7 @@ class JXTeste : public fw::teste::TnTesteModulo {
   std::string Sincronizar() {
     return Erro([&] { TnRuvAPIPlanoFinanceiroJXServico().Sincronizar(1, 0); });
   }
-  std::string Enviar(const json& movimentos, int tabela = 0) {
+  std::string Enviar(const ojson& movimentos, int tabela = 0) {
     return Erro([&] { TnRuvAPIPlanoFinanceiroJXServico().EnviarMovimentos(1, tabela, movimentos); });
   }
 
@@ -109,7 +110,7 @@ TEST_P(JXTeste, DigestoMD5DoTextoEVazioParaTextoEmBranco) {
   EXPECT_EQ(TnRuvAPIPlanoFinanceiroJXServico::GerarHashEnvio(""), "VAZIO");
   EXPECT_EQ(TnRuvAPIPlanoFinanceiroJXServico::GerarHashEnvio("  "), "VAZIO");
   EXPECT_EQ(TnRuvAPIPlanoFinanceiroJXServico::GerarHashEnvio("abc"), "900150983cd24fb0d6963f7d28e17f72");
-  EXPECT_EQ(TnRuvAPIPlanoFinanceiroJXServico::GerarHashEnvio(json::array().dump()), "d751713988987e9331980363e24189ce");
+  EXPECT_EQ(TnRuvAPIPlanoFinanceiroJXServico::GerarHashEnvio(ojson::array().dump()), "d751713988987e9331980363e24189ce");
 }
 
 // Where the settings come from and the address as it is used.
@@ -206,7 +207,7 @@ TEST_P(JXTeste, PaginasDoPlanoNumaTransacao) {
 }
 
 TEST_P(JXTeste, RespostasDoLote) {
-  const json movimentos = json::array({{{"Id", 0}}, {{"Id", 0}}, {{"Id", 0}}, {{"Id", 0}}, {{"Id", 0}}});
+  const ojson movimentos = ojson::array({{{"Id", 0}}, {{"Id", 0}}, {{"Id", 0}}, {{"Id", 0}}, {{"Id", 0}}});
   const std::string itens =
       R"({"Sucesso":true,"Dados":[{"Sucesso":true},{"Sucesso":false,"Erros":[{"Descricao":"Conta inexistente"},)"
       R"({"Descricao":"Data fechada"}]},{"Sucesso":true},{"Sucesso":true},{"Sucesso":false,"Erros":null}]})";
@@ -254,7 +255,7 @@ TEST_P(JXTeste, RespostasDoLote) {
 TEST_P(JXTeste, LoteDuplicadoAteOutraTrocaDaTabela) {
   ExecutarSQLDireto("UPDATE ESTAB SET INSCRFEDERAL = '11222333000181' WHERE CODIGOEMPRESA = 1");
   paginas[1] = Json(Pagina({}, 1));
-  const json movimentos = json::array({{{"Id", 0}, {"ValorTotal", 12.35}}});
+  const ojson movimentos = ojson::array({{{"Id", 0}, {"ValorTotal", 12.35}}});
   TnRuvAPIPlanoFinanceiroJXServico servico;
   TnDataHora quando;
   EXPECT_FALSE(servico.VerificarConteudoDuplicado(1, 0, movimentos, quando));
@@ -268,7 +269,7 @@ TEST_P(JXTeste, LoteDuplicadoAteOutraTrocaDaTabela) {
             ExecutarSQL("SELECT DATAHORAALTERACAO FROM JXPLANOFINANCEIROAPI WHERE CODIGOEMPRESA = 1")
                 ->FieldByName("DATAHORAALTERACAO")
                 .ComoDataHora());
-  EXPECT_FALSE(servico.VerificarConteudoDuplicado(1, 0, json::array({{{"Id", 1}}}), quando));
+  EXPECT_FALSE(servico.VerificarConteudoDuplicado(1, 0, ojson::array({{{"Id", 1}}}), quando));
   EXPECT_EQ(Sincronizar(), "");
   EXPECT_FALSE(servico.VerificarConteudoDuplicado(1, 0, movimentos, quando));
   EXPECT_EQ(quando, TnDataHora());
@@ -278,9 +279,9 @@ TEST_P(JXTeste, LoteDuplicadoAteOutraTrocaDaTabela) {
 // A control row that cannot be written (a company code beyond its column)
 // stops the exchange before anything is sent.
 TEST_P(JXTeste, SemLinhaDeControleNadaSeEnvia) {
-  EXPECT_EQ(Erro([&] { TnRuvAPIPlanoFinanceiroJXServico().EnviarMovimentos(0, 0, json::array()); }),
+  EXPECT_EQ(Erro([&] { TnRuvAPIPlanoFinanceiroJXServico().EnviarMovimentos(0, 0, ojson::array()); }),
             "Empresa não informada.");
-  EXPECT_NE(Erro([&] { TnRuvAPIPlanoFinanceiroJXServico().EnviarMovimentos(70000, 0, json::array()); }), "");
+  EXPECT_NE(Erro([&] { TnRuvAPIPlanoFinanceiroJXServico().EnviarMovimentos(70000, 0, ojson::array()); }), "");
   EXPECT_TRUE(a_->servidor.Pedidos().empty());
 }
 

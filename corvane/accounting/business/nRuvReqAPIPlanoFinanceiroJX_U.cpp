@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "corvane/accounting/nRuvRegrasTabelaFinanceira_U.h"
 #include "corvane/webservices/rest/nRuvApi_U.h"
 #include "corvane/webservices/rest/nRuvConfigServicosRest_U.h"
 #include "platform/bookkeeping/nCofreLocal_U.h"
@@ -13,6 +14,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
+#include "platform/framework/values/nTextoColuna_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace corvane {
@@ -38,16 +40,6 @@ std::string ComoTexto(const json& valor) {
   return valor.dump();
 }
 
-std::int64_t ComoInt64(const std::string& texto) {
-  try {
-    std::size_t fim = 0;
-    const std::string t(ApararEspacos(texto));
-    const long long v = std::stoll(t, &fim);
-    return fim == t.size() ? v : 0;
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
 
 double ComoDouble(const std::string& texto) {
   try {
@@ -60,9 +52,6 @@ double ComoDouble(const std::string& texto) {
   }
 }
 
-std::string PrimeirosCaracteres(const std::string& texto, std::size_t n) {
-  return texto.substr(0, BytePeloCaractereUTF8(texto, n));
-}
 
 std::string ChaveGuardada(const TnValor& valor, std::string_view contexto) {
   const std::string guardado(ApararEspacos(valor.EhNulo() ? std::string() : valor.ComoString()));
@@ -175,7 +164,7 @@ int TnRuvReqAPIPlanoFinanceiroJX::BuscarPaginaPlanoFinanceiro(const TnConfigApi&
   const json j = json::parse(resposta);
   if (!j.at("Sucesso").get<bool>()) throw std::runtime_error("API JX retornou erro: " + resposta);
   const std::string total = ComoTexto(j.at("TotalPaginas"));
-  if (!total.empty()) totalPaginas = static_cast<int>(ComoInt64(total));
+  if (!total.empty()) totalPaginas = static_cast<int>(InteiroDoTexto(total));
   const json& dados = j.at("Dados");
   if (dados.is_null()) return 0;
   const json& planos = dados.at("PlanosFinanceiros");
@@ -201,15 +190,15 @@ void TnRuvReqAPIPlanoFinanceiroJX::GravarContaPlanoFinanceiro(int empresa, const
   };
   const auto ativo = conta.find("Ativo");
   const bool estaAtivo = ativo != conta.end() && ativo->is_boolean() && ativo->get<bool>();
-  const std::int64_t id = ComoInt64(texto("Id"));
+  const std::int64_t id = InteiroDoTexto(texto("Id"));
   const TnParametros valores{
       {"EMPRESA", TnValor(empresa)},
       {"ID", TnValor(id)},
       {"CODIGO", TnValor(static_cast<std::int64_t>(ComoDouble(texto("Codigo"))))},
-      {"CLASSIF", TnValor(PrimeirosCaracteres(texto("Classificacao"), 30))},
-      {"DESCR", TnValor(PrimeirosCaracteres(texto("Descricao"), 250))},
-      {"TIPO", TnValor(static_cast<std::int32_t>(ComoInt64(texto("Tipo"))))},
-      {"NATUREZA", TnValor(static_cast<std::int32_t>(ComoInt64(texto("NaturezaSaldo"))))},
+      {"CLASSIF", TnValor(CortarCaracteresUTF8(texto("Classificacao"), 30))},
+      {"DESCR", TnValor(CortarCaracteresUTF8(texto("Descricao"), 250))},
+      {"TIPO", TnValor(static_cast<std::int32_t>(InteiroDoTexto(texto("Tipo"))))},
+      {"NATUREZA", TnValor(static_cast<std::int32_t>(InteiroDoTexto(texto("NaturezaSaldo"))))},
       {"ATIVO", TnValor(std::string(estaAtivo ? "T" : "F"))},
       {"SINC", TnValor(TnDataHora::Agora())}};
   const bool existe = PegarTemRegistro("PLANOCONTASJX", "IDPLANOCONTAJX",
@@ -226,7 +215,7 @@ void TnRuvReqAPIPlanoFinanceiroJX::GravarContaPlanoFinanceiro(int empresa, const
 
 // ---------------------------------------------------------------- daily movements
 
-std::string TnRuvReqAPIPlanoFinanceiroJX::EnviarMovimentosContabeis(int empresa, const json& lote) {
+std::string TnRuvReqAPIPlanoFinanceiroJX::EnviarMovimentosContabeis(int empresa, const nlohmann::ordered_json& lote) {
   const TnConfigApi config = PegarConfiguracaoApi(empresa);
   TnToken token = AutenticarApi(config);
   TnApiRequest req;

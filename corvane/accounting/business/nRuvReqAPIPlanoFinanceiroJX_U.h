@@ -39,7 +39,7 @@ class TnRuvReqAPIPlanoFinanceiroJX {
   int SincronizarPlanoContas(int empresa);
   // Posts the lot; JX's reply when it took the lot and every item in it.
   // Raises otherwise (EnLoteParcialJX when it took some of the items).
-  std::string EnviarMovimentosContabeis(int empresa, const nlohmann::json& lote);
+  std::string EnviarMovimentosContabeis(int empresa, const nlohmann::ordered_json& lote);
 
  private:
   struct TnConfigApi {
