@@ -515,4 +515,5 @@
   U(nRuvDMTABFINANCFG_U) \
   U(nRuvDMJXPLANOFINANCEIROAPI_U) \
   U(nRuvDPDuplicarTabFinanc_U) \
-  U(nRuvDPContabilizacaoJX_U)
+  U(nRuvDPContabilizacaoJX_U) \
+  U(nRuvDPTabFinancCfg_U)
