@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,15 +26,14 @@ using fw::teste::TnPedidoRecebidoTeste;
 using fw::teste::TnRespostaTeste;
 namespace {
 
-// The movement of one row as JX reads it, written by hand.
-constexpr const char* kMovimentoEsperado =
-    R"([{"Id":0,"EstabelecimentoInscricaoFederal":"12345678000195","Data":"2024-05-31T00:00:00.000Z",)"
-    R"("Referente":"Integração Folha - DESCRICAO","Observacao":"Gerado via Integração DP","ValorTotal":12.35,)"
-    R"("ContasOrigem":[{"PlanoFinanceiroCodigo":2101,"Valor":12.35,"Complemento":"COMPLEMENTO"}],)"
-    R"("ContasDestino":[{"PlanoFinanceiroCodigo":4101,"Valor":12.35,"Complemento":"COMPLEMENTO"}]}])";
-
-std::string Substituir(std::string texto, const std::string& de, const std::string& para) {
-  for (std::size_t p; (p = texto.find(de)) != std::string::npos;) texto.replace(p, de.size(), para);
+// The lot of one row as JX reads it, written by hand beside the tests.
+std::string MovimentoEsperado() {
+  const char* raiz = std::getenv("TAVIREL_SOURCE_DIR");
+  std::ifstream f(std::filesystem::path(raiz ? raiz : ".") / "corvane/accounting/testdata/movimento_esperado.json");
+  std::stringstream s;
+  s << f.rdbuf();
+  std::string texto = s.str();
+  while (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r')) texto.pop_back();
   return texto;
 }
 
@@ -40,9 +42,7 @@ TEST(MovimentoJX, ChavesArredondamentoECortes) {
   TnLinhaMovimentoJX linha{"12345678000195", TnData::DeAnoMesDia(2024, 5, 31), descricao,
                            *TnDecimal::Ler("12,3456"), "2101", "4101", "0"};
   nlohmann::ordered_json lote = nlohmann::ordered_json::array({MontarMovimentoJX(linha)});
-  const std::string esperado = Substituir(Substituir(kMovimentoEsperado, "DESCRICAO", descricao), "COMPLEMENTO",
-                                          std::string(100, 'd'));
-  EXPECT_EQ(lote.dump(), esperado);
+  EXPECT_EQ(lote.dump(), MovimentoEsperado());
   EXPECT_EQ(lote[0]["Referente"].get<std::string>().size(), std::string("Integração Folha - ").size() + 120);
   // A history above 0 goes in both accounts, before the complement.
   linha.historico = "7";
