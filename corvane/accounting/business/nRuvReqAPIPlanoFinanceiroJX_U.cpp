@@ -75,7 +75,7 @@ std::string Executar(const TnApiRequest& req) {
 
 }  // namespace
 
-std::string ContextoChaveJXEmpresa(int empresa) { return "CFGEMPRESARUV.APIKEYJX." + std::to_string(empresa); }
+std::string ContextoChaveJXEmpresa(int empresa) { return "CFGEMPRESARUV_APIKEYJX_" + std::to_string(empresa); }
 
 // ---------------------------------------------------------------- settings and token
 

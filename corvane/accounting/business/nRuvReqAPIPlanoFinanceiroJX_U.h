@@ -16,9 +16,10 @@ namespace corvane {
 
 inline constexpr const char* kConfigApiJXCA = "TAVIREL_API_JX_CA";
 
-// The vault's contexts of the stored key: the company's row and the system's.
+// The vault's contexts of the stored key, the company's row and the system's
+// (`tavirel vault encipher CFGEMPRESARUV_APIKEYJX_1` makes the stored form).
 std::string ContextoChaveJXEmpresa(int empresa);
-inline constexpr const char* kContextoChaveJXSistema = "OPCAOSISTEMA.APIKEYJX";
+inline constexpr const char* kContextoChaveJXSistema = "OPCAOSISTEMA_APIKEYJX";
 
 // A lot JX took with some of its items refused: the message says which; the
 // reply is kept (the items JX took are posted).
