@@ -193,6 +193,16 @@ TEST_P(ContabilizacaoJXTeste, EnvioEDuplicidade) {
   EXPECT_NE(roteiro.Perguntas()[1].texto.find(".O Tavirel Negócio duplicará os lançamentos contábeis.Deseja realmente "
                                                "enviar novamente?"),
             std::string::npos);
+  // Two tables chosen: the send is recorded under table 0, and the same lot
+  // sent for table 10 counts there as a duplicate too.
+  auto& duas = Processo("0", "31/03/2025", "10;20");
+  ASSERT_EQ(Erro([&] { duas.Processar(); }), "");
+  auto& outro = Responder({"Sim", "Ok"});
+  EXPECT_EQ(Erro([&] { duas.nActEnviarJXExecute(); }), "");
+  EXPECT_EQ(outro.Perguntas().size(), 2u);
+  EXPECT_EQ(Linhas("SELECT CODIGOTABFINANC, STATUSSISTEMA FROM JXPLANOFINANCEIROAPI WHERE CODIGOEMPRESA = 1 "
+                   "ORDER BY 1"),
+            "0,Concluído;10,Concluído;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ContabilizacaoJXTeste);
