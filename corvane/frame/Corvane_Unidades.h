@@ -545,4 +545,13 @@
   U(nRuvDMeSocialArquivoDAE_U) \
   U(nRuvDMCfgESocialDom_U) \
   U(nDMPlanilha_U) \
-  U(nOPlanilha_U)
+  U(nOPlanilha_U) \
+  U(nRuvDMTABELAFINANCEIRA_U) \
+  U(nRuvDMTABELAFINANCEIRAEVENTO_U) \
+  U(nRuvDMTABELAFINANCEIRASERVICOTERC_U) \
+  U(nRuvDMPLANOCONTASJX_U) \
+  U(nRuvDMTABFINANCFG_U) \
+  U(nRuvDMJXPLANOFINANCEIROAPI_U) \
+  U(nRuvDPDuplicarTabFinanc_U) \
+  U(nRuvDPContabilizacaoJX_U) \
+  U(nRuvDPTabFinancCfg_U)

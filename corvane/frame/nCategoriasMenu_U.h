@@ -197,6 +197,11 @@ inline constexpr fw::TnCategoriaMenu kUtilitariosIdeDmDev{"08 Utilitários\\11 F
 inline constexpr fw::TnCategoriaMenu kConsultaUtilitariosIdeDmDev{"08 Utilitários\\000 Consulta"};
 
 // The cadastral qualification and the responsibles of the NIS-internet password.
+// The exchange with the business-management product: the financial tables,
+// their accounts and the daily-movement posting; the copy of financial tables
+// between companies keeps its own branch number.
+inline constexpr fw::TnCategoriaMenu kIntegracaoNegocio{"10 Configurações\\95 Integração Tavirel Negócio"};
+inline constexpr fw::TnCategoriaMenu kIntegracaoNegocioDuplicacao{"10 Configurações\\94 Integração Tavirel Negócio"};
 inline constexpr fw::TnCategoriaMenu kConfiguracoesNIS{"10 Configurações\\85 NIS"};
 inline constexpr fw::TnCategoriaMenu kConsultaConfiguracoesNIS{"01 Cadastros\\00 Consultas\\10 Configurações\\85 NIS"};
 inline constexpr fw::TnCategoriaMenu kConsultaTesteNisInternet{"01 Cadastros\\00 Consultas\\Configurações\\71 Teste Nis Internet"};
@@ -322,7 +327,8 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kESocialConfiguracoes, kConsultaESocialConfiguracoes, kUtilitariosIdeDmDev, kConsultaUtilitariosIdeDmDev,
     kImpostosINSSGPS, kConsultaImpostosINSSGPS, kInterno,
     kCalculoImpostosPensaoOutros, kConsultaCalculoImpostosPensaoOutros, kConsultaCalculoImpostosPensaoOutros086,
-    kConfiguracoesNIS, kConsultaConfiguracoesNIS, kConsultaTesteNisInternet, kConsultasProcessos,
+    kConfiguracoesNIS, kIntegracaoNegocio, kIntegracaoNegocioDuplicacao, kConsultaConfiguracoesNIS,
+    kConsultaTesteNisInternet, kConsultasProcessos,
     kImpostosFederais, kConsultaImpostosFederais,
     kRetornosESocial, kConsultaRetornosESocial,
     kImpostosINSS, kImpostosSindicais,

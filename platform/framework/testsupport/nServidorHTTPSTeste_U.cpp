@@ -48,6 +48,7 @@ struct TnServidorHTTPSTeste::TDados {
   void Atender(const httplib::Request& req, httplib::Response& res) {
     TnPedidoRecebidoTeste pedido{req.method, req.path, req.body, {}, {}};
     for (const auto& [nome, valor] : req.headers) pedido.cabecalhos[EmMinusculas(nome)] = valor;
+    if (const auto q = req.target.find('?'); q != std::string::npos) pedido.consulta = req.target.substr(q + 1);
     if (req.ssl) {
       if (X509* cert = SSL_get1_peer_certificate(req.ssl)) {
         char nome[512] = {0};

@@ -34,6 +34,7 @@ struct TnPedidoRecebidoTeste {
   std::string corpo;
   std::map<std::string, std::string> cabecalhos;  // names in lower case
   std::string sujeitoCliente;                     // empty: no client certificate
+  std::string consulta;                           // the query after "?", as sent; empty: none
 };
 
 struct TnRespostaTeste {
