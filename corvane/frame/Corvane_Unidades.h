@@ -414,6 +414,12 @@
   U(nEFDReinfSincronizaKivServicoDecorrente_U) \
   U(nRuvSincronizaKivAdmissao_U) \
   U(nRuvDMCREDITOTRABALHADORAPI_U) \
+  U(nRuvExportacaoVex_U) \
+  U(nRuvDMADMISSAOINTEGRACAOVEX_U) \
+  U(nRuvDMAFASTAMENTOINTEGRACAOVEX_U) \
+  U(nRuvDPIntegracaoApiVex_U) \
+  U(nRuvDPExportacaoVex_U) \
+  U(nRuvDPEnvioAPIVexPirlDorma_U) \
   U(nRuvDMSindDissidio_U) \
   U(nRuvDMSindDissidioParcela_U) \
   U(nRuvDMSindDissidioEmpresa_U) \

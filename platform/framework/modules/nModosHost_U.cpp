@@ -27,6 +27,7 @@ TnOpcoesHost OpcoesHostDoAmbiente() {
   opcoes.ehDataFixa = ChaveLigadaNoAmbiente("TAVIREL_DATA_FIXA");
   opcoes.usarDPeSocial = ChaveLigadaNoAmbiente("TAVIREL_USAR_DP_ESOCIAL");
   opcoes.modoDiagnostico = ChaveLigadaNoAmbiente("TAVIREL_MODO_DIAGNOSTICO");
+  opcoes.usarExportacaoVex = ChaveLigadaNoAmbiente("TAVIREL_EXPORTACAO_VEX");
   return opcoes;
 }
 
@@ -62,6 +63,8 @@ bool HabilitaEsocialOcultos() {
 }
 
 bool GetModoDiagnostico() { return ModosHostAtual().opcoes.modoDiagnostico; }
+
+bool GetUsarExportacaoVex() { return ModosHostAtual().opcoes.usarExportacaoVex; }
 
 TnModosHost& ModosHost(TnContextoHost& contexto) { return contexto.Servico<TnModosHost>(); }
 

@@ -35,14 +35,15 @@ struct TnOpcoesHost {
   bool ehDataFixa = false;                              // the installation runs on a fixed date
   bool usarDPeSocial = false;                           // the eSocial test-environment utilities
   bool modoDiagnostico = false;                         // diagnostics: every generated event kept
+  bool usarExportacaoVex = false;                       // the staff-platform export
 };
 
 // The switches as the environment sets them: TAVIREL_USO_INTERNO,
 // TAVIREL_PROVISAO_FERIAS_ANTIGA, TAVIREL_CUSTO_INDICADORES_FOLHA,
 // TAVIREL_ENVIAR_KIV, TAVIREL_CALCULO_PATRONAL_ESOCIAL, TAVIREL_CTPS_DIGITAL,
 // TAVIREL_PREVIDENCIA_COMPLEMENTAR_OCULTOS, TAVIREL_OPOSICAO_SINDICAL,
-// TAVIREL_HABILITA_TELA_FERIAS, TAVIREL_DATA_FIXA, TAVIREL_USAR_DP_ESOCIAL and
-// TAVIREL_MODO_DIAGNOSTICO, each on with "1", "S", "sim" or "true" (any case).
+// TAVIREL_HABILITA_TELA_FERIAS, TAVIREL_DATA_FIXA, TAVIREL_USAR_DP_ESOCIAL,
+// TAVIREL_MODO_DIAGNOSTICO and TAVIREL_EXPORTACAO_VEX, each on with "1", "S", "sim" or "true" (any case).
 TnOpcoesHost OpcoesHostDoAmbiente();
 
 // The installation's settings of event transmission, off or empty unless the
@@ -73,6 +74,11 @@ bool HabilitaEsocialOcultos();
 // in the context's temporary folder, reads its pending rows without a cap
 // and shows its menu action.
 bool GetModoDiagnostico();
+
+// The host configuration's staff-platform export switch of the current
+// context (off by default): the registries' send button, their pending
+// marks after a save and the send screen's menu item exist only while on.
+bool GetUsarExportacaoVex();
 
 struct TnModosHost {
   bool cloud = false;
