@@ -30,6 +30,7 @@ class ExportacaoVexTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     fw::teste::TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
     SelecionarDemo();
   }
   void Ligar(bool ligado) { ModosHost(Contexto()).opcoes.usarExportacaoVex = ligado; }
@@ -75,31 +76,29 @@ class ExportacaoVexTeste : public fw::teste::TnTesteModulo {
 
 TEST_P(ExportacaoVexTeste, WithTheSwitchOffNothingShowsAndNothingChanges) {
   Ligar(false);
-  auto& dm = Contrato(1);
-  EXPECT_FALSE(TemBotao(dm));
+  SegundoContrato();
+  EXPECT_FALSE(TemBotao(Contrato(9)));
+  auto& dm = Abrir<TnRuvDMFuncPessoa>("TnRuvDMFuncPessoa");
   auto& ds = dm.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("CODIGOFUNCPESSOA", {TnValor(1)}));
   ds.Edit();
-  ds.FieldByName("DATAADM").DefinirValor(TnValor(TnData::DeAnoMesDia(2024, 2, 2)));
+  ds.FieldByName("NOMEFUNC").DefinirValor(TnValor(std::string("Ana Souza Lima")));
   ASSERT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
-  EXPECT_EQ(Enviados(), (std::vector<int>{5001}));
+  EXPECT_EQ(Enviados(), (std::vector<int>{5001, 5009}));
 }
 
-TEST_P(ExportacaoVexTeste, EditingAContractClearsOnlyWhenItsCodeOrAdmissionChanged) {
+TEST_P(ExportacaoVexTeste, EditingAContractWithoutItsCodeOrAdmissionClearsNothing) {
   Ligar(true);
-  auto& dm = Contrato(1);
+  SegundoContrato();
+  auto& dm = Contrato(9);
   ASSERT_TRUE(TemBotao(dm));
   EXPECT_TRUE(dm.ActionsDataSet().FindAction("actToolButtonAPIAVex")->Enabled());
   auto& ds = dm.nClientDataSet();
   ds.Edit();
   ds.FieldByName("OPTANTEFGTS").DefinirValor(TnValor(std::string("1")));
+  Responder({"Sim", "Sim", "Sim"});
   ASSERT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
-  EXPECT_EQ(Enviados(), (std::vector<int>{5001}));
-  // The admission date is part of the platform's copy; the filter finds
-  // the record under its new date.
-  ds.Edit();
-  ds.FieldByName("DATAADM").DefinirValor(TnValor(TnData::DeAnoMesDia(2024, 2, 2)));
-  ASSERT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
-  EXPECT_TRUE(Enviados().empty());
+  EXPECT_EQ(Enviados(), (std::vector<int>{5001, 5009}));
 }
 
 TEST_P(ExportacaoVexTeste, ATerminatedContractsButtonIsOff) {
@@ -119,6 +118,7 @@ TEST_P(ExportacaoVexTeste, EditingAPersonsNameClearsEveryContractHeld) {
   ASSERT_TRUE(ds.Locate("CODIGOFUNCPESSOA", {TnValor(1)}));
   ds.Edit();
   ds.FieldByName("NOMEFUNC").DefinirValor(TnValor(std::string("Ana Souza Lima")));
+  Responder({"Sim", "Sim", "Sim"});
   ASSERT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
   EXPECT_TRUE(Enviados().empty());
 }

@@ -42,7 +42,8 @@ class SelecoesVexTeste : public fw::teste::TnTesteModulo {
     return Linhas(TrocarCondicaoVex(TnRuvSQLIntegracaoAPIVex::GetSQLAdmissao(), condicao));
   }
   std::vector<std::string> Afastamentos() {
-    return Linhas(TrocarCondicaoVex(TnRuvSQLIntegracaoAPIVex::GetSQLAfastamento(), "FC.CODIGOFUNCCONTR = 1"));
+    return Linhas(TrocarCondicaoVex(TnRuvSQLIntegracaoAPIVex::GetSQLAfastamento(),
+                                    "FC.CODIGOFUNCCONTR = 1 AND A.DATAAFAST = DATE '2025-05-12'"));
   }
   void Demitir() { Conexao().Executar("UPDATE FUNCCONTRATO SET DATADEM = DATE '2026-06-30' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1"); }
 };

@@ -75,11 +75,13 @@ class TipoIntegracaoApiVexTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     fw::teste::TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
     const std::string ca = rest.pasta + "/ca.pem";
     std::ofstream(ca) << rest.servidor.CertificadoPEM();
     rest.variaveis.Definir(kConfigApiVexUrl, rest.servidor.Endereco(""));
     rest.variaveis.Definir(kConfigApiVexCA, ca);
     rest.variaveis.Definir(kConfigApiVexChave, "chave-vex-9");
+    rest.variaveis.Definir(kConfigInscricaoCliente, "12.345.678/0001-95");
     TnVexAPIToken::GravarToken(kToken);
     Esvaziar({"ADMISSAOINTEGRACAOVEX", "AFASTAMENTOINTEGRACAOVEX"});
   }
