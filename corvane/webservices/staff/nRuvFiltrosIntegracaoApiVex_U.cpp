@@ -70,6 +70,24 @@ bool AlterouCampos(const TnClientDataSet& ds, std::string_view lista) {
   return false;
 }
 
+// The fields of the saved table that the kind sends ("" none).
+const char* CamposVerificados(TnCadastrosVex cadastro, Tabela tabela) {
+  switch (tabela) {
+    case Tabela::dFuncContrato:
+      return "CODIGOFUNCCONTR;DATAADM";
+    case Tabela::dFuncLocal:
+      return "CODIGOESTAB";
+    case Tabela::dFuncPessoa:
+      return "NOMEFUNC;CPFFUNC;PISFUNC";
+    case Tabela::dAfastamento:
+      return cadastro == TnCadastrosVex::cAfastamento ? "DATAAFAST;DATATERMINO;SEQ;CODIGOSIT" : "";
+    case Tabela::dFuncCargo:
+      return cadastro == TnCadastrosVex::cAdmissao ? "CODIGOCARGO" : "";
+    default:
+      return "";
+  }
+}
+
 }  // namespace
 
 std::string TnRuvMontarSQLIntegracaoApiVex::CondicaoPainel(const char* colunaData) const {
@@ -122,33 +140,11 @@ std::string TnRuvFiltroDataSetApiVex::GetFiltroDataSetApiVex() const {
 }
 
 bool TnRuvValidacaoAdmissaoApiVex::ValidaAlterouCamposVex(Tabela ATabela, const TnClientDataSet& AClientDataSet) {
-  switch (ATabela) {
-    case Tabela::dFuncContrato:
-      return AlterouCampos(AClientDataSet, "CODIGOFUNCCONTR;DATAADM");
-    case Tabela::dFuncLocal:
-      return AlterouCampos(AClientDataSet, "CODIGOESTAB");
-    case Tabela::dFuncPessoa:
-      return AlterouCampos(AClientDataSet, "NOMEFUNC;CPFFUNC;PISFUNC");
-    case Tabela::dFuncCargo:
-      return AlterouCampos(AClientDataSet, "CODIGOCARGO");
-    default:
-      return false;
-  }
+  return AlterouCampos(AClientDataSet, CamposVerificados(TnCadastrosVex::cAdmissao, ATabela));
 }
 
 bool TnRuvValidacaoAfastamentoApiVex::ValidaAlterouCamposVex(Tabela ATabela, const TnClientDataSet& AClientDataSet) {
-  switch (ATabela) {
-    case Tabela::dFuncContrato:
-      return AlterouCampos(AClientDataSet, "CODIGOFUNCCONTR;DATAADM");
-    case Tabela::dFuncLocal:
-      return AlterouCampos(AClientDataSet, "CODIGOESTAB");
-    case Tabela::dFuncPessoa:
-      return AlterouCampos(AClientDataSet, "NOMEFUNC;CPFFUNC;PISFUNC");
-    case Tabela::dAfastamento:
-      return AlterouCampos(AClientDataSet, "DATAAFAST;DATATERMINO;SEQ;CODIGOSIT");
-    default:
-      return false;
-  }
+  return AlterouCampos(AClientDataSet, CamposVerificados(TnCadastrosVex::cAfastamento, ATabela));
 }
 
 }  // namespace corvane

@@ -41,7 +41,7 @@ void TnRuvManutencaoApiVex::LimparDataEnvio() {
                       {{"CODIGOVEX", FCodigoVex}});
 }
 
-void TnRuvManutencaoAdmissaoApiVex::Incluir() {
+TnParametros TnRuvManutencaoApiVex::ValoresNovaLinha() const {
   TnParametros p;
   p.Adicionar("CODIGOEMPRESA", CodigoEmpresa)
       .Adicionar("CODIGOESTAB", CodigoEstab)
@@ -50,6 +50,11 @@ void TnRuvManutencaoAdmissaoApiVex::Incluir() {
       .Tipado("DATAADM", DataOuNulo(DataAdmissao), TnTipoCampo::Date)
       .Tipado("CPFFUNC", TnValor(CpfFuncionario), TnTipoCampo::String)
       .Adicionar("DATAENVIO", TnValor(TnDataHora::Agora()));
+  return p;
+}
+
+void TnRuvManutencaoAdmissaoApiVex::Incluir() {
+  const TnParametros p = ValoresNovaLinha();
   ExecutarNaTransacao(
       "INSERT INTO ADMISSAOINTEGRACAOVEX (CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR, CODIGOVEX, DATAADM, CPFFUNC, "
       "DATAENVIO, ATIVO) VALUES (:CODIGOEMPRESA, :CODIGOESTAB, :CODIGOFUNCCONTR, :CODIGOVEX, :DATAADM, :CPFFUNC, "
@@ -58,16 +63,8 @@ void TnRuvManutencaoAdmissaoApiVex::Incluir() {
 }
 
 void TnRuvManutencaoAfastamentoApiVex::Incluir() {
-  TnParametros p;
-  p.Adicionar("CODIGOEMPRESA", CodigoEmpresa)
-      .Adicionar("CODIGOESTAB", CodigoEstab)
-      .Adicionar("CODIGOFUNCCONTR", CodigoFuncContr)
-      .Adicionar("DATAAFAST", TnValor(DataAfastamento))
-      .Adicionar("SEQ", Seq)
-      .Adicionar("CODIGOVEX", FCodigoVex)
-      .Tipado("DATAADM", DataOuNulo(DataAdmissao), TnTipoCampo::Date)
-      .Tipado("CPFFUNC", TnValor(CpfFuncionario), TnTipoCampo::String)
-      .Adicionar("DATAENVIO", TnValor(TnDataHora::Agora()));
+  TnParametros p = ValoresNovaLinha();
+  p.Adicionar("DATAAFAST", TnValor(DataAfastamento)).Adicionar("SEQ", Seq);
   ExecutarNaTransacao(
       "INSERT INTO AFASTAMENTOINTEGRACAOVEX (CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOVEX, "
       "DATAADM, CPFFUNC, DATAENVIO, ATIVO) VALUES (:CODIGOEMPRESA, :CODIGOESTAB, :CODIGOFUNCCONTR, :DATAAFAST, :SEQ, "

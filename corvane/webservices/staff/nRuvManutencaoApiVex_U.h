@@ -48,6 +48,8 @@ class TnRuvManutencaoApiVex : public IManutencaoApiVex {
  protected:
   explicit TnRuvManutencaoApiVex(const char* tabela) : tabela_(tabela) {}
   void ExecutarNaTransacao(const std::string& sql, const fw::TnParametros& valores);
+  // The values of a new row but the leave's own (the send time now).
+  fw::TnParametros ValoresNovaLinha() const;
   const char* tabela_;
   std::int32_t FCodigoVex = 0;
 };

@@ -101,6 +101,33 @@ TEST_P(SelecoesVexTeste, ThePanelConditionIsTheDateIntervalAloneWithoutLists) {
   EXPECT_EQ(Linhas(montar->GetSQLIntegracaoAdmissaoApiVex()).size(), 1u);
 }
 
+TEST_P(SelecoesVexTeste, TheSendScreenListsAdmissionsBeforeLeavesAndTheRowsToInactivate) {
+  Conexao().Executar("UPDATE ADMISSAOINTEGRACAOVEX SET DATAENVIO = NULL WHERE CODIGOVEX = 5001");
+  Conexao().Executar(
+      "INSERT INTO ADMISSAOINTEGRACAOVEX (CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR, CODIGOVEX, ATIVO, DATAADM, CPFFUNC) "
+      "VALUES (1, 1, 9901, 6001, 1, DATE '2020-01-01', '1')");
+  auto& dp = Abrir<TnRuvDPIntegracaoApiVex>("TnRuvDPIntegracaoApiVex");
+  // F8 before a run sends nothing and lists nothing.
+  dp.Enviar();
+  EXPECT_TRUE(dp.AvisosEnvio().Vazio());
+  dp.SetControlValues("pDataInicial", "01/01/2024");
+  dp.SetControlValues("pDataFinal", "31/12/2025");
+  dp.SetControlValues("pCodigoFuncContr", "1;9901");
+  dp.SetControlValues("pCadastros", "1;2");
+  ASSERT_TRUE(dp.Processar());
+  std::vector<std::string> linhas;
+  auto& g = dp.Grade();
+  for (g.First(); !g.Eof(); g.Next())
+    linhas.push_back(std::string(ApararEspacos(g.FieldByName("TIPOINTEGRACAO").ComoString())) + "/" +
+                     g.FieldByName("CODIGOFUNCCONTR").ComoString() + "/" + g.FieldByName("STATUS").ComoString());
+  ASSERT_GE(linhas.size(), 3u);
+  EXPECT_EQ(linhas[0], "Admissão/1/1");
+  EXPECT_EQ(linhas[1], "Admissão/9901/2");  // to inactivate, whatever the panel says
+  for (std::size_t i = 2; i < linhas.size(); ++i) EXPECT_EQ(linhas[i], "Afastamento/1/0");
+  dp.SetControlValues("pCadastros", "3");
+  EXPECT_NE(Erro([&] { dp.Enviar(); }).find(kMsgCadastroNaoEncontrado), std::string::npos);
+}
+
 TEST_P(SelecoesVexTeste, TheClientsCompanyListsComeFromTheEstablishments) {
   Esvaziar({"CONTROLEACESSOAPIVEX"});
   Conexao().Executar("INSERT INTO CONTROLEACESSOAPIVEX (INSCFEDERALCLIENTE, SITUACAO) VALUES ('12.345.678/0001-95', 1)");
