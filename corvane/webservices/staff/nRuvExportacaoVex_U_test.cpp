@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "corvane/leaves/nRuvDMAfastamento_U.h"
 #include "corvane/registries/employee/nRuvDMFuncContrato_U.h"
+#include "corvane/registries/histories/contract/nRuvDMFuncCargo_U.h"
 #include "corvane/registries/employee/nRuvDMFuncPessoa_U.h"
 #include "corvane/webservices/rest/nRuvRestTeste_U.h"
 #include "corvane/webservices/staff/nVexAPIToken_U.h"
@@ -107,6 +109,52 @@ TEST_P(ExportacaoVexTeste, ATerminatedContractsButtonIsOff) {
   auto& dm = Contrato(1);
   ASSERT_TRUE(TemBotao(dm));
   EXPECT_FALSE(dm.ActionsDataSet().FindAction("actToolButtonAPIAVex")->Enabled());
+}
+
+TEST_P(ExportacaoVexTeste, ALeaveOfATerminatedContractIsSentOnlyForSituationType07) {
+  Ligar(true);
+  Conexao().Executar("UPDATE FUNCCONTRATO SET DATADEM = DATE '2026-06-30' WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
+  auto& dm = Abrir<TnRuvDMAfastamento>("TnRuvDMAfastamento");
+  ASSERT_TRUE(TemBotao(dm));
+  auto& ds = dm.nClientDataSet();
+  for (const char* tipo : {"01", "07"}) {
+    SCOPED_TRACE(tipo);
+    Conexao().Executar("UPDATE SITUACAO SET TIPOSIT = :T WHERE CODIGOSIT = 8", {{"T", std::string(tipo)}});
+    ASSERT_TRUE(ds.Locate("CODIGOFUNCCONTR;DATAAFAST", {TnValor(1), TnValor(TnData::DeAnoMesDia(2025, 5, 12))}));
+    dm.nClientDataSetAfterScroll();  // the row shown again
+    EXPECT_EQ(dm.ActionsDataSet().FindAction("actToolButtonAPIAVex")->Enabled(), std::string(tipo) == "07");
+  }
+}
+
+TEST_P(ExportacaoVexTeste, AJobChangeMakesTheAdmissionPendingAndNeverALeave) {
+  Ligar(true);
+  Conexao().Executar(
+      "INSERT INTO AFASTAMENTOINTEGRACAOVEX (CODIGOEMPRESA, CODIGOESTAB, CODIGOFUNCCONTR, DATAAFAST, SEQ, CODIGOVEX, "
+      "ATIVO, DATAENVIO) VALUES (1, 1, 1, DATE '2025-05-12', 1, 7001, 1, TIMESTAMP '2026-11-30 10:00:00')");
+  auto leavePendente = [this] {
+    return Conexao().Abrir("SELECT DATAENVIO FROM AFASTAMENTOINTEGRACAOVEX WHERE CODIGOVEX = 7001")
+        ->FieldByName("DATAENVIO")
+        .EhNulo();
+  };
+  auto& dm = Abrir<TnRuvDMFuncCargo>("TnRuvDMFuncCargo");
+  auto& ds = dm.nClientDataSet();
+  ds.First();
+  ASSERT_EQ(ds.FieldByName("CODIGOFUNCCONTR").ComoInteger(), 1);
+  ASSERT_EQ(Erro(dm, [&] {
+              ds.Edit();
+              DigitarCampo(dm, "CODIGOMOTIVO", "4");
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_EQ(Enviados(), (std::vector<int>{5001}));
+  ASSERT_EQ(Erro(dm, [&] {
+              ds.Edit();
+              DigitarCampo(dm, "CODIGOCARGO", "5");
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_TRUE(Enviados().empty());
+  EXPECT_FALSE(leavePendente());
 }
 
 TEST_P(ExportacaoVexTeste, EditingAPersonsNameClearsEveryContractHeld) {
