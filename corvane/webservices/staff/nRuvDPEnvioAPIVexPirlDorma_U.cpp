@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "platform/framework/datasets/nClientDataSet_U.h"
 #include "corvane/webservices/staff/nVexAPIFuncoes_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
@@ -31,15 +32,22 @@ std::string SQLClientesApiVex(int tipoCon) {
          " C.INSCFEDERALCLIENTE";
 }
 
+void ExportarPorListaEmpresasVex(TnClientDataSet& clientes,
+                                 const std::function<void(const std::string& empresas)>& exportar) {
+  std::string anterior;
+  for (clientes.First(); !clientes.Eof(); clientes.Next()) {
+    const std::string empresas(ApararEspacos(clientes.FieldByName("CODIGOEMPRESA").ComoString()));
+    if (empresas == anterior) continue;
+    anterior = empresas;
+    exportar(empresas);
+  }
+}
+
 void TnRuvDPEnvioAPIVexPirlDorma::Executar() {
   TnDMPowerParam::Executar();
   auto clientes = ExecutarSQL(SQLClientesApiVex(Contexto().Conexao().PegarTipoCon()),
                               TnParametros().Tipado("SITUACAO", TnValor(std::int16_t{1}), TnTipoCampo::SmallInt));
-  std::string anterior;
-  for (clientes->First(); !clientes->Eof(); clientes->Next()) {
-    const std::string empresas(ApararEspacos(clientes->FieldByName("CODIGOEMPRESA").ComoString()));
-    if (empresas == anterior) continue;
-    anterior = empresas;
+  ExportarPorListaEmpresasVex(*clientes, [this](const std::string& empresas) {
     auto& exportacao = dynamic_cast<TnDMPowerParam&>(CriarDMNovo(kClasseExportacaoVex));
     try {
       exportacao.SetDirigidoPorProcesso(true);
@@ -53,7 +61,7 @@ void TnRuvDPEnvioAPIVexPirlDorma::Executar() {
       throw;
     }
     DestruirDM(&exportacao);
-  }
+  });
   MsgTree(TnTipoMensagem::Titulo, kMsgProcessoFinalizadoVex);
 }
 

@@ -6,10 +6,15 @@
 // one export run (TnRuvDPExportacaoVex, driven by this process) per change
 // of the company list, then "Processo finalizado com sucesso!". An error of
 // one run ends the loop.
+#include <functional>
 #include <string>
 
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/report/nDMPowerParam_U.h"
+
+namespace fw {
+class TnClientDataSet;
+}
 
 namespace corvane {
 
@@ -18,6 +23,11 @@ inline constexpr const char* kMsgProcessoFinalizadoVex = "Processo finalizado co
 
 // The clients' statement on the engine (0 Firebird, 3 PostgreSQL).
 std::string SQLClientesApiVex(int tipoCon);
+
+// One call of `exportar` per client row whose company list (CODIGOEMPRESA)
+// differs from the previous row's (the first compared with ""), in order.
+void ExportarPorListaEmpresasVex(fw::TnClientDataSet& clientes,
+                                 const std::function<void(const std::string& empresas)>& exportar);
 
 class TnRuvDPEnvioAPIVexPirlDorma : public report::TnDMPowerParam {
  public:

@@ -139,6 +139,17 @@ TEST_P(SelecoesVexTeste, TheClientsCompanyListsComeFromTheEstablishments) {
   EXPECT_EQ(Conexao().Abrir(SQLClientesApiVex(TipoCon()), {{"SITUACAO", 1}})->RecordCount(), 0);
 }
 
+TEST(EnvioAPIVexTeste, OneExportRunPerChangeOfTheCompanyList) {
+  TnClientDataSet clientes;
+  clientes.AdicionarCampo("CODIGOEMPRESA", {TnTipoCampo::String, 100});
+  clientes.AdicionarCampo("INSCFEDERALCLIENTE", {TnTipoCampo::String, 18});
+  clientes.CreateDataSet();
+  for (const char* lista : {"1;2", "1;2", "3"}) clientes.AdicionarLinha({std::string(lista), std::string("x")});
+  std::vector<std::string> execucoes;
+  ExportarPorListaEmpresasVex(clientes, [&](const std::string& e) { execucoes.push_back(e); });
+  EXPECT_EQ(execucoes, (std::vector<std::string>{"1;2", "3"}));
+}
+
 // The saved record of a registry, as its dataset holds it after an edit.
 struct TnRegistroSalvo {
   TnClientDataSet ds;
