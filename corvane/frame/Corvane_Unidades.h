@@ -419,6 +419,12 @@
   U(nRuvDPExecutaIntegracaoFAP_U) \
   U(nRuvDPImportacaoeConsignado_U) \
   U(nRuvDPImportacaoeConsignadoPirl_U) \
+  U(nRuvExportacaoVex_U) \
+  U(nRuvDMADMISSAOINTEGRACAOVEX_U) \
+  U(nRuvDMAFASTAMENTOINTEGRACAOVEX_U) \
+  U(nRuvDPIntegracaoApiVex_U) \
+  U(nRuvDPExportacaoVex_U) \
+  U(nRuvDPEnvioAPIVexPirlDorma_U) \
   U(nRuvDMSindDissidio_U) \
   U(nRuvDMSindDissidioParcela_U) \
   U(nRuvDMSindDissidioEmpresa_U) \

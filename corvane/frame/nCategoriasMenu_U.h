@@ -154,6 +154,9 @@ inline constexpr fw::TnCategoriaMenu kConsultaRescisoes{"01 Cadastros\\00 Consul
 inline constexpr fw::TnCategoriaMenu kConsulta980Cadastro{"01 Cadastros\\00 Consultas\\980 Cadastro"};
 // The government files (GRRF).
 inline constexpr fw::TnCategoriaMenu kArquivos{"110 Arquivos"};
+// The staff platform's exchanges.
+inline constexpr fw::TnCategoriaMenu kArquivosTavirel{"Arquivos\\Tavirel"};
+inline constexpr fw::TnCategoriaMenu kArquivosTavirelVex{"110 Arquivos\\10 Tavirel\\01 Vex"};
 inline constexpr fw::TnCategoriaMenu kRescisoesColetivas{"02 Funcionários\\060 Rescisões\\010 Coletivas"};
 inline constexpr fw::TnCategoriaMenu kConsultaRescisoesColetivas{
     "01 Cadastros\\00 Consultas\\02 Funcionários\\060 Rescisões\\010 Coletivas"};
@@ -358,7 +361,7 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kRelatoriosTerceiros, kRelatoriosCheques,
     kIntermitente, kIntermitenteConvocacao, kConsultaIntermitente, kConsultaFolhaConfiguracoes, kConsultasProduto,
     kAreaSST, kConsultaESocialConfiguracoesSST, kCadastrosPPP, kTabelasSST, kConsultaPPP, kCadastrosGeraisSST,
-    kConsultaCorpoClinico};
+    kConsultaCorpoClinico, kArquivosTavirel, kArquivosTavirelVex};
 
 // Every category a Corvane class may name.
 constexpr std::span<const fw::TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

@@ -259,6 +259,13 @@ void SwitchImportacaoKiv(TnAplicador& a, const TnContextoSwitches& c) {
   a.Mostrar({"TnruvDPImportacaoEventosVariaveisKiv"}, c.opcoes->enviarKiv);
 }
 
+// The staff platform's send screen with its switch; the run for every API
+// client only in internal use.
+void SwitchExportacaoVex(TnAplicador& a, const TnContextoSwitches& c) {
+  a.Mostrar({"TnRuvDPIntegracaoApiVex"}, c.opcoes->usarExportacaoVex);
+  a.Mostrar({"TnRuvDPEnvioAPIVexPirlDorma"}, c.opcoes->usoInterno);
+}
+
 }  // namespace
 
 TnOpcoesMenuSwitches& OpcoesMenuSwitches(TnContextoHost& contexto) {
@@ -315,6 +322,7 @@ void HabilitarDesabilitarActions(TnActionList* actions, TnArvoreMenu* menu) {
   SwitchCompensacaoCruzada(a, c);
   SwitchEnvelopeGrafico(a);
   SwitchImportacaoKiv(a, c);
+  SwitchExportacaoVex(a, c);
 }
 
 }  // namespace corvane

@@ -72,6 +72,8 @@ const std::pair<const char*, const char*> kActions[] = {
     {"TnruvDPConsultaCustoIndFolha", ""},
     {"TnRuvDMINSSCompCruz", ""},
     {"TnruvDPImportacaoEventosVariaveisKiv", ""},
+    {"TnRuvDPIntegracaoApiVex", ""},
+    {"TnRuvDPEnvioAPIVexPirlDorma", ""},
 };
 
 struct TnEsperado {
@@ -325,6 +327,18 @@ TEST_P(MenuSwitchesTeste, OpcoesDoHost) {
                     {"TnRuvDMLotacaoTributaria", true, true},
                     {"TnRuvDMLotacao", false, false}});
   EXPECT_EQ(empresaPerguntada, 1);
+}
+
+// The staff platform's send screen follows its switch; the run for every
+// API client is for internal use.
+TEST_P(MenuSwitchesTeste, ExportacaoVexPelasOpcoesDoHost) {
+  AplicarEConferir({{"TnRuvDPIntegracaoApiVex", std::nullopt, false},
+                    {"TnRuvDPEnvioAPIVexPirlDorma", std::nullopt, false}});
+  Opcoes().usarExportacaoVex = true;
+  AplicarEConferir({{"TnRuvDPIntegracaoApiVex", std::nullopt, true},
+                    {"TnRuvDPEnvioAPIVexPirlDorma", std::nullopt, false}});
+  Opcoes().usoInterno = true;
+  AplicarEConferir({{"TnRuvDPEnvioAPIVexPirlDorma", std::nullopt, true}});
 }
 
 TEST_P(MenuSwitchesTeste, ProvisaoDeFeriasAntigaSoComAOpcao) {

@@ -150,6 +150,7 @@ TnValor DataOuNula(const TnData& data) { return data.EhZero() ? TnValor() : TnVa
 }  // namespace
 
 void TnRuvDMFuncContrato::DataModuleCreate() {
+  exportacao_->SetDataSet(nClientDataSet());
   TnDMClientDataSetRescisaoeSocial::DataModuleCreate();
   LigarControlesImposto();
   TnClientDataSet& ds = nClientDataSet();
@@ -259,6 +260,7 @@ void TnRuvDMFuncContrato::DepoisConfigurar() {
   CriarToolButton(ActionsDataSet(), kAcaoGerarTransacaoContrato, kCaptionGerarTransacaoContrato,
                   {.onExecute = [this](TnAction&) { actGerarTransacaoeSocial(); }});
   HabilitarAcaoeSocial();
+  exportacao_->DepoisConfigurar(*this);
   if (ehCadastroCompleto_) return;
   // Whose contract this is stays in sight above the pages.
   for (const char* nome : {"CODIGOFUNCCONTR", "CODIGOFUNCPESSOA"})
@@ -311,12 +313,29 @@ void TnRuvDMFuncContrato::nClientDataSetAfterScroll() {
   TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterScroll();
   ConfigurarMatriculaESocial();
   HabilitarAcaoeSocial();
+  exportacao_->AfterScroll();
 }
 
 void TnRuvDMFuncContrato::nClientDataSetAfterInsert() {
   TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterInsert();
   LimparRetificarAlteracao();
   ConfigurarMatriculaESocial();
+  exportacao_->SetOperacao(payroll::kOperacaoVexInclusao);
+}
+
+void TnRuvDMFuncContrato::nClientDataSetAfterEdit() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterEdit();
+  exportacao_->SetOperacao(payroll::kOperacaoVexAlteracao);
+}
+
+void TnRuvDMFuncContrato::nClientDataSetBeforeDelete() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetBeforeDelete();
+  exportacao_->SetOperacao(payroll::kOperacaoVexExclusao);
+}
+
+void TnRuvDMFuncContrato::nClientDataSetAfterApplyUpdates() {
+  TnDMClientDataSetRescisaoeSocial::nClientDataSetAfterApplyUpdates();
+  exportacao_->AfterApplyUpdates();
 }
 
 void TnRuvDMFuncContrato::nClientDataSetAfterCancel() {

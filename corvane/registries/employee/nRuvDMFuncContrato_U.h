@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/payroll/debts/nControleImposto_U.h"
+#include "platform/payroll/rules/nExportacaoVex_U.h"
 #include "nRetificarAlteracao_U.h"
 #include "nRuvGravacaoContrato_U.h"
 
@@ -153,6 +155,9 @@ class TnRuvDMFuncContrato : public bookkeeping::TnDMClientDataSetRescisaoeSocial
   void nClientDataSetAfterScroll() override;
   void nClientDataSetBeforeInsert() override;
   void nClientDataSetAfterInsert() override;
+  void nClientDataSetAfterEdit() override;
+  void nClientDataSetBeforeDelete() override;
+  void nClientDataSetAfterApplyUpdates() override;
   void nClientDataSetAfterCancel() override;
   void nClientDataSetCalcFields() override;
   void DepoisConfigurar() override;
@@ -227,6 +232,8 @@ class TnRuvDMFuncContrato : public bookkeeping::TnDMClientDataSetRescisaoeSocial
   TnRetificarAlteracao retificar_{"Retificar Alteração Contratual"};
   std::unique_ptr<bookkeeping::TneSocialLabelStatus> statusEsocial_;
   // The GPS tax of the contract and that of its 13th salary.
+  // The staff platform's exporter: the send button, the pending marks after a save.
+  std::shared_ptr<payroll::IExportacaoVex> exportacao_ = payroll::TnRuvExportacaoVex::New();
   std::array<payroll::TnControleImposto, 2> controlesImposto_{payroll::TnControleImposto(this), payroll::TnControleImposto(this)};
 };
 

@@ -86,6 +86,7 @@ std::string TextoAntigo(const TnValor& v) {
 void TnRuvDMFuncPessoa::DataModuleCreate() {
   // The list is read on demand: a base holds many persons.
   SetModoCarregamento(2);
+  exportacao_->SetDataSet(nClientDataSet());
   TnDMClientDataSetRescisao::DataModuleCreate();
   DeclararBotaoCampo("NOMEFUNC");
 }
@@ -110,6 +111,7 @@ void TnRuvDMFuncPessoa::DepoisConfigurar() {
   }
   if (!Importacao()) ConfigurarCamposNacionalidade();
   statusEsocial_ = std::make_unique<TneSocialLabelStatus>(*this, "NOMESOCIAL", [this] { return RetificarAlteracao(); });
+  exportacao_->DepoisConfigurar(*this);
 }
 
 void TnRuvDMFuncPessoa::AtualizarAcoesModulo() {
@@ -342,12 +344,24 @@ void TnRuvDMFuncPessoa::nClientDataSetAfterInsert() {
   // whatever the row shown before held.
   if (TemLinha()) ConfigurarGruposDocumentos(nullptr);
   LimparRetificarAlteracao();
+  exportacao_->SetOperacao(payroll::kOperacaoVexInclusao);
+}
+
+void TnRuvDMFuncPessoa::nClientDataSetAfterEdit() {
+  TnDMClientDataSetRescisao::nClientDataSetAfterEdit();
+  exportacao_->SetOperacao(payroll::kOperacaoVexAlteracao);
+}
+
+void TnRuvDMFuncPessoa::nClientDataSetAfterApplyUpdates() {
+  TnDMClientDataSetRescisao::nClientDataSetAfterApplyUpdates();
+  exportacao_->AfterApplyUpdates();
 }
 
 void TnRuvDMFuncPessoa::nClientDataSetBeforeDelete() {
   TnDMClientDataSetRescisao::nClientDataSetBeforeDelete();
   if (Importacao()) return;
   if (nMessageDlg(kPerguntaExclusaoPessoa, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0) Abort();
+  exportacao_->SetOperacao(payroll::kOperacaoVexExclusao);
 }
 
 void TnRuvDMFuncPessoa::nClientDataSetBeforePost() {

@@ -15,6 +15,7 @@
 
 #include "platform/bookkeeping/nESocialLabelStatus_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
+#include "platform/payroll/rules/nExportacaoVex_U.h"
 #include "nCopiaSocioFuncionario_U.h"
 #include "nRetificarAlteracao_U.h"
 
@@ -55,7 +56,9 @@ class TnRuvDMFuncPessoa : public fw::TnDMClientDataSetRescisao {
 
   void nClientDataSetBeforeInsert() override;
   void nClientDataSetAfterInsert() override;
+  void nClientDataSetAfterEdit() override;
   void nClientDataSetBeforeDelete() override;
+  void nClientDataSetAfterApplyUpdates() override;
   void nClientDataSetBeforePost() override;
   void nClientDataSetAfterScroll() override;
   void nClientDataSetAfterCancel() override;
@@ -109,6 +112,8 @@ class TnRuvDMFuncPessoa : public fw::TnDMClientDataSetRescisao {
 
   TnRetificarAlteracao retificar_{"Retificar Alteração Cadastral"};
   std::unique_ptr<bookkeeping::TneSocialLabelStatus> statusEsocial_;
+  // The staff platform's exporter: the pending marks after a save.
+  std::shared_ptr<payroll::IExportacaoVex> exportacao_ = payroll::TnRuvExportacaoVex::New();
 };
 
 // Shared with the retification of registration data, which edits the same

@@ -29,6 +29,7 @@ TnOpcoesHost OpcoesHostDoAmbiente() {
   opcoes.modoDiagnostico = ChaveLigadaNoAmbiente("TAVIREL_MODO_DIAGNOSTICO");
   opcoes.habilitaFGTSRescisorio = ChaveLigadaNoAmbiente("TAVIREL_HABILITA_FGTS_RESCISORIO");
   opcoes.habilitarCompartilharModulo = ChaveLigadaNoAmbiente("TAVIREL_HABILITAR_COMPARTILHAR_MODULO");
+  opcoes.usarExportacaoVex = ChaveLigadaNoAmbiente("TAVIREL_EXPORTACAO_VEX");
   return opcoes;
 }
 
@@ -67,6 +68,8 @@ bool GetModoDiagnostico() { return ModosHostAtual().opcoes.modoDiagnostico; }
 bool GetHabilitarCompartilharModulo() { return ModosHostAtual().opcoes.habilitarCompartilharModulo; }
 
 bool GetHabilitaFGTSRescisorio() { return ModosHostAtual().opcoes.habilitaFGTSRescisorio; }
+
+bool GetUsarExportacaoVex() { return ModosHostAtual().opcoes.usarExportacaoVex; }
 
 TnModosHost& ModosHost(TnContextoHost& contexto) { return contexto.Servico<TnModosHost>(); }
 

@@ -37,6 +37,7 @@ struct TnOpcoesHost {
   bool modoDiagnostico = false;                         // diagnostics: every generated event kept
   bool habilitaFGTSRescisorio = false;                  // the automated FGTS termination guide
   bool habilitarCompartilharModulo = false;             // the HTTP host shares spreadsheet modules
+  bool usarExportacaoVex = false;                       // the staff-platform export
 };
 
 // The switches as the environment sets them: TAVIREL_USO_INTERNO,
@@ -44,8 +45,9 @@ struct TnOpcoesHost {
 // TAVIREL_ENVIAR_KIV, TAVIREL_CALCULO_PATRONAL_ESOCIAL, TAVIREL_CTPS_DIGITAL,
 // TAVIREL_PREVIDENCIA_COMPLEMENTAR_OCULTOS, TAVIREL_OPOSICAO_SINDICAL,
 // TAVIREL_HABILITA_TELA_FERIAS, TAVIREL_DATA_FIXA, TAVIREL_USAR_DP_ESOCIAL,
-// TAVIREL_MODO_DIAGNOSTICO, TAVIREL_HABILITA_FGTS_RESCISORIO and
-// TAVIREL_HABILITAR_COMPARTILHAR_MODULO, each on with "1", "S", "sim" or "true" (any case).
+// TAVIREL_MODO_DIAGNOSTICO, TAVIREL_HABILITA_FGTS_RESCISORIO,
+// TAVIREL_HABILITAR_COMPARTILHAR_MODULO and TAVIREL_EXPORTACAO_VEX, each on
+// with "1", "S", "sim" or "true" (any case).
 TnOpcoesHost OpcoesHostDoAmbiente();
 
 // The installation's settings of event transmission, off or empty unless the
@@ -85,6 +87,11 @@ bool GetHabilitarCompartilharModulo();
 // current context (off by default): a company may opt for it only while it
 // is on.
 bool GetHabilitaFGTSRescisorio();
+
+// The host configuration's staff-platform export switch of the current
+// context (off by default): the registries' send button, their pending
+// marks after a save and the send screen's menu item exist only while on.
+bool GetUsarExportacaoVex();
 
 struct TnModosHost {
   bool cloud = false;
