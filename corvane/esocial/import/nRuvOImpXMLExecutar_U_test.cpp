@@ -23,6 +23,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nPersonalizacao_U.h"
 #include "platform/framework/interface/nAviso_U.h"
+#include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/engine/nDemoCalculo_U.h"
 
@@ -660,6 +661,54 @@ TEST_P(ImpXMLExecutarTeste, RemuneracaoEPagamentoEscritosPelaCamadaLidosDeVolta)
        "98765432100,2025-04,FP202503-DEMO0002,04/04/2025,1,2025-03,2187.52;"},
       // No medical report: its key date is the empty one.
       {"DTLAUDO, TPCR, TPREND, CPFDEP, VLRDEDDEP FROM IMPXMLPAGAMENTOSCR", "01/01/1900,056107,11,31592653588,189.59;"},
+  };
+  for (const auto& [consulta, esperado] : casos) EXPECT_EQ(Linhas("SELECT " + consulta), esperado) << consulta;
+}
+
+// The demo's termination of Daniel (28/02/2025) and its complementary one
+// as the layer writes their S-2299 (one demonstrative each, both paying
+// item 1 on the same lotação), and the demo director's S-2306 of
+// 01/05/2025, read back: each staged with the values it was made from,
+// every item of every demonstrative kept.
+TEST_P(ImpXMLExecutarTeste, DesligamentoEAlteracaoSemVinculoEscritosPelaCamadaLidosDeVolta) {
+  const auto item = [&](int complementar, int evento, const char* referencia, const char* valor) {
+    fw::teste::InserirLinhaMinima(Conexao(), "RESCISAOEVENTO",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"COMPLEMENTAR", complementar},
+                                   {"CODIGOEVENTO", evento}, {"REFEREVENTO", TnDecimal::DeTexto(referencia)},
+                                   {"VALOREVENTO", TnDecimal::DeTexto(valor)}});
+  };
+  Conexao().Executar("DELETE FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
+  item(1, 1, "28", "1000.00");
+  item(1, 70, "0", "75.00");
+  fw::teste::InserirLinhaMinima(Conexao(), "RESCISAO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"COMPLEMENTAR", 2},
+                                 {"DATARESC", TnValor(TnData::DeAnoMesDia(2025, 2, 28))}});
+  item(2, 1, "0", "120.00");
+  const auto escrever = [&](const char* evento, std::vector<bookkeeping::TnCampoOperacao> chave, const char* arquivo) {
+    bookkeeping::TnControleXMLeSocial controle;
+    controle.SetCodigoEmpresa(1);
+    controle.SetAssinador(std::make_shared<bookkeeping::teste::TnAssinadorFormal>());
+    controle.SetChaveEvento(std::move(chave));
+    ASSERT_FALSE(controle.GerarXML(0, evento, bookkeeping::kOperacaoInclusao).empty());
+    controle.AssinarXML(evento);
+    controle.Validar();
+    Escrever(arquivo, controle.XMLAssinado());
+  };
+  escrever("S-2299", {{"CODIGOFUNCCONTR", 51}, {"COMPLEMENTAR", 1}}, "S2299_daniel_20250228.xml");
+  escrever("S-2306", {{"CODIGOFUNCCONTR", 50}, {"DATAINICIAL", TnValor(TnData::DeAnoMesDia(2025, 5, 1))}},
+           "S2306_diretor_20250501.xml");
+  EXPECT_THAT(Importar(), HasSubstr("Importados: 2. Com erro: 0."));
+  const std::vector<std::pair<std::string, std::string>> casos{
+      {"CPFTRAB, MATRICULA, INDRETIF, MTVDESLIG, DTDESLIG, DTAVPRV, INDPAGTOAPI, DTPROJFIMAPI, PENSALIM "
+       "FROM IMPXMLDESLIG",
+       "66260701500,DEMO0051,1,02,28/02/2025,28/02/2025,S,08/04/2025,0;"},
+      {"IDEDMDEV, CPFTRAB, CODLOTACAO, CODRUBR, QTDRUBR, VRRUBR, INDAPURIR FROM IMPXMLDESLIGDETVERB "
+       "ORDER BY IDEDMDEV, CODRUBR",
+       "RS1-DEMO0051,66260701500,1,1,28.00,1000.00,0;RS1-DEMO0051,66260701500,1,70,,75.00,0;"
+       "RS2-DEMO0051,66260701500,1,1,,120.00,0;"},
+      {"CPFTRAB, MATRICULA, DTALTERACAO, CODCARGO, NMCARGO, CODCBO, VRSALFX, UNDSALFIXO, STATUSFUNCARGO, "
+       "STATUSFUNCSALARIO FROM IMPXMLHISTORICOCONTR",
+       "16180339805,DEMO0050,01/05/2025,,Gerente Administrativo,142105,3000.00,5,0,0;"},
   };
   for (const auto& [consulta, esperado] : casos) EXPECT_EQ(Linhas("SELECT " + consulta), esperado) << consulta;
 }
