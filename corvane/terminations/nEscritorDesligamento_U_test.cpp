@@ -185,14 +185,13 @@ TEST_P(EscritorDesligamentoTeste, LoteERetornoComTotalizadoresDaRescisao) {
                                 "</nrRecArqBase><indApuracao>1</indApuracao><perApur>2025-02</perApur></ideEvento>"
                                 "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador>"
                                 "<ideTrabalhador><cpfTrab>66260701500</cpfTrab></ideTrabalhador>";
+  // A totaliser as the government signs it into the return.
   const auto totalizador = [](const std::string& elemento, const char* sufixo, const std::string& conteudo) {
-    return "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/" + elemento + "/v_S_01_03_00\"><" + elemento +
-           " Id=\"ID1123456780000002025030510000000" + sufixo + "\">" + conteudo + "</" + elemento + ">" +
-           "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
-           "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
-           "Algorithm=\"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256\"/><Reference URI=\"\"><DigestMethod "
-           "Algorithm=\"http://www.w3.org/2001/04/xmlenc#sha256\"/><DigestValue>AAAA</DigestValue></Reference>"
-           "</SignedInfo><SignatureValue>AAAA</SignatureValue></Signature></eSocial>";
+    const std::string id = std::string("ID112345678000000202503051000000") + sufixo;
+    return bookkeeping::teste::TnAssinadorFormal().Assinar(
+        "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/" + elemento + "/v_S_01_03_00\"><" + elemento +
+            " Id=\"" + id + "\">" + conteudo + "</" + elemento + "></eSocial>",
+        id);
   };
   const std::string s5001 = totalizador(
       "evtBasesTrab", "5001",

@@ -13,6 +13,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
+#include "platform/framework/testsupport/nDeclaracoesFonteTeste_U.h"
 
 namespace bookkeeping {
 namespace nSQLeSocialS2299_U_test {
@@ -22,6 +23,7 @@ class TransacaoTerminoProcessadaTeste : public fw::teste::TnTesteBanco {
  protected:
   void SetUp() override {
     teste::GarantirTabelasTransacao();
+    fw::teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "ESOCIALDADOSS2299", "keytables.tbl");
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
     CriarTabelas({"ESOCIALTRANSACAO", "ESOCIALDADOSS2299", "ESOCIALDADOSS2399"});
