@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -89,10 +88,7 @@ TEST_P(EscritorDesligamentoTeste, AvisoIndenizadoDoDemoValida) {
 // periodic events began write none.
 TEST_P(EscritorDesligamentoTeste, VerbasRescisoriasDosDemonstrativosDoDesligamento) {
   const auto item = [&](int complementar, int evento, const char* referencia, const char* valor) {
-    fw::teste::InserirLinhaMinima(Conexao(), "RESCISAOEVENTO",
-                                  {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"COMPLEMENTAR", complementar},
-                                   {"CODIGOEVENTO", evento}, {"REFEREVENTO", TnDecimal::DeTexto(referencia)},
-                                   {"VALOREVENTO", TnDecimal::DeTexto(valor)}});
+    teste::InserirItemRescisaoDaniel(Conexao(), complementar, evento, referencia, valor);
   };
   Conexao().Executar("DELETE FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
   item(1, 1, "28", "1000.00");
@@ -150,12 +146,8 @@ TEST_P(EscritorDesligamentoTeste, VerbasRescisoriasDosDemonstrativosDoDesligamen
 // with its receipt and both returns are stored under it.
 TEST_P(EscritorDesligamentoTeste, LoteERetornoComTotalizadoresDaRescisao) {
   Conexao().Executar("DELETE FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
-  for (const auto& [evento, referencia, valor] :
-       {std::tuple<int, const char*, const char*>{1, "28", "1000.00"}, {70, "7.5", "75.00"}})
-    fw::teste::InserirLinhaMinima(Conexao(), "RESCISAOEVENTO",
-                                  {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"COMPLEMENTAR", 1},
-                                   {"CODIGOEVENTO", evento}, {"REFEREVENTO", TnDecimal::DeTexto(referencia)},
-                                   {"VALOREVENTO", TnDecimal::DeTexto(valor)}});
+  teste::InserirItemRescisaoDaniel(Conexao(), 1, 1, "28", "1000.00");
+  teste::InserirItemRescisaoDaniel(Conexao(), 1, 70, "7.5", "75.00");
   constexpr std::int64_t kTransacao = 9101;
   Conexao().Executar(
       "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, DATAHORALCTO, "
@@ -173,7 +165,8 @@ TEST_P(EscritorDesligamentoTeste, LoteERetornoComTotalizadoresDaRescisao) {
   controle_.AssinarXML(kEventoDesligamento);
   controle_.Validar();
   const std::string id = controle_.GetIdEvento();
-  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET IDEVENTO = :I WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = :T",
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET IDEVENTO = :I WHERE CODIGOEMPRESA = 1 AND "
+                     "CODIGOESOCIALTRANSACAO = :T",
                      {{"I", id}, {"T", TnValor(kTransacao)}});
   const TnLoteEventosESocial lote = MontarLoteEventos(
       TnContextoHost::Atual(),
@@ -237,10 +230,7 @@ TEST_P(EscritorDesligamentoTeste, LoteERetornoComTotalizadoresDaRescisao) {
 // worker's processes); an administrative one cannot.
 TEST_P(EscritorDesligamentoTeste, ProcessoDaContribuicaoRescisoria) {
   Conexao().Executar("DELETE FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
-  fw::teste::InserirLinhaMinima(Conexao(), "RESCISAOEVENTO",
-                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"COMPLEMENTAR", 1},
-                                 {"CODIGOEVENTO", 1}, {"REFEREVENTO", TnDecimal::DeTexto("28")},
-                                 {"VALOREVENTO", TnDecimal::DeTexto("1000.00")}});
+  teste::InserirItemRescisaoDaniel(Conexao(), 1, 1, "28", "1000.00");
   fw::teste::InserirLinhaMinima(Conexao(), "FUNCPROCESSO",
                                 {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"ABRANGENCIADECISAO", 3},
                                  {"CODIGOPROCESSOJUDADM", 3}, {"DATAINICIAL", TnValor(TnData::DeAnoMesDia(2025, 1, 1))},

@@ -43,8 +43,8 @@ class TransacaoTerminoProcessadaTeste : public fw::teste::TnTesteBanco {
          {"S", status},
          {"R", status == kStatusAgendada ? fw::TnValor() : fw::TnValor("1.1." + std::to_string(codigo))}});
     Conexao().Executar(std::string("INSERT INTO ESOCIALDADOSS") + (evento + 2) +
-                           " (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, COMPLEMENTAR) VALUES (:E, :T, :C, "
-                           ":K)",
+                           " (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, COMPLEMENTAR) "
+                           "VALUES (:E, :T, :C, :K)",
                        {{"E", empresa}, {"T", fw::TnValor(codigo)}, {"C", contrato}, {"K", complementar}});
   }
   // The transactions found for the contract: "company,code,status,receipt;" each.
@@ -52,7 +52,8 @@ class TransacaoTerminoProcessadaTeste : public fw::teste::TnTesteBanco {
     std::string s;
     for (auto r = Conexao().Abrir(sql, {{"CODIGOEMPRESA", empresa}, {"CODIGOFUNCCONTR", contrato}}); !r->Eof();
          r->Next()) {
-      for (int i = 0; i < r->FieldCount(); ++i) s += (i ? "," : "") + std::string(fw::ApararEspacos(r->Fields(i).ComoString()));
+      for (int i = 0; i < r->FieldCount(); ++i)
+        s += (i ? "," : "") + std::string(fw::ApararEspacos(r->Fields(i).ComoString()));
       s += ";";
     }
     return s;
