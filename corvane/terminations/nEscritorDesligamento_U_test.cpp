@@ -3,12 +3,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "nRescisaoESocialTeste_U.h"
+#include "platform/bookkeeping/nControleEventoRetorno_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
+#include "platform/bookkeeping/nLoteEventosESocial_U.h"
+#include "platform/bookkeeping/nRetornosLoteESocial_U.h"
 #include "platform/bookkeeping/testsupport/nAssinadorFormalTeste_U.h"
+#include "platform/bookkeeping/testsupport/nRetornoTransacaoTeste_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
 namespace corvane {
@@ -81,10 +88,7 @@ TEST_P(EscritorDesligamentoTeste, AvisoIndenizadoDoDemoValida) {
 // periodic events began write none.
 TEST_P(EscritorDesligamentoTeste, VerbasRescisoriasDosDemonstrativosDoDesligamento) {
   const auto item = [&](int complementar, int evento, const char* referencia, const char* valor) {
-    fw::teste::InserirLinhaMinima(Conexao(), "RESCISAOEVENTO",
-                                  {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"COMPLEMENTAR", complementar},
-                                   {"CODIGOEVENTO", evento}, {"REFEREVENTO", TnDecimal::DeTexto(referencia)},
-                                   {"VALOREVENTO", TnDecimal::DeTexto(valor)}});
+    teste::InserirItemRescisaoDaniel(Conexao(), complementar, evento, referencia, valor);
   };
   Conexao().Executar("DELETE FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
   item(1, 1, "28", "1000.00");
@@ -134,15 +138,99 @@ TEST_P(EscritorDesligamentoTeste, VerbasRescisoriasDosDemonstrativosDoDesligamen
   EXPECT_THAT(Gerar(), Not(HasSubstr("verbasResc")));
 }
 
+// The termination's S-2299 recorded for the XML step goes in a lot of its
+// own; the loopback processing return carries the totalisers built from
+// the event's own figures (S-5001: the INSS of 75,00 on the saldo de
+// salário of 1.000,00 of the dismissal month; S-5003: its FGTS of 80,00
+// with the dismissal's date and reason): the transaction ends processed (8)
+// with its receipt and both returns are stored under it.
+TEST_P(EscritorDesligamentoTeste, LoteERetornoComTotalizadoresDaRescisao) {
+  Conexao().Executar("DELETE FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
+  teste::InserirItemRescisaoDaniel(Conexao(), 1, 1, "28", "1000.00");
+  teste::InserirItemRescisaoDaniel(Conexao(), 1, 70, "7.5", "75.00");
+  constexpr std::int64_t kTransacao = 9101;
+  Conexao().Executar(
+      "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, DATAHORALCTO, "
+      "CODIGOUSUARIO, OPERACAO, EVENTO, TIPOENVIO, STATUS, TIPOAMBIENTE, ORIGEMDADO) VALUES (1, :T, 1, :D, :H, 0, 1, "
+      "'S-2299', 1, 0, 2, 1)",
+      {{"T", TnValor(kTransacao)},
+       {"D", TnData::DeAnoMesDia(2025, 3, 5)},
+       {"H", TnDataHora::DeComponentes(2025, 3, 5, 9, 0, 0)}});
+  Conexao().Executar("INSERT INTO ESOCIALDADOSS2299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, "
+                     "COMPLEMENTAR) VALUES (1, :T, 51, 1)",
+                     {{"T", TnValor(kTransacao)}});
+  controle_.SetChaveEvento(Chave());
+  ASSERT_THAT(controle_.GerarXML(kTransacao, kEventoDesligamento, kOperacaoInclusao),
+              HasSubstr("<ideDmDev>RS1-DEMO0051</ideDmDev>"));
+  controle_.AssinarXML(kEventoDesligamento);
+  controle_.Validar();
+  const std::string id = controle_.GetIdEvento();
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET IDEVENTO = :I WHERE CODIGOEMPRESA = 1 AND "
+                     "CODIGOESOCIALTRANSACAO = :T",
+                     {{"I", id}, {"T", TnValor(kTransacao)}});
+  const TnLoteEventosESocial lote = MontarLoteEventos(
+      TnContextoHost::Atual(),
+      {.codigoEmpresa = 1, .transmissor = {1, "12345678000195"}, .eventos = {controle_.XMLAssinado()}});
+  EXPECT_EQ(lote.evento, kEventoDesligamento);
+  EXPECT_EQ(lote.ids, std::vector<std::string>{id});
+  const char* const recibo = "1.1.0000000000000000091";
+  const std::string cabecalho = std::string("<ideEvento><nrRecArqBase>") + recibo +
+                                "</nrRecArqBase><indApuracao>1</indApuracao><perApur>2025-02</perApur></ideEvento>"
+                                "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador>"
+                                "<ideTrabalhador><cpfTrab>66260701500</cpfTrab></ideTrabalhador>";
+  // A totaliser as the government signs it into the return.
+  const auto totalizador = [](const std::string& elemento, const char* sufixo, const std::string& conteudo) {
+    const std::string id = std::string("ID112345678000000202503051000000") + sufixo;
+    return bookkeeping::teste::TnAssinadorFormal().Assinar(
+        "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/" + elemento + "/v_S_01_03_00\"><" + elemento +
+            " Id=\"" + id + "\">" + conteudo + "</" + elemento + "></eSocial>",
+        id);
+  };
+  const std::string s5001 = totalizador(
+      "evtBasesTrab", "5001",
+      cabecalho + "<infoCpCalc><tpCR>108201</tpCR><vrCpSeg>75.00</vrCpSeg><vrDescSeg>75.00</vrDescSeg></infoCpCalc>"
+                  "<infoCp><classTrib>99</classTrib><ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc>"
+                  "<codLotacao>1</codLotacao><infoCategIncid><matricula>DEMO0051</matricula><codCateg>101</codCateg>"
+                  "<infoBaseCS><ind13>0</ind13><tpValor>11</tpValor><valor>1000.00</valor></infoBaseCS>"
+                  "</infoCategIncid></ideEstabLot></infoCp>");
+  const std::string s5003 = totalizador(
+      "evtBasesFGTS", "5003",
+      cabecalho + "<infoFGTS><ideEstab><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc><ideLotacao>"
+                  "<codLotacao>1</codLotacao><tpLotacao>01</tpLotacao><infoTrabFGTS><matricula>DEMO0051</matricula>"
+                  "<codCateg>101</codCateg><dtDeslig>2025-02-28</dtDeslig><mtvDeslig>02</mtvDeslig><infoBaseFGTS>"
+                  "<basePerApur><tpValor>11</tpValor><indIncid>1</indIncid><remFGTS>1000.00</remFGTS>"
+                  "<dpsFGTS>80.00</dpsFGTS></basePerApur></infoBaseFGTS></infoTrabFGTS></ideLotacao></ideEstab>"
+                  "</infoFGTS>");
+  const std::string retorno = MontarRetornoProcessamentoLoteESocial(
+      201,
+      {{id, MontarRetornoEventoESocial({1, "12345678"}, 201, recibo, {}, "2025-03-05T10:00:00-03:00"),
+        {{"S5001", s5001}, {"S5003", s5003}}}},
+      {});
+  ValidarXMLEvento(TnContextoHost::Atual(), retorno);
+  EXPECT_EQ(bookkeeping::teste::ProcessarRetornoDaTransacao(Conexao(), retorno, kTransacao, kEventoDesligamento, id),
+            8);
+  const TnResultadoEventoRetorno totalizadores = TControleEventoRetorno(Conexao(), 1).Executar(retorno);
+  EXPECT_EQ(totalizadores.gravados, 2);
+  EXPECT_TRUE(totalizadores.erros.empty()) << (totalizadores.erros.empty() ? "" : totalizadores.erros.front());
+  const std::string daTransacao = " WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = " + std::to_string(kTransacao);
+  EXPECT_EQ(Linhas("SELECT STATUS, RECIBO FROM ESOCIALTRANSACAO" + daTransacao), std::string("8,") + recibo + ";");
+  const std::vector<std::pair<std::string, std::string>> gravados{
+      {"PERAPUR, CPFTRAB FROM ESOCIALEVENTORETORNO5001", "01/02/2025,66260701500;"},
+      {"TPCR, VRCPSEG, VRDESCSEG FROM ESOCIALRET5001INFOCPCALC", "108201,75.00,75.00;"},
+      {"PERAPUR, CPFTRAB FROM ESOCIALEVENTORETORNO5003", "01/02/2025,66260701500;"},
+      {"MATRICULA, CODCATEG, DTDESLIG, MTVDESLIG FROM ESOCIALRET5003INFOTRABFGTS", "DEMO0051,101,28/02/2025,02;"},
+      {"TPVALOR, REMFGTS, DPSFGTS FROM ESOCIALRET5003BASEPERAPUR", "11,1000.00,80.00;"},
+  };
+  for (const auto& [consulta, esperado] : gravados)
+    EXPECT_EQ(Linhas("SELECT " + consulta + daTransacao), esperado) << consulta;
+}
+
 // A judicial process over the contract's FGTS in force in the dismissal's
 // month suspends the termination's social contribution (procCS, after the
 // worker's processes); an administrative one cannot.
 TEST_P(EscritorDesligamentoTeste, ProcessoDaContribuicaoRescisoria) {
   Conexao().Executar("DELETE FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
-  fw::teste::InserirLinhaMinima(Conexao(), "RESCISAOEVENTO",
-                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"COMPLEMENTAR", 1},
-                                 {"CODIGOEVENTO", 1}, {"REFEREVENTO", TnDecimal::DeTexto("28")},
-                                 {"VALOREVENTO", TnDecimal::DeTexto("1000.00")}});
+  teste::InserirItemRescisaoDaniel(Conexao(), 1, 1, "28", "1000.00");
   fw::teste::InserirLinhaMinima(Conexao(), "FUNCPROCESSO",
                                 {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"ABRANGENCIADECISAO", 3},
                                  {"CODIGOPROCESSOJUDADM", 3}, {"DATAINICIAL", TnValor(TnData::DeAnoMesDia(2025, 1, 1))},

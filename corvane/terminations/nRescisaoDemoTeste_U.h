@@ -10,6 +10,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 #include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nDecimal_U.h"
 #include "platform/framework/values/nValor_U.h"
 
 namespace corvane::teste {
@@ -54,6 +55,19 @@ inline void CopiarLinha(fw::TnDMConexao& conexao, const char* tabela, const std:
     if (!ds->Fields(i).EhNulo()) colunas[ds->Fields(i).Nome()] = ds->Fields(i).Valor();
   for (const auto& [coluna, valor] : trocas) colunas[coluna] = valor;
   fw::teste::InserirLinhaMinima(conexao, destino ? destino : tabela, colunas);
+}
+
+// A pay item of Daniel's termination of the sequence, as its calculation
+// writes it: the reference and the value as texts ("28", "1000.00").
+inline void InserirItemRescisaoDaniel(fw::TnDMConexao& conexao, int complementar, int evento, const char* referencia,
+                                      const char* valor) {
+  fw::teste::InserirLinhaMinima(conexao, "RESCISAOEVENTO",
+                                {{"CODIGOEMPRESA", fw::TnValor(1)},
+                                 {"CODIGOFUNCCONTR", fw::TnValor(51)},
+                                 {"COMPLEMENTAR", fw::TnValor(complementar)},
+                                 {"CODIGOEVENTO", fw::TnValor(evento)},
+                                 {"REFEREVENTO", fw::TnValor(fw::TnDecimal::DeTexto(referencia))},
+                                 {"VALOREVENTO", fw::TnValor(fw::TnDecimal::DeTexto(valor))}});
 }
 
 inline void ApagarComplementarDaniel(fw::TnDMConexao& conexao) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -434,15 +436,27 @@ TEST_P(GerarGRRFTeste, RescisoesDoFGTSDigital) {
   // No S-5003 return computed the FGTS: a difference.
   EXPECT_NE(r.mensagens.find(tituloDiferenca), std::string::npos) << r.mensagens;
 
-  // A processed S-2299: nothing to regularise, the debt generated.
   // (the transaction table is the event library's: written as its rows are)
-  Conexao().Executar(
-      "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, DATAHORALCTO, "
-      "CODIGOUSUARIO, EVENTO, TIPOENVIO, STATUS, TIPOAMBIENTE, ORIGEMDADO) VALUES (1, 9001, 1, :D, :H, 0, 'S-2299', 1, "
-      "8, 2, 1)",
-      {{"D", Data("05/03/2025")}, {"H", TnDataHora(Data("05/03/2025"))}});
-  Conexao().Executar("INSERT INTO ESOCIALDADOSS2299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, "
-                     "COMPLEMENTAR) VALUES (1, 9001, 51, 1)");
+  const auto s2299 = [&](std::int64_t codigo, int status, int contrato) {
+    Conexao().Executar(
+        "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, DATAHORALCTO, "
+        "CODIGOUSUARIO, EVENTO, TIPOENVIO, STATUS, TIPOAMBIENTE, ORIGEMDADO) VALUES (1, :T, 1, :D, :H, 0, 'S-2299', 1, "
+        ":S, 2, 1)",
+        {{"T", TnValor(codigo)}, {"S", status}, {"D", Data("05/03/2025")}, {"H", TnDataHora(Data("05/03/2025"))}});
+    Conexao().Executar("INSERT INTO ESOCIALDADOSS2299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, "
+                       "COMPLEMENTAR) VALUES (1, :T, :C, 1)",
+                       {{"T", TnValor(codigo)}, {"C", contrato}});
+  };
+  // Daniel's S-2299 only scheduled and another contract's processed: he is
+  // still listed.
+  s2299(9000, 0, 51);
+  s2299(8999, 8, 1);
+  r = Gerar("01/02/2025", "28/02/2025");
+  ASSERT_EQ(r.erro, "") << r.mensagens;
+  EXPECT_NE(r.mensagens.find("Funcionário: 51"), std::string::npos) << r.mensagens;
+
+  // A processed S-2299: nothing to regularise, the debt generated.
+  s2299(9001, 8, 51);
   r = Gerar("01/02/2025", "28/02/2025");
   ASSERT_EQ(r.erro, "") << r.mensagens;
   EXPECT_EQ(r.mensagens.find(titulo2299), std::string::npos) << r.mensagens;

@@ -189,6 +189,7 @@ const std::vector<TnEstagioDef> kEstagios{
      "IMPXMLDESLIGDETVERB",
      DESL "verbasResc.dmDev.infoPerApur.ideEstabLot.detVerbas",
      {{"CPFTRAB", "ideVinculo.cpfTrab"},
+      {"IDEDMDEV", "@ideDmDev"},
       {"CODLOTACAO", "@codLotacao"},
       {"CODRUBR", "@codRubr"},
       {"QTDRUBR", "@qtdRubr"},

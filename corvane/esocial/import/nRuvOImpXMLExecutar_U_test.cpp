@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "nAmostrasImpXML_U.h"
+#include "corvane/terminations/nRescisaoDemoTeste_U.h"
 #include "nImpXMLEstagio_U.h"
 #include "nImpXMLTabelasTeste_U.h"
 #include "nImpXMLTabelasEvento_U.h"
@@ -23,6 +24,7 @@
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nPersonalizacao_U.h"
 #include "platform/framework/interface/nAviso_U.h"
+#include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/engine/nDemoCalculo_U.h"
 
@@ -67,6 +69,18 @@ class ImpXMLExecutarTeste : public fw::teste::TnTesteModulo {
   }
   void Escrever(const std::string& nome, const std::string& conteudo) {
     std::ofstream(pasta_ / nome, std::ios::binary) << conteudo;
+  }
+  // The event the layer writes for the key, signed and validated, as a file
+  // of the folder.
+  void EscreverGerado(const char* evento, std::vector<bookkeeping::TnCampoOperacao> chave, const char* arquivo) {
+    bookkeeping::TnControleXMLeSocial controle;
+    controle.SetCodigoEmpresa(1);
+    controle.SetAssinador(std::make_shared<bookkeeping::teste::TnAssinadorFormal>());
+    controle.SetChaveEvento(std::move(chave));
+    ASSERT_FALSE(controle.GerarXML(0, evento, bookkeeping::kOperacaoInclusao).empty());
+    controle.AssinarXML(evento);
+    controle.Validar();
+    Escrever(arquivo, controle.XMLAssinado());
   }
   // Runs the importer over the folder; its messages.
   std::string Importar(int origem = kOrigemArquivosLocal, const std::string& cpf = {}, TnData ini = {},
@@ -614,14 +628,8 @@ TEST_P(ImpXMLExecutarTeste, RubricasEMotivoDeDesligamentoRelacionados) {
 // importer: the same table, code, nature, type and incidences, related to
 // the pay item itself.
 TEST_P(ImpXMLExecutarTeste, RubricaEscritaPelaCamadaLidaDeVolta) {
-  bookkeeping::TnControleXMLeSocial controle;
-  controle.SetCodigoEmpresa(1);
-  controle.SetAssinador(std::make_shared<bookkeeping::teste::TnAssinadorFormal>());
-  controle.SetChaveEvento({{"CODIGOEVENTO", 1}, {"CODIGOSERVICO", 0}, {"IDETABRUBREXTERIOR", "N"}});
-  ASSERT_FALSE(controle.GerarXML(0, "S-1010", bookkeeping::kOperacaoInclusao).empty());
-  controle.AssinarXML("S-1010");
-  controle.Validar();
-  Escrever("S1010_rubrica_1.xml", controle.XMLAssinado());
+  EscreverGerado("S-1010", {{"CODIGOEVENTO", 1}, {"CODIGOSERVICO", 0}, {"IDETABRUBREXTERIOR", "N"}},
+                 "S1010_rubrica_1.xml");
   EXPECT_THAT(Importar(), HasSubstr("Importados: 1. Com erro: 0."));
   EXPECT_EQ(Linhas("SELECT CODRUBR, IDETABRUBR, DSCRUBR, NATRUBR, TPRUBR, CODINCCP, CODINCIRRF, CODINCFGTS, "
                    "CODINCPISPASEP, INIVALID, CODIGOEVENTO, TIPORELACIONAMENTO FROM IMPXMLRUBRICARELAC"),
@@ -633,21 +641,14 @@ TEST_P(ImpXMLExecutarTeste, RubricaEscritaPelaCamadaLidaDeVolta) {
 // deducted), read back: each staged with the values it was made from.
 TEST_P(ImpXMLExecutarTeste, RemuneracaoEPagamentoEscritosPelaCamadaLidosDeVolta) {
   payroll::CalcularPeriodoDemonstracao(Conexao());
-  const auto escrever = [&](const char* evento, std::vector<bookkeeping::TnCampoOperacao> chave, const char* arquivo) {
-    bookkeeping::TnControleXMLeSocial controle;
-    controle.SetCodigoEmpresa(1);
-    controle.SetAssinador(std::make_shared<bookkeeping::teste::TnAssinadorFormal>());
-    controle.SetChaveEvento(std::move(chave));
-    ASSERT_FALSE(controle.GerarXML(0, evento, bookkeeping::kOperacaoInclusao).empty());
-    controle.AssinarXML(evento);
-    controle.Validar();
-    Escrever(arquivo, controle.XMLAssinado());
-  };
-  escrever("S-1200", {{"COMPET", TnValor(TnData::DeAnoMesDia(2025, 3, 1))}, {"CPFFUNC", std::string("98765432100")},
-                      {"INDAPURACAO", 1}},
-           "S1200_bruno_202503.xml");
-  escrever("S-1210", {{"COMPET", TnValor(TnData::DeAnoMesDia(2025, 4, 1))}, {"CPFFUNC", std::string("98765432100")}},
-           "S1210_bruno_202504.xml");
+  EscreverGerado("S-1200",
+                 {{"COMPET", TnValor(TnData::DeAnoMesDia(2025, 3, 1))},
+                  {"CPFFUNC", std::string("98765432100")},
+                  {"INDAPURACAO", 1}},
+                 "S1200_bruno_202503.xml");
+  EscreverGerado("S-1210",
+                 {{"COMPET", TnValor(TnData::DeAnoMesDia(2025, 4, 1))}, {"CPFFUNC", std::string("98765432100")}},
+                 "S1210_bruno_202504.xml");
   EXPECT_THAT(Importar(), HasSubstr("Importados: 2. Com erro: 0."));
   const std::vector<std::pair<std::string, std::string>> casos{
       {"CPFTRAB, PERAPUR, INDRETIF, INDAPURACAO FROM IMPXMLREMUNERACAO", "98765432100,2025-03,1,1;"},
@@ -660,6 +661,38 @@ TEST_P(ImpXMLExecutarTeste, RemuneracaoEPagamentoEscritosPelaCamadaLidosDeVolta)
        "98765432100,2025-04,FP202503-DEMO0002,04/04/2025,1,2025-03,2187.52;"},
       // No medical report: its key date is the empty one.
       {"DTLAUDO, TPCR, TPREND, CPFDEP, VLRDEDDEP FROM IMPXMLPAGAMENTOSCR", "01/01/1900,056107,11,31592653588,189.59;"},
+  };
+  for (const auto& [consulta, esperado] : casos) EXPECT_EQ(Linhas("SELECT " + consulta), esperado) << consulta;
+}
+
+// The demo's termination of Daniel (28/02/2025) and its complementary one
+// as the layer writes their S-2299 (one demonstrative each, both paying
+// item 1 on the same lotação), and the demo director's S-2306 of
+// 01/05/2025, read back: each staged with the values it was made from,
+// every item of every demonstrative kept.
+TEST_P(ImpXMLExecutarTeste, DesligamentoEAlteracaoSemVinculoEscritosPelaCamadaLidosDeVolta) {
+  Conexao().Executar("DELETE FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
+  corvane::teste::InserirItemRescisaoDaniel(Conexao(), 1, 1, "28", "1000.00");
+  corvane::teste::InserirItemRescisaoDaniel(Conexao(), 1, 70, "0", "75.00");
+  fw::teste::InserirLinhaMinima(Conexao(), "RESCISAO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"COMPLEMENTAR", 2},
+                                 {"DATARESC", TnValor(TnData::DeAnoMesDia(2025, 2, 28))}});
+  corvane::teste::InserirItemRescisaoDaniel(Conexao(), 2, 1, "0", "120.00");
+  EscreverGerado("S-2299", {{"CODIGOFUNCCONTR", 51}, {"COMPLEMENTAR", 1}}, "S2299_daniel_20250228.xml");
+  EscreverGerado("S-2306", {{"CODIGOFUNCCONTR", 50}, {"DATAINICIAL", TnValor(TnData::DeAnoMesDia(2025, 5, 1))}},
+           "S2306_diretor_20250501.xml");
+  EXPECT_THAT(Importar(), HasSubstr("Importados: 2. Com erro: 0."));
+  const std::vector<std::pair<std::string, std::string>> casos{
+      {"CPFTRAB, MATRICULA, INDRETIF, MTVDESLIG, DTDESLIG, DTAVPRV, INDPAGTOAPI, DTPROJFIMAPI, PENSALIM "
+       "FROM IMPXMLDESLIG",
+       "66260701500,DEMO0051,1,02,28/02/2025,28/02/2025,S,08/04/2025,0;"},
+      {"IDEDMDEV, CPFTRAB, CODLOTACAO, CODRUBR, QTDRUBR, VRRUBR, INDAPURIR FROM IMPXMLDESLIGDETVERB "
+       "ORDER BY IDEDMDEV, CODRUBR",
+       "RS1-DEMO0051,66260701500,1,1,28.00,1000.00,0;RS1-DEMO0051,66260701500,1,70,,75.00,0;"
+       "RS2-DEMO0051,66260701500,1,1,,120.00,0;"},
+      {"CPFTRAB, MATRICULA, DTALTERACAO, CODCARGO, NMCARGO, CODCBO, VRSALFX, UNDSALFIXO, STATUSFUNCARGO, "
+       "STATUSFUNCSALARIO FROM IMPXMLHISTORICOCONTR",
+       "16180339805,DEMO0050,01/05/2025,,Gerente Administrativo,142105,3000.00,5,0,0;"},
   };
   for (const auto& [consulta, esperado] : casos) EXPECT_EQ(Linhas("SELECT " + consulta), esperado) << consulta;
 }
