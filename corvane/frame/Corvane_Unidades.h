@@ -511,4 +511,5 @@
   U(nRuvDMeSocialEventoDomestMei_U) \
   U(nRuvDCCARGOESOCIALDOMESTICO_U) \
   U(nRuvDMeSocialArquivoDAE_U) \
-  U(nRuvDMCfgESocialDom_U)
+  U(nRuvDMCfgESocialDom_U) \
+  U(nRuvDPExecucaoESocialDomesticas_U)
