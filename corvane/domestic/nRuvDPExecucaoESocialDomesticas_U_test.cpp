@@ -220,6 +220,37 @@ TEST_P(ExecucaoDomesticasTeste, TheAnnualApuracaoOnlyInDecember) {
 
 TAVIREL_NOS_DOIS_MOTORES(ExecucaoDomesticasTeste);
 
+// The demo household (company 26): Rosa's night allowance maps to no rubric.
+class DemoDomesticasTeste : public fw::teste::TnTesteModulo {
+ protected:
+  void SetUp() override {
+    fw::teste::TnTesteModulo::SetUp();
+    if (IsSkipped()) return;
+    SelecionarDemo();
+  }
+};
+
+TEST_P(DemoDomesticasTeste, TheDemoHouseholdListsItsUnmappedItem) {
+  EXPECT_EQ(Linhas("SELECT CPF, USACERTIFDIGITAL FROM CFGESOCIALDOM WHERE CODIGOEMPRESA = 26"), "529.982.247-25,0;");
+  const std::string guardada = Linhas("SELECT SENHAEGOV FROM CFGESOCIALDOM WHERE CODIGOEMPRESA = 26");
+  if (guardada != ";") EXPECT_EQ(guardada.rfind("v1:", 0), 0u) << "the demo password is never kept in clear";
+  auto& roteiro = Responder({"OK"});
+  auto& p = Abrir<TnRuvDPExecucaoESocialDomesticas>("TnRuvDPExecucaoESocialDomesticas");
+  p.SetControlValues("pCodigoEmpresa", "26");
+  p.SetControlValues("pCompet", "01/03/2025");
+  p.SetControlValues("pEventos", "1200;1299");
+  EXPECT_EQ(Erro([&] { p.Processar(); }), "");
+  EXPECT_THAT(p.Mensagens().EmTexto(), HasSubstr(MensagemEventoNaoRelacionadoDomesticas(26, 2603)));
+  ASSERT_FALSE(roteiro.Perguntas().empty());
+  EXPECT_EQ(roteiro.Perguntas().back().texto, kMsgGeracaoDomesticasConcluida);
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, EVENTOESOCIAL FROM EXECESOCIALDOM WHERE CODIGOEMPRESA = 26"), "0,1299;");
+  EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, VALOREVENTO, CODIGOEVENTOESOCIALDOMESTMEI, DATAPGTOFOLHA FROM PREEXECESOCIALDOM "
+                   "WHERE CODIGOEMPRESA = 26 ORDER BY CODIGOEVENTO"),
+            "2601,1518.00,9001,07/04/2025;2602,118.35,9002,07/04/2025;2603,50.00,,07/04/2025;");
+}
+
+TAVIREL_NOS_DOIS_MOTORES(DemoDomesticasTeste);
+
 }  // namespace
 }  // namespace nRuvDPExecucaoESocialDomesticas_U_test
 }  // namespace corvane
