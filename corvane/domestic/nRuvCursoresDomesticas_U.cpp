@@ -13,6 +13,18 @@ namespace {
 
 // The pay items sent: earnings and deductions of the domestic workers.
 #define DOM_CONDICAO_EVENTOS "E.TIPOEVENTO IN (1, 3) AND F.CATEGESOCIAL = 104"
+// A calculated pay item with its contract and person.
+#define DOM_JUNCOES_CALCULO                                                                                    \
+  "FROM EVENTO E INNER JOIN CALCULOEVENTO C ON C.CODIGOEVENTO = E.CODIGOEVENTO "                               \
+  "INNER JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = C.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR " \
+  "INNER JOIN FUNCPESSOA PES ON PES.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "
+#define DOM_JUNCAO_PERIODO \
+  "INNER JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = C.CODIGOEMPRESA AND P.CODIGOPERCALCULO = C.CODIGOPERCALCULO "
+// The company's unmapped earnings and deductions of domestic workers.
+#define DOM_EVENTOS_NAO_RELACIONADOS                                                                                \
+  DOM_JUNCOES_CALCULO                                                                                              \
+  "WHERE E.TIPOEVENTO IN (:PPROVENTOS, :PDESCONTOS) AND F.CATEGESOCIAL = :PCATEGESOCIAL AND C.CODIGOEMPRESA = " \
+  ":PCODIGOEMPRESA AND (E.CODIGOEVENTOESOCIALDOMESTMEI IS NULL OR E.CODIGOEVENTOESOCIALDOMESTMEI = 0)"
 
 // " WHERE " and the filter, or nothing for a blank filter.
 std::string ComFiltro(std::string base, std::string_view filtro) {
@@ -41,12 +53,7 @@ std::string TnRuvDadosFuncionariosDomesticasSQL::SelectSQL() {
 }
 
 std::string TnRuvListaFuncionariosDomesticasSQL::SelectSQL() {
-  return "SELECT DISTINCT F.CODIGOFUNCCONTR, PES.NOMEFUNC FROM EVENTO E "
-         "INNER JOIN CALCULOEVENTO C ON C.CODIGOEVENTO = E.CODIGOEVENTO "
-         "INNER JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = C.CODIGOEMPRESA AND P.CODIGOPERCALCULO = "
-         "C.CODIGOPERCALCULO "
-         "INNER JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = C.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR "
-         "INNER JOIN FUNCPESSOA PES ON PES.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "
+  return "SELECT DISTINCT F.CODIGOFUNCCONTR, PES.NOMEFUNC " DOM_JUNCOES_CALCULO DOM_JUNCAO_PERIODO
          "WHERE " DOM_CONDICAO_EVENTOS " AND C.CODIGOEMPRESA = :PCODIGOEMPRESA AND P.COMPET = :PCOMPET";
 }
 
@@ -57,25 +64,33 @@ std::string TnRuvSelectTrabalhadorDomestica::SQL_SELECT() {
          "E.DESCREVENTO, E.CODIGOPROCED, E.PROCEDPERSONALIZADO, E.CODIGOESTRUT, E.REFEREVENTO, E.TIPOEVENTO, "
          "E.CAMPORESCISAO, E.CODIGOEVENTOHOMOLOGNET, E.EVENTOFORMARBASES, E.GERARESOCIAL, E.GRAVAREVENTO, "
          "E.ORIGEMDADO, E.CODIGOEVENTOESOCIAL, E.CODIGOEVENTOESOCIALDOMESTMEI, FC.DATAPGTOFOLHA, "
-         "P.CODIGOTIPOCALC FROM EVENTO E "
-         "INNER JOIN CALCULOEVENTO C ON C.CODIGOEVENTO = E.CODIGOEVENTO "
-         "INNER JOIN PERIODOCALCULO P ON P.CODIGOEMPRESA = C.CODIGOEMPRESA AND P.CODIGOPERCALCULO = "
-         "C.CODIGOPERCALCULO "
-         "INNER JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = C.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR "
-         "INNER JOIN FUNCPESSOA PES ON PES.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "
+         "P.CODIGOTIPOCALC " DOM_JUNCOES_CALCULO DOM_JUNCAO_PERIODO
          "LEFT JOIN FUNCPERCALCULO FC ON FC.CODIGOEMPRESA = C.CODIGOEMPRESA AND FC.CODIGOPERCALCULO = "
          "C.CODIGOPERCALCULO AND FC.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR "
          "WHERE " DOM_CONDICAO_EVENTOS
          " AND C.CODIGOEMPRESA = :PCODIGOEMPRESA AND P.COMPET = :PCOMPET AND P.CODIGOTIPOCALC = :PTIPOAPURACAO";
 }
 
+std::string TnRuvEventosNaoRelacionadosDomesticasSQL::SelectSQL() {
+  return "SELECT DISTINCT E.CODIGOEVENTO, C.CODIGOEMPRESA, E.CODIGOEVENTOESOCIALDOMESTMEI " DOM_EVENTOS_NAO_RELACIONADOS
+         " ORDER BY E.CODIGOEVENTO";
+}
+
+std::string TnRuvEventosNaoRelacionadosDomesticasSQL::FuncionarioSQL() {
+  return "SELECT 1 " DOM_EVENTOS_NAO_RELACIONADOS " AND F.CODIGOFUNCCONTR = :CODIGOFUNCCONTR";
+}
+
+#undef DOM_EVENTOS_NAO_RELACIONADOS
+#undef DOM_JUNCAO_PERIODO
+#undef DOM_JUNCOES_CALCULO
 #undef DOM_CONDICAO_EVENTOS
 
 // ---------------------------------------------------------------- cursors
 
 TnRuvCursorDadosFuncionariosDomesticas::TnRuvCursorDadosFuncionariosDomesticas(TnDataHora ACompet,
                                                                                int ACodigoFuncContr)
-    : TnCursorMap(TnRuvDadosFuncionariosDomesticasSQL::SelectSQL(), {TnValor(ACompet.Data()), TnValor(ACodigoFuncContr)}) {}
+    : TnCursorMap(TnRuvDadosFuncionariosDomesticasSQL::SelectSQL(),
+                  {TnValor(ACompet.Data()), TnValor(ACodigoFuncContr)}) {}
 
 std::string TnRuvCursorDomesticasSelecionado::GetSql(std::string_view AFiltro) {
   return ComFiltro(
@@ -103,7 +118,7 @@ std::string TnRuvCursorContarCardsDomesticas::GetSql(std::string_view AFiltro) {
 TnRuvCursorContarCardsDomesticas::TnRuvCursorContarCardsDomesticas(std::string_view AFiltro)
     : TnCursorMap(GetSql(AFiltro)) {}
 
-std::unique_ptr<TnCursorMap<TMapCards>> TnRuvCursorContarCardsDomesticas::New(std::string_view AFiltro) {
+std::unique_ptr<TnCursorMap<TMapCardsDomesticas>> TnRuvCursorContarCardsDomesticas::New(std::string_view AFiltro) {
   return std::make_unique<TnRuvCursorContarCardsDomesticas>(AFiltro);
 }
 

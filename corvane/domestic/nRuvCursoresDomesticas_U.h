@@ -76,10 +76,13 @@ struct TMapTrabalhadorDomesticaSelecionado {
   TTrabalhadorDomesticaSelecionado Registro() const;
 };
 
-struct TMapCards {
+// The status cards' map (named apart from the download control's cards).
+struct TMapCardsDomesticas {
   fw::TnField* STATUS = nullptr;
   fw::TnField* QTD = nullptr;
-  static auto Campos() { return std::array{FW_CAMPO_MAPEADO(TMapCards, STATUS), FW_CAMPO_MAPEADO(TMapCards, QTD)}; }
+  static auto Campos() {
+    return std::array{FW_CAMPO_MAPEADO(TMapCardsDomesticas, STATUS), FW_CAMPO_MAPEADO(TMapCardsDomesticas, QTD)};
+  }
 };
 
 // TIPOENVIOVANTA, TIPOAPURACAO and CODIGOAPI are returned neither by the
@@ -154,6 +157,15 @@ struct TnRuvSelectTrabalhadorDomestica {
   static std::string SQL_SELECT();
 };
 
+// The company's pay items (earnings :PPROVENTOS and deductions :PDESCONTOS)
+// of workers of category :PCATEGESOCIAL without a domestic rubric, in every
+// period of the company (:PCODIGOEMPRESA): their codes, and a row when one
+// worker (:CODIGOFUNCCONTR) has one.
+struct TnRuvEventosNaoRelacionadosDomesticasSQL {
+  static std::string SelectSQL();
+  static std::string FuncionarioSQL();
+};
+
 // ---------------------------------------------------------------- cursors
 
 class TnRuvCursorDadosFuncionariosDomesticas : public fw::TnCursorMap<TMapCursorDadosFuncionariosDomesticas> {
@@ -172,10 +184,10 @@ class TnRuvCursorDomesticasSelecionado : public fw::TnCursorMap<TMapTrabalhadorD
 
 // One row per card label ("Agendados", "Processando", "Verificar",
 // "Sucesso" for 3 and 4 together, null for any other status) with its count.
-class TnRuvCursorContarCardsDomesticas : public fw::TnCursorMap<TMapCards> {
+class TnRuvCursorContarCardsDomesticas : public fw::TnCursorMap<TMapCardsDomesticas> {
  public:
   explicit TnRuvCursorContarCardsDomesticas(std::string_view AFiltro);
-  static std::unique_ptr<fw::TnCursorMap<TMapCards>> New(std::string_view AFiltro);
+  static std::unique_ptr<fw::TnCursorMap<TMapCardsDomesticas>> New(std::string_view AFiltro);
   static std::string GetSql(std::string_view AFiltro);
 };
 

@@ -45,22 +45,6 @@ constexpr int kStatusAgendado = 0;
 constexpr const char* kExpressaoHabilitarApuracao = R"(EXTERNO("EHDEZEMBRO",[PCOMPET]))";
 constexpr const char* kExpressaoValorApuracao = R"(IF( NOT(EXTERNO("EHDEZEMBRO",[PCOMPET])), 40, PTIPOAPURACAO))";
 
-#define DOM_JUNCOES_EVENTOS                                                                                    \
-  "FROM EVENTO E INNER JOIN CALCULOEVENTO C ON C.CODIGOEVENTO = E.CODIGOEVENTO "                               \
-  "INNER JOIN FUNCCONTRATO F ON F.CODIGOEMPRESA = C.CODIGOEMPRESA AND F.CODIGOFUNCCONTR = C.CODIGOFUNCCONTR " \
-  "INNER JOIN FUNCPESSOA PES ON PES.CODIGOFUNCPESSOA = F.CODIGOFUNCPESSOA "                                   \
-  "WHERE E.TIPOEVENTO IN (:PPROVENTOS, :PDESCONTOS) AND F.CATEGESOCIAL = :PCATEGESOCIAL AND C.CODIGOEMPRESA = " \
-  ":PCODIGOEMPRESA AND E.CODIGOEVENTOESOCIALDOMESTMEI IS NULL"
-
-// The company's pay items without a domestic rubric, in every period.
-constexpr const char* kSqlEventosNaoRelacionados =
-    "SELECT DISTINCT E.CODIGOEVENTO, C.CODIGOEMPRESA, E.CODIGOEVENTOESOCIALDOMESTMEI " DOM_JUNCOES_EVENTOS
-    " ORDER BY E.CODIGOEVENTO";
-// A row when the worker has one of them.
-constexpr const char* kSqlFuncionarioComEventoNaoRelacionado =
-    "SELECT 1 " DOM_JUNCOES_EVENTOS " AND F.CODIGOFUNCCONTR = :CODIGOFUNCCONTR";
-#undef DOM_JUNCOES_EVENTOS
-
 TnParametros ParametrosEventos(int empresa) {
   return {{"PPROVENTOS", kTipoEventoProvento},
           {"PDESCONTOS", kTipoEventoDesconto},
@@ -71,7 +55,7 @@ TnParametros ParametrosEventos(int empresa) {
 bool FuncionarioComEventoNaoRelacionado(TnDMConexao& conexao, int empresa, int contrato) {
   TnParametros p = ParametrosEventos(empresa);
   p.Adicionar("CODIGOFUNCCONTR", contrato);
-  return !conexao.Abrir(kSqlFuncionarioComEventoNaoRelacionado, p, 1)->IsEmpty();
+  return !conexao.Abrir(TnRuvEventosNaoRelacionadosDomesticasSQL::FuncionarioSQL(), p, 1)->IsEmpty();
 }
 
 // Whether a control row of the company, competence, apuração and event
@@ -154,7 +138,8 @@ void TnRuvDPExecucaoESocialDomesticas::ValidarConfig(TnDMConexao& conexao) const
 }
 
 void TnRuvDPExecucaoESocialDomesticas::ValidarEventosRelac(TnDMConexao& conexao) {
-  auto eventos = conexao.Abrir(kSqlEventosNaoRelacionados, ParametrosEventos(FCodigoEmpresa));
+  auto eventos =
+      conexao.Abrir(TnRuvEventosNaoRelacionadosDomesticasSQL::SelectSQL(), ParametrosEventos(FCodigoEmpresa));
   for (; !eventos->Eof(); eventos->Next())
     MsgTree(TnTipoMensagem::Aviso,
             MensagemEventoNaoRelacionadoDomesticas(eventos->FieldByName("CODIGOEMPRESA").ComoInteger(),

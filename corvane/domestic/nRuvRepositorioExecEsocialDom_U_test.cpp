@@ -101,7 +101,8 @@ TEST_P(ExecEsocialDomTeste, NullParametersAreRefusedNamingEachAndLeaveTheRow) {
        },
        "Estes parâmetros não podem ser nulos. [\rPCODEXECESOCIALDOM\rPCODIGOEMPRESA\rPSTATUS\rPOBSERVACAO"
        "\rPDTHROBSERVACAO]"},
-      {"concluding without company", [&] { return repo->AtualizarConcluidoIntervencaoDomesticas(30, std::nullopt, "x", agora, 3); },
+      {"concluding without company",
+       [&] { return repo->AtualizarConcluidoIntervencaoDomesticas(30, std::nullopt, "x", agora, 3); },
        "Estes parâmetros não podem ser nulos. [\rPCODIGOEMPRESA]"},
       {"rescheduling without status", [&] { return repo->AtualizarReagendarDomesticas(30, 1, std::nullopt); },
        "Estes parâmetros não podem ser nulos. [\rPSTATUS]"},
@@ -159,7 +160,8 @@ TEST_P(ExecEsocialDomTeste, ABlankFilterReadsAndCountsEveryRow) {
   auto contagem = TnRuvCursorContarCardsDomesticas::New(" ");
   for (auto& c : *contagem)
     cards.insert((c.STATUS->EhNulo() ? std::string("(nulo)") : c.STATUS->ComoString()) + "=" + c.QTD->ComoString());
-  EXPECT_EQ(cards, (std::set<std::string>{"(nulo)=1", "Agendados=1", "Sucesso=3"})) << "no row for a label without rows";
+  EXPECT_EQ(cards, (std::set<std::string>{"(nulo)=1", "Agendados=1", "Sucesso=3"}))
+      << "no row for a label without rows";
   // A filter reaches every statement.
   EXPECT_EQ(TnRuvCursorContarCardsDomesticas::New("EX.STATUS = 4")->RecordCount(), 1);
   auto selecionados = TnRuvCursorDomesticasSelecionado::New("EX.CODEXECESOCIALDOM = 41");
