@@ -26,6 +26,7 @@ constexpr int kEventoSalario = 901;     // mapped earning
 constexpr int kEventoINSS = 902;        // mapped deduction
 constexpr int kEventoSemRubrica = 903;  // unmapped earning
 constexpr int kEventoVantagem = 904;    // unmapped, but neither earning nor deduction
+constexpr int kEventoRubricaZero = 905; // a deduction whose rubric is 0, the neutral none
 
 // Company 1 with its domestic configuration, March 2025's monthly and
 // vacation periods and four pay items; no worker calculated yet.
@@ -45,6 +46,9 @@ class ExecucaoDomesticasTeste : public fw::teste::TnTesteModulo {
     Evento(kEventoINSS, 3, 1002);
     Evento(kEventoSemRubrica, 1, 0);
     Evento(kEventoVantagem, 2, 0);
+    Evento(kEventoRubricaZero, 3, 0);
+    ExecutarSQLDireto("UPDATE EVENTO SET CODIGOEVENTOESOCIALDOMESTMEI = 0 WHERE CODIGOEVENTO = " +
+                      std::to_string(kEventoRubricaZero));
   }
   void Periodo(int codigo, int tipo) {
     ExecutarSQLDireto("DELETE FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = " +
@@ -154,15 +158,17 @@ TEST_P(ExecucaoDomesticasTeste, WorkersWithUnmappedItemsAreListedAndLeftOut) {
   }
   Calculado(9103, kEventoSemRubrica, "50.00");
   Calculado(9103, kEventoVantagem, "10.00");
+  Calculado(9103, kEventoRubricaZero, "5.00");
   Calculado(9104, kEventoSemRubrica, "70.00");
   EXPECT_EQ(Executar("1200;1299"), "");
   EXPECT_EQ(Controle(), "9101,Ana,40,1200,0,,0;9102,Bia,40,1200,0,,0;0,,40,1299,0,,0;");
   EXPECT_EQ(dialogo_, kMsgGeracaoDomesticasConcluida);
   EXPECT_THAT(avisos_, HasSubstr(MensagemEventoNaoRelacionadoDomesticas(1, kEventoSemRubrica)));
+  EXPECT_THAT(avisos_, HasSubstr(MensagemEventoNaoRelacionadoDomesticas(1, kEventoRubricaZero)));
   EXPECT_EQ(avisos_.find("Evento: " + std::to_string(kEventoVantagem)), std::string::npos);
   // The unmapped worker's items are still copied; other categories are not.
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PREEXECESOCIALDOM WHERE CODIGOFUNCCONTR = 9103"), "3;");
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PREEXECESOCIALDOM"), "7;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PREEXECESOCIALDOM WHERE CODIGOFUNCCONTR = 9103"), "4;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PREEXECESOCIALDOM"), "8;");
   // A second run adds no row and rewrites the copy with the calculation as it is now.
   ExecutarSQLDireto("UPDATE CALCULOEVENTO SET VALOREVENTO = 1600 WHERE CODIGOFUNCCONTR = 9101 AND CODIGOEVENTO = " +
                     std::to_string(kEventoSalario));
@@ -171,7 +177,7 @@ TEST_P(ExecucaoDomesticasTeste, WorkersWithUnmappedItemsAreListedAndLeftOut) {
   EXPECT_EQ(Linhas("SELECT VALOREVENTO FROM PREEXECESOCIALDOM WHERE CODIGOFUNCCONTR = 9101 AND CODIGOEVENTO = " +
                    std::to_string(kEventoSalario)),
             "1600.00;");
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PREEXECESOCIALDOM"), "7;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PREEXECESOCIALDOM"), "8;");
 }
 
 TEST_P(ExecucaoDomesticasTeste, TheClosingAloneTheVacationPeriodAndTheMissingPaymentDate) {
