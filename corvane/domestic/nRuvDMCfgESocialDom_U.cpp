@@ -50,8 +50,11 @@ std::string SenhaEGovEmpresa(TnDMConexao& conexao, int empresa) {
   auto ds = conexao.AbrirRO("SELECT SENHAEGOV FROM CFGESOCIALDOM WHERE CODIGOEMPRESA = :EMPRESA",
                             {{"EMPRESA", TnValor(static_cast<std::int16_t>(empresa))}});
   if (ds->IsEmpty()) return {};
-  return bookkeeping::TnCofreLocal::DecifrarGuardado(TextoCfgDom(ds->FieldByName("SENHAEGOV")),
-                                                     ContextoSenhaEGov(empresa));
+  return DecifrarSenhaEGov(TextoCfgDom(ds->FieldByName("SENHAEGOV")), empresa);
+}
+
+std::string DecifrarSenhaEGov(const std::string& guardada, int empresa) {
+  return bookkeeping::TnCofreLocal::DecifrarGuardado(guardada, ContextoSenhaEGov(empresa));
 }
 
 void TnRuvDMCfgESocialDom::nClientDataSetNewRecord() {

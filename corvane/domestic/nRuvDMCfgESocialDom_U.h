@@ -23,6 +23,8 @@ std::string ContextoSenhaEGov(int empresa);
 // The company's password in clear ("" without one); a value kept in clear
 // by an earlier version reads as it is.
 std::string SenhaEGovEmpresa(fw::TnDMConexao& conexao, int empresa);
+// A stored SENHAEGOV of the company in clear (the same rule).
+std::string DecifrarSenhaEGov(const std::string& guardada, int empresa);
 
 class TnRuvDMCfgESocialDom : public TnDMCfgEnvioVanta {
  public:

@@ -560,4 +560,5 @@
   U(nRuvDMJXPLANOFINANCEIROAPI_U) \
   U(nRuvDPDuplicarTabFinanc_U) \
   U(nRuvDPContabilizacaoJX_U) \
-  U(nRuvDPTabFinancCfg_U)
+  U(nRuvDPTabFinancCfg_U) \
+  U(nRuvDPExecucaoESocialDomesticas_U)

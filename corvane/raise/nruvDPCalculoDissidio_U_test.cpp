@@ -27,9 +27,9 @@ class CalculoDissidioTeste : public fw::teste::TnTesteModulo {
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
-    // The companies are the demo company alone: the demo school is no party
-    // to the agreement.
-    ExecutarSQLDireto("DELETE FROM EMPRESA WHERE CODIGOEMPRESA = 20");
+    // The companies are the demo company alone: the demo school and the demo
+    // household are no party to the agreement.
+    ExecutarSQLDireto("DELETE FROM EMPRESA WHERE CODIGOEMPRESA IN (20, 26)");
     SelecionarDemo();
   }
   TnruvDPCalculoDissidio& Tela() { return Abrir<TnruvDPCalculoDissidio>(kClasseCalculoDissidio); }

@@ -43,8 +43,8 @@ class ReinfTransacaoCloudTeste : public fw::teste::TnTesteModulo {
 
 // In the cloud the master shows only the selected company; elsewhere every company.
 TEST_P(ReinfTransacaoCloudTeste, NaNuvemSoAEmpresaSelecionada) {
-  // Two companies: the demo company and this one (the demo school aside).
-  fw::ExecutarSQLDireto("DELETE FROM EMPRESA WHERE CODIGOEMPRESA = 20");
+  // Two companies: the demo company and this one (the demo school and household aside).
+  fw::ExecutarSQLDireto("DELETE FROM EMPRESA WHERE CODIGOEMPRESA IN (20, 26)");
   Semear("EMPRESA", {{"CODIGOEMPRESA", TnValor(2)}, {"NOMEEMPRESA", TnValor(std::string("Segunda"))}});
   Contexto().SetarValorExternalVar("gCodigoEmpresa", "1");
   for (const char* classe : {"TnRuvDMEFDReinfTransacaoCloud", "TnRuvDMEFDReinfProcessadasCloud"}) {
