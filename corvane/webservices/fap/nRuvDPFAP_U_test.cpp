@@ -84,14 +84,14 @@ TEST_P(ProcessosFAPTeste, InserirAnoFAPWritesTheYearOnceForTheCompaniesThatShoul
     EXPECT_NE(Mensagens(p).find(kMsgAnoIndisponivelFAP), std::string::npos) << Mensagens(p);
     EXPECT_EQ(LinhasFAP(compet), 0);
   }
-  // Company 20's establishment 1 closes; a company with a history event of type 5 is left out.
+  // The other demo companies' establishment 1 closes; a company with a history event of type 5 is left out.
   Semear("EMPRESA", {{"CODIGOEMPRESA", TnValor(30)}, {"NOMEEMPRESA", TnValor("Incorporada")}});
   Semear("CFGEMPRESARUV", {{"CODIGOEMPRESA", TnValor(30)}});
   Semear("ESTAB", {{"CODIGOEMPRESA", TnValor(30)}, {"CODIGOESTAB", TnValor(1)}, {"NOMEESTAB", TnValor("Matriz")},
                    {"DATAENCERATIV", TnValor(Data("31/12/2100"))}});
   Semear("HISTORICOEMPRESA", {{"CODIGOEMPRESA", TnValor(30)}, {"CODIGOESTAB", TnValor(1)},
                               {"TIPOEVENTO", TnValor(std::int16_t{5})}, {"DATAEVENTO", TnValor(Data("01/06/2025"))}});
-  Conexao().Executar("UPDATE ESTAB SET DATAENCERATIV = :D WHERE CODIGOEMPRESA = 20 AND CODIGOESTAB = 1",
+  Conexao().Executar("UPDATE ESTAB SET DATAENCERATIV = :D WHERE CODIGOESTAB = 1 AND CODIGOEMPRESA NOT IN (1, 30)",
                      {{"D", TnValor(Data("30/06/2026"))}});
   teste::TnServicoFAPTeste s("fap_ano");
   s.Servico({{"GET /api/v1/AnoLiberado", AnosComHoje()}});
