@@ -124,6 +124,9 @@ void TnRuvDPExecucaoESocialDomesticas::CarregarParametros() {
   const TnValor compet = Param("pCompet").Valor();
   FCompet = compet.EhNulo() ? TnData() : compet.ComoData().InicioDoMes();
   FTipoApuracao = InteiroDeTextoOuZero(GetControlValues("pTipoApuracao"));
+  // The panel's rule, kept on every face: outside December the apuração is the monthly one.
+  if (FTipoApuracao == kApuracaoAnualDomesticas && !compet.EhNulo() && FCompet.Mes() != 12)
+    FTipoApuracao = kApuracaoMensalDomesticas;
   FEventos.clear();
   for (const std::string& e : SepararLista(GetControlValues("pEventos")))
     if (!ApararEspacos(e).empty()) FEventos.emplace_back(ApararEspacos(e));

@@ -222,6 +222,11 @@ TEST_P(ExecucaoDomesticasTeste, TheAnnualApuracaoOnlyInDecember) {
   EXPECT_TRUE(p.Param("pTipoApuracao").Enabled());
   p.SetControlValues("pTipoApuracao", "41");
   EXPECT_EQ(p.GetControlValues("pTipoApuracao"), "41");
+  // A run that names 41 outside December, whatever face it comes from, runs the monthly apuração.
+  Trabalhador(9101, "Ana");
+  Calculado(9101, kEventoSalario, "1518.00");
+  EXPECT_EQ(Executar("1299", "41", "01/03/2025"), "");
+  EXPECT_EQ(Controle(), "0,,40,1299,0,,0;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ExecucaoDomesticasTeste);
