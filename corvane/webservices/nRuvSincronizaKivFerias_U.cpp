@@ -56,7 +56,9 @@ void UsarClienteKiv(std::shared_ptr<ITnClienteKivServicoDecorrente> cliente) {
 }
 
 std::string ChaveKivFuncionario(int contrato, const std::string& nome) {
-  return std::to_string(contrato) + "_" + fw::EmMaiusculas(fw::LimparString(nome, true, false, true));
+  std::string nomeChave = fw::EmMaiusculas(fw::LimparString(nome, true, false, false));
+  std::replace(nomeChave.begin(), nomeChave.end(), ' ', '_');
+  return std::to_string(contrato) + "_" + nomeChave;
 }
 
 TnLoteKivDecorrente::TnLoteKivDecorrente() = default;

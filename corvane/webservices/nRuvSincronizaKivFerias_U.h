@@ -43,8 +43,7 @@ struct TnFerias {
 };
 
 // One record as the portal receives it: the type tag, the establishment's
-// values by column name (as texts), the key (contract, "_", the name without
-// accents, in upper case, without blanks) and the dates as "dd/MM/yyyy"
+// values by column name (as texts), the key (ChaveKivFuncionario) and the dates as "dd/MM/yyyy"
 // (a termination sends its DataResc as the first and its DataPgtoResc).
 struct TnRegistroKivFerias {
   std::string tipo;
@@ -75,8 +74,9 @@ std::shared_ptr<ITnClienteKivServicoDecorrente> ClienteKivAtual();
 void UsarClienteKiv(std::shared_ptr<ITnClienteKivServicoDecorrente> cliente);
 
 
-// The key of a worker on the portal: "12_JOAODASILVA" for contract 12 and
-// "João da Silva".
+// The key of a worker on the portal: the contract, "_" and the name without
+// accents, in upper case, each blank replaced by "_" ("123_SAO_JOAO_NETO"
+// for contract 123 and "São João Neto").
 std::string ChaveKivFuncionario(int contrato, const std::string& nome);
 
 

@@ -22,15 +22,16 @@ using namespace fw::teste;
 using namespace payroll;
 namespace {
 
-TEST(ChaveKivFuncionario, ContratoSublinhadoENomeSemAcentosEmMaiusculasSemBrancos) {
+TEST(ChaveKivFuncionario, ContratoSublinhadoENomeSemAcentosEmMaiusculasComBrancosSublinhados) {
   struct Caso {
     int contrato;
     const char* nome;
     const char* chave;
   };
-  for (const Caso& c : std::vector<Caso>{{12, "João da Silva", "12_JOAODASILVA"},
-                                         {2, "Bruno Conceição", "2_BRUNOCONCEICAO"},
-                                         {3, "  Ângela  Müller ", "3_ANGELAMULLER"},
+  for (const Caso& c : std::vector<Caso>{{12, "João da Silva", "12_JOAO_DA_SILVA"},
+                                         {123, "São João Neto", "123_SAO_JOAO_NETO"},
+                                         {2, "Bruno Conceição", "2_BRUNO_CONCEICAO"},
+                                         {3, "Ângela  Müller", "3_ANGELA__MULLER"},
                                          {4, "Ana", "4_ANA"},
                                          {5, "", "5_"}})
     EXPECT_EQ(ChaveKivFuncionario(c.contrato, c.nome), c.chave) << c.nome;
@@ -130,7 +131,7 @@ TEST_P(SincronizaKivFeriasTeste, RegistroComTipoEstabelecimentoChaveEDatas) {
   ASSERT_EQ(lote.Registros().size(), 1u);
   const TnRegistroKivFerias& r = lote.Registros()[0];
   EXPECT_EQ(r.tipo, "Ferias_Decorrente");
-  EXPECT_EQ(r.chave, "2_BRUNOCONCEICAO");
+  EXPECT_EQ(r.chave, "2_BRUNO_CONCEICAO");
   EXPECT_EQ(r.dataInicialFerias, "08/07/2025");
   EXPECT_EQ(r.dataPgto, "04/07/2025");
   EXPECT_EQ(r.estab, (std::map<std::string, std::string>{{"CODIGOEMPRESA", "1"},
@@ -238,7 +239,7 @@ TEST_P(SincronizaKivFeriasTeste, LoteDoReciboFilaEEnviaComoOLoteDoPortal) {
   });
   EXPECT_EQ(respostas, (std::vector<TnResposta>{{"OK", true, {}}}));
   ASSERT_EQ(portal->recebidos.size(), 1u);
-  EXPECT_EQ(portal->recebidos[0].chave, "2_BRUNOCONCEICAO");
+  EXPECT_EQ(portal->recebidos[0].chave, "2_BRUNO_CONCEICAO");
   EXPECT_EQ(portal->recebidos[0].dataInicialFerias, "08/07/2025");
   EXPECT_FALSE(lote->PodeSincronizar());
 }

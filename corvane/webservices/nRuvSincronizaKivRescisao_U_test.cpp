@@ -80,7 +80,7 @@ TEST_P(SincronizaKivRescisaoTeste, FilaUmaVezPorEstabelecimentoSincronizadoEEnvi
   ASSERT_EQ(portal->recebidos.size(), 1u);
   const auto& r = portal->recebidos[0];
   EXPECT_EQ(r.tipo, kTipoRegistroKivRescisao);
-  EXPECT_EQ(r.chave, "5_DANIELROCHA");
+  EXPECT_EQ(r.chave, "5_DANIEL_ROCHA");
   EXPECT_EQ(r.dataInicialFerias, "28/02/2025");
   EXPECT_EQ(r.dataPgto, "10/03/2025");
   EXPECT_EQ(r.estab.at("CODIGOEMPRESA"), "1");
@@ -143,11 +143,11 @@ TEST_P(RescisaoKivTeste, NovaOuComDatasAlteradasVaiAoPortal) {
   auto& dm = Rescisoes();
   Responder({kBotaoNaoAlterar, kBotaoNaoAlterar, kBotaoNaoAlterar});  // the payment date asked at each save
   ASSERT_EQ(Erro(dm, [&] { IncluirRegistro(dm, kDaniel); }), "");
-  EXPECT_EQ(Recebidos(), "51_DANIELROCHA 28/02/2025 10/03/2025;");
+  EXPECT_EQ(Recebidos(), "51_DANIEL_ROCHA 28/02/2025 10/03/2025;");
   ASSERT_EQ(Erro(dm, [&] { AlterarRegistro(dm, kChave, {{"OBSERVACAO", "sem mudança de datas"}}); }), "");
   EXPECT_EQ(portal->recebidos.size(), 1u);
   ASSERT_EQ(Erro(dm, [&] { AlterarRegistro(dm, kChave, {{"DATAPGTORESC", "07/03/2025"}}); }), "");
-  EXPECT_EQ(Recebidos(), "51_DANIELROCHA 28/02/2025 10/03/2025;51_DANIELROCHA 28/02/2025 07/03/2025;");
+  EXPECT_EQ(Recebidos(), "51_DANIEL_ROCHA 28/02/2025 10/03/2025;51_DANIEL_ROCHA 28/02/2025 07/03/2025;");
 }
 
 TEST_P(RescisaoKivTeste, SemPortalConfiguradoNadaVai) {
