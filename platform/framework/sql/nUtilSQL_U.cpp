@@ -113,6 +113,20 @@ std::int64_t PegarQtdRegistro(std::string_view tabela, std::string_view campo, s
   return PegarQtdRegistro(ConexaoAtual(), tabela, campo, condicao, valores);
 }
 
+namespace {
+
+// The first code from `desde` that no row of `onde` (which keeps the codes
+// at or above `desde`) holds.
+std::int64_t PrimeiraLacuna(TnDMConexao& conexao, std::string_view tabela, std::string_view coluna,
+                            const std::string& onde, const TnParametros& p, std::int64_t desde) {
+  const auto usados = conexao.Abrir(MontarSelect("DISTINCT " + std::string(coluna), tabela, onde) + " ORDER BY 1", p);
+  std::int64_t livre = desde;
+  for (usados->First(); !usados->Eof() && usados->Valor(0).ComoInt64() == livre; usados->Next()) ++livre;
+  return livre;
+}
+
+}  // namespace
+
 std::int64_t PegarProximoCodigo(TnDMConexao& conexao, std::string_view tabela, std::string_view coluna,
                                 std::string_view condicao, const TnParametros& valores, std::int64_t minimo,
                                 std::int64_t maximo) {
@@ -127,9 +141,7 @@ std::int64_t PegarProximoCodigo(TnDMConexao& conexao, std::string_view tabela, s
   if (maior.ComoInt64() < maximo) return maior.ComoInt64() + 1;
 
   // The top is taken: the first gap from the bottom.
-  const auto usados = conexao.Abrir(MontarSelect("DISTINCT " + std::string(coluna), tabela, onde) + " ORDER BY 1", p);
-  std::int64_t livre = minimo;
-  for (usados->First(); !usados->Eof() && usados->Valor(0).ComoInt64() == livre; usados->Next()) ++livre;
+  const std::int64_t livre = PrimeiraLacuna(conexao, tabela, coluna, onde, p, minimo);
   if (livre <= maximo) return livre;
   throw std::runtime_error("Não há código livre em " + std::string(tabela) + "." + std::string(coluna) + " entre " +
                            std::to_string(minimo) + " e " + std::to_string(maximo));
@@ -138,6 +150,17 @@ std::int64_t PegarProximoCodigo(TnDMConexao& conexao, std::string_view tabela, s
 std::int64_t PegarProximoCodigo(std::string_view tabela, std::string_view coluna, std::string_view condicao,
                                 const TnParametros& valores, std::int64_t minimo, std::int64_t maximo) {
   return PegarProximoCodigo(ConexaoAtual(), tabela, coluna, condicao, valores, minimo, maximo);
+}
+
+std::int64_t PegarCodigoVago(TnDMConexao& conexao, std::string_view tabela, std::string_view coluna,
+                             std::string_view condicao, const TnParametros& valores, std::int64_t inicio) {
+  if (!EhIdentificadorSQL(tabela) || !EhIdentificadorSQL(coluna))
+    throw std::invalid_argument("Tabela ou coluna inválida: " + std::string(tabela) + "." + std::string(coluna));
+  TnParametros p = ParametrosPorNome(valores, AnalisarParametros(condicao).nomes);
+  p.Tipado("PCVINICIO", inicio, TnTipoCampo::LargeInt);
+  const std::string desde = std::string(coluna) + " >= :PCVINICIO";
+  const std::string onde = EmBranco(condicao) ? desde : "(" + std::string(condicao) + ") AND " + desde;
+  return PrimeiraLacuna(conexao, tabela, coluna, onde, p, inicio);
 }
 
 std::int64_t PegarProximoCodigoSomente(TnDMConexao& conexao, std::string_view tabela, std::string_view coluna,

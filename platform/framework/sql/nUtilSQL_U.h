@@ -78,6 +78,14 @@ std::int64_t PegarProximoCodigo(std::string_view tabela, std::string_view coluna
                                 const TnParametros& valores = {}, std::int64_t minimo = 1,
                                 std::int64_t maximo = kCodigoMaximoPadrao);
 
+// The first code from `inicio` up that no row of condicao holds in coluna
+// (a gap, not MAX + 1): 3 for codes 1, 2, 4 from 1; 5 from 4. The start is
+// bound as :PCVINICIO; the names must be identifiers (std::invalid_argument
+// otherwise).
+std::int64_t PegarCodigoVago(TnDMConexao& conexao, std::string_view tabela, std::string_view coluna,
+                             std::string_view condicao = {}, const TnParametros& valores = {},
+                             std::int64_t inicio = 1);
+
 // The next free code as the table stands, found as PegarProximoCodigo finds
 // it, for a row the caller is about to type: nothing is kept for it, so two
 // people may be offered the same code and the second insert meets the key.

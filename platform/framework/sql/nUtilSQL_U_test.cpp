@@ -1,6 +1,8 @@
 #include "nUtilSQL_U.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <vector>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "nDMConexao_U.h"
@@ -102,6 +104,23 @@ TEST_P(UtilSQLTeste, ProximoCodigoSomenteNaoGuardaOCodigo) {
                 c.esperado)
           << "empresa " << c.empresa;
   }
+}
+
+TEST_P(UtilSQLTeste, CodigoVagoEOPrimeiroNaoUsadoDesdeOInicioSobCondicao) {
+  Cargos(1, {1, 2, 4, 5, 7});
+  Cargos(2, {3});
+  struct Caso {
+    int empresa;
+    std::int64_t inicio, esperado;
+  };
+  for (const Caso& c : std::vector<Caso>{{1, 1, 3}, {1, 2, 3}, {1, 4, 6}, {1, 7, 8}, {1, 9, 9}, {2, 1, 1}, {2, 3, 4},
+                                         {9, 1, 1}})
+    EXPECT_EQ(PegarCodigoVago(Conexao(), "CARGO", "CODIGOCARGO", "CODIGOEMPRESA = :E", {{"E", c.empresa}}, c.inicio),
+              c.esperado)
+        << c.empresa << " desde " << c.inicio;
+  EXPECT_EQ(PegarCodigoVago(Conexao(), "CARGO", "CODIGOCARGO"), 6);  // no filter: codes 1 to 5 and 7 are used
+  for (const char* coluna : {"CODIGOCARGO + 1", "", "CODIGOCARGO; DROP TABLE CARGO"})
+    EXPECT_THROW(PegarCodigoVago(Conexao(), "CARGO", coluna), std::invalid_argument) << coluna;
 }
 
 TEST_P(UtilSQLTeste, ProximaSequence) {
