@@ -413,6 +413,7 @@
   U(nRuvSincronizaKivRescisao_U) \
   U(nEFDReinfSincronizaKivServicoDecorrente_U) \
   U(nRuvSincronizaKivAdmissao_U) \
+  U(nRuvDMFuncComplKiv_U) \
   U(nRuvDMCREDITOTRABALHADORAPI_U) \
   U(nRuvDPIntegracaoFAP_U) \
   U(nRuvDPInserirAnoFAP_U) \
