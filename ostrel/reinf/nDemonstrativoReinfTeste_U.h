@@ -8,6 +8,8 @@
 // Amounts are written as the layouts do ("1000,00"). Every builder's
 // document validates (Validar) against its schema, the signature in the
 // layout's form only.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -309,13 +311,16 @@ inline void Validar(const std::string& xml) { bookkeeping::ValidarXMLEvento(fw::
 // facet with an empty value, which libxml2 refuses when it reads the
 // schema. A return of theirs is validated against a copy of the layouts in
 // which only that empty facet is left out (the project's own folder stays
-// as published).
+// as published). The copy is the test program's own: programs running side
+// by side would otherwise read a layout another is rewriting.
 inline void ValidarRetornoFacetaVazia(const std::string& xml) {
   namespace fs = std::filesystem;
   static const std::string pasta = [] {
     const fs::path origem = fs::path(bookkeeping::PastaEsquemas()) / "efdreinf" / "v2_01_02";
     const fs::path destino = fs::temp_directory_path() /
-                             ("tavirel-leiautes-retornos-" + std::to_string(fs::hash_value(origem))) / "efdreinf" /
+                             ("tavirel-leiautes-retornos-" + std::to_string(fs::hash_value(origem)) + "-" +
+                              std::to_string(::getpid())) /
+                             "efdreinf" /
                              "v2_01_02";
     fs::create_directories(destino);
     fs::copy(origem, destino, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
