@@ -40,6 +40,19 @@ std::string TextoCampoFAP(const TnClientDataSet& ds, const char* campo) {
   return f.EhNulo() ? std::string() : f.ComoString();
 }
 
+// The work in a transaction 1 of its own: committed, or rolled back and passed on.
+template <class TTrabalho>
+void EmTransacaoPropriaFAP(TnDMConexao& conexao, TTrabalho&& trabalho) {
+  conexao.StartTransaction(1);
+  try {
+    trabalho();
+    conexao.Commit(1);
+  } catch (...) {
+    conexao.RollBack(1);
+    throw;
+  }
+}
+
 std::unique_ptr<TnSQLGenerator> AtualizacaoIntegracaoFAP(int empresa, const TnData& compet) {
   auto g = TnSQLGenerator::New("INTEGRACAOFAP", TnSQLGenerator::kUpdate);
   g->Condicao("CODIGOEMPRESA", TnValor(empresa), TnTipoCampo::SmallInt)
@@ -89,14 +102,7 @@ TnDMConexao& TnRuvRequestsAPIFAP::ConexaoLeitura() const {
 
 void TnRuvRequestsAPIFAP::Gravar(const TnSQLGenerator& comando) const {
   TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
-  conexao.StartTransaction(1);
-  try {
-    conexao.Executar(comando.SQL(), comando.Parametros());
-    conexao.Commit(1);
-  } catch (...) {
-    conexao.RollBack(1);
-    throw;
-  }
+  EmTransacaoPropriaFAP(conexao, [&] { conexao.Executar(comando.SQL(), comando.Parametros()); });
 }
 
 std::string TnRuvRequestsAPIFAP::Pedir(bool post, const std::string& recurso, const std::string& json) const {
@@ -267,15 +273,10 @@ void TnRuvRequisicoesFAP::ProcessarRetornoConsultarValores() {
       continue;
     }
     const TnData competValor = TnData::DeAnoMesDia(static_cast<int>(valor.anoVigencia), 1, 1);
-    conexao.StartTransaction(1);
-    try {
+    EmTransacaoPropriaFAP(conexao, [&] {
       if (!payroll::GravarFAPEstabelecimento(conexao, FCodigoEmpresa, codigoEstab, competValor, fap))
         recusas.push_back(payroll::TextoEstabSemRATFAP(codigoEstab));
-      conexao.Commit(1);
-    } catch (...) {
-      conexao.RollBack(1);
-      throw;
-    }
+    });
   }
   if (!recusas.empty()) GravarObservacao(JuntarMensagensJson(recusas));
 }
