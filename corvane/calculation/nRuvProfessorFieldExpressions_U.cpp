@@ -20,11 +20,13 @@ namespace {
 
 constexpr const char* kFormatoHorasEscala = "%hhh:%mm";
 
-// The class type's contract in force (status 1 Ativo or 3 Baixa por
-// Resilição) that ends with the latest termination holding the class type,
-// or does not end, started on or before the termination.
+// The class type's contract in force (status 1 Ativo, 3 Baixa por
+// Resilição or 5 Baixa Parcial) that ends with the latest termination
+// holding the class type, or does not end, started on or before the
+// termination: the latest such start, so that a second partial termination
+// finds the row the first one opened.
 constexpr const char* kCondicaoContratoProf =
-    "F.CODIGOEMPRESA = :E AND F.CODIGOFUNCCONTR = :C AND F.CODIGOPROFTIPOAULA = :T AND F.STATUS IN (1, 3) "
+    "F.CODIGOEMPRESA = :E AND F.CODIGOFUNCCONTR = :C AND F.CODIGOPROFTIPOAULA = :T AND F.STATUS IN (1, 3, 5) "
     "AND (F.DATAFINAL IS NULL OR F.DATAFINAL = (SELECT MAX(R.DATARESILICAO) FROM RESILICAO R "
     "JOIN RESILICAOITEM I ON I.CODIGOEMPRESA = R.CODIGOEMPRESA AND I.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR "
     "AND I.SEQ = R.SEQ WHERE R.CODIGOEMPRESA = F.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR "
@@ -69,6 +71,9 @@ TnValor TnRuvProfessorFieldExpressions::AjustarDiasTrab(const TnArgumentosExpres
   const int empresa = InteiroProfessorFieldExpressions(args, 0), contrato = InteiroProfessorFieldExpressions(args, 1);
   if (empresa == 0 || contrato == 0) return Vazio();
   const TnData rescisao = DataProfessorFieldExpressions(args, 2);
+  // Nothing to propose before the date: a proposal made without it would
+  // stay once the date is typed.
+  if (rescisao.EhZero()) return Vazio();
   const TnData admissao = payroll::PegarDataAdmFunc(empresa, contrato);
   TnData inicio;
   if (!rescisao.EhZero() && !admissao.EhZero())
@@ -86,7 +91,7 @@ TnValor TnRuvProfessorFieldExpressions::DataInicialTipoAula(const TnArgumentosEx
                                            "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND SEQ = :S",
                                            {{"E", empresa}, {"C", contrato}, {"S", seq}});
   if (rescisao.EhNulo()) return {};
-  return PegarValorCampo("FUNCCONTRATOPROF F", "F.DATAINICIAL", kCondicaoContratoProf,
+  return PegarValorCampo("FUNCCONTRATOPROF F", "MAX(F.DATAINICIAL)", kCondicaoContratoProf,
                          {{"E", empresa}, {"C", contrato}, {"T", tipoAula}, {"D", rescisao}});
 }
 

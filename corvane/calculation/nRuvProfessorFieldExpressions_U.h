@@ -8,7 +8,8 @@
 //   NUMEROHORASESCALA(timetable)                            the timetable's hours, "hhh:mm"
 //                                                           (MinutosHorarioEscalaProf)
 //   BUSCASEQUENCIAEVMOVIM(company, contract, seq, pay item) next SEQEV of a termination movement
-// Integer arguments read 0 when empty or not numeric, dates no date.
+// Integer arguments read 0 when empty or not numeric, dates no date;
+// AJUSTARDIASTRAB gives nothing without its date.
 #include <cstdint>
 #include <optional>
 

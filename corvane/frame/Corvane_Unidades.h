@@ -523,6 +523,11 @@
   U(nRuvDMAfastamentoProf_U) \
   U(nRuvDMCalculoProf_U) \
   U(nRuvDCCalculoProf_U) \
+  U(nRuvDMResilicao_U) \
+  U(nRuvDMResilicaoItem_U) \
+  U(nRuvDMResilicaoMovim_U) \
+  U(nRuvDMResilicaoEvento_U) \
+  U(nRuvDMResilicaoRateio_U) \
   U(nRuvDMConvocacaoIntermitente_U) \
   U(nRuvDMFuncContrIntermitente_U) \
   U(nRuvDMFuncContrIntermHSCalc_U) \

@@ -110,10 +110,9 @@ std::string TnTotaisRescisaoEvento::DocumentoCloud() const {
   return d.dump();
 }
 
-TnTotaisRescisaoEvento CalcularTotaisRescisao(const std::vector<TnLinhaRescisaoEvento>& linhas,
-                                              TnEventosDoRecibo& eventos, const TnDecimal& deducaoPorDependente) {
+TnTotaisRescisaoEvento SomarTotaisEventos(const std::vector<TnLinhaRescisaoEvento>& linhas, TnEventosDoRecibo& eventos) {
   TnTotaisRescisaoEvento t;
-  TnDecimal inssMaior, inssSomado, irrfNormal, irrf13;
+  TnDecimal inssMaior, inssSomado;
   for (const TnLinhaRescisaoEvento& l : linhas) {
     if (l.evento == payroll::kEventoLiquido) t.liquido = l.valor;
     if (l.evento == payroll::kEventoTotalProventos || l.evento == payroll::kEventoTotalOutrosProventos) t.proventos = t.proventos + l.valor;
@@ -133,14 +132,21 @@ TnTotaisRescisaoEvento CalcularTotaisRescisao(const std::vector<TnLinhaRescisaoE
                          "98.01.17"})) {
       t.fgts13 = t.fgts13 + b;
     } else if (e == "98.03.01") {
-      irrfNormal = Maior(irrfNormal, b);
+      t.irrfNormal = Maior(t.irrfNormal, b);
     } else if (EntreDMRescisaoEvento(e, {"98.03.02", "98.03.04", "98.03.05"})) {
       t.irrfFerias = Maior(t.irrfFerias, b);
     } else if (e == "98.03.03") {
-      irrf13 = Maior(irrf13, b);
+      t.irrf13 = Maior(t.irrf13, b);
     }
   }
   t.inssNormal = inssMaior + inssSomado;
+  return t;
+}
+
+TnTotaisRescisaoEvento CalcularTotaisRescisao(const std::vector<TnLinhaRescisaoEvento>& linhas,
+                                              TnEventosDoRecibo& eventos, const TnDecimal& deducaoPorDependente) {
+  TnTotaisRescisaoEvento t = SomarTotaisEventos(linhas, eventos);
+  const TnDecimal irrfNormal = t.irrfNormal, irrf13 = t.irrf13;
   // The deductions of a base: its deduction pay item's row and the
   // dependants the net's base counts.
   auto linhaDe = [&](int evento) -> const TnLinhaRescisaoEvento* {

@@ -88,6 +88,10 @@ struct TnTotaisRescisaoEvento {
   std::string DocumentoCloud() const;
 };
 
+// The totals as the rows give them (every row, totalisers included): the
+// IRRF bases the largest of their rows, with no deduction taken.
+TnTotaisRescisaoEvento SomarTotaisEventos(const std::vector<TnLinhaRescisaoEvento>& linhas, TnEventosDoRecibo& eventos);
+
 // The totals of one termination's rows (every row, totalisers included);
 // `deducaoPorDependente` is the IRRF table's at its payment date.
 TnTotaisRescisaoEvento CalcularTotaisRescisao(const std::vector<TnLinhaRescisaoEvento>& linhas,

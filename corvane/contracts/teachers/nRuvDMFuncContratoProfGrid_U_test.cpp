@@ -50,6 +50,9 @@ TEST_P(RuvDMFuncContratoProfGridTeste, SoProfessoresENavegacao) {
 // those in force ("= null" of the filter grammar) or one class type's.
 TEST_P(RuvDMFuncContratoProfGridTeste, FiltrosDasLinhasDoContrato) {
   Selecionar(20, 201, "01/03/2025", "31/03/2025");
+  // Her Ensino Médio in force again, as before the demo's partial termination.
+  Conexao().Executar("UPDATE FUNCCONTRATOPROF SET DATAFINAL = NULL, STATUS = 1 WHERE CODIGOEMPRESA = 20 AND "
+                     "CODIGOFUNCCONTR = 2001 AND CODIGOPROFTIPOAULA = 2");
   Semear("FUNCCONTRATOPROF", {{"CODIGOEMPRESA", 20}, {"CODIGOFUNCCONTR", 2001}, {"CODIGOPROFTIPOAULA", 1},
                               {"DATAINICIAL", fw::teste::Data("01/01/2023")}, {"DATAFINAL", fw::teste::Data("31/01/2024")},
                               {"QTDEHORADIURNA", std::int64_t{600}}, {"QTDEHORANOTURNA", std::int64_t{0}},

@@ -1,0 +1,83 @@
+#pragma once
+// The pay items typed for a teacher's partial termination before it is
+// calculated (RESILICAOMOVIM): a reference or a value per pay item, numbered
+// per item (SEQEV), optionally apportioned to another company, a cost centre
+// or a class type. The pay item decides which of reference and value is open
+// (DecidirCamposEntrada) and whether the beneficiary is; a new entry of a
+// normal-hours item takes the contract's apportionment ("FuncRateio04") or
+// other-company allocation in the calculation period ("FuncOutraEmp04")
+// when the company takes normal hours as the apportionment criterion.
+//
+// Saving checks, in order: an apportioned entry of procedure 3, 16, 20, 93,
+// 97 or 98 needs a value; outside an import, with both apportionment
+// switches, other company and cost centre both or neither; a new entry not
+// already stored with the same pay item, cost centre, other company and
+// class type ("ResilicaoMovim02"); an other company needs the contract's
+// apportionment or an allocation lasting to the partial termination's date
+// (FDataResilicao, set by the movement window; without it the check never
+// fails) when the company does not take normal hours as the criterion.
+#include <memory>
+#include <string>
+
+#include "corvane/payitems/nRegrasGradeLancamento_U.h"
+#include "platform/framework/modules/nDMClientDataSet_U.h"
+#include "platform/framework/values/nData_U.h"
+
+namespace corvane {
+
+inline constexpr const char* kChaveResilicaoMovim = "CODIGOEMPRESA;CODIGOFUNCCONTR;SEQ;CODIGOEVENTO;SEQEV";
+inline constexpr const char* kCaptionResilicaoMovim = "Resilição Movimento";
+inline constexpr const char* kSQLResilicaoMovimDuplicado = "ResilicaoMovim02";
+
+inline constexpr const char* kMsgResilicaoMovimDuplicado = "Já existe registro com essa chave!";
+inline constexpr const char* kMsgRateioOutraEmpresaResilicao =
+    "Não é possível lançar Rateio em Outra Empresa. Verifique!\r\n- Funcionário não possui locação para a data de "
+    "demissão.\r\n- Funcionario não possui percentual de rateio cadastrado.\r\n- Está configurado como Horas "
+    "Normais Critério de Rateio = Não";
+inline constexpr const char* kHintBuscarUltValorCalc = "Buscar último Valor Calculado da Rescisão anterior";
+
+// A new row's running number (SEQEV) counted again once its pay item is
+// known: the number the row got when it was begun counted every item's.
+void NumerarSeqEvDoEvento(fw::TnDMClientDataSet& dm, const fw::TnField& campo);
+
+class TnRuvDMResilicaoMovim : public fw::TnDMClientDataSet {
+ public:
+  std::string ChavePrimaria() const override { return kChaveResilicaoMovim; }
+  int PegarTipoObjeto() const override { return 1; }
+
+  void DataModuleCreate() override;
+  void DataModuleDestroy() override;
+  void ConfigurarTabela() override;
+  void DepoisConfigurar() override;
+  void ConfigurarCampo(fw::TnField* campo) override;
+  void ConfigurarAutoValor(fw::TnField* campo) override;
+  void ValidarDado() override;
+  void nClientDataSetChange(fw::TnField& campo) override;
+
+  // The partial termination's date the movement window hands over; zero
+  // otherwise.
+  fw::TnData FDataResilicao;
+
+ private:
+  void ControlarCamposReferValor();
+  void HabilitarCodigoBenef();
+  void ConfigurarCloud();
+  bool ExisteRegistroDuplicado();
+  void ValidarRateioOutraEmpresa();
+
+  TnRegrasGradeLancamento regras_{*this};
+  std::unique_ptr<fw::TnClientDataSet> cResilicaoMovim_;
+  fw::TnData dataIniCalc_, dataFinCalc_;
+};
+
+class TnRuvDCResilicaoMovim : public fw::TnDMConsulta {
+ public:
+  std::string ChavePrimaria() const override { return kChaveResilicaoMovim; }
+};
+
+}  // namespace corvane
+
+namespace nRuvDMResilicaoMovim_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMResilicaoMovim_U
