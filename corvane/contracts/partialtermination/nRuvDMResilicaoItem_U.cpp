@@ -57,7 +57,7 @@ constexpr TnFatosClasse kFatosFuncContratoProfAtivo{
            "T.DATAINICIAL",
     .indice = "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOPROFTIPOAULA"};
 
-int InteiroDoDelta(const TnDelta& delta, const char* campo, bool antigo) {
+int InteiroDoItem(const TnDelta& delta, const char* campo, bool antigo) {
   const int i = delta.IndiceCampo(campo);
   if (i < 0) return 0;
   const TnValor v = antigo ? delta.OldValue(i) : PegarValorDelta(delta, campo);
@@ -65,8 +65,8 @@ int InteiroDoDelta(const TnDelta& delta, const char* campo, bool antigo) {
 }
 
 TnItemResilicao ItemDoDelta(const TnDelta& delta, bool antigo) {
-  return {InteiroDoDelta(delta, "CODIGOEMPRESA", antigo), InteiroDoDelta(delta, "CODIGOFUNCCONTR", antigo),
-          InteiroDoDelta(delta, "CODIGOPROFTIPOAULA", antigo), InteiroDoDelta(delta, "SEQ", antigo)};
+  return {InteiroDoItem(delta, "CODIGOEMPRESA", antigo), InteiroDoItem(delta, "CODIGOFUNCCONTR", antigo),
+          InteiroDoItem(delta, "CODIGOPROFTIPOAULA", antigo), InteiroDoItem(delta, "SEQ", antigo)};
 }
 
 TnData DataDoDelta(const TnDelta& delta, const char* campo, bool antigo) {
@@ -139,7 +139,7 @@ void TnRuvDMResilicaoItem::GravarClasseDoItem(const TnDelta& delta) {
                                  .tipoAula = item.tipoAula,
                                  .data = data,
                                  .inicial = inicial,
-                                 .motivo = InteiroDoDelta(delta, "CODIGOMOTIVO", false),
+                                 .motivo = InteiroDoItem(delta, "CODIGOMOTIVO", false),
                                  .minutosDiurnos = PegarValorDelta(delta, "QTDEHORADIURNA").EhNulo()
                                                        ? 0
                                                        : PegarValorDelta(delta, "QTDEHORADIURNA").ComoInt64(),

@@ -47,7 +47,7 @@ constexpr TnFatosClasse kFatosConsultaResilicao = ConsultaDe(kFatosResilicao, {.
 // The details every face shows under the row, and those its actions open.
 constexpr const char* kLigacaoResilicao = "CODIGOEMPRESA;CODIGOFUNCCONTR;SEQ";
 
-int InteiroDoDelta(const TnDelta& delta, const char* campo) {
+int InteiroDaResilicao(const TnDelta& delta, const char* campo) {
   const TnValor v = PegarValorDelta(delta, campo);
   return v.EhNulo() ? 0 : v.ComoInteger();
 }
@@ -168,9 +168,9 @@ void TnRuvDMResilicao::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpda
 // The header goes first: the class types come back and the receipts go here,
 // once; the items' own deletions that follow find no header and undo nothing.
 void TnRuvDMResilicao::ExcluirDaResilicao(const TnDelta& delta) {
-  const int empresa = InteiroDoDelta(delta, "CODIGOEMPRESA");
-  const int contrato = InteiroDoDelta(delta, "CODIGOFUNCCONTR");
-  const int seq = InteiroDoDelta(delta, "SEQ");
+  const int empresa = InteiroDaResilicao(delta, "CODIGOEMPRESA");
+  const int contrato = InteiroDaResilicao(delta, "CODIGOFUNCCONTR");
+  const int seq = InteiroDaResilicao(delta, "SEQ");
   const TnValor data = PegarValorDelta(delta, "DATARESILICAO");
   DesfazerItensDaResilicao({empresa, contrato, 0, seq}, data.EhNulo() ? TnData() : data.ComoData());
   payroll::TnFiltroDebitoFolha debitos;
