@@ -1,5 +1,7 @@
 #include "nRuvDMResilicaoItem_U.h"
 
+#include <utility>
+
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "corvane/registries/company/nRuvUtilCadastro_U.h"
 #include "nRecibosFeriasResilicao_U.h"
@@ -161,6 +163,28 @@ void TnRuvDMResilicaoItem::GravarClasseDoItem(const TnDelta& delta) {
                                                                 : ApararEspacos(linha->FieldByName("AFASTESCALA").ComoString());
   }
   payroll::GravarResilicao(g);
+}
+
+// ---------------------------------------------------------------- the lookups
+
+namespace {
+// The captions of the class type's columns the lookups join.
+void RotularColunasTipoAula(TnDMClientDataSet& consulta) {
+  for (const auto& [nome, rotulo] :
+       {std::pair{"DESCRPROFTIPOAULA", "Descrição Tipo Aula"}, std::pair{"INDICESEMANAL", "Índice Semanal"},
+        std::pair{"INDICEDSR", "Índice DSR"}, std::pair{"AFASTESCALA", "Afastamento pela Escala"}})
+    if (consulta.nClientDataSet().FindField(nome)) consulta.GetDefinicao(nome).SetDisplayLabel(rotulo);
+}
+}  // namespace
+
+void TnRuvDCResilicaoItem::ConfigurarTabela() {
+  TnDMConsulta::ConfigurarTabela();
+  RotularColunasTipoAula(*this);
+}
+
+void TnRuvDCFuncContratoProfAtivo::ConfigurarTabela() {
+  TnDMConsulta::ConfigurarTabela();
+  RotularColunasTipoAula(*this);
 }
 
 }  // namespace corvane

@@ -55,6 +55,7 @@ class TnRuvDCResilicaoItem : public fw::TnDMConsulta {
  public:
   std::string ChavePrimaria() const override { return kChaveResilicaoItem; }
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
+  void ConfigurarTabela() override;
 };
 
 // The class types of a contract with a row in force (open, or ended on one
@@ -63,6 +64,7 @@ class TnRuvDCResilicaoItem : public fw::TnDMConsulta {
 class TnRuvDCFuncContratoProfAtivo : public fw::TnDMConsulta {
  public:
   std::string ChavePrimaria() const override { return "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOPROFTIPOAULA;DATAINICIAL"; }
+  void ConfigurarTabela() override;
 };
 
 }  // namespace corvane
