@@ -216,6 +216,9 @@ TEST_P(ResilicaoTeste, ItensFechamEReabremOTipoAula) {
   EXPECT_EQ(Erro(itens, [&] { Item(itens, 1, "1", "0"); }), "");
   EXPECT_EQ(Contratos(1), "01/02/2024,20/06/2025,1200,0,1,4.50,0.75,0,3,2;");
   EXPECT_EQ(Contratos(2), "01/02/2024,,0,240,1,4.50,0.75,0,1,2;");
+  // A class type the contract has no row of is not one to close.
+  EXPECT_NE(Erro(itens, [&] { Item(itens, 1, "3", "0"); }), "");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESILICAOITEM"), "1;");
 }
 
 // The item's apply is refused by a later teacher calculation: nothing is
