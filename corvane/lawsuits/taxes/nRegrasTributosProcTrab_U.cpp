@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -87,6 +88,25 @@ int InteiroOuZeroTrib(const TnClientDataSet& ds, const char* campo) {
 
 void ChecarPositivoTrib(const TnClientDataSet& ds, const char* campo, const std::string& mensagem) {
   if (PreenchidoTrib(ds, campo) && ValorOuZeroTrib(ds, campo) <= TnDecimal()) throw EnField(campo, mensagem);
+}
+
+void DeixarPaisAoModulo(TnDMClientDataSet& dm, std::initializer_list<const char*> campos) {
+  for (const char* campo : campos) {
+    dm.GetDefinicao(campo).SetRequired(false);
+    if (TnField* f = dm.nClientDataSet().FindField(campo)) f->Required = false;
+  }
+}
+
+void DefinirCampoDoModulo(TnField& campo, const TnValor& valor) {
+  const bool somenteLeitura = campo.ReadOnly;
+  campo.ReadOnly = false;
+  try {
+    campo.DefinirValor(valor);
+  } catch (...) {
+    campo.ReadOnly = somenteLeitura;
+    throw;
+  }
+  campo.ReadOnly = somenteLeitura;
 }
 
 void CarimbarTributoProcTrab(TnDMClientDataSet& dm) {

@@ -8,6 +8,7 @@
 // lawsuit, sequence, payment date, CPF and SEQINFOCRIRRF: SEQINFOCRIRRF is
 // numbered within one payment, so a read without the payment date would
 // find another payment's row of the same number.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +75,14 @@ fw::TnDecimal ValorOuZeroTrib(const fw::TnClientDataSet& ds, const char* campo);
 int InteiroOuZeroTrib(const fw::TnClientDataSet& ds, const char* campo);
 // A filled amount of 0 or less refuses the row on the field with the message.
 void ChecarPositivoTrib(const fw::TnClientDataSet& ds, const char* campo, const std::string& mensagem);
+
+// The parent levels' sequences of a row of the suspension chain: the
+// module refuses their absence with its own message, not the framework's
+// required-field one.
+void DeixarPaisAoModulo(fw::TnDMClientDataSet& dm, std::initializer_list<const char*> campos);
+
+// A field the person does not type, set by the module's own rule.
+void DefinirCampoDoModulo(fw::TnField& campo, const fw::TnValor& valor);
 
 // Who saved the row and when, while it is inserted or changed; every save
 // is a typed one (ORIGEMDADO 2).

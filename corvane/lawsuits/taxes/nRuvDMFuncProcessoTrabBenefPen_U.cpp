@@ -35,6 +35,11 @@ constexpr TnFatosClasse kFatosConsultaBenefPen = ConsultaDe(
                         "SEQINFOVALORES;SEQDEDSUSP;SEQBENEFPEN"});
 }  // namespace
 
+void TnRuvDMFuncProcessoTrabBenefPen::DataModuleCreate() {
+  TnDMTributoProcTrab::DataModuleCreate();
+  DeixarPaisAoModulo(*this, {"SEQINFOPROCRET", "SEQINFOVALORES", "SEQDEDSUSP"});
+}
+
 void TnRuvDMFuncProcessoTrabBenefPen::ValidarDado() {
   if (Importacao()) return TnDMTributoProcTrab::ValidarDado();
   const TnClientDataSet& ds = nClientDataSet();

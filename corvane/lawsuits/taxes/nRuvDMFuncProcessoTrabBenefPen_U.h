@@ -19,6 +19,7 @@ inline constexpr const char* kMsgBeneficiarioCadastrado =
 
 class TnRuvDMFuncProcessoTrabBenefPen : public TnDMTributoProcTrab {
  public:
+  void DataModuleCreate() override;
   void ValidarDado() override;
 };
 

@@ -36,6 +36,7 @@ constexpr TnFatosClasse kFatosConsultaDedSusp = ConsultaDe(
 
 void TnRuvDMFuncProcessoTrabDedSusp::DataModuleCreate() {
   TnDMTributoProcTrab::DataModuleCreate();
+  DeixarPaisAoModulo(*this, {"SEQINFOPROCRET", "SEQINFOVALORES"});
   AddInfoDetalhe({"TnRuvDMFuncProcessoTrabBenefPen", kChaveDedSuspTrib, kChaveDedSuspTrib, "FuncProcessoTrabBenefPen",
                   "Informação das deduções suspensas por dependentes e beneficiários da pensão alimentícia"});
 }

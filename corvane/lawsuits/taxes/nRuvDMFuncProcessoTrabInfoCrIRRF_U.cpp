@@ -105,7 +105,7 @@ void TnRuvDMFuncProcessoTrabInfoCrIRRF::PreencherPagamento() {
       1);
   if (!pagamentos->IsEmpty())
     for (const char* campo : {"NRPROCTRAB", "IDESEQTRAB", "DATAPGTO"})
-      ds.FieldByName(campo).DefinirValor(pagamentos->FieldByName(campo).Valor());
+      DefinirCampoDoModulo(ds.FieldByName(campo), pagamentos->FieldByName(campo).Valor());
   DestruirSQL(pagamentos);
 }
 

@@ -25,6 +25,10 @@ constexpr const char* kProcessoDemo = "00012349520245020001";
 
 class RuvDMFuncProcessoTrabInfoCrIRRFTeste : public fw::teste::TnTesteModulo {
  protected:
+  // Each value typed as a person types it, on the row being edited.
+  static void Digitando(TnDMClientDataSet& dm, const TnParesCampo& campos) {
+    for (const auto& [campo, texto] : campos) DigitarCampo(dm, campo, texto);
+  }
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
@@ -113,7 +117,7 @@ TEST_P(RuvDMFuncProcessoTrabInfoCrIRRFTeste, ChecagensDaLinhaIRRF) {
     const std::string erro = Erro(dm, [&] {
       dm.nClientDataSet().Append();
       DigitarCampo(dm, "CPFTRAB", kCPFAna);
-      Digitar(dm, c.campos);
+      Digitando(dm, c.campos);
       DigitarCampo(dm, "VRCR", "100,00");
       dm.Gravar();
     });
@@ -131,7 +135,7 @@ TEST_P(RuvDMFuncProcessoTrabInfoCrIRRFTeste, ColunasDeOutraReceitaEsvaziadas) {
   auto& dm = Abrir<TnRuvDMFuncProcessoTrabInfoCrIRRF>(kClasseIRRFProcTrab);
   dm.nClientDataSet().Append();
   DigitarCampo(dm, "CPFTRAB", kCPFAna);
-  Digitar(dm, {{"TPCR", "188951"}, {"DESCRRA", "Diferenças"}, {"QTDMESESRRA", "3"}, {"VLRDESPCUSTAS", "10,00"},
+  Digitando(dm, {{"TPCR", "188951"}, {"DESCRRA", "Diferenças"}, {"QTDMESESRRA", "3"}, {"VLRDESPCUSTAS", "10,00"},
                {"VLRDESPADVOGADOS", "20,00"}, {"VRCR", "80,00"}});
   EXPECT_FALSE(dm.EstadoCampo("VLRDIARIAS").enabled);
   DigitarCampo(dm, "TPCR", "593656");

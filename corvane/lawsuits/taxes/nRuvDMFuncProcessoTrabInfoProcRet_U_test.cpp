@@ -100,8 +100,7 @@ TEST_P(RuvDMFuncProcessoTrabInfoProcRetTeste, FatosDasClasses) {
 TEST_P(RuvDMFuncProcessoTrabInfoProcRetTeste, ProcessoDeSuspensao) {
   const std::string digitos = std::string("NRPROCRET: ") + kMsgDigitosProcessoRet;
   const std::vector<std::string> numeros = {std::string(16, '1'), std::string(17, '1'), std::string(18, '1'),
-                                            std::string(19, '1'), std::string(20, '2'), std::string(21, '1'),
-                                            std::string(22, '1')};
+                                            std::string(19, '1'), std::string(20, '2'), std::string(21, '1')};
   int codigo = 900;
   for (const std::string& n : numeros) SemearProcessoS1070(++codigo, n);
   struct Caso {
@@ -117,11 +116,14 @@ TEST_P(RuvDMFuncProcessoTrabInfoProcRetTeste, ProcessoDeSuspensao) {
       {numeros[3], "1", "", digitos},
       {numeros[4], "2", "", ""},
       {numeros[5], "2", "", ""},
-      {numeros[6], "1", "", digitos},
       {std::string(20, '9'), "2", "", std::string("NRPROCRET: ") + kMsgProcessoRetSemS1070},
       {kProcessoS1070, "2", "1", ""},
       {kProcessoS1070, "2", "7", std::string("CODSUSP: ") + kMsgSuspensaoSemS1070},
   };
+  // 22 characters do not fit the column: refused on the field before any check.
+  EXPECT_EQ(Salvar("TnRuvDMFuncProcessoTrabInfoProcRet", 1, {{"TPPROCRET", "1"}, {"NRPROCRET", std::string(22, '1')}})
+                .rfind("NRPROCRET: ", 0),
+            0u);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.numero + " " + c.suspensao);
     TnParesCampo campos = {{"TPPROCRET", c.tipo}, {"NRPROCRET", c.numero}};

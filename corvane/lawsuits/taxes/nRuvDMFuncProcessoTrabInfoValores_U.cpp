@@ -45,6 +45,7 @@ std::string MensagemMaiorQueZero(const std::string& rotulo) {
 
 void TnRuvDMFuncProcessoTrabInfoValores::DataModuleCreate() {
   TnDMTributoProcTrab::DataModuleCreate();
+  DeixarPaisAoModulo(*this, {"SEQINFOPROCRET"});
   AddInfoDetalhe({"TnRuvDMFuncProcessoTrabDedSusp", kChaveValoresTrib, kChaveValoresTrib, "FuncProcessoTrabDedSusp",
                   "Detalhamento Dedução com exig. Suspensa"});
 }

@@ -99,12 +99,12 @@ void TnRuvDMFuncProcessoTrabTrib::PreencherSequencia() {
   TnClientDataSet& ds = nClientDataSet();
   if (!ds.EmEdicao()) return;
   TnField& sequencia = ds.FieldByName("IDESEQTRAB");
-  if (!PreenchidoTrib(ds, "NRPROCTRAB")) return sequencia.Clear();
+  if (!PreenchidoTrib(ds, "NRPROCTRAB")) return DefinirCampoDoModulo(sequencia, TnValor());
   const TnValor primeira =
       PegarValorCampo("ESOCIALPROCTRAB", "MIN(IDESEQTRAB)", "CODIGOEMPRESA = :CODIGOEMPRESA AND NRPROCTRAB = :NRPROCTRAB",
                       {{"CODIGOEMPRESA", TnValor(InteiroOuZeroTrib(ds, "CODIGOEMPRESA"))},
                        {"NRPROCTRAB", TnValor(std::string(ApararEspacos(ds.FieldByName("NRPROCTRAB").ComoString())))}});
-  if (!primeira.EhNulo()) sequencia.DefinirValor(static_cast<std::int16_t>(primeira.ComoInteger()));
+  if (!primeira.EhNulo()) DefinirCampoDoModulo(sequencia, TnValor(static_cast<std::int16_t>(primeira.ComoInteger())));
 }
 
 bool TnRuvDMFuncProcessoTrabTrib::EventoHabilitado(int codigoEmpresa) {

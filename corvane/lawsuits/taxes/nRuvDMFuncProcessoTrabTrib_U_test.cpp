@@ -25,6 +25,10 @@ constexpr const char* kProcessoDemo = "00012349520245020001";
 
 class RuvDMFuncProcessoTrabTribTeste : public fw::teste::TnTesteModulo {
  protected:
+  // Each value typed as a person types it, on the row being edited.
+  static void Digitando(TnDMClientDataSet& dm, const TnParesCampo& campos) {
+    for (const auto& [campo, texto] : campos) DigitarCampo(dm, campo, texto);
+  }
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
@@ -36,7 +40,7 @@ class RuvDMFuncProcessoTrabTribTeste : public fw::teste::TnTesteModulo {
     auto& dm = Pagamentos();
     return Erro(dm, [&] {
       dm.nClientDataSet().Append();
-      Digitar(dm, {{"NRPROCTRAB", processo}, {"DATAPGTO", data}});
+      Digitando(dm, {{"NRPROCTRAB", processo}, {"DATAPGTO", data}});
       dm.Gravar();
     });
   }
@@ -166,7 +170,7 @@ TEST_P(RuvDMFuncProcessoTrabTribTeste, CompetenciaDesde122008) {
                    [&] {
                      dm.nClientDataSet().Append();
                      EXPECT_FALSE(dm.EstadoCampo("VRRENDIRRF").visible);
-                     Digitar(dm, {{"CODIGOEMPRESA", "1"},
+                     Digitando(dm, {{"CODIGOEMPRESA", "1"},
                                   {"NRPROCTRAB", kProcessoDemo},
                                   {"IDESEQTRAB", "1"},
                                   {"DATAPGTO", "03/2025"},
