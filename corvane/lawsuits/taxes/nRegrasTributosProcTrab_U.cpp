@@ -97,18 +97,6 @@ void DeixarPaisAoModulo(TnDMClientDataSet& dm, std::initializer_list<const char*
   }
 }
 
-void DefinirCampoDoModulo(TnField& campo, const TnValor& valor) {
-  const bool somenteLeitura = campo.ReadOnly;
-  campo.ReadOnly = false;
-  try {
-    campo.DefinirValor(valor);
-  } catch (...) {
-    campo.ReadOnly = somenteLeitura;
-    throw;
-  }
-  campo.ReadOnly = somenteLeitura;
-}
-
 void CarimbarTributoProcTrab(TnDMClientDataSet& dm) {
   TnClientDataSet& ds = dm.nClientDataSet();
   if (!ds.EmEdicao()) return;

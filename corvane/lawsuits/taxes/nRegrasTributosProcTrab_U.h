@@ -81,9 +81,6 @@ void ChecarPositivoTrib(const fw::TnClientDataSet& ds, const char* campo, const 
 // required-field one.
 void DeixarPaisAoModulo(fw::TnDMClientDataSet& dm, std::initializer_list<const char*> campos);
 
-// A field the person does not type, set by the module's own rule.
-void DefinirCampoDoModulo(fw::TnField& campo, const fw::TnValor& valor);
-
 // Who saved the row and when, while it is inserted or changed; every save
 // is a typed one (ORIGEMDADO 2).
 void CarimbarTributoProcTrab(fw::TnDMClientDataSet& dm);

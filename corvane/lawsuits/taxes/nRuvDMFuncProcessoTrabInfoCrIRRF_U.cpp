@@ -2,6 +2,7 @@
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/framework/datasets/nEscritaProtegida_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nEmpresaSelecionada_U.h"
@@ -105,7 +106,7 @@ void TnRuvDMFuncProcessoTrabInfoCrIRRF::PreencherPagamento() {
       1);
   if (!pagamentos->IsEmpty())
     for (const char* campo : {"NRPROCTRAB", "IDESEQTRAB", "DATAPGTO"})
-      DefinirCampoDoModulo(ds.FieldByName(campo), pagamentos->FieldByName(campo).Valor());
+      DefinirValorProtegido(ds.FieldByName(campo), pagamentos->FieldByName(campo).Valor());
   DestruirSQL(pagamentos);
 }
 

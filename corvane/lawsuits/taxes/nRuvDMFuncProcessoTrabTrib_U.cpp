@@ -7,6 +7,7 @@
 #include "nRegrasTributosProcTrab_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nUtilDataFaseamentoeSocial_U.h"
+#include "platform/framework/datasets/nEscritaProtegida_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
@@ -99,12 +100,12 @@ void TnRuvDMFuncProcessoTrabTrib::PreencherSequencia() {
   TnClientDataSet& ds = nClientDataSet();
   if (!ds.EmEdicao()) return;
   TnField& sequencia = ds.FieldByName("IDESEQTRAB");
-  if (!PreenchidoTrib(ds, "NRPROCTRAB")) return DefinirCampoDoModulo(sequencia, TnValor());
+  if (!PreenchidoTrib(ds, "NRPROCTRAB")) return DefinirValorProtegido(sequencia, TnValor());
   const TnValor primeira =
       PegarValorCampo("ESOCIALPROCTRAB", "MIN(IDESEQTRAB)", "CODIGOEMPRESA = :CODIGOEMPRESA AND NRPROCTRAB = :NRPROCTRAB",
                       {{"CODIGOEMPRESA", TnValor(InteiroOuZeroTrib(ds, "CODIGOEMPRESA"))},
                        {"NRPROCTRAB", TnValor(std::string(ApararEspacos(ds.FieldByName("NRPROCTRAB").ComoString())))}});
-  if (!primeira.EhNulo()) DefinirCampoDoModulo(sequencia, TnValor(static_cast<std::int16_t>(primeira.ComoInteger())));
+  if (!primeira.EhNulo()) DefinirValorProtegido(sequencia, TnValor(static_cast<std::int16_t>(primeira.ComoInteger())));
 }
 
 bool TnRuvDMFuncProcessoTrabTrib::EventoHabilitado(int codigoEmpresa) {
