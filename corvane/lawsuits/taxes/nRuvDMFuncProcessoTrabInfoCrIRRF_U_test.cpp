@@ -9,7 +9,10 @@
 #include "nRuvDMFuncProcessoTrabDedDepen_U.h"
 #include "nRuvDMFuncProcessoTrabPenAlim_U.h"
 #include "nruvDMFuncProcessoTrabIdeAdv_U.h"
+#include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/framework/values/nDigitoVerificador_U.h"
 
@@ -239,6 +242,25 @@ TEST_P(RuvDMFuncProcessoTrabInfoCrIRRFTeste, PensaoAlimenticia) {
       EXPECT_EQ(roteiro.Perguntas()[0].texto, kMsgCPFBeneficiarioCadastrado);
     }
   }
+}
+
+// Below S-1.3 of the active company, as the module is made: "Valor CR", the
+// ten 13th-salary and CCP/NINTER fields hidden, the other exempt incomes
+// editable under any code.
+TEST_P(RuvDMFuncProcessoTrabInfoCrIRRFTeste, AjustesAbaixoDoLeiauteS13) {
+  ExecutarSQLDireto("UPDATE ESOCIALCFG SET VERSAOLEIAUTEESOCIAL = 'S_01_02_00' WHERE CODIGOEMPRESA = 1");
+  bookkeeping::eSocialRuv(Contexto()).Recarregar();
+  auto& dm = dynamic_cast<TnRuvDMFuncProcessoTrabInfoCrIRRF&>(InstanciasDM(Contexto()).CriarDMNovo(kClasseIRRFProcTrab));
+  EXPECT_EQ(dm.GetDefinicao("VRCR").DisplayLabel(), "Valor CR");
+  auto& ds = dm.nClientDataSet();
+  ds.Append();
+  for (const char* campo : {"VRCR13", "VRRENDMOLEGRAVE13", "VRRENDISEN65DEC", "VRJUROSMORA13", "VRPREVOFICIAL13",
+                            "VLRDIARIAS", "VLRAJUDACUSTO", "VLRINDRESCONTRATO", "VLRABONOPEC", "VLRAUXMORADIA"})
+    EXPECT_FALSE(dm.EstadoCampo(campo).visible) << campo;
+  DigitarCampo(dm, "TPCR", "188951");
+  EXPECT_TRUE(dm.EstadoCampo("VRRENDISENNTRIB").enabled);
+  EXPECT_FALSE(dm.EstadoCampo("VRRENDTRIB13").enabled);
+  dm.Cancelar();
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncProcessoTrabInfoCrIRRFTeste);

@@ -198,6 +198,19 @@ TEST_P(RuvDMFuncProcessoTrabInfoProcRetTeste, CadeiaSoSob593656) {
                       {"CPFDEP", "529.982.247-25"}, {"VLRDEPENSUSP", "10,00"}}),
               "SEQBENEFPEN: " + msg);
   }
+  // The chain under the demo IRRF row, down to a deduction.
+  SemearLinha("FUNCPROCESSOTRABINFOPROCRET", {{"SEQINFOCRIRRF", TnValor(1)},
+                                              {"SEQINFOPROCRET", TnValor(1)},
+                                              {"TPPROCRET", TnValor(2)},
+                                              {"NRPROCRET", TnValor(kProcessoS1070)}});
+  SemearLinha("FUNCPROCESSOTRABINFOVALORES",
+              {{"SEQINFOCRIRRF", TnValor(1)}, {"SEQINFOPROCRET", TnValor(1)}, {"SEQINFOVALORES", TnValor(1)},
+               {"INDAPURACAO", TnValor(1)}});
+  SemearLinha("FUNCPROCESSOTRABDEDSUSP", {{"SEQINFOCRIRRF", TnValor(1)},
+                                          {"SEQINFOPROCRET", TnValor(1)},
+                                          {"SEQINFOVALORES", TnValor(1)},
+                                          {"SEQDEDSUSP", TnValor(1)},
+                                          {"INDTPDEDUCAO", TnValor(7)}});
   const TnParesCampo pais = {{"SEQINFOPROCRET", "1"}, {"SEQINFOVALORES", "1"}, {"SEQDEDSUSP", "1"}};
   auto beneficiario = [&](const char* cpf, const char* valor) {
     TnParesCampo campos = pais;
@@ -214,7 +227,8 @@ TEST_P(RuvDMFuncProcessoTrabInfoProcRetTeste, CadeiaSoSob593656) {
   EXPECT_EQ(Salvar("TnRuvDMFuncProcessoTrabBenefPen", 1, {{"SEQINFOPROCRET", "1"}, {"CPFDEP", "529.982.247-25"}}),
             kMsgDeducoesSuspensasNaoCadastradas);
   EXPECT_EQ(Salvar("TnRuvDMFuncProcessoTrabDedSusp", 1,
-                   {{"SEQINFOPROCRET", "1"}, {"SEQINFOVALORES", "1"}, {"INDTPDEDUCAO", "7"}, {"VLRDEDSUSP", "0,00"}}),
+                   {{"SEQINFOPROCRET", "1"}, {"SEQINFOVALORES", "1"}, {"SEQDEDSUSP", "2"}, {"INDTPDEDUCAO", "7"},
+                    {"VLRDEDSUSP", "0,00"}}),
             std::string("VLRDEDSUSP: ") + kMsgDeducaoSuspensa);
 }
 
