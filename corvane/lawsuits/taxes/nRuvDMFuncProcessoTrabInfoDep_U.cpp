@@ -56,6 +56,7 @@ void TnRuvDMFuncProcessoTrabInfoDep::DepoisConfigurar() {
 
 void TnRuvDMFuncProcessoTrabInfoDep::ValidarDado() {
   TnDMTributoProcTrab::ValidarDado();
+  if (Importacao()) return;
   const TnClientDataSet& ds = nClientDataSet();
   ChecarCPFTrib(ds, "CPFDEP");
   ChecarNascimento();

@@ -36,6 +36,7 @@ const TnData kMenorLaudo = TnData::DeAnoMesDia(1900, 1, 1);
 
 void TnRuvDMFuncProcessoTrabInfoIrCompl::ValidarDado() {
   TnDMTributoProcTrab::ValidarDado();
+  if (Importacao()) return;
   const TnClientDataSet& ds = nClientDataSet();
   const int empresa = InteiroOuZeroTrib(ds, "CODIGOEMPRESA");
   const TnField& pagamento = ds.FieldByName("DATAPGTO");

@@ -232,6 +232,19 @@ TEST_P(RuvDMFuncProcessoTrabInfoProcRetTeste, CadeiaSoSob593656) {
             std::string("VLRDEDSUSP: ") + kMsgDeducaoSuspensa);
 }
 
+// In the framework's import mode a process number of any length and out of
+// the registry is taken; the framework's own checks still run.
+TEST_P(RuvDMFuncProcessoTrabInfoProcRetTeste, ImportacaoSemChecagensProprias) {
+  Abrir("TnRuvDMFuncProcessoTrabInfoProcRet").SetImportacao(true);
+  EXPECT_EQ(Salvar("TnRuvDMFuncProcessoTrabInfoProcRet", 1,
+                   {{"SEQINFOPROCRET", "5"}, {"TPPROCRET", "1"}, {"NRPROCRET", std::string(16, '4')}}),
+            "");
+  EXPECT_EQ(Salvar("TnRuvDMFuncProcessoTrabInfoProcRet", 1, {{"SEQINFOPROCRET", "6"}, {"TPPROCRET", "3"},
+                                                               {"NRPROCRET", std::string(16, '4')}})
+                .rfind("TPPROCRET: ", 0),
+            0u);
+}
+
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncProcessoTrabInfoProcRetTeste);
 
 }  // namespace

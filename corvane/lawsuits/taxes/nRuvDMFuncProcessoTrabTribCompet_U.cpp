@@ -53,6 +53,7 @@ void TnRuvDMFuncProcessoTrabTribCompet::ZerarBasesIRRFForaDoLeiaute() {
 
 void TnRuvDMFuncProcessoTrabTribCompet::ValidarDado() {
   TnDMTributoProcTrab::ValidarDado();
+  if (Importacao()) return;
   const TnField& competencia = nClientDataSet().FieldByName("COMPETENCIA");
   if (!competencia.EhNulo() && competencia.ComoData() < kCompetenciaMinima)
     throw EnField("COMPETENCIA", kMsgCompetenciaMinima);

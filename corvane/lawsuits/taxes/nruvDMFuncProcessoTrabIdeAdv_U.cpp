@@ -44,6 +44,7 @@ void TnruvDMFuncProcessoTrabIdeAdv::DepoisConfigurar() {
 
 void TnruvDMFuncProcessoTrabIdeAdv::ValidarDado() {
   TnDMTributoProcTrab::ValidarDado();
+  if (Importacao()) return;
   const TnClientDataSet& ds = nClientDataSet();
   if (!PreenchidoTrib(ds, "TPINSC")) throw EnField("NRINSC", kMsgTipoInscricaoAdvogado);
   if (InteiroOuZeroTrib(ds, "TPINSC") == kInscricaoCPF) ChecarCPFTrib(ds, "NRINSC");
