@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "corvane/esocial/import/nRuvDPAreaTrabalhoeSocialWidget_U.h"
 #include "nRuvDMFuncProcessoTrabTribCompet_U.h"
 #include "platform/bookkeeping/nCamadaESocialReal_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
@@ -186,6 +187,13 @@ TEST_P(RuvDMFuncProcessoTrabTribTeste, CompetenciaDesde122008) {
   EXPECT_EQ(Linhas("SELECT VRRENDIRRF, VRRENDIRRF13, ORIGEMDADO FROM FUNCPROCESSOTRABTRIBCOMPET WHERE COMPETENCIA = "
                    "'2008-12-01'"),
             "0.00,0.00,2;");
+}
+
+// The eSocial work area's lawsuit items open the payment and IRRF screens.
+TEST_P(RuvDMFuncProcessoTrabTribTeste, AreaDeTrabalhoAbreOsCadastros) {
+  auto& area = Abrir<TnRuvDPAreaTrabalhoeSocialWidget>("TnRuvDPAreaTrabalhoeSocialWidget");
+  EXPECT_EQ(area.AbrirItem({"Processo Trabalhista", "Informações de Tributos"}).NomeClasse(), kClasseTribProcTrab);
+  EXPECT_EQ(area.AbrirItem({"Processo Trabalhista", "Informações de IRRF"}).NomeClasse(), kClasseIRRFProcTrab);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMFuncProcessoTrabTribTeste);
