@@ -2,7 +2,6 @@
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
-#include "platform/framework/datasets/nEscritaProtegida_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nEmpresaSelecionada_U.h"
@@ -106,7 +105,7 @@ void TnRuvDMFuncProcessoTrabInfoCrIRRF::PreencherPagamento() {
       1);
   if (!pagamentos->IsEmpty())
     for (const char* campo : {"NRPROCTRAB", "IDESEQTRAB", "DATAPGTO"})
-      DefinirValorProtegido(ds.FieldByName(campo), pagamentos->FieldByName(campo).Valor());
+      ds.FieldByName(campo).DefinirValor(pagamentos->FieldByName(campo).Valor());
   DestruirSQL(pagamentos);
 }
 

@@ -6,8 +6,9 @@
 // dependants, the alimony beneficiaries and the suspension processes.
 //
 // Choosing the worker (CPFTRAB, among the payments' workers) fills the
-// payment's key, which is not typed: the worker's latest payment when the
-// row has none yet. Below layout version 12 of the active company (read
+// payment's key: the picker types it whole; a CPF typed alone takes the
+// worker's latest payment when the row names none yet. The key is fixed
+// once saved. Below layout version 12 of the active company (read
 // once, as the module is made) VRCR reads "Valor CR", the other exempt
 // incomes stay editable under any code and the ten 13th-salary and
 // CCP/NINTER fields are hidden.

@@ -7,7 +7,6 @@
 #include "nRegrasTributosProcTrab_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nUtilDataFaseamentoeSocial_U.h"
-#include "platform/framework/datasets/nEscritaProtegida_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
@@ -94,18 +93,26 @@ void TnRuvDMFuncProcessoTrabTrib::nClientDataSetChange(TnField& campo) {
   if (IguaisSemCaixa(campo.Nome(), "NRPROCTRAB")) PreencherSequencia();
 }
 
-// The lawsuit picked by its number brings its sequence; without a number
+// The lawsuit picked by its number brings its sequence: the one the picker
+// typed when the header has it, else the header's first; without a number
 // the sequence goes.
 void TnRuvDMFuncProcessoTrabTrib::PreencherSequencia() {
   TnClientDataSet& ds = nClientDataSet();
   if (!ds.EmEdicao()) return;
   TnField& sequencia = ds.FieldByName("IDESEQTRAB");
-  if (!PreenchidoTrib(ds, "NRPROCTRAB")) return DefinirValorProtegido(sequencia, TnValor());
-  const TnValor primeira =
-      PegarValorCampo("ESOCIALPROCTRAB", "MIN(IDESEQTRAB)", "CODIGOEMPRESA = :CODIGOEMPRESA AND NRPROCTRAB = :NRPROCTRAB",
-                      {{"CODIGOEMPRESA", TnValor(InteiroOuZeroTrib(ds, "CODIGOEMPRESA"))},
-                       {"NRPROCTRAB", TnValor(std::string(ApararEspacos(ds.FieldByName("NRPROCTRAB").ComoString())))}});
-  if (!primeira.EhNulo()) DefinirValorProtegido(sequencia, TnValor(static_cast<std::int16_t>(primeira.ComoInteger())));
+  if (!PreenchidoTrib(ds, "NRPROCTRAB")) return sequencia.Clear();
+  const TnParametros processo{
+      {"CODIGOEMPRESA", TnValor(InteiroOuZeroTrib(ds, "CODIGOEMPRESA"))},
+      {"NRPROCTRAB", TnValor(std::string(ApararEspacos(ds.FieldByName("NRPROCTRAB").ComoString())))}};
+  constexpr const char* kCondicao = "CODIGOEMPRESA = :CODIGOEMPRESA AND NRPROCTRAB = :NRPROCTRAB";
+  if (!sequencia.EhNulo()) {
+    TnParametros par = processo;
+    par.Adicionar("IDESEQTRAB", sequencia.Valor());
+    if (PegarTemRegistro("ESOCIALPROCTRAB", "IDESEQTRAB", std::string(kCondicao) + " AND IDESEQTRAB = :IDESEQTRAB", par))
+      return;
+  }
+  const TnValor primeira = PegarValorCampo("ESOCIALPROCTRAB", "MIN(IDESEQTRAB)", kCondicao, processo);
+  if (!primeira.EhNulo()) sequencia.DefinirValor(static_cast<std::int16_t>(primeira.ComoInteger()));
 }
 
 bool TnRuvDMFuncProcessoTrabTrib::EventoHabilitado(int codigoEmpresa) {

@@ -6,9 +6,10 @@
 // eSocial base, keyed by the lawsuit, its sequence and the payment date,
 // while the company is on S-1.1 or a later layout.
 //
-// Picking the lawsuit (NRPROCTRAB) fills its sequence (IDESEQTRAB, not
-// typed): the header's first sequence of that number; an empty number
-// clears it. The row's checks, after the base's:
+// Picking the lawsuit (NRPROCTRAB) fills its sequence (IDESEQTRAB): the
+// one the picker typed when the header has it, else the header's first
+// sequence of that number; an empty number clears it; the pair must be a
+// header's (its lookup). The row's checks, after the base's:
 //   a phasing date after the lawsuit's sentence (none: the zero date) is
 //     told, and the save goes on;
 //   the payment's month must not come before the month of the header's

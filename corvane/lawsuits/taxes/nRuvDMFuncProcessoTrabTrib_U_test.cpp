@@ -110,7 +110,10 @@ TEST_P(RuvDMFuncProcessoTrabTribTeste, FaseamentoESequencia) {
   ds.Append();
   DigitarCampo(dm, "NRPROCTRAB", "00000019520235020001");
   EXPECT_EQ(ds.FieldByName("IDESEQTRAB").ComoInteger(), 1);
-  EXPECT_EQ(Erro([&] { DigitarCampo(dm, "IDESEQTRAB", "2"); }).rfind("IDESEQTRAB: ", 0), 0u);
+  // A sequence the lawsuit lacks gives way to its first one.
+  DigitarCampo(dm, "IDESEQTRAB", "2");
+  DigitarCampo(dm, "NRPROCTRAB", "00000019520235020001");
+  EXPECT_EQ(ds.FieldByName("IDESEQTRAB").ComoInteger(), 1);
   DigitarCampo(dm, "NRPROCTRAB", "");
   EXPECT_TRUE(ds.FieldByName("IDESEQTRAB").EhNulo());
   DigitarCampo(dm, "NRPROCTRAB", "00000019520235020001");
