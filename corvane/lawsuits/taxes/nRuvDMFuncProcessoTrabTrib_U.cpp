@@ -94,13 +94,13 @@ void TnRuvDMFuncProcessoTrabTrib::nClientDataSetChange(TnField& campo) {
 }
 
 // The lawsuit picked by its number brings its sequence: the one the picker
-// typed when the header has it, else the header's first; without a number
-// the sequence goes.
+// typed when the header has it, else the header's first (without a number
+// its clear rule empties it).
 void TnRuvDMFuncProcessoTrabTrib::PreencherSequencia() {
   TnClientDataSet& ds = nClientDataSet();
   if (!ds.EmEdicao()) return;
   TnField& sequencia = ds.FieldByName("IDESEQTRAB");
-  if (!PreenchidoTrib(ds, "NRPROCTRAB")) return sequencia.Clear();
+  if (!PreenchidoTrib(ds, "NRPROCTRAB")) return;
   const TnParametros processo{
       {"CODIGOEMPRESA", TnValor(InteiroOuZeroTrib(ds, "CODIGOEMPRESA"))},
       {"NRPROCTRAB", TnValor(std::string(ApararEspacos(ds.FieldByName("NRPROCTRAB").ComoString())))}};
