@@ -192,6 +192,20 @@ TEST_P(RuvDMFuncProcessoTrabTribTeste, CompetenciaDesde122008) {
             "0.00,0.00,2;");
 }
 
+// A revenue code's value is its fixed rate, forced.
+TEST_P(RuvDMFuncProcessoTrabTribTeste, ValorDoCodigoDeReceita) {
+  Semear("ESOCIALCODRECEITARECLAMAT",
+         {{"CODIGORECEITA", TnValor(108251)}, {"DESCRICAO", TnValor("Contribuição de teste")}, {"ALIQUOTA", TnValor("20")}});
+  auto& dm = Abrir("TnRuvDMFuncProcessoTrabTribCR");
+  auto& ds = dm.nClientDataSet();
+  ds.Append();
+  Digitando(dm, {{"CODIGOEMPRESA", "1"}, {"NRPROCTRAB", kProcessoDemo}, {"IDESEQTRAB", "1"}, {"DATAPGTO", "03/2025"},
+                 {"CPFTRAB", kCPFAna}, {"COMPETENCIA", "02/2025"}, {"CODIGORECEITA", "108251"}});
+  EXPECT_EQ(ds.FieldByName("VALORCR").ComoDecimal(), TnDecimal::DeTexto("20"));
+  EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
+  EXPECT_EQ(Linhas("SELECT VALORCR, ORIGEMDADO FROM FUNCPROCESSOTRABTRIBCR WHERE CODIGORECEITA = 108251"), "20.00,2;");
+}
+
 // The eSocial work area's lawsuit items open the payment and IRRF screens.
 TEST_P(RuvDMFuncProcessoTrabTribTeste, AreaDeTrabalhoAbreOsCadastros) {
   auto& area = Abrir<TnRuvDPAreaTrabalhoeSocialWidget>("TnRuvDPAreaTrabalhoeSocialWidget");
