@@ -539,6 +539,21 @@
   U(nRuvDMProcTrabInfoContrato_U) \
   U(nRuvDMeSocialProcTrab_U) \
   U(nEscritorProcTrab_U) \
+  U(nRuvDMFuncProcessoTrabTrib_U) \
+  U(nRuvDMFuncProcessoTrabTribCPF_U) \
+  U(nRuvDMFuncProcessoTrabTribCompet_U) \
+  U(nRuvDMFuncProcessoTrabTribCR_U) \
+  U(nRuvDMFuncProcessoTrabInfoCrIRRF_U) \
+  U(nRuvDMFuncProcessoTrabDedDepen_U) \
+  U(nruvDMFuncProcessoTrabIdeAdv_U) \
+  U(nRuvDMFuncProcessoTrabPenAlim_U) \
+  U(nRuvDMFuncProcessoTrabInfoIrCompl_U) \
+  U(nRuvDMFuncProcessoTrabInfoDep_U) \
+  U(nRuvDMFuncProcessoTrabInfoProcRet_U) \
+  U(nRuvDMFuncProcessoTrabInfoValores_U) \
+  U(nRuvDMFuncProcessoTrabDedSusp_U) \
+  U(nRuvDMFuncProcessoTrabBenefPen_U) \
+  U(nEscritorTributosProcTrab_U) \
   U(nRuvDMCfgPPPSST_U) \
   U(nRuvDMExameMedico_U) \
   U(nRuvDMNaturezaExame_U) \

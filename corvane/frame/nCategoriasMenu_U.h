@@ -107,6 +107,8 @@ inline constexpr fw::TnCategoriaMenu kTerceirosServicosVariaveis{"03 Terceiros\\
 inline constexpr fw::TnCategoriaMenu kConsultaTerceirosServicos{"01 Cadastros\\00 Consultas\\03 Terceiros\\10 Servicos"};
 // The product modules' own top-level queries branch.
 inline constexpr fw::TnCategoriaMenu kConsultasProduto{"00 Consultas"};
+// The labour lawsuit taxes' first lookups sit in a branch of the singular.
+inline constexpr fw::TnCategoriaMenu kConsultaProcessoTrabalhista{"00 Consulta"};
 inline constexpr fw::TnCategoriaMenu kConfiguracoesGerais{"10 Configurações"};
 // The eSocial code tables' lookups and the phase tables.
 inline constexpr fw::TnCategoriaMenu kConsultaGerais{"01 Cadastros\\010 Gerais\\000 Consulta"};
@@ -360,7 +362,7 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kESocialConfiguracoesDetalhe, kConsultaCadastrosEventos, kConsultaCadastros02, kConsultaESocialConfiguracoesDetalhe,
     kCalculoDecimoTerceiroForaDezembro, kConsultaSaneamentoDecimoTerceiroForaDezembro, kDigitacaoPonto, kDigitacaoPontoDetalhe,
     kRelatoriosTerceiros, kRelatoriosCheques,
-    kIntermitente, kIntermitenteConvocacao, kConsultaIntermitente, kConsultaFolhaConfiguracoes, kConsultasProduto,
+    kIntermitente, kIntermitenteConvocacao, kConsultaIntermitente, kConsultaFolhaConfiguracoes, kConsultasProduto, kConsultaProcessoTrabalhista,
     kAreaSST, kConsultaESocialConfiguracoesSST, kCadastrosPPP, kTabelasSST, kConsultaPPP, kCadastrosGeraisSST,
     kConsultaCorpoClinico, kArquivosTavirel, kArquivosTavirelVex};
 

@@ -8,6 +8,11 @@ std::vector<std::string> TnNaoSimEnum::ListaNomes() { return {"Não", "Sim"}; }
 std::vector<std::int32_t> TnOrigemDadoEnum::ListaValores() { return {1, 2, 3}; }
 std::vector<std::string> TnOrigemDadoEnum::ListaNomes() { return {"Calculado", "Digitado", "Importado"}; }
 
+std::vector<std::int32_t> TnTipoRendaPensaoEnum::ListaValores() { return {11, 12, 18, 79}; }
+std::vector<std::string> TnTipoRendaPensaoEnum::ListaNomes() {
+  return {"Remuneração mensal", "13º salário", "RRA", "Rendimento isento ou não tributável"};
+}
+
 std::vector<std::int32_t> TnTipoContratoEnum::ListaValores() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 99}; }
 std::vector<std::string> TnTipoContratoEnum::ListaNomes() {
   return {"Prazo Determinado", "Prazo Indeterminado", "Tempo Parcial",     "Diretor",

@@ -27,6 +27,16 @@ class TnOrigemDadoEnum : public fw::TnEnumTipo<TnOrigemDado, TnOrigemDadoEnum> {
 };
 FW_CLASSE_ENUM(TnOrigemDado, TnOrigemDadoEnum)
 
+// The rent types of an alimony deduction (TPREND of S-2501's penAlim): 11
+// monthly pay, 12 13th salary, 18 RRA, 79 exempt or non-taxable income.
+FW_ENUMERACAO(TnTipoRendaPensao, trpRemuneracaoMensal, trpDecimoTerceiro, trpRRA, trpIsento)
+class TnTipoRendaPensaoEnum : public fw::TnEnumTipo<TnTipoRendaPensao, TnTipoRendaPensaoEnum> {
+ public:
+  static std::vector<std::int32_t> ListaValores();
+  static std::vector<std::string> ListaNomes();
+};
+FW_CLASSE_ENUM(TnTipoRendaPensao, TnTipoRendaPensaoEnum)
+
 // TIPOCONTR of a contract type ("01" .. "12", "99"), by its number.
 FW_ENUMERACAO(TnTipoContrato, tcPrazoDeterminado, tcPrazoIndeterminado, tcTempoParcial, tcDiretor, tcEstagiario,
               tcDomestico, tcTrabalhadorRural, tcDiretorAposentado, tcCooperativado, tcMenorAprendiz, tcAutonomo,

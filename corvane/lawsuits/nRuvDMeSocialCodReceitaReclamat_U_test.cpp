@@ -18,10 +18,12 @@ class CodReceitaReclamatTeste : public fw::teste::TnTesteModulo {
 };
 
 // The official codes are there from `db init`, in the order of the code,
-// with the rate as the text the rate readers take for "no fixed rate".
+// with the rate as the text the rate readers take for "no fixed rate"; the
+// demo adds the employee's contribution its lawsuit pays (113851).
 TEST_P(CodReceitaReclamatTeste, CodigosOficiaisCarregados) {
   EXPECT_EQ(Linhas("SELECT CODIGORECEITA, DESCRICAO, ALIQUOTA FROM ESOCIALCODRECEITARECLAMAT ORDER BY 1"),
             "56152,IRRF - CCP/NINTER,Tabela progressiva;"
+            "113851,Contribuição previdenciária do segurado empregado,Tabela progressiva;"
             "188951,IRRF - RRA,Tabela progressiva acumulada;"
             "593656,IRRF - Decisão da Justiça do Trabalho,Tabela progressiva;");
   auto& dm = Codigos();
@@ -29,7 +31,7 @@ TEST_P(CodReceitaReclamatTeste, CodigosOficiaisCarregados) {
   auto& ds = dm.nClientDataSet();
   std::string codigos;
   for (ds.First(); !ds.Eof(); ds.Next()) codigos += ds.FieldByName("CODIGORECEITA").ComoString() + ";";
-  EXPECT_EQ(codigos, "56152;188951;593656;");
+  EXPECT_EQ(codigos, "56152;113851;188951;593656;");
 }
 
 // Reference data: the form offers neither the insert nor the delete button,
@@ -53,7 +55,7 @@ TEST_P(CodReceitaReclamatTeste, SemInclusaoNemExclusaoEditavel) {
 // The twin reads the same rows, read only.
 TEST_P(CodReceitaReclamatTeste, ConsultaLeOsMesmosCodigos) {
   auto& dc = Abrir("TnRuvDCeSocialCodReceitaReclamat");
-  EXPECT_EQ(dc.nClientDataSet().RecordCount(), 3);
+  EXPECT_EQ(dc.nClientDataSet().RecordCount(), 4);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(CodReceitaReclamatTeste);

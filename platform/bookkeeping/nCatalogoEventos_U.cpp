@@ -160,8 +160,8 @@ std::vector<TnEventoCatalogo> MontarCatalogo() {
        {}, {"S-2410"}, {}, "Sem tabela de chaves própria."},
       {"S-2500", "Processo Trabalhista", kS, NaoPeriodico, "evtProcTrab", {"ESOCIALPROCTRAB"}, {},
        "ESOCIALDADOSS2500", {"NRPROCTRAB", "CPFTRAB", "IDESEQTRAB"}, kDepoisEmpregador, {}, ""},
-      {"S-2501", "Informações de Tributos Decorrentes de Processo Trabalhista", kS, NaoPeriodico, "evtContProc", {},
-       {}, "ESOCIALDADOSS2501", {"NRPROCTRAB", "DATAPGTO"}, {"S-2500"}, {}, ""},
+      {"S-2501", "Informações de Tributos Decorrentes de Processo Trabalhista", kS, NaoPeriodico, "evtContProc",
+       {"FUNCPROCESSOTRABTRIB"}, {}, "ESOCIALDADOSS2501", {"NRPROCTRAB", "IDESEQTRAB", "DATAPGTO"}, {"S-2500"}, {}, ""},
       {"S-2555", "Solicitação de Consolidação das Informações de Tributos Decorrentes de Processo Trabalhista", kS,
        NaoPeriodico, "evtConsolidContProc", {}, {}, "", {}, {"S-2501"}, {}, "Sem tabela de chaves própria."},
       // ---- Exclusions.

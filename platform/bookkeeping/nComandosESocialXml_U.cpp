@@ -38,6 +38,10 @@ constexpr const char* kOpcaoRescisao = "--termination";
 constexpr const char* kOpcaoProcessoTrabalhista = "--process";
 constexpr const char* kOpcaoSequencia = "--seq";
 constexpr const char* kEventoProcessoTrabalhista = "S-2500";
+constexpr const char* kEventoTributosProcessoTrabalhista = "S-2501";
+bool EhEventoDoProcessoTrabalhista(const std::string& e) {
+  return e == kEventoProcessoTrabalhista || e == kEventoTributosProcessoTrabalhista;
+}
 constexpr const char* kOpcaoExame = "--exam";
 
 // The periodic events keyed by competence; those of one worker take the
@@ -93,9 +97,9 @@ const TnOpcaoEvento kOpcoesDosEventos[] = {
     {kOpcaoBeneficiario, EhEventoReinfDoBeneficiario},
     {kOpcaoIndApuracao, TemIndicadorApuracao},
     {kOpcaoCPF, [](const std::string& e) { return EhEventoPeriodicoDoTrabalhador(e) || e == kEventoProcessoTrabalhista; }},
-    {kOpcaoProcessoTrabalhista, [](const std::string& e) { return e == kEventoProcessoTrabalhista; }},
-    {kOpcaoSequencia, [](const std::string& e) { return e == kEventoProcessoTrabalhista; }},
-    {kOpcaoData, EhEventoDaData},
+    {kOpcaoProcessoTrabalhista, EhEventoDoProcessoTrabalhista},
+    {kOpcaoSequencia, EhEventoDoProcessoTrabalhista},
+    {kOpcaoData, [](const std::string& e) { return EhEventoDaData(e) || e == kEventoTributosProcessoTrabalhista; }},
     {kOpcaoRescisao, EhEventoDaRescisao},
     {kOpcaoExame, EhEventoDoExame},
     {kOpcaoItem, [](const std::string& e) { return e == "S-1010"; }},
@@ -253,6 +257,22 @@ void AdicionarChaveProcessoTrabalhista(const TnArgumentos& argumentos, TnPedidoX
   pedido.chave.push_back({"IDESEQTRAB", sequencia});
 }
 
+// S-2501: --process (the lawsuit's number, digits), --seq (1 by default)
+// and --date (the payment's month, dd/mm/aaaa or mm/aaaa).
+void AdicionarChaveTributosProcessoTrabalhista(const TnArgumentos& argumentos, TnPedidoXMLEvento& pedido) {
+  const std::string numero = SoDigitos(argumentos.Valor(kOpcaoProcessoTrabalhista));
+  if (numero.empty()) throw EArgumentoInvalido("Informe o número do processo trabalhista com --process");
+  const int sequencia = argumentos.InteiroPositivo(kOpcaoSequencia, "Informe a sequência com --seq",
+                                                   "Sequência do processo inválida", "1");
+  const std::string texto = argumentos.Valor(kOpcaoData);
+  std::optional<TnData> data = TnData::LerBR(texto);
+  if (!data) data = TnData::LerBR("01/" + texto);
+  if (!data) throw EArgumentoInvalido("Informe a competência do pagamento com --date (dd/mm/aaaa)");
+  pedido.chave.push_back({"NRPROCTRAB", numero});
+  pedido.chave.push_back({"IDESEQTRAB", sequencia});
+  pedido.chave.push_back({"DATAPGTO", TnValor(data->InicioDoMes())});
+}
+
 TnPedidoXMLEvento Pedido(const TnArgumentos& argumentos) {
   TnPedidoXMLEvento pedido;
   pedido.codigoEmpresa =
@@ -299,6 +319,7 @@ TnPedidoXMLEvento Pedido(const TnArgumentos& argumentos) {
     pedido.chave.push_back({"CODIGOPROCESSOJUDADM", processo});
   }
   if (pedido.evento == kEventoProcessoTrabalhista) AdicionarChaveProcessoTrabalhista(argumentos, pedido);
+  if (pedido.evento == kEventoTributosProcessoTrabalhista) AdicionarChaveTributosProcessoTrabalhista(argumentos, pedido);
   AdicionarChaveReinf(argumentos, pedido);
   return pedido;
 }
@@ -366,12 +387,13 @@ const TnRegistroComando kXml(
                  .descricao = "Indicativo de apuração do S-1200, S-1280, S-1298 e S-1299: 1 mensal (padrão), 2 anual"},
                 {.nome = kOpcaoCPF, .valor = "CPF", .descricao = "CPF do trabalhador do S-1200, S-1210 e S-2500"},
                 {.nome = kOpcaoProcessoTrabalhista, .valor = "NUMERO",
-                 .descricao = "Número do processo trabalhista (NRPROCTRAB) do S-2500"},
+                 .descricao = "Número do processo trabalhista (NRPROCTRAB) do S-2500 e do S-2501"},
                 {.nome = kOpcaoSequencia, .valor = "N",
-                 .descricao = "Sequência do trabalhador no processo (IDESEQTRAB) do S-2500 (1)"},
+                 .descricao = "Sequência do trabalhador no processo (IDESEQTRAB) do S-2500 e do S-2501 (1)"},
                 {.nome = kOpcaoData, .valor = "DATA",
                  .descricao = "Data da alteração contratual do S-2206 e do S-2306; início do afastamento do S-2230 e do "
-                              "S-2231 (--key SEQ=N para um segundo afastamento do dia); data do exame do S-2220 e do S-2221"},
+                              "S-2231 (--key SEQ=N para um segundo afastamento do dia); data do exame do S-2220 e do S-2221; "
+                              "competência do pagamento (DATAPGTO) do S-2501"},
                 {.nome = kOpcaoExame, .valor = "E",
                  .descricao = "Exame médico (CODIGOEXAMEMED) do S-2220 e do S-2221"},
                 {.nome = kOpcaoRescisao, .valor = "N",

@@ -393,6 +393,26 @@ TEST_P(ComandosESocialXmlTeste, ProcessoTrabalhistaDaDemonstracao) {
   EXPECT_THAT(erros_.str(), HasSubstr("A opção --seq não se aplica ao evento S-1000"));
 }
 
+// The demo lawsuit's payment by its number and date (month and year or a
+// day of the month), signed; the date is required.
+TEST_P(ComandosESocialXmlTeste, TributosDoProcessoTrabalhistaDaDemonstracao) {
+  bookkeeping::TnControleCertificadoDigital::Registrar(Conexao(), 1, cert_.pfx, cert_.senha);
+  for (const char* data : {"01/03/2025", "03/2025"}) {
+    SCOPED_TRACE(data);
+    ASSERT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2501", "--process", "00012349520245020001",
+                     "--date", data}),
+              kSaidaSucesso)
+        << erros_.str();
+    for (const char* trecho : {"<perApurPgto>2025-03</perApurPgto>", "<ideSeqProc>1</ideSeqProc>",
+                               "<ideTrab cpfTrab=\"12345678909\">", "<infoCRIRRF tpCR=\"593656\" vrCR=\"150.00\"/>"})
+      EXPECT_THAT(saida_.str(), HasSubstr(trecho));
+    EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtContProc"));
+  }
+  EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2501", "--process", "00012349520245020001"}),
+            kSaidaArgumentos);
+  EXPECT_THAT(erros_.str(), HasSubstr("Informe a competência do pagamento com --date"));
+}
+
 // A recorded transaction gives its event, operation, key rows and validity:
 // the event the XML step would make of it, nothing stored.
 TEST_P(ComandosESocialXmlTeste, EventoDeUmaTransacaoGravada) {

@@ -71,7 +71,7 @@ const CasoTabela kCasos[] = {
     {"S-2300", "TnRuvDMeSocialDadosS2300", "TnRuvDCeSocialDadosS2300", "CODIGOFUNCCONTR"},
     {"S-2306", "TnRuvDMeSocialDadosS2306", "TnRuvDCeSocialDadosS2306", "CODIGOFUNCCONTR"},
     {"S-2500", "TnRuvDMeSocialDadosS2500", "TnRuvDCeSocialDadosS2500", "NRPROCTRAB;CPFTRAB;IDESEQTRAB"},
-    {"S-2501", "TnRuvDMeSocialDadosS2501", "TnRuvDCeSocialDadosS2501", "NRPROCTRAB;DATAPGTO"},
+    {"S-2501", "TnRuvDMeSocialDadosS2501", "TnRuvDCeSocialDadosS2501", "NRPROCTRAB;IDESEQTRAB;DATAPGTO"},
     {"S-3000", "TnRuvDMeSocialDadosS3000", "TnRuvDCeSocialDadosS3000", "CODIGOESOCIALTRANSACAOEXC"},
     {"S-3500", "TnRuvDMeSocialDadosS3500", "TnRuvDCeSocialDadosS3500", "CODIGOESOCIALTRANSACAOEXC"},
 };
