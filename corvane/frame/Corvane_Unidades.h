@@ -451,6 +451,8 @@
   U(nRuvDPImportarPessoaParaTerceiro_U) \
   U(nRuvRRTerceiroPgto_U) \
   U(nRuvRRChequeUnibanco_U) \
+  U(nRuvDCTerceiroPgtoSEQ_U) \
+  U(nRuvDMTerceiroPgtoIrrf_U) \
   U(nEscritorDesligamento_U) \
   U(nRuvDMFuncionarioINS_U) \
   U(nRuvDMDownloadXMLeSocial_U) \
