@@ -1,7 +1,9 @@
 #include "nRuvDMTerceiroPgtoIrrf_U.h"
 
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/values/nDecimal_U.h"
+#include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/formulas/nValoresFolha_U.h"
 
 namespace corvane {
@@ -17,6 +19,15 @@ constexpr TnFatosClasse kFatosTerceiroPgtoIrrf =
               "T.CPF, T.DATAPGTO, T.INCIDESOCIALIRRF");
 constexpr TnFatosClasse kFatosConsultaTerceiroPgtoIrrf = ConsultaIrrf(kFatosTerceiroPgtoIrrf);
 }  // namespace
+
+// ---------------------------------------------------------------- typing
+
+bool TnRuvDMTerceiroPgtoIrrf::nClientDataSetSetText(TnField& campo, std::string_view texto) {
+  if (TnDMClientDataSet::nClientDataSetSetText(campo, texto)) return true;
+  if (!IguaisSemCaixa(campo.Nome(), "VALOR") || ApararEspacos(texto).empty()) return false;
+  campo.DefinirValor(payroll::ArredondarCentavos(TnDecimal::DeDigitado(texto)));
+  return true;
+}
 
 // ---------------------------------------------------------------- saving
 

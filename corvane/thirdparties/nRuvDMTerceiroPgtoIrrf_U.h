@@ -7,6 +7,8 @@
 // fixed, the sequence is the next free one of the payment, and the amount is
 // kept in cents. Its field facts are the TERCEIROPGTOIRRF entries of
 // schema/terceiropgto.tbl.
+#include <string_view>
+
 #include "corvane/calculation/nFatosIrrf_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
@@ -16,6 +18,8 @@ inline constexpr const char* kCaptionTerceiroPgtoIrrf = "Terceiro Pgto Irrf";
 
 class TnRuvDMTerceiroPgtoIrrf : public fw::TnDMClientDataSet {
  public:
+  // An amount typed with more places is taken rounded to the cent.
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override;
   void nClientDataSetBeforePost() override;
 };
 

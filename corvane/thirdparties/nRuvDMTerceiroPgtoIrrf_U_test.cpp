@@ -63,16 +63,16 @@ TEST_P(TerceiroPgtoIrrfTeste, ConsultasDosPagamentos) {
   for (TnClientDataSet& ds = seq.nClientDataSet(); !ds.Eof(); ds.Next())
     linhas += ds.FieldByName("CODIGOTERC").ComoString() + "/" + ds.FieldByName("SEQ").ComoString() + "/" +
               ds.FieldByName("DATAPGTO").ComoString() + ";";
-  EXPECT_EQ(linhas, "51/1/30/05/2025;52/1/31/05/2025;");
+  EXPECT_EQ(linhas, "50/1/31/03/2025;51/1/30/05/2025;52/1/31/05/2025;");
   EXPECT_EQ(seq.ChavePrimaria(), "CODIGOEMPRESA;CODIGOTERC;COMPET;SEQ");
 
   TnDMClientDataSet& servicos = Abrir("TnRuvDCTerceiroPgtoServico");
   TnClientDataSet& ds = servicos.nClientDataSet();
-  EXPECT_GT(ds.RecordCount(), 1);
-  ds.First();
-  EXPECT_EQ(ds.FieldByName("CODIGOTERC").ComoString(), "51");
-  EXPECT_EQ(ds.FieldByName("CODIGOSERVICO").ComoString(), "9000");
-  EXPECT_EQ(ds.FieldByName("VALOR").DisplayText(), "1.000,00");
+  std::string servicos51;
+  for (ds.First(); !ds.Eof(); ds.Next())
+    if (ds.FieldByName("CODIGOTERC").ComoString() == "51")
+      servicos51 += ds.FieldByName("CODIGOSERVICO").ComoString() + "=" + ds.FieldByName("VALOR").DisplayText() + ";";
+  EXPECT_EQ(servicos51.rfind("9000=1.000,00;9051=0,00;9057=110,00;", 0), 0u) << servicos51;
   EXPECT_NO_THROW(ds.SetIndexName("Compet / Terceiro"));
 }
 
