@@ -12,7 +12,7 @@ using namespace fw;
 namespace {
 constexpr TnFatosClasse kFatosCalcAutoEtapaEmpMensagem{
     .categoria = menu::kCalculoFolha,
-    .caption = "Mensagens das Etapas do Cálculo Auto Folha",
+    .caption = kCaptionMensagensEtapa,
     .ordem = 10,
     .direito = TnDireitoClasse::NaoControlado,
     .tabela = "CALCAUTOETAPAEMPMENSAGEM",

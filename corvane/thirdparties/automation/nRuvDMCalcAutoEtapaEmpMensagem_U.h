@@ -7,6 +7,8 @@
 
 namespace corvane {
 
+inline constexpr const char* kCaptionMensagensEtapa = "Mensagens das Etapas do Cálculo Auto Folha";
+
 class TnRuvDMCalcAutoEtapaEmpMensagem : public fw::TnDMClientDataSet {
  public:
   void DepoisConfigurar() override;

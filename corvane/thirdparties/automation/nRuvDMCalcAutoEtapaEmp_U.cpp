@@ -1,8 +1,10 @@
 #include "nRuvDMCalcAutoEtapaEmp_U.h"
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "nRuvDMCalcAutoEtapaEmpMensagem_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
+#include "platform/framework/modules/nPedidosTela_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
 namespace corvane {
@@ -48,7 +50,17 @@ void TnRuvDMCalcAutoEtapaEmp::DepoisConfigurar() {
   nClientDataSet().ReadOnly = true;
 }
 
+// The detail follows the step; the face that ran the button is also asked
+// to show the step's messages (the command line prints the `show` that
+// lists them).
 TnDMClientDataSet& TnRuvDMCalcAutoEtapaEmp::AbrirMensagens() {
+  const TnClientDataSet& ds = nClientDataSet();
+  if (!ds.IsEmpty()) {
+    TnPedidoCadastro pedido{.classe = kClasseMensagensEtapa, .caption = kCaptionMensagensEtapa, .chave = {}, .campoFoco = {}};
+    for (const char* campo : {"CODIGOCONFIG", "CODIGOEMPRESA", "SEQ"})
+      pedido.chave.emplace_back(campo, ds.FieldByName(campo).ComoString());
+    PedirAberturaCadastro(*this, std::move(pedido));
+  }
   for (const TnInfoDetalhe& info : InfoDetalhes())
     if (info.classe == kClasseMensagensEtapa) return CriarDetalhe(info);
   return CriarDetalhe(kClasseMensagensEtapa);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -14,6 +15,7 @@
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "platform/framework/modules/nPedidosTela_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/debts/nCalcAutoEtapaEmp_U.h"
 
@@ -110,6 +112,12 @@ TEST_P(CalcAutoEtapaEmpTeste, MensagensDaEtapaAtual) {
             "1:Sindicato sem código de entidade sindical informado.;2:Guia sindical dos funcionários não gerada.;");
   EXPECT_NE(Erro(mensagens, [&] { mensagens.nClientDataSet().Append(); }), "");
   EXPECT_FALSE(mensagens.EstadoCampo("SEQ").visible);
+  // The face is asked to show them too (the command line prints the `show`).
+  const auto pedido = RetirarPedidoCadastro(dm);
+  ASSERT_TRUE(pedido.has_value());
+  EXPECT_EQ(pedido->classe, "TnRuvDMCalcAutoEtapaEmpMensagem");
+  EXPECT_EQ(pedido->chave, (std::vector<std::pair<std::string, std::string>>{
+                               {"CODIGOCONFIG", "1"}, {"CODIGOEMPRESA", "1"}, {"SEQ", "2"}}));
   ds.First();
   EXPECT_EQ(Mensagens(mensagens), "");
   const TnAction* acao = dm.ActionsDataSet().FindAction(std::string("act") + kActAbrirMensagem);
