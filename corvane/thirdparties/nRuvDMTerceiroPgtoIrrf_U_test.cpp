@@ -7,10 +7,13 @@
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/dictionary/nEsquema_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace corvane {
 namespace nRuvDMTerceiroPgtoIrrf_U_test {
@@ -113,6 +116,20 @@ TEST_P(TerceiroPgtoIrrfTeste, ChaveFixaEValorEmCentavos) {
                  })
                 .find("Código da empresa inválido!"),
             std::string::npos);
+}
+
+// A database whose amount column is still the old floating point one is
+// named by the schema check until it is upgraded.
+TEST_P(TerceiroPgtoIrrfTeste, ColunaAntigaApontadaPelaChecagem) {
+  auto diferencaDoValor = [&] {
+    for (const TnDiferencaEsquema& d : CompararEsquema(Conexao()))
+      if (IguaisSemCaixa(d.objeto, "TERCEIROPGTOIRRF.VALOR")) return d.tipo == TnTipoDiferenca::TipoDiferente;
+    return false;
+  };
+  EXPECT_FALSE(diferencaDoValor());
+  ExecutarSQLDireto("ALTER TABLE TERCEIROPGTOIRRF DROP VALOR");
+  ExecutarSQLDireto("ALTER TABLE TERCEIROPGTOIRRF ADD VALOR DOUBLE PRECISION");
+  EXPECT_TRUE(diferencaDoValor());
 }
 
 // The company's absence row is changed, never deleted: the time clock reads it.
