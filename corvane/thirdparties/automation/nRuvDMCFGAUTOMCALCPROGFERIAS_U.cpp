@@ -100,6 +100,7 @@ void TnRuvDMCFGAUTOMCALCPROGFERIAS::nClientDataSetNewRecord() {
       .DefinirValor(static_cast<int>(
           PegarProximoCodigoSomente(Contexto().Conexao(), "CFGAUTOMCALCPROGFERIAS", "CODIGOCONFIGFERIAS")));
   ds.FieldByName("ARQUIVOPARAMETROS").DefinirValor(TextoPadraoParametrosReciboFerias());
+  if (EhHttpExe()) ds.FieldByName("DIRETORIO").DefinirValor(std::string(kDiretorioNuvem));
   if (!usaVanta_) {
     ds.FieldByName("TIPOENVIOVANTA").Clear();
     ds.FieldByName("ENVIOAUTOVANTA").DefinirValor(std::string("0"));

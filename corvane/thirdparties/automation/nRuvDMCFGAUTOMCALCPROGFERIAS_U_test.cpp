@@ -16,6 +16,7 @@
 #include "platform/framework/interface/nPerguntaDigitada_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -177,6 +178,20 @@ TEST_P(CfgFeriasProgramadasTeste, PeriodoReescritoAoGravar) {
   dm.nClientDataSet().Edit();
   dm.nClientDataSet().FieldByName("ARQUIVOPARAMETROS").DefinirValor(std::string("  "));
   EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), std::string("ARQUIVOPARAMETROS: ") + kMsgInformeParametrosReciboFerias);
+}
+
+// The web executable keeps the receipts itself: the folder typed (or none)
+// is stored as "EhCloud", before the required check would refuse it.
+TEST_P(CfgFeriasProgramadasTeste, ExecutavelWebGuardaPastaDaNuvem) {
+  ModosHost(Contexto()).httpExe = true;
+  auto& dm = Cfg();
+  ASSERT_EQ(Erro(dm,
+                 [&] {
+                   Digitar(dm, {{"DESCRICAOCONFIG", "Férias"}, {"CODIGOEMPRESA", "1"}, {"DIASANTECCALCULOPROGFERIAS", "5"}});
+                   dm.Gravar();
+                 }),
+            "");
+  EXPECT_EQ(Linhas("SELECT DIRETORIO FROM CFGAUTOMCALCPROGFERIAS WHERE CODIGOCONFIGFERIAS = 2"), "EhCloud;");
 }
 
 // The range of a save on 10/03 with 5 days ahead and 5 of reprocessing.
