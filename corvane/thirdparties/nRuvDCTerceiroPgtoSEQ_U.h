@@ -7,7 +7,10 @@
 
 namespace corvane {
 
-class TnRuvDCTerceiroPgtoSEQ : public fw::TnDMConsulta {};
+class TnRuvDCTerceiroPgtoSEQ : public fw::TnDMConsulta {
+ public:
+  void ConfigurarTabela() override;
+};
 
 }  // namespace corvane
 

@@ -67,6 +67,9 @@ TEST_P(TerceiroPgtoIrrfTeste, ConsultasDosPagamentos) {
     linhas += ds.FieldByName("CODIGOTERC").ComoString() + "/" + ds.FieldByName("SEQ").ComoString() + "/" +
               ds.FieldByName("DATAPGTO").ComoString() + ";";
   EXPECT_EQ(linhas, "50/1/31/03/2025;51/1/30/05/2025;52/1/31/05/2025;");
+  seq.nClientDataSet().First();
+  EXPECT_EQ(seq.nClientDataSet().FieldByName("NOMEEMPRESA").ComoString(), "Empresa Demonstração");
+  EXPECT_EQ(seq.nClientDataSet().FieldByName("NOMETERC").ComoString(), "Jorge Carreteiro");
   EXPECT_EQ(seq.ChavePrimaria(), "CODIGOEMPRESA;CODIGOTERC;COMPET;SEQ");
 
   TnDMClientDataSet& servicos = Abrir("TnRuvDCTerceiroPgtoServico");
