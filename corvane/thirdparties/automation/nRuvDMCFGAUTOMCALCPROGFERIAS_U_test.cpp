@@ -76,6 +76,7 @@ class CfgFeriasProgramadasTeste : public teste::TnTesteCfgVanta {
   }
   // A scripted person who types the values and presses the buttons given.
   TnInterlocutorRoteiroDigitado& Pessoa(std::vector<std::string> valores, std::vector<std::string> botoes) {
+    escopo_.reset();  // the scope before gives its interlocutor back first
     auto roteiro = std::make_unique<TnInterlocutorRoteiroDigitado>(std::move(valores));
     TnInterlocutorRoteiroDigitado& r = *roteiro;
     for (std::string& b : botoes) r.Responder(std::move(b));
