@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "corvane/guides/nCfgVantaTeste_U.h"
+#include "corvane/webservices/rest/nCfgVantaTeste_U.h"
 #include "platform/bookkeeping/nCofreLocal_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"

@@ -451,6 +451,12 @@
   U(nRuvDPImportarPessoaParaTerceiro_U) \
   U(nRuvRRTerceiroPgto_U) \
   U(nRuvRRChequeUnibanco_U) \
+  U(nRuvDCTerceiroPgtoSEQ_U) \
+  U(nRuvDMTerceiroPgtoIrrf_U) \
+  U(nRuvDMCalcAutoEtapaEmp_U) \
+  U(nRuvDMCalcAutoEtapaEmpMensagem_U) \
+  U(nRuvDMCalcAutoArqVanta_U) \
+  U(nRuvDMCFGAUTOMCALCPROGFERIAS_U) \
   U(nEscritorDesligamento_U) \
   U(nRuvDMFuncionarioINS_U) \
   U(nRuvDMDownloadXMLeSocial_U) \

@@ -104,6 +104,7 @@ inline constexpr fw::TnCategoriaMenu kTerceirosDados{"03 Terceiros\\02 Terceiros
 inline constexpr fw::TnCategoriaMenu kTerceirosServicos{"03 Terceiros\\03 Servicos"};
 inline constexpr fw::TnCategoriaMenu kTerceirosServicosEmpresa{"03 Terceiros\\53 Servicos"};
 inline constexpr fw::TnCategoriaMenu kTerceirosServicosVariaveis{"03 Terceiros\\56 Servicos"};
+inline constexpr fw::TnCategoriaMenu kTerceirosConsulta{"03 Terceiros\\000 Consulta"};
 inline constexpr fw::TnCategoriaMenu kConsultaTerceirosServicos{"01 Cadastros\\00 Consultas\\03 Terceiros\\10 Servicos"};
 // The product modules' own top-level queries branch.
 inline constexpr fw::TnCategoriaMenu kConsultasProduto{"00 Consultas"};
@@ -364,7 +365,7 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kRelatoriosTerceiros, kRelatoriosCheques,
     kIntermitente, kIntermitenteConvocacao, kConsultaIntermitente, kConsultaFolhaConfiguracoes, kConsultasProduto, kConsultaProcessoTrabalhista,
     kAreaSST, kConsultaESocialConfiguracoesSST, kCadastrosPPP, kTabelasSST, kConsultaPPP, kCadastrosGeraisSST,
-    kConsultaCorpoClinico, kArquivosTavirel, kArquivosTavirelVex};
+    kConsultaCorpoClinico, kArquivosTavirel, kArquivosTavirelVex, kTerceirosConsulta};
 
 // Every category a Corvane class may name.
 constexpr std::span<const fw::TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

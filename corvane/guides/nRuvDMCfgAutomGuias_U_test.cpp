@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "corvane/guides/nCfgVantaTeste_U.h"
+#include "corvane/webservices/rest/nCfgVantaTeste_U.h"
 #include "platform/bookkeeping/nWebServiceeSocial_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/dictionary/nEntradaDicionario_U.h"

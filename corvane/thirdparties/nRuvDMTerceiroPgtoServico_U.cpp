@@ -7,6 +7,7 @@
 #include "nRecalculoTerceiroPgto_U.h"
 #include "platform/bookkeeping/nLeiauteOpcaoSistema_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/datasets/nOrdensGrade_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
@@ -34,7 +35,22 @@ constexpr TnFatosClasse kFatosTerceiroPgtoServico{
     .sql = "SELECT T.* FROM TERCEIROPGTOSERVICO T ORDER BY T.CODIGOEMPRESA, T.CODIGOTERC, T.COMPET, T.SEQ, "
            "T.CODIGOSERVICO",
     .criarMenu = false};
-constexpr TnFatosClasse kFatosConsultaTerceiroPgtoServico = ConsultaDe(kFatosTerceiroPgtoServico);
+// The lookup of the services paid, of the selected company and competence;
+// its action exists (by name, for the rights) without a menu item.
+constexpr TnFatosClasse kFatosConsultaTerceiroPgtoServico =
+    ConsultaDe(kFatosTerceiroPgtoServico,
+               {.categoria = menu::kConsultaTerceiros,
+                .caption = "Pagamentos de Serviço Terceiros",
+                .ordem = 60,
+                .direito = TnDireitoClasse::NaoControlado,
+                .sql = "SELECT T.CODIGOEMPRESA, T.CODIGOTERC, T.COMPET, T.SEQ, T.CODIGOSERVICO, T.VALOR "
+                       "FROM TERCEIROPGTOSERVICO T ORDER BY T.CODIGOEMPRESA, T.CODIGOTERC, T.COMPET, T.SEQ, "
+                       "T.CODIGOSERVICO",
+                .criarMenu = false,
+                .verificaSelecao = "CodigoEmpresa;Compet"});
+constexpr TnOrdemGrade kOrdensConsultaTerceiroPgtoServico[] = {
+    {"Compet / Terceiro", "CODIGOEMPRESA;CODIGOTERC;COMPET"},
+};
 
 constexpr const char* kTextoLinhasTotais =
     "SELECT t_t.CODIGOEMPRESA, t_t.CODIGOTERC, t_t.COMPET, t_t.SEQ, t_t.CODIGOSERVICO, t_t.CODIGOPROCESSOJUDADM, "
@@ -216,6 +232,13 @@ void TnRuvDMTerceiroPgtoServico::AvisarIncidenciaDescontinuada() {
                                              {{"S", nClientDataSet().FieldByName("CODIGOSERVICO").Valor()}});
   if (incidencia.EhNulo() || payroll::EhIncidenciaCPValidaLeiauteSimplificado(incidencia.ComoInteger())) return;
   nMessageDlg(kMsgIncidenciaDescontinuada, TnTipoDialogo::Informacao, {"OK"});
+}
+
+// ---------------------------------------------------------------- lookup twin
+
+void TnRuvDCTerceiroPgtoServico::ConfigurarTabela() {
+  TnDMConsulta::ConfigurarTabela();
+  AdicionarOrdens(nClientDataSet(), kOrdensConsultaTerceiroPgtoServico);
 }
 
 }  // namespace corvane

@@ -68,7 +68,12 @@ class TnRuvDMTerceiroPgtoServico : public fw::TnDMClientDataSet {
   bool abrirPensao_ = false;
 };
 
-class TnRuvDCTerceiroPgtoServico : public fw::TnDMConsulta {};
+// The services paid, with their value, by payment and service; also in the
+// order "Compet / Terceiro".
+class TnRuvDCTerceiroPgtoServico : public fw::TnDMConsulta {
+ public:
+  void ConfigurarTabela() override;
+};
 
 }  // namespace corvane
 

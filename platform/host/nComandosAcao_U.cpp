@@ -21,6 +21,8 @@ namespace host {
 
 namespace {
 
+constexpr const char* kOpcaoGravar = "--save";
+
 // The registry's right to write governs its tool buttons, as on the web.
 void ExigirDireitoDeGravar(fw::TnExecucao& execucao, const fw::TnDMClientDataSet& dm) {
   const fw::TnAction* principal =
@@ -68,6 +70,12 @@ int ComandoAcao(fw::TnExecucao& execucao) {
     if (dm.nClientDataSet().Active() && !dm.nClientDataSet().IsEmpty())
       execucao.saida << " (" << fw::TextoChave(dm) << ")";
     execucao.saida << '\n';
+    // A row the action left being typed is saved when asked, as the person
+    // presses Gravar after the button; its refusals name the field.
+    if (execucao.argumentos.Tem(kOpcaoGravar) && dm.nClientDataSet().EmEdicao()) {
+      dm.Gravar();
+      execucao.saida << "Registro gravado: " << fw::TextoChave(dm) << '\n';
+    }
     // A row the action started or loaded and left being typed is shown,
     // then what the form shows beside it.
     if (dm.nClientDataSet().EmEdicao()) EscreverLinhaEmEdicao(dm, execucao.saida);
@@ -88,6 +96,8 @@ void AdicionarComandoAcao(fw::TnTabelaComandos& tabela) {
                     .resumo = "Executa uma ação própria do cadastro no registro indicado",
                     .argumentos = "CLASS ACTION [KEY=VALUE ...]",
                     .opcoesComuns = OpcoesComandoModulo(),
+                    .opcoes = {{.nome = kOpcaoGravar,
+                                .descricao = "Grava o registro que a ação deixar em edição, como o botão Gravar"}},
                     .minPosicionais = 2,
                     .maxPosicionais = fw::kSemLimite,
                     .carregaPlugins = true,

@@ -197,6 +197,38 @@ TEST_F(ComandoAcaoSemRegistroTest, TelaVaziaRodaSemRegistro) {
   EXPECT_THAT(erros_.str(), HasSubstr("Registro não encontrado: GRUPO=1"));
 }
 
+// A button that leaves the row being typed: its change stands only once
+// the row is saved.
+class TstAcaoDobrarPasso : public TstAcaoPasso {
+ public:
+  void DataModuleCreate() override {
+    TstAcaoPasso::DataModuleCreate();
+    fw::CriarToolButton(ActionsDataSet(), "Dobrar", "Dobrar Ordem", {.onExecute = [this](fw::TnAction&) {
+                          nClientDataSet().Edit();
+                          TnField& ordem = nClientDataSet().FieldByName("ORDEM");
+                          ordem.DefinirValor(ordem.ComoInteger() * 2);
+                        }});
+  }
+};
+
+class ComandoAcaoGravarTest : public ComandoAcaoTest {
+ protected:
+  ComandoAcaoGravarTest() { fw::nRegisterClass(dobrar_); }
+  ~ComandoAcaoGravarTest() override { fw::nUnRegisterClass(dobrar_); }
+  fw::TnMetaClasseDe<TstAcaoDobrarPasso> dobrar_{"TstAcaoDobrarPasso"};
+};
+
+TEST_F(ComandoAcaoGravarTest, SaveGravaALinhaDeixadaEmEdicao) {
+  ASSERT_EQ(Tavirel({"action", "TstAcaoDobrarPasso", "Dobrar", "GRUPO=1", "SEQ=2"}), kSaidaSucesso) << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("ORDEM: 4"));
+  EXPECT_THAT(saida_.str(), Not(HasSubstr("Registro gravado")));
+  EXPECT_EQ(Ordens(), CSV(kInicio));
+  ASSERT_EQ(Tavirel({"action", "TstAcaoDobrarPasso", "Dobrar", "GRUPO=1", "SEQ=2", "--save"}), kSaidaSucesso)
+      << erros_.str();
+  EXPECT_THAT(saida_.str(), HasSubstr("Registro gravado: GRUPO=1;SEQ=2\n"));
+  EXPECT_EQ(Ordens(), CSV("GRUPO;SEQ;ORDEM;BLOQUEADO\n1;1;1;0\n1;3;3;1\n1;2;4;0\n"));
+}
+
 // A process of the steps, and the steps' screen with a button that opens it
 // on the row and the totals of each group.
 class TstAcaoProcesso : public report::TnDMPowerParam {

@@ -87,4 +87,30 @@ TnData PegarDataOpcaoEmpresa(TnDMConexao& conexao, int codigoEmpresa, TnData dat
   return DataOuVazia(ValorOpcaoEmVigor(conexao, "DATAOPCAO", codigoEmpresa, data));
 }
 
+// ---------------------------------------------------------------- report parameter texts
+
+std::vector<std::string> GetParamsToList(std::string_view texto) {
+  std::vector<std::string> lista;
+  std::size_t inicio = 0;
+  while (inicio < texto.size()) {
+    std::size_t fim = texto.find('\n', inicio);
+    if (fim == std::string_view::npos) fim = texto.size();
+    std::string_view linha = texto.substr(inicio, fim - inicio);
+    inicio = fim + 1;
+    if (!linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
+    if (!linha.empty() && linha.front() == '[') continue;
+    const std::size_t igual = linha.find('=');
+    if (igual == std::string_view::npos) continue;
+    lista.emplace_back(linha.substr(0, igual));
+    lista.emplace_back(linha.substr(igual + 1));
+  }
+  return lista;
+}
+
+std::string SetListToParams(std::string_view secao, const std::vector<std::string>& lista) {
+  std::string texto = "[" + std::string(secao) + "]\r\n";
+  for (std::size_t i = 0; i + 1 < lista.size(); i += 2) texto += lista[i] + "=" + lista[i + 1] + "\r\n";
+  return texto;
+}
+
 }  // namespace payroll

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/framework/values/nData_U.h"
 
@@ -34,5 +35,15 @@ int PegarPorteEmp(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData data);
 int PegarQuebraGPS(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData data);
 // The date of that option (DATAOPCAO), else the empty date.
 fw::TnData PegarDataOpcaoEmpresa(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData data);
+
+// A report's stored parameter text ("[section]" line, then "name=value"
+// lines, each ended by "\r\n") as the alternating list name, value, name,
+// value... in the text's order. The section line is skipped, a line is split
+// at its first "=" (a value may hold "="), a line without "=" is left out and
+// a line's "\r" is not part of its value.
+std::vector<std::string> GetParamsToList(std::string_view texto);
+// The text back from such a list: the section line "[section]", then one
+// "name=value" line per pair, each ended by "\r\n".
+std::string SetListToParams(std::string_view secao, const std::vector<std::string>& lista);
 
 }  // namespace payroll

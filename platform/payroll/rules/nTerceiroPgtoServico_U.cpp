@@ -237,7 +237,7 @@ void TnruvOTerceiroPgtoServico::RegistrarIRRF(const TnDecimal& irrf, TnData data
   auto terceiro = conexao_->Abrir("SELECT CPFTERC FROM TERCEIRO WHERE CODIGOTERC = :T", {{"T", pgto_.codigoTerc}});
   if (terceiro->IsEmpty() || terceiro->Valor(0).EhNulo()) return;
   TnParametros p = ParametrosLinhas(pgto_);
-  p.Adicionar("PCPF", terceiro->Valor(0).ComoString()).Adicionar("PDATA", dataPgto).Adicionar("PVALOR", irrf.ParaDouble());
+  p.Adicionar("PCPF", terceiro->Valor(0).ComoString()).Adicionar("PDATA", dataPgto).Adicionar("PVALOR", ArredondarCentavos(irrf));
   conexao_->Executar(
       "INSERT INTO TERCEIROPGTOIRRF (CODIGOEMPRESA, CODIGOTERC, COMPET, SEQ, INDRRA, CPF, DATAPGTO, INCIDESOCIALIRRF, "
       "VALOR) VALUES (:PCODIGOEMPRESA, :PCODIGOTERC, :PCOMPET, :PSEQ, 'N', :PCPF, :PDATA, 11, :PVALOR)",
