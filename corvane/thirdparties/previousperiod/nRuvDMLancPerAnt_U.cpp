@@ -169,7 +169,7 @@ void TnRuvDMLancPerAnt::nActPersistirLancamentosExecute() {
   }
   AtualizarDetalhesLancPerAnt();
   progresso.Fechar();
-  nMessageDlg(kMsgLancPerAntConcluido, TnTipoDialogo::Informacao, {"Ok"});
+  nShowMessage(kMsgLancPerAntConcluido);
 }
 
 // ---------------------------------------------------------------- expression function

@@ -18,18 +18,32 @@ bool LinhaMudou(const TnClientDataSet& ds) {
   }
   return false;
 }
+
+// The person never types the status: it is written here, read only for
+// anyone else.
+void EscreverStatus(TnField& status, int valor) {
+  const bool somenteLeitura = status.ReadOnly;
+  status.ReadOnly = false;
+  try {
+    status.DefinirValor(valor);
+  } catch (...) {
+    status.ReadOnly = somenteLeitura;
+    throw;
+  }
+  status.ReadOnly = somenteLeitura;
+}
 }  // namespace
 
 void DefinirStatusAoPostar(TnClientDataSet& ds) {
   TnField& status = ds.FieldByName("STATUS");
   if (ds.State() == TnDataSetState::dsInsert) {
-    status.DefinirValor(kStatusLancInclusao);
+    EscreverStatus(status, kStatusLancInclusao);
     return;
   }
   if (ds.State() != TnDataSetState::dsEdit) return;
   const int atual = status.EhNulo() ? kStatusLancGravado : status.ComoInteger();
   if (atual == kStatusLancModificado || atual == kStatusLancInclusao) return;
-  if (LinhaMudou(ds)) status.DefinirValor(kStatusLancModificado);
+  if (LinhaMudou(ds)) EscreverStatus(status, kStatusLancModificado);
 }
 
 bool ReinserirExcluido(const TnDelta& delta, TnTabela tabela) {
@@ -37,7 +51,7 @@ bool ReinserirExcluido(const TnDelta& delta, TnTabela tabela) {
   const int status = guardado.EhNulo() ? kStatusLancGravado : guardado.ComoInteger();
   if (status == kStatusLancInclusao) return false;
   if (status == kStatusLancDeletado) {
-    nMessageDlg(kMsgRegistroJaExcluido, TnTipoDialogo::Informacao, {"Ok"});
+    nShowMessage(kMsgRegistroJaExcluido);
     return false;
   }
   const TnTabelaDef& def = TnDicionario::Instancia()->PegarTabela(TabelaLancPerAnt(tabela));
