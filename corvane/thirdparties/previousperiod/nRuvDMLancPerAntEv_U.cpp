@@ -27,7 +27,7 @@ constexpr TnFatosClasse kFatosLancPerAntEv{
 constexpr TnFatosClasse kFatosConsultaLancPerAntEv =
     ConsultaDe(kFatosLancPerAntEv, {.caption = "Eventos", .direito = TnDireitoClasse::NaoControlado});
 
-int InteiroDe(const TnClientDataSet& ds, const char* campo) {
+int InteiroLancEv(const TnClientDataSet& ds, const char* campo) {
   const TnField& f = ds.FieldByName(campo);
   return f.EhNulo() ? 0 : f.ComoInteger();
 }
@@ -79,7 +79,7 @@ void TnRuvDMLancPerAntEv::ValidarDado() {
 void TnRuvDMLancPerAntEv::ChecarCompetenciaNoPeriodo() {
   const TnClientDataSet& ds = nClientDataSet();
   if (ds.FieldByName("COMPET").EhNulo()) return;
-  const auto cab = LerCabecalhoLancPerAnt(InteiroDe(ds, "CODIGOEMPRESA"));
+  const auto cab = LerCabecalhoLancPerAnt(InteiroLancEv(ds, "CODIGOEMPRESA"));
   if (!cab) return;
   const TnData compet = ds.FieldByName("COMPET").ComoData().InicioDoMes();
   if (compet < cab->competIni || compet > cab->competFim) throw EnField("COMPET", kMsgLancPerAntCompetForaPeriodo);
@@ -88,7 +88,7 @@ void TnRuvDMLancPerAntEv::ChecarCompetenciaNoPeriodo() {
 void TnRuvDMLancPerAntEv::ChecarEventoRelacionado() {
   const TnClientDataSet& ds = nClientDataSet();
   if (ds.FieldByName("CODIGOEVENTORELAC").EhNulo()) return;
-  const auto cab = LerCabecalhoLancPerAnt(InteiroDe(ds, "CODIGOEMPRESA"));
+  const auto cab = LerCabecalhoLancPerAnt(InteiroLancEv(ds, "CODIGOEMPRESA"));
   if (cab && cab->usarRelac) throw EnField("CODIGOEVENTORELAC", kMsgLancPerAntEventoRelac);
 }
 
@@ -96,7 +96,7 @@ void TnRuvDMLancPerAntEv::ChecarTipoAula() {
   const TnClientDataSet& ds = nClientDataSet();
   if (ds.FieldByName("CODIGOPROFTIPOAULA").EhNulo()) return;
   const TnValor forma = PegarValorCampo("FUNCCONTRATO", "FORMACALCULO", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
-                                        {{"E", InteiroDe(ds, "CODIGOEMPRESA")}, {"C", InteiroDe(ds, "CODIGOFUNCCONTR")}});
+                                        {{"E", InteiroLancEv(ds, "CODIGOEMPRESA")}, {"C", InteiroLancEv(ds, "CODIGOFUNCCONTR")}});
   const int f = forma.EhNulo() ? 0 : forma.ComoInteger();
   if (f != 2 && f != 3) throw EnField("CODIGOPROFTIPOAULA", kMsgLancPerAntNaoProfessor);
 }
@@ -104,10 +104,10 @@ void TnRuvDMLancPerAntEv::ChecarTipoAula() {
 void TnRuvDMLancPerAntEv::ChecarRescisao() {
   const TnClientDataSet& ds = nClientDataSet();
   if (ds.FieldByName("COMPET").EhNulo()) return;
-  const auto cab = LerCabecalhoLancPerAnt(InteiroDe(ds, "CODIGOEMPRESA"));
+  const auto cab = LerCabecalhoLancPerAnt(InteiroLancEv(ds, "CODIGOEMPRESA"));
   if (!cab || cab->tipoCalc != 1) return;
   const TnValor resc = PegarValorCampo("RESCISAO", "MIN(DATARESC)", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
-                                       {{"E", InteiroDe(ds, "CODIGOEMPRESA")}, {"C", InteiroDe(ds, "CODIGOFUNCCONTR")}});
+                                       {{"E", InteiroLancEv(ds, "CODIGOEMPRESA")}, {"C", InteiroLancEv(ds, "CODIGOFUNCCONTR")}});
   if (!resc.EhNulo() && resc.ComoData() < ds.FieldByName("COMPET").ComoData().InicioDoMes())
     throw EnField("COMPET", kMsgLancPerAntPosRescisao);
 }
@@ -116,7 +116,7 @@ void TnRuvDMLancPerAntEv::ChecarAdmissao() {
   const TnClientDataSet& ds = nClientDataSet();
   if (ds.FieldByName("COMPET").EhNulo()) return;
   const TnValor adm = PegarValorCampo("FUNCCONTRATO", "DATAADM", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
-                                      {{"E", InteiroDe(ds, "CODIGOEMPRESA")}, {"C", InteiroDe(ds, "CODIGOFUNCCONTR")}});
+                                      {{"E", InteiroLancEv(ds, "CODIGOEMPRESA")}, {"C", InteiroLancEv(ds, "CODIGOFUNCCONTR")}});
   if (!adm.EhNulo() && ds.FieldByName("COMPET").ComoData() < adm.ComoData().InicioDoMes())
     throw EnField("COMPET", kMsgLancPerAntAntesAdmissao);
 }

@@ -32,8 +32,8 @@ constexpr TnFatosClasse kFatosLancPerAnt{.categoria = menu::kUtilitariosFunciona
 constexpr TnFatosClasse kFatosConsultaLancPerAnt =
     ConsultaDe(kFatosLancPerAnt, {.caption = kCaptionLancPerAnt, .direito = TnDireitoClasse::NaoControlado});
 
-int Inteiro(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
-TnData Data(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
+int InteiroCabecalho(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
+TnData DataCabecalho(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
 }  // namespace
 
 // ---------------------------------------------------------------- staging tables
@@ -93,10 +93,10 @@ void TnRuvDMLancPerAnt::DataModuleCreate() {
 
 std::unique_ptr<TnRuvLancPerAntParams> TnRuvDMLancPerAnt::ParametrosDaLinha() const {
   const TnClientDataSet& ds = nClientDataSet();
-  return MontarParametrosLancPerAnt(Inteiro(ds.FieldByName("CODIGOEMPRESA")), Inteiro(ds.FieldByName("CODIGOTIPOCALC")),
-                                    Data(ds.FieldByName("COMPETINI")), Data(ds.FieldByName("COMPETFIM")),
-                                    Data(ds.FieldByName("DATAPGTO")), Inteiro(ds.FieldByName("CODIGOFUNCCONTR")),
-                                    Inteiro(ds.FieldByName("CODIGOESTAB")), ds.FieldByName("IDEDMDEV").ComoString());
+  return MontarParametrosLancPerAnt(InteiroCabecalho(ds.FieldByName("CODIGOEMPRESA")), InteiroCabecalho(ds.FieldByName("CODIGOTIPOCALC")),
+                                    DataCabecalho(ds.FieldByName("COMPETINI")), DataCabecalho(ds.FieldByName("COMPETFIM")),
+                                    DataCabecalho(ds.FieldByName("DATAPGTO")), InteiroCabecalho(ds.FieldByName("CODIGOFUNCCONTR")),
+                                    InteiroCabecalho(ds.FieldByName("CODIGOESTAB")), ds.FieldByName("IDEDMDEV").ComoString());
 }
 
 // ---------------------------------------------------------------- checks
@@ -108,7 +108,7 @@ void TnRuvDMLancPerAnt::ValidarDado() {
 
 void TnRuvDMLancPerAnt::ChecarUmaEmpresa() {
   if (nClientDataSet().State() != TnDataSetState::dsInsert) return;
-  const int empresa = Inteiro(nClientDataSet().FieldByName("CODIGOEMPRESA"));
+  const int empresa = InteiroCabecalho(nClientDataSet().FieldByName("CODIGOEMPRESA"));
   if (PegarTemRegistro("LANCPERANT", "CODIGOEMPRESA", "CODIGOEMPRESA = :E", {{"E", empresa}}))
     throw EnField("CODIGOEMPRESA", kMsgLancPerAntUmaEmpresa);
 }
@@ -119,7 +119,7 @@ void TnRuvDMLancPerAnt::nClientDataSetBeforeEdit() {
 }
 
 void TnRuvDMLancPerAnt::ConfirmarLimpezaLancamentos() {
-  if (!TemLancamentosPendentes(Inteiro(nClientDataSet().FieldByName("CODIGOEMPRESA")))) return;
+  if (!TemLancamentosPendentes(InteiroCabecalho(nClientDataSet().FieldByName("CODIGOEMPRESA")))) return;
   if (nMessageDlg(kPerguntaLancPerAntLimpar, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0) Abort();
 }
 
@@ -151,7 +151,7 @@ void TnRuvDMLancPerAnt::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpda
 void TnRuvDMLancPerAnt::nActPersistirLancamentosExecute() {
   TnClientDataSet& ds = nClientDataSet();
   if (ds.IsEmpty()) return;
-  const int empresa = Inteiro(ds.FieldByName("CODIGOEMPRESA"));
+  const int empresa = InteiroCabecalho(ds.FieldByName("CODIGOEMPRESA"));
   if (!TemLancamentosPendentes(empresa)) return;
   TnFraProgresso progresso;
   progresso.MostrarSimples();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "nRuvUtilLctoEvento_U.h"
+#include "nStatusLancPerAnt_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -18,11 +19,7 @@ using namespace fw;
 
 namespace {
 
-constexpr int kStatusDeletado = 0;
-constexpr int kStatusModificado = 2;
-constexpr int kStatusInclusao = 3;
-
-std::optional<int> Inteiro(const TnClientDataSet& linha, const char* campo) {
+std::optional<int> InteiroDaLinha(const TnClientDataSet& linha, const char* campo) {
   const TnField& f = linha.FieldByName(campo);
   return f.EhNulo() ? std::nullopt : std::optional<int>(f.ComoInteger());
 }
@@ -33,8 +30,8 @@ std::optional<int> ClasseValida(std::optional<int> classe) {
 
 // The class type last posted: CODIGOPROFTIPOAULAOLD, else the row's own.
 std::optional<int> ClasseAnterior(const TnClientDataSet& linha) {
-  const std::optional<int> old = ClasseValida(Inteiro(linha, "CODIGOPROFTIPOAULAOLD"));
-  return old ? old : ClasseValida(Inteiro(linha, "CODIGOPROFTIPOAULA"));
+  const std::optional<int> old = ClasseValida(InteiroDaLinha(linha, "CODIGOPROFTIPOAULAOLD"));
+  return old ? old : ClasseValida(InteiroDaLinha(linha, "CODIGOPROFTIPOAULA"));
 }
 
 TnDecimal Decimal(const TnClientDataSet& linha, const char* campo, int escala) {
@@ -46,7 +43,7 @@ TnData Competencia(const TnValor& v) { return v.EhNulo() ? TnData() : v.ComoData
 
 // The item and competence last posted: the OLD columns, else the row's own.
 int EventoGravado(const TnClientDataSet& linha) {
-  return Inteiro(linha, "CODIGOEVENTOOLD").value_or(linha.FieldByName("CODIGOEVENTO").ComoInteger());
+  return InteiroDaLinha(linha, "CODIGOEVENTOOLD").value_or(linha.FieldByName("CODIGOEVENTO").ComoInteger());
 }
 TnData CompetGravada(const TnClientDataSet& linha) {
   const TnValor old = linha.FieldByName("COMPETOLD").Valor();
@@ -100,8 +97,8 @@ void TnRuvOLancPerAntEv::LancarLinhas() {
     FCodigoFuncContr = linha.FieldByName("CODIGOFUNCCONTR").ComoInteger();
     FCompet = Competencia(linha.FieldByName("COMPET").Valor());
     Writer().SetCompet(FCompet);
-    const int status = Inteiro(linha, "STATUS").value_or(-1);
-    if (status == kStatusDeletado) {
+    const int status = InteiroDaLinha(linha, "STATUS").value_or(-1);
+    if (status == kStatusLancDeletado) {
       // The stored item goes from the period it was posted in.
       const TnData gravada = CompetGravada(linha);
       Writer().SetCompet(gravada);
@@ -110,8 +107,8 @@ void TnRuvOLancPerAntEv::LancarLinhas() {
         Writer().InserirFuncPerCalculo(FCodigoFuncContr, periodo);
       LancarExclusao(linha, periodo, EventoGravado(linha));
       FCompet = gravada;
-    } else if (status == kStatusModificado || status == kStatusInclusao) {
-      const bool modificado = status == kStatusModificado;
+    } else if (status == kStatusLancModificado || status == kStatusLancInclusao) {
+      const bool modificado = status == kStatusLancModificado;
       if (modificado && (EventoGravado(linha) != linha.FieldByName("CODIGOEVENTO").ComoInteger() ||
                          CompetGravada(linha) != FCompet)) {
         // Item or competence changed: the stored item leaves first.
@@ -133,7 +130,7 @@ void TnRuvOLancPerAntEv::LancarLinhas() {
 // competence (or a typed row) finds or creates its period. The writer's
 // competence says which one is asked for.
 int TnRuvOLancPerAntEv::PeriodoDaLinha(const TnClientDataSet& linha) {
-  const std::optional<int> periodo = Inteiro(linha, "CODIGOPERCALCULO");
+  const std::optional<int> periodo = InteiroDaLinha(linha, "CODIGOPERCALCULO");
   if (periodo && *periodo > 0 && CompetGravada(linha) == Writer().Compet()) return *periodo;
   return Writer().VerificaCriaPerCalculo().RetornaCodigoPerCalculoIns();
 }
@@ -163,7 +160,7 @@ void TnRuvOLancPerAntEv::LancarGravacao(const TnClientDataSet& linha, int period
   const TnFiltroLcto item = FiltroItemLcto(FParametros->CodigoEmpresa, periodo, FCodigoFuncContr, evento);
   const TnValoresLcto proprios{Decimal(linha, "BASEEVENTO", 9), Decimal(linha, "REFEREVENTO", 2),
                                Decimal(linha, "VALOREVENTO", 2)};
-  const std::optional<int> classe = ClasseValida(Inteiro(linha, "CODIGOPROFTIPOAULA"));
+  const std::optional<int> classe = ClasseValida(InteiroDaLinha(linha, "CODIGOPROFTIPOAULA"));
   const std::optional<int> classeOld = ClasseAnterior(linha);
   const bool professor = EhProfessor(FCodigoFuncContr);
   if (professor) {

@@ -14,7 +14,6 @@ using namespace fw;
 
 namespace {
 
-constexpr int kOrigemImportado = 3;
 
 int CodigoUsuarioConexao() { return TnContextoHost::Atual().CodigoUsuario(); }
 
