@@ -61,7 +61,9 @@ void TnRuvDMLancPerAntAfast::ValidarDado() {
 void TnRuvDMLancPerAntAfast::ChecarChaveGuardada() {
   const TnClientDataSet& ds = nClientDataSet();
   if (ds.State() != TnDataSetState::dsEdit) return;
+  // A row never saved has no stored key yet.
   const TnField& seq = ds.FieldByName("SEQ");
+  if (seq.OldValue().EhNulo()) return;
   if (!(seq.Valor() == seq.OldValue())) throw EnField("SEQ", kMsgLancPerAntAlterarSeq);
   const TnField& data = ds.FieldByName("DATAAFAST");
   if (!(data.Valor() == data.OldValue())) throw EnField("DATAAFAST", kMsgLancPerAntAlterarDataAfast);
