@@ -51,28 +51,20 @@ void ExcluirLancamentosEmpresa(int codigoEmpresa) {
 }
 
 void MarcarLancamentosGravados(int codigoEmpresa) {
-  TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
   const TnParametros p{{"E", codigoEmpresa}};
-  conexao.StartTransaction();
-  try {
+  EmTransacaoLancPerAnt([&] {
     for (const char* tabela : {"LANCPERANTEV", "LANCPERANTAFAST"})
-      ExecutarSQLDireto(conexao, std::string("DELETE FROM ") + tabela + " WHERE CODIGOEMPRESA = :E AND STATUS = 0", p);
+      ExecutarSQLDireto(std::string("DELETE FROM ") + tabela + " WHERE CODIGOEMPRESA = :E AND STATUS = 0", p);
     // An item moved to another competence posts into that competence's
     // period from now on.
-    ExecutarSQLDireto(conexao,
-                      "UPDATE LANCPERANTEV SET CODIGOPERCALCULO = NULL WHERE CODIGOEMPRESA = :E"
+    ExecutarSQLDireto("UPDATE LANCPERANTEV SET CODIGOPERCALCULO = NULL WHERE CODIGOEMPRESA = :E"
                       " AND COMPETOLD IS NOT NULL AND COMPETOLD <> COMPET",
                       p);
-    ExecutarSQLDireto(conexao,
-                      "UPDATE LANCPERANTEV SET STATUS = 1, CODIGOEVENTOOLD = CODIGOEVENTO, COMPETOLD = COMPET,"
+    ExecutarSQLDireto("UPDATE LANCPERANTEV SET STATUS = 1, CODIGOEVENTOOLD = CODIGOEVENTO, COMPETOLD = COMPET,"
                       " CODIGOPROFTIPOAULAOLD = CODIGOPROFTIPOAULA WHERE CODIGOEMPRESA = :E",
                       p);
-    ExecutarSQLDireto(conexao, "UPDATE LANCPERANTAFAST SET STATUS = 1 WHERE CODIGOEMPRESA = :E", p);
-    conexao.Commit();
-  } catch (...) {
-    conexao.RollBack();
-    throw;
-  }
+    ExecutarSQLDireto("UPDATE LANCPERANTAFAST SET STATUS = 1 WHERE CODIGOEMPRESA = :E", p);
+  });
 }
 
 void AtualizarDetalhesLancPerAnt() {

@@ -48,6 +48,18 @@ std::unique_ptr<TnRuvLancPerAntParams> MontarParametrosLancPerAnt(int codigoEmpr
   return p;
 }
 
+void EmTransacaoLancPerAnt(const std::function<void()>& trabalho) {
+  TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
+  conexao.StartTransaction();
+  try {
+    trabalho();
+    conexao.Commit();
+  } catch (...) {
+    conexao.RollBack();
+    throw;
+  }
+}
+
 const char* TabelaLancPerAnt(TnTabela tabela) {
   switch (tabela) {
     case TnTabela::tnFuncionarios:
@@ -306,15 +318,7 @@ void TnRuvLancPeriodosAnterioresSQL::PopularGrids() {
       bloco.Adicionar(insert, linha.Parametros());
     }
   }
-  if (bloco.Vazio()) return;
-  conexao.StartTransaction();
-  try {
-    bloco.ExecutarTodos();
-    conexao.Commit();
-  } catch (...) {
-    conexao.RollBack();
-    throw;
-  }
+  if (!bloco.Vazio()) EmTransacaoLancPerAnt([&] { bloco.ExecutarTodos(); });
 }
 
 }  // namespace corvane

@@ -23,6 +23,7 @@
 // establishment filter on alias FL, both bound) and every staging row is
 // written through one statement block in one transaction 1. The holder runs
 // no statement outside PopularGrids.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -65,6 +66,10 @@ std::unique_ptr<TnRuvLancPerAntParams> MontarParametrosLancPerAnt(int codigoEmpr
                                                                   fw::TnData competIni, fw::TnData competFim,
                                                                   fw::TnData dataPgto, int codigoFuncContr,
                                                                   int codigoEstab, std::string ideDmDev);
+
+// Runs the work in transaction 1 of the context's connection (joining an
+// open one): committed, or rolled back and the error passed on.
+void EmTransacaoLancPerAnt(const std::function<void()>& trabalho);
 
 enum class TnTabela { tnFuncionarios, tnEventos, tnAfastamentos };
 

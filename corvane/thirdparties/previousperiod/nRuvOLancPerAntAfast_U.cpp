@@ -30,13 +30,9 @@ iOLancPerAntAfast& TnRuvOLancPerAntAfast::SetarParametros(std::unique_ptr<TnRuvL
 
 void TnRuvOLancPerAntAfast::LancarAfastamentos() {
   if (!FParametros) throw std::logic_error("Lançamento de Períodos Anteriores sem parâmetros");
-  TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
-  conexao.StartTransaction();
   try {
-    Lancar();
-    conexao.Commit();
+    EmTransacaoLancPerAnt([&] { Lancar(); });
   } catch (const std::exception& e) {
-    conexao.RollBack();
     FCurAfastamentos.reset();
     throw std::runtime_error(std::string(kMsgProblemasGravarAfastamentos) + e.what());
   }

@@ -74,15 +74,13 @@ void TnRuvOLancPerAntEv::LancarEventos() {
   if (!FParametros) throw std::logic_error("Lançamento de Períodos Anteriores sem parâmetros");
   FUltCodigoFuncContr = -1;
   FUltCompet = TnData();
-  TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
-  conexao.StartTransaction();
   try {
-    const auto sql = TnRuvLancPeriodosAnterioresSQL::New();
-    FCurEventos = ExecutarSQL(conexao, sql->PegarCurLancPerAntEv(), {{"CodigoEmpresa", FParametros->CodigoEmpresa}});
-    LancarLinhas();
-    conexao.Commit();
+    EmTransacaoLancPerAnt([&] {
+      const auto sql = TnRuvLancPeriodosAnterioresSQL::New();
+      FCurEventos = ExecutarSQL(sql->PegarCurLancPerAntEv(), {{"CodigoEmpresa", FParametros->CodigoEmpresa}});
+      LancarLinhas();
+    });
   } catch (const std::exception& e) {
-    conexao.RollBack();
     FCurEventos.reset();
     FUtilLctoEvento.reset();
     throw std::runtime_error(std::string(kMsgProblemasGravarEventos) + e.what());
