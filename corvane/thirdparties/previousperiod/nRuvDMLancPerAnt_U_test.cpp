@@ -349,6 +349,28 @@ TEST_P(LancPerAntTeste, ExclusaoDeProfessorTiraSoOTipoDeAula) {
             "1;");
 }
 
+// A teacher's typed class type: its own row in CALCULOPROF, and the
+// calculated item the sum of the class types.
+TEST_P(LancPerAntTeste, ProfessorGravaOTipoDeAulaEOItemESuaSoma) {
+  const int p = 201;
+  Selecionar(20, p, "01/03/2025", "31/03/2025");
+  Semear("CALCULOEVENTO", {{"CODIGOEMPRESA", 20}, {"CODIGOPERCALCULO", p}, {"CODIGOFUNCCONTR", 2001},
+                           {"CODIGOEVENTO", 1}, {"VALOREVENTO", fw::teste::Dec("250")}});
+  Semear("CALCULOPROF", {{"CODIGOEMPRESA", 20}, {"CODIGOPERCALCULO", p}, {"CODIGOFUNCCONTR", 2001}, {"SEQ", 8641},
+                         {"CODIGOEVENTO", 1}, {"CODIGOPROFTIPOAULA", 1}, {"VALOREVENTO", fw::teste::Dec("250")}});
+  Semear("LANCPERANTEV", {{"CODIGOEMPRESA", 20}, {"CODIGOFUNCCONTR", 2001}, {"SEQ", 1},
+                          {"COMPET", Data("01/03/2025")}, {"CODIGOEVENTO", 1}, {"VALOREVENTO", fw::teste::Dec("300")},
+                          {"VARIAVEL", "0"}, {"CODIGOPROFTIPOAULA", 2}, {"STATUS", 3}});
+  TnRuvOLancPerAntEv::New()
+      ->SetarParametros(MontarParametrosLancPerAnt(20, 1, Data("01/03/2025"), Data("01/03/2025"), TnData(), 0, 0, ""))
+      .LancarEventos();
+  EXPECT_EQ(Linhas("SELECT CODIGOPROFTIPOAULA, VALOREVENTO, ORIGEMDADO FROM CALCULOPROF WHERE CODIGOEMPRESA = 20 "
+                   "AND CODIGOEVENTO = 1 ORDER BY CODIGOPROFTIPOAULA"),
+            "1,250.00,;2,300.00,3;");
+  EXPECT_EQ(Linhas("SELECT VALOREVENTO, ORIGEMDADO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 20 AND CODIGOEVENTO = 1"),
+            "550.00,3;");
+}
+
 // ---------------------------------------------------------------- posting the leaves
 
 TEST_P(LancPerAntTeste, AfastamentosInseridosAlteradosEExcluidos) {
