@@ -229,6 +229,23 @@ TEST_P(LancPerAntTeste, GravarLancaEMarcaComoGravado) {
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM LANCPERANTAFAST WHERE STATUS <> 1"), "0;");
 }
 
+// A failed item run stops "Gravar" before the leaves, and nothing is said done.
+TEST_P(LancPerAntTeste, FalhaNosEventosParaAntesDosAfastamentos) {
+  TnRuvDMLancPerAnt& dm = Cabecalhos();
+  ASSERT_EQ(Mensal(dm), "");
+  ExecutarSQLDireto("UPDATE LANCPERANTEV SET STATUS = 2 WHERE CODIGOFUNCCONTR = 8643");
+  ExecutarSQLDireto("UPDATE LANCPERANTAFAST SET PERDEDSR = '1', STATUS = 2 WHERE CODIGOFUNCCONTR = 8643");
+  ExecutarSQLDireto("UPDATE LANCPERANTEV SET CODIGOPERCALCULO = NULL, COMPET = '2024-01-01', COMPETOLD = NULL, "
+                    "CODIGOEVENTOOLD = NULL WHERE CODIGOFUNCCONTR = 8643");
+  Semear("ESOCIALIDEDMDEVS1210", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 8643}, {"CODIGOPERCALCULO", 60}});
+  auto& roteiro = Responder();
+  const std::string erro = Erro([&] { ExecutarAcaoModulo(dm, kAcaoGravarLancPerAnt); });
+  EXPECT_EQ(erro.rfind(kMsgProblemasGravarEventos, 0), 0u) << erro;
+  EXPECT_TRUE(roteiro.Mensagens().empty());
+  EXPECT_EQ(Linhas("SELECT PERDEDSR FROM AFASTAMENTO WHERE CODIGOFUNCCONTR = 8643"), "0;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM LANCPERANTAFAST WHERE STATUS = 2"), "1;");
+}
+
 // ---------------------------------------------------------------- posting the items
 
 TEST_P(LancPerAntTeste, LinhasDigitadasSomamECorrigidaSubstitui) {
