@@ -7,7 +7,10 @@
 
 #include "nRuvDMLancPerAntAfast_U.h"
 #include "nStatusLancPerAnt_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/dictionary/nEntradaDicionario_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
@@ -154,6 +157,19 @@ TEST_P(LancPerAntGradesTeste, ExcluirItemGuardadoOMarcaParaRemover) {
             }),
             "");
   EXPECT_EQ(Status("LANCPERANTEV"), "2,1;");
+}
+
+// In the cloud the pay item decides reference and value, both staying open
+// and a typed value never cleared.
+TEST_P(LancPerAntGradesTeste, NaNuvemReferenciaEValorSeguemOEvento) {
+  ModosHost(Contexto()).cloud = true;
+  ModosHost(Contexto()).http = true;
+  TnRuvDMLancPerAntEv& dm = Itens();
+  for (const char* campo : {"REFEREVENTO", "VALOREVENTO"}) {
+    EXPECT_EQ(dm.GetDefinicao(campo).Expressao(TnSlotExpressao::Enabled), "") << campo;
+    EXPECT_NE(dm.GetDefinicao(campo).Expressao(TnSlotExpressao::Valor), "") << campo;
+  }
+  EXPECT_EQ(dm.GetDefinicao("VALOREVENTO").Expressao(TnSlotExpressao::Clear), "");
 }
 
 // ---------------------------------------------------------------- leaves
