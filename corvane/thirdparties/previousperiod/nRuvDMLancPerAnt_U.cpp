@@ -121,21 +121,30 @@ void TnRuvDMLancPerAnt::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpda
   TnDMClientDataSet::nDataSetProviderAfterUpdateRecord(delta, kind);
   const TnValor empresa = PegarValorDelta(delta, "CODIGOEMPRESA");
   if (empresa.EhNulo()) return;
-  // In the save's transaction: a failure leaves the header and its staging
-  // rows as they were.
-  if (kind != TnUpdateKind::ukInsert) ExcluirLancamentosEmpresa(empresa.ComoInteger());
-  if (kind != TnUpdateKind::ukDelete) {
-    auto valor = [&](const char* campo) { return PegarValorDelta(delta, campo); };
-    auto inteiro = [&](const char* campo) { return valor(campo).EhNulo() ? 0 : valor(campo).ComoInteger(); };
-    auto data = [&](const char* campo) { return valor(campo).EhNulo() ? TnData() : valor(campo).ComoData(); };
-    const auto sql = TnRuvLancPeriodosAnterioresSQL::New();
-    sql->SetarParametros(MontarParametrosLancPerAnt(empresa.ComoInteger(), inteiro("CODIGOTIPOCALC"),
-                                                    data("COMPETINI"), data("COMPETFIM"), data("DATAPGTO"),
-                                                    inteiro("CODIGOFUNCCONTR"), inteiro("CODIGOESTAB"),
-                                                    valor("IDEDMDEV").EhNulo() ? "" : valor("IDEDMDEV").ComoString()));
-    sql->PopularGrids();
+  TnDMConexao& conexao = TnContextoHost::Atual().Conexao();
+  if (kind == TnUpdateKind::ukDelete) {
+    // The open grids remove their own rows in this save; what is left goes
+    // once it is committed.
+    const int codigo = empresa.ComoInteger();
+    conexao.AoConfirmar([codigo] {
+      ExcluirLancamentosEmpresa(codigo);
+      AtualizarDetalhesLancPerAnt();
+    });
+    return;
   }
-  TnContextoHost::Atual().Conexao().AoConfirmar([] { AtualizarDetalhesLancPerAnt(); });
+  // In the save's transaction: a failure leaves the header and its staging
+  // rows as they were. A new header also clears what a deleted one left.
+  ExcluirLancamentosEmpresa(empresa.ComoInteger());
+  auto valor = [&](const char* campo) { return PegarValorDelta(delta, campo); };
+  auto inteiro = [&](const char* campo) { return valor(campo).EhNulo() ? 0 : valor(campo).ComoInteger(); };
+  auto data = [&](const char* campo) { return valor(campo).EhNulo() ? TnData() : valor(campo).ComoData(); };
+  const auto sql = TnRuvLancPeriodosAnterioresSQL::New();
+  sql->SetarParametros(MontarParametrosLancPerAnt(empresa.ComoInteger(), inteiro("CODIGOTIPOCALC"), data("COMPETINI"),
+                                                  data("COMPETFIM"), data("DATAPGTO"), inteiro("CODIGOFUNCCONTR"),
+                                                  inteiro("CODIGOESTAB"),
+                                                  valor("IDEDMDEV").EhNulo() ? "" : valor("IDEDMDEV").ComoString()));
+  sql->PopularGrids();
+  conexao.AoConfirmar([] { AtualizarDetalhesLancPerAnt(); });
 }
 
 // ---------------------------------------------------------------- "Gravar"

@@ -7,10 +7,11 @@
 // the establishment only for a single competence).
 //
 // Saving a header fills the staging tables from the calculations and leaves
-// of the range (TnRuvLancPeriodosAnterioresSQL::PopularGrids); saving it again
-// first removes the company's staged workers, items and leaves, and deleting
-// it takes them with it, all in the save's transaction. Editing it while
-// entries are pending asks before they are discarded.
+// of the range (TnRuvLancPeriodosAnterioresSQL::PopularGrids), first removing
+// whatever the company had staged, in the save's transaction; deleting it
+// takes them with it once the deletion is committed (the open grids remove
+// their own rows in the save itself). Editing it while entries are pending
+// asks before they are discarded.
 //
 // "Gravar" posts the pending items (nRuvOLancPerAntEv_U.h) and leaves
 // (nRuvOLancPerAntAfast_U.h), then removes the staged rows posted as

@@ -197,6 +197,25 @@ TEST_P(LancPerAntTeste, EditarComPendenciasPerguntaESalvarDeNovoRefazOsLancament
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM LANCPERANTEV"), "0;");
 }
 
+// With its details open (as the web client has them), deleting the header
+// leaves no staged row behind.
+TEST_P(LancPerAntTeste, ExcluirCabecalhoComDetalhesAbertos) {
+  TnRuvDMLancPerAnt& dm = Cabecalhos();
+  ASSERT_EQ(Mensal(dm), "");
+  TnDMClientDataSet& funcionarios = dm.CriarDetalhe("TnRuvDMLancPerAntFunc");
+  LocalizarRegistroUnico(funcionarios, {{"CODIGOFUNCCONTR", "8641"}});
+  funcionarios.CriarDetalhe("TnRuvDMLancPerAntEv");
+  funcionarios.CriarDetalhe("TnRuvDMLancPerAntAfast");
+  Responder({"Sim", "Sim", "Sim"});
+  EXPECT_EQ(Erro(dm, [&] {
+              dm.nClientDataSet().Delete();
+              dm.Gravar();
+            }),
+            "");
+  for (const char* tabela : {"LANCPERANT", "LANCPERANTFUNC", "LANCPERANTEV", "LANCPERANTAFAST"})
+    EXPECT_EQ(Linhas(std::string("SELECT COUNT(*) FROM ") + tabela), "0;") << tabela;
+}
+
 TEST_P(LancPerAntTeste, GravarSemPendenciasNaoFazNada) {
   TnRuvDMLancPerAnt& dm = Cabecalhos();
   ASSERT_EQ(Mensal(dm), "");
