@@ -29,7 +29,6 @@ class LancPerAntGradesTeste : public fw::teste::TnTesteModulo {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     SelecionarDemo();
-    Esvaziar({"LANCPERANTEV", "LANCPERANTAFAST", "LANCPERANTFUNC", "LANCPERANT"});
     Semear("LANCPERANT", {{"CODIGOEMPRESA", 1}, {"CODIGOTIPOCALC", 1}, {"COMPETINI", Data("01/01/2024")},
                           {"COMPETFIM", Data("01/04/2024")}, {"USARRELAC", "0"}});
     Semear("PROFTIPOAULA", {{"CODIGOEMPRESA", 1}, {"CODIGOPROFTIPOAULA", 1}, {"DESCRPROFTIPOAULA", "Aula"}});

@@ -20,20 +20,19 @@ using namespace fw;
 using fw::teste::Data;
 namespace {
 
-// Company 1's competences of 2024, which the demo leaves empty: three
-// workers admitted before, on the first day and inside the range, their
-// calculated items of January (60), February (61) and March (62) and two
-// leaves.
 constexpr const char* kCalculadoJaneiro =
     "1,1.500000000,30.00,100.00,;10,1.500000000,30.00,50.00,;5002,1.500000000,30.00,100.00,;";
 
+// Company 1's competences of 2024, which the demo leaves empty (it holds no
+// staged rows either): three workers admitted before, on the first day and
+// inside the range, their calculated items of January (60), February (61)
+// and March (62) and two leaves.
 class LancPerAntTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     SelecionarDemo();
-    Esvaziar({"LANCPERANTEV", "LANCPERANTAFAST", "LANCPERANTFUNC", "LANCPERANT"});
     Semear("ESTAB", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 2}, {"NOMEESTAB", "Filial"}});
     Contrato(8641, "15/01/2023", 1);
     Contrato(8642, "10/03/2024", 2);
