@@ -123,9 +123,9 @@ void TnRuvDMLancPerAntEv::ChecarAdmissao() {
 
 // ---------------------------------------------------------------- lookup twin
 
-void TnRuvDCLancPerAntEv::DepoisConfigurar() {
-  TnDMConsulta::DepoisConfigurar();
-  if (TemDefinicao("CODIGOEVENTORELAC"))
+void TnRuvDCLancPerAntEv::ConfigurarCampo(TnField* campo) {
+  TnDMConsulta::ConfigurarCampo(campo);
+  if ((!campo || campo->Nome() == "CODIGOEVENTORELAC") && TemDefinicao("CODIGOEVENTORELAC"))
     GetDefinicao("CODIGOEVENTORELAC")
         .SetExpressao(TnSlotExpressao::Visible, "EXTERNO(\"USARELACEVENTO\" , [CODIGOEMPRESA])");
 }

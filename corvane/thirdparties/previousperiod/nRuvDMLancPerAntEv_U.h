@@ -59,7 +59,7 @@ class TnRuvDMLancPerAntEv : public fw::TnDMClientDataSet, public fw::ITnCoresGra
 class TnRuvDCLancPerAntEv : public fw::TnDMConsulta {
  public:
   std::string PegarVerificaSelecao() const override { return "CODIGOEMPRESA"; }
-  void DepoisConfigurar() override;
+  void ConfigurarCampo(fw::TnField* campo) override;
 };
 
 }  // namespace corvane

@@ -171,6 +171,15 @@ TEST_P(LancPerAntGradesTeste, NaNuvemReferenciaEValorSeguemOEvento) {
   EXPECT_EQ(dm.GetDefinicao("VALOREVENTO").Expressao(TnSlotExpressao::Clear), "");
 }
 
+TEST_P(LancPerAntGradesTeste, ConsultaMostraOEventoRelacionadoSoComRelacionamento) {
+  TnDMClientDataSet& consulta = Abrir("TnRuvDCLancPerAntEv");
+  consulta.ReavaliarExpressoes();  // as the grid's first scroll does
+  EXPECT_FALSE(consulta.EstadoCampo("CODIGOEVENTORELAC").visible);
+  ExecutarSQLDireto("UPDATE LANCPERANT SET USARRELAC = '1'");
+  consulta.ReavaliarExpressoes();
+  EXPECT_TRUE(consulta.EstadoCampo("CODIGOEVENTORELAC").visible);
+}
+
 // ---------------------------------------------------------------- leaves
 
 TEST_P(LancPerAntGradesTeste, AfastamentoGuardadoMudaParaModificado) {
