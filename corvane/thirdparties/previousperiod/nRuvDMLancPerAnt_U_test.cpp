@@ -135,6 +135,31 @@ TEST_P(LancPerAntTeste, CabecalhoNaoMensalTemUmaCompetenciaEPedeAData) {
             std::string("CODIGOEMPRESA: ") + kMsgLancPerAntUmaEmpresa);
 }
 
+TEST_P(LancPerAntTeste, CamposDoCabecalhoSeguemOTipoEAsCompetencias) {
+  struct Caso {
+    const char* tipo;
+    const char* ini;
+    const char* fim;  // "" not typed
+    bool fimAberto, pgtoAberto, estabAberto;
+  };
+  const Caso casos[] = {{"1", "01/2024", "03/2024", true, false, false},
+                        {"1", "03/2024", "03/2024", true, false, true},
+                        {"5", "03/2024", "", false, true, true}};
+  TnRuvDMLancPerAnt& dm = Cabecalhos();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.tipo) + " " + c.ini);
+    dm.nClientDataSet().Append();
+    DigitarCampo(dm, "CODIGOTIPOCALC", c.tipo);
+    DigitarCampo(dm, "COMPETINI", c.ini);
+    if (*c.fim) DigitarCampo(dm, "COMPETFIM", c.fim);
+    EXPECT_EQ(dm.EstadoCampo("COMPETFIM").enabled, c.fimAberto);
+    EXPECT_EQ(dm.EstadoCampo("DATAPGTO").enabled, c.pgtoAberto);
+    EXPECT_EQ(dm.EstadoCampo("CODIGOESTAB").enabled, c.estabAberto);
+    EXPECT_EQ(dm.nClientDataSet().FieldByName("COMPETFIM").ComoData(), *TnData::LerMesAno(*c.fim ? c.fim : c.ini));
+    dm.Cancelar();
+  }
+}
+
 TEST_P(LancPerAntTeste, FiltroDeFilialSoComUmaCompetencia) {
   struct Caso {
     int tipo;
