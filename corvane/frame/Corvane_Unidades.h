@@ -503,6 +503,10 @@
   U(nRuvDMControlePontoDet_U) \
   U(nRuvDMPontoHora_U) \
   U(nRuvDMPontoRelac_U) \
+  U(nRuvDMLancPerAnt_U) \
+  U(nRuvDMLancPerAntFunc_U) \
+  U(nRuvDMLancPerAntEv_U) \
+  U(nRuvDMLancPerAntAfast_U) \
   U(nRuvDMCfgAutomGuias_U) \
   U(nRuvDPGravarListaGuiaAutomatizada_U) \
   U(nRuvDPControllerControleTransmissao_U) \

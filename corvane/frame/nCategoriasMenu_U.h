@@ -161,6 +161,8 @@ inline constexpr fw::TnCategoriaMenu kArquivos{"110 Arquivos"};
 // The staff platform's exchanges.
 inline constexpr fw::TnCategoriaMenu kArquivosTavirel{"Arquivos\\Tavirel"};
 inline constexpr fw::TnCategoriaMenu kArquivosTavirelVex{"110 Arquivos\\10 Tavirel\\01 Vex"};
+// The utilities over the workers' past competences.
+inline constexpr fw::TnCategoriaMenu kUtilitariosFuncionarios{"05 Utilitários\\130 Funcionários"};
 inline constexpr fw::TnCategoriaMenu kRescisoesColetivas{"02 Funcionários\\060 Rescisões\\010 Coletivas"};
 inline constexpr fw::TnCategoriaMenu kConsultaRescisoesColetivas{
     "01 Cadastros\\00 Consultas\\02 Funcionários\\060 Rescisões\\010 Coletivas"};
@@ -365,7 +367,7 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kRelatoriosTerceiros, kRelatoriosCheques,
     kIntermitente, kIntermitenteConvocacao, kConsultaIntermitente, kConsultaFolhaConfiguracoes, kConsultasProduto, kConsultaProcessoTrabalhista,
     kAreaSST, kConsultaESocialConfiguracoesSST, kCadastrosPPP, kTabelasSST, kConsultaPPP, kCadastrosGeraisSST,
-    kConsultaCorpoClinico, kArquivosTavirel, kArquivosTavirelVex, kTerceirosConsulta};
+    kConsultaCorpoClinico, kArquivosTavirel, kArquivosTavirelVex, kTerceirosConsulta, kUtilitariosFuncionarios};
 
 // Every category a Corvane class may name.
 constexpr std::span<const fw::TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }
