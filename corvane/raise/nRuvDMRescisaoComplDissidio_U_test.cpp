@@ -15,7 +15,10 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "corvane/terminations/nCalculoRescisao_U.h"
+#include "corvane/terminations/nFormMovimentoRescisao_U.h"
 #include "corvane/terminations/nRescisaoDemoTeste_U.h"
+#include "platform/payroll/engine/nCalculoFolha_U.h"
 
 namespace corvane {
 namespace nRuvDMRescisaoComplDissidio_U_test {
@@ -223,6 +226,72 @@ TEST_P(RescisaoComplDissidioTeste, PaginaDoAssistenteFiltraODissidio) {
     EXPECT_EQ(dm.nClientDataSet().RecordCount(), linhas);
     EXPECT_EQ(dm.CodigoSindiDissidio(), std::string(codigo) == "x" ? 0 : std::stoi(codigo));
   }
+}
+
+// Bruno (contract 2) dismissed on 15/04/2025 with his raise row (6 % from
+// 01/03/2025): the effectuation gives him the raise's termination of
+// sequence 2. On this screen F6 effectuates that one row again, closing a
+// changed movement does too, and the termination's calculation of such a
+// row runs (only the re-save before it is left out).
+TEST_P(RescisaoComplDissidioTeste, EfetivacaoDaLinha) {
+  ExecutarSQLDireto("DELETE FROM RESCISAO WHERE CODIGOFUNCCONTR = 51 AND COMPLEMENTAR = 2");
+  ExecutarSQLDireto("DELETE FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 9101");
+  ExecutarSQLDireto("DELETE FROM AFASTAMENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2");
+  Selecionar(kEmpresaDemo, kPeriodoDemo, "01/01/2025", "31/12/2025");
+  auto& normal = Abrir("TnRuvDMRescisao");
+  Responder({"Não Alterar - A Data Está Correta"});
+  ASSERT_EQ(Erro(normal,
+                 [&] {
+                   Digitar(normal, {{"CODIGOFUNCCONTR", "2"}, {"COMPLEMENTAR", "1"}, {"CODIGOCAUSA", "2"},
+                                    {"AVISOPREVIO", "2"}, {"DATAAVPREVIO", "15/04/2025"}, {"DATARESC", "15/04/2025"}});
+                   normal.Gravar();
+                 }),
+            "");
+  payroll::TCalculoFolha calculo;
+  calculo.CodigoTipoCalc = static_cast<int>(payroll::TnTipoCalculoFolha::tcRescisao);
+  calculo.Empresas = "1";
+  calculo.Contratos = "2";
+  calculo.Complementar = 1;
+  calculo.ExecutarCalculo(Conexao());
+  Semear("FUNCSALARIO", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"DATAINICIAL", Dia("2025-05-01")}, {"SEQ", 1},
+                         {"CODIGOMOTIVO", 3}, {"TIPOSALARIO", 1}, {"VALORSAL", TnValor(TnDecimal::DeTexto("2565.20"))},
+                         {"PERCAUMENTO", TnValor(TnDecimal::DeTexto("6"))}, {"DATAEFEITO", Dia("2025-03-01")},
+                         {"CODIGOSINDDISSIDIOEMP", 1}});
+  auto& rascunho = Abrir<TnruvDPCalculoDissidio>(kClasseCalculoDissidio);
+  rascunho.DefinirParametro("pCodigoSindDissidio", "1");
+  ASSERT_EQ(Erro([&] { rascunho.Processar(); }), "");
+  auto& efetivacao = Abrir<TnRuvDPCalcDissidioEfetivacao>(kClasseCalcDissidioEfetivacao);
+  efetivacao.DefinirParametro("pCodigoSindDissidio", "1");
+  efetivacao.DefinirParametro("pTipoIntegracao", "3");
+  ASSERT_EQ(Erro([&] { efetivacao.Processar(); }), "");
+  const char* kItens = "SELECT COUNT(*) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 2 AND "
+                       "COMPLEMENTAR = 2 AND CODIGOEVENTO = 180";
+  ASSERT_EQ(Linhas(kItens), "1;");
+  const auto limpar = [&] { ExecutarSQLDireto("DELETE FROM RESCISAOEVENTO WHERE CODIGOFUNCCONTR = 2 AND COMPLEMENTAR = 2"); };
+
+  auto& dm = Modulo();
+  TnClientDataSet& ds = dm.nClientDataSet();
+  const auto naLinha = [&] {
+    return ds.Locate("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR", {TnValor(1), TnValor(2), TnValor(2)});
+  };
+  ASSERT_TRUE(naLinha());
+  limpar();
+  ASSERT_EQ(Erro([&] { Acao(dm, kBotaoCalcDissidioEfetivacao)->Execute(); }), "");
+  EXPECT_EQ(Linhas(kItens), "1;") << "F6";
+
+  limpar();
+  ASSERT_TRUE(naLinha());
+  dm.FAlterouMovim = true;
+  ASSERT_EQ(Erro([&] { dm.FormMovimento().FinalizarFormTool(); }), "");
+  EXPECT_EQ(Linhas(kItens), "1;") << "movimento";
+
+  limpar();
+  ASSERT_TRUE(naLinha());
+  const std::string diasSaldo =
+      Linhas("SELECT DIASSALDOSALARIO FROM RESCISAO WHERE CODIGOFUNCCONTR = 2 AND COMPLEMENTAR = 2");
+  ASSERT_EQ(Erro([&] { dm.Calculo().actMCalcularRescisao(nullptr, false); }), "");
+  EXPECT_EQ(Linhas(kItens), "1;") << "cálculo";
+  EXPECT_EQ(Linhas("SELECT DIASSALDOSALARIO FROM RESCISAO WHERE CODIGOFUNCCONTR = 2 AND COMPLEMENTAR = 2"), diasSaldo);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RescisaoComplDissidioTeste);
