@@ -106,7 +106,7 @@ void TnRuvDPAjustarCodigoDissidioFuncSalario::AntesConfigurar() {
     f.DisplayLabel = legenda;
     return f;
   };
-  campo("AplicarReajuste", {TnTipoCampo::SmallInt}, "");
+  campo("AplicarReajuste", {TnTipoCampo::SmallInt}, " ");
   campo("CodigoEmpresa", {TnTipoCampo::SmallInt}, "Empresa");
   campo("NomeEmpresa", {TnTipoCampo::String, 50}, "Nome");
   campo("CodigoFuncContr", {TnTipoCampo::Integer}, "Funcionário");
