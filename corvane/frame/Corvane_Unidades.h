@@ -433,6 +433,10 @@
   U(nruvDPCalculoDissidio_U) \
   U(nRuvDPCalcDissidioEfetivacao_U) \
   U(nRuvDMSindDissidioCalculoParc_U) \
+  U(nRuvDMRescisaoComplDissidio_U) \
+  U(nRuvDPWizardDissidio_U) \
+  U(nRuvDPAreaTrabalhoDissidio_U) \
+  U(nRuvDPAjustarCodigoDissidioFuncSalario_U) \
   U(nPellDCImpostoGrupo_U) \
   U(nRuvDMTerceiroPgtoServico_U) \
   U(nRuvDMTerceiroPgtoServicoVariavel_U) \

@@ -50,6 +50,8 @@ inline constexpr fw::TnCategoriaMenu kHistoricoSalarioEstruturaSalarial{
 // The contract histories, their lookups and the salary branch.
 inline constexpr fw::TnCategoriaMenu kHistoricos{"02 Funcionários\\030 Históricos"};
 inline constexpr fw::TnCategoriaMenu kHistoricoSalario{"02 Funcionários\\030 Históricos\\160 Salário\\"};
+// The salary readjustment by percentages.
+inline constexpr fw::TnCategoriaMenu kHistoricoSalarioReajuste{"02 Funcionários\\030 Históricos\\155 Salário"};
 inline constexpr fw::TnCategoriaMenu kConsultaHistoricos{"01 Cadastros\\00 Consultas\\02 Funcionários\\030 Históricos"};
 inline constexpr fw::TnCategoriaMenu kHistoricoSindicato{"02 Funcionários\\030 Históricos\\230 Sindicato"};
 inline constexpr fw::TnCategoriaMenu kHistoricoSeguro{"02 Funcionários\\030 Históricos\\170 Seguro"};
@@ -367,7 +369,8 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kRelatoriosTerceiros, kRelatoriosCheques,
     kIntermitente, kIntermitenteConvocacao, kConsultaIntermitente, kConsultaFolhaConfiguracoes, kConsultasProduto, kConsultaProcessoTrabalhista,
     kAreaSST, kConsultaESocialConfiguracoesSST, kCadastrosPPP, kTabelasSST, kConsultaPPP, kCadastrosGeraisSST,
-    kConsultaCorpoClinico, kArquivosTavirel, kArquivosTavirelVex, kTerceirosConsulta, kUtilitariosFuncionarios};
+    kConsultaCorpoClinico, kArquivosTavirel, kArquivosTavirelVex, kTerceirosConsulta, kUtilitariosFuncionarios,
+    kHistoricoSalarioReajuste};
 
 // Every category a Corvane class may name.
 constexpr std::span<const fw::TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

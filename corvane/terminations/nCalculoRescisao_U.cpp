@@ -26,6 +26,7 @@
 #include "platform/payroll/engine/nMemoriaRescisao_U.h"
 #include "platform/payroll/engine/nOrdenarEventos_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nRuvDissidioUtilEfetivacao_U.h"
 #include "platform/payroll/rules/nRegrasRescisaoColetiva_U.h"
 
 namespace corvane {
@@ -163,7 +164,21 @@ void TnCalculoRescisao::CalcularRescisaoAposMovimento() {
   if (!modulo_.FAlterouMovim) return;
   modulo_.FAlterouMovim = false;
   modulo_.Efeitos().AjustaRescisao(TnUpdateKind::ukModify);
-  if (!modulo_.FEhComplDissidio && TemEventosCalculados() && modulo_.AcaoCalcular()) modulo_.AcaoCalcular()->Execute();
+  if (modulo_.FEhComplDissidio) {
+    EfetivarDissidioDaLinha(modulo_.FSenderMovimento);
+    return;
+  }
+  if (TemEventosCalculados() && modulo_.AcaoCalcular()) modulo_.AcaoCalcular()->Execute();
+}
+
+bool TnCalculoRescisao::EfetivarDissidioDaLinha(const TnAction* sender) {
+  if (!modulo_.TemLinha() || modulo_.Nulo("CODIGOSINDDISSIDIOEMP") || modulo_.Nulo("CODIGOFUNCCONTR")) return false;
+  const bool terminou = payroll::TnRuvDissidioUtil::actCalcularDissidioEfetivacao(
+      modulo_.Texto("CODIGOSINDDISSIDIOEMP"), modulo_.Texto("CODIGOEMPRESA"), modulo_.Texto("CODIGOFUNCCONTR"),
+      modulo_.Nulo("DATAPGTORESC") ? std::string() : modulo_.Data("DATAPGTORESC").ParaTextoBR(), sender, nullptr);
+  TnClientDataSet& ds = modulo_.nClientDataSet();
+  if (!modulo_.Editando() && ds.Active()) ds.Refresh();
+  return terminou;
 }
 
 // ---------------------------------------------------------------- re-save
@@ -199,7 +214,6 @@ void TnCalculoRescisao::RegravarRescisaoParaAjuste() {
 
 void TnCalculoRescisao::actMCalcularRescisao(TnAction* sender, bool AEhExecucaoPeloAvisoPrevio) {
   if (modulo_.Coletivo() == TnTipoColetivo::tnColetivo || modulo_.Coletivo() == TnTipoColetivo::tnColetivoIndividual) return;
-  if (modulo_.FEhComplDissidio) return;
   if (!modulo_.TemLinha() || modulo_.Nulo("CODIGOFUNCCONTR")) return;
   modulo_.Checagens().ValidarParcelamentoFerias(true);
   TnTransacaoCalculoRescisao transacao(modulo_.Contexto().Conexao());
@@ -231,8 +245,9 @@ void TnCalculoRescisao::CalcularRescisaoNaTransacao(TnTransacaoCalculoRescisao& 
   } else {
     modulo_.FDataRescisao = modulo_.Data("DATARESC");
     modulo_.FDataPgtoResc = modulo_.Data("DATAPGTORESC");
-    // A simulation writes nothing, not even the row's own save.
-    if (!EhCalculoSimulado()) RegravarRescisaoParaAjuste();
+    // A simulation writes nothing, not even the row's own save; the raise's
+    // effectuation wrote a raise's complementary termination.
+    if (!EhCalculoSimulado() && !modulo_.FEhComplDissidio) RegravarRescisaoParaAjuste();
   }
   payroll::TnOrdenarEventos(modulo_.Contexto().Conexao()).Processar();
   std::optional<TnConexaoSemControle> semControle(std::in_place);

@@ -42,13 +42,19 @@ class TnCalculoRescisao {
   // The row has calculated pay items (RESCISAOEVENTO).
   bool TemEventosCalculados();
   // After the movement form changed the row's movement: its effects again,
-  // then the calculation when the row was already calculated.
+  // then the calculation when the row was already calculated; a raise's
+  // complementary termination is paid by the raise's effectuation instead.
   void CalcularRescisaoAposMovimento();
+  // The raise's effectuation for the row (its raise, company, contract and
+  // payment date), its failures reported by the effectuation; the row shows
+  // what it wrote. False when it did not end.
+  bool EfetivarDissidioDaLinha(const fw::TnAction* sender);
 
  private:
   void actDebitoFGTS(fw::TnAction* sender);
   // Saves the row again (DIASSALDOSALARIO + 1) so that its effects are
-  // applied again before the engine runs; a failure raises.
+  // applied again before the engine runs; a failure raises. A raise's
+  // complementary termination, whose row the effectuation wrote, skips it.
   void RegravarRescisaoParaAjuste();
   bool EhCalculoSimulado() const;
   int PegarTipoDctoComplPeriodo();

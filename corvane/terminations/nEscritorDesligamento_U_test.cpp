@@ -138,6 +138,36 @@ TEST_P(EscritorDesligamentoTeste, VerbasRescisoriasDosDemonstrativosDoDesligamen
   EXPECT_THAT(Gerar(), Not(HasSubstr("verbasResc")));
 }
 
+// A collective agreement's complementary termination (sequence 2, type 5,
+// the demo's raise 1: a convention, kind C, homologated on 15/05/2025)
+// declares its pay as the earlier period's difference: infoPerAnt with the
+// raise's instrument and description, the dismissal's month as its period
+// and the workplace's items; the normal termination stays under
+// infoPerApur. A raise without description is refused naming it.
+TEST_P(EscritorDesligamentoTeste, RescisaoComplementarDoDissidioNoPeriodoAnterior) {
+  Conexao().Executar("DELETE FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
+  teste::InserirItemRescisaoDaniel(Conexao(), 1, 1, "28", "1000.00");
+  fw::teste::InserirLinhaMinima(Conexao(), "RESCISAO",
+                                {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"COMPLEMENTAR", 2},
+                                 {"TIPORESCISAO", 5}, {"CODIGOSINDDISSIDIOEMP", 1},
+                                 {"DATARESC", TnValor(TnData::DeAnoMesDia(2025, 2, 28))},
+                                 {"DATAPGTORESC", TnValor(TnData::DeAnoMesDia(2025, 5, 30))}});
+  teste::InserirItemRescisaoDaniel(Conexao(), 2, 1, "0", "60.00");
+  const std::string estab = "<ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc><codLotacao>1</codLotacao>";
+  const std::string agente = "<infoAgNocivo><grauExp>1</grauExp></infoAgNocivo></ideEstabLot>";
+  EXPECT_THAT(Gerar(), HasSubstr("<verbasResc><dmDev><ideDmDev>RS1-DEMO0051</ideDmDev><infoPerApur>" + estab +
+                                 "<detVerbas><codRubr>1</codRubr><ideTabRubr>N</ideTabRubr><qtdRubr>28.00</qtdRubr>"
+                                 "<vrRubr>1000.00</vrRubr><indApurIR>0</indApurIR></detVerbas>" + agente +
+                                 "</infoPerApur></dmDev><dmDev><ideDmDev>RS2-DEMO0051</ideDmDev><infoPerAnt><ideADC>"
+                                 "<dtAcConv>2025-05-15</dtAcConv><tpAcConv>C</tpAcConv><dsc>Convenção coletiva de "
+                                 "trabalho 2025/2026</dsc><idePeriodo><perRef>2025-02</perRef>" + estab +
+                                 "<detVerbas><codRubr>1</codRubr><ideTabRubr>N</ideTabRubr><vrRubr>60.00</vrRubr>"
+                                 "<indApurIR>0</indApurIR></detVerbas>" + agente +
+                                 "</idePeriodo></ideADC></infoPerAnt></dmDev>"));
+  Conexao().Executar("UPDATE SINDDISSIDIO SET OBSERVACAO = ' ' WHERE CODIGOSINDDISSIDIO = 1");
+  EXPECT_THAT(ErroGeracao(), HasSubstr("SINDDISSIDIO.OBSERVACAO"));
+}
+
 // The termination's S-2299 recorded for the XML step goes in a lot of its
 // own; the loopback processing return carries the totalisers built from
 // the event's own figures (S-5001: the INSS of 75,00 on the saldo de

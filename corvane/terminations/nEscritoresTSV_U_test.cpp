@@ -9,7 +9,13 @@
 #include "nEscritoresTrabalhadorTeste_U.h"
 #include "platform/bookkeeping/nCamadaESocialReal_U.h"
 #include "platform/bookkeeping/nCamadaESocial_U.h"
+#include "platform/bookkeeping/nControleEventoRetorno_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
+#include "platform/bookkeeping/nLoteEventosESocial_U.h"
+#include "platform/bookkeeping/nRetornosLoteESocial_U.h"
+#include "platform/bookkeeping/testsupport/nAssinadorFormalTeste_U.h"
+#include "platform/bookkeeping/testsupport/nRetornoTransacaoTeste_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/testsupport/nLinhaMinimaTeste_U.h"
 
 namespace corvane {
@@ -158,6 +164,88 @@ TEST_P(EscritoresTSVTeste, S2399DoDiretorComESemFGTS) {
   EXPECT_THAT(xml, HasSubstr("<pensAlim>1</pensAlim><percAliment>20.00</percAliment><verbasResc>"));
   EXPECT_THAT(xml, HasSubstr("</verbasResc><remunAposTerm><indRemun>1</indRemun><dtFimRemun>2025-08-31</dtFimRemun>"
                              "</remunAposTerm></infoTSVTermino>"));
+}
+
+// The director with FGTS (721): his S-2399 recorded for the XML step goes in
+// a lot of its own; the loopback processing return carries the totalisers
+// built from the event's own figures (S-5001: the INSS of 75,00 on the
+// 1.000,00 of the end's month; S-5003: its FGTS of 80,00 with the end's date
+// and reason): the transaction ends processed (8) with its receipt and both
+// returns are stored under it, as the S-2299's are.
+TEST_P(EscritoresTSVTeste, S2399LoteERetornoComTotalizadores) {
+  RescindirDiretor();
+  Executar({"UPDATE FUNCCONTRATO SET CATEGESOCIAL = 721 WHERE CODIGOFUNCCONTR = 50"});
+  constexpr std::int64_t kTransacao = 9102;
+  Conexao().Executar(
+      "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, DATAHORALCTO, "
+      "CODIGOUSUARIO, OPERACAO, EVENTO, TIPOENVIO, STATUS, TIPOAMBIENTE, ORIGEMDADO) VALUES (1, :T, 1, :D, :H, 0, 1, "
+      "'S-2399', 1, 0, 2, 1)",
+      {{"T", TnValor(kTransacao)},
+       {"D", TnData::DeAnoMesDia(2025, 6, 5)},
+       {"H", TnDataHora::DeComponentes(2025, 6, 5, 9, 0, 0)}});
+  Conexao().Executar("INSERT INTO ESOCIALDADOSS2399 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, CODIGOFUNCCONTR, "
+                     "COMPLEMENTAR) VALUES (1, :T, 50, 1)",
+                     {{"T", TnValor(kTransacao)}});
+  ASSERT_THAT(Gerar(kEventoTerminoSemVinculo, Termino(), kTransacao), HasSubstr("<ideDmDev>RS1-DEMO0050</ideDmDev>"));
+  const std::string id = controle_.GetIdEvento();
+  Conexao().Executar("UPDATE ESOCIALTRANSACAO SET IDEVENTO = :I WHERE CODIGOEMPRESA = 1 AND "
+                     "CODIGOESOCIALTRANSACAO = :T",
+                     {{"I", id}, {"T", TnValor(kTransacao)}});
+  const TnLoteEventosESocial lote = MontarLoteEventos(
+      TnContextoHost::Atual(),
+      {.codigoEmpresa = 1, .transmissor = {1, "12345678000195"}, .eventos = {controle_.XMLAssinado()}});
+  EXPECT_EQ(lote.evento, kEventoTerminoSemVinculo);
+  EXPECT_EQ(lote.ids, std::vector<std::string>{id});
+  const char* const recibo = "1.1.0000000000000000092";
+  const std::string cabecalho = std::string("<ideEvento><nrRecArqBase>") + recibo +
+                                "</nrRecArqBase><indApuracao>1</indApuracao><perApur>2025-05</perApur></ideEvento>"
+                                "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador>"
+                                "<ideTrabalhador><cpfTrab>16180339805</cpfTrab></ideTrabalhador>";
+  const auto totalizador = [](const std::string& elemento, const char* sufixo, const std::string& conteudo) {
+    const std::string idRetorno = std::string("ID112345678000000202506051000000") + sufixo;
+    return bookkeeping::teste::TnAssinadorFormal().Assinar(
+        "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/" + elemento + "/v_S_01_03_00\"><" + elemento +
+            " Id=\"" + idRetorno + "\">" + conteudo + "</" + elemento + "></eSocial>",
+        idRetorno);
+  };
+  const std::string s5001 = totalizador(
+      "evtBasesTrab", "5001",
+      cabecalho + "<infoCpCalc><tpCR>108201</tpCR><vrCpSeg>75.00</vrCpSeg><vrDescSeg>75.00</vrDescSeg></infoCpCalc>"
+                  "<infoCp><classTrib>99</classTrib><ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc>"
+                  "<codLotacao>1</codLotacao><infoCategIncid><matricula>DEMO0050</matricula><codCateg>721</codCateg>"
+                  "<infoBaseCS><ind13>0</ind13><tpValor>11</tpValor><valor>1000.00</valor></infoBaseCS>"
+                  "</infoCategIncid></ideEstabLot></infoCp>");
+  const std::string s5003 = totalizador(
+      "evtBasesFGTS", "5003",
+      cabecalho + "<infoFGTS><ideEstab><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc><ideLotacao>"
+                  "<codLotacao>1</codLotacao><tpLotacao>01</tpLotacao><infoTrabFGTS><matricula>DEMO0050</matricula>"
+                  "<codCateg>721</codCateg><dtTerm>2025-05-31</dtTerm><mtvDesligTSV>02</mtvDesligTSV><infoBaseFGTS>"
+                  "<basePerApur><tpValor>11</tpValor><indIncid>1</indIncid><remFGTS>1000.00</remFGTS>"
+                  "<dpsFGTS>80.00</dpsFGTS></basePerApur></infoBaseFGTS></infoTrabFGTS></ideLotacao></ideEstab>"
+                  "</infoFGTS>");
+  const std::string retorno = MontarRetornoProcessamentoLoteESocial(
+      201,
+      {{id, MontarRetornoEventoESocial({1, "12345678"}, 201, recibo, {}, "2025-06-05T10:00:00-03:00"),
+        {{"S5001", s5001}, {"S5003", s5003}}}},
+      {});
+  ValidarXMLEvento(TnContextoHost::Atual(), retorno);
+  EXPECT_EQ(bookkeeping::teste::ProcessarRetornoDaTransacao(Conexao(), retorno, kTransacao, kEventoTerminoSemVinculo,
+                                                            id),
+            8);
+  const TnResultadoEventoRetorno totalizadores = TControleEventoRetorno(Conexao(), 1).Executar(retorno);
+  EXPECT_EQ(totalizadores.gravados, 2);
+  EXPECT_TRUE(totalizadores.erros.empty()) << (totalizadores.erros.empty() ? "" : totalizadores.erros.front());
+  const std::string daTransacao = " WHERE CODIGOEMPRESA = 1 AND CODIGOESOCIALTRANSACAO = " + std::to_string(kTransacao);
+  EXPECT_EQ(Linhas("SELECT STATUS, RECIBO FROM ESOCIALTRANSACAO" + daTransacao), std::string("8,") + recibo + ";");
+  const std::vector<std::pair<std::string, std::string>> gravados{
+      {"PERAPUR, CPFTRAB FROM ESOCIALEVENTORETORNO5001", "01/05/2025,16180339805;"},
+      {"TPCR, VRCPSEG, VRDESCSEG FROM ESOCIALRET5001INFOCPCALC", "108201,75.00,75.00;"},
+      {"PERAPUR, CPFTRAB FROM ESOCIALEVENTORETORNO5003", "01/05/2025,16180339805;"},
+      {"MATRICULA, CODCATEG, DTTERM, MTVDESLIGTSV FROM ESOCIALRET5003INFOTRABFGTS", "DEMO0050,721,31/05/2025,02;"},
+      {"TPVALOR, REMFGTS, DPSFGTS FROM ESOCIALRET5003BASEPERAPUR", "11,1000.00,80.00;"},
+  };
+  for (const auto& [consulta, esperado] : gravados)
+    EXPECT_EQ(Linhas("SELECT " + consulta + daTransacao), esperado) << consulta;
 }
 
 // Reason 07 (change of CPF) names the new CPF and goes without the pay.

@@ -257,8 +257,9 @@ TEST_P(RescisaoCalculoTeste, DataAlteradaSemGravarUsaAsDatasGravadas) {
   dm.Cancelar();
 }
 
-// The collective processes' instances and the collective-agreement
-// complementary one calculate nothing here.
+// The collective processes' instances calculate nothing here; the
+// collective-agreement complementary one calculates, without the re-save
+// an individual termination runs first.
 TEST_P(RescisaoCalculoTeste, InstanciasColetivasNaoCalculam) {
   auto& dm = AbrirDaniel();
   Responder({});
@@ -267,10 +268,11 @@ TEST_P(RescisaoCalculoTeste, InstanciasColetivasNaoCalculam) {
     EXPECT_EQ(Erro([&] { dm.Calculo().actMCalcularRescisao(nullptr, false); }), "");
   }
   dm.SetColetivo(TnTipoColetivo::tnIndividual);
+  EXPECT_EQ(dm.FDadosRescisao.Empresa(), 0);
   dm.FEhComplDissidio = true;
   EXPECT_EQ(Erro([&] { dm.Calculo().actMCalcularRescisao(nullptr, false); }), "");
   dm.FEhComplDissidio = false;
-  EXPECT_EQ(dm.FDadosRescisao.Empresa(), 0);
+  EXPECT_EQ(dm.FDadosRescisao.Empresa(), 1);
   EXPECT_EQ(Linhas("SELECT DIASSALDOSALARIO" + kRescisaoDanielSQL), "0;");
 }
 

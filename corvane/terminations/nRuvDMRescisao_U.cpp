@@ -236,9 +236,13 @@ void TnRuvDMRescisao::CriarAcoes() {
                                                        .titulo = kCaptionRateioRescisao});
                                          ShowForm(kClasseRescisaoRateio);
                                        }}));
+  // A raise's complementary termination in the cloud shows a movement button
+  // of its own.
+  if (FEhComplDissidio && (Cloud() || EhCloud())) return;
   FActMovimento = &daForm(CriarToolButton(lista, kActMovimentoRescisao, kCaptionMovimentoRescisao,
                                           {.shortCut = "Ctrl+M", .onExecute = [this](TnAction& a) {
                                              ChecarDireito(a);
+                                             FSenderMovimento = &a;
                                              FormMovimento().AbrirMovimentoRescisao();
                                            }}));
 }

@@ -344,8 +344,13 @@ class TnRuvDMRescisao : public TnRuvDmRescisaoBase {
   static constexpr const char* kMsgRescisaoNaoCalculada = "O cálculo da rescisão não foi executado.";
   static constexpr const char* kPassoCalcular = "TnRuvDMRescisao.nActCalcularRescisaoExecute";
   static constexpr const char* kPassoReprocessarFGTS = "TnRuvDMRescisao.nActReprocessarFGTSRescisaoExecute";
-  // The instance is the collective-agreement complementary module.
+  // The instance is the collective-agreement complementary module: its
+  // calculation skips the re-save that precedes an individual one, closing
+  // the movement runs the raise's effectuation of the row, and the cloud's
+  // toolbar gets no movement button of the termination's own.
   bool FEhComplDissidio = false;
+  // The action that opened the movement form (handed on to the effectuation).
+  const fw::TnAction* FSenderMovimento = nullptr;
   fw::TnData FDataPgtoResc;
 
  private:

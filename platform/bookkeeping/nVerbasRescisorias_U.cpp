@@ -1,6 +1,7 @@
 #include "nVerbasRescisorias_U.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -104,6 +105,42 @@ void EscreverProcessoContribuicaoRescisoria(TnDocumentoXMLEvento::TnNo verbas, c
   verbas.Filho("procCS").Texto("nrProcJud", r.nrProc);
 }
 
+// The instrument of a collective agreement's complementary termination
+// (TIPORESCISAO 5 with its raise): the raise's kind (TIPOINSTRUMENTO 1 to 5,
+// "A" to "E"), homologation date and description; its pay is the
+// difference of the dismissal's month, declared as an earlier period's.
+constexpr int kTipoRescisaoComplDissidio = 5;
+TnAcordoDemonstrativo AcordoDaRescisao(const TnPedidoEvento& p, int dissidio) {
+  auto ds = p.conexao->Abrir(
+      "SELECT TIPOINSTRUMENTO, DATAHOMOLOGACAO, OBSERVACAO FROM SINDDISSIDIO WHERE CODIGOSINDDISSIDIO = :D",
+      TnParametros{{"D", dissidio}});
+  if (ds->IsEmpty()) FalharCampo(p, "RESCISAO", "CODIGOSINDDISSIDIOEMP", std::to_string(dissidio) + " não cadastrado");
+  const int tipo = InteiroOuZero(*ds, "TIPOINSTRUMENTO");
+  if (tipo < 1 || tipo > 5)
+    FalharCampo(p, "SINDDISSIDIO", "TIPOINSTRUMENTO", std::to_string(tipo) + " inválido no dissídio " + std::to_string(dissidio));
+  TnAcordoDemonstrativo a;
+  a.tpAcConv = std::string(1, static_cast<char>('A' + tipo - 1));
+  if (!ds->FieldByName("DATAHOMOLOGACAO").EhNulo()) a.dtAcConv = ds->FieldByName("DATAHOMOLOGACAO").ComoData();
+  a.dsc = TextoAparado(*ds, "OBSERVACAO");
+  if (a.dsc.empty())
+    FalharCampo(p, "SINDDISSIDIO", "OBSERVACAO",
+                "(descrição no eSocial) não informada para a rescisão complementar do dissídio " + std::to_string(dissidio));
+  return a;
+}
+
+// infoPerAnt of a collective agreement's complementary termination: the
+// instrument and the dismissal's month with the workplace's items.
+void EscreverPeriodoAnteriorRescisao(TnDocumentoXMLEvento::TnNo dm, const TnDemonstrativo& d,
+                                     const std::function<void(TnDocumentoXMLEvento::TnNo)>& escreverEstab) {
+  const TnAcordoDemonstrativo& a = *d.acordo;
+  auto adc = dm.Filho("infoPerAnt").Filho("ideADC");
+  if (a.dtAcConv) adc.Texto("dtAcConv", DataESocial(*a.dtAcConv));
+  adc.Texto("tpAcConv", a.tpAcConv).Texto("dsc", a.dsc.substr(0, 255));
+  auto periodo = adc.Filho("idePeriodo");
+  periodo.Texto("perRef", MesAno(d.compet));
+  escreverEstab(periodo.Filho("ideEstabLot"));
+}
+
 }  // namespace
 
 std::vector<TnDemonstrativo> LerDemonstrativosRescisao(const TnPedidoEvento& p, int contrato, const TnData& dataResc) {
@@ -121,8 +158,8 @@ std::vector<TnDemonstrativo> LerDemonstrativosRescisao(const TnPedidoEvento& p, 
     return d;
   };
   auto rescisoes = p.conexao->Abrir(
-      "SELECT COMPLEMENTAR, DATAPGTORESC FROM RESCISAO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :F ORDER BY "
-      "COMPLEMENTAR",
+      "SELECT COMPLEMENTAR, DATAPGTORESC, TIPORESCISAO, CODIGOSINDDISSIDIOEMP FROM RESCISAO WHERE CODIGOEMPRESA = :E "
+      "AND CODIGOFUNCCONTR = :F ORDER BY COMPLEMENTAR",
       TnParametros{{"E", p.codigoEmpresa}, {"F", contrato}});
   for (rescisoes->First(); !rescisoes->Eof(); rescisoes->Next()) {
     const int complementar = InteiroOuZero(*rescisoes, "COMPLEMENTAR");
@@ -130,6 +167,9 @@ std::vector<TnDemonstrativo> LerDemonstrativosRescisao(const TnPedidoEvento& p, 
     d.ideDmDev = IdeDmDevDaRescisao(p, contrato, complementar);
     if (!rescisoes->FieldByName("DATAPGTORESC").EhNulo())
       d.dataPagamento = rescisoes->FieldByName("DATAPGTORESC").ComoData();
+    const int dissidio = InteiroOuZero(*rescisoes, "CODIGOSINDDISSIDIOEMP");
+    if (complementar >= 2 && dissidio != 0 && InteiroOuZero(*rescisoes, "TIPORESCISAO") == kTipoRescisaoComplDissidio)
+      d.acordo = AcordoDaRescisao(p, dissidio);
     ItensDaRescisao(p, "RESCISAOEVENTO", "C.COMPLEMENTAR = :R",
                     TnParametros{{"E", p.codigoEmpresa}, {"F", contrato}, {"R", complementar}, {"D", dataResc}},
                     d.estabelecimentos.front(), semNatureza);
@@ -179,15 +219,22 @@ void EscreverVerbasResc(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& p
     auto dm = verbas.Filho("dmDev");
     dm.Texto("ideDmDev", d.ideDmDev);
     const bool desligamento = evento == TnEventoTermino::Desligamento;
-    auto estab = desligamento ? dm.Filho("infoPerApur").Filho("ideEstabLot") : dm.Filho("ideEstabLot");
-    estab.Texto("tpInsc", std::to_string(g.tpInsc)).Texto("nrInsc", g.nrInsc).Texto("codLotacao", g.codLotacao);
-    EscreverItensRubrica(estab, "detVerbas", p, cfg, g.itens);
-    if (desligamento && CategoriaComAgenteNocivo(d.codCateg))
-      estab.Filho("infoAgNocivo")
-          .Texto("grauExp", std::to_string(GrauExposicaoNaData(p, d.codigoFuncContr, d.compet.FimDoMes())));
-    // A Simples company taxed on both kinds of activity says which the workplace's is.
-    if (cfg.classifTrib == kClassifTribSimplesConcomitante && g.atividadeSimples >= 1 && g.atividadeSimples <= 3)
-      estab.Filho("infoSimples").Texto("indSimples", std::to_string(g.atividadeSimples));
+    const auto escreverEstab = [&](TnDocumentoXMLEvento::TnNo estab) {
+      estab.Texto("tpInsc", std::to_string(g.tpInsc)).Texto("nrInsc", g.nrInsc).Texto("codLotacao", g.codLotacao);
+      EscreverItensRubrica(estab, "detVerbas", p, cfg, g.itens);
+      if (desligamento && CategoriaComAgenteNocivo(d.codCateg))
+        estab.Filho("infoAgNocivo")
+            .Texto("grauExp", std::to_string(GrauExposicaoNaData(p, d.codigoFuncContr, d.compet.FimDoMes())));
+      // A Simples company taxed on both kinds of activity says which the workplace's is.
+      if (cfg.classifTrib == kClassifTribSimplesConcomitante && g.atividadeSimples >= 1 && g.atividadeSimples <= 3)
+        estab.Filho("infoSimples").Texto("indSimples", std::to_string(g.atividadeSimples));
+    };
+    // A collective agreement's complementary termination pays an earlier
+    // period's difference (S-2299 only: S-2399 has no such group).
+    if (desligamento && d.acordo)
+      EscreverPeriodoAnteriorRescisao(dm, d, escreverEstab);
+    else
+      escreverEstab(desligamento ? dm.Filho("infoPerApur").Filho("ideEstabLot") : dm.Filho("ideEstabLot"));
   }
   // The worker's processes in force and outside contracts in the dismissal's
   // month, as the remuneration event declares them.

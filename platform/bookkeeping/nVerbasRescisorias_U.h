@@ -7,7 +7,10 @@
 // identifier the S-1210 that pays it names and one ideEstabLot, the
 // contract's workplace in force at the dismissal (FUNCLOCAL, its
 // establishment and tax workplace), with one detVerbas per item sent to
-// eSocial (EVENTO.GERARESOCIAL "1") whose value is not 0, and (S-2299) the
+// eSocial (EVENTO.GERARESOCIAL "1") whose value is not 0 (a collective
+// agreement's complementary termination, TIPORESCISAO 5 with its raise, in
+// S-2299 under infoPerAnt: the raise's instrument, homologation date and
+// description, the dismissal's month as its period), and (S-2299) the
 // judicial process over the contract's FGTS in force in the dismissal's
 // month (FUNCPROCESSO.ABRANGENCIADECISAO 3) as procCS. An item without
 // rubric nature (EVENTO.CODIGOEVENTOESOCIAL) fails the whole event naming

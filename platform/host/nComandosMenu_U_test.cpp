@@ -133,6 +133,8 @@ TEST_F(ComandosMenuTest, SearchListsTheMatchingItemsWithTheirPaths) {
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnDCMenuRescisao]\n"
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Eventos Rescisão [actTnRuvDCRescisaoEvento]\n"},
       {"RESCISAO",
+       "Áreas de Trabalho\\Dissídio\\Cálculo do Dissídio\\Cadastro de Rescisão Complementar do Dissídio "
+       "[actTnRuvDMRescisaoComplDissidio]\n"
        "Cadastros\\Consultas\\Funcionários\\Férias\\Recibo de Férias - Rescisão [actTnRuvDCReciboFeriasResc]\n"
        "Cadastros\\Consultas\\Funcionários\\Rescisões\\Coletivas\\Aviso Prévio/Rescisão Coletiva "
        "[actTnRuvDCAvisoPrevRescColet]\n"

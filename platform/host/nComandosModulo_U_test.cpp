@@ -462,7 +462,8 @@ TEST_F(ComandosModuloTest, ProcessoMostraOQueEscreveuNoMemo) {
   EXPECT_EQ(saida_.str(), "Processo concluído\nentrada\nlinha 1\nlinha 2\n");
 }
 
-// A wizard runs straight through: its pages in order, the --set values
+// A wizard runs straight through: its pages in order (a page's text under
+// it), the --set values
 // typed into the registry of its data page before its Next, the questions
 // answered, the summary printed with its errors marked. A page that stops or
 // a summary the process marks as failing ends in failure; a --set that is no
@@ -477,6 +478,7 @@ TEST_F(ComandosModuloTest, AssistentePercorridoDePaginaEmPagina) {
             "Página 1: Itens - Itens do Assistente\n"
             "Página 2: Dados - Preenchimento dos Dados\n"
             "Página 3: Confirmação - Confirmação da Gravação\n"
+            "  Clique em Avançar para gravar.\n"
             "  [x] Listar itens\n"
             "[Confirmação] Salário acima de 10.000,00. Confirma?\n  -> Sim (--answer)\n"
             "Página 4: Gravação - Gravação dos Dados\n"
@@ -520,7 +522,7 @@ TEST_F(ComandosModuloTest, AssistentePercorridoDePaginaEmPagina) {
                      "SALARIO=1000"}),
             kSaidaSucesso)
       << erros_.str();
-  EXPECT_THAT(saida_.str(), HasSubstr("Confirmação da Gravação\n  [ ] Listar itens\n"));
+  EXPECT_THAT(saida_.str(), HasSubstr("Confirmação da Gravação\n  Clique em Avançar para gravar.\n  [ ] Listar itens\n"));
   EXPECT_THAT(saida_.str(), HasSubstr("  Gravando...\n  Gravado com sucesso\n"));
   EXPECT_EQ(Tavirel({"run", "TstWizard", "--set", "Listar itens=talvez", "--set", "NOMECARGO=Outro3"}),
             kSaidaArgumentos);

@@ -170,6 +170,8 @@ int PercorrerWizard(fw::TnExecucao& execucao, fw::ITnProcessoWizard& processo) {
     const fw::TnVistaPaginaWizard pagina = wizard->VistaAtual();
     if (pagina.indice < 0) break;
     execucao.saida << "Página " << pagina.indice + 1 << ": " << pagina.caption << " - " << pagina.titulo << '\n';
+    if (pagina.conteudo == fw::TnConteudoPagina::Texto && !pagina.texto.texto.empty())
+      execucao.saida << "  " << pagina.texto.texto << '\n';
     for (const fw::TnCaixaWizard& caixa : pagina.caixas)
       execucao.saida << "  [" << (caixa.marcada ? 'x' : ' ') << "] " << caixa.caption << '\n';
     AplicarLinhasNaPagina(execucao, *wizard, pagina.caption, linhasNasPaginas);

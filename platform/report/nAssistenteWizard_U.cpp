@@ -24,7 +24,10 @@ TnVistaPaginaWizard TnAssistenteWizard::VistaAtual() const {
   vista.indice = atual;
   vista.caption = wizard_.CaptionPasso(atual);
   vista.titulo = wizard_.GetTituloWizard().empty() ? vista.caption : wizard_.GetTituloWizard();
-  if (auto* dm = dynamic_cast<TnDMClientDataSet*>(&wizard_.DMPasso(atual))) {
+  if (!wizard_.PassoDisponivel(atual)) {
+    vista.conteudo = TnConteudoPagina::Texto;
+    vista.texto.texto = wizard_.MensagemPassoIndisponivel(atual);
+  } else if (auto* dm = dynamic_cast<TnDMClientDataSet*>(&wizard_.DMPasso(atual))) {
     vista.conteudo = TnConteudoPagina::Formulario;
     vista.formulario = dm;
   }
@@ -72,7 +75,9 @@ bool TnAssistenteWizard::Pressionar(TnBotaoWizard botao) {
 
 TnDMClientDataSet& TnAssistenteWizard::Cadastro() const {
   const int atual = wizard_.PassoAtual();
-  auto* dm = atual < 0 || terminado_ ? nullptr : dynamic_cast<TnDMClientDataSet*>(&wizard_.DMPasso(atual));
+  auto* dm = atual < 0 || terminado_ || !wizard_.PassoDisponivel(atual)
+                 ? nullptr
+                 : dynamic_cast<TnDMClientDataSet*>(&wizard_.DMPasso(atual));
   if (!dm) throw EWizard("A página não tem um cadastro");
   return *dm;
 }

@@ -1,6 +1,8 @@
 #include "nDMPowerParamWizard_U.h"
 
+#include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 
 namespace report {
 
@@ -59,9 +61,16 @@ const std::string& TnDMPowerParamWizard::CaptionPasso(int indice) const { return
 const std::string& TnDMPowerParamWizard::ClassePasso(int indice) const { return Passo(indice).classe; }
 bool TnDMPowerParamWizard::PassoEhProcesso(int indice) const { return Passo(indice).processo; }
 
+bool TnDMPowerParamWizard::PassoDisponivel(int indice) const { return nFindClass(Passo(indice).classe) != nullptr; }
+
+std::string TnDMPowerParamWizard::MensagemPassoIndisponivel(int indice) const {
+  return MensagemProcessoIndisponivel(Passo(indice).caption);
+}
+
 TnDM& TnDMPowerParamWizard::DMPasso(int indice) {
   TnPasso& passo = Passo(indice);
   if (!passo.dm) {
+    if (!PassoDisponivel(indice)) throw EWizard(MensagemPassoIndisponivel(indice));
     passo.dm = &CriarDMNovo(passo.classe);
     passo.item = dynamic_cast<IWizardItem*>(passo.dm);
     if (passo.item) passo.item->SetWizardControl(this);
@@ -86,8 +95,9 @@ void TnDMPowerParamWizard::ExigirIniciado() const {
   if (atual_ < 0) throw EWizard("O assistente não foi iniciado");
 }
 
+// A page whose class is not installed is shown empty: nothing made.
 void TnDMPowerParamWizard::Mostrar(int indice) {
-  DMPasso(indice);
+  if (PassoDisponivel(indice)) DMPasso(indice);
   atual_ = indice;
   if (IWizardItem* item = Passo(indice).item) item->Show();
 }

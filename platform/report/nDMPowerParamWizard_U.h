@@ -85,7 +85,13 @@ class TnDMPowerParamWizard : public TnDMPowerParam, public IWizardControl {
   // -1 before Start and after Finish.
   int PassoAtual() const { return atual_; }
   bool EhUltimoPasso() const { return atual_ == QuantidadePassos() - 1; }
-  // The page's module, made by class name on first use.
+  // Whether the page's class is installed; a page that is not shows only
+  // MensagemPassoIndisponivel and lets the person go on.
+  bool PassoDisponivel(int indice) const;
+  // "O processo <caption> não está disponível nesta instalação."
+  std::string MensagemPassoIndisponivel(int indice) const;
+  // The page's module, made by class name on first use; EWizard with the
+  // page's message when its class is not installed.
   fw::TnDM& DMPasso(int indice);
 
   // A new run: pages freed, shared values and routines cleared, page 0 shown.

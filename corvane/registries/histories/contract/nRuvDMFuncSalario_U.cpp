@@ -5,6 +5,7 @@
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "corvane/frame/nFieldMapper_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/interface/nMenu_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
@@ -168,7 +169,7 @@ void TnRuvDMFuncSalario::AbrirAjusteDissidio() {
     nShowMessage(kMsgAjusteDissidioIndisponivel);
     return;
   }
-  const TnAction* direito = ActionsDoContexto(Contexto()).FindAction(NomeActionDaClasse(kClasseAjusteDissidio));
+  const TnAction* direito = MontarActionsDoContexto(Contexto()).FindAction(NomeActionDaClasse(kClasseAjusteDissidio));
   const TnVerificadorDireitos& verificador = VerificadorDireitos(Contexto());
   if (!direito || (verificador.podeExecutar && !verificador.podeExecutar(*direito)))
     throw std::runtime_error(kMsgAjusteDissidioSemDireito);

@@ -320,17 +320,21 @@ TEST_P(RuvDMFuncSalarioTeste, NovaLinhaPartedoSalarioEmVigor) {
   dm.Cancelar();
 }
 
-// The adjustment process is not installed here: the action says so and
-// writes nothing.
-TEST_P(RuvDMFuncSalarioTeste, AjusteDeDissidioIndisponivel) {
+// The adjustment process opens from the row under its own right: without
+// it the action is refused; with it the process opens, nothing said.
+TEST_P(RuvDMFuncSalarioTeste, AjusteDeDissidioSoComODireitoDoProcesso) {
   auto& dm = Salarios();
   auto& roteiro = Responder();
   dm.nClientDataSet().First();
-  EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "nActAjustarCodigoDissidioFuncSalario"); }), "");
-  ASSERT_EQ(roteiro.Mensagens().size(), 1u);
-  EXPECT_EQ(roteiro.Mensagens()[0].texto, kMsgAjusteDissidioIndisponivel);
   EXPECT_EQ(AcaoDoModulo(dm, "nActAjustarCodigoDissidioFuncSalario").Caption(),
             "Abrir Ajuste de Dissídio no Histórico de Salário");
+  EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "nActAjustarCodigoDissidioFuncSalario"); }), "");
+  EXPECT_TRUE(roteiro.Mensagens().empty());
+  VerificadorDireitos(Contexto()).podeExecutar = [](const TnAction& a) {
+    return a.Nome() != std::string("act") + kClasseAjusteDissidio;
+  };
+  EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "nActAjustarCodigoDissidioFuncSalario"); }), kMsgAjusteDissidioSemDireito);
+  VerificadorDireitos(Contexto()).podeExecutar = {};
 }
 
 TEST_P(RuvDMFuncSalarioTeste, ProfessorSoComCalculoFormaEContratoAtivo) {
