@@ -488,6 +488,7 @@
   U(nRuvDCDependenteRascunho_U) \
   U(nRuvDMFuncContratoPreKiv_U) \
   U(nRuvDPAreaTrabalhoContratos_U) \
+  U(nRuvDPImportacaoCadastroKivAdmissao_U) \
   U(nDurnRRDebitoGPS_U) \
   U(nDurnDPEmitirGPS_U) \
   U(nRuvRRHolerite_U) \
