@@ -13,6 +13,7 @@
 #include "nValidarFieldImportacaoKiv_U.h"
 #include "platform/bookkeeping/nCodigoContratoAdmissao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
@@ -42,9 +43,23 @@ constexpr const char* kSQLDependentesKiv =
     "SELECT T.* FROM DEPENDENTERASCUNHOKIV T WHERE T.CODIGOEMPRESA = :CODIGOEMPRESA "
     "AND T.CODIGOFUNCCONTR = :CODIGOFUNCCONTR ORDER BY T.CODIGODEPEND";
 
+void DefinirValorCampoKiv(TnField& campo, const TnValor& valor);
+
 // A value into a module's field: a text is read as typed for a field of
-// another kind.
+// another kind. The document is written as the portal gave it: a field the
+// screen shows read only (its rules switched it off) takes it too.
 void DefinirCampoKiv(TnField& campo, const TnValor& valor) {
+  const bool somenteLeitura = std::exchange(campo.ReadOnly, false);
+  try {
+    DefinirValorCampoKiv(campo, valor);
+  } catch (...) {
+    campo.ReadOnly = campo.ReadOnly || somenteLeitura;
+    throw;
+  }
+  campo.ReadOnly = campo.ReadOnly || somenteLeitura;
+}
+
+void DefinirValorCampoKiv(TnField& campo, const TnValor& valor) {
   if (valor.EhNulo()) {
     campo.Clear();
     return;
@@ -77,6 +92,11 @@ std::string TextoCadastroKiv(const TnClientDataSet& ds, const char* nome) {
   return !f || f->EhNulo() ? std::string() : std::string(ApararEspacos(f->ComoString()));
 }
 
+// Every field optional: the person completes the admission in the wizard.
+void CamposOpcionaisKiv(TnClientDataSet& ds) {
+  for (int i = 0; i < ds.FieldCount(); ++i) ds.Fields(i).Required = false;
+}
+
 // A step's module, made for the step and destroyed at its end whatever
 // happened: import mode, driven by this process, its rows read by the step's
 // statement.
@@ -105,7 +125,7 @@ class TnModuloPassoKiv {
   bool AbrirLinha(const char* sql, TnParametros parametros) {
     dm_->AbrirComSQL(sql, std::move(parametros));
     TnClientDataSet& ds = dm_->nClientDataSet();
-    for (int i = 0; i < ds.FieldCount(); ++i) ds.Fields(i).Required = false;
+    CamposOpcionaisKiv(ds);
     if (ds.IsEmpty()) {
       ds.Append();
       return true;
@@ -122,8 +142,12 @@ class TnModuloPassoKiv {
 
 // The admission's values, through the field checker, into the step's row.
 // ocultos: names copied only into a new row.
-void CopiarCadastroKiv(const TnClientDataSet& cadastro, TnClientDataSet& destino, bool novo,
+// A default for a field the document left empty that the field's value
+// list does not hold (the registration's 0 where the staging keeps 1 and 2)
+// leaves the field's own value.
+void CopiarCadastroKiv(const TnClientDataSet& cadastro, TnDMClientDataSet& dm, bool novo,
                        std::initializer_list<std::string_view> soNovo) {
+  TnClientDataSet& destino = dm.nClientDataSet();
   for (int i = 0; i < cadastro.FieldCount(); ++i) {
     const TnField& origem = cadastro.Fields(i);
     const std::string nome = EmMaiusculas(origem.Nome());
@@ -132,7 +156,13 @@ void CopiarCadastroKiv(const TnClientDataSet& cadastro, TnClientDataSet& destino
     if (!novo && std::find(soNovo.begin(), soNovo.end(), nome) != soNovo.end()) continue;
     TnField* campo = destino.FindField(nome);
     if (!campo || campo->Calculado()) continue;
-    DefinirCampoKiv(*campo, TValidarFieldImportacaoKiv::New(origem)->DataInfoCadastro(cadastro).PegarValor());
+    const TnValor valor = TValidarFieldImportacaoKiv::New(origem)->DataInfoCadastro(cadastro).PegarValor();
+    const bool padrao = origem.EhNulo() || EhNuloImportacaoKiv(origem.Valor());
+    if (padrao && !valor.EhNulo()) {
+      const TnNomesValores& lista = dm.GetDefinicao(campo->Nome()).NomesValores();
+      if (!lista.Vazia() && !lista.ContemValor(valor.ComoString())) continue;
+    }
+    DefinirCampoKiv(*campo, valor);
   }
 }
 
@@ -164,6 +194,7 @@ int InteiroDocumentoKiv(const TnClientDataSet& cadastro, const char* nome) {
 }
 
 void GravarModuloKiv(TnDMClientDataSet& dm) {
+  CamposOpcionaisKiv(dm.nClientDataSet());
   dm.nClientDataSet().Post();
   dm.Gravar();
 }
@@ -236,7 +267,7 @@ void TnIntegrarDocumentoKiv::GravarPreliminar() {
                           {"INTEGRADOFUNCCONTRATO", TnValor(std::string("0"))}});
   TnClientDataSet& ds = dm->nClientDataSet();
   if (!novo) FCodigoFuncContr = ds.FieldByName("CODIGOFUNCCONTR").ComoInteger();
-  CopiarCadastroKiv(cadastro_, ds, novo, {"MATRICULAESOCIAL"});
+  CopiarCadastroKiv(cadastro_, *dm, novo, {"MATRICULAESOCIAL"});
   if (novo) {
     DefinirSeHaKiv(ds, "CODIGOFUNCCONTR", TnValor(FCodigoFuncContr));
     DefinirSeHaKiv(ds, "CODIGOFUNCCONTRIX", TnValor(FCodigoFuncContr));
@@ -270,7 +301,7 @@ void GravarDadosAdmissaoKiv(const char* classe, const char* sql, const TnClientD
   const bool novo = dm.AbrirLinha(sql, {{"CODIGOEMPRESA", TnValor(static_cast<std::int16_t>(empresa))},
                                         {"CODIGOFUNCCONTR", TnValor(contrato)}});
   TnClientDataSet& ds = dm->nClientDataSet();
-  CopiarCadastroKiv(cadastro, ds, novo, {});
+  CopiarCadastroKiv(cadastro, *dm, novo, {});
   if (obrigatorios && !VazioCampoKiv(ds, "CPFFUNC"))
     DefinirSeHaKiv(ds, "CPFFUNC", TnValor(SomenteDigitos(ds.FieldByName("CPFFUNC").ComoString())));
   DefinirSeHaKiv(ds, "CODIGOEMPRESA", TnValor(empresa));
@@ -308,7 +339,7 @@ void TnIntegrarDocumentoKiv::GravarDependentes() {
   int n = 0;
   for (const TnRegistroDependenteKiv& registro : dependentes) {
     ds.Append();
-    for (int i = 0; i < ds.FieldCount(); ++i) ds.Fields(i).Required = false;
+    CamposOpcionaisKiv(ds);
     for (int i = 0; i < ds.FieldCount(); ++i) {
       TnField& campo = ds.Fields(i);
       if (campo.Calculado()) continue;
@@ -321,6 +352,7 @@ void TnIntegrarDocumentoKiv::GravarDependentes() {
     DefinirSeHaKiv(ds, "CODIGOEMPRESA", TnValor(FCodigoEmpresa));
     DefinirSeHaKiv(ds, "CODIGOFUNCCONTR", TnValor(FCodigoFuncContr));
     DefinirSeHaKiv(ds, "CODIGODEPEND", TnValor(++n));
+    CamposOpcionaisKiv(ds);
     ds.Post();
   }
   dm->Gravar();
