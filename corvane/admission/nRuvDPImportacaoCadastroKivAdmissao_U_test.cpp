@@ -17,6 +17,7 @@
 
 #include "nAdmissaoTeste_U.h"
 #include "nCanaisDocumentosVanta_U.h"
+#include "nRuvDPChaveVantaUsuario_U.h"
 #include "nIntegrarDocumentoKiv_U.h"
 #include "platform/bookkeeping/nWebServiceeSocial_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -369,6 +370,25 @@ TEST_P(ImportacaoCadastroKivTeste, CanalCompanheiro) {
   EXPECT_TRUE(servidor_->Pedidos().empty());
   (void)roteiro;
   UsarClienteIntegraKivAdmissao(nullptr);
+}
+
+// The user's own key: stored enciphered, never described; empty removes it.
+TEST_P(ImportacaoCadastroKivTeste, ChaveDoUsuario) {
+  auto& roteiro = Responder();
+  auto& p = Abrir<TnRuvDPChaveVantaUsuario>("TnRuvDPChaveVantaUsuario");
+  p.DefinirParametro("pChave", "nova-chave-456");
+  EXPECT_EQ(p.DescreverParametros().find("nova-chave-456"), std::string::npos);
+  ASSERT_EQ(Erro([&] { p.ExecutarProcesso(); }), "");
+  EXPECT_EQ(payroll::ChaveVantaUsuario(PegarCodigoUsuario()), "nova-chave-456");
+  const std::string guardada = Linhas("SELECT VANTAAUTH FROM USUARIO WHERE CODIGOUSUARIO = " + std::to_string(PegarCodigoUsuario()));
+  EXPECT_EQ(guardada.find("nova-chave-456"), std::string::npos);
+  p.DefinirParametro("pChave", "");
+  ASSERT_EQ(Erro([&] { p.ExecutarProcesso(); }), "");
+  EXPECT_EQ(payroll::ChaveVantaUsuario(PegarCodigoUsuario()), "");
+  std::string arvores;
+  for (const auto& a : roteiro.ArvoresMostradas()) arvores += a;
+  EXPECT_NE(arvores.find(kMsgChaveVantaGravada), std::string::npos);
+  EXPECT_NE(arvores.find(kMsgChaveVantaRemovida), std::string::npos);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ImportacaoCadastroKivTeste);

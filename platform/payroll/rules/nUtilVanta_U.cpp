@@ -57,12 +57,12 @@ std::string ChaveVantaUsuario(int codigoUsuario) {
   return bookkeeping::TnCofreLocal::DecifrarGuardado(guardado, ContextoChaveVanta(codigoUsuario));
 }
 
-void GuardarChaveVantaUsuario(int codigoUsuario, const std::string& chave) {
-  ExecutarSQLDireto("UPDATE USUARIO SET VANTAAUTH = :VANTAAUTH WHERE CODIGOUSUARIO = :CODIGOUSUARIO",
+bool GuardarChaveVantaUsuario(int codigoUsuario, const std::string& chave) {
+  return ExecutarSQLDireto("UPDATE USUARIO SET VANTAAUTH = :VANTAAUTH WHERE CODIGOUSUARIO = :CODIGOUSUARIO",
                     {{"VANTAAUTH", chave.empty() ? TnValor()
                                                  : TnValor(bookkeeping::TnCofreLocal::Cifrar(
                                                        chave, ContextoChaveVanta(codigoUsuario)))},
-                     {"CODIGOUSUARIO", TnValor(static_cast<std::int16_t>(codigoUsuario))}});
+                     {"CODIGOUSUARIO", TnValor(static_cast<std::int16_t>(codigoUsuario))}}) > 0;
 }
 
 bool UsaVanta() { return !EnderecoVanta().empty() && !TokenGuardadoVanta().empty(); }

@@ -43,8 +43,9 @@ void GuardarTokenVanta(const std::string& token);
 // "USUARIO.VANTAAUTH.<code>"), deciphered; empty when the user has none.
 // Never logged nor shown.
 std::string ChaveVantaUsuario(int codigoUsuario);
-// Stores a user's portal key enciphered; an empty key removes it.
-void GuardarChaveVantaUsuario(int codigoUsuario, const std::string& chave);
+// Stores a user's portal key enciphered; an empty key removes it. False
+// when there is no such user.
+bool GuardarChaveVantaUsuario(int codigoUsuario, const std::string& chave);
 // The portal's address (OPCAOSISTEMA.VANTAURL), trimmed; empty when none.
 std::string EnderecoVanta();
 
