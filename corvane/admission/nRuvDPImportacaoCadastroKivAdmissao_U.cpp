@@ -1,6 +1,9 @@
 #include "nRuvDPImportacaoCadastroKivAdmissao_U.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -126,6 +129,19 @@ void GuardarValorKiv(TnField& campo, const std::string& texto) {
   } catch (const EConvertError&) {
     if (campo.DataType() == TnTipoCampo::String || campo.DataType() == TnTipoCampo::FixedChar) throw;
   }
+}
+
+// The work with its progress text shown, closed however it ends.
+template <class F>
+auto ComProgressoKiv(const char* texto, F&& trabalho) {
+  TnFraProgresso progresso;
+  progresso.MostrarSimples();
+  progresso.MostrarTexto(texto);
+  struct TnFecharProgressoKiv {
+    TnFraProgresso& p;
+    ~TnFecharProgressoKiv() { p.Fechar(); }
+  } fechar{progresso};
+  return trabalho();
 }
 
 }  // namespace
@@ -261,17 +277,7 @@ void TnRuvDPImportacaoCadastroKivAdmissao::Executar() {
   }
   consulta.inscricoes = MontarListaInscricoes();
   std::unique_ptr<iCanalDocumentosVanta> canal = CanalDocumentosVanta();
-  TnFraProgresso progresso;
-  progresso.MostrarSimples();
-  progresso.MostrarTexto(canal->TextoConsulta());
-  std::string resposta;
-  try {
-    resposta = canal->Consultar(consulta);
-  } catch (...) {
-    progresso.Fechar();
-    throw;
-  }
-  progresso.Fechar();
+  const std::string resposta = ComProgressoKiv(canal->TextoConsulta(), [&] { return canal->Consultar(consulta); });
   CarregarDocumentos(resposta, *canal);
 }
 
@@ -366,22 +372,15 @@ void TnRuvDPImportacaoCadastroKivAdmissao::nActIntegrarCadastroExecute() {
 }
 
 void TnRuvDPImportacaoCadastroKivAdmissao::IntegrarDocumentos() {
-  TnFraProgresso progresso;
-  progresso.MostrarSimples();
-  progresso.MostrarTexto(kMsgIntegrandoAdmissao);
   TnClientDataSet& lista = Lista();
   std::vector<std::string> documentos;
-  try {
+  ComProgressoKiv(kMsgIntegrandoAdmissao, [&] {
     for (lista.First(); !lista.Eof(); lista.Next()) {
       IntegrarDocumento();
       const std::string id = lista.FieldByName("documentId").ComoString();
       if (std::find(documentos.begin(), documentos.end(), id) == documentos.end()) documentos.push_back(id);
     }
-  } catch (...) {
-    progresso.Fechar();
-    throw;
-  }
-  progresso.Fechar();
+  });
   ConfirmarIntegracao(documentos);
   Executar();
   AtualizarPassosAdmissao();
@@ -392,17 +391,8 @@ void TnRuvDPImportacaoCadastroKivAdmissao::onDoubleClickGridCadastros() {
   const std::vector<int> marcados = Selecionador(kGradeIntegracaoKiv)->Marcados();
   if (marcados.empty()) return;
   lista.SetRecNo(marcados.front() + 1);
-  TnFraProgresso progresso;
-  progresso.MostrarSimples();
-  progresso.MostrarTexto(kMsgIntegrandoAdmissao);
   const std::string id = lista.FieldByName("documentId").ComoString();
-  try {
-    IntegrarDocumento();
-  } catch (...) {
-    progresso.Fechar();
-    throw;
-  }
-  progresso.Fechar();
+  ComProgressoKiv(kMsgIntegrandoAdmissao, [&] { IntegrarDocumento(); });
   ConfirmarIntegracao({id});
   Executar();
   AtualizarPassosAdmissao();
@@ -411,17 +401,8 @@ void TnRuvDPImportacaoCadastroKivAdmissao::onDoubleClickGridCadastros() {
 void TnRuvDPImportacaoCadastroKivAdmissao::ConfirmarIntegracao(const std::vector<std::string>& documentos) {
   if (documentos.empty()) return;
   std::unique_ptr<iCanalDocumentosVanta> canal = CanalDocumentosVanta();
-  TnFraProgresso progresso;
-  progresso.MostrarSimples();
-  progresso.MostrarTexto(canal->TextoConfirmacao());
-  std::string resposta;
-  try {
-    resposta = canal->Confirmar(documentos);
-  } catch (...) {
-    progresso.Fechar();
-    throw;
-  }
-  progresso.Fechar();
+  const std::string resposta =
+      ComProgressoKiv(canal->TextoConfirmacao(), [&] { return canal->Confirmar(documentos); });
   if (!ConfirmacaoComSucesso(resposta))
     throw std::runtime_error(std::string(kMsgFalhaConfirmacaoVanta) + "\r\r" + kMsgMensagemOriginal + resposta);
   if (!EhCloud()) MsgTree(TnTipoMensagem::Informacao, kMsgConfirmacaoVantaSucesso);
