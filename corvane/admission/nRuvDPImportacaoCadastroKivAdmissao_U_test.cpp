@@ -289,6 +289,28 @@ TEST_P(ImportacaoCadastroKivTeste, ConfirmacaoSemSucesso) {
             std::string(kMsgFalhaConfirmacaoVanta) + "\r\r" + kMsgMensagemOriginal + "insucesso");
 }
 
+// A confirmation that could not go: the client's message after the
+// process's; an address without https names the setting to check.
+TEST_P(ImportacaoCadastroKivTeste, ConfirmacaoQueNaoPartiu) {
+  Listar(json::array({Documento("d1", "52998224725", "Ana")}));
+  auto& p = Tela();
+  ASSERT_EQ(Carregar(p), "");
+  ExecutarSQLDireto("UPDATE OPCAOSISTEMA SET VANTAURL = 'http://127.0.0.1:1/api'");
+  EXPECT_EQ(Erro([&] { p.ExecutarFerramenta(kFerramentaIntegrarCadastroKiv); }),
+            std::string(kMsgFalhaConfirmacaoVanta) + "\r" + kMsgVerificarHTTPSVanta + "\r\r" + kMsgMensagemOriginal +
+                "Endereço HTTP sem https: http://127.0.0.1:1/api/empresa/documento/atualizardocsintegracaotavirel?format=json");
+  // The document was staged before the confirmation failed.
+  EXPECT_EQ(Linhas("SELECT NOMEFUNC FROM FUNCCONTRATOPRE"), "Ana;");
+  ExecutarSQLDireto("UPDATE OPCAOSISTEMA SET VANTAURL = :U", {{"U", TnValor(servidor_->Endereco("/api"))}});
+  servidor_->Responder([](const fw::teste::TnPedidoRecebidoTeste&) {
+    return fw::teste::TnRespostaTeste{.status = 500, .corpo = "sucesso", .tipoConteudo = "text/plain"};
+  });
+  EXPECT_EQ(Erro([&] { p.ExecutarFerramenta(kFerramentaIntegrarCadastroKiv); }),
+            std::string(kMsgFalhaConfirmacaoVanta) + "\r\r" + kMsgMensagemOriginal + "HTTP 500");
+  // Staged again, the same record.
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCCONTRATOPRE"), "1;");
+}
+
 // Staged twice: the same preliminary record, its rows edited, one set of
 // drafts; a registered person's CPF links the record to the person; the
 // company is the screen's whatever the document says.
