@@ -250,6 +250,8 @@ TEST_P(ImportacaoCadastroKivTeste, IntegraTodosEConfirma) {
             "Ana,529.982.247-25,3,2;Bruno,390.533.447-05,3,2;");
   EXPECT_EQ(Linhas("SELECT CPFFUNC, ESOCIALSITUACAO FROM DADOSOBRIGATORIOSADMISSAO ORDER BY CPFFUNC"),
             "39053344705,1;52998224725,1;");
+  // No "childrens": no drafts.
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM DEPENDENTERASCUNHOKIV"), "0;");
   const auto confirmacoes = Pedidos("atualizardocsintegracaotavirel");
   ASSERT_EQ(confirmacoes.size(), 1u);
   EXPECT_EQ(json::parse(confirmacoes[0].corpo),
