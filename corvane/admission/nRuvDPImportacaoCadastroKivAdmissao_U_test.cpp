@@ -260,6 +260,29 @@ TEST_P(ImportacaoCadastroKivTeste, IntegraTodosEConfirma) {
   std::string arvores;
   for (const auto& a : roteiro.ArvoresMostradas()) arvores += a;
   EXPECT_NE(arvores.find(kMsgConfirmacaoVantaSucesso), std::string::npos);
+  std::string progresso;
+  for (const auto& t : roteiro.TextosProgresso()) progresso += t + "|";
+  for (const char* texto : {kMsgIntegrandoAdmissao, kMsgEnviandoConfirmacaoVanta, kMsgObtendoDadosVanta})
+    EXPECT_NE(progresso.find(texto), std::string::npos) << texto << " em " << progresso;
+}
+
+// In the cloud the tool is run by name: it loads first, and the success
+// goes without a message.
+TEST_P(ImportacaoCadastroKivTeste, NaNuvem) {
+  ModosHost(Contexto()).cloud = true;
+  Listar(json::array({Documento("d1", "52998224725", "Ana")}));
+  auto& p = Tela();
+  bool oculta = false;
+  for (const auto& f : p.Ferramentas()) oculta = oculta || (f.nome == kFerramentaIntegrarCadastroKiv && f.oculta);
+  EXPECT_TRUE(oculta);
+  auto& roteiro = Responder();
+  ASSERT_EQ(Erro([&] { p.ExecutarFerramenta(kFerramentaIntegrarCadastroKiv); }), "");
+  EXPECT_EQ(Linhas("SELECT NOMEFUNC FROM FUNCCONTRATOPRE"), "Ana;");
+  EXPECT_EQ(Pedidos("atualizardocsintegracaotavirel").size(), 1u);
+  std::string arvores;
+  for (const auto& a : roteiro.ArvoresMostradas()) arvores += a;
+  EXPECT_EQ(arvores.find(kMsgConfirmacaoVantaSucesso), std::string::npos);
+  ModosHost(Contexto()).cloud = false;
 }
 
 // A double-click stages and confirms only its document, then reloads.
