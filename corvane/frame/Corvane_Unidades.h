@@ -498,6 +498,8 @@
   U(nRuvDCDependenteRascunho_U) \
   U(nRuvDMFuncContratoPreKiv_U) \
   U(nRuvDPAreaTrabalhoContratos_U) \
+  U(nRuvDPImportacaoCadastroKivAdmissao_U) \
+  U(nRuvDPChaveVantaUsuario_U) \
   U(nDurnRRDebitoGPS_U) \
   U(nDurnDPEmitirGPS_U) \
   U(nRuvRRHolerite_U) \

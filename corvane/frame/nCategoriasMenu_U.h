@@ -230,6 +230,8 @@ inline constexpr fw::TnCategoriaMenu kConsultasGerais{"06 Consultas"};
 inline constexpr fw::TnCategoriaMenu kVales{"04 Cálculo\\060 Vales"};
 inline constexpr fw::TnCategoriaMenu kValesConsulta{"04 Cálculo\\060 Vales\\000 Consulta"};
 inline constexpr fw::TnCategoriaMenu kUtilitarios{"08 Utilitários"};
+// The utilities the Contracts work area owns (the document portal's import).
+inline constexpr fw::TnCategoriaMenu kUtilitariosContratos{"080 Utilitários"};
 inline constexpr fw::TnCategoriaMenu kConsultaUtilitariosCalculo{"01 Cadastros\\00 Consultas\\08 Utilitários"};
 // The per-contract record of a calculation period, typed on the desktop.
 inline constexpr fw::TnCategoriaMenu kUtilitariosFolha{"05 Utilitários"};
@@ -345,7 +347,7 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kImpostosINSS, kImpostosSindicais,
     kEventosFixos, kConsultaEventosFixos, kEventosVariaveis, kConsultaEventosVariaveis,
     kConsultasGerais,
-    kVales, kValesConsulta, kUtilitarios, kConsultaUtilitariosCalculo, kUtilitariosFolha,
+    kVales, kValesConsulta, kUtilitarios, kUtilitariosContratos, kConsultaUtilitariosCalculo, kUtilitariosFolha,
     kPortabilidadeESocial, kSaneamentoESocial, kSaneamentoESocialFolha, kPortabilidadeImportacaoESocial, kAreaImportacaoXML,
     kAreaTrabalhoESocial, kAreaExecucaoGuiasAutomatizadas, kTestarEnvioGuiasAutomatizadas,
     kTestarAtualizacaoGuiasAutomatizadas, kTestarAtualizacaoKivGuiasAutomatizadas, kTestarPirlCreditoTrabalhador,

@@ -16,6 +16,8 @@ constexpr const char* kContratosDoCPF =
     "SELECT C.CODIGOFUNCCONTR FROM FUNCCONTRATO C JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA "
     "WHERE C.CODIGOEMPRESA = :E AND (P.CPFFUNC = :CPF OR P.CPFFUNC = :DIGITOS) "
     "ORDER BY C.DATAADM, C.CODIGOFUNCCONTR";
+constexpr const char* kPessoaDoCPF =
+    "SELECT MAX(P.CODIGOFUNCPESSOA) AS CODIGOFUNCPESSOA FROM FUNCPESSOA P WHERE P.CPFFUNC = :CPF OR P.CPFFUNC = :DIGITOS";
 
 }  // namespace
 
@@ -41,6 +43,15 @@ std::optional<int> CodigoContratoPorCPF(TnDMConexao& conexao, int codigoEmpresa,
   const std::vector<int> codigos = CodigosContratoPorCPF(conexao, codigoEmpresa, cpf);
   if (codigos.empty()) return std::nullopt;
   return codigos.back();
+}
+
+int BuscarCodigoPessoaPorCPF(TnDMConexao& conexao, std::string_view cpf) {
+  const std::string digitos = SomenteDigitos(cpf);
+  if (digitos.empty()) return 0;
+  auto ds = conexao.Abrir(kPessoaDoCPF, TnParametros{{"CPF", TnValor(FormatarInscrFederal(tifCPF, digitos))},
+                                                     {"DIGITOS", TnValor(digitos)}});
+  if (ds->IsEmpty() || ds->Fields(0).EhNulo()) return 0;
+  return ds->Fields(0).ComoInteger();
 }
 
 }  // namespace payroll

@@ -1,6 +1,7 @@
 #pragma once
-// A worker's contracts in a company, found by the person's CPF (with or
-// without its mask: the registry keeps it as typed).
+// A worker's contracts in a company, and the person registered for a CPF,
+// found by the CPF (with or without its mask: the registry keeps it as
+// typed).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,5 +20,9 @@ std::vector<int> CodigosContratoPorCPF(fw::TnDMConexao& conexao, int codigoEmpre
 std::string ListaCodigosContratoPorCPF(fw::TnDMConexao& conexao, int codigoEmpresa, std::string_view cpf);
 // The worker's latest contract (the last admission), when there is one.
 std::optional<int> CodigoContratoPorCPF(fw::TnDMConexao& conexao, int codigoEmpresa, std::string_view cpf);
+
+// The person registered for the CPF (the highest person code when the CPF
+// is there more than once); 0 when none, or for a blank CPF.
+int BuscarCodigoPessoaPorCPF(fw::TnDMConexao& conexao, std::string_view cpf);
 
 }  // namespace payroll

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -67,6 +68,20 @@ TEST_P(ContratosPorCPFTeste, ContractsOfTheCompanysWorkerByCPFMaskedOrBare) {
     SCOPED_TRACE(std::to_string(c.empresa) + " " + c.cpf);
     EXPECT_EQ(ListaCodigosContratoPorCPF(Conexao(), c.empresa, c.cpf), c.lista);
     EXPECT_EQ(CodigoContratoPorCPF(Conexao(), c.empresa, c.cpf), c.ultimo);
+  }
+}
+
+// The person of a CPF, whichever way it was kept or is asked; the highest
+// code when the CPF is there twice.
+TEST_P(ContratosPorCPFTeste, PersonOfTheCPF) {
+  Pessoa(5, "52998224725");
+  for (const auto& [cpf, pessoa] : std::vector<std::pair<const char*, int>>{{"529.982.247-25", 5},
+                                                                           {"52998224725", 5},
+                                                                           {"390.533.447-05", 2},
+                                                                           {"111.444.777-35", 0},
+                                                                           {"", 0}}) {
+    SCOPED_TRACE(cpf);
+    EXPECT_EQ(BuscarCodigoPessoaPorCPF(Conexao(), cpf), pessoa);
   }
 }
 

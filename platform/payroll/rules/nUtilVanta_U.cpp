@@ -16,17 +16,20 @@ namespace payroll {
 
 using namespace fw;
 
-namespace {
-
 std::string EnderecoVanta() {
   const TnValor url = PegarValorCampo("OPCAOSISTEMA", "VANTAURL");
   return url.EhNulo() ? std::string() : std::string(ApararEspacos(url.ComoString()));
 }
 
-std::string TokenGuardadoVanta() {
-  const TnValor token = PegarValorCampo("USUARIO", "VANTAAUTH", "CODIGOUSUARIO = 0");
+namespace {
+
+std::string TokenGuardadoVanta(int usuario = 0) {
+  const TnValor token = PegarValorCampo("USUARIO", "VANTAAUTH", "CODIGOUSUARIO = :CODIGOUSUARIO",
+                                        {{"CODIGOUSUARIO", TnValor(static_cast<std::int16_t>(usuario))}});
   return token.EhNulo() ? std::string() : std::string(ApararEspacos(token.ComoString()));
 }
+
+std::string ContextoChaveVanta(int usuario) { return "USUARIO.VANTAAUTH." + std::to_string(usuario); }
 
 std::string LinhasTiposVanta(const std::string& corpo, bool incluirVazio) {
   const nlohmann::json tipos = nlohmann::json::parse(corpo, nullptr, false);
@@ -44,16 +47,22 @@ std::string LinhasTiposVanta(const std::string& corpo, bool incluirVazio) {
 
 }  // namespace
 
-std::string TokenVanta() {
-  const std::string guardado = TokenGuardadoVanta();
+std::string TokenVanta() { return ChaveVantaUsuario(0); }
+
+void GuardarTokenVanta(const std::string& token) { GuardarChaveVantaUsuario(0, token); }
+
+std::string ChaveVantaUsuario(int codigoUsuario) {
+  const std::string guardado = TokenGuardadoVanta(codigoUsuario);
   if (guardado.empty()) return {};
-  return bookkeeping::TnCofreLocal::DecifrarGuardado(guardado, kContextoTokenVanta);
+  return bookkeeping::TnCofreLocal::DecifrarGuardado(guardado, ContextoChaveVanta(codigoUsuario));
 }
 
-void GuardarTokenVanta(const std::string& token) {
-  ExecutarSQLDireto("UPDATE USUARIO SET VANTAAUTH = :VANTAAUTH WHERE CODIGOUSUARIO = 0",
-                    {{"VANTAAUTH", token.empty() ? TnValor() : TnValor(bookkeeping::TnCofreLocal::Cifrar(
-                                                                    token, kContextoTokenVanta))}});
+bool GuardarChaveVantaUsuario(int codigoUsuario, const std::string& chave) {
+  return ExecutarSQLDireto("UPDATE USUARIO SET VANTAAUTH = :VANTAAUTH WHERE CODIGOUSUARIO = :CODIGOUSUARIO",
+                    {{"VANTAAUTH", chave.empty() ? TnValor()
+                                                 : TnValor(bookkeeping::TnCofreLocal::Cifrar(
+                                                       chave, ContextoChaveVanta(codigoUsuario)))},
+                     {"CODIGOUSUARIO", TnValor(static_cast<std::int16_t>(codigoUsuario))}}) > 0;
 }
 
 bool UsaVanta() { return !EnderecoVanta().empty() && !TokenGuardadoVanta().empty(); }

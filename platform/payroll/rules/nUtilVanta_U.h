@@ -39,6 +39,15 @@ std::string PegarTipos(bool incluirVazio, bool plataformaTressa);
 std::string TokenVanta();
 // Stores the token of user 0 enciphered.
 void GuardarTokenVanta(const std::string& token);
+// A user's own portal key (USUARIO.VANTAAUTH of that user, context
+// "USUARIO.VANTAAUTH.<code>"), deciphered; empty when the user has none.
+// Never logged nor shown.
+std::string ChaveVantaUsuario(int codigoUsuario);
+// Stores a user's portal key enciphered; an empty key removes it. False
+// when there is no such user.
+bool GuardarChaveVantaUsuario(int codigoUsuario, const std::string& chave);
+// The portal's address (OPCAOSISTEMA.VANTAURL), trimmed; empty when none.
+std::string EnderecoVanta();
 
 // The portal's id of the company of an inscription (digits compared),
 // registering it when the portal has none: GET <VANTAURL>/empresas?inscricao=
