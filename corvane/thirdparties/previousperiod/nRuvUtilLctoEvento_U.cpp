@@ -31,7 +31,7 @@ TnParametros ComFiltro(const TnFiltroLcto& filtro, std::initializer_list<TnParam
   return p;
 }
 
-TnDecimal DecimalDe(const TnValor& v, int escala) {
+TnDecimal DecimalDoValor(const TnValor& v, int escala) {
   return v.EhNulo() ? TnDecimal() : v.ComoDecimal().Arredondar(escala);
 }
 
@@ -326,8 +326,8 @@ TnValoresLcto TnRuvUtilLctoEvento::SomarCalculoProf(const TnFiltroLcto& filtro) 
                         " COALESCE(SUM(VALOREVENTO),0) AS V FROM CALCULOPROF WHERE" +
                             filtro.texto,
                         filtro.valores);
-  return {DecimalDe(ds->FieldByName("B").Valor(), 9), DecimalDe(ds->FieldByName("R").Valor(), 2),
-          DecimalDe(ds->FieldByName("V").Valor(), 2)};
+  return {DecimalDoValor(ds->FieldByName("B").Valor(), 9), DecimalDoValor(ds->FieldByName("R").Valor(), 2),
+          DecimalDoValor(ds->FieldByName("V").Valor(), 2)};
 }
 
 void TnRuvUtilLctoEvento::DelteCalculoEvento(const TnFiltroLcto& filtro) {
