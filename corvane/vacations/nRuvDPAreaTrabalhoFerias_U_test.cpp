@@ -186,12 +186,13 @@ TEST_P(AreaTrabalhoFeriasTeste, ItensAbremSuaClassePorNome) {
   EXPECT_EQ(periodos.NomeClasse(), "TnRuvDMPeriodoAquis");
   for (const std::vector<std::string>& ausente :
        {std::vector<std::string>{"Simulação"}, {"Arquivos", "Exportação Bancária de Salários"},
-        {"Programação", "Configuração Automatização Cálculo Férias Programadas"},
         {"Sequências - Relatórios Férias"}, {"Relatórios", "Coletivas", "Aviso Férias Coletivas MTE"}}) {
     SCOPED_TRACE(ausente.back());
     EXPECT_THROW(area.AbrirItem(ausente), ERegistroClasse);
     EXPECT_EQ(area.Detalhe(), &periodos);
   }
+  EXPECT_EQ(area.AbrirItem({"Programação", "Configuração Automatização Cálculo Férias Programadas"}).NomeClasse(),
+            "TnRuvDMCFGAUTOMCALCPROGFERIAS");
   EXPECT_EQ(area.AbrirItem({"Férias", "Cálculo Normal"}).NomeClasse(), "TnRuvDMReciboFerias");
 }
 
