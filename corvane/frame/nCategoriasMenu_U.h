@@ -303,6 +303,10 @@ inline constexpr fw::TnCategoriaMenu kCadastrosPPP{"01 Cadastros\\100 PPP"};
 inline constexpr fw::TnCategoriaMenu kTabelasSST{"01 Cadastros\\100 PPP\\010 Tabelas SST"};
 inline constexpr fw::TnCategoriaMenu kConsultaPPP{"01 Cadastros\\00 Consultas\\100 PPP"};
 inline constexpr fw::TnCategoriaMenu kCadastrosGeraisSST{"01 Cadastros\\100 Gerais"};
+// The work-accident communications: the workers' leaves they are declared
+// under, and the printed CAT among the workers' reports.
+inline constexpr fw::TnCategoriaMenu kFuncionariosAfastamentosSST{"01 Funcionários\\100 Afastamentos"};
+inline constexpr fw::TnCategoriaMenu kRelatoriosFuncionariosAfastamentos{"100 Relatórios\\030 Funcionários\\Afastamentos"};
 // The clinical staff's lookup.
 inline constexpr fw::TnCategoriaMenu kConsultaCorpoClinico{"01 Cadastros\\00 Consultas\\Cadastros\\Demonstrações Contábeis"};
 
@@ -362,7 +366,8 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kRelatoriosTerceiros, kRelatoriosCheques,
     kIntermitente, kIntermitenteConvocacao, kConsultaIntermitente, kConsultaFolhaConfiguracoes, kConsultasProduto,
     kAreaSST, kConsultaESocialConfiguracoesSST, kCadastrosPPP, kTabelasSST, kConsultaPPP, kCadastrosGeraisSST,
-    kConsultaCorpoClinico, kArquivosTavirel, kArquivosTavirelVex};
+    kConsultaCorpoClinico, kArquivosTavirel, kArquivosTavirelVex,
+    kFuncionariosAfastamentosSST, kRelatoriosFuncionariosAfastamentos};
 
 // Every category a Corvane class may name.
 constexpr std::span<const fw::TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

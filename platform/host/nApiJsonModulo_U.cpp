@@ -503,7 +503,11 @@ json CadastroPedidoJSON(fw::TnDM& dm) {
   if (!pedido) return nullptr;
   json chave = json::object();
   for (const auto& [campo, valor] : pedido->chave) chave[campo] = valor;
-  return {{"action", "act" + pedido->classe}, {"caption", pedido->caption}, {"key", chave}, {"focus", pedido->campoFoco}};
+  return {{"action", "act" + pedido->classe},
+          {"caption", pedido->caption},
+          {"key", chave},
+          {"focus", pedido->campoFoco},
+          {"insert", pedido->insercao}};
 }
 
 json FormJSON(fw::TnDMClientDataSet& dm) {
