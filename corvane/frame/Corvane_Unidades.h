@@ -551,6 +551,7 @@
   U(nRuvFieldExpressionsCATSST_U) \
   U(nRuvDMFUNCCATSST_U) \
   U(nRuvDMFuncCAT_U) \
+  U(nruvDPCATSST_U) \
   U(nRuvDMeSocialEventoDomestMei_U) \
   U(nRuvDCCARGOESOCIALDOMESTICO_U) \
   U(nRuvDMeSocialArquivoDAE_U) \

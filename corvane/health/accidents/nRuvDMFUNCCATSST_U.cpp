@@ -268,6 +268,7 @@ void TnRuvDMFUNCCATSST::OferecerAfastamento() {
                                 .caption = kClasseAfastamentoCAT,
                                 .chave = {{"CODIGOEMPRESA", TextoCampoCAT(ds, "CODIGOEMPRESA")},
                                           {"CODIGOFUNCCONTR", TextoCampoCAT(ds, "CODIGOFUNCCONTR")}},
+                                .campoFoco = {},
                                 .insercao = true});
 }
 
