@@ -31,7 +31,8 @@ TEST_F(ComandoInsertCATTest, ReaberturaComAfastamentoImprimeOInsertDoAfastamento
   EXPECT_THAT(saida_.str(), HasSubstr("Parâmetro \"Houve afastamento do trabalhador\" preenchido com SIM, deseja "
                                       "cadastrar o afastamento agora?"));
   EXPECT_THAT(saida_.str(), HasSubstr("SEQ=2;TIPOCAT=2\n"));
-  EXPECT_THAT(saida_.str(), HasSubstr("  tavirel insert TnRuvDMAfastamento CODIGOEMPRESA=1 CODIGOFUNCCONTR=2\n"));
+  EXPECT_THAT(saida_.str(), HasSubstr("Cadastro: Cadastro - Afastamento\n"
+                                      "  tavirel insert TnRuvDMAfastamento CODIGOEMPRESA=1 CODIGOFUNCCONTR=2\n"));
 }
 
 }  // namespace

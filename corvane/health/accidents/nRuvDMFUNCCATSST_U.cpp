@@ -16,6 +16,7 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nPaginasCampos_U.h"
 #include "platform/framework/modules/nPedidosTela_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/payroll/rules/nEventoInicioVinculo_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
@@ -39,14 +40,14 @@ constexpr TnFatosClasse kFatosFUNCCATSST{
     .sql = "SELECT T.* FROM FUNCCATSST T ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATACAT, T.NUMEROACIDENTE, "
            "T.SEQ, T.TIPOCAT",
     .areaTrabalho = kAreaTrabalhoSSTCAT,
-    .verificaSelecao = "CODIGOEMPRESA"};
+    .verificaSelecao = "CodigoEmpresa"};
 // The entry among the workers' leaves, declared without a menu item.
 constexpr TnFatosClasse kFatosEntradaFUNCCATSST{.categoria = menu::kFuncionariosAfastamentosSST,
                                                 .caption = kCaptionCATSST,
                                                 .ordem = 100,
                                                 .direitoDe = kClasseFUNCCATSST,
                                                 .criarMenu = false,
-                                                .verificaSelecao = "CODIGOEMPRESA"};
+                                                .verificaSelecao = "CodigoEmpresa"};
 constexpr TnFatosClasse kFatosConsultaFUNCCATSST = ConsultaDe(
     kFatosFUNCCATSST,
     {.categoria = menu::kTabelasSST,
@@ -61,7 +62,8 @@ constexpr TnFatosClasse kFatosConsultaFUNCCATSST = ConsultaDe(
             "T.DATAATENDIMENTO, T.HORAATENDIMENTO, T.HOUVEINTERNACAO, T.AFASTTRATAMENTO, T.DURACAOTRATAMENTO, "
             "T.CODIGOLESAO, T.DESCRICAOCOMPLESAO, T.DIAGNOSTICOPROVAVEL, T.CODIGOCID, T.OBSATESTADOMEDICO, "
             "T.CODIGOCORPOCLINICO FROM FUNCCATSST T "
-            "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATACAT, T.NUMEROACIDENTE"});
+            "ORDER BY T.CODIGOEMPRESA, T.CODIGOFUNCCONTR, T.DATACAT, T.NUMEROACIDENTE",
+     .verificaSelecao = "CodigoEmpresa"});
 
 // The pages of the form, the fields in the order they are laid out.
 constexpr TnPaginaCampos kPaginasCATSST[] = {
@@ -252,7 +254,7 @@ void TnRuvDMFUNCCATSST::GerarTransacaoeSocial(int codigoEmpresa) {
 }
 
 // Once a CAT telling of a leave is saved, the person may type the leave: the
-// face opens the leave registry in insertion for the contract.
+// face opens the leave registry inserting, for the contract.
 void TnRuvDMFUNCCATSST::nClientDataSetAfterApplyUpdates() {
   TnDMClientDataSeteSocial::nClientDataSetAfterApplyUpdates();
   OferecerAfastamento();
@@ -260,12 +262,16 @@ void TnRuvDMFUNCCATSST::nClientDataSetAfterApplyUpdates() {
 
 void TnRuvDMFUNCCATSST::OferecerAfastamento() {
   const TnClientDataSet& ds = nClientDataSet();
-  if (EhHttpExe() || !ds.Active() || ds.IsEmpty()) return;
+  // The web client is served by the web executable here: only an unattended
+  // run, which nobody answers, is offered nothing.
+  if (EhExecutorVorn() || !ds.Active() || ds.IsEmpty()) return;
   const std::string afastamento = TextoCampoCAT(ds, "HOUVEAFAST");
   if (afastamento.empty() || afastamento == "0") return;
   if (nMessageDlg(kMsgCATCadastrarAfastamento, TnTipoDialogo::Confirmacao, {"Não", "Sim"}, 1) != 1) return;
+  const TnMetaClasse* classe = nFindClass(kClasseAfastamentoCAT);
+  const bool comCaption = classe && classe->Fatos() && !classe->Fatos()->caption.empty();
   PedirAberturaCadastro(*this, {.classe = kClasseAfastamentoCAT,
-                                .caption = kClasseAfastamentoCAT,
+                                .caption = comCaption ? std::string(classe->Fatos()->caption) : kClasseAfastamentoCAT,
                                 .chave = {{"CODIGOEMPRESA", TextoCampoCAT(ds, "CODIGOEMPRESA")},
                                           {"CODIGOFUNCCONTR", TextoCampoCAT(ds, "CODIGOFUNCCONTR")}},
                                 .campoFoco = {},

@@ -31,6 +31,8 @@ class TnRuvDMFUNCCATSST : public bookkeeping::TnDMClientDataSeteSocial {
   static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar,
                                const fw::TnModulos& rodando);
 
+  // The selected company, which a new row takes.
+  std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   fw::TnParametros PegarParamRelatorios(const std::string& relatorio) override;
   void DataModuleCreate() override;
   void ConfigurarTabela() override;
@@ -71,6 +73,7 @@ class TnRuvDMFUNCCATSST : public bookkeeping::TnDMClientDataSeteSocial {
 
 class TnRuvDCFUNCCATSST : public fw::TnDMConsulta {
  public:
+  std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   std::string ChavePrimaria() const override { return "CODIGOEMPRESA;CODIGOFUNCCONTR;DATACAT;NUMEROACIDENTE"; }
 };
 

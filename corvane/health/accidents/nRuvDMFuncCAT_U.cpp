@@ -20,7 +20,6 @@ using namespace fw;
 // ---------------------------------------------------------------- class facts
 
 namespace {
-constexpr const char* kSelecaoFuncCAT = "CodigoEmpresa;DataAfast_MAIORIGUAL;DataDem_MAIORIGUAL";
 constexpr const char* kClasseEnderecoTestemunha = "TnRuvDCFuncionarioEnder";
 constexpr const char* kRelatoriosFuncCAT[] = {"nRuvRRCAT", "nRuvRRCATUmaFolha"};
 constexpr std::size_t kTamanhoEnderecoTestemunha = 40;

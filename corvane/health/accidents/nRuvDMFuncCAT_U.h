@@ -19,6 +19,7 @@ namespace corvane {
 inline constexpr const char* kClasseFuncCAT = "TnRuvDMFuncCAT";
 inline constexpr const char* kSQLFuncSalario03 = "FuncSalario03";  // (company, contract, date) the salary in force
 inline constexpr std::size_t kLimiteDescricaoCAT = 340;
+inline constexpr const char* kSelecaoFuncCAT = "CodigoEmpresa;DataAfast_MAIORIGUAL;DataDem_MAIORIGUAL";
 
 inline constexpr const char* kMsgFuncCATEmpresaInvalida = "Código da Empresa inválido!";
 inline constexpr const char* kMsgFuncCATContratoInvalido = "Código de Contrato Inválido!";
@@ -45,6 +46,7 @@ class TnRuvDMFuncCAT : public fw::TnDMClientDataSetRescisao {
   static void GerarPrincAction(fw::TnActionList& lista, const fw::TnExecutarAction& executar,
                                const fw::TnModulos& rodando);
 
+  std::string PegarVerificaSelecao() const override { return kSelecaoFuncCAT; }
   void DepoisConfigurar() override;
   void ValidarDado() override;
   void nClientDataSetAfterInsert() override;
@@ -75,7 +77,10 @@ class TnRuvDMFuncCAT : public fw::TnDMClientDataSetRescisao {
   std::unique_ptr<fw::TnClientDataSet> cdsEstab_, cdsOutEmp_, cdsFuncLocal_;
 };
 
-class TnRuvDCFuncCAT : public fw::TnDMConsultaRescisao {};
+class TnRuvDCFuncCAT : public fw::TnDMConsultaRescisao {
+ public:
+  std::string PegarVerificaSelecao() const override { return kSelecaoFuncCAT; }
+};
 
 }  // namespace corvane
 
