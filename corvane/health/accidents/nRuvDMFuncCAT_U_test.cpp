@@ -106,6 +106,31 @@ TEST_P(RuvDMFuncCATTeste, LocalPeloEstabelecimentoNaData) {
   }
 }
 
+// The witness's button lists the workers' addresses; Bruno chosen (no
+// complement) fills the first witness, the street type, street and number
+// with single blanks.
+TEST_P(RuvDMFuncCATTeste, TestemunhaEscolhidaDosEnderecos) {
+  auto& dm = Tela();
+  auto& ds = dm.nClientDataSet();
+  ds.Append();
+  for (const auto& [campo, texto] : Campos("20/12/2021")) DigitarCampo(dm, campo, texto);
+  auto& sonda = Responder({"Cancelar"});
+  dm.ClicarBotaoCampo("NOMETESTEM1");
+  ASSERT_EQ(sonda.Perguntas().size(), 1u);
+  EXPECT_TRUE(ds.FieldByName("NOMETESTEM1").EhNulo());
+  std::string bruno;
+  for (const std::string& l : sonda.Perguntas()[0].legendas)
+    if (l.find("Bruno Lima") != std::string::npos) bruno = l;
+  ASSERT_FALSE(bruno.empty());
+  Responder({bruno});
+  dm.ClicarBotaoCampo("NOMETESTEM1");
+  EXPECT_EQ(ds.FieldByName("NOMETESTEM1").ComoString(), "Bruno Lima");
+  EXPECT_EQ(ds.FieldByName("ENDERTEST1").ComoString(), "R Rua da Mooca 1200");
+  EXPECT_EQ(ds.FieldByName("BAIRROTEST1").ComoString(), "Mooca");
+  EXPECT_EQ(ds.FieldByName("CEPTESTEM1").ComoString(), "03104-002");
+  dm.Cancelar();
+}
+
 // A witness's address: the street type's abbreviation, then street, number
 // and complement as they are filled, single blanks between.
 TEST(RuvDMFuncCATTestemunha, EnderecoComBrancosSimples) {
