@@ -1,10 +1,13 @@
 #include "nruvDPCATSST_U.h"
 
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nGravarEventoS2210_U.h"
+#include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -71,6 +74,34 @@ constexpr TnCampoCATSST kCamposCATSST[] = {
 };
 
 constexpr const char* kCamposHoraCATSST[] = {"HORAAFAST", "HORAATENDIMENTO", "HORAATEACIDTRAB"};
+
+// The captions of the columns the dictionary does not give; the others are
+// their tables' (the CAT's first).
+constexpr std::pair<const char*, const char*> kRotulosCATSST[] = {
+    {"CODIGOAGENTECAUSADORCACID", "Agente Causador"},   {"DESCRICAO_AGENTEACIDENTE", "Descrição Agente Causador"},
+    {"CODIGOSITUACAOGERADORACID", "Situação Geradora"}, {"DESCRICAO_SITUACAOACIDENTE", "Descrição Situação Geradora"},
+    {"FP_NOMEPESSOA", "Nome"},                          {"CBO", "CBO"},
+    {"ESTAB_INSCRFEDERAL", "Inscrição Estabelecimento"}, {"INSCRFEDERAL", "Inscrição do Local"},
+    {"NOMEPAIS", "País"},                               {"OE_INSCRFEDERAL", "Inscrição Outra Empresa"},
+    {"OE_SIGLAESTADO", "Estado Outra Empresa"},         {"DESCRICAO_PARTECORPO", "Descrição Parte Atingida"},
+    {"DESCRICAO_LESAO", "Descrição Natureza da Lesão"}, {"NOMECORPOCLINICO", "Médico Emitente"},
+    {"RECIBO", "Recibo"},                               {"DATAENVIO", "Data Envio"},
+    {"RECIBOANT", "Recibo CAT Anterior"},
+};
+constexpr const char* kTabelasRotuloCATSST[] = {"FUNCCATSST", "FUNCPESSOA", "FUNCCONTRATO", "FUNCLOCAL", "ESTAB",
+                                                 "CORPOCLINICO", "MUNICIPIO", "TIPOCONTRATO"};
+
+std::string RotuloCATSST(std::string_view campo) {
+  for (const auto& [nome, rotulo] : kRotulosCATSST)
+    if (campo == nome) return rotulo;
+  const auto dicionario = TnDicionario::Instancia();
+  for (const char* tabela : kTabelasRotuloCATSST) {
+    const TnTabelaDef* t = dicionario ? dicionario->Tabela(tabela) : nullptr;
+    const TnColunaDef* c = t ? t->Coluna(campo) : nullptr;
+    if (c && !c->titulo.empty()) return c->titulo;
+  }
+  return std::string(campo);
+}
 
 // The job title (and its CBO), the workplace and the receipts are optional
 // links: a CAT without them is listed with their columns empty.
@@ -159,7 +190,7 @@ void TnruvDPCATSST::CriarParametros() {
 void TnruvDPCATSST::AntesConfigurar() {
   TnDMPowerParamcxGrid::AntesConfigurar();
   TnClientDataSet& g = AddTab(kGradeCATSST, "CAT-SST eSocial");
-  for (const TnCampoCATSST& c : kCamposCATSST) g.AdicionarCampo(c.nome, {c.tipo, c.tamanho});
+  for (const TnCampoCATSST& c : kCamposCATSST) g.AdicionarCampo(c.nome, {c.tipo, c.tamanho}).DisplayLabel = RotuloCATSST(c.nome);
   g.CreateDataSet();
 }
 
@@ -220,7 +251,7 @@ void TnruvDPCATSST::DepoisExecutareFecharTransacao() {
   TnClientDataSet& linhas = Tab(kGradeCATSST);
   if (linhas.IsEmpty()) return;
   std::string conteudo;
-  for (const TnCampoCATSST& c : kCamposCATSST) conteudo += std::string(conteudo.empty() ? "" : ";") + c.nome;
+  for (const TnCampoCATSST& c : kCamposCATSST) conteudo += std::string(conteudo.empty() ? "" : ";") + RotuloCATSST(c.nome);
   conteudo += '\n';
   for (linhas.First(); !linhas.Eof(); linhas.Next()) {
     std::string linha;
