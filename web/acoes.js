@@ -75,7 +75,7 @@ export class AcoesCadastro {
     if (form.openAddress) window.open(form.openAddress, "_blank", "noopener");
     if (!form.openRegistry || !(await podeSairDaTela())) return false;
     const c = form.openRegistry;
-    abrirAction(c.action, c.caption, c.key);
+    abrirAction(c.action, c.caption, c.key, c.insert);
     return true;
   }
 

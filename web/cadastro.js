@@ -163,6 +163,7 @@ export class TelaCadastro {
       if (await this.irParaChaveInicial()) return;
       this.mostrarRegistroAtual(r.result.form);
       this.desenharGrade();
+      await this.incluirNovoInicial();
     } catch (e) {
       this.mostrarErro(e);
       this.erroDaGrade = !!this.erro.textContent;
@@ -261,6 +262,24 @@ export class TelaCadastro {
     if (mudou && this.detalhes.length) this.recarregarDetalhes();
   }
 
+  // A new record with these values typed, once, when the screen opens (the
+  // leave a saved CAT offers to type).
+  async incluirNovoInicial() {
+    const valores = this.opcoes.novoRegistro;
+    if (!valores) return;
+    this.opcoes.novoRegistro = null;
+    if (!(await this.acao("insert"))) return;
+    for (const [nome, texto] of Object.entries(valores)) {
+      try {
+        const r = await operar("POST", naInstancia(this.instancia, "setField"), { name: nome, text: texto });
+        this.aplicarForm(r.result);
+      } catch (e) {
+        this.mostrarErro(e);
+        return;
+      }
+    }
+  }
+
   // The record the address names, once, when the screen opens.
   async irParaChaveInicial() {
     const chave = this.opcoes.chaveInicial;
@@ -339,6 +358,7 @@ export class TelaCadastro {
     if (r && r.result.saved) {
       aviso("Registro gravado");
       this.recarregarDetalhes();
+      await this.abrirPedidos(r.result);
     }
   }
 

@@ -31,14 +31,16 @@ function abrindo(caption) {
 }
 
 // A registry when the class is one, else a process.
-export async function abrirAction(action, caption, chave) {
+// insercao: the screen opens on a new record with the key's values typed.
+export async function abrirAction(action, caption, chave, insercao) {
   const area = abrindo(caption);
   const caminho = (tipo) => `/api/${tipo}/${encodeURIComponent(action)}`;
   try {
     let r;
     try {
       r = await operar("POST", caminho("modules"), {});
-      telaAberta = fabricas.cadastro(area, r.result, { action, chaveInicial: chave });
+      telaAberta = fabricas.cadastro(area, r.result,
+        insercao ? { action, novoRegistro: chave } : { action, chaveInicial: chave });
     } catch (e) {
       if (e.status !== 400) throw e;
       r = await operar("POST", caminho("processes"), {});

@@ -583,6 +583,11 @@
   U(nRuvFieldExpressionsExameMedico_U) \
   U(nRuvDMFuncExameMedComplem_U) \
   U(nRuvDMFuncExameMed_U) \
+  U(nRuvDCTabelasCATSST_U) \
+  U(nRuvFieldExpressionsCATSST_U) \
+  U(nRuvDMFUNCCATSST_U) \
+  U(nRuvDMFuncCAT_U) \
+  U(nruvDPCATSST_U) \
   U(nRuvDMeSocialEventoDomestMei_U) \
   U(nRuvDCCARGOESOCIALDOMESTICO_U) \
   U(nRuvDMeSocialArquivoDAE_U) \

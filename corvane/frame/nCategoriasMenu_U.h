@@ -312,6 +312,10 @@ inline constexpr fw::TnCategoriaMenu kCadastrosPPP{"01 Cadastros\\100 PPP"};
 inline constexpr fw::TnCategoriaMenu kTabelasSST{"01 Cadastros\\100 PPP\\010 Tabelas SST"};
 inline constexpr fw::TnCategoriaMenu kConsultaPPP{"01 Cadastros\\00 Consultas\\100 PPP"};
 inline constexpr fw::TnCategoriaMenu kCadastrosGeraisSST{"01 Cadastros\\100 Gerais"};
+// The work-accident communications: the workers' leaves they are declared
+// under, and the printed CAT among the workers' reports.
+inline constexpr fw::TnCategoriaMenu kFuncionariosAfastamentosSST{"01 Funcionários\\100 Afastamentos"};
+inline constexpr fw::TnCategoriaMenu kRelatoriosFuncionariosAfastamentos{"100 Relatórios\\030 Funcionários\\Afastamentos"};
 // The clinical staff's lookup.
 inline constexpr fw::TnCategoriaMenu kConsultaCorpoClinico{"01 Cadastros\\00 Consultas\\Cadastros\\Demonstrações Contábeis"};
 
@@ -372,7 +376,7 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kIntermitente, kIntermitenteConvocacao, kConsultaIntermitente, kConsultaFolhaConfiguracoes, kConsultasProduto, kConsultaProcessoTrabalhista,
     kAreaSST, kConsultaESocialConfiguracoesSST, kCadastrosPPP, kTabelasSST, kConsultaPPP, kCadastrosGeraisSST,
     kConsultaCorpoClinico, kArquivosTavirel, kArquivosTavirelVex, kTerceirosConsulta, kUtilitariosFuncionarios,
-    kHistoricoSalarioReajuste};
+    kHistoricoSalarioReajuste, kFuncionariosAfastamentosSST, kRelatoriosFuncionariosAfastamentos};
 
 // Every category a Corvane class may name.
 constexpr std::span<const fw::TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

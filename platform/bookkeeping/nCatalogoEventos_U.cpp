@@ -110,7 +110,7 @@ std::vector<TnEventoCatalogo> MontarCatalogo() {
       {"S-2206", "Alteração de Contrato de Trabalho/Relação Estatutária", kS, NaoPeriodico, "evtAltContratual",
        {"FUNCCONTRATO", "FUNCLOCAL"}, {2}, "ESOCIALDADOSS2206", {"CODIGOFUNCCONTR", "DATAINICIAL"},
        kDepoisAdmissao, {}, ""},
-      {"S-2210", "Comunicação de Acidente de Trabalho", kS, NaoPeriodico, "evtCAT", {"FUNCCAT"}, {},
+      {"S-2210", "Comunicação de Acidente de Trabalho", kS, NaoPeriodico, "evtCAT", {"FUNCCATSST"}, {},
        "ESOCIALDADOSS2210", {"CODIGOFUNCCONTR", "SEQ", "DATACAT", "NUMEROACIDENTE", "TIPOCAT"}, kDepoisAdmissao,
        {}, ""},
       {"S-2220", "Monitoramento da Saúde do Trabalhador", kS, NaoPeriodico, "evtMonit", {"FUNCEXAMEMED"}, {},

@@ -43,6 +43,8 @@ bool EhEventoDoProcessoTrabalhista(const std::string& e) {
   return e == kEventoProcessoTrabalhista || e == kEventoTributosProcessoTrabalhista;
 }
 constexpr const char* kOpcaoExame = "--exam";
+constexpr const char* kOpcaoAcidente = "--accident";
+constexpr const char* kEventoCATXml = "S-2210";
 
 // The periodic events keyed by competence; those of one worker take the
 // worker by CPF (or by a contract of the person).
@@ -68,17 +70,23 @@ bool EhEventoReinfDoBeneficiario(const std::string& evento) {
 
 // The events of one worker's contract, keyed by the contract.
 bool EhEventoDoContrato(const std::string& evento) {
-  return evento == "S-2190" || evento == "S-2200" || evento == "S-2205" || evento == "S-2206" || evento == "S-2220" ||
+  return evento == "S-2190" || evento == "S-2200" || evento == "S-2205" || evento == "S-2206" || evento == kEventoCATXml ||
+         evento == "S-2220" ||
          evento == "S-2221" || evento == "S-2230" ||
          evento == "S-2231" || evento == "S-2298" || evento == "S-2299" || evento == "S-2300" || evento == "S-2306" ||
          evento == "S-2399";
 }
 // The medical-examination events, keyed by the examination and its date.
 bool EhEventoDoExame(const std::string& evento) { return evento == "S-2220" || evento == "S-2221"; }
+// The work-accident communication, keyed by the CAT's date, the accident's
+// order and the sequence.
+bool EhEventoDoAcidente(const std::string& evento) { return evento == kEventoCATXml; }
 // The contract's events keyed by a date: the alteration's (DATAINICIAL),
-// the leave's start (DATAAFAST, with SEQ) or the examination's (DATAEXAME).
+// the leave's start (DATAAFAST, with SEQ), the examination's (DATAEXAME) or
+// the CAT's (DATACAT).
 bool EhEventoDaData(const std::string& evento) {
-  return evento == "S-2206" || evento == "S-2306" || evento == "S-2230" || evento == "S-2231" || EhEventoDoExame(evento);
+  return evento == "S-2206" || evento == "S-2306" || evento == "S-2230" || evento == "S-2231" || EhEventoDoExame(evento) ||
+         EhEventoDoAcidente(evento);
 }
 bool EhEventoDoAfastamento(const std::string& evento) { return evento == "S-2230" || evento == "S-2231"; }
 // The termination events, keyed by the termination's COMPLEMENTAR.
@@ -98,7 +106,8 @@ const TnOpcaoEvento kOpcoesDosEventos[] = {
     {kOpcaoIndApuracao, TemIndicadorApuracao},
     {kOpcaoCPF, [](const std::string& e) { return EhEventoPeriodicoDoTrabalhador(e) || e == kEventoProcessoTrabalhista; }},
     {kOpcaoProcessoTrabalhista, EhEventoDoProcessoTrabalhista},
-    {kOpcaoSequencia, EhEventoDoProcessoTrabalhista},
+    {kOpcaoSequencia, [](const std::string& e) { return EhEventoDoProcessoTrabalhista(e) || EhEventoDoAcidente(e); }},
+    {kOpcaoAcidente, EhEventoDoAcidente},
     {kOpcaoData, [](const std::string& e) { return EhEventoDaData(e) || e == kEventoTributosProcessoTrabalhista; }},
     {kOpcaoRescisao, EhEventoDaRescisao},
     {kOpcaoExame, EhEventoDoExame},
@@ -273,6 +282,17 @@ void AdicionarChaveTributosProcessoTrabalhista(const TnArgumentos& argumentos, T
   pedido.chave.push_back({"DATAPGTO", TnValor(data->InicioDoMes())});
 }
 
+// S-2210: --accident N (the accident's order on the CAT's date, 1) and
+// --seq S (the CAT's sequence, 1).
+void AdicionarChaveAcidente(const TnArgumentos& argumentos, TnPedidoXMLEvento& pedido) {
+  const int acidente = argumentos.InteiroPositivo(kOpcaoAcidente, "Informe a ordem do acidente com --accident",
+                                                  "Ordem do acidente inválida", "1");
+  const int sequencia = argumentos.InteiroPositivo(kOpcaoSequencia, "Informe a sequência da CAT com --seq",
+                                                   "Sequência da CAT inválida", "1");
+  pedido.chave.push_back({"NUMEROACIDENTE", acidente});
+  pedido.chave.push_back({"SEQ", sequencia});
+}
+
 TnPedidoXMLEvento Pedido(const TnArgumentos& argumentos) {
   TnPedidoXMLEvento pedido;
   pedido.codigoEmpresa =
@@ -294,6 +314,8 @@ TnPedidoXMLEvento Pedido(const TnArgumentos& argumentos) {
   if (EhEventoDaData(pedido.evento)) {
     const bool afastamento = EhEventoDoAfastamento(pedido.evento);
     const bool exame = EhEventoDoExame(pedido.evento);
+    const bool acidente = EhEventoDoAcidente(pedido.evento);
+    if (acidente) AdicionarChaveAcidente(argumentos, pedido);
     if (exame) {
       const int codigo = argumentos.InteiroPositivo(kOpcaoExame, "Informe o exame médico com --exam", "Exame inválido");
       pedido.chave.push_back({"CODIGOEXAMEMED", codigo});
@@ -303,8 +325,10 @@ TnPedidoXMLEvento Pedido(const TnArgumentos& argumentos) {
     if (!lida)
       throw EArgumentoInvalido(afastamento ? "Informe o início do afastamento com --date (dd/mm/aaaa)"
                                : exame     ? "Informe a data do exame com --date (dd/mm/aaaa)"
+                               : acidente  ? "Informe a data da CAT com --date (dd/mm/aaaa)"
                                            : "Informe a data da alteração com --date (dd/mm/aaaa)");
-    pedido.chave.push_back({afastamento ? "DATAAFAST" : exame ? "DATAEXAME" : "DATAINICIAL", TnValor(*lida)});
+    pedido.chave.push_back(
+        {afastamento ? "DATAAFAST" : exame ? "DATAEXAME" : acidente ? "DATACAT" : "DATAINICIAL", TnValor(*lida)});
     // A second leave of the same day is --key SEQ=2.
     if (afastamento && !TemChave(pedido, "SEQ")) pedido.chave.push_back({"SEQ", 1});
   }
@@ -374,7 +398,7 @@ const TnRegistroComando kXml(
                 {.nome = kOpcaoEstab, .valor = "E",
                  .descricao = "Estabelecimento do S-1005 e do R-4010, R-4020, R-4040 e R-4080 (1)"},
                 {.nome = kOpcaoContrato, .valor = "C",
-                 .descricao = "Contrato do trabalhador (S-2190, S-2200, S-2205, S-2206, S-2220, S-2221, S-2230, S-2231, S-2298, S-2299, "
+                 .descricao = "Contrato do trabalhador (S-2190, S-2200, S-2205, S-2206, S-2210, S-2220, S-2221, S-2230, S-2231, S-2298, S-2299, "
                               "S-2300, S-2306 e S-2399; S-1200 e S-1210: o CPF da pessoa do contrato)"},
                 {.nome = kOpcaoCompetencia, .valor = "MM/AAAA",
                  .descricao = "Competência do S-1200, S-1210 (mês do pagamento), S-1280, S-1298, S-1299 e do R-2098, "
@@ -389,11 +413,14 @@ const TnRegistroComando kXml(
                 {.nome = kOpcaoProcessoTrabalhista, .valor = "NUMERO",
                  .descricao = "Número do processo trabalhista (NRPROCTRAB) do S-2500 e do S-2501"},
                 {.nome = kOpcaoSequencia, .valor = "N",
-                 .descricao = "Sequência do trabalhador no processo (IDESEQTRAB) do S-2500 e do S-2501 (1)"},
+                 .descricao = "Sequência do trabalhador no processo (IDESEQTRAB) do S-2500 e do S-2501 (1); sequência "
+                              "da CAT do S-2210 (1)"},
+                {.nome = kOpcaoAcidente, .valor = "N",
+                 .descricao = "Ordem do acidente na data da CAT (NUMEROACIDENTE) do S-2210 (1)"},
                 {.nome = kOpcaoData, .valor = "DATA",
                  .descricao = "Data da alteração contratual do S-2206 e do S-2306; início do afastamento do S-2230 e do "
                               "S-2231 (--key SEQ=N para um segundo afastamento do dia); data do exame do S-2220 e do S-2221; "
-                              "competência do pagamento (DATAPGTO) do S-2501"},
+                              "data da CAT do S-2210; competência do pagamento (DATAPGTO) do S-2501"},
                 {.nome = kOpcaoExame, .valor = "E",
                  .descricao = "Exame médico (CODIGOEXAMEMED) do S-2220 e do S-2221"},
                 {.nome = kOpcaoRescisao, .valor = "N",

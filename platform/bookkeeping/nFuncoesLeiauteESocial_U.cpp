@@ -30,6 +30,19 @@ TnValor EhLeiauteSimplificado0102(const TnArgumentosExpressao& args, ITnLinhaExp
                  data >= PegarDataCompetenciaValida(empresa));
 }
 
+// LEIAUTESIMPLIFICADONT062022(company[, date]).
+TnValor LeiauteSimplificadoNT062022(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+  if (!ArgTemValor(args, 0)) return TnValor(false);
+  try {
+    const int empresa = static_cast<int>(ArgInteiro(args, 0));
+    if (args.size() < 2) return TnValor(TneSocialUtil::EhLeiauteSimplicado01_00_00_NT_06_2022(empresa));
+    const auto data = TnDataHora::Ler(ArgTexto(args, 1));
+    return TnValor(data.has_value() && LeiauteSimplificadoNT062022NaData(empresa, data->Data()));
+  } catch (const EConvertError&) {
+    return TnValor(false);
+  }
+}
+
 TnValor TransacaoContratoVazio(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
   try {
     if (ArgTemValor(args, 0) && ArgBooleano(args, 0)) return TnValor(true);
@@ -111,6 +124,13 @@ bool ContratoSemAdmissaoESocial(int empresa, int contrato) {
                            {{"EMPRESA", empresa}, {"CONTRATO", contrato}});
 }
 
+TnData InicioRegrasNT062022() { return TnData::DeAnoMesDia(2023, 1, 16); }
+
+bool LeiauteSimplificadoNT062022NaData(int empresa, TnData data) {
+  return TneSocialUtil::EhLeiauteSimplicado01_00_00_NT_06_2022(empresa) && !data.EhZero() &&
+         data >= InicioRegrasNT062022();
+}
+
 TnData InicioLeiauteS0102() { return TnData::DeAnoMesDia(2024, 1, 20); }
 
 TnData PegarDataCompetenciaValida(int codigoEmpresa) {
@@ -127,6 +147,7 @@ void RegistrarFuncoesLeiauteESocial() {
   FieldExpressionFunctions().RegisterFunction("PEGAEXTERNALVAR", PegaExternalVar);
   FieldExpressionFunctions().RegisterFunction("CONFERIRVERSAOLEIAUTE", ConferirVersaoLeiauteExpr);
   FieldExpressionFunctions().RegisterFunction("HRSTRABINTERREQUIRED", HrsTrabInterRequired);
+  FieldExpressionFunctions().RegisterFunction("LEIAUTESIMPLIFICADONT062022", LeiauteSimplificadoNT062022);
 }
 
 }  // namespace bookkeeping

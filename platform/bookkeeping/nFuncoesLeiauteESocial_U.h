@@ -13,6 +13,8 @@
 //   CONFERIRVERSAOLEIAUTE(company, date | -1, version)  on that layout version or later (12: S-1.3),
 //                                                       today (-1) or on the date
 //   HRSTRABINTERREQUIRED(company)                        HorasTrabalhadasIntermitenteExigidas below
+//   LEIAUTESIMPLIFICADONT062022(company[, date])         on the simplified layout of technical note
+//                                                       06/2022; with a date, LeiauteSimplificadoNT062022NaData
 // They are false for an empty company, the last one for arguments it cannot read. Units whose expressions use them
 // call the registration at start-up (registering again replaces them).
 #include "platform/framework/values/nData_U.h"
@@ -28,6 +30,13 @@ fw::TnData InicioLeiauteS0102();
 fw::TnData PegarDataCompetenciaValida(int codigoEmpresa);
 
 void RegistrarFuncoesLeiauteESocial();
+
+// The accident date from which the S-2210 layout of technical note 06/2022
+// asks the last day worked and whether the worker left work (ultDiaTrab,
+// houveAfast): 16/01/2023.
+fw::TnData InicioRegrasNT062022();
+// The company is on that layout and the date is on or after that day.
+bool LeiauteSimplificadoNT062022NaData(int empresa, fw::TnData data);
 
 // The tax classification whose intermittent workers' remuneration event
 // carries the hours of each worked day (infoInterm/hrsTrab of S-1.3).

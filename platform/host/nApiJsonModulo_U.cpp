@@ -503,7 +503,10 @@ json CadastroPedidoJSON(fw::TnDM& dm) {
   if (!pedido) return nullptr;
   json chave = json::object();
   for (const auto& [campo, valor] : pedido->chave) chave[campo] = valor;
-  return {{"action", "act" + pedido->classe}, {"caption", pedido->caption}, {"key", chave}, {"focus", pedido->campoFoco}};
+  json resposta{{"action", "act" + pedido->classe}, {"caption", pedido->caption}, {"key", chave}, {"focus", pedido->campoFoco}};
+  // A new record the web client opens with the key's values typed.
+  if (pedido->insercao) resposta["insert"] = true;
+  return resposta;
 }
 
 json FormJSON(fw::TnDMClientDataSet& dm) {

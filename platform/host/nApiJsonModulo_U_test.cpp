@@ -395,6 +395,9 @@ class TstWebCargoPedidos : public fw::TnDMClientDataSet {
     fw::CriarToolButton(ActionsDataSet(), "Cadastro", "Cadastro", {.onExecute = [this](fw::TnAction&) {
                           fw::PedirAberturaCadastro(*this, {"TstWebCargo", "Cargos", {{"CODIGOCARGO", "2"}}, "NOMECARGO"});
                         }});
+    fw::CriarToolButton(ActionsDataSet(), "Novo", "Novo", {.onExecute = [this](fw::TnAction&) {
+                          fw::PedirAberturaCadastro(*this, {"TstWebCargo", "Cargos", {{"CODIGOCARGO", "9"}}, "", true});
+                        }});
     fw::CriarToolButton(ActionsDataSet(), "Ajuda", "Ajuda", {.onExecute = [this](fw::TnAction&) {
                           fw::PedirAberturaEndereco(*this, "https://ajuda.example/docs/page/chave/a");
                         }});
@@ -424,6 +427,10 @@ TEST_F(PedidosTelaTest, AcaoDevolveOCadastroEOEnderecoPedidos) {
   const json cadastro = Resultado("module.action", {{"instance", id}, {"action", "actCadastro"}, {"recNo", 1}});
   EXPECT_EQ(cadastro["openRegistry"], json::parse(R"({"action":"actTstWebCargo","caption":"Cargos",
       "key":{"CODIGOCARGO":"2"},"focus":"NOMECARGO"})"));
+  // A new record to type: the client opens the registry inserting, the key's values typed.
+  const json novo = Resultado("module.action", {{"instance", id}, {"action", "actNovo"}, {"recNo", 1}});
+  EXPECT_EQ(novo["openRegistry"], json::parse(R"({"action":"actTstWebCargo","caption":"Cargos",
+      "key":{"CODIGOCARGO":"9"},"focus":"","insert":true})"));
   const json ajuda = Resultado("module.action", {{"instance", id}, {"action", "actAjuda"}, {"recNo", 1}});
   EXPECT_EQ(ajuda["openAddress"], "https://ajuda.example/docs/page/chave/a");
   EXPECT_TRUE(ajuda["openRegistry"].is_null());

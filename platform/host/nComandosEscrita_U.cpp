@@ -18,6 +18,7 @@ int ComandoInsert(fw::TnExecucao& execucao) {
     const auto rotulos = fw::IncluirRegistro(dm, valores);
     execucao.saida << "Incluído: " << fw::TextoChave(dm) << '\n';
     EscreverRotulos(rotulos, execucao.saida);
+    EscreverPedidoCadastro(dm, execucao.saida);
     return kSaidaSucesso;
   });
 }
@@ -31,6 +32,7 @@ int ComandoUpdate(fw::TnExecucao& execucao) {
     const auto rotulos = fw::AlterarRegistro(dm, chave, valores);
     execucao.saida << "Alterado: " << fw::TextoChave(dm) << '\n';
     EscreverRotulos(rotulos, execucao.saida);
+    EscreverPedidoCadastro(dm, execucao.saida);
     return kSaidaSucesso;
   });
 }

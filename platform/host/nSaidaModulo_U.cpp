@@ -254,6 +254,13 @@ void EscreverPedidosAbertura(fw::TnDM& tela, std::ostream& saida) {
 
 void EscreverPedidoCadastro(fw::TnDM& tela, std::ostream& saida) {
   if (const auto cadastro = fw::RetirarPedidoCadastro(tela)) {
+    // A new record is typed by the insert, its key's values already given.
+    if (cadastro->insercao) {
+      saida << "Cadastro: " << cadastro->caption << "\n  tavirel insert " << cadastro->classe;
+      for (const auto& [campo, valor] : cadastro->chave) saida << ' ' << campo << '=' << valor;
+      saida << '\n';
+      return;
+    }
     saida << "Cadastro: " << cadastro->caption << "\n  tavirel show " << cadastro->classe;
     std::string filtro;
     for (const auto& [campo, valor] : cadastro->chave) filtro += (filtro.empty() ? "" : " AND ") + campo + " = " + valor;

@@ -1003,6 +1003,37 @@ async function testarRescisao(pagina) {
   await foto(pagina, "rescisao-gravada");
 }
 
+// A reopening of Bruno's demo CAT telling of a leave: saved, it asks
+// whether to type the leave, and "Sim" opens the leave registry inserting,
+// Bruno's contract already typed.
+async function testarAfastamentoDaCAT(pagina) {
+  await abrirNoMenu(pagina, ["Áreas de Trabalho", "SST"], "actTnRuvDMFUNCCATSST");
+  const tela = pagina.locator("section.cadastro").first();
+  await tela.locator(".barra button:text-is('Incluir'):not([disabled])").click();
+  for (const [nome, valor] of [["CODIGOFUNCCONTR", "2"], ["DATACAT", "12032025"], ["NUMEROACIDENTE", "1"], ["TIPOCAT", "2"],
+                               ["ULTIMODIATRAB", "13032025"], ["HOUVEAFAST", "1"], ["DATAATENDIMENTO", "13032025"],
+                               ["HORAATENDIMENTO", "600"], ["AFASTTRATAMENTO", "1"], ["CODIGOLESAO", "706050000"],
+                               ["CODIGOCID", "S619"], ["CODIGOCORPOCLINICO", "1"]]) {
+    const campo = tela.locator(`[name=${nome}]`).first();
+    if ((await campo.evaluate((e) => e.tagName)) === "SELECT") await campo.selectOption(valor);
+    else if ((await campo.getAttribute("type")) === "checkbox") await campo.setChecked(valor === "1");
+    else await campo.fill(valor);
+    await campo.press("Tab");
+    // The reopening takes the initial CAT's accident before the rest is typed.
+    if (nome === "TIPOCAT") await esperarValor(tela.locator("[name=ENDERECO]").first(), "Paulista");
+  }
+  await foto(pagina, "cat-reabertura-digitada");
+  await tela.locator(".barra button:text-is('Gravar')").click();
+  const pergunta = await textoDaPergunta(pagina);
+  if (!pergunta.includes("Houve afastamento do trabalhador")) throw new Error("pergunta do afastamento: " + pergunta);
+  await pagina.click("#botoes-pergunta button:text-is('Sim')");
+  const afastamento = pagina.locator("section.cadastro").first();
+  await afastamento.locator("h2", { hasText: "Cadastro - Afastamento" }).first().waitFor();
+  await esperarValor(afastamento.locator("[name=CODIGOFUNCCONTR]").first(), "2");
+  await afastamento.locator(".barra button:text-is('Gravar'):not([disabled])").waitFor();
+  await foto(pagina, "cat-afastamento-aberto");
+}
+
 // The termination calculated from its screen: "Calcular Rescisão" on
 // Daniel's row typed again, then his items below it with their totals, the
 // net of Example 1 (22.475,00 earned less INSS 439,60 + 84,38 and IRRF
@@ -1261,6 +1292,7 @@ await rodarNoNavegador(o, host, capturas, chromium, async (pagina, servidor) => 
   await testarFeriasColetivas(pagina);
   await testarRescisao(pagina);
   await testarCalculoRescisao(pagina);
+  await testarAfastamentoDaCAT(pagina);
   await testarLimparDebitosGPS(pagina);
   await testarVincularRecibos(pagina);
   await testarMenuAreaTrabalho(pagina);

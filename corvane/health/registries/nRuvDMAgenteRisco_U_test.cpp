@@ -74,7 +74,8 @@ TEST_P(RuvDMAgenteRiscoTeste, AgenteCausadorSomenteConsulta) {
     EXPECT_FALSE(dm.ActionHabilitada(acao));
   EXPECT_NE(Erro(dm, [&] { IncluirRegistro(dm, {{"CODIGOAGENTECAUSADOR", "1"}, {"DESCRICAOCAUSADORACIDTRAB", "X"}}); }), "");
   EXPECT_NE(Erro(dm, [&] { ExcluirRegistro(dm, {{"CODIGOAGENTECAUSADOR", "302010200"}}); }), "");
-  EXPECT_EQ(Linhas("SELECT CODIGOSITUACAO FROM ESOCIALUNIFTAB14E15"), "302010200;");
+  // The demo's agent of its CAT (302010300) beside the one seeded: nothing added, nothing gone.
+  EXPECT_EQ(Linhas("SELECT CODIGOSITUACAO FROM ESOCIALUNIFTAB14E15 ORDER BY CODIGOSITUACAO"), "302010200;302010300;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMAgenteRiscoTeste);

@@ -42,6 +42,9 @@ struct TnPedidoCadastro {
   std::string caption;  // its menu caption, else the class
   std::vector<std::pair<std::string, std::string>> chave;  // key fields and their values, as texts
   std::string campoFoco;  // "" none
+  // Opened on a new record, the key's fields filled with its values (the
+  // command line prints the insert that types it).
+  bool insercao = false;
 };
 
 // Kept for the face; a later request of the same screen replaces it.
