@@ -86,10 +86,15 @@ TnValor PegaExternalVar(const TnArgumentosExpressao& args, ITnLinhaExpressao& li
 TnValor ConferirVersaoLeiauteExpr(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
   if (!ArgTemValor(args, 0) || !ArgTemValor(args, 2)) return TnValor(false);
   const int empresa = static_cast<int>(ArgInteiro(args, 0));
-  const int versao = static_cast<int>(ArgInteiro(args, 2));
+  TneSocialVersaoLeiaute versao;
+  try {
+    versao = VersaoLeiauteDeValor(static_cast<int>(ArgInteiro(args, 2)));
+  } catch (const EConvertError&) {
+    return TnValor(false);  // a code outside the enumeration is no layout the company is on
+  }
   if (!ArgTemValor(args, 1) || ArgTexto(args, 1) == "-1")
     return TnValor(TneSocialUtil::ConferirVersaoLeiaute(empresa, versao));
-  const auto inicio = eSocialRuv().InicioConfiguracaoLeiaute(empresa, VersaoLeiauteDeValor(versao));
+  const auto inicio = eSocialRuv().InicioConfiguracaoLeiaute(empresa, versao);
   return TnValor(inicio.has_value() && ArgData(args, 1) >= *inicio);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The eSocial layer's functions the labour-lawsuit field expressions call by
-// name: CONFERIRVERSAOLEIAUTE (company, date or -1 for today, version code of
-// TneSocialVersaoLeiaute) answers whether the company's configuration in
-// force is on that layout or a later one; PEGARCATEGESOCIAL4XX (category)
+// name: the layout functions of nFuncoesLeiauteESocial_U (CONFERIRVERSAOLEIAUTE
+// among them) and PEGARCATEGESOCIAL4XX (category)
 // whether a category of the public-agent group carries a category of origin
 // (401 union leader, 410 worker on loan: the groups infoDirigenteSindical and
 // infoTrabCedido of S-2300). Registered by the library that uses them.
