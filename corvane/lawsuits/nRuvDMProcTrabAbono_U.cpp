@@ -1,6 +1,7 @@
 #include "nRuvDMProcTrabAbono_U.h"
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -47,6 +48,11 @@ void TnRuvDMProcTrabAbono::ValidarDado() {
                        ParametrosContratoProcTrab(ds)))
     throw EnField("ANOBASE", kMsgAnoBaseSemIndenizacao);
 }
+void TnRuvDCProcTrabAbono::ConfigurarTabela() {
+  TnDMConsulta::ConfigurarTabela();
+  for (const char* campo : {"NRPROCTRAB", "CPFTRAB", "SEQUENCIA"}) GetDefinicao(campo).SetVisible(true);
+}
+
 }  // namespace corvane
 
 namespace nRuvDMProcTrabAbono_U {

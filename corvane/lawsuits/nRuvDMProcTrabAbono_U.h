@@ -24,7 +24,11 @@ class TnRuvDMProcTrabAbono : public fw::TnDMClientDataSet {
   void ValidarDado() override;
 };
 
-class TnRuvDCProcTrabAbono : public fw::TnDMConsulta {};
+// The lawsuit, the worker and the contract shown beside the years.
+class TnRuvDCProcTrabAbono : public fw::TnDMConsulta {
+ public:
+  void ConfigurarTabela() override;
+};
 
 }  // namespace corvane
 

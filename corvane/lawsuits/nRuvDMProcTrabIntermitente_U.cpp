@@ -6,6 +6,7 @@
 #include "corvane/lawsuits/taxes/nRegrasTributosProcTrab_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/datasets/nDeltaDataSet_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
@@ -130,6 +131,12 @@ void TnRuvDMProcTrabIntermitente::nDataSetProviderAfterUpdateRecord(TnDelta& del
     ExecutarSQLDireto(Contexto().Conexao(), kSQLLimparHorasIntermitente,
                       ParametrosPIntermitente([&delta](const char* c) { return PegarValorDelta(delta, c); }));
   AtualizarDM(kClasseProcTrabIntermitente);
+}
+
+void TnRuvDCProcTrabIntermitente::ConfigurarTabela() {
+  TnDMClientDataSet::ConfigurarTabela();
+  for (const char* campo : {"NRPROCTRAB", "CPFTRAB", "IDESEQTRAB", "SEQUENCIA", "COMPET"})
+    GetDefinicao(campo).SetVisible(true);
 }
 
 }  // namespace corvane

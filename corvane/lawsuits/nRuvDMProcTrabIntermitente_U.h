@@ -36,9 +36,11 @@ class TnRuvDMProcTrabIntermitente : public TnDMDetalheContratoProcTrab {
   void ChecarDia();
 };
 
-// An editing grid too, keyed without the competence.
+// An editing grid too, keyed without the competence; it shows the lawsuit,
+// the worker, the sequences and the competence.
 class TnRuvDCProcTrabIntermitente : public fw::TnDMClientDataSet {
  public:
+  void ConfigurarTabela() override;
   std::string ChavePrimaria() const override {
     return "CODIGOEMPRESA;NRPROCTRAB;CPFTRAB;IDESEQTRAB;SEQUENCIA;SEQINTERMITENTE";
   }
