@@ -9,6 +9,8 @@
 #include "nRuvDMProcTrabInfoContrato_U.h"
 #include "nRuvDMeSocialProcTrab_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/dictionary/nEntradaDicionario_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -115,6 +117,17 @@ TEST_P(RuvDMProcTrabBasesCalculoTeste, ColunasPeloLeiaute) {
   EXPECT_FALSE(dm.GetDefinicao("PAGDIRETO").Visible());
   EXPECT_TRUE(dm.GetDefinicao("VRBCFGTSDECANT").Visible());
   EXPECT_TRUE(dm.GetDefinicao("VRBCFGTSPROCTRAB").Visible());
+}
+
+// On the web executable each row decides by its company's layout.
+TEST_P(RuvDMProcTrabBasesCalculoTeste, ExpressoesNoExecutavelWeb) {
+  ModosHost(Contexto()).httpExe = true;
+  auto& dm = Bases();
+  const char* convivencia = "EXTERNO('VALIDARDATACONVIVENCIAPROCTRAB', [CODIGOEMPRESA])";
+  EXPECT_EQ(dm.GetDefinicao("BCFGTSGUIA").Expressao(TnSlotExpressao::Visible), convivencia);
+  EXPECT_EQ(dm.GetDefinicao("VRBCFGTSSEFIP").Expressao(TnSlotExpressao::Visible),
+            std::string("NOT(") + convivencia + ")");
+  EXPECT_EQ(dm.GetDefinicao("VRBCFGTSDECANT").Expressao(TnSlotExpressao::Enabled), "MENORQUE(COMPET, '01/03/2024')");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(RuvDMProcTrabBasesCalculoTeste);

@@ -9,6 +9,7 @@
 #include "nRuvDMProcTrabInfoContrato_U.h"
 #include "nRuvDMeSocialProcTrab_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -104,6 +105,11 @@ TEST_P(RuvDMProcTrabIntermitenteTeste, HorasPelaClassificacao) {
   dm.nClientDataSet().FieldByName("DIATRABALHADO").DefinirValor(6);
   EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), "");
   EXPECT_EQ(Linhas2(), "01/03/2024,1,4,;01/03/2024,2,6,;");
+  // On the web executable a 0 is emptied without a word.
+  ModosHost(Contexto()).httpExe = true;
+  EXPECT_EQ(Inserir(dm, "01/03/2024", 7, 0), "");
+  EXPECT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(Linhas("SELECT HORASTRABALHADAS FROM PROCTRABINTERMITENTE WHERE DIATRABALHADO = 7"), ";");
 }
 
 // Deleting the last row of a competence tells that fewer months remain.
