@@ -553,6 +553,14 @@
   U(nRuvDMeSocialCodReceitaReclamat_U) \
   U(nRuvFieldExpressionsProcTrab_U) \
   U(nRuvDMProcTrabInfoContrato_U) \
+  U(nRuvDMProcTrabMudCateg_U) \
+  U(nRuvDMProcTrabBasesCalculo_U) \
+  U(nRuvDMProcTrabIntermitente_U) \
+  U(nRuvDMProcTrabDependentes_U) \
+  U(nRuvDMProcTrabFuncSalario_U) \
+  U(nRuvDMProcTrabObservacoes_U) \
+  U(nRuvDMProcTrabUnicContr_U) \
+  U(nRuvDMProcTrabAbono_U) \
   U(nRuvDMeSocialProcTrab_U) \
   U(nEscritorProcTrab_U) \
   U(nRuvDMFuncProcessoTrabTrib_U) \

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "nEscritorDetalhesProcTrab_U.h"
 #include "nInscricoesProcTrab_U.h"
 #include "platform/bookkeeping/nDocumentoXMLEvento_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
@@ -178,6 +179,7 @@ void EscreverVinculo(TnNo compl_, const TnPedidoEvento& p, const TnClientDataSet
       .Texto("dtAdm", DataESocial(*admissao));
   if (!c.FieldByName("TMPPARC").EhNulo()) vinc.Texto("tmpParc", std::to_string(InteiroOuZero(c, "TMPPARC")));
   EscreverDuracao(vinc, c);
+  EscreverObservacoesProcTrab(vinc, p, c);
   EscreverSucessao(vinc, p, c);
   EscreverDesligamento(vinc, p, c);
 }
@@ -197,13 +199,15 @@ void EscreverComplemento(TnNo contr, const TnPedidoEvento& p, const TnClientData
   const bool semVinculo = EhCategoriaSemVinculo(InteiroOuZero(c, "CODCATEG"));
   const bool temVinculo = !semVinculo && DataDe(c, "DTADM");
   const bool temTermino = semVinculo && DataDe(c, "DTDESLIG");
-  if (cbo.empty() && natureza == 0 && !temVinculo && !temTermino) return;
+  const bool temRemuneracao = TemRemuneracaoProcTrab(p, c);
+  if (cbo.empty() && natureza == 0 && !temRemuneracao && !temVinculo && !temTermino) return;
   auto compl_ = contr.Filho("infoCompl");
   if (!cbo.empty()) {
     if (cbo.size() != 6) FalharCampo(p, "CARGO", "CBO", "do cargo " + TextoAparado(c, "CODIGOCARGO") + " sem os 6 dígitos");
     compl_.Texto("codCBO", cbo);
   }
   if (natureza == 1 || natureza == 2) compl_.Texto("natAtividade", std::to_string(natureza));
+  if (temRemuneracao) EscreverRemuneracaoProcTrab(compl_, p, c);
   if (temVinculo) EscreverVinculo(compl_, p, c);
   if (temTermino) EscreverTermino(compl_, c);
 }
@@ -223,6 +227,7 @@ void EscreverEstabelecimento(TnNo contr, const TnPedidoEvento& p, const TnClient
   valores.Texto("indReperc", std::to_string(InteiroOuZero(c, "INDREPERC") == 0 ? 1 : InteiroOuZero(c, "INDREPERC")));
   if (TextoAparado(c, "INDENSD") == "1") valores.Texto("indenSD", "S");
   if (TextoAparado(c, "INDENABONO") == "1") valores.Texto("indenAbono", "S");
+  EscreverAbonoEPeriodosProcTrab(valores, p, c);
 }
 
 void EscreverContrato(TnNo trab, const TnPedidoEvento& p, const TnClientDataSet& c) {
@@ -237,6 +242,7 @@ void EscreverContrato(TnNo trab, const TnPedidoEvento& p, const TnClientDataSet&
   if (InteiroOuZero(c, "CODCATEG") != 0) contr.Texto("codCateg", std::to_string(InteiroOuZero(c, "CODCATEG")));
   if (const auto inicio = DataDe(c, "DTINICIO")) contr.Texto("dtInicio", DataESocial(*inicio));
   EscreverComplemento(contr, p, c);
+  EscreverMudancasEUnicidadeProcTrab(contr, p, c);
   EscreverEstabelecimento(contr, p, c);
 }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "nChecagensContratoProcTrab_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
@@ -221,6 +222,11 @@ void TnRuvDMProcTrabInfoContrato::ConfigurarAutoValor(TnField* campo) {
   if (!campo && nClientDataSet().EmEdicao()) CarimbarContrato();
 }
 
+void TnRuvDMProcTrabInfoContrato::ValidarDado() {
+  TnDMClientDataSet::ValidarDado();
+  ChecarContratoProcTrab(nClientDataSet());
+}
+
 void TnRuvDMProcTrabInfoContrato::nClientDataSetBeforePost() {
   TnDMClientDataSet::nClientDataSetBeforePost();
   CarimbarContrato();
@@ -235,6 +241,48 @@ void TnRuvDMProcTrabInfoContrato::CarimbarContrato() {
     ds.FieldByName("DATAHORALCTO").DefinirValor(TnDataHora::Agora());
   }
   ds.FieldByName("ORIGEMDADO").DefinirValor(std::int16_t{kOrigemDadoDigitado});
+}
+
+void TnRuvDMProcTrabInfoContrato::nClientDataSetAfterPost() {
+  TnDMClientDataSet::nClientDataSetAfterPost();
+  if (EhCloud()) return;
+  const TnClientDataSet& ds = nClientDataSet();
+  auto inteiro = [&ds](const char* c) { return ds.FieldByName(c).EhNulo() ? 0 : static_cast<int>(ds.FieldByName(c).ComoInteger()); };
+  auto texto = [&ds](const char* c) { return ds.FieldByName(c).EhNulo() ? std::string() : ds.FieldByName(c).ComoString(); };
+  auto data = [&ds](const char* c) { return ds.FieldByName(c).EhNulo() ? TnData() : ds.FieldByName(c).ComoData(); };
+  const int empresa = inteiro("CODIGOEMPRESA");
+  CarregarFuncSalario(empresa, inteiro("CODIGOFUNCCONTR"), texto("NRPROCTRAB"), texto("CPFTRAB"),
+                      inteiro("IDESEQTRAB"), inteiro("SEQUENCIA"));
+  ValidaCompetencias(empresa, texto("NRPROCTRAB"), texto("CPFTRAB"), inteiro("IDESEQTRAB"), inteiro("SEQUENCIA"),
+                     data("COMPINI"), data("COMPFIM"), inteiro("INDREPERC"), inteiro("CODCATEG"));
+}
+
+bool TnRuvDMProcTrabInfoContrato::CarregarFuncSalario(int aCodEmpresa, int aCodigoFuncContr,
+                                                      const std::string& aNrProcTrab, const std::string& aCPFTrab,
+                                                      int aIdeSeqTrab, int aSequencia) {
+  return CarregarFuncSalarioProcTrab(aCodigoFuncContr, {aCodEmpresa, aNrProcTrab, aCPFTrab, aIdeSeqTrab, aSequencia});
+}
+
+bool TnRuvDMProcTrabInfoContrato::ValidaCompetencias(int aCodEmpresa, const std::string& aNrProcTrab,
+                                                     const std::string& aCPFTrab, int aIdeSeqTrab, int aSequencia,
+                                                     TnData aDataInicial, TnData aDataFinal, int aIndReperc,
+                                                     int aCodCateg) {
+  return ValidaCompetenciasProcTrab({aCodEmpresa, aNrProcTrab, aCPFTrab, aIdeSeqTrab, aSequencia}, aDataInicial,
+                                    aDataFinal, aIndReperc, aCodCateg);
+}
+
+bool TnRuvDMProcTrabInfoContrato::InserirCompetencias(TTipoCompet aTipoCompet, int aCodEmpresa,
+                                                      const std::string& aNrProcTrab, const std::string& aCPFTrab,
+                                                      int aIdeSeqTrab, int aSequencia, TnData aDataInicial,
+                                                      TnData aDataFinal) {
+  return InserirCompetenciasProcTrab(aTipoCompet, {aCodEmpresa, aNrProcTrab, aCPFTrab, aIdeSeqTrab, aSequencia},
+                                     aDataInicial, aDataFinal);
+}
+
+void TnRuvDMProcTrabInfoContrato::ExcluirCompetencias(TTipoCompet aTipoCompet, int aCodEmpresa,
+                                                      const std::string& aNrProcTrab, const std::string& aCPFTrab,
+                                                      int aIdeSeqTrab, int aSequencia) {
+  ExcluirCompetenciasProcTrab(aTipoCompet, {aCodEmpresa, aNrProcTrab, aCPFTrab, aIdeSeqTrab, aSequencia});
 }
 
 void TnRuvDMProcTrabInfoContrato::nClientDataSetDefIntExit(TnField& campo) {
@@ -277,6 +325,32 @@ void TnRuvDCProcTrabInfoContrato::ConfigurarCampo(TnField* campo) {
 namespace nRuvDMProcTrabInfoContrato_U {
 namespace {
 
+using corvane::TnRuvDMProcTrabInfoContrato;
+
+TnRuvDMProcTrabInfoContrato& Contrato(fw::TnDM& dm) { return dynamic_cast<TnRuvDMProcTrabInfoContrato&>(dm); }
+
+// The contract's key members of a call, in the operations' order.
+struct TnChaveChamada {
+  int empresa;
+  std::string processo;
+  std::string cpf;
+  int ideSeq;
+  int sequencia;
+};
+TnChaveChamada Chave(const fw::TnArgumentosCloud& a) {
+  return {a.Inteiro({"ACodEmpresa", "CODIGOEMPRESA"}), a.Texto({"ANrProcTrab", "NRPROCTRAB"}),
+          a.Texto({"ACPFTrab", "CPFTRAB"}), a.Inteiro({"AIdeSeqTrab", "IDESEQTRAB"}),
+          a.Inteiro({"ASequencia", "SEQUENCIA"})};
+}
+corvane::TTipoCompet Tipo(const fw::TnArgumentosCloud& a) {
+  return a.Inteiro({"ATipoCompet", "TIPOCOMPET"}) == 0 ? corvane::TTipoCompet::tcBaseCalculo
+                                                       : corvane::TTipoCompet::tcIntermitente;
+}
+std::string Booleano(bool v) { return v ? "true" : "false"; }
+
+constexpr const char* kMetodos[] = {"CarregarFuncContrato", "CarregarFuncSalario", "ValidaCompetencias",
+                                    "InserirCompetencias", "ExcluirCompetencias"};
+
 void RegistrarMetodos() {
   fw::RegistrarMetodoCloud(corvane::kClasseProcTrabInfoContrato, "CarregarFuncContrato", fw::TnEfeitoMetodo::Le,
                            [](fw::TnDM&, std::string_view a) {
@@ -285,8 +359,43 @@ void RegistrarMetodos() {
                                  args.Inteiro({"ACodigoEmpresa", "CODIGOEMPRESA"}),
                                  args.Inteiro({"ACodigoFuncContr", "CODIGOFUNCCONTR"}));
                            });
+  fw::RegistrarMetodoCloud(corvane::kClasseProcTrabInfoContrato, "CarregarFuncSalario", fw::TnEfeitoMetodo::Grava,
+                           [](fw::TnDM& dm, std::string_view a) {
+                             const fw::TnArgumentosCloud args(a);
+                             const TnChaveChamada c = Chave(args);
+                             return Booleano(Contrato(dm).CarregarFuncSalario(
+                                 c.empresa, args.Inteiro({"ACodigoFuncContr", "CODIGOFUNCCONTR"}), c.processo, c.cpf,
+                                 c.ideSeq, c.sequencia));
+                           });
+  fw::RegistrarMetodoCloud(corvane::kClasseProcTrabInfoContrato, "ValidaCompetencias", fw::TnEfeitoMetodo::Grava,
+                           [](fw::TnDM& dm, std::string_view a) {
+                             const fw::TnArgumentosCloud args(a);
+                             const TnChaveChamada c = Chave(args);
+                             return Booleano(Contrato(dm).ValidaCompetencias(
+                                 c.empresa, c.processo, c.cpf, c.ideSeq, c.sequencia,
+                                 args.Data({"ADataInicial", "COMPINI"}), args.Data({"ADataFinal", "COMPFIM"}),
+                                 args.Inteiro({"AIndReperc", "INDREPERC"}), args.Inteiro({"ACodCateg", "CODCATEG"})));
+                           });
+  fw::RegistrarMetodoCloud(corvane::kClasseProcTrabInfoContrato, "InserirCompetencias", fw::TnEfeitoMetodo::Grava,
+                           [](fw::TnDM& dm, std::string_view a) {
+                             const fw::TnArgumentosCloud args(a);
+                             const TnChaveChamada c = Chave(args);
+                             return Booleano(Contrato(dm).InserirCompetencias(
+                                 Tipo(args), c.empresa, c.processo, c.cpf, c.ideSeq, c.sequencia,
+                                 args.Data({"ADataInicial", "COMPINI"}), args.Data({"ADataFinal", "COMPFIM"})));
+                           });
+  fw::RegistrarMetodoCloud(corvane::kClasseProcTrabInfoContrato, "ExcluirCompetencias", fw::TnEfeitoMetodo::Grava,
+                           [](fw::TnDM& dm, std::string_view a) {
+                             const fw::TnArgumentosCloud args(a);
+                             const TnChaveChamada c = Chave(args);
+                             Contrato(dm).ExcluirCompetencias(Tipo(args), c.empresa, c.processo, c.cpf, c.ideSeq,
+                                                              c.sequencia);
+                             return std::string("null");
+                           });
 }
-void RemoverMetodos() { fw::DesregistrarMetodoCloud(corvane::kClasseProcTrabInfoContrato, "CarregarFuncContrato"); }
+void RemoverMetodos() {
+  for (const char* m : kMetodos) fw::DesregistrarMetodoCloud(corvane::kClasseProcTrabInfoContrato, m);
+}
 
 const fw::TnUnidadeModulo kUnidade(
     {.sqls = {{corvane::kSQLCarregarFuncContrato, corvane::kTextoCarregarFuncContrato}},

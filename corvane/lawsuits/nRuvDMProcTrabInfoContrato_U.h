@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "nCompetenciasProcTrab_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 
 namespace corvane {
@@ -42,7 +43,12 @@ class TnRuvDMProcTrabInfoContrato : public fw::TnDMClientDataSet {
   void ConfigurarTabela() override;
   void DepoisConfigurar() override;
   void ConfigurarAutoValor(fw::TnField* campo) override;
+  // The contract's checks (nChecagensContratoProcTrab_U.h).
+  void ValidarDado() override;
   void nClientDataSetBeforePost() override;
+  // Outside cloud mode: the salary history and the competence rows of the
+  // saved contract (nCompetenciasProcTrab_U.h).
+  void nClientDataSetAfterPost() override;
   void nClientDataSetDefIntExit(fw::TnField& campo) override;
 
   // Copies the payroll contract's data into the current row (put in edit):
@@ -51,6 +57,18 @@ class TnRuvDMProcTrabInfoContrato : public fw::TnDMClientDataSet {
   // DTDESLIG and CODIGOCAUSA only from a termination. A contract not found
   // leaves the row as it was.
   void CarregarFuncContrato(int codigoEmpresa, int codigoFuncContr);
+
+  // Published for the web client too (nCompetenciasProcTrab_U.h).
+  bool CarregarFuncSalario(int aCodEmpresa, int aCodigoFuncContr, const std::string& aNrProcTrab,
+                           const std::string& aCPFTrab, int aIdeSeqTrab, int aSequencia);
+  bool ValidaCompetencias(int aCodEmpresa, const std::string& aNrProcTrab, const std::string& aCPFTrab,
+                          int aIdeSeqTrab, int aSequencia, fw::TnData aDataInicial, fw::TnData aDataFinal,
+                          int aIndReperc, int aCodCateg);
+  bool InserirCompetencias(TTipoCompet aTipoCompet, int aCodEmpresa, const std::string& aNrProcTrab,
+                           const std::string& aCPFTrab, int aIdeSeqTrab, int aSequencia, fw::TnData aDataInicial,
+                           fw::TnData aDataFinal);
+  void ExcluirCompetencias(TTipoCompet aTipoCompet, int aCodEmpresa, const std::string& aNrProcTrab,
+                           const std::string& aCPFTrab, int aIdeSeqTrab, int aSequencia);
 
  private:
   void DeclararDetalhes();

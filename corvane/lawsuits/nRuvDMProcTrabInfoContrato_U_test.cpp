@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "nChecagensContratoProcTrab_U.h"
 #include "nRuvDMeSocialProcTrab_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
@@ -121,9 +122,10 @@ TEST_P(RuvDMProcTrabInfoContratoTeste, ListasDaVersao12) {
 }
 
 // A second contract typed from the payroll's: the row is saved as typed
-// (ORIGEMDADO 2) with the next sequence.
+// (ORIGEMDADO 2) with the next sequence, after the reminder of its bases.
 TEST_P(RuvDMProcTrabInfoContratoTeste, NovoContratoGravado) {
   auto& dm = Contratos();
+  auto& roteiro = Responder({"Ok"});
   EXPECT_EQ(Erro(dm, [&] {
               Digitar(dm, {{"CODIGOFUNCCONTR", "1"},
                            {"ESTAB", "1"},
@@ -131,10 +133,12 @@ TEST_P(RuvDMProcTrabInfoContratoTeste, NovoContratoGravado) {
                            {"TMPPARC", "0"},
                            {"NATATIVIDADE", "1"},
                            {"COMPINI", "03/2025"},
-                           {"COMPFIM", "04/2025"}});
+                           {"COMPFIM", "03/2025"}});
               dm.Gravar();
             }),
             "");
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, kMsgPreencherBasesReperc1);
   EXPECT_EQ(Linhas("SELECT SEQUENCIA, MATRICULA, ORIGEMDADO, INDCONTR FROM PROCTRABINFOCONTRATO ORDER BY SEQUENCIA"),
             "1,DEMO0001,2,1;2,DEMO0001,2,1;");
 }

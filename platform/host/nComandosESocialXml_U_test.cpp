@@ -383,7 +383,9 @@ TEST_P(ComandosESocialXmlTeste, ProcessoTrabalhistaDaDemonstracao) {
             kSaidaSucesso)
       << erros_.str();
   for (const char* trecho : {"<nrProcTrab>00012349520245020001</nrProcTrab>", "<codMunic>3550308</codMunic>",
-                             "<cpfTrab>12345678909</cpfTrab>", "<ideSeqTrab>1</ideSeqTrab>", "<matricula>DEMO0001</matricula>"})
+                             "<cpfTrab>12345678909</cpfTrab>", "<ideSeqTrab>1</ideSeqTrab>", "<matricula>DEMO0001</matricula>",
+                             "<remuneracao><dtRemun>2024-02-01</dtRemun><vrSalFx>3000.00</vrSalFx>", "<observacoes>",
+                             "<idePeriodo><perRef>2024-03</perRef>"})
     EXPECT_THAT(saida_.str(), HasSubstr(trecho));
   EXPECT_TRUE(VerificaComXmlsec1(saida_.str(), "evtProcTrab"));
   EXPECT_EQ(Rodar({"esocial", "xml", "--company", "1", "--event", "S-2500", "--cpf", "123.456.789-09"}),
