@@ -102,6 +102,7 @@ void TnRuvDPControleTransmissaoESocialDomesticas::AntesConfigurar() {
   campo("OBSERVACAO", {TnTipoCampo::String, 500}, "Observação");
   campo("CODEXECESOCIALDOM", {TnTipoCampo::Integer}, "ID");
   campo("CODIGOAPI", {TnTipoCampo::Integer}, " ");
+  ds.FieldByName("COMPETENCIA").DisplayFormat = "mm/yyyy";
   ds.CreateDataSet();
   ds.SetnLogChanges(false);
 }
