@@ -18,6 +18,7 @@
 #include "nRuvModelFilaDomesticas_U.h"
 #include "nRuvServicoFilaDomesticas_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/testsupport/nServidorHTTPSTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -193,15 +194,26 @@ TEST_P(DPControleDomesticasTeste, TheFilterAndTheCards) {
   Linha(4, 1, 3, 3);
   Linha(5, 1, 3, 4);
   Linha(6, 26, 3, 0);
+  Linha(7, 26, 5, 0);  // outside the competence range below
   tela.SetControlValues("pCodigoEmpresa", "1");
   tela.ExecutarAcao("ActFiltroVerificar");
   EXPECT_EQ(Codigos(tela), "3;");
   EXPECT_EQ(Cartoes(tela), "Agendados=1;Processando=1;Verificar=1;Sucesso=2;");
   tela.SetControlValues("pCodigoEmpresa", "");
+  tela.SetControlValues("pCompetInicial", "03/2025");
+  tela.SetControlValues("pCompetFinal", "04/2025");
   tela.ExecutarAcao("ActFiltroAgendados");
   EXPECT_EQ(Codigos(tela), "1;6;");
   EXPECT_EQ(Cartoes(tela), "Agendados=2;Processando=1;Verificar=1;Sucesso=2;");
   EXPECT_EQ(tela.ContarCards(""), "{}");  // the desktop's
+  ModosHost(Contexto()).cloud = true;
+  EXPECT_EQ(json::parse(tela.ContarCards("")),
+            json::parse(R"({"Agendados":"2","Processando":"1","Verificar":"1","Sucesso":"2"})"));
+  ModosHost(Contexto()).cloud = false;
+  tela.SetControlValues("pCompetFinal", "");  // no range: every competence
+  tela.ExecutarAcao("ActFiltroAgendados");
+  EXPECT_EQ(Codigos(tela), "1;6;7;");
+  EXPECT_EQ(Cartoes(tela), "Agendados=3;Processando=1;Verificar=1;Sucesso=2;");
 }
 
 TEST_P(DPControleDomesticasTeste, RescheduleOnlyTheRowsToBeChecked) {
