@@ -114,6 +114,7 @@ void TnRuvDPControleTransmissaoESocialDomesticas::ConfigurarCxGrid() {
   SomenteLeituraExceto(kGrade, {"SELECIONADO"});
   DefinirVisivel(kGrade, "CODEXECESOCIALDOM", false);
   DefinirVisivel(kGrade, "CODIGOAPI", false);
+  Coluna(kGrade, "COMPETENCIA").formato = "mm/yyyy";
 }
 
 void TnRuvDPControleTransmissaoESocialDomesticas::DepoisConfigurar() {

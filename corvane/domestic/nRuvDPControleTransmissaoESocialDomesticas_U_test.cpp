@@ -214,6 +214,11 @@ TEST_P(DPControleDomesticasTeste, TheFilterAndTheCards) {
   tela.ExecutarAcao("ActFiltroAgendados");
   EXPECT_EQ(Codigos(tela), "1;6;7;");
   EXPECT_EQ(Cartoes(tela), "Agendados=3;Processando=1;Verificar=1;Sucesso=2;");
+  // The same condition as the grid's own filter.
+  domesticas::TnRuvFiltroESocialDomesticas filtro;
+  filtro.Empresa(26).Status(TnStatusDomesticas::sAgendado, true).Filtrar(tela.Grade());
+  EXPECT_EQ(Codigos(tela), "6;7;");
+  tela.Grade().SetFiltered(false);
 }
 
 TEST_P(DPControleDomesticasTeste, RescheduleOnlyTheRowsToBeChecked) {
