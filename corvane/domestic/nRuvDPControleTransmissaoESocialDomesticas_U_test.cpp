@@ -19,6 +19,7 @@
 #include "nRuvServicoFilaDomesticas_U.h"
 #include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "nFilaDomesticasTeste_U.h"
 #include "platform/framework/testsupport/nServidorHTTPSTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -48,12 +49,8 @@ class DPControleDomesticasTeste : public fw::teste::TnTesteModulo {
                                {"CPF", TnValor(std::string(empresa == 1 ? "111.111.111-11" : "222.222.222-22"))},
                                {"USACERTIFDIGITAL", TnValor(std::string("1"))},
                                {"USAPROCURACAO", TnValor(std::string("0"))}});
-    pasta_ = fs::path(::testing::TempDir()) / ("ctrldom_" + std::to_string(::getpid()));
-    fs::remove_all(pasta_);
-    servidor_ = std::make_unique<fw::teste::TnServidorHTTPSTeste>((pasta_ / "servidor").string());
-    std::ofstream(pasta_ / "ca.pem") << servidor_->CertificadoPEM();
-    ::setenv(kConfigFilaDomesticas.varUrl, servidor_->Endereco("/api").c_str(), 1);
-    ::setenv(kConfigFilaDomesticas.varCA, (pasta_ / "ca.pem").c_str(), 1);
+    fila_ = std::make_unique<corvane::teste::TnFilaDomesticasLoopback>("ctrldom");
+    servidor_ = &fila_->Servidor();
     servidor_->Responder([this](const fw::teste::TnPedidoRecebidoTeste&) {
       return fw::teste::TnRespostaTeste{
           200, json{{"sucesso", true}, {"dados", {{"filaId", proximaFila_++}}}, {"mensagens", json::array()}}.dump(),
@@ -61,11 +58,8 @@ class DPControleDomesticasTeste : public fw::teste::TnTesteModulo {
     });
   }
   void TearDown() override {
-    ::unsetenv(kConfigFilaDomesticas.varUrl);
-    ::unsetenv(kConfigFilaDomesticas.varCA);
-    servidor_.reset();
-    std::error_code erro;
-    fs::remove_all(pasta_, erro);
+    servidor_ = nullptr;
+    fila_.reset();
     fw::teste::TnTesteModulo::TearDown();
   }
   void Linha(int codigo, int empresa, int mes, int status, int contrato = 0) {
@@ -110,8 +104,8 @@ class DPControleDomesticasTeste : public fw::teste::TnTesteModulo {
     return Linhas("SELECT CODEXECESOCIALDOM, STATUS, CODIGOAPI, OBSERVACAO FROM EXECESOCIALDOM ORDER BY 1");
   }
 
-  fs::path pasta_;
-  std::unique_ptr<fw::teste::TnServidorHTTPSTeste> servidor_;
+  std::unique_ptr<corvane::teste::TnFilaDomesticasLoopback> fila_;
+  fw::teste::TnServidorHTTPSTeste* servidor_ = nullptr;
   int proximaFila_ = 40;
 };
 

@@ -16,6 +16,7 @@
 #include "nRuvDMCfgESocialDom_U.h"
 #include "nRuvRetornoFilaDomesticas_U.h"
 #include "platform/bookkeeping/nCofreLocal_U.h"
+#include "nFilaDomesticasTeste_U.h"
 #include "platform/framework/testsupport/nServidorHTTPSTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -52,19 +53,12 @@ class ServicoFilaDomesticasTeste : public fw::teste::TnTesteModulo {
                                 {"EVENTOESOCIAL", TnValor(std::string(contrato ? "1200" : "1299"))},
                                 {"STATUS", TnValor(0)},
                                 {"CODIGOAPI", TnValor(0)}});
-    pasta_ = fs::path(::testing::TempDir()) / ("filadom_" + std::to_string(::getpid()));
-    fs::remove_all(pasta_);
-    servidor_ = std::make_unique<fw::teste::TnServidorHTTPSTeste>((pasta_ / "servidor").string());
-    std::ofstream(pasta_ / "ca.pem") << servidor_->CertificadoPEM();
-    ::setenv(kConfigFilaDomesticas.varUrl, servidor_->Endereco("/api").c_str(), 1);
-    ::setenv(kConfigFilaDomesticas.varCA, (pasta_ / "ca.pem").c_str(), 1);
+    fila_ = std::make_unique<corvane::teste::TnFilaDomesticasLoopback>("filadom");
+    servidor_ = &fila_->Servidor();
   }
   void TearDown() override {
-    ::unsetenv(kConfigFilaDomesticas.varUrl);
-    ::unsetenv(kConfigFilaDomesticas.varCA);
-    servidor_.reset();
-    std::error_code erro;
-    fs::remove_all(pasta_, erro);
+    servidor_ = nullptr;
+    fila_.reset();
     fw::teste::TnTesteModulo::TearDown();
   }
   void Configuracao(const char* certificado, const std::string& senha) {
@@ -93,8 +87,8 @@ class ServicoFilaDomesticasTeste : public fw::teste::TnTesteModulo {
     return Linhas("SELECT CODEXECESOCIALDOM, STATUS, CODIGOAPI, OBSERVACAO FROM EXECESOCIALDOM ORDER BY 1");
   }
 
-  fs::path pasta_;
-  std::unique_ptr<fw::teste::TnServidorHTTPSTeste> servidor_;
+  std::unique_ptr<corvane::teste::TnFilaDomesticasLoopback> fila_;
+  fw::teste::TnServidorHTTPSTeste* servidor_ = nullptr;
 };
 
 TEST_P(ServicoFilaDomesticasTeste, TheRepliesOfASend) {
