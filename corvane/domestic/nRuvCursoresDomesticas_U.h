@@ -51,12 +51,13 @@ struct TMapCursorDadosFuncionariosDomesticas {
   fw::TnField* TIPOEVENTO = nullptr;
   fw::TnField* COMPET = nullptr;
   fw::TnField* CODIGOFUNCCONTR = nullptr;
+  fw::TnField* CODIGOEVENTO = nullptr;  // the pay item, named when it has no rubric
   static auto Campos() {
     using M = TMapCursorDadosFuncionariosDomesticas;
     return std::array{FW_CAMPO_MAPEADO(M, NOMEFUNC),    FW_CAMPO_MAPEADO(M, DATAPGTOFOLHA),
                       FW_CAMPO_MAPEADO(M, VALOREVENTO), FW_CAMPO_MAPEADO(M, CODIGOEVENTOESOCIALDOMESTMEI),
                       FW_CAMPO_MAPEADO(M, TIPOEVENTO),  FW_CAMPO_MAPEADO(M, COMPET),
-                      FW_CAMPO_MAPEADO(M, CODIGOFUNCCONTR)};
+                      FW_CAMPO_MAPEADO(M, CODIGOFUNCCONTR), FW_CAMPO_MAPEADO(M, CODIGOEVENTO)};
   }
 };
 
@@ -85,8 +86,9 @@ struct TMapCardsDomesticas {
   }
 };
 
-// TIPOENVIOVANTA, TIPOAPURACAO and CODIGOAPI are returned neither by the
-// control statement nor by the control screen's dataset: unbound, never read.
+// TIPOENVIOVANTA and TIPOAPURACAO are returned neither by the control
+// statement nor by the control screen's dataset: unbound, never read.
+// CODIGOAPI is the queue's code the status query asks for.
 struct TMapControleDomesticas {
   fw::TnField* CODEXECESOCIALDOM = nullptr;
   fw::TnField* CODIGOEMPRESA = nullptr;
@@ -191,7 +193,7 @@ class TnRuvCursorContarCardsDomesticas : public fw::TnCursorMap<TMapCardsDomesti
   static std::string GetSql(std::string_view AFiltro);
 };
 
-// The control rows with their company's name and SELECIONADO 0.
+// The control rows with their company's name and SELECIONADO 0, by code.
 class TnRuvCursorControleDomesticas : public fw::TnCursorMap<TMapControleDomesticas> {
  public:
   explicit TnRuvCursorControleDomesticas(std::string_view AFiltro);

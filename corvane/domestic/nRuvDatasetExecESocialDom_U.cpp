@@ -1,8 +1,14 @@
 #include "nRuvDatasetExecESocialDom_U.h"
 
+#include "platform/framework/values/nTextoColuna_U.h"
+
 namespace corvane {
 
 using namespace fw;
+
+namespace {
+constexpr std::size_t kTamanhoObservacaoExec = 500;  // EXECESOCIALDOM.OBSERVACAO
+}  // namespace
 
 namespace {
 
@@ -79,7 +85,8 @@ std::int64_t TnRuvDatasetExecESocialDomMensagem::AtualizarMensagem(int ACodExecE
   return Executar([&](TnRuvParExecEsocialDomMensagem& p) {
     p.PCODEXECESOCIALDOM->DefinirValor(ACodExecESocialDom);
     p.PDTHROBSERVACAO->DefinirValor(TnDataHora::Agora());
-    p.POBSERVACAO->DefinirValor(AMensagem);
+    // A long reply of the queue is cut to the column.
+    p.POBSERVACAO->DefinirValor(CortarCaracteresUTF8(AMensagem, kTamanhoObservacaoExec));
   });
 }
 

@@ -175,7 +175,7 @@ TEST_P(ExecEsocialDomTeste, ABlankFilterReadsAndCountsEveryRow) {
   ASSERT_EQ(controle->RecordCount(), 1);
   EXPECT_FALSE(controle->Dados().NOMEEMPRESA->ComoString().empty());
   EXPECT_EQ(controle->Cursor().FieldByName("SELECIONADO").ComoInteger(), 0);
-  EXPECT_EQ(controle->Dados().CODIGOAPI, nullptr) << "the control statement returns no queue code";
+  ASSERT_NE(controle->Dados().CODIGOAPI, nullptr) << "the status query asks for the row's queue code";
 }
 
 TEST_P(ExecEsocialDomTeste, TheLoginTakesTheCertificateOrTheCPFAndPassword) {

@@ -611,4 +611,7 @@
   U(nRuvDPDuplicarTabFinanc_U) \
   U(nRuvDPContabilizacaoJX_U) \
   U(nRuvDPTabFinancCfg_U) \
-  U(nRuvDPExecucaoESocialDomesticas_U)
+  U(nRuvDPExecucaoESocialDomesticas_U) \
+  U(nRuvDPDomesticasConcluidaIntervencao_U) \
+  U(nRuvDPControleTransmissaoESocialDomesticas_U) \
+  U(nRuvDPAreaTrabalhoESocialDomestico_U)

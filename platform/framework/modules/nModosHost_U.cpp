@@ -28,6 +28,7 @@ TnOpcoesHost OpcoesHostDoAmbiente() {
   opcoes.usarDPeSocial = ChaveLigadaNoAmbiente("TAVIREL_USAR_DP_ESOCIAL");
   opcoes.modoDiagnostico = ChaveLigadaNoAmbiente("TAVIREL_MODO_DIAGNOSTICO");
   opcoes.habilitaFGTSRescisorio = ChaveLigadaNoAmbiente("TAVIREL_HABILITA_FGTS_RESCISORIO");
+  opcoes.habilitaAreaTrabalhoDomesticas = ChaveLigadaNoAmbiente("TAVIREL_AREA_TRABALHO_DOMESTICAS");
   opcoes.habilitarCompartilharModulo = ChaveLigadaNoAmbiente("TAVIREL_HABILITAR_COMPARTILHAR_MODULO");
   opcoes.usarExportacaoVex = ChaveLigadaNoAmbiente("TAVIREL_EXPORTACAO_VEX");
   return opcoes;
@@ -68,6 +69,7 @@ bool GetModoDiagnostico() { return ModosHostAtual().opcoes.modoDiagnostico; }
 bool GetHabilitarCompartilharModulo() { return ModosHostAtual().opcoes.habilitarCompartilharModulo; }
 
 bool GetHabilitaFGTSRescisorio() { return ModosHostAtual().opcoes.habilitaFGTSRescisorio; }
+bool HabilitaAreaTrabalhoDomesticas() { return ModosHostAtual().opcoes.habilitaAreaTrabalhoDomesticas; }
 
 bool GetUsarExportacaoVex() { return ModosHostAtual().opcoes.usarExportacaoVex; }
 

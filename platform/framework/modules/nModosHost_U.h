@@ -38,6 +38,7 @@ struct TnOpcoesHost {
   bool habilitaFGTSRescisorio = false;                  // the automated FGTS termination guide
   bool habilitarCompartilharModulo = false;             // the HTTP host shares spreadsheet modules
   bool usarExportacaoVex = false;                       // the staff-platform export
+  bool habilitaAreaTrabalhoDomesticas = false;          // the domestic employers' work area
 };
 
 // The switches as the environment sets them: TAVIREL_USO_INTERNO,
@@ -46,8 +47,9 @@ struct TnOpcoesHost {
 // TAVIREL_PREVIDENCIA_COMPLEMENTAR_OCULTOS, TAVIREL_OPOSICAO_SINDICAL,
 // TAVIREL_HABILITA_TELA_FERIAS, TAVIREL_DATA_FIXA, TAVIREL_USAR_DP_ESOCIAL,
 // TAVIREL_MODO_DIAGNOSTICO, TAVIREL_HABILITA_FGTS_RESCISORIO,
-// TAVIREL_HABILITAR_COMPARTILHAR_MODULO and TAVIREL_EXPORTACAO_VEX, each on
-// with "1", "S", "sim" or "true" (any case).
+// TAVIREL_HABILITAR_COMPARTILHAR_MODULO, TAVIREL_EXPORTACAO_VEX and
+// TAVIREL_AREA_TRABALHO_DOMESTICAS, each on with "1", "S", "sim" or "true"
+// (any case).
 TnOpcoesHost OpcoesHostDoAmbiente();
 
 // The installation's settings of event transmission, off or empty unless the
@@ -92,6 +94,11 @@ bool GetHabilitaFGTSRescisorio();
 // context (off by default): the registries' send button, their pending
 // marks after a save and the send screen's menu item exist only while on.
 bool GetUsarExportacaoVex();
+
+// The host setting HabilitaAreaTrabalhoDomesticas of the current context
+// (off by default): the domestic employers' work area is in the menu only
+// while it is on.
+bool HabilitaAreaTrabalhoDomesticas();
 
 struct TnModosHost {
   bool cloud = false;
