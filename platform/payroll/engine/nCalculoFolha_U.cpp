@@ -16,6 +16,7 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/values/nLog_U.h"
 #include "nGravacaoCalculo_U.h"
+#include "nCalculoIntermitente_U.h"
 #include "nCargaReciboFerias_U.h"
 #include "nGravacaoReciboFerias_U.h"
 #include "nOrdenarEventos_U.h"
@@ -40,6 +41,8 @@ class TnExecucaoPeriodo {
     // A complementary period recalculates its month with the month's vacations.
     if (porTipo.Regime() == TnRegimeCalculo::Mensal || porTipo.Regime() == TnRegimeCalculo::Complementar)
       ferias = CarregarFeriasNoMes(conexao, porTipo.PeriodoDosDados(), contratos);
+    if (porTipo.Regime() == TnRegimeCalculo::Mensal)
+      intermitentes = CarregarRecibosIntermitentesNoMes(conexao, porTipo.PeriodoDosDados(), contratos);
   }
   TnCalculoPorTipo& porTipo;  // the period's type: its contracts' data and result
   TnCatalogoCalculo catalogo;
@@ -47,6 +50,7 @@ class TnExecucaoPeriodo {
   TnCargaPeriodo carga;
   TnGravacaoCalculo gravacao;
   std::map<int, std::vector<TnFeriasNoMes>> ferias;  // the vacation receipts the month takes in, per contract
+  std::map<int, std::vector<TnReciboIntermitenteNoMes>> intermitentes;  // and its intermittent receipts
   // The contracts calculated and not yet written: their data and the place
   // of their result in the run's results.
   struct TnPendente {
@@ -163,6 +167,14 @@ void TCalculoFolha::ExecutarCalculo(TnDMConexao& conexao, TnIntegrando integrand
       }
     } tempo{*this, inicio};
     CalcularListaRescisoes(conexao, *this, integrando, avisos_, Notificacoes(), rescisoes_);
+    return;
+  }
+  if (CodigoTipoCalc == static_cast<int>(TnTipoCalculoFolha::tcIntermitente)) {
+    ExecutarRecibosIntermitentes(conexao);
+    AdicionarMensagemTempo("Cálculo" + (Descricao.empty() ? std::string() : " " + Descricao) + ": " +
+                           std::to_string(resultados_.size()) + " recibo(s) em " +
+                           Segundos(std::chrono::steady_clock::now() - inicio) + " s" +
+                           (ContratosComFalha() ? ", " + std::to_string(ContratosComFalha()) + " com falha" : ""));
     return;
   }
   if (EhTipoCalculoFerias(TipoCalculo)) {
@@ -389,6 +401,8 @@ bool TCalculoFolha::CalcularContrato(TnDMConexao&, const TnPeriodoFolha& periodo
   try {
     TnDadosContrato dados = execucao.carga.Retirar(contrato);
     if (auto f = execucao.ferias.find(contrato); f != execucao.ferias.end()) IntegrarFeriasNoMes(dados, std::move(f->second));
+    if (auto r = execucao.intermitentes.find(contrato); r != execucao.intermitentes.end())
+      dados.recibosIntermitentesNoMes = std::move(r->second);
     if (!dados.temEscala)
       Notificacoes().Adicionar(periodo.empresa, contrato,
                                "Contrato " + std::to_string(contrato) +
@@ -487,6 +501,64 @@ void TCalculoFolha::ExecutarRecibos(TnDMConexao& conexao) {
             }
           }
           resultado = std::move(calculado.contrato);
+        } catch (const std::exception& e) {
+          const std::string motivo = std::string(e.what()).rfind(chave.Nome(), 0) == 0
+                                         ? std::string(e.what())
+                                         : chave.Nome() + ": " + e.what();
+          TnPeriodoFolha periodo;
+          periodo.empresa = empresa;
+          resultado = Falha(periodo, chave.contrato, motivo);
+          avisos_.AddErro(motivo, textoEmpresa, std::to_string(chave.contrato));
+        }
+        resultados_.push_back(std::move(resultado));
+      }
+    }
+  }
+}
+
+// Each receipt on its own, under a savepoint: one that fails keeps its
+// earlier rows and the run goes on with the others.
+void TCalculoFolha::ExecutarRecibosIntermitentes(TnDMConexao& conexao) {
+  if (Competencia.EhZero()) throw EnCalculoFolha("Informe a competência do cálculo intermitente.");
+  const TnData competencia = Competencia.InicioDoMes();
+  TnCacheTabelasLegais tabelas(conexao);
+  std::optional<TnCatalogoCalculo> catalogo;
+  const bool propria = !Simulado && !conexao.InTransaction();
+  for (const TnFaixa& faixa : LerIntervalo(Empresas)) {
+    const int ate = faixa.ate ? faixa.ate->ComoInteger() : faixa.de.ComoInteger();
+    for (int empresa = faixa.de.ComoInteger(); empresa <= ate; ++empresa) {
+      const std::string textoEmpresa = std::to_string(empresa);
+      const auto recibos = RecibosIntermitentesDoPedido(conexao, empresa, Contratos, CodigoConvocacao, competencia,
+                                                        CodigoTipoCalcRecibo, SeqReciboIntermitente);
+      if (recibos.empty())
+        avisos_.AddAviso("Nenhum recibo intermitente da competência " + TextoCompetencia(competencia) + " a calcular.",
+                         textoEmpresa);
+      if (!recibos.empty() && !catalogo) {
+        catalogo = CarregarCatalogoCalculo(conexao);
+        try {
+          OrdenarCatalogo(*catalogo);
+        } catch (const EnOrdenarEventos& e) {
+          throw EnCalculoFolha(e.what());
+        }
+      }
+      for (const TnChaveReciboIntermitente& chave : recibos) {
+        TnResultadoContrato resultado;
+        try {
+          const TnDadosContrato dados = CarregarReciboIntermitente(conexao, chave, SemDataPgto ? TnData() : DataPgto);
+          std::vector<std::string> avisosDasTabelas;
+          resultado = CalcularReciboIntermitente(dados, *catalogo, tabelas, GerarMemoriaCalculo, avisosDasTabelas);
+          for (const auto& aviso : avisosDasTabelas) avisos_.AddAviso(aviso, textoEmpresa);
+          for (const auto& nota : resultado.avisos) avisos_.AddAviso(nota, textoEmpresa, std::to_string(chave.contrato));
+          if (!Simulado) {
+            if (propria) conexao.StartTransaction();
+            try {
+              SobPonto(conexao, [&] { GravarReciboIntermitente(conexao, chave, resultado, UsuarioAtual()); });
+              if (propria) conexao.Commit();
+            } catch (...) {
+              if (propria && conexao.InTransaction()) conexao.RollBack();
+              throw;
+            }
+          }
         } catch (const std::exception& e) {
           const std::string motivo = std::string(e.what()).rfind(chave.Nome(), 0) == 0
                                          ? std::string(e.what())

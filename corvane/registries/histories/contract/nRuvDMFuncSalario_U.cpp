@@ -51,6 +51,16 @@ const std::string kTextoFuncSalario06 =
                      .chaves = ChavesContrato(":CODIGOEMPRESA", ":CODIGOFUNCCONTR"),
                      .data = ":DATAINICIAL"}) +
     " ORDER BY S.SEQ DESC";
+const std::string kTextoFuncSalario07 =
+    "SELECT {LIMIT(0, 1)} S.TIPOSALARIO, S.VALORSAL FROM FUNCSALARIO S WHERE S.CODIGOEMPRESA = :CODIGOEMPRESA AND "
+    "S.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND " +
+    CondicaoVigente({.tabela = "FUNCSALARIO",
+                     .coluna = "DATAINICIAL",
+                     .linha = "S",
+                     .sub = "M",
+                     .chaves = ChavesContrato(":CODIGOEMPRESA", ":CODIGOFUNCCONTR"),
+                     .data = ":DATA"}) +
+    " ORDER BY S.SEQ DESC";
 // The calculation periods whose per-employee data took this salary row.
 constexpr const char* kTextoFuncPerCalculo05 =
     "SELECT DISTINCT FP.CODIGOPERCALCULO FROM FUNCPERCALCULO FP WHERE FP.CODIGOEMPRESA = :CODIGOEMPRESA AND "
@@ -579,6 +589,7 @@ void AoFinalizarFuncSalario() {
 namespace nRuvDMFuncSalario_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncSalario06, corvane::kTextoFuncSalario06.c_str()},
+                                             {corvane::kSQLFuncSalario07, corvane::kTextoFuncSalario07.c_str()},
                                              {corvane::kSQLFuncPerCalculo05, corvane::kTextoFuncPerCalculo05}},
                                     .aoIniciar = corvane::AoIniciarFuncSalario,
                                     .aoFinalizar = corvane::AoFinalizarFuncSalario},
