@@ -268,6 +268,7 @@ void TnRuvDMReciboIntermitente::PrepararIntegracaoMensal() {
 void TnRuvDMReciboIntermitente::CalcularIntermitente() {
   const TnConexaoSemControle semControle;
   const TnClientDataSet& ds = nClientDataSet();
+  if (ds.IsEmpty() && !ds.EmEdicao()) return;
   for (const char* campo : {"CODIGOEMPRESA", "COMPET", "CODIGOCONVOCACAO", "CODIGOFUNCCONTR"})
     if (ds.FieldByName(campo).EhNulo()) return;
   HabilitarAcoes(false);
@@ -416,10 +417,24 @@ void TnRuvDMReciboIntermitente::ExcluirHistoricoCalculo(const TnDelta& delta) {
                                  {"pCompet", PegarValorDelta(delta, "COMPET")}});
 }
 
+// A deleted receipt's items go with it, so that no month takes them in.
+void TnRuvDMReciboIntermitente::ExcluirItensCalculados(const TnDelta& delta) {
+  Contexto().Conexao().Executar(
+      "DELETE FROM INTERMITENTEEVENTO WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND CODIGOCONVOCACAO = :V AND "
+      "COMPET = :M AND CODIGOTIPOCALC = :T AND SEQRECIBOINTERMITENTE = :S",
+      {{"E", InteiroDelta(delta, "CODIGOEMPRESA")},
+       {"C", InteiroDelta(delta, "CODIGOFUNCCONTR")},
+       {"V", InteiroDelta(delta, "CODIGOCONVOCACAO")},
+       {"M", PegarValorDelta(delta, "COMPET")},
+       {"T", InteiroDelta(delta, "CODIGOTIPOCALC")},
+       {"S", InteiroDelta(delta, "SEQRECIBOINTERMITENTE")}});
+}
+
 void TnRuvDMReciboIntermitente::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpdateKind kind) {
   TnDMClientDataSet::nDataSetProviderAfterUpdateRecord(delta, kind);
   if (kind == TnUpdateKind::ukDelete) {
     ExcluirHistoricoCalculo(delta);
+    ExcluirItensCalculados(delta);
     return;
   }
   GravarHistoricoCalculo(delta);

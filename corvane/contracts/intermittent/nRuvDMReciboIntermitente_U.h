@@ -82,6 +82,7 @@ class TnRuvDMReciboIntermitente : public fw::TnDMClientDataSet {
   void PrepararIntegracaoMensal();
   void GravarHistoricoCalculo(const fw::TnDelta& delta);
   void ExcluirHistoricoCalculo(const fw::TnDelta& delta);
+  void ExcluirItensCalculados(const fw::TnDelta& delta);
   void AbrirMovimento();
   void AbrirRateio();
   void HabilitarAcoes(bool habilitar);

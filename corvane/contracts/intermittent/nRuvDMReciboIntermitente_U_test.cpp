@@ -129,6 +129,15 @@ TEST_P(RuvDMReciboIntermitenteTeste, MesIntegraORecibo) {
   EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, BASEEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "
                    "CODIGOPERCALCULO = 1 AND CODIGOFUNCCONTR = 77 AND CODIGOEVENTO IN (1, 70, 5030) ORDER BY 1"),
             "70,777.770000000,0.00;5030,777.770000000,0.00;");
+  // Deleted, the month is calculated again without it.
+  EXPECT_EQ(Erro([&] {
+              ExcluirRegistro(dm, {{"CODIGOEMPRESA", "1"}, {"CODIGOFUNCCONTR", "77"}, {"CODIGOCONVOCACAO", "1"},
+                                   {"COMPET", "01/03/2025"}, {"CODIGOTIPOCALC", "1"}, {"SEQRECIBOINTERMITENTE", "1"}});
+            }),
+            "");
+  EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, BASEEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND "
+                   "CODIGOPERCALCULO = 1 AND CODIGOFUNCCONTR = 77 AND CODIGOEVENTO IN (1, 70, 5030) ORDER BY 1"),
+            "5030,0.000000000,0.00;");
 }
 
 // The periods of the worker: none at the competence, the month to integrate,
@@ -143,8 +152,8 @@ TEST_P(RuvDMReciboIntermitenteTeste, PeriodosDoTrabalhadorDecidemOCalculo) {
   EXPECT_EQ(dm.VerificarPeriodoCalculo(), TnEstadoPeriodoIntermitente::DebitoBaixado);
   EXPECT_EQ(Erro([&] { dm.CalcularIntermitente(); }), kMsgDebitoBaixadoIntermitente);
   Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 977}, {"CODIGOTIPOCALC", 1},
-                            {"COMPET", Data("01/04/2025")}, {"DATAINICIAL", Data("01/04/2025")},
-                            {"DATAFINAL", Data("30/04/2025")}});
+                            {"COMPET", Data("01/04/2025")}, {"DATAINICIALFOLHA", Data("01/04/2025")},
+                            {"DATAFINALFOLHA", Data("30/04/2025")}});
   PeriodoMensal(977);
   EXPECT_EQ(dm.VerificarPeriodoCalculo(), TnEstadoPeriodoIntermitente::PeriodosSuperiores);
   EXPECT_EQ(Erro([&] { dm.CalcularIntermitente(); }), kMsgCalculoSuperiorIntermitente);
@@ -166,19 +175,20 @@ TEST_P(RuvDMReciboIntermitenteTeste, NadaSemConvocacaoEExclusaoLevaOHistorico) {
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM INTERMITENTEEVENTO WHERE CODIGOFUNCCONTR = 77"), "0;");
 }
 
-// The totals of a receipt's rows by their pay items' structure codes.
+// The totals of a receipt's rows by their pay items' structure codes (191
+// is the delivered item of 98.06.01, the IRRF base's deduction).
 TEST_P(RuvDMReciboIntermitenteTeste, TotaisPelasEstruturas) {
   const struct {
     int codigo;
     const char* estrutura;
-  } eventos[] = {{4901, "98.02.01"}, {4902, "98.02.01"}, {4903, "98.02.02"}, {4904, "98.03.01"}, {4905, "98.06.01"}};
+  } eventos[] = {{4901, "98.02.01"}, {4902, "98.02.01"}, {4903, "98.02.02"}, {4904, "98.03.01"}};
   for (const auto& e : eventos)
     Semear("EVENTO", {{"CODIGOEVENTO", e.codigo}, {"DESCREVENTO", std::string("Base ") + e.estrutura},
                       {"CODIGOESTRUT", std::string(e.estrutura)}, {"TIPOEVENTO", 7}});
   TnEventosDoRecibo catalogo;
   const std::vector<TnLinhaRescisaoEvento> linhas = {
       {4901, Dec("1000"), {}}, {4902, Dec("1500"), {}}, {4903, Dec("200"), {}},   {4904, Dec("2000"), {}},
-      {4905, {}, Dec("150")},  {5020, Dec("2"), Dec("1000")}, {5002, Dec("15"), Dec("600")}};
+      {191, {}, Dec("150")},  {5020, Dec("2"), Dec("1000")}, {5002, Dec("15"), Dec("600")}};
   const TnTotaisIntermitenteEvento t = CalcularTotaisIntermitente(linhas, catalogo, Dec("189.59"), 5);
   EXPECT_EQ(t.inssNormal, Dec("1700"));
   EXPECT_EQ(t.irrfNormal, Dec("1470.82"));
@@ -186,7 +196,7 @@ TEST_P(RuvDMReciboIntermitenteTeste, TotaisPelasEstruturas) {
   EXPECT_EQ(t.salarioBase, Dec("15"));
   EXPECT_EQ(t.Textos()[12], "2");
   EXPECT_EQ(t.Textos()[13], "379,18");
-  const std::vector<TnLinhaRescisaoEvento> menor = {{4904, Dec("300"), {}}, {4905, {}, Dec("150")},
+  const std::vector<TnLinhaRescisaoEvento> menor = {{4904, Dec("300"), {}}, {191, {}, Dec("150")},
                                                     {5020, Dec("2"), Dec("100")}};
   EXPECT_EQ(CalcularTotaisIntermitente(menor, catalogo, Dec("189.59"), 1).irrfNormal, Dec("0"));
 }

@@ -154,6 +154,9 @@ struct TnAfastamentoAno {
 // A custom formula field's value for the contract, or why it has none.
 using TnValorCampoPersonalizado = std::variant<fw::TnDecimal, std::string>;
 
+// eSocial category of the intermittent worker (CLT art. 452-A).
+inline constexpr int kCategoriaIntermitente = 111;
+
 // What an intermittent receipt gives its calculation: the minutes of its
 // worked days and how many there are with hours; without them its days of
 // calculation (DIASCALCULO) at the contract's daily workload.
