@@ -120,7 +120,7 @@ TnTotaisIntermitenteEvento CalcularTotaisIntermitente(const std::vector<TnLinhaR
   t.fgts13 = comuns.fgts13;
   t.irrfFerias = comuns.irrfFerias;
   for (const TnLinhaRescisaoEvento& l : linhas) {
-    if (l.evento == kEventoSalarioBase)
+    if (l.evento == payroll::kEventoSalarioBase)
       t.salarioBase = tipoSalario == 3 || tipoSalario == 4 || tipoSalario == 5 ? l.base : l.valor;
     if (l.evento == payroll::kEventoLiquido) t.dependentes = l.base;
     const TnEventosDoRecibo::TnDados* dados = eventos.Dados(l.evento);

@@ -34,7 +34,6 @@ inline constexpr const char* kChaveIntermitenteEvento =
 inline constexpr const char* kChaveReciboDoIntermitenteEvento =
     "CODIGOEMPRESA;CODIGOFUNCCONTR;CODIGOCONVOCACAO;COMPET;CODIGOTIPOCALC;SEQRECIBOINTERMITENTE";
 inline constexpr const char* kMetodoTotalizadoresIntermitente = "GetValoresTotalizadoresCloudAjax";
-inline constexpr int kEventoSalarioBase = 5002;
 inline constexpr std::array<const char*, 14> kMembrosTotaisIntermitente = {
     "Proventos", "Descontos", "Liquido", "SalarioBase", "IRRFNormal", "INSSNormal", "FGTSNormal",
     "IRRF13",    "INSS13",    "FGTS13",  "IRRFFerias",  "IRRFLucro",  "IRRFDependente", "INSSDependente"};

@@ -761,6 +761,8 @@ void TnCalculoContrato::AcrescentarTotalizadores() {
     indice_[codigo] = resultado_.itens.size();
     resultado_.itens.push_back({codigo, e ? e->descricao : std::string(padrao), {}, base, valor, tpOutros, true, {}, {}});
   };
+  // An intermittent receipt tells the salary it was priced on.
+  if (dados_.reciboIntermitente) acrescentar(kEventoSalarioBase, "Salário Base", dados_.salario.value_or(TnDecimal()), Salario());
   acrescentar(kEventoTotalProventos, "Total de Proventos", {}, proventos);
   acrescentar(kEventoTotalOutrosProventos, "Total de Outros Proventos", {}, outros);
   acrescentar(kEventoTotalDescontos, "Total de Descontos", {}, descontos);

@@ -136,6 +136,7 @@ inline constexpr int kEventoPensaoAlimenticia = 75;  // takes the judicial alimo
 // typed nor shown in the entry grids); the users' items are 1 to 4999.
 inline constexpr int kPrimeiroEventoSistema = 5000;
 constexpr bool EhEventoSistema(int codigoEvento) { return codigoEvento >= kPrimeiroEventoSistema; }
+inline constexpr int kEventoSalarioBase = 5002;    // an intermittent receipt's salary: its base as registered, its value a month's
 inline constexpr int kEventoLiquido = 5020;          // net; its base: the IRRF dependants
 inline constexpr int kEventoTotalProventos = 5021;   // earnings (types 1, 2)
 inline constexpr int kEventoTotalOutrosProventos = 5022;  // other earnings (type 5)
