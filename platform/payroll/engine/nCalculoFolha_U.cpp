@@ -41,8 +41,6 @@ class TnExecucaoPeriodo {
     // A complementary period recalculates its month with the month's vacations.
     if (porTipo.Regime() == TnRegimeCalculo::Mensal || porTipo.Regime() == TnRegimeCalculo::Complementar)
       ferias = CarregarFeriasNoMes(conexao, porTipo.PeriodoDosDados(), contratos);
-    if (porTipo.Regime() == TnRegimeCalculo::Mensal)
-      intermitentes = CarregarRecibosIntermitentesNoMes(conexao, porTipo.PeriodoDosDados(), contratos);
   }
   TnCalculoPorTipo& porTipo;  // the period's type: its contracts' data and result
   TnCatalogoCalculo catalogo;
@@ -50,7 +48,6 @@ class TnExecucaoPeriodo {
   TnCargaPeriodo carga;
   TnGravacaoCalculo gravacao;
   std::map<int, std::vector<TnFeriasNoMes>> ferias;  // the vacation receipts the month takes in, per contract
-  std::map<int, std::vector<TnReciboIntermitenteNoMes>> intermitentes;  // and its intermittent receipts
   // The contracts calculated and not yet written: their data and the place
   // of their result in the run's results.
   struct TnPendente {
@@ -87,6 +84,30 @@ TnResultadoContrato Falha(const TnPeriodoFolha& periodo, int contrato, const std
   r.falhou = true;
   r.avisos.push_back(motivo);
   return r;
+}
+
+// A receipt that failed, its name heading the reason once.
+TnResultadoContrato FalhaDoRecibo(const std::string& nome, int empresa, int contrato, const std::exception& e,
+                                  TnAviso& avisos) {
+  const std::string motivo = std::string(e.what()).rfind(nome, 0) == 0 ? std::string(e.what()) : nome + ": " + e.what();
+  TnPeriodoFolha periodo;
+  periodo.empresa = empresa;
+  avisos.AddErro(motivo, std::to_string(empresa), std::to_string(contrato));
+  return Falha(periodo, contrato, motivo);
+}
+
+// A receipt written alone under a savepoint, in a transaction of its own
+// when the run has none (`propria`).
+template <class TnEscrita>
+void GravarSozinho(TnDMConexao& conexao, bool propria, TnEscrita escrever) {
+  if (propria) conexao.StartTransaction();
+  try {
+    SobPonto(conexao, escrever);
+    if (propria) conexao.Commit();
+  } catch (...) {
+    if (propria && conexao.InTransaction()) conexao.RollBack();
+    throw;
+  }
 }
 
 std::string Segundos(std::chrono::steady_clock::duration d) {
@@ -394,15 +415,16 @@ bool TCalculoFolha::MarcarPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& pe
   return todos || !anterior;
 }
 
-bool TCalculoFolha::CalcularContrato(TnDMConexao&, const TnPeriodoFolha& periodo, int contrato,
+bool TCalculoFolha::CalcularContrato(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato,
                                      TnExecucaoPeriodo& execucao) {
   TnResultadoContrato resultado;
   std::optional<TnDadosContrato> aGravar;
   try {
     TnDadosContrato dados = execucao.carga.Retirar(contrato);
     if (auto f = execucao.ferias.find(contrato); f != execucao.ferias.end()) IntegrarFeriasNoMes(dados, std::move(f->second));
-    if (auto r = execucao.intermitentes.find(contrato); r != execucao.intermitentes.end())
-      dados.recibosIntermitentesNoMes = std::move(r->second);
+    // An intermittent worker's month takes in the competence's receipts.
+    if (dados.categoriaIntermitente && execucao.porTipo.Regime() == TnRegimeCalculo::Mensal)
+      dados.recibosIntermitentesNoMes = RecibosIntermitentesNoMes(conexao, periodo.empresa, dados.compet, contrato);
     if (!dados.temEscala)
       Notificacoes().Adicionar(periodo.empresa, contrato,
                                "Contrato " + std::to_string(contrato) +
@@ -486,29 +508,16 @@ void TCalculoFolha::ExecutarRecibos(TnDMConexao& conexao) {
           calculado.contrato.contrato = chave.contrato;
           if (!Simulado) {
             // Each receipt alone: one that fails leaves its earlier rows.
-            if (propria) conexao.StartTransaction();
-            try {
-              std::vector<std::string> avisosGravacao;
-              SobPonto(conexao, [&] {
-                avisosGravacao = GravarReciboFerias(conexao, recibo, calculado, UsuarioAtual(), GerarMemoriaCalculo);
-              });
-              if (propria) conexao.Commit();
-              for (std::string& aviso : avisosGravacao)
-                avisos_.AddAviso(std::move(aviso), textoEmpresa, std::to_string(chave.contrato));
-            } catch (...) {
-              if (propria && conexao.InTransaction()) conexao.RollBack();
-              throw;
-            }
+            std::vector<std::string> avisosGravacao;
+            GravarSozinho(conexao, propria, [&] {
+              avisosGravacao = GravarReciboFerias(conexao, recibo, calculado, UsuarioAtual(), GerarMemoriaCalculo);
+            });
+            for (std::string& aviso : avisosGravacao)
+              avisos_.AddAviso(std::move(aviso), textoEmpresa, std::to_string(chave.contrato));
           }
           resultado = std::move(calculado.contrato);
         } catch (const std::exception& e) {
-          const std::string motivo = std::string(e.what()).rfind(chave.Nome(), 0) == 0
-                                         ? std::string(e.what())
-                                         : chave.Nome() + ": " + e.what();
-          TnPeriodoFolha periodo;
-          periodo.empresa = empresa;
-          resultado = Falha(periodo, chave.contrato, motivo);
-          avisos_.AddErro(motivo, textoEmpresa, std::to_string(chave.contrato));
+          resultado = FalhaDoRecibo(chave.Nome(), empresa, chave.contrato, e, avisos_);
         }
         resultados_.push_back(std::move(resultado));
       }
@@ -550,23 +559,11 @@ void TCalculoFolha::ExecutarRecibosIntermitentes(TnDMConexao& conexao) {
           for (const auto& aviso : avisosDasTabelas) avisos_.AddAviso(aviso, textoEmpresa);
           for (const auto& nota : resultado.avisos) avisos_.AddAviso(nota, textoEmpresa, std::to_string(chave.contrato));
           if (!Simulado) {
-            if (propria) conexao.StartTransaction();
-            try {
-              SobPonto(conexao, [&] { GravarReciboIntermitente(conexao, chave, resultado, UsuarioAtual()); });
-              if (propria) conexao.Commit();
-            } catch (...) {
-              if (propria && conexao.InTransaction()) conexao.RollBack();
-              throw;
-            }
+            GravarSozinho(conexao, propria,
+                          [&] { GravarReciboIntermitente(conexao, chave, resultado, UsuarioAtual()); });
           }
         } catch (const std::exception& e) {
-          const std::string motivo = std::string(e.what()).rfind(chave.Nome(), 0) == 0
-                                         ? std::string(e.what())
-                                         : chave.Nome() + ": " + e.what();
-          TnPeriodoFolha periodo;
-          periodo.empresa = empresa;
-          resultado = Falha(periodo, chave.contrato, motivo);
-          avisos_.AddErro(motivo, textoEmpresa, std::to_string(chave.contrato));
+          resultado = FalhaDoRecibo(chave.Nome(), empresa, chave.contrato, e, avisos_);
         }
         resultados_.push_back(std::move(resultado));
       }

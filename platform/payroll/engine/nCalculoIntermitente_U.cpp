@@ -1,6 +1,5 @@
 #include "nCalculoIntermitente_U.h"
 
-#include <algorithm>
 #include <set>
 
 #include "nCargaPeriodo_U.h"
@@ -159,24 +158,18 @@ void GravarReciboIntermitente(TnDMConexao& con, const TnChaveReciboIntermitente&
   }
 }
 
-std::map<int, std::vector<TnReciboIntermitenteNoMes>> CarregarRecibosIntermitentesNoMes(
-    TnDMConexao& con, const TnPeriodoFolha& periodo, const std::vector<int>& contratos) {
-  std::map<int, std::vector<TnReciboIntermitenteNoMes>> r;
-  if (contratos.empty()) return r;
-  const auto [menor, maior] = std::minmax_element(contratos.begin(), contratos.end());
-  const std::set<int> pedidos(contratos.begin(), contratos.end());
+std::vector<TnReciboIntermitenteNoMes> RecibosIntermitentesNoMes(TnDMConexao& con, int empresa, TnData compet,
+                                                                 int contrato) {
+  std::vector<TnReciboIntermitenteNoMes> r;
   auto ds = con.Abrir(
-      "SELECT CODIGOFUNCCONTR, CODIGOCONVOCACAO, CODIGOEVENTO, VALOREVENTO FROM INTERMITENTEEVENTO WHERE "
-      "CODIGOEMPRESA = :E AND COMPET = :CP AND CODIGOFUNCCONTR BETWEEN :CI AND :CF ORDER BY CODIGOFUNCCONTR, "
-      "CODIGOCONVOCACAO, CODIGOTIPOCALC, SEQRECIBOINTERMITENTE, CODIGOEVENTO",
-      {{"E", periodo.empresa}, {"CP", periodo.compet.InicioDoMes()}, {"CI", *menor}, {"CF", *maior}});
+      "SELECT CODIGOCONVOCACAO, CODIGOEVENTO, VALOREVENTO FROM INTERMITENTEEVENTO WHERE CODIGOEMPRESA = :E AND "
+      "COMPET = :CP AND CODIGOFUNCCONTR = :C ORDER BY CODIGOCONVOCACAO, CODIGOTIPOCALC, SEQRECIBOINTERMITENTE, "
+      "CODIGOEVENTO",
+      {{"E", empresa}, {"CP", compet.InicioDoMes()}, {"C", contrato}});
   for (ds->First(); !ds->Eof(); ds->Next()) {
-    const int contrato = ds->Fields(0).ComoInteger();
-    if (!pedidos.count(contrato)) continue;
-    auto& recibos = r[contrato];
-    const int convocacao = ds->Fields(1).ComoInteger();
-    if (recibos.empty() || recibos.back().convocacao != convocacao) recibos.push_back({convocacao, {}});
-    recibos.back().itens.emplace_back(ds->Fields(2).ComoInteger(), DecimalDoCampo(ds->Fields(3)));
+    const int convocacao = ds->Fields(0).ComoInteger();
+    if (r.empty() || r.back().convocacao != convocacao) r.push_back({convocacao, {}});
+    r.back().itens.emplace_back(ds->Fields(1).ComoInteger(), DecimalDoCampo(ds->Fields(2)));
   }
   return r;
 }

@@ -12,7 +12,6 @@
 // INTERMITENTEEVENTO (ORIGEMDADO 1, the totalisers included) in place of
 // the receipt's earlier calculated rows, under a savepoint, a typed row
 // keeping its pay item. Bound parameters throughout.
-#include <map>
 #include <string>
 #include <vector>
 
@@ -57,10 +56,9 @@ TnResultadoContrato CalcularReciboIntermitente(const TnDadosContrato& dados, con
 void GravarReciboIntermitente(fw::TnDMConexao& conexao, const TnChaveReciboIntermitente& chave,
                               const TnResultadoContrato& resultado, int codigoUsuario);
 
-// The calculated intermittent receipts of the period's competence, per
-// contract of `contratos`, that its monthly payroll takes in.
-struct TnPeriodoFolha;
-std::map<int, std::vector<TnReciboIntermitenteNoMes>> CarregarRecibosIntermitentesNoMes(
-    fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo, const std::vector<int>& contratos);
+// The calculated intermittent receipts of an intermittent worker's
+// competence, which its monthly payroll takes in.
+std::vector<TnReciboIntermitenteNoMes> RecibosIntermitentesNoMes(fw::TnDMConexao& conexao, int empresa,
+                                                                 fw::TnData compet, int contrato);
 
 }  // namespace payroll
