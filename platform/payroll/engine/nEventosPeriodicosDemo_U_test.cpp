@@ -469,10 +469,11 @@ TEST_P(EventosPeriodicosDemo, GeracaoDosEventosPeriodicosDaCompetencia) {
                    "WHERE T.EVENTO = 'S-1200'"),
             "4,0,12345678909;");
 
-  // April pays the March receipts: one S-1210 per CPF.
+  // April pays the March receipts: one S-1210 per CPF of March's payroll
+  // (Íris's too, calculated in it).
   pedido.compet = TnData::DeAnoMesDia(2025, 4, 1);
   r = rodar();
-  EXPECT_EQ(r.eventos[1].gravados, 4) << r.Texto();
+  EXPECT_EQ(r.eventos[1].gravados, 5) << r.Texto();
 }
 
 // "Eventos iniciais": the table events of what is in force go first, each
