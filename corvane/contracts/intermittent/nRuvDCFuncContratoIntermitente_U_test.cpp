@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
@@ -25,9 +24,6 @@ class RuvDCFuncContratoIntermitenteTeste : public fw::teste::TnTesteModulo {
   void SetUp() override {
     fw::teste::TnTesteModulo::SetUp();
     SelecionarDemo();
-    // The demo's own intermittent worker (contract 80) stays out of these
-    // cases, which list their own.
-    Conexao().Executar("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 101 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 80");
     Trabalhador(71, 791, std::nullopt);
     Trabalhador(72, 792, Data("30/04/2025"));
     Trabalhador(73, 793, Data("31/12/2999"));

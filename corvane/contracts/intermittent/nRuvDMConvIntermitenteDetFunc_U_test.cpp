@@ -12,7 +12,6 @@
 #include "platform/framework/modules/nExtrasFormulario_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
-#include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
@@ -32,9 +31,6 @@ class RuvDMConvIntermitenteDetFuncTeste : public fw::teste::TnTesteModulo {
   void SetUp() override {
     fw::teste::TnTesteModulo::SetUp();
     SelecionarDemo();
-    // The demo's own intermittent worker (contract 80) stays out of these
-    // cases, which list their own.
-    Conexao().Executar("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 101 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 80");
     Esvaziar({"FUNCCONTRINTERMHSCALC", "FUNCCONTRINTERMITENTE", "CONVOCACAOINTERMITENTE", "CODIGOCONVOCACAODET"});
     for (int i = 1; i <= 5; ++i) Trabalhador(1, 70 + i, 790 + i);
     Trabalhador(20, 71, 796);

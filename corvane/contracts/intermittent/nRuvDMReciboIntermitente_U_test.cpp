@@ -175,6 +175,28 @@ TEST_P(RuvDMReciboIntermitenteTeste, NadaSemConvocacaoEExclusaoLevaOHistorico) {
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM INTERMITENTEEVENTO WHERE CODIGOFUNCCONTR = 77"), "0;");
 }
 
+// The driver clears the S-1200 and S-1210 marks of the competence's
+// receipts of its workers' CPFs, and only theirs; one driver per context.
+TEST_P(RuvDMReciboIntermitenteTeste, MarcasDeEnvioDosRecibos) {
+  NovoRecibo();
+  Conexao().Executar("UPDATE RECIBOINTERMITENTE SET GEROUTRANSACAOESOCIAL1200 = '1', GEROUTRANSACAOESOCIAL1210 = '1'");
+  const auto driver = PegarExecutarIntermitente();
+  EXPECT_EQ(driver.get(), PegarExecutarIntermitente().get());
+  driver->Empresas = "1";
+  driver->Compet = Data("01/03/2025");
+  driver->Funcs = "1";  // Ana: none of hers
+  driver->AtualizaeciboIntermitente();
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, GEROUTRANSACAOESOCIAL1200, GEROUTRANSACAOESOCIAL1210 FROM "
+                   "RECIBOINTERMITENTE WHERE CODIGOFUNCCONTR = 77"),
+            "77,1,1;");
+  driver->Funcs = " 77 ";
+  driver->AtualizaeciboIntermitente();
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, GEROUTRANSACAOESOCIAL1200, GEROUTRANSACAOESOCIAL1210 FROM "
+                   "RECIBOINTERMITENTE WHERE CODIGOFUNCCONTR = 77"),
+            "77,0,0;");
+  EXPECT_EQ(Erro([&] { driver->NotificarReciboSuperior(); }), kMsgReciboSuperiorIntermitente);
+}
+
 // The totals of a receipt's rows by their pay items' structure codes (191
 // is the delivered item of 98.06.01, the IRRF base's deduction).
 TEST_P(RuvDMReciboIntermitenteTeste, TotaisPelasEstruturas) {

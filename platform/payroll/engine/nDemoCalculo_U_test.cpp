@@ -37,12 +37,8 @@ class DemoCalculo : public fw::teste::TnTesteBanco {
 // minutes. Rows: pay item, reference, value.
 TEST_P(DemoCalculo, CalculaMarcoDe2025UmaVez) {
   const std::string resumo = CalcularPeriodoDemonstracao(Conexao());
-  EXPECT_NE(resumo.find("5 contrato(s)"), std::string::npos) << resumo;  // with Daniel's and Íris's
+  EXPECT_NE(resumo.find("4 contrato(s)"), std::string::npos) << resumo;  // with Daniel's
   EXPECT_EQ(resumo.find("\n"), std::string::npos) << resumo;  // no warning
-  // Íris, intermittent (category 111, 15,00 an hour): no salary of the month's
-  // own; her receipt of 03/2025 is not calculated in the demo.
-  EXPECT_EQ(Itens(80).rfind("1,", 0), std::string::npos) << Itens(80);
-  EXPECT_NE(Itens(80).find("5021,0.00,0.00;"), std::string::npos) << Itens(80);
   // Ana, 3.000,00, the whole month, no dependants.
   //   INSS: 1.518,00 x 7,5% + 1.275,88 x 9% + 206,12 x 12% = 253,4136 -> 253,41 (8,45% of 3.000)
   //   IRRF: legal 3.000 - 253,41 = 2.746,59 -> x 7,5% - 169,44 = 36,55;

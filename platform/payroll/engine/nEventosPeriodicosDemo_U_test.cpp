@@ -443,8 +443,7 @@ TEST_P(EventosPeriodicosDemo, GeracaoDosEventosPeriodicosDaCompetencia) {
   pedido.fecharCompetencia = false;
   r = rodar();
   EXPECT_EQ(r.eventos[0].gravados, 0);
-  // Íris (intermittent, her receipt not calculated) has no pay in the month: skipped each time.
-  EXPECT_EQ(r.eventos[0].ignorados.size(), 5u) << r.Texto();
+  EXPECT_EQ(r.eventos[0].ignorados.size(), 4u) << r.Texto();
   EXPECT_THAT(r.Texto(), HasSubstr("ainda não foi processada"));
 
   // Processed as sent: the same demonstratives are skipped; Ana's changed
@@ -462,18 +461,17 @@ TEST_P(EventosPeriodicosDemo, GeracaoDosEventosPeriodicosDaCompetencia) {
       "CODIGOFUNCCONTR = 1 AND CODIGOEVENTO = 1");
   r = rodar();
   EXPECT_EQ(r.eventos[0].gravados, 1) << r.Texto();
-  EXPECT_EQ(r.eventos[0].ignorados.size(), 4u) << r.Texto();
+  EXPECT_EQ(r.eventos[0].ignorados.size(), 3u) << r.Texto();
   EXPECT_THAT(r.Texto(), HasSubstr("sem alteração nos demonstrativos"));
   EXPECT_EQ(Linhas("SELECT T.OPERACAO, T.STATUS, R.CPFFUNC FROM ESOCIALTRANSACAO T JOIN ESOCIALDADOSS1200 R ON "
                    "R.CODIGOEMPRESA = T.CODIGOEMPRESA AND R.CODIGOESOCIALTRANSACAO = T.CODIGOESOCIALTRANSACAORETIF "
                    "WHERE T.EVENTO = 'S-1200'"),
             "4,0,12345678909;");
 
-  // April pays the March receipts: one S-1210 per CPF of March's payroll
-  // (Íris's too, calculated in it).
+  // April pays the March receipts: one S-1210 per CPF.
   pedido.compet = TnData::DeAnoMesDia(2025, 4, 1);
   r = rodar();
-  EXPECT_EQ(r.eventos[1].gravados, 5) << r.Texto();
+  EXPECT_EQ(r.eventos[1].gravados, 4) << r.Texto();
 }
 
 // "Eventos iniciais": the table events of what is in force go first, each

@@ -98,7 +98,7 @@ TEST_P(SaidaCalculo, PedidoGravaOuSimulaESaiComFalhaQuandoAlgumContratoFalha) {
   saida.str({});
   EXPECT_EQ(ExecutarPedidoCalculo(Conexao(), pedido, saida, erros), 1);
   EXPECT_NE(saida.str().find("\"contract\": 3"), std::string::npos);
-  EXPECT_EQ(calculados(), "33;");  // Ana's and Carla's again, 9 items of Daniel and Íris's 5 totals
+  EXPECT_EQ(calculados(), "28;");  // Ana's and Carla's again, and 9 items of Daniel
   EXPECT_TRUE(erros.str().empty()) << erros.str();
   // A period the company does not have refuses the run itself.
   pedido.periodo = 99;

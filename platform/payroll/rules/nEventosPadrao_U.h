@@ -102,11 +102,11 @@ inline constexpr int kProcFeriasPensao = 165;
 // The intermittent receipt's own items (CLT art. 452-A § 6), without
 // script: the engine prices them (nCalculoContrato_U). The pay items that
 // run them are the company's (the demo's 240 to 244).
-inline constexpr int kProcHorasIntermitente = 240;
-inline constexpr int kProcDSRIntermitente = 241;
-inline constexpr int kProcFeriasIntermitente = 242;
-inline constexpr int kProcTercoFeriasIntermitente = 243;
-inline constexpr int kProcDecimo13Intermitente = 244;
+inline constexpr int kProcHorasIntermitente = 81;
+inline constexpr int kProcDSRIntermitente = 82;
+inline constexpr int kProcFeriasIntermitente = 83;
+inline constexpr int kProcTercoFeriasIntermitente = 84;
+inline constexpr int kProcDecimo13Intermitente = 85;
 
 // ---- Pay items (EVENTO.CODIGOEVENTO) ----
 inline constexpr int kEventoSalario = 1;
