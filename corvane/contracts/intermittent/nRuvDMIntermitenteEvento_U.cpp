@@ -188,22 +188,7 @@ void TnRuvDMIntermitenteEvento::ConfigurarAutoValor(TnField* campo) {
 void TnRuvDMIntermitenteEvento::CalcularTotais(TnClientDataSet& ds) {
   if (!ds.Active() || ds.EmEdicao()) return;
   const bool proprio = &ds == &nClientDataSet();
-  struct TnRestaurar {
-    TnClientDataSet& ds;
-    TnValores chave;
-    ~TnRestaurar() {
-      ds.SetFiltroModulo(kFiltroEventosCalculados);
-      ds.SetFiltered(true);
-      if (!chave.empty()) ds.Locate(kChaveIntermitenteEvento, chave);
-      ds.EnableControls();
-    }
-  } restaurar{ds, {}};
-  if (!ds.IsEmpty())
-    for (const std::string& campo : SepararLista(kChaveIntermitenteEvento))
-      restaurar.chave.push_back(ds.FieldByName(campo).Valor());
-  ds.DisableControls();
-  ds.SetFiltered(false);
-  ds.SetFiltroModulo({});
+  TnLeituraEventosCalculados restaurar(ds, kChaveIntermitenteEvento, true);
   totais_ = {};
   if (ds.IsEmpty()) return;
   // The receipt: the one the cloud call named, the one above, else the current row's.
@@ -215,7 +200,7 @@ void TnRuvDMIntermitenteEvento::CalcularTotais(TnClientDataSet& ds) {
              mestre->nClientDataSet().FindField("CODIGOCONVOCACAO")) {
     recibo = ChaveDe(mestre->nClientDataSet());
   } else {
-    if (!restaurar.chave.empty()) ds.Locate(kChaveIntermitenteEvento, restaurar.chave);
+    restaurar.Voltar();
     recibo = ChaveDe(ds);
   }
   std::vector<TnLinhaRescisaoEvento> linhas;
