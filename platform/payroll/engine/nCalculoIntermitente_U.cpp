@@ -1,14 +1,13 @@
 #include "nCalculoIntermitente_U.h"
 
-#include <set>
 
 #include "nCargaPeriodo_U.h"
 #include "nDadosCalculo_U.h"
+#include "nGravacaoItensRecibo_U.h"
 #include "nTipoCalculo_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
-#include "platform/framework/values/nOrigemDado_U.h"
 #include "platform/payroll/legal/nTabelasLegais_U.h"
 #include "platform/payroll/rules/nDatasConvocacao_U.h"
 #include "platform/payroll/rules/nEventosPadrao_U.h"
@@ -132,30 +131,15 @@ TnResultadoContrato CalcularReciboIntermitente(const TnDadosContrato& dados, con
 
 void GravarReciboIntermitente(TnDMConexao& con, const TnChaveReciboIntermitente& c, const TnResultadoContrato& resultado,
                               int usuario) {
-  std::set<int> digitados;
-  auto ds = con.Abrir(std::string("SELECT CODIGOEVENTO FROM INTERMITENTEEVENTO WHERE ") + kChave +
-                          " AND ORIGEMDADO <> 1",
-                      ParametrosChave(c));
-  for (ds->First(); !ds->Eof(); ds->Next()) digitados.insert(ds->Fields(0).ComoInteger());
-  con.Executar(std::string("DELETE FROM INTERMITENTEEVENTO WHERE ") + kChave + " AND (ORIGEMDADO = 1 OR ORIGEMDADO IS NULL)",
-               ParametrosChave(c));
-  const TnDataHora agora = TnDataHora::Agora();
-  for (const TnItemCalculado& item : resultado.itens) {
-    if (!item.gravar || digitados.count(item.codigo)) continue;
-    TnParametros p = ParametrosChave(c);
-    p.Adicionar("EV", item.codigo);
-    p.Adicionar("B", item.base.Arredondar(9));
-    p.Adicionar("R", item.referencia.Arredondar(2));
-    p.Adicionar("V", item.valor);
-    p.Adicionar("O", kOrigemAutomatico);
-    p.Adicionar("U", usuario);
-    p.Adicionar("D", agora);
-    con.Executar(
-        "INSERT INTO INTERMITENTEEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, COMPET, CODIGOTIPOCALC, "
-        "SEQRECIBOINTERMITENTE, CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO, ORIGEMDADO, CODIGOUSUARIO, "
-        "DATAHORALCTO) VALUES (:E, :C, :CV, :CP, :T, :S, :EV, :B, :R, :V, :O, :U, :D)",
-        p);
-  }
+  std::vector<TnItemCalculado> itens;
+  for (const TnItemCalculado& item : resultado.itens)
+    if (item.gravar) itens.push_back(item);
+  SubstituirItensCalculados(con,
+                            {"INTERMITENTEEVENTO", kChave, ParametrosChave(c),
+                             "CODIGOEMPRESA, CODIGOFUNCCONTR, CODIGOCONVOCACAO, COMPET, CODIGOTIPOCALC, "
+                             "SEQRECIBOINTERMITENTE",
+                             ":E, :C, :CV, :CP, :T, :S"},
+                            itens, usuario);
 }
 
 std::vector<TnReciboIntermitenteNoMes> RecibosIntermitentesNoMes(TnDMConexao& con, int empresa, TnData compet,
