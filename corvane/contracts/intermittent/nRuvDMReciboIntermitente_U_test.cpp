@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "nRuvDMIntermitenteEvento_U.h"
@@ -29,7 +30,7 @@ class RuvDMReciboIntermitenteTeste : public fw::teste::TnTesteModulo {
   void SetUp() override {
     fw::teste::TnTesteModulo::SetUp();
     SelecionarDemo();
-    Esvaziar({"INTERMITENTEEVENTO", "DIATRABINTERMITENTEDET", "DIATRABINTERMITENTE", "RECIBOINTERMITENTE",
+    Esvaziar({"CALCULOPROF", "INTERMITENTEMOVIM", "INTERMITENTEEVENTO", "DIATRABINTERMITENTEDET", "DIATRABINTERMITENTE", "RECIBOINTERMITENTE",
               "FUNCCONTRINTERMHSCALC"});
     Semear("FUNCPESSOA", {{"CODIGOFUNCPESSOA", 787}, {"NOMEFUNC", std::string("Íris Campos")},
                           {"CPFFUNC", std::string("529.982.247-25")}});
@@ -108,6 +109,28 @@ TEST_P(RuvDMReciboIntermitenteTeste, CalculaOReciboDaSemanaDoEvento) {
   EXPECT_NE(Historico().find(",2;"), std::string::npos) << Historico();
   // "Não" keeps the items as they were.
   EXPECT_NE(Itens().find("240,600.00"), std::string::npos);
+}
+
+// A pay item typed in the movement for two class types is split over them
+// by the entries' values in the receipt's CALCULOPROF rows.
+TEST_P(RuvDMReciboIntermitenteTeste, MovimentoPorTipoDeAula) {
+  auto& dm = NovoRecibo();
+  DiasTrabalhados();
+  Semear("EVENTO", {{"CODIGOEVENTO", 4910}, {"DESCREVENTO", std::string("Aulas Extras")}, {"CODIGOPROCED", 3},
+                    {"TIPOEVENTO", 1}, {"REFEREVENTO", 2}});
+  for (const auto& [seq, tipo, valor] : {std::tuple{1, 1, "60.00"}, std::tuple{2, 2, "40.00"}})
+    Semear("INTERMITENTEMOVIM", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 77}, {"CODIGOCONVOCACAO", 1},
+                                 {"COMPET", Data("01/03/2025")}, {"CODIGOTIPOCALC", 1}, {"SEQRECIBOINTERMITENTE", 1},
+                                 {"CODIGOEVENTO", 4910}, {"SEQ", seq}, {"CODIGOPROFTIPOAULA", tipo},
+                                 {"VALOREVENTO", Dec(valor)}, {"ORIGEMDADO", 2}});
+  EXPECT_EQ(Erro([&] { dm.CalcularIntermitente(); }), "");
+  EXPECT_NE(Itens().find("240,600.00"), std::string::npos) << Itens();
+  EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, CODIGOPROFTIPOAULA, VALOREVENTO, CODIGOCONVOCACAO FROM CALCULOPROF WHERE "
+                   "CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 77 AND CODIGOPERCALCULO = 0 ORDER BY 2"),
+            "4910,1,60.00,1;4910,2,40.00,1;");
+  // Calculated again, the rows are replaced, not added to.
+  EXPECT_EQ(Erro([&] { dm.CalcularIntermitente(); }), "");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM CALCULOPROF WHERE CODIGOFUNCCONTR = 77 AND CODIGOPERCALCULO = 0"), "2;");
 }
 
 // Without worked days: 7 days of calculation at the schedule's 7:20 a day =

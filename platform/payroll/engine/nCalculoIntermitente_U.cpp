@@ -1,13 +1,17 @@
 #include "nCalculoIntermitente_U.h"
 
+#include <map>
 
 #include "nCargaPeriodo_U.h"
 #include "nDadosCalculo_U.h"
+#include "nAulasProfessor_U.h"
 #include "nGravacaoItensRecibo_U.h"
 #include "nTipoCalculo_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nOrigemDado_U.h"
 #include "platform/payroll/legal/nTabelasLegais_U.h"
 #include "platform/payroll/rules/nDatasConvocacao_U.h"
 #include "platform/payroll/rules/nEventosPadrao_U.h"
@@ -58,6 +62,70 @@ std::vector<TnLancamento> LancamentosDoRecibo(TnDMConexao& con, const TnChaveRec
       "CODIGOFUNCCONTR = :C AND CODIGOCONVOCACAO = :CV AND COMPET = :CP ORDER BY CODIGOEVENTO",
       {{"E", c.empresa}, {"C", c.contrato}, {"CV", c.convocacao}, {"CP", c.compet}});
   return r;
+}
+
+// The receipt's items of pay items typed with a class type (the movement's
+// and the variable entries' CODIGOPROFTIPOAULA) split over those class types
+// by the entries' values (else references), the last class type taking the
+// rounding: CALCULOPROF rows of CODIGOPERCALCULO 0 keyed by the receipt,
+// replacing its earlier calculated ones.
+void GravarTiposAulaRecibo(TnDMConexao& con, const TnChaveReciboIntermitente& c, const TnResultadoContrato& resultado) {
+  const TnParametros recibo{{"E", c.empresa}, {"C", c.contrato}, {"CV", c.convocacao}, {"CP", c.compet},
+                            {"T", c.tipoCalc}, {"S", c.seq}};
+  con.Executar(
+      "DELETE FROM CALCULOPROF WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = 0 AND CODIGOFUNCCONTR = :C AND "
+      "CODIGOCONVOCACAO = :CV AND COMPET = :CP AND CODIGOTIPOCALC = :T AND SEQRECIBOINTERMITENTE = :S AND ORIGEMDADO = 1",
+      recibo);
+  struct TnParte {
+    int tipoAula = 0;
+    TnDecimal peso;
+  };
+  std::map<int, std::vector<TnParte>> partes;  // pay item -> its class types
+  const auto ler = [&](const std::string& sql, const TnParametros& p) {
+    auto ds = con.Abrir(sql, p);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      const TnDecimal valor = DecimalDoCampo(ds->Fields(3));
+      partes[ds->Fields(0).ComoInteger()].push_back(
+          {ds->Fields(1).ComoInteger(), valor.Sinal() != 0 ? valor : DecimalDoCampo(ds->Fields(2))});
+    }
+  };
+  ler(std::string("SELECT CODIGOEVENTO, CODIGOPROFTIPOAULA, REFEREVENTO, VALOREVENTO FROM INTERMITENTEMOVIM WHERE ") +
+          kChave + " AND CODIGOPROFTIPOAULA IS NOT NULL ORDER BY CODIGOEVENTO, SEQ",
+      ParametrosChave(c));
+  ler("SELECT CODIGOEVENTO, CODIGOPROFTIPOAULA, REFEREVENTO, VALOREVENTO FROM EVENTOINTERMITENTEVAR WHERE "
+      "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND CODIGOCONVOCACAO = :CV AND COMPET = :CP AND "
+      "CODIGOPROFTIPOAULA IS NOT NULL ORDER BY CODIGOEVENTO",
+      {{"E", c.empresa}, {"C", c.contrato}, {"CV", c.convocacao}, {"CP", c.compet}});
+  for (const auto& [evento, tipos] : partes) {
+    const TnItemCalculado* item = resultado.Item(evento);
+    if (!item || item->valor.Sinal() == 0) continue;
+    TnDecimal pesoTotal;
+    for (const TnParte& t : tipos) pesoTotal = pesoTotal + t.peso;
+    TnDecimal distribuido;
+    for (std::size_t i = 0; i < tipos.size(); ++i) {
+      const bool ultimo = i + 1 == tipos.size();
+      const TnDecimal valor =
+          ultimo ? item->valor - distribuido
+          : pesoTotal.Sinal() == 0
+              ? TnDecimal()
+              : (item->valor * tipos[i].peso).Dividir(pesoTotal, 2);
+      distribuido = distribuido + valor;
+      TnParametros p = recibo;
+      p.Adicionar("SEQ", PegarProximaSequence(con, kGeradorCalculoProf));
+      p.Adicionar("EV", evento);
+      p.Adicionar("TA", tipos[i].tipoAula);
+      p.Adicionar("B", item->base.Arredondar(9));
+      p.Adicionar("R", item->referencia.Arredondar(2));
+      p.Adicionar("V", valor);
+      p.Adicionar("O", kOrigemAutomatico);
+      con.Executar(
+          "INSERT INTO CALCULOPROF (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOFUNCCONTR, SEQ, CODIGOEVENTO, "
+          "CODIGOPROFTIPOAULA, BASEEVENTO, REFEREVENTO, VALOREVENTO, ORIGEMDADO, CODIGOTIPOCALC, "
+          "SEQRECIBOINTERMITENTE, CODIGOCONVOCACAO, COMPET) VALUES (:E, 0, :C, :SEQ, :EV, :TA, :B, :R, :V, :O, :T, :S, "
+          ":CV, :CP)",
+          p);
+    }
+  }
 }
 
 }  // namespace
@@ -140,6 +208,7 @@ void GravarReciboIntermitente(TnDMConexao& con, const TnChaveReciboIntermitente&
                              "SEQRECIBOINTERMITENTE",
                              ":E, :C, :CV, :CP, :T, :S"},
                             itens, usuario);
+  GravarTiposAulaRecibo(con, c, resultado);
 }
 
 std::vector<TnReciboIntermitenteNoMes> RecibosIntermitentesNoMes(TnDMConexao& con, int empresa, TnData compet,

@@ -11,7 +11,9 @@
 // and the taxes on what the items' incidences give), and written to
 // INTERMITENTEEVENTO (ORIGEMDADO 1, the totalisers included) in place of
 // the receipt's earlier calculated rows, under a savepoint, a typed row
-// keeping its pay item. Bound parameters throughout.
+// keeping its pay item; an item whose entries carry class types is split
+// over them in CALCULOPROF (CODIGOPERCALCULO 0, the receipt's keys). Bound
+// parameters throughout.
 #include <string>
 #include <vector>
 
