@@ -26,6 +26,7 @@
 #include "platform/payroll/engine/nCalculoFolha_U.h"
 #include "platform/payroll/rules/nControleUsuario_U.h"
 #include "platform/payroll/rules/nDatasConvocacao_U.h"
+#include "platform/report/nRelatorioDocumento_U.h"
 
 namespace corvane {
 
@@ -117,6 +118,14 @@ void TnRuvDMReciboIntermitente::DataModuleCreate() {
       lista, kActIntermitenteRateio, kCaptionRateioIntermitente,
       {.imageIndex = 55, .shortCut = "Ctrl+R", .onExecute = [this](TnAction&) { AbrirRateio(); }}));
   actRateio_->SetEnabled(UsaRateioIntermitente() || UsaRateioGerencialIntermitente());
+  // The receipt's payslip, where a report of that name is installed.
+  if (nFindClass(kRelatorioReciboIntermitente))
+    CriarActAbrirProcesso(*this, {.nome = "ImprimirReciboIntermitente",
+                                  .caption = report::kCaptionImprimirDocumento,
+                                  .classeProcesso = kRelatorioReciboIntermitente,
+                                  .camposOrigem = "CODIGOEMPRESA;CODIGOFUNCCONTR",
+                                  .parametrosDestino = std::string(report::documento::kCodigoEmpresa) + ";" +
+                                                       report::documento::kContratos});
   controleMemCalc_ = std::make_unique<TnControleMemCalc>(*this, "DATAPGTO");
 }
 

@@ -29,6 +29,7 @@ inline constexpr const char* kClasseReciboIntermitente = "TnRuvDMReciboIntermite
 inline constexpr const char* kClasseIntermitenteEvento = "TnRuvDMIntermitenteEvento";
 inline constexpr const char* kClasseIntermitenteMovim = "TnRuvDMIntermitenteMovim";
 inline constexpr const char* kClasseIntermitenteRateio = "TnRuvDMIntermitenteRateio";
+inline constexpr const char* kRelatorioReciboIntermitente = "nruvRREnvelPgtoGraficoIntermitente";
 inline constexpr const char* kActCalcularIntermitente = "CalcularIntermitente";
 inline constexpr const char* kActReciboIntermMovim = "ReciboIntermMovim";
 inline constexpr const char* kActIntermitenteRateio = "IntermitenteRateio";
