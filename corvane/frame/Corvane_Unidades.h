@@ -550,6 +550,9 @@
   U(nRuvDMDiaTrabIntermitente_U) \
   U(nRuvDMConvIntermitenteDetFunc_U) \
   U(nRuvDCFuncContratoIntermitente_U) \
+  U(nRuvDMIntermitenteEvento_U) \
+  U(nRuvDMIntermitenteEventoProf_U) \
+  U(nRuvDMReciboIntermitente_U) \
   U(nRuvDMeSocialCodReceitaReclamat_U) \
   U(nRuvFieldExpressionsProcTrab_U) \
   U(nRuvDMProcTrabInfoContrato_U) \

@@ -299,6 +299,7 @@ inline constexpr fw::TnCategoriaMenu kConsultaSaneamentoDecimoTerceiroForaDezemb
 inline constexpr fw::TnCategoriaMenu kIntermitente{"02 Funcionários\\055 Intermitente"};
 inline constexpr fw::TnCategoriaMenu kIntermitenteConvocacao{"02 Funcionários\\055 Intermitente\\025 Convocação"};
 inline constexpr fw::TnCategoriaMenu kConsultaIntermitente{"01 Cadastros\\00 Consultas\\02 Funcionários\\055 Intermitente"};
+inline constexpr fw::TnCategoriaMenu kIntermitenteProfessor{"02 Funcionários\\056 Intermitente"};
 // The payroll's lookups offered in the suite's other products.
 inline constexpr fw::TnCategoriaMenu kConsultaFolhaConfiguracoes{"Configurações\\60 Folha de Pagamento\\000 Consulta"};
 // The occupational-health work area, and the eSocial settings' lookups.
@@ -373,7 +374,8 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kESocialConfiguracoesDetalhe, kConsultaCadastrosEventos, kConsultaCadastros02, kConsultaESocialConfiguracoesDetalhe,
     kCalculoDecimoTerceiroForaDezembro, kConsultaSaneamentoDecimoTerceiroForaDezembro, kDigitacaoPonto, kDigitacaoPontoDetalhe,
     kRelatoriosTerceiros, kRelatoriosCheques,
-    kIntermitente, kIntermitenteConvocacao, kConsultaIntermitente, kConsultaFolhaConfiguracoes, kConsultasProduto, kConsultaProcessoTrabalhista,
+    kIntermitente, kIntermitenteConvocacao, kConsultaIntermitente, kIntermitenteProfessor, kConsultaFolhaConfiguracoes, kConsultasProduto,
+    kConsultaProcessoTrabalhista,
     kAreaSST, kConsultaESocialConfiguracoesSST, kCadastrosPPP, kTabelasSST, kConsultaPPP, kCadastrosGeraisSST,
     kConsultaCorpoClinico, kArquivosTavirel, kArquivosTavirelVex, kTerceirosConsulta, kUtilitariosFuncionarios,
     kHistoricoSalarioReajuste, kFuncionariosAfastamentosSST, kRelatoriosFuncionariosAfastamentos};

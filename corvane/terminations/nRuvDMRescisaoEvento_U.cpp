@@ -228,22 +228,7 @@ void TnRuvDMRescisaoEvento::nClientDataSetAfterRefresh() {
 void TnRuvDMRescisaoEvento::ConfigurarDetalhe(TnClientDataSet& ds) {
   if (!ds.Active() || ds.EmEdicao()) return;
   const bool proprio = &ds == &nClientDataSet();
-  struct TnRestaurar {
-    TnClientDataSet& ds;
-    TnValores chave;
-    ~TnRestaurar() {
-      ds.SetFiltroModulo(kFiltroEventosCalculados);
-      ds.SetFiltered(true);
-      if (!chave.empty()) ds.Locate(kChaveRescisaoEvento, chave);
-      ds.EnableControls();
-    }
-  } restaurar{ds, {}};
-  if (!ds.IsEmpty())
-    for (const std::string& campo : SepararLista(kChaveRescisaoEvento))
-      restaurar.chave.push_back(ds.FieldByName(campo).Valor());
-  ds.DisableControls();
-  ds.SetFiltered(false);
-  ds.SetFiltroModulo({});
+  TnLeituraEventosCalculados restaurar(ds, kChaveRescisaoEvento, true);
   totais_ = {};
   if (ds.IsEmpty()) return;
   // The termination: the one the cloud call named, the one above the
@@ -256,7 +241,7 @@ void TnRuvDMRescisaoEvento::ConfigurarDetalhe(TnClientDataSet& ds) {
              mestre->nClientDataSet().FindField("COMPLEMENTAR")) {
     rescisao = ChaveDe(mestre->nClientDataSet());
   } else {
-    if (!restaurar.chave.empty()) ds.Locate(kChaveRescisaoEvento, restaurar.chave);
+    restaurar.Voltar();
     rescisao = ChaveDe(ds);
   }
   std::vector<TnLinhaRescisaoEvento> linhas;

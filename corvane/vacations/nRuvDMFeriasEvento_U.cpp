@@ -363,29 +363,33 @@ TnTotaisFeriasEvento TnRuvDMFeriasEvento::CalcularTotais(TnClientDataSet& ds, co
   return t;
 }
 
+TnLeituraEventosCalculados::TnLeituraEventosCalculados(TnClientDataSet& ds, const char* chave, bool filtrarAoFim)
+    : ds_(ds), chaveCampos_(chave), filtrarAoFim_(filtrarAoFim) {
+  if (!ds.IsEmpty())
+    for (const std::string& campo : SepararLista(chave)) chave_.push_back(ds.FieldByName(campo).Valor());
+  ds.DisableControls();
+  ds.SetFiltered(false);
+  ds.SetFiltroModulo({});
+}
+
+TnLeituraEventosCalculados::~TnLeituraEventosCalculados() {
+  ds_.SetFiltered(filtrarAoFim_);
+  ds_.SetFiltroModulo(kFiltroEventosCalculados);
+  Voltar();
+  ds_.EnableControls();
+}
+
+void TnLeituraEventosCalculados::Voltar() {
+  if (!chave_.empty()) ds_.Locate(chaveCampos_, chave_);
+}
+
 // The rows of the receipt of the current row (all of them when the module
 // is the receipt's detail), with every filter lifted; the grid's filter and
 // the row are given back in every case.
 void TnRuvDMFeriasEvento::LoadValues(TnClientDataSet& ds) {
   if (!ds.Active() || ds.EmEdicao()) return;
   const bool proprio = &ds == &nClientDataSet();
-  struct TnRestaurar {
-    TnClientDataSet& ds;
-    bool filtrado;
-    TnValores chave;
-    ~TnRestaurar() {
-      ds.SetFiltered(filtrado);
-      ds.SetFiltroModulo(kFiltroEventosCalculados);
-      if (!chave.empty()) ds.Locate(kChaveFeriasEvento, chave);
-      ds.EnableControls();
-    }
-  } restaurar{ds, ds.Filtered(), {}};
-  if (!ds.IsEmpty())
-    for (const std::string& campo : SepararLista(kChaveFeriasEvento))
-      restaurar.chave.push_back(ds.FieldByName(campo).Valor());
-  ds.DisableControls();
-  ds.SetFiltered(false);
-  ds.SetFiltroModulo({});
+  TnLeituraEventosCalculados restaurar(ds, kChaveFeriasEvento, ds.Filtered());
   totais_ = {};
   if (ds.IsEmpty()) return;
   // The receipt: the one the cloud call named, the receipt above the
@@ -398,7 +402,7 @@ void TnRuvDMFeriasEvento::LoadValues(TnClientDataSet& ds) {
              mestre->nClientDataSet().FindField("SEQRECIBOFERIAS")) {
     recibo = ChaveDe(mestre->nClientDataSet());
   } else {
-    if (!restaurar.chave.empty()) ds.Locate(kChaveFeriasEvento, restaurar.chave);
+    restaurar.Voltar();
     recibo = ChaveDe(ds);
   }
   totais_ = CalcularTotais(ds, recibo, proprio);

@@ -179,6 +179,26 @@ class TnDetalheProfessores {
   fw::TnDM* modulo_ = nullptr;  // the breakdown, made on first use
 };
 
+// A receipt's items read whole: while it lives the dataset is unfiltered,
+// its controls off; at its end it is filtered to kFiltroEventosCalculados
+// again (filtering on as `filtrarAoFim` says), back on the row of its key
+// fields (`chave`, ";"-joined) it started on, its controls on.
+class TnLeituraEventosCalculados {
+ public:
+  TnLeituraEventosCalculados(fw::TnClientDataSet& ds, const char* chave, bool filtrarAoFim);
+  ~TnLeituraEventosCalculados();
+  TnLeituraEventosCalculados(const TnLeituraEventosCalculados&) = delete;
+  TnLeituraEventosCalculados& operator=(const TnLeituraEventosCalculados&) = delete;
+  // Back on the row it started on (none when the dataset was empty).
+  void Voltar();
+
+ private:
+  fw::TnClientDataSet& ds_;
+  const char* chaveCampos_;
+  bool filtrarAoFim_;
+  fw::TnValores chave_;
+};
+
 // The module of the pay items a calculation wrote for one receipt (a
 // vacation receipt's, a termination's): filtered to kFiltroEventosCalculados,
 // with the earnings and deductions columns from the first open, and who

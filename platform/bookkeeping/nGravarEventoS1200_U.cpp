@@ -57,12 +57,33 @@ void TnMarcasEnvioESocial::AtualizarFuncPerCalculoEnviadaEsocial(int codigoEmpre
     sql += " AND CODIGOFUNCCONTR = :pCodigoFuncContr";
     p.Adicionar("pCodigoFuncContr", contrato);
   }
-  if (!TodosCPF(cpf)) {
-    sql +=
-        " AND CODIGOFUNCCONTR IN (SELECT FC.CODIGOFUNCCONTR FROM FUNCCONTRATO FC JOIN FUNCPESSOA FP ON "
-        "FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA WHERE FC.CODIGOEMPRESA = :pCodigoEmpresa AND FP.CPF = :pCPF)";
-    p.Adicionar("pCPF", SoDigitosGravarEventoS1200(cpf));
+  RestringirCPF(sql, p, cpf);
+  bloco_.Adicionar(std::move(sql), std::move(p));
+}
+
+// The contracts of the worker's CPF, compared by its digits (the registry
+// keeps it masked: 111.444.777-35).
+void TnMarcasEnvioESocial::RestringirCPF(std::string& sql, TnParametros& p, std::string_view cpf) {
+  if (TodosCPF(cpf)) return;
+  sql +=
+      " AND CODIGOFUNCCONTR IN (SELECT FC.CODIGOFUNCCONTR FROM FUNCCONTRATO FC JOIN FUNCPESSOA FP ON "
+      "FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA WHERE FC.CODIGOEMPRESA = :pCodigoEmpresa AND "
+      "REPLACE(REPLACE(REPLACE(FP.CPFFUNC, '.', ''), '-', ''), ' ', '') = :pCPF)";
+  p.Adicionar("pCPF", SoDigitosGravarEventoS1200(cpf));
+}
+
+void TnMarcasEnvioESocial::AtualizarReciboIntermitenteEnviadaEsocial(int codigoEmpresa, int contrato, TnData compet,
+                                                                     std::string_view cpf) {
+  TnParametros p{{"pCodigoEmpresa", codigoEmpresa},
+                 {"pInicio", compet.InicioDoMes()},
+                 {"pFim", compet.InicioDoMes().SomarMeses(1)}};
+  std::string sql = "UPDATE RECIBOINTERMITENTE SET " + Coluna() +
+                    " = '0' WHERE CODIGOEMPRESA = :pCodigoEmpresa AND COMPET >= :pInicio AND COMPET < :pFim";
+  if (contrato != 0) {
+    sql += " AND CODIGOFUNCCONTR = :pCodigoFuncContr";
+    p.Adicionar("pCodigoFuncContr", contrato);
   }
+  RestringirCPF(sql, p, cpf);
   bloco_.Adicionar(std::move(sql), std::move(p));
 }
 

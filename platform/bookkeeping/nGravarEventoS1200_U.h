@@ -19,6 +19,7 @@
 namespace fw {
 class TnContextoHost;
 class TnDMConexao;
+class TnParametros;
 }  // namespace fw
 
 namespace bookkeeping {
@@ -42,6 +43,10 @@ class TnMarcasEnvioESocial {
   // the third party's (0: every one). A CPF other than empty or kTodosCPF
   // is refused (std::invalid_argument): the payments are chosen by code.
   void AtualizarTerceiroPgtoEnviadaEsocial(int codigoEmpresa, fw::TnData compet, int codigoTerc, std::string_view cpf);
+  // The competence's intermittent receipts (RECIBOINTERMITENTE) of the
+  // month: the contract's (0: every one), the worker's CPF as above.
+  void AtualizarReciboIntermitenteEnviadaEsocial(int codigoEmpresa, int contrato, fw::TnData compet,
+                                                 std::string_view cpf);
 
   // Runs the queue in the connection's transaction 1 (joining an open one):
   // the rows changed in all.
@@ -50,6 +55,7 @@ class TnMarcasEnvioESocial {
 
  private:
   std::string Coluna() const;
+  void RestringirCPF(std::string& sql, fw::TnParametros& p, std::string_view cpf);
   fw::TnDMConexao& conexao_;
   int evento_;
   fw::TConvBlockCommand bloco_;

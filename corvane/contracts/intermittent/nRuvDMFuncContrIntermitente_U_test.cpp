@@ -193,7 +193,7 @@ TEST_P(RuvDMFuncContrIntermitenteTeste, TelaDoServidorWeb) {
       EXPECT_EQ(recibo->Caption(), "Recibo Intermitente");
       EXPECT_EQ(recibo->ImageIndex(), 25);
       EXPECT_EQ(Erro([&] { ExecutarAcaoModulo(dm, "actAbrirCadastroReciboInt"); }), "");
-      EXPECT_FALSE(RetirarPedidoCadastro(dm).has_value());
+      EXPECT_TRUE(RetirarPedidoCadastro(dm).has_value());  // the receipt is installed
     }
     for (const char* campo : {"DATACONVOCACAO", "HORACONVOCACAO"})
       EXPECT_EQ(dm.GetDefinicao(campo).Grupo().legenda, "Data/Hora Convocação");

@@ -107,6 +107,11 @@ TnPapelEvento PapelDoProcedimento(int codigoProced) {
     case kProcFerias: return TnPapelEvento::FeriasNoMes;
     case kProcTercoFerias: return TnPapelEvento::TercoFeriasNoMes;
     case kProcFeriasPagasNoMes: return TnPapelEvento::FeriasPagasNoMes;
+    case kProcHorasIntermitente: return TnPapelEvento::HorasIntermitente;
+    case kProcDSRIntermitente: return TnPapelEvento::DSRIntermitente;
+    case kProcFeriasIntermitente: return TnPapelEvento::FeriasIntermitente;
+    case kProcTercoFeriasIntermitente: return TnPapelEvento::TercoFeriasIntermitente;
+    case kProcDecimo13Intermitente: return TnPapelEvento::Decimo13Intermitente;
     default: return TnPapelEvento::Comum;
   }
 }
@@ -235,6 +240,8 @@ std::vector<const TnEventoCalculo*> TnCalculoContrato::EventosQueSeAplicam() con
     // A teacher's salary of classes (type 3) is paid by the class hours.
     if (e.Papel() == TnPapelEvento::Salario && eventoAulas_ && dados_.tipoSalario == 3 && !lancado_.count(e.codigo))
       continue;
+    // An intermittent worker's month pays its receipts, not a salary.
+    if (e.Papel() == TnPapelEvento::Salario && dados_.categoriaIntermitente && !lancado_.count(e.codigo)) continue;
     if (!e.tiposCalculo.empty() &&
         std::find(e.tiposCalculo.begin(), e.tiposCalculo.end(), dados_.tipoCalc) == e.tiposCalculo.end())
       continue;  // not considered in this calculation type
@@ -279,6 +286,7 @@ void TnCalculoContrato::CalcularEvento(const TnEventoCalculo& e) {
     }
     if (auto ferias = FigurasFeriasNoMes(e)) figuras = *ferias;
     if (e.Papel() == TnPapelEvento::INSS) figuras = DescontarINSSFerias(e, figuras);
+    figuras = DescontarRecibosIntermitentes(e, figuras);
     figuras = AplicarFormulas(e, figuras, true);
     if (&e == eventoPensao_) figuras = AcrescentarPensoesJudiciais(e, figuras);
   });
@@ -679,7 +687,45 @@ TnDecimal SomaIncidencia(const std::vector<TnItemCalculado>& itens, const TnCata
 
 // Sum of the values calculated so far, each with its incidence's sign.
 TnDecimal TnCalculoContrato::SomaIncidencia(int TnEventoCalculo::*incidencia) const {
-  return payroll::SomaIncidencia(resultado_.itens, catalogo_, incidencia);
+  TnDecimal soma = payroll::SomaIncidencia(resultado_.itens, catalogo_, incidencia);
+  // The month's INSS, IRRF and FGTS bases take in its intermittent receipts'.
+  if (IntegraRecibosIntermitentes() && (incidencia == &TnEventoCalculo::incideINSS ||
+                                        incidencia == &TnEventoCalculo::incideIRRF ||
+                                        incidencia == &TnEventoCalculo::incideFGTS))
+    for (const TnReciboIntermitenteNoMes& r : dados_.recibosIntermitentesNoMes) {
+      std::vector<TnItemCalculado> itens;
+      for (const auto& [codigo, valor] : r.itens) {
+        const TnEventoCalculo* e = catalogo_.Evento(codigo);
+        itens.push_back({codigo, {}, {}, {}, valor, e ? e->tipoEvento : tpOutros, true, {}, {}});
+      }
+      soma = soma + payroll::SomaIncidencia(itens, catalogo_, incidencia);
+    }
+  return soma;
+}
+
+bool TnCalculoContrato::IntegraRecibosIntermitentes() const {
+  return Regime() == TnRegimeCalculo::Mensal && !dados_.recibosIntermitentesNoMes.empty();
+}
+
+// The month's INSS, IRRF and FGTS are those of the whole month, its
+// intermittent receipts' pay included, less what the receipts withheld or
+// deposited of each.
+TnFigurasEvento TnCalculoContrato::DescontarRecibosIntermitentes(const TnEventoCalculo& e, TnFigurasEvento f) {
+  const TnPapelEvento papel = e.Papel();
+  if (!IntegraRecibosIntermitentes() ||
+      (papel != TnPapelEvento::INSS && papel != TnPapelEvento::IRRF && papel != TnPapelEvento::FGTS))
+    return f;
+  TnDecimal retido;
+  for (const TnReciboIntermitenteNoMes& r : dados_.recibosIntermitentesNoMes)
+    for (const auto& [codigo, valor] : r.itens)
+      if (const TnEventoCalculo* item = catalogo_.Evento(codigo); item && item->Papel() == papel) retido = retido + valor;
+  if (retido.EhZero()) return f;
+  const TnDecimal total = ArredondarCentavos(f.valor);
+  f.valor = std::max(total - retido, TnDecimal());
+  Memoria(e.codigo, f.valor,
+          e.Nome() + ": " + TextoValor(total) + " sobre " + TextoValor(ArredondarCentavos(f.base)) +
+              " - já retido nos recibos intermitentes " + TextoValor(retido) + " = " + TextoValor(f.valor));
+  return f;
 }
 
 // The alimony calculated so far that the income tax deducts.
@@ -715,6 +761,8 @@ void TnCalculoContrato::AcrescentarTotalizadores() {
     indice_[codigo] = resultado_.itens.size();
     resultado_.itens.push_back({codigo, e ? e->descricao : std::string(padrao), {}, base, valor, tpOutros, true, {}, {}});
   };
+  // An intermittent receipt tells the salary it was priced on.
+  if (dados_.reciboIntermitente) acrescentar(kEventoSalarioBase, "Salário Base", dados_.salario.value_or(TnDecimal()), Salario());
   acrescentar(kEventoTotalProventos, "Total de Proventos", {}, proventos);
   acrescentar(kEventoTotalOutrosProventos, "Total de Outros Proventos", {}, outros);
   acrescentar(kEventoTotalDescontos, "Total de Descontos", {}, descontos);
@@ -953,6 +1001,7 @@ std::optional<TnDecimal> TnCalculoContrato::VariavelDoTipoCalculo(std::string_vi
 // The engine's rules of the 13th salary and of the salary advance, for a
 // pay item whose procedure has no script (the delivered scripts do the same).
 std::optional<TnFigurasEvento> TnCalculoContrato::RegraDoTipo(const TnEventoCalculo& e) {
+  if (auto f = RegraIntermitente(e)) return f;
   const TnDadosTipoCalculo& t = dados_.doTipo;
   const TnDecimal salario = Salario();
   const TnDecimal avos(t.avos13 >= 0 ? t.avos13 : Avos13());
@@ -1011,6 +1060,107 @@ std::optional<TnFigurasEvento> TnCalculoContrato::RegraDoTipo(const TnEventoCalc
       linha(t.adiantamentoPago,
             [&] { return "Desconto do adiantamento salarial da competência: " + TextoValor(t.adiantamentoPago); });
       return TnFigurasEvento{{}, t.adiantamentoPago, t.adiantamentoPago};
+    default: return std::nullopt;
+  }
+}
+
+// The pay of the receipt's items marked as remuneration (REMUNERACAO) and
+// calculated so far, its vacation, one third and 13th salary aside.
+TnDecimal TnCalculoContrato::RemuneracaoIntermitente() const {
+  TnDecimal soma;
+  for (const TnItemCalculado& i : resultado_.itens) {
+    const TnEventoCalculo* e = catalogo_.Evento(i.codigo);
+    if (!e || e->remuneracao != 1 || EhEventoSistema(i.codigo)) continue;
+    const TnPapelEvento p = e->Papel();
+    if (p == TnPapelEvento::FeriasIntermitente || p == TnPapelEvento::TercoFeriasIntermitente ||
+        p == TnPapelEvento::Decimo13Intermitente)
+      continue;
+    if (i.tipoEvento == tpProvento || i.tipoEvento == tpVantagem || i.tipoEvento == tpOutrosProventos)
+      soma = soma + i.valor;
+    else if (i.tipoEvento == tpDesconto || i.tipoEvento == tpOutrosDescontos)
+      soma = soma - i.valor;
+  }
+  return soma;
+}
+
+// The receipt of an intermittent worker (CLT art. 452-A § 6):
+//  - hours: the worked days' minutes, or the days of calculation at the
+//    daily workload; an hourly salary prices the hours, a daily or monthly
+//    one the days (the monthly over 30);
+//  - weekly rest (Lei 605/1949 art. 7): the hours' pay over the working
+//    days of the receipt's span (Monday to Saturday, holidays out) times
+//    its Sundays and holidays;
+//  - proportional vacation and 13th salary: a twelfth of the receipt's
+//    remuneration each; the vacation's one third.
+std::optional<TnFigurasEvento> TnCalculoContrato::RegraIntermitente(const TnEventoCalculo& e) {
+  if (!dados_.reciboIntermitente) return std::nullopt;
+  const TnReciboIntermitenteCalculo& r = *dados_.reciboIntermitente;
+  const auto linha = [&](const TnDecimal& valor, auto&& texto) {
+    if (gerarMemoria_) Memoria(e.codigo, valor, texto());
+  };
+  switch (e.Papel()) {
+    case TnPapelEvento::HorasIntermitente: {
+      const bool porHoras = r.diasComHoras > 0;
+      const std::int64_t minutos = porHoras ? r.minutosTrabalhados : r.diasCalculo * CargaDiariaMinutos(dados_);
+      const int dias = porHoras ? r.diasComHoras : r.diasCalculo;
+      const TnDecimal salario = dados_.salario.value_or(TnDecimal());
+      TnDecimal base, valor;
+      if (dados_.tipoSalario == 5) {
+        base = salario;
+        valor = (salario * TnDecimal(minutos)).Dividir(kSessenta, kEscalaCalculo);
+      } else if (dados_.tipoSalario == 4) {
+        base = salario;
+        valor = salario * TnDecimal(dias);
+      } else {
+        base = salario;
+        valor = (salario * TnDecimal(dias)).Dividir(kTrinta, kEscalaCalculo);
+      }
+      linha(valor, [&] {
+        return "Horas trabalhadas: " + TnDecimal(minutos).Dividir(kSessenta, 2).ParaTextoBR(2, true) + " h (" +
+               std::to_string(dias) + " dia(s)) x salário " + TextoValor(salario) + " = " +
+               TextoValor(ArredondarCentavos(valor));
+      });
+      return TnFigurasEvento{TnDecimal(minutos), base, valor};
+    }
+    case TnPapelEvento::DSRIntermitente: {
+      int uteis = 0, descansos = 0;
+      for (TnData d = std::max(dados_.inicioFolha, dados_.dataAdm); d <= dados_.fimFolha; d = d.SomarDias(1)) {
+        const bool descanso = d.DiaDaSemana() == 1 ||
+                              std::find(dados_.feriados.begin(), dados_.feriados.end(), d) != dados_.feriados.end();
+        ++(descanso ? descansos : uteis);
+      }
+      TnDecimal horas;
+      for (const TnItemCalculado& i : resultado_.itens)
+        if (const TnEventoCalculo* h = catalogo_.Evento(i.codigo); h && h->Papel() == TnPapelEvento::HorasIntermitente)
+          horas = horas + i.valor;
+      if (uteis == 0 || descansos == 0 || horas.Sinal() == 0) return TnFigurasEvento{};
+      const TnDecimal valor = (horas * TnDecimal(descansos)).Dividir(TnDecimal(uteis), kEscalaCalculo);
+      linha(valor, [&] {
+        return "DSR: " + TextoValor(horas) + " / " + std::to_string(uteis) + " dias úteis x " +
+               std::to_string(descansos) + " domingo(s) e feriado(s) = " + TextoValor(ArredondarCentavos(valor));
+      });
+      return TnFigurasEvento{TnDecimal(descansos), horas, valor};
+    }
+    case TnPapelEvento::FeriasIntermitente:
+    case TnPapelEvento::Decimo13Intermitente: {
+      const TnDecimal remuneracao = RemuneracaoIntermitente();
+      const TnDecimal valor = remuneracao.Dividir(TnDecimal(12), kEscalaCalculo);
+      linha(valor, [&] {
+        return std::string(e.Papel() == TnPapelEvento::FeriasIntermitente ? "Férias proporcionais: "
+                                                                          : "13º Salário proporcional: ") +
+               TextoValor(remuneracao) + " / 12 = " + TextoValor(ArredondarCentavos(valor));
+      });
+      return TnFigurasEvento{TnDecimal(1), remuneracao, valor};
+    }
+    case TnPapelEvento::TercoFeriasIntermitente: {
+      TnDecimal ferias;
+      for (const TnItemCalculado& i : resultado_.itens)
+        if (const TnEventoCalculo* f = catalogo_.Evento(i.codigo); f && f->Papel() == TnPapelEvento::FeriasIntermitente)
+          ferias = ferias + i.valor;
+      const TnDecimal valor = ferias.Dividir(TnDecimal(3), kEscalaCalculo);
+      linha(valor, [&] { return "1/3 de férias: " + TextoValor(ferias) + " / 3 = " + TextoValor(ArredondarCentavos(valor)); });
+      return TnFigurasEvento{{}, ferias, valor};
+    }
     default: return std::nullopt;
   }
 }

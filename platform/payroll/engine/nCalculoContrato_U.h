@@ -42,6 +42,10 @@ enum class TnPapelEvento {
   // A vacation receipt taken into the month: its share of the vacation and
   // of the one third, and the deduction of what the receipt already paid.
   FeriasNoMes, TercoFeriasNoMes, FeriasPagasNoMes,
+  // An intermittent receipt (CLT art. 452-A § 6): the hours worked, their
+  // weekly rest, the proportional vacation, its one third and the
+  // proportional 13th salary.
+  HorasIntermitente, DSRIntermitente, FeriasIntermitente, TercoFeriasIntermitente, Decimo13Intermitente,
 };
 TnPapelEvento PapelDoProcedimento(int codigoProced);
 
@@ -150,6 +154,27 @@ struct TnAfastamentoAno {
 // A custom formula field's value for the contract, or why it has none.
 using TnValorCampoPersonalizado = std::variant<fw::TnDecimal, std::string>;
 
+// eSocial category of the intermittent worker (CLT art. 452-A).
+inline constexpr int kCategoriaIntermitente = 111;
+
+// What an intermittent receipt gives its calculation: the minutes of its
+// worked days and how many there are with hours; without them its days of
+// calculation (DIASCALCULO) at the contract's daily workload.
+struct TnReciboIntermitenteCalculo {
+  std::int64_t minutosTrabalhados = 0;
+  int diasComHoras = 0;
+  int diasCalculo = 0;
+};
+
+// An intermittent receipt of the competence the monthly payroll takes in:
+// its calculated items (pay item, value). Their incidences add to the
+// month's INSS, IRRF and FGTS bases, and what the receipt withheld of each
+// comes off the month's tax.
+struct TnReciboIntermitenteNoMes {
+  int convocacao = 0;
+  std::vector<std::pair<int, fw::TnDecimal>> itens;
+};
+
 // The contract's data in the period.
 struct TnDadosContrato {
   int empresa = 0;
@@ -210,6 +235,13 @@ struct TnDadosContrato {
   bool professor = false;
   std::vector<TnAulaPeriodo> aulas;
   std::vector<TnFaltaAula> faltasAula;
+  // An intermittent worker (FUNCCONTRATO.CATEGESOCIAL 111) earns no salary
+  // of the month's own: what the receipts of the competence pay.
+  bool categoriaIntermitente = false;
+  // The receipt of an intermittent run (type 40); its period is the
+  // convocation's days inside the competence.
+  std::optional<TnReciboIntermitenteCalculo> reciboIntermitente;
+  std::vector<TnReciboIntermitenteNoMes> recibosIntermitentesNoMes;  // a monthly payroll's
 };
 
 // The legal tables in force for the contract; an absent table is an error
@@ -400,6 +432,9 @@ class TnCalculoContrato : public ITnContextoCalculo {
   // figures stand), and the INSS less what the receipts withheld.
   std::optional<TnFigurasEvento> FigurasFeriasNoMes(const TnEventoCalculo& evento);
   TnFigurasEvento DescontarINSSFerias(const TnEventoCalculo& evento, TnFigurasEvento figuras);
+  // The month's tax less what its intermittent receipts withheld of it.
+  TnFigurasEvento DescontarRecibosIntermitentes(const TnEventoCalculo& evento, TnFigurasEvento figuras);
+  bool IntegraRecibosIntermitentes() const;
   bool IntegraFerias() const;
   fw::TnDecimal INSSFeriasNoMes(const TnFeriasNoMes& ferias) const;
   void DescontadosFerias();
@@ -410,6 +445,8 @@ class TnCalculoContrato : public ITnContextoCalculo {
   TnRegimeCalculo Regime() const { return RegimeDoTipo(dados_.tipoCalc); }
   std::optional<fw::TnDecimal> VariavelDoTipoCalculo(std::string_view nome);
   std::optional<TnFigurasEvento> RegraDoTipo(const TnEventoCalculo& evento);
+  std::optional<TnFigurasEvento> RegraIntermitente(const TnEventoCalculo& evento);
+  fw::TnDecimal RemuneracaoIntermitente() const;
   void MemoriaDoPapel(const TnEventoCalculo& evento);
   void MemoriaFuncaoImposto(std::string_view nome, std::span<const TnValorCalculo> argumentos);
   fw::TnDecimal SomaIncidencia(int TnEventoCalculo::*incidencia) const;

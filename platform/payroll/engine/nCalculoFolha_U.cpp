@@ -16,6 +16,7 @@
 #include "platform/framework/sql/nFiltroSQL_U.h"
 #include "platform/framework/values/nLog_U.h"
 #include "nGravacaoCalculo_U.h"
+#include "nCalculoIntermitente_U.h"
 #include "nCargaReciboFerias_U.h"
 #include "nGravacaoReciboFerias_U.h"
 #include "nOrdenarEventos_U.h"
@@ -83,6 +84,30 @@ TnResultadoContrato Falha(const TnPeriodoFolha& periodo, int contrato, const std
   r.falhou = true;
   r.avisos.push_back(motivo);
   return r;
+}
+
+// A receipt that failed, its name heading the reason once.
+TnResultadoContrato FalhaDoRecibo(const std::string& nome, int empresa, int contrato, const std::exception& e,
+                                  TnAviso& avisos) {
+  const std::string motivo = std::string(e.what()).rfind(nome, 0) == 0 ? std::string(e.what()) : nome + ": " + e.what();
+  TnPeriodoFolha periodo;
+  periodo.empresa = empresa;
+  avisos.AddErro(motivo, std::to_string(empresa), std::to_string(contrato));
+  return Falha(periodo, contrato, motivo);
+}
+
+// A receipt written alone under a savepoint, in a transaction of its own
+// when the run has none (`propria`).
+template <class TnEscrita>
+void GravarSozinho(TnDMConexao& conexao, bool propria, TnEscrita escrever) {
+  if (propria) conexao.StartTransaction();
+  try {
+    SobPonto(conexao, escrever);
+    if (propria) conexao.Commit();
+  } catch (...) {
+    if (propria && conexao.InTransaction()) conexao.RollBack();
+    throw;
+  }
 }
 
 std::string Segundos(std::chrono::steady_clock::duration d) {
@@ -163,6 +188,14 @@ void TCalculoFolha::ExecutarCalculo(TnDMConexao& conexao, TnIntegrando integrand
       }
     } tempo{*this, inicio};
     CalcularListaRescisoes(conexao, *this, integrando, avisos_, Notificacoes(), rescisoes_);
+    return;
+  }
+  if (CodigoTipoCalc == static_cast<int>(TnTipoCalculoFolha::tcIntermitente)) {
+    ExecutarRecibosIntermitentes(conexao);
+    AdicionarMensagemTempo("Cálculo" + (Descricao.empty() ? std::string() : " " + Descricao) + ": " +
+                           std::to_string(resultados_.size()) + " recibo(s) em " +
+                           Segundos(std::chrono::steady_clock::now() - inicio) + " s" +
+                           (ContratosComFalha() ? ", " + std::to_string(ContratosComFalha()) + " com falha" : ""));
     return;
   }
   if (EhTipoCalculoFerias(TipoCalculo)) {
@@ -382,13 +415,16 @@ bool TCalculoFolha::MarcarPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& pe
   return todos || !anterior;
 }
 
-bool TCalculoFolha::CalcularContrato(TnDMConexao&, const TnPeriodoFolha& periodo, int contrato,
+bool TCalculoFolha::CalcularContrato(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int contrato,
                                      TnExecucaoPeriodo& execucao) {
   TnResultadoContrato resultado;
   std::optional<TnDadosContrato> aGravar;
   try {
     TnDadosContrato dados = execucao.carga.Retirar(contrato);
     if (auto f = execucao.ferias.find(contrato); f != execucao.ferias.end()) IntegrarFeriasNoMes(dados, std::move(f->second));
+    // An intermittent worker's month takes in the competence's receipts.
+    if (dados.categoriaIntermitente && execucao.porTipo.Regime() == TnRegimeCalculo::Mensal)
+      dados.recibosIntermitentesNoMes = RecibosIntermitentesNoMes(conexao, periodo.empresa, dados.compet, contrato);
     if (!dados.temEscala)
       Notificacoes().Adicionar(periodo.empresa, contrato,
                                "Contrato " + std::to_string(contrato) +
@@ -472,29 +508,62 @@ void TCalculoFolha::ExecutarRecibos(TnDMConexao& conexao) {
           calculado.contrato.contrato = chave.contrato;
           if (!Simulado) {
             // Each receipt alone: one that fails leaves its earlier rows.
-            if (propria) conexao.StartTransaction();
-            try {
-              std::vector<std::string> avisosGravacao;
-              SobPonto(conexao, [&] {
-                avisosGravacao = GravarReciboFerias(conexao, recibo, calculado, UsuarioAtual(), GerarMemoriaCalculo);
-              });
-              if (propria) conexao.Commit();
-              for (std::string& aviso : avisosGravacao)
-                avisos_.AddAviso(std::move(aviso), textoEmpresa, std::to_string(chave.contrato));
-            } catch (...) {
-              if (propria && conexao.InTransaction()) conexao.RollBack();
-              throw;
-            }
+            std::vector<std::string> avisosGravacao;
+            GravarSozinho(conexao, propria, [&] {
+              avisosGravacao = GravarReciboFerias(conexao, recibo, calculado, UsuarioAtual(), GerarMemoriaCalculo);
+            });
+            for (std::string& aviso : avisosGravacao)
+              avisos_.AddAviso(std::move(aviso), textoEmpresa, std::to_string(chave.contrato));
           }
           resultado = std::move(calculado.contrato);
         } catch (const std::exception& e) {
-          const std::string motivo = std::string(e.what()).rfind(chave.Nome(), 0) == 0
-                                         ? std::string(e.what())
-                                         : chave.Nome() + ": " + e.what();
-          TnPeriodoFolha periodo;
-          periodo.empresa = empresa;
-          resultado = Falha(periodo, chave.contrato, motivo);
-          avisos_.AddErro(motivo, textoEmpresa, std::to_string(chave.contrato));
+          resultado = FalhaDoRecibo(chave.Nome(), empresa, chave.contrato, e, avisos_);
+        }
+        resultados_.push_back(std::move(resultado));
+      }
+    }
+  }
+}
+
+// Each receipt on its own, under a savepoint: one that fails keeps its
+// earlier rows and the run goes on with the others.
+void TCalculoFolha::ExecutarRecibosIntermitentes(TnDMConexao& conexao) {
+  if (Competencia.EhZero()) throw EnCalculoFolha("Informe a competência do cálculo intermitente.");
+  const TnData competencia = Competencia.InicioDoMes();
+  TnCacheTabelasLegais tabelas(conexao);
+  std::optional<TnCatalogoCalculo> catalogo;
+  const bool propria = !Simulado && !conexao.InTransaction();
+  for (const TnFaixa& faixa : LerIntervalo(Empresas)) {
+    const int ate = faixa.ate ? faixa.ate->ComoInteger() : faixa.de.ComoInteger();
+    for (int empresa = faixa.de.ComoInteger(); empresa <= ate; ++empresa) {
+      const std::string textoEmpresa = std::to_string(empresa);
+      const auto recibos = RecibosIntermitentesDoPedido(conexao, empresa, Contratos, CodigoConvocacao, competencia,
+                                                        CodigoTipoCalcRecibo, SeqReciboIntermitente);
+      if (recibos.empty())
+        avisos_.AddAviso("Nenhum recibo intermitente da competência " + TextoCompetencia(competencia) + " a calcular.",
+                         textoEmpresa);
+      if (!recibos.empty() && !catalogo) {
+        catalogo = CarregarCatalogoCalculo(conexao);
+        try {
+          OrdenarCatalogo(*catalogo);
+        } catch (const EnOrdenarEventos& e) {
+          throw EnCalculoFolha(e.what());
+        }
+      }
+      for (const TnChaveReciboIntermitente& chave : recibos) {
+        TnResultadoContrato resultado;
+        try {
+          const TnDadosContrato dados = CarregarReciboIntermitente(conexao, chave, SemDataPgto ? TnData() : DataPgto);
+          std::vector<std::string> avisosDasTabelas;
+          resultado = CalcularReciboIntermitente(dados, *catalogo, tabelas, GerarMemoriaCalculo, avisosDasTabelas);
+          for (const auto& aviso : avisosDasTabelas) avisos_.AddAviso(aviso, textoEmpresa);
+          for (const auto& nota : resultado.avisos) avisos_.AddAviso(nota, textoEmpresa, std::to_string(chave.contrato));
+          if (!Simulado) {
+            GravarSozinho(conexao, propria,
+                          [&] { GravarReciboIntermitente(conexao, chave, resultado, UsuarioAtual()); });
+          }
+        } catch (const std::exception& e) {
+          resultado = FalhaDoRecibo(chave.Nome(), empresa, chave.contrato, e, avisos_);
         }
         resultados_.push_back(std::move(resultado));
       }

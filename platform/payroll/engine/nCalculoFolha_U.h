@@ -24,7 +24,9 @@
 // period and take no lock; a receipt that fails keeps its previous rows. Inside an enclosing transaction 1 (a module's
 // save) the run joins it; its lock is taken all the same, on the lock's own
 // connection. Types 60 and 61 calculate the terminations the request lists
-// (nCalculoRescisoes_U), in the caller's transaction.
+// (nCalculoRescisoes_U), in the caller's transaction. Type 40 calculates the
+// intermittent receipts of Competencia (nCalculoIntermitente_U): no period,
+// no lock, each receipt on its own; a receipt that fails keeps its rows.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -56,6 +58,8 @@ struct TnPeriodoFolha;
 //  0 a receipt of its own: the calculation the request names, run on its own;
 //  1 a termination integrated into the monthly payroll of its month: as 4,
 //    the contract's monthly result recalculated with the termination;
+//  3 the intermittent receipts integrated into the monthly payroll of their
+//    competence: as 4;
 //  4 a vacation integrated into the monthly payroll: the monthly period of
 //    the competence is found when CodigoPerCalculo is 0, and the contracts'
 //    monthly results are recalculated to take the vacation in or out;
@@ -70,6 +74,7 @@ struct TnPeriodoFolha;
 enum class TnIntegrando : int {
   inRecibo = 0,
   inRescisaoNaFolha = 1,
+  inIntermitenteNaFolha = 3,
   inFeriasNaFolha = 4,
   inMensalAposLote = 6,
   inMensalAntesRescisao = 7,
@@ -115,6 +120,13 @@ struct TnRequisicaoCalculo {
   // termination of the raise paid it.
   bool PgtoDissidioNaRescisao = false;
   TnSimulaFormula* Simulador = nullptr;  // the formula test; not owned
+  // Type 40, the intermittent receipts of the competence: of a convocation
+  // (0: any), of the receipt's calculation type and sequence; without a
+  // payment date (SemDataPgto) each receipt's own, else the competence's end.
+  int CodigoConvocacao = 0;
+  int CodigoTipoCalcRecibo = 1;
+  int SeqReciboIntermitente = 1;
+  bool SemDataPgto = false;
 };
 
 class TCalculoFolha : public TnRequisicaoCalculo {
@@ -185,6 +197,8 @@ class TCalculoFolha : public TnRequisicaoCalculo {
   // The vacation kinds: each receipt the request names, calculated and
   // written on its own (no period, no lock).
   void ExecutarRecibos(fw::TnDMConexao& conexao);
+  // Type 40: each intermittent receipt the request names.
+  void ExecutarRecibosIntermitentes(fw::TnDMConexao& conexao);
 
   std::string mensagemTempo_;
   fw::TnAviso avisos_;

@@ -49,6 +49,10 @@ TnCalculoPorTipo::TnCalculoPorTipo(TnDMConexao& conexao, const TnPeriodoFolha& p
   if (regime_ == TnRegimeCalculo::Recusado)
     throw EnTipoCalculo("Período de cálculo " + std::to_string(periodo.periodo) + ": " +
                         MensagemTipoNaoCalculado('1', periodo.tipoCalc));
+  // A period of the intermittent type is paid by its receipts' own run.
+  if (regime_ == TnRegimeCalculo::Intermitente)
+    throw EnTipoCalculo("Período de cálculo " + std::to_string(periodo.periodo) + ": o " +
+                        TextoTipoCalculo(periodo.tipoCalc) + " é calculado pelos recibos intermitentes.");
   if (regime_ == TnRegimeCalculo::Complementar || regime_ == TnRegimeCalculo::Agrupador) LerComplemento();
   if (TipoDoDissidio(periodo.tipoCalc)) LerDissidio();
 }

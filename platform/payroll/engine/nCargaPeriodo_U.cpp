@@ -165,7 +165,8 @@ void TnCargaPeriodo::PorContrato(const char* sql, const TnParametros& p, F ler) 
 void TnCargaPeriodo::LerContratos() {
   PorContrato(
       "SELECT C.CODIGOFUNCCONTR, C.DATAADM, C.DATADEM, T.CODIGOTIPOCONTR, T.CALCULAINSS, T.CALCULAIRRF, "
-      "T.CALCULAFGTS, T.CALCULAPIS, T.PERCFGTS, T.CODIGOTABINSS, T.TIPOCONTR, T.CATEGESOCIAL, C.FORMACALCULO FROM FUNCCONTRATO C "
+      "T.CALCULAFGTS, T.CALCULAPIS, T.PERCFGTS, T.CODIGOTABINSS, T.TIPOCONTR, T.CATEGESOCIAL, C.FORMACALCULO, "
+      "C.CATEGESOCIAL CATEGCONTRATO FROM FUNCCONTRATO C "
       "LEFT JOIN TIPOCONTRATO T ON "
       "T.CODIGOTIPOCONTR = C.CODIGOTIPOCONTR WHERE C.CODIGOEMPRESA = :E AND C.CODIGOFUNCCONTR BETWEEN :CI AND :CF",
       Parametros(), [this](const TnClientDataSet& ds, TnDadosContrato& d, bool) {
@@ -175,6 +176,7 @@ void TnCargaPeriodo::LerContratos() {
         d.dataDem = DataDoCampo(ds.FieldByName("DATADEM"));
         const TnField& forma = ds.FieldByName("FORMACALCULO");
         d.professor = !forma.EhNulo() && (forma.ComoInteger() == 2 || forma.ComoInteger() == 3);
+        d.categoriaIntermitente = ds.FieldByName("CATEGCONTRATO").ComoInteger() == kCategoriaIntermitente;
         if (ds.FieldByName("CODIGOTIPOCONTR").EhNulo()) {
           erro = Contrato(d.contrato) + ": tipo de contrato não cadastrado (TIPOCONTRATO)";
           return;

@@ -6,6 +6,7 @@
 
 #include "nAulasProfessor_U.h"
 #include "nGravacaoIRRFCalculo_U.h"
+#include "nGravacaoItensRecibo_U.h"
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -29,28 +30,11 @@ TnParametros ParametrosChave(const TnChaveRecibo& c) {
 }
 
 void GravarItens(TnDMConexao& con, const TnChaveRecibo& c, const std::vector<TnItemCalculado>& itens, int usuario) {
-  std::set<int> digitados;
-  auto ds = con.Abrir(std::string("SELECT CODIGOEVENTO FROM FERIASEVENTO WHERE ") + kChave + " AND ORIGEMDADO <> 1",
-                      ParametrosChave(c));
-  for (ds->First(); !ds->Eof(); ds->Next()) digitados.insert(ds->Fields(0).ComoInteger());
-  con.Executar(std::string("DELETE FROM FERIASEVENTO WHERE ") + kChave + " AND ORIGEMDADO = 1", ParametrosChave(c));
-  const TnDataHora agora = TnDataHora::Agora();
-  for (const TnItemCalculado& item : itens) {
-    if (digitados.count(item.codigo)) continue;
-    TnParametros p = ParametrosChave(c);
-    p.Adicionar("EV", item.codigo);
-    p.Adicionar("B", item.base.Arredondar(9));
-    p.Adicionar("R", item.referencia.Arredondar(2));
-    p.Adicionar("V", item.valor);
-    p.Adicionar("O", kOrigemAutomatico);
-    p.Adicionar("U", usuario);
-    p.Adicionar("D", agora);
-    con.Executar(
-        "INSERT INTO FERIASEVENTO (CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS, "
-        "CODIGOEVENTO, BASEEVENTO, REFEREVENTO, VALOREVENTO, ORIGEMDADO, CODIGOUSUARIO, DATAHORALCTO) VALUES (:E, :C, "
-        ":P, :I, :S, :EV, :B, :R, :V, :O, :U, :D)",
-        p);
-  }
+  SubstituirItensCalculados(con,
+                            {"FERIASEVENTO", kChave, ParametrosChave(c),
+                             "CODIGOEMPRESA, CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, SEQRECIBOFERIAS",
+                             ":E, :C, :P, :I, :S"},
+                            itens, usuario);
 }
 
 // A teacher's receipt items split over the class types: the receipt's rows

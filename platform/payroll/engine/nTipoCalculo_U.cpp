@@ -56,6 +56,7 @@ TnRegimeCalculo RegimeDoTipo(int codigo) {
     case T::tcDiferencasSalariais:
     case T::tcComplementar: return TnRegimeCalculo::Complementar;
     case T::tcComplementarAgrupador: return TnRegimeCalculo::Agrupador;
+    case T::tcIntermitente: return TnRegimeCalculo::Intermitente;
     default: return TnRegimeCalculo::Recusado;
   }
 }
@@ -90,6 +91,13 @@ bool PapelAutomaticoNoRegime(TnPapelEvento papel, TnRegimeCalculo regime) {
     case TnRegimeCalculo::Decimo13:
       return papel == P::Decimo13 || papel == P::Medias13 || papel == P::DescontoAdiantamento13 ||
              papel == P::INSS13 || papel == P::IRRF13 || papel == P::FGTS13;
+    // CLT art. 452-A § 6: the receipt pays the hours, the weekly rest, the
+    // proportional vacation with its third and the proportional 13th salary,
+    // with the taxes of the month and of the 13th on what their incidences give.
+    case TnRegimeCalculo::Intermitente:
+      return papel == P::HorasIntermitente || papel == P::DSRIntermitente || papel == P::FeriasIntermitente ||
+             papel == P::TercoFeriasIntermitente || papel == P::Decimo13Intermitente || papel == P::INSS ||
+             papel == P::IRRF || papel == P::FGTS || papel == P::INSS13 || papel == P::IRRF13 || papel == P::FGTS13;
     case TnRegimeCalculo::Complementar:  // their items come from the month recalculated
     case TnRegimeCalculo::Agrupador:
     case TnRegimeCalculo::Recusado: break;

@@ -2,8 +2,9 @@
 // The calculation types of the periods (TIPOCALCULO.CODIGOTIPOCALC, delivered
 // in corvane/calculation/schema/periods.tbl) and what the engine makes of each: the
 // run it is (nCalculoPorTipo_U), the pay items it adds by itself and the
-// entries it takes. Vacation, termination, intermittent and profit-sharing
-// types come with their own calculations and are refused here.
+// entries it takes. Vacation, termination and profit-sharing types come
+// with their own calculations and are refused here; the intermittent
+// receipt (40) is a run of its own (nCalculoIntermitente_U).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ enum class TnRegimeCalculo {
   Decimo13,           // the 13th salary (21; 23 paid before December)
   Complementar,       // the differences of a monthly period (7; 5, a raise's salary differences)
   Agrupador,          // the sum of its complementary periods, taxed once (9)
+  Intermitente,       // an intermittent worker's receipt of one convocation in a competence (40)
 };
 
 TnRegimeCalculo RegimeDoTipo(int codigoTipoCalc);

@@ -15,11 +15,12 @@ TEST(TipoCalculo, RegimeDeCadaTipo) {
       {8, TnRegimeCalculo::Adiantamento},
       {9, TnRegimeCalculo::Agrupador},     {20, TnRegimeCalculo::PrimeiraParcela13},
       {21, TnRegimeCalculo::Decimo13},     {23, TnRegimeCalculo::Decimo13},
-      // vacations, profits, intermittent, terminations
+      {40, TnRegimeCalculo::Intermitente},
+      // vacations, profits, terminations
       {2, TnRegimeCalculo::Recusado},      {4, TnRegimeCalculo::Recusado},
       {10, TnRegimeCalculo::Recusado},
       {12, TnRegimeCalculo::Recusado},     {15, TnRegimeCalculo::Recusado},
-      {40, TnRegimeCalculo::Recusado},     {60, TnRegimeCalculo::Recusado},
+      {60, TnRegimeCalculo::Recusado},
       {61, TnRegimeCalculo::Recusado},     {63, TnRegimeCalculo::Recusado},
       {99, TnRegimeCalculo::Recusado},
   };

@@ -99,6 +99,14 @@ inline constexpr int kProcFeriasAdiantamento13 = 161;
 inline constexpr int kProcFeriasINSS = 163;
 inline constexpr int kProcFeriasIRRF = 164;
 inline constexpr int kProcFeriasPensao = 165;
+// The intermittent receipt's own items (CLT art. 452-A § 6), without
+// script: the engine prices them (nCalculoContrato_U). The pay items that
+// run them are the company's (the demo's 240 to 244).
+inline constexpr int kProcHorasIntermitente = 81;
+inline constexpr int kProcDSRIntermitente = 82;
+inline constexpr int kProcFeriasIntermitente = 83;
+inline constexpr int kProcTercoFeriasIntermitente = 84;
+inline constexpr int kProcDecimo13Intermitente = 85;
 
 // ---- Pay items (EVENTO.CODIGOEVENTO) ----
 inline constexpr int kEventoSalario = 1;
@@ -128,6 +136,7 @@ inline constexpr int kEventoPensaoAlimenticia = 75;  // takes the judicial alimo
 // typed nor shown in the entry grids); the users' items are 1 to 4999.
 inline constexpr int kPrimeiroEventoSistema = 5000;
 constexpr bool EhEventoSistema(int codigoEvento) { return codigoEvento >= kPrimeiroEventoSistema; }
+inline constexpr int kEventoSalarioBase = 5002;    // an intermittent receipt's salary: its base as registered, its value a month's
 inline constexpr int kEventoLiquido = 5020;          // net; its base: the IRRF dependants
 inline constexpr int kEventoTotalProventos = 5021;   // earnings (types 1, 2)
 inline constexpr int kEventoTotalOutrosProventos = 5022;  // other earnings (type 5)

@@ -39,19 +39,27 @@ constexpr const char* kClasseFuncSalarioProfDetalhe = "TnRuvDMFuncSalarioProf";
 
 constexpr const char* kClasseFuncSalario = "TnRuvDMFuncSalario";
 
+// The contract's salary row in force on the date parameter (the latest start
+// on or before it, its greatest SEQ first).
+std::string SalarioVigenteEm(const char* data) {
+  return CondicaoVigente({.tabela = "FUNCSALARIO",
+                          .coluna = "DATAINICIAL",
+                          .linha = "S",
+                          .sub = "M",
+                          .chaves = ChavesContrato(":CODIGOEMPRESA", ":CODIGOFUNCCONTR"),
+                          .data = data}) +
+         " ORDER BY S.SEQ DESC";
+}
+
 // The salary row in force on a date (the latest start on or before it, its
 // greatest SEQ) with the columns a new row is compared with.
 const std::string kTextoFuncSalario06 =
     "SELECT {LIMIT(0, 1)} S.DATAINICIAL, S.SEQ, S.TIPOSALARIO, S.VALORSAL, S.CODIGOESTRUTSAL, S.CODIGOTABSAL, "
     "S.COMPLSAL, S.ANTECSAL, S.SALCARNE FROM FUNCSALARIO S WHERE S.CODIGOEMPRESA = :CODIGOEMPRESA AND "
-    "S.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND " +
-    CondicaoVigente({.tabela = "FUNCSALARIO",
-                     .coluna = "DATAINICIAL",
-                     .linha = "S",
-                     .sub = "M",
-                     .chaves = ChavesContrato(":CODIGOEMPRESA", ":CODIGOFUNCCONTR"),
-                     .data = ":DATAINICIAL"}) +
-    " ORDER BY S.SEQ DESC";
+    "S.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND " + SalarioVigenteEm(":DATAINICIAL");
+const std::string kTextoFuncSalario07 =
+    "SELECT {LIMIT(0, 1)} S.TIPOSALARIO, S.VALORSAL FROM FUNCSALARIO S WHERE S.CODIGOEMPRESA = :CODIGOEMPRESA AND "
+    "S.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND " + SalarioVigenteEm(":DATA");
 // The calculation periods whose per-employee data took this salary row.
 constexpr const char* kTextoFuncPerCalculo05 =
     "SELECT DISTINCT FP.CODIGOPERCALCULO FROM FUNCPERCALCULO FP WHERE FP.CODIGOEMPRESA = :CODIGOEMPRESA AND "
@@ -580,6 +588,7 @@ void AoFinalizarFuncSalario() {
 namespace nRuvDMFuncSalario_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLFuncSalario06, corvane::kTextoFuncSalario06.c_str()},
+                                             {corvane::kSQLFuncSalario07, corvane::kTextoFuncSalario07.c_str()},
                                              {corvane::kSQLFuncPerCalculo05, corvane::kTextoFuncPerCalculo05}},
                                     .aoIniciar = corvane::AoIniciarFuncSalario,
                                     .aoFinalizar = corvane::AoFinalizarFuncSalario},

@@ -13,6 +13,9 @@
 namespace corvane {
 
 inline constexpr const char* kSQLFuncSalario06 = "FuncSalario06";
+// The salary type (first column) of the row in force on a day: parameters
+// company, contract and the day (CODIGOEMPRESA, CODIGOFUNCCONTR, DATA).
+inline constexpr const char* kSQLFuncSalario07 = "FuncSalario07";
 inline constexpr const char* kSQLFuncPerCalculo05 = "FuncPerCalculo05";
 
 inline constexpr const char* kMsgEstruturaSalarialInvalida = "Código da Estrutura Salarial Inválido!";
