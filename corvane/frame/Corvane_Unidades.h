@@ -562,4 +562,18 @@
   U(nRuvDPDuplicarTabFinanc_U) \
   U(nRuvDPContabilizacaoJX_U) \
   U(nRuvDPTabFinancCfg_U) \
+  U(nRuvDCHistoricoCtb_U) \
+  U(nRuvDMGrupoTabelaContabil_U) \
+  U(nRuvDMTabelaContabil_U) \
+  U(nRuvDMEventoTabelaContabil_U) \
+  U(nRuvDMServicoTercCtb_U) \
+  U(nRuvDMLctoCtb_U) \
+  U(nRuvDMTabCtb_U) \
+  U(nRuvDMRelacionamentosPonto_U) \
+  U(nRuvDMRelacSistemasExternos_U) \
+  U(nRuvDMIntegracaoFinanceiraTavirel_U) \
+  U(nRuvDMLayoutCustoIndFolha_U) \
+  U(nRuvDMGrupoTipoContrato_U) \
+  U(nRuvDMCFGLayoutCustoInd_U) \
+  U(nRuvDMCFGLayoutCustoIndDet_U) \
   U(nRuvDPExecucaoESocialDomesticas_U)
