@@ -59,6 +59,7 @@ TEST_P(RelacionamentosTeste, ChecagensDosCodigos) {
 
 // The contract-type lookup offers only the company's types.
 TEST_P(RelacionamentosTeste, TiposDeContratoDaEmpresa) {
+  Esvaziar({"TIPOCONTRATOEMPRESA"});
   auto& dm = Abrir("TnRuvDMTipoContrRelac");
   dm.nClientDataSet().Append();
   const std::string todos = dm.FiltroLookup("CODIGOTIPOCONTR");

@@ -123,8 +123,8 @@ void TnRuvDMTabCtbTerc::DepoisConfigurar() {
 
 // ---------------------------------------------------------------- lookup twins
 
-void TnRuvDCTabCtbCompensacao::AntesConfigurar() {
-  TnDMConsultaDaEmpresa::AntesConfigurar();
+void TnRuvDCTabCtbCompensacao::DepoisConfigurar() {
+  TnDMConsultaDaEmpresa::DepoisConfigurar();
   GetDefinicao("TIPOLCTO").TrocarNomesValores(
       "Baixa Compensação - Destino=1 | Baixa Compensação - Origem=2 | Correção=3");
 }

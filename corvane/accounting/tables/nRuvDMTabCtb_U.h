@@ -63,7 +63,7 @@ class TnRuvDCTabCtbTerc : public TnDMConsultaDaEmpresa {};
 // Its kinds stop at "Correção=3".
 class TnRuvDCTabCtbCompensacao : public TnDMConsultaDaEmpresa {
  public:
-  void AntesConfigurar() override;
+  void DepoisConfigurar() override;
 };
 
 }  // namespace corvane

@@ -80,8 +80,8 @@ TEST_P(TabCtbTeste, ContasPorNivelETipo) {
       // Contract (any level): a credit-only table clears the debit.
       {"TnRuvDMTabCtbFunc", 203, "3101", "", "CONTACRED: Conta Contábil a Crédito Inválida!", ""},
       {"TnRuvDMTabCtbFunc", 203, "3101", "2101", "", "/2101"},
-      // No such table: both cleared.
-      {"TnRuvDMTabCtbTerc", 999, "3101", "2101", "", "/"},
+      // Third parties: both sides of 202, whatever their level.
+      {"TnRuvDMTabCtbTerc", 202, "3101", "2101", "", "3101/2101"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.classe) + " " + std::to_string(c.tabela) + " " + c.debito + "/" + c.credito);

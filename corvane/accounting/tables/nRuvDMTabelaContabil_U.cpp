@@ -214,8 +214,8 @@ void TnruvDMTabelaContabilGrid::ValidarDado() {
 
 // ---------------------------------------------------------------- lookup twins
 
-void TnRuvDCTabelaContabil::AntesConfigurar() {
-  TnDMConsulta::AntesConfigurar();
+void TnRuvDCTabelaContabil::DepoisConfigurar() {
+  TnDMConsulta::DepoisConfigurar();
   for (const char* nivel : {"NIVELLCTODEBITO", "NIVELLCTOCREDITO"})
     GetDefinicao(nivel).TrocarNomesValores(kNiveisConsulta);
 }

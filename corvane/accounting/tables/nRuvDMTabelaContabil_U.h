@@ -63,7 +63,7 @@ class TnruvDMTabelaContabilGrid : public fw::TnDMClientDataSet {
 // "Nenhum") and the history of every row, by code or by group.
 class TnRuvDCTabelaContabil : public fw::TnDMConsulta {
  public:
-  void AntesConfigurar() override;
+  void DepoisConfigurar() override;
   void ConfigurarTabela() override;
 };
 class TnRuvDCTabelaContabilEmpresa : public TnRuvDCTabelaContabil {};

@@ -94,14 +94,29 @@ TEST_P(TabelaContabilTeste, NiveisDeLancamento) {
     SCOPED_TRACE(std::string(c.classe) + " " + c.tipo + c.debito + c.credito);
     auto& dm = Abrir(c.classe);
     const bool grade = std::string(c.classe) == "TnruvDMTabelaContabilGrid";
-    TnParesCampo campos = {{"CODIGOTABCTB", std::to_string(++codigo)},
-                           {"DESCRTABCTB", "Caso"},
-                           {"FORMACTB", "1"},
-                           {"TIPOLCTO", c.tipo}};
-    if (grade) campos.push_back({"CODIGOGRUPOTABELACONTABIL", "1"});
-    campos.push_back({"NIVELLCTODEBITO", c.debito});
-    campos.push_back({"NIVELLCTOCREDITO", c.credito});
-    EXPECT_EQ(NovaTabela(dm, campos), c.erro);
+    // The levels as stored: a side the type does not post is not typed,
+    // but may hold what was typed before the type changed.
+    EXPECT_EQ(Erro(dm, [&] {
+                auto& ds = dm.nClientDataSet();
+                // The grid's rows come from the replication: its cases edit
+                // group 1's row of table 101.
+                if (grade) {
+                  ASSERT_TRUE(ds.Locate("CODIGOTABCTB;CODIGOGRUPOTABELACONTABIL", {TnValor(101), TnValor(1)}));
+                  ds.Edit();
+                  DigitarCampo(dm, "TIPOLCTO", c.tipo);
+                } else {
+                  ds.Append();
+                  for (const auto& [campo, texto] : TnParesCampo{{"CODIGOTABCTB", std::to_string(++codigo)},
+                                                                 {"DESCRTABCTB", "Caso"},
+                                                                 {"FORMACTB", "1"},
+                                                                 {"TIPOLCTO", c.tipo}})
+                    DigitarCampo(dm, campo, texto);
+                }
+                ds.FieldByName("NIVELLCTODEBITO").DefinirValor(TnValor(std::stoi(c.debito)));
+                ds.FieldByName("NIVELLCTOCREDITO").DefinirValor(TnValor(std::stoi(c.credito)));
+                dm.Gravar();
+              }),
+              c.erro);
   }
 }
 
