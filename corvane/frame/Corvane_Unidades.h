@@ -576,4 +576,5 @@
   U(nRuvDMGrupoTipoContrato_U) \
   U(nRuvDMCFGLayoutCustoInd_U) \
   U(nRuvDMCFGLayoutCustoIndDet_U) \
+  U(nRuvDMLayoutArqContabilizacao_U) \
   U(nRuvDPExecucaoESocialDomesticas_U)
