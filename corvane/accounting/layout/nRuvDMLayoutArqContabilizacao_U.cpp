@@ -1,10 +1,13 @@
 #include "nRuvDMLayoutArqContabilizacao_U.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "nPreviaLayoutContabil_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nEditorTexto_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
@@ -30,6 +33,12 @@ constexpr std::array<const char*, 6> kLegendasModelo = {"Cabeçalho Arquivo",   
                                                         "Detalhe Contas Contábeis", "Detalhe Contas Gerenciais",
                                                         "Rodapé Contas Gerenciais", "Rodapé Contas Contábeis"};
 
+// The placeholders a file name may hold, with what each stands for.
+constexpr std::pair<const char*, const char*> kMarcadoresNomeArquivo[] = {
+    {"[CodigoEmpresa]", "Código da empresa"},        {"[NomeEmpresa]", "Nome da empresa"},
+    {"[CodigoEstab]", "Código do estabelecimento"}, {"[NomeEstab]", "Nome do estabelecimento"},
+    {"[AnoMes]", "Ano e mês"},                       {"[Compet]", "Competência do arquivo"}};
+
 bool EhModelo(const std::string& nome) {
   for (const char* c : kCamposModelo)
     if (nome == c) return true;
@@ -41,6 +50,17 @@ bool EhModelo(const std::string& nome) {
 
 void TnruvDMLayoutArqContabilizacao::DepoisConfigurar() {
   TnDMClientDataSet::DepoisConfigurar();
+  OferecerMenuInsercao(*this, {.nome = "NomeArquivo",
+                               .campo = "NOMEARQ",
+                               .legenda = "Nome Arquivo",
+                               .legendaDialogo = "Configuração Nome Arquivo",
+                               .colunasDialogo = {"Campo", "Descrição"},
+                               .grupos = [] {
+                                 TnGrupoInsercao grupo{.legenda = "Nome Arquivo", .dica = {}, .itens = {}};
+                                 for (const auto& [marcador, dica] : kMarcadoresNomeArquivo)
+                                   grupo.itens.push_back({marcador, marcador, dica, marcador});
+                                 return std::vector<TnGrupoInsercao>{grupo};
+                               }});
   AtualizarExemplo();
 }
 

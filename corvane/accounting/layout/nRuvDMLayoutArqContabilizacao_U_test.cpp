@@ -9,7 +9,9 @@
 #include <string>
 
 #include "nPreviaLayoutContabil_U.h"
+#include "platform/framework/modules/nEditorTexto_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace corvane {
 namespace nRuvDMLayoutArqContabilizacao_U_test {
@@ -102,6 +104,17 @@ TEST_P(LayoutContabilTeste, RegrasDosCampos) {
   DigitarCampo(dm, "CARACTERDELIMITATOR", ";");
   ds.FieldByName("CODIGOLAYOUTCONTABILIZACAO").DefinirValor(TnValor(0));
   EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), std::string("CODIGOLAYOUTCONTABILIZACAO: ") + kMsgCodigoLayoutInvalido);
+}
+
+// The file name's placeholders go in where the caret is.
+TEST_P(LayoutContabilTeste, MarcadoresDoNomeArquivo) {
+  auto& dm = Layouts();
+  auto& ds = dm.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("CODIGOLAYOUTCONTABILIZACAO", {TnValor(1)}));
+  const std::string antes = ds.FieldByName("NOMEARQ").ComoString();
+  InserirItemMenu(dm, "NomeArquivo", "[Compet]", ContarCaracteresUTF8(antes), ContarCaracteresUTF8(antes));
+  EXPECT_EQ(ds.FieldByName("NOMEARQ").ComoString(), antes + "[Compet]");
+  dm.Cancelar();
 }
 
 // The demo's layout fills the six sections.

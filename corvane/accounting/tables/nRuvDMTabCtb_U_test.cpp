@@ -93,7 +93,9 @@ TEST_P(TabCtbTeste, ContasPorNivelETipo) {
     Esvaziar({"TABCTBLOCALCTB", "TABCTBFUNC", "TABCTBTERC"});
     const Resultado r = Gravar(c.classe, dono, c.tabela, c.debito, c.credito);
     EXPECT_EQ(r.erro, c.erro);
-    if (r.erro.empty()) EXPECT_EQ(r.contas, c.contas);
+    if (r.erro.empty()) {
+      EXPECT_EQ(r.contas, c.contas);
+    }
   }
 }
 
