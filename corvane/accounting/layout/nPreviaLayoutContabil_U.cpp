@@ -19,7 +19,21 @@ const std::pair<const char*, const char*> kAmostras[] = {
     {"pDataLacto", "01/01/1900"},     {"pNumeroLote", "123456"},
     {"CodigoEmpresa", "9999"},        {"CNPJEmpresa", "99999999999999"},
     {"CNPJEmpresaFormatado", ""},     {"RazaoSocialEmp", "Razão Social da Empresa"},
-    {"CodigoEstab", "1"},
+    {"CodigoEstab", "1"},             {"CNPJEstab", "99999999999999"},
+    {"CNPJEstabFormatado", ""},       {"RazaoSocialEstab", "Razão Social do Estabelecimento"},
+    {"Conta", "999"},                 {"ContaDebito", "999"},
+    {"ContaCredito", "998"},          {"ValorLcto", "999.98"},
+    {"ValorLctoDebito", "999.98"},    {"ValorLctoCredito", "999.97"},
+    {"CodigoHist", "350"},            {"CodigoHistCredito", "350"},
+    {"CodigoHistDebito", "350"},      {"DescrHist", "Descrição do Histórico"},
+    {"DescrHistCredito", "Descrição do Histórico Crédito"},
+    {"DescrHistDebito", "Descrição do Histórico Débito"},
+    {"ClassifConta", "52020101"},     {"ClassifContaCredito", "52020101"},
+    {"ClassifContaDebito", "52020101"},
+    {"CodigoOutEmp", "99"},           {"CodigoLocalCtb", "1"},
+    {"DescrLocalCtb", "Descrição do Local Contábil"},
+    {"NivelLctoConta", "1"},          {"TabelaContabil", "1"},
+    {"ClassifOrgan", "01.001"},
 };
 
 std::string Esquerda(std::string_view texto, std::size_t n) {
