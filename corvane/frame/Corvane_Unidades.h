@@ -617,4 +617,19 @@
   U(nRuvDPExecucaoESocialDomesticas_U) \
   U(nRuvDPDomesticasConcluidaIntervencao_U) \
   U(nRuvDPControleTransmissaoESocialDomesticas_U) \
-  U(nRuvDPAreaTrabalhoESocialDomestico_U)
+  U(nRuvDPAreaTrabalhoESocialDomestico_U) \
+  U(nRuvDCHistoricoCtb_U) \
+  U(nRuvDMGrupoTabelaContabil_U) \
+  U(nRuvDMTabelaContabil_U) \
+  U(nRuvDMEventoTabelaContabil_U) \
+  U(nRuvDMServicoTercCtb_U) \
+  U(nRuvDMLctoCtb_U) \
+  U(nRuvDMTabCtb_U) \
+  U(nRuvDMRelacionamentosPonto_U) \
+  U(nRuvDMRelacSistemasExternos_U) \
+  U(nRuvDMIntegracaoFinanceiraTavirel_U) \
+  U(nRuvDMLayoutCustoIndFolha_U) \
+  U(nRuvDMGrupoTipoContrato_U) \
+  U(nRuvDMCFGLayoutCustoInd_U) \
+  U(nRuvDMCFGLayoutCustoIndDet_U) \
+  U(nRuvDMLayoutArqContabilizacao_U)

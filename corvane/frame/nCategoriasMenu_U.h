@@ -320,6 +320,36 @@ inline constexpr fw::TnCategoriaMenu kRelatoriosFuncionariosAfastamentos{"100 Re
 // The clinical staff's lookup.
 inline constexpr fw::TnCategoriaMenu kConsultaCorpoClinico{"01 Cadastros\\00 Consultas\\Cadastros\\Demonstrações Contábeis"};
 
+// The accounting tables, their lookups and the accounting postings.
+inline constexpr fw::TnCategoriaMenu kContabeis{"01 Cadastros\\090 Contábeis"};
+inline constexpr fw::TnCategoriaMenu kConsultaContabeis{"01 Cadastros\\00 Consultas\\090 Contábeis"};
+inline constexpr fw::TnCategoriaMenu kConsultaCadastroTerceiros{"01 Cadastros\\150 Terceiros\\000 Consulta"};
+inline constexpr fw::TnCategoriaMenu kMovimentos{"02 Movimentos"};
+
+// The account tables per level and their lookups.
+inline constexpr fw::TnCategoriaMenu kContasContabeis{"10 Configurações\\105 Contas Contábeis"};
+inline constexpr fw::TnCategoriaMenu kContasContabeisEmpresas{"10 Configurações\\105 Contas Contábeis\\010 Empresas"};
+inline constexpr fw::TnCategoriaMenu kContasContabeisLocais{"10 Configurações\\105 Contas Contábeis\\020 Locais Contábeis"};
+inline constexpr fw::TnCategoriaMenu kConsultaContasContabeis{"01 Cadastros\\00 Consultas\\10 Configurações\\99 Contas Contábeis"};
+inline constexpr fw::TnCategoriaMenu kConsultaContasContabeisEmpresas{
+    "01 Cadastros\\00 Consultas\\10 Configurações\\99 Contas Contábeis\\010 Empresas"};
+inline constexpr fw::TnCategoriaMenu kConsultaContasContabeisLocais{
+    "01 Cadastros\\00 Consultas\\10 Configurações\\99 Contas Contábeis\\020 Locais Contábeis"};
+inline constexpr fw::TnCategoriaMenu kConsultaCompensacaoContabil{"10 Configurações\\99 Contas Contábeis\\000 Consulta"};
+
+// The relationships with the time-clock and other outside systems.
+inline constexpr fw::TnCategoriaMenu kRelacionamentosPonto{"05 Utilitários\\125 Integração Sistemas Ponto\\020 Relacionamentos"};
+inline constexpr fw::TnCategoriaMenu kConsultaRelacionamentosPonto{
+    "01 Cadastros\\00 Consultas\\08 Utilitários\\060 Integração Sistemas Ponto\\040 Relacionamentos"};
+inline constexpr fw::TnCategoriaMenu kConsultaMotivoRelac{
+    "08 Utilitários\\060 Integração Sistemas Ponto\\040 Relacionamentos\\000 Consulta"};
+inline constexpr fw::TnCategoriaMenu kConsultaUtilitariosRelac{"01 Cadastros\\00 Consultas\\Utilitários "};
+
+// The managerial statements' layouts and the accounting export layouts.
+inline constexpr fw::TnCategoriaMenu kDemonstrativosGerenciais{"01 Cadastros\\170 Configuração Demonstrativos Gerenciais"};
+inline constexpr fw::TnCategoriaMenu kDetalhesDemonstrativosGerenciais{
+    "01 Cadastros\\220 Configuração Demonstrativos Gerenciais"};
+
 inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kConsultas, kConsultaValores,   kConsultaSequencia, kConsultaSalariosEstrutura,
     kConsultaHistoricoSalarioEstrutura, kCargos, kEventos, kConsultaEventos,
@@ -378,7 +408,12 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kConsultaProcessoTrabalhista,
     kAreaSST, kConsultaESocialConfiguracoesSST, kCadastrosPPP, kTabelasSST, kConsultaPPP, kCadastrosGeraisSST,
     kConsultaCorpoClinico, kArquivosTavirel, kArquivosTavirelVex, kTerceirosConsulta, kUtilitariosFuncionarios,
-    kHistoricoSalarioReajuste, kFuncionariosAfastamentosSST, kRelatoriosFuncionariosAfastamentos};
+    kHistoricoSalarioReajuste, kFuncionariosAfastamentosSST, kRelatoriosFuncionariosAfastamentos,
+    kContabeis, kConsultaContabeis, kConsultaCadastroTerceiros, kMovimentos,
+    kContasContabeis, kContasContabeisEmpresas, kContasContabeisLocais, kConsultaContasContabeis,
+    kConsultaContasContabeisEmpresas, kConsultaContasContabeisLocais, kConsultaCompensacaoContabil,
+    kRelacionamentosPonto, kConsultaRelacionamentosPonto, kConsultaMotivoRelac, kConsultaUtilitariosRelac,
+    kDemonstrativosGerenciais, kDetalhesDemonstrativosGerenciais};
 
 // Every category a Corvane class may name.
 constexpr std::span<const fw::TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }
