@@ -1,0 +1,86 @@
+// A workbook in the web grid, on a fresh demo database: the person signed in
+// selects the demo company, opens "Planilha" in the header, sends a template
+// file and sees the values the server computed (a formula's result, the
+// company's name from gerEMP, an error value); a cell edited in the grid
+// and another through the cell's text box come back with the values the
+// server recalculated; the defined names are listed and the result files
+// offered. A screenshot of each step goes to the artifacts folder.
+import { chromium } from "playwright-core";
+import { Capturas, HostDeTeste, entrar, esperarValor, opcoes, rodarNoNavegador } from "./host-de-teste.mjs";
+
+const o = opcoes(process.argv.slice(2));
+const host = new HostDeTeste(o, "tavirel-workbook-", "planilha.fdb");
+const capturas = new Capturas(o.artifacts);
+const foto = (pagina, nome) => capturas.foto(pagina, nome);
+
+const kModelo = JSON.stringify({
+  paginas: [{
+    nome: "Modelo",
+    celulas: { A1: "2", B1: "=A1*3", C1: "=SUM(A1:B1)", A2: "=gerEMP(\"NOMEEMPRESA\")", A3: "=1/0", A4: "=REPT(\"ab\";2)" },
+    larguras: { A: 160 },
+  }],
+  nomes: { Total: "Modelo!C1" },
+  ativa: 0,
+});
+
+const celula = (tela, x, y) => tela.locator(`.grade-planilha td[data-x="${x}"][data-y="${y}"]`);
+
+async function mostra(tela, x, y, texto) {
+  await tela.locator(`.grade-planilha td[data-x="${x}"][data-y="${y}"]`, { hasText: new RegExp(`^${texto}$`) }).waitFor();
+}
+
+async function selecionarEmpresa(pagina) {
+  await pagina.click("#selecao");
+  await pagina.fill("#form-selecao [name=company]", "1");
+  await pagina.press("#form-selecao [name=company]", "Tab");
+  await pagina.fill("#form-selecao [name=period]", "2");
+  await pagina.press("#form-selecao [name=period]", "Tab");
+  const de = pagina.locator("#form-selecao [name=competFrom]");
+  await de.pressSequentially("042025");
+  await esperarValor(de, "04/2025");
+  await pagina.locator("#form-selecao [name=competTo]").pressSequentially("04/2025");
+  await pagina.click("#form-selecao button[type=submit]");
+  await pagina.locator("#selecao", { hasText: "Competências: 04/2025 a 04/2025" }).waitFor();
+}
+
+await rodarNoNavegador(o, host, capturas, chromium, async (pagina, servidor) => {
+  await entrar(pagina, servidor.endereco, "admin", host.senha);
+  await selecionarEmpresa(pagina);
+  await pagina.click("#abrir-planilha");
+  const tela = pagina.locator("section.tela-planilha");
+  await tela.waitFor();
+  await tela.locator("input[type=file]").setInputFiles({
+    name: "custos.json", mimeType: "application/json", buffer: Buffer.from(kModelo),
+  });
+  // The values the server computed.
+  await mostra(tela, 1, 0, "6");
+  await mostra(tela, 2, 0, "8");
+  await mostra(tela, 0, 1, "Empresa Demonstração");
+  await mostra(tela, 0, 2, "#DIV/0!");
+  await mostra(tela, 0, 3, "abab");
+  await tela.locator(".nomes-planilha li", { hasText: "Total" }).filter({ hasText: "Modelo!C1" }).waitFor();
+  await tela.locator(".arquivos a", { hasText: "custos-resultado.xlsx" }).waitFor();
+  await foto(pagina, "planilha-aberta");
+
+  // A cell's text shows above the grid as it is picked.
+  await celula(tela, 1, 0).click();
+  await esperarValor(tela.locator(".texto-celula"), "=A1*3");
+
+  // A1 typed in the grid: the server recalculates B1 and C1.
+  await celula(tela, 0, 0).dblclick();
+  await pagina.keyboard.press("Control+A");
+  await pagina.keyboard.type("5");
+  await pagina.keyboard.press("Enter");
+  await mostra(tela, 1, 0, "15");
+  await mostra(tela, 2, 0, "20");
+  await foto(pagina, "celula-editada-na-grade");
+
+  // B1's formula changed in the text box: its new value comes from the server.
+  await celula(tela, 1, 0).click();
+  await esperarValor(tela.locator(".texto-celula"), "=A1*3");
+  await tela.locator(".texto-celula").fill("=A1*10");
+  await tela.locator(".texto-celula").press("Enter");
+  await mostra(tela, 1, 0, "50");
+  await mostra(tela, 2, 0, "55");
+  await foto(pagina, "formula-editada");
+});
