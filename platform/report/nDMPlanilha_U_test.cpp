@@ -97,7 +97,7 @@ TEST(DMPlanilha, CancelamentoEContadorDoProgresso) {
 // with each cell's text, shown value and kind.
 TEST(DMPlanilha, ModeloRecebidoECelulaEditada) {
   TnDMPlanilha dm;
-  EXPECT_THROW(dm.ReceberModelo(R"({"paginas":[}", "x.json"), std::invalid_argument);
+  EXPECT_THROW(dm.ReceberModelo(R"({"paginas":[})", "x.json"), std::invalid_argument);
   dm.ReceberModelo(kModelo, "custos.json");
   dm.CarregarPasta(kModelo);
   dm.EditarCelula(0, "C3", "6");
@@ -108,7 +108,7 @@ TEST(DMPlanilha, ModeloRecebidoECelulaEditada) {
   for (const char* trecho : {R"("B3":{"kind":"number","text":"=C3*2","value":"12"})",
                              R"("A1":{"kind":"text","text":"Empresas","value":"Empresas"})",
                              R"("heights":{"3":18.0,"4":16.0})", R"("widths":{"A":80.0,"C":40.0})",
-                             R"("names":[{"name":"Empresas","place":"Modelo!B1"},{"name":"Bloco","place":"Modelo!A3:C5"}])"})
+                             R"("names":[{"name":"Bloco","place":"Modelo!A3:C5"},{"name":"Empresas","place":"Modelo!B1"}])"})
     EXPECT_NE(exibida.find(trecho), std::string::npos) << trecho << "\n" << exibida;
   EXPECT_THROW(dm.EditarCelula(2, "A1", "1"), std::invalid_argument);
   EXPECT_THROW(dm.EditarCelula(0, "$A$1", "1"), std::invalid_argument);
