@@ -6,7 +6,7 @@
 // recalculates and the grid shows the values it answers. The grid's own
 // formula parsing stays off: it only shows and edits texts.
 import { operar, naInstancia, liberarInstancia } from "./api.js";
-import { el } from "./dom.js";
+import { carregarPacote, el } from "./dom.js";
 import { arvoreMensagens, listaArquivos } from "./mensagens.js";
 
 const kBasePlanilha = "/planilha/";
@@ -16,19 +16,7 @@ const kArquivosGrade = {
 };
 const kLinhasAMais = 5, kColunasAMais = 3;
 
-let carregandoGrade = null;
-function carregarGrade() {
-  if (carregandoGrade) return carregandoGrade;
-  for (const css of kArquivosGrade.css) document.head.append(el("link", { rel: "stylesheet", href: kBasePlanilha + css }));
-  carregandoGrade = kArquivosGrade.js.reduce((antes, js) => antes.then(() => new Promise((pronto, falha) => {
-    const script = el("script", { src: kBasePlanilha + js });
-    script.addEventListener("load", pronto);
-    script.addEventListener("error", () => falha(new Error("Não foi possível carregar a grade da planilha")));
-    document.head.append(script);
-  })), Promise.resolve());
-  carregandoGrade.catch(() => { carregandoGrade = null; });
-  return carregandoGrade;
-}
+const carregarGrade = () => carregarPacote(kBasePlanilha, kArquivosGrade, "Não foi possível carregar a grade da planilha");
 
 // "B3" -> [1, 2] (column, row), zero-based; and back.
 function coordenadas(endereco) {

@@ -1,12 +1,12 @@
 // A workbook in the web grid, on a fresh demo database: the person signed in
 // selects the demo company, opens "Planilha" in the header, sends a template
-// file and sees the values the server computed (a formula's result, the
+// file (a malformed one refused with its position) and sees the values the server computed (a formula's result, the
 // company's name from gerEMP, an error value); a cell edited in the grid
 // and another through the cell's text box come back with the values the
 // server recalculated; the defined names are listed and the result files
 // offered. A screenshot of each step goes to the artifacts folder.
 import { chromium } from "playwright-core";
-import { Capturas, HostDeTeste, entrar, esperarValor, opcoes, rodarNoNavegador } from "./host-de-teste.mjs";
+import { Capturas, HostDeTeste, entrar, esperarValor, opcoes, rodarNoNavegador, selecionarAbril } from "./host-de-teste.mjs";
 
 const o = opcoes(process.argv.slice(2));
 const host = new HostDeTeste(o, "tavirel-workbook-", "planilha.fdb");
@@ -29,26 +29,18 @@ async function mostra(tela, x, y, texto) {
   await tela.locator(`.grade-planilha td[data-x="${x}"][data-y="${y}"]`, { hasText: new RegExp(`^${texto}$`) }).waitFor();
 }
 
-async function selecionarEmpresa(pagina) {
-  await pagina.click("#selecao");
-  await pagina.fill("#form-selecao [name=company]", "1");
-  await pagina.press("#form-selecao [name=company]", "Tab");
-  await pagina.fill("#form-selecao [name=period]", "2");
-  await pagina.press("#form-selecao [name=period]", "Tab");
-  const de = pagina.locator("#form-selecao [name=competFrom]");
-  await de.pressSequentially("042025");
-  await esperarValor(de, "04/2025");
-  await pagina.locator("#form-selecao [name=competTo]").pressSequentially("04/2025");
-  await pagina.click("#form-selecao button[type=submit]");
-  await pagina.locator("#selecao", { hasText: "Competências: 04/2025 a 04/2025" }).waitFor();
-}
-
 await rodarNoNavegador(o, host, capturas, chromium, async (pagina, servidor) => {
   await entrar(pagina, servidor.endereco, "admin", host.senha);
-  await selecionarEmpresa(pagina);
+  await selecionarAbril(pagina);
   await pagina.click("#abrir-planilha");
   const tela = pagina.locator("section.tela-planilha");
   await tela.waitFor();
+  // A malformed file is refused with its position, and nothing opens.
+  await tela.locator("input[type=file]").setInputFiles({
+    name: "quebrado.json", mimeType: "application/json", buffer: Buffer.from('{"paginas":[{"nome":"Modelo" "celulas":{}}]}'),
+  });
+  await tela.locator(".saida-planilha .erro", { hasText: "Arquivo de planilha inválido: posição 38" }).waitFor();
+  await foto(pagina, "modelo-recusado");
   await tela.locator("input[type=file]").setInputFiles({
     name: "custos.json", mimeType: "application/json", buffer: Buffer.from(kModelo),
   });
