@@ -38,26 +38,15 @@ constexpr const char* kModelo = R"json({"paginas":[{"nome":"Modelo","celulas":{
     "A1":"2","B1":"=A1*3","C1":"=SUM(A1:B1)","A2":"=\"x\"&B1"},"larguras":{"A":80}},{"nome":"Resumo"}],
     "nomes":{"Total":"Modelo!C1"},"ativa":0})json";
 
-class ApiPlanilhaTest : public ApiModulosTest {
+class ApiPlanilhaTest : public ApiComClasseTest<TstWebPlanilha> {
  protected:
-  ApiPlanilhaTest() { fw::nRegisterClass(planilha_); }
-  ~ApiPlanilhaTest() override {
-    if (contexto_) {
-      Encerrar(*contexto_);
-      fw::TnEscopoContexto escopo(*contexto_);
-      fw::InstanciasDM(*contexto_).DestruirDMDefinitivo(planilha_.Nome());
-    }
-    contexto_.reset();
-    fw::nUnRegisterClass(planilha_);
-  }
+  ApiPlanilhaTest() : ApiComClasseTest("TstWebPlanilha", &kFatosAberta) {}
   json Abrir(const std::string& modelo, const std::string& classe = "TstWebPlanilha") {
     return Api("workbook.open", {{"class", classe}, {"template", modelo}, {"name", "custos.json"}});
   }
   static std::string Valor(const json& pasta, const char* celula, int pagina = 0) {
     return pasta["workbook"]["pages"][pagina]["cells"][celula]["value"];
   }
-
-  fw::TnMetaClasseDe<TstWebPlanilha> planilha_{"TstWebPlanilha", &kFatosAberta};
 };
 
 TEST_F(ApiPlanilhaTest, AbreOModeloEnviadoEEditaUmaCelula) {
