@@ -3,7 +3,8 @@
 // in the grid (jspreadsheet-ce, served by the host under /planilha/) with
 // the values the server computed. A cell edited (in the grid or in the
 // cell's text box above it) goes to the server as its text; the module
-// recalculates and the grid shows the values it answers. The grid's own
+// recalculates and the grid shows the values it answers; a formula's cell
+// opens in the grid's editor with its formula. The grid's own
 // formula parsing stays off: it only shows and edits texts.
 import { operar, naInstancia, liberarInstancia } from "./api.js";
 import { carregarPacote, el } from "./dom.js";
@@ -65,6 +66,7 @@ export class TelaPlanilha {
     this.folhas = [];
     this.selecionada = { pagina: 0, coluna: 0, linha: 0 };
     this.aplicando = false;
+    this.editando = null;
     this.arquivo = el("input", { type: "file", accept: ".json,application/json", "aria-label": "Modelo da planilha" });
     this.arquivo.addEventListener("change", () => this.abrir());
     this.endereco = el("span", { class: "endereco-celula", text: "A1" });
@@ -130,6 +132,8 @@ export class TelaPlanilha {
         this.enviar(this.folhas.indexOf(folha), enderecoCelula(Number(x), Number(y)), String(novo));
       },
       onselection: (folha, x, y) => this.selecionar(this.folhas.indexOf(folha), x, y),
+      oneditionstart: (folha, _td, x, y) => this.comecarEdicao(folha, x, y),
+      oneditionend: (folha, _td, x, y, texto, gravou) => this.terminarEdicao(folha, x, y, texto, gravou),
     });
     this.nomes.replaceChildren(pasta.names.length ? el("div", {}, el("h3", { text: "Nomes definidos" }),
       el("ul", {}, pasta.names.map((n) => el("li", {}, el("strong", { text: n.name }), " " + n.place)))) : "");
@@ -157,6 +161,29 @@ export class TelaPlanilha {
     }
     const s = this.selecionada;
     this.selecionar(s.pagina, s.coluna, s.linha);
+  }
+
+  // A formula's cell is edited as its text: the grid's editor opens with the
+  // formula, not with the value shown.
+  comecarEdicao(folha, x, y) {
+    const pagina = this.pasta.pages[this.folhas.indexOf(folha)];
+    const celula = pagina && pagina.cells[enderecoCelula(x, y)];
+    this.editando = celula && celula.text !== celula.value ? { celula, texto: celula.text } : null;
+    if (this.editando) folha.options.data[y][x] = celula.text;
+  }
+
+  // An edit left or given back unchanged shows the value again (a changed
+  // text went to the server, whose answer shows the new value).
+  terminarEdicao(folha, x, y, texto, gravou) {
+    const editando = this.editando;
+    this.editando = null;
+    if (!editando || (gravou && String(texto) !== editando.texto)) return;
+    this.aplicando = true;
+    try {
+      folha.setValueFromCoords(x, y, editando.celula.value, true);
+    } finally {
+      this.aplicando = false;
+    }
   }
 
   // The selected cell's text (its formula) in the box above the grid.

@@ -75,4 +75,19 @@ await rodarNoNavegador(o, host, capturas, chromium, async (pagina, servidor) => 
   await mostra(tela, 1, 0, "50");
   await mostra(tela, 2, 0, "55");
   await foto(pagina, "formula-editada");
+
+  // In the grid a formula's cell opens with its formula, and leaves with the server's value.
+  await celula(tela, 1, 0).dblclick();
+  await esperarValor(celula(tela, 1, 0).locator("input"), "=A1*10");
+  await pagina.keyboard.press("Escape");
+  await mostra(tela, 1, 0, "50");
+  await celula(tela, 1, 0).dblclick();
+  await pagina.keyboard.press("Control+A");
+  await pagina.keyboard.type("=A1*2");
+  await pagina.keyboard.press("Enter");
+  await mostra(tela, 1, 0, "10");
+  await mostra(tela, 2, 0, "15");
+  await celula(tela, 1, 0).click();
+  await esperarValor(tela.locator(".texto-celula"), "=A1*2");
+  await foto(pagina, "formula-editada-na-grade");
 });
