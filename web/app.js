@@ -12,13 +12,16 @@
 //   processos.js  a process screen, with its wizard (assistentes.js) and what its run
 //                 said (mensagens.js), a navigation area's bar and tabs and a
 //                 screen's trees (areanavegacao.js)
+//   planilha.js   a spreadsheet module's grid: the template sent, cells edited, values answered
 import { TelaCadastro } from "./cadastro.js";
 import { TelaProcesso } from "./processos.js";
+import { TelaPlanilha } from "./planilha.js";
 import { registrarTelas } from "./rotas.js";
 import { iniciar } from "./shell.js";
 
 registrarTelas({
   cadastro: (area, descricao, opcoes) => new TelaCadastro(area, descricao, opcoes),
   processo: (area, descricao) => new TelaProcesso(area, descricao),
+  planilha: (area, classe) => new TelaPlanilha(area, classe),
 });
 iniciar();

@@ -1,7 +1,7 @@
 // The page's small helpers: elements built in one call, the notices in the
 // corner, an entry's error marks, and the pt-BR side of every value shown or
 // typed (1.234,56, dd/mm/aaaa, mm/aaaa, the field masks, the shortcuts a
-// module names). Nothing here calls the server.
+// module names), and a served package's files loaded. Nothing here calls the API.
 
 // A caption as the desktop writes it, "&" marking its accelerator key
 // ("Convenções ( &0 )"), shown without the mark; "&&" is a plain "&".
@@ -25,6 +25,23 @@ export function el(tag, props, ...filhos) {
 }
 
 export const esperar = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// A package the host serves under `base` loaded once ({css: [...], js: [...]},
+// the scripts in their order); a failure gives `erro` and lets a later call try again.
+const pacotesCarregados = new Map();
+export function carregarPacote(base, arquivos, erro) {
+  if (pacotesCarregados.has(base)) return pacotesCarregados.get(base);
+  for (const css of arquivos.css) document.head.append(el("link", { rel: "stylesheet", href: base + css }));
+  const carregando = arquivos.js.reduce((antes, js) => antes.then(() => new Promise((pronto, falha) => {
+    const script = el("script", { src: base + js });
+    script.addEventListener("load", pronto);
+    script.addEventListener("error", () => falha(new Error(erro)));
+    document.head.append(script);
+  })), Promise.resolve());
+  pacotesCarregados.set(base, carregando);
+  carregando.catch(() => pacotesCarregados.delete(base));
+  return carregando;
+}
 
 // Styles a server gives an element, set through its style object (the page's
 // policy refuses style attributes).

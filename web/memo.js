@@ -5,7 +5,7 @@
 // serves under /codemirror/: colouring, completion, the server's hint and
 // jump, Ctrl+J's templates).
 import { naInstancia, operar } from "./api.js";
-import { atalhoConfere, aviso, el, semAcelerador } from "./dom.js";
+import { atalhoConfere, aviso, carregarPacote, el, semAcelerador } from "./dom.js";
 import { emEdicao } from "./formulario.js";
 import { caixaDeGrade, desenharGrade } from "./grade.js";
 
@@ -26,19 +26,8 @@ const kModelosPadrao = [
 ];
 const kMimeLinguagem = { pascal: "text/x-pascal" };
 
-let carregandoCodeMirror = null;
-function carregarCodeMirror() {
-  if (carregandoCodeMirror) return carregandoCodeMirror;
-  for (const css of kArquivosCodeMirror.css) document.head.append(el("link", { rel: "stylesheet", href: kBaseCodeMirror + css }));
-  carregandoCodeMirror = kArquivosCodeMirror.js.reduce((antes, js) => antes.then(() => new Promise((pronto, falha) => {
-    const script = el("script", { src: kBaseCodeMirror + js });
-    script.addEventListener("load", pronto);
-    script.addEventListener("error", () => falha(new Error("Não foi possível carregar o editor de código")));
-    document.head.append(script);
-  })), Promise.resolve());
-  carregandoCodeMirror.catch(() => { carregandoCodeMirror = null; });
-  return carregandoCodeMirror;
-}
+const carregarCodeMirror = () =>
+  carregarPacote(kBaseCodeMirror, kArquivosCodeMirror, "Não foi possível carregar o editor de código");
 
 // A completion line in the list's own markup: "\column{}" ends the kind's
 // column, "\style{+B}" and "\style{-B}" turn bold on and off.

@@ -9,9 +9,11 @@ import { el } from "./dom.js";
 
 let telaAberta = null;
 let enderecoProprio = "";
-const fabricas = { cadastro: null, processo: null };
+const fabricas = { cadastro: null, processo: null, planilha: null };
+// A spreadsheet module's grid is opened by its class (it has no menu action): #/planilha/CLASS.
+const kPrefixoPlanilha = "planilha/";
 
-// {cadastro(area, descricao, opcoes), processo(area, descricao)}: the screens' constructors.
+// {cadastro(area, descricao, opcoes), processo(area, descricao), planilha(area, classe)}: the screens' constructors.
 export function registrarTelas(f) { Object.assign(fabricas, f); }
 
 export const telaAtual = () => telaAberta;
@@ -52,6 +54,14 @@ export async function abrirAction(action, caption, chave, insercao) {
   }
 }
 
+// A spreadsheet module's grid, waiting for the person's template file.
+export async function abrirPlanilha(classe) {
+  if (!(await podeSairDaTela())) return;
+  const area = abrindo("Planilha");
+  telaAberta = fabricas.planilha(area, classe);
+  marcarEndereco(kPrefixoPlanilha + classe, null);
+}
+
 // A tool button that opens a process (a registry's "Calcular ..."): the
 // process's screen opens with the row's values typed in its parameters.
 export async function abrirProcessoPedido(pedido) {
@@ -90,7 +100,8 @@ export async function irParaTela(action, caption, chave) {
 
 // Each screen has its address: #/ACTION, and ?key= the current record.
 export function marcarEndereco(action, chave) {
-  const endereco = "#/" + encodeURIComponent(action) + (chave ? "?key=" + encodeURIComponent(JSON.stringify(chave)) : "");
+  const endereco = "#/" + (action.startsWith(kPrefixoPlanilha)
+    ? kPrefixoPlanilha + encodeURIComponent(action.slice(kPrefixoPlanilha.length)) : encodeURIComponent(action)) + (chave ? "?key=" + encodeURIComponent(JSON.stringify(chave)) : "");
   if (location.hash === endereco) return;
   const mesmaTela = location.hash.split("?")[0] === endereco.split("?")[0];
   enderecoProprio = endereco;
@@ -120,6 +131,11 @@ export async function abrirTelaDoEndereco() {
     return;
   }
   enderecoProprio = location.hash;
+  if (destino.action.startsWith(kPrefixoPlanilha)) {
+    const area = abrindo("Planilha");
+    telaAberta = fabricas.planilha(area, destino.action.slice(kPrefixoPlanilha.length));
+    return;
+  }
   await abrirAction(destino.action, destino.action, destino.chave);
 }
 

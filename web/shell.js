@@ -4,7 +4,7 @@
 // selecao.js's, the screen on the page and its address rotas.js's.
 import { aoConcluir, aoPerderSessao, definirCsrf, http, operar } from "./api.js";
 import { aviso, el, ligarMascara, semAcelerador, semAcentos } from "./dom.js";
-import { abrirAction, abrirTelaDoEndereco, fecharTela, irParaTela, ligarSaidaDaPagina, podeSairDaTela } from "./rotas.js";
+import { abrirAction, abrirPlanilha, abrirTelaDoEndereco, fecharTela, irParaTela, ligarSaidaDaPagina, podeSairDaTela } from "./rotas.js";
 import { ligarSelecao, mostrarSelecao } from "./selecao.js";
 
 // ---------------------------------------------------------------- sign-in
@@ -212,6 +212,8 @@ export function iniciar() {
   aoConcluir((resultado) => acompanharMenu(resultado.menuVersion));
   document.getElementById("entrar").addEventListener("submit", entrar);
   document.getElementById("sair").addEventListener("click", sair);
+  // The framework's spreadsheet module, which any signed-in user may open.
+  document.getElementById("abrir-planilha").addEventListener("click", () => abrirPlanilha("TnDMPlanilha"));
   ligarSelecao(carregarMenu);
   document.getElementById("fechar-lookup").addEventListener("click", () => document.getElementById("dialogo-lookup").close());
   document.getElementById("busca-menu").addEventListener("input", buscarNoMenu);

@@ -562,7 +562,7 @@ json Aplicar(fw::TnContextoHost& contexto, const json& corpo) {
 }
 
 json Fechar(fw::TnContextoHost& contexto, const json& corpo) {
-  TnInstanciaWeb& instancia = InstanciaPermitida(contexto, corpo);
+  TnInstanciaWeb& instancia = InstanciaAFechar(contexto, corpo);
   fw::TnDM* dm = instancia.dm;
   const bool proprio = instancia.mestre == nullptr && !instancia.doWizard && !instancia.daArea;
   contexto.Servico<TnInstanciasWeb>().porId.erase(Texto(corpo, "instance"));

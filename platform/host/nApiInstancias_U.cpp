@@ -71,7 +71,9 @@ void ExigirVagaDeInstancia(fw::TnContextoHost& contexto) {
     throw EApiWeb(409, "Telas demais abertas nesta sessão (" + std::to_string(kMaxInstancias) + "): feche alguma");
 }
 
-TnInstanciaWeb& InstanciaPermitida(fw::TnContextoHost& contexto, const json& corpo, fw::TnPermissao permissao) {
+namespace {
+
+TnInstanciaWeb& InstanciaGuardada(fw::TnContextoHost& contexto, const json& corpo) {
   const std::string id = Texto(corpo, "instance");
   auto& porId = contexto.Servico<TnInstanciasWeb>().porId;
   auto it = porId.find(id);
@@ -80,9 +82,28 @@ TnInstanciaWeb& InstanciaPermitida(fw::TnContextoHost& contexto, const json& cor
     it = porId.end();
   }
   if (it == porId.end()) throw EApiWeb(404, "Instância desconhecida");
-  if (it->second.doWizard && permissao == fw::TnPermissao::Excluir) throw EApiWeb(409, kFormularioDoWizard);
-  if (it->second.action) ExigirDireito(*it->second.action, it->second.doWizard ? fw::TnPermissao::Ler : permissao);
   return it->second;
+}
+
+}  // namespace
+
+TnInstanciaWeb& InstanciaPermitida(fw::TnContextoHost& contexto, const json& corpo, fw::TnPermissao permissao) {
+  TnInstanciaWeb& instancia = InstanciaGuardada(contexto, corpo);
+  if (instancia.planilha) throw EApiWeb(400, "A instância é uma planilha");
+  if (instancia.doWizard && permissao == fw::TnPermissao::Excluir) throw EApiWeb(409, kFormularioDoWizard);
+  if (instancia.action) ExigirDireito(*instancia.action, instancia.doWizard ? fw::TnPermissao::Ler : permissao);
+  return instancia;
+}
+
+TnInstanciaWeb& InstanciaPlanilha(fw::TnContextoHost& contexto, const json& corpo) {
+  TnInstanciaWeb& instancia = InstanciaGuardada(contexto, corpo);
+  if (!instancia.planilha) throw EApiWeb(400, "A instância não é uma planilha");
+  return instancia;
+}
+
+TnInstanciaWeb& InstanciaAFechar(fw::TnContextoHost& contexto, const json& corpo) {
+  TnInstanciaWeb& instancia = InstanciaGuardada(contexto, corpo);
+  return instancia.planilha ? instancia : InstanciaPermitida(contexto, corpo);
 }
 
 fw::TnDMClientDataSet& Cadastro(TnInstanciaWeb& instancia) {

@@ -68,6 +68,9 @@ struct TnInstanciaWeb {
   // A navigation work area's tab's module: freed by the area when the tab
   // closes, never by the client.
   bool daArea = false;
+  // A workbook opened by its class, with no action (nApiPlanilha_U.h): only
+  // the workbook's operations reach it, and closing it.
+  bool planilha = false;
 };
 
 // The instances of a context, by id (a service of the context).
@@ -92,9 +95,16 @@ std::map<std::string, std::uint64_t> VersoesSincro(fw::TnContextoHost& contexto)
 void ExigirVagaDeInstancia(fw::TnContextoHost& contexto);
 
 // The instance of the body's "instance", its action's right checked with
-// the permission (a wizard's form under the right to run, and never deleted).
+// the permission (a wizard's form under the right to run, and never deleted;
+// a workbook refused: it has no action whose right could be checked).
 TnInstanciaWeb& InstanciaPermitida(fw::TnContextoHost& contexto, const nlohmann::json& corpo,
                                    fw::TnPermissao permissao = fw::TnPermissao::Ler);
+
+// A workbook's instance (InstanciaPlanilha: 400 for any other); any
+// instance to be closed (InstanciaAFechar: a workbook's, or another's
+// under its action's right).
+TnInstanciaWeb& InstanciaPlanilha(fw::TnContextoHost& contexto, const nlohmann::json& corpo);
+TnInstanciaWeb& InstanciaAFechar(fw::TnContextoHost& contexto, const nlohmann::json& corpo);
 
 // The instance as a registry or as a process; 400 when it is not one.
 fw::TnDMClientDataSet& Cadastro(TnInstanciaWeb& instancia);

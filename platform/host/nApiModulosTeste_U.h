@@ -235,12 +235,12 @@ inline json Filho(const json& nos, const std::string& caption) {
   return nullptr;
 }
 
-// One more registry of the tests, registered for the fixture's life; the
-// context starts again so that its menu carries it.
+// One more class of the tests (with its facts, when given), registered for
+// the fixture's life; the context starts again so that its menu carries it.
 template <class T>
 class ApiComClasseTest : public ApiModulosTest {
  protected:
-  explicit ApiComClasseTest(const char* nome) : classe_(nome) {
+  explicit ApiComClasseTest(const char* nome, const fw::TnFatosClasse* fatos = nullptr) : classe_(nome, fatos) {
     fw::nRegisterClass(classe_);
     Encerrar(*contexto_);
     contexto_ = NovoContexto();

@@ -11,6 +11,7 @@
 #include "nApiMenuSelecao_U.h"
 #include "nApiMetodosPublicados_U.h"
 #include "nApiOperacao_U.h"
+#include "nApiPlanilha_U.h"
 #include "nApiProcesso_U.h"
 #include "nJanelaPrincipalHost_U.h"
 #include "nOperacaoWeb_U.h"
@@ -35,6 +36,7 @@ const api::TnTabelaApi& TabelaApi() {
     api::AdicionarOperacoesAssistente(t);
     api::AdicionarOperacoesGradeProcesso(t);
     api::AdicionarOperacoesMetodosPublicados(t);
+    api::AdicionarOperacoesPlanilha(t);
     return t;
   }();
   return tabela;

@@ -43,6 +43,7 @@ namespace {
 constexpr const char* kOpcaoListen = "--listen";
 constexpr const char* kOpcaoWeb = "--web";
 constexpr const char* kOpcaoCodeMirror = "--codemirror";
+constexpr const char* kOpcaoPlanilha = "--workbook-packages";
 constexpr const char* kOpcaoOciosidade = "--idle-minutes";
 constexpr const char* kOpcaoCookieSeguro = "--secure-cookie";
 constexpr const char* kOpcaoDuracaoSessao = "--session-hours";
@@ -86,6 +87,15 @@ fs::path PastaCodeMirror(const fw::TnArgumentos& argumentos) {
   if (pasta.empty())
     if (const char* ambiente = std::getenv("TAVIREL_CODEMIRROR_DIR"); ambiente && *ambiente) pasta = ambiente;
   return fs::absolute(pasta.empty() ? fs::path(kPastaCodeMirrorPadrao) : fs::path(pasta));
+}
+
+// The spreadsheet grid's packages: the option, else TAVIREL_PACOTES_WEB_DIR,
+// else the web client's own (pacotes/node_modules, as scripts/setup installs them).
+fs::path PastaPlanilha(const fw::TnArgumentos& argumentos, const fs::path& pastaWeb) {
+  std::string pasta = argumentos.Valor(kOpcaoPlanilha);
+  if (pasta.empty())
+    if (const char* ambiente = std::getenv("TAVIREL_PACOTES_WEB_DIR"); ambiente && *ambiente) pasta = ambiente;
+  return fs::absolute(pasta.empty() ? pastaWeb / "pacotes" / "node_modules" : fs::path(pasta));
 }
 
 // The option's values, else the variable's comma-separated list.
@@ -338,6 +348,7 @@ TnConfigServidorWeb ConfigServidorDoServe(const fw::TnArgumentos& argumentos) {
   config.banco = fw::BancoDoComando(argumentos);
   config.pastaWeb = PastaWeb(argumentos);
   config.pastaCodeMirror = PastaCodeMirror(argumentos);
+  config.pastaPlanilha = PastaPlanilha(argumentos, config.pastaWeb);
   config.ociosidade = std::chrono::minutes(
       LerInteiro(argumentos.Valor(kOpcaoOciosidade, "30"), 1, 24 * 60,
                  "--idle-minutes: informe os minutos, de 1 a 1440"));
@@ -420,6 +431,10 @@ void AdicionarComandosWeb(fw::TnTabelaComandos& tabela, TnLeitorSenha lerSenha) 
                                 .valor = "DIR",
                                 .descricao = "Pasta do editor de código do cliente web (padrão: TAVIREL_CODEMIRROR_DIR, "
                                              "senão /usr/share/javascript/codemirror)"},
+                               {.nome = kOpcaoPlanilha,
+                                .valor = "DIR",
+                                .descricao = "Pasta dos pacotes da grade de planilhas do cliente web (padrão: "
+                                             "TAVIREL_PACOTES_WEB_DIR, senão pacotes/node_modules da pasta do cliente)"},
                                {.nome = kOpcaoOciosidade,
                                 .valor = "N",
                                 .descricao = "Minutos sem uso que encerram uma sessão (padrão 30)"},

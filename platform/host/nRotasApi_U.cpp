@@ -71,6 +71,12 @@ json CorpoDaAction(const TnPedidoWeb& pedido) {
   return corpo;
 }
 
+json CorpoDaClasse(const TnPedidoWeb& pedido) {
+  json corpo = CorpoObjeto(pedido);
+  corpo["class"] = pedido.Parametro("class");
+  return corpo;
+}
+
 json CorpoDaChamada(const TnPedidoWeb& pedido) {
   return {{"action", pedido.Parametro("action")}, {"method", pedido.Parametro("method")}, {"args", CorpoObjeto(pedido)}};
 }
@@ -113,6 +119,7 @@ const std::map<std::string, std::string>& OperacoesDaInstancia() {
       {"navCloseTab", "process.navCloseTab"}, {"navPage", "process.navPage"}, {"navViewer", "process.navViewer"},
       {"navRow", "process.navRow"}, {"navOpenRow", "process.navOpenRow"}, {"treePick", "process.treePick"},
       {"insertText", "module.insertText"}, {"scriptHint", "module.scriptHint"}, {"scriptJump", "module.scriptJump"},
+      {"setCell", "workbook.setCell"},
   };
   return operacoes;
 }
@@ -271,6 +278,10 @@ void AdicionarRotasApi(TnServidorWeb& servidor, TnConfiguracaoOperacoesWeb confi
                           .caminho = "/api/processes/{action}",
                           .acao = AcaoDoCaminho(),
                           .atender = Executar(api, "process.open", CorpoDaAction)});
+  // A class any signed-in user may open, with no action: the API checks the class.
+  servidor.AdicionarRota({.metodo = "POST",
+                          .caminho = "/api/workbooks/{class}",
+                          .atender = Executar(api, "workbook.open", CorpoDaClasse)});
   servidor.AdicionarRota({.metodo = "POST",
                           .caminho = "/api/actions/{action}/call/{method}",
                           .acao = AcaoDoCaminho(),

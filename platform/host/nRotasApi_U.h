@@ -9,11 +9,13 @@
 //   POST   /api/selection                        selection
 //   POST   /api/modules/{action}                 module.open
 //   POST   /api/processes/{action}               process.open
+//   POST   /api/workbooks/{class}                workbook.open (body: template, name)
 //   POST   /api/actions/{action}/call/{method}   call (body: the arguments)
 //   GET    /api/instances/{instance}/rows?page=&size=&sort=&filter=
 //   POST   /api/instances/{instance}/{op}        goto edit insert setField fieldButton post apply
 //                                                cancel delete detail param run call
 //                                                insertText scriptHint scriptJump (a memo's aids)
+//                                                setCell (a workbook's cell)
 //   DELETE /api/instances/{instance}             module.close
 //   GET    /api/operations/{operation}           the state of a waiting or running operation
 //   POST   /api/operations/{operation}/answer    {"index": n}

@@ -649,13 +649,22 @@ void TnServidorWeb::VerificarDireito(const TnRotaWeb& rota, const TnPedidoWeb& p
 }
 
 TnRespostaWeb TnServidorWeb::ArquivoEstatico(const TnPedidoWeb& pedido) const {
-  // The code editor's files come from its own folder, under its prefix.
-  const bool editor = std::string_view(pedido.caminho).starts_with(kPrefixoCodeMirror);
-  const fs::path& pasta = editor ? config_.pastaCodeMirror : config_.pastaWeb;
-  if (pasta.empty()) throw EnErroWeb(404, "Arquivo não encontrado");
-  const fs::path arquivo = CaminhoEstatico(
-      pasta, editor ? std::string_view(pedido.caminho).substr(std::string_view(kPrefixoCodeMirror).size())
-                    : std::string_view(pedido.caminho));
+  // The code editor's and the spreadsheet grid's files come from their own
+  // folders, under their prefixes.
+  std::string_view caminho = pedido.caminho;
+  const fs::path* pasta = &config_.pastaWeb;
+  if (caminho.starts_with(kPrefixoCodeMirror)) {
+    pasta = &config_.pastaCodeMirror;
+    caminho.remove_prefix(std::string_view(kPrefixoCodeMirror).size());
+  } else if (caminho.starts_with(kPrefixoPlanilha)) {
+    pasta = &config_.pastaPlanilha;
+    caminho.remove_prefix(std::string_view(kPrefixoPlanilha).size());
+    const bool servida = std::any_of(std::begin(kPastasServidasPlanilha), std::end(kPastasServidasPlanilha),
+                                     [&](const char* p) { return caminho.starts_with(p); });
+    if (!servida) throw EnErroWeb(404, "Arquivo não encontrado");
+  }
+  if (pasta->empty()) throw EnErroWeb(404, "Arquivo não encontrado");
+  const fs::path arquivo = CaminhoEstatico(*pasta, caminho);
   TnRespostaWeb resposta;
   resposta.corpo = LerArquivo(arquivo);
   resposta.tipo = TipoDoArquivo(arquivo);

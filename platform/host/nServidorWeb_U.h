@@ -106,6 +106,11 @@ struct TnRotaWeb {
 // its files are served under.
 inline constexpr const char* kPastaCodeMirrorPadrao = "/usr/share/javascript/codemirror";
 inline constexpr const char* kPrefixoCodeMirror = "/codemirror/";
+// The spreadsheet grid's files, from the web client's JavaScript packages
+// (web/pacotes/node_modules, installed by scripts/setup): only the built
+// files of the grid and of its widgets are served under the prefix.
+inline constexpr const char* kPrefixoPlanilha = "/planilha/";
+inline constexpr const char* kPastasServidasPlanilha[] = {"jspreadsheet-ce/dist/", "jsuites/dist/"};
 
 // The client's address: the socket's peer, unless the peer is one of the
 // installation's proxies; then the last address of X-Forwarded-For that is
@@ -119,6 +124,8 @@ struct TnConfigServidorWeb {
   // The code editor the web client edits scripts with, served under
   // kPrefixoCodeMirror; empty: not served.
   std::filesystem::path pastaCodeMirror = kPastaCodeMirrorPadrao;
+  // The spreadsheet grid's packages, served under kPrefixoPlanilha; empty: not served.
+  std::filesystem::path pastaPlanilha = {};
   std::chrono::steady_clock::duration ociosidade = kOciosidadePadrao;
   std::chrono::steady_clock::duration duracaoMaximaSessao = kDuracaoMaximaPadrao;  // however used
   size_t maxSessoesPorUsuario = kMaxSessoesPorUsuarioPadrao;  // a new one ends the user's oldest

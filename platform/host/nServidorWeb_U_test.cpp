@@ -805,6 +805,46 @@ TEST_F(ServidorWebTest, CodeEditorFilesFromTheirFolder) {
   EXPECT_EQ(ausente->status, 404);
 }
 
+// The spreadsheet grid's files come from the packages' folder under their
+// prefix, only the grid's and its widgets' built files: no other package,
+// nothing outside.
+TEST_F(ServidorWebTest, WorkbookGridFilesFromThePackages) {
+  const fs::path pacotes = pastaWeb_.parent_path() / ("pk_" + pastaWeb_.filename().string());
+  fs::create_directories(pacotes / "jspreadsheet-ce" / "dist");
+  fs::create_directories(pacotes / "jsuites" / "dist");
+  fs::create_directories(pacotes / "hot-formula-parser" / "dist");
+  std::ofstream(pacotes / "jspreadsheet-ce" / "dist" / "index.js") << "var jspreadsheet;";
+  std::ofstream(pacotes / "jsuites" / "dist" / "jsuites.css") << ".jsuites{}";
+  std::ofstream(pacotes / "jspreadsheet-ce" / "package.json") << "{}";
+  std::ofstream(pacotes / "hot-formula-parser" / "dist" / "formula-parser.min.js") << "var formulaParser;";
+  auto servidor = OutroServidor([&](TnConfigServidorWeb& c) {
+    c.pastaWeb = pastaWeb_;
+    c.pastaPlanilha = pacotes;
+  });
+  TnNavegador n(servidor->Porta());
+  auto js = n.Get("/planilha/jspreadsheet-ce/dist/index.js");
+  ASSERT_TRUE(js);
+  ASSERT_EQ(js->status, 200);
+  EXPECT_EQ(js->body, "var jspreadsheet;");
+  EXPECT_THAT(js->get_header_value("Content-Type"), HasSubstr("text/javascript"));
+  auto css = n.Get("/planilha/jsuites/dist/jsuites.css");
+  ASSERT_TRUE(css);
+  EXPECT_EQ(css->status, 200);
+  for (const char* caminho : {"/planilha/hot-formula-parser/dist/formula-parser.min.js", "/planilha/jspreadsheet-ce/package.json",
+                              "/planilha/jspreadsheet-ce/dist/../package.json",
+                              "/planilha/jspreadsheet-ce/dist/%2e%2e/%2e%2e/hot-formula-parser/dist/formula-parser.min.js",
+                              "/planilha/../segredo.txt"}) {
+    auto recusa = n.Get(caminho);
+    ASSERT_TRUE(recusa) << caminho;
+    EXPECT_GE(recusa->status, 400) << caminho;
+    EXPECT_THAT(recusa->body, Not(HasSubstr("var"))) << caminho;
+  }
+  auto semPasta = OutroServidor([&](TnConfigServidorWeb& c) { c.pastaWeb = pastaWeb_; });
+  auto ausente = TnNavegador(semPasta->Porta()).Get("/planilha/jspreadsheet-ce/dist/index.js");
+  ASSERT_TRUE(ausente);
+  EXPECT_EQ(ausente->status, 404);
+}
+
 TEST_F(ServidorWebTest, PortInUseIsAClearError) {
   TnServidorWeb outro(TnConfigServidorWeb{.banco = banco_});
   EXPECT_THROW(outro.Iniciar("127.0.0.1", porta_), std::runtime_error);

@@ -5,10 +5,12 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/interface/nArquivosOferecidos_U.h"
+#include "platform/framework/modules/nEmpresaSelecionada_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -42,7 +44,7 @@ void TnDMPlanilha::CriarParametros() {
 
 void TnDMPlanilha::ValidarDado() {
   TnDMPowerParam::ValidarDado();
-  if (GetControlValues(kParamArquivoPlanilha).empty())
+  if (!modeloRecebido_ && GetControlValues(kParamArquivoPlanilha).empty())
     throw fw::EnField(kParamArquivoPlanilha, "Informe o arquivo da planilha.");
 }
 
@@ -51,20 +53,30 @@ void TnDMPlanilha::CarregarPasta(std::string_view textoJSON) {
   paginaAtual_ = 0;
 }
 
-void TnDMPlanilha::Executar() {
-  TnDMPowerParam::Executar();
-  const std::string caminho = GetControlValues(kParamArquivoPlanilha);
-  std::ifstream arquivo(caminho, std::ios::binary);
-  if (!arquivo) throw fw::EnField(kParamArquivoPlanilha, "Arquivo não encontrado: " + caminho);
-  CarregarPasta(std::string(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>()));
-  cancelado_ = false;
+template <class F>
+void TnDMPlanilha::ComTag(F&& passo) {
   controle_.SetTag(this);
   struct LimparTag {
     TnControlePasta& c;
     ~LimparTag() { c.SetTag(nullptr); }
   } limpar{controle_};
-  ExecutarInterno();
-  controle_.SetTag(nullptr);
+  passo();
+}
+
+void TnDMPlanilha::Executar() {
+  TnDMPowerParam::Executar();
+  if (modeloRecebido_) {
+    CarregarPasta(*modeloRecebido_);
+  } else {
+    const std::string caminho = GetControlValues(kParamArquivoPlanilha);
+    std::ifstream arquivo(caminho, std::ios::binary);
+    if (!arquivo) throw fw::EnField(kParamArquivoPlanilha, "Arquivo não encontrado: " + caminho);
+    CarregarPasta(std::string(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>()));
+  }
+  cancelado_ = false;
+  // The cell functions answer for the company the person selected, whatever a formula types.
+  FCodigoEmpresa = fw::PegarEmpresaAtiva();
+  ComTag([this] { ExecutarInterno(); });
   OferecerResultado();
   ListarCelulas();
 }
@@ -72,7 +84,8 @@ void TnDMPlanilha::Executar() {
 void TnDMPlanilha::ExecutarInterno() { Recalcular(); }
 
 void TnDMPlanilha::OferecerResultado() {
-  std::string nome = std::filesystem::path(GetControlValues(kParamArquivoPlanilha)).stem().string();
+  const std::string origem = modeloRecebido_ ? nomeModeloRecebido_ : GetControlValues(kParamArquivoPlanilha);
+  std::string nome = std::filesystem::path(origem).stem().string();
   if (nome.empty()) nome = "planilha";
   fw::OferecerArquivo(nome + "-resultado.json", GravarPastaJSON(Pasta()), kTipoJSON);
   fw::OferecerArquivo(nome + "-resultado.xlsx", ExportarPastaXlsx(Pasta()), kTipoXlsx);
@@ -85,6 +98,65 @@ void TnDMPlanilha::ListarCelulas() {
       if (!valor.empty())
         MsgTree(fw::TnTipoMensagem::Informacao, EnderecoCelula(p, pos.first, pos.second) + " = " + valor);
     }
+}
+
+// ---------------------------------------------------------------- the web grid
+
+void TnDMPlanilha::ReceberModelo(std::string_view textoJSON, std::string_view nome) {
+  LerPastaJSON(textoJSON);  // refused here, before anything is kept
+  modeloRecebido_ = std::string(textoJSON);
+  nomeModeloRecebido_ = std::string(nome);
+}
+
+namespace {
+
+const char* TipoDoValorJSON(TnTipoValorCelula tipo) {
+  switch (tipo) {
+    case TnTipoValorCelula::Numero: return "number";
+    case TnTipoValorCelula::Texto: return "text";
+    case TnTipoValorCelula::Logico: return "logical";
+    case TnTipoValorCelula::Erro: return "error";
+    case TnTipoValorCelula::Vazio: break;
+  }
+  return "empty";
+}
+
+nlohmann::json MedidasJSON(const std::map<int, double>& medidas, bool colunas) {
+  nlohmann::json m = nlohmann::json::object();
+  for (const auto& [i, v] : medidas) m[colunas ? LetrasDeColuna(i) : std::to_string(i + 1)] = v;
+  return m;
+}
+
+}  // namespace
+
+std::string TnDMPlanilha::PastaExibidaJSON() const {
+  using nlohmann::json;
+  json paginas = json::array();
+  for (const TnPagina& p : controle_.Pasta().Paginas()) {
+    json celulas = json::object();
+    for (const auto& [pos, c] : p.Celulas())
+      celulas[LetrasDeColuna(pos.second) + std::to_string(pos.first + 1)] = {
+          {"text", c.texto}, {"value", c.valor.Exibir()}, {"kind", TipoDoValorJSON(c.valor.tipo)}};
+    paginas.push_back({{"name", p.Nome()},
+                       {"cells", std::move(celulas)},
+                       {"heights", MedidasJSON(p.Alturas(), false)},
+                       {"widths", MedidasJSON(p.Larguras(), true)}});
+  }
+  json nomes = json::array();
+  for (const auto& [nome, local] : controle_.Pasta().Nomes()) nomes.push_back({{"name", nome}, {"place", local}});
+  return json{{"pages", std::move(paginas)}, {"names", std::move(nomes)}, {"active", controle_.Pasta().Ativa()}}
+      .dump();
+}
+
+void TnDMPlanilha::EditarCelula(int pagina, std::string_view endereco, std::string_view texto) {
+  auto& paginas = Pasta().Paginas();
+  if (pagina < 0 || pagina >= static_cast<int>(paginas.size()))
+    throw std::invalid_argument("A planilha não tem a página " + std::to_string(pagina));
+  const auto ref = LerReferencia(endereco);
+  if (!ref || ref->linhaAbsoluta || ref->colunaAbsoluta)
+    throw std::invalid_argument("Endereço de célula inválido: " + std::string(endereco));
+  paginas[static_cast<std::size_t>(pagina)].DefinirTexto(ref->linha, ref->coluna, std::string(texto));
+  ComTag([this] { Recalcular(); });
 }
 
 // ---------------------------------------------------------------- the workbook
@@ -238,7 +310,9 @@ int ModoPlanilhaDoHost() { return fw::EhHttpExe() && fw::GetHabilitarCompartilha
 namespace nDMPlanilha_U {
 namespace {
 void EntregarClasse() { report::SetActionPowerInfo("TnDMPlanilha", report::ModoPlanilhaDoHost()); }
-const fw::TnUnidadeModulo kUnidade({.aoIniciar = EntregarClasse}, fw::Classe<report::TnDMPlanilha>());
+// No menu action: any signed-in user opens it by name.
+constexpr fw::TnFatosClasse kFatosPlanilha{.abertaATodos = true};
+const fw::TnUnidadeModulo kUnidade({.aoIniciar = EntregarClasse}, fw::Classe<report::TnDMPlanilha>(kFatosPlanilha));
 }  // namespace
 FW_ROTINAS_UNIDADE(kUnidade)
 }  // namespace nDMPlanilha_U

@@ -4,7 +4,11 @@
 // loads the template into the module's workbook control, runs the module's
 // ExecutarInterno (the base recalculates the workbook), offers the result
 // workbook (its JSON file and an .xlsx of its values) and lists each page's
-// non-empty cells, one a line, as "Página!A1 = valor".
+// non-empty cells, one a line, as "Página!A1 = valor". From the web the
+// template comes as the JSON file the person sent (ReceberModelo), never as
+// a path the request names; the grid edits its cells one at a time
+// (fw::ITnPlanilhaWeb). Any signed-in user may open it: it has no menu
+// action. The cell functions read the company the session selected.
 //
 // The operations its flavours build on: the defined names and the texts of
 // their cells, the template page (the first page) and the current page, the
@@ -24,6 +28,7 @@
 #include <string_view>
 
 #include "platform/framework/interface/nProgresso_U.h"
+#include "platform/framework/modules/nPlanilhaWeb_U.h"
 #include "nDMPowerParam_U.h"
 #include "nMotorFormulas_U.h"
 #include "nPastaTrabalho_U.h"
@@ -40,16 +45,25 @@ struct TnAreaLinhas {
   int ultima = 0;
 };
 
-class TnDMPlanilha : public TnDMPowerParam {
+class TnDMPlanilha : public TnDMPowerParam, public fw::ITnPlanilhaWeb {
  public:
   TnDMPlanilha();
   ~TnDMPlanilha() override;
 
   void CriarParametros() override;
+  // pArquivo is required unless a template was received.
   void ValidarDado() override;
-  // Loads the template, runs ExecutarInterno with the workbook's tag set to
-  // this module, then offers and lists the result.
+  // Loads the template (the one received, else pArquivo's file), takes the
+  // session's company into the company slot, runs ExecutarInterno with the
+  // workbook's tag set to this module, then offers and lists the result.
   void Executar() override;
+
+  // ---- the web grid
+  // The template is kept for the runs that follow, pArquivo left aside.
+  void ReceberModelo(std::string_view textoJSON, std::string_view nome) override;
+  std::string PastaExibidaJSON() const override;
+  // The text written, then the workbook recalculated with the tag set.
+  void EditarCelula(int pagina, std::string_view endereco, std::string_view texto) override;
 
   // The execution hook: the base recalculates the whole workbook.
   virtual void ExecutarInterno();
@@ -122,6 +136,12 @@ class TnDMPlanilha : public TnDMPowerParam {
   void OferecerResultado();
   void ListarCelulas();
   TnMotorFormulas& Motor();
+  // Runs `passo` with the workbook's tag set to this module.
+  template <class F>
+  void ComTag(F&& passo);
+
+  std::optional<std::string> modeloRecebido_;
+  std::string nomeModeloRecebido_;
 
   TnControlePasta controle_;
   std::unique_ptr<TnMotorFormulas> motor_;

@@ -92,6 +92,28 @@ TEST(DMPlanilha, CancelamentoEContadorDoProgresso) {
   EXPECT_EQ(dm.GetProgresso().Texto(), "Emp: 1 recalc");
 }
 
+// The web grid's side: a template received is read strictly before it is
+// kept, a cell's text edited is recalculated, and the workbook goes out
+// with each cell's text, shown value and kind.
+TEST(DMPlanilha, ModeloRecebidoECelulaEditada) {
+  TnDMPlanilha dm;
+  EXPECT_THROW(dm.ReceberModelo(R"({"paginas":[})", "x.json"), std::invalid_argument);
+  dm.ReceberModelo(kModelo, "custos.json");
+  dm.CarregarPasta(kModelo);
+  dm.EditarCelula(0, "C3", "6");
+  EXPECT_EQ(dm.Pasta().Paginas()[0].Celula(2, 1)->valor.Exibir(), "12");
+  EXPECT_EQ(dm.Pasta().Paginas()[0].Celula(6, 1)->valor.Exibir(), "25");  // SUM(B3:B5): 12 + 13
+  EXPECT_EQ(dm.GetcxSpreadSheetBook().Tag(), nullptr);  // set only while it recalculates
+  const std::string exibida = dm.PastaExibidaJSON();
+  for (const char* trecho : {R"("B3":{"kind":"number","text":"=C3*2","value":"12"})",
+                             R"("A1":{"kind":"text","text":"Empresas","value":"Empresas"})",
+                             R"("heights":{"3":18.0,"4":16.0})", R"("widths":{"A":80.0,"C":40.0})",
+                             R"("names":[{"name":"Bloco","place":"Modelo!A3:C5"},{"name":"Empresas","place":"Modelo!B1"}])"})
+    EXPECT_NE(exibida.find(trecho), std::string::npos) << trecho << "\n" << exibida;
+  EXPECT_THROW(dm.EditarCelula(2, "A1", "1"), std::invalid_argument);
+  EXPECT_THROW(dm.EditarCelula(0, "$A$1", "1"), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace nDMPlanilha_U_test
 }  // namespace report

@@ -10,7 +10,7 @@
 // finds nothing showing an empty list. Then the command line shows the same
 // names and hours. A screenshot of each step goes to the artifacts folder.
 import { chromium } from "playwright-core";
-import { Capturas, HostDeTeste, entrar, esperarValor, opcoes, rodarNoNavegador } from "./host-de-teste.mjs";
+import { Capturas, HostDeTeste, entrar, esperarValor, opcoes, rodarNoNavegador, selecionarAbril } from "./host-de-teste.mjs";
 
 const o = opcoes(process.argv.slice(2));
 const host = new HostDeTeste(o, "tavirel-clerk-values-", "valores.fdb");
@@ -25,24 +25,6 @@ async function ate(condicao, descricao) {
     await new Promise((r) => setTimeout(r, 100));
   }
   throw new Error(await descricao());
-}
-
-// The selection of the demo company's April 2025 (period 2), its
-// competences typed as the clerk reads them, mm/aaaa.
-async function selecionarAbril(pagina) {
-  await pagina.click("#selecao");
-  await pagina.fill("#form-selecao [name=company]", "1");
-  await pagina.press("#form-selecao [name=company]", "Tab");
-  await pagina.fill("#form-selecao [name=period]", "2");
-  await pagina.press("#form-selecao [name=period]", "Tab");
-  const de = pagina.locator("#form-selecao [name=competFrom]");
-  await de.pressSequentially("042025");
-  await esperarValor(de, "04/2025");
-  await pagina.locator("#form-selecao [name=competTo]").pressSequentially("04/2025");
-  await foto(pagina, "competencias-mes-ano");
-  await pagina.click("#form-selecao button[type=submit]");
-  await pagina.locator("#selecao", { hasText: "Competências: 04/2025 a 04/2025" }).waitFor();
-  await foto(pagina, "selecionou-abril");
 }
 
 // The screen of an action by its address, once its caption shows.
@@ -236,7 +218,7 @@ async function testarChecagensDeUmaVez(pagina, endereco) {
 await rodarNoNavegador(o, host, capturas, chromium, async (pagina, servidor) => {
   const endereco = servidor.endereco;
   await entrar(pagina, endereco, "admin", host.senha);
-  await selecionarAbril(pagina);
+  await selecionarAbril(pagina, (nome) => foto(pagina, nome));
   await testarHorasExtras(pagina, endereco);
   await testarHorasNosFixos(pagina, endereco);
   await testarRescisaoComNomes(pagina, endereco);

@@ -173,3 +173,22 @@ export async function esperarValor(campo, valor) {
   }
   throw new Error(`${await campo.getAttribute("name")}: ${await campo.inputValue()} em vez de ${valor}`);
 }
+
+// The selection of the demo company's April 2025 (period 2), its
+// competences typed as the clerk reads them, mm/aaaa; `foto(nome)` (when
+// given) takes the dialog filled in and the selection confirmed.
+export async function selecionarAbril(pagina, foto = async () => {}) {
+  await pagina.click("#selecao");
+  await pagina.fill("#form-selecao [name=company]", "1");
+  await pagina.press("#form-selecao [name=company]", "Tab");
+  await pagina.fill("#form-selecao [name=period]", "2");
+  await pagina.press("#form-selecao [name=period]", "Tab");
+  const de = pagina.locator("#form-selecao [name=competFrom]");
+  await de.pressSequentially("042025");
+  await esperarValor(de, "04/2025");
+  await pagina.locator("#form-selecao [name=competTo]").pressSequentially("04/2025");
+  await foto("competencias-mes-ano");
+  await pagina.click("#form-selecao button[type=submit]");
+  await pagina.locator("#selecao", { hasText: "Competências: 04/2025 a 04/2025" }).waitFor();
+  await foto("selecionou-abril");
+}

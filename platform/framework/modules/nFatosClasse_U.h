@@ -66,6 +66,10 @@ struct TnFatosClasse {
   bool areaTrabalhoNaNuvem = true;
   std::string_view verificaSelecao = {};  // the selection names its action needs filled, ";"-joined
   int direitoPadrao = 0;                  // the right a new user is given on its action; 0: none
+  // Any signed-in user may open the class by name, with no action of its own
+  // (a spreadsheet module): the web's instance API takes this in place of
+  // the action's right; the session check stays. Off for every other class.
+  bool abertaATodos = false;
 
   // A main action at all: a caption in a category, or a borrowed right.
   constexpr bool TemAction() const {

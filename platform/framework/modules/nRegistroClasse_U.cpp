@@ -64,4 +64,9 @@ const TnMetaClasse* nFindClass(std::string_view nome) {
 }
 std::vector<std::string> ClassesRegistradas() { return TnRegistroClasse::Processo().Nomes(); }
 
+bool ClasseAbertaATodos(std::string_view nome) {
+  const TnMetaClasse* classe = nFindClass(nome);
+  return classe && classe->Fatos() && classe->Fatos()->abertaATodos;
+}
+
 }  // namespace fw

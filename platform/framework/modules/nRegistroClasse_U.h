@@ -150,6 +150,9 @@ void nUnRegisterClass(const TnMetaClasse& classe);
 void nRegisterClasses(std::initializer_list<const TnMetaClasse*> classes);
 void nUnRegisterClasses(std::initializer_list<const TnMetaClasse*> classes);
 const TnMetaClasse* nFindClass(std::string_view nome);
+// Whether the registered class's facts open it to every signed-in user
+// (TnFatosClasse::abertaATodos); false for an unknown class.
+bool ClasseAbertaATodos(std::string_view nome);
 std::vector<std::string> ClassesRegistradas();
 
 }  // namespace fw
