@@ -43,7 +43,7 @@ constexpr const char* kTextoEventosDaResilicao =
     "SELECT CODIGOEVENTO, VALOREVENTO, BASEEVENTO FROM RESILICAOEVENTO WHERE CODIGOEMPRESA = :PCODIGOEMPRESA AND "
     "CODIGOFUNCCONTR = :PCODIGOFUNCCONTR AND SEQ = :PSEQ ";
 
-TnChaveRescisaoEvento ChaveDe(const TnClientDataSet& ds) {
+TnChaveRescisaoEvento ChaveResilicaoDe(const TnClientDataSet& ds) {
   return {InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")), InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
           InteiroOuZero(ds.FieldByName("SEQ"))};
 }
@@ -98,14 +98,14 @@ void TnRuvDMResilicaoEvento::ConfigurarDetalhe(TnClientDataSet& ds) {
   TnChaveRescisaoEvento resilicao;
   if (proprio) {
     ds.First();
-    resilicao = ChaveDe(ds);
+    resilicao = ChaveResilicaoDe(ds);
     if (const TnDMClientDataSet* mestre = DmMaster();
         mestre && mestre->nClientDataSet().Active() && !mestre->nClientDataSet().IsEmpty())
-      resilicao = ChaveDe(mestre->nClientDataSet());
+      resilicao = ChaveResilicaoDe(mestre->nClientDataSet());
   }
   std::vector<TnLinhaRescisaoEvento> linhas;
   for (ds.First(); !ds.Eof(); ds.Next()) {
-    if (proprio && !(ChaveDe(ds) == resilicao)) continue;
+    if (proprio && !(ChaveResilicaoDe(ds) == resilicao)) continue;
     linhas.push_back({InteiroOuZero(ds.FieldByName("CODIGOEVENTO")), DecimalOuZero(ds.FieldByName("BASEEVENTO")),
                       DecimalOuZero(ds.FieldByName("VALOREVENTO"))});
   }
@@ -150,7 +150,7 @@ void TnRuvDMResilicaoEvento::nClientDataSetCalcFields() {
 
 namespace {
 
-std::string TotalizadoresCloud(TnDM& instancia, std::string_view argumentos) {
+std::string TotalizadoresResilicaoCloud(TnDM& instancia, std::string_view argumentos) {
   auto* dm = dynamic_cast<TnRuvDMResilicaoEvento*>(&instancia);
   if (!dm) throw std::logic_error(std::string("A chamada não é de ") + kClasseResilicaoEventoDM);
   const TnArgumentosCloud a(argumentos);
@@ -160,15 +160,15 @@ std::string TotalizadoresCloud(TnDM& instancia, std::string_view argumentos) {
                                               a.Inteiro({"ASeq", "SEQ"}));
 }
 
-void AoIniciar() {
-  RegistrarMetodoCloud(kClasseResilicaoEventoDM, kMetodoTotalizadoresRescisao, TnEfeitoMetodo::Le, TotalizadoresCloud);
+void AoIniciarResilicaoEvento() {
+  RegistrarMetodoCloud(kClasseResilicaoEventoDM, kMetodoTotalizadoresRescisao, TnEfeitoMetodo::Le, TotalizadoresResilicaoCloud);
   TnTotalizadoresCloud t{kMetodoTotalizadoresRescisao, SepararLista("CODIGOEMPRESA;CODIGOFUNCCONTR;SEQ"), {}};
   for (std::size_t i = 0; i < kMembrosTotaisRescisao.size(); ++i)
     t.cartoes.push_back({kMembrosTotaisRescisao[i], kCaptionsTotaisRescisao[i], kTextoTotalZero});
   RegistrarTotalizadoresCloud(kClasseResilicaoEventoDM, t);
 }
 
-void AoFinalizar() {
+void AoFinalizarResilicaoEvento() {
   DesregistrarTotalizadoresCloud(kClasseResilicaoEventoDM);
   DesregistrarMetodoCloud(kClasseResilicaoEventoDM, kMetodoTotalizadoresRescisao);
 }
@@ -180,8 +180,8 @@ void AoFinalizar() {
 namespace nRuvDMResilicaoEvento_U {
 namespace {
 const fw::TnUnidadeModulo kUnidade({.sqls = {{corvane::kSQLEventosDaResilicao, corvane::kTextoEventosDaResilicao}},
-                                    .aoIniciar = corvane::AoIniciar,
-                                    .aoFinalizar = corvane::AoFinalizar},
+                                    .aoIniciar = corvane::AoIniciarResilicaoEvento,
+                                    .aoFinalizar = corvane::AoFinalizarResilicaoEvento},
                                    fw::Classe<corvane::TnRuvDMResilicaoEvento>(corvane::kFatosResilicaoEvento),
                                    fw::Classe<corvane::TnRuvDCResilicaoEvento>(corvane::kFatosConsultaResilicaoEvento));
 }  // namespace
