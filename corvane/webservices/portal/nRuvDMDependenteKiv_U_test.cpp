@@ -7,6 +7,7 @@
 
 #include "nRuvDMPensaoJudKiv_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nClasseSubstituta_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
@@ -75,6 +76,47 @@ class StagingDependentesTeste : public fw::teste::TnTesteModulo {
     });
   }
 };
+
+// A stand-in target and its staging, both with a second contract field
+// (CODIGOFUNCCONTRIX); the target writes nothing.
+constexpr const char* kSQLContratoIX =
+    "SELECT C.CODIGOEMPRESA, C.CODIGOFUNCCONTR, C.CODIGOFUNCCONTR AS CODIGOFUNCCONTRIX, P.CPFFUNC FROM FUNCCONTRATO C "
+    "JOIN FUNCPESSOA P ON P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE 1 = 0";
+class TnAlvoKivTeste : public TnDMClientDataSet {
+ public:
+  std::string TabelaPrincipal() const override { return "FUNCCONTRATO"; }
+  std::string TextoSQL() const override { return kSQLContratoIX; }
+  void ValidarDado() override {}
+};
+class TnStagingKivTeste : public TnRuvDMBaseCadastroKiv {
+ public:
+  std::string TabelaPrincipal() const override { return "FUNCCONTRATO"; }
+  std::string TextoSQL() const override { return kSQLContratoIX; }
+  std::string PegarNomeClasseDestino() const override { return "TnAlvoKivTeste"; }
+  void ConfigurarTabela() override {
+    TnRuvDMBaseCadastroKiv::ConfigurarTabela();
+    ConfigurarCamposTrabalhador();
+  }
+};
+
+// Every target field whose name contains CODIGOFUNCCONTR takes the contract
+// the CPF gives.
+TEST_P(StagingDependentesTeste, CampoComCodigoFuncContrNoNomeRecebeOContrato) {
+  const fw::teste::TnClasseSubstituta<TnAlvoKivTeste> alvo("TnAlvoKivTeste");
+  const fw::teste::TnClasseSubstituta<TnStagingKivTeste> staging("TnStagingKivTeste");
+  auto& dm = Portal<TnStagingKivTeste>("TnStagingKivTeste");
+  EXPECT_EQ(Postar(dm, {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", TnValor()}, {"CODIGOFUNCCONTRIX", TnValor()},
+                        {"CPFFUNC", TnValor(kCPF)}}),
+            "");
+  ASSERT_NE(dm.Destino(), nullptr);
+  TnClientDataSet& destino = dm.Destino()->nClientDataSet();
+  ASSERT_EQ(destino.RecordCount(), 1);
+  destino.First();
+  EXPECT_EQ(destino.FieldByName("CODIGOFUNCCONTR").ComoInteger(), 2);
+  EXPECT_EQ(destino.FieldByName("CODIGOFUNCCONTRIX").ComoInteger(), 2);
+  dm.CancelUpdates();
+  EXPECT_EQ(dm.Destino(), nullptr);
+}
 
 // Without a contract the CPF decides: the person's active contract with the
 // highest code, or 0 when the person's contracts are all dismissed.
