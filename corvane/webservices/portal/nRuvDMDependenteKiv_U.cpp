@@ -4,6 +4,7 @@
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {
 
@@ -32,6 +33,11 @@ constexpr TnFatosClasse kFatosDependenteKiv{.categoria = menu::kCadastrosKiv,
 
 // The contract and the code are settled before the copy; the dependant's
 // code is the staging's to give.
+void TnRuvDMDependenteKiv::DataModuleCreate() {
+  TnRuvDMBaseCadastroKiv::DataModuleCreate();
+  report::CriarAcaoImprimir(*this, "nruvRRDependente");
+}
+
 void TnRuvDMDependenteKiv::ConfigurarTabela() {
   TnRuvDMBaseCadastroKiv::ConfigurarTabela();
   ConfigurarCamposTrabalhador();

@@ -17,6 +17,8 @@ class TnRuvDMDependenteKiv : public TnRuvDMBaseCadastroKiv {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   std::string PegarNomeClasseDestino() const override { return "TnRuvDMDependente"; }
+  // The form names the registry's report (absent: no "Imprimir").
+  void DataModuleCreate() override;
   void ConfigurarTabela() override;
   // The code is the staging's to give: a new row starts without one.
   void nClientDataSetNewRecord() override;

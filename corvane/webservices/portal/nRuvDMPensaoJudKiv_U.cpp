@@ -4,6 +4,7 @@
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {
 
@@ -33,6 +34,11 @@ constexpr TnFatosClasse kFatosPensaoJudKiv{.categoria = menu::kCadastrosKiv,
 
 // The contract and the beneficiary's code are settled before the copy; the
 // period and the income-tax choice may come empty.
+void TnRuvDMPensaoJudKiv::DataModuleCreate() {
+  TnRuvDMBaseCadastroKiv::DataModuleCreate();
+  report::CriarAcaoImprimir(*this, "nruvRRPensaoJud");
+}
+
 void TnRuvDMPensaoJudKiv::ConfigurarTabela() {
   TnRuvDMBaseCadastroKiv::ConfigurarTabela();
   ConfigurarCamposTrabalhador();

@@ -16,6 +16,8 @@ class TnRuvDMPensaoJudKiv : public TnRuvDMBaseCadastroKiv {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   std::string PegarNomeClasseDestino() const override { return "TnRuvDMPensaoJud"; }
+  // The form names the registry's report (absent: no "Imprimir").
+  void DataModuleCreate() override;
   void ConfigurarTabela() override;
 
  protected:
