@@ -413,7 +413,14 @@
   U(nRuvSincronizaKivRescisao_U) \
   U(nEFDReinfSincronizaKivServicoDecorrente_U) \
   U(nRuvSincronizaKivAdmissao_U) \
+  U(nRuvDMBaseCadastroKiv_U) \
   U(nRuvDMFuncComplKiv_U) \
+  U(nRuvDMDependenteKiv_U) \
+  U(nRuvDMPensaoJudKiv_U) \
+  U(nRuvDMFuncContrAntKiv_U) \
+  U(nRuvDMEventoKIV_U) \
+  U(nRuvDCEventoKIVWeb_U) \
+  U(nRuvDMEventoVariavelKIV_U) \
   U(nRuvDMCREDITOTRABALHADORAPI_U) \
   U(nRuvDPIntegracaoFAP_U) \
   U(nRuvDPInserirAnoFAP_U) \

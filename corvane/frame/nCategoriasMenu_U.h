@@ -10,6 +10,7 @@ namespace corvane::menu {
 
 inline constexpr fw::TnCategoriaMenu kConsultas{"01 Cadastros\\00 Consultas"};
 inline constexpr fw::TnCategoriaMenu kCadastrosKiv{"01 Cadastros\\120 Kiv"};
+inline constexpr fw::TnCategoriaMenu kFuncionariosCadastroKiv{"02 Funcionários\\090 Cadastro KIV"};
 inline constexpr fw::TnCategoriaMenu kConsultaValores{"01 Cadastros\\00 Consultas\\020 Valores"};
 inline constexpr fw::TnCategoriaMenu kConsultaSequencia{"01 Cadastros\\00 Consultas\\120 Processos"};
 inline constexpr fw::TnCategoriaMenu kConsultaSalariosEstrutura{
@@ -355,7 +356,7 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kConsultaHistoricoSalarioEstrutura, kCargos, kEventos, kConsultaEventos,
     kCadastros, kSindicatos, kConsultaSindicatos, kAreaCadastroDissidio, kAreaDissidioCadastro, kAreaDissidioCalculo, kCadastroDissidio, kAreaAdmissao, kConsultaGerenciadorEmpresas,
     kValores,   kValoresINSS,       kCalculo,                   kConsultaImpostos,
-    kEspecificosEmpresa, kCadastrosKiv, kFuncionariosCadastros, kSalariosEstrutura, kHistoricoSalarioEstrutura, kHistoricoSalarioEstruturaSalarial,
+    kEspecificosEmpresa, kCadastrosKiv, kFuncionariosCadastroKiv, kFuncionariosCadastros, kSalariosEstrutura, kHistoricoSalarioEstrutura, kHistoricoSalarioEstruturaSalarial,
     kCalculoFolha, kCorrecao, kUtilitariosCorrecao, kSequencia, kConfiguracoes,
     kGerais, kOutros, kCadastroTerceiros, kConsultaCalculo, kConsultaOutros, kConsultaTerceiros,
     kConsultaConfiguracoesGerais, kConsultaValeTransporte, kValeTransporte, kConfiguracoesFiliais, kTerceiros,

@@ -1,9 +1,15 @@
 #include "nRuvDMBaseCadastroKiv_U.h"
 
+#include <cstdint>
 #include <stdexcept>
 
+#include "nCategoriasMenu_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace corvane {
@@ -18,6 +24,17 @@ constexpr const char* kSQLContratoPorCPF =
     "WHERE FC.CODIGOEMPRESA = :pCodigoEmpresa AND FC.DATADEM IS NULL AND FP.CPFFUNC = :pCpfFunc "
     "ORDER BY FC.CODIGOFUNCCONTR DESC";
 
+// Alone it stages the worker's key fields and hands nothing on.
+constexpr TnFatosClasse kFatosBaseCadastroKiv{
+    .categoria = menu::kFuncionariosCadastroKiv,
+    .caption = "Cadastro Base Kiv",
+    .ordem = 7,
+    .direito = TnDireitoClasse::NaoControlado,
+    .tabela = "FUNCCONTRATO",
+    .sql = "SELECT C.CODIGOEMPRESA, C.CODIGOFUNCCONTR, P.CPFFUNC FROM FUNCCONTRATO C JOIN FUNCPESSOA P ON "
+           "P.CODIGOFUNCPESSOA = C.CODIGOFUNCPESSOA WHERE 1 = 0 ORDER BY C.CODIGOEMPRESA, C.CODIGOFUNCCONTR",
+    .verificaSelecao = "CodigoEmpresa"};
+
 int InteiroOuZero(const TnField* campo) { return !campo || campo->EhNulo() ? 0 : campo->ComoInteger(); }
 }  // namespace
 
@@ -26,6 +43,20 @@ int InteiroOuZero(const TnField* campo) { return !campo || campo->EhNulo() ? 0 :
 void TnRuvDMBaseCadastroKiv::DataModuleDestroy() {
   TnDMClientDataSet::DataModuleDestroy();
   CancelUpdates();
+}
+
+void TnRuvDMBaseCadastroKiv::ConfigurarTabela() {
+  TnDMClientDataSet::ConfigurarTabela();
+  if (!TemDefinicao("CPFFUNC")) return;
+  TnFieldDefinicao& cpf = GetDefinicao("CPFFUNC");
+  if (cpf.DisplayLabel().empty() || IguaisSemCaixa(cpf.DisplayLabel(), "CPFFUNC")) cpf.SetDisplayLabel("CPF");
+}
+
+void TnRuvDMBaseCadastroKiv::ConfigurarCamposTrabalhador() {
+  if (TemDefinicao("CODIGOFUNCCONTR")) GetDefinicao("CODIGOFUNCCONTR").SetRequired(false);
+  if (!TemDefinicao("CPFFUNC")) return;
+  GetDefinicao("CPFFUNC").SetDisplayLabel("CPF");
+  GetDefinicao("CPFFUNC").SetEditMask("999.999.999-99");
 }
 
 // ---------------------------------------------------------------- the row's contract
@@ -42,6 +73,28 @@ int TnRuvDMBaseCadastroKiv::PegarContratoPorCPF() {
   return linhas->IsEmpty() ? 0 : linhas->Fields(0).ComoInteger();
 }
 
+bool TnRuvDMBaseCadastroKiv::PrepararRepasse() {
+  FixarContrato();
+  return true;
+}
+
+void TnRuvDMBaseCadastroKiv::FixarContrato() {
+  TnField& contrato = nClientDataSet().FieldByName("CODIGOFUNCCONTR");
+  contrato.DefinirValor(TnValor(PegarContratoPorCPF()).Converter(contrato.Tipo()));
+}
+
+void TnRuvDMBaseCadastroKiv::DarCodigoVago(const std::string& tabela, const std::string& coluna) {
+  TnClientDataSet& ds = nClientDataSet();
+  TnField& codigo = ds.FieldByName(coluna);
+  const std::int64_t inicio = codigo.EhNulo() ? 1 : codigo.ComoInt64() + 1;
+  const std::int64_t vago = PegarCodigoVago(Contexto().Conexao(), tabela, coluna,
+                                            "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C",
+                                            {{"E", InteiroOuZero(ds.FindField("CODIGOEMPRESA"))},
+                                             {"C", InteiroOuZero(ds.FindField("CODIGOFUNCCONTR"))}},
+                                            inicio);
+  codigo.DefinirValor(TnValor(vago).Converter(codigo.Tipo()));
+}
+
 // ---------------------------------------------------------------- posting
 
 // The subclass's own checks (ValidarDado) come before the copy, so that a
@@ -49,7 +102,7 @@ int TnRuvDMBaseCadastroKiv::PegarContratoPorCPF() {
 void TnRuvDMBaseCadastroKiv::nClientDataSetBeforePost() {
   TnDMClientDataSet::nClientDataSetBeforePost();
   ValidarDado();
-  if (!PrepararRepasse()) return;
+  if (PegarNomeClasseDestino().empty() || !PrepararRepasse()) return;
   RepassarParaDestino();
   if (Importacao()) ApplyUpdates();
 }
@@ -122,3 +175,10 @@ void TnRuvDMBaseCadastroKiv::LiberarDestino() {
 }
 
 }  // namespace corvane
+
+namespace nRuvDMBaseCadastroKiv_U {
+namespace {
+const fw::TnUnidadeModulo kUnidade({}, fw::Classe<corvane::TnRuvDMBaseCadastroKiv>(corvane::kFatosBaseCadastroKiv));
+}  // namespace
+FW_ROTINAS_UNIDADE(kUnidade)
+}  // namespace nRuvDMBaseCadastroKiv_U

@@ -29,6 +29,8 @@ class ICadastroKiv {
 class TnRuvDMBaseCadastroKiv : public fw::TnDMClientDataSet, public ICadastroKiv {
  public:
   void DataModuleDestroy() override;
+  // The worker's CPF is captioned "CPF" where its declaration gives none.
+  void ConfigurarTabela() override;
   // The target's checks run on the copy: the staging module checks nothing.
   void ValidarDado() override {}
   // The subclass's checks and part, then the copy into the target; in
@@ -58,8 +60,19 @@ class TnRuvDMBaseCadastroKiv : public fw::TnDMClientDataSet, public ICadastroKiv
 
  protected:
   // The subclass settles the row before it is handed on; false keeps it
-  // from the target. The base hands every row on.
-  virtual bool PrepararRepasse() { return true; }
+  // from the target. The base settles the contract (FixarContrato) and
+  // hands every row on.
+  virtual bool PrepararRepasse();
+  // The registry stagings' worker fields: the staged contract may come empty
+  // (the CPF gives it before the copy), the CPF is shown as "CPF" with its
+  // mask.
+  void ConfigurarCamposTrabalhador();
+  // The staged contract, settled (PegarContratoPorCPF) into its field.
+  void FixarContrato();
+  // The staged row's code in coluna replaced by the first one that the
+  // row's company and contract do not use in tabela: searched from 1 when
+  // the row has none, else from its code plus one.
+  void DarCodigoVago(const std::string& tabela, const std::string& coluna);
 
  private:
   void RepassarParaDestino();
@@ -70,3 +83,8 @@ class TnRuvDMBaseCadastroKiv : public fw::TnDMClientDataSet, public ICadastroKiv
 };
 
 }  // namespace corvane
+
+namespace nRuvDMBaseCadastroKiv_U {
+void Inicializar();
+void Finalizar();
+}  // namespace nRuvDMBaseCadastroKiv_U

@@ -97,20 +97,28 @@ void TnRuvDMRescisaoMovimKIV::DistribuirReferValor() {
   const TnField& evento = ds.FieldByName("CODIGOEVENTO");
   const std::optional<TnCamposEntrada> campos =
       CamposReferValorRescisao(evento.EhNulo() ? std::nullopt : std::optional<int>(evento.ComoInteger()));
-  if (campos && campos->referenciaAtivo) {
+  const bool comoReferencia = campos && campos->referenciaAtivo;
+  const std::string lido = GravarReferValorKIV(*this, kCampoReferValor, texto, comoReferencia);
+  if (!comoReferencia) DefinirValorEntradaLivre(*this, kCampoReferValor, lido);
+}
+
+std::string GravarReferValorKIV(TnDMClientDataSet& dm, const std::string& campoTexto, const std::string& texto,
+                                bool comoReferencia) {
+  TnClientDataSet& ds = dm.nClientDataSet();
+  if (comoReferencia) {
     const std::string formatado = FormatarReferenciaRescisao(
-        *this, InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")), evento.ComoInteger(), texto);
+        dm, InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")), InteiroOuZero(ds.FieldByName("CODIGOEVENTO")), texto);
     const std::optional<TnDecimal> referencia = LerValorKIV(formatado);
-    if (!referencia) throw EnField(kCampoReferValor, kMsgReferValorInvalido + texto);
+    if (!referencia) throw EnField(campoTexto, kMsgReferValorInvalido + texto);
     ds.FieldByName("REFEREVENTO").DefinirValor(*referencia);
     ds.FieldByName("VALOREVENTO").DefinirValor(TnDecimal());
-    return;
+    return texto;
   }
   const std::optional<TnDecimal> valor = LerValorKIV(texto);
-  if (!valor) throw EnField(kCampoReferValor, kMsgReferValorInvalido + texto);
-  DefinirValorEntradaLivre(*this, kCampoReferValor, valor->ParaTextoBR(2, false));
+  if (!valor) throw EnField(campoTexto, kMsgReferValorInvalido + texto);
   ds.FieldByName("VALOREVENTO").DefinirValor(*valor);
   ds.FieldByName("REFEREVENTO").DefinirValor(TnDecimal());
+  return valor->ParaTextoBR(2, false);
 }
 
 // Another stored entry of the termination's pay item (a stored entry posted

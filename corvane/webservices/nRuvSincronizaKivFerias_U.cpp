@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "corvane/webservices/portal/nWebServiceKivServicoDecorrente_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -48,6 +49,7 @@ std::shared_ptr<ITnClienteKivServicoDecorrente> ClienteKivAtual() {
   if (auto* contexto = fw::TnContextoHost::AtualOuNulo())
     if (auto* registrado = contexto->ServicoSeExiste<TnClienteKivContexto>())
       if (registrado->cliente) return registrado->cliente;
+  if (PortalKivConfigurado()) return std::make_shared<TnWebServiceKivServicoDecorrente>();
   return std::make_shared<TnClienteKivIndisponivel>();
 }
 

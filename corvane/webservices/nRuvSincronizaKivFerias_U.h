@@ -2,11 +2,11 @@
 // Vacations sent to the companion portal (Tavirel Kiv): a batch of vacation
 // records, one per contract and start, that a module fills after saving and
 // sends at once. Only establishments whose STATUSSINCKIV is non-zero take
-// part. The records go through the portal's derived-service client; no
-// transport to the portal exists in this installation, so the client in use
-// by default sends nothing and answers that the portal is not available.
-// Tests (and an installation that has the portal) give the context another
-// client with UsarClienteKiv.
+// part. The records go through the portal's derived-service client
+// (ClienteKivAtual): the portal's own when the installation switches it on
+// and gives its address, else one that sends nothing and answers that the
+// portal is not available. Tests give the context another client with
+// UsarClienteKiv.
 #include <functional>
 #include <map>
 #include <memory>
@@ -68,7 +68,9 @@ class ITnClienteKivServicoDecorrente {
 };
 
 // The client the batches of the current context use: the one given with
-// UsarClienteKiv, else the one that sends nothing (kMsgKivIndisponivel).
+// UsarClienteKiv, else the portal's (TnWebServiceKivServicoDecorrente) while
+// TAVIREL_ENVIAR_KIV is on and TAVIREL_API_KIV_URL is set, else the one that
+// sends nothing (kMsgKivIndisponivel).
 std::shared_ptr<ITnClienteKivServicoDecorrente> ClienteKivAtual();
 // Gives the current context a client (nullptr: back to the default).
 void UsarClienteKiv(std::shared_ptr<ITnClienteKivServicoDecorrente> cliente);

@@ -1,7 +1,6 @@
 #include "nRuvDMFuncComplKiv_U.h"
 
 #include "corvane/frame/nCategoriasMenu_U.h"
-#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 
@@ -28,18 +27,9 @@ constexpr TnFatosClasse kFatosFuncComplKiv{.categoria = menu::kCadastrosKiv,
                                            .verificaSelecao = "CodigoEmpresa"};
 }  // namespace
 
-// The contract may come from the CPF alone: it is settled before the copy.
 void TnRuvDMFuncComplKiv::ConfigurarTabela() {
   TnRuvDMBaseCadastroKiv::ConfigurarTabela();
-  GetDefinicao("CODIGOFUNCCONTR").SetRequired(false);
-  GetDefinicao("CPFFUNC").SetDisplayLabel("CPF");
-  GetDefinicao("CPFFUNC").SetEditMask("999.999.999-99");
-}
-
-bool TnRuvDMFuncComplKiv::PrepararRepasse() {
-  TnField& contrato = nClientDataSet().FieldByName("CODIGOFUNCCONTR");
-  contrato.DefinirValor(TnValor(PegarContratoPorCPF()).Converter(contrato.Tipo()));
-  return true;
+  ConfigurarCamposTrabalhador();
 }
 
 }  // namespace corvane

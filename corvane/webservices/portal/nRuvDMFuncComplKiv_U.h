@@ -15,11 +15,8 @@ class TnRuvDMFuncComplKiv : public TnRuvDMBaseCadastroKiv {
  public:
   // The staged rows are in memory: only the company selects them.
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
-  std::string PegarNomeClasseDestino() const override { return "TnRuvDMFuncCompl"; }
   void ConfigurarTabela() override;
-
- protected:
-  bool PrepararRepasse() override;
+  std::string PegarNomeClasseDestino() const override { return "TnRuvDMFuncCompl"; }
 };
 
 }  // namespace corvane
