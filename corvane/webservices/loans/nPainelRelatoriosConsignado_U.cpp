@@ -1,0 +1,38 @@
+#include "nPainelRelatoriosConsignado_U.h"
+
+#include "platform/framework/values/nTexto_U.h"
+#include "platform/report/nDMPowerParam_U.h"
+#include "platform/report/npqPowerParam_U.h"
+
+namespace corvane {
+
+using namespace fw;
+using namespace report;
+
+void AdicionarGrupoOuEmpresas(TnpqPowerParam& p, const char* legendaEmpresa) {
+  const std::string grupo = kParamConsignadoGrupo, empresa = kParamConsignadoEmpresa;
+  p.AddItemEntrada(grupo, "Grupo Processamento", "CODIGOGRUPOPROC")
+      .SetExpressao(TnSlotExpressao::Enabled, "VAZIO(" + empresa + ")")
+      .SetExpressao(TnSlotExpressao::Required, "VAZIO(" + empresa + ")")
+      .SetExpressao(TnSlotExpressao::Clear, "NOT(VAZIO(" + empresa + "))");
+  p.AddItem(empresa, legendaEmpresa, {TnTipoCampo::String, 250}, TnControleParam::MultiSelecao)
+      .SetExpressao(TnSlotExpressao::Enabled, "VAZIO(" + grupo + ")")
+      .SetExpressao(TnSlotExpressao::Required, "VAZIO(" + grupo + ")")
+      .SetExpressao(TnSlotExpressao::Clear, "NOT(VAZIO(" + grupo + "))");
+}
+
+void AdicionarSelecao(TnpqPowerParam& p, const char* alias, const char* legenda) {
+  p.AddItem(alias, legenda, {TnTipoCampo::String, 250}, TnControleParam::MultiSelecao);
+}
+
+TnData CompetenciaDoParametro(TnDMPowerParam& processo, const char* alias) {
+  const TnpqParamItem& item = processo.Param(alias);
+  return item.EhNulo() ? TnData() : item.AsDate().InicioDoMes();
+}
+
+int InteiroDoParametro(TnDMPowerParam& processo, const char* alias) {
+  const TnpqParamItem& item = processo.Param(alias);
+  return item.EhNulo() ? 0 : item.AsInteger();
+}
+
+}  // namespace corvane

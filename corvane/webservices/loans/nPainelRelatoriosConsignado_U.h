@@ -1,0 +1,33 @@
+#pragma once
+// What the panels of the payroll-loan reports share: the exclusive pair of
+// processing group and companies (each enabled and required only while the
+// other is empty, cleared when the other is typed), the selections of
+// branches and contracts, and the competence read from its item.
+#include <string>
+
+#include "platform/framework/values/nData_U.h"
+
+namespace report {
+class TnDMPowerParam;
+class TnpqPowerParam;
+}  // namespace report
+
+namespace corvane {
+
+inline constexpr const char* kParamConsignadoGrupo = "pGrupoProcessamento";
+inline constexpr const char* kParamConsignadoEmpresa = "pCodigoEmpresa";
+inline constexpr const char* kParamConsignadoFilial = "pCodigoEstab";
+inline constexpr const char* kParamConsignadoOrg = "pOrg";
+inline constexpr const char* kParamConsignadoContrato = "pCodigoFuncContr";
+inline constexpr const char* kParamConsignadoCompetencia = "pCompetencia";
+inline constexpr const char* kParamConsignadoOrdenar = "pOrdenar";
+
+void AdicionarGrupoOuEmpresas(report::TnpqPowerParam& p, const char* legendaEmpresa);
+// A selection of codes (branches, contracts).
+void AdicionarSelecao(report::TnpqPowerParam& p, const char* alias, const char* legenda);
+// An item's date on the first day of its month; the zero date when empty.
+fw::TnData CompetenciaDoParametro(report::TnDMPowerParam& processo, const char* alias);
+// An item's integer; 0 when empty.
+int InteiroDoParametro(report::TnDMPowerParam& processo, const char* alias);
+
+}  // namespace corvane
