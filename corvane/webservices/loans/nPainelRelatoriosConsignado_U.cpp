@@ -1,7 +1,9 @@
 #include "nPainelRelatoriosConsignado_U.h"
 
+#include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/modules/nProcessoGrade_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/report/nDMPowerParam_U.h"
+#include "platform/report/nDMPowerParamcxGrid_U.h"
 #include "platform/report/npqPowerParam_U.h"
 
 namespace corvane {
@@ -33,6 +35,17 @@ TnData CompetenciaDoParametro(TnDMPowerParam& processo, const char* alias) {
 int InteiroDoParametro(TnDMPowerParam& processo, const char* alias) {
   const TnpqParamItem& item = processo.Param(alias);
   return item.EhNulo() ? 0 : item.AsInteger();
+}
+
+void ConfigurarGradeRelatorio(TnDMPowerParamcxGrid& processo, const char* grade) {
+  processo.SomenteLeituraExceto(grade, {});
+  const TnClientDataSet& dados = processo.Tab(grade);
+  for (int i = 0; i < dados.FieldCount(); ++i) {
+    const TnField& f = dados.Fields(i);
+    TnColunaGrade& c = processo.Coluna(grade, f.Nome());
+    c.legenda = f.Rotulo();
+    c.formato = f.DisplayFormat;
+  }
 }
 
 }  // namespace corvane

@@ -1,14 +1,16 @@
 #pragma once
-// What the panels of the payroll-loan reports share: the exclusive pair of
-// processing group and companies (each enabled and required only while the
-// other is empty, cleared when the other is typed), the selections of
-// branches and contracts, and the competence read from its item.
+// What the screens of the payroll-loan reports share: on the panel the
+// exclusive pair of processing group and companies (each enabled and
+// required only while the other is empty, cleared when the other is typed),
+// the selections of branches and contracts, and the competence read from its
+// item; on the result grids the fields' captions and display formats.
 #include <string>
 
 #include "platform/framework/values/nData_U.h"
 
 namespace report {
 class TnDMPowerParam;
+class TnDMPowerParamcxGrid;
 class TnpqPowerParam;
 }  // namespace report
 
@@ -29,5 +31,8 @@ void AdicionarSelecao(report::TnpqPowerParam& p, const char* alias, const char* 
 fw::TnData CompetenciaDoParametro(report::TnDMPowerParam& processo, const char* alias);
 // An item's integer; 0 when empty.
 int InteiroDoParametro(report::TnDMPowerParam& processo, const char* alias);
+// A result grid read only, its columns captioned and formatted as its
+// dataset's fields.
+void ConfigurarGradeRelatorio(report::TnDMPowerParamcxGrid& processo, const char* grade);
 
 }  // namespace corvane

@@ -158,7 +158,7 @@ void TnRuvDPConsultaEmprstTrabRelat::CriarParametros() {
 void TnRuvDPConsultaEmprstTrabRelat::ConfigurarCxGrid() {
   TnDMPowerParamcxGrid::ConfigurarCxGrid();
   for (const char* grade : {kGradeConsultaPrincipal, kGradeConsultaParcelas, kGradeConsultaAcoes})
-    SomenteLeituraExceto(grade, {});
+    ConfigurarGradeRelatorio(*this, grade);
 }
 
 void TnRuvDPConsultaEmprstTrabRelat::LerFiltros() {

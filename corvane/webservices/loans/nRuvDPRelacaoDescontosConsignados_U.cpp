@@ -58,8 +58,8 @@ void TnRuvDPRelacaoDescontosConsignados::CriarParametros() {
 
 void TnRuvDPRelacaoDescontosConsignados::ConfigurarCxGrid() {
   TnDMPowerParamcxGrid::ConfigurarCxGrid();
-  SomenteLeituraExceto(kGradeRelacaoPrincipal, {});
-  SomenteLeituraExceto(kGradeRelacaoParcelas, {});
+  ConfigurarGradeRelatorio(*this, kGradeRelacaoPrincipal);
+  ConfigurarGradeRelatorio(*this, kGradeRelacaoParcelas);
 }
 
 // The filter object and the assembler live for this run only.
