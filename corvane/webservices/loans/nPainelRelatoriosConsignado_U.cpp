@@ -1,5 +1,7 @@
 #include "nPainelRelatoriosConsignado_U.h"
 
+#include <stdexcept>
+
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nProcessoGrade_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -35,6 +37,38 @@ TnData CompetenciaDoParametro(TnDMPowerParam& processo, const char* alias) {
 int InteiroDoParametro(TnDMPowerParam& processo, const char* alias) {
   const TnpqParamItem& item = processo.Param(alias);
   return item.EhNulo() ? 0 : item.AsInteger();
+}
+
+namespace {
+
+void AdicionarCampo(TnClientDataSet& ds, const TnCampoRelatorioConsignado& c) {
+  TnField& f = ds.AdicionarCampo(c.nome, c.tipo);
+  f.DisplayLabel = c.legenda;
+  if (c.tipo.tipo == TnTipoCampo::FMTBCD || c.tipo.tipo == TnTipoCampo::Float) f.DisplayFormat = "#,##0.00";
+}
+
+void Criar(TnClientDataSet& ds) {
+  ds.CreateDataSet();
+  ds.SetnLogChanges(false);
+}
+
+}  // namespace
+
+void CriarCamposRelatorio(TnClientDataSet& ds, std::span<const TnCampoRelatorioConsignado> campos) {
+  for (const TnCampoRelatorioConsignado& c : campos) AdicionarCampo(ds, c);
+  Criar(ds);
+}
+
+void CriarCamposRelatorio(TnClientDataSet& ds, std::span<const TnCampoRelatorioConsignado> campos,
+                          std::initializer_list<const char*> nomes) {
+  for (const char* nome : nomes) {
+    const TnCampoRelatorioConsignado* achado = nullptr;
+    for (const TnCampoRelatorioConsignado& c : campos)
+      if (std::string_view(c.nome) == nome) achado = &c;
+    if (!achado) throw std::logic_error(std::string("Campo de relatório desconhecido: ") + nome);
+    AdicionarCampo(ds, *achado);
+  }
+  Criar(ds);
 }
 
 void ConfigurarGradeRelatorio(TnDMPowerParamcxGrid& processo, const char* grade) {

@@ -4,9 +4,11 @@
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "corvane/webservices/loans/nFiltrosParamseConsignadoRelatorios_U.h"
+#include "corvane/webservices/loans/nLayoutConsultaEmprstTrab_U.h"
 #include "corvane/webservices/loans/nPainelRelatoriosConsignado_U.h"
 #include "corvane/webservices/loans/nRuvORelacaoDescontosConsignados_U.h"
 #include "corvane/webservices/loans/nRuvSqlRelateConsignado_U.h"
+#include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -26,13 +28,7 @@ constexpr TnFatosClasse kFatosConsultaEmprstTrabRelat{.categoria = menu::kConsul
 constexpr const char* kParamDataEmissao = "pDataEmissao";
 constexpr const char* kParamTipoVale = "pTipoVale";
 
-struct TnCampoConsulta {
-  const char* nome;
-  TnDefTipo tipo;
-  const char* legenda;
-};
-
-const TnCampoConsulta kCamposPrincipal[] = {
+const TnCampoRelatorioConsignado kCamposPrincipal[] = {
     {"CODIGOEMPRESA", {TnTipoCampo::Integer}, "Empresa"},
     {"CODIGOESTAB", {TnTipoCampo::Integer}, "Filial"},
     {"CODIGOFUNCCONTR", {TnTipoCampo::Integer}, "Contrato"},
@@ -48,7 +44,7 @@ const TnCampoConsulta kCamposPrincipal[] = {
     {"ORDENAR", {TnTipoCampo::Integer}, "Ordenar"},
 };
 
-const TnCampoConsulta kCamposParcelas[] = {
+const TnCampoRelatorioConsignado kCamposParcelas[] = {
     {"CODEMPRESA", {TnTipoCampo::Integer}, "Empresa"},
     {"CODCONTRATO", {TnTipoCampo::Integer}, "Contrato"},
     {"NRCONTRATO", {TnTipoCampo::String, 20}, "Nº Contrato Empréstimo"},
@@ -62,41 +58,7 @@ const TnCampoConsulta kCamposParcelas[] = {
     {"NROPARCELA", {TnTipoCampo::Integer}, "Parcela"},
 };
 
-const TnCampoConsulta kCamposAcoes[] = {
-    {"CODEMPRESA", {TnTipoCampo::Integer}, "Empresa"},
-    {"CODCONTRATO", {TnTipoCampo::Integer}, "Contrato"},
-    {"NRCONTRATO", {TnTipoCampo::String, 20}, "Nº Contrato Empréstimo"},
-    {"INSTFINANC", {TnTipoCampo::Integer}, "Inst. Financeira"},
-    {"VALORAPAGAR", {TnTipoCampo::Float}, "Valor a Descontar"},
-    {"DESCINSTFINANC", {TnTipoCampo::String, 100}, "Instituição Financeira"},
-};
-
-template <std::size_t N>
-void CriarCampos(TnClientDataSet& ds, const TnCampoConsulta (&campos)[N]) {
-  for (const TnCampoConsulta& c : campos) {
-    TnField& f = ds.AdicionarCampo(c.nome, c.tipo);
-    f.DisplayLabel = c.legenda;
-    if (c.tipo.tipo == TnTipoCampo::Float) f.DisplayFormat = "#,##0.00";
-  }
-  ds.CreateDataSet();
-  ds.SetnLogChanges(false);
-}
-
 double NumeroOuZero(const TnField& f) { return f.EhNulo() ? 0.0 : f.ComoDouble(); }
-
-// Appends a row that `preencher` fills; a failure cancels the row and is
-// raised again.
-template <typename F>
-void AcrescentarLinha(TnClientDataSet& ds, F&& preencher) {
-  ds.Append();
-  try {
-    preencher();
-    ds.Post();
-  } catch (...) {
-    ds.Cancel();
-    throw;
-  }
-}
 
 }  // namespace
 
@@ -133,9 +95,11 @@ void TnRuvDPConsultaEmprstTrabRelat::DataModuleDestroy() {
 
 void TnRuvDPConsultaEmprstTrabRelat::AntesConfigurar() {
   TnDMPowerParamcxGrid::AntesConfigurar();
-  CriarCampos(AddTab(kGradeConsultaPrincipal, "Funcionários"), kCamposPrincipal);
-  CriarCampos(AddTab(kGradeConsultaParcelas, "Parcelas"), kCamposParcelas);
-  CriarCampos(AddTab(kGradeConsultaAcoes, "Ações Recomendadas"), kCamposAcoes);
+  CriarCamposRelatorio(AddTab(kGradeConsultaPrincipal, "Funcionários"), kCamposPrincipal);
+  CriarCamposRelatorio(AddTab(kGradeConsultaParcelas, "Parcelas"), kCamposParcelas);
+  // An action names the instalment's loan and what is still to discount.
+  CriarCamposRelatorio(AddTab(kGradeConsultaAcoes, "Ações Recomendadas"), kCamposParcelas,
+                       {"CODEMPRESA", "CODCONTRATO", "NRCONTRATO", "INSTFINANC", "VALORAPAGAR", "DESCINSTFINANC"});
 }
 
 void TnRuvDPConsultaEmprstTrabRelat::CriarParametros() {
@@ -192,13 +156,24 @@ void TnRuvDPConsultaEmprstTrabRelat::Executar() {
   for (const char* grade : {kGradeConsultaPrincipal, kGradeConsultaParcelas, kGradeConsultaAcoes}) Tab(grade).First();
 }
 
+void TnRuvDPConsultaEmprstTrabRelat::DepoisExecutareFecharTransacao() {
+  TnDMPowerParamcxGrid::DepoisExecutareFecharTransacao();
+  TnClientDataSet& principal = Tab(kGradeConsultaPrincipal);
+  if (principal.IsEmpty()) return;
+  ArquivosOferecidos(Contexto())
+      .Oferecer(kArquivoConsultaEmprstTrab,
+                EscreverLayoutConsultaEmprstTrab(principal, Tab(kGradeConsultaParcelas), Tab(kGradeConsultaAcoes)),
+                "text/html; charset=UTF-8");
+  principal.First();
+}
+
 void TnRuvDPConsultaEmprstTrabRelat::CarregarPrincipal() {
   TnClientDataSet& ds = Tab(kGradeConsultaPrincipal);
   ds.EmptyDataSet();
   TnClientDataSet& w = *FcdsPrincipal;
   const TnData compet = FFiltros->Compet().EhZero() ? TnData() : FFiltros->Compet().InicioDoMes();
   for (w.First(); !w.Eof(); w.Next())
-    AcrescentarLinha(ds, [&] {
+    AcrescentarLinhaRelatorio(ds, [&] {
       for (const char* campo : {"CODIGOEMPRESA", "CODIGOESTAB", "CODIGOFUNCCONTR", "NOMEFUNC", "NOMEESTAB",
                                 "CODIGOMUNIC", "NOMEMUNIC"})
         ds.FieldByName(campo).DefinirValor(w.FieldByName(campo).Valor());
@@ -221,21 +196,25 @@ std::string TnRuvDPConsultaEmprstTrabRelat::DescricaoInstituicao(int instituicao
   return texto;
 }
 
+void TnRuvDPConsultaEmprstTrabRelat::CopiarEmprestimo(TnClientDataSet& ds, TnClientDataSet& p) {
+  const int instituicao = InstituicaoComoInteiro(p.FieldByName("INSTFINANC").ComoString());
+  ds.FieldByName("CODEMPRESA").DefinirValor(p.FieldByName("CODIGOEMPRESA").Valor());
+  ds.FieldByName("CODCONTRATO").DefinirValor(p.FieldByName("CODIGOFUNCCONTR").Valor());
+  ds.FieldByName("NRCONTRATO").DefinirValor(p.FieldByName("NRDOC").Valor());
+  ds.FieldByName("INSTFINANC").DefinirValor(TnValor(instituicao));
+  ds.FieldByName("DESCINSTFINANC").DefinirValor(TnValor(DescricaoInstituicao(instituicao)));
+}
+
 void TnRuvDPConsultaEmprstTrabRelat::CarregarParcelas() {
   TnClientDataSet& ds = Tab(kGradeConsultaParcelas);
   ds.EmptyDataSet();
   TnClientDataSet& p = *FcdsValeParcela;
   if (p.IsEmpty()) return;
   for (p.First(); !p.Eof(); p.Next())
-    AcrescentarLinha(ds, [&] {
+    AcrescentarLinhaRelatorio(ds, [&] {
       const int agrupador = InteiroOuZero(p.FieldByName("TIPOAGRUPADOR"));
       const double valor = NumeroOuZero(p.FieldByName("VALORPARCELA")), pago = NumeroOuZero(p.FieldByName("VALORPAGO"));
-      const int instituicao = InstituicaoComoInteiro(p.FieldByName("INSTFINANC").ComoString());
-      ds.FieldByName("CODEMPRESA").DefinirValor(p.FieldByName("CODIGOEMPRESA").Valor());
-      ds.FieldByName("CODCONTRATO").DefinirValor(p.FieldByName("CODIGOFUNCCONTR").Valor());
-      ds.FieldByName("NRCONTRATO").DefinirValor(p.FieldByName("NRDOC").Valor());
-      ds.FieldByName("INSTFINANC").DefinirValor(TnValor(instituicao));
-      ds.FieldByName("DESCINSTFINANC").DefinirValor(TnValor(DescricaoInstituicao(instituicao)));
+      CopiarEmprestimo(ds, p);
       ds.FieldByName("VALORPARCELA").DefinirValor(TnValor(valor));
       ds.FieldByName("VALORPAGO").DefinirValor(TnValor(pago));
       ds.FieldByName("TIPOAGRUPADOR").DefinirValor(TnValor(agrupador));
@@ -255,13 +234,8 @@ void TnRuvDPConsultaEmprstTrabRelat::CarregarAcoesRecomendadas() {
     const double aPagar = ValorADescontarConsignado(agrupador, NumeroOuZero(p.FieldByName("VALORPARCELA")),
                                                     NumeroOuZero(p.FieldByName("VALORPAGO")));
     if ((agrupador != 2 && agrupador != 3) || aPagar <= 0) continue;
-    AcrescentarLinha(ds, [&] {
-      const int instituicao = InstituicaoComoInteiro(p.FieldByName("INSTFINANC").ComoString());
-      ds.FieldByName("CODEMPRESA").DefinirValor(p.FieldByName("CODIGOEMPRESA").Valor());
-      ds.FieldByName("CODCONTRATO").DefinirValor(p.FieldByName("CODIGOFUNCCONTR").Valor());
-      ds.FieldByName("NRCONTRATO").DefinirValor(p.FieldByName("NRDOC").Valor());
-      ds.FieldByName("INSTFINANC").DefinirValor(TnValor(instituicao));
-      ds.FieldByName("DESCINSTFINANC").DefinirValor(TnValor(DescricaoInstituicao(instituicao)));
+    AcrescentarLinhaRelatorio(ds, [&] {
+      CopiarEmprestimo(ds, p);
       ds.FieldByName("VALORAPAGAR").DefinirValor(TnValor(aPagar));
     });
   }

@@ -5,8 +5,9 @@
 // instalments with their situation, the amount still to discount (never
 // negative) and the institution's name (cdsParcelas), and the recommended
 // actions, the instalments that still have an amount to discount
-// (cdsAcoesRecomendadas). It does not compare with the S-5003 returns and
-// writes nothing.
+// (cdsAcoesRecomendadas). After a run with workers it offers the printed
+// layout of the three (nLayoutConsultaEmprstTrab_U.h) as a file. It does not
+// compare with the S-5003 returns and writes nothing.
 #include <memory>
 #include <string>
 
@@ -39,12 +40,16 @@ class TnRuvDPConsultaEmprstTrabRelat : public report::TnDMPowerParamcxGrid {
   void CriarParametros() override;
   void ConfigurarCxGrid() override;
   void Executar() override;
+  void DepoisExecutareFecharTransacao() override;
 
  private:
   void LerFiltros();
   void CarregarPrincipal();
   void CarregarParcelas();
   void CarregarAcoesRecomendadas();
+  // Company, contract, loan number, institution and its text of the
+  // instalment row `p` into the row `ds` is filling.
+  void CopiarEmprestimo(fw::TnClientDataSet& ds, fw::TnClientDataSet& p);
   // "%d - %s" with the bank's name, else "%d - Instituição Financeira".
   std::string DescricaoInstituicao(int instituicao);
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "corvane/webservices/loans/nRuvRelatoriosConsignadoTeste_U.h"
+#include "corvane/webservices/loans/nLayoutConsultaEmprstTrab_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/interface/nArquivosOferecidos_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 
 namespace corvane {
@@ -65,6 +67,15 @@ TEST_P(ConsultaEmprstTrabRelatTeste, SituacaoValorADescontarEAcoes) {
                   {"CODIGOEMPRESA", "CODIGOESTAB", "CODIGOFUNCCONTR", "NOMEFUNC", "NOMEMUNIC", "COMPET", "DATAEMISSAO",
                    "ORDENAR", "CPF"}),
             "1,1,1,Ana Souza,São Paulo - SP,01/03/2025,20/04/2025,1,;");
+  // The printed layout: the worker's header, the instalments and the actions.
+  const auto arquivos = ArquivosOferecidos(Contexto()).OferecidosApos(0);
+  ASSERT_FALSE(arquivos.empty());
+  TnArquivoOferecido arquivo;
+  ASSERT_TRUE(ArquivosOferecidos(Contexto()).Buscar(arquivos.back().id, arquivo));
+  EXPECT_EQ(arquivo.nome, kArquivoConsultaEmprstTrab);
+  for (const char* texto : {"Empregado: 1 - Ana Souza", "Competência: 01/03/2025", "PARCIAL", "Desct Parcial",
+                            "60,00", "Ações Recomendadas", "77 - Instituição Financeira"})
+    EXPECT_NE(arquivo.conteudo.find(texto), std::string::npos) << texto << "\n" << arquivo.conteudo;
 }
 
 TEST(ConsultaEmprstTrabRelatTextos, SituacoesPorGrupo) {

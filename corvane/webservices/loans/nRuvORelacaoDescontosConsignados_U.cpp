@@ -10,6 +10,7 @@
 
 #include "corvane/frame/nEnumeracoes_U.h"
 #include "corvane/webservices/loans/nFiltrosParamseConsignadoRelatorios_U.h"
+#include "corvane/webservices/loans/nPainelRelatoriosConsignado_U.h"
 #include "corvane/webservices/loans/nRuvSqlRelateConsignado_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -20,17 +21,11 @@ using namespace fw;
 
 namespace {
 
-struct TnCampoRelacao {
-  const char* nome;
-  TnDefTipo tipo;
-  const char* legenda;
-};
-
 const TnDefTipo kMoeda{TnTipoCampo::FMTBCD, 0, 18, 2};
 
 // The category's text takes the width of the longest name of the eSocial
 // table (category 101 has 104 characters).
-const TnCampoRelacao kCamposPrincipal[] = {
+const TnCampoRelatorioConsignado kCamposPrincipal[] = {
     {"CODIGOEMPRESA", {TnTipoCampo::Integer}, "Empresa"},
     {"NOMEESTAB", {TnTipoCampo::String, 100}, "Filial"},
     {"INSCRFEDERAL", {TnTipoCampo::String, 18}, "Inscrição"},
@@ -45,7 +40,7 @@ const TnCampoRelacao kCamposPrincipal[] = {
 };
 
 // The return's contract number takes the width the return gives it.
-const TnCampoRelacao kCamposParcelas[] = {
+const TnCampoRelatorioConsignado kCamposParcelas[] = {
     {"CODIGOEMPRESA", {TnTipoCampo::Integer}, "Empresa"},
     {"CODIGOFUNCCONTR", {TnTipoCampo::Integer}, "Contrato"},
     {"DATAVALE", {TnTipoCampo::Date}, "Data do Vale"},
@@ -63,17 +58,6 @@ const TnCampoRelacao kCamposParcelas[] = {
     {"ORDEMESOCIAL", {TnTipoCampo::SmallInt}, "Ordem eSocial"},
     {"DUPLICADO", {TnTipoCampo::SmallInt}, "Duplicado"},
 };
-
-template <std::size_t N>
-void CriarCampos(TnClientDataSet& ds, const TnCampoRelacao (&campos)[N]) {
-  for (const TnCampoRelacao& c : campos) {
-    TnField& f = ds.AdicionarCampo(c.nome, c.tipo);
-    f.DisplayLabel = c.legenda;
-    if (c.tipo == kMoeda) f.DisplayFormat = "#,##0.00";
-  }
-  ds.CreateDataSet();
-  ds.SetnLogChanges(false);
-}
 
 std::string CategoriaDescricao(const TnField& categoria) {
   if (categoria.EhNulo()) return {};
@@ -107,8 +91,8 @@ int InstituicaoComoInteiro(const std::string& texto) {
   return std::stoi(std::string(t));
 }
 
-void CriarCamposRelacaoPrincipal(TnClientDataSet& ds) { CriarCampos(ds, kCamposPrincipal); }
-void CriarCamposRelacaoParcelas(TnClientDataSet& ds) { CriarCampos(ds, kCamposParcelas); }
+void CriarCamposRelacaoPrincipal(TnClientDataSet& ds) { CriarCamposRelatorio(ds, kCamposPrincipal); }
+void CriarCamposRelacaoParcelas(TnClientDataSet& ds) { CriarCamposRelatorio(ds, kCamposParcelas); }
 
 TnRuvORelacaoDescontosConsignados::~TnRuvORelacaoDescontosConsignados() {
   DestruirSQL(FCdsPrincipal);
@@ -143,19 +127,13 @@ TnRuvORelacaoDescontosConsignados& TnRuvORelacaoDescontosConsignados::CarregarDa
     TnClientDataSet& ACDS) {
   ACDS.EmptyDataSet();
   TnClientDataSet& w = *FCdsPrincipal;
-  for (w.First(); !w.Eof(); w.Next()) {
-    ACDS.Append();
-    try {
+  for (w.First(); !w.Eof(); w.Next())
+    AcrescentarLinhaRelatorio(ACDS, [&] {
       for (const char* campo : {"CODIGOEMPRESA", "NOMEESTAB", "INSCRFEDERAL", "CODIGOFUNCCONTR", "NOMEFUNC", "CPFFUNC",
                                 "MATRICULAESOCIAL", "CATEGESOCIAL", "CODIGOESTAB", "CLASSIFORGAN"})
         Copiar(ACDS, campo, w.FieldByName(campo));
       ACDS.FieldByName("CATEGESOCIALDESCRICAO").DefinirValor(TnValor(CategoriaDescricao(w.FieldByName("CATEGESOCIAL"))));
-      ACDS.Post();
-    } catch (...) {
-      ACDS.Cancel();
-      throw;
-    }
-  }
+    });
   return *this;
 }
 
@@ -198,8 +176,7 @@ TnRuvORelacaoDescontosConsignados& TnRuvORelacaoDescontosConsignados::CarregarDa
     const int instituicao = InstituicaoComoInteiro(p.FieldByName("INSTFINANC").ComoString());
     const int empresa = InteiroOuZero(p.FieldByName("CODIGOEMPRESA"));
     const int contrato = InteiroOuZero(p.FieldByName("CODIGOFUNCCONTR"));
-    ACDS.Append();
-    try {
+    AcrescentarLinhaRelatorio(ACDS, [&] {
       ACDS.FieldByName("ORDEMESOCIAL").DefinirValor(TnValor(std::int16_t{0}));
       const bool duplicado = !nrDoc.empty() && contagem[Chave(nrDoc, instituicao, contrato)] > 1;
       ACDS.FieldByName("DUPLICADO").DefinirValor(TnValor(static_cast<std::int16_t>(duplicado ? 1 : 0)));
@@ -228,11 +205,7 @@ TnRuvORelacaoDescontosConsignados& TnRuvORelacaoDescontosConsignados::CarregarDa
         ACDS.FieldByName("RET5003VRECONSIGNADO").DefinirValor(achada->valor);
         achada->impresso = true;
       }
-      ACDS.Post();
-    } catch (...) {
-      ACDS.Cancel();
-      throw;
-    }
+    });
   }
 
   std::vector<const TnLinhaRetorno*> sobras;
@@ -241,21 +214,15 @@ TnRuvORelacaoDescontosConsignados& TnRuvORelacaoDescontosConsignados::CarregarDa
   std::stable_sort(sobras.begin(), sobras.end(), [](const TnLinhaRetorno* a, const TnLinhaRetorno* b) {
     return std::tie(a->empresa, a->contrato) < std::tie(b->empresa, b->contrato);
   });
-  for (const TnLinhaRetorno* l : sobras) {
-    ACDS.Append();
-    try {
+  for (const TnLinhaRetorno* l : sobras)
+    AcrescentarLinhaRelatorio(ACDS, [&] {
       ACDS.FieldByName("ORDEMESOCIAL").DefinirValor(TnValor(std::int16_t{1}));
       ACDS.FieldByName("CODIGOEMPRESA").DefinirValor(TnValor(l->empresa));
       ACDS.FieldByName("CODIGOFUNCCONTR").DefinirValor(TnValor(l->contrato));
       ACDS.FieldByName("RET5003NRCONTRATO").DefinirValor(TnValor(l->nrContrato));
       ACDS.FieldByName("RET5003INSTFINANC").DefinirValor(TnValor(l->instituicao));
       ACDS.FieldByName("RET5003VRECONSIGNADO").DefinirValor(l->valor);
-      ACDS.Post();
-    } catch (...) {
-      ACDS.Cancel();
-      throw;
-    }
-  }
+    });
   return *this;
 }
 
