@@ -165,6 +165,17 @@ TEST_P(RelacaoDescontosConsignadosTeste, FilialZeroListaTodas) {
   EXPECT_EQ(Contratos(Rodar({{"pOrg", "7"}})), "");
 }
 
+// A selection that is no interval of codes ends the run with its error and
+// leaves the grids empty; the next run works.
+TEST_P(RelacaoDescontosConsignadosTeste, SelecaoInvalidaEncerraARodada) {
+  Emprestimo(1, 1, "CT1", "341", 100, 1);
+  auto& tela = Rodar();
+  tela.DefinirParametro("pCodigoFuncContr", "1;x");
+  EXPECT_NE(Erro([&] { tela.ExecutarProcesso(); }).find("Intervalo inválido"), std::string::npos);
+  EXPECT_EQ(Contratos(tela), "");
+  EXPECT_EQ(Contratos(Rodar()), "1;");
+}
+
 // Status 1 without a paid value is group 3; with 0,00 paid, group 2; paid
 // in full with status 4, group 1.
 TEST_P(RelacaoDescontosConsignadosTeste, AgrupadorDasParcelas) {
