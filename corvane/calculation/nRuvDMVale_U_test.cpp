@@ -35,6 +35,13 @@ class RuvDMValeTeste : public fw::teste::TnTesteModulo {
     if (IsSkipped()) return;
     Contexto().SetarValorExternalVar("gCodigoEmpresa", "1");
     Contexto().SetarValorExternalVar("gCodigoEmpresaAtiva", "1");
+    // The demo's worker-credit loan (03/2025, for the loan reports) stays
+    // out of the cases: they start from the plain advance alone.
+    Conexao().Executar(
+        "DELETE FROM VALEPARCELA WHERE EXISTS (SELECT 1 FROM VALE V WHERE V.CODIGOEMPRESA = VALEPARCELA.CODIGOEMPRESA "
+        "AND V.CODIGOFUNCCONTR = VALEPARCELA.CODIGOFUNCCONTR AND V.DATAVALE = VALEPARCELA.DATAVALE AND V.SEQ = "
+        "VALEPARCELA.SEQ AND V.EHECONSIGNADO = 1)");
+    Conexao().Executar("DELETE FROM VALE WHERE EHECONSIGNADO = 1");
     Tipo(5, "Vale Normal", 0, "1");
     Tipo(98, "Adiantamento de Férias", 0, "0");
     Tipo(40, "Consignado", 1, "0");

@@ -427,6 +427,8 @@
   U(nRuvDPExecutaIntegracaoFAP_U) \
   U(nRuvDPImportacaoeConsignado_U) \
   U(nRuvDPImportacaoeConsignadoPirl_U) \
+  U(nRuvDPRelacaoDescontosConsignados_U) \
+  U(nRuvDPConsultaEmprstTrabRelat_U) \
   U(nRuvExportacaoVex_U) \
   U(nRuvDMADMISSAOINTEGRACAOVEX_U) \
   U(nRuvDMAFASTAMENTOINTEGRACAOVEX_U) \

@@ -184,7 +184,16 @@ TEST_P(EntradaPorSeletorTeste, ChecagensDaBaseNasDuasTelas) {
       {"grava", nada, {}, ""},
       {"procedimento 69 sem plano", [&] { Item("01.03", 69); }, {}, std::string("CODIGOFUNCCONTR: ") + kMsgSemPrevidenciaPrivada},
       {"previdência privada", [&] { Item("97.10.15"); }, {}, std::string("CODIGOEVENTO: ") + kMsgPrevidenciaNaRotinaPropria},
-      {"consignado sem crédito", [&] { Item("97.05.03"); }, {}, credito},
+      {"consignado sem crédito",
+       [&] {
+         Item("97.05.03");
+         // Without the demo's worker-credit instalment of 03/2025.
+         Conexao().Executar(
+             "DELETE FROM VALEPARCELA WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND DATAVALE = :D",
+             {{"D", fw::TnData::DeAnoMesDia(2025, 3, 1)}});
+       },
+       {},
+       credito},
       {"férias nos variáveis", [&] { Item("03.01"); }, {}, ""},
       {"igual a um gravado, Não", igual, {"Não"}, kMsgInclusaoCancelada},
       {"igual a um gravado, Sim", igual, {"Sim"}, ""},

@@ -77,7 +77,7 @@ TEST_P(ImportacaoeConsignadoPelaLinhaDeComandoTeste, AnAdvanceTypeThatIsNoLoanIs
   EXPECT_THAT(erros_.str() + saida_.str(),
               HasSubstr("No campo Tipo de Desconto deve ser demonstrado para o usuário apenas os registros que estão "
                         "configurados com a opção 1- eConsignado."));
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM VALE WHERE EHECONSIGNADO = 1"), "0;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM VALE WHERE EHECONSIGNADO = 1 AND NRDOC = 'BARS0001'"), "0;");
 }
 
 // The file's loan is listed, written by "Persistir" and, imported again,
@@ -89,11 +89,11 @@ TEST_P(ImportacaoeConsignadoPelaLinhaDeComandoTeste, PersistirWritesTheLoanOfThe
     EXPECT_THAT(saida_.str(), HasSubstr("Empréstimos lidos com sucesso."));
     EXPECT_THAT(saida_.str(), HasSubstr("Empréstimos cadastrados com sucesso."));
     EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, EHECONSIGNADO, ORIGEMDADO, INSTFINANC, NRDOC, CODIGOTIPOVALE, "
-                     "TOTALPARCELAS FROM VALE WHERE EHECONSIGNADO = 1"),
+                     "TOTALPARCELAS FROM VALE WHERE EHECONSIGNADO = 1 AND NRDOC = 'BARS0001'"),
               "1,1,3,341,BARS0001,2,12;");
     EXPECT_EQ(Linhas("SELECT P.COMPET, P.VALORPARCELA, P.TIPODESCONTO, P.NROPARCELA FROM VALEPARCELA P JOIN VALE V "
                      "ON V.CODIGOEMPRESA = P.CODIGOEMPRESA AND V.CODIGOFUNCCONTR = P.CODIGOFUNCCONTR AND V.DATAVALE "
-                     "= P.DATAVALE AND V.SEQ = P.SEQ WHERE V.EHECONSIGNADO = 1"),
+                     "= P.DATAVALE AND V.SEQ = P.SEQ WHERE V.EHECONSIGNADO = 1 AND V.NRDOC = 'BARS0001'"),
               "01/12/2030,150.00,1,1;");
   }
 }

@@ -93,12 +93,14 @@ TEST_P(ImportacaoeConsignadoPirlTeste, AQueueStillInProcessIsKeptForTheNextRun) 
   Conexao().Executar("INSERT INTO CREDITOTRABALHADORAPI (CODIGOEMPRESA, COMPET, REQUISICAOIDAPI, IDFILAAPI, "
                      "STATUSSISTEMA) VALUES (1, :C, 41, 5, :S)",
                      {{"C", compet}, {"S", kStatusFilaGerada}});
+  // The demo's own loan stays the only one.
+  const std::string emprestimos = Linhas("SELECT COUNT(*) FROM VALE WHERE EHECONSIGNADO = 1");
   auto& tela = Rodar();
   EXPECT_TRUE(Nomeia(tela, kMsgNenhumResultadoConsignado)) << tela.Mensagens().EmTexto();
   EXPECT_EQ(Linhas("SELECT REQUISICAOIDAPI, IDFILAAPI, STATUSSISTEMA FROM CREDITOTRABALHADORAPI WHERE "
                    "CODIGOEMPRESA = 1 AND COMPET = '" + compet.ParaTextoISO() + "'"),
             std::string("41,5,") + kStatusFilaAguardando + ";");
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM VALE WHERE EHECONSIGNADO = 1"), "0;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM VALE WHERE EHECONSIGNADO = 1"), emprestimos);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ImportacaoeConsignadoPirlTeste);
