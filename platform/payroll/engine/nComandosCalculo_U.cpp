@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "nCalculoIntermitenteComando_U.h"
 #include "nCalculoRescisaoComando_U.h"
 #include "nSaidaCalculo_U.h"
 #include "platform/framework/interface/nBancoComando_U.h"
@@ -22,16 +23,18 @@ constexpr const char* kOpcaoMemoria = "--memory";
 constexpr const char* kOpcaoFormato = "--format";
 constexpr const char* kOpcaoRecibo = "--receipt";
 constexpr const char* kOpcaoRescisao = "--termination";
-// The host's module options, taken by the termination's button.
+constexpr const char* kOpcaoIntermitente = "--intermittent";
+// The host's module options, taken by the termination's and the intermittent receipt's buttons.
 constexpr const char* kOpcaoUsuarioCalc = "--user";
 constexpr const char* kOpcaoRespostaCalc = "--answer";
 
-// The termination's button pressed as a module command presses it. With
-// JSON what the module shows meanwhile goes to standard error, so that
-// standard output holds the document alone.
-int CalcularRescisaoDoComando(TnExecucao& execucao, int empresa, const std::string& texto, bool json) {
-  const TnRescisaoPedido rescisao = LerRescisaoPedido(texto);
-  const auto operacao = [&] { return CalcularRescisaoPedido(execucao.contexto, empresa, rescisao, json, execucao.saida); };
+// A module's button (the termination's, the intermittent receipt's)
+// pressed as a module command presses it. With JSON what the module shows
+// meanwhile goes to standard error, so that standard output holds the
+// document alone.
+template <class FnOperacao>
+int CalcularPeloModulo(TnExecucao& execucao, bool json, const FnOperacao& calcular) {
+  const auto operacao = [&] { return calcular(execucao.saida); };
   if (!execucao.comoModulo) return operacao();
   TnExecucao modulo{.argumentos = execucao.argumentos,
                     .saida = json ? execucao.erros : execucao.saida,
@@ -49,8 +52,9 @@ int ComandoCalc(TnExecucao& execucao) {
   TnPedidoCalculo pedido;
   pedido.recibo = a.Valor(kOpcaoRecibo);
   const std::string rescisao = a.Valor(kOpcaoRescisao);
-  if (!rescisao.empty() && !pedido.recibo.empty())
-    throw EArgumentoInvalido("Informe --receipt ou --termination, não os dois");
+  const std::string intermitente = a.Valor(kOpcaoIntermitente);
+  if ((!rescisao.empty()) + (!pedido.recibo.empty()) + (!intermitente.empty()) > 1)
+    throw EArgumentoInvalido("Informe só um de --receipt, --termination e --intermittent");
   pedido.contratos = a.Valor(kOpcaoContratos);
   // A list that is no list of codes is the operator's typing, said before any work.
   try {
@@ -62,7 +66,7 @@ int ComandoCalc(TnExecucao& execucao) {
   pedido.simulado = a.Tem(kOpcaoSimular);
   pedido.memoria = a.Tem(kOpcaoMemoria);
   pedido.json = a.Valor(kOpcaoFormato, "text") == "json";
-  const TnPedidoSelecaoComando selecao{.periodo = pedido.recibo.empty() && rescisao.empty(), .competencias = false};
+  const TnPedidoSelecaoComando selecao{.periodo = pedido.recibo.empty() && rescisao.empty() && intermitente.empty(), .competencias = false};
   ExigirNumerosDaSelecao(a, selecao);
   if (!a.Tem(kOpcaoEmpresa) && !(selecao.periodo && a.Tem(kOpcaoPeriodo)))
     throw EArgumentoInvalido("Informe a empresa com --company");
@@ -73,7 +77,17 @@ int ComandoCalc(TnExecucao& execucao) {
   pedido.empresa = escolha.empresa.ComoInteger();
   if (!rescisao.empty()) {
     if (!proposta.linha.empty()) execucao.erros << proposta.linha << '\n';
-    return CalcularRescisaoDoComando(execucao, pedido.empresa, rescisao, pedido.json);
+    const TnRescisaoPedido termino = LerRescisaoPedido(rescisao);
+    return CalcularPeloModulo(execucao, pedido.json, [&](std::ostream& saida) {
+      return CalcularRescisaoPedido(execucao.contexto, pedido.empresa, termino, pedido.json, saida);
+    });
+  }
+  if (!intermitente.empty()) {
+    if (!proposta.linha.empty()) execucao.erros << proposta.linha << '\n';
+    const TnIntermitentePedido recibo = LerIntermitentePedido(intermitente);
+    return CalcularPeloModulo(execucao, pedido.json, [&](std::ostream& saida) {
+      return CalcularIntermitentePedido(execucao.contexto, pedido.empresa, recibo, pedido.json, saida);
+    });
   }
   if (pedido.recibo.empty()) {
     if (escolha.periodo.EhNulo())
@@ -87,7 +101,7 @@ int ComandoCalc(TnExecucao& execucao) {
 
 const TnRegistroComando kCalc(
     {.caminho = {"calc"},
-     .resumo = "Calcula a folha de um período (ou um recibo de férias, ou uma rescisão) e mostra os eventos e os totais de cada contrato",
+     .resumo = "Calcula a folha de um período (ou um recibo de férias, uma rescisão ou um recibo intermitente) e mostra os eventos e os totais de cada contrato",
      .opcoesComuns = {kOpcaoBanco, kOpcaoEmpresa, kOpcaoPeriodo, kOpcaoUsuarioCalc, kOpcaoRespostaCalc},
      .opcoes = {{.nome = kOpcaoContratos, .valor = "LISTA", .descricao = "Só estes contratos: 1,3-5"},
                 {.nome = kOpcaoRecibo,
@@ -96,6 +110,10 @@ const TnRegistroComando kCalc(
                 {.nome = kOpcaoRescisao,
                  .valor = "CONTRATO[:SEQ]",
                  .descricao = "Calcula a rescisão do contrato pelo botão do cadastro (sequência 1 se omitida)"},
+                {.nome = kOpcaoIntermitente,
+                 .valor = "CONTRATO:CONVOCACAO[:MM/AAAA]",
+                 .descricao = "Calcula o recibo intermitente da convocação do contrato pelo botão do cadastro "
+                              "(a competência só quando a convocação tem recibos em mais de uma)"},
                 {.nome = kOpcaoSimular, .descricao = "Calcula e mostra sem gravar nada"},
                 {.nome = kOpcaoMemoria, .descricao = "Grava e mostra a memória de cálculo"},
                 {.nome = kOpcaoFormato,

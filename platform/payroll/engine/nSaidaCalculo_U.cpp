@@ -171,6 +171,26 @@ TnRescisaoPedido LerRescisaoPedido(const std::string& texto) {
   return r;
 }
 
+TnIntermitentePedido LerIntermitentePedido(const std::string& texto) {
+  const auto invalido = [&] {
+    return EnCalculoFolha("Recibo intermitente inválido: " + texto +
+                          " (use CONTRATO:CONVOCAÇÃO ou CONTRATO:CONVOCAÇÃO:MM/AAAA).");
+  };
+  const std::size_t a = texto.find(':');
+  if (a == std::string::npos) throw invalido();
+  const std::size_t b = texto.find(':', a + 1);
+  TnIntermitentePedido r;
+  r.contrato = InteiroDoPedido(texto.substr(0, a), invalido);
+  r.convocacao =
+      InteiroDoPedido(texto.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1), invalido);
+  if (b != std::string::npos) {
+    const std::optional<TnData> compet = TnData::LerMesAno(texto.substr(b + 1));
+    if (!compet) throw invalido();
+    r.compet = *compet;
+  }
+  return r;
+}
+
 namespace {
 
 // The receipt's request, as the receipt screen fills it.

@@ -69,6 +69,17 @@ struct TnRescisaoPedido {
 };
 TnRescisaoPedido LerRescisaoPedido(const std::string& texto);
 
+// The contract, convocation and competence (zero unless given: the
+// convocation's one receipt) of an intermittent receipt's text; EnCalculoFolha
+// "Recibo intermitente inválido: ..." when it is not
+// CONTRACT:CONVOCATION[:MM/AAAA]. Calculation type and sequence are always 1.
+struct TnIntermitentePedido {
+  int contrato = 0;
+  int convocacao = 0;
+  fw::TnData compet;
+};
+TnIntermitentePedido LerIntermitentePedido(const std::string& texto);
+
 // Fills `calculo` from the request, orders the pay items (not in a
 // simulation, which writes nothing: the run orders them the same way by
 // itself) and runs it: what the command line and the calculation process

@@ -130,6 +130,30 @@ TEST(SaidaCalculoRecibo, ReciboDoPedido) {
   }
 }
 
+// The intermittent receipt the command line names: CONTRACT:CONVOCATION[:MM/AAAA].
+TEST(SaidaCalculoRecibo, IntermitenteDoPedido) {
+  struct Caso {
+    const char* texto;
+    int contrato, convocacao;  // 0: refused
+    int mes;                   // of 2025; 0: not given
+  };
+  const Caso casos[] = {
+      {"2002:1", 2002, 1, 0}, {"7:12:03/2025", 7, 12, 3}, {"7:12:3/2025", 7, 12, 3}, {"7", 0, 0, 0},
+      {"7:", 0, 0, 0},        {":1", 0, 0, 0},            {"7:0", 0, 0, 0},          {"7:1:13/2025", 0, 0, 0},
+      {"7:1:", 0, 0, 0},      {"7:1:01/03/2025", 0, 0, 0}, {"x:1", 0, 0, 0},         {"7:-1", 0, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    if (c.contrato == 0) {
+      EXPECT_THROW(LerIntermitentePedido(c.texto), EnCalculoFolha) << c.texto;
+      continue;
+    }
+    const TnIntermitentePedido r = LerIntermitentePedido(c.texto);
+    EXPECT_EQ(r.contrato, c.contrato) << c.texto;
+    EXPECT_EQ(r.convocacao, c.convocacao) << c.texto;
+    EXPECT_EQ(r.compet, c.mes == 0 ? TnData() : TnData::DeAnoMesDia(2025, c.mes, 1)) << c.texto;
+  }
+}
+
 }  // namespace
 }  // namespace nSaidaCalculo_U_test
 }  // namespace payroll
