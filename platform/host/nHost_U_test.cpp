@@ -191,7 +191,8 @@ TEST_F(HostTest, CommandsTheLayersRegisterRunWithTheLibrariesAndShowInHelpAfterT
   EXPECT_THAT(Tavirel({"calc", "--help"}).saida,
               StartsWith("Uso: tavirel calc [--database D] [--company C] [--period P] [--user U] "
                          "[--answer CAPTION ...] [--contracts LISTA] [--receipt CONTRATO:DD/MM/AAAA[:SEQ]] "
-                         "[--termination CONTRATO[:SEQ]] [--simulate] [--memory] [--format F]\n"));
+                         "[--termination CONTRATO[:SEQ]] [--intermittent CONTRATO:CONVOCACAO[:MM/AAAA]] "
+                         "[--simulate] [--memory] [--format F]\n"));
 }
 
 TEST_F(HostTest, ACommandNoLibraryHasStillGetsTheHostsError) {

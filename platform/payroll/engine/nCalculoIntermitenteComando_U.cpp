@@ -33,27 +33,6 @@ constexpr const char* kSQLItensIntermitenteComando =
     "T.CODIGOCONVOCACAO = :CV AND T.COMPET = :CP AND T.CODIGOTIPOCALC = :T AND T.SEQRECIBOINTERMITENTE = :S AND "
     "T.VALOREVENTO <> 0 ORDER BY T.CODIGOEVENTO";
 
-TnResultadoContrato ItensDoIntermitente(fw::TnDMConexao& conexao, const TnChaveReciboIntermitente& chave) {
-  TnResultadoContrato r;
-  r.empresa = chave.empresa;
-  r.contrato = chave.contrato;
-  auto ds = conexao.Abrir(kSQLItensIntermitenteComando, {{"E", chave.empresa},
-                                                         {"C", chave.contrato},
-                                                         {"CV", chave.convocacao},
-                                                         {"CP", chave.compet},
-                                                         {"T", chave.tipoCalc},
-                                                         {"S", chave.seq}});
-  for (ds->First(); !ds->Eof(); ds->Next()) {
-    TnItemCalculado i;
-    i.codigo = ds->FieldByName("CODIGOEVENTO").ComoInteger();
-    i.descricao = ds->FieldByName("DESCREVENTO").ComoString();
-    i.referencia = ds->FieldByName("REFEREVENTO").ComoDecimal();
-    i.valor = ds->FieldByName("VALOREVENTO").ComoDecimal();
-    r.itens.push_back(std::move(i));
-  }
-  return r;
-}
-
 }  // namespace
 
 TnChaveReciboIntermitente ChaveDoIntermitentePedido(fw::TnDMConexao& conexao, int empresa,
@@ -94,8 +73,14 @@ int CalcularIntermitentePedido(fw::TnContextoHost& contexto, int empresa, const 
                                   {"CODIGOTIPOCALC", std::to_string(chave.tipoCalc)},
                                   {"SEQRECIBOINTERMITENTE", std::to_string(chave.seq)}});
   fw::ExecutarAcaoModulo(dm, kAcaoCalcularIntermitenteModulo);
-  const TnResultadoContrato r = ItensDoIntermitente(conexao, chave);
-  saida << (json ? JsonResultado(r, {}) + "\n" : TextoResultado(r, NomesContratos(conexao, empresa), {}));
+  MostrarItensGravados(conexao, empresa, chave.contrato, kSQLItensIntermitenteComando,
+                       {{"E", chave.empresa},
+                        {"C", chave.contrato},
+                        {"CV", chave.convocacao},
+                        {"CP", chave.compet},
+                        {"T", chave.tipoCalc},
+                        {"S", chave.seq}},
+                       json, saida);
   return 0;
 }
 

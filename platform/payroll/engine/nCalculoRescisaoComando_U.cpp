@@ -23,22 +23,6 @@ constexpr const char* kSQLItensRescisaoComando =
     "ON E.CODIGOEVENTO = T.CODIGOEVENTO WHERE T.CODIGOEMPRESA = :E AND T.CODIGOFUNCCONTR = :C AND "
     "T.COMPLEMENTAR = :S AND T.VALOREVENTO <> 0 ORDER BY T.CODIGOEVENTO";
 
-TnResultadoContrato ItensDaRescisao(fw::TnDMConexao& conexao, int empresa, const TnRescisaoPedido& rescisao) {
-  TnResultadoContrato r;
-  r.empresa = empresa;
-  r.contrato = rescisao.contrato;
-  auto ds = conexao.Abrir(kSQLItensRescisaoComando, {{"E", empresa}, {"C", rescisao.contrato}, {"S", rescisao.seq}});
-  for (ds->First(); !ds->Eof(); ds->Next()) {
-    TnItemCalculado i;
-    i.codigo = ds->FieldByName("CODIGOEVENTO").ComoInteger();
-    i.descricao = ds->FieldByName("DESCREVENTO").ComoString();
-    i.referencia = ds->FieldByName("REFEREVENTO").ComoDecimal();
-    i.valor = ds->FieldByName("VALOREVENTO").ComoDecimal();
-    r.itens.push_back(std::move(i));
-  }
-  return r;
-}
-
 }  // namespace
 
 int CalcularRescisaoPedido(fw::TnContextoHost& contexto, int empresa, const TnRescisaoPedido& rescisao, bool json,
@@ -48,9 +32,8 @@ int CalcularRescisaoPedido(fw::TnContextoHost& contexto, int empresa, const TnRe
                                   {"CODIGOFUNCCONTR", std::to_string(rescisao.contrato)},
                                   {"COMPLEMENTAR", std::to_string(rescisao.seq)}});
   fw::ExecutarAcaoModulo(dm, kAcaoCalcularRescisaoModulo);
-  fw::TnDMConexao& conexao = contexto.Conexao();
-  const TnResultadoContrato r = ItensDaRescisao(conexao, empresa, rescisao);
-  saida << (json ? JsonResultado(r, {}) + "\n" : TextoResultado(r, NomesContratos(conexao, empresa), {}));
+  MostrarItensGravados(contexto.Conexao(), empresa, rescisao.contrato, kSQLItensRescisaoComando,
+                       {{"E", empresa}, {"C", rescisao.contrato}, {"S", rescisao.seq}}, json, saida);
   return 0;
 }
 

@@ -124,6 +124,23 @@ std::string JsonCalculo(TCalculoFolha& calculo) {
   return contratos.dump(2);
 }
 
+void MostrarItensGravados(TnDMConexao& conexao, int empresa, int contrato, const char* sql,
+                          const TnParametros& parametros, bool json, std::ostream& saida) {
+  TnResultadoContrato r;
+  r.empresa = empresa;
+  r.contrato = contrato;
+  auto ds = conexao.Abrir(sql, parametros);
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    TnItemCalculado i;
+    i.codigo = ds->FieldByName("CODIGOEVENTO").ComoInteger();
+    i.descricao = ds->FieldByName("DESCREVENTO").ComoString();
+    i.referencia = ds->FieldByName("REFEREVENTO").ComoDecimal();
+    i.valor = ds->FieldByName("VALOREVENTO").ComoDecimal();
+    r.itens.push_back(std::move(i));
+  }
+  saida << (json ? JsonResultado(r, {}) + "\n" : TextoResultado(r, NomesContratos(conexao, empresa), {}));
+}
+
 std::vector<std::string> AvisosGerais(TCalculoFolha& calculo) {
   std::vector<std::string> r;
   for (const TnItemAviso& a : calculo.Avisos().Itens())

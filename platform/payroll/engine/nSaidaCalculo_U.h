@@ -15,6 +15,7 @@
 
 namespace fw {
 class TnDMConexao;
+class TnParametros;
 }  // namespace fw
 
 namespace payroll {
@@ -34,6 +35,13 @@ std::string JsonCalculo(TCalculoFolha& calculo);
 std::string TextoResultado(const TnResultadoContrato& r, const std::map<int, std::string>& nomes,
                            const std::vector<std::string>& avisos, bool memoria = false);
 std::string JsonResultado(const TnResultadoContrato& r, const std::vector<std::string>& avisos);
+
+// A module's written items (a termination's, an intermittent receipt's) as
+// the command line shows one receipt: `sql` selects CODIGOEVENTO,
+// REFEREVENTO, VALOREVENTO and DESCREVENTO of the contract's items, which
+// are printed to `saida` as the contract's text or JSON object.
+void MostrarItensGravados(fw::TnDMConexao& conexao, int empresa, int contrato, const char* sql,
+                          const fw::TnParametros& parametros, bool json, std::ostream& saida);
 
 // The run's warnings that concern no contract (a company not calculated...).
 std::vector<std::string> AvisosGerais(TCalculoFolha& calculo);
