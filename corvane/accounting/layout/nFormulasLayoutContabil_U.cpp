@@ -153,7 +153,7 @@ const TDadosMenuFilho* TokenFormulaLayout(std::string_view nome) {
 void AdicionarParametrosTipoCampo(TnpqPowerParam& p, int tipo) {
   p.AddItemEntrada("pTamanho", "Tamanho do Campo", "DICINTEIRO4").SetRequired(true);
   if (tipo == 5) {
-    p.AddItemEntrada("pQtdCasaDecimal", "Quantidade de casa decimal", "DICINTEIRO2")
+    p.AddItem("pQtdCasaDecimal", "Quantidade de casa decimal")
         .SetRequired(true)
         .SetHint("Informar a Quantidade de casas decimal que o campo deverá retornar");
     ParametroLista(p, "pSimboloDecimal", "Simbolo Decimal", "Nenhum=~;Ponto=.;Vírgula=,")

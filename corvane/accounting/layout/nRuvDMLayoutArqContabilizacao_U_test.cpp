@@ -159,10 +159,15 @@ TEST_P(LayoutContabilTeste, MenuFormulasDosSeisModelos) {
 class FormulasLayoutTeste : public LayoutContabilTeste {
  protected:
   TnInterlocutorRoteiroDigitado& Digitar(std::vector<std::string> respostas) {
+    escopo_.reset();
     auto roteiro = std::make_unique<TnInterlocutorRoteiroDigitado>(std::move(respostas));
     TnInterlocutorRoteiroDigitado& r = *roteiro;
     escopo_ = std::make_unique<TnEscopoInterlocutor>(Contexto(), std::move(roteiro));
     return r;
+  }
+  void TearDown() override {
+    escopo_.reset();
+    LayoutContabilTeste::TearDown();
   }
   std::unique_ptr<TnEscopoInterlocutor> escopo_;
 };
