@@ -220,6 +220,14 @@ export class MemoCadastro {
       const r = c.entrada.getBoundingClientRect();
       this.abrirMenuMemo(c, [m], r.left, r.top);
     });
+    // A selection released over the memo: the server may edit it (a token
+    // reopened in its dialog).
+    const editavel = menus.find((x) => x.editSelection);
+    if (editavel) c.entrada.addEventListener("mouseup", (e) => {
+      if (e.button !== 0 || c.entrada.selectionStart === c.entrada.selectionEnd) return;
+      if (c.entrada.readOnly && !this.podeEditarMemo(c)) return;
+      this.inserirNoServidor(c, editavel, editavel.name);
+    });
     if (ed) this.montarEditorScript(c, ed);
     return c.botoesMenu;
   }
@@ -240,6 +248,8 @@ export class MemoCadastro {
   // being browsed goes into edit first; the field is then typed as any edit.
   async inserirNoMemo(c, item) {
     if (!item) return;
+    const dono = this.menusDoCampo(c.f.name).find((m) => (m.groups || []).some((g) => (g.items || []).includes(item)));
+    if (dono && dono.server) return this.inserirNoServidor(c, dono, item.name);
     const t = c.entrada, cm = c.cm;
     const selecao = cm ? [cm.getCursor("from"), cm.getCursor("to")] : [t.selectionStart, t.selectionEnd];
     if (!emEdicao(this.form)) {
@@ -262,6 +272,41 @@ export class MemoCadastro {
     await this.definirCampo(c.f.name, t);
     if (cm) cm.setCursor(cursor);
     else t.setSelectionRange(cursor, cursor);
+  }
+
+  // An item the server composes (its dialog asked there): the selection, in
+  // code points, is sent with the text as typed, and the memo takes the
+  // server's text and caret.
+  async inserirNoServidor(c, menu, nome) {
+    const t = c.entrada, cm = c.cm;
+    if (!emEdicao(this.form) && !this.chave) return;
+    const valor = cm ? cm.getValue() : t.value;
+    const [a, b] = cm ? [cm.indexFromPos(cm.getCursor("from")), cm.indexFromPos(cm.getCursor("to"))]
+      : [t.selectionStart, t.selectionEnd];
+    const pontos = (n) => [...valor.slice(0, n)].length;
+    if (emEdicao(this.form) && t.dataset.digitado) await this.definirCampo(c.f.name, t);
+    let r;
+    try {
+      r = await operar("POST", naInstancia(this.instancia, "insertText"),
+        { menu: menu.name, item: nome, from: pontos(a), to: pontos(b) });
+    } catch (e) {
+      this.mostrarErro(e);
+      return;
+    }
+    if (!r.result.inserted) return;
+    this.aplicarForm(r.result.form);
+    const texto = r.result.text;
+    const cursor = [...texto].slice(0, r.result.caret).join("").length;
+    if (cm) {
+      cm.setValue(texto);
+      cm.focus();
+      cm.setCursor(cm.posFromIndex(cursor));
+      t.value = texto;
+    } else {
+      t.value = texto;
+      t.focus();
+      t.setSelectionRange(cursor, cursor);
+    }
   }
 
   // The memo edited as a script: colouring, completion, the server's hint

@@ -96,7 +96,7 @@ bool TnruvFrmParamFormula::CheckValores() {
     const TnEntrada& entrada = entradas[i];
     const std::string valor = ValorEntrada(entrada);
     std::string erro;
-    if (entrada.obrigatoria && valor.empty() && !EhPreencher(entrada.nome))
+    if (entrada.obrigatoria && Aparar(valor).empty() && !EhPreencher(entrada.nome))
       erro = MsgValorCampoNulo(entrada.legenda);
     else if (!ValorCabeNoToken(valor))
       erro = MsgValorCampoSeparador(entrada.legenda);

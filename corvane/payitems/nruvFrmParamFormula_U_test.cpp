@@ -122,6 +122,17 @@ TEST_F(DialogoParamFormula, ObrigatorioVazioRecusaOOkEPedeDeNovo) {
   EXPECT_EQ(dlg.FormulaComposta(), "[F;1;12; ;]");
 }
 
+// A blank answer is no value: the token would be written without it.
+TEST_F(DialogoParamFormula, ObrigatorioEmBrancoRecusado) {
+  auto& roteiro = Responder({"  ", "", "", "12"});
+  TnruvFrmParamFormula dlg;
+  Preparar(dlg, false);
+  EXPECT_EQ(dlg.ShowModal(), TnFrmDlgScrollBox::kMrOk);
+  ASSERT_EQ(roteiro.Mensagens().size(), 1u);
+  EXPECT_EQ(roteiro.Mensagens()[0].texto, "Valor do campo Tamanho do Campo não pode ser Nulo!");
+  EXPECT_EQ(dlg.FormulaComposta(), "[F;1;12; ;]");
+}
+
 TEST_F(DialogoParamFormula, CheckValoresParaNoPrimeiroObrigatorioVazio) {
   Responder({});
   TnruvFrmParamFormula dlg;

@@ -78,6 +78,8 @@ TEST_F(EditorTextoWebTest, MenusEInsercaoPelaApi) {
                   {"caption", "Termos"},
                   {"hint", "Termos do cargo"},
                   {"shortCut", "Ctrl+F"},
+                  {"server", false},
+                  {"editSelection", false},
                   {"dialog", nullptr},
                   {"groups", json::array({{{"caption", "Níveis"},
                                            {"hint", "Níveis do cargo"},

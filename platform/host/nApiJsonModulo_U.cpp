@@ -407,6 +407,10 @@ json MenusInsercaoJSON(fw::TnDMClientDataSet& dm) {
                      {"caption", m.legenda},
                      {"hint", m.dica},
                      {"shortCut", m.atalho},
+                     // Its items composed by the server (a dialog asks), and a
+                     // selection released over the memo edited there.
+                     {"server", static_cast<bool>(m.compor)},
+                     {"editSelection", static_cast<bool>(m.editarSelecao)},
                      {"dialog", m.legendaDialogo.empty() ? json(nullptr)
                                                          : json{{"caption", m.legendaDialogo},
                                                                 {"grid", GradeDoDialogo(m, agora)}}},

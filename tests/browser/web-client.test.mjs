@@ -1247,6 +1247,39 @@ async function testarDownloadXML(pagina) {
 // A work area lists its menu, groups and entries; an entry whose class is
 // not installed answers the registry's message on the area, and an entry
 // opens its class's screen as the main menu would.
+// The layout's "Fórmulas": a token composed by the server's dialog, the
+// managerial tokens refused in the accounting detail.
+async function testarFormulasLayout(pagina) {
+  await abrirNoMenu(pagina, ["Configurações"], "actTnruvDMLayoutArqContabilizacao");
+  const layout = pagina.locator("section.cadastro").first();
+  await layout.locator("table.grade tbody tr").first().click();
+  const gerencial = layout.locator("textarea[name=LAYOUTTRAILLERGERENCIAL]");
+  await gerencial.waitFor();
+  const antes = await gerencial.inputValue();
+  await gerencial.evaluate((t) => t.setSelectionRange(0, 0));
+  await layout.locator(".campo[data-field=LAYOUTTRAILLERGERENCIAL] button.botao-menu-texto", { hasText: "Fórmulas" }).click();
+  const menu = pagina.locator(".menu-texto");
+  await menu.locator("li[data-group='Contas Gerenciais']").click();
+  await menu.locator("li[data-item=ValorLctoCC]").click();
+  const respostas = [["Tamanho do Campo", "10"], ["Quantidade de casa decimal", "2"], ["Simbolo Decimal", "Vírgula"],
+    ["Preencher Caracter", "0"], ["Alinhar Campo", "Direita"], ["Identificador de Texto", "Nenhum"],
+    ["Converter Valor Nulo", ""], ["Símbolo indicativo para valor de crédito", ""]];
+  for (const [legenda, resposta] of respostas) {
+    await pagina.locator("#dialogo-pergunta[open] #texto-pergunta", { hasText: legenda }).waitFor();
+    await pagina.locator("#dialogo-pergunta[open] input").fill(resposta);
+    await pagina.locator("#dialogo-pergunta[open] #botoes-pergunta button").first().click();
+  }
+  await pagina.waitForFunction(([a]) => document.querySelector("textarea[name=LAYOUTTRAILLERGERENCIAL]").value !== a, [antes]);
+  if ((await gerencial.inputValue()) !== "[ValorLctoCC;5;10;2;,;0;1;0;;]" + antes)
+    throw new Error("o token inserido: " + (await gerencial.inputValue()));
+  await foto(pagina, "layout-formula-gerencial");
+  await layout.locator(".campo[data-field=LAYOUTTRAILLER] button.botao-menu-texto", { hasText: "Fórmulas" }).click();
+  await menu.locator("li[data-group='Contas Gerenciais']").click();
+  await menu.locator("li[data-item=ValorLctoCC]").click();
+  await layout.getByText("Não é permitido incluir Regras exclusivas do DETALHE DE CONTAS GERENCIAIS", { exact: false }).first().waitFor();
+  await layout.locator(".barra button:text-is('Cancelar')").click();
+}
+
 async function testarMenuAreaTrabalho(pagina) {
   await abrirNoMenu(pagina, ["Áreas de Trabalho", "eSocial"], "actTnRuvDPAreaTrabalhoeSocialWidget");
   const area = pagina.locator("section.processo nav.menu-area");
@@ -1284,6 +1317,7 @@ await rodarNoNavegador(o, host, capturas, chromium, async (pagina, servidor) => 
   await testarErrosJuntos(pagina);
   await testarTelefone(pagina);
   await testarEditorTexto(pagina);
+  await testarFormulasLayout(pagina);
   await testarReciboFerias(pagina);
   await testarProgFerias(pagina);
   await testarCalculoProgFerias(pagina);

@@ -1,15 +1,19 @@
 #include "nRuvDMLayoutArqContabilizacao_U.h"
 
 #include <array>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "nFormulasLayoutContabil_U.h"
 #include "nPreviaLayoutContabil_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nEditorTexto_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace corvane {
 
@@ -39,6 +43,34 @@ constexpr std::pair<const char*, const char*> kMarcadoresNomeArquivo[] = {
     {"[CodigoEstab]", "Código do estabelecimento"}, {"[NomeEstab]", "Nome do estabelecimento"},
     {"[AnoMes]", "Ano e mês"},                       {"[Compet]", "Competência do arquivo"}};
 
+constexpr const char* kCampoDetalheContabil = "LAYOUTTRAILLER";
+
+// The menu's groups with their tokens (each item inserts its token's name;
+// a click opens the formula dialog instead).
+std::vector<TnGrupoInsercao> GruposFormulas() {
+  std::vector<TnGrupoInsercao> grupos;
+  for (const TDadosMenuPai& pai : GruposFormulaLayout()) {
+    TnGrupoInsercao grupo{.legenda = pai.ACaption, .dica = pai.AHint, .itens = {}};
+    for (const TDadosMenuFilho& filho : TokensFormulaLayout())
+      if (filho.ANamePai == pai.AName) grupo.itens.push_back({filho.AName, filho.ACaption, filho.AHint, filho.AName});
+    grupos.push_back(std::move(grupo));
+  }
+  return grupos;
+}
+
+// A token chosen in a template editor: the managerial tokens are refused in
+// the accounting detail; a selection holding one token edits it.
+std::optional<std::string> EscolherToken(const std::string& campo, const TDadosMenuFilho& token,
+                                         std::string_view selecao) {
+  if (campo == kCampoDetalheContabil && token.ANamePai == kGrupoContasGerenciais)
+    throw EnField(campo, kMsgRegraGerencialNoDetalheContabil);
+  const bool alterando = !ApararEspacos(selecao).empty();
+  std::vector<std::string> partes;
+  if (alterando)
+    if (auto p = PartesTokenSelecionado(selecao); p && IguaisSemCaixa((*p)[0], token.AName)) partes = std::move(*p);
+  return ComporTokenLayout(token, alterando, partes);
+}
+
 bool EhModelo(const std::string& nome) {
   for (const char* c : kCamposModelo)
     if (nome == c) return true;
@@ -61,6 +93,28 @@ void TnruvDMLayoutArqContabilizacao::DepoisConfigurar() {
                                    grupo.itens.push_back({marcador, marcador, dica, marcador});
                                  return std::vector<TnGrupoInsercao>{grupo};
                                }});
+  for (const char* campo : kCamposModelo) {
+    const std::string nome = campo;
+    OferecerMenuInsercao(
+        *this, {.nome = std::string("Formulas") + campo,
+                .campo = campo,
+                .legenda = "Fórmulas",
+                .dica = "Listagem das fórmulas",
+                .atalho = "Ctrl+F",
+                .grupos = GruposFormulas,
+                .compor = [nome](const TnItemInsercao& item, std::string_view selecao) -> std::optional<std::string> {
+                  const TDadosMenuFilho* token = TokenFormulaLayout(item.nome);
+                  if (!token) return std::nullopt;
+                  return EscolherToken(nome, *token, selecao);
+                },
+                .editarSelecao = [nome](std::string_view selecao) -> std::optional<std::string> {
+                  const auto partes = PartesTokenSelecionado(selecao);
+                  if (!partes) return std::nullopt;
+                  const TDadosMenuFilho* token = TokenFormulaLayout((*partes)[0]);
+                  if (!token) return std::nullopt;
+                  return EscolherToken(nome, *token, selecao);
+                }});
+  }
   AtualizarExemplo();
 }
 

@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include "nFormulasLayoutContabil_U.h"
 #include "nPreviaLayoutContabil_U.h"
+#include "platform/framework/interface/nPerguntaDigitada_U.h"
 #include "platform/framework/modules/nEditorTexto_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -127,7 +130,107 @@ TEST_P(LayoutContabilTeste, LayoutDeDemonstracao) {
     EXPECT_NE(texto.find(legenda), std::string::npos) << legenda;
 }
 
+// Every template editor offers the "Fórmulas" menu with the six groups in
+// order; each token inserts through the formula dialog.
+TEST_P(LayoutContabilTeste, MenuFormulasDosSeisModelos) {
+  auto& dm = Layouts();
+  for (const char* campo : {"LAYOUTCABECALHO", "LAYOUTCABECALHOGERENCIAL", "LAYOUTTRAILLER", "LAYOUTTRAILLERGERENCIAL",
+                            "LAYOUTRODAPEGERENCIAL", "LAYOUTRODAPE"}) {
+    const TnMenuInsercao* menu = MenuInsercao(dm, std::string("Formulas") + campo);
+    ASSERT_NE(menu, nullptr) << campo;
+    EXPECT_EQ(menu->campo, campo);
+    EXPECT_EQ(menu->legenda, "Fórmulas");
+    EXPECT_EQ(menu->dica, "Listagem das fórmulas");
+    EXPECT_EQ(menu->atalho, "Ctrl+F");
+    std::vector<std::string> grupos;
+    for (const TnGrupoInsercao& g : menu->grupos()) {
+      grupos.push_back(g.legenda);
+      EXPECT_EQ(g.dica, "Condições para utilizar nas Fórmulas");
+    }
+    EXPECT_EQ(grupos, (std::vector<std::string>{"Parâmetros", "Empresa", "Estabelecimento", "Contabilização",
+                                                "Contas Gerenciais", "Outras Funções"}));
+  }
+  const TDadosMenuFilho* quebra = TokenFormulaLayout(kTokenQuebrarLinha);
+  ASSERT_NE(quebra, nullptr);
+  EXPECT_EQ(quebra->ACaption, "Quebrar linha");
+  EXPECT_EQ(TokenFormulaLayout("cpffuncionario")->ATipoCampo, 6);
+}
+
+class FormulasLayoutTeste : public LayoutContabilTeste {
+ protected:
+  TnInterlocutorRoteiroDigitado& Digitar(std::vector<std::string> respostas) {
+    escopo_.reset();
+    auto roteiro = std::make_unique<TnInterlocutorRoteiroDigitado>(std::move(respostas));
+    TnInterlocutorRoteiroDigitado& r = *roteiro;
+    escopo_ = std::make_unique<TnEscopoInterlocutor>(Contexto(), std::move(roteiro));
+    return r;
+  }
+  void TearDown() override {
+    escopo_.reset();
+    LayoutContabilTeste::TearDown();
+  }
+  std::unique_ptr<TnEscopoInterlocutor> escopo_;
+};
+
+// The managerial tokens stay out of the accounting detail and go into the
+// managerial one, composed of the dialog's answers.
+TEST_P(FormulasLayoutTeste, TokenGerencialSoNoDetalheGerencial) {
+  auto& dm = Layouts();
+  auto& ds = dm.nClientDataSet();
+  ASSERT_TRUE(ds.Locate("CODIGOLAYOUTCONTABILIZACAO", {TnValor(1)}));
+  const std::string contabil = ds.FieldByName("LAYOUTTRAILLER").ComoString();
+  Digitar({});
+  EXPECT_EQ(Erro(dm, [&] { InserirItemMenu(dm, "FormulasLAYOUTTRAILLER", "ValorLctoCC", 0, 0); }),
+            std::string("LAYOUTTRAILLER: ") + kMsgRegraGerencialNoDetalheContabil);
+  EXPECT_EQ(ds.FieldByName("LAYOUTTRAILLER").ComoString(), contabil);
+  dm.Cancelar();
+  ASSERT_TRUE(ds.Locate("CODIGOLAYOUTCONTABILIZACAO", {TnValor(1)}));
+  const std::string gerencial = ds.FieldByName("LAYOUTTRAILLERGERENCIAL").ComoString();
+  auto& roteiro = Digitar({"10", "2", "Vírgula", "0", "Direita", "Nenhum", "", ""});
+  InserirItemMenu(dm, "FormulasLAYOUTTRAILLERGERENCIAL", "ValorLctoCC", 0, 0);
+  EXPECT_EQ(ds.FieldByName("LAYOUTTRAILLERGERENCIAL").ComoString(), "[ValorLctoCC;5;10;2;,;0;1;0;;]" + gerencial);
+  ASSERT_EQ(roteiro.PerguntasDigitadas().size(), 8u);
+  EXPECT_NE(roteiro.PerguntasDigitadas()[0].texto.find("Valor rateado por Centro de Custo"), std::string::npos);
+  dm.Cancelar();
+  // A plain choice cancelled writes nothing.
+  ASSERT_TRUE(ds.Locate("CODIGOLAYOUTCONTABILIZACAO", {TnValor(1)}));
+  Digitar({"Cancelar"});
+  EXPECT_FALSE(InserirItemMenu(dm, "FormulasLAYOUTRODAPE", "pDataInicial", 0, 0).inserido);
+  dm.Cancelar();
+}
+
+// A selection of exactly one menu token reopens the dialog with its values;
+// a cancel writes back the values shown. Anything else does nothing.
+TEST_P(FormulasLayoutTeste, TokenSelecionadoReabreODialogo) {
+  auto& dm = Layouts();
+  auto& ds = dm.nClientDataSet();
+  NovoLayout(dm, "1");
+  const std::string token = "[CodigoEmpresa;1;4;0;1;0;;]";
+  DigitarCampo(dm, "LAYOUTCABECALHO", "H " + token + "[CodigoEstab;1;2;0;1;0;;]X");
+  const std::string menu = "FormulasLAYOUTCABECALHO";
+  auto& roteiro = Digitar({"8", "Cancelar"});
+  // " [..]" with its blank: trimmed before it is read.
+  EXPECT_TRUE(InserirItemMenu(dm, menu, menu, 1, 2 + token.size()).inserido);
+  EXPECT_EQ(ds.FieldByName("LAYOUTCABECALHO").ComoString(), "H[CodigoEmpresa;1;8;0;1;0;;][CodigoEstab;1;2;0;1;0;;]X");
+  ASSERT_EQ(roteiro.PerguntasDigitadas().size(), 2u);
+  struct Caso {
+    const char* caso;
+    std::size_t de, ate;
+  };
+  const std::string agora = ds.FieldByName("LAYOUTCABECALHO").ComoString();
+  Digitar({});
+  for (const Caso& c : {Caso{"dois tokens", 1, agora.size() - 1}, Caso{"sem colchetes", 0, 1},
+                        Caso{"sem seleção", 3, 3}, Caso{"só o fim de um token", 5, 28}}) {
+    EXPECT_FALSE(InserirItemMenu(dm, menu, menu, c.de, c.ate).inserido) << c.caso;
+    EXPECT_EQ(ds.FieldByName("LAYOUTCABECALHO").ComoString(), agora) << c.caso;
+  }
+  DigitarCampo(dm, "LAYOUTCABECALHO", "[Desconhecido;1;4]");
+  EXPECT_FALSE(InserirItemMenu(dm, menu, menu, 0, 18).inserido);
+  dm.Cancelar();
+}
+
 TAVIREL_NOS_DOIS_MOTORES(LayoutContabilTeste);
+TAVIREL_NOS_DOIS_MOTORES(FormulasLayoutTeste);
 
 }  // namespace
 }  // namespace nRuvDMLayoutArqContabilizacao_U_test

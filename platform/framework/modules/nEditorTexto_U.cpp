@@ -71,17 +71,26 @@ TnResultadoInsercao InserirItemMenu(TnDMClientDataSet& dm, std::string_view menu
   const TnMenuInsercao* m = MenuInsercao(dm, menu);
   if (!m) throw std::invalid_argument(PreencherMensagem(kTextoItemInsercaoDesconhecido, {menu, item}));
   TnClientDataSet& ds = dm.nClientDataSet();
-  // The button itself: nothing typed, the row left in the state it was.
-  if (IguaisSemCaixa(item, m->nome)) {
-    const std::string atual = ds.Active() && (ds.EmEdicao() || !ds.IsEmpty()) ? ds.FieldByName(m->campo).Text() : "";
-    return {false, std::min(fim, ContarCaracteresUTF8(atual))};
-  }
-  const std::vector<TnGrupoInsercao> grupos = m->grupos ? m->grupos() : std::vector<TnGrupoInsercao>{};
-  const TnItemInsercao* escolhido = AcharItem(grupos, item);
-  if (!escolhido) throw std::invalid_argument(PreencherMensagem(kTextoItemInsercaoDesconhecido, {m->legenda, item}));
-  // Copied: the field's rules may rebuild the menu's source while typing.
-  const std::string inserir = escolhido->texto;
   const std::string campo = m->campo;
+  const std::string antes = ds.Active() && (ds.EmEdicao() || !ds.IsEmpty()) ? ds.FieldByName(campo).Text() : "";
+  const std::size_t fimAntes = std::min(fim, ContarCaracteresUTF8(antes));
+  const std::size_t inicioAntes = std::min(inicio, fimAntes);
+  const std::string selecao = antes.substr(BytePeloCaractereUTF8(antes, inicioAntes),
+                                           BytePeloCaractereUTF8(antes, fimAntes) - BytePeloCaractereUTF8(antes, inicioAntes));
+  std::optional<std::string> texto;
+  if (IguaisSemCaixa(item, m->nome)) {
+    // The button itself types nothing; a selection may be edited.
+    if (m->editarSelecao && inicioAntes < fimAntes) texto = m->editarSelecao(selecao);
+    if (!texto) return {false, fimAntes};
+  } else {
+    const std::vector<TnGrupoInsercao> grupos = m->grupos ? m->grupos() : std::vector<TnGrupoInsercao>{};
+    const TnItemInsercao* escolhido = AcharItem(grupos, item);
+    if (!escolhido) throw std::invalid_argument(PreencherMensagem(kTextoItemInsercaoDesconhecido, {m->legenda, item}));
+    // Copied: the field's rules may rebuild the menu's source while typing.
+    texto = m->compor ? m->compor(*escolhido, selecao) : std::optional<std::string>(escolhido->texto);
+    if (!texto) return {false, fimAntes};
+  }
+  const std::string inserir = *texto;
   if (!ds.EmEdicao()) IniciarAlteracao(dm);
   const std::string atual = ds.FieldByName(campo).Text();
   const std::size_t tamanho = ContarCaracteresUTF8(atual);

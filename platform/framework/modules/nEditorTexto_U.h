@@ -54,6 +54,14 @@ struct TnMenuInsercao {
   // The groups now: run each time a face shows the menu, so that items
   // read from a table reflect it as it stands.
   std::function<std::vector<TnGrupoInsercao>()> grupos = {};
+  // When set, a click on an item asks it for the text typed in place of the
+  // item's own (a menu whose items open a dialog): given the item and the
+  // text selected; nullopt types nothing. It throws to refuse the item.
+  std::function<std::optional<std::string>(const TnItemInsercao& item, std::string_view selecao)> compor = {};
+  // When set, the menu's own name given with a selection (the faces send it
+  // as the person releases the mouse over a selection) asks it for the text
+  // replacing the selection; nullopt leaves the text as it was.
+  std::function<std::optional<std::string>(std::string_view selecao)> editarSelecao = {};
 };
 
 // std::invalid_argument when the name is empty or taken, or the field is no

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/dictionary/nRegistroDeclaracoes_U.h"
@@ -161,6 +164,40 @@ TEST_P(EditorTextoTeste, ItemOuMenuDesconhecido) {
   EXPECT_TRUE(InserirItemMenu(*dm_, "Fórmulas", "X1", 0, 0).inserido);
   EXPECT_EQ(Texto(), "X1EventoValor(1) * 10");
   Ds().Cancel();
+}
+
+// A menu that composes its items: the item and the selection go to the
+// hook, whose answer (none: nothing) is typed; its own name over a selection
+// asks the selection's edit, and without the hook or a selection nothing.
+TEST_P(EditorTextoTeste, ItensCompostosEEdicaoDaSelecao) {
+  std::vector<std::string> pedidos;
+  OferecerMenuInsercao(*dm_, {.nome = "Compostos",
+                              .campo = "TEXTO",
+                              .legenda = "Compostos",
+                              .grupos = [] { return std::vector<TnGrupoInsercao>{{"G", "", {{"A", "A", "", "a"}, {"N", "N", "", "n"}}}}; },
+                              .compor = [&](const TnItemInsercao& item, std::string_view selecao) -> std::optional<std::string> {
+                                pedidos.push_back(item.nome + "|" + std::string(selecao));
+                                if (item.nome == "N") return std::nullopt;
+                                return "<" + item.texto + ">";
+                              },
+                              .editarSelecao = [&](std::string_view selecao) -> std::optional<std::string> {
+                                pedidos.push_back("editar|" + std::string(selecao));
+                                if (selecao == "x") return std::nullopt;
+                                return "[" + std::string(selecao) + "]";
+                              }});
+  Linha(1);
+  EXPECT_TRUE(InserirItemMenu(*dm_, "Compostos", "A", 0, 11).inserido);
+  EXPECT_EQ(Texto(), "<a>(1) * 10");
+  EXPECT_FALSE(InserirItemMenu(*dm_, "Compostos", "N", 0, 0).inserido);
+  EXPECT_TRUE(InserirItemMenu(*dm_, "Compostos", "Compostos", 3, 6).inserido);
+  EXPECT_EQ(Texto(), "<a>[(1)] * 10");
+  EXPECT_FALSE(InserirItemMenu(*dm_, "Compostos", "Compostos", 2, 2).inserido);
+  EXPECT_EQ(pedidos, (std::vector<std::string>{"A|EventoValor", "N|", "editar|(1)"}));
+  Ds().Cancel();
+  // Refused by the hook: the row stays browsing.
+  Linha(1);
+  EXPECT_FALSE(InserirItemMenu(*dm_, "Compostos", "N", 0, 3).inserido);
+  EXPECT_EQ(Ds().State(), TnDataSetState::dsBrowse);
 }
 
 TEST_P(EditorTextoTeste, DeclaracoesRecusadas) {
