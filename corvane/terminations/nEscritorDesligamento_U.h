@@ -13,6 +13,11 @@
 //   nrProcTrab           NUMPROCTRAB (20 digits), when given
 //   indPDV               S when INDPDV is '1' and the reason is one a
 //                        voluntary-dismissal programme ends a contract with
+//   infoInterm           for an intermittent worker (category 111): one dia
+//                        per day worked in the dismissal's month up to the
+//                        dismissal (DIATRABINTERMITENTEDET of his
+//                        intermittent receipts), with hrsTrab for the tax
+//                        classification 22; dia 0 for a month without work
 //   observacoes          OBSERVACAO, when given
 //   sucessaoVinc         TPINSCSUC, CNPJSUCESSOR for the reasons of a
 //                        succession (11, 12, 13, 28, 29, 37, 43)
