@@ -8,8 +8,12 @@
 //   mtvDeslig, dtDeslig  the reason (two digits) and DATARESC
 //   dtAvPrv              DATAAVPREVIO, when given (not after DATARESC)
 //   indPagtoAPI          S with dtProjFimAPI while DIASAVINDEN is above 0
-//   pensAlim             for a CLT contract: 1 with percAliment when
-//                        PERCPENSAOJUD is above 0, else 0
+//   pensAlim             for a CLT contract: percAliment from PERCPENSAOJUD
+//                        above 0, vrAlim from the calculated alimonies
+//                        (CALCULOPENSAO) of the dismissal's terminations
+//                        whose beneficiary is marked for the S-2299
+//                        (PENSAOJUD.IMPRIMIRCAMPO27RESC): 1, 2 or 3 for
+//                        either or both, else 0
 //   nrProcTrab           NUMPROCTRAB (20 digits), when given
 //   indPDV               S when INDPDV is '1' and the reason is one a
 //                        voluntary-dismissal programme ends a contract with

@@ -171,6 +171,33 @@ TEST_P(EscritorDesligamentoTeste, IntermitenteInformaOsDiasTrabalhadosNoMes) {
                            "27/02/2025 não informado.");
 }
 
+// The alimony on the FGTS in value: the calculated alimonies of the
+// dismissal's terminations whose beneficiary is marked for the S-2299
+// (vrAlim, pensAlim 2), with the percentage too (3); an unmarked
+// beneficiary's and the monthly payroll's (sequence 0) are left out, as is a
+// later complementary termination's from an earlier sequence's event.
+TEST_P(EscritorDesligamentoTeste, PensaoSobreOFGTSEmValor) {
+  for (const auto& [beneficiario, marcado] : {std::pair{1, "1"}, std::pair{2, "0"}})
+    fw::teste::InserirLinhaMinima(Conexao(), "PENSAOJUD",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"CODIGOBENEF", beneficiario},
+                                   {"IMPRIMIRCAMPO27RESC", marcado}});
+  struct Pensao {
+    int beneficiario, seq, complementar;
+    const char* valor;
+  };
+  for (const Pensao& c : {Pensao{1, 1, 1, "150.00"}, Pensao{1, 2, 0, "99.00"}, Pensao{2, 1, 1, "40.00"},
+                          Pensao{1, 3, 2, "25.00"}})
+    fw::teste::InserirLinhaMinima(Conexao(), "CALCULOPENSAO",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"CODIGOBENEF", c.beneficiario},
+                                   {"SEQ", c.seq}, {"COMPLEMENTAR", c.complementar},
+                                   {"VALORPENSAO", TnValor(*TnDecimal::LerMaquina(c.valor))},
+                                   {"DATAPGTO", TnValor(TnData::DeAnoMesDia(2025, 3, 5))}});
+  EXPECT_THAT(Gerar(), HasSubstr("<indPagtoAPI>S</indPagtoAPI><dtProjFimAPI>2025-04-08</dtProjFimAPI>"
+                                 "<pensAlim>2</pensAlim><vrAlim>150.00</vrAlim></infoDeslig>"));
+  Conexao().Executar("UPDATE RESCISAO SET PERCPENSAOJUD = 30 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
+  EXPECT_THAT(Gerar(), HasSubstr("<pensAlim>3</pensAlim><percAliment>30.00</percAliment><vrAlim>150.00</vrAlim>"));
+}
+
 // A collective agreement's complementary termination (sequence 2, type 5,
 // the demo's raise 1: a convention, kind C, homologated on 15/05/2025)
 // declares its pay as the earlier period's difference: infoPerAnt with the
