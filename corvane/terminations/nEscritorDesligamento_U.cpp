@@ -133,20 +133,15 @@ void EscreverAviso(TnNo info, const TnPedidoEvento& p, const TnClientDataSet& re
   if (indenizados > 0) info.Texto("dtProjFimAPI", FimProjetadoAvisoIndenizado(dtDeslig, indenizados).ParaTextoISO());
 }
 
-// The alimony on the FGTS in value: the calculated alimonies of the
-// dismissal's terminations up to this one whose beneficiary is marked for
-// the termination's field 27, the GRRF and the S-2299
-// (PENSAOJUD.IMPRIMIRCAMPO27RESC), as the GRRF sums them.
+// The alimony on the FGTS in value: the marked beneficiaries' calculated
+// alimonies of the dismissal's terminations up to this one, as the GRRF
+// sums them.
 TnDecimal PensaoSobreFGTS(const TnPedidoEvento& p, const TnClientDataSet& resc) {
   const auto ds =
-      p.conexao
-          ->Abrir("SELECT SUM(CP.VALORPENSAO) FROM CALCULOPENSAO CP JOIN PENSAOJUD PJ ON PJ.CODIGOEMPRESA = "
-                  "CP.CODIGOEMPRESA AND PJ.CODIGOFUNCCONTR = CP.CODIGOFUNCCONTR AND PJ.CODIGOBENEF = CP.CODIGOBENEF "
-                  "WHERE CP.CODIGOEMPRESA = :CODIGOEMPRESA AND CP.CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND "
-                  "PJ.IMPRIMIRCAMPO27RESC = '1' AND CP.COMPLEMENTAR >= 1 AND CP.COMPLEMENTAR <= :COMPLEMENTAR",
-                  TnParametros{{"CODIGOEMPRESA", p.codigoEmpresa},
-                               {"CODIGOFUNCCONTR", Inteiro(resc, "CODIGOFUNCCONTR")},
-                               {"COMPLEMENTAR", Inteiro(resc, "COMPLEMENTAR")}});
+      p.conexao->Abrir(std::string(kSQLPensaoSobreFGTS) + " AND CP.COMPLEMENTAR >= 1 AND CP.COMPLEMENTAR <= :S",
+                       TnParametros{{"E", p.codigoEmpresa},
+                                    {"C", Inteiro(resc, "CODIGOFUNCCONTR")},
+                                    {"S", Inteiro(resc, "COMPLEMENTAR")}});
   const TnField& soma = ds->Fields(0);
   return soma.EhNulo() ? TnDecimal() : soma.ComoDecimal();
 }

@@ -45,6 +45,16 @@ namespace corvane {
 
 inline constexpr const char* kEventoDesligamento = "S-2299";
 
+// The contract's calculated alimonies (CALCULOPENSAO) whose beneficiary is
+// marked for the termination's field 27, the GRRF and the S-2299
+// (PENSAOJUD.IMPRIMIRCAMPO27RESC): their sum, the alimony on the FGTS in
+// value; :E the company, :C the contract, the terminations' sequences
+// (CP.COMPLEMENTAR) for the caller to add.
+inline constexpr const char* kSQLPensaoSobreFGTS =
+    "SELECT SUM(CP.VALORPENSAO) FROM CALCULOPENSAO CP JOIN PENSAOJUD PJ ON PJ.CODIGOEMPRESA = CP.CODIGOEMPRESA AND "
+    "PJ.CODIGOFUNCCONTR = CP.CODIGOFUNCCONTR AND PJ.CODIGOBENEF = CP.CODIGOBENEF WHERE CP.CODIGOEMPRESA = :E AND "
+    "CP.CODIGOFUNCCONTR = :C AND PJ.IMPRIMIRCAMPO27RESC = '1'";
+
 bookkeeping::TnEventoGerado EscreverS2299(const bookkeeping::TnPedidoEvento& pedido);
 
 // The projected end of an indemnified notice: the termination date plus the
