@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -11,9 +12,11 @@
 #include "platform/bookkeeping/nChavesTransacao_U.h"
 #include "platform/bookkeeping/nDocumentoXMLEvento_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/bookkeeping/nEscritorBase_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nEscritoresTabelas_U.h"
 #include "platform/bookkeeping/nEscritoresTrabalhador_U.h"
+#include "platform/bookkeeping/nFuncoesLeiauteESocial_U.h"
 #include "platform/bookkeeping/nVerbasRescisorias_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -42,6 +45,8 @@ constexpr int kMotivoMudancaCPF = 36;
 constexpr int kMotivosSemVerbasResc[] = {11, 12, 13, 25, 28, 29, 30, 34, 36, 43, 44};
 // The intermittent worker's category, whose termination lists the days worked (infoInterm).
 constexpr int kCategIntermitente = 111;
+// The longest day an intermittent worker may work: 23:59.
+constexpr std::int64_t kMinutosMaximosDia = 23 * 60 + 59;
 
 template <std::size_t N>
 bool Entre(int valor, const int (&lista)[N]) {
@@ -128,15 +133,61 @@ void EscreverAviso(TnNo info, const TnPedidoEvento& p, const TnClientDataSet& re
   if (indenizados > 0) info.Texto("dtProjFimAPI", FimProjetadoAvisoIndenizado(dtDeslig, indenizados).ParaTextoISO());
 }
 
+// The alimony on the FGTS in value: the marked beneficiaries' calculated
+// alimonies of the dismissal's terminations up to this one, as the GRRF
+// sums them.
+TnDecimal PensaoSobreFGTS(const TnPedidoEvento& p, const TnClientDataSet& resc) {
+  const auto ds =
+      p.conexao->Abrir(std::string(kSQLPensaoSobreFGTS) + " AND CP.COMPLEMENTAR >= 1 AND CP.COMPLEMENTAR <= :S",
+                       TnParametros{{"E", p.codigoEmpresa},
+                                    {"C", Inteiro(resc, "CODIGOFUNCCONTR")},
+                                    {"S", Inteiro(resc, "COMPLEMENTAR")}});
+  const TnField& soma = ds->Fields(0);
+  return soma.EhNulo() ? TnDecimal() : soma.ComoDecimal();
+}
+
 // Alimony for the FGTS withholding: the CLT contract's only (REGIMETRAB 1).
 void EscreverPensao(TnNo info, const TnPedidoEvento& p, const TnClientDataSet& resc, const TnClientDataSet& contrato) {
   const int regime = contrato.FieldByName("REGIMETRAB").EhNulo() ? 1 : Inteiro(contrato, "REGIMETRAB");
-  if (regime == 1) EscreverPensaoTermino(info, p, resc);
+  if (regime == 1) EscreverPensaoTermino(info, p, resc, PensaoSobreFGTS(p, resc));
 }
 
 void EscreverProcessoEPDV(TnNo info, const TnPedidoEvento& p, const TnClientDataSet& resc, int motivo) {
   EscreverProcessoTrabalhistaTermino(info, p, resc);
   if (Aparado(resc, "INDPDV") == "1" && Entre(motivo, kMotivosDesligPDV)) info.Texto("indPDV", "S");
+}
+
+// The intermittent worker's days worked in the dismissal's month up to the
+// dismissal, from the worked days of his intermittent receipts (one dia per
+// day, the minutes of a day worked in two convocations summed); hrsTrab for
+// the tax classification that asks it; a month without work is dia 0.
+void EscreverIntermitente(TnNo info, const TnPedidoEvento& p, const TnClientDataSet& resc, const TnData& dtDeslig) {
+  auto dias = p.conexao->Abrir(
+      "SELECT DIA, SUM(HRSTRAB) AS MINUTOS FROM DIATRABINTERMITENTEDET WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND "
+      "CODIGOFUNCCONTR = :CODIGOFUNCCONTR AND DIA >= :INICIO AND DIA <= :FIM GROUP BY DIA ORDER BY DIA",
+      TnParametros{{"CODIGOEMPRESA", p.codigoEmpresa},
+                   {"CODIGOFUNCCONTR", Inteiro(resc, "CODIGOFUNCCONTR")},
+                   {"INICIO", dtDeslig.InicioDoMes()},
+                   {"FIM", dtDeslig}});
+  if (dias->IsEmpty()) {
+    info.Filho("infoInterm").Texto("dia", "0");
+    return;
+  }
+  const bool comHoras = HorasTrabalhadasIntermitenteExigidas(p.codigoEmpresa);
+  for (dias->First(); !dias->Eof(); dias->Next()) {
+    const TnData dia = dias->FieldByName("DIA").ComoData();
+    auto interm = info.Filho("infoInterm");
+    interm.Texto("dia", std::to_string(dia.Dia()));
+    if (!comHoras) continue;
+    const TnField& minutos = dias->FieldByName("MINUTOS");
+    if (minutos.EhNulo())
+      FalharCampo(p, "DIATRABINTERMITENTEDET", "HRSTRAB",
+                  "(horas trabalhadas) do dia " + dia.ParaTextoBR() + " não informado");
+    if (minutos.ComoInt64() > kMinutosMaximosDia)
+      FalharCampo(p, "DIATRABINTERMITENTEDET", "HRSTRAB",
+                  "(horas trabalhadas) do dia " + dia.ParaTextoBR() + " acima de 23:59");
+    interm.Texto("hrsTrab", HoraHHMM(static_cast<int>(minutos.ComoInt64())));
+  }
 }
 
 void EscreverObservacao(TnNo info, const TnClientDataSet& resc) {
@@ -195,7 +246,7 @@ void EscreverConsignado(TnNo info, const TnPedidoEvento& p, const TnClientDataSe
 }
 
 void EscreverInfoDeslig(TnNo evento, const TnPedidoEvento& p, const TnClientDataSet& resc,
-                        const TnClientDataSet& contrato, const TnCFGEmpresa& cfg) {
+                        const TnClientDataSet& contrato, const TnCFGEmpresa& cfg, int categoria) {
   const std::string mtvDeslig = MotivoDesligamento(p, resc);
   const int motivo = std::stoi(mtvDeslig);
   const TnData dtDeslig = resc.FieldByName("DATARESC").ComoData();
@@ -204,6 +255,7 @@ void EscreverInfoDeslig(TnNo evento, const TnPedidoEvento& p, const TnClientData
   EscreverAviso(info, p, resc, dtDeslig);
   EscreverPensao(info, p, resc, contrato);
   EscreverProcessoEPDV(info, p, resc, motivo);
+  if (categoria == kCategIntermitente) EscreverIntermitente(info, p, resc, dtDeslig);
   EscreverObservacao(info, resc);
   if (Entre(motivo, kMotivosSucessao)) EscreverSucessao(info, p, resc);
   if (motivo == kMotivoTransferenciaTitularidade) EscreverTransferenciaTitularidade(info, p, resc);
@@ -236,14 +288,11 @@ TnEventoGerado EscreverS2299(const TnPedidoEvento& p) {
   if (EhCategoriaSemVinculo(categoria))
     FalharCampo(p, "FUNCCONTRATO", "CATEGESOCIAL",
                 std::to_string(categoria) + " é de trabalhador sem vínculo de emprego (evento S-2399)");
-  if (categoria == kCategIntermitente)
-    FalharCampo(p, "FUNCCONTRATO", "CATEGESOCIAL",
-                "111 (intermitente) pede os dias trabalhados no mês (infoInterm), que a rescisão não guarda");
   TnEventoGerado gerado;
   TnDocumentoXMLEvento doc("eSocial", EspacoNomesESocial("evtDeslig", p.versaoLeiaute));
   auto evento = IniciarEventoTrabalhador(doc, "evtDeslig", p, *empregador, cfg, gerado);
   EscreverIdeVinculo(evento, p, *pessoa);
-  EscreverInfoDeslig(evento, p, *resc, *pessoa, cfg);
+  EscreverInfoDeslig(evento, p, *resc, *pessoa, cfg, categoria);
   gerado.xml = doc.Serializar();
   return gerado;
 }

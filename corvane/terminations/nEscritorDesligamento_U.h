@@ -8,11 +8,20 @@
 //   mtvDeslig, dtDeslig  the reason (two digits) and DATARESC
 //   dtAvPrv              DATAAVPREVIO, when given (not after DATARESC)
 //   indPagtoAPI          S with dtProjFimAPI while DIASAVINDEN is above 0
-//   pensAlim             for a CLT contract: 1 with percAliment when
-//                        PERCPENSAOJUD is above 0, else 0
+//   pensAlim             for a CLT contract: percAliment from PERCPENSAOJUD
+//                        above 0, vrAlim from the calculated alimonies
+//                        (CALCULOPENSAO) of the dismissal's terminations
+//                        whose beneficiary is marked for the S-2299
+//                        (PENSAOJUD.IMPRIMIRCAMPO27RESC): 1, 2 or 3 for
+//                        either or both, else 0
 //   nrProcTrab           NUMPROCTRAB (20 digits), when given
 //   indPDV               S when INDPDV is '1' and the reason is one a
 //                        voluntary-dismissal programme ends a contract with
+//   infoInterm           for an intermittent worker (category 111): one dia
+//                        per day worked in the dismissal's month up to the
+//                        dismissal (DIATRABINTERMITENTEDET of his
+//                        intermittent receipts), with hrsTrab for the tax
+//                        classification 22; dia 0 for a month without work
 //   observacoes          OBSERVACAO, when given
 //   sucessaoVinc         TPINSCSUC, CNPJSUCESSOR for the reasons of a
 //                        succession (11, 12, 13, 28, 29, 37, 43)
@@ -35,6 +44,16 @@
 namespace corvane {
 
 inline constexpr const char* kEventoDesligamento = "S-2299";
+
+// The contract's calculated alimonies (CALCULOPENSAO) whose beneficiary is
+// marked for the termination's field 27, the GRRF and the S-2299
+// (PENSAOJUD.IMPRIMIRCAMPO27RESC): their sum, the alimony on the FGTS in
+// value; :E the company, :C the contract, the terminations' sequences
+// (CP.COMPLEMENTAR) for the caller to add.
+inline constexpr const char* kSQLPensaoSobreFGTS =
+    "SELECT SUM(CP.VALORPENSAO) FROM CALCULOPENSAO CP JOIN PENSAOJUD PJ ON PJ.CODIGOEMPRESA = CP.CODIGOEMPRESA AND "
+    "PJ.CODIGOFUNCCONTR = CP.CODIGOFUNCCONTR AND PJ.CODIGOBENEF = CP.CODIGOBENEF WHERE CP.CODIGOEMPRESA = :E AND "
+    "CP.CODIGOFUNCCONTR = :C AND PJ.IMPRIMIRCAMPO27RESC = '1'";
 
 bookkeeping::TnEventoGerado EscreverS2299(const bookkeeping::TnPedidoEvento& pedido);
 

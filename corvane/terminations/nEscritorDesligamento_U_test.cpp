@@ -138,6 +138,66 @@ TEST_P(EscritorDesligamentoTeste, VerbasRescisoriasDosDemonstrativosDoDesligamen
   EXPECT_THAT(Gerar(), Not(HasSubstr("verbasResc")));
 }
 
+// An intermittent worker's termination (Daniel made category 111) lists the
+// days worked in the dismissal's month up to the dismissal, from the worked
+// days of his intermittent receipts: a day worked in two convocations once,
+// with its minutes summed; the days of other months and after the dismissal
+// left out. A month without work goes as dia 0. The tax classification 22
+// adds each day's hours, and a day without them is refused.
+TEST_P(EscritorDesligamentoTeste, IntermitenteInformaOsDiasTrabalhadosNoMes) {
+  Conexao().Executar("UPDATE FUNCCONTRATO SET CATEGESOCIAL = 111 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
+  EXPECT_THAT(Gerar(), HasSubstr("<pensAlim>0</pensAlim><infoInterm><dia>0</dia></infoInterm></infoDeslig>"));
+  struct Dia {
+    int convocacao, mes, dia;
+    TnValor minutos;
+  };
+  for (const Dia& d : {Dia{1, 1, 30, TnValor(480)}, Dia{1, 2, 3, TnValor(480)}, Dia{1, 2, 4, TnValor(300)},
+                       Dia{2, 2, 4, TnValor(120)}, Dia{2, 2, 27, TnValor(360)}, Dia{2, 3, 1, TnValor(480)}}) {
+    const TnData compet = TnData::DeAnoMesDia(2025, d.mes, 1);
+    fw::teste::InserirLinhaMinima(Conexao(), "DIATRABINTERMITENTEDET",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"CODIGOCONVOCACAO", d.convocacao},
+                                   {"COMPET", TnValor(compet)}, {"CODIGOTIPOCALC", 40}, {"SEQRECIBOINTERMITENTE", 1},
+                                   {"DIA", TnValor(TnData::DeAnoMesDia(2025, d.mes, d.dia))}, {"HRSTRAB", d.minutos}});
+  }
+  EXPECT_THAT(Gerar(), HasSubstr("<pensAlim>0</pensAlim><infoInterm><dia>3</dia></infoInterm><infoInterm><dia>4</dia>"
+                                 "</infoInterm><infoInterm><dia>27</dia></infoInterm></infoDeslig>"));
+  Conexao().Executar("UPDATE ESOCIALCFG SET CLASSIFTRIB = 22 WHERE CODIGOEMPRESA = 1");
+  EXPECT_THAT(Gerar(), HasSubstr("<infoInterm><dia>3</dia><hrsTrab>0800</hrsTrab></infoInterm><infoInterm><dia>4</dia>"
+                                 "<hrsTrab>0700</hrsTrab></infoInterm><infoInterm><dia>27</dia><hrsTrab>0600</hrsTrab>"
+                                 "</infoInterm>"));
+  Conexao().Executar("UPDATE DIATRABINTERMITENTEDET SET HRSTRAB = NULL WHERE CODIGOEMPRESA = 1 AND "
+                     "CODIGOFUNCCONTR = 51 AND DIA = '2025-02-27'");
+  EXPECT_EQ(ErroGeracao(), "Empresa 1, evento S-2299: campo DIATRABINTERMITENTEDET.HRSTRAB (horas trabalhadas) do dia "
+                           "27/02/2025 não informado.");
+}
+
+// The alimony on the FGTS in value: the calculated alimonies of the
+// dismissal's terminations whose beneficiary is marked for the S-2299
+// (vrAlim, pensAlim 2), with the percentage too (3); an unmarked
+// beneficiary's and the monthly payroll's (sequence 0) are left out, as is a
+// later complementary termination's from an earlier sequence's event.
+TEST_P(EscritorDesligamentoTeste, PensaoSobreOFGTSEmValor) {
+  for (const auto& [beneficiario, marcado] : {std::pair{1, "1"}, std::pair{2, "0"}})
+    fw::teste::InserirLinhaMinima(Conexao(), "PENSAOJUD",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"CODIGOBENEF", beneficiario},
+                                   {"IMPRIMIRCAMPO27RESC", marcado}});
+  struct Pensao {
+    int beneficiario, seq, complementar;
+    const char* valor;
+  };
+  for (const Pensao& c : {Pensao{1, 1, 1, "150.00"}, Pensao{1, 2, 0, "99.00"}, Pensao{2, 1, 1, "40.00"},
+                          Pensao{1, 3, 2, "25.00"}})
+    fw::teste::InserirLinhaMinima(Conexao(), "CALCULOPENSAO",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 51}, {"CODIGOBENEF", c.beneficiario},
+                                   {"SEQ", c.seq}, {"COMPLEMENTAR", c.complementar},
+                                   {"VALORPENSAO", TnValor(*TnDecimal::LerMaquina(c.valor))},
+                                   {"DATAPGTO", TnValor(TnData::DeAnoMesDia(2025, 3, 5))}});
+  EXPECT_THAT(Gerar(), HasSubstr("<indPagtoAPI>S</indPagtoAPI><dtProjFimAPI>2025-04-08</dtProjFimAPI>"
+                                 "<pensAlim>2</pensAlim><vrAlim>150.00</vrAlim></infoDeslig>"));
+  Conexao().Executar("UPDATE RESCISAO SET PERCPENSAOJUD = 30 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
+  EXPECT_THAT(Gerar(), HasSubstr("<pensAlim>3</pensAlim><percAliment>30.00</percAliment><vrAlim>150.00</vrAlim>"));
+}
+
 // A collective agreement's complementary termination (sequence 2, type 5,
 // the demo's raise 1: a convention, kind C, homologated on 15/05/2025)
 // declares its pay as the earlier period's difference: infoPerAnt with the
@@ -389,9 +449,6 @@ TEST_P(EscritorDesligamentoTeste, ErrosNomeiamEmpresaEventoECampo) {
       {{"UPDATE FUNCCONTRATO SET CATEGESOCIAL = 722 WHERE CODIGOFUNCCONTR = 51"},
        "Empresa 1, evento S-2299: campo FUNCCONTRATO.CATEGESOCIAL 722 é de trabalhador sem vínculo de emprego (evento "
        "S-2399)."},
-      {{"UPDATE FUNCCONTRATO SET CATEGESOCIAL = 111 WHERE CODIGOFUNCCONTR = 51"},
-       "Empresa 1, evento S-2299: campo FUNCCONTRATO.CATEGESOCIAL 111 (intermitente) pede os dias trabalhados no mês "
-       "(infoInterm), que a rescisão não guarda."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensagem);

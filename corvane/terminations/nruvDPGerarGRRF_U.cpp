@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "nEscritorDesligamento_U.h"
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "corvane/frame/nEnumeracoes_U.h"
 #include "platform/bookkeeping/nSQLeSocialS2299_U.h"
@@ -135,13 +136,6 @@ constexpr const char* kSQLValorDissidio =
     "RE.CODIGOEVENTO WHERE RE.CODIGOEMPRESA = :E AND RE.CODIGOFUNCCONTR = :C AND RE.COMPLEMENTAR = :S AND "
     "R.DATARESC = :D AND R.TIPORESCISAO = 5 AND EV.CODIGOESTRUT IN ('98.01.01', '98.01.16', '98.01.13', '98.01.15', "
     "'98.01.05', '98.01.09', '98.01.08', '98.01.03')";
-
-// The calculated alimonies that the termination's field 27 shows: %S the
-// sequence condition.
-constexpr const char* kSQLValorPensao =
-    "SELECT SUM(CP.VALORPENSAO) FROM CALCULOPENSAO CP JOIN PENSAOJUD PJ ON PJ.CODIGOEMPRESA = CP.CODIGOEMPRESA AND "
-    "PJ.CODIGOFUNCCONTR = CP.CODIGOFUNCCONTR AND PJ.CODIGOBENEF = CP.CODIGOBENEF WHERE CP.CODIGOEMPRESA = :E AND "
-    "CP.CODIGOFUNCCONTR = :C AND PJ.IMPRIMIRCAMPO27RESC = '1'";
 
 // The FGTS Digital check: the contract's FGTS debts of the termination date,
 // the FGTS of its items already deposited, and what the S-5003 returns of its
@@ -723,7 +717,7 @@ void TnruvDPGerarGRRF::Executar() {
         }
       const bool soPercentual = tipo1 == 1 && outros == 0;
       if (tipo1 + outros > 0 && !soPercentual) {
-        std::string sqlPensao = kSQLValorPensao;
+        std::string sqlPensao = kSQLPensaoSobreFGTS;
         if (!complementar)
           sqlPensao += " AND CP.COMPLEMENTAR = 1";
         else if (sequencias.empty())

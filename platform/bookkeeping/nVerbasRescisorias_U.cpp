@@ -272,15 +272,15 @@ void EscreverMudancaCPFTermino(TnDocumentoXMLEvento::TnNo info, const TnPedidoEv
   info.Filho("mudancaCPF").Texto("novoCPF", novo);
 }
 
-void EscreverPensaoTermino(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& p, const TnClientDataSet& resc) {
+void EscreverPensaoTermino(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& p, const TnClientDataSet& resc,
+                           const TnDecimal& valorPensaoFGTS) {
   const TnField& percentual = resc.FieldByName("PERCPENSAOJUD");
   const TnDecimal perc = percentual.EhNulo() ? TnDecimal(0) : percentual.ComoDecimal().Arredondar(2);
-  if (perc <= TnDecimal(0)) {
-    info.Texto("pensAlim", "0");
-    return;
-  }
   if (perc > TnDecimal(100)) FalharCampo(p, "RESCISAO", "PERCPENSAOJUD", "acima de 100%");
-  info.Texto("pensAlim", "1").Texto("percAliment", perc.ParaTexto());
+  const bool comPercentual = perc.Sinal() > 0, comValor = valorPensaoFGTS.Sinal() > 0;
+  info.Texto("pensAlim", std::to_string((comPercentual ? 1 : 0) + (comValor ? 2 : 0)));
+  if (comPercentual) info.Texto("percAliment", perc.ParaTexto());
+  if (comValor) info.Texto("vrAlim", ValorESocial(valorPensaoFGTS));
 }
 
 void EscreverProcessoTrabalhistaTermino(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& p,

@@ -26,6 +26,7 @@
 #include "nDemonstrativoESocial_U.h"
 #include "nDocumentoXMLEvento_U.h"
 #include "platform/framework/values/nData_U.h"
+#include "platform/framework/values/nDecimal_U.h"
 
 namespace fw {
 class TnClientDataSet;
@@ -63,10 +64,11 @@ bool AntesDosEventosPeriodicos(const TnPedidoEvento& pedido, const TnCFGEmpresa&
 void EscreverMudancaCPFTermino(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& pedido, int codigoFuncContr,
                                const std::string& cpfAnterior, const std::string& motivo);
 
-// pensAlim (0, or 1 with percAliment) from the termination's
-// PERCPENSAOJUD; EnGeracaoXML above 100%.
+// pensAlim with percAliment from the termination's PERCPENSAOJUD and vrAlim
+// from the alimony on the FGTS given (0 none, 1 the percentage, 2 the value,
+// 3 both); EnGeracaoXML above 100%.
 void EscreverPensaoTermino(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& pedido,
-                           const fw::TnClientDataSet& rescisao);
+                           const fw::TnClientDataSet& rescisao, const fw::TnDecimal& valorPensaoFGTS = {});
 
 // nrProcTrab from the termination's NUMPROCTRAB, when given: 20 digits,
 // else EnGeracaoXML.
