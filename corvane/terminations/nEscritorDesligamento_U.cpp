@@ -133,19 +133,6 @@ void EscreverAviso(TnNo info, const TnPedidoEvento& p, const TnClientDataSet& re
   if (indenizados > 0) info.Texto("dtProjFimAPI", FimProjetadoAvisoIndenizado(dtDeslig, indenizados).ParaTextoISO());
 }
 
-// The alimony on the FGTS in value: the marked beneficiaries' calculated
-// alimonies of the dismissal's terminations up to this one, as the GRRF
-// sums them.
-TnDecimal PensaoSobreFGTS(const TnPedidoEvento& p, const TnClientDataSet& resc) {
-  const auto ds =
-      p.conexao->Abrir(std::string(kSQLPensaoSobreFGTS) + " AND CP.COMPLEMENTAR >= 1 AND CP.COMPLEMENTAR <= :S",
-                       TnParametros{{"E", p.codigoEmpresa},
-                                    {"C", Inteiro(resc, "CODIGOFUNCCONTR")},
-                                    {"S", Inteiro(resc, "COMPLEMENTAR")}});
-  const TnField& soma = ds->Fields(0);
-  return soma.EhNulo() ? TnDecimal() : soma.ComoDecimal();
-}
-
 // Alimony for the FGTS withholding: the CLT contract's only (REGIMETRAB 1).
 void EscreverPensao(TnNo info, const TnPedidoEvento& p, const TnClientDataSet& resc, const TnClientDataSet& contrato) {
   const int regime = contrato.FieldByName("REGIMETRAB").EhNulo() ? 1 : Inteiro(contrato, "REGIMETRAB");

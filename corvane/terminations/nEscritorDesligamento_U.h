@@ -39,21 +39,15 @@
 // TnRegistroEscritoresEvento at the library's start-up, removed at its
 // shut-down.
 #include "platform/bookkeeping/nControleXMLeSocial_U.h"
+#include "platform/bookkeeping/nVerbasRescisorias_U.h"
 #include "platform/framework/values/nData_U.h"
 
 namespace corvane {
 
 inline constexpr const char* kEventoDesligamento = "S-2299";
 
-// The contract's calculated alimonies (CALCULOPENSAO) whose beneficiary is
-// marked for the termination's field 27, the GRRF and the S-2299
-// (PENSAOJUD.IMPRIMIRCAMPO27RESC): their sum, the alimony on the FGTS in
-// value; :E the company, :C the contract, the terminations' sequences
-// (CP.COMPLEMENTAR) for the caller to add.
-inline constexpr const char* kSQLPensaoSobreFGTS =
-    "SELECT SUM(CP.VALORPENSAO) FROM CALCULOPENSAO CP JOIN PENSAOJUD PJ ON PJ.CODIGOEMPRESA = CP.CODIGOEMPRESA AND "
-    "PJ.CODIGOFUNCCONTR = CP.CODIGOFUNCCONTR AND PJ.CODIGOBENEF = CP.CODIGOBENEF WHERE CP.CODIGOEMPRESA = :E AND "
-    "CP.CODIGOFUNCCONTR = :C AND PJ.IMPRIMIRCAMPO27RESC = '1'";
+// The alimony on the FGTS statement, shared with the S-2399 writer.
+using bookkeeping::kSQLPensaoSobreFGTS;
 
 bookkeeping::TnEventoGerado EscreverS2299(const bookkeeping::TnPedidoEvento& pedido);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "nEscritoresTrabalhadorTeste_U.h"
@@ -164,6 +165,22 @@ TEST_P(EscritoresTSVTeste, S2399DoDiretorComESemFGTS) {
   EXPECT_THAT(xml, HasSubstr("<pensAlim>1</pensAlim><percAliment>20.00</percAliment><verbasResc>"));
   EXPECT_THAT(xml, HasSubstr("</verbasResc><remunAposTerm><indRemun>1</indRemun><dtFimRemun>2025-08-31</dtFimRemun>"
                              "</remunAposTerm></infoTSVTermino>"));
+  // The alimony withheld from the FGTS in value: the marked beneficiary's
+  // calculated alimony of the termination, as the S-2299 and the GRRF sum it;
+  // an unmarked beneficiary's is left out.
+  for (const auto& [beneficiario, marcado, valor] :
+       {std::tuple{1, "1", "150.00"}, std::tuple{2, "0", "40.00"}}) {
+    fw::teste::InserirLinhaMinima(Conexao(), "PENSAOJUD",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 50}, {"CODIGOBENEF", beneficiario},
+                                   {"IMPRIMIRCAMPO27RESC", marcado}});
+    fw::teste::InserirLinhaMinima(Conexao(), "CALCULOPENSAO",
+                                  {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 50}, {"CODIGOBENEF", beneficiario},
+                                   {"SEQ", 1}, {"COMPLEMENTAR", 1},
+                                   {"VALORPENSAO", TnValor(*TnDecimal::LerMaquina(valor))},
+                                   {"DATAPGTO", TnValor(TnData::DeAnoMesDia(2025, 6, 5))}});
+  }
+  xml = Gerar(kEventoTerminoSemVinculo, Termino());
+  EXPECT_THAT(xml, HasSubstr("<pensAlim>3</pensAlim><percAliment>20.00</percAliment><vrAlim>150.00</vrAlim><verbasResc>"));
 }
 
 // The director with FGTS (721): his S-2399 recorded for the XML step goes in

@@ -210,7 +210,7 @@ TnEventoGerado EscreverS2399(const TnPedidoEvento& p) {
   auto info = evento.Filho("infoTSVTermino");
   info.Texto("dtTerm", dtTerm.ParaTextoISO());
   info.TextoOpcional("mtvDesligTSV", motivo);
-  if (NaListaTSV(categoria, {201, 202, kCategDiretorComFGTS})) EscreverPensaoTermino(info, p, *resc);
+  if (NaListaTSV(categoria, {201, 202, kCategDiretorComFGTS})) EscreverPensaoTermino(info, p, *resc, PensaoSobreFGTS(p, *resc));
   EscreverProcessoTrabalhistaTermino(info, p, *resc);
   if (motivo == kMotivoTSVMudancaCPF)
     EscreverMudancaCPFTermino(info, p, codigo, TextoAparado(*linha, "CPFFUNC"), kMotivoTSVMudancaCPF);

@@ -12,7 +12,8 @@
 //   S-2399 evtTSVTermino   key CODIGOFUNCCONTR and COMPLEMENTAR: the
 //                          termination row (RESCISAO) with its cause's
 //                          reason for a worker without bond
-//                          (CAUSADEMISSAO.CODIGOMOTIVODESLIGTSV), alimony,
+//                          (CAUSADEMISSAO.CODIGOMOTIVODESLIGTSV), alimony
+//                          (the percentage and, with FGTS, the value),
 //                          labour process, new CPF (reason 07), the
 //                          termination's pay of a director with FGTS (721;
 //                          nVerbasRescisorias_U.h) and the pay after the end.

@@ -272,6 +272,16 @@ void EscreverMudancaCPFTermino(TnDocumentoXMLEvento::TnNo info, const TnPedidoEv
   info.Filho("mudancaCPF").Texto("novoCPF", novo);
 }
 
+TnDecimal PensaoSobreFGTS(const TnPedidoEvento& p, const TnClientDataSet& resc) {
+  const auto ds =
+      p.conexao->Abrir(std::string(kSQLPensaoSobreFGTS) + " AND CP.COMPLEMENTAR >= 1 AND CP.COMPLEMENTAR <= :S",
+                       TnParametros{{"E", p.codigoEmpresa},
+                                    {"C", resc.FieldByName("CODIGOFUNCCONTR").ComoInteger()},
+                                    {"S", resc.FieldByName("COMPLEMENTAR").ComoInteger()}});
+  const TnField& soma = ds->Fields(0);
+  return soma.EhNulo() ? TnDecimal() : soma.ComoDecimal();
+}
+
 void EscreverPensaoTermino(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& p, const TnClientDataSet& resc,
                            const TnDecimal& valorPensaoFGTS) {
   const TnField& percentual = resc.FieldByName("PERCPENSAOJUD");

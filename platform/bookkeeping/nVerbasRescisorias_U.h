@@ -64,6 +64,21 @@ bool AntesDosEventosPeriodicos(const TnPedidoEvento& pedido, const TnCFGEmpresa&
 void EscreverMudancaCPFTermino(TnDocumentoXMLEvento::TnNo info, const TnPedidoEvento& pedido, int codigoFuncContr,
                                const std::string& cpfAnterior, const std::string& motivo);
 
+// The contract's calculated alimonies (CALCULOPENSAO) whose beneficiary is
+// marked for the termination's field 27, the GRRF and the S-2299
+// (PENSAOJUD.IMPRIMIRCAMPO27RESC): their sum, the alimony on the FGTS in
+// value; :E the company, :C the contract, the terminations' sequences
+// (CP.COMPLEMENTAR) for the caller to add.
+inline constexpr const char* kSQLPensaoSobreFGTS =
+    "SELECT SUM(CP.VALORPENSAO) FROM CALCULOPENSAO CP JOIN PENSAOJUD PJ ON PJ.CODIGOEMPRESA = CP.CODIGOEMPRESA AND "
+    "PJ.CODIGOFUNCCONTR = CP.CODIGOFUNCCONTR AND PJ.CODIGOBENEF = CP.CODIGOBENEF WHERE CP.CODIGOEMPRESA = :E AND "
+    "CP.CODIGOFUNCCONTR = :C AND PJ.IMPRIMIRCAMPO27RESC = '1'";
+
+// The alimony on the FGTS in value: the marked beneficiaries' calculated
+// alimonies of the dismissal's terminations up to this one (the row's
+// CODIGOFUNCCONTR and COMPLEMENTAR), as the GRRF sums them; 0 when none.
+fw::TnDecimal PensaoSobreFGTS(const TnPedidoEvento& pedido, const fw::TnClientDataSet& rescisao);
+
 // pensAlim with percAliment from the termination's PERCPENSAOJUD and vrAlim
 // from the alimony on the FGTS given (0 none, 1 the percentage, 2 the value,
 // 3 both); EnGeracaoXML above 100%.

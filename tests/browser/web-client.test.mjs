@@ -1251,7 +1251,8 @@ async function testarDownloadXML(pagina) {
 // managerial tokens refused in the accounting detail.
 async function testarFormulasLayout(pagina) {
   await abrirNoMenu(pagina, ["Configurações"], "actTnruvDMLayoutArqContabilizacao");
-  const layout = pagina.locator("section.cadastro").first();
+  // The screen shown: a screen opened before stays in the page, hidden.
+  const layout = pagina.locator("section.cadastro:visible").first();
   await layout.locator("table.grade tbody tr").first().click();
   const gerencial = layout.locator("textarea[name=LAYOUTTRAILLERGERENCIAL]");
   await gerencial.waitFor();
