@@ -214,37 +214,19 @@ TEST_P(EscritoresTSVTeste, S2399LoteERetornoComTotalizadores) {
   EXPECT_EQ(lote.evento, kEventoTerminoSemVinculo);
   EXPECT_EQ(lote.ids, std::vector<std::string>{id});
   const char* const recibo = "1.1.0000000000000000092";
-  const std::string cabecalho = std::string("<ideEvento><nrRecArqBase>") + recibo +
-                                "</nrRecArqBase><indApuracao>1</indApuracao><perApur>2025-05</perApur></ideEvento>"
-                                "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador>"
-                                "<ideTrabalhador><cpfTrab>16180339805</cpfTrab></ideTrabalhador>";
-  const auto totalizador = [](const std::string& elemento, const char* sufixo, const std::string& conteudo) {
-    const std::string idRetorno = std::string("ID112345678000000202506051000000") + sufixo;
-    return bookkeeping::teste::TnAssinadorFormal().Assinar(
-        "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/" + elemento + "/v_S_01_03_00\"><" + elemento +
-            " Id=\"" + idRetorno + "\">" + conteudo + "</" + elemento + "></eSocial>",
-        idRetorno);
-  };
-  const std::string s5001 = totalizador(
-      "evtBasesTrab", "5001",
-      cabecalho + "<infoCpCalc><tpCR>108201</tpCR><vrCpSeg>75.00</vrCpSeg><vrDescSeg>75.00</vrDescSeg></infoCpCalc>"
+  const std::string retorno = teste::RetornoComTotalizadoresRescisao(
+      {.idEvento = id, .recibo = recibo, .perApur = "2025-05", .cpf = "16180339805", .dia = "2025-06-05",
+       .corpo5001 = "<infoCpCalc><tpCR>108201</tpCR><vrCpSeg>75.00</vrCpSeg><vrDescSeg>75.00</vrDescSeg></infoCpCalc>"
                   "<infoCp><classTrib>99</classTrib><ideEstabLot><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc>"
                   "<codLotacao>1</codLotacao><infoCategIncid><matricula>DEMO0050</matricula><codCateg>721</codCateg>"
                   "<infoBaseCS><ind13>0</ind13><tpValor>11</tpValor><valor>1000.00</valor></infoBaseCS>"
-                  "</infoCategIncid></ideEstabLot></infoCp>");
-  const std::string s5003 = totalizador(
-      "evtBasesFGTS", "5003",
-      cabecalho + "<infoFGTS><ideEstab><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc><ideLotacao>"
+                  "</infoCategIncid></ideEstabLot></infoCp>",
+       .corpo5003 = "<infoFGTS><ideEstab><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc><ideLotacao>"
                   "<codLotacao>1</codLotacao><tpLotacao>01</tpLotacao><infoTrabFGTS><matricula>DEMO0050</matricula>"
                   "<codCateg>721</codCateg><dtTerm>2025-05-31</dtTerm><mtvDesligTSV>02</mtvDesligTSV><infoBaseFGTS>"
                   "<basePerApur><tpValor>11</tpValor><indIncid>1</indIncid><remFGTS>1000.00</remFGTS>"
                   "<dpsFGTS>80.00</dpsFGTS></basePerApur></infoBaseFGTS></infoTrabFGTS></ideLotacao></ideEstab>"
-                  "</infoFGTS>");
-  const std::string retorno = MontarRetornoProcessamentoLoteESocial(
-      201,
-      {{id, MontarRetornoEventoESocial({1, "12345678"}, 201, recibo, {}, "2025-06-05T10:00:00-03:00"),
-        {{"S5001", s5001}, {"S5003", s5003}}}},
-      {});
+                  "</infoFGTS>"});
   ValidarXMLEvento(TnContextoHost::Atual(), retorno);
   EXPECT_EQ(bookkeeping::teste::ProcessarRetornoDaTransacao(Conexao(), retorno, kTransacao, kEventoTerminoSemVinculo,
                                                             id),

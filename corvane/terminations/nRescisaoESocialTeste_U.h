@@ -8,7 +8,9 @@
 
 #include "nRescisaoDemoTeste_U.h"
 #include "nValidacoesRescisao_U.h"
+#include "platform/bookkeeping/nRetornosLoteESocial_U.h"
 #include "platform/bookkeeping/nTabelasTransacaoTeste_U.h"
+#include "platform/bookkeeping/testsupport/nAssinadorFormalTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane::teste {
@@ -47,5 +49,37 @@ class TnTesteRescisaoESocial : public fw::teste::TnTesteModulo {
     });
   }
 };
+
+// A termination event's lot return as the government answers it: the
+// event's receipt on the day (AAAA-MM-DD) and its S-5001 and S-5003, signed,
+// each the shared header (receipt, period AAAA-MM, worker's CPF) followed by
+// its own body (infoCpCalc/infoCp; infoFGTS).
+struct TnRetornoTotalizadoresRescisao {
+  std::string idEvento, recibo, perApur, cpf, dia, corpo5001, corpo5003;
+};
+
+inline std::string RetornoComTotalizadoresRescisao(const TnRetornoTotalizadoresRescisao& r) {
+  const std::string cabecalho = "<ideEvento><nrRecArqBase>" + r.recibo + "</nrRecArqBase><indApuracao>1</indApuracao>"
+                                "<perApur>" + r.perApur + "</perApur></ideEvento><ideEmpregador><tpInsc>1</tpInsc>"
+                                "<nrInsc>12345678</nrInsc></ideEmpregador><ideTrabalhador><cpfTrab>" + r.cpf +
+                                "</cpfTrab></ideTrabalhador>";
+  std::string digitosDia;
+  for (char c : r.dia)
+    if (c != '-') digitosDia += c;
+  const auto totalizador = [&](const std::string& elemento, const char* sufixo, const std::string& corpo) {
+    const std::string id = "ID112345678000000" + digitosDia + "1000000" + sufixo;
+    return bookkeeping::teste::TnAssinadorFormal().Assinar(
+        "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/" + elemento + "/v_S_01_03_00\"><" + elemento +
+            " Id=\"" + id + "\">" + cabecalho + corpo + "</" + elemento + "></eSocial>",
+        id);
+  };
+  return bookkeeping::MontarRetornoProcessamentoLoteESocial(
+      201,
+      {{r.idEvento,
+        bookkeeping::MontarRetornoEventoESocial({1, "12345678"}, 201, r.recibo, {}, r.dia + "T10:00:00-03:00"),
+        {{"S5001", totalizador("evtBasesTrab", "5001", r.corpo5001)},
+         {"S5003", totalizador("evtBasesFGTS", "5003", r.corpo5003)}}}},
+      {});
+}
 
 }  // namespace corvane::teste
