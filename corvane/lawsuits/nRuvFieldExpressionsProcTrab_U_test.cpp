@@ -8,6 +8,7 @@
 #include "platform/bookkeeping/nUtilDataFaseamentoeSocial_U.h"
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/testsupport/nFuncaoExpressaoTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
 namespace corvane {
@@ -77,13 +78,7 @@ class RuvFieldExpressionsProcTrabTeste : public fw::teste::TnTesteModulo {
 
   // The function's answer as text ("(nada)" for no value).
   static std::string Chamar(const char* nome, const TnArgumentosExpressao& args) {
-    auto f = FieldExpressionFunctions().PegarFuncao(nome);
-    if (!f) return "(sem função)";
-    TnLinhaExpressaoValores linha;
-    const TnValor v = (*f)(args, linha);
-    if (v.EhNulo()) return "(nada)";
-    if (v.Tipo() == TnTipoCampo::Boolean) return v.ComoBoolean() ? "true" : "false";
-    return v.ComoString();
+    return fw::teste::RespostaFuncaoExpressao(nome, args);
   }
 
   struct Caso {

@@ -7,6 +7,7 @@
 
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/framework/expressions/nExpressaoCampo_U.h"
+#include "platform/framework/testsupport/nFuncaoExpressaoTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/rules/nFuncoesSST_U.h"
 
@@ -29,13 +30,7 @@ class RuvFieldExpressionsExameMedicoTeste : public fw::teste::TnTesteModulo {
     SelecionarDemo();
   }
   static std::string Chamar(const char* nome, const TnArgumentosExpressao& args) {
-    auto f = FieldExpressionFunctions().PegarFuncao(nome);
-    if (!f) return "(sem função)";
-    TnLinhaExpressaoValores linha;
-    const TnValor v = (*f)(args, linha);
-    if (v.EhNulo()) return "(nada)";
-    if (v.Tipo() == TnTipoCampo::Boolean) return v.ComoBoolean() ? "true" : "false";
-    return v.ComoString();
+    return fw::teste::RespostaFuncaoExpressao(nome, args);
   }
 };
 

@@ -17,4 +17,17 @@ inline std::string ChamarFuncaoExpressao(const char* nome, const std::vector<std
   return TextoArgumento((*f)(args, linha));
 }
 
+// The answer as the registry tables of cases write it: "(sem função)" when
+// none is registered, "(nada)" for no value, "true"/"false" for a boolean,
+// else the value's text.
+inline std::string RespostaFuncaoExpressao(const char* nome, const TnArgumentosExpressao& args) {
+  auto f = FieldExpressionFunctions().PegarFuncao(nome);
+  if (!f) return "(sem função)";
+  TnLinhaExpressaoValores linha;
+  const TnValor v = (*f)(args, linha);
+  if (v.EhNulo()) return "(nada)";
+  if (v.Tipo() == TnTipoCampo::Boolean) return v.ComoBoolean() ? "true" : "false";
+  return v.ComoString();
+}
+
 }  // namespace fw::teste
