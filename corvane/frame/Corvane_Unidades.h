@@ -535,6 +535,8 @@
   U(nRuvDPControleTransmissaoGuiaAutomatizada_U) \
   U(nRuvDPExecucaoGuiaAutomatizada_U) \
   U(nRuvDPAreaTrabalhoGuiasAutomatizadas_U) \
+  U(nRuvDPDCTFWebAutomatizadaExecute_U) \
+  U(nRuvDPDCTFWebAutomatizada_U) \
   U(nRuvDMProfTipoAula_U) \
   U(nRuvDMFuncContratoProf_U) \
   U(nRuvDMFuncSalarioProf_U) \

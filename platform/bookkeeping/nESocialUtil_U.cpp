@@ -99,6 +99,36 @@ bool VerificarPeriodoApuracaoESocialFechado(TnDMConexao& conexao, int codigoEmpr
   return !PeriodoApuracaoeSocialEstaAberto(conexao, codigoEmpresa, compet, indApuracao, false);
 }
 
+bool VerificaPeriodoApuracaoReinfFechado(TnDMConexao& conexao, int codigoEmpresa, TnData compet) {
+  auto ds = conexao.Abrir(
+      "SELECT 1 AS FECHA, T.DATAHORALCTO, T.CODIGOESOCIALTRANSACAO FROM ESOCIALDADOSR2099 D "
+      "JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = D.CODIGOEMPRESA "
+      "AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO "
+      "WHERE D.CODIGOEMPRESA = :E AND D.COMPETENCIA >= :C1 AND D.COMPETENCIA <= :C2 AND T.STATUS IN (:S1, :S2) "
+      "UNION ALL "
+      "SELECT 0 AS FECHA, T.DATAHORALCTO, T.CODIGOESOCIALTRANSACAO FROM ESOCIALDADOSR2098 D "
+      "JOIN ESOCIALTRANSACAO T ON T.CODIGOEMPRESA = D.CODIGOEMPRESA "
+      "AND T.CODIGOESOCIALTRANSACAO = D.CODIGOESOCIALTRANSACAO "
+      "WHERE D.CODIGOEMPRESA = :E AND D.COMPETENCIA >= :C1 AND D.COMPETENCIA <= :C2 AND T.STATUS IN (:S1, :S2)",
+      {{"E", codigoEmpresa},
+       {"C1", compet.InicioDoMes()},
+       {"C2", compet.FimDoMes()},
+       {"S1", kStatusProcessado},
+       {"S2", kStatusProcessadoAdvertencia}});
+  // The engines order ties of the moment differently: the latest is found here.
+  bool fechado = false;
+  std::tuple<TnDataHora, std::int64_t> ultimo{};
+  bool achou = false;
+  for (; !ds->Eof(); ds->Next()) {
+    const std::tuple<TnDataHora, std::int64_t> chave{ds->Fields(1).ComoDataHora(), ds->Fields(2).Valor().ComoInt64()};
+    if (achou && chave < ultimo) continue;
+    achou = true;
+    ultimo = chave;
+    fechado = ds->Fields(0).ComoInteger() == 1;
+  }
+  return fechado;
+}
+
 TnPeriodoApuracaoFechado ValidarPeriodoApuracaoeSocial(TnDMConexao& conexao, int codigoEmpresa, TnData data,
                                                        int indApuracao, TnPeriodoFechado modo) {
   if (PeriodoApuracaoeSocialEstaAberto(conexao, codigoEmpresa, data, indApuracao)) return {};

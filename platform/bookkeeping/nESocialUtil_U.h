@@ -79,6 +79,13 @@ bool EhPeriodoFechadoApuracaoeSocial(fw::TnDMConexao& conexao, int codigoEmpresa
 // reopening (S-1298) followed: transactions still on their way do not count.
 bool VerificarPeriodoApuracaoESocialFechado(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData compet, int indApuracao);
 
+// Whether the company's EFD-Reinf periodic events of the competence of
+// `compet` (its month) are closed: the latest processed (status 8 or 15)
+// closing of the R-2000 series (R-2099) or reopening (R-2098) recorded for
+// that competence decides, by moment and transaction code; none recorded, or
+// only transactions still on their way, leaves it open.
+bool VerificaPeriodoApuracaoReinfFechado(fw::TnDMConexao& conexao, int codigoEmpresa, fw::TnData compet);
+
 // The check before a change that reaches the competence of `data`: nothing
 // when it is open. When it is closed, `Recusar` throws EnOperacaoCancelada
 // with MensagemPeriodoApuracaoFechado; `Perguntar` hands the competence back

@@ -28,9 +28,30 @@ class PeriodoApuracaoTeste : public fw::teste::TnTesteBanco {
   void SetUp() override {
     teste::GarantirTabelasTransacao();
     fw::teste::RegistrarDeclaracoesDoFonte("corvane/esocial/registry", "ESOCIALDADOSS1299", "keytables.tbl");
+    fw::teste::RegistrarDeclaracoesDoFonte("ostrel/reinf", "ESOCIALDADOSR2099", "reinfdados.tbl");
     TnTesteBanco::SetUp();
     if (IsSkipped()) return;
-    CriarTabelas({"ESOCIALTRANSACAO", "ESOCIALDADOSS1298", "ESOCIALDADOSS1299"});
+    CriarTabelas({"ESOCIALTRANSACAO", "ESOCIALDADOSS1298", "ESOCIALDADOSS1299", "ESOCIALDADOSR2098",
+                  "ESOCIALDADOSR2099"});
+  }
+
+  // An EFD-Reinf closing (R-2099) or reopening (R-2098) of the competence,
+  // recorded at the given hour of one day.
+  void RegistrarReinf(bool fecha, int status, int hora, TnData competencia = kAbril, int empresa = 1) {
+    ++codigo_;
+    ExecutarSQLDireto(
+        "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, DATAHORALCTO, "
+        "CODIGOUSUARIO, OPERACAO, EVENTO, TIPOENVIO, STATUS, TIPOAMBIENTE, ORIGEMDADO) "
+        "VALUES (:E, :T, 2, :D, :H, 1, 1, :EV, 3, :S, 2, 1)",
+        {{"E", empresa},
+         {"T", codigo_},
+         {"D", competencia},
+         {"H", TnDataHora::DeComponentes(2025, 5, 10, hora, 0)},
+         {"EV", fecha ? "R-2099" : "R-2098"},
+         {"S", status}});
+    ExecutarSQLDireto(std::string("INSERT INTO ") + (fecha ? "ESOCIALDADOSR2099" : "ESOCIALDADOSR2098") +
+                          " (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPETENCIA) VALUES (:E, :T, :C)",
+                      {{"E", empresa}, {"T", codigo_}, {"C", competencia}});
   }
 
   // A closing (S-1299) or reopening (S-1298) of April 2025 for company 1,
@@ -146,6 +167,46 @@ TEST_P(PeriodoApuracaoTeste, APerguntaDoPeriodoFechado) {
             "divergência de valores entre o que consta \nno sistema em relação ao portal do eSocial.\n\nEstá certo "
             "de que deseja efetuar esta ação?");
   EXPECT_EQ(r.Perguntas()[0].legendas, (std::vector<std::string>{"Sim", "Não"}));
+}
+
+// The EFD-Reinf period of a competence is closed by its processed R-2099
+// that no processed R-2098 followed; the other companies' and months' rows
+// and the transactions on their way do not count.
+TEST_P(PeriodoApuracaoTeste, PeriodoReinfFechadoPeloR2099Processado) {
+  struct Passo {
+    bool fecha;
+    int status;
+    int hora;
+    TnData competencia = kAbril;
+    int empresa = 1;
+  };
+  struct Caso {
+    const char* nome;
+    std::vector<Passo> passos;
+    bool fechado;
+  };
+  const Caso casos[] = {
+      {"nada registrado", {}, false},
+      {"fechamento processado", {{true, kStatusProcessado, 8}}, true},
+      {"processado com advertência", {{true, kStatusProcessadoAdvertencia, 8}}, true},
+      {"fechamento ainda enviado", {{true, kStatusEnviada, 8}}, false},
+      {"fechamento excluído", {{true, kStatusExcluida, 8}}, false},
+      {"reaberto depois", {{true, kStatusProcessado, 8}, {false, kStatusProcessado, 9}}, false},
+      {"reabertura em andamento não reabre", {{true, kStatusProcessado, 8}, {false, kStatusEnviada, 9}}, true},
+      {"fechado de novo", {{true, kStatusProcessado, 8}, {false, kStatusProcessado, 9}, {true, kStatusProcessado, 10}},
+       true},
+      {"outro mês", {{true, kStatusProcessado, 8, TnData::DeAnoMesDia(2025, 3, 1)}}, false},
+      {"outra empresa", {{true, kStatusProcessado, 8, kAbril, 2}}, false},
+  };
+  for (const Caso& caso : casos) {
+    ExecutarSQLDireto("DELETE FROM ESOCIALDADOSR2099");
+    ExecutarSQLDireto("DELETE FROM ESOCIALDADOSR2098");
+    ExecutarSQLDireto("DELETE FROM ESOCIALTRANSACAO");
+    for (const Passo& p : caso.passos) RegistrarReinf(p.fecha, p.status, p.hora, p.competencia, p.empresa);
+    EXPECT_EQ(TneSocialUtil::VerificaPeriodoApuracaoReinfFechado(Conexao(), 1, TnData::DeAnoMesDia(2025, 4, 17)),
+              caso.fechado)
+        << caso.nome;
+  }
 }
 
 TAVIREL_NOS_DOIS_MOTORES(PeriodoApuracaoTeste);

@@ -1,5 +1,6 @@
 #include "nDMPowerParamWebChrome_U.h"
 
+#include <algorithm>
 #include <cctype>
 #include <mutex>
 #include <stdexcept>
@@ -49,6 +50,17 @@ std::vector<std::string> CamposNotificacao(const std::string& texto) {
   return campos;
 }
 
+std::string HostDoEndereco(std::string_view endereco) {
+  std::string_view resto = ApararEspacos(endereco);
+  if (const auto esquema = resto.find("://"); esquema != std::string_view::npos) resto.remove_prefix(esquema + 3);
+  resto = resto.substr(0, resto.find_first_of("/?#"));
+  if (const auto usuario = resto.rfind('@'); usuario != std::string_view::npos) resto.remove_prefix(usuario + 1);
+  resto = resto.substr(0, resto.find(':'));
+  std::string host(resto);
+  for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return host;
+}
+
 std::string MascararCPFsDoTexto(const std::string& texto) {
   std::string saida;
   std::size_t i = 0;
@@ -88,19 +100,27 @@ void TnDMPowerParamWebChrome::CriarNavegador() {
   if (!navegador_) throw std::runtime_error(kMsgNavegadorPortalIndisponivel);
 }
 
+bool TnDMPowerParamWebChrome::TemTemporizadorHabilitado() const {
+  for (const TnTemporizador& t : temporizadores_)
+    if (t.habilitado) return true;
+  return false;
+}
+
 void TnDMPowerParamWebChrome::ExibirModal(int esperaMs) {
-  if (!navegador_) throw std::logic_error("navegador não criado");
+  if (!navegador_ && !TemTemporizadorHabilitado()) throw std::logic_error("navegador não criado");
   AtenderEventos(esperaMs);
   navegador_.reset();
 }
 
 void TnDMPowerParamWebChrome::AtenderEventos(int esperaMs) {
-  if (!navegador_) throw std::logic_error("navegador não criado");
+  if (!navegador_ && !TemTemporizadorHabilitado()) throw std::logic_error("navegador não criado");
   const long long limite = relogioMs_ + esperaMs;
-  while (navegador_) {
-    if (auto evento = navegador_->ProximoEvento()) {
-      Despachar(*evento);
-      continue;
+  while (true) {
+    if (navegador_) {
+      if (auto evento = navegador_->ProximoEvento()) {
+        Despachar(*evento);
+        continue;
+      }
     }
     if (!DispararProximoTemporizador(limite)) break;
   }
@@ -127,7 +147,15 @@ void TnDMPowerParamWebChrome::Despachar(const TnEventoNavegador& evento) {
       doDownloadUpdated({evento.texto, evento.completo});
       break;
     case T::Certificado: {
-      const int indice = DoSelectClientCertificate(evento.certificados);
+      enderecoPedidoCertificado_ = evento.endereco;
+      int indice = -1;
+      try {
+        indice = DoSelectClientCertificate(evento.certificados);
+      } catch (...) {
+        enderecoPedidoCertificado_.clear();
+        throw;
+      }
+      enderecoPedidoCertificado_.clear();
       if (navegador_) navegador_->EscolherCertificado(indice);
       break;
     }
@@ -161,7 +189,23 @@ void TnDMPowerParamWebChrome::doDownloadUpdated(const TnItemDownload& item) {
   if (item.completo) GravarLog("download concluído: " + item.caminho);
 }
 
+void TnDMPowerParamWebChrome::SetHostsCertificado(const std::vector<std::string>& enderecos) {
+  hostsCertificado_.clear();
+  for (const std::string& e : enderecos)
+    if (std::string host = HostDoEndereco(e); !host.empty()) hostsCertificado_.push_back(std::move(host));
+}
+
+bool TnDMPowerParamWebChrome::HostPodeReceberCertificado(const std::string& endereco) const {
+  if (hostsCertificado_.empty()) return true;
+  const std::string host = HostDoEndereco(endereco);
+  return !host.empty() && std::find(hostsCertificado_.begin(), hostsCertificado_.end(), host) != hostsCertificado_.end();
+}
+
 int TnDMPowerParamWebChrome::DoSelectClientCertificate(const std::vector<TnCertificadoOferecido>& certificados) {
+  if (!HostPodeReceberCertificado(enderecoPedidoCertificado_)) {
+    GravarLog("certificado não entregue a " + enderecoPedidoCertificado_ + ": endereço fora do portal");
+    return -1;
+  }
   for (std::size_t i = 0; i < certificados.size(); ++i) {
     const bool casa = abertura_.serialCertificado.empty()
                           ? !abertura_.sujeitoCertificado.empty() &&
@@ -278,6 +322,22 @@ std::string LiteralScript(std::string_view texto) {
     }
   }
   return s + "\"";
+}
+
+void TnDMPowerParamWebChrome::Pausar(int ms) {
+  if (ms <= 0) return;
+  relogioMs_ += ms;
+  if (navegador_) navegador_->Aguardar(ms);
+}
+
+void TnDMPowerParamWebChrome::ChamaJavaScriptAposPausa(int pausaMs, const std::string& script) {
+  if (!navegador_) throw std::logic_error("navegador não criado");
+  Pausar(pausaMs);
+  ChamaJavaScript(script);
+}
+
+bool TnDMPowerParamWebChrome::ElementByIdExists(const std::string& id) {
+  return navegador_ && navegador_->ElementoExiste(id);
 }
 
 void TnDMPowerParamWebChrome::FecharNavegador() {

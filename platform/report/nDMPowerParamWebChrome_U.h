@@ -16,7 +16,10 @@
 // the path each one goes to, no dialog), their progress and completion, the
 // certificate choice of a page that asks for one (answered with the
 // certificate the screen opened the browser with, found by its serial when
-// one is known), the load's progress, load errors and certificate errors.
+// one is known, and only to the hosts the screen names when it names them),
+// the load's progress, load errors and certificate errors. The screen asks
+// whether an element of the page exists, and may pause before a script (the
+// browser keeps its page going meanwhile; the screen's clock moves on).
 //
 // Delayed work runs on the screen's own thread through its timers: a timer
 // fires while the browser has nothing pending, in the screen's own clock
@@ -49,7 +52,7 @@ struct TnEventoNavegador {
     Notificacao,
     Download,             // a download begins: texto is the suggested name
     DownloadAtualizado,   // completo says whether it ended; texto the path
-    Certificado,          // the page asks for a client certificate
+    Certificado,          // the page at endereco asks for a client certificate
     Progresso,            // progresso of maximo
     ErroCarga,            // endereco failed: codigo, texto
     ErroCertificado,      // the server's certificate of endereco was refused: texto
@@ -78,6 +81,13 @@ class ITnNavegadorPortal {
   virtual void ContinuarDownload(const std::string& caminho) { (void)caminho; }
   // The answer to a Certificado event: the offered certificate's index, -1 none.
   virtual void EscolherCertificado(int indice) { (void)indice; }
+  // Whether the loaded page has an element of that id.
+  virtual bool ElementoExiste(const std::string& id) {
+    (void)id;
+    return false;
+  }
+  // The screen waits that long; the browser goes on with its page.
+  virtual void Aguardar(int ms) { (void)ms; }
 };
 
 // What the browser signs in with: the subject of the company's certificate
@@ -101,6 +111,10 @@ bool NavegadorPortalDisponivel();
 // The "|"-separated text of a notification as fields.
 std::vector<std::string> CamposNotificacao(const std::string& texto);
 
+// The host of an address ("https://a.b:443/x" -> "a.b"; a bare "a.b:443"
+// too), lower-cased; empty when there is none.
+std::string HostDoEndereco(std::string_view endereco);
+
 class TnDMPowerParamWebChrome : public TnDMPowerParam {
  public:
   TnDMPowerParamWebChrome();
@@ -109,6 +123,7 @@ class TnDMPowerParamWebChrome : public TnDMPowerParam {
   void SetSujeitoCertificado(std::string sujeito) { abertura_.sujeitoCertificado = std::move(sujeito); }
   void SetSerialCertificado(std::string serial) { abertura_.serialCertificado = std::move(serial); }
   const std::string& SujeitoCertificado() const { return abertura_.sujeitoCertificado; }
+  const std::string& SerialCertificado() const { return abertura_.serialCertificado; }
   // Makes the browser (throws kMsgNavegadorPortalIndisponivel when the
   // installation has none), then the form shows it.
   void CriarNavegador();
@@ -117,7 +132,8 @@ class TnDMPowerParamWebChrome : public TnDMPowerParam {
   // timers fire within esperaMs of the screen's clock while nothing is pending.
   void ExibirModal(int esperaMs = 0);
   // Hands what is pending to the screen, and the timers due within esperaMs;
-  // the browser stays.
+  // the browser stays. A screen whose browser a timer makes is displayed
+  // before it has one: its timers run until then.
   void AtenderEventos(int esperaMs = 0);
 
   // The events; the bases do nothing but log.
@@ -129,10 +145,18 @@ class TnDMPowerParamWebChrome : public TnDMPowerParam {
   virtual void doDownloadUpdated(const TnItemDownload& item);
   // The index of the certificate to hand the page, -1 none: the base takes
   // the one whose serial is the opened certificate's, else (no serial known)
-  // the one whose subject is, without regard to case.
+  // the one whose subject is, without regard to case; none to a host the
+  // screen did not name, when it names them (SetHostsCertificado).
   virtual int DoSelectClientCertificate(const std::vector<TnCertificadoOferecido>& certificados);
   virtual void DoOnLoadError(const std::string& endereco, int codigo, const std::string& texto);
   virtual void DoOnCertificateError(const std::string& endereco, const std::string& texto);
+
+  // The hosts (or addresses, read for their host) a certificate is handed
+  // to; none named: any.
+  void SetHostsCertificado(const std::vector<std::string>& enderecos);
+  // The address whose page asks for the certificate, while it asks.
+  const std::string& EnderecoPedidoCertificado() const { return enderecoPedidoCertificado_; }
+  bool HostPodeReceberCertificado(const std::string& endereco) const;
 
   // The address of the last page loaded.
   const std::string& UltimoEndereco() const { return ultimoEndereco_; }
@@ -155,6 +179,12 @@ class TnDMPowerParamWebChrome : public TnDMPowerParam {
   // The same for a script that carries a credential: it runs, and the log
   // says only that such a script ran.
   void ChamaJavaScriptSigiloso(const std::string& script);
+  // Waits pausaMs (the handler that runs a step blocks), then runs the script.
+  void ChamaJavaScriptAposPausa(int pausaMs, const std::string& script);
+  // The screen waits: its clock moves on, the browser keeps its page going.
+  void Pausar(int ms);
+  // Whether the loaded page has an element of that id; false without a browser.
+  bool ElementByIdExists(const std::string& id);
   void FecharNavegador();
 
   // The run's log ("chrome" unless the screen names its own): every line
@@ -175,6 +205,7 @@ class TnDMPowerParamWebChrome : public TnDMPowerParam {
     std::function<void()> aoDisparar;
   };
   TnTemporizador* AcharTemporizador(const std::string& nome);
+  bool TemTemporizadorHabilitado() const;
   const TnTemporizador* AcharTemporizador(const std::string& nome) const;
   void Despachar(const TnEventoNavegador& evento);
   // Fires the next timer due by the limit; false when none is.
@@ -187,6 +218,8 @@ class TnDMPowerParamWebChrome : public TnDMPowerParam {
   std::vector<TnTemporizador> temporizadores_;
   long long relogioMs_ = 0;
   std::string ultimoEndereco_;
+  std::vector<std::string> hostsCertificado_;
+  std::string enderecoPedidoCertificado_;
   int progresso_ = 0;
   int progressoMaximo_ = 0;
 };

@@ -140,6 +140,66 @@ TEST(DMPowerParamWebChromeTeste, CertificadoEscolhidoPeloSerial) {
   }
 }
 
+// A screen that names the hosts hands its certificate only to a page of one
+// of them; the others are left to the browser's own choice.
+TEST(DMPowerParamWebChromeTeste, CertificadoSoAosHostsNomeados) {
+  struct Caso {
+    const char* endereco;
+    int esperado;
+  };
+  const Caso casos[] = {{"https://sso.portal.test/login?x=1", 1},
+                        {"HTTPS://SSO.Portal.Test:443/", 1},
+                        {"https://sso.portal.test.outro.test/", -1},
+                        {"https://outro.test/sso.portal.test/", -1},
+                        {"", -1}};
+  for (const Caso& c : casos) {
+    teste::TnInstalacaoNavegadorFalso instalacao;
+    TnWalkTeste tela;
+    tela.SetSerialCertificado("0B");
+    tela.SetHostsCertificado({"https://sso.portal.test/login", "", "https://login.portal.test/"});
+    tela.CriarNavegador();
+    instalacao.Navegador().PedirCertificado({{"CN=EMPRESA", "0A"}, {"CN=EMPRESA", "0b"}}, c.endereco);
+    tela.AtenderEventos();
+    EXPECT_THAT(instalacao.Navegador().certificadosEscolhidos, ElementsAre(c.esperado)) << c.endereco;
+    EXPECT_TRUE(tela.EnderecoPedidoCertificado().empty());
+  }
+  EXPECT_EQ(HostDoEndereco(" https://user@Host.Test:8443/a?b#c "), "host.test");
+  EXPECT_EQ(HostDoEndereco("host.test:80"), "host.test");
+}
+
+// A pause moves the screen's clock and tells the browser; the element query
+// asks the page.
+TEST(DMPowerParamWebChromeTeste, PausaAntesDoScriptEElementoDaPagina) {
+  teste::TnInstalacaoNavegadorFalso instalacao;
+  TnWalkTeste tela;
+  EXPECT_FALSE(tela.ElementByIdExists("frmApp"));
+  tela.CriarNavegador();
+  instalacao.Navegador().elementos = {"frmApp"};
+  EXPECT_TRUE(tela.ElementByIdExists("frmApp"));
+  EXPECT_FALSE(tela.ElementByIdExists("outro"));
+  tela.ChamaJavaScriptAposPausa(1000, "a();");
+  tela.ChamaJavaScriptAposPausa(0, "b();");
+  EXPECT_EQ(tela.RelogioMs(), 1000);
+  EXPECT_THAT(instalacao.Navegador().pausas, ElementsAre(1000));
+  EXPECT_EQ(instalacao.Navegador().scripts.size(), 2u);
+}
+
+// A screen whose timer makes the browser is displayed before it has one.
+TEST(DMPowerParamWebChromeTeste, TemporizadorAbreONavegadorDuranteAExibicao) {
+  teste::TnInstalacaoNavegadorFalso instalacao;
+  TnWalkTeste tela;
+  EXPECT_THROW(tela.ExibirModal(), std::logic_error);
+  tela.CriarTemporizador("inicio", 2000, true, [&] {
+    tela.HabilitarTemporizador("inicio", false);
+    tela.CriarNavegador();
+    tela.Navegar("http://p/b");
+  });
+  tela.ExibirModal(2000);
+  EXPECT_THAT(tela.eventos, ElementsAre("pagina http://p/b"));
+  EXPECT_EQ(tela.RelogioMs(), 2000);
+  EXPECT_FALSE(tela.TemNavegador());
+}
+
 // Timers fire in the screen's clock while nothing is pending, within the wait
 // given; a timer stopped by its own callback fires no more, one re-armed
 // counts its interval from then.

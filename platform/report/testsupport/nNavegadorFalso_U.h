@@ -3,8 +3,11 @@
 // opened and the scripts run, loads every page it is sent to, and lets the
 // test answer each script (aoScript) with page loads and notifications. The
 // person closing the form is a page on which the browser closes (fecharEm).
+// The elements the page has are the ids in `elementos`; the screen's pauses
+// are recorded.
 #include <deque>
 #include <functional>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +26,8 @@ class TnNavegadorFalso : public ITnNavegadorPortal {
   bool fechado = false;
   std::vector<std::string> caminhosDownload;  // as the screen answered
   std::vector<int> certificadosEscolhidos;
+  std::set<std::string> elementos;
+  std::vector<int> pausas;
 
   void Navegar(const std::string& endereco) override {
     visitados.push_back(endereco);
@@ -55,9 +60,10 @@ class TnNavegadorFalso : public ITnNavegadorPortal {
     e.texto = nomeSugerido;
     fila_.push_back(std::move(e));
   }
-  void PedirCertificado(std::vector<TnCertificadoOferecido> certificados) {
+  void PedirCertificado(std::vector<TnCertificadoOferecido> certificados, std::string endereco = {}) {
     TnEventoNavegador e;
     e.tipo = TnEventoNavegador::Tipo::Certificado;
+    e.endereco = std::move(endereco);
     e.certificados = std::move(certificados);
     fila_.push_back(std::move(e));
   }
@@ -72,6 +78,8 @@ class TnNavegadorFalso : public ITnNavegadorPortal {
     fila_.push_back(std::move(e));
   }
   void EscolherCertificado(int indice) override { certificadosEscolhidos.push_back(indice); }
+  bool ElementoExiste(const std::string& id) override { return elementos.count(id) > 0; }
+  void Aguardar(int ms) override { pausas.push_back(ms); }
 
  private:
   std::deque<TnEventoNavegador> fila_;
@@ -109,6 +117,8 @@ class TnInstalacaoNavegadorFalso {
     std::optional<TnEventoNavegador> ProximoEvento() override { return alvo_.ProximoEvento(); }
     void ContinuarDownload(const std::string& c) override { alvo_.ContinuarDownload(c); }
     void EscolherCertificado(int i) override { alvo_.EscolherCertificado(i); }
+    bool ElementoExiste(const std::string& id) override { return alvo_.ElementoExiste(id); }
+    void Aguardar(int ms) override { alvo_.Aguardar(ms); }
 
    private:
     TnNavegadorFalso& alvo_;
