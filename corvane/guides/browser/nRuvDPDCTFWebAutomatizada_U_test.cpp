@@ -37,6 +37,7 @@ const TnData kMarco = TnData::DeAnoMesDia(2025, 3, 1);
 struct TnPortalDCTFWeb {
   bool jaTransmitida = false;      // the transmit link is gone: the guide is emitted and downloaded
   bool recarregarDCTFWeb = false;  // the filter loads the DCTFWeb application again
+  bool paginaDesconhecida = false;  // the declarations menu loads a page of no step
   std::string hostCertificado = kSSO;
   const char* notificacao = nullptr;  // sent on the second step's script
   void operator()(report::teste::TnNavegadorFalso& n) {
@@ -52,6 +53,8 @@ struct TnPortalDCTFWeb {
         nav.Carregar(kHome);
       } else if (tem("#btnPerfil")) {
         nav.Carregar(kHome);
+      } else if (tem("#btn214")) {
+        if (paginaDesconhecida) nav.Carregar("https://ecac.teste/ecac/Novidades.aspx");
       } else if (tem("#containerServicos214")) {
         nav.elementos.insert(kElementoFrmAppDCTFWeb);
         nav.Carregar(std::string(kAplicacao) + "?id=dctfweb");
@@ -288,6 +291,32 @@ TEST_P(DCTFWebAutomatizadaTeste, SemEnderecoDeLoginNadaEAberto) {
   auto& tela = Tela();
   EXPECT_EQ(Erro([&] { tela.Processar(); }), kMsgEnderecoLoginDCTFWeb);
   EXPECT_TRUE(instalacao.Navegador().visitados.empty());
+}
+
+// The walk on its own: the guide's folder is made when it is missing, and a
+// page of no step only says so.
+TEST_P(DCTFWebAutomatizadaTeste, PastaDaGuiaCriadaEPaginaSemPasso) {
+  TnPortalDCTFWeb portal;
+  portal.jaTransmitida = true;
+  portal.paginaDesconhecida = true;
+  report::teste::TnInstalacaoNavegadorFalso instalacao([&](report::teste::TnNavegadorFalso& n) { portal(n); });
+  auto& walk = Abrir<TnRuvDPDCTFWebAutomatizadaExecute>(kClasseDCTFWebAutomatizadaExecute);
+  walk.SetMsgTreeExibir(false);
+  const std::filesystem::path pasta = pasta_ / "guias";
+  walk.DefinirParametro(kParamCompetDCTFWeb, "01/03/2025");
+  walk.DefinirParametro(kParamIndicativoApuracaoDCTFWeb, "1");
+  walk.DefinirParametro(kParamCodigoEmpresaDCTFWeb, "1");
+  walk.DefinirParametro(kParamCaminhoDownloadDCTFWeb, pasta.string());
+  ASSERT_TRUE(walk.Processar());
+  EXPECT_FALSE(walk.TemNavegador());
+  walk.ExibirModal(kIntervaloInicioDCTFWeb);
+  EXPECT_GE(walk.RelogioMs(), kIntervaloInicioDCTFWeb);
+  EXPECT_TRUE(walk.DownloadConcluido());
+  EXPECT_TRUE(std::filesystem::is_directory(pasta));
+  EXPECT_EQ(std::filesystem::path(walk.CaminhoArquivo()).parent_path(), pasta);
+  EXPECT_EQ(walk.TextoProgresso(), "");
+  EXPECT_THAT(walk.MensagensPasso(),
+              ::testing::Contains(std::string(kMsgNenhumaOpcaoDCTFWeb) + "https://ecac.teste/ecac/Novidades.aspx"));
 }
 
 TEST(DCTFWebAutomatizadaNomeTeste, NomeDoArquivoDaGuia) {
