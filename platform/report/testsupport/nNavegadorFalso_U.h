@@ -49,10 +49,16 @@ class TnNavegadorFalso : public ITnNavegadorPortal {
     return e;
   }
   void Carregar(const std::string& endereco) {
-    fila_.push_back({TnEventoNavegador::Tipo::PaginaCarregada, endereco, {}});
+    TnEventoNavegador e;
+    e.tipo = TnEventoNavegador::Tipo::PaginaCarregada;
+    e.endereco = endereco;
+    fila_.push_back(std::move(e));
   }
   void Notificar(const std::string& texto) {
-    fila_.push_back({TnEventoNavegador::Tipo::Notificacao, {}, CamposNotificacao(texto)});
+    TnEventoNavegador e;
+    e.tipo = TnEventoNavegador::Tipo::Notificacao;
+    e.campos = CamposNotificacao(texto);
+    fila_.push_back(std::move(e));
   }
   void Baixar(const std::string& nomeSugerido) {
     TnEventoNavegador e;
