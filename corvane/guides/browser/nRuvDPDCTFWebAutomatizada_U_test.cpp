@@ -12,6 +12,7 @@
 
 #include "nRuvDPDCTFWebAutomatizadaExecute_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/report/testsupport/nNavegadorFalso_U.h"
 
@@ -72,6 +73,13 @@ struct TnPortalDCTFWeb {
 std::size_t Contar(const std::vector<std::string>& scripts, const char* parte) {
   std::size_t n = 0;
   for (const std::string& s : scripts) n += s.find(parte) != std::string::npos;
+  return n;
+}
+
+// The walks still open: none once the screen's run ended, well or not.
+std::size_t WalksAbertos() {
+  std::size_t n = 0;
+  for (TnDM* dm : InstanciasAbertas()) n += dynamic_cast<TnRuvDPDCTFWebAutomatizadaExecute*>(dm) != nullptr;
   return n;
 }
 
@@ -218,6 +226,7 @@ TEST_P(DCTFWebAutomatizadaTeste, OPassoAPassoNoPortal) {
     } else {
       EXPECT_TRUE(nav.caminhosDownload.empty());
     }
+    EXPECT_EQ(WalksAbertos(), 0u);
     Esvaziar({"ESOCIALDADOSS1299", "ESOCIALDADOSR2099"});
   }
 }
@@ -236,8 +245,9 @@ TEST_P(DCTFWebAutomatizadaTeste, NotificacaoDoScriptEncerraAExecucao) {
     report::teste::TnInstalacaoNavegadorFalso instalacao([&](report::teste::TnNavegadorFalso& n) { portal(n); });
     auto& tela = Tela();
     EXPECT_EQ(Erro([&] { tela.Processar(); }), mensagem);
-    // The pages after it are never reached.
+    // The pages after it are never reached, and the walk is freed.
     EXPECT_EQ(Contar(instalacao.Navegador().scripts, "#btn214"), 0u);
+    EXPECT_EQ(WalksAbertos(), 0u);
   }
 }
 
@@ -281,6 +291,7 @@ TEST_P(DCTFWebAutomatizadaTeste, SemNavegadorNadaEEnviado) {
   Fechar(true);
   auto& tela = Tela();
   EXPECT_EQ(Erro([&] { tela.Processar(); }), report::kMsgNavegadorPortalIndisponivel);
+  EXPECT_EQ(WalksAbertos(), 0u);
 }
 
 TEST_P(DCTFWebAutomatizadaTeste, SemEnderecoDeLoginNadaEAberto) {
@@ -301,6 +312,7 @@ TEST_P(DCTFWebAutomatizadaTeste, PastaDaGuiaCriadaEPaginaSemPasso) {
   portal.paginaDesconhecida = true;
   report::teste::TnInstalacaoNavegadorFalso instalacao([&](report::teste::TnNavegadorFalso& n) { portal(n); });
   auto& walk = Abrir<TnRuvDPDCTFWebAutomatizadaExecute>(kClasseDCTFWebAutomatizadaExecute);
+  EXPECT_EQ(WalksAbertos(), 1u);
   walk.SetMsgTreeExibir(false);
   const std::filesystem::path pasta = pasta_ / "guias";
   walk.DefinirParametro(kParamCompetDCTFWeb, "01/03/2025");
