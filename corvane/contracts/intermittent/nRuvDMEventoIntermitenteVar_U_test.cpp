@@ -66,7 +66,7 @@ TEST_P(EventoIntermitenteVarTeste, CompetenciaNosMesesDaConvocacao) {
   ASSERT_EQ(dm.CodigoCabecalho(), 2002);
   const std::string fora = std::string("COMPET: ") + kMsgCompetenciaConvocacao;
   const std::pair<const char*, std::string> casos[] = {
-      {"12/2024", fora}, {"01/2025", ""}, {"02/2025", ""}, {"03/2025", ""}, {"04/2025", fora}};
+      {"12/2024", fora}, {"04/2025", fora}, {"01/2025", ""}, {"02/2025", ""}, {"03/2025", ""}};
   for (const auto& [competencia, resultado] : casos) {
     SCOPED_TRACE(competencia);
     Esvaziar({"EVENTOINTERMITENTEVAR"});
@@ -74,7 +74,7 @@ TEST_P(EventoIntermitenteVarTeste, CompetenciaNosMesesDaConvocacao) {
   }
   EXPECT_EQ(Linhas("SELECT CODIGOEMPRESA, CODIGOFUNCCONTR, COMPET, CODIGOTIPOCALC, SEQRECIBOINTERMITENTE, "
                    "REFEREVENTO, VALOREVENTO, ORIGEMDADO FROM EVENTOINTERMITENTEVAR"),
-            "20,2002,2025-03-01,1,1,0.00,15.00,2;");
+            "20,2002,01/03/2025,1,1,0.00,15.00,2;");
   EXPECT_FALSE(Linhas("SELECT CODIGOUSUARIO, DATAHORALCTO FROM EVENTOINTERMITENTEVAR WHERE DATAHORALCTO IS NOT NULL")
                    .empty());
 }
@@ -166,7 +166,7 @@ TEST_P(EventoIntermitenteVarTeste, PorConvocacao) {
             }),
             "");
   EXPECT_EQ(Linhas("SELECT CODIGOCONVOCACAO, COMPET, REFEREVENTO, VALOREVENTO FROM EVENTOINTERMITENTEVAR"),
-            "2,2025-01-01,0.00,3.00;");
+            "2,01/01/2025,0.00,3.00;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(EventoIntermitenteVarTeste);

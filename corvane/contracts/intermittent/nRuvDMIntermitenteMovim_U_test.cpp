@@ -43,7 +43,7 @@ class IntermitenteMovimTeste : public fw::teste::TnTesteModulo {
                             Evento{4945, 3, 2, "01.01.01.05"}})
       Semear("EVENTO", {{"CODIGOEVENTO", e.codigo}, {"DESCREVENTO", "Evento " + std::to_string(e.codigo)},
                         {"CODIGOPROCED", e.proced}, {"REFEREVENTO", e.tipo}, {"CODIGOESTRUT", e.estrutura},
-                        {"TIPOEVENTO", 1}});
+                        {"TIPOEVENTO", 1}, {"GRAVAREVENTO", std::string("1")}});
   }
   void Chave(std::string_view nome, std::string_view valor) { Contexto().SetarValorExternalVar(nome, valor); }
   TnRuvDMIntermitenteMovim& Movimento() { return Abrir<TnRuvDMIntermitenteMovim>("TnRuvDMIntermitenteMovim"); }
@@ -166,7 +166,7 @@ TEST_P(IntermitenteMovimTeste, TipoAulaDoProfessorNoMes) {
     EXPECT_EQ(dm.EstadoCampo("CODIGOPROFTIPOAULA").visible, c.visivel);
     const std::string erro = Erro(dm, [&] { IncluirRegistro(dm, Linha("4943")); });
     EXPECT_EQ(erro.rfind("CODIGOPROFTIPOAULA", 0) == 0, c.obrigatorio) << erro;
-    EXPECT_EQ(Erro(dm, [&] { IncluirRegistro(dm, Linha("4944", "1")); }), "");
+    EXPECT_EQ(Erro(dm, [&] { IncluirRegistro(dm, Linha("4941", "1")); }), "");
     InstanciasDM(Contexto()).DestruirDM(&dm);
   }
 }
@@ -199,7 +199,7 @@ TEST_P(MovimentoDoReciboTeste, LinhaDoMovimentoEntraNoRecalculo) {
   // The row takes the receipt's key from the window.
   EXPECT_EQ(Erro(movimento, [&] { IncluirRegistro(movimento, {{"CODIGOEVENTO", "4945"}, {"VALOREVENTO", "50,00"}}); }),
             "");
-  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, COMPET, CODIGOEVENTO FROM INTERMITENTEMOVIM"), "2002,2025-03-01,4945;");
+  EXPECT_EQ(Linhas("SELECT CODIGOFUNCCONTR, COMPET, CODIGOEVENTO FROM INTERMITENTEMOVIM"), "2002,01/03/2025,4945;");
   auto& roteiro = Responder({"Sim"});
   InstanciasDM(Contexto()).DestruirDM(&movimento);
   ASSERT_EQ(roteiro.Perguntas().size(), 1u);
@@ -222,11 +222,11 @@ TEST_P(MovimentoDoReciboTeste, SemAlteracaoNaoPergunta) {
 // beside the item and a new row refused with the driver's notice.
 TEST_P(MovimentoDoReciboTeste, PeriodoSuperiorTravaOMovimento) {
   Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", 20}, {"CODIGOPERCALCULO", 931}, {"CODIGOTIPOCALC", 1},
-                            {"COMPET", Data("01/03/2025")}, {"DATAINICIAL", Data("01/03/2025")},
-                            {"DATAFINAL", Data("31/03/2025")}, {"DATAPGTO", Data("05/04/2025")}});
+                            {"COMPET", Data("01/03/2025")}, {"DATAINICIALFOLHA", Data("01/03/2025")},
+                            {"DATAFINALFOLHA", Data("31/03/2025")}, {"DATAPGTO", Data("05/04/2025")}});
   Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", 20}, {"CODIGOPERCALCULO", 932}, {"CODIGOTIPOCALC", 1},
-                            {"COMPET", Data("01/04/2025")}, {"DATAINICIAL", Data("01/04/2025")},
-                            {"DATAFINAL", Data("30/04/2025")}, {"DATAPGTO", Data("05/05/2025")}});
+                            {"COMPET", Data("01/04/2025")}, {"DATAINICIALFOLHA", Data("01/04/2025")},
+                            {"DATAFINALFOLHA", Data("30/04/2025")}, {"DATAPGTO", Data("05/05/2025")}});
   for (int periodo : {931, 932})
     Semear("FUNCPERCALCULO", {{"CODIGOEMPRESA", 20}, {"CODIGOPERCALCULO", periodo}, {"CODIGOFUNCCONTR", 2002}});
   auto& recibo = Recibo();

@@ -43,16 +43,14 @@ constexpr const char* kExpressaoReferenciaCloud = "IF(EXTERNO(\"VERIFICACAMPOREF
 
 // ---------------------------------------------------------------- configuration
 
-void TnRuvDMIntermitenteRateio::ConfigurarTabela() {
-  TnDMClientDataSet::ConfigurarTabela();
+// The columns of the apportionment the company uses, once the fields took
+// their definitions.
+void TnRuvDMIntermitenteRateio::DepoisConfigurar() {
+  TnDMClientDataSet::DepoisConfigurar();
   const TnChavesRateio chaves = TnChavesRateio::Ler();
   EdVisibleField("CODIGOCENTROCUSTO", chaves.rateioGerencial);
   EdVisibleField("CODIGOOUTEMP", chaves.utilRateio);
   EdVisibleField("CODIGOPROFTIPOAULA", chaves.utilCalcProf);
-}
-
-void TnRuvDMIntermitenteRateio::DepoisConfigurar() {
-  TnDMClientDataSet::DepoisConfigurar();
   // The engine's informative items stay out of the grid.
   nClientDataSet().SetFiltroModulo("CodigoEvento < 5000");
   if (!EhHttp() && !EhHttpExe() && !Headless())

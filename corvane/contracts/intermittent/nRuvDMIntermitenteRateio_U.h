@@ -25,7 +25,6 @@ inline constexpr const char* kAcaoFecharUsandoESC = "FecharUsandoESC";
 class TnRuvDMIntermitenteRateio : public fw::TnDMClientDataSet {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
-  void ConfigurarTabela() override;
   void DepoisConfigurar() override;
   void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;

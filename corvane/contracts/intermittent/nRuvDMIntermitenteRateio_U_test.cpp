@@ -91,6 +91,7 @@ TEST_P(IntermitenteRateioTeste, ColunasELinhas) {
   Chave("gUtilRateio", "0");
   Chave("gUtilCalcProf", "0");
   auto& dm = Rateio();
+  dm.nClientDataSet().First();
   EXPECT_TRUE(dm.EstadoCampo("CODIGOCENTROCUSTO").visible);
   EXPECT_FALSE(dm.EstadoCampo("CODIGOOUTEMP").visible);
   EXPECT_FALSE(dm.EstadoCampo("CODIGOPROFTIPOAULA").visible);
