@@ -13,6 +13,7 @@
 #include "platform/framework/modules/nEmpresaSelecionada_U.h"
 #include "platform/framework/modules/nExtrasFormulario_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
+#include "platform/framework/interface/nErrosCampos_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -146,8 +147,14 @@ void TnRuvDMEventoIntermitenteVar::AplicarFiltroCabecalho() {
   TnClientDataSet& ds = nClientDataSet();
   if (ds.EmEdicao()) {
     filtroPendente_ = true;
-    if (ds.State() == TnDataSetState::dsInsert && CodigoCabecalho() > 0)
-      ds.FieldByName(fatos_.campo).DefinirValor(CodigoCabecalho());
+    // A new row follows the header, an emptied one too (its save is then refused).
+    if (ds.State() == TnDataSetState::dsInsert) {
+      TnField& coluna = ds.FieldByName(fatos_.campo);
+      if (CodigoCabecalho() > 0)
+        coluna.DefinirValor(CodigoCabecalho());
+      else
+        coluna.Clear();
+    }
     return;
   }
   filtroPendente_ = false;
@@ -242,6 +249,7 @@ void TnRuvDMEventoIntermitenteVar::ConfigurarAutoValor(TnField* campo) {
 
 void TnRuvDMEventoIntermitenteVar::nClientDataSetBeforePost() {
   TnDMClientDataSet::nClientDataSetBeforePost();
+  ChecarCabecalhoNaLinha();
   TnClientDataSet& ds = nClientDataSet();
   for (const char* c : {"REFEREVENTO", "VALOREVENTO"})
     if (ds.FieldByName(c).EhNulo()) ds.FieldByName(c).DefinirValor(TnDecimal());
@@ -263,11 +271,31 @@ void TnRuvDMEventoIntermitenteVar::nClientDataSetAfterCancel() {
 // leaves the company's inactive items out, and would refuse one with its own
 // text.
 void TnRuvDMEventoIntermitenteVar::ValidarDado() {
+  ChecarCabecalhoNaLinha();
   ChecarCompetenciaConvocacao();
   ChecarRubricaIntermitente(*this);
   regras_.ChecarEventoInativo();
   regras_.ChecarLimiteInclusao();
   TnDMClientDataSet::ValidarDado();
+}
+
+// A row whose header was emptied while it was typed is refused on the
+// header, before the fields' own required checks.
+bool TnRuvDMEventoIntermitenteVar::CabecalhoVazioNaLinha() const {
+  return fatos_.tipo != 0 && !Importacao() && nClientDataSet().FieldByName(fatos_.campo).EhNulo();
+}
+
+void TnRuvDMEventoIntermitenteVar::ChecarCabecalhoNaLinha() {
+  if (!CabecalhoVazioNaLinha()) return;
+  FocarCabecalho();
+  throw EnField(fatos_.parametro, fatos_.mensagemVazio);
+}
+
+void TnRuvDMEventoIntermitenteVar::ColetarErrosCampos(std::vector<TnErroCampo>& erros) {
+  TnDMClientDataSet::ColetarErrosCampos(erros);
+  if (!CabecalhoVazioNaLinha()) return;
+  FocarCabecalho();
+  erros.insert(erros.begin(), TnErroCampo{fatos_.parametro, fatos_.mensagemVazio});
 }
 
 void TnRuvDMEventoIntermitenteVar::ChecarCompetenciaConvocacao() {

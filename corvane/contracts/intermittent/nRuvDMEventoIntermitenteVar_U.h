@@ -20,6 +20,7 @@
 // lookups. Every row saved here is of origin 2 (typed), stamped with its
 // user and time.
 #include <string>
+#include <vector>
 
 #include "nEntradaEventoIntermitente_U.h"
 #include "nRuvEventoIntermitenteInterface_U.h"
@@ -65,6 +66,7 @@ class TnRuvDMEventoIntermitenteVar : public fw::TnDMClientDataSet,
   void ConfigurarCampo(fw::TnField* campo) override;
   void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
+  void ColetarErrosCampos(std::vector<fw::TnErroCampo>& erros) override;
   void DepoisCriarFiltro(const fw::TnField& campo, std::string& filtro) override;
   void nClientDataSetBeforeInsert() override;
   void nClientDataSetAfterInsert() override;
@@ -99,6 +101,8 @@ class TnRuvDMEventoIntermitenteVar : public fw::TnDMClientDataSet,
   void ConfigurarLookups();
   void ProporCompetencia();
   void ChecarCompetenciaConvocacao();
+  bool CabecalhoVazioNaLinha() const;
+  void ChecarCabecalhoNaLinha();
 
   TnFatosTelaEventoIntermitente fatos_;
   TnRegrasGradeLancamento regras_{*this};

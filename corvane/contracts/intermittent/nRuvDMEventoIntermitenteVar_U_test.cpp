@@ -167,6 +167,12 @@ TEST_P(EventoIntermitenteVarTeste, PorConvocacao) {
             "");
   EXPECT_EQ(Linhas("SELECT CODIGOCONVOCACAO, COMPET, REFEREVENTO, VALOREVENTO FROM EVENTOINTERMITENTEVAR"),
             "2,01/01/2025,0.00,3.00;");
+  // The header emptied as the row is typed (the command line's NAME=VALUE).
+  EXPECT_EQ(Erro(dm, [&] {
+              IncluirRegistro(dm, {{kSeletorConvocacaoIntermitente, ""}, {"CODIGOFUNCCONTR", "2002"},
+                                   {"CODIGOEVENTO", "4951"}, {"REFEREVENTO", "1,00"}});
+            }),
+            std::string(kSeletorConvocacaoIntermitente) + ": " + kMsgIndicarConvocacaoIntermitente);
 }
 
 TAVIREL_NOS_DOIS_MOTORES(EventoIntermitenteVarTeste);
