@@ -7,7 +7,9 @@
 #include "corvane/frame/nMensagensComuns_U.h"
 #include "nRuvDMReciboIntermitente_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
+#include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 
@@ -98,6 +100,21 @@ TEST_P(IntermitenteRateioTeste, ColunasELinhas) {
   EXPECT_EQ(dm.nClientDataSet().RecordCount(), 1);
   EXPECT_EQ(dm.nClientDataSet().FieldByName("CODIGOEVENTO").ComoInteger(), 240);
   EXPECT_EQ(dm.FiltroLookup("CODIGOOUTEMP"), " TIPOOUTEMP <> 1");
+}
+
+// The web client shows the reference only for the items whose reference
+// applies, without its display format; the desktop keeps both as declared.
+TEST_P(IntermitenteRateioTeste, ReferenciaNoCloud) {
+  for (bool cloud : {false, true}) {
+    SCOPED_TRACE(cloud);
+    ModosHost(Contexto()).cloud = cloud;
+    auto& dm = Rateio();
+    EXPECT_EQ(dm.GetDefinicao("REFEREVENTO").Expressao(TnSlotExpressao::Valor),
+              cloud ? "IF(EXTERNO(\"VERIFICACAMPOREFERENCIA\",[CODIGOEVENTO]),REFEREVENTO,0)" : "");
+    if (cloud) EXPECT_EQ(dm.GetDefinicao("REFEREVENTO").DisplayFormat(), "");
+    InstanciasDM(Contexto()).DestruirDM(&dm);
+  }
+  ModosHost(Contexto()).cloud = false;
 }
 
 // The receipt's "Rateio dos Eventos Intermitente": offered with one of the
