@@ -11,7 +11,11 @@
 // when the worker has a monthly period at the competence, the month again
 // with the receipt; later periods or a settled month refuse it. A deletion
 // takes the history rows and, likewise, runs the month without the receipt.
-// The receipt's items (TnRuvDMIntermitenteEvento) show below it.
+// The receipt's items (TnRuvDMIntermitenteEvento) show below it; its typed
+// movement and the apportionment of its items are its details, opened by
+// "Movimento" and "Rateio dos Eventos Intermitente" (on the web client, its
+// tabs); the movement's lock and the recalculation offered when it closes
+// are nJanelaMovimentoIntermitente_U's.
 #include <memory>
 #include <string>
 
