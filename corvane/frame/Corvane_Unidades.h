@@ -564,6 +564,12 @@
   U(nRuvDMIntermitenteEvento_U) \
   U(nRuvDMIntermitenteEventoProf_U) \
   U(nRuvDMReciboIntermitente_U) \
+  U(nRuvDMIntermitenteMovim_U) \
+  U(nRuvDMIntermitenteRateio_U) \
+  U(nRuvDMEventoIntermitenteVar_U) \
+  U(nRuvDMEventoIntermitenteVarFuncionario_U) \
+  U(nRuvDMEventoIntermitenteVarConvocacao_U) \
+  U(nRuvDMEventoIntermitenteVarEvento_U) \
   U(nRuvDMeSocialCodReceitaReclamat_U) \
   U(nRuvFieldExpressionsProcTrab_U) \
   U(nRuvDMProcTrabInfoContrato_U) \

@@ -301,6 +301,9 @@ inline constexpr fw::TnCategoriaMenu kIntermitente{"02 Funcionários\\055 Interm
 inline constexpr fw::TnCategoriaMenu kIntermitenteConvocacao{"02 Funcionários\\055 Intermitente\\025 Convocação"};
 inline constexpr fw::TnCategoriaMenu kConsultaIntermitente{"01 Cadastros\\00 Consultas\\02 Funcionários\\055 Intermitente"};
 inline constexpr fw::TnCategoriaMenu kIntermitenteProfessor{"02 Funcionários\\056 Intermitente"};
+inline constexpr fw::TnCategoriaMenu kEventosIntermitentes{"04 Cálculo\\045 Eventos Intermitentes"};
+inline constexpr fw::TnCategoriaMenu kConsultaEventosIntermitentes{
+    "01 Cadastros\\00 Consultas\\04 Cálculo\\045 Eventos Intermitentes"};
 // The payroll's lookups offered in the suite's other products.
 inline constexpr fw::TnCategoriaMenu kConsultaFolhaConfiguracoes{"Configurações\\60 Folha de Pagamento\\000 Consulta"};
 // The occupational-health work area, and the eSocial settings' lookups.
@@ -406,6 +409,7 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kCalculoDecimoTerceiroForaDezembro, kConsultaSaneamentoDecimoTerceiroForaDezembro, kDigitacaoPonto, kDigitacaoPontoDetalhe,
     kRelatoriosTerceiros, kRelatoriosCheques,
     kIntermitente, kIntermitenteConvocacao, kConsultaIntermitente, kIntermitenteProfessor, kConsultaFolhaConfiguracoes, kConsultasProduto,
+    kEventosIntermitentes, kConsultaEventosIntermitentes,
     kConsultaProcessoTrabalhista,
     kAreaSST, kConsultaESocialConfiguracoesSST, kCadastrosPPP, kTabelasSST, kConsultaPPP, kCadastrosGeraisSST,
     kConsultaCorpoClinico, kArquivosTavirel, kArquivosTavirelVex, kTerceirosConsulta, kUtilitariosFuncionarios,

@@ -31,7 +31,8 @@ int TextoParaCodigo(std::string_view texto) {
   return std::stoi(t);
 }
 
-// "1=2;pCodigoFuncContr=3": the code a caller gave for the selector.
+}  // namespace
+
 int CodigoDosParametros(const std::string& parametros, std::string_view nome) {
   for (const std::string& par : SepararLista(parametros)) {
     const auto igual = par.find('=');
@@ -40,8 +41,6 @@ int CodigoDosParametros(const std::string& parametros, std::string_view nome) {
   }
   return -1;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- selection and header
 

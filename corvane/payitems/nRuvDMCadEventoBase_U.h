@@ -70,6 +70,10 @@ inline constexpr const char* kCaptionProximoFuncionario = "Próximo Funcionário
 inline constexpr const char* kCaptionEventoAnterior = "Evento Anterior";
 inline constexpr const char* kCaptionProximoEvento = "Próximo Evento";
 
+// The code a caller gave a screen by name in its creation parameters
+// ("1=2;pCodigoFuncContr=3"); -1 when it gave none or no number.
+int CodigoDosParametros(const std::string& parametros, std::string_view nome);
+
 // The origin a caller gives when the collective raise's conference opens
 // the screen.
 inline constexpr const char* kOrigemConferenciaDissidio = "ConferenciaCalcDissidio";

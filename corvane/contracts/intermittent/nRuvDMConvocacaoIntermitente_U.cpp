@@ -30,7 +30,7 @@ constexpr TnFatosClasse kFatosConsultaConvocacaoFuncContr{
     .tipoObjeto = kTipoClasseConsulta,
     .tabela = "FUNCCONTRINTERMITENTE",
     .sql = "Select t_t.CodigoEmpresa, t_t.CodigoFuncContr, t_t.CodigoConvocacao, CI.Descricao, CI.DataInicial, "
-           "CI.DataFinal, t_t.DataPagamento, FP.CPFFUNC from FuncContrIntermitente t_t join ConvocacaoIntermitente "
+           "CI.DataFinal, t_t.DataPagamento, FP.CPFFUNC, FP.NOMEFUNC from FuncContrIntermitente t_t join ConvocacaoIntermitente "
            "CI on CI.CodigoConvocacao = t_t.CodigoConvocacao and CI.CodigoEmpresa = t_t.CodigoEmpresa join "
            "FuncContrato FC on FC.CodigoEmpresa = t_t.CodigoEmpresa and FC.CodigoFuncContr = t_t.CodigoFuncContr "
            "join FuncPessoa FP on FC.CodigoFuncPessoa = FP.CodigoFuncPessoa where FC.CategESocial = 111"};
@@ -141,7 +141,8 @@ void TnRuvDCConvocacaoFuncContrIntermitente::DepoisConfigurar() {
                                                           {"DATAINICIAL", "Data Inicial"},
                                                           {"DATAFINAL", "Data Final"},
                                                           {"DATAPAGAMENTO", "Data Pagamento"},
-                                                          {"CPFFUNC", "CPF"}};
+                                                          {"CPFFUNC", "CPF"},
+                                                          {"NOMEFUNC", "Nome"}};
   for (const auto& [campo, legenda] : legendas)
     if (TnField* f = nClientDataSet().FindField(campo)) {
       f->DisplayLabel = legenda;

@@ -4,6 +4,7 @@
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "corvane/registries/histories/contract/nRuvDMCDSDataInicial_U.h"
+#include "nRuvDMReciboIntermitente_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nESocialLabelStatus_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
@@ -45,8 +46,6 @@ constexpr TnFatosClasse kFatosConsultaFuncContrIntermitente = ConsultaDe(
 
 constexpr int kCategoriaIntermitente = 111;
 
-// The receipt the web toolbar's two buttons open, once it is installed.
-constexpr const char* kClasseReciboIntermitente = "TnRuvDMReciboIntermitente";
 constexpr const char* kCamposEnderecoLocal[] = {"CODIGOTIPOLOGRAD", "LOGRADOURO", "NUMERO", "COMPLEMENTO",
                                                 "BAIRRO",           "CEP",        "SIGLAESTADO", "CODIGOMUNIC"};
 

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "nJanelaMovimentoIntermitente_U.h"
 #include "nruvOCalculoIntermitente_U.h"
 #include "platform/bookkeeping/nESocialUtil_U.h"
 #include "platform/framework/datasets/nDeltaDataSet_U.h"
@@ -90,7 +92,8 @@ bool UsaRateioGerencialIntermitente() { return SwitchSim("gRateioGerencial"); }
 
 // ---------------------------------------------------------------- life cycle
 
-TnRuvDMReciboIntermitente::TnRuvDMReciboIntermitente() = default;
+TnRuvDMReciboIntermitente::TnRuvDMReciboIntermitente()
+    : janelaMovimento_(std::make_unique<TnJanelaMovimentoIntermitente>(*this)) {}
 TnRuvDMReciboIntermitente::~TnRuvDMReciboIntermitente() = default;
 
 void TnRuvDMReciboIntermitente::DataModuleCreate() {
@@ -101,6 +104,14 @@ void TnRuvDMReciboIntermitente::DataModuleCreate() {
                     .camposDetalhe = kChaveReciboIntermitente,
                     .nome = {},
                     .titulo = "Intermitente Evento"});
+  for (const auto& [classe, titulo] : {std::pair{kClasseIntermitenteMovim, kCaptionMovimentoIntermitente},
+                                       std::pair{kClasseIntermitenteRateio, kCaptionRateioIntermitente}})
+    if (nFindClass(classe))
+      AddInfoDetalhe({.classe = classe,
+                      .camposMestre = kChaveReciboIntermitente,
+                      .camposDetalhe = kChaveReciboIntermitente,
+                      .nome = {},
+                      .titulo = titulo});
   TnActionList& lista = ActionsDataSet();
   auto daForm = [](TnAction& a) -> TnAction& {
     a.SetCategoria(kCategoriaAcoesProcesso).SetCriarHTTP(true).SetSemMenu(true).SetControlaDireito(false);
@@ -130,6 +141,7 @@ void TnRuvDMReciboIntermitente::DataModuleCreate() {
 }
 
 void TnRuvDMReciboIntermitente::DataModuleDestroy() {
+  janelaMovimento_->Soltar();
   controleMemCalc_.reset();
   TnDMClientDataSet::DataModuleDestroy();
 }
@@ -352,22 +364,60 @@ void TnRuvDMReciboIntermitente::AtualizarItens() {
 
 // ---------------------------------------------------------------- windows
 
+namespace {
+const TnInfoDetalhe* InfoDetalheDe(const TnDMClientDataSet& dm, const char* classe) {
+  for (const TnInfoDetalhe& info : dm.InfoDetalhes())
+    if (IguaisSemCaixa(info.classe, classe)) return &info;
+  return nullptr;
+}
+}  // namespace
+
+// The movement of the receipt's row, with the lock the periods decide. On
+// the desktop a modal window, closed before this returns; elsewhere the
+// detail stays open for its page, and its closing closes the window.
 void TnRuvDMReciboIntermitente::AbrirMovimento() {
-  if (!nFindClass(kClasseIntermitenteMovim)) throw EAction(MensagemProcessoIndisponivel(kCaptionMovimentoIntermitente));
-  CriarDetalhe({.classe = kClasseIntermitenteMovim,
-                .camposMestre = kChaveReciboIntermitente,
-                .camposDetalhe = kChaveReciboIntermitente,
-                .nome = "CadastroDetalhe",
-                .titulo = "Intermitente Movimento"});
+  const TnInfoDetalhe* info = InfoDetalheDe(*this, kClasseIntermitenteMovim);
+  if (!info) throw EAction(MensagemProcessoIndisponivel(kCaptionMovimentoIntermitente));
+  if (nClientDataSet().IsEmpty()) return;
+  CriarDetalhe(*info);
+  TnInstanciasDM& instancias = InstanciasDM(Contexto());
+  if (!instancias.TemApresentador()) return;
+  try {
+    TnDM& form = instancias.ShowForm(kClasseIntermitenteMovim, "Modal");
+    instancias.DestruirDM(&form);
+  } catch (...) {
+    janelaMovimento_->Fechar();
+    throw;
+  }
+  janelaMovimento_->Fechar();
 }
 
 void TnRuvDMReciboIntermitente::AbrirRateio() {
-  if (!nFindClass(kClasseIntermitenteRateio)) return;  // absent until its module lands
-  CriarDetalhe({.classe = kClasseIntermitenteRateio,
-                .camposMestre = kChaveReciboIntermitente,
-                .camposDetalhe = kChaveReciboIntermitente,
-                .nome = "CadastroDetalhe",
-                .titulo = kCaptionRateioIntermitente});
+  const TnInfoDetalhe* info = InfoDetalheDe(*this, kClasseIntermitenteRateio);
+  if (!info) throw EAction(MensagemProcessoIndisponivel(kCaptionRateioIntermitente));
+  if (nClientDataSet().IsEmpty()) return;
+  CriarDetalhe(*info);
+  TnInstanciasDM& instancias = InstanciasDM(Contexto());
+  if (!instancias.TemApresentador()) return;
+  TnDM& form = instancias.ShowForm(kClasseIntermitenteRateio, "Modal");
+  instancias.DestruirDM(&form);
+}
+
+void TnRuvDMReciboIntermitente::DepoisCriarDetalhe(TnDMClientDataSet& detalhe, const TnInfoDetalhe& info) {
+  TnDMClientDataSet::DepoisCriarDetalhe(detalhe, info);
+  if (IguaisSemCaixa(info.classe, kClasseIntermitenteMovim)) janelaMovimento_->Acompanhar(detalhe);
+}
+
+bool TnRuvDMReciboIntermitente::DetalheVisivel(const TnInfoDetalhe& info) const {
+  if (IguaisSemCaixa(info.classe, kClasseIntermitenteRateio))
+    return UsaRateioIntermitente() || UsaRateioGerencialIntermitente();
+  return TnDMClientDataSet::DetalheVisivel(info);
+}
+
+// The open movement's lock follows the receipt's row.
+void TnRuvDMReciboIntermitente::nClientDataSetAfterScroll() {
+  TnDMClientDataSet::nClientDataSetAfterScroll();
+  janelaMovimento_->AplicarTrava();
 }
 
 // ---------------------------------------------------------------- saving

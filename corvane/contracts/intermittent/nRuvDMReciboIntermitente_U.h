@@ -11,7 +11,11 @@
 // when the worker has a monthly period at the competence, the month again
 // with the receipt; later periods or a settled month refuse it. A deletion
 // takes the history rows and, likewise, runs the month without the receipt.
-// The receipt's items (TnRuvDMIntermitenteEvento) show below it.
+// The receipt's items (TnRuvDMIntermitenteEvento) show below it; its typed
+// movement and the apportionment of its items are its details, opened by
+// "Movimento" and "Rateio dos Eventos Intermitente" (on the web client, its
+// tabs); the movement's lock and the recalculation offered when it closes
+// are nJanelaMovimentoIntermitente_U's.
 #include <memory>
 #include <string>
 
@@ -24,6 +28,8 @@ class TnControleMemCalc;
 }  // namespace fw
 
 namespace corvane {
+
+class TnJanelaMovimentoIntermitente;
 
 inline constexpr const char* kClasseReciboIntermitente = "TnRuvDMReciboIntermitente";
 inline constexpr const char* kClasseIntermitenteEvento = "TnRuvDMIntermitenteEvento";
@@ -64,13 +70,22 @@ class TnRuvDMReciboIntermitente : public fw::TnDMClientDataSet {
   void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetBeforeDelete() override;
   void nDataSetProviderAfterUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind) override;
+  void nClientDataSetAfterScroll() override;
   void Gravar() override;
+  // The movement and the apportionment are its details; the apportionment
+  // shows only with one of the apportionment switches.
+  void DepoisCriarDetalhe(fw::TnDMClientDataSet& detalhe, const fw::TnInfoDetalhe& info) override;
+  bool DetalheVisivel(const fw::TnInfoDetalhe& info) const override;
 
   // ---- Rules, public for the movement and the tests ----
   int CalcularDiasCalculo() const;
   TnEstadoPeriodoIntermitente VerificarPeriodoCalculo();
   bool ExisteDebitoBaixado(fw::TnData compet);
   bool ExisteItemCalculado() const;
+  bool ConfirmarRecalculo() const;
+  void HabilitarAcoes(bool habilitar);
+  // The movement window (nJanelaMovimentoIntermitente_U).
+  TnJanelaMovimentoIntermitente& JanelaMovimento() { return *janelaMovimento_; }
   // "Calcular Intermitente": nothing while company, competence, convocation
   // or contract is empty.
   void CalcularIntermitente();
@@ -79,18 +94,17 @@ class TnRuvDMReciboIntermitente : public fw::TnDMClientDataSet {
   void AtualizarDiasCalculo();
   void SugerirCompetencia();
   void SugerirDataPagamento();
-  bool ConfirmarRecalculo() const;
   void PrepararIntegracaoMensal();
   void GravarHistoricoCalculo(const fw::TnDelta& delta);
   void ExcluirHistoricoCalculo(const fw::TnDelta& delta);
   void ExcluirItensCalculados(const fw::TnDelta& delta);
   void AbrirMovimento();
   void AbrirRateio();
-  void HabilitarAcoes(bool habilitar);
   void AtualizarSelecao();
   void AtualizarItens();
 
   std::unique_ptr<fw::TnControleMemCalc> controleMemCalc_;
+  std::unique_ptr<TnJanelaMovimentoIntermitente> janelaMovimento_;
   fw::TnAction* actCalcular_ = nullptr;
   fw::TnAction* actMovimento_ = nullptr;
   fw::TnAction* actRateio_ = nullptr;

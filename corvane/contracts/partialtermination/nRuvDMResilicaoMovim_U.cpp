@@ -55,10 +55,10 @@ constexpr const char* kTextoResilicaoMovimDuplicado =
 
 }  // namespace
 
-void NumerarSeqEvDoEvento(TnDMClientDataSet& dm, const TnField& campo) {
+void NumerarSeqEvDoEvento(TnDMClientDataSet& dm, const TnField& campo, const char* sequencia) {
   TnClientDataSet& ds = dm.nClientDataSet();
   if (!IguaisSemCaixa(campo.Nome(), "CODIGOEVENTO") || ds.State() != TnDataSetState::dsInsert || campo.EhNulo()) return;
-  TnField& seqEv = ds.FieldByName("SEQEV");
+  TnField& seqEv = ds.FieldByName(sequencia);
   seqEv.Clear();
   dm.ConfigurarAutoValor(&seqEv);
 }

@@ -36,9 +36,10 @@ inline constexpr const char* kMsgRateioOutraEmpresaResilicao =
     "Normais Critério de Rateio = Não";
 inline constexpr const char* kHintBuscarUltValorCalc = "Buscar último Valor Calculado da Rescisão anterior";
 
-// A new row's running number (SEQEV) counted again once its pay item is
-// known: the number the row got when it was begun counted every item's.
-void NumerarSeqEvDoEvento(fw::TnDMClientDataSet& dm, const fw::TnField& campo);
+// A new row's running number (SEQEV, or the field named) counted again once
+// its pay item is known: the number the row got when it was begun counted
+// every item's.
+void NumerarSeqEvDoEvento(fw::TnDMClientDataSet& dm, const fw::TnField& campo, const char* sequencia = "SEQEV");
 
 class TnRuvDMResilicaoMovim : public fw::TnDMClientDataSet {
  public:

@@ -23,4 +23,9 @@ std::optional<TnDatasConvocacao> PegarDatasConvocacao(int empresa, int contrato,
   return PegarDatasConvocacao(TnContextoHost::Atual().Conexao(), empresa, contrato, convocacao);
 }
 
+TnData ObterCompetConvocacao(int empresa, int contrato, int convocacao) {
+  const std::optional<TnDatasConvocacao> datas = PegarDatasConvocacao(empresa, contrato, convocacao);
+  return datas ? datas->inicial.InicioDoMes() : TnData();
+}
+
 }  // namespace payroll

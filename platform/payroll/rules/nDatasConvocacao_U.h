@@ -25,4 +25,9 @@ std::optional<TnDatasConvocacao> PegarDatasConvocacao(fw::TnDMConexao& conexao, 
 // The same on the current host context's connection.
 std::optional<TnDatasConvocacao> PegarDatasConvocacao(int empresa, int contrato, int convocacao);
 
+// The competence a variable entry of the convocation is proposed for: the
+// first day of the month in which the worker's convocation starts; a zero
+// date when the contract is not convoked for it.
+fw::TnData ObterCompetConvocacao(int empresa, int contrato, int convocacao);
+
 }  // namespace payroll
