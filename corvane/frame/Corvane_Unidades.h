@@ -641,4 +641,6 @@
   U(nRuvDMGrupoTipoContrato_U) \
   U(nRuvDMCFGLayoutCustoInd_U) \
   U(nRuvDMCFGLayoutCustoIndDet_U) \
-  U(nRuvDMLayoutArqContabilizacao_U)
+  U(nRuvDMLayoutArqContabilizacao_U) \
+  U(nRuvDMPlanilha_U) \
+  U(nRuvOPlanilha_U)

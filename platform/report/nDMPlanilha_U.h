@@ -26,9 +26,11 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/framework/interface/nProgresso_U.h"
 #include "platform/framework/modules/nPlanilhaWeb_U.h"
+#include "platform/framework/values/nData_U.h"
 #include "nDMPowerParam_U.h"
 #include "nMotorFormulas_U.h"
 #include "nPastaTrabalho_U.h"
@@ -126,6 +128,10 @@ class TnDMPlanilha : public TnDMPowerParam, public fw::ITnPlanilhaWeb {
   void Cancelar() { cancelado_ = true; }
   bool Cancelado() const { return cancelado_ || progresso_.Cancelado(); }
   int FCodigoEmpresa = 0;  // the company slot
+  // The spreadsheet's reference date: the date of the defined name
+  // "DataReferencia" when the template has it (dd/mm/yyyy, or a date
+  // number), else the day the run starts; set as the run starts.
+  fw::TnData FDataReferencia;
   std::string FEmpresas, FFiliais, FFuncionarios, FCentroCustos, FLocalContabil;
   int FColunaReplicacao = -1;
   int FContadorExclusao = 0;
@@ -133,6 +139,7 @@ class TnDMPlanilha : public TnDMPowerParam, public fw::ITnPlanilhaWeb {
   int ColunaMontagem() const { return colunaMontagem_; }
 
  private:
+  fw::TnData LerDataReferencia() const;
   void OferecerResultado();
   void ListarCelulas();
   TnMotorFormulas& Motor();
@@ -166,6 +173,8 @@ TnDMPlanilha* PegarDM(const TnResultadoFormula& resultado);
 void SetActionPowerInfo(std::string_view classe, int modo);
 // The mode given for a class; 0 when it was not handed over.
 int ModoActionPowerInfo(std::string_view classe);
+// The classes handed over, by name: what the spreadsheet entry offers.
+std::vector<std::string> ClassesActionPowerInfo();
 // The mode a unit hands over in this host.
 int ModoPlanilhaDoHost();
 
