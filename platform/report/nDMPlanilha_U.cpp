@@ -316,14 +316,6 @@ int ModoActionPowerInfo(std::string_view classe) {
   return it == c.modos.end() ? 0 : it->second;
 }
 
-std::vector<std::string> ClassesActionPowerInfo() {
-  TnClassesPlanilha& c = ClassesPlanilha();
-  std::lock_guard<std::mutex> trava(c.trava);
-  std::vector<std::string> nomes;
-  for (const auto& [nome, modo] : c.modos) nomes.push_back(nome);
-  return nomes;
-}
-
 int ModoPlanilhaDoHost() { return fw::EhHttpExe() && fw::GetHabilitarCompartilharModulo() ? 2 : 1; }
 
 }  // namespace report

@@ -26,7 +26,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/framework/interface/nProgresso_U.h"
 #include "platform/framework/modules/nPlanilhaWeb_U.h"
@@ -173,8 +172,6 @@ TnDMPlanilha* PegarDM(const TnResultadoFormula& resultado);
 void SetActionPowerInfo(std::string_view classe, int modo);
 // The mode given for a class; 0 when it was not handed over.
 int ModoActionPowerInfo(std::string_view classe);
-// The classes handed over, by name: what the spreadsheet entry offers.
-std::vector<std::string> ClassesActionPowerInfo();
 // The mode a unit hands over in this host.
 int ModoPlanilhaDoHost();
 

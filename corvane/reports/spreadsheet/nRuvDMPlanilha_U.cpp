@@ -79,14 +79,15 @@ std::vector<std::string> DividirPontoVirgula(const std::string& texto) {
 }
 
 // A code or column argument: its text read as a number and taken to the
-// nearest whole number; a missing (or empty) one is `faltando`.
+// nearest whole number; a missing, empty or non-numeric one (a keyword of
+// the template page, "FUNC") is `faltando`.
 double NumeroArgumento(const report::TnParametrosFuncao& p, std::size_t i, double faltando) {
   std::string texto = Aparar(report::ParametroTexto(p, i));
   if (texto.empty()) return faltando;
   std::replace(texto.begin(), texto.end(), ',', '.');
   char* fim = nullptr;
   const double n = std::strtod(texto.c_str(), &fim);
-  if (!fim || *fim != '\0') throw std::invalid_argument("\"" + texto + "\" não é um número");
+  if (!fim || *fim != '\0' || !std::isfinite(n)) return faltando;
   return n;
 }
 int Inteiro(const report::TnParametrosFuncao& p, std::size_t i) {
@@ -160,9 +161,18 @@ void TnRuvDMPlanilha::ChecarCancelamento() {
   if (Cancelado()) throw Cancelamento{};
 }
 
+namespace {
+// The text of a defined name of the template; empty when it has none.
+std::string TextoDoNome(const report::TnDMPlanilha& dm, const char* nome) {
+  const auto local = dm.FindDefinedNames(nome);
+  return local ? dm.GetStringValue(*local) : std::string();
+}
+}  // namespace
+
 void TnRuvDMPlanilha::ExecutarInterno() {
+  executando_ = true;
   try {
-    FPeriodoCalculo = GetStringValue(GetDefinedNames(kNomePeriodoCalculo));
+    FPeriodoCalculo = TextoDoNome(*this, kNomePeriodoCalculo);
     FEhMultiplosPeriodoCalculo = FPeriodoCalculo.find_first_of(".;") != std::string::npos;
     GetProgresso().MostrarSimples();
     GetProgresso().ConfigurarBtnCancel([this] { Cancelar(); });
@@ -181,19 +191,15 @@ void TnRuvDMPlanilha::ExecutarInterno() {
 }
 
 void TnRuvDMPlanilha::LerConfiguracoes() {
-  FEmpresas = GetStringValue(GetDefinedNames(kNomeEmpresas));
+  FEmpresas = TextoDoNome(*this, kNomeEmpresas);
   if (Aparar(FEmpresas).empty()) throw std::runtime_error(kMsgEmpresasNaoInformada);
   FIndexFieldNames.clear();
   GetcxSpreadSheetBook().SetTag(this);
   if (Aparar(FPeriodoCalculo).empty()) throw std::runtime_error(kMsgPeriodoCalculoNaoInformado);
-  const auto opcional = [this](const char* nome) {
-    const auto local = FindDefinedNames(nome);
-    return local ? GetStringValue(*local) : std::string();
-  };
-  FFiliais = opcional(kNomeFiliais);
-  FFuncionarios = opcional(kNomeFuncionarios);
-  FCentroCustos = opcional(kNomeCentroCustos);
-  FLocalContabil = opcional(kNomeLocalContabil);
+  FFiliais = TextoDoNome(*this, kNomeFiliais);
+  FFuncionarios = TextoDoNome(*this, kNomeFuncionarios);
+  FCentroCustos = TextoDoNome(*this, kNomeCentroCustos);
+  FLocalContabil = TextoDoNome(*this, kNomeLocalContabil);
   // Every text is checked before anything runs, so that a bad one stops
   // the run naming its defined name.
   RestricaoPeriodos("CODIGOPERCALCULO");
@@ -203,10 +209,8 @@ void TnRuvDMPlanilha::LerConfiguracoes() {
   RestricaoLocalContabil("CODIGOLOCALCTB");
   Registrar(std::string(kClasse) + " Configurações iniciais");
   niveis_.clear();
-  if (const auto local = FindDefinedNames(kNomeReplicacao)) {
-    const std::string texto = MaiusculasPlanilha(GetStringValue(*local));
-    if (!Aparar(texto).empty()) niveis_ = DividirPontoVirgula(texto);
-  }
+  const std::string replicacao = MaiusculasPlanilha(TextoDoNome(*this, kNomeReplicacao));
+  if (!Aparar(replicacao).empty()) niveis_ = DividirPontoVirgula(replicacao);
   FTemRateio = TemColunaRateio();
 }
 
@@ -327,6 +331,7 @@ void TnRuvDMPlanilha::CalcularCompetencia(bool exigir) {
 }
 
 void TnRuvDMPlanilha::Finalizar() {
+  executando_ = false;
   GetcxSpreadSheetBook().SetTag(nullptr);
   const int paginas = static_cast<int>(Pasta().Paginas().size());
   if (paginas > 0) Pasta().SetAtiva(std::min(2, paginas - 1));

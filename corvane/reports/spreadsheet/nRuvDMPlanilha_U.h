@@ -120,6 +120,9 @@ class TnRuvDMPlanilha : public report::TnDMPlanilha {
   std::vector<std::string> FIndiceQuebra;
   std::unique_ptr<payroll::TruvOMascEvento> MasckEvento;
 
+  // Whether ExecutarInterno runs: the payroll cell functions answer from the
+  // module only then (an edited cell of the grid shows the placeholders).
+  bool Executando() const { return executando_; }
   // The level columns of the run ("Replicacao", upper-cased and split).
   const std::vector<std::string>& Niveis() const { return niveis_; }
 
@@ -162,6 +165,7 @@ class TnRuvDMPlanilha : public report::TnDMPlanilha {
   std::string FormatarValorEvento(double total, int coluna, int colunaBase, int colunaRefer, int contrato, int evento);
   payroll::TruvOMascEvento& Mascara();
 
+  bool executando_ = false;
   std::vector<std::string> niveis_;
   std::unique_ptr<report::TnQuebra> raiz_;
   std::vector<std::vector<std::unique_ptr<report::TnQuebra>>> listas_;

@@ -85,9 +85,11 @@ const TnFuncaoFolha kFuncoesFolha[] = {
 };
 
 // The running payroll spreadsheet of the formula's workbook; null when none
-// runs (or the module running is no payroll spreadsheet).
+// runs (the module in the tag is no payroll spreadsheet, or it only
+// recalculates a cell the grid edited).
 TnRuvDMPlanilha* PegarDMFolha(const TnResultadoFormula& r) {
-  return dynamic_cast<TnRuvDMPlanilha*>(report::PegarDM(r));
+  auto* dm = dynamic_cast<TnRuvDMPlanilha*>(report::PegarDM(r));
+  return dm && dm->Executando() ? dm : nullptr;
 }
 
 report::TnProcInfoParametros InfoParametros(const TnFuncaoFolha& f) {
