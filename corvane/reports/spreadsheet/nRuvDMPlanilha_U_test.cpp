@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -317,6 +321,22 @@ TEST_P(PlanilhaFolhaTeste, HistoricoSegueADataDeReferencia) {
     ASSERT_TRUE(dm.ExecutarProcesso());
     EXPECT_EQ(Celula(dm, "Emp1", "B6"), salario);
   }
+}
+
+// The sample template shipped beside the unit fills a page of the demo company.
+TEST_P(PlanilhaFolhaTeste, ModeloDeExemploPreencheAPaginaDaDemonstracao) {
+  const char* raiz = std::getenv("TAVIREL_SOURCE_DIR");
+  std::ifstream arquivo(std::filesystem::path(raiz ? raiz : ".") /
+                        "corvane/reports/spreadsheet/exemplos/FolhaPorFuncionario.json");
+  ASSERT_TRUE(arquivo);
+  auto& dm = Abrir<TnRuvDMPlanilha>("TnRuvDMPlanilha");
+  dm.ReceberModelo(std::string(std::istreambuf_iterator<char>(arquivo), {}), "FolhaPorFuncionario.json");
+  ASSERT_TRUE(dm.ExecutarProcesso());
+  const std::vector<std::pair<const char*, const char*>> esperado = {
+      {"A7", "1"}, {"B7", "Ana Souza"}, {"C7", "3000"}, {"A8", "2"}, {"B8", "Bruno Lima"}, {"C8", "2200"},
+      {"A9", "3"}, {"B9", "Carla Ferreira"}, {"C9", "900"}, {"A10", ""}};
+  for (const auto& [endereco, valor] : esperado) EXPECT_EQ(Celula(dm, "Emp1", endereco), valor) << endereco;
+  EXPECT_FALSE(TemFormula(dm, "Emp1"));
 }
 
 TEST_P(PlanilhaFolhaTeste, RateioPorCentroDeCustoIgnoraOZero) {
