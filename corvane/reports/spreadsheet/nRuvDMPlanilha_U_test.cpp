@@ -38,15 +38,17 @@ std::string Modelo(const TnCelulas& celulas, const TnCelulas& nomes, const std::
   return nlohmann::json{{"paginas", paginas}, {"nomes", n}, {"ativa", 0}}.dump();
 }
 
-// The names every run of the demo company's period 1 takes (cells B1 to B3).
+// The names every run of the demo company's period 1 takes (cells Z1 to
+// Z3, beside their labels in Y: every text of a replication column is a
+// keyword, so that the labels stay out of them).
 TnCelulas Cabecalho(const char* empresas = "1", const char* periodos = "1", const char* replicacao = "A") {
-  TnCelulas c{{"A1", "Empresas"}, {"B1", empresas}, {"A2", "Periodos"}, {"B2", periodos}};
-  if (replicacao) c.insert({{"A3", "Replicacao"}, {"B3", replicacao}});
+  TnCelulas c{{"Y1", "Empresas"}, {"Z1", empresas}, {"Y2", "Periodos"}, {"Z2", periodos}};
+  if (replicacao) c.insert({{"Y3", "Replicacao"}, {"Z3", replicacao}});
   return c;
 }
 TnCelulas NomesCabecalho(bool comReplicacao = true) {
-  TnCelulas n{{"Empresas", "B1"}, {"PeriodoCalculo", "B2"}};
-  if (comReplicacao) n["Replicacao"] = "B3";
+  TnCelulas n{{"Empresas", "Z1"}, {"PeriodoCalculo", "Z2"}};
+  if (comReplicacao) n["Replicacao"] = "Z3";
   return n;
 }
 TnCelulas Juntar(TnCelulas a, const TnCelulas& b) {
@@ -93,12 +95,12 @@ class PlanilhaFolhaTeste : public fw::teste::TnTesteModulo {
 // ---------------------------------------------------------------- replication
 
 TEST_P(PlanilhaFolhaTeste, ReplicacaoPorContratoUmaLinhaPorContratoSemFormulas) {
-  auto& dm = Planilha(Modelo(Juntar(Cabecalho(), {{"A5", "FUNC"}, {"B5", "=ruvFunc(2;A5)"}, {"A7", "Fim"}}),
+  auto& dm = Planilha(Modelo(Juntar(Cabecalho(), {{"A5", "FUNC"}, {"B5", "=ruvFunc(2;A5)"}, {"B7", "Fim"}}),
                              NomesCabecalho()));
   ASSERT_EQ(Rodar(dm), "");
   const std::vector<std::pair<const char*, const char*>> esperado = {
       {"A5", "1"}, {"B5", "Ana Souza"}, {"A6", "2"}, {"B6", "Bruno Lima"}, {"A7", "3"}, {"B7", "Carla Ferreira"},
-      {"A9", "Fim"}};
+      {"B9", "Fim"}};
   for (const auto& [endereco, valor] : esperado) EXPECT_EQ(Celula(dm, "Emp1", endereco), valor) << endereco;
   EXPECT_FALSE(TemFormula(dm, "Emp1"));
   EXPECT_EQ(dm.GetcxSpreadSheetBook().Tag(), nullptr);
@@ -145,8 +147,8 @@ TEST_P(PlanilhaFolhaTeste, CasosDaReplicacao) {
         {"Emp1!C9", "Carla Ferreira"}}},
       {"palavra desconhecida", Juntar(Cabecalho(), {{"A5", "xyz"}}), NomesCabecalho(), {},
        "Coluna de Replicação XYZ Inválida!", {}},
-      {"sem Empresas", {{"B2", "1"}}, {{"PeriodoCalculo", "B2"}}, {}, "Empresas não informada", {}},
-      {"sem PeriodoCalculo", {{"B1", "1"}}, {{"Empresas", "B1"}}, {}, kMsgPeriodoCalculoNaoInformado, {}},
+      {"sem Empresas", {{"Z2", "1"}}, {{"PeriodoCalculo", "Z2"}}, {}, "Empresas não informada", {}},
+      {"sem PeriodoCalculo", {{"Z1", "1"}}, {{"Empresas", "Z1"}}, {}, kMsgPeriodoCalculoNaoInformado, {}},
       {"período sem competência", Cabecalho("1", "99"), NomesCabecalho(), {}, kMsgCompetenciaNaoLocalizada, {}},
   };
   for (const Caso& c : casos) {
@@ -175,9 +177,9 @@ TEST_P(PlanilhaFolhaTeste, TextoQueNaoEIntervaloParaNomeandoONome) {
       {"Funcionarios", "' OR ''='"}, {"CentroCustos", "1--2"}, {"LocalContabil", "abc"}};
   for (const auto& [nome, texto] : casos) {
     SCOPED_TRACE(nome);
-    TnCelulas celulas = Juntar(Cabecalho(), {{"A5", "FUNC"}, {"C1", texto}});
+    TnCelulas celulas = Juntar(Cabecalho(), {{"A5", "FUNC"}, {"Z4", texto}});
     TnCelulas nomes = NomesCabecalho();
-    nomes[nome] = "C1";
+    nomes[nome] = "Z4";
     auto& dm = Planilha(Modelo(celulas, nomes));
     const std::string erro = Rodar(dm);
     EXPECT_EQ(erro.rfind(std::string(nome) + ": Intervalo inválido", 0), 0u) << erro;
@@ -293,11 +295,11 @@ TEST_P(PlanilhaFolhaTeste, FuncoesRespondemDoMovimento) {
   const Linha linhas[] = {
       {"5", {{"B", "3000"}, {"C", ""}, {"D", "0"}, {"E", "30,00"}, {"F", "3000,00"}, {"G", "00,00"},
              {"H", kMsgCampoNaoExiste}, {"I", kMsgFuncionarioNaoEncontrado}, {"J", "14"}, {"K", "0"}, {"L", "0"},
-             {"M", "0"}, {"N", "3000"}, {"O", "3000"}, {"P", "Administração"}, {"Q", "3"}, {"R", "515"},
+             {"M", "0"}, {"N", "3000.00"}, {"O", "3000"}, {"P", "Administração"}, {"Q", "3"}, {"R", "515"},
              {"S", "Cliente Demonstração S.A."}, {"T", "Campo não existe"}}},
       {"6", {{"B", "2200"}, {"E", "630,00"}, {"G", "10,00"}, {"J", "10"}, {"K", "10"}, {"L", "0"}, {"M", "185.42"},
-             {"N", "2200"}, {"O", "2378.85"}}},
-      {"7", {{"B", "900"}, {"J", "1"}, {"N", "1800"}, {"O", "900"}}},
+             {"N", "2200.00"}, {"O", "2378.85"}}},
+      {"7", {{"B", "900"}, {"J", "1"}, {"N", "1800.00"}, {"O", "900"}}},
   };
   for (const Linha& l : linhas)
     for (const auto& [coluna, valor] : l.valores) {
@@ -309,13 +311,13 @@ TEST_P(PlanilhaFolhaTeste, FuncoesRespondemDoMovimento) {
 // The salary history follows the spreadsheet's reference date (the defined
 // name DataReferencia).
 TEST_P(PlanilhaFolhaTeste, HistoricoSegueADataDeReferencia) {
-  const std::pair<const char*, const char*> casos[] = {{"31/03/2025", "2200"}, {"30/04/2025", "2420"},
+  const std::pair<const char*, const char*> casos[] = {{"31/03/2025", "2200.00"}, {"30/04/2025", "2420.00"},
                                                        {"01/01/2020", ""}};
   for (const auto& [data, salario] : casos) {
     SCOPED_TRACE(data);
-    TnCelulas celulas = Juntar(Cabecalho(), {{"A5", "FUNC"}, {"B5", "=ruvFuncHistSalario(3;A5)"}, {"C1", data}});
+    TnCelulas celulas = Juntar(Cabecalho(), {{"A5", "FUNC"}, {"B5", "=ruvFuncHistSalario(3;A5)"}, {"Z4", data}});
     TnCelulas nomes = NomesCabecalho();
-    nomes["DataReferencia"] = "C1";
+    nomes["DataReferencia"] = "Z4";
     auto& dm = Abrir<TnRuvDMPlanilha>("TnRuvDMPlanilha");
     dm.ReceberModelo(Modelo(celulas, nomes), "historico.json");
     ASSERT_TRUE(dm.ExecutarProcesso());
@@ -333,8 +335,8 @@ TEST_P(PlanilhaFolhaTeste, ModeloDeExemploPreencheAPaginaDaDemonstracao) {
   dm.ReceberModelo(std::string(std::istreambuf_iterator<char>(arquivo), {}), "FolhaPorFuncionario.json");
   ASSERT_TRUE(dm.ExecutarProcesso());
   const std::vector<std::pair<const char*, const char*>> esperado = {
-      {"A7", "1"}, {"B7", "Ana Souza"}, {"C7", "3000"}, {"A8", "2"}, {"B8", "Bruno Lima"}, {"C8", "2200"},
-      {"A9", "3"}, {"B9", "Carla Ferreira"}, {"C9", "900"}, {"A10", ""}};
+      {"B7", "1"}, {"C7", "Ana Souza"}, {"D7", "3000"}, {"B8", "2"}, {"C8", "Bruno Lima"}, {"D8", "2200"},
+      {"B9", "3"}, {"C9", "Carla Ferreira"}, {"D9", "900"}, {"B10", ""}};
   for (const auto& [endereco, valor] : esperado) EXPECT_EQ(Celula(dm, "Emp1", endereco), valor) << endereco;
   EXPECT_FALSE(TemFormula(dm, "Emp1"));
 }
@@ -349,7 +351,7 @@ TEST_P(PlanilhaFolhaTeste, RateioPorCentroDeCustoIgnoraOZero) {
   auto& dm = Planilha(Modelo(Juntar(Cabecalho(), {{"A5", "CENCUSTO"},
                                                   {"B5", "=ruvRatValor(1;0;0;A5;\"\";0)"},
                                                   {"C5", "=ruvRatOutEmp(1;0;0;A5;\"\";0)"},
-                                                  {"A7", "Fim"}}),
+                                                  {"B7", "Fim"}}),
                              NomesCabecalho()));
   ASSERT_EQ(Rodar(dm), "");
   EXPECT_TRUE(dm.FTemRateio);
@@ -357,7 +359,7 @@ TEST_P(PlanilhaFolhaTeste, RateioPorCentroDeCustoIgnoraOZero) {
   EXPECT_EQ(Celula(dm, "Emp1", "B5"), "2200");
   EXPECT_EQ(Celula(dm, "Emp1", "C5"), "10");
   EXPECT_EQ(Celula(dm, "Emp1", "A6"), "");
-  EXPECT_EQ(Celula(dm, "Emp1", "A7"), "Fim");
+  EXPECT_EQ(Celula(dm, "Emp1", "B7"), "Fim");
 }
 
 // ---------------------------------------------------------------- the statements
@@ -383,7 +385,7 @@ TEST_P(PlanilhaFolhaTeste, DeclaracoesRodamNosDoisMotores) {
       {kSQLPlanMovimentoRateio, {periodo1}, empresa, "CODIGOEMPRESA;CODIGOPERCALCULO;CODIGOESTAB;CLASSIFORGAN", "0"},
       {kSQLPlanFuncionario, {periodo1}, {}, "CODIGOEMPRESA;CODIGOFUNCCONTR;NOMEFUNC", "3"},
       {kSQLPlanTotais, {" and (P.CODIGOPERCALCULO = 1)"}, {}, "CODIGOEMPRESA;QTDECONTRATOS", "1"},
-      {kSQLPlanGPS, {""}, {{"DATAREFERENCIA", fw::teste::Data("31/03/2025")}}, "CODIGOEMPRESA;CODIGOTABGPS", "1"},
+      {kSQLPlanGPS, {" and (gps1.CODIGOEMPRESA = 1)"}, {{"DATAREFERENCIA", fw::teste::Data("31/03/2025")}}, "CODIGOEMPRESA;CODIGOTABGPS", "1"},
       {kSQLPlanFuncCargo, {}, historico, "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL", "1"},
       {kSQLPlanFuncSalario, {}, historico, "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;VALORSAL", "1"},
       {kSQLPlanFuncSindicato, {}, historico, "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL", ""},
@@ -425,7 +427,7 @@ TEST_P(PlanilhaFolhaTeste, DeclaracoesRodamNosDoisMotores) {
       EXPECT_EQ(std::to_string(ds->RecordCount()), c.linhas);
     }
   }
-  auto dias = ExecutarSQL(Conexao(), SQLProvisaoFeriasEmDias(), competencia);
+  auto dias = ExecutarSQL(Conexao(), FormatarRestricoes(SQLProvisaoFeriasEmDias(), {""}), competencia);
   ASSERT_TRUE(dias->Locate("CODIGOFUNCCONTR", {1}));
   EXPECT_EQ(dias->FieldByName("AVOS").ComoDouble(), 14);
 }
