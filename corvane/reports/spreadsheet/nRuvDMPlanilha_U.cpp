@@ -93,9 +93,7 @@ double NumeroArgumento(const report::TnParametrosFuncao& p, std::size_t i, doubl
 int Inteiro(const report::TnParametrosFuncao& p, std::size_t i) {
   return static_cast<int>(std::lround(NumeroArgumento(p, i, -1)));
 }
-double Real(const report::TnParametrosFuncao& p, std::size_t i) {
-  return std::round(NumeroArgumento(p, i, -1.0));
-}
+double Real(const report::TnParametrosFuncao& p, std::size_t i) { return std::round(NumeroArgumento(p, i, -1.0)); }
 // A classification argument, every apostrophe removed.
 std::string Classificacao(const report::TnParametrosFuncao& p, std::size_t i) {
   std::string texto = report::ParametroTexto(p, i);
@@ -133,12 +131,14 @@ TnValor ValorDoCampo(const TnField& campo, const TnValor& valor) {
   switch (campo.DataType()) {
     case TnTipoCampo::SmallInt:
     case TnTipoCampo::Integer:
-    case TnTipoCampo::LargeInt: return TnValor(static_cast<std::int64_t>(std::llround(valor.ComoDouble())));
-    case TnTipoCampo::String: return TnValor(valor.ComoString());
-    default: return valor;
+    case TnTipoCampo::LargeInt:
+      return TnValor(static_cast<std::int64_t>(std::llround(valor.ComoDouble())));
+    case TnTipoCampo::String:
+      return TnValor(valor.ComoString());
+    default:
+      return valor;
   }
 }
-
 
 }  // namespace
 
@@ -339,10 +339,10 @@ void TnRuvDMPlanilha::Finalizar() {
 }
 
 void TnRuvDMPlanilha::DestruirCursores() {
-  for (TnCursor* c : {&curMovimento, &curProvisao13Sal, &curOrganograma, &curProvisao13SalRat, &curProvisaoFerias,
-                      &curProvisaoFeriasRat, &curFuncionario, &curGPS, &curFuncTotais, &curOutraEmpresa,
-                      &curCalculoEvento, &curCalculoRateio, &curImpostoCalculo, &curFuncHistCargo, &curFuncSindicato,
-                      &curFuncSalario, &curFuncEscala})
+  for (TnCursor* c :
+       {&curMovimento, &curProvisao13Sal, &curOrganograma, &curProvisao13SalRat, &curProvisaoFerias,
+        &curProvisaoFeriasRat, &curFuncionario, &curGPS, &curFuncTotais, &curOutraEmpresa, &curCalculoEvento,
+        &curCalculoRateio, &curImpostoCalculo, &curFuncHistCargo, &curFuncSindicato, &curFuncSalario, &curFuncEscala})
     c->reset();
   competenciaProvisao_.clear();
 }
@@ -553,7 +553,8 @@ void TnRuvDMPlanilha::AplicarQuebra(TnClientDataSet& cursor, const TnQuebra& que
 
 void TnRuvDMPlanilha::AplicarFaixa(TnClientDataSet& cursor, const TnQuebra& quebra) {
   TnValores valores;
-  for (const auto& [campo, valor] : quebra.GetValores()) valores.push_back(ValorDoCampo(cursor.FieldByName(campo), valor));
+  for (const auto& [campo, valor] : quebra.GetValores())
+    valores.push_back(ValorDoCampo(cursor.FieldByName(campo), valor));
   cursor.SetRange(valores, valores);
 }
 
@@ -619,8 +620,8 @@ void TnRuvDMPlanilha::OrganogramaFuncao(TnResultado& r, const TnArgs& p) {
                 "CODIGOEMPRESA;CODIGOESTAB;CLASSIFORGAN");
     ixOrganograma_DescrOrgan = IndiceCampo(*curOrganograma, "DescrOrgan");
   }
-  BuscarPorChave(r, *curOrganograma, {FCodigoEmpresa, Inteiro(p, 0), Classificacao(p, 1)}, ixOrganograma_DescrOrgan,
-                 0, kMsgOrganogramaNaoEncontrado);
+  BuscarPorChave(r, *curOrganograma, {FCodigoEmpresa, Inteiro(p, 0), Classificacao(p, 1)}, ixOrganograma_DescrOrgan, 0,
+                 kMsgOrganogramaNaoEncontrado);
 }
 
 void TnRuvDMPlanilha::Historico(TnResultado& r, const TnArgs& p, TnCursor& cursor, const char* sql) {
@@ -675,18 +676,19 @@ report::TnValorCelula SomaNaFaixa(TnClientDataSet& cursor, int coluna) {
 }  // namespace
 
 void TnRuvDMPlanilha::ImpCalcFuncao(TnResultado& r, const TnArgs& p) {
-  auto& cursor = AbrirCursor(curImpostoCalculo, kSQLPlanImpostoCalculo,
-                             {RestricaoEmpresas("I.CodigoEmpresa") + RestricaoFiliais("I.CodigoEstab") +
-                              RestricaoPeriodos("I.CodigoPerCalculo") + RestricaoFuncionarios("I.CodigoFuncContr") +
-                              RestricaoCentroCustos("I.CodigoCentroCusto") +
-                              RestricaoLocalContabil("FLC.CodigoLocalCTB")},
-                             {}, "");
+  auto& cursor =
+      AbrirCursor(curImpostoCalculo, kSQLPlanImpostoCalculo,
+                  {RestricaoEmpresas("I.CodigoEmpresa") + RestricaoFiliais("I.CodigoEstab") +
+                   RestricaoPeriodos("I.CodigoPerCalculo") + RestricaoFuncionarios("I.CodigoFuncContr") +
+                   RestricaoCentroCustos("I.CodigoCentroCusto") + RestricaoLocalContabil("FLC.CodigoLocalCTB")},
+                  {}, "");
   const int coluna = Inteiro(p, 0) + 1;
   if (coluna < 1 || coluna > cursor.FieldCount() - 1) {
     r.AdicionarTexto(kMsgCampoNaoExiste);
     return;
   }
-  const auto quebra = MontarQuebra(Inteiro(p, 1), Inteiro(p, 5), Classificacao(p, 4), Inteiro(p, 2), Real(p, 3), -1, false);
+  const auto quebra =
+      MontarQuebra(Inteiro(p, 1), Inteiro(p, 5), Classificacao(p, 4), Inteiro(p, 2), Real(p, 3), -1, false);
   AplicarQuebra(cursor, *quebra);
   r.AdicionarValor(SomaNaFaixa(cursor, coluna));
 }
@@ -696,11 +698,11 @@ void TnRuvDMPlanilha::SomarProvisao(TnResultado& r, const TnArgs& p, TnCursor& c
   CarregarCompetencia();
   const TnParametros datas{{"PCOMPETINI", FCompetencia[0]}, {"PCOMPETFIM", FCompetencia[1]}};
   const bool novo = !cursor;
-  AbrirCursor(cursor, sql,
-              {RestricaoEmpresas("P.CodigoEmpresa") + RestricaoFiliais("FL.CodigoEstab") +
-               RestricaoFuncionarios("P.CodigoFuncContr") + RestricaoLocalContabil("FLC.CodigoLocalCTB") +
-               restricaoExtra},
-              datas, "");
+  AbrirCursor(
+      cursor, sql,
+      {RestricaoEmpresas("P.CodigoEmpresa") + RestricaoFiliais("FL.CodigoEstab") +
+       RestricaoFuncionarios("P.CodigoFuncContr") + RestricaoLocalContabil("FLC.CodigoLocalCTB") + restricaoExtra},
+      datas, "");
   // A company of other competences runs the statement again with them.
   auto& usada = competenciaProvisao_[cursor.get()];
   if (!novo && usada != FCompetencia) {
@@ -713,12 +715,13 @@ void TnRuvDMPlanilha::SomarProvisao(TnResultado& r, const TnArgs& p, TnCursor& c
     r.AdicionarTexto(campoNaoExiste);
     return;
   }
-  const auto quebra = rateio ? MontarQuebra(Inteiro(p, 1), Inteiro(p, 5), Classificacao(p, 4), Inteiro(p, 2),
-                                            Real(p, 3), -1, true)
-                             : MontarQuebra(Inteiro(p, 1), Inteiro(p, 3), Classificacao(p, 2), -1, -1.0, -1, true);
+  const auto quebra =
+      rateio ? MontarQuebra(Inteiro(p, 1), Inteiro(p, 5), Classificacao(p, 4), Inteiro(p, 2), Real(p, 3), -1, true)
+             : MontarQuebra(Inteiro(p, 1), Inteiro(p, 3), Classificacao(p, 2), -1, -1.0, -1, true);
   AplicarQuebra(*cursor, *quebra);
   double soma = 0;
-  for (cursor->First(); !cursor->Eof(); cursor->Next()) soma += cursor->Valor(coluna).EhNulo() ? 0 : cursor->Valor(coluna).ComoDouble();
+  for (cursor->First(); !cursor->Eof(); cursor->Next())
+    soma += cursor->Valor(coluna).EhNulo() ? 0 : cursor->Valor(coluna).ComoDouble();
   r.AdicionarNumero(soma);
 }
 
@@ -787,7 +790,8 @@ void TnRuvDMPlanilha::EventoFuncao(TnResultado& r, const TnArgs& p, int coluna) 
   const int evento = Inteiro(p, 0);
   const int contrato = Inteiro(p, 3);
   const std::string outros = coluna == 5 ? ListaEventos(p, 4) : std::string();
-  const auto quebra = MontarQuebra(Inteiro(p, 1), contrato, Classificacao(p, 2), -1, -1.0, coluna == 5 ? -1 : evento, false);
+  const auto quebra =
+      MontarQuebra(Inteiro(p, 1), contrato, Classificacao(p, 2), -1, -1.0, coluna == 5 ? -1 : evento, false);
   AplicarQuebra(cursor, *quebra);
   const int ixEvento = IndiceCampo(cursor, "CODIGOEVENTO");
   double total = 0;
@@ -801,10 +805,10 @@ void TnRuvDMPlanilha::EventoFuncao(TnResultado& r, const TnArgs& p, int coluna) 
 }
 
 void TnRuvDMPlanilha::RateioFuncao(TnResultado& r, const TnArgs& p, int coluna) {
-  TnClientDataSet& cursor = AbrirCursor(
-      curCalculoRateio, kSQLPlanCalculoRateio,
-      {RestricaoEmpresas("CR.CodigoEmpresa"), RestricaoFiliais("FL.CodigoEstab"), RestricaoPeriodos("CR.CODIGOPERCALCULO")},
-      {}, FIndexFieldNames);
+  TnClientDataSet& cursor = AbrirCursor(curCalculoRateio, kSQLPlanCalculoRateio,
+                                        {RestricaoEmpresas("CR.CodigoEmpresa"), RestricaoFiliais("FL.CodigoEstab"),
+                                         RestricaoPeriodos("CR.CODIGOPERCALCULO")},
+                                        {}, FIndexFieldNames);
   const int evento = Inteiro(p, 0);
   const int contrato = Inteiro(p, 5);
   const auto quebra =

@@ -32,8 +32,7 @@
 namespace corvane {
 
 inline constexpr const char* kMsgEmpresasNaoInformada = "Empresas não informada";
-inline constexpr const char* kMsgPeriodoCalculoNaoInformado =
-    "Campo: PeriodoCalculo não encontrado ou não informado.";
+inline constexpr const char* kMsgPeriodoCalculoNaoInformado = "Campo: PeriodoCalculo não encontrado ou não informado.";
 inline constexpr const char* kMsgCompetenciaNaoLocalizada =
     "Não foi possível localizar a competência do período de cálculo informado, revise os parâmetros";
 inline constexpr const char* kMsgFuncionarioNaoEncontrado = "Funcionário não encontrado.";
@@ -91,8 +90,7 @@ class TnRuvDMPlanilha : public report::TnDMPlanilha {
   // when not given): the company, the first competence with a single
   // period, the break columns of the run (or those given), the pay item.
   std::unique_ptr<report::TnQuebra> MontarQuebra(int estab, int contrato, const std::string& classificacao,
-                                                 int outraEmpresa, double centroCusto, int evento,
-                                                 bool comCompetencia);
+                                                 int outraEmpresa, double centroCusto, int evento, bool comCompetencia);
   // The cursor sorted by the key's fields, then restricted to its values.
   void AplicarQuebra(fw::TnClientDataSet& cursor, const report::TnQuebra& quebra);
   void AplicarFaixa(fw::TnClientDataSet& cursor, const report::TnQuebra& quebra);
@@ -157,8 +155,8 @@ class TnRuvDMPlanilha : public report::TnDMPlanilha {
                                    const std::vector<std::string>& restricoes, const fw::TnParametros& parametros,
                                    const std::string& indice);
   // A key lookup's answer: the text of column `coluna` of the row of the key.
-  void BuscarPorChave(TnResultado& r, fw::TnClientDataSet& cursor, const fw::TnValores& chave, int coluna,
-                      int primeira, const char* naoEncontrado);
+  void BuscarPorChave(TnResultado& r, fw::TnClientDataSet& cursor, const fw::TnValores& chave, int coluna, int primeira,
+                      const char* naoEncontrado);
   void Historico(TnResultado& r, const TnArgs& p, TnCursor& cursor, const char* sql);
   void SomarProvisao(TnResultado& r, const TnArgs& p, TnCursor& cursor, const std::string& sql, bool rateio,
                      const std::string& restricaoExtra, const char* campoNaoExiste);

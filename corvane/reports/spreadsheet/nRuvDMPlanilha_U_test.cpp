@@ -95,12 +95,12 @@ class PlanilhaFolhaTeste : public fw::teste::TnTesteModulo {
 // ---------------------------------------------------------------- replication
 
 TEST_P(PlanilhaFolhaTeste, ReplicacaoPorContratoUmaLinhaPorContratoSemFormulas) {
-  auto& dm = Planilha(Modelo(Juntar(Cabecalho(), {{"A5", "FUNC"}, {"B5", "=ruvFunc(2;A5)"}, {"B7", "Fim"}}),
-                             NomesCabecalho()));
+  auto& dm = Planilha(
+      Modelo(Juntar(Cabecalho(), {{"A5", "FUNC"}, {"B5", "=ruvFunc(2;A5)"}, {"B7", "Fim"}}), NomesCabecalho()));
   ASSERT_EQ(Rodar(dm), "");
   const std::vector<std::pair<const char*, const char*>> esperado = {
-      {"A5", "1"}, {"B5", "Ana Souza"}, {"A6", "2"}, {"B6", "Bruno Lima"}, {"A7", "3"}, {"B7", "Carla Ferreira"},
-      {"B9", "Fim"}};
+      {"A5", "1"}, {"B5", "Ana Souza"},      {"A6", "2"},  {"B6", "Bruno Lima"},
+      {"A7", "3"}, {"B7", "Carla Ferreira"}, {"B9", "Fim"}};
   for (const auto& [endereco, valor] : esperado) EXPECT_EQ(Celula(dm, "Emp1", endereco), valor) << endereco;
   EXPECT_FALSE(TemFormula(dm, "Emp1"));
   EXPECT_EQ(dm.GetcxSpreadSheetBook().Tag(), nullptr);
@@ -113,8 +113,8 @@ TEST_P(PlanilhaFolhaTeste, CasosDaReplicacao) {
     ExecutarSQLDireto(Conexao(),
                       "UPDATE FUNCLOCAL SET CODIGOESTAB = 2, CLASSIFORGAN = '01.10' WHERE CODIGOEMPRESA = 1 AND "
                       "CODIGOFUNCCONTR = 3");
-    Semear("ORGANOGRAMA", {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 2}, {"CLASSIFORGAN", "01.10"},
-                           {"DESCRORGAN", "Vendas"}});
+    Semear("ORGANOGRAMA",
+           {{"CODIGOEMPRESA", 1}, {"CODIGOESTAB", 2}, {"CLASSIFORGAN", "01.10"}, {"DESCRORGAN", "Vendas"}});
   };
   mover();
   struct Caso {
@@ -127,26 +127,50 @@ TEST_P(PlanilhaFolhaTeste, CasosDaReplicacao) {
   };
   const Caso casos[] = {
       {"empresa sem movimento: nenhuma página, a antiga sai",
-       Juntar(Cabecalho("1;20", "1;201"), {{"A5", "FUNC"}}), NomesCabecalho(), {"Emp20"}, "",
+       Juntar(Cabecalho("1;20", "1;201"), {{"A5", "FUNC"}}),
+       NomesCabecalho(),
+       {"Emp20"},
+       "",
        {{"Emp1!A5", "1"}, {"Emp20!A1", "(sem página)"}}},
       {"coluna que não se converte: o nível e os seguintes não escrevem",
-       Juntar(Cabecalho("1", "1", "1A;A"), {{"A5", "FUNC"}, {"B5", "x"}}), NomesCabecalho(), {}, "",
+       Juntar(Cabecalho("1", "1", "1A;A"), {{"A5", "FUNC"}, {"B5", "x"}}),
+       NomesCabecalho(),
+       {},
+       "",
        {{"Emp1!A5", "FUNC"}, {"Emp1!A6", ""}}},
       {"classificação entre apóstrofos guarda os zeros",
-       Juntar(Cabecalho(), {{"A5", "ORGAN"}, {"B5", "=ruvOrganDescr(2;A5)"}}), NomesCabecalho(), {}, "",
+       Juntar(Cabecalho(), {{"A5", "ORGAN"}, {"B5", "=ruvOrganDescr(2;A5)"}}),
+       NomesCabecalho(),
+       {},
+       "",
        {{"Emp1!A5", "01.10'"}, {"Emp1!B5", "Vendas"}, {"Emp1!A6", "1'"}, {"Emp1!B6", "Organograma não encontrado."}}},
       {"sem Replicacao: o modelo recalculado e congelado",
-       Juntar(Cabecalho("1", "1", nullptr), {{"A5", "FUNC"}, {"B5", "=2*3"}}), NomesCabecalho(false), {}, "",
+       Juntar(Cabecalho("1", "1", nullptr), {{"A5", "FUNC"}, {"B5", "=2*3"}}),
+       NomesCabecalho(false),
+       {},
+       "",
        {{"Emp1!A5", "FUNC"}, {"Emp1!B5", "6"}}},
       {"dois níveis: cada filial com seus contratos",
-       Juntar(Cabecalho("1", "1", "A;B"),
-              {{"A5", "ESTAB"}, {"A6", "..."}, {"B6", "FUNC"}, {"C6", "=ruvFunc(2;B6)"}}),
-       NomesCabecalho(), {}, "",
-       {{"Emp1!A5", "1"}, {"Emp1!B6", "1"}, {"Emp1!C6", "Ana Souza"}, {"Emp1!A7", "1"}, {"Emp1!B7", "2"},
-        {"Emp1!C7", "Bruno Lima"}, {"Emp1!A8", "2"}, {"Emp1!A9", "2"}, {"Emp1!B9", "3"},
+       Juntar(Cabecalho("1", "1", "A;B"), {{"A5", "ESTAB"}, {"A6", "..."}, {"B6", "FUNC"}, {"C6", "=ruvFunc(2;B6)"}}),
+       NomesCabecalho(),
+       {},
+       "",
+       {{"Emp1!A5", "1"},
+        {"Emp1!B6", "1"},
+        {"Emp1!C6", "Ana Souza"},
+        {"Emp1!A7", "1"},
+        {"Emp1!B7", "2"},
+        {"Emp1!C7", "Bruno Lima"},
+        {"Emp1!A8", "2"},
+        {"Emp1!A9", "2"},
+        {"Emp1!B9", "3"},
         {"Emp1!C9", "Carla Ferreira"}}},
-      {"palavra desconhecida", Juntar(Cabecalho(), {{"A5", "xyz"}}), NomesCabecalho(), {},
-       "Coluna de Replicação XYZ Inválida!", {}},
+      {"palavra desconhecida",
+       Juntar(Cabecalho(), {{"A5", "xyz"}}),
+       NomesCabecalho(),
+       {},
+       "Coluna de Replicação XYZ Inválida!",
+       {}},
       {"sem Empresas", {{"Z2", "1"}}, {{"PeriodoCalculo", "Z2"}}, {}, "Empresas não informada", {}},
       {"sem PeriodoCalculo", {{"Z1", "1"}}, {{"Empresas", "Z1"}}, {}, kMsgPeriodoCalculoNaoInformado, {}},
       {"período sem competência", Cabecalho("1", "99"), NomesCabecalho(), {}, kMsgCompetenciaNaoLocalizada, {}},
@@ -173,8 +197,9 @@ TEST_P(PlanilhaFolhaTeste, ClassificacaoEscritaEntreApostrofos) {
 // The defined names' texts reach the statements only as intervals.
 TEST_P(PlanilhaFolhaTeste, TextoQueNaoEIntervaloParaNomeandoONome) {
   const std::pair<const char*, const char*> casos[] = {
-      {"Empresas", "1 OR 1=1"}, {"PeriodoCalculo", "1); DELETE FROM FUNCCONTRATO; --"}, {"Filiais", "1;x"},
-      {"Funcionarios", "' OR ''='"}, {"CentroCustos", "1--2"}, {"LocalContabil", "abc"}};
+      {"Empresas", "1 OR 1=1"}, {"PeriodoCalculo", "1); DELETE FROM FUNCCONTRATO; --"},
+      {"Filiais", "1;x"},       {"Funcionarios", "' OR ''='"},
+      {"CentroCustos", "1--2"}, {"LocalContabil", "abc"}};
   for (const auto& [nome, texto] : casos) {
     SCOPED_TRACE(nome);
     TnCelulas celulas = Juntar(Cabecalho(), {{"A5", "FUNC"}, {"Z4", texto}});
@@ -239,12 +264,28 @@ TEST_P(PlanilhaFolhaTeste, FuncoesForaDaExecucaoDaoOMarcador) {
 }
 
 TEST_P(PlanilhaFolhaTeste, FuncoesRegistradasComIdentificadoresEParametros) {
-  const std::vector<std::pair<const char*, int>> funcoes = {
-      {"ruvFunc", 2}, {"ruvEvValor", 4}, {"ruvEvRefer", 5}, {"ruvEvBase", 4}, {"ruvRatValor", 6}, {"ruvRatRefer", 6},
-      {"ruvRatBase", 6}, {"ruvRatCentCusto", 6}, {"ruvRatOutEmp", 6}, {"ruvImpCalc", 6}, {"ruvOutEmp", 2},
-      {"ruvProvFer", 4}, {"ruvProvFerRat", 6}, {"ruvProv13Sal", 4}, {"ruvProv13SalRat", 6}, {"ruvOrganDescr", 2},
-      {"ruvFuncHistCargo", 2}, {"ruvFuncHistSalario", 2}, {"ruvFuncHistSindicato", 2}, {"ruvFuncHistEscala", 2},
-      {"ruvFuncTotais", 1}, {"ruvGPS", 2}};
+  const std::vector<std::pair<const char*, int>> funcoes = {{"ruvFunc", 2},
+                                                            {"ruvEvValor", 4},
+                                                            {"ruvEvRefer", 5},
+                                                            {"ruvEvBase", 4},
+                                                            {"ruvRatValor", 6},
+                                                            {"ruvRatRefer", 6},
+                                                            {"ruvRatBase", 6},
+                                                            {"ruvRatCentCusto", 6},
+                                                            {"ruvRatOutEmp", 6},
+                                                            {"ruvImpCalc", 6},
+                                                            {"ruvOutEmp", 2},
+                                                            {"ruvProvFer", 4},
+                                                            {"ruvProvFerRat", 6},
+                                                            {"ruvProv13Sal", 4},
+                                                            {"ruvProv13SalRat", 6},
+                                                            {"ruvOrganDescr", 2},
+                                                            {"ruvFuncHistCargo", 2},
+                                                            {"ruvFuncHistSalario", 2},
+                                                            {"ruvFuncHistSindicato", 2},
+                                                            {"ruvFuncHistEscala", 2},
+                                                            {"ruvFuncTotais", 1},
+                                                            {"ruvGPS", 2}};
   int id = 2148;
   for (const auto& [nome, contagem] : funcoes) {
     SCOPED_TRACE(nome);
@@ -259,29 +300,32 @@ TEST_P(PlanilhaFolhaTeste, FuncoesRegistradasComIdentificadoresEParametros) {
 }
 
 TEST_P(PlanilhaFolhaTeste, FuncoesRespondemDoMovimento) {
-  Semear("CALCULOEVENTO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 1},
-                           {"CODIGOEVENTO", 99}, {"VALOREVENTO", TnDecimal::DeTexto("-50")}});
+  Semear("CALCULOEVENTO", {{"CODIGOEMPRESA", 1},
+                           {"CODIGOPERCALCULO", 1},
+                           {"CODIGOFUNCCONTR", 1},
+                           {"CODIGOEVENTO", 99},
+                           {"VALOREVENTO", TnDecimal::DeTexto("-50")}});
   // One row per contract of period 1 (A), each column a case.
   const std::vector<std::pair<const char*, const char*>> formulas = {
-      {"B", "=ruvEvValor(1;0;\"\";A5)"},             // the item's value
-      {"C", "=ruvEvValor(99;0;\"\";A5)"},            // a negative total: empty
-      {"D", "=ruvEvValor(20;0;\"\";A5)"},            // zero: the digit 0
-      {"E", "=ruvEvRefer(1;0;\"\";A5;\"10\")"},      // item 1 with item 10
-      {"F", "=ruvEvBase(1;0;\"\";A5)"},              // the base's text
-      {"G", "=ruvEvRefer(10;0;\"\";A5)"},            // an hours item: hours
-      {"H", "=ruvFunc(99;A5)"},                      // a column out of range
-      {"I", "=ruvFunc(2;A5+100)"},                   // no such contract
-      {"J", "=ruvProvFer(1;0;\"\";A5)"},             // per days: AVOS
-      {"K", "=ruvProvFerRat(1;0;0;0;\"\";A5)"},      // allocated: CODIGOOUTEMP
-      {"L", "=ruvProvFerRat(3;0;0;0;\"\";A5)"},      // allocated: AJUSTE
-      {"M", "=ruvProvFerRat(8;0;0;0;\"\";A5)"},      // allocated: MES
-      {"N", "=ruvFuncHistSalario(3;A5)"},            // at the reference date
-      {"O", "=ruvImpCalc(6;0;0;0;\"\";A5)"},         // REMUNERACAO
-      {"P", "=ruvOrganDescr(1;\"'1'\")"},            // apostrophes removed
-      {"Q", "=ruvFuncTotais(1)"},                    // contracts of the periods
-      {"R", "=ruvGPS(3;1)"},                         // FPAS
-      {"S", "=ruvOutEmp(1;10)"},                     // the other company's name
-      {"T", "=ruvProv13SalRat(99;0;0;0;\"\";A5)"},   // out of range, no full stop
+      {"B", "=ruvEvValor(1;0;\"\";A5)"},            // the item's value
+      {"C", "=ruvEvValor(99;0;\"\";A5)"},           // a negative total: empty
+      {"D", "=ruvEvValor(20;0;\"\";A5)"},           // zero: the digit 0
+      {"E", "=ruvEvRefer(1;0;\"\";A5;\"10\")"},     // item 1 with item 10
+      {"F", "=ruvEvBase(1;0;\"\";A5)"},             // the base's text
+      {"G", "=ruvEvRefer(10;0;\"\";A5)"},           // an hours item: hours
+      {"H", "=ruvFunc(99;A5)"},                     // a column out of range
+      {"I", "=ruvFunc(2;A5+100)"},                  // no such contract
+      {"J", "=ruvProvFer(1;0;\"\";A5)"},            // per days: AVOS
+      {"K", "=ruvProvFerRat(1;0;0;0;\"\";A5)"},     // allocated: CODIGOOUTEMP
+      {"L", "=ruvProvFerRat(3;0;0;0;\"\";A5)"},     // allocated: AJUSTE
+      {"M", "=ruvProvFerRat(8;0;0;0;\"\";A5)"},     // allocated: MES
+      {"N", "=ruvFuncHistSalario(3;A5)"},           // at the reference date
+      {"O", "=ruvImpCalc(6;0;0;0;\"\";A5)"},        // REMUNERACAO
+      {"P", "=ruvOrganDescr(1;\"'1'\")"},           // apostrophes removed
+      {"Q", "=ruvFuncTotais(1)"},                   // contracts of the periods
+      {"R", "=ruvGPS(3;1)"},                        // FPAS
+      {"S", "=ruvOutEmp(1;10)"},                    // the other company's name
+      {"T", "=ruvProv13SalRat(99;0;0;0;\"\";A5)"},  // out of range, no full stop
   };
   TnCelulas celulas = Juntar(Cabecalho(), {{"A5", "FUNC"}});
   for (const auto& [coluna, formula] : formulas) celulas[std::string(coluna) + "5"] = formula;
@@ -293,12 +337,36 @@ TEST_P(PlanilhaFolhaTeste, FuncoesRespondemDoMovimento) {
     std::map<std::string, std::string> valores;
   };
   const Linha linhas[] = {
-      {"5", {{"B", "3000"}, {"C", ""}, {"D", "0"}, {"E", "30,00"}, {"F", "3000,00"}, {"G", "00,00"},
-             {"H", kMsgCampoNaoExiste}, {"I", kMsgFuncionarioNaoEncontrado}, {"J", "14"}, {"K", "0"}, {"L", "0"},
-             {"M", "0"}, {"N", "3000.00"}, {"O", "3000"}, {"P", "Administração"}, {"Q", "3"}, {"R", "515"},
-             {"S", "Cliente Demonstração S.A."}, {"T", "Campo não existe"}}},
-      {"6", {{"B", "2200"}, {"E", "630,00"}, {"G", "10,00"}, {"J", "10"}, {"K", "10"}, {"L", "0"}, {"M", "185.42"},
-             {"N", "2200.00"}, {"O", "2378.85"}}},
+      {"5",
+       {{"B", "3000"},
+        {"C", ""},
+        {"D", "0"},
+        {"E", "30,00"},
+        {"F", "3000,00"},
+        {"G", "00,00"},
+        {"H", kMsgCampoNaoExiste},
+        {"I", kMsgFuncionarioNaoEncontrado},
+        {"J", "14"},
+        {"K", "0"},
+        {"L", "0"},
+        {"M", "0"},
+        {"N", "3000.00"},
+        {"O", "3000"},
+        {"P", "Administração"},
+        {"Q", "3"},
+        {"R", "515"},
+        {"S", "Cliente Demonstração S.A."},
+        {"T", "Campo não existe"}}},
+      {"6",
+       {{"B", "2200"},
+        {"E", "630,00"},
+        {"G", "10,00"},
+        {"J", "10"},
+        {"K", "10"},
+        {"L", "0"},
+        {"M", "185.42"},
+        {"N", "2200.00"},
+        {"O", "2378.85"}}},
       {"7", {{"B", "900"}, {"J", "1"}, {"N", "1800.00"}, {"O", "900"}}},
   };
   for (const Linha& l : linhas)
@@ -311,8 +379,8 @@ TEST_P(PlanilhaFolhaTeste, FuncoesRespondemDoMovimento) {
 // The salary history follows the spreadsheet's reference date (the defined
 // name DataReferencia).
 TEST_P(PlanilhaFolhaTeste, HistoricoSegueADataDeReferencia) {
-  const std::pair<const char*, const char*> casos[] = {{"31/03/2025", "2200.00"}, {"30/04/2025", "2420.00"},
-                                                       {"01/01/2020", ""}};
+  const std::pair<const char*, const char*> casos[] = {
+      {"31/03/2025", "2200.00"}, {"30/04/2025", "2420.00"}, {"01/01/2020", ""}};
   for (const auto& [data, salario] : casos) {
     SCOPED_TRACE(data);
     TnCelulas celulas = Juntar(Cabecalho(), {{"A5", "FUNC"}, {"B5", "=ruvFuncHistSalario(3;A5)"}, {"Z4", data}});
@@ -335,18 +403,28 @@ TEST_P(PlanilhaFolhaTeste, ModeloDeExemploPreencheAPaginaDaDemonstracao) {
   dm.ReceberModelo(std::string(std::istreambuf_iterator<char>(arquivo), {}), "FolhaPorFuncionario.json");
   ASSERT_TRUE(dm.ExecutarProcesso());
   const std::vector<std::pair<const char*, const char*>> esperado = {
-      {"B7", "1"}, {"C7", "Ana Souza"}, {"D7", "3000"}, {"B8", "2"}, {"C8", "Bruno Lima"}, {"D8", "2200"},
-      {"B9", "3"}, {"C9", "Carla Ferreira"}, {"D9", "900"}, {"B10", ""}};
+      {"B7", "1"},    {"C7", "Ana Souza"}, {"D7", "3000"},           {"B8", "2"},   {"C8", "Bruno Lima"},
+      {"D8", "2200"}, {"B9", "3"},         {"C9", "Carla Ferreira"}, {"D9", "900"}, {"B10", ""}};
   for (const auto& [endereco, valor] : esperado) EXPECT_EQ(Celula(dm, "Emp1", endereco), valor) << endereco;
   EXPECT_FALSE(TemFormula(dm, "Emp1"));
 }
 
 TEST_P(PlanilhaFolhaTeste, RateioPorCentroDeCustoIgnoraOZero) {
-  Semear("CALCULORATEIO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 1}, {"CODIGOEVENTO", 1},
-                           {"SEQ", 1}, {"CODIGOCENTROCUSTO", 0}, {"CODIGOOUTEMP", 0},
+  Semear("CALCULORATEIO", {{"CODIGOEMPRESA", 1},
+                           {"CODIGOPERCALCULO", 1},
+                           {"CODIGOFUNCCONTR", 1},
+                           {"CODIGOEVENTO", 1},
+                           {"SEQ", 1},
+                           {"CODIGOCENTROCUSTO", 0},
+                           {"CODIGOOUTEMP", 0},
                            {"VALOREVENTO", TnDecimal::DeTexto("1000")}});
-  Semear("CALCULORATEIO", {{"CODIGOEMPRESA", 1}, {"CODIGOPERCALCULO", 1}, {"CODIGOFUNCCONTR", 2}, {"CODIGOEVENTO", 1},
-                           {"SEQ", 1}, {"CODIGOCENTROCUSTO", 7}, {"CODIGOOUTEMP", 10},
+  Semear("CALCULORATEIO", {{"CODIGOEMPRESA", 1},
+                           {"CODIGOPERCALCULO", 1},
+                           {"CODIGOFUNCCONTR", 2},
+                           {"CODIGOEVENTO", 1},
+                           {"SEQ", 1},
+                           {"CODIGOCENTROCUSTO", 7},
+                           {"CODIGOOUTEMP", 10},
                            {"VALOREVENTO", TnDecimal::DeTexto("2200")}});
   auto& dm = Planilha(Modelo(Juntar(Cabecalho(), {{"A5", "CENCUSTO"},
                                                   {"B5", "=ruvRatValor(1;0;0;A5;\"\";0)"},
@@ -368,8 +446,8 @@ TEST_P(PlanilhaFolhaTeste, RateioPorCentroDeCustoIgnoraOZero) {
 // its key or break columns first.
 TEST_P(PlanilhaFolhaTeste, DeclaracoesRodamNosDoisMotores) {
   const TnParametros empresa{{"CODIGOEMPRESA", 1}};
-  const TnParametros historico{{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2},
-                               {"DATAREFERENCIA", fw::teste::Data("31/03/2025")}};
+  const TnParametros historico{
+      {"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", 2}, {"DATAREFERENCIA", fw::teste::Data("31/03/2025")}};
   const TnParametros competencia{{"PCOMPETINI", fw::teste::Data("01/03/2025")},
                                  {"PCOMPETFIM", fw::teste::Data("31/03/2025")}};
   struct Caso {
@@ -385,32 +463,68 @@ TEST_P(PlanilhaFolhaTeste, DeclaracoesRodamNosDoisMotores) {
       {kSQLPlanMovimentoRateio, {periodo1}, empresa, "CODIGOEMPRESA;CODIGOPERCALCULO;CODIGOESTAB;CLASSIFORGAN", "0"},
       {kSQLPlanFuncionario, {periodo1}, {}, "CODIGOEMPRESA;CODIGOFUNCCONTR;NOMEFUNC", "3"},
       {kSQLPlanTotais, {" and (P.CODIGOPERCALCULO = 1)"}, {}, "CODIGOEMPRESA;QTDECONTRATOS", "1"},
-      {kSQLPlanGPS, {" and (gps1.CODIGOEMPRESA = 1)"}, {{"DATAREFERENCIA", fw::teste::Data("31/03/2025")}}, "CODIGOEMPRESA;CODIGOTABGPS", "1"},
+      {kSQLPlanGPS,
+       {" and (gps1.CODIGOEMPRESA = 1)"},
+       {{"DATAREFERENCIA", fw::teste::Data("31/03/2025")}},
+       "CODIGOEMPRESA;CODIGOTABGPS",
+       "1"},
       {kSQLPlanFuncCargo, {}, historico, "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL", "1"},
       {kSQLPlanFuncSalario, {}, historico, "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;VALORSAL", "1"},
       {kSQLPlanFuncSindicato, {}, historico, "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL", ""},
       {kSQLPlanFuncEscala, {}, historico, "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL", ""},
-      {kSQLPlanImpostoCalculo, {" and (I.CODIGOPERCALCULO = 1)"}, {}, "CODIGOEMPRESA;CODIGOPERCALCULO;CODIGOESTAB", "3"},
-      {kSQLPlanProvisaoFerias, {""}, competencia, "CODIGOEMPRESA;COMPET;CODIGOESTAB;CLASSIFORGAN;CODIGOFUNCCONTR;AVOS", ""},
-      {kSQLPlanProvisaoFeriasRat, {""}, competencia,
-       "CODIGOEMPRESA;COMPET;CODIGOESTAB;CLASSIFORGAN;CODIGOFUNCCONTR;CODIGOOUTEMP;CODIGOCENTROCUSTO;AJUSTE", ""},
-      {kSQLPlanProvisao13Sal, {""}, competencia, "CODIGOEMPRESA;COMPET;CODIGOESTAB;CLASSIFORGAN;CODIGOFUNCCONTR;AVOS", "1"},
-      {kSQLPlanProvisao13SalRat, {""}, competencia,
-       "CODIGOEMPRESA;COMPET;CODIGOESTAB;CLASSIFORGAN;CODIGOFUNCCONTR;CODIGOOUTEMP;CODIGOCENTROCUSTO;AJUSTE", ""},
+      {kSQLPlanImpostoCalculo,
+       {" and (I.CODIGOPERCALCULO = 1)"},
+       {},
+       "CODIGOEMPRESA;CODIGOPERCALCULO;CODIGOESTAB",
+       "3"},
+      {kSQLPlanProvisaoFerias,
+       {""},
+       competencia,
+       "CODIGOEMPRESA;COMPET;CODIGOESTAB;CLASSIFORGAN;CODIGOFUNCCONTR;AVOS",
+       ""},
+      {kSQLPlanProvisaoFeriasRat,
+       {""},
+       competencia,
+       "CODIGOEMPRESA;COMPET;CODIGOESTAB;CLASSIFORGAN;CODIGOFUNCCONTR;CODIGOOUTEMP;CODIGOCENTROCUSTO;AJUSTE",
+       ""},
+      {kSQLPlanProvisao13Sal,
+       {""},
+       competencia,
+       "CODIGOEMPRESA;COMPET;CODIGOESTAB;CLASSIFORGAN;CODIGOFUNCCONTR;AVOS",
+       "1"},
+      {kSQLPlanProvisao13SalRat,
+       {""},
+       competencia,
+       "CODIGOEMPRESA;COMPET;CODIGOESTAB;CLASSIFORGAN;CODIGOFUNCCONTR;CODIGOOUTEMP;CODIGOCENTROCUSTO;AJUSTE",
+       ""},
       {kSQLPlanOutraEmpresa, {""}, {}, "CODIGOEMPRESA;CODIGOOUTEMP;NOMEOUTEMP", ""},
-      {kSQLPlanOrganograma, {" and (CODIGOEMPRESA = 1)", " and (CODIGOESTAB = 1)"}, {},
-       "CODIGOEMPRESA;CODIGOESTAB;CLASSIFORGAN;DESCRORGAN", "1"},
-      {kSQLPlanCalculoEvento, {" and (CE.CODIGOPERCALCULO = 1)"}, {},
-       "CODIGOEMPRESA;CODIGOESTAB;CLASSIFORGAN;CODIGOFUNCCONTR;BASEEVENTO;REFEREVENTO;VALOREVENTO;CODIGOEVENTO", "30"},
-      {kSQLPlanCalculoRateio, {"", "", ""}, {},
+      {kSQLPlanOrganograma,
+       {" and (CODIGOEMPRESA = 1)", " and (CODIGOESTAB = 1)"},
+       {},
+       "CODIGOEMPRESA;CODIGOESTAB;CLASSIFORGAN;DESCRORGAN",
+       "1"},
+      {kSQLPlanCalculoEvento,
+       {" and (CE.CODIGOPERCALCULO = 1)"},
+       {},
+       "CODIGOEMPRESA;CODIGOESTAB;CLASSIFORGAN;CODIGOFUNCCONTR;BASEEVENTO;REFEREVENTO;VALOREVENTO;CODIGOEVENTO",
+       "30"},
+      {kSQLPlanCalculoRateio,
+       {"", "", ""},
+       {},
        "CODIGOEMPRESA;CODIGOESTAB;CODIGOOUTEMP;CODIGOCENTROCUSTO;CLASSIFORGAN;CODIGOFUNCCONTR;BASEEVENTO;REFEREVENTO;"
        "VALOREVENTO",
        "0"},
       // The provision per days: contract 1 has two vacation periods (AVOS 12 + 2).
-      {SQLProvisaoFeriasEmDias(), {" and (P.CodigoFuncContr = 1)"}, competencia,
-       "CODIGOEMPRESA;COMPET;CODIGOESTAB;CLASSIFORGAN;CODIGOFUNCCONTR;AVOS;SALBASE", "1"},
-      {SQLProvisaoFeriasEmDiasRateio(), {""}, competencia,
-       "CODIGOEMPRESA;COMPET;CODIGOESTAB;CLASSIFORGAN;CODIGOFUNCCONTR;CODIGOOUTEMP;CODIGOCENTROCUSTO;AJUSTE", "2"},
+      {SQLProvisaoFeriasEmDias(),
+       {" and (P.CodigoFuncContr = 1)"},
+       competencia,
+       "CODIGOEMPRESA;COMPET;CODIGOESTAB;CLASSIFORGAN;CODIGOFUNCCONTR;AVOS;SALBASE",
+       "1"},
+      {SQLProvisaoFeriasEmDiasRateio(),
+       {""},
+       competencia,
+       "CODIGOEMPRESA;COMPET;CODIGOESTAB;CLASSIFORGAN;CODIGOFUNCCONTR;CODIGOOUTEMP;CODIGOCENTROCUSTO;AJUSTE",
+       "2"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.sql.substr(0, 60));
@@ -421,7 +535,8 @@ TEST_P(PlanilhaFolhaTeste, DeclaracoesRodamNosDoisMotores) {
     std::string primeiras;
     const std::string esperadas = c.primeiras;
     for (int i = 0; i < ds->FieldCount() && primeiras.size() < esperadas.size(); ++i)
-      for (char ch : (i ? ";" : "") + ds->Fields(i).Nome()) primeiras += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      for (char ch : (i ? ";" : "") + ds->Fields(i).Nome())
+        primeiras += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     EXPECT_EQ(primeiras, esperadas);
     if (*c.linhas) {
       EXPECT_EQ(std::to_string(ds->RecordCount()), c.linhas);
@@ -434,9 +549,10 @@ TEST_P(PlanilhaFolhaTeste, DeclaracoesRodamNosDoisMotores) {
 
 // The last day of a month through the escapes, on both engines.
 TEST_P(PlanilhaFolhaTeste, UltimoDiaDoMesNosDoisMotores) {
-  const std::pair<const char*, const char*> casos[] = {
-      {"2024-02-10", "29/02/2024"}, {"2025-01-31", "31/01/2025"}, {"2025-12-01", "31/12/2025"},
-      {"2025-04-01", "30/04/2025"}};
+  const std::pair<const char*, const char*> casos[] = {{"2024-02-10", "29/02/2024"},
+                                                       {"2025-01-31", "31/01/2025"},
+                                                       {"2025-12-01", "31/12/2025"},
+                                                       {"2025-04-01", "30/04/2025"}};
   for (const auto& [data, ultimo] : casos) {
     SCOPED_TRACE(data);
     const std::string sql = "SELECT " + UltimoDiaDoMesSQL("CAST('" + std::string(data) + "' AS DATE)") +
