@@ -314,8 +314,50 @@ std::string TextoCalculoRateio() {
 
 }  // namespace
 
+namespace {
+
+// The groups of sums the two provisions per days share, in their order.
+std::string SomasAjusteEmDias() {
+  return Somas({{"P.AJUSTEREMUNERACAO", "AJUSTE"},
+                {"P.AJUSTETERCOFERIAS", "AJUSTE1TERC"},
+                {"P.AJUSTEINSS", "AJUSTEINSS"},
+                {"P.AJUSTEFGTS", "AJUSTEFGTS"},
+                {"P.AJUSTEPIS", "AJUSTEPIS"}});
+}
+std::string SomasMesEmDias() {
+  return Somas({{"P.PROVISAOMESREMUNERACAO", "MES"},
+                {"P.PROVISAOMESTERCOFERIAS", "MES1TERC"},
+                {"P.PROVISAOMESINSS", "MESINSS"},
+                {"P.PROVISAOMESFGTS", "MESFGTS"},
+                {"P.PROVISAOMESPIS", "MESPIS"}});
+}
+std::string SomasDiferencaEmDias() {
+  return Somas({{"P.DIFERENCAPAGAMENTOREMUNERACAO + COALESCE(P.DIFERENCAPAGAMENTOTERCOFERIAS, 0)", "DIFERPGTO"},
+                {"P.DIFERENCAPAGAMENTOINSS", "DIFERPGTOINSS"},
+                {"P.DIFERENCAPAGAMENTOFGTS", "DIFERPGTOFGTS"},
+                {"P.DIFERENCAPAGAMENTOPIS", "DIFERPGTOPIS"}});
+}
+// What was paid, under the names `prefixo` + "", "1TERC", "INSS", "FGTS", "PIS".
+std::string SomasPagoEmDias(const std::string& prefixo) {
+  std::string r;
+  const std::pair<const char*, const char*> colunas[] = {{"P.PAGOREMUNERACAO", ""},
+                                                         {"P.PAGOTERCOFERIAS", "1TERC"},
+                                                         {"P.PAGOINSS", "INSS"},
+                                                         {"P.PAGOFGTS", "FGTS"},
+                                                         {"P.PAGOPIS", "PIS"}};
+  for (const auto& [coluna, sufixo] : colunas) r += Soma(coluna, prefixo + sufixo);
+  return r;
+}
+
+}  // namespace
+
 // Per days: 0 CODIGOEMPRESA, 1 COMPET, 2 CODIGOESTAB, 3 CLASSIFORGAN,
-// 4 CODIGOFUNCCONTR, then the sums from 5 in this order.
+// 4 CODIGOFUNCCONTR, then the sums from 5: AVOS, SALBASE, ADICIONAL,
+// MEDIAHORAEXTRA, MEDIAVALORVAR, AJUSTE, AJUSTE1TERC, AJUSTEINSS, AJUSTEFGTS,
+// AJUSTEPIS, MES, MES1TERC, MESINSS, MESFGTS, MESPIS, FERIASPAGAS,
+// FERIASPAGAS1TERC, FERIASPAGASINSS, FERIASPAGASFGTS, FERIASPAGASPIS,
+// DIFERPGTO, DIFERPGTOINSS, DIFERPGTOFGTS, DIFERPGTOPIS, SALDO, SALDO1TERC,
+// SALDOINSS, SALDOFGTS, SALDOPIS.
 const std::string& SQLProvisaoFeriasEmDias() {
   static const std::string texto =
       Provisao("PROVISAOFERIASEMDIAS", true, false,
@@ -323,59 +365,25 @@ const std::string& SQLProvisaoFeriasEmDias() {
                       {"P.SALARIOBASE", "SALBASE"},
                       {"P.ADICIONAL", "ADICIONAL"},
                       {"P.MEDIAHORAEXTRA", "MEDIAHORAEXTRA"},
-                      {"P.MEDIAVALORVARIAVEL", "MEDIAVALORVAR"},
-                      {"P.AJUSTEREMUNERACAO", "AJUSTE"},
-                      {"P.AJUSTETERCOFERIAS", "AJUSTE1TERC"},
-                      {"P.AJUSTEINSS", "AJUSTEINSS"},
-                      {"P.AJUSTEFGTS", "AJUSTEFGTS"},
-                      {"P.AJUSTEPIS", "AJUSTEPIS"},
-                      {"P.PROVISAOMESREMUNERACAO", "MES"},
-                      {"P.PROVISAOMESTERCOFERIAS", "MES1TERC"},
-                      {"P.PROVISAOMESINSS", "MESINSS"},
-                      {"P.PROVISAOMESFGTS", "MESFGTS"},
-                      {"P.PROVISAOMESPIS", "MESPIS"},
-                      {"P.PAGOREMUNERACAO", "FERIASPAGAS"},
-                      {"P.PAGOTERCOFERIAS", "FERIASPAGAS1TERC"},
-                      {"P.PAGOINSS", "FERIASPAGASINSS"},
-                      {"P.PAGOFGTS", "FERIASPAGASFGTS"},
-                      {"P.PAGOPIS", "FERIASPAGASPIS"},
-                      {"P.DIFERENCAPAGAMENTOREMUNERACAO + COALESCE(P.DIFERENCAPAGAMENTOTERCOFERIAS, 0)", "DIFERPGTO"},
-                      {"P.DIFERENCAPAGAMENTOINSS", "DIFERPGTOINSS"},
-                      {"P.DIFERENCAPAGAMENTOFGTS", "DIFERPGTOFGTS"},
-                      {"P.DIFERENCAPAGAMENTOPIS", "DIFERPGTOPIS"},
-                      {"P.SALDOFINALREMUNERACAO", "SALDO"},
-                      {"P.SALDOFINALTERCOFERIAS", "SALDO1TERC"},
-                      {"P.SALDOFINALINSS", "SALDOINSS"},
-                      {"P.SALDOFINALFGTS", "SALDOFGTS"},
-                      {"P.SALDOFINALPIS", "SALDOPIS"}}));
+                      {"P.MEDIAVALORVARIAVEL", "MEDIAVALORVAR"}}) +
+                   SomasAjusteEmDias() + SomasMesEmDias() + SomasPagoEmDias("FERIASPAGAS") + SomasDiferencaEmDias() +
+                   Somas({{"P.SALDOFINALREMUNERACAO", "SALDO"},
+                          {"P.SALDOFINALTERCOFERIAS", "SALDO1TERC"},
+                          {"P.SALDOFINALINSS", "SALDOINSS"},
+                          {"P.SALDOFINALFGTS", "SALDOFGTS"},
+                          {"P.SALDOFINALPIS", "SALDOPIS"}}));
   return texto;
 }
 
 // Per days with allocation: the break columns 0 to 4 as above, 5
 // CODIGOOUTEMP (P.CODIGOOUTEMPEMP), 6 CODIGOCENTROCUSTO, then the sums from
-// 7 in this order.
+// 7: AJUSTE, AJUSTE1TERC, AJUSTEINSS, AJUSTEFGTS, AJUSTEPIS, MES, MES1TERC,
+// MESINSS, MESFGTS, MESPIS, DIFERPGTO, DIFERPGTOINSS, DIFERPGTOFGTS,
+// DIFERPGTOPIS, PAGO, PAGO1TERC, PAGOINSS, PAGOFGTS, PAGOPIS.
 const std::string& SQLProvisaoFeriasEmDiasRateio() {
   static const std::string texto =
       Provisao("PROVISAOFERIASEMDIASRATEIO", true, true,
-               Somas({{"P.AJUSTEREMUNERACAO", "AJUSTE"},
-                      {"P.AJUSTETERCOFERIAS", "AJUSTE1TERC"},
-                      {"P.AJUSTEINSS", "AJUSTEINSS"},
-                      {"P.AJUSTEFGTS", "AJUSTEFGTS"},
-                      {"P.AJUSTEPIS", "AJUSTEPIS"},
-                      {"P.PROVISAOMESREMUNERACAO", "MES"},
-                      {"P.PROVISAOMESTERCOFERIAS", "MES1TERC"},
-                      {"P.PROVISAOMESINSS", "MESINSS"},
-                      {"P.PROVISAOMESFGTS", "MESFGTS"},
-                      {"P.PROVISAOMESPIS", "MESPIS"},
-                      {"P.DIFERENCAPAGAMENTOREMUNERACAO + COALESCE(P.DIFERENCAPAGAMENTOTERCOFERIAS, 0)", "DIFERPGTO"},
-                      {"P.DIFERENCAPAGAMENTOINSS", "DIFERPGTOINSS"},
-                      {"P.DIFERENCAPAGAMENTOFGTS", "DIFERPGTOFGTS"},
-                      {"P.DIFERENCAPAGAMENTOPIS", "DIFERPGTOPIS"},
-                      {"P.PAGOREMUNERACAO", "PAGO"},
-                      {"P.PAGOTERCOFERIAS", "PAGO1TERC"},
-                      {"P.PAGOINSS", "PAGOINSS"},
-                      {"P.PAGOFGTS", "PAGOFGTS"},
-                      {"P.PAGOPIS", "PAGOPIS"}}));
+               SomasAjusteEmDias() + SomasMesEmDias() + SomasDiferencaEmDias() + SomasPagoEmDias("PAGO"));
   return texto;
 }
 
