@@ -67,6 +67,17 @@ export class TelaPlanilha {
     this.selecionada = { pagina: 0, coluna: 0, linha: 0 };
     this.aplicando = false;
     this.editando = null;
+    // The spreadsheet classes the host offers (the framework's and each
+    // library's flavours); the template runs on the one chosen.
+    this.escolhaClasse = el("select", { "aria-label": "Tipo de planilha" }, el("option", { value: classe, text: classe }));
+    this.escolhaClasse.addEventListener("change", () => { this.classe = this.escolhaClasse.value; });
+    operar("GET", "/api/workbooks").then((r) => {
+      const classes = r.result.classes || [];
+      if (!classes.length) return;
+      this.escolhaClasse.replaceChildren(...classes.map((c) => el("option", { value: c, text: c })));
+      this.escolhaClasse.value = classes.includes(this.classe) ? this.classe : classes[0];
+      this.classe = this.escolhaClasse.value;
+    }).catch(() => {});
     this.arquivo = el("input", { type: "file", accept: ".json,application/json", "aria-label": "Modelo da planilha" });
     this.arquivo.addEventListener("change", () => this.abrir());
     this.endereco = el("span", { class: "endereco-celula", text: "A1" });
@@ -82,6 +93,7 @@ export class TelaPlanilha {
     this.saida = el("div", { class: "saida-planilha" });
     this.raiz = el("section", { class: "tela tela-planilha" },
       el("h2", { text: "Planilha" }),
+      el("p", {}, el("label", {}, "Planilha ", this.escolhaClasse)),
       el("p", {}, el("label", {}, "Modelo da planilha (JSON) ", this.arquivo)),
       el("p", { class: "barra-celula" }, this.endereco, this.texto),
       this.grade, this.nomes, this.saida);

@@ -649,4 +649,6 @@
   U(nRuvDMGrupoTipoContrato_U) \
   U(nRuvDMCFGLayoutCustoInd_U) \
   U(nRuvDMCFGLayoutCustoIndDet_U) \
-  U(nRuvDMLayoutArqContabilizacao_U)
+  U(nRuvDMLayoutArqContabilizacao_U) \
+  U(nRuvDMPlanilha_U) \
+  U(nRuvOPlanilha_U)

@@ -1,5 +1,6 @@
 #include "nApiPlanilha_U.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "nApiInstancias_U.h"
@@ -56,6 +57,16 @@ json AbrirPlanilha(fw::TnContextoHost& contexto, const json& corpo) {
   return resposta;
 }
 
+// The spreadsheet classes the spreadsheet entry offers: those any signed-in
+// user may open by name, the framework's first.
+json ClassesPlanilha(fw::TnContextoHost&, const json&) {
+  json classes = json::array();
+  for (const std::string& nome : fw::ClassesRegistradas())
+    if (fw::ClasseAbertaATodos(nome)) classes.push_back(nome);
+  std::stable_partition(classes.begin(), classes.end(), [](const json& c) { return c == "TnDMPlanilha"; });
+  return {{"classes", std::move(classes)}};
+}
+
 json EditarCelulaPlanilha(fw::TnContextoHost& contexto, const json& corpo) {
   fw::ITnPlanilhaWeb& planilha = Planilha(InstanciaPlanilha(contexto, corpo));
   try {
@@ -70,6 +81,7 @@ json EditarCelulaPlanilha(fw::TnContextoHost& contexto, const json& corpo) {
 
 void AdicionarOperacoesPlanilha(TnTabelaApi& tabela) {
   tabela.Adicionar({
+      {"workbook.classes", ClassesPlanilha},
       {"workbook.open", AbrirPlanilha},
       {"workbook.setCell", EditarCelulaPlanilha},
   });

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "nApiPlanilha_U.h"
+#include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/report/nDMPlanilha_U.h"
 
 namespace host {
@@ -48,6 +50,15 @@ class ApiPlanilhaTest : public ApiComClasseTest<TstWebPlanilha> {
     return pasta["workbook"]["pages"][pagina]["cells"][celula]["value"];
   }
 };
+
+// The spreadsheet screen offers the classes any signed-in user opens by name.
+TEST_F(ApiPlanilhaTest, OfereceAsClassesDePlanilha) {
+  const json r = Resultado("workbook.classes", json::object());
+  std::vector<std::string> classes;
+  for (const auto& c : r["classes"]) classes.push_back(c.get<std::string>());
+  EXPECT_NE(std::find(classes.begin(), classes.end(), "TstWebPlanilha"), classes.end());
+  for (const std::string& c : classes) EXPECT_TRUE(fw::ClasseAbertaATodos(c)) << c;
+}
 
 TEST_F(ApiPlanilhaTest, AbreOModeloEnviadoEEditaUmaCelula) {
   contexto_->SetarValorExternalVar("gCodigoEmpresa", "7");

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "nHostEmTeste_U.h"
@@ -71,6 +72,35 @@ TEST_P(PlanilhaPelaLinhaDeComandoTeste, ArquivoMalFormadoRecusadoComPosicao) {
   EXPECT_NE(Rodar(arquivo), kSaidaSucesso);
   EXPECT_THAT(erros_.str() + saida_.str(), HasSubstr("Arquivo de planilha inválido: posição 38"));
   EXPECT_FALSE(fs::exists(pasta_ / "saida" / "modelo-resultado.json"));
+}
+
+// The payroll spreadsheet's sample template on the demo company: page Emp1
+// with one row per contract of period 1, its formulas frozen.
+TEST_P(PlanilhaPelaLinhaDeComandoTeste, PlanilhaDaFolhaPreencheAPaginaDaEmpresa) {
+  const char* raiz = std::getenv("TAVIREL_SOURCE_DIR");
+  const fs::path exemplo =
+      fs::path(raiz ? raiz : ".") / "corvane/reports/spreadsheet/exemplos/FolhaPorFuncionario.json";
+  const auto rodar = [this](const fs::path& arquivo) {
+    saida_.str("");
+    erros_.str("");
+    return Tavirel({"run", "TnRuvDMPlanilha", "--param", "pArquivo=" + arquivo.string(), "--files",
+                    (pasta_ / "saida").string(), "--company", "1"});
+  };
+  ASSERT_EQ(rodar(exemplo), kSaidaSucesso) << erros_.str() << saida_.str();
+  const std::string saida = saida_.str();
+  for (const char* linha : {"Emp1!C7 = Ana Souza", "Emp1!D7 = 3000", "Emp1!C8 = Bruno Lima", "Emp1!D8 = 2200",
+                            "Emp1!C9 = Carla Ferreira", "Emp1!D9 = 900"})
+    EXPECT_THAT(saida, HasSubstr(linha));
+  EXPECT_THAT(saida, ::testing::Not(HasSubstr("Emp1!A10")));
+  std::ifstream json(pasta_ / "saida" / "FolhaPorFuncionario-resultado.json");
+  const std::string resultado(std::istreambuf_iterator<char>(json), {});
+  const auto emp1 = resultado.find("\"Emp1\"");
+  ASSERT_NE(emp1, std::string::npos);
+  EXPECT_EQ(resultado.find("\"=", emp1), std::string::npos);  // no formula left on the page
+
+  EXPECT_NE(rodar(Modelo(R"({"paginas":[{"nome":"Modelo","celulas":{"B2":"1"}}],"nomes":{"PeriodoCalculo":"Modelo!B2"}})")),
+            kSaidaSucesso);
+  EXPECT_THAT(erros_.str() + saida_.str(), HasSubstr("Empresas não informada"));
 }
 
 TAVIREL_NOS_DOIS_MOTORES(PlanilhaPelaLinhaDeComandoTeste);

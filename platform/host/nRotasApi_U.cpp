@@ -278,6 +278,9 @@ void AdicionarRotasApi(TnServidorWeb& servidor, TnConfiguracaoOperacoesWeb confi
                           .caminho = "/api/processes/{action}",
                           .acao = AcaoDoCaminho(),
                           .atender = Executar(api, "process.open", CorpoDaAction)});
+  servidor.AdicionarRota({.metodo = "GET",
+                          .caminho = "/api/workbooks",
+                          .atender = Executar(api, "workbook.classes", CorpoObjeto)});
   // A class any signed-in user may open, with no action: the API checks the class.
   servidor.AdicionarRota({.metodo = "POST",
                           .caminho = "/api/workbooks/{class}",

@@ -25,6 +25,7 @@ constexpr const char* kMarcaContinuacao = "...";
 constexpr const char* kTipoJSON = "application/json";
 constexpr const char* kTipoXlsx = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
 constexpr const char* kMsgCampoNaoExiste = "Campo não existe.";
+constexpr const char* kNomeDataReferencia = "DataReferencia";
 
 std::string EnderecoCelula(const TnPagina& pagina, int linha, int coluna) {
   return pagina.Nome() + "!" + LetrasDeColuna(coluna) + std::to_string(linha + 1);
@@ -74,6 +75,7 @@ void TnDMPlanilha::Executar() {
     CarregarPasta(std::string(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>()));
   }
   cancelado_ = false;
+  FDataReferencia = LerDataReferencia();
   // The cell functions answer for the company the person selected, whatever a formula types.
   FCodigoEmpresa = fw::PegarEmpresaAtiva();
   ComTag([this] { ExecutarInterno(); });
@@ -82,6 +84,17 @@ void TnDMPlanilha::Executar() {
 }
 
 void TnDMPlanilha::ExecutarInterno() { Recalcular(); }
+
+fw::TnData TnDMPlanilha::LerDataReferencia() const {
+  const auto local = FindDefinedNames(kNomeDataReferencia);
+  if (!local) return fw::TnData::Hoje();
+  const TnPagina& pagina = controle_.Pasta().Paginas().at(static_cast<std::size_t>(local->pagina));
+  const TnCelula* c = pagina.Celula(local->inicio.linha, local->inicio.coluna);
+  if (c && c->valor.tipo == TnTipoValorCelula::Numero) return fw::TnData::DeDias(static_cast<std::int32_t>(c->valor.numero));
+  const std::string texto = GetStringValue(*local);
+  if (const auto data = fw::TnData::Ler(texto)) return *data;
+  throw std::runtime_error(std::string(kNomeDataReferencia) + ": data inválida: \"" + texto + "\"");
+}
 
 void TnDMPlanilha::OferecerResultado() {
   const std::string origem = modeloRecebido_ ? nomeModeloRecebido_ : GetControlValues(kParamArquivoPlanilha);

@@ -29,6 +29,7 @@
 
 #include "platform/framework/interface/nProgresso_U.h"
 #include "platform/framework/modules/nPlanilhaWeb_U.h"
+#include "platform/framework/values/nData_U.h"
 #include "nDMPowerParam_U.h"
 #include "nMotorFormulas_U.h"
 #include "nPastaTrabalho_U.h"
@@ -126,6 +127,10 @@ class TnDMPlanilha : public TnDMPowerParam, public fw::ITnPlanilhaWeb {
   void Cancelar() { cancelado_ = true; }
   bool Cancelado() const { return cancelado_ || progresso_.Cancelado(); }
   int FCodigoEmpresa = 0;  // the company slot
+  // The spreadsheet's reference date: the date of the defined name
+  // "DataReferencia" when the template has it (dd/mm/yyyy, or a date
+  // number), else the day the run starts; set as the run starts.
+  fw::TnData FDataReferencia;
   std::string FEmpresas, FFiliais, FFuncionarios, FCentroCustos, FLocalContabil;
   int FColunaReplicacao = -1;
   int FContadorExclusao = 0;
@@ -133,6 +138,7 @@ class TnDMPlanilha : public TnDMPowerParam, public fw::ITnPlanilhaWeb {
   int ColunaMontagem() const { return colunaMontagem_; }
 
  private:
+  fw::TnData LerDataReferencia() const;
   void OferecerResultado();
   void ListarCelulas();
   TnMotorFormulas& Motor();

@@ -4,7 +4,9 @@
 // company's name from gerEMP, an error value); a cell edited in the grid
 // and another through the cell's text box come back with the values the
 // server recalculated; the defined names are listed and the result files
-// offered. A screenshot of each step goes to the artifacts folder.
+// offered; the payroll spreadsheet, chosen beside it, fills the company's
+// page from the payroll movement. A screenshot of each step goes to the
+// artifacts folder.
 import { chromium } from "playwright-core";
 import { Capturas, HostDeTeste, entrar, esperarValor, opcoes, rodarNoNavegador, selecionarAbril } from "./host-de-teste.mjs";
 
@@ -20,6 +22,14 @@ const kModelo = JSON.stringify({
     larguras: { A: 160 },
   }],
   nomes: { Total: "Modelo!C1" },
+  ativa: 0,
+});
+
+// The payroll spreadsheet's template: one row per contract of the demo
+// company's period 1, the name of each (the replication keyword in A).
+const kModeloFolha = JSON.stringify({
+  paginas: [{ nome: "Modelo", celulas: { C1: "1", C2: "1", C3: "A", A5: "FUNC", B5: "=ruvFunc(2;A5)" } }],
+  nomes: { Empresas: "Modelo!C1", PeriodoCalculo: "Modelo!C2", Replicacao: "Modelo!C3" },
   ativa: 0,
 });
 
@@ -90,4 +100,14 @@ await rodarNoNavegador(o, host, capturas, chromium, async (pagina, servidor) => 
   await celula(tela, 1, 0).click();
   await esperarValor(tela.locator(".texto-celula"), "=A1*2");
   await foto(pagina, "formula-editada-na-grade");
+
+  // The payroll spreadsheet, offered beside the framework's: its page of the
+  // company with the contracts' names.
+  await tela.locator("select[aria-label='Tipo de planilha']").selectOption("TnRuvDMPlanilha");
+  await tela.locator("input[type=file]").setInputFiles({
+    name: "folha.json", mimeType: "application/json", buffer: Buffer.from(kModeloFolha),
+  });
+  await tela.locator(".saida-planilha", { hasText: "Emp1!B5 = Ana Souza" }).waitFor();
+  await tela.locator(".saida-planilha", { hasText: "Emp1!B7 = Carla Ferreira" }).waitFor();
+  await foto(pagina, "planilha-da-folha");
 });

@@ -17,6 +17,7 @@ TnOpcoesHost OpcoesHostDoAmbiente() {
   TnOpcoesHost opcoes;
   opcoes.usoInterno = ChaveLigadaNoAmbiente("TAVIREL_USO_INTERNO");
   opcoes.usarProvisaoFeriasAntiga = ChaveLigadaNoAmbiente("TAVIREL_PROVISAO_FERIAS_ANTIGA");
+  opcoes.contabilizaProvisaoFeriasAntiga = ChaveLigadaNoAmbiente("TAVIREL_CONTABILIZA_PROVISAO_FERIAS_ANTIGA");
   opcoes.habilitarConsultaCustoIndicadoresFolha = ChaveLigadaNoAmbiente("TAVIREL_CUSTO_INDICADORES_FOLHA");
   opcoes.enviarKiv = ChaveLigadaNoAmbiente("TAVIREL_ENVIAR_KIV");
   opcoes.usarCalculoPatronaleSocial = ChaveLigadaNoAmbiente("TAVIREL_CALCULO_PATRONAL_ESOCIAL");
@@ -67,6 +68,9 @@ bool HabilitaEsocialOcultos() {
 
 bool GetModoDiagnostico() { return ModosHostAtual().opcoes.modoDiagnostico; }
 bool GetHabilitarCompartilharModulo() { return ModosHostAtual().opcoes.habilitarCompartilharModulo; }
+
+bool GetUsarProvisaoFeriasAntiga() { return ModosHostAtual().opcoes.usarProvisaoFeriasAntiga; }
+bool GetContabilizaProvisaoFeriasAntiga() { return ModosHostAtual().opcoes.contabilizaProvisaoFeriasAntiga; }
 
 bool GetHabilitaFGTSRescisorio() { return ModosHostAtual().opcoes.habilitaFGTSRescisorio; }
 bool HabilitaAreaTrabalhoDomesticas() { return ModosHostAtual().opcoes.habilitaAreaTrabalhoDomesticas; }

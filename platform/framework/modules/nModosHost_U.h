@@ -25,6 +25,7 @@ bool ModulosAtendem(const TnModulos& proprios, const TnModulos& rodando);
 struct TnOpcoesHost {
   bool usoInterno = false;                              // an internal-use installation
   bool usarProvisaoFeriasAntiga = false;                // the old vacation provision
+  bool contabilizaProvisaoFeriasAntiga = false;         // the old vacation provision is the one booked
   bool habilitarConsultaCustoIndicadoresFolha = false;  // the managerial statements
   bool enviarKiv = false;                               // sending to the companion portal
   bool usarCalculoPatronaleSocial = false;              // the employer-contribution calculation
@@ -42,7 +43,8 @@ struct TnOpcoesHost {
 };
 
 // The switches as the environment sets them: TAVIREL_USO_INTERNO,
-// TAVIREL_PROVISAO_FERIAS_ANTIGA, TAVIREL_CUSTO_INDICADORES_FOLHA,
+// TAVIREL_PROVISAO_FERIAS_ANTIGA, TAVIREL_CONTABILIZA_PROVISAO_FERIAS_ANTIGA,
+// TAVIREL_CUSTO_INDICADORES_FOLHA,
 // TAVIREL_ENVIAR_KIV, TAVIREL_CALCULO_PATRONAL_ESOCIAL, TAVIREL_CTPS_DIGITAL,
 // TAVIREL_PREVIDENCIA_COMPLEMENTAR_OCULTOS, TAVIREL_OPOSICAO_SINDICAL,
 // TAVIREL_HABILITA_TELA_FERIAS, TAVIREL_DATA_FIXA, TAVIREL_USAR_DP_ESOCIAL,
@@ -84,6 +86,13 @@ bool GetModoDiagnostico();
 // current context (off by default): the spreadsheet modules the HTTP host
 // opens are shared (see report::SetActionPowerInfo).
 bool GetHabilitarCompartilharModulo();
+
+// The host configuration's switches of the old vacation provision of the
+// current context (both off by default): whether the old provision is used,
+// and whether it is the one booked. The payroll spreadsheet reads the old
+// provision's tables only while both are on.
+bool GetUsarProvisaoFeriasAntiga();
+bool GetContabilizaProvisaoFeriasAntiga();
 
 // The installation's switch of the automated FGTS termination guide of the
 // current context (off by default): a company may opt for it only while it

@@ -57,6 +57,10 @@ TEST(ModosHostTest, TheInstallationSwitchesComeFromTheEnvironment) {
   EXPECT_FALSE(opcoes.usoInterno);
   EXPECT_TRUE(opcoes.enviarKiv);
   EXPECT_FALSE(opcoes.usarProvisaoFeriasAntiga);
+  EXPECT_FALSE(opcoes.contabilizaProvisaoFeriasAntiga);
+  setenv("TAVIREL_CONTABILIZA_PROVISAO_FERIAS_ANTIGA", "S", 1);
+  EXPECT_TRUE(OpcoesHostDoAmbiente().contabilizaProvisaoFeriasAntiga);
+  unsetenv("TAVIREL_CONTABILIZA_PROVISAO_FERIAS_ANTIGA");
   EXPECT_FALSE(opcoes.habilitarConsultaCustoIndicadoresFolha);
   EXPECT_FALSE(opcoes.habilitaCTPSDigital);
   setenv("TAVIREL_CTPS_DIGITAL", "sim", 1);

@@ -228,8 +228,10 @@ class TnLeitorIntervalo {
       ++i;
     } else if (item.texto.substr(i, 2) == "..") {
       i += 2;
+    } else if (item.texto[i] == '.') {
+      ++i;  // "3.5": the calculation periods' own way of writing a range
     } else {
-      Erro(item.inicio + i, "esperado ',', ';', '-' ou '..'");
+      Erro(item.inicio + i, "esperado ',', ';', '-', '.' ou '..'");
     }
     i = PularEspacos(item.texto, i);
     const std::int64_t ate = LerNumero(item, i);

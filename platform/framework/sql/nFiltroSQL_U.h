@@ -99,7 +99,7 @@ struct TnFaixa {
 
 // The interval grammar: items separated by ',' or ';' (empty items and
 // spaces around them are ignored); an item is a code or a range. Integers
-// (kind 1): digits only, ranges "3-5" or "3..5". Texts (kind 2): any text
+// (kind 1): digits only, ranges "3-5", "3..5" or "3.5". Texts (kind 2): any text
 // without ',' or ';', ranges only "A..B" (so that "S-1200" stays one code).
 // Dates (kind 3): dd/mm/yyyy or yyyy-mm-dd, ranges "a..b" or, between two
 // dd/mm/yyyy dates, "a-b". A range must not run backwards. Anything else

@@ -142,6 +142,7 @@ TEST(FilterInterval, CodigosEFaixas) {
       {"1-5,7", 1, "(COL = 7 OR COL BETWEEN 1 AND 5)"},
       {" 1 ; 2 ;7 ", 1, "(COL IN (1, 2, 7))"},
       {"1..5", 1, "(COL BETWEEN 1 AND 5)"},
+      {"3.5;8", 1, "(COL = 8 OR COL BETWEEN 3 AND 5)"},  // one "." between two codes, as periods are written
       {"3 - 5", 1, "(COL BETWEEN 3 AND 5)"},
       {"1;1;2;", 1, "(COL IN (1, 2))"},
       {"007", 1, "(COL = 7)"},
@@ -177,7 +178,9 @@ TEST(FilterInterval, RecusaTextoQueNaoEIntervalo) {
       {"-1", 1, "posição 1"},
       {"1--2", 1, "posição 3"},
       {"1-2-3", 1, "posição 4"},
-      {"1.5", 1, "posição 2"},
+      {"1.5.7", 1, "posição 4"},
+      {"1.", 1, "posição 3"},
+      {".5", 1, "posição 1"},
       {"1234567890123456789", 1, "posição 1"},
       {"..B", 2, "posição 1"},
       {"A..", 2, "posição 4"},

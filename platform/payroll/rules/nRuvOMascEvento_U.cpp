@@ -1,6 +1,10 @@
 #include "nRuvOMascEvento_U.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include "nFormatTime_U.h"
 
 #include "platform/framework/sql/nUtilSQL_U.h"
 
@@ -25,6 +29,41 @@ std::string TruvOMascEvento::GetReferEventExMask(int /*codigoFuncContr*/, int co
   const TnValor tipo = PegarValorCampo("EVENTO", "REFEREVENTO", "CODIGOEVENTO = :E", {{"E", codigoEvento}});
   if (tipo.EhNulo()) return mascara.empty() ? kMascaraReferenciaNumero : mascara;
   return estendida && tipo.ComoInteger() == kReferenciaPorHora ? kMascaraReferenciaHora : kMascaraReferenciaNumero;
+}
+
+namespace {
+
+// Two decimals and a decimal comma, no grouping: 1234.5 is "1234,50".
+std::string DuasCasas(double valor) {
+  char texto[64];
+  std::snprintf(texto, sizeof texto, "%.2f", std::round(valor * 100.0) / 100.0);
+  std::string r(texto);
+  for (char& c : r)
+    if (c == '.') c = ',';
+  return r == "-0,00" ? "0,00" : r;
+}
+
+}  // namespace
+
+bool TruvOMascEvento::EmHoras(int codigoFuncContr, int codigoEvento) {
+  auto it = emHoras_.find(codigoEvento);
+  if (it == emHoras_.end())
+    it = emHoras_
+             .emplace(codigoEvento,
+                      GetReferEventExMask(codigoFuncContr, codigoEvento, kMascaraReferenciaNumero, true) ==
+                          kMascaraReferenciaHora)
+             .first;
+  return it->second;
+}
+
+std::string TruvOMascEvento::GetBaseEventEx(int /*codigoFuncContr*/, int /*codigoEvento*/, double total) const {
+  return DuasCasas(total);
+}
+
+std::string TruvOMascEvento::GetReferEventEx(int codigoFuncContr, int codigoEvento, double total, bool comUnidade) {
+  if (!EmHoras(codigoFuncContr, codigoEvento)) return DuasCasas(total);
+  const std::string horas = FormatTime(static_cast<std::int64_t>(std::llround(total)), HoraCentAtual());
+  return comUnidade ? horas + " hs" : horas;
 }
 
 std::optional<std::string> MontarTipoData(int tipoData, std::string_view texto) {

@@ -6,6 +6,7 @@
 // type 4, the company counts centesimal hours, gHoraCent "1": 8,50 is eight
 // and a half hours) or as hours and minutes (data type 6: 8,30 is eight
 // hours and thirty minutes).
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,14 +21,36 @@ inline constexpr int kTipoDataNumero = 0;
 inline constexpr int kTipoDataHoraCentesimal = 4;
 inline constexpr int kTipoDataHoraMinuto = 6;
 
+// The texts of a pay item's calculated amounts (a report cell, a listing):
+//   GetBaseEventEx    the base as a number with two decimals and a decimal
+//                     comma, no grouping ("1234,50");
+//   GetReferEventEx   the reference as the item's reference kind writes it:
+//                     an item entered by hours (mask kind "2") keeps minutes,
+//                     written as hours in the company's form, "08:30", or
+//                     with centesimal hours (gHoraCent "1") "08,50"; any other
+//                     item a number with two decimals ("30,00"). With
+//                     `comUnidade` the hours are followed by " hs".
+// SetCodigoEmpresa names the company the texts are asked for (the contract's
+// company); each item's reference kind is read once per formatter.
 class TruvOMascEvento {
  public:
+  void SetCodigoEmpresa(int codigoEmpresa) { codigoEmpresa_ = codigoEmpresa; }
+  int CodigoEmpresa() const { return codigoEmpresa_; }
+  std::string GetBaseEventEx(int codigoFuncContr, int codigoEvento, double total) const;
+  std::string GetReferEventEx(int codigoFuncContr, int codigoEvento, double total, bool comUnidade);
+
   // The mask kind of the pay item's reference. `mascara` is returned for an
   // item not in the registry (empty: "1"); `estendida` lets the hour kind
   // be answered (false: always the plain number). Every contract types an
   // item the same way: the contract is taken for the callers that name it.
   static std::string GetReferEventExMask(int codigoFuncContr, int codigoEvento, const std::string& mascara,
                                          bool estendida);
+
+ private:
+  bool EmHoras(int codigoFuncContr, int codigoEvento);
+
+  int codigoEmpresa_ = 0;
+  std::map<int, bool> emHoras_;  // by pay item
 };
 
 // An hour text "h:f" (hours, ":" and the fraction) rebuilt as the reference
