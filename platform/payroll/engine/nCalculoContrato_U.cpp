@@ -692,6 +692,15 @@ TnDecimal SomaIncidencia(const std::vector<TnItemCalculado>& itens, const TnCata
 // Sum of the values calculated so far, each with its incidence's sign.
 TnDecimal TnCalculoContrato::SomaIncidencia(int TnEventoCalculo::*incidencia) const {
   TnDecimal soma = payroll::SomaIncidencia(resultado_.itens, catalogo_, incidencia);
+  // A partial termination deposits the FGTS of its 13th salary apart (the
+  // 13th's base), as a termination does: not again in the month's.
+  if (dados_.resilicao && incidencia == &TnEventoCalculo::incideFGTS) {
+    std::vector<TnItemCalculado> decimo13;
+    for (const TnItemCalculado& i : resultado_.itens)
+      if (const TnEventoCalculo* e = catalogo_.Evento(i.codigo); e && e->Papel() == TnPapelEvento::Decimo13)
+        decimo13.push_back(i);
+    soma = soma - payroll::SomaIncidencia(decimo13, catalogo_, incidencia);
+  }
   // The month's INSS, IRRF and FGTS bases take in its intermittent receipts'.
   if (IntegraRecibosIntermitentes() && (incidencia == &TnEventoCalculo::incideINSS ||
                                         incidencia == &TnEventoCalculo::incideIRRF ||
