@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "nRecibosFeriasResilicao_U.h"
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "corvane/frame/nSingleton_U.h"
 #include "corvane/payitems/nRuvOEventosFixoVariavel_U.h"
@@ -12,6 +13,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/rules/nRegrasResilicao_U.h"
 #include "platform/payroll/rules/nRuvUtilEventoCodBenef_U.h"
 
 namespace corvane {
@@ -164,6 +166,23 @@ void TnRuvDMResilicaoMovim::ValidarDado() {
   if (nClientDataSet().State() == TnDataSetState::dsInsert && ExisteRegistroDuplicado())
     throw std::runtime_error(kMsgResilicaoMovimDuplicado);
   ValidarRateioOutraEmpresa();
+  ChecarCompetenciaSuperior();
+}
+
+void TnRuvDMResilicaoMovim::nClientDataSetBeforeDelete() {
+  TnDMClientDataSet::nClientDataSetBeforeDelete();
+  regras_.LerChaves();
+  ChecarCompetenciaSuperior();
+}
+
+// The lock is the module's, whichever face changes the movement.
+void TnRuvDMResilicaoMovim::ChecarCompetenciaSuperior() {
+  const int empresa = regras_.Inteiro("CODIGOEMPRESA");
+  const TnData data = !FDataResilicao.EhZero()
+                          ? FDataResilicao
+                          : DataDaResilicao({empresa, regras_.Inteiro("CODIGOFUNCCONTR"), 0, regras_.Inteiro("SEQ")});
+  if (payroll::ExisteCalculoProfSuperiorADataResilicao(empresa, data))
+    throw std::runtime_error(kMsgBloqueioMovimResilicao);
 }
 
 bool TnRuvDMResilicaoMovim::ExisteRegistroDuplicado() {

@@ -30,6 +30,14 @@ inline constexpr const char* kCaptionResilicaoMovim = "Resilição Movimento";
 inline constexpr const char* kSQLResilicaoMovimDuplicado = "ResilicaoMovim02";
 
 inline constexpr const char* kMsgResilicaoMovimDuplicado = "Já existe registro com essa chave!";
+// The movement of a partial termination is locked while a calculation of a
+// later competence exists (ExisteCalculoProfSuperiorADataResilicao): the grid's
+// lock text and the notice the lock shows; the server refuses a save or a
+// deletion with the notice on every face.
+inline constexpr const char* kMsgResilicaoMovimBloqueado = "Resilição Movimento não pode ser alterado.";
+inline constexpr const char* kMsgBloqueioMovimResilicao =
+    "Existem períodos de cálculo com competências superiores à competência da rescisão.\r\nPara alterar o "
+    "movimento desta rescisão é necessário excluir os cálculos com competências superiores.";
 inline constexpr const char* kMsgRateioOutraEmpresaResilicao =
     "Não é possível lançar Rateio em Outra Empresa. Verifique!\r\n- Funcionário não possui locação para a data de "
     "demissão.\r\n- Funcionario não possui percentual de rateio cadastrado.\r\n- Está configurado como Horas "
@@ -52,6 +60,7 @@ class TnRuvDMResilicaoMovim : public fw::TnDMClientDataSet {
   void ConfigurarCampo(fw::TnField* campo) override;
   void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
+  void nClientDataSetBeforeDelete() override;
   void nClientDataSetChange(fw::TnField& campo) override;
 
   // The partial termination's date the movement window hands over; zero
@@ -64,6 +73,7 @@ class TnRuvDMResilicaoMovim : public fw::TnDMClientDataSet {
   void ConfigurarCloud();
   bool ExisteRegistroDuplicado();
   void ValidarRateioOutraEmpresa();
+  void ChecarCompetenciaSuperior();
 
   TnRegrasGradeLancamento regras_{*this};
   std::unique_ptr<fw::TnClientDataSet> cResilicaoMovim_;
