@@ -106,6 +106,13 @@ class ResilicaoTeste : public fw::teste::TnTesteModulo {
     Semear("CALCULOPROF", {{"CODIGOEMPRESA", 20}, {"CODIGOPERCALCULO", periodo}, {"CODIGOFUNCCONTR", 2001},
                            {"SEQ", periodo}, {"CODIGOEVENTO", 410}, {"CODIGOPROFTIPOAULA", 1}});
   }
+  // The school's monthly period of 06/2025 (206), from `inicio`.
+  void PeriodoJunho(const char* inicio) {
+    Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", 20}, {"CODIGOPERCALCULO", 206}, {"CODIGOTIPOCALC", 1},
+                              {"COMPET", Data("01/06/2025")}, {"DATAINICIALFOLHA", Data(inicio)},
+                              {"DATAFINALFOLHA", Data("30/06/2025")}, {"DATAPGTO", Data("05/07/2025")},
+                              {"DATAPGTODIRET", Data("05/07/2025")}, {"POSSUIPARCELAMENTO", "0"}});
+  }
   static constexpr const char* kOriginal1 = "01/02/2024,,1200,0,1,4.50,0.75,0,1,2;";
 };
 
@@ -345,10 +352,7 @@ TEST_P(ResilicaoTeste, TrintaEDoisDiasESimulacao) {
                         {"01/06/2025", "20/06/2025", false}};
   for (const Caso& c : casos)
     EXPECT_EQ(ExcedeLimiteDiasResilicao(Data(c.inicio), Data(c.data)), c.excede) << c.data;
-  Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", 20}, {"CODIGOPERCALCULO", 206}, {"CODIGOTIPOCALC", 1},
-                            {"COMPET", Data("01/06/2025")}, {"DATAINICIALFOLHA", Data("29/05/2025")},
-                            {"DATAFINALFOLHA", Data("30/06/2025")}, {"DATAPGTO", Data("05/07/2025")},
-                            {"DATAPGTODIRET", Data("05/07/2025")}, {"POSSUIPARCELAMENTO", "0"}});
+  PeriodoJunho("29/05/2025");
   Resilicao(1, "30/06/2025");
   Item(Itens(), 1, "2", "00:00", "00:00");
   auto& dm = Resilicoes();
@@ -378,10 +382,7 @@ TEST_P(ResilicaoTeste, RateioPelasChaves) {
 // The month of the date, integrated: class type 2 pays nothing more in June
 // (its 20 days are the receipt's) and class type 1 its whole month.
 TEST_P(ResilicaoTeste, MesIntegradoPagaSoOQueRestou) {
-  Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", 20}, {"CODIGOPERCALCULO", 206}, {"CODIGOTIPOCALC", 1},
-                            {"COMPET", Data("01/06/2025")}, {"DATAINICIALFOLHA", Data("01/06/2025")},
-                            {"DATAFINALFOLHA", Data("30/06/2025")}, {"DATAPGTO", Data("05/07/2025")},
-                            {"DATAPGTODIRET", Data("05/07/2025")}, {"POSSUIPARCELAMENTO", "0"}});
+  PeriodoJunho("01/06/2025");
   Resilicao(1, "20/06/2025");
   Item(Itens(), 1, "2", "00:00", "00:00");
   auto& dm = Resilicoes();
