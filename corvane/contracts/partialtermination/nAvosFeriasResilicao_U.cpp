@@ -67,20 +67,4 @@ int CalcularAvosFeriasResilicao(int empresa, int contrato, TnData data) {
   return payroll::AvosFeriasResilicao(entrada);
 }
 
-// Bound parameters in place of the values written into the statement.
-void GravarAvosFeriasResilicao(int empresa, int contrato, int seq, int avos) {
-  TnDMConexao& con = TnContextoHost::Atual().Conexao();
-  con.StartTransaction(1);
-  try {
-    ExecutarSQLDireto(con,
-                      "update RESILICAO set AVOSFERIASPROP = :A where CODIGOEMPRESA = :E and CodigoFuncContr = :C and "
-                      "Seq = :S",
-                      {{"A", avos}, {"E", empresa}, {"C", contrato}, {"S", seq}});
-    con.Commit(1);
-  } catch (...) {
-    con.RollBack(1);
-    throw;
-  }
-}
-
 }  // namespace corvane

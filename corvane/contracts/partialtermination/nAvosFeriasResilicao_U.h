@@ -5,14 +5,12 @@
 // union's agreement in force then, the last acquisition period
 // "PeriodoAquis05", the contract type "TipoContrato04"), the absences
 // (DiasAfastamento) and the twelfths (CalcularAvosFerias) as
-// payroll::AvosFeriasResilicao counts them, the lookups released; then stored
-// in a transaction of its own (1) of the host connection, rolled back and
-// raised again on any error.
+// payroll::AvosFeriasResilicao counts them, the lookups released (the run
+// stores them with payroll::GravarAvosFeriasResilicao).
 #include "platform/framework/values/nData_U.h"
 
 namespace corvane {
 
 int CalcularAvosFeriasResilicao(int empresa, int contrato, fw::TnData data);
-void GravarAvosFeriasResilicao(int empresa, int contrato, int seq, int avos);
 
 }  // namespace corvane

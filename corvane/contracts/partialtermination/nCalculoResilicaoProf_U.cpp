@@ -8,6 +8,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nAviso_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nControleConexao_U.h"
 #include "platform/framework/modules/nControleMemCalc_U.h"
@@ -15,6 +16,7 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/engine/nCalculoFolha_U.h"
+#include "platform/payroll/engine/nCalculoResilicao_U.h"
 #include "platform/payroll/engine/nDadosRescisao_U.h"
 #include "platform/payroll/engine/nOrdenarEventos_U.h"
 #include "platform/payroll/engine/nUtilCalculo_U.h"
@@ -135,7 +137,8 @@ void CalcularResilicaoProf(TnRuvDMResilicao& modulo) {
     throw std::runtime_error(calculo.Avisos().ObterMensagensEmString());
   AtualizarDM("TnRuvDCResilicaoItem", {}, empresa);
   AtualizarDM("TnRuvDMResilicaoItem", {}, empresa);
-  GravarAvosFeriasResilicao(empresa, contrato, seq, CalcularAvosFeriasResilicao(empresa, contrato, data));
+  payroll::GravarAvosFeriasResilicao(TnContextoHost::Atual().Conexao(), {empresa, contrato, seq},
+                                     CalcularAvosFeriasResilicao(empresa, contrato, data));
   if (!simulando && dados.CalculoNormal()) IntegrarMensalResilicao(*dados.CalculoNormal(), calculo, controle, empresa);
   if (!simulando) {
     AtualizarDM("TnRuvDMResilicaoEvento", {}, empresa);
@@ -144,6 +147,20 @@ void CalcularResilicaoProf(TnRuvDMResilicao& modulo) {
       AtualizarDM("TnRuvDCResilicaoRateio", {}, empresa);
     }
   }
+}
+
+void RecalcularResilicao(int empresa, int contrato, int seq) {
+  TnInstanciasDM& instancias = InstanciasDM(TnContextoHost::Atual());
+  auto& dm = dynamic_cast<TnRuvDMResilicao&>(instancias.CriarDM(kClasseResilicao));
+  struct TnLiberar {
+    TnInstanciasDM& instancias;
+    TnRuvDMResilicao& dm;
+    ~TnLiberar() { instancias.DestruirDM(&dm); }
+  } liberar{instancias, dm};
+  LocalizarRegistroUnico(dm, {{"CODIGOEMPRESA", std::to_string(empresa)},
+                              {"CODIGOFUNCCONTR", std::to_string(contrato)},
+                              {"SEQ", std::to_string(seq)}});
+  CalcularResilicaoProf(dm);
 }
 
 }  // namespace corvane

@@ -43,5 +43,8 @@ bool RateioResilicaoPermitido();
 
 // The run on the module's current row.
 void CalcularResilicaoProf(TnRuvDMResilicao& modulo);
+// The run on the stored partial termination of that key, on a module of its
+// own (the movement's recalculation).
+void RecalcularResilicao(int empresa, int contrato, int seq);
 
 }  // namespace corvane

@@ -156,6 +156,19 @@ int AvosFeriasResilicao(const TnEntradaAvosResilicao& e) {
                             e.proporcionalDia, dias.faltas, dias.servicoMilitar, true, 0);
 }
 
+void GravarAvosFeriasResilicao(TnDMConexao& con, const TnChaveResilicao& c, int avos) {
+  TnParametros p = ParametrosChave(c);
+  p.Adicionar("A", avos);
+  con.StartTransaction(1);
+  try {
+    con.Executar(std::string("UPDATE RESILICAO SET AVOSFERIASPROP = :A WHERE ") + kChave, p);
+    con.Commit(1);
+  } catch (...) {
+    con.RollBack(1);
+    throw;
+  }
+}
+
 TnDadosContrato CarregarResilicao(TnDMConexao& con, const TnChaveResilicao& c, TnData inicio, TnData dataPgto) {
   auto row = con.Abrir(std::string("SELECT DATARESILICAO, DATAPGTO, DIASTRAB FROM RESILICAO WHERE ") + kChave,
                        ParametrosChave(c));

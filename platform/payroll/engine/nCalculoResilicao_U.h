@@ -59,6 +59,10 @@ TnEntradaAvosResilicao LerEntradaAvosResilicao(fw::TnDMConexao& conexao, int emp
 // CalcularAvosFerias with its absences and military service; 0 without a period.
 int AvosFeriasResilicao(const TnEntradaAvosResilicao& entrada);
 
+// The twelfths stored on the row (RESILICAO.AVOSFERIASPROP) in a transaction
+// of their own (1) of `conexao`: rolled back and raised again on any error.
+void GravarAvosFeriasResilicao(fw::TnDMConexao& conexao, const TnChaveResilicao& chave, int avos);
+
 // The partial termination read over [inicio, its date]; `inicio` zero: the
 // start CalcularDataInicialRescisao gives; `dataPgto` zero: the row's.
 // EnCalculoContrato naming it when the row is missing or it gives up no hour.
