@@ -608,7 +608,7 @@ void TCalculoFolha::ExecutarResilicao(TnDMConexao& conexao) {
   try {
     const TnDadosContrato dados = CarregarResilicao(conexao, chave, DataInicial, DataPgto);
     std::vector<std::string> avisosDasTabelas;
-    resultado = CalcularResilicao(dados, catalogo, tabelas, GerarMemoriaCalculo, avisosDasTabelas);
+    resultado = CalcularComTabelas(dados, catalogo, tabelas, GerarMemoriaCalculo, avisosDasTabelas);
     for (const auto& aviso : avisosDasTabelas) avisos_.AddAviso(aviso, textoEmpresa);
     for (const auto& nota : resultado.avisos) avisos_.AddAviso(nota, textoEmpresa, std::to_string(chave.contrato));
     if (!Simulado)

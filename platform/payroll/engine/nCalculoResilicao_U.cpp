@@ -14,7 +14,6 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nOrigemDado_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/legal/nTabelasLegais_U.h"
 #include "platform/payroll/rules/nRegrasComplementar_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 
@@ -200,14 +199,6 @@ TnDadosContrato CarregarResilicao(TnDMConexao& con, const TnChaveResilicao& c, T
   d.resilicao = std::move(r);
   d.lancamentos = MovimentoDaResilicao(con, c);
   return d;
-}
-
-TnResultadoContrato CalcularResilicao(const TnDadosContrato& dados, const TnCatalogoCalculo& catalogo,
-                                      TnCacheTabelasLegais& tabelas, bool memoria,
-                                      std::vector<std::string>& avisosDasTabelas) {
-  const TnTabelasCalculo t = TabelasDoContrato(tabelas, dados);
-  avisosDasTabelas.insert(avisosDasTabelas.end(), t.avisos.begin(), t.avisos.end());
-  return TnCalculoContrato(dados, catalogo, t, memoria).Calcular();
 }
 
 void GravarResilicaoCalculada(TnDMConexao& con, const TnChaveResilicao& c, const TnDadosContrato& dados,

@@ -36,8 +36,6 @@ class TnDMConexao;
 
 namespace payroll {
 
-class TnCacheTabelasLegais;
-
 struct TnChaveResilicao {
   int empresa = 0, contrato = 0, seq = 0;
   // "Resilição do contrato 2001, sequência 1": the prefix of its messages.
@@ -69,9 +67,7 @@ void GravarAvosFeriasResilicao(fw::TnDMConexao& conexao, const TnChaveResilicao&
 TnDadosContrato CarregarResilicao(fw::TnDMConexao& conexao, const TnChaveResilicao& chave, fw::TnData inicio,
                                   fw::TnData dataPgto);
 
-TnResultadoContrato CalcularResilicao(const TnDadosContrato& dados, const TnCatalogoCalculo& catalogo,
-                                      TnCacheTabelasLegais& tabelas, bool memoria,
-                                      std::vector<std::string>& avisosDasTabelas);
+// It is calculated by CalcularComTabelas (nDadosCalculo_U).
 
 void GravarResilicaoCalculada(fw::TnDMConexao& conexao, const TnChaveResilicao& chave, const TnDadosContrato& dados,
                               const TnCatalogoCalculo& catalogo, const TnResultadoContrato& resultado,
