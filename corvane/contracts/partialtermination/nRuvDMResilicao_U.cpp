@@ -123,7 +123,7 @@ void TnRuvDMResilicao::nActCalcularResilicaoExecute(TnAction& /*acao*/) {
 }
 
 void TnRuvDMResilicao::DesabilitarAcoesCalculo(bool simulando) {
-  if (Headless() || !FActionResilicaoEvento || !FActionResilicaoMovim || !FActionCalculo || !FControleMemCalc) return;
+  if (SemForm() || !FActionResilicaoEvento || !FActionResilicaoMovim || !FActionCalculo || !FControleMemCalc) return;
   FActionResilicaoEvento->SetEnabled(false);
   FActionResilicaoMovim->SetEnabled(false);
   if (!simulando) FActionCalculo->SetEnabled(false);
@@ -131,7 +131,7 @@ void TnRuvDMResilicao::DesabilitarAcoesCalculo(bool simulando) {
 
 void TnRuvDMResilicao::TerminarCalculo() {
   TnClientDataSet& ds = nClientDataSet();
-  if (!ds.EmEdicao() && !Headless() && FActionResilicaoEvento && FActionResilicaoMovim && FActionCalculo) {
+  if (!ds.EmEdicao() && !SemForm() && FActionResilicaoEvento && FActionResilicaoMovim && FActionCalculo) {
     FActionResilicaoEvento->SetEnabled(RateioResilicaoPermitido());
     FActionResilicaoMovim->SetEnabled(true);
     FActionCalculo->SetEnabled(true);

@@ -75,6 +75,7 @@ class TnRuvDMResilicao : public fw::TnDMClientDataSet {
   bool FAlterouMovim = false;
 
   fw::TnAction* ActionCalculo() const { return FActionCalculo; }
+  fw::TnAction* ActionRateio() const { return FActionResilicaoEvento; }
   fw::TnControleMemCalc* ControleMemCalc() const { return FControleMemCalc.get(); }
   payroll::TDadosRescisao& DadosRescisao() { return *FDadosRescisao; }
   // The calculation's tool actions (nCalculoResilicaoProf_U): off while it

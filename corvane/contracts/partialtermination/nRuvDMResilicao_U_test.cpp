@@ -15,6 +15,7 @@
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/payroll/engine/nCalculoResilicao_U.h"
 #include "platform/payroll/rules/nRegrasResilicao_U.h"
 
 namespace corvane {
@@ -367,16 +368,32 @@ TEST_P(ResilicaoTeste, TrintaEDoisDiasESimulacao) {
 }
 
 // Without any of the three switches the apportionment tool ends disabled;
-// with one of them it ends enabled.
+// with one of them it ends enabled (the movement and the calculation always).
 TEST_P(ResilicaoTeste, RateioPelasChaves) {
   Resilicao(1, "20/06/2025");
   Item(Itens(), 1, "2", "00:00", "00:00");
+  auto& dm = Resilicoes();
   for (const char* chave : {"", "gUtilRateio", "gRateioGerencial", "gUtilCalcProf"}) {
     SCOPED_TRACE(chave);
     for (const char* nome : {"gUtilRateio", "gRateioGerencial", "gUtilCalcProf"})
       Contexto().SetarValorExternalVar(nome, std::string(nome) == chave ? "1" : "0");
     EXPECT_EQ(RateioResilicaoPermitido(), *chave != 0);
+    Responder();
+    EXPECT_EQ(Erro(dm, [&] { fw::ExecutarAcaoModulo(dm, "CalcularResilicao"); }), "");
+    EXPECT_EQ(dm.ActionRateio()->Enabled(), *chave != 0);
+    EXPECT_TRUE(dm.ActionCalculo()->Enabled());
   }
+}
+
+// The twelfths are stored in a transaction of their own: a failure rolls it
+// back, leaves the row as it was and is raised.
+TEST_P(ResilicaoTeste, AvosFalhamSemGravar) {
+  Resilicao(1, "20/06/2025");
+  EXPECT_ANY_THROW(payroll::GravarAvosFeriasResilicao(Conexao(), {20, 2001, 1}, 100000));
+  EXPECT_FALSE(Conexao().InTransaction());
+  EXPECT_EQ(Linhas("SELECT AVOSFERIASPROP FROM RESILICAO WHERE CODIGOEMPRESA = 20"), ";");
+  payroll::GravarAvosFeriasResilicao(Conexao(), {20, 2001, 1}, 5);
+  EXPECT_EQ(Linhas("SELECT AVOSFERIASPROP FROM RESILICAO WHERE CODIGOEMPRESA = 20"), "5;");
 }
 
 // The month of the date, integrated: class type 2 pays nothing more in June
