@@ -192,7 +192,7 @@ TEST_F(HostTest, CommandsTheLayersRegisterRunWithTheLibrariesAndShowInHelpAfterT
               StartsWith("Uso: tavirel calc [--database D] [--company C] [--period P] [--user U] "
                          "[--answer CAPTION ...] [--contracts LISTA] [--receipt CONTRATO:DD/MM/AAAA[:SEQ]] "
                          "[--termination CONTRATO[:SEQ]] [--intermittent CONTRATO:CONVOCACAO[:MM/AAAA]] "
-                         "[--simulate] [--memory] [--format F]\n"));
+                         "[--partial-termination CONTRATO[:SEQ]] [--simulate] [--memory] [--format F]\n"));
 }
 
 TEST_F(HostTest, ACommandNoLibraryHasStillGetsTheHostsError) {

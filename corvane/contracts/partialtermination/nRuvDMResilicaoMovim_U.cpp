@@ -4,14 +4,18 @@
 #include <optional>
 #include <stdexcept>
 
+#include "nCalculoResilicaoProf_U.h"
+#include "nRecibosFeriasResilicao_U.h"
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "corvane/frame/nSingleton_U.h"
 #include "corvane/payitems/nRuvOEventosFixoVariavel_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/rules/nRegrasResilicao_U.h"
 #include "platform/payroll/rules/nRuvUtilEventoCodBenef_U.h"
 
 namespace corvane {
@@ -164,6 +168,51 @@ void TnRuvDMResilicaoMovim::ValidarDado() {
   if (nClientDataSet().State() == TnDataSetState::dsInsert && ExisteRegistroDuplicado())
     throw std::runtime_error(kMsgResilicaoMovimDuplicado);
   ValidarRateioOutraEmpresa();
+  ChecarCompetenciaSuperior();
+}
+
+void TnRuvDMResilicaoMovim::nClientDataSetBeforeDelete() {
+  TnDMClientDataSet::nClientDataSetBeforeDelete();
+  regras_.LerChaves();
+  ChecarCompetenciaSuperior();
+}
+
+void TnRuvDMResilicaoMovim::nDataSetProviderBeforeUpdateRecord(TnDelta& delta, TnUpdateKind kind, bool& aplicado) {
+  TnDMClientDataSet::nDataSetProviderBeforeUpdateRecord(delta, kind, aplicado);
+  const auto inteiro = [&](const char* campo) {
+    const TnValor v = PegarValorDelta(delta, campo);
+    return v.EhNulo() ? 0 : v.ComoInteger();
+  };
+  alterada_ = std::array<int, 3>{inteiro("CODIGOEMPRESA"), inteiro("CODIGOFUNCCONTR"), inteiro("SEQ")};
+}
+
+void TnRuvDMResilicaoMovim::nClientDataSetAfterApplyUpdates() {
+  TnDMClientDataSet::nClientDataSetAfterApplyUpdates();
+  PerguntarRecalculo();
+}
+
+// A changed movement of a calculated partial termination asks whether to
+// calculate it again; one without calculated items asks nothing.
+void TnRuvDMResilicaoMovim::PerguntarRecalculo() {
+  if (!alterada_) return;
+  const auto [empresa, contrato, seq] = *alterada_;
+  alterada_.reset();
+  if (Importacao()) return;
+  if (!PegarTemRegistro("RESILICAOEVENTO", "CODIGOEVENTO", "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND SEQ = :S",
+                        {{"E", empresa}, {"C", contrato}, {"S", seq}}))
+    return;
+  if (nMessageDlg(kPerguntaRecalculoResilicao, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0) return;
+  RecalcularResilicao(empresa, contrato, seq);
+}
+
+// The lock is the module's, whichever face changes the movement.
+void TnRuvDMResilicaoMovim::ChecarCompetenciaSuperior() {
+  const int empresa = regras_.Inteiro("CODIGOEMPRESA");
+  const TnData data = !FDataResilicao.EhZero()
+                          ? FDataResilicao
+                          : DataDaResilicao({empresa, regras_.Inteiro("CODIGOFUNCCONTR"), 0, regras_.Inteiro("SEQ")});
+  if (payroll::ExisteCalculoProfSuperiorADataResilicao(empresa, data))
+    throw std::runtime_error(kMsgBloqueioMovimResilicao);
 }
 
 bool TnRuvDMResilicaoMovim::ExisteRegistroDuplicado() {

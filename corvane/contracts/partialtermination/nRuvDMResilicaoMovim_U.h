@@ -16,7 +16,9 @@
 // apportionment or an allocation lasting to the partial termination's date
 // (FDataResilicao, set by the movement window; without it the check never
 // fails) when the company does not take normal hours as the criterion.
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "corvane/payitems/nRegrasGradeLancamento_U.h"
@@ -30,6 +32,18 @@ inline constexpr const char* kCaptionResilicaoMovim = "Resilição Movimento";
 inline constexpr const char* kSQLResilicaoMovimDuplicado = "ResilicaoMovim02";
 
 inline constexpr const char* kMsgResilicaoMovimDuplicado = "Já existe registro com essa chave!";
+// The movement of a partial termination is locked while a calculation of a
+// later competence exists (ExisteCalculoProfSuperiorADataResilicao): the grid's
+// lock text and the notice the lock shows; the server refuses a save or a
+// deletion with the notice on every face.
+inline constexpr const char* kMsgResilicaoMovimBloqueado = "Resilição Movimento não pode ser alterado.";
+// Asked after a movement change of a calculated partial termination was
+// applied (on every face); "Sim" calculates it again, "Não" keeps its results.
+inline constexpr const char* kPerguntaRecalculoResilicao =
+    "Resilição já calculada, deseja executar o recalulo neste momento?";
+inline constexpr const char* kMsgBloqueioMovimResilicao =
+    "Existem períodos de cálculo com competências superiores à competência da rescisão.\r\nPara alterar o "
+    "movimento desta rescisão é necessário excluir os cálculos com competências superiores.";
 inline constexpr const char* kMsgRateioOutraEmpresaResilicao =
     "Não é possível lançar Rateio em Outra Empresa. Verifique!\r\n- Funcionário não possui locação para a data de "
     "demissão.\r\n- Funcionario não possui percentual de rateio cadastrado.\r\n- Está configurado como Horas "
@@ -53,6 +67,9 @@ class TnRuvDMResilicaoMovim : public fw::TnDMClientDataSet {
   void ConfigurarCampo(fw::TnField* campo) override;
   void ConfigurarAutoValor(fw::TnField* campo) override;
   void ValidarDado() override;
+  void nClientDataSetBeforeDelete() override;
+  void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
+  void nClientDataSetAfterApplyUpdates() override;
   void nClientDataSetChange(fw::TnField& campo) override;
 
   // The partial termination's date the movement window hands over; zero
@@ -65,10 +82,15 @@ class TnRuvDMResilicaoMovim : public fw::TnDMClientDataSet {
   void ConfigurarCloud();
   bool ExisteRegistroDuplicado();
   void ValidarRateioOutraEmpresa();
+  void ChecarCompetenciaSuperior();
+  void PerguntarRecalculo();
 
   TnRegrasGradeLancamento regras_{*this};
   std::unique_ptr<fw::TnClientDataSet> cResilicaoMovim_;
   fw::TnData dataIniCalc_, dataFinCalc_;
+  // The partial termination (company, contract, sequence) whose movement the
+  // apply under way changed; empty otherwise.
+  std::optional<std::array<int, 3>> alterada_;
 };
 
 class TnRuvDCResilicaoMovim : public fw::TnDMConsulta {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
@@ -24,7 +25,7 @@ class ResilicaoMovimTeste : public fw::teste::TnTesteModulo {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
     Selecionar(20, 201, "01/01/2025", "31/12/2025");
-    Esvaziar({"RESILICAOMOVIM", "RESILICAOITEM", "RESILICAO"});
+    Esvaziar({"RESILICAOMOVIM", "RESILICAOEVENTO", "RESILICAOITEM", "RESILICAO"});
     Semear("RESILICAO", {{"CODIGOEMPRESA", 20}, {"CODIGOFUNCCONTR", 2001}, {"SEQ", 1}, {"CODIGOMOTDEM", 1},
                          {"DATARESILICAO", Data("20/06/2025")}, {"DATAPGTO", Data("20/06/2025")}, {"DIASTRAB", 20}});
     struct Evento {
@@ -142,6 +143,48 @@ TEST_P(ResilicaoMovimTeste, OutraEmpresaSemLocacao) {
               dm.Gravar();
             }),
             "");
+}
+
+// A movement change of a partial termination without calculated items asks
+// nothing; with them it asks, and "Não" keeps the results. A calculation of
+// a later competence locks the movement: the save is refused.
+TEST_P(ResilicaoMovimTeste, RecalculoEBloqueio) {
+  auto& dm = Movimento();
+  auto& semPergunta = Responder();
+  EXPECT_EQ(Erro(dm, [&] {
+              Digitar(dm, Linha("4976", "10,00"));
+              dm.Gravar();
+            }),
+            "");
+  EXPECT_TRUE(semPergunta.Perguntas().empty());
+  Semear("RESILICAOEVENTO", {{"CODIGOEMPRESA", 20}, {"CODIGOFUNCCONTR", 2001}, {"SEQ", 1}, {"CODIGOEVENTO", 180},
+                             {"BASEEVENTO", TnDecimal(735)}, {"REFEREVENTO", TnDecimal(20)},
+                             {"VALOREVENTO", TnDecimal(490)}, {"ORIGEMDADO", 1}, {"CODIGOUSUARIO", 0},
+                             {"DATAHORALCTO", TnDataHora::Agora()}});
+  auto& nao = Responder({"Não"});
+  EXPECT_EQ(Erro(dm, [&] {
+              Digitar(dm, Linha("4977", "20,00"));
+              dm.Gravar();
+            }),
+            "");
+  ASSERT_EQ(nao.Perguntas().size(), 1u);
+  EXPECT_EQ(nao.Perguntas()[0].texto, kPerguntaRecalculoResilicao);
+  EXPECT_EQ(nao.Perguntas()[0].legendas, (std::vector<std::string>{"Sim", "Não"}));
+  EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, VALOREVENTO FROM RESILICAOEVENTO"), "180,490.00;");
+  Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", 20}, {"CODIGOPERCALCULO", 207}, {"CODIGOTIPOCALC", 1},
+                            {"COMPET", Data("01/07/2025")}, {"DATAINICIALFOLHA", Data("01/07/2025")},
+                            {"DATAFINALFOLHA", Data("31/07/2025")}, {"DATAPGTO", Data("05/08/2025")},
+                            {"DATAPGTODIRET", Data("05/08/2025")}, {"POSSUIPARCELAMENTO", "0"}});
+  Semear("CALCULOPROF", {{"CODIGOEMPRESA", 20}, {"CODIGOPERCALCULO", 207}, {"CODIGOFUNCCONTR", 2001}, {"SEQ", 207},
+                         {"CODIGOEVENTO", 410}, {"CODIGOPROFTIPOAULA", 1}});
+  Responder();
+  EXPECT_EQ(Erro(dm, [&] {
+              Digitar(dm, Linha("4971", "30,00"));
+              dm.Gravar();
+            }),
+            kMsgBloqueioMovimResilicao);
+  dm.Cancelar();
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESILICAOMOVIM"), "2;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(ResilicaoMovimTeste);

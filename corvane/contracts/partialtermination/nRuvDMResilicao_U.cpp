@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "nCalculoResilicaoProf_U.h"
 #include "nRecibosFeriasResilicao_U.h"
 #include "platform/bookkeeping/nESocialUtil_U.h"
 #include "platform/framework/interface/nAction_U.h"
@@ -13,6 +14,7 @@
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/payroll/engine/nDadosRescisao_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 #include "platform/payroll/rules/nRegrasResilicao_U.h"
 #include "platform/report/nRelatoriosPorNome_U.h"
@@ -56,7 +58,7 @@ int InteiroDaResilicao(const TnDelta& delta, const char* campo) {
 
 // ---------------------------------------------------------------- life cycle
 
-TnRuvDMResilicao::TnRuvDMResilicao() = default;
+TnRuvDMResilicao::TnRuvDMResilicao() : FDadosRescisao(std::make_unique<payroll::TDadosRescisao>()) {}
 TnRuvDMResilicao::~TnRuvDMResilicao() = default;
 
 void TnRuvDMResilicao::DataModuleCreate() {
@@ -116,7 +118,30 @@ void TnRuvDMResilicao::AbrirDetalheDaAcao(const char* classe, const char* titulo
 }
 
 void TnRuvDMResilicao::nActCalcularResilicaoExecute(TnAction& /*acao*/) {
-  nShowMessage(kMsgCalculoResilicaoIndisponivel);
+  if (nClientDataSet().IsEmpty()) return;
+  CalcularResilicaoProf(*this);
+}
+
+void TnRuvDMResilicao::DesabilitarAcoesCalculo(bool simulando) {
+  if (SemForm() || !FActionResilicaoEvento || !FActionResilicaoMovim || !FActionCalculo || !FControleMemCalc) return;
+  FActionResilicaoEvento->SetEnabled(false);
+  FActionResilicaoMovim->SetEnabled(false);
+  if (!simulando) FActionCalculo->SetEnabled(false);
+}
+
+void TnRuvDMResilicao::TerminarCalculo() {
+  TnClientDataSet& ds = nClientDataSet();
+  if (!ds.EmEdicao() && !SemForm() && FActionResilicaoEvento && FActionResilicaoMovim && FActionCalculo) {
+    FActionResilicaoEvento->SetEnabled(RateioResilicaoPermitido());
+    FActionResilicaoMovim->SetEnabled(true);
+    FActionCalculo->SetEnabled(true);
+  }
+  FCalculando = false;
+  try {
+    if (ds.Active() && !ds.IsEmpty() && !ds.EmEdicao()) ds.RefreshRecord();
+  } catch (const std::exception&) {
+    // The row may have gone meanwhile: the run's own outcome stands.
+  }
 }
 
 // ---------------------------------------------------------------- checks

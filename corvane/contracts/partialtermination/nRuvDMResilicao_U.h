@@ -29,6 +29,10 @@ class TnAction;
 class TnControleMemCalc;
 }  // namespace fw
 
+namespace payroll {
+class TDadosRescisao;
+}  // namespace payroll
+
 namespace corvane {
 
 inline constexpr const char* kClasseResilicao = "TnRuvDMResilicao";
@@ -42,10 +46,6 @@ inline constexpr const char* kRelatorioTermoResilicao = "nruvRRTermoResilicao";
 inline constexpr const char* kTituloItensResilicao = "Contratos";
 
 inline constexpr const char* kMsgResilicaoFuncionarioDemitido = "Funcionário está demitido, verifique seu o procedimento.";
-// The calculation's run comes with the calculation itself: until then the
-// action says so and writes nothing.
-inline constexpr const char* kMsgCalculoResilicaoIndisponivel =
-    "O cálculo da resilição não está disponível nesta instalação.";
 
 // The form's actions.
 inline constexpr const char* kActCalcularResilicao = "nActCalcularResilicao";
@@ -75,6 +75,14 @@ class TnRuvDMResilicao : public fw::TnDMClientDataSet {
   bool FAlterouMovim = false;
 
   fw::TnAction* ActionCalculo() const { return FActionCalculo; }
+  fw::TnAction* ActionRateio() const { return FActionResilicaoEvento; }
+  fw::TnControleMemCalc* ControleMemCalc() const { return FControleMemCalc.get(); }
+  payroll::TDadosRescisao& DadosRescisao() { return *FDadosRescisao; }
+  // The calculation's tool actions (nCalculoResilicaoProf_U): off while it
+  // runs (the calculation's own stays on in a simulation), and back at its
+  // end, when the row is not being edited.
+  void DesabilitarAcoesCalculo(bool simulando);
+  void TerminarCalculo();
 
  private:
   void CriarAcoes();
@@ -85,6 +93,7 @@ class TnRuvDMResilicao : public fw::TnDMClientDataSet {
   void ExcluirDaResilicao(const fw::TnDelta& delta);
 
   std::unique_ptr<fw::TnControleMemCalc> FControleMemCalc;
+  std::unique_ptr<payroll::TDadosRescisao> FDadosRescisao;
   fw::TnAction* FActionCalculo = nullptr;
   fw::TnAction* FActionResilicaoEvento = nullptr;
   fw::TnAction* FActionResilicaoMovim = nullptr;

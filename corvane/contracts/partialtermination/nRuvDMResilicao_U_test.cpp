@@ -6,12 +6,16 @@
 #include <map>
 #include <string>
 
+#include "nCalculoResilicaoProf_U.h"
 #include "nRecibosFeriasResilicao_U.h"
 #include "nRuvDMResilicaoItem_U.h"
 #include "platform/framework/interface/nAction_U.h"
+#include "platform/framework/modules/nAcoesModulo_U.h"
+#include "platform/framework/modules/nControleMemCalc_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "platform/payroll/engine/nCalculoResilicao_U.h"
 #include "platform/payroll/rules/nRegrasResilicao_U.h"
 
 namespace corvane {
@@ -102,6 +106,13 @@ class ResilicaoTeste : public fw::teste::TnTesteModulo {
                               {"POSSUIPARCELAMENTO", "0"}});
     Semear("CALCULOPROF", {{"CODIGOEMPRESA", 20}, {"CODIGOPERCALCULO", periodo}, {"CODIGOFUNCCONTR", 2001},
                            {"SEQ", periodo}, {"CODIGOEVENTO", 410}, {"CODIGOPROFTIPOAULA", 1}});
+  }
+  // The school's monthly period of 06/2025 (206), from `inicio`.
+  void PeriodoJunho(const char* inicio) {
+    Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", 20}, {"CODIGOPERCALCULO", 206}, {"CODIGOTIPOCALC", 1},
+                              {"COMPET", Data("01/06/2025")}, {"DATAINICIALFOLHA", Data(inicio)},
+                              {"DATAFINALFOLHA", Data("30/06/2025")}, {"DATAPGTO", Data("05/07/2025")},
+                              {"DATAPGTODIRET", Data("05/07/2025")}, {"POSSUIPARCELAMENTO", "0"}});
   }
   static constexpr const char* kOriginal1 = "01/02/2024,,1200,0,1,4.50,0.75,0,1,2;";
 };
@@ -300,17 +311,104 @@ TEST_P(ResilicaoTeste, ExclusaoRestauraELimpa) {
   }
 }
 
-// The calculation comes with its own work: the action says so, writes nothing.
-TEST_P(ResilicaoTeste, CalculoIndisponivel) {
+// The demo's partial termination of 20/06/2025 gives up class type 2 (04:00 a
+// week at 35,00, indices 4,5 + 0,75) entirely, 20 days worked, admitted
+// 01/02/2024: monthly class pay 4 x 5,25 x 35,00 = 735,00; balance 735,00 x
+// 20 / 30 = 490,00; twelfths 5 (01/02 to 20/06/2025) and 306,25 with its third
+// 102,08; 13th 735,00 x 6 / 12 = 367,50; INSS 7,5% of 490,00 and of 367,50;
+// FGTS 8% of each. A second run replaces the first's rows.
+TEST_P(ResilicaoTeste, CalculoPagaAsHorasCedidas) {
   Resilicao(1, "20/06/2025");
-  auto& roteiro = Responder();
+  Item(Itens(), 1, "2", "00:00", "00:00");
   auto& dm = Resilicoes();
   ASSERT_NE(dm.ActionCalculo(), nullptr);
   EXPECT_EQ(dm.ActionCalculo()->Caption(), kCaptionCalcularResilicao);
-  dm.ActionCalculo()->Execute();
-  ASSERT_EQ(roteiro.Mensagens().size(), 1u);
-  EXPECT_EQ(roteiro.Mensagens()[0].texto, kMsgCalculoResilicaoIndisponivel);
+  const char* esperado =
+      "31,6.00,367.50;70,7.50,36.75;72,7.50,27.56;180,20.00,490.00;187,5.00,306.25;188,0.00,102.08;5020,0.00,1201.52;"
+      "5021,0.00,1265.83;5023,0.00,64.31;5030,8.00,39.20;5031,8.00,29.40;";
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    Responder();
+    EXPECT_EQ(Erro(dm, [&] { fw::ExecutarAcaoModulo(dm, "CalcularResilicao"); }), "");
+    EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, REFEREVENTO, VALOREVENTO FROM RESILICAOEVENTO WHERE CODIGOEMPRESA = 20 AND "
+                     "VALOREVENTO <> 0 ORDER BY CODIGOEVENTO"),
+              esperado);
+    EXPECT_EQ(Linhas("SELECT AVOSFERIASPROP FROM RESILICAO WHERE CODIGOEMPRESA = 20"), "5;");
+    EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, CODIGOPROFTIPOAULA, VALOREVENTO FROM CALCULOPROF WHERE CODIGOEMPRESA = 20 "
+                     "AND CODIGOPERCALCULO = 0 AND RESILICAOSEQ = 1 ORDER BY CODIGOEVENTO"),
+              "31,2,367.50;180,2,490.00;187,2,306.25;188,2,102.08;");
+    EXPECT_TRUE(dm.ActionCalculo()->Enabled());
+    EXPECT_FALSE(dm.FCalculando);
+  }
+}
+
+// 32 days from the last period's start pass, 33 fail with the text (nothing
+// calculated); a simulation skips the rule and writes no item.
+TEST_P(ResilicaoTeste, TrintaEDoisDiasESimulacao) {
+  struct Caso {
+    const char *inicio, *data;
+    bool excede;
+  };
+  const Caso casos[] = {{"01/06/2025", "02/07/2025", false}, {"01/06/2025", "03/07/2025", true},
+                        {"01/06/2025", "20/06/2025", false}};
+  for (const Caso& c : casos)
+    EXPECT_EQ(ExcedeLimiteDiasResilicao(Data(c.inicio), Data(c.data)), c.excede) << c.data;
+  PeriodoJunho("29/05/2025");
+  Resilicao(1, "30/06/2025");
+  Item(Itens(), 1, "2", "00:00", "00:00");
+  auto& dm = Resilicoes();
+  Responder();
+  EXPECT_EQ(Erro(dm, [&] { fw::ExecutarAcaoModulo(dm, "CalcularResilicao"); }), kMsgResilicao32Dias);
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESILICAOEVENTO"), "0;");
+  EXPECT_TRUE(dm.ActionCalculo()->Enabled());
+  dm.ControleMemCalc()->SetEstado(TnEstadoMemCalc::Simulacao);
+  EXPECT_EQ(Erro(dm, [&] { fw::ExecutarAcaoModulo(dm, "CalcularResilicao"); }), "");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESILICAOEVENTO"), "0;");
+  EXPECT_FALSE(dm.FCalculando);
+}
+
+// Without any of the three switches the apportionment tool ends disabled;
+// with one of them it ends enabled (the movement and the calculation always).
+TEST_P(ResilicaoTeste, RateioPelasChaves) {
+  Resilicao(1, "20/06/2025");
+  Item(Itens(), 1, "2", "00:00", "00:00");
+  auto& dm = Resilicoes();
+  for (const char* chave : {"", "gUtilRateio", "gRateioGerencial", "gUtilCalcProf"}) {
+    SCOPED_TRACE(chave);
+    for (const char* nome : {"gUtilRateio", "gRateioGerencial", "gUtilCalcProf"})
+      Contexto().SetarValorExternalVar(nome, std::string(nome) == chave ? "1" : "0");
+    EXPECT_EQ(RateioResilicaoPermitido(), *chave != 0);
+    Responder();
+    EXPECT_EQ(Erro(dm, [&] { fw::ExecutarAcaoModulo(dm, "CalcularResilicao"); }), "");
+    EXPECT_EQ(dm.ActionRateio()->Enabled(), *chave != 0);
+    EXPECT_TRUE(dm.ActionCalculo()->Enabled());
+  }
+}
+
+// The twelfths are stored in a transaction of their own: a failure rolls it
+// back, leaves the row as it was and is raised.
+TEST_P(ResilicaoTeste, AvosFalhamSemGravar) {
+  Resilicao(1, "20/06/2025");
+  EXPECT_ANY_THROW(payroll::GravarAvosFeriasResilicao(Conexao(), {20, 2001, 1}, 100000));
+  EXPECT_FALSE(Conexao().InTransaction());
+  EXPECT_EQ(Linhas("SELECT AVOSFERIASPROP FROM RESILICAO WHERE CODIGOEMPRESA = 20"), ";");
+  payroll::GravarAvosFeriasResilicao(Conexao(), {20, 2001, 1}, 5);
+  EXPECT_EQ(Linhas("SELECT AVOSFERIASPROP FROM RESILICAO WHERE CODIGOEMPRESA = 20"), "5;");
+}
+
+// The month of the date, integrated: class type 2 pays nothing more in June
+// (its 20 days are the receipt's) and class type 1 its whole month.
+TEST_P(ResilicaoTeste, MesIntegradoPagaSoOQueRestou) {
+  PeriodoJunho("01/06/2025");
+  Resilicao(1, "20/06/2025");
+  Item(Itens(), 1, "2", "00:00", "00:00");
+  auto& dm = Resilicoes();
+  Responder();
+  EXPECT_EQ(Erro(dm, [&] { fw::ExecutarAcaoModulo(dm, "CalcularResilicao"); }), "");
+  EXPECT_EQ(Linhas("SELECT CODIGOPROFTIPOAULA, VALOREVENTO FROM CALCULOPROF WHERE CODIGOEMPRESA = 20 AND "
+                   "CODIGOPERCALCULO = 206 AND CODIGOEVENTO = 410 ORDER BY CODIGOPROFTIPOAULA"),
+            "1,3150.00;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM RESILICAOEVENTO WHERE CODIGOEVENTO = 180"), "1;");
 }
 
 // Class absences count against the vacation only with gCalculoFaltas above

@@ -64,7 +64,8 @@ TEST_P(CalculoProfTeste, MarcoDaEscolaPorTipoAula) {
   EXPECT_EQ(Item(70), "359.61;");
   EXPECT_EQ(Item(5030), "310.80;");
   EXPECT_EQ(PorTipoAula(), "410,1,105.00,30.00,3150.00,1;410,2,21.00,35.00,735.00,1;");
-  EXPECT_EQ(Linhas("SELECT CODIGOTIPOCALC FROM CALCULOPROF WHERE CODIGOEMPRESA = 20 GROUP BY CODIGOTIPOCALC"), "1;");
+  EXPECT_EQ(Linhas("SELECT CODIGOTIPOCALC FROM CALCULOPROF WHERE CODIGOEMPRESA = 20 AND CODIGOPERCALCULO = 201 GROUP BY "
+                   "CODIGOTIPOCALC"), "1;");
 }
 
 // What changes the class pay, one case at a time on the demo school.

@@ -59,7 +59,8 @@ TEST_P(EventosProfTeste, ReciboDeFeriasRepartidoPorTipoAula) {
   payroll::GravarRateioTipoAula(Conexao(), Recibo(), Data("01/04/2025"),
                                 {{150, TnDecimal(3885)}, {153, TnDecimal(1295)}, {163, TnDecimal::DeTexto("466.20")}});
   EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, CODIGOPROFTIPOAULA, VALOREVENTO, ORIGEMDADO, CODIGOPERCALCULO FROM "
-                   "CALCULOPROF WHERE CODIGOEMPRESA = 20 ORDER BY CODIGOEVENTO, CODIGOPROFTIPOAULA"),
+                   "CALCULOPROF WHERE CODIGOEMPRESA = 20 AND RESILICAOSEQ IS NULL ORDER BY CODIGOEVENTO, "
+                   "CODIGOPROFTIPOAULA"),
             "150,1,3150.00,1,0;150,2,735.00,1,0;153,1,1050.00,1,0;153,2,245.00,1,0;");
   auto& dm = Abrir<TnRuvDMFeriasEventoProf>("TnRuvDMFeriasEventoProf");
   EXPECT_EQ(dm.PegarTipoObjeto(), 1);
@@ -68,11 +69,11 @@ TEST_P(EventosProfTeste, ReciboDeFeriasRepartidoPorTipoAula) {
             "153,1,Ensino Fundamental,1050.00,1050.00,;153,2,Ensino Médio,245.00,245.00,;");
   // Calculated again, the receipt's parts are replaced, not added.
   payroll::GravarRateioTipoAula(Conexao(), Recibo(), Data("01/04/2025"), {{150, TnDecimal(3885)}});
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM CALCULOPROF WHERE CODIGOEMPRESA = 20"), "2;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM CALCULOPROF WHERE CODIGOEMPRESA = 20 AND RESILICAOSEQ IS NULL"), "2;");
   // A contract calculated as usual has no parts.
   Conexao().Executar("UPDATE FUNCCONTRATO SET FORMACALCULO = 1 WHERE CODIGOEMPRESA = 20 AND CODIGOFUNCCONTR = 2001");
   payroll::GravarRateioTipoAula(Conexao(), Recibo(), Data("01/04/2025"), {{150, TnDecimal(3885)}});
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM CALCULOPROF WHERE CODIGOEMPRESA = 20"), "0;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM CALCULOPROF WHERE CODIGOEMPRESA = 20 AND RESILICAOSEQ IS NULL"), "0;");
 }
 
 // Paula's 30 days from 01/04/2025 calculated by the engine: her salary of
@@ -96,7 +97,8 @@ TEST_P(EventosProfTeste, CalculoDoReciboDeFeriasDoProfessor) {
   EXPECT_EQ(Listadas(dm),
             "150,1,Ensino Fundamental,3150.00,3150.00,;150,2,Ensino Médio,735.00,735.00,;"
             "153,1,Ensino Fundamental,1050.00,1050.00,;153,2,Ensino Médio,245.00,245.00,;");
-  EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOTIPOCALC, SEQRECIBOFERIAS FROM CALCULOPROF WHERE CODIGOEMPRESA = 20"),
+  EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOTIPOCALC, SEQRECIBOFERIAS FROM CALCULOPROF WHERE CODIGOEMPRESA = 20 AND "
+                   "RESILICAOSEQ IS NULL"),
             "2,1;");
 }
 
@@ -158,7 +160,8 @@ TEST_P(EventosProfTeste, CalculoDaRescisaoDoProfessor) {
             "971.25;");
   auto& dm = Abrir<TnRuvDMRescisaoEventoProf>("TnRuvDMRescisaoEventoProf");
   EXPECT_EQ(Listadas(dm), "31,1,Ensino Fundamental,787.50,787.50,;31,2,Ensino Médio,183.75,183.75,;");
-  EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOTIPOCALC, CODIGOPERCALCULO FROM CALCULOPROF WHERE CODIGOEMPRESA = 20"),
+  EXPECT_EQ(Linhas("SELECT DISTINCT CODIGOTIPOCALC, CODIGOPERCALCULO FROM CALCULOPROF WHERE CODIGOEMPRESA = 20 AND "
+                   "RESILICAOSEQ IS NULL"),
             "60,0;");
 }
 

@@ -40,6 +40,10 @@ TnAction& AcaoDoModulo(TnDMClientDataSet& dm, std::string_view nome) {
   const std::vector<TnAction*> acoes = AcoesDoModulo(dm);
   for (TnAction* acao : acoes)
     if (IguaisSemCaixa(acao->Nome(), comAct)) return *acao;
+  // A form's own action, named "nAct" + its tool button's name.
+  if (!temAct)
+    for (TnAction* acao : acoes)
+      if (IguaisSemCaixa(acao->Nome(), "actnAct" + std::string(nome))) return *acao;
   std::string nomes;
   for (TnAction* acao : acoes) nomes += (nomes.empty() ? "" : ", ") + acao->Nome();
   const std::string quais = nomes.empty() ? " (o cadastro não tem ações próprias)" : " (ações: " + nomes + ")";

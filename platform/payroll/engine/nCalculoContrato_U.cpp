@@ -112,6 +112,9 @@ TnPapelEvento PapelDoProcedimento(int codigoProced) {
     case kProcFeriasIntermitente: return TnPapelEvento::FeriasIntermitente;
     case kProcTercoFeriasIntermitente: return TnPapelEvento::TercoFeriasIntermitente;
     case kProcDecimo13Intermitente: return TnPapelEvento::Decimo13Intermitente;
+    case kProcSaldoSalario: return TnPapelEvento::SaldoSalarioResilicao;
+    case kProcFeriasProporcionais: return TnPapelEvento::FeriasProporcionaisResilicao;
+    case kProcTercoFeriasProporcionais: return TnPapelEvento::TercoFeriasProporcionaisResilicao;
     default: return TnPapelEvento::Comum;
   }
 }
@@ -276,7 +279,8 @@ void TnCalculoContrato::CalcularEvento(const TnEventoCalculo& e) {
   NomeandoEvento(e, [&] {
     figuras = AplicarFormulas(e, figuras, false);
     // A teacher's class items are the engine's own, whatever the procedure.
-    if (&e == eventoAulas_ || &e == eventoFaltasAulas_) {
+    // So are a partial termination's: its 13th salary is of the hours given up.
+    if (&e == eventoAulas_ || &e == eventoFaltasAulas_ || (dados_.resilicao && e.Papel() == TnPapelEvento::Decimo13)) {
       figuras = RegraPropria(e, figuras);
     } else if (const TnScriptProcedimento* script = catalogo_.Script(e.codigoProced)) {
       TnResultadoProcedimento r = script->Executar(*this, {figuras.valor, figuras.referencia, figuras.base});
@@ -688,6 +692,15 @@ TnDecimal SomaIncidencia(const std::vector<TnItemCalculado>& itens, const TnCata
 // Sum of the values calculated so far, each with its incidence's sign.
 TnDecimal TnCalculoContrato::SomaIncidencia(int TnEventoCalculo::*incidencia) const {
   TnDecimal soma = payroll::SomaIncidencia(resultado_.itens, catalogo_, incidencia);
+  // A partial termination deposits the FGTS of its 13th salary apart (the
+  // 13th's base), as a termination does: not again in the month's.
+  if (dados_.resilicao && incidencia == &TnEventoCalculo::incideFGTS) {
+    std::vector<TnItemCalculado> decimo13;
+    for (const TnItemCalculado& i : resultado_.itens)
+      if (const TnEventoCalculo* e = catalogo_.Evento(i.codigo); e && e->Papel() == TnPapelEvento::Decimo13)
+        decimo13.push_back(i);
+    soma = soma - payroll::SomaIncidencia(decimo13, catalogo_, incidencia);
+  }
   // The month's INSS, IRRF and FGTS bases take in its intermittent receipts'.
   if (IntegraRecibosIntermitentes() && (incidencia == &TnEventoCalculo::incideINSS ||
                                         incidencia == &TnEventoCalculo::incideIRRF ||
@@ -1002,6 +1015,7 @@ std::optional<TnDecimal> TnCalculoContrato::VariavelDoTipoCalculo(std::string_vi
 // pay item whose procedure has no script (the delivered scripts do the same).
 std::optional<TnFigurasEvento> TnCalculoContrato::RegraDoTipo(const TnEventoCalculo& e) {
   if (auto f = RegraIntermitente(e)) return f;
+  if (auto f = RegraResilicao(e)) return f;
   const TnDadosTipoCalculo& t = dados_.doTipo;
   const TnDecimal salario = Salario();
   const TnDecimal avos(t.avos13 >= 0 ? t.avos13 : Avos13());
@@ -1156,6 +1170,45 @@ std::optional<TnFigurasEvento> TnCalculoContrato::RegraIntermitente(const TnEven
       TnDecimal ferias;
       for (const TnItemCalculado& i : resultado_.itens)
         if (const TnEventoCalculo* f = catalogo_.Evento(i.codigo); f && f->Papel() == TnPapelEvento::FeriasIntermitente)
+          ferias = ferias + i.valor;
+      const TnDecimal valor = ferias.Dividir(TnDecimal(3), kEscalaCalculo);
+      linha(valor, [&] { return "1/3 de férias: " + TextoValor(ferias) + " / 3 = " + TextoValor(ArredondarCentavos(valor)); });
+      return TnFigurasEvento{{}, ferias, valor};
+    }
+    default: return std::nullopt;
+  }
+}
+
+// The receipt of a teacher's partial termination, on the monthly class pay
+// of the hours given up (TnResilicaoCalculo::mensal, CLT art. 320 § 1):
+//  - balance: the days worked of the last month, mensal x days / 30;
+//  - proportional vacation: mensal x twelfths / 12, and its one third
+//    (Constitution art. 7 XVII) on the rounded vacation;
+//  - 13th salary: mensal x the year's twelfths / 12 (Lei 4.090/1962 art. 1
+//    §§ 1 and 2).
+std::optional<TnFigurasEvento> TnCalculoContrato::RegraResilicao(const TnEventoCalculo& e) {
+  if (!dados_.resilicao) return std::nullopt;
+  const TnResilicaoCalculo& r = *dados_.resilicao;
+  const auto linha = [&](const TnDecimal& valor, auto&& texto) {
+    if (gerarMemoria_) Memoria(e.codigo, valor, texto());
+  };
+  const auto proporcional = [&](int partes, int de, const char* rotulo) {
+    const TnDecimal valor = (r.mensal * TnDecimal(partes)).Dividir(TnDecimal(de), kEscalaCalculo);
+    linha(valor, [&] {
+      return std::string(rotulo) + TextoValor(r.mensal) + " x " + std::to_string(partes) + " / " + std::to_string(de) +
+             " = " + TextoValor(ArredondarCentavos(valor));
+    });
+    return TnFigurasEvento{TnDecimal(partes), r.mensal, valor};
+  };
+  switch (e.Papel()) {
+    case TnPapelEvento::SaldoSalarioResilicao: return proporcional(r.diasTrabalhados, 30, "Saldo de salário das aulas: ");
+    case TnPapelEvento::FeriasProporcionaisResilicao: return proporcional(r.avosFerias, 12, "Férias proporcionais das aulas: ");
+    case TnPapelEvento::Decimo13: return proporcional(r.avos13, 12, "13º Salário proporcional das aulas: ");
+    case TnPapelEvento::TercoFeriasProporcionaisResilicao: {
+      TnDecimal ferias;
+      for (const TnItemCalculado& i : resultado_.itens)
+        if (const TnEventoCalculo* f = catalogo_.Evento(i.codigo);
+            f && f->Papel() == TnPapelEvento::FeriasProporcionaisResilicao)
           ferias = ferias + i.valor;
       const TnDecimal valor = ferias.Dividir(TnDecimal(3), kEscalaCalculo);
       linha(valor, [&] { return "1/3 de férias: " + TextoValor(ferias) + " / 3 = " + TextoValor(ArredondarCentavos(valor)); });

@@ -46,6 +46,10 @@ enum class TnPapelEvento {
   // weekly rest, the proportional vacation, its one third and the
   // proportional 13th salary.
   HorasIntermitente, DSRIntermitente, FeriasIntermitente, TercoFeriasIntermitente, Decimo13Intermitente,
+  // A teacher's partial termination (type 63): the balance of the days
+  // worked, the proportional vacation and its one third of the class hours
+  // given up (its 13th salary is the Decimo13 item).
+  SaldoSalarioResilicao, FeriasProporcionaisResilicao, TercoFeriasProporcionaisResilicao,
 };
 TnPapelEvento PapelDoProcedimento(int codigoProced);
 
@@ -175,6 +179,18 @@ struct TnReciboIntermitenteNoMes {
   std::vector<std::pair<int, fw::TnDecimal>> itens;
 };
 
+// What a teacher's partial termination gives its calculation: the monthly
+// class pay of the hours given up (per class type and in all), the days
+// worked of the last month, the proportional vacation twelfths and the 13th
+// salary's twelfths of the year up to the date.
+struct TnResilicaoCalculo {
+  std::map<int, fw::TnDecimal> mensalPorTipoAula;  // class type -> monthly class pay given up
+  fw::TnDecimal mensal;
+  int diasTrabalhados = 0;
+  int avosFerias = 0;
+  int avos13 = 0;
+};
+
 // The contract's data in the period.
 struct TnDadosContrato {
   int empresa = 0;
@@ -242,6 +258,9 @@ struct TnDadosContrato {
   // convocation's days inside the competence.
   std::optional<TnReciboIntermitenteCalculo> reciboIntermitente;
   std::vector<TnReciboIntermitenteNoMes> recibosIntermitentesNoMes;  // a monthly payroll's
+  // The receipt of a teacher's partial termination (type 63): what the
+  // class hours given up pay (nCalculoResilicao_U).
+  std::optional<TnResilicaoCalculo> resilicao;
 };
 
 // The legal tables in force for the contract; an absent table is an error
@@ -446,6 +465,7 @@ class TnCalculoContrato : public ITnContextoCalculo {
   std::optional<fw::TnDecimal> VariavelDoTipoCalculo(std::string_view nome);
   std::optional<TnFigurasEvento> RegraDoTipo(const TnEventoCalculo& evento);
   std::optional<TnFigurasEvento> RegraIntermitente(const TnEventoCalculo& evento);
+  std::optional<TnFigurasEvento> RegraResilicao(const TnEventoCalculo& evento);
   fw::TnDecimal RemuneracaoIntermitente() const;
   void MemoriaDoPapel(const TnEventoCalculo& evento);
   void MemoriaFuncaoImposto(std::string_view nome, std::span<const TnValorCalculo> argumentos);

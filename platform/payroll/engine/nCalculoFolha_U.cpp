@@ -17,6 +17,7 @@
 #include "platform/framework/values/nLog_U.h"
 #include "nGravacaoCalculo_U.h"
 #include "nCalculoIntermitente_U.h"
+#include "nCalculoResilicao_U.h"
 #include "nCargaReciboFerias_U.h"
 #include "nGravacaoReciboFerias_U.h"
 #include "nOrdenarEventos_U.h"
@@ -194,6 +195,14 @@ void TCalculoFolha::ExecutarCalculo(TnDMConexao& conexao, TnIntegrando integrand
     ExecutarRecibosIntermitentes(conexao);
     AdicionarMensagemTempo("Cálculo" + (Descricao.empty() ? std::string() : " " + Descricao) + ": " +
                            std::to_string(resultados_.size()) + " recibo(s) em " +
+                           Segundos(std::chrono::steady_clock::now() - inicio) + " s" +
+                           (ContratosComFalha() ? ", " + std::to_string(ContratosComFalha()) + " com falha" : ""));
+    return;
+  }
+  if (CodigoTipoCalc == static_cast<int>(TnTipoCalculoFolha::tcResilicao)) {
+    ExecutarResilicao(conexao);
+    AdicionarMensagemTempo("Cálculo" + (Descricao.empty() ? std::string() : " " + Descricao) + ": " +
+                           std::to_string(resultados_.size()) + " resilição(ões) em " +
                            Segundos(std::chrono::steady_clock::now() - inicio) + " s" +
                            (ContratosComFalha() ? ", " + std::to_string(ContratosComFalha()) + " com falha" : ""));
     return;
@@ -569,6 +578,47 @@ void TCalculoFolha::ExecutarRecibosIntermitentes(TnDMConexao& conexao) {
       }
     }
   }
+}
+
+// The partial termination of the one contract the request names, with
+// sequence SeqRecibo, from DataInicial (zero: the start of its last period)
+// to its date; written in one transaction of its own when the run has none.
+// A receipt that cannot be calculated keeps its earlier rows and is named in
+// the warnings.
+void TCalculoFolha::ExecutarResilicao(TnDMConexao& conexao) {
+  // One code, not a range nor a list.
+  const auto unico = [](const std::string& texto) {
+    const std::vector<TnFaixa> faixas = LerIntervalo(texto);
+    if (faixas.size() != 1 || (faixas[0].ate && faixas[0].ate->ComoInteger() != faixas[0].de.ComoInteger())) return 0;
+    return faixas[0].de.ComoInteger();
+  };
+  const TnChaveResilicao chave{unico(Empresas), unico(Contratos), SeqRecibo};
+  if (chave.empresa <= 0 || chave.contrato <= 0)
+    throw EnCalculoFolha("Informe uma empresa e um contrato para o cálculo da resilição.");
+  if (chave.seq <= 0) throw EnCalculoFolha("Informe a sequência da resilição a calcular.");
+  TnCacheTabelasLegais tabelas(conexao);
+  TnCatalogoCalculo catalogo = CarregarCatalogoCalculo(conexao);
+  try {
+    OrdenarCatalogo(catalogo);
+  } catch (const EnOrdenarEventos& e) {
+    throw EnCalculoFolha(e.what());
+  }
+  const std::string textoEmpresa = std::to_string(chave.empresa);
+  TnResultadoContrato resultado;
+  try {
+    const TnDadosContrato dados = CarregarResilicao(conexao, chave, DataInicial, DataPgto);
+    std::vector<std::string> avisosDasTabelas;
+    resultado = CalcularComTabelas(dados, catalogo, tabelas, GerarMemoriaCalculo, avisosDasTabelas);
+    for (const auto& aviso : avisosDasTabelas) avisos_.AddAviso(aviso, textoEmpresa);
+    for (const auto& nota : resultado.avisos) avisos_.AddAviso(nota, textoEmpresa, std::to_string(chave.contrato));
+    if (!Simulado)
+      GravarSozinho(conexao, !conexao.InTransaction(), [&] {
+        GravarResilicaoCalculada(conexao, chave, dados, catalogo, resultado, UsuarioAtual());
+      });
+  } catch (const std::exception& e) {
+    resultado = FalhaDoRecibo(chave.Nome(), chave.empresa, chave.contrato, e, avisos_);
+  }
+  resultados_.push_back(std::move(resultado));
 }
 
 }  // namespace payroll

@@ -26,7 +26,10 @@
 // connection. Types 60 and 61 calculate the terminations the request lists
 // (nCalculoRescisoes_U), in the caller's transaction. Type 40 calculates the
 // intermittent receipts of Competencia (nCalculoIntermitente_U): no period,
-// no lock, each receipt on its own; a receipt that fails keeps its rows.
+// no lock, each receipt on its own; a receipt that fails keeps its rows. Type 63
+// calculates the partial termination of the one contract Contratos names
+// with sequence SeqRecibo (nCalculoResilicao_U): no period, no lock; the
+// receipt's rows are replaced in one transaction.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -58,6 +61,9 @@ struct TnPeriodoFolha;
 //  0 a receipt of its own: the calculation the request names, run on its own;
 //  1 a termination integrated into the monthly payroll of its month: as 4,
 //    the contract's monthly result recalculated with the termination;
+//  2 a partial termination integrated into the monthly payroll of its month:
+//    as 4, the contract's monthly result recalculated with the receipt's
+//    effect on its class types;
 //  3 the intermittent receipts integrated into the monthly payroll of their
 //    competence: as 4;
 //  4 a vacation integrated into the monthly payroll: the monthly period of
@@ -74,6 +80,7 @@ struct TnPeriodoFolha;
 enum class TnIntegrando : int {
   inRecibo = 0,
   inRescisaoNaFolha = 1,
+  inResilicaoNaFolha = 2,
   inIntermitenteNaFolha = 3,
   inFeriasNaFolha = 4,
   inMensalAposLote = 6,
@@ -199,6 +206,8 @@ class TCalculoFolha : public TnRequisicaoCalculo {
   void ExecutarRecibos(fw::TnDMConexao& conexao);
   // Type 40: each intermittent receipt the request names.
   void ExecutarRecibosIntermitentes(fw::TnDMConexao& conexao);
+  // Type 63: the partial termination of Contratos with sequence SeqRecibo.
+  void ExecutarResilicao(fw::TnDMConexao& conexao);
 
   std::string mensagemTempo_;
   fw::TnAviso avisos_;

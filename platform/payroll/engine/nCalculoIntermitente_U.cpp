@@ -192,9 +192,7 @@ TnDadosContrato CarregarReciboIntermitente(TnDMConexao& con, const TnChaveRecibo
 TnResultadoContrato CalcularReciboIntermitente(const TnDadosContrato& dados, const TnCatalogoCalculo& catalogo,
                                                TnCacheTabelasLegais& tabelas, bool memoria,
                                                std::vector<std::string>& avisosDasTabelas) {
-  const TnTabelasCalculo t = TabelasDoContrato(tabelas, dados);
-  avisosDasTabelas.insert(avisosDasTabelas.end(), t.avisos.begin(), t.avisos.end());
-  return TnCalculoContrato(dados, catalogo, t, memoria).Calcular();
+  return CalcularComTabelas(dados, catalogo, tabelas, memoria, avisosDasTabelas);
 }
 
 void GravarReciboIntermitente(TnDMConexao& con, const TnChaveReciboIntermitente& c, const TnResultadoContrato& resultado,

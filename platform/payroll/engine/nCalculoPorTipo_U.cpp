@@ -53,6 +53,9 @@ TnCalculoPorTipo::TnCalculoPorTipo(TnDMConexao& conexao, const TnPeriodoFolha& p
   if (regime_ == TnRegimeCalculo::Intermitente)
     throw EnTipoCalculo("Período de cálculo " + std::to_string(periodo.periodo) + ": o " +
                         TextoTipoCalculo(periodo.tipoCalc) + " é calculado pelos recibos intermitentes.");
+  if (regime_ == TnRegimeCalculo::Resilicao)
+    throw EnTipoCalculo("Período de cálculo " + std::to_string(periodo.periodo) + ": o " +
+                        TextoTipoCalculo(periodo.tipoCalc) + " é calculado pelas resilições de professores.");
   if (regime_ == TnRegimeCalculo::Complementar || regime_ == TnRegimeCalculo::Agrupador) LerComplemento();
   if (TipoDoDissidio(periodo.tipoCalc)) LerDissidio();
 }

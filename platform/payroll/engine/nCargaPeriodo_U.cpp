@@ -11,6 +11,7 @@
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "nAulasResilicao_U.h"
 #include "nLeituraPensaoJudicial_U.h"
 #include "platform/payroll/rules/nRegrasDependente_U.h"
 #include "nVariaveisEditor_U.h"
@@ -225,7 +226,12 @@ void TnCargaPeriodo::LerSalarios() {
 void TnCargaPeriodo::LerAulas() {
   const bool calcula = EmpresaCalculaProfessor(con_, periodo_.empresa);
   std::map<int, TnAulasContrato> lidas;
-  if (calcula) lidas = LerAulasProfessor(con_, periodo_.empresa, primeiro_, ultimo_, periodo_.inicio, periodo_.fim);
+  if (calcula) {
+    lidas = LerAulasProfessor(con_, periodo_.empresa, primeiro_, ultimo_, periodo_.inicio, periodo_.fim);
+    // The hours a partial termination gave up inside the period are its receipt's.
+    AplicarResilicoesNasAulas(lidas, LerAulasResilicao(con_, periodo_.empresa, primeiro_, ultimo_, periodo_.inicio,
+                                                       periodo_.fim));
+  }
   for (auto& [contrato, e] : entradas_) {
     TnDadosContrato& d = e.dados;
     d.professor = d.professor && calcula;

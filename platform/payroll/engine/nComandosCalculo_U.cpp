@@ -4,6 +4,7 @@
 
 #include "nCalculoIntermitenteComando_U.h"
 #include "nCalculoRescisaoComando_U.h"
+#include "nCalculoResilicaoComando_U.h"
 #include "nSaidaCalculo_U.h"
 #include "platform/framework/interface/nBancoComando_U.h"
 #include "platform/framework/interface/nLinhaComando_U.h"
@@ -24,6 +25,7 @@ constexpr const char* kOpcaoFormato = "--format";
 constexpr const char* kOpcaoRecibo = "--receipt";
 constexpr const char* kOpcaoRescisao = "--termination";
 constexpr const char* kOpcaoIntermitente = "--intermittent";
+constexpr const char* kOpcaoResilicao = "--partial-termination";
 // The host's module options, taken by the termination's and the intermittent receipt's buttons.
 constexpr const char* kOpcaoUsuarioCalc = "--user";
 constexpr const char* kOpcaoRespostaCalc = "--answer";
@@ -53,8 +55,9 @@ int ComandoCalc(TnExecucao& execucao) {
   pedido.recibo = a.Valor(kOpcaoRecibo);
   const std::string rescisao = a.Valor(kOpcaoRescisao);
   const std::string intermitente = a.Valor(kOpcaoIntermitente);
-  if ((!rescisao.empty()) + (!pedido.recibo.empty()) + (!intermitente.empty()) > 1)
-    throw EArgumentoInvalido("Informe só um de --receipt, --termination e --intermittent");
+  const std::string resilicao = a.Valor(kOpcaoResilicao);
+  if ((!rescisao.empty()) + (!pedido.recibo.empty()) + (!intermitente.empty()) + (!resilicao.empty()) > 1)
+    throw EArgumentoInvalido("Informe só um de --receipt, --termination, --intermittent e --partial-termination");
   pedido.contratos = a.Valor(kOpcaoContratos);
   // A list that is no list of codes is the operator's typing, said before any work.
   try {
@@ -66,7 +69,7 @@ int ComandoCalc(TnExecucao& execucao) {
   pedido.simulado = a.Tem(kOpcaoSimular);
   pedido.memoria = a.Tem(kOpcaoMemoria);
   pedido.json = a.Valor(kOpcaoFormato, "text") == "json";
-  const TnPedidoSelecaoComando selecao{.periodo = pedido.recibo.empty() && rescisao.empty() && intermitente.empty(), .competencias = false};
+  const TnPedidoSelecaoComando selecao{.periodo = pedido.recibo.empty() && rescisao.empty() && intermitente.empty() && resilicao.empty(), .competencias = false};
   ExigirNumerosDaSelecao(a, selecao);
   if (!a.Tem(kOpcaoEmpresa) && !(selecao.periodo && a.Tem(kOpcaoPeriodo)))
     throw EArgumentoInvalido("Informe a empresa com --company");
@@ -80,6 +83,13 @@ int ComandoCalc(TnExecucao& execucao) {
     const TnRescisaoPedido termino = LerRescisaoPedido(rescisao);
     return CalcularPeloModulo(execucao, pedido.json, [&](std::ostream& saida) {
       return CalcularRescisaoPedido(execucao.contexto, pedido.empresa, termino, pedido.json, saida);
+    });
+  }
+  if (!resilicao.empty()) {
+    if (!proposta.linha.empty()) execucao.erros << proposta.linha << '\n';
+    const TnRescisaoPedido parcial = LerRescisaoPedido(resilicao);
+    return CalcularPeloModulo(execucao, pedido.json, [&](std::ostream& saida) {
+      return CalcularResilicaoPedido(execucao.contexto, pedido.empresa, parcial, pedido.json, saida);
     });
   }
   if (!intermitente.empty()) {
@@ -101,7 +111,7 @@ int ComandoCalc(TnExecucao& execucao) {
 
 const TnRegistroComando kCalc(
     {.caminho = {"calc"},
-     .resumo = "Calcula a folha de um período (ou um recibo de férias, uma rescisão ou um recibo intermitente) e mostra os eventos e os totais de cada contrato",
+     .resumo = "Calcula a folha de um período (ou um recibo de férias, uma rescisão, um recibo intermitente ou uma resilição de professor) e mostra os eventos e os totais de cada contrato",
      .opcoesComuns = {kOpcaoBanco, kOpcaoEmpresa, kOpcaoPeriodo, kOpcaoUsuarioCalc, kOpcaoRespostaCalc},
      .opcoes = {{.nome = kOpcaoContratos, .valor = "LISTA", .descricao = "Só estes contratos: 1,3-5"},
                 {.nome = kOpcaoRecibo,
@@ -114,6 +124,10 @@ const TnRegistroComando kCalc(
                  .valor = "CONTRATO:CONVOCACAO[:MM/AAAA]",
                  .descricao = "Calcula o recibo intermitente da convocação do contrato pelo botão do cadastro "
                               "(a competência só quando a convocação tem recibos em mais de uma)"},
+                {.nome = kOpcaoResilicao,
+                 .valor = "CONTRATO[:SEQ]",
+                 .descricao = "Calcula a resilição de professor do contrato pelo botão do cadastro (sequência 1 se "
+                              "omitida)"},
                 {.nome = kOpcaoSimular, .descricao = "Calcula e mostra sem gravar nada"},
                 {.nome = kOpcaoMemoria, .descricao = "Grava e mostra a memória de cálculo"},
                 {.nome = kOpcaoFormato,

@@ -174,6 +174,14 @@ TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& con) {
   return c;
 }
 
+TnResultadoContrato CalcularComTabelas(const TnDadosContrato& dados, const TnCatalogoCalculo& catalogo,
+                                       TnCacheTabelasLegais& cache, bool memoria,
+                                       std::vector<std::string>& avisosDasTabelas) {
+  const TnTabelasCalculo t = TabelasDoContrato(cache, dados);
+  avisosDasTabelas.insert(avisosDasTabelas.end(), t.avisos.begin(), t.avisos.end());
+  return TnCalculoContrato(dados, catalogo, t, memoria).Calcular();
+}
+
 TnTabelasCalculo TabelasDoContrato(TnCacheTabelasLegais& cache, const TnDadosContrato& d) {
   TnTabelasCalculo t;
   TnUsoTabelasLegais uso;

@@ -69,5 +69,10 @@ TnCatalogoCalculo CarregarCatalogoCalculo(fw::TnDMConexao& conexao);
 // and a table applied to a year later than its newest rows adds its warning
 // (once per run).
 TnTabelasCalculo TabelasDoContrato(TnCacheTabelasLegais& cache, const TnDadosContrato& dados);
+// The contract calculated on those tables (a receipt's run: the intermittent
+// one, the partial termination's); the tables' warnings join `avisosDasTabelas`.
+TnResultadoContrato CalcularComTabelas(const TnDadosContrato& dados, const TnCatalogoCalculo& catalogo,
+                                       TnCacheTabelasLegais& cache, bool memoria,
+                                       std::vector<std::string>& avisosDasTabelas);
 
 }  // namespace payroll

@@ -148,10 +148,16 @@ void TDadosRescisao::Configurar(int empresa, int contrato, int avisoPrevio, int 
   tipoRescisao_ = tipoRescisao;
   dataRescisao_ = dataRescisao;
   ehReintegracao_ = ehReintegracao;
+  resilicao_ = false;
   // A sequence named before, and the termination read for it, belong to
   // another row: CalcularRescisao reads the configured one afresh.
   sequencia_ = 0;
   lida_.reset();
+}
+
+void TDadosRescisao::ConfigurarResilicao(int empresa, int contrato, TnData data) {
+  Configurar(empresa, contrato, kConfiguracaoResilicao, 0, kTipoRescisaoNormal, data, false);
+  resilicao_ = true;
 }
 
 int TDadosRescisao::TipoCalculo() const {
@@ -169,6 +175,10 @@ bool TDadosRescisao::CriarCalculo() {
   calculoNormal_.reset();
   if (!PodeCalcular()) return false;
   TnDMConexao& con = Con();
+  if (resilicao_) {
+    PrepararCalculoNormal(con);
+    return true;
+  }
   int sequencia = sequencia_ > 0 ? sequencia_ : tipoRescisao_ == kTipoRescisaoNormal ? 1 : 0;
   if (sequencia == 0) {
     auto ds = con.Abrir(
@@ -182,15 +192,19 @@ bool TDadosRescisao::CriarCalculo() {
       {{"E", empresa_}, {"C", contrato_}, {"S", sequencia}});
   if (existe->IsEmpty() || existe->Valor(0).ComoInteger() == 0) return false;
   lida_ = std::make_shared<TnRescisaoLida>(CarregarRescisao(con, empresa_, contrato_, sequencia));
-  // The month's monthly result of the contract, run again after the
-  // termination so that it no longer pays what the termination pays; a
-  // closed period is not calculated again.
+  PrepararCalculoNormal(con);
+  return true;
+}
+
+// The month's monthly result of the contract, run again after the
+// termination so that it no longer pays what the termination pays; a closed
+// period is not calculated again. A simulation computes without writing: no
+// monthly run is prepared.
+void TDadosRescisao::PrepararCalculoNormal(TnDMConexao& con) {
   const TnData compet = dataRescisao_.InicioDoMes();
   const int periodo = PeriodoDaCompetencia(con, empresa_, compet, static_cast<int>(TnTipoCalculoFolha::tcMensal));
-  // A simulation computes without writing: no monthly run is prepared.
   if (!simulado && periodo > 0 && !CarregarPeriodoFolha(con, empresa_, periodo).fechado)
     calculoNormal_ = TCalculoFolha::MontarCalculoNormal(empresa_, contrato_, TnTipoCalculoFolha::tcMensal, compet);
-  return true;
 }
 
 bool TDadosRescisao::CalcularRescisao(TnAviso* avisos) {
@@ -198,6 +212,8 @@ bool TDadosRescisao::CalcularRescisao(TnAviso* avisos) {
     if (avisos) avisos->AddErro(texto, std::to_string(empresa_), std::to_string(contrato_));
     return false;
   };
+  // A partial termination is calculated by the engine's run of type 63.
+  if (resilicao_) return falha("A resilição é calculada pelo cálculo de tipo 63.");
   TnDMConexao& con = Con();
   try {
     if (!lida_ && !CriarCalculo()) return false;

@@ -21,6 +21,10 @@
 #include "platform/payroll/engine/nCalculoRescisao_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 
+namespace fw {
+class TnDMConexao;
+}  // namespace fw
+
 namespace payroll {
 
 class TCalculoFolha;
@@ -88,6 +92,15 @@ class TDadosRescisao {
  public:
   void Configurar(int empresa, int contrato, int avisoPrevio, int codigoPerCalculo, int tipoRescisao,
                   fw::TnData dataRescisao, bool ehReintegracao);
+  // A teacher's partial termination (RESILICAO) of the contract on the date:
+  // Configurar with the switches (3, 0, 1): 3 the partial termination, 0 no
+  // period of its own, 1 the normal sequence. Its own entry, since 3 is also
+  // a termination's notice kind. CriarCalculo then reads no RESCISAO row: it
+  // prepares the monthly calculation of the date's month when the contract
+  // has an open monthly period there (run by the integration of kind 2).
+  inline static constexpr int kConfiguracaoResilicao = 3;
+  void ConfigurarResilicao(int empresa, int contrato, fw::TnData data);
+  bool EhResilicao() const { return resilicao_; }
   // The suggested payment date, with the holidays of the worker's table.
   fw::TnData CalcularDataPgtoResc() const;
   // The normal termination is sequence 1; a complementary one names its own
@@ -129,6 +142,7 @@ class TDadosRescisao {
   void SetCalculoNormal(std::shared_ptr<TCalculoFolha> calculo) { calculoNormal_ = std::move(calculo); }
 
  private:
+  void PrepararCalculoNormal(fw::TnDMConexao& conexao);
   std::shared_ptr<TCalculoFolha> calculoNormal_;
   std::shared_ptr<TnRescisaoLida> lida_;
   std::shared_ptr<TnResultadoRescisao> resultado_;
@@ -136,6 +150,7 @@ class TDadosRescisao {
   int empresa_ = 0, contrato_ = 0, avisoPrevio_ = 0, codigoPerCalculo_ = 0, tipoRescisao_ = 0;
   fw::TnData dataRescisao_;
   bool ehReintegracao_ = false;
+  bool resilicao_ = false;
 };
 
 // ---- reads of the worker ----

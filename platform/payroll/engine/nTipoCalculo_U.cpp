@@ -57,6 +57,7 @@ TnRegimeCalculo RegimeDoTipo(int codigo) {
     case T::tcComplementar: return TnRegimeCalculo::Complementar;
     case T::tcComplementarAgrupador: return TnRegimeCalculo::Agrupador;
     case T::tcIntermitente: return TnRegimeCalculo::Intermitente;
+    case T::tcResilicao: return TnRegimeCalculo::Resilicao;
     default: return TnRegimeCalculo::Recusado;
   }
 }
@@ -97,6 +98,14 @@ bool PapelAutomaticoNoRegime(TnPapelEvento papel, TnRegimeCalculo regime) {
     case TnRegimeCalculo::Intermitente:
       return papel == P::HorasIntermitente || papel == P::DSRIntermitente || papel == P::FeriasIntermitente ||
              papel == P::TercoFeriasIntermitente || papel == P::Decimo13Intermitente || papel == P::INSS ||
+             papel == P::IRRF || papel == P::FGTS || papel == P::INSS13 || papel == P::IRRF13 || papel == P::FGTS13;
+    // A teacher's partial termination pays for the class hours given up the
+    // balance of the days worked, the proportional vacation with its third
+    // and the proportional 13th salary, with the taxes of the month and of
+    // the 13th on what their incidences give.
+    case TnRegimeCalculo::Resilicao:
+      return papel == P::SaldoSalarioResilicao || papel == P::FeriasProporcionaisResilicao ||
+             papel == P::TercoFeriasProporcionaisResilicao || papel == P::Decimo13 || papel == P::INSS ||
              papel == P::IRRF || papel == P::FGTS || papel == P::INSS13 || papel == P::IRRF13 || papel == P::FGTS13;
     case TnRegimeCalculo::Complementar:  // their items come from the month recalculated
     case TnRegimeCalculo::Agrupador:

@@ -4,7 +4,8 @@
 // run it is (nCalculoPorTipo_U), the pay items it adds by itself and the
 // entries it takes. Vacation, termination and profit-sharing types come
 // with their own calculations and are refused here; the intermittent
-// receipt (40) is a run of its own (nCalculoIntermitente_U).
+// receipt (40) and the partial termination (63) are runs of their own
+// (nCalculoIntermitente_U, nCalculoResilicao_U).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ enum class TnRegimeCalculo {
   Complementar,       // the differences of a monthly period (7; 5, a raise's salary differences)
   Agrupador,          // the sum of its complementary periods, taxed once (9)
   Intermitente,       // an intermittent worker's receipt of one convocation in a competence (40)
+  Resilicao,          // a teacher's partial termination of class hours (63)
 };
 
 TnRegimeCalculo RegimeDoTipo(int codigoTipoCalc);

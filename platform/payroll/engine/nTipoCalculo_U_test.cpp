@@ -21,7 +21,7 @@ TEST(TipoCalculo, RegimeDeCadaTipo) {
       {10, TnRegimeCalculo::Recusado},
       {12, TnRegimeCalculo::Recusado},     {15, TnRegimeCalculo::Recusado},
       {60, TnRegimeCalculo::Recusado},
-      {61, TnRegimeCalculo::Recusado},     {63, TnRegimeCalculo::Recusado},
+      {61, TnRegimeCalculo::Recusado},     {63, TnRegimeCalculo::Resilicao},
       {99, TnRegimeCalculo::Recusado},
   };
   for (auto [tipo, regime] : casos) EXPECT_EQ(RegimeDoTipo(tipo), regime) << tipo;

@@ -107,6 +107,13 @@ inline constexpr int kProcDSRIntermitente = 82;
 inline constexpr int kProcFeriasIntermitente = 83;
 inline constexpr int kProcTercoFeriasIntermitente = 84;
 inline constexpr int kProcDecimo13Intermitente = 85;
+// The items a teacher's partial termination pays by itself for the class
+// hours given up, without script (nCalculoResilicao_U prices them): the
+// standard set's salary balance, proportional vacation and its third (the
+// termination's 180, 187 and 188); its 13th salary is the set's 31 (procedure 46).
+inline constexpr int kProcSaldoSalario = 180;
+inline constexpr int kProcFeriasProporcionais = 187;
+inline constexpr int kProcTercoFeriasProporcionais = 188;
 
 // ---- Pay items (EVENTO.CODIGOEVENTO) ----
 inline constexpr int kEventoSalario = 1;
