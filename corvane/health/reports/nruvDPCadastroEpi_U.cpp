@@ -6,6 +6,7 @@
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
+#include "platform/framework/modules/nEmpresaSelecionada_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nEmpresasGrupo_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
@@ -67,7 +68,7 @@ std::string TnRuvDPCadastroEpi::EmpresasDestino() const {
   if (!destino.empty()) return TextoVazioEpi(destino) ? GetControlValues("pCodigoEmpresaOrigem") : destino;
   const int grupo = InteiroDeTextoOuZero(ApararEspacos(GetControlValues("pCodigoGrupoProcessamento")));
   if (grupo != 0) return EmpresasGrupoCalculo(Contexto().Conexao(), grupo, "");
-  return PegarValorExternalVar("gCodigoEmpresa");
+  return std::to_string(PegarEmpresaAtiva());
 }
 
 // Inside the run's transaction: a failure takes every insert of the run back.
