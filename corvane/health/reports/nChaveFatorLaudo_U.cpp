@@ -27,3 +27,13 @@ void ProporSequenciaDoFator(TnClientDataSet& ds, std::string_view tabela, std::s
 }
 
 }  // namespace corvane
+
+namespace corvane {
+
+void ProporSequenciaSeLigacao(fw::TnClientDataSet& ds, const fw::TnField& mudou, std::string_view tabela,
+                              std::string_view coluna) {
+  for (const std::string& ligacao : fw::SepararLista(kLigacaoFatorLaudo))
+    if (fw::IguaisSemCaixa(mudou.Nome(), ligacao)) return ProporSequenciaDoFator(ds, tabela, coluna);
+}
+
+}  // namespace corvane

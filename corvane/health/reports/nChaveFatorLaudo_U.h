@@ -25,5 +25,9 @@ fw::TnParametros ChaveFatorLaudo(const fw::TnClientDataSet& ds);
 // While the row is inserted and its factor row is known: `coluna` takes the
 // next free number of `tabela` within that factor row.
 void ProporSequenciaDoFator(fw::TnClientDataSet& ds, std::string_view tabela, std::string_view coluna);
+// The same after `mudou` changed, when it is one of the five: a row typed
+// outside its factor row is numbered once the factor row is known.
+void ProporSequenciaSeLigacao(fw::TnClientDataSet& ds, const fw::TnField& mudou, std::string_view tabela,
+                              std::string_view coluna);
 
 }  // namespace corvane

@@ -39,11 +39,9 @@ void TnRuvDMLAUDOMEDICOSSTEPI::nClientDataSetNewRecord() {
   ProporSequenciaDoFator(nClientDataSet(), "LAUDOMEDICOSSTEPI", "SEQEPI");
 }
 
-// A row typed outside its factor row is numbered once the factor row is known.
 void TnRuvDMLAUDOMEDICOSSTEPI::nClientDataSetChange(TnField& campo) {
   TnDMClientDataSet::nClientDataSetChange(campo);
-  for (const std::string& ligacao : SepararLista(kLigacaoFatorLaudo))
-    if (IguaisSemCaixa(campo.Nome(), ligacao)) ProporSequenciaDoFator(nClientDataSet(), "LAUDOMEDICOSSTEPI", "SEQEPI");
+  ProporSequenciaSeLigacao(nClientDataSet(), campo, "LAUDOMEDICOSSTEPI", "SEQEPI");
 }
 
 // An equipment code once per factor row; the row itself aside.

@@ -50,12 +50,9 @@ void TnRuvDMLaudoMedicoSSTResponsavel::nClientDataSetNewRecord() {
   ProporSequenciaDoFator(nClientDataSet(), "LAUDOMEDICOSSTRESPONSAVEL", "SEQRESPONSAVEL");
 }
 
-// A row typed outside its factor row is numbered once the factor row is known.
 void TnRuvDMLaudoMedicoSSTResponsavel::nClientDataSetChange(TnField& campo) {
   TnDMClientDataSet::nClientDataSetChange(campo);
-  for (const std::string& ligacao : SepararLista(kLigacaoFatorLaudo))
-    if (IguaisSemCaixa(campo.Nome(), ligacao))
-      ProporSequenciaDoFator(nClientDataSet(), "LAUDOMEDICOSSTRESPONSAVEL", "SEQRESPONSAVEL");
+  ProporSequenciaSeLigacao(nClientDataSet(), campo, "LAUDOMEDICOSSTRESPONSAVEL", "SEQRESPONSAVEL");
 }
 
 // ---------------------------------------------------------------- checks
