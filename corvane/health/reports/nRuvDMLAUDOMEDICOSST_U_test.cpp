@@ -16,9 +16,9 @@ namespace nRuvDMLAUDOMEDICOSST_U_test {
 using namespace fw;
 namespace {
 
-// The demo's head office has the report of 01/03/2025 (noise, 02.01.001,
-// with EPI used, its equipment 1, its complement and a responsible; the
-// office environment links it) and that of 01/06/2025 (09.01.001). The demo
+// The demo's head office has the report of 01/03/2025: noise (02.01.001)
+// with EPI used, its equipment 1, its complement and a responsible, linked
+// by the office, and 09.01.001, linked by the storeroom. The demo
 // company is on the layout S-1.3 since 01/01/2024.
 class RuvDMLAUDOMEDICOSSTTeste : public fw::teste::TnTesteModulo {
  protected:
@@ -191,17 +191,18 @@ TEST_P(RuvDMLAUDOMEDICOSSTTeste, RemocaoDesfeitaComASalva) {
 TEST_P(RuvDMLAUDOMEDICOSSTTeste, ChaveAlteradaRepetida) {
   auto& dm = Tela();
   EXPECT_EQ(Erro(dm, [&] {
-              AlterarRegistro(dm, ChaveDemo("01/06/2025", "09.01.001"), {{"DATALAUDO", "01/03/2025"},
+              AlterarRegistro(dm, ChaveDemo("01/03/2025", "09.01.001"), {{"DATALAUDO", "01/03/2025"},
                                                                        {"CODIGOFATORRISCO", "02.01.001"},
                                                                        {"TIPOAVALIACAO", "2"},
                                                                        {"DESCRICAOFATORRISCO", "Ruído"}});
             }),
             kMsgChaveLaudoRepetida);
   EXPECT_EQ(Erro(dm, [&] {
-              AlterarRegistro(dm, ChaveDemo("01/06/2025", "09.01.001"), {{"DATALAUDO", "01/07/2025"}});
+              AlterarRegistro(dm, ChaveDemo("01/03/2025", "09.01.001"), {{"DATALAUDO", "01/07/2025"}});
             }),
             "");
-  EXPECT_EQ(Linhas("SELECT DATALAUDO FROM LAUDOMEDICOSST WHERE CODIGOFATORRISCO = '09.01.001'"), "01/07/2025;");
+  EXPECT_EQ(Linhas("SELECT DATALAUDO FROM LAUDOMEDICOSST WHERE CODIGOFATORRISCO = '09.01.001' ORDER BY DATALAUDO"),
+            "01/07/2025;");
 }
 
 // A factor an environment of the establishment links stays; another goes.
@@ -220,7 +221,7 @@ TEST_P(RuvDMLAUDOMEDICOSSTTeste, PaginasDeEPI) {
   auto& ds = dm.nClientDataSet();
   ASSERT_TRUE(LocalizarPorChave(ds, ChaveDemo("01/03/2025", "02.01.001")));
   for (const auto& info : dm.InfoDetalhes()) EXPECT_TRUE(dm.DetalheVisivel(info)) << info.classe;
-  ASSERT_TRUE(LocalizarPorChave(ds, ChaveDemo("01/06/2025", "09.01.001")));
+  ASSERT_TRUE(LocalizarPorChave(ds, ChaveDemo("01/03/2025", "09.01.001")));
   EXPECT_FALSE(dm.DetalheVisivel(dm.InfoDetalhes()[0]));
   EXPECT_FALSE(dm.DetalheVisivel(dm.InfoDetalhes()[1]));
   EXPECT_TRUE(dm.DetalheVisivel(dm.InfoDetalhes()[2]));

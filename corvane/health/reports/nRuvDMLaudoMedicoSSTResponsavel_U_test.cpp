@@ -16,9 +16,8 @@ namespace nRuvDMLaudoMedicoSSTResponsavel_U_test {
 using namespace fw;
 namespace {
 
-// The details of the demo's factors: noise (02.01.001) of 01/03/2025 with
-// equipment 1 and third party 50 as responsible, and 09.01.001 of
-// 01/06/2025 without any.
+// The details of the demo's factors of 01/03/2025: noise (02.01.001) with
+// equipment 1 and third party 50 as responsible, and 09.01.001 without any.
 class RuvDMLaudoMedicoSSTDetalhesTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
@@ -43,10 +42,10 @@ TEST_P(RuvDMLaudoMedicoSSTDetalhesTeste, EquipamentosDoFator) {
   };
   EXPECT_EQ(incluir("01/03/2025", "02.01.001", "2"), "");
   EXPECT_EQ(incluir("01/03/2025", "02.01.001", "1"), kMsgChaveLaudoRepetida);
-  EXPECT_EQ(incluir("01/06/2025", "09.01.001", "1"), "");
-  EXPECT_EQ(incluir("01/06/2025", "09.01.001", "9").rfind("CODIGOEPI: ", 0), 0u);
-  EXPECT_EQ(Linhas("SELECT DATALAUDO, SEQEPI, CODIGOEPI FROM LAUDOMEDICOSSTEPI ORDER BY DATALAUDO, SEQEPI"),
-            "01/03/2025,1,1;01/03/2025,2,2;01/06/2025,1,1;");
+  EXPECT_EQ(incluir("01/03/2025", "09.01.001", "1"), "");
+  EXPECT_EQ(incluir("01/03/2025", "09.01.001", "9").rfind("CODIGOEPI: ", 0), 0u);
+  EXPECT_EQ(Linhas("SELECT CODIGOFATORRISCO, SEQEPI, CODIGOEPI FROM LAUDOMEDICOSSTEPI ORDER BY CODIGOFATORRISCO, SEQEPI"),
+            "02.01.001,1,1;02.01.001,2,2;09.01.001,1,1;");
 }
 
 // The complement is written by the factor, never inserted by hand.
@@ -94,14 +93,14 @@ TEST_P(RuvDMLaudoMedicoSSTDetalhesTeste, ResponsaveisDoFator) {
   EXPECT_EQ(incluir("01/03/2025", "02.01.001", {{"RESPONSAVEL", "1"}, {"CODIGOFUNCCONTR", "1"}}), kMsgTipoConselhoInvalido);
   EXPECT_EQ(incluir("01/03/2025", "02.01.001", {{"RESPONSAVEL", "2"}, {"CODIGOTERC", "60"}}), "");
   EXPECT_EQ(incluir("01/03/2025", "02.01.001", {{"RESPONSAVEL", "2"}, {"CODIGOTERC", "60"}}), kMsgResponsavelRepetido);
-  EXPECT_EQ(incluir("01/06/2025", "09.01.001", {{"RESPONSAVEL", "2"}, {"CODIGOTERC", "62"}}), "");
-  EXPECT_EQ(incluir("01/06/2025", "09.01.001", {{"RESPONSAVEL", "1"}, {"CODIGOFUNCCONTR", "1"}}), "");
+  EXPECT_EQ(incluir("01/03/2025", "09.01.001", {{"RESPONSAVEL", "2"}, {"CODIGOTERC", "62"}}), "");
+  EXPECT_EQ(incluir("01/03/2025", "09.01.001", {{"RESPONSAVEL", "1"}, {"CODIGOFUNCCONTR", "1"}}), "");
   ExecutarSQLDireto("UPDATE FUNCPESSOA SET CODIGOCONSELHO = 40 WHERE CODIGOFUNCPESSOA = "
                     "(SELECT CODIGOFUNCPESSOA FROM FUNCCONTRATO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1)");
   EXPECT_EQ(incluir("01/03/2025", "02.01.001", {{"RESPONSAVEL", "1"}, {"CODIGOFUNCCONTR", "1"}}), "");
-  EXPECT_EQ(Linhas("SELECT DATALAUDO, SEQRESPONSAVEL, RESPONSAVEL, CODIGOFUNCCONTR, CODIGOTERC FROM "
-                   "LAUDOMEDICOSSTRESPONSAVEL ORDER BY DATALAUDO, SEQRESPONSAVEL"),
-            "01/03/2025,1,2,,50;01/03/2025,2,2,,60;01/03/2025,3,1,1,;01/06/2025,1,2,,62;01/06/2025,2,1,1,;");
+  EXPECT_EQ(Linhas("SELECT CODIGOFATORRISCO, SEQRESPONSAVEL, RESPONSAVEL, CODIGOFUNCCONTR, CODIGOTERC FROM "
+                   "LAUDOMEDICOSSTRESPONSAVEL ORDER BY CODIGOFATORRISCO, SEQRESPONSAVEL"),
+            "02.01.001,1,2,,50;02.01.001,2,2,,60;02.01.001,3,1,1,;09.01.001,1,2,,62;09.01.001,2,1,1,;");
 }
 
 // The notice at the top of the list, in red.
