@@ -103,7 +103,8 @@ void TnRuvDMLAUDOMEDICOSST::nClientDataSetDefIntExit(TnField& campo) {
     nClientDataSet().FieldByName("TIPOAVALIACAO").DefinirValor(std::int16_t{2});
 }
 
-// Without collective protection its efficacy goes back to "0".
+// A new row is numbered as its key is typed; without collective protection
+// the EPC efficacy goes back to "0".
 void TnRuvDMLAUDOMEDICOSST::nClientDataSetChange(TnField& campo) {
   TnDMClientDataSet::nClientDataSetChange(campo);
   for (const char* chave : kCamposChaveAlteravel)
