@@ -616,6 +616,16 @@
   U(nRuvDMFUNCCATSST_U) \
   U(nRuvDMFuncCAT_U) \
   U(nruvDPCATSST_U) \
+  U(nRuvDMAmbienteTrab_U) \
+  U(nRuvDMFatorRisco_U) \
+  U(nRuvDMAmbTrabAtribuicoes_U) \
+  U(nRuvDMCadastroEpi_U) \
+  U(nRuvDCCadastroEpi_U) \
+  U(nruvDPCadastroEpi_U) \
+  U(nRuvDMLAUDOMEDICOSSTEPI_U) \
+  U(nRuvDMLaudoMedicoSSTEPICompl_U) \
+  U(nRuvDMLaudoMedicoSSTResponsavel_U) \
+  U(nRuvDMLAUDOMEDICOSST_U) \
   U(nRuvDMeSocialEventoDomestMei_U) \
   U(nRuvDCCARGOESOCIALDOMESTICO_U) \
   U(nRuvDMeSocialArquivoDAE_U) \

@@ -126,11 +126,6 @@ TnValor VerificaPgtoDireto(const TnArgs& a, ITnLinhaExpressao&) {
   return TnValor(TextoDe(pago, "1"));
 }
 
-TnValor ValidarDataConvivenciaProcTrab(const TnArgs& a, ITnLinhaExpressao&) {
-  if (!ChamadaCompletaProcTrab(a)) return TnValor(true);
-  return TnValor(!bookkeeping::TneSocialUtil::EhLeiauteSimplificado01_02_00(InteiroProcTrab(a, 0)));
-}
-
 // A text that is no date is the zero date, so it lies before.
 TnValor AnteriorInicioFGTSDigital(const TnArgs& a, ITnLinhaExpressao&) {
   if (!ChamadaCompletaProcTrab(a)) return TnValor(false);
@@ -236,7 +231,6 @@ const std::vector<TnFuncaoProcTrab>& FuncoesProcTrab() {
       {"HABILITARINDREINT", HabilitarIndReint},
       {"LIMPARINDREINT", LimparIndReint},
       {"VERIFICAPGTODIRETO", VerificaPgtoDireto},
-      {"VALIDARDATACONVIVENCIAPROCTRAB", ValidarDataConvivenciaProcTrab},
       {"ANTERIORINICIOFGTSDIGITAL", AnteriorInicioFGTSDigital},
       {"VALIDARDEPOSITOMONT", ValidarDepositoMont},
       {"VALIDARTIPOPROCESSORET", ValidarTipoProcessoRet},

@@ -98,12 +98,14 @@ class RuvFieldExpressionsProcTrabTeste : public fw::teste::TnTesteModulo {
 TEST_P(RuvFieldExpressionsProcTrabTeste, TodasRegistradasNaOrdem) {
   const std::vector<std::string_view> esperadas = {
       "VERIFICAINSCRICAOFEDERAL", "GETALIQUOTARECEITARECLAMATORIA", "HABILITARINDREINT",
-      "LIMPARINDREINT",           "VERIFICAPGTODIRETO",             "VALIDARDATACONVIVENCIAPROCTRAB",
-      "ANTERIORINICIOFGTSDIGITAL", "VALIDARDEPOSITOMONT",           "VALIDARTIPOPROCESSORET",
+      "LIMPARINDREINT",           "VERIFICAPGTODIRETO",             "ANTERIORINICIOFGTSDIGITAL",
+      "VALIDARDEPOSITOMONT",      "VALIDARTIPOPROCESSORET",
       "VALIDARVALORRENDASUSP",    "VALIDARCODSUSP",                 "VALIDARCODRECEITA",
       "VALIDARVALORDESPESASADVOGADO"};
   EXPECT_EQ(TnRuvFieldExpressionsProcTrab::Nomes(), esperadas);
   for (auto nome : esperadas) EXPECT_TRUE(FieldExpressionFunctions().TemFuncao(nome)) << nome;
+  // The layout's coexistence function is the eSocial layer's, registered with the library's functions.
+  EXPECT_TRUE(FieldExpressionFunctions().TemFuncao("VALIDARDATACONVIVENCIAPROCTRAB"));
 }
 
 TEST_P(RuvFieldExpressionsProcTrabTeste, ReintegracaoPeloTipoEIndicativo) {

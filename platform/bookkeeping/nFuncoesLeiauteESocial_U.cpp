@@ -4,11 +4,13 @@
 #include <stdexcept>
 
 #include "nESocialCfg_U.h"
+#include "nFatorRiscoESocial_U.h"
 #include "platform/framework/dictionary/nDicionario_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/values/nInteiroDeTexto_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace bookkeeping {
@@ -98,6 +100,20 @@ TnValor ConferirVersaoLeiauteExpr(const TnArgumentosExpressao& args, ITnLinhaExp
   return TnValor(inicio.has_value() && ArgData(args, 1) >= *inicio);
 }
 
+// VALIDARDATACONVIVENCIAPROCTRAB(company): true while the company is not on
+// the layout S-1.2 (and for an empty company), the columns of the old
+// layout then still shown.
+TnValor ValidarDataConvivenciaProcTrab(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+  if (!ArgTemValor(args, 0) || ApararEspacos(ArgTexto(args, 0)).empty()) return TnValor(true);
+  return TnValor(!TneSocialUtil::EhLeiauteSimplificado01_02_00(InteiroDeTextoOuZero(ApararEspacos(ArgTexto(args, 0)))));
+}
+
+// OBRIGADESCRICAOFATORRISCO(code): the S-2240 requires the agent's description.
+TnValor ObrigaDescricaoFatorRisco(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
+  if (!ArgTemValor(args, 0)) return TnValor(false);
+  return TnValor(DescricaoFatorRiscoObrigatoria(ArgTexto(args, 0)));
+}
+
 TnValor HrsTrabInterRequired(const TnArgumentosExpressao& args, ITnLinhaExpressao&) {
   if (!ArgTemValor(args, 0)) return TnValor(false);
   return TnValor(HorasTrabalhadasIntermitenteExigidas(static_cast<int>(ArgInteiro(args, 0))));
@@ -153,6 +169,8 @@ void RegistrarFuncoesLeiauteESocial() {
   FieldExpressionFunctions().RegisterFunction("CONFERIRVERSAOLEIAUTE", ConferirVersaoLeiauteExpr);
   FieldExpressionFunctions().RegisterFunction("HRSTRABINTERREQUIRED", HrsTrabInterRequired);
   FieldExpressionFunctions().RegisterFunction("LEIAUTESIMPLIFICADONT062022", LeiauteSimplificadoNT062022);
+  FieldExpressionFunctions().RegisterFunction("VALIDARDATACONVIVENCIAPROCTRAB", ValidarDataConvivenciaProcTrab);
+  FieldExpressionFunctions().RegisterFunction("OBRIGADESCRICAOFATORRISCO", ObrigaDescricaoFatorRisco);
 }
 
 }  // namespace bookkeeping

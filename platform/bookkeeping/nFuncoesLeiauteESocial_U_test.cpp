@@ -83,6 +83,32 @@ TEST_P(FuncoesLeiauteESocialTeste, LeiauteDaEmpresaEDataDoS0102) {
   }
 }
 
+// Before S-1.2 (and for an empty company) the old layout's columns stay;
+// the S-2240 requires the description of its eighteen listed agents only.
+TEST_P(FuncoesLeiauteESocialTeste, ConvivenciaEDescricaoDoAgente) {
+  struct Caso {
+    const char* funcao;
+    TnArgumentosExpressao args;
+    bool resultado;
+  };
+  const Caso casos[] = {
+      {"VALIDARDATACONVIVENCIAPROCTRAB", {"1"}, true},   // 2.5
+      {"VALIDARDATACONVIVENCIAPROCTRAB", {"2"}, true},   // S-1.0
+      {"VALIDARDATACONVIVENCIAPROCTRAB", {"3"}, false},  // S-1.2
+      {"VALIDARDATACONVIVENCIAPROCTRAB", {""}, true},
+      {"VALIDARDATACONVIVENCIAPROCTRAB", {"9"}, true},  // no configuration
+      {"OBRIGADESCRICAOFATORRISCO", {"01.01.001"}, true},
+      {"OBRIGADESCRICAOFATORRISCO", {"01.10.001"}, true},
+      {"OBRIGADESCRICAOFATORRISCO", {"01.11.001"}, false},
+      {"OBRIGADESCRICAOFATORRISCO", {"01.18.001"}, true},
+      {"OBRIGADESCRICAOFATORRISCO", {"05.01.001"}, true},
+      {"OBRIGADESCRICAOFATORRISCO", {"02.01.001"}, false},
+      {"OBRIGADESCRICAOFATORRISCO", {"09.01.001"}, false},
+      {"OBRIGADESCRICAOFATORRISCO", {""}, false},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(Chamar(c.funcao, c.args), c.resultado) << c.funcao << "(" << c.args[0] << ")";
+}
+
 TEST_P(FuncoesLeiauteESocialTeste, CompetenciaValidaDoLeiaute) {
   EXPECT_EQ(PegarDataCompetenciaValida(1), TnData());  // 2.5
   EXPECT_EQ(PegarDataCompetenciaValida(3), InicioLeiauteS0102());

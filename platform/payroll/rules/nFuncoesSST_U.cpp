@@ -4,6 +4,7 @@
 
 #include "platform/bookkeeping/nExamesMedicosESocial_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nDigitoVerificador_U.h"
 #include "platform/framework/values/nTexto_U.h"
 
 namespace payroll {
@@ -12,6 +13,9 @@ using namespace fw;
 
 namespace {
 int InteiroOuZeroSST(const TnValor& v) { return v.EhNulo() ? 0 : v.ComoInteger(); }
+bool ConselhoDoRegistroAmbiental(int tipo) {
+  return tipo == kConselhoCRM || tipo == kConselhoCREA || tipo == kConselhoOutro;
+}
 }  // namespace
 
 int TipoConselhoDaSigla(std::string_view sigla) {
@@ -43,6 +47,19 @@ int TipoConselhoDoTerceiro(TnDMConexao& conexao, int codigoTerc) {
   const TnValor conselho =
       PegarValorCampo(conexao, "TERCEIRO", "CODIGOCONSELHO", "CODIGOTERC = :T", {{"T", codigoTerc}});
   return TipoConselhoProfissional(conexao, InteiroOuZeroSST(conselho));
+}
+
+bool EhCPFValidoResponsavel(TnDMConexao& conexao, int codigoTerc) {
+  const TnValor cpf = PegarValorCampo(conexao, "TERCEIRO", "CPFTERC", "CODIGOTERC = :T", {{"T", codigoTerc}});
+  return !cpf.EhNulo() && ValidarCPF(cpf.ComoString());
+}
+
+bool ValidarTipoConselhoFuncionario(TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr) {
+  return ConselhoDoRegistroAmbiental(TipoConselhoDoContrato(conexao, codigoEmpresa, codigoFuncContr));
+}
+
+bool ValidarTipoConselhoTerceiro(TnDMConexao& conexao, int codigoTerc) {
+  return ConselhoDoRegistroAmbiental(TipoConselhoDoTerceiro(conexao, codigoTerc));
 }
 
 int PreencherOrdemExame(TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr, TnData data, int procedimento,

@@ -30,6 +30,15 @@ int TipoConselhoProfissional(fw::TnDMConexao& conexao, int codigoConselho);
 int TipoConselhoDoContrato(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr);
 int TipoConselhoDoTerceiro(fw::TnDMConexao& conexao, int codigoTerc);
 
+// The responsible for a risk factor's environmental records (respReg of
+// S-2240): a third party's CPF with both check digits right (false for a
+// third party not registered or without CPF); and whether the council of the
+// contract's person, or of the third party, is of a kind the event takes
+// (ideOC: 1 CRM, 4 CREA, 9 another).
+bool EhCPFValidoResponsavel(fw::TnDMConexao& conexao, int codigoTerc);
+bool ValidarTipoConselhoFuncionario(fw::TnDMConexao& conexao, int codigoEmpresa, int codigoFuncContr);
+bool ValidarTipoConselhoTerceiro(fw::TnDMConexao& conexao, int codigoTerc);
+
 // ORDEXAME: 1 Inicial, 2 Sequencial.
 inline constexpr int kOrdemExameInicial = 1;
 inline constexpr int kOrdemExameSequencial = 2;
