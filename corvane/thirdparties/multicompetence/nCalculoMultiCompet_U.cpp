@@ -29,8 +29,6 @@ namespace {
 
 constexpr const char* kClasseRescisaoMC = "TnRuvDMRescisao";
 constexpr const char* kSufixoRescisaoMC = "_Dissidio";
-constexpr int kTipoFolhaDissidio = static_cast<int>(payroll::TnTipoCalculoFolha::tcDissidioColetivo);
-constexpr int kTipoAgrupador = static_cast<int>(payroll::TnTipoCalculoFolha::tcComplementarAgrupador);
 
 // The complementary integrations (unified, separate) pay the grouping's sum.
 bool IntegraComplementar(int integracao) { return integracao == 2 || integracao == 3; }
@@ -65,7 +63,7 @@ void TnCalculoMultiCompet::Executar() const {
           },
       .ajustar =
           [&](payroll::TCalculoFolha& c, const TnMapPeriodoCalculo& p) {
-            const bool doAgrupador = p.CODIGOTIPOCALC == kTipoAgrupador;
+            const bool doAgrupador = p.CODIGOTIPOCALC == kTipoAgrupadorMC;
             c.CodigoTipoCalcCompl = doAgrupador ? 0 : p.CODIGOTIPOCALCCOMPL;
             c.CodigoPerCalcCompl = doAgrupador ? 0 : p.CODIGOPERCALCCOMPL;
             c.Recalcular = par.FRecalcular == 1;
@@ -84,7 +82,7 @@ void TnCalculoMultiCompet::Executar() const {
             if (!IntegraComplementar(par.FTipoIntegracao)) return;
             const TnMapPeriodoCalculo g{.CODIGOEMPRESA = agrupador.empresa,
                                         .CODIGOPERCALCULO = agrupador.codigo,
-                                        .CODIGOTIPOCALC = kTipoAgrupador,
+                                        .CODIGOTIPOCALC = kTipoAgrupadorMC,
                                         .SEQ = agrupador.seq,
                                         .TIPODCTOCOMPL = agrupador.tipoDctoCompl,
                                         .COMPET = agrupador.compet,
@@ -116,7 +114,7 @@ void TnCalculoMultiCompet::ExcluirFolhasDissidio() const {
   const auto valores = [&] {
     return TnParametros{{"C", TnValor(parametros.FCodigoEmpresa)},
                         {"G", TnValor(agrupador.codigo)},
-                        {"T", TnValor(kTipoFolhaDissidio)}};
+                        {"T", TnValor(kTipoFolhaDissidioMC)}};
   };
   // Each goes as a deleted period goes: its results with it.
   std::vector<TnPeriodoExcluido> folhas;

@@ -130,7 +130,7 @@ bool LerAgrupadorMC(int empresa, int codigo, TnAgrupadorMC& a, bool soAgrupador)
       "WHERE P.CODIGOEMPRESA = :pCodigoEmpresa AND P.CODIGOPERCALCULO = :pCodigoPerCalculo";
   if (soAgrupador) {
     sql += " AND P.CODIGOTIPOCALC = :pTipoAgrupador";
-    p.Adicionar("pTipoAgrupador", TnValor(static_cast<int>(payroll::TnTipoCalculoFolha::tcComplementarAgrupador)));
+    p.Adicionar("pTipoAgrupador", TnValor(kTipoAgrupadorMC));
   }
   auto ds = ExecutarSQL(sql, p);
   if (ds->IsEmpty()) return false;

@@ -44,6 +44,12 @@ inline constexpr const char* kParamMCFuncs = "pFuncs";
 inline constexpr const char* kParamMCSinds = "pSinds";
 inline constexpr const char* kParamMCTiposContrs = "pTiposContrs";
 
+// The calculation types the run lays out and calculates: the monthly
+// payroll, the month's collective-agreement run, the grouping.
+inline constexpr int kTipoMensalMC = 1;
+inline constexpr int kTipoFolhaDissidioMC = 6;
+inline constexpr int kTipoAgrupadorMC = 9;
+
 // The discount type of a labour claim, prior conciliation or collective
 // agreement, which also lays out the months' collective-agreement runs.
 inline constexpr int kDescontoReclamatoriaMC = 3;

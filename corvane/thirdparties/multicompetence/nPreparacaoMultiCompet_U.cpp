@@ -29,9 +29,6 @@ namespace {
 
 constexpr const char* kClassePeriodoCalculoMC = "TnRuvDMPeriodoCalculo";
 constexpr const char* kInstanciaPeriodoCalculoMC = "PeriodoCalculoMultiCompet";
-constexpr int kTipoMensalMC = static_cast<int>(payroll::TnTipoCalculoFolha::tcMensal);
-constexpr int kTipoFolhaDissidioMC = static_cast<int>(payroll::TnTipoCalculoFolha::tcDissidioColetivo);
-constexpr int kTipoAgrupadorMC = static_cast<int>(payroll::TnTipoCalculoFolha::tcComplementarAgrupador);
 // The monthly integration whose differences go into the months' own payroll.
 constexpr int kIntegracaoMensalSeparada = 5;
 

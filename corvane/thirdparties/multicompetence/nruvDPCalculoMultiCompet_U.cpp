@@ -15,7 +15,6 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/payroll/debts/nCalcAutoEtapaEmp_U.h"
-#include "platform/payroll/rules/nRegrasPeriodoCalculo_U.h"
 #include "platform/payroll/rules/nRuvOPrazoPgtoMensal_U.h"
 
 namespace corvane {
@@ -154,7 +153,7 @@ void TnruvDPCalculoMultiCompet::ChecarDescontinuacao() const {
   const TnParametrosMultiCompet& p = FParametros;
   if (GetHabilitarCalculoMultCompetencia()) return;
   const auto periodos = PeriodosDoProcessoMC(p.FCodigoEmpresa, p.FProcesso, p.FProcessoAno, p.FVara);
-  if (!periodos.empty() && periodos.front().tipoCalc == payroll::kTipoCalcAgrupador && !periodos.front().comDissidio) return;
+  if (!periodos.empty() && periodos.front().tipoCalc == kTipoAgrupadorMC && !periodos.front().comDissidio) return;
   if (PegarTemRegistro("CFGEMPRESARUV", "CODIGOEMPRESA", "CODIGOEMPRESA = :E AND UTILCALCPROF = :S",
                        {{"E", TnValor(p.FCodigoEmpresa)}, {"S", TnValor("1")}}))
     return;

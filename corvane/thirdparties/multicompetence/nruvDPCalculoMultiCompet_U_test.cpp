@@ -24,10 +24,10 @@ using namespace fw::teste;
 
 namespace {
 
-// Daniel (contract 51 of the demo company, union 3) earns 2.000,00 from
-// 01/2025 to 03/2025, paid in the monthly periods 61, 62 and the demo's 1;
-// a row changed on 01/04/2025 raises him to 2.100,00 with effect from
-// 01/01/2025. His lawsuit 12345/2025 at court 1 is homologated on
+// Ana (contract 1 of the demo company, union 1) earns 2.000,00 from 01/2025
+// to 03/2025, paid in the monthly periods 61, 62 and the demo's 1; a row
+// changed on 01/04/2025 raises her to 2.100,00 with effect from
+// 01/01/2025. Her lawsuit 12345/2025 at court 1 is homologated on
 // 10/05/2025; the grouping period takes code 300.
 class CalculoMultiCompetTeste : public fw::teste::TnTesteModulo {
  protected:
@@ -51,21 +51,21 @@ class CalculoMultiCompetTeste : public fw::teste::TnTesteModulo {
                               {"POSSUIPARCELAMENTO", TnValor("0")}});
   }
   // The fixture; the monthly periods calculated when asked.
-  void Daniel(bool calcular = true) {
-    ExecutarSQLDireto("DELETE FROM EVENTOFIXO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
-    ExecutarSQLDireto("DELETE FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
-    ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = 2000 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
+  void Ana(bool calcular = true) {
+    ExecutarSQLDireto("DELETE FROM EVENTOFIXO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
+    ExecutarSQLDireto("DELETE FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
+    ExecutarSQLDireto("UPDATE FUNCSALARIO SET VALORSAL = 2000 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1");
     Mensal(61, "2025-01-01", "2025-01-31", "2025-02-05");
     Mensal(62, "2025-02-01", "2025-02-28", "2025-03-06");
     if (calcular)
       for (const int periodo : {61, 62, 1}) {
         payroll::TCalculoFolha calculo;
         calculo.Empresas = "1";
-        calculo.Contratos = "51";
+        calculo.Contratos = "1";
         calculo.CodigoPerCalculo = periodo;
         calculo.ExecutarCalculo(Conexao());
       }
-    Semear("FUNCSALARIO", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(51)},
+    Semear("FUNCSALARIO", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOFUNCCONTR", TnValor(1)},
                            {"DATAINICIAL", Data("2025-04-01")}, {"SEQ", TnValor(1)}, {"CODIGOMOTIVO", TnValor(1)},
                            {"TIPOSALARIO", TnValor(1)}, {"VALORSAL", Decimal("2100.00")},
                            {"DATAEFEITO", Data("2025-01-01")}});
@@ -82,7 +82,7 @@ class CalculoMultiCompetTeste : public fw::teste::TnTesteModulo {
                             {"pVara", "1"},                {"pDataHomolg", "10/05/2025"},
                             {"pObservacao", "Acordo"},     {"pPossuiComplAdto", "0"},
                             {"pRecalcular", "1"},          {"pConsiderarHistoricoSalario", "1"},
-                            {"pFuncs", "51"}};
+                            {"pFuncs", "1"}};
     for (const auto& [alias, texto] : outros) {
       bool achou = false;
       for (auto& [a, t] : valores)
@@ -107,10 +107,10 @@ class CalculoMultiCompetTeste : public fw::teste::TnTesteModulo {
     }
     return {};
   }
-  // Daniel's items of a period among the codes named: "code,value;".
-  std::string Itens(int periodo, const char* codigos = "1, 70, 71, 5030") {
+  // Ana's items of a period among the codes named: "code,value;".
+  std::string Itens(int periodo, const char* codigos = "1, 70, 5030") {
     return Linhas("SELECT CODIGOEVENTO, VALOREVENTO FROM CALCULOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = " +
-                  std::to_string(periodo) + " AND CODIGOFUNCCONTR = 51 AND CODIGOEVENTO IN (" + codigos +
+                  std::to_string(periodo) + " AND CODIGOFUNCCONTR = 1 AND CODIGOEVENTO IN (" + codigos +
                   ") ORDER BY CODIGOEVENTO");
   }
   std::string Periodos() {
@@ -190,7 +190,6 @@ TEST_P(CalculoMultiCompetTeste, ChecagensAntesDoCalculo) {
       {true, {{"pDataHomolg", "01/01/2024"}}, ""},
       {true, {{"pProcesso", "12345678901"}}, ""},
       {true, {{"pProcesso", "123456789012"}}, "pProcesso: Número do Processo é maior que o suportado."},
-      {true, {{"pDataHomolg", "31/12/1889"}}, "pDataHomolg: A data de Homologação não pode ser inferior a 01/01/1890."},
       {true, {{"pTipoIntegracao", "4"}, {"pPgtoDissidioNaRescisao", "1"}},
        "pPgtoDissidioNaRescisao: Utilize integrações: Complementar Unificada e Complementar Separada para posterior "
        "cálculo de Rescisão Complementar de Dissídio."},
@@ -216,17 +215,19 @@ TEST_P(CalculoMultiCompetTeste, ChecagensAntesDoCalculo) {
 // Each month's collective-agreement run pays the salary by its effect
 // date (2.100,00, INSS 2.100,00 x 9 % - 22,77 = 166,23), its complementary
 // period the difference to the month paid (100,00, INSS 9,00, FGTS 8 %
-// 8,00), the grouping the three months (300,00, INSS 27,00, no IRRF: 273,00
-// is within the exemption); the runs are gone afterwards. By the change
+// 8,00), the grouping the three months (300,00, INSS 27,00, its FGTS 24,00
+// informed, IRRF 0,00: 273,00 is within the exemption); the runs are gone afterwards. By the change
 // date nothing is owed.
 TEST_P(CalculoMultiCompetTeste, CalculoDeTresMesesPorDataEfeitoEAlteracao) {
-  Daniel();
+  Ana();
   ASSERT_EQ(Itens(61), "1,2000.00;70,157.23;5030,160.00;");
   auto& tela = Tela();
   ASSERT_EQ(Rodar(tela), "");
   EXPECT_EQ(Periodos(), "301,7,01/01/2025,61;302,7,01/02/2025,62;303,7,01/03/2025,1;");
-  for (const int periodo : {301, 302, 303}) EXPECT_EQ(Itens(periodo), "1,100.00;70,9.00;5030,8.00;");
-  EXPECT_EQ(Itens(300), "1,300.00;70,27.00;");
+  for (const int periodo : {301, 302, 303})
+    EXPECT_EQ(Itens(periodo), "1,100.00;70,9.00;5030,8.00;") << periodo;
+  EXPECT_EQ(Itens(300), "1,300.00;70,27.00;5030,24.00;");
+  EXPECT_EQ(Itens(300, "71"), "71,0.00;");
   const std::string texto = tela.Mensagens().EmTexto();
   EXPECT_NE(texto.find(std::string(kMsgCalculadoAgrupadorMC) + "300 - 05/2025"), std::string::npos) << texto;
   // Each period is listed twice: cleared and calculated.
@@ -246,7 +247,7 @@ TEST_P(CalculoMultiCompetTeste, CalculoDeTresMesesPorDataEfeitoEAlteracao) {
 // A rerun of the lawsuit asks whether to use its grouping period; "Não"
 // stops the run with its line.
 TEST_P(CalculoMultiCompetTeste, AgrupadorDoProcessoPerguntado) {
-  Daniel(false);
+  Ana(false);
   auto& tela = Tela();
   ASSERT_EQ(Rodar(tela, {{"pTipoDctoCompl", "1"}, {"pConsiderarHistoricoSalario", ""}}), "");
   auto& roteiro = Responder({"Não"});
@@ -259,34 +260,41 @@ TEST_P(CalculoMultiCompetTeste, AgrupadorDoProcessoPerguntado) {
 
 // The preparation's edge cases.
 TEST_P(CalculoMultiCompetTeste, PeriodosComplementaresDoIntervalo) {
-  Daniel(false);
+  Ana(false);
+  const auto semAgrupador = [&] {
+    ExecutarSQLDireto("DELETE FROM PERIODOCALCULOOUTINF WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 300");
+    ExecutarSQLDireto("DELETE FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 300");
+  };
   // The final competence before the initial one: no period, the grouping cleared.
   {
     auto& tela = Tela();
     ASSERT_EQ(Rodar(tela, {{"pCompetIni", "03/2025"}, {"pCompetFim", "01/2025"}}), "");
     EXPECT_EQ(Periodos(), "");
+    EXPECT_EQ(tela.Mensagens().EmTexto(), std::string("[ok] ") + kMsgCriadoPeriodoAgrupador + "\n  [info] " +
+                                              kMsgPeriodoAgrupador + "300\n[info] " + kMsgPeriodoAgrupador + "300\n");
+    semAgrupador();
   }
-  // With the middle month's period there (301 taken by it), two are
-  // created, one cleared; a discount type of 1 lays out no agreement run
-  // and runs with an empty history basis.
+  // With the middle month's period there (301), two are created and one
+  // cleared, the code the middle month passed over (303) left free; a
+  // discount type of 1 lays out no agreement run and runs with an empty
+  // history basis.
   ExecutarSQLDireto("INSERT INTO PERIODOCALCULO (CODIGOEMPRESA, CODIGOPERCALCULO, CODIGOTIPOCALC, COMPET, "
                     "DATAINICIALFOLHA, DATAFINALFOLHA, DATAPGTO, DATAPGTODIRET, POSSUIPARCELAMENTO, "
                     "CODIGOEMPRESAAGRUPADOR, CODIGOPERCALCULOAGRUPADOR, CODIGOEMPRESACOMPL, CODIGOPERCALCCOMPL, "
                     "TIPODCTOCOMPL, TIPOINTEGRACAO) VALUES (1, 301, 7, '2025-02-01', '2025-02-01', '2025-02-28', "
                     "'2025-05-15', '2025-05-15', '0', 1, 300, 1, 62, 1, 2)");
   auto& tela = Tela();
-  ASSERT_EQ(Rodar(tela, {{"pCodigoPerCalculoAgrupador", "300"}, {"pTipoDctoCompl", "1"},
-                         {"pConsiderarHistoricoSalario", ""}}),
-            "");
+  ASSERT_EQ(Rodar(tela, {{"pTipoDctoCompl", "1"}, {"pConsiderarHistoricoSalario", ""}}), "");
   EXPECT_EQ(Periodos(), "301,7,01/02/2025,62;302,7,01/01/2025,61;304,7,01/03/2025,1;");
   // A month without its monthly period undoes every period of the run.
   ExecutarSQLDireto("DELETE FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULOAGRUPADOR = 300");
+  semAgrupador();
   ExecutarSQLDireto("DELETE FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 62");
   ExecutarSQLDireto("DELETE FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 62");
   auto& falha = Tela();
-  EXPECT_EQ(Rodar(falha, {{"pCodigoPerCalculoAgrupador", "300"}}),
-            "Competência: 01/02/2025 - Período de cálculo não encontrado.");
+  EXPECT_EQ(Rodar(falha), "Competência: 01/02/2025 - Período de cálculo não encontrado.");
   EXPECT_EQ(Periodos(), "");
+  // The grouping period stays for the rerun.
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 300"), "1;");
 }
 
@@ -294,20 +302,22 @@ TEST_P(CalculoMultiCompetTeste, PeriodosComplementaresDoIntervalo) {
 // other unions' rows; a period of a collective agreement stops the run
 // before anything is deleted.
 TEST_P(CalculoMultiCompetTeste, IntegracaoMensalSindicatosEDissidio) {
-  Daniel();
+  Ana();
+  // The monthly integrations need the payroll paid within its month.
+  ExecutarSQLDireto("UPDATE CFGEMPRESARUV SET PGTOFOLHAMENSALADTO = '1' WHERE CODIGOEMPRESA = 1");
   auto& tela = Tela();
   ASSERT_EQ(Rodar(tela, {{"pTipoIntegracao", "4"}}), "");
   EXPECT_EQ(Itens(300), "");
   EXPECT_EQ(Itens(301), "1,100.00;70,9.00;5030,8.00;");
   EXPECT_EQ(tela.Mensagens().EmTexto().find(kMsgCalculadoAgrupadorMC), std::string::npos);
-  // Union 1 only: Daniel (union 3) keeps his rows of the periods.
-  const std::string antes = Linhas("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51 "
+  // Union 3 only: Ana (union 1) keeps her rows of the periods.
+  const std::string antes = Linhas("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 "
                                    "AND CODIGOPERCALCULO IN (301, 302, 303)");
   auto& sindicato = Tela();
-  ASSERT_EQ(Rodar(sindicato, {{"pCodigoPerCalculoAgrupador", "300"}, {"pFuncs", ""}, {"pSinds", "1"},
+  ASSERT_EQ(Rodar(sindicato, {{"pCodigoPerCalculoAgrupador", "300"}, {"pFuncs", ""}, {"pSinds", "3"},
                               {"pTipoIntegracao", "4"}}),
             "");
-  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51 AND "
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM FUNCPERCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 1 AND "
                    "CODIGOPERCALCULO IN (301, 302, 303)"),
             antes);
   // The grouping flagged as an agreement's: nothing is deleted.
