@@ -6,6 +6,7 @@
 #include "nPreparacaoMultiCompet_U.h"
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/bookkeeping/nESocialUtil_U.h"
+#include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nProgresso_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -129,6 +130,9 @@ bool TnruvDPCalculoMultiCompet::ExecucaoAutomatica() const {
 void TnruvDPCalculoMultiCompet::DepoisConfigurar() {
   TnDMPowerParamcxGrid::DepoisConfigurar();
   if (GetSemAvisoDescontinuacao() || ExecucaoAutomatica()) return;
+  // An opening nobody sees (by code, without a person to answer) says nothing.
+  const ITnInterlocutor* pessoa = InterlocutorAtual();
+  if (!pessoa || !pessoa->PodePerguntar()) return;
   nMessageDlg(kMsgRotinaDescontinuadaAviso, TnTipoDialogo::Informacao, {"Ok"});
 }
 

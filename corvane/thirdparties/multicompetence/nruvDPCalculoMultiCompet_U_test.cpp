@@ -333,6 +333,43 @@ TEST_P(CalculoMultiCompetTeste, IntegracaoMensalSindicatosEDissidio) {
   EXPECT_EQ(Itens(301), "1,100.00;70,9.00;5030,8.00;");
 }
 
+// Saved variable entries of a month go into its new complementary period
+// when asked, never into one that exists; "Cancelar" stops silently.
+TEST_P(CalculoMultiCompetTeste, BackupDeEventosVariaveis) {
+  Ana(false);
+  const TnValoresPainel painel{{"pTipoDctoCompl", "1"}, {"pConsiderarHistoricoSalario", ""}};
+  auto& primeira = Tela();
+  TnValoresPainel fevereiro = painel;
+  fevereiro.emplace_back("pCompetIni", "02/2025");
+  ASSERT_EQ(Rodar(primeira, fevereiro), "");
+  ASSERT_EQ(Periodos(), "301,7,01/02/2025,62;302,7,01/03/2025,1;");
+  for (const char* compet : {"2025-01-01", "2025-02-01"})
+    Semear("EVENTOVARIAVELSALVO", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOTIPOCALC", TnValor(7)},
+                                   {"COMPET", Data(compet)}, {"DATAPGTO", Data("2025-05-15")}, {"SEQ", TnValor(1)},
+                                   {"CODIGOFUNCCONTR", TnValor(1)}, {"CODIGOEVENTO", TnValor(100)},
+                                   {"REFEREVENTO", Decimal("0")}, {"VALOREVENTO", Decimal("50.00")},
+                                   {"ORIGEMDADO", TnValor(2)}});
+  const char* salvos = "SELECT COMPET FROM EVENTOVARIAVELSALVO WHERE CODIGOEMPRESA = 1 ORDER BY COMPET";
+  // The lawsuit's grouping taken: "Cancelar" on the backup undoes the periods.
+  auto& cancelar = Responder({"Sim", "Cancelar"});
+  auto& cancelada = Tela();
+  Preencher(cancelada, painel);
+  EXPECT_FALSE(cancelada.Processar());
+  EXPECT_EQ(cancelar.RespostasRestantes(), 0u);
+  EXPECT_EQ(Periodos(), "301,7,01/02/2025,62;302,7,01/03/2025,1;");
+  // The screen keeps the grouping it was given: only the backup is asked.
+  auto& roteiro = Responder({"Sim"});
+  ASSERT_EQ(Rodar(cancelada, painel), "");
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, kMsgImportarBackupMC);
+  EXPECT_EQ(roteiro.Perguntas()[0].legendas, (std::vector<std::string>{"Sim", "Não", "Cancelar"}));
+  EXPECT_EQ(Periodos(), "301,7,01/02/2025,62;302,7,01/03/2025,1;303,7,01/01/2025,61;");
+  EXPECT_EQ(Linhas("SELECT CODIGOPERCALCULO, CODIGOEVENTO, VALOREVENTO FROM EVENTOVARIAVEL WHERE CODIGOEMPRESA = 1 "
+                   "AND CODIGOFUNCCONTR = 1 AND CODIGOPERCALCULO IN (301, 302, 303)"),
+            "303,100,50.00;");
+  EXPECT_EQ(Linhas(salvos), "01/02/2025;");
+}
+
 TAVIREL_NOS_DOIS_MOTORES(CalculoMultiCompetTeste);
 
 }  // namespace
