@@ -8,6 +8,7 @@
 #include "nCalculoMultiCompet_U.h"
 #include "nPreparacaoMultiCompet_U.h"
 #include "corvane/raise/nCalculoPeriodosDissidio_U.h"
+#include "corvane/raise/nDebitosDissidio_U.h"
 #include "corvane/raise/nruvDPCalculoDissidio_U.h"
 #include "platform/framework/interface/nControleMensagem_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
@@ -296,6 +297,27 @@ TEST_P(CalculoMultiCompetTeste, PeriodosComplementaresDoIntervalo) {
   EXPECT_EQ(Periodos(), "");
   // The grouping period stays for the rerun.
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM PERIODOCALCULO WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 300"), "1;");
+  // A receipt of the grouping settled: nothing is recalculated.
+  Semear("DEBITOFOLHA", {{"CHAVEDEBITOFOLHA", TnValor(987654)}, {"CODIGOEMPRESA", TnValor(1)},
+                         {"CODIGOPERCALCULO", TnValor(300)}, {"CODIGOFUNCCONTR", TnValor(1)},
+                         {"SITUACAODEBITO", TnValor(2)}});
+  auto& baixado = Tela();
+  EXPECT_EQ(Rodar(baixado, {{"pCodigoPerCalculoAgrupador", "300"}}), kMsgRecibosBaixadosDissidio);
+}
+
+// A change of the company's size or regime inside the range is warned of;
+// the run goes on.
+TEST_P(CalculoMultiCompetTeste, AvisoDeAlteracaoDePorteOuGPS) {
+  Ana(false);
+  Semear("CFGEMPRESARUVOPCAO", {{"CODIGOEMPRESA", TnValor(1)}, {"DATAOPCAO", Data("2025-02-10")},
+                                {"PORTEEMP", TnValor(2)}});
+  auto& tela = Tela();
+  ASSERT_EQ(Rodar(tela, {{"pTipoDctoCompl", "1"}, {"pConsiderarHistoricoSalario", ""}}), "");
+  const std::string texto = tela.Mensagens().EmTexto();
+  EXPECT_NE(texto.find(std::string("[aviso] ") + kMsgAlteracoesPorteGPSMC + "\n  [aviso] " +
+                       kMsgAlteracoesPorteGPSDetalheMC + "\n[ok] " + kMsgCalculadoPeriodos),
+            std::string::npos)
+      << texto;
 }
 
 // Integrations 4 and 5 calculate no grouping; a union filter keeps the
