@@ -176,6 +176,30 @@ TEST_P(CalculoMultiCompetTeste, ReacoesDoPainel) {
   EXPECT_EQ(tela.GetControlValues("pDataHomolg"), "10/05/2025");
   tela.DefinirParametro("pCodigoPerCalculoAgrupador", "");
   EXPECT_TRUE(tela.Param("pProcesso").Enabled());
+  // The payment date typed is offered for the directors too.
+  tela.DefinirParametro("pDataPgtoDiret", "01/06/2025");
+  tela.DefinirParametro("pDataPgto", "10/06/2025");
+  EXPECT_EQ(tela.GetControlValues("pDataPgtoDiret"), "10/06/2025");
+}
+
+// A lawsuit whose periods are of other kinds lists them and stops.
+TEST_P(CalculoMultiCompetTeste, ProcessoComPeriodosDeOutroTipo) {
+  Ana(false);
+  Semear("PERIODOCALCULO", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOPERCALCULO", TnValor(290)},
+                            {"CODIGOTIPOCALC", TnValor(7)}, {"COMPET", Data("2025-01-01")},
+                            {"DATAINICIALFOLHA", Data("2025-01-01")}, {"DATAFINALFOLHA", Data("2025-01-31")},
+                            {"DATAPGTO", Data("2025-05-15")}, {"DATAPGTODIRET", Data("2025-05-15")},
+                            {"CODIGOEMPRESACOMPL", TnValor(1)}, {"CODIGOPERCALCCOMPL", TnValor(61)},
+                            {"POSSUIPARCELAMENTO", TnValor("0")}});
+  Semear("PERIODOCALCULOOUTINF", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOPERCALCULO", TnValor(290)},
+                                  {"PROCESSO", TnValor("12345")}, {"PROCESSOANO", TnValor(2025)},
+                                  {"VARAJCJ", TnValor("1")}, {"PERIODOINICIAL", Data("2025-01-01")},
+                                  {"PERIODOFINAL", Data("2025-01-31")}, {"DATAHOMOLG", Data("2025-05-10")}});
+  auto& tela = Tela();
+  ASSERT_EQ(Rodar(tela), "");
+  EXPECT_EQ(tela.Mensagens().EmTexto(),
+            std::string("- ") + kMsgPeriodosJaCriadosMC + "\n  - " + kMsgPeridoCalculoMC + "290\n");
+  EXPECT_EQ(Periodos(), "");
 }
 
 TEST_P(CalculoMultiCompetTeste, ChecagensAntesDoCalculo) {
