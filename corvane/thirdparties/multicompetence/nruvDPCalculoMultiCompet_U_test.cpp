@@ -416,6 +416,29 @@ TEST_P(CalculoMultiCompetTeste, BackupDeEventosVariaveis) {
   EXPECT_EQ(Linhas(salvos), "01/02/2025;");
 }
 
+// A termination registered in a grouping's period (Daniel's, contract 51)
+// is calculated again after the grouping, through the termination module;
+// with a monthly integration it is not.
+TEST_P(CalculoMultiCompetTeste, RescisoesDoAgrupadorCalculadasDeNovo) {
+  Ana();
+  auto& tela = Tela();
+  ASSERT_EQ(Rodar(tela), "");
+  const char* itens = "SELECT COUNT(*) FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51";
+  ExecutarSQLDireto("DELETE FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
+  ExecutarSQLDireto("UPDATE RESCISAO SET CODIGOPERCALCULO = 302 WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
+  ASSERT_EQ(Linhas(itens), "0;");
+  auto& outra = Tela();
+  ASSERT_EQ(Rodar(outra, {{"pCodigoPerCalculoAgrupador", "300"}, {"pFuncs", "1;51"}}), "");
+  EXPECT_NE(Linhas(itens), "0;") << outra.Mensagens().EmTexto();
+  // The grouping turned into a monthly integration: no termination again.
+  ExecutarSQLDireto("DELETE FROM RESCISAOEVENTO WHERE CODIGOEMPRESA = 1 AND CODIGOFUNCCONTR = 51");
+  ExecutarSQLDireto("UPDATE PERIODOCALCULO SET TIPOINTEGRACAO = 4 WHERE CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 300");
+  auto& mensal = Tela();
+  ASSERT_EQ(Rodar(mensal, {{"pCodigoPerCalculoAgrupador", "300"}, {"pFuncs", "1;51"}}), "");
+  EXPECT_EQ(Linhas(itens), "0;");
+  EXPECT_EQ(mensal.Mensagens().EmTexto().find(kMsgCalculadoAgrupadorMC), std::string::npos);
+}
+
 TAVIREL_NOS_DOIS_MOTORES(CalculoMultiCompetTeste);
 
 }  // namespace
