@@ -439,6 +439,29 @@ TEST_P(CalculoMultiCompetTeste, RescisoesDoAgrupadorCalculadasDeNovo) {
   EXPECT_EQ(mensal.Mensagens().EmTexto().find(kMsgCalculadoAgrupadorMC), std::string::npos);
 }
 
+// The monthly separate integration paid in the first month reopens the
+// range's closed eSocial competences (here February's), with a notice.
+TEST_P(CalculoMultiCompetTeste, CompetenciasFechadasReabertas) {
+  Ana(false);
+  ExecutarSQLDireto(
+      "INSERT INTO ESOCIALTRANSACAO (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, ESCRITURACAO, DATA, DATAHORALCTO, "
+      "CODIGOUSUARIO, OPERACAO, EVENTO, TIPOENVIO, STATUS, TIPOAMBIENTE, ORIGEMDADO) "
+      "VALUES (1, 990001, 1, :D, :H, 1, 1, 'S-1299', 3, 8, 2, 1)",
+      {{"D", Data("2025-02-10")}, {"H", TnValor(TnDataHora::Agora())}});
+  ExecutarSQLDireto("INSERT INTO ESOCIALDADOSS1299 (CODIGOEMPRESA, CODIGOESOCIALTRANSACAO, COMPET, INDAPURACAO, "
+                    "TRANSDCTFWEB) VALUES (1, 990001, :C, 1, '1')",
+                    {{"C", Data("2025-02-01")}});
+  auto& roteiro = Responder({"ok"});
+  auto& tela = Tela();
+  ASSERT_EQ(Rodar(tela, {{"pTipoIntegracao", "5"}, {"pDataHomolg", "10/12/2024"}, {"pDataPgto", "20/01/2025"},
+                         {"pDataPgtoDiret", "20/01/2025"}, {"pTipoDctoCompl", "1"},
+                         {"pConsiderarHistoricoSalario", ""}}),
+            "");
+  ASSERT_EQ(roteiro.Perguntas().size(), 1u);
+  EXPECT_EQ(roteiro.Perguntas()[0].texto, std::string(kMsgPeriodosReabertosMC) + "02/2025\r\n" + kMsgForamReabertosMC);
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-1298'"), "1;");
+}
+
 TAVIREL_NOS_DOIS_MOTORES(CalculoMultiCompetTeste);
 
 }  // namespace
