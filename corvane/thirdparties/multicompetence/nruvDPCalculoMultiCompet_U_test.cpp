@@ -462,6 +462,31 @@ TEST_P(CalculoMultiCompetTeste, CompetenciasFechadasReabertas) {
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ESOCIALTRANSACAO WHERE CODIGOEMPRESA = 1 AND EVENTO = 'S-1298'"), "1;");
 }
 
+// The company GPS debts of the lawsuit's calculations are listed in a
+// question: "Não" stops the run, "Sim" clears them under "Débitos Empresa".
+TEST_P(CalculoMultiCompetTeste, DebitosGPSDoAgrupador) {
+  Ana(false);
+  const TnValoresPainel painel{{"pTipoDctoCompl", "1"}, {"pConsiderarHistoricoSalario", ""}};
+  auto& tela = Tela();
+  ASSERT_EQ(Rodar(tela, painel), "");
+  Semear("DEBITOGPS", {{"CODIGOEMPRESA", TnValor(1)}, {"CHAVEDEBITOGPS", TnValor(880001)},
+                       {"CHAVEORIGEM", TnValor("RUV-GPS(EMP)-300")}});
+  Semear("IMPOSTOCALCULO", {{"CODIGOEMPRESA", TnValor(1)}, {"CODIGOPERCALCULO", TnValor(301)},
+                            {"CHAVEDEBITOGPS", TnValor(880001)}, {"COMPROCESSO", TnValor("1")}});
+  TnValoresPainel doAgrupador = painel;
+  doAgrupador.emplace_back("pCodigoPerCalculoAgrupador", "300");
+  auto& nao = Responder({"Não"});
+  ASSERT_EQ(Rodar(tela, doAgrupador), "");
+  ASSERT_EQ(nao.Perguntas().size(), 1u);
+  EXPECT_EQ(nao.Perguntas()[0].texto, std::string(kMsgPerguntaDebitoGPS) + "880001\r\n" + kMsgRealizarLimpezaImposto);
+  EXPECT_EQ(tela.Mensagens().EmTexto().find(kMsgCalculadoPeriodos), std::string::npos);
+  Responder({"Sim"});
+  ASSERT_EQ(Rodar(tela, doAgrupador), "");
+  const std::string texto = tela.Mensagens().EmTexto();
+  EXPECT_NE(texto.find(std::string("[aviso] ") + kMsgDebitosEmpresa), std::string::npos) << texto;
+  EXPECT_NE(texto.find(kMsgCalculadoPeriodos), std::string::npos) << texto;
+}
+
 TAVIREL_NOS_DOIS_MOTORES(CalculoMultiCompetTeste);
 
 }  // namespace
