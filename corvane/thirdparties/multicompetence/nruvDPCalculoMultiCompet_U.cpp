@@ -118,10 +118,6 @@ void TnruvDPCalculoMultiCompet::DataModuleCreate() {
   SetMsgTreeExibir(true);
 }
 
-std::string TnruvDPCalculoMultiCompet::FiltroLookupAgrupador(const std::string& condicao) {
-  return condicao + (condicao.empty() ? " (T_T.CODIGOTIPOCALC = 9) " : " and (T_T.CODIGOTIPOCALC = 9) ");
-}
-
 bool TnruvDPCalculoMultiCompet::ExecucaoAutomatica() const {
   return payroll::ControleCalcAutoEtapaEmp(const_cast<TnruvDPCalculoMultiCompet*>(this)->Contexto()).EhCalcAuto();
 }
@@ -234,6 +230,7 @@ void TnruvDPCalculoMultiCompet::npqPowerParamParamExit(TnpqParamItem& item) {
 void TnruvDPCalculoMultiCompet::PreencherDoAgrupador() {
   const TnParametrosMultiCompet p = LerParametrosMultiCompet(*this);
   TnAgrupadorMC a;
+  // Only grouping periods (type 9) are offered for the code.
   if (!LerAgrupadorMC(p.FCodigoEmpresa, p.FCodigoPerCalculoAgrupador, a, true)) return;
   const auto data = [](TnData d) { return d.EhZero() ? std::string() : d.ParaTextoBR(); };
   SetControlValues(kParamMCDataPgto, data(a.dataPgto));

@@ -59,8 +59,6 @@ class TnruvDPCalculoMultiCompet : public report::TnDMPowerParamcxGrid {
   void npqPowerParamParamChange(report::TnpqParamItem& item, const fw::TnValor& anterior) override;
   void npqPowerParamParamExit(report::TnpqParamItem& item) override;
 
-  // The lookup of grouping periods offers only grouping periods (type 9).
-  static std::string FiltroLookupAgrupador(const std::string& condicao);
   const TnParametrosMultiCompet& Parametros() const { return FParametros; }
 
  private:
