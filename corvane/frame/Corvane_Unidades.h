@@ -522,6 +522,7 @@
   U(nRuvDMLancPerAntFunc_U) \
   U(nRuvDMLancPerAntEv_U) \
   U(nRuvDMLancPerAntAfast_U) \
+  U(nruvDPCalculoMultiCompet_U) \
   U(nRuvDMCfgAutomGuias_U) \
   U(nRuvDPGravarListaGuiaAutomatizada_U) \
   U(nRuvDPControllerControleTransmissao_U) \

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/framework/interface/nMensagem_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nBlocoComando_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/payroll/engine/nCalculoFolha_U.h"
@@ -64,25 +65,7 @@ void TnCalculoPeriodosDissidio::Executar(report::TnDMPowerParam& processo,
   for (const TnMapPeriodoCalculo& p : periodos) {
     processo.MsgTree(TnTipoMensagem::Titulo, LinhaPeriodoCalculado(p), titulo);
     try {
-      payroll::TCalculoFolha calculo;
-      calculo.CodigoPerCalculo = p.CODIGOPERCALCULO;
-      calculo.CodigoTipoCalc = p.CODIGOTIPOCALC;
-      calculo.Competencia = p.COMPET;
-      calculo.DataInicial = p.DATAINICIALFOLHA;
-      calculo.DataFinal = p.DATAFINALFOLHA;
-      calculo.DataPgto = p.DATAPGTO;
-      calculo.DataPgtoCalculo = p.DATAPGTODIRET;
-      calculo.Empresas = std::to_string(p.CODIGOEMPRESA);
-      calculo.Contratos = selecao.funcs;
-      calculo.Estabelecimentos = selecao.estabs;
-      calculo.Organogramas = selecao.organs;
-      calculo.TiposContrato = selecao.tiposContrs;
-      calculo.Sindicatos = sindicatos;
-      calculo.DefinirNotificacoes(gerente.get());
-      calculo.ControleBaixas = &processo.BaixaAutomatica();
-      if (ajustar) ajustar(calculo, p);
-      calculo.ExecutarCalculo(conexao, payroll::TnIntegrando::inRecibo);
-      calculo.Avisos().PreencherArvore(processo.Mensagens(), titulo);
+      CalcularPeriodo(processo, p, *gerente, titulo);
     } catch (const EAbort&) {
       throw;
     } catch (const std::exception& e) {
@@ -90,8 +73,32 @@ void TnCalculoPeriodosDissidio::Executar(report::TnDMPowerParam& processo,
       processo.Mensagens().SetarIconErro(titulo);
     }
   }
-  if (depois) depois();
+  if (depois) depois(titulo, *gerente);
   gerente->Exibir();
+}
+
+void TnCalculoPeriodosDissidio::CalcularPeriodo(report::TnDMPowerParam& processo, const TnMapPeriodoCalculo& p,
+                                                payroll::TnRuvGerenteNotificacao& gerente, TnNoMensagem* titulo) const {
+  TnDMConexao& conexao = processo.Contexto().Conexao();
+  payroll::TCalculoFolha calculo;
+  calculo.CodigoPerCalculo = p.CODIGOPERCALCULO;
+  calculo.CodigoTipoCalc = p.CODIGOTIPOCALC;
+  calculo.Competencia = p.COMPET;
+  calculo.DataInicial = p.DATAINICIALFOLHA;
+  calculo.DataFinal = p.DATAFINALFOLHA;
+  calculo.DataPgto = p.DATAPGTO;
+  calculo.DataPgtoCalculo = p.DATAPGTODIRET;
+  calculo.Empresas = std::to_string(p.CODIGOEMPRESA);
+  calculo.Contratos = selecao.funcs;
+  calculo.Estabelecimentos = selecao.estabs;
+  calculo.Organogramas = selecao.organs;
+  calculo.TiposContrato = selecao.tiposContrs;
+  calculo.Sindicatos = sindicatos;
+  calculo.DefinirNotificacoes(&gerente);
+  calculo.ControleBaixas = &processo.BaixaAutomatica();
+  if (ajustar) ajustar(calculo, p);
+  calculo.ExecutarCalculo(conexao, payroll::TnIntegrando::inRecibo);
+  calculo.Avisos().PreencherArvore(processo.Mensagens(), titulo);
 }
 
 }  // namespace corvane

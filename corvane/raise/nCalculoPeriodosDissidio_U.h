@@ -18,8 +18,13 @@ namespace fw {
 class TBlockCommand;
 }  // namespace fw
 
+namespace fw {
+class TnNoMensagem;
+}  // namespace fw
+
 namespace payroll {
 class TCalculoFolha;
+class TnRuvGerenteNotificacao;
 }  // namespace payroll
 
 namespace report {
@@ -61,10 +66,15 @@ struct TnCalculoPeriodosDissidio {
   std::function<void(fw::TBlockCommand&, const TnMapPeriodoCalculo&)> limpar;
   // What a run sets beyond the period and the selection.
   std::function<void(payroll::TCalculoFolha&, const TnMapPeriodoCalculo&)> ajustar;
-  // Runs after the last period (the notifications then shown).
-  std::function<void()> depois;
+  // Runs after the last period (the notifications then shown), given the
+  // heading and the run's notifications.
+  std::function<void(fw::TnNoMensagem* titulo, payroll::TnRuvGerenteNotificacao& gerente)> depois;
 
   void Executar(report::TnDMPowerParam& processo, const std::vector<TnMapPeriodoCalculo>& periodos) const;
+  // One period calculated by the engine with the selection, the engine's
+  // warnings under `titulo`; the engine's refusal goes on.
+  void CalcularPeriodo(report::TnDMPowerParam& processo, const TnMapPeriodoCalculo& p,
+                       payroll::TnRuvGerenteNotificacao& gerente, fw::TnNoMensagem* titulo) const;
 };
 
 }  // namespace corvane

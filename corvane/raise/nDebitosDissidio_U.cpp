@@ -69,6 +69,23 @@ bool ConfirmarLimpezaDebitosGPS(const TnDebitosGPSDissidio& debitos) {
                      {"Sim", "Não"}) == 0;
 }
 
+void LimparDebitosGPSDoAgrupador(report::TnDMPowerParam& processo, TnNoMensagem* titulo, int empresa, int agrupador,
+                                 TnData inicio, TnData fim) {
+  report::TnSubProcesso modulo(kClasseLimpezaGPSDissidio, limpeza::kSufixo);
+  TnRuvDPLimparDebitoBase* limpar = &LimpezaDoProcesso(modulo, kClasseLimpezaGPSDissidio, processo, titulo);
+  limpar->SetControlValues(limpeza::kDataInicial, inicio.ParaTextoBR());
+  limpar->SetControlValues(limpeza::kDataFinal, fim.ParaTextoBR());
+  limpar->SetControlValues(limpeza::kCodigoEmpresa, std::to_string(empresa));
+  limpar->SetControlValues(limpeza::kTipoGPS1, kTipoGPSDissidio);
+  limpar->SetControlValues(limpeza::kCodigoPerCalculo, std::to_string(agrupador));
+  for (const char* alias : {limpeza::kCodigoGrupoProc, limpeza::kCodigoEstab, limpeza::kValorMinimo,
+                            limpeza::kValorMaximo, limpeza::kCodigoGrupoImposto, limpeza::kCodigoImposto,
+                            limpeza::kVariacaoImposto})
+    limpar->SetControlValues(alias, "");
+  limpar->Executar();
+  limpar->SetMsgTreeLista(nullptr);
+}
+
 void LimparDebitosGPSDissidio(report::TnDMPowerParam& processo, const TnSelecaoDissidio& selecao,
                               const TnDebitosGPSDissidio& debitos, TnData inicio, TnData fim) {
   TnNoMensagem* titulo = processo.MsgTree(TnTipoMensagem::AvisoFinal, kMsgDebitosEmpresa);
@@ -76,19 +93,7 @@ void LimparDebitosGPSDissidio(report::TnDMPowerParam& processo, const TnSelecaoD
   for (const auto& [empresa, chave] : debitos) {
     if (empresa == anterior) continue;
     anterior = empresa;
-    report::TnSubProcesso modulo(kClasseLimpezaGPSDissidio, limpeza::kSufixo);
-    TnRuvDPLimparDebitoBase* limpar = &LimpezaDoProcesso(modulo, kClasseLimpezaGPSDissidio, processo, titulo);
-    limpar->SetControlValues(limpeza::kDataInicial, inicio.ParaTextoBR());
-    limpar->SetControlValues(limpeza::kDataFinal, fim.ParaTextoBR());
-    limpar->SetControlValues(limpeza::kCodigoEmpresa, std::to_string(empresa));
-    limpar->SetControlValues(limpeza::kTipoGPS1, kTipoGPSDissidio);
-    limpar->SetControlValues(limpeza::kCodigoPerCalculo, std::to_string(selecao.PegarPeriodoAgrupador(empresa)));
-    for (const char* alias : {limpeza::kCodigoGrupoProc, limpeza::kCodigoEstab, limpeza::kValorMinimo,
-                              limpeza::kValorMaximo, limpeza::kCodigoGrupoImposto, limpeza::kCodigoImposto,
-                              limpeza::kVariacaoImposto})
-      limpar->SetControlValues(alias, "");
-    limpar->Executar();
-    limpar->SetMsgTreeLista(nullptr);
+    LimparDebitosGPSDoAgrupador(processo, titulo, empresa, selecao.PegarPeriodoAgrupador(empresa), inicio, fim);
   }
 }
 

@@ -40,6 +40,11 @@ TnDebitosGPSDissidio PegarDebitosGPSDissidio(const TnSelecaoDissidio& selecao);
 bool ConfirmarLimpezaDebitosGPS(const TnDebitosGPSDissidio& debitos);
 // Clears each listed company's GPS debts of the raise's periods from
 // `inicio` to `fim`, its lines under "Débitos Empresa" in the process's tree.
+// Clears the company's GPS debts of the periods under the grouping period
+// from `inicio` to `fim` (GPS kind 9), its lines under `titulo` in the
+// process's tree; a refused establishment is a line, never a failure.
+void LimparDebitosGPSDoAgrupador(report::TnDMPowerParam& processo, fw::TnNoMensagem* titulo, int empresa,
+                                 int agrupador, fw::TnData inicio, fw::TnData fim);
 void LimparDebitosGPSDissidio(report::TnDMPowerParam& processo, const TnSelecaoDissidio& selecao,
                               const TnDebitosGPSDissidio& debitos, fw::TnData inicio, fw::TnData fim);
 

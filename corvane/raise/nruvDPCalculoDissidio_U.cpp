@@ -529,7 +529,7 @@ void TnruvDPCalculoDissidio::CalcularPeriodos() {
             if (CalcularCompetSeparada()) c.CodigoPerCalculo = FCodigoPerCalculo;
             c.DataPgto = FDataPgto;
           },
-      .depois = [this] { ExcluirFolhaDissidio(); }};
+      .depois = [this](TnNoMensagem*, payroll::TnRuvGerenteNotificacao&) { ExcluirFolhaDissidio(); }};
   calculo.Executar(*this, FCurPeriodoCalculo);
 }
 

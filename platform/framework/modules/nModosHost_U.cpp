@@ -32,6 +32,8 @@ TnOpcoesHost OpcoesHostDoAmbiente() {
   opcoes.habilitaAreaTrabalhoDomesticas = ChaveLigadaNoAmbiente("TAVIREL_AREA_TRABALHO_DOMESTICAS");
   opcoes.habilitarCompartilharModulo = ChaveLigadaNoAmbiente("TAVIREL_HABILITAR_COMPARTILHAR_MODULO");
   opcoes.usarExportacaoVex = ChaveLigadaNoAmbiente("TAVIREL_EXPORTACAO_VEX");
+  opcoes.habilitarCalculoMultCompetencia = ChaveLigadaNoAmbiente("TAVIREL_CALCULO_MULT_COMPETENCIA");
+  opcoes.semAvisoDescontinuacao = ChaveLigadaNoAmbiente("TAVIREL_SEM_AVISO_DESCONTINUACAO");
   return opcoes;
 }
 
@@ -76,6 +78,10 @@ bool GetHabilitaFGTSRescisorio() { return ModosHostAtual().opcoes.habilitaFGTSRe
 bool HabilitaAreaTrabalhoDomesticas() { return ModosHostAtual().opcoes.habilitaAreaTrabalhoDomesticas; }
 
 bool GetUsarExportacaoVex() { return ModosHostAtual().opcoes.usarExportacaoVex; }
+
+bool GetHabilitarCalculoMultCompetencia() { return ModosHostAtual().opcoes.habilitarCalculoMultCompetencia; }
+
+bool GetSemAvisoDescontinuacao() { return ModosHostAtual().opcoes.semAvisoDescontinuacao; }
 
 TnModosHost& ModosHost(TnContextoHost& contexto) { return contexto.Servico<TnModosHost>(); }
 

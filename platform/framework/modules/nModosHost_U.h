@@ -40,6 +40,8 @@ struct TnOpcoesHost {
   bool habilitarCompartilharModulo = false;             // the HTTP host shares spreadsheet modules
   bool usarExportacaoVex = false;                       // the staff-platform export
   bool habilitaAreaTrabalhoDomesticas = false;          // the domestic employers' work area
+  bool habilitarCalculoMultCompetencia = false;         // new multi-competence calculations
+  bool semAvisoDescontinuacao = false;                  // no notice on opening a routine being phased out
 };
 
 // The switches as the environment sets them: TAVIREL_USO_INTERNO,
@@ -49,8 +51,9 @@ struct TnOpcoesHost {
 // TAVIREL_PREVIDENCIA_COMPLEMENTAR_OCULTOS, TAVIREL_OPOSICAO_SINDICAL,
 // TAVIREL_HABILITA_TELA_FERIAS, TAVIREL_DATA_FIXA, TAVIREL_USAR_DP_ESOCIAL,
 // TAVIREL_MODO_DIAGNOSTICO, TAVIREL_HABILITA_FGTS_RESCISORIO,
-// TAVIREL_HABILITAR_COMPARTILHAR_MODULO, TAVIREL_EXPORTACAO_VEX and
-// TAVIREL_AREA_TRABALHO_DOMESTICAS, each on with "1", "S", "sim" or "true"
+// TAVIREL_HABILITAR_COMPARTILHAR_MODULO, TAVIREL_EXPORTACAO_VEX,
+// TAVIREL_AREA_TRABALHO_DOMESTICAS, TAVIREL_CALCULO_MULT_COMPETENCIA and
+// TAVIREL_SEM_AVISO_DESCONTINUACAO, each on with "1", "S", "sim" or "true"
 // (any case).
 TnOpcoesHost OpcoesHostDoAmbiente();
 
@@ -108,6 +111,14 @@ bool GetUsarExportacaoVex();
 // (off by default): the domestic employers' work area is in the menu only
 // while it is on.
 bool HabilitaAreaTrabalhoDomesticas();
+
+// The host configuration's multi-competence switch of the current context
+// (off by default): new multi-competence calculations are taken whatever
+// their homologation date.
+bool GetHabilitarCalculoMultCompetencia();
+// The installation's switch that silences the notice a routine being phased
+// out shows on opening (off by default).
+bool GetSemAvisoDescontinuacao();
 
 struct TnModosHost {
   bool cloud = false;

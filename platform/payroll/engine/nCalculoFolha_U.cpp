@@ -349,6 +349,7 @@ TnPeriodoFolha TCalculoFolha::PrepararEmpresa(TnDMConexao& conexao, int empresa,
 void TCalculoFolha::CalcularPeriodo(TnDMConexao& conexao, const TnPeriodoFolha& periodo) {
   TnCalculoPorTipo porTipo(conexao, periodo);
   porTipo.PagarDissidioNaRescisao(PgtoDissidioNaRescisao);
+  porTipo.ConsiderarHistoricoSalario(ConsiderarHistoricoSalario);
   const std::vector<int> contratos =
       ContratosDasSelecoes(conexao, porTipo.PeriodoDosDados(), porTipo.Contratos(Contratos),
                            {Estabelecimentos, Organogramas, TiposContrato, Sindicatos});

@@ -134,6 +134,20 @@ struct TnRequisicaoCalculo {
   int CodigoTipoCalcRecibo = 1;
   int SeqReciboIntermitente = 1;
   bool SemDataPgto = false;
+  // A multi-competence run's period: the monthly period it complements and
+  // that period's type (0: none), whether results are calculated again,
+  // where its lawsuit's range starts, the period's discount type
+  // (TIPODCTOCOMPL), whether an advance complement exists, and which date
+  // of the salary history a collective-agreement run (type 6) reads the
+  // salaries by: 0 the change date (DATAINICIAL), 1 the effect date
+  // (DATAEFEITO).
+  int CodigoTipoCalcCompl = 0;
+  int CodigoPerCalcCompl = 0;
+  bool Recalcular = true;
+  fw::TnData DataInicialFaixa;
+  int TipoDctoCompl = 0;
+  bool PossuiComplAdto = false;
+  int ConsiderarHistoricoSalario = 0;
 };
 
 class TCalculoFolha : public TnRequisicaoCalculo {

@@ -2,6 +2,7 @@
 
 #include "nCargaPeriodo_U.h"
 #include "nCargaTipoCalculo_U.h"
+#include "nPeriodosMultiCompetencia_U.h"
 #include "platform/payroll/legal/nMemoriaCalculo_U.h"
 #include "platform/payroll/legal/nTabelasLegais_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
@@ -129,6 +130,8 @@ void TnCalculoPorTipo::LerComplemento() {
   dados_ = CarregarPeriodoFolha(con_, periodo_.empresa, codigoComplementado_);
   if (RegimeDoTipo(dados_.tipoCalc) != TnRegimeCalculo::Mensal)
     throw EnTipoCalculo(nome + ": Período de cálculo complementar só pode referenciar períodos de cálculo do tipo mensal");
+  if (tipoDesconto_ == kDescontoReclamatoria && agrupador_ > 0 && periodo_.tipoCalc == kTipoComplementar)
+    folhaDissidio_ = PeriodoDissidioDoMes(con_, periodo_.empresa, agrupador_, codigoComplementado_);
 }
 
 std::vector<int> TnCalculoPorTipo::Contratos(std::string_view intervalo) const {
@@ -170,6 +173,10 @@ void TnCalculoPorTipo::Preparar(const TnCatalogoCalculo& catalogo, const std::ve
   if (regime_ == TnRegimeCalculo::Complementar || regime_ == TnRegimeCalculo::Agrupador) LerPagos(contratos);
   if (regime_ == TnRegimeCalculo::Complementar) LerLancamentosDoPeriodo(contratos);
   if (dissidio_ > 0) LerAumentosDissidio(contratos);
+  if (folhaDissidio_ > 0) itensFolhaDissidio_ = ItensCalculadosDoPeriodo(con_, periodo_.empresa, folhaDissidio_, contratos);
+  if (dissidio_ == 0 && historicoSalario_ == 1 &&
+      periodo_.tipoCalc == static_cast<int>(TnTipoCalculoFolha::tcDissidioColetivo))
+    salariosPorEfeito_ = SalariosPorDataEfeito(con_, periodo_.empresa, contratos, dados_.inicio, dados_.fim);
 }
 
 // The payment's entries summed by pay item, and what the raise's differences
@@ -285,6 +292,11 @@ TnResultadoContrato TnCalculoPorTipo::Calcular(TnDadosContrato& dados, const TnC
   }
   if (carga_) carga_->Completar(dados);
   AplicarAumentoDissidio(dados);
+  if (const auto it = salariosPorEfeito_.find(dados.contrato); it != salariosPorEfeito_.end() && !it->second.empty()) {
+    dados.salarios = it->second;
+    dados.salario = it->second.back().valor;
+    dados.tipoSalario = it->second.back().tipoSalario;
+  }
   static const TnPagosContrato kNada;
   const auto pagos = pagos_.find(dados.contrato);
   const TnPagosContrato& pago = pagos == pagos_.end() ? kNada : pagos->second;
@@ -320,7 +332,11 @@ TnResultadoContrato TnCalculoPorTipo::Calcular(TnDadosContrato& dados, const TnC
     if (auto it = lancamentosPeriodo_.find(dados.contrato); it != lancamentosPeriodo_.end())
       dados.lancamentos.insert(dados.lancamentos.end(), it->second.begin(), it->second.end());
     const TnTabelasCalculo t = tabelasDoContrato();
-    const TnResultadoContrato mes = TnCalculoContrato(dados, catalogo, t, memoria, simulador).Calcular();
+    const auto folha = itensFolhaDissidio_.find(dados.contrato);
+    // The month as its collective-agreement run calculated it, when it did.
+    const TnResultadoContrato mes = folha != itensFolhaDissidio_.end()
+                                        ? ResultadoDasFiguras(dados.empresa, dados.contrato, folha->second, catalogo)
+                                        : TnCalculoContrato(dados, catalogo, t, memoria, simulador).Calcular();
     r = Diferencas(mes, pago, catalogo, memoria);
     if (pago.empty())
       r.avisos.push_back("Contrato " + std::to_string(dados.contrato) + " sem cálculo no período " +

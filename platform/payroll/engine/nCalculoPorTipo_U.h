@@ -19,7 +19,12 @@
 //     raise's payment: it pays its entries (nPagamentoDissidio_U), the
 //     contracts with entries in it, and, when the raise is paid in
 //     terminations, not those the raise's complementary termination (type
-//     5) paid.
+//     5) paid;
+//   a multi-competence run's periods (nPeriodosMultiCompetencia_U): type 6
+//     without a raise reads the salary history by the effect date when the
+//     request asks so; a complementary period of discount type 3 whose
+//     grouping has the month's type-6 period takes that period's result as
+//     the month calculated again.
 // Every result then gets its employer's contributions.
 #include <map>
 #include <memory>
@@ -59,6 +64,9 @@ class TnCalculoPorTipo {
   TnRegimeCalculo Regime() const { return regime_; }
   // The raise's payment leaves out the contracts its terminations paid.
   void PagarDissidioNaRescisao(bool sim) { dissidioNaRescisao_ = sim; }
+  // 0 the salary history by its change date, 1 by its effect date (a
+  // collective-agreement run without a raise); before Preparar.
+  void ConsiderarHistoricoSalario(int base) { historicoSalario_ = base; }
   bool PagamentoDissidio() const { return pagamentoDissidio_; }
   // The period whose dates, histories and entries the contracts are read
   // with: the complemented month for a complementary period.
@@ -110,6 +118,12 @@ class TnCalculoPorTipo {
   bool dissidioNaRescisao_ = false;
   std::map<int, TnPagosContrato> lancamentosPagamento_;
   std::map<int, TnRendimentosAcumulados> anosAnteriores_;
+  // A multi-competence run: salaries by effect date (type 6), and the
+  // month's type-6 period whose result a complementary period differs from.
+  int historicoSalario_ = 0;
+  std::map<int, std::vector<TnSalarioPeriodo>> salariosPorEfeito_;
+  int folhaDissidio_ = 0;
+  std::map<int, TnPagosContrato> itensFolhaDissidio_;
   std::unique_ptr<TnCargaTipoCalculo> carga_;
   std::vector<std::string> avisos_;
 };
