@@ -12,6 +12,7 @@
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/rules/nRuvOMascEvento_U.h"
 
 namespace corvane {
 
@@ -106,8 +107,8 @@ std::string GravarReferValorKIV(TnDMClientDataSet& dm, const std::string& campoT
                                 bool comoReferencia) {
   TnClientDataSet& ds = dm.nClientDataSet();
   if (comoReferencia) {
-    const std::string formatado = FormatarReferenciaRescisao(
-        dm, InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")), InteiroOuZero(ds.FieldByName("CODIGOEVENTO")), texto);
+    const std::string formatado = payroll::FormatarReferenciaPelaMascara(
+        dm.GetDefinicao("REFEREVENTO"), InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")), InteiroOuZero(ds.FieldByName("CODIGOEVENTO")), texto);
     const std::optional<TnDecimal> referencia = LerValorKIV(formatado);
     if (!referencia) throw EnField(campoTexto, kMsgReferValorInvalido + texto);
     ds.FieldByName("REFEREVENTO").DefinirValor(*referencia);

@@ -64,8 +64,6 @@ constexpr const char* kLookupCadastroEvento = "TnRuvDMEvento";
 constexpr const char* kEstruturaCreditoTrabalhador = "97.05.03";
 constexpr const char* kEstruturaCreditoTrabalhadorParcela = "97.05.04";
 
-bool Ligado(std::string_view nome) { return ApararEspacos(PegarValorExternalVar(nome)) == "1"; }
-
 std::optional<int> InteiroOuNada(const TnValor& v) {
   if (v.EhNulo()) return std::nullopt;
   return v.ComoInteger();
@@ -80,26 +78,6 @@ std::optional<TnCamposEntrada> CamposReferValorRescisao(std::optional<int> codig
   const std::optional<int> tipo = InteiroOuNada(PegarValorCampo("EVENTO", "REFEREVENTO", "CODIGOEVENTO = :E", p));
   if (!proced || !tipo) return std::nullopt;
   return DecidirCamposEntrada(proced, tipo, false);
-}
-
-std::string FormatarReferenciaRescisao(TnDMClientDataSet& dm, int codigoFuncContr, int codigoEvento,
-                                       const std::string& texto) {
-  TnFieldDefinicao& referencia = dm.GetDefinicao("REFEREVENTO");
-  if (TruvOMascEvento::GetReferEventExMask(codigoFuncContr, codigoEvento, "", true) == kMascaraReferenciaNumero) {
-    referencia.SetTipoHora(kTipoDataNumero);
-    referencia.SetDisplayFormat("#,##0.000000000");
-    referencia.SetMaxLength(18);
-    return texto;
-  }
-  referencia.SetDisplayFormat("");
-  referencia.SetEditMask("");
-  referencia.SetTipoHora(Ligado("gHoraCent") ? kTipoDataHoraCentesimal : kTipoDataHoraMinuto);
-  std::string hora(ApararEspacos(texto));
-  for (char& c : hora)
-    if (c == ',' || c == '.') c = ':';
-  const std::optional<std::string> montada = MontarTipoData(referencia.TipoHora(), hora);
-  if (!montada) throw EnField("REFEREVENTO", kMsgReferenciaHoraInvalida + texto);
-  return *montada;
 }
 
 // ---------------------------------------------------------------- selection
@@ -241,7 +219,7 @@ void TnRuvDMRescisaoMovim::nClientDataSetBeforePost() {
   TnField& referencia = nClientDataSet().FieldByName("REFEREVENTO");
   if (referencia.EhNulo() || Inteiro("CODIGOEVENTO") == 0) return;
   const std::string texto = referencia.ComoDecimal().ParaTextoBR(2, false);
-  const std::string formatado = FormatarReferenciaRescisao(*this, Inteiro("CODIGOFUNCCONTR"), Inteiro("CODIGOEVENTO"), texto);
+  const std::string formatado = FormatarReferenciaPelaMascara(GetDefinicao("REFEREVENTO"), Inteiro("CODIGOFUNCCONTR"), Inteiro("CODIGOEVENTO"), texto);
   if (formatado != texto) referencia.DefinirValor(TnDecimal::DeDigitado(formatado, 2));
 }
 
@@ -267,7 +245,7 @@ bool TnRuvDMRescisaoMovim::nClientDataSetSetText(TnField& campo, std::string_vie
     const std::optional<std::int64_t> minutos = payroll::LerTempo(texto);
     const std::string horas = minutos ? payroll::FormatTime(*minutos, payroll::HoraCentAtual()) : std::string(texto);
     const std::string formatado =
-        FormatarReferenciaRescisao(*this, Inteiro("CODIGOFUNCCONTR"), Inteiro("CODIGOEVENTO"), horas);
+        FormatarReferenciaPelaMascara(GetDefinicao("REFEREVENTO"), Inteiro("CODIGOFUNCCONTR"), Inteiro("CODIGOEVENTO"), horas);
     if (formatado == horas) return false;  // an item by number: the field's own reading refuses it
     campo.DefinirValor(TnDecimal::DeDigitado(formatado, 2));
     return true;

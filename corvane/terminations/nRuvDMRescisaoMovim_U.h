@@ -15,8 +15,9 @@
 // normal-hours item takes the worker's apportionment ("FuncRateio04") or
 // other-company location in the period ("FuncOutraEmp04"); leaving the
 // other company proposes its default cost centre. An hour reference is kept
-// as the company counts hours (FormatarReferenciaRescisao), typed so (8,30)
-// or as the clerk counts hours (8:30, 8,50 where hours are centesimal).
+// as the company counts hours (payroll::FormatarReferenciaPelaMascara),
+// typed so (8,30) or as the clerk counts hours (8:30, 8,50 where hours are
+// centesimal).
 //
 // Saving checks, in this order (the first failure ends the save):
 //   an apportioned entry of procedure 3, 16, 20, 93, 97 or 98 needs an
@@ -57,7 +58,6 @@ inline constexpr const char* kMsgRateioOutraEmpresaRescisao =
     "Não é possível lançar Rateio em Outra Empresa. Verifique!\r\n- Funcionário não possui locação para a data de "
     "demissão.\r\n- Funcionario não possui percentual de rateio cadastrado.\r\n- Está configurado como Horas "
     "Normais Critério de Rateio = Não";
-inline constexpr const char* kMsgReferenciaHoraInvalida = "Referência inválida para um evento de horas: ";
 inline constexpr const char* kRotuloDataRescisao = "Data Rescisão";
 // The complementary-pension rules' mode of the termination movements.
 inline constexpr int kModoPrevMovimentoRescisao = 2;
@@ -68,15 +68,6 @@ inline constexpr const char* kSQLRescisaoMovimDuplicado = "RescisaoMovimDuplicad
 // Which of reference and amount the pay item takes (an item without a row,
 // procedure or entry kind: nullopt, nothing to decide).
 std::optional<TnCamposEntrada> CamposReferValorRescisao(std::optional<int> codigoEvento);
-
-// The reference text as the item's mask keeps it: a plain number (mask "1")
-// unchanged, the reference shown with nine decimals; an hour quantity with
-// "," or "." read as ":" and rebuilt for the company's hours (data type 4
-// with gHoraCent "1", else 6), the reference's formats removed. The
-// reference's definition takes the data type. An hour text that is no hour
-// raises EnField on REFEREVENTO.
-std::string FormatarReferenciaRescisao(fw::TnDMClientDataSet& dm, int codigoFuncContr, int codigoEvento,
-                                       const std::string& texto);
 
 class TnRuvDMRescisaoMovim : public fw::TnDMClientDataSetRescisao {
  public:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -57,6 +58,24 @@ TEST_F(ApiReciboIntermitenteTest, RateioDoReciboNaSuaAba) {
   ASSERT_EQ(linhas["grid"]["paging"]["total"], 1) << linhas.dump();
   EXPECT_EQ(linhas["grid"]["rows"][0]["values"]["CODIGOEVENTO"], 240);
   EXPECT_EQ(linhas["grid"]["rows"][0]["values"]["CODIGOOUTEMP"], 10);
+}
+
+// Íris's variable entry on the web client's worker screen: the hours
+// item 240's reference typed "8,30" is eight hours thirty, kept as 510
+// minutes and shown as time.
+TEST_F(ApiReciboIntermitenteTest, ReferenciaDeHorasNaTelaPorFuncionario) {
+  const std::string id =
+      Resultado("module.open", {{"action", "actTnRuvDMEventoIntermitenteVarFuncionario"}})["instance"];
+  Resultado("module.insert", {{"instance", id}});
+  for (const auto& [campo, texto] : {std::pair{"CODIGOCONVOCACAO", "1"}, std::pair{"CODIGOEVENTO", "240"},
+                                     std::pair{"COMPET", "03/2025"}})
+    Resultado("module.setField", {{"instance", id}, {"name", campo}, {"text", texto}});
+  const json form = Resultado("module.setField", {{"instance", id}, {"name", "REFEREVENTO"}, {"text", "8,30"}});
+  EXPECT_EQ(form["values"]["REFEREVENTO"]["text"], "08:30") << form.dump();
+  EXPECT_EQ(Resultado("module.apply", {{"instance", id}})["saved"], true);
+  const json linhas = Resultado("module.rows", {{"instance", id}});
+  ASSERT_EQ(linhas["grid"]["paging"]["total"], 1) << linhas.dump();
+  EXPECT_EQ(linhas["grid"]["rows"][0]["values"]["REFEREVENTO"].dump(), "\"510.00\"") << linhas.dump();
 }
 
 }  // namespace

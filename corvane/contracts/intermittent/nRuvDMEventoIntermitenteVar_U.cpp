@@ -8,6 +8,7 @@
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "corvane/frame/nOrigemRegistro_U.h"
 #include "corvane/payitems/nRuvDMCadEventoBase_U.h"
+#include "corvane/payitems/nRuvOEventosFixoVariavel_U.h"
 #include "nRuvDMIntermitenteMovim_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nEmpresaSelecionada_U.h"
@@ -19,6 +20,8 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/rules/nDatasConvocacao_U.h"
+#include "platform/payroll/rules/nFormatTime_U.h"
+#include "platform/payroll/rules/nRuvOMascEvento_U.h"
 
 namespace corvane {
 
@@ -46,6 +49,15 @@ constexpr TnFatosClasse kFatosConsultaEventoIntermitenteVar = ConsultaDe(
      .direito = TnDireitoClasse::NaoControlado});
 
 int InteiroDe(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
+
+// The minutes of an hour reference as the mask rebuilds it ("h,ff": the
+// minutes for data type 6, the hundredths of an hour for type 4).
+TnDecimal MinutosDaReferencia(int tipoData, std::string hora) {
+  if (tipoData == kTipoDataHoraMinuto)
+    for (char& c : hora)
+      if (c == ',') c = ':';
+  return TnDecimal(LerTempo(hora).value_or(0));
+}
 
 }  // namespace
 
@@ -196,6 +208,38 @@ void TnRuvDMEventoIntermitenteVar::nClientDataSetChange(TnField& campo) {
   if (fatos_.tipo != 0 && IguaisSemCaixa(campo.Nome(), fatos_.competenciaAoMudar)) ProporCompetencia();
 }
 
+// ---------------------------------------------------------------- the reference
+
+bool TnRuvDMEventoIntermitenteVar::ReferenciaEmHoras() const {
+  const TnField& evento = nClientDataSet().FieldByName("CODIGOEVENTO");
+  if (evento.EhNulo()) return false;
+  return DecidirCamposEntradaEvento(evento.ComoInteger(), false).referenciaAtivo;
+}
+
+// The reference's definition as the row's item's mask reads it: its data type.
+int TnRuvDMEventoIntermitenteVar::ConfigurarReferencia() {
+  const TnClientDataSet& ds = nClientDataSet();
+  return ConfigurarReferenciaPelaMascara(GetDefinicao("REFEREVENTO"), InteiroDe(ds.FieldByName("CODIGOFUNCCONTR")),
+                                         InteiroDe(ds.FieldByName("CODIGOEVENTO")));
+}
+
+// Every face types the reference as text: an hours item's as the mask
+// rebuilds it, "8:30" read first as the clerk's hours and minutes.
+bool TnRuvDMEventoIntermitenteVar::nClientDataSetSetText(TnField& campo, std::string_view texto) {
+  const std::string digitado(ApararEspacos(texto));
+  if (!IguaisSemCaixa(campo.Nome(), "REFEREVENTO") || Importacao() || digitado.empty() || !ReferenciaEmHoras())
+    return Horas().DefinirTexto(campo, texto);
+  const int tipoData = ConfigurarReferencia();
+  if (tipoData == kTipoDataNumero) return Horas().DefinirTexto(campo, texto);
+  if (digitado.find(':') != std::string::npos)
+    if (const std::optional<std::int64_t> minutos = LerTempo(digitado)) {
+      campo.DefinirValor(TnDecimal(*minutos));
+      return true;
+    }
+  campo.DefinirValor(MinutosDaReferencia(tipoData, MontarReferenciaPelaMascara(tipoData, digitado)));
+  return true;
+}
+
 void TnRuvDMEventoIntermitenteVar::DepoisCriarFiltro(const TnField& campo, std::string& filtro) {
   TnDMClientDataSet::DepoisCriarFiltro(campo, filtro);
   if (IguaisSemCaixa(campo.Nome(), "CODIGOEVENTO")) regras_.FiltrarEventosDaEmpresa(filtro);
@@ -253,6 +297,7 @@ void TnRuvDMEventoIntermitenteVar::nClientDataSetBeforePost() {
   TnClientDataSet& ds = nClientDataSet();
   for (const char* c : {"REFEREVENTO", "VALOREVENTO"})
     if (ds.FieldByName(c).EhNulo()) ds.FieldByName(c).DefinirValor(TnDecimal());
+  if (!Importacao() && ReferenciaEmHoras()) ConfigurarReferencia();
 }
 
 void TnRuvDMEventoIntermitenteVar::nClientDataSetAfterPost() {

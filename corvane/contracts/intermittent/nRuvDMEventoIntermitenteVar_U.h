@@ -10,9 +10,18 @@
 // A row: the active company; calculation type and receipt sequence 1; the
 // header's value in its column (a new row with an empty header is refused on
 // the header, "É Necessário indicar o código para ..."); reference and value
-// as the item takes them (procedure 75 by reference) and its reference typed
-// as time for an hours item; the competence proposed from the convocation's
-// start (ObterCompetConvocacao) once worker and convocation are known.
+// as the item takes them (procedure 75 by reference); the competence
+// proposed from the convocation's start (ObterCompetConvocacao) once worker
+// and convocation are known.
+//
+// The reference of an item counted in hours (procedure 0, 3, 16, 20, 23,
+// 24, 93, 97 or 98; reference kind 1; kind 4 with procedure 1, 4 or 36) is
+// read as the item's mask keeps it (payroll::FormatarReferenciaPelaMascara):
+// an hours item's "8,30" or "8.30" as the company counts hours (eight hours
+// thirty minutes, or eight hours and thirty hundredths with gHoraCent "1"),
+// "8:30" always as the clerk counts them (eight hours thirty minutes); kept
+// in minutes, as the engine reads hour references, and shown as time. Any
+// other item's reference is a plain number.
 //
 // Saving checks, in order: the competence within the months of the worker's
 // convocation; the item's eSocial rubric in force at the competence; the
@@ -75,9 +84,7 @@ class TnRuvDMEventoIntermitenteVar : public fw::TnDMClientDataSet,
   void nClientDataSetAfterCancel() override;
   void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetDefIntEnter(fw::TnField& campo) override;
-  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override {
-    return Horas().DefinirTexto(campo, texto);
-  }
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override;
 
   // ---- IEventoIntermitenteInterface
   void CriarCabecalho() override;
@@ -102,6 +109,8 @@ class TnRuvDMEventoIntermitenteVar : public fw::TnDMClientDataSet,
   void ProporCompetencia();
   void ChecarCompetenciaConvocacao();
   bool CabecalhoVazioNaLinha() const;
+  bool ReferenciaEmHoras() const;
+  int ConfigurarReferencia();
   void ChecarCabecalhoNaLinha();
 
   TnFatosTelaEventoIntermitente fatos_;

@@ -10,12 +10,14 @@
 #include "nRuvDMEventoIntermitenteVarConvocacao_U.h"
 #include "nRuvDMEventoIntermitenteVarEvento_U.h"
 #include "nRuvDMEventoIntermitenteVarFuncionario_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nExtrasFormulario_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nOperacoesModulo_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/rules/nDatasConvocacao_U.h"
+#include "platform/payroll/rules/nRuvOMascEvento_U.h"
 
 namespace corvane {
 namespace nRuvDMEventoIntermitenteVar_U_test {
@@ -28,7 +30,8 @@ using fw::teste::Dec;
 
 // The demo school (company 20): Íris (contract 2002) convoked also for a
 // long convocation, 20/01/2025 to 10/03/2025 (code 2), and pay items of
-// procedure 75 and of a plain value.
+// procedure 75, of a plain value, of hours (kind 1) and of procedure 20
+// (both reference and value).
 class EventoIntermitenteVarTeste : public fw::teste::TnTesteModulo {
  protected:
   void SetUp() override {
@@ -42,7 +45,8 @@ class EventoIntermitenteVarTeste : public fw::teste::TnTesteModulo {
     Semear("FUNCCONTRINTERMITENTE", {{"CODIGOEMPRESA", 20}, {"CODIGOFUNCCONTR", 2002}, {"CODIGOCONVOCACAO", 2},
                                      {"DATACONVOCACAO", Data("20/01/2025")}, {"DATAPAGAMENTO", Data("31/01/2025")},
                                      {"SITUACAO", 0}, {"STATUS", 2}});
-    for (const auto& [codigo, proced, tipo] : {std::tuple{4951, 75, 2}, std::tuple{4952, 5, 2}})
+    for (const auto& [codigo, proced, tipo] :
+         {std::tuple{4951, 75, 2}, std::tuple{4952, 5, 2}, std::tuple{4953, 2, 1}, std::tuple{4954, 20, 2}})
       Semear("EVENTO", {{"CODIGOEVENTO", codigo}, {"DESCREVENTO", "Evento " + std::to_string(codigo)},
                         {"CODIGOPROCED", proced}, {"REFEREVENTO", tipo}, {"CODIGOESTRUT", std::string("01.01.02.01")},
                         {"TIPOEVENTO", 1}});
@@ -173,6 +177,59 @@ TEST_P(EventoIntermitenteVarTeste, PorConvocacao) {
                                    {"CODIGOEVENTO", "4951"}, {"REFEREVENTO", "1,00"}});
             }),
             std::string(kSeletorConvocacaoIntermitente) + ": " + kMsgIndicarConvocacaoIntermitente);
+}
+
+// The reference of an hours item as the company counts hours: "8,30" is
+// eight hours thirty minutes, or with centesimal hours eight hours and
+// thirty hundredths; "8:30" is always the clerk's eight hours thirty
+// minutes. It is kept in minutes and shown as time. Procedure 20's
+// reference is a plain number, shown with nine decimals.
+TEST_P(EventoIntermitenteVarTeste, ReferenciaPelaMascaraDoEvento) {
+  struct Caso {
+    const char* evento;
+    const char* horaCent;
+    const char* texto;
+    std::string resultado;  // the stored reference, or the refusal
+    int tipoData;
+  };
+  const std::string invalida = std::string("REFEREVENTO: ") + payroll::kMsgReferenciaHoraInvalida;
+  const Caso casos[] = {
+      {"4953", "0", "8:30", "510.00", payroll::kTipoDataHoraMinuto},
+      {"4953", "1", "8:30", "510.00", payroll::kTipoDataHoraCentesimal},
+      {"4953", "0", "8,30", "510.00", payroll::kTipoDataHoraMinuto},
+      {"4953", "0", "8.30", "510.00", payroll::kTipoDataHoraMinuto},
+      {"4953", "1", "8,30", "498.00", payroll::kTipoDataHoraCentesimal},
+      {"4953", "1", "8.5", "510.00", payroll::kTipoDataHoraCentesimal},
+      {"4953", "0", "10", "600.00", payroll::kTipoDataHoraMinuto},
+      {"4953", "0", "8,75", invalida + "8,75", payroll::kTipoDataHoraMinuto},
+      {"4953", "0", "8:75", invalida + "8:75", payroll::kTipoDataHoraMinuto},
+      {"4954", "0", "1,5", "1.50", payroll::kTipoDataNumero},
+      {"4954", "1", "12", "12.00", payroll::kTipoDataNumero},
+  };
+  auto& dm = PorFuncionario();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.evento) + " " + c.texto + " gHoraCent " + c.horaCent);
+    Contexto().SetarValorExternalVar("gHoraCent", c.horaCent);
+    Esvaziar({"EVENTOINTERMITENTEVAR"});
+    const std::string erro = Erro(dm, [&] {
+      IncluirRegistro(dm, {{"CODIGOCONVOCACAO", "2"}, {"CODIGOEVENTO", c.evento}, {"COMPET", "02/2025"},
+                           {"REFEREVENTO", c.texto}});
+    });
+    if (erro.empty())
+      EXPECT_EQ(Linhas("SELECT REFEREVENTO FROM EVENTOINTERMITENTEVAR"), c.resultado + ";");
+    else
+      EXPECT_EQ(erro, c.resultado);
+    EXPECT_EQ(dm.GetDefinicao("REFEREVENTO").TipoHora(), c.tipoData);
+    EXPECT_EQ(dm.GetDefinicao("REFEREVENTO").DisplayFormat(), c.tipoData == 0 ? "#,##0.000000000" : "");
+    if (!erro.empty()) dm.Cancelar();
+  }
+  // The stored minutes read as time, as the company counts hours.
+  Contexto().SetarValorExternalVar("gHoraCent", "0");
+  Esvaziar({"EVENTOINTERMITENTEVAR"});
+  IncluirRegistro(dm, {{"CODIGOCONVOCACAO", "2"}, {"CODIGOEVENTO", "4953"}, {"COMPET", "02/2025"},
+                       {"REFEREVENTO", "8:30"}});
+  dm.nClientDataSet().First();
+  EXPECT_EQ(dm.nClientDataSet().FieldByName("REFEREVENTO").DisplayText(), "08:30");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(EventoIntermitenteVarTeste);

@@ -6,7 +6,11 @@
 
 #include "nFormatTime_U.h"
 
+#include "nFormatTime_U.h"
+#include "platform/framework/datasets/nFieldDefinicao_U.h"
+#include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/framework/values/nTexto_U.h"
 
 namespace payroll {
 
@@ -80,6 +84,34 @@ std::optional<std::string> MontarTipoData(int tipoData, std::string_view texto) 
   std::size_t inicio = horas.find_first_not_of('0');
   const std::string_view inteiro = inicio == std::string_view::npos ? std::string_view("0") : horas.substr(inicio);
   return (negativo ? "-" : "") + std::string(inteiro) + "," + fracao;
+}
+
+int ConfigurarReferenciaPelaMascara(TnFieldDefinicao& referencia, int codigoFuncContr, int codigoEvento) {
+  if (TruvOMascEvento::GetReferEventExMask(codigoFuncContr, codigoEvento, "", true) == kMascaraReferenciaNumero) {
+    referencia.SetTipoHora(kTipoDataNumero);
+    referencia.SetDisplayFormat("#,##0.000000000");
+    referencia.SetMaxLength(18);
+    return kTipoDataNumero;
+  }
+  referencia.SetDisplayFormat("");
+  referencia.SetEditMask("");
+  referencia.SetTipoHora(ApararEspacos(HoraCentAtual()) == "1" ? kTipoDataHoraCentesimal : kTipoDataHoraMinuto);
+  return referencia.TipoHora();
+}
+
+std::string MontarReferenciaPelaMascara(int tipoData, const std::string& texto) {
+  if (tipoData == kTipoDataNumero) return texto;
+  std::string hora(ApararEspacos(texto));
+  for (char& c : hora)
+    if (c == ',' || c == '.') c = ':';
+  const std::optional<std::string> montada = MontarTipoData(tipoData, hora);
+  if (!montada) throw EnField("REFEREVENTO", kMsgReferenciaHoraInvalida + texto);
+  return *montada;
+}
+
+std::string FormatarReferenciaPelaMascara(TnFieldDefinicao& referencia, int codigoFuncContr, int codigoEvento,
+                                          const std::string& texto) {
+  return MontarReferenciaPelaMascara(ConfigurarReferenciaPelaMascara(referencia, codigoFuncContr, codigoEvento), texto);
 }
 
 }  // namespace payroll

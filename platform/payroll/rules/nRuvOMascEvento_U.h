@@ -11,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+namespace fw {
+class TnFieldDefinicao;
+}
+
 namespace payroll {
 
 inline constexpr const char* kMascaraReferenciaNumero = "1";
@@ -59,5 +63,22 @@ class TruvOMascEvento {
 // Nullopt for a text that is no such hour (letters, two ":", more than two
 // fraction digits, 60 minutes or more); type 0 returns the text unchanged.
 std::optional<std::string> MontarTipoData(int tipoData, std::string_view texto);
+
+inline constexpr const char* kMsgReferenciaHoraInvalida = "Referência inválida para um evento de horas: ";
+
+// The reference's definition as the item's mask reads it, and its data
+// type: a plain number (mask "1") is data type 0, shown with nine
+// decimals in 18 places (typed as any number is: an edit mask would bind
+// the web client's input); an hour quantity is data type 4 with the
+// company's centesimal hours (gHoraCent "1"), else 6, without formats.
+int ConfigurarReferenciaPelaMascara(fw::TnFieldDefinicao& referencia, int codigoFuncContr, int codigoEvento);
+// A reference text typed for that data type: a plain number unchanged; an
+// hour quantity with "," or "." read as ":" and rebuilt "h,ff"
+// (MontarTipoData). An hour text that is no hour raises EnField on
+// REFEREVENTO.
+std::string MontarReferenciaPelaMascara(int tipoData, const std::string& texto);
+// Both: the definition set, the text rebuilt.
+std::string FormatarReferenciaPelaMascara(fw::TnFieldDefinicao& referencia, int codigoFuncContr, int codigoEvento,
+                                          const std::string& texto);
 
 }  // namespace payroll
