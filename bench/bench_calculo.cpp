@@ -51,15 +51,20 @@ constexpr int kModelos[] = {1, 2, 3};
 constexpr const char* kTabelasDoContrato[] = {"FUNCCONTRATO", "FUNCSALARIO", "FUNCESCALA", "DEPENDENTE",
                                               "EVENTOFIXO", "EVENTOVARIAVEL"};
 
-// INSERT ... SELECT of a model contract's rows under a new contract code.
-std::string CopiaDoModelo(const fw::TnTabelaDef& t) {
+// The copies to make: each new contract code with its model's (a table of
+// the benchmark's own, filled in blocks).
+constexpr const char* kTabelaCopias = "BENCHCOPIA";
+
+// INSERT ... SELECT of the models' rows under every new contract code of
+// theirs, one statement per table.
+std::string CopiaDosModelos(const fw::TnTabelaDef& t) {
   std::string colunas, valores;
   for (const fw::TnColunaDef& c : t.colunas) {
     colunas += (colunas.empty() ? "" : ", ") + c.nome;
-    valores += (valores.empty() ? "" : ", ") + (c.nome == "CODIGOFUNCCONTR" ? std::string("CAST(:NOVO AS INTEGER)") : c.nome);
+    valores += (valores.empty() ? "" : ", ") + (c.nome == "CODIGOFUNCCONTR" ? std::string("N.NOVO") : "T." + c.nome);
   }
-  return "INSERT INTO " + t.nome + " (" + colunas + ") SELECT " + valores + " FROM " + t.nome +
-         " WHERE CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :MODELO";
+  return "INSERT INTO " + t.nome + " (" + colunas + ") SELECT " + valores + " FROM " + t.nome + " T JOIN " +
+         kTabelaCopias + " N ON N.MODELO = T.CODIGOFUNCCONTR WHERE T.CODIGOEMPRESA = :E ORDER BY N.NOVO";
 }
 
 struct TnAmbiente {
@@ -94,12 +99,12 @@ TnAmbiente* Ambiente(int contratos, int tipoCon) {
   fw::CriarOuAtualizarEsquema(a.Conexao(), opcoes);
   payroll::TnOrdenarEventos(a.Conexao()).Processar();
   const auto dicionario = fw::TnDicionario::Instancia();
-  std::vector<std::string> copias;
-  for (const char* t : kTabelasDoContrato) copias.push_back(CopiaDoModelo(dicionario->PegarTabela(t)));
+  a.Conexao().Executar(std::string("CREATE TABLE ") + kTabelaCopias + " (NOVO INTEGER NOT NULL, MODELO INTEGER NOT NULL)");
   a.Conexao().StartTransaction();
-  for (int i = 0; i < contratos; ++i)
-    for (const std::string& copia : copias)
-      a.Conexao().Executar(copia, {{"NOVO", kPrimeiroContrato + i}, {"E", kEmpresa}, {"MODELO", kModelos[i % 3]}});
+  fw::TnInsercaoLote novos(a.Conexao(), kTabelaCopias, {"NOVO", "MODELO"});
+  for (int i = 0; i < contratos; ++i) novos.Acrescentar({kPrimeiroContrato + i, kModelos[i % 3]});
+  novos.Gravar();
+  for (const char* t : kTabelasDoContrato) a.Conexao().Executar(CopiaDosModelos(dicionario->PegarTabela(t)), {{"E", kEmpresa}});
   a.Conexao().Commit();
   a.contratos = contratos;
   a.tipoCon = tipoCon;

@@ -2,7 +2,8 @@
 // SQL routines, and the same through SOCI directly, on Firebird embedded
 // (engine 0) and on the PostgreSQL server TAVIREL_TEST_PG names (engine 3;
 // skipped without it). The framework's reads should stay within 1.1x of
-// direct SOCI on the same engine.
+// direct SOCI on the same engine: each SOCI case prints "razao", the
+// framework's time of the same work over its own.
 //
 //   bench_sql                                  100,000 and 1,000 rows, both engines
 //   bench_sql --benchmark_filter=linhas:1000/  the quick run
@@ -12,10 +13,12 @@
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 
+#include <chrono>
 #include <ctime>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/framework/testsupport/nBancoTeste_U.h"
@@ -75,6 +78,25 @@ soci::session& Sessao() {
 
 std::string Nome(int i) { return "Funcionário número " + std::to_string(i); }
 
+// The framework's time of each case (per iteration) by engine and rows, for
+// the SOCI case of the same work to print the ratio to it: the framework's
+// cases run first.
+std::map<std::pair<int, long>, double>& TemposFramework(const char* caso) {
+  static std::map<std::string, std::map<std::pair<int, long>, double>> tempos;
+  return tempos[caso];
+}
+
+double SegundosPorIteracao(const benchmark::State& state, std::chrono::steady_clock::duration total) {
+  return std::chrono::duration<double>(total).count() / static_cast<double>(state.iterations());
+}
+
+// razao: the framework's time over SOCI's on the same engine and rows.
+void InformarRazao(benchmark::State& state, const char* caso, double segundosSOCI) {
+  const auto& tempos = TemposFramework(caso);
+  if (auto it = tempos.find({MotorAtual(), static_cast<long>(state.range(0))}); it != tempos.end())
+    state.counters["razao"] = it->second / segundosSOCI;
+}
+
 // ---- Through the framework -----------------------------------------------------
 
 void RecriarFW() {
@@ -106,12 +128,16 @@ void InserirFW(int linhas) {
 
 void BM_InserirFramework(benchmark::State& state) {
   if (!Motor(state)) return;
+  std::chrono::steady_clock::duration total{};
   for (auto _ : state) {
     state.PauseTiming();
     RecriarFW();
     state.ResumeTiming();
+    const auto inicio = std::chrono::steady_clock::now();
     InserirFW(static_cast<int>(state.range(0)));
+    total += std::chrono::steady_clock::now() - inicio;
   }
+  TemposFramework("inserir")[{MotorAtual(), static_cast<long>(state.range(0))}] = SegundosPorIteracao(state, total);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -119,11 +145,14 @@ void BM_LerFramework(benchmark::State& state) {
   if (!Motor(state)) return;
   RecriarFW();
   InserirFW(static_cast<int>(state.range(0)));
+  const auto inicio = std::chrono::steady_clock::now();
   for (auto _ : state) {
     auto ds = fw::ExecutarSQL(Conexao(), "SELECT * FROM FUNC_FW WHERE CODIGOEMPRESA = :CODIGOEMPRESA", fw::TnValores{1});
     if (ds->RecordCount() != state.range(0)) state.SkipWithError("linhas faltando");
     benchmark::DoNotOptimize(ds->Valor(ds->RecordCount() - 1, 6));
   }
+  TemposFramework("ler")[{MotorAtual(), static_cast<long>(state.range(0))}] =
+      SegundosPorIteracao(state, std::chrono::steady_clock::now() - inicio);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -189,12 +218,16 @@ void InserirSOCI(int linhas) {
 
 void BM_InserirSOCI(benchmark::State& state) {
   if (!Motor(state)) return;
+  std::chrono::steady_clock::duration total{};
   for (auto _ : state) {
     state.PauseTiming();
     RecriarSOCI();
     state.ResumeTiming();
+    const auto inicio = std::chrono::steady_clock::now();
     InserirSOCI(static_cast<int>(state.range(0)));
+    total += std::chrono::steady_clock::now() - inicio;
   }
+  InformarRazao(state, "inserir", SegundosPorIteracao(state, total));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -203,6 +236,7 @@ void BM_LerSOCI(benchmark::State& state) {
   RecriarSOCI();
   InserirSOCI(static_cast<int>(state.range(0)));
   auto& s = Sessao();
+  const auto inicio = std::chrono::steady_clock::now();
   for (auto _ : state) {
     std::vector<TLinha> linhas;
     TLinha l;
@@ -218,6 +252,7 @@ void BM_LerSOCI(benchmark::State& state) {
     if (static_cast<long>(linhas.size()) != state.range(0)) state.SkipWithError("linhas faltando");
     benchmark::DoNotOptimize(linhas.back().salario);
   }
+  InformarRazao(state, "ler", SegundosPorIteracao(state, std::chrono::steady_clock::now() - inicio));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -61,7 +61,11 @@ class TnExecucaoPeriodo {
 namespace {
 
 constexpr const char* kPontoContrato = "CALCULOCONTRATO";
-constexpr std::size_t kContratosPorPonto = 50;
+// As many as a run of its own commits at a time: on Firebird, a savepoint
+// per 50 contracts made the writing of a large run nearly twice as slow as
+// the same rows inserted in blocks. A group that fails costs more (its
+// contracts written again one by one); the results are the same.
+constexpr std::size_t kContratosPorPonto = 500;
 
 // Runs the writing under a savepoint, undone (and the failure passed on)
 // when it fails; a failure of the rollback itself ends the period's run.

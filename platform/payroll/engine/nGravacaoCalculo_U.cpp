@@ -121,6 +121,7 @@ void TnGravacaoCalculo::Concluir() {
     itens_.Gravar();
     for (auto& [colunas, lote] : impostos_) lote->Gravar();
     funcPer_.Gravar();
+    if (irrf_) irrf_->Concluir();
   } catch (...) {
     Descartar();
     throw;
@@ -132,6 +133,7 @@ void TnGravacaoCalculo::Descartar() {
   itens_.Descartar();
   for (auto& [colunas, lote] : impostos_) lote->Descartar();
   funcPer_.Descartar();
+  if (irrf_) irrf_->Descartar();
 }
 
 TnGravacaoCalculo::TnAnteriores& TnGravacaoCalculo::Anteriores(int contrato) {

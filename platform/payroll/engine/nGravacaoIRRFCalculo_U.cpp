@@ -103,6 +103,12 @@ const std::map<int, std::string>& TnGravacaoDetalhesIRRF::Beneficiarios(int cont
   return beneficiarios_[contrato];
 }
 
+std::vector<TnDetalheIRRF> TnGravacaoDetalhesIRRF::Detalhes(const TnOrigemDetalhesIRRF& origem) {
+  static const std::map<int, std::string> kNenhum;
+  const bool comPensoes = origem.pensoes && !origem.pensoes->empty();
+  return DetalhesIRRF(origem, incidencias_, comPensoes ? Beneficiarios(origem.contrato) : kNenhum);
+}
+
 void TnGravacaoDetalhesIRRF::Gravar(const char* tabela, const TnParametros& chave, TnData pagamento,
                                     const TnOrigemDetalhesIRRF& origem) {
   std::string onde, colunas, valores;
@@ -114,10 +120,7 @@ void TnGravacaoDetalhesIRRF::Gravar(const char* tabela, const TnParametros& chav
     valores += ":" + p.nome + ", ";
   }
   conexao_.Executar(std::string("DELETE FROM ") + tabela + " WHERE " + onde, chave);
-  static const std::map<int, std::string> kNenhum;
-  const bool comPensoes = origem.pensoes && !origem.pensoes->empty();
-  const std::vector<TnDetalheIRRF> linhas =
-      DetalhesIRRF(origem, incidencias_, comPensoes ? Beneficiarios(origem.contrato) : kNenhum);
+  const std::vector<TnDetalheIRRF> linhas = Detalhes(origem);
   const std::string insercao = std::string("INSERT INTO ") + tabela + " (" + colunas +
                                (comIndicador ? "" : "INDRRA, ") + "CPF, DATAPGTO, INCIDESOCIALIRRF, VALOR) VALUES (" +
                                valores + (comIndicador ? "" : "'N', ") + ":IRRFCPF, :IRRFDP, :IRRFIN, :IRRFV)";
@@ -133,17 +136,38 @@ void TnGravacaoDetalhesIRRF::Gravar(const char* tabela, const TnParametros& chav
 
 TnGravacaoIRRFCalculo::TnGravacaoIRRFCalculo(TnDMConexao& conexao, const TnPeriodoFolha& periodo, int primeiro,
                                              int ultimo)
-    : gravacao_(conexao, periodo.empresa, primeiro, ultimo), periodo_(periodo) {}
+    : conexao_(conexao),
+      gravacao_(conexao, periodo.empresa, primeiro, ultimo),
+      periodo_(periodo),
+      linhas_(conexao, "CALCULOIRRF",
+              {"CODIGOEMPRESA", "CODIGOPERCALCULO", "CODIGOFUNCCONTR", "INDRRA", "CPF", "DATAPGTO", "INCIDESOCIALIRRF",
+               "VALOR"}) {
+  auto ds = conexao_.Abrir(
+      "SELECT DISTINCT CODIGOFUNCCONTR FROM CALCULOIRRF WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND "
+      "CODIGOFUNCCONTR BETWEEN :CI AND :CF",
+      {{"E", periodo_.empresa}, {"P", periodo_.periodo}, {"CI", primeiro}, {"CF", ultimo}});
+  for (ds->First(); !ds->Eof(); ds->Next()) comLinhas_.insert(ds->Fields(0).ComoInteger());
+}
 
 void TnGravacaoIRRFCalculo::Gravar(const TnDadosContrato& dados, const TnResultadoContrato& resultado) {
   const TnOrigemDetalhesIRRF origem =
       OrigemMensal(dados, resultado, RegimeDoTipo(periodo_.tipoCalc) == TnRegimeCalculo::Decimo13);
   const TnData pagamento = dados.dataPgto.EhZero() ? periodo_.dataPgto : dados.dataPgto;
-  gravacao_.Gravar("CALCULOIRRF",
-                   {{"CODIGOEMPRESA", periodo_.empresa},
-                    {"CODIGOPERCALCULO", periodo_.periodo},
-                    {"CODIGOFUNCCONTR", resultado.contrato}},
-                   pagamento, origem);
+  if (comLinhas_.count(resultado.contrato))
+    conexao_.Executar(
+        "DELETE FROM CALCULOIRRF WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOPERCALCULO = :CODIGOPERCALCULO AND "
+        "CODIGOFUNCCONTR = :CODIGOFUNCCONTR",
+        {{"CODIGOEMPRESA", periodo_.empresa},
+         {"CODIGOPERCALCULO", periodo_.periodo},
+         {"CODIGOFUNCCONTR", resultado.contrato}});
+  for (const TnDetalheIRRF& linha : gravacao_.Detalhes(origem))
+    linhas_.Acrescentar({periodo_.empresa, periodo_.periodo, resultado.contrato, std::string("N"), linha.cpf, pagamento,
+                         linha.incidencia, linha.valor});
+  comLinhas_.insert(resultado.contrato);  // a second writing replaces these rows
 }
+
+std::int64_t TnGravacaoIRRFCalculo::Concluir() { return linhas_.Gravar(); }
+
+void TnGravacaoIRRFCalculo::Descartar() { linhas_.Descartar(); }
 
 }  // namespace payroll

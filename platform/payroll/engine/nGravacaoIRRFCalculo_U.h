@@ -15,13 +15,16 @@
 // never are. Reads the incidences, and the
 // beneficiaries, once per writer; a receipt's writing is its own DELETE and
 // INSERTs. Bound parameters only.
+#include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "nCalculoContrato_U.h"
 #include "nDadosCalculo_U.h"
+#include "platform/framework/sql/nInsercaoLote_U.h"
 #include "platform/framework/sql/nParametrosSQL_U.h"
 
 namespace fw {
@@ -76,6 +79,8 @@ class TnGravacaoDetalhesIRRF {
   // then keeps the key's) by the details of `origem`, paid on `pagamento`.
   void Gravar(const char* tabela, const fw::TnParametros& chave, fw::TnData pagamento,
               const TnOrigemDetalhesIRRF& origem);
+  // The rows of `origem`, as Gravar writes them.
+  std::vector<TnDetalheIRRF> Detalhes(const TnOrigemDetalhesIRRF& origem);
   // The beneficiaries' CPFs of a contract (PENSAOJUD.CPFBENEF), read for
   // all the contracts when the first alimony calculated needs them.
   const std::map<int, std::string>& Beneficiarios(int contrato);
@@ -88,16 +93,26 @@ class TnGravacaoDetalhesIRRF {
   std::map<int, std::map<int, std::string>> beneficiarios_;  // contract -> beneficiary -> CPF
 };
 
-// The monthly calculation's details (CALCULOIRRF).
+// The monthly calculation's details (CALCULOIRRF). Which contracts of the
+// range already have rows in the period is read once: only theirs are
+// deleted. The new rows wait for Concluir, which writes them in a few block
+// writes (the calculation's writing concludes its groups of contracts so).
 class TnGravacaoIRRFCalculo {
  public:
   TnGravacaoIRRFCalculo(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo, int primeiro, int ultimo);
-  // Replaces the contract's rows of the period.
+  // Replaces the contract's rows of the period: its old rows go now, the new
+  // ones wait. A contract written again must be concluded first.
   void Gravar(const TnDadosContrato& dados, const TnResultadoContrato& resultado);
+  // Writes the rows waiting (the rows written); Descartar forgets them.
+  std::int64_t Concluir();
+  void Descartar();
 
  private:
+  fw::TnDMConexao& conexao_;
   TnGravacaoDetalhesIRRF gravacao_;
   TnPeriodoFolha periodo_;
+  std::set<int> comLinhas_;    // contracts with rows in the period, or written by this run
+  fw::TnInsercaoLote linhas_;  // rows waiting
 };
 
 }  // namespace payroll
