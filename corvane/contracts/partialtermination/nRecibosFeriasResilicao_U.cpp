@@ -13,6 +13,7 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
+#include "platform/payroll/rules/nRegrasFerias_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 #include "platform/payroll/rules/nRegrasResilicao_U.h"
 
@@ -21,13 +22,6 @@ namespace corvane {
 using namespace fw;
 
 namespace {
-
-// A contract whose vacation is proportional per day counts days of service
-// over the days of an average month.
-const TnDecimal& DivisorPorDia() {
-  static const TnDecimal d = TnDecimal::DeTexto("30.41666667");
-  return d;
-}
 
 constexpr const char* kEstruturasFaltasAulaMovimento =
     "'02.07.01.01', '02.07.02.01', '02.07.01.04', '02.07.02.04', '02.07.01.05', '02.07.02.05', '02.07.01.06', "
@@ -198,7 +192,7 @@ void TnRecibosFeriasResilicao::GravarPeriodo(const TnItemResilicao& item, TnData
   const int avos = payroll::CalcularAvosFerias(desde, ate, InteiroDe(curSindicato.get(), "CONTRPERAQUIS"),
                                                InteiroDe(curSindicato.get(), "DIASAVOFERIAS"), item.empresa,
                                                item.contrato, porDia, faltas, dias.servicoMilitar, true, 0);
-  const TnDecimal avosEfetivos = porDia ? TnDecimal(avos).Dividir(DivisorPorDia(), 9) : TnDecimal(avos);
+  const TnDecimal avosEfetivos = payroll::AvosFeriasDaContagem(avos, porDia);
   const TnDecimal v = payroll::PegarDiasDireitoFerias(direito.diasDireito, direito.base, avosEfetivos, direito.diasPorAvo);
   const TnDecimal g = v - DecimalDe(*curPeriodoAquis, "DIASJAPAGOS") - DecimalDe(*curPeriodoAquis, "DIASABONO");
   if (g.Sinal() <= 0) return;

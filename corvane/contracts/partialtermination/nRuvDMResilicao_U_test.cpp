@@ -38,6 +38,15 @@ class ResilicaoTeste : public fw::teste::TnTesteModulo {
     if (IsSkipped()) return;
     Selecionar(20, 201, "01/01/2025", "31/12/2025");
     Esvaziar({"RESILICAOITEM", "RESILICAOEVENTO", "RESILICAOMOVIM", "RESILICAORATEIO", "RESILICAO", "DEBITOFOLHA"});
+    ContratosProf();
+    Conexao().Executar(
+        "UPDATE PERIODOAQUIS SET DIASJAPAGOS = 30 WHERE CODIGOEMPRESA = 20 AND CODIGOFUNCCONTR = 2001 AND "
+        "DATAINICIAL = '2024-02-01'");
+    if (Linhas("SELECT COUNT(*) FROM MOTIVODEMISSAO WHERE CODIGOMOTDEM = 91") == "0;")
+      Semear("MOTIVODEMISSAO", {{"CODIGOMOTDEM", 91}, {"DESCRMOTDEM", "Redução de carga horária"}});
+  }
+  // Paula's class types as the demo gives them, without vacation receipts.
+  void ContratosProf() {
     Conexao().Executar("DELETE FROM RECIBOFERIAS WHERE CODIGOEMPRESA = 20");
     Conexao().Executar("DELETE FROM FUNCCONTRATOPROF WHERE CODIGOEMPRESA = 20");
     for (int tipo : {1, 2})
@@ -54,11 +63,6 @@ class ResilicaoTeste : public fw::teste::TnTesteModulo {
                                   {"STATUS", 1},
                                   {"ORIGEMDADO", 2},
                                   {"CODIGOUSUARIO", 0}});
-    Conexao().Executar(
-        "UPDATE PERIODOAQUIS SET DIASJAPAGOS = 30 WHERE CODIGOEMPRESA = 20 AND CODIGOFUNCCONTR = 2001 AND "
-        "DATAINICIAL = '2024-02-01'");
-    if (Linhas("SELECT COUNT(*) FROM MOTIVODEMISSAO WHERE CODIGOMOTDEM = 91") == "0;")
-      Semear("MOTIVODEMISSAO", {{"CODIGOMOTDEM", 91}, {"DESCRMOTDEM", "Redução de carga horária"}});
   }
   TnRuvDMResilicao& Resilicoes() { return Abrir<TnRuvDMResilicao>(kClasseResilicao); }
   TnRuvDMResilicaoItem& Itens() { return Abrir<TnRuvDMResilicaoItem>(kClasseResilicaoItem); }
@@ -339,6 +343,43 @@ TEST_P(ResilicaoTeste, CalculoPagaAsHorasCedidas) {
               "31,2,367.50;180,2,490.00;187,2,306.25;188,2,102.08;");
     EXPECT_TRUE(dm.ActionCalculo()->Enabled());
     EXPECT_FALSE(dm.FCalculando);
+  }
+}
+
+// The proportional vacation and its third of the hours given up (monthly
+// class pay 735,00): by twelfths, or, for a contract type counted by day, by
+// the days of the period from 01/02/2025 turned into twelfths (days /
+// 30,41666667), the days being what AVOSFERIASPROP keeps.
+TEST_P(ResilicaoTeste, FeriasProporcionaisPorDia) {
+  struct Caso {
+    const char *porDia, *data, *avos, *ferias;
+  };
+  const Caso casos[] = {
+      {"0", "20/06/2025", "5;", "187,5.00,306.25;188,0.00,102.08;"},
+      {"1", "20/06/2025", "140;", "187,140.00,281.92;188,0.00,93.97;"},
+      {"1", "15/06/2025", "135;", "187,135.00,271.85;188,0.00,90.62;"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.porDia) + " " + c.data);
+    Esvaziar({"RESILICAOITEM", "RESILICAOEVENTO", "RESILICAOMOVIM", "RESILICAORATEIO", "RESILICAO"});
+    Conexao().Executar("DELETE FROM CALCULOPROF WHERE CODIGOEMPRESA = 20 AND CODIGOPERCALCULO = 0");
+    ContratosProf();
+    Conexao().Executar(std::string("UPDATE TIPOCONTRATO SET PROPORCCALCULOFERIASDIA = '") + c.porDia +
+                       "' WHERE CODIGOTIPOCONTR = 1");
+    Resilicao(1, c.data);
+    {
+      auto& itens = Itens();
+      Item(itens, 1, "2", "00:00", "00:00");
+      InstanciasDM(Contexto()).DestruirDM(&itens);
+    }
+    auto& dm = Resilicoes();
+    Responder();
+    EXPECT_EQ(Erro(dm, [&] { fw::ExecutarAcaoModulo(dm, "CalcularResilicao"); }), "");
+    InstanciasDM(Contexto()).DestruirDM(&dm);
+    EXPECT_EQ(Linhas("SELECT AVOSFERIASPROP FROM RESILICAO WHERE CODIGOEMPRESA = 20"), c.avos);
+    EXPECT_EQ(Linhas("SELECT CODIGOEVENTO, REFEREVENTO, VALOREVENTO FROM RESILICAOEVENTO WHERE CODIGOEMPRESA = 20 AND "
+                     "CODIGOEVENTO IN (187, 188) ORDER BY CODIGOEVENTO"),
+              c.ferias);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/payroll/formulas/nCatalogoFormula_U.h"
 #include "nDiasSalario_U.h"
 #include "platform/payroll/rules/nEventosPadrao_U.h"
+#include "platform/payroll/rules/nRegrasFerias_U.h"
 #include "platform/payroll/legal/nMemoriaCalculo_U.h"
 #include "nPrecoLancamento_U.h"
 #include "nReciboFerias_U.h"
@@ -1183,7 +1184,9 @@ std::optional<TnFigurasEvento> TnCalculoContrato::RegraIntermitente(const TnEven
 // of the hours given up (TnResilicaoCalculo::mensal, CLT art. 320 § 1):
 //  - balance: the days worked of the last month, mensal x days / 30;
 //  - proportional vacation: mensal x twelfths / 12, and its one third
-//    (Constitution art. 7 XVII) on the rounded vacation;
+//    (Constitution art. 7 XVII) on the rounded vacation; a contract type
+//    counted by day turns its days into twelfths as the vacation rules do
+//    (AvosFeriasDaContagem);
 //  - 13th salary: mensal x the year's twelfths / 12 (Lei 4.090/1962 art. 1
 //    §§ 1 and 2).
 std::optional<TnFigurasEvento> TnCalculoContrato::RegraResilicao(const TnEventoCalculo& e) {
@@ -1202,7 +1205,16 @@ std::optional<TnFigurasEvento> TnCalculoContrato::RegraResilicao(const TnEventoC
   };
   switch (e.Papel()) {
     case TnPapelEvento::SaldoSalarioResilicao: return proporcional(r.diasTrabalhados, 30, "Saldo de salário das aulas: ");
-    case TnPapelEvento::FeriasProporcionaisResilicao: return proporcional(r.avosFerias, 12, "Férias proporcionais das aulas: ");
+    case TnPapelEvento::FeriasProporcionaisResilicao: {
+      if (!r.avosFeriasPorDia) return proporcional(r.avosFerias, 12, "Férias proporcionais das aulas: ");
+      const TnDecimal avos = AvosFeriasDaContagem(r.avosFerias, true);
+      const TnDecimal valor = (r.mensal * avos).Dividir(TnDecimal(12), kEscalaCalculo);
+      linha(valor, [&] {
+        return "Férias proporcionais das aulas: " + TextoValor(r.mensal) + " x " + std::to_string(r.avosFerias) +
+               " dias (" + avos.Arredondar(4).ParaTextoBR() + " avos) / 12 = " + TextoValor(ArredondarCentavos(valor));
+      });
+      return TnFigurasEvento{TnDecimal(r.avosFerias), r.mensal, valor};
+    }
     case TnPapelEvento::Decimo13: return proporcional(r.avos13, 12, "13º Salário proporcional das aulas: ");
     case TnPapelEvento::TercoFeriasProporcionaisResilicao: {
       TnDecimal ferias;

@@ -182,12 +182,14 @@ struct TnReciboIntermitenteNoMes {
 // What a teacher's partial termination gives its calculation: the monthly
 // class pay of the hours given up (per class type and in all), the days
 // worked of the last month, the proportional vacation twelfths and the 13th
-// salary's twelfths of the year up to the date.
+// salary's twelfths of the year up to the date. For a contract type whose
+// vacation is counted by day, `avosFerias` holds the days of the period.
 struct TnResilicaoCalculo {
   std::map<int, fw::TnDecimal> mensalPorTipoAula;  // class type -> monthly class pay given up
   fw::TnDecimal mensal;
   int diasTrabalhados = 0;
   int avosFerias = 0;
+  bool avosFeriasPorDia = false;  // the type's PROPORCCALCULOFERIASDIA is "1"
   int avos13 = 0;
 };
 

@@ -180,7 +180,9 @@ TnDadosContrato CarregarResilicao(TnDMConexao& con, const TnChaveResilicao& c, T
   for (const auto& [tipo, valor] : r.mensalPorTipoAula) r.mensal = r.mensal + valor;
   r.diasTrabalhados = row->Fields(2).EhNulo() ? 0 : row->Fields(2).ComoInteger();
   const TnData admissao = PegarDataAdmFunc(c.empresa, c.contrato);
-  r.avosFerias = AvosFeriasResilicao(LerEntradaAvosResilicao(con, c.empresa, c.contrato, data));
+  const TnEntradaAvosResilicao avos = LerEntradaAvosResilicao(con, c.empresa, c.contrato, data);
+  r.avosFerias = AvosFeriasResilicao(avos);
+  r.avosFeriasPorDia = avos.proporcionalDia;
   r.avos13 = Avos13NoAno(admissao, data);
   TnPeriodoFolha periodo;
   periodo.empresa = c.empresa;

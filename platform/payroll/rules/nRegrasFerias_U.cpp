@@ -60,6 +60,10 @@ TnRegraAvos PegarRegraAvos(int empresa, int contrato, TnData data) {
   return regra;
 }
 
+TnDecimal AvosFeriasDaContagem(int contagem, bool proporcionalDia) {
+  return proporcionalDia ? TnDecimal(contagem).Dividir(DiasPorAvo(), kEscalaCalculo) : TnDecimal(contagem);
+}
+
 TnDiasPeriodoAquis CalcularDiasPeriodoAquisAberto(int empresa, int contrato, TnData inicio, TnData fim,
                                                   TnDecimal diasPagos, TnDecimal abonoPago, bool ateHoje) {
   TnDiasPeriodoAquis r;
@@ -70,8 +74,7 @@ TnDiasPeriodoAquis CalcularDiasPeriodoAquisAberto(int empresa, int contrato, TnD
     const TnRegraAvos regra = PegarRegraAvos(empresa, contrato, ate);
     r.avos = CalcularAvosFerias(inicio, ate, regra.contrPerAquis, regra.diasAvoFerias, empresa, contrato,
                                 regra.proporcionalDia, 0, r.afastamento.servicoMilitar, true, 0);
-    const TnDecimal avos =
-        regra.proporcionalDia ? TnDecimal(r.avos).Dividir(DiasPorAvo(), kEscalaCalculo) : TnDecimal(r.avos);
+    const TnDecimal avos = AvosFeriasDaContagem(r.avos, regra.proporcionalDia);
     const TnDireitoFerias direito = DiasDirFerias(empresa, contrato, r.afastamento.faltas, inicio);
     r.diasDireito = PegarDiasDireitoFerias(direito.diasDireito, direito.base, avos, direito.diasPorAvo);
   }

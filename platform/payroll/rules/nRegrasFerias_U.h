@@ -31,6 +31,12 @@ struct TnRegraAvos {
 };
 TnRegraAvos PegarRegraAvos(int empresa, int contrato, fw::TnData data);
 
+// The twelfths a count of CalcularAvosFerias stands for: the count itself,
+// or, for a contract type whose vacation is counted by day
+// (`proporcionalDia`), its days of service over 30,41666667 (a year's days
+// in twelfths).
+fw::TnDecimal AvosFeriasDaContagem(int contagem, bool proporcionalDia);
+
 // The figures of the period [inicio, fim] counted up to its end, or, with
 // `ateHoje`, up to the earlier of its end and today. `diasPagos` and
 // `abonoPago` are the days already paid as vacation and sold. A count end
