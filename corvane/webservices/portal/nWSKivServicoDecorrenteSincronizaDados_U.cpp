@@ -12,18 +12,18 @@ namespace corvane {
 
 namespace {
 
-int InteiroOuZero(const fw::TnClientDataSet& ds, const char* coluna) {
+int InteiroDoEstabKiv(const fw::TnClientDataSet& ds, const char* coluna) {
   const auto& campo = ds.FieldByName(coluna);
   return campo.EhNulo() ? 0 : campo.ComoInteger();
 }
 
 // Empties the queue and the kept row when sending ends, however it ends.
-class TnEsvaziarAoSair {
+class TnEsvaziarFilaKivAoSair {
  public:
-  explicit TnEsvaziarAoSair(std::function<void()> esvaziar) : esvaziar_(std::move(esvaziar)) {}
-  ~TnEsvaziarAoSair() { esvaziar_(); }
-  TnEsvaziarAoSair(const TnEsvaziarAoSair&) = delete;
-  TnEsvaziarAoSair& operator=(const TnEsvaziarAoSair&) = delete;
+  explicit TnEsvaziarFilaKivAoSair(std::function<void()> esvaziar) : esvaziar_(std::move(esvaziar)) {}
+  ~TnEsvaziarFilaKivAoSair() { esvaziar_(); }
+  TnEsvaziarFilaKivAoSair(const TnEsvaziarFilaKivAoSair&) = delete;
+  TnEsvaziarFilaKivAoSair& operator=(const TnEsvaziarFilaKivAoSair&) = delete;
 
  private:
   std::function<void()> esvaziar_;
@@ -61,10 +61,10 @@ void TnFilaKivServicoDecorrente::LerEstab(int empresa, int estab) {
   estab_ = {};
   if (cdsEstab_->IsEmpty()) return;
   const fw::TnClientDataSet& ds = *cdsEstab_;
-  estab_.CodigoEmpresa = InteiroOuZero(ds, "CODIGOEMPRESA");
-  estab_.CodigoEstab = InteiroOuZero(ds, "CODIGOESTAB");
-  estab_.StatusSincKiv = InteiroOuZero(ds, "STATUSSINCKIV");
-  estab_.CodigoTabFeriado = InteiroOuZero(ds, "CODIGOTABFERIADO");
+  estab_.CodigoEmpresa = InteiroDoEstabKiv(ds, "CODIGOEMPRESA");
+  estab_.CodigoEstab = InteiroDoEstabKiv(ds, "CODIGOESTAB");
+  estab_.StatusSincKiv = InteiroDoEstabKiv(ds, "STATUSSINCKIV");
+  estab_.CodigoTabFeriado = InteiroDoEstabKiv(ds, "CODIGOTABFERIADO");
   const auto& inscricao = ds.FieldByName("INSCRFEDERAL");
   estab_.InscrFederal = inscricao.EhNulo() ? std::string() : inscricao.ComoString();
 }
@@ -82,7 +82,7 @@ void TnFilaKivServicoDecorrente::Enfileirar(TnDadosEnvio dados, const TnComparad
 }
 
 void TnFilaKivServicoDecorrente::Sincronizar(const payroll::TnTratarRetornoKiv& tratar) {
-  const TnEsvaziarAoSair esvaziar([this] {
+  const TnEsvaziarFilaKivAoSair esvaziar([this] {
     estab_ = {};
     dados_.clear();
   });

@@ -24,7 +24,7 @@ struct TnClienteKivContexto {
   std::shared_ptr<ITnClienteKivServicoDecorrente> cliente;
 };
 
-std::string TextoData(const fw::TnData& data) { return data.EhZero() ? std::string() : data.ParaTextoBR(); }
+std::string TextoDataKiv(const fw::TnData& data) { return data.EhZero() ? std::string() : data.ParaTextoBR(); }
 
 std::string EnderecoServicoDecorrente() {
   std::string base = LerConfigRest(kConfigApiKivUrl);
@@ -54,8 +54,8 @@ std::string CorpoServicoDecorrenteKiv(const TnDadosEnvio& dados) {
                                      {"codigoEmpresa", dados.CodigoEmpresa},
                                      {"codigoEstab", dados.CodigoEstab},
                                      {"inscricaoFederal", dados.InscrFederal},
-                                     {"dataReferencia", TextoData(dados.DataReferencia)},
-                                     {"dataPagamento", TextoData(dados.DataPagamento)},
+                                     {"dataReferencia", TextoDataKiv(dados.DataReferencia)},
+                                     {"dataPagamento", TextoDataKiv(dados.DataPagamento)},
                                      {"chave", dados.Chave},
                                      {"indicador", dados.Indicador}};
   return corpo.dump();

@@ -7,7 +7,7 @@ namespace payroll {
 namespace {
 
 template <class T>
-TnFabricaSincronizaKiv<T>& Fabrica() {
+TnFabricaSincronizaKiv<T>& FabricaSincronizaKiv() {
   static TnFabricaSincronizaKiv<T> fabrica;
   return fabrica;
 }
@@ -16,13 +16,13 @@ TnFabricaSincronizaKiv<T>& Fabrica() {
 
 template <class T>
 void DefinirFabricaSincronizaKiv(TnFabricaSincronizaKiv<T> fabrica) {
-  Fabrica<T>() = std::move(fabrica);
+  FabricaSincronizaKiv<T>() = std::move(fabrica);
 }
 
 template <class T>
 std::unique_ptr<ITnSincronizaKiv<T>> NovoSincronizaKiv() {
-  if (!Fabrica<T>()) return nullptr;
-  return Fabrica<T>()();
+  if (!FabricaSincronizaKiv<T>()) return nullptr;
+  return FabricaSincronizaKiv<T>()();
 }
 
 template void DefinirFabricaSincronizaKiv<TnRescisao>(TnFabricaSincronizaKiv<TnRescisao>);
