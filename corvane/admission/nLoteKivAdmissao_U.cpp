@@ -10,20 +10,9 @@
 
 namespace corvane {
 
-namespace {
-TnFabricaSincronizaKivAdmissao& FabricaKivAdmissao() {
-  static TnFabricaSincronizaKivAdmissao fabrica;
-  return fabrica;
-}
-}  // namespace
-
-void DefinirFabricaSincronizaKivAdmissao(TnFabricaSincronizaKivAdmissao fabrica) {
-  FabricaKivAdmissao() = std::move(fabrica);
-}
-
 std::unique_ptr<ITnSincronizaKivAdmissao> NovoLoteKivAdmissao() {
-  if (!FabricaKivAdmissao() || !payroll::TemConfigNaoVanta()) return nullptr;
-  return FabricaKivAdmissao()();
+  if (!payroll::TemConfigNaoVanta()) return nullptr;
+  return payroll::NovoSincronizaKiv<TnAdmissao>();
 }
 
 bool AdmissaoMudouParaKiv(const fw::TnClientDataSet& ds) {
@@ -33,7 +22,7 @@ bool AdmissaoMudouParaKiv(const fw::TnClientDataSet& ds) {
   return false;
 }
 
-TnAdmissaoKiv AdmissaoKivDaLinha(const fw::TnClientDataSet& ds) {
+TnAdmissao AdmissaoKivDaLinha(const fw::TnClientDataSet& ds) {
   const fw::TnValor nome = ds.FieldByName("NOMEFUNC").Valor();
   return {.CodigoEmpresa = fw::InteiroOuZero(ds.FieldByName("CODIGOEMPRESA").Valor()),
           .CodigoFuncContr = fw::InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR").Valor()),

@@ -1,7 +1,7 @@
 #pragma once
 // The companion-portal report of the admissions staged in the preliminary
-// record. The portal's unit lies in a later folder, so it hands the
-// admission side its batch at start-up (DefinirFabricaSincronizaKivAdmissao).
+// record. The portal's unit lies in a later folder, so it installs the
+// batch factory of platform/payroll at start-up (DefinirFabricaSincronizaKiv).
 // While no portal is configured for the installation (TemConfigNaoVanta
 // false), or no batch was given, NovoLoteKivAdmissao answers none: nothing
 // is queued, nothing sent.
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/framework/values/nData_U.h"
+#include "platform/payroll/rules/nSincronizaKivDecorrente_U.h"
 
 namespace fw {
 class TnClientDataSet;
@@ -24,29 +25,9 @@ class TnClientDataSet;
 namespace corvane {
 
 // A staged admission as the portal's batch takes it.
-struct TnAdmissaoKiv {
-  int CodigoEmpresa = 0;
-  int CodigoFuncContr = 0;
-  std::string NomeFunc;
-  fw::TnData DataAdm;
-};
-
-using TnTratarRetornoKivAdmissao =
-    std::function<void(const std::string& retorno, bool sucesso, const std::vector<std::string>& mensagens)>;
-
-class ITnSincronizaKivAdmissao {
- public:
-  virtual ~ITnSincronizaKivAdmissao() = default;
-  // Queues the admission when its establishment may synchronise and an
-  // equal record is not queued; otherwise nothing.
-  virtual void Add(const TnAdmissaoKiv& admissao) = 0;
-  virtual bool PodeSincronizar() const = 0;
-  // Sends every queued record, calls tratar with each reply, empties the queue.
-  virtual void Sincronizar(const TnTratarRetornoKivAdmissao& tratar) = 0;
-};
-using TnFabricaSincronizaKivAdmissao = std::function<std::unique_ptr<ITnSincronizaKivAdmissao>()>;
-// nullptr: back to none.
-void DefinirFabricaSincronizaKivAdmissao(TnFabricaSincronizaKivAdmissao fabrica);
+using payroll::TnAdmissao;
+using TnTratarRetornoKivAdmissao = payroll::TnTratarRetornoKiv;
+using ITnSincronizaKivAdmissao = payroll::ITnSincronizaKiv<TnAdmissao>;
 // A new batch; none (nullptr) while the portal is not configured or no batch was given.
 std::unique_ptr<ITnSincronizaKivAdmissao> NovoLoteKivAdmissao();
 
@@ -54,7 +35,7 @@ std::unique_ptr<ITnSincronizaKivAdmissao> NovoLoteKivAdmissao();
 // contract, name or admission date changed.
 bool AdmissaoMudouParaKiv(const fw::TnClientDataSet& ds);
 // The row at the cursor as the batch takes it.
-TnAdmissaoKiv AdmissaoKivDaLinha(const fw::TnClientDataSet& ds);
+TnAdmissao AdmissaoKivDaLinha(const fw::TnClientDataSet& ds);
 // Sends the batch once the work in hand commits; false, nothing sent, when
 // it holds nothing. The batch is freed after that.
 bool SincronizarKivAdmissaoAoConfirmar(std::unique_ptr<ITnSincronizaKivAdmissao> lote);

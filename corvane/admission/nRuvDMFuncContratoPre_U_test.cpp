@@ -357,16 +357,18 @@ TEST_P(RuvDMFuncContratoPreTeste, ChaveDuplicadaTentaOProximoCodigo) {
 
 // A batch that writes down what it is given and answers as told.
 struct TnLoteKivAdmissaoFalso : ITnSincronizaKivAdmissao {
-  static std::vector<TnAdmissaoKiv>& Recebidos() {
-    static std::vector<TnAdmissaoKiv> r;
+  static std::vector<TnAdmissao>& Recebidos() {
+    static std::vector<TnAdmissao> r;
     return r;
   }
   static bool& Falha() {
     static bool f = false;
     return f;
   }
-  std::vector<TnAdmissaoKiv> fila;
-  void Add(const TnAdmissaoKiv& a) override { fila.push_back(a); }
+  std::vector<TnAdmissao> fila;
+  void Add(const TnAdmissao& a) override { fila.push_back(a); }
+  void Clear() override { fila.clear(); }
+  int Count() const override { return static_cast<int>(fila.size()); }
   bool PodeSincronizar() const override { return !fila.empty(); }
   void Sincronizar(const TnTratarRetornoKivAdmissao& tratar) override {
     for (const auto& a : fila) Recebidos().push_back(a);
@@ -383,11 +385,11 @@ class RuvDMFuncContratoPreKivTeste : public RuvDMFuncContratoPreTeste {
     if (IsSkipped()) return;
     TnLoteKivAdmissaoFalso::Recebidos().clear();
     TnLoteKivAdmissaoFalso::Falha() = false;
-    DefinirFabricaSincronizaKivAdmissao([] { return std::make_unique<TnLoteKivAdmissaoFalso>(); });
+    payroll::DefinirFabricaSincronizaKiv<TnAdmissao>([] { return std::make_unique<TnLoteKivAdmissaoFalso>(); });
     setenv("TAVIREL_ENVIAR_KIV", "1", 1);
   }
   void TearDown() override {
-    DefinirFabricaSincronizaKivAdmissao(nullptr);
+    payroll::DefinirFabricaSincronizaKiv<TnAdmissao>(nullptr);
     unsetenv("TAVIREL_ENVIAR_KIV");
     RuvDMFuncContratoPreTeste::TearDown();
   }

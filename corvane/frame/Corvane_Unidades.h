@@ -405,14 +405,11 @@
   U(nRuvDMAnuidadeHist_U) \
   U(nRuvDMAnuidadeItem_U) \
   U(nRuvDMFuncHistAnuidade_U) \
-  U(nRuvSincronizaKivFeriasRecibo_U) \
-  U(nRuvSincronizaKivFeriasProg_U) \
   U(nValidacoesRescisao_U) \
   U(nRuvFieldExpressionsRescisao_U) \
   U(nRuvExpressoesAvisoPrevio_U) \
-  U(nRuvSincronizaKivRescisao_U) \
   U(nEFDReinfSincronizaKivServicoDecorrente_U) \
-  U(nRuvSincronizaKivAdmissao_U) \
+  U(nInstalacaoSincronizaKiv_U) \
   U(nRuvDMBaseCadastroKiv_U) \
   U(nRuvDMFuncComplKiv_U) \
   U(nRuvDMDependenteKiv_U) \

@@ -19,18 +19,11 @@ constexpr const char* kTextoNomeFuncionarioKiv =
     "select FP.NOMEFUNC from FUNCCONTRATO FC join FUNCPESSOA FP on FP.CODIGOFUNCPESSOA = FC.CODIGOFUNCPESSOA "
     "where FC.CODIGOEMPRESA = :CodigoEmpresa and FC.CODIGOFUNCCONTR = :CodigoFuncContr";
 
-TnFabricaSincronizaKivRescisao& Fabrica() {
-  static TnFabricaSincronizaKivRescisao fabrica;
-  return fabrica;
-}
-
 }  // namespace
 
-void DefinirFabricaSincronizaKivRescisao(TnFabricaSincronizaKivRescisao fabrica) { Fabrica() = std::move(fabrica); }
-
 std::unique_ptr<ITnSincronizaKivRescisao> NovoLoteKivRescisao() {
-  if (!Fabrica() || !payroll::TemConfigNaoVanta()) return nullptr;
-  return Fabrica()();
+  if (!payroll::TemConfigNaoVanta()) return nullptr;
+  return payroll::NovoSincronizaKiv<TnRescisao>();
 }
 
 bool RescisaoMudouParaKiv(const fw::TnClientDataSet& ds) {

@@ -1,7 +1,7 @@
 #pragma once
 // The companion-portal send of saved terminations and notices. The portal's
-// unit lies in a later folder, so it hands the termination side its batch
-// at start-up (DefinirFabricaSincronizaKivRescisao). While no portal is
+// unit lies in a later folder, so it installs the batch factory of
+// platform/payroll at start-up (DefinirFabricaSincronizaKiv). While no portal is
 // configured for the installation (TemConfigNaoVanta false), or no batch was
 // given, NovoLoteKivRescisao answers none: nothing is queued, nothing sent.
 //
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/framework/values/nData_U.h"
+#include "platform/payroll/rules/nSincronizaKivDecorrente_U.h"
 
 namespace fw {
 class TnClientDataSet;
@@ -26,31 +27,10 @@ namespace corvane {
 using fw::TnData;
 
 // A saved termination (or notice) as the portal's batch takes it.
-struct TnRescisao {
-  int CodigoEmpresa = 0;
-  int CodigoFuncContr = 0;
-  TnData DataResc;
-  TnData DataPgtoResc;
-  std::string NomeFunc;
-};
+using payroll::TnRescisao;
+using TnTratarRetornoKivRescisao = payroll::TnTratarRetornoKiv;
+using ITnSincronizaKivRescisao = payroll::ITnSincronizaKiv<TnRescisao>;
 
-using TnTratarRetornoKivRescisao =
-    std::function<void(const std::string& retorno, bool sucesso, const std::vector<std::string>& mensagens)>;
-
-class ITnSincronizaKivRescisao {
- public:
-  virtual ~ITnSincronizaKivRescisao() = default;
-  // Queues the termination when its establishment may synchronise and an
-  // equal record is not queued; otherwise nothing.
-  virtual void Add(const TnRescisao& rescisao) = 0;
-  // At least one record is queued.
-  virtual bool PodeSincronizar() const = 0;
-  // Sends every queued record, calls tratar with each reply, empties the queue.
-  virtual void Sincronizar(const TnTratarRetornoKivRescisao& tratar) = 0;
-};
-using TnFabricaSincronizaKivRescisao = std::function<std::unique_ptr<ITnSincronizaKivRescisao>()>;
-// nullptr: back to none.
-void DefinirFabricaSincronizaKivRescisao(TnFabricaSincronizaKivRescisao fabrica);
 // A new batch; none (nullptr) while the portal is not configured or no
 // batch was given.
 std::unique_ptr<ITnSincronizaKivRescisao> NovoLoteKivRescisao();

@@ -280,12 +280,12 @@ TEST_P(PublicacaoRPATeste, NovoRPANoPortal) {
   EXPECT_EQ(NovoPagamento("2"), "");
   EXPECT_TRUE(roteiro.Perguntas().empty());
   ASSERT_EQ(portal_->recebidos.size(), 1u);
-  const TnRegistroKivFerias& r = portal_->recebidos[0];
-  EXPECT_EQ(r.tipo, kTipoRegistroKivRPA);
-  EXPECT_EQ(r.chave, "51_2");
-  EXPECT_EQ(r.dataInicialFerias, "01/05/2025");
-  EXPECT_EQ(r.dataPgto, "31/05/2025");
-  EXPECT_EQ(r.estab.at("CODIGOESTAB"), "1");
+  const TnDadosEnvio& r = portal_->recebidos[0];
+  EXPECT_EQ(r.Tipo, kTipoRegistroKivRPA);
+  EXPECT_EQ(r.Chave, "51_2");
+  EXPECT_EQ(r.DataReferencia.ParaTextoBR(), "01/05/2025");
+  EXPECT_EQ(r.DataPagamento.ParaTextoBR(), "31/05/2025");
+  EXPECT_EQ(r.CodigoEstab, 1);
   portal_->resposta = {"Portal fora do ar", false, {"Tente mais tarde"}};
   auto& aviso = Responder({"OK"});
   EXPECT_EQ(NovoPagamento("3"), "");

@@ -96,11 +96,6 @@ struct TnAplicando {
   int& n_;
 };
 
-TnFabricaSincronizaKivFerias& FabricaKiv() {
-  static TnFabricaSincronizaKivFerias fabrica;
-  return fabrica;
-}
-
 TnParametros ChaveDatas(const TnValor& empresa, const TnValor& contrato, const TnValor& inicioPeriodo,
                         const TnValor& inicio) {
   return {{"CodigoEmpresa", empresa}, {"CodigoFuncContr", contrato}, {"DataInicial", inicioPeriodo},
@@ -109,7 +104,6 @@ TnParametros ChaveDatas(const TnValor& empresa, const TnValor& contrato, const T
 
 }  // namespace
 
-void DefinirFabricaSincronizaKivProgFerias(TnFabricaSincronizaKivFerias fabrica) { FabricaKiv() = std::move(fabrica); }
 
 // ---------------------------------------------------------------- texts and rules
 
@@ -839,17 +833,16 @@ void TnRuvDMProgFerias::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpda
 
 void TnRuvDMProgFerias::AdicionarSincronizacaoKiv() {
   if (!FSincronizaKivFerias) {
-    if (!FabricaKiv()) return;
-    FSincronizaKivFerias = FabricaKiv()();
+    FSincronizaKivFerias = payroll::NovoSincronizaKiv<TnFerias>();
     if (!FSincronizaKivFerias) return;
   }
   const TnClientDataSet& ds = nClientDataSet();
   const TnValores nome = EdFindValueDataSetLookup("CODIGOFUNCCONTR", "NOMEFUNC");
-  FSincronizaKivFerias->Add({.empresa = InteiroOuZero(ValorCampo(ds, "CODIGOEMPRESA")),
-                             .contrato = InteiroOuZero(ValorCampo(ds, "CODIGOFUNCCONTR")),
-                             .nome = nome.empty() || nome[0].EhNulo() ? std::string() : nome[0].ComoString(),
-                             .inicioFerias = DataOuVazia(ValorCampo(ds, "INICPROGFERIAS")),
-                             .dataPgto = DataOuVazia(ValorCampo(ds, "DATAPGTO"))});
+  FSincronizaKivFerias->Add({.CodigoEmpresa = InteiroOuZero(ValorCampo(ds, "CODIGOEMPRESA")),
+                             .CodigoFuncContr = InteiroOuZero(ValorCampo(ds, "CODIGOFUNCCONTR")),
+                             .NomeFunc = nome.empty() || nome[0].EhNulo() ? std::string() : nome[0].ComoString(),
+                             .DataInicialFerias = DataOuVazia(ValorCampo(ds, "INICPROGFERIAS")),
+                             .DataPgto = DataOuVazia(ValorCampo(ds, "DATAPGTO"))});
 }
 
 // Sent once the save is committed; a failed send never undoes it.

@@ -72,11 +72,6 @@ fw::TnData PegarFimProgFerias(int empresa, int contrato, int seq, fw::TnData ini
 // (else fw::EAction).
 std::string BuscarFimProgFeriasCloudAjax(fw::TnDM& instancia, std::string_view argumentosJSON);
 
-// The companion-portal batch of the schedule: the portal's unit lies in a
-// later folder and hands its factory at start-up; without one nothing is
-// queued. The batch's interface is the receipt's.
-void DefinirFabricaSincronizaKivProgFerias(TnFabricaSincronizaKivFerias fabrica);
-
 class TnRuvDMProgFerias : public fw::TnDMClientDataSetRescisao {
  public:
   TnRuvDMProgFerias();

@@ -41,9 +41,12 @@ TEST(ProgFeriasMenu, AcaoComCategoriaLegendaOrdemSeparadorEAreaDeTrabalho) {
 struct TnLoteKivFalso : ITnSincronizaKivFerias {
   static inline std::vector<std::string> enviados;
   std::vector<std::string> fila;
-  void Add(const TnFeriasKiv& f) override {
-    fila.push_back(std::to_string(f.contrato) + " " + f.inicioFerias.ParaTextoBR() + " " + f.dataPgto.ParaTextoBR());
+  void Add(const TnFerias& f) override {
+    fila.push_back(std::to_string(f.CodigoFuncContr) + " " + f.DataInicialFerias.ParaTextoBR() + " " +
+                   f.DataPgto.ParaTextoBR());
   }
+  void Clear() override { fila.clear(); }
+  int Count() const override { return static_cast<int>(fila.size()); }
   bool PodeSincronizar() const override { return !fila.empty(); }
   void Sincronizar(const TnTratarRetornoKiv& tratar) override {
     for (const std::string& f : fila) enviados.push_back(f);
@@ -127,10 +130,10 @@ TEST_P(ProgFeriasTeste, SaldoNaEdicaoDevolveOsDiasGravados) {
 // An imported row skips the questions and is never sent to the portal.
 TEST_P(ProgFeriasTeste, ImportacaoSemPerguntasNemPortal) {
   setenv("TAVIREL_ENVIAR_KIV", "1", 1);
-  DefinirFabricaSincronizaKivProgFerias([] { return std::make_unique<TnLoteKivFalso>(); });
+  payroll::DefinirFabricaSincronizaKiv<TnFerias>([] { return std::make_unique<TnLoteKivFalso>(); });
   struct Restaurar {
     ~Restaurar() {
-      DefinirFabricaSincronizaKivProgFerias(nullptr);
+      payroll::DefinirFabricaSincronizaKiv<TnFerias>(nullptr);
       unsetenv("TAVIREL_ENVIAR_KIV");
       TnLoteKivFalso::enviados.clear();
     }
@@ -248,10 +251,10 @@ TEST_P(ProgFeriasTeste, DataForaDoPeriodoNaoGrava) {
 // days does not send it again, changing its payment date does.
 TEST_P(ProgFeriasTeste, PortalDepoisDeGravar) {
   setenv("TAVIREL_ENVIAR_KIV", "1", 1);
-  DefinirFabricaSincronizaKivProgFerias([] { return std::make_unique<TnLoteKivFalso>(); });
+  payroll::DefinirFabricaSincronizaKiv<TnFerias>([] { return std::make_unique<TnLoteKivFalso>(); });
   struct Restaurar {
     ~Restaurar() {
-      DefinirFabricaSincronizaKivProgFerias(nullptr);
+      payroll::DefinirFabricaSincronizaKiv<TnFerias>(nullptr);
       unsetenv("TAVIREL_ENVIAR_KIV");
       TnLoteKivFalso::enviados.clear();
     }

@@ -104,14 +104,8 @@ TnParametros ParametrosChave(const TnDelta& delta) {
   return p;
 }
 
-TnFabricaSincronizaKivFerias& FabricaKivReciboFerias() {
-  static TnFabricaSincronizaKivFerias fabrica;
-  return fabrica;
-}
-
 }  // namespace
 
-void DefinirFabricaSincronizaKivFerias(TnFabricaSincronizaKivFerias fabrica) { FabricaKivReciboFerias() = std::move(fabrica); }
 
 // ---------------------------------------------------------------- menu
 
@@ -1104,17 +1098,16 @@ void TnRuvDMReciboFerias::DefinirSincronizacaoKiv() {
 
 void TnRuvDMReciboFerias::AdicionarSincronizacaoKiv() {
   if (!FSincronizaKivFerias) {
-    if (!FabricaKivReciboFerias()) return;
-    FSincronizaKivFerias = FabricaKivReciboFerias()();
+    FSincronizaKivFerias = payroll::NovoSincronizaKiv<TnFerias>();
     if (!FSincronizaKivFerias) return;
   }
   const TnClientDataSet& ds = nClientDataSet();
   const TnValores nome = EdFindValueDataSetLookup("CODIGOFUNCCONTR", "NOMEFUNC");
-  FSincronizaKivFerias->Add({.empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
-                             .contrato = InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
-                             .nome = nome.empty() || nome[0].EhNulo() ? std::string() : nome[0].ComoString(),
-                             .inicioFerias = DataOuVazia(ds.FieldByName("DATAINICIALFERIAS")),
-                             .dataPgto = DataOuVazia(ds.FieldByName("DATAPGTO"))});
+  FSincronizaKivFerias->Add({.CodigoEmpresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+                             .CodigoFuncContr = InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
+                             .NomeFunc = nome.empty() || nome[0].EhNulo() ? std::string() : nome[0].ComoString(),
+                             .DataInicialFerias = DataOuVazia(ds.FieldByName("DATAINICIALFERIAS")),
+                             .DataPgto = DataOuVazia(ds.FieldByName("DATAPGTO"))});
 }
 
 // The batch is sent once the save really commits (a failed save, rolled

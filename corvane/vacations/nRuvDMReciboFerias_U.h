@@ -29,6 +29,7 @@
 #include "platform/framework/modules/nModosHost_U.h"
 #include "platform/framework/values/nData_U.h"
 #include "platform/framework/values/nDecimal_U.h"
+#include "platform/payroll/rules/nSincronizaKivDecorrente_U.h"
 
 namespace payroll {
 class TCalculoFolha;
@@ -43,25 +44,11 @@ class TnValidacaoReciboFerias;
 class TnEfeitosReciboFerias;
 
 // The companion-portal send of saved vacations. The portal's unit lies in a
-// later folder, so it hands the receipt its batch at start-up
-// (DefinirFabricaSincronizaKivFerias); without one, nothing is queued.
-struct TnFeriasKiv {
-  int empresa = 0, contrato = 0;
-  std::string nome;
-  fw::TnData inicioFerias, dataPgto;
-};
-using TnTratarRetornoKiv =
-    std::function<void(const std::string& retorno, bool sucesso, const std::vector<std::string>& mensagens)>;
-class ITnSincronizaKivFerias {
- public:
-  virtual ~ITnSincronizaKivFerias() = default;
-  virtual void Add(const TnFeriasKiv& ferias) = 0;
-  virtual bool PodeSincronizar() const = 0;
-  virtual void Sincronizar(const TnTratarRetornoKiv& tratar) = 0;
-};
-using TnFabricaSincronizaKivFerias = std::function<std::unique_ptr<ITnSincronizaKivFerias>()>;
-// nullptr: back to none.
-void DefinirFabricaSincronizaKivFerias(TnFabricaSincronizaKivFerias fabrica);
+// later folder, so it installs the batch factory of platform/payroll at
+// start-up (DefinirFabricaSincronizaKiv); without one, nothing is queued.
+using payroll::TnFerias;
+using payroll::TnTratarRetornoKiv;
+using ITnSincronizaKivFerias = payroll::ITnSincronizaKiv<TnFerias>;
 
 inline constexpr const char* kClasseReciboFerias = "TnRuvDMReciboFerias";
 inline constexpr const char* kCaptionReciboFerias = "Recibo Normal / Coletiva";

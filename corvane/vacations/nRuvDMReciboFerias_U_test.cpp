@@ -397,10 +397,12 @@ TEST_P(ReciboFeriasTeste, ExpressoesDoWebClientEmModoCloud) {
 struct TnLoteKivFalso : ITnSincronizaKivFerias {
   static inline std::vector<std::string> enviados;
   std::vector<std::string> fila;
-  void Add(const TnFeriasKiv& f) override {
-    fila.push_back(std::to_string(f.contrato) + ":" + f.nome + ":" + f.inicioFerias.ParaTextoBR() + ":" +
-                   f.dataPgto.ParaTextoBR());
+  void Add(const TnFerias& f) override {
+    fila.push_back(std::to_string(f.CodigoFuncContr) + ":" + f.NomeFunc + ":" + f.DataInicialFerias.ParaTextoBR() + ":" +
+                   f.DataPgto.ParaTextoBR());
   }
+  void Clear() override { fila.clear(); }
+  int Count() const override { return static_cast<int>(fila.size()); }
   bool PodeSincronizar() const override { return !fila.empty(); }
   void Sincronizar(const TnTratarRetornoKiv& tratar) override {
     enviados.insert(enviados.end(), fila.begin(), fila.end());
@@ -412,12 +414,12 @@ struct TnLoteKivFalso : ITnSincronizaKivFerias {
 // A saved receipt goes to the portal when the installation sends vacations;
 // an edit that changes none of company, contract, start and payment does not.
 TEST_P(ReciboFeriasTeste, SincronizacaoComOPortal) {
-  DefinirFabricaSincronizaKivFerias([] { return std::make_unique<TnLoteKivFalso>(); });
+  payroll::DefinirFabricaSincronizaKiv<TnFerias>([] { return std::make_unique<TnLoteKivFalso>(); });
   setenv("TAVIREL_ENVIAR_KIV", "1", 1);
   struct TnRestaurar {
     ~TnRestaurar() {
       unsetenv("TAVIREL_ENVIAR_KIV");
-      DefinirFabricaSincronizaKivFerias(nullptr);
+      payroll::DefinirFabricaSincronizaKiv<TnFerias>(nullptr);
       TnLoteKivFalso::enviados.clear();
     }
   } restaurar;

@@ -4,16 +4,16 @@
 // with UsarClienteKiv.
 #include <vector>
 
-#include "nRuvSincronizaKivFerias_U.h"
+#include "corvane/webservices/portal/nWebServiceKivServicoDecorrente_U.h"
 
 namespace corvane {
 
 class TnPortalKivFalso : public ITnClienteKivServicoDecorrente {
  public:
-  std::vector<TnRegistroKivFerias> recebidos;
+  std::vector<TnDadosEnvio> recebidos;
   TnRetornoKiv resposta{"OK", true, {}};
-  TnRetornoKiv Enviar(const TnRegistroKivFerias& registro) override {
-    recebidos.push_back(registro);
+  TnRetornoKiv Enviar(const TnDadosEnvio& dados) override {
+    recebidos.push_back(dados);
     return resposta;
   }
 };

@@ -1,33 +1,24 @@
 #pragma once
 // Admissions sent to the companion portal (Tavirel Kiv): the derived-service
 // batch of staged admissions (the preliminary record), one record per
-// company, contract and admission date. At start-up the admission side gets
-// a factory of these batches (DefinirFabricaSincronizaKivAdmissao); at
-// shut-down none again.
-#include <memory>
-
-#include "corvane/admission/nLoteKivAdmissao_U.h"
-#include "nRuvSincronizaKivFerias_U.h"
+// company, contract and admission date, governed by the company's head
+// office (establishment 1). The record gets it through the factory of
+// platform/payroll that portal/nInstalacaoSincronizaKiv_U installs at start-up.
+#include "corvane/webservices/portal/nWSKivServicoDecorrenteSincronizaDados_U.h"
 
 namespace corvane {
 
 // Type tag of an admission record on the portal.
 inline constexpr const char* kTipoRegistroKivAdmissao = "Admissao_Decorrente";
 
-class TnRuvSincronizaKivAdmissao : public TnLoteKivDecorrente {
- public:
-  // Queues the admission (its date as the record's first date) when its
-  // company's establishment 1 is synchronised and no equal record is
-  // queued; else nothing.
-  void Add(const TnAdmissaoKiv& admissao);
+using payroll::TnAdmissao;
+
+// The admission date as both the main and the payment date.
+class TnRuvSincronizaKivAdmissao : public TnWSKivServicoDecorrenteSincronizaDados<TnAdmissao> {
+ protected:
+  int PegarEmpresaItem(const TnAdmissao& dados) const override { return dados.CodigoEmpresa; }
+  int PegarEstabItem(const TnAdmissao&) const override { return kEstabSincronizacaoKivFuncionario; }
+  TnDadosEnvio MontarDadosEnvio(const TnAdmissao& dados, const TnCdsEstabMap& estab) const override;
 };
 
-// A batch as the admission side asks for it.
-std::unique_ptr<ITnSincronizaKivAdmissao> NovoLoteKivAdmissaoPortal();
-
 }  // namespace corvane
-
-namespace nRuvSincronizaKivAdmissao_U {
-void Inicializar();
-void Finalizar();
-}  // namespace nRuvSincronizaKivAdmissao_U

@@ -1,5 +1,4 @@
 #include "nRuvSincronizaKivFerias_U.h"
-#include "nRuvSincronizaKivFeriasRecibo_U.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,8 @@
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
+#include "corvane/vacations/nRuvDMReciboFerias_U.h"
+#include "corvane/webservices/portal/nInstalacaoSincronizaKiv_U.h"
 #include "platform/payroll/rules/nRegrasFerias_U.h"
 
 namespace corvane {
@@ -62,11 +63,11 @@ TEST(TemConfigNaoVanta, SoComAConfiguracaoLigada) {
 // reply text starting with "!" is thrown instead).
 class TnClienteKivFalso : public ITnClienteKivServicoDecorrente {
  public:
-  std::vector<TnRegistroKivFerias> recebidos;
+  std::vector<TnDadosEnvio> recebidos;
   std::vector<TnRetornoKiv> respostas;
 
-  TnRetornoKiv Enviar(const TnRegistroKivFerias& registro) override {
-    recebidos.push_back(registro);
+  TnRetornoKiv Enviar(const TnDadosEnvio& dados) override {
+    recebidos.push_back(dados);
     TnRetornoKiv resposta = respostas.empty() ? TnRetornoKiv{"OK", true, {}} : respostas.front();
     if (!respostas.empty()) respostas.erase(respostas.begin());
     if (resposta.retorno.starts_with("!")) throw std::runtime_error(resposta.retorno.substr(1));
@@ -128,17 +129,15 @@ TEST_P(SincronizaKivFeriasTeste, RegistroComTipoEstabelecimentoChaveEDatas) {
   EXPECT_FALSE(lote.PodeSincronizar());
   lote.Add(Ferias(2, "Bruno Conceição", "08/07/2025", "04/07/2025"));
   ASSERT_TRUE(lote.PodeSincronizar());
-  ASSERT_EQ(lote.Registros().size(), 1u);
-  const TnRegistroKivFerias& r = lote.Registros()[0];
-  EXPECT_EQ(r.tipo, "Ferias_Decorrente");
-  EXPECT_EQ(r.chave, "2_BRUNO_CONCEICAO");
-  EXPECT_EQ(r.dataInicialFerias, "08/07/2025");
-  EXPECT_EQ(r.dataPgto, "04/07/2025");
-  EXPECT_EQ(r.estab, (std::map<std::string, std::string>{{"CODIGOEMPRESA", "1"},
-                                                          {"CODIGOESTAB", "1"},
-                                                          {"STATUSSINCKIV", "1"},
-                                                          {"CODIGOTABFERIADO", "3"},
-                                                          {"INSCRFEDERAL", "11.222.333/0001-81"}}));
+  ASSERT_EQ(lote.Dados().size(), 1u);
+  EXPECT_EQ(lote.Dados()[0], (TnDadosEnvio{.Tipo = "Ferias_Decorrente",
+                                          .CodigoEmpresa = 1,
+                                          .CodigoEstab = 0,
+                                          .InscrFederal = "11.222.333/0001-81",
+                                          .Chave = "2_BRUNO_CONCEICAO",
+                                          .DataReferencia = Data("08/07/2025"),
+                                          .DataPagamento = Data("04/07/2025"),
+                                          .Indicador = false}));
 }
 
 TEST_P(SincronizaKivFeriasTeste, SemDuplicados) {
@@ -148,9 +147,9 @@ TEST_P(SincronizaKivFeriasTeste, SemDuplicados) {
   lote.Add(Ferias(1, "ANA", "10/01/2024", "08/01/2024"));  // the same key
   lote.Add(Ferias(1, "Ana", "10/01/2024", "05/01/2024"));  // another payment date
   lote.Add(Ferias(2, "Bruno", "08/07/2025", "04/07/2025"));
-  ASSERT_EQ(lote.Registros().size(), 3u);
-  EXPECT_EQ(lote.Registros()[1].dataPgto, "05/01/2024");
-  EXPECT_EQ(lote.Registros()[2].chave, "2_BRUNO");
+  ASSERT_EQ(lote.Count(), 3);
+  EXPECT_EQ(lote.Dados()[1].DataPagamento, Data("05/01/2024"));
+  EXPECT_EQ(lote.Dados()[2].Chave, "2_BRUNO");
 }
 
 TEST_P(SincronizaKivFeriasTeste, EstabelecimentoNaoSincronizadoOuAusenteNaoEntra) {
@@ -170,7 +169,7 @@ TEST_P(SincronizaKivFeriasTeste, EnviaCadaRegistroERespondeCadaUmEEsvazia) {
   TnRuvSincronizaKivFerias lote;
   lote.Add(Ferias(1, "Ana", "10/01/2024", "08/01/2024"));
   lote.Add(Ferias(2, "Bruno", "08/07/2025", "04/07/2025"));
-  const auto enviados = lote.Registros();
+  const auto enviados = lote.Dados();
   EXPECT_EQ(Enviar(lote), (std::vector<TnResposta>{{"Recebido", true, {}},
                                                     {"Rejeitado", false, {"Data inválida", "Tente novamente"}}}));
   EXPECT_EQ(portal->recebidos, enviados);
@@ -223,15 +222,15 @@ TEST_P(SincronizaKivFeriasTeste, SemClienteNadaEEnviado) {
   EXPECT_FALSE(lote.PodeSincronizar());
 }
 
-// The batch the receipt module gets: the same queue, rule and send.
-TEST_P(SincronizaKivFeriasTeste, LoteDoReciboFilaEEnviaComoOLoteDoPortal) {
-  auto lote = NovoLoteKivFeriasRecibo();
-  lote->Add({.empresa = 1, .contrato = 2, .nome = "Bruno Conceição", .inicioFerias = Data("08/07/2025"),
-             .dataPgto = Data("04/07/2025")});
-  lote->Add({.empresa = 1, .contrato = 2, .nome = "Bruno Conceição", .inicioFerias = Data("08/07/2025"),
-             .dataPgto = Data("04/07/2025")});
-  lote->Add({.empresa = 2, .contrato = 7, .nome = "Outra", .inicioFerias = Data("08/07/2025"),
-             .dataPgto = Data("04/07/2025")});
+// The batch the receipt and the schedule get from the factory installed at
+// start-up: the same queue, rule and send.
+TEST_P(SincronizaKivFeriasTeste, LoteDaFabricaFilaEEnviaComoOLoteDoPortal) {
+  nInstalacaoSincronizaKiv_U::Inicializar();
+  auto lote = payroll::NovoSincronizaKiv<TnFerias>();
+  ASSERT_NE(lote, nullptr);
+  lote->Add(Ferias(2, "Bruno Conceição", "08/07/2025", "04/07/2025"));
+  lote->Add(Ferias(2, "Bruno Conceição", "08/07/2025", "04/07/2025"));
+  lote->Add(Ferias(7, "Outra", "08/07/2025", "04/07/2025", 2));
   ASSERT_TRUE(lote->PodeSincronizar());
   std::vector<TnResposta> respostas;
   lote->Sincronizar([&](const std::string& retorno, bool sucesso, const std::vector<std::string>& mensagens) {
@@ -239,8 +238,8 @@ TEST_P(SincronizaKivFeriasTeste, LoteDoReciboFilaEEnviaComoOLoteDoPortal) {
   });
   EXPECT_EQ(respostas, (std::vector<TnResposta>{{"OK", true, {}}}));
   ASSERT_EQ(portal->recebidos.size(), 1u);
-  EXPECT_EQ(portal->recebidos[0].chave, "2_BRUNO_CONCEICAO");
-  EXPECT_EQ(portal->recebidos[0].dataInicialFerias, "08/07/2025");
+  EXPECT_EQ(portal->recebidos[0].Chave, "2_BRUNO_CONCEICAO");
+  EXPECT_EQ(portal->recebidos[0].DataReferencia, Data("08/07/2025"));
   EXPECT_FALSE(lote->PodeSincronizar());
 }
 

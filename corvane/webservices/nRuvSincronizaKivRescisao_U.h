@@ -1,32 +1,25 @@
 #pragma once
-// Terminations sent to the companion portal (Tavirel Kiv): the derived-service
-// batch of saved terminations and notices, one record per contract and
-// dates. At start-up the termination side gets a factory of these batches
-// (DefinirFabricaSincronizaKivRescisao); at shut-down none again.
-#include <memory>
-
-#include "nRuvSincronizaKivFerias_U.h"
-#include "corvane/terminations/nLoteKivRescisao_U.h"
+// Terminations sent to the companion portal (Tavirel Kiv): the
+// derived-service batch of saved terminations and notices, one record per
+// contract and dates, governed by the company's head office (establishment
+// 1). The termination and notice modules get it through the factory of
+// platform/payroll that portal/nInstalacaoSincronizaKiv_U installs at start-up.
+#include "corvane/webservices/portal/nWSKivServicoDecorrenteSincronizaDados_U.h"
 
 namespace corvane {
 
 // Type tag of a termination record on the portal.
 inline constexpr const char* kTipoRegistroKivRescisao = "Rescisao_Decorrente";
 
-class TnRuvSincronizaKivRescisao : public TnLoteKivDecorrente {
- public:
-  // Queues the termination (DataResc and DataPgtoResc as the record's dates)
-  // when its company's establishment 1 is synchronised (STATUSSINCKIV
-  // non-zero) and no equal record is queued; else nothing.
-  void Add(const TnRescisao& rescisao);
+using payroll::TnRescisao;
+
+// The termination date as the record's main date, its payment date as the
+// payment date.
+class TnRuvSincronizaKivRescisao : public TnWSKivServicoDecorrenteSincronizaDados<TnRescisao> {
+ protected:
+  int PegarEmpresaItem(const TnRescisao& dados) const override { return dados.CodigoEmpresa; }
+  int PegarEstabItem(const TnRescisao&) const override { return kEstabSincronizacaoKivFuncionario; }
+  TnDadosEnvio MontarDadosEnvio(const TnRescisao& dados, const TnCdsEstabMap& estab) const override;
 };
 
-// A batch as the termination side asks for it.
-std::unique_ptr<ITnSincronizaKivRescisao> NovoLoteKivRescisaoPortal();
-
 }  // namespace corvane
-
-namespace nRuvSincronizaKivRescisao_U {
-void Inicializar();
-void Finalizar();
-}  // namespace nRuvSincronizaKivRescisao_U

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "nPortalKivFalsoTeste_U.h"
+#include "corvane/webservices/portal/nInstalacaoSincronizaKiv_U.h"
 #include "platform/framework/interface/nInterlocutor_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/testsupport/nBancoTeste_U.h"
@@ -37,10 +38,10 @@ class SincronizaKivRescisaoTeste : public TnTesteBanco {
           TnParametros{{"E", empresa}, {"S", status}});
     portal = std::make_shared<TnPortalKivFalso>();
     UsarClienteKiv(portal);
-    DefinirFabricaSincronizaKivRescisao(NovoLoteKivRescisaoPortal);
+    payroll::DefinirFabricaSincronizaKiv<TnRescisao>([] { return std::make_unique<TnRuvSincronizaKivRescisao>(); });
   }
   void TearDown() override {
-    DefinirFabricaSincronizaKivRescisao(nullptr);
+    nInstalacaoSincronizaKiv_U::Inicializar();
     unsetenv("TAVIREL_ENVIAR_KIV");
     TnTesteBanco::TearDown();
   }
@@ -56,7 +57,7 @@ TEST_P(SincronizaKivRescisaoTeste, SemPortalConfiguradoNadaEFilaNemEnviado) {
   unsetenv("TAVIREL_ENVIAR_KIV");
   EXPECT_EQ(NovoLoteKivRescisao(), nullptr);
   setenv("TAVIREL_ENVIAR_KIV", "1", 1);
-  DefinirFabricaSincronizaKivRescisao(nullptr);
+  payroll::DefinirFabricaSincronizaKiv<TnRescisao>(nullptr);
   EXPECT_EQ(NovoLoteKivRescisao(), nullptr);
   EXPECT_TRUE(portal->recebidos.empty());
 }
@@ -79,11 +80,13 @@ TEST_P(SincronizaKivRescisaoTeste, FilaUmaVezPorEstabelecimentoSincronizadoEEnvi
   EXPECT_EQ(chamadas, 1);
   ASSERT_EQ(portal->recebidos.size(), 1u);
   const auto& r = portal->recebidos[0];
-  EXPECT_EQ(r.tipo, kTipoRegistroKivRescisao);
-  EXPECT_EQ(r.chave, "5_DANIEL_ROCHA");
-  EXPECT_EQ(r.dataInicialFerias, "28/02/2025");
-  EXPECT_EQ(r.dataPgto, "10/03/2025");
-  EXPECT_EQ(r.estab.at("CODIGOEMPRESA"), "1");
+  EXPECT_EQ(r, (TnDadosEnvio{.Tipo = kTipoRegistroKivRescisao,
+                             .CodigoEmpresa = 1,
+                             .CodigoEstab = 0,
+                             .InscrFederal = "11.222.333/0001-81",
+                             .Chave = "5_DANIEL_ROCHA",
+                             .DataReferencia = Data("28/02/2025"),
+                             .DataPagamento = Data("10/03/2025")}));
   EXPECT_FALSE(lote->PodeSincronizar());
 }
 
@@ -128,7 +131,7 @@ class RescisaoKivTeste : public TnTesteModulo {
   }
   std::string Recebidos() const {
     std::string s;
-    for (const auto& r : portal->recebidos) s += r.chave + " " + r.dataInicialFerias + " " + r.dataPgto + ";";
+    for (const auto& r : portal->recebidos) s += r.Chave + " " + r.DataReferencia.ParaTextoBR() + " " + r.DataPagamento.ParaTextoBR() + ";";
     return s;
   }
   static inline const TnParesCampo kDaniel = {{"CODIGOFUNCCONTR", "51"}, {"COMPLEMENTAR", "1"},

@@ -1,10 +1,11 @@
 #include "nWebServiceKivServicoDecorrente_U.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
-#include "corvane/webservices/nRuvSincronizaKivRPA_U.h"
 #include "corvane/webservices/rest/nRuvApi_U.h"
 #include "corvane/webservices/rest/nRuvConfigServicosRest_U.h"
+#include "platform/framework/modules/nContextoHost_U.h"
 
 namespace corvane {
 
@@ -12,20 +13,18 @@ namespace {
 
 constexpr const char* kServicoKiv = "do portal Tavirel Kiv";
 
-int InteiroDoEstab(const TnRegistroKivFerias& registro, const char* coluna) {
-  const auto it = registro.estab.find(coluna);
-  if (it == registro.estab.end() || it->second.empty()) return 0;
-  try {
-    return std::stoi(it->second);
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
+// The installation has no transport to the portal: nothing leaves.
+class TnClienteKivIndisponivel final : public ITnClienteKivServicoDecorrente {
+ public:
+  TnRetornoKiv Enviar(const TnDadosEnvio&) override { return {kMsgKivIndisponivel, false, {}}; }
+};
 
-std::string TextoDoEstab(const TnRegistroKivFerias& registro, const char* coluna) {
-  const auto it = registro.estab.find(coluna);
-  return it == registro.estab.end() ? std::string() : it->second;
-}
+// The client a context's batches use.
+struct TnClienteKivContexto {
+  std::shared_ptr<ITnClienteKivServicoDecorrente> cliente;
+};
+
+std::string TextoDataKiv(const fw::TnData& data) { return data.EhZero() ? std::string() : data.ParaTextoBR(); }
 
 std::string EnderecoServicoDecorrente() {
   std::string base = LerConfigRest(kConfigApiKivUrl);
@@ -36,18 +35,29 @@ std::string EnderecoServicoDecorrente() {
 
 }  // namespace
 
+std::shared_ptr<ITnClienteKivServicoDecorrente> ClienteKivAtual() {
+  if (auto* contexto = fw::TnContextoHost::AtualOuNulo())
+    if (auto* registrado = contexto->ServicoSeExiste<TnClienteKivContexto>())
+      if (registrado->cliente) return registrado->cliente;
+  if (PortalKivConfigurado()) return std::make_shared<TnWebServiceKivServicoDecorrente>();
+  return std::make_shared<TnClienteKivIndisponivel>();
+}
+
+void UsarClienteKiv(std::shared_ptr<ITnClienteKivServicoDecorrente> cliente) {
+  fw::TnContextoHost::Atual().Servico<TnClienteKivContexto>().cliente = std::move(cliente);
+}
+
 bool PortalKivConfigurado() { return LerChaveLigadaRest(kConfigEnviarKiv) && !LerConfigRest(kConfigApiKivUrl).empty(); }
 
-std::string CorpoServicoDecorrenteKiv(const TnRegistroKivFerias& registro) {
-  const bool rpa = registro.tipo == kTipoRegistroKivRPA;
-  const nlohmann::ordered_json corpo{{"tipo", registro.tipo},
-                                     {"codigoEmpresa", InteiroDoEstab(registro, "CODIGOEMPRESA")},
-                                     {"codigoEstab", rpa ? InteiroDoEstab(registro, "CODIGOESTAB") : 0},
-                                     {"inscricaoFederal", TextoDoEstab(registro, "INSCRFEDERAL")},
-                                     {"dataReferencia", registro.dataInicialFerias},
-                                     {"dataPagamento", registro.dataPgto},
-                                     {"chave", registro.chave},
-                                     {"indicador", false}};
+std::string CorpoServicoDecorrenteKiv(const TnDadosEnvio& dados) {
+  const nlohmann::ordered_json corpo{{"tipo", dados.Tipo},
+                                     {"codigoEmpresa", dados.CodigoEmpresa},
+                                     {"codigoEstab", dados.CodigoEstab},
+                                     {"inscricaoFederal", dados.InscrFederal},
+                                     {"dataReferencia", TextoDataKiv(dados.DataReferencia)},
+                                     {"dataPagamento", TextoDataKiv(dados.DataPagamento)},
+                                     {"chave", dados.Chave},
+                                     {"indicador", dados.Indicador}};
   return corpo.dump();
 }
 
@@ -60,12 +70,12 @@ TnRetornoKiv LerRetornoKiv(const std::string& resposta) {
   return retorno;
 }
 
-TnRetornoKiv TnWebServiceKivServicoDecorrente::Enviar(const TnRegistroKivFerias& registro) {
+TnRetornoKiv TnWebServiceKivServicoDecorrente::Enviar(const TnDadosEnvio& dados) {
   TnApiRequest req;
   req.Init();
   req.Url = EnderecoServicoDecorrente();
   req.Method = TnApiMethod::amPost;
-  req.Params = CorpoServicoDecorrenteKiv(registro);
+  req.Params = CorpoServicoDecorrenteKiv(dados);
   req.Autoridades = LerAutoridadesRest(kConfigApiKivCA);
   if (const std::string chave = LerSegredoRest(kConfigApiKivChave); !chave.empty()) req.AddHeader("x-api-key", chave);
   return LerRetornoKiv(TnApi::New()->Exec(req));

@@ -7,18 +7,63 @@
 // before the caller hands the next record. The body:
 //   {"tipo", "codigoEmpresa", "codigoEstab", "inscricaoFederal",
 //    "dataReferencia" ("dd/MM/yyyy"), "dataPagamento", "chave", "indicador"}
-// (codigoEstab only for RPA payments, 0 otherwise; indicador always false).
+// (codigoEstab 0 but for RPA payments; dates "" when not given; indicador
+// always false).
 // The portal's envelope {"sucesso", "dados", "mensagens"} is the reply: its
 // text, its success flag and its messages; an answer that is no envelope is
 // a failure with the answer as its message.
 //
 // The batches use it only while TAVIREL_ENVIAR_KIV is on and the address is
 // set (PortalKivConfigurado); otherwise nothing is sent anywhere.
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "corvane/webservices/nRuvSincronizaKivFerias_U.h"
+#include "platform/framework/values/nData_U.h"
 
 namespace corvane {
+
+// One record as the portal receives it: the type tag, the company and (RPA
+// only) the establishment and the federal inscription of the establishment's
+// row, the item's key on the portal, its main and payment dates, and the
+// flag no batch sets.
+struct TnDadosEnvio {
+  std::string Tipo;
+  int CodigoEmpresa = 0;
+  int CodigoEstab = 0;
+  std::string InscrFederal;
+  std::string Chave;
+  fw::TnData DataReferencia;
+  fw::TnData DataPagamento;
+  bool Indicador = false;
+  bool operator==(const TnDadosEnvio&) const = default;
+};
+
+// The portal's reply to one record.
+struct TnRetornoKiv {
+  std::string retorno;
+  bool sucesso = false;
+  std::vector<std::string> mensagens;
+};
+
+// The portal's derived-service client.
+class ITnClienteKivServicoDecorrente {
+ public:
+  virtual ~ITnClienteKivServicoDecorrente() = default;
+  virtual TnRetornoKiv Enviar(const TnDadosEnvio& dados) = 0;
+};
+
+// What the default client answers: nothing was sent.
+inline constexpr const char* kMsgKivIndisponivel =
+    "O portal Tavirel Kiv não está disponível nesta instalação. Nada foi enviado.";
+
+// The client the batches of the current context use: the one given with
+// UsarClienteKiv, else the portal's (TnWebServiceKivServicoDecorrente) while
+// TAVIREL_ENVIAR_KIV is on and TAVIREL_API_KIV_URL is set, else the one that
+// sends nothing (kMsgKivIndisponivel).
+std::shared_ptr<ITnClienteKivServicoDecorrente> ClienteKivAtual();
+// Gives the current context a client (nullptr: back to the default).
+void UsarClienteKiv(std::shared_ptr<ITnClienteKivServicoDecorrente> cliente);
 
 inline constexpr const char* kConfigEnviarKiv = "TAVIREL_ENVIAR_KIV";
 inline constexpr const char* kConfigApiKivUrl = "TAVIREL_API_KIV_URL";
@@ -30,14 +75,14 @@ inline constexpr const char* kRecursoServicoDecorrenteKiv = "servico-decorrente"
 bool PortalKivConfigurado();
 
 // The body of one record.
-std::string CorpoServicoDecorrenteKiv(const TnRegistroKivFerias& registro);
+std::string CorpoServicoDecorrenteKiv(const TnDadosEnvio& dados);
 
 // The portal's envelope read as a reply (no envelope: a failure with the text).
 TnRetornoKiv LerRetornoKiv(const std::string& resposta);
 
 class TnWebServiceKivServicoDecorrente final : public ITnClienteKivServicoDecorrente {
  public:
-  TnRetornoKiv Enviar(const TnRegistroKivFerias& registro) override;
+  TnRetornoKiv Enviar(const TnDadosEnvio& dados) override;
 };
 
 }  // namespace corvane

@@ -20,12 +20,15 @@ namespace {
 
 constexpr const char* kChaveKiv = "kiv-0123456789";
 
-TnRegistroKivFerias Registro(const char* tipo, const char* chave) {
-  return {tipo,
-          {{"CODIGOEMPRESA", "1"}, {"CODIGOESTAB", "3"}, {"STATUSSINCKIV", "1"}, {"INSCRFEDERAL", "12.345.678/0001-99"}},
-          chave,
-          "01/03/2025",
-          "05/03/2025"};
+TnDadosEnvio Registro(const char* tipo, const char* chave) {
+  const bool rpa = std::string(tipo) == "TERCEIRO_RPA";
+  return {.Tipo = tipo,
+          .CodigoEmpresa = 1,
+          .CodigoEstab = rpa ? 3 : 0,
+          .InscrFederal = "12.345.678/0001-99",
+          .Chave = chave,
+          .DataReferencia = *fw::TnData::LerBR("01/03/2025"),
+          .DataPagamento = *fw::TnData::LerBR("05/03/2025")};
 }
 
 // The portal on the loopback server, switched on, with its key and
