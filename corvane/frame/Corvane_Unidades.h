@@ -641,4 +641,6 @@
   U(nRuvDMGrupoTipoContrato_U) \
   U(nRuvDMCFGLayoutCustoInd_U) \
   U(nRuvDMCFGLayoutCustoIndDet_U) \
-  U(nRuvDMLayoutArqContabilizacao_U)
+  U(nRuvDMLayoutArqContabilizacao_U) \
+  U(nRuvDMContratoPersonalizadoDet_U) \
+  U(nRuvDMContratoPersonalizado_U)
