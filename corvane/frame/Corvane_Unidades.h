@@ -534,6 +534,7 @@
   U(nRuvDPSolicitacoesNaoGeradosFGTSRescisorio_U) \
   U(nRuvDPControleTransmissaoGuiaAutomatizada_U) \
   U(nRuvDPExecucaoGuiaAutomatizada_U) \
+  U(nRuvDPAutomatizacaoFeriasProgramadas_U) \
   U(nRuvDPAreaTrabalhoGuiasAutomatizadas_U) \
   U(nRuvDMProfTipoAula_U) \
   U(nRuvDMFuncContratoProf_U) \

@@ -6,11 +6,11 @@
 #include "nCategoriasMenu_U.h"
 #include "nRuvDMContratoPersonalizadoDet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
-#include "platform/framework/modules/nActAbrirProcesso_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
 #include "platform/framework/modules/nRegistroClasse_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/report/nRelatoriosPorNome_U.h"
 
 namespace corvane {
 
@@ -50,12 +50,7 @@ void TnRuvDMContratoPersonalizado::DataModuleCreate() {
   FDMDetalhe = nullptr;
   FListaTabSheet.clear();
   // The printed template, once its report is installed here.
-  if (nFindClass(kRelatorioContratoPersonalizado))
-    CriarActAbrirProcesso(*this, {.nome = "ImprimirContratoPersonalizado",
-                                  .caption = "Imprimir Contrato Personalizado",
-                                  .classeProcesso = kRelatorioContratoPersonalizado,
-                                  .camposOrigem = "CODIGOCONTRATOPERSO",
-                                  .parametrosDestino = "pCodigoContratoPerso"});
+  report::CriarAcaoImprimir(*this, kRelatorioContratoPersonalizado);
 }
 
 void TnRuvDMContratoPersonalizado::DataModuleDestroy() {
