@@ -4,7 +4,7 @@
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "corvane/thirdparties/automation/nParametrosReciboFeriasProg_U.h"
-#include "corvane/vacations/nRuvDPCalculoProgFerias_U.h"
+#include "corvane/vacations/nCalculoProgFeriasAutomatico_U.h"
 #include "nRuvAutomatizacaoFeriasProgramadasUtil_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nFatosClasse_U.h"
@@ -36,7 +36,7 @@ constexpr TnFatosClasse kFatosAutomatizacaoFeriasPirl{.categoria = menu::kRelato
 // The product modules the automation product runs it with.
 const TnModulos kModulosPirlFeriasProgramadas{0, 1, 2, 3, 4, 6, 9, 10, 12, 14, 15};
 
-constexpr const char* kParamOrigemCalculo = "pOrigemCalculo";
+constexpr const char* kParamOrigemCalculoFerias = "pOrigemCalculo";
 
 std::string ValorConfigFerias(const TnClientDataSet& config, const char* campo) {
   const TnField& f = config.FieldByName(campo);
@@ -97,19 +97,13 @@ void TnRuvDPAutomatizacaoFeriasProgramadas::LerConfiguracao() {
 // The calculation lists the period's scheduled vacations; every one is
 // marked and calculated into its receipt. It goes also when it fails.
 void TnRuvDPAutomatizacaoFeriasProgramadas::CalcularFeriasProgramadas() {
-  TnSubProcesso sub(kClasseCalculoProgFerias);
-  auto* calculo = dynamic_cast<TnRuvDPCalculoProgFerias*>(&*sub);
-  if (!calculo) throw std::logic_error(std::string(kClasseCalculoProgFerias) + " não é o cálculo das férias programadas");
   const TnClientDataSet& config = *FDataSetConfig;
-  calculo->SetControlValues(kParamProcessar, ValorConfigFerias(config, "PROCESSAR"));
-  calculo->SetControlValues(kParamEmpresas, ValorConfigFerias(config, "CODIGOEMPRESA"));
-  calculo->SetControlValues(kParamGrupoProc, ValorConfigFerias(config, "CODIGOGRUPOPROC"));
-  calculo->SetControlValues(kParamCompet, FParamsConfig->Valor(kParamDataInicialFerias));
-  calculo->SetControlValues(kParamCompetFinal, FParamsConfig->Valor(kParamDataFinalFerias));
-  calculo->SetMsgTreeLista(&Mensagens());
-  calculo->Executar();
-  calculo->miMarcarTodosClick();
-  calculo->actMCalcular();
+  CalcularProgFeriasAutomatico({.processar = ValorConfigFerias(config, "PROCESSAR"),
+                                .empresas = ValorConfigFerias(config, "CODIGOEMPRESA"),
+                                .grupoProc = ValorConfigFerias(config, "CODIGOGRUPOPROC"),
+                                .competInicial = FParamsConfig->Valor(kParamDataInicialFerias),
+                                .competFinal = FParamsConfig->Valor(kParamDataFinalFerias)},
+                               &Mensagens());
 }
 
 void TnRuvDPAutomatizacaoFeriasProgramadas::ProcessarEmpresas() {
@@ -141,12 +135,12 @@ void TnRuvDPAutomatizacaoFeriasProgramadas::ProcessarEmpresa(int empresa) {
   const std::filesystem::path arquivo = pasta / kArquivoReciboFerias;
   // An earlier run's file of the day never stands for this run's receipts.
   std::filesystem::remove(arquivo);
-  FParamsConfig->DefinirValor(kParamEmpresa, std::to_string(empresa));
-  FParamsConfig->DefinirValor(kParamOrigemCalculo, "1");
+  FParamsConfig->DefinirValor("pCodigoEmpresa", std::to_string(empresa));
+  FParamsConfig->DefinirValor(kParamOrigemCalculoFerias, "1");
   ImprimirRelatorioPorNomePDF(kRelatorioReciboFeriasGraf, FParamsConfig->Lista(), arquivo);
   const bool comRecibos = payroll::TnRuvCalcAutoUteis::ValidarArquivo(arquivo, kRelatorioReciboFeriasGraf);
   MsgTree(TnTipoMensagem::Titulo, TituloProcesso() + " Empresa: " + nome + " - " +
-                                      (comRecibos ? kMsgExecutadoComSucesso : kMsgSemFeriasProgramadas));
+                                      (comRecibos ? kMsgFeriasExecutadoComSucesso : kMsgSemFeriasProgramadas));
   if (ValorConfigFerias(*FDataSetConfig, "ENVIOAUTOVANTA") != "1" || !comRecibos) return;
   if (!payroll::EnviarVanta(FInscrFederal, kTipoDocumentoReciboFeriasGrafico, "", "", "", arquivo.string(),
                             TnDataHora::Agora(), ValorConfigFerias(*FDataSetConfig, "TIPOENVIOVANTA"), "", false, ""))

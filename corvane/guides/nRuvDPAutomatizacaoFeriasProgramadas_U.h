@@ -40,7 +40,7 @@ inline constexpr const char* kParamCodigoConfigFerias = "pCodigoConfigFerias";
 inline constexpr const char* kPastaAutomacaoFerias = "Automação Férias Programadas";
 inline constexpr const char* kArquivoReciboFerias = "Recibo de Férias.pdf";
 inline constexpr const char* kTipoDocumentoReciboFeriasGrafico = "RECIBO DE FÉRIAS GRÁFICO";
-inline constexpr const char* kMsgExecutadoComSucesso = "Executado com sucesso.";
+inline constexpr const char* kMsgFeriasExecutadoComSucesso = "Executado com sucesso.";
 inline constexpr const char* kMsgSemFeriasProgramadas =
     "Executado com sucesso, mas não há férias programadas para o período informado.";
 inline constexpr const char* kMsgVantaNaoConfigurado =

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "nCamposContratoPersonalizado_U.h"
-#include "nCategoriasMenu_U.h"
+#include "corvane/frame/nCategoriasMenu_U.h"
 #include "nRuvDMContratoPersonalizado_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nEditorTexto_U.h"
@@ -101,7 +101,8 @@ void TnRuvDMContratoPersonalizadoDet::ConfigurarCampo(TnField* campo) {
 void TnRuvDMContratoPersonalizadoDet::DepoisConfigurar() {
   TnDMClientDataSet::DepoisConfigurar();
   if (PegarNumeroPagina() > 0)
-    HabilitaDesabilitaActions(ActionsDataSet(), {"actDataSetInsert", "ActAbrirCadastroLocaliza"}, false);
+    HabilitaDesabilitaActions(ActionsDataSet(), std::vector<std::string>{"actDataSetInsert", "ActAbrirCadastroLocaliza"},
+                              false);
 }
 
 // ---------------------------------------------------------------- tool buttons
@@ -162,6 +163,15 @@ void TnRuvDMContratoPersonalizadoDet::ChecarUmaPagina() {
 }
 
 // ---------------------------------------------------------------- saving
+
+// A pasted page may carry NUL characters, which no text column keeps: they
+// go as it is typed.
+bool TnRuvDMContratoPersonalizadoDet::nClientDataSetSetText(TnField& campo, std::string_view texto) {
+  if (TnDMClientDataSet::nClientDataSetSetText(campo, texto)) return true;
+  if (campo.Nome() != kCampoTexto || texto.find('\0') == std::string_view::npos) return false;
+  campo.DefinirTexto(SemCaracteresNulos(texto));
+  return true;
+}
 
 // PostgreSQL refuses a NUL in a text: the row is written without them, in
 // its own statement.

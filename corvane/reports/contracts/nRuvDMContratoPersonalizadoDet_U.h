@@ -38,6 +38,7 @@ class TnRuvDMContratoPersonalizadoDet : public fw::TnDMClientDataSet {
   void DepoisConfigurar() override;
   void ValidarDado() override;
   void nClientDataSetAfterDelete() override;
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override;
   void nDataSetProviderBeforeUpdateRecord(fw::TnDelta& delta, fw::TnUpdateKind kind, bool& aplicado) override;
 
   int PegarNumeroPagina() const;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "nCategoriasMenu_U.h"
+#include "corvane/frame/nCategoriasMenu_U.h"
 #include "nRuvDMContratoPersonalizadoDet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nInstanciasDM_U.h"
@@ -43,12 +43,13 @@ std::string TituloPagina(int pagina) { return "Página (" + std::to_string(pagin
 
 // ---------------------------------------------------------------- life cycle
 
+// The state is cleared before the base's creation, which builds the tabs.
 void TnRuvDMContratoPersonalizado::DataModuleCreate() {
-  TnDMClientDataSet::DataModuleCreate();
   Fpages = 0;
   FEhPageNova = false;
   FDMDetalhe = nullptr;
   FListaTabSheet.clear();
+  TnDMClientDataSet::DataModuleCreate();
   // The printed template, once its report is installed here.
   report::CriarAcaoImprimir(*this, kRelatorioContratoPersonalizado);
 }
@@ -80,8 +81,18 @@ void TnRuvDMContratoPersonalizado::AtualizarAcoesModulo() {
 // ---------------------------------------------------------------- pages
 
 void TnRuvDMContratoPersonalizado::RecriarPaginas() {
-  LiberarPaginas();
-  MontarPages();
+  // A page module made while the tabs are built may move the template's
+  // row; the build under way already follows it.
+  if (FMontando) return;
+  FMontando = true;
+  try {
+    LiberarPaginas();
+    MontarPages();
+  } catch (...) {
+    FMontando = false;
+    throw;
+  }
+  FMontando = false;
 }
 
 int TnRuvDMContratoPersonalizado::PaginasGravadas() {
@@ -134,7 +145,10 @@ void TnRuvDMContratoPersonalizado::SetFilter(TnDMClientDataSet& pagina, int n) {
 // The tabs go; their modules stay with the template's (they may be running
 // an event of the template's dataset now) and are released with it.
 void TnRuvDMContratoPersonalizado::LiberarPaginas() {
-  for (const TnAbaPagina& aba : FListaTabSheet) RemoverInfoDetalhe(aba.sufixo);
+  std::vector<std::string> paginas;
+  for (const TnInfoDetalhe& info : InfoDetalhes())
+    if (IguaisSemCaixa(info.classe, kClassePaginaContrato)) paginas.push_back(info.nome);
+  for (const std::string& nome : paginas) RemoverInfoDetalhe(nome);
   FListaTabSheet.clear();
   FDMDetalhe = nullptr;
 }

@@ -69,6 +69,7 @@ class TnRuvDMContratoPersonalizado : public fw::TnDMClientDataSet {
   bool FEhPageNova = false;
   bool FMontarAposGravar = false;
   bool FLiberarAposGravar = false;
+  bool FMontando = false;
   fw::TnDMClientDataSet* FDMDetalhe = nullptr;
   std::string FSufixo;
   std::vector<TnAbaPagina> FListaTabSheet;

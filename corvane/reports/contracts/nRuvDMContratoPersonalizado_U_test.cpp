@@ -219,8 +219,10 @@ TEST_P(ContratoPersonalizadoTeste, PaginaDeDuasFolhasRecusada) {
   // What the printer was given is the page as it is stored.
   ASSERT_FALSE(impressora_->impressoes.empty());
   EXPECT_NE(impressora_->impressoes.back().html.find("<p>texto longo</p>"), std::string::npos);
-  // Without a printer the page is not measured.
+  // Without a printer the page is not measured (the cancel went back to the
+  // first template).
   impressora_->disponivel = false;
+  ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOCONTRATOPERSO", {kModelo}));
   DigitarCampo(pagina, "DETALHECONTRATOPERSO", "<p>texto longo</p>");
   dm.Gravar();
   EXPECT_EQ(TextosGravados(), (std::vector<std::string>{"<p>texto longo</p>"}));
@@ -236,6 +238,7 @@ TEST_P(ContratoPersonalizadoTeste, PaginaDeDuasFolhasNaImpressoraReal) {
   for (int i = 0; i < 120; ++i) longo += "<p>Cláusula " + std::to_string(i) + ": o empregado cumprirá o horário.</p>";
   DigitarCampo(pagina, "DETALHECONTRATOPERSO", longo);
   EXPECT_EQ(Erro(dm, [&] { dm.Gravar(); }), std::string("DETALHECONTRATOPERSO: ") + kMsgSomenteUmaPagina);
+  ASSERT_TRUE(dm.nClientDataSet().Locate("CODIGOCONTRATOPERSO", {kModelo}));
   DigitarCampo(pagina, "DETALHECONTRATOPERSO", "<p>Cláusula única.</p>");
   dm.Gravar();
   EXPECT_EQ(TextosGravados(), (std::vector<std::string>{"<p>Cláusula única.</p>"}));

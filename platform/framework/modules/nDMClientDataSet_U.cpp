@@ -1106,11 +1106,12 @@ void TnDMClientDataSet::Gravar() {
   });
 }
 
+// Every edit goes before any change log is undone: undoing the master's
+// first would post a detail's row still in edit (a page a refused save left
+// as typed), running its checks again.
 void TnDMClientDataSet::Cancelar() {
-  ParaCadaModulo(*this, [](TnDMClientDataSet& m) {
-    m.cds_.Cancel();
-    m.cds_.CancelUpdates();
-  });
+  ParaCadaModulo(*this, [](TnDMClientDataSet& m) { m.cds_.Cancel(); });
+  ParaCadaModulo(*this, [](TnDMClientDataSet& m) { m.cds_.CancelUpdates(); });
 }
 
 void TnDMClientDataSet::ExcluirPerguntando(const std::string& titulo) {
