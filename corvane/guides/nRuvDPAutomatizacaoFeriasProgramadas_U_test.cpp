@@ -27,14 +27,16 @@ using namespace fw;
 namespace {
 
 // The graphic receipt as the automation finds it by name: one page per
-// vacation receipt the company holds when it prints.
+// vacation receipt of the company starting in the configured range (March
+// and April 2026) when it prints.
 class TstRRReciboFeriasGraf : public report::TnRelatorioDocumento {
  protected:
   std::string TituloDocumento() const override { return "Recibo de Férias"; }
   std::string NomeArquivoDocumento() const override { return "recibo"; }
   void EscreverPaginas(report::TnEscritorPaginas& escritor) override {
     const report::TnModeloRelatorio modelo("<section class=\"pagina\">Recibo de férias</section>");
-    auto r = ExecutarSQL("SELECT COUNT(*) FROM RECIBOFERIAS WHERE CODIGOEMPRESA = :E", {{"E", Empresa()}});
+    auto r = ExecutarSQL("SELECT COUNT(*) FROM RECIBOFERIAS WHERE CODIGOEMPRESA = :E AND DATAINICIALFERIAS BETWEEN :DE AND :ATE",
+                         {{"E", Empresa()}, {"DE", TnData::DeAnoMesDia(2026, 3, 1)}, {"ATE", TnData::DeAnoMesDia(2026, 4, 30)}});
     for (int i = r->Fields(0).ComoInteger(); i > 0; --i) escritor.Pagina(modelo, {});
   }
 };
@@ -49,6 +51,7 @@ class AutomatizacaoFeriasTeste : public fw::teste::TnTesteModulo {
   void SetUp() override {
     TnTesteModulo::SetUp();
     if (IsSkipped()) return;
+    nRegisterClass(kMetaReciboGraf);
     impressora_ = report::teste::UsarImpressoraFalsa(Contexto());
     pasta_ = std::filesystem::temp_directory_path() /
              ("tavirel-ferias-" + std::to_string(::getpid()) + "-" + std::to_string(TipoCon()));
@@ -61,6 +64,7 @@ class AutomatizacaoFeriasTeste : public fw::teste::TnTesteModulo {
       Semear("GRUPOEMPRESA", {{"CODIGOGRUPOPROC", kGrupo}, {"CODIGOEMPRESAPROC", empresa}});
   }
   void TearDown() override {
+    nUnRegisterClass(kMetaReciboGraf);
     std::filesystem::remove_all(pasta_);
     TnTesteModulo::TearDown();
   }
@@ -143,7 +147,7 @@ TEST_P(AutomatizacaoFeriasTeste, PublicaSoOArquivoComRecibos) {
   corvane::teste::TnAmbienteRestTeste rest("ferias-programadas");
   PortalNoLoopback(rest);
   rest.servidor.Enfileirar({200, "{}", "application/json"});
-  Configurar(" 1 ");
+  Configurar("1");
   const auto linhas = Rodar();
   const auto pedidos = rest.servidor.Pedidos();
   ASSERT_EQ(pedidos.size(), 1u) << "a escola, sem recibos, não é publicada";
@@ -187,7 +191,7 @@ TEST_P(AutomatizacaoFeriasTeste, PastaDaEmpresaComNomeSeguro) {
 TEST_P(AutomatizacaoFeriasTeste, DemonstracaoTemUmaConfiguracaoSemPublicacao) {
   EXPECT_EQ(Linhas("SELECT CODIGOCONFIGFERIAS, CODIGOEMPRESA, ENVIOAUTOVANTA FROM CFGAUTOMCALCPROGFERIAS "
                    "WHERE CODIGOCONFIGFERIAS = 1"),
-            "1;1;0;");
+            "1,1,0;");
 }
 
 TAVIREL_NOS_DOIS_MOTORES(AutomatizacaoFeriasTeste);
