@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "corvane/thirdparties/automation/nParametrosReciboFeriasProg_U.h"
+#include "corvane/guides/api/nRuvServicosGuiaTeste_U.h"
 #include "corvane/webservices/rest/nRuvRestTeste_U.h"
 #include "nRuvAutomatizacaoFeriasProgramadasUtil_U.h"
 #include "platform/bookkeeping/nWebServiceeSocial_U.h"
@@ -84,17 +85,6 @@ class AutomatizacaoFeriasTeste : public fw::teste::TnTesteModulo {
                                       {"TIPOENVIOVANTA", "7"}});
   }
 
-  // The portal on loopback, its token saved.
-  void PortalNoLoopback(corvane::teste::TnAmbienteRestTeste& rest) {
-    const std::string ca = rest.pasta + "/ca.pem";
-    std::ofstream(ca) << rest.servidor.CertificadoPEM();
-    rest.variaveis.Definir(bookkeeping::kConfigAutoridadesServicos, ca);
-    ExecutarSQLDireto("UPDATE OPCAOSISTEMA SET VANTAURL = :U", {{"U", rest.servidor.Endereco("/portal")}});
-    if (Linhas("SELECT COUNT(*) FROM USUARIO WHERE CODIGOUSUARIO = 0") == "0;")
-      Semear("USUARIO", {{"CODIGOUSUARIO", TnValor(std::int16_t{0})}, {"NOMEUSUARIO", TnValor(std::string("sistema"))}});
-    payroll::GuardarTokenVanta("token-do-portal");
-  }
-
   // Runs the automation; its message lines, and the failure that ended it
   // as the last one.
   std::vector<std::string> Rodar() {
@@ -145,7 +135,7 @@ TEST_P(AutomatizacaoFeriasTeste, GrupoImprimeUmArquivoPorEmpresaSemPublicar) {
 
 TEST_P(AutomatizacaoFeriasTeste, PublicaSoOArquivoComRecibos) {
   corvane::teste::TnAmbienteRestTeste rest("ferias-programadas");
-  PortalNoLoopback(rest);
+  corvane::teste::PortalVantaNoLoopback(rest);
   rest.servidor.Enfileirar({200, "{}", "application/json"});
   Configurar("1");
   const auto linhas = Rodar();
@@ -161,7 +151,7 @@ TEST_P(AutomatizacaoFeriasTeste, PublicaSoOArquivoComRecibos) {
 
 TEST_P(AutomatizacaoFeriasTeste, PublicacaoQueFalhaParaComAsEmpresasAnterioresFeitas) {
   corvane::teste::TnAmbienteRestTeste rest("ferias-programadas-falha");
-  PortalNoLoopback(rest);
+  corvane::teste::PortalVantaNoLoopback(rest);
   rest.servidor.Enfileirar({500, "{}", "application/json"});
   Configurar("1");
   const auto linhas = Rodar();

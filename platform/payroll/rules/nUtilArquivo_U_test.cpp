@@ -11,7 +11,7 @@ namespace {
 TEST(LimparNomeArquivo, UmNomeSoDePastaOuArquivo) {
   struct Caso {
     std::string nome;
-    const char* limpo;
+    std::string limpo;
   };
   const Caso casos[] = {
       {"Empresa Demonstração Ltda", "Empresa Demonstração Ltda"},
@@ -21,8 +21,8 @@ TEST(LimparNomeArquivo, UmNomeSoDePastaOuArquivo) {
       {"..", "arquivo"},
       {"Tab\tNova\nLinha", "TabNovaLinha"},
       {"Ponto final.", "Ponto final"},
-      {std::string(130, 'a') + "ção", std::string(120, 'a').c_str()},
-      {std::string(119, 'a') + "ç", std::string(119, 'a').c_str()},
+      {std::string(130, 'a') + "ção", std::string(120, 'a')},
+      {std::string(119, 'a') + "ç", std::string(119, 'a')},  // "ç" takes two bytes
   };
   for (const Caso& c : casos) EXPECT_EQ(LimparNomeArquivo(c.nome), c.limpo) << c.nome;
 }
