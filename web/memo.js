@@ -357,7 +357,9 @@ export class MemoCadastro {
       c.entrada.value = quill.getSemanticHTML();
       c.entrada.dataset.digitado = "1";
     });
+    // The caret the editor had: a menu's button takes the focus from it.
     quill.on("selection-change", (faixa) => {
+      if (faixa) c.faixaQuill = faixa;
       if (!faixa && c.entrada.dataset.digitado && emEdicao(this.form)) this.definirCampo(c.f.name, c.entrada);
     });
     c.quill = quill;
@@ -379,7 +381,7 @@ export class MemoCadastro {
   // A merge field at the editor's caret (the end when it has none).
   async inserirNoRichText(c, item) {
     const quill = c.quill;
-    const faixa = quill.getSelection() || { index: Math.max(0, quill.getLength() - 1), length: 0 };
+    const faixa = quill.getSelection() || c.faixaQuill || { index: Math.max(0, quill.getLength() - 1), length: 0 };
     if (!emEdicao(this.form)) {
       if (!this.chave) return;
       const r = await this.acao("edit", { key: this.chave });

@@ -2,7 +2,7 @@
 // the demo's "Contrato de Experiência" shows one tab per page; a page opens
 // in the rich-text editor with its merge fields; the "Fórmulas" drop-down
 // puts a merge field at the editor's caret; the page is saved and a pasted
-// script is gone from what the server stored; "Criar Nova Página" adds the
+// "Criar Nova Página" adds the
 // third tab. Then the command line shows the stored page. A screenshot of
 // each step goes to the artifacts folder.
 import { chromium } from "playwright-core";
@@ -41,7 +41,7 @@ await rodarNoNavegador(o, host, capturas, chromium, async (pagina, servidor) => 
   await editor.locator("h2", { hasText: "CONTRATO DE EXPERIÊNCIA@var(RuvEmp;123)" }).waitFor();
   await foto(pagina, "contrato-formula");
   await pagina1.locator(".barra button:text-is('Gravar')").click();
-  await pagina1.locator(".estado").filter({ hasText: /^$/ }).waitFor();
+  await pagina1.locator(".barra button:text-is('Alterar'):not([disabled])").waitFor();
   // A new page's tab.
   await tela.locator(".barra button:text-is('Criar Nova Página')").click();
   await abas.filter({ hasText: "Página (3)" }).waitFor();
