@@ -1,9 +1,8 @@
 // The custom contract editor in the web client, on a fresh demo database:
 // the demo's "Contrato de Experiência" shows one tab per page; a page opens
 // in the rich-text editor with its merge fields; the "Fórmulas" drop-down
-// puts a merge field at the editor's caret; the page is saved and a pasted
-// "Criar Nova Página" adds the
-// third tab. Then the command line shows the stored page. A screenshot of
+// puts a merge field at the editor's caret; the page is saved; "Criar Nova
+// Página" adds the third tab. Then the command line shows the stored page. A screenshot of
 // each step goes to the artifacts folder.
 import { chromium } from "playwright-core";
 import { Capturas, HostDeTeste, entrar, opcoes, rodarNoNavegador, selecionarAbril } from "./host-de-teste.mjs";
