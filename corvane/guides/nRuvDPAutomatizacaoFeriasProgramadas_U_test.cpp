@@ -149,6 +149,15 @@ TEST_P(AutomatizacaoFeriasTeste, PublicaSoOArquivoComRecibos) {
   EXPECT_TRUE(Contem(linhas, std::string("Empresa: Escola Demonstração - ") + kMsgSemFeriasProgramadas));
 }
 
+TEST_P(AutomatizacaoFeriasTeste, SemOPortalNadaEEnviadoEARodadaDiz) {
+  ExecutarSQLDireto("UPDATE OPCAOSISTEMA SET VANTAURL = NULL");
+  Configurar("1");
+  const auto linhas = Rodar();
+  EXPECT_TRUE(std::filesystem::exists(Arquivo("Empresa Demonstração")));
+  EXPECT_TRUE(Contem(linhas, kMsgVantaNaoConfigurado)) << ::testing::PrintToString(linhas);
+  EXPECT_TRUE(Contem(linhas, std::string("Empresa: Escola Demonstração - ") + kMsgSemFeriasProgramadas));
+}
+
 TEST_P(AutomatizacaoFeriasTeste, PublicacaoQueFalhaParaComAsEmpresasAnterioresFeitas) {
   corvane::teste::TnAmbienteRestTeste rest("ferias-programadas-falha");
   corvane::teste::PortalVantaNoLoopback(rest);
