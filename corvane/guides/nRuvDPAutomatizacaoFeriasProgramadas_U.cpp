@@ -144,7 +144,7 @@ void TnRuvDPAutomatizacaoFeriasProgramadas::ProcessarEmpresa(int empresa) {
   if (ValorConfigFerias(*FDataSetConfig, "ENVIOAUTOVANTA") != "1" || !comRecibos) return;
   if (!payroll::EnviarVanta(FInscrFederal, kTipoDocumentoReciboFeriasGrafico, "", "", "", arquivo.string(),
                             TnDataHora::Agora(), ValorConfigFerias(*FDataSetConfig, "TIPOENVIOVANTA"), "", false, ""))
-    MsgTree(TnTipoMensagem::Aviso, kMsgVantaNaoConfigurado);
+    MsgTree(TnTipoMensagem::Aviso, kMsgVantaNaoConfiguradoFerias);
 }
 
 // ---------------------------------------------------------------- the automation variant

@@ -43,7 +43,7 @@ inline constexpr const char* kTipoDocumentoReciboFeriasGrafico = "RECIBO DE FÉR
 inline constexpr const char* kMsgFeriasExecutadoComSucesso = "Executado com sucesso.";
 inline constexpr const char* kMsgSemFeriasProgramadas =
     "Executado com sucesso, mas não há férias programadas para o período informado.";
-inline constexpr const char* kMsgVantaNaoConfigurado =
+inline constexpr const char* kMsgVantaNaoConfiguradoFerias =
     "O Vanta não está configurado nesta instalação: o recibo não foi publicado.";
 
 class TnRuvDPAutomatizacaoFeriasProgramadas : public report::TnDMPowerParam {

@@ -154,7 +154,7 @@ TEST_P(AutomatizacaoFeriasTeste, SemOPortalNadaEEnviadoEARodadaDiz) {
   Configurar("1");
   const auto linhas = Rodar();
   EXPECT_TRUE(std::filesystem::exists(Arquivo("Empresa Demonstração")));
-  EXPECT_TRUE(Contem(linhas, kMsgVantaNaoConfigurado)) << ::testing::PrintToString(linhas);
+  EXPECT_TRUE(Contem(linhas, kMsgVantaNaoConfiguradoFerias)) << ::testing::PrintToString(linhas);
   EXPECT_TRUE(Contem(linhas, std::string("Empresa: Escola Demonstração - ") + kMsgSemFeriasProgramadas));
 }
 

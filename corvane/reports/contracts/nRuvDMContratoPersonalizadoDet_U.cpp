@@ -69,7 +69,7 @@ void TnRuvDMContratoPersonalizadoDet::DataModuleCreate() {
 
 // The button's menu leaves out what the context menu alone offers.
 void TnRuvDMContratoPersonalizadoDet::OferecerCamposContrato() {
-  OferecerMenuInsercao(*this, {.nome = kMenuFormulas,
+  OferecerMenuInsercao(*this, {.nome = kMenuFormulasContrato,
                                .campo = kCampoTexto,
                                .legenda = "Fórmulas",
                                .dica = "Adicionar fórmulas",

@@ -20,7 +20,7 @@ namespace corvane {
 inline constexpr const char* kMsgSomenteUmaPagina = "Somente é permitido 1 página!";
 inline constexpr const char* kMsgGravarAntesDeMover = "É necessário gravar o registro antes";
 inline constexpr const char* kPrefixoPagina = "Pagina_";
-inline constexpr const char* kMenuFormulas = "Formulas";
+inline constexpr const char* kMenuFormulasContrato = "Formulas";
 inline constexpr const char* kMenuCamposContrato = "CamposContrato";
 
 // The page number in an instance's name: the digits after "Pagina_", 0

@@ -150,7 +150,7 @@ TEST_P(ContratoPersonalizadoTeste, CamposDoContratoNosDoisMenus) {
 
   auto& dm = Abrir<TnRuvDMContratoPersonalizadoDet>("TnRuvDMContratoPersonalizadoDet");
   const TnMenuInsercao* todos = MenuInsercao(dm, kMenuCamposContrato);
-  const TnMenuInsercao* botao = MenuInsercao(dm, kMenuFormulas);
+  const TnMenuInsercao* botao = MenuInsercao(dm, kMenuFormulasContrato);
   ASSERT_TRUE(todos && botao);
   EXPECT_EQ(botao->dica, "Adicionar fórmulas");
   EXPECT_EQ(botao->atalho, "F6");
