@@ -198,6 +198,7 @@ export class FormularioCadastro {
     else if (entrada.tagName === "SELECT") entrada.value = valor === null || valor === undefined ? "" : String(valor);
     else entrada.value = entrada.dataset.agrupar ? agruparNumero(texto || "") : texto || "";
     if (entrada._cm && entrada._cm.getValue() !== entrada.value) entrada._cm.setValue(entrada.value);
+    if (entrada._quill) entrada._quill.mostrarHTML(entrada.value);
   }
 
   // The values and control states the server answered.
@@ -236,6 +237,7 @@ export class FormularioCadastro {
         c.entrada.disabled = false;
         c.entrada.readOnly = !livre;
         if (c.cm) c.cm.setOption("readOnly", !livre);
+        if (c.quill) c.quill.enable(livre);
       }
     }
 
@@ -251,6 +253,7 @@ export class FormularioCadastro {
     this.aplicarEdicao(form.editing);
     this.aplicarEstadosAcoes(form.actions);
     this.aplicarAcoesPressionadas(form.checked);
+    this.acompanharDetalhesDeclarados(form.declaredDetails);
     this.aplicarDetalhesVisiveis(form.details);
     this.seguirColunasVisiveis();
     if ("panel" in form) this.desenharPainel(form.panel);

@@ -3,7 +3,9 @@
 // shortcut; a dialog-style one opens a list of its items), the item's text
 // put in at the caret, and the script editor (the code editor the host
 // serves under /codemirror/: colouring, completion, the server's hint and
-// jump, Ctrl+J's templates).
+// jump, Ctrl+J's templates); a memo holding a rich-text page (HTML) is
+// edited in the rich-text editor (Quill, served under /planilha/quill/dist/),
+// its menus' items put in at the editor's caret.
 import { naInstancia, operar } from "./api.js";
 import { atalhoConfere, aviso, carregarPacote, el, semAcelerador } from "./dom.js";
 import { emEdicao } from "./formulario.js";
@@ -25,6 +27,10 @@ const kModelosPadrao = [
   { name: "caseb", text: "case | of\n  : ;\nend;" },
 ];
 const kMimeLinguagem = { pascal: "text/x-pascal" };
+
+const kBaseQuill = "/planilha/quill/dist/";
+const kArquivosQuill = { css: ["quill.snow.css"], js: ["quill.js"] };
+const carregarQuill = () => carregarPacote(kBaseQuill, kArquivosQuill, "Não foi possível carregar o editor de texto formatado");
 
 const carregarCodeMirror = () =>
   carregarPacote(kBaseCodeMirror, kArquivosCodeMirror, "Não foi possível carregar o editor de código");
@@ -187,6 +193,10 @@ export class MemoCadastro {
     return (this.d.textMenus || []).filter((m) => String(m.field).toUpperCase() === nome.toUpperCase());
   }
 
+  richTextDoCampo(nome) {
+    return (this.d.richTextFields || []).some((f) => String(f).toUpperCase() === nome.toUpperCase());
+  }
+
   editorDoCampo(nome) {
     return (this.d.scriptEditors || []).find((e) => String(e.field).toUpperCase() === nome.toUpperCase()) || null;
   }
@@ -229,6 +239,7 @@ export class MemoCadastro {
       this.inserirNoServidor(c, editavel, editavel.name);
     });
     if (ed) this.montarEditorScript(c, ed);
+    else if (this.richTextDoCampo(c.f.name)) this.montarEditorRichText(c, menus);
     return c.botoesMenu;
   }
 
@@ -251,6 +262,7 @@ export class MemoCadastro {
     const dono = this.menusDoCampo(c.f.name).find((m) => (m.groups || []).some((g) => (g.items || []).includes(item)));
     if (dono && dono.server) return this.inserirNoServidor(c, dono, item.name);
     const t = c.entrada, cm = c.cm;
+    if (c.quill) return this.inserirNoRichText(c, item);
     const selecao = cm ? [cm.getCursor("from"), cm.getCursor("to")] : [t.selectionStart, t.selectionEnd];
     if (!emEdicao(this.form)) {
       if (!this.chave) return;
@@ -307,6 +319,79 @@ export class MemoCadastro {
       t.focus();
       t.setSelectionRange(cursor, cursor);
     }
+  }
+
+  // The memo as a rich-text page: the editor in place of the text area, which
+  // keeps the page's HTML for the form; the server reduces it to the
+  // editor's own markup when the row is posted.
+  async montarEditorRichText(c, menus) {
+    try {
+      await carregarQuill();
+    } catch (e) {
+      aviso(e.message, true);
+      return;  // the plain text area stays
+    }
+    if (!c.entrada.isConnected || c.quill) return;
+    const caixa = el("div", { class: "editor-rich-text", "data-field": c.f.name });
+    c.entrada.after(caixa);
+    c.entrada.hidden = true;
+    const quill = new window.Quill(caixa, { theme: "snow", readOnly: c.entrada.readOnly,
+      modules: { toolbar: [["bold", "italic", "underline", "strike"], [{ header: [1, 2, 3, false] }],
+        [{ list: "ordered" }, { list: "bullet" }], [{ align: [] }], ["clean"]] } });
+    // The row's page as the server answers it; what the person is typing
+    // stays as typed.
+    let mostrado = null;
+    quill.mostrarHTML = (html) => {
+      const texto = html || "";
+      if (texto === mostrado || texto === quill.getSemanticHTML()) return;
+      mostrado = texto;
+      quill.setContents(quill.clipboard.convert({ html: texto }), "silent");
+    };
+    quill.mostrarHTML(c.entrada.value);
+    quill.on("text-change", async (_d, _antes, origem) => {
+      if (origem !== "user") return;
+      if (!emEdicao(this.form)) {
+        if (!this.chave) return;
+        await this.acao("edit", { key: this.chave });
+      }
+      c.entrada.value = quill.getSemanticHTML();
+      c.entrada.dataset.digitado = "1";
+    });
+    // The caret the editor had: a menu's button takes the focus from it.
+    quill.on("selection-change", (faixa) => {
+      if (faixa) c.faixaQuill = faixa;
+      if (!faixa && c.entrada.dataset.digitado && emEdicao(this.form)) this.definirCampo(c.f.name, c.entrada);
+    });
+    c.quill = quill;
+    c.entrada._quill = quill;
+    quill.root.addEventListener("contextmenu", (e) => {
+      if (!menus.length) return;
+      e.preventDefault();
+      this.abrirMenuMemo(c, menus, e.clientX, e.clientY);
+    });
+    quill.root.addEventListener("keydown", (e) => {
+      const m = menus.find((x) => !x.dialog && atalhoConfere(x.shortCut, e));
+      if (!m) return;
+      e.preventDefault();
+      const r = caixa.getBoundingClientRect();
+      this.abrirMenuMemo(c, [m], r.left, r.top);
+    });
+  }
+
+  // A merge field at the editor's caret (the end when it has none).
+  async inserirNoRichText(c, item) {
+    const quill = c.quill;
+    const faixa = quill.getSelection() || c.faixaQuill || { index: Math.max(0, quill.getLength() - 1), length: 0 };
+    if (!emEdicao(this.form)) {
+      if (!this.chave) return;
+      const r = await this.acao("edit", { key: this.chave });
+      if (!r || !emEdicao(this.form)) return;
+    }
+    quill.deleteText(faixa.index, faixa.length, "silent");
+    quill.insertText(faixa.index, item.text, "silent");
+    quill.setSelection(faixa.index + item.text.length, 0, "silent");
+    c.entrada.value = quill.getSemanticHTML();
+    await this.definirCampo(c.f.name, c.entrada);
   }
 
   // The memo edited as a script: colouring, completion, the server's hint

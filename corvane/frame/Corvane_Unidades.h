@@ -532,6 +532,7 @@
   U(nRuvDPSolicitacoesNaoGeradosFGTSRescisorio_U) \
   U(nRuvDPControleTransmissaoGuiaAutomatizada_U) \
   U(nRuvDPExecucaoGuiaAutomatizada_U) \
+  U(nRuvDPAutomatizacaoFeriasProgramadas_U) \
   U(nRuvDPAreaTrabalhoGuiasAutomatizadas_U) \
   U(nRuvDPDCTFWebAutomatizadaExecute_U) \
   U(nRuvDPDCTFWebAutomatizada_U) \
@@ -659,4 +660,6 @@
   U(nRuvDMCFGLayoutCustoIndDet_U) \
   U(nRuvDMLayoutArqContabilizacao_U) \
   U(nRuvDMPlanilha_U) \
-  U(nRuvOPlanilha_U)
+  U(nRuvOPlanilha_U) \
+  U(nRuvDMContratoPersonalizadoDet_U) \
+  U(nRuvDMContratoPersonalizado_U)

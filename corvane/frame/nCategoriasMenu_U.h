@@ -10,6 +10,9 @@ namespace corvane::menu {
 
 inline constexpr fw::TnCategoriaMenu kConsultas{"01 Cadastros\\00 Consultas"};
 inline constexpr fw::TnCategoriaMenu kCadastrosKiv{"01 Cadastros\\120 Kiv"};
+inline constexpr fw::TnCategoriaMenu kEditorContratosPersonalizados{"01 Cadastros\\140 Editor de Contratos Personalizados"};
+inline constexpr fw::TnCategoriaMenu kEditorContratosPersonalizadosDet{"01 Cadastros\\200 Editor de Contratos Personalizados"};
+inline constexpr fw::TnCategoriaMenu kRelatorios{"100 Relatórios"};
 inline constexpr fw::TnCategoriaMenu kFuncionariosCadastroKiv{"02 Funcionários\\090 Cadastro KIV"};
 inline constexpr fw::TnCategoriaMenu kConsultaValores{"01 Cadastros\\00 Consultas\\020 Valores"};
 inline constexpr fw::TnCategoriaMenu kConsultaSequencia{"01 Cadastros\\00 Consultas\\120 Processos"};
@@ -418,7 +421,8 @@ inline constexpr fw::TnCategoriaMenu kCatalogo[] = {
     kContasContabeis, kContasContabeisEmpresas, kContasContabeisLocais, kConsultaContasContabeis,
     kConsultaContasContabeisEmpresas, kConsultaContasContabeisLocais, kConsultaCompensacaoContabil,
     kRelacionamentosPonto, kConsultaRelacionamentosPonto, kConsultaMotivoRelac, kConsultaUtilitariosRelac,
-    kDemonstrativosGerenciais, kDetalhesDemonstrativosGerenciais};
+    kDemonstrativosGerenciais, kDetalhesDemonstrativosGerenciais,
+    kEditorContratosPersonalizados, kEditorContratosPersonalizadosDet, kRelatorios};
 
 // Every category a Corvane class may name.
 constexpr std::span<const fw::TnCategoriaMenu> CatalogoCategorias() { return kCatalogo; }

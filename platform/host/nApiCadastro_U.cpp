@@ -114,9 +114,13 @@ json AbrirDetalhe(fw::TnContextoHost& contexto, const json& corpo) {
   TnInstanciaWeb& mestre = InstanciaPermitida(contexto, corpo);
   fw::TnDMClientDataSet& dm = Cadastro(mestre);
   const std::string classe = Texto(corpo, "class");
+  // A class declared more than once (one page each) is told apart by name.
+  const auto nome = corpo.find("name");
+  const std::string instancia = nome != corpo.end() && nome->is_string() ? nome->get<std::string>() : std::string();
   const auto& infos = dm.InfoDetalhes();
-  auto info = std::find_if(infos.begin(), infos.end(),
-                           [&](const fw::TnInfoDetalhe& i) { return fw::IguaisSemCaixa(i.classe, classe); });
+  auto info = std::find_if(infos.begin(), infos.end(), [&](const fw::TnInfoDetalhe& i) {
+    return fw::IguaisSemCaixa(i.classe, classe) && (instancia.empty() || fw::IguaisSemCaixa(i.nome, instancia));
+  });
   if (info == infos.end() || !dm.DetalheVisivel(*info)) throw EApiWeb(404, "Detalhe desconhecido: " + classe);
   fw::TnDMClientDataSet& detalhe = dm.CriarDetalhe(*info);
   const std::string id = GuardarInstancia(

@@ -538,6 +538,9 @@ json FormJSON(fw::TnDMClientDataSet& dm) {
           {"editing", EdicaoJSON(dm)},
           {"rights", DireitosTelaJSON(dm)},
           {"details", DetalhesVisiveisJSON(dm)},
+          // The declared details as they stand: a screen whose pages follow
+          // its row (one per page of a template) rebuilds its tabs from it.
+          {"declaredDetails", DetalhesJSON(dm, false)},
           {"panel", PainelJSON(dm)},
           {"status", RotulosStatusJSON(dm)},
           {"inputs", ValoresEntradasLivresJSON(dm)},
@@ -563,6 +566,7 @@ json DescreverModulo(const std::string& id, fw::TnDMClientDataSet& dm, const std
           {"inputs", EntradasLivresJSON(dm)},
           {"textMenus", MenusInsercaoJSON(dm)},
           {"scriptEditors", EditoresScriptJSON(dm)},
+          {"richTextFields", fw::EditoresRichText(dm)},
           {"closeQuery", dynamic_cast<fw::ITnPerguntaFechar*>(&dm) != nullptr},
           {"form", FormJSON(dm)}};
 }

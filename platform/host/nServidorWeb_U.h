@@ -108,9 +108,10 @@ inline constexpr const char* kPastaCodeMirrorPadrao = "/usr/share/javascript/cod
 inline constexpr const char* kPrefixoCodeMirror = "/codemirror/";
 // The spreadsheet grid's files, from the web client's JavaScript packages
 // (web/pacotes/node_modules, installed by scripts/setup): only the built
-// files of the grid and of its widgets are served under the prefix.
+// files of the grid, of its widgets and of the rich-text editor are served
+// under the prefix.
 inline constexpr const char* kPrefixoPlanilha = "/planilha/";
-inline constexpr const char* kPastasServidasPlanilha[] = {"jspreadsheet-ce/dist/", "jsuites/dist/"};
+inline constexpr const char* kPastasServidasPlanilha[] = {"jspreadsheet-ce/dist/", "jsuites/dist/", "quill/dist/"};
 
 // The client's address: the socket's peer, unless the peer is one of the
 // installation's proxies; then the last address of X-Forwarded-For that is

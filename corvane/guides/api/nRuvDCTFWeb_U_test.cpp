@@ -101,13 +101,7 @@ TEST_P(DCTFWebPedidosTeste, SegundaGeracaoDoPortalComAEmpresaDele) {
   EXPECT_EQ(Erro([&] { TDCTFWeb::New()->FromDataSet(*ds, false); }), "Integração com o Vanta não configurada.");
   EXPECT_TRUE(rest.servidor.Pedidos().empty());
 
-  const std::string ca = rest.pasta + "/ca.pem";
-  std::ofstream(ca) << rest.servidor.CertificadoPEM();
-  rest.variaveis.Definir(bookkeeping::kConfigAutoridadesServicos, ca);
-  ExecutarSQLDireto("UPDATE OPCAOSISTEMA SET VANTAURL = :U", {{"U", rest.servidor.Endereco("/portal")}});
-  if (Linhas("SELECT COUNT(*) FROM USUARIO WHERE CODIGOUSUARIO = 0") == "0;")
-    Semear("USUARIO", {{"CODIGOUSUARIO", TnValor(std::int16_t{0})}, {"NOMEUSUARIO", TnValor(std::string("sistema"))}});
-  payroll::GuardarTokenVanta("token-do-portal");
+  corvane::teste::PortalVantaNoLoopback(rest);
   rest.servidor.Enfileirar({200, "[]", "application/json"});
   rest.servidor.Enfileirar({200, R"({"id": 4321})", "application/json"});
   const std::string corpo = TDCTFWeb::New()->FromDataSet(*ds, false).ToJson();

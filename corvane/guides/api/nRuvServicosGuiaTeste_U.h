@@ -20,7 +20,10 @@
 #include "corvane/webservices/rest/nRuvRestTeste_U.h"
 #include "corvane/webservices/rest/nRuvTokenAPIAutomatizacoes_U.h"
 #include "corvane/webservices/rest/nRuvTokenGuiaAutomatizada_U.h"
+#include "platform/bookkeeping/nWebServiceeSocial_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
+#include "platform/framework/sql/nUtilSQL_U.h"
+#include "platform/payroll/rules/nUtilVanta_U.h"
 
 namespace corvane::teste {
 
@@ -34,6 +37,19 @@ inline std::string EsperadoTestdataGuia(const char* nome) {
   std::string texto = s.str();
   while (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r')) texto.pop_back();
   return texto;
+}
+
+// The document portal played by the loopback server of `rest`: its address
+// under "/portal", the server's certificate trusted, user 0 (made when
+// missing) holding the portal's token.
+inline void PortalVantaNoLoopback(TnAmbienteRestTeste& rest, const std::string& token = "token-do-portal") {
+  const std::string ca = rest.pasta + "/ca.pem";
+  std::ofstream(ca) << rest.servidor.CertificadoPEM();
+  rest.variaveis.Definir(bookkeeping::kConfigAutoridadesServicos, ca);
+  fw::ExecutarSQLDireto("UPDATE OPCAOSISTEMA SET VANTAURL = :U", {{"U", rest.servidor.Endereco("/portal")}});
+  if (fw::ExecutarSQL("SELECT CODIGOUSUARIO FROM USUARIO WHERE CODIGOUSUARIO = 0")->IsEmpty())
+    fw::ExecutarSQLDireto("INSERT INTO USUARIO (CODIGOUSUARIO, NOMEUSUARIO) VALUES (0, 'sistema')");
+  payroll::GuardarTokenVanta(token);
 }
 
 // A guide-list row as a test writes it.

@@ -1106,11 +1106,12 @@ void TnDMClientDataSet::Gravar() {
   });
 }
 
+// Every edit goes before any change log is undone: undoing the master's
+// first would post a detail's row still in edit (a page a refused save left
+// as typed), running its checks again.
 void TnDMClientDataSet::Cancelar() {
-  ParaCadaModulo(*this, [](TnDMClientDataSet& m) {
-    m.cds_.Cancel();
-    m.cds_.CancelUpdates();
-  });
+  ParaCadaModulo(*this, [](TnDMClientDataSet& m) { m.cds_.Cancel(); });
+  ParaCadaModulo(*this, [](TnDMClientDataSet& m) { m.cds_.CancelUpdates(); });
 }
 
 void TnDMClientDataSet::ExcluirPerguntando(const std::string& titulo) {
@@ -1194,9 +1195,68 @@ void TnDMClientDataSet::ExcluirDetalhesNaoAbertos(const TnDelta& delta) {
   }
 }
 
+// ---------------------------------------------------------------- moving a row
+
+bool TnDMClientDataSet::MoverRegistro(std::string_view direcao, TnClientDataSet& ds) {
+  const bool acima = IguaisSemCaixa(direcao, "acima");
+  if (!acima && !IguaisSemCaixa(direcao, "abaixo"))
+    throw EDatabaseError("Direção desconhecida para mover o registro: " + std::string(direcao));
+  if (ds.EmEdicao()) throw EDatabaseError("O registro em edição não pode ser movido antes de gravado");
+  if (ds.IsEmpty()) return false;
+  const std::vector<std::string> chave = SepararLista(ChavePrimaria());
+  const std::string tabela = TabelaPrincipal();
+  if (chave.empty() || tabela.empty()) throw EDatabaseError("O módulo " + Nome() + " não tem chave para mover");
+  const std::string& ordem = chave.back();
+  // The rows sharing the key's other fields are the ones the row moves among.
+  std::string irmaos = "1 = 1";
+  TnParametros pIrmaos;
+  for (std::size_t i = 0; i + 1 < chave.size(); ++i) {
+    irmaos += " AND " + chave[i] + " = :K" + std::to_string(i);
+    pIrmaos.Adicionar("K" + std::to_string(i), ds.FieldByName(chave[i]).Valor());
+  }
+  const TnValor atual = ds.FieldByName(ordem).Valor();
+  TnDMConexao& conexao = Contexto().Conexao();
+  TnParametros pVizinho = pIrmaos;
+  pVizinho.Adicionar("ATUAL", atual);
+  const auto vizinho =
+      conexao.Abrir("SELECT " + std::string(acima ? "MAX(" : "MIN(") + ordem + ") AS V FROM " + tabela + " WHERE " +
+                        irmaos + " AND " + ordem + (acima ? " < " : " > ") + ":ATUAL",
+                    pVizinho);
+  if (vizinho->IsEmpty() || vizinho->Fields(0).EhNulo()) return false;
+  const TnValor outro = vizinho->Fields(0).Valor();
+  const auto maior = conexao.Abrir("SELECT MAX(" + ordem + ") AS V FROM " + tabela + " WHERE " + irmaos, pIrmaos);
+  const TnValor livre(maior->Fields(0).ComoInt64() + 1);
+  // Through a free value: the two keys never meet.
+  const std::string troca = "UPDATE " + tabela + " SET " + ordem + " = :PARA WHERE " + irmaos + " AND " + ordem + " = :DE";
+  auto trocar = [&](const TnValor& de, const TnValor& para) {
+    TnParametros p = pIrmaos;
+    p.Adicionar("DE", de).Adicionar("PARA", para);
+    conexao.Executar(troca, p);
+  };
+  conexao.StartTransaction(1);
+  try {
+    trocar(atual, livre);
+    trocar(outro, atual);
+    trocar(livre, outro);
+    conexao.AoConfirmar([tabela] { TabelaGravada(tabela); });
+    conexao.Commit(1);
+  } catch (...) {
+    if (conexao.InTransaction(1)) conexao.RollBack(1);
+    throw;
+  }
+  ds.Refresh();
+  return true;
+}
+
 // ---------------------------------------------------------------- details
 
 void TnDMClientDataSet::AddInfoDetalhe(TnInfoDetalhe info) { infoDetalhes_.push_back(std::move(info)); }
+
+bool TnDMClientDataSet::RemoverInfoDetalhe(std::string_view nome) {
+  const auto antes = infoDetalhes_.size();
+  std::erase_if(infoDetalhes_, [nome](const TnInfoDetalhe& i) { return IguaisSemCaixa(i.nome, nome); });
+  return infoDetalhes_.size() != antes;
+}
 
 bool TnDMClientDataSet::DetalheVisivel(const TnInfoDetalhe&) const { return true; }
 

@@ -318,6 +318,14 @@ class TnDMClientDataSet : public TnDM {
   virtual void Gravar();
   // Cancels the edit and every pending change.
   void Cancelar();
+  // The saved current row of `ds` (this module's dataset) trades places with
+  // its neighbour in the table's key order, "acima" the row before it and
+  // "abaixo" the row after it among those sharing the key's other fields:
+  // the two rows swap the values of the key's last field, in one
+  // transaction 1, and the dataset is read again. False when there is no
+  // neighbour that way (nothing changes); EDatabaseError for a row being
+  // edited or another direction.
+  bool MoverRegistro(std::string_view direcao, TnClientDataSet& ds);
   // The person's delete of the current row (web client, command line), saved
   // as Gravar: the module's own question when its BeforeDelete asks one, else
   // the framework's (PerguntaExclusao); "Não" abandons it silently (EAbort).
@@ -333,6 +341,9 @@ class TnDMClientDataSet : public TnDM {
 
   // ---- Details.
   void AddInfoDetalhe(TnInfoDetalhe info);
+  // Forgets the declared detail of this instance name (a page the module
+  // made for the row shown and has freed); false when none has it.
+  bool RemoverInfoDetalhe(std::string_view nome);
   const std::vector<TnInfoDetalhe>& InfoDetalhes() const { return infoDetalhes_; }
   // Whether a declared detail shows for the current row; a module that
   // hides one overrides it (the base shows them all). A hidden detail is

@@ -6,6 +6,7 @@
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "nDMClientDataSet_U.h"
+#include "platform/framework/values/nHTMLRichText_U.h"
 #include "nOperacoesModulo_U.h"
 
 namespace fw {
@@ -17,6 +18,8 @@ namespace {
 struct TnAjudasTexto {
   std::vector<TnMenuInsercao> menus;
   std::vector<TnEditorScript> editores;
+  std::vector<std::string> richText;
+  TnLigacaoEvento limpeza = 0;
 };
 
 TnAjudasTexto& Ajudas(TnDMClientDataSet& dm) { return dm.nClientDataSet().Anexo<TnAjudasTexto>(); }
@@ -47,6 +50,33 @@ const TnEditorScript& EditorExigido(TnDMClientDataSet& dm, std::string_view camp
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- rich text
+
+void DeclararEditorRichText(TnDMClientDataSet& dm, std::string_view campo) {
+  const std::string nome = CampoDoModulo(dm, campo, "Editor de texto formatado");
+  TnAjudasTexto& ajudas = Ajudas(dm);
+  if (EditorRichText(dm, nome)) throw std::invalid_argument("Editor de texto formatado declarado duas vezes: " + nome);
+  ajudas.richText.push_back(nome);
+  if (ajudas.limpeza) return;
+  // Before the module's own checks of the row: they see what is stored.
+  ajudas.limpeza = dm.nClientDataSet().BeforePost.Adicionar([&dm](TnClientDataSet& ds) {
+    for (const std::string& c : Ajudas(dm).richText) {
+      TnField& f = ds.FieldByName(c);
+      if (f.EhNulo()) continue;
+      const std::string texto = f.ComoString();
+      const std::string limpo = SanitizarHTMLRichText(texto);
+      if (limpo != texto) f.DefinirValor(limpo);
+    }
+  });
+}
+
+bool EditorRichText(TnDMClientDataSet& dm, std::string_view campo) {
+  const auto& lista = Ajudas(dm).richText;
+  return std::any_of(lista.begin(), lista.end(), [campo](const std::string& c) { return IguaisSemCaixa(c, campo); });
+}
+
+const std::vector<std::string>& EditoresRichText(TnDMClientDataSet& dm) { return Ajudas(dm).richText; }
 
 // ---------------------------------------------------------------- insertion menus
 

@@ -90,6 +90,17 @@ TnResultadoInsercao InserirItemMenu(TnDMClientDataSet& dm, std::string_view menu
 
 inline constexpr const char* kTextoItemInsercaoDesconhecido = "Item desconhecido no menu %s: %s";
 
+// ---------------------------------------------------------------- rich text
+
+// The memo holds a page of rich text (HTML): the web client edits it in its
+// rich-text editor (Quill), whose insertion menus put their text at the
+// editor's caret; the command line types it as text. What is typed is
+// reduced to the editor's own markup (values/nHTMLRichText_U.h) as the row
+// is posted, on every face. std::invalid_argument for an unknown field.
+void DeclararEditorRichText(TnDMClientDataSet& dm, std::string_view campo);
+bool EditorRichText(TnDMClientDataSet& dm, std::string_view campo);
+const std::vector<std::string>& EditoresRichText(TnDMClientDataSet& dm);
+
 // ---------------------------------------------------------------- script editor
 
 // A word of the completion list: what it inserts and the line it shows, in

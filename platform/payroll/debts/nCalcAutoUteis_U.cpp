@@ -1,5 +1,7 @@
 #include "nCalcAutoUteis_U.h"
 
+#include <fstream>
+
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -211,5 +213,15 @@ bool TnRuvCalcAutoUteis::PreparCamposVanta(TnDMClientDataSet& modulo, std::strin
 TnRuvCalcAutoUteis& ControleCalcAutoUteis(TnContextoHost& contexto) { return contexto.Servico<TnRuvCalcAutoUteis>(); }
 
 TnRuvCalcAutoUteis& ControleCalcAutoUteis() { return ControleCalcAutoUteis(TnContextoHost::Atual()); }
+
+bool TnRuvCalcAutoUteis::ValidarArquivo(const std::filesystem::path& arquivo, std::string_view /*relatorio*/) {
+  std::error_code erro;
+  if (!std::filesystem::is_regular_file(arquivo, erro) || std::filesystem::file_size(arquivo, erro) <= 5 || erro)
+    return false;
+  std::ifstream entrada(arquivo, std::ios::binary);
+  char inicio[5] = {};
+  entrada.read(inicio, sizeof inicio);
+  return entrada && std::string_view(inicio, sizeof inicio) == "%PDF-";
+}
 
 }  // namespace payroll

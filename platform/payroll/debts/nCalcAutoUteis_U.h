@@ -121,6 +121,11 @@ class TnRuvCalcAutoUteis {
   bool PreparCamposVanta(fw::TnDMClientDataSet& modulo, std::string_view campoCodigo, std::string_view campoTipoEnvio,
                          std::string_view campoEnvioAuto) const;
 
+  // Whether the report's file holds a printed report: a PDF file with its
+  // content. The run of a report that gave no document (or of one not
+  // installed here) writes no file, so it has none.
+  static bool ValidarArquivo(const std::filesystem::path& arquivo, std::string_view relatorio);
+
  private:
   std::shared_ptr<ITnTiposEnvioPortal> portal_;
   int codigo_ = 0;

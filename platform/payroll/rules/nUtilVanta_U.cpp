@@ -1,7 +1,12 @@
 #include "nUtilVanta_U.h"
 
+#include <openssl/evp.h>
+
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -102,6 +107,56 @@ std::string PegarTipos(bool incluirVazio, bool plataformaTressa) {
   return LinhasTiposVanta(ChamarVanta(TnMetodoHTTP::Get, plataformaTressa ? "/tipos-envio?plataforma=tressa"
                                                                            : "/tipos-envio"),
                           incluirVazio);
+}
+
+namespace {
+
+std::string Digitos(std::string_view texto) {
+  std::string digitos;
+  for (char c : texto)
+    if (c >= '0' && c <= '9') digitos += c;
+  return digitos;
+}
+
+std::string DataHoraISO(const TnDataHora& data) {
+  char quando[32];
+  std::snprintf(quando, sizeof quando, "%04d-%02d-%02dT%02d:%02d:%02d", data.Data().Ano(), data.Data().Mes(),
+                data.Data().Dia(), data.Hora(), data.Minuto(), data.Segundo());
+  return quando;
+}
+
+std::string Base64(const std::string& bytes) {
+  std::string saida(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(saida.data()),
+                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+  saida.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
+  return saida;
+}
+
+}  // namespace
+
+bool EnviarVanta(std::string_view inscricao, std::string_view tipoDocumento, std::string_view competencia,
+                 std::string_view descricao, std::string_view observacao, const std::string& arquivo,
+                 const TnDataHora& data, std::string_view tipoEnvio, std::string_view referencia, bool substituir,
+                 std::string_view chave) {
+  if (EnderecoVanta().empty()) return false;
+  std::ifstream entrada(arquivo, std::ios::binary);
+  if (!entrada) throw EnVanta("O arquivo " + arquivo + " não pode ser lido para o envio ao Vanta.");
+  const std::string bytes((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
+  const nlohmann::json pedido = {{"inscricao", Digitos(inscricao)},
+                                 {"tipoDocumento", std::string(tipoDocumento)},
+                                 {"competencia", std::string(competencia)},
+                                 {"descricao", std::string(descricao)},
+                                 {"observacao", std::string(observacao)},
+                                 {"nomeArquivo", std::filesystem::path(arquivo).filename().string()},
+                                 {"arquivo", Base64(bytes)},
+                                 {"dataEnvio", DataHoraISO(data)},
+                                 {"tipoEnvio", std::string(tipoEnvio)},
+                                 {"referencia", std::string(referencia)},
+                                 {"substituir", substituir},
+                                 {"chave", std::string(chave)}};
+  ChamarVanta(TnMetodoHTTP::Post, "/documentos", pedido.dump());
+  return true;
 }
 
 std::int64_t ValidarCadastrarEmpresaKiv(std::string_view inscricao, const TnDataHora& data) {

@@ -57,4 +57,16 @@ std::string EnderecoVanta();
 // is sent; that and any other failure raise EnVanta.
 std::int64_t ValidarCadastrarEmpresaKiv(std::string_view inscricao, const fw::TnDataHora& data);
 
+// Publishes a document on the portal: POST <VANTAURL>/documentos with the
+// token and {"inscricao": digits, "tipoDocumento", "competencia",
+// "descricao", "observacao", "nomeArquivo", "arquivo": the file's bytes in
+// Base64, "dataEnvio": "yyyy-mm-ddThh:mm:ss", "tipoEnvio", "referencia",
+// "substituir", "chave"}; the answer is not read. False, with nothing sent,
+// while the portal's address is not set; a file that cannot be read, a
+// portal without token and any other failure raise EnVanta.
+bool EnviarVanta(std::string_view inscricao, std::string_view tipoDocumento, std::string_view competencia,
+                 std::string_view descricao, std::string_view observacao, const std::string& arquivo,
+                 const fw::TnDataHora& data, std::string_view tipoEnvio, std::string_view referencia,
+                 bool substituir, std::string_view chave);
+
 }  // namespace payroll
