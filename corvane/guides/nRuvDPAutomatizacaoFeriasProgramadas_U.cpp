@@ -33,8 +33,6 @@ constexpr TnFatosClasse kFatosAutomatizacaoFeriasPirl{.categoria = menu::kRelato
                                                       .caption = kCaptionAutomatizacaoFeriasProgramadas,
                                                       .direito = TnDireitoClasse::NaoControlado,
                                                       .modulo = 0};
-// The product modules the automation product runs it with.
-const TnModulos kModulosPirlFeriasProgramadas{0, 1, 2, 3, 4, 6, 9, 10, 12, 14, 15};
 
 constexpr const char* kParamOrigemCalculoFerias = "pOrigemCalculo";
 
@@ -151,7 +149,7 @@ void TnRuvDPAutomatizacaoFeriasProgramadas::ProcessarEmpresa(int empresa) {
 
 void TnRuvDPAutomatizacaoFeriasProgramadasPirl::GerarPrincAction(TnActionList& lista, const TnExecutarAction& executar,
                                                                  const TnModulos& rodando) {
-  if (!ModulosAtendem(kModulosPirlFeriasProgramadas, rodando)) return;
+  if (!ModulosAtendem(kModulosPirl, rodando)) return;
   if (TnAction* acao = AdicionarActionDe<TnRuvDPAutomatizacaoFeriasProgramadasPirl>(
           lista, kFatosAutomatizacaoFeriasPirl, executar, rodando))
     acao->SetControlaDireito(false);

@@ -27,8 +27,6 @@ constexpr TnFatosClasse kFatosExecucaoGuiaPirl{.categoria = menu::kAreaExecucaoG
                                                .caption = kCaptionExecucaoGuiasAutomatizadas,
                                                .direito = TnDireitoClasse::NaoControlado,
                                                .modulo = 0};
-// The product modules the automation product runs it with.
-const TnModulos kModulosPirl{0, 1, 2, 3, 4, 6, 9, 10, 12, 14, 15};
 
 constexpr const char* kParamConfig = "pCodigoConfigGuiaAutomatizada";
 constexpr const char* kParamDataInicial = "pDataInicial";

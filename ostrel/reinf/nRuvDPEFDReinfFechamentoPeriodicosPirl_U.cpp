@@ -16,8 +16,6 @@ constexpr TnFatosClasse kFatosFechamentoPirl{.categoria = menu::kProcessos,
                                             .ordem = 0,
                                             .direito = TnDireitoClasse::NaoControlado,
                                             .modulo = 0};
-// The product modules the automation product runs it with.
-const TnModulos kModulosPirl{0, 1, 2, 3, 4, 6, 9, 10, 12, 14, 15};
 
 }  // namespace
 

@@ -16,6 +16,9 @@ class TnContextoHost;
 inline constexpr int kModuloFolha = 2;   // payroll
 inline constexpr int kModuloFiscal = 4;  // fiscal / EFD-Reinf
 using TnModulos = std::set<int>;
+// The product modules the automation product runs its unattended processes
+// with.
+inline const TnModulos kModulosPirl{0, 1, 2, 3, 4, 6, 9, 10, 12, 14, 15};
 
 // True when the two sets share a module.
 bool ModulosAtendem(const TnModulos& proprios, const TnModulos& rodando);
