@@ -141,7 +141,7 @@ TEST_P(RescisaoMovimKIVTeste, LancamentoIgualAoGravado) {
               dm.Gravar();
             }),
             "");
-  EXPECT_EQ(Gravadas(), "4990,1,0.00,30.00,2;4991,2,2.00,0.00,2;");
+  EXPECT_EQ(Gravadas(), "4990,1,0.00,30.00,2;4991,2,120.00,0.00,2;");
 }
 
 // The lookup twin lists the movements by the termination's date.

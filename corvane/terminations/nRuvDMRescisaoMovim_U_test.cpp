@@ -370,7 +370,8 @@ TEST_P(RescisaoMovimTeste, ComplementarComESemRateio) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     Esvaziar({"RESCISAOMOVIM"});
-    for (const auto& [evento, referencia, valor] : {std::tuple{4990, "0", "100"}, std::tuple{4991, "8", "0"}})
+    // The normal termination's movement: 100,00 of 4990, 8 hours (480 minutes) of 4991.
+    for (const auto& [evento, referencia, valor] : {std::tuple{4990, "0", "100"}, std::tuple{4991, "480", "0"}})
       Semear("RESCISAOMOVIM", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", kContratoDaniel}, {"COMPLEMENTAR", 1},
                                {"CODIGOEVENTO", evento}, {"SEQ", evento - 4989},
                                {"REFEREVENTO", TnDecimal::DeTexto(referencia)},

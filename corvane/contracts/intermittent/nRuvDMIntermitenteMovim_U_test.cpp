@@ -131,6 +131,7 @@ TEST_P(IntermitenteMovimTeste, ReferenciaDeHorasEmMinutos) {
       continue;
     }
     EXPECT_EQ(Linhas("SELECT REFEREVENTO FROM INTERMITENTEMOVIM"), c.resultado + ";");
+    dm.nClientDataSet().Refresh();
     dm.nClientDataSet().First();
     if (*c.mostrada) EXPECT_EQ(dm.nClientDataSet().FieldByName("REFEREVENTO").DisplayText(), c.mostrada);
   }
