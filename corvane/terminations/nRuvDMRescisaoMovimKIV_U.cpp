@@ -107,9 +107,9 @@ std::string GravarReferValorKIV(TnDMClientDataSet& dm, const std::string& campoT
                                 bool comoReferencia) {
   TnClientDataSet& ds = dm.nClientDataSet();
   if (comoReferencia) {
-    const std::string formatado = payroll::FormatarReferenciaPelaMascara(
+    std::optional<TnDecimal> referencia = payroll::LerMinutosPelaMascara(
         dm.GetDefinicao("REFEREVENTO"), InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")), InteiroOuZero(ds.FieldByName("CODIGOEVENTO")), texto);
-    const std::optional<TnDecimal> referencia = LerValorKIV(formatado);
+    if (!referencia) referencia = LerValorKIV(texto);
     if (!referencia) throw EnField(campoTexto, kMsgReferValorInvalido + texto);
     ds.FieldByName("REFEREVENTO").DefinirValor(*referencia);
     ds.FieldByName("VALOREVENTO").DefinirValor(TnDecimal());

@@ -31,8 +31,8 @@ inline constexpr const char* kMsgReferValorInvalido = "Referência/Valor inváli
 std::optional<fw::TnDecimal> LerValorKIV(std::string_view texto);
 
 // The portal's "Referência/Valor" text stored on the module's row as the
-// reference (as the item's mask keeps it,
-// payroll::FormatarReferenciaPelaMascara; VALOREVENTO 0) or as the amount (LerValorKIV; REFEREVENTO 0). Answers the
+// reference (an hours item's in minutes, as the item's mask reads hours,
+// payroll::LerMinutosPelaMascara; VALOREVENTO 0) or as the amount (LerValorKIV; REFEREVENTO 0). Answers the
 // amount as the text shows it ("1234,56"), or the text itself for a
 // reference. EnField on campoTexto for a text that is no number.
 std::string GravarReferValorKIV(fw::TnDMClientDataSet& dm, const std::string& campoTexto, const std::string& texto,

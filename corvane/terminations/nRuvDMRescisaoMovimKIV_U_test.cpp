@@ -101,7 +101,8 @@ class RescisaoMovimKIVTeste : public TnTesteModulo {
 };
 
 // The text goes to the amount of an item by amount (read with the comma
-// as the decimal separator) and to the reference of an item by hours.
+// as the decimal separator) and to the reference of an item by hours, in
+// minutes as the engine prices it.
 TEST_P(RescisaoMovimKIVTeste, TextoVaiParaReferenciaOuValor) {
   struct Caso {
     const char* evento;
@@ -112,7 +113,8 @@ TEST_P(RescisaoMovimKIVTeste, TextoVaiParaReferenciaOuValor) {
                                 {"4990", "12.5", "4990,1,0.00,12.50,2;"},
                                 {"4990", "1.234,56", "4990,1,0.00,1234.56,2;"},
                                 {"4990", "1234,567", "4990,1,0.00,1234.57,2;"},
-                                {"4991", "8.30", "4991,1,8.30,0.00,2;"}};
+                                {"4991", "8.30", "4991,1,510.00,0.00,2;"},
+                                {"4991", "8:30", "4991,1,510.00,0.00,2;"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.evento) + " " + c.texto);
     Esvaziar({"RESCISAOMOVIM"});
@@ -139,7 +141,7 @@ TEST_P(RescisaoMovimKIVTeste, LancamentoIgualAoGravado) {
               dm.Gravar();
             }),
             "");
-  EXPECT_EQ(Gravadas(), "4990,1,0.00,30.00,2;4991,2,2.00,0.00,2;");
+  EXPECT_EQ(Gravadas(), "4990,1,0.00,30.00,2;4991,2,120.00,0.00,2;");
 }
 
 // The lookup twin lists the movements by the termination's date.

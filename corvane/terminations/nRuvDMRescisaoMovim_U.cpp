@@ -17,13 +17,11 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nDecimal_U.h"
 #include "platform/framework/values/nTexto_U.h"
-#include "platform/payroll/rules/nFormatTime_U.h"
 #include "platform/payroll/rules/nRegistroEmpresa_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 #include "platform/payroll/rules/nRegrasComplementar_U.h"
 #include "platform/payroll/rules/nRegrasEventoVariavel_U.h"
 #include "platform/payroll/rules/nRegrasLancamento_U.h"
-#include "platform/payroll/rules/nRuvOMascEvento_U.h"
 #include "platform/payroll/rules/nRuvUtilEventoCodBenef_U.h"
 #include "platform/payroll/rules/nRuvUtilPrevidenciaComplementar_U.h"
 #include "platform/payroll/rules/nRuvUtilRubricaESocial_U.h"
@@ -132,6 +130,7 @@ void TnRuvDMRescisaoMovim::ConfigurarTabela() {
 
 void TnRuvDMRescisaoMovim::DepoisConfigurar() {
   TnDMClientDataSetRescisao::DepoisConfigurar();
+  Horas().Ligar();
   EdVisibleField("SEQ", false);
   GetDefinicao("BUSCARULTVALORCALC").SetHint(kHintComplementar);
   regras_.ConfigurarValorCentroCusto();
@@ -212,17 +211,6 @@ void TnRuvDMRescisaoMovim::nClientDataSetAfterCancel() {
   if (!Importacao()) ControlarCamposReferValor();
 }
 
-// The reference is kept as the item's mask reads it, on every face.
-void TnRuvDMRescisaoMovim::nClientDataSetBeforePost() {
-  TnDMClientDataSetRescisao::nClientDataSetBeforePost();
-  if (Importacao() || !EstadoCampo("REFEREVENTO").enabled) return;
-  TnField& referencia = nClientDataSet().FieldByName("REFEREVENTO");
-  if (referencia.EhNulo() || Inteiro("CODIGOEVENTO") == 0) return;
-  const std::string texto = referencia.ComoDecimal().ParaTextoBR(2, false);
-  const std::string formatado = FormatarReferenciaPelaMascara(GetDefinicao("REFEREVENTO"), Inteiro("CODIGOFUNCCONTR"), Inteiro("CODIGOEVENTO"), texto);
-  if (formatado != texto) referencia.DefinirValor(TnDecimal::DeDigitado(formatado, 2));
-}
-
 // A new entry of a normal-hours item takes the worker's apportionment; a
 // changed item on a stored entry keeps what the entry has.
 void TnRuvDMRescisaoMovim::nClientDataSetChange(TnField& campo) {
@@ -239,17 +227,9 @@ void TnRuvDMRescisaoMovim::nClientDataSetChange(TnField& campo) {
 // is refused with the reason rather than as an unknown code.
 bool TnRuvDMRescisaoMovim::nClientDataSetSetText(TnField& campo, std::string_view texto) {
   if (TnDMClientDataSetRescisao::nClientDataSetSetText(campo, texto)) return true;
-  // An hours item's reference typed as the clerk counts hours ("8:30") is
-  // kept as the company counts them (8,30, or 8,50 with centesimal hours).
-  if (IguaisSemCaixa(campo.Nome(), "REFEREVENTO") && !Importacao() && texto.find(':') != std::string_view::npos) {
-    const std::optional<std::int64_t> minutos = payroll::LerTempo(texto);
-    const std::string horas = minutos ? payroll::FormatTime(*minutos, payroll::HoraCentAtual()) : std::string(texto);
-    const std::string formatado =
-        FormatarReferenciaPelaMascara(GetDefinicao("REFEREVENTO"), Inteiro("CODIGOFUNCCONTR"), Inteiro("CODIGOEVENTO"), horas);
-    if (formatado == horas) return false;  // an item by number: the field's own reading refuses it
-    campo.DefinirValor(TnDecimal::DeDigitado(formatado, 2));
-    return true;
-  }
+  // An hours item's reference, in minutes as the engine reads it.
+  if (IguaisSemCaixa(campo.Nome(), "REFEREVENTO"))
+    return !Importacao() && Horas().DefinirTextoPelaMascara(campo, texto);
   if (!IguaisSemCaixa(campo.Nome(), "CODIGOEVENTO") || Importacao()) return false;
   const std::optional<TnDecimal> codigo = TnDecimal::Ler(ApararEspacos(texto));
   if (!codigo || codigo->Arredondar(0) != *codigo) return false;

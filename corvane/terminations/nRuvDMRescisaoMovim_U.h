@@ -14,10 +14,11 @@
 // else the amount) and whether the beneficiary is asked; a new entry of a
 // normal-hours item takes the worker's apportionment ("FuncRateio04") or
 // other-company location in the period ("FuncOutraEmp04"); leaving the
-// other company proposes its default cost centre. An hour reference is kept
-// as the company counts hours (payroll::FormatarReferenciaPelaMascara),
-// typed so (8,30) or as the clerk counts hours (8:30, 8,50 where hours are
-// centesimal).
+// other company proposes its default cost centre. An hours item's reference
+// is kept in minutes, as the engine reads it, and shown as time: typed as
+// the clerk counts hours (8:30) or as the company does (8,30; 8,50 where
+// hours are centesimal), read through the item's mask
+// (payroll::LerMinutosPelaMascara).
 //
 // Saving checks, in this order (the first failure ends the save):
 //   an apportioned entry of procedure 3, 16, 20, 93, 97 or 98 needs an
@@ -43,6 +44,7 @@
 #include "corvane/payitems/nRuvOEventosFixoVariavel_U.h"
 #include "platform/framework/modules/nDMClientDataSetRescisao_U.h"
 #include "platform/framework/values/nData_U.h"
+#include "platform/payroll/rules/nReferenciaHoras_U.h"
 
 namespace corvane {
 
@@ -69,7 +71,7 @@ inline constexpr const char* kSQLRescisaoMovimDuplicado = "RescisaoMovimDuplicad
 // procedure or entry kind: nullopt, nothing to decide).
 std::optional<TnCamposEntrada> CamposReferValorRescisao(std::optional<int> codigoEvento);
 
-class TnRuvDMRescisaoMovim : public fw::TnDMClientDataSetRescisao {
+class TnRuvDMRescisaoMovim : public fw::TnDMClientDataSetRescisao, public payroll::TnTextosReferenciaHoras {
  public:
   std::string ChavePrimaria() const override { return kChaveRescisaoMovim; }
   std::string PegarVerificaSelecao() const override { return kSelecaoRescisaoMovim; }
@@ -87,7 +89,6 @@ class TnRuvDMRescisaoMovim : public fw::TnDMClientDataSetRescisao {
 
   void nClientDataSetBeforeInsert() override;
   void nClientDataSetAfterInsert() override;
-  void nClientDataSetBeforePost() override;
   void nClientDataSetAfterCancel() override;
   void nClientDataSetChange(fw::TnField& campo) override;
   bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override;

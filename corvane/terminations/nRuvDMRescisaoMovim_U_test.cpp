@@ -141,7 +141,7 @@ class RescisaoMovimTeste : public TnTesteModulo {
 TEST_P(RescisaoMovimTeste, GravaDigitadoComZerosESequencia) {
   EXPECT_EQ(Incluir(), "");
   EXPECT_EQ(Incluir({{"CODIGOEVENTO", "4991"}, {"VALOREVENTO", ""}, {"REFEREVENTO", "8,30"}}), "");
-  EXPECT_EQ(Gravadas(), "1,4990,1,10.00,0.00,2,0;1,4991,2,0.00,8.30,2,0;");
+  EXPECT_EQ(Gravadas(), "1,4990,1,10.00,0.00,2,0;1,4991,2,0.00,510.00,2,0;");
 }
 
 // Procedures 0, 3, 16, 20, 23, 24, 93, 97 and 98 take both; hours, or entry
@@ -202,21 +202,28 @@ TEST_P(RescisaoMovimTeste, FormatoDaReferencia) {
   EXPECT_EQ(Gravadas(), "");
 }
 
-// An hours item's reference is typed as time too: "8:30" is kept as 8,30,
-// or as 8,50 where the company counts centesimal hours; an hour past its
-// minutes is refused on the field.
+// An hours item's reference is kept in minutes, as the engine prices it:
+// "8:30" is eight hours thirty wherever hours are counted; "8,30" so too,
+// or eight hours and thirty hundredths where the company counts centesimal
+// hours; an hour past its minutes is refused on the field. The stored
+// minutes read back as time.
 TEST_P(RescisaoMovimTeste, ReferenciaDeHorasDigitadaComoHora) {
   struct Caso {
-    const char *horaCent, *texto, *gravadas;
+    const char *horaCent, *texto, *gravadas, *mostrada;
   };
-  for (const Caso& c : {Caso{"0", "8:30", "1,4991,1,0.00,8.30,2,0;"}, Caso{"1", "8:30", "1,4991,1,0.00,8.50,2,0;"},
-                        Caso{"0", "8:75", ""}}) {
+  for (const Caso& c : {Caso{"0", "8:30", "1,4991,1,0.00,510.00,2,0;", "08:30"},
+                        Caso{"1", "8:30", "1,4991,1,0.00,510.00,2,0;", "08,50"},
+                        Caso{"0", "8,30", "1,4991,1,0.00,510.00,2,0;", "08:30"},
+                        Caso{"1", "8,30", "1,4991,1,0.00,498.00,2,0;", "08,30"},
+                        Caso{"0", "10", "1,4991,1,0.00,600.00,2,0;", "10:00"},
+                        Caso{"0", "8:75", "", ""}}) {
     SCOPED_TRACE(std::string(c.texto) + " gHoraCent " + c.horaCent);
     Esvaziar({"RESCISAOMOVIM"});
     Contexto().SetarValorExternalVar("gHoraCent", c.horaCent);
     const std::string erro = Incluir({{"CODIGOEVENTO", "4991"}, {"VALOREVENTO", ""}, {"REFEREVENTO", c.texto}});
     EXPECT_EQ(erro, *c.gravadas ? "" : "REFEREVENTO: Referência inválida para um evento de horas: 8:75");
     EXPECT_EQ(Gravadas(), c.gravadas);
+    if (*c.mostrada) EXPECT_EQ(Modulo().nClientDataSet().FieldByName("REFEREVENTO").DisplayText(), c.mostrada);
     Modulo().Cancelar();
     Fechar();
   }
@@ -363,7 +370,8 @@ TEST_P(RescisaoMovimTeste, ComplementarComESemRateio) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     Esvaziar({"RESCISAOMOVIM"});
-    for (const auto& [evento, referencia, valor] : {std::tuple{4990, "0", "100"}, std::tuple{4991, "8", "0"}})
+    // The normal termination's movement: 100,00 of 4990, 8 hours (480 minutes) of 4991.
+    for (const auto& [evento, referencia, valor] : {std::tuple{4990, "0", "100"}, std::tuple{4991, "480", "0"}})
       Semear("RESCISAOMOVIM", {{"CODIGOEMPRESA", 1}, {"CODIGOFUNCCONTR", kContratoDaniel}, {"COMPLEMENTAR", 1},
                                {"CODIGOEVENTO", evento}, {"SEQ", evento - 4989},
                                {"REFEREVENTO", TnDecimal::DeTexto(referencia)},

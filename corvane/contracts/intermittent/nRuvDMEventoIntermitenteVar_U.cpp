@@ -20,7 +20,6 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nTexto_U.h"
 #include "platform/payroll/rules/nDatasConvocacao_U.h"
-#include "platform/payroll/rules/nFormatTime_U.h"
 #include "platform/payroll/rules/nRuvOMascEvento_U.h"
 
 namespace corvane {
@@ -49,15 +48,6 @@ constexpr TnFatosClasse kFatosConsultaEventoIntermitenteVar = ConsultaDe(
      .direito = TnDireitoClasse::NaoControlado});
 
 int InteiroDe(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
-
-// The minutes of an hour reference as the mask rebuilds it ("h,ff": the
-// minutes for data type 6, the hundredths of an hour for type 4).
-TnDecimal MinutosDaReferencia(int tipoData, std::string hora) {
-  if (tipoData == kTipoDataHoraMinuto)
-    for (char& c : hora)
-      if (c == ',') c = ':';
-  return TnDecimal(LerTempo(hora).value_or(0));
-}
 
 }  // namespace
 
@@ -229,15 +219,7 @@ bool TnRuvDMEventoIntermitenteVar::nClientDataSetSetText(TnField& campo, std::st
   const std::string digitado(ApararEspacos(texto));
   if (!IguaisSemCaixa(campo.Nome(), "REFEREVENTO") || Importacao() || digitado.empty() || !ReferenciaEmHoras())
     return Horas().DefinirTexto(campo, texto);
-  const int tipoData = ConfigurarReferencia();
-  if (tipoData == kTipoDataNumero) return Horas().DefinirTexto(campo, texto);
-  if (digitado.find(':') != std::string::npos)
-    if (const std::optional<std::int64_t> minutos = LerTempo(digitado)) {
-      campo.DefinirValor(TnDecimal(*minutos));
-      return true;
-    }
-  campo.DefinirValor(MinutosDaReferencia(tipoData, MontarReferenciaPelaMascara(tipoData, digitado)));
-  return true;
+  return Horas().DefinirTextoPelaMascara(campo, texto);
 }
 
 void TnRuvDMEventoIntermitenteVar::DepoisCriarFiltro(const TnField& campo, std::string& filtro) {

@@ -16,7 +16,7 @@
 //
 // The reference of an item counted in hours (procedure 0, 3, 16, 20, 23,
 // 24, 93, 97 or 98; reference kind 1; kind 4 with procedure 1, 4 or 36) is
-// read as the item's mask keeps it (payroll::FormatarReferenciaPelaMascara):
+// read as the item's mask keeps it (payroll::LerMinutosPelaMascara):
 // an hours item's "8,30" or "8.30" as the company counts hours (eight hours
 // thirty minutes, or eight hours and thirty hundredths with gHoraCent "1"),
 // "8:30" always as the clerk counts them (eight hours thirty minutes); kept

@@ -94,6 +94,7 @@ void TnRuvDMIntermitenteMovim::ConfigurarTabela() {
 // through their expressions.
 void TnRuvDMIntermitenteMovim::DepoisConfigurar() {
   TnDMClientDataSet::DepoisConfigurar();
+  Horas().Ligar();
   TnRuvOEventosFixoVariavel::New(*this)->SetExpressoesReferEvento().SetExpressoesValorEvento().SetExpressoesCodigoBenef();
 }
 
@@ -133,6 +134,11 @@ bool TnRuvDMIntermitenteMovim::ContratoProfessorNaCompetencia() {
 void TnRuvDMIntermitenteMovim::nClientDataSetDefIntEnter(TnField& campo) {
   TnDMClientDataSet::nClientDataSetDefIntEnter(campo);
   if (IguaisSemCaixa(campo.Nome(), "REFEREVENTO") || IguaisSemCaixa(campo.Nome(), "VALOREVENTO")) entrada_.Entrar(campo);
+}
+
+bool TnRuvDMIntermitenteMovim::nClientDataSetSetText(TnField& campo, std::string_view texto) {
+  if (TnDMClientDataSet::nClientDataSetSetText(campo, texto)) return true;
+  return !Importacao() && Horas().DefinirTextoPelaMascara(campo, texto);
 }
 
 void TnRuvDMIntermitenteMovim::nClientDataSetChange(TnField& campo) {

@@ -19,13 +19,20 @@
 // matching every one; an edited row is not checked); the item active for
 // the company; the insertion limit; the item's eSocial rubric in force at the
 // competence. Every row saved here is of origin 2 (typed).
+//
+// An hours item's reference is kept in minutes, as the engine reads it with
+// the receipt's variable entries, typed as the item's mask reads hours
+// ("8:30" eight hours thirty; "8,30" so too, or eight hours and thirty
+// hundredths where the company counts centesimal hours) and shown as time.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "nEntradaEventoIntermitente_U.h"
 #include "corvane/payitems/nRegrasGradeLancamento_U.h"
 #include "platform/framework/modules/nDMClientDataSet_U.h"
 #include "platform/framework/values/nData_U.h"
+#include "platform/payroll/rules/nReferenciaHoras_U.h"
 
 namespace corvane {
 
@@ -43,7 +50,7 @@ inline constexpr const char* kMsgIntermitenteConvocacaoInvalida = "Código de Co
 // entries).
 void ChecarRubricaIntermitente(fw::TnDMClientDataSet& dm);
 
-class TnRuvDMIntermitenteMovim : public fw::TnDMClientDataSet {
+class TnRuvDMIntermitenteMovim : public fw::TnDMClientDataSet, public payroll::TnTextosReferenciaHoras {
  public:
   std::string PegarVerificaSelecao() const override { return "CodigoEmpresa"; }
   void DataModuleCreate() override;
@@ -59,6 +66,7 @@ class TnRuvDMIntermitenteMovim : public fw::TnDMClientDataSet {
   void nClientDataSetBeforePost() override;
   void nClientDataSetChange(fw::TnField& campo) override;
   void nClientDataSetDefIntEnter(fw::TnField& campo) override;
+  bool nClientDataSetSetText(fw::TnField& campo, std::string_view texto) override;
 
   // Whether the worker has a teacher contract meeting the row's competence
   // month (always false while the company does not calculate teachers).

@@ -15,6 +15,7 @@
 #include "platform/framework/modules/nRotuloStatus_U.h"
 #include "platform/framework/testsupport/nTesteModulo_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
+#include "platform/payroll/rules/nRuvOMascEvento_U.h"
 
 namespace corvane {
 namespace nRuvDMIntermitenteMovim_U_test {
@@ -95,6 +96,45 @@ TEST_P(IntermitenteMovimTeste, NovaLinhaDigitada) {
   EXPECT_EQ(Linhas("SELECT CODIGOTIPOCALC, SEQRECIBOINTERMITENTE, SEQ, REFEREVENTO, BASEEVENTO, VALOREVENTO, "
                    "ORIGEMDADO FROM INTERMITENTEMOVIM"),
             "1,1,1,0.00,0.000000000,10.00,2;");
+}
+
+// An hours item's reference is kept in minutes, as the engine reads it with
+// the receipt's variable entries: "8:30" eight hours thirty wherever hours
+// are counted, "8,30" so too or eight hours and thirty hundredths with
+// centesimal hours, shown back as time; an hour past its minutes is
+// refused; any other item's reference is the number typed.
+TEST_P(IntermitenteMovimTeste, ReferenciaDeHorasEmMinutos) {
+  struct Caso {
+    const char *evento, *horaCent, *texto;
+    std::string resultado;  // the stored reference, or the refusal
+    const char* mostrada;
+  };
+  const std::string invalida = std::string("REFEREVENTO: ") + payroll::kMsgReferenciaHoraInvalida;
+  const Caso casos[] = {
+      {"4944", "0", "8:30", "510.00", "08:30"}, {"4944", "1", "8:30", "510.00", "08,50"},
+      {"4944", "0", "8,30", "510.00", "08:30"}, {"4944", "0", "8.30", "510.00", "08:30"},
+      {"4944", "1", "8,30", "498.00", "08,30"}, {"4944", "0", "10", "600.00", "10:00"},
+      {"4944", "0", "8:75", invalida + "8:75", ""}, {"4944", "0", "8,75", invalida + "8,75", ""},
+      {"4942", "0", "1,5", "1.50", ""},
+  };
+  auto& dm = Movimento();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.evento) + " " + c.texto + " gHoraCent " + c.horaCent);
+    Chave("gHoraCent", c.horaCent);
+    Esvaziar({"INTERMITENTEMOVIM"});
+    TnParesCampo linha = Linha(c.evento);
+    linha.back() = {"REFEREVENTO", c.texto};
+    const std::string erro = Erro(dm, [&] { IncluirRegistro(dm, linha); });
+    if (!erro.empty()) {
+      EXPECT_EQ(erro, c.resultado);
+      dm.Cancelar();
+      continue;
+    }
+    EXPECT_EQ(Linhas("SELECT REFEREVENTO FROM INTERMITENTEMOVIM"), c.resultado + ";");
+    dm.nClientDataSet().Refresh();
+    dm.nClientDataSet().First();
+    if (*c.mostrada) EXPECT_EQ(dm.nClientDataSet().FieldByName("REFEREVENTO").DisplayText(), c.mostrada);
+  }
 }
 
 // One row per item and class type of the receipt, an empty class type

@@ -5,6 +5,7 @@
 #include "platform/framework/values/nTexto_U.h"
 #include "nCamposEmHoras_U.h"
 #include "nFormatTime_U.h"
+#include "nRuvOMascEvento_U.h"
 
 namespace payroll {
 
@@ -44,6 +45,22 @@ bool TnReferenciaHoras::DefinirTexto(fw::TnField& campo, std::string_view texto)
   const auto minutos = LerTempo(texto);
   if (!minutos) throw fw::EnField(kCampoReferencia, kMsgReferenciaEmHoras);
   campo.DefinirValor(fw::TnValor(fw::TnDecimal(*minutos)));
+  return true;
+}
+
+bool TnReferenciaHoras::DefinirTextoPelaMascara(fw::TnField& campo, std::string_view texto) {
+  const std::string digitado(fw::ApararEspacos(texto));
+  const fw::TnClientDataSet& ds = dm_.nClientDataSet();
+  if (!EhReferencia(campo) || digitado.empty() || !ItemEmHoras(ds.FieldByName("CODIGOEVENTO").Valor()))
+    return DefinirTexto(campo, texto);
+  const auto codigo = [&](const char* nome) {
+    const fw::TnField* f = ds.FindField(nome);
+    return !f || f->EhNulo() ? 0 : f->ComoInteger();
+  };
+  const std::optional<fw::TnDecimal> minutos =
+      LerMinutosPelaMascara(dm_.GetDefinicao(kCampoReferencia), codigo("CODIGOFUNCCONTR"), codigo("CODIGOEVENTO"), digitado);
+  if (!minutos) return DefinirTexto(campo, texto);
+  campo.DefinirValor(fw::TnValor(*minutos));
   return true;
 }
 

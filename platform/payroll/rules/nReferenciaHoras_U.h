@@ -30,6 +30,11 @@ class TnReferenciaHoras {
   // (EnField on REFEREVENTO for a text that is no time); false for any other
   // field or item, left to the field's own reading.
   bool DefinirTexto(fw::TnField& campo, std::string_view texto);
+  // The same where the item's mask reads the typed hours
+  // (LerMinutosPelaMascara: "8:30" hours and minutes, "8,30" as the company
+  // counts hours), in minutes too; an item whose mask is a plain number as
+  // DefinirTexto.
+  bool DefinirTextoPelaMascara(fw::TnField& campo, std::string_view texto);
   // REFEREVENTO's text on that row of the grid, for an hours item.
   bool TextoDaCelula(int linha, const fw::TnField& campo, std::string& texto);
   // The form an hours item's REFEREVENTO is typed in on the current row

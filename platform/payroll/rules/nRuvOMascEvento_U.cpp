@@ -2,9 +2,8 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
-
-#include "nFormatTime_U.h"
 
 #include "nFormatTime_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
@@ -112,6 +111,22 @@ std::string MontarReferenciaPelaMascara(int tipoData, const std::string& texto) 
 std::string FormatarReferenciaPelaMascara(TnFieldDefinicao& referencia, int codigoFuncContr, int codigoEvento,
                                           const std::string& texto) {
   return MontarReferenciaPelaMascara(ConfigurarReferenciaPelaMascara(referencia, codigoFuncContr, codigoEvento), texto);
+}
+
+std::optional<TnDecimal> LerMinutosPelaMascara(TnFieldDefinicao& referencia, int codigoFuncContr, int codigoEvento,
+                                               std::string_view texto) {
+  const int tipoData = ConfigurarReferenciaPelaMascara(referencia, codigoFuncContr, codigoEvento);
+  if (tipoData == kTipoDataNumero) return std::nullopt;
+  const std::string digitado(ApararEspacos(texto));
+  if (digitado.find(':') != std::string::npos)
+    if (const std::optional<std::int64_t> minutos = LerTempo(digitado)) return TnDecimal(*minutos);
+  // "h,ff": the minutes for hours and minutes, the hundredths of an hour
+  // for centesimal hours.
+  std::string hora = MontarReferenciaPelaMascara(tipoData, digitado);
+  if (tipoData == kTipoDataHoraMinuto)
+    for (char& c : hora)
+      if (c == ',') c = ':';
+  return TnDecimal(LerTempo(hora).value_or(0));
 }
 
 }  // namespace payroll

@@ -2,14 +2,16 @@
 // How the reference of a pay item is typed: as a plain number (days,
 // percentages, quantities, amounts: mask kind "1") or as an hour quantity
 // (the items entered by hours, EVENTO.REFEREVENTO 1: mask kind "2"). An hour
-// quantity is kept in the reference column as hours and hundredths (data
-// type 4, the company counts centesimal hours, gHoraCent "1": 8,50 is eight
-// and a half hours) or as hours and minutes (data type 6: 8,30 is eight
-// hours and thirty minutes).
+// quantity is typed as hours and hundredths (data type 4, the company counts
+// centesimal hours, gHoraCent "1": 8,50 is eight and a half hours) or as
+// hours and minutes (data type 6: 8,30 is eight hours and thirty minutes),
+// and kept in the reference column in minutes, as the engine reads it.
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/framework/values/nDecimal_U.h"
 
 namespace fw {
 class TnFieldDefinicao;
@@ -80,5 +82,13 @@ std::string MontarReferenciaPelaMascara(int tipoData, const std::string& texto);
 // Both: the definition set, the text rebuilt.
 std::string FormatarReferenciaPelaMascara(fw::TnFieldDefinicao& referencia, int codigoFuncContr, int codigoEvento,
                                           const std::string& texto);
+// The minutes a reference typed for an hours item stands for, as the
+// engine reads every hour reference: "8:30" always as hours and minutes,
+// any other text as the mask rebuilds it ("8,30" eight hours thirty, or
+// eight hours and thirty hundredths with gHoraCent "1"). Nullopt for an
+// item whose mask is a plain number, left to the field's own reading; an
+// hour text that is no hour raises EnField on REFEREVENTO.
+std::optional<fw::TnDecimal> LerMinutosPelaMascara(fw::TnFieldDefinicao& referencia, int codigoFuncContr,
+                                                   int codigoEvento, std::string_view texto);
 
 }  // namespace payroll
