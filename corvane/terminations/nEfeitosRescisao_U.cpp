@@ -14,6 +14,7 @@
 #include "platform/framework/sql/nUtilSQL_U.h"
 #include "platform/framework/values/nValorOuVazio_U.h"
 #include "platform/payroll/rules/nRegrasExclusaoPeriodo_U.h"
+#include "platform/payroll/rules/nRegrasFerias_U.h"
 #include "platform/payroll/rules/nRegrasFeriasRescisao_U.h"
 #include "platform/payroll/rules/nRegrasFolha_U.h"
 
@@ -24,9 +25,6 @@ using namespace bookkeeping;
 using namespace payroll;
 
 namespace {
-
-// 365 / 12 to eight decimals: the days of a twelfth counted by day.
-const TnDecimal kDiasPorAvo = TnDecimal::DeUnidades(3041666667, 8);
 
 void LogRescisaoEfeitos(std::string_view passo) { AdicionarLogProcessosRescisao(std::string("TnRuvDMRescisao.") + std::string(passo)); }
 
@@ -42,7 +40,6 @@ struct TnEfeitosRescisao::TnContextoAjuste {
   bool separar = false, proporcional = false, somarReav = false;
   int reavidos = 0, termino = 0, indenizados = 0, extras = 0, formaAvos = 0, contrPerAquis = 1, diasAvoFerias = 15;
   TnData projetada;
-  TnDecimal divisor = TnDecimal(1);
   TnAvos contrato;  // the whole contract's twelfths to the termination and of the notice
   TnValor usuario;
 };
@@ -159,7 +156,6 @@ void TnEfeitosRescisao::AjustaRescisao(const TnValoresRescisao& v, TnUpdateKind 
                             InteiroOuZero(modulo_.Auxiliares().CurTipoContrato()->FieldByName("CODIGODIRFERIAS").Valor()) > 0;
     if (temDireito) {
       c.proporcional = modulo_.Auxiliares().CurTipoContrato()->FieldByName("PROPORCCALCULOFERIASDIA").ComoString() == "1";
-      c.divisor = c.proporcional ? kDiasPorAvo : TnDecimal(1);
       modulo_.SetCurSindicato(InteiroOuZero(modulo_.ValorFuncionario("CODIGOSIND")), v.dataResc);
       c.somarReav = modulo_.ValorSindicato("SOMARREAVFERIAS13").ComoString() == "1";
       c.reavidos = c.somarReav ? v.diasAvReav : 0;
@@ -337,7 +333,7 @@ void TnEfeitosRescisao::ExcluirPeriodosSemDireito(TnContextoAjuste& c) {
       a.aviso = c.contrato.aviso;
       contratoTomado = true;
     }
-    const TnDecimal dias = estado.DiasDoPeriodo(direito, a.rescisao, a.aviso, c.divisor);
+    const TnDecimal dias = estado.DiasDoPeriodo(direito, a.rescisao, a.aviso, c.proporcional);
     const TnDecimal devidos = dias - Dec(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DIASJAPAGOS").Valor()) -
                               Dec(modulo_.Auxiliares().CurPeriodoAquis()->FieldByName("DIASABONO").Valor());
     if (devidos.Sinal() <= 0 && DiasEntre(inicio, c.projetada) < c.diasAvoFerias) excluir.push_back(inicio);
@@ -402,7 +398,7 @@ void TnEfeitosRescisao::FeriasDaRescisao(TnContextoAjuste& c) {
       else
         a.rescisao = c.contrato.rescisao;
     }
-    const TnDecimal dias = estado.DiasDoPeriodo(direito, a.rescisao, a.aviso, c.divisor);
+    const TnDecimal dias = estado.DiasDoPeriodo(direito, a.rescisao, a.aviso, c.proporcional);
     TnDecimal devidos = dias - jaPagos - abono;
     if (v.avisoPrevio == 2 &&
         jaPagos > payroll::PegarDiasDireitoFerias(direito.diasDireito, direito.base, TnDecimal(a.rescisao), direito.diasPorAvo))
@@ -487,7 +483,7 @@ void TnEfeitosRescisao::QuitarPeriodosComFeriasGozadas(TnContextoAjuste& c) {
         avos = payroll::CalcularAvosFerias(inicio, fimReferencia, 1, 15, v.empresa, v.contrato, false, 0,
                                          cont.servicoMilitar, true, 0);
       }
-      const TnDecimal t = porDia ? TnDecimal(avos).Dividir(kDiasPorAvo, 8) : TnDecimal(avos);
+      const TnDecimal t = payroll::AvosFeriasDaContagem(avos, porDia);
       const auto direito = payroll::DiasDirFerias(v.empresa, v.contrato, cont.faltas, inicio);
       d = direito.diasDireito;
       TnDecimal r = TnDecimal::DeUnidades(0, 2);

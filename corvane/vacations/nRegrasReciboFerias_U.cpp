@@ -149,11 +149,6 @@ std::string PagaAdiantamento13(TnData inicio, const std::optional<std::string>& 
   return *flagConvencao;
 }
 
-TnDecimal AvosParaDireito(int avos, bool proporcionalDia) {
-  if (!proporcionalDia) return TnDecimal(avos);
-  return TnDecimal(avos).Dividir(TnDecimal::DeTexto("30.41666667"), 8);
-}
-
 TnDecimal SaldoDiasFerias(TnDecimal diasDireito, TnDecimal diasJaPagos, TnDecimal diasAbonoJaPagos) {
   return diasDireito - diasJaPagos - diasAbonoJaPagos;
 }
@@ -593,7 +588,7 @@ TnDireitoPeriodoFerias CalcularDireitoPeriodoFerias(int empresa, int contrato, T
           payroll::CalcularAvosFerias(inicioPeriodo, fimAtual, 1, 15, empresa, contrato, false, 0, diasServMilit, true, 0);
     }
   }
-  const TnDecimal g = AvosParaDireito(r.avos, r.proporcional);
+  const TnDecimal g = payroll::AvosFeriasDaContagem(r.avos, r.proporcional);
   const payroll::TnDireitoFerias dir = inicioPeriodo.EhZero()
                                          ? payroll::TnDireitoFerias{}
                                          : payroll::DiasDirFerias(empresa, contrato, diasFaltas, inicioPeriodo);

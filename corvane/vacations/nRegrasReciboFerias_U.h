@@ -87,9 +87,6 @@ bool DescontaTaxaSindical(fw::TnData inicio, fw::TnDecimal diasFerias);
 // PAGAADTO13: "0" without the union's flag or for a start in January or
 // December; else the flag.
 std::string PagaAdiantamento13(fw::TnData inicio, const std::optional<std::string>& flagConvencao);
-// The twelfths as the entitlement counts them: days of service / 30.41666667
-// when counted by day, else the twelfths themselves.
-fw::TnDecimal AvosParaDireito(int avos, bool proporcionalDia);
 // The balance: right - days paid - sold days paid.
 fw::TnDecimal SaldoDiasFerias(fw::TnDecimal diasDireito, fw::TnDecimal diasJaPagos, fw::TnDecimal diasAbonoJaPagos);
 

@@ -57,8 +57,6 @@ TEST(RegrasReciboFerias, DescontoSindicalEAdiantamento13) {
 
   EXPECT_EQ(DataBasePagamentoFerias(Data("01/07/2025"), 2).ParaTextoBR(), "29/06/2025");
   EXPECT_EQ(DataBasePagamentoFerias(Data("01/07/2025"), 1).ParaTextoBR(), "28/06/2025");
-  EXPECT_EQ(AvosParaDireito(12, false), TnDecimal(12));
-  EXPECT_EQ(AvosParaDireito(365, true).Arredondar(2), Dec("12.00"));
   EXPECT_EQ(TextoOrigemDadoRecibo(4), "AjusteManual");
   EXPECT_EQ(TextoOrigemDadoRecibo(5), "");
   EXPECT_EQ(TextoSituacaoPeriodo(7), "Quitado Coletivas");

@@ -545,7 +545,7 @@ void TnRuvDMProgFerias::AtualizarResumo() {
     }
   }
   // 7. and 8. The entitlement.
-  const TnDecimal p = AvosParaDireito(resumo_.avosFerias, proporcional);
+  const TnDecimal p = AvosFeriasDaContagem(resumo_.avosFerias, proporcional);
   const payroll::TnDireitoFerias dir = inicioPeriodo.EhZero() || contrato <= 0
                                          ? payroll::TnDireitoFerias{}
                                          : payroll::DiasDirFerias(empresa, contrato, resumo_.diasFaltas, inicioPeriodo);

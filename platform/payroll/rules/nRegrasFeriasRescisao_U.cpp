@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "nEventosPadrao_U.h"
+#include "nRegrasFerias_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -40,14 +41,14 @@ int PegarDiasTerminoContrato(TnData admissao, TnData rescisao, int diasExperienc
 }
 
 TnDecimal TnDiasFeriasRescisao::DiasDoPeriodo(const TnDireitoFerias& direito, int avosRescisao, int avosAviso,
-                                              TnDecimal divisor) {
+                                              bool proporcionalDia) {
   constexpr int kDiasMaximo = 30;
   TnDecimal dias = TnDecimal::DeUnidades(0, 2);
   if (direito.base <= 0) return dias;
   if (rescisaoAposPeriodo || !transporte) {
     const TnDecimal fator = direito.diasPorAvo * TnDecimal(direito.diasDireito);
     auto parte = [&](int avos) {
-      return ((TnDecimal(avos).Dividir(divisor, 8) * fator).Dividir(TnDecimal(direito.base), 8)).Arredondar(2);
+      return ((AvosFeriasDaContagem(avos, proporcionalDia) * fator).Dividir(TnDecimal(direito.base), 8)).Arredondar(2);
     };
     dias = parte(avosRescisao) + parte(avosAviso);
   } else {

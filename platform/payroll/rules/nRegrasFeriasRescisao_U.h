@@ -39,14 +39,14 @@ int QtdadeDia(fw::TnData de, fw::TnData ate, int dia);
 // The days of vacation right of the periods a termination settles, walked
 // in their order. A period's days are r x d / n for its twelfths to the
 // termination plus the same for its notice twelfths (each part in two
-// decimals; the twelfths of a contract counted by day first divided by the
-// divisor). A period above 30 days keeps 30 and carries the excess once into
+// decimals; the days of a contract counted by day first turned into
+// twelfths by AvosFeriasDaContagem). A period above 30 days keeps 30 and carries the excess once into
 // the next period, which takes it as its days unless the termination came
 // after an earlier period's end; the carry is then spent.
 struct TnDiasFeriasRescisao {
   std::optional<fw::TnDecimal> transporte;  // the days carried into the next period
   bool rescisaoAposPeriodo = false;     // the termination came after a period's end
-  fw::TnDecimal DiasDoPeriodo(const TnDireitoFerias& direito, int avosRescisao, int avosAviso, fw::TnDecimal divisor);
+  fw::TnDecimal DiasDoPeriodo(const TnDireitoFerias& direito, int avosRescisao, int avosAviso, bool proporcionalDia);
 };
 
 // The union of the contract in force at a date (FUNCSINDICATO); 0 when none.

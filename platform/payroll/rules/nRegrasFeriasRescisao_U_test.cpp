@@ -70,25 +70,24 @@ TEST(RegrasFeriasRescisao, DiasAcimaDeTrintaPassamUmaVezAoProximoPeriodo) {
   };
   struct Caso {
     const char* nota;
-    TnDecimal divisor;
+    bool porDia;
     std::vector<Periodo> periodos;
   };
-  const TnDecimal porDia = TnDecimal::DeUnidades(3041666667, 8);
   const std::vector<Caso> casos = {
       {"13 twelfths: 30 and 2,50 carried into the next only",
-       TnDecimal(1),
+       false,
        {{12, 1, 30, false, "30.00"}, {5, 0, 30, false, "2.50"}, {4, 0, 30, false, "10.00"}}},
       {"after an earlier period's end each period counts its own",
-       TnDecimal(1),
+       false,
        {{12, 1, 30, true, "30.00"}, {5, 0, 30, true, "12.50"}}},
       {"a leap year counted by day: 366 days are 30,08, the 0,08 carried",
-       porDia,
+       true,
        {{366, 0, 30, false, "30.00"}, {61, 0, 30, false, "0.08"}, {61, 0, 30, false, "5.01"}}},
       {"6 to 14 absences: 24 days; 15 to 23: 18; above 32: none",
-       TnDecimal(1),
+       false,
        {{12, 0, 24, false, "24.00"}, {12, 0, 18, false, "18.00"}, {12, 0, 0, false, "0.00"}}},
       {"9 twelfths and one of the notice",
-       TnDecimal(1),
+       false,
        {{9, 1, 30, false, "25.00"}}},
   };
   for (const Caso& c : casos) {
@@ -97,7 +96,7 @@ TEST(RegrasFeriasRescisao, DiasAcimaDeTrintaPassamUmaVezAoProximoPeriodo) {
     for (const Periodo& p : c.periodos) {
       if (p.aposPeriodo) estado.rescisaoAposPeriodo = true;
       const TnDireitoFerias direito{TnDecimal::DeTexto("2.5"), 30, p.direito};
-      dias += estado.DiasDoPeriodo(direito, p.avosRescisao, p.avosAviso, c.divisor).ParaTexto() + ";";
+      dias += estado.DiasDoPeriodo(direito, p.avosRescisao, p.avosAviso, c.porDia).ParaTexto() + ";";
     }
     std::string esperado;
     for (const Periodo& p : c.periodos) esperado += std::string(p.dias) + ";";
@@ -105,7 +104,7 @@ TEST(RegrasFeriasRescisao, DiasAcimaDeTrintaPassamUmaVezAoProximoPeriodo) {
   }
   // A contract type granting no vacation (no table of right): nothing.
   TnDiasFeriasRescisao estado;
-  EXPECT_EQ(estado.DiasDoPeriodo({}, 12, 1, TnDecimal(1)).ParaTexto(), "0.00");
+  EXPECT_EQ(estado.DiasDoPeriodo({}, 12, 1, false).ParaTexto(), "0.00");
 }
 
 }  // namespace

@@ -326,6 +326,13 @@ TEST(RegrasFerias, JanelasDoUmTercoEmSeparado) {
   EXPECT_STREQ(JanelasUmTercoEmSeparado()[1].norma, "MP 1.046/2021");
 }
 
+// A count by months is the twelfths themselves; a count by day is its days
+// over a twelfth's days (365 / 12), so a whole year is 12 twelfths.
+TEST(RegrasFerias, AvosDaContagemPorMesesOuPorDias) {
+  EXPECT_EQ(AvosFeriasDaContagem(12, false), TnDecimal(12));
+  EXPECT_EQ(AvosFeriasDaContagem(365, true).Arredondar(2), TnDecimal::DeTexto("12.00"));
+}
+
 TAVIREL_NOS_DOIS_MOTORES(RegrasFeriasBanco);
 
 }  // namespace

@@ -77,7 +77,8 @@ fw::TnData GetDataFinalAtual(fw::TnData inicioPeriodo, fw::TnData fimPeriodo, fw
 // counts whole, and a fraction counts when it has at least `diasAvoFerias`
 // days and `contarFracao`. Military-service days are not time of service:
 // they shorten the counted span. With `proporcionalDia` the answer is the days
-// of service instead (at most 365), which callers divide by 30.41666667.
+// of service instead (at most 365), which AvosFeriasDaContagem
+// (nRegrasFerias_U) turns into twelfths.
 // `faltas` and `reservado` are taken for the callers' sake.
 int CalcularAvosFerias(fw::TnData inicio, fw::TnData fim, int contrPerAquis, int diasAvoFerias, int empresa, int contrato,
                        bool proporcionalDia, int faltas, int diasServicoMilitar, bool contarFracao = true,
