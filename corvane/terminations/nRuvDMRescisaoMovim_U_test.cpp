@@ -190,7 +190,9 @@ TEST_P(RescisaoMovimTeste, FormatoDaReferencia) {
     SCOPED_TRACE(std::string(c.texto) + " gHoraCent " + c.horaCent);
     Contexto().SetarValorExternalVar("gHoraCent", c.horaCent);
     std::string obtido;
-    const std::string erro = Erro(dm, [&] { obtido = FormatarReferenciaPelaMascara(dm.GetDefinicao("REFEREVENTO"), kContratoDaniel, c.evento, c.texto); });
+    const std::string erro = Erro(dm, [&] { obtido = MontarReferenciaPelaMascara(
+          ConfigurarReferenciaPelaMascara(dm.GetDefinicao("REFEREVENTO"), kContratoDaniel, c.evento), c.texto);
+    });
     EXPECT_EQ(erro.empty() ? obtido : erro, c.esperado);
     EXPECT_EQ(dm.GetDefinicao("REFEREVENTO").TipoHora(), c.tipoHora);
     EXPECT_EQ(dm.GetDefinicao("REFEREVENTO").DisplayFormat(), c.tipoHora == 0 ? "#,##0.000000000" : "");

@@ -94,14 +94,15 @@ class EventoVariavelKIVTeste : public TnTesteModulo {
 };
 
 // The typed text goes to the reference or to the value as the pay item
-// takes it.
+// takes it; an hours item's reference is kept in minutes, as the engine
+// reads it.
 TEST_P(EventoVariavelKIVTeste, ReferenciaOuValor) {
   struct Caso {
     const char* evento;
     const char* texto;
     const char* gravada;
   };
-  const std::vector<Caso> casos{{"4991", "8,30", "4991,8.30,0.00,7,0;"},   {"4991", "8.30", "4991,8.30,0.00,7,0;"},
+  const std::vector<Caso> casos{{"4991", "8,30", "4991,510.00,0.00,7,0;"}, {"4991", "8.30", "4991,510.00,0.00,7,0;"},
                                 {"4990", "1.234,56", "4990,0.00,1234.56,7,0;"}, {"4990", "12.5", "4990,0.00,12.50,7,0;"},
                                 {"4990", "1.234.56", "4990,0.00,1234.56,7,0;"}, {"4992", "3", "4992,3.00,0.00,7,0;"},
                                 {"4993", "3", "4993,0.00,3.00,7,0;"}};

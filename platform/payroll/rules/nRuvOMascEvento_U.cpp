@@ -108,11 +108,6 @@ std::string MontarReferenciaPelaMascara(int tipoData, const std::string& texto) 
   return *montada;
 }
 
-std::string FormatarReferenciaPelaMascara(TnFieldDefinicao& referencia, int codigoFuncContr, int codigoEvento,
-                                          const std::string& texto) {
-  return MontarReferenciaPelaMascara(ConfigurarReferenciaPelaMascara(referencia, codigoFuncContr, codigoEvento), texto);
-}
-
 std::optional<TnDecimal> LerMinutosPelaMascara(TnFieldDefinicao& referencia, int codigoFuncContr, int codigoEvento,
                                                std::string_view texto) {
   const int tipoData = ConfigurarReferenciaPelaMascara(referencia, codigoFuncContr, codigoEvento);

@@ -79,9 +79,6 @@ int ConfigurarReferenciaPelaMascara(fw::TnFieldDefinicao& referencia, int codigo
 // (MontarTipoData). An hour text that is no hour raises EnField on
 // REFEREVENTO.
 std::string MontarReferenciaPelaMascara(int tipoData, const std::string& texto);
-// Both: the definition set, the text rebuilt.
-std::string FormatarReferenciaPelaMascara(fw::TnFieldDefinicao& referencia, int codigoFuncContr, int codigoEvento,
-                                          const std::string& texto);
 // The minutes a reference typed for an hours item stands for, as the
 // engine reads every hour reference: "8:30" always as hours and minutes,
 // any other text as the mask rebuilds it ("8,30" eight hours thirty, or
