@@ -1,5 +1,7 @@
 #include "nGravacaoIRRFCalculo_U.h"
 
+#include <algorithm>
+
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/payroll/rules/nEventosPadrao_U.h"
@@ -153,21 +155,43 @@ void TnGravacaoIRRFCalculo::Gravar(const TnDadosContrato& dados, const TnResulta
   const TnOrigemDetalhesIRRF origem =
       OrigemMensal(dados, resultado, RegimeDoTipo(periodo_.tipoCalc) == TnRegimeCalculo::Decimo13);
   const TnData pagamento = dados.dataPgto.EhZero() ? periodo_.dataPgto : dados.dataPgto;
-  if (comLinhas_.count(resultado.contrato))
-    conexao_.Executar(
-        "DELETE FROM CALCULOIRRF WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOPERCALCULO = :CODIGOPERCALCULO AND "
-        "CODIGOFUNCCONTR = :CODIGOFUNCCONTR",
-        {{"CODIGOEMPRESA", periodo_.empresa},
-         {"CODIGOPERCALCULO", periodo_.periodo},
-         {"CODIGOFUNCCONTR", resultado.contrato}});
+  if (comLinhas_.count(resultado.contrato)) aExcluir_.push_back(resultado.contrato);
   for (const TnDetalheIRRF& linha : gravacao_.Detalhes(origem))
     linhas_.Acrescentar({periodo_.empresa, periodo_.periodo, resultado.contrato, std::string("N"), linha.cpf, pagamento,
                          linha.incidencia, linha.valor});
   comLinhas_.insert(resultado.contrato);  // a second writing replaces these rows
 }
 
-std::int64_t TnGravacaoIRRFCalculo::Concluir() { return linhas_.Gravar(); }
+// The old rows of the contracts waiting go in a few statements, each naming
+// its contracts (a statement per contract would scan the whole period where
+// the engine's statistics still think the table empty).
+void TnGravacaoIRRFCalculo::ExcluirAnteriores() {
+  constexpr std::size_t kContratosPorExclusao = 500;
+  for (std::size_t inicio = 0; inicio < aExcluir_.size(); inicio += kContratosPorExclusao) {
+    const std::size_t fim = std::min(aExcluir_.size(), inicio + kContratosPorExclusao);
+    std::string lista;
+    TnParametros p{{"E", periodo_.empresa}, {"P", periodo_.periodo}};
+    for (std::size_t i = inicio; i < fim; ++i) {
+      const std::string nome = "C" + std::to_string(i - inicio);
+      lista += (lista.empty() ? ":" : ", :") + nome;
+      p.Adicionar(nome, aExcluir_[i]);
+    }
+    conexao_.Executar(
+        "DELETE FROM CALCULOIRRF WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR IN (" + lista +
+            ")",
+        p);
+  }
+  aExcluir_.clear();
+}
 
-void TnGravacaoIRRFCalculo::Descartar() { linhas_.Descartar(); }
+std::int64_t TnGravacaoIRRFCalculo::Concluir() {
+  ExcluirAnteriores();
+  return linhas_.Gravar();
+}
+
+void TnGravacaoIRRFCalculo::Descartar() {
+  aExcluir_.clear();
+  linhas_.Descartar();
+}
 
 }  // namespace payroll
