@@ -4,6 +4,7 @@
 
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nTraducaoSQL_U.h"
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 
 namespace payroll {
@@ -162,11 +163,13 @@ void TnGravacaoIRRFCalculo::Gravar(const TnDadosContrato& dados, const TnResulta
   comLinhas_.insert(resultado.contrato);  // a second writing replaces these rows
 }
 
-// The old rows of the contracts waiting go in a few statements, each naming
-// its contracts (a statement per contract would scan the whole period where
-// the engine's statistics still think the table empty).
+// The old rows of the contracts waiting go. On PostgreSQL a statement names
+// up to 500 contracts: one per contract would scan the whole period where
+// the planner's statistics still think the table empty. Firebird's
+// optimizer takes the key for one contract but filters a long list over
+// the period, so there each contract has its own.
 void TnGravacaoIRRFCalculo::ExcluirAnteriores() {
-  constexpr std::size_t kContratosPorExclusao = 500;
+  const std::size_t kContratosPorExclusao = conexao_.PegarTipoCon() == kTipoConPostgreSQL ? 500 : 1;
   for (std::size_t inicio = 0; inicio < aExcluir_.size(); inicio += kContratosPorExclusao) {
     const std::size_t fim = std::min(aExcluir_.size(), inicio + kContratosPorExclusao);
     std::string lista;
@@ -177,8 +180,8 @@ void TnGravacaoIRRFCalculo::ExcluirAnteriores() {
       p.Adicionar(nome, aExcluir_[i]);
     }
     conexao_.Executar(
-        "DELETE FROM CALCULOIRRF WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR IN (" + lista +
-            ")",
+        "DELETE FROM CALCULOIRRF WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR " +
+            (fim - inicio == 1 ? "= " + lista : "IN (" + lista + ")"),
         p);
   }
   aExcluir_.clear();
