@@ -14,7 +14,9 @@
 //
 // Counters: contratos/s; linhas (result rows written); piso_s (the floor's
 // seconds for those rows); razao (calculation time / floor time);
-// razao_firebird (on PostgreSQL, its time / Firebird's in the same run).
+// razao_firebird (on PostgreSQL, its time / Firebird's in the same run);
+// for the monthly payroll, recalculo_s and razao_recalculo: the same period
+// calculated again right after, replacing its rows, and its time / the floor.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -179,19 +181,34 @@ void MedirCalculo(benchmark::State& state, int periodo) {
     return;
   }
   TnAmbiente& a = *ambiente;
-  double segundos = 0;
-  for (auto _ : state) {
+  // One run of the period over the copies: seconds, or a negative number
+  // when a contract failed (the state then carries the error).
+  const auto executar = [&] {
     payroll::TCalculoFolha calculo;
     calculo.Empresas = std::to_string(kEmpresa);
     calculo.CodigoPerCalculo = periodo;
     calculo.Contratos = Intervalo(contratos);
     const auto inicio = std::chrono::steady_clock::now();
     calculo.ExecutarCalculo(a.Conexao());
-    segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     if (calculo.ContratosComFalha() > 0 || static_cast<int>(calculo.Resultados().size()) != contratos) {
       state.SkipWithError(calculo.Avisos().ObterMensagensEmString("\n").c_str());
-      return;
+      return -1.0;
     }
+    return s;
+  };
+  double segundos = 0;
+  for (auto _ : state) {
+    const double s = executar();
+    if (s < 0) return;
+    segundos += s;
+  }
+  // The same period calculated again at once, replacing the rows just
+  // written (the engine's statistics have not seen them yet).
+  double recalculo = 0;
+  if (periodo == kPeriodo) {
+    recalculo = executar();
+    if (recalculo < 0) return;
   }
   const std::int64_t linhas = LinhasGravadas(a.Conexao(), periodo);
   const double piso = Piso(a.Conexao(), periodo);
@@ -200,6 +217,10 @@ void MedirCalculo(benchmark::State& state, int periodo) {
   state.counters["linhas"] = static_cast<double>(linhas);
   state.counters["piso_s"] = piso;
   state.counters["razao"] = porExecucao / piso;
+  if (recalculo > 0) {
+    state.counters["recalculo_s"] = recalculo;
+    state.counters["razao_recalculo"] = recalculo / piso;
+  }
   // Firebird's cases run first: PostgreSQL's time against it.
   static std::map<std::pair<int, int>, double> firebird;
   if (tipoCon == fw::teste::kFirebird) firebird[{periodo, contratos}] = porExecucao;

@@ -80,6 +80,25 @@ TEST_P(DemoCalculo, CalculaMarcoDe2025UmaVez) {
   EXPECT_EQ(CalcularPeriodoDemonstracao(Conexao()), "");  // already calculated: nothing redone
 }
 
+// March calculated again for Ana and Bruno: their income-tax details are
+// replaced by the same rows, Carla's and Daniel's stay as they were.
+TEST_P(DemoCalculo, RecalculoSubstituiDetalhesIRRF) {
+  CalcularPeriodoDemonstracao(Conexao());
+  const std::string consulta =
+      "SELECT CODIGOFUNCCONTR, CPF, DATAPGTO, INCIDESOCIALIRRF, VALOR, INDRRA FROM CALCULOIRRF WHERE "
+      "CODIGOEMPRESA = 1 AND CODIGOPERCALCULO = 1 ORDER BY CODIGOFUNCCONTR, CPF, INCIDESOCIALIRRF";
+  const std::string antes = Linhas(consulta);
+  ASSERT_NE(antes, "");
+  TCalculoFolha recalculo;
+  recalculo.Empresas = "1";
+  recalculo.CodigoPerCalculo = kPeriodoDemonstracao;
+  recalculo.Contratos = "1-2";
+  recalculo.ExecutarCalculo(Conexao());
+  EXPECT_EQ(recalculo.ContratosComFalha(), 0) << recalculo.Avisos().ObterMensagensEmString(" | ");
+  EXPECT_EQ(recalculo.Resultados().size(), 2u);
+  EXPECT_EQ(Linhas(consulta), antes);
+}
+
 // Diego, admitted on 01/03/2026 at 3.000,00: the first instalment of the
 // 13th salary (period 4, 11/2026) is calculated with March 2025; with the
 // INSS table of 2026 the 13th salary of December (period 5) gives

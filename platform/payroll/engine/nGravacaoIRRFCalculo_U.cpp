@@ -1,7 +1,10 @@
 #include "nGravacaoIRRFCalculo_U.h"
 
+#include <algorithm>
+
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
+#include "platform/framework/sql/nTraducaoSQL_U.h"
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 
 namespace payroll {
@@ -153,21 +156,45 @@ void TnGravacaoIRRFCalculo::Gravar(const TnDadosContrato& dados, const TnResulta
   const TnOrigemDetalhesIRRF origem =
       OrigemMensal(dados, resultado, RegimeDoTipo(periodo_.tipoCalc) == TnRegimeCalculo::Decimo13);
   const TnData pagamento = dados.dataPgto.EhZero() ? periodo_.dataPgto : dados.dataPgto;
-  if (comLinhas_.count(resultado.contrato))
-    conexao_.Executar(
-        "DELETE FROM CALCULOIRRF WHERE CODIGOEMPRESA = :CODIGOEMPRESA AND CODIGOPERCALCULO = :CODIGOPERCALCULO AND "
-        "CODIGOFUNCCONTR = :CODIGOFUNCCONTR",
-        {{"CODIGOEMPRESA", periodo_.empresa},
-         {"CODIGOPERCALCULO", periodo_.periodo},
-         {"CODIGOFUNCCONTR", resultado.contrato}});
+  if (comLinhas_.count(resultado.contrato)) aExcluir_.push_back(resultado.contrato);
   for (const TnDetalheIRRF& linha : gravacao_.Detalhes(origem))
     linhas_.Acrescentar({periodo_.empresa, periodo_.periodo, resultado.contrato, std::string("N"), linha.cpf, pagamento,
                          linha.incidencia, linha.valor});
   comLinhas_.insert(resultado.contrato);  // a second writing replaces these rows
 }
 
-std::int64_t TnGravacaoIRRFCalculo::Concluir() { return linhas_.Gravar(); }
+// The old rows of the contracts waiting go. On PostgreSQL a statement names
+// up to 500 contracts: one per contract would scan the whole period where
+// the planner's statistics still think the table empty. Firebird's
+// optimizer takes the key for one contract but filters a long list over
+// the period, so there each contract has its own.
+void TnGravacaoIRRFCalculo::ExcluirAnteriores() {
+  const std::size_t kContratosPorExclusao = conexao_.PegarTipoCon() == kTipoConPostgreSQL ? 500 : 1;
+  for (std::size_t inicio = 0; inicio < aExcluir_.size(); inicio += kContratosPorExclusao) {
+    const std::size_t fim = std::min(aExcluir_.size(), inicio + kContratosPorExclusao);
+    std::string lista;
+    TnParametros p{{"E", periodo_.empresa}, {"P", periodo_.periodo}};
+    for (std::size_t i = inicio; i < fim; ++i) {
+      const std::string nome = "C" + std::to_string(i - inicio);
+      lista += (lista.empty() ? ":" : ", :") + nome;
+      p.Adicionar(nome, aExcluir_[i]);
+    }
+    conexao_.Executar(
+        "DELETE FROM CALCULOIRRF WHERE CODIGOEMPRESA = :E AND CODIGOPERCALCULO = :P AND CODIGOFUNCCONTR " +
+            (fim - inicio == 1 ? "= " + lista : "IN (" + lista + ")"),
+        p);
+  }
+  aExcluir_.clear();
+}
 
-void TnGravacaoIRRFCalculo::Descartar() { linhas_.Descartar(); }
+std::int64_t TnGravacaoIRRFCalculo::Concluir() {
+  ExcluirAnteriores();
+  return linhas_.Gravar();
+}
+
+void TnGravacaoIRRFCalculo::Descartar() {
+  aExcluir_.clear();
+  linhas_.Descartar();
+}
 
 }  // namespace payroll

@@ -95,12 +95,13 @@ class TnGravacaoDetalhesIRRF {
 
 // The monthly calculation's details (CALCULOIRRF). Which contracts of the
 // range already have rows in the period is read once: only theirs are
-// deleted. The new rows wait for Concluir, which writes them in a few block
-// writes (the calculation's writing concludes its groups of contracts so).
+// deleted. Their old rows and the new ones wait for Concluir, which deletes
+// the old in a few statements and writes the new in a few block writes (the
+// calculation's writing concludes its groups of contracts so).
 class TnGravacaoIRRFCalculo {
  public:
   TnGravacaoIRRFCalculo(fw::TnDMConexao& conexao, const TnPeriodoFolha& periodo, int primeiro, int ultimo);
-  // Replaces the contract's rows of the period: its old rows go now, the new
+  // Replaces the contract's rows of the period: its old rows and the new
   // ones wait. A contract written again must be concluded first.
   void Gravar(const TnDadosContrato& dados, const TnResultadoContrato& resultado);
   // Writes the rows waiting (the rows written); Descartar forgets them.
@@ -111,7 +112,10 @@ class TnGravacaoIRRFCalculo {
   fw::TnDMConexao& conexao_;
   TnGravacaoDetalhesIRRF gravacao_;
   TnPeriodoFolha periodo_;
+  void ExcluirAnteriores();
+
   std::set<int> comLinhas_;    // contracts with rows in the period, or written by this run
+  std::vector<int> aExcluir_;  // contracts waiting whose old rows are still there
   fw::TnInsercaoLote linhas_;  // rows waiting
 };
 
