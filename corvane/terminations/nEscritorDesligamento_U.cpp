@@ -18,6 +18,7 @@
 #include "platform/bookkeeping/nEscritoresTrabalhador_U.h"
 #include "platform/bookkeeping/nFuncoesLeiauteESocial_U.h"
 #include "platform/bookkeeping/nVerbasRescisorias_U.h"
+#include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -59,8 +60,7 @@ std::string Aparado(const TnClientDataSet& ds, const char* campo) {
 }
 
 int Inteiro(const TnClientDataSet& ds, const char* campo) {
-  const TnField& f = ds.FieldByName(campo);
-  return f.EhNulo() ? 0 : f.ComoInteger();
+  return InteiroOuZero(ds.FieldByName(campo));
 }
 
 // The CNPJ's letters and digits (the alphanumeric CNPJ), the mask left out.

@@ -6,6 +6,7 @@
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "nRecalculoTerceiroPgto_U.h"
 #include "platform/bookkeeping/nLeiauteOpcaoSistema_U.h"
+#include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/datasets/nOrdensGrade_U.h"
 #include "platform/framework/interface/nAction_U.h"
@@ -152,8 +153,7 @@ void TnRuvDMTerceiroPgtoServico::ConfigurarAutoValor(TnField* campo) {
 int TnRuvDMTerceiroPgtoServico::OrigemDoPagamento() const {
   const TnClientDataSet* mestre = nClientDataSet().Mestre();
   if (!mestre || !mestre->Active() || mestre->IsEmpty()) return 0;
-  const TnField& origem = mestre->FieldByName("GPSORIGEM");
-  return origem.EhNulo() ? 0 : origem.ComoInteger();
+  return InteiroOuZero(mestre->FieldByName("GPSORIGEM"));
 }
 
 // After a line is written, in this order: the payment recalculated when the

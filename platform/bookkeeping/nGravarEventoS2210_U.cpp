@@ -11,6 +11,7 @@
 #include "nEscritorBase_U.h"
 #include "nEscritoresTrabalhador_U.h"
 #include "nFuncoesLeiauteESocial_U.h"
+#include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/values/nTexto_U.h"
@@ -29,8 +30,7 @@ constexpr int kLocalExterior = 2;
 constexpr int kLocalTerceiros = 3;
 
 int InteiroS2210(const TnClientDataSet& ds, std::string_view campo) {
-  const TnField& f = ds.FieldByName(campo);
-  return f.EhNulo() ? 0 : f.ComoInteger();
+  return InteiroOuZero(ds.FieldByName(campo));
 }
 std::string TextoS2210(const TnClientDataSet& ds, std::string_view campo) {
   return std::string(ApararEspacos(ds.FieldByName(campo).ComoString()));

@@ -2,6 +2,7 @@
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "nRuvDMConvIntermitenteDetFunc_U.h"
+#include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -36,8 +37,7 @@ constexpr TnFatosClasse kFatosConsultaConvocacaoFuncContr{
            "join FuncPessoa FP on FC.CodigoFuncPessoa = FP.CodigoFuncPessoa where FC.CategESocial = 111"};
 
 int InteiroPeriodoConvocacao(const TnClientDataSet& ds, const char* nome) {
-  const TnField& campo = ds.FieldByName(nome);
-  return campo.EhNulo() ? 0 : campo.ComoInteger();
+  return InteiroOuZero(ds.FieldByName(nome));
 }
 
 void ValidarVinculoPeriodoConvocacao(const TnClientDataSet& ds) {

@@ -10,6 +10,7 @@
 #include "corvane/payitems/nRuvDMCadEventoBase_U.h"
 #include "corvane/payitems/nRuvOEventosFixoVariavel_U.h"
 #include "nRuvDMIntermitenteMovim_U.h"
+#include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nEmpresaSelecionada_U.h"
 #include "platform/framework/modules/nExtrasFormulario_U.h"
@@ -47,7 +48,6 @@ constexpr TnFatosClasse kFatosConsultaEventoIntermitenteVar = ConsultaDe(
      .ordem = 1,
      .direito = TnDireitoClasse::NaoControlado});
 
-int InteiroDe(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 }  // namespace
 
@@ -209,8 +209,8 @@ bool TnRuvDMEventoIntermitenteVar::ReferenciaEmHoras() const {
 // The reference's definition as the row's item's mask reads it: its data type.
 int TnRuvDMEventoIntermitenteVar::ConfigurarReferencia() {
   const TnClientDataSet& ds = nClientDataSet();
-  return ConfigurarReferenciaPelaMascara(GetDefinicao("REFEREVENTO"), InteiroDe(ds.FieldByName("CODIGOFUNCCONTR")),
-                                         InteiroDe(ds.FieldByName("CODIGOEVENTO")));
+  return ConfigurarReferenciaPelaMascara(GetDefinicao("REFEREVENTO"), InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
+                                         InteiroOuZero(ds.FieldByName("CODIGOEVENTO")));
 }
 
 // Every face types the reference as text: an hours item's as the mask
@@ -232,10 +232,10 @@ void TnRuvDMEventoIntermitenteVar::DepoisCriarFiltro(const TnField& campo, std::
 void TnRuvDMEventoIntermitenteVar::ProporCompetencia() {
   TnClientDataSet& ds = nClientDataSet();
   if (ds.State() != TnDataSetState::dsInsert) return;
-  const int contrato = InteiroDe(ds.FieldByName("CODIGOFUNCCONTR"));
-  const int convocacao = InteiroDe(ds.FieldByName("CODIGOCONVOCACAO"));
+  const int contrato = InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR"));
+  const int convocacao = InteiroOuZero(ds.FieldByName("CODIGOCONVOCACAO"));
   if (contrato == 0 || convocacao == 0) return;
-  const TnData compet = ObterCompetConvocacao(InteiroDe(ds.FieldByName("CODIGOEMPRESA")), contrato, convocacao);
+  const TnData compet = ObterCompetConvocacao(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")), contrato, convocacao);
   if (!compet.EhZero()) ds.FieldByName("COMPET").DefinirValor(compet);
 }
 
@@ -328,8 +328,9 @@ void TnRuvDMEventoIntermitenteVar::ColetarErrosCampos(std::vector<TnErroCampo>& 
 void TnRuvDMEventoIntermitenteVar::ChecarCompetenciaConvocacao() {
   const TnClientDataSet& ds = nClientDataSet();
   const std::optional<TnDatasConvocacao> datas =
-      PegarDatasConvocacao(InteiroDe(ds.FieldByName("CODIGOEMPRESA")), InteiroDe(ds.FieldByName("CODIGOFUNCCONTR")),
-                           InteiroDe(ds.FieldByName("CODIGOCONVOCACAO")));
+      PegarDatasConvocacao(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+                           InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
+                           InteiroOuZero(ds.FieldByName("CODIGOCONVOCACAO")));
   if (!datas) return;
   const TnField& compet = ds.FieldByName("COMPET");
   const TnData mes = compet.EhNulo() ? TnData() : compet.ComoData();

@@ -9,6 +9,7 @@
 #include "platform/bookkeeping/nESocialLabelStatus_U.h"
 #include "platform/bookkeeping/nESocialTransacao_U.h"
 #include "platform/bookkeeping/nESocialUtil_U.h"
+#include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/dictionary/nEntradaDicionario_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
@@ -278,8 +279,7 @@ bool TnRuvDMFuncContrIntermitente::EventoHabilitado(int codigoEmpresa) {
 }
 
 int TnRuvDMFuncContrIntermitente::Inteiro(const char* nome) const {
-  const TnField& campo = nClientDataSet().FieldByName(nome);
-  return campo.EhNulo() ? 0 : campo.ComoInteger();
+  return InteiroOuZero(nClientDataSet().FieldByName(nome));
 }
 
 TnData TnRuvDMFuncContrIntermitente::Data(const char* nome) const {
@@ -290,8 +290,7 @@ void TnRuvDCFuncContrIntermitente::nClientDataSetBeforeDelete() {
   TnDMConsulta::nClientDataSetBeforeDelete();
   const TnClientDataSet& ds = nClientDataSet();
   auto inteiro = [&](const char* nome) {
-    const TnField& campo = ds.FieldByName(nome);
-    return campo.EhNulo() ? 0 : campo.ComoInteger();
+    return InteiroOuZero(ds.FieldByName(nome));
   };
   ValidaExclusaoConvocacaoCalculada(inteiro("CODIGOEMPRESA"), inteiro("CODIGOFUNCCONTR"), inteiro("CODIGOCONVOCACAO"));
 }

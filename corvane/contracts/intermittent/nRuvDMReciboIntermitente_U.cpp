@@ -8,6 +8,7 @@
 #include "nJanelaMovimentoIntermitente_U.h"
 #include "nruvOCalculoIntermitente_U.h"
 #include "platform/bookkeeping/nESocialUtil_U.h"
+#include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/datasets/nDeltaDataSet_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nAviso_U.h"
@@ -73,7 +74,6 @@ constexpr const char* kSQLExcluirHistorico =
     "delete from FUNCCONTRINTERMHSCALC where CodigoEmpresa = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr "
     "and CodigoConvocacao = :pCodigoConvocacao and Compet = :pCompet";
 
-int Inteiro(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 TnData Data(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
 int InteiroDelta(const TnDelta& d, const char* nome) {
   const TnValor v = PegarValorDelta(d, nome);
@@ -179,9 +179,9 @@ void TnRuvDMReciboIntermitente::nClientDataSetChange(TnField& campo) {
 int TnRuvDMReciboIntermitente::CalcularDiasCalculo() const {
   const TnClientDataSet& ds = nClientDataSet();
   if (ds.FieldByName("CODIGOCONVOCACAO").EhNulo()) return 0;
-  const auto datas = payroll::PegarDatasConvocacao(Inteiro(ds.FieldByName("CODIGOEMPRESA")),
-                                                   Inteiro(ds.FieldByName("CODIGOFUNCCONTR")),
-                                                   Inteiro(ds.FieldByName("CODIGOCONVOCACAO")));
+  const auto datas = payroll::PegarDatasConvocacao(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+                                                   InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
+                                                   InteiroOuZero(ds.FieldByName("CODIGOCONVOCACAO")));
   if (!datas || datas->inicial.EhZero() || datas->final.EhZero()) return 0;
   const TnData compet = Data(ds.FieldByName("COMPET"));
   TnData inicio = datas->inicial, fim = datas->final;
@@ -202,9 +202,9 @@ void TnRuvDMReciboIntermitente::SugerirCompetencia() {
   TnClientDataSet& ds = nClientDataSet();
   std::optional<payroll::TnDatasConvocacao> datas;
   if (!ds.FieldByName("CODIGOCONVOCACAO").EhNulo())
-    datas = payroll::PegarDatasConvocacao(Inteiro(ds.FieldByName("CODIGOEMPRESA")),
-                                          Inteiro(ds.FieldByName("CODIGOFUNCCONTR")),
-                                          Inteiro(ds.FieldByName("CODIGOCONVOCACAO")));
+    datas = payroll::PegarDatasConvocacao(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+                                          InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
+                                          InteiroOuZero(ds.FieldByName("CODIGOCONVOCACAO")));
   const bool mesmoMes = datas && !datas->inicial.EhZero() && datas->inicial.InicioDoMes() == datas->final.InicioDoMes();
   if (mesmoMes && ds.FieldByName("COMPET").EhNulo())
     ds.FieldByName("COMPET").DefinirValor(TnValor(datas->inicial.InicioDoMes()));
@@ -214,9 +214,9 @@ void TnRuvDMReciboIntermitente::SugerirCompetencia() {
 void TnRuvDMReciboIntermitente::SugerirDataPagamento() {
   TnClientDataSet& ds = nClientDataSet();
   if (ds.FieldByName("CODIGOCONVOCACAO").EhNulo() || !ds.FieldByName("DATAPGTO").EhNulo()) return;
-  const auto datas = payroll::PegarDatasConvocacao(Inteiro(ds.FieldByName("CODIGOEMPRESA")),
-                                                   Inteiro(ds.FieldByName("CODIGOFUNCCONTR")),
-                                                   Inteiro(ds.FieldByName("CODIGOCONVOCACAO")));
+  const auto datas = payroll::PegarDatasConvocacao(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+                                                   InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
+                                                   InteiroOuZero(ds.FieldByName("CODIGOCONVOCACAO")));
   const TnData compet = Data(ds.FieldByName("COMPET"));
   if (datas && !compet.EhZero() && datas->inicial.InicioDoMes() == compet.InicioDoMes())
     ds.FieldByName("DATAPGTO").DefinirValor(TnValor(datas->final));
@@ -227,7 +227,7 @@ void TnRuvDMReciboIntermitente::SugerirDataPagamento() {
 void TnRuvDMReciboIntermitente::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
   const TnClientDataSet& ds = nClientDataSet();
-  const int empresa = Inteiro(ds.FieldByName("CODIGOEMPRESA"));
+  const int empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"));
   const TnData compet = Data(ds.FieldByName("COMPET"));
   TnDMConexao& con = Contexto().Conexao();
   payroll::TnDMControleUsuario::ValidarAcaoUsuarioRuv(con, empresa, 0, compet, compet);
@@ -236,11 +236,11 @@ void TnRuvDMReciboIntermitente::ValidarDado() {
 
 bool TnRuvDMReciboIntermitente::ExisteDebitoBaixado(TnData compet) {
   const TnClientDataSet& ds = nClientDataSet();
-  const auto datas = payroll::PegarDatasConvocacao(Inteiro(ds.FieldByName("CODIGOEMPRESA")),
-                                                   Inteiro(ds.FieldByName("CODIGOFUNCCONTR")),
-                                                   Inteiro(ds.FieldByName("CODIGOCONVOCACAO")));
-  auto r = ExecutarSQL(kSQLDebitoBaixado, {{"pCodigoEmpresa", Inteiro(ds.FieldByName("CODIGOEMPRESA"))},
-                                           {"pCodigoFuncContr", Inteiro(ds.FieldByName("CODIGOFUNCCONTR"))},
+  const auto datas = payroll::PegarDatasConvocacao(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+                                                   InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
+                                                   InteiroOuZero(ds.FieldByName("CODIGOCONVOCACAO")));
+  auto r = ExecutarSQL(kSQLDebitoBaixado, {{"pCodigoEmpresa", InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"))},
+                                           {"pCodigoFuncContr", InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR"))},
                                            {"pCompet", compet},
                                            {"pDataInicialFerias", datas ? datas->inicial : TnData()}});
   return !r->Eof() && !r->Fields(0).EhNulo() && r->Fields(0).ComoInteger() != 0;
@@ -248,8 +248,8 @@ bool TnRuvDMReciboIntermitente::ExisteDebitoBaixado(TnData compet) {
 
 TnEstadoPeriodoIntermitente TnRuvDMReciboIntermitente::VerificarPeriodoCalculo() {
   const TnClientDataSet& ds = nClientDataSet();
-  const int empresa = Inteiro(ds.FieldByName("CODIGOEMPRESA"));
-  const int contrato = Inteiro(ds.FieldByName("CODIGOFUNCCONTR"));
+  const int empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"));
+  const int contrato = InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR"));
   const TnData compet = Data(ds.FieldByName("COMPET"));
   auto mensal = ExecutarSQL(kSQLPeriodoCompetencia,
                             {{"pCodigoEmpresa", empresa}, {"pCodigoFuncContr", contrato}, {"pCompet", compet}});
@@ -265,9 +265,9 @@ bool TnRuvDMReciboIntermitente::ExisteItemCalculado() const {
   const TnClientDataSet& ds = nClientDataSet();
   return PegarTemRegistro("INTERMITENTEEVENTO", "CODIGOEMPRESA",
                           "CODIGOEMPRESA = :E AND CODIGOFUNCCONTR = :C AND CODIGOCONVOCACAO = :V AND COMPET = :M",
-                          {{"E", Inteiro(ds.FieldByName("CODIGOEMPRESA"))},
-                           {"C", Inteiro(ds.FieldByName("CODIGOFUNCCONTR"))},
-                           {"V", Inteiro(ds.FieldByName("CODIGOCONVOCACAO"))},
+                          {{"E", InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"))},
+                           {"C", InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR"))},
+                           {"V", InteiroOuZero(ds.FieldByName("CODIGOCONVOCACAO"))},
                            {"M", Data(ds.FieldByName("COMPET"))}});
 }
 
@@ -279,8 +279,8 @@ bool TnRuvDMReciboIntermitente::ConfirmarRecalculo() const {
 
 void TnRuvDMReciboIntermitente::PrepararIntegracaoMensal() {
   const TnClientDataSet& ds = nClientDataSet();
-  PegarExecutarIntermitente()->PrepararCalculoNormal(Inteiro(ds.FieldByName("CODIGOEMPRESA")),
-                                                     Inteiro(ds.FieldByName("CODIGOFUNCCONTR")),
+  PegarExecutarIntermitente()->PrepararCalculoNormal(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+                                                     InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
                                                      Data(ds.FieldByName("COMPET")));
 }
 
@@ -309,9 +309,9 @@ void TnRuvDMReciboIntermitente::CalcularIntermitente() {
       }
     }
     const TnData compet = Data(ds.FieldByName("COMPET"));
-    driver->Empresas = std::to_string(Inteiro(ds.FieldByName("CODIGOEMPRESA")));
-    driver->Funcs = std::to_string(Inteiro(ds.FieldByName("CODIGOFUNCCONTR")));
-    driver->CodigoConvocacao = Inteiro(ds.FieldByName("CODIGOCONVOCACAO"));
+    driver->Empresas = std::to_string(InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")));
+    driver->Funcs = std::to_string(InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")));
+    driver->CodigoConvocacao = InteiroOuZero(ds.FieldByName("CODIGOCONVOCACAO"));
     driver->Compet = compet;
     driver->DataInicial = compet;
     driver->DataFinal = compet.FimDoMes();
@@ -359,7 +359,7 @@ void TnRuvDMReciboIntermitente::AtualizarSelecao() {
 }
 
 void TnRuvDMReciboIntermitente::AtualizarItens() {
-  AtualizarDM(kClasseIntermitenteEvento, {}, Inteiro(nClientDataSet().FieldByName("CODIGOEMPRESA")));
+  AtualizarDM(kClasseIntermitenteEvento, {}, InteiroOuZero(nClientDataSet().FieldByName("CODIGOEMPRESA")));
 }
 
 // ---------------------------------------------------------------- windows
@@ -427,7 +427,7 @@ void TnRuvDMReciboIntermitente::nClientDataSetBeforeDelete() {
   const TnClientDataSet& ds = nClientDataSet();
   if (!Importacao())
     bookkeeping::TneSocialUtil::ValidarPeriodoApuracaoeSocial(Contexto().Conexao(),
-                                                               Inteiro(ds.FieldByName("CODIGOEMPRESA")),
+                                                               InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
                                                                Data(ds.FieldByName("COMPET")));
   integrarAposGravar_ = false;
   switch (VerificarPeriodoCalculo()) {

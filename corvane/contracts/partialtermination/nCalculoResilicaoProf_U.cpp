@@ -5,6 +5,7 @@
 
 #include "nAvosFeriasResilicao_U.h"
 #include "nRuvDMResilicao_U.h"
+#include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nAviso_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
@@ -29,8 +30,7 @@ using namespace fw;
 namespace {
 
 int InteiroDoCalculoProf(const TnClientDataSet& ds, const char* campo) {
-  const TnField& f = ds.FieldByName(campo);
-  return f.EhNulo() ? 0 : f.ComoInteger();
+  return InteiroOuZero(ds.FieldByName(campo));
 }
 
 TnData DataDoCalculoProf(const TnClientDataSet& ds, const char* campo) {

@@ -5,6 +5,7 @@
 #include "nRegrasCATSST_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nUtilDataFaseamentoeSocial_U.h"
+#include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nEmpresaSelecionada_U.h"
 #include "platform/framework/sql/nUtilSQL_U.h"
@@ -15,8 +16,7 @@ using namespace fw;
 using namespace bookkeeping;
 
 int TnChecagensCATSST::Inteiro(const char* campo) const {
-  const TnField& f = Ds().FieldByName(campo);
-  return f.EhNulo() ? 0 : f.ComoInteger();
+  return InteiroOuZero(Ds().FieldByName(campo));
 }
 
 bool TnChecagensCATSST::Vazio(const char* campo) const {

@@ -9,6 +9,7 @@
 #include "nRegrasCATSST_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
 #include "platform/bookkeeping/nGravarEventoS2210_U.h"
+#include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/interface/nMetodosCloud_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
@@ -94,8 +95,7 @@ void TnRuvDMFUNCCATSST::GerarPrincAction(TnActionList& lista, const TnExecutarAc
 }
 
 int TnRuvDMFUNCCATSST::Inteiro(const char* campo) const {
-  const TnField& f = nClientDataSet().FieldByName(campo);
-  return f.EhNulo() ? 0 : f.ComoInteger();
+  return InteiroOuZero(nClientDataSet().FieldByName(campo));
 }
 
 TnParametros TnRuvDMFUNCCATSST::PegarParamRelatorios(const std::string& relatorio) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nAcoesModulo_U.h"
 #include "platform/framework/modules/nConsultaModal_U.h"
@@ -79,8 +80,7 @@ void TnRuvDMFuncCAT::GerarPrincAction(TnActionList& lista, const TnExecutarActio
 }
 
 int TnRuvDMFuncCAT::Inteiro(const char* campo) const {
-  const TnField& f = nClientDataSet().FieldByName(campo);
-  return f.EhNulo() ? 0 : f.ComoInteger();
+  return InteiroOuZero(nClientDataSet().FieldByName(campo));
 }
 
 // ---------------------------------------------------------------- form

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "corvane/frame/nCategoriasMenu_U.h"
+#include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/modules/nUnidadeModulo_U.h"
@@ -58,7 +59,6 @@ void FixarChaveAtribuicao(TnDMClientDataSet& dm) {
   for (const std::string& campo : SepararLista(dm.ChavePrimaria())) dm.GetDefinicao(campo).SetPodeAlterarChave(false);
 }
 
-int InteiroAtribuicao(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 }  // namespace
 
 // ---------------------------------------------------------------- organisation units
@@ -74,7 +74,7 @@ void TnRuvDMAmbTrabOrganograma::ValidarDado() {
   TnDMClientDataSet::ValidarDado();
   const TnClientDataSet& ds = nClientDataSet();
   if (PegarTemRegistro("ORGANOGRAMA", "CLASSIFORGAN", "CODIGOEMPRESA = :E AND CLASSIFORGAN = :C AND TIPOCONTA = 1",
-                       {{"E", InteiroAtribuicao(ds.FieldByName("CODIGOEMPRESA"))},
+                       {{"E", InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"))},
                         {"C", ds.FieldByName("CLASSIFORGAN").ComoString()}}))
     throw std::runtime_error(kMsgOrganogramaSintetico);
 }

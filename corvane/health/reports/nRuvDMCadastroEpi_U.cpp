@@ -4,6 +4,7 @@
 
 #include "corvane/frame/nCategoriasMenu_U.h"
 #include "platform/bookkeeping/nESocialCfg_U.h"
+#include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/interface/nAction_U.h"
 #include "platform/framework/interface/nConfirmacao_U.h"
@@ -26,7 +27,6 @@ constexpr TnFatosClasse kFatosCadastroEpi{.categoria = menu::kAreaSST,
                                           .verificaSelecao = "CODIGOEMPRESA"};
 constexpr int kOrdemDuplicarEpi = 23;
 
-int InteiroEpi(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 }  // namespace
 
 // ---------------------------------------------------------------- form
@@ -53,9 +53,9 @@ void TnRuvDMCadastroEpi::ValidarDado() {
 void TnRuvDMCadastroEpi::ChecarEpiVinculadoLaudo() {
   const TnClientDataSet& ds = nClientDataSet();
   if (ds.State() != TnDataSetState::dsEdit) return;
-  const int empresa = InteiroEpi(ds.FieldByName("CODIGOEMPRESA"));
+  const int empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"));
   if (!PegarTemRegistro("LAUDOMEDICOSSTEPI", "CODIGOEPI", "CODIGOEMPRESA = :E AND CODIGOEPI = :EPI",
-                        {{"E", empresa}, {"EPI", InteiroEpi(ds.FieldByName("CODIGOEPI"))}}))
+                        {{"E", empresa}, {"EPI", InteiroOuZero(ds.FieldByName("CODIGOEPI"))}}))
     return;
   if (!bookkeeping::TneSocialUtil::EhLeiauteSimplicado01_00_00_NT_06_2022(empresa))
     throw std::runtime_error(kMsgEpiVinculadoLaudo);

@@ -9,6 +9,7 @@
 #include "nChaveFatorLaudo_U.h"
 #include "platform/bookkeeping/nFatorRiscoESocial_U.h"
 #include "platform/bookkeeping/nFuncoesLeiauteESocial_U.h"
+#include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/datasets/nDeltaDataSet_U.h"
 #include "platform/framework/datasets/nEscritaProtegida_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
@@ -42,9 +43,8 @@ constexpr const char* kCondicaoChaveSemSeq =
     "CODIGOEMPRESA = :CODIGOEMPRESA AND DATALAUDO = :DATALAUDO AND CODIGOESTAB = :CODIGOESTAB AND "
     "CODIGOFATORRISCO = :CODIGOFATORRISCO";
 
-int InteiroLaudo(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
-bool UtilizaEpi(const TnClientDataSet& ds) { return InteiroLaudo(ds.FieldByName("UTILIZAEPI")) == kProtecaoUtilizada; }
+bool UtilizaEpi(const TnClientDataSet& ds) { return InteiroOuZero(ds.FieldByName("UTILIZAEPI")) == kProtecaoUtilizada; }
 
 bool TemLinhaDoFator(const char* tabela, const TnParametros& chave) {
   return PegarTemRegistro(tabela, "SEQ", kCondicaoFatorLaudo, chave);
@@ -111,7 +111,7 @@ void TnRuvDMLAUDOMEDICOSST::nClientDataSetChange(TnField& campo) {
     if (campo.Nome() == chave) ProporSequencia();
   if (campo.Nome() != "MEDIDAPROTECAOEPC" || !nClientDataSet().EmEdicao()) return;
   TnField& eficaz = nClientDataSet().FieldByName("EPCEFICAZ");
-  if (InteiroLaudo(campo) != kProtecaoUtilizada && eficaz.ComoString() != "0") eficaz.DefinirValor(TnValor("0"));
+  if (InteiroOuZero(campo) != kProtecaoUtilizada && eficaz.ComoString() != "0") eficaz.DefinirValor(TnValor("0"));
 }
 
 // A new row's SEQ counts within its company, report date, establishment

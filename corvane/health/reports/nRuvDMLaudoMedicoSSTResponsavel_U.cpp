@@ -7,6 +7,7 @@
 #include "nChaveFatorLaudo_U.h"
 #include "nRuvDMLAUDOMEDICOSST_U.h"
 #include "platform/bookkeeping/nFatorRiscoESocial_U.h"
+#include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/modules/nContextoHost_U.h"
 #include "platform/framework/modules/nRotuloStatus_U.h"
@@ -29,7 +30,6 @@ constexpr TnFatosClasse kFatosLaudoResponsavel{
            "T.CODIGOFATORRISCO, T.SEQ, T.SEQRESPONSAVEL",
     .verificaSelecao = "CODIGOEMPRESA"};
 
-int InteiroResponsavel(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 }  // namespace
 
 // ---------------------------------------------------------------- form
@@ -66,7 +66,7 @@ void TnRuvDMLaudoMedicoSSTResponsavel::ValidarDado() {
 }
 
 void TnRuvDMLaudoMedicoSSTResponsavel::ChecarCPFTerceiro() {
-  const int terceiro = InteiroResponsavel(nClientDataSet().FieldByName("CODIGOTERC"));
+  const int terceiro = InteiroOuZero(nClientDataSet().FieldByName("CODIGOTERC"));
   if (terceiro >= 1 && !payroll::EhCPFValidoResponsavel(Contexto().Conexao(), terceiro))
     throw std::runtime_error(kMsgTerceiroCPFInvalido);
 }
@@ -94,11 +94,11 @@ void TnRuvDMLaudoMedicoSSTResponsavel::ChecarTipoConselho() {
     return;
   TnDMConexao& conexao = Contexto().Conexao();
   if (EstadoCampo("CODIGOFUNCCONTR").enabled &&
-      !payroll::ValidarTipoConselhoFuncionario(conexao, InteiroResponsavel(ds.FieldByName("CODIGOEMPRESA")),
-                                               InteiroResponsavel(ds.FieldByName("CODIGOFUNCCONTR"))))
+      !payroll::ValidarTipoConselhoFuncionario(conexao, InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")),
+                                               InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR"))))
     throw std::runtime_error(kMsgTipoConselhoInvalido);
   if (EstadoCampo("CODIGOTERC").enabled &&
-      !payroll::ValidarTipoConselhoTerceiro(conexao, InteiroResponsavel(ds.FieldByName("CODIGOTERC"))))
+      !payroll::ValidarTipoConselhoTerceiro(conexao, InteiroOuZero(ds.FieldByName("CODIGOTERC"))))
     throw std::runtime_error(kMsgTipoConselhoInvalido);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
 #include "platform/framework/sql/nCondicaoIntervalo_U.h"
@@ -32,7 +33,6 @@ TnData DataOuZero(std::string_view texto) {
   return d ? *d : TnData();
 }
 
-int Dia(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 TnData DataDe(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
 
 }  // namespace
@@ -116,7 +116,7 @@ std::vector<TnPeriodoProcessoMC> PeriodosDoProcessoMC(int empresa, const std::st
        {"pVaraJCJ", TnValor(vara)}});
   std::vector<TnPeriodoProcessoMC> r;
   for (ds->First(); !ds->Eof(); ds->Next())
-    r.push_back({ds->Fields(0).ComoInteger(), Dia(ds->Fields(1)), !ds->Fields(2).EhNulo()});
+    r.push_back({ds->Fields(0).ComoInteger(), InteiroOuZero(ds->Fields(1)), !ds->Fields(2).EhNulo()});
   return r;
 }
 
@@ -135,19 +135,19 @@ bool LerAgrupadorMC(int empresa, int codigo, TnAgrupadorMC& a, bool soAgrupador)
   auto ds = ExecutarSQL(sql, p);
   if (ds->IsEmpty()) return false;
   const auto campo = [&](const char* nome) -> const TnField& { return ds->FieldByName(nome); };
-  a.empresa = Dia(campo("CODIGOEMPRESA"));
-  a.codigo = Dia(campo("CODIGOPERCALCULO"));
-  a.tipoCalc = Dia(campo("CODIGOTIPOCALC"));
+  a.empresa = InteiroOuZero(campo("CODIGOEMPRESA"));
+  a.codigo = InteiroOuZero(campo("CODIGOPERCALCULO"));
+  a.tipoCalc = InteiroOuZero(campo("CODIGOTIPOCALC"));
   a.compet = DataDe(campo("COMPET"));
   a.dataInicialFolha = DataDe(campo("DATAINICIALFOLHA"));
   a.dataFinalFolha = DataDe(campo("DATAFINALFOLHA"));
   a.dataPgto = DataDe(campo("DATAPGTO"));
   a.dataPgtoDiret = DataDe(campo("DATAPGTODIRET"));
-  a.tipoDctoCompl = Dia(campo("TIPODCTOCOMPL"));
-  a.tipoIntegracao = Dia(campo("TIPOINTEGRACAO"));
-  a.seq = Dia(campo("SEQ"));
+  a.tipoDctoCompl = InteiroOuZero(campo("TIPODCTOCOMPL"));
+  a.tipoIntegracao = InteiroOuZero(campo("TIPOINTEGRACAO"));
+  a.seq = InteiroOuZero(campo("SEQ"));
   a.processo = campo("PROCESSO").ComoString();
-  a.processoAno = Dia(campo("PROCESSOANO"));
+  a.processoAno = InteiroOuZero(campo("PROCESSOANO"));
   a.vara = campo("VARAJCJ").ComoString();
   a.periodoInicial = DataDe(campo("PERIODOINICIAL"));
   a.periodoFinal = DataDe(campo("PERIODOFINAL"));

@@ -3,6 +3,7 @@
 #include "corvane/payitems/nRuvOEventosFixoVariavel_U.h"
 #include "nCabecalhoLancPerAnt_U.h"
 #include "nStatusLancPerAnt_U.h"
+#include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/datasets/nFieldDefinicao_U.h"
 #include "platform/framework/dictionary/nEntradaDicionario_U.h"
 #include "platform/framework/interface/nMensagem_U.h"
@@ -28,8 +29,7 @@ constexpr TnFatosClasse kFatosConsultaLancPerAntEv =
     ConsultaDe(kFatosLancPerAntEv, {.caption = "Eventos", .direito = TnDireitoClasse::NaoControlado});
 
 int InteiroLancEv(const TnClientDataSet& ds, const char* campo) {
-  const TnField& f = ds.FieldByName(campo);
-  return f.EhNulo() ? 0 : f.ComoInteger();
+  return InteiroOuZero(ds.FieldByName(campo));
 }
 }  // namespace
 

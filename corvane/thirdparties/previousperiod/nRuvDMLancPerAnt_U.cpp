@@ -6,6 +6,7 @@
 #include "nCabecalhoLancPerAnt_U.h"
 #include "nRuvOLancPerAntAfast_U.h"
 #include "nRuvOLancPerAntEv_U.h"
+#include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/datasets/nDeltaDataSet_U.h"
 #include "platform/framework/expressions/nFuncoesExpressao_U.h"
 #include "platform/framework/interface/nAction_U.h"
@@ -32,7 +33,6 @@ constexpr TnFatosClasse kFatosLancPerAnt{.categoria = menu::kUtilitariosFunciona
 constexpr TnFatosClasse kFatosConsultaLancPerAnt =
     ConsultaDe(kFatosLancPerAnt, {.caption = kCaptionLancPerAnt, .direito = TnDireitoClasse::NaoControlado});
 
-int InteiroCabecalho(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 TnData DataCabecalho(const TnField& f) { return f.EhNulo() ? TnData() : f.ComoData(); }
 }  // namespace
 
@@ -85,10 +85,11 @@ void TnRuvDMLancPerAnt::DataModuleCreate() {
 
 std::unique_ptr<TnRuvLancPerAntParams> TnRuvDMLancPerAnt::ParametrosDaLinha() const {
   const TnClientDataSet& ds = nClientDataSet();
-  return MontarParametrosLancPerAnt(InteiroCabecalho(ds.FieldByName("CODIGOEMPRESA")), InteiroCabecalho(ds.FieldByName("CODIGOTIPOCALC")),
-                                    DataCabecalho(ds.FieldByName("COMPETINI")), DataCabecalho(ds.FieldByName("COMPETFIM")),
-                                    DataCabecalho(ds.FieldByName("DATAPGTO")), InteiroCabecalho(ds.FieldByName("CODIGOFUNCCONTR")),
-                                    InteiroCabecalho(ds.FieldByName("CODIGOESTAB")), ds.FieldByName("IDEDMDEV").ComoString());
+  return MontarParametrosLancPerAnt(
+      InteiroOuZero(ds.FieldByName("CODIGOEMPRESA")), InteiroOuZero(ds.FieldByName("CODIGOTIPOCALC")),
+      DataCabecalho(ds.FieldByName("COMPETINI")), DataCabecalho(ds.FieldByName("COMPETFIM")),
+      DataCabecalho(ds.FieldByName("DATAPGTO")), InteiroOuZero(ds.FieldByName("CODIGOFUNCCONTR")),
+      InteiroOuZero(ds.FieldByName("CODIGOESTAB")), ds.FieldByName("IDEDMDEV").ComoString());
 }
 
 // ---------------------------------------------------------------- checks
@@ -100,7 +101,7 @@ void TnRuvDMLancPerAnt::ValidarDado() {
 
 void TnRuvDMLancPerAnt::ChecarUmaEmpresa() {
   if (nClientDataSet().State() != TnDataSetState::dsInsert) return;
-  const int empresa = InteiroCabecalho(nClientDataSet().FieldByName("CODIGOEMPRESA"));
+  const int empresa = InteiroOuZero(nClientDataSet().FieldByName("CODIGOEMPRESA"));
   if (PegarTemRegistro("LANCPERANT", "CODIGOEMPRESA", "CODIGOEMPRESA = :E", {{"E", empresa}}))
     throw EnField("CODIGOEMPRESA", kMsgLancPerAntUmaEmpresa);
 }
@@ -111,7 +112,7 @@ void TnRuvDMLancPerAnt::nClientDataSetBeforeEdit() {
 }
 
 void TnRuvDMLancPerAnt::ConfirmarLimpezaLancamentos() {
-  if (!TemLancamentosPendentes(InteiroCabecalho(nClientDataSet().FieldByName("CODIGOEMPRESA")))) return;
+  if (!TemLancamentosPendentes(InteiroOuZero(nClientDataSet().FieldByName("CODIGOEMPRESA")))) return;
   if (nMessageDlg(kPerguntaLancPerAntLimpar, TnTipoDialogo::Confirmacao, {"Sim", "Não"}) != 0) Abort();
 }
 
@@ -152,7 +153,7 @@ void TnRuvDMLancPerAnt::nDataSetProviderAfterUpdateRecord(TnDelta& delta, TnUpda
 void TnRuvDMLancPerAnt::nActPersistirLancamentosExecute() {
   TnClientDataSet& ds = nClientDataSet();
   if (ds.IsEmpty()) return;
-  const int empresa = InteiroCabecalho(ds.FieldByName("CODIGOEMPRESA"));
+  const int empresa = InteiroOuZero(ds.FieldByName("CODIGOEMPRESA"));
   if (!TemLancamentosPendentes(empresa)) return;
   TnFraProgresso progresso;
   progresso.MostrarSimples();

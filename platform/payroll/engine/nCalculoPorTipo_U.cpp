@@ -5,6 +5,7 @@
 #include "nPeriodosMultiCompetencia_U.h"
 #include "platform/payroll/legal/nMemoriaCalculo_U.h"
 #include "platform/payroll/legal/nTabelasLegais_U.h"
+#include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
 #include "platform/framework/sql/nFiltroSQL_U.h"
@@ -39,7 +40,6 @@ bool IntegraNaFolhaMensal(int integracao) { return integracao == 4 || integracao
 // TIPODCTOCOMPL 3: a labour claim, prior conciliation or collective agreement.
 constexpr int kDescontoReclamatoria = 3;
 
-int Inteiro(const TnField& f) { return f.EhNulo() ? 0 : f.ComoInteger(); }
 
 bool MesmoMes(TnData a, TnData b) { return a.Ano() == b.Ano() && a.Mes() == b.Mes(); }
 
@@ -69,8 +69,8 @@ void TnCalculoPorTipo::LerDissidio() {
       "CODIGOPERCALCULO = :P",
       {{"E", periodo_.empresa}, {"P", periodo_.periodo}});
   if (ds->IsEmpty()) return;
-  dissidio_ = Inteiro(ds->Fields(0));
-  const int mes = Inteiro(ds->Fields(1));
+  dissidio_ = InteiroOuZero(ds->Fields(0));
+  const int mes = InteiroOuZero(ds->Fields(1));
   if (regime_ != TnRegimeCalculo::Mensal || mes == 0) return;
   dados_ = CarregarPeriodoFolha(con_, periodo_.empresa, mes);
   if (RegimeDoTipo(dados_.tipoCalc) != TnRegimeCalculo::Mensal)
@@ -109,20 +109,20 @@ void TnCalculoPorTipo::LerComplemento() {
   if (ds->IsEmpty()) return;
   const std::string nome = "Período de cálculo " + std::to_string(periodo_.periodo);
   if (regime_ == TnRegimeCalculo::Agrupador) {
-    integracaoAgrupador_ = Inteiro(ds->FieldByName("TIPOINTEGRACAO"));
+    integracaoAgrupador_ = InteiroOuZero(ds->FieldByName("TIPOINTEGRACAO"));
     if (IntegraNaFolhaMensal(integracaoAgrupador_))
       throw EnTipoCalculo(nome + ": o agrupador integra as diferenças na folha mensal (tipo de integração " +
                           std::to_string(integracaoAgrupador_) + ") e não tem cálculo próprio");
     return;
   }
-  codigoComplementado_ = Inteiro(ds->FieldByName("CODIGOPERCALCCOMPL"));
-  tipoDesconto_ = Inteiro(ds->FieldByName("TIPODCTOCOMPL"));
-  agrupador_ = Inteiro(ds->FieldByName("CODIGOPERCALCULOAGRUPADOR"));
-  integracaoAgrupador_ = Inteiro(ds->FieldByName("INTEGRACAOAGRUPADOR"));
+  codigoComplementado_ = InteiroOuZero(ds->FieldByName("CODIGOPERCALCCOMPL"));
+  tipoDesconto_ = InteiroOuZero(ds->FieldByName("TIPODCTOCOMPL"));
+  agrupador_ = InteiroOuZero(ds->FieldByName("CODIGOPERCALCULOAGRUPADOR"));
+  integracaoAgrupador_ = InteiroOuZero(ds->FieldByName("INTEGRACAOAGRUPADOR"));
   if (codigoComplementado_ == 0 && periodo_.tipoCalc == kTipoComplementar &&
-      Inteiro(ds->FieldByName("CODIGOSINDDISSIDIOEMP")) > 0) {
+      InteiroOuZero(ds->FieldByName("CODIGOSINDDISSIDIOEMP")) > 0) {
     pagamentoDissidio_ = true;
-    dissidio_ = Inteiro(ds->FieldByName("CODIGOSINDDISSIDIOEMP"));
+    dissidio_ = InteiroOuZero(ds->FieldByName("CODIGOSINDDISSIDIOEMP"));
     return;
   }
   if (codigoComplementado_ == 0)

@@ -6,6 +6,7 @@
 #include "nCargaPeriodo_U.h"
 #include "platform/payroll/rules/nEventosPadrao_U.h"
 #include "platform/payroll/formulas/nCatalogoFormula_U.h"
+#include "platform/framework/datasets/nCampoDataSet_U.h"
 #include "platform/framework/datasets/nClientDataSet_U.h"
 #include "platform/framework/sql/nCondicaoIntervalo_U.h"
 #include "platform/framework/sql/nDMConexao_U.h"
@@ -143,8 +144,7 @@ TnCatalogoCalculo CarregarCatalogoCalculo(TnDMConexao& con) {
     e.incideINSS13Empresa = ds->FieldByName("INSS13EMP").ComoInteger();
     e.remuneracao = ds->FieldByName("REMUNERACAO").ComoInteger();
     const auto inteiro = [&](const char* campo) {
-      const TnField& f = ds->FieldByName(campo);
-      return f.EhNulo() ? 0 : f.ComoInteger();
+      return InteiroOuZero(ds->FieldByName(campo));
     };
     e.incideINSSFerias = inteiro("INSSFERIAS");
     e.incideIRRFFerias = inteiro("IRRFFERIAS");
